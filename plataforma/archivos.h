@@ -1,0 +1,36 @@
+#pragma once
+// File helpers shared by every reader and writer. Names the program gives to files are found
+// without regard to letter case (the same table is spelled "grup.DBF" and "grup.dbf"), and a file
+// written replaces any twin whose name differs only in case.
+
+#include <string>
+#include <string_view>
+
+namespace archivos {
+
+// The existing file whose name matches the last component of `ruta` without regard to case, in
+// the folder `ruta` names (itself matched as given). When the exact name exists, or nothing
+// matches, `ruta` comes back unchanged.
+std::string BuscarSinMayusculas(const std::string &ruta);
+
+bool Existe(const std::string &ruta);   // case-insensitive, as above
+
+// Whole file as bytes; false when it cannot be read.
+bool LeerTodo(const std::string &ruta, std::string &contenido);
+
+// Writes the whole file through a temporary beside it, renamed over the target only once every
+// byte is on disk, so a failed write leaves the old file whole. Twins differing only in case are
+// removed. False when the file cannot be written.
+bool EscribirTodo(const std::string &ruta, std::string_view contenido);
+
+// Removes the file and its case twins; true when none is left.
+bool Borrar(const std::string &ruta);
+
+// Path pieces, as the Windows run-time splits them (both '/' and '\\' separate folders).
+std::string Carpeta(const std::string &ruta);            // with no trailing separator
+std::string NombreConExtension(const std::string &ruta);
+std::string Extension(const std::string &ruta);          // with its dot, "" when none
+std::string CambiarExtension(const std::string &ruta, const std::string &ext);  // ext with dot
+std::string Unir(const std::string &carpeta, const std::string &nombre);
+
+} // namespace archivos

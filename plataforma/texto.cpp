@@ -1,0 +1,139 @@
+#include "plataforma/texto.h"
+
+namespace texto {
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the undefined ones keep their C1 control.
+constexpr char32_t Tabla80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void AnadirUtf8(std::string &r, char32_t u)
+{
+    if (u < 0x80) {
+        r += static_cast<char>(u);
+    } else if (u < 0x800) {
+        r += static_cast<char>(0xC0 | (u >> 6));
+        r += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        r += static_cast<char>(0xE0 | (u >> 12));
+        r += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (u >> 18));
+        r += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+} // namespace
+
+char32_t CodigoUnicode(unsigned char c)
+{
+    if (c >= 0x80 && c < 0xA0)
+        return Tabla80[c - 0x80];
+    return c;
+}
+
+bool ByteCp1252(char32_t u, unsigned char &c)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        c = static_cast<unsigned char>(u);
+        return true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (Tabla80[i] == u) {
+            c = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Cp1252AUtf8(std::string_view s)
+{
+    std::string r;
+    r.reserve(s.size() + s.size() / 4);
+    for (char ch : s)
+        AnadirUtf8(r, CodigoUnicode(static_cast<unsigned char>(ch)));
+    return r;
+}
+
+std::string Utf8ACp1252(std::string_view s)
+{
+    std::string r;
+    r.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        char32_t u;
+        int extra;
+        if (b < 0x80) { u = b; extra = 0; }
+        else if ((b & 0xE0) == 0xC0) { u = b & 0x1F; extra = 1; }
+        else if ((b & 0xF0) == 0xE0) { u = b & 0x0F; extra = 2; }
+        else if ((b & 0xF8) == 0xF0) { u = b & 0x07; extra = 3; }
+        else { r += '?'; ++i; continue; }
+        bool bien = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= s.size()) { bien = false; break; }
+            unsigned char cb = static_cast<unsigned char>(s[i + k]);
+            if ((cb & 0xC0) != 0x80) { bien = false; break; }
+            u = (u << 6) | (cb & 0x3F);
+        }
+        if (!bien) { r += '?'; ++i; continue; }
+        i += extra + 1;
+        unsigned char c;
+        r += ByteCp1252(u, c) ? static_cast<char>(c) : '?';
+    }
+    return r;
+}
+
+unsigned char MayusculaCp1252(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return c - 16;   // š œ ž
+    if (c == 0xFF) return 0x9F;                               // ÿ -> Ÿ
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;   // à..þ except ÷
+    return c;
+}
+
+unsigned char MinusculaCp1252(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 16;
+    if (c == 0x9F) return 0xFF;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    return c;
+}
+
+std::string MayusculasCp1252(std::string_view s)
+{
+    std::string r(s);
+    for (char &ch : r) ch = static_cast<char>(MayusculaCp1252(static_cast<unsigned char>(ch)));
+    return r;
+}
+
+std::string MinusculasCp1252(std::string_view s)
+{
+    std::string r(s);
+    for (char &ch : r) ch = static_cast<char>(MinusculaCp1252(static_cast<unsigned char>(ch)));
+    return r;
+}
+
+int CompararSinMayusculas(std::string_view a, std::string_view b)
+{
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = MayusculaCp1252(static_cast<unsigned char>(a[i]));
+        unsigned char y = MayusculaCp1252(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace texto

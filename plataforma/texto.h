@@ -1,0 +1,35 @@
+#pragma once
+// Text in records, tables and files is bytes in the Windows ANSI code page (cp1252). These
+// helpers are the only crossing between those bytes and UTF-8; the five bytes that cp1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same number, so every
+// byte survives a round trip.
+
+#include <string>
+#include <string_view>
+
+namespace texto {
+
+// Unicode code point of a cp1252 byte.
+char32_t CodigoUnicode(unsigned char c);
+
+// cp1252 byte of a code point; returns false when cp1252 has no byte for it.
+bool ByteCp1252(char32_t u, unsigned char &c);
+
+// cp1252 bytes -> UTF-8.
+std::string Cp1252AUtf8(std::string_view s);
+
+// UTF-8 -> cp1252 bytes; a character cp1252 cannot hold, or a malformed sequence, becomes '?'.
+std::string Utf8ACp1252(std::string_view s);
+
+// Upper and lower case of one cp1252 byte, accented letters included (á->Á, ñ->Ñ, ü->Ü, ÿ->Ÿ).
+unsigned char MayusculaCp1252(unsigned char c);
+unsigned char MinusculaCp1252(unsigned char c);
+
+// Upper and lower case of a cp1252 string.
+std::string MayusculasCp1252(std::string_view s);
+std::string MinusculasCp1252(std::string_view s);
+
+// Compares two cp1252 strings without regard to letter case (<0, 0, >0), by their upper case.
+int CompararSinMayusculas(std::string_view a, std::string_view b);
+
+} // namespace texto
