@@ -1,0 +1,148 @@
+#include "motor/modelo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class Modelo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(ReservarMemoria(), 1); }
+    static void TearDownTestSuite() { LiberarMemoria(); }
+    void SetUp() override
+    {
+        VaciarDatos();
+        VaciarSolucion(1);
+    }
+};
+
+// Gives connection n a grid of the given rows and columns.
+void DarRejilla(int n, int filas, int columnas)
+{
+    TBloqueConex &b = BloquesConex[n];
+    b.NumFilas = filas;
+    b.NumColumnas = columnas;
+    b.Celdas = new TCeldaConex[(filas + 1) * columnas + 1]();
+}
+
+} // namespace
+
+TEST_F(Modelo, AccesoresRechazanIndicesEnYTrasLaCapacidad)
+{
+    EXPECT_EQ(Sesion(MaxSesiones), nullptr);
+    EXPECT_EQ(Sesion(MaxSesiones - 1), &Sesiones[MaxSesiones - 1]);
+    EXPECT_EQ(LineaAsig(MaxLineasAsig), nullptr);
+    EXPECT_EQ(LineaAsig(0), &LineasAsig[0]);
+    EXPECT_EQ(TextoLibre(MaxTextosLibres), nullptr);
+    EXPECT_NE(TextoLibre(MaxTextosLibres - 1), nullptr);
+    EXPECT_EQ(AuxLineaAsig(0), nullptr);   // not allocated until the connection keys run
+}
+
+TEST_F(Modelo, CeldaConexAdmiteLaFilaExtraYNadaMas)
+{
+    DarRejilla(7, 3, 60);
+    EXPECT_EQ(CeldaConex(7, 3, 59), &BloquesConex[7].Celdas[3 * 60 + 59]);
+    EXPECT_EQ(CeldaConex(7, 4, 0), nullptr);
+    EXPECT_EQ(CeldaConex(7, 0, 60), nullptr);
+    EXPECT_EQ(CeldaConex(8, 0, 0), nullptr);   // no grid
+    VaciarDatos();
+    EXPECT_EQ(BloquesConex[7].Celdas, nullptr);
+    EXPECT_EQ(CeldaConex(7, 0, 0), nullptr);
+}
+
+TEST_F(Modelo, EstadoTrasVaciarDatos)
+{
+    NumGrupos = 3;
+    NumLineasAsig = 9;
+    Profes[4].Ocupacion[10] = 17;
+    Grupos[2].Cuadro[5] = 'x';
+    std::strcpy(Aulas[1].NOMBRE, "Lab");
+    BloquesConex[5].Lineas = new int[3]{1, 2, -1};
+    BloquesConex[5].COLORFONDO = 1;
+    VaciarDatos();
+    EXPECT_EQ(NumGrupos, 0);
+    EXPECT_EQ(NumLineasAsig, 0);
+    EXPECT_EQ(Profes[4].Ocupacion[10], -1);
+    EXPECT_EQ(Profes[4].ID, NINGUNO);
+    EXPECT_EQ(Grupos[2].Cuadro[5], '.');
+    EXPECT_EQ(Aulas[1].NOMBRE[0], 0);
+    EXPECT_EQ(BloquesConex[5].Lineas, nullptr);
+    EXPECT_EQ(BloquesConex[5].COLORFONDO, 0x00DF00);
+    EXPECT_EQ(BloquesConex[5].ESTILOFOND, 5);
+    EXPECT_EQ(BloquesConex[23].COLORFONDO, 0xFF2020);   // 23 colours, not 24: 23 wraps to 0
+    EXPECT_EQ(BloquesConex[24].COLORFONDO, 0xFF4040);
+    EXPECT_EQ(LineasAsig[0].ID, NINGUNO);
+    EXPECT_EQ(LineasAsig[MaxLineasAsig - 1].NCON, NINGUNO);
+    EXPECT_EQ(AsigProfs[0].IdProfes[9], NINGUNO);
+    EXPECT_EQ(TextosRecurso[MaxGrupos + MaxProfes + MaxAulas - 1].ID, NINGUNO);
+}
+
+TEST_F(Modelo, EstadoTrasVaciarSolucion)
+{
+    UltimaSesion = 40;
+    Sesiones[0].Linea = 3;
+    Sesiones[0].Siguiente = 5;
+    Sesiones[0].Inicio = 12;
+    Grupos[1].Ocupacion[0] = 0;
+    AsigProfs[2].GruposDados[3] = 2;
+    SesionEditada = 4;
+    TextosLibres[3].Inicio = 8;
+    VaciarSolucion(0);
+    EXPECT_EQ(UltimaSesion, 0);
+    EXPECT_EQ(Sesiones[0].Linea, NINGUNO);
+    EXPECT_EQ(Sesiones[0].Siguiente, 0);   // a ring of one
+    EXPECT_EQ(Sesiones[0].Inicio, 0);
+    EXPECT_EQ(Sesiones[0].Tamano, 1);
+    EXPECT_EQ(Sesiones[0].Bloque, NINGUNO);
+    EXPECT_EQ(Sesiones[0].Fila, 255);
+    EXPECT_EQ(Grupos[1].Ocupacion[0], -1);
+    EXPECT_EQ(AsigProfs[2].GruposDados[3], 0);
+    EXPECT_EQ(SesionEditada, -1);
+    EXPECT_EQ(TextosLibres[3].Inicio, 8);   // flag 0 keeps the free texts
+    VaciarSolucion(1);
+    EXPECT_EQ(TextosLibres[3].Inicio, -1);
+    EXPECT_EQ(TextosLibres[3].Profe, NINGUNO);
+}
+
+TEST_F(Modelo, CabezaAnilloEligeElPrimeroEnElTiempo)
+{
+    // Ring 0 -> 1 -> 2 -> 0; member 2 comes first, member 1 holds no line.
+    int desp[3] = {2, 0, 1};
+    int lin[3] = {10, NINGUNO, 11};
+    for (int i = 0; i < 3; ++i) {
+        Sesiones[i].Siguiente = (i + 1) % 3;
+        Sesiones[i].Desplazamiento = static_cast<short>(desp[i]);
+        Sesiones[i].Linea = lin[i];
+    }
+    EXPECT_EQ(CabezaAnillo(0), 2);
+    EXPECT_EQ(CabezaAnillo(1), 2);
+    // Ties keep the first one found from the starting member.
+    Sesiones[0].Desplazamiento = 1;
+    EXPECT_EQ(CabezaAnillo(0), 0);
+    EXPECT_EQ(CabezaAnillo(2), 2);
+    // No member with a real line: the index given.
+    for (int i = 0; i < 3; ++i) Sesiones[i].Linea = NINGUNO;
+    EXPECT_EQ(CabezaAnillo(1), 1);
+}
+
+TEST_F(Modelo, RecursoEfectivoPrefiereReasignadoPropioYElegido)
+{
+    Profes[2].ID = 2;
+    Profes[5].ID = 5;
+    TSesion &s = Sesiones[0];
+    s.Profe = INDETERMINADO;
+    s.ProfeElegido = 5;
+    EXPECT_EQ(ProfeEfectivo(s), 5);
+    s.ProfeReasig = 2;
+    EXPECT_EQ(ProfeEfectivo(s), 2);
+    s.ProfeReasig = 7;                      // valid but not in use
+    EXPECT_EQ(ProfeEfectivo(s), 5);
+    s.ProfeElegido = NINGUNO;
+    EXPECT_EQ(ProfeEfectivo(s), NINGUNO);
+    Grupos[1].ID = 1;
+    s.Grupo = 1;
+    EXPECT_EQ(GrupoEfectivo(s), 1);
+    s.Aula = NINGUNO;
+    EXPECT_EQ(AulaEfectiva(s), NINGUNO);
+}
