@@ -147,11 +147,12 @@ int HorasAMedias(const char *Texto)
 {
     std::string t(Texto, strnlen(Texto, 3));
     while (!t.empty() && t.back() == ' ') t.pop_back();
-    t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
     std::size_t fin = 0;
     while (fin < t.size() && (std::isdigit(static_cast<unsigned char>(t[fin])) || t[fin] == MediaHora))
         ++fin;
     t.resize(fin);
+    // A '½' counts only as the last character: "½2" reads as nothing.
     std::size_t media = t.find(MediaHora);
     if (media != std::string::npos && media + 1 < t.size()) t.resize(media);
     bool conMedia = !t.empty() && t.back() == MediaHora;

@@ -10,6 +10,8 @@
 // CR LF, the second half of an interval written straight after the first. Hours are written with
 // '½' (byte 0xBD) for a half hour.
 
+typedef char TCondicion[4];
+
 // Size a CondicionesATexto buffer must have: ten items of at most 11 characters, nine line
 // breaks and the NUL.
 inline constexpr int TamTextoCondiciones = 129;
