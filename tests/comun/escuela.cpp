@@ -48,7 +48,12 @@ void PruebaMotor::SetUp()
     MaxHorasProfDia = 5;
     MinHorasProfDia = 2;
     UsarMediasHoras = UsarProfIndeterminado = UsarAulaIndeterminada = UsarConexFlexibles = 0;
+    NumTramos = 1;
+    LimitesTramo[0] = 0;
+    for (int i = 1; i < 10; ++i) LimitesTramo[i] = -1;
     HaySolucion = SolucModificada = DatosModificados = DatosCargados = 0;
+    HayErrores = SesionesActualizadas = 0;
+    RehacerClaves = 1;
     PNumRecursos = nullptr;
 }
 

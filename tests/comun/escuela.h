@@ -4,7 +4,8 @@
 // PruebaMotor allocates the engine arrays once per test program (again if another suite freed
 // them) and, before each test, empties the data set and the solution (free texts included) and
 // puts the general parameters and the state flags back to their start values: 5 days of 6 hours,
-// no cuts, whole hours, no solution, nothing modified. A test then fills what it needs, either
+// no cuts (one day part), whole hours, no solution, nothing modified, no errors, keys to be
+// rebuilt, no session or free text current or edited. A test then fills what it needs, either
 // record by record with the escuela:: builders or all at once with escuela::CrearEscuela.
 //
 // The builders fill the records as the data entry does: a record's ID is its slot and N its line
