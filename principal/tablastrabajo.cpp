@@ -1,7 +1,11 @@
 #include "principal/tablastrabajo.h"
 
 #include "plataforma/archivos.h"
+#include "plataforma/tabla.h"
 #include "plataforma/texto.h"
+#include "principal/Modulo.h"
+
+#include <filesystem>
 
 #include <initializer_list>
 
@@ -211,6 +215,82 @@ std::vector<EsquemaTabla> Construir()
     return v;
 }
 
+dbf::DefCampo DefinicionDbf(const CampoTrabajo &c)
+{
+    switch (c.tipo) {
+    case 'S': return dbf::CampoEntero16(c.nombre);
+    case 'I': return dbf::CampoEntero32(c.nombre);
+    case 'F': return dbf::CampoReal(c.nombre);
+    case 'L': return dbf::CampoLogico(c.nombre);
+    default: return dbf::CampoTexto(c.nombre, c.tamano);
+    }
+}
+
+std::vector<DefIndice> IndicesDbf(const EsquemaTabla &e)
+{
+    std::vector<DefIndice> v;
+    for (const auto &i : e.indices) v.push_back({i.nombre, i.campos, i.expresion, i.descendente});
+    return v;
+}
+
+// Replaces the table's file (and any index file a foreign program left beside it) with an empty
+// table of the schema.
+void CrearVacia(const std::string &carpeta, const EsquemaTabla &e)
+{
+    const std::string ruta = archivos::Unir(carpeta, e.archivo);
+    archivos::Borrar(ruta);
+    if (!e.indices.empty()) archivos::Borrar(archivos::CambiarExtension(ruta, ".mdx"));
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName(e.archivo);
+    t.FieldDefs.clear();
+    t.IndexDefs.clear();
+    for (const auto &c : e.campos) t.FieldDefs.push_back(DefinicionDbf(c));
+    t.IndexDefs = IndicesDbf(e);
+    t.CreateTable();
+}
+
+// Copies into Import each of the five data tables (and index files) that it does not hold yet.
+void CopiarAImport(const std::string &import)
+{
+    static const char *const nombres[] = {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf",
+                                          "asig.dbf",   "nomasg.mdx", "prof.mdx", "grup.mdx",
+                                          "aula.mdx",   "asig.mdx"};
+    for (const char *nombre : nombres) {
+        std::string origen = archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, nombre));
+        if (!archivos::Existe(origen)) continue;
+        std::string destino = archivos::Unir(import, archivos::NombreConExtension(origen));
+        // A copy that fails leaves Import without that table; the import layout of "asig.dbf"
+        // is made below in any case.
+        if (!archivos::Existe(destino)) CopiarArchivo(destino, origen);
+    }
+}
+
+bool TieneTipocon(const std::string &import)
+{
+    TTabla t;
+    t.SetDatabaseName(import);
+    t.SetTableName("Asig");
+    if (!t.Exists()) return false;
+    t.Open();
+    bool tiene = t.FindField("TIPOCON") != nullptr;
+    t.Close();
+    return tiene;
+}
+
+void PrepararImport()
+{
+    const std::string import = archivos::Unir(CarpetaTrabajo, CarpetaImport);
+    std::error_code ec;
+    std::filesystem::create_directory(import, ec);
+    CopiarAImport(import);
+    const EsquemaTabla &e = EsquemaImportAsig();
+    if (TieneTipocon(import))
+        RegistrarIndices(archivos::Unir(import, e.archivo), IndicesDbf(e));
+    else
+        CrearVacia(import, e);
+}
+
 std::string ConExtension(std::string_view archivo)
 {
     std::string a(archivo);
@@ -250,6 +330,13 @@ const EsquemaTabla &EsquemaImportAsig()
          C("TIPOCON", 1), C("NIVELCON", 2), C("EDIFICIO", 1), C("PREF", 80)},
         Indices({"N", "ASIG", "GRUP", "PROF", "AULA", "NCON", "EDIFICIO"})};
     return e;
+}
+
+void CrearTablasTrabajo()
+{
+    if (DataMod) DataMod->CerrarTablas();
+    for (const auto &e : EsquemasTrabajo()) CrearVacia(CarpetaTrabajo, e);
+    PrepararImport();
 }
 
 int CopiarArchivo(const std::string &destino, const std::string &origen)

@@ -47,6 +47,14 @@ const EsquemaTabla &EsquemaImportAsig();
 // Name of the folder of the import copies under CarpetaTrabajo.
 inline constexpr char CarpetaImport[] = "Import";
 
+// Deletes and re-creates every working table empty in CarpetaTrabajo, in creation order, and
+// prepares the folder Import: the import copies of the five data tables are put there when
+// missing, and its "asig.dbf" is replaced by an empty table in the import layout unless it
+// already has that layout (a field TIPOCON), rows and all. Closes every table of the data module
+// first and leaves all of them closed. An error of the table layer (ErrorBaseDatos: a file that
+// cannot be written) stops it there; the tables made before it stay made.
+void CrearTablasTrabajo();
+
 // Copies the file `origen` to `destino` byte for byte, creating or replacing it (twins that differ
 // only in letter case included). 1 copied; 0 when the source cannot be read or the destination
 // cannot be written, the destination then left as it was.

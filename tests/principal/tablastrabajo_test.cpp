@@ -50,7 +50,9 @@ TEST(EsquemasTrabajo, CamposEIndicesSonValidosParaDbase)
             EXPECT_LE(c.nombre.size(), 10u) << e.archivo << " " << c.nombre;
             EXPECT_TRUE(nombres.insert(c.nombre).second) << e.archivo << " " << c.nombre;
             EXPECT_NE(std::string("CSIFL").find(c.tipo), std::string::npos);
-            if (c.tipo == 'C') EXPECT_GT(c.tamano, 0) << e.archivo << " " << c.nombre;
+            if (c.tipo == 'C') {
+                EXPECT_GT(c.tamano, 0) << e.archivo << " " << c.nombre;
+            }
         }
         // Every index key is a field of the table (the pieces of an expression index too).
         for (const auto &i : e.indices) {
@@ -60,7 +62,9 @@ TEST(EsquemasTrabajo, CamposEIndicesSonValidosParaDbase)
                 p = resto.find('+');
                 std::string parte = resto.substr(0, p);
                 ASSERT_NE(e.Campo(parte), nullptr) << e.archivo << " " << i.nombre;
-                if (i.expresion) EXPECT_EQ(e.Campo(parte)->tipo, 'C');
+                if (i.expresion) {
+                    EXPECT_EQ(e.Campo(parte)->tipo, 'C');
+                }
                 resto = p == std::string::npos ? "" : resto.substr(p + 1);
             } while (p != std::string::npos);
         }
