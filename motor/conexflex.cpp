@@ -3,6 +3,7 @@
 #include "motor/avisos.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int MaxItemsPatron = 14;
 constexpr unsigned MaxOrdenes = 1000;   // orders tried per attempt
-
-// Provisional: until the message lookup lands, a text is its Spanish default.
-std::string TextoMensaje(const char * /*clave*/, const char *defecto) { return defecto; }
 
 bool EsLineaReal(int linea) { return linea >= 0 && linea < MaxLineasAsig; }
 
@@ -189,18 +187,17 @@ void VaciarFila(TBloqueConex &b, int m)
 void AvisarLineasSinSitio(int n, const std::vector<int> &lineas,
                           const std::vector<unsigned char> &orden, int desde)
 {
-    std::string formato =
-        TextoMensaje("SSinSitioConexFlex", "Sesiones conectadas sin sitio en conexi\xF3n flexible "
-                                           "%d (%s %s %s) en l\xEDnea n\xBA %d");
+    auto texto = [](const char (&abrev)[5]) { return std::string(abrev, strnlen(abrev, 5)); };
+    Traducir("SSinSitioConexFlex",
+             "Sesiones conectadas sin sitio en conexi\xF3n flexible %d (%s %s %s) en l\xEDnea n\xBA %d",
+             BufferMensaje);
     for (std::size_t i = static_cast<std::size_t>(desde); i < orden.size(); ++i) {
-        int linea = lineas[orden[i]];
+        const int linea = lineas[orden[i]];
         const TLineaAsig &l = LineasAsig[linea];
-        int fila = AuxLineasAsig[linea].FilaTabla;
-        char texto[600];
-        std::snprintf(texto, sizeof texto, formato.c_str(), n, std::string(l.ASIG, strnlen(l.ASIG, 5)).c_str(),
-                      std::string(l.GRUP, strnlen(l.GRUP, 5)).c_str(),
-                      std::string(l.PROF, strnlen(l.PROF, 5)).c_str(), fila);
-        AvisarErrorDatos(texto, "ASIG", fila > 0 ? fila - 1 : -1, 8);
+        const int fila = AuxLineasAsig[linea].FilaTabla;
+        std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, n,
+                      texto(l.ASIG).c_str(), texto(l.GRUP).c_str(), texto(l.PROF).c_str(), fila);
+        AvisarErrorDatos(MensajeFormateado, "ASIG", fila > 0 ? fila - 1 : -1, 8);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "motor/conexiones.h"
 
+#include "motor/busquedas.h"
+#include "motor/condiciones.h"
 #include "motor/conexflex.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 
@@ -18,75 +21,15 @@ namespace {
 constexpr int MaxItemsPatron = 14;   // items a work record holds before its terminating 0
 
 // --- Provisional helpers --------------------------------------------------------------------
-// The message lookup, the message-box titles, the out-of-memory notice and the pattern and
-// abbreviation look-ups belong to other modules that have not landed yet. These private versions
-// give the same results (texts are their Spanish defaults) and go once those modules exist.
-
-std::string TextoMensaje(const char * /*clave*/, const char *defecto) { return defecto; }
+// The message-box titles and the out-of-memory notice belong to the main window, which has not
+// landed yet; these private versions give the same message and go once it exists.
 
 const char *TituloAtencion() { return "Atenci\xF3n"; }
 
 void AvisarMemoriaInsuf(const char *lugar)
 {
-    CajaMensaje(TextoMensaje("SMemoriaInsuf", "MEMORIA INSUFICIENTE ") + lugar, TituloAtencion(),
-                MB_OK | MB_ICONEXCLAMATION);
-}
-
-// Item n (0-based) of a session pattern: '(' ')' '.' as they stand, else a length in half-hour
-// units (a digit followed by 0xBD is worth twice the digit plus one); 0 past the end.
-char LongitudEnPatron(const char *patron, std::size_t tam, int n)
-{
-    std::size_t i = 0;
-    for (int k = 0; i < tam && patron[i]; ++k) {
-        char c = patron[i];
-        char item;
-        if (c == '(' || c == ')' || c == '.') {
-            item = c;
-            ++i;
-        } else if (i + 1 < tam && patron[i + 1] == '\xBD') {
-            item = static_cast<char>(2 * (c - '0') + 1);
-            i += 2;
-        } else {
-            item = static_cast<char>(2 * (c - '0'));
-            ++i;
-        }
-        if (k == n) return item;
-    }
-    return 0;
-}
-
-// Wildcard fit of an abbreviation, case kept: a lone '*', a trailing '*' (prefix) or a leading
-// only '*' (the rest anywhere in the name); any other pattern fits only an equal name.
-bool CoincideComodin(const std::string &patron, const std::string &nombre)
-{
-    if (patron == nombre || patron == "*") return true;
-    std::size_t ultima = patron.rfind('*');
-    if (ultima == std::string::npos) return false;
-    if (ultima == patron.size() - 1) return nombre.compare(0, ultima, patron, 0, ultima) == 0;
-    if (ultima == 0) return nombre.find(patron.substr(1)) != std::string::npos;
-    return false;
-}
-
-std::string Abrev(const char (&abrev)[5]) { return std::string(abrev, strnlen(abrev, 5)); }
-
-int BuscarRecurso(const TRecurso *recursos, int num, const char (&texto)[5])
-{
-    std::string t = Abrev(texto);
-    if (t.empty()) return NINGUNO;
-    for (int i = 0; i < num; ++i)
-        if (Abrev(recursos[i].ABREV) == t) return recursos[i].ID;
-    for (int i = 0; i < num; ++i)
-        if (CoincideComodin(t, Abrev(recursos[i].ABREV))) return INDETERMINADO;
-    return NINGUNO;
-}
-
-int BuscarNomAsig(const char (&texto)[5])
-{
-    std::string t = Abrev(texto);
-    if (t.empty()) return NINGUNO;
-    for (int i = 0; i < NumNomAsig; ++i)
-        if (Abrev(NomAsigs[i].ABREV) == t) return NomAsigs[i].ID;
-    return NINGUNO;
+    CajaMensaje(Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje) + lugar,
+                TituloAtencion(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // --- Rebuild steps --------------------------------------------------------------------------
@@ -109,10 +52,13 @@ void ActualizarIdsLineas()
 {
     for (int i = 0; i < NumLineasAsig; ++i) {
         TLineaAsig &l = LineasAsig[i];
-        l.IdNomAsig = BuscarNomAsig(l.ASIG);
-        l.IdGrupo = BuscarRecurso(Grupos, NumGrupos, l.GRUP);
-        l.IdProfe = BuscarRecurso(Profes, NumProfes, l.PROF);
-        l.IdAula = BuscarRecurso(Aulas, NumAulas, l.AULA);
+        l.IdNomAsig = BuscarNomAsig(l.ASIG, -1);
+        PNumRecursos = &NumGrupos;
+        l.IdGrupo = BuscarRecurso(Grupos, l.GRUP, -1);
+        PNumRecursos = &NumProfes;
+        l.IdProfe = BuscarRecurso(Profes, l.PROF, -1);
+        PNumRecursos = &NumAulas;
+        l.IdAula = BuscarRecurso(Aulas, l.AULA, -1);
     }
 }
 
@@ -132,11 +78,11 @@ int AsigProfDeLinea(const TLineaAsig &l)
 }
 
 // Copies the items of a pattern into a work field, stopping at 14 so the terminating 0 stays.
-int CopiarItems(const char *patron, std::size_t tam, char (&destino)[15])
+int CopiarItems(const char *patron, char (&destino)[15])
 {
     int k = 0;
     for (; k < MaxItemsPatron; ++k) {
-        char x = LongitudEnPatron(patron, tam, k);
+        char x = LongitudEnPatron(patron, k);
         if (x == 0) break;
         destino[k] = x;
     }
@@ -152,8 +98,8 @@ void LlenarAuxLineas()
         std::memset(a.Longitudes, 0, sizeof a.Longitudes);
         std::memset(a.LongitudesConex, 0, sizeof a.LongitudesConex);
         a.AsigProf = AsigProfDeLinea(l);
-        a.NumSesiones = CopiarItems(l.SESI, sizeof l.SESI, a.Longitudes);
-        int n = CopiarItems(l.SESICON, sizeof l.SESICON, a.LongitudesConex);
+        a.NumSesiones = CopiarItems(l.SESI, a.Longitudes);
+        int n = CopiarItems(l.SESICON, a.LongitudesConex);
         for (int k = 0; k < n; ++k)
             if (EsItemLongitud(a.LongitudesConex[k])) ++a.NumSesionesConex;
     }
@@ -221,11 +167,10 @@ int ContarLineasPorConex()
 
 void AvisarDemasiadasLineas(int n)
 {
-    char texto[600];
-    std::string formato = TextoMensaje(
-        "SDemasAsigConect", "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n %d");
-    std::snprintf(texto, sizeof texto, formato.c_str(), n);
-    CajaMensaje(texto, TituloAtencion(), MB_OK | MB_ICONSTOP);
+    Traducir("SDemasAsigConect", "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n %d",
+             BufferMensaje);
+    std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, n);
+    CajaMensaje(MensajeFormateado, TituloAtencion(), MB_OK | MB_ICONSTOP);
 }
 
 void Anadir(int n, int linea)
@@ -479,7 +424,7 @@ void LiberarAuxLineasAsig()
 int AsignaClaves()
 {
     if (!RehacerClaves) return 1;
-    TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . ."));
+    TextoEstado(Traducir("STrabajando", " - Trabajando . . .", BufferMensaje));
     CursorOcupado(true);
     int r = RehacerTablaConex();
     // A failure has already shown its message; the panel and the cursor are put back either way.
