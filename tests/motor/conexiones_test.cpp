@@ -230,7 +230,9 @@ TEST_F(Conexiones, LaLinea101DeUnaConexionDetieneLaReconstruccion)
     for (int i = 0; i < 101; ++i) LineaConex(i % 10, -1, "1", 5);
 
     MensajesGuionados mensajes;
+    ProgresoGrabado progreso;
     EXPECT_EQ(Reconstruir(), 0);
+    EXPECT_EQ(progreso.cursor, (std::vector<bool>{true, false}));   // not left busy
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto,
               "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n 5");
