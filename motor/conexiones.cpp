@@ -24,12 +24,12 @@ constexpr int MaxItemsPatron = 14;   // items a work record holds before its ter
 // The message-box titles and the out-of-memory notice belong to the main window, which has not
 // landed yet; these private versions give the same message and go once it exists.
 
-const char *TituloAtencion() { return "Atenci\xF3n"; }
+const char *TituloAtencionLocal() { return "Atenci\xF3n"; }
 
-void AvisarMemoriaInsuf(const char *lugar)
+void AvisarMemoriaInsufLocal(const char *lugar)
 {
     CajaMensaje(Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje) + lugar,
-                TituloAtencion(), MB_OK | MB_ICONEXCLAMATION);
+                TituloAtencionLocal(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 // --- Rebuild steps --------------------------------------------------------------------------
@@ -43,7 +43,7 @@ bool ReservarAuxLineas()
     if (AuxLineasAsig) return true;
     AuxLineasAsig = new (std::nothrow) TAuxLineaAsig[MaxLineasAsig + RegistrosExtra]();
     if (AuxLineasAsig) return true;
-    AvisarMemoriaInsuf("EN ASIGNACLAV 1");
+    AvisarMemoriaInsufLocal("EN ASIGNACLAV 1");
     return false;
 }
 
@@ -133,7 +133,7 @@ bool CopiarRejillasPrevias()
         int total = (b.NumFilas + 1) * b.NumColumnas;
         p.Celdas = new (std::nothrow) TCeldaConex[total + 1];
         if (!p.Celdas) {
-            AvisarMemoriaInsuf("EN ASIGNACLAV 2");
+            AvisarMemoriaInsufLocal("EN ASIGNACLAV 2");
             LiberarAuxLineasAsig();
             LiberarRejillasPrevias();
             return false;
@@ -170,7 +170,7 @@ void AvisarDemasiadasLineas(int n)
     Traducir("SDemasAsigConect", "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n %d",
              BufferMensaje);
     std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, n);
-    CajaMensaje(MensajeFormateado, TituloAtencion(), MB_OK | MB_ICONSTOP);
+    CajaMensaje(MensajeFormateado, TituloAtencionLocal(), MB_OK | MB_ICONSTOP);
 }
 
 void Anadir(int n, int linea)
@@ -192,7 +192,7 @@ bool PrepararListas()
         if (LineasPorConex[n] <= 0) continue;
         int *l = new (std::nothrow) int[LineasPorConex[n] + 1];
         if (!l) {
-            AvisarMemoriaInsuf("EN ASIGNACLAV 2");
+            AvisarMemoriaInsufLocal("EN ASIGNACLAV 2");
             LiberarAuxLineasAsig();
             LiberarRejillasPrevias();
             return false;
@@ -443,7 +443,7 @@ int ReservarRejillaConex(int n, int filas)
     const int total = (filas + 1) * columnas + 1;
     b.Celdas = new (std::nothrow) TCeldaConex[total];
     if (!b.Celdas) {
-        AvisarMemoriaInsuf("EN ASIGNACLAV 2");
+        AvisarMemoriaInsufLocal("EN ASIGNACLAV 2");
         LiberarAuxLineasAsig();
         return 0;
     }
