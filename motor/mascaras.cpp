@@ -3,21 +3,28 @@
 #include "motor/anillos.h"
 #include "motor/condiciones_locales.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "motor/utiles.h"
 #include "plataforma/progreso.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 using condloc::Entrada;
 
 namespace {
 
+// A fixed 5-character field as text, whether or not a NUL ends it within the field.
+std::string Campo(const char (&c)[5]) { return std::string(c, strnlen(c, sizeof c)); }
+
+bool Encaja(const char *patron, const char (&campo)[5])
+{
+    return CoincideComodin(patron, Campo(campo).c_str(), 0) == 1;
+}
+
 // Lines already counted by the running line sum; empty outside it.
 std::vector<unsigned char> LineaSumada;
-
-// Status text of long counts. The key is "STrabajando"; its Spanish default is shown until the
-// message lookup is wired in here.
-const char *TextoTrabajando() { return " - Trabajando . . ."; }
 
 bool EsLineaConex(const TLineaAsig &l) { return l.NCON >= 1 && l.NCON <= 999; }
 
@@ -65,7 +72,7 @@ void FundirLineaSuma(const TLineaAsig &l, char *mascara)
 bool RecursoEncaja(const TRecurso *arr, int cap, int id, const char *patron)
 {
     const TRecurso *r = Registro(arr, cap, id);
-    return !r || condloc::CoincideComodin(patron, r->ABREV);
+    return !r || Encaja(patron, r->ABREV);
 }
 
 void MarcarSumada(int linea)
@@ -94,14 +101,13 @@ int Reserva(const char *copia, const Entrada &e)
 void SumarLineas(const char *patAsig, const char *patGrup, const char *patProf,
                  const char *patAula, TCuentaCelda *cuentas)
 {
-    using condloc::CoincideComodin;
     LineaSumada.assign(MaxLineasAsig, 0);
     char mascara[NumCeldasSemana];
     for (int i = 0; i < NumLineasAsig; ++i) {
         const TLineaAsig &l = LineasAsig[i];
         if (l.ID == NINGUNO || LineaSumada[i]) continue;
-        if (!CoincideComodin(patAsig, l.ASIG) || !CoincideComodin(patProf, l.PROF) ||
-            !CoincideComodin(patGrup, l.GRUP) || !CoincideComodin(patAula, l.AULA))
+        if (!Encaja(patAsig, l.ASIG) || !Encaja(patProf, l.PROF) || !Encaja(patGrup, l.GRUP) ||
+            !Encaja(patAula, l.AULA))
             continue;
         MascaraLineaSuma(l, patGrup, patProf, patAula, mascara);
         SumarMarcas(mascara, cuentas);
@@ -114,7 +120,7 @@ void SumarLineas(const char *patAsig, const char *patGrup, const char *patProf,
 void SumarRecursos(const TRecurso *arr, int num, const char *patron, TCuentaCelda *cuentas)
 {
     for (int i = 0; i < num; ++i) {
-        if (arr[i].ID == NINGUNO || !condloc::CoincideComodin(patron, arr[i].ABREV)) continue;
+        if (arr[i].ID == NINGUNO || !Encaja(patron, arr[i].ABREV)) continue;
         SumarMarcas(arr[i].Cuadro, cuentas);
         MedidorProgreso((i + 1) * 100 / num);
     }
@@ -190,7 +196,8 @@ int ContarCeldasPermitidas(const char *marcas, const char *codigos)
 void SumarMarcasPorCelda(const char *patAsig, const char *patGrup, const char *patProf,
                          const char *patAula, int tipo, TCuentaCelda *cuentas)
 {
-    TextoEstado(TextoTrabajando());
+    Traducir("STrabajando", " - Trabajando . . .", BufferMensaje);
+    TextoEstado(BufferMensaje);
     CursorOcupado(true);
     std::memset(static_cast<void *>(cuentas), 0, sizeof(TCuentaCelda) * NumDias * NumHoras);
     switch (tipo) {

@@ -49,7 +49,7 @@ int HorasClaseDe(Clase k, int id)
         if (l.ID == NINGUNO || RecursoDeLinea(l, k) != id) continue;
         int conn = ConexValida(l.NCONFLEX) ? l.NCONFLEX : ConexValida(l.NCON) ? l.NCON : 0;
         if (!conn) {
-            total += condloc::HorasAMedias(l.NHORAS);
+            total += HorasAMedias(l.NHORAS);
             continue;
         }
         int s = condloc::SumaLongitudes(l.SESI), c = condloc::SumaLongitudes(l.SESICON);
@@ -163,7 +163,7 @@ double HorasAsigNivelCurso(const char *asig, const char *nivel, const char *curs
             if (l.ID != NINGUNO && std::strcmp(l.PROF, "*") == 0 &&
                 std::strncmp(l.ASIG, asig, sizeof l.ASIG) == 0 &&
                 std::strncmp(l.GRUP, gr.ABREV, sizeof l.GRUP) == 0)
-                return condloc::HorasAMedias(l.NHORAS);
+                return HorasAMedias(l.NHORAS);
         }
     }
     return 0;
@@ -179,7 +179,7 @@ int PonderacionGrupo(int g, int tamano)
         if (l.IdNomAsig < 0 || l.IdNomAsig >= MaxNomAsig) continue;
         bool conex = ConexValida(l.NCON);
         if (conex && contada[l.NCON]) continue;
-        suma += NomAsigs[l.IdNomAsig].POND * condloc::HorasAMedias(l.NHORAS);
+        suma += NomAsigs[l.IdNomAsig].POND * HorasAMedias(l.NHORAS);
         if (conex) contada[l.NCON] = 1;
     }
     return tamano <= 0 ? 1 : suma / tamano + 1;

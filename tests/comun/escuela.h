@@ -1,120 +1,67 @@
 #pragma once
-// A small school built in code for engine tests: the store allocated once per suite and emptied
-// before each test (5 days of 6 hours, whole hours, no cuts), helpers that add groups, teachers,
-// rooms, subject lines and session rings, and a snapshot of every occupancy to compare against.
+// Test data for the engine, built in code, and the fixture base every engine test derives from.
+//
+// PruebaMotor allocates the engine arrays once per test program (again if another suite freed
+// them) and, before each test, empties the data set and the solution (free texts included) and
+// puts the general parameters and the state flags back to their start values: 5 days of 6 hours,
+// no cuts (one day part), whole hours, no solution, nothing modified, no errors, keys to be
+// rebuilt, no session or free text current or edited. A test then fills what it needs, either
+// record by record with the escuela:: builders or all at once with escuela::CrearEscuela.
+//
+// The builders fill the records as the data entry does: a record's ID is its slot and N its line
+// number (slot + 1), the counts grow to one past the new slot, and a line's Id* fields are looked
+// up from its abbreviations (IdProfe INDETERMINADO for a teacher beginning with '*', IdAula
+// INDETERMINADO for a room holding '*', NINGUNO for an unknown one). Texts are cp1252.
+//
+// The tiny school of CrearEscuela, built into empty data (the IDs below hold then):
+//   subjects  MAT "Matem\xE1ticas", LEN "Lengua", ING "Ingl\xE9s", EF "Educaci\xF3n f\xEDsica"
+//   groups    1A (ESO 1 A), 1B (ESO 1 B)
+//   teachers  ANA, LUIS, EVA
+//   rooms     AU1, AU2 (building A), GIM (building B)
+//   lines     0 MAT 1A ANA  AU1 "4" split "211"
+//             1 MAT 1B ANA  AU2 "4" split "1111"
+//             2 LEN 1A LUIS AU1 "3" split "111"
+//             3 LEN 1B LUIS AU* "3" split "111"   (any AU room: IdAula INDETERMINADO)
+//             4 ING 1A *    AU2 "2" split "11"    ('*' teacher, served by teachers' subject 0)
+//             5 EF  1A EVA  GIM "2" split "2"     connection 1
+//             6 ING 1B LUIS AU2 "2" split "2"     connection 1
+//   teachers' subject 0: ING ESO 1, EVA takes 1 group, LUIS 1 group.
+// Nothing is placed: there are no sessions until a test builds them.
 
 #include "motor/modelo.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
-#include <vector>
+#include <utility>
 
-class EscuelaPrueba : public ::testing::Test {
+class PruebaMotor : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(ReservarMemoria(), 1); }
-    static void TearDownTestSuite() { LiberarMemoria(); }
-
-    void SetUp() override
-    {
-        VaciarDatos();
-        VaciarSolucion(1);
-        NumDias = 5;
-        NumHoras = 6;
-        UsarMediasHoras = 0;
-        for (int &c : Cortes) c = 0;
-        NumTramos = 1;
-        LimitesTramo[0] = 0;
-        for (int i = 1; i < 10; ++i) LimitesTramo[i] = -1;
-        SolucModificada = 0;
-        siguienteSesion_ = 0;
-    }
-
-    static int NuevoRecurso(TRecurso *arr, int &num, const char *abrev)
-    {
-        int id = num++;
-        arr[id].ID = id;
-        std::snprintf(arr[id].ABREV, sizeof arr[id].ABREV, "%s", abrev);
-        return id;
-    }
-    static int NuevoGrupo(const char *abrev) { return NuevoRecurso(Grupos, NumGrupos, abrev); }
-    static int NuevoProfe(const char *abrev) { return NuevoRecurso(Profes, NumProfes, abrev); }
-    static int NuevaAula(const char *abrev) { return NuevoRecurso(Aulas, NumAulas, abrev); }
-
-    // A subject line of group g, teacher p and room a (NINGUNO for none) with weekly hours.
-    static int NuevaLinea(const char *asig, int g, int p, int a, const char *nhoras = "2")
-    {
-        int id = NumLineasAsig++;
-        TLineaAsig &l = LineasAsig[id];
-        l.ID = id;
-        std::snprintf(l.ASIG, sizeof l.ASIG, "%s", asig);
-        l.IdGrupo = g;
-        l.IdProfe = p;
-        l.IdAula = a;
-        if (g < MaxGrupos) std::strcpy(l.GRUP, Grupos[g].ABREV);
-        if (p < MaxProfes) std::strcpy(l.PROF, Profes[p].ABREV);
-        if (a < MaxAulas) std::strcpy(l.AULA, Aulas[a].ABREV);
-        std::snprintf(l.NHORAS, sizeof l.NHORAS, "%s", nhoras);
-        return id;
-    }
-
-    struct Miembro {
-        int linea;
-        int longitud = 2;           // half-hour cells
-        short desplazamiento = 0;   // units
-        short posicion = 0;         // units
-    };
-
-    // A ring of the given members, taking group, teacher and room from each member's line; the
-    // members follow one another in Sesiones. Returns the index of the first.
-    int NuevoAnillo(std::initializer_list<Miembro> miembros)
-    {
-        int primero = siguienteSesion_;
-        int n = static_cast<int>(miembros.size());
-        int i = primero;
-        for (const Miembro &m : miembros) {
-            TSesion &s = Sesiones[i];
-            s.Linea = m.linea;
-            if (m.linea < MaxLineasAsig) {
-                const TLineaAsig &l = LineasAsig[m.linea];
-                s.NomAsig = l.IdNomAsig;
-                s.Grupo = l.IdGrupo;
-                s.Profe = l.IdProfe;
-                s.Aula = l.IdAula;
-            }
-            s.Longitud = m.longitud;
-            s.Desplazamiento = m.desplazamiento;
-            s.Posicion = m.posicion;
-            s.Inicio = LIBRE;
-            s.Siguiente = i + 1 < primero + n ? i + 1 : primero;
-            ++i;
-        }
-        siguienteSesion_ = i;
-        UltimaSesion = i - 1;
-        return primero;
-    }
-
-    // A session of `unidades` whole-hour units of one line, as one ring.
-    int NuevaSesion(int linea, int unidades = 1)
-    {
-        int primero = siguienteSesion_;
-        for (int u = 0; u < unidades; ++u) NuevoAnillo({{linea, 2, 0, static_cast<short>(u)}});
-        for (int u = 0; u < unidades; ++u)
-            Sesiones[primero + u].Siguiente = u + 1 < unidades ? primero + u + 1 : primero;
-        return primero;
-    }
-
-    // Every occupancy cell of the first `n` slots of each resource array.
-    static std::vector<int> Foto(int n = 8)
-    {
-        std::vector<int> v;
-        for (TRecurso *arr : {Grupos, Profes, Aulas})
-            for (int id = 0; id < n; ++id) v.insert(v.end(), arr[id].Ocupacion, arr[id].Ocupacion + NumCeldasSemana);
-        return v;
-    }
-
-private:
-    int siguienteSesion_ = 0;
+    static void SetUpTestSuite();
+    void SetUp() override;
 };
+
+namespace escuela {
+
+enum IdsAsignaturas { MAT, LEN, ING, EF };
+enum IdsGrupos { G1A, G1B };
+enum IdsProfes { ANA, LUIS, EVA };
+enum IdsAulas { AU1, AU2, GIM };
+constexpr int ConexionEF = 1;
+
+// Each adds a record in the next free slot and returns its ID.
+int NuevaAsignatura(const char *abrev, const char *nombre);
+int NuevoGrupo(const char *abrev, const char *nivel, const char *curso, const char *grupo);
+int NuevoProfe(const char *abrev, const char *nombre);
+int NuevaAula(const char *abrev, const char *nombre, char edificio = 'A');
+// A subject line; horas is the hours text ("3", "1\xBD"), sesi its split pattern.
+int NuevaLinea(const char *asig, const char *grup, const char *prof, const char *aula,
+               const char *horas, const char *sesi, short ncon = NINGUNO);
+// A teachers' subject: subject, level, course and up to ten teachers with their group counts.
+int NuevaAsigProf(const char *asig, const char *nivel, const char *curso,
+                  std::initializer_list<std::pair<const char *, int>> profes);
+
+// Fills the empty data with the tiny school above.
+void CrearEscuela();
+
+} // namespace escuela

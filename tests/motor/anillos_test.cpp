@@ -1,4 +1,4 @@
-#include "comun/escuela.h"
+#include "comun/anillos.h"
 #include "motor/anillos.h"
 #include "motor/combinaciones.h"
 #include "motor/invariantes.h"
@@ -15,20 +15,21 @@ void OcupacionCoherente()
     for (const auto &f : fallos) ADD_FAILURE() << f;
 }
 
-class Anillos : public EscuelaPrueba {
+class Anillos : public PruebaAnillos {
 protected:
     void SetUp() override
     {
-        EscuelaPrueba::SetUp();
-        g = NuevoGrupo("1A");
-        g2 = NuevoGrupo("1B");
-        p = NuevoProfe("ANA");
-        p2 = NuevoProfe("LUIS");
-        a = NuevaAula("AU1");
-        a2 = NuevaAula("AU2");
-        mat = NuevaLinea("MAT", g, p, a);
-        len = NuevaLinea("LEN", g2, p2, a2);
-        fis = NuevaLinea("FIS", g2, p, a2);   // shares the teacher with MAT
+        PruebaAnillos::SetUp();
+        using namespace escuela;
+        g = NuevoGrupo("1A", "ESO", "1", "A");
+        g2 = NuevoGrupo("1B", "ESO", "1", "B");
+        p = NuevoProfe("ANA", "Ana");
+        p2 = NuevoProfe("LUIS", "Luis");
+        a = NuevaAula("AU1", "Aula 1");
+        a2 = NuevaAula("AU2", "Aula 2");
+        mat = NuevaLinea("MAT", "1A", "ANA", "AU1", "2", "1");
+        len = NuevaLinea("LEN", "1B", "LUIS", "AU2", "2", "1");
+        fis = NuevaLinea("FIS", "1B", "ANA", "AU2", "2", "1");   // shares the teacher with MAT
     }
     int g, g2, p, p2, a, a2, mat, len, fis;
 };
@@ -151,7 +152,7 @@ TEST_F(Anillos, QuitarUnAnilloSinColocarNoTocaNada)
 TEST_F(Anillos, UnaColumnaDeConexionComparteSusCeldas)
 {
     // Two lines of one group at the same time (a split group), with an empty member in between.
-    int art = NuevaLinea("ART", g, p2, a2);
+    int art = escuela::NuevaLinea("ART", "1A", "LUIS", "AU2", "2", "1");
     int r = NuevoAnillo({{mat}, {NINGUNO}, {art}});
     Sesiones[r + 1].Inicio = 33;   // an empty member keeps its Inicio
     ASSERT_EQ(ColocarAnillo(r, 0), 1);
@@ -170,8 +171,9 @@ TEST_F(Anillos, UnaColumnaDeConexionComparteSusCeldas)
 
 TEST_F(Anillos, RecursosReasignadosYElegidos)
 {
-    int otro = NuevaAula("AU3");
-    int ind = NuevaLinea("TEC", g2, INDETERMINADO, INDETERMINADO);
+    int otro = escuela::NuevaAula("AU3", "Aula 3");
+    int ind = escuela::NuevaLinea("TEC", "1B", "*", "AU*", "2", "1");
+    ASSERT_EQ(LineasAsig[ind].IdProfe, INDETERMINADO);
     int s = NuevaSesion(ind);
     Sesiones[s].ProfeElegido = p2;
     Sesiones[s].AulaElegida = a2;
