@@ -113,7 +113,7 @@ int Comprobar(const Tomadas &t, const char *codigos, int celda, char umbral)
     for (int k = 0; k < NumCondiciones; ++k) {
         Entrada e = condloc::LeerEntrada(codigos, k);
         int falta = 0;
-        if (condloc::NumeroDias(e.dia) && e.tipo != 'B' && e.tipo != 'I' && e.tipo != 'i') {
+        if (condloc::EntradaDias(e)) {
             if (static_cast<signed char>(e.tipo) < static_cast<signed char>(umbral)) continue;
             int n = e.dia - '0', libres = DiasLibres(t, e, celda);
             falta = libres < n ? n - libres : 0;
@@ -194,7 +194,7 @@ int ContarCondEspeciales(const int *ocup, const char *codigos)
     int total = 0;
     for (int k = 0; k < NumCondiciones; ++k) {
         Entrada e = condloc::LeerEntrada(codigos, k);
-        if (condloc::NumeroDias(e.dia) && e.tipo != 'B' && e.tipo != 'I' && e.tipo != 'i') {
+        if (condloc::EntradaDias(e)) {
             total += (e.dia - '0') - DiasLibres(t, e, -1);
         } else if (EsIntervalo(codigos, k)) {
             total += ContarIntervalo(t, e, condloc::LeerEntrada(codigos, k + 1));

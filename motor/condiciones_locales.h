@@ -32,6 +32,9 @@ inline Entrada LeerEntrada(const char *codigos, int k)
 inline bool DiaNombrado(char d) { return d >= 'A' && d <= 'G'; }
 inline bool NumeroDias(char d) { return d >= '1' && d <= '9'; }
 inline bool EsMarca(char t) { return t && std::strchr(".pxzoad", t); }
+// A number-of-days entry: a digit day with a mark kind (a digit before a block or interval item
+// is no count of days).
+inline bool EntradaDias(const Entrada &e) { return NumeroDias(e.dia) && EsMarca(e.tipo); }
 inline bool Vacias(const char *codigos) { return !codigos || !codigos[0]; }
 
 // Sum of the length items of a split pattern ('(' ')' '.' not counted).

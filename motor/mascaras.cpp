@@ -188,7 +188,7 @@ int ContarCeldasPermitidas(const char *marcas, const char *codigos)
     if (!codigos) return cuenta;
     for (int k = 0; k < NumCondiciones; ++k) {
         Entrada e = condloc::LeerEntrada(codigos, k);
-        if (condloc::NumeroDias(e.dia)) cuenta -= Reserva(copia, e);
+        if (condloc::EntradaDias(e)) cuenta -= Reserva(copia, e);
     }
     return cuenta;
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 int GenAvanzada = 0;
 
@@ -43,7 +42,7 @@ int HorasConexion(int conn, Clase k, int id)
 int HorasClaseDe(Clase k, int id)
 {
     int total = 0;
-    std::vector<int> porConex(MaxConex, 0);
+    int porConex[MaxConex] = {};   // class time already counted per connection
     for (int i = 0; i < NumLineasAsig; ++i) {
         const TLineaAsig &l = LineasAsig[i];
         if (l.ID == NINGUNO || RecursoDeLinea(l, k) != id) continue;
@@ -172,7 +171,7 @@ double HorasAsigNivelCurso(const char *asig, const char *nivel, const char *curs
 int PonderacionGrupo(int g, int tamano)
 {
     int suma = 0;
-    std::vector<unsigned char> contada(MaxConex, 0);
+    unsigned char contada[MaxConex] = {};
     for (int i = 0; i < NumLineasAsig; ++i) {
         const TLineaAsig &l = LineasAsig[i];
         if (l.ID == NINGUNO || l.IdGrupo != g) continue;

@@ -153,6 +153,8 @@ TEST_F(Mascaras, SumarMarcasPorCeldaCuentaFuentesQueEncajan)
     EXPECT_EQ(progreso.textos[0], " - Trabajando . . .");
     EXPECT_EQ(progreso.textos[1], " ");
     EXPECT_EQ(progreso.cursor, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(progreso.medidor.empty());   // the meter moves...
+    EXPECT_EQ(progreso.bombeos, 0);           // ...without pumping events
 
     // Lines: a connection is summed once, as the union of its lines' marks.
     int l1 = NuevaLinea("MAT", "1A", "LAB1", "AU1", "1", "1");
