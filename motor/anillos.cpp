@@ -43,29 +43,27 @@ template <typename F> void RecorrerAnillo(int desde, F f)
     }
 }
 
-// The occupancies a removal frees: the group (reassigned, else own) and, for teacher and room,
-// both the reassigned one and the own one (else the chosen one). Validity only; slots in use or
-// not, since a removal must also clear the cells of a record emptied meanwhile.
-int ListaQuitar(const TSesion &m, int *ocup[5], int libre[5])
+// The occupancies a removal frees: every group, teacher and room the member may have been charged
+// to (reassigned, own, chosen), whether or not the slot is still in use, so that no cell of the
+// ring is left behind when a reference changed or a record was emptied after the placement. Only
+// cells holding a member of the ring are touched.
+int ListaQuitar(const TSesion &m, int *ocup[8], int libre[8])
 {
     int n = 0;
     auto poner = [&](int *o, int v) {
+        for (int i = 0; i < n; ++i)
+            if (ocup[i] == o) return;
         if (o) {
             ocup[n] = o;
             libre[n++] = v;
         }
     };
-    poner(EsValido(m.GrupoReasig) ? Ocupacion(Grupos, MaxGrupos, m.GrupoReasig)
-                                  : Ocupacion(Grupos, MaxGrupos, m.Grupo),
-          LibreGrupo);
-    poner(Ocupacion(Profes, MaxProfes, m.ProfeReasig), LibreProfeAula);
-    poner(EsValido(m.Profe) ? Ocupacion(Profes, MaxProfes, m.Profe)
-                            : Ocupacion(Profes, MaxProfes, m.ProfeElegido),
-          LibreProfeAula);
-    poner(Ocupacion(Aulas, MaxAulas, m.AulaReasig), LibreProfeAula);
-    poner(EsValido(m.Aula) ? Ocupacion(Aulas, MaxAulas, m.Aula)
-                           : Ocupacion(Aulas, MaxAulas, m.AulaElegida),
-          LibreProfeAula);
+    poner(Ocupacion(Grupos, MaxGrupos, m.GrupoReasig), LibreGrupo);
+    poner(Ocupacion(Grupos, MaxGrupos, m.Grupo), LibreGrupo);
+    for (int id : {m.ProfeReasig, m.Profe, m.ProfeElegido})
+        poner(Ocupacion(Profes, MaxProfes, id), LibreProfeAula);
+    for (int id : {m.AulaReasig, m.Aula, m.AulaElegida})
+        poner(Ocupacion(Aulas, MaxAulas, id), LibreProfeAula);
     return n;
 }
 
@@ -144,8 +142,8 @@ int QuitarMiembro(TSesion &m, int indice, int resultado)
 {
     if (resultado == -1) resultado = m.Inicio;
     m.Inicio = LIBRE;
-    int *ocup[5];
-    int libre[5];
+    int *ocup[8];
+    int libre[8];
     int n = ListaQuitar(m, ocup, libre);
     int celdas = CeldasEnUso();
     for (int c = 0; c < celdas; ++c)

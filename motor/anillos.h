@@ -43,7 +43,7 @@ int MiembroCabe(const TSesion &m, int indice, int base);
 // Tests as MiembroCabe and, when it fits, sets Inicio and writes the member's cells; 0 writes
 // nothing.
 int ColocarMiembro(TSesion &m, int indice, int base);
-// Sets Inicio to -1 and frees every cell of the week that holds a member of the ring of indice in
-// the member's group, teacher and room; returns resultado, or the member's former Inicio when
-// resultado is -1.
+// Sets Inicio to -1 and frees every cell of the week in use that holds a member of the ring of
+// indice in any group, teacher or room the member names (reassigned, own or chosen); returns
+// resultado, or the member's former Inicio when resultado is -1.
 int QuitarMiembro(TSesion &m, int indice, int resultado);

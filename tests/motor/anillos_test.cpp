@@ -290,3 +290,19 @@ TEST(Combinaciones, LimpiarPorFilasOLaManual)
     EXPECT_EQ(Combinaciones[5].NumMovimientos, 0);
     EXPECT_EQ(Combinaciones[5].ValTotal, 0.0f);
 }
+
+TEST_F(Anillos, QuitarLimpiaAunqueLaReasignacionCambieTrasColocar)
+{
+    int s = NuevaSesion(mat);
+    ASSERT_EQ(ColocarAnillo(s, 0), 1);
+    // Reassigned by hand after the placement (or the group emptied): the cells written in the
+    // member's own group, teacher and room must still be freed.
+    Sesiones[s].GrupoReasig = g2;
+    Sesiones[s].ProfeReasig = p2;
+    Sesiones[s].AulaReasig = a2;
+    EXPECT_EQ(QuitarAnillo(s), 0);
+    EXPECT_EQ(Grupos[g].Ocupacion[0], -1);
+    EXPECT_EQ(Profes[p].Ocupacion[1], -2);
+    EXPECT_EQ(Aulas[a].Ocupacion[0], -2);
+    OcupacionCoherente();
+}
