@@ -830,3 +830,84 @@ void TDataMod::TablaAsigCurPlBeforePost(TTabla &t)
         throw Abortar{};
     }
 }
+
+// --- Column editors and input masks -----------------------------------------------------------
+
+namespace {
+
+std::vector<EditorColumna> ConstruirEditores()
+{
+    std::vector<EditorColumna> v;
+    auto ed = [&v](const char *tabla, const std::string &campo, const char *editor) {
+        v.push_back({tabla, campo, editor, "", ""});
+    };
+    auto casilla = [&v](const char *tabla, const char *campo, const char *si, const char *no) {
+        v.push_back({tabla, campo, "", si, no});
+    };
+    ed("TablaNomAsg", "POND", "wwDBSpinEditPond");
+    casilla("TablaNomAsg", "ACTIV", "1", "0");
+    ed("TablaNomAsgPl", "POND", "wwDBSpinEditPond");
+    ed("TablaNomAsgPlList", "POND", "wwDBSpinEditPond");
+    for (const char *t : {"TablaAsig", "TablaAsigEstruct"}) {
+        ed(t, "ASIG", "wwDBLookupComboDlgNomAsg");
+        ed(t, "GRUP", "wwDBLookupComboDlgGrupos");
+        ed(t, "PROF", "wwDBLookupComboDlgProfes");
+        ed(t, "AULA", "wwDBLookupComboDlgAulas");
+        ed(t, "NIVELCON", "wwDBComboBoxNivelCon");
+        ed(t, "TIPO", "wwDBComboTipoHora");
+        ed(t, "ACTIV", "wwDBLookupComboDlgNomActiv");
+    }
+    ed("TablaAsigProf", "ASIG", "wwDBLookupComboDlgNomAsg");
+    for (int k = 1; k <= 10; ++k)
+        ed("TablaAsigProf", "PR" + std::to_string(k), "wwDBLookupComboDlgProfes2");
+    casilla("TablaAsigDepart", "PROFINDET", "True", "False");
+    casilla("TablaAsigDepart", "MARCA", "True", "False");
+    ed("TablaAsigDepart", "ASIG", "wwDBLookupComboDlgNomAsg2");
+    for (int k = 1; k <= 10; ++k)
+        ed("TablaAsigDepart", "PR" + std::to_string(k), "wwDBLookupComboDlgProfes3");
+    ed("TablaAsigDepart", "TIPO", "wwDBComboBoxTipoHora3");
+    ed("TablaAsigCurPl", "ABREV", "wwDBLookupComboDlgNomAsg");
+    ed("TablaAsigCurPl", "BLOQUE", "wwDBComboTipoHora");
+    ed("TablaAsigCurPl", "SESIONES", "wwDBEditSesiones");
+    ed("TablaAsigTemp", "GRUP", "wwDBLookupComboDlgGrupos");
+    ed("TablaAsigTemp", "PROF", "wwDBLookupComboDlgProfes");
+    ed("TablaAsigTemp", "AULA", "wwDBLookupComboDlgAulas");
+    ed("TablaAsigTemp", "SESI", "wwDBEditSesiones");
+    ed("TablaAsigTemp", "ASIG", "wwDBLookupComboDlgNomAsg");
+    ed("TablaProfTemp", "DEPART", "wwDBLookupDepartProf2");
+    for (const char *t : {"TablaSinColocar", "TablaColocadas", "TablaFijas", "TablaMarcadas",
+                          "TablaReasig", "TablaNoProhib", "TablaNoPref", "TablaNoAlter",
+                          "TablaSoluc"})
+        ed(t, "ASIG", "wwDBLookupComboDlgNomAsg");
+    return v;
+}
+
+std::vector<MascaraCampo> ConstruirMascaras()
+{
+    std::vector<MascaraCampo> v;
+    for (const char *t : {"TablaAsig", "TablaAsigEstruct", "TablaAsigEditSes", "TablaAsigTemp"}) {
+        v.push_back({t, "NALUM", "#[#][#]"});
+        v.push_back({t, "NCON", "#[#][#]"});
+        v.push_back({t, "NHORAS", "*3[#,\xBD]"});
+        v.push_back({t, "SESI", "*14[#,\xBD,.]"});
+        v.push_back({t, "SESICON", "*14[#,(,),\xBD,.]"});
+        v.push_back({t, "NIVELCON", "{ ,#}"});
+    }
+    v.push_back({"TablaAsigCurPl", "SESIONES", "*14[#,\xBD,.]"});
+    v.push_back({"TablaAsigCurPl", "NHORAS", "*3[#,\xBD]"});
+    return v;
+}
+
+} // namespace
+
+const std::vector<EditorColumna> &EditoresColumna()
+{
+    static const std::vector<EditorColumna> v = ConstruirEditores();
+    return v;
+}
+
+const std::vector<MascaraCampo> &MascarasCampo()
+{
+    static const std::vector<MascaraCampo> v = ConstruirMascaras();
+    return v;
+}

@@ -321,6 +321,7 @@ TEST_F(Modulo, LineaNuevaTomaLosFiltrosDeLaBarra)
         {"12", "", "12"},     // flexible connection
         {"7", "7", ""},       // plain connection
         {"abc", "", ""},      // not a number: no default, the line is still added
+        {"12abc", "", ""},
         {"1000", "", ""},     // outside 1..999
         {"  ", "", ""},
     };
@@ -585,4 +586,23 @@ TEST_F(Modulo, PlantillasRechazanCursoYAsignaturaRepetidos)
     EXPECT_EQ(mensajes_.preguntas.back().texto, "Esta asignatura ya existe.");
     ASSERT_TRUE(Situar(cursos, "NIVCUR", "ESO2"));
     EXPECT_TRUE(nuevaAsig("MAT"));
+}
+
+TEST_F(Modulo, EditoresYMascarasNombranTablasYCamposDelModulo)
+{
+    // Every entry names a component of the module and a field its file has, so a grid over the
+    // table finds the column it applies to.
+    auto existe = [this](const std::string &tabla, const std::string &campo) {
+        TTabla *t = dm_->Tabla(tabla);
+        if (!t) return false;
+        if (const EsquemaTabla *e = BuscarEsquema(t->TableName()))
+            return e->Campo(campo) != nullptr;
+        return true;   // template tables: their files are not made here
+    };
+    for (const auto &e : EditoresColumna())
+        EXPECT_TRUE(existe(e.tabla, e.campo)) << e.tabla << " " << e.campo;
+    for (const auto &m : MascarasCampo())
+        EXPECT_TRUE(existe(m.tabla, m.campo)) << m.tabla << " " << m.campo;
+    EXPECT_EQ(EditoresColumna().size(), 2u + 2u + 14u + 11u + 14u + 3u + 5u + 1u + 9u);
+    EXPECT_EQ(MascarasCampo().size(), 26u);
 }
