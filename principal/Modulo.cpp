@@ -268,7 +268,10 @@ int Capacidad(Clase k)
     return k == Clase::Profe ? MaxProfes : k == Clase::Grupo ? MaxGrupos : MaxAulas;
 }
 
-int &Cuenta(Clase k) { return k == Clase::Profe ? NumProfes : k == Clase::Grupo ? NumGrupos : NumAulas; }
+int &Cuenta(Clase k)
+{
+    return k == Clase::Profe ? NumProfes : k == Clase::Grupo ? NumGrupos : NumAulas;
+}
 
 // The references of a session to a resource of the kind.
 std::vector<int *> RefsSesion(TSesion &s, Clase k)
@@ -451,7 +454,7 @@ bool InsertandoAbierta(const TTabla &t) { return t.Active() && t.State() == dsIn
 
 } // namespace
 
-// --- Construction ------------------------------------------------------------------------------
+// --- Construction -----------------------------------------------------------------------------
 
 TDataMod::TDataMod()
 {
@@ -604,7 +607,7 @@ void TDataMod::CerrarTablas()
     for (TTabla *t : Tablas()) t->Close();
 }
 
-// --- New-record events ---------------------------------------------------------------------------
+// --- New-record events ------------------------------------------------------------------------
 
 void TDataMod::TablaNomAsgNewRecord(TTabla &t)
 {
@@ -734,7 +737,7 @@ void TDataMod::TablaAsigCurPlNewRecord(TTabla &t)
           TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName("NIVCUR")->AsString() : "");
 }
 
-// --- Before-delete events ----------------------------------------------------------------------
+// --- Before-delete events ---------------------------------------------------------------------
 
 void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
 {
@@ -791,7 +794,7 @@ void TDataMod::TablaAsigDepartBeforeDelete(TTabla &t)
     if (id >= 0) LiberarConProfes(AsigDeparts, id, NumAsigDepart, MaxAsigDepart);
 }
 
-// --- Before-post events of the template tables -----------------------------------------------------
+// --- Before-post events of the template tables ------------------------------------------------
 
 void TDataMod::TablaNivCurPlBeforePost(TTabla &t)
 {

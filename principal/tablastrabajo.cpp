@@ -185,7 +185,10 @@ EsquemaTabla AsigDepart()
     return e;
 }
 
-EsquemaTabla Inciden() { return {"Inciden.dbf", {I("NASIG"), C("TEXTO", 200)}, Indices({"NASIG"})}; }
+EsquemaTabla Inciden()
+{
+    return {"Inciden.dbf", {I("NASIG"), C("TEXTO", 200)}, Indices({"NASIG"})};
+}
 
 std::vector<EsquemaTabla> Construir()
 {

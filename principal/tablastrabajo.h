@@ -26,7 +26,7 @@ struct IndiceTrabajo {
 };
 
 struct EsquemaTabla {
-    std::string archivo;                 // file name with its extension, spelled as the program does
+    std::string archivo;                 // file name with extension, spelled as the program does
     std::vector<CampoTrabajo> campos;
     std::vector<IndiceTrabajo> indices;
 

@@ -134,6 +134,7 @@ TEST_F(Modulo, CrearDosVecesDejaLasMismasTablasVaciasYNoTocaImport)
         ASSERT_NO_THROW(t.Open()) << e.archivo;
         EXPECT_EQ(t.RecordCount(), 0) << e.archivo;
         EXPECT_EQ(t.FieldCount(), static_cast<int>(e.campos.size())) << e.archivo;
+        EXPECT_EQ(t.Indices().size(), e.indices.size()) << e.archivo;
     }
     EXPECT_EQ(Contenido(importAsig), antesAsig);
     EXPECT_EQ(Contenido(importProf), antesProf);
