@@ -678,9 +678,15 @@ void TTabla::Reconstruir()
         if (!filtrada_ || Pasa(*it)) vista_.push_back(*it);
     versionVista_ = a.version;
     vistaValida_ = true;
-    // Back to the current record, or to the one that took its place.
+    Recolocar();
+}
+
+// Back to the current record, or to the one that took its place in the view.
+void TTabla::Recolocar()
+{
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
     int pos = vista_.empty() ? -1 : 0;
-    if (registro_ >= 0 && registro_ < static_cast<int>(a.filas.size()) && !vista_.empty()) {
+    if (registro_ >= 0 && registro_ < static_cast<int>(almacen_->filas.size()) && !vista_.empty()) {
         int r = registro_;
         auto it = std::lower_bound(vista_.begin(), vista_.end(), r, [&o](int x, int y) { return o.Antes(x, y); });
         pos = static_cast<int>(it - vista_.begin());
@@ -1025,10 +1031,8 @@ void TTabla::ActualizarVista(int r, bool borrado)
         vista_.insert(at, r);
     }
     versionVista_ = almacen_->version;
-    if (borrado) {
-        int pos = std::min(quitado < 0 ? pos_ : quitado, static_cast<int>(vista_.size()) - 1);
-        Situar(pos);
-    }
+    if (borrado) Situar(std::min(quitado < 0 ? pos_ : quitado, static_cast<int>(vista_.size()) - 1));
+    else Recolocar();
 }
 
 bool TTabla::Visible(int r) const

@@ -259,6 +259,7 @@ private:
     void ActivarIndice(const std::string &nombre);
     bool Sincronizar();
     void Reconstruir();
+    void Recolocar();
     void Situar(int pos);
     bool Pasa(int registro) const;
     bool Visible(int registro) const;
