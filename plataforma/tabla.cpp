@@ -26,6 +26,13 @@ std::string MayusculasAscii(std::string_view s)
     return r;
 }
 
+bool IgualesSinMayusculas(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
 std::string SinBlancos(std::string_view s)
 {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -84,9 +91,8 @@ std::string FormatoNumero(double v)
 
 int BuscarCampoFisico(const dbf::Estructura &e, std::string_view nombre)
 {
-    std::string n = MayusculasAscii(nombre);
     for (size_t i = 0; i < e.campos.size(); ++i)
-        if (MayusculasAscii(e.campos[i].nombre) == n) return static_cast<int>(i);
+        if (IgualesSinMayusculas(e.campos[i].nombre, nombre)) return static_cast<int>(i);
     return -1;
 }
 
@@ -600,9 +606,8 @@ TCampo *TTabla::Fields(int i) const
 
 TCampo *TTabla::FindField(std::string_view nombre) const
 {
-    std::string n = MayusculasAscii(nombre);
     for (const auto &c : campos_)
-        if (MayusculasAscii(c->FieldName()) == n) return c.get();
+        if (IgualesSinMayusculas(c->FieldName(), nombre)) return c.get();
     return nullptr;
 }
 
@@ -1002,7 +1007,7 @@ bool TTabla::Post()
         a->Cambiar(r, buffer_);
     }
     registro_ = r;
-    if (enFase) ActualizarVista(r, false);
+    if (enFase) ActualizarVista(r, st == dsInsert, false);
     else vistaValida_ = false;
     VolverANavegar();
     Sincronizar();
@@ -1015,10 +1020,12 @@ bool TTabla::Post()
 }
 
 // Keeps the view in step with a change made through this cursor without rebuilding it.
-void TTabla::ActualizarVista(int r, bool borrado)
+void TTabla::ActualizarVista(int r, bool nuevo, bool borrado)
 {
     const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
-    auto it = (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r)
+    // A new record is in no view yet; an edited or deleted one is usually the current row.
+    auto it = nuevo ? vista_.end()
+              : (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r)
                   ? vista_.begin() + pos_
                   : std::find(vista_.begin(), vista_.end(), r);
     int quitado = -1;
@@ -1070,7 +1077,7 @@ bool TTabla::Delete()
     std::shared_ptr<AlmacenTabla> a = almacen_;
     const bool enFase = vistaValida_ && versionVista_ == a->version;
     a->Borrar(registro_);
-    if (enFase) ActualizarVista(registro_, true);
+    if (enFase) ActualizarVista(registro_, false, true);
     else Sincronizar();
     if (!vista_.empty()) bof_ = eof_ = false;
     if (editando) Avisar(TEventoDatos::EstadoCambiado, nullptr);

@@ -263,7 +263,7 @@ private:
     void Situar(int pos);
     bool Pasa(int registro) const;
     bool Visible(int registro) const;
-    void ActualizarVista(int registro, bool borrado);
+    void ActualizarVista(int registro, bool nuevo, bool borrado);
     bool Alta(bool alFinal);
     std::string Clave(const std::vector<std::string> &valores, bool relleno) const;
     int BuscarClave(const std::string &clave, bool exacta);
