@@ -917,6 +917,7 @@ bool TTabla::Edit()
     if (registro_ < 0) return false;
     buffer_ = almacen_->filas[static_cast<size_t>(registro_)];
     registroEditado_ = registro_;
+    generacionEditada_ = almacen_->generacion;
     estado_ = dsEdit;
     modificado_ = false;
     Avisar(TEventoDatos::EstadoCambiado, nullptr);
@@ -1002,7 +1003,7 @@ bool TTabla::Post()
         r = a->Anadir(buffer_);
     } else {
         r = registroEditado_;
-        if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r))
+        if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r) || generacionEditada_ != a->generacion)
             throw ErrorBaseDatos("El registro editado ya no existe: " + nombre_);
         a->Cambiar(r, buffer_);
     }

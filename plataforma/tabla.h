@@ -292,6 +292,7 @@ private:
 
     std::string buffer_;           // edit, insert or key buffer
     int registroEditado_ = -1;
+    std::uint64_t generacionEditada_ = 0;
     int filaInsercion_ = -1;
     TDataSetState estadoPrevioClave_ = dsInactive;
     bool posteadoEnAlta_ = false;

@@ -186,6 +186,17 @@ TEST_F(Tablas, DosCursoresSobreUnArchivo)
     TTabla c;
     Abrir(c, "N");
     EXPECT_EQ(Ids(c), (V{"-5/B1", "10/B1", "20/\xC1L", "30/b1"}));
+
+    // An edit whose row was emptied away through another cursor is not written over a new row.
+    ASSERT_TRUE(c.Edit());
+    c.FieldByName("ABREV")->SetAsString("OLD");
+    TTabla e;
+    Abrir(e);
+    e.EmptyTable();
+    Anadir(e, {{"N", "1"}, {"ABREV", "NEW"}});
+    EXPECT_THROW(c.Post(), ErrorBaseDatos);
+    c.Cancel();
+    EXPECT_EQ(Columna(e, "ABREV"), (V{"NEW"}));
 }
 
 TEST_F(Tablas, CamposPorNombreYPorPosicion)
