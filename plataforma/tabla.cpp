@@ -233,26 +233,30 @@ std::string_view TTabla::RegistroActual() const
 
 void TTabla::CrearCampos()
 {
-    campos_.clear();
     const dbf::Estructura &e = almacen_->est;
-    if (CamposPersistentes.empty()) {
-        for (size_t i = 0; i < e.campos.size(); ++i) {
-            campos_.emplace_back(new TCampo(this, static_cast<int>(i), static_cast<int>(i), e.campos[i]));
-            campos_.back()->DisplayLabel = e.campos[i].nombre;
-            campos_.back()->DisplayWidth = e.campos[i].tamano;
-        }
-        return;
-    }
-    for (const DefPresentacion &p : CamposPersistentes) {
+    std::vector<DefPresentacion> lista = CamposPersistentes;
+    if (lista.empty())
+        for (const dbf::DefCampo &d : e.campos) lista.push_back({d.nombre, "", 0, true});
+    // Field objects of the same name survive a reopen, so pointers kept by callers stay valid.
+    std::vector<std::unique_ptr<TCampo>> nuevos;
+    for (const DefPresentacion &p : lista) {
         int f = BuscarCampoFisico(e, p.nombre);
         if (f < 0) throw ErrorBaseDatos("Campo no encontrado: " + p.nombre + " (" + almacen_->ruta + ")");
         const dbf::DefCampo &d = e.campos[static_cast<size_t>(f)];
-        campos_.emplace_back(new TCampo(this, f, static_cast<int>(campos_.size()), d));
-        TCampo &c = *campos_.back();
-        c.DisplayLabel = p.etiqueta.empty() ? d.nombre : p.etiqueta;
-        c.DisplayWidth = p.ancho > 0 ? p.ancho : d.tamano;
-        c.Visible = p.visible;
+        auto viejo = std::find_if(campos_.begin(), campos_.end(), [&d](const std::unique_ptr<TCampo> &c) {
+            return c && IgualesSinMayusculas(c->FieldName(), d.nombre);
+        });
+        std::unique_ptr<TCampo> c = viejo != campos_.end() ? std::move(*viejo)
+                                                           : std::unique_ptr<TCampo>(new TCampo(this, f, 0, d));
+        c->fisico_ = f;
+        c->indice_ = static_cast<int>(nuevos.size());
+        c->def_ = d;
+        c->DisplayLabel = p.etiqueta.empty() ? d.nombre : p.etiqueta;
+        c->DisplayWidth = p.ancho > 0 ? p.ancho : d.tamano;
+        c->Visible = p.visible;
+        nuevos.push_back(std::move(c));
     }
+    campos_ = std::move(nuevos);
 }
 
 void TTabla::Open()
@@ -277,7 +281,6 @@ void TTabla::Open()
         }
     } catch (...) {
         almacen_.reset();
-        campos_.clear();
         throw;
     }
     estado_ = dsBrowse;
@@ -817,8 +820,10 @@ void TTabla::SetIndexName(const std::string &nombre)
         indice_ = nombre;
         return;
     }
-    if (MayusculasAscii(nombre) == MayusculasAscii(indice_)) return;
+    // As the engine did, a pending edit is posted (or an untouched new row dropped) even when
+    // the index does not change.
     if (!CheckBrowseMode() || !Active()) return;
+    if (MayusculasAscii(nombre) == MayusculasAscii(indice_)) return;
     ActivarIndice(nombre);
     hayRango_ = false;
     if (maestro_) {

@@ -233,6 +233,11 @@ TEST_F(Tablas, CamposPorNombreYPorPosicion)
     EXPECT_THROW(t.Fields(0)->AsInteger(), ErrorBaseDatos);
     ASSERT_TRUE(t.Post());
     EXPECT_THROW(t.Fields(0)->SetAsString("Y"), ErrorBaseDatos);   // not in edit mode
+    TCampo *abrev = t.Fields(0);
+    t.Close();
+    t.Open();
+    EXPECT_EQ(t.FieldByName("ABREV"), abrev);   // field objects outlive a reopen
+    EXPECT_EQ(abrev->AsString(), "X");
 
     TTabla s;
     s.CamposPersistentes = {{"NOEXISTE", "", 0, true}};
@@ -353,6 +358,16 @@ TEST_F(Tablas, AbortosSilenciosos)
     EXPECT_EQ(t.State(), dsBrowse);
     EXPECT_EQ(t.RecordCount(), 6);
     EXPECT_EQ(t.FieldByName("N")->AsInteger(), 40);
+
+    // Switching the index while the handler has filled the row posts it, as the engine did.
+    t.OnNewRecord = [](TTabla &x) {
+        x.FieldByName("N")->SetAsInteger(45);
+        x.SetIndexName("N");
+    };
+    EXPECT_TRUE(t.Insert());
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.RecordCount(), 7);
+    EXPECT_EQ(t.FieldByName("N")->AsInteger(), 45);
     t.OnNewRecord = nullptr;
 
     // BeforePost refuses: the edit is dropped and the row browsed as it was.
@@ -367,13 +382,13 @@ TEST_F(Tablas, AbortosSilenciosos)
     ASSERT_TRUE(t.Insert());
     t.FieldByName("ABREV")->SetAsString("NO");
     t.Next();   // the post the move tries is refused too
-    EXPECT_EQ(t.RecordCount(), 6);
+    EXPECT_EQ(t.RecordCount(), 7);
     EXPECT_EQ(t.RegistroFisico(), recno);
     t.BeforePost = nullptr;
 
     t.BeforeDelete = [](TTabla &) { throw Abortar(); };
     EXPECT_FALSE(t.Delete());
-    EXPECT_EQ(t.RecordCount(), 6);
+    EXPECT_EQ(t.RecordCount(), 7);
     EXPECT_EQ(t.RegistroFisico(), recno);
 
     // An abort from an after-event is ignored.
@@ -381,7 +396,7 @@ TEST_F(Tablas, AbortosSilenciosos)
     t.AfterScroll = [](TTabla &) { throw Abortar(); };
     t.OnDataChange = [](TTabla &, TCampo *) { throw Abortar(); };
     EXPECT_TRUE(t.Delete());
-    EXPECT_EQ(t.RecordCount(), 5);
+    EXPECT_EQ(t.RecordCount(), 6);
 }
 
 TEST_F(Tablas, AltaSinCambiosSeDescartaYConCambiosSeGraba)
