@@ -330,8 +330,9 @@ bool ArchivoAbierto::EscribirRegistro(const Estructura &e, int numero, std::stri
 {
     if (!Abrir()) return false;
     long pos = e.longitudCabecera + static_cast<long>(numero) * e.longitudRegistro;
+    // Flushed at once, so that a copy or another reader of the file sees every post.
     return std::fseek(f_, pos, SEEK_SET) == 0 &&
-           std::fwrite(registro.data(), 1, registro.size(), f_) == registro.size();
+           std::fwrite(registro.data(), 1, registro.size(), f_) == registro.size() && std::fflush(f_) == 0;
 }
 
 bool ArchivoAbierto::AnadirRegistro(const Estructura &e, int numero, std::string_view registro)
@@ -341,7 +342,8 @@ bool ArchivoAbierto::AnadirRegistro(const Estructura &e, int numero, std::string
     if (std::fwrite(&fin, 1, 1, f_) != 1) return false;
     std::string cuenta(4, '\0');
     Poner32(cuenta, 0, static_cast<unsigned long>(numero) + 1);
-    return std::fseek(f_, 4, SEEK_SET) == 0 && std::fwrite(cuenta.data(), 1, 4, f_) == 4;
+    return std::fseek(f_, 4, SEEK_SET) == 0 && std::fwrite(cuenta.data(), 1, 4, f_) == 4 &&
+           std::fflush(f_) == 0;
 }
 
 bool ArchivoAbierto::Vaciar()

@@ -1,5 +1,6 @@
 #include "plataforma/tabla.h"
 
+#include "plataforma/almacen_tabla.h"
 #include "plataforma/archivos.h"
 
 #include <algorithm>
@@ -13,292 +14,13 @@
 
 namespace fs = std::filesystem;
 
-// ---------------------------------------------------------------------------------------------
-// The shared store of one file
-// ---------------------------------------------------------------------------------------------
+using namespace tablas;
 
 namespace {
-
-std::string MayusculasAscii(std::string_view s)
-{
-    std::string r(s);
-    for (char &c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
-
-std::string SinBlancos(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-
-// Registry key of a file: absolute folder as written, file name in upper case.
-std::string ClaveRuta(const std::string &ruta)
-{
-    std::error_code ec;
-    fs::path p = fs::absolute(fs::path(ruta), ec).lexically_normal();
-    return p.parent_path().string() + "/" + MayusculasAscii(p.filename().string());
-}
-
-std::map<std::string, std::vector<DefIndice>> &RegistroIndices()
-{
-    static std::map<std::string, std::vector<DefIndice>> r;
-    return r;
-}
-
-std::uint64_t NuevaGeneracion()
-{
-    static std::uint64_t g = 0;
-    return ++g;
-}
-
-// Order-preserving bytes of a number, so that numeric keys compare as bytes.
-void AnadirClaveNumero(std::string &clave, double v)
-{
-    if (v == 0.0) v = 0.0;   // -0 sorts with 0
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    bits = (bits >> 63) ? ~bits : (bits | (std::uint64_t{1} << 63));
-    for (int i = 7; i >= 0; --i) clave += static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
-
-bool TextoANumero(std::string_view texto, double &v)
-{
-    std::string t = SinBlancos(texto);
-    if (t.empty()) return false;
-    std::replace(t.begin(), t.end(), ',', '.');
-    char *fin = nullptr;
-    v = std::strtod(t.c_str(), &fin);
-    return fin == t.c_str() + t.size() && std::isfinite(v);
-}
-
-bool EsNumero(const dbf::DefCampo &d) { return d.tipo == 'N' || d.tipo == 'F'; }
-
-std::string FormatoNumero(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
-int BuscarCampoFisico(const dbf::Estructura &e, std::string_view nombre)
-{
-    std::string n = MayusculasAscii(nombre);
-    for (size_t i = 0; i < e.campos.size(); ++i)
-        if (MayusculasAscii(e.campos[i].nombre) == n) return static_cast<int>(i);
-    return -1;
-}
-
-std::vector<std::string> Partir(const std::string &s, char sep)
-{
-    std::vector<std::string> r;
-    size_t p = 0;
-    while (true) {
-        size_t q = s.find(sep, p);
-        std::string t = SinBlancos(s.substr(p, q == std::string::npos ? std::string::npos : q - p));
-        if (!t.empty()) r.push_back(t);
-        if (q == std::string::npos) break;
-        p = q + 1;
-    }
-    return r;
-}
-
-} // namespace
-
-// One index built over the store: the key of every record and the live records in key order.
-struct OrdenIndice {
-    DefIndice def;
-    std::vector<int> campos;     // physical fields of the key
-    bool desc = false;
-    std::vector<std::string> claves;
-    std::vector<int> orden;
-
-    // Compares a record key with a search key over the search key's length, in index order.
-    int Cmp(const std::string &k, const std::string &s) const
-    {
-        int c = k.compare(0, s.size(), s);
-        c = c < 0 ? -1 : (c > 0 ? 1 : 0);
-        return desc ? -c : c;
-    }
-    bool Antes(int a, int b) const
-    {
-        int c = claves[static_cast<size_t>(a)].compare(claves[static_cast<size_t>(b)]);
-        if (desc) c = -c;
-        return c != 0 ? c < 0 : a < b;
-    }
-};
-
-class AlmacenTabla {
-public:
-    AlmacenTabla(std::string ruta, std::string clave, dbf::Tabla &&t)
-        : ruta(std::move(ruta)), clave(std::move(clave)), est(std::move(t.estructura)),
-          filas(std::move(t.registros)), generacion(NuevaGeneracion()), archivo_(this->ruta) {}
-
-    std::string ruta, clave;
-    dbf::Estructura est;
-    std::vector<std::string> filas;
-    std::uint64_t version = 1;
-    std::uint64_t generacion;
-    std::vector<DefIndice> indices;
-
-    bool Borrado(int r) const { return filas[static_cast<size_t>(r)][0] == '*'; }
-
-    std::string ClaveDe(const OrdenIndice &o, std::string_view fila) const
-    {
-        std::string k;
-        for (int c : o.campos) {
-            const dbf::DefCampo &d = est.campos[static_cast<size_t>(c)];
-            if (EsNumero(d)) {
-                double v = 0;
-                if (!dbf::LeerNumero(est, c, fila, v)) v = 0;
-                AnadirClaveNumero(k, v);
-            } else {
-                k.append(fila.substr(static_cast<size_t>(est.desplazamientos[static_cast<size_t>(c)]),
-                                     static_cast<size_t>(d.tamano)));
-            }
-        }
-        return k;
-    }
-
-    OrdenIndice &Orden(const std::string &nombre)
-    {
-        std::string n = MayusculasAscii(nombre);
-        auto it = ordenes_.find(n);
-        if (it != ordenes_.end()) return it->second;
-        OrdenIndice o;
-        o.def = Definicion(nombre);
-        o.desc = o.def.descendente;
-        for (const std::string &c : Partir(o.def.campos, o.def.expresion ? '+' : ';')) {
-            int f = BuscarCampoFisico(est, c);
-            if (f < 0 || (o.def.expresion && est.campos[static_cast<size_t>(f)].tipo != 'C'))
-                throw ErrorBaseDatos("Campo de \xEDndice no v\xE1lido: " + c + " (" + ruta + ")");
-            o.campos.push_back(f);
-        }
-        o.claves.reserve(filas.size());
-        for (const std::string &f : filas) o.claves.push_back(ClaveDe(o, f));
-        for (size_t r = 0; r < filas.size(); ++r)
-            if (!Borrado(static_cast<int>(r))) o.orden.push_back(static_cast<int>(r));
-        std::sort(o.orden.begin(), o.orden.end(), [&o](int a, int b) { return o.Antes(a, b); });
-        return ordenes_.emplace(n, std::move(o)).first->second;
-    }
-
-    int Anadir(const std::string &fila)
-    {
-        int r = static_cast<int>(filas.size());
-        if (!archivo_.AnadirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + ruta);
-        filas.push_back(fila);
-        for (auto &[n, o] : ordenes_) {
-            o.claves.push_back(ClaveDe(o, fila));
-            Insertar(o, r);
-        }
-        ++version;
-        return r;
-    }
-
-    void Cambiar(int r, const std::string &fila)
-    {
-        if (!archivo_.EscribirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + ruta);
-        for (auto &[n, o] : ordenes_) {
-            Quitar(o, r);
-            o.claves[static_cast<size_t>(r)] = ClaveDe(o, fila);
-            Insertar(o, r);
-        }
-        filas[static_cast<size_t>(r)] = fila;
-        ++version;
-    }
-
-    void Borrar(int r)
-    {
-        std::string fila = filas[static_cast<size_t>(r)];
-        fila[0] = '*';
-        if (!archivo_.EscribirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + ruta);
-        for (auto &[n, o] : ordenes_) Quitar(o, r);
-        filas[static_cast<size_t>(r)] = fila;
-        ++version;
-    }
-
-    void Vaciar()
-    {
-        archivo_.Cerrar();
-        std::string error;
-        if (!dbf::EscribirArchivo(ruta, est, {}, error)) throw ErrorBaseDatos(error);
-        filas.clear();
-        for (auto &[n, o] : ordenes_) {
-            o.claves.clear();
-            o.orden.clear();
-        }
-        generacion = NuevaGeneracion();
-        ++version;
-    }
-
-    void Vaciar_buffers() { archivo_.Vaciar(); }
-
-private:
-    DefIndice Definicion(const std::string &nombre) const
-    {
-        if (nombre.empty()) return DefIndice{};
-        for (const DefIndice &d : indices)
-            if (MayusculasAscii(d.nombre) == MayusculasAscii(nombre)) return d;
-        if (BuscarCampoFisico(est, nombre) >= 0) return DefIndice{nombre, nombre, false, false};
-        throw ErrorBaseDatos("\xCDndice no encontrado: " + nombre + " (" + ruta + ")");
-    }
-    static void Insertar(OrdenIndice &o, int r)
-    {
-        auto it = std::lower_bound(o.orden.begin(), o.orden.end(), r,
-                                   [&o](int a, int b) { return o.Antes(a, b); });
-        o.orden.insert(it, r);
-    }
-    static void Quitar(OrdenIndice &o, int r)
-    {
-        auto it = std::lower_bound(o.orden.begin(), o.orden.end(), r,
-                                   [&o](int a, int b) { return o.Antes(a, b); });
-        if (it != o.orden.end() && *it == r) o.orden.erase(it);
-    }
-
-    std::map<std::string, OrdenIndice> ordenes_;
-    dbf::ArchivoAbierto archivo_;
-};
-
-namespace {
-
-std::map<std::string, std::weak_ptr<AlmacenTabla>> &Almacenes()
-{
-    static std::map<std::string, std::weak_ptr<AlmacenTabla>> a;
-    return a;
-}
-
-std::shared_ptr<AlmacenTabla> AlmacenVivo(const std::string &ruta)
-{
-    auto it = Almacenes().find(ClaveRuta(ruta));
-    return it == Almacenes().end() ? nullptr : it->second.lock();
-}
-
-std::shared_ptr<AlmacenTabla> ObtenerAlmacen(const std::string &ruta)
-{
-    std::string clave = ClaveRuta(ruta);
-    if (auto a = AlmacenVivo(ruta)) return a;
-    dbf::Tabla t;
-    std::string error;
-    if (!dbf::LeerArchivo(ruta, t, error)) throw ErrorBaseDatos(error);
-    auto a = std::make_shared<AlmacenTabla>(ruta, clave, std::move(t));
-    auto it = RegistroIndices().find(clave);
-    if (it != RegistroIndices().end()) a->indices = it->second;
-    Almacenes()[clave] = a;
-    return a;
-}
 
 OrdenIndice *OrdenDe(AlmacenTabla &a, const std::string &indice) { return &a.Orden(indice); }
 
 } // namespace
-
-void RegistrarIndices(const std::string &ruta, const std::vector<DefIndice> &indices)
-{
-    RegistroIndices()[ClaveRuta(archivos::BuscarSinMayusculas(ruta))] = indices;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Fields
@@ -511,26 +233,30 @@ std::string_view TTabla::RegistroActual() const
 
 void TTabla::CrearCampos()
 {
-    campos_.clear();
     const dbf::Estructura &e = almacen_->est;
-    if (CamposPersistentes.empty()) {
-        for (size_t i = 0; i < e.campos.size(); ++i) {
-            campos_.emplace_back(new TCampo(this, static_cast<int>(i), static_cast<int>(i), e.campos[i]));
-            campos_.back()->DisplayLabel = e.campos[i].nombre;
-            campos_.back()->DisplayWidth = e.campos[i].tamano;
-        }
-        return;
-    }
-    for (const DefPresentacion &p : CamposPersistentes) {
+    std::vector<DefPresentacion> lista = CamposPersistentes;
+    if (lista.empty())
+        for (const dbf::DefCampo &d : e.campos) lista.push_back({d.nombre, "", 0, true});
+    // Field objects of the same name survive a reopen, so pointers kept by callers stay valid.
+    std::vector<std::unique_ptr<TCampo>> nuevos;
+    for (const DefPresentacion &p : lista) {
         int f = BuscarCampoFisico(e, p.nombre);
         if (f < 0) throw ErrorBaseDatos("Campo no encontrado: " + p.nombre + " (" + almacen_->ruta + ")");
         const dbf::DefCampo &d = e.campos[static_cast<size_t>(f)];
-        campos_.emplace_back(new TCampo(this, f, static_cast<int>(campos_.size()), d));
-        TCampo &c = *campos_.back();
-        c.DisplayLabel = p.etiqueta.empty() ? d.nombre : p.etiqueta;
-        c.DisplayWidth = p.ancho > 0 ? p.ancho : d.tamano;
-        c.Visible = p.visible;
+        auto viejo = std::find_if(campos_.begin(), campos_.end(), [&d](const std::unique_ptr<TCampo> &c) {
+            return c && IgualesSinMayusculas(c->FieldName(), d.nombre);
+        });
+        std::unique_ptr<TCampo> c = viejo != campos_.end() ? std::move(*viejo)
+                                                           : std::unique_ptr<TCampo>(new TCampo(this, f, 0, d));
+        c->fisico_ = f;
+        c->indice_ = static_cast<int>(nuevos.size());
+        c->def_ = d;
+        c->DisplayLabel = p.etiqueta.empty() ? d.nombre : p.etiqueta;
+        c->DisplayWidth = p.ancho > 0 ? p.ancho : d.tamano;
+        c->Visible = p.visible;
+        nuevos.push_back(std::move(c));
     }
+    campos_ = std::move(nuevos);
 }
 
 void TTabla::Open()
@@ -555,7 +281,6 @@ void TTabla::Open()
         }
     } catch (...) {
         almacen_.reset();
-        campos_.clear();
         throw;
     }
     estado_ = dsBrowse;
@@ -600,9 +325,8 @@ TCampo *TTabla::Fields(int i) const
 
 TCampo *TTabla::FindField(std::string_view nombre) const
 {
-    std::string n = MayusculasAscii(nombre);
     for (const auto &c : campos_)
-        if (MayusculasAscii(c->FieldName()) == n) return c.get();
+        if (IgualesSinMayusculas(c->FieldName(), nombre)) return c.get();
     return nullptr;
 }
 
@@ -678,9 +402,15 @@ void TTabla::Reconstruir()
         if (!filtrada_ || Pasa(*it)) vista_.push_back(*it);
     versionVista_ = a.version;
     vistaValida_ = true;
-    // Back to the current record, or to the one that took its place.
+    Recolocar();
+}
+
+// Back to the current record, or to the one that took its place in the view.
+void TTabla::Recolocar()
+{
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
     int pos = vista_.empty() ? -1 : 0;
-    if (registro_ >= 0 && registro_ < static_cast<int>(a.filas.size()) && !vista_.empty()) {
+    if (registro_ >= 0 && registro_ < static_cast<int>(almacen_->filas.size()) && !vista_.empty()) {
         int r = registro_;
         auto it = std::lower_bound(vista_.begin(), vista_.end(), r, [&o](int x, int y) { return o.Antes(x, y); });
         pos = static_cast<int>(it - vista_.begin());
@@ -906,6 +636,7 @@ bool TTabla::Edit()
     if (registro_ < 0) return false;
     buffer_ = almacen_->filas[static_cast<size_t>(registro_)];
     registroEditado_ = registro_;
+    generacionEditada_ = almacen_->generacion;
     estado_ = dsEdit;
     modificado_ = false;
     Avisar(TEventoDatos::EstadoCambiado, nullptr);
@@ -991,12 +722,12 @@ bool TTabla::Post()
         r = a->Anadir(buffer_);
     } else {
         r = registroEditado_;
-        if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r))
+        if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r) || generacionEditada_ != a->generacion)
             throw ErrorBaseDatos("El registro editado ya no existe: " + nombre_);
         a->Cambiar(r, buffer_);
     }
     registro_ = r;
-    if (enFase) ActualizarVista(r, false);
+    if (enFase) ActualizarVista(r, st == dsInsert, false);
     else vistaValida_ = false;
     VolverANavegar();
     Sincronizar();
@@ -1009,10 +740,12 @@ bool TTabla::Post()
 }
 
 // Keeps the view in step with a change made through this cursor without rebuilding it.
-void TTabla::ActualizarVista(int r, bool borrado)
+void TTabla::ActualizarVista(int r, bool nuevo, bool borrado)
 {
     const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
-    auto it = (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r)
+    // A new record is in no view yet; an edited or deleted one is usually the current row.
+    auto it = nuevo ? vista_.end()
+              : (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r)
                   ? vista_.begin() + pos_
                   : std::find(vista_.begin(), vista_.end(), r);
     int quitado = -1;
@@ -1025,10 +758,8 @@ void TTabla::ActualizarVista(int r, bool borrado)
         vista_.insert(at, r);
     }
     versionVista_ = almacen_->version;
-    if (borrado) {
-        int pos = std::min(quitado < 0 ? pos_ : quitado, static_cast<int>(vista_.size()) - 1);
-        Situar(pos);
-    }
+    if (borrado) Situar(std::min(quitado < 0 ? pos_ : quitado, static_cast<int>(vista_.size()) - 1));
+    else Recolocar();
 }
 
 bool TTabla::Visible(int r) const
@@ -1066,7 +797,7 @@ bool TTabla::Delete()
     std::shared_ptr<AlmacenTabla> a = almacen_;
     const bool enFase = vistaValida_ && versionVista_ == a->version;
     a->Borrar(registro_);
-    if (enFase) ActualizarVista(registro_, true);
+    if (enFase) ActualizarVista(registro_, false, true);
     else Sincronizar();
     if (!vista_.empty()) bof_ = eof_ = false;
     if (editando) Avisar(TEventoDatos::EstadoCambiado, nullptr);
@@ -1089,8 +820,10 @@ void TTabla::SetIndexName(const std::string &nombre)
         indice_ = nombre;
         return;
     }
-    if (MayusculasAscii(nombre) == MayusculasAscii(indice_)) return;
+    // As the engine did, a pending edit is posted (or an untouched new row dropped) even when
+    // the index does not change.
     if (!CheckBrowseMode() || !Active()) return;
+    if (MayusculasAscii(nombre) == MayusculasAscii(indice_)) return;
     ActivarIndice(nombre);
     hayRango_ = false;
     if (maestro_) {

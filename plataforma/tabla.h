@@ -259,10 +259,11 @@ private:
     void ActivarIndice(const std::string &nombre);
     bool Sincronizar();
     void Reconstruir();
+    void Recolocar();
     void Situar(int pos);
     bool Pasa(int registro) const;
     bool Visible(int registro) const;
-    void ActualizarVista(int registro, bool borrado);
+    void ActualizarVista(int registro, bool nuevo, bool borrado);
     bool Alta(bool alFinal);
     std::string Clave(const std::vector<std::string> &valores, bool relleno) const;
     int BuscarClave(const std::string &clave, bool exacta);
@@ -291,6 +292,7 @@ private:
 
     std::string buffer_;           // edit, insert or key buffer
     int registroEditado_ = -1;
+    std::uint64_t generacionEditada_ = 0;
     int filaInsercion_ = -1;
     TDataSetState estadoPrevioClave_ = dsInactive;
     bool posteadoEnAlta_ = false;
