@@ -249,6 +249,19 @@ void Poner(TTabla &t, const char *campo, int valor) { t.FieldByName(campo)->SetA
 // Drops the row being inserted: the table goes to its first record.
 void SoltarNuevo(TTabla &t) { t.First(); }
 
+// Publishes the slot being filled while a new-record event runs; -1 again when the event ends,
+// by an error of the table layer too, so the data frame's change handlers never stay muted.
+class Insercion {
+public:
+    Insercion(int &hueco, int valor) : hueco_(hueco) { hueco_ = valor; }
+    ~Insercion() { hueco_ = -1; }
+    Insercion(const Insercion &) = delete;
+    Insercion &operator=(const Insercion &) = delete;
+
+private:
+    int &hueco_;
+};
+
 void MarcarCambios()
 {
     SesionesModificadas = 1;
@@ -356,7 +369,7 @@ void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
     TRecurso *array = Array(k);
     int hueco = PrimerHuecoLibre(array, Capacidad(k));
     if (hueco < 0 || t.RecordCount() >= Capacidad(k)) return SoltarNuevo(t);
-    dm.HuecoInsertado = hueco;
+    Insercion insercion(dm.HuecoInsertado, hueco);
     int m = 0;
     for (int i = 0; i < Capacidad(k); ++i)
         if (array[i].ID != NINGUNO && array[i].N > m) m = array[i].N;
@@ -615,7 +628,7 @@ void TDataMod::TablaNomAsgNewRecord(TTabla &t)
     if (ImpedirCambiarNombres) throw Abortar{};
     int hueco = PrimerHuecoLibre(NomAsigs, MaxNomAsig, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaNomAsg);
-    HuecoInsertado = hueco;
+    Insercion insercion(HuecoInsertado, hueco);
     NNuevaLinea = t.RecordCount() + 1;
     Poner(t, "N", NNuevaLinea);
     Poner(t, "ID", hueco);
@@ -636,7 +649,7 @@ void TDataMod::TablaAsigNewRecord(TTabla &t)
     if (CargaMasiva) return;
     int hueco = PrimerHuecoLibre(LineasAsig, MaxLineasAsig, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaAsig);
-    HuecoInsertado = hueco;
+    Insercion insercion(HuecoInsertado, hueco);
     NNuevaLinea = t.RecordCount() + 1;
     Poner(t, "ID", hueco);
     Poner(t, "N", NNuevaLinea);
@@ -664,7 +677,7 @@ void TDataMod::TablaAsigEstructNewRecord(TTabla &t)
     if (CargaMasiva) return;
     int hueco = PrimerHuecoLibre(LineasAsig, MaxLineasAsig, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaAsigEstruct);
-    HuecoInsertado = hueco;
+    Insercion insercion(HuecoInsertado, hueco);
     Poner(t, "ID", hueco);
     Poner(t, "N", NNuevaLinea);
     Poner(t, "ASIG", ".");
@@ -693,7 +706,7 @@ void TDataMod::TablaAsigProfNewRecord(TTabla &t)
     if (TablaNomAsgList.Active()) TablaNomAsgList.First();
     int hueco = PrimerHuecoLibre(AsigProfs, MaxAsigProf, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaAsigProf);
-    HuecoInsertado = hueco;
+    Insercion insercion(HuecoInsertado, hueco);
     NNuevaLinea = t.RecordCount() + 1;
     Poner(t, "ID", hueco);
     Poner(t, "N", NNuevaLinea);
@@ -707,7 +720,7 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     if (CargaMasiva) return;
     int hueco = PrimerHuecoLibre(AsigDeparts, MaxAsigDepart, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaAsigDepart);
-    HuecoInsertado = hueco;
+    Insercion insercion(HuecoInsertado, hueco);
     if (NNuevaLinea <= 0) NNuevaLinea = t.RecordCount() + 1;
     t.FieldByName("MARCA")->SetAsBoolean(true);
     Poner(t, "DEPART", TablaDepart.Active() ? TablaDepart.FieldByName("DEP")->AsString() : "");

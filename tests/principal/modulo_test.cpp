@@ -607,3 +607,12 @@ TEST_F(Modulo, EditoresYMascarasNombranTablasYCamposDelModulo)
     EXPECT_EQ(EditoresColumna().size(), 2u + 2u + 14u + 11u + 14u + 3u + 5u + 1u + 9u);
     EXPECT_EQ(MascarasCampo().size(), 26u);
 }
+
+TEST_F(Modulo, UnErrorDeLaTablaEnElEventoNoDejaElHuecoPublicado)
+{
+    // The teachers table is closed, so the new line cannot read its teacher.
+    marco_.pagina = PaginaMarco::Profes;
+    dm_->TablaAsigEstruct.Open();
+    EXPECT_THROW(dm_->TablaAsigEstruct.Append(), ErrorBaseDatos);
+    EXPECT_EQ(dm_->HuecoInsertado, -1);
+}
