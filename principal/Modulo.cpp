@@ -586,6 +586,16 @@ void TDataMod::EnlazarEventos()
     TablaAsigDepart.BeforeDelete = h(&TDataMod::TablaAsigDepartBeforeDelete);
 }
 
+void TDataMod::FijarCarpetaPlantilla(const std::string &carpeta)
+{
+    DatabasePlanti.Carpeta = carpeta;
+    for (TTabla *t : {&TablaNomAsgPl, &TablaNivCurPl, &TablaAsigCurPl, &TablaNomAsgPlList,
+                      &TablaNivCurPlList}) {
+        t->Close();
+        t->SetDatabaseName(carpeta);
+    }
+}
+
 std::vector<TTabla *> TDataMod::Tablas()
 {
     return {&TablaAula, &TablaGrup, &TablaProf, &TablaNomAsg, &TablaTextosCelda, &TablaErrores,

@@ -55,6 +55,9 @@ public:
 
     // Closes every table of the module (a pending edit is posted first).
     void CerrarTablas();
+    // Points the template connection at another folder (the template chosen): the template
+    // tables are closed and open there from now on.
+    void FijarCarpetaPlantilla(const std::string &carpeta);
     // Every table component, in the module's order.
     std::vector<TTabla *> Tablas();
     // The component by its name ("TablaProf"); null when none.

@@ -532,8 +532,9 @@ TEST_F(Modulo, FilaConIdFueraDeRangoSeBorraSinTocarLosArrays)
 
 TEST_F(Modulo, PlantillasRechazanCursoYAsignaturaRepetidos)
 {
-    const std::string pl = carpeta_ / "plantillas/general";
+    const std::string pl = carpeta_ / "plantillas/ESO";
     fs::create_directories(pl);
+    dm_->FijarCarpetaPlantilla(pl);
     auto crear = [&pl](const char *nombre, std::vector<dbf::DefCampo> campos) {
         TTabla t;
         t.SetDatabaseName(pl);
