@@ -660,7 +660,14 @@ bool TTabla::Alta(bool alFinal)
     modificado_ = false;
     posteadoEnAlta_ = false;
     Avisar(TEventoDatos::EstadoCambiado, nullptr);
-    bool seguir = EjecutarAbortable(OnNewRecord);
+    bool seguir;
+    try {
+        seguir = EjecutarAbortable(OnNewRecord);
+    } catch (...) {
+        // Any other failure of the handler also leaves no new row behind.
+        if (Active() && estado_ == dsInsert) Cancel();
+        throw;
+    }
     if (!Active()) return false;
     if (!seguir) {
         if (estado_ == dsInsert) Cancel();

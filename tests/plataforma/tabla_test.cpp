@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -341,6 +342,12 @@ TEST_F(Tablas, AbortosSilenciosos)
     EXPECT_EQ(t.State(), dsBrowse);
     EXPECT_EQ(t.RegistroFisico(), recno);
     EXPECT_EQ(t.RecordCount(), 5);
+
+    // A failure of the handler reaches the caller, with the new row dropped.
+    t.OnNewRecord = [](TTabla &) { throw std::runtime_error("'x' no es un entero"); };
+    EXPECT_THROW(t.Insert(), std::runtime_error);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.RegistroFisico(), recno);
 
     // The handler moves away: the untouched new row is dropped.
     t.OnNewRecord = [](TTabla &x) { x.First(); };
