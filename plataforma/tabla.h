@@ -11,6 +11,14 @@
 // that field. Key order is cp1252 byte order, case-sensitive, blank-padded; ties keep the
 // physical record order.
 //
+// The store is read from the file when the first cursor opens it and let go when the last one
+// closes; every post, append and delete is written into the file in place at once, and only the
+// whole-table operations (create, empty) rewrite it, through a temporary file.
+//
+// Pending edits: moving, Refresh, Close, SetIndexName, SetFilter/SetFiltered, SetRange and
+// FindKey post a modified edit or new row first, and drop an untouched one (what OnNewRecord sets
+// does not count as a change); when that post is refused the move does not happen.
+//
 // Errors of use (a field that does not exist, a value that does not convert, writing a field
 // outside edit mode, a damaged file) throw ErrorBaseDatos, as the engine raised its exceptions.
 //
