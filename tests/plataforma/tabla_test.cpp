@@ -679,3 +679,28 @@ TEST_F(Tablas, CrearVaciarBorrarYRenombrar)
     EXPECT_FALSE(t.Exists());
     EXPECT_THROW(t.Open(), ErrorBaseDatos);
 }
+
+TEST_F(Tablas, EnlacesDeVistas)
+{
+    TTabla t;
+    Abrir(t, "N");
+    Llenar(t);
+    std::vector<std::string> log;
+    int id = t.AnadirEnlace([&log](TEventoDatos ev, TCampo *c) {
+        const char *n[] = {"campo", "datos", "estado"};
+        log.push_back(std::string(n[static_cast<int>(ev)]) + (c ? " " + c->FieldName() : ""));
+    });
+    t.First();
+    ASSERT_TRUE(t.Edit());
+    t.FieldByName("ABREV")->SetAsString("Q");
+    t.Cancel();
+    EXPECT_EQ(log, (V{"datos", "estado", "datos", "campo ABREV", "estado", "datos"}));
+    log.clear();
+    t.DisableControls();
+    t.Next();
+    t.EnableControls();
+    EXPECT_EQ(log, (V{"estado", "datos"}));
+    t.QuitarEnlace(id);
+    t.Next();
+    EXPECT_EQ(log.size(), 2u);
+}
