@@ -11,6 +11,7 @@
 // A handler that refuses an operation throws Abortar, which cancels it without a message.
 
 #include "plataforma/tabla.h"
+#include "principal/camposmodulo.h"
 #include "principal/serviciosmarco.h"
 
 #include <string>
@@ -27,20 +28,6 @@ struct TBaseDatos {
     std::string DriverName;
     std::string Carpeta;
     bool Connected = false;
-};
-
-// The editor a grid shows for one column of a table: a named custom editor on the form that shows
-// the grid, or a check box with its checked and unchecked values.
-struct EditorColumna {
-    std::string tabla, campo;
-    std::string editor;                  // empty for a check box
-    std::string marcado, desmarcado;
-};
-
-// An input mask of a field, in picture syntax: '#' one digit, [..] optional, *n[..] up to n of
-// those listed, {..} one of the alternatives. It fills in automatically and validates the field.
-struct MascaraCampo {
-    std::string tabla, campo, mascara;
 };
 
 class TDataMod {
@@ -113,7 +100,3 @@ private:
 };
 
 extern TDataMod *DataMod;
-
-// The column editors and the input masks of the module's tables, for the grids over them.
-const std::vector<EditorColumna> &EditoresColumna();
-const std::vector<MascaraCampo> &MascarasCampo();
