@@ -100,8 +100,9 @@ std::vector<DefPresentacion> CamposNivCurPl()
     return {P("NIVCUR", "Nivel/Curso", 8), P("NIVEL", "", 5), P("CURSO", "", 3)};
 }
 
-// The name looked up from the subject-name template is not a field of the file; the grid over
-// this table shows it beside ABREV.
+// The subject's name (NOMBRE of the subject-name template row with this ABREV, shown second at
+// width 30 with the label "Nombre") is not a field of the file, and the table layer has no
+// looked-up fields: whoever builds the grid over this table adds that column.
 std::vector<DefPresentacion> CamposAsigCurPl()
 {
     return {P("N"), H("ABREV", "Abrev"), H("NIVCUR"), H("BLOQUE"), H("NHORAS"), H("SESIONES")};
