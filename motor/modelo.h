@@ -7,6 +7,8 @@
 // Text fields are cp1252 bytes, NUL-terminated within their fixed width. The byte layout of the
 // data-set file is produced by its own codec, never by dumping these structs.
 
+#include "motor/traducir.h"
+
 #include <cstdint>
 #include <string>
 
@@ -281,3 +283,10 @@ void VaciarDatos();
 void VaciarSolucion(int vaciarTextos);
 void VaciarAuxLineasAsig();
 void LiberarBloqueConex(TBloqueConex &b); // frees its line list and grid
+
+// --- Connection keys, grids and their analysis ---------------------------------------------------
+extern signed char LineasPorConex[MaxConex];     // lines listed under each connection number
+extern int ConexRedistribuir;                    // its previous grid is not kept; NINGUNO if none
+extern int ContadorBloques;                      // running block number of the grid being built
+extern int EstadoAnalisisConex[10];              // resume counters of the analysis, per grid row
+extern int ColumnasMovibles[NumCeldasSemana];    // 1 for a column the analysis may move
