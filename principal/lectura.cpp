@@ -1,6 +1,9 @@
 #include "principal/lectura.h"
 
+#include "motor/busquedas.h"
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/binario.h"
 #include "plataforma/mensajes.h"
@@ -19,8 +22,9 @@ namespace lectura {
 
 std::string Mensaje(const char *clave, const char *defecto)
 {
-    (void)clave;
-    return defecto;
+    char texto[TamBufferMensaje];
+    Traducir(clave, defecto, texto);
+    return texto;
 }
 
 void Avisar(const char *clave, const char *defecto)
@@ -350,28 +354,10 @@ void Sanear(Lectura &x)
 
 // --- Look-ups over the arrays as read ----------------------------------------------------------
 
-// Whether a name fits an abbreviation pattern ("*" all, "AB*" a prefix, "*2" anywhere).
-bool CoincidePatron(const char *patron, const char *nombre)
+int BuscarEn(TRecurso *arr, int &cuenta, const char *abrev)
 {
-    std::string_view p(patron), n(nombre);
-    if (p == n || p == "*") return true;
-    std::size_t ultimo = p.rfind('*');
-    if (ultimo != std::string_view::npos && ultimo == p.size() - 1)
-        return n.substr(0, ultimo) == p.substr(0, ultimo);
-    if (ultimo == 0) return n.find(p.substr(1)) != std::string_view::npos;
-    return false;
-}
-
-// The ID of the first record below n whose abbreviation equals the text; INDETERMINADO when the
-// text fits one as a pattern; NINGUNO otherwise or for an empty text.
-int BuscarAbreviatura(const TRecurso *arr, int n, const char *abrev)
-{
-    if (!abrev[0]) return NINGUNO;
-    for (int i = 0; i < n; ++i)
-        if (std::strcmp(arr[i].ABREV, abrev) == 0) return arr[i].ID;
-    for (int i = 0; i < n; ++i)
-        if (CoincidePatron(abrev, arr[i].ABREV)) return INDETERMINADO;
-    return NINGUNO;
+    PNumRecursos = &cuenta;
+    return BuscarRecurso(arr, abrev, -1);
 }
 
 // --- Commit ------------------------------------------------------------------------------------
@@ -433,7 +419,7 @@ void OpcionesDeLasLineas(const Lectura &x)
 {
     for (int i = 0; i < NumLineasAsig; ++i) {
         TLineaAsig &l = LineasAsig[i];
-        l.IdAula = BuscarAbreviatura(Aulas, NumAulas, l.AULA);
+        l.IdAula = BuscarEn(Aulas, NumAulas, l.AULA);
         if (l.IdAula == INDETERMINADO) UsarAulaIndeterminada = 1;
         if (l.IdProfe == INDETERMINADO) UsarProfIndeterminado = 1;
         if (l.NCONFLEX < INDETERMINADO) UsarConexFlexibles = 1;
@@ -469,21 +455,6 @@ void CopiarAsigDeparts(const std::vector<TAsigDepart> &origen)
         if (AsigDeparts[i].ID != NINGUNO) NumAsigDepart = i + 1;
 }
 
-TCeldaConex CeldaVacia()
-{
-    TCeldaConex c{};
-    c.Linea = NINGUNO;
-    c.Longitud = 255;
-    c.Posicion = -1;
-    c.Tamano = -1;
-    c.Desplazamiento = 0;
-    c.Conexion = NINGUNO;
-    c.Bloque = NINGUNO;
-    c.Inicio = -1;
-    c.NumSesion = -1;
-    return c;
-}
-
 // Each stored grid is laid out again at the full width of the week, its other cells empty.
 void CopiarConexiones(const Lectura &x)
 {
@@ -495,7 +466,7 @@ void CopiarConexiones(const Lectura &x)
         int porFila = b.NumColumnas + 1;
         int total = (b.NumFilas + 1) * x.ancho + 1;
         b.Celdas = new TCeldaConex[total];
-        for (int i = 0; i < total; ++i) b.Celdas[i] = CeldaVacia();
+        for (int i = 0; i < total; ++i) IniciarCeldaConex(&b.Celdas[i]);
         for (int f = 0; f <= b.NumFilas; ++f)
             for (int c = 0; c < porFila; ++c) b.Celdas[f * x.ancho + c] = celdas[f * porFila + c];
         b.NumColumnas = x.ancho;
@@ -549,15 +520,12 @@ void CopiarSesiones(const Lectura &x)
     }
 }
 
-// A session or free text placed at the second half of an hour also shows half hours in use.
+// A session placed at the second half of an hour also shows half hours in use.
 void MediasHorasColocadas()
 {
     const int dia = NumHoras * 2;
     for (int k = 0; k <= UltimaSesion; ++k)
         if (Sesiones[k].Inicio > 0 && Sesiones[k].Inicio % dia % 2 == 1) UsarMediasHoras = 1;
-    for (int i = 0; i < NumTextosLibres; ++i)
-        if (TextosLibres[i].Inicio > 0 && TextosLibres[i].Inicio % dia % 2 == 1)
-            UsarMediasHoras = 1;
 }
 
 void CopiarTextosLibres(const Lectura &x)
@@ -566,9 +534,9 @@ void CopiarTextosLibres(const Lectura &x)
         TextosLibres[i] = x.textos[i];
         if (x.version != 'H') continue;
         const Duenos &d = x.duenosH[i];
-        TextosLibres[i].Profe = BuscarAbreviatura(Profes, NumProfes, d.profe);
-        TextosLibres[i].Grupo = BuscarAbreviatura(Grupos, NumGrupos, d.grupo);
-        TextosLibres[i].Aula = BuscarAbreviatura(Aulas, NumAulas, d.aula);
+        TextosLibres[i].Profe = BuscarEn(Profes, NumProfes, d.profe);
+        TextosLibres[i].Grupo = BuscarEn(Grupos, NumGrupos, d.grupo);
+        TextosLibres[i].Aula = BuscarEn(Aulas, NumAulas, d.aula);
     }
 }
 
@@ -590,9 +558,9 @@ void LeerArchivoComentarios()
         std::memcpy(abrev, r + 1, 5);
         TTextoRecurso &t = TextosRecurso[i];
         t.Tipo = tipo;
-        if (tipo == 'P') t.ID = BuscarAbreviatura(Profes, NumProfes, abrev);
-        if (tipo == 'G') t.ID = BuscarAbreviatura(Grupos, NumGrupos, abrev);
-        if (tipo == 'A') t.ID = BuscarAbreviatura(Aulas, NumAulas, abrev);
+        if (tipo == 'P') t.ID = BuscarEn(Profes, NumProfes, abrev);
+        if (tipo == 'G') t.ID = BuscarEn(Grupos, NumGrupos, abrev);
+        if (tipo == 'A') t.ID = BuscarEn(Aulas, NumAulas, abrev);
         std::memset(t.Texto, 0, sizeof t.Texto);
         std::size_t n = strnlen(r + 6, 299);
         std::memcpy(t.Texto, r + 6, n);

@@ -7,8 +7,8 @@
 
 namespace lectura {
 
-// The text of a message. Until the program's message lookup is linked in this gives the Spanish
-// default; every call keeps its key so the lookup can take over without touching the callers.
+// The text of a message from the language file (its Spanish default when none), line breaks
+// converted.
 std::string Mensaje(const char *clave, const char *defecto);
 
 // A stop box with the title TituloAtencion.
