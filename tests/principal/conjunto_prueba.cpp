@@ -316,7 +316,7 @@ void PruebaArchivos::SetUp()
 void PruebaArchivos::TearDown()
 {
     RutaDatos.clear();
-    CarpetaTrabajo = ".";
+    CarpetaTrabajo.assign(1, '.');
 }
 
 std::string PruebaArchivos::Leer(const std::string &ruta)
