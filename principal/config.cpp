@@ -390,8 +390,6 @@ void PonerConfigPorDefecto(int modo)
     for (int &c : Cortes) c = 0;
     MaxHorasProfDia = 5;
     MinHorasProfDia = 2;
-    std::error_code ec;
-    UltimaCarpetaDatos = std::filesystem::current_path(ec).string() + "/";
     Copiar(TextoHorario, "HORARIO");
     Copiar(TextoProfesor, "PROFESOR");
     Copiar(TextoGrupo, "GRUPO");
@@ -416,6 +414,8 @@ void PonerConfigPorDefecto(int modo)
     Copiar(NombreRespaldo, "RESPALDO");
     MinutosRespaldo = 10.0;
     if (modo == 1) {
+        std::error_code ec;
+        UltimaCarpetaDatos = std::filesystem::current_path(ec).string() + "/";
         Copiar(NombreIdioma, "Castellano");
         for (std::string &h : Historia) h.clear();
     }

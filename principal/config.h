@@ -89,7 +89,8 @@ void LeerConfig(int modo);
 void EscribirConfig(int modo);
 std::string RutaConfig(int modo);
 
-// Every setting to its default; in mode 1 also the language and the history.
+// Every setting to its default; in mode 1 also the last data folder, the language and the
+// history, which a data set's own file never changes.
 void PonerConfigPorDefecto(int modo);
 
 // The common defaults of one view: codes "As4", "Pr4", "Gr", every rectangle zero. The fonts,
