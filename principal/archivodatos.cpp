@@ -13,14 +13,8 @@
 #include <filesystem>
 
 char FirmaArchivo[36] = "DOVIRA-VL.00E";
-std::string RutaDatos;
-std::string NombreDatos;
 std::string UltimaCarpetaDatos;
-std::string CarpetaTrabajo = ".";
 int SesionesMitadHora = 0;
-char TituloAtencion[50] = "Atenci\xF3n";
-char TituloAdvertencia[50] = "Advertencia";
-char TituloInformacion[50] = "Informaci\xF3n";
 
 std::function<int(const std::string &)> LeerVersionAntigua;
 std::function<void()> RellenarTablasLeidas;

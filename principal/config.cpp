@@ -17,15 +17,10 @@ TConfHorario ConfHorarios[NumConfHorarios];
 TFuenteCfg FuenteRejilla = {0, "Arial", 8};
 char NombreRespaldo[256] = "RESPALDO";
 double MinutosRespaldo = 10.0;
-char NombreIdioma[41] = "Castellano";
 char PlantillaActual[41];
 char TextoHorario[21] = "HORARIO", TextoProfesor[21] = "PROFESOR", TextoGrupo[21] = "GRUPO",
      TextoAula[21] = "AULA";
-char NombresDias[7][21] = {"LUNES", "MARTES", "MIERCOLES", "JUEVES",
-                           "VIERNES", "SABADO", "DOMINGO"};
 TFilaHora FilasHoras[NumFilasHoras];
-int AnchoPanelInfo = 300, AltoPanelSol = 384;
-int AltoPanelSolSinErrores = 384;
 int SplitNomAsgPl = 450, SplitCursosPl = 540;
 int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
 int AnchoVentanaPrincipal = 1000, AltoVentanaPrincipal = 740, AltoPantalla = 768;

@@ -368,3 +368,29 @@ TEST(Tramos, SeRehacenDesdeLosCortes)
     for (int &x : Cortes) x = 0;
     NumHoras = 6;
 }
+
+TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
+{
+    std::string b = EscribirFixture("curso.dat");
+    Escribir(Ruta("corto.dat"), b.substr(0, b.size() / 2));
+    int tablas = 0, avisos = 0;
+    std::vector<int> recuperadas;
+    RellenarTablasLeidas = [&] { ++tablas; };
+    AlLeerArchivoDatos = [&] { ++avisos; };
+    RecuperarIndeterminadoAlLeer = [&](int k) { recuperadas.push_back(k); };
+    ProgresoGrabado progreso;
+    EXPECT_EQ(LeerArchivoDatos(Ruta("corto.dat").c_str()), 0);
+    EXPECT_EQ(tablas + avisos, 0);
+    EXPECT_TRUE(recuperadas.empty());
+    EXPECT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    RellenarTablasLeidas = nullptr;
+    AlLeerArchivoDatos = nullptr;
+    RecuperarIndeterminadoAlLeer = nullptr;
+    EXPECT_EQ(tablas, 1);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(recuperadas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_GE(progreso.textos.size(), 2u);
+    EXPECT_EQ(*(progreso.textos.end() - 2), " - Trabajando . . .: " + Ruta("curso.dat"));
+    EXPECT_EQ(progreso.textos.back(), "");
+    EXPECT_FALSE(progreso.cursor.back());
+}
