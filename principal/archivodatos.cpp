@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 char FirmaArchivo[36] = "DOVIRA-VL.00E";
 std::string UltimaCarpetaDatos;
@@ -161,9 +162,20 @@ int EscribirArchivoDatos(const char *Ruta)
     TextoEstado(lectura::Mensaje("STrabajando", " - Trabajando . . .") + ": " + ruta);
     CursorOcupado(true);
     NumTextosLibres = ContarTextosLibres();
-    bool escrito = archivos::EscribirTodo(ruta, ContenidoArchivoDatos());
+    std::string contenido;
+    bool memoria = true;
+    try {
+        contenido = ContenidoArchivoDatos();
+    } catch (const std::bad_alloc &) {
+        memoria = false;
+    }
+    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido);
     TextoEstado("");
     CursorOcupado(false);
+    if (!memoria) {
+        AvisarMemoriaInsuf("EN ESCRIBIR");
+        return 0;
+    }
     if (!escrito) {
         CajaMensaje(lectura::Mensaje("SImposibleEscribir", "Imposible escribir archivo."),
                     TituloAtencion, MB_OK | MB_ICONSTOP);

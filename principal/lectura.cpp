@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -455,20 +456,36 @@ void CopiarAsigDeparts(const std::vector<TAsigDepart> &origen)
         if (AsigDeparts[i].ID != NINGUNO) NumAsigDepart = i + 1;
 }
 
-// Each stored grid is laid out again at the full width of the week, its other cells empty.
-void CopiarConexiones(const Lectura &x)
+using Rejillas = std::vector<std::unique_ptr<TCeldaConex[]>>;
+
+// Each stored grid laid out again at the full width of the week, its other cells empty; allocated
+// before anything in memory changes. False when memory runs out.
+bool PrepararRejillas(const Lectura &x, Rejillas &rejillas)
 {
+    rejillas.resize(MaxConex);
     for (int n = 0; n < MaxConex; ++n) {
-        TBloqueConex &b = BloquesConex[n];
-        b = x.conex[n];
+        const TBloqueConex &b = x.conex[n];
         const auto &celdas = x.celdas[n];
         if (celdas.empty()) continue;
         int porFila = b.NumColumnas + 1;
         int total = (b.NumFilas + 1) * x.ancho + 1;
-        b.Celdas = new TCeldaConex[total];
-        for (int i = 0; i < total; ++i) IniciarCeldaConex(&b.Celdas[i]);
+        rejillas[n].reset(new (std::nothrow) TCeldaConex[total]);
+        if (!rejillas[n]) return false;
+        TCeldaConex *r = rejillas[n].get();
+        for (int i = 0; i < total; ++i) IniciarCeldaConex(&r[i]);
         for (int f = 0; f <= b.NumFilas; ++f)
-            for (int c = 0; c < porFila; ++c) b.Celdas[f * x.ancho + c] = celdas[f * porFila + c];
+            for (int c = 0; c < porFila; ++c) r[f * x.ancho + c] = celdas[f * porFila + c];
+    }
+    return true;
+}
+
+void CopiarConexiones(const Lectura &x, Rejillas &rejillas)
+{
+    for (int n = 0; n < MaxConex; ++n) {
+        TBloqueConex &b = BloquesConex[n];
+        b = x.conex[n];
+        if (!rejillas[n]) continue;
+        b.Celdas = rejillas[n].release();
         b.NumColumnas = x.ancho;
     }
 }
@@ -567,7 +584,7 @@ void LeerArchivoComentarios()
     }
 }
 
-void Confirmar(const Lectura &x)
+void Confirmar(const Lectura &x, Rejillas &rejillas)
 {
     HayErrores = 0;
     LeerConfig(2);
@@ -586,7 +603,7 @@ void Confirmar(const Lectura &x)
     OpcionesDeLasLineas(x);
     CopiarAsigProfs(x.asigProfs);
     if (x.version >= 'L') CopiarAsigDeparts(x.asigDeparts);
-    CopiarConexiones(x);
+    CopiarConexiones(x, rejillas);
     std::memcpy(ComentDatos, x.comentDatos.data(), registros::TamComentario);
     CopiarSesiones(x);
     std::memcpy(ComentSolucion, x.comentSolucion.data(), registros::TamComentario);
@@ -603,6 +620,24 @@ void Confirmar(const Lectura &x)
     RehacerClaves = 1;
     NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
     UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
+}
+
+enum class Resultado { Leido, Incompatible, SinMemoria };
+
+// Reads every block into the staging copy and, when the whole file is good and the grids could be
+// allocated, puts it in the store.
+Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
+{
+    try {
+        if (f != Fallo::Ninguno || !LeerBloques(contenido, x)) return Resultado::Incompatible;
+        Sanear(x);
+        Rejillas rejillas;
+        if (!PrepararRejillas(x, rejillas)) return Resultado::SinMemoria;
+        Confirmar(x, rejillas);
+        return Resultado::Leido;
+    } catch (const std::bad_alloc &) {
+        return Resultado::SinMemoria;
+    }
 }
 
 } // namespace
@@ -633,18 +668,13 @@ int LeerFormatoActualDe(std::string_view contenido)
     }
     TextoEstado(Mensaje("STrabajando", " - Trabajando . . .") + ": " + RutaDatos);
     CursorOcupado(true);
-    bool bien = f == Fallo::Ninguno && LeerBloques(contenido, x);
-    if (bien) {
-        Sanear(x);
-        Confirmar(x);
-    }
+    Resultado r = LeerYConfirmar(contenido, f, x);
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);
-    if (!bien) {
-        Avisar("SArchivNoComp", "Archivo incompatible.");
-        return 0;
-    }
+    if (r == Resultado::Incompatible) Avisar("SArchivNoComp", "Archivo incompatible.");
+    if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
+    if (r != Resultado::Leido) return 0;
     if (RellenarTablasLeidas) RellenarTablasLeidas();
     if (AlLeerArchivoDatos) AlLeerArchivoDatos();
     return 1;
