@@ -436,6 +436,7 @@ void LeerConfig(int modo)
     std::string ruta = ArchivoExistente(modo);
     if (modo == 2) {
         if (ruta.empty()) return;
+        if (!std::ifstream(ruta, std::ios::binary)) return;
         if (TamanoArchivo(ruta) < TamConfigMinimo || !FirmaBuena(Cabeza(ruta, 20))) {
             archivos::Borrar(ruta);
             return;

@@ -87,6 +87,8 @@ extern std::function<void(int)> AlLeerConfig;
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG.
 void LeerConfig(int modo);
 void EscribirConfig(int modo);
+// The path of a mode's file: CarpetaTrabajo/SELTAVIO.CFG, or RutaDatos with the extension ".CFG"
+// ("" without a data set); mode 2 refreshes NombreDatos from RutaDatos on the way.
 std::string RutaConfig(int modo);
 
 // Every setting to its default; in mode 1 also the last data folder, the language and the
