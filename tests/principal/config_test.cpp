@@ -277,3 +277,19 @@ TEST_F(Config, VistasPorDefecto)
     EXPECT_STREQ(FilasHoras[1].Texto, "1\xBD");
     EXPECT_STREQ(FilasHoras[39].Minutos, "30");
 }
+
+TEST_F(Config, ElDelProgramaMaloSeBorraTrasPonerLosValoresPorDefecto)
+{
+    CambiarAjustes();
+    std::string b = ArchivoPrograma();
+    b[0] = 'X';
+    Escribir(Ruta("SELTAVIO.CFG"), b);
+    LeerConfig(1);
+    EXPECT_FALSE(std::filesystem::exists(Ruta("SELTAVIO.CFG")));
+    EXPECT_STREQ(TextoAula, "AULA");
+    EXPECT_STREQ(NombreIdioma, "Castellano");
+
+    CarpetaTrabajo = Ruta("no_existe");
+    EscribirConfig(1);   // silently not written
+    EXPECT_FALSE(std::filesystem::exists(Ruta("no_existe")));
+}
