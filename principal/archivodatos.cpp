@@ -8,8 +8,6 @@
 #include "principal/registros.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <new>
 
