@@ -394,3 +394,26 @@ TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
     EXPECT_EQ(progreso.textos.back(), "");
     EXPECT_FALSE(progreso.cursor.back());
 }
+
+TEST_F(ArchivoDatos, UnArchivoDanadoNuncaSeLeeFueraDeLosArrays)
+{
+    const std::string b = EscribirFixture("curso.dat");
+    unsigned semilla = 12345;
+    auto azar = [&semilla] {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) & 0xFFFFFF;
+    };
+    int leidos = 0;
+    for (int vuelta = 0; vuelta < 300; ++vuelta) {
+        std::string c = b;
+        for (int k = 0; k < 8; ++k) c[azar() % c.size()] = static_cast<char>(azar());
+        Escribir(Ruta("d.dat"), c);
+        leidos += LeerArchivoDatos(Ruta("d.dat").c_str());
+        for (int s = 0; s <= UltimaSesion; ++s) {
+            const TSesion &x = Sesiones[s];
+            ASSERT_TRUE(x.Inicio == LIBRE || x.Inicio + (x.Longitud & 0xFF) <= NumDias * NumHoras * 2);
+            ASSERT_TRUE(x.Siguiente >= 0 && x.Siguiente <= UltimaSesion);
+        }
+    }
+    EXPECT_GT(leidos, 0);
+}
