@@ -16,7 +16,6 @@ std::string UltimaCarpetaDatos;
 int SesionesMitadHora = 0;
 
 std::function<int(const std::string &)> LeerVersionAntigua;
-std::function<void()> RellenarTablasLeidas;
 std::function<void(int)> RecuperarIndeterminadoAlLeer;
 std::function<void()> AlLeerArchivoDatos;
 

@@ -2,7 +2,8 @@
 // The data-set file: one binary file (".dat") holding a text header and the engine's record
 // blocks; the same format serves the saved states and the backup file. Its writer and its readers
 // (every version from 'H' on; older versions through LeerVersionAntigua), the configuration files
-// and the history that reading and writing keep up to date.
+// and the history that reading and writing keep up to date. A successful read also adds the
+// departments and free-text lines to the working tables "Depart.dbf" and "textocel.dbf".
 //
 // A file is read whole into a staging copy and checked before anything in memory changes: a
 // refused file leaves the data set, RutaDatos, the history and the configuration as they were.
@@ -58,9 +59,6 @@ void RehacerTramos();
 
 // Reads a file of versions '2' to 'G' (its path); 1 read, 0 refused (after its own message).
 extern std::function<int(const std::string &)> LeerVersionAntigua;
-// After a successful read: fills the working tables "Depart.dbf" (one row per department of the
-// teachers, "-" when none) and "textocel.dbf" (the lines of the free texts) from the arrays.
-extern std::function<void()> RellenarTablasLeidas;
 // Recovers the '*'-teacher bookkeeping of session k after it is read.
 extern std::function<void(int)> RecuperarIndeterminadoAlLeer;
 // After a successful read: the window title, the meter, the check mark of the automatic

@@ -11,6 +11,7 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/registros.h"
+#include "principal/tablasleidas.h"
 
 #include <array>
 #include <cstring>
@@ -675,7 +676,8 @@ int LeerFormatoActualDe(std::string_view contenido)
     if (r == Resultado::Incompatible) Avisar("SArchivNoComp", "Archivo incompatible.");
     if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
     if (r != Resultado::Leido) return 0;
-    if (RellenarTablasLeidas) RellenarTablasLeidas();
+    RellenarTablaDepart(true);
+    RellenarTablaTextosCelda();
     if (AlLeerArchivoDatos) AlLeerArchivoDatos();
     return 1;
 }

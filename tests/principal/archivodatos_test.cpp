@@ -1,6 +1,7 @@
 #include "conjunto_prueba.h"
 
 #include "motor/modelo.h"
+#include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 
 #include <gtest/gtest.h>
@@ -373,26 +374,87 @@ TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
 {
     std::string b = EscribirFixture("curso.dat");
     Escribir(Ruta("corto.dat"), b.substr(0, b.size() / 2));
-    int tablas = 0, avisos = 0;
+    int avisos = 0;
     std::vector<int> recuperadas;
-    RellenarTablasLeidas = [&] { ++tablas; };
     AlLeerArchivoDatos = [&] { ++avisos; };
     RecuperarIndeterminadoAlLeer = [&](int k) { recuperadas.push_back(k); };
     ProgresoGrabado progreso;
     EXPECT_EQ(LeerArchivoDatos(Ruta("corto.dat").c_str()), 0);
-    EXPECT_EQ(tablas + avisos, 0);
+    EXPECT_EQ(avisos, 0);
     EXPECT_TRUE(recuperadas.empty());
     EXPECT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
-    RellenarTablasLeidas = nullptr;
     AlLeerArchivoDatos = nullptr;
     RecuperarIndeterminadoAlLeer = nullptr;
-    EXPECT_EQ(tablas, 1);
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(recuperadas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     ASSERT_GE(progreso.textos.size(), 2u);
     EXPECT_EQ(*(progreso.textos.end() - 2), " - Trabajando . . .: " + Ruta("curso.dat"));
     EXPECT_EQ(progreso.textos.back(), "");
     EXPECT_FALSE(progreso.cursor.back());
+}
+
+// --- The working tables rebuilt from the data ----------------------------------------------------
+
+namespace {
+
+void CrearTabla(const std::string &carpeta, const char *nombre, std::vector<dbf::DefCampo> campos)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName(nombre);
+    t.FieldDefs = std::move(campos);
+    t.CreateTable();
+}
+
+std::vector<std::string> Filas(const std::string &carpeta, const char *nombre, const char *campo)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName(nombre);
+    t.Open();
+    std::vector<std::string> filas;
+    for (t.First(); !t.Eof(); t.Next()) filas.push_back(t.FieldByName(campo)->AsString());
+    t.Close();
+    return filas;
+}
+
+} // namespace
+
+TEST_F(ArchivoDatos, DepartamentosYTextosDeCeldaSeAnadenAlLeer)
+{
+    LlenarConjuntoPrueba();
+    std::strcpy(Profes[1].DEPART, "");
+    std::strcpy(TextosLibres[3].Texto[0], "Reuni\xF3n");   // a line twice: one row
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    std::string b = Leer(Ruta("curso.dat"));
+    Escribir(Ruta("corto.dat"), b.substr(0, b.size() - 10));
+
+    CrearTabla(carpeta.Ruta(), "Depart.dbf",
+               {dbf::CampoTexto("DEP", 40), dbf::CampoEntero16("NPROFES"),
+                dbf::CampoReal("THORAS"), dbf::CampoTexto("CLAVE", 20)});
+    CrearTabla(carpeta.Ruta(), "textocel.dbf", {dbf::CampoTexto("TEXTO", 25)});
+    EXPECT_EQ(LeerArchivoDatos(Ruta("corto.dat").c_str()), 0);
+    EXPECT_TRUE(Filas(carpeta.Ruta(), "Depart.dbf", "DEP").empty());
+
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Filas(carpeta.Ruta(), "Depart.dbf", "DEP"), (V{"MATEM\xC1TICAS", "-", "LENGUA"}));
+    EXPECT_EQ(Filas(carpeta.Ruta(), "textocel.dbf", "TEXTO"), (V{"Reuni\xF3n", "fin"}));
+
+    // Read again without re-creating the tables: nothing is added twice.
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    EXPECT_EQ(Filas(carpeta.Ruta(), "Depart.dbf", "DEP").size(), 3u);
+    EXPECT_EQ(Filas(carpeta.Ruta(), "textocel.dbf", "TEXTO").size(), 2u);
+}
+
+TEST_F(ArchivoDatos, SinProfesoresLaTablaDeDepartamentosTieneUnGuion)
+{
+    VaciarDatos();
+    VaciarSolucion(1);
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("vacio.dat").c_str()), 1);
+    CrearTabla(carpeta.Ruta(), "Depart.dbf", {dbf::CampoTexto("DEP", 40)});
+    ASSERT_EQ(LeerArchivoDatos(Ruta("vacio.dat").c_str()), 1);
+    EXPECT_EQ(Filas(carpeta.Ruta(), "Depart.dbf", "DEP"), std::vector<std::string>{"-"});
 }
 
 TEST_F(ArchivoDatos, UnArchivoDanadoNuncaSeLeeFueraDeLosArrays)
