@@ -104,10 +104,20 @@ std::vector<std::string> Partir(const std::string &s, char sep)
     return r;
 }
 
-} // namespace tablas
-
-
-namespace tablas {
+std::string TextoValor(const dbf::Estructura &e, int f, std::string_view fila)
+{
+    if (fila.empty()) return "";
+    const dbf::DefCampo &d = e.campos[static_cast<size_t>(f)];
+    if (EsNumero(d)) {
+        double v;
+        return dbf::LeerNumero(e, f, fila, v) ? FormatoNumero(v) : "";
+    }
+    if (d.tipo == 'L') {
+        bool b;
+        return dbf::LeerLogico(e, f, fila, b) ? (b ? "True" : "False") : "";
+    }
+    return dbf::LeerTexto(e, f, fila);
+}
 
 std::map<std::string, std::weak_ptr<AlmacenTabla>> &Almacenes()
 {

@@ -31,6 +31,8 @@ bool TextoANumero(std::string_view texto, double &v);
 inline bool EsNumero(const dbf::DefCampo &d) { return d.tipo == 'N' || d.tipo == 'F'; }
 std::string FormatoNumero(double v);
 int BuscarCampoFisico(const dbf::Estructura &e, std::string_view nombre);
+// A value as text: numbers as "%.15g", logicals as "True"/"False", null as "".
+std::string TextoValor(const dbf::Estructura &e, int campo, std::string_view fila);
 // Pieces of a list joined by `sep`, trimmed, empty ones left out.
 std::vector<std::string> Partir(const std::string &s, char sep);
 

@@ -11,6 +11,14 @@
 // that field. Key order is cp1252 byte order, case-sensitive, blank-padded; ties keep the
 // physical record order.
 //
+// The store is read from the file when the first cursor opens it and let go when the last one
+// closes; every post, append and delete is written into the file in place at once, and only the
+// whole-table operations (create, empty) rewrite it, through a temporary file.
+//
+// Pending edits: moving, Refresh, Close, SetIndexName, SetFilter/SetFiltered, SetRange and
+// FindKey post a modified edit or new row first, and drop an untouched one (what OnNewRecord sets
+// does not count as a change); when that post is refused the move does not happen.
+//
 // Errors of use (a field that does not exist, a value that does not convert, writing a field
 // outside edit mode, a damaged file) throw ErrorBaseDatos, as the engine raised its exceptions.
 //
@@ -25,6 +33,7 @@
 // Handlers may re-enter: post, move, empty or reload this and other tables. The layer re-checks
 // its own state after every handler it calls.
 
+#include "plataforma/campo.h"
 #include "plataforma/dbf.h"
 
 #include <cstdint>
@@ -39,16 +48,10 @@
 class TTabla;
 class AlmacenTabla;
 
-struct ErrorBaseDatos : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // Thrown by an event handler to cancel the operation without a message.
 struct Abortar {};
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey };
-
-enum TFieldType { ftString, ftFloat, ftBoolean };
 
 // Index definition. `campos` is one field name, several joined by ';', or, for an expression
 // index, character fields joined by '+' ("TURNO+NIVEL+CURSO+GRUPO"): the key is the fields
@@ -87,46 +90,6 @@ struct CondicionFiltro {
 // Registers the indexes of the table file at `ruta` (folder and name, found without regard to
 // case) for every cursor that opens it later.
 void RegistrarIndices(const std::string &ruta, const std::vector<DefIndice> &indices);
-
-// One field of an open table, as the current row (or the edit buffer) holds it. Owned by its
-// TTabla; valid until the table is opened again.
-class TCampo {
-public:
-    const std::string &FieldName() const { return def_.nombre; }
-    TFieldType DataType() const;
-    int Size() const;        // characters for text fields, 0 for the others
-    int DataSize() const;    // size of the value buffer: Size + 1, 8 for numbers, 2 for logicals
-    int Index() const { return indice_; }
-    const dbf::DefCampo &Definicion() const { return def_; }
-
-    std::string AsString() const;       // numbers as "%.15g", logicals as "True"/"False"
-    int AsInteger() const;              // numbers rounded; text must hold a whole number
-    double AsFloat() const;
-    bool AsBoolean() const;
-    bool IsNull() const;
-
-    void SetAsString(std::string_view v);   // a number field takes "1.5" or "1,5"; "" is null
-    void SetAsInteger(int v);
-    void SetAsFloat(double v);
-    void SetAsBoolean(bool v);
-    void Clear();
-
-    std::string DisplayLabel;
-    int DisplayWidth = 0;
-    bool Visible = true;
-
-private:
-    friend class TTabla;
-    TCampo(TTabla *t, int fisico, int indice, dbf::DefCampo def)
-        : tabla_(t), fisico_(fisico), indice_(indice), def_(std::move(def)) {}
-    void Escribir(const std::function<bool(const dbf::Estructura &, std::string &)> &poner,
-                  std::string_view mostrado);
-
-    TTabla *tabla_;
-    int fisico_;      // position in the file's field list
-    int indice_;      // position in this table's field list
-    dbf::DefCampo def_;
-};
 
 // Data events delivered to the links (grid models and the like), suppressed while controls are
 // disabled.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -342,6 +343,12 @@ TEST_F(Tablas, AbortosSilenciosos)
     EXPECT_EQ(t.RegistroFisico(), recno);
     EXPECT_EQ(t.RecordCount(), 5);
 
+    // A failure of the handler reaches the caller, with the new row dropped.
+    t.OnNewRecord = [](TTabla &) { throw std::runtime_error("'x' no es un entero"); };
+    EXPECT_THROW(t.Insert(), std::runtime_error);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.RegistroFisico(), recno);
+
     // The handler moves away: the untouched new row is dropped.
     t.OnNewRecord = [](TTabla &x) { x.First(); };
     EXPECT_FALSE(t.Append());
@@ -671,4 +678,29 @@ TEST_F(Tablas, CrearVaciarBorrarYRenombrar)
     t.DeleteTable();
     EXPECT_FALSE(t.Exists());
     EXPECT_THROW(t.Open(), ErrorBaseDatos);
+}
+
+TEST_F(Tablas, EnlacesDeVistas)
+{
+    TTabla t;
+    Abrir(t, "N");
+    Llenar(t);
+    std::vector<std::string> log;
+    int id = t.AnadirEnlace([&log](TEventoDatos ev, TCampo *c) {
+        const char *n[] = {"campo", "datos", "estado"};
+        log.push_back(std::string(n[static_cast<int>(ev)]) + (c ? " " + c->FieldName() : ""));
+    });
+    t.First();
+    ASSERT_TRUE(t.Edit());
+    t.FieldByName("ABREV")->SetAsString("Q");
+    t.Cancel();
+    EXPECT_EQ(log, (V{"datos", "estado", "datos", "campo ABREV", "estado", "datos"}));
+    log.clear();
+    t.DisableControls();
+    t.Next();
+    t.EnableControls();
+    EXPECT_EQ(log, (V{"estado", "datos"}));
+    t.QuitarEnlace(id);
+    t.Next();
+    EXPECT_EQ(log.size(), 2u);
 }
