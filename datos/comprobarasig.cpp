@@ -323,14 +323,22 @@ void ComprobarParentesis(const Revision &r)
         r.Fallo("SErrParentVac", "Par\xE9ntesis vac\xEDo en l\xEDnea n\xBA %d", 2);
 }
 
+// The row numbers of the lines while there are no work records (no connection keys built yet):
+// the slot's row in array order unless the walk of the sessions table says otherwise.
+int FilaSinTrabajo[MaxLineasAsig];
+
 // Step 3: the row numbers of the lines as the sessions table shows them.
 void RecontarLineas()
 {
+    if (!AuxLineasAsig)
+        for (int s = 0; s < MaxLineasAsig; ++s) FilaSinTrabajo[s] = s + 1;
     TTabla *t = Tablas().Asig;
     if (!t || !t->Active()) return;
     t->FlushBuffers();
-    if (!AuxLineasAsig) return;
-    RecorrerFilas(t, MaxLineasAsig, [](int id, int fila) { AuxLineasAsig[id].FilaTabla = fila; });
+    RecorrerFilas(t, MaxLineasAsig, [](int id, int fila) {
+        if (AuxLineasAsig) AuxLineasAsig[id].FilaTabla = fila;
+        else FilaSinTrabajo[id] = fila;
+    });
 }
 
 void RecontarNumLineasAsig()
@@ -366,8 +374,7 @@ void ComprobarLineaAsig(int hueco)
 {
     TLineaAsig &l = LineasAsig[hueco];
     if (l.ID == NINGUNO) return;
-    // Without work records (no connection keys built yet) a line shows as its slot's row.
-    const int fila = AuxLineasAsig ? AuxLineasAsig[hueco].FilaTabla : hueco + 1;
+    const int fila = AuxLineasAsig ? AuxLineasAsig[hueco].FilaTabla : FilaSinTrabajo[hueco];
     QuitarBlancos(l.ASIG);
     QuitarBlancos(l.GRUP);
     QuitarBlancos(l.PROF);
