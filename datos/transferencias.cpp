@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -199,31 +201,40 @@ void CargarTablaNomAsg()
     if (d.NomAsgList) d.NomAsgList->Open();
 }
 
-void GuardarRegistroNomAsg(int hueco)
+namespace {
+
+// The store of one name; fondo and fuente are the colours an empty colour text keeps.
+void GuardarNomAsig(TTabla &t, int hueco, int fondo, int fuente)
 {
-    TTabla *t = Tablas().NomAsg;
-    if (!t || hueco < 0 || hueco >= MaxNomAsig) return;
     TNomAsig &a = NomAsigs[hueco];
-    const int fondo = a.COLORFONDO, fuente = a.COLORFUENT;
     VaciarNomAsig(a);
-    Poner(a.ABREV, Leer(*t, "ABREV"));
+    Poner(a.ABREV, Leer(t, "ABREV"));
     a.ID = hueco;
-    FilaNomAsig[hueco] = LeerEntero(*t, "N");
-    Poner(a.NOMBRE, Leer(*t, "NOMBRE"));
-    Poner(a.ABREV8, Leer(*t, "ABREV8"));
-    a.POND = static_cast<signed char>(LeerEntero(*t, "POND"));
-    a.ACTIV = LeerEntero(*t, "ACTIV");
+    FilaNomAsig[hueco] = LeerEntero(t, "N");
+    Poner(a.NOMBRE, Leer(t, "NOMBRE"));
+    Poner(a.ABREV8, Leer(t, "ABREV8"));
+    a.POND = static_cast<signed char>(LeerEntero(t, "POND"));
+    a.ACTIV = LeerEntero(t, "ACTIV");
     for (int l = 0; l < NumLineasAsig; ++l) {
         if (LineasAsig[l].IdActiv == hueco) {
             a.ACTIV = 1;
             break;
         }
     }
-    a.COLORFONDO = LeerColor(*t, "COLORFONDO", fondo);
-    a.ESTILOFOND = LeerEntero(*t, "ESTILOFOND");
-    a.COLORFUENT = LeerColor(*t, "COLORFUENT", fuente);
+    a.COLORFONDO = LeerColor(t, "COLORFONDO", fondo);
+    a.ESTILOFOND = LeerEntero(t, "ESTILOFOND");
+    a.COLORFUENT = LeerColor(t, "COLORFUENT", fuente);
     AcotarColores(a, hueco);
     if (hueco >= NumNomAsig) NumNomAsig = hueco + 1;
+}
+
+} // namespace
+
+void GuardarRegistroNomAsg(int hueco)
+{
+    TTabla *t = Tablas().NomAsg;
+    if (!t || hueco < 0 || hueco >= MaxNomAsig) return;
+    GuardarNomAsig(*t, hueco, NomAsigs[hueco].COLORFONDO, NomAsigs[hueco].COLORFUENT);
 }
 
 void GuardarTablaNomAsg()
@@ -233,11 +244,18 @@ void GuardarTablaNomAsg()
     TTabla &t = *d.NomAsg;
     t.FlushBuffers();
     if (d.NomAsgList && d.NomAsgList->Active()) d.NomAsgList->Refresh();
-    for (int s = 0; s < MaxNomAsig; ++s) VaciarNomAsig(NomAsigs[s]);
+    // The table is the whole truth of the names: every slot is cleared, keeping only the colours
+    // that an empty colour text leaves as they were.
+    std::vector<std::pair<int, int>> colores(MaxNomAsig);
+    for (int s = 0; s < MaxNomAsig; ++s) {
+        colores[s] = {NomAsigs[s].COLORFONDO, NomAsigs[s].COLORFUENT};
+        VaciarNomAsig(NomAsigs[s]);
+    }
     NumNomAsig = 0;
-    RecorrerParaGuardar(t, [&t] {
+    RecorrerParaGuardar(t, [&] {
         const int hueco = LeerEntero(t, "ID");
-        if (hueco >= 0 && hueco < MaxNomAsig) GuardarRegistroNomAsg(hueco);
+        if (hueco >= 0 && hueco < MaxNomAsig)
+            GuardarNomAsig(t, hueco, colores[hueco].first, colores[hueco].second);
     });
     ComprobarNombresAsig();
     AjustarPaneles();
