@@ -88,6 +88,7 @@ void ComprobarNombresAsig()
 
 void ComprobarLineaNomAsig(int hueco)
 {
+    if (hueco < 0 || hueco >= MaxNomAsig) return;
     TNomAsig &a = NomAsigs[hueco];
     if (a.ID == NINGUNO) return;
     QuitarBlancos(a.ABREV);
@@ -276,6 +277,7 @@ void ComprobarAsigProf()
 
 void ComprobarLineaAsigProf(int hueco)
 {
+    if (hueco < 0 || hueco >= MaxAsigProf) return;
     TAsigProf &a = AsigProfs[hueco];
     if (a.ID == NINGUNO) return;
     QuitarBlancos(a.ASIG);

@@ -372,6 +372,7 @@ void ComprobarAsignaturas()
 
 void ComprobarLineaAsig(int hueco)
 {
+    if (hueco < 0 || hueco >= MaxLineasAsig) return;
     TLineaAsig &l = LineasAsig[hueco];
     if (l.ID == NINGUNO) return;
     const int fila = AuxLineasAsig ? AuxLineasAsig[hueco].FilaTabla : FilaSinTrabajo[hueco];

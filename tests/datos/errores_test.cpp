@@ -66,6 +66,26 @@ TEST_F(ErroresTest, VaciarErroresEmptiesTheTableAndTakesTheEngineReports)
     EstablecerReceptorErroresDatos({});
 }
 
+TEST_F(ErroresTest, OnlyTheResourceChecksClearHayErrores)
+{
+    // Clean data: none of the checks below finds a fault of its own.
+    AsigProfs[0].NGR[1] = 0;
+    for (int l = 0; l < NumLineasAsig; ++l) LineasAsig[l].TIPO = '\0';
+    std::strcpy(LineasAsig[5].SESICON, "2");
+    std::strcpy(LineasAsig[6].SESICON, "2");
+    CargarTablaAsig();
+    HayErrores = 1;
+    ComprobarNombresAsig();
+    EXPECT_EQ(HayErrores, 1);
+    ComprobarAsigProf();
+    EXPECT_EQ(HayErrores, 1);
+    ComprobarAsignaturas();
+    EXPECT_EQ(HayErrores, 1);
+    EXPECT_EQ(ComprobarTabla("Prof", -1), 0);
+    EXPECT_EQ(HayErrores, 0);
+    EXPECT_EQ(Errores().size(), 4u) << "headers only";
+}
+
 TEST_F(ErroresTest, ChecksOffWriteNothing)
 {
     Profes[ANA].ABREV[0] = '\0';

@@ -6,7 +6,7 @@
 
 namespace {
 
-using dbf::CampoEntero32;
+using dbf::CampoEntero16;
 using dbf::CampoTexto;
 
 struct Esquema {
@@ -16,7 +16,7 @@ struct Esquema {
 
 std::vector<Esquema> Esquemas()
 {
-    std::vector<dbf::DefCampo> asigProf = {CampoEntero32("N"), CampoEntero32("N2"), CampoEntero32("ID"),
+    std::vector<dbf::DefCampo> asigProf = {CampoEntero16("N"), CampoEntero16("N2"), CampoEntero16("ID"),
                                            CampoTexto("ASIG", 4), CampoTexto("NIVEL", 5),
                                            CampoTexto("CURSO", 3)};
     for (int c = 1; c <= 10; ++c) {
@@ -25,34 +25,34 @@ std::vector<Esquema> Esquemas()
     }
     return {
         {"Nomasg.dbf",
-         {CampoEntero32("N"), CampoEntero32("N2"), CampoEntero32("ID"), CampoTexto("ABREV", 4),
-          CampoTexto("ABREV8", 8), CampoTexto("NOMBRE", 40), CampoEntero32("POND"),
-          CampoEntero32("ACTIV"), CampoTexto("COLORFUENT", 10), CampoTexto("COLORFONDO", 10),
-          CampoEntero32("ESTILOFOND")}},
+         {CampoEntero16("N"), CampoEntero16("N2"), CampoEntero16("ID"), CampoTexto("ABREV", 4),
+          CampoTexto("ABREV8", 8), CampoTexto("NOMBRE", 40), CampoEntero16("POND"),
+          CampoEntero16("ACTIV"), CampoTexto("COLORFUENT", 10), CampoTexto("COLORFONDO", 10),
+          CampoEntero16("ESTILOFOND")}},
         {"prof.dbf",
-         {CampoEntero32("N"), CampoEntero32("ID"), CampoTexto("NOMBRE", 40), CampoTexto("ABREV", 4),
-          CampoEntero32("MAXHDIA"), CampoEntero32("MINHDIA"), CampoTexto("DEPART", 40),
+         {CampoEntero16("N"), CampoEntero16("ID"), CampoTexto("NOMBRE", 40), CampoTexto("ABREV", 4),
+          CampoEntero16("MAXHDIA"), CampoEntero16("MINHDIA"), CampoTexto("DEPART", 40),
           CampoTexto("PREF", 80), CampoTexto("CUAD1", 200), CampoTexto("CUAD2", 200)}},
         {"grup.DBF",
-         {CampoEntero32("N"), CampoEntero32("ID"), CampoTexto("ABREV", 4), CampoTexto("TURNO", 1),
+         {CampoEntero16("N"), CampoEntero16("ID"), CampoTexto("ABREV", 4), CampoTexto("TURNO", 1),
           CampoTexto("NIVEL", 5), CampoTexto("CURSO", 3), CampoTexto("GRUPO", 1),
-          CampoEntero32("MAXALUM"), CampoTexto("DESCRIP", 40), CampoTexto("PREF", 80),
+          CampoEntero16("MAXALUM"), CampoTexto("DESCRIP", 40), CampoTexto("PREF", 80),
           CampoTexto("CUAD1", 200), CampoTexto("CUAD2", 200)}},
         {"aula.DBF",
-         {CampoEntero32("N"), CampoEntero32("ID"), CampoTexto("ABREV", 4), CampoTexto("NOMBRE", 40),
-          CampoEntero32("MAXALUM"), CampoTexto("EDIFICIO", 1), CampoTexto("PREF", 80),
+         {CampoEntero16("N"), CampoEntero16("ID"), CampoTexto("ABREV", 4), CampoTexto("NOMBRE", 40),
+          CampoEntero16("MAXALUM"), CampoTexto("EDIFICIO", 1), CampoTexto("PREF", 80),
           CampoTexto("CUAD1", 200), CampoTexto("CUAD2", 200)}},
         {"asig.dbf",
-         {CampoEntero32("N"), CampoEntero32("N2"), CampoEntero32("ID"), CampoTexto("ASIG", 4),
+         {CampoEntero16("N"), CampoEntero16("N2"), CampoEntero16("ID"), CampoTexto("ASIG", 4),
           CampoTexto("GRUP", 4), CampoTexto("PROF", 4), CampoTexto("AULA", 4), CampoTexto("ACTIV", 4),
           CampoTexto("NALUM", 4), CampoTexto("NHORAS", 3), CampoTexto("SESI", 28), CampoTexto("TIPO", 1),
           CampoTexto("NCON", 3), CampoTexto("SESICON", 28), CampoTexto("NCONFLEX", 3),
           CampoTexto("NIVELCON", 2), CampoTexto("EDIFICIO", 1), CampoTexto("PREF", 80),
-          CampoEntero32("PROFN"), CampoEntero32("GRUPN"), CampoEntero32("AULAN")}},
+          CampoEntero16("PROFN"), CampoEntero16("GRUPN"), CampoEntero16("AULAN")}},
         {"AsigProf.DBF", asigProf},
         {"conex.dbf",
          {CampoTexto("ABREV", 4), CampoTexto("COLORFUENT", 10), CampoTexto("COLORFONDO", 10),
-          CampoEntero32("ESTILOFOND")}},
+          CampoEntero16("ESTILOFOND")}},
         {"errores.dbf",
          {CampoTexto("TEXTO", 100), CampoTexto("TABLA", 20), dbf::CampoEntero16("LINEA"),
           dbf::CampoEntero16("ITEM")}},
