@@ -204,12 +204,13 @@ double TotalNivel(const Revision &r)
     return static_cast<double>(suma) / (2 - UsarMediasHoras);
 }
 
-// Tests 20 to 28: a line in a flexible connection, compared with the others.
-void ComprobarConexFlexible(const Revision &r)
+bool ConAmbas(const TLineaAsig &x) { return Puesto(x.NCONFLEX) && Puesto(x.NCON); }
+
+// Tests 20 to 22: the level of a line in a flexible connection.
+void ComprobarNivelFlexible(const Revision &r)
 {
     const TLineaAsig &l = r.l;
-    if (!Puesto(l.NCONFLEX)) return;
-    auto conAmbas = [](const TLineaAsig &x) { return Puesto(x.NCONFLEX) && Puesto(x.NCON); };
+    auto conAmbas = ConAmbas;
     const bool ambas = conAmbas(l);
     // Two lines of one normal connection at one level of one flexible connection.
     if (ambas) {
@@ -234,6 +235,14 @@ void ComprobarConexFlexible(const Revision &r)
     if (l.PROF[0] == '*')
         r.Fallo("SErrProfIndetConF",
                 "Profesor indeterminado usado en conexi\xF3n flexible en l\xEDnea n\xBA %d", 8);
+}
+
+// Tests 23 to 28: the normal connections inside and outside a flexible one.
+void ComprobarNormalEnFlexible(const Revision &r)
+{
+    const TLineaAsig &l = r.l;
+    auto conAmbas = ConAmbas;
+    const bool ambas = conAmbas(l);
     const char *textoNUsa =
         "Conexi\xF3n %d usada como conexi\xF3n normal y como conexi\xF3n flexible en l\xEDnea n\xBA %d";
     if (r.OtraLinea([&](const TLineaAsig &x) { return conAmbas(x) && x.NCONFLEX == l.NCON; }, true) >= 0)
@@ -386,7 +395,10 @@ void ComprobarLineaAsig(int hueco)
     ComprobarReferencias(r);
     ComprobarHoras(r);
     ComprobarNumerosConexion(r);
-    ComprobarConexFlexible(r);
+    if (Puesto(l.NCONFLEX)) {
+        ComprobarNivelFlexible(r);
+        ComprobarNormalEnFlexible(r);
+    }
     ComprobarSesionesConex(r);
     ComprobarProfIndeterminado(r);
     if (Contiene(l.NHORAS, Media) || Contiene(l.SESI, Media) || Contiene(l.SESICON, Media))
