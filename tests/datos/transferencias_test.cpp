@@ -363,6 +363,11 @@ TEST_F(TransferenciasTest, FlagsAndControlsComeBackWhenALoadFails)
     EstablecerTablasDatos(t);
     EXPECT_THROW(GuardarTablaAsigProf(), ErrorBaseDatos);
     EXPECT_FALSE(grup.ControlsDisabled());
+    t.Errores = &grup;   // an error table without the error fields
+    EstablecerTablasDatos(t);
+    EXPECT_THROW(ComprobarNombresAsig(), ErrorBaseDatos);
+    EXPECT_EQ(enComprobacion, 0);
+    EXPECT_FALSE(grup.ControlsDisabled());
 }
 
 } // namespace
