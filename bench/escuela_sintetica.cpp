@@ -318,7 +318,7 @@ private:
         Copiar(l.NHORAS, std::to_string(horas));
         Copiar(l.SESI, sesi);
         l.NALUM = static_cast<short>(alumnos);
-        l.TIPO = ' ';
+        l.TIPO = 0;   // an ordinary session
         l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
         if (azar_.Probabilidad(5)) {   // now and then the first hour of the day is undesired
             const char codigo[4] = {'@', 'p', '0', '2'};
