@@ -473,6 +473,7 @@ void IntercambiarClaves(int a, int b)
 
 float DificultadExtra(int linea)
 {
+    if (!AuxLineasAsig || linea < 0 || linea >= MaxLineasAsig) return 0;
     const TAuxLineaAsig &a = AuxLineasAsig[linea];
     int n = 0;
     while (n < MaxItems && a.Longitudes[n]) ++n;
@@ -499,7 +500,7 @@ float DificultadExtra(int linea)
 
 int Apilar()
 {
-    if (!OrdenLineas) return 0;
+    if (!OrdenLineas || !AuxLineasAsig) return 0;
     MostrarOrganizando(" 3");
     // The whole stack is counted before anything is written, so a refusal leaves Sesiones as it
     // was; the building checks the capacity again at every ring.

@@ -46,8 +46,8 @@ void IntercambiarClaves(int a, int b);
 // Extra difficulty of a line from its session lengths and connected-session pattern.
 float DificultadExtra(int linea);
 
-// Builds the stack from OrdenLineas after a successful Numerar, over session records that hold
-// their empty values. 1 when built; 0, with "MEMORIA INSUFICIENTE EN APILA" shown and Sesiones
+// Builds the stack from OrdenLineas after a successful Numerar (0 at once without one), over
+// session records that hold their empty values. 1 when built; 0, with "MEMORIA INSUFICIENTE EN APILA" shown and Sesiones
 // untouched, when the members would not fit in MaxSesiones. A line whose connection has no grid
 // loses its connected sessions, and a row of the error table says so.
 int Apilar();
