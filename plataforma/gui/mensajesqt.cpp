@@ -76,6 +76,7 @@ int MensajesQt::Mostrar(std::string_view texto, std::string_view titulo, unsigne
     caja->exec();
     QAbstractButton *pulsado = caja->clickedButton();
     int r = pulsado ? pulsado->property("idWindows").toInt() : RespuestaPorDefecto(flags);
+    if (!pulsado && caja->escapeButton()) r = IDCANCEL;
     delete caja;
     return r;
 }

@@ -400,7 +400,7 @@ void TMainForm::CrearBarraHerramientas()
     PanelSBDatos->layout()->addWidget(CBSincro);
     OvcFontComboBox = new QFontComboBox(PanelSBDatos);
     OvcFontComboBox->setObjectName(QStringLiteral("OvcFontComboBox"));
-    OvcFontComboBox->setMaximumWidth(110);
+    OvcFontComboBox->setMaximumWidth(130);
     PonerPista(OvcFontComboBox, "Fuentes|Seleccionar fuente");
     PanelSBDatos->layout()->addWidget(OvcFontComboBox);
     OvcComboSizeFontBox = new QComboBox(PanelSBDatos);
@@ -948,16 +948,16 @@ void TMainForm::AbrirMarcoSoluc()
     MarcoSolucUsado[i] = 1;
     ListaMarcoSoluc[i] = marco;
     MarcoSoluc = marco;
-    connect(marco, &QObject::destroyed, this, [this, i] { MarcoSolucCerrado(i); });
+    connect(marco, &QObject::destroyed, this, [this, i](QObject *o) { MarcoSolucCerrado(i, o); });
     // The frame refreshes itself (RefrescarMarcoSoluc) once the solution frame exists.
     marco->show();
 }
 
-void TMainForm::MarcoSolucCerrado(int slot)
+void TMainForm::MarcoSolucCerrado(int slot, QObject *marco)
 {
     MarcoSolucUsado[slot] = 0;
     ListaMarcoSoluc[slot] = nullptr;
-    if (!MarcoSoluc) MarcoSoluc = ListaMarcoSoluc[0];
+    if (!MarcoSoluc || MarcoSoluc.data() == marco) MarcoSoluc = ListaMarcoSoluc[0];
 }
 
 void TMainForm::MMarcoSolucionesClick() { AbrirMarcoSoluc(); }

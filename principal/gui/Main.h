@@ -232,7 +232,7 @@ private:
     void PonerAltoSol(int alto);
     int AltoSol() const;
     int AnchoInfo() const;
-    void MarcoSolucCerrado(int slot);
+    void MarcoSolucCerrado(int slot, QObject *marco);
 
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
