@@ -7,6 +7,8 @@
 // Text fields are cp1252 bytes, NUL-terminated within their fixed width. The byte layout of the
 // data-set file is produced by its own codec, never by dumping these structs.
 
+#include "motor/traducir.h"
+
 #include <cstdint>
 #include <string>
 
