@@ -1,6 +1,7 @@
 #include "principal/gui/Main.h"
 
 #include "motor/modelo.h"
+#include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/mensajesqt.h"
@@ -150,6 +151,16 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
 void CopiarCorto(char *destino, size_t tamano, const std::string &texto)
 {
     std::snprintf(destino, tamano, "%s", texto.c_str());
+}
+
+// A translated message with its "%s" replaced by the argument. The text comes from the language
+// file, so it is never used as a printf format.
+std::string ConArgumento(const char *mensaje, const char *argumento)
+{
+    std::string r = mensaje;
+    size_t p = r.find("%s");
+    if (p != std::string::npos) r.replace(p, 2, argumento);
+    return r;
 }
 
 } // namespace
@@ -660,6 +671,7 @@ void TMainForm::FormCreate()
     connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);
     relojOcioso_->start();
     IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
+    ::IniIdioma = IniIdioma.get();
 }
 
 void TMainForm::ValoresIniciales()
@@ -674,7 +686,8 @@ void TMainForm::ValoresIniciales()
 
     if (!Reservar()) {
         // Without the engine arrays the program can do nothing: say so and end in order.
-        CajaMensaje("MEMORIA INSUFICIENTE ", TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje);
+        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
         iniciado_ = false;
         return;
     }
@@ -700,14 +713,14 @@ void TMainForm::FormActivate()
 
 void TMainForm::LeerTitulosYDias()
 {
-    // The translated titles and day names come with the message lookup; until then the Spanish
-    // defaults stand.
+    static const char *const claves[7] = {"SLunes", "SMartes", "SMiercoles", "SJueves",
+                                          "SViernes", "SSabado", "SDomingo"};
     static const char *const dias[7] = {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes",
                                         "Sabado", "Domingo"};
-    CopiarCorto(TituloAtencion, sizeof TituloAtencion, "Atenci\xF3n");
-    CopiarCorto(TituloAdvertencia, sizeof TituloAdvertencia, "Advertencia");
-    CopiarCorto(TituloInformacion, sizeof TituloInformacion, "Informaci\xF3n");
-    for (int i = 0; i < 7; ++i) CopiarCorto(NombresDias[i], sizeof NombresDias[i], dias[i]);
+    Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
+    Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
+    Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
+    for (int i = 0; i < 7; ++i) Traducir(claves[i], dias[i], NombresDias[i]);
 }
 
 void TMainForm::FormClose(bool &cerrar)
@@ -718,9 +731,9 @@ void TMainForm::FormClose(bool &cerrar)
     cerrar = true;
     if (nombre.empty()) return;
 
-    char pregunta[600];
-    std::snprintf(pregunta, sizeof pregunta, "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
-                  NombreDatos);
+    Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
+             BufferMensaje);
+    const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos);
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         // Saving waits for the data-set file writer; until then nothing is lost by staying open.
@@ -738,6 +751,7 @@ void TMainForm::FormDestroy()
     if (relojOcioso_) relojOcioso_->stop();
     // EscribirConfig(1) and freeing the fonts wait for the configuration files.
     if (iniciado_) LiberarMemoria();
+    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
     IniIdioma.reset();
 }
 
@@ -1098,8 +1112,8 @@ void AbrirAyuda()
     if (archivos::Existe(ruta)
         && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta))))
         return;
-    CajaMensaje("El archivo de ayuda no est\xE1 instalado.", TituloInformacion,
-                MB_OK | MB_ICONINFORMATION);
+    Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);
 }
 } // namespace
 

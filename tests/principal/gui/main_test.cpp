@@ -57,6 +57,20 @@ TEST_F(VentanaPrueba, TitulosYDiasPorDefecto_SinArchivoDeIdioma)
     for (int i = 0; i < 7; ++i) EXPECT_STREQ(NombresDias[i], dias[i]);
 }
 
+TEST_F(VentanaPrueba, TitulosYDiasDelArchivoDeIdioma_CortadosASusBufferes)
+{
+    std::ofstream(carpeta / "Castellano.IDI")
+        << "[Otros]\r\nSAtencion=" << std::string(60, 'A') << "\r\nSAdvertencia=Warning\r\n"
+        << "SLunes=Monday\r\nSDomingo=" << std::string(30, 'D') << "\r\nSMartes=\r\n";
+    Abrir();
+    EXPECT_EQ(std::string(TituloAtencion), std::string(49, 'A'));
+    EXPECT_STREQ(TituloAdvertencia, "Warning");
+    EXPECT_STREQ(TituloInformacion, "Informaci\xF3n");
+    EXPECT_STREQ(NombresDias[0], "Monday");
+    EXPECT_STREQ(NombresDias[1], "Martes");   // empty value: the default
+    EXPECT_EQ(std::string(NombresDias[6]), std::string(20, 'D'));
+}
+
 TEST_F(VentanaPrueba, SincronizacionSiempreActivaAlArrancar)
 {
     Sincronizar = 0;   // as a configuration saved with synchronisation off leaves it
@@ -100,6 +114,19 @@ TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
     v.ActualizarTitulo();
     EXPECT_EQ(v.windowTitle(), DeCp1252("Seltavio  /home/ana/horarios/curso\xF1"));
     EXPECT_STREQ(NombreDatos, "CURSO\xD1");
+}
+
+TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormato)
+{
+    std::ofstream(carpeta / "Castellano.IDI")
+        << "[Otros]\r\nSArchivActModif=%d %s changed (%s). Save?\r\nSAdvertencia=Warning\r\n";
+    TMainForm &v = Abrir();
+    std::strcpy(RutaDatos, "/x/C%s.dat");
+    mensajes.Responder(IDCANCEL);
+    v.close();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "%d C%s changed (%s). Save?");
+    EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
 }
 
 TEST_F(VentanaPrueba, CerrarSinDatosNoPregunta)
