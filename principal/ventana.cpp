@@ -8,8 +8,8 @@ char TituloInformacion[50] = "Informaci\xF3n";
 char NombresDias[7][21] = {"LUNES", "MARTES", "MIERCOLES", "JUEVES", "VIERNES", "SABADO",
                            "DOMINGO"};
 
-char RutaDatos[260] = "";
-char NombreDatos[256] = "";
+std::string RutaDatos;
+std::string NombreDatos;
 char NombreIdioma[41] = "Castellano";
 
 int AnchoPanelInfo = 0;

@@ -12,8 +12,8 @@ extern char TituloAdvertencia[50];
 extern char TituloInformacion[50];
 extern char NombresDias[7][21];
 
-extern char RutaDatos[260];               // path of the current data set; "" when none
-extern char NombreDatos[256];             // its name without folder and extension
+extern std::string RutaDatos;             // path of the current data set; "" when none
+extern std::string NombreDatos;           // its name without folder and extension
 extern char NombreIdioma[41];             // base name of the language file
 
 extern int AnchoPanelInfo;                // width of the side panel

@@ -725,15 +725,13 @@ void TMainForm::LeerTitulosYDias()
 
 void TMainForm::FormClose(bool &cerrar)
 {
-    std::string nombre;
-    RutaSinExtension(RutaDatos, nombre);
-    CopiarCorto(NombreDatos, sizeof NombreDatos, nombre);
+    RutaSinExtension(RutaDatos, NombreDatos);
     cerrar = true;
-    if (nombre.empty()) return;
+    if (NombreDatos.empty()) return;
 
     Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
              BufferMensaje);
-    const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos);
+    const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos.c_str());
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         // Saving waits for the data-set file writer; until then nothing is lost by staying open.
@@ -978,9 +976,7 @@ void TMainForm::MMarcoSolucionesClick() { AbrirMarcoSoluc(); }
 
 void TMainForm::ActualizarTitulo()
 {
-    std::string nombre;
-    const std::string ruta = RutaSinExtension(RutaDatos, nombre);
-    CopiarCorto(NombreDatos, sizeof NombreDatos, nombre);
+    const std::string ruta = RutaSinExtension(RutaDatos, NombreDatos);
     setWindowTitle(DeCp1252("Seltavio  " + ruta));
 }
 

@@ -110,10 +110,10 @@ TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
 TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
 {
     TMainForm &v = Abrir();
-    std::strcpy(RutaDatos, "/home/Ana/Horarios/CURSO\xD1.DAT");
+    RutaDatos = "/home/Ana/Horarios/CURSO\xD1.DAT";
     v.ActualizarTitulo();
     EXPECT_EQ(v.windowTitle(), DeCp1252("Seltavio  /home/ana/horarios/curso\xF1"));
-    EXPECT_STREQ(NombreDatos, "CURSO\xD1");
+    EXPECT_EQ(NombreDatos, "CURSO\xD1");
 }
 
 TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormato)
@@ -121,7 +121,7 @@ TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormat
     std::ofstream(carpeta / "Castellano.IDI")
         << "[Otros]\r\nSArchivActModif=%d %s changed (%s). Save?\r\nSAdvertencia=Warning\r\n";
     TMainForm &v = Abrir();
-    std::strcpy(RutaDatos, "/x/C%s.dat");
+    RutaDatos = "/x/C%s.dat";
     mensajes.Responder(IDCANCEL);
     v.close();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(VentanaPrueba, CerrarSinDatosNoPregunta)
 TEST_F(VentanaPrueba, PreguntaAlCerrar_NoCierraYCancelarSeQueda)
 {
     TMainForm &v = Abrir();
-    std::strcpy(RutaDatos, (carpeta / "anonimo.dat").c_str());
+    RutaDatos = carpeta / "anonimo.dat";
     DatosModificados = 0;   // asked whether or not the data changed
 
     mensajes.Responder(IDCANCEL);

@@ -20,12 +20,12 @@ protected:
     {
         anterior_ = std::filesystem::current_path();
         std::filesystem::current_path(carpeta.Ruta());
-        RutaDatos[0] = '\0';
+        RutaDatos.clear();
     }
     void TearDown() override
     {
         ventana.reset();
-        RutaDatos[0] = '\0';
+        RutaDatos.clear();
         std::filesystem::current_path(anterior_);
     }
     TMainForm &Abrir()
