@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 
 #include <fstream>
 
@@ -112,4 +113,52 @@ TEST_F(VentanaPrueba, SinFabricaDeMarcosNoSeAbreNinguno)
     v.AbrirMarcoSoluc();
     EXPECT_EQ(MarcoSoluc, nullptr);
     EXPECT_EQ(v.MarcoSolucUsado[0], 0);
+}
+
+TEST_F(VentanaPrueba, MarcoDeDatosAcopladoConMenuDeDatos_YPanelDeSolucionSegunErrores)
+{
+    TMainForm &v = Abrir();
+    int creados = 0;
+    v.CrearMarcoDatos = [&](TMainForm *duena) {
+        ++creados;
+        EXPECT_EQ(duena->Tag, 1);
+        auto *m = new QWidget(duena);
+        m->setObjectName(QStringLiteral("MarcoDatos"));
+        return m;
+    };
+    v.resize(1220, 576);
+    v.show();
+    AltoPanelSolSinErrores = 150;
+    HayErrores = 1;
+    v.MostrarMarcoDatos(1);
+    ASSERT_NE(MarcoDatos, nullptr);
+    EXPECT_EQ(MarcoDatos->parentWidget(), v.PanelDat);
+    EXPECT_EQ(v.MenuActual(), v.MenuDatos);
+    EXPECT_TRUE(v.PanelSBGuardar->isVisibleTo(&v));
+    EXPECT_EQ(HayErrores, 1);
+    EXPECT_EQ(AltoPanelSol, 0);
+    EXPECT_EQ(v.SplitHor->sizes().value(1), 0);
+
+    HayErrores = 0;
+    v.MostrarMarcoDatos(0);   // already there: only laid out again
+    EXPECT_EQ(creados, 1);
+    EXPECT_EQ(AltoPanelSol, 150);
+    EXPECT_EQ(v.SplitHor->sizes().value(1), 150);
+}
+
+TEST_F(VentanaPrueba, AbrirMarcoSolucSinMarcoDeDatosLoCreaAntes)
+{
+    TMainForm &v = Abrir();
+    std::vector<std::string> orden;
+    v.CrearMarcoDatos = [&](TMainForm *duena) {
+        orden.push_back("datos");
+        return new QWidget(duena);
+    };
+    v.CrearMarcoSoluc = [&](TMainForm *duena) {
+        orden.push_back("soluc");
+        return MarcoDePrueba(duena);
+    };
+    v.AbrirMarcoSoluc();
+    EXPECT_EQ(orden, (std::vector<std::string>{"datos", "soluc"}));
+    EXPECT_EQ(v.Tag, 0);
 }
