@@ -332,3 +332,9 @@ void VaciarAuxLineasAsig()
     if (AuxLineasAsig)
         std::memset(static_cast<void *>(AuxLineasAsig), 0, sizeof(TAuxLineaAsig) * MaxLineasAsig);
 }
+
+signed char LineasPorConex[MaxConex];
+int ConexRedistribuir = NINGUNO;
+int ContadorBloques = -1;
+int EstadoAnalisisConex[10];
+int ColumnasMovibles[NumCeldasSemana];

@@ -283,3 +283,10 @@ void VaciarDatos();
 void VaciarSolucion(int vaciarTextos);
 void VaciarAuxLineasAsig();
 void LiberarBloqueConex(TBloqueConex &b); // frees its line list and grid
+
+// --- Connection keys, grids and their analysis ---------------------------------------------------
+extern signed char LineasPorConex[MaxConex];     // lines listed under each connection number
+extern int ConexRedistribuir;                    // its previous grid is not kept; NINGUNO if none
+extern int ContadorBloques;                      // running block number of the grid being built
+extern int EstadoAnalisisConex[10];              // resume counters of the analysis, per grid row
+extern int ColumnasMovibles[NumCeldasSemana];    // 1 for a column the analysis may move

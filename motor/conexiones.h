@@ -1,0 +1,51 @@
+#pragma once
+// Connection keys and connection grids. AsignaClaves turns the connection numbers of the subject
+// lines into the connection table BloquesConex: per connection its line list, its kind and its
+// grid of TCeldaConex cells (one column per slot of the connection, one row per line of a plain
+// connection or per level of a flexible one, and an extra row carrying the column groups). It
+// also refreshes the IDs each line's abbreviations name and the work records AuxLineasAsig.
+// A grid the user arranged (or a data-set file brought) survives a rebuild while its rows still
+// hold the same cells. The flexible grids are built in motor/conexflex.
+
+struct TCeldaConex;
+
+// Rebuilds the keys when RehacerClaves is set; 1 on success or when nothing was to be done,
+// 0 after a failure (message shown).
+int AsignaClaves();
+
+// Builds the grid of connection n (plain here, flexible through RepartirConexFlexible) and then
+// keeps the previous arrangement when it still fits. 0 when n has no lines, when memory runs out
+// or when a flexible connection has no valid level; else 1.
+int RepartirSesionesConex(int n);
+
+// Numbers the column groups of connection n's grid into its extra row and sets the offsets of the
+// cells inside their group.
+void AgruparColumnasConex(int n);
+
+// Sets a cell to its empty values.
+void IniciarCeldaConex(TCeldaConex *celda);
+
+// Frees the work records AuxLineasAsig.
+void LiberarAuxLineasAsig();
+
+// Shared by the plain and flexible builds ------------------------------------------------------
+
+// The unit of placement in half-hour cells: 2 with whole hours, 1 with half hours.
+int UnidadConex();
+
+// Gives connection n a fresh grid of `filas` rows (plus the extra row), all cells empty, and sets
+// NumFilas and NumColumnas. On lack of memory shows "EN ASIGNACLAV 2", frees the work records and
+// returns 0.
+int ReservarRejillaConex(int n, int filas);
+
+// Fills one grid cell with a unit of a session: line, length u, place p in a block of s columns,
+// the connection number shown in the cell, and the current block number when s > 1.
+void LlenarCeldaConex(TCeldaConex &celda, int linea, int u, int p, int s, int conexion);
+
+// The sum of x / u over the length items of `items` after position k up to the next ')' (and,
+// with hastaPunto, the next '.'), looking no further than the 14 items a pattern holds.
+int SumaBloqueConex(const char *items, int k, int u, bool hastaPunto);
+
+// The keep step: when the grid that connection n had before this rebuild still fits (same size,
+// no clash, each row holding the same cells in some order), it replaces the new one.
+void ConservarRejillaPrevia(int n);
