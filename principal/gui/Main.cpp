@@ -1,5 +1,6 @@
 #include "principal/gui/Main.h"
 
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
@@ -918,7 +919,7 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
     PanelSBGuardar->show();
     PonerMenu(MenuDatos);
     const int errores = HayErrores;
-    // With load mode 0 the connection keys (AsignaClaves) are rebuilt first: waits for them.
+    if (modoCarga == 0) AsignaClaves();
     Tag = modoCarga;
     QWidget *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
     if (marco) {
