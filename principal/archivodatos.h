@@ -5,6 +5,9 @@
 // and the history that reading and writing keep up to date. A successful read also adds the
 // departments and free-text lines to the working tables "Depart.dbf" and "textocel.dbf".
 //
+// RutaDatos, NombreDatos, CarpetaTrabajo and the message-box titles are the main window's
+// (principal/ventana.h).
+//
 // A file is read whole into a staging copy and checked before anything in memory changes: a
 // refused file leaves the data set, RutaDatos, the history and the configuration as they were.
 // A file is written through a temporary file renamed over the original only when every byte is
@@ -13,6 +16,7 @@
 #include "motor/modelo.h"
 #include "principal/config.h"
 #include "principal/historia.h"
+#include "principal/ventana.h"
 
 #include <functional>
 #include <string>
@@ -21,16 +25,10 @@ constexpr char FirmaActual[] = "DOVIRA-VL.00E";   // the ninth character is the 
 constexpr char VersionActual = 'L';
 
 extern char FirmaArchivo[36];             // signature of the data set in memory
-extern std::string RutaDatos;             // path of the current data-set file
-extern std::string NombreDatos;           // its name, without folder and extension
 extern std::string UltimaCarpetaDatos;    // folder of the last data set opened or saved
-extern std::string CarpetaTrabajo;        // the current directory at start-up
 
 // Sessions may start at the second half of an hour (a general parameter kept in the header).
 extern int SesionesMitadHora;
-
-// The three message-box titles, refreshed from the language file by the main window.
-extern char TituloAtencion[50], TituloAdvertencia[50], TituloInformacion[50];
 
 // Writes the data set in memory (null: to RutaDatos). 1 written; 0 not written, the file on disk
 // as it was and every flag unchanged.

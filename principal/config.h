@@ -6,10 +6,14 @@
 // timetable views, fonts, printed terms, hour rows, panel sizes, weights), and the section "Path"
 // of Seltavio.ini.
 //
+// The language's name, the day names and the panel sizes it keeps are the main window's
+// (principal/ventana.h).
+//
 // Fonts are kept as their stored form (TFuenteCfg: colour 0x00BBGGRR, face name, size in points);
 // the windows build their own font objects from them.
 
 #include "motor/modelo.h"
+#include "principal/ventana.h"
 
 #include <functional>
 #include <string>
@@ -66,13 +70,9 @@ extern TConfHorario ConfHorarios[NumConfHorarios];
 extern TFuenteCfg FuenteRejilla;
 extern char NombreRespaldo[256];
 extern double MinutosRespaldo;
-extern char NombreIdioma[41];
 extern char PlantillaActual[41];
 extern char TextoHorario[21], TextoProfesor[21], TextoGrupo[21], TextoAula[21];
-extern char NombresDias[7][21];
 extern TFilaHora FilasHoras[NumFilasHoras];
-extern int AnchoPanelInfo, AltoPanelSol;
-extern int AltoPanelSolSinErrores;        // the main window's saved height of the solution panel
 extern int SplitNomAsgPl, SplitCursosPl;  // splitter positions of the templates frame
 extern int PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
 
