@@ -8,7 +8,7 @@
 // are owned by the window too and are held here and in the globals by QPointer, so a frame that
 // is closed and deleted never leaves a dangling pointer behind.
 
-#include "principal/ventana.h"
+#include "principal/archivodatos.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -216,6 +216,7 @@ protected:
     bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void CrearMenuInicio();
@@ -233,6 +234,9 @@ private:
     int AltoSol() const;
     int AnchoInfo() const;
     void MarcoSolucCerrado(int slot, QObject *marco);
+    void AplicarConfig();
+    void ReconstruirMenusHistoria();
+    void AnotarTamanos();
 
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
