@@ -1,5 +1,6 @@
 #include "principal/gui/Main.h"
 
+#include "datos/Error.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -697,8 +698,7 @@ void TMainForm::ValoresIniciales()
 
     if (!Reservar()) {
         // Without the engine arrays the program can do nothing: say so and end in order.
-        Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje);
-        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        AvisarMemoriaInsuf("");
         iniciado_ = false;
         return;
     }
@@ -1036,7 +1036,7 @@ void TMainForm::ActualizarTitulo()
 
 void TMainForm::VaciarErrores()
 {
-    // Emptying the error table (errores.dbf) and clearing HayErrores waits for the data module.
+    ::VaciarErrores();
 }
 
 void TMainForm::OcultarBuscarDatos()

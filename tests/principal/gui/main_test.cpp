@@ -295,6 +295,14 @@ TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
     EXPECT_EQ(AltoPanelSol, v.height() - v.PanelSBAbrir->height() - 80);
 }
 
+TEST_F(VentanaPrueba, VaciarErroresBorraLaMarcaDeErrores)
+{
+    TMainForm &v = Abrir();
+    HayErrores = 1;
+    v.VaciarErrores();
+    EXPECT_EQ(HayErrores, 0);
+}
+
 TEST_F(VentanaPrueba, ReorganizarAutomaticamenteSigueSuMarca)
 {
     ReorganizarAutomat = 1;
