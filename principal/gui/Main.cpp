@@ -737,19 +737,21 @@ void TMainForm::LeerTitulosYDias()
 void TMainForm::FormClose(bool &cerrar)
 {
     RutaSinExtension(RutaDatos, NombreDatos);
-    cerrar = true;
-    if (NombreDatos.empty()) return;
+    cerrar = NombreDatos.empty() || PreguntarSalvar();
+}
 
+bool TMainForm::PreguntarSalvar()
+{
+    RutaSinExtension(RutaDatos, NombreDatos);
     Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
              BufferMensaje);
     const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos.c_str());
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        // A save that failed or was declined keeps the window open: nothing unsaved is lost.
-        cerrar = EscribirArchivoDatos(RutaDatos.c_str()) == 1;
-        break;
-    case IDNO: break;
-    default: cerrar = false;
+        // A save that failed or was declined counts as Cancel: nothing unsaved is lost.
+        return EscribirArchivoDatos(RutaDatos.c_str()) == 1;
+    case IDNO: return true;
+    default: return false;
     }
 }
 
@@ -1104,7 +1106,11 @@ void TMainForm::MAsistenteEntrarDatosClick()
 
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
-    // The save question, CerrarVistas and the merge wait for the data-set commands and the wizard.
+    if (DatosModificados && !PreguntarSalvar()) return;
+    ComprobacionesActivas = 0;
+    // Closing every frame (CerrarVistas) waits for the data-set commands.
+    ComprobacionesActivas = 1;
+    EjecutarCombinarHorarios();
 }
 
 void TMainForm::FilePrint()

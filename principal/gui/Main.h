@@ -78,6 +78,11 @@ public:
     void TraducirForm(QWidget *form);
     std::string ArchivoIdioma() const;    // the language file's path
 
+    // The save question of every replacing action (Yes / No / Cancel, "Archivo actual (%s) ha
+    // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
+    // declined counts as Cancel.
+    bool PreguntarSalvar();
+
     // True while a long operation shows the busy cursor or pumps events.
     bool OperacionEnCurso() const;
 

@@ -191,6 +191,29 @@ TEST_F(VentanaPrueba, SiAlCerrarGuarda_YUnGuardadoFallidoNoCierra)
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT"));
 }
 
+TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFallidoLoDetiene)
+{
+    TMainForm &v = Abrir();
+    RutaDatos = carpeta / "no/hay/CURSO.DAT";
+    DatosModificados = 0;
+    v.MAsistenteCombinarHorarios2->trigger();
+    EXPECT_TRUE(mensajes.preguntas.empty());
+
+    DatosModificados = 1;
+    mensajes.Responder(IDYES);
+    EXPECT_FALSE(v.PreguntarSalvar());   // the folder does not exist: nothing written
+    EXPECT_EQ(DatosModificados, 1);
+    mensajes.Responder(IDNO);
+    EXPECT_TRUE(v.PreguntarSalvar());
+    mensajes.Responder(IDCANCEL);
+    EXPECT_FALSE(v.PreguntarSalvar());
+    RutaDatos = carpeta / "CURSO.DAT";
+    mensajes.Responder(IDYES);
+    EXPECT_TRUE(v.PreguntarSalvar());
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT"));
+}
+
 TEST_F(VentanaPrueba, CerrarSinDatosNoPregunta)
 {
     TMainForm &v = Abrir();
