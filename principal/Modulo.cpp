@@ -10,11 +10,6 @@
 #include <filesystem>
 #include <set>
 
-std::string CarpetaTrabajo;
-char TituloAtencion[50] = "Atenci\xF3n";
-char TituloAdvertencia[50] = "Advertencia";
-char TituloInformacion[50] = "Informaci\xF3n";
-
 TDataMod *DataMod = nullptr;
 
 namespace {

@@ -13,14 +13,10 @@
 #include "plataforma/tabla.h"
 #include "principal/camposmodulo.h"
 #include "principal/serviciosmarco.h"
+#include "principal/ventana.h"
 
 #include <string>
 #include <vector>
-
-// The folder of the working tables: the current directory at start-up.
-extern std::string CarpetaTrabajo;
-// The three message-box titles, refreshed from the language file by the main window.
-extern char TituloAtencion[50], TituloAdvertencia[50], TituloInformacion[50];
 
 // A named connection: the folder its tables live in.
 struct TBaseDatos {
