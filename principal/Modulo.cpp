@@ -1,5 +1,7 @@
 #include "principal/Modulo.h"
 
+#include "datos/tablasdatos.h"
+#include "datos/transferencias.h"
 #include "motor/modelo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -190,7 +192,7 @@ void QuitarReferencias(Clase k, int id)
         RefLinea(l, k) = NINGUNO;
     }
     NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
-    if (Marco()) Marco()->CargarTablaAsig();
+    CargarTablaAsig();
     if (k == Clase::Profe) {
         for (int i = 0; i < NumAsigProf; ++i)
             for (int p = 0; p < 10; ++p)
@@ -198,7 +200,7 @@ void QuitarReferencias(Clase k, int id)
                     AsigProfs[i].PR[p][0] = '\0';
                     AsigProfs[i].IdProfes[p] = NINGUNO;
                 }
-        if (Marco()) Marco()->CargarTablaAsigProf();
+        CargarTablaAsigProf();
     }
     for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
         for (int *r : RefsSesion(Sesiones[i], k))
@@ -231,10 +233,9 @@ void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
     if (!dm.CargaMasiva) t.Post();
     dm.HuecoInsertado = -1;
     MarcarCambios();
-    if (!Marco()) return;
-    if (k == Clase::Profe) Marco()->GuardarRegistroProf(hueco);
-    else if (k == Clase::Grupo) Marco()->GuardarRegistroGrup(hueco);
-    else Marco()->GuardarRegistroAula(hueco);
+    if (k == Clase::Profe) GuardarRegistroProf(hueco);
+    else if (k == Clase::Grupo) GuardarRegistroGrup(hueco);
+    else GuardarRegistroAula(hueco);
 }
 
 void BorrarRecurso(TTabla &t, Clase k)
@@ -314,15 +315,42 @@ bool InsertandoAbierta(const TTabla &t) { return t.Active() && t.State() == dsIn
 
 TDataMod::TDataMod()
 {
-    if (!DataMod) DataMod = this;
     EnlazarEventos();
+    if (!DataMod) {
+        DataMod = this;
+        InstalarTablasDatos();
+    }
     DataModCreate();
 }
 
 TDataMod::~TDataMod()
 {
     DataModDestroy();
-    if (DataMod == this) DataMod = nullptr;
+    if (DataMod != this) return;
+    EstablecerTablasDatos({});
+    DataMod = nullptr;
+}
+
+// The data frame's transfers and checks reach the data tables and the two flags through these.
+void TDataMod::InstalarTablasDatos()
+{
+    TablasDatos d;
+    d.NomAsg = &TablaNomAsg;
+    d.NomAsgList = &TablaNomAsgList;
+    d.Prof = &TablaProf;
+    d.ProfList = &TablaProfList;
+    d.Grup = &TablaGrup;
+    d.GrupList = &TablaGrupList;
+    d.Aula = &TablaAula;
+    d.AulaList = &TablaAulaList;
+    d.Asig = &TablaAsig;
+    d.AsigEstruct = &TablaAsigEstruct;
+    d.AsigProf = &TablaAsigProf;
+    d.Conex = &TablaConex;
+    d.Errores = &TablaErrores;
+    d.CargaMasiva = &CargaMasiva;
+    d.EnComprobacion = &EnComprobacion;
+    EstablecerTablasDatos(d);
 }
 
 void TDataMod::DataModCreate()
@@ -625,13 +653,13 @@ void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
             l.IdActiv = NINGUNO;
         }
     }
-    if (Marco()) Marco()->CargarTablaAsig();
+    CargarTablaAsig();
     for (int i = 0; i < NumAsigProf; ++i)
         if (AsigProfs[i].IdNomAsig == id) {
             std::strcpy(AsigProfs[i].ASIG, "-");
             AsigProfs[i].IdNomAsig = NINGUNO;
         }
-    if (Marco()) Marco()->CargarTablaAsigProf();
+    CargarTablaAsigProf();
     for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
         if (Sesiones[i].NomAsig == id) Sesiones[i].NomAsig = NINGUNO;
 }

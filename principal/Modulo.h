@@ -7,7 +7,8 @@
 //
 // One instance, `DataMod`, made at start-up before the main window and kept until the end. It
 // owns its tables; they open and close as the rest of the program uses them. Handlers that need
-// the data frame go through ServiciosMarcoDatos; questions go through the message-box seam.
+// the data frame go through ServiciosMarcoDatos or the frame's headless transfers, which reach
+// this module's tables once it is installed; questions go through the message-box seam.
 // A handler that refuses an operation throws Abortar, which cancels it without a message.
 
 #include "plataforma/tabla.h"
@@ -91,6 +92,7 @@ public:
 
 private:
     void ConfigurarTablas();
+    void InstalarTablasDatos();
     void EnlazarEventos();
     void FijarCarpetas();
 };

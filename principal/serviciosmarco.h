@@ -1,9 +1,9 @@
 #pragma once
-// What the data module's table events need from the data frame: its stores of one record, its
-// reloads of the sessions and teachers' subjects tables, the refresh of the week-marks side form,
-// the texts of the sessions page's filter bar, the page shown and the caption that tells a
-// flexible connection. The data frame installs its implementation while it exists; tests install
-// a fake. With none installed (no data frame open) the calls do nothing and the texts are empty.
+// What the data module's table events need from the data frame's window: the refresh of the
+// week-marks side form, the texts of the sessions page's filter bar, the page shown and the
+// caption that tells a flexible connection. The data frame installs its implementation while it
+// exists; tests install a fake. With none installed (no data frame open) nothing is refreshed,
+// there is no filter and no page.
 
 #include <string>
 
@@ -23,13 +23,6 @@ class ServiciosMarcoDatos {
 public:
     virtual ~ServiciosMarcoDatos() = default;
 
-    // Store the current row of the teacher, group or room table into that slot of its array.
-    virtual void GuardarRegistroProf(int hueco) = 0;
-    virtual void GuardarRegistroGrup(int hueco) = 0;
-    virtual void GuardarRegistroAula(int hueco) = 0;
-    // Reload "asig.dbf" and "AsigProf.DBF" from the arrays.
-    virtual void CargarTablaAsig() = 0;
-    virtual void CargarTablaAsigProf() = 0;
     // Reload the week-marks side form from the current row (TMarcoDatos::ActualizarPref).
     virtual void ActualizarPref() = 0;
 

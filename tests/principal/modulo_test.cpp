@@ -4,6 +4,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "datos/tablasdatos.h"
 #include "plataforma/archivos.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The data frame as the table events see it: stores one teacher, group or room row into its
-// slot as the frame does (ID, N, ABREV), counts the reloads, and shows the filter texts, page and
-// caption a test sets.
+// The data frame's window as the table events see it: counts the refreshes of the week-marks
+// form and shows the filter texts, page and caption a test sets.
 class MarcoFalso : public ServiciosMarcoDatos {
 public:
     MarcoFalso() { EstablecerServiciosMarcoDatos(this); }
     ~MarcoFalso() override { EstablecerServiciosMarcoDatos(nullptr); }
 
-    void GuardarRegistroProf(int h) override { Guardar(Profes, NumProfes, DataMod->TablaProf, h); }
-    void GuardarRegistroGrup(int h) override { Guardar(Grupos, NumGrupos, DataMod->TablaGrup, h); }
-    void GuardarRegistroAula(int h) override { Guardar(Aulas, NumAulas, DataMod->TablaAula, h); }
-    void CargarTablaAsig() override { ++cargasAsig; }
-    void CargarTablaAsigProf() override { ++cargasAsigProf; }
     void ActualizarPref() override { ++actualizacionesPref; }
     std::string TextoFiltro(FiltroSesiones c) const override
     {
@@ -41,16 +36,7 @@ public:
     std::map<FiltroSesiones, std::string> filtros;
     PaginaMarco pagina = PaginaMarco::Otra;
     std::string lflex;
-    int cargasAsig = 0, cargasAsigProf = 0, actualizacionesPref = 0;
-
-private:
-    static void Guardar(TRecurso *r, int &cuenta, TTabla &t, int h)
-    {
-        r[h].ID = h;
-        r[h].N = t.FieldByName("N")->AsInteger();
-        std::strncpy(r[h].ABREV, t.FieldByName("ABREV")->AsString().c_str(), 4);
-        if (cuenta < h + 1) cuenta = h + 1;
-    }
+    int actualizacionesPref = 0;
 };
 
 // Each test runs in a fresh working folder with the working tables made and a data module over
@@ -183,6 +169,16 @@ TEST_F(Modulo, ImportConservaUnaAsigConTipoconYReemplazaLaQueNoLoTiene)
     EXPECT_EQ(t.RecordCount(), 0);
 }
 
+TEST_F(Modulo, ElMarcoDeDatosAlcanzaLasTablasDelModulo)
+{
+    EXPECT_EQ(Tablas().Prof, &dm_->TablaProf);
+    EXPECT_EQ(Tablas().AsigEstruct, &dm_->TablaAsigEstruct);
+    EXPECT_EQ(Tablas().CargaMasiva, &dm_->CargaMasiva);
+    dm_.reset();
+    EXPECT_EQ(Tablas().Prof, nullptr);
+    EXPECT_EQ(DataMod, nullptr);
+}
+
 TEST_F(Modulo, ElModuloAbreTodasSusTablas)
 {
     // The weight sets and the templates ship with the program; stand-ins with their fields.
@@ -238,8 +234,10 @@ TEST_F(Modulo, NuevoProfesorRecibeElMayorNMasDiezYReusaElHuecoLibre)
     EXPECT_EQ(t.FieldByName("ABREV")->AsString(), "10");
     EXPECT_EQ(t.FieldByName("MAXHDIA")->AsInteger(), MaxHorasProfDia);
     EXPECT_EQ(t.FieldByName("CUAD1")->AsString(), std::string(200, '.'));
-    EXPECT_EQ(Profes[0].ID, 0);
+    EXPECT_EQ(Profes[0].ID, 0);   // stored into its slot at once
     EXPECT_EQ(Profes[0].N, 10);
+    EXPECT_STREQ(Profes[0].ABREV, "10");
+    EXPECT_EQ(Profes[0].MAXHDIA, MaxHorasProfDia);
     ASSERT_TRUE(t.Append());
     EXPECT_EQ(t.FieldByName("N")->AsInteger(), 20);
     EXPECT_EQ(Profes[1].N, 20);
@@ -411,9 +409,16 @@ TEST_F(Modulo, BorrarNombreUsadoLoQuitaDeLineasAsigProfYSesiones)
     EXPECT_STREQ(LineasAsig[2].ACTIV, "-");
     EXPECT_STREQ(AsigProfs[0].ASIG, "-");
     EXPECT_EQ(Sesiones[1].NomAsig, NINGUNO);
-    EXPECT_EQ(marco_.cargasAsig, 1);
-    EXPECT_EQ(marco_.cargasAsigProf, 1);
     EXPECT_TRUE(mensajes_.preguntas.empty());
+    // Both tables were reloaded from the arrays.
+    TTabla &lineas = dm_->TablaAsig;
+    ASSERT_TRUE(lineas.Active());
+    EXPECT_EQ(lineas.RecordCount(), 7);
+    EXPECT_TRUE(Situar(lineas, "ID", "4"));
+    EXPECT_EQ(lineas.FieldByName("ASIG")->AsString(), "-");
+    ASSERT_TRUE(dm_->TablaAsigProf.Active());
+    dm_->TablaAsigProf.First();
+    EXPECT_EQ(dm_->TablaAsigProf.FieldByName("ASIG")->AsString(), "-");
 }
 
 TEST_F(Modulo, BorrarProfesorUsadoPreguntaYSoloConSiLoQuita)
@@ -446,8 +451,12 @@ TEST_F(Modulo, BorrarProfesorUsadoPreguntaYSoloConSiLoQuita)
     EXPECT_STREQ(AsigProfs[0].PR[1], "");
     EXPECT_EQ(AsigProfs[0].IdProfes[1], NINGUNO);
     EXPECT_EQ(AsigProfs[0].IdProfes[0], escuela::EVA);
-    EXPECT_EQ(marco_.cargasAsig, 1);
-    EXPECT_EQ(marco_.cargasAsigProf, 1);
+    ASSERT_TRUE(Situar(dm_->TablaAsig, "ID", "2"));
+    EXPECT_EQ(dm_->TablaAsig.FieldByName("PROF")->AsString(), "");
+    ASSERT_TRUE(dm_->TablaAsigProf.Active());
+    dm_->TablaAsigProf.First();
+    EXPECT_EQ(dm_->TablaAsigProf.FieldByName("PR2")->AsString(), "");
+    EXPECT_EQ(dm_->TablaAsigProf.FieldByName("PR1")->AsString(), "EVA");
 }
 
 TEST_F(Modulo, SoloUnaReferenciaDeSesionBastaParaPreguntar)
