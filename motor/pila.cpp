@@ -1,16 +1,16 @@
 #include "motor/pila.h"
 
+#include "datos/Error.h"
 #include "motor/anillos.h"
-#include "motor/avisos.h"
 #include "motor/comprobaciones.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
-#include "motor/servicios_ventana.h"
 #include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "plataforma/progreso.h"
+#include "principal/archivodatos.h"
 
 #include <cstdio>
 #include <cstring>
@@ -85,7 +85,7 @@ bool ReservarArraysRun()
     else if (!Reservar(HorasClaseAulas, NumAulas)) fallo = "EN NUMERAR 10";
     else if (!Reservar(PonderGrupo, NumGrupos)) fallo = "EN NUMERAR 11";
     if (!fallo) return true;
-    servloc::AvisarMemoriaInsuf(fallo);
+    AvisarMemoriaInsuf(fallo);
     return false;
 }
 
@@ -99,7 +99,7 @@ bool ReservarArraysNumerar()
     else if (!Reservar(CargaConex, MaxConex)) fallo = "EN NUMERAR 4";
     else if (!Reservar(OrdenLineas, NumLineasAsig + 5)) fallo = "EN NUMERAR 5";
     if (!fallo) return true;
-    servloc::AvisarMemoriaInsuf(fallo);
+    AvisarMemoriaInsuf(fallo);
     LiberarCargas();
     Liberar(OrdenLineas);
     return false;
@@ -269,8 +269,7 @@ void AvisarConexSinRejilla(int conexion, int linea)
              "asig. n\xBA %d",
              BufferMensaje);
     std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, conexion, r + 1);
-    AvisarErrorDatos(MensajeFormateado, "ASIG", r, -1);
-    if (r >= 0) HayErrores = 1;
+    AnadirError(MensajeFormateado, "ASIG", r, -1);
 }
 
 class Apilador {
@@ -414,7 +413,7 @@ private:
 
 void AvisarApilaLlena()
 {
-    servloc::AvisarMemoriaInsuf("EN APILA");
+    AvisarMemoriaInsuf("EN APILA");
     TerminarEstado();
 }
 

@@ -123,7 +123,10 @@ TEST_F(EscuelaSintetica, LaEscuelaMPasaLasComprobaciones)
     EsPonerTodas = 1;
     mensajes.Responder(IDYES);
     ASSERT_EQ(Numerar(), 1);
-    EXPECT_EQ(Textos(), (std::vector<std::string>{"ERRORES:", "ADVERTENCIAS"}));
+    EXPECT_TRUE(FilasConLinea().empty());
+    const std::vector<std::string> textos = Textos();
+    EXPECT_EQ(textos.front(), "ERRORES:");
+    EXPECT_EQ(textos.back(), "ADVERTENCIAS");
     ASSERT_EQ(Apilar(), 1);
     int miembrosReales = 0;
     for (int i = 0; i <= UltimaSesion; ++i) miembrosReales += Sesiones[i].Linea != NINGUNO;
