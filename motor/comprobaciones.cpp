@@ -45,7 +45,10 @@ void AnadirFilaCon(const char *clave, const char *defecto, const std::string &de
     AnadirFila(std::string(BufferMensaje) + " " + detalle, tabla, linea);
 }
 
-std::string Abrev(const TRecurso &r) { return std::string(r.ABREV, strnlen(r.ABREV, sizeof r.ABREV)); }
+std::string Abrev(const TRecurso &r)
+{
+    return std::string(r.ABREV, strnlen(r.ABREV, sizeof r.ABREV));
+}
 
 // The 1-based row of a group, teacher or room in its working table: as the checks last counted
 // it, else the line number the record keeps.
@@ -187,19 +190,21 @@ void PasarRecursos(const TipoRecurso &t)
         const int h = t.horas[i];
         const int u = ContarCeldasPermitidas(r.Cuadro, r.Condiciones);
         if (u > 0) t.carga[i] = static_cast<float>(h) / static_cast<float>(u);
-        if (u <= 0 || h > u)
-            AnadirFilaCon(t.clave, t.defecto, Abrev(r), t.tabla, t.fila(r) - 1);
+        if (u <= 0 || h > u) AnadirFilaCon(t.clave, t.defecto, Abrev(r), t.tabla, t.fila(r) - 1);
     }
 }
 
 void PasarTodosRecursos()
 {
     PasarRecursos({Grupos, NumGrupos, HorasClaseGrupos, CargaGrupos, "SHueHorGrup",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS", FilaGrupo});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS",
+                   FilaGrupo});
     PasarRecursos({Profes, NumProfes, HorasClaseProfes, CargaProfes, "SHueHorProf",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES", FilaProfe});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES",
+                   FilaProfe});
     PasarRecursos({Aulas, NumAulas, HorasClaseAulas, CargaAulas, "SHueHorAula",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS", FilaAulaDe});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS",
+                   FilaAulaDe});
 }
 
 // --- Warning pass: lines ------------------------------------------------------------------------
@@ -249,17 +254,20 @@ void PasarLinea(int i)
     MascaraDeLinea(l, mascara);
     const int permitidas = OrdenLineas[i].CeldasPermitidas;
     if (permitidas <= 0 || permitidas < HorasAMedias(l.NHORAS))
-        AnadirFilaCon("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ", numero, "ASIG", r);
+        AnadirFilaCon("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ", numero,
+                      "ASIG", r);
     if (l.TIPO != 'B' && l.TIPO != 'G' && NumItems(a.Longitudes) > DiasLibres(mascara))
-        AnadirFilaCon("SNumDiasInsuf", "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ",
-                      numero, "ASIG", r);
+        AnadirFilaCon("SNumDiasInsuf",
+                      "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ", numero,
+                      "ASIG", r);
     int largo = 1;
     for (int k = 0; k < NumDias && k < MaxItems; ++k)
         if (a.Longitudes[k] > largo) largo = a.Longitudes[k];
     if (largo > 1 && !CabeEnUnDia(mascara, largo)) {
         char horas[16];
         std::snprintf(horas, sizeof horas, "%1.1f", largo * 0.5);
-        Traducir("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d", BufferMensaje);
+        Traducir("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d",
+                 BufferMensaje);
         std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, horas, r + 1);
         AnadirFila(MensajeFormateado, "ASIG", r);
     }
@@ -280,7 +288,8 @@ bool SinCuentas(const TCuentaCelda *cuentas)
 {
     for (int k = 0; k < NumDias * NumHoras; ++k) {
         const TCuentaCelda &c = cuentas[k];
-        if (c.PermitidasPrimera || c.ProhibidasPrimera || c.PermitidasSegunda || c.ProhibidasSegunda)
+        if (c.PermitidasPrimera || c.ProhibidasPrimera || c.PermitidasSegunda ||
+            c.ProhibidasSegunda)
             return false;
     }
     return true;
@@ -294,10 +303,12 @@ void AvisarHorasEstrechas(const TRecurso &g, const TCuentaCelda *cuentas)
         for (int h = 0; h < NumHoras; ++h) {
             const TCuentaCelda &k = cuentas[d * NumHoras + h];
             const int c = d * NumHoras * 2 + 2 * h;
-            if (!Permitida(g.Cuadro[c]) || k.PermitidasPrimera >= 3 || k.ProhibidasPrimera < 1) continue;
-            Traducir("SNAsigPermit",
-                     "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d",
-                     BufferMensaje);
+            if (!Permitida(g.Cuadro[c]) || k.PermitidasPrimera >= 3 || k.ProhibidasPrimera < 1)
+                continue;
+            Traducir(
+                "SNAsigPermit",
+                "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d",
+                BufferMensaje);
             std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje,
                           Abrev(g).c_str(), NombresDias[d], h + 1.0, k.PermitidasPrimera);
             AnadirFila(MensajeFormateado, "GRUPOS", FilaGrupo(g) - 1);
@@ -312,8 +323,9 @@ void PasarCeldasGrupos(TCuentaCelda *cuentas)
         SumarMarcasPorCelda("*", Abrev(r).c_str(), "*", "*", 0, cuentas);
         AvisarHorasEstrechas(r, cuentas);
         if (HorasClaseGrupos[g] > TiempoPermitido(cuentas))
-            AnadirFilaCon("SNHorClaMayorGrup", "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ",
-                          Abrev(r), "GRUPOS", FilaGrupo(r) - 1);
+            AnadirFilaCon("SNHorClaMayorGrup",
+                          "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ", Abrev(r),
+                          "GRUPOS", FilaGrupo(r) - 1);
     }
 }
 
@@ -325,8 +337,9 @@ void PasarCeldasProfes(TCuentaCelda *cuentas)
         SumarMarcasPorCelda("*", "*", Abrev(r).c_str(), "*", 0, cuentas);
         if (SinCuentas(cuentas)) continue;   // a teacher without lines
         if (HorasClaseProfes[p] > TiempoPermitido(cuentas))
-            AnadirFilaCon("SNHorClaMayorProf", "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ",
-                          Abrev(r), "PROFES", FilaProfe(r) - 1);
+            AnadirFilaCon("SNHorClaMayorProf",
+                          "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ", Abrev(r),
+                          "PROFES", FilaProfe(r) - 1);
     }
 }
 
@@ -337,8 +350,9 @@ void PasarCeldasAulas(TCuentaCelda *cuentas)
         if (r.ID == NINGUNO) continue;
         SumarMarcasPorCelda("*", "*", "*", Abrev(r).c_str(), 0, cuentas);
         if (HorasClaseAulas[a] > TiempoPermitido(cuentas))
-            AnadirFilaCon("SNHorClaMayorAula", "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ",
-                          Abrev(r), "AULAS", FilaAulaDe(r) - 1);
+            AnadirFilaCon("SNHorClaMayorAula",
+                          "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ", Abrev(r),
+                          "AULAS", FilaAulaDe(r) - 1);
     }
 }
 
@@ -423,7 +437,8 @@ int HacerComprobaciones()
     AnadirFila(Traducir("SErrores", "ERRORES:", BufferMensaje), "", -1);
     bool fallo = false;
     if (NumLineasAsig < 1) {
-        AnadirFila(Traducir("SNoHayAsig", "No hay asignaturas para colocar.", BufferMensaje), "", -1);
+        AnadirFila(Traducir("SNoHayAsig", "No hay asignaturas para colocar.", BufferMensaje), "",
+                   -1);
         fallo = true;
     } else {
         if (!PrepararCifras(fallo)) return 0;

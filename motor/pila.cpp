@@ -78,12 +78,18 @@ bool ReservarArraysRun()
     Liberar(HorasClaseAulas);
     Liberar(PonderGrupo);
     const char *fallo = nullptr;
-    if (!Reservar(EleccionAulas, NumAulas + 5)) fallo = "EN NUMERAR 6";
-    else if (!Reservar(AlumnosProfAnillo, NumProfes)) fallo = "EN NUMERAR 7";
-    else if (!Reservar(HorasClaseProfes, NumProfes)) fallo = "EN NUMERAR 8";
-    else if (!Reservar(HorasClaseGrupos, NumGrupos)) fallo = "EN NUMERAR 9";
-    else if (!Reservar(HorasClaseAulas, NumAulas)) fallo = "EN NUMERAR 10";
-    else if (!Reservar(PonderGrupo, NumGrupos)) fallo = "EN NUMERAR 11";
+    if (!Reservar(EleccionAulas, NumAulas + 5))
+        fallo = "EN NUMERAR 6";
+    else if (!Reservar(AlumnosProfAnillo, NumProfes))
+        fallo = "EN NUMERAR 7";
+    else if (!Reservar(HorasClaseProfes, NumProfes))
+        fallo = "EN NUMERAR 8";
+    else if (!Reservar(HorasClaseGrupos, NumGrupos))
+        fallo = "EN NUMERAR 9";
+    else if (!Reservar(HorasClaseAulas, NumAulas))
+        fallo = "EN NUMERAR 10";
+    else if (!Reservar(PonderGrupo, NumGrupos))
+        fallo = "EN NUMERAR 11";
     if (!fallo) return true;
     AvisarMemoriaInsuf(fallo);
     return false;
@@ -93,11 +99,16 @@ bool ReservarArraysRun()
 bool ReservarArraysNumerar()
 {
     const char *fallo = nullptr;
-    if (!Reservar(CargaGrupos, NumGrupos + 5)) fallo = "EN NUMERAR 1";
-    else if (!Reservar(CargaProfes, NumProfes + 5)) fallo = "EN NUMERAR 2";
-    else if (!Reservar(CargaAulas, NumAulas + 5)) fallo = "EN NUMERAR 3";
-    else if (!Reservar(CargaConex, MaxConex)) fallo = "EN NUMERAR 4";
-    else if (!Reservar(OrdenLineas, NumLineasAsig + 5)) fallo = "EN NUMERAR 5";
+    if (!Reservar(CargaGrupos, NumGrupos + 5))
+        fallo = "EN NUMERAR 1";
+    else if (!Reservar(CargaProfes, NumProfes + 5))
+        fallo = "EN NUMERAR 2";
+    else if (!Reservar(CargaAulas, NumAulas + 5))
+        fallo = "EN NUMERAR 3";
+    else if (!Reservar(CargaConex, MaxConex))
+        fallo = "EN NUMERAR 4";
+    else if (!Reservar(OrdenLineas, NumLineasAsig + 5))
+        fallo = "EN NUMERAR 5";
     if (!fallo) return true;
     AvisarMemoriaInsuf(fallo);
     LiberarCargas();
@@ -180,7 +191,8 @@ void CalcularClaves()
             o.Clave = 0;
             continue;
         }
-        o.Clave = DificultadExtra(i) + CargaGrupo(l) + CargaProfe(l) + CargaAula(l) + ClaveHoras(l, o);
+        o.Clave =
+            DificultadExtra(i) + CargaGrupo(l) + CargaProfe(l) + CargaAula(l) + ClaveHoras(l, o);
     }
 }
 
@@ -247,7 +259,10 @@ long ContarMiembros()
             apilada[c] = true;
             if (TieneRejilla(c))
                 for (int j = 0; j < BloquesConex[c].NumColumnas;) {
-                    if (!ColumnaConLinea(c, j)) { ++j; continue; }
+                    if (!ColumnaConLinea(c, j)) {
+                        ++j;
+                        continue;
+                    }
                     const int e = FinGrupo(c, j);
                     total += static_cast<long>(BloquesConex[c].NumFilas) * (e - j);
                     j = e;
@@ -302,7 +317,8 @@ private:
     {
         TAuxLineaAsig &a = AuxLineasAsig[L];
         bool tenia = false;
-        for (int i = 0; i < MaxItems && a.LongitudesConex[i]; ++i) tenia |= EsLongitud(a.LongitudesConex[i]);
+        for (int i = 0; i < MaxItems && a.LongitudesConex[i]; ++i)
+            tenia |= EsLongitud(a.LongitudesConex[i]);
         TomarSesionesConex(a);
         if (tenia && !TieneRejilla(c)) AvisarConexSinRejilla(c, L);
     }
@@ -312,7 +328,10 @@ private:
         ultimaLinea_ = L;
         const TBloqueConex &b = BloquesConex[c];
         for (int j = 0; j < b.NumColumnas;) {
-            if (!ColumnaConLinea(c, j)) { ++j; continue; }
+            if (!ColumnaConLinea(c, j)) {
+                ++j;
+                continue;
+            }
             const int e = FinGrupo(c, j);
             const int R = b.NumFilas * (e - j);
             if (cuenta_ + R > MaxSesiones) return false;
@@ -321,8 +340,10 @@ private:
                 for (int r = 0; r < b.NumFilas; ++r) {
                     TSesion &s = Sesiones[cuenta_];
                     const TCeldaConex &celda = *CeldaConex(c, r, jj);
-                    if (EsLineaReal(celda)) MiembroDeCelda(s, celda);
-                    else MiembroVacio(s);
+                    if (EsLineaReal(celda))
+                        MiembroDeCelda(s, celda);
+                    else
+                        MiembroVacio(s);
                     s.Fila = static_cast<unsigned char>(r);
                     s.Columna = static_cast<unsigned char>(jj);
                     s.Siguiente = cuenta_ == primero ? primero + R - 1 : cuenta_ - 1;
