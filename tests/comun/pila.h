@@ -16,7 +16,6 @@
 #include "motor/pila.h"
 #include "plataforma/tabla.h"
 
-#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -82,9 +81,9 @@ protected:
         std::strncpy(l.SESI, sesi, sizeof l.SESI - 1);
         int medias = 0;
         for (int k = 0; LongitudEnPatron(sesi, k); ++k) medias += LongitudEnPatron(sesi, k);
+        const std::string horas = std::to_string(medias / 2) + (medias % 2 ? "\xBD" : "");
         std::memset(l.NHORAS, 0, sizeof l.NHORAS);
-        if (medias % 2) std::snprintf(l.NHORAS, sizeof l.NHORAS, "%d\xBD", medias / 2);
-        else std::snprintf(l.NHORAS, sizeof l.NHORAS, "%d", medias / 2);
+        std::strncpy(l.NHORAS, horas.c_str(), sizeof l.NHORAS - 1);
     }
 
     // The rows of the error table in the order written.
