@@ -16,6 +16,7 @@
 #include "motor/pila.h"
 #include "plataforma/tabla.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -83,7 +84,7 @@ protected:
         for (int k = 0; LongitudEnPatron(sesi, k); ++k) medias += LongitudEnPatron(sesi, k);
         const std::string horas = std::to_string(medias / 2) + (medias % 2 ? "\xBD" : "");
         std::memset(l.NHORAS, 0, sizeof l.NHORAS);
-        std::strncpy(l.NHORAS, horas.c_str(), sizeof l.NHORAS - 1);
+        std::memcpy(l.NHORAS, horas.data(), std::min(horas.size(), sizeof l.NHORAS - 1));
     }
 
     // The rows of the error table in the order written.
