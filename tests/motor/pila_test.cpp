@@ -239,3 +239,27 @@ TEST_F(Pila, CapacidadDeLaPila)
         LiberarArraysTrabajo();
     }
 }
+
+// A connection column where one line has no session: the ring keeps a member for the empty
+// cell, which names no line and occupies nothing but carries the connection.
+TEST_F(Pila, CeldaVaciaDeConexionEsMiembroSinLinea)
+{
+    int a = LineaConex(0, 0, "11", 4);
+    DarSesiones(a, "11");
+    int b = LineaConex(1, 1, "1", 4);
+    DarSesiones(b, "1");
+    ASSERT_EQ(NumerarYApilar(), 1);
+
+    EXPECT_EQ(UltimaSesion, 3);
+    EXPECT_EQ(Anillo(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Anillo(2), (std::vector<int>{2, 3}));
+    const TSesion &vacio = Sesiones[3];
+    EXPECT_EQ(Sesiones[2].Linea, a);
+    EXPECT_EQ(vacio.Linea, NINGUNO);
+    EXPECT_EQ(vacio.Grupo, NINGUNO);
+    EXPECT_EQ(vacio.Profe, NINGUNO);
+    EXPECT_EQ(vacio.Inicio, LIBRE);
+    EXPECT_EQ(vacio.NCON, 4);
+    EXPECT_EQ(vacio.Fila, 1);
+    EXPECT_EQ(vacio.Columna, 1);
+}
