@@ -1,6 +1,8 @@
 // Program entry: the application, its title, the main window, the message loop.
+#include "motor/recursosgen.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
+#include "principal/ventana.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,6 +36,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {
         TDataMod modulo;
+        // A working folder of its own receives the generation files the program ships; what
+        // cannot be put there is handled when the generation dialog opens.
+        InstalarRecursosGen(QCoreApplication::applicationDirPath().toStdString(), CarpetaTrabajo);
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
         ventana->showMaximized();
