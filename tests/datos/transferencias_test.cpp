@@ -279,6 +279,22 @@ TEST_F(TransferenciasTest, WholeStoreKeepsEveryFilterAndTheCurrentRow)
     EXPECT_EQ(marco.actual, &asig);
 }
 
+TEST_F(TransferenciasTest, SingleLineStoreReadsTheFramesCurrentTable)
+{
+    EstablecerEnlaceMarco(&marco);
+    CargarTablaAsig();
+    asigEstruct.SetFilter({{"PROF", "LUIS"}});
+    asigEstruct.SetFiltered(true);
+    marco.actual = &asigEstruct;   // the teachers page shows LUIS's lines
+    IrA(asigEstruct, 3);
+    ASSERT_TRUE(asigEstruct.Edit());
+    asigEstruct.FieldByName("AULA")->SetAsString("GIM");
+    ASSERT_TRUE(asigEstruct.Post());
+    GuardarRegistroAsig(3);
+    EXPECT_EQ(LineasAsig[3].IdAula, GIM);
+    EXPECT_STREQ(LineasAsig[3].PROF, "LUIS");
+}
+
 TEST_F(TransferenciasTest, CompletarAsigProfAddsOneLinePerSubjectLevelAndCourse)
 {
     NuevoGrupo("2A", "ESO", "2", "A");
