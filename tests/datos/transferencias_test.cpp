@@ -349,12 +349,12 @@ TEST_F(TransferenciasTest, SubjectsOfTeachersStore)
 
 TEST_F(TransferenciasTest, ConnectionsTableBoundsTheBlocks)
 {
-    static int lineas[] = {5, 6, -1};
-    BloquesConex[7].Lineas = lineas;
+    // Line lists as the connection keys allocate them; the next emptying of the data frees them.
+    BloquesConex[7].Lineas = new int[3]{5, 6, -1};
     BloquesConex[7].COLORFONDO = 16777215;
     BloquesConex[7].COLORFUENT = 16777215;
     BloquesConex[7].ESTILOFOND = 9;
-    BloquesConex[3].Lineas = lineas;
+    BloquesConex[3].Lineas = new int[3]{5, 6, -1};
     BloquesConex[3].COLORFONDO = -5;
     CargarTablaConex();
     EXPECT_EQ(Columna(conex, "ABREV"), (std::vector<std::string>{"003", "007"}));
@@ -362,7 +362,6 @@ TEST_F(TransferenciasTest, ConnectionsTableBoundsTheBlocks)
     EXPECT_EQ(BloquesConex[7].COLORFUENT, 0);
     EXPECT_EQ(BloquesConex[7].ESTILOFOND, 0);
     EXPECT_EQ(Columna(conex, "COLORFONDO"), (std::vector<std::string>{"-5", std::to_string(ColorConex(7))}));
-    BloquesConex[7].Lineas = BloquesConex[3].Lineas = nullptr;
 }
 
 TEST_F(TransferenciasTest, FlagsAndControlsComeBackWhenALoadFails)
