@@ -1,0 +1,360 @@
+#include "plataforma/dbf.h"
+
+#include "plataforma/archivos.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace dbf {
+
+namespace {
+
+constexpr unsigned char kVersion = 0x03;        // dBASE III, no memo
+constexpr unsigned char kIdiomaAnsi = 0x57;     // language driver: Windows ANSI (cp1252)
+constexpr unsigned char kFinCabecera = 0x0D;
+constexpr unsigned char kFinArchivo = 0x1A;
+
+unsigned Leer16(std::string_view b, size_t p)
+{
+    return static_cast<unsigned char>(b[p]) | (static_cast<unsigned char>(b[p + 1]) << 8);
+}
+
+unsigned long Leer32(std::string_view b, size_t p)
+{
+    unsigned long v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[p + i]);
+    return v;
+}
+
+void Poner16(std::string &b, size_t p, unsigned v)
+{
+    b[p] = static_cast<char>(v & 0xFF);
+    b[p + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+void Poner32(std::string &b, size_t p, unsigned long v)
+{
+    for (int i = 0; i < 4; ++i) b[p + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void PonerFechaHoy(std::string &cabecera)
+{
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    cabecera[1] = static_cast<char>(tm.tm_year & 0xFF);
+    cabecera[2] = static_cast<char>(tm.tm_mon + 1);
+    cabecera[3] = static_cast<char>(tm.tm_mday);
+}
+
+std::string Cabecera(const Estructura &e, size_t registros)
+{
+    std::string c(static_cast<size_t>(e.longitudCabecera), '\0');
+    c[0] = static_cast<char>(kVersion);
+    PonerFechaHoy(c);
+    Poner32(c, 4, registros);
+    Poner16(c, 8, static_cast<unsigned>(e.longitudCabecera));
+    Poner16(c, 10, static_cast<unsigned>(e.longitudRegistro));
+    c[28] = 0;                                   // no production index file
+    c[29] = static_cast<char>(kIdiomaAnsi);
+    for (size_t i = 0; i < e.campos.size(); ++i) {
+        const DefCampo &d = e.campos[i];
+        size_t p = 32 + 32 * i;
+        std::memcpy(&c[p], d.nombre.data(), d.nombre.size());
+        c[p + 11] = d.tipo;
+        c[p + 16] = static_cast<char>(d.tamano);
+        c[p + 17] = static_cast<char>(d.decimales);
+    }
+    c[32 + 32 * e.campos.size()] = static_cast<char>(kFinCabecera);
+    return c;
+}
+
+bool NombreValido(const std::string &n)
+{
+    if (n.empty() || n.size() > 10 || !std::isalpha(static_cast<unsigned char>(n[0]))) return false;
+    for (char ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
+    return true;
+}
+
+std::string_view Trozo(const Estructura &e, int campo, std::string_view registro)
+{
+    size_t p = static_cast<size_t>(e.desplazamientos[campo]);
+    size_t n = static_cast<size_t>(e.campos[campo].tamano);
+    if (p >= registro.size()) return {};
+    return registro.substr(p, n);
+}
+
+std::string_view SinBlancos(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+    return s;
+}
+
+// Field descriptors from offset 32 up to the terminator, each checked against the header.
+bool LeerCampos(std::string_view b, size_t longCabecera, Estructura &e, std::string &error)
+{
+    size_t p = 32;
+    int desplazamiento = 1;
+    while (true) {
+        if (p >= longCabecera) {
+            error = "la cabecera no termina donde dice su longitud";
+            return false;
+        }
+        if (static_cast<unsigned char>(b[p]) == kFinCabecera) break;
+        if (p + 32 > longCabecera) {
+            error = "descriptor de campo cortado";
+            return false;
+        }
+        DefCampo d;
+        std::string_view nombre = b.substr(p, 11);
+        d.nombre = std::string(nombre.substr(0, nombre.find('\0')));
+        d.tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(b[p + 11])));
+        d.tamano = static_cast<unsigned char>(b[p + 16]);
+        d.decimales = static_cast<unsigned char>(b[p + 17]);
+        if (d.tamano == 0) {
+            error = "campo de longitud cero: " + d.nombre;
+            return false;
+        }
+        e.campos.push_back(d);
+        e.desplazamientos.push_back(desplazamiento);
+        desplazamiento += d.tamano;
+        p += 32;
+    }
+    if (e.campos.empty()) {
+        error = "la tabla no tiene campos";
+        return false;
+    }
+    if (desplazamiento > e.longitudRegistro) {
+        error = "los campos no caben en la longitud de registro declarada";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DefCampo CampoTexto(std::string nombre, int n) { return {std::move(nombre), 'C', n, 0}; }
+DefCampo CampoEntero16(std::string nombre) { return {std::move(nombre), 'N', 6, 0}; }
+DefCampo CampoEntero32(std::string nombre) { return {std::move(nombre), 'N', 11, 0}; }
+DefCampo CampoReal(std::string nombre) { return {std::move(nombre), 'N', 19, 4}; }
+DefCampo CampoLogico(std::string nombre) { return {std::move(nombre), 'L', 1, 0}; }
+
+bool CrearEstructura(const std::vector<DefCampo> &campos, Estructura &e, std::string &error)
+{
+    e = Estructura{};
+    if (campos.empty() || campos.size() > 1000) {
+        error = "n\xFAmero de campos no v\xE1lido";
+        return false;
+    }
+    int desplazamiento = 1;
+    for (const DefCampo &c : campos) {
+        bool ok = NombreValido(c.nombre);
+        if (c.tipo == 'C') ok = ok && c.tamano >= 1 && c.tamano <= 254 && c.decimales == 0;
+        else if (c.tipo == 'N') ok = ok && c.tamano >= 1 && c.tamano <= 20 && c.decimales >= 0 &&
+                                      (c.decimales == 0 || c.decimales <= c.tamano - 2);
+        else if (c.tipo == 'L') ok = ok && c.tamano == 1;
+        else ok = false;
+        if (!ok) {
+            error = "definici\xF3n de campo no v\xE1lida: " + c.nombre;
+            return false;
+        }
+        DefCampo d = c;
+        for (char &ch : d.nombre) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        e.campos.push_back(d);
+        e.desplazamientos.push_back(desplazamiento);
+        desplazamiento += c.tamano;
+    }
+    if (desplazamiento > 65535) {
+        error = "registro demasiado largo";
+        return false;
+    }
+    e.longitudRegistro = desplazamiento;
+    e.longitudCabecera = static_cast<int>(32 + 32 * campos.size() + 1);
+    return true;
+}
+
+bool Leer(std::string_view b, Tabla &t, std::string &error)
+{
+    t = Tabla{};
+    if (b.size() < 33) {
+        error = "archivo demasiado corto para una tabla dBASE";
+        return false;
+    }
+    unsigned long numRegistros = Leer32(b, 4);
+    size_t longCabecera = Leer16(b, 8);
+    size_t longRegistro = Leer16(b, 10);
+    if (longCabecera < 33 || longCabecera > b.size()) {
+        error = "longitud de cabecera fuera del archivo";
+        return false;
+    }
+    if (longRegistro < 2) {
+        error = "longitud de registro no v\xE1lida";
+        return false;
+    }
+    if (b[15] != 0) {
+        error = "tabla cifrada";
+        return false;
+    }
+    // Records must fit in what follows the header; compare without overflowing.
+    if (numRegistros > (b.size() - longCabecera) / longRegistro) {
+        error = "el archivo es m\xE1s corto que los registros que declara";
+        return false;
+    }
+    t.estructura.longitudCabecera = static_cast<int>(longCabecera);
+    t.estructura.longitudRegistro = static_cast<int>(longRegistro);
+    if (!LeerCampos(b, longCabecera, t.estructura, error)) return false;
+    t.cabecera = std::string(b.substr(0, longCabecera));
+    t.registros.reserve(numRegistros);
+    for (unsigned long i = 0; i < numRegistros; ++i)
+        t.registros.emplace_back(b.substr(longCabecera + i * longRegistro, longRegistro));
+    return true;
+}
+
+bool LeerArchivo(const std::string &ruta, Tabla &t, std::string &error)
+{
+    std::string bytes;
+    if (!archivos::LeerTodo(ruta, bytes)) {
+        error = "no se puede leer " + ruta;
+        return false;
+    }
+    if (!Leer(bytes, t, error)) {
+        error = ruta + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+std::string Componer(const Estructura &e, const std::vector<std::string> &registros)
+{
+    size_t vivos = 0;
+    for (const std::string &r : registros)
+        if (r.empty() || r[0] != '*') ++vivos;
+    std::string s = Cabecera(e, vivos);
+    s.reserve(s.size() + vivos * e.longitudRegistro + 1);
+    for (const std::string &r : registros)
+        if (r.empty() || r[0] != '*') s += r;
+    s += static_cast<char>(kFinArchivo);
+    return s;
+}
+
+bool EscribirArchivo(const std::string &ruta, const Estructura &e,
+                     const std::vector<std::string> &registros, std::string &error)
+{
+    if (!archivos::EscribirTodo(ruta, Componer(e, registros))) {
+        error = "no se puede escribir " + ruta;
+        return false;
+    }
+    return true;
+}
+
+std::string LeerTexto(const Estructura &e, int campo, std::string_view registro)
+{
+    std::string_view s = Trozo(e, campo, registro);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool LeerNumero(const Estructura &e, int campo, std::string_view registro, double &valor)
+{
+    std::string t(SinBlancos(Trozo(e, campo, registro)));
+    if (t.empty()) return false;
+    for (char &ch : t)
+        if (ch == ',') ch = '.';
+    char *fin = nullptr;
+    valor = std::strtod(t.c_str(), &fin);
+    if (fin == t.c_str() || !std::isfinite(valor)) return false;   // "*****" and the like
+    return true;
+}
+
+bool LeerLogico(const Estructura &e, int campo, std::string_view registro, bool &valor)
+{
+    std::string_view s = Trozo(e, campo, registro);
+    if (s.empty()) return false;
+    switch (s[0]) {
+    case 'T': case 't': case 'Y': case 'y': valor = true; return true;
+    case 'F': case 'f': case 'N': case 'n': valor = false; return true;
+    default: return false;
+    }
+}
+
+void PonerTexto(const Estructura &e, int campo, std::string &registro, std::string_view texto)
+{
+    size_t p = static_cast<size_t>(e.desplazamientos[campo]);
+    size_t n = static_cast<size_t>(e.campos[campo].tamano);
+    std::string_view v = texto.substr(0, n);
+    std::memcpy(&registro[p], v.data(), v.size());
+    std::memset(&registro[p + v.size()], ' ', n - v.size());
+}
+
+bool PonerNumero(const Estructura &e, int campo, std::string &registro, double valor)
+{
+    const DefCampo &d = e.campos[campo];
+    if (!std::isfinite(valor)) return false;
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%*.*f", d.tamano, d.decimales, valor);
+    if (n < 0 || n > d.tamano) return false;
+    // "-0" is written as "0".
+    if (std::strtod(buf, nullptr) == 0.0)
+        n = std::snprintf(buf, sizeof buf, "%*.*f", d.tamano, d.decimales, 0.0);
+    std::memcpy(&registro[static_cast<size_t>(e.desplazamientos[campo])], buf, static_cast<size_t>(n));
+    return true;
+}
+
+void PonerLogico(const Estructura &e, int campo, std::string &registro, bool valor)
+{
+    PonerTexto(e, campo, registro, valor ? "T" : "F");
+}
+
+void PonerNulo(const Estructura &e, int campo, std::string &registro)
+{
+    PonerTexto(e, campo, registro, "");
+}
+
+std::string RegistroVacio(const Estructura &e)
+{
+    return std::string(static_cast<size_t>(e.longitudRegistro), ' ');
+}
+
+bool ArchivoAbierto::Abrir()
+{
+    if (!f_) f_ = std::fopen(ruta_.c_str(), "r+b");
+    return f_ != nullptr;
+}
+
+bool ArchivoAbierto::EscribirRegistro(const Estructura &e, int numero, std::string_view registro)
+{
+    if (!Abrir()) return false;
+    long pos = e.longitudCabecera + static_cast<long>(numero) * e.longitudRegistro;
+    // Flushed at once, so that a copy or another reader of the file sees every post.
+    return std::fseek(f_, pos, SEEK_SET) == 0 &&
+           std::fwrite(registro.data(), 1, registro.size(), f_) == registro.size() && std::fflush(f_) == 0;
+}
+
+bool ArchivoAbierto::AnadirRegistro(const Estructura &e, int numero, std::string_view registro)
+{
+    if (!EscribirRegistro(e, numero, registro)) return false;
+    char fin = static_cast<char>(kFinArchivo);
+    if (std::fwrite(&fin, 1, 1, f_) != 1) return false;
+    std::string cuenta(4, '\0');
+    Poner32(cuenta, 0, static_cast<unsigned long>(numero) + 1);
+    return std::fseek(f_, 4, SEEK_SET) == 0 && std::fwrite(cuenta.data(), 1, 4, f_) == 4 &&
+           std::fflush(f_) == 0;
+}
+
+bool ArchivoAbierto::Vaciar()
+{
+    return !f_ || std::fflush(f_) == 0;
+}
+
+void ArchivoAbierto::Cerrar()
+{
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+}
+
+} // namespace dbf

@@ -1,0 +1,1034 @@
+#include "plataforma/tabla.h"
+
+#include "plataforma/almacen_tabla.h"
+#include "plataforma/archivos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+using namespace tablas;
+
+namespace {
+
+OrdenIndice *OrdenDe(AlmacenTabla &a, const std::string &indice) { return &a.Orden(indice); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The cursor
+// ---------------------------------------------------------------------------------------------
+
+TTabla::TTabla() = default;
+
+TTabla::~TTabla()
+{
+    SetMasterSource(nullptr, "");
+    for (TTabla *d : detalles_) d->maestro_ = nullptr;
+    // Destruction drops a pending edit rather than running handlers on a dying object.
+    estado_ = Active() ? dsBrowse : dsInactive;
+    almacen_.reset();
+}
+
+void TTabla::SetDatabaseName(std::string carpeta)
+{
+    if (Active()) throw ErrorBaseDatos("No se puede cambiar la carpeta de una tabla abierta");
+    carpeta_ = std::move(carpeta);
+}
+
+void TTabla::SetTableName(std::string nombre)
+{
+    if (Active()) throw ErrorBaseDatos("No se puede cambiar el nombre de una tabla abierta");
+    nombre_ = std::move(nombre);
+}
+
+std::string TTabla::Ruta() const
+{
+    std::string n = nombre_;
+    if (archivos::Extension(n).empty()) n += ".dbf";
+    return archivos::BuscarSinMayusculas(archivos::Unir(carpeta_, n));
+}
+
+bool TTabla::Exists() const { return archivos::Existe(Ruta()); }
+
+const dbf::Estructura &TTabla::Estructura() const
+{
+    static const dbf::Estructura vacia;
+    return almacen_ ? almacen_->est : vacia;
+}
+
+std::string_view TTabla::RegistroActual() const
+{
+    if (estado_ == dsEdit || estado_ == dsInsert || estado_ == dsSetKey) return buffer_;
+    if (!almacen_ || registro_ < 0 || registro_ >= static_cast<int>(almacen_->filas.size())) return {};
+    return almacen_->filas[static_cast<size_t>(registro_)];
+}
+
+void TTabla::CrearCampos()
+{
+    const dbf::Estructura &e = almacen_->est;
+    std::vector<DefPresentacion> lista = CamposPersistentes;
+    if (lista.empty())
+        for (const dbf::DefCampo &d : e.campos) lista.push_back({d.nombre, "", 0, true});
+    // Field objects of the same name survive a reopen, so pointers kept by callers stay valid.
+    std::vector<std::unique_ptr<TCampo>> nuevos;
+    for (const DefPresentacion &p : lista) {
+        int f = BuscarCampoFisico(e, p.nombre);
+        if (f < 0) throw ErrorBaseDatos("Campo no encontrado: " + p.nombre + " (" + almacen_->ruta + ")");
+        const dbf::DefCampo &d = e.campos[static_cast<size_t>(f)];
+        auto viejo = std::find_if(campos_.begin(), campos_.end(), [&d](const std::unique_ptr<TCampo> &c) {
+            return c && IgualesSinMayusculas(c->FieldName(), d.nombre);
+        });
+        std::unique_ptr<TCampo> c = viejo != campos_.end() ? std::move(*viejo)
+                                                           : std::unique_ptr<TCampo>(new TCampo(this, f, 0, d));
+        c->fisico_ = f;
+        c->indice_ = static_cast<int>(nuevos.size());
+        c->def_ = d;
+        c->DisplayLabel = p.etiqueta.empty() ? d.nombre : p.etiqueta;
+        c->DisplayWidth = p.ancho > 0 ? p.ancho : d.tamano;
+        c->Visible = p.visible;
+        nuevos.push_back(std::move(c));
+    }
+    campos_ = std::move(nuevos);
+}
+
+void TTabla::Open()
+{
+    if (Active()) return;
+    auto a = ObtenerAlmacen(Ruta());
+    for (const DefIndice &d : IndexDefs) {
+        auto it = std::find_if(a->indices.begin(), a->indices.end(), [&d](const DefIndice &x) {
+            return MayusculasAscii(x.nombre) == MayusculasAscii(d.nombre);
+        });
+        if (it == a->indices.end()) a->indices.push_back(d);
+    }
+    almacen_ = a;
+    try {
+        CrearCampos();
+        ActivarIndice(indice_);
+        filtroCampos_.clear();
+        for (const CondicionFiltro &c : filtro_) {
+            int f = BuscarCampoFisico(a->est, c.campo);
+            if (f < 0) throw ErrorBaseDatos("Campo de filtro no encontrado: " + c.campo);
+            filtroCampos_.push_back(f);
+        }
+    } catch (...) {
+        almacen_.reset();
+        throw;
+    }
+    estado_ = dsBrowse;
+    modificado_ = false;
+    registro_ = -1;
+    hayRango_ = false;
+    vistaValida_ = false;
+    Sincronizar();
+    Situar(vista_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = vista_.empty();
+    Avisar(TEventoDatos::EstadoCambiado, nullptr);
+    if (maestro_) {
+        SeguirMaestro();
+        return;
+    }
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+    if (!vista_.empty()) Notificar(AfterScroll);
+}
+
+void TTabla::Close()
+{
+    if (!Active()) return;
+    CheckBrowseMode();
+    if (!Active()) return;
+    estado_ = dsInactive;
+    almacen_.reset();
+    vista_.clear();
+    vistaValida_ = false;
+    registro_ = pos_ = -1;
+    bof_ = eof_ = true;
+    hayRango_ = false;
+    buffer_.clear();
+    Avisar(TEventoDatos::EstadoCambiado, nullptr);
+}
+
+TCampo *TTabla::Fields(int i) const
+{
+    if (i < 0 || i >= FieldCount()) throw ErrorBaseDatos("N\xFAmero de campo fuera de rango");
+    return campos_[static_cast<size_t>(i)].get();
+}
+
+TCampo *TTabla::FindField(std::string_view nombre) const
+{
+    for (const auto &c : campos_)
+        if (IgualesSinMayusculas(c->FieldName(), nombre)) return c.get();
+    return nullptr;
+}
+
+TCampo *TTabla::FieldByName(std::string_view nombre) const
+{
+    TCampo *c = FindField(nombre);
+    if (!c) throw ErrorBaseDatos("Campo no encontrado: " + std::string(nombre) + " (" + nombre_ + ")");
+    return c;
+}
+
+std::vector<dbf::DefCampo> TTabla::DefinicionesCampos() const
+{
+    std::vector<dbf::DefCampo> r;
+    for (const auto &c : campos_) r.push_back(c->Definicion());
+    return r;
+}
+
+std::string TTabla::AsStringEnFila(int fila, int campo)
+{
+    if (!Active() || campo < 0 || campo >= FieldCount()) return "";
+    Sincronizar();
+    if (fila < 0 || fila >= static_cast<int>(vista_.size())) return "";
+    return TextoValor(almacen_->est, campos_[static_cast<size_t>(campo)]->fisico_,
+                      almacen_->filas[static_cast<size_t>(vista_[static_cast<size_t>(fila)])]);
+}
+
+// --- View ------------------------------------------------------------------------------------
+
+void TTabla::ActivarIndice(const std::string &nombre)
+{
+    OrdenDe(*almacen_, nombre);   // throws when the index is unknown
+    indice_ = nombre;
+    vistaValida_ = false;
+}
+
+bool TTabla::Pasa(int r) const
+{
+    const AlmacenTabla &a = *almacen_;
+    std::string_view fila = a.filas[static_cast<size_t>(r)];
+    for (size_t i = 0; i < filtro_.size(); ++i) {
+        int f = filtroCampos_[i];
+        const CondicionFiltro &c = filtro_[i];
+        const dbf::DefCampo &d = a.est.campos[static_cast<size_t>(f)];
+        if (EsNumero(d) && !c.empieza) {
+            double x, y;
+            bool nx = dbf::LeerNumero(a.est, f, fila, x), ny = TextoANumero(c.valor, y);
+            if (nx != ny || (nx && x != y)) return false;
+            continue;
+        }
+        std::string v = TextoValor(a.est, f, fila);
+        std::string_view q = c.valor;
+        while (!q.empty() && q.back() == ' ') q.remove_suffix(1);
+        if (c.empieza ? v.compare(0, q.size(), q) != 0 : v != q) return false;
+    }
+    return true;
+}
+
+void TTabla::Reconstruir()
+{
+    AlmacenTabla &a = *almacen_;
+    const OrdenIndice &o = *OrdenDe(a, indice_);
+    auto ini = o.orden.begin(), fin = o.orden.end();
+    if (hayRango_) {
+        ini = std::lower_bound(o.orden.begin(), o.orden.end(), 0, [&](int r, int) {
+            return o.Cmp(o.claves[static_cast<size_t>(r)], rangoDesde_) < 0;
+        });
+        fin = std::upper_bound(ini, o.orden.end(), 0, [&](int, int r) {
+            return o.Cmp(o.claves[static_cast<size_t>(r)], rangoHasta_) > 0;
+        });
+    }
+    vista_.clear();
+    for (auto it = ini; it != fin; ++it)
+        if (!filtrada_ || Pasa(*it)) vista_.push_back(*it);
+    versionVista_ = a.version;
+    vistaValida_ = true;
+    Recolocar();
+}
+
+// Back to the current record, or to the one that took its place in the view.
+void TTabla::Recolocar()
+{
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    int pos = vista_.empty() ? -1 : 0;
+    if (registro_ >= 0 && registro_ < static_cast<int>(almacen_->filas.size()) && !vista_.empty()) {
+        int r = registro_;
+        auto it = std::lower_bound(vista_.begin(), vista_.end(), r, [&o](int x, int y) { return o.Antes(x, y); });
+        pos = static_cast<int>(it - vista_.begin());
+        if (pos >= static_cast<int>(vista_.size())) pos = static_cast<int>(vista_.size()) - 1;
+    }
+    Situar(pos);
+}
+
+bool TTabla::Sincronizar()
+{
+    if (!almacen_) return false;
+    if (!vistaValida_ || versionVista_ != almacen_->version) Reconstruir();
+    return true;
+}
+
+void TTabla::Situar(int pos)
+{
+    pos_ = pos;
+    registro_ = pos >= 0 ? vista_[static_cast<size_t>(pos)] : -1;
+    if (pos < 0) bof_ = eof_ = true;
+}
+
+// --- Events ----------------------------------------------------------------------------------
+
+void TTabla::Notificar(const std::function<void(TTabla &)> &h)
+{
+    if (!h) return;
+    try {
+        h(*this);
+    } catch (const Abortar &) {
+    }
+}
+
+bool TTabla::EjecutarAbortable(const std::function<void(TTabla &)> &h)
+{
+    if (!h) return true;
+    try {
+        h(*this);
+    } catch (const Abortar &) {
+        return false;
+    }
+    return true;
+}
+
+void TTabla::Avisar(TEventoDatos ev, TCampo *c)
+{
+    if (deshabilitado_ > 0) {
+        pendienteAviso_ = true;
+        return;
+    }
+    if (ev != TEventoDatos::EstadoCambiado && OnDataChange) {
+        try {
+            OnDataChange(*this, c);
+        } catch (const Abortar &) {
+        }
+    }
+    std::vector<int> ids;
+    for (const auto &[id, e] : enlaces_) ids.push_back(id);
+    for (int id : ids) {
+        auto it = enlaces_.find(id);
+        if (it == enlaces_.end()) continue;
+        TEnlace e = it->second;
+        try {
+            e(ev, c);
+        } catch (const Abortar &) {
+        }
+    }
+    if (ev == TEventoDatos::DatosCambiados) {
+        std::vector<TTabla *> detalles = detalles_;
+        for (TTabla *d : detalles)
+            if (std::find(detalles_.begin(), detalles_.end(), d) != detalles_.end()) d->SeguirMaestro();
+    }
+}
+
+void TTabla::Movido()
+{
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+    if (Active()) Notificar(AfterScroll);
+}
+
+void TTabla::CampoEscrito(TCampo *c)
+{
+    modificado_ = true;
+    Avisar(TEventoDatos::CampoCambiado, c);
+}
+
+void TTabla::EnableControls()
+{
+    if (deshabilitado_ > 0) --deshabilitado_;
+    if (deshabilitado_ == 0 && pendienteAviso_) {
+        pendienteAviso_ = false;
+        Avisar(TEventoDatos::EstadoCambiado, nullptr);
+        Avisar(TEventoDatos::DatosCambiados, nullptr);
+    }
+}
+
+int TTabla::AnadirEnlace(TEnlace enlace)
+{
+    int id = siguienteEnlace_++;
+    enlaces_[id] = std::move(enlace);
+    return id;
+}
+
+void TTabla::QuitarEnlace(int id) { enlaces_.erase(id); }
+
+// --- Navigation ------------------------------------------------------------------------------
+
+namespace {
+void ExigirActiva(const TTabla &t)
+{
+    if (!t.Active()) throw ErrorBaseDatos("La tabla no est\xE1 abierta: " + t.TableName());
+}
+} // namespace
+
+bool TTabla::CheckBrowseMode()
+{
+    if (estado_ == dsSetKey) {
+        estado_ = estadoPrevioClave_;
+        buffer_.clear();
+    }
+    if (estado_ == dsEdit || estado_ == dsInsert) {
+        if (modificado_) return Post();
+        Cancel();
+    }
+    return true;
+}
+
+void TTabla::First()
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    Sincronizar();
+    Situar(vista_.empty() ? -1 : 0);
+    bof_ = true;
+    eof_ = vista_.empty();
+    Movido();
+}
+
+void TTabla::Last()
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    Sincronizar();
+    Situar(static_cast<int>(vista_.size()) - 1);
+    eof_ = true;
+    bof_ = vista_.empty();
+    Movido();
+}
+
+int TTabla::MoveBy(int distancia)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return 0;
+    Sincronizar();
+    int n = static_cast<int>(vista_.size());
+    if (n == 0 || distancia == 0 || (distancia > 0 && eof_) || (distancia < 0 && bof_)) {
+        if (n == 0) bof_ = eof_ = true;
+        return 0;
+    }
+    int destino = pos_ + distancia;
+    bof_ = eof_ = false;
+    if (destino >= n) {
+        destino = n - 1;
+        eof_ = true;
+    } else if (destino < 0) {
+        destino = 0;
+        bof_ = true;
+    }
+    int movido = destino - pos_;
+    Situar(destino);
+    Movido();
+    return movido;
+}
+
+int TTabla::RecordCount()
+{
+    if (!Active()) return 0;
+    Sincronizar();
+    return static_cast<int>(vista_.size());
+}
+
+int TTabla::RecNo()
+{
+    if (!Active() || estado_ == dsInsert) return 0;
+    Sincronizar();
+    return pos_ + 1;
+}
+
+void TTabla::SetRecNo(int n)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    Sincronizar();
+    if (vista_.empty()) return;
+    Situar(std::clamp(n, 1, static_cast<int>(vista_.size())) - 1);
+    bof_ = eof_ = false;
+    Movido();
+}
+
+int TTabla::RegistroFisico() const { return Active() ? registro_ : -1; }
+
+int TTabla::FilaInsercion() const { return estado_ == dsInsert ? filaInsercion_ : -1; }
+
+void TTabla::Refresh()
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    vistaValida_ = false;
+    Sincronizar();
+    if (!vista_.empty()) bof_ = eof_ = false;
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+}
+
+// --- Editing ---------------------------------------------------------------------------------
+
+bool TTabla::Edit()
+{
+    ExigirActiva(*this);
+    if (estado_ == dsEdit || estado_ == dsInsert) return true;
+    CheckBrowseMode();
+    Sincronizar();
+    if (vista_.empty()) return Insert();
+    if (registro_ < 0) return false;
+    buffer_ = almacen_->filas[static_cast<size_t>(registro_)];
+    registroEditado_ = registro_;
+    generacionEditada_ = almacen_->generacion;
+    estado_ = dsEdit;
+    modificado_ = false;
+    Avisar(TEventoDatos::EstadoCambiado, nullptr);
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+    return true;
+}
+
+bool TTabla::Insert() { return Alta(false); }
+
+bool TTabla::Append() { return Alta(true); }
+
+bool TTabla::Alta(bool alFinal)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return false;
+    Sincronizar();
+    filaInsercion_ = alFinal ? static_cast<int>(vista_.size()) : std::max(pos_, 0);
+    buffer_ = dbf::RegistroVacio(almacen_->est);
+    registroEditado_ = -1;
+    estado_ = dsInsert;
+    modificado_ = false;
+    posteadoEnAlta_ = false;
+    Avisar(TEventoDatos::EstadoCambiado, nullptr);
+    bool seguir;
+    try {
+        seguir = EjecutarAbortable(OnNewRecord);
+    } catch (...) {
+        // Any other failure of the handler also leaves no new row behind.
+        if (Active() && estado_ == dsInsert) Cancel();
+        throw;
+    }
+    if (!Active()) return false;
+    if (!seguir) {
+        if (estado_ == dsInsert) Cancel();
+        return false;
+    }
+    // What the handler set is the new row's defaults, not a change: moving away drops it.
+    modificado_ = false;
+    if (estado_ == dsInsert) {
+        Avisar(TEventoDatos::DatosCambiados, nullptr);
+        Notificar(AfterScroll);
+        return Active() && (estado_ == dsInsert || posteadoEnAlta_);
+    }
+    return posteadoEnAlta_;
+}
+
+void TTabla::VolverANavegar()
+{
+    estado_ = dsBrowse;
+    modificado_ = false;
+    buffer_.clear();
+    registroEditado_ = -1;
+    filaInsercion_ = -1;
+}
+
+void TTabla::Cancel()
+{
+    if (estado_ == dsSetKey) {
+        estado_ = estadoPrevioClave_;
+        buffer_.clear();
+        return;
+    }
+    if (estado_ != dsEdit && estado_ != dsInsert) return;
+    VolverANavegar();
+    Sincronizar();
+    Avisar(TEventoDatos::EstadoCambiado, nullptr);
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+}
+
+bool TTabla::Post()
+{
+    ExigirActiva(*this);
+    if (estado_ == dsSetKey) {
+        Cancel();
+        return true;
+    }
+    if (estado_ != dsEdit && estado_ != dsInsert) return true;
+    const TDataSetState st = estado_;
+    bool seguir = EjecutarAbortable(OnUpdateData);
+    if (seguir && Active() && estado_ == st) seguir = EjecutarAbortable(BeforePost);
+    if (!Active() || estado_ != st) return false;
+    if (!seguir) {
+        Cancel();
+        return false;
+    }
+    std::shared_ptr<AlmacenTabla> a = almacen_;
+    const bool enFase = vistaValida_ && versionVista_ == a->version;
+    int r;
+    if (st == dsInsert) {
+        r = a->Anadir(buffer_);
+    } else {
+        r = registroEditado_;
+        if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r) || generacionEditada_ != a->generacion)
+            throw ErrorBaseDatos("El registro editado ya no existe: " + nombre_);
+        a->Cambiar(r, buffer_);
+    }
+    registro_ = r;
+    if (enFase) ActualizarVista(r, st == dsInsert, false);
+    else vistaValida_ = false;
+    VolverANavegar();
+    Sincronizar();
+    if (!vista_.empty()) bof_ = eof_ = false;
+    if (st == dsInsert) posteadoEnAlta_ = true;
+    Avisar(TEventoDatos::EstadoCambiado, nullptr);
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+    if (Active()) Notificar(AfterPost);
+    return true;
+}
+
+// Keeps the view in step with a change made through this cursor without rebuilding it.
+void TTabla::ActualizarVista(int r, bool nuevo, bool borrado)
+{
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    // A new record is in no view yet; an edited or deleted one is usually the current row.
+    auto it = nuevo ? vista_.end()
+              : (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r)
+                  ? vista_.begin() + pos_
+                  : std::find(vista_.begin(), vista_.end(), r);
+    int quitado = -1;
+    if (it != vista_.end()) {
+        quitado = static_cast<int>(it - vista_.begin());
+        vista_.erase(it);
+    }
+    if (!borrado && Visible(r)) {
+        auto at = std::lower_bound(vista_.begin(), vista_.end(), r, [&o](int x, int y) { return o.Antes(x, y); });
+        vista_.insert(at, r);
+    }
+    versionVista_ = almacen_->version;
+    if (borrado) Situar(std::min(quitado < 0 ? pos_ : quitado, static_cast<int>(vista_.size()) - 1));
+    else Recolocar();
+}
+
+bool TTabla::Visible(int r) const
+{
+    const AlmacenTabla &a = *almacen_;
+    if (a.Borrado(r)) return false;
+    if (hayRango_) {
+        const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+        const std::string &k = o.claves[static_cast<size_t>(r)];
+        if (o.Cmp(k, rangoDesde_) < 0 || o.Cmp(k, rangoHasta_) > 0) return false;
+    }
+    return !filtrada_ || Pasa(r);
+}
+
+bool TTabla::Delete()
+{
+    ExigirActiva(*this);
+    if (estado_ == dsInsert) {
+        Cancel();
+        return true;
+    }
+    if (estado_ == dsSetKey) CheckBrowseMode();
+    Sincronizar();
+    if (registro_ < 0 || vista_.empty()) return false;
+    bool seguir = EjecutarAbortable(BeforeDelete);
+    if (!Active()) return false;
+    if (!seguir) {
+        if (estado_ == dsEdit) Cancel();
+        return false;
+    }
+    const bool editando = estado_ == dsEdit;
+    if (editando) VolverANavegar();
+    Sincronizar();
+    if (registro_ < 0) return false;
+    std::shared_ptr<AlmacenTabla> a = almacen_;
+    const bool enFase = vistaValida_ && versionVista_ == a->version;
+    a->Borrar(registro_);
+    if (enFase) ActualizarVista(registro_, false, true);
+    else Sincronizar();
+    if (!vista_.empty()) bof_ = eof_ = false;
+    if (editando) Avisar(TEventoDatos::EstadoCambiado, nullptr);
+    Movido();
+    return true;
+}
+
+void TTabla::FlushBuffers()
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    almacen_->Vaciar_buffers();
+}
+
+// --- Indexes, keys, ranges -------------------------------------------------------------------
+
+void TTabla::SetIndexName(const std::string &nombre)
+{
+    if (!Active()) {
+        indice_ = nombre;
+        return;
+    }
+    // As the engine did, a pending edit is posted (or an untouched new row dropped) even when
+    // the index does not change.
+    if (!CheckBrowseMode() || !Active()) return;
+    if (MayusculasAscii(nombre) == MayusculasAscii(indice_)) return;
+    ActivarIndice(nombre);
+    hayRango_ = false;
+    if (maestro_) {
+        SeguirMaestro();
+        return;
+    }
+    Sincronizar();
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+}
+
+std::vector<DefIndice> TTabla::Indices() const
+{
+    if (almacen_) return almacen_->indices;
+    auto it = RegistroIndices().find(ClaveRuta(Ruta()));
+    std::vector<DefIndice> r = it == RegistroIndices().end() ? std::vector<DefIndice>{} : it->second;
+    for (const DefIndice &d : IndexDefs)
+        if (std::none_of(r.begin(), r.end(), [&d](const DefIndice &x) {
+                return MayusculasAscii(x.nombre) == MayusculasAscii(d.nombre);
+            }))
+            r.push_back(d);
+    return r;
+}
+
+std::string TTabla::IndiceQueEmpiezaPor(std::string_view campo) const
+{
+    std::string c = MayusculasAscii(campo);
+    for (const DefIndice &d : Indices()) {
+        std::vector<std::string> p = Partir(d.campos, d.expresion ? '+' : ';');
+        if (!p.empty() && MayusculasAscii(p[0]) == c) return d.nombre;
+    }
+    return "";
+}
+
+// Search key from texts, one per key field (one in all for an expression index). Text values
+// are blank-padded to the field width unless `relleno` is false for the last one (nearest
+// search by prefix).
+std::string TTabla::Clave(const std::vector<std::string> &valores, bool relleno) const
+{
+    const AlmacenTabla &a = *almacen_;
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    std::string k;
+    if (o.def.expresion) {
+        int ancho = 0;
+        for (int c : o.campos) ancho += a.est.campos[static_cast<size_t>(c)].tamano;
+        if (valores.empty()) return k;
+        k = valores[0].substr(0, static_cast<size_t>(ancho));
+        if (relleno) k.resize(static_cast<size_t>(ancho), ' ');
+        return k;
+    }
+    for (size_t i = 0; i < valores.size() && i < o.campos.size(); ++i) {
+        const dbf::DefCampo &d = a.est.campos[static_cast<size_t>(o.campos[i])];
+        bool ultimo = i + 1 == valores.size() || i + 1 == o.campos.size();
+        if (EsNumero(d)) {
+            double v = 0;
+            if (!SinBlancos(valores[i]).empty() && !TextoANumero(valores[i], v))
+                throw ErrorBaseDatos("'" + valores[i] + "' no es un n\xFAmero v\xE1lido");
+            AnadirClaveNumero(k, v);
+        } else if (d.tipo == 'L') {
+            std::string t = SinBlancos(valores[i]);
+            k += t.empty() ? ' ' : (std::strchr("TtYy", t[0]) ? 'T' : 'F');
+        } else {
+            std::string t = valores[i].substr(0, static_cast<size_t>(d.tamano));
+            if (relleno || !ultimo) t.resize(static_cast<size_t>(d.tamano), ' ');
+            k += t;
+        }
+    }
+    return k;
+}
+
+int TTabla::BuscarClave(const std::string &clave, bool exacta)
+{
+    Sincronizar();
+    if (vista_.empty()) return -1;
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    auto it = std::lower_bound(vista_.begin(), vista_.end(), 0, [&](int r, int) {
+        return o.Cmp(o.claves[static_cast<size_t>(r)], clave) < 0;
+    });
+    if (exacta) {
+        if (it == vista_.end() || o.Cmp(o.claves[static_cast<size_t>(*it)], clave) != 0) return -1;
+        return static_cast<int>(it - vista_.begin());
+    }
+    if (it == vista_.end()) --it;
+    return static_cast<int>(it - vista_.begin());
+}
+
+bool TTabla::FindKey(const std::vector<std::string> &valores)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return false;
+    int pos = BuscarClave(Clave(valores, true), true);
+    if (pos < 0) return false;
+    Situar(pos);
+    bof_ = eof_ = false;
+    Movido();
+    return true;
+}
+
+void TTabla::FindNearest(const std::vector<std::string> &valores)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    int pos = BuscarClave(Clave(valores, false), false);
+    if (pos < 0) return;
+    Situar(pos);
+    bof_ = eof_ = false;
+    Movido();
+}
+
+void TTabla::SetKey()
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    estadoPrevioClave_ = estado_;
+    buffer_ = dbf::RegistroVacio(almacen_->est);
+    estado_ = dsSetKey;
+}
+
+bool TTabla::GotoKey()
+{
+    if (estado_ != dsSetKey) return false;
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    std::string clave = almacen_->ClaveDe(o, buffer_);
+    estado_ = estadoPrevioClave_;
+    buffer_.clear();
+    int pos = BuscarClave(clave, true);
+    if (pos < 0) return false;
+    Situar(pos);
+    bof_ = eof_ = false;
+    Movido();
+    return true;
+}
+
+void TTabla::SetRange(const std::vector<std::string> &desde, const std::vector<std::string> &hasta)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    rangoDesde_ = Clave(desde, true);
+    rangoHasta_ = Clave(hasta, true);
+    hayRango_ = true;
+    vistaValida_ = false;
+    First();
+}
+
+void TTabla::CancelRange()
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active()) return;
+    hayRango_ = false;
+    vistaValida_ = false;
+    Sincronizar();
+    Avisar(TEventoDatos::DatosCambiados, nullptr);
+}
+
+// --- Master and detail -----------------------------------------------------------------------
+
+void TTabla::SetMasterSource(TTabla *maestro, const std::string &camposMaestro)
+{
+    if (maestro_) {
+        auto &d = maestro_->detalles_;
+        d.erase(std::remove(d.begin(), d.end(), this), d.end());
+    }
+    maestro_ = maestro;
+    camposMaestro_ = camposMaestro;
+    if (maestro_) {
+        maestro_->detalles_.push_back(this);
+        SeguirMaestro();
+    } else if (Active()) {
+        hayRango_ = false;
+        vistaValida_ = false;
+    }
+}
+
+void TTabla::SeguirMaestro()
+{
+    if (!Active() || !maestro_) return;
+    std::vector<std::string> valores;
+    for (const std::string &c : Partir(camposMaestro_, ';')) {
+        TCampo *f = maestro_->Active() ? maestro_->FindField(c) : nullptr;
+        valores.push_back(f ? f->AsString() : "");
+    }
+    if (!CheckBrowseMode() || !Active()) return;
+    rangoDesde_ = rangoHasta_ = Clave(valores, true);
+    hayRango_ = true;
+    vistaValida_ = false;
+    First();
+}
+
+// --- Filters ---------------------------------------------------------------------------------
+
+void TTabla::SetFilter(std::vector<CondicionFiltro> condiciones)
+{
+    if (Active()) {
+        if (!CheckBrowseMode() || !Active()) return;
+        std::vector<int> f;
+        for (const CondicionFiltro &c : condiciones) {
+            int i = BuscarCampoFisico(almacen_->est, c.campo);
+            if (i < 0) throw ErrorBaseDatos("Campo de filtro no encontrado: " + c.campo);
+            f.push_back(i);
+        }
+        filtroCampos_ = std::move(f);
+    }
+    filtro_ = std::move(condiciones);
+    if (Active() && filtrada_) {
+        vistaValida_ = false;
+        First();
+    }
+}
+
+void TTabla::SetFiltered(bool filtrada)
+{
+    if (filtrada == filtrada_) return;
+    if (Active() && (!CheckBrowseMode() || !Active())) return;
+    filtrada_ = filtrada;
+    if (Active()) {
+        vistaValida_ = false;
+        First();
+    }
+}
+
+// --- Bookmarks -------------------------------------------------------------------------------
+
+TBookmark TTabla::GetBookmark() const
+{
+    if (!Active() || registro_ < 0) return {};
+    return {almacen_->generacion, registro_};
+}
+
+bool TTabla::BookmarkValid(const TBookmark &b)
+{
+    if (!Active() || b.Vacio() || b.generacion != almacen_->generacion ||
+        b.registro >= static_cast<int>(almacen_->filas.size()) || almacen_->Borrado(b.registro))
+        return false;
+    Sincronizar();
+    return Visible(b.registro);
+}
+
+bool TTabla::GotoBookmark(const TBookmark &b)
+{
+    ExigirActiva(*this);
+    if (!CheckBrowseMode() || !Active() || !BookmarkValid(b)) return false;
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    auto it = std::lower_bound(vista_.begin(), vista_.end(), b.registro,
+                               [&o](int x, int y) { return o.Antes(x, y); });
+    if (it == vista_.end() || *it != b.registro) return false;
+    Situar(static_cast<int>(it - vista_.begin()));
+    bof_ = eof_ = false;
+    Movido();
+    return true;
+}
+
+int TTabla::CompareBookmarks(const TBookmark &a, const TBookmark &b)
+{
+    if (!Active() || a.Vacio() || b.Vacio()) return 0;
+    int n = static_cast<int>(almacen_->filas.size());
+    if (a.registro >= n || b.registro >= n) return 0;
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    if (o.Antes(a.registro, b.registro)) return -1;
+    if (o.Antes(b.registro, a.registro)) return 1;
+    return 0;
+}
+
+// --- Whole tables ----------------------------------------------------------------------------
+
+void TTabla::CreateTable()
+{
+    std::string n = nombre_;
+    if (archivos::Extension(n).empty()) n += ".dbf";
+    std::string ruta = archivos::Unir(carpeta_, n);
+    if (Active() || AlmacenVivo(archivos::BuscarSinMayusculas(ruta)))
+        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + ruta);
+    dbf::Estructura e;
+    std::string error;
+    if (!dbf::CrearEstructura(FieldDefs, e, error)) throw ErrorBaseDatos(error + " (" + ruta + ")");
+    for (const DefIndice &d : IndexDefs)
+        for (const std::string &c : Partir(d.campos, d.expresion ? '+' : ';')) {
+            int f = BuscarCampoFisico(e, c);
+            if (f < 0 || (d.expresion && e.campos[static_cast<size_t>(f)].tipo != 'C'))
+                throw ErrorBaseDatos("Campo de \xEDndice no v\xE1lido: " + c + " (" + ruta + ")");
+        }
+    if (!dbf::EscribirArchivo(ruta, e, {}, error)) throw ErrorBaseDatos(error);
+    RegistrarIndices(ruta, IndexDefs);
+}
+
+void TTabla::EmptyTable()
+{
+    if (Active()) {
+        if (!CheckBrowseMode() || !Active()) return;
+        std::shared_ptr<AlmacenTabla> a = almacen_;
+        a->Vaciar();
+        registro_ = -1;
+        vistaValida_ = false;
+        Sincronizar();
+        Avisar(TEventoDatos::DatosCambiados, nullptr);
+        return;
+    }
+    std::string ruta = Ruta();
+    if (auto a = AlmacenVivo(ruta)) {
+        a->Vaciar();
+        return;
+    }
+    dbf::Tabla t;
+    std::string error;
+    if (!dbf::LeerArchivo(ruta, t, error) || !dbf::EscribirArchivo(ruta, t.estructura, {}, error))
+        throw ErrorBaseDatos(error);
+}
+
+void TTabla::DeleteTable()
+{
+    std::string ruta = Ruta();
+    if (Active() || AlmacenVivo(ruta)) throw ErrorBaseDatos("La tabla est\xE1 en uso: " + ruta);
+    if (!archivos::Borrar(ruta)) throw ErrorBaseDatos("No se puede borrar " + ruta);
+}
+
+void TTabla::RenameTable(const std::string &nuevoNombre)
+{
+    std::string ruta = Ruta();
+    if (Active() || AlmacenVivo(ruta)) throw ErrorBaseDatos("La tabla est\xE1 en uso: " + ruta);
+    std::string n = nuevoNombre;
+    if (archivos::Extension(n).empty()) n += archivos::Extension(ruta).empty() ? ".dbf" : archivos::Extension(ruta);
+    std::string destino = archivos::Unir(carpeta_, n);
+    std::error_code ec;
+    if (!fs::exists(ruta, ec)) throw ErrorBaseDatos("No existe la tabla " + ruta);
+    if (ClaveRuta(destino) != ClaveRuta(ruta)) archivos::Borrar(destino);
+    fs::rename(ruta, destino, ec);
+    if (ec) throw ErrorBaseDatos("No se puede renombrar " + ruta);
+    auto it = RegistroIndices().find(ClaveRuta(ruta));
+    if (it != RegistroIndices().end()) {
+        std::vector<DefIndice> defs = it->second;
+        RegistroIndices().erase(it);
+        RegistroIndices()[ClaveRuta(destino)] = defs;
+    }
+    nombre_ = nuevoNombre;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection
+// ---------------------------------------------------------------------------------------------
+
+void TListaMarcadores::SelectRecord()
+{
+    TBookmark b = tabla_.GetBookmark();
+    if (!b.Vacio() && !IsSelected()) lista_.push_back(b);
+}
+
+void TListaMarcadores::UnselectRecord()
+{
+    TBookmark b = tabla_.GetBookmark();
+    lista_.erase(std::remove(lista_.begin(), lista_.end(), b), lista_.end());
+}
+
+bool TListaMarcadores::IsSelected() const
+{
+    TBookmark b = tabla_.GetBookmark();
+    return !b.Vacio() && std::find(lista_.begin(), lista_.end(), b) != lista_.end();
+}
+
+void TListaMarcadores::Sort()
+{
+    std::stable_sort(lista_.begin(), lista_.end(),
+                     [this](const TBookmark &a, const TBookmark &b) { return tabla_.CompareBookmarks(a, b) < 0; });
+}

@@ -1,0 +1,294 @@
+#pragma once
+// Dataset objects over dBASE tables, with the semantics of the database engine the program was
+// written for: a TTabla names a folder (DatabaseName) and a file (TableName), opens it, and then
+// is a cursor with its own current row, index, range, filter, state and controls-disabled count.
+//
+// All cursors open on one file share one in-memory store (AlmacenTabla); a post through one
+// cursor is in the store, and on disk, at once, and the other cursors see it on their next move or
+// Refresh. Indexes are not stored in files: they are defined in code (IndexDefs, or registered
+// for a path with RegistrarIndices; CreateTable registers its own) and built in memory when first
+// used. An IndexName that names no defined index but names a field gives an ascending index on
+// that field. Key order is cp1252 byte order, case-sensitive, blank-padded; ties keep the
+// physical record order.
+//
+// The store is read from the file when the first cursor opens it and let go when the last one
+// closes; every post, append and delete is written into the file in place at once, and only the
+// whole-table operations (create, empty) rewrite it, through a temporary file.
+//
+// Pending edits: moving, Refresh, Close, SetIndexName, SetFilter/SetFiltered, SetRange and
+// FindKey post a modified edit or new row first, and drop an untouched one (what OnNewRecord sets
+// does not count as a change); when that post is refused the move does not happen.
+//
+// Errors of use (a field that does not exist, a value that does not convert, writing a field
+// outside edit mode, a damaged file) throw ErrorBaseDatos, as the engine raised its exceptions.
+//
+// Silent abort: an event handler that refuses an operation throws Abortar. The layer catches it
+// and never lets it out; the operation is then undone and returns false:
+//   - OnNewRecord: the new row is dropped (Insert/Append/Edit return false);
+//   - OnUpdateData, BeforePost: the edit or insertion is cancelled and the cursor browses the row
+//     it was on (Post returns false);
+//   - BeforeDelete: nothing is deleted, a pending edit is cancelled (Delete returns false).
+// Thrown from AfterPost, AfterScroll or OnDataChange it is ignored.
+//
+// Handlers may re-enter: post, move, empty or reload this and other tables. The layer re-checks
+// its own state after every handler it calls.
+
+#include "plataforma/campo.h"
+#include "plataforma/dbf.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTabla;
+class AlmacenTabla;
+
+// Thrown by an event handler to cancel the operation without a message.
+struct Abortar {};
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey };
+
+// Index definition. `campos` is one field name, several joined by ';', or, for an expression
+// index, character fields joined by '+' ("TURNO+NIVEL+CURSO+GRUPO"): the key is the fields
+// blank-padded to their widths and joined, and FindKey takes it as one value.
+struct DefIndice {
+    std::string nombre;
+    std::string campos;
+    bool expresion = false;
+    bool descendente = false;
+};
+
+// Display settings of a field for grids and list prints (persistent fields).
+struct DefPresentacion {
+    std::string nombre;
+    std::string etiqueta;     // empty: the field name
+    int ancho = 0;            // display width in characters; 0: the field's width
+    bool visible = true;
+};
+
+// Where a bookmark points: a record of one generation of the store (EmptyTable starts another).
+struct TBookmark {
+    std::uint64_t generacion = 0;
+    int registro = -1;
+    bool Vacio() const { return registro < 0; }
+    bool operator==(const TBookmark &) const = default;
+};
+
+// A filter clause: field = value (trailing blanks ignored, case-sensitive), or, with `empieza`,
+// the field begins with the value. Clauses are joined by AND.
+struct CondicionFiltro {
+    std::string campo;
+    std::string valor;
+    bool empieza = false;
+};
+
+// Registers the indexes of the table file at `ruta` (folder and name, found without regard to
+// case) for every cursor that opens it later.
+void RegistrarIndices(const std::string &ruta, const std::vector<DefIndice> &indices);
+
+// Data events delivered to the links (grid models and the like), suppressed while controls are
+// disabled.
+enum class TEventoDatos { CampoCambiado, DatosCambiados, EstadoCambiado };
+
+class TTabla {
+public:
+    TTabla();
+    ~TTabla();
+    TTabla(const TTabla &) = delete;
+    TTabla &operator=(const TTabla &) = delete;
+
+    // --- Naming, opening, closing ---------------------------------------------------------
+    void SetDatabaseName(std::string carpeta);
+    const std::string &DatabaseName() const { return carpeta_; }
+    void SetTableName(std::string nombre);   // ".dbf" is added when the name has no extension
+    const std::string &TableName() const { return nombre_; }
+    std::string Ruta() const;                // the file, found without regard to case
+
+    void Open();                // throws ErrorBaseDatos when the file is missing or damaged
+    void Close();               // posts a pending edit first
+    bool Active() const { return estado_ != dsInactive; }
+    void SetActive(bool activa) { activa ? Open() : Close(); }
+    TDataSetState State() const { return estado_; }
+    bool Exists() const;
+
+    // Fields listed here (when any) are the only ones the table exposes, in this order, with
+    // these display settings; otherwise every field of the file is exposed.
+    std::vector<DefPresentacion> CamposPersistentes;
+
+    // --- Fields ----------------------------------------------------------------------------
+    int FieldCount() const { return static_cast<int>(campos_.size()); }
+    TCampo *Fields(int i) const;
+    TCampo *FieldByName(std::string_view nombre) const;   // throws when missing
+    TCampo *FindField(std::string_view nombre) const;     // null when missing
+    // Definitions of the exposed fields, in their order: the structure of a copy of this table.
+    std::vector<dbf::DefCampo> DefinicionesCampos() const;
+    // The text of field `campo` in row `fila` (0-based, current order) without moving.
+    std::string AsStringEnFila(int fila, int campo);
+
+    // --- Navigation (each move posts a pending edit, or drops an unmodified one) -------------
+    void First();
+    void Last();
+    void Next() { MoveBy(1); }
+    void Prior() { MoveBy(-1); }
+    int MoveBy(int distancia);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    int RecordCount();             // rows that pass the range and the filter
+    bool IsEmpty() { return RecordCount() == 0; }
+    int RecNo();                   // 1-based place of the current row; 0 when none or inserting
+    void SetRecNo(int n);
+    int RegistroFisico() const;    // record number in the file (0-based); -1 when none
+    int FilaInsercion() const;     // while inserting: 0-based place where the new row shows
+    void Refresh();
+
+    // --- Editing ----------------------------------------------------------------------------
+    bool Edit();      // on an empty table it inserts instead
+    bool Insert();    // a new row at the current place
+    bool Append();    // a new row at the end
+    bool Post();
+    void Cancel();
+    bool Delete();
+    bool Modified() const { return modificado_; }
+    void FlushBuffers();
+
+    // --- Indexes, keys, ranges --------------------------------------------------------------
+    std::vector<DefIndice> IndexDefs;   // this cursor's own definitions, added to the registry's
+    void SetIndexName(const std::string &nombre);   // keeps the current row; "" is file order
+    const std::string &IndexName() const { return indice_; }
+    std::vector<DefIndice> Indices() const;          // every index defined for the file
+    std::string IndiceQueEmpiezaPor(std::string_view campo) const;   // "" when none
+
+    bool FindKey(const std::vector<std::string> &valores);
+    void FindNearest(const std::vector<std::string> &valores);
+    void SetKey();        // field writes now fill the search key
+    bool GotoKey();
+    void SetRange(const std::vector<std::string> &desde, const std::vector<std::string> &hasta);
+    void CancelRange();
+
+    // --- Master and detail ------------------------------------------------------------------
+    // This table shows only the rows whose active index starts with the master's current values
+    // of `camposMaestro` (joined by ';'). Null ends the link.
+    void SetMasterSource(TTabla *maestro, const std::string &camposMaestro);
+
+    // --- Filters ----------------------------------------------------------------------------
+    void SetFilter(std::vector<CondicionFiltro> condiciones);
+    const std::vector<CondicionFiltro> &Filter() const { return filtro_; }
+    void SetFiltered(bool filtrada);
+    bool Filtered() const { return filtrada_; }
+
+    // --- Bookmarks ----------------------------------------------------------------------------
+    TBookmark GetBookmark() const;
+    bool GotoBookmark(const TBookmark &b);
+    bool BookmarkValid(const TBookmark &b);
+    void FreeBookmark(TBookmark &b) { b = TBookmark{}; }
+    int CompareBookmarks(const TBookmark &a, const TBookmark &b);   // order in the current view
+
+    // --- Whole tables -----------------------------------------------------------------------
+    std::vector<dbf::DefCampo> FieldDefs;
+    void CreateTable();         // from FieldDefs and IndexDefs, replacing the file and its twins
+    void EmptyTable();
+    void DeleteTable();
+    void RenameTable(const std::string &nuevoNombre);
+
+    // --- Events and controls ------------------------------------------------------------------
+    std::function<void(TTabla &)> OnNewRecord;
+    std::function<void(TTabla &)> OnUpdateData;
+    std::function<void(TTabla &)> BeforePost;
+    std::function<void(TTabla &)> AfterPost;
+    std::function<void(TTabla &)> BeforeDelete;
+    std::function<void(TTabla &)> AfterScroll;
+    std::function<void(TTabla &, TCampo *)> OnDataChange;   // field null: a move or a reload
+
+    void DisableControls() { ++deshabilitado_; }
+    void EnableControls();
+    bool ControlsDisabled() const { return deshabilitado_ > 0; }
+
+    using TEnlace = std::function<void(TEventoDatos, TCampo *)>;
+    int AnadirEnlace(TEnlace enlace);
+    void QuitarEnlace(int id);
+
+private:
+    friend class TCampo;
+    std::string_view RegistroActual() const;
+    const dbf::Estructura &Estructura() const;
+    void CampoEscrito(TCampo *c);
+
+    void CrearCampos();
+    void ActivarIndice(const std::string &nombre);
+    bool Sincronizar();
+    void Reconstruir();
+    void Recolocar();
+    void Situar(int pos);
+    bool Pasa(int registro) const;
+    bool Visible(int registro) const;
+    void ActualizarVista(int registro, bool nuevo, bool borrado);
+    bool Alta(bool alFinal);
+    std::string Clave(const std::vector<std::string> &valores, bool relleno) const;
+    int BuscarClave(const std::string &clave, bool exacta);
+
+    bool CheckBrowseMode();
+    bool EjecutarAbortable(const std::function<void(TTabla &)> &h);
+    void Avisar(TEventoDatos ev, TCampo *c);
+    void Movido();
+    void Notificar(const std::function<void(TTabla &)> &h);
+    void VolverANavegar();
+    void SeguirMaestro();
+
+    std::string carpeta_, nombre_, indice_;
+    std::shared_ptr<AlmacenTabla> almacen_;
+    std::vector<std::unique_ptr<TCampo>> campos_;
+    TDataSetState estado_ = dsInactive;
+    bool modificado_ = false;
+    bool bof_ = true, eof_ = true;
+
+    // Current view: the visible record numbers in index order, rebuilt when the store changes.
+    std::vector<int> vista_;
+    std::uint64_t versionVista_ = 0;
+    bool vistaValida_ = false;
+    int pos_ = -1;                 // place in vista_
+    int registro_ = -1;            // record number of the current row
+
+    std::string buffer_;           // edit, insert or key buffer
+    int registroEditado_ = -1;
+    std::uint64_t generacionEditada_ = 0;
+    int filaInsercion_ = -1;
+    TDataSetState estadoPrevioClave_ = dsInactive;
+    bool posteadoEnAlta_ = false;
+
+    bool hayRango_ = false;
+    std::string rangoDesde_, rangoHasta_;
+    std::vector<CondicionFiltro> filtro_;
+    std::vector<int> filtroCampos_;
+    bool filtrada_ = false;
+
+    TTabla *maestro_ = nullptr;
+    std::string camposMaestro_;
+    std::vector<TTabla *> detalles_;
+
+    int deshabilitado_ = 0;
+    bool pendienteAviso_ = false;
+    std::map<int, TEnlace> enlaces_;
+    int siguienteEnlace_ = 1;
+};
+
+// A grid's selection: bookmarks of one table.
+class TListaMarcadores {
+public:
+    explicit TListaMarcadores(TTabla &t) : tabla_(t) {}
+    void SelectRecord();                 // the current row
+    void UnselectRecord();
+    bool IsSelected() const;
+    void Sort();                         // into the table's current order
+    void Clear() { lista_.clear(); }
+    int Count() const { return static_cast<int>(lista_.size()); }
+    const TBookmark &Item(int i) const { return lista_[static_cast<size_t>(i)]; }
+
+private:
+    TTabla &tabla_;
+    std::vector<TBookmark> lista_;
+};

@@ -1,0 +1,254 @@
+#include "plataforma/dbf.h"
+#include "plataforma/tabla.h"
+
+#include "comun/carpeta_temporal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+dbf::Estructura EstructuraDePrueba()
+{
+    dbf::Estructura e;
+    std::string error;
+    EXPECT_TRUE(dbf::CrearEstructura({dbf::CampoEntero16("N"), dbf::CampoTexto("ABREV", 4),
+                                      dbf::CampoEntero32("ID"), dbf::CampoReal("HORA"),
+                                      dbf::CampoLogico("MARCA"), dbf::CampoTexto("NOMBRE", 40)},
+                                     e, error))
+        << error;
+    return e;
+}
+
+std::string Registro(const dbf::Estructura &e, int n, const char *abrev, int id, double hora, bool marca,
+                     const char *nombre)
+{
+    std::string r = dbf::RegistroVacio(e);
+    EXPECT_TRUE(dbf::PonerNumero(e, 0, r, n));
+    dbf::PonerTexto(e, 1, r, abrev);
+    EXPECT_TRUE(dbf::PonerNumero(e, 2, r, id));
+    EXPECT_TRUE(dbf::PonerNumero(e, 3, r, hora));
+    dbf::PonerLogico(e, 4, r, marca);
+    dbf::PonerTexto(e, 5, r, nombre);
+    return r;
+}
+
+} // namespace
+
+TEST(Dbf, IdaYVueltaDeCadaTipoDeCampo)
+{
+    dbf::Estructura e = EstructuraDePrueba();
+    std::vector<std::string> regs = {
+        Registro(e, -32768, "MAT", 2147483647, 1.5, true, "Matem\xE1ticas \xBD"),
+        Registro(e, 32767, "ABCDEFG", -2147483647, -0.25, false, ""),
+        dbf::RegistroVacio(e),
+    };
+    dbf::Tabla t;
+    std::string error;
+    ASSERT_TRUE(dbf::Leer(dbf::Componer(e, regs), t, error)) << error;
+    ASSERT_EQ(t.registros.size(), 3u);
+    ASSERT_EQ(t.estructura.campos.size(), 6u);
+    EXPECT_EQ(t.estructura.campos[3].tipo, 'N');
+    EXPECT_EQ(t.estructura.campos[3].decimales, 4);
+
+    double v;
+    bool b;
+    const std::string &r0 = t.registros[0];
+    ASSERT_TRUE(dbf::LeerNumero(t.estructura, 0, r0, v));
+    EXPECT_EQ(v, -32768);
+    EXPECT_EQ(dbf::LeerTexto(t.estructura, 1, r0), "MAT");
+    ASSERT_TRUE(dbf::LeerNumero(t.estructura, 2, r0, v));
+    EXPECT_EQ(v, 2147483647);
+    ASSERT_TRUE(dbf::LeerNumero(t.estructura, 3, r0, v));
+    EXPECT_EQ(v, 1.5);
+    ASSERT_TRUE(dbf::LeerLogico(t.estructura, 4, r0, b));
+    EXPECT_TRUE(b);
+    EXPECT_EQ(dbf::LeerTexto(t.estructura, 5, r0), "Matem\xE1ticas \xBD");
+
+    const std::string &r1 = t.registros[1];
+    EXPECT_EQ(dbf::LeerTexto(t.estructura, 1, r1), "ABCD");   // cut to the width
+    ASSERT_TRUE(dbf::LeerNumero(t.estructura, 3, r1, v));
+    EXPECT_EQ(v, -0.25);
+    ASSERT_TRUE(dbf::LeerLogico(t.estructura, 4, r1, b));
+    EXPECT_FALSE(b);
+
+    const std::string &r2 = t.registros[2];   // blank numbers and logicals are null
+    EXPECT_FALSE(dbf::LeerNumero(t.estructura, 0, r2, v));
+    EXPECT_FALSE(dbf::LeerLogico(t.estructura, 4, r2, b));
+    EXPECT_EQ(dbf::LeerTexto(t.estructura, 5, r2), "");
+
+    std::string r = dbf::RegistroVacio(e);
+    EXPECT_FALSE(dbf::PonerNumero(e, 0, r, 1234567));   // does not fit N 6
+}
+
+TEST(Dbf, CabeceraSinIndiceDeProduccionYEnCp1252)
+{
+    dbf::Estructura e = EstructuraDePrueba();
+    std::string s = dbf::Componer(e, {Registro(e, 1, "A", 0, 0, false, "")});
+    EXPECT_EQ(static_cast<unsigned char>(s[0]), 0x03);
+    EXPECT_EQ(s[28], 0);                                   // no .mdx
+    EXPECT_EQ(static_cast<unsigned char>(s[29]), 0x57);   // Windows ANSI
+    EXPECT_EQ(static_cast<unsigned char>(s.back()), 0x1A);
+    EXPECT_EQ(s.size(), static_cast<size_t>(e.longitudCabecera + e.longitudRegistro + 1));
+}
+
+TEST(Dbf, DefinicionesNoValidasRechazadas)
+{
+    dbf::Estructura e;
+    std::string error;
+    EXPECT_FALSE(dbf::CrearEstructura({dbf::CampoTexto("NOMBREMUYLARGO", 4)}, e, error));
+    EXPECT_FALSE(dbf::CrearEstructura({dbf::CampoTexto("A", 300)}, e, error));
+    EXPECT_FALSE(dbf::CrearEstructura({{"X", 'M', 10, 0}}, e, error));
+    EXPECT_FALSE(dbf::CrearEstructura({}, e, error));
+    EXPECT_FALSE(error.empty());
+}
+
+// Damaged images: every one is refused with a reason and never read past its end.
+TEST(Dbf, ArchivosDanadosRechazados)
+{
+    dbf::Estructura e = EstructuraDePrueba();
+    const std::string bueno = dbf::Componer(e, {Registro(e, 1, "A", 0, 0, false, ""),
+                                                Registro(e, 2, "B", 0, 0, false, "")});
+    auto con = [&](size_t pos, std::initializer_list<unsigned char> bytes) {
+        std::string s = bueno;
+        for (unsigned char b : bytes) s[pos++] = static_cast<char>(b);
+        return s;
+    };
+    const size_t finCabecera = static_cast<size_t>(e.longitudCabecera) - 1;
+    struct Caso {
+        const char *nombre;
+        std::string imagen;
+    } casos[] = {
+        {"vac\xEDo", ""},
+        {"demasiado corto", bueno.substr(0, 20)},
+        {"cortado en el \xFAltimo registro", bueno.substr(0, bueno.size() - 10)},
+        {"m\xE1s registros declarados", con(4, {3, 0, 0, 0})},
+        {"cuenta enorme", con(4, {0xFF, 0xFF, 0xFF, 0xFF})},
+        {"cabecera m\xE1s larga que el archivo", con(8, {0xFF, 0xFF})},
+        {"cabecera sin terminador", con(finCabecera, {'X'})},
+        {"registro m\xE1s corto que sus campos", con(10, {10, 0})},
+        {"longitud de registro cero", con(10, {0, 0})},
+        {"campo de longitud cero", con(32 + 16, {0})},
+        {"sin campos", con(32, {0x0D})},
+    };
+    for (const Caso &c : casos) {
+        dbf::Tabla t;
+        std::string error;
+        EXPECT_FALSE(dbf::Leer(c.imagen, t, error)) << c.nombre;
+        EXPECT_FALSE(error.empty()) << c.nombre;
+    }
+    dbf::Tabla t;
+    std::string error;
+    EXPECT_TRUE(dbf::Leer(bueno, t, error)) << error;
+    EXPECT_TRUE(dbf::Leer(bueno.substr(0, bueno.size() - 1), t, error)) << "sin marca de fin";
+}
+
+// A foreign file: longer header after the terminator, a date field and a deleted record.
+TEST(Dbf, ArchivoAjenoLeidoConSusBorrados)
+{
+    CarpetaTemporal dir;
+    std::string s(32, '\0');
+    s[0] = 0x30;
+    auto campo = [&](const char *nombre, char tipo, int largo) {
+        std::string d(32, '\0');
+        std::copy(nombre, nombre + std::strlen(nombre), d.begin());
+        d[11] = tipo;
+        d[16] = static_cast<char>(largo);
+        s += d;
+    };
+    campo("ABREV", 'C', 4);
+    campo("FECHA", 'D', 8);
+    s += '\x0D';
+    s += std::string(263, '\0');   // back link area
+    size_t cabecera = s.size();
+    s[8] = static_cast<char>(cabecera & 0xFF);
+    s[9] = static_cast<char>(cabecera >> 8);
+    s[10] = 13;
+    s[4] = 3;
+    s += " MAT 20240131*BORR20240101 FIS 20231212";
+    std::ofstream(dir / "MATIB.DBF", std::ios::binary) << s;
+
+    TTabla t;
+    t.SetDatabaseName(dir.Ruta());
+    t.SetTableName("MatIB.dbf");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 2);
+    std::vector<std::string> vistos;
+    for (t.First(); !t.Eof(); t.Next())
+        vistos.push_back(t.FieldByName("abrev")->AsString() + "/" + t.FieldByName("FECHA")->AsString());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"MAT/20240131", "FIS/20231212"}));
+    t.SetIndexName("ABREV");   // a field name serves as an ascending index
+    t.First();
+    EXPECT_EQ(t.FieldByName("ABREV")->AsString(), "FIS");
+}
+
+TEST(Dbf, TablaDanadaNoSeAbre)
+{
+    CarpetaTemporal dir;
+    dbf::Estructura e = EstructuraDePrueba();
+    std::string s = dbf::Componer(e, {Registro(e, 1, "A", 0, 0, false, "")});
+    s[4] = 50;
+    std::ofstream(dir / "mal.dbf", std::ios::binary) << s;
+    TTabla t;
+    t.SetDatabaseName(dir.Ruta());
+    t.SetTableName("MAL");
+    EXPECT_THROW(t.Open(), ErrorBaseDatos);
+    EXPECT_FALSE(t.Active());
+}
+
+// What this layer writes, an independent dBASE reader reads with the same rows.
+TEST(Dbf, LectorIndependienteVeLasMismasFilas)
+{
+    const char *python = "/usr/bin/python3";
+    if (!std::filesystem::exists(python)) GTEST_SKIP() << "python3 no est\xE1 instalado";
+    CarpetaTemporal dir;
+    {
+        TTabla t;
+        t.SetDatabaseName(dir.Ruta());
+        t.SetTableName("Soluc.DBF");
+        t.FieldDefs = {dbf::CampoTexto("ASIG", 4), dbf::CampoEntero16("DIA"), dbf::CampoReal("HORA"),
+                       dbf::CampoEntero32("NASIG"), dbf::CampoLogico("MARCA")};
+        t.CreateTable();
+        t.Open();
+        ASSERT_TRUE(t.Append());
+        t.FieldByName("ASIG")->SetAsString("Fr\xE9\xBD");
+        t.FieldByName("DIA")->SetAsInteger(-3);
+        t.FieldByName("HORA")->SetAsFloat(2.5);
+        t.FieldByName("NASIG")->SetAsInteger(123456789);
+        t.FieldByName("MARCA")->SetAsBoolean(true);
+        ASSERT_TRUE(t.Post());
+        ASSERT_TRUE(t.Append());
+        t.FieldByName("ASIG")->SetAsString("X");
+        ASSERT_TRUE(t.Post());
+        ASSERT_TRUE(t.Append());
+        t.FieldByName("ASIG")->SetAsString("BORR");
+        ASSERT_TRUE(t.Post());
+        ASSERT_TRUE(t.Delete());
+        t.Close();
+    }
+    const std::string salida = dir / "salida.txt";
+    const std::string guion = dir / "leer.py";
+    std::ofstream(guion) << "import sys, dbfread\n"
+                            "t = dbfread.DBF(sys.argv[1], encoding='cp1252')\n"
+                            "with open(sys.argv[2], 'w', encoding='utf-8') as f:\n"
+                            "    f.write(' '.join('%s:%s:%d:%d' % (c.name, c.type, c.length, c.decimal_count)"
+                            " for c in t.fields) + '\\n')\n"
+                            "    for r in t:\n"
+                            "        f.write(repr(list(r.values())) + '\\n')\n";
+    std::string orden = std::string(python) + " '" + guion + "' '" + dir / "Soluc.DBF" + "' '" + salida + "'";
+    ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+    std::ifstream f(salida);
+    std::string cabecera, fila1, fila2, resto;
+    std::getline(f, cabecera);
+    std::getline(f, fila1);
+    std::getline(f, fila2);
+    std::getline(f, resto);
+    EXPECT_EQ(cabecera, "ASIG:C:4:0 DIA:N:6:0 HORA:N:19:4 NASIG:N:11:0 MARCA:L:1:0");
+    EXPECT_EQ(fila1, "['Fr\xC3\xA9\xC2\xBD', -3, 2.5, 123456789, True]");
+    EXPECT_EQ(fila2, "['X', None, None, None, None]");
+    EXPECT_EQ(resto, "");   // the deleted row is not there
+}
