@@ -23,3 +23,7 @@ void VaciarIncidencias();
 int AnotarIncidencia(int linea, const std::string &texto);
 // The rows of the run in the order they were noted, as they go into the table.
 const std::vector<TIncidencia> &FilasIncidencias();
+// Appends the rows of the run to the incidents table "Inciden.dbf" in carpeta (the working tables'
+// folder, where the launch of the run left it empty), skipping a line the table already lists.
+// A failure of the table layer is not handled here: it reaches the caller as ErrorBaseDatos.
+void EscribirIncidencias(const std::string &carpeta);

@@ -1,5 +1,8 @@
 #include "motor/incidencias.h"
 
+#include "comun/carpeta_temporal.h"
+#include "plataforma/tabla.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,5 +23,47 @@ TEST(Incidencias, UnaPorLineaYRunYTextoDeDoscientosComoMucho)
     VaciarIncidencias();   // a new run starts with no rows
     EXPECT_TRUE(FilasIncidencias().empty());
     EXPECT_EQ(AnotarIncidencia(7, "otra vez"), 1);
+    VaciarIncidencias();
+}
+
+namespace {
+
+// An empty incidents table as the working tables make it: NASIG, TEXTO of 200, index NASIG.
+void CrearTablaIncidencias(const std::string &carpeta)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName("Inciden.dbf");
+    t.FieldDefs = {dbf::CampoEntero32("NASIG"), dbf::CampoTexto("TEXTO", 200)};
+    t.IndexDefs = {{"NASIG", "NASIG"}};
+    t.CreateTable();
+}
+
+} // namespace
+
+TEST(Incidencias, SeEscribenEnLaTablaUnaVezPorLineaEnOrdenDeLinea)
+{
+    CarpetaTemporal dir;
+    CrearTablaIncidencias(dir.Ruta());
+    VaciarIncidencias();
+    AnotarIncidencia(9, "Compruebe si el profesor de la asignatura ING  1A        AU2  1.0  T      es correcto.");
+    AnotarIncidencia(2, std::string("Atenci\xF3n"));
+    EscribirIncidencias(dir.Ruta());
+    EscribirIncidencias(dir.Ruta());   // a line already listed is not listed again
+
+    TTabla t;
+    t.SetDatabaseName(dir.Ruta());
+    t.SetTableName("inciden.DBF");
+    t.SetIndexName("NASIG");
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 2);
+    t.First();
+    EXPECT_EQ(t.FieldByName("NASIG")->AsInteger(), 2);
+    EXPECT_EQ(t.FieldByName("TEXTO")->AsString(), "Atenci\xF3n");
+    t.Next();
+    EXPECT_EQ(t.FieldByName("NASIG")->AsInteger(), 9);
+    EXPECT_EQ(t.FieldByName("TEXTO")->AsString(),
+              "Compruebe si el profesor de la asignatura ING  1A        AU2  1.0  T      es correcto.");
+    t.Close();
     VaciarIncidencias();
 }
