@@ -5,6 +5,8 @@
 #include "motor/busqueda.h"
 #include "motor/modelo.h"
 
+#include <initializer_list>
+
 namespace comploc {
 
 inline int Unidad() { return 2 - UsarMediasHoras; }
@@ -12,6 +14,14 @@ inline int CeldasDia() { return 2 * NumHoras; }
 
 // A concrete reference: an index below INDETERMINADO.
 inline bool Concreto(int ref) { return ref >= 0 && ref < INDETERMINADO; }
+
+// The first concrete reference of a list, else NINGUNO.
+inline int PrimeroConcreto(std::initializer_list<int> refs)
+{
+    for (int r : refs)
+        if (Concreto(r)) return r;
+    return NINGUNO;
+}
 
 // The occupancy of slot id of a resource array, or null when id names no slot.
 inline int *Ocupacion(TRecurso *arr, int cap, int id)

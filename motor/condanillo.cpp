@@ -34,13 +34,6 @@ struct Miembro {
     int *ocupAula;
 };
 
-int PrimeroConcreto(std::initializer_list<int> refs)
-{
-    for (int r : refs)
-        if (Concreto(r)) return r;
-    return NINGUNO;
-}
-
 Miembro Situar(TSesion &m, int c, int *conflictos)
 {
     int cd = CeldasDia();

@@ -21,13 +21,6 @@ struct IniciarCaches {
     IniciarCaches() { VaciarCachesProfes(); }
 } iniciarCaches;
 
-int PrimeroConcreto(std::initializer_list<int> refs)
-{
-    for (int r : refs)
-        if (Concreto(r)) return r;
-    return NINGUNO;
-}
-
 // A resource record of the member, or null.
 const TRecurso *Recurso(const TRecurso *arr, int cap, int id)
 {
