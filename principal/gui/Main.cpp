@@ -1,5 +1,6 @@
 #include "principal/gui/Main.h"
 
+#include "datos/Error.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -26,6 +27,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -660,12 +663,20 @@ void TMainForm::FormCreate()
     // Hints reach ShowHint through the status-tip events handled in event().
     std::error_code ec;
     CarpetaTrabajo = std::filesystem::current_path(ec).string();
-    // The grid font and the fonts of the six timetable views, LeerConfig(1) and
-    // ActualizarHistoria wait for the configuration files.
+    // The fonts are kept in their stored form; each window builds its own font objects from them.
+    AnotarTamanos();
+    AlLeerConfig = [this](int) { AplicarConfig(); };
+    AlActualizarHistoria = [this] { ReconstruirMenusHistoria(); };
+    LeerConfig(1);
+    ActualizarHistoria();
     PonerAltoSol(5);
     PonerAnchoInfo(5);
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
-    // The font combos show FuenteRejilla once the configuration files provide it.
+    {
+        const QSignalBlocker b1(OvcFontComboBox), b2(OvcComboSizeFontBox);
+        OvcFontComboBox->setCurrentFont(QFont(DeCp1252(FuenteRejilla.Nombre)));
+        OvcComboSizeFontBox->setEditText(QString::number(FuenteRejilla.Tamano));
+    }
     // CrearTablasTrabajo waits for the working tables.
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
@@ -687,8 +698,7 @@ void TMainForm::ValoresIniciales()
 
     if (!Reservar()) {
         // Without the engine arrays the program can do nothing: say so and end in order.
-        Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje);
-        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        AvisarMemoriaInsuf("");
         iniciado_ = false;
         return;
     }
@@ -727,19 +737,21 @@ void TMainForm::LeerTitulosYDias()
 void TMainForm::FormClose(bool &cerrar)
 {
     RutaSinExtension(RutaDatos, NombreDatos);
-    cerrar = true;
-    if (NombreDatos.empty()) return;
+    cerrar = NombreDatos.empty() || PreguntarSalvar();
+}
 
+bool TMainForm::PreguntarSalvar()
+{
+    RutaSinExtension(RutaDatos, NombreDatos);
     Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
              BufferMensaje);
     const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos.c_str());
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        // Saving waits for the data-set file writer; until then nothing is lost by staying open.
-        cerrar = false;
-        break;
-    case IDNO: break;
-    default: cerrar = false;
+        // A save that failed or was declined counts as Cancel: nothing unsaved is lost.
+        return EscribirArchivoDatos(RutaDatos.c_str()) == 1;
+    case IDNO: return true;
+    default: return false;
     }
 }
 
@@ -748,8 +760,12 @@ void TMainForm::FormDestroy()
     if (destruido_) return;
     destruido_ = true;
     if (relojOcioso_) relojOcioso_->stop();
-    // EscribirConfig(1) and freeing the fonts wait for the configuration files.
-    if (iniciado_) LiberarMemoria();
+    AlLeerConfig = nullptr;
+    AlActualizarHistoria = nullptr;
+    if (iniciado_) {
+        EscribirConfig(1);
+        LiberarMemoria();
+    }
     if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
     IniIdioma.reset();
 }
@@ -785,6 +801,45 @@ void TMainForm::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    AnotarTamanos();
+}
+
+// The configuration's panel defaults are worked out from the window's and the screen's size.
+void TMainForm::AnotarTamanos()
+{
+    AnchoVentanaPrincipal = width();
+    AltoVentanaPrincipal = height();
+    if (QScreen *p = screen()) AltoPantalla = p->geometry().height();
+}
+
+// After a configuration file was read: the synchronisation marks and the two panels follow it.
+void TMainForm::AplicarConfig()
+{
+    MSincro->setChecked(Sincronizar != 0);
+    CBSincro->setChecked(Sincronizar != 0);
+    PonerAnchoInfo(AnchoPanelInfo);
+    PonerAltoSol(AltoPanelSol);
+}
+
+// Hides the ten history items, then shows one per path, newest first, in both menus.
+void TMainForm::ReconstruirMenusHistoria()
+{
+    for (int i = 0; i < 5; ++i) {
+        MHist0[i]->setVisible(false);
+        MHist[i]->setVisible(false);
+    }
+    const std::vector<std::string> entradas = EntradasHistoria();
+    for (size_t i = 0; i < entradas.size() && i < 5; ++i) {
+        for (QAction *a : {MHist0[i], MHist[i]}) {
+            a->setText(DeCp1252(entradas[i]));
+            a->setVisible(true);
+        }
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)
@@ -983,7 +1038,7 @@ void TMainForm::ActualizarTitulo()
 
 void TMainForm::VaciarErrores()
 {
-    // Emptying the error table (errores.dbf) and clearing HayErrores waits for the data module.
+    ::VaciarErrores();
 }
 
 void TMainForm::OcultarBuscarDatos()
@@ -1051,7 +1106,11 @@ void TMainForm::MAsistenteEntrarDatosClick()
 
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
-    // The save question, CerrarVistas and the merge wait for the data-set commands and the wizard.
+    if (DatosModificados && !PreguntarSalvar()) return;
+    ComprobacionesActivas = 0;
+    // Closing every frame (CerrarVistas) waits for the data-set commands.
+    ComprobacionesActivas = 1;
+    EjecutarCombinarHorarios();
 }
 
 void TMainForm::FilePrint()

@@ -8,7 +8,7 @@
 // are owned by the window too and are held here and in the globals by QPointer, so a frame that
 // is closed and deleted never leaves a dangling pointer behind.
 
-#include "principal/ventana.h"
+#include "principal/archivodatos.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -77,6 +77,11 @@ public:
     void EjecutarCombinarHorarios();
     void TraducirForm(QWidget *form);
     std::string ArchivoIdioma() const;    // the language file's path
+
+    // The save question of every replacing action (Yes / No / Cancel, "Archivo actual (%s) ha
+    // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
+    // declined counts as Cancel.
+    bool PreguntarSalvar();
 
     // True while a long operation shows the busy cursor or pumps events.
     bool OperacionEnCurso() const;
@@ -216,6 +221,7 @@ protected:
     bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void CrearMenuInicio();
@@ -233,6 +239,9 @@ private:
     int AltoSol() const;
     int AnchoInfo() const;
     void MarcoSolucCerrado(int slot, QObject *marco);
+    void AplicarConfig();
+    void ReconstruirMenusHistoria();
+    void AnotarTamanos();
 
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
