@@ -1,0 +1,91 @@
+#include "principal/parametros.h"
+
+#include "motor/modelo.h"
+
+#include <cstring>
+
+TParametrosGenerales ParametrosActuales()
+{
+    TParametrosGenerales p;
+    p.NumDias = NumDias;
+    p.NumHoras = NumHoras;
+    std::memcpy(p.Cortes, Cortes, sizeof p.Cortes);
+    p.MaxHorasProfDia = MaxHorasProfDia;
+    p.MinHorasProfDia = MinHorasProfDia;
+    p.UsarMediasHoras = UsarMediasHoras;
+    p.UsarVistaPrGrAs = UsarVistaPrGrAs;
+    p.UsarProfIndeterminado = UsarProfIndeterminado;
+    p.UsarAulaIndeterminada = UsarAulaIndeterminada;
+    p.UsarConexFlexibles = UsarConexFlexibles;
+    p.UsarMacrosPref = UsarMacrosPref;
+    p.ImpedirCambiarNombres = ImpedirCambiarNombres;
+    return p;
+}
+
+bool CortesAcumulados(const int Cortes[6])
+{
+    for (int k = 1; k < 6; ++k)
+        if (Cortes[k] != 0 && Cortes[k - 1] == 0) return false;
+    return true;
+}
+
+namespace {
+
+// The cell of the new week that stands for old cell c, or -1 when the new week lacks its day or
+// its half-hour position.
+int CeldaNueva(int c, int dias, int horas)
+{
+    const int d = c / (NumHoras * 2);
+    const int r = c % (NumHoras * 2);
+    if (d >= dias || r >= horas * 2) return LIBRE;
+    return d * horas * 2 + r;
+}
+
+// Moves the first dias x horas x 2 cells of a week to their new places; the new cells take
+// `vacia`. Cells beyond the new week keep what they held.
+template <typename T>
+void RedimensionarCuadro(T *celdas, int dias, int horas, T vacia)
+{
+    T previas[NumCeldasSemana];
+    std::memcpy(previas, celdas, sizeof previas);
+    for (int d = 0; d < dias; ++d)
+        for (int r = 0; r < horas * 2; ++r) {
+            const bool existia = d < NumDias && r < NumHoras * 2;
+            celdas[d * horas * 2 + r] = existia ? previas[d * NumHoras * 2 + r] : vacia;
+        }
+}
+
+void RedimensionarRecursos(TRecurso *recursos, int cuantos, int dias, int horas)
+{
+    for (int i = 0; i < cuantos; ++i) {
+        RedimensionarCuadro(recursos[i].Cuadro, dias, horas, '.');
+        if (recursos[i].Ocupacion) RedimensionarCuadro(recursos[i].Ocupacion, dias, horas, LIBRE);
+    }
+}
+
+} // namespace
+
+int ContarSesionesFueraDeSemana(int dias, int horas)
+{
+    int cuenta = 0;
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+        if (Sesiones[s].Inicio >= 0 && CeldaNueva(Sesiones[s].Inicio, dias, horas) == LIBRE)
+            ++cuenta;
+    return cuenta;
+}
+
+void RedimensionarSemana(int dias, int horas)
+{
+    if (dias < 1 || dias > 7 || horas < 1 || horas > 20) return;
+
+    RedimensionarRecursos(Grupos, NumGrupos, dias, horas);
+    RedimensionarRecursos(Profes, NumProfes, dias, horas);
+    RedimensionarRecursos(Aulas, NumAulas, dias, horas);
+
+    for (int t = 0; t < MaxTextosLibres; ++t) {
+        TTextoLibre &texto = TextosLibres[t];
+        if (texto.Inicio >= 0) texto.Inicio = static_cast<short>(CeldaNueva(texto.Inicio, dias, horas));
+    }
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+        if (Sesiones[s].Inicio >= 0) Sesiones[s].Inicio = CeldaNueva(Sesiones[s].Inicio, dias, horas);
+}
