@@ -5,6 +5,8 @@
 #include "motor/conexflex.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
+#include "principal/archivodatos.h"
+#include "principal/ventana.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 
@@ -20,18 +22,6 @@ namespace {
 
 constexpr int MaxItemsPatron = 14;   // items a work record holds before its terminating 0
 
-// --- Provisional helpers --------------------------------------------------------------------
-// The message-box titles and the out-of-memory notice belong to the main window, which has not
-// landed yet; these private versions give the same message and go once it exists.
-
-const char *TituloAtencionLocal() { return "Atenci\xF3n"; }
-
-void AvisarMemoriaInsufLocal(const char *lugar)
-{
-    CajaMensaje(Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje) + lugar,
-                TituloAtencionLocal(), MB_OK | MB_ICONEXCLAMATION);
-}
-
 // --- Rebuild steps --------------------------------------------------------------------------
 
 bool ConexValida(int n) { return n >= 0 && n < MaxConex; }
@@ -43,7 +33,7 @@ bool ReservarAuxLineas()
     if (AuxLineasAsig) return true;
     AuxLineasAsig = new (std::nothrow) TAuxLineaAsig[MaxLineasAsig + RegistrosExtra]();
     if (AuxLineasAsig) return true;
-    AvisarMemoriaInsufLocal("EN ASIGNACLAV 1");
+    AvisarMemoriaInsuf("EN ASIGNACLAV 1");
     return false;
 }
 
@@ -133,7 +123,7 @@ bool CopiarRejillasPrevias()
         int total = (b.NumFilas + 1) * b.NumColumnas;
         p.Celdas = new (std::nothrow) TCeldaConex[total + 1];
         if (!p.Celdas) {
-            AvisarMemoriaInsufLocal("EN ASIGNACLAV 2");
+            AvisarMemoriaInsuf("EN ASIGNACLAV 2");
             LiberarAuxLineasAsig();
             LiberarRejillasPrevias();
             return false;
@@ -170,7 +160,7 @@ void AvisarDemasiadasLineas(int n)
     Traducir("SDemasAsigConect", "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n %d",
              BufferMensaje);
     std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, n);
-    CajaMensaje(MensajeFormateado, TituloAtencionLocal(), MB_OK | MB_ICONSTOP);
+    CajaMensaje(MensajeFormateado, TituloAtencion, MB_OK | MB_ICONSTOP);
 }
 
 void Anadir(int n, int linea)
@@ -192,7 +182,7 @@ bool PrepararListas()
         if (LineasPorConex[n] <= 0) continue;
         int *l = new (std::nothrow) int[LineasPorConex[n] + 1];
         if (!l) {
-            AvisarMemoriaInsufLocal("EN ASIGNACLAV 2");
+            AvisarMemoriaInsuf("EN ASIGNACLAV 2");
             LiberarAuxLineasAsig();
             LiberarRejillasPrevias();
             return false;
@@ -443,7 +433,7 @@ int ReservarRejillaConex(int n, int filas)
     const int total = (filas + 1) * columnas + 1;
     b.Celdas = new (std::nothrow) TCeldaConex[total];
     if (!b.Celdas) {
-        AvisarMemoriaInsufLocal("EN ASIGNACLAV 2");
+        AvisarMemoriaInsuf("EN ASIGNACLAV 2");
         LiberarAuxLineasAsig();
         return 0;
     }

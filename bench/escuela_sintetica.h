@@ -1,0 +1,36 @@
+#pragma once
+// A synthetic secondary school for tests and benchmarks, made from a seed and a size: levels and
+// courses with their groups (25 to 32 weekly hours each), teachers in departments (15 to 21
+// hours), group rooms, labs and special rooms, one- and two-hour sessions, plain connections
+// joining 2 to 8 lines across the groups of a course (optional subjects taught at the same time),
+// a few flexible ones, '*' teachers with their subjects of teachers, '*' rooms by pattern,
+// prohibited and undesired marks and some condition codes. The same seed and size always give
+// the same data set. The data go straight into the engine arrays, which must be allocated.
+
+#include <cstdint>
+#include <string>
+
+namespace sintetica {
+
+// S about 10 groups and 300 sessions, M about 30 groups, 60 teachers and 1,100 sessions,
+// L about 80 groups and 2,500 sessions.
+enum class Tamano { S, M, L };
+
+// What a school holds, for checks and reports.
+struct Resumen {
+    int grupos = 0, profes = 0, aulas = 0, asignaturas = 0, lineas = 0;
+    int sesiones = 0;           // sessions of the lines (items of their split patterns)
+    int horas = 0;              // weekly hours of all lines
+    int conexiones = 0, conexionesFlexibles = 0;
+};
+
+// Empties the data set in memory and fills it with the school of this seed and size.
+Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano);
+
+// Creates the school and writes it as a data-set file; 1 when written, 0 when the writer failed.
+int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano);
+
+// "S", "M" or "L" (any case) into a size; false for any other text.
+bool LeerTamano(const std::string &texto, Tamano &tamano);
+
+} // namespace sintetica

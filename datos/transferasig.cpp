@@ -1,0 +1,426 @@
+// Transfers of the session lines (asig.dbf), the subjects of teachers (AsigProf.DBF) and the
+// connections (conex.dbf).
+
+#include "datos/transferencias.h"
+
+#include "datos/Error.h"
+#include "datos/mensajeserror.h"
+#include "datos/tablasdatos.h"
+#include "motor/busquedas.h"
+#include "motor/condiciones.h"
+#include "motor/conexiones.h"
+#include "motor/modelo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int ColorBlanco = 16777215;
+
+template <std::size_t N> void Poner(char (&campo)[N], const std::string &t)
+{
+    std::memset(campo, 0, N);
+    std::memcpy(campo, t.data(), std::min(t.size(), N - 1));
+}
+
+std::string Leer(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+int LeerEntero(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsInteger(); }
+void Escribir(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
+void Escribir(TTabla &t, const char *campo, int v) { t.FieldByName(campo)->SetAsInteger(v); }
+
+void Reabrir(TTabla &t)
+{
+    t.Close();
+    t.EmptyTable();
+    t.Open();
+}
+
+void RecorrerParaGuardar(TTabla &t, bool volver, const std::function<void()> &fila)
+{
+    TBookmark marca = volver ? t.GetBookmark() : TBookmark{};
+    {
+        GuardaControles controles(&t);
+        for (t.First(); !t.Eof(); t.Next()) fila();
+        if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
+    }
+    t.FreeBookmark(marca);
+}
+
+void AjustarPaneles()
+{
+    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
+}
+
+// --- Session lines -------------------------------------------------------------------------------
+
+// The N of the entity a line's index names, for sorting the grid by number.
+int NumeroDe(const TRecurso *recursos, int indice, int capacidad)
+{
+    return indice >= 0 && indice < capacidad && recursos[indice].ID != NINGUNO ? recursos[indice].N
+                                                                              : NINGUNO;
+}
+
+void EscribirLinea(TTabla &t, const TLineaAsig &l, int n)
+{
+    Escribir(t, "N", n);
+    Escribir(t, "ID", l.ID);
+    Escribir(t, "ASIG", Texto(l.ASIG));
+    Escribir(t, "GRUP", Texto(l.GRUP));
+    Escribir(t, "PROF", Texto(l.PROF));
+    Escribir(t, "AULA", Texto(l.AULA));
+    Escribir(t, "ACTIV", Texto(l.ACTIV));
+    Escribir(t, "EDIFICIO", l.EDIFICIO ? std::string(1, l.EDIFICIO) : std::string());
+    Escribir(t, "NALUM", l.NALUM ? std::to_string(l.NALUM) : std::string());
+    Escribir(t, "NHORAS", Texto(l.NHORAS));
+    Escribir(t, "SESI", Texto(l.SESI));
+    Escribir(t, "TIPO", l.TIPO ? std::string(1, l.TIPO) : std::string());
+    Escribir(t, "NCON", TextoConexion(l.NCON));
+    Escribir(t, "NCONFLEX", TextoConexion(l.NCONFLEX));
+    Escribir(t, "NIVELCON", TextoNivelConexion(l.NIVELCON));
+    Escribir(t, "SESICON", Texto(l.SESICON));
+    char pref[TamTextoCondiciones] = {};
+    CondicionesATexto(l.Condiciones, pref);
+    Escribir(t, "PREF", pref);
+    Escribir(t, "PROFN", l.PROF[0] == '*' ? INDETERMINADO
+                         : l.IdProfe < INDETERMINADO ? NumeroDe(Profes, l.IdProfe, MaxProfes)
+                                                      : NINGUNO);
+    Escribir(t, "GRUPN", l.IdGrupo < INDETERMINADO ? NumeroDe(Grupos, l.IdGrupo, MaxGrupos) : NINGUNO);
+    Escribir(t, "AULAN", std::memchr(l.AULA, '*', strnlen(l.AULA, sizeof l.AULA)) ? INDETERMINADO
+                         : l.IdAula < INDETERMINADO ? NumeroDe(Aulas, l.IdAula, MaxAulas)
+                                                     : NINGUNO);
+}
+
+void VaciarLinea(TLineaAsig &l)
+{
+    std::memset(&l, 0, sizeof l);
+    l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = l.IdActiv = NINGUNO;
+    l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
+}
+
+// The slot of the entity with exactly that abbreviation, else NINGUNO (a pattern match too).
+int Exacto(TRecurso *recursos, int *cuenta, const char *abrev)
+{
+    PNumRecursos = cuenta;
+    const int r = BuscarRecurso(recursos, abrev, -1);
+    return r < INDETERMINADO ? r : NINGUNO;
+}
+
+// A connection number field: stored as its value or NINGUNO; a value in range that the row
+// does not show in its three-digit form is written back in that form.
+short LeerConexion(TTabla &t, const char *campo)
+{
+    const std::string texto = Leer(t, campo);
+    const short v = ConexionDeTexto(texto);
+    if (v == NINGUNO || texto == TextoConexion(v)) return v;
+    // The handlers must not store the row a second time for this rewrite.
+    GuardaBandera carga(Tablas().CargaMasiva, 1);
+    if (t.State() == dsEdit || t.State() == dsInsert || t.Edit()) Escribir(t, campo, TextoConexion(v));
+    return v;
+}
+
+} // namespace
+
+void CargarTablaAsig()
+{
+    const TablasDatos &d = Tablas();
+    if (!d.Asig) return;
+    TTabla &t = *d.Asig;
+    {
+        GuardaBandera carga(d.CargaMasiva, 1);
+        if (d.AsigEstruct) d.AsigEstruct->Close();
+        Reabrir(t);
+        GuardaControles controles(&t);
+        int n = 0;
+        for (int i = 0; i < NumLineasAsig && i < MaxLineasAsig; ++i) {
+            const TLineaAsig &l = LineasAsig[i];
+            if (l.ID < 0 || l.ID >= MaxLineasAsig) continue;
+            if (AuxLineasAsig) AuxLineasAsig[l.ID].FilaTabla = i + 1;
+            t.Append();
+            EscribirLinea(t, l, ++n);
+            t.Post();
+        }
+    }
+    {
+        GuardaControles controles(&t);
+        t.First();
+    }
+    if (d.AsigEstruct) d.AsigEstruct->Open();
+}
+
+void GuardarRegistroAsig(int hueco)
+{
+    EnlaceMarcoDatos *m = EnlaceMarco();
+    TTabla *t = m && m->TablaActual() ? m->TablaActual() : Tablas().Asig;
+    if (t) GuardarRegistroAsig(*t, hueco);
+}
+
+void GuardarRegistroAsig(TTabla &t, int hueco)
+{
+    if (hueco < 0 || hueco >= MaxLineasAsig) return;
+    if (AuxLineasAsig) AuxLineasAsig[hueco].FilaTabla = LeerEntero(t, "N");
+    TLineaAsig &l = LineasAsig[hueco];
+    VaciarLinea(l);
+    Poner(l.ASIG, Leer(t, "ASIG"));
+    l.ID = hueco;
+    l.IdNomAsig = BuscarNomAsig(l.ASIG, -1);
+    Poner(l.GRUP, Leer(t, "GRUP"));
+    l.IdGrupo = Exacto(Grupos, &NumGrupos, l.GRUP);
+    Poner(l.PROF, Leer(t, "PROF"));
+    l.IdProfe = Exacto(Profes, &NumProfes, l.PROF);
+    if (l.PROF[0] == '*') l.IdProfe = INDETERMINADO;
+    Poner(l.AULA, Leer(t, "AULA"));
+    l.IdAula = Exacto(Aulas, &NumAulas, l.AULA);
+    if (std::memchr(l.AULA, '*', strnlen(l.AULA, sizeof l.AULA))) l.IdAula = INDETERMINADO;
+    Poner(l.ACTIV, Leer(t, "ACTIV"));
+    l.IdActiv = BuscarNomAsig(l.ACTIV, -1);
+    const std::string edificio = Leer(t, "EDIFICIO");
+    l.EDIFICIO = edificio.empty() ? '\0' : edificio[0];
+    l.NALUM = static_cast<short>(ValorTexto(Leer(t, "NALUM")));
+    Poner(l.NHORAS, Leer(t, "NHORAS"));
+    Poner(l.SESI, Leer(t, "SESI"));
+    const std::string tipo = Leer(t, "TIPO");
+    l.TIPO = tipo.empty() ? '\0' : tipo[0];
+    l.NCON = LeerConexion(t, "NCON");
+    l.NCONFLEX = LeerConexion(t, "NCONFLEX");
+    l.NIVELCON = NivelDeTexto(Leer(t, "NIVELCON"));
+    Poner(l.SESICON, Leer(t, "SESICON"));
+    char pref[TamTextoCondiciones] = {};
+    const std::string p = Leer(t, "PREF");
+    std::memcpy(pref, p.data(), std::min(p.size(), sizeof pref - 1));
+    TextoACondiciones(l.Condiciones, pref);
+    if (hueco >= NumLineasAsig) NumLineasAsig = hueco + 1;
+}
+
+namespace {
+
+// The sessions table's own filter and the frame's filter dialog, taken away for a whole store and
+// given back after it, every condition of them.
+struct FiltrosSesiones {
+    std::vector<CondicionFiltro> tabla, dialogo;
+    bool filtrada = false;
+};
+
+FiltrosSesiones QuitarFiltros(TTabla &t, EnlaceMarcoDatos *m)
+{
+    FiltrosSesiones f{t.Filter(), {}, t.Filtered()};
+    if (m) {
+        f.dialogo = m->CondicionesDialogoFiltro();
+        m->FijarCondicionesDialogoFiltro({});
+    }
+    t.SetFiltered(false);
+    return f;
+}
+
+void DevolverFiltros(TTabla &t, EnlaceMarcoDatos *m, const FiltrosSesiones &f)
+{
+    t.SetFilter(f.tabla);
+    t.SetFiltered(f.filtrada);
+    if (m) {
+        m->FijarCondicionesDialogoFiltro(f.dialogo);
+        m->AplicarBarraFiltro();
+    }
+}
+
+} // namespace
+
+void GuardarTablaAsig()
+{
+    const TablasDatos &d = Tablas();
+    if (!d.Asig || !d.Asig->Active()) return;
+    TTabla &t = *d.Asig;
+    t.FlushBuffers();
+    if (d.AsigEstruct && d.AsigEstruct->Active()) d.AsigEstruct->Refresh();
+    if (t.IsEmpty()) return;
+    EnlaceMarcoDatos *m = EnlaceMarco();
+    const bool eraActual = !m || m->TablaActual() == &t;
+    TBookmark marca = eraActual ? t.GetBookmark() : TBookmark{};
+    for (int s = 0; s < MaxLineasAsig; ++s) VaciarLinea(LineasAsig[s]);
+    {
+        GuardaControles controles(&t);
+        const FiltrosSesiones filtros = QuitarFiltros(t, m);
+        if (d.AsigEstruct) d.AsigEstruct->Close();
+        NumLineasAsig = 0;
+        if (m) m->FijarTablaActual(&t);
+        for (t.First(); !t.Eof(); t.Next()) {
+            const int hueco = LeerEntero(t, "ID");
+            if (hueco >= 0 && hueco < MaxLineasAsig) GuardarRegistroAsig(t, hueco);
+        }
+        AsignaClaves();
+        DevolverFiltros(t, m, filtros);
+        if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
+        t.FreeBookmark(marca);
+    }
+    CompletarAsigProf();
+    AjustarPaneles();
+    if (d.AsigEstruct) d.AsigEstruct->Open();
+}
+
+// --- Subjects of teachers --------------------------------------------------------------------------
+
+namespace {
+
+void LiberarAsigProf(TAsigProf &a)
+{
+    std::memset(&a, 0, sizeof a);
+    a.ID = a.IdNomAsig = NINGUNO;
+    for (int &p : a.IdProfes) p = NINGUNO;
+}
+
+int BuscarAsigProf(int idNomAsig, const TRecurso &grupo)
+{
+    for (int j = 0; j < NumAsigProf; ++j) {
+        const TAsigProf &a = AsigProfs[j];
+        if (a.ID != NINGUNO && a.IdNomAsig == idNomAsig && Iguales(a.NIVEL, grupo.NIVEL) &&
+            Iguales(a.CURSO, grupo.CURSO))
+            return j;
+    }
+    return -1;
+}
+
+int HuecoAsigProfLibre()
+{
+    for (int j = 0; j < MaxAsigProf; ++j)
+        if (AsigProfs[j].ID == NINGUNO) return j;
+    return -1;
+}
+
+void RecontarAsigProf()
+{
+    NumAsigProf = 0;
+    for (int j = MaxAsigProf - 1; j >= 0; --j) {
+        if (AsigProfs[j].ID != NINGUNO) {
+            NumAsigProf = j + 1;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void CompletarAsigProf()
+{
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig *l = LineaAsig(i);
+        if (!l || l->ID == NINGUNO || l->PROF[0] != '*') continue;
+        if (l->IdGrupo < 0 || l->IdGrupo >= MaxGrupos) continue;
+        const TRecurso &grupo = Grupos[l->IdGrupo];
+        if (BuscarAsigProf(l->IdNomAsig, grupo) >= 0) continue;
+        const int j = HuecoAsigProfLibre();
+        if (j < 0) break;
+        TAsigProf &a = AsigProfs[j];
+        LiberarAsigProf(a);
+        a.IdNomAsig = l->IdNomAsig;
+        Poner(a.ASIG, Texto(l->ASIG));
+        Poner(a.NIVEL, Texto(grupo.NIVEL));
+        Poner(a.CURSO, Texto(grupo.CURSO));
+        a.ID = j;
+        // The next line of this subject, level and course must find the slot just added.
+        NumAsigProf = std::max(NumAsigProf, j + 1);
+    }
+    RecontarAsigProf();
+}
+
+void CargarTablaAsigProf()
+{
+    const TablasDatos &d = Tablas();
+    if (!d.AsigProf) return;
+    TTabla &t = *d.AsigProf;
+    Reabrir(t);
+    GuardaControles controles(&t);
+    {
+        GuardaBandera carga(d.CargaMasiva, 1);
+        int n = 0;
+        for (int i = 0; i < NumAsigProf && i < MaxAsigProf; ++i) {
+            const TAsigProf &a = AsigProfs[i];
+            if (a.ID < 0 || a.ID >= MaxAsigProf) continue;
+            FilaAsigProf[a.ID] = i + 1;
+            t.Append();
+            Escribir(t, "N", ++n);
+            Escribir(t, "ID", a.ID);
+            Escribir(t, "ASIG", Texto(a.ASIG));
+            Escribir(t, "NIVEL", Texto(a.NIVEL));
+            Escribir(t, "CURSO", Texto(a.CURSO));
+            for (int c = 0; c < 10; ++c) {
+                const std::string k = std::to_string(c + 1);
+                Escribir(t, ("PR" + k).c_str(), Texto(a.PR[c]));
+                Escribir(t, ("NGR" + k).c_str(), a.NGR[c] ? std::to_string(a.NGR[c]) : std::string());
+            }
+            t.Post();
+        }
+    }
+    t.First();
+}
+
+void GuardarRegistroAsigProf(int hueco)
+{
+    TTabla *t = Tablas().AsigProf;
+    if (!t || hueco < 0 || hueco >= MaxAsigProf) return;
+    const std::string asig = Leer(*t, "ASIG");
+    if (asig.empty() || asig == "-" || asig == ".") return;
+    TAsigProf &a = AsigProfs[hueco];
+    LiberarAsigProf(a);
+    a.ID = hueco;
+    FilaAsigProf[hueco] = LeerEntero(*t, "N");
+    Poner(a.ASIG, asig);
+    a.IdNomAsig = BuscarNomAsig(a.ASIG, -1);
+    Poner(a.NIVEL, Leer(*t, "NIVEL"));
+    Poner(a.CURSO, Leer(*t, "CURSO"));
+    for (int c = 0; c < 10; ++c) {
+        const std::string k = std::to_string(c + 1);
+        Poner(a.PR[c], Leer(*t, ("PR" + k).c_str()));
+        PNumRecursos = &NumProfes;
+        const int p = BuscarRecurso(Profes, a.PR[c], -1);
+        if (p == NINGUNO) continue;
+        // A text that fits teachers only as a pattern names no one teacher: no index, but its
+        // group count is kept as typed.
+        a.IdProfes[c] = p < INDETERMINADO ? p : NINGUNO;
+        a.NGR[c] = static_cast<signed char>(ValorTexto(Leer(*t, ("NGR" + k).c_str())));
+    }
+    if (hueco >= NumAsigProf) NumAsigProf = hueco + 1;
+}
+
+void GuardarTablaAsigProf()
+{
+    TTabla *t = Tablas().AsigProf;
+    if (!t || !t->Active()) return;
+    for (int j = 0; j < MaxAsigProf; ++j) LiberarAsigProf(AsigProfs[j]);
+    NumAsigProf = 0;
+    RecorrerParaGuardar(*t, true, [t] {
+        const int hueco = LeerEntero(*t, "ID");
+        if (hueco >= 0 && hueco < MaxAsigProf) GuardarRegistroAsigProf(hueco);
+    });
+    ComprobarAsigProf();
+    AjustarPaneles();
+}
+
+// --- Connections ---------------------------------------------------------------------------------
+
+void CargarTablaConex()
+{
+    const TablasDatos &d = Tablas();
+    if (!d.Conex || !BloquesConex) return;
+    TTabla &t = *d.Conex;
+    Reabrir(t);
+    GuardaControles controles(&t);
+    {
+        GuardaBandera carga(d.CargaMasiva, 1);
+        for (int n = 0; n < MaxConex; ++n) {
+            TBloqueConex &b = BloquesConex[n];
+            if (!b.Lineas) continue;
+            if (b.COLORFONDO >= ColorBlanco) b.COLORFONDO = ColorConex(n);
+            if (b.ESTILOFOND >= 8) b.ESTILOFOND = 0;
+            if (b.COLORFUENT >= ColorBlanco) b.COLORFUENT = 0;
+            char abrev[8];
+            std::snprintf(abrev, sizeof abrev, "%03d", n);
+            t.Append();
+            Escribir(t, "ABREV", abrev);
+            Escribir(t, "COLORFONDO", std::to_string(b.COLORFONDO));
+            Escribir(t, "ESTILOFOND", b.ESTILOFOND);
+            Escribir(t, "COLORFUENT", std::to_string(b.COLORFUENT));
+            t.Post();
+        }
+    }
+    t.First();
+}

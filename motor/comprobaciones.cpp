@@ -1,0 +1,379 @@
+#include "motor/comprobaciones.h"
+
+#include "motor/anillos.h"
+#include "motor/avisos.h"
+#include "motor/condiciones.h"
+#include "motor/conexiones.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/pila.h"
+#include "motor/servicios_ventana.h"
+#include "motor/traducir.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/progreso.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+
+namespace {
+
+RenumeradorTablaAsig Renumerador;
+
+constexpr int MaxItems = 14;
+
+// --- Rows of the error table --------------------------------------------------------------------
+
+// One row: text, table name, 0-based line or -1, no column. A row that points at a line marks the
+// data as wrong, as the error table's writer does.
+void AnadirFila(const std::string &texto, const char *tabla, int linea)
+{
+    AvisarErrorDatos(texto, tabla, linea, -1);
+    if (linea >= 0) HayErrores = 1;
+}
+
+// The message of a key with a blank and a name or number after it.
+void AnadirFilaCon(const char *clave, const char *defecto, const std::string &detalle,
+                   const char *tabla, int linea)
+{
+    Traducir(clave, defecto, BufferMensaje);
+    AnadirFila(std::string(BufferMensaje) + " " + detalle, tabla, linea);
+}
+
+std::string Abrev(const TRecurso &r) { return std::string(r.ABREV, strnlen(r.ABREV, sizeof r.ABREV)); }
+
+// --- Data checks of the data entry --------------------------------------------------------------
+
+// Runs every data check of the data entry, each after clearing HayErrores (the table checks clear
+// it themselves after their header); true when any of them found errors.
+bool ComprobarDatosEntrada()
+{
+    bool fallo = false;
+    HayErrores = 0;
+    fallo |= HayErrores != 0;
+    return fallo;
+}
+
+// --- Renumbering ------------------------------------------------------------------------------
+
+// Gives every line its 1-based row in the sessions table. With the table open the data module
+// renumbers it in the page's order and the keys are rebuilt; with it closed the lines in use
+// are numbered in slot order, as the table is loaded. False when the key rebuild fails.
+bool RenumerarTablaAsig()
+{
+    int contador = 1;
+    if (Renumerador) {
+        std::vector<int> ids = Renumerador();
+        if (!AsignaClaves()) return false;
+        if (AuxLineasAsig)
+            for (int id : ids)
+                if (id >= 0 && id < MaxLineasAsig) AuxLineasAsig[id].FilaTabla = contador++;
+        return true;
+    }
+    if (AuxLineasAsig)
+        for (int i = 0; i < NumLineasAsig; ++i)
+            if (LineasAsig[i].ID != NINGUNO) AuxLineasAsig[i].FilaTabla = contador++;
+    return true;
+}
+
+// --- Figures for the key ------------------------------------------------------------------------
+
+void MascaraDeLinea(const TLineaAsig &l, char *mascara)
+{
+    std::memset(mascara, '.', NumCeldasSemana);
+    MascaraLineaAsig(l, mascara, 0);
+}
+
+bool Permitida(char m) { return m < 'x'; }
+
+void ContarHorasClase()
+{
+    for (int g = 0; g < NumGrupos; ++g)
+        if (Grupos[g].ID != NINGUNO) HorasClaseGrupos[g] = HorasClase(1, g);
+    for (int p = 0; p < NumProfes; ++p)
+        if (Profes[p].ID != NINGUNO) HorasClaseProfes[p] = HorasClase(2, p);
+    for (int a = 0; a < NumAulas; ++a)
+        if (Aulas[a].ID != NINGUNO) HorasClaseAulas[a] = HorasClase(3, a);
+}
+
+void ContarCeldasLineas()
+{
+    char mascara[NumCeldasSemana];
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        OrdenLineas[i].Linea = i;
+        if (LineasAsig[i].ID == NINGUNO) continue;
+        MascaraDeLinea(LineasAsig[i], mascara);
+        OrdenLineas[i].CeldasPermitidas = ContarCeldasPermitidas(mascara, nullptr);
+    }
+}
+
+// --- Warning pass: resources --------------------------------------------------------------------
+
+struct TipoRecurso {
+    TRecurso *arr;
+    int num;
+    const int *horas;
+    float *carga;
+    const char *clave;
+    const char *defecto;
+    const char *tabla;
+};
+
+void PasarRecursos(const TipoRecurso &t)
+{
+    for (int i = 0; i < t.num; ++i) {
+        const TRecurso &r = t.arr[i];
+        const int h = t.horas[i];
+        const int u = ContarCeldasPermitidas(r.Cuadro, r.Condiciones);
+        if (u > 0) t.carga[i] = static_cast<float>(h) / static_cast<float>(u);
+        if (u <= 0 || h > u)
+            AnadirFilaCon(t.clave, t.defecto, Abrev(r), t.tabla, servloc::LineaRecurso(r) - 1);
+    }
+}
+
+void PasarTodosRecursos()
+{
+    PasarRecursos({Grupos, NumGrupos, HorasClaseGrupos, CargaGrupos, "SHueHorGrup",
+                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS"});
+    PasarRecursos({Profes, NumProfes, HorasClaseProfes, CargaProfes, "SHueHorProf",
+                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES"});
+    PasarRecursos({Aulas, NumAulas, HorasClaseAulas, CargaAulas, "SHueHorAula",
+                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS"});
+}
+
+// --- Warning pass: lines ------------------------------------------------------------------------
+
+int NumItems(const char *items)
+{
+    int n = 0;
+    while (n < MaxItems && items[n]) ++n;
+    return n;
+}
+
+int DiasLibres(const char *mascara)
+{
+    int dias = 0;
+    for (int d = 0; d < NumDias; ++d) {
+        const char *dia = mascara + d * NumHoras * 2;
+        for (int c = 0; c < NumHoras * 2; ++c)
+            if (Permitida(dia[c])) {
+                ++dias;
+                break;
+            }
+    }
+    return dias;
+}
+
+// Some day holds `largo` consecutive allowed cells; runs do not cross days.
+bool CabeEnUnDia(const char *mascara, int largo)
+{
+    for (int d = 0; d < NumDias; ++d) {
+        const char *dia = mascara + d * NumHoras * 2;
+        int racha = 0;
+        for (int c = 0; c < NumHoras * 2; ++c) {
+            racha = Permitida(dia[c]) ? racha + 1 : 0;
+            if (racha >= largo) return true;
+        }
+    }
+    return false;
+}
+
+void PasarLinea(int i)
+{
+    const TLineaAsig &l = LineasAsig[i];
+    const TAuxLineaAsig &a = AuxLineasAsig[i];
+    const int r = a.FilaTabla - 1;
+    const std::string numero = std::to_string(r + 1);
+    char mascara[NumCeldasSemana];
+    MascaraDeLinea(l, mascara);
+    const int permitidas = OrdenLineas[i].CeldasPermitidas;
+    if (permitidas <= 0 || permitidas < HorasAMedias(l.NHORAS))
+        AnadirFilaCon("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ", numero, "ASIG", r);
+    if (l.TIPO != 'B' && l.TIPO != 'G' && NumItems(a.Longitudes) > DiasLibres(mascara))
+        AnadirFilaCon("SNumDiasInsuf", "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ",
+                      numero, "ASIG", r);
+    int largo = 1;
+    for (int k = 0; k < NumDias && k < MaxItems; ++k)
+        if (a.Longitudes[k] > largo) largo = a.Longitudes[k];
+    if (largo > 1 && !CabeEnUnDia(mascara, largo)) {
+        char horas[16];
+        std::snprintf(horas, sizeof horas, "%1.1f", largo * 0.5);
+        Traducir("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d", BufferMensaje);
+        std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, horas, r + 1);
+        AnadirFila(MensajeFormateado, "ASIG", r);
+    }
+}
+
+// --- Warning pass: cells ------------------------------------------------------------------------
+
+// Half-hours of the hours in which at least one of the resource's lines is allowed.
+int TiempoPermitido(const TCuentaCelda *cuentas)
+{
+    int tiempo = 0;
+    for (int k = 0; k < NumDias * NumHoras; ++k)
+        if (cuentas[k].PermitidasPrimera > 0) tiempo += 2;
+    return tiempo;
+}
+
+bool SinCuentas(const TCuentaCelda *cuentas)
+{
+    for (int k = 0; k < NumDias * NumHoras; ++k) {
+        const TCuentaCelda &c = cuentas[k];
+        if (c.PermitidasPrimera || c.ProhibidasPrimera || c.PermitidasSegunda || c.ProhibidasSegunda)
+            return false;
+    }
+    return true;
+}
+
+// Hours that the group keeps free but that fewer than three of its lines allow while some
+// prohibit: a likely bottleneck.
+void AvisarHorasEstrechas(const TRecurso &g, const TCuentaCelda *cuentas)
+{
+    for (int d = 0; d < NumDias; ++d)
+        for (int h = 0; h < NumHoras; ++h) {
+            const TCuentaCelda &k = cuentas[d * NumHoras + h];
+            const int c = d * NumHoras * 2 + 2 * h;
+            if (!Permitida(g.Cuadro[c]) || k.PermitidasPrimera >= 3 || k.ProhibidasPrimera < 1) continue;
+            Traducir("SNAsigPermit",
+                     "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d",
+                     BufferMensaje);
+            std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje,
+                          Abrev(g).c_str(), servloc::NombreDia(d), h + 1.0, k.PermitidasPrimera);
+            AnadirFila(MensajeFormateado, "GRUPOS", servloc::LineaRecurso(g) - 1);
+        }
+}
+
+void PasarCeldasGrupos(TCuentaCelda *cuentas)
+{
+    for (int g = 0; g < NumGrupos; ++g) {
+        const TRecurso &r = Grupos[g];
+        if (r.ID == NINGUNO) continue;
+        SumarMarcasPorCelda("*", Abrev(r).c_str(), "*", "*", 0, cuentas);
+        AvisarHorasEstrechas(r, cuentas);
+        if (HorasClaseGrupos[g] > TiempoPermitido(cuentas))
+            AnadirFilaCon("SNHorClaMayorGrup", "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ",
+                          Abrev(r), "GRUPOS", servloc::LineaRecurso(r) - 1);
+    }
+}
+
+void PasarCeldasProfes(TCuentaCelda *cuentas)
+{
+    for (int p = 0; p < NumProfes; ++p) {
+        const TRecurso &r = Profes[p];
+        if (r.ID == NINGUNO) continue;
+        SumarMarcasPorCelda("*", "*", Abrev(r).c_str(), "*", 0, cuentas);
+        if (SinCuentas(cuentas)) continue;   // a teacher without lines
+        if (HorasClaseProfes[p] > TiempoPermitido(cuentas))
+            AnadirFilaCon("SNHorClaMayorProf", "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ",
+                          Abrev(r), "PROFES", servloc::LineaRecurso(r) - 1);
+    }
+}
+
+void PasarCeldasAulas(TCuentaCelda *cuentas)
+{
+    for (int a = 0; a < NumAulas; ++a) {
+        const TRecurso &r = Aulas[a];
+        if (r.ID == NINGUNO) continue;
+        SumarMarcasPorCelda("*", "*", "*", Abrev(r).c_str(), 0, cuentas);
+        if (HorasClaseAulas[a] > TiempoPermitido(cuentas))
+            AnadirFilaCon("SNHorClaMayorAula", "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ",
+                          Abrev(r), "AULAS", servloc::LineaRecurso(r) - 1);
+    }
+}
+
+// The three count tables of the cell pass; false after the out-of-memory notice.
+bool PasarCeldas()
+{
+    const int n = NumDias * NumHoras;
+    TCuentaCelda *tablas[3] = {};
+    const char *lugares[3] = {"EN PRUEBAS 1", "EN PRUEBAS 2", "EN PRUEBAS 3"};
+    for (int t = 0; t < 3; ++t) {
+        tablas[t] = new (std::nothrow) TCuentaCelda[n]();
+        if (!tablas[t]) {
+            servloc::AvisarMemoriaInsuf(lugares[t]);
+            for (TCuentaCelda *p : tablas) delete[] p;
+            return false;
+        }
+    }
+    PasarCeldasGrupos(tablas[0]);
+    PasarCeldasProfes(tablas[1]);
+    PasarCeldasAulas(tablas[2]);
+    for (TCuentaCelda *p : tablas) delete[] p;
+    return true;
+}
+
+// Steps 13 to 16: the question and the warnings. -1 when the run must stop at once (a failed
+// key rebuild or lack of memory), else 0.
+int PasarAdvertencias()
+{
+    Traducir("SHacerComprob", " \xBF HACER COMPROBACIONES ? ", BufferMensaje);
+    if (CajaMensaje(BufferMensaje, servloc::TituloAtencion(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        HayErrores = 0;
+        return 0;
+    }
+    TextoEstado(Traducir("STrabajando", " - Trabajando . . .", BufferMensaje));
+    CursorOcupado(true);
+    AnadirFila(Traducir("SADVERTENCIAS", "ADVERTENCIAS", BufferMensaje), "", -1);
+    HayErrores = 0;
+    PasarTodosRecursos();
+    if (!RenumerarTablaAsig()) {
+        TextoEstado("");
+        CursorOcupado(false);
+        return -1;
+    }
+    for (int i = 0; i < NumLineasAsig; ++i)
+        if (LineasAsig[i].ID != NINGUNO) PasarLinea(i);
+    const bool bien = PasarCeldas();
+    TextoEstado("");
+    CursorOcupado(false);
+    return bien ? 0 : -1;
+}
+
+// Steps 5 to 11; false when the run must stop at once. Sets fallo when a data check failed.
+bool PrepararCifras(bool &fallo)
+{
+    if (!RenumerarTablaAsig()) return false;
+    fallo = ComprobarDatosEntrada();
+    RehacerClaves = 1;
+    if (!AsignaClaves()) return false;
+    RehacerClaves = 0;
+    ContarHorasClase();
+    RehacerClaves = 1;
+    ContarCeldasLineas();
+    for (int n = 1; n < MaxConex; ++n) CargaConex[n] = NumLineasConex(n);
+    return true;
+}
+
+} // namespace
+
+void EstablecerRenumeradorTablaAsig(RenumeradorTablaAsig r) { Renumerador = std::move(r); }
+
+float NumLineasConex(int n)
+{
+    if (n < 0 || n >= MaxConex || !BloquesConex[n].Lineas) return 0;
+    int k = 0;
+    while (k < MaxLineasConex && BloquesConex[n].Lineas[k] != -1) ++k;
+    return static_cast<float>(k);
+}
+
+int HacerComprobaciones()
+{
+    servloc::VaciarErrores();
+    if (NumNomAsig < 1) return 0;
+    AnadirFila(Traducir("SErrores", "ERRORES:", BufferMensaje), "", -1);
+    bool fallo = false;
+    if (NumLineasAsig < 1) {
+        AnadirFila(Traducir("SNoHayAsig", "No hay asignaturas para colocar.", BufferMensaje), "", -1);
+        fallo = true;
+    } else {
+        if (!PrepararCifras(fallo)) return 0;
+        if (EsPonerTodas && PasarAdvertencias() < 0) return 0;
+    }
+    if (fallo) {
+        HayErrores = 1;
+        return 0;
+    }
+    return HayErrores ? 0 : 1;
+}

@@ -1,0 +1,245 @@
+#include "principal/archivodatos.h"
+
+#include "plataforma/archivos.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/progreso.h"
+#include "plataforma/texto.h"
+#include "principal/lectura.h"
+#include "principal/registros.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+
+char FirmaArchivo[36] = "DOVIRA-VL.00E";
+std::string UltimaCarpetaDatos;
+int SesionesMitadHora = 0;
+
+std::function<int(const std::string &)> LeerVersionAntigua;
+std::function<void(int)> RecuperarIndeterminadoAlLeer;
+std::function<void()> AlLeerArchivoDatos;
+
+namespace {
+
+// --- Writing -----------------------------------------------------------------------------------
+
+void AnadirRegistro(std::string &salida, const RegistroBinario &r)
+{
+    salida += r.Bytes();
+}
+
+std::string Cabecera()
+{
+    const int items[30] = {
+        NumDias, NumHoras, NumNomAsig, NumGrupos, NumProfes, NumAulas, NumLineasAsig,
+        NumAsigProf, UltimaSesion, NumTextosLibres, Cortes[0], Cortes[1], Cortes[2], Cortes[3],
+        Cortes[4], Cortes[5], MaxHorasProfDia, MinHorasProfDia, UsarMediasHoras, SesionesMitadHora,
+        UsarVistaPrGrAs, UsarProfIndeterminado, UsarAulaIndeterminada, UsarConexFlexibles,
+        UsarMacrosPref, ImpedirCambiarNombres, NumAsigDepart, 0, 0, 0};
+    std::string s = std::string(FirmaActual) + " ";
+    for (int v : items) s += std::to_string(v) + " ";
+    return s;
+}
+
+void EscribirRecursos(std::string &salida, const TRecurso *arr, int n)
+{
+    for (int i = 0; i < n; ++i) AnadirRegistro(salida, registros::Codificar(arr[i]));
+}
+
+// Columns of a grid that hold a subject line, counted from column 0 up to the rightmost one
+// (the extra last row is not searched); at least 1.
+int ColumnasUsadas(const TBloqueConex &b)
+{
+    int ultima = 0;
+    for (int f = 0; f < b.NumFilas; ++f)
+        for (int c = 0; c < b.NumColumnas; ++c)
+            if (b.Celdas[f * b.NumColumnas + c].Linea < MaxLineasAsig && c > ultima) ultima = c;
+    return ultima + 1;
+}
+
+bool TieneRejilla(const TBloqueConex &b)
+{
+    return b.NumFilas > 0 && b.NumColumnas > 0 && b.Celdas;
+}
+
+// The entries and their cells. Each grid is walked with its own width; the columns stored are
+// those up to its rightmost subject line, never more than the current week holds, so the file
+// reads back whatever week the grid was built for. An entry with counts but no grid is stored
+// with no columns, so no reader looks for cells that were never written.
+void EscribirConexiones(std::string &salida)
+{
+    const int ancho = NumDias * NumHoras * (UsarMediasHoras + 1);
+    int guardadas[MaxConex];
+    for (int n = 0; n < MaxConex; ++n) {
+        const TBloqueConex &b = BloquesConex[n];
+        guardadas[n] = b.NumColumnas;
+        if (TieneRejilla(b))
+            guardadas[n] = std::min(ColumnasUsadas(b), ancho);
+        else if (b.NumFilas > 0 && b.NumColumnas > 0)
+            guardadas[n] = 0;
+        AnadirRegistro(salida, registros::Codificar(b, b.NumFilas, guardadas[n]));
+    }
+    for (int n = 0; n < MaxConex; ++n) {
+        const TBloqueConex &b = BloquesConex[n];
+        if (!TieneRejilla(b) || guardadas[n] <= 0) continue;
+        for (int f = 0; f <= b.NumFilas; ++f)
+            for (int c = 0; c <= guardadas[n]; ++c)
+                AnadirRegistro(salida, registros::Codificar(b.Celdas[f * b.NumColumnas + c]));
+    }
+}
+
+void EscribirSesiones(std::string &salida)
+{
+    for (int k = 0; k <= UltimaSesion; ++k) {
+        TSesion &s = Sesiones[k];
+        s.Marcas = (s.Marcas & ~0xFF) | (s.Marcas & 3);
+        AnadirRegistro(salida, registros::Codificar(s));
+    }
+}
+
+int ContarTextosLibres()
+{
+    int n = 0;
+    for (int i = 0; i < MaxTextosLibres; ++i)
+        if (TextosLibres[i].Inicio != LIBRE) ++n;
+    return n;
+}
+
+std::string ContenidoArchivoDatos()
+{
+    std::string salida = Cabecera();
+    for (int i = 0; i < NumNomAsig; ++i) AnadirRegistro(salida, registros::Codificar(NomAsigs[i]));
+    EscribirRecursos(salida, Grupos, NumGrupos);
+    EscribirRecursos(salida, Profes, NumProfes);
+    EscribirRecursos(salida, Aulas, NumAulas);
+    for (int i = 0; i < NumLineasAsig; ++i)
+        AnadirRegistro(salida, registros::Codificar(*LineaAsig(i)));
+    for (int i = 0; i < NumAsigProf; ++i) AnadirRegistro(salida, registros::Codificar(AsigProfs[i]));
+    for (int i = 0; i < NumAsigDepart; ++i)
+        AnadirRegistro(salida, registros::Codificar(AsigDeparts[i]));
+    EscribirConexiones(salida);
+    salida.append(ComentDatos, registros::TamComentario);
+    EscribirSesiones(salida);
+    salida.append(ComentSolucion, registros::TamComentario);
+    for (int i = 0; i < MaxTextosLibres; ++i)
+        if (TextosLibres[i].Inicio != LIBRE)
+            AnadirRegistro(salida, registros::Codificar(TextosLibres[i]));
+    for (int i = 0; i < NumProfes + NumGrupos + NumAulas; ++i)
+        AnadirRegistro(salida, registros::Codificar(TextosRecurso[i]));
+    return salida;
+}
+
+bool EsArchivoRespaldo(const std::string &ruta)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path a = fs::absolute(ruta, ec).lexically_normal();
+    fs::path b = fs::absolute(RutaRespaldo(), ec).lexically_normal();
+    return texto::CompararSinMayusculas(a.string(), b.string()) == 0;
+}
+
+} // namespace
+
+std::string RutaRespaldo()
+{
+    std::error_code ec;
+    return archivos::Unir(std::filesystem::current_path(ec).string(),
+                          std::string(NombreRespaldo) + ".DAT");
+}
+
+int EscribirArchivoDatos(const char *Ruta)
+{
+    std::string ruta = Ruta ? Ruta : RutaDatos;
+    if (texto::MinusculasCp1252(archivos::NombreConExtension(ruta)) == "anonimo.dat" &&
+        CajaMensaje(lectura::Mensaje("SGuardaAnonimo", "Es recomendable guardar el archivo con un "
+                                                       "nombre distinto de ANONIMO. \xBFSalvar?"),
+                    TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) == IDNO)
+        return 0;
+
+    TextoEstado(lectura::Mensaje("STrabajando", " - Trabajando . . .") + ": " + ruta);
+    CursorOcupado(true);
+    NumTextosLibres = ContarTextosLibres();
+    std::string contenido;
+    bool memoria = true;
+    try {
+        contenido = ContenidoArchivoDatos();
+    } catch (const std::bad_alloc &) {
+        memoria = false;
+    }
+    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido);
+    TextoEstado("");
+    CursorOcupado(false);
+    if (!memoria) {
+        AvisarMemoriaInsuf("EN ESCRIBIR");
+        return 0;
+    }
+    if (!escrito) {
+        CajaMensaje(lectura::Mensaje("SImposibleEscribir", "Imposible escribir archivo."),
+                    TituloAtencion, MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    if (!EsArchivoRespaldo(ruta)) {
+        SolucModificada = 0;
+        DatosModificados = 0;
+    }
+    ActualizarHistoria();
+    EscribirConfig(2);
+    return 1;
+}
+
+int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
+{
+    std::string ruta = Ruta ? Ruta : RutaDatos;
+    std::string contenido;
+    if (!archivos::LeerTodo(ruta, contenido)) {
+        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+        return 0;
+    }
+    char version = lectura::VersionDe(contenido);
+    if (version == 0) {
+        lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
+        return 0;
+    }
+    std::string anterior = RutaDatos;
+    if (Ruta && !ConservarRuta) RutaDatos = Ruta;
+    int leido;
+    if (version >= 'H') {
+        leido = lectura::LeerFormatoActualDe(contenido);
+    } else if (LeerVersionAntigua) {
+        leido = LeerVersionAntigua(ruta);
+    } else {
+        lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
+        leido = 0;
+    }
+    if (!leido) RutaDatos = anterior;
+    return leido;
+}
+
+int LeerFormatoActual(const char *Ruta)
+{
+    std::string contenido;
+    if (!Ruta || !archivos::LeerTodo(Ruta, contenido)) {
+        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+        return 0;
+    }
+    return lectura::LeerFormatoActualDe(contenido);
+}
+
+void AvisarMemoriaInsuf(const char *Lugar)
+{
+    std::string texto = lectura::Mensaje("SMemoriaInsuf", "MEMORIA INSUFICIENTE ") + Lugar;
+    CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void RehacerTramos()
+{
+    for (int &l : LimitesTramo) l = -1;
+    NumTramos = 1;
+    LimitesTramo[0] = 0;
+    for (int k = 0; k < 6; ++k)
+        if (Cortes[k] > 0) {
+            ++NumTramos;
+            LimitesTramo[k + 1] = 2 * Cortes[k];
+            LimitesTramo[k + 2] = 2 * NumHoras;
+        }
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The configuration files: SELTAVIO.CFG in CarpetaTrabajo (the program's settings and the history)
+// and <name>.CFG beside each data-set file (the same settings for that data set, no history). Both
+// share one binary layout; LeerConfig sets every default and reads one file over them, silently;
+// EscribirConfig writes one, silently. Also the settings they hold (view settings of the six
+// timetable views, fonts, printed terms, hour rows, panel sizes, weights), and the section "Path"
+// of Seltavio.ini.
+//
+// The language's name, the day names and the panel sizes it keeps are the main window's
+// (principal/ventana.h).
+//
+// Fonts are kept as their stored form (TFuenteCfg: colour 0x00BBGGRR, face name, size in points);
+// the windows build their own font objects from them.
+
+#include "motor/modelo.h"
+#include "principal/ventana.h"
+
+#include <functional>
+#include <string>
+
+// A font as stored: colour (0x00BBGGRR), face name, size in points.
+struct TFuenteCfg {
+    int Color = 0;
+    char Nombre[100] = "MS Sans Serif";
+    int Tamano = 8;
+};
+
+struct TRectCelda {
+    int left, top, right, bottom;
+};
+
+// Settings of one timetable view: cell layout, hours shown, print flags and page set-up.
+struct TConfHorario {
+    int NumLineas;                        // text lines per cell, 1..10
+    int AltoLinea;                        // pixels per cell line
+    int AnchoCelda;                       // cell width in pixels
+    char CodigoElemento[10][5];           // element codes; "." unused
+    TRectCelda RectElemento[10];
+    int HoraDesde, HoraHasta;             // hours shown, 1-based
+    unsigned char DibujarLineas, Borrador, VerEnColor, ListaProf, Comentarios, UnoPorHoja;
+    unsigned char AjustarCeldas, AcumularGrupos, TodasLasCeldas;
+    int MitadSel;
+    int IndicePapel;                      // row of the paper table
+    int Orientacion;                      // 0 portrait, 1 landscape
+    float AnchoPapel, AltoPapel;          // mm
+    int Columnas;
+    float MargenSup, MargenIzq, MargenInf, MargenDer;   // mm
+    TRecurso **Recursos;                  // owner array: &Grupos, &Profes or &Aulas (run time)
+    int RecursoSel, DiaSel, FranjaSel, SesionSel;
+    TFuenteCfg FuenteElemento[10];
+    TFuenteCfg FuenteTextos;              // headers, hour and day names
+};
+
+// One half-hour row of a day as printed.
+struct TFilaHora {
+    char Numero[4];
+    char Texto[21];
+    char Inicio[11];                      // start time, at most 10 characters
+    char Minutos[11];                     // minutes, at most 10 characters
+};
+
+constexpr int NumConfHorarios = 6;        // group, groups, teacher, teachers, room, rooms
+constexpr int NumFilasHoras = 40;
+constexpr int NumPapeles = 43;            // rows of the paper table
+constexpr int TamConfigDatos = 12698;     // <name>.CFG
+constexpr int TamConfigPrograma = 14258;  // SELTAVIO.CFG, with the history
+constexpr int TamConfigMinimo = 12000;    // smaller files are deleted when read
+
+extern TConfHorario ConfHorarios[NumConfHorarios];
+extern TFuenteCfg FuenteRejilla;
+extern char NombreRespaldo[256];
+extern double MinutosRespaldo;
+extern char PlantillaActual[41];
+extern char TextoHorario[21], TextoProfesor[21], TextoGrupo[21], TextoAula[21];
+extern TFilaHora FilasHoras[NumFilasHoras];
+extern int SplitNomAsgPl, SplitCursosPl;  // splitter positions of the templates frame
+extern int PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
+
+// Size of the main window and height of the screen, kept up to date by the main window; the panel
+// defaults are computed from them.
+extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
+
+// Run after LeerConfig has set the settings, so the main window can apply them (panel sizes, the
+// synchronisation check marks, the fonts). Argument: the mode read.
+extern std::function<void(int)> AlLeerConfig;
+
+// Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG.
+void LeerConfig(int modo);
+void EscribirConfig(int modo);
+// The path of a mode's file: CarpetaTrabajo/SELTAVIO.CFG, or RutaDatos with the extension ".CFG"
+// ("" without a data set); mode 2 refreshes NombreDatos from RutaDatos on the way.
+std::string RutaConfig(int modo);
+
+// Every setting to its default; in mode 1 also the last data folder, the language and the
+// history, which a data set's own file never changes.
+void PonerConfigPorDefecto(int modo);
+
+// The common defaults of one view: codes "As4", "Pr4", "Gr", every rectangle zero. The fonts,
+// the owner array, the orientation and the selected entity are left as they are.
+void ConfHorarioPorDefecto(TConfHorario &c);
+
+// Size of a file in bytes, 0 when it cannot be opened.
+int TamanoArchivo(const std::string &ruta);
+
+// Section "Path", key "Path" of Seltavio.ini in CarpetaTrabajo (default CarpetaTrabajo).
+std::string LeerCarpetaDatosIni();
+void GuardarCarpetaDatosIni(const std::string &carpeta);

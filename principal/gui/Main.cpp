@@ -1,0 +1,1118 @@
+#include "principal/gui/Main.h"
+
+#include "motor/conexiones.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/mensajesqt.h"
+#include "plataforma/gui/progresoqt.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/ini.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
+#include "principal/gui/TraducirForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+TMainForm *MainForm = nullptr;
+QPointer<QWidget> MarcoDatos;
+QPointer<QWidget> ListaMarcoSoluc[NumMarcosSoluc];
+QPointer<QWidget> MarcoSoluc;
+QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
+
+int (*TMainForm::Reservar)() = &ReservarMemoria;
+
+namespace {
+
+constexpr int ColorVentana = 11310206;
+constexpr int ColorBarra = 12961221;
+constexpr int ColorPaneles = 14734780;
+constexpr int AltoBarra = 38;
+constexpr int AnchoSeparador = 6;
+constexpr int MsIntervaloOcioso = 500;
+
+QString T(const char *cp1252) { return DeCp1252(cp1252); }
+
+void Colorear(QWidget *w, int colorWindows)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ColorWindows(colorWindows));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A hint "short|long": the short part is the tooltip, the long part goes to the status line.
+// Without a bar both are the whole text.
+void PonerPista(QObject *o, const char *pista)
+{
+    if (!pista) return;
+    QString p = T(pista);
+    QString corta = p.section(QLatin1Char('|'), 0, 0);
+    QString larga = p.contains(QLatin1Char('|')) ? p.section(QLatin1Char('|'), 1, 1) : p;
+    if (auto *a = qobject_cast<QAction *>(o)) {
+        a->setToolTip(corta);
+        a->setStatusTip(larga);
+    } else if (auto *w = qobject_cast<QWidget *>(o)) {
+        w->setToolTip(corta);
+        w->setStatusTip(larga);
+    }
+}
+
+QAction *Elemento(QMenu *menu, const char *nombre, const char *titulo, const char *pista = nullptr,
+                  const QKeySequence &atajo = {})
+{
+    QAction *a = menu->addAction(T(titulo));
+    a->setObjectName(QString::fromLatin1(nombre));
+    PonerPista(a, pista);
+    if (!atajo.isEmpty()) a->setShortcut(atajo);
+    return a;
+}
+
+template <class Padre>
+QMenu *Submenu(Padre *padre, const char *nombre, const char *titulo, const char *pista = nullptr)
+{
+    auto *m = new QMenu(T(titulo), padre);
+    m->setObjectName(QString::fromLatin1(nombre));
+    padre->addMenu(m);
+    PonerPista(m->menuAction(), pista);
+    return m;
+}
+
+QFrame *Panel(QWidget *padre, const char *nombre, int color)
+{
+    auto *f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    Colorear(f, color);
+    return f;
+}
+
+QToolButton *Boton(QFrame *panel, const char *nombre, const char *pista, QStyle::StandardPixmap icono,
+                   const char *texto)
+{
+    auto *b = new QToolButton(panel);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoRaise(true);
+    b->setFixedSize(33, 33);
+    if (icono != QStyle::SP_CustomBase)
+        b->setIcon(panel->style()->standardIcon(icono));
+    if (b->icon().isNull()) b->setText(T(texto));
+    PonerPista(b, pista);
+    panel->layout()->addWidget(b);
+    return b;
+}
+
+QFrame *PanelBarra(QWidget *barra, const char *nombre, int ancho)
+{
+    QFrame *f = Panel(barra, nombre, ColorBarra);
+    f->setFrameShape(QFrame::StyledPanel);
+    auto *l = new QHBoxLayout(f);
+    l->setContentsMargins(2, 1, 2, 1);
+    l->setSpacing(1);
+    if (ancho > 0) f->setFixedWidth(ancho);
+    barra->layout()->addWidget(f);
+    return f;
+}
+
+// The cp1252 path joined from pieces without the extension, lower-cased.
+std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
+{
+    size_t barra = ruta.find_last_of("/\\:");
+    size_t inicioNombre = barra == std::string::npos ? 0 : barra + 1;
+    size_t punto = ruta.find_last_of('.');
+    size_t finNombre = (punto == std::string::npos || punto < inicioNombre) ? ruta.size() : punto;
+    nombre = ruta.substr(inicioNombre, finNombre - inicioNombre);
+    return texto::MinusculasCp1252(ruta.substr(0, finNombre));
+}
+
+void CopiarCorto(char *destino, size_t tamano, const std::string &texto)
+{
+    std::snprintf(destino, tamano, "%s", texto.c_str());
+}
+
+// A translated message with its "%s" replaced by the argument. The text comes from the language
+// file, so it is never used as a printf format.
+std::string ConArgumento(const char *mensaje, const char *argumento)
+{
+    std::string r = mensaje;
+    size_t p = r.find("%s");
+    if (p != std::string::npos) r.replace(p, 2, argumento);
+    return r;
+}
+
+} // namespace
+
+// --- Construction -------------------------------------------------------------------------------
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    MainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Seltavio"));
+    resize(1220, 576);
+    Colorear(this, ColorVentana);
+
+    CrearMenuInicio();
+    CrearMenuDatos();
+    BarraMenus = new QWidget(this);
+    auto *lm = new QVBoxLayout(BarraMenus);
+    lm->setContentsMargins(0, 0, 0, 0);
+    lm->setSpacing(0);
+    lm->addWidget(MenuInicio);
+    lm->addWidget(MenuDatos);
+    setMenuWidget(BarraMenus);
+    PonerMenu(MenuInicio);
+
+    CrearPaneles();
+    CrearBarraEstado();
+    Conectar();
+
+    mensajes_ = std::make_unique<MensajesQt>(this);
+    if (!ProveedorMensajesActual()) mensajes_->Instalar();
+    progreso_ = std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
+    if (!ProveedorProgresoActual()) progreso_->Instalar();
+
+    FormCreate();
+    ValoresIniciales();
+}
+
+TMainForm::~TMainForm()
+{
+    // Frames go first, while the window is whole, so their slots are not cleared from a half-
+    // destroyed window.
+    for (auto &marco : ListaMarcoSoluc) {
+        if (marco) disconnect(marco, nullptr, this, nullptr);
+        delete marco;
+    }
+    delete MarcoDatos;
+    MarcoSoluc = nullptr;
+    FormDestroy();
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::CrearMenuInicio()
+{
+    MenuInicio = new QMenuBar(this);
+    MenuInicio->setObjectName(QStringLiteral("MenuInicio"));
+    MenuInicio->setNativeMenuBar(false);
+
+    MArchivos0 = Submenu(MenuInicio, "MArchivos0", "&Archivos");
+    MNuevosdatos0 = Elemento(MArchivos0, "MNuevosdatos0", "&Nuevos datos",
+                             "Habilita espacio para un nuevo horario.");
+    MAbrirDatos0 = Elemento(MArchivos0, "MAbrirDatos0", "&Abrir datos...",
+                            "Carga un archivo de datos existente.");
+    MHistoria0 = Submenu(MArchivos0, "MHistoria0", "Historia");
+    for (int i = 0; i < 5; ++i) {
+        std::string nombre = "MHist0" + std::to_string(i + 1);
+        MHist0[i] = Elemento(MHistoria0, nombre.c_str(), std::to_string(i + 1).c_str());
+        MHist0[i]->setVisible(false);
+    }
+    MAsistentes1 = Submenu(MArchivos0, "MAsistentes1", "Asistentes");
+    MAsistenteEntrarDatos1 = Elemento(MAsistentes1, "MAsistenteEntrarDatos1", "Entrada de datos");
+    MAsistenteCombinarHorarios1 =
+        Elemento(MAsistentes1, "MAsistenteCombinarHorarios1", "Combinar horarios");
+    MArchivos0->addSeparator();
+    MImprimir0 = Elemento(MArchivos0, "MImprimir0", "&Imprimir",
+                          "Imprime contenido de ventana actual.");
+    MArchivos0->addSeparator();
+    MImportarDatos0 = Elemento(MArchivos0, "MImportarDatos0", "Importar Datos");
+    MArchivos0->addSeparator();
+    MSalir = Elemento(MArchivos0, "MSalir", "Sal&ir", "Salir del programa");
+
+    MUtilidades0 = Submenu(MenuInicio, "MUtilidades0", "&Utilidades");
+    MFuente0 = Elemento(MUtilidades0, "MFuente0", "&Fuente", "Cambia fuentes de letra");
+    MCopiaSeguridad0 = Elemento(MUtilidades0, "MCopiaSeguridad0", "Copia de &Seguridad");
+    MCambioIdioma0 = Elemento(MUtilidades0, "MCambioIdioma0", "Cambio de &idioma");
+    MCambioTextosImpHorarios0 = Elemento(MUtilidades0, "MCambioTextosImpHorarios0",
+                                         "Cambio de textos en impresi\xF3n de &horarios");
+    MConfigurarplantillas0 =
+        Elemento(MUtilidades0, "MConfigurarplantillas0", "&Configurar plantillas");
+
+    MAyuda0 = Submenu(MenuInicio, "MAyuda0", "A&yuda");
+    MContenidos0 = Elemento(MAyuda0, "MContenidos0", "&Contenidos",
+                            "Ventana de contenidos de la ayuda");
+    MComoUsarAyuda0 = Elemento(MAyuda0, "MComoUsarAyuda0", "Como usar la ayuda",
+                               "Como usar la ayuda del sistema");
+    MAyuda0->addSeparator();
+    MAcercaDe0 = Elemento(MAyuda0, "MAcercaDe0", "&Acerca de...",
+                          "Informaci\xF3n acerca del programa");
+}
+
+void TMainForm::CrearMenuDatos()
+{
+    MenuDatos = new QMenuBar(this);
+    MenuDatos->setObjectName(QStringLiteral("MenuDatos"));
+    MenuDatos->setNativeMenuBar(false);
+
+    MArchivos = Submenu(MenuDatos, "MArchivos", "&Archivos");
+    MNuevosDatos = Elemento(MArchivos, "MNuevosDatos", "&Nuevos datos",
+                            "Habilita espacio para un nuevo horario.");
+    MAbrirDatos = Elemento(MArchivos, "MAbrirDatos", "&Abrir datos...",
+                           "Carga un archivo de datos existente.");
+    MHistoria = Submenu(MArchivos, "MHistoria", "Historia");
+    for (int i = 0; i < 5; ++i) {
+        std::string nombre = "MHist" + std::to_string(i + 1);
+        MHist[i] = Elemento(MHistoria, nombre.c_str(), std::to_string(i + 1).c_str());
+        MHist[i]->setVisible(false);
+    }
+    MSalvarDatos = Elemento(MArchivos, "MSalvarDatos", "&Salvar datos", "Salva datos actuales.");
+    MSalvarDatosComo = Elemento(MArchivos, "MSalvarDatosComo", "Salvar datos &como...",
+                                "Salva datos actuales en otro archivo.");
+    MAsistentes2 = Submenu(MArchivos, "MAsistentes2", "Asistentes", "10002");
+    MAsistenteEntrarDatos2 = Elemento(MAsistentes2, "MAsistenteEntrarDatos2", "Entrada de datos");
+    MAsistenteCombinarHorarios2 =
+        Elemento(MAsistentes2, "MAsistenteCombinarHorarios2", "Combinar horarios");
+    MArchivos->addSeparator();
+    MNuevaSol = Elemento(MArchivos, "MNuevaSol", "N&ueva Soluci\xF3n",
+                         "Habilita espacio para una nueva soluci\xF3n.");
+    MArchivos->addSeparator();
+    MSalvarestadoactual = Elemento(MArchivos, "MSalvarestadoactual", "Salvar &estado actual");
+    MRecuperarEstadosAnteriores =
+        Elemento(MArchivos, "MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores");
+    MArchivos->addSeparator();
+    MImprimir = Elemento(MArchivos, "MImprimir", "&Imprimir", "Imprime contenido de ventana actual.");
+    MArchivos->addSeparator();
+    MImportarDatos = Elemento(MArchivos, "MImportarDatos", "Importar Datos");
+    MArchivos->addSeparator();
+    MSalir1 = Elemento(MArchivos, "MSalir1", "Sal&ir", "Salir del programa");
+
+    MEditar = Submenu(MenuDatos, "MEditar", "&Editar");
+    MCortar = Elemento(MEditar, "MCortar", "Cor&tar", "Cortar", QKeySequence(QStringLiteral("Ctrl+X")));
+    MCopiar = Elemento(MEditar, "MCopiar", "&Copiar", "Copiar", QKeySequence(QStringLiteral("Ctrl+C")));
+    MPegar = Elemento(MEditar, "MPegar", "&Pegar", "Pegar", QKeySequence(QStringLiteral("Ctrl+V")));
+    MBorrar = Elemento(MEditar, "MBorrar", "&Borrar", "Borrar", QKeySequence(QStringLiteral("Ctrl+Del")));
+    MInsertar = Elemento(MEditar, "MInsertar", "&Inserta l\xEDnea", "Insertar l\xEDnea",
+                         QKeySequence(Qt::Key_Insert));
+    MSuprimirLinea = Elemento(MEditar, "MSuprimirLinea", "&Suprimir l\xEDnea", "Suprimir l\xEDnea",
+                              QKeySequence(QStringLiteral("Ctrl+S")));
+    MRecuperarLinea = Elemento(MEditar, "MRecuperarLinea", "&Recuperar l\xEDnea", nullptr,
+                               QKeySequence(QStringLiteral("Ctrl+R")));
+    MFiltro = Elemento(MEditar, "MFiltro", "&Filtro", "Fitrar asignaturas",
+                       QKeySequence(QStringLiteral("Ctrl+F")));
+    MBuscar = Elemento(MEditar, "MBuscar", "B&uscar", "Buscar y/o reemplazar",
+                       QKeySequence(QStringLiteral("Ctrl+U")));
+
+    MDatos = Submenu(MenuDatos, "MDatos", "&Datos");
+    MParametrosGenerales = Elemento(MDatos, "MParametrosGenerales", "&Par\xE1metros generales",
+                                    "Par\xE1metros generales del horario");
+    MMarcoDatos = Elemento(MDatos, "MMarcoDatos", "&Datos", "Marco de datos");
+
+    MGenerar = Submenu(MenuDatos, "MGenerar", "&Generar");
+    MAsistenteGenerar = Elemento(MGenerar, "MAsistenteGenerar", "Asistente");
+    MPoner = Submenu(MGenerar, "MPoner", "&Poner", "Poner sesiones no colocadas");
+    MPonerTodas = Elemento(MPoner, "MPonerTodas", "&Todas las sesiones",
+                           "Construye una soluci\xF3n desde el principio");
+    MPonerNoColocadas = Elemento(MPoner, "MPonerNoColocadas", "Sesiones &no colocadas",
+                                 "Construye soluci\xF3n respetando sesiones colocadas");
+    MPonerEditada = Elemento(MPoner, "MPonerEditada", "Sesi\xF3n &editada",
+                             "Coloca la sesi\xF3n editada");
+    MPonerActual = Elemento(MPoner, "MPonerActual", "Sesi\xF3n &actual (de lista de no colocadas)",
+                            "Pone la sesi\xF3n actual de la lista de no colocadas");
+    MMover = Submenu(MGenerar, "MMover", "&Mover", "Mover sesiones ya colocadas");
+    MMoverNoCondic = Elemento(MMover, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
+                              "Mueve sesiones que no cumplen condiciones");
+    MMoverMarcadas = Elemento(MMover, "MMoverMarcadas", "Sesiones &marcadas",
+                              "Mueve las sesiones marcadas");
+    MMoverEditada = Elemento(MMover, "MMoverEditada", "Sesi\xF3n &editada",
+                             "Mueve la sesi\xF3n editada");
+    MMoverActual = Elemento(MMover, "MMoverActual", "Sesi\xF3n &actual", "Mueve sesi\xF3n actual");
+    MReorganizarSistema = Elemento(MGenerar, "MReorganizarSistema", "&Reorganizar sistema",
+                                   "Reconstruye la soluci\xF3n sin incompatibilidades");
+    MReorganizarAutomat =
+        Elemento(MGenerar, "MReorganizarAutomat", "&Reorganizar autom\xE1ticamente");
+    MReorganizarAutomat->setCheckable(true);
+
+    MSoluciones = Submenu(MenuDatos, "MSoluciones", "&Soluciones");
+    MSoluciones->setEnabled(false);
+    MMarcoSoluciones = Elemento(MSoluciones, "MMarcoSoluciones", "Nuevo marco de &Soluciones",
+                                "Marco de soluciones");
+    MMarcoSoluciones->setEnabled(false);
+    MSincro = Elemento(MSoluciones, "MSincro", "Sincronizar Datos y Soluciones",
+                       "Sincronizar datos y soluciones");
+    MSincro->setCheckable(true);
+    MSincro->setChecked(true);
+    MSoluciones->addSeparator();
+    MExportar = Elemento(MSoluciones, "MExportar", "&Exportar",
+                         "Exporta datos y soluciones a archivos dbase");
+    MExportar->setEnabled(false);
+
+    MUtilidades = Submenu(MenuDatos, "MUtilidades", "&Utilidades");
+    MFuente = Elemento(MUtilidades, "MFuente", "&Fuente", "Cambia fuentes de letra");
+    MCopiaSeguridad = Elemento(MUtilidades, "MCopiaSeguridad", "&Copia de Seguridad");
+    MCambioIdioma = Elemento(MUtilidades, "MCambioIdioma", "Cambio de &idioma");
+    MCambioTextosImpHorarios = Elemento(MUtilidades, "MCambioTextosImpHorarios",
+                                        "Cambio de textos en impresi\xF3n de &horarios");
+    MConfigurarPlantillas = Elemento(MUtilidades, "MConfigurarPlantillas", "Configurar &plantillas");
+
+    MAyuda = Submenu(MenuDatos, "MAyuda", "A&yuda");
+    MContenidos = Elemento(MAyuda, "MContenidos", "&Contenidos", "Ventana de contenidos de la ayuda");
+    MComoUsar = Elemento(MAyuda, "MComoUsar", "&Como usar la ayuda", "Como usar la ayuda del sistema");
+    MAyuda->addSeparator();
+    MAcercaDe = Elemento(MAyuda, "MAcercaDe", "&Acerca de...", "Informaci\xF3n acerca del programa");
+}
+
+void TMainForm::CrearBarraHerramientas()
+{
+    SpeedBarInicio = new QWidget(this);
+    SpeedBarInicio->setObjectName(QStringLiteral("SpeedBarInicio"));
+    SpeedBarInicio->setFixedHeight(AltoBarra);
+    Colorear(SpeedBarInicio, ColorBarra);
+    auto *l = new QHBoxLayout(SpeedBarInicio);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    using S = QStyle;
+    PanelSBAbrir = PanelBarra(SpeedBarInicio, "PanelSBAbrir", 72);
+    SpeedButton4 = Boton(PanelSBAbrir, "SpeedButton4", "Datos nuevos", S::SP_FileIcon, "N");
+    SpeedButton8 = Boton(PanelSBAbrir, "SpeedButton8", "Abrir datos", S::SP_DialogOpenButton, "A");
+
+    PanelSBGuardar = PanelBarra(SpeedBarInicio, "PanelSBGuardar", 210);
+    SpeedButton3 = Boton(PanelSBGuardar, "SpeedButton3", "Salvar datos", S::SP_DialogSaveButton, "S");
+    SpeedButton5 = Boton(PanelSBGuardar, "SpeedButton5", "Soluci\xF3n nueva",
+                         S::SP_FileDialogNewFolder, "SN");
+    SpeedButton9 = Boton(PanelSBGuardar, "SpeedButton9", "Imprimir", S::SP_CustomBase, "Imp");
+    SBLayout1 = Boton(PanelSBGuardar, "SBLayout1", "Ver Datos y Soluci\xF3n", S::SP_CustomBase, "D+S");
+    SBLayout2 = Boton(PanelSBGuardar, "SBLayout2", "Ver solo Datos", S::SP_CustomBase, "D");
+    SBLayout3 = Boton(PanelSBGuardar, "SBLayout3", "Ver solo Soluci\xF3n", S::SP_CustomBase, "S");
+
+    PanelSBDatos = PanelBarra(SpeedBarInicio, "PanelSBDatos", 353);
+    SpeedButtonCorta = Boton(PanelSBDatos, "SpeedButtonCorta", "Cortar", S::SP_CustomBase, "Cor");
+    SpeedButtonCopia = Boton(PanelSBDatos, "SpeedButtonCopia", "Copiar", S::SP_CustomBase, "Cop");
+    SpeedButtonPega = Boton(PanelSBDatos, "SpeedButtonPega", "Pegar", S::SP_CustomBase, "Peg");
+    SpeedButtonBusca = Boton(PanelSBDatos, "SpeedButtonBusca", "Buscar|Buscar y/o reemplazar",
+                             S::SP_FileDialogContentsView, "B");
+    SpeedButtonFiltro = Boton(PanelSBDatos, "SpeedButtonFiltro", "Filtrar", S::SP_CustomBase, "F");
+    CBSincro = new QCheckBox(T("Sincro"), PanelSBDatos);
+    CBSincro->setObjectName(QStringLiteral("CBSincro"));
+    CBSincro->setChecked(true);
+    PanelSBDatos->layout()->addWidget(CBSincro);
+    OvcFontComboBox = new QFontComboBox(PanelSBDatos);
+    OvcFontComboBox->setObjectName(QStringLiteral("OvcFontComboBox"));
+    OvcFontComboBox->setMaximumWidth(130);
+    PonerPista(OvcFontComboBox, "Fuentes|Seleccionar fuente");
+    PanelSBDatos->layout()->addWidget(OvcFontComboBox);
+    OvcComboSizeFontBox = new QComboBox(PanelSBDatos);
+    OvcComboSizeFontBox->setObjectName(QStringLiteral("OvcComboSizeFontBox"));
+    OvcComboSizeFontBox->setEditable(true);
+    for (const char *t : {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26",
+                          "28", "36", "48", "72"})
+        OvcComboSizeFontBox->addItem(QString::fromLatin1(t));
+    OvcComboSizeFontBox->setMaximumWidth(50);
+    PonerPista(OvcComboSizeFontBox, "Tama\xF1o|Seleccionar tama\xF1o de fuente");
+    PanelSBDatos->layout()->addWidget(OvcComboSizeFontBox);
+
+    PanelSBSoluc = PanelBarra(SpeedBarInicio, "PanelSBSoluc", 0);
+    SpeedButtonCopiar = Boton(PanelSBSoluc, "SpeedButtonCopiar", "Copiar sesi\xF3n|Copiar",
+                              S::SP_CustomBase, "Cop");
+    SpeedButtonQuitar = Boton(PanelSBSoluc, "SpeedButtonQuitar",
+                              "Quitar sesi\xF3n (cortar)|Quitar(cortar)|", S::SP_CustomBase, "Qui");
+    SpeedButtonPoner = Boton(PanelSBSoluc, "SpeedButtonPoner", "Poner sesi\xF3n(Pegar)|Poner(Pegar)",
+                             S::SP_CustomBase, "Pon");
+    SpeedButtonConfCelda = Boton(PanelSBSoluc, "SpeedButtonConfCelda",
+                                 "Configurar celda|Configurar celda", S::SP_CustomBase, "Cel");
+    SpeedButtonEditar = Boton(PanelSBSoluc, "SpeedButtonEditar", "Editar sesi\xF3n|Editar",
+                              S::SP_CustomBase, "Ed");
+    SpeedButtonFijar = Boton(PanelSBSoluc, "SpeedButtonFijar", "Fijar sesi\xF3n|Fijar sesi\xF3n",
+                             S::SP_CustomBase, "Fij");
+    SpeedButtonfijartodo = Boton(PanelSBSoluc, "SpeedButtonfijartodo", "Fijar todo|Fijar todo",
+                                 S::SP_CustomBase, "FT");
+    SpeedButtonFijarhorario =
+        Boton(PanelSBSoluc, "SpeedButtonFijarhorario",
+              "Fijar horario completo|Fijar horario completo", S::SP_CustomBase, "FH");
+    SpeedButtonMarcar = Boton(PanelSBSoluc, "SpeedButtonMarcar", "Marcar sesi\xF3n|Marcar",
+                              S::SP_CustomBase, "Mar");
+    SpeedButtonMarcartodo = Boton(PanelSBSoluc, "SpeedButtonMarcartodo", "Marcar todo|Marcar todo",
+                                  S::SP_CustomBase, "MT");
+    SpeedButtonPermutar = Boton(PanelSBSoluc, "SpeedButtonPermutar", "Permutar|Permutar",
+                                S::SP_CustomBase, "Per");
+    SpeedButtonIntercambiar = Boton(PanelSBSoluc, "SpeedButtonIntercambiar",
+                                    "Intercambiar|Intercambiar", S::SP_CustomBase, "Int");
+    SpeedButtonCopiaClip =
+        Boton(PanelSBSoluc, "SpeedButtonCopiaClip",
+              "Copiar|Copiar horarios en el prortapapeles de Windows", S::SP_CustomBase, "Clip");
+    static_cast<QHBoxLayout *>(PanelSBSoluc->layout())->addStretch(1);
+
+    PanelSBGuardar->hide();
+    PanelSBDatos->hide();
+    PanelSBSoluc->hide();
+}
+
+void TMainForm::CrearPaneles()
+{
+    auto *central = new QWidget(this);
+    auto *l = new QVBoxLayout(central);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    CrearBarraHerramientas();
+    SpeedBarInicio->setParent(central);
+    l->addWidget(SpeedBarInicio);
+
+    SplitVert = new QSplitter(Qt::Horizontal, central);
+    SplitVert->setObjectName(QStringLiteral("SplitVert"));
+    SplitVert->setHandleWidth(AnchoSeparador);
+    Panel1 = Panel(SplitVert, "Panel1", ColorVentana);
+    PanelInfo = Panel(SplitVert, "PanelInfo", ColorPaneles);
+    PanelInfo->setLayout(new QVBoxLayout);
+    PanelInfo->layout()->setContentsMargins(0, 0, 0, 0);
+    SplitVert->addWidget(Panel1);
+    SplitVert->addWidget(PanelInfo);
+    SplitVert->setStretchFactor(0, 1);
+    SplitVert->setStretchFactor(1, 0);
+    l->addWidget(SplitVert, 1);
+
+    auto *l1 = new QVBoxLayout(Panel1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    SplitHor = new QSplitter(Qt::Vertical, Panel1);
+    SplitHor->setObjectName(QStringLiteral("SplitHor"));
+    SplitHor->setHandleWidth(AnchoSeparador);
+    PanelDat = Panel(SplitHor, "PanelDat", ColorPaneles);
+    PanelSol = Panel(SplitHor, "PanelSol", ColorPaneles);
+    for (QFrame *p : {PanelDat, PanelSol}) {
+        p->setLayout(new QVBoxLayout);
+        p->layout()->setContentsMargins(0, 0, 0, 0);
+        p->setFrameShape(QFrame::StyledPanel);
+    }
+    SplitHor->addWidget(PanelDat);
+    SplitHor->addWidget(PanelSol);
+    SplitHor->setStretchFactor(0, 1);
+    SplitHor->setStretchFactor(1, 0);
+    l1->addWidget(SplitHor);
+    setCentralWidget(central);
+}
+
+void TMainForm::CrearBarraEstado()
+{
+    StatusLine = new QStatusBar(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setSizeGripEnabled(false);
+    PanelEstado0 = new QLabel(StatusLine);
+    PanelEstado0->setFixedWidth(250);
+    PanelEstado0->setFrameShape(QFrame::Panel);
+    PanelEstado0->setFrameShadow(QFrame::Sunken);
+    OvcMeter1 = new QProgressBar(StatusLine);
+    OvcMeter1->setObjectName(QStringLiteral("OvcMeter1"));
+    OvcMeter1->setFixedWidth(100);
+    OvcMeter1->setRange(0, 100);
+    OvcMeter1->setValue(0);
+    OvcMeter1->setTextVisible(false);
+    QPalette p = OvcMeter1->palette();
+    p.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    OvcMeter1->setPalette(p);
+    PanelEstado2 = new QLabel(StatusLine);
+    PanelEstado2->setFixedWidth(50);
+    PanelEstado2->setFrameShape(QFrame::Panel);
+    PanelEstado2->setFrameShadow(QFrame::Sunken);
+    QFont negrita = PanelEstado2->font();
+    negrita.setBold(true);
+    PanelEstado2->setFont(negrita);
+    QPalette rojo = PanelEstado2->palette();
+    rojo.setColor(QPalette::WindowText, Qt::red);
+    PanelEstado2->setPalette(rojo);
+    StatusLine->addWidget(PanelEstado0);
+    StatusLine->addWidget(OvcMeter1);
+    StatusLine->addWidget(PanelEstado2);
+    StatusLine->addWidget(new QWidget(StatusLine), 1);
+    setStatusBar(StatusLine);
+}
+
+void TMainForm::Conectar()
+{
+    auto c = [this](QAction *a, void (TMainForm::*h)()) { connect(a, &QAction::triggered, this, h); };
+    auto b = [this](QToolButton *t, void (TMainForm::*h)()) { connect(t, &QToolButton::clicked, this, h); };
+
+    c(MNuevosdatos0, &TMainForm::FileNew);
+    c(MAbrirDatos0, &TMainForm::FileOpen);
+    c(MAsistenteEntrarDatos1, &TMainForm::MAsistenteEntrarDatosClick);
+    c(MAsistenteCombinarHorarios1, &TMainForm::EjecutarCombinarHorarios);
+    c(MImprimir0, &TMainForm::FilePrint);
+    c(MImportarDatos0, &TMainForm::MImportarDatosClick);
+    c(MSalir, &TMainForm::FileExit);
+    c(MFuente0, &TMainForm::MFuenteClick);
+    c(MCopiaSeguridad0, &TMainForm::MCopiaSeguridadClick);
+    c(MCambioIdioma0, &TMainForm::MCambioIdiomaClick);
+    c(MCambioTextosImpHorarios0, &TMainForm::MCambioTextosImpHorariosClick);
+    c(MConfigurarplantillas0, &TMainForm::MConfigurarplantillas0Click);
+    c(MContenidos0, &TMainForm::HelpContents);
+    c(MComoUsarAyuda0, &TMainForm::HelpHowToUse);
+    c(MAcercaDe0, &TMainForm::HelpAbout);
+    for (int i = 0; i < 5; ++i) {
+        c(MHist0[i], &TMainForm::MHistClick);
+        c(MHist[i], &TMainForm::MHistClick);
+    }
+
+    c(MNuevosDatos, &TMainForm::FileNew);
+    c(MAbrirDatos, &TMainForm::FileOpen);
+    c(MSalvarDatos, &TMainForm::MSalvarDatosClick);
+    c(MSalvarDatosComo, &TMainForm::MSalvarDatosComoClick);
+    c(MAsistenteEntrarDatos2, &TMainForm::AbrirAsistenteEntrarDatos);
+    c(MAsistenteCombinarHorarios2, &TMainForm::MAsistenteCombinarHorarios2Click);
+    c(MNuevaSol, &TMainForm::NuevaSolucClick);
+    c(MSalvarestadoactual, &TMainForm::MSalvarestadoactualClick);
+    c(MRecuperarEstadosAnteriores, &TMainForm::MRecuperarEstadosAnterioresClick);
+    c(MImprimir, &TMainForm::FilePrint);
+    c(MImportarDatos, &TMainForm::MImportarDatosClick);
+    c(MSalir1, &TMainForm::FileExit);
+    c(MCortar, &TMainForm::EditCut);
+    c(MCopiar, &TMainForm::EditCopy);
+    c(MPegar, &TMainForm::EditPaste);
+    c(MBorrar, &TMainForm::MBorrarClick);
+    c(MInsertar, &TMainForm::MInsertarClick);
+    c(MSuprimirLinea, &TMainForm::MSuprimirLineaClick);
+    c(MRecuperarLinea, &TMainForm::MRecuperarLineaClick);
+    c(MFiltro, &TMainForm::MFiltroClick);
+    c(MBuscar, &TMainForm::MBuscarClick);
+    c(MParametrosGenerales, &TMainForm::MParametrosGeneralesClick);
+    c(MMarcoDatos, &TMainForm::MMarcoDatosClick);
+    c(MAsistenteGenerar, &TMainForm::MAsistenteGenerarClick);
+    c(MPonerTodas, &TMainForm::MPonerTodasClick);
+    c(MPonerNoColocadas, &TMainForm::MPonerNoColocadasClick);
+    c(MPonerEditada, &TMainForm::MPonerEditadaClick);
+    c(MPonerActual, &TMainForm::MPonerActualClick);
+    c(MMoverNoCondic, &TMainForm::MMoverNoCondicClick);
+    c(MMoverMarcadas, &TMainForm::MMoverMarcadasClick);
+    c(MMoverEditada, &TMainForm::MMoverEditadaClick);
+    c(MMoverActual, &TMainForm::MMoverActualClick);
+    c(MReorganizarSistema, &TMainForm::MReorganizarSistemaClick);
+    c(MReorganizarAutomat, &TMainForm::MReorganizarAutomatClick);
+    c(MMarcoSoluciones, &TMainForm::MMarcoSolucionesClick);
+    c(MSincro, &TMainForm::MSincroClick);
+    c(MExportar, &TMainForm::MExportarClick);
+    c(MFuente, &TMainForm::MFuenteClick);
+    c(MCopiaSeguridad, &TMainForm::MCopiaSeguridadClick);
+    c(MCambioIdioma, &TMainForm::MCambioIdiomaClick);
+    c(MCambioTextosImpHorarios, &TMainForm::MCambioTextosImpHorariosClick);
+    c(MConfigurarPlantillas, &TMainForm::MConfigurarplantillas0Click);
+    c(MContenidos, &TMainForm::HelpContents);
+    c(MComoUsar, &TMainForm::HelpHowToUse);
+    c(MAcercaDe, &TMainForm::HelpAbout);
+
+    b(SpeedButton4, &TMainForm::FileNew);
+    b(SpeedButton8, &TMainForm::FileOpen);
+    b(SpeedButton3, &TMainForm::MSalvarDatosClick);
+    b(SpeedButton5, &TMainForm::NuevaSolucClick);
+    b(SpeedButton9, &TMainForm::FilePrint);
+    b(SBLayout1, &TMainForm::LayoutClick);
+    b(SBLayout2, &TMainForm::LayoutClick);
+    b(SBLayout3, &TMainForm::LayoutClick);
+    b(SpeedButtonCorta, &TMainForm::EditCut);
+    b(SpeedButtonCopia, &TMainForm::EditCopy);
+    b(SpeedButtonPega, &TMainForm::EditPaste);
+    b(SpeedButtonBusca, &TMainForm::MBuscarClick);
+    b(SpeedButtonFiltro, &TMainForm::MFiltroClick);
+    connect(CBSincro, &QCheckBox::clicked, this, &TMainForm::CBSincroClick);
+    connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, this,
+            &TMainForm::OvcFontComboBoxChange);
+    connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, this,
+            &TMainForm::OvcComboSizeFontBoxChange);
+    b(SpeedButtonCopiar, &TMainForm::SpeedButtonCopiarClick);
+    b(SpeedButtonQuitar, &TMainForm::SpeedButtonQuitarClick);
+    b(SpeedButtonPoner, &TMainForm::SpeedButtonPonerClick);
+    b(SpeedButtonConfCelda, &TMainForm::SpeedButtonConfCeldaClick);
+    b(SpeedButtonEditar, &TMainForm::SpeedButtonEditarClick);
+    b(SpeedButtonFijar, &TMainForm::SpeedButtonFijarClick);
+    b(SpeedButtonfijartodo, &TMainForm::SpeedButtonfijartodoClick);
+    b(SpeedButtonFijarhorario, &TMainForm::SpeedButtonFijarhorarioClick);
+    b(SpeedButtonMarcar, &TMainForm::SpeedButtonMarcarClick);
+    b(SpeedButtonMarcartodo, &TMainForm::SpeedButtonMarcartodoClick);
+    b(SpeedButtonPermutar, &TMainForm::SpeedButtonPermutarClick);
+    b(SpeedButtonIntercambiar, &TMainForm::SpeedButtonIntercambiarClick);
+    b(SpeedButtonCopiaClip, &TMainForm::SpeedButtonCopiaClipClick);
+
+    connect(SplitHor, &QSplitter::splitterMoved, this, &TMainForm::SplitHorMoved);
+    connect(SplitVert, &QSplitter::splitterMoved, this, &TMainForm::SplitVertMoved);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
+        auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
+        if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
+        if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
+        if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
+        if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
+    });
+}
+
+// --- Life of the window ---------------------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    // Hints reach ShowHint through the status-tip events handled in event().
+    std::error_code ec;
+    CarpetaTrabajo = std::filesystem::current_path(ec).string();
+    // The grid font and the fonts of the six timetable views, LeerConfig(1) and
+    // ActualizarHistoria wait for the configuration files.
+    PonerAltoSol(5);
+    PonerAnchoInfo(5);
+    MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    // The font combos show FuenteRejilla once the configuration files provide it.
+    // CrearTablasTrabajo waits for the working tables.
+    relojOcioso_ = new QTimer(this);
+    relojOcioso_->setInterval(MsIntervaloOcioso);
+    connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);
+    relojOcioso_->start();
+    IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
+    ::IniIdioma = IniIdioma.get();
+}
+
+void TMainForm::ValoresIniciales()
+{
+    MarcoDatos = nullptr;
+    for (int i = 0; i < NumMarcosSoluc; ++i) {
+        ListaMarcoSoluc[i] = nullptr;
+        MarcoSolucUsado[i] = 0;
+    }
+    MarcoSoluc = nullptr;
+    FormBuscar = FormPref = FormColorNomAsg = FormDistriConex = FormInfoSesion = nullptr;
+
+    if (!Reservar()) {
+        // Without the engine arrays the program can do nothing: say so and end in order.
+        Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje);
+        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        iniciado_ = false;
+        return;
+    }
+    iniciado_ = true;
+    SolucModificada = 0;
+    DatosModificados = 0;
+    ComprobacionesActivas = 1;
+    RehacerClaves = 1;
+    SesionActual = -1;
+    Sincronizar = 1;
+    AsistenteGenerarActivo = 0;
+    // Synchronisation is on at every start, whatever the configuration held: so are its marks.
+    MSincro->setChecked(true);
+    CBSincro->setChecked(true);
+}
+
+void TMainForm::FormActivate()
+{
+    TraducirForm(this);
+    LeerTitulosYDias();
+    ActualizarTitulo();
+}
+
+void TMainForm::LeerTitulosYDias()
+{
+    static const char *const claves[7] = {"SLunes", "SMartes", "SMiercoles", "SJueves",
+                                          "SViernes", "SSabado", "SDomingo"};
+    static const char *const dias[7] = {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes",
+                                        "Sabado", "Domingo"};
+    Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
+    Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
+    Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
+    for (int i = 0; i < 7; ++i) Traducir(claves[i], dias[i], NombresDias[i]);
+}
+
+void TMainForm::FormClose(bool &cerrar)
+{
+    RutaSinExtension(RutaDatos, NombreDatos);
+    cerrar = true;
+    if (NombreDatos.empty()) return;
+
+    Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
+             BufferMensaje);
+    const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos.c_str());
+    switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        // Saving waits for the data-set file writer; until then nothing is lost by staying open.
+        cerrar = false;
+        break;
+    case IDNO: break;
+    default: cerrar = false;
+    }
+}
+
+void TMainForm::FormDestroy()
+{
+    if (destruido_) return;
+    destruido_ = true;
+    if (relojOcioso_) relojOcioso_->stop();
+    // EscribirConfig(1) and freeing the fonts wait for the configuration files.
+    if (iniciado_) LiberarMemoria();
+    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
+    IniIdioma.reset();
+}
+
+void TMainForm::ShowHint(const QString &pista)
+{
+    PanelEstado0->setText(pista);
+}
+
+void TMainForm::AplicacionOciosa()
+{
+    // Never from inside a long operation that pumps events: the data are half changed there.
+    if (OperacionEnCurso()) return;
+    // RespaldoAutomatico(RelojRespaldo) waits for the automatic backup.
+}
+
+bool TMainForm::OperacionEnCurso() const
+{
+    if (ProveedorProgresoActual() == progreso_.get()) return progreso_->OperacionEnCurso();
+    return QApplication::overrideCursor() != nullptr;
+}
+
+bool TMainForm::event(QEvent *e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent *>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TMainForm::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TMainForm::closeEvent(QCloseEvent *e)
+{
+    bool cerrar = true;
+    FormClose(cerrar);
+    if (cerrar)
+        e->accept();
+    else
+        e->ignore();
+}
+
+std::string TMainForm::ArchivoIdioma() const
+{
+    return archivos::Unir(CarpetaTrabajo, std::string(NombreIdioma) + ".IDI");
+}
+
+void TMainForm::TraducirForm(QWidget *form)
+{
+    TraducirFormulario(form, ArchivoIdioma());
+}
+
+void TMainForm::PonerMenu(QMenuBar *menu)
+{
+    MenuInicio->setVisible(menu == MenuInicio);
+    MenuDatos->setVisible(menu == MenuDatos);
+}
+
+QMenuBar *TMainForm::MenuActual() const
+{
+    return MenuDatos->isVisibleTo(BarraMenus) ? MenuDatos : MenuInicio;
+}
+
+// --- Panels -----------------------------------------------------------------------------------------
+
+void TMainForm::PonerAltoSol(int alto)
+{
+    QList<int> t = SplitHor->sizes();
+    int total = t.value(0) + t.value(1);
+    if (total <= 0) total = std::max(SplitHor->height(), alto + 1);
+    alto = std::clamp(alto, 0, total);
+    SplitHor->setSizes({total - alto, alto});
+}
+
+void TMainForm::PonerAnchoInfo(int ancho)
+{
+    QList<int> t = SplitVert->sizes();
+    int total = t.value(0) + t.value(1);
+    if (total <= 0) total = std::max(SplitVert->width(), ancho + 1);
+    ancho = std::clamp(ancho, 0, total);
+    SplitVert->setSizes({total - ancho, ancho});
+}
+
+int TMainForm::AltoSol() const { return SplitHor->sizes().value(1); }
+int TMainForm::AnchoInfo() const { return SplitVert->sizes().value(1); }
+
+void TMainForm::AjustarPaneles()
+{
+    if (!MarcoDatos) return;
+    if (HayErrores) {
+        AltoPanelSol = 0;
+        PonerAltoSol(0);
+        // Opening the data frame's error grid (its splitter SplitErrores) waits for the data frame.
+    } else {
+        AltoPanelSol = AltoPanelSolSinErrores;
+        PonerAltoSol(AltoPanelSol);
+        // Closing the data frame's error grid waits for the data frame.
+    }
+}
+
+void TMainForm::LayoutClick()
+{
+    QObject *origen = sender();
+    const int barra = PanelSBAbrir->height();
+    int ancho = width() - 700;
+    int alto;
+    if (origen == SBLayout1) {
+        alto = static_cast<int>((height() - barra) * 0.5);
+    } else if (origen == SBLayout3) {
+        if (HayErrores) return;
+        alto = height() - barra - 80;
+    } else {
+        alto = 0;
+    }
+    AnchoPanelInfo = ancho;
+    AltoPanelSol = alto;
+    AltoPanelSolSinErrores = alto;
+    PonerAnchoInfo(ancho);
+    PonerAltoSol(alto);
+}
+
+void TMainForm::MMarcoDatosClick()
+{
+    const int ancho = width() - 700;
+    AnchoPanelInfo = ancho;
+    AltoPanelSol = 0;
+    AltoPanelSolSinErrores = 0;
+    PonerAnchoInfo(ancho);
+    PonerAltoSol(0);
+}
+
+void TMainForm::SplitHorMoved()
+{
+    AltoPanelSol = AltoSol();
+    if (!HayErrores) AltoPanelSolSinErrores = AltoPanelSol;
+}
+
+void TMainForm::SplitVertMoved()
+{
+    AnchoPanelInfo = AnchoInfo();
+}
+
+void TMainForm::PanelSolEnter()
+{
+    // Running the data checks (TMarcoDatos::ComprobarDatos) waits for the data frame.
+}
+
+void TMainForm::PanelDatEnter() {}
+void TMainForm::PanelDatExit() {}
+void TMainForm::PanelInfoExit() {}
+
+// --- Frames -----------------------------------------------------------------------------------------
+
+void TMainForm::MostrarMarcoDatos(int modoCarga)
+{
+    if (MarcoDatos) {
+        MarcoDatos->showNormal();
+        AjustarPaneles();
+        MarcoDatos->raise();
+        return;
+    }
+    PanelSBGuardar->show();
+    PonerMenu(MenuDatos);
+    const int errores = HayErrores;
+    if (modoCarga == 0) AsignaClaves();
+    Tag = modoCarga;
+    QWidget *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
+    if (marco) {
+        MarcarFormulario(marco);
+        marco->setParent(PanelDat);
+        marco->setWindowFlags(Qt::Widget);
+        PanelDat->layout()->addWidget(marco);
+        MarcoDatos = marco;
+    }
+    HayErrores = errores;
+    AjustarPaneles();
+    if (marco) marco->show();
+}
+
+void TMainForm::AbrirMarcoSoluc()
+{
+    if (!MarcoDatos) MostrarMarcoDatos(0);
+    MSoluciones->setEnabled(true);
+    MMarcoSoluciones->setEnabled(true);
+    MExportar->setEnabled(true);
+
+    int i = 0;
+    while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
+    if (i == NumMarcosSoluc) return;
+    QWidget *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
+    if (!marco) return;
+
+    MarcarFormulario(marco);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    if (i == 0) {
+        marco->setParent(PanelSol);
+        marco->setWindowFlags(Qt::Widget);
+        PanelSol->layout()->addWidget(marco);
+    } else {
+        marco->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+    }
+    TraducirForm(marco);
+    marco->setProperty("Tag", i);
+    MarcoSolucUsado[i] = 1;
+    ListaMarcoSoluc[i] = marco;
+    MarcoSoluc = marco;
+    connect(marco, &QObject::destroyed, this, [this, i](QObject *o) { MarcoSolucCerrado(i, o); });
+    // The frame refreshes itself (RefrescarMarcoSoluc) once the solution frame exists.
+    marco->show();
+}
+
+void TMainForm::MarcoSolucCerrado(int slot, QObject *marco)
+{
+    MarcoSolucUsado[slot] = 0;
+    ListaMarcoSoluc[slot] = nullptr;
+    if (!MarcoSoluc || MarcoSoluc.data() == marco) MarcoSoluc = ListaMarcoSoluc[0];
+}
+
+void TMainForm::MMarcoSolucionesClick() { AbrirMarcoSoluc(); }
+
+void TMainForm::ActualizarTitulo()
+{
+    const std::string ruta = RutaSinExtension(RutaDatos, NombreDatos);
+    setWindowTitle(DeCp1252("Seltavio  " + ruta));
+}
+
+void TMainForm::VaciarErrores()
+{
+    // Emptying the error table (errores.dbf) and clearing HayErrores waits for the data module.
+}
+
+void TMainForm::OcultarBuscarDatos()
+{
+    // Hiding the data frame's find dialog waits for the data frame.
+}
+
+void TMainForm::SincronizarDatosSoluc()
+{
+    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores) return;
+    // Moving the solution frame to the data frame's teacher, group or room waits for both frames.
+}
+
+void TMainForm::CBSincroClick()
+{
+    Sincronizar = Sincronizar ? 0 : 1;
+    CBSincro->setChecked(Sincronizar != 0);
+    MSincro->setChecked(Sincronizar != 0);
+    SincronizarDatosSoluc();
+}
+
+void TMainForm::MSincroClick()
+{
+    Sincronizar = Sincronizar ? 0 : 1;
+    MSincro->setChecked(Sincronizar != 0);
+    CBSincro->setChecked(Sincronizar != 0);
+    SincronizarDatosSoluc();
+}
+
+void TMainForm::MReorganizarAutomatClick()
+{
+    ReorganizarAutomat = MReorganizarAutomat->isChecked() ? 1 : 0;
+}
+
+// --- Commands that wait for their subsystems ---------------------------------------------------
+
+void TMainForm::FileNew() {}                       // waits for the data-set commands
+void TMainForm::FileOpen() {}                      // waits for the data-set commands
+void TMainForm::MHistClick() {}                    // waits for the history menus
+void TMainForm::MSalvarDatosClick() {}             // waits for the data-set commands
+void TMainForm::MSalvarDatosComoClick() {}         // waits for the data-set commands
+void TMainForm::NuevaSolucClick() {}               // waits for the legacy solution files
+void TMainForm::MSalvarestadoactualClick() {}      // waits for the saved states
+void TMainForm::MRecuperarEstadosAnterioresClick() {}  // waits for the saved states
+void TMainForm::MImportarDatosClick() {}           // waits for the data import
+void TMainForm::MExportarClick() {}                // waits for the data export
+void TMainForm::MParametrosGeneralesClick() {}     // waits for the general parameters dialog
+void TMainForm::MFuenteClick() {}                  // waits for the grid font (configuration)
+void TMainForm::OvcFontComboBoxChange() {}         // waits for the grid font (configuration)
+void TMainForm::OvcComboSizeFontBoxChange() {}     // waits for the grid font (configuration)
+void TMainForm::MCopiaSeguridadClick() {}          // waits for the backup settings dialog
+void TMainForm::MCambioIdiomaClick() {}            // waits for the language-file editor
+void TMainForm::MCambioTextosImpHorariosClick() {} // waits for the printed-texts dialog
+void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
+void TMainForm::HelpAbout() {}                     // waits for the About box
+void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
+void TMainForm::EjecutarCombinarHorarios() {}      // waits for the merge wizard
+void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
+
+void TMainForm::MAsistenteEntrarDatosClick()
+{
+    FileNew();
+    AbrirAsistenteEntrarDatos();
+}
+
+void TMainForm::MAsistenteCombinarHorarios2Click()
+{
+    // The save question, CerrarVistas and the merge wait for the data-set commands and the wizard.
+}
+
+void TMainForm::FilePrint()
+{
+    // The report of the frame in question waits for the frames and the report forms; with no
+    // frame (no data set) printing does nothing.
+}
+
+void TMainForm::FileExit() { close(); }
+
+// The data frame's editing commands, only while its tool-bar panel shows; they wait for it.
+void TMainForm::EditCut() {}
+void TMainForm::EditCopy() {}
+void TMainForm::EditPaste() {}
+void TMainForm::MBorrarClick() {}
+void TMainForm::MInsertarClick() {}
+void TMainForm::MSuprimirLineaClick() {}
+void TMainForm::MRecuperarLineaClick() {}
+void TMainForm::MFiltroClick() {}
+void TMainForm::MBuscarClick() {}
+
+// The generation runs (LanzarGeneracion) wait for the generation dialog.
+void TMainForm::MPonerTodasClick() {}
+void TMainForm::MPonerNoColocadasClick() {}
+void TMainForm::MPonerEditadaClick() {}
+void TMainForm::MMoverNoCondicClick() {}
+void TMainForm::MMoverMarcadasClick() {}
+void TMainForm::MMoverEditadaClick() {}
+void TMainForm::MReorganizarSistemaClick() {}      // waits for PrepararDesdeSolucion
+
+// Commands of the current solution frame: nothing without one; they wait for the frame.
+void TMainForm::MPonerActualClick() {}
+void TMainForm::MMoverActualClick() {}
+void TMainForm::SpeedButtonEditarClick() {}
+void TMainForm::SpeedButtonCopiarClick() {}
+void TMainForm::SpeedButtonQuitarClick() {}
+void TMainForm::SpeedButtonPonerClick() {}
+void TMainForm::SpeedButtonFijarClick() {}
+void TMainForm::SpeedButtonfijartodoClick() {}
+void TMainForm::SpeedButtonFijarhorarioClick() {}
+void TMainForm::SpeedButtonMarcarClick() {}
+void TMainForm::SpeedButtonMarcartodoClick() {}
+void TMainForm::SpeedButtonPermutarClick() {}
+void TMainForm::SpeedButtonIntercambiarClick() {}
+void TMainForm::SpeedButtonConfCeldaClick() {}
+void TMainForm::SpeedButtonCopiaClipClick() {}
+
+// --- Help ---------------------------------------------------------------------------------------
+
+namespace {
+void AbrirAyuda()
+{
+    const std::string ruta =
+        archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "seltavioa9.chm"));
+    if (archivos::Existe(ruta)
+        && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta))))
+        return;
+    Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);
+}
+} // namespace
+
+void TMainForm::HelpContents() { AbrirAyuda(); }
+void TMainForm::HelpHowToUse() { AbrirAyuda(); }

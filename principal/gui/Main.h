@@ -1,0 +1,243 @@
+#pragma once
+// The main window: menus, tool bar, status line, the panels that dock the data frame and the
+// first solution frame, the ten solution-frame slots, and the routing of every command to the
+// frame, dialog or subsystem that does the work. Components are members named as the window's
+// design names them, with the same objectName, so that TraducirForm finds them.
+//
+// Ownership: every widget and action is owned by the window through Qt's parent chain. Frames
+// are owned by the window too and are held here and in the globals by QPointer, so a frame that
+// is closed and deleted never leaves a dangling pointer behind.
+
+#include "principal/ventana.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ArchivoIni;
+class MensajesQt;
+class ProgresoQt;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QSplitter;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TMainForm;
+
+constexpr int NumMarcosSoluc = 10;
+
+extern TMainForm *MainForm;
+// The data frame, the solution-frame slots and the current solution frame (null when none).
+extern QPointer<QWidget> MarcoDatos;
+extern QPointer<QWidget> ListaMarcoSoluc[NumMarcosSoluc];
+extern QPointer<QWidget> MarcoSoluc;
+// Side forms and dialogs kept between uses (null until first created).
+extern QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // False when the engine arrays could not be allocated: the user has been told, and the
+    // program must end without running.
+    bool Iniciado() const { return iniciado_; }
+
+    // How the frames are made: the data-entry and solution subsystems install these. A null
+    // factory makes no frame.
+    std::function<QWidget *(TMainForm *)> CrearMarcoDatos;
+    std::function<QWidget *(TMainForm *)> CrearMarcoSoluc;
+
+    // Allocation used at start-up (the engine's ReservarMemoria); replaceable for tests.
+    static int (*Reservar)();
+
+    // --- Plain services -------------------------------------------------------------------
+    void VaciarErrores();
+    void OcultarBuscarDatos();
+    void MostrarMarcoDatos(int modoCarga);
+    void AbrirMarcoSoluc();
+    void AjustarPaneles();
+    void ActualizarTitulo();
+    void SincronizarDatosSoluc();
+    void AbrirAsistenteEntrarDatos();
+    void EjecutarCombinarHorarios();
+    void TraducirForm(QWidget *form);
+    std::string ArchivoIdioma() const;    // the language file's path
+
+    // True while a long operation shows the busy cursor or pumps events.
+    bool OperacionEnCurso() const;
+
+    int MarcoSolucUsado[NumMarcosSoluc] = {};
+    int AsistenteGenerarActivo = 0;
+    int Tag = 0;                          // load mode handed to a new data frame
+
+    // --- Components -----------------------------------------------------------------------
+    QWidget *SpeedBarInicio;
+    QFrame *PanelSBAbrir, *PanelSBGuardar, *PanelSBDatos, *PanelSBSoluc;
+    QToolButton *SpeedButton4, *SpeedButton8;
+    QToolButton *SpeedButton3, *SpeedButton5, *SpeedButton9, *SBLayout1, *SBLayout2, *SBLayout3;
+    QToolButton *SpeedButtonCorta, *SpeedButtonCopia, *SpeedButtonPega, *SpeedButtonBusca,
+        *SpeedButtonFiltro;
+    QCheckBox *CBSincro;
+    QFontComboBox *OvcFontComboBox;
+    QComboBox *OvcComboSizeFontBox;
+    QToolButton *SpeedButtonCopiar, *SpeedButtonQuitar, *SpeedButtonPoner, *SpeedButtonConfCelda,
+        *SpeedButtonEditar, *SpeedButtonFijar, *SpeedButtonfijartodo, *SpeedButtonFijarhorario,
+        *SpeedButtonMarcar, *SpeedButtonMarcartodo, *SpeedButtonPermutar,
+        *SpeedButtonIntercambiar, *SpeedButtonCopiaClip;
+
+    QSplitter *SplitVert, *SplitHor;
+    QFrame *Panel1, *PanelDat, *PanelSol, *PanelInfo;
+    QStatusBar *StatusLine;
+    QLabel *PanelEstado0, *PanelEstado2;
+    QProgressBar *OvcMeter1;
+
+    QWidget *BarraMenus;
+    QMenuBar *MenuInicio;
+    QMenu *MArchivos0, *MHistoria0, *MAsistentes1, *MUtilidades0, *MAyuda0;
+    QAction *MNuevosdatos0, *MAbrirDatos0, *MHist0[5], *MAsistenteEntrarDatos1,
+        *MAsistenteCombinarHorarios1, *MImprimir0, *MImportarDatos0, *MSalir, *MFuente0,
+        *MCopiaSeguridad0, *MCambioIdioma0, *MCambioTextosImpHorarios0, *MConfigurarplantillas0,
+        *MContenidos0, *MComoUsarAyuda0, *MAcercaDe0;
+
+    QMenuBar *MenuDatos;
+    QMenu *MArchivos, *MHistoria, *MAsistentes2, *MEditar, *MDatos, *MGenerar, *MPoner, *MMover,
+        *MSoluciones, *MUtilidades, *MAyuda;
+    QAction *MNuevosDatos, *MAbrirDatos, *MHist[5], *MSalvarDatos, *MSalvarDatosComo,
+        *MAsistenteEntrarDatos2, *MAsistenteCombinarHorarios2, *MNuevaSol, *MSalvarestadoactual,
+        *MRecuperarEstadosAnteriores, *MImprimir, *MImportarDatos, *MSalir1;
+    QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MSuprimirLinea, *MRecuperarLinea,
+        *MFiltro, *MBuscar;
+    QAction *MParametrosGenerales, *MMarcoDatos;
+    QAction *MAsistenteGenerar, *MPonerTodas, *MPonerNoColocadas, *MPonerEditada, *MPonerActual,
+        *MMoverNoCondic, *MMoverMarcadas, *MMoverEditada, *MMoverActual, *MReorganizarSistema,
+        *MReorganizarAutomat;
+    QAction *MMarcoSoluciones, *MSincro, *MExportar;
+    QAction *MFuente, *MCopiaSeguridad, *MCambioIdioma, *MCambioTextosImpHorarios,
+        *MConfigurarPlantillas, *MContenidos, *MComoUsar, *MAcercaDe;
+
+    // The menu bar shown: MenuInicio or MenuDatos.
+    void PonerMenu(QMenuBar *menu);
+    QMenuBar *MenuActual() const;
+
+public slots:
+    // --- Life of the window ---------------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void ShowHint(const QString &pista);
+    void AplicacionOciosa();
+
+    // --- Commands -------------------------------------------------------------------------
+    void FileNew();
+    void FileOpen();
+    void FilePrint();
+    void FileExit();
+    void MHistClick();
+    void MSalvarDatosClick();
+    void MSalvarDatosComoClick();
+    void NuevaSolucClick();
+    void MSalvarestadoactualClick();
+    void MRecuperarEstadosAnterioresClick();
+    void MImportarDatosClick();
+    void MExportarClick();
+    void MAsistenteCombinarHorarios2Click();
+    void MAsistenteEntrarDatosClick();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void MBorrarClick();
+    void MInsertarClick();
+    void MSuprimirLineaClick();
+    void MRecuperarLineaClick();
+    void MFiltroClick();
+    void MBuscarClick();
+    void MParametrosGeneralesClick();
+    void MMarcoDatosClick();
+    void MAsistenteGenerarClick();
+    void MPonerTodasClick();
+    void MPonerNoColocadasClick();
+    void MPonerEditadaClick();
+    void MPonerActualClick();
+    void MMoverNoCondicClick();
+    void MMoverMarcadasClick();
+    void MMoverEditadaClick();
+    void MMoverActualClick();
+    void MReorganizarSistemaClick();
+    void MReorganizarAutomatClick();
+    void MMarcoSolucionesClick();
+    void MSincroClick();
+    void CBSincroClick();
+    void MFuenteClick();
+    void OvcFontComboBoxChange();
+    void OvcComboSizeFontBoxChange();
+    void MCopiaSeguridadClick();
+    void MCambioIdiomaClick();
+    void MCambioTextosImpHorariosClick();
+    void MConfigurarplantillas0Click();
+    void HelpContents();
+    void HelpHowToUse();
+    void HelpAbout();
+    void LayoutClick();
+    void SplitHorMoved();
+    void SplitVertMoved();
+    void PanelSolEnter();
+    void PanelDatEnter();
+    void PanelDatExit();
+    void PanelInfoExit();
+    void SpeedButtonEditarClick();
+    void SpeedButtonCopiarClick();
+    void SpeedButtonQuitarClick();
+    void SpeedButtonPonerClick();
+    void SpeedButtonFijarClick();
+    void SpeedButtonfijartodoClick();
+    void SpeedButtonFijarhorarioClick();
+    void SpeedButtonMarcarClick();
+    void SpeedButtonMarcartodoClick();
+    void SpeedButtonPermutarClick();
+    void SpeedButtonIntercambiarClick();
+    void SpeedButtonConfCeldaClick();
+    void SpeedButtonCopiaClipClick();
+
+protected:
+    bool event(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void CrearMenuInicio();
+    void CrearMenuDatos();
+    void CrearBarraHerramientas();
+    void CrearPaneles();
+    void CrearBarraEstado();
+    void Conectar();
+    void ValoresIniciales();
+    void FormClose(bool &cerrar);
+    void FormDestroy();
+    void LeerTitulosYDias();
+    void PonerAnchoInfo(int ancho);
+    void PonerAltoSol(int alto);
+    int AltoSol() const;
+    int AnchoInfo() const;
+    void MarcoSolucCerrado(int slot, QObject *marco);
+
+    std::unique_ptr<ArchivoIni> IniIdioma;
+    std::unique_ptr<MensajesQt> mensajes_;
+    std::unique_ptr<ProgresoQt> progreso_;
+    QTimer *relojOcioso_ = nullptr;
+    bool iniciado_ = false;
+    bool destruido_ = false;
+};

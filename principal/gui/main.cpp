@@ -1,0 +1,45 @@
+// Program entry: the application, its title, the main window, the message loop.
+#include "principal/gui/Main.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// Exceptions that escape an event handler are shown and the loop goes on.
+class Aplicacion : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receptor, QEvent *evento) override
+    {
+        try {
+            return QApplication::notify(receptor, evento);
+        } catch (const std::exception &e) {
+            QMessageBox::critical(activeWindow(), applicationName(),
+                                  QString::fromLocal8Bit(e.what()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Aplicacion app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
+    try {
+        // The data module is created here, before the main window, once it exists.
+        auto ventana = std::make_unique<TMainForm>();
+        if (!ventana->Iniciado()) return 0;
+        ventana->showMaximized();
+        app.exec();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(),
+                              QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,685 @@
+#include "principal/lectura.h"
+
+#include "motor/busquedas.h"
+#include "motor/conexiones.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/binario.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/progreso.h"
+#include "plataforma/texto.h"
+#include "principal/archivodatos.h"
+#include "principal/registros.h"
+#include "principal/tablasleidas.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace lectura {
+
+std::string Mensaje(const char *clave, const char *defecto)
+{
+    char texto[TamBufferMensaje];
+    Traducir(clave, defecto, texto);
+    return texto;
+}
+
+void Avisar(const char *clave, const char *defecto)
+{
+    CajaMensaje(Mensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONSTOP);
+}
+
+namespace {
+
+constexpr int NumItemsCabecera = 30;
+constexpr int MaxTextosComentario = MaxGrupos + MaxProfes + MaxAulas + 2;
+
+// Header items, 0-based.
+enum {
+    ItDias, ItHoras, ItNomAsig, ItGrupos, ItProfes, ItAulas, ItLineas, ItAsigProf, ItUltimaSesion,
+    ItTextosLibres, ItCorte0, ItMaxHoras = 16, ItMinHoras, ItMediasHoras, ItMitadHora,
+    ItVistaPrGrAs, ItProfIndet, ItAulaIndet, ItConexFlex, ItMacrosPref, ItImpedirNombres,
+    ItAsigDepart
+};
+
+enum class Fallo { Ninguno, Incompatible, NoCabe };
+
+bool EsBlanco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// --- Header ------------------------------------------------------------------------------------
+
+// The signature token (at most 35 characters), blanks before it skipped.
+bool LeerFirma(std::string_view d, std::size_t &pos, char firma[36])
+{
+    while (pos < d.size() && EsBlanco(d[pos])) ++pos;
+    std::size_t ini = pos;
+    while (pos < d.size() && !EsBlanco(d[pos])) ++pos;
+    std::size_t n = pos - ini;
+    if (n == 0 || n > 35) return false;
+    std::memcpy(firma, d.data() + ini, n);
+    firma[n] = '\0';
+    return true;
+}
+
+// One decimal integer, blanks before it skipped; false without digits or outside an int.
+bool LeerNumero(std::string_view d, std::size_t &pos, int &valor)
+{
+    while (pos < d.size() && EsBlanco(d[pos])) ++pos;
+    bool negativo = false;
+    if (pos < d.size() && (d[pos] == '-' || d[pos] == '+')) negativo = d[pos++] == '-';
+    long long v = 0;
+    std::size_t ini = pos;
+    while (pos < d.size() && d[pos] >= '0' && d[pos] <= '9') {
+        v = v * 10 + (d[pos++] - '0');
+        if (v > 0x80000000LL) return false;
+    }
+    if (pos == ini) return false;
+    v = negativo ? -v : v;
+    if (v > 0x7FFFFFFFLL || v < -0x80000000LL) return false;
+    valor = static_cast<int>(v);
+    return true;
+}
+
+struct Cabecera {
+    char firma[36] = {};
+    int item[NumItemsCabecera] = {};
+    std::size_t inicioBloques = 0;   // the byte after the blank that follows the last number
+};
+
+bool LeerCabecera(std::string_view d, Cabecera &c)
+{
+    std::size_t pos = 0;
+    if (!LeerFirma(d, pos, c.firma)) return false;
+    for (int &v : c.item)
+        if (!LeerNumero(d, pos, v)) return false;
+    if (pos >= d.size()) return false;
+    c.inicioBloques = pos + 1;
+    return true;
+}
+
+bool FueraDe(int v, int minimo, int maximo)
+{
+    return v < minimo || v > maximo;
+}
+
+// The week, every count and every cut must fit the store before anything is read.
+Fallo ValidarCabecera(const Cabecera &c)
+{
+    const int *it = c.item;
+    if (it[ItNomAsig] > MaxNomAsig || it[ItLineas] > MaxLineasAsig || it[ItGrupos] > MaxGrupos ||
+        it[ItProfes] > MaxProfes || it[ItAulas] > MaxAulas)
+        return Fallo::NoCabe;
+    bool mal = FueraDe(it[ItDias], 1, 7) || FueraDe(it[ItHoras], 1, 20) ||
+               it[ItNomAsig] < 0 || it[ItLineas] < 0 || it[ItGrupos] < 0 || it[ItProfes] < 0 ||
+               it[ItAulas] < 0 || FueraDe(it[ItAsigProf], 0, MaxAsigProf) ||
+               FueraDe(it[ItUltimaSesion], 0, MaxSesiones - 1) ||
+               FueraDe(it[ItTextosLibres], 0, MaxTextosLibres) ||
+               FueraDe(it[ItAsigDepart], 0, MaxAsigDepart);
+    for (int k = 0; k < 6; ++k) mal = mal || FueraDe(it[ItCorte0 + k], 0, 20);
+    return mal ? Fallo::Incompatible : Fallo::Ninguno;
+}
+
+// --- Staging copy ------------------------------------------------------------------------------
+
+struct Duenos {
+    char profe[5], grupo[5], aula[5];
+};
+
+struct Lectura {
+    Cabecera cab;
+    char version = 0;
+    int usarMedias = 0;        // half hours in use as the grids are laid out
+    int ancho = 0;             // columns of a grid in the week read
+    int semana = 0;            // cells of the week in use
+    std::vector<TNomAsig> nomAsigs;
+    std::vector<TRecurso> grupos, profes, aulas;
+    std::vector<TLineaAsig> lineas;
+    std::vector<TAsigProf> asigProfs;
+    std::vector<TAsigDepart> asigDeparts;
+    std::vector<TBloqueConex> conex;
+    std::vector<std::vector<TCeldaConex>> celdas;   // the cells as stored, row runs one after another
+    std::string comentDatos, comentSolucion;
+    std::vector<TSesion> sesiones;
+    std::vector<TTextoLibre> textos;
+    std::vector<Duenos> duenosH;                     // owners of the free texts of version 'H'
+    bool hayTextosRecurso = false;
+    std::vector<TTextoRecurso> textosRecurso;
+};
+
+template <typename T, typename F>
+bool LeerBloque(LectorBinario &l, std::size_t tam, int n, std::vector<T> &v, F decodificar)
+{
+    v.assign(n, T{});
+    RegistroBinario r(0);
+    for (int i = 0; i < n; ++i) {
+        if (!l.Tomar(tam, r)) return false;
+        decodificar(r, v[i]);
+    }
+    return true;
+}
+
+template <typename T> bool LeerBloque(LectorBinario &l, std::size_t tam, int n, std::vector<T> &v)
+{
+    return LeerBloque(l, tam, n, v,
+                      [](const RegistroBinario &r, T &x) { registros::Decodificar(r, x); });
+}
+
+template <typename T>
+bool LeerBloqueVersion(LectorBinario &l, bool actual, std::size_t tam, std::size_t tamAntiguo,
+                       int n, std::vector<T> &v)
+{
+    if (actual) return LeerBloque(l, tam, n, v);
+    return LeerBloque(l, tamAntiguo, n, v, [](const RegistroBinario &r, T &x) {
+        registros::DecodificarAntiguo(r, x);
+    });
+}
+
+bool TieneMediaHora(const char *t, std::size_t ancho)
+{
+    return std::memchr(t, '\xBD', strnlen(t, ancho)) != nullptr;
+}
+
+// Half hours as the subject lines show them: a '½' in the hours or a pattern.
+bool LineasConMediasHoras(const std::vector<TLineaAsig> &lineas)
+{
+    for (const TLineaAsig &l : lineas)
+        if (TieneMediaHora(l.NHORAS, sizeof l.NHORAS) || TieneMediaHora(l.SESI, sizeof l.SESI) ||
+            TieneMediaHora(l.SESICON, sizeof l.SESICON))
+            return true;
+    return false;
+}
+
+// The connection entries and, from version 'K', their cells. A grid wider than the week or with
+// more rows than a connection can have is refused.
+bool LeerConexiones(LectorBinario &l, Lectura &x)
+{
+    if (!LeerBloque(l, registros::TamBloqueConex, MaxConex, x.conex)) return false;
+    x.celdas.assign(MaxConex, {});
+    long filasTotales = 0;
+    for (int n = 0; n < MaxConex; ++n) {
+        const TBloqueConex &b = x.conex[n];
+        if (b.NumFilas < 0 || b.NumColumnas < 0) return false;
+        if (x.version < 'K' || b.NumFilas == 0 || b.NumColumnas == 0) continue;
+        if (b.NumFilas > MaxLineasConex || b.NumColumnas > x.ancho) return false;
+        filasTotales += b.NumFilas;
+        if (filasTotales > MaxLineasAsig + 10L * MaxConex) return false;
+        int n_celdas = (b.NumFilas + 1) * (b.NumColumnas + 1);
+        if (!LeerBloque(l, registros::TamCeldaConex, n_celdas, x.celdas[n])) return false;
+    }
+    return true;
+}
+
+bool LeerTextos(LectorBinario &l, Lectura &x, int n)
+{
+    if (x.version >= 'I') return LeerBloque(l, registros::TamTextoLibre, n, x.textos);
+    x.duenosH.assign(n, Duenos{});
+    x.textos.assign(n, TTextoLibre{});
+    RegistroBinario r(0);
+    for (int i = 0; i < n; ++i) {
+        if (!l.Tomar(registros::TamTextoLibre, r)) return false;
+        Duenos &d = x.duenosH[i];
+        registros::DecodificarTextoLibreH(r, x.textos[i], d.profe, d.grupo, d.aula);
+    }
+    return true;
+}
+
+bool LeerComentario(LectorBinario &l, std::string &destino)
+{
+    std::string_view b;
+    if (!l.Tomar(registros::TamComentario, b)) return false;
+    destino.assign(b);
+    return true;
+}
+
+// Every block in file order; false at the first short or malformed block.
+bool LeerBloques(std::string_view contenido, Lectura &x)
+{
+    const int *it = x.cab.item;
+    const bool actual = x.version >= 'K';
+    LectorBinario l(contenido);
+    l.Saltar(x.cab.inicioBloques);
+    bool bien =
+        LeerBloqueVersion(l, actual, registros::TamNomAsig, registros::TamNomAsigAntiguo,
+                          it[ItNomAsig], x.nomAsigs) &&
+        LeerBloqueVersion(l, actual, registros::TamRecurso, registros::TamRecursoAntiguo,
+                          it[ItGrupos], x.grupos) &&
+        LeerBloqueVersion(l, actual, registros::TamRecurso, registros::TamRecursoAntiguo,
+                          it[ItProfes], x.profes) &&
+        LeerBloqueVersion(l, actual, registros::TamRecurso, registros::TamRecursoAntiguo,
+                          it[ItAulas], x.aulas) &&
+        LeerBloqueVersion(l, actual, registros::TamLineaAsig, registros::TamLineaAsigAntigua,
+                          it[ItLineas], x.lineas) &&
+        LeerBloque(l, registros::TamAsigProf, it[ItAsigProf], x.asigProfs) &&
+        (x.version < 'L' ||
+         LeerBloque(l, registros::TamAsigDepart, it[ItAsigDepart], x.asigDeparts));
+    if (!bien) return false;
+
+    x.usarMedias = (it[ItMediasHoras] != 0 || LineasConMediasHoras(x.lineas)) ? 1 : 0;
+    x.semana = it[ItDias] * it[ItHoras] * 2;
+    x.ancho = it[ItDias] * it[ItHoras] * (x.usarMedias + 1);
+    bien = LeerConexiones(l, x) && LeerComentario(l, x.comentDatos) &&
+           LeerBloque(l, registros::TamSesion, it[ItUltimaSesion] + 1, x.sesiones) &&
+           LeerComentario(l, x.comentSolucion) && LeerTextos(l, x, it[ItTextosLibres]);
+    if (!bien) return false;
+
+    // Early files of version 'H' end before the resource texts.
+    if (x.version == 'H' && l.AlFinal()) return true;
+    x.hayTextosRecurso = true;
+    return LeerBloque(l, registros::TamTextoRecurso, it[ItProfes] + it[ItGrupos] + it[ItAulas],
+                      x.textosRecurso);
+}
+
+// --- Damaged references ------------------------------------------------------------------------
+
+// A reference kept when it names a slot within the capacity or is a sentinel; else NINGUNO.
+int Referencia(int v, int capacidad)
+{
+    if ((v >= 0 && v < capacidad) || v == NINGUNO || v == INDETERMINADO) return v;
+    return NINGUNO;
+}
+
+template <typename E> void RefCorta(E &v, int capacidad)
+{
+    v = static_cast<E>(Referencia(v, capacidad));
+}
+
+void SanearLinea(TLineaAsig &l)
+{
+    l.IdNomAsig = Referencia(l.IdNomAsig, MaxNomAsig);
+    l.IdGrupo = Referencia(l.IdGrupo, MaxGrupos);
+    l.IdProfe = Referencia(l.IdProfe, MaxProfes);
+    l.IdAula = Referencia(l.IdAula, MaxAulas);
+    l.IdActiv = Referencia(l.IdActiv, MaxNomAsig);
+    RefCorta(l.NCON, MaxConex);
+    RefCorta(l.NCONFLEX, MaxConex);
+    RefCorta(l.NIVELCON, 10);
+}
+
+void SanearSesion(TSesion &s, int k, int ultima, int semana)
+{
+    s.Linea = Referencia(s.Linea, MaxLineasAsig);
+    s.NomAsig = Referencia(s.NomAsig, MaxNomAsig);
+    for (int *g : {&s.Grupo, &s.GrupoReasig}) *g = Referencia(*g, MaxGrupos);
+    for (int *p : {&s.Profe, &s.ProfeElegido, &s.ProfeElegidoPrevio, &s.ProfeReasig})
+        *p = Referencia(*p, MaxProfes);
+    for (int *a : {&s.Aula, &s.AulaElegida, &s.AulaElegidaPrevia, &s.AulaReasig})
+        *a = Referencia(*a, MaxAulas);
+    s.AsigProf = Referencia(s.AsigProf, MaxAsigProf);
+    if (s.Siguiente < 0 || s.Siguiente > ultima) s.Siguiente = k;
+    RefCorta(s.NCON, MaxConex);
+    RefCorta(s.NCONFLEX, MaxConex);
+    RefCorta(s.NIVELCON, 10);
+    int unidades = static_cast<unsigned char>(s.Longitud);
+    if (s.Inicio < 0 || s.Inicio + unidades > semana) s.Inicio = LIBRE;
+}
+
+void SanearTextoLibre(TTextoLibre &t, int semana)
+{
+    t.Profe = Referencia(t.Profe, MaxProfes);
+    t.Grupo = Referencia(t.Grupo, MaxGrupos);
+    t.Aula = Referencia(t.Aula, MaxAulas);
+    if (t.Inicio < LIBRE || t.Inicio >= semana) t.Inicio = LIBRE;
+}
+
+void SanearCelda(TCeldaConex &c, int ultimaSesion)
+{
+    c.Linea = Referencia(c.Linea, MaxLineasAsig);
+    RefCorta(c.Conexion, MaxConex);
+    if (c.NumSesion < -1 || c.NumSesion > ultimaSesion) c.NumSesion = -1;
+}
+
+void Sanear(Lectura &x)
+{
+    for (TLineaAsig &l : x.lineas) SanearLinea(l);
+    for (TAsigProf &a : x.asigProfs) {
+        a.IdNomAsig = Referencia(a.IdNomAsig, MaxNomAsig);
+        for (int &p : a.IdProfes) p = Referencia(p, MaxProfes);
+    }
+    for (TAsigDepart &a : x.asigDeparts) {
+        a.IdNomAsig = Referencia(a.IdNomAsig, MaxNomAsig);
+        for (int &p : a.IdProfes) p = Referencia(p, MaxProfes);
+    }
+    int ultima = x.cab.item[ItUltimaSesion];
+    for (auto &celdas : x.celdas)
+        for (TCeldaConex &c : celdas) SanearCelda(c, ultima);
+    for (int k = 0; k <= ultima; ++k) SanearSesion(x.sesiones[k], k, ultima, x.semana);
+    for (TTextoLibre &t : x.textos) SanearTextoLibre(t, x.semana);
+}
+
+// --- Look-ups over the arrays as read ----------------------------------------------------------
+
+int BuscarEn(TRecurso *arr, int &cuenta, const char *abrev)
+{
+    PNumRecursos = &cuenta;
+    return BuscarRecurso(arr, abrev, -1);
+}
+
+// --- Commit ------------------------------------------------------------------------------------
+
+void AplicarCabecera(const Lectura &x)
+{
+    const int *it = x.cab.item;
+    std::memcpy(FirmaArchivo, x.cab.firma, sizeof FirmaArchivo);
+    NumDias = it[ItDias];
+    NumHoras = it[ItHoras];
+    for (int k = 0; k < 6; ++k) Cortes[k] = it[ItCorte0 + k];
+    MaxHorasProfDia = it[ItMaxHoras];
+    MinHorasProfDia = it[ItMinHoras];
+    auto opcion = [&](int i) { return it[i] != 0 ? 1 : 0; };
+    UsarMediasHoras = opcion(ItMediasHoras);
+    SesionesMitadHora = opcion(ItMitadHora);
+    UsarVistaPrGrAs = opcion(ItVistaPrGrAs);
+    UsarProfIndeterminado = opcion(ItProfIndet);
+    UsarAulaIndeterminada = opcion(ItAulaIndet);
+    UsarConexFlexibles = opcion(ItConexFlex);
+    UsarMacrosPref = opcion(ItMacrosPref);
+    ImpedirCambiarNombres = opcion(ItImpedirNombres);
+    NumTextosLibres = it[ItTextosLibres];
+    NumAsigDepart = it[ItAsigDepart];
+    RehacerTramos();
+}
+
+void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta)
+{
+    for (std::size_t i = 0; i < origen.size(); ++i) {
+        int *ocupacion = destino[i].Ocupacion;
+        destino[i] = origen[i];
+        destino[i].Ocupacion = ocupacion;
+    }
+    cuenta = static_cast<int>(origen.size());
+}
+
+// A teacher without a department gets "-".
+void DepartamentosVacios()
+{
+    for (int i = 0; i < NumProfes; ++i) {
+        TRecurso &p = Profes[i];
+        if (p.ID == NINGUNO) continue;
+        const char *c = p.DEPART;
+        while (*c == ' ') ++c;
+        if (!*c) std::strcpy(p.DEPART, "-");
+    }
+}
+
+bool TieneCondiciones(const TRecurso *arr, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (arr[i].Condiciones[0]) return true;
+    return false;
+}
+
+// The options that the subject lines and resources show in use.
+void OpcionesDeLasLineas(const Lectura &x)
+{
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        TLineaAsig &l = LineasAsig[i];
+        l.IdAula = BuscarEn(Aulas, NumAulas, l.AULA);
+        if (l.IdAula == INDETERMINADO) UsarAulaIndeterminada = 1;
+        if (l.IdProfe == INDETERMINADO) UsarProfIndeterminado = 1;
+        if (l.NCONFLEX < INDETERMINADO) UsarConexFlexibles = 1;
+    }
+    if (x.usarMedias) UsarMediasHoras = 1;
+    if (TieneCondiciones(Profes, NumProfes) || TieneCondiciones(Grupos, NumGrupos) ||
+        TieneCondiciones(Aulas, NumAulas))
+        UsarMacrosPref = 1;
+}
+
+// Slots whose ID is neither their own number nor NINGUNO are emptied; the count is one more than
+// the highest slot in use.
+void CopiarAsigProfs(const std::vector<TAsigProf> &origen)
+{
+    for (std::size_t i = 0; i < origen.size(); ++i) AsigProfs[i] = origen[i];
+    NumAsigProf = 0;
+    for (int i = 0; i < MaxAsigProf; ++i) {
+        TAsigProf &a = AsigProfs[i];
+        if (a.ID != i && a.ID != NINGUNO) {
+            std::memset(static_cast<void *>(&a), 0, sizeof a);
+            a.ID = a.IdNomAsig = NINGUNO;
+            for (int &p : a.IdProfes) p = NINGUNO;
+        }
+        if (a.ID != NINGUNO) NumAsigProf = i + 1;
+    }
+}
+
+void CopiarAsigDeparts(const std::vector<TAsigDepart> &origen)
+{
+    for (std::size_t i = 0; i < origen.size(); ++i) AsigDeparts[i] = origen[i];
+    NumAsigDepart = 0;
+    for (int i = 0; i < MaxAsigDepart; ++i)
+        if (AsigDeparts[i].ID != NINGUNO) NumAsigDepart = i + 1;
+}
+
+using Rejillas = std::vector<std::unique_ptr<TCeldaConex[]>>;
+
+// Each stored grid laid out again at the full width of the week, its other cells empty; allocated
+// before anything in memory changes. False when memory runs out.
+bool PrepararRejillas(const Lectura &x, Rejillas &rejillas)
+{
+    rejillas.resize(MaxConex);
+    for (int n = 0; n < MaxConex; ++n) {
+        const TBloqueConex &b = x.conex[n];
+        const auto &celdas = x.celdas[n];
+        if (celdas.empty()) continue;
+        int porFila = b.NumColumnas + 1;
+        int total = (b.NumFilas + 1) * x.ancho + 1;
+        rejillas[n].reset(new (std::nothrow) TCeldaConex[total]);
+        if (!rejillas[n]) return false;
+        TCeldaConex *r = rejillas[n].get();
+        for (int i = 0; i < total; ++i) IniciarCeldaConex(&r[i]);
+        for (int f = 0; f <= b.NumFilas; ++f)
+            for (int c = 0; c < porFila; ++c) r[f * x.ancho + c] = celdas[f * porFila + c];
+    }
+    return true;
+}
+
+void CopiarConexiones(const Lectura &x, Rejillas &rejillas)
+{
+    for (int n = 0; n < MaxConex; ++n) {
+        TBloqueConex &b = BloquesConex[n];
+        b = x.conex[n];
+        if (!rejillas[n]) continue;
+        b.Celdas = rejillas[n].release();
+        b.NumColumnas = x.ancho;
+    }
+}
+
+// The slot of a group, teacher or room whose occupancy a placed session takes, or -1.
+int SlotOcupable(const TRecurso *arr, int capacidad, int v)
+{
+    return (v >= 0 && v < capacidad && arr[v].ID < NINGUNO) ? v : -1;
+}
+
+void Ocupar(int slot, TRecurso *arr, const TSesion &s, int k)
+{
+    if (slot < 0) return;
+    int unidades = static_cast<unsigned char>(s.Longitud);
+    for (int u = 0; u < unidades; ++u) arr[slot].Ocupacion[s.Inicio + u] = k;
+}
+
+void OcuparSesion(const TSesion &s, int k)
+{
+    int g = SlotOcupable(Grupos, MaxGrupos, s.GrupoReasig);
+    if (g < 0) g = SlotOcupable(Grupos, MaxGrupos, s.Grupo);
+    int p = SlotOcupable(Profes, MaxProfes, s.ProfeReasig);
+    if (p < 0) p = SlotOcupable(Profes, MaxProfes, s.Profe);
+    if (p < 0 && s.Profe == INDETERMINADO) p = SlotOcupable(Profes, MaxProfes, s.ProfeElegido);
+    int a = SlotOcupable(Aulas, MaxAulas, s.AulaReasig);
+    if (a < 0) a = SlotOcupable(Aulas, MaxAulas, s.Aula);
+    if (a < 0 && s.Aula == INDETERMINADO) a = SlotOcupable(Aulas, MaxAulas, s.AulaElegida);
+    Ocupar(g, Grupos, s, k);
+    Ocupar(p, Profes, s, k);
+    Ocupar(a, Aulas, s, k);
+}
+
+void CopiarSesiones(const Lectura &x)
+{
+    UltimaSesion = static_cast<int>(x.sesiones.size()) - 1;
+    const int total = UltimaSesion + 1;
+    int ultimoPorcentaje = -1;
+    for (int k = 0; k < total; ++k) {
+        Sesiones[k] = x.sesiones[k];
+        TSesion &s = Sesiones[k];
+        if (static_cast<unsigned char>(s.Longitud) == 1) UsarMediasHoras = 1;
+        if (RecuperarIndeterminadoAlLeer) RecuperarIndeterminadoAlLeer(k);
+        int porcentaje = static_cast<int>(static_cast<long long>(k) * 100 / total);
+        if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
+            MedidorProgreso(porcentaje);
+            ultimoPorcentaje = porcentaje;
+        }
+        if (s.Inicio != LIBRE) OcuparSesion(s, k);
+    }
+}
+
+// A session placed at the second half of an hour also shows half hours in use.
+void MediasHorasColocadas()
+{
+    const int dia = NumHoras * 2;
+    for (int k = 0; k <= UltimaSesion; ++k)
+        if (Sesiones[k].Inicio > 0 && Sesiones[k].Inicio % dia % 2 == 1) UsarMediasHoras = 1;
+}
+
+void CopiarTextosLibres(const Lectura &x)
+{
+    for (std::size_t i = 0; i < x.textos.size(); ++i) {
+        TextosLibres[i] = x.textos[i];
+        if (x.version != 'H') continue;
+        const Duenos &d = x.duenosH[i];
+        TextosLibres[i].Profe = BuscarEn(Profes, NumProfes, d.profe);
+        TextosLibres[i].Grupo = BuscarEn(Grupos, NumGrupos, d.grupo);
+        TextosLibres[i].Aula = BuscarEn(Aulas, NumAulas, d.aula);
+    }
+}
+
+// The comment file <name>.KOM beside the data set: records of 316 bytes after 14 bytes of head,
+// each a kind ('P', 'G', 'A', or 0xFF), the owner's abbreviation and its text.
+void LeerArchivoComentarios()
+{
+    std::string contenido;
+    std::string ruta = archivos::CambiarExtension(RutaDatos, ".KOM");
+    if (!archivos::Existe(ruta) || !archivos::LeerTodo(ruta, contenido)) return;
+    constexpr std::size_t Cabeza = 14, TamRegistro = 316;
+    for (int i = 0; i < MaxTextosComentario; ++i) {
+        std::size_t off = Cabeza + i * TamRegistro;
+        if (off + TamRegistro > contenido.size()) break;
+        const char *r = contenido.data() + off;
+        char tipo = r[0];
+        if (tipo != 'P' && tipo != 'G' && tipo != 'A' && tipo != '\xFF') break;
+        char abrev[6] = {};
+        std::memcpy(abrev, r + 1, 5);
+        TTextoRecurso &t = TextosRecurso[i];
+        t.Tipo = tipo;
+        if (tipo == 'P') t.ID = BuscarEn(Profes, NumProfes, abrev);
+        if (tipo == 'G') t.ID = BuscarEn(Grupos, NumGrupos, abrev);
+        if (tipo == 'A') t.ID = BuscarEn(Aulas, NumAulas, abrev);
+        std::memset(t.Texto, 0, sizeof t.Texto);
+        std::size_t n = strnlen(r + 6, 299);
+        std::memcpy(t.Texto, r + 6, n);
+    }
+}
+
+void Confirmar(const Lectura &x, Rejillas &rejillas)
+{
+    HayErrores = 0;
+    LeerConfig(2);
+    ActualizarHistoria();
+    VaciarDatos();
+    VaciarSolucion(1);
+    AplicarCabecera(x);
+    for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
+    NumNomAsig = static_cast<int>(x.nomAsigs.size());
+    CopiarRecursos(x.grupos, Grupos, NumGrupos);
+    CopiarRecursos(x.profes, Profes, NumProfes);
+    CopiarRecursos(x.aulas, Aulas, NumAulas);
+    DepartamentosVacios();
+    for (std::size_t i = 0; i < x.lineas.size(); ++i) LineasAsig[i] = x.lineas[i];
+    NumLineasAsig = static_cast<int>(x.lineas.size());
+    OpcionesDeLasLineas(x);
+    CopiarAsigProfs(x.asigProfs);
+    if (x.version >= 'L') CopiarAsigDeparts(x.asigDeparts);
+    CopiarConexiones(x, rejillas);
+    std::memcpy(ComentDatos, x.comentDatos.data(), registros::TamComentario);
+    CopiarSesiones(x);
+    std::memcpy(ComentSolucion, x.comentSolucion.data(), registros::TamComentario);
+    CopiarTextosLibres(x);
+    MediasHorasColocadas();
+    LeerArchivoComentarios();
+    for (std::size_t i = 0; i < x.textosRecurso.size(); ++i) TextosRecurso[i] = x.textosRecurso[i];
+
+    DatosCargados = 1;
+    HaySolucion = 1;
+    SolucModificada = 0;
+    SesionesActualizadas = 0;
+    DatosModificados = 0;
+    RehacerClaves = 1;
+    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
+    UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
+}
+
+enum class Resultado { Leido, Incompatible, SinMemoria };
+
+// Reads every block into the staging copy and, when the whole file is good and the grids could be
+// allocated, puts it in the store.
+Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
+{
+    try {
+        if (f != Fallo::Ninguno || !LeerBloques(contenido, x)) return Resultado::Incompatible;
+        Sanear(x);
+        Rejillas rejillas;
+        if (!PrepararRejillas(x, rejillas)) return Resultado::SinMemoria;
+        Confirmar(x, rejillas);
+        return Resultado::Leido;
+    } catch (const std::bad_alloc &) {
+        return Resultado::SinMemoria;
+    }
+}
+
+} // namespace
+
+char VersionDe(std::string_view contenido)
+{
+    char firma[36];
+    std::size_t pos = 0;
+    if (!LeerFirma(contenido, pos, firma) || std::strlen(firma) < 9) return 0;
+    if (texto::CompararSinMayusculas(std::string_view(firma, 8), "DOVIRA-V") != 0) return 0;
+    signed char v = static_cast<signed char>(firma[8]);
+    if (v < '2' || v > VersionActual) return 0;
+    return static_cast<char>(v);
+}
+
+int LeerFormatoActualDe(std::string_view contenido)
+{
+    Lectura x;
+    x.version = VersionDe(contenido);
+    if (x.version < 'H' || !LeerCabecera(contenido, x.cab)) {
+        Avisar("SArchivNoComp", "Archivo incompatible.");
+        return 0;
+    }
+    Fallo f = ValidarCabecera(x.cab);
+    if (f == Fallo::NoCabe) {
+        Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
+        return 0;
+    }
+    TextoEstado(Mensaje("STrabajando", " - Trabajando . . .") + ": " + RutaDatos);
+    CursorOcupado(true);
+    Resultado r = LeerYConfirmar(contenido, f, x);
+    MedidorProgreso(0);
+    TextoEstado("");
+    CursorOcupado(false);
+    if (r == Resultado::Incompatible) Avisar("SArchivNoComp", "Archivo incompatible.");
+    if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
+    if (r != Resultado::Leido) return 0;
+    RellenarTablaDepart(true);
+    RellenarTablaTextosCelda();
+    if (AlLeerArchivoDatos) AlLeerArchivoDatos();
+    return 1;
+}
+
+} // namespace lectura

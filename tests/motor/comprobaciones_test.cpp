@@ -1,0 +1,170 @@
+#include "comun/pila.h"
+#include "motor/comprobaciones.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/pila.h"
+#include "plataforma/mensajes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Comprobaciones : public PruebaPila {
+protected:
+    // Marks every cell in use of a week 'x' but the first `libres` of day 0 onwards.
+    static void DejarLibres(TRecurso &r, int libres)
+    {
+        std::memset(r.Cuadro, 'x', NumDias * NumHoras * 2);
+        std::memset(r.Cuadro, '.', libres);
+    }
+};
+
+const char *const Errores = "ERRORES:";
+const char *const Advertencias = "ADVERTENCIAS";
+
+} // namespace
+
+TEST_F(Comprobaciones, SinNombresDeAsignaturaNoListaNada)
+{
+    VaciarDatos();
+    HayErrores = 1;
+    EXPECT_EQ(Numerar(), 0);
+    EXPECT_EQ(HayErrores, 0);
+    EXPECT_TRUE(filas.empty());
+    EXPECT_EQ(HorasClaseGrupos, nullptr);   // everything Numerar allocated is freed
+    EXPECT_EQ(OrdenLineas, nullptr);
+}
+
+TEST_F(Comprobaciones, SinLineasLoDiceYBloquea)
+{
+    EXPECT_EQ(Numerar(), 0);
+    EXPECT_EQ(filas, (std::vector<FilaError>{{Errores, "", -1},
+                                             {"No hay asignaturas para colocar.", "", -1}}));
+    EXPECT_EQ(HayErrores, 1);
+}
+
+// Outside a full run no question is asked and no warning listed, whatever the data.
+TEST_F(Comprobaciones, FueraDeLaRunCompletaNoHayAdvertencias)
+{
+    int l = LineaConex(0, 0, "", NINGUNO);
+    std::strcpy(LineasAsig[l].NHORAS, "9");
+    DarSesiones(l, "222111");
+    DejarLibres(Grupos[0], 4);
+    EXPECT_EQ(Numerar(), 1);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    EXPECT_EQ(Textos(), (std::vector<std::string>{Errores}));
+    EXPECT_EQ(HorasClaseGrupos[0], HorasClase(1, 0));
+    EXPECT_GT(HorasClaseGrupos[0], 0);
+}
+
+// A group, its teacher and its room with ten hours of class; the group's marks leave 16 usable
+// cells (day 0 and two hours of day 1).
+TEST_F(Comprobaciones, GrupoSobrecargadoBloqueaLaRun)
+{
+    EsPonerTodas = 1;
+    int l = LineaConex(0, 0, "", NINGUNO);
+    std::strcpy(LineasAsig[l].NHORAS, "10");
+    DarSesiones(l, "22222");
+    DejarLibres(Grupos[0], 16);
+    mensajes.Responder(IDYES);
+
+    EXPECT_EQ(Numerar(), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, " \xBF HACER COMPROBACIONES ? ");
+    EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+    const std::vector<FilaError> esperadas = {
+        {Errores, "", -1},
+        {Advertencias, "", -1},
+        {"N\xBA de huecos menor que n\xBA de horas de clase en grupo:  1A", "GRUPOS", 0},
+        {"N\xBA de huecos insuficiente para asig. n\xBA  1", "ASIG", 0},
+        {"N\xBA de dias libres insuf. para las sesiones de asig n\xBA  1", "ASIG", 0},
+        {"N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo  1A", "GRUPOS", 0},
+        {"N\xBA de h. de clase mayor que n\xBA de h. permit. en prof.  P0", "PROFES", 0},
+        {"N\xBA de h. de clase mayor que n\xBA de h. permit. en aula  R0", "AULAS", 0},
+    };
+    EXPECT_EQ(filas, esperadas);
+    EXPECT_EQ(HayErrores, 1);
+}
+
+// The same data pass when the user declines the further checks.
+TEST_F(Comprobaciones, SinComprobacionesLaRunSigue)
+{
+    EsPonerTodas = 1;
+    int l = LineaConex(0, 0, "", NINGUNO);
+    std::strcpy(LineasAsig[l].NHORAS, "10");
+    DarSesiones(l, "22222");
+    DejarLibres(Grupos[0], 16);
+    mensajes.Responder(IDNO);
+    EXPECT_EQ(Numerar(), 1);
+    EXPECT_EQ(Textos(), (std::vector<std::string>{Errores}));
+    EXPECT_EQ(HayErrores, 0);
+}
+
+// A line of type 'G' is not held to free days, but a three-hour session still needs a day with
+// three free hours in a row. The teacher's only free cells: day 0, two hours, a prohibited
+// half-hour, two and a half hours.
+TEST_F(Comprobaciones, DiasLibresYSesionQueNoCabe)
+{
+    const std::string noCabe = "No cabe la sesi\xF3n de 3.0 horas de la asig. n\xBA 1";
+    const std::string dias = "N\xBA de dias libres insuf. para las sesiones de asig n\xBA  1";
+    struct Caso {
+        char tipo;
+        std::vector<std::string> esperadas;
+    } casos[] = {{'G', {noCabe}}, {'T', {dias, noCabe}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        PruebaPila::SetUp();
+        EsPonerTodas = 1;
+        int l = LineaConex(0, 0, "", NINGUNO);
+        std::strcpy(LineasAsig[l].NHORAS, "4");
+        DarSesiones(l, "31");
+        LineasAsig[l].TIPO = c.tipo;
+        DejarLibres(Profes[0], 10);
+        Profes[0].Cuadro[4] = 'x';
+        mensajes.Responder(IDYES);
+
+        EXPECT_EQ(Numerar(), 0);
+        std::vector<std::string> deLinea;
+        for (const FilaError &f : filas)
+            if (f.tabla == "ASIG") {
+                deLinea.push_back(f.texto);
+                EXPECT_EQ(f.linea, 0);
+            }
+        EXPECT_EQ(deLinea, c.esperadas);
+        LiberarArraysTrabajo();
+    }
+}
+
+// A teacher who only takes groups of a '*' line has class hours but no line of his own: the
+// permitted-time check passes him over.
+TEST_F(Comprobaciones, ProfesorSinLineasNoSeMide)
+{
+    EsPonerTodas = 1;
+    escuela::NuevaLinea("MAT", "1A", "*", "R2", "1", "1");
+    escuela::NuevaAsigProf("MAT", "ESO", "1", {{"P1", 1}});
+    mensajes.Responder(IDYES);
+    EXPECT_EQ(Numerar(), 1);
+    ASSERT_NE(HorasClaseProfes, nullptr);
+    EXPECT_GT(HorasClaseProfes[1], 0);
+    EXPECT_EQ(Textos(), (std::vector<std::string>{Errores, Advertencias}));
+}
+
+// The allowed cells of each line and the lines of each connection are gathered for the keys.
+TEST_F(Comprobaciones, CifrasParaLasClaves)
+{
+    int a = LineaConex(0, 0, "1", 7);
+    int b = LineaConex(1, 1, "1", 7);
+    DejarLibres(Profes[1], 20);
+    ASSERT_EQ(Numerar(), 1);
+    EXPECT_EQ(NumLineasConex(7), 2.0f);
+    EXPECT_EQ(NumLineasConex(8), 0.0f);
+    for (int k = 0; k < NumLineasAsig; ++k) {
+        // A connected line's mask joins the marks of every line of its connection.
+        EXPECT_EQ(OrdenLineas[k].CeldasPermitidas, 20);
+        EXPECT_TRUE(OrdenLineas[k].Linea == a || OrdenLineas[k].Linea == b);
+    }
+}

@@ -1,0 +1,134 @@
+#include "bench/escuela_sintetica.h"
+#include "comun/pila.h"
+#include "motor/condiciones.h"
+#include "motor/conexiones.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/pila.h"
+#include "plataforma/mensajes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sintetica::Tamano;
+
+class EscuelaSintetica : public PruebaPila {};
+
+// Every field the generator writes, as one text.
+std::string Huella()
+{
+    std::string h;
+    auto texto = [&](const char *c, std::size_t n) { h.append(c, strnlen(c, n)).push_back('|'); };
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        texto(l.ASIG, 5), texto(l.GRUP, 5), texto(l.PROF, 5), texto(l.AULA, 5);
+        texto(l.NHORAS, 4), texto(l.SESI, 29), texto(l.SESICON, 29), texto(l.Condiciones, 41);
+        h += std::to_string(l.NCON) + "," + std::to_string(l.NCONFLEX) + "," + std::to_string(l.NIVELCON);
+    }
+    for (TRecurso *arr : {Grupos, Profes, Aulas}) {
+        const int n = arr == Grupos ? NumGrupos : arr == Profes ? NumProfes : NumAulas;
+        for (int i = 0; i < n; ++i) {
+            texto(arr[i].ABREV, 5), texto(arr[i].NOMBRE, 41), texto(arr[i].Condiciones, 41);
+            texto(arr[i].Cuadro, NumCeldasSemana);
+        }
+    }
+    for (int i = 0; i < NumAsigProf; ++i)
+        for (int k = 0; k < 10; ++k) texto(AsigProfs[i].PR[k], 5), h += std::to_string(AsigProfs[i].NGR[k]);
+    return h;
+}
+
+} // namespace
+
+TEST_F(EscuelaSintetica, LaMismaSemillaDaLaMismaEscuela)
+{
+    sintetica::CrearEscuela(7, Tamano::M);
+    const std::string primera = Huella();
+    sintetica::CrearEscuela(8, Tamano::M);
+    const std::string otra = Huella();
+    sintetica::CrearEscuela(7, Tamano::M);
+    EXPECT_EQ(Huella(), primera);
+    EXPECT_NE(otra, primera);
+}
+
+// The shape of each size: groups, teachers and sessions about the figures asked for, every group
+// between 25 and 32 weekly hours, no teacher above 21 and most at 15 or more, connections of
+// 2 to 8 lines, flexible ones, '*' teachers served by the subjects of teachers, '*' rooms.
+TEST_F(EscuelaSintetica, FormaDeCadaTamano)
+{
+    struct Caso {
+        Tamano tamano;
+        int grupos, profesMin, profesMax, sesionesMin, sesionesMax;
+    } casos[] = {
+        {Tamano::S, 10, 10, 30, 250, 400},
+        {Tamano::M, 30, 45, 75, 900, 1300},
+        {Tamano::L, 80, 120, 200, 2200, 3000},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.tamano));
+        PruebaPila::SetUp();
+        const sintetica::Resumen r = sintetica::CrearEscuela(2026, c.tamano);
+        EXPECT_EQ(r.grupos, c.grupos);
+        EXPECT_GE(r.profes, c.profesMin);
+        EXPECT_LE(r.profes, c.profesMax);
+        EXPECT_GE(r.sesiones, c.sesionesMin);
+        EXPECT_LE(r.sesiones, c.sesionesMax);
+        EXPECT_GE(r.conexionesFlexibles, 2);
+
+        RehacerClaves = 1;
+        ASSERT_EQ(AsignaClaves(), 1);
+        for (int g = 0; g < NumGrupos; ++g) {
+            EXPECT_GE(HorasClase(1, g), 50) << Grupos[g].ABREV;
+            EXPECT_LE(HorasClase(1, g), 64) << Grupos[g].ABREV;
+        }
+        int enRango = 0;
+        for (int p = 0; p < NumProfes; ++p) {
+            const int h = HorasClase(2, p);
+            EXPECT_LE(h, 42) << Profes[p].ABREV;
+            enRango += h >= 30 && h <= 42;
+        }
+        EXPECT_GE(enRango * 100, NumProfes * 80);
+
+        std::map<int, int> porConexion;
+        int profeIndet = 0, aulaIndet = 0;
+        for (int i = 0; i < NumLineasAsig; ++i) {
+            const TLineaAsig &l = LineasAsig[i];
+            if (l.NCON != NINGUNO) ++porConexion[l.NCON];
+            if (l.NCONFLEX != NINGUNO) ++porConexion[1000 + l.NCONFLEX];
+            profeIndet += l.IdProfe == INDETERMINADO;
+            aulaIndet += l.IdAula == INDETERMINADO;
+        }
+        for (const auto &[n, lineas] : porConexion) {
+            EXPECT_GE(lineas, 2) << n;
+            EXPECT_LE(lineas, 8) << n;
+        }
+        EXPECT_GT(aulaIndet, 0);
+        int gruposDados = 0;
+        for (int a = 0; a < NumAsigProf; ++a)
+            for (int k = 0; k < 10; ++k) gruposDados += AsigProfs[a].NGR[k];
+        EXPECT_GT(profeIndet, 0);
+        EXPECT_EQ(gruposDados, profeIndet);
+    }
+}
+
+// The M school passes the pre-run checks with their further warnings, and is stacked.
+TEST_F(EscuelaSintetica, LaEscuelaMPasaLasComprobaciones)
+{
+    sintetica::CrearEscuela(2026, Tamano::M);
+    EsPonerTodas = 1;
+    mensajes.Responder(IDYES);
+    ASSERT_EQ(Numerar(), 1);
+    EXPECT_EQ(Textos(), (std::vector<std::string>{"ERRORES:", "ADVERTENCIAS"}));
+    ASSERT_EQ(Apilar(), 1);
+    int miembrosReales = 0;
+    for (int i = 0; i <= UltimaSesion; ++i) miembrosReales += Sesiones[i].Linea != NINGUNO;
+    int horas = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) horas += HorasAMedias(LineasAsig[i].NHORAS) / 2;
+    EXPECT_EQ(miembrosReales, horas);   // whole hours: one member per hour of every line
+    EXPECT_EQ(HayErrores, 0);
+}

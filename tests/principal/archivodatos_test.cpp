@@ -1,0 +1,481 @@
+#include "conjunto_prueba.h"
+
+#include "motor/modelo.h"
+#include "plataforma/tabla.h"
+#include "principal/archivodatos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string CabeceraFixture =
+    "DOVIRA-VL.00E 5 6 3 2 3 3 4 1 5 2 3 0 0 0 0 0 5 2 0 0 0 1 1 0 1 0 2 0 0 0 ";
+// Bytes of the fixture's blocks before the connection table.
+constexpr std::size_t TamAntesConex = 3 * 76 + 8 * 440 + 4 * 168 + 136 + 2 * 500;
+constexpr std::size_t TamCeldas = 3 * 5 * 24;   // connection 1: 3 rows of 4 + 1 cells
+
+std::size_t OffConex() { return CabeceraFixture.size() + TamAntesConex; }
+std::size_t OffSesiones() { return OffConex() + 32000 + TamCeldas + 1200; }
+
+void PonerI32(std::string &b, std::size_t off, int v)
+{
+    for (int i = 0; i < 4; ++i) b[off + i] = static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xFF);
+}
+
+// The file with header token `item` (0 the signature, 1..30 the numbers) replaced.
+std::string ConItem(const std::string &b, int item, const std::string &valor)
+{
+    std::size_t pos = 0;
+    std::vector<std::string> tok;
+    for (int i = 0; i < 31; ++i) {
+        std::size_t fin = b.find(' ', pos);
+        tok.push_back(b.substr(pos, fin - pos));
+        pos = fin + 1;
+    }
+    tok[item] = valor;
+    std::string h;
+    for (const std::string &t : tok) h += t + " ";
+    return h + b.substr(pos);
+}
+
+class ArchivoDatos : public PruebaArchivos {
+protected:
+    // Writes the fixture to `nombre` and returns its bytes.
+    std::string EscribirFixture(const std::string &nombre)
+    {
+        LlenarConjuntoPrueba();
+        EXPECT_EQ(EscribirArchivoDatos(Ruta(nombre).c_str()), 1);
+        return Leer(Ruta(nombre));
+    }
+};
+
+} // namespace
+
+TEST_F(ArchivoDatos, CabeceraYTamanoExactos)
+{
+    std::string b = EscribirFixture("curso.dat");
+    EXPECT_EQ(b.substr(0, CabeceraFixture.size()), CabeceraFixture);
+    std::size_t esperado = CabeceraFixture.size() + TamAntesConex + 32000 + TamCeldas + 1200 +
+                           6 * 100 + 1200 + 2 * 148 + 8 * 308;
+    EXPECT_EQ(b.size(), esperado);
+    // Pointer places of the connection entries are zero; entry 1 stores 4 columns.
+    EXPECT_EQ(b.substr(OffConex() + 32, 4), std::string(4, '\0'));
+    EXPECT_EQ(b[OffConex() + 32 + 28], 4);
+    EXPECT_EQ(b[OffConex() + 64 + 24], 1);   // entry 2: one row, no grid, no columns
+    EXPECT_EQ(b[OffConex() + 64 + 28], 0);
+}
+
+TEST_F(ArchivoDatos, IdaYVueltaDaLosMismosDatosYElMismoArchivo)
+{
+    Sesiones[0].Marcas = 0;
+    std::string a = EscribirFixture("curso.dat");
+    BloquesConex[2].NumColumnas = 0;   // stored without columns, as it has no grid
+    std::string esperado = InstantaneaModelo();
+    std::string textos = TextosUsados();
+
+    VaciarDatos();
+    VaciarSolucion(1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    EXPECT_EQ(InstantaneaModelo(), esperado);
+    EXPECT_EQ(TextosUsados(), textos);
+    EXPECT_EQ(TextosLibres[0].Inicio, 4);     // the holes are closed up
+    EXPECT_EQ(TextosLibres[1].Inicio, 12);
+    EXPECT_EQ(TextosLibres[2].Inicio, LIBRE);
+    EXPECT_EQ(NumAsigDepart, 2);
+    EXPECT_EQ(AsigDeparts[0].ID, NINGUNO);
+    EXPECT_EQ(BloquesConex[1].NumColumnas, 30);
+    EXPECT_EQ(BloquesConex[2].Celdas, nullptr);
+    EXPECT_EQ(NumTramos, 2);
+    EXPECT_EQ(LimitesTramo[1], 6);
+    EXPECT_EQ(LimitesTramo[2], 12);
+    EXPECT_EQ(DatosCargados, 1);
+    EXPECT_EQ(HaySolucion, 1);
+    EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
+    EXPECT_EQ(NombreDatos, "curso");
+    EXPECT_EQ(UltimaCarpetaDatos, carpeta.Ruta());
+
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("otra.dat").c_str()), 1);
+    EXPECT_EQ(Leer(Ruta("otra.dat")), a);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+}
+
+TEST_F(ArchivoDatos, EscribirLimpiaMarcasDeTrabajoYBanderas)
+{
+    LlenarConjuntoPrueba();
+    Sesiones[2].Marcas = 0x10107;
+    DatosModificados = SolucModificada = 1;
+    RutaDatos = Ruta("curso.dat");
+    ASSERT_EQ(EscribirArchivoDatos(), 1);
+    EXPECT_EQ(Sesiones[2].Marcas, 0x10103);
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_EQ(SolucModificada, 0);
+    EXPECT_EQ(Historia[4], Ruta("curso.dat"));
+    EXPECT_EQ(TamanoArchivo(Ruta("SELTAVIO.CFG")), TamConfigPrograma);
+    EXPECT_EQ(TamanoArchivo(Ruta("curso.CFG")), TamConfigDatos);
+}
+
+TEST_F(ArchivoDatos, ElRespaldoNoTocaLasBanderas)
+{
+    LlenarConjuntoPrueba();
+    auto antes = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta.Ruta());
+    DatosModificados = SolucModificada = 1;
+    int r = EscribirArchivoDatos(RutaRespaldo().c_str());
+    std::filesystem::current_path(antes);
+    ASSERT_EQ(r, 1);
+    EXPECT_TRUE(std::filesystem::exists(Ruta("RESPALDO.DAT")));
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_EQ(SolucModificada, 1);
+}
+
+TEST_F(ArchivoDatos, AnonimoPreguntaYNoNoEscribe)
+{
+    LlenarConjuntoPrueba();
+    mensajes.Responder(IDNO);
+    EXPECT_EQ(EscribirArchivoDatos(Ruta("ANONIMO.dat").c_str()), 0);
+    EXPECT_TRUE(mensajes.Pregunto("ANONIMO"));
+    EXPECT_FALSE(std::filesystem::exists(Ruta("ANONIMO.dat")));
+    mensajes.Responder(IDYES);
+    EXPECT_EQ(EscribirArchivoDatos(Ruta("ANONIMO.dat").c_str()), 1);
+}
+
+TEST_F(ArchivoDatos, UnaEscrituraFallidaDejaElOriginalYLasBanderas)
+{
+    LlenarConjuntoPrueba();
+    Escribir(Ruta("curso.dat"), "ORIGINAL");
+    std::filesystem::create_directory(Ruta("curso.dat.tmp~"));   // the temporary cannot be made
+    DatosModificados = 1;
+    EXPECT_EQ(EscribirArchivoDatos(Ruta("curso.dat").c_str()), 0);
+    EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_TRUE(mensajes.Pregunto("Imposible escribir archivo."));
+    EXPECT_EQ(EscribirArchivoDatos(Ruta("no/existe.dat").c_str()), 0);
+    EXPECT_TRUE(Historia[4].empty());
+}
+
+// --- Refused files leave everything as it was ---------------------------------------------------
+
+struct CasoRechazo {
+    const char *nombre;
+    std::string (*danar)(const std::string &);
+    const char *mensaje;
+};
+
+const CasoRechazo CasosRechazo[] = {
+    {"cortado en la cabecera", [](const std::string &b) { return b.substr(0, 40); },
+     "Archivo incompatible."},
+    {"cortado tras la cabecera",
+     [](const std::string &b) { return b.substr(0, CabeceraFixture.size() + 100); },
+     "Archivo incompatible."},
+    {"cortado en las sesiones", [](const std::string &b) { return b.substr(0, OffSesiones() + 150); },
+     "Archivo incompatible."},
+    {"sin su ultimo byte", [](const std::string &b) { return b.substr(0, b.size() - 1); },
+     "Archivo incompatible."},
+    {"cuenta negativa", [](const std::string &b) { return ConItem(b, 7, "-1"); },
+     "Archivo incompatible."},
+    {"ultima sesion negativa", [](const std::string &b) { return ConItem(b, 9, "-2"); },
+     "Archivo incompatible."},
+    {"demasiados textos libres", [](const std::string &b) { return ConItem(b, 10, "3001"); },
+     "Archivo incompatible."},
+    {"21 horas", [](const std::string &b) { return ConItem(b, 2, "21"); }, "Archivo incompatible."},
+    {"0 dias", [](const std::string &b) { return ConItem(b, 1, "0"); }, "Archivo incompatible."},
+    {"corte fuera del dia", [](const std::string &b) { return ConItem(b, 11, "21"); },
+     "Archivo incompatible."},
+    {"version M", [](const std::string &b) { return ConItem(b, 0, "DOVIRA-VM.00E"); },
+     "Archivo incompatible."},
+    {"version 1", [](const std::string &b) { return ConItem(b, 0, "DOVIRA-V1.00E"); },
+     "Archivo incompatible."},
+    {"otra firma", [](const std::string &b) { return ConItem(b, 0, "DOVIRX-VL.00E"); },
+     "Archivo incompatible."},
+    {"numero sin cifras", [](const std::string &b) { return ConItem(b, 5, "x"); },
+     "Archivo incompatible."},
+    {"rejilla mas ancha que la semana",
+     [](const std::string &b) {
+         std::string c = b;
+         PonerI32(c, OffConex() + 32 + 28, 31);
+         return c;
+     },
+     "Archivo incompatible."},
+    {"demasiados grupos", [](const std::string &b) { return ConItem(b, 4, "1001"); },
+     "Este archivo no cabe en la memoria."},
+};
+
+void PrintTo(const CasoRechazo &c, std::ostream *os) { *os << c.nombre; }
+
+class Rechazo : public ArchivoDatos, public ::testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(Rechazo, NoCambiaNada)
+{
+    std::string bueno = EscribirFixture("curso.dat");
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    std::string antes = InstantaneaModelo();
+    std::string historia[NumHistoria];
+    std::copy(std::begin(Historia), std::end(Historia), historia);
+
+    // The refused file has a configuration file of its own, which must not be read.
+    RutaDatos = Ruta("mal.dat");
+    std::strcpy(TextoHorario, "OTRO");
+    EscribirConfig(2);
+    std::strcpy(TextoHorario, "HORARIO");
+    RutaDatos = Ruta("curso.dat");
+    Escribir(Ruta("mal.dat"), GetParam().danar(bueno));
+
+    EXPECT_EQ(LeerArchivoDatos(Ruta("mal.dat").c_str()), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);
+    EXPECT_EQ(InstantaneaModelo(), antes);
+    EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
+    EXPECT_STREQ(TextoHorario, "HORARIO");
+    EXPECT_TRUE(std::equal(std::begin(Historia), std::end(Historia), historia));
+    EXPECT_EQ(DatosCargados, 1);
+    EXPECT_EQ(HaySolucion, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, Rechazo, ::testing::ValuesIn(CasosRechazo),
+                         [](const auto &info) {
+                             std::string n = info.param.nombre;
+                             for (char &c : n)
+                                 if (c == ' ') c = '_';
+                             return n;
+                         });
+
+TEST_F(ArchivoDatos, ArchivoQueNoExisteNoCambiaNada)
+{
+    RutaDatos = Ruta("curso.dat");
+    EXPECT_EQ(LeerArchivoDatos(Ruta("nada.dat").c_str()), 0);
+    EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo."));
+    EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
+}
+
+TEST_F(ArchivoDatos, FirmaConOtrasMayusculasSeAcepta)
+{
+    std::string b = EscribirFixture("curso.dat");
+    Escribir(Ruta("min.dat"), ConItem(b, 0, "dovira-vL.00E"));
+    EXPECT_EQ(LeerArchivoDatos(Ruta("min.dat").c_str()), 1);
+    EXPECT_STREQ(FirmaArchivo, "dovira-vL.00E");
+}
+
+TEST_F(ArchivoDatos, ReferenciasDanadasSeLeenSinSalirDeLosArrays)
+{
+    std::string b = EscribirFixture("curso.dat");
+    std::size_t s3 = OffSesiones() + 3 * 100, s5 = OffSesiones() + 5 * 100;
+    PonerI32(b, s3 + 60, 59);         // 59 + 2 cells leaves the 60-cell week
+    PonerI32(b, s5 + 8, 5000);        // group beyond the capacity
+    PonerI32(b, s5 + 52, 77);         // next member beyond the last session
+    PonerI32(b, s5 + 60, 6);
+    Escribir(Ruta("d.dat"), b);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("d.dat").c_str()), 1);
+    EXPECT_EQ(Sesiones[3].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[5].Grupo, NINGUNO);
+    EXPECT_EQ(Sesiones[5].Siguiente, 5);
+    EXPECT_EQ(Sesiones[5].Inicio, 6);
+    EXPECT_EQ(Profes[2].Ocupacion[6], 5);
+    EXPECT_EQ(Profes[2].Ocupacion[59], -1);
+}
+
+TEST_F(ArchivoDatos, CadaRejillaSeGuardaConSuPropioAncho)
+{
+    LlenarConjuntoPrueba();
+    // A grid laid out for an 8-hour week while the week now has 6 hours.
+    TBloqueConex &b = BloquesConex[1];
+    delete[] b.Celdas;
+    const int viejo = 40;
+    b.NumColumnas = viejo;
+    b.Celdas = new TCeldaConex[3 * viejo + 1];
+    for (int i = 0; i < 3 * viejo + 1; ++i) b.Celdas[i] = TCeldaConex{NINGUNO, 255, -1, -1, 0, NINGUNO, NINGUNO, -1, -1};
+    b.Celdas[0 * viejo + 3].Linea = 0;
+    b.Celdas[1 * viejo + 3].Linea = 1;
+    b.Celdas[2 * viejo + 2].Bloque = 9;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("g.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
+    EXPECT_EQ(b.NumColumnas, 30);
+    EXPECT_EQ(CeldaConex(1, 0, 3)->Linea, 0);
+    EXPECT_EQ(CeldaConex(1, 1, 3)->Linea, 1);
+    EXPECT_EQ(CeldaConex(1, 2, 2)->Bloque, 9);
+    EXPECT_EQ(CeldaConex(1, 1, 4)->Linea, NINGUNO);
+
+    // A line beyond the current week is not stored, and the file still reads.
+    delete[] b.Celdas;
+    b.NumColumnas = viejo;
+    b.Celdas = new TCeldaConex[3 * viejo + 1];
+    for (int i = 0; i < 3 * viejo + 1; ++i) b.Celdas[i] = TCeldaConex{NINGUNO, 255, -1, -1, 0, NINGUNO, NINGUNO, -1, -1};
+    b.Celdas[35].Linea = 0;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("g.dat").c_str()), 1);
+    EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
+}
+
+TEST_F(ArchivoDatos, LaLecturaDeduceOpcionesYDepartamentos)
+{
+    LlenarConjuntoPrueba();
+    std::strcpy(Profes[1].DEPART, "  ");
+    std::strcpy(LineasAsig[3].NHORAS, "1\xBD");
+    UsarProfIndeterminado = UsarAulaIndeterminada = UsarMacrosPref = UsarMediasHoras = 0;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("o.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("o.dat").c_str()), 1);
+    EXPECT_STREQ(Profes[1].DEPART, "-");
+    EXPECT_STREQ(Profes[0].DEPART, "MATEM\xC1TICAS");
+    EXPECT_EQ(UsarMediasHoras, 1);
+    EXPECT_EQ(BloquesConex[1].NumColumnas, 60);   // the grids are laid out for half hours
+    EXPECT_EQ(UsarProfIndeterminado, 1);
+    EXPECT_EQ(UsarAulaIndeterminada, 1);
+    EXPECT_EQ(UsarMacrosPref, 1);
+    EXPECT_EQ(LineasAsig[2].IdAula, INDETERMINADO);
+}
+
+TEST_F(ArchivoDatos, SesionDeMediaHoraActivaLasMediasHoras)
+{
+    LlenarConjuntoPrueba();
+    Sesiones[3].Longitud = 1;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("m.dat").c_str()), 1);
+    UsarMediasHoras = 0;
+    ASSERT_EQ(LeerArchivoDatos(Ruta("m.dat").c_str()), 1);
+    EXPECT_EQ(UsarMediasHoras, 1);
+}
+
+TEST_F(ArchivoDatos, ComoEstadoConservaLaRutaDelConjunto)
+{
+    EscribirFixture("curso.K01");
+    RutaDatos = Ruta("curso.dat");
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.K01").c_str(), true), 1);
+    EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
+    EXPECT_EQ(Historia[4], Ruta("curso.dat"));
+}
+
+TEST(Tramos, SeRehacenDesdeLosCortes)
+{
+    struct Caso {
+        int cortes[6];
+        int horas;
+        int tramos;
+        int limites[10];
+    };
+    const Caso casos[] = {
+        {{0, 0, 0, 0, 0, 0}, 6, 1, {0, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {{2, 4, 0, 0, 0, 0}, 6, 3, {0, 4, 8, 12, -1, -1, -1, -1, -1, -1}},
+        {{1, 2, 3, 4, 5, 6}, 8, 7, {0, 2, 4, 6, 8, 10, 12, 16, -1, -1}},
+    };
+    for (const Caso &c : casos) {
+        std::copy(std::begin(c.cortes), std::end(c.cortes), Cortes);
+        NumHoras = c.horas;
+        RehacerTramos();
+        EXPECT_EQ(NumTramos, c.tramos);
+        EXPECT_TRUE(std::equal(std::begin(LimitesTramo), std::end(LimitesTramo), c.limites));
+    }
+    for (int &x : Cortes) x = 0;
+    NumHoras = 6;
+}
+
+TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
+{
+    std::string b = EscribirFixture("curso.dat");
+    Escribir(Ruta("corto.dat"), b.substr(0, b.size() / 2));
+    int avisos = 0;
+    std::vector<int> recuperadas;
+    AlLeerArchivoDatos = [&] { ++avisos; };
+    RecuperarIndeterminadoAlLeer = [&](int k) { recuperadas.push_back(k); };
+    ProgresoGrabado progreso;
+    EXPECT_EQ(LeerArchivoDatos(Ruta("corto.dat").c_str()), 0);
+    EXPECT_EQ(avisos, 0);
+    EXPECT_TRUE(recuperadas.empty());
+    EXPECT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    AlLeerArchivoDatos = nullptr;
+    RecuperarIndeterminadoAlLeer = nullptr;
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(recuperadas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    ASSERT_GE(progreso.textos.size(), 2u);
+    EXPECT_EQ(*(progreso.textos.end() - 2), " - Trabajando . . .: " + Ruta("curso.dat"));
+    EXPECT_EQ(progreso.textos.back(), "");
+    EXPECT_FALSE(progreso.cursor.back());
+}
+
+// --- The working tables rebuilt from the data ----------------------------------------------------
+
+namespace {
+
+void CrearTabla(const std::string &carpeta, const char *nombre, std::vector<dbf::DefCampo> campos)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName(nombre);
+    t.FieldDefs = std::move(campos);
+    t.CreateTable();
+}
+
+std::vector<std::string> Filas(const std::string &carpeta, const char *nombre, const char *campo)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName(nombre);
+    t.Open();
+    std::vector<std::string> filas;
+    for (t.First(); !t.Eof(); t.Next()) filas.push_back(t.FieldByName(campo)->AsString());
+    t.Close();
+    return filas;
+}
+
+} // namespace
+
+TEST_F(ArchivoDatos, DepartamentosYTextosDeCeldaSeAnadenAlLeer)
+{
+    LlenarConjuntoPrueba();
+    std::strcpy(Profes[1].DEPART, "");
+    std::strcpy(TextosLibres[3].Texto[0], "Reuni\xF3n");   // a line twice: one row
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    std::string b = Leer(Ruta("curso.dat"));
+    Escribir(Ruta("corto.dat"), b.substr(0, b.size() - 10));
+
+    CrearTabla(carpeta.Ruta(), "Depart.dbf",
+               {dbf::CampoTexto("DEP", 40), dbf::CampoEntero16("NPROFES"),
+                dbf::CampoReal("THORAS"), dbf::CampoTexto("CLAVE", 20)});
+    CrearTabla(carpeta.Ruta(), "textocel.dbf", {dbf::CampoTexto("TEXTO", 25)});
+    EXPECT_EQ(LeerArchivoDatos(Ruta("corto.dat").c_str()), 0);
+    EXPECT_TRUE(Filas(carpeta.Ruta(), "Depart.dbf", "DEP").empty());
+
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Filas(carpeta.Ruta(), "Depart.dbf", "DEP"), (V{"MATEM\xC1TICAS", "-", "LENGUA"}));
+    EXPECT_EQ(Filas(carpeta.Ruta(), "textocel.dbf", "TEXTO"), (V{"Reuni\xF3n", "fin"}));
+
+    // Read again without re-creating the tables: nothing is added twice.
+    ASSERT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
+    EXPECT_EQ(Filas(carpeta.Ruta(), "Depart.dbf", "DEP").size(), 3u);
+    EXPECT_EQ(Filas(carpeta.Ruta(), "textocel.dbf", "TEXTO").size(), 2u);
+}
+
+TEST_F(ArchivoDatos, SinProfesoresLaTablaDeDepartamentosTieneUnGuion)
+{
+    VaciarDatos();
+    VaciarSolucion(1);
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("vacio.dat").c_str()), 1);
+    CrearTabla(carpeta.Ruta(), "Depart.dbf", {dbf::CampoTexto("DEP", 40)});
+    ASSERT_EQ(LeerArchivoDatos(Ruta("vacio.dat").c_str()), 1);
+    EXPECT_EQ(Filas(carpeta.Ruta(), "Depart.dbf", "DEP"), std::vector<std::string>{"-"});
+}
+
+TEST_F(ArchivoDatos, UnArchivoDanadoNuncaSeLeeFueraDeLosArrays)
+{
+    const std::string b = EscribirFixture("curso.dat");
+    unsigned semilla = 12345;
+    auto azar = [&semilla] {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) & 0xFFFFFF;
+    };
+    int leidos = 0;
+    for (int vuelta = 0; vuelta < 300; ++vuelta) {
+        std::string c = b;
+        for (int k = 0; k < 8; ++k) c[azar() % c.size()] = static_cast<char>(azar());
+        Escribir(Ruta("d.dat"), c);
+        leidos += LeerArchivoDatos(Ruta("d.dat").c_str());
+        for (int s = 0; s <= UltimaSesion; ++s) {
+            const TSesion &x = Sesiones[s];
+            ASSERT_TRUE(x.Inicio == LIBRE || x.Inicio + (x.Longitud & 0xFF) <= NumDias * NumHoras * 2);
+            ASSERT_TRUE(x.Siguiente >= 0 && x.Siguiente <= UltimaSesion);
+        }
+    }
+    EXPECT_GT(leidos, 0);
+}

@@ -1,0 +1,295 @@
+#include "conjunto_prueba.h"
+
+#include "principal/archivodatos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+class Config : public PruebaArchivos {
+protected:
+    void SetUp() override
+    {
+        PruebaArchivos::SetUp();
+        RutaDatos = Ruta("curso.dat");
+    }
+
+    // Settings that differ from every default.
+    void CambiarAjustes()
+    {
+        TConfHorario &c = ConfHorarios[3];
+        c.NumLineas = 3;
+        std::strcpy(c.CodigoElemento[5], "Au");
+        c.RectElemento[5] = {1, 2, 3, 4};
+        c.HoraDesde = 2;
+        c.HoraHasta = 5;
+        c.Borrador = 1;
+        c.IndicePapel = 9;
+        c.Orientacion = 1;
+        c.AnchoPapel = 250.5f;
+        c.MargenDer = 7.25f;
+        c.SesionSel = 42;
+        c.FuenteElemento[9] = TFuenteCfg{0x00112233, "DejaVu Sans", 11};
+        c.FuenteTextos = TFuenteCfg{0x00445566, "Liberation Serif", 14};
+        FuenteRejilla = TFuenteCfg{0x00010203, "Liberation Sans", 9};
+        std::strcpy(NombreRespaldo, "copia");
+        MinutosRespaldo = 15.5;
+        NumDias = 6;
+        NumHoras = 8;
+        Cortes[1] = 4;
+        MaxHorasProfDia = 6;
+        MinHorasProfDia = 1;
+        UltimaCarpetaDatos = "/datos/curso";
+        std::strcpy(TextoAula, "SALA");
+        std::strcpy(NombreIdioma, "Catalan");
+        std::strcpy(PlantillaActual, "ESO");
+        std::strcpy(NombresDias[6], "DOM");
+        std::strcpy(FilasHoras[3].Inicio, "09:15");
+        std::strcpy(FilasHoras[3].Minutos, "45");
+        ReorganizarAutomat = 0;
+        AnchoPanelInfo = 250;
+        AltoPanelSol = 300;
+        SplitCursosPl = 600;
+        PesoAlter = 7;
+        Sincronizar = 0;
+    }
+
+    // Writes SELTAVIO.CFG, changes byte `off` onwards with `cambio`, and reads it again.
+    std::string ArchivoPrograma()
+    {
+        EscribirConfig(1);
+        return Leer(Ruta("SELTAVIO.CFG"));
+    }
+};
+
+void PonerI32(std::string &b, std::size_t off, int v)
+{
+    for (int i = 0; i < 4; ++i) b[off + i] = static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xFF);
+}
+
+void PonerF64(std::string &b, std::size_t off, double v)
+{
+    std::memcpy(&b[off], &v, 8);
+}
+
+} // namespace
+
+TEST_F(Config, LosDosArchivosTienenSuTamano)
+{
+    EscribirConfig(1);
+    EscribirConfig(2);
+    EXPECT_EQ(TamanoArchivo(Ruta("SELTAVIO.CFG")), 14258);
+    EXPECT_EQ(TamanoArchivo(Ruta("curso.CFG")), 12698);
+    std::string b = Leer(Ruta("curso.CFG"));
+    EXPECT_EQ(b.substr(0, 14), std::string("DOVIRA-VL.00E\0", 14));
+}
+
+TEST_F(Config, IdaYVueltaDejaCadaAjuste)
+{
+    CambiarAjustes();
+    std::string primero = ArchivoPrograma();
+    PonerConfigPorDefecto(1);
+    EXPECT_STREQ(TextoAula, "AULA");
+    LeerConfig(1);
+    const TConfHorario &c = ConfHorarios[3];
+    EXPECT_EQ(c.NumLineas, 3);
+    EXPECT_STREQ(c.CodigoElemento[5], "Au");
+    EXPECT_EQ(c.RectElemento[5].bottom, 4);
+    EXPECT_EQ(c.HoraHasta, 5);
+    EXPECT_FLOAT_EQ(c.AnchoPapel, 250.5f);
+    EXPECT_EQ(c.SesionSel, 42);
+    EXPECT_STREQ(c.FuenteElemento[9].Nombre, "DejaVu Sans");
+    EXPECT_EQ(c.FuenteElemento[9].Color, 0x00112233);
+    EXPECT_EQ(c.FuenteTextos.Tamano, 14);
+    EXPECT_EQ(c.Recursos, &Profes);
+    EXPECT_STREQ(FuenteRejilla.Nombre, "Liberation Sans");
+    EXPECT_STREQ(NombreRespaldo, "copia");
+    EXPECT_DOUBLE_EQ(MinutosRespaldo, 15.5);
+    EXPECT_EQ(NumHoras, 8);
+    EXPECT_EQ(Cortes[1], 4);
+    EXPECT_EQ(UltimaCarpetaDatos, "/datos/curso");
+    EXPECT_STREQ(NombreIdioma, "Catalan");
+    EXPECT_STREQ(NombresDias[6], "DOM");
+    EXPECT_STREQ(FilasHoras[3].Inicio, "09:15");
+    EXPECT_STREQ(FilasHoras[3].Minutos, "45");
+    EXPECT_STREQ(FilasHoras[3].Numero, "2\xBD");
+    EXPECT_EQ(ReorganizarAutomat, 0);
+    EXPECT_EQ(AltoPanelSol, 300);
+    EXPECT_EQ(AltoPanelSolSinErrores, 300);
+    EXPECT_EQ(PesoAlter, 7);
+    EXPECT_EQ(Sincronizar, 0);
+    EXPECT_EQ(ArchivoPrograma(), primero);
+}
+
+TEST_F(Config, ElDelConjuntoNoCambiaIdiomaCarpetaNiHistoria)
+{
+    CambiarAjustes();
+    EscribirConfig(2);
+    std::strcpy(NombreIdioma, "Castellano");
+    std::strcpy(TextoAula, "AULA");
+    UltimaCarpetaDatos = "/otra";
+    Historia[4] = "/otra/x.dat";
+    RutaDatos = Ruta("CURSO.dat");   // the file is found whatever the case of its name
+    LeerConfig(2);
+    EXPECT_STREQ(TextoAula, "SALA");
+    EXPECT_STREQ(NombreIdioma, "Castellano");
+    EXPECT_EQ(UltimaCarpetaDatos, "/otra");
+    EXPECT_EQ(Historia[4], "/otra/x.dat");
+}
+
+TEST_F(Config, SinArchivoDelConjuntoNadaCambia)
+{
+    std::strcpy(TextoAula, "SALA");
+    LeerConfig(2);
+    EXPECT_STREQ(TextoAula, "SALA");
+    LeerConfig(1);   // no SELTAVIO.CFG: the defaults
+    EXPECT_STREQ(TextoAula, "AULA");
+}
+
+TEST_F(Config, CortoOAntiguoSeBorraYQuedanLosAjustes)
+{
+    CambiarAjustes();
+    EscribirConfig(2);
+    std::string b = Leer(Ruta("curso.CFG"));
+    struct Caso {
+        std::string bytes;
+        bool borrado;
+    };
+    std::string antiguo = b;
+    antiguo[8] = 'K';
+    const Caso casos[] = {{b.substr(0, 11999), true}, {antiguo, true}, {b.substr(0, 12000), false}};
+    for (const Caso &c : casos) {
+        Escribir(Ruta("curso.CFG"), c.bytes);
+        std::strcpy(TextoGrupo, "CLASE");
+        FuenteRejilla = TFuenteCfg{1, "Otra", 20};
+        LeerConfig(2);
+        EXPECT_EQ(std::filesystem::exists(Ruta("curso.CFG")), !c.borrado);
+        if (c.borrado) {
+            EXPECT_STREQ(TextoGrupo, "CLASE");            // nothing changed
+            EXPECT_STREQ(FuenteRejilla.Nombre, "Otra");
+        } else {
+            EXPECT_STREQ(TextoGrupo, "GRUPO");            // read from the file
+            EXPECT_STREQ(NombresDias[6], "DOM");
+            EXPECT_STREQ(FuenteRejilla.Nombre, "Arial");  // beyond its end: the default
+            EXPECT_EQ(PesoAlter, 50);
+        }
+    }
+}
+
+TEST_F(Config, ValoresFueraDeRangoSeAcotan)
+{
+    std::string b = ArchivoPrograma();
+    const std::size_t vista1 = 20 + 1664;
+    PonerI32(b, vista1 + 0, 0);          // NumLineas
+    PonerI32(b, vista1 + 224, -3);       // HoraDesde
+    PonerI32(b, vista1 + 228, 50);       // HoraHasta
+    PonerI32(b, vista1 + 248, 99);       // IndicePapel
+    std::memset(&b[10369], 'H', 21);     // TextoHorario without its NUL
+    std::memset(&b[10004], 0, 256);      // empty NombreRespaldo
+    b[12676] = 0;                        // AnchoPanelInfo 0
+    b[12677] = 0;
+    b[10268 + 2] = 30;                   // NumHoras 30
+    struct Caso {
+        double minutos, esperado;
+    };
+    const Caso casos[] = {{0.5, 1.0}, {250000.0, 100000.0},
+                          {std::numeric_limits<double>::quiet_NaN(), 1.0}, {37.0, 37.0}};
+    for (const Caso &c : casos) {
+        PonerF64(b, 10260, c.minutos);
+        Escribir(Ruta("SELTAVIO.CFG"), b);
+        LeerConfig(1);
+        EXPECT_DOUBLE_EQ(MinutosRespaldo, c.esperado);
+    }
+    const TConfHorario &v = ConfHorarios[1];
+    EXPECT_EQ(v.NumLineas, 2);
+    EXPECT_EQ(v.HoraDesde, 1);
+    EXPECT_EQ(v.HoraHasta, 20);
+    EXPECT_EQ(v.IndicePapel, 7);
+    EXPECT_EQ(std::strlen(TextoHorario), 20u);
+    EXPECT_STREQ(NombreRespaldo, "RESPALDO");
+    EXPECT_EQ(AnchoPanelInfo, AnchoVentanaPrincipal - 700);
+    EXPECT_EQ(NumHoras, 6);
+}
+
+TEST_F(Config, LaHistoriaLeidaSeDesplazaUnPuesto)
+{
+    const char *rutas[5] = {"/a.dat", "/b.dat", "/c.dat", "/d.dat", "/e.dat"};
+    for (int k = 0; k < 5; ++k) Historia[k] = rutas[k];
+    EscribirConfig(1);
+    LeerConfig(1);
+    EXPECT_EQ(Historia[0], "/b.dat");
+    EXPECT_EQ(Historia[3], "/e.dat");
+    EXPECT_EQ(Historia[4], "");
+    EXPECT_EQ(EntradasHistoria(), (std::vector<std::string>{"/e.dat", "/d.dat", "/c.dat", "/b.dat"}));
+}
+
+TEST_F(Config, LaHistoriaGuardaCadaRutaUnaVezYLaMasRecientePrimero)
+{
+    auto abrir = [](const std::string &ruta) {
+        RutaDatos = ruta;
+        ActualizarHistoria();
+    };
+    for (const char *r : {"/d/A.dat", "/d/B.dat", "/d/C.dat", "/d/D.dat", "/d/E.dat", "/d/F.dat"})
+        abrir(r);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(EntradasHistoria(), (V{"/d/F.dat", "/d/E.dat", "/d/D.dat", "/d/C.dat", "/d/B.dat"}));
+    abrir("/d/c.DAT");   // the same data set, spelt otherwise: kept as given
+    EXPECT_EQ(EntradasHistoria(), (V{"/d/c.DAT", "/d/F.dat", "/d/E.dat", "/d/D.dat", "/d/B.dat"}));
+    EXPECT_EQ(UltimaCarpetaDatos, "/d");
+
+    PonerConfigPorDefecto(1);   // a restart
+    LeerConfig(1);
+    EXPECT_EQ(EntradasHistoria(), (V{"/d/c.DAT", "/d/F.dat", "/d/E.dat", "/d/D.dat"}));
+    abrir("/d/X.dat");
+    EXPECT_EQ(EntradasHistoria(), (V{"/d/X.dat", "/d/c.DAT", "/d/F.dat", "/d/E.dat", "/d/D.dat"}));
+
+    RutaDatos.clear();
+    ActualizarHistoria();
+    EXPECT_EQ(UltimaCarpetaDatos, "");
+    EXPECT_EQ(EntradasHistoria().size(), 5u);
+}
+
+TEST_F(Config, CarpetaDeDatosEnElIni)
+{
+    EXPECT_EQ(LeerCarpetaDatosIni(), CarpetaTrabajo);
+    GuardarCarpetaDatosIni("/datos/2026");
+    EXPECT_EQ(LeerCarpetaDatosIni(), "/datos/2026");
+    EXPECT_TRUE(std::filesystem::exists(Ruta("Seltavio.ini")));
+}
+
+TEST_F(Config, VistasPorDefecto)
+{
+    PonerConfigPorDefecto(1);
+    EXPECT_STREQ(ConfHorarios[0].CodigoElemento[2], ".");
+    EXPECT_EQ(ConfHorarios[1].RectElemento[0].right, 42);
+    EXPECT_STREQ(ConfHorarios[2].CodigoElemento[1], ".");
+    EXPECT_EQ(ConfHorarios[3].RectElemento[2].left, 48);
+    EXPECT_EQ(ConfHorarios[4].AnchoCelda, 136);
+    EXPECT_EQ(ConfHorarios[5].RectElemento[2].right, 132);
+    EXPECT_EQ(ConfHorarios[0].SesionSel, -11);
+    EXPECT_EQ(ConfHorarios[0].HoraHasta, 6);
+    EXPECT_STREQ(FilasHoras[0].Inicio, "01:00");
+    EXPECT_STREQ(FilasHoras[1].Texto, "1\xBD");
+    EXPECT_STREQ(FilasHoras[39].Minutos, "30");
+}
+
+TEST_F(Config, ElDelProgramaMaloSeBorraTrasPonerLosValoresPorDefecto)
+{
+    CambiarAjustes();
+    std::string b = ArchivoPrograma();
+    b[0] = 'X';
+    Escribir(Ruta("SELTAVIO.CFG"), b);
+    LeerConfig(1);
+    EXPECT_FALSE(std::filesystem::exists(Ruta("SELTAVIO.CFG")));
+    EXPECT_STREQ(TextoAula, "AULA");
+    EXPECT_STREQ(NombreIdioma, "Castellano");
+
+    CarpetaTrabajo = Ruta("no_existe");
+    EscribirConfig(1);   // silently not written
+    EXPECT_FALSE(std::filesystem::exists(Ruta("no_existe")));
+}

@@ -1,0 +1,263 @@
+#include "ventana_fixture.h"
+
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/progreso.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <fstream>
+
+TEST_F(VentanaPrueba, ArrancaEnCarpetaVacia_ConMenuInicioYSoloPanelAbrir)
+{
+    TMainForm &v = Abrir();
+    ASSERT_TRUE(v.Iniciado());
+    EXPECT_EQ(MainForm, &v);
+    EXPECT_EQ(std::filesystem::path(CarpetaTrabajo), std::filesystem::path(carpeta.Ruta()));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Seltavio  "));
+    EXPECT_EQ(v.MenuActual(), v.MenuInicio);
+    EXPECT_TRUE(v.PanelSBAbrir->isVisibleTo(&v));
+    EXPECT_FALSE(v.PanelSBGuardar->isVisibleTo(&v));
+    EXPECT_FALSE(v.PanelSBDatos->isVisibleTo(&v));
+    EXPECT_FALSE(v.PanelSBSoluc->isVisibleTo(&v));
+    EXPECT_EQ(MarcoDatos, nullptr);
+    EXPECT_EQ(MarcoSoluc, nullptr);
+    for (int i = 0; i < NumMarcosSoluc; ++i) {
+        EXPECT_EQ(ListaMarcoSoluc[i], nullptr);
+        EXPECT_EQ(v.MarcoSolucUsado[i], 0);
+    }
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_EQ(ComprobacionesActivas, 1);
+    EXPECT_EQ(RehacerClaves, 1);
+    EXPECT_EQ(SesionActual, -1);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+}
+
+TEST_F(VentanaPrueba, TitulosYDiasPorDefecto_SinArchivoDeIdioma)
+{
+    std::strcpy(NombresDias[0], "LUNES");
+    std::strcpy(TituloAtencion, "x");
+    Abrir();
+    EXPECT_STREQ(TituloAtencion, "Atenci\xF3n");
+    EXPECT_STREQ(TituloAdvertencia, "Advertencia");
+    EXPECT_STREQ(TituloInformacion, "Informaci\xF3n");
+    const char *dias[] = {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado", "Domingo"};
+    for (int i = 0; i < 7; ++i) EXPECT_STREQ(NombresDias[i], dias[i]);
+}
+
+TEST_F(VentanaPrueba, TitulosYDiasDelArchivoDeIdioma_CortadosASusBufferes)
+{
+    std::ofstream(carpeta / "Castellano.IDI")
+        << "[Otros]\r\nSAtencion=" << std::string(60, 'A') << "\r\nSAdvertencia=Warning\r\n"
+        << "SLunes=Monday\r\nSDomingo=" << std::string(30, 'D') << "\r\nSMartes=\r\n";
+    Abrir();
+    EXPECT_EQ(std::string(TituloAtencion), std::string(49, 'A'));
+    EXPECT_STREQ(TituloAdvertencia, "Warning");
+    EXPECT_STREQ(TituloInformacion, "Informaci\xF3n");
+    EXPECT_STREQ(NombresDias[0], "Monday");
+    EXPECT_STREQ(NombresDias[1], "Martes");   // empty value: the default
+    EXPECT_EQ(std::string(NombresDias[6]), std::string(20, 'D'));
+}
+
+TEST_F(VentanaPrueba, SincronizacionSiempreActivaAlArrancar)
+{
+    Sincronizar = 0;   // as a configuration saved with synchronisation off leaves it
+    TMainForm &v = Abrir();
+    EXPECT_EQ(Sincronizar, 1);
+    EXPECT_TRUE(v.MSincro->isChecked());
+    EXPECT_TRUE(v.CBSincro->isChecked());
+}
+
+TEST_F(VentanaPrueba, CasillaYMenuDeSincroVanALaPar)
+{
+    TMainForm &v = Abrir();
+    v.PanelSBDatos->show();
+    v.show();
+    QTest::mouseClick(v.CBSincro, Qt::LeftButton);
+    EXPECT_EQ(Sincronizar, 0);
+    EXPECT_FALSE(v.CBSincro->isChecked());
+    EXPECT_FALSE(v.MSincro->isChecked());
+    v.MSincro->trigger();
+    EXPECT_EQ(Sincronizar, 1);
+    EXPECT_TRUE(v.CBSincro->isChecked());
+    EXPECT_TRUE(v.MSincro->isChecked());
+}
+
+TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
+{
+    auto reservar = TMainForm::Reservar;
+    TMainForm::Reservar = [] { return 0; };
+    auto v = std::make_unique<TMainForm>();
+    TMainForm::Reservar = reservar;
+    EXPECT_FALSE(v->Iniciado());
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "MEMORIA INSUFICIENTE ");
+    EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_OK | MB_ICONEXCLAMATION));
+}
+
+TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
+{
+    TMainForm &v = Abrir();
+    RutaDatos = "/home/Ana/Horarios/CURSO\xD1.DAT";
+    v.ActualizarTitulo();
+    EXPECT_EQ(v.windowTitle(), DeCp1252("Seltavio  /home/ana/horarios/curso\xF1"));
+    EXPECT_EQ(NombreDatos, "CURSO\xD1");
+}
+
+TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormato)
+{
+    std::ofstream(carpeta / "Castellano.IDI")
+        << "[Otros]\r\nSArchivActModif=%d %s changed (%s). Save?\r\nSAdvertencia=Warning\r\n";
+    TMainForm &v = Abrir();
+    RutaDatos = "/x/C%s.dat";
+    mensajes.Responder(IDCANCEL);
+    v.close();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "%d C%s changed (%s). Save?");
+    EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
+}
+
+TEST_F(VentanaPrueba, CerrarSinDatosNoPregunta)
+{
+    TMainForm &v = Abrir();
+    EXPECT_TRUE(v.close());
+    EXPECT_TRUE(mensajes.preguntas.empty());
+}
+
+TEST_F(VentanaPrueba, PreguntaAlCerrar_NoCierraYCancelarSeQueda)
+{
+    TMainForm &v = Abrir();
+    RutaDatos = carpeta / "anonimo.dat";
+    DatosModificados = 0;   // asked whether or not the data changed
+
+    mensajes.Responder(IDCANCEL);
+    v.show();
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto,
+              "Archivo actual (anonimo) ha sido modificado. \xBFSalvar?");
+    EXPECT_EQ(mensajes.preguntas[0].titulo, "Advertencia");
+    EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
+
+    mensajes.Responder(IDNO);
+    EXPECT_TRUE(v.close());
+    EXPECT_EQ(mensajes.preguntas.size(), 2u);
+}
+
+TEST_F(VentanaPrueba, PistaCortaEnElGloboYLargaEnElPanel0)
+{
+    TMainForm &v = Abrir();
+    EXPECT_EQ(v.SpeedButtonBusca->toolTip(), QStringLiteral("Buscar"));
+    EXPECT_EQ(v.SpeedButtonBusca->statusTip(), QStringLiteral("Buscar y/o reemplazar"));
+    EXPECT_EQ(v.MSalir->statusTip(), QStringLiteral("Salir del programa"));
+    QStatusTipEvent e(v.MSalir->statusTip());
+    QCoreApplication::sendEvent(&v, &e);
+    EXPECT_EQ(v.PanelEstado0->text(), QStringLiteral("Salir del programa"));
+}
+
+TEST_F(VentanaPrueba, ElProgresoVaAlPanel0YAlMedidor)
+{
+    TMainForm &v = Abrir();
+    TextoEstado(" - Trabajando . . .");
+    MedidorProgreso(40);
+    EXPECT_EQ(v.PanelEstado0->text(), QStringLiteral(" - Trabajando . . ."));
+    EXPECT_EQ(v.OvcMeter1->value(), 40);
+    MedidorProgreso(250);
+    EXPECT_EQ(v.OvcMeter1->value(), 100);
+}
+
+TEST_F(VentanaPrueba, NadaOcioso_DuranteUnaOperacionLarga)
+{
+    TMainForm &v = Abrir();
+    EXPECT_FALSE(v.OperacionEnCurso());
+    {
+        CursorOcupadoMientras cursor;
+        EXPECT_TRUE(v.OperacionEnCurso());
+    }
+    EXPECT_FALSE(v.OperacionEnCurso());
+    // A timer that fires inside the engine's own pumping sees the operation under way.
+    bool visto = false, enCurso = false;
+    QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.OperacionEnCurso(); });
+    QTest::qWait(5);   // lets the timer come due
+    visto = false;
+    QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.OperacionEnCurso(); });
+    AtenderEventos();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(enCurso);
+}
+
+TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
+{
+    TMainForm &v = Abrir();
+    v.resize(1220, 576);
+    v.show();
+    QCoreApplication::processEvents();
+    v.PanelSBGuardar->show();
+
+    v.SBLayout2->click();
+    EXPECT_EQ(AnchoPanelInfo, v.width() - 700);
+    EXPECT_EQ(AltoPanelSol, 0);
+    EXPECT_EQ(AltoPanelSolSinErrores, 0);
+
+    v.SBLayout1->click();
+    const int mitad = static_cast<int>((v.height() - v.PanelSBAbrir->height()) * 0.5);
+    EXPECT_EQ(AltoPanelSol, mitad);
+    EXPECT_EQ(v.SplitHor->sizes().value(1), mitad);
+    EXPECT_EQ(v.SplitVert->sizes().value(1), v.width() - 700);
+
+    HayErrores = 1;
+    v.SBLayout3->click();
+    EXPECT_EQ(AltoPanelSol, mitad);
+    EXPECT_EQ(AltoPanelSolSinErrores, mitad);
+
+    // Moving the splitter while errors show keeps the height to restore afterwards.
+    v.SplitHor->setSizes({300, 120});
+    v.SplitHorMoved();
+    EXPECT_EQ(AltoPanelSol, 120);
+    EXPECT_EQ(AltoPanelSolSinErrores, mitad);
+    HayErrores = 0;
+    v.SBLayout3->click();
+    EXPECT_EQ(AltoPanelSol, v.height() - v.PanelSBAbrir->height() - 80);
+}
+
+TEST_F(VentanaPrueba, ReorganizarAutomaticamenteSigueSuMarca)
+{
+    ReorganizarAutomat = 1;
+    TMainForm &v = Abrir();
+    EXPECT_TRUE(v.MReorganizarAutomat->isChecked());
+    v.MReorganizarAutomat->trigger();
+    EXPECT_EQ(ReorganizarAutomat, 0);
+    v.MReorganizarAutomat->trigger();
+    EXPECT_EQ(ReorganizarAutomat, 1);
+}
+
+TEST_F(VentanaPrueba, CapturaDeLaVentanaPrincipal)
+{
+    const QString destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
+    TMainForm &v = Abrir();
+    v.resize(1220, 576);
+    v.PanelSBGuardar->show();
+    v.PanelSBDatos->show();
+    v.PanelSBSoluc->show();
+    v.PonerMenu(v.MenuDatos);
+    v.show();
+    v.SBLayout1->click();
+    v.ShowHint(QStringLiteral("Salir del programa"));
+    MedidorProgreso(60);
+    QCoreApplication::processEvents();
+    QDir().mkpath(destino);
+    EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/ventana_principal.png")));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A main window started in an empty temporary folder, with scripted message boxes. The folder
+// is the current directory while the window lives, as at a real start.
+
+#include "comun/carpeta_temporal.h"
+#include "comun/falsos.h"
+#include "principal/gui/Main.h"
+
+#include "motor/modelo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+class VentanaPrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        anterior_ = std::filesystem::current_path();
+        std::filesystem::current_path(carpeta.Ruta());
+        RutaDatos.clear();
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        RutaDatos.clear();
+        std::filesystem::current_path(anterior_);
+    }
+    TMainForm &Abrir()
+    {
+        ventana = std::make_unique<TMainForm>();
+        ventana->FormActivate();
+        return *ventana;
+    }
+
+    CarpetaTemporal carpeta;
+    MensajesGuionados mensajes;
+    std::unique_ptr<TMainForm> ventana;
+
+private:
+    std::filesystem::path anterior_;
+};
