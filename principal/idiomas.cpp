@@ -1,7 +1,10 @@
 #include "principal/idiomas.h"
 
+#include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/texto.h"
+#include "principal/config.h"
+#include "principal/ventana.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,4 +35,21 @@ std::string RutaArchivoIdioma(const std::string &carpeta, const std::string &idi
 std::string RutaIdiomaOriginal(const std::string &carpeta, const std::string &idioma)
 {
     return archivos::BuscarSinMayusculas(archivos::Unir(carpeta, idioma + ".INI"));
+}
+
+void LeerTerminosImpresos()
+{
+    Traducir("SHorario", "Horario", TextoHorario);
+    Traducir("SProfe", "Profesor", TextoProfesor);
+    Traducir("SGrupo", "Grupo", TextoGrupo);
+    Traducir("SAula", "Aula", TextoAula);
+}
+
+void LeerNombresDias()
+{
+    static const char *const claves[7] = {"SLunes",   "SMartes", "SMiercoles", "SJueves",
+                                          "SViernes", "SSabado", "SDomingo"};
+    static const char *const dias[7] = {"Lunes",   "Martes", "Miercoles", "Jueves",
+                                        "Viernes", "Sabado", "Domingo"};
+    for (int i = 0; i < 7; ++i) Traducir(claves[i], dias[i], NombresDias[i]);
 }

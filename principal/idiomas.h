@@ -13,3 +13,8 @@ std::vector<std::string> ListaIdiomas(const std::string &carpeta);
 // The language file and its reference copy for a language's name, found without regard to case.
 std::string RutaArchivoIdioma(const std::string &carpeta, const std::string &idioma);
 std::string RutaIdiomaOriginal(const std::string &carpeta, const std::string &idioma);
+
+// Read again from the language file ("Otros"): the terms printed on timetables (TextoHorario,
+// TextoProfesor, TextoGrupo, TextoAula) and the seven day names (NombresDias).
+void LeerTerminosImpresos();
+void LeerNombresDias();

@@ -1,7 +1,13 @@
 #include "principal/parametros.h"
 
+#include "motor/condiciones.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/mensajes.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
 
+#include <algorithm>
 #include <cstring>
 
 TParametrosGenerales ParametrosActuales()
@@ -88,4 +94,90 @@ void RedimensionarSemana(int dias, int horas)
     }
     for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
         if (Sesiones[s].Inicio >= 0) Sesiones[s].Inicio = CeldaNueva(Sesiones[s].Inicio, dias, horas);
+}
+
+namespace {
+
+// Shows a message of the dialog in an exclamation box titled "Atención".
+void Avisar(const char *clave, const char *defecto)
+{
+    Traducir(clave, defecto, BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// True (after its message) when the data use half hours, so the option cannot be turned off.
+bool MediasHorasEnUso()
+{
+    switch (DetectarMediasHoras()) {
+    case 1:
+        Avisar("SAsigMediasHoras", "Se ha encontrado alguna asignatura que utiliza medias horas.\\n"
+                                   " No se puede cambiar esta opci\xF3n.");
+        return true;
+    case 2:
+        Avisar("SSesEnMedio", "Se han encontrado sesiones puestas en medias horas.\\n"
+                              " No se puede cambiar esta opci\xF3n.");
+        return true;
+    case 3:
+        Avisar("STextEnMedio", "Se ha encontrado textos libres puestos en medias horas.\\n"
+                               " No se puede cambiar esta opci\xF3n.");
+        return true;
+    default: return false;
+    }
+}
+
+void Aplicar(const TParametrosGenerales &p)
+{
+    const TParametrosGenerales antes = ParametrosActuales();
+    std::memcpy(Cortes, p.Cortes, sizeof Cortes);
+    MaxHorasProfDia = p.MaxHorasProfDia;
+    MinHorasProfDia = p.MinHorasProfDia;
+    UsarMediasHoras = p.UsarMediasHoras;
+    UsarVistaPrGrAs = p.UsarVistaPrGrAs;
+    UsarProfIndeterminado = p.UsarProfIndeterminado;
+    UsarAulaIndeterminada = p.UsarAulaIndeterminada;
+    UsarConexFlexibles = p.UsarConexFlexibles;
+    UsarMacrosPref = p.UsarMacrosPref;
+    ImpedirCambiarNombres = p.ImpedirCambiarNombres;
+    if (p.NumDias != NumDias || p.NumHoras != NumHoras) {
+        RedimensionarSemana(p.NumDias, p.NumHoras);
+        NumDias = p.NumDias;
+        NumHoras = p.NumHoras;
+        for (TConfHorario &c : ConfHorarios) {
+            c.HoraDesde = 1;
+            c.HoraHasta = NumHoras;
+        }
+    }
+    RehacerTramos();
+    if (!(ParametrosActuales() == antes)) DatosModificados = 1;
+    // The connection grids are as wide as the week: a new width needs new grids.
+    if (NumDias != antes.NumDias || NumHoras != antes.NumHoras ||
+        UsarMediasHoras != antes.UsarMediasHoras)
+        RehacerClaves = 1;
+}
+
+} // namespace
+
+int AceptarParametrosGenerales(const TParametrosGenerales &dado)
+{
+    // The engine's arrays are sized for 1..7 days of 1..20 hours.
+    TParametrosGenerales p = dado;
+    p.NumDias = std::clamp(p.NumDias, 1, 7);
+    p.NumHoras = std::clamp(p.NumHoras, 1, 20);
+
+    if (!CortesAcumulados(p.Cortes)) {
+        Avisar("SCortesAcumulados", "Los cortes deben estar acumulados a la izquierda");
+        return ParaGenRepetir;
+    }
+    if (!p.UsarMediasHoras && MediasHorasEnUso()) {
+        UsarMediasHoras = 1;
+        return ParaGenCancelado;
+    }
+    if ((p.NumHoras < NumHoras || p.NumDias < NumDias) &&
+        ContarSesionesFueraDeSemana(p.NumDias, p.NumHoras) > 0) {
+        Traducir("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones.", BufferMensaje);
+        if (CajaMensaje(BufferMensaje, TituloAtencion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            return ParaGenCancelado;
+    }
+    Aplicar(p);
+    return ParaGenAceptado;
 }

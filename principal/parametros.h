@@ -39,3 +39,15 @@ int ContarSesionesFueraDeSemana(int dias, int horas);
 // cells lost). Leaves NumDias and NumHoras as they are; a week outside 1..7 x 1..20 changes
 // nothing.
 void RedimensionarSemana(int dias, int horas);
+
+// How the parameters dialog ends: accepted, cancelled, or shown again (the platform's values).
+enum : int { ParaGenAceptado = 1, ParaGenCancelado = 2, ParaGenRepetir = 3 };
+
+// Validates and applies what the dialog holds, asking through the message-box seam: cuts not
+// accumulated to the left -> shown again, nothing changed; half hours turned off while the data
+// use them -> UsarMediasHoras stays 1, cancelled; sessions left outside a smaller week and the
+// user does not confirm -> cancelled, nothing changed. Otherwise stores every parameter, re-lays
+// the week when its shape changes (the six views then show hours 1..NumHoras), rebuilds the day
+// parts, sets DatosModificados when anything changed and RehacerClaves when the width of the
+// week did, and returns ParaGenAceptado.
+int AceptarParametrosGenerales(const TParametrosGenerales &p);

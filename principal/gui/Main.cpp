@@ -12,6 +12,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/gui/TraducirForm.h"
+#include "principal/idiomas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -714,14 +715,10 @@ void TMainForm::FormActivate()
 
 void TMainForm::LeerTitulosYDias()
 {
-    static const char *const claves[7] = {"SLunes", "SMartes", "SMiercoles", "SJueves",
-                                          "SViernes", "SSabado", "SDomingo"};
-    static const char *const dias[7] = {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes",
-                                        "Sabado", "Domingo"};
     Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
     Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
     Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
-    for (int i = 0; i < 7; ++i) Traducir(claves[i], dias[i], NombresDias[i]);
+    LeerNombresDias();
 }
 
 void TMainForm::FormClose(bool &cerrar)
