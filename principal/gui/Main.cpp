@@ -12,7 +12,9 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/gui/TraducirForm.h"
+#include "principal/historia.h"
 #include "principal/idiomas.h"
+#include "principal/respaldo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -668,6 +670,8 @@ void TMainForm::FormCreate()
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
     // The font combos show FuenteRejilla once the configuration files provide it.
     // CrearTablasTrabajo waits for the working tables.
+    AlActualizarHistoria = [this] { RehacerMenusHistoria(); };
+    RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
     connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);
@@ -744,7 +748,9 @@ void TMainForm::FormDestroy()
 {
     if (destruido_) return;
     destruido_ = true;
+    RelojRespaldo.reset();
     if (relojOcioso_) relojOcioso_->stop();
+    AlActualizarHistoria = nullptr;
     // EscribirConfig(1) and freeing the fonts wait for the configuration files.
     if (iniciado_) LiberarMemoria();
     if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
@@ -760,7 +766,7 @@ void TMainForm::AplicacionOciosa()
 {
     // Never from inside a long operation that pumps events: the data are half changed there.
     if (OperacionEnCurso()) return;
-    // RespaldoAutomatico(RelojRespaldo) waits for the automatic backup.
+    if (RelojRespaldo) RespaldoAutomatico(*RelojRespaldo);
 }
 
 bool TMainForm::OperacionEnCurso() const
@@ -1017,25 +1023,10 @@ void TMainForm::MReorganizarAutomatClick()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::FileNew() {}                       // waits for the data-set commands
-void TMainForm::FileOpen() {}                      // waits for the data-set commands
-void TMainForm::MHistClick() {}                    // waits for the history menus
-void TMainForm::MSalvarDatosClick() {}             // waits for the data-set commands
-void TMainForm::MSalvarDatosComoClick() {}         // waits for the data-set commands
 void TMainForm::NuevaSolucClick() {}               // waits for the legacy solution files
-void TMainForm::MSalvarestadoactualClick() {}      // waits for the saved states
-void TMainForm::MRecuperarEstadosAnterioresClick() {}  // waits for the saved states
 void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
-void TMainForm::MParametrosGeneralesClick() {}     // waits for the general parameters dialog
-void TMainForm::MFuenteClick() {}                  // waits for the grid font (configuration)
-void TMainForm::OvcFontComboBoxChange() {}         // waits for the grid font (configuration)
-void TMainForm::OvcComboSizeFontBoxChange() {}     // waits for the grid font (configuration)
-void TMainForm::MCopiaSeguridadClick() {}          // waits for the backup settings dialog
-void TMainForm::MCambioIdiomaClick() {}            // waits for the language-file editor
-void TMainForm::MCambioTextosImpHorariosClick() {} // waits for the printed-texts dialog
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
-void TMainForm::HelpAbout() {}                     // waits for the About box
 void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
 void TMainForm::EjecutarCombinarHorarios() {}      // waits for the merge wizard
 void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
