@@ -1,5 +1,6 @@
 #include "principal/gui/Main.h"
 
+#include "datos/Error.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -663,14 +666,17 @@ void TMainForm::FormCreate()
     // Hints reach ShowHint through the status-tip events handled in event().
     std::error_code ec;
     CarpetaTrabajo = std::filesystem::current_path(ec).string();
-    // The grid font and the fonts of the six timetable views, LeerConfig(1) and
-    // ActualizarHistoria wait for the configuration files.
+    // The fonts are kept in their stored form; each window builds its own font objects from them.
+    AnotarTamanos();
+    AlLeerConfig = [this](int) { AplicarConfig(); };
+    AlActualizarHistoria = [this] { ReconstruirMenusHistoria(); };
+    LeerConfig(1);
+    ActualizarHistoria();
     PonerAltoSol(5);
     PonerAnchoInfo(5);
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
-    // The font combos show FuenteRejilla once the configuration files provide it.
+    MostrarFuenteRejilla();
     // CrearTablasTrabajo waits for the working tables.
-    AlActualizarHistoria = [this] { RehacerMenusHistoria(); };
     RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
@@ -692,8 +698,7 @@ void TMainForm::ValoresIniciales()
 
     if (!Reservar()) {
         // Without the engine arrays the program can do nothing: say so and end in order.
-        Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje);
-        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        AvisarMemoriaInsuf("");
         iniciado_ = false;
         return;
     }
@@ -728,19 +733,21 @@ void TMainForm::LeerTitulosYDias()
 void TMainForm::FormClose(bool &cerrar)
 {
     RutaSinExtension(RutaDatos, NombreDatos);
-    cerrar = true;
-    if (NombreDatos.empty()) return;
+    cerrar = NombreDatos.empty() || PreguntarSalvar();
+}
 
+bool TMainForm::PreguntarSalvar()
+{
+    RutaSinExtension(RutaDatos, NombreDatos);
     Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
              BufferMensaje);
     const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos.c_str());
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        // Saving waits for the data-set file writer; until then nothing is lost by staying open.
-        cerrar = false;
-        break;
-    case IDNO: break;
-    default: cerrar = false;
+        // A save that failed or was declined counts as Cancel: nothing unsaved is lost.
+        return EscribirArchivoDatos(RutaDatos.c_str()) == 1;
+    case IDNO: return true;
+    default: return false;
     }
 }
 
@@ -750,9 +757,12 @@ void TMainForm::FormDestroy()
     destruido_ = true;
     RelojRespaldo.reset();
     if (relojOcioso_) relojOcioso_->stop();
+    AlLeerConfig = nullptr;
     AlActualizarHistoria = nullptr;
-    // EscribirConfig(1) and freeing the fonts wait for the configuration files.
-    if (iniciado_) LiberarMemoria();
+    if (iniciado_) {
+        EscribirConfig(1);
+        LiberarMemoria();
+    }
     if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
     IniIdioma.reset();
 }
@@ -788,6 +798,50 @@ void TMainForm::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    AnotarTamanos();
+}
+
+// The configuration's panel defaults are worked out from the window's and the screen's size.
+void TMainForm::AnotarTamanos()
+{
+    AnchoVentanaPrincipal = width();
+    AltoVentanaPrincipal = height();
+    if (QScreen *p = screen()) AltoPantalla = p->geometry().height();
+}
+
+// After a configuration file was read: the synchronisation marks and the two panels follow it.
+void TMainForm::AplicarConfig()
+{
+    MSincro->setChecked(Sincronizar != 0);
+    CBSincro->setChecked(Sincronizar != 0);
+    PonerAnchoInfo(AnchoPanelInfo);
+    PonerAltoSol(AltoPanelSol);
+}
+
+// Hides the ten history items, then shows one per path, newest first, in both menus.
+void TMainForm::ReconstruirMenusHistoria()
+{
+    for (int i = 0; i < 5; ++i) {
+        MHist0[i]->setVisible(false);
+        MHist[i]->setVisible(false);
+    }
+    const std::vector<std::string> entradas = EntradasHistoria();
+    for (size_t i = 0; i < entradas.size() && i < 5; ++i) {
+        // The path itself rides in the item's data: '&' in a caption is a mnemonic marker.
+        const QString ruta = DeCp1252(entradas[i]);
+        QString titulo = ruta;
+        titulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        for (QAction *a : {MHist0[i], MHist[i]}) {
+            a->setText(titulo);
+            a->setData(ruta);
+            a->setVisible(true);
+        }
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)
@@ -986,7 +1040,7 @@ void TMainForm::ActualizarTitulo()
 
 void TMainForm::VaciarErrores()
 {
-    // Emptying the error table (errores.dbf) and clearing HayErrores waits for the data module.
+    ::VaciarErrores();
 }
 
 void TMainForm::OcultarBuscarDatos()
@@ -1039,7 +1093,11 @@ void TMainForm::MAsistenteEntrarDatosClick()
 
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
-    // The save question, CerrarVistas and the merge wait for the data-set commands and the wizard.
+    if (DatosModificados && !PreguntarSalvar()) return;
+    ComprobacionesActivas = 0;
+    // Closing every frame (CerrarVistas) waits for the data-set commands.
+    ComprobacionesActivas = 1;
+    EjecutarCombinarHorarios();
 }
 
 void TMainForm::FilePrint()

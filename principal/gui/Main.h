@@ -8,7 +8,7 @@
 // are owned by the window too and are held here and in the globals by QPointer, so a frame that
 // is closed and deleted never leaves a dangling pointer behind.
 
-#include "principal/ventana.h"
+#include "principal/archivodatos.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -88,8 +88,6 @@ public:
     void RecuperarEstado(int n);
     // Opens a data set from the history.
     void AbrirHistoria(const std::string &ruta);
-    // Shows the history in the two history menus, newest first.
-    void RehacerMenusHistoria();
     // The file dialogs of open and save as (Qt's when unset): they return the chosen path, ""
     // when cancelled. Arguments: the folder to start in, the save dialog's proposed path, and
     // the filter's caption.
@@ -106,6 +104,11 @@ public:
     // After the language file changed: the window, its frames, the titles, the day names and
     // the printed terms translated again.
     void AplicarIdioma();
+
+    // The save question of every replacing action (Yes / No / Cancel, "Archivo actual (%s) ha
+    // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
+    // declined counts as Cancel.
+    bool PreguntarSalvar();
 
     // True while a long operation shows the busy cursor or pumps events.
     bool OperacionEnCurso() const;
@@ -245,6 +248,7 @@ protected:
     bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void CrearMenuInicio();
@@ -257,7 +261,6 @@ private:
     void FormClose(bool &cerrar);
     void FormDestroy();
     void LeerTitulosYDias();
-    bool PreguntarSalvar();
     void CerrarTodo(bool crearTablas);
     void AbrirLeido();
     std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
@@ -268,6 +271,9 @@ private:
     int AltoSol() const;
     int AnchoInfo() const;
     void MarcoSolucCerrado(int slot, QObject *marco);
+    void AplicarConfig();
+    void ReconstruirMenusHistoria();
+    void AnotarTamanos();
 
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;

@@ -27,14 +27,6 @@
 
 namespace {
 
-// The message text of a key with one "%s" filled in.
-std::string ConNombre(const char *clave, const char *defecto, const std::string &nombre)
-{
-    Traducir(clave, defecto, BufferMensaje);
-    std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, nombre.c_str());
-    return MensajeFormateado;
-}
-
 // NombreDatos from RutaDatos: the name without folder and extension.
 void RefrescarNombreDatos()
 {
@@ -55,21 +47,6 @@ QString Filtro(const std::string &titulo)
 } // namespace
 
 // --- Shared steps of the replacing commands --------------------------------------------------------
-
-bool TMainForm::PreguntarSalvar()
-{
-    if (!DatosModificados) return true;
-    RefrescarNombreDatos();
-    const std::string pregunta = ConNombre(
-        "SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?", NombreDatos);
-    switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        // A save that did not happen must not be followed by losing the data set.
-        return EscribirArchivoDatos(nullptr) == 1;
-    case IDNO: return true;
-    default: return false;
-    }
-}
 
 void TMainForm::CerrarVistas()
 {
@@ -116,7 +93,7 @@ void TMainForm::AvisarMemoriaInsuf(const char *lugar)
 
 void TMainForm::FileNew()
 {
-    if (!PreguntarSalvar()) return;
+    if (DatosModificados && !PreguntarSalvar()) return;
     std::strcpy(FirmaArchivo, FirmaActual);
     CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
@@ -156,7 +133,7 @@ void TMainForm::FileNew()
 
 void TMainForm::FileOpen()
 {
-    if (!PreguntarSalvar()) return;
+    if (DatosModificados && !PreguntarSalvar()) return;
     // The working tables are emptied before the dialog: cancelling leaves the frames closed.
     CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
@@ -256,7 +233,7 @@ void TMainForm::MRecuperarEstadosAnterioresClick()
 
 void TMainForm::RecuperarEstado(int n)
 {
-    if (!PreguntarSalvar()) return;
+    if (DatosModificados && !PreguntarSalvar()) return;
     // The working tables are refilled when the data frame opens.
     CerrarTodo(false);
     RefrescarNombreDatos();
@@ -294,26 +271,6 @@ void TMainForm::MCopiaSeguridadClick()
 
 // --- History ----------------------------------------------------------------------------------
 
-void TMainForm::RehacerMenusHistoria()
-{
-    for (int i = 0; i < 5; ++i) {
-        MHist0[i]->setVisible(false);
-        MHist[i]->setVisible(false);
-    }
-    const std::vector<std::string> entradas = EntradasHistoria();
-    for (std::size_t i = 0; i < entradas.size() && i < 5; ++i) {
-        // The path itself rides in the item's data: '&' in a caption is a mnemonic marker.
-        QString ruta = DeCp1252(entradas[i]);
-        QString titulo = ruta;
-        titulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        for (QAction *a : {MHist0[i], MHist[i]}) {
-            a->setText(titulo);
-            a->setData(ruta);
-            a->setVisible(true);
-        }
-    }
-}
-
 void TMainForm::MHistClick()
 {
     auto *item = qobject_cast<QAction *>(sender());
@@ -324,7 +281,7 @@ void TMainForm::MHistClick()
 
 void TMainForm::AbrirHistoria(const std::string &ruta)
 {
-    if (ruta.empty() || !PreguntarSalvar()) return;
+    if (ruta.empty() || (DatosModificados && !PreguntarSalvar())) return;
     CerrarTodo(true);
     if (!LeerArchivoDatos(ruta.c_str())) return;
     AbrirLeido();

@@ -34,12 +34,11 @@ protected:
     void SetUp() override
     {
         VentanaPrueba::SetUp();
-        std::strcpy(NombreIdioma, "castellano");
         SeccionActual.clear();
-        Escribir(carpeta / "castellano.IDI",
+        Escribir(carpeta / "Castellano.IDI",
                  "[Menu]\r\nMAbrirDatos0=&Abrir datos...\r\nMSalir=&Salir\r\n"
                  "[Otros]\r\nSLunes=Lunes\r\n");
-        Escribir(carpeta / "castellano.INI", "[Menu]\r\nMAbrirDatos0=&Abrir datos...\r\n");
+        Escribir(carpeta / "Castellano.INI", "[Menu]\r\nMAbrirDatos0=&Abrir datos...\r\n");
         Escribir(carpeta / "english.IDI",
                  "[Menu]\r\nMAbrirDatos0=&Open data...\r\n[Otros]\r\nSLunes=Monday\r\n"
                  "SAtencion=Warning\r\n");
@@ -63,7 +62,7 @@ TEST_F(IdiomaPrueba, CambiarDeIdiomaEscribeAntesElArchivoAnterior)
 {
     TMainForm &v = Abrir();
     TFormCambioIdioma2 editor(&v);
-    EXPECT_EQ(editor.labIdioma->text(), QStringLiteral("castellano"));
+    EXPECT_EQ(editor.labIdioma->text(), QStringLiteral("Castellano"));
     EXPECT_EQ(editor.ComboBoxIdiomas->count(), 2);
     EXPECT_EQ(editor.ComboBoxSecciones->count(), 2);
     EXPECT_EQ(editor.ValueListEditor1->rowCount(), 0) << "no section until one is chosen";
@@ -76,7 +75,7 @@ TEST_F(IdiomaPrueba, CambiarDeIdiomaEscribeAntesElArchivoAnterior)
     editor.ComboBoxIdiomas->setCurrentIndex(editor.ComboBoxIdiomas->findText(QStringLiteral("english")));
     editor.ComboBoxIdiomasChange();
 
-    EXPECT_EQ(Leer(carpeta / "castellano.IDI", "Menu", "MAbrirDatos0"), "&Abrir conjunto...");
+    EXPECT_EQ(Leer(carpeta / "Castellano.IDI", "Menu", "MAbrirDatos0"), "&Abrir conjunto...");
     EXPECT_EQ(Leer(carpeta / "english.IDI", "Menu", "MAbrirDatos0"), "&Open data...");
     EXPECT_STREQ(NombreIdioma, "english");
     EXPECT_EQ(editor.labIdioma->text(), QStringLiteral("english"));
@@ -104,7 +103,7 @@ TEST_F(IdiomaPrueba, RecuperarLineaYSalir)
 
     editor.ValueListEditor1->item(1, 1)->setText(QStringLiteral("&Fin"));
     editor.BSalir->click();
-    EXPECT_EQ(Leer(carpeta / "castellano.IDI", "Menu", "MSalir"), "&Fin");
+    EXPECT_EQ(Leer(carpeta / "Castellano.IDI", "Menu", "MSalir"), "&Fin");
     EXPECT_EQ(v.MSalir->text(), QStringLiteral("&Fin"));
     EXPECT_TRUE(std::filesystem::exists(carpeta / "SELTAVIO.CFG")) << "the language is kept";
 }
@@ -126,7 +125,7 @@ TEST_F(IdiomaPrueba, TextosDeImpresionSeEscribenEnElIdioma)
     d.EdProf->setText(QStringLiteral("Docente"));
     d.BOK->click();
 
-    const std::string idioma = carpeta / "castellano.IDI";
+    const std::string idioma = carpeta / "Castellano.IDI";
     EXPECT_EQ(Leer(idioma, "Otros", "SProfe"), "Docente");
     EXPECT_EQ(Leer(idioma, "Otros", "SHorario"), "Horario");
     EXPECT_EQ(Leer(idioma, "Otros", "SMartes"), "Mar");

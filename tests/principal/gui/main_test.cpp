@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include <cstring>
 #include <fstream>
 
 TEST_F(VentanaPrueba, ArrancaEnCarpetaVacia_ConMenuInicioYSoloPanelAbrir)
@@ -73,7 +74,10 @@ TEST_F(VentanaPrueba, TitulosYDiasDelArchivoDeIdioma_CortadosASusBufferes)
 
 TEST_F(VentanaPrueba, SincronizacionSiempreActivaAlArrancar)
 {
-    Sincronizar = 0;   // as a configuration saved with synchronisation off leaves it
+    CarpetaTrabajo = carpeta.Ruta();
+    Sincronizar = 0;
+    EscribirConfig(1);
+    ASSERT_EQ(TamanoArchivo(carpeta / "SELTAVIO.CFG"), TamConfigPrograma);
     TMainForm &v = Abrir();
     EXPECT_EQ(Sincronizar, 1);
     EXPECT_TRUE(v.MSincro->isChecked());
@@ -127,6 +131,87 @@ TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormat
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "%d C%s changed (%s). Save?");
     EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
+}
+
+TEST_F(VentanaPrueba, SalirEscribeSeltavioCfg)
+{
+    {
+        TMainForm &v = Abrir();
+        std::filesystem::remove(carpeta / "SELTAVIO.CFG");
+        std::strcpy(NombreRespaldo, "OTRO");
+        EXPECT_TRUE(v.close());
+        ventana.reset();
+    }
+    EXPECT_EQ(TamanoArchivo(carpeta / "SELTAVIO.CFG"), TamConfigPrograma);
+    std::strcpy(NombreRespaldo, "x");
+    LeerConfig(1);
+    EXPECT_STREQ(NombreRespaldo, "OTRO");
+}
+
+TEST_F(VentanaPrueba, HistoriaLeidaEnAmbosMenus_LaMasRecientePrimero)
+{
+    CarpetaTrabajo = carpeta.Ruta();
+    PonerConfigPorDefecto(1);
+    Historia[2] = "/d/a.dat";
+    Historia[3] = "/d/b.dat";
+    Historia[4] = "/d/c.dat";
+    EscribirConfig(1);
+    TMainForm &v = Abrir();
+    const std::vector<std::string> esperadas = EntradasHistoria();
+    ASSERT_FALSE(esperadas.empty());
+    EXPECT_EQ(esperadas[0], "/d/c.dat");
+    for (int i = 0; i < 5; ++i) {
+        const bool usada = i < static_cast<int>(esperadas.size());
+        EXPECT_EQ(v.MHist0[i]->isVisible(), usada) << i;
+        EXPECT_EQ(v.MHist[i]->isVisible(), usada) << i;
+        if (usada) EXPECT_EQ(v.MHist[i]->text(), DeCp1252(esperadas[i])) << i;
+    }
+}
+
+TEST_F(VentanaPrueba, SiAlCerrarGuarda_YUnGuardadoFallidoNoCierra)
+{
+    TMainForm &v = Abrir();
+    v.show();
+    // "anonimo" asks first whether to keep that name; declining saves nothing and keeps open.
+    RutaDatos = carpeta / "anonimo.dat";
+    mensajes.Responder(IDYES);
+    mensajes.Responder(IDNO);
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(mensajes.Pregunto("ANONIMO"));
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "anonimo.dat"));
+
+    // A folder that does not exist cannot be written: the window stays.
+    RutaDatos = carpeta / "no/hay/CURSO.DAT";
+    mensajes.Responder(IDYES);
+    EXPECT_FALSE(v.close());
+
+    RutaDatos = carpeta / "CURSO.DAT";
+    mensajes.Responder(IDYES);
+    EXPECT_TRUE(v.close());
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT"));
+}
+
+TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFallidoLoDetiene)
+{
+    TMainForm &v = Abrir();
+    RutaDatos = carpeta / "no/hay/CURSO.DAT";
+    DatosModificados = 0;
+    v.MAsistenteCombinarHorarios2->trigger();
+    EXPECT_TRUE(mensajes.preguntas.empty());
+
+    DatosModificados = 1;
+    mensajes.Responder(IDYES);
+    EXPECT_FALSE(v.PreguntarSalvar());   // the folder does not exist: nothing written
+    EXPECT_EQ(DatosModificados, 1);
+    mensajes.Responder(IDNO);
+    EXPECT_TRUE(v.PreguntarSalvar());
+    mensajes.Responder(IDCANCEL);
+    EXPECT_FALSE(v.PreguntarSalvar());
+    RutaDatos = carpeta / "CURSO.DAT";
+    mensajes.Responder(IDYES);
+    EXPECT_TRUE(v.PreguntarSalvar());
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT"));
 }
 
 TEST_F(VentanaPrueba, CerrarSinDatosNoPregunta)
@@ -231,6 +316,14 @@ TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
     HayErrores = 0;
     v.SBLayout3->click();
     EXPECT_EQ(AltoPanelSol, v.height() - v.PanelSBAbrir->height() - 80);
+}
+
+TEST_F(VentanaPrueba, VaciarErroresBorraLaMarcaDeErrores)
+{
+    TMainForm &v = Abrir();
+    HayErrores = 1;
+    v.VaciarErrores();
+    EXPECT_EQ(HayErrores, 0);
 }
 
 TEST_F(VentanaPrueba, ReorganizarAutomaticamenteSigueSuMarca)
