@@ -677,6 +677,11 @@ void TMainForm::FormCreate()
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
     MostrarFuenteRejilla();
     // CrearTablasTrabajo waits for the working tables.
+    AlLeerArchivoDatos = [this] {
+        ActualizarTitulo();
+        OvcMeter1->setValue(0);
+        MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    };
     RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
@@ -759,6 +764,7 @@ void TMainForm::FormDestroy()
     if (relojOcioso_) relojOcioso_->stop();
     AlLeerConfig = nullptr;
     AlActualizarHistoria = nullptr;
+    AlLeerArchivoDatos = nullptr;
     if (iniciado_) {
         EscribirConfig(1);
         LiberarMemoria();
