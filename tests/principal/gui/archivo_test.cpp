@@ -10,10 +10,12 @@
 #include "principal/config.h"
 #include "principal/gui/FormEstados.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/FormRespaldo.h"
 #include "principal/respaldo.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -319,4 +321,32 @@ TEST_F(ArchivoPrueba, LaHistoriaOfreceLoAbiertoYAbreAlPulsar)
     mensajes.preguntas.clear();
     v.MHist[1]->trigger();
     EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo."));
+}
+
+TEST_F(ArchivoPrueba, CopiaDeSeguridadRechazaUnNombreConCarpeta)
+{
+    TMainForm &v = Abrir();
+    std::strcpy(NombreRespaldo, "RESPALDO");
+    MinutosRespaldo = 10;
+    GuionDialogos guion({[&](QWidget *w) {
+                             auto *d = qobject_cast<TFormRespaldo *>(w);
+                             ASSERT_NE(d, nullptr);
+                             EXPECT_EQ(d->EdArchivo->text(), QStringLiteral("RESPALDO"));
+                             EXPECT_EQ(d->SpinIntervalo->value(), 10);
+                             d->EdArchivo->setText(QStringLiteral("../fuera"));
+                             d->SpinIntervalo->setValue(3);
+                             d->BOK->click();
+                         },
+                         [&](QWidget *w) {
+                             auto *d = qobject_cast<TFormRespaldo *>(w);
+                             d->EdArchivo->setText(QStringLiteral("COPIA"));
+                             d->BOK->click();
+                         }});
+    v.MCopiaSeguridadClick();
+    EXPECT_EQ(guion.Hechos(), 2);
+    EXPECT_TRUE(mensajes.Pregunto("no puede contener carpetas"));
+    EXPECT_STREQ(NombreRespaldo, "COPIA");
+    EXPECT_EQ(MinutosRespaldo, 3.0);
+    std::strcpy(NombreRespaldo, "RESPALDO");
+    MinutosRespaldo = 10;
 }
