@@ -113,6 +113,13 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget *parent) : QDialog(parent)
     OvcTableHoras->setItemDelegateForColumn(
         2, new DelegadoTexto(this, 5, QStringLiteral("[0-9]{0,2}(:[0-9]{0,2})?")));
     OvcTableHoras->setItemDelegateForColumn(3, new DelegadoTexto(this, 3, QStringLiteral("[0-9]{0,3}")));
+    for (QTableWidget *t : {OvcTableDias, OvcTableHoras}) {
+        t->verticalHeader()->setDefaultSectionSize(22);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setColumnWidth(0, 40);
+    }
+    OvcTableHoras->setColumnWidth(1, 110);
+    OvcTableHoras->setColumnWidth(2, 100);
 
     BOK = new QPushButton(QStringLiteral("OK"), this);
     BOK->setObjectName(QStringLiteral("BOK"));

@@ -88,12 +88,13 @@ void TFormParaGen::Disponer()
 {
     auto *rejilla = new QGridLayout;
     rejilla->addWidget(LDias, 0, 0);
-    rejilla->addWidget(EdDias, 0, 1);
+    rejilla->addWidget(EdDias, 0, 1, Qt::AlignLeft);
     rejilla->addWidget(LHoras, 1, 0);
-    rejilla->addWidget(EdHoras, 1, 1);
+    rejilla->addWidget(EdHoras, 1, 1, Qt::AlignLeft);
     rejilla->addWidget(LCortes, 2, 0);
     auto *cortes = new QHBoxLayout;
     for (QSpinBox *c : EdCorte) cortes->addWidget(c);
+    cortes->addStretch();
     rejilla->addLayout(cortes, 2, 1);
     rejilla->addWidget(LMaxHoras, 3, 0);
     rejilla->addWidget(EdMaxHoras, 3, 1, Qt::AlignLeft);
