@@ -1,7 +1,9 @@
 #include "bench/escuela_sintetica.h"
 
 #include "motor/busquedas.h"
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -664,6 +666,15 @@ private:
 Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano)
 {
     return Constructor(semilla, tamano).Construir();
+}
+
+int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano)
+{
+    CrearEscuela(semilla, tamano);
+    // The file keeps the connection grids, as a data set saved after editing does.
+    RehacerClaves = 1;
+    if (!AsignaClaves()) return 0;
+    return EscribirArchivoDatos(ruta.c_str());
 }
 
 bool LeerTamano(const std::string &texto, Tamano &tamano)

@@ -16,6 +16,7 @@
 #include "principal/historia.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
+#include "principal/tablastrabajo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -676,7 +677,7 @@ void TMainForm::FormCreate()
     PonerAnchoInfo(5);
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
     MostrarFuenteRejilla();
-    // CrearTablasTrabajo waits for the working tables.
+    CrearTablasTrabajo();
     AlLeerArchivoDatos = [this] {
         ActualizarTitulo();
         OvcMeter1->setValue(0);
@@ -1101,7 +1102,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 {
     if (DatosModificados && !PreguntarSalvar()) return;
     ComprobacionesActivas = 0;
-    // Closing every frame (CerrarVistas) waits for the data-set commands.
+    CerrarVistas();
     ComprobacionesActivas = 1;
     EjecutarCombinarHorarios();
 }

@@ -15,6 +15,7 @@
 #include "principal/gui/FormRespaldo.h"
 #include "principal/historia.h"
 #include "principal/respaldo.h"
+#include "principal/tablastrabajo.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -69,8 +70,7 @@ void TMainForm::CerrarTodo(bool crearTablas)
     ComprobacionesActivas = 0;
     CerrarVistas();
     ComprobacionesActivas = 1;
-    // Re-creating the working tables empty (CrearTablasTrabajo) waits for the working tables.
-    (void)crearTablas;
+    if (crearTablas) CrearTablasTrabajo();
 }
 
 void TMainForm::AbrirLeido()

@@ -1,0 +1,371 @@
+#include "motor/condanillo.h"
+
+#include "motor/busqueda.h"
+#include "motor/comprobacion_local.h"
+#include "motor/incidencias.h"
+#include "motor/modelo.h"
+#include "motor/parametrosgen.h"
+#include "motor/pila.h"
+#include "motor/utiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace comploc;
+
+namespace {
+
+constexpr int HolguraDesconocida = 29999;
+constexpr int NoCuenta = 30000;   // Holgura of a room that cannot be used; Uso not counted
+
+// Where the member falls for a ring based at c, and the occupancies the check reads.
+struct Miembro {
+    TSesion &m;
+    int *conflictos;
+    int diaInicio;
+    int celda;      // the member's own first cell
+    int span;
+    int dia;
+    int pos;        // cell within its day
+    int *ocupGrupo; // effective group, teacher and room occupancies (null when none)
+    int *ocupProfe;
+    int *ocupAula;
+};
+
+Miembro Situar(TSesion &m, int c, int *conflictos)
+{
+    int cd = CeldasDia();
+    int celda = c + Unidad() * (m.Desplazamiento + m.Posicion);
+    int profe = PrimeroConcreto({m.ProfeReasig, m.Profe,
+                                 m.Profe == INDETERMINADO ? m.ProfeElegido : NINGUNO});
+    int aula = PrimeroConcreto({m.AulaReasig, m.Aula,
+                                m.Aula == INDETERMINADO ? m.AulaElegida : NINGUNO});
+    return {m, conflictos, c / cd, celda, ExtensionMiembro(m), celda / cd, celda % cd,
+            OcupGrupo(PrimeroConcreto({m.GrupoReasig, m.Grupo})), OcupProfe(profe), OcupAula(aula)};
+}
+
+// The twin test. A member of type 'G' and one without any resource of its own (all missing or replaced
+// by reassigned ones) are not tested for twins; the other steps still apply to them.
+bool TieneRecursoPropio(const TSesion &m)
+{
+    return (Concreto(m.Grupo) && !Concreto(m.GrupoReasig)) ||
+           (Concreto(m.Profe) && !Concreto(m.ProfeReasig)) ||
+           (Concreto(m.Aula) && !Concreto(m.AulaReasig));
+}
+
+bool GemeloEnCelda(const Miembro &x)
+{
+    if (x.m.TIPO == 'G' || !TieneRecursoPropio(x.m)) return false;
+    for (const int *ocup : {x.ocupGrupo, x.ocupProfe, x.ocupAula}) {
+        int s = SesionEn(ocup, x.celda);
+        if (s >= 0 && AnillosGemelos(x.m.Siguiente, s) && Sesiones[s].Posicion == x.m.Posicion)
+            return true;
+    }
+    return false;
+}
+
+// The cuts in cells when they are filled from the left (k of them), else false: then the day has
+// no parts and the cut and building rules do not apply.
+bool CortesEnCeldas(int cortes[6], int &k)
+{
+    k = 0;
+    while (k < 6 && Cortes[k] > 0) {
+        cortes[k] = Cortes[k] * 2;
+        ++k;
+    }
+    for (int i = k; i < 6; ++i)
+        if (Cortes[i] != 0) return false;
+    return true;
+}
+
+// The day part [desde, hasta) that holds pos, from the k cuts in cells.
+void ParteDe(const int *cortes, int k, int pos, int &desde, int &hasta)
+{
+    desde = 0;
+    hasta = CeldasDia();
+    for (int i = 0; i < k; ++i) {
+        if (cortes[i] <= pos) desde = cortes[i];
+        else {
+            hasta = cortes[i];
+            return;
+        }
+    }
+}
+
+// The member ends within the start day and crosses no cut.
+bool DentroDelDia(const Miembro &x)
+{
+    if (x.pos + x.span > CeldasDia() || x.dia > x.diaInicio) return false;
+    int cortes[6], k;
+    if (!CortesEnCeldas(cortes, k)) return true;
+    int mayorParte = 0, desde = 0;
+    for (int i = 0; i <= k; ++i) {
+        int hasta = i < k ? cortes[i] : CeldasDia();
+        mayorParte = std::max(mayorParte, hasta - desde);
+        desde = hasta;
+    }
+    if (x.span > mayorParte) return true;
+    for (int i = 0; i < k; ++i)
+        if (x.pos < cortes[i] && cortes[i] < x.pos + x.span) return false;
+    return true;
+}
+
+// Lists the ring of s, or answers that it may not be moved. 1 when stored, 0 when already listed
+// or the list is full, -1 when the ring is fixed or in the chain.
+int Apartar(const Miembro &x, int s)
+{
+    if (Inamovible(s)) return -1;
+    return AnadirConflicto(x.conflictos, s);
+}
+
+// Buildings: within one day part a teacher stays in one building.
+bool EdificiosDelDia(const Miembro &x)
+{
+    const TLineaAsig *linea = LineaAsig(x.m.Linea);
+    if (!CambioEdifCortes || !linea || linea->EDIFICIO == 0) return true;
+    if (!Concreto(x.m.Profe) || Concreto(x.m.ProfeReasig)) return true;
+    int cortes[6], k;
+    if (!CortesEnCeldas(cortes, k)) return true;
+    int desde, hasta;
+    ParteDe(cortes, k, x.pos, desde, hasta);
+    const int *ocup = OcupProfe(x.m.Profe);
+    for (int j = desde; j < hasta; ++j) {
+        int s = SesionEn(ocup, x.dia * CeldasDia() + j);
+        if (s < 0) continue;
+        char edificio = Sesiones[s].Profe == x.m.Profe ? Sesiones[s].EDIFICIO : 0;
+        if (edificio != 0 && edificio != linea->EDIFICIO && Apartar(x, s) < 0) return false;
+    }
+    return true;
+}
+
+// One session of a subject per group and day.
+bool UnaAlDia(const Miembro &x)
+{
+    if (x.m.TIPO == 'B') return true;
+    const int *ocup = Concreto(x.m.GrupoReasig) ? OcupGrupo(x.m.GrupoReasig) : OcupGrupo(x.m.Grupo);
+    for (int j = 0; j < CeldasDia(); ++j) {
+        int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+        if (s < 0) continue;
+        int q = -1;
+        RecorrerAnillo(s, [&](int k) {
+            const TSesion &o = Sesiones[k];
+            if (q < 0 && LineaReal(o) && o.NomAsig == x.m.NomAsig && o.Grupo == x.m.Grupo &&
+                !(x.m.TIPO == 'G' && o.TIPO == 'G'))
+                q = k;
+        });
+        if (q < 0) continue;
+        if (Inamovible(q)) return false;
+        AnadirConflicto(x.conflictos, s);
+        return true;
+    }
+    return true;
+}
+
+void AnotarProfeSinElegir(const TSesion &m)
+{
+    char texto[41];
+    TextoSesion(m, texto);
+    AnotarIncidencia(m.Linea,
+                     std::string("Compruebe si el profesor de la asignatura ") + texto +
+                         " es correcto.");
+}
+
+// The teacher a '*' room is chosen for: Profe, or the chosen one of a '*' teacher.
+int ProfeDeAula(const TSesion &m)
+{
+    if (m.Profe == INDETERMINADO && Concreto(m.ProfeElegido)) return m.ProfeElegido;
+    return m.Profe;
+}
+
+// Room choice: whether room i may take the member's cells.
+bool AulaLibre(const Miembro &x, int i, unsigned char prefer)
+{
+    bool usada = false;
+    RecorrerAnillo(x.m.Siguiente, [&](int k) {
+        usada = usada || (Concreto(Sesiones[k].Aula) && Sesiones[k].Aula == Aulas[i].ID);
+    });
+    if (usada) return false;
+    char tope = prefer ? 'p' - 1 : 'p';
+    for (int k = x.celda; k < x.celda + x.span; ++k)
+        if (k >= NumCeldasSemana || Aulas[i].Ocupacion[k] != -1 || Aulas[i].Cuadro[k] > tope)
+            return false;
+    return true;
+}
+
+int Holgura(const TSesion &m, const TRecurso &aula)
+{
+    if (aula.MAXALUM == 0 || !Concreto(m.Profe) || m.Profe >= NumProfes || !AlumnosProfAnillo)
+        return HolguraDesconocida;
+    return aula.MAXALUM - AlumnosProfAnillo[m.Profe];
+}
+
+// Room choice: the least spare capacity, then the least use; a later room wins a tie.
+int MejorAula()
+{
+    int mejor = -1, mejorHolgura = HolguraDesconocida, mejorUso = NoCuenta;
+    for (int i = 0; i < NumAulas; ++i) {
+        const TEleccionAula &e = EleccionAulas[i];
+        if (Aulas[i].ID == NINGUNO || e.Holgura < 0 || e.Holgura >= NoCuenta) continue;
+        if (e.Holgura <= mejorHolgura && e.Uso <= mejorUso) {
+            mejor = i;
+            mejorHolgura = e.Holgura;
+            mejorUso = e.Uso;
+        }
+    }
+    return mejor;
+}
+
+// Chooses a room for a member of a '*' room and gives it to every member of the ring with the
+// same teacher. false when no room fits.
+bool ElegirAula(const Miembro &x, unsigned char prefer)
+{
+    const TLineaAsig *linea = LineaAsig(x.m.Linea);
+    if (!linea || !EleccionAulas) return false;
+    for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].Holgura = EleccionAulas[i].Uso = NoCuenta;
+    ContarUsoAulas(x.m);
+    for (int i = 0; i < NumAulas; ++i) {
+        if (Aulas[i].ID == NINGUNO || !CoincideComodin(linea->AULA, Aulas[i].ABREV, 0)) continue;
+        if (!AulaLibre(x, i, prefer)) continue;
+        if (EleccionAulas[i].ProfeAsignado == NINGUNO)
+            EleccionAulas[i].Holgura = Holgura(x.m, Aulas[i]);
+    }
+    int mejor = MejorAula();
+    if (mejor < 0) return false;
+    int profe = ProfeDeAula(x.m);
+    EleccionAulas[mejor].ProfeAsignado = profe;
+    RecorrerAnillo(x.m.Siguiente, [&](int k) {
+        TSesion &q = Sesiones[k];
+        if (LineaReal(q) && (q.Profe == profe || q.ProfeElegido == profe)) q.AulaElegida = mejor;
+    });
+    return true;
+}
+
+// The member's cells in its group, teacher and room. Returns 0 or a refusal code; adds to
+// liberadas the teacher's cells the moves would free.
+int RecorrerCeldas(Miembro &x, unsigned char prefer, int &liberadas)
+{
+    int ultima = x.celda + x.span - 1;
+    for (int k = x.celda; k <= ultima; ++k) {
+        int s = SesionEn(x.ocupGrupo, k);
+        if (s >= 0 && Apartar(x, s) < 0) return ResInamovible;
+
+        s = SesionEn(x.ocupProfe, k);
+        if (s >= 0) {
+            int r = Apartar(x, s);
+            if (r < 0) return ResInamovible;
+            if (r == 1 && Sesiones[s].TIPO != 'G') liberadas += Sesiones[s].Longitud;
+        } else if (x.m.Profe == INDETERMINADO && x.m.ProfeElegido == NINGUNO && k == ultima) {
+            AnotarProfeSinElegir(x.m);
+            return ResSinProfeElegido;
+        }
+
+        s = SesionEn(x.ocupAula, k);
+        if (s >= 0) {
+            if (Apartar(x, s) < 0) return ResInamovible;
+        } else if (x.m.Aula == INDETERMINADO && x.m.AulaElegida == NINGUNO && k == ultima) {
+            if (!ElegirAula(x, prefer)) return ResSinAula;
+        }
+    }
+    return 0;
+}
+
+// The teacher's class cells on the start day, the moved rings' cells given back.
+bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
+{
+    if (x.m.TIPO == 'G') return true;
+    int t = Concreto(x.m.Profe) ? x.m.Profe : Concreto(x.m.ProfeElegido) ? x.m.ProfeElegido
+                                                                         : NINGUNO;
+    const int *ocup = OcupProfe(t);
+    if (!ocup) return true;
+    int n = 0;
+    for (int j = 0; j < CeldasDia(); ++j) {
+        int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+        if (s >= 0 && Sesiones[s].TIPO != 'G') ++n;
+    }
+    return n + x.span - liberadas <= 2 * Profes[t].MAXHDIA;
+}
+
+} // namespace
+
+int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
+{
+    Miembro x = Situar(m, c, conflictos);
+    if (GemeloEnCelda(x)) return ResGemeloEnCelda;
+    if (!DentroDelDia(x)) return ResFueraDeDia;
+    if (!EdificiosDelDia(x)) return ResInamovible;
+    if (!UnaAlDia(x)) return ResInamovible;
+    int liberadas = 0;
+    if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
+    if (!DentroDelMaximoDiario(x, liberadas)) return ResMaxHorasDia;
+    return NumConflictos(conflictos);
+}
+
+int ContarUsoAulas(const TSesion &m)
+{
+    if (m.Aula != INDETERMINADO) return 0;
+    if (!EleccionAulas) return 1;
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s) {
+        const TSesion &o = Sesiones[s];
+        if (o.Linea == m.Linea && o.Inicio >= 0 && Concreto(o.AulaElegida)) {
+            if (o.AulaElegida < NumAulas) EleccionAulas[o.AulaElegida].Uso = 0;
+            return 1;
+        }
+    }
+    const TLineaAsig *linea = LineaAsig(m.Linea);
+    if (!linea) return 1;
+    int celdas = std::min(NumDias * NumHoras * 2, NumCeldasSemana);
+    for (int i = 0; i < NumAulas; ++i) {
+        if (Aulas[i].ID == NINGUNO || !CoincideComodin(linea->AULA, Aulas[i].ABREV, 0)) continue;
+        EleccionAulas[i].Uso = static_cast<int>(std::count_if(
+            Aulas[i].Ocupacion, Aulas[i].Ocupacion + celdas, [](int v) { return v >= 0; }));
+    }
+    return 1;
+}
+
+namespace {
+
+template <std::size_t N> void EscribirAbrev(char *texto, const char (&abrev)[N], int columna)
+{
+    char copia[N + 1];
+    std::size_t n = strnlen(abrev, N);
+    std::memcpy(copia, abrev, n);
+    copia[n] = '\0';
+    EscribirEnPosicion(texto, copia, columna);
+}
+
+void EscribirRecurso(char *texto, const TRecurso *arr, int cap, int id, int columna)
+{
+    if (arr && Concreto(id) && id < cap) EscribirAbrev(texto, arr[id].ABREV, columna);
+}
+
+} // namespace
+
+char *TextoSesion(const TSesion &s, char *texto)
+{
+    texto[0] = '\0';
+    if (!LineaReal(s)) return texto;
+    std::memset(texto, ' ', 40);
+    std::memset(texto + 31, '\0', 5);
+    texto[40] = '\0';
+    if (s.NomAsig >= 0 && s.NomAsig < MaxNomAsig) EscribirAbrev(texto, NomAsigs[s.NomAsig].ABREV, 0);
+    EscribirRecurso(texto, Grupos, MaxGrupos, PrimeroConcreto({s.GrupoReasig, s.Grupo}), 5);
+    EscribirRecurso(texto, Profes, MaxProfes,
+                    PrimeroConcreto({s.ProfeReasig, s.Profe, s.ProfeElegido}), 10);
+    EscribirRecurso(texto, Aulas, MaxAulas,
+                    PrimeroConcreto({s.AulaReasig, s.Aula, s.AulaElegida}), 15);
+    char numero[16];
+    int span = ExtensionMiembro(s);
+    if (span > 0) {
+        std::snprintf(numero, sizeof numero, "%1.1f", static_cast<double>(span) / Unidad());
+        EscribirEnPosicion(texto, numero, 20);
+    }
+    if (s.TIPO != '\0') texto[25] = s.TIPO;
+    int conexion = s.NCONFLEX != NINGUNO ? s.NCONFLEX : s.NCON;
+    if (conexion != NINGUNO) {
+        std::snprintf(numero, sizeof numero, "%d", conexion);
+        EscribirEnPosicion(texto, numero, 28);
+    }
+    return texto;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The hard check of one member of a ring at the ring's start cell. It refuses the cell with a code
+// from 31 to 36, or lists in the evaluation's conflict list every movable ring in the member's way
+// and answers the length of that list. On its way it chooses a concrete room for a member whose
+// room is a pattern ('*'), and it notes an incident for a member of a '*' teacher for which no
+// teacher was chosen.
+
+struct TSesion;
+
+// Results of ComprobarCondicionesAnillo above the conflict counts (0 .. 20).
+constexpr int ResGemeloEnCelda = 31;     // a twin ring sits at the member's cell, same Posicion
+constexpr int ResFueraDeDia = 32;        // past the day's end, on a later day or across a cut
+constexpr int ResInamovible = 33;        // a ring in the way is fixed or in the chain
+constexpr int ResMaxHorasDia = 34;       // the teacher would pass his most hours of the day
+constexpr int ResSinAula = 35;           // no room fits the member's room pattern and is free
+constexpr int ResSinProfeElegido = 36;   // a '*' teacher with none chosen; an incident is noted
+
+// Checks member m (a record of Sesiones) with its ring based at cell c. May write AulaElegida of
+// members of m's ring and EleccionAulas, and note an incident. prefer is the preferences level: a
+// '*' room is chosen only among rooms whose week marks lie below 'p' (prefer not 0) or at most
+// 'p' (prefer 0).
+int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer);
+
+// Fills the Uso field of EleccionAulas for a member of a '*' room: 0 for the room a placed session
+// of the same line already chose, else the cells in use of every room that fits the line's room
+// pattern. 0 (nothing done) when m's room is no pattern, else 1.
+int ContarUsoAulas(const TSesion &m);
+
+// The 31-character one-line description of a session in texto (at least 41 bytes): subject, group,
+// teacher and room abbreviations at columns 0, 5, 10, 15, its length in units at 20, its type at
+// 25 and its connection number at 28. Empty for a session without a subject line. Returns texto.
+char *TextoSesion(const TSesion &s, char *texto);
