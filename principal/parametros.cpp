@@ -28,6 +28,19 @@ TParametrosGenerales ParametrosActuales()
     return p;
 }
 
+void PonerParametrosPorDefecto()
+{
+    const TParametrosGenerales p;
+    NumDias = p.NumDias;
+    NumHoras = p.NumHoras;
+    std::memcpy(Cortes, p.Cortes, sizeof Cortes);
+    MaxHorasProfDia = p.MaxHorasProfDia;
+    MinHorasProfDia = p.MinHorasProfDia;
+    UsarMediasHoras = UsarVistaPrGrAs = UsarProfIndeterminado = UsarAulaIndeterminada = 0;
+    UsarConexFlexibles = UsarMacrosPref = ImpedirCambiarNombres = 0;
+    RehacerTramos();
+}
+
 bool CortesAcumulados(const int Cortes[6])
 {
     for (int k = 1; k < 6; ++k)

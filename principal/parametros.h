@@ -25,6 +25,10 @@ struct TParametrosGenerales {
 // The parameters held now by the globals.
 TParametrosGenerales ParametrosActuales();
 
+// Every parameter back to its default (5 days of 6 hours, no cuts, most 5 and fewest 2 hours,
+// every option off) and the day parts rebuilt; SesionesMitadHora keeps its value.
+void PonerParametrosPorDefecto();
+
 // True when no cut that is not 0 follows a cut that is 0.
 bool CortesAcumulados(const int Cortes[6]);
 

@@ -14,6 +14,7 @@
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/FormRespaldo.h"
 #include "principal/historia.h"
+#include "principal/parametros.h"
 #include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
 
@@ -102,14 +103,9 @@ void TMainForm::FileNew()
     HayErrores = 0;
     VaciarDatos();
     VaciarSolucion(1);
-    NumDias = 5;
-    NumHoras = 6;
-    for (int &c : Cortes) c = 0;
-    MaxHorasProfDia = 5;
-    MinHorasProfDia = 2;
-    UsarMediasHoras = UsarVistaPrGrAs = UsarProfIndeterminado = UsarAulaIndeterminada = 0;
-    UsarConexFlexibles = UsarMacrosPref = ImpedirCambiarNombres = 0;
-    RehacerTramos();   // the day parts of the previous data set must not outlive it
+    // The day parts of the previous data set must not outlive it, even when the dialog is
+    // cancelled.
+    PonerParametrosPorDefecto();
     EjecutarParametrosGenerales(this);
 
     DatosCargados = 1;

@@ -356,3 +356,24 @@ TEST_F(ArchivoPrueba, CopiaDeSeguridadRechazaUnNombreConCarpeta)
     std::strcpy(NombreRespaldo, "RESPALDO");
     MinutosRespaldo = 10;
 }
+
+TEST_F(ArchivoPrueba, NuevoConParametrosCanceladosTomaLosDeOmision)
+{
+    TMainForm &v = AbrirConEscuela();
+    NumDias = 6;
+    NumHoras = 8;
+    Cortes[0] = 3;
+    UsarConexFlexibles = 1;
+    RehacerTramos();
+    ASSERT_EQ(NumTramos, 2);
+    GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
+    v.FileNew();
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_EQ(NumDias, 5);
+    EXPECT_EQ(NumHoras, 6);
+    EXPECT_EQ(Cortes[0], 0);
+    EXPECT_EQ(UsarConexFlexibles, 0);
+    EXPECT_EQ(NumTramos, 1) << "no day parts of the previous data set";
+    EXPECT_EQ(NumGrupos, 0);
+    EXPECT_EQ(DatosCargados, 1);
+}
