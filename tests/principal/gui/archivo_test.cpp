@@ -377,3 +377,16 @@ TEST_F(ArchivoPrueba, NuevoConParametrosCanceladosTomaLosDeOmision)
     EXPECT_EQ(NumGrupos, 0);
     EXPECT_EQ(DatosCargados, 1);
 }
+
+TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
+{
+    TMainForm &v = AbrirConEscuela();
+    RutaDatos = carpeta / "CURSO.DAT";
+    DatosModificados = 1;
+    SalvarComo(v, "no-existe/OTRO.DAT");
+    EXPECT_TRUE(mensajes.Pregunto("Imposible"));
+    EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+    EXPECT_EQ(NombreDatos, "CURSO");
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/curso")));
+}
