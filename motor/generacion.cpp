@@ -151,7 +151,9 @@ bool SinMemoria() { return EstadoGen == GenSaltar && SesionEnCurso <= SesionAban
 
 void PararPorMemoria(TControlGenerar &d)
 {
+    // "&Generar" tries the ring again: it was not found unplaceable, so its twins stay in the walk.
     SesionEnCurso = SesionReanudacion = AnilloIntentado;
+    AnilloIntentado = -1;
     d.BPararClick();
     Etiqueta(d, d.labTextoGen, Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje),
              "labTextoGen");
