@@ -2,6 +2,7 @@
 
 #include "motor/busquedas.h"
 #include "motor/modelo.h"
+#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -664,6 +665,12 @@ private:
 Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano)
 {
     return Constructor(semilla, tamano).Construir();
+}
+
+int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano)
+{
+    CrearEscuela(semilla, tamano);
+    return EscribirArchivoDatos(ruta.c_str());
 }
 
 bool LeerTamano(const std::string &texto, Tamano &tamano)

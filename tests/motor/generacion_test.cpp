@@ -3,6 +3,8 @@
 
 #include "generacion_comun.h"
 
+#include "bench/escuela_sintetica.h"
+#include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "plataforma/archivos.h"
@@ -395,4 +397,23 @@ TEST_F(PruebaGeneracion, SinSolucionEnMemoriaElDialogoSeCierra)
     EXPECT_TRUE(mensajes.Pregunto("No hay soluci\xF3n en memoria."));
     EXPECT_TRUE(d.Cerrado);
     EXPECT_EQ(regeneraciones, 0);
+}
+
+// A whole "PonerTodas" run on the synthetic small school, prepared for real (keys, checks,
+// ordering, stack) and placed by the driver stand-in, continued by the timer at every pause.
+TEST_F(PruebaGeneracion, PonerTodasPreparaLaPilaYRecorreTodaLaEscuelaPequena)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    TControlGenerar &d = Dialogo("PonerTodas");
+    d.EdTiempoParada = 0;
+    d.BGenerarClick();
+    ASSERT_GT(UltimaSesion, 100);
+    EXPECT_EQ(RehacerClaves, 1);
+    for (int s = 0; s < 3600 && !Terminada(); ++s) Esperar(1);
+    ASSERT_TRUE(Terminada());
+    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
+    EXPECT_EQ(d.labSinColSes, std::to_string(ContarNoColocadas()));
+    EXPECT_GT(Colocadas(), 0);
+    EXPECT_EQ(HaySolucion, 1);
+    EXPECT_EQ(SesionesActualizadas, 1);
 }
