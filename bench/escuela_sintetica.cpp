@@ -1,6 +1,7 @@
 #include "bench/escuela_sintetica.h"
 
 #include "motor/busquedas.h"
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 
@@ -670,6 +671,9 @@ Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano)
 int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano)
 {
     CrearEscuela(semilla, tamano);
+    // The file keeps the connection grids, as a data set saved after editing does.
+    RehacerClaves = 1;
+    if (!AsignaClaves()) return 0;
     return EscribirArchivoDatos(ruta.c_str());
 }
 

@@ -1,37 +1,40 @@
 #include "motor/comprobaciones.h"
 
+#include "datos/Error.h"
+#include "datos/tablasdatos.h"
+#include "datos/transferencias.h"
 #include "motor/anillos.h"
-#include "motor/avisos.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
-#include "motor/servicios_ventana.h"
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
+#include "plataforma/tabla.h"
+#include "plataforma/texto.h"
+#include "principal/archivodatos.h"
+#include "principal/ventana.h"
 
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
-
-RenumeradorTablaAsig Renumerador;
 
 constexpr int MaxItems = 14;
 
 // --- Rows of the error table --------------------------------------------------------------------
 
-// One row: text, table name, 0-based line or -1, no column. A row that points at a line marks the
-// data as wrong, as the error table's writer does.
+// One row: text, table name, 0-based line or -1, no column. A row that points at a line sets
+// HayErrores.
 void AnadirFila(const std::string &texto, const char *tabla, int linea)
 {
-    AvisarErrorDatos(texto, tabla, linea, -1);
-    if (linea >= 0) HayErrores = 1;
+    AnadirError(texto.c_str(), tabla, linea, -1);
 }
 
 // The message of a key with a blank and a name or number after it.
@@ -42,7 +45,20 @@ void AnadirFilaCon(const char *clave, const char *defecto, const std::string &de
     AnadirFila(std::string(BufferMensaje) + " " + detalle, tabla, linea);
 }
 
-std::string Abrev(const TRecurso &r) { return std::string(r.ABREV, strnlen(r.ABREV, sizeof r.ABREV)); }
+std::string Abrev(const TRecurso &r)
+{
+    return std::string(r.ABREV, strnlen(r.ABREV, sizeof r.ABREV));
+}
+
+// The 1-based row of a group, teacher or room in its working table: as the checks last counted
+// it, else the line number the record keeps.
+int FilaRecurso(const int *filas, const TRecurso &r)
+{
+    return r.ID >= 0 && r.ID < MaxGrupos && filas[r.ID] > 0 ? filas[r.ID] : r.N;
+}
+int FilaGrupo(const TRecurso &r) { return FilaRecurso(FilaGrup, r); }
+int FilaProfe(const TRecurso &r) { return FilaRecurso(FilaProf, r); }
+int FilaAulaDe(const TRecurso &r) { return FilaRecurso(FilaAula, r); }
 
 // --- Data checks of the data entry --------------------------------------------------------------
 
@@ -52,20 +68,65 @@ bool ComprobarDatosEntrada()
 {
     bool fallo = false;
     HayErrores = 0;
+    ComprobarNombresAsig();
     fallo |= HayErrores != 0;
+    HayErrores = 0;
+    ComprobarAsignaturas();
+    fallo |= HayErrores != 0;
+    HayErrores = 0;
+    CompletarAsigProf();
+    ComprobarAsigProf();
+    fallo |= HayErrores != 0;
+    for (const char *tabla : {"Grup", "Prof", "Aula"}) {
+        ComprobarTabla(tabla, -1);
+        fallo |= HayErrores != 0;
+    }
     return fallo;
 }
 
 // --- Renumbering ------------------------------------------------------------------------------
 
-// Gives every line its 1-based row in the sessions table. With the table open the data module
-// renumbers it in the page's order and the keys are rebuilt; with it closed the lines in use
-// are numbered in slot order, as the table is loaded. False when the key rebuild fails.
+bool TieneIndice(const TTabla &t, const char *nombre)
+{
+    for (const DefIndice &d : t.Indices())
+        if (texto::CompararSinMayusculas(d.nombre, nombre) == 0) return true;
+    return false;
+}
+
+// Numbers the rows of the open sessions table 1, 2, 3, ... in N2 and N in the page's current
+// order (the table's index) and leaves it in N order; the IDs of its rows in that order.
+std::vector<int> NumerarFilasAsig(TTabla &t)
+{
+    t.FlushBuffers();
+    GuardaControles controles(&t);
+    std::vector<TBookmark> filas;
+    std::vector<int> ids;
+    for (t.First(); !t.Eof(); t.Next()) {
+        filas.push_back(t.GetBookmark());
+        ids.push_back(t.FieldByName("ID")->AsInteger());
+    }
+    TCampo *n2 = t.FindField("N2");
+    for (std::size_t k = 0; k < filas.size(); ++k) {
+        if (!t.GotoBookmark(filas[k]) || !t.Edit()) continue;
+        if (n2) n2->SetAsInteger(static_cast<int>(k) + 1);
+        t.FieldByName("N")->SetAsInteger(static_cast<int>(k) + 1);
+        t.Post();
+    }
+    if (TieneIndice(t, "N")) t.SetIndexName("N");
+    return ids;
+}
+
+// Gives every line its 1-based row in the sessions table. With the table open it is renumbered
+// in the page's order and the keys are rebuilt; with it closed (no data module) the lines in use
+// are numbered in slot order, the order the table is loaded in. False when the key rebuild fails.
 bool RenumerarTablaAsig()
 {
+    GuardaBandera comprobando(Tablas().EnComprobacion, 1);
+    if (TTabla *e = Tablas().AsigEstruct; e && e->Active()) e->FlushBuffers();
     int contador = 1;
-    if (Renumerador) {
-        std::vector<int> ids = Renumerador();
+    TTabla *t = Tablas().Asig;
+    if (t && t->Active()) {
+        const std::vector<int> ids = NumerarFilasAsig(*t);
         if (!AsignaClaves()) return false;
         if (AuxLineasAsig)
             for (int id : ids)
@@ -119,6 +180,7 @@ struct TipoRecurso {
     const char *clave;
     const char *defecto;
     const char *tabla;
+    int (*fila)(const TRecurso &);
 };
 
 void PasarRecursos(const TipoRecurso &t)
@@ -128,19 +190,21 @@ void PasarRecursos(const TipoRecurso &t)
         const int h = t.horas[i];
         const int u = ContarCeldasPermitidas(r.Cuadro, r.Condiciones);
         if (u > 0) t.carga[i] = static_cast<float>(h) / static_cast<float>(u);
-        if (u <= 0 || h > u)
-            AnadirFilaCon(t.clave, t.defecto, Abrev(r), t.tabla, servloc::LineaRecurso(r) - 1);
+        if (u <= 0 || h > u) AnadirFilaCon(t.clave, t.defecto, Abrev(r), t.tabla, t.fila(r) - 1);
     }
 }
 
 void PasarTodosRecursos()
 {
     PasarRecursos({Grupos, NumGrupos, HorasClaseGrupos, CargaGrupos, "SHueHorGrup",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS"});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en grupo: ", "GRUPOS",
+                   FilaGrupo});
     PasarRecursos({Profes, NumProfes, HorasClaseProfes, CargaProfes, "SHueHorProf",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES"});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en prof: ", "PROFES",
+                   FilaProfe});
     PasarRecursos({Aulas, NumAulas, HorasClaseAulas, CargaAulas, "SHueHorAula",
-                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS"});
+                   "N\xBA de huecos menor que n\xBA de horas de clase en aula: ", "AULAS",
+                   FilaAulaDe});
 }
 
 // --- Warning pass: lines ------------------------------------------------------------------------
@@ -190,17 +254,20 @@ void PasarLinea(int i)
     MascaraDeLinea(l, mascara);
     const int permitidas = OrdenLineas[i].CeldasPermitidas;
     if (permitidas <= 0 || permitidas < HorasAMedias(l.NHORAS))
-        AnadirFilaCon("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ", numero, "ASIG", r);
+        AnadirFilaCon("SNumHueInsuf", "N\xBA de huecos insuficiente para asig. n\xBA ", numero,
+                      "ASIG", r);
     if (l.TIPO != 'B' && l.TIPO != 'G' && NumItems(a.Longitudes) > DiasLibres(mascara))
-        AnadirFilaCon("SNumDiasInsuf", "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ",
-                      numero, "ASIG", r);
+        AnadirFilaCon("SNumDiasInsuf",
+                      "N\xBA de dias libres insuf. para las sesiones de asig n\xBA ", numero,
+                      "ASIG", r);
     int largo = 1;
     for (int k = 0; k < NumDias && k < MaxItems; ++k)
         if (a.Longitudes[k] > largo) largo = a.Longitudes[k];
     if (largo > 1 && !CabeEnUnDia(mascara, largo)) {
         char horas[16];
         std::snprintf(horas, sizeof horas, "%1.1f", largo * 0.5);
-        Traducir("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d", BufferMensaje);
+        Traducir("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d",
+                 BufferMensaje);
         std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, horas, r + 1);
         AnadirFila(MensajeFormateado, "ASIG", r);
     }
@@ -221,7 +288,8 @@ bool SinCuentas(const TCuentaCelda *cuentas)
 {
     for (int k = 0; k < NumDias * NumHoras; ++k) {
         const TCuentaCelda &c = cuentas[k];
-        if (c.PermitidasPrimera || c.ProhibidasPrimera || c.PermitidasSegunda || c.ProhibidasSegunda)
+        if (c.PermitidasPrimera || c.ProhibidasPrimera || c.PermitidasSegunda ||
+            c.ProhibidasSegunda)
             return false;
     }
     return true;
@@ -235,13 +303,15 @@ void AvisarHorasEstrechas(const TRecurso &g, const TCuentaCelda *cuentas)
         for (int h = 0; h < NumHoras; ++h) {
             const TCuentaCelda &k = cuentas[d * NumHoras + h];
             const int c = d * NumHoras * 2 + 2 * h;
-            if (!Permitida(g.Cuadro[c]) || k.PermitidasPrimera >= 3 || k.ProhibidasPrimera < 1) continue;
-            Traducir("SNAsigPermit",
-                     "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d",
-                     BufferMensaje);
+            if (!Permitida(g.Cuadro[c]) || k.PermitidasPrimera >= 3 || k.ProhibidasPrimera < 1)
+                continue;
+            Traducir(
+                "SNAsigPermit",
+                "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d",
+                BufferMensaje);
             std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje,
-                          Abrev(g).c_str(), servloc::NombreDia(d), h + 1.0, k.PermitidasPrimera);
-            AnadirFila(MensajeFormateado, "GRUPOS", servloc::LineaRecurso(g) - 1);
+                          Abrev(g).c_str(), NombresDias[d], h + 1.0, k.PermitidasPrimera);
+            AnadirFila(MensajeFormateado, "GRUPOS", FilaGrupo(g) - 1);
         }
 }
 
@@ -253,8 +323,9 @@ void PasarCeldasGrupos(TCuentaCelda *cuentas)
         SumarMarcasPorCelda("*", Abrev(r).c_str(), "*", "*", 0, cuentas);
         AvisarHorasEstrechas(r, cuentas);
         if (HorasClaseGrupos[g] > TiempoPermitido(cuentas))
-            AnadirFilaCon("SNHorClaMayorGrup", "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ",
-                          Abrev(r), "GRUPOS", servloc::LineaRecurso(r) - 1);
+            AnadirFilaCon("SNHorClaMayorGrup",
+                          "N\xBA de h. de clase mayor que n\xBA de h. permit. en grupo ", Abrev(r),
+                          "GRUPOS", FilaGrupo(r) - 1);
     }
 }
 
@@ -266,8 +337,9 @@ void PasarCeldasProfes(TCuentaCelda *cuentas)
         SumarMarcasPorCelda("*", "*", Abrev(r).c_str(), "*", 0, cuentas);
         if (SinCuentas(cuentas)) continue;   // a teacher without lines
         if (HorasClaseProfes[p] > TiempoPermitido(cuentas))
-            AnadirFilaCon("SNHorClaMayorProf", "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ",
-                          Abrev(r), "PROFES", servloc::LineaRecurso(r) - 1);
+            AnadirFilaCon("SNHorClaMayorProf",
+                          "N\xBA de h. de clase mayor que n\xBA de h. permit. en prof. ", Abrev(r),
+                          "PROFES", FilaProfe(r) - 1);
     }
 }
 
@@ -278,8 +350,9 @@ void PasarCeldasAulas(TCuentaCelda *cuentas)
         if (r.ID == NINGUNO) continue;
         SumarMarcasPorCelda("*", "*", "*", Abrev(r).c_str(), 0, cuentas);
         if (HorasClaseAulas[a] > TiempoPermitido(cuentas))
-            AnadirFilaCon("SNHorClaMayorAula", "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ",
-                          Abrev(r), "AULAS", servloc::LineaRecurso(r) - 1);
+            AnadirFilaCon("SNHorClaMayorAula",
+                          "N\xBA de h. de clase mayor que n\xBA de h. permit. en aula ", Abrev(r),
+                          "AULAS", FilaAulaDe(r) - 1);
     }
 }
 
@@ -292,7 +365,7 @@ bool PasarCeldas()
     for (int t = 0; t < 3; ++t) {
         tablas[t] = new (std::nothrow) TCuentaCelda[n]();
         if (!tablas[t]) {
-            servloc::AvisarMemoriaInsuf(lugares[t]);
+            AvisarMemoriaInsuf(lugares[t]);
             for (TCuentaCelda *p : tablas) delete[] p;
             return false;
         }
@@ -309,7 +382,7 @@ bool PasarCeldas()
 int PasarAdvertencias()
 {
     Traducir("SHacerComprob", " \xBF HACER COMPROBACIONES ? ", BufferMensaje);
-    if (CajaMensaje(BufferMensaje, servloc::TituloAtencion(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (CajaMensaje(BufferMensaje, TituloAtencion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         HayErrores = 0;
         return 0;
     }
@@ -348,8 +421,6 @@ bool PrepararCifras(bool &fallo)
 
 } // namespace
 
-void EstablecerRenumeradorTablaAsig(RenumeradorTablaAsig r) { Renumerador = std::move(r); }
-
 float NumLineasConex(int n)
 {
     if (n < 0 || n >= MaxConex || !BloquesConex[n].Lineas) return 0;
@@ -360,12 +431,14 @@ float NumLineasConex(int n)
 
 int HacerComprobaciones()
 {
-    servloc::VaciarErrores();
+    VaciarErrores();
+    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
     if (NumNomAsig < 1) return 0;
     AnadirFila(Traducir("SErrores", "ERRORES:", BufferMensaje), "", -1);
     bool fallo = false;
     if (NumLineasAsig < 1) {
-        AnadirFila(Traducir("SNoHayAsig", "No hay asignaturas para colocar.", BufferMensaje), "", -1);
+        AnadirFila(Traducir("SNoHayAsig", "No hay asignaturas para colocar.", BufferMensaje), "",
+                   -1);
         fallo = true;
     } else {
         if (!PrepararCifras(fallo)) return 0;

@@ -6,19 +6,9 @@
 // and takes the size of every connection. In a full run it offers the warning pass: findings that
 // would make the data impossible to place, listed under "ADVERTENCIAS", and the loads.
 
-#include <functional>
-#include <vector>
-
 // 1 when the run may go on; 0 when a data check found errors, a warning points at a row, the key
 // rebuild failed, memory ran out, or there is no subject name at all.
 int HacerComprobaciones();
 
 // Lines of connection n (at most 100); 0 when it has no line list.
 float NumLineasConex(int n);
-
-// The sessions table of the data entry, as the renumbering needs it. The data module installs it
-// while the table is open: it writes N = 1, 2, 3, ... in the page's current order and returns the
-// field ID of every row in N order. While none is installed the table counts as closed, and the
-// lines in use are numbered in slot order, the order the table is loaded in.
-using RenumeradorTablaAsig = std::function<std::vector<int>()>;
-void EstablecerRenumeradorTablaAsig(RenumeradorTablaAsig r);

@@ -46,7 +46,7 @@ Miembro Situar(TSesion &m, int c, int *conflictos)
             OcupGrupo(PrimeroConcreto({m.GrupoReasig, m.Grupo})), OcupProfe(profe), OcupAula(aula)};
 }
 
-// Step 2. A member of type 'G' and one without any resource of its own (all missing or replaced
+// The twin test. A member of type 'G' and one without any resource of its own (all missing or replaced
 // by reassigned ones) are not tested for twins; the other steps still apply to them.
 bool TieneRecursoPropio(const TSesion &m)
 {
@@ -94,7 +94,7 @@ void ParteDe(const int *cortes, int k, int pos, int &desde, int &hasta)
     }
 }
 
-// Steps 3 and 4.
+// The member ends within the start day and crosses no cut.
 bool DentroDelDia(const Miembro &x)
 {
     if (x.pos + x.span > CeldasDia() || x.dia > x.diaInicio) return false;
@@ -120,7 +120,7 @@ int Apartar(const Miembro &x, int s)
     return AnadirConflicto(x.conflictos, s);
 }
 
-// Step 5: within one day part a teacher stays in one building.
+// Buildings: within one day part a teacher stays in one building.
 bool EdificiosDelDia(const Miembro &x)
 {
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
@@ -140,7 +140,7 @@ bool EdificiosDelDia(const Miembro &x)
     return true;
 }
 
-// Step 6: one session of a subject per group and day.
+// One session of a subject per group and day.
 bool UnaAlDia(const Miembro &x)
 {
     if (x.m.TIPO == 'B') return true;
@@ -179,7 +179,7 @@ int ProfeDeAula(const TSesion &m)
     return m.Profe;
 }
 
-// Room choice, step 3: whether room i may take the member's cells.
+// Room choice: whether room i may take the member's cells.
 bool AulaLibre(const Miembro &x, int i, unsigned char prefer)
 {
     bool usada = false;
@@ -201,7 +201,7 @@ int Holgura(const TSesion &m, const TRecurso &aula)
     return aula.MAXALUM - AlumnosProfAnillo[m.Profe];
 }
 
-// Room choice, step 4: the least spare capacity, then the least use; a later room wins a tie.
+// Room choice: the least spare capacity, then the least use; a later room wins a tie.
 int MejorAula()
 {
     int mejor = -1, mejorHolgura = HolguraDesconocida, mejorUso = NoCuenta;
@@ -242,7 +242,7 @@ bool ElegirAula(const Miembro &x, unsigned char prefer)
     return true;
 }
 
-// Step 7: the member's cells in its group, teacher and room. Returns 0 or a refusal code; adds to
+// The member's cells in its group, teacher and room. Returns 0 or a refusal code; adds to
 // liberadas the teacher's cells the moves would free.
 int RecorrerCeldas(Miembro &x, unsigned char prefer, int &liberadas)
 {
@@ -271,7 +271,7 @@ int RecorrerCeldas(Miembro &x, unsigned char prefer, int &liberadas)
     return 0;
 }
 
-// Step 8: the teacher's class cells on the start day, the moved rings' cells given back.
+// The teacher's class cells on the start day, the moved rings' cells given back.
 bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
 {
     if (x.m.TIPO == 'G') return true;

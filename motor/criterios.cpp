@@ -180,7 +180,7 @@ bool OtraClaseEnParte(const int *ocup, int dia, int pos, int span)
     return false;
 }
 
-// Step 8: a member of odd length in a group is accepted only when it completes a half-filled
+// A member of odd length in a group is accepted only when it completes a half-filled
 // hour of the group.
 int CompletaMediaHora(const int *grupo, int dia, int pos, int span)
 {

@@ -1,16 +1,16 @@
 #include "motor/pila.h"
 
+#include "datos/Error.h"
 #include "motor/anillos.h"
-#include "motor/avisos.h"
 #include "motor/comprobaciones.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
-#include "motor/servicios_ventana.h"
 #include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "plataforma/progreso.h"
+#include "principal/archivodatos.h"
 
 #include <cstdio>
 #include <cstring>
@@ -78,14 +78,20 @@ bool ReservarArraysRun()
     Liberar(HorasClaseAulas);
     Liberar(PonderGrupo);
     const char *fallo = nullptr;
-    if (!Reservar(EleccionAulas, NumAulas + 5)) fallo = "EN NUMERAR 6";
-    else if (!Reservar(AlumnosProfAnillo, NumProfes)) fallo = "EN NUMERAR 7";
-    else if (!Reservar(HorasClaseProfes, NumProfes)) fallo = "EN NUMERAR 8";
-    else if (!Reservar(HorasClaseGrupos, NumGrupos)) fallo = "EN NUMERAR 9";
-    else if (!Reservar(HorasClaseAulas, NumAulas)) fallo = "EN NUMERAR 10";
-    else if (!Reservar(PonderGrupo, NumGrupos)) fallo = "EN NUMERAR 11";
+    if (!Reservar(EleccionAulas, NumAulas + 5))
+        fallo = "EN NUMERAR 6";
+    else if (!Reservar(AlumnosProfAnillo, NumProfes))
+        fallo = "EN NUMERAR 7";
+    else if (!Reservar(HorasClaseProfes, NumProfes))
+        fallo = "EN NUMERAR 8";
+    else if (!Reservar(HorasClaseGrupos, NumGrupos))
+        fallo = "EN NUMERAR 9";
+    else if (!Reservar(HorasClaseAulas, NumAulas))
+        fallo = "EN NUMERAR 10";
+    else if (!Reservar(PonderGrupo, NumGrupos))
+        fallo = "EN NUMERAR 11";
     if (!fallo) return true;
-    servloc::AvisarMemoriaInsuf(fallo);
+    AvisarMemoriaInsuf(fallo);
     return false;
 }
 
@@ -93,13 +99,18 @@ bool ReservarArraysRun()
 bool ReservarArraysNumerar()
 {
     const char *fallo = nullptr;
-    if (!Reservar(CargaGrupos, NumGrupos + 5)) fallo = "EN NUMERAR 1";
-    else if (!Reservar(CargaProfes, NumProfes + 5)) fallo = "EN NUMERAR 2";
-    else if (!Reservar(CargaAulas, NumAulas + 5)) fallo = "EN NUMERAR 3";
-    else if (!Reservar(CargaConex, MaxConex)) fallo = "EN NUMERAR 4";
-    else if (!Reservar(OrdenLineas, NumLineasAsig + 5)) fallo = "EN NUMERAR 5";
+    if (!Reservar(CargaGrupos, NumGrupos + 5))
+        fallo = "EN NUMERAR 1";
+    else if (!Reservar(CargaProfes, NumProfes + 5))
+        fallo = "EN NUMERAR 2";
+    else if (!Reservar(CargaAulas, NumAulas + 5))
+        fallo = "EN NUMERAR 3";
+    else if (!Reservar(CargaConex, MaxConex))
+        fallo = "EN NUMERAR 4";
+    else if (!Reservar(OrdenLineas, NumLineasAsig + 5))
+        fallo = "EN NUMERAR 5";
     if (!fallo) return true;
-    servloc::AvisarMemoriaInsuf(fallo);
+    AvisarMemoriaInsuf(fallo);
     LiberarCargas();
     Liberar(OrdenLineas);
     return false;
@@ -180,7 +191,8 @@ void CalcularClaves()
             o.Clave = 0;
             continue;
         }
-        o.Clave = DificultadExtra(i) + CargaGrupo(l) + CargaProfe(l) + CargaAula(l) + ClaveHoras(l, o);
+        o.Clave =
+            DificultadExtra(i) + CargaGrupo(l) + CargaProfe(l) + CargaAula(l) + ClaveHoras(l, o);
     }
 }
 
@@ -247,7 +259,10 @@ long ContarMiembros()
             apilada[c] = true;
             if (TieneRejilla(c))
                 for (int j = 0; j < BloquesConex[c].NumColumnas;) {
-                    if (!ColumnaConLinea(c, j)) { ++j; continue; }
+                    if (!ColumnaConLinea(c, j)) {
+                        ++j;
+                        continue;
+                    }
                     const int e = FinGrupo(c, j);
                     total += static_cast<long>(BloquesConex[c].NumFilas) * (e - j);
                     j = e;
@@ -269,8 +284,7 @@ void AvisarConexSinRejilla(int conexion, int linea)
              "asig. n\xBA %d",
              BufferMensaje);
     std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, conexion, r + 1);
-    AvisarErrorDatos(MensajeFormateado, "ASIG", r, -1);
-    if (r >= 0) HayErrores = 1;
+    AnadirError(MensajeFormateado, "ASIG", r, -1);
 }
 
 class Apilador {
@@ -303,7 +317,8 @@ private:
     {
         TAuxLineaAsig &a = AuxLineasAsig[L];
         bool tenia = false;
-        for (int i = 0; i < MaxItems && a.LongitudesConex[i]; ++i) tenia |= EsLongitud(a.LongitudesConex[i]);
+        for (int i = 0; i < MaxItems && a.LongitudesConex[i]; ++i)
+            tenia |= EsLongitud(a.LongitudesConex[i]);
         TomarSesionesConex(a);
         if (tenia && !TieneRejilla(c)) AvisarConexSinRejilla(c, L);
     }
@@ -313,7 +328,10 @@ private:
         ultimaLinea_ = L;
         const TBloqueConex &b = BloquesConex[c];
         for (int j = 0; j < b.NumColumnas;) {
-            if (!ColumnaConLinea(c, j)) { ++j; continue; }
+            if (!ColumnaConLinea(c, j)) {
+                ++j;
+                continue;
+            }
             const int e = FinGrupo(c, j);
             const int R = b.NumFilas * (e - j);
             if (cuenta_ + R > MaxSesiones) return false;
@@ -322,8 +340,10 @@ private:
                 for (int r = 0; r < b.NumFilas; ++r) {
                     TSesion &s = Sesiones[cuenta_];
                     const TCeldaConex &celda = *CeldaConex(c, r, jj);
-                    if (EsLineaReal(celda)) MiembroDeCelda(s, celda);
-                    else MiembroVacio(s);
+                    if (EsLineaReal(celda))
+                        MiembroDeCelda(s, celda);
+                    else
+                        MiembroVacio(s);
                     s.Fila = static_cast<unsigned char>(r);
                     s.Columna = static_cast<unsigned char>(jj);
                     s.Siguiente = cuenta_ == primero ? primero + R - 1 : cuenta_ - 1;
@@ -414,7 +434,7 @@ private:
 
 void AvisarApilaLlena()
 {
-    servloc::AvisarMemoriaInsuf("EN APILA");
+    AvisarMemoriaInsuf("EN APILA");
     TerminarEstado();
 }
 

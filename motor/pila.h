@@ -47,9 +47,9 @@ void IntercambiarClaves(int a, int b);
 float DificultadExtra(int linea);
 
 // Builds the stack from OrdenLineas after a successful Numerar (0 at once without one), over
-// session records that hold their empty values. 1 when built; 0, with "MEMORIA INSUFICIENTE EN APILA" shown and Sesiones
-// untouched, when the members would not fit in MaxSesiones. A line whose connection has no grid
-// loses its connected sessions, and a row of the error table says so.
+// session records that hold their empty values. 1 when built; 0, with "MEMORIA INSUFICIENTE EN
+// APILA" shown and Sesiones untouched, when the members would not fit in MaxSesiones. A line
+// whose connection has no grid loses its connected sessions, and a row of the error table says so.
 int Apilar();
 
 // Frees the occupancy cells in use of every teacher, group and room slot in use.

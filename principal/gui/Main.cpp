@@ -13,6 +13,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/gui/TraducirForm.h"
+#include "principal/tablastrabajo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -677,7 +678,7 @@ void TMainForm::FormCreate()
         OvcFontComboBox->setCurrentFont(QFont(DeCp1252(FuenteRejilla.Nombre)));
         OvcComboSizeFontBox->setEditText(QString::number(FuenteRejilla.Tamano));
     }
-    // CrearTablasTrabajo waits for the working tables.
+    CrearTablasTrabajo();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
     connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);

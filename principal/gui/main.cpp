@@ -1,4 +1,5 @@
 // Program entry: the application, its title, the main window, the message loop.
+#include "principal/Modulo.h"
 #include "principal/gui/Main.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
     Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {
-        // The data module is created here, before the main window, once it exists.
+        TDataMod modulo;
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
         ventana->showMaximized();

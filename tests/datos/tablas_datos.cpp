@@ -1,70 +1,37 @@
 #include "tablas_datos.h"
 
 #include "datos/Error.h"
+#include "principal/tablastrabajo.h"
 
 #include <ostream>
 
 namespace {
 
-using dbf::CampoEntero16;
-using dbf::CampoTexto;
+// The working tables the transfers and checks use, made with the data module's own layouts.
+const char *const Archivos[] = {"Nomasg.dbf", "prof.dbf",     "grup.DBF",  "aula.DBF",
+                                "asig.dbf",   "AsigProf.DBF", "conex.dbf", "errores.dbf"};
 
-struct Esquema {
-    const char *archivo;
-    std::vector<dbf::DefCampo> campos;
-};
-
-std::vector<Esquema> Esquemas()
+dbf::DefCampo Definicion(const CampoTrabajo &c)
 {
-    std::vector<dbf::DefCampo> asigProf = {CampoEntero16("N"), CampoEntero16("N2"), CampoEntero16("ID"),
-                                           CampoTexto("ASIG", 4), CampoTexto("NIVEL", 5),
-                                           CampoTexto("CURSO", 3)};
-    for (int c = 1; c <= 10; ++c) {
-        asigProf.push_back(CampoTexto("PR" + std::to_string(c), 4));
-        asigProf.push_back(CampoTexto("NGR" + std::to_string(c), 2));
+    switch (c.tipo) {
+    case 'S': return dbf::CampoEntero16(c.nombre);
+    case 'I': return dbf::CampoEntero32(c.nombre);
+    case 'F': return dbf::CampoReal(c.nombre);
+    case 'L': return dbf::CampoLogico(c.nombre);
+    default: return dbf::CampoTexto(c.nombre, c.tamano);
     }
-    return {
-        {"Nomasg.dbf",
-         {CampoEntero16("N"), CampoEntero16("N2"), CampoEntero16("ID"), CampoTexto("ABREV", 4),
-          CampoTexto("ABREV8", 8), CampoTexto("NOMBRE", 40), CampoEntero16("POND"),
-          CampoEntero16("ACTIV"), CampoTexto("COLORFUENT", 10), CampoTexto("COLORFONDO", 10),
-          CampoEntero16("ESTILOFOND")}},
-        {"prof.dbf",
-         {CampoEntero16("N"), CampoEntero16("ID"), CampoTexto("NOMBRE", 40), CampoTexto("ABREV", 4),
-          CampoEntero16("MAXHDIA"), CampoEntero16("MINHDIA"), CampoTexto("DEPART", 40),
-          CampoTexto("PREF", 80), CampoTexto("CUAD1", 200), CampoTexto("CUAD2", 200)}},
-        {"grup.DBF",
-         {CampoEntero16("N"), CampoEntero16("ID"), CampoTexto("ABREV", 4), CampoTexto("TURNO", 1),
-          CampoTexto("NIVEL", 5), CampoTexto("CURSO", 3), CampoTexto("GRUPO", 1),
-          CampoEntero16("MAXALUM"), CampoTexto("DESCRIP", 40), CampoTexto("PREF", 80),
-          CampoTexto("CUAD1", 200), CampoTexto("CUAD2", 200)}},
-        {"aula.DBF",
-         {CampoEntero16("N"), CampoEntero16("ID"), CampoTexto("ABREV", 4), CampoTexto("NOMBRE", 40),
-          CampoEntero16("MAXALUM"), CampoTexto("EDIFICIO", 1), CampoTexto("PREF", 80),
-          CampoTexto("CUAD1", 200), CampoTexto("CUAD2", 200)}},
-        {"asig.dbf",
-         {CampoEntero16("N"), CampoEntero16("N2"), CampoEntero16("ID"), CampoTexto("ASIG", 4),
-          CampoTexto("GRUP", 4), CampoTexto("PROF", 4), CampoTexto("AULA", 4), CampoTexto("ACTIV", 4),
-          CampoTexto("NALUM", 4), CampoTexto("NHORAS", 3), CampoTexto("SESI", 28), CampoTexto("TIPO", 1),
-          CampoTexto("NCON", 3), CampoTexto("SESICON", 28), CampoTexto("NCONFLEX", 3),
-          CampoTexto("NIVELCON", 2), CampoTexto("EDIFICIO", 1), CampoTexto("PREF", 80),
-          CampoEntero16("PROFN"), CampoEntero16("GRUPN"), CampoEntero16("AULAN")}},
-        {"AsigProf.DBF", asigProf},
-        {"conex.dbf",
-         {CampoTexto("ABREV", 4), CampoTexto("COLORFUENT", 10), CampoTexto("COLORFONDO", 10),
-          CampoEntero16("ESTILOFOND")}},
-        {"errores.dbf",
-         {CampoTexto("TEXTO", 100), CampoTexto("TABLA", 20), dbf::CampoEntero16("LINEA"),
-          dbf::CampoEntero16("ITEM")}},
-    };
 }
 
-void Crear(const std::string &carpeta, const Esquema &e)
+void Crear(const std::string &carpeta, const char *archivo)
 {
+    const EsquemaTabla *e = BuscarEsquema(archivo);
+    ASSERT_NE(e, nullptr) << archivo;
     TTabla t;
     t.SetDatabaseName(carpeta);
-    t.SetTableName(e.archivo);
-    t.FieldDefs = e.campos;
+    t.SetTableName(e->archivo);
+    for (const CampoTrabajo &c : e->campos) t.FieldDefs.push_back(Definicion(c));
+    for (const IndiceTrabajo &i : e->indices)
+        t.IndexDefs.push_back({i.nombre, i.campos, i.expresion, i.descendente});
     t.CreateTable();
 }
 
@@ -88,7 +55,7 @@ void PruebaDatos::SetUp()
     PruebaMotor::SetUp();
     ComprobacionesActivas = 1;
     HayErroresAsig = 0;
-    for (const Esquema &e : Esquemas()) Crear(carpeta.Ruta(), e);
+    for (const char *archivo : Archivos) Crear(carpeta.Ruta(), archivo);
     const std::string &c = carpeta.Ruta();
     Abrir(nomAsg, c, "Nomasg.dbf");
     Abrir(nomAsgList, c, "Nomasg.dbf", "ABREV");

@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the transfer and check tests: the engine fixture plus the working tables the
-// transfers and checks use, created empty in a temporary folder with the data module's layout
-// and installed as the data module's tables, and a scripted data frame link.
+// transfers and checks use, created empty in a temporary folder with the data module's layouts
+// and installed in its place (without its table events, so that a test's own rows stay as
+// written), and a scripted data frame link.
 
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"

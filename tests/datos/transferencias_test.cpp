@@ -279,6 +279,22 @@ TEST_F(TransferenciasTest, WholeStoreKeepsEveryFilterAndTheCurrentRow)
     EXPECT_EQ(marco.actual, &asig);
 }
 
+TEST_F(TransferenciasTest, SingleLineStoreReadsTheFramesCurrentTable)
+{
+    EstablecerEnlaceMarco(&marco);
+    CargarTablaAsig();
+    asigEstruct.SetFilter({{"PROF", "LUIS"}});
+    asigEstruct.SetFiltered(true);
+    marco.actual = &asigEstruct;   // the teachers page shows LUIS's lines
+    IrA(asigEstruct, 3);
+    ASSERT_TRUE(asigEstruct.Edit());
+    asigEstruct.FieldByName("AULA")->SetAsString("GIM");
+    ASSERT_TRUE(asigEstruct.Post());
+    GuardarRegistroAsig(3);
+    EXPECT_EQ(LineasAsig[3].IdAula, GIM);
+    EXPECT_STREQ(LineasAsig[3].PROF, "LUIS");
+}
+
 TEST_F(TransferenciasTest, CompletarAsigProfAddsOneLinePerSubjectLevelAndCourse)
 {
     NuevoGrupo("2A", "ESO", "2", "A");
@@ -333,12 +349,12 @@ TEST_F(TransferenciasTest, SubjectsOfTeachersStore)
 
 TEST_F(TransferenciasTest, ConnectionsTableBoundsTheBlocks)
 {
-    static int lineas[] = {5, 6, -1};
-    BloquesConex[7].Lineas = lineas;
+    // Line lists as the connection keys allocate them; the next emptying of the data frees them.
+    BloquesConex[7].Lineas = new int[3]{5, 6, -1};
     BloquesConex[7].COLORFONDO = 16777215;
     BloquesConex[7].COLORFUENT = 16777215;
     BloquesConex[7].ESTILOFOND = 9;
-    BloquesConex[3].Lineas = lineas;
+    BloquesConex[3].Lineas = new int[3]{5, 6, -1};
     BloquesConex[3].COLORFONDO = -5;
     CargarTablaConex();
     EXPECT_EQ(Columna(conex, "ABREV"), (std::vector<std::string>{"003", "007"}));
@@ -346,7 +362,6 @@ TEST_F(TransferenciasTest, ConnectionsTableBoundsTheBlocks)
     EXPECT_EQ(BloquesConex[7].COLORFUENT, 0);
     EXPECT_EQ(BloquesConex[7].ESTILOFOND, 0);
     EXPECT_EQ(Columna(conex, "COLORFONDO"), (std::vector<std::string>{"-5", std::to_string(ColorConex(7))}));
-    BloquesConex[7].Lineas = BloquesConex[3].Lineas = nullptr;
 }
 
 TEST_F(TransferenciasTest, FlagsAndControlsComeBackWhenALoadFails)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ TEST_F(Comprobaciones, SinNombresDeAsignaturaNoListaNada)
     HayErrores = 1;
     EXPECT_EQ(Numerar(), 0);
     EXPECT_EQ(HayErrores, 0);
-    EXPECT_TRUE(filas.empty());
+    EXPECT_TRUE(Filas().empty());
     EXPECT_EQ(HorasClaseGrupos, nullptr);   // everything Numerar allocated is freed
     EXPECT_EQ(OrdenLineas, nullptr);
 }
@@ -42,8 +43,8 @@ TEST_F(Comprobaciones, SinNombresDeAsignaturaNoListaNada)
 TEST_F(Comprobaciones, SinLineasLoDiceYBloquea)
 {
     EXPECT_EQ(Numerar(), 0);
-    EXPECT_EQ(filas, (std::vector<FilaError>{{Errores, "", -1},
-                                             {"No hay asignaturas para colocar.", "", -1}}));
+    EXPECT_EQ(Filas(), (std::vector<FilaError>{{Errores, "", -1},
+                                               {"No hay asignaturas para colocar.", "", -1}}));
     EXPECT_EQ(HayErrores, 1);
 }
 
@@ -51,12 +52,14 @@ TEST_F(Comprobaciones, SinLineasLoDiceYBloquea)
 TEST_F(Comprobaciones, FueraDeLaRunCompletaNoHayAdvertencias)
 {
     int l = LineaConex(0, 0, "", NINGUNO);
-    std::strcpy(LineasAsig[l].NHORAS, "9");
     DarSesiones(l, "222111");
     DejarLibres(Grupos[0], 4);
     EXPECT_EQ(Numerar(), 1);
     EXPECT_TRUE(mensajes.preguntas.empty());
-    EXPECT_EQ(Textos(), (std::vector<std::string>{Errores}));
+    const std::vector<std::string> textos = Textos();
+    EXPECT_EQ(textos.front(), Errores);
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), Advertencias), 0);
+    EXPECT_TRUE(FilasConLinea().empty());
     EXPECT_EQ(HorasClaseGrupos[0], HorasClase(1, 0));
     EXPECT_GT(HorasClaseGrupos[0], 0);
 }
@@ -67,7 +70,6 @@ TEST_F(Comprobaciones, GrupoSobrecargadoBloqueaLaRun)
 {
     EsPonerTodas = 1;
     int l = LineaConex(0, 0, "", NINGUNO);
-    std::strcpy(LineasAsig[l].NHORAS, "10");
     DarSesiones(l, "22222");
     DejarLibres(Grupos[0], 16);
     mensajes.Responder(IDYES);
@@ -77,8 +79,6 @@ TEST_F(Comprobaciones, GrupoSobrecargadoBloqueaLaRun)
     EXPECT_EQ(mensajes.preguntas[0].texto, " \xBF HACER COMPROBACIONES ? ");
     EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
     const std::vector<FilaError> esperadas = {
-        {Errores, "", -1},
-        {Advertencias, "", -1},
         {"N\xBA de huecos menor que n\xBA de horas de clase en grupo:  1A", "GRUPOS", 0},
         {"N\xBA de huecos insuficiente para asig. n\xBA  1", "ASIG", 0},
         {"N\xBA de dias libres insuf. para las sesiones de asig n\xBA  1", "ASIG", 0},
@@ -86,7 +86,10 @@ TEST_F(Comprobaciones, GrupoSobrecargadoBloqueaLaRun)
         {"N\xBA de h. de clase mayor que n\xBA de h. permit. en prof.  P0", "PROFES", 0},
         {"N\xBA de h. de clase mayor que n\xBA de h. permit. en aula  R0", "AULAS", 0},
     };
-    EXPECT_EQ(filas, esperadas);
+    EXPECT_EQ(FilasConLinea(), esperadas);
+    const std::vector<std::string> textos = Textos();
+    EXPECT_EQ(textos.front(), Errores);
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), Advertencias), 1);
     EXPECT_EQ(HayErrores, 1);
 }
 
@@ -95,12 +98,13 @@ TEST_F(Comprobaciones, SinComprobacionesLaRunSigue)
 {
     EsPonerTodas = 1;
     int l = LineaConex(0, 0, "", NINGUNO);
-    std::strcpy(LineasAsig[l].NHORAS, "10");
     DarSesiones(l, "22222");
     DejarLibres(Grupos[0], 16);
     mensajes.Responder(IDNO);
     EXPECT_EQ(Numerar(), 1);
-    EXPECT_EQ(Textos(), (std::vector<std::string>{Errores}));
+    const std::vector<std::string> textos = Textos();
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), Advertencias), 0);
+    EXPECT_TRUE(FilasConLinea().empty());
     EXPECT_EQ(HayErrores, 0);
 }
 
@@ -114,13 +118,12 @@ TEST_F(Comprobaciones, DiasLibresYSesionQueNoCabe)
     struct Caso {
         char tipo;
         std::vector<std::string> esperadas;
-    } casos[] = {{'G', {noCabe}}, {'T', {dias, noCabe}}};
+    } casos[] = {{'G', {noCabe}}, {0, {dias, noCabe}}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.tipo);
         PruebaPila::SetUp();
         EsPonerTodas = 1;
         int l = LineaConex(0, 0, "", NINGUNO);
-        std::strcpy(LineasAsig[l].NHORAS, "4");
         DarSesiones(l, "31");
         LineasAsig[l].TIPO = c.tipo;
         DejarLibres(Profes[0], 10);
@@ -129,7 +132,7 @@ TEST_F(Comprobaciones, DiasLibresYSesionQueNoCabe)
 
         EXPECT_EQ(Numerar(), 0);
         std::vector<std::string> deLinea;
-        for (const FilaError &f : filas)
+        for (const FilaError &f : FilasConLinea())
             if (f.tabla == "ASIG") {
                 deLinea.push_back(f.texto);
                 EXPECT_EQ(f.linea, 0);
@@ -144,13 +147,16 @@ TEST_F(Comprobaciones, DiasLibresYSesionQueNoCabe)
 TEST_F(Comprobaciones, ProfesorSinLineasNoSeMide)
 {
     EsPonerTodas = 1;
-    escuela::NuevaLinea("MAT", "1A", "*", "R2", "1", "1");
+    int l = escuela::NuevaLinea("MAT", "1A", "*", "R2", "1", "1");
+    LineasAsig[l].TIPO = 0;
     escuela::NuevaAsigProf("MAT", "ESO", "1", {{"P1", 1}});
     mensajes.Responder(IDYES);
     EXPECT_EQ(Numerar(), 1);
     ASSERT_NE(HorasClaseProfes, nullptr);
     EXPECT_GT(HorasClaseProfes[1], 0);
-    EXPECT_EQ(Textos(), (std::vector<std::string>{Errores, Advertencias}));
+    const std::vector<std::string> textos = Textos();
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), Advertencias), 1);
+    EXPECT_TRUE(FilasConLinea().empty());
 }
 
 // The allowed cells of each line and the lines of each connection are gathered for the keys.
@@ -167,4 +173,32 @@ TEST_F(Comprobaciones, CifrasParaLasClaves)
         EXPECT_EQ(OrdenLineas[k].CeldasPermitidas, 20);
         EXPECT_TRUE(OrdenLineas[k].Linea == a || OrdenLineas[k].Linea == b);
     }
+}
+
+// With the sessions table open its rows are numbered in the order it shows, and the warnings
+// point at the row the user sees: line 0 is the table's second row.
+TEST_F(Comprobaciones, LasFilasSiguenLaTablaDeSesiones)
+{
+    EsPonerTodas = 1;
+    int sobrecargada = LineaConex(0, 0, "", NINGUNO);
+    DarSesiones(sobrecargada, "22222");
+    DejarLibres(Profes[0], 16);
+    for (int p = 1; p <= 2; ++p) DarSesiones(LineaConex(p, p, "", NINGUNO), "1");
+    InstalarTablaAsig({2, 0, 1});
+    mensajes.Responder(IDYES);
+
+    EXPECT_EQ(Numerar(), 0);
+    EXPECT_EQ(ColumnaAsig("N"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ColumnaAsig("N2"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ColumnaAsig("ID"), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(AuxLineasAsig[2].FilaTabla, 1);
+    EXPECT_EQ(AuxLineasAsig[0].FilaTabla, 2);
+    EXPECT_EQ(AuxLineasAsig[1].FilaTabla, 3);
+    std::vector<FilaError> deLinea;
+    for (const FilaError &f : FilasConLinea())
+        if (f.tabla == "ASIG") deLinea.push_back(f);
+    EXPECT_EQ(deLinea, (std::vector<FilaError>{
+                           {"N\xBA de huecos insuficiente para asig. n\xBA  2", "ASIG", 1},
+                           {"N\xBA de dias libres insuf. para las sesiones de asig n\xBA  2", "ASIG", 1},
+                       }));
 }

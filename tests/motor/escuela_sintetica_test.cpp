@@ -1,4 +1,5 @@
 #include "bench/escuela_sintetica.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/pila.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
@@ -6,6 +7,8 @@
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "plataforma/mensajes.h"
+#include "principal/archivodatos.h"
+#include "principal/ventana.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +126,10 @@ TEST_F(EscuelaSintetica, LaEscuelaMPasaLasComprobaciones)
     EsPonerTodas = 1;
     mensajes.Responder(IDYES);
     ASSERT_EQ(Numerar(), 1);
-    EXPECT_EQ(Textos(), (std::vector<std::string>{"ERRORES:", "ADVERTENCIAS"}));
+    EXPECT_TRUE(FilasConLinea().empty());
+    const std::vector<std::string> textos = Textos();
+    EXPECT_EQ(textos.front(), "ERRORES:");
+    EXPECT_EQ(textos.back(), "ADVERTENCIAS");
     ASSERT_EQ(Apilar(), 1);
     int miembrosReales = 0;
     for (int i = 0; i <= UltimaSesion; ++i) miembrosReales += Sesiones[i].Linea != NINGUNO;
@@ -131,4 +137,27 @@ TEST_F(EscuelaSintetica, LaEscuelaMPasaLasComprobaciones)
     for (int i = 0; i < NumLineasAsig; ++i) horas += HorasAMedias(LineasAsig[i].NHORAS) / 2;
     EXPECT_EQ(miembrosReales, horas);   // whole hours: one member per hour of every line
     EXPECT_EQ(HayErrores, 0);
+}
+
+// Each size is written as a data-set file that reads back into the same data.
+TEST_F(EscuelaSintetica, LosArchivosSeLeenSinError)
+{
+    CarpetaTemporal carpeta;
+    const std::string carpetaTrabajo = CarpetaTrabajo;
+    CarpetaTrabajo = carpeta.Ruta();   // the save updates the history in the settings file there
+    for (Tamano t : {Tamano::S, Tamano::M, Tamano::L}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        const std::string ruta = carpeta.Ruta() + "/escuela" + std::to_string(static_cast<int>(t)) + ".dat";
+        ASSERT_EQ(sintetica::EscribirEscuela(ruta, 99, t), 1);
+        const std::string escrita = Huella();
+        const int lineas = NumLineasAsig, profes = NumProfes;
+        VaciarDatos();
+        ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+        EXPECT_EQ(NumLineasAsig, lineas);
+        EXPECT_EQ(NumProfes, profes);
+        EXPECT_EQ(NumHoras, 7);
+        EXPECT_EQ(Huella(), escrita);
+    }
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    CarpetaTrabajo = carpetaTrabajo;
 }

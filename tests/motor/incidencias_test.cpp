@@ -2,6 +2,8 @@
 
 #include "comun/carpeta_temporal.h"
 #include "plataforma/tabla.h"
+#include "principal/tablastrabajo.h"
+#include "principal/ventana.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +28,14 @@ TEST(Incidencias, UnaPorLineaYRunYTextoDeDoscientosComoMucho)
     VaciarIncidencias();
 }
 
-namespace {
-
-// An empty incidents table as the working tables make it: NASIG, TEXTO of 200, index NASIG.
-void CrearTablaIncidencias(const std::string &carpeta)
-{
-    TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("Inciden.dbf");
-    t.FieldDefs = {dbf::CampoEntero32("NASIG"), dbf::CampoTexto("TEXTO", 200)};
-    t.IndexDefs = {{"NASIG", "NASIG"}};
-    t.CreateTable();
-}
-
-} // namespace
-
 TEST(Incidencias, SeEscribenEnLaTablaUnaVezPorLineaEnOrdenDeLinea)
 {
+    // The working tables as the program makes them, the incidents table among them.
     CarpetaTemporal dir;
-    CrearTablaIncidencias(dir.Ruta());
+    std::string anterior = CarpetaTrabajo;
+    CarpetaTrabajo = dir.Ruta();
+    CrearTablasTrabajo();
+    CarpetaTrabajo = anterior;
     VaciarIncidencias();
     AnotarIncidencia(9, "Compruebe si el profesor de la asignatura ING  1A        AU2  1.0  T      es correcto.");
     AnotarIncidencia(2, std::string("Atenci\xF3n"));

@@ -80,7 +80,6 @@ TEST_F(Pila, ClaveSegunHorasSobreCeldasPermitidas)
         SCOPED_TRACE(c.permitidas);
         PruebaPila::SetUp();
         int l = LineaConex(0, 0, "", NINGUNO);
-        std::strcpy(LineasAsig[l].NHORAS, "6");
         DarSesiones(l, "222");
         std::memset(Grupos[0].Cuadro, 'x', NumDias * NumHoras * 2);
         std::memset(Grupos[0].Cuadro, '.', c.permitidas);
@@ -96,13 +95,14 @@ TEST_F(Pila, ClaveSegunHorasSobreCeldasPermitidas)
 // A '*' teacher and a '*' room each add 0.5 to the key; empty slots are keyed 0; the order rises.
 TEST_F(Pila, ClavesDeIndeterminadosYOrdenAscendente)
 {
-    escuela::NuevaAula("AUX", "Aula X");
     int fija = LineaConex(1, 1, "", NINGUNO);
     DarSesiones(fija, "1");
-    int profe = escuela::NuevaLinea("MAT", "1A", "*", "R2", "1", "1");
-    int aula = escuela::NuevaLinea("MAT", "1A", "P3", "R*", "1", "1");
     int vacia = escuela::NuevaLinea("MAT", "1A", "P4", "R4", "1", "1");
     LineasAsig[vacia].ID = NINGUNO;
+    int profe = escuela::NuevaLinea("MAT", "1A", "*", "R2", "1", "1");
+    int aula = escuela::NuevaLinea("MAT", "1A", "P3", "R*", "1", "1");
+    LineasAsig[profe].TIPO = LineasAsig[aula].TIPO = 0;
+    escuela::NuevaAsigProf("MAT", "ESO", "1", {{"P5", 1}});
     ASSERT_EQ(Numerar(), 1);
     const float base = Orden(fija)->Clave;
     EXPECT_FLOAT_EQ(Orden(profe)->Clave - base, 0.5f);
@@ -154,6 +154,7 @@ TEST_F(Pila, ConexionFormaUnAnilloPorGrupoDeColumnas)
     int a = LineaConex(0, 0, "11", 3);
     DarSesiones(a, "111");
     int b = LineaConex(1, 1, "2", 3);
+    DarSesiones(b, "2");
     ASSERT_EQ(NumerarYApilar(), 1);
 
     // a has the lower key (fewer hours per session), so it comes first and stacks the connection.
@@ -181,9 +182,11 @@ TEST_F(Pila, ConexionFormaUnAnilloPorGrupoDeColumnas)
 }
 
 // A flexible connection whose lines have no level has no grid: its connected sessions are not
-// stacked, and the error table names each line that loses them.
+// stacked, and the error table names each line that loses them. (The data checks list such lines
+// too; here they are off, as they are while frames close.)
 TEST_F(Pila, ConexionSinRejillaLoAvisa)
 {
+    ComprobacionesActivas = 0;
     int a = LineaConex(0, 0, "1", NINGUNO, 5);
     DarSesiones(a, "11");
     int b = LineaConex(1, 1, "1", NINGUNO, 5);
@@ -193,7 +196,7 @@ TEST_F(Pila, ConexionSinRejillaLoAvisa)
     EXPECT_EQ(UltimaSesion, 0);
     EXPECT_EQ(Sesiones[0].Linea, a);
     std::vector<int> nombradas;
-    for (const FilaError &f : filas)
+    for (const FilaError &f : Filas())
         if (f.texto.find("conexi\xF3n 5") != std::string::npos) {
             EXPECT_EQ(f.tabla, "ASIG");
             nombradas.push_back(f.linea);
@@ -215,6 +218,7 @@ TEST_F(Pila, CapacidadDeLaPila)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.sesi);
         PruebaPila::SetUp();
+        ComprobacionesActivas = 0;   // 5000 lines: the data checks are not what is measured
         VaciarSolucion(1);
         for (int i = 0; i < MaxSesiones / 4; ++i) {
             int l = escuela::NuevaLinea("MAT", "1A", "", "", "4", c.sesi);
@@ -234,4 +238,28 @@ TEST_F(Pila, CapacidadDeLaPila)
         }
         LiberarArraysTrabajo();
     }
+}
+
+// A connection column where one line has no session: the ring keeps a member for the empty
+// cell, which names no line and occupies nothing but carries the connection.
+TEST_F(Pila, CeldaVaciaDeConexionEsMiembroSinLinea)
+{
+    int a = LineaConex(0, 0, "11", 4);
+    DarSesiones(a, "11");
+    int b = LineaConex(1, 1, "1", 4);
+    DarSesiones(b, "1");
+    ASSERT_EQ(NumerarYApilar(), 1);
+
+    EXPECT_EQ(UltimaSesion, 3);
+    EXPECT_EQ(Anillo(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Anillo(2), (std::vector<int>{2, 3}));
+    const TSesion &vacio = Sesiones[3];
+    EXPECT_EQ(Sesiones[2].Linea, a);
+    EXPECT_EQ(vacio.Linea, NINGUNO);
+    EXPECT_EQ(vacio.Grupo, NINGUNO);
+    EXPECT_EQ(vacio.Profe, NINGUNO);
+    EXPECT_EQ(vacio.Inicio, LIBRE);
+    EXPECT_EQ(vacio.NCON, 4);
+    EXPECT_EQ(vacio.Fila, 1);
+    EXPECT_EQ(vacio.Columna, 1);
 }

@@ -1,0 +1,31 @@
+// Writes a synthetic school as a data-set file. Usage: generar_escuela S|M|L seed file.dat
+// The same size and seed always give the same file. The program's settings file, which a save
+// updates with its history, goes to a scratch folder so that no working folder is touched.
+
+#include "bench/escuela_sintetica.h"
+#include "motor/modelo.h"
+#include "principal/ventana.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    sintetica::Tamano tamano;
+    if (argc != 4 || !sintetica::LeerTamano(argv[1], tamano)) {
+        std::fprintf(stderr, "uso: generar_escuela S|M|L semilla archivo.dat\n");
+        return 2;
+    }
+    std::string plantilla = (std::filesystem::temp_directory_path() / "generar_escuelaXXXXXX").string();
+    if (!mkdtemp(plantilla.data())) return 1;
+    CarpetaTrabajo = plantilla;
+    if (!ReservarMemoria()) return 1;
+    const int escrito = sintetica::EscribirEscuela(argv[3], std::strtoull(argv[2], nullptr, 10), tamano);
+    LiberarMemoria();
+    std::error_code ec;
+    std::filesystem::remove_all(plantilla, ec);
+    return escrito ? 0 : 1;
+}

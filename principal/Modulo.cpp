@@ -1,0 +1,729 @@
+#include "principal/Modulo.h"
+
+#include "datos/tablasdatos.h"
+#include "datos/transferencias.h"
+#include "motor/modelo.h"
+#include "plataforma/archivos.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
+
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+TDataMod *DataMod = nullptr;
+
+namespace {
+
+// --- Helpers of the table events --------------------------------------------------------------
+
+// First slot of an array whose ID is NINGUNO and that no row of the table names in its field ID
+// either: rows inserted but not yet stored by the data frame hold their slot too. -1 when full.
+template <class R>
+int PrimerHuecoLibre(const R *registros, int capacidad, const std::set<int> &usados)
+{
+    for (int i = 0; i < capacidad; ++i)
+        if (registros[i].ID == NINGUNO && !usados.count(i)) return i;
+    return -1;
+}
+
+template <class R>
+int PrimerHuecoLibre(const R *registros, int capacidad)
+{
+    return PrimerHuecoLibre(registros, capacidad, {});
+}
+
+// The IDs that the rows of the table's file hold, read through a cursor of its own so that the
+// range, filter and current row of `t` stay as they are.
+std::set<int> IdsEnTabla(const TTabla &t)
+{
+    std::set<int> ids;
+    TTabla local;
+    local.SetDatabaseName(t.DatabaseName());
+    local.SetTableName(t.TableName());
+    local.Open();
+    TCampo *id = local.FindField("ID");
+    if (id)
+        for (local.First(); !local.Eof(); local.Next())
+            if (!id->IsNull()) ids.insert(id->AsInteger());
+    local.Close();
+    return ids;
+}
+
+// 1 + the highest slot below `desde` in use; 0 when none.
+template <class R>
+int ContarHasta(const R *registros, int desde)
+{
+    for (int i = desde - 1; i >= 0; --i)
+        if (registros[i].ID != NINGUNO) return i + 1;
+    return 0;
+}
+
+// The slot a row names in its field ID, or -1 when the field is empty or names no slot of an
+// array of that capacity.
+int IdDeFila(TTabla &t, int capacidad)
+{
+    TCampo *c = t.FindField("ID");
+    if (!c || c->IsNull()) return -1;
+    int id = c->AsInteger();
+    return id >= 0 && id < capacidad ? id : -1;
+}
+
+std::string SinBlancos(const std::string &s)
+{
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A whole number written in full; false for anything else, so a bad filter text adds nothing.
+bool EnteroDeTexto(const std::string &s, int &n)
+{
+    auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+void Poner(TTabla &t, const char *campo, const std::string &valor)
+{
+    t.FieldByName(campo)->SetAsString(valor);
+}
+
+void Poner(TTabla &t, const char *campo, int valor) { t.FieldByName(campo)->SetAsInteger(valor); }
+
+// Drops the row being inserted: the table goes to its first record.
+void SoltarNuevo(TTabla &t) { t.First(); }
+
+// Publishes the slot being filled while a new-record event runs; -1 again when the event ends,
+// by an error of the table layer too, so the data frame's change handlers never stay muted.
+class Insercion {
+public:
+    Insercion(int &hueco, int valor) : hueco_(hueco) { hueco_ = valor; }
+    ~Insercion() { hueco_ = -1; }
+    Insercion(const Insercion &) = delete;
+    Insercion &operator=(const Insercion &) = delete;
+
+private:
+    int &hueco_;
+};
+
+void MarcarCambios()
+{
+    SesionesModificadas = 1;
+    DatosSinComprobar = 1;
+}
+
+ServiciosMarcoDatos *Marco() { return ServiciosMarco(); }
+
+// --- Teachers, groups and rooms ---------------------------------------------------------------
+
+enum class Clase { Profe, Grupo, Aula };
+
+TRecurso *Array(Clase k) { return k == Clase::Profe ? Profes : k == Clase::Grupo ? Grupos : Aulas; }
+
+int Capacidad(Clase k)
+{
+    return k == Clase::Profe ? MaxProfes : k == Clase::Grupo ? MaxGrupos : MaxAulas;
+}
+
+int &Cuenta(Clase k)
+{
+    return k == Clase::Profe ? NumProfes : k == Clase::Grupo ? NumGrupos : NumAulas;
+}
+
+// The references of a session to a resource of the kind.
+std::vector<int *> RefsSesion(TSesion &s, Clase k)
+{
+    switch (k) {
+    case Clase::Profe: return {&s.Profe, &s.ProfeElegido, &s.ProfeElegidoPrevio, &s.ProfeReasig};
+    case Clase::Grupo: return {&s.Grupo, &s.GrupoReasig};
+    case Clase::Aula: return {&s.Aula, &s.AulaElegida, &s.AulaElegidaPrevia, &s.AulaReasig};
+    }
+    return {};
+}
+
+int &RefLinea(TLineaAsig &l, Clase k)
+{
+    return k == Clase::Profe ? l.IdProfe : k == Clase::Grupo ? l.IdGrupo : l.IdAula;
+}
+
+char *AbrevLinea(TLineaAsig &l, Clase k)
+{
+    return k == Clase::Profe ? l.PROF : k == Clase::Grupo ? l.GRUP : l.AULA;
+}
+
+bool RecursoEnUso(Clase k, int id)
+{
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+        for (int *r : RefsSesion(Sesiones[i], k))
+            if (*r == id) return true;
+    for (int i = 0; i < NumLineasAsig; ++i)
+        if (RefLinea(LineasAsig[i], k) == id) return true;
+    if (k == Clase::Profe)
+        for (int i = 0; i < NumAsigProf; ++i)
+            for (int p : AsigProfs[i].IdProfes)
+                if (p == id) return true;
+    return false;
+}
+
+// Empties the slot, keeping its occupancy block, which is reset to free.
+void LiberarRecurso(Clase k, int id)
+{
+    TRecurso &r = Array(k)[id];
+    int *ocupacion = r.Ocupacion;
+    std::memset(&r, 0, sizeof r);
+    r.ID = NINGUNO;
+    r.Ocupacion = ocupacion;
+    if (ocupacion) {
+        std::memset(r.Cuadro, '.', sizeof r.Cuadro);
+        for (int c = 0; c < NumCeldasSemana; ++c) ocupacion[c] = -1;
+    }
+    Cuenta(k) = ContarHasta(Array(k), Cuenta(k));
+    MarcarCambios();
+}
+
+// Clears every reference to a deleted resource from the lines, teachers' subjects and sessions.
+void QuitarReferencias(Clase k, int id)
+{
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        TLineaAsig &l = LineasAsig[i];
+        if (RefLinea(l, k) != id) continue;
+        AbrevLinea(l, k)[0] = '\0';
+        RefLinea(l, k) = NINGUNO;
+    }
+    NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
+    CargarTablaAsig();
+    if (k == Clase::Profe) {
+        for (int i = 0; i < NumAsigProf; ++i)
+            for (int p = 0; p < 10; ++p)
+                if (AsigProfs[i].IdProfes[p] == id) {
+                    AsigProfs[i].PR[p][0] = '\0';
+                    AsigProfs[i].IdProfes[p] = NINGUNO;
+                }
+        CargarTablaAsigProf();
+    }
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+        for (int *r : RefsSesion(Sesiones[i], k))
+            if (*r == id) *r = NINGUNO;
+}
+
+void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
+{
+    if (dm.CargaMasiva) return;
+    if (ImpedirCambiarNombres) throw Abortar{};
+    TRecurso *array = Array(k);
+    int hueco = PrimerHuecoLibre(array, Capacidad(k));
+    if (hueco < 0 || t.RecordCount() >= Capacidad(k)) return SoltarNuevo(t);
+    Insercion insercion(dm.HuecoInsertado, hueco);
+    int m = 0;
+    for (int i = 0; i < Capacidad(k); ++i)
+        if (array[i].ID != NINGUNO && array[i].N > m) m = array[i].N;
+    Poner(t, "N", m + 10);
+    Poner(t, "ID", hueco);
+    Poner(t, "ABREV", std::to_string(m + 10));
+    if (k == Clase::Profe) {
+        Poner(t, "MAXHDIA", MaxHorasProfDia);
+        Poner(t, "MINHDIA", MinHorasProfDia);
+    } else {
+        Poner(t, "MAXALUM", 0);
+    }
+    Poner(t, "CUAD1", std::string(200, '.'));
+    Poner(t, "CUAD2", std::string(200, '.'));
+    if (Marco()) Marco()->ActualizarPref();
+    if (!dm.CargaMasiva) t.Post();
+    dm.HuecoInsertado = -1;
+    MarcarCambios();
+    if (k == Clase::Profe) GuardarRegistroProf(hueco);
+    else if (k == Clase::Grupo) GuardarRegistroGrup(hueco);
+    else GuardarRegistroAula(hueco);
+}
+
+void BorrarRecurso(TTabla &t, Clase k)
+{
+    if (ImpedirCambiarNombres) throw Abortar{};
+    int id = IdDeFila(t, Capacidad(k));
+    if (id < 0) return;
+    bool enUso = RecursoEnUso(k, id);
+    if (enUso) {
+        Traducir("SAsigUsada",
+                 "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
+                 "Puede cambiar la abreviatura. \xBF" "Borrar?",
+                 BufferMensaje);
+        if (CajaMensaje(BufferMensaje, "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            throw Abortar{};
+    }
+    LiberarRecurso(k, id);
+    if (enUso) QuitarReferencias(k, id);
+}
+
+// --- Lines ------------------------------------------------------------------------------------
+
+void LiberarLinea(int id)
+{
+    TLineaAsig &l = LineasAsig[id];
+    std::memset(&l, 0, sizeof l);
+    l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = NINGUNO;
+    l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
+    NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
+    MarcarCambios();
+}
+
+// The subjects of teachers and the department lines share the way a slot is freed.
+template <class R>
+void LiberarConProfes(R *registros, int id, int &cuenta, int capacidad)
+{
+    R &r = registros[id];
+    std::memset(&r, 0, sizeof r);
+    r.ID = r.IdNomAsig = NINGUNO;
+    for (int &p : r.IdProfes) p = NINGUNO;
+    cuenta = ContarHasta(registros, capacidad);
+    MarcarCambios();
+}
+
+// --- Templates --------------------------------------------------------------------------------
+
+// Whether the template table `archivo` holds `valor` in the field `campo`, among the rows whose
+// NIVCUR is `nivcur` when that is given.
+bool PlantillaTiene(const std::string &carpeta, const char *archivo, const char *campo,
+                    const std::string &valor, const std::string *nivcur = nullptr)
+{
+    TTabla local;
+    local.SetDatabaseName(carpeta);
+    local.SetTableName(archivo);
+    local.SetIndexName(campo);
+    if (nivcur) {
+        local.SetFilter({{"NIVCUR", *nivcur, false}});
+        local.SetFiltered(true);
+    }
+    local.Open();
+    bool hallado = local.FindKey({valor});
+    local.Close();
+    return hallado;
+}
+
+void AvisarRepetido(const char *clave, const char *defecto)
+{
+    Traducir(clave, defecto, BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool InsertandoAbierta(const TTabla &t) { return t.Active() && t.State() == dsInsert; }
+
+} // namespace
+
+// --- Construction -----------------------------------------------------------------------------
+
+TDataMod::TDataMod()
+{
+    EnlazarEventos();
+    if (!DataMod) {
+        DataMod = this;
+        InstalarTablasDatos();
+    }
+    DataModCreate();
+}
+
+TDataMod::~TDataMod()
+{
+    DataModDestroy();
+    if (DataMod != this) return;
+    EstablecerTablasDatos({});
+    DataMod = nullptr;
+}
+
+// The data frame's transfers and checks reach the data tables and the two flags through these.
+void TDataMod::InstalarTablasDatos()
+{
+    TablasDatos d;
+    d.NomAsg = &TablaNomAsg;
+    d.NomAsgList = &TablaNomAsgList;
+    d.Prof = &TablaProf;
+    d.ProfList = &TablaProfList;
+    d.Grup = &TablaGrup;
+    d.GrupList = &TablaGrupList;
+    d.Aula = &TablaAula;
+    d.AulaList = &TablaAulaList;
+    d.Asig = &TablaAsig;
+    d.AsigEstruct = &TablaAsigEstruct;
+    d.AsigProf = &TablaAsigProf;
+    d.Conex = &TablaConex;
+    d.Errores = &TablaErrores;
+    d.CargaMasiva = &CargaMasiva;
+    d.EnComprobacion = &EnComprobacion;
+    EstablecerTablasDatos(d);
+}
+
+void TDataMod::DataModCreate()
+{
+    std::error_code ec;
+    CarpetaTrabajo = std::filesystem::current_path(ec).string();
+    CerrarTablas();
+    FijarCarpetas();
+    ConfigurarTablas();
+}
+
+void TDataMod::DataModDestroy() { CerrarTablas(); }
+
+void TDataMod::FijarCarpetas()
+{
+    auto abrir = [](TBaseDatos &b, const char *alias, std::string carpeta) {
+        b.Connected = false;
+        b.AliasName = alias;
+        b.DriverName = "STANDARD";
+        b.Carpeta = std::move(carpeta);
+        b.Connected = true;
+    };
+    abrir(Database, "Dovira", CarpetaTrabajo);
+    abrir(DatabasePlanti, "DoviraPl", archivos::Unir(CarpetaTrabajo, "plantillas/general"));
+    abrir(DatabaseDepart, "DoviraDepart", archivos::Unir(CarpetaTrabajo, "Departamentos"));
+}
+
+void TDataMod::ConfigurarTablas()
+{
+    auto t = [](TTabla &tabla, const TBaseDatos &b, const char *archivo, const char *indice,
+                std::vector<DefPresentacion> campos = {}) {
+        tabla.SetDatabaseName(b.Carpeta);
+        tabla.SetTableName(archivo);
+        tabla.SetIndexName(indice);
+        tabla.CamposPersistentes = std::move(campos);
+    };
+    const TBaseDatos &d = Database, &pl = DatabasePlanti;
+    t(TablaAula, d, "aula.DBF", "N");
+    t(TablaGrup, d, "grup.DBF", "N");
+    t(TablaProf, d, "prof.dbf", "N");
+    t(TablaNomAsg, d, "Nomasg.dbf", "N", presentacion::CamposNomAsg());
+    t(TablaTextosCelda, d, "textocel.dbf", "TEXTO");
+    t(TablaErrores, d, "errores.dbf", "");
+    t(TablaNomAsgList, d, "Nomasg.dbf", "ABREV");
+    t(TablaAsig, d, "asig.dbf", "ASIG", presentacion::CamposAsig());
+    t(TablaAsigProf, d, "AsigProf.DBF", "N");
+    t(TablaConex, d, "conex.dbf", "ABREV");
+    t(TablaAsigEstruct, d, "asig.DBF", "PROF", presentacion::CamposAsigEstruct());
+    t(TablaProfList, d, "prof.dbf", "ABREV");
+    t(TablaGrupList, d, "grup.DBF", "ABREV");
+    t(TablaAulaList, d, "aula.DBF", "ABREV");
+    t(TablaSoluc, d, "soluc.DBF", "");
+    t(TablaDepart, d, "Depart.dbf", "DEP");
+    t(TablaAsigEditSes, d, "asig.DBF", "N", presentacion::CamposAsigEditSes());
+    t(TablaSinColocar, d, "SinColoc.DBF", "NUM", presentacion::CamposSinColocar());
+    t(TablaFijas, d, "Fijas.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaMarcadas, d, "Marcadas.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaReasig, d, "Reasig.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaNoPref, d, "noprefer.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaNoProhib, d, "noprohib.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaNoAlter, d, "noalter.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaConfGen, d, "confgen.DBF", "");
+    t(TablaColocadas, d, "Coloc.DBF", "NUM", presentacion::CamposColocadas());
+    t(TablaNomAsgPl, pl, "NomAsgpl.dbf", "N", presentacion::CamposNomAsgPl());
+    t(TablaNivCurPl, pl, "NivCurPl.dbf", "NIVCUR", presentacion::CamposNivCurPl());
+    t(TablaAsigCurPl, pl, "AsigCurPl.DBF", "NIVCUR", presentacion::CamposAsigCurPl());
+    t(TablaNomAsgPlList, pl, "NomAsgpl.dbf", "ABREV", presentacion::CamposNomAsgPlList());
+    t(TablaProfTemp, d, "proftemp.dbf", "ABREV", presentacion::CamposProfTemp());
+    t(TablaGrupTemp, d, "gruptemp.dbf", "ABREV", presentacion::CamposGrupTemp());
+    t(TablaAulaTemp, d, "aulatemp.dbf", "ABREV", presentacion::CamposAulaTemp());
+    t(TablaAsigTemp, d, "asigtemp.dbf", "N", presentacion::CamposAsigTemp());
+    t(TablaNivCurPlList, pl, "NivCurPl.dbf", "NIVCUR");
+    t(TablaInfoProf, d, "infoprof.DBF", "NUM", presentacion::CamposInfoProf());
+    t(TablaProfDisp, d, "profdisp.DBF", "NUM", presentacion::CamposProfDisp());
+    t(TablaAsigDepart, d, "AsigDepart.DBF", "N");
+}
+
+void TDataMod::EnlazarEventos()
+{
+    auto h = [this](void (TDataMod::*m)(TTabla &)) {
+        return [this, m](TTabla &t) { (this->*m)(t); };
+    };
+    TablaAula.OnNewRecord = h(&TDataMod::TablaAulaNewRecord);
+    TablaAula.BeforeDelete = h(&TDataMod::TablaAulaBeforeDelete);
+    TablaGrup.OnNewRecord = h(&TDataMod::TablaGrupNewRecord);
+    TablaGrup.BeforeDelete = h(&TDataMod::TablaGrupBeforeDelete);
+    TablaProf.OnNewRecord = h(&TDataMod::TablaProfNewRecord);
+    TablaProf.BeforeDelete = h(&TDataMod::TablaProfBeforeDelete);
+    TablaNomAsg.OnNewRecord = h(&TDataMod::TablaNomAsgNewRecord);
+    TablaNomAsg.BeforeDelete = h(&TDataMod::TablaNomAsgBeforeDelete);
+    TablaAsig.OnNewRecord = h(&TDataMod::TablaAsigNewRecord);
+    TablaAsig.BeforeDelete = h(&TDataMod::TablaAsigBeforeDelete);
+    TablaAsigProf.OnNewRecord = h(&TDataMod::TablaAsigProfNewRecord);
+    TablaAsigProf.BeforeDelete = h(&TDataMod::TablaAsigProfBeforeDelete);
+    TablaAsigEstruct.OnNewRecord = h(&TDataMod::TablaAsigEstructNewRecord);
+    TablaAsigEstruct.BeforeDelete = h(&TDataMod::TablaAsigEstructBeforeDelete);
+    TablaGrupList.AfterPost = [](TTabla &t) { t.Refresh(); };
+    TablaNomAsgPl.OnNewRecord = h(&TDataMod::TablaNomAsgPlNewRecord);
+    TablaNomAsgPl.BeforePost = h(&TDataMod::TablaNomAsgPlBeforePost);
+    TablaNivCurPl.BeforePost = h(&TDataMod::TablaNivCurPlBeforePost);
+    TablaAsigCurPl.OnNewRecord = h(&TDataMod::TablaAsigCurPlNewRecord);
+    TablaAsigCurPl.BeforePost = h(&TDataMod::TablaAsigCurPlBeforePost);
+    TablaAsigDepart.OnNewRecord = h(&TDataMod::TablaAsigDepartNewRecord);
+    TablaAsigDepart.BeforeDelete = h(&TDataMod::TablaAsigDepartBeforeDelete);
+}
+
+void TDataMod::FijarCarpetaPlantilla(const std::string &carpeta)
+{
+    DatabasePlanti.Carpeta = carpeta;
+    for (TTabla *t : {&TablaNomAsgPl, &TablaNivCurPl, &TablaAsigCurPl, &TablaNomAsgPlList,
+                      &TablaNivCurPlList}) {
+        t->Close();
+        t->SetDatabaseName(carpeta);
+    }
+}
+
+std::vector<TTabla *> TDataMod::Tablas()
+{
+    return {&TablaAula, &TablaGrup, &TablaProf, &TablaNomAsg, &TablaTextosCelda, &TablaErrores,
+            &TablaNomAsgList, &TablaAsig, &TablaAsigProf, &TablaConex, &TablaAsigEstruct,
+            &TablaProfList, &TablaGrupList, &TablaAulaList, &TablaSoluc, &TablaDepart,
+            &TablaAsigEditSes, &TablaSinColocar, &TablaFijas, &TablaMarcadas, &TablaReasig,
+            &TablaNoPref, &TablaNoProhib, &TablaNoAlter, &TablaConfGen, &TablaColocadas,
+            &TablaNomAsgPl, &TablaNivCurPl, &TablaAsigCurPl, &TablaNomAsgPlList, &TablaProfTemp,
+            &TablaGrupTemp, &TablaAulaTemp, &TablaAsigTemp, &TablaNivCurPlList, &TablaInfoProf,
+            &TablaProfDisp, &TablaAsigDepart};
+}
+
+TTabla *TDataMod::Tabla(std::string_view nombre)
+{
+    static const char *const nombres[] = {
+        "TablaAula", "TablaGrup", "TablaProf", "TablaNomAsg", "TablaTextosCelda", "TablaErrores",
+        "TablaNomAsgList", "TablaAsig", "TablaAsigProf", "TablaConex", "TablaAsigEstruct",
+        "TablaProfList", "TablaGrupList", "TablaAulaList", "TablaSoluc", "TablaDepart",
+        "TablaAsigEditSes", "TablaSinColocar", "TablaFijas", "TablaMarcadas", "TablaReasig",
+        "TablaNoPref", "TablaNoProhib", "TablaNoAlter", "TablaConfGen", "TablaColocadas",
+        "TablaNomAsgPl", "TablaNivCurPl", "TablaAsigCurPl", "TablaNomAsgPlList", "TablaProfTemp",
+        "TablaGrupTemp", "TablaAulaTemp", "TablaAsigTemp", "TablaNivCurPlList", "TablaInfoProf",
+        "TablaProfDisp", "TablaAsigDepart"};
+    std::vector<TTabla *> tablas = Tablas();
+    for (size_t i = 0; i < tablas.size(); ++i)
+        if (nombre == nombres[i]) return tablas[i];
+    return nullptr;
+}
+
+void TDataMod::CerrarTablas()
+{
+    for (TTabla *t : Tablas()) t->Close();
+}
+
+// --- New-record events ------------------------------------------------------------------------
+
+void TDataMod::TablaNomAsgNewRecord(TTabla &t)
+{
+    if (CargaMasiva) return;
+    if (ImpedirCambiarNombres) throw Abortar{};
+    int hueco = PrimerHuecoLibre(NomAsigs, MaxNomAsig, IdsEnTabla(t));
+    if (hueco < 0) return SoltarNuevo(TablaNomAsg);
+    Insercion insercion(HuecoInsertado, hueco);
+    NNuevaLinea = t.RecordCount() + 1;
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "ID", hueco);
+    Poner(t, "POND", 1);
+    Poner(t, "COLORFONDO", std::to_string(ColoresConex[NNuevaLinea % NumColoresConex]));
+    Poner(t, "ESTILOFOND", 4);
+    Poner(t, "COLORFUENT", "0");
+    HuecoInsertado = -1;
+    SesionesModificadas = 1;
+}
+
+void TDataMod::TablaProfNewRecord(TTabla &t) { NuevoRecurso(*this, t, Clase::Profe); }
+void TDataMod::TablaGrupNewRecord(TTabla &t) { NuevoRecurso(*this, t, Clase::Grupo); }
+void TDataMod::TablaAulaNewRecord(TTabla &t) { NuevoRecurso(*this, t, Clase::Aula); }
+
+void TDataMod::TablaAsigNewRecord(TTabla &t)
+{
+    if (CargaMasiva) return;
+    int hueco = PrimerHuecoLibre(LineasAsig, MaxLineasAsig, IdsEnTabla(t));
+    if (hueco < 0) return SoltarNuevo(TablaAsig);
+    Insercion insercion(HuecoInsertado, hueco);
+    NNuevaLinea = t.RecordCount() + 1;
+    Poner(t, "ID", hueco);
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "ASIG", ".");
+    if (ServiciosMarcoDatos *m = Marco()) {
+        const std::pair<FiltroSesiones, const char *> filtros[] = {
+            {FiltroSesiones::Asig, "ASIG"}, {FiltroSesiones::Prof, "PROF"},
+            {FiltroSesiones::Grup, "GRUP"}, {FiltroSesiones::Aula, "AULA"}};
+        for (const auto &[combo, campo] : filtros) {
+            std::string texto = m->TextoFiltro(combo);
+            if (!SinBlancos(texto).empty()) Poner(t, campo, texto);
+        }
+        std::string conex = m->TextoFiltro(FiltroSesiones::Conex);
+        int n;
+        if (EnteroDeTexto(SinBlancos(conex), n) && n > 0 && n < MaxConex)
+            Poner(t, BloquesConex[n].Tipo != 0 ? "NCONFLEX" : "NCON", conex);
+    }
+    if (NNuevaLinea > 1) t.SetIndexName("N");
+    HuecoInsertado = -1;
+    MarcarCambios();
+}
+
+void TDataMod::TablaAsigEstructNewRecord(TTabla &t)
+{
+    if (CargaMasiva) return;
+    int hueco = PrimerHuecoLibre(LineasAsig, MaxLineasAsig, IdsEnTabla(t));
+    if (hueco < 0) return SoltarNuevo(TablaAsigEstruct);
+    Insercion insercion(HuecoInsertado, hueco);
+    Poner(t, "ID", hueco);
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "ASIG", ".");
+    if (ServiciosMarcoDatos *m = Marco()) {
+        auto abrev = [](TTabla &origen) { return origen.FieldByName("ABREV")->AsString(); };
+        switch (m->PaginaActiva()) {
+        case PaginaMarco::Profes: Poner(t, "PROF", abrev(TablaProf)); break;
+        case PaginaMarco::Grupos: Poner(t, "GRUP", abrev(TablaGrup)); break;
+        case PaginaMarco::Aulas: Poner(t, "AULA", abrev(TablaAula)); break;
+        case PaginaMarco::Conex: {
+            bool flexible = texto::MinusculasCp1252(m->TituloLFlex()) == "flexible";
+            Poner(t, flexible ? "NCONFLEX" : "NCON", abrev(TablaConex));
+            break;
+        }
+        case PaginaMarco::Otra: break;
+        }
+    }
+    t.SetIndexName("N");
+    HuecoInsertado = -1;
+    MarcarCambios();
+}
+
+void TDataMod::TablaAsigProfNewRecord(TTabla &t)
+{
+    if (CargaMasiva) return;
+    if (TablaNomAsgList.Active()) TablaNomAsgList.First();
+    int hueco = PrimerHuecoLibre(AsigProfs, MaxAsigProf, IdsEnTabla(t));
+    if (hueco < 0) return SoltarNuevo(TablaAsigProf);
+    Insercion insercion(HuecoInsertado, hueco);
+    NNuevaLinea = t.RecordCount() + 1;
+    Poner(t, "ID", hueco);
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "ASIG", ".");
+    HuecoInsertado = -1;
+    MarcarCambios();
+}
+
+void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
+{
+    if (CargaMasiva) return;
+    int hueco = PrimerHuecoLibre(AsigDeparts, MaxAsigDepart, IdsEnTabla(t));
+    if (hueco < 0) return SoltarNuevo(TablaAsigDepart);
+    Insercion insercion(HuecoInsertado, hueco);
+    if (NNuevaLinea <= 0) NNuevaLinea = t.RecordCount() + 1;
+    t.FieldByName("MARCA")->SetAsBoolean(true);
+    Poner(t, "DEPART", TablaDepart.Active() ? TablaDepart.FieldByName("DEP")->AsString() : "");
+    Poner(t, "ID", hueco);
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "ASIG", ".");
+    HuecoInsertado = -1;
+    t.Post();
+    MarcarCambios();
+    t.Edit();
+}
+
+void TDataMod::TablaNomAsgPlNewRecord(TTabla &t)
+{
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "POND", 1);
+    int color = ColoresConex[((NNuevaLinea % NumColoresConex) + NumColoresConex) % NumColoresConex];
+    Poner(t, "COLORFONDO", std::to_string(color));
+    Poner(t, "ESTILOFOND", 4);
+    Poner(t, "COLORFUENT", "0");
+}
+
+void TDataMod::TablaAsigCurPlNewRecord(TTabla &t)
+{
+    Poner(t, "N", NNuevaLinea);
+    Poner(t, "NIVCUR",
+          TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName("NIVCUR")->AsString() : "");
+}
+
+// --- Before-delete events ---------------------------------------------------------------------
+
+void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
+{
+    if (ImpedirCambiarNombres) throw Abortar{};
+    int id = IdDeFila(t, MaxNomAsig);
+    if (id < 0) return;
+    std::memset(&NomAsigs[id], 0, sizeof(TNomAsig));
+    NomAsigs[id].ID = NINGUNO;
+    NumNomAsig = ContarHasta(NomAsigs, MaxNomAsig);
+    SesionesModificadas = 1;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        TLineaAsig &l = LineasAsig[i];
+        if (l.IdNomAsig == id) {
+            std::strcpy(l.ASIG, "-");
+            l.IdNomAsig = NINGUNO;
+        }
+        if (l.IdActiv == id) {
+            std::strcpy(l.ACTIV, "-");
+            l.IdActiv = NINGUNO;
+        }
+    }
+    CargarTablaAsig();
+    for (int i = 0; i < NumAsigProf; ++i)
+        if (AsigProfs[i].IdNomAsig == id) {
+            std::strcpy(AsigProfs[i].ASIG, "-");
+            AsigProfs[i].IdNomAsig = NINGUNO;
+        }
+    CargarTablaAsigProf();
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+        if (Sesiones[i].NomAsig == id) Sesiones[i].NomAsig = NINGUNO;
+}
+
+void TDataMod::TablaProfBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Profe); }
+void TDataMod::TablaGrupBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Grupo); }
+void TDataMod::TablaAulaBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Aula); }
+
+void TDataMod::TablaAsigBeforeDelete(TTabla &t)
+{
+    int id = IdDeFila(t, MaxLineasAsig);
+    if (id >= 0) LiberarLinea(id);
+}
+
+void TDataMod::TablaAsigEstructBeforeDelete(TTabla &t) { TablaAsigBeforeDelete(t); }
+
+void TDataMod::TablaAsigProfBeforeDelete(TTabla &t)
+{
+    int id = IdDeFila(t, MaxAsigProf);
+    if (id >= 0) LiberarConProfes(AsigProfs, id, NumAsigProf, MaxAsigProf);
+}
+
+void TDataMod::TablaAsigDepartBeforeDelete(TTabla &t)
+{
+    int id = IdDeFila(t, MaxAsigDepart);
+    if (id >= 0) LiberarConProfes(AsigDeparts, id, NumAsigDepart, MaxAsigDepart);
+}
+
+// --- Before-post events of the template tables ------------------------------------------------
+
+void TDataMod::TablaNivCurPlBeforePost(TTabla &t)
+{
+    if (!InsertandoAbierta(t)) return;
+    std::string nivel = t.FieldByName("NIVEL")->AsString();
+    std::string curso = t.FieldByName("CURSO")->AsString();
+    if (nivel.empty() || curso.empty()) return;
+    std::string clave = nivel + curso;
+    if (PlantillaTiene(DatabasePlanti.Carpeta, "NivCurPl", "NIVCUR", clave)) {
+        AvisarRepetido("SCursoExist", "Este curso ya existe.");
+        throw Abortar{};
+    }
+    Poner(t, "NIVCUR", clave);
+}
+
+void TDataMod::TablaNomAsgPlBeforePost(TTabla &t)
+{
+    if (!InsertandoAbierta(t)) return;
+    std::string abrev = t.FieldByName("ABREV")->AsString();
+    if (abrev.empty()) return;
+    if (PlantillaTiene(DatabasePlanti.Carpeta, "NomAsgPl", "ABREV", abrev)) {
+        AvisarRepetido("SAsigExist", "Esta asignatura ya existe.");
+        throw Abortar{};
+    }
+}
+
+void TDataMod::TablaAsigCurPlBeforePost(TTabla &t)
+{
+    if (!InsertandoAbierta(t)) return;
+    std::string abrev = t.FieldByName("ABREV")->AsString();
+    if (abrev.empty()) return;
+    std::string nivcur =
+        TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName("NIVCUR")->AsString() : "";
+    if (PlantillaTiene(DatabasePlanti.Carpeta, "AsigCurPl", "ABREV", abrev, &nivcur)) {
+        AvisarRepetido("SAsigExist", "Esta asignatura ya existe.");
+        throw Abortar{};
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The data module: the program's one container of table objects over the working dBASE tables,
+// the template tables and the scratch tables, and the table events that keep the engine arrays
+// in step with the data tables while the user edits them. A record added to a data table takes
+// the first free slot of its engine array and receives its defaults; a record deleted frees its
+// slot and, for subject names, teachers, groups and rooms, removes every reference to it.
+//
+// One instance, `DataMod`, made at start-up before the main window and kept until the end. It
+// owns its tables; they open and close as the rest of the program uses them. Handlers that need
+// the data frame go through ServiciosMarcoDatos or the frame's headless transfers, which reach
+// this module's tables once it is installed; questions go through the message-box seam.
+// A handler that refuses an operation throws Abortar, which cancels it without a message.
+
+#include "plataforma/tabla.h"
+#include "principal/camposmodulo.h"
+#include "principal/serviciosmarco.h"
+#include "principal/ventana.h"
+
+#include <string>
+#include <vector>
+
+// A named connection: the folder its tables live in.
+struct TBaseDatos {
+    std::string AliasName;
+    std::string DriverName;
+    std::string Carpeta;
+    bool Connected = false;
+};
+
+class TDataMod {
+public:
+    TDataMod();     // runs DataModCreate
+    ~TDataMod();    // runs DataModDestroy
+    TDataMod(const TDataMod &) = delete;
+    TDataMod &operator=(const TDataMod &) = delete;
+
+    void DataModCreate();
+    void DataModDestroy();
+
+    // Closes every table of the module (a pending edit is posted first).
+    void CerrarTablas();
+    // Points the template connection at another folder (the template chosen): the template
+    // tables are closed and open there from now on.
+    void FijarCarpetaPlantilla(const std::string &carpeta);
+    // Every table component, in the module's order.
+    std::vector<TTabla *> Tablas();
+    // The component by its name ("TablaProf"); null when none.
+    TTabla *Tabla(std::string_view nombre);
+
+    int CargaMasiva = 0;        // bulk load or change under way: new-record events do nothing
+    int HuecoInsertado = -1;    // engine slot of the record being inserted, -1 otherwise
+    int EnComprobacion = 0;     // the data checks are walking the tables
+    int EnSincronizacion = 0;   // the solution frames' list tables are being repositioned
+    int NNuevaLinea = 0;        // line number N for the record being inserted
+
+    TBaseDatos Database, DatabasePlanti, DatabaseDepart;
+
+    TTabla TablaAula, TablaGrup, TablaProf, TablaNomAsg, TablaTextosCelda, TablaErrores,
+        TablaNomAsgList, TablaAsig, TablaAsigProf, TablaConex, TablaAsigEstruct, TablaProfList,
+        TablaGrupList, TablaAulaList, TablaSoluc, TablaDepart, TablaAsigEditSes, TablaSinColocar,
+        TablaFijas, TablaMarcadas, TablaReasig, TablaNoPref, TablaNoProhib, TablaNoAlter,
+        TablaConfGen, TablaColocadas, TablaNomAsgPl, TablaNivCurPl, TablaAsigCurPl,
+        TablaNomAsgPlList, TablaProfTemp, TablaGrupTemp, TablaAulaTemp, TablaAsigTemp,
+        TablaNivCurPlList, TablaInfoProf, TablaProfDisp, TablaAsigDepart;
+
+    // --- New-record events ---------------------------------------------------------------------
+    void TablaNomAsgNewRecord(TTabla &t);
+    void TablaProfNewRecord(TTabla &t);
+    void TablaGrupNewRecord(TTabla &t);
+    void TablaAulaNewRecord(TTabla &t);
+    void TablaAsigNewRecord(TTabla &t);
+    void TablaAsigEstructNewRecord(TTabla &t);
+    void TablaAsigProfNewRecord(TTabla &t);
+    void TablaAsigDepartNewRecord(TTabla &t);
+    void TablaNomAsgPlNewRecord(TTabla &t);
+    void TablaAsigCurPlNewRecord(TTabla &t);
+
+    // --- Before-delete events ------------------------------------------------------------------
+    void TablaNomAsgBeforeDelete(TTabla &t);
+    void TablaProfBeforeDelete(TTabla &t);
+    void TablaGrupBeforeDelete(TTabla &t);
+    void TablaAulaBeforeDelete(TTabla &t);
+    void TablaAsigBeforeDelete(TTabla &t);
+    void TablaAsigEstructBeforeDelete(TTabla &t);
+    void TablaAsigProfBeforeDelete(TTabla &t);
+    void TablaAsigDepartBeforeDelete(TTabla &t);
+
+    // --- Before-post events of the template tables ---------------------------------------------
+    void TablaNivCurPlBeforePost(TTabla &t);
+    void TablaNomAsgPlBeforePost(TTabla &t);
+    void TablaAsigCurPlBeforePost(TTabla &t);
+
+private:
+    void ConfigurarTablas();
+    void InstalarTablasDatos();
+    void EnlazarEventos();
+    void FijarCarpetas();
+};
+
+extern TDataMod *DataMod;

@@ -1,0 +1,36 @@
+#pragma once
+// What the data module's table events need from the data frame's window: the refresh of the
+// week-marks side form, the texts of the sessions page's filter bar, the page shown and the
+// caption that tells a flexible connection. The data frame installs its implementation while it
+// exists; tests install a fake. With none installed (no data frame open) nothing is refreshed,
+// there is no filter and no page.
+
+#include <string>
+
+// The data frame's change flags: some table edited since the last clean check; lines, subjects
+// of teachers, department lines or entity records inserted, deleted or changed since the last
+// page commit. The data module sets them when a record is added or deleted.
+extern int DatosSinComprobar;
+extern int SesionesModificadas;
+
+enum class PaginaMarco { Otra, Profes, Grupos, Aulas, Conex };
+
+// The filter combos of the sessions page: CBAsigFiltro, CBProfFiltro, CBGrupFiltro,
+// CBAulaFiltro, CBConexFiltro.
+enum class FiltroSesiones { Asig, Prof, Grup, Aula, Conex };
+
+class ServiciosMarcoDatos {
+public:
+    virtual ~ServiciosMarcoDatos() = default;
+
+    // Reload the week-marks side form from the current row (TMarcoDatos::ActualizarPref).
+    virtual void ActualizarPref() = 0;
+
+    virtual std::string TextoFiltro(FiltroSesiones combo) const = 0;   // "" is no filter
+    virtual PaginaMarco PaginaActiva() const = 0;
+    virtual std::string TituloLFlex() const = 0;                       // caption of LFlex
+};
+
+// Installs the implementation (not owned); null when the data frame goes.
+void EstablecerServiciosMarcoDatos(ServiciosMarcoDatos *s);
+ServiciosMarcoDatos *ServiciosMarco();
