@@ -7,6 +7,7 @@
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
+#include "principal/Modulo.h"
 #include "principal/config.h"
 #include "principal/ventana.h"
 
@@ -74,6 +75,7 @@ TMedidasCuadritos MedirCuadritos(int filas)
 TControlGenerar::TControlGenerar(const FuenteTiempo &reloj, TTabla *confgen)
     : OvcClockTotal(reloj), OvcClockSesion(reloj), TablaConfGen(confgen)
 {
+    if (!TablaConfGen && DataMod) TablaConfGen = &DataMod->TablaConfGen;
     if (!TablaConfGen) {
         confgenPropia_ = std::make_unique<TTabla>();
         confgenPropia_->SetDatabaseName(CarpetaTrabajo);
@@ -140,6 +142,16 @@ void TControlGenerar::FilasCuadritos()
     if (IdsTablaGrup) {
         for (int id : IdsTablaGrup())
             if (id >= 0 && id < MaxGrupos) FilasVista.push_back(id);
+        return;
+    }
+    if (DataMod && DataMod->TablaGrup.Active()) {
+        TTabla &t = DataMod->TablaGrup;
+        const TBookmark marca = t.GetBookmark();
+        for (t.First(); !t.Eof(); t.Next()) {
+            const int id = t.FieldByName("ID")->AsInteger();
+            if (id >= 0 && id < MaxGrupos) FilasVista.push_back(id);
+        }
+        t.GotoBookmark(marca);
         return;
     }
     // Without the groups table the rows follow the slots, the order the table is loaded in.

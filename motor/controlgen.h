@@ -59,8 +59,8 @@ TMedidasCuadritos MedirCuadritos(int filas);
 
 class TControlGenerar {
 public:
-    // confgen: the weight-set table ("confgen.DBF") when the data module holds one open or closed;
-    // null: the dialog uses one of its own on "confgen.DBF" in CarpetaTrabajo.
+    // confgen: the weight-set table ("confgen.DBF"); null: the data module's when it exists, else
+    // one of the dialog's own on "confgen.DBF" in CarpetaTrabajo.
     explicit TControlGenerar(const FuenteTiempo &reloj = RelojSistema(), TTabla *confgen = nullptr);
     ~TControlGenerar();
     TControlGenerar(const TControlGenerar &) = delete;
@@ -120,7 +120,9 @@ public:
     std::function<void()> AlRefrescarCuadritos;
     std::function<void()> AlCerrar;
     std::function<void()> RefrescarMarcoSoluc;    // the current solution frame after the close
-    std::function<std::vector<int>()> IdsTablaGrup;   // "grup.DBF" IDs in its index order
+    // "grup.DBF" IDs in its index order; empty: the data module's open groups table, else the
+    // group slots.
+    std::function<std::vector<int>()> IdsTablaGrup;
 
     void Botones(bool generar, bool parar, bool saltar, bool salir);
 

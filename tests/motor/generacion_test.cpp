@@ -4,10 +4,13 @@
 #include "generacion_comun.h"
 
 #include "bench/escuela_sintetica.h"
+#include "motor/anillos.h"
+#include "motor/incidencias.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "plataforma/archivos.h"
+#include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 
 #include <gtest/gtest.h>
@@ -416,4 +419,71 @@ TEST_F(PruebaGeneracion, PonerTodasPreparaLaPilaYRecorreTodaLaEscuelaPequena)
     EXPECT_GT(Colocadas(), 0);
     EXPECT_EQ(HaySolucion, 1);
     EXPECT_EQ(SesionesActualizadas, 1);
+}
+
+// --- Launch --------------------------------------------------------------------------------------
+
+namespace {
+
+void CrearInciden(const std::string &carpeta, bool conFila)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName("Inciden.dbf");
+    t.FieldDefs = {dbf::CampoEntero32("NASIG"), dbf::CampoTexto("TEXTO", 200)};
+    t.CreateTable();
+    if (!conFila) return;
+    t.Open();
+    t.Append();
+    t.FieldByName("NASIG")->SetAsInteger(3);
+    t.FieldByName("TEXTO")->SetAsString("de una ejecucion anterior");
+    t.Post();
+    t.Close();
+}
+
+int FilasInciden(const std::string &carpeta)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName("Inciden.dbf");
+    t.Open();
+    return t.RecordCount();
+}
+
+} // namespace
+
+TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay)
+{
+    Anillo(LineaMat1A);
+    const int b = Anillo(LineaLen1A);
+    HaySolucion = 1;
+    CrearInciden(carpeta->Ruta(), true);
+    TServiciosGeneracion &sv = ServiciosGeneracion();
+    int marcos = 0, listas = 0, filasAlMostrar = -1;
+    sv.AbrirMarcoSoluc = [&] { ++marcos; };
+    sv.MostrarIncidencias = [&] { ++listas; };
+    sv.MostrarDialogo = [&](TControlGenerar &d) {
+        filasAlMostrar = FilasInciden(carpeta->Ruta());
+        d.BGenerarClick();
+        d.BSalirClick();
+    };
+    LanzarGeneracion("PonerNoColocadas");
+    EXPECT_EQ(filasAlMostrar, 0);
+    EXPECT_EQ(marcos, 1);
+    EXPECT_EQ(listas, 0);
+    EXPECT_EQ(FormGenerar, nullptr);
+    EXPECT_EQ(ModoGen, "PonerNoColocadas");
+    EXPECT_EQ(EsPonerTodas, 0);
+
+    // A run that notes an incident lists it; with errors in the data no frame opens.
+    durante = [&](int r) {
+        if (r == b) AnotarIncidencia(LineaLen1A, "Compruebe si el profesor");
+    };
+    QuitarAnillo(b);
+    HayErrores = 1;
+    LanzarGeneracion("PonerNoColocadas");
+    EXPECT_EQ(FilasInciden(carpeta->Ruta()), 1);
+    EXPECT_EQ(listas, 1);
+    EXPECT_EQ(marcos, 1);
+    sv = TServiciosGeneracion{};
 }
