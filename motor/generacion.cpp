@@ -149,8 +149,13 @@ bool GemeloDeIntentado()
 // stops on that ring, as after "&Parar", instead of ending as if complete.
 bool SinMemoria() { return EstadoGen == GenSaltar && SesionEnCurso <= SesionAbandonada; }
 
+// Set when the run stopped for lack of memory, also in the review pass, whose caller would
+// otherwise end the run.
+bool paradaPorMemoria = false;
+
 void PararPorMemoria(TControlGenerar &d)
 {
+    paradaPorMemoria = true;
     // "&Generar" tries the ring again: it was not found unplaceable, so its twins stay in the walk.
     SesionEnCurso = SesionReanudacion = AnilloIntentado;
     AnilloIntentado = -1;
@@ -163,6 +168,10 @@ void PararPorMemoria(TControlGenerar &d)
 bool Resultado(TControlGenerar &d, bool poner, FinRecorrido &fin)
 {
     fin = FinRecorrido::Devuelto;
+    if (SinMemoria()) {
+        PararPorMemoria(d);
+        return false;
+    }
     if (PasadaRepaso == 1) {
         if (ParadoPorUsuario) {
             ParadoPorUsuario = 0;
@@ -171,10 +180,6 @@ bool Resultado(TControlGenerar &d, bool poner, FinRecorrido &fin)
         SesionEnCurso = InicioAnillo(SesionReanudacion);
         EstadoGen = GenCorriendo;
         return true;
-    }
-    if (SinMemoria()) {
-        PararPorMemoria(d);
-        return false;
     }
     if (EstadoGen == GenParar) {
         InformarNoColocable(AnilloIntentado);
@@ -200,6 +205,7 @@ FinRecorrido Recorrer(TControlGenerar &d, Bucle b)
 {
     const bool poner = EsPoner(b);
     EsModoPoner = poner ? 1 : 0;
+    paradaPorMemoria = false;
     EstadoGen = GenCorriendo;
     while (SesionEnCurso >= 0) {
         if (!SaltarVacias()) break;
@@ -366,6 +372,8 @@ void LanzarGeneracion(const std::string &modo)
         TControlGenerar dialogo;
         FormGenerar = &dialogo;
         dialogo.FormCreate();
+        if (sv.PresetAsistente)
+            if (const TEleccionAsistenteGen *preset = sv.PresetAsistente()) AplicarPresetGen(dialogo, *preset);
         if (sv.MostrarDialogo) sv.MostrarDialogo(dialogo);
         dialogo.Cerrar();
         FormGenerar = nullptr;
@@ -444,7 +452,7 @@ void EjecutarPonerTodas(TControlGenerar &d)
 {
     if (Recorrer(d, Bucle::PonerTodas) != FinRecorrido::Terminado) return;
     RepasarNoColocadas(d);
-    TerminarGeneracion(d);
+    if (!paradaPorMemoria) TerminarGeneracion(d);
 }
 
 void EjecutarPonerNoColocadas(TControlGenerar &d)

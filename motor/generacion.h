@@ -10,6 +10,7 @@
 #include <string>
 
 class TControlGenerar;
+struct TEleccionAsistenteGen;
 
 // --- Run state ---------------------------------------------------------------------------------
 constexpr int GenCorriendo = 0;
@@ -59,6 +60,8 @@ TMotorGeneracion &MotorGeneracion();
 struct TServiciosGeneracion {
     std::function<void()> GuardarDatos;              // data frame into the arrays
     std::function<void()> CargarTablaAsig;           // sessions table refilled from the arrays
+    // The generation wizard's choice while the wizard runs, else null: applied to the new dialog.
+    std::function<const TEleccionAsistenteGen *()> PresetAsistente;
     std::function<void(TControlGenerar &)> MostrarDialogo;   // creation done; shows it modally
     std::function<void()> AbrirMarcoSoluc;
     std::function<bool()> HayMarcoSoluc;             // some solution frame slot is in use

@@ -175,6 +175,38 @@ TEST_F(PruebaGeneracion, SinMemoriaEnLaBusquedaLaEjecucionSeDetieneSinTerminar)
     EXPECT_TRUE(Terminada());
 }
 
+TEST_F(PruebaGeneracion, SinMemoriaEnElRepasoTampocoTermina)
+{
+    // Two rings fail in the walk; the review passes over the last one tried (and its twins) and
+    // tries the other, x.
+    const int y = Anillo(LineaLen1B), x = Anillo(LineaLen1A);
+    for (int i = 0; i < 20; ++i) Anillo(LineaMat1A);
+    imposibles = {x, y};
+    TControlGenerar &d = Dialogo("PonerTodas");
+    d.EdTiempoParada = 0;
+    durante = [&](int r) {
+        if (PasadaRepaso == 1 && r == x) {
+            EstadoGen = GenSaltar;
+            SesionEnCurso = SesionAbandonada;
+        }
+    };
+    SesionEnCurso = UltimaSesion;
+    EjecutarPonerTodas(d);   // x fails: pause
+    Esperar(2);              // y fails, then the walk ends and the review runs out of memory on x
+    EXPECT_EQ(llamadasRepaso, 1);
+    EXPECT_FALSE(Terminada());
+    EXPECT_EQ(PasadaRepaso, 0);
+    EXPECT_TRUE(d.BGenerar);
+    EXPECT_FALSE(archivos::Existe(RutaRespaldo()));
+    Esperar(30);             // stopped: no automatic continuation
+    EXPECT_FALSE(Terminada());
+    imposibles.clear();
+    durante = nullptr;
+    d.BGenerarClick();
+    EXPECT_GE(Sesiones[x].Inicio, 0);
+    EXPECT_TRUE(Terminada());
+}
+
 // --- The walk ------------------------------------------------------------------------------------
 
 TEST_F(PruebaGeneracion, LosGemelosDeUnAnilloImposibleSePasanPorAlto)
