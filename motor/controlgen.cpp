@@ -303,6 +303,11 @@ void TControlGenerar::Timer1Timer()
     }
 }
 
+void RefrescarCuadritos()
+{
+    if (FormGenerar) FormGenerar->RefrescarCuadritos();
+}
+
 // --- Parameters ------------------------------------------------------------------------------------
 
 void LeerPesosConfGen(TTabla &confgen)

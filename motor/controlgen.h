@@ -138,6 +138,10 @@ private:
 // The dialog of the current run; null outside a run.
 extern TControlGenerar *FormGenerar;
 
+// Invalidates the overview grid of the current run's dialog, if any (after every removal and
+// placement the run and the search make).
+void RefrescarCuadritos();
+
 // Reads every generation parameter from the dialog's controls and the current weight set.
 void LeerParametrosGen(TControlGenerar &dialog);
 
