@@ -13,6 +13,9 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/gui/TraducirForm.h"
+#include "principal/historia.h"
+#include "principal/idiomas.h"
+#include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
 
 #include <QAction>
@@ -151,11 +154,6 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
     size_t finNombre = (punto == std::string::npos || punto < inicioNombre) ? ruta.size() : punto;
     nombre = ruta.substr(inicioNombre, finNombre - inicioNombre);
     return texto::MinusculasCp1252(ruta.substr(0, finNombre));
-}
-
-void CopiarCorto(char *destino, size_t tamano, const std::string &texto)
-{
-    std::snprintf(destino, tamano, "%s", texto.c_str());
 }
 
 // A translated message with its "%s" replaced by the argument. The text comes from the language
@@ -673,12 +671,14 @@ void TMainForm::FormCreate()
     PonerAltoSol(5);
     PonerAnchoInfo(5);
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
-    {
-        const QSignalBlocker b1(OvcFontComboBox), b2(OvcComboSizeFontBox);
-        OvcFontComboBox->setCurrentFont(QFont(DeCp1252(FuenteRejilla.Nombre)));
-        OvcComboSizeFontBox->setEditText(QString::number(FuenteRejilla.Tamano));
-    }
+    MostrarFuenteRejilla();
     CrearTablasTrabajo();
+    AlLeerArchivoDatos = [this] {
+        ActualizarTitulo();
+        OvcMeter1->setValue(0);
+        MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    };
+    RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
     connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);
@@ -725,14 +725,10 @@ void TMainForm::FormActivate()
 
 void TMainForm::LeerTitulosYDias()
 {
-    static const char *const claves[7] = {"SLunes", "SMartes", "SMiercoles", "SJueves",
-                                          "SViernes", "SSabado", "SDomingo"};
-    static const char *const dias[7] = {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes",
-                                        "Sabado", "Domingo"};
     Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
     Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
     Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
-    for (int i = 0; i < 7; ++i) Traducir(claves[i], dias[i], NombresDias[i]);
+    LeerNombresDias();
 }
 
 void TMainForm::FormClose(bool &cerrar)
@@ -760,9 +756,11 @@ void TMainForm::FormDestroy()
 {
     if (destruido_) return;
     destruido_ = true;
+    RelojRespaldo.reset();
     if (relojOcioso_) relojOcioso_->stop();
     AlLeerConfig = nullptr;
     AlActualizarHistoria = nullptr;
+    AlLeerArchivoDatos = nullptr;
     if (iniciado_) {
         EscribirConfig(1);
         LiberarMemoria();
@@ -780,7 +778,7 @@ void TMainForm::AplicacionOciosa()
 {
     // Never from inside a long operation that pumps events: the data are half changed there.
     if (OperacionEnCurso()) return;
-    // RespaldoAutomatico(RelojRespaldo) waits for the automatic backup.
+    if (RelojRespaldo) RespaldoAutomatico(*RelojRespaldo);
 }
 
 bool TMainForm::OperacionEnCurso() const
@@ -836,8 +834,13 @@ void TMainForm::ReconstruirMenusHistoria()
     }
     const std::vector<std::string> entradas = EntradasHistoria();
     for (size_t i = 0; i < entradas.size() && i < 5; ++i) {
+        // The path itself rides in the item's data: '&' in a caption is a mnemonic marker.
+        const QString ruta = DeCp1252(entradas[i]);
+        QString titulo = ruta;
+        titulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
         for (QAction *a : {MHist0[i], MHist[i]}) {
-            a->setText(DeCp1252(entradas[i]));
+            a->setText(titulo);
+            a->setData(ruta);
             a->setVisible(true);
         }
     }
@@ -1076,25 +1079,10 @@ void TMainForm::MReorganizarAutomatClick()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::FileNew() {}                       // waits for the data-set commands
-void TMainForm::FileOpen() {}                      // waits for the data-set commands
-void TMainForm::MHistClick() {}                    // waits for the history menus
-void TMainForm::MSalvarDatosClick() {}             // waits for the data-set commands
-void TMainForm::MSalvarDatosComoClick() {}         // waits for the data-set commands
 void TMainForm::NuevaSolucClick() {}               // waits for the legacy solution files
-void TMainForm::MSalvarestadoactualClick() {}      // waits for the saved states
-void TMainForm::MRecuperarEstadosAnterioresClick() {}  // waits for the saved states
 void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
-void TMainForm::MParametrosGeneralesClick() {}     // waits for the general parameters dialog
-void TMainForm::MFuenteClick() {}                  // waits for the grid font (configuration)
-void TMainForm::OvcFontComboBoxChange() {}         // waits for the grid font (configuration)
-void TMainForm::OvcComboSizeFontBoxChange() {}     // waits for the grid font (configuration)
-void TMainForm::MCopiaSeguridadClick() {}          // waits for the backup settings dialog
-void TMainForm::MCambioIdiomaClick() {}            // waits for the language-file editor
-void TMainForm::MCambioTextosImpHorariosClick() {} // waits for the printed-texts dialog
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
-void TMainForm::HelpAbout() {}                     // waits for the About box
 void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
 void TMainForm::EjecutarCombinarHorarios() {}      // waits for the merge wizard
 void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
@@ -1109,7 +1097,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 {
     if (DatosModificados && !PreguntarSalvar()) return;
     ComprobacionesActivas = 0;
-    // Closing every frame (CerrarVistas) waits for the data-set commands.
+    CerrarVistas();
     ComprobacionesActivas = 1;
     EjecutarCombinarHorarios();
 }

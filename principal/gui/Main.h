@@ -20,6 +20,7 @@
 class ArchivoIni;
 class MensajesQt;
 class ProgresoQt;
+struct TRelojRespaldo;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -77,6 +78,32 @@ public:
     void EjecutarCombinarHorarios();
     void TraducirForm(QWidget *form);
     std::string ArchivoIdioma() const;    // the language file's path
+
+    // --- Data sets, states, backup, history (MainArchivo.cpp) ------------------------------
+    // Closes and frees the side forms, the data frame and every solution frame, and clears
+    // their globals. Callers switch the data checks off around it.
+    void CerrarVistas();
+    void AvisarMemoriaInsuf(const char *lugar);
+    // Restores saved state n of the data set, which keeps its own path.
+    void RecuperarEstado(int n);
+    // Opens a data set from the history.
+    void AbrirHistoria(const std::string &ruta);
+    // The file dialogs of open and save as (Qt's when unset): they return the chosen path, ""
+    // when cancelled. Arguments: the folder to start in, the save dialog's proposed path, and
+    // the filter's caption.
+    std::function<std::string(const std::string &, const std::string &)> DialogoAbrirDatos;
+    std::function<std::string(const std::string &, const std::string &, const std::string &)>
+        DialogoSalvarDatos;
+    // The automatic backup's clock, from the window's creation to its destruction.
+    std::unique_ptr<TRelojRespaldo> RelojRespaldo;
+
+    // --- Options (MainOpciones.cpp) -------------------------------------------------------
+    void AplicarFuenteRejilla();           // the grids of the frames take FuenteRejilla
+    void MostrarFuenteRejilla();           // the tool-bar combos show FuenteRejilla
+    void CambiarArchivoIdioma();           // IniIdioma opened again on NombreIdioma's file
+    // After the language file changed: the window, its frames, the titles, the day names and
+    // the printed terms translated again.
+    void AplicarIdioma();
 
     // The save question of every replacing action (Yes / No / Cancel, "Archivo actual (%s) ha
     // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
@@ -234,6 +261,11 @@ private:
     void FormClose(bool &cerrar);
     void FormDestroy();
     void LeerTitulosYDias();
+    void CerrarTodo(bool crearTablas);
+    void AbrirLeido();
+    std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
+    std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
+                                    const std::string &titulo);
     void PonerAnchoInfo(int ancho);
     void PonerAltoSol(int alto);
     int AltoSol() const;

@@ -1,0 +1,284 @@
+// The main window's data-set commands: new, open, save, save as, the saved states, the backup
+// settings and the automatic backup, and the history menus. Member definitions of TMainForm.
+#include "principal/gui/Main.h"
+
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
+#include "principal/archivodatos.h"
+#include "principal/estados.h"
+#include "principal/gui/FormEstados.h"
+#include "principal/gui/FormParaGen.h"
+#include "principal/gui/FormRespaldo.h"
+#include "principal/historia.h"
+#include "principal/parametros.h"
+#include "principal/respaldo.h"
+#include "principal/tablastrabajo.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// NombreDatos from RutaDatos: the name without folder and extension.
+void RefrescarNombreDatos()
+{
+    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
+}
+
+bool EsDat(const std::string &ruta)
+{
+    return texto::CompararSinMayusculas(archivos::Extension(ruta), ".DAT") == 0;
+}
+
+// Qt's filter for a caption: "caption (*.dat *.DAT)".
+QString Filtro(const std::string &titulo)
+{
+    return DeCp1252(titulo) + QStringLiteral(" (*.dat *.DAT)");
+}
+
+} // namespace
+
+// --- Shared steps of the replacing commands --------------------------------------------------------
+
+void TMainForm::CerrarVistas()
+{
+    for (QPointer<QWidget> *f : {&FormPref, &FormInfoSesion, &FormColorNomAsg, &FormDistriConex}) {
+        delete f->data();
+        *f = nullptr;
+    }
+    delete MarcoDatos.data();
+    MarcoDatos = nullptr;
+    for (int i = 0; i < NumMarcosSoluc; ++i) {
+        if (MarcoSolucUsado[i]) delete ListaMarcoSoluc[i].data();
+        ListaMarcoSoluc[i] = nullptr;
+        MarcoSolucUsado[i] = 0;
+    }
+    MarcoSoluc = nullptr;
+}
+
+void TMainForm::CerrarTodo(bool crearTablas)
+{
+    ComprobacionesActivas = 0;
+    CerrarVistas();
+    ComprobacionesActivas = 1;
+    if (crearTablas) CrearTablasTrabajo();
+}
+
+void TMainForm::AbrirLeido()
+{
+    MostrarMarcoDatos(0);
+    if (FirmaArchivo[8] > 'G') AbrirMarcoSoluc();
+    // A file older than 'H' keeps its solution in a separate file (MAbrirSolClick), which the
+    // legacy solution reader provides.
+    if (!HaySolucion) NuevaSolucClick();
+    ActualizarTitulo();
+    if (MarcoDatos) MarcoDatos->setFocus();
+}
+
+void TMainForm::AvisarMemoriaInsuf(const char *lugar)
+{
+    ::AvisarMemoriaInsuf(lugar);
+}
+
+// --- New, open, save ---------------------------------------------------------------------------------
+
+void TMainForm::FileNew()
+{
+    if (DatosModificados && !PreguntarSalvar()) return;
+    std::strcpy(FirmaArchivo, FirmaActual);
+    CerrarTodo(true);
+    UltimaCarpetaDatos = LeerCarpetaDatosIni();
+    RutaDatos = archivos::Unir(UltimaCarpetaDatos, "anonimo.dat");
+
+    HayErrores = 0;
+    VaciarDatos();
+    VaciarSolucion(1);
+    // The day parts of the previous data set must not outlive it, even when the dialog is
+    // cancelled.
+    PonerParametrosPorDefecto();
+    EjecutarParametrosGenerales(this);
+
+    DatosCargados = 1;
+    HaySolucion = 1;
+    SolucModificada = 0;
+    SesionesActualizadas = 0;
+    DatosModificados = 0;
+    RehacerClaves = 1;
+    Traducir("SHabilDatos", "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre "
+                            "es 'ANONIMO.DAT'", BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONEXCLAMATION);
+
+    MostrarMarcoDatos(0);
+    AbrirMarcoSoluc();
+    ActualizarTitulo();
+    AnchoPanelInfo = width() - 700;
+    PonerAnchoInfo(AnchoPanelInfo);
+    AltoPanelSol = AltoPanelSolSinErrores = (height() - PanelSBAbrir->height()) / 2;
+    PonerAltoSol(AltoPanelSol);
+}
+
+void TMainForm::FileOpen()
+{
+    if (DatosModificados && !PreguntarSalvar()) return;
+    // The working tables are emptied before the dialog: cancelling leaves the frames closed.
+    CerrarTodo(true);
+    UltimaCarpetaDatos = LeerCarpetaDatosIni();
+    const std::string titulo = Traducir("SArchiDatos", "Archivos de datos de Dovira", BufferMensaje);
+    const std::string ruta = ElegirArchivoAbrir(UltimaCarpetaDatos, titulo);
+    if (ruta.empty()) return;
+    UltimaCarpetaDatos = archivos::Carpeta(ruta);
+    if (!EsDat(ruta)) {
+        Traducir("SExtension", "La extensi\xF3n debe ser ", BufferMensaje);
+        CajaMensaje(std::string(BufferMensaje) + " 'DAT'", TituloAtencion, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    // The chosen path becomes the data set's only when it is read: a refused file leaves the
+    // data set in memory with its own name.
+    if (!LeerArchivoDatos(ruta.c_str())) return;
+    GuardarCarpetaDatosIni(UltimaCarpetaDatos);
+    AbrirLeido();
+}
+
+void TMainForm::MSalvarDatosClick()
+{
+    RefrescarNombreDatos();
+    if (texto::CompararSinMayusculas(NombreDatos, "ANONIMO") == 0)
+        MSalvarDatosComoClick();
+    else
+        EscribirArchivoDatos(nullptr);
+}
+
+void TMainForm::MSalvarDatosComoClick()
+{
+    RefrescarNombreDatos();
+    const std::string titulo =
+        Traducir("SArchiDatos", "Archivos de datos de Dovira ", BufferMensaje) + "(" + NombreDatos +
+        ".dat)";
+    std::string ruta = ElegirArchivoSalvar(UltimaCarpetaDatos, RutaDatos, titulo);
+    if (ruta.empty()) return;
+    if (!EsDat(ruta)) ruta = archivos::CambiarExtension(ruta, ".DAT");
+
+    // The comment file (.KOM) of the old name stays where it is: an older data set of that name
+    // may still need it.
+    const std::string anterior = RutaDatos;
+    RutaDatos = ruta;
+    UltimaCarpetaDatos = archivos::Carpeta(ruta);
+    GuardarCarpetaDatosIni(UltimaCarpetaDatos);
+    if (!EscribirArchivoDatos(nullptr)) {
+        // Not written: the data set keeps the name it is saved under.
+        RutaDatos = anterior;
+        ActualizarTitulo();
+        return;
+    }
+    ActualizarTitulo();
+}
+
+std::string TMainForm::ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo)
+{
+    if (DialogoAbrirDatos) return DialogoAbrirDatos(carpeta, titulo);
+    return ACp1252(QFileDialog::getOpenFileName(this, QString(), DeCp1252(carpeta), Filtro(titulo)));
+}
+
+std::string TMainForm::ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
+                                           const std::string &titulo)
+{
+    if (DialogoSalvarDatos) return DialogoSalvarDatos(carpeta, ruta, titulo);
+    QFileDialog d(this, QString(), DeCp1252(carpeta), Filtro(titulo));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("dat"));
+    d.selectFile(DeCp1252(archivos::NombreConExtension(ruta)));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return ACp1252(d.selectedFiles().first());
+}
+
+// --- Saved states ---------------------------------------------------------------------------------
+
+void TMainForm::MSalvarestadoactualClick()
+{
+    RefrescarNombreDatos();
+    const std::string carpeta = archivos::Carpeta(RutaDatos);
+    const int n = SiguienteEstado(carpeta, NombreDatos);
+    if (n < 0) return;
+    if (n == 0) {
+        Traducir("SLimiteEstados", "Se ha alcanzado el limite de estados \\nDeben ser borrados "
+                                   "algunos de los existentes", BufferMensaje);
+        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    EscribirArchivoDatos(RutaEstado(carpeta, NombreDatos, n).c_str());
+}
+
+void TMainForm::MRecuperarEstadosAnterioresClick()
+{
+    RefrescarNombreDatos();
+    TFormEstados dialogo(archivos::Carpeta(RutaDatos), NombreDatos, this);
+    dialogo.Recuperar = [this](int n) { RecuperarEstado(n); };
+    TraducirForm(&dialogo);
+    dialogo.exec();
+}
+
+void TMainForm::RecuperarEstado(int n)
+{
+    if (DatosModificados && !PreguntarSalvar()) return;
+    // The working tables are refilled when the data frame opens.
+    CerrarTodo(false);
+    RefrescarNombreDatos();
+    const std::string estado = RutaEstado(archivos::Carpeta(RutaDatos), NombreDatos, n);
+    if (!archivos::Existe(estado)) return;
+    if (!LeerArchivoDatos(archivos::BuscarSinMayusculas(estado).c_str(), true)) return;
+    MostrarMarcoDatos(0);
+    AbrirMarcoSoluc();
+    HaySolucion = 1;
+}
+
+// --- Backup --------------------------------------------------------------------------------------
+
+void TMainForm::MCopiaSeguridadClick()
+{
+    TFormRespaldo dialogo(this);
+    TraducirForm(&dialogo);
+    dialogo.SpinIntervalo->setValue(static_cast<int>(MinutosRespaldo));
+    dialogo.EdArchivo->setText(DeCp1252(NombreRespaldo));
+    while (dialogo.exec() == QDialog::Accepted) {
+        const std::string nombre = ACp1252(dialogo.EdArchivo->text()).substr(0, 255);
+        if (!NombreRespaldoValido(nombre)) {
+            // The backup lies in the working folder: a name with a folder part would put it
+            // anywhere the name says.
+            Traducir("SNombreRespaldo", "El nombre de la copia de seguridad no puede contener "
+                                        "carpetas.", BufferMensaje);
+            CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
+        MinutosRespaldo = dialogo.SpinIntervalo->value();
+        std::snprintf(NombreRespaldo, sizeof NombreRespaldo, "%s", nombre.c_str());
+        break;
+    }
+}
+
+// --- History ----------------------------------------------------------------------------------
+
+void TMainForm::MHistClick()
+{
+    auto *item = qobject_cast<QAction *>(sender());
+    if (!item) return;
+    const std::string ruta = ACp1252(item->data().toString());
+    AbrirHistoria(ruta);
+}
+
+void TMainForm::AbrirHistoria(const std::string &ruta)
+{
+    if (ruta.empty() || (DatosModificados && !PreguntarSalvar())) return;
+    CerrarTodo(true);
+    if (!LeerArchivoDatos(ruta.c_str())) return;
+    AbrirLeido();
+}

@@ -1,0 +1,196 @@
+#include "principal/parametros.h"
+
+#include "motor/condiciones.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/mensajes.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+
+#include <algorithm>
+#include <cstring>
+
+TParametrosGenerales ParametrosActuales()
+{
+    TParametrosGenerales p;
+    p.NumDias = NumDias;
+    p.NumHoras = NumHoras;
+    std::memcpy(p.Cortes, Cortes, sizeof p.Cortes);
+    p.MaxHorasProfDia = MaxHorasProfDia;
+    p.MinHorasProfDia = MinHorasProfDia;
+    p.UsarMediasHoras = UsarMediasHoras;
+    p.UsarVistaPrGrAs = UsarVistaPrGrAs;
+    p.UsarProfIndeterminado = UsarProfIndeterminado;
+    p.UsarAulaIndeterminada = UsarAulaIndeterminada;
+    p.UsarConexFlexibles = UsarConexFlexibles;
+    p.UsarMacrosPref = UsarMacrosPref;
+    p.ImpedirCambiarNombres = ImpedirCambiarNombres;
+    return p;
+}
+
+void PonerParametrosPorDefecto()
+{
+    const TParametrosGenerales p;
+    NumDias = p.NumDias;
+    NumHoras = p.NumHoras;
+    std::memcpy(Cortes, p.Cortes, sizeof Cortes);
+    MaxHorasProfDia = p.MaxHorasProfDia;
+    MinHorasProfDia = p.MinHorasProfDia;
+    UsarMediasHoras = UsarVistaPrGrAs = UsarProfIndeterminado = UsarAulaIndeterminada = 0;
+    UsarConexFlexibles = UsarMacrosPref = ImpedirCambiarNombres = 0;
+    RehacerTramos();
+}
+
+bool CortesAcumulados(const int Cortes[6])
+{
+    for (int k = 1; k < 6; ++k)
+        if (Cortes[k] != 0 && Cortes[k - 1] == 0) return false;
+    return true;
+}
+
+namespace {
+
+// The cell of the new week that stands for old cell c, or -1 when the new week lacks its day or
+// its half-hour position.
+int CeldaNueva(int c, int dias, int horas)
+{
+    const int d = c / (NumHoras * 2);
+    const int r = c % (NumHoras * 2);
+    if (d >= dias || r >= horas * 2) return LIBRE;
+    return d * horas * 2 + r;
+}
+
+// Moves the first dias x horas x 2 cells of a week to their new places; the new cells take
+// `vacia`. Cells beyond the new week keep what they held.
+template <typename T>
+void RedimensionarCuadro(T *celdas, int dias, int horas, T vacia)
+{
+    T previas[NumCeldasSemana];
+    std::memcpy(previas, celdas, sizeof previas);
+    for (int d = 0; d < dias; ++d)
+        for (int r = 0; r < horas * 2; ++r) {
+            const bool existia = d < NumDias && r < NumHoras * 2;
+            celdas[d * horas * 2 + r] = existia ? previas[d * NumHoras * 2 + r] : vacia;
+        }
+}
+
+void RedimensionarRecursos(TRecurso *recursos, int cuantos, int dias, int horas)
+{
+    for (int i = 0; i < cuantos; ++i) {
+        RedimensionarCuadro(recursos[i].Cuadro, dias, horas, '.');
+        if (recursos[i].Ocupacion) RedimensionarCuadro(recursos[i].Ocupacion, dias, horas, LIBRE);
+    }
+}
+
+} // namespace
+
+int ContarSesionesFueraDeSemana(int dias, int horas)
+{
+    int cuenta = 0;
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+        if (Sesiones[s].Inicio >= 0 && CeldaNueva(Sesiones[s].Inicio, dias, horas) == LIBRE)
+            ++cuenta;
+    return cuenta;
+}
+
+void RedimensionarSemana(int dias, int horas)
+{
+    if (dias < 1 || dias > 7 || horas < 1 || horas > 20) return;
+
+    RedimensionarRecursos(Grupos, NumGrupos, dias, horas);
+    RedimensionarRecursos(Profes, NumProfes, dias, horas);
+    RedimensionarRecursos(Aulas, NumAulas, dias, horas);
+
+    for (int t = 0; t < MaxTextosLibres; ++t) {
+        TTextoLibre &texto = TextosLibres[t];
+        if (texto.Inicio >= 0) texto.Inicio = static_cast<short>(CeldaNueva(texto.Inicio, dias, horas));
+    }
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+        if (Sesiones[s].Inicio >= 0) Sesiones[s].Inicio = CeldaNueva(Sesiones[s].Inicio, dias, horas);
+}
+
+namespace {
+
+// Shows a message of the dialog in an exclamation box titled "Atención".
+void Avisar(const char *clave, const char *defecto)
+{
+    Traducir(clave, defecto, BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// True (after its message) when the data use half hours, so the option cannot be turned off.
+bool MediasHorasEnUso()
+{
+    switch (DetectarMediasHoras()) {
+    case 1:
+        Avisar("SAsigMediasHoras", "Se ha encontrado alguna asignatura que utiliza medias horas.\\n"
+                                   " No se puede cambiar esta opci\xF3n.");
+        return true;
+    case 2:
+        Avisar("SSesEnMedio", "Se han encontrado sesiones puestas en medias horas.\\n"
+                              " No se puede cambiar esta opci\xF3n.");
+        return true;
+    case 3:
+        Avisar("STextEnMedio", "Se ha encontrado textos libres puestos en medias horas.\\n"
+                               " No se puede cambiar esta opci\xF3n.");
+        return true;
+    default: return false;
+    }
+}
+
+void Aplicar(const TParametrosGenerales &p)
+{
+    const TParametrosGenerales antes = ParametrosActuales();
+    std::memcpy(Cortes, p.Cortes, sizeof Cortes);
+    MaxHorasProfDia = p.MaxHorasProfDia;
+    MinHorasProfDia = p.MinHorasProfDia;
+    UsarMediasHoras = p.UsarMediasHoras;
+    UsarVistaPrGrAs = p.UsarVistaPrGrAs;
+    UsarProfIndeterminado = p.UsarProfIndeterminado;
+    UsarAulaIndeterminada = p.UsarAulaIndeterminada;
+    UsarConexFlexibles = p.UsarConexFlexibles;
+    UsarMacrosPref = p.UsarMacrosPref;
+    ImpedirCambiarNombres = p.ImpedirCambiarNombres;
+    if (p.NumDias != NumDias || p.NumHoras != NumHoras) {
+        RedimensionarSemana(p.NumDias, p.NumHoras);
+        NumDias = p.NumDias;
+        NumHoras = p.NumHoras;
+        for (TConfHorario &c : ConfHorarios) {
+            c.HoraDesde = 1;
+            c.HoraHasta = NumHoras;
+        }
+    }
+    RehacerTramos();
+    if (!(ParametrosActuales() == antes)) DatosModificados = 1;
+    // The connection grids are as wide as the week: a new width needs new grids.
+    if (NumDias != antes.NumDias || NumHoras != antes.NumHoras ||
+        UsarMediasHoras != antes.UsarMediasHoras)
+        RehacerClaves = 1;
+}
+
+} // namespace
+
+int AceptarParametrosGenerales(const TParametrosGenerales &dado)
+{
+    // The engine's arrays are sized for 1..7 days of 1..20 hours.
+    TParametrosGenerales p = dado;
+    p.NumDias = std::clamp(p.NumDias, 1, 7);
+    p.NumHoras = std::clamp(p.NumHoras, 1, 20);
+
+    if (!CortesAcumulados(p.Cortes)) {
+        Avisar("SCortesAcumulados", "Los cortes deben estar acumulados a la izquierda");
+        return ParaGenRepetir;
+    }
+    if (!p.UsarMediasHoras && MediasHorasEnUso()) {
+        UsarMediasHoras = 1;
+        return ParaGenCancelado;
+    }
+    if ((p.NumHoras < NumHoras || p.NumDias < NumDias) &&
+        ContarSesionesFueraDeSemana(p.NumDias, p.NumHoras) > 0) {
+        Traducir("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones.", BufferMensaje);
+        if (CajaMensaje(BufferMensaje, TituloAtencion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            return ParaGenCancelado;
+    }
+    Aplicar(p);
+    return ParaGenAceptado;
+}

@@ -1,0 +1,392 @@
+// The data-set commands of the main window, driven as a user would: message boxes answered by
+// script, the parameters and states dialogs by their widgets, the file dialogs by hooks.
+#include "ventana_fixture.h"
+
+#include "comun/escuela.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/texto.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+#include "principal/gui/FormEstados.h"
+#include "principal/gui/FormParaGen.h"
+#include "principal/gui/FormRespaldo.h"
+#include "principal/respaldo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+// Runs one step on each modal dialog shown, in turn, while the commands wait in exec().
+class GuionDialogos {
+public:
+    explicit GuionDialogos(std::deque<std::function<void(QWidget *)>> pasos)
+        : pasos_(std::move(pasos))
+    {
+        reloj_.setInterval(10);
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { Atender(); });
+        reloj_.start();
+    }
+    int Hechos() const { return hechos_; }
+
+private:
+    void Atender()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == ultimo_ || pasos_.empty()) return;
+        ultimo_ = modal;
+        auto paso = std::move(pasos_.front());
+        pasos_.pop_front();
+        ++hechos_;
+        paso(modal);
+        // The same dialog shown again is a new showing.
+        QObject::connect(modal, &QWidget::destroyed, [this] { ultimo_ = nullptr; });
+        if (!modal->isVisible()) ultimo_ = nullptr;
+    }
+
+    QTimer reloj_;
+    std::deque<std::function<void(QWidget *)>> pasos_;
+    QWidget *ultimo_ = nullptr;
+    int hechos_ = 0;
+};
+
+QWidget *MarcoDePrueba(TMainForm *duena)
+{
+    auto *m = new QWidget(duena);
+    m->setObjectName(QStringLiteral("MarcoSoluc"));
+    return m;
+}
+
+// The data set in memory, enough of it to tell two apart.
+struct Instantanea {
+    int grupos, profes, aulas, asignaturas, lineas, dias, horas;
+    std::string profe1, linea3;
+    bool operator==(const Instantanea &) const = default;
+};
+
+Instantanea Tomar()
+{
+    return {NumGrupos, NumProfes, NumAulas, NumNomAsig, NumLineasAsig, NumDias, NumHoras,
+            Profes[1].NOMBRE, std::string(LineasAsig[3].ASIG) + LineasAsig[3].AULA + LineasAsig[3].SESI};
+}
+
+class ArchivoPrueba : public VentanaPrueba {
+protected:
+    TMainForm &AbrirConEscuela()
+    {
+        TMainForm &v = Abrir();
+        VaciarDatos();
+        VaciarSolucion(1);
+        escuela::CrearEscuela();
+        DatosCargados = HaySolucion = 1;
+        return v;
+    }
+    // Saves the data set in memory as `nombre` in the test folder through save as.
+    void SalvarComo(TMainForm &v, const std::string &nombre)
+    {
+        v.DialogoSalvarDatos = [&](const std::string &, const std::string &, const std::string &) {
+            return carpeta / nombre;
+        };
+        v.MSalvarDatosComoClick();
+    }
+    void AbrirArchivo(TMainForm &v, const std::string &ruta)
+    {
+        v.DialogoAbrirDatos = [ruta](const std::string &, const std::string &) { return ruta; };
+        v.FileOpen();
+    }
+};
+
+} // namespace
+
+TEST_F(ArchivoPrueba, NuevoEsAnonimoYLosParametrosVuelvenConCortesMalos)
+{
+    TMainForm &v = Abrir();
+    v.CrearMarcoSoluc = MarcoDePrueba;
+    v.AbrirMarcoSoluc();
+    v.AbrirMarcoSoluc();
+    QPointer<QWidget> viejo = ListaMarcoSoluc[1];
+
+    int vistos = 0;
+    GuionDialogos guion({[&](QWidget *) {
+                             ++vistos;
+                             FormParaGen->EdHoras->setValue(7);
+                             FormParaGen->EdCorte[0]->setValue(3);
+                             FormParaGen->EdCorte[2]->setValue(5);
+                             FormParaGen->BOK->click();
+                         },
+                         [&](QWidget *) {
+                             ++vistos;
+                             EXPECT_EQ(FormParaGen->EdCorte[2]->value(), 5) << "values kept";
+                             EXPECT_EQ(FormParaGen->EdHoras->value(), 7);
+                             FormParaGen->EdCorte[2]->setValue(0);
+                             FormParaGen->BOK->click();
+                         }});
+    v.FileNew();
+
+    EXPECT_EQ(vistos, 2);
+    EXPECT_TRUE(mensajes.Pregunto("Los cortes deben estar acumulados a la izquierda"));
+    EXPECT_TRUE(mensajes.Pregunto("Su nombre es 'ANONIMO.DAT'"));
+    EXPECT_EQ(RutaDatos, archivos::Unir(CarpetaTrabajo, "anonimo.dat"));
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/anonimo")));
+    EXPECT_EQ(NumHoras, 7);
+    EXPECT_EQ(Cortes[0], 3);
+    EXPECT_EQ(NumTramos, 2);
+    EXPECT_EQ(DatosCargados, 1);
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_TRUE(viejo.isNull()) << "the frames of the old data set are closed";
+    EXPECT_EQ(v.MarcoSolucUsado[1], 0);
+    EXPECT_NE(MarcoSoluc, nullptr) << "a new solution frame";
+}
+
+TEST_F(ArchivoPrueba, SalvarAnonimoPideNombre)
+{
+    TMainForm &v = AbrirConEscuela();
+    RutaDatos = carpeta / "anonimo.dat";
+    int pedidos = 0;
+    v.DialogoSalvarDatos = [&](const std::string &, const std::string &ruta, const std::string &titulo) {
+        ++pedidos;
+        EXPECT_EQ(ruta, carpeta / "anonimo.dat");
+        EXPECT_EQ(titulo, "Archivos de datos de Dovira (anonimo.dat)");
+        return std::string();
+    };
+    v.MSalvarDatosClick();
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "anonimo.dat"));
+}
+
+TEST_F(ArchivoPrueba, SalvarComoYReabrirDaLosMismosDatos_UnArchivoRechazadoNoCambiaNada)
+{
+    TMainForm &v = AbrirConEscuela();
+    RutaDatos = carpeta / "anonimo.dat";
+    std::ofstream(carpeta / "anonimo.KOM") << "comentarios";
+    DatosModificados = 1;
+    SalvarComo(v, "ESCUELA");
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "anonimo.KOM")) << "the old comment file stays";
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/escuela")));
+
+    const Instantanea escrita = Tomar();
+    VaciarDatos();
+    AbrirArchivo(v, ruta);
+    EXPECT_EQ(Tomar(), escrita);
+    EXPECT_EQ(RutaDatos, ruta);
+
+    std::ofstream(carpeta / "MALO.DAT") << "NO ES UN ARCHIVO DE DATOS";
+    AbrirArchivo(v, carpeta / "MALO.DAT");
+    EXPECT_TRUE(mensajes.Pregunto("Archivo incompatible."));
+    EXPECT_EQ(Tomar(), escrita);
+    EXPECT_EQ(RutaDatos, ruta) << "a refused file does not become the data set's name";
+
+    mensajes.preguntas.clear();
+    AbrirArchivo(v, carpeta / "ESCUELA.txt");
+    EXPECT_TRUE(mensajes.Pregunto("La extensi\xF3n debe ser"));
+    EXPECT_EQ(RutaDatos, ruta);
+}
+
+TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)
+{
+    TMainForm &v = AbrirConEscuela();
+    RutaDatos = carpeta / "CURSO.DAT";
+    DatosModificados = 1;
+    int dialogos = 0;
+    v.DialogoAbrirDatos = [&](const std::string &, const std::string &) {
+        ++dialogos;
+        return std::string();
+    };
+    mensajes.Responder(IDCANCEL);
+    v.FileOpen();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (CURSO) ha sido modificado. \xBFSalvar?");
+    EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(dialogos, 0);
+
+    mensajes.Responder(IDYES);
+    std::ofstream(carpeta / "asig.dbf", std::ios::trunc) << "filas viejas";
+    v.FileOpen();
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT")) << "Yes saves first";
+    EXPECT_EQ(dialogos, 1);
+    // The working tables are made again, empty, before the dialog: cancelling it leaves them so.
+    std::string tabla;
+    archivos::LeerTodo(carpeta / "asig.dbf", tabla);
+    EXPECT_EQ(tabla.find("filas viejas"), std::string::npos);
+    EXPECT_GT(tabla.size(), 32u);
+}
+
+TEST_F(ArchivoPrueba, EstadosSiguienteNumeroYRecuperarConservaElNombre)
+{
+    TMainForm &v = AbrirConEscuela();
+    SalvarComo(v, "CURSO.DAT");
+    for (const char *n : {"CURSO.K01", "CURSO.K02", "CURSO.K04"})
+        std::filesystem::copy_file(carpeta / "CURSO.DAT", carpeta / n);
+
+    const Instantanea guardada = Tomar();
+    v.MSalvarestadoactualClick();
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.K03"));
+    EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+
+    escuela::NuevoProfe("NEO", "Nuevo");
+    DatosModificados = 1;
+    mensajes.Responder(IDNO);
+    GuionDialogos guion({[&](QWidget *w) {
+        auto *estados = qobject_cast<TFormEstados *>(w);
+        ASSERT_NE(estados, nullptr);
+        EXPECT_EQ(estados->ListBoxEstados->count(), 4);
+        for (int i = 0; i < estados->ListBoxEstados->count(); ++i)
+            if (estados->ListBoxEstados->item(i)->text().startsWith(QStringLiteral("03")))
+                estados->ListBoxEstados->setCurrentRow(i);
+        estados->BRecuperar->click();
+    }});
+    v.MRecuperarEstadosAnterioresClick();
+
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_TRUE(mensajes.Pregunto("Archivo actual (CURSO) ha sido modificado."));
+    EXPECT_EQ(Tomar(), guardada);
+    EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/curso")));
+    EXPECT_EQ(HaySolucion, 1);
+}
+
+TEST_F(ArchivoPrueba, ElRespaldoAutomaticoNoBorraLasMarcasDeCambios)
+{
+    TMainForm &v = AbrirConEscuela();
+    RutaDatos = carpeta / "CURSO.DAT";
+    std::int64_t ahora = v.RelojRespaldo->UltimoRespaldo;
+    v.RelojRespaldo->Ahora = [&] { return ahora; };
+    MinutosRespaldo = 2;
+    DatosModificados = SolucModificada = 1;
+
+    ahora += 120;
+    v.AplicacionOciosa();
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "RESPALDO.DAT"));
+    ahora += 1;
+    v.AplicacionOciosa();
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "RESPALDO.DAT"));
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_EQ(SolucModificada, 1);
+    EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+}
+
+TEST_F(ArchivoPrueba, MenosHorasEnLosParametrosQuitanLasSesionesDeFuera)
+{
+    TMainForm &v = AbrirConEscuela();
+    v.CrearMarcoSoluc = MarcoDePrueba;
+    RutaDatos = carpeta / "CURSO.DAT";
+    Sesiones[0].Inicio = 10;                  // Monday, hour 6
+    Sesiones[0].Longitud = 2;
+    Sesiones[1].Inicio = 14;                  // Tuesday, hour 2
+    Sesiones[1].Longitud = 2;
+    UltimaSesion = 1;
+    RehacerClaves = 0;
+
+    mensajes.Responder(IDOK);
+    GuionDialogos guion({[&](QWidget *) {
+        FormParaGen->EdHoras->setValue(5);
+        FormParaGen->BOK->click();
+    }});
+    v.MParametrosGeneralesClick();
+
+    EXPECT_TRUE(mensajes.Pregunto("algunas sesiones"));
+    EXPECT_EQ(NumHoras, 5);
+    EXPECT_EQ(Sesiones[0].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[1].Inicio, 12);
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_NE(MarcoSoluc, nullptr) << "the frames are opened again";
+}
+
+TEST_F(ArchivoPrueba, LaHistoriaOfreceLoAbiertoYAbreAlPulsar)
+{
+    TMainForm &v = AbrirConEscuela();
+    SalvarComo(v, "A.DAT");
+    SalvarComo(v, "B.DAT");
+    auto igual = [](const QString &a, const std::string &b) {
+        return texto::CompararSinMayusculas(ACp1252(a), b) == 0;
+    };
+    EXPECT_TRUE(igual(v.MHist[0]->data().toString(), carpeta / "B.DAT"));
+    EXPECT_TRUE(igual(v.MHist[0]->text(), carpeta / "B.DAT"));
+    EXPECT_TRUE(igual(v.MHist0[1]->data().toString(), carpeta / "A.DAT"));
+    EXPECT_FALSE(v.MHist[2]->isVisible());
+
+    v.MHist[1]->trigger();
+    EXPECT_EQ(texto::MinusculasCp1252(RutaDatos), texto::MinusculasCp1252(carpeta / "A.DAT"));
+
+    std::filesystem::remove(carpeta / "B.DAT");
+    mensajes.preguntas.clear();
+    v.MHist[1]->trigger();
+    EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo."));
+}
+
+TEST_F(ArchivoPrueba, CopiaDeSeguridadRechazaUnNombreConCarpeta)
+{
+    TMainForm &v = Abrir();
+    std::strcpy(NombreRespaldo, "RESPALDO");
+    MinutosRespaldo = 10;
+    GuionDialogos guion({[&](QWidget *w) {
+                             auto *d = qobject_cast<TFormRespaldo *>(w);
+                             ASSERT_NE(d, nullptr);
+                             EXPECT_EQ(d->EdArchivo->text(), QStringLiteral("RESPALDO"));
+                             EXPECT_EQ(d->SpinIntervalo->value(), 10);
+                             d->EdArchivo->setText(QStringLiteral("../fuera"));
+                             d->SpinIntervalo->setValue(3);
+                             d->BOK->click();
+                         },
+                         [&](QWidget *w) {
+                             auto *d = qobject_cast<TFormRespaldo *>(w);
+                             d->EdArchivo->setText(QStringLiteral("COPIA"));
+                             d->BOK->click();
+                         }});
+    v.MCopiaSeguridadClick();
+    EXPECT_EQ(guion.Hechos(), 2);
+    EXPECT_TRUE(mensajes.Pregunto("no puede contener carpetas"));
+    EXPECT_STREQ(NombreRespaldo, "COPIA");
+    EXPECT_EQ(MinutosRespaldo, 3.0);
+    std::strcpy(NombreRespaldo, "RESPALDO");
+    MinutosRespaldo = 10;
+}
+
+TEST_F(ArchivoPrueba, NuevoConParametrosCanceladosTomaLosDeOmision)
+{
+    TMainForm &v = AbrirConEscuela();
+    NumDias = 6;
+    NumHoras = 8;
+    Cortes[0] = 3;
+    UsarConexFlexibles = 1;
+    RehacerTramos();
+    ASSERT_EQ(NumTramos, 2);
+    GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
+    v.FileNew();
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_EQ(NumDias, 5);
+    EXPECT_EQ(NumHoras, 6);
+    EXPECT_EQ(Cortes[0], 0);
+    EXPECT_EQ(UsarConexFlexibles, 0);
+    EXPECT_EQ(NumTramos, 1) << "no day parts of the previous data set";
+    EXPECT_EQ(NumGrupos, 0);
+    EXPECT_EQ(DatosCargados, 1);
+}
+
+TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
+{
+    TMainForm &v = AbrirConEscuela();
+    RutaDatos = carpeta / "CURSO.DAT";
+    DatosModificados = 1;
+    SalvarComo(v, "no-existe/OTRO.DAT");
+    EXPECT_TRUE(mensajes.Pregunto("Imposible"));
+    EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+    EXPECT_EQ(NombreDatos, "CURSO");
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/curso")));
+}

@@ -1,0 +1,49 @@
+// The Spanish language file the program ships: readable, with the defaults the code uses.
+#include "motor/traducir.h"
+#include "plataforma/ini.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::string Archivo =
+    (std::filesystem::path(__FILE__).parent_path() / "../../recursos/Castellano.IDI").string();
+
+TEST(IdiomaEntregado, LosTextosSonLosDelPrograma)
+{
+    ArchivoIni ini(Archivo);
+    ASSERT_TRUE(ini.Existe());
+    const struct {
+        const char *seccion, *clave, *texto;
+    } casos[] = {
+        {"Otros", "SMemoriaInsuf", "MEMORIA INSUFICIENTE "},         // the blank survives
+        {"Otros", "STrabajando", " - Trabajando . . ."},
+        {"Otros", "SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"},
+        {"Otros", "SAtencion", "Atenci\xF3n"},
+        {"Otros", "SMiercoles", "Miercoles"},
+        {"Menu", "MParametrosGenerales", "&Par\xE1metros generales"},
+        {"ParaGen", "CBMediasHoras", "Usar medias horas"},
+        {"Acercade", "OvcLabel3", "Versi\xF3n: 9.06"},
+        {"CambioIdioma2", "LIdiomaActual", "Idioma actual: "},
+    };
+    for (const auto &c : casos) EXPECT_EQ(ini.LeerCadena(c.seccion, c.clave, "?"), c.texto) << c.clave;
+    // The history items take the data sets' paths: the file must not give them captions.
+    EXPECT_FALSE(ini.ExisteClave("Menu", "MHist1"));
+    EXPECT_FALSE(ini.ExisteClave("CambioIdioma2", "labIdioma"));
+}
+
+TEST(IdiomaEntregado, UnMensajeConSaltoDeLinea)
+{
+    ArchivoIni ini(Archivo);
+    ArchivoIni *anterior = IniIdioma;
+    IniIdioma = &ini;
+    char buffer[TamBufferMensaje];
+    Traducir("SSesEnMedio", "-", buffer);
+    IniIdioma = anterior;
+    EXPECT_STREQ(buffer, "Se han encontrado sesiones puestas en medias horas. \n No se puede cambiar "
+                         "esta opci\xF3n.");
+}
+
+} // namespace

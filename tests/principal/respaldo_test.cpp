@@ -1,0 +1,78 @@
+#include "comun/carpeta_temporal.h"
+#include "comun/escuela.h"
+#include "comun/falsos.h"
+#include "motor/modelo.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+#include "principal/respaldo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+class Respaldo : public PruebaMotor {
+protected:
+    void SetUp() override
+    {
+        PruebaMotor::SetUp();
+        anterior_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Ruta());
+        CarpetaTrabajo = dir.Ruta();
+        RutaDatos = dir / "CURSO.DAT";
+        std::strcpy(NombreRespaldo, "RESPALDO");
+        MinutosRespaldo = 1;
+        escuela::CrearEscuela();
+    }
+    void TearDown() override { std::filesystem::current_path(anterior_); }
+
+    bool Escrito() const { return std::filesystem::exists(dir / "RESPALDO.DAT"); }
+
+    CarpetaTemporal dir;
+    MensajesGuionados mensajes;
+    std::int64_t ahora = 1'000'000;
+
+private:
+    std::filesystem::path anterior_;
+};
+
+TEST_F(Respaldo, SoloConDatosYPasadoElIntervalo)
+{
+    TRelojRespaldo reloj([this] { return ahora; });
+    DatosCargados = 0;
+    ahora += 61;
+    RespaldoAutomatico(reloj);
+    EXPECT_FALSE(Escrito()) << "no data set loaded";
+
+    DatosCargados = 1;
+    RespaldoAutomatico(reloj);
+    EXPECT_FALSE(Escrito()) << "at most once per second";
+
+    reloj.UltimoRespaldo = static_cast<std::int32_t>(ahora - 60);
+    ahora += 1;
+    reloj.UltimoRespaldo += 1;                // exactly 60 s: not yet
+    RespaldoAutomatico(reloj);
+    EXPECT_FALSE(Escrito());
+
+    DatosModificados = 1;
+    SolucModificada = 1;
+    ahora += 1;
+    RespaldoAutomatico(reloj);
+    EXPECT_TRUE(Escrito());
+    EXPECT_EQ(reloj.UltimoRespaldo, ahora);
+    EXPECT_EQ(DatosModificados, 1) << "the backup leaves the save question to come";
+    EXPECT_EQ(SolucModificada, 1);
+    EXPECT_EQ(RutaDatos, dir / "CURSO.DAT");
+}
+
+TEST(NombreRespaldo, SinCarpeta)
+{
+    EXPECT_TRUE(NombreRespaldoValido("RESPALDO"));
+    EXPECT_TRUE(NombreRespaldoValido("copia 2"));
+    for (const char *n : {"", ".", "..", "../x", "/tmp/x", "a\\b"})
+        EXPECT_FALSE(NombreRespaldoValido(n)) << n;
+}
+
+} // namespace
