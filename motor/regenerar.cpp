@@ -126,6 +126,8 @@ private:
 };
 
 IndiceNuevas Indice;
+// The index holds the new stack while Regenerar pairs; any other caller gets it built afresh.
+bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
 
@@ -618,6 +620,7 @@ int EmparejarSesiones(int anillo, std::vector<int> &pares, std::vector<int> &fue
     pares.clear();
     fuentes.clear();
     if (!SesionesPrevias || anillo < 0 || anillo > UltimaSesionPrevia || tamano < 1) return 0;
+    if (!IndiceVigente) Indice.Construir();
     if (SesionesPrevias[anillo].Disgregada) return EmparejarDisgregadas(anillo, pares, fuentes, tamano, pasada);
     if (Version() < 'E') return EmparejarAntiguas(anillo, pares, fuentes, tamano, pasada);
     return EmparejarPrincipal(anillo, pares, fuentes, tamano, pasada);
@@ -650,9 +653,11 @@ int Regenerar()
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
     Indice.Construir();
+    IndiceVigente = true;
     Pasada(1);
     Estado(" 2/4");
     Pasada(2);
+    IndiceVigente = false;
 
     RepararAnillos();
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;

@@ -1,3 +1,4 @@
+#include "bench/escuela_sintetica.h"
 #include "comun/pila.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
@@ -83,6 +84,17 @@ protected:
     {
         const std::vector<std::string> fallos = ComprobarOcupacion();
         EXPECT_TRUE(fallos.empty()) << (fallos.empty() ? "" : fallos.front());
+    }
+
+    // Every ring at the first whole-hour cell that takes it.
+    static void ColocarPrimeraCelda()
+    {
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
+            for (int c = 0; c < CeldasEnUso(); c += 2)
+                if (ColocarAnillo(i, c)) break;
+        }
     }
 
     bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado algunas sesiones"); }
@@ -368,6 +380,109 @@ TEST_F(Regeneracion, TextosDeRecurso)
     ASSERT_EQ(LeerTextoRecurso(Profes, 2), 1);
     EXPECT_STREQ(BufTextoRecurso, "Jefe de estudios");
     EXPECT_EQ(TextosRecurso[5].ID, NINGUNO);
+}
+
+// The pairing as a walk over every new session in index order: the first candidate whose ring has
+// as many members and pairs every old member wins. The (new, old) pairs, sorted, and the quality.
+int PareoLineal(int t, int tamano, int pasada, std::vector<std::pair<int, int>> &pares)
+{
+    auto vale = [pasada](int q) { return pasada == 1 ? q == 15 : q != 0; };
+    for (int c = 0; c <= UltimaSesion; ++c) {
+        if (Sesiones[c].Emparejada == 1 || !vale(CompararSesiones(Sesiones[c], SesionesPrevias[t]))) continue;
+        int n = 0, a = c, k = c;
+        do {
+            ++n;
+            a = std::min(a, k);
+            k = Sesiones[k].Siguiente;
+        } while (k != c && n < 1000);
+        if (n != tamano) continue;
+        std::vector<char> tomado(n, 0);
+        pares.clear();
+        int q = 15;
+        bool todos = true;
+        for (int o = 0; o < tamano && todos; ++o) {
+            todos = false;
+            for (int l = 0; l < n && !todos; ++l) {
+                const int v = CompararSesiones(Sesiones[a + l], SesionesPrevias[t + o]);
+                if (tomado[l] || !vale(v)) continue;
+                tomado[l] = 1;
+                pares.emplace_back(a + l, t + o);
+                q = std::min(q, v);
+                todos = true;
+            }
+        }
+        if (todos) {
+            std::sort(pares.begin(), pares.end());
+            return q;
+        }
+    }
+    pares.clear();
+    return 0;
+}
+
+// The pairing through the index of the new sessions finds what the walk over all of them finds,
+// for every old ring in both passes, on a school with plain and flexible connections (rings that
+// begin with an empty cell among them) after some teachers changed.
+TEST_F(Regeneracion, EmparejamientoIgualAlRecorridoCompleto)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    // Three connections whose first line has one connected session and the second two: the
+    // second column of each begins with an empty cell.
+    for (int k = 0; k < 3; ++k) {
+        const short n = static_cast<short>(990 + k);
+        const int a = escuela::NuevaLinea(NomAsigs[0].ABREV, Grupos[k].ABREV, Profes[2 * k].ABREV,
+                                          Aulas[2 * k].ABREV, "1", "1", n);
+        std::strcpy(LineasAsig[a].SESICON, "1");
+        const int b = escuela::NuevaLinea(NomAsigs[0].ABREV, Grupos[k].ABREV, Profes[2 * k + 1].ABREV,
+                                          Aulas[2 * k + 1].ABREV, "2", "11", n);
+        std::strcpy(LineasAsig[b].SESICON, "11");
+    }
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    std::vector<TSesion> previas(Sesiones, Sesiones + UltimaSesion + 1);
+    int cambiadas = 0;
+    for (int l = 0; l < NumLineasAsig && cambiadas < 6; l += 5) {
+        TLineaAsig &la = LineasAsig[l];
+        if (la.ID == NINGUNO || !EsValido(la.IdProfe)) continue;
+        la.IdProfe = (la.IdProfe + 1) % NumProfes;
+        std::memset(la.PROF, 0, sizeof la.PROF);
+        std::strcpy(la.PROF, Profes[la.IdProfe].ABREV);
+        ++cambiadas;
+    }
+    ASSERT_EQ(Apilado(), 1);
+    SesionesPrevias = previas.data();
+    UltimaSesionPrevia = static_cast<int>(previas.size()) - 1;
+
+    int emparejados = 0, vacios = 0, parciales = 0;
+    for (int pasada : {1, 2})
+        for (int t = 0; t <= UltimaSesionPrevia;) {
+            const TSesion &v = previas[t];
+            if (v.Linea < MaxLineasAsig && v.Inicio < 0) {
+                ++t;
+                continue;
+            }
+            const int tamano = std::max(1, v.Siguiente - t + 1);
+            std::vector<int> pares, fuentes;
+            int tam = tamano;
+            const int q = EmparejarSesiones(t, pares, fuentes, tam, pasada);
+            std::vector<std::pair<int, int>> mios, esperados;
+            for (size_t p = 0; p < pares.size(); ++p)
+                if (pares[p] >= 0) mios.emplace_back(pares[p], fuentes[p]);
+            std::sort(mios.begin(), mios.end());
+            const int qe = PareoLineal(t, tamano, pasada, esperados);
+            SCOPED_TRACE(testing::Message() << "pass " << pasada << " ring " << t);
+            EXPECT_EQ(q, qe);
+            EXPECT_EQ(mios, esperados);
+            if (q) ++emparejados;
+            if (q && v.Linea == NINGUNO) ++vacios;
+            if (q && q < 15) ++parciales;
+            t += tamano;
+        }
+    SesionesPrevias = nullptr;
+    EXPECT_GT(emparejados, 100);
+    EXPECT_GT(vacios, 0);
+    EXPECT_GT(parciales, 0);
 }
 
 } // namespace
