@@ -292,6 +292,44 @@ TEST_F(Regeneracion, AnilloGrandeSeEmparejaEntero)
     EsperarSinChoques();
 }
 
+// A two-hour session split by hand into two rings of one, only the first placed: the split
+// pairing gives the first new unit its cell as a ring of its own, and the ring repair makes the
+// other unit, whose link now leads nowhere back, a ring of one too.
+TEST_F(Regeneracion, SesionDisgregadaYReparacionDeAnillos)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "2");
+    ASSERT_EQ(Apilado(), 1);
+    const int s0 = AnillosDe(a)[0], s1 = Sesiones[s0].Siguiente;
+    ASSERT_NE(s0, s1);
+    for (int s : {s0, s1}) {
+        Sesiones[s].Siguiente = s;
+        Sesiones[s].Disgregada = 1;
+        Sesiones[s].Posicion = 0;
+        Sesiones[s].Tamano = 1;
+        Sesiones[s].Bloque = NINGUNO;
+    }
+    ASSERT_EQ(ColocarAnillo(s0, 14), 1);
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    std::vector<int> colocadas, libres;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (Sesiones[i].Linea != a) continue;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Sesiones[i].Siguiente, i);
+        EXPECT_EQ(Sesiones[i].Disgregada, 1);
+        EXPECT_EQ(Sesiones[i].Tamano, 1);
+        EXPECT_EQ(Sesiones[i].Posicion, 0);
+        (Sesiones[i].Inicio >= 0 ? colocadas : libres).push_back(i);
+    }
+    ASSERT_EQ(colocadas.size(), 1u);
+    ASSERT_EQ(libres.size(), 1u);
+    EXPECT_EQ(Sesiones[colocadas[0]].Inicio, 14);
+    EXPECT_EQ(Sesiones[libres[0]].Bloque, NINGUNO);
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
 // '*' teachers: the teachers' subject of the line is found for the first placed session of each
 // chosen teacher, and each teacher counts one group per line however many sessions it has.
 TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)
