@@ -330,6 +330,48 @@ TEST_F(Regeneracion, SesionDisgregadaYReparacionDeAnillos)
     EsperarSinChoques();
 }
 
+// A file of a format before 'E' holds whole sessions: a two-hour session is one record of four
+// cells. It pairs with the two units of the new stack, each placed at the old start moved on by
+// its place in the session.
+TEST_F(Regeneracion, FormatoAntiguoReparteLaSesionEnteraEnUnidades)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "2");
+    const int b = Linea("1B", "P1", "R1", "1", "1");
+    ASSERT_EQ(Apilado(), 1);
+    VaciarSolucion(0);
+    const int lineas[] = {a, b};
+    const int longitudes[] = {4, 2};
+    const int inicios[] = {12, 20};
+    for (int i = 0; i < 2; ++i) {
+        TSesion &s = Sesiones[i];
+        const TLineaAsig &l = LineasAsig[lineas[i]];
+        s.Linea = lineas[i];
+        s.NomAsig = l.IdNomAsig;
+        s.Grupo = l.IdGrupo;
+        s.Profe = l.IdProfe;
+        s.Aula = l.IdAula;
+        s.Longitud = longitudes[i];
+        s.Siguiente = i;
+        s.Inicio = inicios[i];
+    }
+    UltimaSesion = 1;
+    FirmaArchivo[8] = 'D';
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    std::vector<int> ia, ib;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (Sesiones[i].Linea == a) ia.push_back(Sesiones[i].Inicio);
+        if (Sesiones[i].Linea == b) ib.push_back(Sesiones[i].Inicio);
+    }
+    std::sort(ia.begin(), ia.end());
+    EXPECT_EQ(ia, (std::vector<int>{12, 14}));
+    EXPECT_EQ(ib, (std::vector<int>{20}));
+    EXPECT_EQ(FirmaArchivo[8], 'K');
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
 // '*' teachers: the teachers' subject of the line is found for the first placed session of each
 // chosen teacher, and each teacher counts one group per line however many sessions it has.
 TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)
