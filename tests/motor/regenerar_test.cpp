@@ -462,6 +462,45 @@ TEST_F(Regeneracion, TextosDeRecurso)
     EXPECT_EQ(TextosRecurso[5].ID, NINGUNO);
 }
 
+// The synthetic school, its stack placed ring by ring: regenerated unchanged it keeps every
+// placement (flexible connection members included); after some teachers and rooms change, no
+// cell is booked twice.
+TEST_F(Regeneracion, EscuelaSinteticaSinCambiosYTrasEditar)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    int flexibles = 0;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].NCONFLEX != NINGUNO && Sesiones[i].Inicio >= 0) ++flexibles;
+    ASSERT_GT(flexibles, 0);
+    const Foto antes = Fotografiar();
+
+    ASSERT_EQ(Regenerar(), 1);
+    EXPECT_EQ(Fotografiar(), antes);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    EsperarSinChoques();
+
+    for (int l = 0; l < NumLineasAsig; l += 3) {
+        TLineaAsig &la = LineasAsig[l];
+        if (la.ID == NINGUNO) continue;
+        if (EsValido(la.IdProfe)) {
+            la.IdProfe = (la.IdProfe + 3) % NumProfes;
+            std::memset(la.PROF, 0, sizeof la.PROF);
+            std::strcpy(la.PROF, Profes[la.IdProfe].ABREV);
+        }
+        if (EsValido(la.IdAula)) {
+            la.IdAula = (la.IdAula + 1) % NumAulas;
+            std::memset(la.AULA, 0, sizeof la.AULA);
+            std::strcpy(la.AULA, Aulas[la.IdAula].ABREV);
+        }
+    }
+    ASSERT_EQ(Regenerar(), 1);
+    EsperarSinChoques();
+    EXPECT_TRUE(AvisoQuitadas());
+}
+
 // The pairing as a walk over every new session in index order: the first candidate whose ring has
 // as many members and pairs every old member wins. The (new, old) pairs, sorted, and the quality.
 int PareoLineal(int t, int tamano, int pasada, std::vector<std::pair<int, int>> &pares)
