@@ -121,6 +121,8 @@ TEST_F(Regeneracion, SinCambiosConservaTodo)
     ASSERT_EQ(ColocarAnillo(rc[0], 40), 1);
     Sesiones[ra[0]].Marcas = Sesiones[ra[0] + 1].Marcas = MarcaFija;
     Sesiones[rb[1]].Marcas = MarcaMarcada;
+    Sesiones[rb[1]].ProfeElegido = 8;
+    Sesiones[rb[1]].AulaElegida = 9;
     Sesiones[rc[0]].ProfeReasig = 5;
     Sesiones[rc[0]].AulaReasig = 6;
     QuitarAnillo(rc[0]);
