@@ -42,8 +42,9 @@ template <typename F> bool AlgunMiembroReal(int s, F f)
     return hay;
 }
 
-// The ring whose search was abandoned last: the run shows no banner for it.
-int anilloAbandonado = -1;
+// The ring last handed to the driver when it did not end unplaceable (placed, or abandoned): a
+// stop that the run meets after it shows no banner for it.
+int anilloSinAviso = -1;
 
 void Etiqueta(std::string TControlGenerar::*etiqueta, const std::string &texto, const char *nombre)
 {
@@ -57,8 +58,10 @@ void PararReloj()
     if (FormGenerar) FormGenerar->OvcClockSesion.Stop();
 }
 
-ResultadoColocacion Terminar(ResultadoColocacion res)
+// The end of ColocarAnilloGen for the ring r it was handed.
+ResultadoColocacion Terminar(int r, ResultadoColocacion res)
 {
+    anilloSinAviso = res == ResultadoColocacion::NoColocado ? -1 : r;
     PararReloj();
     return res;
 }
@@ -203,10 +206,7 @@ ResultadoColocacion ColocarLote(int r, int evitar, bool &otraVez)
         for (;;) {
             TextoProgresoGen(r);
             ResultadoColocacion res = ColocarConMotor(r, evitar);
-            if (res == ResultadoColocacion::Abandonado) {
-                anilloAbandonado = r;
-                return res;
-            }
+            if (res == ResultadoColocacion::Abandonado) return res;
             if (res == ResultadoColocacion::Colocado) {
                 lote.push_back(r);
                 ++n;
@@ -243,7 +243,6 @@ ResultadoColocacion ColocarSolo(int r, int evitar, bool &otraVez)
 {
     ResultadoColocacion res = ColocarConMotor(r, evitar);
     otraVez = false;
-    if (res == ResultadoColocacion::Abandonado) anilloAbandonado = r;
     if (res != ResultadoColocacion::NoColocado) return res;
     if (EstadoGen == GenCorriendo && RedistribuirConexFlex(r) == 1) {
         otraVez = true;
@@ -413,7 +412,7 @@ ResultadoColocacion ColocarConMotor(int r, int evitar)
 
 ResultadoColocacion ColocarAnilloGen(int r, int evitar)
 {
-    anilloAbandonado = -1;
+    anilloSinAviso = -1;
     if (!IndiceValido(r)) return ResultadoColocacion::NoColocado;
     if (FormGenerar) {
         FormGenerar->OvcClockSesion.Start();
@@ -426,11 +425,11 @@ ResultadoColocacion ColocarAnilloGen(int r, int evitar)
     });
     if (!EsModoPoner) {
         ResultadoColocacion res = ColocarConMotor(r, evitar);
-        if (res == ResultadoColocacion::Abandonado) anilloAbandonado = r;
         if (res == ResultadoColocacion::NoColocado) EstadoGen = GenParar;
-        return Terminar(res);
+        return Terminar(r, res);
     }
     std::fill(std::begin(EstadoAnalisisConex), std::end(EstadoAnalisisConex), 0);
+    const int pedido = r;
     for (;;) {
         if (FormGenerar) FormGenerar->Botones(false, true, true, false);
         bool otraVez = false;
@@ -443,14 +442,14 @@ ResultadoColocacion ColocarAnilloGen(int r, int evitar)
         } else {
             res = ColocarLote(r, evitar, otraVez);
         }
-        if (!otraVez) return Terminar(res);
+        if (!otraVez) return Terminar(pedido, res);
     }
 }
 
 void InformarNoColocable(int s)
 {
     if (s < 0 || PasadaRepaso != 0) return;
-    if (anilloAbandonado >= 0 && MismoAnillo(s, anilloAbandonado)) return;
+    if (anilloSinAviso >= 0 && (s == anilloSinAviso || MismoAnillo(s, anilloSinAviso))) return;
     if (FormGenerar) MarcaPausa = FormGenerar->OvcClockTotal.Segundos();
     if (EsModoPoner) Traducir("SNoPuedoColoc", "*\n* NO PUEDO COLOCAR *\n* ", BufferMensaje);
     else Traducir("SNoPuedoMover", "*\n* NO PUEDO MOVER *\n* ", BufferMensaje);

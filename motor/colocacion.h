@@ -22,8 +22,9 @@ ResultadoColocacion ColocarConMotor(int r, int evitar);
 // The relaxation of the criteria over the search, every depth before any criterion is relaxed.
 ResultadoColocacion ColocarSimple(int r, int evitar);
 
-// The banner of a session that cannot be placed (or moved), with the base of the pause; nothing
-// for s < 0, during the review pass, or when the ring was abandoned by a stop.
+// The banner of a session that cannot be placed (or moved), with the base of the pause. Nothing
+// for s < 0, during the review pass, or for the ring last handed to ColocarAnilloGen when it did
+// not end NoColocado: a stop by the user met during or after its search is no failure.
 void InformarNoColocable(int s);
 
 // Chooses the teachers of the '*' teacher sessions of r's line (or connection) on attempt 0: 1.
