@@ -7,11 +7,14 @@
 #include "motor/generacion.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
+#include "motor/parametrosgen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +105,54 @@ TEST_F(ColocacionEnEjecucion, UnAnilloSinSitioMuestraElAvisoYLaPausa)
     EXPECT_NE(d.labTextoGen.find("LUIS"), std::string::npos) << d.labTextoGen;
     EXPECT_TRUE(d.BGenerar);
     EXPECT_FALSE(d.BParar);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColocacionEnEjecucion, LaRelajacionPruebaCadaNivelEnTodasLasProfundidadesYLaPonderacionAlFinal)
+{
+    std::memset(Profes[escuela::LUIS].Cuadro, 'z', NumCeldasSemana);
+    const int r = Anillo(2);   // LEN 1A, LUIS: no cell anywhere
+    TControlGenerar &d = Dialogo("PonerTodas");
+    std::vector<std::string> barridos;   // pond alter contig prefer depth, per sweep
+    d.AlRepintar = [&](const char *c) {
+        if (std::string(c) == "labProhib")
+            barridos.push_back(d.labPond + d.labAlter + d.labContig + d.labPrefer + d.labPot);
+    };
+    struct Caso {
+        int pond, alter, contig, prefer, min, potencia;
+        std::size_t barridos;
+    };
+    const Caso casos[] = {{1, 2, 2, 1, 1, 2, 72 * 2}, {0, 0, 0, 0, 0, 3, 3}, {0, 0, 0, 0, 0, 1, 1}};
+    for (const Caso &k : casos) {
+        barridos.clear();
+        PonderIni = k.pond;
+        AlterIni = k.alter;
+        ContigIni = k.contig;
+        PreferIni = k.prefer;
+        PonderFin = AlterFin = ContigFin = PreferFin = 0;
+        MinSesProf = k.min;
+        Potencia = k.potencia;
+        EstadoGen = GenCorriendo;
+        EXPECT_EQ(ColocarSimple(r, -1), ResultadoColocacion::NoColocado);
+        ASSERT_EQ(barridos.size(), k.barridos);
+        EXPECT_EQ(barridos.back(), "NNNN" + std::to_string(k.potencia));
+    }
+    // The first case: every depth before a criterion is relaxed, weighting relaxed last.
+    barridos.clear();
+    PonderIni = PreferIni = MinSesProf = 1;
+    AlterIni = ContigIni = 2;
+    Potencia = 2;
+    ColocarSimple(r, -1);
+    ASSERT_EQ(barridos.size(), 144u);
+    EXPECT_EQ(barridos[0], "SSSS1");
+    EXPECT_EQ(barridos[1], "SSSS2");
+    EXPECT_EQ(barridos[2], "SSSS1");   // the fewest-sessions level relaxed first
+    EXPECT_EQ(barridos[4], "SSSN1");
+    for (std::size_t i = 0; i < 144; ++i) EXPECT_EQ(barridos[i][0], i < 72 ? 'S' : 'N') << i;
+    EXPECT_EQ(Sesiones[r].Inicio, LIBRE);
 }
 
 } // namespace

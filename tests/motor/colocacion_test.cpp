@@ -3,6 +3,7 @@
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
 #include "motor/colocacion.h"
+#include "motor/combinaciones.h"
 #include "motor/controlgen.h"
 #include "motor/generacion.h"
 #include "motor/incidencias.h"
@@ -369,6 +370,145 @@ TEST_F(LoteProfeIndeterminado, UnGemeloColocadoDaSuProfeALasDemasSesiones)
     EXPECT_GE(Sesiones[1].Inicio, 0);
     EXPECT_EQ(AsigProfs[0].GruposDados[1], 0);   // no new choice was made
     (void)top;
+}
+
+} // namespace
+
+namespace {
+
+class Evaluacion : public Colocacion {
+protected:
+    // One day of 12 hours; ring x (MAT 1A, ANA) of `horas` hours and one-hour LEN 1A rings placed
+    // in each of its hours: every one of them is in its way.
+    int EnElCamino(int horas)
+    {
+        NumDias = 1;
+        NumHoras = 12;
+        Profes[ANA].MAXHDIA = Profes[LUIS].MAXHDIA = 12;
+        int x = Sesion(0);
+        Sesiones[x].Longitud = 2 * horas;
+        for (int h = 0; h < horas; ++h) {
+            int s = Sesion(2);
+            EXPECT_EQ(ColocarAnillo(s, 2 * h), 1);
+        }
+        return x;
+    }
+};
+
+TEST_F(Evaluacion, DiezAnillosEnElCaminoSePuedenMoverOnceNo)
+{
+    int x = EnElCamino(10);
+    EXPECT_EQ(EvaluarInicio(x, 0, 0, 0, 0, 0, Conflictos), 10);
+    EXPECT_EQ(NumConflictos(Conflictos), 10);
+    EXPECT_EQ(EvaluarInicio(x, -1, 0, 0, 0, 0, Conflictos), NoCabe);
+    Sesiones[x].Linea = 0;
+    Sesiones[x].Longitud = 22;
+    int s = Sesion(2);
+    ASSERT_EQ(ColocarAnillo(s, 20), 1);
+    EXPECT_EQ(EvaluarInicio(x, 0, 0, 0, 0, 0, Conflictos), NoCabe);
+}
+
+TEST_F(Evaluacion, UnAnilloFijoEnElCaminoRechazaLaCelda)
+{
+    int x = EnElCamino(2);
+    EXPECT_EQ(EvaluarInicio(x, 0, 0, 0, 0, 0, Conflictos), 2);
+    Sesiones[x + 2].Marcas = MarcaFija;
+    EXPECT_EQ(EvaluarInicio(x, 0, 0, 0, 0, 0, Conflictos), NoCabe);
+    Sesiones[x + 2].Marcas = 0;
+    MarcarEnCadena(x + 2);   // placed by this search already
+    EXPECT_EQ(EvaluarInicio(x, 0, 0, 0, 0, 0, Conflictos), NoCabe);
+}
+
+TEST_F(Evaluacion, UnAnilloDelArbolNoSeDesplazaOtraVez)
+{
+    int x = EnElCamino(1);
+    int y = x + 1;   // the LEN ring in x's way, at x's only cell
+    std::memset(Profes[ANA].Cuadro + 2, 'z', 22);
+    TNodoBusqueda *raiz = NuevosNodos();
+    raiz[0] = {x, -1, -1, nullptr};
+    raiz[0].Hijos = NuevosNodos();
+    raiz[0].Hijos[3] = {y, 6, -1, nullptr};
+    EXPECT_EQ(MemoriaBusqueda, 2 * MemoriaArrayNodos);
+    EnArbol = 0;
+    AnilloEnArbol(raiz, x + 5);
+    EXPECT_EQ(EnArbol, 0);
+    AnilloEnArbol(raiz, y);
+    EXPECT_EQ(EnArbol, 1);
+    AnilloEnArbol(raiz, -1);
+    EXPECT_EQ(EnArbol, 1);   // never cleared here
+    // A search whose tree already holds y cannot move y out of x's way.
+    RaizBusqueda = raiz;
+    PotenciaActual = 3;
+    TNodoBusqueda *nodos = NuevosNodos();
+    nodos[0] = {x, -1, -1, nullptr};
+    EXPECT_EQ(Recurrir(nodos, 2, 0, 0, 0, 0), 0);
+    EXPECT_EQ(Sesiones[y].Inicio, 0);
+    EXPECT_EQ(Sesiones[x].Inicio, LIBRE);
+    // Without it in the tree, y moves.
+    raiz[0].Hijos[3].Anillo = -1;
+    EXPECT_EQ(Recurrir(nodos, 2, 0, 0, 0, 0), 1);
+    EXPECT_EQ(Sesiones[x].Inicio, 0);
+    EXPECT_GT(Sesiones[y].Inicio, 0);
+    LiberarNodos(nodos);
+    LiberarNodos(raiz);
+    RaizBusqueda = nullptr;
+    EXPECT_EQ(MemoriaBusqueda, 0);
+}
+
+TEST_F(Evaluacion, EnUnArrayUnAnilloQueFallaDetieneLosSiguientes)
+{
+    SemanaDeDosHoras();
+    int p = Sesion(0);
+    int q = Sesion(2);
+    Prohibir(ANA, 0);
+    Prohibir(ANA, 2);   // p has no cell at all
+    TNodoBusqueda *nodos = NuevosNodos();
+    nodos[0] = {p, -1, -1, nullptr};
+    nodos[1] = {q, -1, -1, nullptr};
+    RaizBusqueda = nodos;
+    PotenciaActual = 0;
+    EXPECT_EQ(Recurrir(nodos, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(Sesiones[q].Inicio, LIBRE);   // never tried
+    nodos[0].Anillo = -1;                   // an empty node is passed over
+    EXPECT_EQ(Recurrir(nodos, 0, 0, 0, 0, 0), 1);
+    EXPECT_GE(Sesiones[q].Inicio, 0);
+    EXPECT_TRUE(EnCadena(q));
+    LiberarNodos(nodos);
+    RaizBusqueda = nullptr;
+}
+
+// The advanced engine records every way of placing the root ring and leaves the timetable as it
+// was; the driver hands the ring to it when one is installed.
+int puntuadas = 0;
+void PuntuarPrueba(TNodoBusqueda *nodos)
+{
+    ++puntuadas;
+    EXPECT_GE(Sesiones[nodos[0].Anillo].Inicio, 0);
+}
+
+TEST_F(Evaluacion, ElMotorAvanzadoPuntuaCadaColocacionYLaDeshace)
+{
+    UnDesplazamiento();
+    const auto foto = Libres();
+    GenAvanzada = 1;
+    MotorAvanzado.PuntuarCombinacion = PuntuarPrueba;
+    puntuadas = 0;
+    TNodoBusqueda *raiz = NuevosNodos();
+    raiz[0] = {b, -1, -1, nullptr};
+    RaizBusqueda = raiz;
+    PotenciaActual = 1;
+    EXPECT_EQ(Recurrir(raiz, 1, 0, 0, 0, 0), 0);
+    EXPECT_EQ(puntuadas, 1);   // b at 0 with a moved to 2
+    EXPECT_EQ(Libres(), foto);
+    NumCombinaciones = 200;    // full: nothing more is evaluated
+    puntuadas = 0;
+    EXPECT_EQ(Recurrir(raiz, 1, 0, 0, 0, 0), 0);
+    EXPECT_EQ(puntuadas, 0);
+    NumCombinaciones = 0;
+    LiberarNodos(raiz);
+    RaizBusqueda = nullptr;
+    MotorAvanzado = {};
+    GenAvanzada = 0;
 }
 
 } // namespace
