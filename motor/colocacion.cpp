@@ -402,12 +402,18 @@ ResultadoColocacion ColocarSimple(int r, int evitar)
 
 ResultadoColocacion ColocarConMotor(int r, int evitar)
 {
-    if (GenAvanzada != 0 && MotorAvanzado.ColocarAvanzado) {
+    if (GenAvanzada == 0) return ColocarSimple(r, evitar);
+    if (MotorAvanzado.ColocarAvanzado) {
         if (MotorAvanzado.ColocarAvanzado(r, evitar) == 1) return ResultadoColocacion::Colocado;
         return EstadoGen != GenCorriendo && BusquedaAbandonada() ? ResultadoColocacion::Abandonado
                                                                  : ResultadoColocacion::NoColocado;
     }
-    return ColocarSimple(r, evitar);
+    // No advanced engine linked: the simple one places the ring, as a simple one (the search
+    // records instead of placing while the switch is on).
+    GenAvanzada = 0;
+    ResultadoColocacion res = ColocarSimple(r, evitar);
+    GenAvanzada = 1;
+    return res;
 }
 
 ResultadoColocacion ColocarAnilloGen(int r, int evitar)

@@ -512,3 +512,64 @@ TEST_F(Evaluacion, ElMotorAvanzadoPuntuaCadaColocacionYLaDeshace)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Colocacion, SinMotorAvanzadoEnlazadoColocaElSimple)
+{
+    UnDesplazamiento();
+    GenAvanzada = 1;
+    EXPECT_EQ(ColocarAnilloGen(b, -1), ResultadoColocacion::Colocado);
+    EXPECT_EQ(Sesiones[b].Inicio, 0);
+    EXPECT_EQ(GenAvanzada, 1);
+    GenAvanzada = 0;
+}
+
+TEST_F(Colocacion, ElMotorAvanzadoEnlazadoRecibeElAnillo)
+{
+    int s = Sesion(0);
+    GenAvanzada = 1;
+    static int pedido;
+    pedido = -1;
+    MotorAvanzado.ColocarAvanzado = [](int r, int evitar) {
+        pedido = r;
+        return ColocarAnillo(r, evitar + 2);
+    };
+    EXPECT_EQ(ColocarAnilloGen(s, 4), ResultadoColocacion::Colocado);
+    EXPECT_EQ(pedido, s);
+    EXPECT_EQ(Sesiones[s].Inicio, 6);
+    MotorAvanzado = {};
+    GenAvanzada = 0;
+}
+
+TEST_F(Colocacion, LosBarridosSoloLimpianLoQueLaBusquedaToco)
+{
+    // b in another room than a: when b takes a's cell, a's room keeps -2 where a was.
+    SemanaDeDosHoras();
+    a = Sesion(0);
+    b = Sesion(NuevaLinea("LEN", "1A", "LUIS", "AU2", "3", "111"));
+    Prohibir(LUIS, 2);
+    ASSERT_EQ(ColocarAnillo(a, 0), 1);
+    ASSERT_EQ(ColocarAnilloGen(b, -1), ResultadoColocacion::Colocado);
+    ASSERT_EQ(Sesiones[a].Inicio, 2);
+    auto menosDos = [] {
+        int n = 0;
+        for (int c = 0; c < CeldasEnUso(); ++c) n += Aulas[AU1].Ocupacion[c] == -2;
+        return n;
+    };
+    ASSERT_EQ(menosDos(), 2);
+    LiberarCeldasAulas(false);
+    EXPECT_EQ(menosDos(), 0);
+    // The chain marks the search set are cleared by the short clear; one set by hand is not.
+    int c = Sesion(1);
+    MarcarEnCadena(a);
+    Sesiones[c].Marcas |= MarcaEnCadena;
+    LimpiarCadena(false);
+    EXPECT_FALSE(EnCadena(a));
+    EXPECT_FALSE(EnCadena(b));
+    EXPECT_TRUE(EnCadena(c));
+    LimpiarCadena(true);
+    EXPECT_FALSE(EnCadena(c));
+}
+
+} // namespace
