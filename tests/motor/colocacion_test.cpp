@@ -573,3 +573,24 @@ TEST_F(Colocacion, LosBarridosSoloLimpianLoQueLaBusquedaToco)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Colocacion, LaMismaSemillaDaLosMismosCandidatos)
+{
+    int s = Sesion(0);
+    auto candidatos = [s](std::uint32_t semilla) {
+        SembrarAzar(semilla);
+        std::vector<int> lista(CeldasEnUso());
+        CandidatosInicio(s, lista.data());
+        return lista;
+    };
+    const auto primera = candidatos(11);
+    EXPECT_EQ(candidatos(11), primera);
+    bool distinta = false;
+    for (std::uint32_t semilla = 12; semilla < 20 && !distinta; ++semilla)
+        distinta = candidatos(semilla) != primera;
+    EXPECT_TRUE(distinta);   // the free cells of a day start at a random hour
+}
+
+} // namespace
