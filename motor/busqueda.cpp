@@ -139,10 +139,12 @@ int CeldasDiaBusqueda() { return 2 * NumHoras; }
 // these instead of every room.
 std::vector<int> aulasConRetiradas;
 
-// Teachers whose AlumnosProfAnillo entry the last evaluation wrote, and the array it wrote to.
+// The work tables of the evaluations: within a sweep nothing else writes them, so after the
+// sweep's first evaluation has cleared them whole, each evaluation clears only the entries the one
+// before it wrote (the rooms given, the teachers counted).
+std::vector<int> aulasAsignadas;
 std::vector<int> profesConAlumnos;
-const int *alumnosAnotados = nullptr;
-int profesAnotados = -1;
+bool tablasLimpias = false;
 
 // Masks of the lines met in the current sweep: they depend only on the data, never on the
 // placements, and a connected line's mask merges every line of its connection.
@@ -187,7 +189,12 @@ void VaciarArray(TNodoBusqueda *nodos)
 void OlvidarEleccionAulas()
 {
     if (!EleccionAulas) return;
-    for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].ProfeAsignado = NINGUNO;
+    if (tablasLimpias) {
+        for (int i : aulasAsignadas) EleccionAulas[i].ProfeAsignado = NINGUNO;
+    } else {
+        for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].ProfeAsignado = NINGUNO;
+    }
+    aulasAsignadas.clear();
 }
 
 // A teacher's '*'-room members share the room of his concrete-room member.
@@ -198,7 +205,7 @@ void RepartirAulasAnillo(int r)
         if (!LineaReal(m) || !Concreto(m.Aula)) return;
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
         if (t < 0) return;
-        if (EleccionAulas && m.Aula < NumAulas) EleccionAulas[m.Aula].ProfeAsignado = t;
+        if (m.Aula < NumAulas) AsignarAulaEleccion(m.Aula, t);
         RecorrerAnillo(r, [&](int j) {
             TSesion &q = Sesiones[j];
             if (!LineaReal(q) || q.Aula != INDETERMINADO) return;
@@ -209,17 +216,14 @@ void RepartirAulasAnillo(int r)
     });
 }
 
-// The pupils each teacher has in the ring. Only the entries written by the previous evaluation
-// are zeroed again; the whole array after it was reallocated.
+// The pupils each teacher has in the ring.
 void ContarAlumnosProfes(int r)
 {
     if (!AlumnosProfAnillo) return;
-    if (alumnosAnotados != AlumnosProfAnillo || profesAnotados != NumProfes) {
-        std::fill(AlumnosProfAnillo, AlumnosProfAnillo + NumProfes, 0);
-        alumnosAnotados = AlumnosProfAnillo;
-        profesAnotados = NumProfes;
-    } else {
+    if (tablasLimpias) {
         for (int t : profesConAlumnos) AlumnosProfAnillo[t] = 0;
+    } else {
+        std::fill(AlumnosProfAnillo, AlumnosProfAnillo + NumProfes, 0);
     }
     profesConAlumnos.clear();
     RecorrerAnillo(r, [&](int k) {
@@ -445,6 +449,8 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
         RepartirAulasAnillo(r);
         ContarAlumnosProfes(r);
     }
+    // Outside a sweep every evaluation clears the tables whole; within one, only the first.
+    tablasLimpias = enBarrido;
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {
         if (!falla && LineaReal(Sesiones[k]))
@@ -527,6 +533,7 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
     const bool raiz = !enBarrido;
     if (raiz) {
         mascarasSweep.clear();
+        tablasLimpias = false;
         enBarrido = true;
     }
     std::vector<int> lista(CeldasEnUso(), -1);
@@ -587,6 +594,13 @@ void DeshacerRama(TNodoBusqueda *nodos)
 {
     QuitarColocadosRama(nodos);
     RestaurarDesplazadosRama(nodos);
+}
+
+void AsignarAulaEleccion(int aula, int profe)
+{
+    if (!EleccionAulas || aula < 0 || aula >= NumAulas) return;
+    EleccionAulas[aula].ProfeAsignado = profe;
+    aulasAsignadas.push_back(aula);
 }
 
 void LimpiarCadena(bool todas)

@@ -102,6 +102,11 @@ void QuitarColocadosRama(TNodoBusqueda *nodos);
 void RestaurarDesplazadosRama(TNodoBusqueda *nodos);
 void DeshacerRama(TNodoBusqueda *nodos);
 
+// Gives room aula to teacher profe for the ring under evaluation (EleccionAulas' ProfeAsignado).
+// Every writer of that field goes through here, so that the next evaluation of the sweep frees
+// only the rooms given.
+void AsignarAulaEleccion(int aula, int profe);
+
 // Clears the chain mark before a sweep: on every session 0 .. UltimaSesion when todas, else only
 // on the members marked since the last clear.
 void LimpiarCadena(bool todas);
