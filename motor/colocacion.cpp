@@ -118,6 +118,10 @@ Barrido BarrerProfundidad(int r, int evitar, int d, unsigned char pond, unsigned
 
 // --- ColocarAnilloGen's steps ---
 
+// A ring already in the timetable (handed over twice, or met again after a redistribution) is
+// never placed a second time, nor are its chosen teachers forgotten.
+bool YaColocado(int r) { return Sesiones[CabezaAnillo(r)].Inicio >= 0; }
+
 // A member of a '*' teacher still needs one chosen.
 bool NecesitaProfe(int r)
 {
@@ -186,55 +190,67 @@ int SiguienteDelLote(int r, int r0, int linea0)
     return r;
 }
 
-// Places every ring of a '*' teacher line as one batch (any number of rings). Colocado leaves
-// SesionEnCurso at the bottom of the batch.
-ResultadoColocacion ColocarLote(int r, int evitar, bool &otraVez)
+// A batch of a '*' teacher line: the rings placed so far, from the top ring r0 down.
+struct Lote {
+    int r0, linea0;
+    std::vector<int> anillos;
+};
+
+// One attempt at the batch from its top ring: each ring in turn while the rings below belong to
+// the line. Colocado leaves SesionEnCurso at the bottom of the batch; otherwise r is the ring
+// that did not go in.
+ResultadoColocacion IntentarLote(Lote &lote, int evitar, int &r)
+{
+    lote.anillos.clear();
+    r = lote.r0;
+    for (;;) {
+        TextoProgresoGen(r);
+        ResultadoColocacion res = ColocarConMotor(r, evitar);
+        if (res != ResultadoColocacion::Colocado) return res;
+        lote.anillos.push_back(r);
+        r = SiguienteDelLote(r, lote.r0, lote.linea0);
+        if (!SigueLote(r, lote.r0, lote.linea0)) {
+            SesionEnCurso = SubirAnillo(r);
+            return res;
+        }
+    }
+}
+
+// Places every ring of a '*' teacher line as one batch (any number of rings): an ordinary
+// attempt, and after its failure one final attempt with the teachers of the attempt that placed
+// most rings. r is left at the ring that did not go in; otraVez asks for it to be tried afresh
+// after its flexible connection was redistributed.
+ResultadoColocacion ColocarLote(int &r, int evitar, bool &otraVez)
 {
     otraVez = false;
+    Lote lote{r, Sesiones[r].Linea, {}};
     bool final = false;
-    int mejorIntento = 0, mejorN = 0, intento = 0;
-    const int r0 = r, linea0 = Sesiones[r].Linea;
-    std::vector<int> lote;
-    for (;;) {
-        lote.clear();
-        if (AsignarProfesIndeterminados(r, intento) == 0 && !final) {
+    int mejorIntento = 0, mejorN = 0;
+    for (int intento = 0;;) {
+        if (AsignarProfesIndeterminados(lote.r0, intento) == 0 && !final) {
             final = true;
             intento = mejorIntento;
             continue;
         }
-        int n = 0;
-        for (;;) {
-            TextoProgresoGen(r);
-            ResultadoColocacion res = ColocarConMotor(r, evitar);
-            if (res == ResultadoColocacion::Abandonado) return res;
-            if (res == ResultadoColocacion::Colocado) {
-                lote.push_back(r);
-                ++n;
-                r = SiguienteDelLote(r, r0, linea0);
-                if (SigueLote(r, r0, linea0)) continue;
-                SesionEnCurso = SubirAnillo(r);
+        ResultadoColocacion res = IntentarLote(lote, evitar, r);
+        if (res != ResultadoColocacion::NoColocado) return res;
+        if (final) {
+            if (EstadoGen == GenCorriendo && RedistribuirConexFlex(r) == 1) {
+                otraVez = true;
                 return res;
             }
-            if (final) {
-                if (EstadoGen == GenCorriendo && RedistribuirConexFlex(r) == 1) {
-                    otraVez = true;
-                    return res;
-                }
-                EstadoGen = GenParar;
-                SesionEnCurso = r;
-                return res;
-            }
-            if (mejorN < n) {
-                mejorN = n;
-                mejorIntento = intento;
-            }
-            DevolverGrupos(r);
-            for (int k : lote) QuitarAnillo(k);
-            RefrescarCuadritos();
-            r = r0;
-            ++intento;
-            break;
+            EstadoGen = GenParar;
+            SesionEnCurso = r;
+            return res;
         }
+        if (mejorN < static_cast<int>(lote.anillos.size())) {
+            mejorN = static_cast<int>(lote.anillos.size());
+            mejorIntento = intento;
+        }
+        DevolverGrupos(r);
+        for (int k : lote.anillos) QuitarAnillo(k);
+        RefrescarCuadritos();
+        ++intento;
     }
 }
 
@@ -420,6 +436,7 @@ ResultadoColocacion ColocarAnilloGen(int r, int evitar)
 {
     anilloSinAviso = -1;
     if (!IndiceValido(r)) return ResultadoColocacion::NoColocado;
+    if (EsModoPoner && YaColocado(r)) return ResultadoColocacion::Colocado;
     if (FormGenerar) {
         FormGenerar->OvcClockSesion.Start();
         LeerParametrosGen(*FormGenerar);
@@ -437,6 +454,7 @@ ResultadoColocacion ColocarAnilloGen(int r, int evitar)
     std::fill(std::begin(EstadoAnalisisConex), std::end(EstadoAnalisisConex), 0);
     const int pedido = r;
     for (;;) {
+        if (YaColocado(r)) return Terminar(pedido, ResultadoColocacion::Colocado);
         if (FormGenerar) FormGenerar->Botones(false, true, true, false);
         bool otraVez = false;
         ResultadoColocacion res;

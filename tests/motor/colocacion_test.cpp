@@ -594,3 +594,20 @@ TEST_F(Colocacion, LaMismaSemillaDaLosMismosCandidatos)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoteProfeIndeterminado, UnAnilloYaColocadoNoSeColocaOtraVez)
+{
+    Lote(1);
+    Sesiones[1].ProfeElegido = EVA;
+    ASSERT_EQ(ColocarAnillo(1, 4), 1);
+    const auto foto = Foto();
+    EXPECT_EQ(ColocarAnilloGen(1, -1), ResultadoColocacion::Colocado);
+    EXPECT_EQ(Sesiones[1].Inicio, 4);
+    EXPECT_EQ(Sesiones[1].ProfeElegido, EVA);
+    EXPECT_EQ(Foto(), foto);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
+} // namespace
