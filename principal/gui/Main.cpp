@@ -156,11 +156,6 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
     return texto::MinusculasCp1252(ruta.substr(0, finNombre));
 }
 
-void CopiarCorto(char *destino, size_t tamano, const std::string &texto)
-{
-    std::snprintf(destino, tamano, "%s", texto.c_str());
-}
-
 // A translated message with its "%s" replaced by the argument. The text comes from the language
 // file, so it is never used as a printf format.
 std::string ConArgumento(const char *mensaje, const char *argumento)

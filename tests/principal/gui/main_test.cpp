@@ -164,7 +164,9 @@ TEST_F(VentanaPrueba, HistoriaLeidaEnAmbosMenus_LaMasRecientePrimero)
         const bool usada = i < static_cast<int>(esperadas.size());
         EXPECT_EQ(v.MHist0[i]->isVisible(), usada) << i;
         EXPECT_EQ(v.MHist[i]->isVisible(), usada) << i;
-        if (usada) EXPECT_EQ(v.MHist[i]->text(), DeCp1252(esperadas[i])) << i;
+        if (usada) {
+            EXPECT_EQ(v.MHist[i]->text(), DeCp1252(esperadas[i])) << i;
+        }
     }
 }
 

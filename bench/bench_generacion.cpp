@@ -1,0 +1,267 @@
+// Times a whole "PonerTodas" run, headless, on a data-set file, with a fixed seed, and prints what
+// it achieved: sessions and rings placed, pauses on unplaceable rings, wall time in total and per
+// ring (median, 95th percentile, most), evaluations of start cells, the quality figures of the
+// change valuation (gaps, prohibited and undesired cells taken, broken special conditions,
+// teachers short of their fewest sessions, weighting, alternation), the occupancy check and a
+// fingerprint of the timetable (the same seed gives the same fingerprint). With the medium school
+// it also times one regeneration after a small edit.
+//
+// Usage: bench_generacion <file.dat | S | M | L> [seed]
+//   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
+// The run happens in a temporary working folder (tree files, weight set, backup file).
+
+#include "bench/escuela_sintetica.h"
+#include "motor/arbolcondiciones.h"
+#include "motor/colocacion.h"
+#include "motor/controlgen.h"
+#include "motor/criterios.h"
+#include "motor/generacion.h"
+#include "motor/invariantes.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/parametrosgen.h"
+#include "plataforma/progreso.h"
+#include "plataforma/tabla.h"
+#include "principal/archivodatos.h"
+#include "principal/ventana.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double Ms(Reloj::time_point desde, Reloj::time_point hasta)
+{
+    return std::chrono::duration<double, std::milli>(hasta - desde).count();
+}
+
+// Counts the pumps: the search pumps once per evaluated start cell.
+class ContadorEvaluaciones : public ProveedorProgreso {
+public:
+    void TextoEstado(std::string_view) override {}
+    void CursorOcupado(bool) override {}
+    void Medidor(int) override {}
+    void AtenderEventos() override { ++bombeos; }
+    long long bombeos = 0;
+};
+
+void PrepararCarpeta(const std::string &carpeta)
+{
+    EscribirArchivoNodos(carpeta + "/nodos1.tvw", ArbolCondicionesReferencia());
+    EscribirArchivoNodos(carpeta + "/nodos2.tvw", ArbolCondicionesReferencia());
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName("confgen.DBF");
+    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
+                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
+    t.CreateTable();
+    t.Open();
+    t.Append();
+    t.FieldByName("DESCRIP")->SetAsString("M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)");
+    const int pesos[] = {100, 100, 0, 0, 0};
+    const char *campos[] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
+    for (int i = 0; i < 5; ++i) t.FieldByName(campos[i])->SetAsInteger(pesos[i]);
+    t.Post();
+    t.Close();
+}
+
+double Percentil(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
+
+void Colocacion()
+{
+    int sesiones = 0, puestas = 0;
+    std::set<int> anillos, anillosPuestos;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (!Real(Sesiones[i])) continue;
+        ++sesiones;
+        const int cabeza = CabezaAnillo(i);
+        anillos.insert(cabeza);
+        if (Sesiones[i].Inicio >= 0) {
+            ++puestas;
+            anillosPuestos.insert(cabeza);
+        }
+    }
+    std::printf("  sesiones colocadas   %6d de %d\n", puestas, sesiones);
+    std::printf("  anillos colocados    %6zu de %zu\n", anillosPuestos.size(), anillos.size());
+}
+
+// The figures of the change valuation over the timetable as it stands.
+void Calidad()
+{
+    int huecos = 0, prohib = 0, prefer = 0, especiales = 0, minSes = 0, ponder = 0, alter = 0;
+    for (int t = 0; t < NumProfes; ++t) {
+        if (Profes[t].ID == NINGUNO) continue;
+        int h = 0, x = 0, p = 0;
+        ContarHuecos(Profes, t, h, x, p);
+        huecos += h / 2;
+        prohib += x / 2;
+        prefer += p / 2;
+        especiales += ContarCondEspeciales(Profes[t].Ocupacion, Profes[t].Condiciones);
+        if (ComprobarMinSesProf(t, nullptr, -1, 1) == 0) ++minSes;
+    }
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (!Real(s) || s.Inicio < 0) continue;
+        if (ComprobarPonderAlta(s, s.Inicio, 1) == 0) ++ponder;
+        const int a = MedirAlternancia(s, s.Inicio, 2);
+        if (a < 3) alter += 2 - a;   // 3: alternation does not apply to the session
+    }
+    std::printf("  huecos (horas)       %6d\n", huecos);
+    std::printf("  horas en prohibidas  %6d\n", prohib);
+    std::printf("  horas en no deseadas %6d\n", prefer);
+    std::printf("  cond. especiales     %6d rotas\n", especiales);
+    std::printf("  min. sesiones prof.  %6d profesores sin alcanzarlo\n", minSes);
+    std::printf("  ponderacion          %6d sesiones fuera de sitio\n", ponder);
+    std::printf("  alternancia          %6d (falta)\n", alter);
+}
+
+std::uint64_t Huella()
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        h ^= static_cast<std::uint32_t>(Sesiones[i].Inicio);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+struct Medidas {
+    std::vector<double> porAnillo;
+    int pausas = 0;
+};
+
+// Runs "PonerTodas" as a user would: "&Generar", and again whenever the run pauses.
+Medidas Ejecutar(std::uint32_t semilla, ContadorEvaluaciones &evaluaciones)
+{
+    Medidas m;
+    TMotorGeneracion &motor = MotorGeneracion();
+    const auto driver = motor.ColocarAnilloGen;
+    motor.ColocarAnilloGen = [&](int r, int evitar) {
+        const auto t0 = Reloj::now();
+        int res = 0;
+        if (driver) res = driver(r, evitar);
+        else EstadoGen = GenParar;
+        m.porAnillo.push_back(Ms(t0, Reloj::now()));
+        return res;
+    };
+    FijarSemillaGen(semilla);
+    PrepararLanzamiento("PonerTodas");
+    {
+        TControlGenerar d;
+        FormGenerar = &d;
+        d.FormCreate();
+        EstablecerProveedorProgreso(&evaluaciones);   // from here on only the search pumps
+        d.EdTiempoParada = 0;
+        d.BGenerarClick();
+        const int tope = 2 * (UltimaSesion + 1) + 10;
+        const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
+        while (!d.Cerrado && !fin() && EstadoGen == GenParar && m.pausas < tope) {
+            ++m.pausas;
+            d.BGenerarClick();
+        }
+        d.Cerrar();
+        FormGenerar = nullptr;
+    }
+    motor.ColocarAnilloGen = driver;
+    return m;
+}
+
+void Regeneracion()
+{
+    const auto &regenerar = MotorGeneracion().Regenerar;
+    if (!regenerar) {
+        std::printf("regenerar tras una edicion: no disponible (sin regeneracion enlazada)\n");
+        return;
+    }
+    // A small edit: the first line with a concrete room takes the next room.
+    for (int l = 0; l < NumLineasAsig; ++l) {
+        TLineaAsig &la = LineasAsig[l];
+        if (la.ID == NINGUNO || !EsValido(la.IdAula) || NumAulas < 2) continue;
+        la.IdAula = (la.IdAula + 1) % NumAulas;
+        std::snprintf(la.AULA, sizeof la.AULA, "%s", Aulas[la.IdAula].ABREV);
+        break;
+    }
+    SesionesActualizadas = 0;
+    const auto t0 = Reloj::now();
+    const int res = regenerar();
+    std::printf("regenerar tras una edicion: %.1f ms (%d), %zu fallos de ocupacion\n", Ms(t0, Reloj::now()), res,
+                ComprobarOcupacion().size());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla]\n");
+        return 2;
+    }
+    const std::uint32_t semilla = argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026;
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::temp_directory_path() / ("bench_generacion_" + std::to_string(::getpid()));
+    fs::create_directories(carpeta);
+    const fs::path origen = fs::absolute(argv[1]);
+    fs::current_path(carpeta);
+    CarpetaTrabajo = carpeta.string();
+    if (!ReservarMemoria()) return 1;
+    PrepararCarpeta(CarpetaTrabajo);
+    InstalarDriverColocacion();
+
+    std::string ruta = origen.string();
+    sintetica::Tamano tamano;
+    const bool sintetica = sintetica::LeerTamano(argv[1], tamano);
+    if (sintetica) {
+        ruta = (carpeta / (std::string("escuela_") + argv[1] + ".dat")).string();
+        if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
+    }
+    if (!LeerArchivoDatos(ruta.c_str())) {
+        std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
+        return 1;
+    }
+
+    ContadorEvaluaciones evaluaciones;
+    const auto t0 = Reloj::now();
+    const Medidas m = Ejecutar(semilla, evaluaciones);
+    const double total = Ms(t0, Reloj::now());
+    EstablecerProveedorProgreso(nullptr);
+
+    std::printf("%s, semilla %u%s\n", argv[1], semilla,
+                MotorGeneracion().ColocarAnilloGen ? "" : " (sin motor de colocacion enlazado)");
+    Colocacion();
+    std::printf("  pausas               %6d\n", m.pausas);
+    std::printf("  tiempo total         %9.1f ms\n", total);
+    std::printf("  por anillo           mediana %.3f ms, p95 %.3f ms, max %.3f ms (%zu anillos)\n",
+                Percentil(m.porAnillo, 0.5), Percentil(m.porAnillo, 0.95), Percentil(m.porAnillo, 1.0),
+                m.porAnillo.size());
+    std::printf("  evaluaciones         %6lld\n", evaluaciones.bombeos);
+    Calidad();
+    const auto fallos = ComprobarOcupacion();
+    std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
+    for (std::size_t i = 0; i < fallos.size() && i < 5; ++i) std::printf("    %s\n", fallos[i].c_str());
+    std::printf("  huella               %016llx\n", static_cast<unsigned long long>(Huella()));
+    if (sintetica && tamano == sintetica::Tamano::M) Regeneracion();
+
+    LiberarMemoria();
+    fs::current_path(fs::temp_directory_path());
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+    return 0;
+}

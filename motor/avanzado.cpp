@@ -1,0 +1,139 @@
+#include "motor/avanzado.h"
+
+#include "motor/controlgen.h"
+#include "motor/criterios.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/parametrosgen.h"
+#include "principal/config.h"
+
+#include <string>
+
+namespace {
+
+ProveedorCambios *proveedor = nullptr;
+bool desbordado = false;
+
+bool MismosMovimientos(const TCombinacion &a, const TCombinacion &b, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const TMovimiento &x = a.Movimientos[k], &y = b.Movimientos[k];
+        if (x.SesionMovida != y.SesionMovida || x.Destino != y.Destino || x.Origen != y.Origen) return false;
+    }
+    return true;
+}
+
+// Some row below n starts with exactly the moves of row m.
+bool Conocida(const TCombinacion &m, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (MismosMovimientos(Combinaciones[i], m, m.NumMovimientos)) return true;
+    return false;
+}
+
+void ValorarProfes(TCombinacion &f)
+{
+    for (int t = 0; t < NumProfes; ++t) {
+        const TRecurso &p = Profes[t];
+        if (p.ID == NINGUNO) continue;
+        int huecos = 0, prohibidas = 0, indeseadas = 0;
+        ContarHuecos(Profes, t, huecos, prohibidas, indeseadas);
+        // Counts are in half-hour cells; the valuation counts whole hours.
+        f.ValHuecos += static_cast<float>(huecos / 2);
+        f.ValProhib += static_cast<float>(prohibidas / 2);
+        f.ValPrefer += static_cast<float>(indeseadas / 2);
+        f.ValEspeciales += static_cast<float>(ContarCondEspeciales(p.Ocupacion, p.Condiciones));
+        if (MinSesProf && ComprobarMinSesProf(t, nullptr, -1, MinSesProf) == 0) f.ValMinSes += 1.0f;
+    }
+}
+
+void ValorarSesiones(TCombinacion &f)
+{
+    if (PesoPonder == 0 && PesoAlter == 0) return;
+    for (int s = 0; s <= UltimaSesion; ++s) {
+        const TSesion &m = Sesiones[s];
+        if (m.Inicio == LIBRE) continue;
+        if (PesoPonder != 0 && ComprobarPonderAlta(m, m.Inicio, PonderFin) == 0) f.ValPonder += 1.0f;
+        if (PesoAlter != 0) f.ValAlter += static_cast<float>(2 - MedirAlternancia(m, m.Inicio, 2));
+    }
+}
+
+void MostrarEncontradas()
+{
+    if (!FormGenerar) return;
+    FormGenerar->labCombEncontradas = std::to_string(NumCombinaciones);
+    FormGenerar->Repintar("labCombEncontradas");
+}
+
+} // namespace
+
+// --- The dialog of proposed changes --------------------------------------------------------------
+
+void EstablecerProveedorCambios(ProveedorCambios *p) { proveedor = p; }
+ProveedorCambios *ProveedorCambiosActual() { return proveedor; }
+
+int ElegirCombinacion() { return proveedor ? proveedor->ElegirCombinacion() : -1; }
+
+// --- Recording -------------------------------------------------------------------------------------
+
+void IniciarCombinacion()
+{
+    const int n = NumCombinaciones;
+    LimpiarCombinaciones(1);
+    NumCombinaciones = n;
+    desbordado = false;
+}
+
+void AnadirMovimiento(int anillo, int destino, int origen)
+{
+    TCombinacion &m = Combinaciones[CombManual];
+    if (m.NumMovimientos >= MaxMovimientos) {
+        desbordado = true;
+        return;
+    }
+    m.Movimientos[m.NumMovimientos++] = {anillo, destino, origen};
+}
+
+bool MovimientosDesbordados() { return desbordado; }
+
+void RegistrarCombinacion()
+{
+    const int n = NumCombinaciones;
+    const TCombinacion &m = Combinaciones[CombManual];
+    // A combination whose moves did not fit in a row could not be applied as found.
+    if (desbordado || n < 0 || n >= CombManual || Conocida(m, n)) return;
+    TCombinacion &f = Combinaciones[n];
+    f = m;
+    f.ValHuecos = f.ValPrefer = f.ValProhib = f.ValEspeciales = 0.0f;
+    f.ValMinSes = f.ValPonder = f.ValAlter = f.ValTotal = 0.0f;
+    ValorarCombinacion(n);
+    NumCombinaciones = n + 1;
+    MostrarEncontradas();
+}
+
+void ValorarCombinacion(int fila)
+{
+    if (fila < 0 || fila >= NumFilasCombinacion) return;
+    TCombinacion &f = Combinaciones[fila];
+    ValorarProfes(f);
+    ValorarSesiones(f);
+    f.ValTotal = static_cast<float>(PesoHuecos) * f.ValHuecos + 100.0f * f.ValEspeciales + 1000.0f * f.ValMinSes +
+                 static_cast<float>(PesoProhib) * f.ValProhib + static_cast<float>(PesoPrefer) * f.ValPrefer +
+                 static_cast<float>(PesoPonder) * f.ValPonder + static_cast<float>(PesoAlter) * f.ValAlter;
+}
+
+// --- Sorting ---------------------------------------------------------------------------------------
+
+int CompararCombinaciones(int i, int j)
+{
+    const float d = Combinaciones[j].ValTotal - Combinaciones[i].ValTotal;
+    if (d == 0) return 0;
+    return d > 0 ? -1 : 1;
+}
+
+void IntercambiarCombinaciones(int i, int j)
+{
+    const TCombinacion t = Combinaciones[i];
+    Combinaciones[i] = Combinaciones[j];
+    Combinaciones[j] = t;
+}

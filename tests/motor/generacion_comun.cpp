@@ -1,0 +1,184 @@
+#include "generacion_comun.h"
+
+#include "motor/anillos.h"
+#include "motor/arbolcondiciones.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/parametrosgen.h"
+#include "plataforma/tabla.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+#include "principal/ventana.h"
+
+#include <filesystem>
+
+namespace {
+
+void CrearConfGen(const std::string &carpeta)
+{
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName("confgen.DBF");
+    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
+                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
+    t.CreateTable();
+    t.Open();
+    t.Append();
+    t.FieldByName("DESCRIP")->SetAsString("Normal");
+    for (const char *c : {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"}) t.FieldByName(c)->SetAsInteger(10);
+    t.Post();
+    t.Close();
+}
+
+int InicioAnilloPila(int n)
+{
+    if (n < 0) return n;
+    while (Sesiones[n].Siguiente < n) --n;
+    return n - 1;
+}
+
+} // namespace
+
+void PruebaGeneracion::SetUp()
+{
+    PruebaMotor::SetUp();
+    escuela::CrearEscuela();
+    siguiente_ = 0;
+    llamadas = llamadasRepaso = regeneraciones = 0;
+    imposibles.clear();
+    durante = nullptr;
+    carpeta = std::make_unique<CarpetaTemporal>();
+    cwd_ = std::filesystem::current_path().string();
+    std::filesystem::current_path(carpeta->Ruta());
+    carpetaTrabajo_ = CarpetaTrabajo;
+    CarpetaTrabajo = carpeta->Ruta();
+    EscribirArchivoNodos(*carpeta / "nodos1.tvw", ArbolCondicionesReferencia());
+    EscribirArchivoNodos(*carpeta / "nodos2.tvw", ArbolCondicionesReferencia());
+    CrearConfGen(carpeta->Ruta());
+
+    for (int &l : SesionesDesplazadas) l = -1;
+    Potencia = 2;
+    TiempoMaxSesion = 0;
+    TiempoParada = 10;
+    GenAvanzada = 0;
+    MostrarCambios = 0;
+    SesionEditada = -1;
+    FijarSemillaGen(7);
+
+    TMotorGeneracion &m = MotorGeneracion();
+    m.InicioAnillo = InicioAnilloPila;
+    m.Regenerar = [this] { return ++regeneraciones, 1; };
+    m.InformarNoColocable = [this](int s) {
+        if (s < 0 || PasadaRepaso) return;
+        MarcaPausa = FormGenerar->OvcClockTotal.Segundos();
+        FormGenerar->labTextoGen = EsModoPoner ? "NO PUEDO COLOCAR" : "NO PUEDO MOVER";
+        FormGenerar->Botones(true, false, false, true);
+    };
+    m.ColocarAnilloGen = [this](int r, int evitar) {
+        ++llamadas;
+        if (PasadaRepaso) ++llamadasRepaso;
+        FormGenerar->OvcClockSesion.Start();
+        LeerParametrosGen(*FormGenerar);
+        reloj.t += 0.5;   // the search takes a moment
+        if (durante) durante(r);
+        FormGenerar->OvcClockSesion.Stop();
+        if (EstadoGen == GenParar) {   // a stop during the search abandons the ring
+            SesionEnCurso = SesionAbandonada;
+            return 1;
+        }
+        if (EstadoGen == GenSaltar && SesionEnCurso <= SesionAbandonada) return 1;   // no memory
+        if (EstadoGen == GenCorriendo && !imposibles.count(r))
+            for (int c = 0; c < CeldasEnUso(); c += CeldasUnidad())
+                if (c != evitar && ColocarAnillo(r, c)) return 1;
+        EstadoGen = GenParar;
+        return 0;
+    };
+}
+
+void PruebaGeneracion::TearDown()
+{
+    FormGenerar = nullptr;
+    dialogo.reset();
+    MotorGeneracion() = TMotorGeneracion{};
+    SemillaGenDelReloj();
+    std::filesystem::current_path(cwd_);
+    CarpetaTrabajo = carpetaTrabajo_;
+    carpeta.reset();
+    PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = PreferIni = PreferFin = 0;
+    PonderAlta = '?';
+    ProhibActivas = 1;
+    MinSesProf = 0;
+    CambioEdifCortes = 1;
+    Potencia = 2;
+    TiempoMaxSesion = 0;
+    TiempoParada = 10;
+    GenAvanzada = 0;
+    MostrarCambios = 0;
+    SesionesMitadHora = 0;
+    ModoGen.clear();
+    EstadoGen = GenCorriendo;
+    PasadaRepaso = ParadoPorUsuario = 0;
+    MarcaPausa = 0;
+    DesdeSolucion = 0;
+    EsModoPoner = 1;
+}
+
+int PruebaGeneracion::Anillo(int linea, int unidades)
+{
+    const int primero = siguiente_;
+    const int ultimo = primero + unidades - 1;
+    const TLineaAsig &l = LineasAsig[linea];
+    for (int i = primero; i <= ultimo; ++i) {
+        TSesion &s = Sesiones[i];
+        s.Linea = linea;
+        s.NomAsig = l.IdNomAsig;
+        s.Grupo = l.IdGrupo;
+        s.Profe = l.IdProfe;
+        s.Aula = l.IdAula;
+        s.TIPO = l.TIPO;
+        s.Longitud = 2;
+        s.Posicion = static_cast<short>(i - primero);
+        s.Tamano = static_cast<short>(unidades);
+        s.Bloque = unidades > 1 ? static_cast<short>(primero) : NINGUNO;
+        s.Inicio = LIBRE;
+        s.Siguiente = i == primero ? ultimo : i - 1;
+    }
+    siguiente_ = ultimo + 1;
+    UltimaSesion = ultimo;
+    return ultimo;
+}
+
+void PruebaGeneracion::Poner(int s, int base)
+{
+    ASSERT_EQ(ColocarAnillo(s, base), 1);
+}
+
+TControlGenerar &PruebaGeneracion::Dialogo(const std::string &modo)
+{
+    PrepararLanzamiento(modo);
+    dialogo = std::make_unique<TControlGenerar>(reloj);
+    FormGenerar = dialogo.get();
+    dialogo->FormCreate();
+    return *dialogo;
+}
+
+void PruebaGeneracion::Esperar(int segundos)
+{
+    for (int i = 0; i < segundos; ++i) {
+        reloj.t += 1;
+        dialogo->Timer1Timer();
+    }
+}
+
+bool PruebaGeneracion::Terminada() const
+{
+    return dialogo->labTextoGen.find("F I N") != std::string::npos && dialogo->BSalir && !dialogo->BGenerar;
+}
+
+int PruebaGeneracion::Colocadas() const
+{
+    int n = 0;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= 0) ++n;
+    return n;
+}

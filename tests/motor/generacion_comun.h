@@ -1,0 +1,59 @@
+#pragma once
+// Fixture of the run tests: the tiny school in a temporary working folder (the current directory
+// too, where the backup goes) with both tree files and a weight-set table, a clock moved by hand,
+// scripted message boxes, and a stand-in for the ring placement driver that places a ring at the
+// first cell that fits (never at the cell to avoid) and refuses the rings a test names.
+
+#include "comun/carpeta_temporal.h"
+#include "comun/escuela.h"
+#include "comun/falsos.h"
+#include "motor/controlgen.h"
+#include "motor/generacion.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+class RelojFalso : public FuenteTiempo {
+public:
+    double Segundos() const override { return t; }
+    double t = 1000;
+};
+
+class PruebaGeneracion : public PruebaMotor {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rings in stack layout: the lowest member links to the highest, each other to the one below.
+    // Members are whole-hour units of one session of line `linea`; returns the top index.
+    int Anillo(int linea, int unidades = 1);
+    // Places the ring of s at base through the occupancy.
+    void Poner(int s, int base);
+
+    // Creates the dialog of a run of mode `modo` (the launch's engine part first) and makes it
+    // FormGenerar.
+    TControlGenerar &Dialogo(const std::string &modo);
+    // Moves the clock by `segundos`, one timer tick per second.
+    void Esperar(int segundos);
+    bool Terminada() const;   // the dialog shows the end of the run
+    int Colocadas() const;
+
+    // The driver stand-in: refused rings fail (EstadoGen 1); before each ring `durante` runs as the
+    // search's pumping would (clicks and ticks arrive there).
+    std::set<int> imposibles;
+    std::function<void(int r)> durante;
+    int llamadas = 0;
+    int llamadasRepaso = 0;
+
+    RelojFalso reloj;
+    std::unique_ptr<CarpetaTemporal> carpeta;
+    std::unique_ptr<TControlGenerar> dialogo;
+    MensajesGuionados mensajes;
+    int regeneraciones = 0;
+
+private:
+    std::string cwd_, carpetaTrabajo_;
+    int siguiente_ = 0;
+};
