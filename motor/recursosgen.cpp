@@ -1,6 +1,7 @@
 #include "motor/recursosgen.h"
 
 #include "plataforma/archivos.h"
+#include "plataforma/texto.h"
 #include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
 
@@ -51,6 +52,17 @@ const std::vector<TConjuntoPesos> &ConjuntosPesosIniciales()
     };
     return conjuntos;
 }
+
+TArbolNodos ArbolCondicionesSimple()
+{
+    TArbolNodos arbol = ArbolCondicionesReferencia();
+    std::erase_if(arbol, [](const TNodoArbol &n) {
+        return texto::CompararSinMayusculas(n.Datos1, "Mostrar Cambios") == 0;
+    });
+    return arbol;
+}
+
+TArbolNodos ArbolCondicionesAvanzado() { return ArbolCondicionesReferencia(); }
 
 bool CrearConfGenSiFalta(const std::string &carpeta)
 {

@@ -5,6 +5,8 @@
 // them at start-up: the trees are copied from the program's own folder and the weight-set table
 // is created with the four presets' rows. Nothing that is already there is touched.
 
+#include "motor/arbolcondiciones.h"
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@ bool CrearConfGenSiFalta(const std::string &carpeta);
 
 // The file names of the two conditions trees.
 extern const char *const ArchivosArbolCondiciones[2];
+
+// The trees the two files hold. The advanced engine's ("nodos2.tvw") is the reference tree of ten
+// criteria; the simple engine's ("nodos1.tvw") leaves out "Mostrar Cambios", which only the
+// advanced engine acts on.
+TArbolNodos ArbolCondicionesSimple();
+TArbolNodos ArbolCondicionesAvanzado();
 
 // Copies each tree file that carpetaTrabajo lacks from carpetaPrograma, and creates the
 // weight-set table when it is missing. False when something could not be put in place (a tree

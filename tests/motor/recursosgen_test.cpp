@@ -100,3 +100,26 @@ TEST(RecursosGen, UnArbolQueNoEstaEnNingunaCarpetaSeInforma)
     // The weight sets do not depend on the trees.
     EXPECT_EQ(LeerConfGen(trabajo.Ruta()).size(), 4u);
 }
+
+// The tree files shipped beside the program are what the writer makes of the two trees, and read
+// back as them.
+TEST(RecursosGen, LosArbolesEnviadosSonLosDelPrograma)
+{
+    const auto carpeta = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const TArbolNodos arboles[2] = {ArbolCondicionesSimple(), ArbolCondicionesAvanzado()};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(ArchivosArbolCondiciones[i]);
+        std::string bytes;
+        ASSERT_TRUE(archivos::LeerTodo((carpeta / ArchivosArbolCondiciones[i]).string(), bytes));
+        EXPECT_EQ(bytes, EscribirNodosArbol(arboles[i]));
+        TArbolNodos leido;
+        ASSERT_TRUE(LeerNodosArbol(bytes, leido));
+        EXPECT_EQ(leido.size(), arboles[i].size());
+    }
+    // The simple engine is offered every criterion but the advanced engine's change combinations.
+    TArbolNodos simple = arboles[0], avanzado = arboles[1];
+    EXPECT_EQ(simple.size(), 9u);
+    EXPECT_EQ(BuscarCriterio(simple, "mostrar cambios"), nullptr);
+    EXPECT_EQ(avanzado.size(), 10u);
+    EXPECT_NE(BuscarCriterio(avanzado, "Mostrar Cambios"), nullptr);
+}
