@@ -1,4 +1,5 @@
 // Program entry: the application, its title, the main window, the message loop.
+#include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
         // A working folder of its own receives the generation files the program ships; what
         // cannot be put there is handled when the generation dialog opens.
         InstalarRecursosGen(QCoreApplication::applicationDirPath().toStdString(), CarpetaTrabajo);
+        // The generation runs place their rings with the engine's placement driver.
+        InstalarDriverColocacion();
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
         ventana->showMaximized();
