@@ -5,7 +5,9 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "bench/escuela_sintetica.h"
 #include "motor/anillos.h"
+#include "motor/colocacion.h"
 #include "motor/arbolcondiciones.h"
 #include "motor/controlgen.h"
 #include "motor/generacion.h"
@@ -20,6 +22,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
+#include "principal/archivodatos.h"
 #include "principal/config.h"
 #include "principal/ventana.h"
 
@@ -78,6 +81,7 @@ protected:
         GenAvanzada = 0;
         MostrarCambios = 0;
         FijarSemillaGen(7);
+        motorAnterior_ = MotorGeneracion();
         TMotorGeneracion &m = MotorGeneracion();
         m.InicioAnillo = InicioAnilloPila;
         m.InformarNoColocable = [](int) {};
@@ -102,7 +106,7 @@ protected:
         form.reset();
         FormGenerar = nullptr;
         control.reset();
-        MotorGeneracion() = TMotorGeneracion{};
+        MotorGeneracion() = motorAnterior_;
         SemillaGenDelReloj();
         std::filesystem::current_path(cwd_);
         CarpetaTrabajo = carpetaTrabajo_;
@@ -202,6 +206,7 @@ protected:
     std::function<void(int)> durante;
     int llamadas = 0;
     MensajesGuionados mensajes;
+    TMotorGeneracion motorAnterior_;   // the table of engine functions before the test
 
 private:
     CarpetaTemporal carpeta_;
@@ -434,5 +439,45 @@ TEST_F(FormGenerarPrueba, UnPresetSeVeEnElDialogoYEncuentraSuConjuntoEnLaTablaEn
     EXPECT_EQ(Marcada(Criterio("M\xEDnimo de sesiones por profesor")), 1);
     EXPECT_EQ(f.wwDBEditConfGen->text(), DeCp1252(ConjuntosPesosIniciales()[2].DESCRIP));
     EXPECT_EQ(control->TablaConfGen->RecordCount(), 4);   // found, not appended
+    Salir();
+}
+
+// The whole path a user takes: a synthetic school read from its data-set file, "&Generar" with
+// the engine's own placement driver, the timer continuing after every pause, to the end.
+TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
+{
+    const std::string ruta = CarpetaTrabajo + "/escuela_S.dat";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(LeerArchivoDatos(ruta.c_str()));
+    MotorGeneracion() = motorAnterior_;
+    InstalarDriverColocacion();
+    // Each ring takes the search a moment of the run's clock.
+    const auto driver = MotorGeneracion().ColocarAnilloGen;
+    MotorGeneracion().ColocarAnilloGen = [this, driver](int r, int evitar) {
+        reloj.t += 0.01;
+        return driver(r, evitar);
+    };
+
+    TFormGenerar &f = Abrir("PonerTodas");
+    f.EdTiempoParada->setValue(0);
+    mensajes.Responder(IDYES);   // the pre-run checks
+    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    int pausas = 0;
+    while (!f.labTextoGen->text().contains(QStringLiteral("F I N")) && !control->Cerrado && pausas < 400) {
+        ++pausas;
+        reloj.t += 1;
+        f.Timer1Timer();
+    }
+    ASSERT_FALSE(control->Cerrado);
+    EXPECT_GT(pausas, 0);   // some rings found no place at first: the timer went on each time
+    EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
+    EXPECT_TRUE(f.BSalir->isVisible() && !f.BGenerar->isVisible());
+    EXPECT_EQ(f.labSinColSes->text(), QString::number(ContarNoColocadas()));
+    // The engine leaves a few rings of this school out; the dialog drove it over all the others.
+    EXPECT_GE(Colocadas(), (UltimaSesion + 1) * 9 / 10);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+    EXPECT_TRUE(HaySolucion && SolucModificada);
+    const QString png = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("generar_escuela_S.png"));
+    EXPECT_TRUE(f.grab().save(png));
     Salir();
 }
