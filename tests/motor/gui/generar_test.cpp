@@ -310,6 +310,20 @@ TEST_F(FormGenerarPrueba, UnArchivoDeArbolDanadoDejaElArbolDeReferencia)
     EXPECT_TRUE(f.Timer1->isActive());
 }
 
+TEST_F(FormGenerarPrueba, SinElArbolAvanzadoElCambioDeMotorMuestraElDeReferencia)
+{
+    std::filesystem::remove(CarpetaTrabajo + "/nodos2.tvw");
+    TFormGenerar &f = Abrir("PonerTodas");
+    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 9);
+    mensajes.preguntas.clear();   // the creation loads the advanced tree first, as the box starts checked
+    f.CBGenAvanzada->setChecked(true);
+    EXPECT_TRUE(mensajes.Pregunto("nodos2.tvw"));
+    // Not the simple engine's tree it had: the built-in one, with the advanced engine's criterion.
+    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 10);
+    ASSERT_NE(Criterio("Mostrar Cambios"), nullptr);
+    EXPECT_EQ(Marcada(Criterio("Mostrar Cambios")), 0);
+}
+
 TEST_F(FormGenerarPrueba, ElNavegadorEligeElConjuntoDePesosQueLeeLaLectura)
 {
     GenAvanzada = 1;
