@@ -3,10 +3,10 @@
 #include "motor/controlgen.h"
 #include "motor/gui/widgetsgen.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
-#include "motor/traducir.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <initializer_list>
 #include <vector>
 
 std::function<void(QWidget *)> TFormGenerar::AbrirEditorConfGen;

@@ -28,6 +28,7 @@ class QTreeWidgetItem;
 class TControlGenerar;
 class TRejillaDibujo;
 class TRelojGen;
+class TTabla;
 struct TNodoArbol;
 
 class TFormGenerar : public QDialog {
@@ -104,7 +105,7 @@ private:
     void MostrarArbol();
     void MostrarConjuntoPesos();
     void MostrarCuadritos();
-    void Navegar(void (*mover)(class TTabla &));
+    void Navegar(void (*mover)(TTabla &));
 
     QTreeWidgetItem *ItemDeNodo(const TNodoArbol &nodo);
     TNodoArbol *NodoDeItem(QTreeWidgetItem *item);
@@ -117,7 +118,7 @@ private:
     QColor pincel_;
 };
 
-// Shows the dialog of a run modally over owner (translated from the language file given); the
-// controller has run its creation.
+// Shows the dialog of a run modally over owner, translated by `traducir`; the controller has run
+// its creation.
 void MostrarDialogoGenerar(TControlGenerar &control, QWidget *owner,
                            const std::function<void(QWidget *)> &traducir);

@@ -380,6 +380,33 @@ TEST_F(FormGenerarPrueba, ElResumenPintaCadaGrupoConElColorDeSuAsignatura)
     EXPECT_EQ(imagen.pixelColor(4, 4), fondo);                 // 1B
 }
 
+TEST_F(FormGenerarPrueba, ConSesentaGruposElResumenSeCortaEnSuAltoYMuestra47Filas)
+{
+    while (NumGrupos < 60) {
+        const std::string n = std::to_string(NumGrupos);
+        escuela::NuevoGrupo(("G" + n).c_str(), "ESO", "1", n.c_str());
+    }
+    NomAsigs[escuela::MAT].COLORFONDO = 0x00FF00;   // green
+    TSesion &s = Sesiones[0];
+    s.Linea = 0;
+    s.NomAsig = escuela::MAT;
+    s.Grupo = 46;   // the 47th row, the last one shown
+    s.Profe = escuela::ANA;
+    s.Aula = escuela::AU1;
+    s.Longitud = 2;
+    s.Siguiente = 0;
+    s.Inicio = LIBRE;
+    UltimaSesion = 0;
+    ASSERT_EQ(ColocarAnillo(0, 0), 1);
+
+    TFormGenerar &f = Abrir("PonerTodas");
+    EXPECT_EQ(f.DGCuadritos->size(), QSize(90, 141));
+    EXPECT_EQ(f.DGCuadritos->pos(), QPoint(20 + 60, 380));
+    const QImage imagen = f.DGCuadritos->grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(1, 46 * 3 + 1), QColor(0, 255, 0));
+    EXPECT_EQ(imagen.pixelColor(1, 45 * 3 + 1), ColorWindows(14008331));
+}
+
 TEST_F(FormGenerarPrueba, GenerarColocaTodoHastaElFinYGuardaUnaCaptura)
 {
     SesionesSinColocar();
