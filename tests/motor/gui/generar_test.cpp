@@ -483,6 +483,22 @@ TEST_F(FormGenerarPrueba, UnPresetSeVeEnElDialogoYEncuentraSuConjuntoEnLaTablaEn
     Salir();
 }
 
+namespace {
+
+// The search's event pump: at its n-th call the user clicks a button of the dialog.
+class BombeoConClic : public ProgresoGrabado {
+public:
+    void AtenderEventos() override
+    {
+        ProgresoGrabado::AtenderEventos();
+        if (bombeos == en && boton) QTest::mouseClick(boton, Qt::LeftButton);
+    }
+    int en = 0;
+    QPushButton *boton = nullptr;
+};
+
+} // namespace
+
 // The whole path a user takes: a synthetic school read from its data-set file, "&Generar" with
 // the engine's own placement driver, the timer continuing after every pause, to the end.
 TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
@@ -520,5 +536,52 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
     EXPECT_TRUE(HaySolucion && SolucModificada);
     const QString png = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("generar_escuela_S.png"));
     EXPECT_TRUE(f.grab().save(png));
+    Salir();
+}
+
+// "&Parar" pressed while the engine's search pumps events stops the run with a whole timetable;
+// "&Generar" then takes it on to the end without placing anything twice.
+TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
+{
+    const std::string ruta = CarpetaTrabajo + "/escuela_S.dat";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(LeerArchivoDatos(ruta.c_str()));
+    MotorGeneracion() = motorAnterior_;
+    InstalarDriverColocacion();
+    const auto driver = MotorGeneracion().ColocarAnilloGen;
+    MotorGeneracion().ColocarAnilloGen = [this, driver](int r, int evitar) {
+        reloj.t += 0.01;
+        return driver(r, evitar);
+    };
+
+    TFormGenerar &f = Abrir("PonerTodas");
+    f.EdTiempoParada->setValue(0);
+    mensajes.Responder(IDYES);
+    BombeoConClic bombeo;
+    bombeo.en = 800;
+    bombeo.boton = f.BParar;
+    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    // The timer continues after each unplaceable ring until the click arrives.
+    for (int i = 0; i < 400 && !ParadoPorUsuario && !f.labTextoGen->text().contains(QStringLiteral("F I N")); ++i) {
+        reloj.t += 1;
+        f.Timer1Timer();
+    }
+    ASSERT_GE(bombeo.bombeos, 800);
+    EXPECT_EQ(ParadoPorUsuario, 1);
+    EXPECT_TRUE(f.BGenerar->isVisible() && f.BSalir->isVisible());
+    const int colocadas = Colocadas();
+    EXPECT_GT(colocadas, 0);
+    EXPECT_LT(colocadas, UltimaSesion + 1);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+
+    bombeo.boton = nullptr;
+    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    for (int i = 0; i < 400 && !f.labTextoGen->text().contains(QStringLiteral("F I N")); ++i) {
+        reloj.t += 1;
+        f.Timer1Timer();
+    }
+    EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
+    EXPECT_GT(Colocadas(), colocadas);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
     Salir();
 }
