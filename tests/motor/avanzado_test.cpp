@@ -21,6 +21,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -422,6 +423,50 @@ TEST_F(MotorAvanzadoPrueba, ElDialogoDeCambiosDecide)
     }
     EXPECT_EQ(dialogo.llamadas, 4);
     EXPECT_EQ(Sesiones[a].Inicio, Combinaciones[1].Movimientos[0].Destino);
+}
+
+// Inside the generation dialog: the criterion labels are emptied, the depth and the count of
+// combinations shown, and the buttons left as a running run has them, or as a stopped one when
+// nothing was found.
+TEST_F(MotorAvanzadoPrueba, EtiquetasYBotonesDelDialogo)
+{
+    const int a = Sesion(0);
+    TControlGenerar d;
+    d.labPond = d.labAlter = d.labContig = d.labPrefer = d.labProhib = "x";
+    std::vector<std::string> repintados;
+    d.AlRepintar = [&](const char *c) { repintados.emplace_back(c); };
+    FormGenerar = &d;
+    Potencia = 2;
+    d.Botones(false, true, true, false);
+
+    ASSERT_EQ(ColocarAvanzado(a, -1), 1);
+    EXPECT_EQ(d.labCombEncontradas, std::to_string(NumCombinaciones));
+    EXPECT_EQ(d.labPot, "2");
+    for (const std::string *l : {&d.labPond, &d.labAlter, &d.labContig, &d.labPrefer, &d.labProhib})
+        EXPECT_EQ(*l, "");
+    EXPECT_TRUE(d.BParar && d.BSigSes);
+    EXPECT_FALSE(d.BGenerar || d.BSalir);
+    EXPECT_NE(std::find(repintados.begin(), repintados.end(), "labCombEncontradas"), repintados.end());
+
+    const int b = Sesion(2);   // LEN 1A LUIS, who may teach nowhere
+    std::memset(Profes[escuela::LUIS].Cuadro, 'z', NumCeldasSemana);
+    EXPECT_EQ(ColocarAvanzado(b, -1), 0);
+    EXPECT_FALSE(d.BParar || d.BSigSes);
+    EXPECT_TRUE(d.BGenerar && d.BSalir);
+
+    // "&Parar" in the dialog of proposed changes is the dialog's own button.
+    QuitarAnillo(a);
+    d.Botones(false, true, true, false);
+    MostrarCambios = 1;
+    Dialogo dialogo;
+    dialogo.respuesta = -2;
+    EstablecerProveedorCambios(&dialogo);
+    EXPECT_EQ(ColocarAvanzado(a, -1), 0);
+    EXPECT_EQ(EstadoGen, GenParar);
+    EXPECT_EQ(ParadoPorUsuario, 1);
+    EXPECT_TRUE(d.BGenerar && d.BSalir);
+    FormGenerar = nullptr;
+    ParadoPorUsuario = 0;
 }
 
 // A ring with no cell at all records nothing and is not placed.
