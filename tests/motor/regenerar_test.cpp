@@ -503,6 +503,35 @@ TEST_F(Regeneracion, EscuelaSinteticaSinCambiosYTrasEditar)
     EXPECT_TRUE(AvisoQuitadas());
 }
 
+// The synthetic school loses its last day: every session that was on it, flexible connection
+// members included, comes back unplaced, and nothing is written beyond the week.
+TEST_F(Regeneracion, EscuelaSinteticaConUnDiaMenos)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    const int fin = (NumDias - 1) * NumHoras * 2;
+    int enUltimoDia = 0, flexibles = 0;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= fin) {
+            ++enUltimoDia;
+            if (Sesiones[i].NCONFLEX != NINGUNO) ++flexibles;
+        }
+    ASSERT_GT(enUltimoDia, 0);
+    ASSERT_GT(flexibles, 0);
+    --NumDias;
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    for (int i = 0; i <= UltimaSesion; ++i) EXPECT_LT(Sesiones[i].Inicio, fin) << i;
+    for (TRecurso *arr : {Grupos, Profes, Aulas})
+        for (int id = 0; id < 1000; ++id)
+            for (int c = fin; c < NumCeldasSemana; ++c) ASSERT_LT(arr[id].Ocupacion[c], 0) << id << " " << c;
+    EXPECT_TRUE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
 // The pairing as a walk over every new session in index order: the first candidate whose ring has
 // as many members and pairs every old member wins. The (new, old) pairs, sorted, and the quality.
 int PareoLineal(int t, int tamano, int pasada, std::vector<std::pair<int, int>> &pares)
