@@ -400,6 +400,52 @@ TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)
     }
 }
 
+// The three comparisons of a new session with an old copy, case by case.
+TEST_F(Regeneracion, ComparacionesDeSesiones)
+{
+    TSesion base{};
+    base.Linea = 3;
+    base.NomAsig = 1;
+    base.Grupo = 2;
+    base.Profe = 3;
+    base.Aula = 4;
+    base.NCON = base.NCONFLEX = NINGUNO;
+    base.Inicio = LIBRE;
+    base.Longitud = 2;
+    base.Tamano = 1;
+    TSesion vacia = base;
+    vacia.Linea = vacia.NomAsig = vacia.Grupo = vacia.Profe = vacia.Aula = NINGUNO;
+    struct Caso {
+        const char *nombre;
+        void (*nueva)(TSesion &);
+        void (*vieja)(TSesion &);
+        int principal, disgregadas, antiguas;
+    } casos[] = {
+        {"iguales", [](TSesion &) {}, [](TSesion &) {}, 15, 15, 0},   // one unit of the same length
+        {"otro profesor", [](TSesion &n) { n.Profe = 9; }, [](TSesion &) {}, 11, 11, 0},
+        {"nada en comun", [](TSesion &n) { n.NomAsig = n.Grupo = n.Profe = n.Aula = 9; }, [](TSesion &) {}, 0, 0, 0},
+        {"nueva colocada", [](TSesion &n) { n.Inicio = 4; }, [](TSesion &) {}, 0, 0, 0},
+        {"vieja ya llevada", [](TSesion &) {}, [](TSesion &v) { v.Emparejada = 1; }, 0, 0, 0},
+        {"otra conexion", [](TSesion &n) { n.NCON = 5; }, [](TSesion &) {}, 0, 0, 0},
+        {"otra posicion", [](TSesion &n) { n.Posicion = 1; }, [](TSesion &) {}, 0, 15, 0},
+        {"otra longitud", [](TSesion &n) { n.Longitud = 1; }, [](TSesion &) {}, 0, 15, 0},
+        {"unidad de una sesion larga", [](TSesion &n) { n.Tamano = 2; }, [](TSesion &) {}, 15, 15, 15},
+        {"dos vacias", [](TSesion &n) { n.Linea = NINGUNO; }, [](TSesion &v) { v.Linea = NINGUNO; }, 15, 1, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TSesion n = base, v = base;
+        c.nueva(n);
+        c.vieja(v);
+        EXPECT_EQ(CompararSesiones(n, v), c.principal);
+        EXPECT_EQ(CompararSesionesDisgregadas(n, v), c.disgregadas);
+        EXPECT_EQ(CompararSesionesAntiguas(n, v), c.antiguas);
+    }
+    EXPECT_EQ(CompararSesiones(vacia, base), 0);   // an empty cell against a session: no field agrees
+    base.Aula = NINGUNO;
+    EXPECT_EQ(CompararSesiones(vacia, base), 8);   // ... unless the session has no room either
+}
+
 // Equal cells: the members of two rings that start at two cells, all of them or only those of
 // one resource.
 TEST_F(Regeneracion, CeldasYAnillosIguales)
