@@ -60,7 +60,12 @@ void ValorarSesiones(TCombinacion &f)
         const TSesion &m = Sesiones[s];
         if (m.Inicio == LIBRE) continue;
         if (PesoPonder != 0 && ComprobarPonderAlta(m, m.Inicio, PonderFin) == 0) f.ValPonder += 1.0f;
-        if (PesoAlter != 0) f.ValAlter += static_cast<float>(2 - MedirAlternancia(m, m.Inicio, 2));
+        // A shortfall of 0 (good) to 2 (bad); a session the alternation does not apply to (3)
+        // falls short of nothing.
+        if (PesoAlter != 0) {
+            const int medida = MedirAlternancia(m, m.Inicio, 2);
+            if (medida <= 2) f.ValAlter += static_cast<float>(2 - medida);
+        }
     }
 }
 

@@ -192,6 +192,32 @@ TEST_F(Combinacion, ValoracionCalculadaAMano)
     EXPECT_EQ(Combinaciones[1].ValTotal, 0.0f);
 }
 
+// A session the alternation does not apply to (a 'G' type) falls short of nothing: it never
+// lowers the total.
+TEST_F(Combinacion, AlternanciaNoAplicableNoResta)
+{
+    escuela::NuevaAsignatura("MAT", "Matem\xE1ticas");
+    escuela::NuevoGrupo("1A", "ESO", "1", "A");
+    escuela::NuevaAula("AU1", "AU1");
+    const int l = escuela::NuevaLinea("MAT", "1A", "P0", "AU1", "1", "1");
+    TSesion &s = Sesiones[0];
+    s.Linea = l;
+    s.NomAsig = LineasAsig[l].IdNomAsig;
+    s.Grupo = LineasAsig[l].IdGrupo;
+    s.Profe = LineasAsig[l].IdProfe;
+    s.Aula = LineasAsig[l].IdAula;
+    s.TIPO = 'G';
+    s.Longitud = 2;
+    s.Siguiente = 0;
+    s.Inicio = 0;
+    UltimaSesion = 0;
+    PesoAlter = 5;
+    PuntuarCombinacion(Cadena({0}));
+    ASSERT_EQ(NumCombinaciones, 1);
+    EXPECT_EQ(Combinaciones[0].ValAlter, 0.0f);
+    EXPECT_EQ(Combinaciones[0].ValTotal, 0.0f);
+}
+
 // Sorting by total, lowest first; each row travels whole with its moves.
 TEST_F(Combinacion, OrdenPorTotal)
 {
