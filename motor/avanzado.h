@@ -13,8 +13,6 @@
 
 #include "motor/combinaciones.h"
 
-struct TNodoBusqueda;
-
 // --- The dialog of proposed changes --------------------------------------------------------------
 // Implemented by the solution views: shows rows 0 .. NumCombinaciones - 1 of Combinaciones, keeps
 // CombinacionActual on the row browsed, and answers the row to apply, -1 for "No Poner" or a
