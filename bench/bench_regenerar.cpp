@@ -3,7 +3,8 @@
 //   M   the generator's M school, its stack placed ring by ring at the first cell that takes it,
 //       then the room of one line changed;
 //   20k 5,000 lines of four one-hour sessions (20,000 sessions, the capacity) over 1,000 groups,
-//       teachers and rooms, every session placed, then the teacher of one line changed.
+//       teachers and rooms, every session placed, then the teacher of one line changed;
+//   20k+ the same, then the room of every line of a quarter of the groups changed.
 // Each prints the time of Regenerar, the placed sessions before and after, and the result of the
 // occupancy check.
 
@@ -91,8 +92,8 @@ void Copiar(char *destino, size_t tam, const char *texto)
 }
 
 // 1,000 groups, each with its own teacher and room, and five lines of four sessions per group:
-// each group's 20 sessions fall in 20 distinct hours of its week.
-void Escuela20k()
+// each group's 20 sessions fall in 20 distinct hours of its week. False when it cannot be stacked.
+bool CrearEscuela20k()
 {
     VaciarSolucion(1);
     VaciarDatos();
@@ -131,14 +132,34 @@ void Escuela20k()
     ComprobacionesActivas = 0;
     if (!Apilada()) {
         std::printf("20k  no se pudo apilar\n");
-        return;
+        return false;
     }
     ColocarPrimeraCelda();
+    return true;
+}
+
+void Escuela20k()
+{
+    if (!CrearEscuela20k()) return;
     // The teacher of line 0 becomes that of group 1, whose week is as full as his own: the
     // carried-over sessions clash and the later rings give way.
     Copiar(LineasAsig[0].PROF, sizeof LineasAsig[0].PROF, Profes[1].ABREV);
     LineasAsig[0].IdProfe = 1;
     Medir("20k");
+}
+
+// The same data set after a large edit: every line of the first 250 groups takes the room of the
+// group after it (pass 2 carries them over, the clash removal takes out the overlaps).
+void Escuela20kGranEdicion()
+{
+    if (!CrearEscuela20k()) return;
+    for (int l = 0; l < 5000; ++l) {
+        TLineaAsig &la = LineasAsig[l];
+        if (la.IdGrupo >= 250) continue;
+        la.IdAula = la.IdGrupo + 1;
+        Copiar(la.AULA, sizeof la.AULA, Aulas[la.IdAula].ABREV);
+    }
+    Medir("20k+");
 }
 
 } // namespace
@@ -149,6 +170,7 @@ int main(int argc, char **argv)
     if (!ReservarMemoria()) return 1;
     EscuelaM(semilla);
     Escuela20k();
+    Escuela20kGranEdicion();
     LiberarArraysTrabajo();
     LiberarMemoria();
     return 0;

@@ -1,13 +1,19 @@
 #include "motor/avanzado.h"
 
+#include "motor/anillos.h"
+#include "motor/busqueda.h"
 #include "motor/controlgen.h"
 #include "motor/criterios.h"
+#include "motor/generacion.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
+#include "motor/utiles.h"
+#include "principal/archivodatos.h"
 #include "principal/config.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -54,7 +60,12 @@ void ValorarSesiones(TCombinacion &f)
         const TSesion &m = Sesiones[s];
         if (m.Inicio == LIBRE) continue;
         if (PesoPonder != 0 && ComprobarPonderAlta(m, m.Inicio, PonderFin) == 0) f.ValPonder += 1.0f;
-        if (PesoAlter != 0) f.ValAlter += static_cast<float>(2 - MedirAlternancia(m, m.Inicio, 2));
+        // A shortfall of 0 (good) to 2 (bad); a session the alternation does not apply to (3)
+        // falls short of nothing.
+        if (PesoAlter != 0) {
+            const int medida = MedirAlternancia(m, m.Inicio, 2);
+            if (medida <= 2) f.ValAlter += static_cast<float>(2 - medida);
+        }
     }
 }
 
@@ -136,4 +147,92 @@ void IntercambiarCombinaciones(int i, int j)
     const TCombinacion t = Combinaciones[i];
     Combinaciones[i] = Combinaciones[j];
     Combinaciones[j] = t;
+}
+
+// --- The engine ----------------------------------------------------------------------------------
+
+namespace {
+
+void Etiqueta(std::string TControlGenerar::*etiqueta, const char *nombre, const std::string &texto)
+{
+    if (!FormGenerar) return;
+    FormGenerar->*etiqueta = texto;
+    FormGenerar->Repintar(nombre);
+}
+
+// Buttons of a run in progress (Parar and the skip shown) or of a stopped one (Generar and Salir).
+void BotonesEnMarcha(int r, bool enMarcha)
+{
+    if (!FormGenerar || Sesiones[r].NCONFLEX != NINGUNO) return;
+    FormGenerar->Botones(!enMarcha, enMarcha, enMarcha, !enMarcha);
+}
+
+// One sweep of the search at depth d over the ring of r, every success recorded and undone.
+// False when memory for the root ran short (the run is stopped).
+bool Barrer(int &r, int evitar, int d)
+{
+    Etiqueta(&TControlGenerar::labPot, "labPot", std::to_string(d + 1));
+    LimpiarCadena(true);
+    LiberarCeldasAulas(true);
+    RaizBusqueda = NuevosNodos();
+    if (!RaizBusqueda) {
+        AvisarMemoriaInsuf("EN COLOCA 2");
+        EstadoGen = GenParar;
+        SesionEnCurso = SesionAbandonada;
+        return false;
+    }
+    r = CabezaAnillo(r);
+    RaizBusqueda[0] = {r, evitar, -1, nullptr};
+    PotenciaActual = static_cast<unsigned char>(d);
+    Recurrir(RaizBusqueda, static_cast<unsigned char>(d), 0, 0, 0, 0);
+    LiberarNodos(RaizBusqueda);
+    RaizBusqueda = nullptr;
+    return true;
+}
+
+} // namespace
+
+int ColocarAvanzado(int r, int evitar)
+{
+    if (r < 0 || r > UltimaSesion) return 0;
+    LimpiarCombinaciones(0);
+    RaizBusqueda = nullptr;
+    // The criteria are off: the valuation judges the whole timetable instead.
+    MinSesProfActual = 0;
+    AlterIni = AlterFin = 0;
+    for (auto [etiqueta, nombre] : {std::pair{&TControlGenerar::labPond, "labPond"},
+                                    std::pair{&TControlGenerar::labAlter, "labAlter"},
+                                    std::pair{&TControlGenerar::labContig, "labContig"},
+                                    std::pair{&TControlGenerar::labPrefer, "labPrefer"},
+                                    std::pair{&TControlGenerar::labProhib, "labProhib"}})
+        Etiqueta(etiqueta, nombre, "");
+    for (int d = 0; d < Potencia; ++d)
+        if (!Barrer(r, evitar, d)) return 0;
+    if (NumCombinaciones == 0) {
+        BotonesEnMarcha(r, false);
+        return 0;
+    }
+    OrdenarShell(NumCombinaciones, CompararCombinaciones, IntercambiarCombinaciones);
+    int fila = 0;
+    if (MostrarCambios) {
+        fila = ElegirCombinacion();
+        if (fila == -2) {
+            if (FormGenerar) FormGenerar->BPararClick();
+            else EstadoGen = GenParar;
+            return 0;
+        }
+        // "No Poner", a closed dialog, or an answer that names no row: nothing is applied.
+        if (fila < 0 || fila >= NumCombinaciones) return 0;
+    }
+    const int aplicada = AplicarCombinacion(fila);
+    if (MostrarCambios && EstadoGen == GenParar) EstadoGen = GenPararSinInforme;
+    if (!aplicada) return 0;
+    BotonesEnMarcha(r, true);
+    return 1;
+}
+
+void InstalarMotorAvanzado()
+{
+    MotorAvanzado.ColocarAvanzado = ColocarAvanzado;
+    MotorAvanzado.PuntuarCombinacion = [](TNodoBusqueda *nodos) { PuntuarCombinacion(nodos); };
 }

@@ -71,3 +71,14 @@ void ValorarCombinacion(int fila);
 // The callbacks of OrdenarShell over rows 0 .. NumCombinaciones - 1: ascending ValTotal.
 int CompararCombinaciones(int i, int j);
 void IntercambiarCombinaciones(int i, int j);
+
+// --- The engine --------------------------------------------------------------------------------
+// Places the ring of r anywhere but at base cell evitar (-1: anywhere): sweeps the search at every
+// depth 0 .. Potencia - 1 with the criteria off, recording every way found, sorts them and applies
+// the best one, or the user's choice when MostrarCambios is set. 1 when a combination was applied;
+// 0 when none was found, the user declined or stopped the run, or the combination could not be
+// applied whole.
+int ColocarAvanzado(int r, int evitar);
+
+// Installs ColocarAvanzado and PuntuarCombinacion in the search's table of the advanced engine.
+void InstalarMotorAvanzado();

@@ -2,6 +2,7 @@
 
 #include "motor/analisisconex.h"
 #include "motor/anillos.h"
+#include "motor/avanzado.h"
 #include "motor/busqueda.h"
 #include "motor/condanillo.h"
 #include "motor/controlgen.h"
@@ -545,4 +546,5 @@ void InstalarDriverColocacion()
     };
     m.InformarNoColocable = InformarNoColocable;
     m.InicioAnillo = InicioAnillo;
+    InstalarMotorAvanzado();
 }

@@ -40,5 +40,6 @@ int InicioAnillo(int n);
 // The index just above the ring holding n (walking up its members); n when n < 0.
 int SubirAnillo(int n);
 
-// Installs the driver in the run's table of engine functions.
+// Installs the driver in the run's table of engine functions, and the advanced engine in the
+// search's.
 void InstalarDriverColocacion();

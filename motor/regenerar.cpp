@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -64,10 +65,12 @@ std::vector<int> MiembrosNuevos(int s)
 }
 
 // --- Candidate index over the new sessions -------------------------------------------------------
-// A new session can pair with an old copy only when the connection numbers and one of the four
-// fields agree (or both are empty cells), so the candidates of a copy are found in the lists of
-// its field values instead of walking every session. Lists are in index order, so merging them
-// gives the candidates in the order a walk over all sessions would meet them.
+// A new session can pair with an old copy only when it is unplaced, the connection numbers and one
+// of the four fields agree, or both are empty cells. So the candidates of a copy are found in the
+// lists of its field values, which hold the unplaced sessions only (a session leaves them when it
+// is placed), instead of walking every session. The lists are ordered by index and walked merged,
+// so the candidates come in the order a walk over all sessions would meet them, and the walk stops
+// at the first one that fits.
 class IndiceNuevas {
 public:
     void Construir()
@@ -76,42 +79,59 @@ public:
         vacias_.clear();
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
-            if (Vacia(s)) vacias_.push_back(i);
-            for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].push_back(i);
+            if (Vacia(s)) vacias_.insert(i);
+            if (s.Inicio >= 0) continue;
+            for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
         }
     }
 
-    // Every new session that may compare above 0 (pass 2) or 15 (pass 1) with v, in index order;
-    // a superset that the caller filters with the comparison itself.
-    std::vector<int> Candidatos(const TSesion &v, int pasada) const
+    // Session i has been placed: it can no longer be a candidate.
+    void Quitar(int i)
     {
-        std::vector<const std::vector<int> *> listas;
-        if (Vacia(v)) listas.push_back(&vacias_);
-        const std::vector<int> *menor = nullptr;
+        const TSesion &s = Sesiones[i];
         for (int f = 0; f < 4; ++f) {
-            auto it = campos_[f].find(Clave(f, v));
-            if (it == campos_[f].end()) {
-                if (pasada == 1) {
-                    menor = &vacio_;
-                    break;
-                }
+            auto it = campos_[f].find(Clave(f, s));
+            if (it != campos_[f].end()) it->second.erase(i);
+        }
+    }
+
+    // Calls f(c), in index order, for every new session that may compare above 0 (pass 2) or 15
+    // (pass 1) with v, until f answers true; a superset that f filters with the comparison itself.
+    // Whether f answered true.
+    template <typename F> bool Recorrer(const TSesion &v, int pasada, F f) const
+    {
+        std::vector<std::pair<Lista::const_iterator, Lista::const_iterator>> listas;
+        auto anadir = [&](const Lista &l) { listas.emplace_back(l.begin(), l.end()); };
+        if (Vacia(v)) anadir(vacias_);
+        const Lista *menor = nullptr;
+        bool falta = false;
+        for (int fld = 0; fld < 4; ++fld) {
+            auto it = campos_[fld].find(Clave(fld, v));
+            if (it == campos_[fld].end()) {
+                falta = true;
                 continue;
             }
             if (pasada == 2)
-                listas.push_back(&it->second);
+                anadir(it->second);
             else if (!menor || it->second.size() < menor->size())
                 menor = &it->second;
         }
         // An exact match agrees in all four fields, so the shortest list holds every one.
-        if (pasada == 1 && menor) listas.push_back(menor);
-        std::vector<int> r;
-        for (const auto *l : listas) r.insert(r.end(), l->begin(), l->end());
-        std::sort(r.begin(), r.end());
-        r.erase(std::unique(r.begin(), r.end()), r.end());
-        return r;
+        if (pasada == 1 && menor && !falta) anadir(*menor);
+        for (;;) {
+            int c = -1;
+            for (const auto &l : listas)
+                if (l.first != l.second && (c < 0 || *l.first < c)) c = *l.first;
+            if (c < 0) return false;
+            if (f(c)) return true;
+            for (auto &l : listas)
+                if (l.first != l.second && *l.first == c) ++l.first;
+        }
     }
 
 private:
+    using Lista = std::set<int>;
+
     static std::uint64_t Clave(int f, const TSesion &s)
     {
         const int valores[4] = {s.NomAsig, s.Grupo, s.Profe, s.Aula};
@@ -120,9 +140,8 @@ private:
                static_cast<std::uint16_t>(s.NCONFLEX);
     }
 
-    std::unordered_map<std::uint64_t, std::vector<int>> campos_[4];
-    std::vector<int> vacias_;
-    const std::vector<int> vacio_;
+    std::unordered_map<std::uint64_t, Lista> campos_[4];
+    Lista vacias_;
 };
 
 IndiceNuevas Indice;
@@ -166,42 +185,53 @@ int EmparejarMiembros(const std::vector<int> &nuevos, int t, int tamano, std::ve
 // member that is a candidate, which is where a walk over all sessions would have tried it.
 std::vector<int> CandidatosPorMiembroReal(int t, int tamano, int pasada)
 {
+    const TSesion &v0 = SesionesPrevias[t];
+    std::vector<int> orden;
     int k = -1;
     for (int i = t; i < t + tamano && k < 0; ++i)
         if (LineaReal(SesionesPrevias[i])) k = i;
-    if (k < 0) return Indice.Candidatos(SesionesPrevias[t], pasada);
-    const TSesion &v0 = SesionesPrevias[t];
-    std::vector<int> orden;
+    if (k < 0) {
+        Indice.Recorrer(v0, pasada, [&](int c) { return orden.push_back(c), false; });
+        return orden;
+    }
     std::unordered_set<int> vistos;
-    for (int e : Indice.Candidatos(SesionesPrevias[k], pasada)) {
-        if (!Aceptable(CompararSesiones(Sesiones[e], SesionesPrevias[k]), pasada)) continue;
+    Indice.Recorrer(SesionesPrevias[k], pasada, [&](int e) {
+        if (!Aceptable(CompararSesiones(Sesiones[e], SesionesPrevias[k]), pasada)) return false;
         std::vector<int> anillo = MiembrosNuevos(e);
-        if (anillo.empty() || !vistos.insert(anillo.front()).second) continue;
+        if (anillo.empty() || !vistos.insert(anillo.front()).second) return false;
         for (int m : anillo)
             if (Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], v0), pasada)) {
                 orden.push_back(m);
                 break;
             }
-    }
+        return false;
+    });
     std::sort(orden.begin(), orden.end());
     return orden;
 }
 
+// Tries new ring c for old ring t: the first candidate whose ring fits gives the pairing.
+int ProbarCandidato(int c, int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada,
+                    std::unordered_set<int> &probados)
+{
+    const TSesion &s = Sesiones[c];
+    if (s.Emparejada == 1 || !Aceptable(CompararSesiones(s, SesionesPrevias[t]), pasada)) return 0;
+    std::vector<int> anillo = MiembrosNuevos(c);
+    if (static_cast<int>(anillo.size()) != tamano || !probados.insert(anillo.front()).second) return 0;
+    return EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararSesiones, false);
+}
+
 int EmparejarPrincipal(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
 {
-    const TSesion &v0 = SesionesPrevias[t];
-    const std::vector<int> candidatos =
-        Vacia(v0) ? CandidatosPorMiembroReal(t, tamano, pasada) : Indice.Candidatos(v0, pasada);
     std::unordered_set<int> probados;   // lowest member of every ring already tried
-    for (int c : candidatos) {
-        const TSesion &s = Sesiones[c];
-        if (s.Emparejada == 1 || !Aceptable(CompararSesiones(s, v0), pasada)) continue;
-        std::vector<int> anillo = MiembrosNuevos(c);
-        if (static_cast<int>(anillo.size()) != tamano || !probados.insert(anillo.front()).second) continue;
-        const int q = EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararSesiones, false);
-        if (q) return q;
+    int q = 0;
+    auto probar = [&](int c) { return (q = ProbarCandidato(c, t, pares, fuentes, tamano, pasada, probados)) != 0; };
+    if (Vacia(SesionesPrevias[t])) {
+        for (int c : CandidatosPorMiembroReal(t, tamano, pasada))
+            if (probar(c)) return q;
+        return 0;
     }
-    return 0;
+    return Indice.Recorrer(SesionesPrevias[t], pasada, probar) ? q : 0;
 }
 
 // A split ring pairs with the `tamano` sessions that start at a candidate, whatever rings they are
@@ -209,17 +239,17 @@ int EmparejarPrincipal(int t, std::vector<int> &pares, std::vector<int> &fuentes
 int EmparejarDisgregadas(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
 {
     const TSesion &v0 = SesionesPrevias[t];
-    for (int c : Indice.Candidatos(v0, pasada)) {
+    int q = 0;
+    Indice.Recorrer(v0, pasada, [&](int c) {
         const TSesion &s = Sesiones[c];
-        if (s.Emparejada == 1 || !Aceptable(CompararSesionesDisgregadas(s, v0), pasada)) continue;
-        if (c + tamano - 1 > UltimaSesion) break;
+        if (s.Emparejada == 1 || !Aceptable(CompararSesionesDisgregadas(s, v0), pasada)) return false;
+        if (c + tamano - 1 > UltimaSesion) return true;   // every later candidate runs past too
         std::vector<int> bloque(tamano);
         for (int i = 0; i < tamano; ++i) bloque[i] = c + i;
-        const int q = EmparejarMiembros(bloque, t, tamano, pares, fuentes, pasada,
-                                        CompararSesionesDisgregadas, true);
-        if (q) return q;
-    }
-    return 0;
+        q = EmparejarMiembros(bloque, t, tamano, pares, fuentes, pasada, CompararSesionesDisgregadas, true);
+        return q != 0;
+    });
+    return q;
 }
 
 // The pairing of files of a format before 'E', whose sessions were whole (a two-hour session was
@@ -245,37 +275,38 @@ int EmparejarAntiguas(int t, std::vector<int> &pares, std::vector<int> &fuentes,
     for (int i = t; i < t + tamano; ++i)
         if (!entera && tamano > 1 && SesionesPrevias[i].Longitud > unidad) return 0;
     std::unordered_set<int> probados;
-    for (int c : Indice.Candidatos(v0, pasada)) {
+    int q = 0;
+    Indice.Recorrer(v0, pasada, [&](int c) {
         const TSesion &s = Sesiones[c];
-        if (s.Emparejada == 1 || s.Inicio >= 0) continue;
+        if (s.Emparejada == 1 || s.Inicio >= 0) return false;
         std::vector<int> anillo = MiembrosNuevos(c);
-        if (anillo.empty() || !probados.insert(anillo.front()).second) continue;
+        if (anillo.empty() || !probados.insert(anillo.front()).second) return false;
         const TSesion &cabeza = Sesiones[anillo.front()];
         if (EsValido(cabeza.NCON) && cabeza.NCON < MaxConex && BloquesConex[cabeza.NCON].Tipo == 0 &&
             cabeza.Inicio >= 0)
-            continue;
+            return false;
         if (!entera) {
-            if (static_cast<int>(anillo.size()) != tamano) continue;
-            const int q = EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararAntigua, false);
-            if (q) return q;
-            continue;
+            if (static_cast<int>(anillo.size()) != tamano) return false;
+            q = EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararAntigua, false);
+            return q != 0;
         }
-        int suma = 0, q = 15;
+        int suma = 0, minimo = 15;
         bool vale = true;
         for (int m : anillo) {
             const TSesion &u = Sesiones[m];
             const int p = PuntosCampos(u, v0);
             vale = vale && LineaReal(u) && u.Inicio < 0 && MismaConexion(u, v0) && Aceptable(p, pasada);
-            q = std::min(q, p);
+            minimo = std::min(minimo, p);
             suma += u.Longitud;
         }
-        if (!vale || suma != v0.Longitud) continue;
+        if (!vale || suma != v0.Longitud) return false;
         pares = anillo;
         fuentes.assign(anillo.size(), t);
         tamano = static_cast<int>(anillo.size());
-        return q;
-    }
-    return 0;
+        q = minimo;
+        return true;
+    });
+    return q;
 }
 
 // --- The steps of Regenerar --------------------------------------------------------------------
@@ -361,6 +392,7 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
     }
     o.Emparejada = 1;
     EscribirOcupacion(pares[p]);
+    if (IndiceVigente) Indice.Quitar(pares[p]);
 }
 
 void Pasada(int pasada)

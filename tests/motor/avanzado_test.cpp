@@ -1,6 +1,15 @@
+#include "comun/anillos.h"
 #include "comun/escuela.h"
+#include "comun/falsos.h"
+#include "motor/anillos.h"
 #include "motor/avanzado.h"
+#include "motor/busqueda.h"
 #include "motor/combinaciones.h"
+#include "motor/controlgen.h"
+#include "motor/generacion.h"
+#include "motor/incidencias.h"
+#include "motor/invariantes.h"
+#include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "motor/utiles.h"
@@ -8,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -181,6 +192,32 @@ TEST_F(Combinacion, ValoracionCalculadaAMano)
     EXPECT_EQ(Combinaciones[1].ValTotal, 0.0f);
 }
 
+// A session the alternation does not apply to (a 'G' type) falls short of nothing: it never
+// lowers the total.
+TEST_F(Combinacion, AlternanciaNoAplicableNoResta)
+{
+    escuela::NuevaAsignatura("MAT", "Matem\xE1ticas");
+    escuela::NuevoGrupo("1A", "ESO", "1", "A");
+    escuela::NuevaAula("AU1", "AU1");
+    const int l = escuela::NuevaLinea("MAT", "1A", "P0", "AU1", "1", "1");
+    TSesion &s = Sesiones[0];
+    s.Linea = l;
+    s.NomAsig = LineasAsig[l].IdNomAsig;
+    s.Grupo = LineasAsig[l].IdGrupo;
+    s.Profe = LineasAsig[l].IdProfe;
+    s.Aula = LineasAsig[l].IdAula;
+    s.TIPO = 'G';
+    s.Longitud = 2;
+    s.Siguiente = 0;
+    s.Inicio = 0;
+    UltimaSesion = 0;
+    PesoAlter = 5;
+    PuntuarCombinacion(Cadena({0}));
+    ASSERT_EQ(NumCombinaciones, 1);
+    EXPECT_EQ(Combinaciones[0].ValAlter, 0.0f);
+    EXPECT_EQ(Combinaciones[0].ValTotal, 0.0f);
+}
+
 // Sorting by total, lowest first; each row travels whole with its moves.
 TEST_F(Combinacion, OrdenPorTotal)
 {
@@ -201,7 +238,9 @@ TEST_F(Combinacion, OrdenPorTotal)
         SCOPED_TRACE(k);
         EXPECT_EQ(Anillos(k), (std::vector<int>{anillos[k]}));
         EXPECT_EQ(Combinaciones[k].ValHuecos, Combinaciones[k].ValTotal * 2);
-        if (k) EXPECT_LE(Combinaciones[k - 1].ValTotal, Combinaciones[k].ValTotal);
+        if (k) {
+            EXPECT_LE(Combinaciones[k - 1].ValTotal, Combinaciones[k].ValTotal);
+        }
     }
 }
 
@@ -222,6 +261,249 @@ TEST_F(Combinacion, ElegirCombinacionPorLaInterfaz)
     EXPECT_EQ(dialogo.llamadas, 3);
     EstablecerProveedorCambios(nullptr);
     EXPECT_EQ(ProveedorCambiosActual(), nullptr);
+}
+
+// The engine over the search, on the tiny school: a week of one day of three hours (start cells
+// 0, 2 and 4), every criterion off, nothing shown.
+class MotorAvanzadoPrueba : public PruebaAnillos {
+protected:
+    void SetUp() override
+    {
+        PruebaAnillos::SetUp();
+        escuela::CrearEscuela();
+        for (TRecurso *arr : {Grupos, Profes, Aulas})
+            for (int i = 0; i < 3; ++i) std::memset(arr[i].Cuadro, '.', NumCeldasSemana);
+        NumDias = 1;
+        NumHoras = 3;
+        FormGenerar = nullptr;
+        EstadoGen = GenCorriendo;
+        SesionEnCurso = 0;
+        EsModoPoner = 1;
+        PasadaRepaso = 0;
+        GenAvanzada = 1;
+        MemoriaBusqueda = 0;
+        ModoGen = "PonerTodas";
+        PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = 0;
+        PreferIni = PreferFin = MinSesProf = 0;
+        MostrarCambios = 0;
+        ProhibActivas = 1;
+        Potencia = 1;
+        pesos_ = {PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter};
+        PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
+        SembrarAzar(7);
+        VaciarIncidencias();
+        InstalarMotorAvanzado();
+    }
+    void TearDown() override
+    {
+        MotorAvanzado = {};
+        EstablecerProveedorCambios(nullptr);
+        GenAvanzada = 0;
+        MostrarCambios = 0;
+        Potencia = 2;
+        EstadoGen = GenCorriendo;
+        ModoGen.clear();
+        PesoHuecos = pesos_[0];
+        PesoProhib = pesos_[1];
+        PesoPrefer = pesos_[2];
+        PesoPonder = pesos_[3];
+        PesoAlter = pesos_[4];
+        LimpiarCombinaciones(0);
+    }
+
+    int Sesion(int linea)
+    {
+        const int s = NuevaSesion(linea);
+        Sesiones[s].NCON = LineasAsig[linea].NCON;
+        Sesiones[s].NALUM = LineasAsig[linea].NALUM;
+        Sesiones[s].AsigProf = NINGUNO;
+        return s;
+    }
+
+    // The destinations of the single-move rows, sorted.
+    static std::vector<int> Destinos()
+    {
+        std::vector<int> v;
+        for (int k = 0; k < NumCombinaciones; ++k) {
+            EXPECT_EQ(Combinaciones[k].NumMovimientos, 1);
+            v.push_back(Combinaciones[k].Movimientos[0].Destino);
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+    // The occupancy with every free cell alike (a removal leaves -2 where a reset leaves -1).
+    static std::vector<int> Libres()
+    {
+        std::vector<int> v = Foto();
+        for (int &c : v) c = std::max(c, -1);
+        return v;
+    }
+
+    struct Dialogo : ProveedorCambios {
+        int respuesta = 0, llamadas = 0, filas = 0;
+        int ElegirCombinacion() override
+        {
+            ++llamadas;
+            filas = NumCombinaciones;
+            return respuesta;
+        }
+    };
+
+private:
+    std::array<int, 5> pesos_{};
+};
+
+// At depth 0 a ring that fits somewhere gives one combination per fitting cell, each a single
+// move from the cell to avoid; the best is applied and the timetable stays sound.
+TEST_F(MotorAvanzadoPrueba, UnaCombinacionPorCeldaQueCabe)
+{
+    const int a = Sesion(0);   // MAT 1A ANA AU1
+    ASSERT_EQ(ColocarAvanzado(a, -1), 1);
+    EXPECT_EQ(Destinos(), (std::vector<int>{0, 2, 4}));
+    for (int k = 0; k < NumCombinaciones; ++k) {
+        EXPECT_EQ(Combinaciones[k].Movimientos[0].SesionMovida, a);
+        EXPECT_EQ(Combinaciones[k].Movimientos[0].Origen, -1);
+    }
+    EXPECT_EQ(Sesiones[a].Inicio, Combinaciones[0].Movimientos[0].Destino);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+    EXPECT_EQ(MemoriaBusqueda, 0);
+
+    // In a Mover mode the cell the ring leaves is no candidate, and every move names it.
+    QuitarAnillo(a);
+    ASSERT_EQ(ColocarAvanzado(a, 2), 1);
+    EXPECT_EQ(Destinos(), (std::vector<int>{0, 4}));
+    for (int k = 0; k < NumCombinaciones; ++k) EXPECT_EQ(Combinaciones[k].Movimientos[0].Origen, 2);
+}
+
+// The weights choose among the combinations: ANA teaches 1B in the first hour, so 1A's session
+// in the third hour would leave her a one-hour gap; the second hour costs nothing and is applied.
+TEST_F(MotorAvanzadoPrueba, LosPesosEligenLaMejor)
+{
+    const int otra = Sesion(1);   // MAT 1B ANA AU2
+    ASSERT_EQ(ColocarAnillo(otra, 0), 1);
+    const int a = Sesion(0);
+    PesoHuecos = 50;
+    ASSERT_EQ(ColocarAvanzado(a, -1), 1);
+    ASSERT_EQ(NumCombinaciones, 2);
+    EXPECT_EQ(Combinaciones[0].Movimientos[0].Destino, 2);
+    EXPECT_EQ(Combinaciones[0].ValTotal, 0.0f);
+    EXPECT_EQ(Combinaciones[1].ValHuecos, 1.0f);
+    EXPECT_EQ(Combinaciones[1].ValTotal, 50.0f);
+    EXPECT_EQ(Sesiones[a].Inicio, 2);
+    EXPECT_EQ(Sesiones[otra].Inicio, 0);
+}
+
+// At depth 1 a ring that needs another moved gives a combination of two moves, the displaced
+// ring after the ring it made room for, with the cell it left.
+TEST_F(MotorAvanzadoPrueba, CombinacionConUnDesplazamiento)
+{
+    NumHoras = 2;
+    const int a = Sesion(0);   // MAT 1A ANA
+    const int b = Sesion(2);   // LEN 1A LUIS, who may not teach the second hour
+    Profes[escuela::LUIS].Cuadro[2] = Profes[escuela::LUIS].Cuadro[3] = 'z';
+    ASSERT_EQ(ColocarAnillo(a, 0), 1);
+
+    EXPECT_EQ(ColocarAvanzado(b, -1), 0);   // depth 0 only
+    EXPECT_EQ(NumCombinaciones, 0);
+    EXPECT_EQ(Sesiones[a].Inicio, 0);
+
+    Potencia = 2;
+    ASSERT_EQ(ColocarAvanzado(b, -1), 1);
+    ASSERT_EQ(NumCombinaciones, 1);
+    const TCombinacion &f = Combinaciones[0];
+    ASSERT_EQ(f.NumMovimientos, 2);
+    EXPECT_EQ(f.Movimientos[0].SesionMovida, b);
+    EXPECT_EQ(f.Movimientos[0].Destino, 0);
+    EXPECT_EQ(f.Movimientos[1].SesionMovida, a);
+    EXPECT_EQ(f.Movimientos[1].Destino, 2);
+    EXPECT_EQ(f.Movimientos[1].Origen, 0);
+    EXPECT_EQ(Sesiones[b].Inicio, 0);
+    EXPECT_EQ(Sesiones[a].Inicio, 2);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+    EXPECT_EQ(MemoriaBusqueda, 0);
+}
+
+// "Mostrar Cambios": the dialog sees the sorted rows; its answer is applied, "No Poner" leaves
+// the ring out, "&Parar" stops the run, and an answer naming no row applies nothing.
+TEST_F(MotorAvanzadoPrueba, ElDialogoDeCambiosDecide)
+{
+    const int a = Sesion(0);
+    MostrarCambios = 1;
+    Dialogo dialogo;
+    EstablecerProveedorCambios(&dialogo);
+    const std::vector<int> foto = Libres();
+    struct Caso {
+        int respuesta, resultado, estado;
+    } casos[] = {{-1, 0, GenCorriendo}, {-2, 0, GenParar}, {7, 0, GenCorriendo}, {1, 1, GenCorriendo}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        EstadoGen = GenCorriendo;
+        dialogo.respuesta = c.respuesta;
+        EXPECT_EQ(ColocarAvanzado(a, -1), c.resultado);
+        EXPECT_EQ(dialogo.filas, 3);
+        EXPECT_EQ(EstadoGen, c.estado);
+        if (!c.resultado) {
+            EXPECT_EQ(Libres(), foto);
+        }
+    }
+    EXPECT_EQ(dialogo.llamadas, 4);
+    EXPECT_EQ(Sesiones[a].Inicio, Combinaciones[1].Movimientos[0].Destino);
+}
+
+// Inside the generation dialog: the criterion labels are emptied, the depth and the count of
+// combinations shown, and the buttons left as a running run has them, or as a stopped one when
+// nothing was found.
+TEST_F(MotorAvanzadoPrueba, EtiquetasYBotonesDelDialogo)
+{
+    const int a = Sesion(0);
+    TControlGenerar d;
+    d.labPond = d.labAlter = d.labContig = d.labPrefer = d.labProhib = "x";
+    std::vector<std::string> repintados;
+    d.AlRepintar = [&](const char *c) { repintados.emplace_back(c); };
+    FormGenerar = &d;
+    Potencia = 2;
+    d.Botones(false, true, true, false);
+
+    ASSERT_EQ(ColocarAvanzado(a, -1), 1);
+    EXPECT_EQ(d.labCombEncontradas, std::to_string(NumCombinaciones));
+    EXPECT_EQ(d.labPot, "2");
+    for (const std::string *l : {&d.labPond, &d.labAlter, &d.labContig, &d.labPrefer, &d.labProhib})
+        EXPECT_EQ(*l, "");
+    EXPECT_TRUE(d.BParar && d.BSigSes);
+    EXPECT_FALSE(d.BGenerar || d.BSalir);
+    EXPECT_NE(std::find(repintados.begin(), repintados.end(), "labCombEncontradas"), repintados.end());
+
+    const int b = Sesion(2);   // LEN 1A LUIS, who may teach nowhere
+    std::memset(Profes[escuela::LUIS].Cuadro, 'z', NumCeldasSemana);
+    EXPECT_EQ(ColocarAvanzado(b, -1), 0);
+    EXPECT_FALSE(d.BParar || d.BSigSes);
+    EXPECT_TRUE(d.BGenerar && d.BSalir);
+
+    // "&Parar" in the dialog of proposed changes is the dialog's own button.
+    QuitarAnillo(a);
+    d.Botones(false, true, true, false);
+    MostrarCambios = 1;
+    Dialogo dialogo;
+    dialogo.respuesta = -2;
+    EstablecerProveedorCambios(&dialogo);
+    EXPECT_EQ(ColocarAvanzado(a, -1), 0);
+    EXPECT_EQ(EstadoGen, GenParar);
+    EXPECT_EQ(ParadoPorUsuario, 1);
+    EXPECT_TRUE(d.BGenerar && d.BSalir);
+    FormGenerar = nullptr;
+    ParadoPorUsuario = 0;
+}
+
+// A ring with no cell at all records nothing and is not placed.
+TEST_F(MotorAvanzadoPrueba, SinCeldaNoHayCombinacion)
+{
+    const int a = Sesion(0);
+    std::memset(Profes[escuela::ANA].Cuadro, 'z', NumCeldasSemana);
+    Potencia = 3;
+    EXPECT_EQ(ColocarAvanzado(a, -1), 0);
+    EXPECT_EQ(NumCombinaciones, 0);
+    EXPECT_EQ(Sesiones[a].Inicio, LIBRE);
 }
 
 } // namespace

@@ -400,6 +400,52 @@ TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)
     }
 }
 
+// The three comparisons of a new session with an old copy, case by case.
+TEST_F(Regeneracion, ComparacionesDeSesiones)
+{
+    TSesion base{};
+    base.Linea = 3;
+    base.NomAsig = 1;
+    base.Grupo = 2;
+    base.Profe = 3;
+    base.Aula = 4;
+    base.NCON = base.NCONFLEX = NINGUNO;
+    base.Inicio = LIBRE;
+    base.Longitud = 2;
+    base.Tamano = 1;
+    TSesion vacia = base;
+    vacia.Linea = vacia.NomAsig = vacia.Grupo = vacia.Profe = vacia.Aula = NINGUNO;
+    struct Caso {
+        const char *nombre;
+        void (*nueva)(TSesion &);
+        void (*vieja)(TSesion &);
+        int principal, disgregadas, antiguas;
+    } casos[] = {
+        {"iguales", [](TSesion &) {}, [](TSesion &) {}, 15, 15, 0},   // one unit of the same length
+        {"otro profesor", [](TSesion &n) { n.Profe = 9; }, [](TSesion &) {}, 11, 11, 0},
+        {"nada en comun", [](TSesion &n) { n.NomAsig = n.Grupo = n.Profe = n.Aula = 9; }, [](TSesion &) {}, 0, 0, 0},
+        {"nueva colocada", [](TSesion &n) { n.Inicio = 4; }, [](TSesion &) {}, 0, 0, 0},
+        {"vieja ya llevada", [](TSesion &) {}, [](TSesion &v) { v.Emparejada = 1; }, 0, 0, 0},
+        {"otra conexion", [](TSesion &n) { n.NCON = 5; }, [](TSesion &) {}, 0, 0, 0},
+        {"otra posicion", [](TSesion &n) { n.Posicion = 1; }, [](TSesion &) {}, 0, 15, 0},
+        {"otra longitud", [](TSesion &n) { n.Longitud = 1; }, [](TSesion &) {}, 0, 15, 0},
+        {"unidad de una sesion larga", [](TSesion &n) { n.Tamano = 2; }, [](TSesion &) {}, 15, 15, 15},
+        {"dos vacias", [](TSesion &n) { n.Linea = NINGUNO; }, [](TSesion &v) { v.Linea = NINGUNO; }, 15, 1, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TSesion n = base, v = base;
+        c.nueva(n);
+        c.vieja(v);
+        EXPECT_EQ(CompararSesiones(n, v), c.principal);
+        EXPECT_EQ(CompararSesionesDisgregadas(n, v), c.disgregadas);
+        EXPECT_EQ(CompararSesionesAntiguas(n, v), c.antiguas);
+    }
+    EXPECT_EQ(CompararSesiones(vacia, base), 0);   // an empty cell against a session: no field agrees
+    base.Aula = NINGUNO;
+    EXPECT_EQ(CompararSesiones(vacia, base), 8);   // ... unless the session has no room either
+}
+
 // Equal cells: the members of two rings that start at two cells, all of them or only those of
 // one resource.
 TEST_F(Regeneracion, CeldasYAnillosIguales)
@@ -501,6 +547,35 @@ TEST_F(Regeneracion, EscuelaSinteticaSinCambiosYTrasEditar)
     ASSERT_EQ(Regenerar(), 1);
     EsperarSinChoques();
     EXPECT_TRUE(AvisoQuitadas());
+}
+
+// The synthetic school loses its last day: every session that was on it, flexible connection
+// members included, comes back unplaced, and nothing is written beyond the week.
+TEST_F(Regeneracion, EscuelaSinteticaConUnDiaMenos)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    const int fin = (NumDias - 1) * NumHoras * 2;
+    int enUltimoDia = 0, flexibles = 0;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= fin) {
+            ++enUltimoDia;
+            if (Sesiones[i].NCONFLEX != NINGUNO) ++flexibles;
+        }
+    ASSERT_GT(enUltimoDia, 0);
+    ASSERT_GT(flexibles, 0);
+    --NumDias;
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    for (int i = 0; i <= UltimaSesion; ++i) EXPECT_LT(Sesiones[i].Inicio, fin) << i;
+    for (TRecurso *arr : {Grupos, Profes, Aulas})
+        for (int id = 0; id < 1000; ++id)
+            for (int c = fin; c < NumCeldasSemana; ++c) ASSERT_LT(arr[id].Ocupacion[c], 0) << id << " " << c;
+    EXPECT_TRUE(AvisoQuitadas());
+    EsperarSinChoques();
 }
 
 // The pairing as a walk over every new session in index order: the first candidate whose ring has
