@@ -1,5 +1,6 @@
 #include "conjunto_prueba.h"
 
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
 #include "plataforma/tabla.h"
@@ -479,4 +480,35 @@ TEST_F(ArchivoDatos, UnArchivoDanadoNuncaSeLeeFueraDeLosArrays)
         }
     }
     EXPECT_GT(leidos, 0);
+}
+
+TEST_F(ArchivoDatos, UnaRejillaMasEstrechaQueLaSemanaNoPasaCeldasDeUnaFilaALaAnterior)
+{
+    LlenarConjuntoPrueba();
+    // A grid laid out for a 4-hour week (20 columns) while the week now has 6 hours (30), with a
+    // line in its last column: the run of each row reaches one cell past the row.
+    TBloqueConex &b = BloquesConex[1];
+    delete[] b.Celdas;
+    const int viejo = 20;
+    b.NumColumnas = viejo;
+    b.Celdas = new TCeldaConex[3 * viejo + 1];
+    for (int i = 0; i < 3 * viejo + 1; ++i) IniciarCeldaConex(&b.Celdas[i]);
+    b.Celdas[0 * viejo + viejo - 1].Linea = 0;
+    b.Celdas[1 * viejo + 0].Linea = 1;
+    b.Celdas[2 * viejo + 0].Bloque = 9;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("g.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
+    ASSERT_EQ(b.NumColumnas, 30);
+    EXPECT_EQ(CeldaConex(1, 0, viejo - 1)->Linea, 0);
+    EXPECT_EQ(CeldaConex(1, 1, 0)->Linea, 1);
+    EXPECT_EQ(CeldaConex(1, 2, 0)->Bloque, 9);
+    EXPECT_EQ(CeldaConex(1, 0, viejo)->Linea, NINGUNO);
+    EXPECT_EQ(CeldaConex(1, 1, viejo)->Bloque, NINGUNO);
+
+    // Read and written again in the same week, the file is the same.
+    std::string a = Leer(Ruta("g.dat"));
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("h.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("h.dat").c_str()), 1);
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("i.dat").c_str()), 1);
+    EXPECT_EQ(Leer(Ruta("i.dat")), Leer(Ruta("h.dat")));
 }
