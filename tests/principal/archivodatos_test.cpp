@@ -512,3 +512,24 @@ TEST_F(ArchivoDatos, UnaRejillaMasEstrechaQueLaSemanaNoPasaCeldasDeUnaFilaALaAnt
     ASSERT_EQ(EscribirArchivoDatos(Ruta("i.dat").c_str()), 1);
     EXPECT_EQ(Leer(Ruta("i.dat")), Leer(Ruta("h.dat")));
 }
+
+TEST_F(ArchivoDatos, UnAnilloDanadoQueNoSeCierraQuedaEnAnillosDeUno)
+{
+    std::string b = EscribirFixture("curso.dat");
+    // Session 5 points at session 4, which points at itself: a walk from 5 never comes back.
+    PonerI32(b, OffSesiones() + 5 * 100 + 52, 4);
+    Escribir(Ruta("d.dat"), b);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("d.dat").c_str()), 1);
+    for (int k = 0; k <= UltimaSesion; ++k) {
+        int j = Sesiones[k].Siguiente, pasos = 1;
+        while (j != k && pasos <= UltimaSesion) {
+            j = Sesiones[j].Siguiente;
+            ++pasos;
+        }
+        EXPECT_EQ(j, k) << "the ring of session " << k << " does not close";
+    }
+    EXPECT_EQ(Sesiones[5].Siguiente, 5);
+    EXPECT_EQ(Sesiones[4].Siguiente, 4);
+    EXPECT_EQ(Sesiones[0].Siguiente, 1);   // the rings that close stay as they are
+    EXPECT_EQ(Sesiones[1].Siguiente, 0);
+}
