@@ -176,11 +176,16 @@ int EscribirArchivoDatos(const char *Ruta)
     } catch (const std::bad_alloc &) {
         memoria = false;
     }
-    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido);
+    bool abierto = false;
+    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido, &abierto);
     TextoEstado("");
     CursorOcupado(false);
     if (!memoria) {
         AvisarMemoriaInsuf("EN ESCRIBIR");
+        return 0;
+    }
+    if (!escrito && !abierto) {
+        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
         return 0;
     }
     if (!escrito) {

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -155,9 +157,35 @@ TEST_F(ArchivoDatos, UnaEscrituraFallidaDejaElOriginalYLasBanderas)
     EXPECT_EQ(EscribirArchivoDatos(Ruta("curso.dat").c_str()), 0);
     EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
     EXPECT_EQ(DatosModificados, 1);
-    EXPECT_TRUE(mensajes.Pregunto("Imposible escribir archivo."));
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.");
     EXPECT_EQ(EscribirArchivoDatos(Ruta("no/existe.dat").c_str()), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[1].texto, "Imposible abrir archivo.");
     EXPECT_TRUE(Historia[4].empty());
+}
+
+TEST_F(ArchivoDatos, UnArchivoQueSeAbrePeroNoSeEscribeEnteroSeAvisaYDejaElOriginal)
+{
+    LlenarConjuntoPrueba();
+    Escribir(Ruta("curso.dat"), "ORIGINAL");
+    DatosModificados = 1;
+    // Files may grow to 4 KB only: the temporary opens, but the data set does not fit in it.
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit corto = antes;
+    corto.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+    int r = EscribirArchivoDatos(Ruta("curso.dat").c_str());
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
+    EXPECT_FALSE(std::filesystem::exists(Ruta("curso.dat.tmp~")));
+    EXPECT_EQ(DatosModificados, 1);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible escribir archivo.");
 }
 
 // --- Refused files leave everything as it was ---------------------------------------------------
