@@ -52,16 +52,19 @@ bool LeerTodo(const std::string &ruta, std::string &contenido)
     return !f.bad();
 }
 
-bool EscribirTodo(const std::string &ruta, std::string_view contenido)
+bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto)
 {
     std::string temporal = ruta + ".tmp~";
+    if (abierto) *abierto = false;
     {
         std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
         if (!f) return false;
+        if (abierto) *abierto = true;
         f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
         f.flush();
+        if (f) f.close();
         if (!f) {
-            f.close();
+            if (f.is_open()) f.close();
             std::remove(temporal.c_str());
             return false;
         }

@@ -20,8 +20,10 @@ bool LeerTodo(const std::string &ruta, std::string &contenido);
 
 // Writes the whole file through a temporary beside it, renamed over the target only once every
 // byte is on disk, so a failed write leaves the old file whole. Twins differing only in case are
-// removed. False when the file cannot be written.
-bool EscribirTodo(const std::string &ruta, std::string_view contenido);
+// removed. False when the file cannot be written; `abierto`, when given, tells whether the
+// temporary could be made at all (a folder that does not exist or takes no files) or the writing
+// itself failed.
+bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto = nullptr);
 
 // Removes the file and its case twins; true when none is left.
 bool Borrar(const std::string &ruta);

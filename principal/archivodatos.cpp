@@ -1,5 +1,6 @@
 #include "principal/archivodatos.h"
 
+#include "motor/conexiones.h"
 #include "motor/regenerar.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -80,12 +81,20 @@ void EscribirConexiones(std::string &salida)
             guardadas[n] = 0;
         AnadirRegistro(salida, registros::Codificar(b, b.NumFilas, guardadas[n]));
     }
+    // The run of a row goes one cell past its stored columns; when that is past the grid's own
+    // row it is stored empty, so a grid narrower than the week read back lends no cell of the
+    // next row to this one.
+    TCeldaConex vacia;
+    IniciarCeldaConex(&vacia);
     for (int n = 0; n < MaxConex; ++n) {
         const TBloqueConex &b = BloquesConex[n];
         if (!TieneRejilla(b) || guardadas[n] <= 0) continue;
         for (int f = 0; f <= b.NumFilas; ++f)
-            for (int c = 0; c <= guardadas[n]; ++c)
-                AnadirRegistro(salida, registros::Codificar(b.Celdas[f * b.NumColumnas + c]));
+            for (int c = 0; c <= guardadas[n]; ++c) {
+                const TCeldaConex &celda =
+                    c < b.NumColumnas ? b.Celdas[f * b.NumColumnas + c] : vacia;
+                AnadirRegistro(salida, registros::Codificar(celda));
+            }
     }
 }
 
@@ -167,11 +176,16 @@ int EscribirArchivoDatos(const char *Ruta)
     } catch (const std::bad_alloc &) {
         memoria = false;
     }
-    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido);
+    bool abierto = false;
+    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido, &abierto);
     TextoEstado("");
     CursorOcupado(false);
     if (!memoria) {
         AvisarMemoriaInsuf("EN ESCRIBIR");
+        return 0;
+    }
+    if (!escrito && !abierto) {
+        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
         return 0;
     }
     if (!escrito) {

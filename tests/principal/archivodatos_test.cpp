@@ -1,5 +1,6 @@
 #include "conjunto_prueba.h"
 
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
 #include "plataforma/tabla.h"
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -154,9 +157,35 @@ TEST_F(ArchivoDatos, UnaEscrituraFallidaDejaElOriginalYLasBanderas)
     EXPECT_EQ(EscribirArchivoDatos(Ruta("curso.dat").c_str()), 0);
     EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
     EXPECT_EQ(DatosModificados, 1);
-    EXPECT_TRUE(mensajes.Pregunto("Imposible escribir archivo."));
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.");
     EXPECT_EQ(EscribirArchivoDatos(Ruta("no/existe.dat").c_str()), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[1].texto, "Imposible abrir archivo.");
     EXPECT_TRUE(Historia[4].empty());
+}
+
+TEST_F(ArchivoDatos, UnArchivoQueSeAbrePeroNoSeEscribeEnteroSeAvisaYDejaElOriginal)
+{
+    LlenarConjuntoPrueba();
+    Escribir(Ruta("curso.dat"), "ORIGINAL");
+    DatosModificados = 1;
+    // Files may grow to 4 KB only: the temporary opens, but the data set does not fit in it.
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit corto = antes;
+    corto.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+    int r = EscribirArchivoDatos(Ruta("curso.dat").c_str());
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
+    EXPECT_FALSE(std::filesystem::exists(Ruta("curso.dat.tmp~")));
+    EXPECT_EQ(DatosModificados, 1);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible escribir archivo.");
 }
 
 // --- Refused files leave everything as it was ---------------------------------------------------
@@ -479,4 +508,56 @@ TEST_F(ArchivoDatos, UnArchivoDanadoNuncaSeLeeFueraDeLosArrays)
         }
     }
     EXPECT_GT(leidos, 0);
+}
+
+TEST_F(ArchivoDatos, UnaRejillaMasEstrechaQueLaSemanaNoPasaCeldasDeUnaFilaALaAnterior)
+{
+    LlenarConjuntoPrueba();
+    // A grid laid out for a 4-hour week (20 columns) while the week now has 6 hours (30), with a
+    // line in its last column: the run of each row reaches one cell past the row.
+    TBloqueConex &b = BloquesConex[1];
+    delete[] b.Celdas;
+    const int viejo = 20;
+    b.NumColumnas = viejo;
+    b.Celdas = new TCeldaConex[3 * viejo + 1];
+    for (int i = 0; i < 3 * viejo + 1; ++i) IniciarCeldaConex(&b.Celdas[i]);
+    b.Celdas[0 * viejo + viejo - 1].Linea = 0;
+    b.Celdas[1 * viejo + 0].Linea = 1;
+    b.Celdas[2 * viejo + 0].Bloque = 9;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("g.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
+    ASSERT_EQ(b.NumColumnas, 30);
+    EXPECT_EQ(CeldaConex(1, 0, viejo - 1)->Linea, 0);
+    EXPECT_EQ(CeldaConex(1, 1, 0)->Linea, 1);
+    EXPECT_EQ(CeldaConex(1, 2, 0)->Bloque, 9);
+    EXPECT_EQ(CeldaConex(1, 0, viejo)->Linea, NINGUNO);
+    EXPECT_EQ(CeldaConex(1, 1, viejo)->Bloque, NINGUNO);
+
+    // Read and written again in the same week, the file is the same.
+    std::string a = Leer(Ruta("g.dat"));
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("h.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("h.dat").c_str()), 1);
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("i.dat").c_str()), 1);
+    EXPECT_EQ(Leer(Ruta("i.dat")), Leer(Ruta("h.dat")));
+}
+
+TEST_F(ArchivoDatos, UnAnilloDanadoQueNoSeCierraQuedaEnAnillosDeUno)
+{
+    std::string b = EscribirFixture("curso.dat");
+    // Session 5 points at session 4, which points at itself: a walk from 5 never comes back.
+    PonerI32(b, OffSesiones() + 5 * 100 + 52, 4);
+    Escribir(Ruta("d.dat"), b);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("d.dat").c_str()), 1);
+    for (int k = 0; k <= UltimaSesion; ++k) {
+        int j = Sesiones[k].Siguiente, pasos = 1;
+        while (j != k && pasos <= UltimaSesion) {
+            j = Sesiones[j].Siguiente;
+            ++pasos;
+        }
+        EXPECT_EQ(j, k) << "the ring of session " << k << " does not close";
+    }
+    EXPECT_EQ(Sesiones[5].Siguiente, 5);
+    EXPECT_EQ(Sesiones[4].Siguiente, 4);
+    EXPECT_EQ(Sesiones[0].Siguiente, 1);   // the rings that close stay as they are
+    EXPECT_EQ(Sesiones[1].Siguiente, 0);
 }
