@@ -517,5 +517,4 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     EXPECT_EQ(FilasInciden(carpeta->Ruta()), 1);
     EXPECT_EQ(listas, 1);
     EXPECT_EQ(marcos, 1);
-    sv = TServiciosGeneracion{};
 }
