@@ -12,6 +12,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "motor/arbolcondiciones.h"
+#include "motor/colocacion.h"
 #include "motor/controlgen.h"
 #include "motor/criterios.h"
 #include "motor/generacion.h"
@@ -222,6 +223,7 @@ int main(int argc, char **argv)
     CarpetaTrabajo = carpeta.string();
     if (!ReservarMemoria()) return 1;
     PrepararCarpeta(CarpetaTrabajo);
+    InstalarDriverColocacion();
 
     std::string ruta = origen.string();
     sintetica::Tamano tamano;

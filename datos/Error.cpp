@@ -7,6 +7,9 @@
 #include "plataforma/texto.h"
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <tuple>
 
 int HayErroresAsig = 0;
 int FilaNomAsig[MaxNomAsig];
@@ -37,6 +40,10 @@ void EscribirFila(TTabla &t, const char *texto, const char *tabla, int linea, in
     t.Post();
 }
 
+// The engine's reports written since the table was last emptied. The engine rebuilds its keys
+// several times in one check pass and repeats each report at every rebuild; it is listed once.
+std::set<std::tuple<std::string, std::string, int, int>> AvisosEscritos;
+
 // A fault of a slot whose row is number `fila` (1-based) of its table.
 void Fallo(const std::string &texto, const char *tabla, int fila, int item)
 {
@@ -58,13 +65,15 @@ void InstalarReceptorErrores()
 {
     EstablecerReceptorErroresDatos(
         [](const std::string &texto, const std::string &tabla, int linea, int item) {
-            AnadirError(texto.c_str(), tabla.c_str(), linea, item);
+            if (AvisosEscritos.insert({texto, tabla, linea, item}).second)
+                AnadirError(texto.c_str(), tabla.c_str(), linea, item);
         });
 }
 
 void VaciarErrores()
 {
     InstalarReceptorErrores();
+    AvisosEscritos.clear();
     if (TTabla *t = Tablas().Errores) {
         t->Close();
         t->EmptyTable();

@@ -1,6 +1,21 @@
 #include "motor/busqueda.h"
 
+#include "motor/anillos.h"
+#include "motor/combinaciones.h"
+#include "motor/condanillo.h"
+#include "motor/controlgen.h"
+#include "motor/criterios.h"
+#include "motor/generacion.h"
+#include "motor/mascaras.h"
 #include "motor/modelo.h"
+#include "motor/pila.h"
+#include "principal/archivodatos.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+#include <vector>
 
 int Conflictos[MaxConflictos] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                  -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -25,6 +40,11 @@ template <typename F> void RecorrerAnillo(int s, F f)
 }
 
 // Whether some member of the ring of s satisfies f.
+// Members marked in the chain since the last clear: a sweep clears only these.
+std::vector<int> marcadosEnCadena;
+// Set when the list grew past its bound without a clear: the next clear walks every session.
+bool cadenaDesbordada = false;
+
 template <typename F> bool AlgunMiembro(int s, F f)
 {
     bool hay = false;
@@ -68,7 +88,13 @@ int NumConflictos(const int *lista)
 void MarcarEnCadena(int s)
 {
     RecorrerAnillo(s, [](int k) {
-        if (LineaReal(Sesiones[k])) Sesiones[k].Marcas |= MarcaEnCadena;
+        if (!LineaReal(Sesiones[k])) return;
+        Sesiones[k].Marcas |= MarcaEnCadena;
+        if (marcadosEnCadena.size() >= static_cast<std::size_t>(MaxSesiones)) {
+            marcadosEnCadena.clear();
+            cadenaDesbordada = true;
+        }
+        marcadosEnCadena.push_back(k);
     });
 }
 
@@ -93,4 +119,514 @@ int AnillosGemelos(int a, int b)
         });
     });
     return falta ? 0 : 1;
+}
+
+// --- The search ----------------------------------------------------------------------------------
+
+unsigned char PotenciaActual = 0;
+unsigned char MinSesProfActual = 0;
+int EnArbol = 0;
+TNodoBusqueda *RaizBusqueda = nullptr;
+TMotorAvanzado MotorAvanzado;
+
+namespace {
+
+bool Concreto(int ref) { return ref >= 0 && ref < INDETERMINADO; }
+
+int CeldasDiaBusqueda() { return 2 * NumHoras; }
+
+// Rooms the search took rings out of since the last reset of their cells: a sweep resets only
+// these instead of every room.
+std::vector<int> aulasConRetiradas;
+
+// The work tables of the evaluations: within a sweep nothing else writes them, so after the
+// sweep's first evaluation has cleared them whole, each evaluation clears only the entries the one
+// before it wrote (the rooms given, the teachers counted).
+std::vector<int> aulasAsignadas;
+std::vector<int> profesConAlumnos;
+bool tablasLimpias = false;
+
+// Masks of the lines met in the current sweep: they depend only on the data, never on the
+// placements, and a connected line's mask merges every line of its connection.
+// Outside a sweep nothing is kept.
+std::unordered_map<int, std::vector<char>> mascarasSweep;
+bool enBarrido = false;
+
+void AnotarAula(int id)
+{
+    if (id >= 0 && id < MaxAulas && id < NumAulas &&
+        std::find(aulasConRetiradas.begin(), aulasConRetiradas.end(), id) == aulasConRetiradas.end())
+        aulasConRetiradas.push_back(id);
+}
+
+// Takes the ring of s out and returns its base cell (-1 when it was not placed). The rooms it
+// frees are noted for the reset of their cells.
+int QuitarAnilloBusqueda(int s)
+{
+    RecorrerAnillo(s, [](int k) {
+        const TSesion &m = Sesiones[k];
+        if (!LineaReal(m)) return;
+        for (int id : {m.AulaReasig, m.Aula, m.AulaElegida}) AnotarAula(id);
+    });
+    int base = -1;
+    RecorrerAnillo(s, [&](int k) {
+        const TSesion &m = Sesiones[k];
+        if (base < 0 && LineaReal(m) && m.Inicio >= 0)
+            base = m.Inicio - CeldasUnidad() * (m.Desplazamiento + m.Posicion);
+    });
+    QuitarAnillo(s);
+    RefrescarCuadritos();
+    return base;
+}
+
+void VaciarArray(TNodoBusqueda *nodos)
+{
+    for (int i = 0; i < NodosPorArray; ++i) nodos[i] = {-1, -1, -1, nullptr};
+}
+
+// --- EvaluarInicio's steps ---
+
+void OlvidarEleccionAulas()
+{
+    if (!EleccionAulas) return;
+    if (tablasLimpias) {
+        for (int i : aulasAsignadas) EleccionAulas[i].ProfeAsignado = NINGUNO;
+    } else {
+        for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].ProfeAsignado = NINGUNO;
+    }
+    aulasAsignadas.clear();
+}
+
+// A teacher's '*'-room members share the room of his concrete-room member.
+void RepartirAulasAnillo(int r)
+{
+    RecorrerAnillo(r, [&](int k) {
+        const TSesion &m = Sesiones[k];
+        if (!LineaReal(m) || !Concreto(m.Aula)) return;
+        int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
+        if (t < 0) return;
+        if (m.Aula < NumAulas) AsignarAulaEleccion(m.Aula, t);
+        RecorrerAnillo(r, [&](int j) {
+            TSesion &q = Sesiones[j];
+            if (!LineaReal(q) || q.Aula != INDETERMINADO) return;
+            if ((Concreto(m.Profe) && q.Profe == m.Profe) ||
+                (Concreto(m.ProfeElegido) && q.ProfeElegido == m.ProfeElegido))
+                q.AulaElegida = m.Aula;
+        });
+    });
+}
+
+// The pupils each teacher has in the ring.
+void ContarAlumnosProfes(int r)
+{
+    if (!AlumnosProfAnillo) return;
+    if (tablasLimpias) {
+        for (int t : profesConAlumnos) AlumnosProfAnillo[t] = 0;
+    } else {
+        std::fill(AlumnosProfAnillo, AlumnosProfAnillo + NumProfes, 0);
+    }
+    profesConAlumnos.clear();
+    RecorrerAnillo(r, [&](int k) {
+        const TSesion &m = Sesiones[k];
+        if (!LineaReal(m)) return;
+        int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
+        if (t < 0 || t >= NumProfes) return;
+        AlumnosProfAnillo[t] += m.NALUM;
+        profesConAlumnos.push_back(t);
+    });
+}
+
+// The hard check and the criteria of one member at the ring's start cell c.
+bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
+                     unsigned char contig, unsigned char prefer, int *conflictos)
+{
+    if (MedirAlternancia(m, c, static_cast<signed char>(alter)) < alter) return false;
+    int res = ComprobarCondicionesAnillo(m, c, conflictos, prefer);
+    if (res > NodosPorArray) return false;   // a refusal code, or more rings than can move
+    return ComprobarPonderAlta(m, c, pond) != 0 && ComprobarContiguidad(m, c, contig) != 0 &&
+           ComprobarPreferencias(m, c, prefer) != 0 &&
+           ComprobarMinSesProf(-1, &m, c, MinSesProfActual) != 0;
+}
+
+// --- CandidatosInicio's steps ---
+
+// The merged marks of the line (mode 0, then the further marks), computed once per sweep.
+const char *MascaraBusqueda(int linea)
+{
+    if (!enBarrido) mascarasSweep.clear();
+    auto it = mascarasSweep.find(linea);
+    if (it != mascarasSweep.end()) return it->second.data();
+    std::vector<char> mascara(NumCeldasSemana, '.');
+    MascaraLineaAsig(LineasAsig[linea], mascara.data(), 0);
+    MascaraLineaAsig(LineasAsig[linea], mascara.data(), 1);
+    return mascarasSweep.emplace(linea, std::move(mascara)).first->second.data();
+}
+
+int PasoInicio(const TSesion &m)
+{
+    if (UsarMediasHoras == 0) return 2;
+    if (SesionesMitadHora == 0) return ExtensionMiembro(m) % 2 ? 1 : 2;
+    return 1;
+}
+
+// The six sweeps of one day, one mark each.
+void CandidatosDia(int r, int d, int paso, char *mascara, int *lista, int &cuenta)
+{
+    const int celdasDia = CeldasDiaBusqueda();
+    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'o', lista, cuenta);
+    int r0 = Azar(celdasDia);
+    if (r0 % 2) --r0;
+    for (int j = r0; j < r0 + celdasDia; j += paso)
+        AnadirCandidato(r, d, j % celdasDia, mascara, '.', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'a', lista, cuenta);
+    for (int j = celdasDia - paso; j >= 0; j -= paso)
+        AnadirCandidato(r, d, j, mascara, 'd', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'p', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'x', lista, cuenta);
+}
+
+// Subjects of 2 sessions in 3 days, 3 in 5 or 4 in 7 fall on alternate days from the first day.
+bool DiasAlternos(int linea)
+{
+    int spw = AuxLineasAsig ? AuxLineasAsig[linea].SesionesSemana : 0;
+    return (NumDias == 3 && spw == 2) || (NumDias == 5 && spw == 3) || (NumDias == 7 && spw == 4);
+}
+
+// --- Recurrir's steps ---
+
+// The rings in the way may not include a ring the search is already placing or moving.
+int DescartarSiEnArbol(int u)
+{
+    if (u < 1 || u > NodosPorArray) return u;
+    EnArbol = 0;
+    for (int i = 0; i < NodosPorArray; ++i)
+        if (Conflictos[i] != -1) AnilloEnArbol(RaizBusqueda, Conflictos[i]);
+    return EnArbol ? NoCabe : u;
+}
+
+bool RaizAvanzada(unsigned char profundidad)
+{
+    return GenAvanzada != 0 && profundidad == PotenciaActual;
+}
+
+void Puntuar(TNodoBusqueda *nodos)
+{
+    if (MotorAvanzado.PuntuarCombinacion) MotorAvanzado.PuntuarCombinacion(nodos);
+}
+
+struct Niveles {
+    unsigned char pond, alter, contig, prefer;
+};
+
+// The ring fits at cell as the timetable stands. true when the walk stops (placed).
+bool ColocarLibre(TNodoBusqueda &nodo, int celda, unsigned char profundidad, TNodoBusqueda *nodos)
+{
+    nodo.Destino = celda;
+    if (RaizAvanzada(profundidad)) {
+        if (ColocarAnillo(nodo.Anillo, celda)) {
+            Puntuar(nodos);
+            QuitarAnilloBusqueda(nodo.Anillo);
+        }
+        nodo.Destino = -1;
+        return false;
+    }
+    if (!ColocarAnillo(nodo.Anillo, celda)) {
+        nodo.Destino = -1;
+        return false;
+    }
+    RefrescarCuadritos();
+    MarcarEnCadena(nodo.Anillo);
+    return true;
+}
+
+// Undoes a displacement attempt of nodo: its ring out, the displaced rings back.
+void DeshacerIntento(TNodoBusqueda &nodo)
+{
+    QuitarAnilloBusqueda(nodo.Anillo);
+    DesmarcarEnCadena(nodo.Anillo);
+    DeshacerRama(nodo.Hijos);
+    LiberarNodos(nodo.Hijos);
+    nodo.Hijos = nullptr;
+    nodo.Destino = -1;
+}
+
+// Rings are in the way of nodo's ring at cell: takes them out, places the ring and asks the next
+// level to place them elsewhere. true when the walk stops (placed).
+bool ColocarDesplazando(TNodoBusqueda &nodo, int celda, unsigned char profundidad,
+                        const Niveles &n, TNodoBusqueda *nodos)
+{
+    nodo.Hijos = NuevosNodos();
+    if (!nodo.Hijos) {
+        AvisarMemoriaInsuf("EN RECURRE 2");
+        EstadoGen = GenSaltar;
+        SesionEnCurso = SesionAbandonada;
+        return false;
+    }
+    for (int i = 0; i < NodosPorArray; ++i) nodo.Hijos[i].Anillo = Conflictos[i];
+    for (int i = 0; i < NodosPorArray; ++i) {
+        TNodoBusqueda &h = nodo.Hijos[i];
+        if (h.Anillo == -1) continue;
+        h.Origen = QuitarAnilloBusqueda(h.Anillo);
+        RecorrerAnillo(h.Anillo, [](int k) {
+            TSesion &m = Sesiones[k];
+            if (!LineaReal(m)) return;
+            m.AulaElegidaPrevia = m.AulaElegida;
+            m.ProfeElegidoPrevio = m.ProfeElegido;
+        });
+    }
+    int r = 0;
+    if (ColocarAnillo(nodo.Anillo, celda)) {
+        RefrescarCuadritos();
+        MarcarEnCadena(nodo.Anillo);
+        nodo.Destino = celda;
+        r = Recurrir(nodo.Hijos, profundidad - 1, n.pond, n.alter, n.contig, n.prefer);
+        if (r == 1 && RaizAvanzada(profundidad)) {
+            Puntuar(nodos);
+            r = 0;
+        }
+    }
+    if (r == 1) return true;
+    DeshacerIntento(nodo);
+    return false;
+}
+
+// Walks the candidate cells of one node; true when its ring was placed.
+bool ColocarNodo(TNodoBusqueda &nodo, int *lista, unsigned char profundidad, const Niveles &n,
+                 TNodoBusqueda *nodos)
+{
+    CandidatosInicio(nodo.Anillo, lista);
+    const int total = CeldasEnUso();
+    for (int i = 0; i < total; ++i)
+        if (lista[i] == nodo.Origen) lista[i] = -1;
+    for (int i = 0; i < total; ++i) {
+        if (EstadoGen != GenCorriendo) return false;
+        int celda = lista[i];
+        if (celda == -1) continue;
+        int u = EvaluarInicio(nodo.Anillo, celda, n.pond, n.alter, n.contig, n.prefer, Conflictos);
+        u = DescartarSiEnArbol(u);
+        if (u > NodosPorArray) continue;
+        if (u > 0 && profundidad == 0) continue;
+        if (GenAvanzada != 0 && NumCombinaciones >= NumFilasCombinacion - 1) continue;
+        if (u == 0 ? ColocarLibre(nodo, celda, profundidad, nodos)
+                   : ColocarDesplazando(nodo, celda, profundidad, n, nodos))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int MemoriaListaCandidatos() { return 4 * NumDias * NumHoras; }
+
+TNodoBusqueda *NuevosNodos()
+{
+    TNodoBusqueda *nodos = new (std::nothrow) TNodoBusqueda[NodosPorArray];
+    if (!nodos) return nullptr;
+    VaciarArray(nodos);
+    MemoriaBusqueda += MemoriaArrayNodos;
+    return nodos;
+}
+
+void LiberarNodos(TNodoBusqueda *nodos)
+{
+    if (!nodos) return;
+    for (int i = 0; i < NodosPorArray; ++i) {
+        LiberarNodos(nodos[i].Hijos);
+        nodos[i].Hijos = nullptr;
+    }
+    delete[] nodos;
+    MemoriaBusqueda -= MemoriaArrayNodos;
+}
+
+int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigned char contig,
+                  unsigned char prefer, int *conflictos)
+{
+    if (c == -1 || !IndiceSesion(r)) return NoCabe;
+    std::fill(conflictos, conflictos + MaxConflictos, -1);
+    OlvidarEleccionAulas();
+    AtenderMensajes();
+    if (EsModoPoner == 1) {
+        RepartirAulasAnillo(r);
+        ContarAlumnosProfes(r);
+    }
+    // Outside a sweep every evaluation clears the tables whole; within one, only the first.
+    tablasLimpias = enBarrido;
+    bool falla = false;
+    RecorrerAnillo(r, [&](int k) {
+        if (!falla && LineaReal(Sesiones[k]))
+            falla = !MiembroAdmitido(Sesiones[k], c, pond, alter, contig, prefer, conflictos);
+    });
+    if (!falla) return NumConflictos(conflictos);
+    if (GenAvanzada == 0)
+        RecorrerAnillo(r, [](int k) {
+            if (LineaReal(Sesiones[k])) Sesiones[k].AulaElegida = NINGUNO;
+        });
+    return NoCabe;
+}
+
+bool CabeEnDia(const TSesion &m, int j)
+{
+    const int celdasDia = CeldasDiaBusqueda();
+    if (m.Bloque == NINGUNO) return j + m.Longitud <= celdasDia;
+    return j + CeldasUnidad() * (m.Tamano + m.Desplazamiento) <= celdasDia;
+}
+
+void AnadirCandidato(int r, int d, int j, char *mascara, char marca, int *lista, int &cuenta)
+{
+    const int celda = d * CeldasDiaBusqueda() + j;
+    if (mascara[celda] != marca) return;
+    mascara[celda] = 0;
+    bool cabe = true;
+    RecorrerAnillo(r, [&](int k) {
+        if (cabe && LineaReal(Sesiones[k])) cabe = CabeEnDia(Sesiones[k], j);
+    });
+    if (cabe) lista[cuenta++] = celda;
+}
+
+int DiaMenosCargado(int s)
+{
+    if (!IndiceSesion(s)) return 0;
+    const TSesion &m = Sesiones[s];
+    int t = Concreto(m.ProfeReasig) ? m.ProfeReasig
+            : Concreto(m.Profe)     ? m.Profe
+            : Concreto(m.ProfeElegido) ? m.ProfeElegido
+                                       : -1;
+    if (t < 0 || t >= MaxProfes || !Profes[t].Ocupacion) return 0;
+    const int celdasDia = CeldasDiaBusqueda();
+    const int inicio = Azar(NumDias);
+    int dia = inicio, mejor = celdasDia;
+    for (int i = 0; i < NumDias; ++i) {
+        int d = (inicio + i) % NumDias;
+        const int *o = Profes[t].Ocupacion + d * celdasDia;
+        int n = static_cast<int>(std::count_if(o, o + celdasDia, [](int v) { return v >= 0; }));
+        if (n < mejor) {
+            mejor = n;
+            dia = d;
+        }
+    }
+    return dia;
+}
+
+void CandidatosInicio(int r, int *lista)
+{
+    const int total = CeldasEnUso();
+    std::fill(lista, lista + total, -1);
+    if (!IndiceSesion(r) || !LineaReal(Sesiones[r])) return;
+    const TSesion &m = Sesiones[r];
+    char mascara[NumCeldasSemana];
+    std::memcpy(mascara, MascaraBusqueda(m.Linea), NumCeldasSemana);
+    int f = DiaMenosCargado(r);
+    if (DiasAlternos(m.Linea)) f = 0;
+    const int paso = PasoInicio(m);
+    int cuenta = 0;
+    for (int dd = f; dd < f + 2 * NumDias; dd += 2)
+        CandidatosDia(r, dd % NumDias, paso, mascara, lista, cuenta);
+    if (NumDias % 2 == 0)
+        for (int dd = f + 1; dd < f + 1 + 2 * NumDias; dd += 2)
+            CandidatosDia(r, dd % NumDias, paso, mascara, lista, cuenta);
+}
+
+int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond,
+             unsigned char alter, unsigned char contig, unsigned char prefer)
+{
+    if (EstadoGen == GenParar) SesionEnCurso = SesionAbandonada;
+    const bool raiz = !enBarrido;
+    if (raiz) {
+        mascarasSweep.clear();
+        tablasLimpias = false;
+        enBarrido = true;
+    }
+    std::vector<int> lista(CeldasEnUso(), -1);
+    MemoriaBusqueda += MemoriaListaCandidatos();
+    const Niveles n{pond, alter, contig, prefer};
+    bool ok = true;
+    for (int j = 0; j < NodosPorArray && ok; ++j) {
+        if (nodos[j].Anillo == -1) continue;
+        ok = ColocarNodo(nodos[j], lista.data(), profundidad, n, nodos);
+    }
+    MemoriaBusqueda -= MemoriaListaCandidatos();
+    if (raiz) enBarrido = false;
+    return ok ? 1 : 0;
+}
+
+void AnilloEnArbol(const TNodoBusqueda *nodos, int s)
+{
+    if (!nodos || s == -1) return;
+    for (int i = 0; i < NodosPorArray && !EnArbol; ++i) {
+        if (MismoAnillo(nodos[i].Anillo, s)) {
+            EnArbol = 1;
+            return;
+        }
+        AnilloEnArbol(nodos[i].Hijos, s);
+    }
+}
+
+void QuitarColocadosRama(TNodoBusqueda *nodos)
+{
+    if (!nodos) return;
+    for (int i = 0; i < NodosPorArray; ++i) {
+        if (nodos[i].Anillo >= 0 && nodos[i].Destino != -1) QuitarAnilloBusqueda(nodos[i].Anillo);
+        QuitarColocadosRama(nodos[i].Hijos);
+    }
+}
+
+void RestaurarDesplazadosRama(TNodoBusqueda *nodos)
+{
+    if (!nodos) return;
+    for (int i = 0; i < NodosPorArray; ++i) {
+        TNodoBusqueda &h = nodos[i];
+        if (h.Anillo >= 0 && h.Origen != -1) {
+            RecorrerAnillo(h.Anillo, [](int k) {
+                TSesion &m = Sesiones[k];
+                if (!LineaReal(m)) return;
+                m.AulaElegida = m.AulaElegidaPrevia;
+                m.ProfeElegido = m.ProfeElegidoPrevio;
+            });
+            ColocarAnillo(h.Anillo, h.Origen);
+            DesmarcarEnCadena(h.Anillo);
+            RefrescarCuadritos();
+        }
+        RestaurarDesplazadosRama(h.Hijos);
+    }
+}
+
+void DeshacerRama(TNodoBusqueda *nodos)
+{
+    QuitarColocadosRama(nodos);
+    RestaurarDesplazadosRama(nodos);
+}
+
+void AsignarAulaEleccion(int aula, int profe)
+{
+    if (!EleccionAulas || aula < 0 || aula >= NumAulas) return;
+    EleccionAulas[aula].ProfeAsignado = profe;
+    aulasAsignadas.push_back(aula);
+}
+
+void LimpiarCadena(bool todas)
+{
+    if (todas || cadenaDesbordada) {
+        for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i) Sesiones[i].Marcas &= ~MarcaEnCadena;
+        cadenaDesbordada = false;
+    } else {
+        for (int k : marcadosEnCadena)
+            if (IndiceSesion(k)) Sesiones[k].Marcas &= ~MarcaEnCadena;
+    }
+    marcadosEnCadena.clear();
+}
+
+void LiberarCeldasAulas(bool todas)
+{
+    const int celdas = std::min(CeldasEnUso(), NumCeldasSemana);
+    auto liberar = [&](int id) {
+        if (Aulas[id].ID == NINGUNO || !Aulas[id].Ocupacion) return;
+        for (int c = 0; c < celdas; ++c)
+            if (Aulas[id].Ocupacion[c] < 0) Aulas[id].Ocupacion[c] = -1;
+    };
+    if (todas) {
+        for (int id = 0; id < NumAulas && id < MaxAulas; ++id) liberar(id);
+    } else {
+        for (int id : aulasConRetiradas) liberar(id);
+    }
+    aulasConRetiradas.clear();
 }

@@ -38,3 +38,86 @@ bool EnCadena(int s);
 // 1 when every member of a's ring has a member with the same Linea and Longitud in b's ring (a
 // ring is its own twin); 0 for a negative index.
 int AnillosGemelos(int a, int b);
+
+// --- The search tree ---------------------------------------------------------------------------
+
+// Nodes come in arrays of this many, allocated zeroed; unused entries are empty nodes.
+constexpr int NodosPorArray = 10;
+// EvaluarInicio's answer for a cell the ring cannot take; also the most rings moved for one
+// placement plus one.
+constexpr int NoCabe = 11;
+// The search's estimate of the memory it holds: per node array and per candidate list.
+constexpr int MemoriaArrayNodos = 200;
+int MemoriaListaCandidatos();   // 4 x NumDias x NumHoras
+
+// One node of the search tree: a ring to place and the rings taken out to make room for it.
+struct TNodoBusqueda {
+    int Anillo;               // head of the node's ring; -1 for an empty node
+    int Origen;               // base cell the ring had before the search took it out; at the
+                              // root, the cell the ring must not be given; -1 none
+    int Destino;              // base cell where the search placed the ring; -1 while not placed
+    TNodoBusqueda *Hijos;     // NodosPorArray nodes owned by this node; null when none
+};
+
+// --- State of one search (one sweep at one depth) -----------------------------------------------
+extern unsigned char PotenciaActual;    // depth of the sweep's root call
+extern unsigned char MinSesProfActual;  // level of the fewest-sessions criterion
+extern int EnArbol;                     // result flag of AnilloEnArbol
+extern TNodoBusqueda *RaizBusqueda;     // root array of the sweep
+
+// A node array of NodosPorArray empty nodes, counted in MemoriaBusqueda; null when memory is
+// short.
+TNodoBusqueda *NuevosNodos();
+// Frees the array and every child array below it, depth first, taking each out of
+// MemoriaBusqueda.
+void LiberarNodos(TNodoBusqueda *nodos);
+
+// Whether ring r may start at cell c at the criterion levels: NoCabe when not, else the number of
+// rings listed in conflictos that must move away first (0: it fits as the timetable stands).
+int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigned char contig,
+                  unsigned char prefer, int *conflictos);
+
+// Fills lista (NumDias x NumHoras x 2 entries) with the start cells ring r may try, in order of
+// preference, and -1 in every other entry.
+void CandidatosInicio(int r, int *lista);
+// The steps of CandidatosInicio: offers cell j of day d when the mask holds marca there.
+void AnadirCandidato(int r, int d, int j, char *mascara, char marca, int *lista, int &cuenta);
+// Whether the member, started at cell j of a day, ends within the day.
+bool CabeEnDia(const TSesion &m, int j);
+// The day on which the teacher of session s has the fewest cells taken; ties go to the first day
+// met from a random start day. Day 0 for a session without a concrete teacher.
+int DiaMenosCargado(int s);
+
+// Places the ring of every non-empty node of nodos, moving rings in the way within profundidad
+// further levels: 1 when all were placed, else 0 with everything this call's failing node and its
+// children did undone.
+int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond,
+             unsigned char alter, unsigned char contig, unsigned char prefer);
+
+// Sets EnArbol to 1 when the ring of s is held by a node of the tree below nodos (nodos included).
+void AnilloEnArbol(const TNodoBusqueda *nodos, int s);
+// Takes out every ring the subtree placed, then puts back every ring it displaced, with the
+// teacher and room each had chosen.
+void QuitarColocadosRama(TNodoBusqueda *nodos);
+void RestaurarDesplazadosRama(TNodoBusqueda *nodos);
+void DeshacerRama(TNodoBusqueda *nodos);
+
+// Gives room aula to teacher profe for the ring under evaluation (EleccionAulas' ProfeAsignado).
+// Every writer of that field goes through here, so that the next evaluation of the sweep frees
+// only the rooms given.
+void AsignarAulaEleccion(int aula, int profe);
+
+// Clears the chain mark before a sweep: on every session 0 .. UltimaSesion when todas, else only
+// on the members marked since the last clear.
+void LimpiarCadena(bool todas);
+// Before a sweep every negative room cell becomes -1 (removals leave -2): in every room slot in
+// use when todas, else only in the rooms the search has taken rings out of since the last reset.
+void LiberarCeldasAulas(bool todas);
+
+// The advanced engine is installed here by its owner; while empty, GenAvanzada places rings with
+// the simple engine and no combination is recorded.
+struct TMotorAvanzado {
+    int (*ColocarAvanzado)(int r, int evitar) = nullptr;          // 1 placed, 0 not
+    void (*PuntuarCombinacion)(TNodoBusqueda *nodos) = nullptr;   // records the state
+};
+extern TMotorAvanzado MotorAvanzado;

@@ -84,6 +84,19 @@ bool ComprobarDatosEntrada()
     return fallo;
 }
 
+// --- Key rebuilds ---------------------------------------------------------------------------
+
+// A key rebuild within the checks lists what it meets (a connected line that finds no place in
+// its grid) but does not decide the run: that stays with the data checks and the warnings, so
+// HayErrores is kept as it was.
+bool ReconstruirClaves()
+{
+    const int errores = HayErrores;
+    const bool bien = AsignaClaves() != 0;
+    HayErrores = errores;
+    return bien;
+}
+
 // --- Renumbering ------------------------------------------------------------------------------
 
 bool TieneIndice(const TTabla &t, const char *nombre)
@@ -127,7 +140,7 @@ bool RenumerarTablaAsig()
     TTabla *t = Tablas().Asig;
     if (t && t->Active()) {
         const std::vector<int> ids = NumerarFilasAsig(*t);
-        if (!AsignaClaves()) return false;
+        if (!ReconstruirClaves()) return false;
         if (AuxLineasAsig)
             for (int id : ids)
                 if (id >= 0 && id < MaxLineasAsig) AuxLineasAsig[id].FilaTabla = contador++;
@@ -410,7 +423,7 @@ bool PrepararCifras(bool &fallo)
     if (!RenumerarTablaAsig()) return false;
     fallo = ComprobarDatosEntrada();
     RehacerClaves = 1;
-    if (!AsignaClaves()) return false;
+    if (!ReconstruirClaves()) return false;
     RehacerClaves = 0;
     ContarHorasClase();
     RehacerClaves = 1;

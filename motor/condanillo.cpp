@@ -234,7 +234,7 @@ bool ElegirAula(const Miembro &x, unsigned char prefer)
     int mejor = MejorAula();
     if (mejor < 0) return false;
     int profe = ProfeDeAula(x.m);
-    EleccionAulas[mejor].ProfeAsignado = profe;
+    AsignarAulaEleccion(mejor, profe);
     RecorrerAnillo(x.m.Siguiente, [&](int k) {
         TSesion &q = Sesiones[k];
         if (LineaReal(q) && (q.Profe == profe || q.ProfeElegido == profe)) q.AulaElegida = mejor;

@@ -196,9 +196,12 @@ void TControlGenerar::CargarArbolCondiciones()
     AltoArbol = CBGenAvanzada ? 144 : 177;
     const std::string ruta =
         archivos::Unir(CarpetaTrabajo, CBGenAvanzada ? "nodos2.tvw" : "nodos1.tvw");
-    // A file that cannot be read leaves the tree it had, as the tree view does.
-    if (!LeerArchivoNodos(ruta, TreeCondiciones))
+    // A file that is missing or damaged is reported and the built-in tree stands in for it, so
+    // the dialog never offers the other engine's criteria.
+    if (!LeerArchivoNodos(ruta, TreeCondiciones)) {
         CajaMensaje("No se puede abrir el archivo " + ruta, TituloAtencion, MB_OK | MB_ICONSTOP);
+        TreeCondiciones = ArbolCondicionesReferencia();
+    }
     RellenarArbolCondiciones(TreeCondiciones);
     Repintar("TreeCondiciones");
 }

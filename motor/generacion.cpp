@@ -11,6 +11,7 @@
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "motor/pila.h"
+#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -338,7 +339,11 @@ void SemillaGenDelReloj() { semillaFija = false; }
 
 TMotorGeneracion &MotorGeneracion()
 {
-    static TMotorGeneracion motor;
+    static TMotorGeneracion motor = [] {
+        TMotorGeneracion m;
+        m.Regenerar = ::Regenerar;
+        return m;
+    }();
     return motor;
 }
 

@@ -46,8 +46,8 @@ void FijarSemillaGen(std::uint32_t semilla);
 void SemillaGenDelReloj();
 
 // --- The ring placement driver and the regeneration ----------------------------------------------
-// The run calls them through this table. Each entry is empty until the driver is linked here;
-// tests install their own.
+// The run calls them through this table. Each entry is empty until the driver is linked here
+// (Regenerar is linked from the start); tests install their own.
 struct TMotorGeneracion {
     std::function<int(int r, int evitar)> ColocarAnilloGen;   // 1 placed, 0 not (EstadoGen 1)
     std::function<void(int s)> InformarNoColocable;           // banner and MarcaPausa

@@ -262,7 +262,8 @@ void LiberarLinea(int id)
 {
     TLineaAsig &l = LineasAsig[id];
     std::memset(&l, 0, sizeof l);
-    l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = NINGUNO;
+    // The activity too: a zero there would name the subject in slot 0 until the lines are stored.
+    l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = l.IdActiv = NINGUNO;
     l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
     NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
     MarcarCambios();

@@ -1,5 +1,6 @@
 #include "principal/archivodatos.h"
 
+#include "motor/regenerar.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
@@ -16,7 +17,7 @@ std::string UltimaCarpetaDatos;
 int SesionesMitadHora = 0;
 
 std::function<int(const std::string &)> LeerVersionAntigua;
-std::function<void(int)> RecuperarIndeterminadoAlLeer;
+std::function<void(int)> RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
 std::function<void()> AlLeerArchivoDatos;
 
 namespace {

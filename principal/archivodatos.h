@@ -57,7 +57,8 @@ void RehacerTramos();
 
 // Reads a file of versions '2' to 'G' (its path); 1 read, 0 refused (after its own message).
 extern std::function<int(const std::string &)> LeerVersionAntigua;
-// Recovers the '*'-teacher bookkeeping of session k after it is read.
+// Recovers the '*'-teacher bookkeeping of session k after it is read (RecuperarIndeterminado
+// unless replaced).
 extern std::function<void(int)> RecuperarIndeterminadoAlLeer;
 // After a successful read: the window title, the meter, the check mark of the automatic
 // reorganisation.

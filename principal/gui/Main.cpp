@@ -2,6 +2,8 @@
 
 #include "datos/Error.h"
 #include "motor/conexiones.h"
+#include "motor/generacion.h"
+#include "motor/gui/Generar.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
@@ -42,9 +44,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 TMainForm *MainForm = nullptr;
 QPointer<QWidget> MarcoDatos;
@@ -192,6 +196,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     CrearPaneles();
     CrearBarraEstado();
     Conectar();
+    InstalarServiciosGeneracion();
 
     mensajes_ = std::make_unique<MensajesQt>(this);
     if (!ProveedorMensajesActual()) mensajes_->Instalar();
@@ -761,6 +766,7 @@ void TMainForm::FormDestroy()
     AlLeerConfig = nullptr;
     AlActualizarHistoria = nullptr;
     AlLeerArchivoDatos = nullptr;
+    ServiciosGeneracion() = TServiciosGeneracion{};
     if (iniciado_) {
         EscribirConfig(1);
         LiberarMemoria();
@@ -1121,13 +1127,33 @@ void TMainForm::MRecuperarLineaClick() {}
 void TMainForm::MFiltroClick() {}
 void TMainForm::MBuscarClick() {}
 
-// The generation runs (LanzarGeneracion) wait for the generation dialog.
-void TMainForm::MPonerTodasClick() {}
-void TMainForm::MPonerNoColocadasClick() {}
-void TMainForm::MPonerEditadaClick() {}
-void TMainForm::MMoverNoCondicClick() {}
-void TMainForm::MMoverMarcadasClick() {}
-void TMainForm::MMoverEditadaClick() {}
+// --- Generation ---------------------------------------------------------------------------------
+
+// What a generation run needs from the main window: the dialog shown modally over it and
+// translated, the title, the save, the frames, the end-of-run beep.
+void TMainForm::InstalarServiciosGeneracion()
+{
+    TServiciosGeneracion &sv = ServiciosGeneracion();
+    sv.MostrarDialogo = [this](TControlGenerar &control) {
+        MostrarDialogoGenerar(control, this, [this](QWidget *form) { TraducirForm(form); });
+    };
+    sv.AbrirMarcoSoluc = [this] { AbrirMarcoSoluc(); };
+    sv.HayMarcoSoluc = [this] {
+        return std::any_of(std::begin(MarcoSolucUsado), std::end(MarcoSolucUsado),
+                           [](int usado) { return usado != 0; });
+    };
+    sv.ActualizarTitulo = [this] { ActualizarTitulo(); };
+    sv.SalvarDatos = [this] { MSalvarDatosClick(); };
+    sv.MostrarMarcoDatos = [this](int modo) { MostrarMarcoDatos(modo); };
+    sv.Pitido = [] { QApplication::beep(); };
+}
+
+void TMainForm::MPonerTodasClick() { LanzarGeneracion("PonerTodas"); }
+void TMainForm::MPonerNoColocadasClick() { LanzarGeneracion("PonerNoColocadas"); }
+void TMainForm::MPonerEditadaClick() { LanzarGeneracion("PonerEditada"); }
+void TMainForm::MMoverNoCondicClick() { LanzarGeneracion("MoverNoCondic"); }
+void TMainForm::MMoverMarcadasClick() { LanzarGeneracion("MoverMarcadas"); }
+void TMainForm::MMoverEditadaClick() { LanzarGeneracion("MoverEditada"); }
 void TMainForm::MReorganizarSistemaClick() {}      // waits for PrepararDesdeSolucion
 
 // Commands of the current solution frame: nothing without one; they wait for the frame.

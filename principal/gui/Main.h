@@ -257,6 +257,7 @@ private:
     void CrearPaneles();
     void CrearBarraEstado();
     void Conectar();
+    void InstalarServiciosGeneracion();
     void ValoresIniciales();
     void FormClose(bool &cerrar);
     void FormDestroy();

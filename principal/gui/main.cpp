@@ -1,6 +1,9 @@
 // Program entry: the application, its title, the main window, the message loop.
+#include "motor/colocacion.h"
+#include "motor/recursosgen.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
+#include "principal/ventana.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,6 +37,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {
         TDataMod modulo;
+        // A working folder of its own receives the generation files the program ships; what
+        // cannot be put there is handled when the generation dialog opens.
+        InstalarRecursosGen(QCoreApplication::applicationDirPath().toStdString(), CarpetaTrabajo);
+        // The generation runs place their rings with the engine's placement driver.
+        InstalarDriverColocacion();
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
         ventana->showMaximized();

@@ -202,3 +202,49 @@ TEST_F(Comprobaciones, LasFilasSiguenLaTablaDeSesiones)
                            {"N\xBA de dias libres insuf. para las sesiones de asig n\xBA  2", "ASIG", 1},
                        }));
 }
+
+// A line of a flexible connection that finds no column of the grid loses its connected sessions:
+// the error table names it once per check pass, and the run goes on as it would without the
+// notice, whatever the run mode and whether the sessions table is open. Level 1 takes teacher P0
+// in columns 0 to 14 and room R0 in columns 15 to 29; the level 2 line of P0 and R0 fits nowhere.
+TEST_F(Comprobaciones, LineaFlexibleSinSitioSeAvisaUnaVezSinDetenerLaRun)
+{
+    const int flex = 4;
+    escuela::NuevoGrupo("1B", "ESO", "1", "B");
+    auto linea = [&](int profe, int aula, const char *sesicon, const char *grupo, short nivel) {
+        int l = LineaConex(profe, aula, sesicon, NINGUNO, flex, nivel);
+        DarSesiones(l, sesicon);
+        std::strcpy(LineasAsig[l].GRUP, grupo);
+        if (std::strlen(sesicon) > 5) LineasAsig[l].TIPO = 'B';   // not held to one a day
+        return l;
+    };
+    linea(0, -1, "11111111111111", "1A", 1);
+    linea(0, -1, "1", "1A", 1);
+    linea(1, 0, "11111111111111", "1B", 1);
+    linea(1, 0, "1", "1B", 1);
+    linea(0, 0, "1", "1A", 2);
+    const std::string aviso = "Sesiones conectadas sin sitio en conexi\xF3n flexible 4";
+    struct Caso {
+        int ponerTodas;
+        bool tablaAbierta;
+    } casos[] = {{0, false}, {1, false}, {0, true}, {1, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << "full run " << c.ponerTodas << ", table " << c.tablaAbierta);
+        EsPonerTodas = c.ponerTodas;
+        if (c.tablaAbierta) InstalarTablaAsig({0, 1, 2, 3, 4});
+        mensajes.Responder(IDYES);
+        RehacerClaves = 1;
+        EXPECT_EQ(Numerar(), 1);
+        EXPECT_EQ(HayErrores, 0);
+        int avisos = 0;
+        for (const FilaError &f : Filas())
+            if (f.texto.rfind(aviso, 0) == 0) {
+                ++avisos;
+                EXPECT_EQ(f.tabla, "ASIG");
+            } else {
+                EXPECT_LT(f.linea, 0) << f.texto;
+            }
+        EXPECT_EQ(avisos, 1);
+        LiberarArraysTrabajo();
+    }
+}

@@ -1,6 +1,7 @@
 #include "conjunto_prueba.h"
 
 #include "motor/modelo.h"
+#include "motor/regenerar.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 
@@ -384,7 +385,7 @@ TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
     EXPECT_TRUE(recuperadas.empty());
     EXPECT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
     AlLeerArchivoDatos = nullptr;
-    RecuperarIndeterminadoAlLeer = nullptr;
+    RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(recuperadas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     ASSERT_GE(progreso.textos.size(), 2u);

@@ -5,6 +5,7 @@
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "datos/tablasdatos.h"
+#include "datos/transferencias.h"
 #include "plataforma/archivos.h"
 
 #include <gtest/gtest.h>
@@ -522,6 +523,25 @@ TEST_F(Modulo, ImpedirCambiarNombresBloqueaAltasYBajasDeNombresPeroNoDeLineas)
     EXPECT_EQ(AsigProfs[0].ID, NINGUNO);
     EXPECT_EQ(AsigProfs[0].IdProfes[0], NINGUNO);
     EXPECT_EQ(NumAsigProf, 0);
+}
+
+TEST_F(Modulo, LineaBorradaNoQuedaComoActividadDelPrimerNombre)
+{
+    // The freed slot of a deleted line stays below NumLineasAsig until the lines are stored
+    // again; it must not read as a line whose activity is the name in slot 0.
+    escuela::CrearEscuela();
+    Fila(dm_->TablaAsig, {{"ID", "0"}, {"ASIG", "MAT"}});
+    dm_->TablaAsig.Open();
+    dm_->TablaAsig.First();
+    ASSERT_TRUE(dm_->TablaAsig.Delete());
+    EXPECT_EQ(NumLineasAsig, 7);
+    EXPECT_EQ(LineasAsig[0].IdActiv, NINGUNO);
+
+    Fila(dm_->TablaNomAsg, {{"ID", "0"}, {"N", "1"}, {"ABREV", "MAT"}, {"POND", "1"}, {"ACTIV", "0"}});
+    dm_->TablaNomAsg.Open();
+    dm_->TablaNomAsg.First();
+    GuardarRegistroNomAsg(escuela::MAT);
+    EXPECT_EQ(NomAsigs[escuela::MAT].ACTIV, 0);
 }
 
 TEST_F(Modulo, FilaConIdFueraDeRangoSeBorraSinTocarLosArrays)

@@ -1,0 +1,238 @@
+#include "motor/avanzado.h"
+
+#include "motor/anillos.h"
+#include "motor/busqueda.h"
+#include "motor/controlgen.h"
+#include "motor/criterios.h"
+#include "motor/generacion.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/parametrosgen.h"
+#include "motor/utiles.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+ProveedorCambios *proveedor = nullptr;
+bool desbordado = false;
+
+bool MismosMovimientos(const TCombinacion &a, const TCombinacion &b, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        const TMovimiento &x = a.Movimientos[k], &y = b.Movimientos[k];
+        if (x.SesionMovida != y.SesionMovida || x.Destino != y.Destino || x.Origen != y.Origen) return false;
+    }
+    return true;
+}
+
+// Some row below n starts with exactly the moves of row m.
+bool Conocida(const TCombinacion &m, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (MismosMovimientos(Combinaciones[i], m, m.NumMovimientos)) return true;
+    return false;
+}
+
+void ValorarProfes(TCombinacion &f)
+{
+    for (int t = 0; t < NumProfes; ++t) {
+        const TRecurso &p = Profes[t];
+        if (p.ID == NINGUNO) continue;
+        int huecos = 0, prohibidas = 0, indeseadas = 0;
+        ContarHuecos(Profes, t, huecos, prohibidas, indeseadas);
+        // Counts are in half-hour cells; the valuation counts whole hours.
+        f.ValHuecos += static_cast<float>(huecos / 2);
+        f.ValProhib += static_cast<float>(prohibidas / 2);
+        f.ValPrefer += static_cast<float>(indeseadas / 2);
+        f.ValEspeciales += static_cast<float>(ContarCondEspeciales(p.Ocupacion, p.Condiciones));
+        if (MinSesProf && ComprobarMinSesProf(t, nullptr, -1, MinSesProf) == 0) f.ValMinSes += 1.0f;
+    }
+}
+
+void ValorarSesiones(TCombinacion &f)
+{
+    if (PesoPonder == 0 && PesoAlter == 0) return;
+    for (int s = 0; s <= UltimaSesion; ++s) {
+        const TSesion &m = Sesiones[s];
+        if (m.Inicio == LIBRE) continue;
+        if (PesoPonder != 0 && ComprobarPonderAlta(m, m.Inicio, PonderFin) == 0) f.ValPonder += 1.0f;
+        // A shortfall of 0 (good) to 2 (bad); a session the alternation does not apply to (3)
+        // falls short of nothing.
+        if (PesoAlter != 0) {
+            const int medida = MedirAlternancia(m, m.Inicio, 2);
+            if (medida <= 2) f.ValAlter += static_cast<float>(2 - medida);
+        }
+    }
+}
+
+void MostrarEncontradas()
+{
+    if (!FormGenerar) return;
+    FormGenerar->labCombEncontradas = std::to_string(NumCombinaciones);
+    FormGenerar->Repintar("labCombEncontradas");
+}
+
+} // namespace
+
+// --- The dialog of proposed changes --------------------------------------------------------------
+
+void EstablecerProveedorCambios(ProveedorCambios *p) { proveedor = p; }
+ProveedorCambios *ProveedorCambiosActual() { return proveedor; }
+
+int ElegirCombinacion() { return proveedor ? proveedor->ElegirCombinacion() : -1; }
+
+// --- Recording -------------------------------------------------------------------------------------
+
+void IniciarCombinacion()
+{
+    const int n = NumCombinaciones;
+    LimpiarCombinaciones(1);
+    NumCombinaciones = n;
+    desbordado = false;
+}
+
+void AnadirMovimiento(int anillo, int destino, int origen)
+{
+    TCombinacion &m = Combinaciones[CombManual];
+    if (m.NumMovimientos >= MaxMovimientos) {
+        desbordado = true;
+        return;
+    }
+    m.Movimientos[m.NumMovimientos++] = {anillo, destino, origen};
+}
+
+bool MovimientosDesbordados() { return desbordado; }
+
+void RegistrarCombinacion()
+{
+    const int n = NumCombinaciones;
+    const TCombinacion &m = Combinaciones[CombManual];
+    // A combination whose moves did not fit in a row could not be applied as found.
+    if (desbordado || n < 0 || n >= CombManual || Conocida(m, n)) return;
+    TCombinacion &f = Combinaciones[n];
+    f = m;
+    f.ValHuecos = f.ValPrefer = f.ValProhib = f.ValEspeciales = 0.0f;
+    f.ValMinSes = f.ValPonder = f.ValAlter = f.ValTotal = 0.0f;
+    ValorarCombinacion(n);
+    NumCombinaciones = n + 1;
+    MostrarEncontradas();
+}
+
+void ValorarCombinacion(int fila)
+{
+    if (fila < 0 || fila >= NumFilasCombinacion) return;
+    TCombinacion &f = Combinaciones[fila];
+    ValorarProfes(f);
+    ValorarSesiones(f);
+    f.ValTotal = static_cast<float>(PesoHuecos) * f.ValHuecos + 100.0f * f.ValEspeciales + 1000.0f * f.ValMinSes +
+                 static_cast<float>(PesoProhib) * f.ValProhib + static_cast<float>(PesoPrefer) * f.ValPrefer +
+                 static_cast<float>(PesoPonder) * f.ValPonder + static_cast<float>(PesoAlter) * f.ValAlter;
+}
+
+// --- Sorting ---------------------------------------------------------------------------------------
+
+int CompararCombinaciones(int i, int j)
+{
+    const float d = Combinaciones[j].ValTotal - Combinaciones[i].ValTotal;
+    if (d == 0) return 0;
+    return d > 0 ? -1 : 1;
+}
+
+void IntercambiarCombinaciones(int i, int j)
+{
+    const TCombinacion t = Combinaciones[i];
+    Combinaciones[i] = Combinaciones[j];
+    Combinaciones[j] = t;
+}
+
+// --- The engine ----------------------------------------------------------------------------------
+
+namespace {
+
+void Etiqueta(std::string TControlGenerar::*etiqueta, const char *nombre, const std::string &texto)
+{
+    if (!FormGenerar) return;
+    FormGenerar->*etiqueta = texto;
+    FormGenerar->Repintar(nombre);
+}
+
+// Buttons of a run in progress (Parar and the skip shown) or of a stopped one (Generar and Salir).
+void BotonesEnMarcha(int r, bool enMarcha)
+{
+    if (!FormGenerar || Sesiones[r].NCONFLEX != NINGUNO) return;
+    FormGenerar->Botones(!enMarcha, enMarcha, enMarcha, !enMarcha);
+}
+
+// One sweep of the search at depth d over the ring of r, every success recorded and undone.
+// False when memory for the root ran short (the run is stopped).
+bool Barrer(int &r, int evitar, int d)
+{
+    Etiqueta(&TControlGenerar::labPot, "labPot", std::to_string(d + 1));
+    LimpiarCadena(true);
+    LiberarCeldasAulas(true);
+    RaizBusqueda = NuevosNodos();
+    if (!RaizBusqueda) {
+        AvisarMemoriaInsuf("EN COLOCA 2");
+        EstadoGen = GenParar;
+        SesionEnCurso = SesionAbandonada;
+        return false;
+    }
+    r = CabezaAnillo(r);
+    RaizBusqueda[0] = {r, evitar, -1, nullptr};
+    PotenciaActual = static_cast<unsigned char>(d);
+    Recurrir(RaizBusqueda, static_cast<unsigned char>(d), 0, 0, 0, 0);
+    LiberarNodos(RaizBusqueda);
+    RaizBusqueda = nullptr;
+    return true;
+}
+
+} // namespace
+
+int ColocarAvanzado(int r, int evitar)
+{
+    if (r < 0 || r > UltimaSesion) return 0;
+    LimpiarCombinaciones(0);
+    RaizBusqueda = nullptr;
+    // The criteria are off: the valuation judges the whole timetable instead.
+    MinSesProfActual = 0;
+    AlterIni = AlterFin = 0;
+    for (auto [etiqueta, nombre] : {std::pair{&TControlGenerar::labPond, "labPond"},
+                                    std::pair{&TControlGenerar::labAlter, "labAlter"},
+                                    std::pair{&TControlGenerar::labContig, "labContig"},
+                                    std::pair{&TControlGenerar::labPrefer, "labPrefer"},
+                                    std::pair{&TControlGenerar::labProhib, "labProhib"}})
+        Etiqueta(etiqueta, nombre, "");
+    for (int d = 0; d < Potencia; ++d)
+        if (!Barrer(r, evitar, d)) return 0;
+    if (NumCombinaciones == 0) {
+        BotonesEnMarcha(r, false);
+        return 0;
+    }
+    OrdenarShell(NumCombinaciones, CompararCombinaciones, IntercambiarCombinaciones);
+    int fila = 0;
+    if (MostrarCambios) {
+        fila = ElegirCombinacion();
+        if (fila == -2) {
+            if (FormGenerar) FormGenerar->BPararClick();
+            else EstadoGen = GenParar;
+            return 0;
+        }
+        // "No Poner", a closed dialog, or an answer that names no row: nothing is applied.
+        if (fila < 0 || fila >= NumCombinaciones) return 0;
+    }
+    const int aplicada = AplicarCombinacion(fila);
+    if (MostrarCambios && EstadoGen == GenParar) EstadoGen = GenPararSinInforme;
+    if (!aplicada) return 0;
+    BotonesEnMarcha(r, true);
+    return 1;
+}
+
+void InstalarMotorAvanzado()
+{
+    MotorAvanzado.ColocarAvanzado = ColocarAvanzado;
+    MotorAvanzado.PuntuarCombinacion = [](TNodoBusqueda *nodos) { PuntuarCombinacion(nodos); };
+}

@@ -1,0 +1,97 @@
+#include "motor/recursosgen.h"
+
+#include "plataforma/archivos.h"
+#include "plataforma/texto.h"
+#include "plataforma/dbf.h"
+#include "plataforma/tabla.h"
+
+#include <exception>
+
+const char *const ArchivosArbolCondiciones[2] = {"nodos1.tvw", "nodos2.tvw"};
+
+namespace {
+
+constexpr const char *NombreConfGen = "confgen.DBF";
+// The longest preset description has 141 characters.
+constexpr int AnchoDescrip = 200;
+
+void AnadirFila(TTabla &t, const TConjuntoPesos &p)
+{
+    t.Append();
+    t.FieldByName("DESCRIP")->SetAsString(p.DESCRIP);
+    t.FieldByName("HUECOS")->SetAsInteger(p.HUECOS);
+    t.FieldByName("PROHIB")->SetAsInteger(p.PROHIB);
+    t.FieldByName("PREFER")->SetAsInteger(p.PREFER);
+    t.FieldByName("ALTER")->SetAsInteger(p.ALTER);
+    t.FieldByName("PONDER")->SetAsInteger(p.PONDER);
+    t.Post();
+}
+
+bool CopiarSiFalta(const std::string &origen, const std::string &destino)
+{
+    if (archivos::Existe(destino)) return true;
+    std::string bytes;
+    return archivos::LeerTodo(archivos::BuscarSinMayusculas(origen), bytes) &&
+           archivos::EscribirTodo(destino, bytes);
+}
+
+} // namespace
+
+const std::vector<TConjuntoPesos> &ConjuntosPesosIniciales()
+{
+    // In the wizard's order: quick test, medium power, medium with strong conditions, high power.
+    static const std::vector<TConjuntoPesos> conjuntos = {
+        {"M\xEDnimo de huecos (100,0,0,0,0)", 100, 0, 0, 0, 0},
+        {"M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)", 100, 100, 0, 0, 0},
+        {"M\xEDnimo de huecos intentando respetar las prohibiciones y teniendo en cuenta las "
+         "preferencias con alternancia y ponderaci\xF3n (100,80,50,100,50)",
+         100, 80, 50, 100, 50},
+        {"M\xEDnimo de huecos respetando las prohibiciones, con preferencias, alternancia y "
+         "ponderaci\xF3n (100,100,25,100,25)",
+         100, 100, 25, 100, 25},
+    };
+    return conjuntos;
+}
+
+TArbolNodos ArbolCondicionesSimple()
+{
+    TArbolNodos arbol = ArbolCondicionesReferencia();
+    std::erase_if(arbol, [](const TNodoArbol &n) {
+        return texto::CompararSinMayusculas(n.Datos1, "Mostrar Cambios") == 0;
+    });
+    return arbol;
+}
+
+TArbolNodos ArbolCondicionesAvanzado() { return ArbolCondicionesReferencia(); }
+
+bool CrearConfGenSiFalta(const std::string &carpeta)
+{
+    if (archivos::Existe(archivos::Unir(carpeta, NombreConfGen))) return true;
+    try {
+        TTabla t;
+        t.SetDatabaseName(carpeta);
+        t.SetTableName(NombreConfGen);
+        t.FieldDefs = {dbf::CampoTexto("DESCRIP", AnchoDescrip), dbf::CampoEntero16("HUECOS"),
+                       dbf::CampoEntero16("PROHIB"),  dbf::CampoEntero16("PREFER"),
+                       dbf::CampoEntero16("ALTER"),   dbf::CampoEntero16("PONDER")};
+        t.CreateTable();
+        t.Open();
+        for (const TConjuntoPesos &p : ConjuntosPesosIniciales()) AnadirFila(t, p);
+        t.Close();
+    } catch (const std::exception &) {
+        // A half-made table would be taken for a good one at the next start.
+        archivos::Borrar(archivos::Unir(carpeta, NombreConfGen));
+        return false;
+    }
+    return true;
+}
+
+bool InstalarRecursosGen(const std::string &carpetaPrograma, const std::string &carpetaTrabajo)
+{
+    bool bien = true;
+    for (const char *nombre : ArchivosArbolCondiciones)
+        bien &= CopiarSiFalta(archivos::Unir(carpetaPrograma, nombre),
+                              archivos::Unir(carpetaTrabajo, nombre));
+    bien &= CrearConfGenSiFalta(carpetaTrabajo);
+    return bien;
+}

@@ -1,0 +1,884 @@
+#include "motor/regenerar.h"
+
+#include "motor/anillos.h"
+#include "motor/busquedas.h"
+#include "motor/modelo.h"
+#include "motor/pila.h"
+#include "motor/traducir.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/progreso.h"
+#include "principal/archivodatos.h"
+#include "principal/ventana.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <new>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+TSesion *SesionesPrevias = nullptr;
+int UltimaSesionPrevia = -1;
+int SesionAPoner = -1;
+
+namespace {
+
+bool LineaReal(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
+bool Vacia(const TSesion &s) { return s.Linea == NINGUNO; }
+bool Colocada(const TSesion &s) { return LineaReal(s) && s.Inicio >= 0; }
+
+// The format version letter of the data set in memory.
+char Version() { return FirmaArchivo[8]; }
+
+int PuntosCampos(const TSesion &n, const TSesion &v)
+{
+    return (n.NomAsig == v.NomAsig ? 1 : 0) + (n.Grupo == v.Grupo ? 2 : 0) +
+           (n.Profe == v.Profe ? 4 : 0) + (n.Aula == v.Aula ? 8 : 0);
+}
+
+bool Aceptable(int valor, int pasada) { return pasada == 1 ? valor == 15 : valor != 0; }
+
+bool MismaConexion(const TSesion &n, const TSesion &v)
+{
+    return n.NCON == v.NCON && n.NCONFLEX == v.NCONFLEX;
+}
+
+// The members of the new ring of s in index order; empty when the walk does not come back to s
+// within the sessions in use (a broken ring cannot be paired).
+std::vector<int> MiembrosNuevos(int s)
+{
+    std::vector<int> m;
+    int k = s;
+    for (int pasos = 0; pasos <= UltimaSesion; ++pasos) {
+        m.push_back(k);
+        k = Sesiones[k].Siguiente;
+        if (k == s) {
+            std::sort(m.begin(), m.end());
+            return m;
+        }
+        if (k < 0 || k > UltimaSesion) break;
+    }
+    return {};
+}
+
+// --- Candidate index over the new sessions -------------------------------------------------------
+// A new session can pair with an old copy only when it is unplaced, the connection numbers and one
+// of the four fields agree, or both are empty cells. So the candidates of a copy are found in the
+// lists of its field values, which hold the unplaced sessions only (a session leaves them when it
+// is placed), instead of walking every session. The lists are ordered by index and walked merged,
+// so the candidates come in the order a walk over all sessions would meet them, and the walk stops
+// at the first one that fits.
+class IndiceNuevas {
+public:
+    void Construir()
+    {
+        for (auto &m : campos_) m.clear();
+        vacias_.clear();
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (Vacia(s)) vacias_.insert(i);
+            if (s.Inicio >= 0) continue;
+            for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
+        }
+    }
+
+    // Session i has been placed: it can no longer be a candidate.
+    void Quitar(int i)
+    {
+        const TSesion &s = Sesiones[i];
+        for (int f = 0; f < 4; ++f) {
+            auto it = campos_[f].find(Clave(f, s));
+            if (it != campos_[f].end()) it->second.erase(i);
+        }
+    }
+
+    // Calls f(c), in index order, for every new session that may compare above 0 (pass 2) or 15
+    // (pass 1) with v, until f answers true; a superset that f filters with the comparison itself.
+    // Whether f answered true.
+    template <typename F> bool Recorrer(const TSesion &v, int pasada, F f) const
+    {
+        std::vector<std::pair<Lista::const_iterator, Lista::const_iterator>> listas;
+        auto anadir = [&](const Lista &l) { listas.emplace_back(l.begin(), l.end()); };
+        if (Vacia(v)) anadir(vacias_);
+        const Lista *menor = nullptr;
+        bool falta = false;
+        for (int fld = 0; fld < 4; ++fld) {
+            auto it = campos_[fld].find(Clave(fld, v));
+            if (it == campos_[fld].end()) {
+                falta = true;
+                continue;
+            }
+            if (pasada == 2)
+                anadir(it->second);
+            else if (!menor || it->second.size() < menor->size())
+                menor = &it->second;
+        }
+        // An exact match agrees in all four fields, so the shortest list holds every one.
+        if (pasada == 1 && menor && !falta) anadir(*menor);
+        for (;;) {
+            int c = -1;
+            for (const auto &l : listas)
+                if (l.first != l.second && (c < 0 || *l.first < c)) c = *l.first;
+            if (c < 0) return false;
+            if (f(c)) return true;
+            for (auto &l : listas)
+                if (l.first != l.second && *l.first == c) ++l.first;
+        }
+    }
+
+private:
+    using Lista = std::set<int>;
+
+    static std::uint64_t Clave(int f, const TSesion &s)
+    {
+        const int valores[4] = {s.NomAsig, s.Grupo, s.Profe, s.Aula};
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(valores[f])) << 32) |
+               (static_cast<std::uint64_t>(static_cast<std::uint16_t>(s.NCON)) << 16) |
+               static_cast<std::uint16_t>(s.NCONFLEX);
+    }
+
+    std::unordered_map<std::uint64_t, Lista> campos_[4];
+    Lista vacias_;
+};
+
+IndiceNuevas Indice;
+// The index holds the new stack while Regenerar pairs; any other caller gets it built afresh.
+bool IndiceVigente = false;
+
+using Comparador = int (*)(const TSesion &, const TSesion &);
+
+// Each old member k (copies t .. t + tamano - 1), in order, takes the first new member of
+// `nuevos` not yet taken that it compares acceptably with. 0 when some old member finds none;
+// else the lowest comparison accepted, or (ultimo) the last one.
+int EmparejarMiembros(const std::vector<int> &nuevos, int t, int tamano, std::vector<int> &pares,
+                      std::vector<int> &fuentes, int pasada, Comparador comparar, bool ultimo)
+{
+    const int n = static_cast<int>(nuevos.size());
+    pares.assign(n, -1);
+    fuentes.resize(n);
+    for (int p = 0; p < n; ++p) fuentes[p] = t + std::min(p, tamano - 1);
+    std::vector<char> tomado(n, 0);
+    int resultado = 15;
+    for (int k = 0; k < tamano; ++k) {
+        bool hallado = false;
+        for (int l = 0; l < n && !hallado; ++l) {
+            if (tomado[l]) continue;
+            const int q = comparar(Sesiones[nuevos[l]], SesionesPrevias[t + k]);
+            if (!Aceptable(q, pasada)) continue;
+            tomado[l] = 1;
+            pares[l] = nuevos[l];
+            fuentes[l] = t + k;
+            resultado = ultimo ? q : std::min(resultado, q);
+            hallado = true;
+        }
+        if (!hallado) return 0;
+    }
+    return resultado;
+}
+
+// The order in which new rings are tried for an old ring whose first copy is an empty cell: every
+// empty cell compares exactly with it, so instead of trying every one, only the rings that hold a
+// match for the first real old member can fit. Each ring is tried at the place of its first
+// member that is a candidate, which is where a walk over all sessions would have tried it.
+std::vector<int> CandidatosPorMiembroReal(int t, int tamano, int pasada)
+{
+    const TSesion &v0 = SesionesPrevias[t];
+    std::vector<int> orden;
+    int k = -1;
+    for (int i = t; i < t + tamano && k < 0; ++i)
+        if (LineaReal(SesionesPrevias[i])) k = i;
+    if (k < 0) {
+        Indice.Recorrer(v0, pasada, [&](int c) { return orden.push_back(c), false; });
+        return orden;
+    }
+    std::unordered_set<int> vistos;
+    Indice.Recorrer(SesionesPrevias[k], pasada, [&](int e) {
+        if (!Aceptable(CompararSesiones(Sesiones[e], SesionesPrevias[k]), pasada)) return false;
+        std::vector<int> anillo = MiembrosNuevos(e);
+        if (anillo.empty() || !vistos.insert(anillo.front()).second) return false;
+        for (int m : anillo)
+            if (Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], v0), pasada)) {
+                orden.push_back(m);
+                break;
+            }
+        return false;
+    });
+    std::sort(orden.begin(), orden.end());
+    return orden;
+}
+
+// Tries new ring c for old ring t: the first candidate whose ring fits gives the pairing.
+int ProbarCandidato(int c, int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada,
+                    std::unordered_set<int> &probados)
+{
+    const TSesion &s = Sesiones[c];
+    if (s.Emparejada == 1 || !Aceptable(CompararSesiones(s, SesionesPrevias[t]), pasada)) return 0;
+    std::vector<int> anillo = MiembrosNuevos(c);
+    if (static_cast<int>(anillo.size()) != tamano || !probados.insert(anillo.front()).second) return 0;
+    return EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararSesiones, false);
+}
+
+int EmparejarPrincipal(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
+{
+    std::unordered_set<int> probados;   // lowest member of every ring already tried
+    int q = 0;
+    auto probar = [&](int c) { return (q = ProbarCandidato(c, t, pares, fuentes, tamano, pasada, probados)) != 0; };
+    if (Vacia(SesionesPrevias[t])) {
+        for (int c : CandidatosPorMiembroReal(t, tamano, pasada))
+            if (probar(c)) return q;
+        return 0;
+    }
+    return Indice.Recorrer(SesionesPrevias[t], pasada, probar) ? q : 0;
+}
+
+// A split ring pairs with the `tamano` sessions that start at a candidate, whatever rings they are
+// in; the pairing re-links them into one ring.
+int EmparejarDisgregadas(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
+{
+    const TSesion &v0 = SesionesPrevias[t];
+    int q = 0;
+    Indice.Recorrer(v0, pasada, [&](int c) {
+        const TSesion &s = Sesiones[c];
+        if (s.Emparejada == 1 || !Aceptable(CompararSesionesDisgregadas(s, v0), pasada)) return false;
+        if (c + tamano - 1 > UltimaSesion) return true;   // every later candidate runs past too
+        std::vector<int> bloque(tamano);
+        for (int i = 0; i < tamano; ++i) bloque[i] = c + i;
+        q = EmparejarMiembros(bloque, t, tamano, pares, fuentes, pasada, CompararSesionesDisgregadas, true);
+        return q != 0;
+    });
+    return q;
+}
+
+// The pairing of files of a format before 'E', whose sessions were whole (a two-hour session was
+// one record) while the new stack splits them into units. A single old session longer than one
+// unit pairs with a new ring of the same subject, group, teacher and room whose members add up
+// to its length, each member taking its data from it; any other old ring pairs member by member
+// as in the main pairing but without the place test. A new ring of a plain connection whose
+// lowest member is placed, and an old connection ring with members longer than one unit, are
+// passed over.
+int CompararAntigua(const TSesion &n, const TSesion &v)
+{
+    if (v.Emparejada == 1) return 0;
+    if (Vacia(n) && Vacia(v)) return 1;
+    if (!MismaConexion(n, v) || n.Inicio >= 0 || n.Longitud != v.Longitud) return 0;
+    return PuntosCampos(n, v);
+}
+
+int EmparejarAntiguas(int t, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano, int pasada)
+{
+    const TSesion &v0 = SesionesPrevias[t];
+    const int unidad = CeldasUnidad();
+    const bool entera = tamano == 1 && LineaReal(v0) && v0.Longitud > unidad;
+    for (int i = t; i < t + tamano; ++i)
+        if (!entera && tamano > 1 && SesionesPrevias[i].Longitud > unidad) return 0;
+    std::unordered_set<int> probados;
+    int q = 0;
+    Indice.Recorrer(v0, pasada, [&](int c) {
+        const TSesion &s = Sesiones[c];
+        if (s.Emparejada == 1 || s.Inicio >= 0) return false;
+        std::vector<int> anillo = MiembrosNuevos(c);
+        if (anillo.empty() || !probados.insert(anillo.front()).second) return false;
+        const TSesion &cabeza = Sesiones[anillo.front()];
+        if (EsValido(cabeza.NCON) && cabeza.NCON < MaxConex && BloquesConex[cabeza.NCON].Tipo == 0 &&
+            cabeza.Inicio >= 0)
+            return false;
+        if (!entera) {
+            if (static_cast<int>(anillo.size()) != tamano) return false;
+            q = EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararAntigua, false);
+            return q != 0;
+        }
+        int suma = 0, minimo = 15;
+        bool vale = true;
+        for (int m : anillo) {
+            const TSesion &u = Sesiones[m];
+            const int p = PuntosCampos(u, v0);
+            vale = vale && LineaReal(u) && u.Inicio < 0 && MismaConexion(u, v0) && Aceptable(p, pasada);
+            minimo = std::min(minimo, p);
+            suma += u.Longitud;
+        }
+        if (!vale || suma != v0.Longitud) return false;
+        pares = anillo;
+        fuentes.assign(anillo.size(), t);
+        tamano = static_cast<int>(anillo.size());
+        q = minimo;
+        return true;
+    });
+    return q;
+}
+
+// --- The steps of Regenerar --------------------------------------------------------------------
+
+std::string TextoTrabajando(const char *paso)
+{
+    char buf[TamBufferMensaje];
+    return Traducir("STrabajando", " - Trabajando . . .", buf) + paso;
+}
+
+void Estado(const char *paso) { TextoEstado(TextoTrabajando(paso)); }
+
+// The occupancies a placed session is charged to: its effective group, teacher and room.
+void OcupacionesDe(const TSesion &s, int *ocup[3])
+{
+    const int g = GrupoEfectivo(s), p = ProfeEfectivo(s), a = AulaEfectiva(s);
+    ocup[0] = g < MaxGrupos ? Grupos[g].Ocupacion : nullptr;
+    ocup[1] = p < MaxProfes ? Profes[p].Ocupacion : nullptr;
+    ocup[2] = a < MaxAulas ? Aulas[a].Ocupacion : nullptr;
+}
+
+// The cells a placed member covers: from its start over its length, never past its day or the
+// week in use, as a placement of its ring writes them.
+void CeldasColocada(const TSesion &s, int &desde, int &hasta)
+{
+    const int base = s.Inicio - CeldasUnidad() * (s.Desplazamiento + s.Posicion);
+    CeldasMiembro(s, base, desde, hasta);
+    const int celdasDia = NumHoras * 2;
+    hasta = std::min({hasta, (s.Inicio / celdasDia + 1) * celdasDia, CeldasEnUso()});
+    desde = std::max(desde, s.Inicio);
+}
+
+void EscribirOcupacion(int i)
+{
+    int *ocup[3];
+    OcupacionesDe(Sesiones[i], ocup);
+    int desde, hasta;
+    CeldasColocada(Sesiones[i], desde, hasta);
+    for (int c = desde; c < hasta; ++c)
+        for (int *o : ocup)
+            if (o) o[c] = i;
+}
+
+// Step 4 for one paired position p.
+void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fuentes, int p)
+{
+    const int tamano = static_cast<int>(pares.size());
+    TSesion &n = Sesiones[pares[p]];
+    TSesion &o = SesionesPrevias[fuentes[p]];
+    if (o.Disgregada && (Vacia(n) || Version() >= 'E')) {
+        // Re-linked as a fresh ring: the first points to the last, every other to the one before.
+        const int sig = p == 0 ? pares[tamano - 1] : pares[p - 1];
+        if (sig >= 0) n.Siguiente = sig;
+        if (Vacia(n)) n.Disgregada = o.Disgregada;
+    }
+    if (!LineaReal(n)) return;
+    n.Inicio = o.Inicio;
+    n.Marcas = o.Marcas & 0xFF;
+    n.ProfeElegido = o.ProfeElegido;
+    n.ProfeElegidoPrevio = o.ProfeElegidoPrevio;
+    n.AulaElegida = o.AulaElegida;
+    n.AulaElegidaPrevia = o.AulaElegidaPrevia;
+    n.ProfeReasig = o.ProfeReasig;
+    n.GrupoReasig = o.GrupoReasig;
+    n.AulaReasig = o.AulaReasig;
+    if (Version() >= 'E') {
+        n.Bloque = o.Bloque;
+        n.Posicion = o.Posicion;
+        n.Tamano = o.Tamano;
+        n.Disgregada = o.Disgregada;
+        n.Desplazamiento = o.Desplazamiento;
+        if (EsValido(n.NCON) && n.NCON < MaxConex && BloquesConex[n.NCON].Tipo == 0)
+            if (TCeldaConex *celda = CeldaConex(n.NCON, n.Fila, n.Columna)) {
+                celda->Posicion = n.Posicion;
+                celda->Tamano = n.Tamano;
+            }
+    } else if (o.Longitud > CeldasUnidad()) {
+        n.Inicio += CeldasUnidad() * n.Posicion;
+    }
+    if (n.Inicio < 0 || n.Inicio >= CeldasEnUso()) {
+        n.Inicio = LIBRE;
+        return;
+    }
+    o.Emparejada = 1;
+    EscribirOcupacion(pares[p]);
+    if (IndiceVigente) Indice.Quitar(pares[p]);
+}
+
+void Pasada(int pasada)
+{
+    std::vector<int> pares, fuentes;
+    int ultimoPorcentaje = -1;
+    int t = 0;
+    while (t <= UltimaSesionPrevia) {
+        const TSesion &v = SesionesPrevias[t];
+        if (v.Emparejada == 1 || (LineaReal(v) && v.Inicio < 0)) {
+            ++t;
+            continue;
+        }
+        int tamano = std::max(1, v.Siguiente - t + 1);
+        tamano = std::min(tamano, UltimaSesionPrevia - t + 1);
+        const int anillo = t;
+        t += tamano;
+        const int porcentaje = UltimaSesion > 0 ? static_cast<int>(t * 100LL / UltimaSesion) : 100;
+        if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
+            MedidorProgreso(std::min(porcentaje, 100));
+            ultimoPorcentaje = porcentaje;
+        }
+        if (!Aceptable(EmparejarSesiones(anillo, pares, fuentes, tamano, pasada), pasada)) continue;
+        for (int p = 0; p < static_cast<int>(pares.size()); ++p)
+            if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p);
+    }
+}
+
+// Every new session that is on no ring (its walk never comes back to it) becomes a ring of one.
+// A session is on a ring exactly when it lies on a cycle of the Siguiente links, which one walk
+// per chain finds, so rings of any size are kept.
+void RepararAnillos()
+{
+    const int n = UltimaSesion + 1;
+    std::vector<int> estado(n, 0);   // 0 unseen, 1 on the walk in hand, 2 done
+    std::vector<char> enCiclo(n, 0);
+    std::vector<int> camino;
+    for (int s = 0; s < n; ++s) {
+        if (estado[s]) continue;
+        camino.clear();
+        int k = s;
+        while (k >= 0 && k < n && estado[k] == 0) {
+            estado[k] = 1;
+            camino.push_back(k);
+            k = Sesiones[k].Siguiente;
+        }
+        if (k >= 0 && k < n && estado[k] == 1)
+            for (auto it = camino.rbegin(); it != camino.rend(); ++it) {
+                enCiclo[*it] = 1;
+                if (*it == k) break;
+            }
+        for (int c : camino) estado[c] = 2;
+    }
+    for (int s = 0; s < n; ++s)
+        if (!enCiclo[s]) {
+            TSesion &m = Sesiones[s];
+            m.Siguiente = s;
+            m.Posicion = 0;
+            m.Tamano = 1;
+            m.Bloque = NINGUNO;
+            m.Disgregada = 1;
+        }
+}
+
+// The flexible connection members take back their saved copy whole (keeping their link), their
+// line looked up again by abbreviation.
+void RecuperarConexFlexibles()
+{
+    std::map<std::array<int, 6>, int> copias;
+    for (int i = UltimaSesionPrevia; i >= 0; --i) {
+        const TSesion &v = SesionesPrevias[i];
+        copias[{v.NCONFLEX, v.Fila, v.Columna, v.NomAsig, v.Grupo, v.Profe}] = i;
+    }
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        TSesion &s = Sesiones[i];
+        if (s.NCONFLEX == NINGUNO) continue;
+        auto it = copias.find({s.NCONFLEX, s.Fila, s.Columna, s.NomAsig, s.Grupo, s.Profe});
+        if (it == copias.end()) continue;
+        const int siguiente = s.Siguiente;
+        s = SesionesPrevias[it->second];
+        s.Siguiente = siguiente;
+        if (!EsValido(s.NomAsig) || s.NomAsig >= MaxNomAsig || NomAsigs[s.NomAsig].ID == NINGUNO) continue;
+        const char *grup = EsValido(s.Grupo) && s.Grupo < MaxGrupos ? Grupos[s.Grupo].ABREV : "";
+        const char *prof = s.Profe == INDETERMINADO                       ? "*"
+                           : EsValido(s.Profe) && s.Profe < MaxProfes ? Profes[s.Profe].ABREV
+                                                                        : "";
+        const int l = BuscarLineaAsigConex(NomAsigs[s.NomAsig].ABREV, grup, prof, s.NCON);
+        if (l != NINGUNO) {
+            s.Linea = LineasAsig[l].ID;
+            s.Aula = LineasAsig[l].IdAula;
+        }
+    }
+}
+
+// Whether placed member m may keep its cells: inside the week, no cell already held by a ring
+// kept before, and no kept session of its line at its start cell.
+bool MiembroLibre(const TSesion &m, const std::unordered_set<long long> &lineaCelda)
+{
+    if (m.Inicio >= CeldasEnUso()) return false;
+    if (lineaCelda.count(static_cast<long long>(m.Linea) * NumCeldasSemana + m.Inicio)) return false;
+    int *ocup[3];
+    OcupacionesDe(m, ocup);
+    int desde, hasta;
+    CeldasColocada(m, desde, hasta);
+    for (int c = desde; c < hasta; ++c)
+        for (int *o : ocup)
+            if (o && o[c] >= 0) return false;
+    return true;
+}
+
+// Removes double bookings: the rings are taken in the order of their first placed member and the
+// occupancy is written afresh, ring by ring; a ring that would share a cell of a group, teacher or
+// room with a ring kept before it (or repeat a kept session of its line at the same start) is
+// taken out. Overlaps are found cell by cell, so rings that start apart are caught too, and no
+// cell of a ring that stays is ever freed.
+void QuitarChoques()
+{
+    VaciarOcupacion();
+    const int n = UltimaSesion + 1;
+    std::vector<char> visto(n, 0);
+    std::unordered_set<long long> lineaCelda;
+    std::vector<int> anillo;
+    for (int o = 0; o < n; ++o) {
+        if (visto[o] || !Colocada(Sesiones[o])) continue;
+        anillo.clear();
+        int k = o;
+        do {
+            visto[k] = 1;
+            anillo.push_back(k);
+            k = Sesiones[k].Siguiente;
+        } while (k != o && k >= 0 && k < n && !visto[k]);
+        bool libre = true;
+        for (int m : anillo)
+            if (Colocada(Sesiones[m])) libre = libre && MiembroLibre(Sesiones[m], lineaCelda);
+        for (int m : anillo) {
+            TSesion &s = Sesiones[m];
+            if (!Colocada(s)) continue;
+            if (!libre) {
+                s.Inicio = LIBRE;
+                SolucModificada = 1;
+                continue;
+            }
+            EscribirOcupacion(m);
+            lineaCelda.insert(static_cast<long long>(s.Linea) * NumCeldasSemana + s.Inicio);
+        }
+    }
+}
+
+// Step 2 of RecuperarIndeterminado: the teachers' subject of the '*' line for s's group, and one
+// more group for the chosen teacher.
+void AsignarAsigProf(TSesion &s)
+{
+    const TLineaAsig &l = LineasAsig[s.Linea];
+    if (l.PROF[0] != '*' || !EsValido(l.IdGrupo) || l.IdGrupo >= MaxGrupos || Grupos[l.IdGrupo].ID == NINGUNO)
+        return;
+    const TRecurso &g = Grupos[l.IdGrupo];
+    for (int i = 0; i < NumAsigProf; ++i) {
+        TAsigProf &a = AsigProfs[i];
+        if (a.ID == NINGUNO || a.IdNomAsig != l.IdNomAsig) continue;
+        if (std::strncmp(a.NIVEL, g.NIVEL, sizeof a.NIVEL) != 0 || std::strncmp(a.CURSO, g.CURSO, sizeof a.CURSO) != 0)
+            continue;
+        s.AsigProf = i;
+        for (int p = 0; p < 10; ++p)
+            if (a.IdProfes[p] == s.ProfeElegido) {
+                ++a.GruposDados[p];
+                break;
+            }
+        return;
+    }
+}
+
+bool EsIndeterminadoColocada(const TSesion &s)
+{
+    return Colocada(s) && !EsValido(s.Profe) && !EsValido(s.ProfeReasig);
+}
+
+// RecuperarIndeterminado over every session in index order, the earlier sessions of each line and
+// chosen teacher looked up in a table instead of a walk.
+void RecuperarTodos()
+{
+    std::unordered_map<long long, int> primera;
+    for (int s = 0; s <= UltimaSesion; ++s) {
+        TSesion &m = Sesiones[s];
+        const long long clave = static_cast<long long>(m.Linea) * 65536 + m.ProfeElegido;
+        if (EsIndeterminadoColocada(m)) {
+            auto it = primera.find(clave);
+            if (it != primera.end())
+                m.AsigProf = Sesiones[it->second].AsigProf;
+            else
+                AsignarAsigProf(m);
+        }
+        primera.emplace(clave, s);
+    }
+}
+
+int ContarNoColocadas(const TSesion *arr, int ultima)
+{
+    int n = 0;
+    for (int i = 0; i <= ultima; ++i)
+        if (LineaReal(arr[i]) && arr[i].Inicio < 0) ++n;
+    return n;
+}
+
+void AvisarSesionesQuitadas()
+{
+    Traducir("SQuitadoSes", "Se han quitado algunas sesiones debido a los cambios efectuados en los datos.",
+             BufferMensaje);
+    std::string texto = std::string(BufferMensaje) + "\n\n";
+    if (ReorganizarAutomat) {
+        Traducir("STengaEnCuenta", "Tenga en cuenta que est\xE1 activada la reorganizaci\xF3n autom\xE1tica.",
+                 BufferMensaje);
+        texto += BufferMensaje;
+    }
+    CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void LiberarPrevias()
+{
+    delete[] SesionesPrevias;
+    SesionesPrevias = nullptr;
+}
+
+} // namespace
+
+// --- Comparisons ---------------------------------------------------------------------------------
+
+int CompararSesiones(const TSesion &nueva, const TSesion &vieja)
+{
+    if (vieja.Emparejada == 1) return 0;
+    if (Vacia(nueva) && Vacia(vieja)) return 15;
+    if (!MismaConexion(nueva, vieja) || nueva.Inicio >= 0 || nueva.Posicion != vieja.Posicion ||
+        nueva.Longitud != vieja.Longitud)
+        return 0;
+    return PuntosCampos(nueva, vieja);
+}
+
+int CompararSesionesDisgregadas(const TSesion &nueva, const TSesion &vieja)
+{
+    if (vieja.Emparejada == 1) return 0;
+    if (Vacia(nueva) && Vacia(vieja)) return 1;
+    if (!MismaConexion(nueva, vieja) || nueva.Inicio >= 0) return 0;
+    return PuntosCampos(nueva, vieja);
+}
+
+int CompararSesionesAntiguas(const TSesion &nueva, const TSesion &vieja)
+{
+    if (vieja.Emparejada == 1) return 0;
+    if (Vacia(nueva) && Vacia(vieja)) return 1;
+    if (!MismaConexion(nueva, vieja) || nueva.Inicio >= 0 || nueva.Longitud != vieja.Longitud) return 0;
+    if (nueva.Tamano * nueva.Longitud == vieja.Longitud) return 0;
+    return PuntosCampos(nueva, vieja);
+}
+
+int EmparejarSesiones(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano,
+                      int pasada)
+{
+    pares.clear();
+    fuentes.clear();
+    if (!SesionesPrevias || anillo < 0 || anillo > UltimaSesionPrevia || tamano < 1) return 0;
+    if (!IndiceVigente) Indice.Construir();
+    if (SesionesPrevias[anillo].Disgregada) return EmparejarDisgregadas(anillo, pares, fuentes, tamano, pasada);
+    if (Version() < 'E') return EmparejarAntiguas(anillo, pares, fuentes, tamano, pasada);
+    return EmparejarPrincipal(anillo, pares, fuentes, tamano, pasada);
+}
+
+// --- Regenerar -----------------------------------------------------------------------------------
+
+int Regenerar()
+{
+    SesionesPrevias = new (std::nothrow) TSesion[UltimaSesion + 101];
+    if (!SesionesPrevias) {
+        Traducir("SMemInsufRegen", "Memoria insuficiente para regenerar.", BufferMensaje);
+        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    std::copy(Sesiones, Sesiones + UltimaSesion + 1, SesionesPrevias);
+    UltimaSesionPrevia = UltimaSesion;
+
+    EsPonerTodas = 0;
+    VaciarSolucion(0);
+    if (!Numerar() || !Apilar()) {
+        LiberarPrevias();
+        return 0;
+    }
+    EsPonerTodas = 1;
+
+    CursorOcupado(true);
+    Estado(" 1/4");
+    MedidorProgreso(0);
+    for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
+    for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
+    Indice.Construir();
+    IndiceVigente = true;
+    Pasada(1);
+    Estado(" 2/4");
+    Pasada(2);
+    IndiceVigente = false;
+
+    RepararAnillos();
+    for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
+    // The flexible members take their copies before the double bookings are removed, so that the
+    // occupancy written afresh there covers them too.
+    Estado(" 3/4");
+    RecuperarConexFlexibles();
+    Estado(" 4/4");
+    QuitarChoques();
+
+    MedidorProgreso(0);
+    TextoEstado("");
+    CursorOcupado(false);
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].Inicio < 0) Sesiones[i].Inicio = LIBRE;
+    for (int i = 0; i < MaxAsigProf; ++i) std::memset(AsigProfs[i].GruposDados, 0, sizeof AsigProfs[i].GruposDados);
+    RecuperarTodos();
+
+    if (UltimaSesionPrevia > 0 && UltimaSesion > 0 &&
+        ContarNoColocadas(Sesiones, UltimaSesion) > ContarNoColocadas(SesionesPrevias, UltimaSesionPrevia))
+        AvisarSesionesQuitadas();
+
+    LiberarPrevias();
+    SesionesActualizadas = 1;
+    if (Version() < 'K') FirmaArchivo[8] = 'K';
+    SesionAPoner = -1;
+    return 1;
+}
+
+// --- '*' teachers --------------------------------------------------------------------------------
+
+void RecuperarIndeterminado(int s)
+{
+    if (!Sesiones || s < 0 || s >= MaxSesiones) return;
+    TSesion &m = Sesiones[s];
+    if (!EsIndeterminadoColocada(m)) return;
+    for (int i = 0; i < s; ++i)
+        if (Sesiones[i].Linea == m.Linea && Sesiones[i].ProfeElegido == m.ProfeElegido) {
+            m.AsigProf = Sesiones[i].AsigProf;
+            return;
+        }
+    AsignarAsigProf(m);
+}
+
+// --- Equal cells -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int MaxListaCelda = 200;
+
+// The members of s's ring with a real line that start at celda and pass the filter (at most 200).
+template <typename F> std::vector<int> MiembrosEnCelda(int s, int celda, F filtro)
+{
+    std::vector<int> r;
+    if (s > UltimaSesion) return r;
+    int k = s;
+    for (int pasos = 0; pasos <= UltimaSesion; ++pasos) {
+        const TSesion &m = Sesiones[k];
+        if (LineaReal(m) && m.Inicio == celda && filtro(m) && static_cast<int>(r.size()) < MaxListaCelda)
+            r.push_back(k);
+        k = m.Siguiente;
+        if (k == s || k < 0 || k > UltimaSesion) break;
+    }
+    return r;
+}
+
+// Each member of one list has a twin in the other and the counts agree.
+template <typename G> bool ListasGemelas(const std::vector<int> &a, const std::vector<int> &b, G gemelos)
+{
+    if (a.size() != b.size()) return false;
+    auto cubre = [&](const std::vector<int> &x, const std::vector<int> &y) {
+        for (int i : x) {
+            bool hallado = false;
+            for (int j : y) hallado = hallado || gemelos(Sesiones[i], Sesiones[j]);
+            if (!hallado) return false;
+        }
+        return true;
+    };
+    return cubre(a, b) && cubre(b, a);
+}
+
+int GrupoValido(const TSesion &s) { return EsValido(s.GrupoReasig) ? s.GrupoReasig : s.Grupo; }
+int ProfeValido(const TSesion &s)
+{
+    return EsValido(s.ProfeReasig) ? s.ProfeReasig : EsValido(s.Profe) ? s.Profe : s.ProfeElegido;
+}
+int AulaValida(const TSesion &s)
+{
+    return EsValido(s.AulaReasig) ? s.AulaReasig : EsValido(s.Aula) ? s.Aula : s.AulaElegida;
+}
+
+bool Concierne(const TSesion &m, const TRecurso *arr, int id)
+{
+    if (arr == Profes) return m.ProfeReasig == id || m.Profe == id || m.ProfeElegido == id;
+    if (arr == Grupos) return m.GrupoReasig == id || m.Grupo == id;
+    if (arr == Aulas) return m.AulaReasig == id || m.Aula == id || m.AulaElegida == id;
+    return false;
+}
+
+int CompararCeldas(int a, int b, int celdaA, int celdaB, const TRecurso *arr, int id, bool conAula)
+{
+    if (a < 0 || b < 0 || celdaA < 0 || celdaB < 0) return 0;
+    auto filtro = [&](const TSesion &m) { return Concierne(m, arr, id); };
+    auto gemelos = [&](const TSesion &x, const TSesion &y) {
+        return x.Linea == y.Linea && GrupoValido(x) == GrupoValido(y) && ProfeValido(x) == ProfeValido(y) &&
+               (!conAula || AulaValida(x) == AulaValida(y));
+    };
+    return ListasGemelas(MiembrosEnCelda(a, celdaA, filtro), MiembrosEnCelda(b, celdaB, filtro), gemelos) ? 1 : 0;
+}
+
+} // namespace
+
+int AnillosIguales(int a, int b, int celdaA, int celdaB)
+{
+    if (a < 0 || b < 0 || celdaA < 0 || celdaB < 0) return 0;
+    auto todos = [](const TSesion &) { return true; };
+    auto gemelos = [](const TSesion &x, const TSesion &y) { return x.Linea == y.Linea; };
+    return ListasGemelas(MiembrosEnCelda(a, celdaA, todos), MiembrosEnCelda(b, celdaB, todos), gemelos) ? 1 : 0;
+}
+
+int CeldasIguales(int a, int b, int celdaA, int celdaB, const TRecurso *arr, int id)
+{
+    return CompararCeldas(a, b, celdaA, celdaB, arr, id, true);
+}
+
+int CeldasIgualesSinAula(int a, int b, int celdaA, int celdaB, const TRecurso *arr, int id)
+{
+    return CompararCeldas(a, b, celdaA, celdaB, arr, id, false);
+}
+
+// --- Comment texts -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int TamTextoRecurso = 300;
+
+char LetraRecurso(const TRecurso *arr)
+{
+    return arr == Profes ? 'P' : arr == Grupos ? 'G' : arr == Aulas ? 'A' : 0;
+}
+
+int NumTextosEnUso() { return NumProfes + NumGrupos + NumAulas; }
+
+void LimpiarTexto(TTextoRecurso &t)
+{
+    std::memset(static_cast<void *>(&t), 0, sizeof t);
+    t.ID = NINGUNO;
+}
+
+} // namespace
+
+int LeerTextoRecurso(const TRecurso *arr, int indice)
+{
+    std::memset(BufTextoRecurso, 0, TamTextoRecurso);
+    const char letra = LetraRecurso(arr);
+    if (!letra || indice < 0) return 0;
+    const int id = arr[indice].ID;
+    bool hallado = false;
+    for (int i = 0; i < NumTextosEnUso(); ++i) {
+        TTextoRecurso &t = TextosRecurso[i];
+        if (t.ID == NINGUNO) {
+            LimpiarTexto(t);
+            continue;
+        }
+        if (t.Tipo != letra || t.ID != id) continue;
+        if (hallado) {
+            LimpiarTexto(t);
+            continue;
+        }
+        std::memcpy(BufTextoRecurso, t.Texto, TamTextoRecurso);
+        BufTextoRecurso[TamTextoRecurso - 1] = 0;
+        hallado = true;
+    }
+    return hallado ? 1 : 0;
+}
+
+void GuardarTextoRecurso(const TRecurso *arr, int indice)
+{
+    const char letra = LetraRecurso(arr);
+    if (!letra || indice < 0 || BufTextoRecurso[0] == 0) return;
+    const int id = arr[indice].ID;
+    TTextoRecurso *destino = nullptr;
+    for (int i = 0; i < NumTextosEnUso() && !destino; ++i)
+        if (TextosRecurso[i].Tipo == letra && TextosRecurso[i].ID == id) destino = &TextosRecurso[i];
+    for (int i = 0; i < NumTextosEnUso() && !destino; ++i)
+        if (TextosRecurso[i].ID == NINGUNO) destino = &TextosRecurso[i];
+    if (!destino) return;
+    destino->ID = id;
+    destino->Tipo = letra;
+    std::memcpy(destino->Texto, BufTextoRecurso, TamTextoRecurso);
+    destino->Texto[TamTextoRecurso - 1] = 0;
+}

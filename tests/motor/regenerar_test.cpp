@@ -1,0 +1,684 @@
+#include "bench/escuela_sintetica.h"
+#include "comun/pila.h"
+#include "motor/anillos.h"
+#include "motor/busqueda.h"
+#include "motor/invariantes.h"
+#include "motor/modelo.h"
+#include "motor/pila.h"
+#include "motor/regenerar.h"
+#include "principal/archivodatos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The connection fixture with groups 1A..1D: lines of one subject, each group with its own
+// teacher and room unless a test says otherwise.
+class Regeneracion : public PruebaPila {
+protected:
+    void SetUp() override
+    {
+        PruebaPila::SetUp();
+        ComprobacionesActivas = 0;
+        for (const char *g : {"1B", "1C", "1D"}) escuela::NuevoGrupo(g, "ESO", "1", g + 1);
+        std::strcpy(FirmaArchivo, "DOVIRA-VL.00E");
+        firma_ = FirmaArchivo[8];
+    }
+    void TearDown() override
+    {
+        FirmaArchivo[8] = firma_;
+        ReorganizarAutomat = 0;
+        PruebaPila::TearDown();
+    }
+
+    static int Linea(const char *grup, const char *prof, const char *aula, const char *horas, const char *sesi)
+    {
+        return escuela::NuevaLinea("MAT", grup, prof, aula, horas, sesi);
+    }
+
+    static int Apilado()
+    {
+        RehacerClaves = 1;
+        if (!Numerar()) return 0;
+        return Apilar();
+    }
+
+    // The rings of line l, by the index of their first member.
+    static std::vector<int> AnillosDe(int l)
+    {
+        std::vector<int> r;
+        for (int i = 0; i <= UltimaSesion; ++i)
+            if (Sesiones[i].Linea == l && Sesiones[i].Posicion == 0) r.push_back(i);
+        return r;
+    }
+
+    // Every real session as (line, start, flags, chosen and reassigned teacher and room), sorted.
+    using Foto = std::vector<std::tuple<int, int, int, int, int, int, int>>;
+    static Foto Fotografiar()
+    {
+        Foto f;
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (s.Linea >= MaxLineasAsig) continue;
+            f.emplace_back(s.Linea, s.Inicio, s.Marcas & 3, s.ProfeElegido, s.AulaElegida, s.ProfeReasig,
+                           s.AulaReasig);
+        }
+        std::sort(f.begin(), f.end());
+        return f;
+    }
+
+    static void CambiarProfe(int l, const char *prof)
+    {
+        std::memset(LineasAsig[l].PROF, 0, sizeof LineasAsig[l].PROF);
+        std::strcpy(LineasAsig[l].PROF, prof);
+        LineasAsig[l].IdProfe = prof[1] - '0';
+    }
+
+    static void EsperarSinChoques()
+    {
+        const std::vector<std::string> fallos = ComprobarOcupacion();
+        EXPECT_TRUE(fallos.empty()) << (fallos.empty() ? "" : fallos.front());
+    }
+
+    // Every ring at the first whole-hour cell that takes it.
+    static void ColocarPrimeraCelda()
+    {
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
+            for (int c = 0; c < CeldasEnUso(); c += 2)
+                if (ColocarAnillo(i, c)) break;
+        }
+    }
+
+    bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado algunas sesiones"); }
+
+private:
+    char firma_ = 'L';
+};
+
+// An unchanged data set keeps every placement, flag and choice, and says nothing.
+TEST_F(Regeneracion, SinCambiosConservaTodo)
+{
+    const int a = Linea("1A", "P0", "R0", "3", "21");
+    const int b = Linea("1B", "P1", "R1", "2", "11");
+    const int c = Linea("1C", "P2", "R2", "1", "1");
+    Linea("1D", "P3", "R3", "1", "1");   // stays unplaced
+    ASSERT_EQ(Apilado(), 1);
+    const std::vector<int> ra = AnillosDe(a), rb = AnillosDe(b), rc = AnillosDe(c);
+    ASSERT_EQ(ra.size(), 2u);
+    ASSERT_EQ(rb.size(), 2u);
+    ASSERT_EQ(ColocarAnillo(ra[0], 0), 1);
+    ASSERT_EQ(ColocarAnillo(ra[1], 12), 1);
+    ASSERT_EQ(ColocarAnillo(rb[0], 2), 1);
+    ASSERT_EQ(ColocarAnillo(rb[1], 26), 1);
+    ASSERT_EQ(ColocarAnillo(rc[0], 40), 1);
+    Sesiones[ra[0]].Marcas = Sesiones[ra[0] + 1].Marcas = MarcaFija;
+    Sesiones[rb[1]].Marcas = MarcaMarcada;
+    Sesiones[rb[1]].ProfeElegido = 8;
+    Sesiones[rb[1]].AulaElegida = 9;
+    Sesiones[rc[0]].ProfeReasig = 5;
+    Sesiones[rc[0]].AulaReasig = 6;
+    QuitarAnillo(rc[0]);
+    ASSERT_EQ(ColocarAnillo(rc[0], 40), 1);   // now charged to P5 and R6
+    FirmaArchivo[8] = 'H';
+    const Foto antes = Fotografiar();
+
+    ProgresoGrabado progreso;
+    ASSERT_EQ(Regenerar(), 1);
+
+    EXPECT_EQ(Fotografiar(), antes);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    EsperarSinChoques();
+    EXPECT_EQ(Profes[5].Ocupacion[40], AnillosDe(c)[0]);
+    EXPECT_EQ(Profes[2].Ocupacion[40], -1);
+    EXPECT_EQ(SesionesActualizadas, 1);
+    EXPECT_EQ(FirmaArchivo[8], 'K');
+    EXPECT_EQ(SesionAPoner, -1);
+    EXPECT_EQ(SesionesPrevias, nullptr);
+    EXPECT_NE(std::find(progreso.textos.begin(), progreso.textos.end(), " - Trabajando . . . 1/4"),
+              progreso.textos.end());
+    EXPECT_EQ(progreso.textos.back(), "");
+}
+
+// A new teacher on a line: pass 2 carries its sessions over (subject, group and room still
+// agree) and charges them to the new teacher.
+TEST_F(Regeneracion, CambioDeProfesorPorLaSegundaPasada)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "11");
+    ASSERT_EQ(Apilado(), 1);
+    const std::vector<int> r = AnillosDe(a);
+    ASSERT_EQ(ColocarAnillo(r[0], 4), 1);
+    ASSERT_EQ(ColocarAnillo(r[1], 16), 1);
+    Sesiones[r[1]].Marcas = MarcaFija;
+    CambiarProfe(a, "P7");
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    const std::vector<int> n = AnillosDe(a);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(Sesiones[n[0]].Profe, 7);
+    std::vector<int> inicios{Sesiones[n[0]].Inicio, Sesiones[n[1]].Inicio};
+    std::sort(inicios.begin(), inicios.end());
+    EXPECT_EQ(inicios, (std::vector<int>{4, 16}));
+    EXPECT_EQ(Profes[7].Ocupacion[4] >= 0, true);
+    EXPECT_EQ(Profes[0].Ocupacion[4], -1);
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
+// The new teacher already has a ring starting in the same cell: the later ring gives way and the
+// loss is reported, with the reminder of the automatic reorganisation.
+TEST_F(Regeneracion, CambioDeProfesorQueChocaQuitaElAnilloPosterior)
+{
+    const int a = Linea("1A", "P0", "R0", "1", "1");
+    const int b = Linea("1B", "P1", "R1", "1", "1");
+    ASSERT_EQ(Apilado(), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 6), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 6), 1);
+    CambiarProfe(b, "P0");
+    ReorganizarAutomat = 1;
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    const int sa = AnillosDe(a)[0], sb = AnillosDe(b)[0];
+    const int primero = std::min(sa, sb), despues = std::max(sa, sb);
+    EXPECT_EQ(Sesiones[primero].Inicio, 6);
+    EXPECT_EQ(Sesiones[despues].Inicio, LIBRE);
+    EXPECT_EQ(Profes[0].Ocupacion[6], primero);
+    EXPECT_TRUE(AvisoQuitadas());
+    EXPECT_TRUE(mensajes.Pregunto("reorganizaci\xF3n autom\xE1tica"));
+    ASSERT_FALSE(mensajes.preguntas.empty());
+    EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EsperarSinChoques();
+}
+
+// Rings that start apart but overlap once a line changes teacher (a session that a file put on a
+// half hour): the later ring is taken out and the cells of the one that stays remain its own.
+TEST_F(Regeneracion, SolapeQueEmpiezaEnOtraCeldaNoDejaDobleReserva)
+{
+    const int a = Linea("1A", "P0", "R0", "1", "1");
+    const int b = Linea("1B", "P1", "R1", "1", "1");
+    ASSERT_EQ(Apilado(), 1);
+    const int sa = AnillosDe(a)[0], sb = AnillosDe(b)[0];
+    Sesiones[sa].Inicio = 1;   // as a saved solution brings it: cells 1 and 2
+    Sesiones[sb].Inicio = 2;   // cells 2 and 3
+    CambiarProfe(b, "P0");
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    const int na = AnillosDe(a)[0], nb = AnillosDe(b)[0];
+    const int queda = std::min(na, nb), sale = std::max(na, nb);
+    EXPECT_GE(Sesiones[queda].Inicio, 1);
+    EXPECT_EQ(Sesiones[sale].Inicio, LIBRE);
+    const int inicio = Sesiones[queda].Inicio;
+    EXPECT_EQ(Profes[0].Ocupacion[inicio], queda);
+    EXPECT_EQ(Profes[0].Ocupacion[inicio + 1], queda);
+    EXPECT_TRUE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
+// More weekly hours: the old sessions keep their cells through pass 1, the new one is unplaced,
+// and the loss of placed sessions is reported.
+TEST_F(Regeneracion, HorasAnadidasDanElAviso)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "11");
+    ASSERT_EQ(Apilado(), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 0), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 12), 1);
+    DarSesiones(a, "111");
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    std::vector<int> inicios;
+    for (int s : AnillosDe(a)) inicios.push_back(Sesiones[s].Inicio);
+    std::sort(inicios.begin(), inicios.end());
+    EXPECT_EQ(inicios, (std::vector<int>{LIBRE, 0, 12}));
+    EXPECT_TRUE(AvisoQuitadas());
+    EXPECT_FALSE(mensajes.Pregunto("reorganizaci\xF3n"));
+    EsperarSinChoques();
+}
+
+// Fewer days: a saved start on the day that no longer exists becomes unplaced and writes nothing.
+TEST_F(Regeneracion, MenosDiasDejaSinColocarLoQueCaeFuera)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "11");
+    ASSERT_EQ(Apilado(), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 2), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 4 * 12), 1);
+    QuitarAnillo(AnillosDe(a)[1]);
+    Sesiones[AnillosDe(a)[1]].Inicio = 4 * 12;   // the saved start, its occupancy gone with the day
+    NumDias = 4;
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    std::vector<int> inicios;
+    for (int s : AnillosDe(a)) inicios.push_back(Sesiones[s].Inicio);
+    std::sort(inicios.begin(), inicios.end());
+    EXPECT_EQ(inicios, (std::vector<int>{LIBRE, 2}));
+    for (int c = 4 * 12; c < NumCeldasSemana; ++c) ASSERT_EQ(Profes[0].Ocupacion[c], -1) << c;
+    EsperarSinChoques();
+}
+
+// A ring longer than the old 110-entry pairing arrays: a connection of 60 lines with two
+// one-hour sessions each in one column group, 120 members, is carried over whole.
+TEST_F(Regeneracion, AnilloGrandeSeEmparejaEntero)
+{
+    char prof[8], aula[8];
+    for (int i = 0; i < 60; ++i) {
+        std::snprintf(prof, sizeof prof, "Q%d", i);
+        std::snprintf(aula, sizeof aula, "S%d", i);
+        escuela::NuevoProfe(prof, prof);
+        escuela::NuevaAula(aula, aula);
+        const int l = escuela::NuevaLinea("MAT", "1A", prof, aula, "2", "2", 9);
+        std::strcpy(LineasAsig[l].SESICON, "2");
+    }
+    ASSERT_EQ(Apilado(), 1);
+    int grande = -1;
+    for (int i = 0; i <= UltimaSesion && grande < 0; ++i)
+        if (Sesiones[i].NCON == 9) grande = i;
+    ASSERT_GE(grande, 0);
+    ASSERT_GT(Sesiones[grande].Siguiente - grande + 1, 110);
+    ASSERT_EQ(ColocarAnillo(grande, 14), 1);
+    const Foto antes = Fotografiar();
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    EXPECT_EQ(Fotografiar(), antes);
+    EsperarSinChoques();
+}
+
+// A two-hour session split by hand into two rings of one, only the first placed: the split
+// pairing gives the first new unit its cell as a ring of its own, and the ring repair makes the
+// other unit, whose link now leads nowhere back, a ring of one too.
+TEST_F(Regeneracion, SesionDisgregadaYReparacionDeAnillos)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "2");
+    ASSERT_EQ(Apilado(), 1);
+    const int s0 = AnillosDe(a)[0], s1 = Sesiones[s0].Siguiente;
+    ASSERT_NE(s0, s1);
+    for (int s : {s0, s1}) {
+        Sesiones[s].Siguiente = s;
+        Sesiones[s].Disgregada = 1;
+        Sesiones[s].Posicion = 0;
+        Sesiones[s].Tamano = 1;
+        Sesiones[s].Bloque = NINGUNO;
+    }
+    ASSERT_EQ(ColocarAnillo(s0, 14), 1);
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    std::vector<int> colocadas, libres;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (Sesiones[i].Linea != a) continue;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Sesiones[i].Siguiente, i);
+        EXPECT_EQ(Sesiones[i].Disgregada, 1);
+        EXPECT_EQ(Sesiones[i].Tamano, 1);
+        EXPECT_EQ(Sesiones[i].Posicion, 0);
+        (Sesiones[i].Inicio >= 0 ? colocadas : libres).push_back(i);
+    }
+    ASSERT_EQ(colocadas.size(), 1u);
+    ASSERT_EQ(libres.size(), 1u);
+    EXPECT_EQ(Sesiones[colocadas[0]].Inicio, 14);
+    EXPECT_EQ(Sesiones[libres[0]].Bloque, NINGUNO);
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
+// A file of a format before 'E' holds whole sessions: a two-hour session is one record of four
+// cells. It pairs with the two units of the new stack, each placed at the old start moved on by
+// its place in the session.
+TEST_F(Regeneracion, FormatoAntiguoReparteLaSesionEnteraEnUnidades)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "2");
+    const int b = Linea("1B", "P1", "R1", "1", "1");
+    ASSERT_EQ(Apilado(), 1);
+    VaciarSolucion(0);
+    const int lineas[] = {a, b};
+    const int longitudes[] = {4, 2};
+    const int inicios[] = {12, 20};
+    for (int i = 0; i < 2; ++i) {
+        TSesion &s = Sesiones[i];
+        const TLineaAsig &l = LineasAsig[lineas[i]];
+        s.Linea = lineas[i];
+        s.NomAsig = l.IdNomAsig;
+        s.Grupo = l.IdGrupo;
+        s.Profe = l.IdProfe;
+        s.Aula = l.IdAula;
+        s.Longitud = longitudes[i];
+        s.Siguiente = i;
+        s.Inicio = inicios[i];
+    }
+    UltimaSesion = 1;
+    FirmaArchivo[8] = 'D';
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    std::vector<int> ia, ib;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (Sesiones[i].Linea == a) ia.push_back(Sesiones[i].Inicio);
+        if (Sesiones[i].Linea == b) ib.push_back(Sesiones[i].Inicio);
+    }
+    std::sort(ia.begin(), ia.end());
+    EXPECT_EQ(ia, (std::vector<int>{12, 14}));
+    EXPECT_EQ(ib, (std::vector<int>{20}));
+    EXPECT_EQ(FirmaArchivo[8], 'K');
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
+// '*' teachers: the teachers' subject of the line is found for the first placed session of each
+// chosen teacher, and each teacher counts one group per line however many sessions it has.
+TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)
+{
+    escuela::NuevaAsigProf("MAT", "ESO", "1", {{"P3", 1}, {"P4", 1}});
+    escuela::NuevaAsigProf("MAT", "ESO", "2", {{"P3", 1}});
+    const int a = Linea("1B", "*", "R0", "3", "111");
+    ASSERT_EQ(Apilado(), 1);
+    const std::vector<int> r = AnillosDe(a);
+    ASSERT_EQ(r.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        Sesiones[r[i]].ProfeElegido = i < 2 ? 3 : 4;
+        Sesiones[r[i]].AsigProf = NINGUNO;
+        ASSERT_EQ(ColocarAnillo(r[i], 12 * i), 1);
+    }
+    ASSERT_EQ(Regenerar(), 1);
+
+    EXPECT_EQ(AsigProfs[0].GruposDados[0], 1);   // P3 once for two sessions
+    EXPECT_EQ(AsigProfs[0].GruposDados[1], 1);   // P4
+    EXPECT_EQ(AsigProfs[1].GruposDados[0], 0);
+    for (int s : AnillosDe(a)) {
+        EXPECT_EQ(Sesiones[s].AsigProf, 0);
+        EXPECT_GE(Sesiones[s].Inicio, 0);
+    }
+}
+
+// The three comparisons of a new session with an old copy, case by case.
+TEST_F(Regeneracion, ComparacionesDeSesiones)
+{
+    TSesion base{};
+    base.Linea = 3;
+    base.NomAsig = 1;
+    base.Grupo = 2;
+    base.Profe = 3;
+    base.Aula = 4;
+    base.NCON = base.NCONFLEX = NINGUNO;
+    base.Inicio = LIBRE;
+    base.Longitud = 2;
+    base.Tamano = 1;
+    TSesion vacia = base;
+    vacia.Linea = vacia.NomAsig = vacia.Grupo = vacia.Profe = vacia.Aula = NINGUNO;
+    struct Caso {
+        const char *nombre;
+        void (*nueva)(TSesion &);
+        void (*vieja)(TSesion &);
+        int principal, disgregadas, antiguas;
+    } casos[] = {
+        {"iguales", [](TSesion &) {}, [](TSesion &) {}, 15, 15, 0},   // one unit of the same length
+        {"otro profesor", [](TSesion &n) { n.Profe = 9; }, [](TSesion &) {}, 11, 11, 0},
+        {"nada en comun", [](TSesion &n) { n.NomAsig = n.Grupo = n.Profe = n.Aula = 9; }, [](TSesion &) {}, 0, 0, 0},
+        {"nueva colocada", [](TSesion &n) { n.Inicio = 4; }, [](TSesion &) {}, 0, 0, 0},
+        {"vieja ya llevada", [](TSesion &) {}, [](TSesion &v) { v.Emparejada = 1; }, 0, 0, 0},
+        {"otra conexion", [](TSesion &n) { n.NCON = 5; }, [](TSesion &) {}, 0, 0, 0},
+        {"otra posicion", [](TSesion &n) { n.Posicion = 1; }, [](TSesion &) {}, 0, 15, 0},
+        {"otra longitud", [](TSesion &n) { n.Longitud = 1; }, [](TSesion &) {}, 0, 15, 0},
+        {"unidad de una sesion larga", [](TSesion &n) { n.Tamano = 2; }, [](TSesion &) {}, 15, 15, 15},
+        {"dos vacias", [](TSesion &n) { n.Linea = NINGUNO; }, [](TSesion &v) { v.Linea = NINGUNO; }, 15, 1, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TSesion n = base, v = base;
+        c.nueva(n);
+        c.vieja(v);
+        EXPECT_EQ(CompararSesiones(n, v), c.principal);
+        EXPECT_EQ(CompararSesionesDisgregadas(n, v), c.disgregadas);
+        EXPECT_EQ(CompararSesionesAntiguas(n, v), c.antiguas);
+    }
+    EXPECT_EQ(CompararSesiones(vacia, base), 0);   // an empty cell against a session: no field agrees
+    base.Aula = NINGUNO;
+    EXPECT_EQ(CompararSesiones(vacia, base), 8);   // ... unless the session has no room either
+}
+
+// Equal cells: the members of two rings that start at two cells, all of them or only those of
+// one resource.
+TEST_F(Regeneracion, CeldasYAnillosIguales)
+{
+    const int a = Linea("1A", "P0", "R0", "1", "1");
+    const int b = Linea("1B", "P1", "R1", "2", "2");
+    ASSERT_EQ(Apilado(), 1);
+    const int sa = AnillosDe(a)[0], sb = AnillosDe(b)[0];
+    ASSERT_EQ(ColocarAnillo(sa, 0), 1);
+    ASSERT_EQ(ColocarAnillo(sb, 12), 1);
+    struct Caso {
+        int x, y, cx, cy, esperado;
+    } casos[] = {
+        {sa, sa, 0, 0, 1},          // a ring with itself at its own start
+        {sa, sb, 0, 12, 0},         // different lines
+        {sb, sb, 12, 14, 1},        // one member of the same line at each cell
+        {sa, sb, 0, 14, 0},         // one member each, of different lines
+        {sb, sb + 1, 12, 12, 1},    // the same ring named by another member
+        {sa, sa, 2, 2, 1},          // nothing starts there on either side
+        {sa, -1, 0, 0, 0},
+        {sa, sa, -1, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.cx << "," << c.cy);
+        EXPECT_EQ(AnillosIguales(c.x, c.y, c.cx, c.cy), c.esperado);
+    }
+    EXPECT_EQ(CeldasIguales(sb, sb, 12, 12, Profes, 1), 1);
+    EXPECT_EQ(CeldasIguales(sa, sb, 0, 12, Profes, 0), 0);   // b does not concern P0
+    Sesiones[sb + 1].AulaReasig = 5;
+    EXPECT_EQ(CeldasIguales(sb, sb + 1, 12, 14, Profes, 1), 0);
+    EXPECT_EQ(CeldasIgualesSinAula(sb, sb + 1, 12, 14, Profes, 1), 1);
+}
+
+TEST_F(Regeneracion, TextosDeRecurso)
+{
+    std::strcpy(BufTextoRecurso, "Tutor de 1B");
+    GuardarTextoRecurso(Profes, 2);
+    std::strcpy(BufTextoRecurso, "Sala de audiovisuales");
+    GuardarTextoRecurso(Aulas, 2);
+    EXPECT_EQ(LeerTextoRecurso(Grupos, 2), 0);
+    EXPECT_EQ(BufTextoRecurso[0], 0);
+
+    ASSERT_EQ(LeerTextoRecurso(Profes, 2), 1);
+    EXPECT_STREQ(BufTextoRecurso, "Tutor de 1B");
+    BufTextoRecurso[0] = 0;
+    GuardarTextoRecurso(Profes, 2);   // an empty buffer leaves the text in place
+    ASSERT_EQ(LeerTextoRecurso(Profes, 2), 1);
+    EXPECT_STREQ(BufTextoRecurso, "Tutor de 1B");
+
+    std::strcpy(BufTextoRecurso, "Jefe de estudios");
+    GuardarTextoRecurso(Profes, 2);   // replaces its own record
+    ASSERT_EQ(LeerTextoRecurso(Profes, 2), 1);
+    EXPECT_STREQ(BufTextoRecurso, "Jefe de estudios");
+    ASSERT_EQ(LeerTextoRecurso(Aulas, 2), 1);
+    EXPECT_STREQ(BufTextoRecurso, "Sala de audiovisuales");
+
+    // A duplicate record of the same teacher is cleared by the next read.
+    TextosRecurso[5] = TextosRecurso[0];
+    std::strcpy(TextosRecurso[5].Texto, "copia");
+    ASSERT_EQ(LeerTextoRecurso(Profes, 2), 1);
+    EXPECT_STREQ(BufTextoRecurso, "Jefe de estudios");
+    EXPECT_EQ(TextosRecurso[5].ID, NINGUNO);
+}
+
+// The synthetic school, its stack placed ring by ring: regenerated unchanged it keeps every
+// placement (flexible connection members included); after some teachers and rooms change, no
+// cell is booked twice.
+TEST_F(Regeneracion, EscuelaSinteticaSinCambiosYTrasEditar)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    int flexibles = 0;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].NCONFLEX != NINGUNO && Sesiones[i].Inicio >= 0) ++flexibles;
+    ASSERT_GT(flexibles, 0);
+    const Foto antes = Fotografiar();
+
+    ASSERT_EQ(Regenerar(), 1);
+    EXPECT_EQ(Fotografiar(), antes);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    EsperarSinChoques();
+
+    for (int l = 0; l < NumLineasAsig; l += 3) {
+        TLineaAsig &la = LineasAsig[l];
+        if (la.ID == NINGUNO) continue;
+        if (EsValido(la.IdProfe)) {
+            la.IdProfe = (la.IdProfe + 3) % NumProfes;
+            std::memset(la.PROF, 0, sizeof la.PROF);
+            std::strcpy(la.PROF, Profes[la.IdProfe].ABREV);
+        }
+        if (EsValido(la.IdAula)) {
+            la.IdAula = (la.IdAula + 1) % NumAulas;
+            std::memset(la.AULA, 0, sizeof la.AULA);
+            std::strcpy(la.AULA, Aulas[la.IdAula].ABREV);
+        }
+    }
+    ASSERT_EQ(Regenerar(), 1);
+    EsperarSinChoques();
+    EXPECT_TRUE(AvisoQuitadas());
+}
+
+// The synthetic school loses its last day: every session that was on it, flexible connection
+// members included, comes back unplaced, and nothing is written beyond the week.
+TEST_F(Regeneracion, EscuelaSinteticaConUnDiaMenos)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    const int fin = (NumDias - 1) * NumHoras * 2;
+    int enUltimoDia = 0, flexibles = 0;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= fin) {
+            ++enUltimoDia;
+            if (Sesiones[i].NCONFLEX != NINGUNO) ++flexibles;
+        }
+    ASSERT_GT(enUltimoDia, 0);
+    ASSERT_GT(flexibles, 0);
+    --NumDias;
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    for (int i = 0; i <= UltimaSesion; ++i) EXPECT_LT(Sesiones[i].Inicio, fin) << i;
+    for (TRecurso *arr : {Grupos, Profes, Aulas})
+        for (int id = 0; id < 1000; ++id)
+            for (int c = fin; c < NumCeldasSemana; ++c) ASSERT_LT(arr[id].Ocupacion[c], 0) << id << " " << c;
+    EXPECT_TRUE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
+// The pairing as a walk over every new session in index order: the first candidate whose ring has
+// as many members and pairs every old member wins. The (new, old) pairs, sorted, and the quality.
+int PareoLineal(int t, int tamano, int pasada, std::vector<std::pair<int, int>> &pares)
+{
+    auto vale = [pasada](int q) { return pasada == 1 ? q == 15 : q != 0; };
+    for (int c = 0; c <= UltimaSesion; ++c) {
+        if (Sesiones[c].Emparejada == 1 || !vale(CompararSesiones(Sesiones[c], SesionesPrevias[t]))) continue;
+        int n = 0, a = c, k = c;
+        do {
+            ++n;
+            a = std::min(a, k);
+            k = Sesiones[k].Siguiente;
+        } while (k != c && n < 1000);
+        if (n != tamano) continue;
+        std::vector<char> tomado(n, 0);
+        pares.clear();
+        int q = 15;
+        bool todos = true;
+        for (int o = 0; o < tamano && todos; ++o) {
+            todos = false;
+            for (int l = 0; l < n && !todos; ++l) {
+                const int v = CompararSesiones(Sesiones[a + l], SesionesPrevias[t + o]);
+                if (tomado[l] || !vale(v)) continue;
+                tomado[l] = 1;
+                pares.emplace_back(a + l, t + o);
+                q = std::min(q, v);
+                todos = true;
+            }
+        }
+        if (todos) {
+            std::sort(pares.begin(), pares.end());
+            return q;
+        }
+    }
+    pares.clear();
+    return 0;
+}
+
+// The pairing through the index of the new sessions finds what the walk over all of them finds,
+// for every old ring in both passes, on a school with plain and flexible connections (rings that
+// begin with an empty cell among them) after some teachers changed.
+TEST_F(Regeneracion, EmparejamientoIgualAlRecorridoCompleto)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    // Three connections whose first line has one connected session and the second two: the
+    // second column of each begins with an empty cell.
+    for (int k = 0; k < 3; ++k) {
+        const short n = static_cast<short>(990 + k);
+        const int a = escuela::NuevaLinea(NomAsigs[0].ABREV, Grupos[k].ABREV, Profes[2 * k].ABREV,
+                                          Aulas[2 * k].ABREV, "1", "1", n);
+        std::strcpy(LineasAsig[a].SESICON, "1");
+        const int b = escuela::NuevaLinea(NomAsigs[0].ABREV, Grupos[k].ABREV, Profes[2 * k + 1].ABREV,
+                                          Aulas[2 * k + 1].ABREV, "2", "11", n);
+        std::strcpy(LineasAsig[b].SESICON, "11");
+    }
+    ComprobacionesActivas = 0;
+    ASSERT_EQ(Apilado(), 1);
+    ColocarPrimeraCelda();
+    std::vector<TSesion> previas(Sesiones, Sesiones + UltimaSesion + 1);
+    int cambiadas = 0;
+    for (int l = 0; l < NumLineasAsig && cambiadas < 6; l += 5) {
+        TLineaAsig &la = LineasAsig[l];
+        if (la.ID == NINGUNO || !EsValido(la.IdProfe)) continue;
+        la.IdProfe = (la.IdProfe + 1) % NumProfes;
+        std::memset(la.PROF, 0, sizeof la.PROF);
+        std::strcpy(la.PROF, Profes[la.IdProfe].ABREV);
+        ++cambiadas;
+    }
+    ASSERT_EQ(Apilado(), 1);
+    SesionesPrevias = previas.data();
+    UltimaSesionPrevia = static_cast<int>(previas.size()) - 1;
+
+    int emparejados = 0, vacios = 0, parciales = 0;
+    for (int pasada : {1, 2})
+        for (int t = 0; t <= UltimaSesionPrevia;) {
+            const TSesion &v = previas[t];
+            if (v.Linea < MaxLineasAsig && v.Inicio < 0) {
+                ++t;
+                continue;
+            }
+            const int tamano = std::max(1, v.Siguiente - t + 1);
+            std::vector<int> pares, fuentes;
+            int tam = tamano;
+            const int q = EmparejarSesiones(t, pares, fuentes, tam, pasada);
+            std::vector<std::pair<int, int>> mios, esperados;
+            for (size_t p = 0; p < pares.size(); ++p)
+                if (pares[p] >= 0) mios.emplace_back(pares[p], fuentes[p]);
+            std::sort(mios.begin(), mios.end());
+            const int qe = PareoLineal(t, tamano, pasada, esperados);
+            SCOPED_TRACE(testing::Message() << "pass " << pasada << " ring " << t);
+            EXPECT_EQ(q, qe);
+            EXPECT_EQ(mios, esperados);
+            if (q) ++emparejados;
+            if (q && v.Linea == NINGUNO) ++vacios;
+            if (q && q < 15) ++parciales;
+            t += tamano;
+        }
+    SesionesPrevias = nullptr;
+    EXPECT_GT(emparejados, 100);
+    EXPECT_GT(vacios, 0);
+    EXPECT_GT(parciales, 0);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+// The Generar menu launches a run of its mode in the generation dialog, shown modally over the
+// main window and closed by "&Salir".
+
+#include "ventana_fixture.h"
+
+#include "motor/controlgen.h"
+#include "motor/generacion.h"
+#include "motor/gui/Generar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+TEST_F(VentanaPrueba, CadaEntradaDeGenerarLanzaSuModoEnElDialogo)
+{
+    TMainForm &v = Abrir();
+    struct Caso {
+        QAction *accion;
+        const char *modo;
+    } casos[] = {
+        {v.MPonerTodas, "PonerTodas"},       {v.MPonerNoColocadas, "PonerNoColocadas"},
+        {v.MPonerEditada, "PonerEditada"},   {v.MMoverNoCondic, "MoverNoCondic"},
+        {v.MMoverMarcadas, "MoverMarcadas"}, {v.MMoverEditada, "MoverEditada"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo);
+        bool visto = false;
+        // The dialog's creation pumps events before the dialog shows: wait until it is up.
+        QTimer espera;
+        espera.setInterval(5);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
+            if (!f) return;
+            espera.stop();
+            visto = true;
+            EXPECT_EQ(f->parentWidget(), &v);
+            EXPECT_EQ(FormGenerar, &f->Control());
+            EXPECT_EQ(ModoGen, c.modo);
+            QTest::mouseClick(f->BSalir, Qt::LeftButton);
+        });
+        espera.start();
+        c.accion->trigger();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(FormGenerar, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
