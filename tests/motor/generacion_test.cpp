@@ -251,6 +251,26 @@ TEST_F(PruebaGeneracion, ElRepasoCorreSoloConPocasSinColocar)
     }
 }
 
+TEST_F(PruebaGeneracion, PararEnElRepasoLlevaLaEjecucionASuFin)
+{
+    const int y = Anillo(LineaLen1B), x = Anillo(LineaLen1A);
+    for (int i = 0; i < 20; ++i) Anillo(LineaMat1A);
+    imposibles = {x, y};
+    TControlGenerar &d = Dialogo("PonerTodas");
+    d.EdTiempoParada = 0;
+    durante = [&](int) {
+        if (PasadaRepaso == 1) d.BPararClick();
+    };
+    SesionEnCurso = UltimaSesion;
+    EjecutarPonerTodas(d);
+    Esperar(2);
+    EXPECT_EQ(llamadasRepaso, 1);
+    EXPECT_TRUE(Terminada());
+    EXPECT_EQ(ParadoPorUsuario, 0);
+    EXPECT_TRUE(archivos::Existe(RutaRespaldo()));
+    EXPECT_EQ(Sesiones[x].Inicio, LIBRE);
+}
+
 TEST_F(PruebaGeneracion, PonerDesplazadasColocaLasLineasDeLasPrimeras200Entradas)
 {
     const int a = Anillo(LineaMat1A), b = Anillo(LineaLen1A), c = Anillo(LineaLen1A), e = Anillo(LineaMat1B);
