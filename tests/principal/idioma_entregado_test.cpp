@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -44,6 +45,22 @@ TEST(IdiomaEntregado, UnMensajeConSaltoDeLinea)
     IniIdioma = anterior;
     EXPECT_STREQ(buffer, "Se han encontrado sesiones puestas en medias horas. \n No se puede cambiar "
                          "esta opci\xF3n.");
+}
+
+// Every message key of the code is in the shipped file (scripts/idioma-claves lists the missing
+// ones and can add them).
+TEST(IdiomaEntregado, TieneTodasLasClavesDelCodigo)
+{
+    if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
+    const std::string script =
+        (std::filesystem::path(__FILE__).parent_path() / "../../scripts/idioma-claves").string();
+    FILE *p = popen(("/usr/bin/python3 '" + script + "'").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string salida;
+    char linea[512];
+    while (std::fgets(linea, sizeof linea, p)) salida += linea;
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_EQ(salida, "") << "keys missing from recursos/Castellano.IDI";
 }
 
 } // namespace
