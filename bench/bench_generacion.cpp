@@ -3,8 +3,8 @@
 // ring (median, 95th percentile, most), evaluations of start cells, the quality figures of the
 // change valuation (gaps, prohibited and undesired cells taken, broken special conditions,
 // teachers short of their fewest sessions, weighting, alternation), the occupancy check and a
-// fingerprint of the timetable (the same seed gives the same fingerprint). With the medium school
-// it also times one regeneration after a small edit.
+// fingerprint of the timetable (the same seed gives the same fingerprint). Then it times one
+// regeneration after a small edit (a line moved to another room).
 //
 // Usage: bench_generacion <file.dat | S | M | L> [seed]
 //   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
@@ -257,7 +257,7 @@ int main(int argc, char **argv)
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
     for (std::size_t i = 0; i < fallos.size() && i < 5; ++i) std::printf("    %s\n", fallos[i].c_str());
     std::printf("  huella               %016llx\n", static_cast<unsigned long long>(Huella()));
-    if (sintetica && tamano == sintetica::Tamano::M) Regeneracion();
+    Regeneracion();
 
     LiberarMemoria();
     fs::current_path(fs::temp_directory_path());

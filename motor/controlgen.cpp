@@ -4,6 +4,7 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
+#include "motor/recursosgen.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
@@ -346,25 +347,15 @@ void LeerParametrosGen(TControlGenerar &d)
 
 namespace {
 
+// The controls each preset sets; its weights and description are those of its initial weight set.
 struct DefPreset {
     int tiempoMax, tiempoParada, potencia;
     bool avanzada;
-    int huecos, prohib, prefer, alter, ponder;
-    const char *descripcion;
 };
 
 const DefPreset &Preset(PresetGen p)
 {
-    static const DefPreset presets[] = {
-        {1, 0, 2, false, 100, 0, 0, 0, 0, "M\xEDnimo de huecos (100,0,0,0,0)"},
-        {1, 0, 3, true, 100, 100, 0, 0, 0, "M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)"},
-        {0, 0, 4, true, 100, 80, 50, 100, 50,
-         "M\xEDnimo de huecos intentando respetar las prohibiciones y teniendo en cuenta las "
-         "preferencias con alternancia y ponderaci\xF3n (100,80,50,100,50)"},
-        {0, 0, 6, true, 100, 100, 25, 100, 25,
-         "M\xEDnimo de huecos respetando las prohibiciones, con preferencias, alternancia y "
-         "ponderaci\xF3n (100,100,25,100,25)"},
-    };
+    static const DefPreset presets[] = {{1, 0, 2, false}, {1, 0, 3, true}, {0, 0, 4, true}, {0, 0, 6, true}};
     return presets[static_cast<int>(p)];
 }
 
@@ -410,6 +401,7 @@ void AplicarPresetGen(TControlGenerar &d, const TEleccionAsistenteGen &e)
     if (e.MostrarCambios) MarcarCriterio(a, "Mostrar Cambios", 1);
 
     const DefPreset &p = Preset(e.preset);
+    const TConjuntoPesos &pesos = ConjuntosPesosIniciales()[static_cast<std::size_t>(e.preset)];
     if (e.preset == PresetGen::Prueba)
         for (const char *c : {"Ponderaci\xF3n", "Alternancia", "Contig\xFCidad", "Preferencias", "Prohibiciones"})
             MarcarCriterio(a, c, 0);
@@ -417,12 +409,12 @@ void AplicarPresetGen(TControlGenerar &d, const TEleccionAsistenteGen &e)
     d.EdTiempoParada = p.tiempoParada;
     d.TrackBarPotencia = p.potencia;
     d.MarcarGenAvanzada(p.avanzada);
-    PesoHuecos = p.huecos;
-    PesoProhib = p.prohib;
-    PesoPrefer = p.prefer;
-    PesoAlter = p.alter;
-    PesoPonder = p.ponder;
-    if (d.TablaConfGen && d.TablaConfGen->Active()) SituarConjuntoPesos(*d.TablaConfGen, p.descripcion);
+    PesoHuecos = pesos.HUECOS;
+    PesoProhib = pesos.PROHIB;
+    PesoPrefer = pesos.PREFER;
+    PesoAlter = pesos.ALTER;
+    PesoPonder = pesos.PONDER;
+    if (d.TablaConfGen && d.TablaConfGen->Active()) SituarConjuntoPesos(*d.TablaConfGen, pesos.DESCRIP.c_str());
     if (e.OcultarAsistente) e.OcultarAsistente();
     d.Repintar("Parametros");
 }

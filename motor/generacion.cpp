@@ -39,13 +39,12 @@ int MemoriaBusqueda = 0;
 int SesionesDesplazadas[MaxSesionesDesplazadas];
 
 namespace {
+
+// The list starts empty (-1 filled) before anything runs.
 const bool DesplazadasVacias = [] {
     for (int &l : SesionesDesplazadas) l = -1;
     return true;
 }();
-} // namespace
-
-namespace {
 
 constexpr int DesplazadasLeidas = 200;
 

@@ -66,6 +66,7 @@ void PruebaGeneracion::SetUp()
     FijarSemillaGen(7);
 
     TMotorGeneracion &m = MotorGeneracion();
+    motorPrevio_ = m;
     m.InicioAnillo = InicioAnilloPila;
     m.Regenerar = [this] { return ++regeneraciones, 1; };
     m.InformarNoColocable = [this](int s) {
@@ -99,7 +100,8 @@ void PruebaGeneracion::TearDown()
 {
     FormGenerar = nullptr;
     dialogo.reset();
-    MotorGeneracion() = TMotorGeneracion{};
+    MotorGeneracion() = motorPrevio_;
+    ServiciosGeneracion() = TServiciosGeneracion{};
     SemillaGenDelReloj();
     std::filesystem::current_path(cwd_);
     CarpetaTrabajo = carpetaTrabajo_;

@@ -55,5 +55,6 @@ protected:
 
 private:
     std::string cwd_, carpetaTrabajo_;
+    TMotorGeneracion motorPrevio_;   // what the program linked, put back after the test
     int siguiente_ = 0;
 };

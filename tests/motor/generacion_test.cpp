@@ -5,6 +5,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "motor/anillos.h"
+#include "motor/colocacion.h"
 #include "motor/incidencias.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
@@ -248,6 +249,26 @@ TEST_F(PruebaGeneracion, ElRepasoCorreSoloConPocasSinColocar)
         EXPECT_EQ(llamadasRepaso, c.repasa ? c.sinColocar : 0);
         EXPECT_EQ(PasadaRepaso, 0);
     }
+}
+
+TEST_F(PruebaGeneracion, PararEnElRepasoLlevaLaEjecucionASuFin)
+{
+    const int y = Anillo(LineaLen1B), x = Anillo(LineaLen1A);
+    for (int i = 0; i < 20; ++i) Anillo(LineaMat1A);
+    imposibles = {x, y};
+    TControlGenerar &d = Dialogo("PonerTodas");
+    d.EdTiempoParada = 0;
+    durante = [&](int) {
+        if (PasadaRepaso == 1) d.BPararClick();
+    };
+    SesionEnCurso = UltimaSesion;
+    EjecutarPonerTodas(d);
+    Esperar(2);
+    EXPECT_EQ(llamadasRepaso, 1);
+    EXPECT_TRUE(Terminada());
+    EXPECT_EQ(ParadoPorUsuario, 0);
+    EXPECT_TRUE(archivos::Existe(RutaRespaldo()));
+    EXPECT_EQ(Sesiones[x].Inicio, LIBRE);
 }
 
 TEST_F(PruebaGeneracion, PonerDesplazadasColocaLasLineasDeLasPrimeras200Entradas)
@@ -517,5 +538,61 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     EXPECT_EQ(FilasInciden(carpeta->Ruta()), 1);
     EXPECT_EQ(listas, 1);
     EXPECT_EQ(marcos, 1);
-    sv = TServiciosGeneracion{};
+}
+
+// --- Whole runs with the real driver -------------------------------------------------------------
+
+namespace {
+
+// The search pumps at every evaluation; the run's time goes by there, as it would on a real clock.
+class BombeoConTiempo : public ProgresoGrabado {
+public:
+    explicit BombeoConTiempo(RelojFalso &r) : reloj(r) {}
+    void AtenderEventos() override { reloj.t += 0.001; }
+    RelojFalso &reloj;
+};
+
+} // namespace
+
+class EjecucionReal : public PruebaGeneracion {
+protected:
+    void SetUp() override
+    {
+        PruebaGeneracion::SetUp();
+        InstalarDriverColocacion();
+        MotorGeneracion().Regenerar = [] { return 1; };
+    }
+    // A "PonerTodas" run on the small synthetic school, continued by the timer at every pause.
+    std::vector<int> Ejecutar(std::uint32_t semilla)
+    {
+        BombeoConTiempo bombeo(reloj);
+        sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+        FijarSemillaGen(semilla);
+        TControlGenerar &d = Dialogo("PonerTodas");
+        d.EdTiempoParada = 0;
+        d.BGenerarClick();
+        for (int s = 0; s < 3600 && !Terminada(); ++s) Esperar(1);
+        EXPECT_TRUE(Terminada());
+        std::vector<int> inicios;
+        for (int i = 0; i <= UltimaSesion; ++i) inicios.push_back(Sesiones[i].Inicio);
+        d.BSalirClick();   // the close reads the parameters back (the review pass lowered the depth)
+        return inicios;
+    }
+};
+
+TEST_F(EjecucionReal, PonerTodasEnLaEscuelaPequenaTerminaConLaOcupacionSana)
+{
+    Ejecutar(2026);
+    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
+    EXPECT_EQ(dialogo->labSinColSes, std::to_string(ContarNoColocadas()));
+    EXPECT_GT(Colocadas(), (UltimaSesion + 1) * 9 / 10);
+    EXPECT_TRUE(archivos::Existe(RutaRespaldo()));
+}
+
+TEST_F(EjecucionReal, LaMismaSemillaDaElMismoHorario)
+{
+    const std::vector<int> primero = Ejecutar(11);
+    const std::vector<int> segundo = Ejecutar(11);
+    EXPECT_EQ(primero, segundo);
+    EXPECT_NE(primero, Ejecutar(12));
 }
