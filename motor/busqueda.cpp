@@ -216,7 +216,9 @@ void RepartirAulasAnillo(int r)
     });
 }
 
-// The pupils each teacher has in the ring.
+// The pupils each teacher has in the ring. The units of one multi-unit session follow one another
+// in time with the same pupils, so a session counts once (its first unit); members taught at the
+// same time (a connection column) add up.
 void ContarAlumnosProfes(int r)
 {
     if (!AlumnosProfAnillo) return;
@@ -228,7 +230,7 @@ void ContarAlumnosProfes(int r)
     profesConAlumnos.clear();
     RecorrerAnillo(r, [&](int k) {
         const TSesion &m = Sesiones[k];
-        if (!LineaReal(m)) return;
+        if (!LineaReal(m) || m.Posicion != 0) return;
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
         if (t < 0 || t >= NumProfes) return;
         AlumnosProfAnillo[t] += m.NALUM;

@@ -611,3 +611,29 @@ TEST_F(LoteProfeIndeterminado, UnAnilloYaColocadoNoSeColocaOtraVez)
 }
 
 } // namespace
+
+// A teacher's pupils in a ring count once per session, not once per unit: a two-hour session of
+// 25 pupils fits a 30-seat room of its '*' pattern.
+TEST_F(Colocacion, LosAlumnosDeUnaSesionLargaCuentanUnaVez)
+{
+    // The room-choice work tables of a run.
+    std::vector<TEleccionAula> eleccion(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000});
+    std::vector<int> alumnos(MaxProfes, 0);
+    TEleccionAula *previasEleccion = EleccionAulas;
+    int *previosAlumnos = AlumnosProfAnillo;
+    EleccionAulas = eleccion.data();
+    AlumnosProfAnillo = alumnos.data();
+    const int r = NuevaSesion(3, 2);   // LEN 1B, LUIS, room pattern AU*
+    for (int k = r; k < r + 2; ++k) {
+        Sesiones[k].NALUM = LineasAsig[3].NALUM;
+        Sesiones[k].Tamano = 2;
+    }
+    ASSERT_EQ(LineasAsig[3].NALUM, 25);
+    ASSERT_EQ(Aulas[0].MAXALUM, 30);
+    EXPECT_EQ(ColocarAnilloGen(r, -1), ResultadoColocacion::Colocado);
+    EXPECT_NE(Sesiones[r].Inicio, LIBRE);
+    EXPECT_TRUE(EsValido(Sesiones[r].AulaElegida));
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+    EleccionAulas = previasEleccion;
+    AlumnosProfAnillo = previosAlumnos;
+}

@@ -526,12 +526,12 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
         f.Timer1Timer();
     }
     ASSERT_FALSE(control->Cerrado);
-    EXPECT_GT(pausas, 0);   // some rings found no place at first: the timer went on each time
     EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
     EXPECT_TRUE(f.BSalir->isVisible() && !f.BGenerar->isVisible());
     EXPECT_EQ(f.labSinColSes->text(), QString::number(ContarNoColocadas()));
-    // The engine leaves a few rings of this school out; the dialog drove it over all the others.
-    EXPECT_GE(Colocadas(), (UltimaSesion + 1) * 9 / 10);
+    // Every session of the school is placed.
+    EXPECT_EQ(ContarNoColocadas(), 0);
+    EXPECT_EQ(f.labSinColSes->text(), QStringLiteral("0"));
     EXPECT_TRUE(ComprobarOcupacion().empty());
     EXPECT_TRUE(HaySolucion && SolucModificada);
     const QString png = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("generar_escuela_S.png"));
