@@ -6,6 +6,7 @@
 #include "datos/Error.h"
 #include "datos/mensajeserror.h"
 #include "datos/tablasdatos.h"
+#include "datos/transfercomun.h"
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
@@ -17,41 +18,7 @@
 
 namespace {
 
-constexpr int ColorBlanco = 16777215;
-
-template <std::size_t N> void Poner(char (&campo)[N], const std::string &t)
-{
-    std::memset(campo, 0, N);
-    std::memcpy(campo, t.data(), std::min(t.size(), N - 1));
-}
-
-std::string Leer(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
-int LeerEntero(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsInteger(); }
-void Escribir(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
-void Escribir(TTabla &t, const char *campo, int v) { t.FieldByName(campo)->SetAsInteger(v); }
-
-void Reabrir(TTabla &t)
-{
-    t.Close();
-    t.EmptyTable();
-    t.Open();
-}
-
-void RecorrerParaGuardar(TTabla &t, bool volver, const std::function<void()> &fila)
-{
-    TBookmark marca = volver ? t.GetBookmark() : TBookmark{};
-    {
-        GuardaControles controles(&t);
-        for (t.First(); !t.Eof(); t.Next()) fila();
-        if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
-    }
-    t.FreeBookmark(marca);
-}
-
-void AjustarPaneles()
-{
-    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
-}
+using namespace transfer;
 
 // --- Session lines -------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "datos/Error.h"
 #include "datos/mensajeserror.h"
 #include "datos/tablasdatos.h"
+#include "datos/transfercomun.h"
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
@@ -16,20 +17,9 @@
 
 namespace {
 
-constexpr int ColorBlanco = 16777215;   // this value and above are not colours of their own
+using namespace transfer;
+
 constexpr int PrimeraCeldaCuad2 = 200;
-
-// Copies a text into a fixed-width field, cut to fit, the rest of the field zero.
-template <std::size_t N> void Poner(char (&campo)[N], const std::string &t)
-{
-    std::memset(campo, 0, N);
-    std::memcpy(campo, t.data(), std::min(t.size(), N - 1));
-}
-
-std::string Leer(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
-int LeerEntero(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsInteger(); }
-void Escribir(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
-void Escribir(TTabla &t, const char *campo, int v) { t.FieldByName(campo)->SetAsInteger(v); }
 
 std::string TextoPref(const char *condiciones)
 {
@@ -47,33 +37,6 @@ void LeerPref(TTabla &t, char *condiciones)
 }
 
 int CeldasEnUso() { return std::clamp(NumDias * NumHoras * 2, 0, NumCeldasSemana); }
-
-// Empties a table and opens it for a bulk load: closed first, with its list twin.
-void Reabrir(TTabla &t, TTabla *lista)
-{
-    if (lista) lista->Close();
-    t.Close();
-    t.EmptyTable();
-    t.Open();
-}
-
-// Runs a whole store over every row of a table in its current order, controls disabled, and goes
-// back to the row it was on.
-void RecorrerParaGuardar(TTabla &t, const std::function<void()> &fila)
-{
-    TBookmark marca = t.GetBookmark();
-    {
-        GuardaControles controles(&t);
-        for (t.First(); !t.Eof(); t.Next()) fila();
-        if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
-    }
-    t.FreeBookmark(marca);
-}
-
-void AjustarPaneles()
-{
-    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
-}
 
 } // namespace
 
@@ -252,7 +215,7 @@ void GuardarTablaNomAsg()
         VaciarNomAsig(NomAsigs[s]);
     }
     NumNomAsig = 0;
-    RecorrerParaGuardar(t, [&] {
+    RecorrerParaGuardar(t, true, [&] {
         const int hueco = LeerEntero(t, "ID");
         if (hueco >= 0 && hueco < MaxNomAsig)
             GuardarNomAsig(t, hueco, colores[hueco].first, colores[hueco].second);
@@ -396,7 +359,7 @@ void GuardarRecursos(Clase c)
     if (e.lista && e.lista->Active()) e.lista->Refresh();
     *e.cuenta = 0;
     int fila = 0;
-    RecorrerParaGuardar(t, [&] {
+    RecorrerParaGuardar(t, true, [&] {
         const int hueco = LeerEntero(t, "ID");
         if (hueco < 0 || hueco >= MaxProfes) return;
         GuardarRegistroRecurso(c, hueco);
