@@ -5,6 +5,7 @@
 #include "plataforma/ini.h"
 #include "principal/archivodatos.h"
 #include "principal/historia.h"
+#include "principal/respaldo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,7 +271,9 @@ void LeerRespaldo(const Contenido &f)
 {
     if (f.Cabe(OffRespaldo, sizeof NombreRespaldo))
         f.bloque.TomarTexto(OffRespaldo, NombreRespaldo, sizeof NombreRespaldo);
-    if (!NombreRespaldo[0]) Copiar(NombreRespaldo, "RESPALDO");
+    // The backup lies in the working folder: a name with a folder part (a data set's own file
+    // comes from wherever the data set came from) would send it over any other file.
+    if (!NombreRespaldoValido(NombreRespaldo)) Copiar(NombreRespaldo, "RESPALDO");
     if (f.Cabe(OffMinutos, 8)) MinutosRespaldo = f.bloque.TomarF64(OffMinutos);
     if (!(MinutosRespaldo >= 1.0)) MinutosRespaldo = 1.0;
     if (MinutosRespaldo > 100000.0) MinutosRespaldo = 100000.0;

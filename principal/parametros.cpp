@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 TParametrosGenerales ParametrosActuales()
 {
@@ -74,11 +75,29 @@ void RedimensionarCuadro(T *celdas, int dias, int horas, T vacia)
         }
 }
 
-void RedimensionarRecursos(TRecurso *recursos, int cuantos, int dias, int horas)
+// The new start cell of a placed session, or -1 when its start or its last half-hour cell falls
+// outside its day in the new week: a session never runs past the end of its day.
+int InicioNuevo(const TSesion &sesion, int dias, int horas)
+{
+    const int c = CeldaNueva(sesion.Inicio, dias, horas);
+    const int r = sesion.Inicio % (NumHoras * 2);
+    return c != LIBRE && r + std::max(sesion.Longitud, 1) <= horas * 2 ? c : LIBRE;
+}
+
+// Moves the marks and occupancy of every slot; a kept cell that names a session in `quitadas`
+// (unplaced although its start stays) becomes free.
+void RedimensionarRecursos(TRecurso *recursos, int cuantos, int dias, int horas,
+                           const std::vector<char> &quitadas)
 {
     for (int i = 0; i < cuantos; ++i) {
         RedimensionarCuadro(recursos[i].Cuadro, dias, horas, '.');
-        if (recursos[i].Ocupacion) RedimensionarCuadro(recursos[i].Ocupacion, dias, horas, LIBRE);
+        int *ocupacion = recursos[i].Ocupacion;
+        if (!ocupacion) continue;
+        RedimensionarCuadro(ocupacion, dias, horas, LIBRE);
+        for (int c = 0; c < dias * horas * 2; ++c)
+            if (ocupacion[c] >= 0 && ocupacion[c] < static_cast<int>(quitadas.size()) &&
+                quitadas[ocupacion[c]])
+                ocupacion[c] = LIBRE;
     }
 }
 
@@ -88,8 +107,7 @@ int ContarSesionesFueraDeSemana(int dias, int horas)
 {
     int cuenta = 0;
     for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
-        if (Sesiones[s].Inicio >= 0 && CeldaNueva(Sesiones[s].Inicio, dias, horas) == LIBRE)
-            ++cuenta;
+        if (Sesiones[s].Inicio >= 0 && InicioNuevo(Sesiones[s], dias, horas) == LIBRE) ++cuenta;
     return cuenta;
 }
 
@@ -97,16 +115,23 @@ void RedimensionarSemana(int dias, int horas)
 {
     if (dias < 1 || dias > 7 || horas < 1 || horas > 20) return;
 
-    RedimensionarRecursos(Grupos, NumGrupos, dias, horas);
-    RedimensionarRecursos(Profes, NumProfes, dias, horas);
-    RedimensionarRecursos(Aulas, NumAulas, dias, horas);
+    const int sesiones = std::min(UltimaSesion + 1, MaxSesiones);
+    std::vector<char> quitadas(static_cast<std::size_t>(std::max(sesiones, 0)), 0);
+    for (int s = 0; s < sesiones; ++s) {
+        const TSesion &sesion = Sesiones[s];
+        quitadas[s] = sesion.Inicio >= 0 && CeldaNueva(sesion.Inicio, dias, horas) != LIBRE &&
+                      InicioNuevo(sesion, dias, horas) == LIBRE;
+    }
+    RedimensionarRecursos(Grupos, NumGrupos, dias, horas, quitadas);
+    RedimensionarRecursos(Profes, NumProfes, dias, horas, quitadas);
+    RedimensionarRecursos(Aulas, NumAulas, dias, horas, quitadas);
 
     for (int t = 0; t < MaxTextosLibres; ++t) {
         TTextoLibre &texto = TextosLibres[t];
         if (texto.Inicio >= 0) texto.Inicio = static_cast<short>(CeldaNueva(texto.Inicio, dias, horas));
     }
-    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
-        if (Sesiones[s].Inicio >= 0) Sesiones[s].Inicio = CeldaNueva(Sesiones[s].Inicio, dias, horas);
+    for (int s = 0; s < sesiones; ++s)
+        if (Sesiones[s].Inicio >= 0) Sesiones[s].Inicio = InicioNuevo(Sesiones[s], dias, horas);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -59,6 +60,9 @@ TFormCambioIdioma2::TFormCambioIdioma2(QWidget *parent) : QDialog(parent)
     ComboBoxSecciones->setInsertPolicy(QComboBox::NoInsert);
     BSalir = Boton(this, "BSalir", "&Salir");
     BRecuperar = Boton(this, "BRecuperar", "&Recuperar l\xEDnea");
+    // No default button: Return takes a typed section or a cell's text, it does not leave.
+    BSalir->setAutoDefault(false);
+    BRecuperar->setAutoDefault(false);
 
     ValueListEditor1 = new QTableWidget(0, 2, this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
@@ -89,6 +93,9 @@ TFormCambioIdioma2::TFormCambioIdioma2(QWidget *parent) : QDialog(parent)
     // Only the user's choices run the handlers, not the filling above.
     connect(ComboBoxIdiomas, &QComboBox::activated, this, &TFormCambioIdioma2::ComboBoxIdiomasChange);
     connect(ComboBoxSecciones, &QComboBox::textActivated, this,
+            &TFormCambioIdioma2::ComboBoxSeccionesChange);
+    // A typed section name is taken with Return; the list itself does not take typed names in.
+    connect(ComboBoxSecciones->lineEdit(), &QLineEdit::returnPressed, this,
             &TFormCambioIdioma2::ComboBoxSeccionesChange);
     connect(BSalir, &QPushButton::clicked, this, &TFormCambioIdioma2::BSalirClick);
     connect(BRecuperar, &QPushButton::clicked, this, &TFormCambioIdioma2::BRecuperarClick);

@@ -111,6 +111,32 @@ TEST_F(Semana, MasHorasConservaLaHoraDeCadaMarca)
     EXPECT_EQ(TextosLibres[0].Inicio, Celda(4, 6, 8));
 }
 
+TEST_F(Semana, UnaSesionQueYaNoCabeEnSuDiaSeQuitaEntera)
+{
+    // An hour-long session (from a stack built before half hours were turned on) may stand at the
+    // second half of an hour: when the day ends after that half, it would reach into the next day
+    // (or past the week).
+    NumHoras = 8;
+    UsarMediasHoras = 1;
+    Poner(0, Celda(1, 6, 8) + 1, 2);          // Tuesday 6:30 to 7:30
+    Poner(1, Celda(4, 6, 8) + 1, 2);          // Friday, the same hour: past the week's last cell
+    Poner(2, Celda(2, 6, 8), 2);              // Wednesday hour 6: fits
+    Poner(3, Celda(3, 6, 8) + 1, 1);          // Thursday 6:30, half an hour: fits
+
+    EXPECT_EQ(ContarSesionesFueraDeSemana(5, 6), 2) << "the question counts them";
+    RedimensionarSemana(5, 6);
+
+    const TRecurso &g = Grupos[escuela::G1A];
+    EXPECT_EQ(Sesiones[0].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[1].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[2].Inicio, Celda(2, 6, 6));
+    EXPECT_EQ(Sesiones[3].Inicio, Celda(3, 6, 6) + 1);
+    EXPECT_EQ(g.Ocupacion[Celda(1, 6, 6) + 1], LIBRE) << "no cell names an unplaced session";
+    EXPECT_EQ(g.Ocupacion[Celda(4, 6, 6) + 1], LIBRE);
+    EXPECT_EQ(g.Ocupacion[Celda(2, 6, 6) + 1], 2);
+    EXPECT_EQ(g.Ocupacion[Celda(3, 6, 6) + 1], 3);
+}
+
 TEST_F(Semana, UnaSemanaImposibleNoCambiaNada)
 {
     Poner(0, Celda(4, 6, 6));

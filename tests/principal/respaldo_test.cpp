@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -65,6 +66,27 @@ TEST_F(Respaldo, SoloConDatosYPasadoElIntervalo)
     EXPECT_EQ(DatosModificados, 1) << "the backup leaves the save question to come";
     EXPECT_EQ(SolucModificada, 1);
     EXPECT_EQ(RutaDatos, dir / "CURSO.DAT");
+}
+
+TEST_F(Respaldo, UnNombreConCarpetaLeidoDeUnaConfiguracionNoSacaLaCopiaDeLaCarpeta)
+{
+    // The data set's own configuration file travels with the data set: a backup name with a
+    // folder part in it must not send the backup over some other file.
+    std::filesystem::create_directory(dir / "otra");
+    for (const char *nombre : {"../fuera", "otra/dentro", "/tmp/seltavio_fuera"}) {
+        std::snprintf(NombreRespaldo, sizeof NombreRespaldo, "%s", nombre);
+        EscribirConfig(2);
+        std::strcpy(NombreRespaldo, "RESPALDO");
+        LeerConfig(2);
+        EXPECT_STREQ(NombreRespaldo, "RESPALDO") << nombre;
+    }
+    TRelojRespaldo reloj([this] { return ahora; });
+    DatosCargados = 1;
+    ahora += 61;
+    RespaldoAutomatico(reloj);
+    EXPECT_TRUE(Escrito());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir.Ruta()).parent_path() / "fuera.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/seltavio_fuera.DAT"));
 }
 
 TEST(NombreRespaldo, SinCarpeta)

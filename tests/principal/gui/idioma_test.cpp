@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cstring>
 #include <fstream>
@@ -130,4 +131,30 @@ TEST_F(IdiomaPrueba, TextosDeImpresionSeEscribenEnElIdioma)
     EXPECT_EQ(Leer(idioma, "Otros", "SHorario"), "Horario");
     EXPECT_EQ(Leer(idioma, "Otros", "SMartes"), "Mar");
     EXPECT_STREQ(TextoProfesor, "Docente");
+}
+
+TEST_F(IdiomaPrueba, UnaSeccionEscritaSeMuestraAlPulsarIntro)
+{
+    TMainForm &v = Abrir();
+    TFormCambioIdioma2 editor(&v);
+    editor.show();
+    QLineEdit *texto = editor.ComboBoxSecciones->lineEdit();
+    ASSERT_NE(texto, nullptr);
+    const auto escribir = [texto](const char *seccion) {
+        texto->selectAll();
+        QTest::keyClicks(texto, QString::fromLatin1(seccion));
+        QTest::keyClick(texto, Qt::Key_Return);
+    };
+
+    escribir("Menu");
+    EXPECT_EQ(SeccionActual, "Menu");
+    ASSERT_EQ(editor.ValueListEditor1->rowCount(), 2);
+    editor.ValueListEditor1->item(1, 1)->setText(QStringLiteral("&Fin"));
+
+    // A section the file lacks: the rows shown are written first, then the grid is empty.
+    escribir("Nada");
+    EXPECT_EQ(SeccionActual, "Nada");
+    EXPECT_EQ(editor.ValueListEditor1->rowCount(), 0);
+    EXPECT_EQ(Leer(carpeta / "Castellano.IDI", "Menu", "MSalir"), "&Fin");
+    EXPECT_TRUE(editor.isVisible()) << "Return takes the section, it does not close the editor";
 }
