@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,23 @@ namespace {
 size_t UltimoSeparador(const std::string &ruta)
 {
     return ruta.find_last_of("/\\");
+}
+
+// The files beside ruta whose names differ from its last component only in letter case. Looked
+// up even when the exact name exists, so a stale twin never outlives a write.
+std::vector<std::string> Gemelos(const std::string &ruta)
+{
+    std::vector<std::string> r;
+    const std::string carpeta = Carpeta(ruta);
+    const std::string nombre = NombreConExtension(ruta);
+    std::error_code ec;
+    const fs::path dir = carpeta.empty() ? fs::path(".") : fs::path(carpeta);
+    for (fs::directory_iterator it(dir, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n != nombre && texto::CompararSinMayusculas(n, nombre) == 0)
+            r.push_back(carpeta.empty() ? n : Unir(carpeta, n));
+    }
+    return r;
 }
 
 } // namespace
@@ -70,13 +88,8 @@ bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abi
         }
     }
     // Drop case twins, then put the new file in place.
-    std::string gemelo = BuscarSinMayusculas(ruta);
     std::error_code ec;
-    while (gemelo != ruta && fs::exists(gemelo, ec)) {
-        fs::remove(gemelo, ec);
-        if (ec) break;
-        gemelo = BuscarSinMayusculas(ruta);
-    }
+    for (const std::string &gemelo : Gemelos(ruta)) fs::remove(gemelo, ec);
     fs::rename(temporal, ruta, ec);
     if (ec) {
         fs::remove(temporal, ec);

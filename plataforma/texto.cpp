@@ -86,6 +86,9 @@ std::string Utf8ACp1252(std::string_view s)
         }
         if (!bien) { r += '?'; ++i; continue; }
         i += extra + 1;
+        // The shortest form only: an over-long one would pass a NUL or a '/' in disguise.
+        static constexpr char32_t Minimo[4] = {0, 0x80, 0x800, 0x10000};
+        if (u < Minimo[extra]) { r += '?'; continue; }
         unsigned char c;
         r += ByteCp1252(u, c) ? static_cast<char>(c) : '?';
     }

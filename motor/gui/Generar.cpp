@@ -162,8 +162,8 @@ void TFormGenerar::CrearColumnaIzquierda()
     CBGenAvanzada->setText(T("Generaci\xF3n avanzada"));
     BConfGenAv = Boton(this, "BConfGenAv", "Modificar &configuraciones", QRect(182, 322, 160, 26));
     LCombEncontradas = Etiqueta(this, "LCombEncontradas", "Combinaciones encontradas:",
-                                QRect(12, 352, 170, 20));
-    labCombEncontradas = Etiqueta(this, "labCombEncontradas", "", QRect(184, 352, 80, 20));
+                                QRect(12, 352, 184, 20));
+    labCombEncontradas = Etiqueta(this, "labCombEncontradas", "", QRect(198, 352, 80, 20));
 
     DGCuadritos = Crear<TRejillaDibujo>(this, "DGCuadritos",
                                         QRect(AreaCuadritosX, AreaCuadritosY, 210, 141));
@@ -187,7 +187,7 @@ void TFormGenerar::CrearColumnaIzquierda()
         f.setPointSizeF(f.pointSizeF() * 0.8);
         l->setFont(f);
     }
-    LMemoriaOcupada = Etiqueta(this, "LMemoriaOcupada", "Memoria ocupada:", QRect(250, 480, 110, 18));
+    LMemoriaOcupada = Etiqueta(this, "LMemoriaOcupada", "Memoria ocupada:", QRect(250, 480, 120, 18));
     labMemDisp = Etiqueta(this, "labMemDisp", "", QRect(250, 498, 110, 18));
 }
 

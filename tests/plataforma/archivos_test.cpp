@@ -1,8 +1,11 @@
 #include "plataforma/archivos.h"
+#include "plataforma/texto.h"
 
 #include "comun/carpeta_temporal.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 TEST(Archivos, EscribirReemplazaGemelosDeOtraCaja)
 {
@@ -27,4 +30,24 @@ TEST(Archivos, PiezasDeLaRuta)
     EXPECT_EQ(archivos::CambiarExtension("/a/c.dat", ".CFG"), "/a/c.CFG");
     EXPECT_EQ(archivos::CambiarExtension("/a.b/c", ".CFG"), "/a.b/c.CFG");
     EXPECT_EQ(archivos::Unir("/a/", "b"), "/a/b");
+}
+
+TEST(Archivos, EscribirConElNombreExactoQuitaTambienSuGemelo)
+{
+    // Both spellings on disk: writing the exact one must leave no stale twin that a later
+    // look-up in a third spelling could find instead.
+    CarpetaTemporal dir;
+    ASSERT_TRUE(archivos::EscribirTodo(dir / "conf.ini", "a"));
+    {
+        std::ofstream f(dir / "CONF.INI", std::ios::binary);
+        f << "gemelo viejo";
+    }
+    ASSERT_TRUE(archivos::EscribirTodo(dir / "conf.ini", "nuevo"));
+    int iguales = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir.Ruta()))
+        if (texto::CompararSinMayusculas(e.path().filename().string(), "conf.ini") == 0) ++iguales;
+    EXPECT_EQ(iguales, 1);
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(dir / "Conf.Ini", s));
+    EXPECT_EQ(s, "nuevo");
 }

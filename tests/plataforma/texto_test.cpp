@@ -50,3 +50,12 @@ TEST(Cp1252, MayusculasYMinusculas)
     EXPECT_EQ(CompararSinMayusculas("Espa\xF1" "a", "ESPA\xD1" "A"), 0);
     EXPECT_LT(CompararSinMayusculas("ab", "abc"), 0);
 }
+
+TEST(Cp1252, SecuenciasDemasiadoLargasNoDanUnCaracter)
+{
+    // An over-long form is malformed: it must not smuggle a NUL or a separator into the bytes.
+    EXPECT_EQ(Utf8ACp1252("a\xC0\x80" "b"), "a?b");
+    EXPECT_EQ(Utf8ACp1252("\xC0\xAF"), "?");
+    EXPECT_EQ(Utf8ACp1252("\xE0\x81\x9C"), "?");
+    EXPECT_EQ(Utf8ACp1252("\xF0\x80\x81\x9C"), "?");
+}

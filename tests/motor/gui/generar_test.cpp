@@ -256,6 +256,18 @@ TEST_F(FormGenerarPrueba, LosComponentesLlevanSusNombresYLaCreacionMuestraLosDel
     Salir();
 }
 
+TEST_F(FormGenerarPrueba, LosRotulosCabenEnterosEnSusEtiquetas)
+{
+    TFormGenerar &f = Abrir("PonerTodas");
+    for (QLabel *l : {f.LPotencia, f.LTiempoLimite, f.LSinLimite, f.LTiempoParada, f.LCombEncontradas,
+                      f.LMemoriaOcupada, f.LSesiones, f.LTotal, f.LActual, f.LSinColocar, f.LTiempoTotal,
+                      f.LTiempoSesActual})
+        EXPECT_LE(l->sizeHint().width(), l->width()) << qPrintable(l->objectName());
+    // The caption and its value do not overlap.
+    EXPECT_LE(f.LCombEncontradas->geometry().right(), f.labCombEncontradas->x());
+    Salir();
+}
+
 TEST_F(FormGenerarPrueba, ElArbolMuestraLosParametrosYUnaOpcionElegidaSeGuardaAlCerrar)
 {
     AlterIni = AlterFin = 3;
