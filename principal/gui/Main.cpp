@@ -1154,7 +1154,13 @@ void TMainForm::MPonerEditadaClick() { LanzarGeneracion("PonerEditada"); }
 void TMainForm::MMoverNoCondicClick() { LanzarGeneracion("MoverNoCondic"); }
 void TMainForm::MMoverMarcadasClick() { LanzarGeneracion("MoverMarcadas"); }
 void TMainForm::MMoverEditadaClick() { LanzarGeneracion("MoverEditada"); }
-void TMainForm::MReorganizarSistemaClick() {}      // waits for PrepararDesdeSolucion
+// Rebuilds the sessions from the data, keeping the placements that still match.
+void TMainForm::MReorganizarSistemaClick()
+{
+    SesionesActualizadas = 0;
+    PrepararDesdeSolucion();
+    MostrarMarcoDatos(0);
+}
 
 // Commands of the current solution frame: nothing without one; they wait for the frame.
 void TMainForm::MPonerActualClick() {}

@@ -47,3 +47,28 @@ TEST_F(VentanaPrueba, CadaEntradaDeGenerarLanzaSuModoEnElDialogo)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
+
+// "&Reorganizar sistema" rebuilds the sessions from the data in memory; with no solution it says so.
+TEST_F(VentanaPrueba, ReorganizarSistemaRehaceLasSesiones)
+{
+    TMainForm &v = Abrir();
+    HaySolucion = 0;
+    v.MReorganizarSistema->trigger();
+    EXPECT_TRUE(mensajes.Pregunto("No hay soluci\xF3n en memoria."));
+    EXPECT_EQ(SesionesActualizadas, 0);
+
+    int llamadas = 0;
+    const auto anterior = MotorGeneracion().Regenerar;
+    MotorGeneracion().Regenerar = [&] {
+        ++llamadas;
+        SesionesActualizadas = 1;
+        return 1;
+    };
+    HaySolucion = 1;
+    NumLineasAsig = 1;
+    v.MReorganizarSistema->trigger();
+    MotorGeneracion().Regenerar = anterior;
+    NumLineasAsig = 0;
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(SesionesActualizadas, 1);
+}
