@@ -216,9 +216,9 @@ void RepartirAulasAnillo(int r)
     });
 }
 
-// The pupils each teacher has in the ring. The units of one multi-unit session follow one another
-// in time with the same pupils, so a session counts once (its first unit); members taught at the
-// same time (a connection column) add up.
+// The pupils each teacher has in the ring at its busiest moment. A session counts once, from its
+// first unit over its whole span (its units follow one another with the same pupils); a teacher's
+// sessions at different times of a connection column do not add up, those at the same time do.
 void ContarAlumnosProfes(int r)
 {
     if (!AlumnosProfAnillo) return;
@@ -228,14 +228,26 @@ void ContarAlumnosProfes(int r)
         std::fill(AlumnosProfAnillo, AlumnosProfAnillo + NumProfes, 0);
     }
     profesConAlumnos.clear();
+    struct Clase {
+        int profe, desde, hasta, alumnos;
+    };
+    static std::vector<Clase> clases;
+    clases.clear();
     RecorrerAnillo(r, [&](int k) {
         const TSesion &m = Sesiones[k];
         if (!LineaReal(m) || m.Posicion != 0) return;
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
         if (t < 0 || t >= NumProfes) return;
-        AlumnosProfAnillo[t] += m.NALUM;
-        profesConAlumnos.push_back(t);
+        const int desde = CeldasUnidad() * m.Desplazamiento;
+        clases.push_back({t, desde, desde + std::max(1, ExtensionMiembro(m)), m.NALUM});
     });
+    for (const Clase &a : clases) {
+        int alumnos = 0;
+        for (const Clase &b : clases)
+            if (b.profe == a.profe && b.desde <= a.desde && a.desde < b.hasta) alumnos += b.alumnos;
+        AlumnosProfAnillo[a.profe] = std::max(AlumnosProfAnillo[a.profe], alumnos);
+        profesConAlumnos.push_back(a.profe);
+    }
 }
 
 // The hard check and the criteria of one member at the ring's start cell c.

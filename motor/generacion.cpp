@@ -249,6 +249,10 @@ int NoColocadaDeLaLinea(int s)
 
 void FinSesionEditada(TControlGenerar &d, int s)
 {
+    if (SinMemoria()) {
+        PararPorMemoria(d);
+        return;
+    }
     if (EstadoGen == GenParar) {
         ParadoPorUsuario = 1;
         InformarNoColocable(s);

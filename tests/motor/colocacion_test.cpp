@@ -637,3 +637,45 @@ TEST_F(Colocacion, LosAlumnosDeUnaSesionLargaCuentanUnaVez)
     EleccionAulas = previasEleccion;
     AlumnosProfAnillo = previosAlumnos;
 }
+
+// In a connection column a teacher may teach at several times of the ring: his '*' room then
+// holds, at any one time, only the pupils taught at that time. LUIS teaches LEN 1B and ING 1A
+// (25 pupils each): one after the other a 30-seat room of the pattern serves both; at the same
+// time their pupils add up and no room of the pattern holds them.
+TEST_F(Colocacion, LosAlumnosDeUnProfesorSeCuentanPorMomentoEnUnaConexion)
+{
+    std::vector<TEleccionAula> eleccion(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000});
+    std::vector<int> alumnos(MaxProfes, 0);
+    TEleccionAula *previasEleccion = EleccionAulas;
+    int *previosAlumnos = AlumnosProfAnillo;
+    EleccionAulas = eleccion.data();
+    AlumnosProfAnillo = alumnos.data();
+    const int ing = NuevaLinea("ING", "1A", "LUIS", "AU*", "1", "1");
+    ASSERT_EQ(LineasAsig[3].NALUM + LineasAsig[ing].NALUM, 50);
+    ASSERT_EQ(Aulas[0].MAXALUM, 30);
+    struct Caso {
+        short desplazamiento;   // of ING 1A in the column
+        ResultadoColocacion esperado;
+    };
+    for (const Caso &k : {Caso{1, ResultadoColocacion::Colocado}, Caso{0, ResultadoColocacion::NoColocado}}) {
+        SCOPED_TRACE(k.desplazamiento);
+        EstadoGen = GenCorriendo;
+        const int r = NuevoAnillo({{3, 2, 0, 0}, {ing, 2, k.desplazamiento, 0}});
+        for (int i = r; i < r + 2; ++i) {
+            Sesiones[i].NALUM = LineasAsig[Sesiones[i].Linea].NALUM;
+            Sesiones[i].Tamano = 1;
+            Sesiones[i].NCON = 5;
+        }
+        EXPECT_EQ(ColocarAnilloGen(r, -1), k.esperado);
+        if (k.esperado == ResultadoColocacion::Colocado) {
+            EXPECT_TRUE(EsValido(Sesiones[r].AulaElegida));
+            EXPECT_EQ(Sesiones[r + 1].AulaElegida, Sesiones[r].AulaElegida);
+            EXPECT_TRUE(ComprobarOcupacion().empty());
+            QuitarAnillo(r);
+        } else {
+            EXPECT_EQ(Sesiones[r].Inicio, LIBRE);
+        }
+    }
+    EleccionAulas = previasEleccion;
+    AlumnosProfAnillo = previosAlumnos;
+}

@@ -401,6 +401,35 @@ TEST_F(PruebaGeneracion, MoverEditadaSinOtroSitioDevuelveElAnilloASuBase)
     EXPECT_EQ(ParadoPorUsuario, 1);
 }
 
+// The search of the edited session runs out of memory: the run stops on it, as after "&Parar",
+// and neither shows its end nor writes the backup.
+TEST_F(PruebaGeneracion, SinMemoriaEnUnaSesionEditadaLaEjecucionSeDetieneSinTerminar)
+{
+    for (const char *modo : {"PonerEditada", "MoverEditada"}) {
+        SCOPED_TRACE(modo);
+        const bool poner = std::string(modo) == "PonerEditada";
+        const int s = Anillo(LineaMat1A);
+        if (!poner) Poner(s, 4);
+        HaySolucion = 1;
+        SesionEditada = s;
+        durante = [](int) {
+            EstadoGen = GenSaltar;
+            SesionEnCurso = SesionAbandonada;
+        };
+        TControlGenerar &d = Dialogo(modo);
+        d.BGenerarClick();
+        EXPECT_FALSE(Terminada());
+        EXPECT_EQ(EstadoGen, GenParar);
+        EXPECT_EQ(ParadoPorUsuario, 1);
+        EXPECT_TRUE(d.BGenerar);
+        EXPECT_FALSE(archivos::Existe(RutaRespaldo()));
+        EXPECT_EQ(Sesiones[s].Inicio, poner ? LIBRE : 4);
+        EXPECT_NE(d.labTextoGen.find("MEMORIA INSUFICIENTE"), std::string::npos) << d.labTextoGen;
+        Esperar(30);   // stopped: no automatic continuation
+        EXPECT_FALSE(Terminada());
+    }
+}
+
 // --- Preparation and end -------------------------------------------------------------------------
 
 TEST_F(PruebaGeneracion, ElFinMarcaLaSolucionYEscribeElRespaldoSinTocarLasBanderas)
