@@ -411,8 +411,15 @@ TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
         auto *d = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(QDir(d->directory()).absolutePath(), carpetaVista) << "starts in the data folder";
-        d->selectFile(carpetaVista + QLatin1Char('/') + nombreVisto);
+        // Typed as a user would: selectFile() leaves a focused name field untouched.
+        auto *nombre = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nombre, nullptr);
+        nombre->setText(carpetaVista + QLatin1Char('/') + nombreVisto);
         static_cast<QDialog *>(d)->accept();   // QFileDialog keeps its override protected
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog refused " << nombre->text().toStdString();
+            d->reject();
+        }
     };
 
     GuionDialogos salvar({elegir});
