@@ -8,6 +8,7 @@
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
 #include "principal/ventana.h"
@@ -200,7 +201,8 @@ void TControlGenerar::CargarArbolCondiciones()
     // A file that is missing or damaged is reported and the built-in tree stands in for it, so
     // the dialog never offers the other engine's criteria.
     if (!LeerArchivoNodos(ruta, TreeCondiciones)) {
-        CajaMensaje("No se puede abrir el archivo " + ruta, TituloAtencion, MB_OK | MB_ICONSTOP);
+        CajaMensaje("No se puede abrir el archivo " + texto::Utf8ACp1252(ruta), TituloAtencion,
+                    MB_OK | MB_ICONSTOP);
         TreeCondiciones = ArbolCondicionesReferencia();
     }
     RellenarArbolCondiciones(TreeCondiciones);

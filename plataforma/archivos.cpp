@@ -31,7 +31,7 @@ std::vector<std::string> Gemelos(const std::string &ruta)
     const fs::path dir = carpeta.empty() ? fs::path(".") : fs::path(carpeta);
     for (fs::directory_iterator it(dir, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string n = it->path().filename().string();
-        if (n != nombre && texto::CompararSinMayusculas(n, nombre) == 0)
+        if (n != nombre && texto::CompararSinMayusculasUtf8(n, nombre) == 0)
             r.push_back(carpeta.empty() ? n : Unir(carpeta, n));
     }
     return r;
@@ -48,7 +48,7 @@ std::string BuscarSinMayusculas(const std::string &ruta)
     fs::path dir = carpeta.empty() ? fs::path(".") : fs::path(carpeta);
     for (fs::directory_iterator it(dir, ec), fin; !ec && it != fin; it.increment(ec)) {
         std::string n = it->path().filename().string();
-        if (texto::CompararSinMayusculas(n, nombre) == 0)
+        if (texto::CompararSinMayusculasUtf8(n, nombre) == 0)
             return carpeta.empty() ? n : Unir(carpeta, n);
     }
     return ruta;

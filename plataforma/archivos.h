@@ -1,7 +1,8 @@
 #pragma once
 // File helpers shared by every reader and writer. Names the program gives to files are found
 // without regard to letter case (the same table is spelled "grup.DBF" and "grup.dbf"), and a file
-// written replaces any twin whose name differs only in case.
+// written replaces any twin whose name differs only in case. Paths are the bytes the filesystem
+// uses (UTF-8), and letter case is folded for accented letters too ("AÑO.DAT" is "año.dat").
 
 #include <string>
 #include <string_view>

@@ -30,6 +30,70 @@ void AnadirUtf8(std::string &r, char32_t u)
     }
 }
 
+// One well-formed UTF-8 character (shortest form, no surrogate, at most U+10FFFF) at s[i]: its
+// code point and length. False when the byte at s[i] does not start one.
+bool CaracterUtf8(std::string_view s, size_t i, char32_t &u, size_t &largo)
+{
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    int extra;
+    if (b < 0x80) { u = b; extra = 0; }
+    else if ((b & 0xE0) == 0xC0) { u = b & 0x1F; extra = 1; }
+    else if ((b & 0xF0) == 0xE0) { u = b & 0x0F; extra = 2; }
+    else if ((b & 0xF8) == 0xF0) { u = b & 0x07; extra = 3; }
+    else return false;
+    if (i + static_cast<size_t>(extra) >= s.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cb = static_cast<unsigned char>(s[i + k]);
+        if ((cb & 0xC0) != 0x80) return false;
+        u = (u << 6) | (cb & 0x3F);
+    }
+    static constexpr char32_t Minimo[4] = {0, 0x80, 0x800, 0x10000};
+    if (u < Minimo[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
+    largo = static_cast<size_t>(extra) + 1;
+    return true;
+}
+
+// One piece of a path for the case-blind comparison: a character with cp1252's letter case
+// folded to upper, or a stray byte (folded as cp1252) kept apart from every character.
+struct PiezaRuta {
+    char32_t clave;
+    size_t largo;
+};
+
+PiezaRuta SiguientePieza(std::string_view s, size_t i)
+{
+    char32_t u;
+    size_t largo;
+    if (!CaracterUtf8(s, i, u, largo)) {
+        const unsigned char b = MayusculaCp1252(static_cast<unsigned char>(s[i]));
+        return {static_cast<char32_t>(0x110000 + b), 1};
+    }
+    unsigned char c;
+    if (ByteCp1252(u, c)) u = CodigoUnicode(MayusculaCp1252(c));
+    return {u, largo};
+}
+
+// s with cp1252's case mapping `cambio` applied to every well-formed UTF-8 character it holds.
+std::string CambiarCajaUtf8(std::string_view s, unsigned char (*cambio)(unsigned char))
+{
+    std::string r;
+    r.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        char32_t u;
+        size_t largo = 0;
+        unsigned char c;
+        if (CaracterUtf8(s, i, u, largo) && ByteCp1252(u, c)) {
+            AnadirUtf8(r, CodigoUnicode(cambio(c)));
+        } else {
+            if (largo == 0) largo = 1;
+            r.append(s.substr(i, largo));
+        }
+        i += largo;
+    }
+    return r;
+}
+
 } // namespace
 
 char32_t CodigoUnicode(unsigned char c)
@@ -137,6 +201,36 @@ int CompararSinMayusculas(std::string_view a, std::string_view b)
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
+}
+
+
+std::string MayusculasUtf8(std::string_view s) { return CambiarCajaUtf8(s, MayusculaCp1252); }
+
+std::string MinusculasUtf8(std::string_view s) { return CambiarCajaUtf8(s, MinusculaCp1252); }
+
+int CompararSinMayusculasUtf8(std::string_view a, std::string_view b)
+{
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const PiezaRuta x = SiguientePieza(a, i), y = SiguientePieza(b, j);
+        if (x.clave != y.clave) return x.clave < y.clave ? -1 : 1;
+        i += x.largo;
+        j += y.largo;
+    }
+    if (i == a.size() && j == b.size()) return 0;
+    return i == a.size() ? -1 : 1;
+}
+
+std::string_view CortarUtf8(std::string_view s, size_t n)
+{
+    if (s.size() <= n) return s;
+    // The first byte left out must not continue a character begun before it (a UTF-8
+    // character has at most three continuation bytes).
+    size_t corte = n;
+    while (corte > 0 && n - corte < 3 && (static_cast<unsigned char>(s[corte]) & 0xC0) == 0x80)
+        --corte;
+    if ((static_cast<unsigned char>(s[corte]) & 0xC0) == 0x80) corte = n;
+    return s.substr(0, corte);
 }
 
 } // namespace texto

@@ -32,4 +32,20 @@ std::string MinusculasCp1252(std::string_view s);
 // Compares two cp1252 strings without regard to letter case (<0, 0, >0), by their upper case.
 int CompararSinMayusculas(std::string_view a, std::string_view b);
 
+// Paths (file and folder names) are the bytes the filesystem uses: UTF-8. Their letter case
+// follows cp1252's for every character cp1252 holds (a..z, á->Á, ñ->Ñ, ...); other characters
+// stay as they are, and so do bytes that are not well-formed UTF-8.
+std::string MayusculasUtf8(std::string_view s);
+std::string MinusculasUtf8(std::string_view s);
+
+// Compares two UTF-8 paths character by character without regard to letter case (<0, 0, >0);
+// ASCII compares exactly as CompararSinMayusculas does. A byte that is not well-formed UTF-8
+// (a name written in cp1252 by an older system) is folded as a cp1252 byte and never equals a
+// character.
+int CompararSinMayusculasUtf8(std::string_view a, std::string_view b);
+
+// The longest start of s of at most n bytes that does not split a UTF-8 character: what a fixed
+// byte field keeps of a path.
+std::string_view CortarUtf8(std::string_view s, size_t n);
+
 } // namespace texto

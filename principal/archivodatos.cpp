@@ -145,7 +145,7 @@ bool EsArchivoRespaldo(const std::string &ruta)
     std::error_code ec;
     fs::path a = fs::absolute(ruta, ec).lexically_normal();
     fs::path b = fs::absolute(RutaRespaldo(), ec).lexically_normal();
-    return texto::CompararSinMayusculas(a.string(), b.string()) == 0;
+    return texto::CompararSinMayusculasUtf8(a.string(), b.string()) == 0;
 }
 
 } // namespace
@@ -160,13 +160,14 @@ std::string RutaRespaldo()
 int EscribirArchivoDatos(const char *Ruta)
 {
     std::string ruta = Ruta ? Ruta : RutaDatos;
-    if (texto::MinusculasCp1252(archivos::NombreConExtension(ruta)) == "anonimo.dat" &&
+    if (texto::MinusculasUtf8(archivos::NombreConExtension(ruta)) == "anonimo.dat" &&
         CajaMensaje(lectura::Mensaje("SGuardaAnonimo", "Es recomendable guardar el archivo con un "
                                                        "nombre distinto de ANONIMO. \xBFSalvar?"),
                     TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return 0;
 
-    TextoEstado(lectura::Mensaje("STrabajando", " - Trabajando . . .") + ": " + ruta);
+    TextoEstado(lectura::Mensaje("STrabajando", " - Trabajando . . .") + ": " +
+                texto::Utf8ACp1252(ruta));
     CursorOcupado(true);
     NumTextosLibres = ContarTextosLibres();
     std::string contenido;

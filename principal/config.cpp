@@ -3,6 +3,7 @@
 #include "plataforma/archivos.h"
 #include "plataforma/binario.h"
 #include "plataforma/ini.h"
+#include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/historia.h"
 #include "principal/respaldo.h"
@@ -56,6 +57,14 @@ std::array<int *, 10> ValoresPaneles()
 {
     return {&AnchoPanelInfo, &AltoPanelSol, &Reservado, &SplitNomAsgPl, &SplitCursosPl,
             &PesoHuecos, &PesoProhib, &PesoPrefer, &PesoPonder, &PesoAlter};
+}
+
+// A path goes into its field as the UTF-8 bytes it has on disk, with room for the terminating
+// zero; one too long for the field keeps its whole characters only.
+void PonerRuta(RegistroBinario &b, std::size_t off, const std::string &ruta, std::size_t maximo)
+{
+    const std::string_view guardada = texto::CortarUtf8(ruta, maximo);
+    b.PonerBytes(off, guardada.data(), guardada.size());
 }
 
 // A 16-bit value goes into the low 16 bits of its variable.
@@ -481,7 +490,7 @@ void EscribirConfig(int modo)
     b.PonerF64(OffMinutos, MinutosRespaldo);
     auto semana = ValoresSemana();
     for (std::size_t k = 0; k < semana.size(); ++k) b.PonerI16(OffSemana + 2 * k, *semana[k]);
-    b.PonerBytes(OffCarpeta, UltimaCarpetaDatos.data(), std::min<std::size_t>(UltimaCarpetaDatos.size(), 80));
+    PonerRuta(b, OffCarpeta, UltimaCarpetaDatos, 80);
     const char *terminos[4] = {TextoHorario, TextoProfesor, TextoGrupo, TextoAula};
     for (int k = 0; k < 4; ++k) b.PonerBytes(OffTerminos + 21 * k, terminos[k], 21);
     b.PonerBytes(OffIdioma, NombreIdioma, sizeof NombreIdioma);
@@ -496,8 +505,7 @@ void EscribirConfig(int modo)
     b.PonerU8(OffSincronizar, static_cast<unsigned>(Sincronizar));
     if (modo == 1)
         for (int k = 0; k < NumHistoria; ++k)
-            b.PonerBytes(OffHistoria + TamRutaHistoria * k, Historia[k].data(),
-                         std::min<std::size_t>(Historia[k].size(), TamRutaHistoria - 1));
+            PonerRuta(b, OffHistoria + TamRutaHistoria * k, Historia[k], TamRutaHistoria - 1);
     archivos::EscribirTodo(ruta, b.Bytes());
 }
 

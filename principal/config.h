@@ -9,6 +9,10 @@
 // The language's name, the day names and the panel sizes it keeps are the main window's
 // (principal/ventana.h).
 //
+// Paths and file names (the last data folder, the history, the backup's and the language's file
+// names) are stored as the UTF-8 bytes the filesystem uses, in their fixed byte fields; one too
+// long for its field is cut at a character boundary.
+//
 // Fonts are kept as their stored form (TFuenteCfg: colour 0x00BBGGRR, face name, size in points);
 // the windows build their own font objects from them.
 

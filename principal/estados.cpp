@@ -19,7 +19,7 @@ int NumeroDeEstado(const std::string &archivo, const std::string &nombre)
     const std::string ext = archivos::Extension(archivo);
     const std::string base = archivo.substr(0, archivo.size() - ext.size());
     if (ext.size() != 4 || (ext[1] != 'K' && ext[1] != 'k')) return 0;
-    if (texto::CompararSinMayusculas(base, nombre) != 0) return 0;
+    if (texto::CompararSinMayusculasUtf8(base, nombre) != 0) return 0;
     const char a = ext[2], b = ext[3];
     if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
     const int n = (a - '0') * 10 + (b - '0');

@@ -12,7 +12,7 @@ namespace {
 
 bool MismaRuta(const std::string &a, const std::string &b)
 {
-    return texto::CompararSinMayusculas(a, b) == 0;
+    return texto::CompararSinMayusculasUtf8(a, b) == 0;
 }
 
 // Moves the current path into the previous ones (slots 0..3, newest in slot 3) and puts RutaDatos

@@ -21,7 +21,7 @@ std::vector<std::string> ListaIdiomas(const std::string &carpeta)
         const std::string nombre = it->path().filename().string();
         const std::string ext = archivos::Extension(nombre);
         if (texto::CompararSinMayusculas(ext, ".IDI") != 0 || !it->is_regular_file(ec)) continue;
-        idiomas.push_back(texto::MinusculasCp1252(nombre.substr(0, nombre.size() - ext.size())));
+        idiomas.push_back(texto::MinusculasUtf8(nombre.substr(0, nombre.size() - ext.size())));
     }
     std::sort(idiomas.begin(), idiomas.end());
     return idiomas;

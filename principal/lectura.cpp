@@ -684,7 +684,7 @@ int LeerFormatoActualDe(std::string_view contenido)
         Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
         return 0;
     }
-    TextoEstado(Mensaje("STrabajando", " - Trabajando . . .") + ": " + RutaDatos);
+    TextoEstado(Mensaje("STrabajando", " - Trabajando . . .") + ": " + texto::Utf8ACp1252(RutaDatos));
     CursorOcupado(true);
     Resultado r = LeerYConfirmar(contenido, f, x);
     MedidorProgreso(0);

@@ -21,3 +21,14 @@ std::string ACp1252(const QString &s)
     }
     return r;
 }
+
+QString DeRuta(const std::string &ruta)
+{
+    return QString::fromUtf8(ruta.data(), static_cast<qsizetype>(ruta.size()));
+}
+
+std::string ARuta(const QString &ruta)
+{
+    const QByteArray b = ruta.toUtf8();
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+}

@@ -5,6 +5,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 #include "plataforma/progreso.h"
+#include "plataforma/texto.h"
 #include "principal/config.h"
 #include "principal/gui/Main.h"
 #include "principal/idiomas.h"
@@ -122,10 +123,11 @@ void TFormCambioIdioma2::FormCreate()
     LlenarSecciones();
     ComboBoxSecciones->setEditText(QString());
     ComboBoxIdiomas->clear();
-    for (const std::string &i : ListaIdiomas(CarpetaTrabajo)) ComboBoxIdiomas->addItem(DeCp1252(i));
-    labIdioma->setText(DeCp1252(NombreIdioma));
+    // A language is the name of its file.
+    for (const std::string &i : ListaIdiomas(CarpetaTrabajo)) ComboBoxIdiomas->addItem(DeRuta(i));
+    labIdioma->setText(DeRuta(NombreIdioma));
     ComboBoxIdiomas->setCurrentIndex(
-        ComboBoxIdiomas->findText(DeCp1252(NombreIdioma), Qt::MatchFixedString));
+        ComboBoxIdiomas->findText(DeRuta(NombreIdioma), Qt::MatchFixedString));
 }
 
 void TFormCambioIdioma2::GuardarYAplicar()
@@ -166,9 +168,10 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange()
 {
     GuardarYAplicar();
     ValueListEditor1->setRowCount(0);
-    std::snprintf(NombreIdioma, sizeof NombreIdioma, "%s",
-                  ACp1252(ComboBoxIdiomas->currentText()).c_str());
-    labIdioma->setText(DeCp1252(NombreIdioma));
+    const std::string idioma(texto::CortarUtf8(ARuta(ComboBoxIdiomas->currentText()),
+                                               sizeof NombreIdioma - 1));
+    std::snprintf(NombreIdioma, sizeof NombreIdioma, "%s", idioma.c_str());
+    labIdioma->setText(DeRuta(NombreIdioma));
     RutaIdioma = RutaArchivoIdioma(CarpetaTrabajo, NombreIdioma);
     if (MainForm) MainForm->CambiarArchivoIdioma();
     LlenarSecciones();

@@ -149,7 +149,8 @@ QFrame *PanelBarra(QWidget *barra, const char *nombre, int ancho)
     return f;
 }
 
-// The cp1252 path joined from pieces without the extension, lower-cased.
+// The path without the extension, lower-cased; `nombre` gets the name without folder and
+// extension.
 std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
 {
     size_t barra = ruta.find_last_of("/\\:");
@@ -157,7 +158,7 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
     size_t punto = ruta.find_last_of('.');
     size_t finNombre = (punto == std::string::npos || punto < inicioNombre) ? ruta.size() : punto;
     nombre = ruta.substr(inicioNombre, finNombre - inicioNombre);
-    return texto::MinusculasCp1252(ruta.substr(0, finNombre));
+    return texto::MinusculasUtf8(ruta.substr(0, finNombre));
 }
 
 // A translated message with its "%s" replaced by the argument. The text comes from the language
@@ -747,7 +748,9 @@ bool TMainForm::PreguntarSalvar()
     RutaSinExtension(RutaDatos, NombreDatos);
     Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
              BufferMensaje);
-    const std::string pregunta = ConArgumento(BufferMensaje, NombreDatos.c_str());
+    // The message is cp1252 text; the name in it comes from a path.
+    const std::string pregunta =
+        ConArgumento(BufferMensaje, texto::Utf8ACp1252(NombreDatos).c_str());
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         // A save that failed or was declined counts as Cancel: nothing unsaved is lost.
@@ -841,7 +844,7 @@ void TMainForm::ReconstruirMenusHistoria()
     const std::vector<std::string> entradas = EntradasHistoria();
     for (size_t i = 0; i < entradas.size() && i < 5; ++i) {
         // The path itself rides in the item's data: '&' in a caption is a mnemonic marker.
-        const QString ruta = DeCp1252(entradas[i]);
+        const QString ruta = DeRuta(entradas[i]);
         QString titulo = ruta;
         titulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
         for (QAction *a : {MHist0[i], MHist[i]}) {
@@ -1043,7 +1046,7 @@ void TMainForm::MMarcoSolucionesClick() { AbrirMarcoSoluc(); }
 void TMainForm::ActualizarTitulo()
 {
     const std::string ruta = RutaSinExtension(RutaDatos, NombreDatos);
-    setWindowTitle(DeCp1252("Seltavio  " + ruta));
+    setWindowTitle(QStringLiteral("Seltavio  ") + DeRuta(ruta));
 }
 
 void TMainForm::VaciarErrores()
@@ -1187,7 +1190,7 @@ void AbrirAyuda()
     const std::string ruta =
         archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "seltavioa9.chm"));
     if (archivos::Existe(ruta)
-        && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta))))
+        && QDesktopServices::openUrl(QUrl::fromLocalFile(DeRuta(ruta))))
         return;
     Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
     CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);

@@ -40,7 +40,7 @@ bool EsDat(const std::string &ruta)
     return texto::CompararSinMayusculas(archivos::Extension(ruta), ".DAT") == 0;
 }
 
-// Qt's filter for a caption: "caption (*.dat *.DAT)".
+// Qt's filter for a cp1252 caption: "caption (*.dat *.DAT)".
 QString Filtro(const std::string &titulo)
 {
     return DeCp1252(titulo) + QStringLiteral(" (*.dat *.DAT)");
@@ -152,7 +152,7 @@ void TMainForm::FileOpen()
 void TMainForm::MSalvarDatosClick()
 {
     RefrescarNombreDatos();
-    if (texto::CompararSinMayusculas(NombreDatos, "ANONIMO") == 0)
+    if (texto::CompararSinMayusculasUtf8(NombreDatos, "ANONIMO") == 0)
         MSalvarDatosComoClick();
     else
         EscribirArchivoDatos(nullptr);
@@ -161,9 +161,9 @@ void TMainForm::MSalvarDatosClick()
 void TMainForm::MSalvarDatosComoClick()
 {
     RefrescarNombreDatos();
-    const std::string titulo =
-        Traducir("SArchiDatos", "Archivos de datos de Dovira ", BufferMensaje) + "(" + NombreDatos +
-        ".dat)";
+    // The caption is cp1252 text; the name in it comes from a path.
+    const std::string titulo = Traducir("SArchiDatos", "Archivos de datos de Dovira ", BufferMensaje) +
+                               "(" + texto::Utf8ACp1252(NombreDatos) + ".dat)";
     std::string ruta = ElegirArchivoSalvar(UltimaCarpetaDatos, RutaDatos, titulo);
     if (ruta.empty()) return;
     if (!EsDat(ruta)) ruta = archivos::CambiarExtension(ruta, ".DAT");
@@ -186,19 +186,19 @@ void TMainForm::MSalvarDatosComoClick()
 std::string TMainForm::ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo)
 {
     if (DialogoAbrirDatos) return DialogoAbrirDatos(carpeta, titulo);
-    return ACp1252(QFileDialog::getOpenFileName(this, QString(), DeCp1252(carpeta), Filtro(titulo)));
+    return ARuta(QFileDialog::getOpenFileName(this, QString(), DeRuta(carpeta), Filtro(titulo)));
 }
 
 std::string TMainForm::ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
                                            const std::string &titulo)
 {
     if (DialogoSalvarDatos) return DialogoSalvarDatos(carpeta, ruta, titulo);
-    QFileDialog d(this, QString(), DeCp1252(carpeta), Filtro(titulo));
+    QFileDialog d(this, QString(), DeRuta(carpeta), Filtro(titulo));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("dat"));
-    d.selectFile(DeCp1252(archivos::NombreConExtension(ruta)));
+    d.selectFile(DeRuta(archivos::NombreConExtension(ruta)));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return ACp1252(d.selectedFiles().first());
+    return ARuta(d.selectedFiles().first());
 }
 
 // --- Saved states ---------------------------------------------------------------------------------
@@ -248,9 +248,10 @@ void TMainForm::MCopiaSeguridadClick()
     TFormRespaldo dialogo(this);
     TraducirForm(&dialogo);
     dialogo.SpinIntervalo->setValue(static_cast<int>(MinutosRespaldo));
-    dialogo.EdArchivo->setText(DeCp1252(NombreRespaldo));
+    dialogo.EdArchivo->setText(DeRuta(NombreRespaldo));
     while (dialogo.exec() == QDialog::Accepted) {
-        const std::string nombre = ACp1252(dialogo.EdArchivo->text()).substr(0, 255);
+        // A file name, kept in a field of 255 bytes: cut whole characters only.
+        const std::string nombre(texto::CortarUtf8(ARuta(dialogo.EdArchivo->text()), 255));
         if (!NombreRespaldoValido(nombre)) {
             // The backup lies in the working folder: a name with a folder part would put it
             // anywhere the name says.
@@ -271,7 +272,7 @@ void TMainForm::MHistClick()
 {
     auto *item = qobject_cast<QAction *>(sender());
     if (!item) return;
-    const std::string ruta = ACp1252(item->data().toString());
+    const std::string ruta = ARuta(item->data().toString());
     AbrirHistoria(ruta);
 }
 

@@ -1,6 +1,7 @@
 // Program entry: the application, its title, the main window, the message loop.
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
+#include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
 #include "principal/ventana.h"
@@ -39,7 +40,7 @@ int main(int argc, char **argv)
         TDataMod modulo;
         // A working folder of its own receives the generation files the program ships; what
         // cannot be put there is handled when the generation dialog opens.
-        InstalarRecursosGen(QCoreApplication::applicationDirPath().toStdString(), CarpetaTrabajo);
+        InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
         // The generation runs place their rings with the engine's placement driver.
         InstalarDriverColocacion();
         auto ventana = std::make_unique<TMainForm>();

@@ -51,3 +51,30 @@ TEST(Archivos, EscribirConElNombreExactoQuitaTambienSuGemelo)
     ASSERT_TRUE(archivos::LeerTodo(dir / "Conf.Ini", s));
     EXPECT_EQ(s, "nuevo");
 }
+
+TEST(Archivos, NombresConAcentosSeEncuentranSinMayusculas)
+{
+    // Folder "Horarios áñ", file "AÑO.DAT" on disk, looked up as "año.dat".
+    CarpetaTemporal dir;
+    const std::string carpeta = dir / "Horarios \xC3\xA1\xC3\xB1";
+    std::filesystem::create_directory(carpeta);
+    {
+        std::ofstream f(carpeta + "/A\xC3\x91O.DAT", std::ios::binary);
+        f << "datos";
+    }
+    const std::string buscada = carpeta + "/a\xC3\xB1o.dat";
+    EXPECT_EQ(archivos::BuscarSinMayusculas(buscada), carpeta + "/A\xC3\x91O.DAT");
+    EXPECT_TRUE(archivos::Existe(buscada));
+    EXPECT_FALSE(archivos::Existe(carpeta + "/ano.dat"));
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(buscada, s));
+    EXPECT_EQ(s, "datos");
+
+    // A write under the other spelling replaces its twin.
+    ASSERT_TRUE(archivos::EscribirTodo(buscada, "nuevo"));
+    EXPECT_FALSE(std::filesystem::exists(carpeta + "/A\xC3\x91O.DAT"));
+    ASSERT_TRUE(archivos::LeerTodo(carpeta + "/A\xC3\x91o.dat", s));
+    EXPECT_EQ(s, "nuevo");
+    EXPECT_TRUE(archivos::Borrar(carpeta + "/A\xC3\x91O.DAT"));
+    EXPECT_FALSE(archivos::Existe(buscada));
+}

@@ -293,3 +293,21 @@ TEST_F(Config, ElDelProgramaMaloSeBorraTrasPonerLosValoresPorDefecto)
     EscribirConfig(1);   // silently not written
     EXPECT_FALSE(std::filesystem::exists(Ruta("no_existe")));
 }
+
+TEST_F(Config, LasRutasSeGuardanEnUtf8YSeCortanPorCaracteresEnteros)
+{
+    // "/datos/Horarios áñ/año.dat", and a folder that fills the 80-byte field with a "ñ"
+    // straddling its end.
+    const std::string conAcentos = "/datos/Horarios \xC3\xA1\xC3\xB1/a\xC3\xB1o.dat";
+    const std::string larga = "/" + std::string(78, 'x') + "\xC3\xB1";
+    RutaDatos = conAcentos;
+    ActualizarHistoria();
+    UltimaCarpetaDatos = larga;
+    const std::string bytes = ArchivoPrograma();
+    EXPECT_NE(bytes.find(conAcentos), std::string::npos) << "the UTF-8 bytes as they are";
+
+    PonerConfigPorDefecto(1);
+    LeerConfig(1);
+    EXPECT_EQ(EntradasHistoria(), (std::vector<std::string>{conAcentos}));
+    EXPECT_EQ(UltimaCarpetaDatos, larga.substr(0, 79)) << "the ñ that does not fit is left out whole";
+}

@@ -14,6 +14,8 @@
 #include "principal/respaldo.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -389,4 +391,82 @@ TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
     EXPECT_EQ(NombreDatos, "CURSO");
     EXPECT_EQ(DatosModificados, 1);
     EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/curso")));
+}
+
+// A data set in a folder "Horarios áñ" named "año.dat" (UTF-8 on disk), saved and opened through
+// Qt's own file dialogs, then found again from the history when only "AÑO.DAT" is on disk.
+TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
+{
+    TMainForm &v = AbrirConEscuela();
+    const std::string carpetaDatos = carpeta / "Horarios \xC3\xA1\xC3\xB1";
+    const std::string ruta = carpetaDatos + "/a\xC3\xB1o.dat";
+    std::filesystem::create_directory(carpetaDatos);
+    RutaDatos = carpeta / "anonimo.dat";
+    UltimaCarpetaDatos = carpetaDatos;
+    // What the user sees: the folder and the name, independently of the path helpers.
+    const QString carpetaVista = QString::fromStdString(carpeta.Ruta()) +
+                                 DeCp1252("/Horarios \xE1\xF1");
+    const QString nombreVisto = DeCp1252("a\xF1o.dat");
+    auto elegir = [&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(QDir(d->directory()).absolutePath(), carpetaVista) << "starts in the data folder";
+        // Typed as a user would: selectFile() leaves a focused name field untouched.
+        auto *nombre = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nombre, nullptr);
+        nombre->setText(carpetaVista + QLatin1Char('/') + nombreVisto);
+        static_cast<QDialog *>(d)->accept();   // QFileDialog keeps its override protected
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog refused " << nombre->text().toStdString();
+            d->reject();
+        }
+    };
+
+    GuionDialogos salvar({elegir});
+    v.MSalvarDatosComoClick();
+    ASSERT_EQ(salvar.Hechos(), 1);
+    EXPECT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(NombreDatos, "a\xC3\xB1o");
+    EXPECT_TRUE(v.windowTitle().endsWith(DeCp1252("/horarios \xE1\xF1/a\xF1o"))) << v.windowTitle().toStdString();
+    EXPECT_EQ(LeerCarpetaDatosIni(), carpetaDatos);
+
+    const Instantanea escrita = Tomar();
+    VaciarDatos();
+    RutaDatos = carpeta / "anonimo.dat";
+    GuionDialogos abrir({elegir});
+    v.FileOpen();
+    ASSERT_EQ(abrir.Hechos(), 1);
+    EXPECT_EQ(Tomar(), escrita);
+    EXPECT_EQ(RutaDatos, ruta);
+
+    // The history keeps the path as it is on disk, in the menus and in SELTAVIO.CFG.
+    EXPECT_EQ(v.MHist[0]->data().toString(), carpetaVista + QLatin1Char('/') + nombreVisto);
+    EXPECT_EQ(v.MHist0[0]->text(), carpetaVista + QLatin1Char('/') + nombreVisto);
+    PonerConfigPorDefecto(1);
+    LeerConfig(1);
+    EXPECT_EQ(EntradasHistoria().at(0), ruta);
+
+    // Another data set, then back to "año" from the history, renamed meanwhile to "AÑO.DAT": the
+    // save question names it in its own (cp1252) text.
+    SalvarComo(v, "OTRO.DAT");
+    std::filesystem::rename(ruta, carpetaDatos + "/A\xC3\x91O.DAT");
+    VaciarDatos();
+    DatosModificados = 1;
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDNO);
+    ASSERT_TRUE(v.MHist[1]->isVisible());
+    v.MHist[1]->trigger();
+    ASSERT_FALSE(mensajes.preguntas.empty());
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (OTRO) ha sido modificado. \xBFSalvar?");
+    EXPECT_FALSE(mensajes.Pregunto("Imposible abrir archivo."));
+    EXPECT_EQ(Tomar(), escrita);
+    EXPECT_EQ(RutaDatos, ruta);
+
+    DatosModificados = 1;
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDCANCEL);
+    v.close();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (a\xF1o) ha sido modificado. \xBFSalvar?");
 }

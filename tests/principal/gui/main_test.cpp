@@ -114,10 +114,11 @@ TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
 TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
 {
     TMainForm &v = Abrir();
-    RutaDatos = "/home/Ana/Horarios/CURSO\xD1.DAT";
+    // Paths are UTF-8: "CURSOÑ.DAT".
+    RutaDatos = "/home/Ana/Horarios/CURSO\xC3\x91.DAT";
     v.ActualizarTitulo();
     EXPECT_EQ(v.windowTitle(), DeCp1252("Seltavio  /home/ana/horarios/curso\xF1"));
-    EXPECT_EQ(NombreDatos, "CURSO\xD1");
+    EXPECT_EQ(NombreDatos, "CURSO\xC3\x91");
 }
 
 TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormato)
