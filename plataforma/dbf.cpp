@@ -295,9 +295,10 @@ bool PonerNumero(const Estructura &e, int campo, std::string &registro, double v
 {
     const DefCampo &d = e.campos[campo];
     if (!std::isfinite(valor)) return false;
-    char buf[64];
+    // Foreign fields may be up to 255 wide with as many decimals: room for all of it.
+    char buf[600];
     int n = std::snprintf(buf, sizeof buf, "%*.*f", d.tamano, d.decimales, valor);
-    if (n < 0 || n > d.tamano) return false;
+    if (n < 0 || n > d.tamano || n >= static_cast<int>(sizeof buf)) return false;
     // "-0" is written as "0".
     if (std::strtod(buf, nullptr) == 0.0)
         n = std::snprintf(buf, sizeof buf, "%*.*f", d.tamano, d.decimales, 0.0);

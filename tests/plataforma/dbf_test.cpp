@@ -147,6 +147,25 @@ TEST(Dbf, ArchivosDanadosRechazados)
     EXPECT_TRUE(dbf::Leer(bueno.substr(0, bueno.size() - 1), t, error)) << "sin marca de fin";
 }
 
+// A foreign number field wider than any written here takes a value over its whole width.
+TEST(Dbf, NumeroEnCampoAnchoAjeno)
+{
+    dbf::Estructura e;
+    std::string error;
+    ASSERT_TRUE(dbf::CrearEstructura({dbf::CampoTexto("CUENTA", 120)}, e, error)) << error;
+    std::string s = dbf::Componer(e, {dbf::RegistroVacio(e)});
+    s[32 + 11] = 'N';
+    s[32 + 17] = 2;
+    dbf::Tabla t;
+    ASSERT_TRUE(dbf::Leer(s, t, error)) << error;
+    std::string r = t.registros[0];
+    ASSERT_TRUE(dbf::PonerNumero(t.estructura, 0, r, 12.5));
+    EXPECT_EQ(r, " " + std::string(115, ' ') + "12.50");
+    double v = 0;
+    ASSERT_TRUE(dbf::LeerNumero(t.estructura, 0, r, v));
+    EXPECT_EQ(v, 12.5);
+}
+
 // A foreign file: longer header after the terminator, a date field and a deleted record.
 TEST(Dbf, ArchivoAjenoLeidoConSusBorrados)
 {
