@@ -241,6 +241,7 @@ void TTabla::Reconstruir()
     for (auto it = ini; it != fin; ++it)
         if (!filtrada_ || Pasa(*it)) vista_.push_back(*it);
     versionVista_ = a.version;
+    generacionVista_ = a.generacion;
     vistaValida_ = true;
     Recolocar();
 }
@@ -264,6 +265,18 @@ bool TTabla::Sincronizar()
     if (!almacen_) return false;
     if (!vistaValida_ || versionVista_ != almacen_->version) Reconstruir();
     return true;
+}
+
+// The current row, when another cursor has deleted it or emptied the table since this view was
+// built, is gone: the view moves on to a live row and the operation fails rather than fall on it.
+void TTabla::ExigirFilaViva()
+{
+    const AlmacenTabla &a = *almacen_;
+    if (registro_ < 0 || (vistaValida_ && versionVista_ == a.version)) return;
+    if (generacionVista_ == a.generacion && registro_ < static_cast<int>(a.filas.size()) && !a.Borrado(registro_))
+        return;
+    Sincronizar();
+    throw ErrorBaseDatos("El registro ya no existe: " + nombre_);
 }
 
 void TTabla::Situar(int pos)
@@ -471,6 +484,7 @@ bool TTabla::Edit()
     ExigirActiva(*this);
     if (estado_ == dsEdit || estado_ == dsInsert) return true;
     CheckBrowseMode();
+    ExigirFilaViva();
     Sincronizar();
     if (vista_.empty()) return Insert();
     if (registro_ < 0) return false;
@@ -629,6 +643,7 @@ bool TTabla::Delete()
         return true;
     }
     if (estado_ == dsSetKey) CheckBrowseMode();
+    ExigirFilaViva();
     Sincronizar();
     if (registro_ < 0 || vista_.empty()) return false;
     bool seguir = EjecutarAbortable(BeforeDelete);

@@ -200,6 +200,39 @@ TEST_F(Tablas, DosCursoresSobreUnArchivo)
     EXPECT_EQ(Columna(e, "ABREV"), (V{"NEW"}));
 }
 
+// A row deleted (or emptied away) through another cursor is gone for this one: deleting or
+// editing it does not fall on the row that took its place.
+TEST_F(Tablas, FilaBorradaPorOtroCursorNoSeSustituye)
+{
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b, "N");
+    Llenar(a);
+    ASSERT_TRUE(b.FindKey({"10"}));
+    ASSERT_TRUE(a.FindKey({"10"}));
+    ASSERT_TRUE(a.Delete());
+    EXPECT_THROW(b.Delete(), ErrorBaseDatos);
+    EXPECT_EQ(Ids(b), (V{"-5/B1", "20/\xC1L", "20/A", "30/b1"}));
+
+    ASSERT_TRUE(b.FindKey({"-5"}));
+    ASSERT_TRUE(a.FindKey({"-5"}));
+    ASSERT_TRUE(a.Delete());
+    EXPECT_THROW(b.Edit(), ErrorBaseDatos);
+    EXPECT_EQ(b.State(), dsBrowse);
+
+    ASSERT_TRUE(b.FindKey({"30"}));
+    a.EmptyTable();
+    Anadir(a, {{"N", "7"}, {"ABREV", "X"}});
+    Anadir(a, {{"N", "8"}, {"ABREV", "Y"}});
+    EXPECT_THROW(b.Delete(), ErrorBaseDatos);
+    EXPECT_EQ(Ids(a), (V{"7/X", "8/Y"}));
+
+    // Once moved, the cursor works again.
+    b.First();
+    ASSERT_TRUE(b.Delete());
+    EXPECT_EQ(Ids(a), (V{"8/Y"}));
+}
+
 TEST_F(Tablas, CamposPorNombreYPorPosicion)
 {
     TTabla t;
