@@ -417,13 +417,24 @@ int TTabla::MoveBy(int distancia)
 {
     ExigirActiva(*this);
     if (!CheckBrowseMode() || !Active()) return 0;
+    const int antes = registro_;
+    const std::uint64_t generacion = generacionVista_;
     Sincronizar();
     int n = static_cast<int>(vista_.size());
     if (n == 0 || distancia == 0 || (distancia > 0 && eof_) || (distancia < 0 && bof_)) {
         if (n == 0) bof_ = eof_ = true;
         return 0;
     }
-    int destino = pos_ + distancia;
+    int origen = pos_;
+    if (antes >= 0 && antes != registro_ && generacion == generacionVista_ &&
+        antes < static_cast<int>(almacen_->filas.size())) {
+        // The current row left the view (another cursor deleted or changed it): count from the
+        // gap it left, so the row that followed it is the next one, not skipped.
+        const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+        int hueco = pos_ + (o.Antes(registro_, antes) ? 1 : 0);
+        origen = distancia > 0 ? hueco - 1 : hueco;
+    }
+    int destino = origen + distancia;
     bof_ = eof_ = false;
     if (destino >= n) {
         destino = n - 1;
@@ -432,7 +443,7 @@ int TTabla::MoveBy(int distancia)
         destino = 0;
         bof_ = true;
     }
-    int movido = destino - pos_;
+    int movido = destino - origen;
     Situar(destino);
     Movido();
     return movido;

@@ -233,6 +233,41 @@ TEST_F(Tablas, FilaBorradaPorOtroCursorNoSeSustituye)
     EXPECT_EQ(Ids(a), (V{"8/Y"}));
 }
 
+// Walking one cursor while another deletes the rows it stands on visits every other row once.
+TEST_F(Tablas, RecorridoMientrasOtroCursorBorra)
+{
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b, "N");
+    Llenar(a);
+    V vistos;
+    for (b.First(); !b.Eof(); b.Next()) {
+        vistos.push_back(b.FieldByName("N")->AsString());
+        if (b.FieldByName("ABREV")->AsString() == "B1") {
+            ASSERT_TRUE(a.GotoBookmark(b.GetBookmark()));
+            ASSERT_TRUE(a.Delete());
+        }
+    }
+    EXPECT_EQ(vistos, (V{"-5", "10", "20", "20", "30"}));
+    EXPECT_EQ(Ids(a), (V{"20/\xC1L", "20/A", "30/b1"}));
+
+    // The last row deleted under the cursor: Next reaches the end; Prior goes to the row before.
+    b.Last();
+    b.Prior();
+    b.Next();
+    ASSERT_TRUE(a.FindKey({"30"}));
+    ASSERT_TRUE(a.Delete());
+    b.Next();
+    EXPECT_TRUE(b.Eof());
+    b.Last();
+    b.Prior();
+    b.Next();
+    a.Last();
+    ASSERT_TRUE(a.Delete());
+    b.Prior();
+    EXPECT_EQ(b.FieldByName("ABREV")->AsString(), "\xC1L");
+}
+
 TEST_F(Tablas, CamposPorNombreYPorPosicion)
 {
     TTabla t;
