@@ -267,16 +267,17 @@ bool TTabla::Sincronizar()
     return true;
 }
 
-// The current row, when another cursor has deleted it or emptied the table since this view was
-// built, is gone: the view moves on to a live row and the operation fails rather than fall on it.
+// The current row, when another cursor has deleted it, emptied the table or moved the row out of
+// this view since the view was built, is gone: the view moves on to a live row and the operation
+// fails rather than fall on it.
 void TTabla::ExigirFilaViva()
 {
-    const AlmacenTabla &a = *almacen_;
-    if (registro_ < 0 || (vistaValida_ && versionVista_ == a.version)) return;
-    if (generacionVista_ == a.generacion && registro_ < static_cast<int>(a.filas.size()) && !a.Borrado(registro_))
-        return;
+    if (registro_ < 0 || (vistaValida_ && versionVista_ == almacen_->version)) return;
+    const int antes = registro_;
+    const std::uint64_t generacion = generacionVista_;
     Sincronizar();
-    throw ErrorBaseDatos("El registro ya no existe: " + nombre_);
+    if (registro_ != antes || generacionVista_ != generacion)
+        throw ErrorBaseDatos("El registro ya no existe: " + nombre_);
 }
 
 void TTabla::Situar(int pos)

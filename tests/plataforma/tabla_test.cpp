@@ -231,6 +231,23 @@ TEST_F(Tablas, FilaBorradaPorOtroCursorNoSeSustituye)
     b.First();
     ASSERT_TRUE(b.Delete());
     EXPECT_EQ(Ids(a), (V{"8/Y"}));
+
+    // A row another cursor moved out of this one's filter is not replaced by its neighbour either.
+    Anadir(a, {{"N", "9"}, {"ABREV", "Z"}, {"TURNO", "M"}});
+    ASSERT_TRUE(a.FindKey({"8"}));
+    ASSERT_TRUE(a.Edit());
+    a.FieldByName("TURNO")->SetAsString("M");
+    ASSERT_TRUE(a.Post());
+    b.SetFilter({{"TURNO", "M"}});
+    b.SetFiltered(true);
+    ASSERT_EQ(Ids(b), (V{"8/Y", "9/Z"}));
+    b.First();
+    ASSERT_TRUE(a.FindKey({"8"}));
+    ASSERT_TRUE(a.Edit());
+    a.FieldByName("TURNO")->SetAsString("T");
+    ASSERT_TRUE(a.Post());
+    EXPECT_THROW(b.Delete(), ErrorBaseDatos);
+    EXPECT_EQ(Ids(a), (V{"8/Y", "9/Z"}));
 }
 
 // Walking one cursor while another deletes the rows it stands on visits every other row once.
