@@ -1018,6 +1018,8 @@ void TTabla::RenameTable(const std::string &nuevoNombre)
     std::string n = nuevoNombre;
     if (archivos::Extension(n).empty()) n += archivos::Extension(ruta).empty() ? ".dbf" : archivos::Extension(ruta);
     std::string destino = archivos::Unir(carpeta_, n);
+    if (ClaveRuta(destino) != ClaveRuta(ruta) && AlmacenVivo(archivos::BuscarSinMayusculas(destino)))
+        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + destino);
     std::error_code ec;
     if (!fs::exists(ruta, ec)) throw ErrorBaseDatos("No existe la tabla " + ruta);
     if (ClaveRuta(destino) != ClaveRuta(ruta)) archivos::Borrar(destino);

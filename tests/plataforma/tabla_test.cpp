@@ -285,6 +285,27 @@ TEST_F(Tablas, RecorridoMientrasOtroCursorBorra)
     EXPECT_EQ(b.FieldByName("ABREV")->AsString(), "\xC1L");
 }
 
+// Renaming a file over a table some cursor holds open is refused: that cursor's posts would go
+// to the file taken away.
+TEST_F(Tablas, RenombrarSobreTablaAbiertaSeRechaza)
+{
+    TTabla abierta;
+    Abrir(abierta, "N");
+    Llenar(abierta);
+    TTabla otra;
+    otra.SetDatabaseName(dir.Ruta());
+    otra.SetTableName("otra");
+    otra.FieldDefs = {dbf::CampoTexto("X", 2)};
+    otra.CreateTable();
+    EXPECT_THROW(otra.RenameTable("GRUP"), ErrorBaseDatos);
+    EXPECT_TRUE(otra.Exists());
+    Anadir(abierta, {{"N", "99"}, {"ABREV", "NEW"}});
+    abierta.Close();
+    TTabla t;
+    Abrir(t, "N");
+    EXPECT_EQ(t.RecordCount(), 6);
+}
+
 TEST_F(Tablas, CamposPorNombreYPorPosicion)
 {
     TTabla t;
