@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,16 +72,17 @@ bool TextoANumero(std::string_view texto, double &v)
     std::string t = SinBlancos(texto);
     if (t.empty()) return false;
     std::replace(t.begin(), t.end(), ',', '.');
-    char *fin = nullptr;
-    v = std::strtod(t.c_str(), &fin);
-    return fin == t.c_str() + t.size() && std::isfinite(v);
+    if (t[0] == '+') t.erase(0, 1);
+    // from_chars and to_chars use a decimal point whatever the C locale (the GUI sets the user's).
+    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && fin == t.data() + t.size() && std::isfinite(v);
 }
 
 std::string FormatoNumero(double v)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
 }
 
 int BuscarCampoFisico(const dbf::Estructura &e, std::string_view nombre)

@@ -2,7 +2,9 @@
 
 #include "plataforma/archivos.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -262,12 +264,13 @@ std::string LeerTexto(const Estructura &e, int campo, std::string_view registro)
 bool LeerNumero(const Estructura &e, int campo, std::string_view registro, double &valor)
 {
     std::string t(SinBlancos(Trozo(e, campo, registro)));
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
     if (t.empty()) return false;
     for (char &ch : t)
         if (ch == ',') ch = '.';
-    char *fin = nullptr;
-    valor = std::strtod(t.c_str(), &fin);
-    if (fin == t.c_str() || !std::isfinite(valor)) return false;   // "*****" and the like
+    // from_chars reads a decimal point whatever the C locale (the GUI sets the user's).
+    auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), valor);
+    if (ec != std::errc() || fin == t.data() || !std::isfinite(valor)) return false;   // "*****" and the like
     return true;
 }
 
@@ -295,13 +298,20 @@ bool PonerNumero(const Estructura &e, int campo, std::string &registro, double v
 {
     const DefCampo &d = e.campos[campo];
     if (!std::isfinite(valor)) return false;
-    char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%*.*f", d.tamano, d.decimales, valor);
-    if (n < 0 || n > d.tamano) return false;
+    // Foreign fields may be up to 255 wide with as many decimals: room for all of it. to_chars
+    // writes a decimal point whatever the C locale.
+    char buf[600];
+    auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, d.decimales);
+    if (ec != std::errc()) return false;
     // "-0" is written as "0".
-    if (std::strtod(buf, nullptr) == 0.0)
-        n = std::snprintf(buf, sizeof buf, "%*.*f", d.tamano, d.decimales, 0.0);
-    std::memcpy(&registro[static_cast<size_t>(e.desplazamientos[campo])], buf, static_cast<size_t>(n));
+    if (std::none_of(buf, fin, [](char ch) { return ch >= '1' && ch <= '9'; }))
+        fin = std::to_chars(buf, buf + sizeof buf, 0.0, std::chars_format::fixed, d.decimales).ptr;
+    size_t n = static_cast<size_t>(fin - buf);
+    if (n > static_cast<size_t>(d.tamano)) return false;
+    size_t p = static_cast<size_t>(e.desplazamientos[campo]);
+    size_t relleno = static_cast<size_t>(d.tamano) - n;
+    std::memset(&registro[p], ' ', relleno);
+    std::memcpy(&registro[p + relleno], buf, n);
     return true;
 }
 

@@ -241,6 +241,7 @@ void TTabla::Reconstruir()
     for (auto it = ini; it != fin; ++it)
         if (!filtrada_ || Pasa(*it)) vista_.push_back(*it);
     versionVista_ = a.version;
+    generacionVista_ = a.generacion;
     vistaValida_ = true;
     Recolocar();
 }
@@ -264,6 +265,19 @@ bool TTabla::Sincronizar()
     if (!almacen_) return false;
     if (!vistaValida_ || versionVista_ != almacen_->version) Reconstruir();
     return true;
+}
+
+// The current row, when another cursor has deleted it, emptied the table or moved the row out of
+// this view since the view was built, is gone: the view moves on to a live row and the operation
+// fails rather than fall on it.
+void TTabla::ExigirFilaViva()
+{
+    if (registro_ < 0 || (vistaValida_ && versionVista_ == almacen_->version)) return;
+    const int antes = registro_;
+    const std::uint64_t generacion = generacionVista_;
+    Sincronizar();
+    if (registro_ != antes || generacionVista_ != generacion)
+        throw ErrorBaseDatos("El registro ya no existe: " + nombre_);
 }
 
 void TTabla::Situar(int pos)
@@ -404,13 +418,24 @@ int TTabla::MoveBy(int distancia)
 {
     ExigirActiva(*this);
     if (!CheckBrowseMode() || !Active()) return 0;
+    const int antes = registro_;
+    const std::uint64_t generacion = generacionVista_;
     Sincronizar();
     int n = static_cast<int>(vista_.size());
     if (n == 0 || distancia == 0 || (distancia > 0 && eof_) || (distancia < 0 && bof_)) {
         if (n == 0) bof_ = eof_ = true;
         return 0;
     }
-    int destino = pos_ + distancia;
+    int origen = pos_;
+    if (antes >= 0 && antes != registro_ && generacion == generacionVista_ &&
+        antes < static_cast<int>(almacen_->filas.size())) {
+        // The current row left the view (another cursor deleted or changed it): count from the
+        // gap it left, so the row that followed it is the next one, not skipped.
+        const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+        int hueco = pos_ + (o.Antes(registro_, antes) ? 1 : 0);
+        origen = distancia > 0 ? hueco - 1 : hueco;
+    }
+    int destino = origen + distancia;
     bof_ = eof_ = false;
     if (destino >= n) {
         destino = n - 1;
@@ -419,7 +444,7 @@ int TTabla::MoveBy(int distancia)
         destino = 0;
         bof_ = true;
     }
-    int movido = destino - pos_;
+    int movido = destino - origen;
     Situar(destino);
     Movido();
     return movido;
@@ -471,6 +496,7 @@ bool TTabla::Edit()
     ExigirActiva(*this);
     if (estado_ == dsEdit || estado_ == dsInsert) return true;
     CheckBrowseMode();
+    ExigirFilaViva();
     Sincronizar();
     if (vista_.empty()) return Insert();
     if (registro_ < 0) return false;
@@ -629,6 +655,7 @@ bool TTabla::Delete()
         return true;
     }
     if (estado_ == dsSetKey) CheckBrowseMode();
+    ExigirFilaViva();
     Sincronizar();
     if (registro_ < 0 || vista_.empty()) return false;
     bool seguir = EjecutarAbortable(BeforeDelete);
@@ -991,6 +1018,8 @@ void TTabla::RenameTable(const std::string &nuevoNombre)
     std::string n = nuevoNombre;
     if (archivos::Extension(n).empty()) n += archivos::Extension(ruta).empty() ? ".dbf" : archivos::Extension(ruta);
     std::string destino = archivos::Unir(carpeta_, n);
+    if (ClaveRuta(destino) != ClaveRuta(ruta) && AlmacenVivo(archivos::BuscarSinMayusculas(destino)))
+        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + destino);
     std::error_code ec;
     if (!fs::exists(ruta, ec)) throw ErrorBaseDatos("No existe la tabla " + ruta);
     if (ClaveRuta(destino) != ClaveRuta(ruta)) archivos::Borrar(destino);

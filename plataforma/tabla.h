@@ -221,6 +221,7 @@ private:
     void CrearCampos();
     void ActivarIndice(const std::string &nombre);
     bool Sincronizar();
+    void ExigirFilaViva();
     void Reconstruir();
     void Recolocar();
     void Situar(int pos);
@@ -249,6 +250,7 @@ private:
     // Current view: the visible record numbers in index order, rebuilt when the store changes.
     std::vector<int> vista_;
     std::uint64_t versionVista_ = 0;
+    std::uint64_t generacionVista_ = 0;
     bool vistaValida_ = false;
     int pos_ = -1;                 // place in vista_
     int registro_ = -1;            // record number of the current row

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +147,69 @@ TEST(Dbf, ArchivosDanadosRechazados)
     std::string error;
     EXPECT_TRUE(dbf::Leer(bueno, t, error)) << error;
     EXPECT_TRUE(dbf::Leer(bueno.substr(0, bueno.size() - 1), t, error)) << "sin marca de fin";
+}
+
+// A foreign number field wider than any written here takes a value over its whole width.
+TEST(Dbf, NumeroEnCampoAnchoAjeno)
+{
+    dbf::Estructura e;
+    std::string error;
+    ASSERT_TRUE(dbf::CrearEstructura({dbf::CampoTexto("CUENTA", 120)}, e, error)) << error;
+    std::string s = dbf::Componer(e, {dbf::RegistroVacio(e)});
+    s[32 + 11] = 'N';
+    s[32 + 17] = 2;
+    dbf::Tabla t;
+    ASSERT_TRUE(dbf::Leer(s, t, error)) << error;
+    std::string r = t.registros[0];
+    ASSERT_TRUE(dbf::PonerNumero(t.estructura, 0, r, 12.5));
+    EXPECT_EQ(r, " " + std::string(115, ' ') + "12.50");
+    double v = 0;
+    ASSERT_TRUE(dbf::LeerNumero(t.estructura, 0, r, v));
+    EXPECT_EQ(v, 12.5);
+}
+
+// Numbers are written and read with a decimal point whatever the C locale says (the GUI library
+// switches it to the user's, where the separator may be a comma).
+TEST(Dbf, NumerosConPuntoEnCualquierLocale)
+{
+    CarpetaTemporal dir;
+    const std::string orden = "localedef -i es_ES -f UTF-8 '" + dir.Ruta() + "/es_ES.UTF-8' >/dev/null 2>&1";
+    if (std::system(orden.c_str()) != 0) GTEST_SKIP() << "no se puede generar el locale es_ES";
+    // Put back LOCPATH and the numeric locale however the test ends.
+    struct Restaurar {
+        const char *v = std::getenv("LOCPATH");
+        std::string locpath = v ? v : "";
+        bool habia = v != nullptr;
+        std::string numerico = std::setlocale(LC_NUMERIC, nullptr);
+        ~Restaurar()
+        {
+            std::setlocale(LC_NUMERIC, numerico.c_str());
+            if (habia) setenv("LOCPATH", locpath.c_str(), 1);
+            else unsetenv("LOCPATH");
+        }
+    } restaurar;
+    setenv("LOCPATH", dir.Ruta().c_str(), 1);
+    if (!std::setlocale(LC_NUMERIC, "es_ES.UTF-8")) GTEST_SKIP() << "el locale es_ES no se activa";
+
+    dbf::Estructura e = EstructuraDePrueba();
+    std::string r = dbf::RegistroVacio(e);
+    EXPECT_TRUE(dbf::PonerNumero(e, 3, r, 1.5));
+    EXPECT_EQ(r.substr(static_cast<size_t>(e.desplazamientos[3]), 19), "             1.5000");
+    double v = 0;
+    EXPECT_TRUE(dbf::LeerNumero(e, 3, r, v));
+    EXPECT_EQ(v, 1.5);
+
+    TTabla t;
+    t.SetDatabaseName(dir.Ruta());
+    t.SetTableName("reales");
+    t.FieldDefs = {dbf::CampoReal("HORA")};
+    t.CreateTable();
+    t.Open();
+    ASSERT_TRUE(t.Append());
+    t.FieldByName("HORA")->SetAsString("2,25");
+    EXPECT_EQ(t.FieldByName("HORA")->AsString(), "2.25");
+    ASSERT_TRUE(t.Post());
+    EXPECT_EQ(t.FieldByName("HORA")->AsFloat(), 2.25);
 }
 
 // A foreign file: longer header after the terminator, a date field and a deleted record.

@@ -200,6 +200,112 @@ TEST_F(Tablas, DosCursoresSobreUnArchivo)
     EXPECT_EQ(Columna(e, "ABREV"), (V{"NEW"}));
 }
 
+// A row deleted (or emptied away) through another cursor is gone for this one: deleting or
+// editing it does not fall on the row that took its place.
+TEST_F(Tablas, FilaBorradaPorOtroCursorNoSeSustituye)
+{
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b, "N");
+    Llenar(a);
+    ASSERT_TRUE(b.FindKey({"10"}));
+    ASSERT_TRUE(a.FindKey({"10"}));
+    ASSERT_TRUE(a.Delete());
+    EXPECT_THROW(b.Delete(), ErrorBaseDatos);
+    EXPECT_EQ(Ids(b), (V{"-5/B1", "20/\xC1L", "20/A", "30/b1"}));
+
+    ASSERT_TRUE(b.FindKey({"-5"}));
+    ASSERT_TRUE(a.FindKey({"-5"}));
+    ASSERT_TRUE(a.Delete());
+    EXPECT_THROW(b.Edit(), ErrorBaseDatos);
+    EXPECT_EQ(b.State(), dsBrowse);
+
+    ASSERT_TRUE(b.FindKey({"30"}));
+    a.EmptyTable();
+    Anadir(a, {{"N", "7"}, {"ABREV", "X"}});
+    Anadir(a, {{"N", "8"}, {"ABREV", "Y"}});
+    EXPECT_THROW(b.Delete(), ErrorBaseDatos);
+    EXPECT_EQ(Ids(a), (V{"7/X", "8/Y"}));
+
+    // Once moved, the cursor works again.
+    b.First();
+    ASSERT_TRUE(b.Delete());
+    EXPECT_EQ(Ids(a), (V{"8/Y"}));
+
+    // A row another cursor moved out of this one's filter is not replaced by its neighbour either.
+    Anadir(a, {{"N", "9"}, {"ABREV", "Z"}, {"TURNO", "M"}});
+    ASSERT_TRUE(a.FindKey({"8"}));
+    ASSERT_TRUE(a.Edit());
+    a.FieldByName("TURNO")->SetAsString("M");
+    ASSERT_TRUE(a.Post());
+    b.SetFilter({{"TURNO", "M"}});
+    b.SetFiltered(true);
+    ASSERT_EQ(Ids(b), (V{"8/Y", "9/Z"}));
+    b.First();
+    ASSERT_TRUE(a.FindKey({"8"}));
+    ASSERT_TRUE(a.Edit());
+    a.FieldByName("TURNO")->SetAsString("T");
+    ASSERT_TRUE(a.Post());
+    EXPECT_THROW(b.Delete(), ErrorBaseDatos);
+    EXPECT_EQ(Ids(a), (V{"8/Y", "9/Z"}));
+}
+
+// Walking one cursor while another deletes the rows it stands on visits every other row once.
+TEST_F(Tablas, RecorridoMientrasOtroCursorBorra)
+{
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b, "N");
+    Llenar(a);
+    V vistos;
+    for (b.First(); !b.Eof(); b.Next()) {
+        vistos.push_back(b.FieldByName("N")->AsString());
+        if (b.FieldByName("ABREV")->AsString() == "B1") {
+            ASSERT_TRUE(a.GotoBookmark(b.GetBookmark()));
+            ASSERT_TRUE(a.Delete());
+        }
+    }
+    EXPECT_EQ(vistos, (V{"-5", "10", "20", "20", "30"}));
+    EXPECT_EQ(Ids(a), (V{"20/\xC1L", "20/A", "30/b1"}));
+
+    // The last row deleted under the cursor: Next reaches the end; Prior goes to the row before.
+    b.Last();
+    b.Prior();
+    b.Next();
+    ASSERT_TRUE(a.FindKey({"30"}));
+    ASSERT_TRUE(a.Delete());
+    b.Next();
+    EXPECT_TRUE(b.Eof());
+    b.Last();
+    b.Prior();
+    b.Next();
+    a.Last();
+    ASSERT_TRUE(a.Delete());
+    b.Prior();
+    EXPECT_EQ(b.FieldByName("ABREV")->AsString(), "\xC1L");
+}
+
+// Renaming a file over a table some cursor holds open is refused: that cursor's posts would go
+// to the file taken away.
+TEST_F(Tablas, RenombrarSobreTablaAbiertaSeRechaza)
+{
+    TTabla abierta;
+    Abrir(abierta, "N");
+    Llenar(abierta);
+    TTabla otra;
+    otra.SetDatabaseName(dir.Ruta());
+    otra.SetTableName("otra");
+    otra.FieldDefs = {dbf::CampoTexto("X", 2)};
+    otra.CreateTable();
+    EXPECT_THROW(otra.RenameTable("GRUP"), ErrorBaseDatos);
+    EXPECT_TRUE(otra.Exists());
+    Anadir(abierta, {{"N", "99"}, {"ABREV", "NEW"}});
+    abierta.Close();
+    TTabla t;
+    Abrir(t, "N");
+    EXPECT_EQ(t.RecordCount(), 6);
+}
+
 TEST_F(Tablas, CamposPorNombreYPorPosicion)
 {
     TTabla t;
