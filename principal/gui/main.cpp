@@ -7,6 +7,8 @@
 #include "principal/ventana.h"
 
 #include <QApplication>
+
+#include <clocale>
 #include <QMessageBox>
 
 #include <exception>
@@ -35,6 +37,9 @@ public:
 int main(int argc, char **argv)
 {
     Aplicacion app(argc, argv);
+    // QApplication adopts the user's locale for the C library too; the program's number texts
+    // (files, tables, messages) always use a decimal point, as they did before.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {
         TDataMod modulo;
