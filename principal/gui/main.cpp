@@ -7,9 +7,9 @@
 #include "principal/ventana.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <clocale>
-#include <QMessageBox>
 
 #include <exception>
 #include <memory>
