@@ -83,14 +83,12 @@ double Percentil(std::vector<double> v, double p)
     return v[i];
 }
 
-bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
-
 void Colocacion()
 {
     int sesiones = 0, puestas = 0;
     std::set<int> anillos, anillosPuestos;
     for (int i = 0; i <= UltimaSesion; ++i) {
-        if (!Real(Sesiones[i])) continue;
+        if (!LineaReal(Sesiones[i])) continue;
         ++sesiones;
         const int cabeza = CabezaAnillo(i);
         anillos.insert(cabeza);
@@ -119,7 +117,7 @@ void Calidad()
     }
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &s = Sesiones[i];
-        if (!Real(s) || s.Inicio < 0) continue;
+        if (!Colocada(s)) continue;
         if (ComprobarPonderAlta(s, s.Inicio, 1) == 0) ++ponder;
         const int a = MedirAlternancia(s, s.Inicio, 2);
         if (a < 3) alter += 2 - a;   // 3: alternation does not apply to the session
