@@ -12,7 +12,7 @@
 class TTabla;
 
 // A failure of the table layer (missing or damaged file, unknown field or index, a value that does
-// not convert or fit, a write outside edit mode), raised as the database engine raised its own.
+// not convert or fit, a write outside edit mode), thrown to the caller.
 struct ErrorBaseDatos : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
