@@ -760,6 +760,13 @@ bool TMainForm::PreguntarSalvar()
     }
 }
 
+bool TMainForm::SalvarSiModificado()
+{
+    // A run changes the solution alone: it is as much the user's work as an edit of the data.
+    if (!DatosModificados && !SolucModificada) return true;
+    return PreguntarSalvar();
+}
+
 void TMainForm::FormDestroy()
 {
     if (destruido_) return;
@@ -1104,7 +1111,7 @@ void TMainForm::MAsistenteEntrarDatosClick()
 
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
-    if (DatosModificados && !PreguntarSalvar()) return;
+    if (!SalvarSiModificado()) return;
     ComprobacionesActivas = 0;
     CerrarVistas();
     ComprobacionesActivas = 1;
