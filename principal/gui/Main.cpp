@@ -841,7 +841,8 @@ void TMainForm::AplicarConfig()
     PonerAltoSol(AltoPanelSol);
 }
 
-// Hides the ten history items, then shows one per path, newest first, in both menus.
+// Hides the ten history items, then shows one per path, newest first, in both menus. A
+// "Historia" submenu without entries is disabled: popped up empty, a menu may never show again.
 void TMainForm::ReconstruirMenusHistoria()
 {
     for (int i = 0; i < 5; ++i) {
@@ -860,6 +861,7 @@ void TMainForm::ReconstruirMenusHistoria()
             a->setVisible(true);
         }
     }
+    for (QMenu *m : {MHistoria0, MHistoria}) m->menuAction()->setEnabled(!entradas.empty());
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)

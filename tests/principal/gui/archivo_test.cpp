@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -605,5 +607,43 @@ TEST_F(TrasGenerarPrueba, NuevoAbrirEHistoriaPreguntanTrasUnaGeneracion)
             ASSERT_TRUE(LeerArchivoDatos(ruta.c_str()));
             EXPECT_EQ(Colocaciones(), solucion);
         }
+    }
+}
+
+// Opened once while it had no entry, "Historia" shows its entries once it has them, in both
+// menus; empty, it is there but disabled.
+TEST_F(ArchivoPrueba, LaHistoriaVaciaSeDesactivaYLuegoMuestraSusEntradas)
+{
+    TMainForm &v = AbrirConEscuela();
+    v.show();
+    QApplication::setActiveWindow(&v);
+    auto abrir = [&](QMenuBar *barra, QMenu *archivos, QMenu *historia) {
+        v.PonerMenu(barra);
+        barra->setActiveAction(archivos->menuAction());
+        archivos->setActiveAction(historia->menuAction());
+        QTest::keyClick(archivos, Qt::Key_Right);
+        QCoreApplication::processEvents();
+        const bool vista = historia->isVisible();
+        historia->hide();
+        archivos->hide();
+        QCoreApplication::processEvents();
+        return vista;
+    };
+    struct Menus {
+        QMenuBar *barra;
+        QMenu *archivos, *historia;
+    } menus[] = {{v.MenuInicio, v.MArchivos0, v.MHistoria0}, {v.MenuDatos, v.MArchivos, v.MHistoria}};
+    for (const Menus &m : menus) {
+        EXPECT_FALSE(m.historia->menuAction()->isEnabled());
+        EXPECT_FALSE(abrir(m.barra, m.archivos, m.historia)) << "an empty history does not open";
+    }
+    SalvarComo(v, "A.DAT");
+    for (const Menus &m : menus) {
+        EXPECT_TRUE(m.historia->menuAction()->isEnabled());
+        EXPECT_TRUE(m.historia->menuAction()->isVisible());
+        EXPECT_TRUE(abrir(m.barra, m.archivos, m.historia)) << m.historia->objectName().toStdString();
+        int visibles = 0;
+        for (QAction *a : m.historia->actions()) visibles += a->isVisible();
+        EXPECT_EQ(visibles, 1);
     }
 }
