@@ -1,17 +1,22 @@
 // What a new user sees of the main window: pictures on the tool bar, Qt's own dialogs in the
-// program's language.
+// program's language, and the status bar's meter empty once the work is done.
 
 #include "ventana_fixture.h"
 
+#include "comun/escuela.h"
+#include "motor/mascaras.h"
+#include "plataforma/progreso.h"
 #include "principal/ventana.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
 #include <cstring>
+#include <vector>
 
 TEST_F(VentanaPrueba, CadaBotonDeLaBarraTieneIcono_YConservaSuPista)
 {
@@ -72,4 +77,25 @@ TEST_F(VentanaPrueba, ElDialogoDeArchivosHablaElIdiomaDelPrograma)
         EXPECT_EQ(cancelar->text(), QString::fromLatin1(c.cancelar));
     }
     std::strcpy(NombreIdioma, "Castellano");
+}
+
+// A long operation that moved the meter leaves it empty when it ends; one inside another leaves
+// it to the outer one.
+TEST_F(VentanaPrueba, ElMedidorSeVaciaAlAcabarElTrabajo)
+{
+    TMainForm &v = Abrir();
+    VaciarDatos();
+    escuela::CrearEscuela();
+    std::vector<TCuentaCelda> cuentas(NumDias * NumHoras);
+    SumarMarcasPorCelda("*", "*", "*", "*", 0, cuentas.data());
+    EXPECT_EQ(v.OvcMeter1->value(), 0);
+
+    CursorOcupado(true);
+    CursorOcupado(true);
+    MedidorProgreso(70);
+    CursorOcupado(false);
+    EXPECT_EQ(v.OvcMeter1->value(), 70);
+    CursorOcupado(false);
+    EXPECT_EQ(v.OvcMeter1->value(), 0);
+    VaciarDatos();
 }
