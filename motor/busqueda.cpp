@@ -114,21 +114,19 @@ int AnillosGemelos(int a, int b)
     // Each walk stops at its answer: the first member of a without a match in b, the first match.
     const auto tienePar = [b](int p) {
         const TSesion &sp = Sesiones[p];
-        int k = b;
-        for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-            if (Sesiones[k].Linea == sp.Linea && Sesiones[k].Longitud == sp.Longitud) return true;
-            k = Sesiones[k].Siguiente;
-            if (k == b || !IndiceSesion(k)) return false;
-        }
-        return false;
+        bool par = false;
+        RecorrerAnillo(b, [&](int k) {
+            par = Sesiones[k].Linea == sp.Linea && Sesiones[k].Longitud == sp.Longitud;
+            return !par;
+        });
+        return par;
     };
-    int p = a;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        if (!tienePar(p)) return 0;
-        p = Sesiones[p].Siguiente;
-        if (p == a || !IndiceSesion(p)) return 1;
-    }
-    return 1;
+    bool todos = true;
+    RecorrerAnillo(a, [&](int p) {
+        todos = tienePar(p);
+        return todos;
+    });
+    return todos ? 1 : 0;
 }
 
 // --- The search ----------------------------------------------------------------------------------
