@@ -17,7 +17,7 @@ struct Clase {
 Clase Clases[] = {
     {"group", Grupos, MaxGrupos, GrupoEfectivo},
     {"teacher", Profes, MaxProfes, ProfeEfectivo},
-    {"room", Aulas, MaxAulas, AulaEfectiva},
+    {"room", Aulas, MaxAulas, AulaEfectivaEnUso},
 };
 
 template <typename... A> std::string Texto(const char *formato, A... args)
