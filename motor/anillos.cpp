@@ -162,6 +162,9 @@ namespace {
 std::vector<std::uint32_t> marcaAnillo;
 std::uint32_t marcaActual = 0;
 
+std::vector<int *> ocupacionesAnillo;
+std::vector<int> libresAnillo;
+
 void MarcarAnillo(int s)
 {
     if (marcaAnillo.empty()) marcaAnillo.assign(MaxSesiones, 0);
@@ -174,15 +177,10 @@ void MarcarAnillo(int s)
     RecorrerAnillo(s, [](int k) { marcaAnillo[k] = marcaActual; });
 }
 
-// QuitarMiembro with the ring of indice marked.
-int QuitarMiembroMarcado(TSesion &m, int indice, int resultado)
+// Frees every cell of the n occupancies that holds a member of the marked ring.
+void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 {
-    if (resultado == -1) resultado = m.Inicio;
-    m.Inicio = LIBRE;
-    int *ocup[8];
-    int libre[8];
-    int n = ListaQuitar(m, ocup, libre);
-    int celdas = CeldasEnUso();
+    const int celdas = CeldasEnUso();
     for (int i = 0; i < n; ++i)
         for (int c = 0; c < celdas; ++c) {
             const int v = ocup[i][c];
@@ -191,7 +189,6 @@ int QuitarMiembroMarcado(TSesion &m, int indice, int resultado)
             if (VerificarCachesBusqueda) ComprobarCache(delAnillo == (MismoAnillo(v, indice) != 0));
             if (delAnillo) ocup[i][c] = libre[i];
         }
-    return resultado;
 }
 
 } // namespace
@@ -199,7 +196,12 @@ int QuitarMiembroMarcado(TSesion &m, int indice, int resultado)
 int QuitarMiembro(TSesion &m, int indice, int resultado)
 {
     MarcarAnillo(indice);
-    return QuitarMiembroMarcado(m, indice, resultado);
+    if (resultado == -1) resultado = m.Inicio;
+    m.Inicio = LIBRE;
+    int *ocup[8];
+    int libre[8];
+    LiberarMarcadas(ocup, libre, ListaQuitar(m, ocup, libre), indice);
+    return resultado;
 }
 
 int QuitarAnillo(int s)
@@ -208,9 +210,27 @@ int QuitarAnillo(int s)
     int resultado = -1;
     if (s < 0 || s > UltimaSesion) return resultado;
     MarcarAnillo(s);
+    // Every member's occupancies are freed of the whole ring, so each occupancy named by some
+    // member is scanned once for all of them.
+    std::vector<int *> &ocup = ocupacionesAnillo;
+    std::vector<int> &libre = libresAnillo;
+    ocup.clear();
+    libre.clear();
     RecorrerAnillo(s, [&](int k) {
-        if (LineaReal(Sesiones[k])) resultado = QuitarMiembroMarcado(Sesiones[k], k, resultado);
+        TSesion &m = Sesiones[k];
+        if (!LineaReal(m)) return;
+        if (resultado == -1) resultado = m.Inicio;
+        m.Inicio = LIBRE;
+        int *o[8];
+        int l[8];
+        const int n = ListaQuitar(m, o, l);
+        for (int i = 0; i < n; ++i)
+            if (std::find(ocup.begin(), ocup.end(), o[i]) == ocup.end()) {
+                ocup.push_back(o[i]);
+                libre.push_back(l[i]);
+            }
     });
+    LiberarMarcadas(ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
     return resultado;
 }
 

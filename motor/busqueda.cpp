@@ -592,13 +592,13 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
         enBarrido = true;
         AbrirBarridoCaches();
     }
-    std::vector<int> lista(CeldasEnUso(), -1);
+    int lista[NumCeldasSemana];   // filled by each node's CandidatosInicio
     MemoriaBusqueda += MemoriaListaCandidatos();
     const Niveles n{pond, alter, contig, prefer};
     bool ok = true;
     for (int j = 0; j < NodosPorArray && ok; ++j) {
         if (nodos[j].Anillo == -1) continue;
-        ok = ColocarNodo(nodos[j], lista.data(), profundidad, n, nodos);
+        ok = ColocarNodo(nodos[j], lista, profundidad, n, nodos);
     }
     MemoriaBusqueda -= MemoriaListaCandidatos();
     if (raiz) {
