@@ -165,6 +165,9 @@ std::uint32_t marcaActual = 0;
 std::vector<int *> ocupacionesAnillo;
 std::vector<int> libresAnillo;
 
+// The lowest and highest index of the marked ring: a cell outside them holds no member.
+int menorMarcado = 0, mayorMarcado = -1;
+
 void MarcarAnillo(int s)
 {
     if (marcaAnillo.empty()) marcaAnillo.assign(MaxSesiones, 0);
@@ -173,22 +176,46 @@ void MarcarAnillo(int s)
         marcaActual = 1;
     }
     marcaAnillo[s] = marcaActual;
+    menorMarcado = mayorMarcado = s;
     if (Sesiones[s].Siguiente == s) return;   // a ring of one
-    RecorrerAnillo(s, [](int k) { marcaAnillo[k] = marcaActual; });
+    RecorrerAnillo(s, [](int k) {
+        marcaAnillo[k] = marcaActual;
+        menorMarcado = std::min(menorMarcado, k);
+        mayorMarcado = std::max(mayorMarcado, k);
+    });
 }
 
-// Frees every cell of the n occupancies that holds a member of the marked ring.
+// Whether some of the n values lies in [menor, mayor]: one pass without a branch per value.
+bool AlgunoEnRango(const int *v, int n, int menor, int mayor)
+{
+    const unsigned rango = static_cast<unsigned>(mayor - menor);
+    unsigned hay = 0;
+    int c = 0;
+    for (; c + 4 <= n; c += 4)
+        hay |= (static_cast<unsigned>(v[c] - menor) <= rango) | (static_cast<unsigned>(v[c + 1] - menor) <= rango) |
+               (static_cast<unsigned>(v[c + 2] - menor) <= rango) | (static_cast<unsigned>(v[c + 3] - menor) <= rango);
+    for (; c < n; ++c) hay |= static_cast<unsigned>(v[c] - menor) <= rango;
+    return hay != 0;
+}
+
+// Frees every cell of the n occupancies that holds a member of the marked ring. The members'
+// indexes span [menorMarcado, mayorMarcado]: an occupancy with no value there is passed over.
 void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 {
     const int celdas = CeldasEnUso();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        int *o = ocup[i];
+        if (VerificarCachesBusqueda)
+            for (int c = 0; c < celdas; ++c)
+                if (o[c] >= 0)
+                    ComprobarCache((o[c] >= menorMarcado && o[c] <= mayorMarcado && marcaAnillo[o[c]] == marcaActual) ==
+                                   (MismoAnillo(o[c], indice) != 0));
+        if (!AlgunoEnRango(o, celdas, menorMarcado, mayorMarcado)) continue;
         for (int c = 0; c < celdas; ++c) {
-            const int v = ocup[i][c];
-            if (v < 0) continue;
-            const bool delAnillo = v < MaxSesiones && marcaAnillo[v] == marcaActual;
-            if (VerificarCachesBusqueda) ComprobarCache(delAnillo == (MismoAnillo(v, indice) != 0));
-            if (delAnillo) ocup[i][c] = libre[i];
+            const int v = o[c];
+            if (v >= menorMarcado && v <= mayorMarcado && marcaAnillo[v] == marcaActual) o[c] = libre[i];
         }
+    }
 }
 
 } // namespace

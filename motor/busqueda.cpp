@@ -280,7 +280,8 @@ void ContarAlumnosProfes(int r)
 bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
                      unsigned char contig, unsigned char prefer, int *conflictos)
 {
-    if (MedirAlternancia(m, c, static_cast<signed char>(alter)) < alter) return false;
+    // At level 0 no measure falls below the level: the measure is not taken.
+    if (alter != 0 && MedirAlternancia(m, c, static_cast<signed char>(alter)) < alter) return false;
     int res = ComprobarCondicionesAnillo(m, c, conflictos, prefer);
     if (res > NodosPorArray) return false;   // a refusal code, or more rings than can move
     return ComprobarPonderAlta(m, c, pond) != 0 && ComprobarContiguidad(m, c, contig) != 0 &&
