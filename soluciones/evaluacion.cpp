@@ -10,6 +10,7 @@
 #include "soluciones/diario.h"
 #include "soluciones/formato.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <algorithm>
 #include <cstring>
@@ -190,17 +191,12 @@ bool AulaDeMiembro(int indice, int aula)
     return es;
 }
 
-std::string Abrev(const TRecurso *arr, int cap, int id)
-{
-    return Concreto(id) && id < cap ? std::string(arr[id].ABREV) : std::string();
-}
-
 // Steps 2 to 5 of the room choice: the dialog's texts and rooms; the abbreviation kept, and
 // whether the user cancelled.
 std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
 {
     const TLineaAsig &l = LineasAsig[m.Linea];
-    const std::string elegida = Abrev(Aulas, MaxAulas, m.AulaElegida);
+    const std::string elegida = solucion::AbrevAula(m.AulaElegida);
     TVistaSelecAula v;
     v.labAulaActual =
         Concreto(m.AulaElegida)
