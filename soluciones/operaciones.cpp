@@ -328,6 +328,7 @@ int PonerEnCelda(int dia, int media)
         SesionAPoner = identica;
     }
     const int celda = CeldaDe(dia, media);
+    if (celda < 0) return 2;   // no cell of the week: nothing can go there
     const bool texto = SesionAPoner < 0;
     TRecurso *recursos = nullptr;
     int slot = -1;
