@@ -12,7 +12,6 @@
 //
 // Error texts are cp1252, a path in them converted from the UTF-8 it has on disk.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +74,9 @@ void PonerNulo(const Estructura &e, int campo, std::string &registro);
 std::string RegistroVacio(const Estructura &e);
 
 // In-place updates of an open file: one record rewritten, or one appended with the header count
-// and the end mark updated. The file is opened on first use and closed by Cerrar.
+// and the end mark updated. An append that fails (a full disk) cuts off what it wrote and puts
+// back the end mark and the count, so the file is as it was before. The file is opened on first
+// use and closed by Cerrar.
 class ArchivoAbierto {
 public:
     explicit ArchivoAbierto(std::string ruta) : ruta_(std::move(ruta)) {}
@@ -85,13 +86,13 @@ public:
 
     bool EscribirRegistro(const Estructura &e, int numero, std::string_view registro);
     bool AnadirRegistro(const Estructura &e, int numero, std::string_view registro);
-    bool Vaciar();   // flushes to disk
+    bool Vaciar();   // syncs to disk
     void Cerrar();
 
 private:
     bool Abrir();
     std::string ruta_;
-    std::FILE *f_ = nullptr;
+    int fd_ = -1;
 };
 
 } // namespace dbf
