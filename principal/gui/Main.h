@@ -109,6 +109,11 @@ public:
     // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
     // declined counts as Cancel.
     bool PreguntarSalvar();
+    // The same question before the data set in memory is replaced (new, open, history, a saved
+    // state, merge; import and new solution when they are built), asked only when the data or
+    // the solution changed since the last save: true to go on, with nothing asked when neither
+    // changed.
+    bool SalvarSiModificado();
 
     // True while a long operation shows the busy cursor or pumps events.
     bool OperacionEnCurso() const;
