@@ -214,13 +214,17 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // Focus moves while the frames and widgets go; by then no handler of this window may run.
+    disconnect(conexionFoco_);
     // Frames go first, while the window is whole, so their slots are not cleared from a half-
     // destroyed window.
     for (auto &marco : ListaMarcoSoluc) {
         if (marco) disconnect(marco, nullptr, this, nullptr);
-        delete marco;
+        delete marco.data();
+        marco = nullptr;
     }
-    delete MarcoDatos;
+    delete MarcoDatos.data();
+    MarcoDatos = nullptr;
     MarcoSoluc = nullptr;
     FormDestroy();
     if (MainForm == this) MainForm = nullptr;
@@ -671,13 +675,16 @@ void TMainForm::Conectar()
 
     connect(SplitHor, &QSplitter::splitterMoved, this, &TMainForm::SplitHorMoved);
     connect(SplitVert, &QSplitter::splitterMoved, this, &TMainForm::SplitVertMoved);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
-        auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
-        if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
-        if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
-        if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
-        if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
-    });
+    conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
+}
+
+void TMainForm::FocoCambiado(QWidget *antes, QWidget *ahora)
+{
+    auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
+    if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
+    if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
+    if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
+    if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
 }
 
 // --- Life of the window ---------------------------------------------------------------------------

@@ -262,6 +262,8 @@ private:
     void CrearPaneles();
     void CrearBarraEstado();
     void Conectar();
+    // The focus entering or leaving the panels: the panels' enter and exit handlers.
+    void FocoCambiado(QWidget *antes, QWidget *ahora);
     void InstalarServiciosGeneracion();
     void ValoresIniciales();
     void FormClose(bool &cerrar);
@@ -285,6 +287,7 @@ private:
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
     QTimer *relojOcioso_ = nullptr;
+    QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;
     bool destruido_ = false;
 };
