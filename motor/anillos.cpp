@@ -30,7 +30,7 @@ Destinos DestinosDe(const TSesion &m)
 {
     return {{Ocupacion(Grupos, MaxGrupos, GrupoEfectivo(m)),
              Ocupacion(Profes, MaxProfes, ProfeEfectivo(m)),
-             Ocupacion(Aulas, MaxAulas, AulaEfectiva(m))}};
+             Ocupacion(Aulas, MaxAulas, AulaEfectivaEnUso(m))}};
 }
 
 // A cell a placement may take: free (negative) or already held by the ring itself.
