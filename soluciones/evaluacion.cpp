@@ -10,10 +10,12 @@
 #include "soluciones/diario.h"
 #include "soluciones/formato.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,7 @@ int Ninguno(int id) { return id < 0 ? NINGUNO : id; }
 struct Contexto {
     int indice, unidad, a, span, h, dia, celdasDia;
     int *grupo, *profe, *aula;
+    int *aulaPropia;   // the reassigned room's, else the own room's: the chosen one is not tested
 };
 
 Contexto Preparar(const TSesion &m, int inicio)
@@ -48,6 +51,7 @@ Contexto Preparar(const TSesion &m, int inicio)
     c.grupo = OcupGrupo(Ninguno(GrupEfectivo(m)));
     c.profe = OcupProfe(Ninguno(ProfEfectivo(m)));
     c.aula = OcupAula(Ninguno(AulaEfectiva(m)));
+    c.aulaPropia = OcupAula(comploc::PrimeroConcreto({m.AulaReasig, m.Aula}));
     return c;
 }
 
@@ -135,20 +139,23 @@ Ocupante Encontrar(const int *ocup, int p, int *lista)
     return AnadirConflicto(lista, k) ? Ocupante::Anadido : Ocupante::YaListado;
 }
 
-// Records, before the engine's teacher choice, every session it may change: the unplaced
-// sessions of k's line (or of every line of its connection).
-void GuardarEleccionProfes(int k)
+// The sessions the engine's teacher choice for k may write: those of k's line, or of every line of
+// its connection.
+std::vector<int> SesionesDeLaEleccion(int k)
 {
     const TSesion &s = Sesiones[k];
     const int ncon = LineaReal(s) ? LineasAsig[s.Linea].NCON : NINGUNO;
+    std::vector<int> v;
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &o = Sesiones[i];
-        if (o.Inicio >= 0 || !LineaReal(o)) continue;
-        if (ncon == NINGUNO ? o.Linea == s.Linea : o.NCON == ncon) Diario.GuardarSesion(i);
+        if (LineaReal(o) && (ncon == NINGUNO ? o.Linea == s.Linea : o.NCON == ncon)) v.push_back(i);
     }
+    return v;
 }
 
-// Step 6.3: the members of the ring with a '*' teacher and none chosen get one from the engine.
+// Step 6.3: the members of the ring with a '*' teacher and none chosen get one from the engine,
+// uncounted. The engine gives the teacher to every session of the line; a placed session keeps
+// the one its cells are charged to. Every change is journaled.
 void ElegirProfes(int indice)
 {
     RecorrerAnillo(indice, [](int k) {
@@ -156,8 +163,15 @@ void ElegirProfes(int indice)
         if (!LineaReal(m) || m.Profe != INDETERMINADO || Concreto(m.ProfeElegido) ||
             Concreto(m.ProfeReasig))
             return;
-        GuardarEleccionProfes(k);
+        std::vector<int> afectadas = SesionesDeLaEleccion(k);
+        std::vector<int> previos;
+        for (int i : afectadas) {
+            Diario.GuardarSesion(i);
+            previos.push_back(Sesiones[i].ProfeElegido);
+        }
         AsignarProfesIndeterminados(k, 0, false);
+        for (std::size_t j = 0; j < afectadas.size(); ++j)
+            if (Sesiones[afectadas[j]].Inicio >= 0) Sesiones[afectadas[j]].ProfeElegido = previos[j];
     });
 }
 
@@ -177,17 +191,12 @@ bool AulaDeMiembro(int indice, int aula)
     return es;
 }
 
-std::string Abrev(const TRecurso *arr, int cap, int id)
-{
-    return Concreto(id) && id < cap ? std::string(arr[id].ABREV) : std::string();
-}
-
 // Steps 2 to 5 of the room choice: the dialog's texts and rooms; the abbreviation kept, and
 // whether the user cancelled.
 std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
 {
     const TLineaAsig &l = LineasAsig[m.Linea];
-    const std::string elegida = Abrev(Aulas, MaxAulas, m.AulaElegida);
+    const std::string elegida = solucion::AbrevAula(m.AulaElegida);
     TVistaSelecAula v;
     v.labAulaActual =
         Concreto(m.AulaElegida)
@@ -278,7 +287,7 @@ int EvaluarCeldaSesion(TSesion &m, int inicio, int *lista)
         if (profe == Ocupante::Fijo) return (flags | ProblemaFija) * 256;
         if (profe == Ocupante::Anadido && Sesiones[k].TIPO != 'G') desplazada += Sesiones[k].Longitud;
         if (profe != Ocupante::YaListado) ElegirProfes(c.indice);
-        const Ocupante aula = Encontrar(c.aula, p, lista);
+        const Ocupante aula = Encontrar(c.aulaPropia, p, lista);
         if (aula == Ocupante::Fijo) return (flags | ProblemaFija) * 256;
         if (aula == Ocupante::YaListado) continue;
         if (p == c.a + c.span - 1) flags |= ElegirAula(m, c);

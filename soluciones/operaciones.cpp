@@ -12,6 +12,7 @@
 #include "soluciones/diario.h"
 #include "soluciones/formato.h"
 #include "soluciones/informe.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <cstring>
 #include <vector>
@@ -21,8 +22,7 @@ TTextoLibre TextoAPoner = {LIBRE, NINGUNO, NINGUNO, NINGUNO, {}};
 namespace {
 
 using comploc::RecorrerAnillo;
-
-bool IndiceSesion(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
+using solucion::IndiceSesion;
 
 int Capacidad(const TRecurso *recursos)
 {
@@ -130,6 +130,18 @@ void MoverContadoresAnillo(int s, int delta)
     });
 }
 
+// AlternarFija and AlternarMarcada: the other of the two flags is toggled off first, so a ring
+// is never left fixed and marked.
+void Alternar(TRecurso *recursos, int slot, int dia, int media, int bit)
+{
+    const int s = SesionEnCelda(recursos, slot, dia, media);
+    if (s < 0) return;
+    TOperacionManual op;
+    const int otro = bit == MarcaFija ? MarcaMarcada : MarcaFija;
+    if (Sesiones[s].Marcas & otro) Alternar(recursos, slot, dia, media, otro);
+    CambiarMarcasAnillo(s, [bit](int m) { return m ^ bit; });
+}
+
 // Step 2 of PonerEnCelda: the first unplaced session identical to the placed s (same line, or
 // same connection when s is connected), or -1.
 int IdenticaSinColocar(int s)
@@ -232,20 +244,12 @@ int Comprobar(int celda, int *desplazadas)
 
 void AlternarFija(TRecurso *recursos, int slot, int dia, int media)
 {
-    const int s = SesionEnCelda(recursos, slot, dia, media);
-    if (s < 0) return;
-    TOperacionManual op;
-    if (Sesiones[s].Marcas & MarcaMarcada) AlternarMarcada(recursos, slot, dia, media);
-    CambiarMarcasAnillo(s, [](int m) { return m ^ MarcaFija; });
+    Alternar(recursos, slot, dia, media, MarcaFija);
 }
 
 void AlternarMarcada(TRecurso *recursos, int slot, int dia, int media)
 {
-    const int s = SesionEnCelda(recursos, slot, dia, media);
-    if (s < 0) return;
-    TOperacionManual op;
-    if (Sesiones[s].Marcas & MarcaFija) AlternarFija(recursos, slot, dia, media);
-    CambiarMarcasAnillo(s, [](int m) { return m ^ MarcaMarcada; });
+    Alternar(recursos, slot, dia, media, MarcaMarcada);
 }
 
 void FijarTodo(TRecurso *recursos, int slot, int dia, int media)
