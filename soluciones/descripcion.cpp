@@ -219,7 +219,7 @@ bool Coincide(const TSesion &s, const Campos &c, bool soloSinColocar)
     return !soloSinColocar || s.Inicio < 0;
 }
 
-// Step 5 of BuscarSesionPorCampos: the typed room becomes the chosen room of the members of the
+// After a find: the typed room becomes the chosen room of the members of the
 // found '*' room ring that the typed teacher teaches.
 void ElegirAulaEscrita(int s, const Campos &c)
 {

@@ -55,7 +55,7 @@ Contexto Preparar(const TSesion &m, int inicio)
     return c;
 }
 
-// Step 2: the same subject already that day for the group. -1 when the session has no timetable
+// The same subject already that day for the group. -1 when the session has no timetable
 // to look at (the evaluation then ends with 0).
 int MismaAsignaturaEseDia(const TSesion &m, const Contexto &c)
 {
@@ -79,7 +79,7 @@ int MismaAsignaturaEseDia(const TSesion &m, const Contexto &c)
     return 0;
 }
 
-// Step 4: a cut inside the span, when some part of the day could hold the span.
+// A cut inside the span, when some part of the day could hold the span.
 int Corte(const Contexto &c)
 {
     int cortes[6], n = 0;
@@ -108,7 +108,7 @@ bool OtroEdificio(const int *ocup, int celda, char edificio)
     return e != '\0' && e != ' ' && e != edificio;
 }
 
-// Step 5 for one timetable: the cell before the session and, failing that, the cell after it
+// A change of building in one timetable: the cell before the session and, failing that, the cell after it
 // while that cell stays within the day.
 bool CambioEdificio(const int *ocup, const Contexto &c, char edificio)
 {
@@ -153,7 +153,7 @@ std::vector<int> SesionesDeLaEleccion(int k)
     return v;
 }
 
-// Step 6.3: the members of the ring with a '*' teacher and none chosen get one from the engine,
+// The members of the ring with a '*' teacher and none chosen get one from the engine,
 // uncounted. The engine gives the teacher to every session of the line; a placed session keeps
 // the one its cells are charged to. Every change is journaled.
 void ElegirProfes(int indice)
@@ -191,7 +191,7 @@ bool AulaDeMiembro(int indice, int aula)
     return es;
 }
 
-// Steps 2 to 5 of the room choice: the dialog's texts and rooms; the abbreviation kept, and
+// The room choice's dialog: its texts and rooms; the abbreviation kept, and
 // whether the user cancelled.
 std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
 {
@@ -225,7 +225,7 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
     return abrev;
 }
 
-// Step 6.5: the room choice of a '*' room member, on the last cell of its span.
+// The room choice of a '*' room member, on the last cell of its span.
 int ElegirAula(TSesion &m, const Contexto &c)
 {
     if (Concreto(m.AulaReasig) || m.Aula != INDETERMINADO || !LineaReal(m)) return 0;
@@ -250,7 +250,7 @@ int ElegirAula(TSesion &m, const Contexto &c)
     return flags;
 }
 
-// Step 7: the teacher's hours that day with this session, less what it displaces.
+// The teacher's hours that day with this session, less what it displaces.
 int HorasProfe(const TSesion &m, const Contexto &c, int desplazada)
 {
     if (m.TIPO == 'G' || !Concreto(m.Profe)) return 0;

@@ -89,7 +89,7 @@ void LineasFijas(Escritor &e, const int *ocups[3], int desde, int hasta)
         }
 }
 
-// Step D: the rings to displace, their moves and their lines.
+// The rings to displace, their moves and their lines.
 void Desplazadas(Escritor &e, const int *desplazadas)
 {
     bool alguna = false;
@@ -122,7 +122,7 @@ std::string TextoCondiciones(const char *codigos)
     return texto;
 }
 
-// Step 2.7: the line of a condition code.
+// The warning line of a condition code.
 void LineaCondicion(Escritor &e, int codigo, int grupo, int profe, int aula, int nomAsig,
                     const char *condLinea)
 {
@@ -179,7 +179,7 @@ void TextosQueSeVan(Escritor &e, int desde, int hasta, int profe, int grupo, int
     }
 }
 
-// Case A: the free text TextoAPoner.
+// The check of putting the free text TextoAPoner.
 void ComprobarTexto(Escritor &e, int celda, int *desplazadas)
 {
     const int r = EvaluarCeldaTexto(celda, desplazadas);
@@ -214,7 +214,7 @@ bool OtraDeLaLineaColocada(int s)
     return false;
 }
 
-// Step 2 for one member (the first unit of its block). false when a blocking line ended the check.
+// The check of one member (the first unit of its block). false when a blocking line ended the check.
 bool ComprobarMiembro(Escritor &e, int k, int celda, int *desplazadas)
 {
     TSesion &m = Sesiones[k];

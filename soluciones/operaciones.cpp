@@ -142,7 +142,7 @@ void Alternar(TRecurso *recursos, int slot, int dia, int media, int bit)
     CambiarMarcasAnillo(s, [bit](int m) { return m ^ bit; });
 }
 
-// Step 2 of PonerEnCelda: the first unplaced session identical to the placed s (same line, or
+// For PonerEnCelda: the first unplaced session identical to the placed s (same line, or
 // same connection when s is connected), or -1.
 int IdenticaSinColocar(int s)
 {
@@ -193,7 +193,7 @@ void QuitarTextosAnunciados(int celda, int nuevo)
     }
 }
 
-// Step 12 of PonerEnCelda: a copy of TextoAPoner at celda, owned by the view's entity. false
+// For PonerEnCelda: a copy of TextoAPoner at celda, owned by the view's entity. false
 // when no slot is free.
 bool PonerTexto(int celda, TRecurso *recursos, int slot)
 {
@@ -216,7 +216,7 @@ bool PonerTexto(int celda, TRecurso *recursos, int slot)
     return true;
 }
 
-// Steps 3 to 9 of PonerEnCelda: the check and its report. The report's answer, 2 when blocked.
+// For PonerEnCelda: the check and its report. The report's answer, 2 when blocked.
 int Comprobar(int celda, int *desplazadas)
 {
     Traducir("STrabajando", " - Trabajando . . .", BufferMensaje);
@@ -328,6 +328,7 @@ int PonerEnCelda(int dia, int media)
         SesionAPoner = identica;
     }
     const int celda = CeldaDe(dia, media);
+    if (celda < 0) return 2;   // no cell of the week: nothing can go there
     const bool texto = SesionAPoner < 0;
     TRecurso *recursos = nullptr;
     int slot = -1;
