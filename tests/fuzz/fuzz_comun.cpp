@@ -75,7 +75,13 @@ void IdaYVuelta()
     Exigir(EscribirArchivoDatos(ida.c_str()) == 1, "what is read can be written");
     Exigir(LeerArchivoDatos(ida.c_str()) == 1, "what is written reads again");
     Exigir(EscribirArchivoDatos(vuelta.c_str()) == 1, "what is read again can be written");
-    Exigir(Leer(ida) == Leer(vuelta), "what is read writes back and reads again equal");
+    const std::string a = Leer(ida), b = Leer(vuelta);
+    if (a != b) {
+        std::size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        std::fprintf(stderr, "written %zu bytes, then %zu; first difference at byte %zu\n", a.size(), b.size(), i);
+        Fallo("what is read writes back and reads again equal");
+    }
 }
 
 void Fallo(const char *promesa)
