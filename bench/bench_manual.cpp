@@ -74,7 +74,7 @@ std::vector<int> RingsColocados()
     std::vector<int> v;
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &s = Sesiones[i];
-        if (s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Inicio >= 0 && i == CabezaAnillo(i) &&
+        if (Colocada(s) && i == CabezaAnillo(i) &&
             GrupEfectivo(s) >= 0)
             v.push_back(i);
     }

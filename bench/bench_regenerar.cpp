@@ -33,7 +33,7 @@ int Colocadas()
 {
     int n = 0;
     for (int i = 0; i <= UltimaSesion; ++i)
-        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= 0) ++n;
+        if (Colocada(Sesiones[i])) ++n;
     return n;
 }
 
@@ -50,7 +50,7 @@ void ColocarPrimeraCelda()
 {
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &s = Sesiones[i];
-        if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
+        if (!LineaReal(s) || s.Inicio >= 0 || s.Posicion != 0) continue;
         for (int c = 0; c < CeldasEnUso(); c += 2)
             if (ColocarAnillo(i, c)) break;
     }

@@ -1,5 +1,6 @@
 #include "motor/modelo.h"
 
+#include "motor/anillos.h"
 #include "motor/cachebusqueda.h"
 
 #include <cstring>
@@ -150,18 +151,15 @@ int CabezaAnilloFresca(int i)
 {
     int mejor = i;
     int minimo = 1000;
-    int k = i;
-    do {
+    RecorrerAnillo(i, [&](int k) {
         const TSesion &s = Sesiones[k];
-        if (s.Linea < MaxLineasAsig) {
-            int suma = s.Desplazamiento + s.Posicion;
-            if (suma < minimo) {
-                minimo = suma;
-                mejor = k;
-            }
+        if (!LineaReal(s)) return;
+        const int suma = s.Desplazamiento + s.Posicion;
+        if (suma < minimo) {
+            minimo = suma;
+            mejor = k;
         }
-        k = s.Siguiente;
-    } while (k != i);
+    });
     return mejor;
 }
 
@@ -172,6 +170,16 @@ int CabezaAnillo(int i)
     // Within a sweep of the search the rings do not change: each head is computed once.
     if (BarridoCachesAbierto() && i >= 0 && i < MaxSesiones) return CabezaAnilloGuardada(i, CabezaAnilloFresca);
     return CabezaAnilloFresca(i);
+}
+
+int ColumnasUsadas(const TBloqueConex &b)
+{
+    if (!b.Celdas) return 0;
+    int usadas = 0;
+    for (int fila = 0; fila < b.NumFilas; ++fila)
+        for (int col = usadas; col < b.NumColumnas; ++col)
+            if (LineaReal(b.Celdas[fila * b.NumColumnas + col])) usadas = col + 1;
+    return usadas;
 }
 
 int GrupoEfectivo(const TSesion &s)

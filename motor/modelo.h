@@ -249,6 +249,9 @@ extern int UsarConexFlexibles, UsarMacrosPref, ImpedirCambiarNombres;
 extern int NumTramos;                     // day parts: 1 + cuts in use
 extern int LimitesTramo[10];              // part limits in half-hour units, -1 unused
 
+// Cells of one placement unit: 2 with whole hours, 1 with half hours.
+inline int CeldasUnidad() { return 2 - UsarMediasHoras; }
+
 // --- State of the data set and the solution ----------------------------------------------------
 extern int SesionActual, SesionEditada, TextoActual, TextoEditado;
 extern int DatosModificados, SolucModificada, DatosCargados, HaySolucion;
@@ -258,6 +261,15 @@ extern unsigned char RehacerClaves;       // while 0 the connection keys are not
 extern unsigned char EsPonerTodas;
 extern std::string ModoGen;               // mode of the current or last run
 
+// --- Subject lines -----------------------------------------------------------------------------
+// A session or a connection cell stands for a real subject line when its Linea indexes
+// LineasAsig; NINGUNO (an empty cell of a connection column) and anything out of range do not.
+inline bool LineaReal(int linea) { return linea >= 0 && linea < MaxLineasAsig; }
+inline bool LineaReal(const TSesion &s) { return LineaReal(s.Linea); }
+inline bool LineaReal(const TCeldaConex &c) { return LineaReal(c.Linea); }
+// A session of a real line placed in the week.
+inline bool Colocada(const TSesion &s) { return LineaReal(s) && s.Inicio >= 0; }
+
 // --- Accessors ---------------------------------------------------------------------------------
 // Record i, or null at or beyond the capacity. Negative indexes are the caller's to avoid.
 TLineaAsig *LineaAsig(int i);
@@ -266,6 +278,10 @@ TAuxLineaAsig *AuxLineaAsig(int i);
 TTextoLibre *TextoLibre(int i);
 // Cell (fila, columna) of connection n's grid; fila == NumFilas is the extra row.
 TCeldaConex *CeldaConex(int n, int fila, int columna);
+// Columns of a connection grid up to its rightmost subject line (rows 0..NumFilas-1; the extra
+// row is not searched): the column index of that line plus one, 0 when the grid holds no line or
+// has no cells.
+int ColumnasUsadas(const TBloqueConex &b);
 // The member of session i's ring that comes first in time.
 int CabezaAnillo(int i);
 

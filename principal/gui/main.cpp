@@ -38,7 +38,7 @@ int main(int argc, char **argv)
 {
     Aplicacion app(argc, argv);
     // QApplication adopts the user's locale for the C library too; the program's number texts
-    // (files, tables, messages) always use a decimal point, as they did before.
+    // (files, tables, messages) always use a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {

@@ -274,7 +274,7 @@ struct Estado {
 int MenorDelAnillo(int s)
 {
     int menor = s;
-    comploc::RecorrerAnillo(s, [&](int k) { menor = std::min(menor, k); });
+    RecorrerAnillo(s, [&](int k) { menor = std::min(menor, k); });
     return menor;
 }
 
