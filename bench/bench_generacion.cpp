@@ -23,6 +23,7 @@
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
+#include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
 
 #include <algorithm>
@@ -210,6 +211,7 @@ void Regeneracion()
 
 int main(int argc, char **argv)
 {
+    ServiciosPrograma servicios;
     if (argc < 2) {
         std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla]\n");
         return 2;

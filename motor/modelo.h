@@ -246,10 +246,12 @@ extern int Cortes[6];                     // hour after which a break falls; 0 n
 extern int MaxHorasProfDia, MinHorasProfDia;
 extern int UsarMediasHoras, UsarVistaPrGrAs, UsarProfIndeterminado, UsarAulaIndeterminada;
 extern int UsarConexFlexibles, UsarMacrosPref, ImpedirCambiarNombres;
+extern int SesionesMitadHora;               // sessions may start at the second half of an hour
 extern int NumTramos;                     // day parts: 1 + cuts in use
 extern int LimitesTramo[10];              // part limits in half-hour units, -1 unused
 
 // --- State of the data set and the solution ----------------------------------------------------
+extern char FirmaArchivo[36];             // signature of the data set in memory; [8] its version
 extern int SesionActual, SesionEditada, TextoActual, TextoEditado;
 extern int DatosModificados, SolucModificada, DatosCargados, HaySolucion;
 extern int SesionesActualizadas, HayErrores, ComprobacionesActivas;
@@ -257,6 +259,19 @@ extern int ReorganizarAutomat, Sincronizar;
 extern unsigned char RehacerClaves;       // while 0 the connection keys are not rebuilt
 extern unsigned char EsPonerTodas;
 extern std::string ModoGen;               // mode of the current or last run
+
+// --- Weights of the change valuation (kept in the configuration files) ---------------------------
+extern int PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
+
+// --- Line-number maps ---------------------------------------------------------------------------
+// For each slot the 1-based position of its row in its working table as the data checks last
+// counted it (0 until set), so that error rows and messages name the row the user sees. The line
+// numbers of the session lines are the FilaTabla of their work records AuxLineasAsig.
+extern int FilaNomAsig[MaxNomAsig];
+extern int FilaProf[MaxProfes];
+extern int FilaGrup[MaxGrupos];
+extern int FilaAula[MaxAulas];
+extern int FilaAsigProf[MaxAsigProf];
 
 // --- Accessors ---------------------------------------------------------------------------------
 // Record i, or null at or beyond the capacity. Negative indexes are the caller's to avoid.

@@ -11,6 +11,8 @@
 
 namespace fs = std::filesystem;
 
+std::string CarpetaTrabajo;
+
 namespace archivos {
 
 namespace {
