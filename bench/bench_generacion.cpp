@@ -10,6 +10,7 @@
 //   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
 // The run happens in a temporary working folder (tree files, weight set, backup file).
 
+#include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
 #include "motor/arbolcondiciones.h"
 #include "motor/colocacion.h"
@@ -46,36 +47,6 @@ double Ms(Reloj::time_point desde, Reloj::time_point hasta)
     return std::chrono::duration<double, std::milli>(hasta - desde).count();
 }
 
-// Counts the pumps: the search pumps once per evaluated start cell.
-class ContadorEvaluaciones : public ProveedorProgreso {
-public:
-    void TextoEstado(std::string_view) override {}
-    void CursorOcupado(bool) override {}
-    void Medidor(int) override {}
-    void AtenderEventos() override { ++bombeos; }
-    long long bombeos = 0;
-};
-
-void PrepararCarpeta(const std::string &carpeta)
-{
-    EscribirArchivoNodos(carpeta + "/nodos1.tvw", ArbolCondicionesReferencia());
-    EscribirArchivoNodos(carpeta + "/nodos2.tvw", ArbolCondicionesReferencia());
-    TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("confgen.DBF");
-    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
-                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
-    t.CreateTable();
-    t.Open();
-    t.Append();
-    t.FieldByName("DESCRIP")->SetAsString("M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)");
-    const int pesos[] = {100, 100, 0, 0, 0};
-    const char *campos[] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
-    for (int i = 0; i < 5; ++i) t.FieldByName(campos[i])->SetAsInteger(pesos[i]);
-    t.Post();
-    t.Close();
-}
-
 double Percentil(std::vector<double> v, double p)
 {
     if (v.empty()) return 0;
@@ -88,20 +59,9 @@ bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 void Colocacion()
 {
-    int sesiones = 0, puestas = 0;
-    std::set<int> anillos, anillosPuestos;
-    for (int i = 0; i <= UltimaSesion; ++i) {
-        if (!Real(Sesiones[i])) continue;
-        ++sesiones;
-        const int cabeza = CabezaAnillo(i);
-        anillos.insert(cabeza);
-        if (Sesiones[i].Inicio >= 0) {
-            ++puestas;
-            anillosPuestos.insert(cabeza);
-        }
-    }
-    std::printf("  sesiones colocadas   %6d de %d\n", puestas, sesiones);
-    std::printf("  anillos colocados    %6zu de %zu\n", anillosPuestos.size(), anillos.size());
+    const corrida::Colocacion c = corrida::ContarColocacion();
+    std::printf("  sesiones colocadas   %6d de %d\n", c.sesionesPuestas, c.sesiones);
+    std::printf("  anillos colocados    %6d de %d\n", c.anillosPuestos, c.anillos);
 }
 
 // The figures of the change valuation over the timetable as it stands.
@@ -134,57 +94,6 @@ void Calidad()
     std::printf("  alternancia          %6d (falta)\n", alter);
 }
 
-std::uint64_t Huella()
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i <= UltimaSesion; ++i) {
-        h ^= static_cast<std::uint32_t>(Sesiones[i].Inicio);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-struct Medidas {
-    std::vector<double> porAnillo;
-    int pausas = 0;
-};
-
-// Runs "PonerTodas" as a user would: "&Generar", and again whenever the run pauses.
-Medidas Ejecutar(std::uint32_t semilla, ContadorEvaluaciones &evaluaciones)
-{
-    Medidas m;
-    TMotorGeneracion &motor = MotorGeneracion();
-    const auto driver = motor.ColocarAnilloGen;
-    motor.ColocarAnilloGen = [&](int r, int evitar) {
-        const auto t0 = Reloj::now();
-        int res = 0;
-        if (driver) res = driver(r, evitar);
-        else EstadoGen = GenParar;
-        m.porAnillo.push_back(Ms(t0, Reloj::now()));
-        return res;
-    };
-    FijarSemillaGen(semilla);
-    PrepararLanzamiento("PonerTodas");
-    {
-        TControlGenerar d;
-        FormGenerar = &d;
-        d.FormCreate();
-        EstablecerProveedorProgreso(&evaluaciones);   // from here on only the search pumps
-        d.EdTiempoParada = 0;
-        d.BGenerarClick();
-        const int tope = 2 * (UltimaSesion + 1) + 10;
-        const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
-        while (!d.Cerrado && !fin() && EstadoGen == GenParar && m.pausas < tope) {
-            ++m.pausas;
-            d.BGenerarClick();
-        }
-        d.Cerrar();
-        FormGenerar = nullptr;
-    }
-    motor.ColocarAnilloGen = driver;
-    return m;
-}
-
 void Regeneracion()
 {
     const auto &regenerar = MotorGeneracion().Regenerar;
@@ -207,31 +116,55 @@ void Regeneracion()
                 ComprobarOcupacion().size());
 }
 
+struct Opciones {
+    std::string datos;
+    corrida::Ajustes ajustes;
+};
+
+bool LeerOpciones(int argc, char **argv, Opciones &o)
+{
+    int posicional = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hayValor = i + 1 < argc;
+        if ((a == "-p" || a == "--profundidad") && hayValor) o.ajustes.profundidad = std::atoi(argv[++i]);
+        else if (a == "--avanzada") o.ajustes.avanzada = true;
+        else if (a == "--simple") o.ajustes.avanzada = false;
+        else if (a == "--sin-comprobar") o.ajustes.comprobar = false;
+        else if (!a.empty() && a[0] != '-' && posicional == 0) o.datos = a, ++posicional;
+        else if (!a.empty() && a[0] != '-' && posicional == 1)
+            o.ajustes.semilla = static_cast<std::uint32_t>(std::strtoul(a.c_str(), nullptr, 10)), ++posicional;
+        else return false;
+    }
+    return posicional > 0 && o.ajustes.profundidad >= 1 && o.ajustes.profundidad <= 6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     ServiciosPrograma servicios;
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla]\n");
+    Opciones o;
+    if (!LeerOpciones(argc, argv, o)) {
+        std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "
+                             "[--avanzada] [--sin-comprobar]\n");
         return 2;
     }
-    const std::uint32_t semilla = argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026;
+    const corrida::Ajustes &ajustes = o.ajustes;
     namespace fs = std::filesystem;
     const fs::path carpeta = fs::temp_directory_path() / ("bench_generacion_" + std::to_string(::getpid()));
     fs::create_directories(carpeta);
-    const fs::path origen = fs::absolute(argv[1]);
+    const fs::path origen = fs::absolute(o.datos);
     fs::current_path(carpeta);
     CarpetaTrabajo = carpeta.string();
     if (!ReservarMemoria()) return 1;
-    PrepararCarpeta(CarpetaTrabajo);
+    corrida::PrepararCarpeta(CarpetaTrabajo);
     InstalarDriverColocacion();
 
     std::string ruta = origen.string();
     sintetica::Tamano tamano;
-    const bool sintetica = sintetica::LeerTamano(argv[1], tamano);
-    if (sintetica) {
-        ruta = (carpeta / (std::string("escuela_") + argv[1] + ".dat")).string();
+    if (sintetica::LeerTamano(o.datos, tamano)) {
+        ruta = (carpeta / ("escuela_" + o.datos + ".dat")).string();
         if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
     }
     if (!LeerArchivoDatos(ruta.c_str())) {
@@ -239,26 +172,24 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    ContadorEvaluaciones evaluaciones;
-    const auto t0 = Reloj::now();
-    const Medidas m = Ejecutar(semilla, evaluaciones);
-    const double total = Ms(t0, Reloj::now());
-    EstablecerProveedorProgreso(nullptr);
+    const corrida::Resultado m = corrida::Ejecutar(ajustes);
 
-    std::printf("%s, semilla %u%s\n", argv[1], semilla,
+    std::printf("%s, semilla %u, profundidad %d, motor %s%s\n", o.datos.c_str(), ajustes.semilla,
+                ajustes.profundidad, ajustes.avanzada ? "avanzado" : "simple",
                 MotorGeneracion().ColocarAnilloGen ? "" : " (sin motor de colocacion enlazado)");
     Colocacion();
     std::printf("  pausas               %6d\n", m.pausas);
-    std::printf("  tiempo total         %9.1f ms\n", total);
+    std::printf("  tiempo total         %9.1f ms (CPU %.1f ms)\n", m.msPared, m.msCpu);
     std::printf("  por anillo           mediana %.3f ms, p95 %.3f ms, max %.3f ms (%zu anillos)\n",
-                Percentil(m.porAnillo, 0.5), Percentil(m.porAnillo, 0.95), Percentil(m.porAnillo, 1.0),
-                m.porAnillo.size());
-    std::printf("  evaluaciones         %6lld\n", evaluaciones.bombeos);
+                Percentil(m.msPorAnillo, 0.5), Percentil(m.msPorAnillo, 0.95), Percentil(m.msPorAnillo, 1.0),
+                m.msPorAnillo.size());
+    std::printf("  evaluaciones         %6lld (%.0f por segundo)\n", m.evaluaciones,
+                m.msCpu > 0 ? 1000.0 * m.evaluaciones / m.msCpu : 0.0);
     Calidad();
     const auto fallos = ComprobarOcupacion();
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
     for (std::size_t i = 0; i < fallos.size() && i < 5; ++i) std::printf("    %s\n", fallos[i].c_str());
-    std::printf("  huella               %016llx\n", static_cast<unsigned long long>(Huella()));
+    std::printf("  huella               %016llx\n", static_cast<unsigned long long>(corrida::Huella()));
     Regeneracion();
 
     LiberarMemoria();

@@ -236,9 +236,12 @@ TEST_F(ArchivoPrueba, EstadosSiguienteNumeroYRecuperarConservaElNombre)
         std::filesystem::copy_file(carpeta / "CURSO.DAT", carpeta / n);
 
     const Instantanea guardada = Tomar();
+    DatosModificados = SolucModificada = 1;
     v.MSalvarestadoactualClick();
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.K03"));
     EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+    EXPECT_EQ(DatosModificados, 1) << "the data set's own file has not got the edits";
+    EXPECT_EQ(SolucModificada, 1);
 
     escuela::NuevoProfe("NEO", "Nuevo");
     DatosModificados = 1;
