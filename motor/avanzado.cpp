@@ -1,6 +1,7 @@
 #include "motor/avanzado.h"
 
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/busqueda.h"
 #include "motor/controlgen.h"
 #include "motor/criterios.h"
@@ -9,8 +10,6 @@
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "motor/utiles.h"
-#include "principal/archivodatos.h"
-#include "principal/config.h"
 
 #include <string>
 #include <utility>
