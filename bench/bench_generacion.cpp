@@ -33,6 +33,7 @@
 #include "motor/modelo.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
+#include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
 
 #include <algorithm>
@@ -304,6 +305,7 @@ int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
 
 int main(int argc, char **argv)
 {
+    ServiciosPrograma servicios;
     Opciones o;
     if (!LeerOpciones(argc, argv, o)) {
         std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "

@@ -14,6 +14,7 @@
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "motor/regenerar.h"
+#include "principal/gui/serviciosprograma.h"
 
 #include <chrono>
 #include <cstdio>
@@ -166,6 +167,7 @@ void Escuela20kGranEdicion()
 
 int main(int argc, char **argv)
 {
+    ServiciosPrograma servicios;
     const std::uint64_t semilla = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 2026;
     if (!ReservarMemoria()) return 1;
     EscuelaM(semilla);

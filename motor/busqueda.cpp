@@ -1,6 +1,7 @@
 #include "motor/busqueda.h"
 
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/cachebusqueda.h"
 #include "motor/combinaciones.h"
 #include "motor/condanillo.h"
@@ -10,7 +11,6 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
-#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,6 +3,7 @@
 #include "motor/analisisconex.h"
 #include "motor/anillos.h"
 #include "motor/avanzado.h"
+#include "motor/avisos.h"
 #include "motor/busqueda.h"
 #include "motor/condanillo.h"
 #include "motor/controlgen.h"
@@ -10,7 +11,6 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
-#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,11 @@
 #include "motor/conexiones.h"
 
+#include "motor/avisos.h"
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/conexflex.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 

@@ -17,8 +17,6 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 
 #include <charconv>
 #include <chrono>
@@ -641,6 +639,6 @@ void TerminarGeneracion(TControlGenerar &d)
     MarcaPausa = 0;
     HaySolucion = 1;
     SolucModificada = 1;
-    EscribirArchivoDatos(RutaRespaldo().c_str());
+    if (auto *s = Ranura<ServiciosDatosGen>::Requerido("ServiciosDatosGen")) s->EscribirRespaldo();
     d.Botones(false, false, false, true);
 }

@@ -35,8 +35,17 @@ int Cortes[6] = {0, 0, 0, 0, 0, 0};
 int MaxHorasProfDia = 5, MinHorasProfDia = 2;
 int UsarMediasHoras = 0, UsarVistaPrGrAs = 0, UsarProfIndeterminado = 0, UsarAulaIndeterminada = 0;
 int UsarConexFlexibles = 0, UsarMacrosPref = 0, ImpedirCambiarNombres = 0;
+int SesionesMitadHora = 0;
 int NumTramos = 1;
 int LimitesTramo[10] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+char FirmaArchivo[36] = "DOVIRA-VL.00E";
+int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
+int FilaNomAsig[MaxNomAsig];
+int FilaProf[MaxProfes];
+int FilaGrup[MaxGrupos];
+int FilaAula[MaxAulas];
+int FilaAsigProf[MaxAsigProf];
 
 int SesionActual = -1, SesionEditada = -1, TextoActual = -1, TextoEditado = -1;
 int DatosModificados = 0, SolucModificada = 0, DatosCargados = 0, HaySolucion = 0;

@@ -246,6 +246,7 @@ extern int Cortes[6];                     // hour after which a break falls; 0 n
 extern int MaxHorasProfDia, MinHorasProfDia;
 extern int UsarMediasHoras, UsarVistaPrGrAs, UsarProfIndeterminado, UsarAulaIndeterminada;
 extern int UsarConexFlexibles, UsarMacrosPref, ImpedirCambiarNombres;
+extern int SesionesMitadHora;               // sessions may start at the second half of an hour
 extern int NumTramos;                     // day parts: 1 + cuts in use
 extern int LimitesTramo[10];              // part limits in half-hour units, -1 unused
 
@@ -253,6 +254,7 @@ extern int LimitesTramo[10];              // part limits in half-hour units, -1 
 inline int CeldasUnidad() { return 2 - UsarMediasHoras; }
 
 // --- State of the data set and the solution ----------------------------------------------------
+extern char FirmaArchivo[36];             // signature of the data set in memory; [8] its version
 extern int SesionActual, SesionEditada, TextoActual, TextoEditado;
 extern int DatosModificados, SolucModificada, DatosCargados, HaySolucion;
 extern int SesionesActualizadas, HayErrores, ComprobacionesActivas;
@@ -269,6 +271,19 @@ inline bool LineaReal(const TSesion &s) { return LineaReal(s.Linea); }
 inline bool LineaReal(const TCeldaConex &c) { return LineaReal(c.Linea); }
 // A session of a real line placed in the week.
 inline bool Colocada(const TSesion &s) { return LineaReal(s) && s.Inicio >= 0; }
+
+// --- Weights of the change valuation (kept in the configuration files) ---------------------------
+extern int PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
+
+// --- Line-number maps ---------------------------------------------------------------------------
+// For each slot the 1-based position of its row in its working table as the data checks last
+// counted it (0 until set), so that error rows and messages name the row the user sees. The line
+// numbers of the session lines are the FilaTabla of their work records AuxLineasAsig.
+extern int FilaNomAsig[MaxNomAsig];
+extern int FilaProf[MaxProfes];
+extern int FilaGrup[MaxGrupos];
+extern int FilaAula[MaxAulas];
+extern int FilaAsigProf[MaxAsigProf];
 
 // --- Accessors ---------------------------------------------------------------------------------
 // Record i, or null at or beyond the capacity. Negative indexes are the caller's to avoid.

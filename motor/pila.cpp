@@ -1,7 +1,7 @@
 #include "motor/pila.h"
 
-#include "datos/Error.h"
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/comprobaciones.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
@@ -10,7 +10,6 @@
 #include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "plataforma/progreso.h"
-#include "principal/archivodatos.h"
 
 #include <cstdio>
 #include <cstring>
@@ -283,7 +282,7 @@ void AvisarConexSinRejilla(int conexion, int linea)
              "asig. n\xBA %d",
              BufferMensaje);
     std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, conexion, r + 1);
-    AnadirError(MensajeFormateado, "ASIG", r, -1);
+    AnadirErrorDatos(MensajeFormateado, "ASIG", r, -1);
 }
 
 class Apilador {

@@ -7,8 +7,6 @@
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 
 #include <algorithm>
 #include <array>

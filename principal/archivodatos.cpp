@@ -13,9 +13,7 @@
 #include <filesystem>
 #include <new>
 
-char FirmaArchivo[36] = "DOVIRA-VL.00E";
 std::string UltimaCarpetaDatos;
-int SesionesMitadHora = 0;
 
 std::function<int(const std::string &)> LeerVersionAntigua;
 std::function<void(int)> RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
@@ -231,12 +229,6 @@ int LeerFormatoActual(const char *Ruta)
         return 0;
     }
     return lectura::LeerFormatoActualDe(contenido);
-}
-
-void AvisarMemoriaInsuf(const char *Lugar)
-{
-    std::string texto = lectura::Mensaje("SMemoriaInsuf", "MEMORIA INSUFICIENTE ") + Lugar;
-    CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void RehacerTramos()

@@ -53,7 +53,7 @@ std::string Posicion(int celda)
 
 void Mostrar(const std::string &panel, const std::string &etiqueta)
 {
-    if (DescripcionEditada *d = Instalado<DescripcionEditada>()) {
+    if (DescripcionEditada *d = Ranura<DescripcionEditada>::Actual()) {
         d->PanelEstado2(panel);
         d->EtiquetaSesEditada(etiqueta);
     }

@@ -327,11 +327,8 @@ int MostrarInforme(TInformeColocacion &informe)
         v.lineas.emplace_back(informe.LineasInforme[i]);
     v.poner = !ColocacionBloqueada;
     v.ponerDesplazadas = !ColocacionBloqueada && SesionesDesplazadas[0] != -1;
-    InformeColocacion *dialogo = Instalado<InformeColocacion>();
-    if (!dialogo) {
-        AvisarCosturaAusente("el informe de colocaci\xF3n");
-        return 2;
-    }
+    InformeColocacion *dialogo = Ranura<InformeColocacion>::Requerido("el informe de colocaci\xF3n");
+    if (!dialogo) return 2;
     const int r = dialogo->Mostrar(v);
     if (r == 1 && v.poner) return 1;
     if (r == 6 && v.ponerDesplazadas) return 6;

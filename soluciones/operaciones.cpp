@@ -332,11 +332,8 @@ int PonerEnCelda(int dia, int media)
     TRecurso *recursos = nullptr;
     int slot = -1;
     if (texto) {
-        const VistaSolucion *vista = Instalado<VistaSolucion>();
-        if (!vista) {
-            AvisarCosturaAusente("la vista de la soluci\xF3n");
-            return 2;
-        }
+        const VistaSolucion *vista = Ranura<VistaSolucion>::Requerido("la vista de la soluci\xF3n");
+        if (!vista) return 2;
         if (!vista->RecursoActual(recursos, slot)) return 2;
     }
 

@@ -4,6 +4,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ int main(int argc, char **argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {
+        // What the lower layers need of the upper ones, installed before anything runs.
+        ServiciosPrograma servicios;
         TDataMod modulo;
         // A working folder of its own receives the generation files the program ships; what
         // cannot be put there is handled when the generation dialog opens.
