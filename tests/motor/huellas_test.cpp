@@ -87,6 +87,22 @@ protected:
         std::filesystem::current_path(cwd_);
     }
 
+    // Writes the school and reads it back, as the benchmark and a user's data set come in, and runs
+    // it with seed 2026 at the case's depth and engine.
+    corrida::Resultado Correr(const CorridaFijada &c)
+    {
+        const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
+        EXPECT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
+        VaciarDatos();
+        VaciarSolucion(1);
+        EXPECT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+        corrida::Ajustes ajustes;
+        ajustes.profundidad = c.profundidad;
+        ajustes.avanzada = c.avanzada;
+        ajustes.semilla = 2026;
+        return corrida::Ejecutar(ajustes);
+    }
+
     CarpetaTemporal carpeta_;
 
 private:
@@ -97,18 +113,7 @@ private:
 TEST_P(HuellasFijadas, LaCorridaDaLaMismaSolucion)
 {
     const CorridaFijada &c = GetParam();
-    // Written and read back, as the benchmark and a user's data set come in.
-    const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
-    ASSERT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
-    VaciarDatos();
-    VaciarSolucion(1);
-    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
-
-    corrida::Ajustes ajustes;
-    ajustes.profundidad = c.profundidad;
-    ajustes.avanzada = c.avanzada;
-    ajustes.semilla = 2026;
-    const corrida::Resultado r = corrida::Ejecutar(ajustes);
+    const corrida::Resultado r = Correr(c);
 
     EXPECT_GT(r.anillosIntentados, 0);
     EXPECT_EQ(corrida::ContarColocacion().sesionesPuestas, c.colocadas);
@@ -140,15 +145,7 @@ protected:
 TEST_P(CachesVerificadas, CadaRespuestaGuardadaCoincideConLaFresca)
 {
     const CorridaFijada &c = GetParam();
-    const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
-    ASSERT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
-    VaciarDatos();
-    VaciarSolucion(1);
-    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
-    corrida::Ajustes ajustes;
-    ajustes.profundidad = c.profundidad;
-    ajustes.avanzada = c.avanzada;
-    corrida::Ejecutar(ajustes);
+    Correr(c);
     EXPECT_EQ(FallosCachesBusqueda, 0);
     EXPECT_EQ(corrida::Huella(), c.huella) << std::hex << corrida::Huella();
 }
