@@ -39,6 +39,10 @@ class TMainForm;
 
 constexpr int NumMarcosSoluc = 10;
 
+// A hint "short|long" on an action or a widget: the short part is the tooltip, the long part
+// goes to the status line. Without a bar both are the whole text. The hint is cp1252 text.
+void PonerPista(QObject *o, const char *pista);
+
 extern TMainForm *MainForm;
 // The data frame, the solution-frame slots and the current solution frame (null when none).
 extern QPointer<QWidget> MarcoDatos;
@@ -256,8 +260,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void CrearMenuInicio();
-    void CrearMenuDatos();
+    void CrearMenus();                    // both menu bars (MainMenus.cpp)
     void CrearBarraHerramientas();
     void CrearPaneles();
     void CrearBarraEstado();
