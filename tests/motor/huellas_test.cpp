@@ -6,6 +6,7 @@
 #include "bench/escuela_sintetica.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
+#include "motor/cachebusqueda.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
 #include "motor/invariantes.h"
@@ -117,6 +118,42 @@ TEST_P(HuellasFijadas, LaCorridaDaLaMismaSolucion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Escuelas, HuellasFijadas, ::testing::ValuesIn(Corridas),
+                         [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
+
+// The search's caches checked against a fresh computation at every answer, over whole runs of the
+// small school with both engines: no answer differs and the runs give their pinned timetables.
+class CachesVerificadas : public HuellasFijadas {
+protected:
+    void SetUp() override
+    {
+        HuellasFijadas::SetUp();
+        VerificarCachesBusqueda = true;
+        FallosCachesBusqueda = 0;
+    }
+    void TearDown() override
+    {
+        VerificarCachesBusqueda = false;
+        HuellasFijadas::TearDown();
+    }
+};
+
+TEST_P(CachesVerificadas, CadaRespuestaGuardadaCoincideConLaFresca)
+{
+    const CorridaFijada &c = GetParam();
+    const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
+    ASSERT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+    corrida::Ajustes ajustes;
+    ajustes.profundidad = c.profundidad;
+    ajustes.avanzada = c.avanzada;
+    corrida::Ejecutar(ajustes);
+    EXPECT_EQ(FallosCachesBusqueda, 0);
+    EXPECT_EQ(corrida::Huella(), c.huella) << std::hex << corrida::Huella();
+}
+
+INSTANTIATE_TEST_SUITE_P(EscuelaPequena, CachesVerificadas, ::testing::Values(Corridas[2], Corridas[3]),
                          [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
 
 } // namespace
