@@ -14,6 +14,7 @@
 #include "plataforma/ini.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
+#include "principal/config.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
@@ -53,9 +54,9 @@
 #include <iterator>
 
 TMainForm *MainForm = nullptr;
-QPointer<QWidget> MarcoDatos;
-QPointer<QWidget> ListaMarcoSoluc[NumMarcosSoluc];
-QPointer<QWidget> MarcoSoluc;
+QPointer<TMarcoDatosBase> MarcoDatos;
+QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
+QPointer<TMarcoSolucBase> MarcoSoluc;
 QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
 
 int (*TMainForm::Reservar)() = &ReservarMemoria;
@@ -754,7 +755,7 @@ void TMainForm::SplitVertMoved()
 
 void TMainForm::PanelSolEnter()
 {
-    // Running the data checks (TMarcoDatos::ComprobarDatos) waits for the data frame.
+    if (MarcoDatos) MarcoDatos->ComprobarDatos();
 }
 
 void TMainForm::PanelDatEnter() {}
@@ -776,7 +777,7 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
     const int errores = HayErrores;
     if (modoCarga == 0) AsignaClaves();
     Tag = modoCarga;
-    QWidget *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
+    TMarcoDatosBase *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
     if (marco) {
         MarcarFormulario(marco);
         marco->setParent(PanelDat);
@@ -799,7 +800,7 @@ void TMainForm::AbrirMarcoSoluc()
     int i = 0;
     while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
     if (i == NumMarcosSoluc) return;
-    QWidget *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
+    TMarcoSolucBase *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
     if (!marco) return;
 
     MarcarFormulario(marco);
@@ -817,7 +818,7 @@ void TMainForm::AbrirMarcoSoluc()
     ListaMarcoSoluc[i] = marco;
     MarcoSoluc = marco;
     connect(marco, &QObject::destroyed, this, [this, i](QObject *o) { MarcoSolucCerrado(i, o); });
-    // The frame refreshes itself (RefrescarMarcoSoluc) once the solution frame exists.
+    marco->RefrescarMarcoSoluc();
     marco->show();
 }
 
@@ -843,7 +844,7 @@ void TMainForm::VaciarErrores()
 
 void TMainForm::OcultarBuscarDatos()
 {
-    // Hiding the data frame's find dialog waits for the data frame.
+    if (MarcoDatos) MarcoDatos->OcultarBuscar();
 }
 
 void TMainForm::SincronizarDatosSoluc()
@@ -906,16 +907,21 @@ void TMainForm::FilePrint()
 
 void TMainForm::FileExit() { close(); }
 
-// The data frame's editing commands, only while its tool-bar panel shows; they wait for it.
-void TMainForm::EditCut() {}
-void TMainForm::EditCopy() {}
-void TMainForm::EditPaste() {}
-void TMainForm::MBorrarClick() {}
-void TMainForm::MInsertarClick() {}
-void TMainForm::MSuprimirLineaClick() {}
-void TMainForm::MRecuperarLineaClick() {}
-void TMainForm::MFiltroClick() {}
-void TMainForm::MBuscarClick() {}
+// The data frame's editing commands, only while its tool-bar panel shows.
+void TMainForm::OrdenMarcoDatos(void (TMarcoDatosBase::*orden)())
+{
+    if (MarcoDatos && PanelSBDatos->isVisibleTo(this)) (MarcoDatos.data()->*orden)();
+}
+
+void TMainForm::EditCut() { OrdenMarcoDatos(&TMarcoDatosBase::Cortar); }
+void TMainForm::EditCopy() { OrdenMarcoDatos(&TMarcoDatosBase::Copiar); }
+void TMainForm::EditPaste() { OrdenMarcoDatos(&TMarcoDatosBase::Pegar); }
+void TMainForm::MBorrarClick() { OrdenMarcoDatos(&TMarcoDatosBase::Borrar); }
+void TMainForm::MInsertarClick() { OrdenMarcoDatos(&TMarcoDatosBase::InsertarLinea); }
+void TMainForm::MSuprimirLineaClick() { OrdenMarcoDatos(&TMarcoDatosBase::SuprimirLinea); }
+void TMainForm::MRecuperarLineaClick() { OrdenMarcoDatos(&TMarcoDatosBase::RecuperarLinea); }
+void TMainForm::MFiltroClick() { OrdenMarcoDatos(&TMarcoDatosBase::Filtrar); }
+void TMainForm::MBuscarClick() { OrdenMarcoDatos(&TMarcoDatosBase::MBuscarClick); }
 
 // --- Generation ---------------------------------------------------------------------------------
 
@@ -952,22 +958,60 @@ void TMainForm::MReorganizarSistemaClick()
     MostrarMarcoDatos(0);
 }
 
-// Commands of the current solution frame: nothing without one; they wait for the frame.
-void TMainForm::MPonerActualClick() {}
-void TMainForm::MMoverActualClick() {}
-void TMainForm::SpeedButtonEditarClick() {}
-void TMainForm::SpeedButtonCopiarClick() {}
-void TMainForm::SpeedButtonQuitarClick() {}
-void TMainForm::SpeedButtonPonerClick() {}
-void TMainForm::SpeedButtonFijarClick() {}
-void TMainForm::SpeedButtonfijartodoClick() {}
-void TMainForm::SpeedButtonFijarhorarioClick() {}
-void TMainForm::SpeedButtonMarcarClick() {}
-void TMainForm::SpeedButtonMarcartodoClick() {}
-void TMainForm::SpeedButtonPermutarClick() {}
-void TMainForm::SpeedButtonIntercambiarClick() {}
-void TMainForm::SpeedButtonConfCeldaClick() {}
-void TMainForm::SpeedButtonCopiaClipClick() {}
+// Commands of the current solution frame: nothing without one.
+void TMainForm::OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)())
+{
+    if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+}
+
+void TMainForm::MPonerActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerGenerarClick); }
+void TMainForm::MMoverActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMoverGenerarClick); }
+void TMainForm::SpeedButtonQuitarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MQuitarClick); }
+void TMainForm::SpeedButtonPonerClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerClick); }
+void TMainForm::SpeedButtonFijarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijarClick); }
+void TMainForm::SpeedButtonfijartodoClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijartodoClick); }
+void TMainForm::SpeedButtonFijarhorarioClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijarhorarioClick); }
+void TMainForm::SpeedButtonMarcarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMarcarClick); }
+void TMainForm::SpeedButtonMarcartodoClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMarcartodoClick); }
+void TMainForm::SpeedButtonPermutarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPermutarClick); }
+void TMainForm::SpeedButtonIntercambiarClick()
+{
+    OrdenMarcoSoluc(&TMarcoSolucBase::MIntercambiarClick);
+}
+
+// Editing and copying act on a session on the timetable pages, on a row on the report pages.
+void TMainForm::SpeedButtonEditarClick()
+{
+    if (MarcoSoluc)
+        OrdenMarcoSoluc(MarcoSoluc->PaginaHorario() ? &TMarcoSolucBase::MEditarClick
+                                                    : &TMarcoSolucBase::MEditar2Click);
+}
+
+void TMainForm::SpeedButtonCopiarClick()
+{
+    if (MarcoSoluc)
+        OrdenMarcoSoluc(MarcoSoluc->PaginaHorario() ? &TMarcoSolucBase::MCopiarClick
+                                                    : &TMarcoSolucBase::MCopiar1Click);
+}
+
+// The new cell layout reaches the grids and the data set's own configuration file.
+void TMainForm::SpeedButtonConfCeldaClick()
+{
+    if (!MarcoSoluc) return;
+    MarcoSoluc->ConfigurarCelda();
+    AplicarFuenteRejilla();
+    EscribirConfig(2);
+}
+
+void TMainForm::SpeedButtonCopiaClipClick()
+{
+    if (!MarcoSoluc) return;
+    const int vista = MarcoSoluc->TipoVista();
+    if (vista >= 1 && vista <= 3)
+        MarcoSoluc->CopiarHorariosClip();
+    else if (vista >= 4 && vista <= 6)
+        MarcoSoluc->CopiarListaHorariosClip();
+}
 
 // --- Help ---------------------------------------------------------------------------------------
 
