@@ -58,7 +58,7 @@ endfunction()
 function(seltavio_capa_gui capa debajo)
   file(GLOB fuentes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${capa}/gui/*.cpp
     ${CMAKE_SOURCE_DIR}/${capa}/gui/*.h)
-  list(FILTER fuentes EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER fuentes EXCLUDE REGEX "/programa\\.cpp$")
   list(FILTER fuentes INCLUDE REGEX "\\.(cpp|h)$")
   set(cpps ${fuentes})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")

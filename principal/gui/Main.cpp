@@ -16,6 +16,7 @@
 #include "plataforma/ini.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
+#include "principal/config.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
@@ -55,9 +56,9 @@
 #include <iterator>
 
 TMainForm *MainForm = nullptr;
-QPointer<QWidget> MarcoDatos;
-QPointer<QWidget> ListaMarcoSoluc[NumMarcosSoluc];
-QPointer<QWidget> MarcoSoluc;
+QPointer<TMarcoDatosBase> MarcoDatos;
+QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
+QPointer<TMarcoSolucBase> MarcoSoluc;
 QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
 
 int (*TMainForm::Reservar)() = &ReservarMemoria;
@@ -79,43 +80,6 @@ void Colorear(QWidget *w, int colorWindows)
     p.setColor(QPalette::Window, ColorWindows(colorWindows));
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// A hint "short|long": the short part is the tooltip, the long part goes to the status line.
-// Without a bar both are the whole text.
-void PonerPista(QObject *o, const char *pista)
-{
-    if (!pista) return;
-    QString p = T(pista);
-    QString corta = p.section(QLatin1Char('|'), 0, 0);
-    QString larga = p.contains(QLatin1Char('|')) ? p.section(QLatin1Char('|'), 1, 1) : p;
-    if (auto *a = qobject_cast<QAction *>(o)) {
-        a->setToolTip(corta);
-        a->setStatusTip(larga);
-    } else if (auto *w = qobject_cast<QWidget *>(o)) {
-        w->setToolTip(corta);
-        w->setStatusTip(larga);
-    }
-}
-
-QAction *Elemento(QMenu *menu, const char *nombre, const char *titulo, const char *pista = nullptr,
-                  const QKeySequence &atajo = {})
-{
-    QAction *a = menu->addAction(T(titulo));
-    a->setObjectName(QString::fromLatin1(nombre));
-    PonerPista(a, pista);
-    if (!atajo.isEmpty()) a->setShortcut(atajo);
-    return a;
-}
-
-template <class Padre>
-QMenu *Submenu(Padre *padre, const char *nombre, const char *titulo, const char *pista = nullptr)
-{
-    auto *m = new QMenu(T(titulo), padre);
-    m->setObjectName(QString::fromLatin1(nombre));
-    padre->addMenu(m);
-    PonerPista(m->menuAction(), pista);
-    return m;
 }
 
 QFrame *Panel(QWidget *padre, const char *nombre, int color)
@@ -178,6 +142,23 @@ std::string ConArgumento(const char *mensaje, const char *argumento)
 
 } // namespace
 
+// A hint "short|long": the short part is the tooltip, the long part goes to the status line.
+// Without a bar both are the whole text.
+void PonerPista(QObject *o, const char *pista)
+{
+    if (!pista) return;
+    QString p = T(pista);
+    QString corta = p.section(QLatin1Char('|'), 0, 0);
+    QString larga = p.contains(QLatin1Char('|')) ? p.section(QLatin1Char('|'), 1, 1) : p;
+    if (auto *a = qobject_cast<QAction *>(o)) {
+        a->setToolTip(corta);
+        a->setStatusTip(larga);
+    } else if (auto *w = qobject_cast<QWidget *>(o)) {
+        w->setToolTip(corta);
+        w->setStatusTip(larga);
+    }
+}
+
 // --- Construction -------------------------------------------------------------------------------
 
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
@@ -189,8 +170,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     Colorear(this, ColorVentana);
 
     PrepararTemaIconos();
-    CrearMenuInicio();
-    CrearMenuDatos();
+    CrearMenus();
     BarraMenus = new QWidget(this);
     auto *lm = new QVBoxLayout(BarraMenus);
     lm->setContentsMargins(0, 0, 0, 0);
@@ -230,167 +210,6 @@ TMainForm::~TMainForm()
     MarcoSoluc = nullptr;
     FormDestroy();
     if (MainForm == this) MainForm = nullptr;
-}
-
-void TMainForm::CrearMenuInicio()
-{
-    MenuInicio = new QMenuBar(this);
-    MenuInicio->setObjectName(QStringLiteral("MenuInicio"));
-    MenuInicio->setNativeMenuBar(false);
-
-    MArchivos0 = Submenu(MenuInicio, "MArchivos0", "&Archivos");
-    MNuevosdatos0 = Elemento(MArchivos0, "MNuevosdatos0", "&Nuevos datos",
-                             "Habilita espacio para un nuevo horario.");
-    MAbrirDatos0 = Elemento(MArchivos0, "MAbrirDatos0", "&Abrir datos...",
-                            "Carga un archivo de datos existente.");
-    MHistoria0 = Submenu(MArchivos0, "MHistoria0", "Historia");
-    for (int i = 0; i < 5; ++i) {
-        std::string nombre = "MHist0" + std::to_string(i + 1);
-        MHist0[i] = Elemento(MHistoria0, nombre.c_str(), std::to_string(i + 1).c_str());
-        MHist0[i]->setVisible(false);
-    }
-    MAsistentes1 = Submenu(MArchivos0, "MAsistentes1", "Asistentes");
-    MAsistenteEntrarDatos1 = Elemento(MAsistentes1, "MAsistenteEntrarDatos1", "Entrada de datos");
-    MAsistenteCombinarHorarios1 =
-        Elemento(MAsistentes1, "MAsistenteCombinarHorarios1", "Combinar horarios");
-    MArchivos0->addSeparator();
-    MImprimir0 = Elemento(MArchivos0, "MImprimir0", "&Imprimir",
-                          "Imprime contenido de ventana actual.");
-    MArchivos0->addSeparator();
-    MImportarDatos0 = Elemento(MArchivos0, "MImportarDatos0", "Importar Datos");
-    MArchivos0->addSeparator();
-    MSalir = Elemento(MArchivos0, "MSalir", "Sal&ir", "Salir del programa");
-
-    MUtilidades0 = Submenu(MenuInicio, "MUtilidades0", "&Utilidades");
-    MFuente0 = Elemento(MUtilidades0, "MFuente0", "&Fuente", "Cambia fuentes de letra");
-    MCopiaSeguridad0 = Elemento(MUtilidades0, "MCopiaSeguridad0", "Copia de &Seguridad");
-    MCambioIdioma0 = Elemento(MUtilidades0, "MCambioIdioma0", "Cambio de &idioma");
-    MCambioTextosImpHorarios0 = Elemento(MUtilidades0, "MCambioTextosImpHorarios0",
-                                         "Cambio de textos en impresi\xF3n de &horarios");
-    MConfigurarplantillas0 =
-        Elemento(MUtilidades0, "MConfigurarplantillas0", "&Configurar plantillas");
-
-    MAyuda0 = Submenu(MenuInicio, "MAyuda0", "A&yuda");
-    MContenidos0 = Elemento(MAyuda0, "MContenidos0", "&Contenidos",
-                            "Ventana de contenidos de la ayuda");
-    MComoUsarAyuda0 = Elemento(MAyuda0, "MComoUsarAyuda0", "Como usar la ayuda",
-                               "Como usar la ayuda del sistema");
-    MAyuda0->addSeparator();
-    MAcercaDe0 = Elemento(MAyuda0, "MAcercaDe0", "&Acerca de...",
-                          "Informaci\xF3n acerca del programa");
-}
-
-void TMainForm::CrearMenuDatos()
-{
-    MenuDatos = new QMenuBar(this);
-    MenuDatos->setObjectName(QStringLiteral("MenuDatos"));
-    MenuDatos->setNativeMenuBar(false);
-
-    MArchivos = Submenu(MenuDatos, "MArchivos", "&Archivos");
-    MNuevosDatos = Elemento(MArchivos, "MNuevosDatos", "&Nuevos datos",
-                            "Habilita espacio para un nuevo horario.");
-    MAbrirDatos = Elemento(MArchivos, "MAbrirDatos", "&Abrir datos...",
-                           "Carga un archivo de datos existente.");
-    MHistoria = Submenu(MArchivos, "MHistoria", "Historia");
-    for (int i = 0; i < 5; ++i) {
-        std::string nombre = "MHist" + std::to_string(i + 1);
-        MHist[i] = Elemento(MHistoria, nombre.c_str(), std::to_string(i + 1).c_str());
-        MHist[i]->setVisible(false);
-    }
-    MSalvarDatos = Elemento(MArchivos, "MSalvarDatos", "&Salvar datos", "Salva datos actuales.");
-    MSalvarDatosComo = Elemento(MArchivos, "MSalvarDatosComo", "Salvar datos &como...",
-                                "Salva datos actuales en otro archivo.");
-    MAsistentes2 = Submenu(MArchivos, "MAsistentes2", "Asistentes", "10002");
-    MAsistenteEntrarDatos2 = Elemento(MAsistentes2, "MAsistenteEntrarDatos2", "Entrada de datos");
-    MAsistenteCombinarHorarios2 =
-        Elemento(MAsistentes2, "MAsistenteCombinarHorarios2", "Combinar horarios");
-    MArchivos->addSeparator();
-    MNuevaSol = Elemento(MArchivos, "MNuevaSol", "N&ueva Soluci\xF3n",
-                         "Habilita espacio para una nueva soluci\xF3n.");
-    MArchivos->addSeparator();
-    MSalvarestadoactual = Elemento(MArchivos, "MSalvarestadoactual", "Salvar &estado actual");
-    MRecuperarEstadosAnteriores =
-        Elemento(MArchivos, "MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores");
-    MArchivos->addSeparator();
-    MImprimir = Elemento(MArchivos, "MImprimir", "&Imprimir", "Imprime contenido de ventana actual.");
-    MArchivos->addSeparator();
-    MImportarDatos = Elemento(MArchivos, "MImportarDatos", "Importar Datos");
-    MArchivos->addSeparator();
-    MSalir1 = Elemento(MArchivos, "MSalir1", "Sal&ir", "Salir del programa");
-
-    MEditar = Submenu(MenuDatos, "MEditar", "&Editar");
-    MCortar = Elemento(MEditar, "MCortar", "Cor&tar", "Cortar", QKeySequence(QStringLiteral("Ctrl+X")));
-    MCopiar = Elemento(MEditar, "MCopiar", "&Copiar", "Copiar", QKeySequence(QStringLiteral("Ctrl+C")));
-    MPegar = Elemento(MEditar, "MPegar", "&Pegar", "Pegar", QKeySequence(QStringLiteral("Ctrl+V")));
-    MBorrar = Elemento(MEditar, "MBorrar", "&Borrar", "Borrar", QKeySequence(QStringLiteral("Ctrl+Del")));
-    MInsertar = Elemento(MEditar, "MInsertar", "&Inserta l\xEDnea", "Insertar l\xEDnea",
-                         QKeySequence(Qt::Key_Insert));
-    MSuprimirLinea = Elemento(MEditar, "MSuprimirLinea", "&Suprimir l\xEDnea", "Suprimir l\xEDnea",
-                              QKeySequence(QStringLiteral("Ctrl+S")));
-    MRecuperarLinea = Elemento(MEditar, "MRecuperarLinea", "&Recuperar l\xEDnea", nullptr,
-                               QKeySequence(QStringLiteral("Ctrl+R")));
-    MFiltro = Elemento(MEditar, "MFiltro", "&Filtro", "Fitrar asignaturas",
-                       QKeySequence(QStringLiteral("Ctrl+F")));
-    MBuscar = Elemento(MEditar, "MBuscar", "B&uscar", "Buscar y/o reemplazar",
-                       QKeySequence(QStringLiteral("Ctrl+U")));
-
-    MDatos = Submenu(MenuDatos, "MDatos", "&Datos");
-    MParametrosGenerales = Elemento(MDatos, "MParametrosGenerales", "&Par\xE1metros generales",
-                                    "Par\xE1metros generales del horario");
-    MMarcoDatos = Elemento(MDatos, "MMarcoDatos", "&Datos", "Marco de datos");
-
-    MGenerar = Submenu(MenuDatos, "MGenerar", "&Generar");
-    MAsistenteGenerar = Elemento(MGenerar, "MAsistenteGenerar", "Asistente");
-    MPoner = Submenu(MGenerar, "MPoner", "&Poner", "Poner sesiones no colocadas");
-    MPonerTodas = Elemento(MPoner, "MPonerTodas", "&Todas las sesiones",
-                           "Construye una soluci\xF3n desde el principio");
-    MPonerNoColocadas = Elemento(MPoner, "MPonerNoColocadas", "Sesiones &no colocadas",
-                                 "Construye soluci\xF3n respetando sesiones colocadas");
-    MPonerEditada = Elemento(MPoner, "MPonerEditada", "Sesi\xF3n &editada",
-                             "Coloca la sesi\xF3n editada");
-    MPonerActual = Elemento(MPoner, "MPonerActual", "Sesi\xF3n &actual (de lista de no colocadas)",
-                            "Pone la sesi\xF3n actual de la lista de no colocadas");
-    MMover = Submenu(MGenerar, "MMover", "&Mover", "Mover sesiones ya colocadas");
-    MMoverNoCondic = Elemento(MMover, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
-                              "Mueve sesiones que no cumplen condiciones");
-    MMoverMarcadas = Elemento(MMover, "MMoverMarcadas", "Sesiones &marcadas",
-                              "Mueve las sesiones marcadas");
-    MMoverEditada = Elemento(MMover, "MMoverEditada", "Sesi\xF3n &editada",
-                             "Mueve la sesi\xF3n editada");
-    MMoverActual = Elemento(MMover, "MMoverActual", "Sesi\xF3n &actual", "Mueve sesi\xF3n actual");
-    MReorganizarSistema = Elemento(MGenerar, "MReorganizarSistema", "&Reorganizar sistema",
-                                   "Reconstruye la soluci\xF3n sin incompatibilidades");
-    MReorganizarAutomat =
-        Elemento(MGenerar, "MReorganizarAutomat", "&Reorganizar autom\xE1ticamente");
-    MReorganizarAutomat->setCheckable(true);
-
-    MSoluciones = Submenu(MenuDatos, "MSoluciones", "&Soluciones");
-    MSoluciones->setEnabled(false);
-    MMarcoSoluciones = Elemento(MSoluciones, "MMarcoSoluciones", "Nuevo marco de &Soluciones",
-                                "Marco de soluciones");
-    MMarcoSoluciones->setEnabled(false);
-    MSincro = Elemento(MSoluciones, "MSincro", "Sincronizar Datos y Soluciones",
-                       "Sincronizar datos y soluciones");
-    MSincro->setCheckable(true);
-    MSincro->setChecked(true);
-    MSoluciones->addSeparator();
-    MExportar = Elemento(MSoluciones, "MExportar", "&Exportar",
-                         "Exporta datos y soluciones a archivos dbase");
-    MExportar->setEnabled(false);
-
-    MUtilidades = Submenu(MenuDatos, "MUtilidades", "&Utilidades");
-    MFuente = Elemento(MUtilidades, "MFuente", "&Fuente", "Cambia fuentes de letra");
-    MCopiaSeguridad = Elemento(MUtilidades, "MCopiaSeguridad", "&Copia de Seguridad");
-    MCambioIdioma = Elemento(MUtilidades, "MCambioIdioma", "Cambio de &idioma");
-    MCambioTextosImpHorarios = Elemento(MUtilidades, "MCambioTextosImpHorarios",
-                                        "Cambio de textos en impresi\xF3n de &horarios");
-    MConfigurarPlantillas = Elemento(MUtilidades, "MConfigurarPlantillas", "Configurar &plantillas");
-
-    MAyuda = Submenu(MenuDatos, "MAyuda", "A&yuda");
-    MContenidos = Elemento(MAyuda, "MContenidos", "&Contenidos", "Ventana de contenidos de la ayuda");
-    MComoUsar = Elemento(MAyuda, "MComoUsar", "&Como usar la ayuda", "Como usar la ayuda del sistema");
-    MAyuda->addSeparator();
-    MAcercaDe = Elemento(MAyuda, "MAcercaDe", "&Acerca de...", "Informaci\xF3n acerca del programa");
 }
 
 void TMainForm::CrearBarraHerramientas()
@@ -574,74 +393,7 @@ void TMainForm::CrearBarraEstado()
 
 void TMainForm::Conectar()
 {
-    auto c = [this](QAction *a, void (TMainForm::*h)()) { connect(a, &QAction::triggered, this, h); };
     auto b = [this](QToolButton *t, void (TMainForm::*h)()) { connect(t, &QToolButton::clicked, this, h); };
-
-    c(MNuevosdatos0, &TMainForm::FileNew);
-    c(MAbrirDatos0, &TMainForm::FileOpen);
-    c(MAsistenteEntrarDatos1, &TMainForm::MAsistenteEntrarDatosClick);
-    c(MAsistenteCombinarHorarios1, &TMainForm::EjecutarCombinarHorarios);
-    c(MImprimir0, &TMainForm::FilePrint);
-    c(MImportarDatos0, &TMainForm::MImportarDatosClick);
-    c(MSalir, &TMainForm::FileExit);
-    c(MFuente0, &TMainForm::MFuenteClick);
-    c(MCopiaSeguridad0, &TMainForm::MCopiaSeguridadClick);
-    c(MCambioIdioma0, &TMainForm::MCambioIdiomaClick);
-    c(MCambioTextosImpHorarios0, &TMainForm::MCambioTextosImpHorariosClick);
-    c(MConfigurarplantillas0, &TMainForm::MConfigurarplantillas0Click);
-    c(MContenidos0, &TMainForm::HelpContents);
-    c(MComoUsarAyuda0, &TMainForm::HelpHowToUse);
-    c(MAcercaDe0, &TMainForm::HelpAbout);
-    for (int i = 0; i < 5; ++i) {
-        c(MHist0[i], &TMainForm::MHistClick);
-        c(MHist[i], &TMainForm::MHistClick);
-    }
-
-    c(MNuevosDatos, &TMainForm::FileNew);
-    c(MAbrirDatos, &TMainForm::FileOpen);
-    c(MSalvarDatos, &TMainForm::MSalvarDatosClick);
-    c(MSalvarDatosComo, &TMainForm::MSalvarDatosComoClick);
-    c(MAsistenteEntrarDatos2, &TMainForm::AbrirAsistenteEntrarDatos);
-    c(MAsistenteCombinarHorarios2, &TMainForm::MAsistenteCombinarHorarios2Click);
-    c(MNuevaSol, &TMainForm::NuevaSolucClick);
-    c(MSalvarestadoactual, &TMainForm::MSalvarestadoactualClick);
-    c(MRecuperarEstadosAnteriores, &TMainForm::MRecuperarEstadosAnterioresClick);
-    c(MImprimir, &TMainForm::FilePrint);
-    c(MImportarDatos, &TMainForm::MImportarDatosClick);
-    c(MSalir1, &TMainForm::FileExit);
-    c(MCortar, &TMainForm::EditCut);
-    c(MCopiar, &TMainForm::EditCopy);
-    c(MPegar, &TMainForm::EditPaste);
-    c(MBorrar, &TMainForm::MBorrarClick);
-    c(MInsertar, &TMainForm::MInsertarClick);
-    c(MSuprimirLinea, &TMainForm::MSuprimirLineaClick);
-    c(MRecuperarLinea, &TMainForm::MRecuperarLineaClick);
-    c(MFiltro, &TMainForm::MFiltroClick);
-    c(MBuscar, &TMainForm::MBuscarClick);
-    c(MParametrosGenerales, &TMainForm::MParametrosGeneralesClick);
-    c(MMarcoDatos, &TMainForm::MMarcoDatosClick);
-    c(MAsistenteGenerar, &TMainForm::MAsistenteGenerarClick);
-    c(MPonerTodas, &TMainForm::MPonerTodasClick);
-    c(MPonerNoColocadas, &TMainForm::MPonerNoColocadasClick);
-    c(MPonerEditada, &TMainForm::MPonerEditadaClick);
-    c(MPonerActual, &TMainForm::MPonerActualClick);
-    c(MMoverNoCondic, &TMainForm::MMoverNoCondicClick);
-    c(MMoverMarcadas, &TMainForm::MMoverMarcadasClick);
-    c(MMoverEditada, &TMainForm::MMoverEditadaClick);
-    c(MMoverActual, &TMainForm::MMoverActualClick);
-    c(MReorganizarSistema, &TMainForm::MReorganizarSistemaClick);
-    c(MReorganizarAutomat, &TMainForm::MReorganizarAutomatClick);
-    c(MMarcoSoluciones, &TMainForm::MMarcoSolucionesClick);
-    c(MSincro, &TMainForm::MSincroClick);
-    c(MExportar, &TMainForm::MExportarClick);
-    c(MFuente, &TMainForm::MFuenteClick);
-    c(MCopiaSeguridad, &TMainForm::MCopiaSeguridadClick);
-    c(MCambioIdioma, &TMainForm::MCambioIdiomaClick);
-    c(MCambioTextosImpHorarios, &TMainForm::MCambioTextosImpHorariosClick);
-    c(MConfigurarPlantillas, &TMainForm::MConfigurarplantillas0Click);
-    c(MContenidos, &TMainForm::HelpContents);
-    c(MComoUsar, &TMainForm::HelpHowToUse);
-    c(MAcercaDe, &TMainForm::HelpAbout);
 
     b(SpeedButton4, &TMainForm::FileNew);
     b(SpeedButton8, &TMainForm::FileOpen);
@@ -1007,7 +759,7 @@ void TMainForm::SplitVertMoved()
 
 void TMainForm::PanelSolEnter()
 {
-    // Running the data checks (TMarcoDatos::ComprobarDatos) waits for the data frame.
+    if (MarcoDatos) MarcoDatos->ComprobarDatos();
 }
 
 void TMainForm::PanelDatEnter() {}
@@ -1029,7 +781,7 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
     const int errores = HayErrores;
     if (modoCarga == 0) AsignaClaves();
     Tag = modoCarga;
-    QWidget *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
+    TMarcoDatosBase *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
     if (marco) {
         MarcarFormulario(marco);
         marco->setParent(PanelDat);
@@ -1052,7 +804,7 @@ void TMainForm::AbrirMarcoSoluc()
     int i = 0;
     while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
     if (i == NumMarcosSoluc) return;
-    QWidget *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
+    TMarcoSolucBase *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
     if (!marco) return;
 
     MarcarFormulario(marco);
@@ -1070,7 +822,7 @@ void TMainForm::AbrirMarcoSoluc()
     ListaMarcoSoluc[i] = marco;
     MarcoSoluc = marco;
     connect(marco, &QObject::destroyed, this, [this, i](QObject *o) { MarcoSolucCerrado(i, o); });
-    // The frame refreshes itself (RefrescarMarcoSoluc) once the solution frame exists.
+    marco->RefrescarMarcoSoluc();
     marco->show();
 }
 
@@ -1096,7 +848,7 @@ void TMainForm::VaciarErrores()
 
 void TMainForm::OcultarBuscarDatos()
 {
-    // Hiding the data frame's find dialog waits for the data frame.
+    if (MarcoDatos) MarcoDatos->OcultarBuscar();
 }
 
 void TMainForm::SincronizarDatosSoluc()
@@ -1159,16 +911,21 @@ void TMainForm::FilePrint()
 
 void TMainForm::FileExit() { close(); }
 
-// The data frame's editing commands, only while its tool-bar panel shows; they wait for it.
-void TMainForm::EditCut() {}
-void TMainForm::EditCopy() {}
-void TMainForm::EditPaste() {}
-void TMainForm::MBorrarClick() {}
-void TMainForm::MInsertarClick() {}
-void TMainForm::MSuprimirLineaClick() {}
-void TMainForm::MRecuperarLineaClick() {}
-void TMainForm::MFiltroClick() {}
-void TMainForm::MBuscarClick() {}
+// The data frame's editing commands, only while its tool-bar panel shows.
+void TMainForm::OrdenMarcoDatos(void (TMarcoDatosBase::*orden)())
+{
+    if (MarcoDatos && PanelSBDatos->isVisibleTo(this)) (MarcoDatos.data()->*orden)();
+}
+
+void TMainForm::EditCut() { OrdenMarcoDatos(&TMarcoDatosBase::Cortar); }
+void TMainForm::EditCopy() { OrdenMarcoDatos(&TMarcoDatosBase::Copiar); }
+void TMainForm::EditPaste() { OrdenMarcoDatos(&TMarcoDatosBase::Pegar); }
+void TMainForm::MBorrarClick() { OrdenMarcoDatos(&TMarcoDatosBase::Borrar); }
+void TMainForm::MInsertarClick() { OrdenMarcoDatos(&TMarcoDatosBase::InsertarLinea); }
+void TMainForm::MSuprimirLineaClick() { OrdenMarcoDatos(&TMarcoDatosBase::SuprimirLinea); }
+void TMainForm::MRecuperarLineaClick() { OrdenMarcoDatos(&TMarcoDatosBase::RecuperarLinea); }
+void TMainForm::MFiltroClick() { OrdenMarcoDatos(&TMarcoDatosBase::Filtrar); }
+void TMainForm::MBuscarClick() { OrdenMarcoDatos(&TMarcoDatosBase::MBuscarClick); }
 
 // --- Generation ---------------------------------------------------------------------------------
 
@@ -1210,22 +967,60 @@ void TMainForm::MReorganizarSistemaClick()
     MostrarMarcoDatos(0);
 }
 
-// Commands of the current solution frame: nothing without one; they wait for the frame.
-void TMainForm::MPonerActualClick() {}
-void TMainForm::MMoverActualClick() {}
-void TMainForm::SpeedButtonEditarClick() {}
-void TMainForm::SpeedButtonCopiarClick() {}
-void TMainForm::SpeedButtonQuitarClick() {}
-void TMainForm::SpeedButtonPonerClick() {}
-void TMainForm::SpeedButtonFijarClick() {}
-void TMainForm::SpeedButtonfijartodoClick() {}
-void TMainForm::SpeedButtonFijarhorarioClick() {}
-void TMainForm::SpeedButtonMarcarClick() {}
-void TMainForm::SpeedButtonMarcartodoClick() {}
-void TMainForm::SpeedButtonPermutarClick() {}
-void TMainForm::SpeedButtonIntercambiarClick() {}
-void TMainForm::SpeedButtonConfCeldaClick() {}
-void TMainForm::SpeedButtonCopiaClipClick() {}
+// Commands of the current solution frame: nothing without one.
+void TMainForm::OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)())
+{
+    if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+}
+
+void TMainForm::MPonerActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerGenerarClick); }
+void TMainForm::MMoverActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMoverGenerarClick); }
+void TMainForm::SpeedButtonQuitarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MQuitarClick); }
+void TMainForm::SpeedButtonPonerClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerClick); }
+void TMainForm::SpeedButtonFijarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijarClick); }
+void TMainForm::SpeedButtonfijartodoClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijartodoClick); }
+void TMainForm::SpeedButtonFijarhorarioClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijarhorarioClick); }
+void TMainForm::SpeedButtonMarcarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMarcarClick); }
+void TMainForm::SpeedButtonMarcartodoClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMarcartodoClick); }
+void TMainForm::SpeedButtonPermutarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPermutarClick); }
+void TMainForm::SpeedButtonIntercambiarClick()
+{
+    OrdenMarcoSoluc(&TMarcoSolucBase::MIntercambiarClick);
+}
+
+// Editing and copying act on a session on the timetable pages, on a row on the report pages.
+void TMainForm::SpeedButtonEditarClick()
+{
+    if (MarcoSoluc)
+        OrdenMarcoSoluc(MarcoSoluc->PaginaHorario() ? &TMarcoSolucBase::MEditarClick
+                                                    : &TMarcoSolucBase::MEditar2Click);
+}
+
+void TMainForm::SpeedButtonCopiarClick()
+{
+    if (MarcoSoluc)
+        OrdenMarcoSoluc(MarcoSoluc->PaginaHorario() ? &TMarcoSolucBase::MCopiarClick
+                                                    : &TMarcoSolucBase::MCopiar1Click);
+}
+
+// The new cell layout reaches the grids and the data set's own configuration file.
+void TMainForm::SpeedButtonConfCeldaClick()
+{
+    if (!MarcoSoluc) return;
+    MarcoSoluc->ConfigurarCelda();
+    AplicarFuenteRejilla();
+    EscribirConfig(2);
+}
+
+void TMainForm::SpeedButtonCopiaClipClick()
+{
+    if (!MarcoSoluc) return;
+    const int vista = MarcoSoluc->TipoVista();
+    if (vista >= 1 && vista <= 3)
+        MarcoSoluc->CopiarHorariosClip();
+    else if (vista >= 4 && vista <= 6)
+        MarcoSoluc->CopiarListaHorariosClip();
+}
 
 // --- Help ---------------------------------------------------------------------------------------
 

@@ -8,7 +8,9 @@
 // are owned by the window too and are held here and in the globals by QPointer, so a frame that
 // is closed and deleted never leaves a dangling pointer behind.
 
+#include "datos/gui/MarcoDatosBase.h"
 #include "principal/archivodatos.h"
+#include "soluciones/gui/MarcoSolucBase.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -39,11 +41,15 @@ class TMainForm;
 
 constexpr int NumMarcosSoluc = 10;
 
+// A hint "short|long" on an action or a widget: the short part is the tooltip, the long part
+// goes to the status line. Without a bar both are the whole text. The hint is cp1252 text.
+void PonerPista(QObject *o, const char *pista);
+
 extern TMainForm *MainForm;
 // The data frame, the solution-frame slots and the current solution frame (null when none).
-extern QPointer<QWidget> MarcoDatos;
-extern QPointer<QWidget> ListaMarcoSoluc[NumMarcosSoluc];
-extern QPointer<QWidget> MarcoSoluc;
+extern QPointer<TMarcoDatosBase> MarcoDatos;
+extern QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
+extern QPointer<TMarcoSolucBase> MarcoSoluc;
 // Side forms and dialogs kept between uses (null until first created).
 extern QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
 
@@ -60,8 +66,8 @@ public:
 
     // How the frames are made: the data-entry and solution subsystems install these. A null
     // factory makes no frame.
-    std::function<QWidget *(TMainForm *)> CrearMarcoDatos;
-    std::function<QWidget *(TMainForm *)> CrearMarcoSoluc;
+    std::function<TMarcoDatosBase *(TMainForm *)> CrearMarcoDatos;
+    std::function<TMarcoSolucBase *(TMainForm *)> CrearMarcoSoluc;
 
     // Allocation used at start-up (the engine's ReservarMemoria); replaceable for tests.
     static int (*Reservar)();
@@ -256,8 +262,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void CrearMenuInicio();
-    void CrearMenuDatos();
+    void CrearMenus();                    // both menu bars (MainMenus.cpp)
     void CrearBarraHerramientas();
     void CrearPaneles();
     void CrearBarraEstado();
@@ -282,6 +287,10 @@ private:
     void AplicarConfig();
     void ReconstruirMenusHistoria();
     void AnotarTamanos();
+    // Routes a command to the data frame (only while its tool-bar panel shows) or to the current
+    // solution frame; nothing without the frame.
+    void OrdenMarcoDatos(void (TMarcoDatosBase::*orden)());
+    void OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)());
 
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;

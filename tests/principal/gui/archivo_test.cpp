@@ -2,6 +2,8 @@
 // script, the parameters and states dialogs by their widgets, the file dialogs by hooks.
 #include "ventana_fixture.h"
 
+#include "marcos_falsos.h"
+
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
 #include "motor/colocacion.h"
@@ -71,9 +73,9 @@ private:
     int hechos_ = 0;
 };
 
-QWidget *MarcoDePrueba(TMainForm *duena)
+TMarcoSolucBase *MarcoDePrueba(TMainForm *duena)
 {
-    auto *m = new QWidget(duena);
+    auto *m = new MarcoSolucFalso(duena);
     m->setObjectName(QStringLiteral("MarcoSoluc"));
     return m;
 }
@@ -125,7 +127,7 @@ TEST_F(ArchivoPrueba, NuevoEsAnonimoYLosParametrosVuelvenConCortesMalos)
     v.CrearMarcoSoluc = MarcoDePrueba;
     v.AbrirMarcoSoluc();
     v.AbrirMarcoSoluc();
-    QPointer<QWidget> viejo = ListaMarcoSoluc[1];
+    QPointer<TMarcoSolucBase> viejo = ListaMarcoSoluc[1];
 
     int vistos = 0;
     GuionDialogos guion({[&](QWidget *) {

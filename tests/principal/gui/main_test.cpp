@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSplitter>
@@ -20,6 +21,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
 
 TEST_F(VentanaPrueba, ArrancaEnCarpetaVacia_ConMenuInicioYSoloPanelAbrir)
 {
@@ -356,4 +359,26 @@ TEST_F(VentanaPrueba, CapturaDeLaVentanaPrincipal)
     QCoreApplication::processEvents();
     QDir().mkpath(destino);
     EXPECT_TRUE(v.grab().save(destino + QStringLiteral("/ventana_principal.png")));
+}
+
+// The language file reaches menu items by name: every item of both bars has its own.
+TEST_F(VentanaPrueba, CadaElementoDeLosMenusTieneSuPropioNombre)
+{
+    TMainForm &v = Abrir();
+    std::map<QString, int> nombres;
+    std::function<void(QWidget *)> recorrer = [&](QWidget *w) {
+        for (QAction *a : w->actions()) {
+            if (a->isSeparator()) continue;
+            ++nombres[a->menu() ? a->menu()->objectName() : a->objectName()];
+            if (a->menu()) recorrer(a->menu());
+        }
+    };
+    recorrer(v.MenuInicio);
+    recorrer(v.MenuDatos);
+    EXPECT_EQ(nombres.size(), 86u);
+    for (const auto &[nombre, veces] : nombres) {
+        EXPECT_FALSE(nombre.isEmpty());
+        EXPECT_EQ(veces, 1) << nombre.toStdString();
+        EXPECT_EQ(v.findChildren<QObject *>(nombre).size(), 1) << nombre.toStdString();
+    }
 }

@@ -1,5 +1,8 @@
 #include "ventana_fixture.h"
 
+#include "marcos_falsos.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,17 +11,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
+#include <QToolButton>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 // Stands in for the solution frame: only a name and a label that the translation reaches.
-QWidget *MarcoDePrueba(TMainForm *duena)
+TMarcoSolucBase *MarcoDePrueba(TMainForm *duena)
 {
-    auto *m = new QWidget(duena);
+    auto *m = new MarcoSolucFalso(duena);
     m->setObjectName(QStringLiteral("MarcoSoluc"));
     auto *l = new QLabel(QStringLiteral("x"), m);
     l->setObjectName(QStringLiteral("LabGrupo"));
@@ -66,7 +72,7 @@ TEST_F(VentanaPrueba, CerrarUnMarcoLibraSuHueco_YElActualNoQuedaColgando)
     v.CrearMarcoSoluc = MarcoDePrueba;
     v.show();
     for (int i = 0; i < 4; ++i) v.AbrirMarcoSoluc();
-    QPointer<QWidget> tercero = ListaMarcoSoluc[3];
+    QPointer<TMarcoSolucBase> tercero = ListaMarcoSoluc[3];
     ASSERT_EQ(MarcoSoluc, tercero);
 
     tercero->close();
@@ -126,7 +132,7 @@ TEST_F(VentanaPrueba, MarcoDeDatosAcopladoConMenuDeDatos_YPanelDeSolucionSegunEr
     v.CrearMarcoDatos = [&](TMainForm *duena) {
         ++creados;
         EXPECT_EQ(duena->Tag, 1);
-        auto *m = new QWidget(duena);
+        auto *m = new MarcoDatosFalso(duena);
         m->setObjectName(QStringLiteral("MarcoDatos"));
         return m;
     };
@@ -156,7 +162,7 @@ TEST_F(VentanaPrueba, AbrirMarcoSolucSinMarcoDeDatosLoCreaAntes)
     std::vector<std::string> orden;
     v.CrearMarcoDatos = [&](TMainForm *duena) {
         orden.push_back("datos");
-        return new QWidget(duena);
+        return new MarcoDatosFalso(duena);
     };
     v.CrearMarcoSoluc = [&](TMainForm *duena) {
         orden.push_back("soluc");
@@ -174,7 +180,7 @@ TEST_F(VentanaPrueba, AlDestruirseNoOyeElFoco_YDejaLosMarcosNulos)
 {
     TMainForm &v = Abrir();
     v.CrearMarcoDatos = [](TMainForm *) {
-        auto *m = new QWidget;
+        auto *m = new MarcoDatosFalso;
         new QLineEdit(m);
         return m;
     };
@@ -205,4 +211,110 @@ TEST_F(VentanaPrueba, AlDestruirseNoOyeElFoco_YDejaLosMarcosNulos)
     EXPECT_EQ(MarcoDatos, nullptr);
     EXPECT_EQ(MarcoSoluc, nullptr);
     for (const auto &m : ListaMarcoSoluc) EXPECT_EQ(m, nullptr);
+}
+
+// The editing commands reach the data frame only while its tool-bar panel shows.
+TEST_F(VentanaPrueba, LasOrdenesDeEdicionVanAlMarcoDeDatos)
+{
+    TMainForm &v = Abrir();
+    MarcoDatosFalso *marco = nullptr;
+    v.CrearMarcoDatos = [&](TMainForm *duena) { return marco = new MarcoDatosFalso(duena); };
+    struct Caso {
+        std::function<void()> orden;
+        const char *esperada;
+    } casos[] = {
+        {[&] { v.MCortar->trigger(); }, "Cortar"},
+        {[&] { v.MCopiar->trigger(); }, "Copiar"},
+        {[&] { v.MPegar->trigger(); }, "Pegar"},
+        {[&] { v.MBorrar->trigger(); }, "Borrar"},
+        {[&] { v.MInsertar->trigger(); }, "InsertarLinea"},
+        {[&] { v.MSuprimirLinea->trigger(); }, "SuprimirLinea"},
+        {[&] { v.MRecuperarLinea->trigger(); }, "RecuperarLinea"},
+        {[&] { v.MFiltro->trigger(); }, "Filtrar"},
+        {[&] { v.MBuscar->trigger(); }, "MBuscarClick"},
+        {[&] { v.SpeedButtonCorta->click(); }, "Cortar"},
+        {[&] { v.SpeedButtonCopia->click(); }, "Copiar"},
+        {[&] { v.SpeedButtonPega->click(); }, "Pegar"},
+        {[&] { v.SpeedButtonBusca->click(); }, "MBuscarClick"},
+        {[&] { v.SpeedButtonFiltro->click(); }, "Filtrar"},
+        {[&] { v.PanelSolEnter(); }, "ComprobarDatos"},
+        {[&] { v.OcultarBuscarDatos(); }, "OcultarBuscar"},
+    };
+    for (const Caso &c : casos) c.orden();   // no data frame: nothing happens
+    v.MostrarMarcoDatos(0);
+    ASSERT_NE(marco, nullptr);
+    v.PanelSBDatos->hide();
+    for (int i = 0; i < 14; ++i) casos[i].orden();
+    EXPECT_TRUE(marco->ordenes.empty()) << "the data tool bar is hidden";
+    v.PanelSBDatos->show();
+    for (const Caso &c : casos) {
+        marco->ordenes.clear();
+        c.orden();
+        EXPECT_EQ(marco->ordenes, std::vector<std::string>{c.esperada}) << c.esperada;
+    }
+}
+
+// The solution tool bar and the Generar menu's "actual" items reach the current solution frame;
+// editing and copying choose by its page, the clipboard copy by its view.
+TEST_F(VentanaPrueba, LosBotonesDeSolucionVanAlMarcoActual)
+{
+    TMainForm &v = Abrir();
+    RutaDatos = carpeta / "CURSO.DAT";
+    v.CrearMarcoDatos = [](TMainForm *duena) { return new MarcoDatosFalso(duena); };
+    std::vector<MarcoSolucFalso *> marcos;
+    v.CrearMarcoSoluc = [&](TMainForm *duena) {
+        marcos.push_back(new MarcoSolucFalso(duena));
+        return marcos.back();
+    };
+    struct Caso {
+        QObject *origen;
+        bool horario;
+        int vista;
+        const char *esperada;   // "" for nothing
+    } casos[] = {
+        {v.SpeedButtonEditar, true, 1, "MEditarClick"},
+        {v.SpeedButtonEditar, false, 0, "MEditar2Click"},
+        {v.SpeedButtonCopiar, true, 1, "MCopiarClick"},
+        {v.SpeedButtonCopiar, false, 0, "MCopiar1Click"},
+        {v.SpeedButtonQuitar, true, 1, "MQuitarClick"},
+        {v.SpeedButtonPoner, true, 1, "MPonerClick"},
+        {v.SpeedButtonFijar, true, 1, "MFijarClick"},
+        {v.SpeedButtonfijartodo, true, 1, "MFijartodoClick"},
+        {v.SpeedButtonFijarhorario, true, 1, "MFijarhorarioClick"},
+        {v.SpeedButtonMarcar, true, 1, "MMarcarClick"},
+        {v.SpeedButtonMarcartodo, true, 1, "MMarcartodoClick"},
+        {v.SpeedButtonPermutar, true, 1, "MPermutarClick"},
+        {v.SpeedButtonIntercambiar, true, 1, "MIntercambiarClick"},
+        {v.SpeedButtonConfCelda, true, 1, "ConfigurarCelda"},
+        {v.SpeedButtonCopiaClip, true, 0, ""},
+        {v.SpeedButtonCopiaClip, true, 3, "CopiarHorariosClip"},
+        {v.SpeedButtonCopiaClip, true, 4, "CopiarListaHorariosClip"},
+        {v.SpeedButtonCopiaClip, true, 7, ""},
+        {v.MPonerActual, true, 1, "MPonerGenerarClick"},
+        {v.MMoverActual, true, 1, "MMoverGenerarClick"},
+    };
+    auto disparar = [](QObject *o) {
+        if (auto *a = qobject_cast<QAction *>(o))
+            a->trigger();
+        else
+            static_cast<QToolButton *>(o)->click();
+    };
+    for (const Caso &c : casos) disparar(c.origen);   // no solution frame: nothing happens
+
+    v.AbrirMarcoSoluc();
+    v.AbrirMarcoSoluc();
+    ASSERT_EQ(marcos.size(), 2u);
+    EXPECT_EQ(marcos[0]->ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.origen->objectName().toStdString() + " " + std::to_string(c.vista));
+        for (MarcoSolucFalso *m : marcos) m->ordenes.clear();
+        marcos[1]->horario = c.horario;
+        marcos[1]->vista = c.vista;
+        disparar(c.origen);
+        const std::vector<std::string> esperadas =
+            *c.esperada ? std::vector<std::string>{c.esperada} : std::vector<std::string>{};
+        EXPECT_EQ(marcos[1]->ordenes, esperadas);
+        EXPECT_TRUE(marcos[0]->ordenes.empty()) << "only the current frame";
+    }
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.CFG")) << "the cell layout is saved";
 }

@@ -1,6 +1,8 @@
 // The grid font commands and the About box from the main window's menus.
 #include "ventana_fixture.h"
 
+#include "marcos_falsos.h"
+
 #include "plataforma/gui/textoqt.h"
 #include "principal/config.h"
 #include "principal/gui/FormAcercade.h"
@@ -18,7 +20,7 @@ TEST_F(VentanaPrueba, FuenteDeRejillaDesdeLaBarra)
     TMainForm &v = Abrir();
     QTableView *rejilla = nullptr;
     v.CrearMarcoDatos = [&](TMainForm *duena) {
-        auto *m = new QWidget(duena);
+        auto *m = new MarcoDatosFalso(duena);
         m->setObjectName(QStringLiteral("MarcoDatos"));
         rejilla = new QTableView(m);
         rejilla->setObjectName(QStringLiteral("DBGridAsig"));

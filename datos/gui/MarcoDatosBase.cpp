@@ -1,0 +1,3 @@
+#include "datos/gui/MarcoDatosBase.h"
+
+TMarcoDatosBase::~TMarcoDatosBase() = default;

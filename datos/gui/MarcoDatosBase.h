@@ -1,0 +1,30 @@
+#pragma once
+// What the main window asks of the data frame it docks in its data panel: the editing commands of
+// the Editar menu and the data tool bar, the data checks, and hiding the find dialog. The data
+// frame derives from this class; the main window and its global `MarcoDatos` hold the frame by
+// this type, never as a bare widget.
+
+#include <QWidget>
+
+class TMarcoDatosBase : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    ~TMarcoDatosBase() override;
+
+    // The editing commands, on the grid of the active page.
+    virtual void Cortar() = 0;
+    virtual void Copiar() = 0;
+    virtual void Pegar() = 0;
+    virtual void Borrar() = 0;
+    virtual void InsertarLinea() = 0;
+    virtual void SuprimirLinea() = 0;
+    virtual void RecuperarLinea() = 0;
+    virtual void Filtrar() = 0;
+    virtual void MBuscarClick() = 0;
+    // Runs every data check; the errors found show in the frame's error grid.
+    virtual void ComprobarDatos() = 0;
+    // Hides the find dialog when it is shown.
+    virtual void OcultarBuscar() = 0;
+};

@@ -1,0 +1,3 @@
+#include "soluciones/gui/MarcoSolucBase.h"
+
+TMarcoSolucBase::~TMarcoSolucBase() = default;

@@ -1,0 +1,47 @@
+#pragma once
+// What the main window asks of a solution frame, docked in its solution panel (slot 0) or
+// floating (slots 1 to 9): the commands of the solution tool bar and of the Generar menu's
+// "actual" items, and a refresh after it is opened. The solution frame derives from this class;
+// the main window and its globals `ListaMarcoSoluc` and `MarcoSoluc` hold frames by this type,
+// never as bare widgets.
+
+#include <QWidget>
+
+class TMarcoSolucBase : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    ~TMarcoSolucBase() override;
+
+    // True while the active page shows timetables (one or all teachers, groups or rooms); the
+    // report pages answer false.
+    virtual bool PaginaHorario() const = 0;
+    // What the frame shows: 1 to 3 one teacher, group or room; 4 to 6 all of them; else 0.
+    virtual int TipoVista() const = 0;
+
+    // Commands on the session or row in hand; the "2" and "1" forms act on a report page's row.
+    virtual void MEditarClick() = 0;
+    virtual void MEditar2Click() = 0;
+    virtual void MCopiarClick() = 0;
+    virtual void MCopiar1Click() = 0;
+    virtual void MQuitarClick() = 0;
+    virtual void MPonerClick() = 0;
+    virtual void MFijarClick() = 0;
+    virtual void MFijartodoClick() = 0;
+    virtual void MFijarhorarioClick() = 0;
+    virtual void MMarcarClick() = 0;
+    virtual void MMarcartodoClick() = 0;
+    virtual void MPermutarClick() = 0;
+    virtual void MIntercambiarClick() = 0;
+    // The cell layout dialog of the frame's timetables.
+    virtual void ConfigurarCelda() = 0;
+    // The timetable shown, or every timetable of its kind, to the clipboard.
+    virtual void CopiarHorariosClip() = 0;
+    virtual void CopiarListaHorariosClip() = 0;
+    // The generation of the session current in the list of unplaced sessions, and its move.
+    virtual void MPonerGenerarClick() = 0;
+    virtual void MMoverGenerarClick() = 0;
+    // Shows the solution in memory again.
+    virtual void RefrescarMarcoSoluc() = 0;
+};
