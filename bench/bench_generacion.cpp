@@ -1,26 +1,34 @@
-// Times a whole "PonerTodas" run, headless, on a data-set file, with a fixed seed, and prints what
-// it achieved: sessions and rings placed, pauses on unplaceable rings, wall time in total and per
-// ring (median, 95th percentile, most), evaluations of start cells, the quality figures of the
-// change valuation (gaps, prohibited and undesired cells taken, broken special conditions,
-// teachers short of their fewest sessions, weighting, alternation), the occupancy check and a
-// fingerprint of the timetable (the same seed gives the same fingerprint). Then it times one
-// regeneration after a small edit (a line moved to another room).
+// Runs the generation headless as a user does from the menus, with the user's settings (depth,
+// engine, seed, the answer to the pre-run checks question), on a data-set file or a synthetic
+// school, and prints what each run achieved: sessions and rings placed, pauses on unplaceable
+// rings, wall and CPU time, time per ring (median, 95th percentile, most), start cells evaluated
+// and evaluations per CPU second, the quality figures of the change valuation (gaps, teacher hours
+// on prohibited cells 'x' and 'z', undesired cells, broken special conditions, teachers short of
+// their fewest sessions, weighting, alternation), the occupancy check and a fingerprint of the
+// timetable (the same seed gives the same fingerprint). When the checks refuse a run it prints the
+// error rows that refused it. After a single run it times one regeneration after a small edit.
 //
-// Usage: bench_generacion <file.dat | S | M | L> [seed]
+// Usage: bench_generacion <file.dat | S | M | L> [seed] [options]
+//   -p N, --profundidad N   the depth slider, 1 to 6 (default 2)
+//   --avanzada, --simple    the engine (default simple)
+//   --sin-comprobar         answers No to the pre-run checks question (default Yes)
+//   --luego MODE:N[:avanzada|:simple]
+//                           then runs MODE at depth N on what the run before left, as a user does
+//                           from the menus (repeatable), e.g. --luego PonerNoColocadas:6
+//   --tabla [--hasta N]     runs the data set at depths 2 to N (default 5) with both engines,
+//                           each from the data as read, and prints one table
 //   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
-// The run happens in a temporary working folder (tree files, weight set, backup file).
+// The runs happen in a temporary working folder (tree files, weight set, error table, backup).
 
+#include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
-#include "motor/arbolcondiciones.h"
+#include "datos/tablasdatos.h"
 #include "motor/colocacion.h"
-#include "motor/controlgen.h"
 #include "motor/criterios.h"
 #include "motor/generacion.h"
 #include "motor/invariantes.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
-#include "motor/parametrosgen.h"
-#include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 #include "principal/ventana.h"
@@ -30,8 +38,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -45,36 +53,6 @@ double Ms(Reloj::time_point desde, Reloj::time_point hasta)
     return std::chrono::duration<double, std::milli>(hasta - desde).count();
 }
 
-// Counts the pumps: the search pumps once per evaluated start cell.
-class ContadorEvaluaciones : public ProveedorProgreso {
-public:
-    void TextoEstado(std::string_view) override {}
-    void CursorOcupado(bool) override {}
-    void Medidor(int) override {}
-    void AtenderEventos() override { ++bombeos; }
-    long long bombeos = 0;
-};
-
-void PrepararCarpeta(const std::string &carpeta)
-{
-    EscribirArchivoNodos(carpeta + "/nodos1.tvw", ArbolCondicionesReferencia());
-    EscribirArchivoNodos(carpeta + "/nodos2.tvw", ArbolCondicionesReferencia());
-    TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("confgen.DBF");
-    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
-                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
-    t.CreateTable();
-    t.Open();
-    t.Append();
-    t.FieldByName("DESCRIP")->SetAsString("M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)");
-    const int pesos[] = {100, 100, 0, 0, 0};
-    const char *campos[] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
-    for (int i = 0; i < 5; ++i) t.FieldByName(campos[i])->SetAsInteger(pesos[i]);
-    t.Post();
-    t.Close();
-}
-
 double Percentil(std::vector<double> v, double p)
 {
     if (v.empty()) return 0;
@@ -83,36 +61,47 @@ double Percentil(std::vector<double> v, double p)
     return v[i];
 }
 
+double PorSegundo(const corrida::Resultado &r) { return r.msCpu > 0 ? 1000.0 * r.evaluaciones / r.msCpu : 0.0; }
+
 bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
-void Colocacion()
+// Teacher hours on cells marked 'x' (weighed by the advanced engine) and 'z' (absolute), the
+// teacher's week marks with his condition codes written over them.
+struct HorasProhibidas {
+    int x = 0, z = 0;
+};
+
+HorasProhibidas ContarProhibidas()
 {
-    int sesiones = 0, puestas = 0;
-    std::set<int> anillos, anillosPuestos;
-    for (int i = 0; i <= UltimaSesion; ++i) {
-        if (!Real(Sesiones[i])) continue;
-        ++sesiones;
-        const int cabeza = CabezaAnillo(i);
-        anillos.insert(cabeza);
-        if (Sesiones[i].Inicio >= 0) {
-            ++puestas;
-            anillosPuestos.insert(cabeza);
+    HorasProhibidas h;
+    const int celdas = NumDias * NumHoras * 2;
+    for (int t = 0; t < NumProfes; ++t) {
+        const TRecurso &p = Profes[t];
+        if (p.ID == NINGUNO) continue;
+        char marcas[NumCeldasSemana];
+        std::memset(marcas, '.', sizeof marcas);
+        std::memcpy(marcas, p.Cuadro, celdas);
+        CondicionesAMarcas(marcas, p.Condiciones, 1);
+        for (int c = 0; c < celdas; ++c) {
+            if (p.Ocupacion[c] < 0) continue;
+            h.x += marcas[c] == 'x';
+            h.z += marcas[c] == 'z';
         }
     }
-    std::printf("  sesiones colocadas   %6d de %d\n", puestas, sesiones);
-    std::printf("  anillos colocados    %6zu de %zu\n", anillosPuestos.size(), anillos.size());
+    h.x /= 2;   // cells are half hours
+    h.z /= 2;
+    return h;
 }
 
 // The figures of the change valuation over the timetable as it stands.
 void Calidad()
 {
-    int huecos = 0, prohib = 0, prefer = 0, especiales = 0, minSes = 0, ponder = 0, alter = 0;
+    int huecos = 0, prefer = 0, especiales = 0, minSes = 0, ponder = 0, alter = 0;
     for (int t = 0; t < NumProfes; ++t) {
         if (Profes[t].ID == NINGUNO) continue;
         int h = 0, x = 0, p = 0;
         ContarHuecos(Profes, t, h, x, p);
         huecos += h / 2;
-        prohib += x / 2;
         prefer += p / 2;
         especiales += ContarCondEspeciales(Profes[t].Ocupacion, Profes[t].Condiciones);
         if (ComprobarMinSesProf(t, nullptr, -1, 1) == 0) ++minSes;
@@ -124,8 +113,9 @@ void Calidad()
         const int a = MedirAlternancia(s, s.Inicio, 2);
         if (a < 3) alter += 2 - a;   // 3: alternation does not apply to the session
     }
+    const HorasProhibidas prohib = ContarProhibidas();
     std::printf("  huecos (horas)       %6d\n", huecos);
-    std::printf("  horas en prohibidas  %6d\n", prohib);
+    std::printf("  horas en prohibidas  %6d 'x', %d 'z' (horas de profesor)\n", prohib.x, prohib.z);
     std::printf("  horas en no deseadas %6d\n", prefer);
     std::printf("  cond. especiales     %6d rotas\n", especiales);
     std::printf("  min. sesiones prof.  %6d profesores sin alcanzarlo\n", minSes);
@@ -133,55 +123,57 @@ void Calidad()
     std::printf("  alternancia          %6d (falta)\n", alter);
 }
 
-std::uint64_t Huella()
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i <= UltimaSesion; ++i) {
-        h ^= static_cast<std::uint32_t>(Sesiones[i].Inicio);
-        h *= 1099511628211ull;
+// The error table of the pre-run checks, in the working folder, installed as the data module's.
+class TablaErrores {
+public:
+    explicit TablaErrores(const std::string &carpeta)
+    {
+        tabla_.SetDatabaseName(carpeta);
+        tabla_.SetTableName("errores.dbf");
+        tabla_.FieldDefs = {dbf::CampoTexto("TEXTO", 100), dbf::CampoTexto("TABLA", 20),
+                            dbf::CampoEntero16("LINEA"), dbf::CampoEntero16("ITEM")};
+        tabla_.CreateTable();
+        tabla_.Open();
+        TablasDatos t;
+        t.Errores = &tabla_;
+        t.EnComprobacion = &enComprobacion_;
+        EstablecerTablasDatos(t);
     }
-    return h;
-}
+    ~TablaErrores() { EstablecerTablasDatos({}); }
+    TablaErrores(const TablaErrores &) = delete;
+    TablaErrores &operator=(const TablaErrores &) = delete;
 
-struct Medidas {
-    std::vector<double> porAnillo;
-    int pausas = 0;
+    // Every row with a text, as "TABLA linea: TEXTO" (headers without a line).
+    void Imprimir()
+    {
+        int n = 0;
+        for (tabla_.First(); !tabla_.Eof(); tabla_.Next()) {
+            const std::string texto = tabla_.FieldByName("TEXTO")->AsString();
+            if (texto.empty()) continue;
+            const int linea = tabla_.FieldByName("LINEA")->AsInteger();
+            if (++n > 60) {
+                std::printf("    ...\n");
+                return;
+            }
+            if (linea >= 0)
+                std::printf("    %-8s %5d: %s\n", tabla_.FieldByName("TABLA")->AsString().c_str(), linea + 1,
+                            texto.c_str());
+            else std::printf("    %s\n", texto.c_str());
+        }
+    }
+
+private:
+    TTabla tabla_;
+    int enComprobacion_ = 0;
 };
 
-// Runs "PonerTodas" as a user would: "&Generar", and again whenever the run pauses.
-Medidas Ejecutar(std::uint32_t semilla, ContadorEvaluaciones &evaluaciones)
+// A run that never handed a ring to the driver was refused before it started.
+bool Rechazada(const corrida::Resultado &r, TablaErrores &errores)
 {
-    Medidas m;
-    TMotorGeneracion &motor = MotorGeneracion();
-    const auto driver = motor.ColocarAnilloGen;
-    motor.ColocarAnilloGen = [&](int r, int evitar) {
-        const auto t0 = Reloj::now();
-        int res = 0;
-        if (driver) res = driver(r, evitar);
-        else EstadoGen = GenParar;
-        m.porAnillo.push_back(Ms(t0, Reloj::now()));
-        return res;
-    };
-    FijarSemillaGen(semilla);
-    PrepararLanzamiento("PonerTodas");
-    {
-        TControlGenerar d;
-        FormGenerar = &d;
-        d.FormCreate();
-        EstablecerProveedorProgreso(&evaluaciones);   // from here on only the search pumps
-        d.EdTiempoParada = 0;
-        d.BGenerarClick();
-        const int tope = 2 * (UltimaSesion + 1) + 10;
-        const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
-        while (!d.Cerrado && !fin() && EstadoGen == GenParar && m.pausas < tope) {
-            ++m.pausas;
-            d.BGenerarClick();
-        }
-        d.Cerrar();
-        FormGenerar = nullptr;
-    }
-    motor.ColocarAnilloGen = driver;
-    return m;
+    if (r.anillosIntentados > 0) return false;
+    std::printf("  la ejecucion no empezo; filas de la tabla de errores:\n");
+    errores.Imprimir();
+    return true;
 }
 
 void Regeneracion()
@@ -206,62 +198,157 @@ void Regeneracion()
                 ComprobarOcupacion().size());
 }
 
-} // namespace
+struct Opciones {
+    std::string datos;
+    corrida::Ajustes ajustes;
+    std::vector<corrida::Ajustes> luego;   // chained runs
+    bool tabla = false;
+    int hasta = 5;
+};
 
-int main(int argc, char **argv)
+// "MODE:N" or "MODE:N:avanzada|simple"; the seed and the checks answer come from the first run.
+bool LeerEncadenada(const std::string &texto, const corrida::Ajustes &base, corrida::Ajustes &a)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla]\n");
-        return 2;
+    a = base;
+    const auto p1 = texto.find(':');
+    if (p1 == std::string::npos) return false;
+    a.modo = texto.substr(0, p1);
+    const auto p2 = texto.find(':', p1 + 1);
+    a.profundidad = std::atoi(texto.substr(p1 + 1, p2 == std::string::npos ? std::string::npos : p2 - p1 - 1).c_str());
+    if (p2 != std::string::npos) {
+        const std::string motor = texto.substr(p2 + 1);
+        if (motor != "avanzada" && motor != "simple") return false;
+        a.avanzada = motor == "avanzada";
     }
-    const std::uint32_t semilla = argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026;
-    namespace fs = std::filesystem;
-    const fs::path carpeta = fs::temp_directory_path() / ("bench_generacion_" + std::to_string(::getpid()));
-    fs::create_directories(carpeta);
-    const fs::path origen = fs::absolute(argv[1]);
-    fs::current_path(carpeta);
-    CarpetaTrabajo = carpeta.string();
-    if (!ReservarMemoria()) return 1;
-    PrepararCarpeta(CarpetaTrabajo);
-    InstalarDriverColocacion();
+    return a.profundidad >= 1 && a.profundidad <= 6;
+}
 
-    std::string ruta = origen.string();
-    sintetica::Tamano tamano;
-    const bool sintetica = sintetica::LeerTamano(argv[1], tamano);
-    if (sintetica) {
-        ruta = (carpeta / (std::string("escuela_") + argv[1] + ".dat")).string();
-        if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
+bool LeerOpciones(int argc, char **argv, Opciones &o)
+{
+    int posicional = 0;
+    std::vector<std::string> luego;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hayValor = i + 1 < argc;
+        if ((a == "-p" || a == "--profundidad") && hayValor) o.ajustes.profundidad = std::atoi(argv[++i]);
+        else if (a == "--avanzada") o.ajustes.avanzada = true;
+        else if (a == "--simple") o.ajustes.avanzada = false;
+        else if (a == "--sin-comprobar") o.ajustes.comprobar = false;
+        else if (a == "--luego" && hayValor) luego.push_back(argv[++i]);
+        else if (a == "--tabla") o.tabla = true;
+        else if (a == "--hasta" && hayValor) o.hasta = std::atoi(argv[++i]);
+        else if (!a.empty() && a[0] != '-' && posicional == 0) o.datos = a, ++posicional;
+        else if (!a.empty() && a[0] != '-' && posicional == 1)
+            o.ajustes.semilla = static_cast<std::uint32_t>(std::strtoul(a.c_str(), nullptr, 10)), ++posicional;
+        else return false;
     }
-    if (!LeerArchivoDatos(ruta.c_str())) {
-        std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
-        return 1;
+    for (const std::string &l : luego) {
+        o.luego.emplace_back();
+        if (!LeerEncadenada(l, o.ajustes, o.luego.back())) return false;
     }
+    return posicional > 0 && o.ajustes.profundidad >= 1 && o.ajustes.profundidad <= 6 && o.hasta >= 2 &&
+           o.hasta <= 6;
+}
 
-    ContadorEvaluaciones evaluaciones;
-    const auto t0 = Reloj::now();
-    const Medidas m = Ejecutar(semilla, evaluaciones);
-    const double total = Ms(t0, Reloj::now());
-    EstablecerProveedorProgreso(nullptr);
+const char *Motor(const corrida::Ajustes &a) { return a.avanzada ? "avanzado" : "simple"; }
 
-    std::printf("%s, semilla %u%s\n", argv[1], semilla,
+// One run with everything it achieved.
+void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
+{
+    std::printf("%s, profundidad %d, motor %s, semilla %u%s%s\n", a.modo.c_str(), a.profundidad, Motor(a),
+                a.semilla, a.comprobar ? "" : ", sin comprobaciones",
                 MotorGeneracion().ColocarAnilloGen ? "" : " (sin motor de colocacion enlazado)");
-    Colocacion();
+    const corrida::Colocacion c = corrida::ContarColocacion();
+    std::printf("  sesiones colocadas   %6d de %d\n", c.sesionesPuestas, c.sesiones);
+    std::printf("  anillos colocados    %6d de %d\n", c.anillosPuestos, c.anillos);
     std::printf("  pausas               %6d\n", m.pausas);
-    std::printf("  tiempo total         %9.1f ms\n", total);
+    std::printf("  tiempo total         %9.1f ms, CPU %.1f ms\n", m.msPared, m.msCpu);
     std::printf("  por anillo           mediana %.3f ms, p95 %.3f ms, max %.3f ms (%zu anillos)\n",
-                Percentil(m.porAnillo, 0.5), Percentil(m.porAnillo, 0.95), Percentil(m.porAnillo, 1.0),
-                m.porAnillo.size());
-    std::printf("  evaluaciones         %6lld\n", evaluaciones.bombeos);
+                Percentil(m.msPorAnillo, 0.5), Percentil(m.msPorAnillo, 0.95), Percentil(m.msPorAnillo, 1.0),
+                m.msPorAnillo.size());
+    std::printf("  evaluaciones         %6lld, %.0f por segundo de CPU\n", m.evaluaciones, PorSegundo(m));
     Calidad();
     const auto fallos = ComprobarOcupacion();
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
     for (std::size_t i = 0; i < fallos.size() && i < 5; ++i) std::printf("    %s\n", fallos[i].c_str());
-    std::printf("  huella               %016llx\n", static_cast<unsigned long long>(Huella()));
-    Regeneracion();
+    std::printf("  huella               %016llx\n", static_cast<unsigned long long>(corrida::Huella()));
+}
 
+// Depths 2 to hasta, both engines, each run from the data set as read: one row per run.
+int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
+{
+    std::printf("%s, semilla %u, \"%s\"\n", o.datos.c_str(), o.ajustes.semilla, o.ajustes.modo.c_str());
+    std::printf("%4s %-8s %11s %12s %11s %11s %12s %5s %5s  %-16s\n", "prof", "motor", "colocadas", "evaluaciones",
+                "pared ms", "CPU ms", "eval/s CPU", "'x'", "'z'", "huella");
+    for (int p = 2; p <= o.hasta; ++p)
+        for (bool avanzada : {false, true}) {
+            if (!LeerArchivoDatos(ruta.c_str())) return 1;
+            corrida::Ajustes a = o.ajustes;
+            a.profundidad = p;
+            a.avanzada = avanzada;
+            const corrida::Resultado r = corrida::Ejecutar(a);
+            if (Rechazada(r, errores)) return 1;
+            const corrida::Colocacion c = corrida::ContarColocacion();
+            const HorasProhibidas h = ContarProhibidas();
+            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %5d %5d  %016llx\n", p, Motor(a),
+                        c.sesionesPuestas, c.sesiones, r.evaluaciones, r.msPared, r.msCpu, PorSegundo(r), h.x, h.z,
+                        static_cast<unsigned long long>(corrida::Huella()));
+            std::fflush(stdout);
+        }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Opciones o;
+    if (!LeerOpciones(argc, argv, o)) {
+        std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "
+                             "[--avanzada] [--sin-comprobar] [--luego MODO:N[:avanzada|:simple]]... "
+                             "[--tabla [--hasta N]]\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::temp_directory_path() / ("bench_generacion_" + std::to_string(::getpid()));
+    fs::create_directories(carpeta);
+    const fs::path origen = fs::absolute(o.datos);
+    fs::current_path(carpeta);
+    CarpetaTrabajo = carpeta.string();
+    if (!ReservarMemoria()) return 1;
+    corrida::PrepararCarpeta(CarpetaTrabajo);
+    InstalarDriverColocacion();
+    int resultado = 0;
+    {
+        TablaErrores errores(CarpetaTrabajo);
+        std::string ruta = origen.string();
+        sintetica::Tamano tamano;
+        if (sintetica::LeerTamano(o.datos, tamano)) {
+            ruta = (carpeta / ("escuela_" + o.datos + ".dat")).string();
+            if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
+        }
+        if (!LeerArchivoDatos(ruta.c_str())) {
+            std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
+            return 1;
+        }
+        if (o.tabla) {
+            resultado = Tabla(o, ruta, errores);
+        } else {
+            std::printf("%s\n", o.datos.c_str());
+            const corrida::Resultado m = corrida::Ejecutar(o.ajustes);
+            Informe(o.ajustes, m);
+            if (Rechazada(m, errores)) resultado = 1;
+            for (std::size_t i = 0; i < o.luego.size() && resultado == 0; ++i) {
+                const corrida::Resultado r = corrida::Ejecutar(o.luego[i]);
+                Informe(o.luego[i], r);
+                if (Rechazada(r, errores)) resultado = 1;
+            }
+            if (resultado == 0 && o.luego.empty()) Regeneracion();
+        }
+    }
     LiberarMemoria();
     fs::current_path(fs::temp_directory_path());
     std::error_code ec;
     fs::remove_all(carpeta, ec);
-    return 0;
+    return resultado;
 }

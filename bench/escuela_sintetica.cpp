@@ -200,7 +200,9 @@ private:
 
     void PrepararSemana()
     {
+        // A school is a data set without a timetable: no free text in use, no session left over.
         VaciarDatos();
+        VaciarSolucion(1);
         NumDias = 5;
         NumHoras = 7;
         for (int &c : Cortes) c = 0;

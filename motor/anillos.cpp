@@ -1,7 +1,12 @@
 #include "motor/anillos.h"
 
+#include "motor/cachebusqueda.h"
 #include "motor/combinaciones.h"
 #include "motor/modelo.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -85,15 +90,27 @@ void CeldasMiembro(const TSesion &m, int base, int &desde, int &hasta)
     if (hasta > NumCeldasSemana) hasta = NumCeldasSemana;
 }
 
+namespace {
+
+int MismoAnilloFresco(int a, int b)
+{
+    if (Sesiones[a].Siguiente == a || Sesiones[b].Siguiente == b) return 0;
+    bool encontrado = false;
+    RecorrerAnillo(a, [&](int k) { encontrado = encontrado || k == b; });
+    return encontrado ? 1 : 0;
+}
+
+} // namespace
+
 int MismoAnillo(int a, int b)
 {
     if (a < 0 || b < 0) return 0;
     if (a == b) return 1;
     if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
-    if (Sesiones[a].Siguiente == a || Sesiones[b].Siguiente == b) return 0;
-    bool encontrado = false;
-    RecorrerAnillo(a, [&](int k) { encontrado = encontrado || k == b; });
-    return encontrado ? 1 : 0;
+    if (!BarridoCachesAbierto()) return MismoAnilloFresco(a, b);
+    const int mismo = IdentidadAnillo(a) == IdentidadAnillo(b) ? 1 : 0;
+    if (VerificarCachesBusqueda) ComprobarCache(mismo == MismoAnilloFresco(a, b));
+    return mismo;
 }
 
 int MiembroCabe(const TSesion &m, int indice, int base)
@@ -138,7 +155,27 @@ int ColocarAnillo(int s, int celda)
     return 1;
 }
 
-int QuitarMiembro(TSesion &m, int indice, int resultado)
+namespace {
+
+// The members of the ring being removed carry the current mark, so that telling whether a cell
+// holds one of them takes one look instead of a walk of the ring.
+std::vector<std::uint32_t> marcaAnillo;
+std::uint32_t marcaActual = 0;
+
+void MarcarAnillo(int s)
+{
+    if (marcaAnillo.empty()) marcaAnillo.assign(MaxSesiones, 0);
+    if (++marcaActual == 0) {   // wrapped: no member may look marked
+        std::fill(marcaAnillo.begin(), marcaAnillo.end(), 0);
+        marcaActual = 1;
+    }
+    marcaAnillo[s] = marcaActual;
+    if (Sesiones[s].Siguiente == s) return;   // a ring of one
+    RecorrerAnillo(s, [](int k) { marcaAnillo[k] = marcaActual; });
+}
+
+// QuitarMiembro with the ring of indice marked.
+int QuitarMiembroMarcado(TSesion &m, int indice, int resultado)
 {
     if (resultado == -1) resultado = m.Inicio;
     m.Inicio = LIBRE;
@@ -146,10 +183,23 @@ int QuitarMiembro(TSesion &m, int indice, int resultado)
     int libre[8];
     int n = ListaQuitar(m, ocup, libre);
     int celdas = CeldasEnUso();
-    for (int c = 0; c < celdas; ++c)
-        for (int i = 0; i < n; ++i)
-            if (ocup[i][c] >= 0 && MismoAnillo(ocup[i][c], indice)) ocup[i][c] = libre[i];
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < celdas; ++c) {
+            const int v = ocup[i][c];
+            if (v < 0) continue;
+            const bool delAnillo = v < MaxSesiones && marcaAnillo[v] == marcaActual;
+            if (VerificarCachesBusqueda) ComprobarCache(delAnillo == (MismoAnillo(v, indice) != 0));
+            if (delAnillo) ocup[i][c] = libre[i];
+        }
     return resultado;
+}
+
+} // namespace
+
+int QuitarMiembro(TSesion &m, int indice, int resultado)
+{
+    MarcarAnillo(indice);
+    return QuitarMiembroMarcado(m, indice, resultado);
 }
 
 int QuitarAnillo(int s)
@@ -157,8 +207,9 @@ int QuitarAnillo(int s)
     SolucModificada = 1;
     int resultado = -1;
     if (s < 0 || s > UltimaSesion) return resultado;
+    MarcarAnillo(s);
     RecorrerAnillo(s, [&](int k) {
-        if (LineaReal(Sesiones[k])) resultado = QuitarMiembro(Sesiones[k], k, resultado);
+        if (LineaReal(Sesiones[k])) resultado = QuitarMiembroMarcado(Sesiones[k], k, resultado);
     });
     return resultado;
 }

@@ -1,6 +1,7 @@
 #include "motor/busqueda.h"
 
 #include "motor/anillos.h"
+#include "motor/cachebusqueda.h"
 #include "motor/combinaciones.h"
 #include "motor/condanillo.h"
 #include "motor/controlgen.h"
@@ -64,11 +65,24 @@ int AnadirConflicto(int *lista, int s)
 {
     if (!IndiceSesion(s)) return 0;
     int cabeza = CabezaAnillo(s);
-    bool listado = AlgunMiembro(cabeza, [&](int k) {
-        for (int i = 0; i < ConflictosVistos; ++i)
-            if (lista[i] == k) return true;
-        return false;
-    });
+    const auto listadoFresco = [&] {
+        return AlgunMiembro(cabeza, [&](int k) {
+            for (int i = 0; i < ConflictosVistos; ++i)
+                if (lista[i] == k) return true;
+            return false;
+        });
+    };
+    bool listado;
+    if (BarridoCachesAbierto()) {
+        // Within a sweep a ring is known by its identity: no walk of its members.
+        const int id = IdentidadAnillo(cabeza);
+        listado = false;
+        for (int i = 0; i < ConflictosVistos && !listado; ++i)
+            listado = IndiceSesion(lista[i]) && IdentidadAnillo(lista[i]) == id;
+        if (VerificarCachesBusqueda) ComprobarCache(listado == listadoFresco());
+    } else {
+        listado = listadoFresco();
+    }
     if (listado) return 0;
     for (int i = 0; i < MaxConflictos; ++i)
         if (lista[i] == -1) {
@@ -112,17 +126,29 @@ int AnillosGemelos(int a, int b)
     if (a < 0 || b < 0) return 0;
     if (a == b) return 1;
     if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
-    bool falta = AlgunMiembro(a, [&](int p) {
-        return !AlgunMiembro(b, [&](int q) {
-            return Sesiones[q].Linea == Sesiones[p].Linea &&
-                   Sesiones[q].Longitud == Sesiones[p].Longitud;
-        });
-    });
-    return falta ? 0 : 1;
+    // Each walk stops at its answer: the first member of a without a match in b, the first match.
+    const auto tienePar = [b](int p) {
+        const TSesion &sp = Sesiones[p];
+        int k = b;
+        for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
+            if (Sesiones[k].Linea == sp.Linea && Sesiones[k].Longitud == sp.Longitud) return true;
+            k = Sesiones[k].Siguiente;
+            if (k == b || !IndiceSesion(k)) return false;
+        }
+        return false;
+    };
+    int p = a;
+    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
+        if (!tienePar(p)) return 0;
+        p = Sesiones[p].Siguiente;
+        if (p == a || !IndiceSesion(p)) return 1;
+    }
+    return 1;
 }
 
 // --- The search ----------------------------------------------------------------------------------
 
+bool BastaPrimerConflicto = false;
 unsigned char PotenciaActual = 0;
 unsigned char MinSesProfActual = 0;
 int EnArbol = 0;
@@ -404,6 +430,17 @@ bool ColocarDesplazando(TNodoBusqueda &nodo, int celda, unsigned char profundida
     return false;
 }
 
+// Whether an evaluation of ring r leaves nothing behind but its answer: no member has a '*'
+// teacher or room (whose check chooses one or records an incident) or a chosen room (which a
+// failed evaluation of the simple engine forgets).
+bool SinEleccion(int r)
+{
+    return !AlgunMiembro(r, [](int k) {
+        const TSesion &m = Sesiones[k];
+        return LineaReal(m) && (m.Profe == INDETERMINADO || m.Aula == INDETERMINADO || m.AulaElegida != NINGUNO);
+    });
+}
+
 // Walks the candidate cells of one node; true when its ring was placed.
 bool ColocarNodo(TNodoBusqueda &nodo, int *lista, unsigned char profundidad, const Niveles &n,
                  TNodoBusqueda *nodos)
@@ -412,11 +449,15 @@ bool ColocarNodo(TNodoBusqueda &nodo, int *lista, unsigned char profundidad, con
     const int total = CeldasEnUso();
     for (int i = 0; i < total; ++i)
         if (lista[i] == nodo.Origen) lista[i] = -1;
+    // At the last level a ring in the way only skips the cell.
+    const bool basta = profundidad == 0 && SinEleccion(nodo.Anillo);
     for (int i = 0; i < total; ++i) {
         if (EstadoGen != GenCorriendo) return false;
         int celda = lista[i];
         if (celda == -1) continue;
+        BastaPrimerConflicto = basta;
         int u = EvaluarInicio(nodo.Anillo, celda, n.pond, n.alter, n.contig, n.prefer, Conflictos);
+        BastaPrimerConflicto = false;
         u = DescartarSiEnArbol(u);
         if (u > NodosPorArray) continue;
         if (u > 0 && profundidad == 0) continue;
@@ -549,6 +590,7 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
         mascarasSweep.clear();
         tablasLimpias = false;
         enBarrido = true;
+        AbrirBarridoCaches();
     }
     std::vector<int> lista(CeldasEnUso(), -1);
     MemoriaBusqueda += MemoriaListaCandidatos();
@@ -559,7 +601,10 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
         ok = ColocarNodo(nodos[j], lista.data(), profundidad, n, nodos);
     }
     MemoriaBusqueda -= MemoriaListaCandidatos();
-    if (raiz) enBarrido = false;
+    if (raiz) {
+        enBarrido = false;
+        CerrarBarridoCaches();
+    }
     return ok ? 1 : 0;
 }
 

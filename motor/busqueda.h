@@ -60,6 +60,10 @@ struct TNodoBusqueda {
 };
 
 // --- State of one search (one sweep at one depth) -----------------------------------------------
+// Set around an evaluation whose answer matters only as "fits as the timetable stands" or not (the
+// last level, for a ring whose check chooses no room or teacher and has none chosen): the member
+// check then refuses at the first ring in the way instead of listing them all.
+extern bool BastaPrimerConflicto;
 extern unsigned char PotenciaActual;    // depth of the sweep's root call
 extern unsigned char MinSesProfActual;  // level of the fewest-sessions criterion
 extern int EnArbol;                     // result flag of AnilloEnArbol

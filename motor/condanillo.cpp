@@ -113,10 +113,11 @@ bool DentroDelDia(const Miembro &x)
 }
 
 // Lists the ring of s, or answers that it may not be moved. 1 when stored, 0 when already listed
-// or the list is full, -1 when the ring is fixed or in the chain.
+// or the list is full, -1 when the ring is fixed or in the chain (or any ring in the way will do
+// as a refusal: BastaPrimerConflicto).
 int Apartar(const Miembro &x, int s)
 {
-    if (Inamovible(s)) return -1;
+    if (Inamovible(s) || BastaPrimerConflicto) return -1;
     return AnadirConflicto(x.conflictos, s);
 }
 
@@ -156,7 +157,7 @@ bool UnaAlDia(const Miembro &x)
                 q = k;
         });
         if (q < 0) continue;
-        if (Inamovible(q)) return false;
+        if (Inamovible(q) || BastaPrimerConflicto) return false;
         AnadirConflicto(x.conflictos, s);
         return true;
     }

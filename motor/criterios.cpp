@@ -1,6 +1,7 @@
 #include "motor/criterios.h"
 
 #include "motor/busqueda.h"
+#include "motor/cachebusqueda.h"
 #include "motor/comprobacion_local.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
@@ -45,25 +46,38 @@ int CeldaMiembro(const TSesion &m, int c) { return c + Unidad() * m.Desplazamien
 // --- Preferences -----------------------------------------------------------------------------
 
 // The member's masks: the line's own codes (prohibition and preference marks only) and, for each
-// resource it has, its week marks overwritten by its codes with every kind of mark.
+// resource it has, its week marks overwritten by its codes with every kind of mark. Within a sweep
+// of the search they come from its cache (the data do not change there); outside one they are
+// built here.
 struct Mascaras {
     const TRecurso *recursos[3];
-    char linea[NumCeldasSemana];
-    char recurso[3][NumCeldasSemana];
+    const char *linea;
+    const char *recurso[3];
+    char propiaLinea[NumCeldasSemana];
+    char propiaRecurso[3][NumCeldasSemana];
 };
 
 void PrepararMascaras(const TSesion &m, const TLineaAsig *linea, Mascaras &x)
 {
-    std::memset(x.linea, '.', NumCeldasSemana);
-    if (linea) FundirCondiciones(x.linea, linea->Condiciones, 0);
     x.recursos[0] = GrupoDe(m);
     x.recursos[1] = ProfeDe(m);
     x.recursos[2] = AulaDe(m);
-    for (int i = 0; i < 3; ++i)
-        if (x.recursos[i]) {
-            std::memcpy(x.recurso[i], x.recursos[i]->Cuadro, NumCeldasSemana);
-            CondicionesAMarcas(x.recurso[i], x.recursos[i]->Condiciones, 1);
-        }
+    x.linea = linea ? MascaraCondicionesLinea(m.Linea) : nullptr;
+    if (!x.linea) {
+        std::memset(x.propiaLinea, '.', NumCeldasSemana);
+        if (linea) FundirCondiciones(x.propiaLinea, linea->Condiciones, 0);
+        x.linea = x.propiaLinea;
+    }
+    const TRecurso *arrays[3] = {Grupos, Profes, Aulas};
+    for (int i = 0; i < 3; ++i) {
+        x.recurso[i] = nullptr;
+        if (!x.recursos[i]) continue;
+        x.recurso[i] = MascaraRecurso(i, static_cast<int>(x.recursos[i] - arrays[i]));
+        if (x.recurso[i]) continue;
+        std::memcpy(x.propiaRecurso[i], x.recursos[i]->Cuadro, NumCeldasSemana);
+        CondicionesAMarcas(x.propiaRecurso[i], x.recursos[i]->Condiciones, 1);
+        x.recurso[i] = x.propiaRecurso[i];
+    }
 }
 
 // Whether some mask holds, at cell k, a mark that `falla` refuses; the line's mask is judged by

@@ -1,5 +1,7 @@
 #include "motor/modelo.h"
 
+#include "motor/cachebusqueda.h"
+
 #include <cstring>
 #include <new>
 
@@ -142,7 +144,9 @@ TCeldaConex *CeldaConex(int n, int fila, int columna)
     return &b.Celdas[fila * b.NumColumnas + columna];
 }
 
-int CabezaAnillo(int i)
+namespace {
+
+int CabezaAnilloFresca(int i)
 {
     int mejor = i;
     int minimo = 1000;
@@ -159,6 +163,15 @@ int CabezaAnillo(int i)
         k = s.Siguiente;
     } while (k != i);
     return mejor;
+}
+
+} // namespace
+
+int CabezaAnillo(int i)
+{
+    // Within a sweep of the search the rings do not change: each head is computed once.
+    if (BarridoCachesAbierto() && i >= 0 && i < MaxSesiones) return CabezaAnilloGuardada(i, CabezaAnilloFresca);
+    return CabezaAnilloFresca(i);
 }
 
 int GrupoEfectivo(const TSesion &s)

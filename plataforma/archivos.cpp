@@ -2,12 +2,16 @@
 
 #include "plataforma/texto.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +39,29 @@ std::vector<std::string> Gemelos(const std::string &ruta)
             r.push_back(carpeta.empty() ? n : Unir(carpeta, n));
     }
     return r;
+}
+
+// Writes all of `datos`, going on after short writes and interrupted calls.
+bool EscribirEntero(int fd, std::string_view datos)
+{
+    while (!datos.empty()) {
+        const ssize_t n = ::write(fd, datos.data(), datos.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        datos.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Syncs the folder of `ruta`, so that a rename or a removal in it survives a power cut. Some
+// file systems cannot sync a folder; the data itself is already on disk then.
+void SincronizarCarpeta(const std::string &ruta)
+{
+    const std::string carpeta = Carpeta(ruta);
+    const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -72,29 +99,27 @@ bool LeerTodo(const std::string &ruta, std::string &contenido)
 
 bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto)
 {
-    std::string temporal = ruta + ".tmp~";
+    const std::string temporal = ruta + ".tmp~";
     if (abierto) *abierto = false;
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        if (abierto) *abierto = true;
-        f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-        f.flush();
-        if (f) f.close();
-        if (!f) {
-            if (f.is_open()) f.close();
-            std::remove(temporal.c_str());
-            return false;
-        }
-    }
-    // Drop case twins, then put the new file in place.
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (abierto) *abierto = true;
+    // Every byte reaches the disk before the name moves: after a power cut the target holds the
+    // old contents or the new ones, never a short file.
+    bool escrito = EscribirEntero(fd, contenido) && ::fsync(fd) == 0;
+    escrito = ::close(fd) == 0 && escrito;
     std::error_code ec;
-    for (const std::string &gemelo : Gemelos(ruta)) fs::remove(gemelo, ec);
-    fs::rename(temporal, ruta, ec);
-    if (ec) {
+    if (escrito) fs::rename(temporal, ruta, ec);
+    if (!escrito || ec) {
         fs::remove(temporal, ec);
         return false;
     }
+    // The rename itself is made durable by syncing the folder that holds the name. Case twins go
+    // only now: while the new file was not in place they were the data's only copy.
+    SincronizarCarpeta(ruta);
+    bool quitado = false;
+    for (const std::string &gemelo : Gemelos(ruta)) quitado = fs::remove(gemelo, ec) || quitado;
+    if (quitado) SincronizarCarpeta(ruta);
     return true;
 }
 

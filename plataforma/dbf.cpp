@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dbf {
 
@@ -330,41 +335,87 @@ std::string RegistroVacio(const Estructura &e)
     return std::string(static_cast<size_t>(e.longitudRegistro), ' ');
 }
 
-bool ArchivoAbierto::Abrir()
+namespace {
+
+bool EscribirEn(int fd, off_t pos, std::string_view datos)
 {
-    if (!f_) f_ = std::fopen(ruta_.c_str(), "r+b");
-    return f_ != nullptr;
+    while (!datos.empty()) {
+        const ssize_t n = ::pwrite(fd, datos.data(), datos.size(), pos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        datos.remove_prefix(static_cast<size_t>(n));
+        pos += n;
+    }
+    return true;
 }
 
+bool LeerEn(int fd, off_t pos, size_t n, std::string &datos)
+{
+    datos.assign(n, '\0');
+    size_t hecho = 0;
+    while (hecho < n) {
+        const ssize_t r = ::pread(fd, datos.data() + hecho, n - hecho, pos + static_cast<off_t>(hecho));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        hecho += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ArchivoAbierto::Abrir()
+{
+    if (fd_ < 0) fd_ = ::open(ruta_.c_str(), O_RDWR | O_CLOEXEC);
+    return fd_ >= 0;
+}
+
+// Writes go straight to the system (no library buffer), so that a copy or another reader of the
+// file sees every post and nothing refused stays behind to be written later.
 bool ArchivoAbierto::EscribirRegistro(const Estructura &e, int numero, std::string_view registro)
 {
     if (!Abrir()) return false;
-    long pos = e.longitudCabecera + static_cast<long>(numero) * e.longitudRegistro;
-    // Flushed at once, so that a copy or another reader of the file sees every post.
-    return std::fseek(f_, pos, SEEK_SET) == 0 &&
-           std::fwrite(registro.data(), 1, registro.size(), f_) == registro.size() && std::fflush(f_) == 0;
+    const off_t pos = e.longitudCabecera + static_cast<off_t>(numero) * e.longitudRegistro;
+    return EscribirEn(fd_, pos, registro);
 }
 
 bool ArchivoAbierto::AnadirRegistro(const Estructura &e, int numero, std::string_view registro)
 {
-    if (!EscribirRegistro(e, numero, registro)) return false;
-    char fin = static_cast<char>(kFinArchivo);
-    if (std::fwrite(&fin, 1, 1, f_) != 1) return false;
+    if (!Abrir()) return false;
+    const off_t pos = e.longitudCabecera + static_cast<off_t>(numero) * e.longitudRegistro;
+    // What the append overwrites: the end mark (or whatever a foreign file has after its last
+    // record) and the record count, so that a refused append puts the file back as it was.
+    struct stat st {};
+    std::string cola, cuentaAntes;
+    if (::fstat(fd_, &st) != 0 || !LeerEn(fd_, 4, 4, cuentaAntes)) return false;
+    if (st.st_size > pos && !LeerEn(fd_, pos, static_cast<size_t>(st.st_size - pos), cola)) return false;
+
+    std::string nuevo(registro);
+    nuevo += static_cast<char>(kFinArchivo);
     std::string cuenta(4, '\0');
     Poner32(cuenta, 0, static_cast<unsigned long>(numero) + 1);
-    return std::fseek(f_, 4, SEEK_SET) == 0 && std::fwrite(cuenta.data(), 1, 4, f_) == 4 &&
-           std::fflush(f_) == 0;
+    if (EscribirEn(fd_, pos, nuevo) && EscribirEn(fd_, 4, cuenta)) return true;
+
+    // A full disk may have taken part of the record: cut it off and put back the old end.
+    // Shrinking frees the blocks the partial record took, so the old bytes fit again.
+    const int err = errno;
+    if (::ftruncate(fd_, std::max<off_t>(st.st_size, 0)) == 0) {
+        EscribirEn(fd_, std::min<off_t>(pos, st.st_size), cola);
+        EscribirEn(fd_, 4, cuentaAntes);
+    }
+    errno = err;
+    return false;
 }
 
 bool ArchivoAbierto::Vaciar()
 {
-    return !f_ || std::fflush(f_) == 0;
+    return fd_ < 0 || ::fdatasync(fd_) == 0;
 }
 
 void ArchivoAbierto::Cerrar()
 {
-    if (f_) std::fclose(f_);
-    f_ = nullptr;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 } // namespace dbf

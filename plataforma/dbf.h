@@ -10,7 +10,6 @@
 // add up is refused with an error text and never read past its end. Records flagged deleted ('*')
 // are kept in the list (their flag byte tells them apart) so that record numbers match the file.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +72,9 @@ void PonerNulo(const Estructura &e, int campo, std::string &registro);
 std::string RegistroVacio(const Estructura &e);
 
 // In-place updates of an open file: one record rewritten, or one appended with the header count
-// and the end mark updated. The file is opened on first use and closed by Cerrar.
+// and the end mark updated. An append that fails (a full disk) cuts off what it wrote and puts
+// back the end mark and the count, so the file is as it was before. The file is opened on first
+// use and closed by Cerrar.
 class ArchivoAbierto {
 public:
     explicit ArchivoAbierto(std::string ruta) : ruta_(std::move(ruta)) {}
@@ -83,13 +84,13 @@ public:
 
     bool EscribirRegistro(const Estructura &e, int numero, std::string_view registro);
     bool AnadirRegistro(const Estructura &e, int numero, std::string_view registro);
-    bool Vaciar();   // flushes to disk
+    bool Vaciar();   // syncs to disk
     void Cerrar();
 
 private:
     bool Abrir();
     std::string ruta_;
-    std::FILE *f_ = nullptr;
+    int fd_ = -1;
 };
 
 } // namespace dbf

@@ -592,7 +592,16 @@ bool TTabla::Post()
     const bool enFase = vistaValida_ && versionVista_ == a->version;
     int r;
     if (st == dsInsert) {
-        r = a->Anadir(buffer_);
+        try {
+            r = a->Anadir(buffer_);
+        } catch (const ErrorBaseDatos &) {
+            // The file and the store are as before the append: the cursor browses the row it
+            // was on, the refused row left in its buffer, and the caller hears why.
+            std::string rechazada = std::move(buffer_);
+            Cancel();
+            buffer_ = std::move(rechazada);
+            throw;
+        }
     } else {
         r = registroEditado_;
         if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r) || generacionEditada_ != a->generacion)

@@ -140,13 +140,14 @@ std::string ContenidoArchivoDatos()
     return salida;
 }
 
-bool EsArchivoRespaldo(const std::string &ruta)
+// Whether two paths name one file, letter case aside.
+bool MismoArchivo(const std::string &a, const std::string &b)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path a = fs::absolute(ruta, ec).lexically_normal();
-    fs::path b = fs::absolute(RutaRespaldo(), ec).lexically_normal();
-    return texto::CompararSinMayusculasUtf8(a.string(), b.string()) == 0;
+    const fs::path x = fs::absolute(a, ec).lexically_normal();
+    const fs::path y = fs::absolute(b, ec).lexically_normal();
+    return texto::CompararSinMayusculasUtf8(x.string(), y.string()) == 0;
 }
 
 } // namespace
@@ -195,7 +196,9 @@ int EscribirArchivoDatos(const char *Ruta)
                     TituloAtencion, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    if (!EsArchivoRespaldo(ruta)) {
+    // Only the data set's own file holds the edits now: a saved state or the backup is a copy,
+    // and the data set still has to be saved before it is replaced.
+    if (MismoArchivo(ruta, RutaDatos) && !MismoArchivo(ruta, RutaRespaldo())) {
         SolucModificada = 0;
         DatosModificados = 0;
     }

@@ -31,7 +31,8 @@ extern std::string UltimaCarpetaDatos;    // folder of the last data set opened 
 extern int SesionesMitadHora;
 
 // Writes the data set in memory (null: to RutaDatos). 1 written; 0 not written, the file on disk
-// as it was and every flag unchanged.
+// as it was and every flag unchanged. The changed-data flags are cleared only when the file
+// written is RutaDatos (and not the backup): a saved state or any other copy leaves them set.
 int EscribirArchivoDatos(const char *Ruta = nullptr);
 
 // Reads a data-set file of any version (null: RutaDatos). A given path becomes RutaDatos when the

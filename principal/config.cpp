@@ -472,10 +472,10 @@ void LeerConfig(int modo)
     if (AlLeerConfig) AlLeerConfig(modo);
 }
 
-void EscribirConfig(int modo)
+bool EscribirConfig(int modo)
 {
     std::string ruta = RutaConfig(modo);
-    if (ruta.empty()) return;
+    if (ruta.empty()) return false;
     RegistroBinario b(modo == 1 ? TamConfigPrograma : TamConfigDatos);
     b.PonerBytes(0, FirmaActual, sizeof FirmaActual);
     for (int v = 0; v < NumConfHorarios; ++v) {
@@ -506,7 +506,7 @@ void EscribirConfig(int modo)
     if (modo == 1)
         for (int k = 0; k < NumHistoria; ++k)
             PonerRuta(b, OffHistoria + TamRutaHistoria * k, Historia[k], TamRutaHistoria - 1);
-    archivos::EscribirTodo(ruta, b.Bytes());
+    return archivos::EscribirTodo(ruta, b.Bytes());
 }
 
 std::string LeerCarpetaDatosIni()

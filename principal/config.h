@@ -90,7 +90,9 @@ extern std::function<void(int)> AlLeerConfig;
 
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG.
 void LeerConfig(int modo);
-void EscribirConfig(int modo);
+// Writes the mode's file, silently; false when it could not be written (the old file is then left
+// whole) or there is no data set for mode 2.
+bool EscribirConfig(int modo);
 // The path of a mode's file: CarpetaTrabajo/SELTAVIO.CFG, or RutaDatos with the extension ".CFG"
 // ("" without a data set); mode 2 refreshes NombreDatos from RutaDatos on the way.
 std::string RutaConfig(int modo);

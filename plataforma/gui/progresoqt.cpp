@@ -34,6 +34,8 @@ void ProgresoQt::CursorOcupado(bool ocupado)
     } else if (cursoresOcupados_ > 0) {
         --cursoresOcupados_;
         QApplication::restoreOverrideCursor();
+        // The meter tells how far the work under way has gone: with none left it is empty.
+        if (cursoresOcupados_ == 0) Medidor(0);
     }
 }
 

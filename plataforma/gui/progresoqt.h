@@ -2,7 +2,8 @@
 // The Qt side of the progress seam: status text in panel 0 of the main window's status bar, the
 // busy cursor, the percentage meter of panel 1, and the pump that lets pending events run.
 // It also knows whether a long operation is under way (busy cursor shown, or events being pumped
-// from inside an operation), so that idle-time work can stay out of it.
+// from inside an operation), so that idle-time work can stay out of it. The meter returns to
+// empty when the outermost busy cursor ends.
 
 #include "plataforma/progreso.h"
 

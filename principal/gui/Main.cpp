@@ -15,6 +15,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/gui/TraducirForm.h"
+#include "principal/gui/escritorio.h"
 #include "principal/historia.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
@@ -48,6 +49,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
 
 TMainForm *MainForm = nullptr;
@@ -122,16 +124,17 @@ QFrame *Panel(QWidget *padre, const char *nombre, int color)
     return f;
 }
 
-QToolButton *Boton(QFrame *panel, const char *nombre, const char *pista, QStyle::StandardPixmap icono,
-                   const char *texto)
+// A tool-bar button with a picture: the first of `iconos` (standard names) that the icon theme
+// has, else Qt's `alternativo`.
+QToolButton *Boton(QFrame *panel, const char *nombre, const char *pista,
+                   std::initializer_list<const char *> iconos, QStyle::StandardPixmap alternativo)
 {
     auto *b = new QToolButton(panel);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setAutoRaise(true);
     b->setFixedSize(33, 33);
-    if (icono != QStyle::SP_CustomBase)
-        b->setIcon(panel->style()->standardIcon(icono));
-    if (b->icon().isNull()) b->setText(T(texto));
+    b->setIconSize(QSize(24, 24));
+    b->setIcon(IconoTema(iconos, alternativo, panel->style()));
     PonerPista(b, pista);
     panel->layout()->addWidget(b);
     return b;
@@ -173,6 +176,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     resize(1220, 576);
     Colorear(this, ColorVentana);
 
+    PrepararTemaIconos();
     CrearMenuInicio();
     CrearMenuDatos();
     BarraMenus = new QWidget(this);
@@ -200,13 +204,17 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
+    // Focus moves while the frames and widgets go; by then no handler of this window may run.
+    disconnect(conexionFoco_);
     // Frames go first, while the window is whole, so their slots are not cleared from a half-
     // destroyed window.
     for (auto &marco : ListaMarcoSoluc) {
         if (marco) disconnect(marco, nullptr, this, nullptr);
-        delete marco;
+        delete marco.data();
+        marco = nullptr;
     }
-    delete MarcoDatos;
+    delete MarcoDatos.data();
+    MarcoDatos = nullptr;
     MarcoSoluc = nullptr;
     FormDestroy();
     if (MainForm == this) MainForm = nullptr;
@@ -385,25 +393,35 @@ void TMainForm::CrearBarraHerramientas()
 
     using S = QStyle;
     PanelSBAbrir = PanelBarra(SpeedBarInicio, "PanelSBAbrir", 72);
-    SpeedButton4 = Boton(PanelSBAbrir, "SpeedButton4", "Datos nuevos", S::SP_FileIcon, "N");
-    SpeedButton8 = Boton(PanelSBAbrir, "SpeedButton8", "Abrir datos", S::SP_DialogOpenButton, "A");
+    SpeedButton4 = Boton(PanelSBAbrir, "SpeedButton4", "Datos nuevos", {"document-new"}, S::SP_FileIcon);
+    SpeedButton8 = Boton(PanelSBAbrir, "SpeedButton8", "Abrir datos", {"document-open"},
+                         S::SP_DialogOpenButton);
 
     PanelSBGuardar = PanelBarra(SpeedBarInicio, "PanelSBGuardar", 210);
-    SpeedButton3 = Boton(PanelSBGuardar, "SpeedButton3", "Salvar datos", S::SP_DialogSaveButton, "S");
-    SpeedButton5 = Boton(PanelSBGuardar, "SpeedButton5", "Soluci\xF3n nueva",
-                         S::SP_FileDialogNewFolder, "SN");
-    SpeedButton9 = Boton(PanelSBGuardar, "SpeedButton9", "Imprimir", S::SP_CustomBase, "Imp");
-    SBLayout1 = Boton(PanelSBGuardar, "SBLayout1", "Ver Datos y Soluci\xF3n", S::SP_CustomBase, "D+S");
-    SBLayout2 = Boton(PanelSBGuardar, "SBLayout2", "Ver solo Datos", S::SP_CustomBase, "D");
-    SBLayout3 = Boton(PanelSBGuardar, "SBLayout3", "Ver solo Soluci\xF3n", S::SP_CustomBase, "S");
+    SpeedButton3 = Boton(PanelSBGuardar, "SpeedButton3", "Salvar datos", {"document-save"},
+                         S::SP_DialogSaveButton);
+    SpeedButton5 = Boton(PanelSBGuardar, "SpeedButton5", "Soluci\xF3n nueva", {"appointment-new"},
+                         S::SP_FileDialogNewFolder);
+    SpeedButton9 = Boton(PanelSBGuardar, "SpeedButton9", "Imprimir", {"document-print"},
+                         S::SP_FileDialogDetailedView);
+    SBLayout1 = Boton(PanelSBGuardar, "SBLayout1", "Ver Datos y Soluci\xF3n", {"view-restore"},
+                      S::SP_TitleBarNormalButton);
+    SBLayout2 = Boton(PanelSBGuardar, "SBLayout2", "Ver solo Datos", {"x-office-spreadsheet"},
+                      S::SP_FileDialogListView);
+    SBLayout3 = Boton(PanelSBGuardar, "SBLayout3", "Ver solo Soluci\xF3n", {"x-office-calendar"},
+                      S::SP_FileDialogInfoView);
 
     PanelSBDatos = PanelBarra(SpeedBarInicio, "PanelSBDatos", 353);
-    SpeedButtonCorta = Boton(PanelSBDatos, "SpeedButtonCorta", "Cortar", S::SP_CustomBase, "Cor");
-    SpeedButtonCopia = Boton(PanelSBDatos, "SpeedButtonCopia", "Copiar", S::SP_CustomBase, "Cop");
-    SpeedButtonPega = Boton(PanelSBDatos, "SpeedButtonPega", "Pegar", S::SP_CustomBase, "Peg");
+    SpeedButtonCorta = Boton(PanelSBDatos, "SpeedButtonCorta", "Cortar", {"edit-cut"},
+                             S::SP_DialogDiscardButton);
+    SpeedButtonCopia = Boton(PanelSBDatos, "SpeedButtonCopia", "Copiar", {"edit-copy"},
+                             S::SP_FileLinkIcon);
+    SpeedButtonPega = Boton(PanelSBDatos, "SpeedButtonPega", "Pegar", {"edit-paste"},
+                            S::SP_DialogApplyButton);
     SpeedButtonBusca = Boton(PanelSBDatos, "SpeedButtonBusca", "Buscar|Buscar y/o reemplazar",
-                             S::SP_FileDialogContentsView, "B");
-    SpeedButtonFiltro = Boton(PanelSBDatos, "SpeedButtonFiltro", "Filtrar", S::SP_CustomBase, "F");
+                             {"edit-find"}, S::SP_FileDialogContentsView);
+    SpeedButtonFiltro = Boton(PanelSBDatos, "SpeedButtonFiltro", "Filtrar",
+                              {"view-filter", "view-sort-ascending"}, S::SP_ArrowDown);
     CBSincro = new QCheckBox(T("Sincro"), PanelSBDatos);
     CBSincro->setObjectName(QStringLiteral("CBSincro"));
     CBSincro->setChecked(true);
@@ -425,33 +443,38 @@ void TMainForm::CrearBarraHerramientas()
 
     PanelSBSoluc = PanelBarra(SpeedBarInicio, "PanelSBSoluc", 0);
     SpeedButtonCopiar = Boton(PanelSBSoluc, "SpeedButtonCopiar", "Copiar sesi\xF3n|Copiar",
-                              S::SP_CustomBase, "Cop");
+                              {"edit-copy"}, S::SP_FileLinkIcon);
     SpeedButtonQuitar = Boton(PanelSBSoluc, "SpeedButtonQuitar",
-                              "Quitar sesi\xF3n (cortar)|Quitar(cortar)|", S::SP_CustomBase, "Qui");
+                              "Quitar sesi\xF3n (cortar)|Quitar(cortar)|", {"edit-cut"},
+                              S::SP_DialogDiscardButton);
     SpeedButtonPoner = Boton(PanelSBSoluc, "SpeedButtonPoner", "Poner sesi\xF3n(Pegar)|Poner(Pegar)",
-                             S::SP_CustomBase, "Pon");
+                             {"edit-paste"}, S::SP_DialogApplyButton);
     SpeedButtonConfCelda = Boton(PanelSBSoluc, "SpeedButtonConfCelda",
-                                 "Configurar celda|Configurar celda", S::SP_CustomBase, "Cel");
+                                 "Configurar celda|Configurar celda", {"document-properties"},
+                                 S::SP_FileDialogDetailedView);
     SpeedButtonEditar = Boton(PanelSBSoluc, "SpeedButtonEditar", "Editar sesi\xF3n|Editar",
-                              S::SP_CustomBase, "Ed");
+                              {"document-edit", "accessories-text-editor"}, S::SP_FileDialogContentsView);
     SpeedButtonFijar = Boton(PanelSBSoluc, "SpeedButtonFijar", "Fijar sesi\xF3n|Fijar sesi\xF3n",
-                             S::SP_CustomBase, "Fij");
+                             {"changes-prevent"}, S::SP_DialogYesButton);
     SpeedButtonfijartodo = Boton(PanelSBSoluc, "SpeedButtonfijartodo", "Fijar todo|Fijar todo",
-                                 S::SP_CustomBase, "FT");
+                                 {"emblem-readonly"}, S::SP_DialogYesToAllButton);
     SpeedButtonFijarhorario =
         Boton(PanelSBSoluc, "SpeedButtonFijarhorario",
-              "Fijar horario completo|Fijar horario completo", S::SP_CustomBase, "FH");
+              "Fijar horario completo|Fijar horario completo", {"system-lock-screen"},
+              S::SP_DialogSaveAllButton);
     SpeedButtonMarcar = Boton(PanelSBSoluc, "SpeedButtonMarcar", "Marcar sesi\xF3n|Marcar",
-                              S::SP_CustomBase, "Mar");
+                              {"emblem-default"}, S::SP_DialogOkButton);
     SpeedButtonMarcartodo = Boton(PanelSBSoluc, "SpeedButtonMarcartodo", "Marcar todo|Marcar todo",
-                                  S::SP_CustomBase, "MT");
+                                  {"edit-select-all"}, S::SP_DialogApplyButton);
     SpeedButtonPermutar = Boton(PanelSBSoluc, "SpeedButtonPermutar", "Permutar|Permutar",
-                                S::SP_CustomBase, "Per");
+                                {"media-playlist-shuffle"}, S::SP_BrowserReload);
     SpeedButtonIntercambiar = Boton(PanelSBSoluc, "SpeedButtonIntercambiar",
-                                    "Intercambiar|Intercambiar", S::SP_CustomBase, "Int");
+                                    "Intercambiar|Intercambiar", {"object-flip-horizontal"},
+                                    S::SP_ArrowForward);
     SpeedButtonCopiaClip =
         Boton(PanelSBSoluc, "SpeedButtonCopiaClip",
-              "Copiar|Copiar horarios en el prortapapeles de Windows", S::SP_CustomBase, "Clip");
+              "Copiar|Copiar horarios en el prortapapeles de Windows", {"emblem-documents"},
+              S::SP_DialogSaveButton);
     static_cast<QHBoxLayout *>(PanelSBSoluc->layout())->addStretch(1);
 
     PanelSBGuardar->hide();
@@ -642,13 +665,16 @@ void TMainForm::Conectar()
 
     connect(SplitHor, &QSplitter::splitterMoved, this, &TMainForm::SplitHorMoved);
     connect(SplitVert, &QSplitter::splitterMoved, this, &TMainForm::SplitVertMoved);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
-        auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
-        if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
-        if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
-        if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
-        if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
-    });
+    conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
+}
+
+void TMainForm::FocoCambiado(QWidget *antes, QWidget *ahora)
+{
+    auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
+    if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
+    if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
+    if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
+    if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
 }
 
 // --- Life of the window ---------------------------------------------------------------------------
@@ -663,6 +689,7 @@ void TMainForm::FormCreate()
     AlLeerConfig = [this](int) { AplicarConfig(); };
     AlActualizarHistoria = [this] { ReconstruirMenusHistoria(); };
     LeerConfig(1);
+    CargarTraduccionQt(NombreIdioma);
     ActualizarHistoria();
     PonerAltoSol(5);
     PonerAnchoInfo(5);
@@ -749,6 +776,13 @@ bool TMainForm::PreguntarSalvar()
     }
 }
 
+bool TMainForm::SalvarSiModificado()
+{
+    // A run changes the solution alone: it is as much the user's work as an edit of the data.
+    if (!DatosModificados && !SolucModificada) return true;
+    return PreguntarSalvar();
+}
+
 void TMainForm::FormDestroy()
 {
     if (destruido_) return;
@@ -823,7 +857,8 @@ void TMainForm::AplicarConfig()
     PonerAltoSol(AltoPanelSol);
 }
 
-// Hides the ten history items, then shows one per path, newest first, in both menus.
+// Hides the ten history items, then shows one per path, newest first, in both menus. A
+// "Historia" submenu without entries is disabled: popped up empty, a menu may never show again.
 void TMainForm::ReconstruirMenusHistoria()
 {
     for (int i = 0; i < 5; ++i) {
@@ -842,6 +877,7 @@ void TMainForm::ReconstruirMenusHistoria()
             a->setVisible(true);
         }
     }
+    for (QMenu *m : {MHistoria0, MHistoria}) m->menuAction()->setEnabled(!entradas.empty());
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)
@@ -1093,7 +1129,7 @@ void TMainForm::MAsistenteEntrarDatosClick()
 
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
-    if (DatosModificados && !PreguntarSalvar()) return;
+    if (!SalvarSiModificado()) return;
     ComprobacionesActivas = 0;
     CerrarVistas();
     ComprobacionesActivas = 1;

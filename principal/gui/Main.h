@@ -109,6 +109,11 @@ public:
     // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
     // declined counts as Cancel.
     bool PreguntarSalvar();
+    // The same question before the data set in memory is replaced (new, open, history, a saved
+    // state, merge; import and new solution when they are built), asked only when the data or
+    // the solution changed since the last save: true to go on, with nothing asked when neither
+    // changed.
+    bool SalvarSiModificado();
 
     // True while a long operation shows the busy cursor or pumps events.
     bool OperacionEnCurso() const;
@@ -257,6 +262,8 @@ private:
     void CrearPaneles();
     void CrearBarraEstado();
     void Conectar();
+    // The focus entering or leaving the panels: the panels' enter and exit handlers.
+    void FocoCambiado(QWidget *antes, QWidget *ahora);
     void InstalarServiciosGeneracion();
     void ValoresIniciales();
     void FormClose(bool &cerrar);
@@ -280,6 +287,7 @@ private:
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
     QTimer *relojOcioso_ = nullptr;
+    QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;
     bool destruido_ = false;
 };

@@ -94,7 +94,7 @@ void TMainForm::AvisarMemoriaInsuf(const char *lugar)
 
 void TMainForm::FileNew()
 {
-    if (DatosModificados && !PreguntarSalvar()) return;
+    if (!SalvarSiModificado()) return;
     std::strcpy(FirmaArchivo, FirmaActual);
     CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
@@ -129,7 +129,7 @@ void TMainForm::FileNew()
 
 void TMainForm::FileOpen()
 {
-    if (DatosModificados && !PreguntarSalvar()) return;
+    if (!SalvarSiModificado()) return;
     // The working tables are emptied before the dialog: cancelling leaves the frames closed.
     CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
@@ -229,7 +229,7 @@ void TMainForm::MRecuperarEstadosAnterioresClick()
 
 void TMainForm::RecuperarEstado(int n)
 {
-    if (DatosModificados && !PreguntarSalvar()) return;
+    if (!SalvarSiModificado()) return;
     // The working tables are refilled when the data frame opens.
     CerrarTodo(false);
     RefrescarNombreDatos();
@@ -278,7 +278,7 @@ void TMainForm::MHistClick()
 
 void TMainForm::AbrirHistoria(const std::string &ruta)
 {
-    if (ruta.empty() || (DatosModificados && !PreguntarSalvar())) return;
+    if (ruta.empty() || !SalvarSiModificado()) return;
     CerrarTodo(true);
     if (!LeerArchivoDatos(ruta.c_str())) return;
     AbrirLeido();

@@ -13,6 +13,7 @@
 #include "principal/gui/FormCambioIdioma.h"
 #include "principal/gui/FormCambioIdioma2.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/escritorio.h"
 #include "principal/idiomas.h"
 #include "principal/parametros.h"
 
@@ -136,6 +137,7 @@ void TMainForm::CambiarArchivoIdioma()
     if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
     IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
     ::IniIdioma = IniIdioma.get();
+    CargarTraduccionQt(NombreIdioma);
 }
 
 void TMainForm::AplicarIdioma()

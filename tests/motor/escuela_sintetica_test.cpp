@@ -161,3 +161,25 @@ TEST_F(EscuelaSintetica, LosArchivosSeLeenSinError)
     EXPECT_TRUE(mensajes.preguntas.empty());
     CarpetaTrabajo = carpetaTrabajo;
 }
+
+// A school is written without a timetable, whatever the memory held before: no free text in use
+// (fresh memory reads as free texts at cell 0) and no session left in the file.
+TEST_F(EscuelaSintetica, LosArchivosNoLlevanSolucion)
+{
+    CarpetaTemporal carpeta;
+    const std::string carpetaTrabajo = CarpetaTrabajo;
+    CarpetaTrabajo = carpeta.Ruta();
+    std::memset(static_cast<void *>(TextosLibres), 0, MaxTextosLibres * sizeof(TTextoLibre));
+    std::memset(static_cast<void *>(&Sesiones[0]), 0, sizeof(TSesion));
+    const std::string ruta = carpeta.Ruta() + "/escuela.dat";
+    ASSERT_EQ(sintetica::EscribirEscuela(ruta, 2026, Tamano::S), 1);
+    VaciarDatos();
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+    EXPECT_EQ(NumTextosLibres, 0);
+    int enUso = 0;
+    for (int i = 0; i < MaxTextosLibres; ++i) enUso += TextosLibres[i].Inicio != LIBRE;
+    EXPECT_EQ(enUso, 0);
+    EXPECT_EQ(UltimaSesion, 0);
+    EXPECT_EQ(Sesiones[0].Linea, NINGUNO);
+    CarpetaTrabajo = carpetaTrabajo;
+}

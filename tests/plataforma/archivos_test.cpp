@@ -78,3 +78,17 @@ TEST(Archivos, NombresConAcentosSeEncuentranSinMayusculas)
     EXPECT_TRUE(archivos::Borrar(carpeta + "/A\xC3\x91O.DAT"));
     EXPECT_FALSE(archivos::Existe(buscada));
 }
+
+TEST(Archivos, UnaEscrituraQueNoLlegaASuSitioNoBorraLosGemelos)
+{
+    // The new file cannot take the name (a folder holds it): the twin is the data's only copy
+    // and must outlive the failed write, and no temporary is left.
+    CarpetaTemporal dir;
+    ASSERT_TRUE(archivos::EscribirTodo(dir / "CURSO.DAT", "original"));
+    std::filesystem::create_directories(dir / "curso.dat/dentro");
+    EXPECT_FALSE(archivos::EscribirTodo(dir / "curso.dat", "nuevo"));
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(dir / "CURSO.DAT", s));
+    EXPECT_EQ(s, "original");
+    EXPECT_FALSE(std::filesystem::exists(dir / "curso.dat.tmp~"));
+}

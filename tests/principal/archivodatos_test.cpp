@@ -137,6 +137,23 @@ TEST_F(ArchivoDatos, ElRespaldoNoTocaLasBanderas)
     EXPECT_EQ(SolucModificada, 1);
 }
 
+TEST_F(ArchivoDatos, UnaCopiaQueNoEsElArchivoDelConjuntoNoTocaLasBanderas)
+{
+    // A saved state or any other copy does not hold the edits for the data set's own file:
+    // the save question must still come.
+    LlenarConjuntoPrueba();
+    RutaDatos = Ruta("curso.dat");
+    for (const char *copia : {"curso.K01", "otro.dat"}) {
+        DatosModificados = SolucModificada = 1;
+        ASSERT_EQ(EscribirArchivoDatos(Ruta(copia).c_str()), 1) << copia;
+        EXPECT_EQ(DatosModificados, 1) << copia;
+        EXPECT_EQ(SolucModificada, 1) << copia;
+    }
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("CURSO.DAT").c_str()), 1);
+    EXPECT_EQ(DatosModificados, 0) << "its own file, in another spelling";
+    EXPECT_EQ(SolucModificada, 0);
+}
+
 TEST_F(ArchivoDatos, AnonimoPreguntaYNoNoEscribe)
 {
     LlenarConjuntoPrueba();

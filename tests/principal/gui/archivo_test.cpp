@@ -2,7 +2,13 @@
 // script, the parameters and states dialogs by their widgets, the file dialogs by hooks.
 #include "ventana_fixture.h"
 
+#include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "motor/colocacion.h"
+#include "motor/generacion.h"
+#include "motor/gui/Generar.h"
+#include "motor/parametrosgen.h"
+#include "motor/recursosgen.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/texto.h"
@@ -19,8 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -236,9 +245,12 @@ TEST_F(ArchivoPrueba, EstadosSiguienteNumeroYRecuperarConservaElNombre)
         std::filesystem::copy_file(carpeta / "CURSO.DAT", carpeta / n);
 
     const Instantanea guardada = Tomar();
+    DatosModificados = SolucModificada = 1;
     v.MSalvarestadoactualClick();
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.K03"));
     EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
+    EXPECT_EQ(DatosModificados, 1) << "the data set's own file has not got the edits";
+    EXPECT_EQ(SolucModificada, 1);
 
     escuela::NuevoProfe("NEO", "Nuevo");
     DatosModificados = 1;
@@ -469,4 +481,172 @@ TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
     v.close();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (a\xF1o) ha sido modificado. \xBFSalvar?");
+}
+
+namespace {
+
+// A synthetic school written as CURSO.DAT and opened after OTRO.DAT (a copy), so that OTRO is
+// the history's second entry; then "&Todas las sesiones" run from the Generar menu to its end with
+// the engine's placement driver, and the dialog left: the solution alone is marked changed, as
+// after a user's run.
+class TrasGenerarPrueba : public ArchivoPrueba {
+protected:
+    TMainForm &AbrirYGenerar()
+    {
+        TMainForm &v = Abrir();
+        ruta = carpeta / "CURSO.DAT";
+        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        otro = carpeta / "OTRO.DAT";
+        std::filesystem::copy_file(ruta, otro, std::filesystem::copy_options::overwrite_existing);
+        AbrirArchivo(v, otro);
+        AbrirArchivo(v, ruta);
+        EXPECT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
+        motorAnterior_ = MotorGeneracion();
+        InstalarDriverColocacion();
+        TiempoParada = 0;
+        bool fin = false;
+        QTimer paso;
+        paso.setInterval(5);
+        QObject::connect(&paso, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
+            if (!f) return;
+            if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+                fin = true;
+                paso.stop();
+                QTest::mouseClick(f->BSalir, Qt::LeftButton);
+            } else if (f->BGenerar->isVisible()) {
+                QTest::mouseClick(f->BGenerar, Qt::LeftButton);
+            }
+        });
+        paso.start();
+        mensajes.Responder(IDYES);   // the checks before the run
+        v.MPonerTodas->trigger();
+        MotorGeneracion() = motorAnterior_;
+        EXPECT_TRUE(fin);
+        EXPECT_EQ(ContarNoColocadas(), 0);
+        EXPECT_EQ(SolucModificada, 1);
+        EXPECT_EQ(DatosModificados, 0);
+        archivos::LeerTodo(ruta, antes);
+        solucion = Colocaciones();
+        mensajes.preguntas.clear();
+        return v;
+    }
+    void TearDown() override
+    {
+        MotorGeneracion() = motorAnterior_;
+        TiempoParada = tiempoParada_;
+        ArchivoPrueba::TearDown();
+    }
+    static std::vector<int> Colocaciones()
+    {
+        std::vector<int> c;
+        for (int s = 0; s <= UltimaSesion; ++s) c.push_back(Sesiones[s].Inicio);
+        return c;
+    }
+
+    std::string ruta, otro, antes;
+    std::vector<int> solucion;
+
+private:
+    TMotorGeneracion motorAnterior_ = MotorGeneracion();
+    int tiempoParada_ = TiempoParada;
+};
+
+} // namespace
+
+// Every command that replaces the data set asks after a run; Yes writes the run into the file,
+// No goes on without writing, Cancel leaves the data set, its file and its marks as they were.
+TEST_F(TrasGenerarPrueba, NuevoAbrirEHistoriaPreguntanTrasUnaGeneracion)
+{
+    enum Orden { Nuevo, Abrir, Historia };
+    struct Caso {
+        Orden orden;
+        int respuesta;
+    } casos[] = {
+        {Nuevo, IDYES},    {Nuevo, IDNO},    {Nuevo, IDCANCEL},
+        {Abrir, IDYES},    {Abrir, IDNO},    {Abrir, IDCANCEL},
+        {Historia, IDYES}, {Historia, IDNO}, {Historia, IDCANCEL},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE("orden " + std::to_string(c.orden) + ", respuesta " + std::to_string(c.respuesta));
+        TMainForm &v = AbrirYGenerar();
+        mensajes.Responder(c.respuesta);
+        int dialogos = 0;
+        if (c.orden == Nuevo) {
+            GuionDialogos guion({[&](QWidget *) {
+                ++dialogos;
+                FormParaGen->BCancelar->click();
+            }});
+            v.FileNew();
+        } else if (c.orden == Abrir) {
+            v.DialogoAbrirDatos = [&](const std::string &, const std::string &) {
+                ++dialogos;
+                return otro;
+            };
+            v.FileOpen();
+        } else {
+            ASSERT_TRUE(v.MHist[1]->isVisible());
+            v.MHist[1]->trigger();
+            dialogos = RutaDatos == otro;
+        }
+        ASSERT_EQ(mensajes.preguntas.size(), c.orden == Nuevo && c.respuesta != IDCANCEL ? 2u : 1u);
+        EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (CURSO) ha sido modificado. \xBFSalvar?");
+        std::string despues;
+        archivos::LeerTodo(ruta, despues);
+        if (c.respuesta == IDCANCEL) {
+            EXPECT_EQ(dialogos, 0);
+            EXPECT_EQ(despues, antes);
+            EXPECT_EQ(Colocaciones(), solucion);
+            EXPECT_EQ(SolucModificada, 1);
+            EXPECT_EQ(RutaDatos, ruta);
+            continue;
+        }
+        EXPECT_EQ(dialogos, 1) << "the command went on";
+        if (c.respuesta == IDNO) {
+            EXPECT_EQ(despues, antes) << "No writes nothing";
+        } else {
+            EXPECT_NE(despues, antes) << "Yes writes the run";
+            VaciarSolucion(1);
+            ASSERT_TRUE(LeerArchivoDatos(ruta.c_str()));
+            EXPECT_EQ(Colocaciones(), solucion);
+        }
+    }
+}
+
+// Opened once while it had no entry, "Historia" shows its entries once it has them, in both
+// menus; empty, it is there but disabled.
+TEST_F(ArchivoPrueba, LaHistoriaVaciaSeDesactivaYLuegoMuestraSusEntradas)
+{
+    TMainForm &v = AbrirConEscuela();
+    v.show();
+    QApplication::setActiveWindow(&v);
+    auto abrir = [&](QMenuBar *barra, QMenu *archivos, QMenu *historia) {
+        v.PonerMenu(barra);
+        barra->setActiveAction(archivos->menuAction());
+        archivos->setActiveAction(historia->menuAction());
+        QTest::keyClick(archivos, Qt::Key_Right);
+        QCoreApplication::processEvents();
+        const bool vista = historia->isVisible();
+        historia->hide();
+        archivos->hide();
+        QCoreApplication::processEvents();
+        return vista;
+    };
+    struct Menus {
+        QMenuBar *barra;
+        QMenu *archivos, *historia;
+    } menus[] = {{v.MenuInicio, v.MArchivos0, v.MHistoria0}, {v.MenuDatos, v.MArchivos, v.MHistoria}};
+    for (const Menus &m : menus) {
+        EXPECT_FALSE(m.historia->menuAction()->isEnabled());
+        EXPECT_FALSE(abrir(m.barra, m.archivos, m.historia)) << "an empty history does not open";
+    }
+    SalvarComo(v, "A.DAT");
+    for (const Menus &m : menus) {
+        EXPECT_TRUE(m.historia->menuAction()->isEnabled());
+        EXPECT_TRUE(m.historia->menuAction()->isVisible());
+        EXPECT_TRUE(abrir(m.barra, m.archivos, m.historia)) << m.historia->objectName().toStdString();
+        int visibles = 0;
+        for (QAction *a : m.historia->actions()) visibles += a->isVisible();
+        EXPECT_EQ(visibles, 1);
+    }
 }

@@ -1,13 +1,17 @@
 #include "ventana_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -161,4 +165,44 @@ TEST_F(VentanaPrueba, AbrirMarcoSolucSinMarcoDeDatosLoCreaAntes)
     v.AbrirMarcoSoluc();
     EXPECT_EQ(orden, (std::vector<std::string>{"datos", "soluc"}));
     EXPECT_EQ(v.Tag, 0);
+}
+
+// The window's end with the focus in its data frame: focus leaves the panels while the frames
+// and the widgets go, and by then the window no longer hears focus changes (its handler would
+// run on a window half destroyed); the frame globals are left null.
+TEST_F(VentanaPrueba, AlDestruirseNoOyeElFoco_YDejaLosMarcosNulos)
+{
+    TMainForm &v = Abrir();
+    v.CrearMarcoDatos = [](TMainForm *) {
+        auto *m = new QWidget;
+        new QLineEdit(m);
+        return m;
+    };
+    v.CrearMarcoSoluc = MarcoDePrueba;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    v.AbrirMarcoSoluc();
+    ASSERT_TRUE(MarcoDatos && ListaMarcoSoluc[1]);
+    MarcoDatos->findChild<QLineEdit *>()->setFocus();
+    QCoreApplication::processEvents();
+
+    const QObject *ventanaQueSeVa = &v;
+    std::vector<std::string> oyendo;
+    auto comprobar = [&](const char *quien) {
+        // Disconnecting answers whether a connection from the focus signal to the window was left.
+        if (QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget *, QWidget *)), ventanaQueSeVa, nullptr))
+            oyendo.push_back(quien);
+    };
+    QObject::connect(MarcoDatos, &QObject::destroyed, [&] { comprobar("MarcoDatos"); });
+    QObject::connect(ListaMarcoSoluc[1], &QObject::destroyed, [&] { comprobar("MarcoSoluc 1"); });
+    QObject::connect(v.PanelDat, &QObject::destroyed, [&] { comprobar("PanelDat"); });
+    ventana.reset();
+
+    EXPECT_TRUE(oyendo.empty()) << "still connected when " << oyendo.front() << " went";
+    EXPECT_EQ(MainForm, nullptr);
+    EXPECT_EQ(MarcoDatos, nullptr);
+    EXPECT_EQ(MarcoSoluc, nullptr);
+    for (const auto &m : ListaMarcoSoluc) EXPECT_EQ(m, nullptr);
 }

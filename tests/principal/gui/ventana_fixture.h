@@ -28,8 +28,11 @@ protected:
         RutaDatos.clear();
         std::filesystem::current_path(anterior_);
     }
+    // A window opened again replaces the one before, which goes first: its end frees the
+    // engine arrays that the new one allocates.
     TMainForm &Abrir()
     {
+        ventana.reset();
         ventana = std::make_unique<TMainForm>();
         ventana->FormActivate();
         return *ventana;

@@ -1,0 +1,174 @@
+#include "bench/corrida_generacion.h"
+
+#include "motor/arbolcondiciones.h"
+#include "motor/colocacion.h"
+#include "motor/controlgen.h"
+#include "motor/generacion.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/progreso.h"
+#include "plataforma/tabla.h"
+
+#include <chrono>
+#include <ctime>
+#include <set>
+
+namespace corrida {
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double Ms(Reloj::time_point desde, Reloj::time_point hasta)
+{
+    return std::chrono::duration<double, std::milli>(hasta - desde).count();
+}
+
+// Counts the pumps: the search pumps once per evaluated start cell.
+class ContadorEvaluaciones : public ProveedorProgreso {
+public:
+    void TextoEstado(std::string_view) override {}
+    void CursorOcupado(bool) override {}
+    void Medidor(int) override {}
+    void AtenderEventos() override { ++bombeos; }
+    long long bombeos = 0;
+};
+
+// Answers the pre-run checks question as set, every other question with its first button.
+class Respuestas : public ProveedorMensajes {
+public:
+    explicit Respuestas(bool comprobar) : comprobar_(comprobar) {}
+    int Mostrar(std::string_view texto, std::string_view, unsigned flags) override
+    {
+        char pregunta[TamBufferMensaje];
+        Traducir("SHacerComprob", " \xBF HACER COMPROBACIONES ? ", pregunta);
+        if (texto == pregunta) return comprobar_ ? IDYES : IDNO;
+        return RespuestaPorDefecto(flags);
+    }
+
+private:
+    bool comprobar_;
+};
+
+// Installs a provider for its lifetime and puts the previous one back.
+class ConProveedores {
+public:
+    ConProveedores(ProveedorProgreso *progreso, ProveedorMensajes *mensajes)
+        : progreso_(ProveedorProgresoActual()), mensajes_(ProveedorMensajesActual())
+    {
+        EstablecerProveedorProgreso(progreso);
+        EstablecerProveedorMensajes(mensajes);
+    }
+    ~ConProveedores()
+    {
+        EstablecerProveedorProgreso(progreso_);
+        EstablecerProveedorMensajes(mensajes_);
+    }
+    ConProveedores(const ConProveedores &) = delete;
+    ConProveedores &operator=(const ConProveedores &) = delete;
+
+private:
+    ProveedorProgreso *progreso_;
+    ProveedorMensajes *mensajes_;
+};
+
+bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
+
+} // namespace
+
+void PrepararCarpeta(const std::string &carpeta)
+{
+    EscribirArchivoNodos(carpeta + "/nodos1.tvw", ArbolCondicionesReferencia());
+    EscribirArchivoNodos(carpeta + "/nodos2.tvw", ArbolCondicionesReferencia());
+    TTabla t;
+    t.SetDatabaseName(carpeta);
+    t.SetTableName("confgen.DBF");
+    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
+                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
+    t.CreateTable();
+    t.Open();
+    t.Append();
+    t.FieldByName("DESCRIP")->SetAsString("M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)");
+    const int pesos[] = {100, 100, 0, 0, 0};
+    const char *campos[] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
+    for (int i = 0; i < 5; ++i) t.FieldByName(campos[i])->SetAsInteger(pesos[i]);
+    t.Post();
+    t.Close();
+}
+
+Resultado Ejecutar(const Ajustes &ajustes)
+{
+    Resultado r;
+    TMotorGeneracion &motor = MotorGeneracion();
+    const auto driver = motor.ColocarAnilloGen;
+    motor.ColocarAnilloGen = [&](int anillo, int evitar) {
+        const auto t0 = Reloj::now();
+        ++r.anillosIntentados;
+        int res = 0;
+        if (driver) res = driver(anillo, evitar);
+        else EstadoGen = GenParar;
+        r.msPorAnillo.push_back(Ms(t0, Reloj::now()));
+        return res;
+    };
+    const auto t0 = Reloj::now();
+    const std::clock_t c0 = std::clock();
+    FijarSemillaGen(ajustes.semilla);
+    PrepararLanzamiento(ajustes.modo);
+    {
+        ContadorEvaluaciones evaluaciones;
+        Respuestas respuestas(ajustes.comprobar);
+        TControlGenerar d;
+        FormGenerar = &d;
+        d.FormCreate();
+        ConProveedores proveedores(&evaluaciones, &respuestas);   // from here on only the search pumps
+        d.TrackBarPotencia = ajustes.profundidad;
+        d.MarcarGenAvanzada(ajustes.avanzada);
+        d.EdTiempoParada = 0;
+        d.BGenerarClick();
+        const int tope = 2 * (UltimaSesion + 1) + 10;
+        const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
+        while (!d.Cerrado && !fin() && EstadoGen == GenParar && r.pausas < tope) {
+            ++r.pausas;
+            d.BGenerarClick();
+        }
+        d.Cerrar();
+        FormGenerar = nullptr;
+        r.evaluaciones = evaluaciones.bombeos;
+    }
+    r.msCpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    r.msPared = Ms(t0, Reloj::now());
+    motor.ColocarAnilloGen = driver;
+    return r;
+}
+
+Colocacion ContarColocacion()
+{
+    Colocacion c;
+    std::set<int> anillos, anillosPuestos;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (!Real(Sesiones[i])) continue;
+        ++c.sesiones;
+        const int cabeza = CabezaAnillo(i);
+        anillos.insert(cabeza);
+        if (Sesiones[i].Inicio >= 0) {
+            ++c.sesionesPuestas;
+            anillosPuestos.insert(cabeza);
+        }
+    }
+    c.anillos = static_cast<int>(anillos.size());
+    c.anillosPuestos = static_cast<int>(anillosPuestos.size());
+    return c;
+}
+
+std::uint64_t Huella()
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        h ^= static_cast<std::uint32_t>(Sesiones[i].Inicio);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+} // namespace corrida

@@ -1,0 +1,52 @@
+#pragma once
+// A generation run driven headless as a user drives the dialog, for the generation benchmark and
+// the tests that pin whole runs: the working folder the run needs (both condition trees and a
+// weight set), the user's settings (mode, depth, engine, seed, the answer to the pre-run checks
+// question), "&Generar" pressed again at every pause, and what the run achieved (evaluations of
+// start cells, pauses, time per ring, a fingerprint of the timetable).
+//
+// The data set must be in memory and the ring placement driver installed. A run installs its own
+// progress provider (counting the search's pumps) and message-box answers for its duration and
+// puts the previous ones back.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corrida {
+
+// Writes the tree files "nodos1.tvw" and "nodos2.tvw" and a weight-set table "confgen.DBF" with
+// one row (gaps and prohibitions 100, the rest 0) into carpeta.
+void PrepararCarpeta(const std::string &carpeta);
+
+// What a user sets before pressing "&Generar".
+struct Ajustes {
+    std::string modo = "PonerTodas";
+    int profundidad = 2;          // the depth slider, 1 to 6
+    bool avanzada = false;        // "Generaci\xF3n avanzada"
+    std::uint32_t semilla = 2026;
+    bool comprobar = true;        // the answer to " \xBF HACER COMPROBACIONES ? "
+};
+
+struct Resultado {
+    long long evaluaciones = 0;      // start cells evaluated (the search pumps once per cell)
+    int pausas = 0;                  // times the run paused and "&Generar" was pressed again
+    std::vector<double> msPorAnillo; // wall time of each ring handed to the driver
+    double msPared = 0, msCpu = 0;   // the whole run, preparation included
+    int anillosIntentados = 0;       // rings handed to the driver (0: the run never started)
+};
+
+// Runs the mode with these settings on the data set in memory, in the working folder
+// CarpetaTrabajo, until it ends.
+Resultado Ejecutar(const Ajustes &ajustes);
+
+// Sessions and rings with a real line, and how many of them are placed.
+struct Colocacion {
+    int sesiones = 0, sesionesPuestas = 0, anillos = 0, anillosPuestos = 0;
+};
+Colocacion ContarColocacion();
+
+// A fingerprint of the start cells of every session: equal timetables give equal fingerprints.
+std::uint64_t Huella();
+
+} // namespace corrida

@@ -1,0 +1,159 @@
+#include "motor/cachebusqueda.h"
+
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+bool VerificarCachesBusqueda = false;
+long long FallosCachesBusqueda = 0;
+
+namespace {
+
+// Entries carry the number of the sweep that filled them: opening a sweep forgets them all at once.
+std::uint32_t barrido = 0;
+bool abierto = false;
+
+struct Entrada {
+    std::uint32_t barrido = 0;
+    int valor = -1;
+};
+std::vector<Entrada> identidades, cabezas;
+
+// Masks of NumCeldasSemana marks, one slot per line or resource.
+struct Mascaras {
+    std::vector<std::uint32_t> barridos;
+    std::vector<char> marcas;
+    char *Slot(int i, bool &nueva)
+    {
+        if (barridos.empty()) {
+            barridos.assign(static_cast<std::size_t>(capacidad), 0);
+            marcas.assign(static_cast<std::size_t>(capacidad) * NumCeldasSemana, 0);
+        }
+        nueva = barridos[i] != barrido;
+        barridos[i] = barrido;
+        return marcas.data() + static_cast<std::size_t>(i) * NumCeldasSemana;
+    }
+    int capacidad;
+};
+Mascaras mascarasLinea{{}, {}, MaxLineasAsig};
+Mascaras mascarasRecurso[3] = {{{}, {}, MaxGrupos}, {{}, {}, MaxProfes}, {{}, {}, MaxAulas}};
+
+bool Indice(int s) { return s >= 0 && s < MaxSesiones; }
+
+// The lowest index met walking the ring from s; the walk stops on a link out of range or after
+// MaxSesiones steps.
+int IdentidadFresca(int s)
+{
+    int menor = s, k = s;
+    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
+        if (k < menor) menor = k;
+        k = Sesiones[k].Siguiente;
+        if (k == s || !Indice(k)) break;
+    }
+    return menor;
+}
+
+void MascaraLineaFresca(int linea, char *m)
+{
+    std::memset(m, '.', NumCeldasSemana);
+    FundirCondiciones(m, LineasAsig[linea].Condiciones, 0);
+}
+
+const TRecurso *Recursos(int tipo) { return tipo == 0 ? Grupos : tipo == 1 ? Profes : Aulas; }
+
+void MascaraRecursoFresca(int tipo, int id, char *m)
+{
+    const TRecurso &r = Recursos(tipo)[id];
+    std::memcpy(m, r.Cuadro, NumCeldasSemana);
+    CondicionesAMarcas(m, r.Condiciones, 1);
+}
+
+} // namespace
+
+void AbrirBarridoCaches()
+{
+    if (identidades.empty()) {
+        identidades.resize(MaxSesiones);
+        cabezas.resize(MaxSesiones);
+    }
+    ++barrido;
+    if (barrido == 0) {   // wrapped: no entry may look current
+        for (auto *v : {&identidades, &cabezas})
+            for (Entrada &e : *v) e.barrido = 0;
+        for (Mascaras *m : {&mascarasLinea, &mascarasRecurso[0], &mascarasRecurso[1], &mascarasRecurso[2]})
+            std::fill(m->barridos.begin(), m->barridos.end(), 0);
+        barrido = 1;
+    }
+    abierto = true;
+}
+
+void CerrarBarridoCaches() { abierto = false; }
+
+bool BarridoCachesAbierto() { return abierto; }
+
+int IdentidadAnillo(int s)
+{
+    if (!abierto || !Indice(s)) return -1;
+    Entrada &e = identidades[s];
+    if (e.barrido == barrido) {
+        if (VerificarCachesBusqueda) ComprobarCache(e.valor == IdentidadFresca(s));
+        return e.valor;
+    }
+    const int id = IdentidadFresca(s);
+    // Every member of a closed ring shares it: note them all in one walk. A chain that does not
+    // come back to s (a broken link) notes s alone.
+    int k = s;
+    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
+        k = Sesiones[k].Siguiente;
+        if (k == s || !Indice(k)) break;
+    }
+    if (k == s) {
+        do {
+            identidades[k] = {barrido, id};
+            k = Sesiones[k].Siguiente;
+        } while (k != s);
+    }
+    identidades[s] = {barrido, id};
+    return id;
+}
+
+int CabezaAnilloGuardada(int s, int (*fresca)(int))
+{
+    Entrada &e = cabezas[s];
+    if (e.barrido != barrido) e = {barrido, fresca(s)};
+    else if (VerificarCachesBusqueda) ComprobarCache(e.valor == fresca(s));
+    return e.valor;
+}
+
+const char *MascaraCondicionesLinea(int linea)
+{
+    if (!abierto || linea < 0 || linea >= MaxLineasAsig) return nullptr;
+    bool nueva;
+    char *m = mascarasLinea.Slot(linea, nueva);
+    if (nueva) {
+        MascaraLineaFresca(linea, m);
+    } else if (VerificarCachesBusqueda) {
+        char fresca[NumCeldasSemana];
+        MascaraLineaFresca(linea, fresca);
+        ComprobarCache(std::memcmp(fresca, m, NumCeldasSemana) == 0);
+    }
+    return m;
+}
+
+const char *MascaraRecurso(int tipo, int id)
+{
+    if (!abierto || tipo < 0 || tipo > 2 || id < 0 || id >= mascarasRecurso[tipo].capacidad) return nullptr;
+    bool nueva;
+    char *m = mascarasRecurso[tipo].Slot(id, nueva);
+    if (nueva) {
+        MascaraRecursoFresca(tipo, id, m);
+    } else if (VerificarCachesBusqueda) {
+        char fresca[NumCeldasSemana];
+        MascaraRecursoFresca(tipo, id, fresca);
+        ComprobarCache(std::memcmp(fresca, m, NumCeldasSemana) == 0);
+    }
+    return m;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Answers the placement search asks again and again within one sweep (one root call of the search
+// at one depth), kept while the sweep runs. Nothing a sweep does changes the rings (the links
+// between members, their lines, lengths and offsets) or the data (week marks, condition codes):
+// only placements change. Outside a sweep every question is computed afresh.
+//
+// With VerificarCachesBusqueda set, every cached answer is compared with a fresh computation and
+// each difference is counted in FallosCachesBusqueda: a debugging aid that a test runs.
+
+extern bool VerificarCachesBusqueda;
+extern long long FallosCachesBusqueda;
+
+// Opens and closes a sweep; the answers kept are forgotten when the next one opens.
+void AbrirBarridoCaches();
+void CerrarBarridoCaches();
+bool BarridoCachesAbierto();
+
+// Counts a difference found by a verification (a cached answer that a fresh computation denies).
+inline void ComprobarCache(bool igual)
+{
+    if (!igual) ++FallosCachesBusqueda;
+}
+
+// The identity of the ring of s within the open sweep: the lowest index among its members, the
+// same for every member. -1 outside a sweep or for an index out of range.
+int IdentidadAnillo(int s);
+
+// The head of the ring of s within the open sweep, computed by `fresca` the first time it is asked
+// (CabezaAnillo's own computation). Only while a sweep is open, for an index in range.
+int CabezaAnilloGuardada(int s, int (*fresca)(int));
+
+// The masks the preference criterion reads, within the open sweep (null outside one): the line's
+// own codes merged in mode 0 over '.', and a resource's week marks with its codes written over
+// them (kind 0 group, 1 teacher, 2 room).
+const char *MascaraCondicionesLinea(int linea);
+const char *MascaraRecurso(int tipo, int id);

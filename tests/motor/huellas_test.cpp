@@ -1,0 +1,159 @@
+// Whole "PonerTodas" runs on the synthetic schools, pinned: the timetable's fingerprint, the
+// sessions placed and the start cells evaluated of each school, depth and engine. A change to the
+// search that moves one of them changes what the program decides, whatever it was meant to do.
+
+#include "bench/corrida_generacion.h"
+#include "bench/escuela_sintetica.h"
+#include "comun/carpeta_temporal.h"
+#include "comun/escuela.h"
+#include "motor/cachebusqueda.h"
+#include "motor/colocacion.h"
+#include "motor/generacion.h"
+#include "motor/invariantes.h"
+#include "motor/mascaras.h"
+#include "motor/modelo.h"
+#include "motor/parametrosgen.h"
+#include "principal/archivodatos.h"
+#include "principal/ventana.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sintetica::Tamano;
+
+struct CorridaFijada {
+    Tamano escuela;
+    int profundidad;
+    bool avanzada;
+    int colocadas;
+    long long evaluaciones;
+    std::uint64_t huella;
+};
+
+std::string Nombre(const CorridaFijada &c)
+{
+    const char *tamano = c.escuela == Tamano::S ? "S" : c.escuela == Tamano::M ? "M" : "L";
+    return std::string(tamano) + "_profundidad" + std::to_string(c.profundidad) +
+           (c.avanzada ? "_avanzada" : "_simple");
+}
+
+void PrintTo(const CorridaFijada &c, std::ostream *os) { *os << Nombre(c); }
+
+// Both schools from seed 2026, every run with seed 2026.
+const CorridaFijada Corridas[] = {
+    {Tamano::S, 2, false, 335, 1883, 0x67f544d514dfb963ull},
+    {Tamano::S, 2, true, 335, 106375, 0x37390ca8691b1897ull},
+    {Tamano::S, 3, false, 335, 1883, 0x67f544d514dfb963ull},
+    {Tamano::S, 3, true, 335, 354122, 0x6b26b60e50d93887ull},
+    {Tamano::M, 2, false, 998, 9142, 0x602e60e1078b0f06ull},
+    {Tamano::M, 2, true, 998, 344146, 0xc28ea238404d5e16ull},
+    {Tamano::M, 3, false, 998, 66464, 0x28546f63526707b0ull},
+    {Tamano::M, 3, true, 998, 3961937, 0xd47bf37a4c240bc4ull},
+};
+
+// The run state a program has at start, a working folder as the benchmark's and the real driver.
+class HuellasFijadas : public PruebaMotor, public ::testing::WithParamInterface<CorridaFijada> {
+protected:
+    void SetUp() override
+    {
+        PruebaMotor::SetUp();
+        cwd_ = std::filesystem::current_path().string();
+        carpetaTrabajo_ = CarpetaTrabajo;
+        std::filesystem::current_path(carpeta_.Ruta());
+        CarpetaTrabajo = carpeta_.Ruta();
+        corrida::PrepararCarpeta(carpeta_.Ruta());
+        for (int &l : SesionesDesplazadas) l = -1;
+        Potencia = 2;
+        TiempoMaxSesion = 0;
+        TiempoParada = 10;
+        GenAvanzada = 0;
+        MostrarCambios = 0;
+        SesionEditada = -1;
+        motorPrevio_ = MotorGeneracion();
+        InstalarDriverColocacion();
+    }
+    void TearDown() override
+    {
+        MotorGeneracion() = motorPrevio_;
+        CarpetaTrabajo = carpetaTrabajo_;
+        std::filesystem::current_path(cwd_);
+    }
+
+    CarpetaTemporal carpeta_;
+
+private:
+    std::string cwd_, carpetaTrabajo_;
+    TMotorGeneracion motorPrevio_;
+};
+
+TEST_P(HuellasFijadas, LaCorridaDaLaMismaSolucion)
+{
+    const CorridaFijada &c = GetParam();
+    // Written and read back, as the benchmark and a user's data set come in.
+    const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
+    ASSERT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+
+    corrida::Ajustes ajustes;
+    ajustes.profundidad = c.profundidad;
+    ajustes.avanzada = c.avanzada;
+    ajustes.semilla = 2026;
+    const corrida::Resultado r = corrida::Ejecutar(ajustes);
+
+    EXPECT_GT(r.anillosIntentados, 0);
+    EXPECT_EQ(corrida::ContarColocacion().sesionesPuestas, c.colocadas);
+    EXPECT_EQ(r.evaluaciones, c.evaluaciones);
+    EXPECT_EQ(corrida::Huella(), c.huella) << std::hex << corrida::Huella();
+    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Escuelas, HuellasFijadas, ::testing::ValuesIn(Corridas),
+                         [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
+
+// The search's caches checked against a fresh computation at every answer, over whole runs of the
+// small school with both engines: no answer differs and the runs give their pinned timetables.
+class CachesVerificadas : public HuellasFijadas {
+protected:
+    void SetUp() override
+    {
+        HuellasFijadas::SetUp();
+        VerificarCachesBusqueda = true;
+        FallosCachesBusqueda = 0;
+    }
+    void TearDown() override
+    {
+        VerificarCachesBusqueda = false;
+        HuellasFijadas::TearDown();
+    }
+};
+
+TEST_P(CachesVerificadas, CadaRespuestaGuardadaCoincideConLaFresca)
+{
+    const CorridaFijada &c = GetParam();
+    const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
+    ASSERT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+    corrida::Ajustes ajustes;
+    ajustes.profundidad = c.profundidad;
+    ajustes.avanzada = c.avanzada;
+    corrida::Ejecutar(ajustes);
+    EXPECT_EQ(FallosCachesBusqueda, 0);
+    EXPECT_EQ(corrida::Huella(), c.huella) << std::hex << corrida::Huella();
+}
+
+INSTANTIATE_TEST_SUITE_P(EscuelaPequena, CachesVerificadas, ::testing::Values(Corridas[2], Corridas[3]),
+                         [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
+
+} // namespace
