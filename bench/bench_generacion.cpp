@@ -17,6 +17,8 @@
 //                           from the menus (repeatable), e.g. --luego PonerNoColocadas:6
 //   --tabla [--hasta N]     runs the data set at depths 2 to N (default 5) with both engines,
 //                           each from the data as read, and prints one table
+//   --max-evaluaciones N    presses "Parar" after N evaluations and leaves the run there: runs
+//                           too long to wait for are compared over the same first evaluations
 //   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
 // The runs happen in a temporary working folder (tree files, weight set, error table, backup).
 
@@ -236,6 +238,7 @@ bool LeerOpciones(int argc, char **argv, Opciones &o)
         else if (a == "--sin-comprobar") o.ajustes.comprobar = false;
         else if (a == "--luego" && hayValor) luego.push_back(argv[++i]);
         else if (a == "--tabla") o.tabla = true;
+        else if (a == "--max-evaluaciones" && hayValor) o.ajustes.maxEvaluaciones = std::atoll(argv[++i]);
         else if (a == "--hasta" && hayValor) o.hasta = std::atoi(argv[++i]);
         else if (!a.empty() && a[0] != '-' && posicional == 0) o.datos = a, ++posicional;
         else if (!a.empty() && a[0] != '-' && posicional == 1)
@@ -266,7 +269,8 @@ void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
     std::printf("  por anillo           mediana %.3f ms, p95 %.3f ms, max %.3f ms (%zu anillos)\n",
                 Percentil(m.msPorAnillo, 0.5), Percentil(m.msPorAnillo, 0.95), Percentil(m.msPorAnillo, 1.0),
                 m.msPorAnillo.size());
-    std::printf("  evaluaciones         %6lld, %.0f por segundo de CPU\n", m.evaluaciones, PorSegundo(m));
+    std::printf("  evaluaciones         %6lld, %.0f por segundo de CPU%s\n", m.evaluaciones, PorSegundo(m),
+                m.parada ? " (parada al tope)" : "");
     Calidad();
     const auto fallos = ComprobarOcupacion();
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
@@ -290,9 +294,9 @@ int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
             if (Rechazada(r, errores)) return 1;
             const corrida::Colocacion c = corrida::ContarColocacion();
             const HorasProhibidas h = ContarProhibidas();
-            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %5d %5d  %016llx\n", p, Motor(a),
+            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %5d %5d  %016llx%s\n", p, Motor(a),
                         c.sesionesPuestas, c.sesiones, r.evaluaciones, r.msPared, r.msCpu, PorSegundo(r), h.x, h.z,
-                        static_cast<unsigned long long>(corrida::Huella()));
+                        static_cast<unsigned long long>(corrida::Huella()), r.parada ? " (parada)" : "");
             std::fflush(stdout);
         }
     return 0;
@@ -306,7 +310,7 @@ int main(int argc, char **argv)
     if (!LeerOpciones(argc, argv, o)) {
         std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "
                              "[--avanzada] [--sin-comprobar] [--luego MODO:N[:avanzada|:simple]]... "
-                             "[--tabla [--hasta N]]\n");
+                             "[--tabla [--hasta N]] [--max-evaluaciones N]\n");
         return 2;
     }
     namespace fs = std::filesystem;

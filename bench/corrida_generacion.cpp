@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <set>
 
 namespace corrida {
@@ -31,8 +32,13 @@ public:
     void TextoEstado(std::string_view) override {}
     void CursorOcupado(bool) override {}
     void Medidor(int) override {}
-    void AtenderEventos() override { ++bombeos; }
+    void AtenderEventos() override
+    {
+        if (++bombeos == tope && alTope) alTope();
+    }
     long long bombeos = 0;
+    long long tope = 0;
+    std::function<void()> alTope;
 };
 
 // Answers the pre-run checks question as set, every other question with its first button.
@@ -121,6 +127,11 @@ Resultado Ejecutar(const Ajustes &ajustes)
         TControlGenerar d;
         FormGenerar = &d;
         d.FormCreate();
+        evaluaciones.tope = ajustes.maxEvaluaciones;
+        evaluaciones.alTope = [&] {
+            r.parada = true;
+            d.BPararClick();
+        };
         ConProveedores proveedores(&evaluaciones, &respuestas);   // from here on only the search pumps
         d.TrackBarPotencia = ajustes.profundidad;
         d.MarcarGenAvanzada(ajustes.avanzada);
@@ -128,7 +139,7 @@ Resultado Ejecutar(const Ajustes &ajustes)
         d.BGenerarClick();
         const int tope = 2 * (UltimaSesion + 1) + 10;
         const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
-        while (!d.Cerrado && !fin() && EstadoGen == GenParar && r.pausas < tope) {
+        while (!r.parada && !d.Cerrado && !fin() && EstadoGen == GenParar && r.pausas < tope) {
             ++r.pausas;
             d.BGenerarClick();
         }

@@ -26,6 +26,9 @@ struct Ajustes {
     bool avanzada = false;        // "Generaci\xF3n avanzada"
     std::uint32_t semilla = 2026;
     bool comprobar = true;        // the answer to " \xBF HACER COMPROBACIONES ? "
+    // "&Parar" pressed after this many evaluations, and the run left there (0: never). Runs too
+    // long to wait for are compared over the same first evaluations.
+    long long maxEvaluaciones = 0;
 };
 
 struct Resultado {
@@ -34,6 +37,7 @@ struct Resultado {
     std::vector<double> msPorAnillo; // wall time of each ring handed to the driver
     double msPared = 0, msCpu = 0;   // the whole run, preparation included
     int anillosIntentados = 0;       // rings handed to the driver (0: the run never started)
+    bool parada = false;             // stopped at maxEvaluaciones
 };
 
 // Runs the mode with these settings on the data set in memory, in the working folder

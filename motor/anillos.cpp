@@ -30,7 +30,7 @@ Destinos DestinosDe(const TSesion &m)
 {
     return {{Ocupacion(Grupos, MaxGrupos, GrupoEfectivo(m)),
              Ocupacion(Profes, MaxProfes, ProfeEfectivo(m)),
-             Ocupacion(Aulas, MaxAulas, AulaEfectiva(m))}};
+             Ocupacion(Aulas, MaxAulas, AulaEfectivaEnUso(m))}};
 }
 
 // A cell a placement may take: free (negative) or already held by the ring itself.
@@ -162,6 +162,12 @@ namespace {
 std::vector<std::uint32_t> marcaAnillo;
 std::uint32_t marcaActual = 0;
 
+std::vector<int *> ocupacionesAnillo;
+std::vector<int> libresAnillo;
+
+// The lowest and highest index of the marked ring: a cell outside them holds no member.
+int menorMarcado = 0, mayorMarcado = -1;
+
 void MarcarAnillo(int s)
 {
     if (marcaAnillo.empty()) marcaAnillo.assign(MaxSesiones, 0);
@@ -170,28 +176,46 @@ void MarcarAnillo(int s)
         marcaActual = 1;
     }
     marcaAnillo[s] = marcaActual;
+    menorMarcado = mayorMarcado = s;
     if (Sesiones[s].Siguiente == s) return;   // a ring of one
-    RecorrerAnillo(s, [](int k) { marcaAnillo[k] = marcaActual; });
+    RecorrerAnillo(s, [](int k) {
+        marcaAnillo[k] = marcaActual;
+        menorMarcado = std::min(menorMarcado, k);
+        mayorMarcado = std::max(mayorMarcado, k);
+    });
 }
 
-// QuitarMiembro with the ring of indice marked.
-int QuitarMiembroMarcado(TSesion &m, int indice, int resultado)
+// Whether some of the n values lies in [menor, mayor]: one pass without a branch per value.
+bool AlgunoEnRango(const int *v, int n, int menor, int mayor)
 {
-    if (resultado == -1) resultado = m.Inicio;
-    m.Inicio = LIBRE;
-    int *ocup[8];
-    int libre[8];
-    int n = ListaQuitar(m, ocup, libre);
-    int celdas = CeldasEnUso();
-    for (int i = 0; i < n; ++i)
+    const unsigned rango = static_cast<unsigned>(mayor - menor);
+    unsigned hay = 0;
+    int c = 0;
+    for (; c + 4 <= n; c += 4)
+        hay |= (static_cast<unsigned>(v[c] - menor) <= rango) | (static_cast<unsigned>(v[c + 1] - menor) <= rango) |
+               (static_cast<unsigned>(v[c + 2] - menor) <= rango) | (static_cast<unsigned>(v[c + 3] - menor) <= rango);
+    for (; c < n; ++c) hay |= static_cast<unsigned>(v[c] - menor) <= rango;
+    return hay != 0;
+}
+
+// Frees every cell of the n occupancies that holds a member of the marked ring. The members'
+// indexes span [menorMarcado, mayorMarcado]: an occupancy with no value there is passed over.
+void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
+{
+    const int celdas = CeldasEnUso();
+    for (int i = 0; i < n; ++i) {
+        int *o = ocup[i];
+        if (VerificarCachesBusqueda)
+            for (int c = 0; c < celdas; ++c)
+                if (o[c] >= 0)
+                    ComprobarCache((o[c] >= menorMarcado && o[c] <= mayorMarcado && marcaAnillo[o[c]] == marcaActual) ==
+                                   (MismoAnillo(o[c], indice) != 0));
+        if (!AlgunoEnRango(o, celdas, menorMarcado, mayorMarcado)) continue;
         for (int c = 0; c < celdas; ++c) {
-            const int v = ocup[i][c];
-            if (v < 0) continue;
-            const bool delAnillo = v < MaxSesiones && marcaAnillo[v] == marcaActual;
-            if (VerificarCachesBusqueda) ComprobarCache(delAnillo == (MismoAnillo(v, indice) != 0));
-            if (delAnillo) ocup[i][c] = libre[i];
+            const int v = o[c];
+            if (v >= menorMarcado && v <= mayorMarcado && marcaAnillo[v] == marcaActual) o[c] = libre[i];
         }
-    return resultado;
+    }
 }
 
 } // namespace
@@ -199,7 +223,12 @@ int QuitarMiembroMarcado(TSesion &m, int indice, int resultado)
 int QuitarMiembro(TSesion &m, int indice, int resultado)
 {
     MarcarAnillo(indice);
-    return QuitarMiembroMarcado(m, indice, resultado);
+    if (resultado == -1) resultado = m.Inicio;
+    m.Inicio = LIBRE;
+    int *ocup[8];
+    int libre[8];
+    LiberarMarcadas(ocup, libre, ListaQuitar(m, ocup, libre), indice);
+    return resultado;
 }
 
 int QuitarAnillo(int s)
@@ -208,9 +237,27 @@ int QuitarAnillo(int s)
     int resultado = -1;
     if (s < 0 || s > UltimaSesion) return resultado;
     MarcarAnillo(s);
+    // Every member's occupancies are freed of the whole ring, so each occupancy named by some
+    // member is scanned once for all of them.
+    std::vector<int *> &ocup = ocupacionesAnillo;
+    std::vector<int> &libre = libresAnillo;
+    ocup.clear();
+    libre.clear();
     RecorrerAnillo(s, [&](int k) {
-        if (LineaReal(Sesiones[k])) resultado = QuitarMiembroMarcado(Sesiones[k], k, resultado);
+        TSesion &m = Sesiones[k];
+        if (!LineaReal(m)) return;
+        if (resultado == -1) resultado = m.Inicio;
+        m.Inicio = LIBRE;
+        int *o[8];
+        int l[8];
+        const int n = ListaQuitar(m, o, l);
+        for (int i = 0; i < n; ++i)
+            if (std::find(ocup.begin(), ocup.end(), o[i]) == ocup.end()) {
+                ocup.push_back(o[i]);
+                libre.push_back(l[i]);
+            }
     });
+    LiberarMarcadas(ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
     return resultado;
 }
 

@@ -280,7 +280,8 @@ void ContarAlumnosProfes(int r)
 bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
                      unsigned char contig, unsigned char prefer, int *conflictos)
 {
-    if (MedirAlternancia(m, c, static_cast<signed char>(alter)) < alter) return false;
+    // At level 0 no measure falls below the level: the measure is not taken.
+    if (alter != 0 && MedirAlternancia(m, c, static_cast<signed char>(alter)) < alter) return false;
     int res = ComprobarCondicionesAnillo(m, c, conflictos, prefer);
     if (res > NodosPorArray) return false;   // a refusal code, or more rings than can move
     return ComprobarPonderAlta(m, c, pond) != 0 && ComprobarContiguidad(m, c, contig) != 0 &&
@@ -592,13 +593,13 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
         enBarrido = true;
         AbrirBarridoCaches();
     }
-    std::vector<int> lista(CeldasEnUso(), -1);
+    int lista[NumCeldasSemana];   // filled by each node's CandidatosInicio
     MemoriaBusqueda += MemoriaListaCandidatos();
     const Niveles n{pond, alter, contig, prefer};
     bool ok = true;
     for (int j = 0; j < NodosPorArray && ok; ++j) {
         if (nodos[j].Anillo == -1) continue;
-        ok = ColocarNodo(nodos[j], lista.data(), profundidad, n, nodos);
+        ok = ColocarNodo(nodos[j], lista, profundidad, n, nodos);
     }
     MemoriaBusqueda -= MemoriaListaCandidatos();
     if (raiz) {

@@ -302,7 +302,7 @@ bool ChocaEnAnillo(int i, int t)
     return false;
 }
 
-void ElegirProfe(int i)
+void ElegirProfe(int i, bool contar)
 {
     TSesion &s = Sesiones[i];
     TAsigProf *ap = AsigProfDe(s);
@@ -310,7 +310,7 @@ void ElegirProfe(int i)
     for (int j = 0; j < 10; ++j) {
         int t = ap->IdProfes[j];
         if (t == NINGUNO || ChocaEnAnillo(i, t) || ap->GruposDados[j] >= ap->NGR[j]) continue;
-        ++ap->GruposDados[j];
+        if (contar) ++ap->GruposDados[j];
         for (int k = 0; k <= UltimaSesion; ++k)
             if (Sesiones[k].Linea == s.Linea) Sesiones[k].ProfeElegido = t;
         return;
@@ -486,7 +486,7 @@ void InformarNoColocable(int s)
     if (FormGenerar) FormGenerar->Botones(true, false, false, true);
 }
 
-int AsignarProfesIndeterminados(int r, int intento)
+int AsignarProfesIndeterminados(int r, int intento, bool contar)
 {
     if (!IndiceValido(r)) return 0;
     if (intento != 0) return 0;
@@ -499,7 +499,7 @@ int AsignarProfesIndeterminados(int r, int intento)
     }
     for (int i : afectadas) {
         const TSesion &s = Sesiones[i];
-        if (s.Profe == INDETERMINADO && !Concreto(s.ProfeElegido)) ElegirProfe(i);
+        if (s.Profe == INDETERMINADO && !Concreto(s.ProfeElegido)) ElegirProfe(i, contar);
     }
     return 1;
 }

@@ -28,8 +28,10 @@ ResultadoColocacion ColocarSimple(int r, int evitar);
 void InformarNoColocable(int s);
 
 // Chooses the teachers of the '*' teacher sessions of r's line (or connection) on attempt 0: 1.
-// Later attempts choose nothing: 0.
-int AsignarProfesIndeterminados(int r, int intento);
+// Later attempts choose nothing: 0. With contar set (the run's way) each choice is counted
+// against the teacher's groups of the subject of teachers; without it the caller keeps the
+// count itself (the manual placement counts a teacher only once the ring is put).
+int AsignarProfesIndeterminados(int r, int intento, bool contar = true);
 
 // Moves a flexible connection that the ring at r belongs to to another distribution of its grid;
 // 1 when the ring at index r changed.

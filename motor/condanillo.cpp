@@ -60,7 +60,7 @@ bool GemeloEnCelda(const Miembro &x)
     if (x.m.TIPO == 'G' || !TieneRecursoPropio(x.m)) return false;
     for (const int *ocup : {x.ocupGrupo, x.ocupProfe, x.ocupAula}) {
         int s = SesionEn(ocup, x.celda);
-        if (s >= 0 && AnillosGemelos(x.m.Siguiente, s) && Sesiones[s].Posicion == x.m.Posicion)
+        if (s >= 0 && Sesiones[s].Posicion == x.m.Posicion && AnillosGemelos(x.m.Siguiente, s))
             return true;
     }
     return false;

@@ -17,7 +17,7 @@ struct Clase {
 Clase Clases[] = {
     {"group", Grupos, MaxGrupos, GrupoEfectivo},
     {"teacher", Profes, MaxProfes, ProfeEfectivo},
-    {"room", Aulas, MaxAulas, AulaEfectiva},
+    {"room", Aulas, MaxAulas, AulaEfectivaEnUso},
 };
 
 bool Colocada(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Inicio >= 0; }

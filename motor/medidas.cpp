@@ -1,5 +1,6 @@
 // Class hours, weighting density, gaps and alternation (declared in mascaras.h).
 #include "motor/anillos.h"
+#include "motor/cachebusqueda.h"
 #include "motor/condiciones_locales.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
@@ -187,21 +188,30 @@ int PonderacionGrupo(int g, int tamano)
 void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas, int &indeseadas)
 {
     const TRecurso &r = arr[indice];
-    char marcas[NumCeldasSemana];
-    std::memset(marcas, '.', sizeof marcas);
-    std::memcpy(marcas, r.Cuadro, CeldasEnUso());
-    CondicionesAMarcas(marcas, r.Condiciones, 1);
+    const int tipo = arr == Grupos ? 0 : arr == Profes ? 1 : arr == Aulas ? 2 : -1;
+    // Within a sweep of the search a resource's marks come from its cache.
+    const char *marcas = tipo >= 0 ? MascaraRecurso(tipo, indice) : nullptr;
+    char propias[NumCeldasSemana];
+    if (!marcas || VerificarCachesBusqueda) {
+        std::memset(propias, '.', sizeof propias);
+        std::memcpy(propias, r.Cuadro, CeldasEnUso());
+        CondicionesAMarcas(propias, r.Condiciones, 1);
+        if (marcas) ComprobarCache(std::memcmp(propias, marcas, CeldasEnUso()) == 0);
+        else marcas = propias;
+    }
     huecos = prohibidas = indeseadas = 0;
-    int celdasDia = NumHoras * 2;
-    auto esCorte = [](int h, int desfase) {
-        for (int c : Cortes)
-            if (c != 0 && h == 2 * c + desfase) return true;
-        return false;
-    };
+    const int celdasDia = NumHoras * 2;
+    // The cells of the day where a part starts (after a cut) and ends (before one).
+    bool empieza[NumCeldasSemana] = {}, acaba[NumCeldasSemana] = {};
+    for (int c : Cortes)
+        if (c != 0) {
+            if (2 * c < celdasDia) empieza[2 * c] = true;
+            if (2 * c - 1 >= 0 && 2 * c - 1 < celdasDia) acaba[2 * c - 1] = true;
+        }
     for (int d = 0; d < NumDias; ++d) {
         int primero = 0, ultimo = -1, usadas = 0;
         for (int h = 0; h < celdasDia; ++h) {
-            if (h == 0 || esCorte(h, 0)) primero = celdasDia + 1, ultimo = -1, usadas = 0;
+            if (h == 0 || empieza[h]) primero = celdasDia + 1, ultimo = -1, usadas = 0;
             int c = d * celdasDia + h;
             if (r.Ocupacion[c] >= 0) {
                 ++usadas;
@@ -210,7 +220,7 @@ void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas,
                 if (marcas[c] >= 'x') ++prohibidas;
                 if (marcas[c] >= 'p') ++indeseadas;
             }
-            if ((esCorte(h, -1) || h == celdasDia - 1) && ultimo >= 0)
+            if ((acaba[h] || h == celdasDia - 1) && ultimo >= 0)
                 huecos += ultimo - primero + 1 - usadas;
         }
     }

@@ -189,7 +189,7 @@ int ProfeEfectivo(const TSesion &s)
     return NINGUNO;
 }
 
-int AulaEfectiva(const TSesion &s)
+int AulaEfectivaEnUso(const TSesion &s)
 {
     if (EnUso(Aulas, MaxAulas, s.AulaReasig)) return s.AulaReasig;
     if (EnUso(Aulas, MaxAulas, s.Aula)) return s.Aula;

@@ -271,10 +271,10 @@ int CabezaAnillo(int i);
 
 // Effective group, teacher and room of a session: the reassigned one, else its own, else (teacher
 // and room) the one chosen for an indeterminate one, each taken when valid and in use; NINGUNO
-// when none qualifies.
+// when none qualifies. (The solution views' ProfEfectivo, GrupEfectivo and AulaEfectiva answer -1.)
 int GrupoEfectivo(const TSesion &s);
 int ProfeEfectivo(const TSesion &s);
-int AulaEfectiva(const TSesion &s);
+int AulaEfectivaEnUso(const TSesion &s);
 
 // --- Store operations --------------------------------------------------------------------------
 int ReservarMemoria();                    // 1 on success, 0 after a failure (all freed)

@@ -322,7 +322,7 @@ void Estado(const char *paso) { TextoEstado(TextoTrabajando(paso)); }
 // The occupancies a placed session is charged to: its effective group, teacher and room.
 void OcupacionesDe(const TSesion &s, int *ocup[3])
 {
-    const int g = GrupoEfectivo(s), p = ProfeEfectivo(s), a = AulaEfectiva(s);
+    const int g = GrupoEfectivo(s), p = ProfeEfectivo(s), a = AulaEfectivaEnUso(s);
     ocup[0] = g < MaxGrupos ? Grupos[g].Ocupacion : nullptr;
     ocup[1] = p < MaxProfes ? Profes[p].Ocupacion : nullptr;
     ocup[2] = a < MaxAulas ? Aulas[a].Ocupacion : nullptr;

@@ -679,3 +679,19 @@ TEST_F(Colocacion, LosAlumnosDeUnProfesorSeCuentanPorMomentoEnUnaConexion)
     EleccionAulas = previasEleccion;
     AlumnosProfAnillo = previosAlumnos;
 }
+
+TEST_F(LoteProfeIndeterminado, LaEleccionDeProfesorCuentaSoloSiSePide)
+{
+    struct {
+        bool contar;
+        int contador;
+    } casos[] = {{true, 1}, {false, 0}};
+    const int top = Lote(2);
+    for (const auto &k : casos) {
+        AsigProfs[0].GruposDados[0] = 0;
+        for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].ProfeElegido = NINGUNO;
+        EXPECT_EQ(AsignarProfesIndeterminados(top, 0, k.contar), 1);
+        EXPECT_EQ(Elegidos(EVA), 2) << k.contar;   // the choice is made either way
+        EXPECT_EQ(AsigProfs[0].GruposDados[0], k.contador) << k.contar;
+    }
+}

@@ -144,5 +144,5 @@ TEST_F(Modelo, RecursoEfectivoPrefiereReasignadoPropioYElegido)
     s.Grupo = 1;
     EXPECT_EQ(GrupoEfectivo(s), 1);
     s.Aula = NINGUNO;
-    EXPECT_EQ(AulaEfectiva(s), NINGUNO);
+    EXPECT_EQ(AulaEfectivaEnUso(s), NINGUNO);
 }

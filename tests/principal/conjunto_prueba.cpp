@@ -213,7 +213,7 @@ void SesionesYTextos()
             for (int u = 0; u < 2; ++u) {
                 Grupos[GrupoEfectivo(s)].Ocupacion[s.Inicio + u] = k;
                 Profes[ProfeEfectivo(s)].Ocupacion[s.Inicio + u] = k;
-                Aulas[AulaEfectiva(s)].Ocupacion[s.Inicio + u] = k;
+                Aulas[AulaEfectivaEnUso(s)].Ocupacion[s.Inicio + u] = k;
             }
         }
 

@@ -1,0 +1,90 @@
+#pragma once
+// What the manual editing of the solution needs of the windows around it: the report of a manual
+// placement, the room choice, the description of the session being put, and the view a cell
+// belongs to. Each is an interface owned here; the solution frame and its dialogs implement
+// them, tests script them. An implementation derives from Instalada<Interface>, which installs
+// it while it lives and uninstalls it when it is destroyed, so a closed window never leaves a
+// dangling seam. Only one implementation of each is installed at a time: the newest.
+//
+// The report and the room choice are essential: an operation that needs them while none is
+// installed refuses what it was doing and says so (a stop box and a line on stderr). The
+// description and the view are not: without them nothing is shown and no view is known.
+
+#include <string>
+#include <vector>
+
+struct TRecurso;
+
+// The seam of one interface: the installed implementation, null when none.
+template <class Interfaz> struct Costura {
+    static inline Interfaz *actual = nullptr;
+};
+
+// Base of every implementation: installs itself on construction, uninstalls itself (when still
+// the one installed) on destruction.
+template <class Interfaz> class Instalada : public Interfaz {
+public:
+    Instalada() { Costura<Interfaz>::actual = this; }
+    ~Instalada() override
+    {
+        if (Costura<Interfaz>::actual == this) Costura<Interfaz>::actual = nullptr;
+    }
+    Instalada(const Instalada &) = delete;
+    Instalada &operator=(const Instalada &) = delete;
+};
+
+template <class Interfaz> Interfaz *Instalado() { return Costura<Interfaz>::actual; }
+
+// Tells the user (and stderr) that an essential seam is missing; cp1252 name of the seam.
+void AvisarCosturaAusente(const char *nombre);
+
+// --- The manual-placement report (the dialog "Informe") -----------------------------------------
+// What the dialog shows: its lines in order, and which of its buttons are enabled.
+struct TVistaInforme {
+    std::vector<std::string> lineas;   // cp1252, at most 99 characters each
+    bool poner = true;                 // BPoner and BVerCambios
+    bool ponerDesplazadas = true;      // BPonerDesplazadas
+};
+
+class InformeColocacion {
+public:
+    virtual ~InformeColocacion() = default;
+    // Shows the report modally and answers its modal result: 1 "Poner", 2 "No poner" (also a
+    // closed dialog), 6 "Poner desplazadas". A disabled button is never the answer.
+    virtual int Mostrar(const TVistaInforme &informe) = 0;
+};
+
+// --- The room choice (the dialog "Seleccionar aula") --------------------------------------------
+struct TVistaSelecAula {
+    std::string labAulaActual;           // cp1252
+    std::string labAulasDisp;            // cp1252
+    std::vector<std::string> aulas;      // the abbreviations offered in CBAula, in order
+    bool conAulas = true;                // false: only "Cancelar" is shown
+};
+
+class SeleccionAula {
+public:
+    virtual ~SeleccionAula() = default;
+    // Shows the dialog modally: true with the abbreviation chosen ("OK", one of `aulas`), false
+    // for "Cancelar" or a closed dialog.
+    virtual bool Elegir(const TVistaSelecAula &dialogo, std::string &abrev) = 0;
+};
+
+// --- The description of the session being put ---------------------------------------------------
+class DescripcionEditada {
+public:
+    virtual ~DescripcionEditada() = default;
+    // Status panel 2 of the main window, repainted at once; "" empties it.
+    virtual void PanelEstado2(const std::string &texto) = 0;
+    // The caption of LSesEditada in the session-information panel, when that panel exists.
+    virtual void EtiquetaSesEditada(const std::string &texto) = 0;
+};
+
+// --- The view of the current solution frame (MarcoSoluc) ----------------------------------------
+class VistaSolucion {
+public:
+    virtual ~VistaSolucion() = default;
+    // The entity array the view shows (Grupos, Profes or Aulas) and its current slot
+    // (RecursoActual); false when the frame shows no single timetable.
+    virtual bool RecursoActual(TRecurso *&recursos, int &slot) const = 0;
+};

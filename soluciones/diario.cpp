@@ -1,0 +1,163 @@
+#include "soluciones/diario.h"
+
+#include "motor/anillos.h"
+#include "motor/comprobacion_local.h"
+
+TDiario Diario;
+
+namespace {
+
+bool IndiceSesion(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
+
+// The base cell the ring of s stands at: the first member in time's Inicio less its offset.
+// -1 when that member is not placed.
+int BaseAnillo(int s)
+{
+    const TSesion &c = Sesiones[CabezaAnillo(s)];
+    if (c.Inicio < 0) return -1;
+    return c.Inicio - CeldasUnidad() * (c.Desplazamiento + c.Posicion);
+}
+
+} // namespace
+
+int TDiario::QuitarAnillo(int s)
+{
+    if (!IndiceSesion(s)) return ::QuitarAnillo(s);
+    Entrada e;
+    e.tipo = Tipo::AnilloQuitado;
+    e.a = s;
+    e.b = BaseAnillo(s);
+    bool colocado = false;
+    comploc::RecorrerAnillo(s, [&](int k) {
+        const TSesion &m = Sesiones[k];
+        e.miembros.push_back({k, m.Marcas, m.ProfeElegido, m.AulaElegida});
+        colocado = colocado || (comploc::LineaReal(m) && m.Inicio >= 0);
+    });
+    if (colocado && e.b >= 0) entradas_.push_back(std::move(e));
+    return ::QuitarAnillo(s);
+}
+
+int TDiario::ColocarAnillo(int s, int celda)
+{
+    const int r = ::ColocarAnillo(s, celda);
+    if (r == 1) {
+        Entrada e;
+    e.tipo = Tipo::AnilloPuesto;
+        e.a = s;
+        entradas_.push_back(std::move(e));
+    }
+    return r;
+}
+
+void TDiario::GuardarSesion(int i)
+{
+    if (!IndiceSesion(i)) return;
+    const TSesion &m = Sesiones[i];
+    Entrada e;
+    e.tipo = Tipo::Sesion;
+    e.a = i;
+    e.miembros.push_back({i, m.Marcas, m.ProfeElegido, m.AulaElegida});
+    entradas_.push_back(std::move(e));
+}
+
+void TDiario::GuardarContador(int ap, int j)
+{
+    if (ap < 0 || ap >= MaxAsigProf || j < 0 || j >= 10) return;
+    Entrada e;
+    e.tipo = Tipo::Contador;
+    e.a = ap;
+    e.b = j;
+    e.c = AsigProfs[ap].GruposDados[j];
+    entradas_.push_back(std::move(e));
+}
+
+void TDiario::GuardarTexto(int n)
+{
+    if (n < 0 || n >= MaxTextosLibres) return;
+    Entrada e;
+    e.tipo = Tipo::Texto;
+    e.a = n;
+    e.texto = TextosLibres[n];
+    entradas_.push_back(std::move(e));
+}
+
+int TDiario::Deshacer(const Entrada &e)
+{
+    switch (e.tipo) {
+    case Tipo::AnilloPuesto:
+        ::QuitarAnillo(e.a);
+        return 1;
+    case Tipo::AnilloQuitado:
+        for (const Miembro &m : e.miembros) {
+            TSesion &s = Sesiones[m.indice];
+            s.Marcas = m.marcas;
+            s.ProfeElegido = m.profeElegido;
+            s.AulaElegida = m.aulaElegida;
+        }
+        return ::ColocarAnillo(e.a, e.b);
+    case Tipo::Sesion: {
+        TSesion &s = Sesiones[e.a];
+        s.Marcas = e.miembros[0].marcas;
+        s.ProfeElegido = e.miembros[0].profeElegido;
+        s.AulaElegida = e.miembros[0].aulaElegida;
+        return 1;
+    }
+    case Tipo::Contador:
+        AsigProfs[e.a].GruposDados[e.b] = static_cast<unsigned char>(e.c);
+        return 1;
+    case Tipo::Texto:
+        TextosLibres[e.a] = e.texto;
+        return 1;
+    }
+    return 1;
+}
+
+int TDiario::DeshacerHasta(std::size_t marca)
+{
+    int todo = 1;
+    while (entradas_.size() > marca) {
+        todo &= Deshacer(entradas_.back());
+        entradas_.pop_back();
+    }
+    while (!inicios_.empty() && inicios_.back() > entradas_.size()) inicios_.pop_back();
+    if (inicioAbierta_ > entradas_.size()) inicioAbierta_ = entradas_.size();
+    SolucModificada = 1;
+    return todo;
+}
+
+void TDiario::Abrir()
+{
+    if (profundidad_++ == 0) inicioAbierta_ = entradas_.size();
+}
+
+void TDiario::Cerrar()
+{
+    if (profundidad_ == 0 || --profundidad_ > 0) return;
+    if (entradas_.size() > inicioAbierta_) inicios_.push_back(inicioAbierta_);
+    Olvidar();
+}
+
+int TDiario::DeshacerUltima()
+{
+    if (profundidad_ > 0 || inicios_.empty()) return -1;
+    const std::size_t inicio = inicios_.back();
+    inicios_.pop_back();
+    return DeshacerHasta(inicio);
+}
+
+void TDiario::Olvidar()
+{
+    if (inicios_.size() <= MaxOperaciones) return;
+    const std::size_t corte = inicios_[inicios_.size() - MaxOperaciones];
+    entradas_.erase(entradas_.begin(), entradas_.begin() + static_cast<std::ptrdiff_t>(corte));
+    inicios_.erase(inicios_.begin(), inicios_.end() - MaxOperaciones);
+    for (std::size_t &i : inicios_) i -= corte;
+}
+
+void TDiario::Vaciar()
+{
+    entradas_.clear();
+    inicios_.clear();
+    inicioAbierta_ = 0;
+    profundidad_ = 0;
+}
