@@ -10,6 +10,7 @@
 #include "soluciones/costuras.h"
 #include "soluciones/diario.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,7 +55,7 @@ Contexto Preparar(const TSesion &m, int inicio)
     return c;
 }
 
-// Step 2: the same subject already that day for the group. -1 when the session has no timetable
+// The same subject already that day for the group. -1 when the session has no timetable
 // to look at (the evaluation then ends with 0).
 int MismaAsignaturaEseDia(const TSesion &m, const Contexto &c)
 {
@@ -78,7 +79,7 @@ int MismaAsignaturaEseDia(const TSesion &m, const Contexto &c)
     return 0;
 }
 
-// Step 4: a cut inside the span, when some part of the day could hold the span.
+// A cut inside the span, when some part of the day could hold the span.
 int Corte(const Contexto &c)
 {
     int cortes[6], n = 0;
@@ -107,7 +108,7 @@ bool OtroEdificio(const int *ocup, int celda, char edificio)
     return e != '\0' && e != ' ' && e != edificio;
 }
 
-// Step 5 for one timetable: the cell before the session and, failing that, the cell after it
+// A change of building in one timetable: the cell before the session and, failing that, the cell after it
 // while that cell stays within the day.
 bool CambioEdificio(const int *ocup, const Contexto &c, char edificio)
 {
@@ -152,7 +153,7 @@ std::vector<int> SesionesDeLaEleccion(int k)
     return v;
 }
 
-// Step 6.3: the members of the ring with a '*' teacher and none chosen get one from the engine,
+// The members of the ring with a '*' teacher and none chosen get one from the engine,
 // uncounted. The engine gives the teacher to every session of the line; a placed session keeps
 // the one its cells are charged to. Every change is journaled.
 void ElegirProfes(int indice)
@@ -190,17 +191,12 @@ bool AulaDeMiembro(int indice, int aula)
     return es;
 }
 
-std::string Abrev(const TRecurso *arr, int cap, int id)
-{
-    return Concreto(id) && id < cap ? std::string(arr[id].ABREV) : std::string();
-}
-
-// Steps 2 to 5 of the room choice: the dialog's texts and rooms; the abbreviation kept, and
+// The room choice's dialog: its texts and rooms; the abbreviation kept, and
 // whether the user cancelled.
 std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
 {
     const TLineaAsig &l = LineasAsig[m.Linea];
-    const std::string elegida = Abrev(Aulas, MaxAulas, m.AulaElegida);
+    const std::string elegida = solucion::AbrevAula(m.AulaElegida);
     TVistaSelecAula v;
     v.labAulaActual =
         Concreto(m.AulaElegida)
@@ -229,7 +225,7 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
     return abrev;
 }
 
-// Step 6.5: the room choice of a '*' room member, on the last cell of its span.
+// The room choice of a '*' room member, on the last cell of its span.
 int ElegirAula(TSesion &m, const Contexto &c)
 {
     if (Concreto(m.AulaReasig) || m.Aula != INDETERMINADO || !LineaReal(m)) return 0;
@@ -254,7 +250,7 @@ int ElegirAula(TSesion &m, const Contexto &c)
     return flags;
 }
 
-// Step 7: the teacher's hours that day with this session, less what it displaces.
+// The teacher's hours that day with this session, less what it displaces.
 int HorasProfe(const TSesion &m, const Contexto &c, int desplazada)
 {
     if (m.TIPO == 'G' || !Concreto(m.Profe)) return 0;

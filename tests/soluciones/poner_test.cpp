@@ -32,12 +32,17 @@ TEST_F(Poner, SinAvisosNoHayInformeYSeColoca)
     EXPECT_EQ(SolucModificada, 1);
 }
 
-TEST_F(Poner, NadaQuePonerDevuelveUno)
+TEST_F(Poner, NadaQuePonerDevuelveUnoYFueraDeLaSemanaDos)
 {
     InformeGuionado informe;
     const Foto antes = Fotografiar();
     EXPECT_EQ(PonerEnCelda(0, 0), 1);
-    EXPECT_TRUE(Fotografiar() == antes);
+    SesionAPoner = Sesion(MAT1A);
+    for (auto [dia, media] : {std::pair{NumDias, 0}, {-1, 0}, {0, 2 * NumHoras}, {0, -1}})
+        EXPECT_EQ(PonerEnCelda(dia, media), 2) << dia << "," << media;
+    EXPECT_EQ(Sesiones[SesionAPoner].Inicio, LIBRE);
+    EXPECT_TRUE(informe.mostrados.empty());
+    EXPECT_TRUE(Fotografiar().ocupacion == antes.ocupacion);
 }
 
 namespace {
