@@ -4,6 +4,7 @@
 #include "datos/tablasdatos.h"
 #include "motor/avisos.h"
 #include "motor/busquedas.h"
+#include "motor/traducir.h"
 #include "plataforma/texto.h"
 
 #include <cstring>
@@ -82,7 +83,7 @@ void ComprobarNombresAsig()
     GuardaBandera comprobando(Tablas().EnComprobacion, 1);
     RecontarFilas(Tablas().NomAsg, FilaNomAsig, MaxNomAsig);
     GuardaControles controles(Tablas().Errores);
-    Cabecera(TextoCabecera("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS"), "NOMASG");
+    Cabecera(TextoMensaje("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS"), "NOMASG");
     for (int s = 0; s < NumNomAsig && s < MaxNomAsig; ++s) ComprobarLineaNomAsig(s);
 }
 
@@ -95,13 +96,13 @@ void ComprobarLineaNomAsig(int hueco)
     QuitarBlancos(a.NOMBRE);
     const int fila = FilaNomAsig[hueco];
     if (Vacio(a.ABREV))
-        Fallo(TextoError("SErrSinNomAsig", "Sin abreviatura en l\xEDnea n\xBA %d", fila), "NOMASG",
+        Fallo(FormatearMensaje("SErrSinNomAsig", "Sin abreviatura en l\xEDnea n\xBA %d", fila), "NOMASG",
               fila, 0);
     if (BuscarNomAsig(a.ABREV, a.ID) != NINGUNO)
-        Fallo(TextoError("SErrAbrevRep", "Abreviatura repetida en n\xBA %d", fila), "NOMASG", fila,
+        Fallo(FormatearMensaje("SErrAbrevRep", "Abreviatura repetida en n\xBA %d", fila), "NOMASG", fila,
               0);
     if (a.POND < 1 || a.POND > 5)
-        Fallo(TextoError("SErrPond", "Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA %d (entre 1 y 5)",
+        Fallo(FormatearMensaje("SErrPond", "Ponderaci\xF3n err\xF3nea en l\xEDnea n\xBA %d (entre 1 y 5)",
                          fila),
               "NOMASG", fila, 2);
 }
@@ -141,8 +142,8 @@ void ComprobarRecurso(const DatosClase &d, int s)
     if (r.ID == NINGUNO) return;
     QuitarBlancos(r.ABREV);
     const int fila = d.mapa[s];
-    auto fallo = [&](const char *clave, const char *defecto) {
-        Fallo(TextoError(clave, defecto, fila), d.tablaError, fila, -1);
+    auto fallo = [&](const char *clave, DefectoMensaje<int> defecto) {
+        Fallo(FormatearMensaje(clave, defecto, fila), d.tablaError, fila, -1);
     };
     if (Vacio(r.ABREV)) fallo("SErrSinAbrev", "N\xBA %d sin abreviatura");
     if (d.grupos) {
@@ -174,7 +175,7 @@ int ComprobarTabla(const char *nombre, int indice)
     PNumRecursos = d.cuenta;
     RecontarFilas(d.tabla, d.mapa, MaxGrupos);
     GuardaControles controles(Tablas().Errores);
-    Cabecera(TextoCabecera(d.clave, d.cabecera) + " ", d.tablaError);
+    Cabecera(TextoMensaje(d.clave, d.cabecera) + " ", d.tablaError);
     HayErrores = 0;
     const int desde = indice < 0 ? 0 : indice;
     const int hasta = indice < 0 ? *d.cuenta : indice + 1;
@@ -234,19 +235,19 @@ void ComprobarColumnas(TAsigProf &a, int fila, int contado)
         QuitarBlancos(a.PR[c]);
         if (a.NGR[c] <= 0) continue;
         if (Vacio(a.PR[c])) {
-            Fallo(TextoError("SErrSinProfCol", "Sin profesor en columna %d, l\xEDnea %d.", c + 1,
+            Fallo(FormatearMensaje("SErrSinProfCol", "Sin profesor en columna %d, l\xEDnea %d.", c + 1,
                              fila),
                   "ASIGPROF", fila, 0);
             continue;
         }
         PNumRecursos = &NumProfes;
         if (BuscarRecurso(Profes, a.PR[c], -1) == NINGUNO)
-            Fallo(TextoError("SErrProfDescCol", "Profesor desconocido en columna %d l\xEDnea %d.",
+            Fallo(FormatearMensaje("SErrProfDescCol", "Profesor desconocido en columna %d l\xEDnea %d.",
                              c + 1, fila),
                   "ASIGPROF", fila, 1);
     }
     if (contado != suma)
-        Fallo(TextoError("SErrSimGrupIncorr",
+        Fallo(FormatearMensaje("SErrSimGrupIncorr",
                          "Suma de grupos en l\xEDnea %d incorrecto (puestos: %d; en asignaturas:%d)",
                          fila, suma, contado),
               "ASIGPROF", fila, 0);
@@ -271,7 +272,7 @@ void ComprobarAsigProf()
     GuardaBandera comprobando(Tablas().EnComprobacion, 1);
     RecontarFilas(Tablas().AsigProf, FilaAsigProf, MaxAsigProf);
     GuardaControles controles(Tablas().Errores);
-    Cabecera(TextoCabecera("SErrAsigProf", "EN ASIGNATURAS DE PROFESORES"), "ASIGPROF");
+    Cabecera(TextoMensaje("SErrAsigProf", "EN ASIGNATURAS DE PROFESORES"), "ASIGPROF");
     for (int s = 0; s < NumAsigProf && s < MaxAsigProf; ++s) ComprobarLineaAsigProf(s);
 }
 
@@ -284,8 +285,8 @@ void ComprobarLineaAsigProf(int hueco)
     QuitarBlancos(a.NIVEL);
     QuitarBlancos(a.CURSO);
     const int fila = FilaAsigProf[hueco];
-    auto fallo = [&](const char *clave, const char *defecto, int item) {
-        Fallo(TextoError(clave, defecto, fila), "ASIGPROF", fila, item);
+    auto fallo = [&](const char *clave, DefectoMensaje<int> defecto, int item) {
+        Fallo(FormatearMensaje(clave, defecto, fila), "ASIGPROF", fila, item);
     };
     if (Vacio(a.ASIG)) fallo("SErrSinAsig", "Sin asignatura en l\xEDnea n\xBA %d", 0);
     if (Vacio(a.NIVEL)) fallo("SErrSinNivel", "Sin nivel en l\xEDnea n\xBA %d", 1);

@@ -7,6 +7,7 @@
 #include "datos/tablasdatos.h"
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
+#include "motor/traducir.h"
 
 #include <cstring>
 
@@ -104,9 +105,9 @@ struct Revision {
     {
         AnadirError(texto.c_str(), "ASIG", fila - 1, item);
     }
-    void Fallo(const char *clave, const char *defecto, int item) const
+    void Fallo(const char *clave, DefectoMensaje<int> defecto, int item) const
     {
-        Fallo(TextoError(clave, defecto, fila), item);
+        Fallo(FormatearMensaje(clave, defecto, fila), item);
     }
     // The first other slot in use below NumLineasAsig that meets the condition, else -1.
     template <typename F> int OtraLinea(F condicion, bool incluirPropia = false) const
@@ -155,7 +156,7 @@ void ComprobarHoras(const Revision &r)
     if (r.h < 1 || r.h > NumDias * NumHoras * 2)
         r.Fallo("SErrNHIncorr", "N\xBA de horas incorrecto en l\xEDnea n\xBA %d", 4);
     if (l.SESI[0] == Media || std::strstr(l.SESI, "\xBD\xBD"))
-        r.Fallo(TextoCabecera("SErrAntesDe",
+        r.Fallo(TextoMensaje("SErrAntesDe",
                               "En sesiones. Antes del '\xBD' debe haber un n\xFAmero (0,1,2..)"),
                 4);
     if (SumaCaracteres(l.SESI, false) != r.h)
@@ -219,7 +220,7 @@ void ComprobarNivelFlexible(const Revision &r)
                    x.NIVELCON == l.NIVELCON;
         });
         if (o >= 0)
-            r.Fallo(TextoError("SErrIgualNivCon",
+            r.Fallo(FormatearMensaje("SErrIgualNivCon",
                                "Igual nivel en la conexi\xF3n %d dentro de conexi\xF3n flexible %d "
                                "en l\xEDnea n\xBA %d",
                                LineasAsig[o].NCON, LineasAsig[o].NCONFLEX, r.fila),
@@ -227,7 +228,7 @@ void ComprobarNivelFlexible(const Revision &r)
     }
     if (l.NCONFLEX >= 1 && l.NCONFLEX <= 999 &&
         TotalNivel(r) > BloquesConex[l.NCONFLEX].NumColumnas)
-        r.Fallo(TextoError("SErrDemasHorasNiv",
+        r.Fallo(FormatearMensaje("SErrDemasHorasNiv",
                            "Demasiadas horas en el nivel %d de la conexi\xF3n flexible %d en "
                            "l\xEDnea n\xBA %d",
                            l.NIVELCON, l.NCONFLEX, r.fila),
@@ -243,15 +244,15 @@ void ComprobarNormalEnFlexible(const Revision &r)
     const TLineaAsig &l = r.l;
     auto conAmbas = ConAmbas;
     const bool ambas = conAmbas(l);
-    const char *textoNUsa =
+    constexpr DefectoMensaje<int, int> textoNUsa =
         "Conexi\xF3n %d usada como conexi\xF3n normal y como conexi\xF3n flexible en l\xEDnea n\xBA %d";
     if (r.OtraLinea([&](const TLineaAsig &x) { return conAmbas(x) && x.NCONFLEX == l.NCON; }, true) >= 0)
-        r.Fallo(TextoError("SErrNUsaConConF", textoNUsa, l.NCON, r.fila), 8);
+        r.Fallo(FormatearMensaje("SErrNUsaConConF", textoNUsa, l.NCON, r.fila), 8);
     if (ambas) {
         if (r.OtraLinea([&](const TLineaAsig &x) {
                 return conAmbas(x) && x.NCON == l.NCON && x.NIVELCON == l.NIVELCON;
             }) >= 0)
-            r.Fallo(TextoError("SErr2AsigNivelCon",
+            r.Fallo(FormatearMensaje("SErr2AsigNivelCon",
                                "Dos asignaturas del mismo nivel conectadas en conexi\xF3n flexible %d "
                                "en l\xEDnea n\xBA %d",
                                l.NCONFLEX, r.fila),
@@ -265,18 +266,18 @@ void ComprobarNormalEnFlexible(const Revision &r)
                     "L\xEDnea n\xBA %d",
                     8);
     }
-    const char *textoDentroFuera =
+    constexpr DefectoMensaje<int, int, int> textoDentroFuera =
         "Conex. normal %d usada dentro y fuera de conex. flexible %d. L\xEDnea n\xBA %d";
     if (ambas && r.OtraLinea([&](const TLineaAsig &x) {
             return Puesto(x.NCON) && x.NCON == l.NCON && x.NCONFLEX != l.NCONFLEX;
         }, true) >= 0)
-        r.Fallo(TextoError("SErrNConFlexNoFlex", textoDentroFuera, l.NCON, l.NCONFLEX, r.fila), 8);
+        r.Fallo(FormatearMensaje("SErrNConFlexNoFlex", textoDentroFuera, l.NCON, l.NCONFLEX, r.fila), 8);
     if (r.OtraLinea([&](const TLineaAsig &x) {
             return Puesto(x.NCON) && !Puesto(x.NCONFLEX) && x.NCON == l.NCON;
         }, true) >= 0)
-        r.Fallo(TextoError("SErrNConFlexNoFlex", textoDentroFuera, l.NCON, l.NCONFLEX, r.fila), 8);
+        r.Fallo(FormatearMensaje("SErrNConFlexNoFlex", textoDentroFuera, l.NCON, l.NCONFLEX, r.fila), 8);
     if (r.OtraLinea([&](const TLineaAsig &x) { return x.NCON == l.NCONFLEX; }, true) >= 0)
-        r.Fallo(TextoError("SErrNUsaConConF", textoNUsa, l.NCONFLEX, r.fila), 8);
+        r.Fallo(FormatearMensaje("SErrNUsaConConF", textoNUsa, l.NCONFLEX, r.fila), 8);
 }
 
 // Tests 29 to 33: the connected-session pattern.
@@ -295,7 +296,7 @@ void ComprobarSesionesConex(const Revision &r)
                 "Total de sesiones conectadas diferente de n\xBA de horas (y profesor *). L\xEDnea "
                 "n\xBA %d",
                 5);
-    const char *textoIncorr = "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d";
+    constexpr DefectoMensaje<int> textoIncorr = "Sesiones de conexi\xF3n incorrectas en l\xEDnea n\xBA %d";
     if (!SesionesConexEncajan(l.SESI, l.SESICON)) r.Fallo("SErrSesConexIncorr", textoIncorr, 8);
     if (SoloPuntos(l.SESICON)) r.Fallo("SErrSesConexIncorr", textoIncorr, 8);
 }
@@ -372,7 +373,7 @@ void ComprobarAsignaturas()
     HayErroresAsig = 0;
     {
         GuardaControles controles(Tablas().Errores);
-        AnadirError(TextoCabecera("SErrAsig", "EN ASIGNATURAS").c_str(), "ASIG", -1, -1);
+        AnadirError(TextoMensaje("SErrAsig", "EN ASIGNATURAS").c_str(), "ASIG", -1, -1);
         RecontarNumLineasAsig();
         for (int s = 0; s < NumLineasAsig; ++s) ComprobarLineaAsig(s);
     }

@@ -24,7 +24,6 @@ ComprobadorDatos *Comprobador()
 
 void AvisarMemoriaInsuf(const char *Lugar)
 {
-    char texto[TamBufferMensaje];
-    Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", texto);
-    CajaMensaje(std::string(texto) + Lugar, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+    CajaMensaje(TextoMensaje("SMemoriaInsuf", "MEMORIA INSUFICIENTE ") + Lugar, TituloAtencion,
+                MB_OK | MB_ICONEXCLAMATION);
 }

@@ -458,9 +458,8 @@ void InformarNoColocable(int s)
     if (s < 0 || PasadaRepaso != 0) return;
     if (anilloSinAviso >= 0 && (s == anilloSinAviso || MismoAnillo(s, anilloSinAviso))) return;
     if (FormGenerar) MarcaPausa = FormGenerar->OvcClockTotal.Segundos();
-    if (EsModoPoner) Traducir("SNoPuedoColoc", "*\n* NO PUEDO COLOCAR *\n* ", BufferMensaje);
-    else Traducir("SNoPuedoMover", "*\n* NO PUEDO MOVER *\n* ", BufferMensaje);
-    std::string texto = BufferMensaje;
+    std::string texto = EsModoPoner ? TextoMensaje("SNoPuedoColoc", "*\n* NO PUEDO COLOCAR *\n* ")
+                                    : TextoMensaje("SNoPuedoMover", "*\n* NO PUEDO MOVER *\n* ");
     char descripcion[64];
     texto += " ";
     texto += IndiceValido(s) ? TextoSesion(Sesiones[s], descripcion) : "";

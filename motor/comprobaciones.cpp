@@ -37,8 +37,7 @@ void AnadirFila(const std::string &texto, const char *tabla, int linea)
 void AnadirFilaCon(const char *clave, const char *defecto, const std::string &detalle,
                    const char *tabla, int linea)
 {
-    Traducir(clave, defecto, BufferMensaje);
-    AnadirFila(std::string(BufferMensaje) + " " + detalle, tabla, linea);
+    AnadirFila(TextoMensaje(clave, defecto) + " " + detalle, tabla, linea);
 }
 
 std::string Abrev(const TRecurso &r)
@@ -186,10 +185,9 @@ void PasarLinea(int i)
     if (largo > 1 && !CabeEnUnDia(mascara, largo)) {
         char horas[16];
         std::snprintf(horas, sizeof horas, "%1.1f", largo * 0.5);
-        Traducir("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d",
-                 BufferMensaje);
-        std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, horas, r + 1);
-        AnadirFila(MensajeFormateado, "ASIG", r);
+        AnadirFila(FormatearMensaje("SNoCabeSes", "No cabe la sesi\xF3n de %s horas de la asig. n\xBA %d",
+                                    horas, r + 1),
+                   "ASIG", r);
     }
 }
 
@@ -225,13 +223,11 @@ void AvisarHorasEstrechas(const TRecurso &g, const TCuentaCelda *cuentas)
             const int c = d * NumHoras * 2 + 2 * h;
             if (!Permitida(g.Cuadro[c]) || k.PermitidasPrimera >= 3 || k.ProhibidasPrimera < 1)
                 continue;
-            Traducir(
-                "SNAsigPermit",
-                "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d",
-                BufferMensaje);
-            std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje,
-                          Abrev(g).c_str(), NombresDias[d], h + 1.0, k.PermitidasPrimera);
-            AnadirFila(MensajeFormateado, "GRUPOS", FilaGrupo(g) - 1);
+            AnadirFila(FormatearMensaje("SNAsigPermit",
+                                        "N\xBA de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a "
+                                        "hora: %2.1f es %d",
+                                        Abrev(g), NombresDias[d], h + 1.0, k.PermitidasPrimera),
+                       "GRUPOS", FilaGrupo(g) - 1);
         }
 }
 

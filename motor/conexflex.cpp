@@ -185,17 +185,15 @@ void VaciarFila(TBloqueConex &b, int m)
 void AvisarLineasSinSitio(int n, const std::vector<int> &lineas,
                           const std::vector<unsigned char> &orden, int desde)
 {
-    auto texto = [](const char (&abrev)[5]) { return std::string(abrev, strnlen(abrev, 5)); };
-    Traducir("SSinSitioConexFlex",
-             "Sesiones conectadas sin sitio en conexi\xF3n flexible %d (%s %s %s) en l\xEDnea n\xBA %d",
-             BufferMensaje);
     for (std::size_t i = static_cast<std::size_t>(desde); i < orden.size(); ++i) {
         const int linea = lineas[orden[i]];
         const TLineaAsig &l = LineasAsig[linea];
         const int fila = AuxLineasAsig[linea].FilaTabla;
-        std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, n,
-                      texto(l.ASIG).c_str(), texto(l.GRUP).c_str(), texto(l.PROF).c_str(), fila);
-        AvisarErrorDatos(MensajeFormateado, "ASIG", fila > 0 ? fila - 1 : -1, 8);
+        const std::string texto = FormatearMensaje(
+            "SSinSitioConexFlex",
+            "Sesiones conectadas sin sitio en conexi\xF3n flexible %d (%s %s %s) en l\xEDnea n\xBA %d",
+            n, l.ASIG, l.GRUP, l.PROF, fila);
+        AvisarErrorDatos(texto.c_str(), "ASIG", fila > 0 ? fila - 1 : -1, 8);
     }
 }
 

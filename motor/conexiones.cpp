@@ -156,10 +156,9 @@ int ContarLineasPorConex()
 
 void AvisarDemasiadasLineas(int n)
 {
-    Traducir("SDemasAsigConect", "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n %d",
-             BufferMensaje);
-    std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, n);
-    CajaMensaje(MensajeFormateado, TituloAtencion, MB_OK | MB_ICONSTOP);
+    CajaMensaje(FormatearMensaje("SDemasAsigConect",
+                                 "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n %d", n),
+                TituloAtencion, MB_OK | MB_ICONSTOP);
 }
 
 void Anadir(int n, int linea)

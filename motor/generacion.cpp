@@ -591,15 +591,12 @@ void TextoProgresoGen(int s)
     }
     Etiqueta(d, d.labSinColSes, std::to_string(u), "labSinColSes");
 
-    if (PasadaRepaso == 1)
-        Traducir("SRepasando1", "*\n * *   R E P A S A N D O   1  * *\n", BufferMensaje);
-    else if (DesdeSolucion)
-        Traducir("SRegenerando", "*\n * *   R E G E N E R A N D O   * *\n", BufferMensaje);
-    else
-        Traducir("Sgenerando", "*\n * *     G E N E R A N D O     * *\n", BufferMensaje);
+    std::string banner =
+        PasadaRepaso == 1 ? TextoMensaje("SRepasando1", "*\n * *   R E P A S A N D O   1  * *\n")
+        : DesdeSolucion   ? TextoMensaje("SRegenerando", "*\n * *   R E G E N E R A N D O   * *\n")
+                          : TextoMensaje("Sgenerando", "*\n * *     G E N E R A N D O     * *\n");
     char descripcion[64];
     TextoSesion(Sesiones[s], descripcion);
-    std::string banner = BufferMensaje;
     banner.append("* ").append(descripcion).append("  *\n*");
     Etiqueta(d, d.labTextoGen, banner, "labTextoGen");
 }

@@ -277,12 +277,12 @@ long ContarMiembros()
 void AvisarConexSinRejilla(int conexion, int linea)
 {
     const int r = AuxLineasAsig[linea].FilaTabla - 1;
-    Traducir("SConexSinRejilla",
-             "La conexi\xF3n %d no tiene rejilla: no se colocan las sesiones conectadas de la "
-             "asig. n\xBA %d",
-             BufferMensaje);
-    std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, conexion, r + 1);
-    AnadirErrorDatos(MensajeFormateado, "ASIG", r, -1);
+    const std::string texto =
+        FormatearMensaje("SConexSinRejilla",
+                         "La conexi\xF3n %d no tiene rejilla: no se colocan las sesiones conectadas "
+                         "de la asig. n\xBA %d",
+                         conexion, r + 1);
+    AnadirErrorDatos(texto.c_str(), "ASIG", r, -1);
 }
 
 class Apilador {

@@ -586,14 +586,12 @@ int ContarNoColocadas(const TSesion *arr, int ultima)
 
 void AvisarSesionesQuitadas()
 {
-    Traducir("SQuitadoSes", "Se han quitado algunas sesiones debido a los cambios efectuados en los datos.",
-             BufferMensaje);
-    std::string texto = std::string(BufferMensaje) + "\n\n";
-    if (ReorganizarAutomat) {
-        Traducir("STengaEnCuenta", "Tenga en cuenta que est\xE1 activada la reorganizaci\xF3n autom\xE1tica.",
-                 BufferMensaje);
-        texto += BufferMensaje;
-    }
+    std::string texto =
+        TextoMensaje("SQuitadoSes", "Se han quitado algunas sesiones debido a los cambios efectuados en los datos.") +
+        "\n\n";
+    if (ReorganizarAutomat)
+        texto += TextoMensaje("STengaEnCuenta",
+                              "Tenga en cuenta que est\xE1 activada la reorganizaci\xF3n autom\xE1tica.");
     CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -3,6 +3,7 @@
 #include "plataforma/ini.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 
 ArchivoIni *IniIdioma = nullptr;
@@ -51,3 +52,52 @@ std::string Traducir(std::string_view Clave, std::string_view Defecto, char *Buf
 {
     return TraducirSeccion("Otros", Clave, Defecto, Buffer, Tamano);
 }
+
+std::string TextoMensaje(std::string_view Clave, std::string_view Defecto)
+{
+    char buffer[TamBufferMensaje];
+    Traducir(Clave, Defecto, buffer);
+    return buffer;
+}
+
+bool FormatosCompatibles(std::string_view traducido, std::string_view defecto)
+{
+    LectorFormato t(traducido), d(defecto);
+    ArgumentoFormato a{}, b{};
+    for (;;) {
+        const bool hayT = t.Siguiente(a), hayD = d.Siguiente(b);
+        if (hayT != hayD) return false;
+        if (!hayT) return t.Valido() && d.Valido();
+        if (a != b) return false;
+    }
+}
+
+std::string FormatoMensaje(std::string_view Clave, const char *Defecto)
+{
+    char buffer[TamBufferMensaje];
+    Traducir(Clave, Defecto, buffer);
+    if (FormatosCompatibles(buffer, Defecto)) return buffer;
+    CopiarAlBuffer(Defecto, buffer, sizeof buffer);
+    // A default too long for the buffer could be cut inside a conversion.
+    return FormatosCompatibles(buffer, Defecto) ? std::string(buffer) : std::string(Defecto);
+}
+
+namespace detalle_mensajes {
+
+std::string Formatear(const char *formato, ...)
+{
+    va_list args, copia;
+    va_start(args, formato);
+    va_copy(copia, args);
+    const int n = std::vsnprintf(nullptr, 0, formato, args);
+    va_end(args);
+    std::string texto;
+    if (n > 0) {
+        texto.resize(static_cast<std::size_t>(n));
+        std::vsnprintf(texto.data(), texto.size() + 1, formato, copia);
+    }
+    va_end(copia);
+    return texto;
+}
+
+} // namespace detalle_mensajes

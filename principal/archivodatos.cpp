@@ -2,6 +2,7 @@
 
 #include "motor/conexiones.h"
 #include "motor/regenerar.h"
+#include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
@@ -149,12 +150,12 @@ int EscribirArchivoDatos(const char *Ruta)
 {
     std::string ruta = Ruta ? Ruta : RutaDatos;
     if (texto::MinusculasUtf8(archivos::NombreConExtension(ruta)) == "anonimo.dat" &&
-        CajaMensaje(lectura::Mensaje("SGuardaAnonimo", "Es recomendable guardar el archivo con un "
+        CajaMensaje(TextoMensaje("SGuardaAnonimo", "Es recomendable guardar el archivo con un "
                                                        "nombre distinto de ANONIMO. \xBFSalvar?"),
                     TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return 0;
 
-    TextoEstado(lectura::Mensaje("STrabajando", " - Trabajando . . .") + ": " +
+    TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " +
                 texto::Utf8ACp1252(ruta));
     CursorOcupado(true);
     NumTextosLibres = ContarTextosLibres();
@@ -178,7 +179,7 @@ int EscribirArchivoDatos(const char *Ruta)
         return 0;
     }
     if (!escrito) {
-        CajaMensaje(lectura::Mensaje("SImposibleEscribir", "Imposible escribir archivo."),
+        CajaMensaje(TextoMensaje("SImposibleEscribir", "Imposible escribir archivo."),
                     TituloAtencion, MB_OK | MB_ICONSTOP);
         return 0;
     }

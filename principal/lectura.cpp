@@ -22,16 +22,9 @@
 
 namespace lectura {
 
-std::string Mensaje(const char *clave, const char *defecto)
-{
-    char texto[TamBufferMensaje];
-    Traducir(clave, defecto, texto);
-    return texto;
-}
-
 void Avisar(const char *clave, const char *defecto)
 {
-    CajaMensaje(Mensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONSTOP);
+    CajaMensaje(TextoMensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONSTOP);
 }
 
 namespace {
@@ -687,7 +680,7 @@ int LeerFormatoActualDe(std::string_view contenido)
         Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
         return 0;
     }
-    TextoEstado(Mensaje("STrabajando", " - Trabajando . . .") + ": " + texto::Utf8ACp1252(RutaDatos));
+    TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " + texto::Utf8ACp1252(RutaDatos));
     CursorOcupado(true);
     Resultado r = LeerYConfirmar(contenido, f, x);
     MedidorProgreso(0);

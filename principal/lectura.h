@@ -7,10 +7,6 @@
 
 namespace lectura {
 
-// The text of a message from the language file (its Spanish default when none), line breaks
-// converted.
-std::string Mensaje(const char *clave, const char *defecto);
-
 // A stop box with the title TituloAtencion.
 void Avisar(const char *clave, const char *defecto);
 

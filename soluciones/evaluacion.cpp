@@ -5,10 +5,10 @@
 #include "motor/colocacion.h"
 #include "motor/comprobacion_local.h"
 #include "motor/mascaras.h"
+#include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "soluciones/costuras.h"
 #include "soluciones/diario.h"
-#include "soluciones/formato.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -198,9 +198,9 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
     TVistaSelecAula v;
     v.labAulaActual =
         Concreto(m.AulaElegida)
-            ? formato::Traducido("SAulaXOcup", "El aula %s est\xE1 ocupada.", elegida.c_str())
-            : formato::Traducido("SAsigXSinAula", "La asignatura %s no tiene aula:\n", l.ASIG);
-    std::string lista = formato::Traducido(
+            ? FormatearMensaje("SAulaXOcup", "El aula %s est\xE1 ocupada.", elegida.c_str())
+            : FormatearMensaje("SAsigXSinAula", "La asignatura %s no tiene aula:\n", l.ASIG);
+    std::string lista = FormatearMensaje(
         "SPuedeIntentar", "Puede intentar poner %s en una de las siguientes:\n", l.ASIG);
     for (int r = 0; r < NumAulas && r < MaxAulas; ++r) {
         if (Aulas[r].ID == NINGUNO || !CoincideComodin(l.AULA, Aulas[r].ABREV, 0)) continue;
@@ -209,7 +209,7 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
         v.aulas.emplace_back(Aulas[r].ABREV);
     }
     if (v.aulas.empty()) {
-        lista = formato::Traducido(
+        lista = FormatearMensaje(
             "SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s", l.ASIG);
         v.conAulas = false;
     }

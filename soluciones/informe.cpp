@@ -14,7 +14,6 @@
 #include "principal/ventana.h"
 #include "soluciones/costuras.h"
 #include "soluciones/evaluacion.h"
-#include "soluciones/formato.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -81,7 +80,7 @@ void LineasFijas(Escritor &e, const int *ocups[3], int desde, int hasta)
             const std::string marca = "," + std::to_string(k) + ",";
             if (hechas.find(marca) != std::string::npos) continue;
             hechas += marca;
-            e.Bloqueo(formato::Traducido("SDesplazarSesFija",
+            e.Bloqueo(FormatearMensaje("SDesplazarSesFija",
                                          "Es necesario desplazar una sesi\xF3n fija: (%s)",
                                          Descripcion(k).c_str()));
         }
@@ -139,19 +138,19 @@ void LineaCondicion(Escritor &e, int codigo, int grupo, int profe, int aula, int
     case CondProhibAsig: e.Aviso(Clave("SCeldaProhibAsig", "Celda prohibida para la asignatura") + " " + asig); break;
     case CondNoDeseAsig: e.Aviso(Clave("SCeldaNoDeseAsig", "Celda no deseada para la asignatura") + " " + asig); break;
     case CondEspGrupo:
-        e.Aviso(formato::Traducido("SNoPrefGrup", "No se cumplen pref (%s) del grupo %s",
+        e.Aviso(FormatearMensaje("SNoPrefGrup", "No se cumplen pref (%s) del grupo %s",
                                    cond(Grupos, MaxGrupos, grupo).c_str(), g.c_str()));
         break;
     case CondEspProfe:
-        e.Aviso(formato::Traducido("SNoPrefProf", "No se cumplen pref (%s) del profesor %s",
+        e.Aviso(FormatearMensaje("SNoPrefProf", "No se cumplen pref (%s) del profesor %s",
                                    cond(Profes, MaxProfes, profe).c_str(), p.c_str()));
         break;
     case CondEspAula:
-        e.Aviso(formato::Traducido("SNoPrefAula", "No se cumplen pref (%s) del aula %s",
+        e.Aviso(FormatearMensaje("SNoPrefAula", "No se cumplen pref (%s) del aula %s",
                                    cond(Aulas, MaxAulas, aula).c_str(), a.c_str()));
         break;
     case CondEspAsig:
-        e.Aviso(formato::Traducido("SNoPrefAsig", "No se cumplen pref (%s) de la asignatura %s",
+        e.Aviso(FormatearMensaje("SNoPrefAsig", "No se cumplen pref (%s) de la asignatura %s",
                                    TextoCondiciones(condLinea).c_str(), asig.c_str()));
         break;
     default: break;
@@ -169,7 +168,7 @@ void TextosQueSeVan(Escritor &e, int desde, int hasta, int profe, int grupo, int
                           (Concreto(t.Grupo) && t.Grupo == grupo) ||
                           (Concreto(t.Aula) && t.Aula == aula);
         if (!suyo) continue;
-        e.Aviso(formato::Traducido(
+        e.Aviso(FormatearMensaje(
             "SElimTexto", "Se eliminar\xE1 un texto del prof: %s grupo: %s y aula: %s. dia: %d hora: %1.1f",
             AbrevProfe(t.Profe).c_str(), AbrevGrupo(t.Grupo).c_str(), AbrevAula(t.Aula).c_str(), DiaNum(t.Inicio),
             HoraNum(t.Inicio)));

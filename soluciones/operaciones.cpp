@@ -10,7 +10,6 @@
 #include "principal/ventana.h"
 #include "soluciones/costuras.h"
 #include "soluciones/diario.h"
-#include "soluciones/formato.h"
 #include "soluciones/informe.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -357,7 +356,7 @@ int PonerEnCelda(int dia, int media)
         SolucModificada = 1;
     } else if (!PonerTexto(celda, recursos, slot)) {
         Diario.DeshacerHasta(marca);
-        const std::string texto = formato::Traducido(
+        const std::string texto = FormatearMensaje(
             "SLimTextLib", "Se ha alcanzado el l\xEDmite de textos libres disponible (%d)",
             MaxTextosLibres);
         CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONSTOP);

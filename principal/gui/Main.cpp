@@ -130,16 +130,6 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
     return texto::MinusculasUtf8(ruta.substr(0, finNombre));
 }
 
-// A translated message with its "%s" replaced by the argument. The text comes from the language
-// file, so it is never used as a printf format.
-std::string ConArgumento(const char *mensaje, const char *argumento)
-{
-    std::string r = mensaje;
-    size_t p = r.find("%s");
-    if (p != std::string::npos) r.replace(p, 2, argumento);
-    return r;
-}
-
 } // namespace
 
 // A hint "short|long": the short part is the tooltip, the long part goes to the status line.
@@ -527,11 +517,10 @@ void TMainForm::FormClose(bool &cerrar)
 bool TMainForm::PreguntarSalvar()
 {
     RutaSinExtension(RutaDatos, NombreDatos);
-    Traducir("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
-             BufferMensaje);
     // The message is cp1252 text; the name in it comes from a path.
     const std::string pregunta =
-        ConArgumento(BufferMensaje, texto::Utf8ACp1252(NombreDatos).c_str());
+        FormatearMensaje("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
+                         texto::Utf8ACp1252(NombreDatos));
     switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
         // A save that failed or was declined counts as Cancel: nothing unsaved is lost.

@@ -1,5 +1,6 @@
 #include "comun/conexiones.h"
 #include "comun/falsos.h"
+#include "comun/idioma_prueba.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 
@@ -246,6 +247,20 @@ TEST_F(Conexiones, LaLinea101DeUnaConexionDetieneLaReconstruccion)
     EXPECT_EQ(Reconstruir(), 1);
     EXPECT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(BloquesConex[5].NumFilas, 100);
+}
+
+// A language file edited by hand must not make the report read a number as a text.
+TEST_F(Conexiones, UnaTraduccionConCuatroCadenasNoRompeElAvisoDeLaLinea101)
+{
+    IdiomaDePrueba idioma({{"SDemasAsigConect", "%s %s %s %s"}});
+    for (int i = 0; i < 101; ++i) LineaConex(i % 10, -1, "1", 5);
+
+    MensajesGuionados mensajes;
+    ProgresoGrabado progreso;
+    EXPECT_EQ(Reconstruir(), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto,
+              "Demasiadas asignaturas conectadas (mas de 100) en conexi\xF3n 5");
 }
 
 TEST_F(Conexiones, IniciarCeldaYColores)

@@ -3,6 +3,7 @@
 #include "plataforma/ini.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/idioma_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,96 @@ TEST_F(Traduccion, DosLlamadasSeguidasDejanLaSegundaEnElBufferCompartido)
     Traducir("SDos", "", BufferMensaje);
     EXPECT_STREQ(BufferMensaje, "dos");
     EXPECT_EQ(primera, "uno");
+}
+
+// --- Formatted messages --------------------------------------------------------------------------
+
+TEST(FormatosCompatibles, LaTraduccionDebeLeerLoMismoQueElDefecto)
+{
+    struct Caso {
+        const char *traducido, *defecto;
+        bool compatible;
+    } casos[] = {
+        {"Too many lines (over 100) in connection %d", "Demasiadas (mas de 100) en conexi\xF3n %d", true},
+        {"%s %s %s %s", "Demasiadas (mas de 100) en conexi\xF3n %d", false},   // extra %s
+        {"connection %s", "conexi\xF3n %d", false},                            // %s for %d
+        {"line %d of %d", "l\xEDnea %d", false},                               // one too many
+        {"no number", "n\xBA %d", false},                                      // fewer
+        {"%d then %s", "%s y %d", false},                                      // other order
+        {"%d%%, connection %d", "%d%% en conexi\xF3n %d", true},               // "%%" reads nothing
+        {"50% in %d", "50%% en %d", false},    // "% i" is a conversion: reads one int more
+        {"100%", "100%%", false},              // a '%' at the end
+        {"%5d and %-3d", "%d y %d", true},     // flags and widths read nothing
+        {"%08.3f h", "%2.1f h", true},         // precisions neither
+        {"%.3s", "%s", true},
+        {"%*d", "%d", false},                  // a star width reads an int of its own
+        {"%.*f", "%d %f", true},
+        {"%ld", "%d", false},
+        {"%ld", "%ld", true},
+        {"%lld", "%ld", false},
+        {"%zu", "%lu", true},
+        {"%lf", "%f", true},
+        {"%Lf", "%f", false},
+        {"%hd", "%d", true},                   // a short is passed as an int
+        {"%x", "%d", false},
+        {"%c", "%d", false},
+        {"%p", "%s", false},
+        {"%d%n", "%d", false},                 // %n writes through its argument
+        {"%1$d", "%d", false},                 // positional arguments are not used
+        {"%5%", "", false},
+        {"%ls", "%s", false},
+        {"%q", "", false},
+        {"plain", "llano", true},
+        {"", "", true},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FormatosCompatibles(c.traducido, c.defecto), c.compatible)
+            << '"' << c.traducido << "\" for \"" << c.defecto << '"';
+}
+
+// The defaults' conversions are matched against the arguments' types when the program is built.
+static_assert(FormatoLee<int>("conexi\xF3n %d"));
+static_assert(FormatoLee<const char *, double, int>("%s %2.1f es %d"));
+static_assert(FormatoLee<std::string, char[5]>("%s %s"));
+static_assert(!FormatoLee<int>("%s"));
+static_assert(!FormatoLee<int, int>("%d"));
+static_assert(!FormatoLee<>("%d"));
+static_assert(!FormatoLee<long>("%d"));
+
+TEST(FormatearMensaje, UnaTraduccionQueNoLeeLoMismoDaElDefecto)
+{
+    IdiomaDePrueba idioma({{"SUno", "%s %s %s %s"},
+                           {"SDos", "%d lines in connection %d"},
+                           {"STres", "Line %d of %d of %d"},
+                           {"SCuatro", "No number"},
+                           {"SCinco", "%d%% in %5d"},
+                           {"SSeis", "First\\nsecond %d %d"}});
+    const std::string defecto = "101 asignaturas en conexi\xF3n 5";
+    struct Caso {
+        const char *clave;
+        std::string esperado;
+    } casos[] = {
+        {"SUno", defecto},
+        {"SDos", "101 lines in connection 5"},
+        {"STres", defecto},
+        {"SCuatro", defecto},
+        {"SCinco", "101% in     5"},
+        {"SSeis", "First \nsecond 101 5"},      // backslash-n as Traducir gives it
+        {"SFalta", defecto},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(FormatearMensaje(c.clave, "%d asignaturas en conexi\xF3n %d", 101, 5), c.esperado)
+            << c.clave;
+}
+
+TEST(FormatearMensaje, CadenasCamposSinNulYTextosLargos)
+{
+    IdiomaDePrueba idioma({{"SSinSitio", "No room in %d (%s %s %s) line %d"}});
+    const char campo[4] = {'M', 'A', 'T', 'E'};   // a full field with no NUL
+    EXPECT_EQ(FormatearMensaje("SSinSitio", "Sin sitio en %d (%s %s %s) l\xEDnea %d", 7,
+                               std::string("1A"), campo, "P1", 12),
+              "No room in 7 (1A MATE P1) line 12");
+    // The result is not cut to the shared buffers' size.
+    const std::string largo(800, 'x');
+    EXPECT_EQ(FormatearMensaje("SLargo", "<%s>", largo), "<" + largo + ">");
 }

@@ -1,8 +1,6 @@
-#include "comun/carpeta_temporal.h"
+#include "comun/idioma_prueba.h"
 #include "motor/anillos.h"
-#include "plataforma/ini.h"
 #include "prueba_soluciones.h"
-#include "soluciones/formato.h"
 
 #include <gtest/gtest.h>
 
@@ -241,16 +239,11 @@ TEST(FormatoTraducido, SoloSeUsaLaTraduccionConLasMismasConversiones)
         {"%ld", "%d", false},
     };
     for (const auto &k : casos)
-        EXPECT_EQ(formato::MismasConversiones(k.traducido, k.defecto), k.igual) << k.traducido;
+        EXPECT_EQ(FormatosCompatibles(k.traducido, k.defecto), k.igual) << k.traducido;
 
-    CarpetaTemporal carpeta;
-    ArchivoIni ini(carpeta.Ruta() + "/prueba.IDI");
-    ini.EscribirCadena("Otros", "SBueno", "Libre: %d");
-    ini.EscribirCadena("Otros", "SMalo", "Libre: %s%s%s");
-    IniIdioma = &ini;
-    EXPECT_EQ(formato::Traducido("SBueno", "Free: %d", 3), "Libre: 3");
-    EXPECT_EQ(formato::Traducido("SMalo", "Free: %d", 3), "Free: 3");
-    IniIdioma = nullptr;
+    IdiomaDePrueba idioma({{"SBueno", "Libre: %d"}, {"SMalo", "Libre: %s%s%s"}});
+    EXPECT_EQ(FormatearMensaje("SBueno", "Free: %d", 3), "Libre: 3");
+    EXPECT_EQ(FormatearMensaje("SMalo", "Free: %d", 3), "Free: 3");
 }
 
 TEST_F(Descripcion, UnaTraduccionLargaSeCortaAlAnchoDelCampo)

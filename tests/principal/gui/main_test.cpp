@@ -127,14 +127,27 @@ TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
 TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormato)
 {
     std::ofstream(carpeta / "Castellano.IDI")
+        << "[Otros]\r\nSArchivActModif=File %s changed. Save?\r\nSAdvertencia=Warning\r\n";
+    TMainForm &v = Abrir();
+    RutaDatos = "/x/C%s.dat";
+    mensajes.Responder(IDCANCEL);
+    v.close();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "File C%s changed. Save?");
+    EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
+}
+
+// A translation that reads other arguments than the Spanish text is not used as the format.
+TEST_F(VentanaPrueba, PreguntaAlCerrarConUnaTraduccionQueLeeOtrosArgumentos)
+{
+    std::ofstream(carpeta / "Castellano.IDI")
         << "[Otros]\r\nSArchivActModif=%d %s changed (%s). Save?\r\nSAdvertencia=Warning\r\n";
     TMainForm &v = Abrir();
     RutaDatos = "/x/C%s.dat";
     mensajes.Responder(IDCANCEL);
     v.close();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "%d C%s changed (%s). Save?");
-    EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (C%s) ha sido modificado. \xBFSalvar?");
 }
 
 TEST_F(VentanaPrueba, SalirEscribeSeltavioCfg)
