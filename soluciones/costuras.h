@@ -7,8 +7,9 @@
 // destroyed, so a closed window never leaves a dangling seam.
 //
 // The report and the room choice are essential: an operation that needs them while none is
-// installed refuses what it was doing and says so (a stop box and a line on stderr). The
-// description and the view are not: without them nothing is shown and no view is known.
+// installed refuses what it was doing and says so (a stop box and a line on stderr). So is the
+// view for putting a free text, whose owner it names. The description is not: without it
+// nothing is shown.
 
 #include "plataforma/servicio.h"
 

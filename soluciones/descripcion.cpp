@@ -11,6 +11,7 @@
 #include "soluciones/costuras.h"
 #include "soluciones/diario.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,8 +22,7 @@ TDescSesionEditada DescSesionEditada = {{}, {}, {}, {}, {}, {}, {}, {}, {}, -1};
 namespace {
 
 using comploc::Concreto;
-
-bool IndiceSesion(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
+using namespace solucion;
 
 // Copies a text into a fixed field, cut to its width.
 template <std::size_t N> void Poner(char (&campo)[N], const std::string &texto)
@@ -32,22 +32,7 @@ template <std::size_t N> void Poner(char (&campo)[N], const std::string &texto)
     campo[n] = '\0';
 }
 
-std::string Abrev(const TRecurso *arr, int cap, int id)
-{
-    return Concreto(id) && id < cap && arr ? std::string(arr[id].ABREV) : std::string();
-}
-std::string AbrevGrupo(int id) { return Abrev(Grupos, MaxGrupos, id); }
-std::string AbrevProfe(int id) { return Abrev(Profes, MaxProfes, id); }
-std::string AbrevAula(int id) { return Abrev(Aulas, MaxAulas, id); }
-
 std::string Entre(const std::string &abrev) { return abrev.empty() ? "" : "(" + abrev + ")"; }
-
-std::string Clave(const char *clave, const char *defecto)
-{
-    char buf[TamBufferMensaje];
-    Traducir(clave, defecto, buf);
-    return buf;
-}
 
 // The length of the whole session a member belongs to, in half-hour cells.
 int LongitudSesion(const TSesion &s)
@@ -55,13 +40,6 @@ int LongitudSesion(const TSesion &s)
     const int unidad = comploc::Unidad();
     if (s.Longitud > unidad || s.Tamano <= 0) return s.Longitud;
     return s.Tamano * unidad;
-}
-
-std::string Hora(int celda)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%1.1f", (celda % (NumHoras * 2) + 2) * 0.5);
-    return buf;
 }
 
 // "Día: d, Hora: h" of a placed cell, "Sin colocar" of an unplaced one. The translated words are
@@ -241,7 +219,7 @@ bool Coincide(const TSesion &s, const Campos &c, bool soloSinColocar)
     return !soloSinColocar || s.Inicio < 0;
 }
 
-// Step 5 of BuscarSesionPorCampos: the typed room becomes the chosen room of the members of the
+// After a find: the typed room becomes the chosen room of the members of the
 // found '*' room ring that the typed teacher teaches.
 void ElegirAulaEscrita(int s, const Campos &c)
 {

@@ -2,12 +2,13 @@
 
 #include "motor/anillos.h"
 #include "motor/comprobacion_local.h"
+#include "soluciones/textos_soluciones.h"
 
 TDiario Diario;
 
 namespace {
 
-bool IndiceSesion(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
+using solucion::IndiceSesion;
 
 // The base cell the ring of s stands at: the first member in time's Inicio less its offset.
 // -1 when that member is not placed.

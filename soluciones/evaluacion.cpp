@@ -10,10 +10,12 @@
 #include "soluciones/diario.h"
 #include "soluciones/formato.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,7 @@ int Ninguno(int id) { return id < 0 ? NINGUNO : id; }
 struct Contexto {
     int indice, unidad, a, span, h, dia, celdasDia;
     int *grupo, *profe, *aula;
+    int *aulaPropia;   // the reassigned room's, else the own room's: the chosen one is not tested
 };
 
 Contexto Preparar(const TSesion &m, int inicio)
@@ -48,10 +51,11 @@ Contexto Preparar(const TSesion &m, int inicio)
     c.grupo = OcupGrupo(Ninguno(GrupEfectivo(m)));
     c.profe = OcupProfe(Ninguno(ProfEfectivo(m)));
     c.aula = OcupAula(Ninguno(AulaEfectiva(m)));
+    c.aulaPropia = OcupAula(comploc::PrimeroConcreto({m.AulaReasig, m.Aula}));
     return c;
 }
 
-// Step 2: the same subject already that day for the group. -1 when the session has no timetable
+// The same subject already that day for the group. -1 when the session has no timetable
 // to look at (the evaluation then ends with 0).
 int MismaAsignaturaEseDia(const TSesion &m, const Contexto &c)
 {
@@ -75,7 +79,7 @@ int MismaAsignaturaEseDia(const TSesion &m, const Contexto &c)
     return 0;
 }
 
-// Step 4: a cut inside the span, when some part of the day could hold the span.
+// A cut inside the span, when some part of the day could hold the span.
 int Corte(const Contexto &c)
 {
     int cortes[6], n = 0;
@@ -104,7 +108,7 @@ bool OtroEdificio(const int *ocup, int celda, char edificio)
     return e != '\0' && e != ' ' && e != edificio;
 }
 
-// Step 5 for one timetable: the cell before the session and, failing that, the cell after it
+// A change of building in one timetable: the cell before the session and, failing that, the cell after it
 // while that cell stays within the day.
 bool CambioEdificio(const int *ocup, const Contexto &c, char edificio)
 {
@@ -135,20 +139,23 @@ Ocupante Encontrar(const int *ocup, int p, int *lista)
     return AnadirConflicto(lista, k) ? Ocupante::Anadido : Ocupante::YaListado;
 }
 
-// Records, before the engine's teacher choice, every session it may change: the unplaced
-// sessions of k's line (or of every line of its connection).
-void GuardarEleccionProfes(int k)
+// The sessions the engine's teacher choice for k may write: those of k's line, or of every line of
+// its connection.
+std::vector<int> SesionesDeLaEleccion(int k)
 {
     const TSesion &s = Sesiones[k];
     const int ncon = LineaReal(s) ? LineasAsig[s.Linea].NCON : NINGUNO;
+    std::vector<int> v;
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &o = Sesiones[i];
-        if (o.Inicio >= 0 || !LineaReal(o)) continue;
-        if (ncon == NINGUNO ? o.Linea == s.Linea : o.NCON == ncon) Diario.GuardarSesion(i);
+        if (LineaReal(o) && (ncon == NINGUNO ? o.Linea == s.Linea : o.NCON == ncon)) v.push_back(i);
     }
+    return v;
 }
 
-// Step 6.3: the members of the ring with a '*' teacher and none chosen get one from the engine.
+// The members of the ring with a '*' teacher and none chosen get one from the engine,
+// uncounted. The engine gives the teacher to every session of the line; a placed session keeps
+// the one its cells are charged to. Every change is journaled.
 void ElegirProfes(int indice)
 {
     RecorrerAnillo(indice, [](int k) {
@@ -156,8 +163,15 @@ void ElegirProfes(int indice)
         if (!LineaReal(m) || m.Profe != INDETERMINADO || Concreto(m.ProfeElegido) ||
             Concreto(m.ProfeReasig))
             return;
-        GuardarEleccionProfes(k);
+        std::vector<int> afectadas = SesionesDeLaEleccion(k);
+        std::vector<int> previos;
+        for (int i : afectadas) {
+            Diario.GuardarSesion(i);
+            previos.push_back(Sesiones[i].ProfeElegido);
+        }
         AsignarProfesIndeterminados(k, 0, false);
+        for (std::size_t j = 0; j < afectadas.size(); ++j)
+            if (Sesiones[afectadas[j]].Inicio >= 0) Sesiones[afectadas[j]].ProfeElegido = previos[j];
     });
 }
 
@@ -177,17 +191,12 @@ bool AulaDeMiembro(int indice, int aula)
     return es;
 }
 
-std::string Abrev(const TRecurso *arr, int cap, int id)
-{
-    return Concreto(id) && id < cap ? std::string(arr[id].ABREV) : std::string();
-}
-
-// Steps 2 to 5 of the room choice: the dialog's texts and rooms; the abbreviation kept, and
+// The room choice's dialog: its texts and rooms; the abbreviation kept, and
 // whether the user cancelled.
 std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
 {
     const TLineaAsig &l = LineasAsig[m.Linea];
-    const std::string elegida = Abrev(Aulas, MaxAulas, m.AulaElegida);
+    const std::string elegida = solucion::AbrevAula(m.AulaElegida);
     TVistaSelecAula v;
     v.labAulaActual =
         Concreto(m.AulaElegida)
@@ -216,7 +225,7 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
     return abrev;
 }
 
-// Step 6.5: the room choice of a '*' room member, on the last cell of its span.
+// The room choice of a '*' room member, on the last cell of its span.
 int ElegirAula(TSesion &m, const Contexto &c)
 {
     if (Concreto(m.AulaReasig) || m.Aula != INDETERMINADO || !LineaReal(m)) return 0;
@@ -241,7 +250,7 @@ int ElegirAula(TSesion &m, const Contexto &c)
     return flags;
 }
 
-// Step 7: the teacher's hours that day with this session, less what it displaces.
+// The teacher's hours that day with this session, less what it displaces.
 int HorasProfe(const TSesion &m, const Contexto &c, int desplazada)
 {
     if (m.TIPO == 'G' || !Concreto(m.Profe)) return 0;
@@ -278,7 +287,7 @@ int EvaluarCeldaSesion(TSesion &m, int inicio, int *lista)
         if (profe == Ocupante::Fijo) return (flags | ProblemaFija) * 256;
         if (profe == Ocupante::Anadido && Sesiones[k].TIPO != 'G') desplazada += Sesiones[k].Longitud;
         if (profe != Ocupante::YaListado) ElegirProfes(c.indice);
-        const Ocupante aula = Encontrar(c.aula, p, lista);
+        const Ocupante aula = Encontrar(c.aulaPropia, p, lista);
         if (aula == Ocupante::Fijo) return (flags | ProblemaFija) * 256;
         if (aula == Ocupante::YaListado) continue;
         if (p == c.a + c.span - 1) flags |= ElegirAula(m, c);

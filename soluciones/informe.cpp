@@ -16,6 +16,7 @@
 #include "soluciones/evaluacion.h"
 #include "soluciones/formato.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,31 +28,13 @@ int ColocacionBloqueada = 0;
 namespace {
 
 using comploc::Concreto;
+using namespace solucion;
 using comploc::LineaReal;
 using comploc::RecorrerAnillo;
 
 constexpr int MovimientoTexto = 20000;
 // The entries of SesionesDesplazadas the run "PonerDesplazadas" reads.
 constexpr int DesplazadasLeidas = 200;
-
-bool IndiceSesion(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
-
-std::string Clave(const char *clave, const char *defecto)
-{
-    char buf[TamBufferMensaje];
-    Traducir(clave, defecto, buf);
-    return buf;
-}
-
-std::string Hora(int celda)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%1.1f", (celda % (2 * NumHoras) + 2) * 0.5);
-    return buf;
-}
-
-double HoraNum(int celda) { return (celda % (2 * NumHoras) + 2) * 0.5; }
-int DiaNum(int celda) { return celda / (2 * NumHoras) + 1; }
 
 // "LUNES(1.0)": the day name and the hour of a cell.
 std::string DiaHora(int celda)
@@ -68,14 +51,6 @@ std::string Descripcion(int s)
 }
 
 std::string Corta(int s) { return Descripcion(s).substr(0, 10); }
-
-std::string Abrev(const TRecurso *arr, int cap, int id)
-{
-    return Concreto(id) && id < cap ? std::string(arr[id].ABREV) : std::string();
-}
-std::string AbrevG(int id) { return Abrev(Grupos, MaxGrupos, id); }
-std::string AbrevP(int id) { return Abrev(Profes, MaxProfes, id); }
-std::string AbrevA(int id) { return Abrev(Aulas, MaxAulas, id); }
 
 // Writes the report's lines and keeps its two flags.
 struct Escritor {
@@ -114,7 +89,7 @@ void LineasFijas(Escritor &e, const int *ocups[3], int desde, int hasta)
         }
 }
 
-// Step D: the rings to displace, their moves and their lines.
+// The rings to displace, their moves and their lines.
 void Desplazadas(Escritor &e, const int *desplazadas)
 {
     bool alguna = false;
@@ -147,11 +122,11 @@ std::string TextoCondiciones(const char *codigos)
     return texto;
 }
 
-// Step 2.7: the line of a condition code.
+// The warning line of a condition code.
 void LineaCondicion(Escritor &e, int codigo, int grupo, int profe, int aula, int nomAsig,
                     const char *condLinea)
 {
-    const std::string g = AbrevG(grupo), p = AbrevP(profe), a = AbrevA(aula);
+    const std::string g = AbrevGrupo(grupo), p = AbrevProfe(profe), a = AbrevAula(aula);
     const std::string asig = nomAsig >= 0 && nomAsig < MaxNomAsig ? NomAsigs[nomAsig].ABREV : "";
     auto cond = [](const TRecurso *arr, int cap, int id) {
         return Concreto(id) && id < cap ? TextoCondiciones(arr[id].Condiciones) : std::string();
@@ -198,13 +173,13 @@ void TextosQueSeVan(Escritor &e, int desde, int hasta, int profe, int grupo, int
         if (!suyo) continue;
         e.Aviso(formato::Traducido(
             "SElimTexto", "Se eliminar\xE1 un texto del prof: %s grupo: %s y aula: %s. dia: %d hora: %1.1f",
-            AbrevP(t.Profe).c_str(), AbrevG(t.Grupo).c_str(), AbrevA(t.Aula).c_str(), DiaNum(t.Inicio),
+            AbrevProfe(t.Profe).c_str(), AbrevGrupo(t.Grupo).c_str(), AbrevAula(t.Aula).c_str(), DiaNum(t.Inicio),
             HoraNum(t.Inicio)));
         AnadirMovimiento(MovimientoTexto, -1, t.Inicio);
     }
 }
 
-// Case A: the free text TextoAPoner.
+// The check of putting the free text TextoAPoner.
 void ComprobarTexto(Escritor &e, int celda, int *desplazadas)
 {
     const int r = EvaluarCeldaTexto(celda, desplazadas);
@@ -220,12 +195,12 @@ void ComprobarTexto(Escritor &e, int celda, int *desplazadas)
         LineasFijas(e, ocups, celda, celda + 1);
     }
     switch (ComprobarCondicionesTexto(celda)) {
-    case CondProhibGrupo: e.Aviso(Clave("SCeldaProhibGrupo", "Celda prohibida para el grupo") + " " + AbrevG(t.Grupo)); break;
-    case CondProhibProfe: e.Aviso(Clave("SCeldaProhibProfe", "Celda prohibida para el profesor ") + " " + AbrevP(t.Profe)); break;
-    case CondProhibAula: e.Aviso(Clave("SCeldaProhibAula", "Celda prohibida para el aula ") + " " + AbrevA(t.Aula)); break;
-    case CondNoDeseGrupo: e.Aviso(Clave("SCeldaNoDeseGrupo", "Celda no deseada por el grupo") + " " + AbrevG(t.Grupo)); break;
-    case CondNoDeseProfe: e.Aviso(Clave("SCeldaNoDeseProfe", "Celda no deseada por el profesor") + " " + AbrevP(t.Profe)); break;
-    case CondNoDeseAula: e.Aviso(Clave("SCeldaNoDeseAula", "Celda no deseada para el aula") + " " + AbrevA(t.Aula)); break;
+    case CondProhibGrupo: e.Aviso(Clave("SCeldaProhibGrupo", "Celda prohibida para el grupo") + " " + AbrevGrupo(t.Grupo)); break;
+    case CondProhibProfe: e.Aviso(Clave("SCeldaProhibProfe", "Celda prohibida para el profesor ") + " " + AbrevProfe(t.Profe)); break;
+    case CondProhibAula: e.Aviso(Clave("SCeldaProhibAula", "Celda prohibida para el aula ") + " " + AbrevAula(t.Aula)); break;
+    case CondNoDeseGrupo: e.Aviso(Clave("SCeldaNoDeseGrupo", "Celda no deseada por el grupo") + " " + AbrevGrupo(t.Grupo)); break;
+    case CondNoDeseProfe: e.Aviso(Clave("SCeldaNoDeseProfe", "Celda no deseada por el profesor") + " " + AbrevProfe(t.Profe)); break;
+    case CondNoDeseAula: e.Aviso(Clave("SCeldaNoDeseAula", "Celda no deseada para el aula") + " " + AbrevAula(t.Aula)); break;
     default: break;
     }
     TextosQueSeVan(e, celda, celda + 1, t.Profe, t.Grupo, t.Aula);
@@ -239,7 +214,7 @@ bool OtraDeLaLineaColocada(int s)
     return false;
 }
 
-// Step 2 for one member (the first unit of its block). false when a blocking line ended the check.
+// The check of one member (the first unit of its block). false when a blocking line ended the check.
 bool ComprobarMiembro(Escritor &e, int k, int celda, int *desplazadas)
 {
     TSesion &m = Sesiones[k];
@@ -268,7 +243,7 @@ bool ComprobarMiembro(Escritor &e, int k, int celda, int *desplazadas)
     if (flags & ProblemaYaExiste) e.Aviso(corta + Clave("SYaExiste", ", ya existe en ese d\xED" "a."));
     if (flags & ProblemaHorasProf)
         e.Aviso(Clave("SMasHosrasProf", "M\xE1s horas de las permitidas por profesor y d\xED" "a para ") +
-                " " + AbrevP(Concreto(m.ProfeReasig) ? m.ProfeReasig : m.Profe));
+                " " + AbrevProfe(Concreto(m.ProfeReasig) ? m.ProfeReasig : m.Profe));
     if (flags & ProblemaCorte) e.Aviso(corta + Clave("SSobreCorte", ", se colocar\xE1 sobre un corte."));
     if (flags & ProblemaEdificioProf)
         e.Aviso(corta + Clave("SCambioEdifProf", ", cambiar\xE1 de edificio el profesor."));

@@ -12,6 +12,7 @@
 #include "soluciones/diario.h"
 #include "soluciones/formato.h"
 #include "soluciones/informe.h"
+#include "soluciones/textos_soluciones.h"
 
 #include <cstring>
 #include <vector>
@@ -21,8 +22,7 @@ TTextoLibre TextoAPoner = {LIBRE, NINGUNO, NINGUNO, NINGUNO, {}};
 namespace {
 
 using comploc::RecorrerAnillo;
-
-bool IndiceSesion(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
+using solucion::IndiceSesion;
 
 int Capacidad(const TRecurso *recursos)
 {
@@ -130,7 +130,19 @@ void MoverContadoresAnillo(int s, int delta)
     });
 }
 
-// Step 2 of PonerEnCelda: the first unplaced session identical to the placed s (same line, or
+// AlternarFija and AlternarMarcada: the other of the two flags is toggled off first, so a ring
+// is never left fixed and marked.
+void Alternar(TRecurso *recursos, int slot, int dia, int media, int bit)
+{
+    const int s = SesionEnCelda(recursos, slot, dia, media);
+    if (s < 0) return;
+    TOperacionManual op;
+    const int otro = bit == MarcaFija ? MarcaMarcada : MarcaFija;
+    if (Sesiones[s].Marcas & otro) Alternar(recursos, slot, dia, media, otro);
+    CambiarMarcasAnillo(s, [bit](int m) { return m ^ bit; });
+}
+
+// For PonerEnCelda: the first unplaced session identical to the placed s (same line, or
 // same connection when s is connected), or -1.
 int IdenticaSinColocar(int s)
 {
@@ -181,7 +193,7 @@ void QuitarTextosAnunciados(int celda, int nuevo)
     }
 }
 
-// Step 12 of PonerEnCelda: a copy of TextoAPoner at celda, owned by the view's entity. false
+// For PonerEnCelda: a copy of TextoAPoner at celda, owned by the view's entity. false
 // when no slot is free.
 bool PonerTexto(int celda, TRecurso *recursos, int slot)
 {
@@ -204,7 +216,7 @@ bool PonerTexto(int celda, TRecurso *recursos, int slot)
     return true;
 }
 
-// Steps 3 to 9 of PonerEnCelda: the check and its report. The report's answer, 2 when blocked.
+// For PonerEnCelda: the check and its report. The report's answer, 2 when blocked.
 int Comprobar(int celda, int *desplazadas)
 {
     Traducir("STrabajando", " - Trabajando . . .", BufferMensaje);
@@ -232,20 +244,12 @@ int Comprobar(int celda, int *desplazadas)
 
 void AlternarFija(TRecurso *recursos, int slot, int dia, int media)
 {
-    const int s = SesionEnCelda(recursos, slot, dia, media);
-    if (s < 0) return;
-    TOperacionManual op;
-    if (Sesiones[s].Marcas & MarcaMarcada) AlternarMarcada(recursos, slot, dia, media);
-    CambiarMarcasAnillo(s, [](int m) { return m ^ MarcaFija; });
+    Alternar(recursos, slot, dia, media, MarcaFija);
 }
 
 void AlternarMarcada(TRecurso *recursos, int slot, int dia, int media)
 {
-    const int s = SesionEnCelda(recursos, slot, dia, media);
-    if (s < 0) return;
-    TOperacionManual op;
-    if (Sesiones[s].Marcas & MarcaFija) AlternarFija(recursos, slot, dia, media);
-    CambiarMarcasAnillo(s, [](int m) { return m ^ MarcaMarcada; });
+    Alternar(recursos, slot, dia, media, MarcaMarcada);
 }
 
 void FijarTodo(TRecurso *recursos, int slot, int dia, int media)
@@ -324,6 +328,7 @@ int PonerEnCelda(int dia, int media)
         SesionAPoner = identica;
     }
     const int celda = CeldaDe(dia, media);
+    if (celda < 0) return 2;   // no cell of the week: nothing can go there
     const bool texto = SesionAPoner < 0;
     TRecurso *recursos = nullptr;
     int slot = -1;

@@ -34,7 +34,8 @@ void QuitarEnCelda(TRecurso *recursos, int slot, int dia, int media);
 // Puts SesionAPoner, or a copy of TextoAPoner, at (dia, media) of the current view after the
 // manual-placement check and its report. 1: put, or nothing to put; 6: put, and the displaced
 // sessions are to be placed by the run "PonerDesplazadas" (the caller launches it); 2: not put
-// (blocked, "No poner", no free-text slot, the ring refused by the timetable) with the solution
+// (blocked, "No poner", no free-text slot, the ring refused by the timetable, a cell outside the
+// week) with the solution
 // as it was; 0: every session identical to the one being put is placed already (after a
 // message).
 int PonerEnCelda(int dia, int media);

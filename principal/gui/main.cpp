@@ -27,7 +27,7 @@ public:
             return QApplication::notify(receptor, evento);
         } catch (const std::exception &e) {
             QMessageBox::critical(activeWindow(), applicationName(),
-                                  QString::fromLocal8Bit(e.what()));
+                                  DeCp1252(e.what()));
         }
         return false;
     }
@@ -57,7 +57,7 @@ int main(int argc, char **argv)
         app.exec();
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromLocal8Bit(e.what()));
+                              DeCp1252(e.what()));
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 class InformeGuionado : public Instalada<InformeColocacion> {
 public:
     explicit InformeGuionado(std::deque<int> respuestas = {}) : respuestas_(std::move(respuestas)) {}
+    void Responder(int r) { respuestas_.push_back(r); }
     int Mostrar(const TVistaInforme &informe) override
     {
         mostrados.push_back(informe);
@@ -31,15 +32,18 @@ private:
     std::deque<int> respuestas_;
 };
 
-// Chooses the room given (Cancel when empty) and keeps every dialog it was shown.
+// Chooses the room given (Cancel when empty; Primera: the first offered, Cancel when none) and
+// keeps every dialog it was shown.
 class SelecAulaGuionada : public Instalada<SeleccionAula> {
 public:
+    static constexpr const char *Primera = "<primera>";
     explicit SelecAulaGuionada(std::string respuesta = "") : respuesta(std::move(respuesta)) {}
     bool Elegir(const TVistaSelecAula &dialogo, std::string &abrev) override
     {
         dialogos.push_back(dialogo);
         abrev = respuesta;
-        return !respuesta.empty();
+        if (respuesta == Primera) abrev = dialogo.aulas.empty() ? "" : dialogo.aulas.front();
+        return !abrev.empty();
     }
     std::string respuesta;
     std::vector<TVistaSelecAula> dialogos;

@@ -252,3 +252,17 @@ TEST(FormatoTraducido, SoloSeUsaLaTraduccionConLasMismasConversiones)
     EXPECT_EQ(formato::Traducido("SMalo", "Free: %d", 3), "Free: 3");
     IniIdioma = nullptr;
 }
+
+TEST_F(Descripcion, UnaTraduccionLargaSeCortaAlAnchoDelCampo)
+{
+    CarpetaTemporal carpeta;
+    ArchivoIni ini(carpeta.Ruta() + "/largo.IDI");
+    ini.EscribirCadena("Otros", "SSinColocar", std::string(60, 'n'));
+    ini.EscribirCadena("Otros", "SSesDesc", std::string(70, 'd'));
+    IniIdioma = &ini;
+    DescribirSesion(Sesion(MAT1A));
+    EXPECT_EQ(std::string(DescSesionEditada.Posicion), std::string(39, 'n'));
+    EXPECT_EQ(SiguienteSesionIgual(UltimaSesion + 1), -1);
+    EXPECT_EQ(std::string(DescSesionEditada.Posicion), std::string(39, 'd'));
+    IniIdioma = nullptr;
+}

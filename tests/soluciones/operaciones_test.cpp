@@ -11,14 +11,8 @@
 
 namespace {
 
-class TextosLibresValidados : public PruebaMotor {
+class TextosLibresValidados : public PruebaSoluciones {
 protected:
-    void SetUp() override
-    {
-        PruebaMotor::SetUp();
-        escuela::CrearEscuela();
-    }
-
     // Puts a free text with one line at a cell, owned by the given teacher, group and room.
     static TTextoLibre &Poner(int n, int celda, int profe, int grupo = NINGUNO, int aula = NINGUNO)
     {
@@ -66,22 +60,26 @@ TEST_F(TextosLibresValidados, AlAcortarLaSemanaSeLiberanLosQueQuedanFuera)
 
 TEST_F(TextosLibresValidados, UnaSesionDeSuDuenoLoLibera)
 {
-    Profes[escuela::EVA].Ocupacion[10] = 4;
-    Grupos[escuela::G1B].Ocupacion[20] = 5;
-    Aulas[escuela::GIM].Ocupacion[30] = 6;
+    Puesta(EF1A, 10);    // EVA, 1A and GIM at cells 10 and 11
+    Puesta(MAT1B, 20);   // ANA, 1B and AU2
+    Puesta(EF1A, 30);
+    QuitarAnillo(Puesta(EF1A, 40));   // a removal leaves EVA's cell 40 free again
     TTextoLibre &deProfe = Poner(0, 10, escuela::EVA);
     TTextoLibre &deGrupo = Poner(1, 20, NINGUNO, escuela::G1B);
     TTextoLibre &deAula = Poner(2, 30, NINGUNO, NINGUNO, escuela::GIM);
-    TTextoLibre &deOtro = Poner(3, 10, escuela::ANA, escuela::G1A);   // EVA's session is not theirs
-    TTextoLibre &libreAntes = Poner(4, 11, escuela::EVA);
-    Profes[escuela::EVA].Ocupacion[11] = -2;                            // freed by a removal
+    TTextoLibre &deOtro = Poner(3, 10, escuela::ANA, escuela::G1B);   // EVA's session is not theirs
+    TTextoLibre &libreAntes = Poner(4, 40, escuela::EVA);
+    SolucModificada = 0;
     ValidarTextosLibres();
     EXPECT_TRUE(Liberado(deProfe));
     EXPECT_TRUE(Liberado(deGrupo));
     EXPECT_TRUE(Liberado(deAula));
     EXPECT_EQ(deOtro.Inicio, 10);
-    EXPECT_EQ(libreAntes.Inicio, 11);
+    EXPECT_EQ(libreAntes.Inicio, 40);
     EXPECT_EQ(SolucModificada, 1);
+    EXPECT_EQ(Diario.DeshacerUltima(), 1);   // the releases are journaled
+    EXPECT_EQ(deProfe.Inicio, 10);
+    EXPECT_STREQ(deAula.Texto[0], "Guardia");
 }
 
 TEST_F(TextosLibresValidados, SinNadaQueLiberarNoMarcaLaSolucion)
