@@ -1,6 +1,10 @@
 #include "plataforma/gui/modelotabla.h"
 
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
+
+#include <algorithm>
 
 ModeloTabla::ModeloTabla(TTabla *tabla, QObject *padre) : QAbstractTableModel(padre), tabla_(tabla)
 {
@@ -66,18 +70,67 @@ QVariant ModeloTabla::data(const QModelIndex &indice, int rol) const
     }
 }
 
+QString ModeloTabla::Indicador(TDataSetState estado)
+{
+    switch (estado) {
+    case dsEdit: return QStringLiteral("I");
+    case dsInsert: return QStringLiteral("*");
+    default: return QString(QChar(0x25B6));   // a small right-pointing triangle
+    }
+}
+
 QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
-    if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole && tabla_ && tabla_->Active() &&
-        seccion >= 0 && seccion < columnas_ && seccion < tabla_->FieldCount())
-        return DeCp1252(tabla_->Fields(seccion)->DisplayLabel);
-    return QAbstractTableModel::headerData(seccion, orientacion, rol);
+    if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
+    if (orientacion == Qt::Vertical)
+        return seccion == FilaActual() ? Indicador(tabla_->State()) : QString();
+    if (seccion < 0 || seccion >= columnas_ || seccion >= tabla_->FieldCount()) return {};
+    // A '~' in a label breaks the title's line.
+    QString t = DeCp1252(tabla_->Fields(seccion)->DisplayLabel);
+    t.replace(QChar(u'~'), QChar(u'\n'));
+    return t;
+}
+
+void ModeloTabla::SetCampoSoloLectura(const std::string &campo, bool soloLectura)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    auto it = std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c);
+    if (soloLectura && it == camposSoloLectura_.end()) camposSoloLectura_.push_back(c);
+    if (!soloLectura && it != camposSoloLectura_.end()) camposSoloLectura_.erase(it);
+}
+
+bool ModeloTabla::CampoSoloLectura(int columna) const
+{
+    if (soloLectura_) return true;
+    if (!tabla_ || !tabla_->Active() || columna < 0 || columna >= tabla_->FieldCount()) return true;
+    const std::string c = texto::MayusculasCp1252(tabla_->Fields(columna)->FieldName());
+    return std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c) != camposSoloLectura_.end();
 }
 
 Qt::ItemFlags ModeloTabla::flags(const QModelIndex &indice) const
 {
     if (!indice.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!CampoSoloLectura(indice.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModeloTabla::setData(const QModelIndex &indice, const QVariant &valor, int rol)
+{
+    if (rol != Qt::EditRole || !indice.isValid() || indice.row() >= filas_ || CampoSoloLectura(indice.column()))
+        return false;
+    try {
+        if (!IrAFila(indice.row())) return false;
+        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
+        TCampo *campo = tabla_->Fields(indice.column());
+        const std::string nuevo = ACp1252(valor.toString());
+        if (campo->AsString() == nuevo) return true;
+        campo->SetAsString(nuevo);
+    } catch (const ErrorBaseDatos &e) {
+        MostrarMensaje(e.what());
+        return false;
+    }
+    return true;
 }
 
 int ModeloTabla::FilaActual() const
@@ -103,7 +156,11 @@ void ModeloTabla::AvisarActual(bool siempre)
 {
     const int f = FilaActual();
     if (!siempre && f == actual_) return;
+    const int antes = actual_;
     actual_ = f;
+    // The row indicator moves with the current row.
+    for (int h : {antes, f})
+        if (h >= 0 && h < filas_) emit headerDataChanged(Qt::Vertical, h, h);
     emit FilaActualCambiada(f);
 }
 
@@ -149,6 +206,7 @@ void ModeloTabla::Oir(const TAvisoDatos &a)
     case TEventoDatos::EstadoCambiado:
         SeguirEstado();
         emit EstadoCambiado();
+        if (const int f = FilaActual(); f >= 0 && f < filas_) emit headerDataChanged(Qt::Vertical, f, f);
         AvisarActual(false);
         break;
     case TEventoDatos::Desplazado:

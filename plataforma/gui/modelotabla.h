@@ -11,12 +11,18 @@
 // Current row both ways: FilaActualCambiada tells the grid where the cursor went; IrAFila moves
 // the cursor to a row (posting a pending edit first, as any move does). The model does not own
 // the cursor; a cursor destroyed first leaves the model empty.
+//
+// Editing: setData moves the cursor to the row, puts it in edit (or keeps the insertion) and
+// writes the field as text; a value the field cannot take is refused with a message through the
+// message-box seam and the row stays as it was typed so far. Titles are the fields' display
+// labels, a '~' breaking the line; the vertical header is the row indicator.
 
 #include "plataforma/tabla.h"
 
 #include <QAbstractTableModel>
 
 #include <string>
+#include <vector>
 
 class ModeloTabla : public QAbstractTableModel {
     Q_OBJECT
@@ -31,6 +37,16 @@ public:
     QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &indice) const override;
+    bool setData(const QModelIndex &indice, const QVariant &valor, int rol = Qt::EditRole) override;
+
+    // Nothing editable, or one column (by field name) not editable.
+    void SetSoloLectura(bool soloLectura) { soloLectura_ = soloLectura; }
+    bool SoloLectura() const { return soloLectura_; }
+    void SetCampoSoloLectura(const std::string &campo, bool soloLectura);
+    bool CampoSoloLectura(int columna) const;
+
+    // The row indicator of the vertical header: browse, edit and insert.
+    static QString Indicador(TDataSetState estado);
 
     // The row of the cursor's current row (the new row while inserting); -1 when none.
     int FilaActual() const;
@@ -63,4 +79,6 @@ private:
     int nueva_ = -1;       // model row of the new row while the cursor inserts
     int actual_ = -2;      // current row as last told
     bool moviendo_ = false;   // a move in progress is being shown as a reset
+    bool soloLectura_ = false;
+    std::vector<std::string> camposSoloLectura_;
 };
