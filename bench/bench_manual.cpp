@@ -47,7 +47,7 @@ double Percentil(std::vector<double> v, double p)
 }
 
 // The report answers as told and counts how often it was shown.
-class InformeFijo : public Instalado<InformeColocacion> {
+class InformeFijo : public Instalada<InformeColocacion> {
 public:
     int Mostrar(const TVistaInforme &) override
     {
@@ -59,7 +59,7 @@ public:
 };
 
 // The room choice takes the first room offered.
-class PrimeraAula : public Instalado<SeleccionAula> {
+class PrimeraAula : public Instalada<SeleccionAula> {
 public:
     bool Elegir(const TVistaSelecAula &d, std::string &abrev) override
     {

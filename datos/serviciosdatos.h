@@ -7,9 +7,9 @@
 #include "motor/avisos.h"
 #include "principal/Modulo.h"
 
-class TServiciosDatos : public Instalado<ReceptorErroresDatos>,
-                        public Instalado<ComprobadorDatos>,
-                        public Instalado<TransferenciasModulo> {
+class TServiciosDatos : public Instalada<ReceptorErroresDatos>,
+                        public Instalada<ComprobadorDatos>,
+                        public Instalada<TransferenciasModulo> {
 public:
     // --- ReceptorErroresDatos
     void AnadirError(const std::string &texto, const std::string &tabla, int linea,

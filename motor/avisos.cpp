@@ -4,7 +4,7 @@
 #include "plataforma/mensajes.h"
 
 namespace {
-ReceptorErroresDatos *Receptor() { return Ranura<ReceptorErroresDatos>::Requerido("ReceptorErroresDatos"); }
+ReceptorErroresDatos *Receptor() { return Requerido<ReceptorErroresDatos>("la tabla de errores"); }
 } // namespace
 
 void AnadirErrorDatos(const std::string &texto, const std::string &tabla, int linea, int item)
@@ -19,7 +19,7 @@ void AvisarErrorDatos(const std::string &texto, const std::string &tabla, int li
 
 ComprobadorDatos *Comprobador()
 {
-    return Ranura<ComprobadorDatos>::Requerido("ComprobadorDatos");
+    return Requerido<ComprobadorDatos>("las comprobaciones de datos");
 }
 
 void AvisarMemoriaInsuf(const char *Lugar)

@@ -56,7 +56,7 @@ int FilaProfe(const TRecurso &r) { return FilaRecurso(FilaProf, r); }
 int FilaAulaDe(const TRecurso &r) { return FilaRecurso(FilaAula, r); }
 
 // The data side's checks; HacerComprobaciones makes sure they are installed before anything else.
-ComprobadorDatos &Datos() { return *Ranura<ComprobadorDatos>::Actual(); }
+ComprobadorDatos &Datos() { return *Instalado<ComprobadorDatos>(); }
 
 // --- Figures for the key ------------------------------------------------------------------------
 

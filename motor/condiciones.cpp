@@ -195,7 +195,7 @@ int DetectarMediasHoras()
     const int celdasDia = NumHoras * 2;
     for (int s = 0; s <= UltimaSesion; ++s)
         if (Sesiones[s].Inicio >= 0 && Sesiones[s].Inicio % celdasDia % 2 != 0) return 2;
-    if (auto *o = Ranura<OperacionesSolucion>::Requerido("OperacionesSolucion")) o->ValidarTextosLibres();
+    if (auto *o = Requerido<OperacionesSolucion>("las operaciones de la soluci\xF3n")) o->ValidarTextosLibres();
     for (int t = 0; t < MaxTextosLibres; ++t)
         if (TextosLibres[t].Inicio >= 0 && TextosLibres[t].Inicio % celdasDia % 2 != 0) return 3;
     return 0;

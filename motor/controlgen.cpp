@@ -75,7 +75,7 @@ TControlGenerar::TControlGenerar(const FuenteTiempo &reloj, TTabla *confgen)
     : OvcClockTotal(reloj), OvcClockSesion(reloj), TablaConfGen(confgen)
 {
     if (!TablaConfGen)
-        if (auto *s = Ranura<ServiciosDatosGen>::Requerido("ServiciosDatosGen"))
+        if (auto *s = Requerido<ServiciosDatosGen>("el m\xF3" "dulo de datos"))
             TablaConfGen = s->TablaConfGen();
     if (!TablaConfGen) {
         confgenPropia_ = std::make_unique<TTabla>();
@@ -145,7 +145,7 @@ void TControlGenerar::FilasCuadritos()
             if (id >= 0 && id < MaxGrupos) FilasVista.push_back(id);
         return;
     }
-    TTabla *grup = Ranura<ServiciosDatosGen>::Actual() ? Ranura<ServiciosDatosGen>::Actual()->TablaGrup()
+    TTabla *grup = Instalado<ServiciosDatosGen>() ? Instalado<ServiciosDatosGen>()->TablaGrup()
                                                        : nullptr;
     if (grup && grup->Active()) {
         TTabla &t = *grup;

@@ -636,6 +636,6 @@ void TerminarGeneracion(TControlGenerar &d)
     MarcaPausa = 0;
     HaySolucion = 1;
     SolucModificada = 1;
-    if (auto *s = Ranura<ServiciosDatosGen>::Requerido("ServiciosDatosGen")) s->EscribirRespaldo();
+    if (auto *s = Requerido<ServiciosDatosGen>("el m\xF3" "dulo de datos")) s->EscribirRespaldo();
     d.Botones(false, false, false, true);
 }

@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <string>
 
-void AvisarServicioAusente(std::string_view servicio)
+void AvisarCosturaAusente(const char *nombre)
 {
-    const std::string texto = "Falta una parte del programa: " + std::string(servicio) +
-                              ". La operaci\xF3n no se ha hecho.";
-    std::fprintf(stderr, "Seltavio: missing service: %.*s\n", static_cast<int>(servicio.size()),
-                 servicio.data());
-    CajaMensaje(texto, "Error", MB_OK | MB_ICONSTOP);
+    std::fprintf(stderr, "seltavio: no hay %s instalado; la operacion no se hace\n", nombre);
+    CajaMensaje(std::string("Falta ") + nombre + ": la operaci\xF3n no se hace.", "Seltavio",
+                MB_OK | MB_ICONSTOP);
 }

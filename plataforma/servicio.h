@@ -1,65 +1,58 @@
 #pragma once
-// How a lower layer reaches an upper one. The lower layer owns an interface (a class of pure
-// virtual functions) and calls whatever implementation is installed in its slot; the upper side
-// installs one by deriving from Instalado<Interfaz>, which takes the slot for the object's
-// lifetime and gives it back (to whatever it held before) when the object is destroyed. Tests
+// Seams: how a lower layer reaches an upper one, and how any code reaches the windows around it.
+// The caller owns an interface (a class of pure virtual functions) and calls whatever
+// implementation is installed in its seam; the implementation derives from Instalada<Interfaz>,
+// which installs it for the object's lifetime and, when it is destroyed, gives the seam back to
+// whatever was installed before it (installations nest: the newest is the one called). Tests
 // install scripted fakes the same way, so a failed assertion never leaves a freed object behind.
 //
 // A seam the program cannot work without is read with Requerido: while nothing is installed it
-// says so in a message box (and on standard error) and gives null, and the caller refuses the
-// operation instead of silently doing nothing.
+// says so (a stop box and a line on stderr) and gives null, and the caller refuses the operation
+// instead of silently doing nothing. Other seams are read with Instalado, and their callers say
+// what happens without them.
 
-#include <string_view>
-
-// Says that the program's part `servicio` is missing: a message box with MB_ICONSTOP (through
-// the message-box seam) and a line on standard error.
-void AvisarServicioAusente(std::string_view servicio);
-
-template <class Interfaz>
-class Ranura {
-public:
-    static Interfaz *Actual() { return actual_; }
-
-    // The installed implementation; while none is, the absence is reported (AvisarServicioAusente
-    // with `servicio`) and null is returned.
-    static Interfaz *Requerido(std::string_view servicio)
-    {
-        if (!actual_) AvisarServicioAusente(servicio);
-        return actual_;
-    }
-
-private:
-    template <class> friend class Instalado;
-    template <class> friend class SinServicio;
-    inline static Interfaz *actual_ = nullptr;
+template <class Interfaz> struct Costura {
+    static inline Interfaz *actual = nullptr;
 };
 
-// Base of an implementation: installs it in its interface's slot while it lives. Installations
-// nest: the last one made is the first one destroyed.
-template <class Interfaz>
-class Instalado : public Interfaz {
+// Base of every implementation: installs itself on construction, puts back the previous one (when
+// it is still the one installed) on destruction.
+template <class Interfaz> class Instalada : public Interfaz {
 public:
-    Instalado() : previo_(Ranura<Interfaz>::actual_) { Ranura<Interfaz>::actual_ = this; }
-    ~Instalado() override
+    Instalada() : previa_(Costura<Interfaz>::actual) { Costura<Interfaz>::actual = this; }
+    ~Instalada() override
     {
-        if (Ranura<Interfaz>::actual_ == this) Ranura<Interfaz>::actual_ = previo_;
+        if (Costura<Interfaz>::actual == this) Costura<Interfaz>::actual = previa_;
     }
-    Instalado(const Instalado &) = delete;
-    Instalado &operator=(const Instalado &) = delete;
+    Instalada(const Instalada &) = delete;
+    Instalada &operator=(const Instalada &) = delete;
 
 private:
-    Interfaz *previo_;
+    Interfaz *previa_;
 };
 
-// Empties a slot for its lifetime (a test of what happens without the seam).
-template <class Interfaz>
-class SinServicio {
+// The installed implementation, null when none.
+template <class Interfaz> Interfaz *Instalado() { return Costura<Interfaz>::actual; }
+
+// Tells the user (and stderr) that an essential seam is missing; cp1252 name of the seam.
+void AvisarCosturaAusente(const char *nombre);
+
+// The installed implementation; while none is, AvisarCosturaAusente(nombre) and null.
+template <class Interfaz> Interfaz *Requerido(const char *nombre)
+{
+    Interfaz *i = Costura<Interfaz>::actual;
+    if (!i) AvisarCosturaAusente(nombre);
+    return i;
+}
+
+// Empties a seam for its lifetime (a test of what happens without it).
+template <class Interfaz> class SinCostura {
 public:
-    SinServicio() : previo_(Ranura<Interfaz>::actual_) { Ranura<Interfaz>::actual_ = nullptr; }
-    ~SinServicio() { Ranura<Interfaz>::actual_ = previo_; }
-    SinServicio(const SinServicio &) = delete;
-    SinServicio &operator=(const SinServicio &) = delete;
+    SinCostura() : previa_(Costura<Interfaz>::actual) { Costura<Interfaz>::actual = nullptr; }
+    ~SinCostura() { Costura<Interfaz>::actual = previa_; }
+    SinCostura(const SinCostura &) = delete;
+    SinCostura &operator=(const SinCostura &) = delete;
 
 private:
-    Interfaz *previo_;
+    Interfaz *previa_;
 };

@@ -18,7 +18,7 @@ namespace {
 // The data side's transfers; null, after saying so, while none is installed.
 TransferenciasModulo *Transferencias()
 {
-    return Ranura<TransferenciasModulo>::Requerido("TransferenciasModulo");
+    return Requerido<TransferenciasModulo>("las transferencias de datos");
 }
 
 // --- Helpers of the table events --------------------------------------------------------------

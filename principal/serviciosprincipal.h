@@ -5,7 +5,7 @@
 
 #include "motor/controlgen.h"
 
-class TServiciosPrincipal : public Instalado<ServiciosDatosGen> {
+class TServiciosPrincipal : public Instalada<ServiciosDatosGen> {
 public:
     TTabla *TablaConfGen() override;   // DataMod's, or null without a data module
     TTabla *TablaGrup() override;

@@ -2,8 +2,9 @@
 // What the manual editing of the solution needs of the windows around it: the report of a manual
 // placement, the room choice, the description of the session being put, and the view a cell
 // belongs to. Each is an interface owned here; the solution frame and its dialogs implement
-// them, tests script them, installing them through plataforma/servicio.h (Instalado<Interfaz>),
-// so a closed window never leaves a dangling seam.
+// them, tests script them. An implementation derives from Instalada<Interface>
+// (plataforma/servicio.h), which installs it while it lives and uninstalls it when it is
+// destroyed, so a closed window never leaves a dangling seam.
 //
 // The report and the room choice are essential: an operation that needs them while none is
 // installed refuses what it was doing and says so (a stop box and a line on stderr). So is the

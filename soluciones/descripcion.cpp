@@ -53,7 +53,7 @@ std::string Posicion(int celda)
 
 void Mostrar(const std::string &panel, const std::string &etiqueta)
 {
-    if (DescripcionEditada *d = Ranura<DescripcionEditada>::Actual()) {
+    if (DescripcionEditada *d = Instalado<DescripcionEditada>()) {
         d->PanelEstado2(panel);
         d->EtiquetaSesEditada(etiqueta);
     }

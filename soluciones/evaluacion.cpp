@@ -215,7 +215,7 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
     }
     v.labAulasDisp = lista;
     std::string abrev;
-    SeleccionAula *dialogo = Ranura<SeleccionAula>::Requerido("la selecci\xF3n de aula");
+    SeleccionAula *dialogo = Requerido<SeleccionAula>("la selecci\xF3n de aula");
     cancelado = !dialogo || !dialogo->Elegir(v, abrev);
     if (cancelado) return elegida;
     while (!abrev.empty() && abrev.back() == ' ') abrev.pop_back();

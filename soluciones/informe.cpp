@@ -326,7 +326,7 @@ int MostrarInforme(TInformeColocacion &informe)
         v.lineas.emplace_back(informe.LineasInforme[i]);
     v.poner = !ColocacionBloqueada;
     v.ponerDesplazadas = !ColocacionBloqueada && SesionesDesplazadas[0] != -1;
-    InformeColocacion *dialogo = Ranura<InformeColocacion>::Requerido("el informe de colocaci\xF3n");
+    InformeColocacion *dialogo = Requerido<InformeColocacion>("el informe de colocaci\xF3n");
     if (!dialogo) return 2;
     const int r = dialogo->Mostrar(v);
     if (r == 1 && v.poner) return 1;

@@ -331,7 +331,7 @@ int PonerEnCelda(int dia, int media)
     TRecurso *recursos = nullptr;
     int slot = -1;
     if (texto) {
-        const VistaSolucion *vista = Ranura<VistaSolucion>::Requerido("la vista de la soluci\xF3n");
+        const VistaSolucion *vista = Requerido<VistaSolucion>("la vista de la soluci\xF3n");
         if (!vista) return 2;
         if (!vista->RecursoActual(recursos, slot)) return 2;
     }

@@ -67,7 +67,7 @@ int AulaEfectiva(const TSesion &s);
 
 // The operations the engine asks for (motor/condiciones.h), installed while the object lives. The
 // program makes one at start-up, as does every test program.
-class TOperacionesSolucion : public Instalado<OperacionesSolucion> {
+class TOperacionesSolucion : public Instalada<OperacionesSolucion> {
 public:
     void ValidarTextosLibres() override { ::ValidarTextosLibres(); }
 };

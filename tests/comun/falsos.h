@@ -73,7 +73,7 @@ public:
 
 // Records every row the engine hands to the error table's writer, in order (a report repeated
 // since the last emptying is dropped, as the writer does). Installs itself while it lives.
-class ErroresGrabados : public Instalado<ReceptorErroresDatos> {
+class ErroresGrabados : public Instalada<ReceptorErroresDatos> {
 public:
     struct Fila {
         std::string texto, tabla;

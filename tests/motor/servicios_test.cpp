@@ -16,37 +16,37 @@ TEST_F(ServiciosMotor, SinLasComprobacionesDeDatosNoHayEjecucion)
 {
     NumNomAsig = 1;
     MensajesGuionados mensajes;
-    SinServicio<ComprobadorDatos> sin;
+    SinCostura<ComprobadorDatos> sin;
     EXPECT_EQ(HacerComprobaciones(), 0);
-    EXPECT_TRUE(mensajes.Pregunto("ComprobadorDatos"));
+    EXPECT_TRUE(mensajes.Pregunto("las comprobaciones de datos"));
     NumNomAsig = 0;
 }
 
 TEST_F(ServiciosMotor, SinLaTablaDeErroresElAvisoLoDice)
 {
     MensajesGuionados mensajes;
-    SinServicio<ReceptorErroresDatos> sin;
+    SinCostura<ReceptorErroresDatos> sin;
     AvisarErrorDatos("x", "ASIG", 0, -1);
     AnadirErrorDatos("y", "ASIG", 1, -1);
     EXPECT_EQ(mensajes.preguntas.size(), 2u);
-    EXPECT_TRUE(mensajes.Pregunto("ReceptorErroresDatos"));
+    EXPECT_TRUE(mensajes.Pregunto("la tabla de errores"));
 }
 
 TEST_F(ServiciosMotor, SinLasOperacionesDeSolucionLoDice)
 {
     MensajesGuionados mensajes;
-    SinServicio<OperacionesSolucion> sin;
+    SinCostura<OperacionesSolucion> sin;
     HaySolucion = 1;
     DetectarMediasHoras();
     HaySolucion = 0;
-    EXPECT_TRUE(mensajes.Pregunto("OperacionesSolucion"));
+    EXPECT_TRUE(mensajes.Pregunto("las operaciones de la soluci\xF3n"));
 }
 
 TEST_F(ServiciosMotor, ElDialogoSinLosServiciosDelArchivoLoDiceYUsaSuPropiaTabla)
 {
     MensajesGuionados mensajes;
-    SinServicio<ServiciosDatosGen> sin;
+    SinCostura<ServiciosDatosGen> sin;
     TControlGenerar dialogo(RelojSistema());
     EXPECT_NE(dialogo.TablaConfGen, nullptr);
-    EXPECT_TRUE(mensajes.Pregunto("ServiciosDatosGen"));
+    EXPECT_TRUE(mensajes.Pregunto("el m\xF3" "dulo de datos"));
 }

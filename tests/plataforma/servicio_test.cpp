@@ -12,7 +12,7 @@ public:
     virtual int Valor() = 0;
 };
 
-class EcoFijo : public Instalado<Eco> {
+class EcoFijo : public Instalada<Eco> {
 public:
     explicit EcoFijo(int v) : v_(v) {}
     int Valor() override { return v_; }
@@ -25,33 +25,33 @@ private:
 
 TEST(Servicio, UnaInstalacionDuraLoQueSuObjetoYDevuelveLaAnterior)
 {
-    EXPECT_EQ(Ranura<Eco>::Actual(), nullptr);
+    EXPECT_EQ(Instalado<Eco>(), nullptr);
     {
         EcoFijo uno(1);
-        EXPECT_EQ(Ranura<Eco>::Actual()->Valor(), 1);
+        EXPECT_EQ(Instalado<Eco>()->Valor(), 1);
         {
             EcoFijo dos(2);
-            EXPECT_EQ(Ranura<Eco>::Actual()->Valor(), 2);
+            EXPECT_EQ(Instalado<Eco>()->Valor(), 2);
             {
-                SinServicio<Eco> vacio;
-                EXPECT_EQ(Ranura<Eco>::Actual(), nullptr);
+                SinCostura<Eco> vacio;
+                EXPECT_EQ(Instalado<Eco>(), nullptr);
             }
-            EXPECT_EQ(Ranura<Eco>::Actual()->Valor(), 2);
+            EXPECT_EQ(Instalado<Eco>()->Valor(), 2);
         }
-        EXPECT_EQ(Ranura<Eco>::Actual()->Valor(), 1);
+        EXPECT_EQ(Instalado<Eco>()->Valor(), 1);
     }
-    EXPECT_EQ(Ranura<Eco>::Actual(), nullptr);
+    EXPECT_EQ(Instalado<Eco>(), nullptr);
 }
 
 TEST(Servicio, UnServicioRequeridoQueFaltaLoDiceYDaNulo)
 {
     MensajesGuionados mensajes;
-    EXPECT_EQ(Ranura<Eco>::Requerido("Eco"), nullptr);
+    EXPECT_EQ(Requerido<Eco>("el eco"), nullptr);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_TRUE(mensajes.Pregunto("Eco"));
+    EXPECT_TRUE(mensajes.Pregunto("el eco"));
     EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_OK | MB_ICONSTOP));
 
     EcoFijo eco(7);
-    EXPECT_EQ(Ranura<Eco>::Requerido("Eco"), &eco);
+    EXPECT_EQ(Requerido<Eco>("el eco"), &eco);
     EXPECT_EQ(mensajes.preguntas.size(), 1u) << "an installed service is not reported";
 }
