@@ -317,6 +317,13 @@ void RefrescarCuadritos()
 
 // --- Parameters ------------------------------------------------------------------------------------
 
+bool FilaConPesosEnUso(const TTabla &t)
+{
+    return t.FieldByName("HUECOS")->AsInteger() == PesoHuecos && t.FieldByName("PROHIB")->AsInteger() == PesoProhib &&
+           t.FieldByName("PREFER")->AsInteger() == PesoPrefer && t.FieldByName("ALTER")->AsInteger() == PesoAlter &&
+           t.FieldByName("PONDER")->AsInteger() == PesoPonder;
+}
+
 void LeerPesosConfGen(TTabla &confgen)
 {
     if (!confgen.Active()) return;
@@ -370,15 +377,8 @@ void MarcarCriterio(TArbolNodos &arbol, const char *clave, int opcion)
 // Stands the table on the first row with the weights in memory, appending one when none has them.
 void SituarConjuntoPesos(TTabla &t, const char *descripcion)
 {
-    const auto igual = [&t] {
-        return t.FieldByName("HUECOS")->AsInteger() == PesoHuecos &&
-               t.FieldByName("PROHIB")->AsInteger() == PesoProhib &&
-               t.FieldByName("PREFER")->AsInteger() == PesoPrefer &&
-               t.FieldByName("ALTER")->AsInteger() == PesoAlter &&
-               t.FieldByName("PONDER")->AsInteger() == PesoPonder;
-    };
     for (t.First(); !t.Eof(); t.Next())
-        if (igual()) return;
+        if (FilaConPesosEnUso(t)) return;
     t.Append();
     t.FieldByName("DESCRIP")->SetAsString(descripcion);
     t.FieldByName("HUECOS")->SetAsInteger(PesoHuecos);

@@ -163,6 +163,8 @@ void LeerParametrosGen(TControlGenerar &dialog);
 // The five weights from the current row of the weight-set table (every weight 0 when it has no
 // row); nothing when the table is not open.
 void LeerPesosConfGen(TTabla &confgen);
+// True when the current row of "confgen.DBF" holds the five weights in use.
+bool FilaConPesosEnUso(const TTabla &confgen);
 
 // The wizard's choice that AplicarPresetGen applies.
 enum class PresetGen { Prueba, Media1, Media2, Alta };

@@ -1,5 +1,6 @@
 #include "motor/gui/FormConfGenAv2.h"
 
+#include "motor/controlgen.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -27,15 +28,8 @@ QLabel *Etiqueta(QWidget *padre, const char *nombre, const char *texto)
 // Stands on the first row whose five weights are those in use; on the first row when none is.
 void SituarEnPesosEnUso(TTabla &t)
 {
-    const auto igual = [&t] {
-        return t.FieldByName("HUECOS")->AsInteger() == PesoHuecos &&
-               t.FieldByName("PROHIB")->AsInteger() == PesoProhib &&
-               t.FieldByName("PREFER")->AsInteger() == PesoPrefer &&
-               t.FieldByName("ALTER")->AsInteger() == PesoAlter &&
-               t.FieldByName("PONDER")->AsInteger() == PesoPonder;
-    };
     for (t.First(); !t.Eof(); t.Next())
-        if (igual()) return;
+        if (FilaConPesosEnUso(t)) return;
     t.First();
 }
 
