@@ -149,6 +149,14 @@ std::shared_ptr<AlmacenTabla> ObtenerAlmacen(const std::string &ruta)
 
 } // namespace tablas
 
+void AlmacenTabla::Anunciar(TCambioAlmacen cambio, int registro, const TTabla *autor)
+{
+    const std::vector<TTabla *> lista = cursores;
+    for (TTabla *t : lista)
+        if (std::find(cursores.begin(), cursores.end(), t) != cursores.end())
+            t->CambioEnAlmacen(cambio, registro, autor);
+}
+
 void RegistrarIndices(const std::string &ruta, const std::vector<DefIndice> &indices)
 {
     tablas::RegistroIndices()[tablas::ClaveRuta(archivos::BuscarSinMayusculas(ruta))] = indices;

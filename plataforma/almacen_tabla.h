@@ -1,11 +1,13 @@
 #pragma once
 // The in-memory store that every cursor open on one dBASE file shares: the file's layout, its raw
 // records (deleted ones kept, so that record numbers match the file), the indexes built so far
-// and the open file for in-place writes. Every change goes to disk before it is in memory. Only
-// the table layer uses this header.
+// and the open file for in-place writes. Every change goes to disk before it is in memory, and
+// once in memory it is announced to every cursor open on the store. Only the table layer uses
+// this header.
 
 #include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
+#include "plataforma/texto.h"
 
 #include <cstdint>
 #include <map>
@@ -15,6 +17,9 @@
 #include <vector>
 
 class AlmacenTabla;
+
+// A change of the store as the cursors open on it hear it, once it is on disk and in memory.
+enum class TCambioAlmacen : int { Insertada, Cambiada, Borrada, Vaciada };
 
 namespace tablas {
 
@@ -78,6 +83,8 @@ public:
     std::uint64_t version = 1;
     std::uint64_t generacion;
     std::vector<DefIndice> indices;
+    // The cursors open on the store, in the order they opened; each hears every change.
+    std::vector<TTabla *> cursores;
 
     bool Borrado(int r) const { return filas[static_cast<size_t>(r)][0] == '*'; }
 
@@ -109,7 +116,7 @@ public:
         for (const std::string &c : tablas::Partir(o.def.campos, o.def.expresion ? '+' : ';')) {
             int f = tablas::BuscarCampoFisico(est, c);
             if (f < 0 || (o.def.expresion && est.campos[static_cast<size_t>(f)].tipo != 'C'))
-                throw ErrorBaseDatos("Campo de \xEDndice no v\xE1lido: " + c + " (" + ruta + ")");
+                throw ErrorBaseDatos("Campo de \xEDndice no v\xE1lido: " + c + " (" + texto::Utf8ACp1252(ruta) + ")");
             o.campos.push_back(f);
         }
         o.claves.reserve(filas.size());
@@ -120,24 +127,27 @@ public:
         return ordenes_.emplace(n, std::move(o)).first->second;
     }
 
-    int Anadir(const std::string &fila)
+    // The changes: `autor` is the cursor that makes it (null for none), which places its own
+    // current row afterwards.
+    int Anadir(const std::string &fila, const TTabla *autor)
     {
         int r = static_cast<int>(filas.size());
         if (!archivo_.AnadirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + ruta);
+            throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta));
         filas.push_back(fila);
         for (auto &[n, o] : ordenes_) {
             o.claves.push_back(ClaveDe(o, fila));
             Insertar(o, r);
         }
         ++version;
+        Anunciar(TCambioAlmacen::Insertada, r, autor);
         return r;
     }
 
-    void Cambiar(int r, const std::string &fila)
+    void Cambiar(int r, const std::string &fila, const TTabla *autor)
     {
         if (!archivo_.EscribirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + ruta);
+            throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta));
         for (auto &[n, o] : ordenes_) {
             Quitar(o, r);
             o.claves[static_cast<size_t>(r)] = ClaveDe(o, fila);
@@ -145,20 +155,22 @@ public:
         }
         filas[static_cast<size_t>(r)] = fila;
         ++version;
+        Anunciar(TCambioAlmacen::Cambiada, r, autor);
     }
 
-    void Borrar(int r)
+    void Borrar(int r, const TTabla *autor)
     {
         std::string fila = filas[static_cast<size_t>(r)];
         fila[0] = '*';
         if (!archivo_.EscribirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + ruta);
+            throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta));
         for (auto &[n, o] : ordenes_) Quitar(o, r);
         filas[static_cast<size_t>(r)] = fila;
         ++version;
+        Anunciar(TCambioAlmacen::Borrada, r, autor);
     }
 
-    void Vaciar()
+    void Vaciar(const TTabla *autor)
     {
         archivo_.Cerrar();
         std::string error;
@@ -170,18 +182,22 @@ public:
         }
         generacion = tablas::NuevaGeneracion();
         ++version;
+        Anunciar(TCambioAlmacen::Vaciada, -1, autor);
     }
 
     void Vaciar_buffers() { archivo_.Vaciar(); }
 
 private:
+    // Tells every cursor open on the store; a cursor that a handler closes meanwhile is skipped.
+    void Anunciar(TCambioAlmacen cambio, int registro, const TTabla *autor);
+
     DefIndice Definicion(const std::string &nombre) const
     {
         if (nombre.empty()) return DefIndice{};
         for (const DefIndice &d : indices)
             if (tablas::MayusculasAscii(d.nombre) == tablas::MayusculasAscii(nombre)) return d;
         if (tablas::BuscarCampoFisico(est, nombre) >= 0) return DefIndice{nombre, nombre, false, false};
-        throw ErrorBaseDatos("\xCDndice no encontrado: " + nombre + " (" + ruta + ")");
+        throw ErrorBaseDatos("\xCDndice no encontrado: " + nombre + " (" + texto::Utf8ACp1252(ruta) + ")");
     }
     static void Insertar(OrdenIndice &o, int r)
     {

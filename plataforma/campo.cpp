@@ -2,6 +2,7 @@
 
 #include "plataforma/almacen_tabla.h"
 #include "plataforma/tabla.h"
+#include "plataforma/texto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,7 @@ void TCampo::Escribir(const std::function<bool(const dbf::Estructura &, std::str
 {
     TTabla &t = *tabla_;
     if (t.estado_ != dsEdit && t.estado_ != dsInsert && t.estado_ != dsSetKey)
-        throw ErrorBaseDatos("La tabla no est\xE1 en edici\xF3n: " + t.nombre_ + "." + def_.nombre);
+        throw ErrorBaseDatos("La tabla no est\xE1 en edici\xF3n: " + texto::Utf8ACp1252(t.nombre_) + "." + def_.nombre);
     if (!poner(t.Estructura(), t.buffer_))
         throw ErrorBaseDatos("'" + std::string(mostrado) + "' no cabe en el campo " + def_.nombre);
     if (t.estado_ == dsSetKey) return;

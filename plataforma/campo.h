@@ -13,6 +13,8 @@ class TTabla;
 
 // A failure of the table layer (missing or damaged file, unknown field or index, a value that does
 // not convert or fit, a write outside edit mode), raised as the database engine raised its own.
+// Its message is cp1252 text, as every text the program shows: a path or file name (UTF-8, as on
+// disk) is converted where the message embeds it, so the GUI shows it through DeCp1252.
 struct ErrorBaseDatos : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

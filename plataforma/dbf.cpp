@@ -1,6 +1,7 @@
 #include "plataforma/dbf.h"
 
 #include "plataforma/archivos.h"
+#include "plataforma/texto.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,11 +227,11 @@ bool LeerArchivo(const std::string &ruta, Tabla &t, std::string &error)
 {
     std::string bytes;
     if (!archivos::LeerTodo(ruta, bytes)) {
-        error = "no se puede leer " + ruta;
+        error = "no se puede leer " + texto::Utf8ACp1252(ruta);
         return false;
     }
     if (!Leer(bytes, t, error)) {
-        error = ruta + ": " + error;
+        error = texto::Utf8ACp1252(ruta) + ": " + error;
         return false;
     }
     return true;
@@ -253,7 +254,7 @@ bool EscribirArchivo(const std::string &ruta, const Estructura &e,
                      const std::vector<std::string> &registros, std::string &error)
 {
     if (!archivos::EscribirTodo(ruta, Componer(e, registros))) {
-        error = "no se puede escribir " + ruta;
+        error = "no se puede escribir " + texto::Utf8ACp1252(ruta);
         return false;
     }
     return true;

@@ -9,6 +9,8 @@
 // Reading checks every size the header declares against the file's length; a file that does not
 // add up is refused with an error text and never read past its end. Records flagged deleted ('*')
 // are kept in the list (their flag byte tells them apart) so that record numbers match the file.
+//
+// Error texts are cp1252, a path in them converted from the UTF-8 it has on disk.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "plataforma/almacen_tabla.h"
 #include "plataforma/archivos.h"
+#include "plataforma/texto.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,10 +31,22 @@ TTabla::TTabla() = default;
 
 TTabla::~TTabla()
 {
+    deshabilitado_ = 0;
+    AvisarEnlaces({TEventoDatos::Destruida});
+    enlaces_.clear();
     SetMasterSource(nullptr, "");
     for (TTabla *d : detalles_) d->maestro_ = nullptr;
     // Destruction drops a pending edit rather than running handlers on a dying object.
     estado_ = Active() ? dsBrowse : dsInactive;
+    Desengancharse();
+}
+
+// Leaves the store: it no longer announces its changes to this cursor.
+void TTabla::Desengancharse()
+{
+    if (!almacen_) return;
+    auto &c = almacen_->cursores;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
     almacen_.reset();
 }
 
@@ -81,7 +94,7 @@ void TTabla::CrearCampos()
     std::vector<std::unique_ptr<TCampo>> nuevos;
     for (const DefPresentacion &p : lista) {
         int f = BuscarCampoFisico(e, p.nombre);
-        if (f < 0) throw ErrorBaseDatos("Campo no encontrado: " + p.nombre + " (" + almacen_->ruta + ")");
+        if (f < 0) throw ErrorBaseDatos("Campo no encontrado: " + p.nombre + " (" + texto::Utf8ACp1252(almacen_->ruta) + ")");
         const dbf::DefCampo &d = e.campos[static_cast<size_t>(f)];
         auto viejo = std::find_if(campos_.begin(), campos_.end(), [&d](const std::unique_ptr<TCampo> &c) {
             return c && IgualesSinMayusculas(c->FieldName(), d.nombre);
@@ -123,9 +136,11 @@ void TTabla::Open()
         almacen_.reset();
         throw;
     }
+    a->cursores.push_back(this);
     estado_ = dsBrowse;
     modificado_ = false;
     registro_ = -1;
+    perdido_ = false;
     hayRango_ = false;
     vistaValida_ = false;
     Sincronizar();
@@ -147,13 +162,15 @@ void TTabla::Close()
     CheckBrowseMode();
     if (!Active()) return;
     estado_ = dsInactive;
-    almacen_.reset();
+    Desengancharse();
     vista_.clear();
     vistaValida_ = false;
     registro_ = pos_ = -1;
+    perdido_ = false;
     bof_ = eof_ = true;
     hayRango_ = false;
     buffer_.clear();
+    AvisarFila(TEventoDatos::VistaRehecha);
     Avisar(TEventoDatos::EstadoCambiado, nullptr);
 }
 
@@ -173,7 +190,7 @@ TCampo *TTabla::FindField(std::string_view nombre) const
 TCampo *TTabla::FieldByName(std::string_view nombre) const
 {
     TCampo *c = FindField(nombre);
-    if (!c) throw ErrorBaseDatos("Campo no encontrado: " + std::string(nombre) + " (" + nombre_ + ")");
+    if (!c) throw ErrorBaseDatos("Campo no encontrado: " + std::string(nombre) + " (" + texto::Utf8ACp1252(nombre_) + ")");
     return c;
 }
 
@@ -191,6 +208,22 @@ std::string TTabla::AsStringEnFila(int fila, int campo)
     if (fila < 0 || fila >= static_cast<int>(vista_.size())) return "";
     return TextoValor(almacen_->est, campos_[static_cast<size_t>(campo)]->fisico_,
                       almacen_->filas[static_cast<size_t>(vista_[static_cast<size_t>(fila)])]);
+}
+
+TBookmark TTabla::BookmarkEnFila(int fila)
+{
+    if (!Active()) return {};
+    Sincronizar();
+    if (fila < 0 || fila >= static_cast<int>(vista_.size())) return {};
+    return {almacen_->generacion, vista_[static_cast<size_t>(fila)]};
+}
+
+int TTabla::FilaEdicion() const
+{
+    if (estado_ != dsEdit || perdido_ || pos_ < 0 || pos_ >= static_cast<int>(vista_.size()) ||
+        vista_[static_cast<size_t>(pos_)] != registroEditado_)
+        return -1;
+    return pos_;
 }
 
 // --- View ------------------------------------------------------------------------------------
@@ -246,7 +279,8 @@ void TTabla::Reconstruir()
     Recolocar();
 }
 
-// Back to the current record, or to the one that took its place in the view.
+// Back to the current record, or to the one that took its place in the view; a lost row is
+// given up for that one.
 void TTabla::Recolocar()
 {
     const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
@@ -260,31 +294,147 @@ void TTabla::Recolocar()
     Situar(pos);
 }
 
+// Every change of the store reaches the view at once (CambioEnAlmacen); a view is rebuilt here
+// when this cursor changed what it shows (index, range, filter, reopening, Refresh), and the
+// links hear it as a whole.
 bool TTabla::Sincronizar()
 {
     if (!almacen_) return false;
-    if (!vistaValida_ || versionVista_ != almacen_->version) Reconstruir();
+    if (!vistaValida_ || versionVista_ != almacen_->version) {
+        Reconstruir();
+        AvisarFila(TEventoDatos::VistaRehecha);
+    }
     return true;
 }
 
 // The current row, when another cursor has deleted it, emptied the table or moved the row out of
-// this view since the view was built, is gone: the view moves on to a live row and the operation
-// fails rather than fall on it.
+// this view, is gone: the cursor moves on to the row that took its place and the operation fails
+// rather than fall on it.
 void TTabla::ExigirFilaViva()
 {
-    if (registro_ < 0 || (vistaValida_ && versionVista_ == almacen_->version)) return;
-    const int antes = registro_;
-    const std::uint64_t generacion = generacionVista_;
     Sincronizar();
-    if (registro_ != antes || generacionVista_ != generacion)
-        throw ErrorBaseDatos("El registro ya no existe: " + nombre_);
+    if (!perdido_) return;
+    Recolocar();
+    throw ErrorBaseDatos("El registro ya no existe: " + texto::Utf8ACp1252(nombre_));
 }
 
 void TTabla::Situar(int pos)
 {
     pos_ = pos;
     registro_ = pos >= 0 ? vista_[static_cast<size_t>(pos)] : -1;
+    perdido_ = false;
     if (pos < 0) bof_ = eof_ = true;
+}
+
+// --- Changes of the store --------------------------------------------------------------------
+
+void TTabla::CambioEnAlmacen(TCambioAlmacen cambio, int r, const TTabla *autor)
+{
+    if (!Active()) return;
+    if (cambio == TCambioAlmacen::Vaciada) return Vaciada(autor);
+    if (!vistaValida_ || versionVista_ + 1 != almacen_->version) {
+        // The view had not caught up with the store: rebuild it whole.
+        vistaValida_ = false;
+        Sincronizar();
+        return;
+    }
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    const auto antes = [&o](int x, int y) { return o.Antes(x, y); };
+    int viejo = -1;
+    if (cambio != TCambioAlmacen::Insertada) {
+        if (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r) {
+            viejo = pos_;
+        } else if (cambio == TCambioAlmacen::Borrada) {
+            // A deleted record keeps its key: the view finds it by it.
+            auto it = std::lower_bound(vista_.begin(), vista_.end(), r, antes);
+            if (it != vista_.end() && *it == r) viejo = static_cast<int>(it - vista_.begin());
+        } else {
+            auto it = std::find(vista_.begin(), vista_.end(), r);
+            if (it != vista_.end()) viejo = static_cast<int>(it - vista_.begin());
+        }
+    }
+    const bool queda = cambio != TCambioAlmacen::Borrada && Visible(r);
+    int nuevo = -1;
+    if (queda) {
+        // Its place among the other rows (those before and after its old place are in order).
+        auto ini = vista_.begin();
+        if (viejo < 0) {
+            nuevo = static_cast<int>(std::lower_bound(ini, vista_.end(), r, antes) - ini);
+        } else {
+            auto a = std::lower_bound(ini, ini + viejo, r, antes);
+            nuevo = a != ini + viejo ? static_cast<int>(a - ini)
+                                     : static_cast<int>(std::lower_bound(ini + viejo + 1, vista_.end(), r, antes) - ini) - 1;
+        }
+    }
+    versionVista_ = almacen_->version;
+    AplicarCambio(r, queda, viejo, nuevo, autor);
+}
+
+// Moves record r from place `viejo` to place `nuevo` of the view (-1: not there), telling the
+// links before and after.
+void TTabla::AplicarCambio(int r, bool queda, int viejo, int nuevo, const TTabla *autor)
+{
+    const auto pos = [](int p) { return std::vector<int>::difference_type(p); };
+    TEventoDatos despues;
+    if (viejo < 0 && !queda) return;
+    if (viejo < 0) {
+        AvisarFila(TEventoDatos::AntesDeInsertarFila, nuevo);
+        vista_.insert(vista_.begin() + pos(nuevo), r);
+        despues = TEventoDatos::FilaInsertada;
+    } else if (!queda) {
+        AvisarFila(TEventoDatos::AntesDeBorrarFila, viejo);
+        vista_.erase(vista_.begin() + pos(viejo));
+        despues = TEventoDatos::FilaBorrada;
+    } else if (viejo == nuevo) {
+        despues = TEventoDatos::FilaCambiada;
+    } else {
+        AvisarFila(TEventoDatos::AntesDeMoverFila, viejo, nuevo);
+        vista_.erase(vista_.begin() + pos(viejo));
+        vista_.insert(vista_.begin() + pos(nuevo), r);
+        despues = TEventoDatos::FilaMovida;
+    }
+    if (estado_ == dsInsert && filaInsercion_ >= 0) {
+        // The new row keeps its place among the others: rows before it push it down.
+        if (viejo >= 0 && viejo < filaInsercion_) --filaInsercion_;
+        if (queda && nuevo <= filaInsercion_) ++filaInsercion_;
+    }
+    // The cursor making the change places itself afterwards.
+    const bool tomada = autor != this && Reubicar();
+    AvisarFila(despues, viejo < 0 ? nuevo : viejo, despues == TEventoDatos::FilaMovida ? nuevo : -1);
+    if (tomada) AvisarFila(TEventoDatos::Desplazado);
+}
+
+// Finds the current row again after another cursor changed the view; it is lost when no longer
+// there, and its place is then the gap it left. True when the cursor had no row and took one.
+bool TTabla::Reubicar()
+{
+    if (registro_ < 0) {
+        // A cursor on an empty view takes the first row that comes.
+        if (perdido_ || vista_.empty()) return false;
+        pos_ = 0;
+        registro_ = vista_[0];
+        return true;
+    }
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    auto it = std::lower_bound(vista_.begin(), vista_.end(), registro_,
+                               [&o](int x, int y) { return o.Antes(x, y); });
+    pos_ = static_cast<int>(it - vista_.begin());
+    perdido_ = it == vista_.end() || *it != registro_;
+    if (vista_.empty()) bof_ = eof_ = true;
+    return false;
+}
+
+void TTabla::Vaciada(const TTabla *autor)
+{
+    if (autor != this && registro_ >= 0) perdido_ = true;
+    vista_.clear();
+    versionVista_ = almacen_->version;
+    generacionVista_ = almacen_->generacion;
+    vistaValida_ = true;
+    registro_ = pos_ = -1;
+    bof_ = eof_ = true;
+    if (estado_ == dsInsert) filaInsercion_ = 0;
+    AvisarFila(TEventoDatos::VistaRehecha);
 }
 
 // --- Events ----------------------------------------------------------------------------------
@@ -309,6 +459,8 @@ bool TTabla::EjecutarAbortable(const std::function<void(TTabla &)> &h)
     return true;
 }
 
+// A notice about this cursor's current row or state: OnDataChange (for a field write, a move or
+// a reload of the row), the links, and the detail tables that follow the current row.
 void TTabla::Avisar(TEventoDatos ev, TCampo *c)
 {
     if (deshabilitado_ > 0) {
@@ -321,6 +473,27 @@ void TTabla::Avisar(TEventoDatos ev, TCampo *c)
         } catch (const Abortar &) {
         }
     }
+    AvisarEnlaces({ev, c});
+    if (ev == TEventoDatos::DatosCambiados || ev == TEventoDatos::Desplazado) {
+        std::vector<TTabla *> detalles = detalles_;
+        for (TTabla *d : detalles)
+            if (std::find(detalles_.begin(), detalles_.end(), d) != detalles_.end()) d->SeguirMaestro();
+    }
+}
+
+// A notice about the rows of the view, for the links only; held back while controls are
+// disabled and then given as one VistaRehecha.
+void TTabla::AvisarFila(TEventoDatos ev, int fila, int destino)
+{
+    if (deshabilitado_ > 0) {
+        pendienteVista_ = true;
+        return;
+    }
+    AvisarEnlaces({ev, nullptr, fila, destino});
+}
+
+void TTabla::AvisarEnlaces(const TAvisoDatos &aviso)
+{
     std::vector<int> ids;
     for (const auto &[id, e] : enlaces_) ids.push_back(id);
     for (int id : ids) {
@@ -328,20 +501,15 @@ void TTabla::Avisar(TEventoDatos ev, TCampo *c)
         if (it == enlaces_.end()) continue;
         TEnlace e = it->second;
         try {
-            e(ev, c);
+            e(aviso);
         } catch (const Abortar &) {
         }
-    }
-    if (ev == TEventoDatos::DatosCambiados) {
-        std::vector<TTabla *> detalles = detalles_;
-        for (TTabla *d : detalles)
-            if (std::find(detalles_.begin(), detalles_.end(), d) != detalles_.end()) d->SeguirMaestro();
     }
 }
 
 void TTabla::Movido()
 {
-    Avisar(TEventoDatos::DatosCambiados, nullptr);
+    Avisar(TEventoDatos::Desplazado, nullptr);
     if (Active()) Notificar(AfterScroll);
 }
 
@@ -354,6 +522,10 @@ void TTabla::CampoEscrito(TCampo *c)
 void TTabla::EnableControls()
 {
     if (deshabilitado_ > 0) --deshabilitado_;
+    if (deshabilitado_ == 0 && pendienteVista_) {
+        pendienteVista_ = false;
+        AvisarEnlaces({TEventoDatos::VistaRehecha});
+    }
     if (deshabilitado_ == 0 && pendienteAviso_) {
         pendienteAviso_ = false;
         Avisar(TEventoDatos::EstadoCambiado, nullptr);
@@ -375,7 +547,7 @@ void TTabla::QuitarEnlace(int id) { enlaces_.erase(id); }
 namespace {
 void ExigirActiva(const TTabla &t)
 {
-    if (!t.Active()) throw ErrorBaseDatos("La tabla no est\xE1 abierta: " + t.TableName());
+    if (!t.Active()) throw ErrorBaseDatos("La tabla no est\xE1 abierta: " + texto::Utf8ACp1252(t.TableName()));
 }
 } // namespace
 
@@ -418,8 +590,6 @@ int TTabla::MoveBy(int distancia)
 {
     ExigirActiva(*this);
     if (!CheckBrowseMode() || !Active()) return 0;
-    const int antes = registro_;
-    const std::uint64_t generacion = generacionVista_;
     Sincronizar();
     int n = static_cast<int>(vista_.size());
     if (n == 0 || distancia == 0 || (distancia > 0 && eof_) || (distancia < 0 && bof_)) {
@@ -427,12 +597,10 @@ int TTabla::MoveBy(int distancia)
         return 0;
     }
     int origen = pos_;
-    if (antes >= 0 && antes != registro_ && generacion == generacionVista_ &&
-        antes < static_cast<int>(almacen_->filas.size())) {
+    if (perdido_) {
         // The current row left the view (another cursor deleted or changed it): count from the
         // gap it left, so the row that followed it is the next one, not skipped.
-        const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
-        int hueco = pos_ + (o.Antes(registro_, antes) ? 1 : 0);
+        int hueco = std::max(pos_, 0);
         origen = distancia > 0 ? hueco - 1 : hueco;
     }
     int destino = origen + distancia;
@@ -461,7 +629,9 @@ int TTabla::RecNo()
 {
     if (!Active() || estado_ == dsInsert) return 0;
     Sincronizar();
-    return pos_ + 1;
+    if (vista_.empty()) return 0;
+    // A lost row counts as the row that took its place.
+    return std::clamp(pos_, 0, static_cast<int>(vista_.size()) - 1) + 1;
 }
 
 void TTabla::SetRecNo(int n)
@@ -589,11 +759,11 @@ bool TTabla::Post()
         return false;
     }
     std::shared_ptr<AlmacenTabla> a = almacen_;
-    const bool enFase = vistaValida_ && versionVista_ == a->version;
+    Sincronizar();
     int r;
     if (st == dsInsert) {
         try {
-            r = a->Anadir(buffer_);
+            r = a->Anadir(buffer_, this);
         } catch (const ErrorBaseDatos &) {
             // The file and the store are as before the append: the cursor browses the row it
             // was on, the refused row left in its buffer, and the caller hears why.
@@ -605,43 +775,20 @@ bool TTabla::Post()
     } else {
         r = registroEditado_;
         if (r < 0 || r >= static_cast<int>(a->filas.size()) || a->Borrado(r) || generacionEditada_ != a->generacion)
-            throw ErrorBaseDatos("El registro editado ya no existe: " + nombre_);
-        a->Cambiar(r, buffer_);
+            throw ErrorBaseDatos("El registro editado ya no existe: " + texto::Utf8ACp1252(nombre_));
+        a->Cambiar(r, buffer_, this);
     }
+    if (!Active()) return false;
+    // The posted row is the current one, or the row that took its place when it left the view.
     registro_ = r;
-    if (enFase) ActualizarVista(r, st == dsInsert, false);
-    else vistaValida_ = false;
     VolverANavegar();
-    Sincronizar();
+    Recolocar();
     if (!vista_.empty()) bof_ = eof_ = false;
     if (st == dsInsert) posteadoEnAlta_ = true;
     Avisar(TEventoDatos::EstadoCambiado, nullptr);
     Avisar(TEventoDatos::DatosCambiados, nullptr);
     if (Active()) Notificar(AfterPost);
     return true;
-}
-
-// Keeps the view in step with a change made through this cursor without rebuilding it.
-void TTabla::ActualizarVista(int r, bool nuevo, bool borrado)
-{
-    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
-    // A new record is in no view yet; an edited or deleted one is usually the current row.
-    auto it = nuevo ? vista_.end()
-              : (pos_ >= 0 && pos_ < static_cast<int>(vista_.size()) && vista_[static_cast<size_t>(pos_)] == r)
-                  ? vista_.begin() + pos_
-                  : std::find(vista_.begin(), vista_.end(), r);
-    int quitado = -1;
-    if (it != vista_.end()) {
-        quitado = static_cast<int>(it - vista_.begin());
-        vista_.erase(it);
-    }
-    if (!borrado && Visible(r)) {
-        auto at = std::lower_bound(vista_.begin(), vista_.end(), r, [&o](int x, int y) { return o.Antes(x, y); });
-        vista_.insert(at, r);
-    }
-    versionVista_ = almacen_->version;
-    if (borrado) Situar(std::min(quitado < 0 ? pos_ : quitado, static_cast<int>(vista_.size()) - 1));
-    else Recolocar();
 }
 
 bool TTabla::Visible(int r) const
@@ -675,13 +822,17 @@ bool TTabla::Delete()
     }
     const bool editando = estado_ == dsEdit;
     if (editando) VolverANavegar();
-    Sincronizar();
+    if (perdido_) {
+        // The handler deleted the row, or moved it out of the view, through another cursor.
+        if (editando) Avisar(TEventoDatos::EstadoCambiado, nullptr);
+        ExigirFilaViva();
+    }
     if (registro_ < 0) return false;
     std::shared_ptr<AlmacenTabla> a = almacen_;
-    const bool enFase = vistaValida_ && versionVista_ == a->version;
-    a->Borrar(registro_);
-    if (enFase) ActualizarVista(registro_, false, true);
-    else Sincronizar();
+    const int quitado = pos_;
+    a->Borrar(registro_, this);
+    if (!Active()) return false;
+    Situar(std::min(quitado, static_cast<int>(vista_.size()) - 1));
     if (!vista_.empty()) bof_ = eof_ = false;
     if (editando) Avisar(TEventoDatos::EstadoCambiado, nullptr);
     Movido();
@@ -876,6 +1027,7 @@ void TTabla::SetMasterSource(TTabla *maestro, const std::string &camposMaestro)
     } else if (Active()) {
         hayRango_ = false;
         vistaValida_ = false;
+        Sincronizar();
     }
 }
 
@@ -976,15 +1128,15 @@ void TTabla::CreateTable()
     if (archivos::Extension(n).empty()) n += ".dbf";
     std::string ruta = archivos::Unir(carpeta_, n);
     if (Active() || AlmacenVivo(archivos::BuscarSinMayusculas(ruta)))
-        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + ruta);
+        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + texto::Utf8ACp1252(ruta));
     dbf::Estructura e;
     std::string error;
-    if (!dbf::CrearEstructura(FieldDefs, e, error)) throw ErrorBaseDatos(error + " (" + ruta + ")");
+    if (!dbf::CrearEstructura(FieldDefs, e, error)) throw ErrorBaseDatos(error + " (" + texto::Utf8ACp1252(ruta) + ")");
     for (const DefIndice &d : IndexDefs)
         for (const std::string &c : Partir(d.campos, d.expresion ? '+' : ';')) {
             int f = BuscarCampoFisico(e, c);
             if (f < 0 || (d.expresion && e.campos[static_cast<size_t>(f)].tipo != 'C'))
-                throw ErrorBaseDatos("Campo de \xEDndice no v\xE1lido: " + c + " (" + ruta + ")");
+                throw ErrorBaseDatos("Campo de \xEDndice no v\xE1lido: " + c + " (" + texto::Utf8ACp1252(ruta) + ")");
         }
     if (!dbf::EscribirArchivo(ruta, e, {}, error)) throw ErrorBaseDatos(error);
     RegistrarIndices(ruta, IndexDefs);
@@ -995,16 +1147,13 @@ void TTabla::EmptyTable()
     if (Active()) {
         if (!CheckBrowseMode() || !Active()) return;
         std::shared_ptr<AlmacenTabla> a = almacen_;
-        a->Vaciar();
-        registro_ = -1;
-        vistaValida_ = false;
-        Sincronizar();
-        Avisar(TEventoDatos::DatosCambiados, nullptr);
+        a->Vaciar(this);
+        if (Active()) Avisar(TEventoDatos::DatosCambiados, nullptr);
         return;
     }
     std::string ruta = Ruta();
     if (auto a = AlmacenVivo(ruta)) {
-        a->Vaciar();
+        a->Vaciar(nullptr);
         return;
     }
     dbf::Tabla t;
@@ -1016,24 +1165,24 @@ void TTabla::EmptyTable()
 void TTabla::DeleteTable()
 {
     std::string ruta = Ruta();
-    if (Active() || AlmacenVivo(ruta)) throw ErrorBaseDatos("La tabla est\xE1 en uso: " + ruta);
-    if (!archivos::Borrar(ruta)) throw ErrorBaseDatos("No se puede borrar " + ruta);
+    if (Active() || AlmacenVivo(ruta)) throw ErrorBaseDatos("La tabla est\xE1 en uso: " + texto::Utf8ACp1252(ruta));
+    if (!archivos::Borrar(ruta)) throw ErrorBaseDatos("No se puede borrar " + texto::Utf8ACp1252(ruta));
 }
 
 void TTabla::RenameTable(const std::string &nuevoNombre)
 {
     std::string ruta = Ruta();
-    if (Active() || AlmacenVivo(ruta)) throw ErrorBaseDatos("La tabla est\xE1 en uso: " + ruta);
+    if (Active() || AlmacenVivo(ruta)) throw ErrorBaseDatos("La tabla est\xE1 en uso: " + texto::Utf8ACp1252(ruta));
     std::string n = nuevoNombre;
     if (archivos::Extension(n).empty()) n += archivos::Extension(ruta).empty() ? ".dbf" : archivos::Extension(ruta);
     std::string destino = archivos::Unir(carpeta_, n);
     if (ClaveRuta(destino) != ClaveRuta(ruta) && AlmacenVivo(archivos::BuscarSinMayusculas(destino)))
-        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + destino);
+        throw ErrorBaseDatos("La tabla est\xE1 en uso: " + texto::Utf8ACp1252(destino));
     std::error_code ec;
-    if (!fs::exists(ruta, ec)) throw ErrorBaseDatos("No existe la tabla " + ruta);
+    if (!fs::exists(ruta, ec)) throw ErrorBaseDatos("No existe la tabla " + texto::Utf8ACp1252(ruta));
     if (ClaveRuta(destino) != ClaveRuta(ruta)) archivos::Borrar(destino);
     fs::rename(ruta, destino, ec);
-    if (ec) throw ErrorBaseDatos("No se puede renombrar " + ruta);
+    if (ec) throw ErrorBaseDatos("No se puede renombrar " + texto::Utf8ACp1252(ruta));
     auto it = RegistroIndices().find(ClaveRuta(ruta));
     if (it != RegistroIndices().end()) {
         std::vector<DefIndice> defs = it->second;

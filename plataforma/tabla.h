@@ -4,8 +4,13 @@
 // is a cursor with its own current row, index, range, filter, state and controls-disabled count.
 //
 // All cursors open on one file share one in-memory store (AlmacenTabla); a post through one
-// cursor is in the store, and on disk, at once, and the other cursors see it on their next move or
-// Refresh. Indexes are not stored in files: they are defined in code (IndexDefs, or registered
+// cursor is in the store, and on disk, at once. The store announces every row it adds, changes or
+// deletes, and its emptying, to every cursor open on it: each keeps its view (the rows it shows,
+// in its order, range and filter) in step and tells its links (grid models) which row entered,
+// changed, moved or left. A cursor's current row stays where it was; when another cursor deletes
+// it or moves it out of this cursor's view, the row is lost: Edit and Delete fail once (and the
+// cursor goes to the row that took its place), Next and Prior count from the gap it left, and
+// the dataset events are not raised for it. Indexes are not stored in files: they are defined in code (IndexDefs, or registered
 // for a path with RegistrarIndices; CreateTable registers its own) and built in memory when first
 // used. An IndexName that names no defined index but names a field gives an ascending index on
 // that field. Key order is cp1252 byte order, case-sensitive, blank-padded; ties keep the
@@ -91,9 +96,35 @@ struct CondicionFiltro {
 // case) for every cursor that opens it later.
 void RegistrarIndices(const std::string &ruta, const std::vector<DefIndice> &indices);
 
-// Data events delivered to the links (grid models and the like), suppressed while controls are
-// disabled.
-enum class TEventoDatos { CampoCambiado, DatosCambiados, EstadoCambiado };
+// What the links of a cursor (grid models and the like) hear, suppressed while its controls are
+// disabled. A row is a place in this cursor's view, 0-based, in its order; the row-level pairs
+// come around the change of the view, so that between "AntesDe..." and its partner the view still
+// reads as before.
+enum class TEventoDatos {
+    CampoCambiado,         // a field of the edit or insert buffer was written
+    DatosCambiados,        // the current row is read again: an edit began, was cancelled or posted
+    EstadoCambiado,        // State() changed
+    Desplazado,            // the cursor moved to another row; no data changed
+    AntesDeInsertarFila,   // `fila` enters the view (another row added, or one changed into it)
+    FilaInsertada,
+    FilaCambiada,          // the row at `fila` changed and keeps its place
+    AntesDeBorrarFila,     // the row at `fila` leaves the view (deleted, or changed out of it)
+    FilaBorrada,
+    AntesDeMoverFila,      // the row at `fila` changed and moves to `destino` (its place after)
+    FilaMovida,
+    VistaRehecha,          // the whole view changed: opened, closed, emptied, refreshed, another
+                           // index, range or filter, or row changes while controls were disabled
+    Destruida,             // the cursor is being destroyed: forget it
+};
+
+struct TAvisoDatos {
+    TEventoDatos evento;
+    TCampo *campo = nullptr;   // CampoCambiado: the field written
+    int fila = -1;
+    int destino = -1;
+};
+
+enum class TCambioAlmacen : int;
 
 class TTabla {
 public:
@@ -129,6 +160,11 @@ public:
     std::vector<dbf::DefCampo> DefinicionesCampos() const;
     // The text of field `campo` in row `fila` (0-based, current order) without moving.
     std::string AsStringEnFila(int fila, int campo);
+    // The bookmark of row `fila` of the view without moving (empty when out of range).
+    TBookmark BookmarkEnFila(int fila);
+    // While editing: the view's place of the row being edited; -1 otherwise or when that row has
+    // left the view.
+    int FilaEdicion() const;
 
     // --- Navigation (each move posts a pending edit, or drops an unmodified one) -------------
     void First();
@@ -143,7 +179,9 @@ public:
     int RecNo();                   // 1-based place of the current row; 0 when none or inserting
     void SetRecNo(int n);
     int RegistroFisico() const;    // record number in the file (0-based); -1 when none
-    int FilaInsercion() const;     // while inserting: 0-based place where the new row shows
+    // While inserting: the 0-based place where the new row shows, before the view's row of that
+    // place (rows added before it by other cursors push it down); -1 otherwise.
+    int FilaInsercion() const;
     void Refresh();
 
     // --- Editing ----------------------------------------------------------------------------
@@ -212,12 +250,13 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return deshabilitado_ > 0; }
 
-    using TEnlace = std::function<void(TEventoDatos, TCampo *)>;
+    using TEnlace = std::function<void(const TAvisoDatos &)>;
     int AnadirEnlace(TEnlace enlace);
     void QuitarEnlace(int id);
 
 private:
     friend class TCampo;
+    friend class AlmacenTabla;
     std::string_view RegistroActual() const;
     const dbf::Estructura &Estructura() const;
     void CampoEscrito(TCampo *c);
@@ -231,14 +270,20 @@ private:
     void Situar(int pos);
     bool Pasa(int registro) const;
     bool Visible(int registro) const;
-    void ActualizarVista(int registro, bool nuevo, bool borrado);
+    void CambioEnAlmacen(TCambioAlmacen cambio, int registro, const TTabla *autor);
+    void AplicarCambio(int registro, bool queda, int viejo, int nuevo, const TTabla *autor);
+    void Vaciada(const TTabla *autor);
+    bool Reubicar();
+    void Desengancharse();
     bool Alta(bool alFinal);
     std::string Clave(const std::vector<std::string> &valores, bool relleno) const;
     int BuscarClave(const std::string &clave, bool exacta);
 
     bool CheckBrowseMode();
     bool EjecutarAbortable(const std::function<void(TTabla &)> &h);
-    void Avisar(TEventoDatos ev, TCampo *c);
+    void Avisar(TEventoDatos ev, TCampo *c = nullptr);
+    void AvisarFila(TEventoDatos ev, int fila = -1, int destino = -1);
+    void AvisarEnlaces(const TAvisoDatos &aviso);
     void Movido();
     void Notificar(const std::function<void(TTabla &)> &h);
     void VolverANavegar();
@@ -255,8 +300,9 @@ private:
     std::uint64_t versionVista_ = 0;
     std::uint64_t generacionVista_ = 0;
     bool vistaValida_ = false;
-    int pos_ = -1;                 // place in vista_
+    int pos_ = -1;                 // place in vista_; when the row is lost, the place of its gap
     int registro_ = -1;            // record number of the current row
+    bool perdido_ = false;         // the current row left the view through another cursor
 
     std::string buffer_;           // edit, insert or key buffer
     int registroEditado_ = -1;
@@ -277,6 +323,7 @@ private:
 
     int deshabilitado_ = 0;
     bool pendienteAviso_ = false;
+    bool pendienteVista_ = false;  // row-level notices were held back while controls were disabled
     std::map<int, TEnlace> enlaces_;
     int siguienteEnlace_ = 1;
 };

@@ -25,7 +25,7 @@
 #include <initializer_list>
 #include <vector>
 
-std::function<void(QWidget *)> TFormGenerar::AbrirEditorConfGen;
+std::function<void(QWidget *, TTabla &)> TFormGenerar::AbrirEditorConfGen;
 
 namespace {
 
@@ -355,7 +355,7 @@ void TFormGenerar::CBGenAvanzadaClick()
 
 void TFormGenerar::BConfGenAvClick()
 {
-    if (AbrirEditorConfGen) AbrirEditorConfGen(this);
+    if (AbrirEditorConfGen && c_.TablaConfGen && c_.TablaConfGen->Active()) AbrirEditorConfGen(this, *c_.TablaConfGen);
     c_.BConfGenAvClick();
     MostrarConjuntoPesos();
 }

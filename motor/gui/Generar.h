@@ -42,10 +42,9 @@ public:
     // True while a run executes inside one of the dialog's handlers.
     bool EnEjecucion() const { return ocupado_ > 0; }
 
-    // Opens the weight-set editor over the current row of "confgen.DBF", modally; installed by
-    // the dialog that edits the weight sets. Empty: "Modificar &configuraciones" only takes the
-    // current row's weights.
-    static std::function<void(QWidget *owner)> AbrirEditorConfGen;
+    // Opens the weight-set editor modally over the dialog's cursor on "confgen.DBF"; installed by
+    // the main window. Empty: "Modificar &configuraciones" only takes the current row's weights.
+    static std::function<void(QWidget *owner, TTabla &tablaConfGen)> AbrirEditorConfGen;
 
     // --- Components -------------------------------------------------------------------------
     QTreeWidget *TreeCondiciones;

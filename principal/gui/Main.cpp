@@ -3,6 +3,8 @@
 #include "datos/Error.h"
 #include "motor/conexiones.h"
 #include "motor/generacion.h"
+#include "motor/gui/FormConfGenAv2.h"
+#include "motor/gui/FormIncidencias.h"
 #include "motor/gui/Generar.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -804,6 +806,8 @@ void TMainForm::FormDestroy()
     AlActualizarHistoria = nullptr;
     AlLeerArchivoDatos = nullptr;
     ServiciosGeneracion() = TServiciosGeneracion{};
+    TFormGenerar::AbrirEditorConfGen = nullptr;
+    TFormIncidencias::Imprimir = nullptr;
     if (iniciado_) {
         EscribirConfig(1);
         LiberarMemoria();
@@ -1169,10 +1173,15 @@ void TMainForm::MBuscarClick() {}
 // --- Generation ---------------------------------------------------------------------------------
 
 // What a generation run needs from the main window: the dialog shown modally over it and
-// translated, the title, the save, the frames, the end-of-run beep.
+// translated, the title, the save, the frames, the end-of-run beep, the weight-set editor and
+// the incidents list (whose "&Imprimir" is the print command).
 void TMainForm::InstalarServiciosGeneracion()
 {
     TServiciosGeneracion &sv = ServiciosGeneracion();
+    const auto traducir = [this](QWidget *form) { TraducirForm(form); };
+    TFormGenerar::AbrirEditorConfGen = [traducir](QWidget *owner, TTabla &t) { AbrirEditorConfGenAv2(owner, t, traducir); };
+    sv.MostrarIncidencias = [this, traducir] { MostrarFormIncidencias(this, CarpetaTrabajo, traducir); };
+    TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
     sv.MostrarDialogo = [this](TControlGenerar &control) {
         MostrarDialogoGenerar(control, this, [this](QWidget *form) { TraducirForm(form); });
     };

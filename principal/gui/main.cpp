@@ -26,7 +26,7 @@ public:
             return QApplication::notify(receptor, evento);
         } catch (const std::exception &e) {
             QMessageBox::critical(activeWindow(), applicationName(),
-                                  QString::fromLocal8Bit(e.what()));
+                                  DeCp1252(e.what()));
         }
         return false;
     }
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
         app.exec();
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromLocal8Bit(e.what()));
+                              DeCp1252(e.what()));
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -248,6 +249,72 @@ TEST_F(Tablas, FilaBorradaPorOtroCursorNoSeSustituye)
     ASSERT_TRUE(a.Post());
     EXPECT_THROW(b.Delete(), ErrorBaseDatos);
     EXPECT_EQ(Ids(a), (V{"8/Y", "9/Z"}));
+}
+
+// Reading the view by place (as a grid model does) between another cursor's delete and this
+// cursor's Edit or Delete does not hand the lost row's operation to its neighbour.
+TEST_F(Tablas, LeerPorPosicionNoRecuperaLaFilaPerdida)
+{
+    const std::vector<std::pair<const char *, std::function<void(TTabla &)>>> lecturas = {
+        {"RecordCount", [](TTabla &t) { t.RecordCount(); }},
+        {"AsStringEnFila", [](TTabla &t) { t.AsStringEnFila(0, 0); }},
+        {"RecNo", [](TTabla &t) { t.RecNo(); }},
+        {"BookmarkEnFila", [](TTabla &t) { t.BookmarkEnFila(1); }},
+    };
+    for (const auto &[nombre, leer] : lecturas) {
+        SCOPED_TRACE(nombre);
+        TTabla a, b;
+        Abrir(a, "N");
+        Abrir(b, "N");
+        a.EmptyTable();
+        Llenar(a);
+        ASSERT_TRUE(b.FindKey({"10"}));
+        ASSERT_TRUE(a.FindKey({"10"}));
+        ASSERT_TRUE(a.Delete());
+        leer(b);
+        EXPECT_EQ(b.RecNo(), 2);   // counted as the row that took its place
+        EXPECT_THROW(b.Edit(), ErrorBaseDatos);
+        EXPECT_EQ(b.FieldByName("N")->AsInteger(), 20);
+        EXPECT_EQ(Ids(a), (V{"-5/B1", "20/\xC1L", "20/A", "30/b1"}));
+    }
+}
+
+// Every cursor on a file hears each row another cursor adds, changes or deletes, as a place in
+// its own view; a move of its own is told apart from a change of data.
+TEST_F(Tablas, AvisosDeFilaDeOtroCursor)
+{
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b);
+    Llenar(b);
+    a.Last();   // 30/b1, the fifth row
+    V log;
+    a.AnadirEnlace([&log](const TAvisoDatos &x) {
+        switch (x.evento) {
+        case TEventoDatos::AntesDeInsertarFila: log.push_back("+" + std::to_string(x.fila)); break;
+        case TEventoDatos::AntesDeBorrarFila: log.push_back("-" + std::to_string(x.fila)); break;
+        case TEventoDatos::AntesDeMoverFila: log.push_back(std::to_string(x.fila) + ">" + std::to_string(x.destino)); break;
+        case TEventoDatos::FilaCambiada: log.push_back("=" + std::to_string(x.fila)); break;
+        case TEventoDatos::VistaRehecha: log.push_back("todo"); break;
+        case TEventoDatos::Desplazado: log.push_back("mueve"); break;
+        default: break;
+        }
+    });
+    Anadir(b, {{"N", "15"}, {"ABREV", "Q"}});      // -5 10 15 20 20 30
+    b.First();                                      // physical order: 30/b1 first
+    ASSERT_TRUE(b.Edit());
+    b.FieldByName("ABREV")->SetAsString("b2");    // keeps its place
+    ASSERT_TRUE(b.Post());
+    ASSERT_TRUE(b.Edit());
+    b.FieldByName("N")->SetAsInteger(0);           // last to second
+    ASSERT_TRUE(b.Post());
+    b.Last();
+    ASSERT_TRUE(b.Delete());                        // 15/Q, now the fourth row
+    b.EmptyTable();
+    EXPECT_EQ(log, (V{"+2", "=5", "5>1", "-3", "todo"}));
+    EXPECT_TRUE(a.Eof());
+    EXPECT_EQ(b.RecordCount(), 0);
+    EXPECT_EQ(a.RecordCount(), 0);
 }
 
 // Walking one cursor while another deletes the rows it stands on visits every other row once.
@@ -792,15 +859,16 @@ TEST_F(Tablas, EnlacesDeVistas)
     Abrir(t, "N");
     Llenar(t);
     std::vector<std::string> log;
-    int id = t.AnadirEnlace([&log](TEventoDatos ev, TCampo *c) {
-        const char *n[] = {"campo", "datos", "estado"};
-        log.push_back(std::string(n[static_cast<int>(ev)]) + (c ? " " + c->FieldName() : ""));
+    int id = t.AnadirEnlace([&log](const TAvisoDatos &a) {
+        const char *n[] = {"campo", "datos", "estado", "desplazado"};
+        ASSERT_LT(static_cast<int>(a.evento), 4);
+        log.push_back(std::string(n[static_cast<int>(a.evento)]) + (a.campo ? " " + a.campo->FieldName() : ""));
     });
-    t.First();
+    t.First();   // a move is told apart from a change of data
     ASSERT_TRUE(t.Edit());
     t.FieldByName("ABREV")->SetAsString("Q");
     t.Cancel();
-    EXPECT_EQ(log, (V{"datos", "estado", "datos", "campo ABREV", "estado", "datos"}));
+    EXPECT_EQ(log, (V{"desplazado", "estado", "datos", "campo ABREV", "estado", "datos"}));
     log.clear();
     t.DisableControls();
     t.Next();

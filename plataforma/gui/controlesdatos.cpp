@@ -1,0 +1,122 @@
+#include "plataforma/gui/controlesdatos.h"
+
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+
+#include <QKeyEvent>
+
+// --- Binding ---------------------------------------------------------------------------------
+
+EnlaceCampo::~EnlaceCampo() { Soltar(); }
+
+void EnlaceCampo::Soltar()
+{
+    if (tabla_) tabla_->QuitarEnlace(enlace_);
+    tabla_ = nullptr;
+    enlace_ = 0;
+}
+
+void EnlaceCampo::Enlazar(TTabla *tabla, const std::string &campo)
+{
+    Soltar();
+    tabla_ = tabla;
+    campo_ = campo;
+    if (tabla_)
+        enlace_ = tabla_->AnadirEnlace([this](const TAvisoDatos &a) {
+            switch (a.evento) {
+            case TEventoDatos::Destruida:
+                tabla_ = nullptr;
+                enlace_ = 0;
+                Mostrar();
+                break;
+            case TEventoDatos::CampoCambiado:
+                // Only another writer of this field changes what is shown.
+                if (a.campo && a.campo == Campo()) Mostrar();
+                break;
+            case TEventoDatos::DatosCambiados:
+            case TEventoDatos::EstadoCambiado:
+            case TEventoDatos::Desplazado:
+            case TEventoDatos::VistaRehecha:
+            case TEventoDatos::FilaCambiada:
+                Mostrar();
+                break;
+            default:
+                break;
+            }
+        });
+    Mostrar();
+}
+
+TCampo *EnlaceCampo::Campo() const
+{
+    return tabla_ && tabla_->Active() ? tabla_->FindField(campo_) : nullptr;
+}
+
+void EnlaceCampo::Mostrar()
+{
+    if (mostrando_) return;
+    mostrando_ = true;
+    mostrar_();
+    mostrando_ = false;
+}
+
+bool EnlaceCampo::Escribir(const std::string &texto)
+{
+    TCampo *c = Campo();
+    if (!c || mostrando_) return false;
+    try {
+        if (c->AsString() == texto) return true;
+        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
+        mostrando_ = true;   // the field's own notice must not refill the control being typed in
+        c->SetAsString(texto);
+        mostrando_ = false;
+    } catch (const ErrorBaseDatos &e) {
+        mostrando_ = false;
+        MostrarMensaje(e.what());
+        Mostrar();
+        return false;
+    }
+    return true;
+}
+
+// --- Spin edit -------------------------------------------------------------------------------
+
+EdicionCampoEntero::EdicionCampoEntero(QWidget *padre)
+    : QSpinBox(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          setValue(c ? c->AsInteger() : minimum());
+      })
+{
+    connect(this, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!enlace_.Mostrando()) enlace_.Escribir(std::to_string(v));
+    });
+}
+
+// --- Multi-line edit -------------------------------------------------------------------------
+
+EdicionCampoMemo::EdicionCampoMemo(QWidget *padre)
+    : QPlainTextEdit(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          const QString t = c ? DeCp1252(c->AsString()) : QString();
+          if (t != toPlainText()) setPlainText(t);
+      })
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        QString t = toPlainText();
+        t.replace(QChar(u'\n'), QChar(u' '));   // a pasted line break becomes a blank
+        if (!enlace_.Mostrando()) enlace_.Escribir(ACp1252(t));
+    });
+}
+
+void EdicionCampoMemo::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->ignore();   // no line breaks: the dialog's default button may take it
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(evento);
+}

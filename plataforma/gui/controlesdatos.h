@@ -1,0 +1,67 @@
+#pragma once
+// Controls over one field of a cursor's current row. Each shows the field after every move,
+// reload or change of state of the cursor; what the user types puts the row in edit and writes
+// the field (a value the field cannot take is refused with a message through the message-box
+// seam). They do not own the cursor; a cursor destroyed first leaves them empty.
+
+#include "plataforma/tabla.h"
+
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include <functional>
+#include <string>
+
+// The binding itself, shared by the controls.
+class EnlaceCampo {
+public:
+    explicit EnlaceCampo(std::function<void()> mostrar) : mostrar_(std::move(mostrar)) {}
+    ~EnlaceCampo();
+    EnlaceCampo(const EnlaceCampo &) = delete;
+    EnlaceCampo &operator=(const EnlaceCampo &) = delete;
+
+    void Enlazar(TTabla *tabla, const std::string &campo);
+    TTabla *Tabla() const { return tabla_; }
+    // The field, while the cursor is open and has it; else null.
+    TCampo *Campo() const;
+    // Writes the user's text (cp1252); false when the cursor refused it.
+    bool Escribir(const std::string &texto);
+    // True while the control is being filled from the field, so its change signals are not edits.
+    bool Mostrando() const { return mostrando_; }
+    void Mostrar();
+
+private:
+    void Soltar();
+    std::function<void()> mostrar_;
+    TTabla *tabla_ = nullptr;
+    std::string campo_;
+    int enlace_ = 0;
+    bool mostrando_ = false;
+};
+
+// A spin edit over a number field.
+class EdicionCampoEntero : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit EdicionCampoEntero(QWidget *padre = nullptr);
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
+    EnlaceCampo &Enlace() { return enlace_; }
+
+private:
+    EnlaceCampo enlace_;
+};
+
+// A multi-line edit over a text field: words wrap, no line break can be typed.
+class EdicionCampoMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit EdicionCampoMemo(QWidget *padre = nullptr);
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
+    EnlaceCampo &Enlace() { return enlace_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    EnlaceCampo enlace_;
+};

@@ -1,0 +1,275 @@
+#include "plataforma/gui/modelotabla.h"
+
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
+
+#include <algorithm>
+
+ModeloTabla::ModeloTabla(TTabla *tabla, QObject *padre) : QAbstractTableModel(padre), tabla_(tabla)
+{
+    if (!tabla_) return;
+    Recontar();
+    actual_ = FilaActual();
+    enlace_ = tabla_->AnadirEnlace([this](const TAvisoDatos &a) { Oir(a); });
+}
+
+ModeloTabla::~ModeloTabla()
+{
+    if (tabla_) tabla_->QuitarEnlace(enlace_);
+}
+
+void ModeloTabla::Recontar()
+{
+    const bool activa = tabla_ && tabla_->Active();
+    columnas_ = activa ? tabla_->FieldCount() : 0;
+    nueva_ = activa && tabla_->State() == dsInsert ? tabla_->FilaInsercion() : -1;
+    filas_ = activa ? tabla_->RecordCount() + (nueva_ >= 0 ? 1 : 0) : 0;
+}
+
+int ModeloTabla::rowCount(const QModelIndex &padre) const { return padre.isValid() ? 0 : filas_; }
+
+int ModeloTabla::columnCount(const QModelIndex &padre) const { return padre.isValid() ? 0 : columnas_; }
+
+int ModeloTabla::FilaModelo(int filaVista) const
+{
+    return nueva_ >= 0 && filaVista >= nueva_ ? filaVista + 1 : filaVista;
+}
+
+int ModeloTabla::FilaDeVista(int fila) const
+{
+    if (fila < 0 || fila >= filas_ || fila == nueva_) return -1;
+    return nueva_ >= 0 && fila > nueva_ ? fila - 1 : fila;
+}
+
+std::string ModeloTabla::Texto(int fila, int columna) const
+{
+    if (!tabla_ || !tabla_->Active() || columna >= tabla_->FieldCount()) return {};
+    if (fila == nueva_) return tabla_->State() == dsInsert ? tabla_->Fields(columna)->AsString() : std::string();
+    const int vista = FilaDeVista(fila);
+    // The row being edited shows what is typed, not yet what is stored.
+    if (vista >= 0 && vista == tabla_->FilaEdicion()) return tabla_->Fields(columna)->AsString();
+    return tabla_->AsStringEnFila(vista, columna);
+}
+
+QVariant ModeloTabla::data(const QModelIndex &indice, int rol) const
+{
+    if (!tabla_ || !indice.isValid() || indice.row() >= filas_ || indice.column() >= columnas_ ||
+        !tabla_->Active() || indice.column() >= tabla_->FieldCount())
+        return {};
+    switch (rol) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return DeCp1252(Texto(indice.row(), indice.column()));
+    case Qt::TextAlignmentRole:
+        return tabla_->Fields(indice.column())->DataType() == ftFloat
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QString ModeloTabla::Indicador(TDataSetState estado)
+{
+    switch (estado) {
+    case dsEdit: return QStringLiteral("I");
+    case dsInsert: return QStringLiteral("*");
+    default: return QString(QChar(0x25B6));   // a small right-pointing triangle
+    }
+}
+
+QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
+    if (orientacion == Qt::Vertical)
+        return seccion == FilaActual() ? Indicador(tabla_->State()) : QString();
+    if (seccion < 0 || seccion >= columnas_ || seccion >= tabla_->FieldCount()) return {};
+    // A '~' in a label breaks the title's line.
+    QString t = DeCp1252(tabla_->Fields(seccion)->DisplayLabel);
+    t.replace(QChar(u'~'), QChar(u'\n'));
+    return t;
+}
+
+void ModeloTabla::SetCampoSoloLectura(const std::string &campo, bool soloLectura)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    auto it = std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c);
+    if (soloLectura && it == camposSoloLectura_.end()) camposSoloLectura_.push_back(c);
+    if (!soloLectura && it != camposSoloLectura_.end()) camposSoloLectura_.erase(it);
+}
+
+bool ModeloTabla::CampoSoloLectura(int columna) const
+{
+    if (soloLectura_) return true;
+    if (!tabla_ || !tabla_->Active() || columna < 0 || columna >= tabla_->FieldCount()) return true;
+    const std::string c = texto::MayusculasCp1252(tabla_->Fields(columna)->FieldName());
+    return std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c) != camposSoloLectura_.end();
+}
+
+Qt::ItemFlags ModeloTabla::flags(const QModelIndex &indice) const
+{
+    if (!indice.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!CampoSoloLectura(indice.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModeloTabla::setData(const QModelIndex &indice, const QVariant &valor, int rol)
+{
+    if (rol != Qt::EditRole || !indice.isValid() || indice.row() >= filas_ || CampoSoloLectura(indice.column()))
+        return false;
+    try {
+        if (!IrAFila(indice.row())) return false;
+        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
+        TCampo *campo = tabla_->Fields(indice.column());
+        const std::string nuevo = ACp1252(valor.toString());
+        if (campo->AsString() == nuevo) return true;
+        campo->SetAsString(nuevo);
+    } catch (const ErrorBaseDatos &e) {
+        MostrarMensaje(e.what());
+        return false;
+    }
+    return true;
+}
+
+int ModeloTabla::FilaActual() const
+{
+    if (!tabla_ || !tabla_->Active()) return -1;
+    if (nueva_ >= 0) return nueva_;
+    const int n = tabla_->RecNo();
+    return n > 0 ? FilaModelo(n - 1) : -1;
+}
+
+bool ModeloTabla::IrAFila(int fila)
+{
+    if (!tabla_ || !tabla_->Active() || fila < 0 || fila >= filas_) return false;
+    if (fila == FilaActual()) return true;
+    const TBookmark b = tabla_->BookmarkEnFila(FilaDeVista(fila));
+    const bool movido = !b.Vacio() && tabla_->GotoBookmark(b);
+    // When the cursor stayed (a post refused), the view is told where it still is.
+    AvisarActual(!movido);
+    return movido;
+}
+
+void ModeloTabla::AvisarActual(bool siempre)
+{
+    const int f = FilaActual();
+    if (!siempre && f == actual_) return;
+    const int antes = actual_;
+    actual_ = f;
+    // The row indicator moves with the current row.
+    for (int h : {antes, f})
+        if (h >= 0 && h < filas_) emit headerDataChanged(Qt::Vertical, h, h);
+    emit FilaActualCambiada(f);
+}
+
+void ModeloTabla::FilaEntera(int fila)
+{
+    if (fila < 0 || fila >= filas_ || columnas_ == 0) return;
+    emit dataChanged(index(fila, 0), index(fila, columnas_ - 1));
+}
+
+// The new row of an insertion comes and goes with the cursor's state.
+void ModeloTabla::SeguirEstado()
+{
+    const int deseada = tabla_->Active() && tabla_->State() == dsInsert ? tabla_->FilaInsercion() : -1;
+    if (deseada == nueva_) return;
+    if (nueva_ >= 0) {
+        beginRemoveRows(QModelIndex(), nueva_, nueva_);
+        nueva_ = -1;
+        --filas_;
+        endRemoveRows();
+    }
+    if (deseada >= 0 && deseada <= filas_) {
+        beginInsertRows(QModelIndex(), deseada, deseada);
+        nueva_ = deseada;
+        ++filas_;
+        endInsertRows();
+    }
+}
+
+void ModeloTabla::Oir(const TAvisoDatos &a)
+{
+    switch (a.evento) {
+    case TEventoDatos::CampoCambiado:
+        if (const int f = FilaActual(); f >= 0 && a.campo && a.campo->Index() < columnas_) {
+            const QModelIndex i = index(f, a.campo->Index());
+            emit dataChanged(i, i);
+        }
+        break;
+    case TEventoDatos::DatosCambiados:
+        SeguirEstado();
+        FilaEntera(FilaActual());
+        AvisarActual(false);
+        break;
+    case TEventoDatos::EstadoCambiado:
+        SeguirEstado();
+        emit EstadoCambiado();
+        if (const int f = FilaActual(); f >= 0 && f < filas_) emit headerDataChanged(Qt::Vertical, f, f);
+        AvisarActual(false);
+        break;
+    case TEventoDatos::Desplazado:
+        AvisarActual(false);
+        break;
+    case TEventoDatos::AntesDeInsertarFila: {
+        // A row added where the new row stands goes above it.
+        const int f = nueva_ >= 0 && a.fila > nueva_ ? a.fila + 1 : a.fila;
+        beginInsertRows(QModelIndex(), f, f);
+        break;
+    }
+    case TEventoDatos::FilaInsertada:
+        if (nueva_ >= 0 && a.fila <= nueva_) ++nueva_;
+        ++filas_;
+        endInsertRows();
+        break;
+    case TEventoDatos::AntesDeBorrarFila: {
+        const int f = FilaModelo(a.fila);
+        beginRemoveRows(QModelIndex(), f, f);
+        break;
+    }
+    case TEventoDatos::FilaBorrada:
+        if (nueva_ >= 0 && a.fila < nueva_) --nueva_;
+        --filas_;
+        endRemoveRows();
+        break;
+    case TEventoDatos::FilaCambiada:
+        FilaEntera(FilaModelo(a.fila));
+        break;
+    case TEventoDatos::AntesDeMoverFila:
+        if (nueva_ >= 0) {
+            // Beside a new row the move is shown as a reset: rare, and simpler to keep right.
+            moviendo_ = true;
+            beginResetModel();
+        } else {
+            // Qt names the destination by the row it goes before, counted before the move.
+            const int antesDe = a.destino > a.fila ? a.destino + 1 : a.destino;
+            beginMoveRows(QModelIndex(), a.fila, a.fila, QModelIndex(), antesDe);
+        }
+        break;
+    case TEventoDatos::FilaMovida:
+        if (moviendo_) {
+            moviendo_ = false;
+            Recontar();
+            endResetModel();
+            AvisarActual(true);
+        } else {
+            endMoveRows();
+            FilaEntera(a.destino);
+        }
+        break;
+    case TEventoDatos::VistaRehecha:
+        beginResetModel();
+        Recontar();
+        endResetModel();
+        AvisarActual(true);
+        break;
+    case TEventoDatos::Destruida:
+        beginResetModel();
+        tabla_ = nullptr;
+        Recontar();
+        endResetModel();
+        AvisarActual(true);
+        break;
+    }
+}

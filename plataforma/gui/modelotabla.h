@@ -1,0 +1,84 @@
+#pragma once
+// An item model over a table cursor: one row per row of the cursor's view (its index order,
+// range and filter), one column per field the cursor exposes. Rows are read by place, so the
+// model never moves the cursor to paint; it hears the cursor's row-level notices and passes them
+// on as precise insertions, removals, moves and data changes, resetting only when the whole
+// view changes (opened, closed, emptied, refreshed, another index, range or filter).
+//
+// While the cursor inserts, the new row shows at its insertion place (FilaInsercion), read from
+// the insert buffer; the row being edited shows the edit buffer.
+//
+// Current row both ways: FilaActualCambiada tells the grid where the cursor went; IrAFila moves
+// the cursor to a row (posting a pending edit first, as any move does). The model does not own
+// the cursor; a cursor destroyed first leaves the model empty.
+//
+// Editing: setData moves the cursor to the row, puts it in edit (or keeps the insertion) and
+// writes the field as text; a value the field cannot take is refused with a message through the
+// message-box seam and the row stays as it was typed so far. Titles are the fields' display
+// labels, a '~' breaking the line; the vertical header is the row indicator.
+
+#include "plataforma/tabla.h"
+
+#include <QAbstractTableModel>
+
+#include <string>
+#include <vector>
+
+class ModeloTabla : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloTabla(TTabla *tabla, QObject *padre = nullptr);
+    ~ModeloTabla() override;
+
+    TTabla *Tabla() const { return tabla_; }
+
+    int rowCount(const QModelIndex &padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex &padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indice) const override;
+    bool setData(const QModelIndex &indice, const QVariant &valor, int rol = Qt::EditRole) override;
+
+    // Nothing editable, or one column (by field name) not editable.
+    void SetSoloLectura(bool soloLectura) { soloLectura_ = soloLectura; }
+    bool SoloLectura() const { return soloLectura_; }
+    void SetCampoSoloLectura(const std::string &campo, bool soloLectura);
+    bool CampoSoloLectura(int columna) const;
+
+    // The row indicator of the vertical header: browse, edit and insert.
+    static QString Indicador(TDataSetState estado);
+
+    // The row of the cursor's current row (the new row while inserting); -1 when none.
+    int FilaActual() const;
+    // The model row of the row being inserted; -1 when the cursor is not inserting.
+    int FilaNueva() const { return nueva_; }
+    // The cursor's view place of a model row; -1 for the new row or out of range.
+    int FilaDeVista(int fila) const;
+    // Moves the cursor to `fila`; false when it could not (a refused post, a row gone). The new
+    // row is where the cursor already is.
+    bool IrAFila(int fila);
+
+signals:
+    void FilaActualCambiada(int fila);
+    // The cursor's state changed (browse, edit, insert): for a row indicator.
+    void EstadoCambiado();
+
+private:
+    void Oir(const TAvisoDatos &aviso);
+    void Recontar();
+    int FilaModelo(int filaVista) const;
+    std::string Texto(int fila, int columna) const;
+    void SeguirEstado();
+    void AvisarActual(bool siempre);
+    void FilaEntera(int fila);
+
+    TTabla *tabla_;
+    int enlace_ = 0;
+    int filas_ = 0;        // rows as last told to the views
+    int columnas_ = 0;
+    int nueva_ = -1;       // model row of the new row while the cursor inserts
+    int actual_ = -2;      // current row as last told
+    bool moviendo_ = false;   // a move in progress is being shown as a reset
+    bool soloLectura_ = false;
+    std::vector<std::string> camposSoloLectura_;
+};

@@ -1,0 +1,141 @@
+#include "plataforma/gui/navegadordatos.h"
+
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+struct DefBoton {
+    const char *icono;                  // the desktop theme's name
+    QStyle::StandardPixmap reserva;     // Qt's own when the theme has none
+    const char *texto;
+    const char *pista;
+};
+
+// Standard hints of the pack's navigator; forms give their own.
+const DefBoton Botones[] = {
+    {"go-first", QStyle::SP_MediaSkipBackward, "|<", "Ir a primer registro"},
+    {"media-seek-backward", QStyle::SP_MediaSeekBackward, "<<", "Retroceder 10 registros"},
+    {"go-previous", QStyle::SP_ArrowLeft, "<", "Ir al registro anterior"},
+    {"go-next", QStyle::SP_ArrowRight, ">", "Ir a siguiente registro"},
+    {"media-seek-forward", QStyle::SP_MediaSeekForward, ">>", "Avanzar 10 registros"},
+    {"go-last", QStyle::SP_MediaSkipForward, ">|", "Ir a \xFAltimo registro"},
+    {"list-add", QStyle::SP_FileDialogNewFolder, "+", "Insertar registro nuevo"},
+    {"list-remove", QStyle::SP_TrashIcon, "-", "Borrar registro actual"},
+    {"bookmark-new", QStyle::SP_DialogSaveButton, "M", "Marcar registro actual"},
+    {"go-jump", QStyle::SP_DialogApplyButton, "V", "Volver al registro marcado"},
+    {"edit-find", QStyle::SP_FileDialogContentsView, "?", "Buscar"},
+};
+
+} // namespace
+
+NavegadorDatos::NavegadorDatos(QWidget *padre) : QWidget(padre)
+{
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(1);
+    for (int i = 0; i < NumBotones; ++i) {
+        const DefBoton &d = Botones[i];
+        auto *b = new QToolButton(this);
+        QIcon icono = QIcon::fromTheme(DeCp1252(d.icono));
+        b->setIcon(icono.isNull() ? style()->standardIcon(d.reserva) : icono);
+        b->setText(DeCp1252(d.texto));
+        b->setToolTip(DeCp1252(d.pista));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        fila->addWidget(b);
+        botones_[static_cast<size_t>(i)] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] { Pulsar(static_cast<Boton>(i)); });
+    }
+    fila->addStretch();
+    ActualizarBotones();
+}
+
+NavegadorDatos::~NavegadorDatos() { Soltar(); }
+
+void NavegadorDatos::Soltar()
+{
+    if (tabla_) tabla_->QuitarEnlace(enlace_);
+    tabla_ = nullptr;
+    enlace_ = 0;
+}
+
+void NavegadorDatos::SetTabla(TTabla *tabla)
+{
+    Soltar();
+    tabla_ = tabla;
+    marca_ = {};
+    if (tabla_) enlace_ = tabla_->AnadirEnlace([this](const TAvisoDatos &a) { Oir(a); });
+    ActualizarBotones();
+}
+
+void NavegadorDatos::SetBotones(std::initializer_list<Boton> botones)
+{
+    for (QToolButton *b : botones_) b->hide();
+    for (Boton b : botones) BotonDe(b)->show();
+}
+
+void NavegadorDatos::SetPista(Boton b, const QString &pista) { BotonDe(b)->setToolTip(pista); }
+
+void NavegadorDatos::Oir(const TAvisoDatos &a)
+{
+    if (a.evento == TEventoDatos::Destruida) {
+        tabla_ = nullptr;
+        enlace_ = 0;
+    }
+    if (a.evento == TEventoDatos::AntesDeInsertarFila || a.evento == TEventoDatos::AntesDeBorrarFila ||
+        a.evento == TEventoDatos::AntesDeMoverFila || a.evento == TEventoDatos::CampoCambiado)
+        return;
+    ActualizarBotones();
+}
+
+void NavegadorDatos::ActualizarBotones()
+{
+    const bool activa = tabla_ && tabla_->Active();
+    const bool vacia = !activa || tabla_->IsEmpty();
+    const bool alPrincipio = vacia || (tabla_->State() != dsInsert && tabla_->RecNo() <= 1);
+    const bool alFinal = vacia || (tabla_->State() != dsInsert && tabla_->RecNo() >= tabla_->RecordCount());
+    for (Boton b : {Primero, Retroceder10, Anterior}) BotonDe(b)->setEnabled(!alPrincipio);
+    for (Boton b : {Siguiente, Avanzar10, Ultimo}) BotonDe(b)->setEnabled(!alFinal);
+    BotonDe(Insertar)->setEnabled(activa);
+    BotonDe(Borrar)->setEnabled(!vacia);
+    BotonDe(Marcar)->setEnabled(!vacia);
+    BotonDe(VolverAMarca)->setEnabled(activa && !marca_.Vacio());
+    BotonDe(Buscar)->setEnabled(!vacia);
+}
+
+void NavegadorDatos::Pulsar(Boton b)
+{
+    emit Pulsado(b);
+    if (!tabla_ || !tabla_->Active()) return;
+    TTabla &t = *tabla_;
+    try {
+        switch (b) {
+        case Primero: t.First(); break;
+        case Retroceder10: t.MoveBy(-10); break;
+        case Anterior: t.Prior(); break;
+        case Siguiente: t.Next(); break;
+        case Avanzar10: t.MoveBy(10); break;
+        case Ultimo: t.Last(); break;
+        case Insertar: t.Insert(); break;
+        case Borrar:
+            if (t.IsEmpty()) break;
+            if (!TextoConfirmarBorrado.empty() &&
+                CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+                break;
+            t.Delete();
+            break;
+        case Marcar: marca_ = t.GetBookmark(); break;
+        case VolverAMarca: t.GotoBookmark(marca_); break;
+        case Buscar: emit BuscarPulsado(); break;
+        case NumBotones: break;
+        }
+    } catch (const ErrorBaseDatos &e) {
+        MostrarMensaje(e.what());
+    }
+    ActualizarBotones();
+}

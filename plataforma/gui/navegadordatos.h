@@ -1,0 +1,54 @@
+#pragma once
+// The data navigator: a row of buttons over one cursor (first, back 10, prior, next, forward 10,
+// last, insert, delete with confirmation, bookmark and return to it, search). Which buttons show
+// and their hints are set by the form; the buttons are enabled as the cursor's place allows.
+// Table errors are shown through the message-box seam. It does not own the cursor.
+
+#include "plataforma/tabla.h"
+
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+class QToolButton;
+
+class NavegadorDatos : public QWidget {
+    Q_OBJECT
+public:
+    enum Boton { Primero, Retroceder10, Anterior, Siguiente, Avanzar10, Ultimo, Insertar, Borrar,
+                 Marcar, VolverAMarca, Buscar, NumBotones };
+
+    explicit NavegadorDatos(QWidget *padre = nullptr);
+    ~NavegadorDatos() override;
+
+    void SetTabla(TTabla *tabla);
+    TTabla *Tabla() const { return tabla_; }
+
+    // The buttons shown, in the fixed order above.
+    void SetBotones(std::initializer_list<Boton> botones);
+    void SetPista(Boton b, const QString &pista);
+    QToolButton *BotonDe(Boton b) const { return botones_[static_cast<size_t>(b)]; }
+
+    // The question before a delete (cp1252), asked with OK and Cancel; no question when empty.
+    std::string TextoConfirmarBorrado = "\xBF" "Borrar registro actual?";
+    std::string TituloConfirmarBorrado;
+
+    // What a button does; the search button only signals (the form opens its dialog).
+    void Pulsar(Boton b);
+
+signals:
+    void Pulsado(NavegadorDatos::Boton b);
+    void BuscarPulsado();
+
+private:
+    void Oir(const TAvisoDatos &aviso);
+    void ActualizarBotones();
+    void Soltar();
+
+    TTabla *tabla_ = nullptr;
+    int enlace_ = 0;
+    TBookmark marca_;
+    std::array<QToolButton *, NumBotones> botones_{};
+};

@@ -1,0 +1,258 @@
+#include "plataforma/gui/rejilladatos.h"
+
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+// --- Delegate --------------------------------------------------------------------------------
+
+DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(rejilla), rejilla_(rejilla) {}
+
+bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *editor = qobject_cast<QWidget *>(objeto);
+    if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+void DelegadoRejilla::initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const
+{
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    if (!rejilla_->ColoresCelda) return;
+    const bool seleccionada = opcion->state & QStyle::State_Selected;
+    const bool foco = opcion->state & QStyle::State_HasFocus;
+    QColor fondo = seleccionada ? opcion->palette.color(QPalette::Highlight)
+                                : (opcion->backgroundBrush.style() != Qt::NoBrush ? opcion->backgroundBrush.color()
+                                                                                   : opcion->palette.color(QPalette::Base));
+    QColor texto = opcion->palette.color(seleccionada ? QPalette::HighlightedText : QPalette::Text);
+    rejilla_->ColoresCelda(indice, seleccionada, foco, fondo, texto);
+    opcion->backgroundBrush = fondo;
+    opcion->palette.setColor(QPalette::Highlight, fondo);
+    opcion->palette.setColor(QPalette::Text, texto);
+    opcion->palette.setColor(QPalette::HighlightedText, texto);
+}
+
+// --- Grid ------------------------------------------------------------------------------------
+
+RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
+{
+    setItemDelegate(new DelegadoRejilla(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
+        TTabla *t = Tabla();
+        if (t && t->Active() && columna >= 0 && columna < t->FieldCount())
+            emit TituloPulsado(DeCp1252(t->Fields(columna)->FieldName()));
+    });
+}
+
+RejillaDatos::~RejillaDatos() { setModel(nullptr); }
+
+void RejillaDatos::SetTabla(TTabla *tabla)
+{
+    setModel(nullptr);
+    seleccion_.reset();
+    modelo_.reset();
+    if (!tabla) return;
+    modelo_ = std::make_unique<ModeloTabla>(tabla);
+    seleccion_ = std::make_unique<TListaMarcadores>(*tabla);
+    // While rows come and go the view may shift its current row itself; that is no move of the
+    // cursor. Connected before the view's own handlers, so they run first.
+    ModeloTabla *m = modelo_.get();
+    const auto antes = [this] { ++cambiando_; };
+    const auto despues = [this] {
+        if (cambiando_ > 0) --cambiando_;
+        if (cambiando_ == 0) SeguirFilaActual(modelo_->FilaActual());
+    };
+    connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, antes);
+    connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, antes);
+    connect(m, &QAbstractItemModel::rowsAboutToBeMoved, this, antes);
+    connect(m, &QAbstractItemModel::modelAboutToBeReset, this, antes);
+    connect(m, &QAbstractItemModel::rowsInserted, this, despues);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
+    connect(m, &QAbstractItemModel::rowsMoved, this, despues);
+    setModel(m);
+    connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
+    connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {
+        // A reopened cursor may expose other fields.
+        AjustarColumnas();
+        despues();
+    });
+    AjustarColumnas();
+    SeguirFilaActual(modelo_->FilaActual());
+}
+
+void RejillaDatos::AjustarColumnas()
+{
+    TTabla *t = Tabla();
+    if (!t || !t->Active()) return;
+    const int caracter = std::max(1, fontMetrics().averageCharWidth());
+    for (int c = 0; c < modelo_->columnCount() && c < t->FieldCount(); ++c) {
+        const TCampo *f = t->Fields(c);
+        setColumnHidden(c, !f->Visible);
+        setColumnWidth(c, std::max(1, f->DisplayWidth) * caracter + 8);
+    }
+}
+
+TCampo *RejillaDatos::CampoActual() const
+{
+    TTabla *t = Tabla();
+    const int c = currentIndex().column();
+    if (!t || !t->Active() || c < 0 || c >= t->FieldCount()) return nullptr;
+    return t->Fields(c);
+}
+
+// The view takes the cursor's current row, keeping its column.
+void RejillaDatos::SeguirFilaActual(int fila)
+{
+    if (!modelo_) return;
+    siguiendo_ = true;
+    if (fila < 0) {
+        selectionModel()->clearCurrentIndex();
+    } else {
+        int columna = currentIndex().isValid() ? currentIndex().column() : 0;
+        while (columna < modelo_->columnCount() - 1 && isColumnHidden(columna)) ++columna;
+        const QModelIndex i = modelo_->index(fila, columna);
+        if (i != currentIndex()) setCurrentIndex(i);
+        viewport()->update();
+    }
+    siguiendo_ = false;
+}
+
+void RejillaDatos::currentChanged(const QModelIndex &actual, const QModelIndex &anterior)
+{
+    QTableView::currentChanged(actual, anterior);
+    if (!siguiendo_ && cambiando_ == 0 && modelo_ && actual.isValid() && (!anterior.isValid() || actual.row() != anterior.row()))
+        Proteger([this, fila = actual.row()] { return modelo_->IrAFila(fila); });
+    emit CeldaCambiada(actual);
+    if (actual.column() != anterior.column())
+        if (TCampo *c = CampoActual()) emit CampoCambiado(DeCp1252(c->FieldName()));
+}
+
+// Runs a table action; a table error is shown and the view goes back to the cursor's row.
+bool RejillaDatos::Proteger(const std::function<bool()> &accion)
+{
+    bool hecho = false;
+    try {
+        hecho = accion();
+    } catch (const ErrorBaseDatos &e) {
+        MostrarMensaje(e.what());
+    }
+    if (modelo_) SeguirFilaActual(modelo_->FilaActual());
+    return hecho;
+}
+
+bool RejillaDatos::Anadir()
+{
+    TTabla *t = Tabla();
+    return t && t->Active() && Proteger([t] { return t->Append(); });
+}
+
+bool RejillaDatos::Insertar()
+{
+    TTabla *t = Tabla();
+    return t && t->Active() && Proteger([t] { return t->Insert(); });
+}
+
+bool RejillaDatos::Borrar()
+{
+    TTabla *t = Tabla();
+    if (!t || !t->Active() || t->IsEmpty()) return false;
+    if (opciones.confirmarBorrado &&
+        CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
+    return Proteger([t] { return t->Delete(); });
+}
+
+void RejillaDatos::Cancelar()
+{
+    TTabla *t = Tabla();
+    if (t && t->Active()) Proteger([t] {
+        t->Cancel();
+        return true;
+    });
+}
+
+void RejillaDatos::keyPressEvent(QKeyEvent *evento)
+{
+    emit TeclaPulsada(evento);
+    TTabla *t = Tabla();
+    if (!t || !t->Active() || !modelo_) return QTableView::keyPressEvent(evento);
+    const Qt::KeyboardModifiers mod = evento->modifiers() & ~Qt::KeypadModifier;
+    switch (evento->key()) {
+    case Qt::Key_Escape:
+        Cancelar();
+        return;
+    case Qt::Key_Down:
+        if (opciones.altaAlBajar && mod == Qt::NoModifier &&
+            currentIndex().row() == modelo_->rowCount() - 1) {
+            // On an untouched new row Down stays; on a typed one it posts and appends another.
+            if (t->State() != dsInsert || t->Modified()) Anadir();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (opciones.enterComoTab) {
+            const QModelIndex i = moveCursor(QAbstractItemView::MoveNext, Qt::NoModifier);
+            if (i.isValid()) setCurrentIndex(i);
+            return;
+        }
+        break;
+    case Qt::Key_Insert:
+        if (opciones.insertar && mod == Qt::NoModifier) {
+            Insertar();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (opciones.borrar && mod == Qt::ControlModifier) {
+            Borrar();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(evento);
+}
+
+void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
+{
+    emit TeclaSoltada(evento);
+    QTableView::keyReleaseEvent(evento);
+}
+
+void RejillaDatos::mousePressEvent(QMouseEvent *evento)
+{
+    emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
+    QTableView::mousePressEvent(evento);
+}
+
+void RejillaDatos::focusInEvent(QFocusEvent *evento)
+{
+    QTableView::focusInEvent(evento);
+    emit Entrada();
+}
+
+void RejillaDatos::focusOutEvent(QFocusEvent *evento)
+{
+    QTableView::focusOutEvent(evento);
+    emit Salida();
+}

@@ -1,0 +1,201 @@
+// The data grid and the navigator over a three-row table, driven by keys as a user would:
+// titles and hidden columns from the fields, typing, posting on leaving the row, Escape,
+// append-and-drop, Insert, delete with its question, a value the field refuses.
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
+
+#include "comun/carpeta_temporal.h"
+#include "comun/falsos.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Groups "grup.dbf": N (number), ABREV, NOMBRE (hidden), in N order; rows 1/A, 2/B, 3/C.
+class RejillaSobreTabla : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TTabla t;
+        t.SetDatabaseName(dir.Ruta());
+        t.SetTableName("grup.dbf");
+        t.FieldDefs = {dbf::CampoEntero16("N"), dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20)};
+        t.IndexDefs = {{"N", "N"}};
+        t.CreateTable();
+        tabla.SetDatabaseName(dir.Ruta());
+        tabla.SetTableName("grup");
+        tabla.SetIndexName("N");
+        tabla.CamposPersistentes = {{"N", "N\xFAm.", 4, true}, {"ABREV", "Abrev.~Grupo", 6, true}, {"NOMBRE", "", 0, false}};
+        tabla.Open();
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_TRUE(tabla.Append());
+            tabla.FieldByName("N")->SetAsInteger(n);
+            tabla.FieldByName("ABREV")->SetAsString(std::string(1, static_cast<char>('A' + n - 1)));
+            ASSERT_TRUE(tabla.Post());
+        }
+        tabla.First();
+        rejilla.SetTabla(&tabla);
+        rejilla.resize(400, 300);
+        rejilla.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&rejilla));
+    }
+
+    std::vector<std::string> Abrevs()
+    {
+        std::vector<std::string> r;
+        for (int f = 0; f < tabla.RecordCount(); ++f) r.push_back(tabla.AsStringEnFila(f, 1));
+        return r;
+    }
+
+    void Tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&rejilla, k, m); }
+
+    CarpetaTemporal dir;
+    TTabla tabla;
+    RejillaDatos rejilla;
+    MensajesGuionados mensajes;
+};
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(RejillaSobreTabla, ColumnasDeLosCamposPersistentes)
+{
+    ASSERT_EQ(rejilla.Modelo()->columnCount(), 3);
+    EXPECT_EQ(rejilla.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Abrev.\nGrupo"));
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Horizontal).toString(), DeCp1252("N\xFAm."));
+    EXPECT_TRUE(rejilla.isColumnHidden(2));
+    EXPECT_FALSE(rejilla.isColumnHidden(1));
+    EXPECT_GT(rejilla.columnWidth(1), rejilla.columnWidth(0));
+    // The row indicator stands on the current row.
+    EXPECT_EQ(rejilla.model()->headerData(0, Qt::Vertical).toString(), ModeloTabla::Indicador(dsBrowse));
+    EXPECT_EQ(rejilla.model()->headerData(1, Qt::Vertical).toString(), QString());
+}
+
+TEST_F(RejillaSobreTabla, LaFilaActualVaYVieneConElCursor)
+{
+    EXPECT_EQ(rejilla.currentIndex().row(), 0);
+    tabla.Last();
+    EXPECT_EQ(rejilla.currentIndex().row(), 2);
+    rejilla.setCurrentIndex(rejilla.model()->index(1, 1));
+    EXPECT_EQ(tabla.FieldByName("ABREV")->AsString(), "B");
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(tabla.RecNo(), 1);
+}
+
+// Typing edits the row, leaving it posts; Escape cancels an edit not yet posted.
+TEST_F(RejillaSobreTabla, EscribirPostearYCancelar)
+{
+    rejilla.setCurrentIndex(rejilla.model()->index(0, 1));
+    QTest::keyClicks(&rejilla, QStringLiteral("Z"));
+    auto *editor = rejilla.viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr) << "typing opened no editor";
+    EXPECT_EQ(editor->text(), QStringLiteral("Z"));
+    // Enter leaves the cell as Tab does; the next visible cell is on the next row, so the row
+    // is posted on the way.
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(Abrevs(), (V{"Z", "B", "C"}));
+    EXPECT_EQ(tabla.State(), dsBrowse);
+    EXPECT_EQ(tabla.RecNo(), 2);
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+
+    rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+    ASSERT_TRUE(rejilla.model()->setData(rejilla.model()->index(2, 1), QStringLiteral("Q")));
+    EXPECT_EQ(tabla.State(), dsEdit);
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(tabla.State(), dsBrowse);
+    EXPECT_EQ(Abrevs(), (V{"Z", "B", "C"}));
+}
+
+// Down past the last row appends a row that goes when left untouched and stays when typed in.
+TEST_F(RejillaSobreTabla, AltaAlBajarYDescarteAlSalir)
+{
+    tabla.Last();
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(tabla.State(), dsInsert);
+    EXPECT_EQ(rejilla.model()->rowCount(), 4);
+    EXPECT_EQ(rejilla.currentIndex().row(), 3);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(tabla.State(), dsBrowse);
+    EXPECT_EQ(rejilla.model()->rowCount(), 3);
+
+    tabla.Last();
+    Tecla(Qt::Key_Down);
+    ASSERT_TRUE(rejilla.model()->setData(rejilla.model()->index(3, 0), QStringLiteral("9")));
+    ASSERT_TRUE(rejilla.model()->setData(rejilla.model()->index(3, 1), QStringLiteral("N")));
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(Abrevs(), (V{"A", "B", "C", "N"}));
+
+    // Switched off, Down on the last row only stays there.
+    rejilla.opciones.altaAlBajar = false;
+    tabla.Last();
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(tabla.State(), dsBrowse);
+}
+
+// Insert adds a row above the current one; Ctrl+Delete asks first and deletes only on OK.
+TEST_F(RejillaSobreTabla, InsertarYBorrarConPregunta)
+{
+    tabla.Next();
+    Tecla(Qt::Key_Insert);
+    EXPECT_EQ(tabla.State(), dsInsert);
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(rejilla.model()->rowCount(), 3);
+
+    mensajes.Responder(IDCANCEL);
+    mensajes.Responder(IDOK);
+    Tecla(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Abrevs(), (V{"A", "B", "C"}));
+    Tecla(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Abrevs(), (V{"A", "C"}));
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "\xBF" "Borrar registro actual?");
+    EXPECT_EQ(mensajes.preguntas[0].flags & 0x0F, static_cast<unsigned>(MB_OKCANCEL));
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+}
+
+// A value the field cannot take is refused with a message; the row stays in edit.
+TEST_F(RejillaSobreTabla, ValorRechazadoConMensaje)
+{
+    ASSERT_TRUE(rejilla.model()->setData(rejilla.model()->index(0, 1), QStringLiteral("W")));
+    EXPECT_FALSE(rejilla.model()->setData(rejilla.model()->index(0, 0), QStringLiteral("x")));
+    EXPECT_TRUE(mensajes.Pregunto("no es un n\xFAmero v\xE1lido"));
+    EXPECT_EQ(tabla.State(), dsEdit);
+    EXPECT_EQ(tabla.FieldByName("ABREV")->AsString(), "W");
+    rejilla.Modelo()->SetCampoSoloLectura("ABREV", true);
+    EXPECT_FALSE(rejilla.model()->flags(rejilla.model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(rejilla.model()->setData(rejilla.model()->index(0, 1), QStringLiteral("V")));
+}
+
+// The navigator moves the cursor and the grid with it; its delete asks first.
+TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
+{
+    NavegadorDatos nav;
+    nav.SetTabla(&tabla);
+    EXPECT_FALSE(nav.BotonDe(NavegadorDatos::Anterior)->isEnabled());
+    nav.BotonDe(NavegadorDatos::Ultimo)->click();
+    EXPECT_EQ(rejilla.currentIndex().row(), 2);
+    EXPECT_FALSE(nav.BotonDe(NavegadorDatos::Siguiente)->isEnabled());
+    nav.BotonDe(NavegadorDatos::Marcar)->click();
+    nav.BotonDe(NavegadorDatos::Retroceder10)->click();
+    EXPECT_EQ(tabla.RecNo(), 1);
+    nav.BotonDe(NavegadorDatos::VolverAMarca)->click();
+    EXPECT_EQ(tabla.RecNo(), 3);
+    mensajes.Responder(IDCANCEL);
+    nav.BotonDe(NavegadorDatos::Borrar)->click();
+    EXPECT_EQ(tabla.RecordCount(), 3);
+    nav.BotonDe(NavegadorDatos::Borrar)->click();
+    EXPECT_EQ(Abrevs(), (V{"A", "B"}));
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+}
