@@ -1,6 +1,7 @@
 #include "plataforma/informe.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/falsos.h"
 #include "comun/medidor_fijo.h"
 #include "plataforma/tabla.h"
 
@@ -402,7 +403,7 @@ TEST_F(InformeTablas, MaestroYSubdetalleListanSusFilasYDejanElCursorDondeEstaba)
 {
     prof.FindKey({"B"});
     int avisos = 0;
-    prof.AnadirEnlace([&](TEventoDatos, TCampo *) { ++avisos; });
+    prof.AnadirEnlace([&](const TAvisoDatos &) { ++avisos; });
     sub->BeforePrint = [&](TBanda &, bool &) { EXPECT_EQ(avisos, 0); };   // controls detached
     ModeloInforme m = inf.Preparar();
     EXPECT_EQ(Todo(m), (std::vector<std::string>{"A", "A:MAT", "A:FIS", "--", "B", "B:LEN", "--", "C",
@@ -439,6 +440,21 @@ TEST_F(InformeTablas, SubdetallePorNecesidadDeDatos)
     ModeloInforme m = inf.Preparar();
     EXPECT_EQ(Todo(m), (std::vector<std::string>{"A", "1", "1", "--", "B", "2", "2", "--", "C", "3", "3",
                                                  "--", "D", "4", "4", "--"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InformeFilas, UnaComposicionLargaMuestraSuProgreso)
+{
+    ProgresoGrabado progreso;
+    Construir(250);
+    inf.TextoProgreso = "Preparando";
+    inf.Preparar();
+    EXPECT_EQ(progreso.cursor, (std::vector<bool>{true, false}));
+    EXPECT_EQ(progreso.textos, (std::vector<std::string>{"Preparando", ""}));
+    EXPECT_EQ(progreso.bombeos, 2);
 }
 
 } // namespace
