@@ -2,6 +2,7 @@
 
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
+#include "motor/cachebusqueda.h"
 #include "motor/controlgen.h"
 #include "motor/criterios.h"
 #include "motor/generacion.h"
@@ -12,8 +13,11 @@
 #include "principal/archivodatos.h"
 #include "principal/config.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,19 +41,73 @@ bool Conocida(const TCombinacion &m, int n)
     return false;
 }
 
+// One teacher's part of the valuation.
+struct ValorProfe {
+    int huecos = 0, prohibidas = 0, indeseadas = 0, especiales = 0;
+    bool bajoMinimo = false;
+};
+
+ValorProfe ValorarProfe(int t)
+{
+    ValorProfe v;
+    const TRecurso &p = Profes[t];
+    ContarHuecos(Profes, t, v.huecos, v.prohibidas, v.indeseadas);
+    v.especiales = ContarCondEspeciales(p.Ocupacion, p.Condiciones);
+    v.bajoMinimo = MinSesProf && ComprobarMinSesProf(t, nullptr, -1, MinSesProf) == 0;
+    return v;
+}
+
+// Within a sweep a teacher's part depends only on his occupancy (the sessions in it and the data
+// do not change there): it is kept with the occupancy it was computed from, and a later
+// combination that leaves that occupancy as it was reuses it.
+struct ValorGuardado {
+    unsigned barrido = 0;
+    unsigned char minSes = 0;
+    ValorProfe valor;
+};
+std::vector<ValorGuardado> valoresGuardados;
+std::vector<int> ocupacionesGuardadas;
+
+ValorProfe ValorarProfeGuardado(int t)
+{
+    const unsigned barrido = NumeroBarrido();
+    const int celdas = std::min(CeldasEnUso(), NumCeldasSemana);
+    if (barrido == 0 || t >= MaxProfes) return ValorarProfe(t);
+    if (valoresGuardados.empty()) {
+        valoresGuardados.resize(MaxProfes);
+        ocupacionesGuardadas.resize(static_cast<std::size_t>(MaxProfes) * NumCeldasSemana);
+    }
+    ValorGuardado &g = valoresGuardados[t];
+    int *copia = ocupacionesGuardadas.data() + static_cast<std::size_t>(t) * NumCeldasSemana;
+    const int *ocup = Profes[t].Ocupacion;
+    if (g.barrido == barrido && g.minSes == MinSesProf &&
+        std::memcmp(copia, ocup, sizeof(int) * static_cast<std::size_t>(celdas)) == 0) {
+        if (VerificarCachesBusqueda) {
+            const ValorProfe f = ValorarProfe(t);
+            ComprobarCache(f.huecos == g.valor.huecos && f.prohibidas == g.valor.prohibidas &&
+                           f.indeseadas == g.valor.indeseadas && f.especiales == g.valor.especiales &&
+                           f.bajoMinimo == g.valor.bajoMinimo);
+        }
+        return g.valor;
+    }
+    g.barrido = barrido;
+    g.minSes = MinSesProf;
+    g.valor = ValorarProfe(t);
+    std::memcpy(copia, ocup, sizeof(int) * static_cast<std::size_t>(celdas));
+    return g.valor;
+}
+
 void ValorarProfes(TCombinacion &f)
 {
     for (int t = 0; t < NumProfes; ++t) {
-        const TRecurso &p = Profes[t];
-        if (p.ID == NINGUNO) continue;
-        int huecos = 0, prohibidas = 0, indeseadas = 0;
-        ContarHuecos(Profes, t, huecos, prohibidas, indeseadas);
+        if (Profes[t].ID == NINGUNO) continue;
+        const ValorProfe v = ValorarProfeGuardado(t);
         // Counts are in half-hour cells; the valuation counts whole hours.
-        f.ValHuecos += static_cast<float>(huecos / 2);
-        f.ValProhib += static_cast<float>(prohibidas / 2);
-        f.ValPrefer += static_cast<float>(indeseadas / 2);
-        f.ValEspeciales += static_cast<float>(ContarCondEspeciales(p.Ocupacion, p.Condiciones));
-        if (MinSesProf && ComprobarMinSesProf(t, nullptr, -1, MinSesProf) == 0) f.ValMinSes += 1.0f;
+        f.ValHuecos += static_cast<float>(v.huecos / 2);
+        f.ValProhib += static_cast<float>(v.prohibidas / 2);
+        f.ValPrefer += static_cast<float>(v.indeseadas / 2);
+        f.ValEspeciales += static_cast<float>(v.especiales);
+        if (v.bajoMinimo) f.ValMinSes += 1.0f;
     }
 }
 

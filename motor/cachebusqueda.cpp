@@ -94,6 +94,8 @@ void CerrarBarridoCaches() { abierto = false; }
 
 bool BarridoCachesAbierto() { return abierto; }
 
+unsigned NumeroBarrido() { return abierto ? barrido : 0; }
+
 int IdentidadAnillo(int s)
 {
     if (!abierto || !Indice(s)) return -1;

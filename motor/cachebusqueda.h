@@ -14,6 +14,8 @@ extern long long FallosCachesBusqueda;
 void AbrirBarridoCaches();
 void CerrarBarridoCaches();
 bool BarridoCachesAbierto();
+// The number of the open sweep, for caches kept beside their users; 0 outside a sweep.
+unsigned NumeroBarrido();
 
 // Counts a difference found by a verification (a cached answer that a fresh computation denies).
 inline void ComprobarCache(bool igual)

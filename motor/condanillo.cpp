@@ -1,6 +1,7 @@
 #include "motor/condanillo.h"
 
 #include "motor/busqueda.h"
+#include "motor/cachebusqueda.h"
 #include "motor/comprobacion_local.h"
 #include "motor/incidencias.h"
 #include "motor/modelo.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace comploc;
 
@@ -141,21 +143,56 @@ bool EdificiosDelDia(const Miembro &x)
     return true;
 }
 
+// The first member of the ring of s, walked from s, of the member's subject and group (both of
+// type 'G' excepted); -1 when none.
+int MismaAsignatura(const TSesion &m, int s)
+{
+    int q = -1;
+    RecorrerAnillo(s, [&](int k) {
+        const TSesion &o = Sesiones[k];
+        if (q < 0 && LineaReal(o) && o.NomAsig == m.NomAsig && o.Grupo == m.Grupo && !(m.TIPO == 'G' && o.TIPO == 'G'))
+            q = k;
+    });
+    return q;
+}
+
+// MismaAsignatura within a sweep, where rings, subjects and groups do not change: the last answer
+// for each s is kept with the question it answered.
+struct RespuestaAsignatura {
+    unsigned barrido = 0;
+    int nomAsig, grupo;
+    bool tipoG;
+    int q;
+};
+std::vector<RespuestaAsignatura> respuestasAsignatura;
+
+int MismaAsignaturaGuardada(const TSesion &m, int s)
+{
+    const unsigned barrido = NumeroBarrido();
+    if (barrido == 0 || s >= MaxSesiones) return MismaAsignatura(m, s);
+    if (respuestasAsignatura.empty()) respuestasAsignatura.resize(MaxSesiones);
+    RespuestaAsignatura &r = respuestasAsignatura[s];
+    const bool tipoG = m.TIPO == 'G';
+    if (r.barrido == barrido && r.nomAsig == m.NomAsig && r.grupo == m.Grupo && r.tipoG == tipoG) {
+        if (VerificarCachesBusqueda) ComprobarCache(r.q == MismaAsignatura(m, s));
+        return r.q;
+    }
+    r = {barrido, m.NomAsig, m.Grupo, tipoG, MismaAsignatura(m, s)};
+    return r.q;
+}
+
 // One session of a subject per group and day.
 bool UnaAlDia(const Miembro &x)
 {
     if (x.m.TIPO == 'B') return true;
     const int *ocup = Concreto(x.m.GrupoReasig) ? OcupGrupo(x.m.GrupoReasig) : OcupGrupo(x.m.Grupo);
+    int anterior = -1;
     for (int j = 0; j < CeldasDia(); ++j) {
         int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
-        if (s < 0) continue;
-        int q = -1;
-        RecorrerAnillo(s, [&](int k) {
-            const TSesion &o = Sesiones[k];
-            if (q < 0 && LineaReal(o) && o.NomAsig == x.m.NomAsig && o.Grupo == x.m.Grupo &&
-                !(x.m.TIPO == 'G' && o.TIPO == 'G'))
-                q = k;
-        });
+        // A session over several cells gives the same answer at each: asked once.
+        if (s < 0 || s == anterior) continue;
+        anterior = s;
+        const int q = MismaAsignaturaGuardada(x.m, s);
         if (q < 0) continue;
         if (Inamovible(q) || BastaPrimerConflicto) return false;
         AnadirConflicto(x.conflictos, s);

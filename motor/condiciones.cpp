@@ -133,12 +133,14 @@ void TextoACondiciones(char *Codigos, char *Texto)
             continue;
         }
         int b = Buscar(Texto, a + 1, limite, '(');
-        if (b < 0) break;
+        // A pair needs two entries: a first half without its second is never kept, so the
+        // entries read write back to a text that reads the same.
+        if (b < 0 || n + 2 > NumCondiciones) break;
         char f[4] = {LeerDia(Texto, b - 1, false), 'i', 0, 0};
         LeerRango(Texto, largo, b, f[2], f[3]);
         if (e[0] == '@' || f[0] == '@') e[0] = f[0] = '@';
         std::memcpy(Codigos + 4 * n++, e, 4);
-        if (n < NumCondiciones) std::memcpy(Codigos + 4 * n++, f, 4);
+        std::memcpy(Codigos + 4 * n++, f, 4);
         pos = b + 1;
     }
 }

@@ -20,7 +20,8 @@ inline constexpr int TamTextoCondiciones = 129;
 void CondicionesATexto(const char *Codigos, char *Texto);
 
 // Parses a text form into ten entries (Codigos: 41 bytes). Reads items whose "(" lies in the first
-// 80 characters; stops at the first item of an unknown kind, keeping what it read. Writes the
+// 80 characters; stops at the first item of an unknown kind, keeping what it read, and at an
+// interval pair that lacks its second half or has no room for it. Writes the
 // upper-case form of every day letter it reads back into Texto.
 void TextoACondiciones(char *Codigos, char *Texto);
 

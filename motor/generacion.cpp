@@ -20,6 +20,7 @@
 #include "principal/archivodatos.h"
 #include "principal/ventana.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -613,7 +614,12 @@ void TextoProgresoGen(int s)
 
 void AtenderMensajes(TControlGenerar &d)
 {
-    Etiqueta(d, d.labMemDisp, std::to_string(MemoriaBusqueda * 100), "labMemDisp");
+    // The search calls this at every evaluation, while the figure changes only when a level takes
+    // or frees memory: the label is rewritten and repainted when it changed.
+    char texto[24];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, MemoriaBusqueda * 100).ptr;
+    if (d.labMemDisp != std::string_view(texto, static_cast<std::size_t>(fin - texto)))
+        Etiqueta(d, d.labMemDisp, std::string(texto, fin), "labMemDisp");
     AtenderEventos();
 }
 

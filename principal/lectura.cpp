@@ -454,6 +454,9 @@ void OpcionesDeLasLineas(const Lectura &x)
 void CopiarAsigProfs(const std::vector<TAsigProf> &origen)
 {
     for (std::size_t i = 0; i < origen.size(); ++i) AsigProfs[i] = origen[i];
+    // The groups given by each '*' choice are counted again from the sessions read: taking the
+    // file's counts as well would add them twice, more on every save and read.
+    for (int i = 0; i < MaxAsigProf; ++i) std::memset(AsigProfs[i].GruposDados, 0, sizeof AsigProfs[i].GruposDados);
     NumAsigProf = 0;
     for (int i = 0; i < MaxAsigProf; ++i) {
         TAsigProf &a = AsigProfs[i];

@@ -78,6 +78,19 @@ TEST_F(Condiciones, DiezEntradasComoMucho)
     EXPECT_EQ(Leer(texto), entradas);
 }
 
+TEST_F(Condiciones, UnIntervaloSinSitioParaSuSegundaMitadNoSeGuarda)
+{
+    // Nine entries leave room for one more: the pair would be cut in half, and a lone first half
+    // writes back as an item that reads as nothing.
+    std::string texto, entradas;
+    for (int i = 0; i < 9; ++i) {
+        texto += "x(1,2)";
+        entradas += "@x24";
+    }
+    EXPECT_EQ(Leer(texto + "LI(1,2)M(3,4)"), entradas);
+    EXPECT_EQ(Leer(texto.substr(6) + "LI(1,2)M(3,4)"), entradas.substr(4) + "AI24Bi68");
+}
+
 TEST_F(Condiciones, LasLetrasDeDiaQuedanEnMayusculasEnElTexto)
 {
     char codigos[41];

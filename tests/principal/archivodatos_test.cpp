@@ -154,6 +154,22 @@ TEST_F(ArchivoDatos, UnaCopiaQueNoEsElArchivoDelConjuntoNoTocaLasBanderas)
     EXPECT_EQ(SolucModificada, 0);
 }
 
+TEST_F(ArchivoDatos, LosGruposDadosPorUnaEleccionSeCuentanDeLasSesionesLeidas)
+{
+    // The counts in the file are not added to those the sessions give: saving and reading again
+    // and again leaves them as they are.
+    LlenarConjuntoPrueba();
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("a.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("a.dat").c_str()), 1);
+    const std::string contados(reinterpret_cast<const char *>(AsigProfs[0].GruposDados), 10);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        AsigProfs[0].GruposDados[vuelta] += 7;   // a stale count in the file
+        ASSERT_EQ(EscribirArchivoDatos(Ruta("b.dat").c_str()), 1);
+        ASSERT_EQ(LeerArchivoDatos(Ruta("b.dat").c_str()), 1);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(AsigProfs[0].GruposDados), 10), contados) << vuelta;
+    }
+}
+
 TEST_F(ArchivoDatos, AnonimoPreguntaYNoNoEscribe)
 {
     LlenarConjuntoPrueba();

@@ -1,6 +1,7 @@
 // The data grid and the navigator over a three-row table, driven by keys as a user would:
 // titles and hidden columns from the fields, typing, posting on leaving the row, Escape,
 // append-and-drop, Insert, delete with its question, a value the field refuses.
+#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -10,6 +11,7 @@
 #include "comun/falsos.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -198,4 +200,58 @@ TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
     nav.BotonDe(NavegadorDatos::Borrar)->click();
     EXPECT_EQ(Abrevs(), (V{"A", "B"}));
     EXPECT_EQ(rejilla.currentIndex().row(), 1);
+}
+
+// A lookup column: the list's rows drop down with ABREV and NOMBRE, typing completes the ABREV,
+// and the chosen row's ABREV goes into the field.
+TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
+{
+    TTabla lista;
+    lista.SetDatabaseName(dir.Ruta());
+    lista.SetTableName("grupos.dbf");
+    lista.FieldDefs = {dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20), dbf::CampoTexto("TURNO", 1)};
+    lista.IndexDefs = {{"ABREV", "ABREV"}};
+    lista.CreateTable();
+    lista.SetIndexName("ABREV");
+    lista.Open();
+    for (const auto &[abrev, nombre] : {std::pair{"3C", "Tercero C"}, {"1A", "Primero A"}, {"2B", "Segundo B"}}) {
+        ASSERT_TRUE(lista.Append());
+        lista.FieldByName("ABREV")->SetAsString(abrev);
+        lista.FieldByName("NOMBRE")->SetAsString(nombre);
+        ASSERT_TRUE(lista.Post());
+    }
+    auto *d = new DelegadoBusqueda(&rejilla, &lista, {"ABREV", "NOMBRE"}, "ABREV");
+    int entradas = 0;
+    d->AlEntrar = [&entradas](DelegadoBusqueda &, const QModelIndex &) { ++entradas; };
+    rejilla.setItemDelegateForColumn(1, d);
+    const auto editor = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return rejilla.viewport()->findChild<CombinacionBusqueda *>();
+    };
+
+    rejilla.setCurrentIndex(rejilla.model()->index(0, 1));
+    rejilla.edit(rejilla.currentIndex());
+    CombinacionBusqueda *c = editor();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(entradas, 1);
+    ASSERT_EQ(c->count(), 3);
+    EXPECT_EQ(c->itemText(0), QStringLiteral("1A"));   // in the list's order
+    auto *vista = qobject_cast<QTableView *>(c->view());
+    ASSERT_NE(vista, nullptr);
+    EXPECT_FALSE(vista->isColumnHidden(1));
+    EXPECT_TRUE(vista->isColumnHidden(2));
+    c->setCurrentIndex(1);
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(Abrevs(), (V{"2B", "B", "C"}));
+
+    // Typing completes from the list.
+    rejilla.setCurrentIndex(rejilla.model()->index(1, 1));
+    rejilla.edit(rejilla.currentIndex());
+    c = editor();
+    ASSERT_NE(c, nullptr);
+    c->lineEdit()->selectAll();
+    QTest::keyClicks(c->lineEdit(), QStringLiteral("3"));
+    EXPECT_EQ(c->currentText(), QStringLiteral("3C"));
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(Abrevs(), (V{"2B", "3C", "C"}));
 }

@@ -1,0 +1,51 @@
+#pragma once
+// Lookup combos: a field of one table chosen from the rows of a list table (for instance a
+// group's ABREV from the groups, shown with TURNO, NIVEL, CURSO and GRUPO). The list drops down
+// as a grid of the list fields, typing completes from the value field, and the chosen row's value
+// field goes into the data field. As a control (CombinacionBusqueda) or as a grid column's editor
+// (DelegadoBusqueda). Neither owns the list table.
+
+#include "plataforma/gui/rejilladatos.h"
+
+#include <QComboBox>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ModeloTabla;
+
+class CombinacionBusqueda : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CombinacionBusqueda(QWidget *padre = nullptr);
+
+    // The list: its cursor (its index, range and filter give the rows and their order), the
+    // fields shown (the value field first among them or not) and the field whose value is chosen.
+    void SetLista(TTabla *lista, const std::vector<std::string> &camposVisibles, const std::string &campoValor);
+    // The value (cp1252) of the row chosen or typed.
+    std::string Valor() const;
+    // Shows the row whose value is `valor`; the typed text when no row has it.
+    void SetValor(const std::string &valor);
+
+private:
+    ModeloTabla *modelo_ = nullptr;   // a child of the combo
+};
+
+class DelegadoBusqueda : public DelegadoRejilla {
+    Q_OBJECT
+public:
+    DelegadoBusqueda(RejillaDatos *rejilla, TTabla *lista, std::vector<std::string> camposVisibles,
+                     std::string campoValor);
+
+    // Called as an editor opens, so the caller can change the list table, its filter or the
+    // fields for that cell.
+    std::function<void(DelegadoBusqueda &, const QModelIndex &)> AlEntrar;
+    TTabla *lista;
+    std::vector<std::string> camposVisibles;
+    std::string campoValor;
+
+    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &indice) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const override;
+};
