@@ -212,6 +212,10 @@ public:
     // This table shows only the rows whose active index starts with the master's current values
     // of `camposMaestro` (joined by ';'). Null ends the link.
     void SetMasterSource(TTabla *maestro, const std::string &camposMaestro);
+    TTabla *MasterSource() const { return maestro_; }
+    // Moves to the first row that matches the master's current row. It happens by itself when
+    // the master moves, except while the master's controls are disabled.
+    void SeguirMaestro();
 
     // --- Filters ----------------------------------------------------------------------------
     void SetFilter(std::vector<CondicionFiltro> condiciones);
@@ -283,7 +287,6 @@ private:
     void Movido();
     void Notificar(const std::function<void(TTabla &)> &h);
     void VolverANavegar();
-    void SeguirMaestro();
 
     std::string carpeta_, nombre_, indice_;
     std::shared_ptr<AlmacenTabla> almacen_;

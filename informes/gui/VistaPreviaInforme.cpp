@@ -1,0 +1,210 @@
+#include "informes/gui/VistaPreviaInforme.h"
+
+#include "motor/traducir.h"
+#include "plataforma/gui/pintorinforme.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "principal/ventana.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QScrollBar>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString T(const char *clave, const char *defecto)
+{
+    char buf[TamBufferMensaje];
+    return DeCp1252(Traducir(clave, defecto, buf));
+}
+
+// A translated message with its "%s" put in; the translation is never a printf format.
+std::string Con(const char *clave, const char *defecto, const QString &argumento)
+{
+    char buf[TamBufferMensaje];
+    std::string r = Traducir(clave, defecto, buf);
+    std::size_t p = r.find("%s");
+    if (p != std::string::npos) r.replace(p, 2, ACp1252(argumento));
+    return r;
+}
+
+QAction *Accion(QToolBar *barra, QStyle::StandardPixmap icono, const char *tema, const QString &texto,
+                const QString &pista)
+{
+    QAction *a = barra->addAction(QIcon::fromTheme(QString::fromLatin1(tema), barra->style()->standardIcon(icono)), texto);
+    a->setToolTip(pista);
+    return a;
+}
+
+} // namespace
+
+std::vector<FormatoGuardado> &FormatosGuardado()
+{
+    static std::vector<FormatoGuardado> formatos{
+        {QStringLiteral("PDF"), QStringLiteral("pdf"), &GuardarPdf}};
+    return formatos;
+}
+
+TVistaPreviaInforme::TVistaPreviaInforme(const ModeloInforme &modelo, QWidget *parent)
+    : QDialog(parent), modelo_(modelo)
+{
+    setObjectName(QStringLiteral("VistaPreviaInforme"));
+    setWindowTitle(modelo.Titulo.empty() ? T("SVistaPrevia", "Vista previa") : DeCp1252(modelo.Titulo));
+    setModal(true);
+    auto *capa = new QVBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    auto *barra = new QToolBar(this);
+    capa->addWidget(barra);
+
+    APrimera = Accion(barra, QStyle::SP_MediaSkipBackward, "go-first", T("SPrimeraPagina", "Primera"),
+                      T("SPrimeraPaginaPista", "Primera p\xE1gina"));
+    AAnterior = Accion(barra, QStyle::SP_MediaSeekBackward, "go-previous", T("SPaginaAnterior", "Anterior"),
+                       T("SPaginaAnteriorPista", "P\xE1gina anterior"));
+    CajaPagina = new QLabel(barra);
+    CajaPagina->setObjectName(QStringLiteral("CajaPagina"));
+    CajaPagina->setMinimumWidth(70);
+    CajaPagina->setAlignment(Qt::AlignCenter);
+    barra->addWidget(CajaPagina);
+    ASiguiente = Accion(barra, QStyle::SP_MediaSeekForward, "go-next", T("SPaginaSiguiente", "Siguiente"),
+                        T("SPaginaSiguientePista", "P\xE1gina siguiente"));
+    AUltima = Accion(barra, QStyle::SP_MediaSkipForward, "go-last", T("SUltimaPagina", "\xDAltima"),
+                     T("SUltimaPaginaPista", "\xDAltima p\xE1gina"));
+    barra->addSeparator();
+    AAcercar = Accion(barra, QStyle::SP_ArrowUp, "zoom-in", T("SAcercar", "Acercar"), T("SAcercarPista", "Aumentar el zoom"));
+    AAlejar = Accion(barra, QStyle::SP_ArrowDown, "zoom-out", T("SAlejar", "Alejar"), T("SAlejarPista", "Reducir el zoom"));
+    AAncho = Accion(barra, QStyle::SP_TitleBarMaxButton, "zoom-fit-width", T("SAjustarAncho", "Ancho"),
+                    T("SAjustarAnchoPista", "Ajustar al ancho"));
+    APagina = Accion(barra, QStyle::SP_TitleBarNormalButton, "zoom-fit-best", T("SPaginaEntera", "P\xE1gina entera"),
+                     T("SPaginaEnteraPista", "Ver la p\xE1gina entera"));
+    barra->addSeparator();
+    AImprimir = Accion(barra, QStyle::SP_DialogOkButton, "document-print", T("SImprimir", "Imprimir"),
+                       T("SImprimirPista", "Imprimir el informe"));
+    AGuardar = Accion(barra, QStyle::SP_DialogSaveButton, "document-save", T("SGuardar", "Guardar"),
+                      T("SGuardarPista", "Guardar el informe en un archivo"));
+    QAction *cerrar = Accion(barra, QStyle::SP_DialogCloseButton, "window-close", T("SCerrar", "Cerrar"),
+                             T("SCerrarPista", "Cerrar la vista previa"));
+    connect(cerrar, &QAction::triggered, this, &QDialog::reject);
+    connect(AImprimir, &QAction::triggered, this, &TVistaPreviaInforme::Imprimir);
+    connect(AGuardar, &QAction::triggered, this, &TVistaPreviaInforme::Guardar);
+
+    if (modelo.Vacio()) {
+        Vacio = new QLabel(T("SNadaQueImprimir", "No hay nada que imprimir"), this);
+        Vacio->setObjectName(QStringLiteral("Vacio"));
+        Vacio->setAlignment(Qt::AlignCenter);
+        capa->addWidget(Vacio, 1);
+        for (QAction *a : {AImprimir, AGuardar, APrimera, AAnterior, ASiguiente, AUltima, AAcercar, AAlejar,
+                           AAncho, APagina})
+            a->setEnabled(false);
+    } else {
+        impresoraVista_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        Vista = new QPrintPreviewWidget(impresoraVista_.get(), this);
+        capa->addWidget(Vista, 1);
+        connect(Vista, &QPrintPreviewWidget::paintRequested, this,
+                [this](QPrinter *p) { ImprimirModelo(*p, modelo_); });
+        connect(Vista, &QPrintPreviewWidget::previewChanged, this, &TVistaPreviaInforme::ActualizarCajaPagina);
+        auto ir = [this](QAction *a, std::function<int()> pagina) {
+            connect(a, &QAction::triggered, this, [this, pagina] {
+                Vista->setCurrentPage(pagina());
+                ActualizarCajaPagina();
+            });
+        };
+        ir(APrimera, [] { return 1; });
+        ir(AAnterior, [this] { return Vista->currentPage() - 1; });
+        ir(ASiguiente, [this] { return Vista->currentPage() + 1; });
+        ir(AUltima, [this] { return Vista->pageCount(); });
+        // Scrolling through the pages moves the current page too.
+        if (auto *area = Vista->findChild<QAbstractScrollArea *>())
+            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                    &TVistaPreviaInforme::ActualizarCajaPagina);
+        connect(AAcercar, &QAction::triggered, Vista, [this] { Vista->zoomIn(); });
+        connect(AAlejar, &QAction::triggered, Vista, [this] { Vista->zoomOut(); });
+        connect(AAncho, &QAction::triggered, Vista, &QPrintPreviewWidget::fitToWidth);
+        connect(APagina, &QAction::triggered, Vista, &QPrintPreviewWidget::fitInView);
+        Vista->updatePreview();
+    }
+    ActualizarCajaPagina();
+    resize(900, 700);
+}
+
+TVistaPreviaInforme::~TVistaPreviaInforme() = default;
+
+QString TVistaPreviaInforme::TextoCajaPagina() const { return CajaPagina->text(); }
+
+void TVistaPreviaInforme::ActualizarCajaPagina()
+{
+    int n = Vista ? Vista->currentPage() : 0;
+    int total = Vista ? Vista->pageCount() : 0;
+    CajaPagina->setText(QStringLiteral("%1 / %2").arg(n).arg(total));
+}
+
+void TVistaPreviaInforme::Imprimir()
+{
+    if (modelo_.Vacio()) return;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setFromTo(1, static_cast<int>(modelo_.Paginas.size()));
+    impresora.setPrintRange(QPrinter::AllPages);
+    bool aceptado;
+    if (DialogoImprimir) {
+        aceptado = DialogoImprimir(impresora);
+    } else {
+        QPrintDialog d(&impresora, this);
+        d.setMinMax(1, static_cast<int>(modelo_.Paginas.size()));
+        aceptado = d.exec() == QDialog::Accepted;
+    }
+    if (!aceptado) return;
+    if (!impresora.isValid() || !ImprimirModelo(impresora, modelo_)) {
+        QString nombre = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName()
+                                                                         : impresora.printerName();
+        CajaMensaje(Con("SNoSeImprime", "No se ha podido imprimir en la impresora %s.", nombre),
+                    TituloAtencion, MB_OK | MB_ICONERROR);
+    }
+}
+
+QString TVistaPreviaInforme::ElegirArchivoDialogo(int &formato)
+{
+    QStringList filtros;
+    for (const FormatoGuardado &f : FormatosGuardado())
+        filtros << QStringLiteral("%1 (*.%2)").arg(f.Nombre, f.Extension);
+    QString elegido;
+    QString ruta = QFileDialog::getSaveFileName(this, T("SGuardarInforme", "Guardar el informe"), QString(),
+                                                filtros.join(QStringLiteral(";;")), &elegido,
+                                                QFileDialog::DontConfirmOverwrite);
+    formato = std::max(0, static_cast<int>(filtros.indexOf(elegido)));
+    return ruta;
+}
+
+void TVistaPreviaInforme::Guardar()
+{
+    if (modelo_.Vacio()) return;
+    int formato = 0;
+    QString ruta = ElegirArchivo ? ElegirArchivo(formato) : ElegirArchivoDialogo(formato);
+    if (ruta.isEmpty()) return;
+    const FormatoGuardado &f = FormatosGuardado().at(formato);
+    if (QFileInfo(ruta).suffix().compare(f.Extension, Qt::CaseInsensitive) != 0)
+        ruta += QLatin1Char('.') + f.Extension;
+    if (QFileInfo::exists(ruta) &&
+        CajaMensaje(Con("SSobrescribir", "El archivo %s ya existe. \xBFReemplazarlo?", ruta), TituloAdvertencia,
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    QString error;
+    if (!f.Guardar(modelo_, ruta, &error))
+        CajaMensaje(Con("SNoSeGuarda", "No se ha podido guardar el archivo %s.", ruta) + "\n" + ACp1252(error),
+                    TituloAtencion, MB_OK | MB_ICONERROR);
+}
+
+void MostrarVistaPrevia(const ModeloInforme &modelo, bool maximizada, QWidget *parent)
+{
+    TVistaPreviaInforme v(modelo, parent);
+    if (maximizada) v.showMaximized();
+    v.exec();
+}

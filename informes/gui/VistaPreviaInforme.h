@@ -1,0 +1,62 @@
+#pragma once
+// The modal preview of a laid-out report: zoom, fit width, whole page, page navigation with a
+// page box "n / N", "Imprimir" through the system print dialog and "Guardar" in one of the
+// registered formats. An empty report shows "No hay nada que imprimir" with print and save off.
+// The preview reads the model it is given, which must outlive it; nothing is laid out again.
+
+#include "plataforma/paginasinforme.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QPrintPreviewWidget;
+
+// A format "Guardar" offers: its name in the file dialog, its extension (without the dot) and
+// the writer, which leaves no partial file and names the file in its error.
+struct FormatoGuardado {
+    QString Nombre;
+    QString Extension;
+    std::function<bool(const ModeloInforme &, const QString &ruta, QString *error)> Guardar;
+};
+// PDF first; the exporters add theirs.
+std::vector<FormatoGuardado> &FormatosGuardado();
+
+class TVistaPreviaInforme : public QDialog {
+    Q_OBJECT
+public:
+    TVistaPreviaInforme(const ModeloInforme &modelo, QWidget *parent = nullptr);
+    ~TVistaPreviaInforme() override;
+
+    // Stand-ins for the two system dialogs, for tests: the chosen path and the format's index
+    // (empty path: cancelled), and whether the print dialog was accepted.
+    std::function<QString(int &formato)> ElegirArchivo;
+    std::function<bool(QPrinter &)> DialogoImprimir;
+
+    void Imprimir();
+    void Guardar();
+    QString TextoCajaPagina() const;
+
+    QPrintPreviewWidget *Vista = nullptr;      // null for an empty report
+    QLabel *CajaPagina = nullptr;
+    QLabel *Vacio = nullptr;
+    QAction *AImprimir = nullptr, *AGuardar = nullptr;
+    QAction *AAcercar = nullptr, *AAlejar = nullptr, *AAncho = nullptr, *APagina = nullptr;
+    QAction *APrimera = nullptr, *AAnterior = nullptr, *ASiguiente = nullptr, *AUltima = nullptr;
+
+private:
+    void ActualizarCajaPagina();
+    QString ElegirArchivoDialogo(int &formato);
+
+    const ModeloInforme &modelo_;
+    std::unique_ptr<QPrinter> impresoraVista_;
+};
+
+// Shows the modal preview, maximised or in a normal window as the report's form says.
+void MostrarVistaPrevia(const ModeloInforme &modelo, bool maximizada, QWidget *parent = nullptr);

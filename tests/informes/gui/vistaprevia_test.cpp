@@ -1,0 +1,148 @@
+#include "informes/gui/VistaPreviaInforme.h"
+
+#include "comun/carpeta_temporal.h"
+#include "comun/falsos.h"
+#include "plataforma/gui/pintorinforme.h"
+#include "plataforma/informe.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A laid-out list of `filas` rows, 40 to an A4 page.
+ModeloInforme Modelo(int filas)
+{
+    MedidorTextoQt medidor;
+    TInforme inf(medidor);
+    auto *det = inf.CrearBanda(TipoBanda::Detalle, "Detalle");
+    det->Height = 25;
+    auto *e = det->Crear<TEtiquetaInforme>("Texto");
+    int fila = 0;
+    det->BeforePrint = [&](TBanda &, bool &) { e->Caption = "Fila " + std::to_string(fila); };
+    inf.OnNeedData = [&](TInforme &) { return ++fila <= filas; };
+    return inf.Preparar();
+}
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class VistaPrevia : public ::testing::Test {
+protected:
+    QString Ruta(const char *n) const { return QString::fromStdString(dir / n); }
+    CarpetaTemporal dir;
+    MensajesGuionados mensajes;
+};
+
+TEST_F(VistaPrevia, NavegaPorLasPaginasConSuCaja)
+{
+    ModeloInforme m = Modelo(100);
+    ASSERT_EQ(m.Paginas.size(), 3u);
+    TVistaPreviaInforme v(m);
+    ASSERT_NE(v.Vista, nullptr);
+    EXPECT_EQ(v.Vista->pageCount(), 3);
+    EXPECT_EQ(v.TextoCajaPagina(), QStringLiteral("1 / 3"));
+    const std::pair<QAction *, const char *> pasos[] = {
+        {v.ASiguiente, "2 / 3"}, {v.AUltima, "3 / 3"}, {v.ASiguiente, "3 / 3"},
+        {v.AAnterior, "2 / 3"},  {v.APrimera, "1 / 3"}, {v.AAnterior, "1 / 3"}};
+    for (const auto &[accion, caja] : pasos) {
+        accion->trigger();
+        EXPECT_EQ(v.TextoCajaPagina(), QString::fromLatin1(caja));
+    }
+    qreal zoom = v.Vista->zoomFactor();
+    v.AAcercar->trigger();
+    EXPECT_GT(v.Vista->zoomFactor(), zoom);
+    v.AAncho->trigger();
+    EXPECT_EQ(v.Vista->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    v.APagina->trigger();
+    EXPECT_EQ(v.Vista->zoomMode(), QPrintPreviewWidget::FitInView);
+}
+
+TEST_F(VistaPrevia, InformeVacioNoImprimeNiGuarda)
+{
+    ModeloInforme m;
+    TVistaPreviaInforme v(m);
+    ASSERT_NE(v.Vacio, nullptr);
+    EXPECT_EQ(v.Vacio->text(), QStringLiteral("No hay nada que imprimir"));
+    EXPECT_FALSE(v.AImprimir->isEnabled());
+    EXPECT_FALSE(v.AGuardar->isEnabled());
+    EXPECT_EQ(v.Vista, nullptr);
+}
+
+TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
+{
+    ModeloInforme m = Modelo(10);
+    TVistaPreviaInforme v(m);
+    v.ElegirArchivo = [&](int &formato) {
+        formato = 0;
+        return Ruta("lista");
+    };
+    v.AGuardar->trigger();
+    ASSERT_TRUE(QFile::exists(Ruta("lista.pdf")));
+    EXPECT_TRUE(Leer(Ruta("lista.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(mensajes.preguntas.empty());
+
+    QFile f(Ruta("lista.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("viejo");
+    f.close();
+    mensajes.Responder(IDNO);
+    v.AGuardar->trigger();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_TRUE(mensajes.Pregunto("lista.pdf"));
+    EXPECT_EQ(Leer(Ruta("lista.pdf")), QByteArray("viejo"));
+    mensajes.Responder(IDYES);
+    v.AGuardar->trigger();
+    EXPECT_TRUE(Leer(Ruta("lista.pdf")).startsWith("%PDF"));
+
+    // A file that cannot be written is named and nothing is left.
+    v.ElegirArchivo = [&](int &) { return Ruta("falta/lista.PDF"); };
+    v.AGuardar->trigger();
+    EXPECT_TRUE(mensajes.Pregunto("falta/lista.PDF"));
+    EXPECT_FALSE(QFile::exists(Ruta("falta/lista.PDF")));
+}
+
+TEST_F(VistaPrevia, ImprimirPorElDialogoYFalloQueNombraLaImpresora)
+{
+    ModeloInforme m = Modelo(50);
+    TVistaPreviaInforme v(m);
+    QString salida = Ruta("impreso.pdf");
+    v.DialogoImprimir = [&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(salida);
+        return true;
+    };
+    v.AImprimir->trigger();
+    EXPECT_TRUE(Leer(salida).startsWith("%PDF"));
+    EXPECT_TRUE(mensajes.preguntas.empty());
+
+    salida = Ruta("falta/impreso.pdf");
+    v.AImprimir->trigger();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_TRUE(mensajes.Pregunto("falta/impreso.pdf"));
+
+    // Cancelling the dialog prints nothing and says nothing.
+    v.DialogoImprimir = [](QPrinter &) { return false; };
+    v.AImprimir->trigger();
+    EXPECT_EQ(mensajes.preguntas.size(), 1u);
+}
+
+TEST_F(VistaPrevia, EscapeCierra)
+{
+    ModeloInforme m = Modelo(3);
+    TVistaPreviaInforme v(m);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    QTest::keyClick(&v, Qt::Key_Escape);
+    EXPECT_FALSE(v.isVisible());
+}
+
+} // namespace
