@@ -33,6 +33,7 @@
 #include "motor/modelo.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
+#include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
 
 #include <algorithm>
@@ -64,8 +65,6 @@ double Percentil(std::vector<double> v, double p)
 }
 
 double PorSegundo(const corrida::Resultado &r) { return r.msCpu > 0 ? 1000.0 * r.evaluaciones / r.msCpu : 0.0; }
-
-bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 // Teacher hours on cells marked 'x' (weighed by the advanced engine) and 'z' (absolute), the
 // teacher's week marks with his condition codes written over them.
@@ -110,7 +109,7 @@ void Calidad()
     }
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &s = Sesiones[i];
-        if (!Real(s) || s.Inicio < 0) continue;
+        if (!Colocada(s)) continue;
         if (ComprobarPonderAlta(s, s.Inicio, 1) == 0) ++ponder;
         const int a = MedirAlternancia(s, s.Inicio, 2);
         if (a < 3) alter += 2 - a;   // 3: alternation does not apply to the session
@@ -306,6 +305,7 @@ int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
 
 int main(int argc, char **argv)
 {
+    ServiciosPrograma servicios;
     Opciones o;
     if (!LeerOpciones(argc, argv, o)) {
         std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "

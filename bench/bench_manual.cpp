@@ -47,7 +47,7 @@ double Percentil(std::vector<double> v, double p)
 }
 
 // The report answers as told and counts how often it was shown.
-class InformeFijo : public Instalada<InformeColocacion> {
+class InformeFijo : public Instalado<InformeColocacion> {
 public:
     int Mostrar(const TVistaInforme &) override
     {
@@ -59,7 +59,7 @@ public:
 };
 
 // The room choice takes the first room offered.
-class PrimeraAula : public Instalada<SeleccionAula> {
+class PrimeraAula : public Instalado<SeleccionAula> {
 public:
     bool Elegir(const TVistaSelecAula &d, std::string &abrev) override
     {
@@ -74,7 +74,7 @@ std::vector<int> RingsColocados()
     std::vector<int> v;
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &s = Sesiones[i];
-        if (s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Inicio >= 0 && i == CabezaAnillo(i) &&
+        if (Colocada(s) && i == CabezaAnillo(i) &&
             GrupEfectivo(s) >= 0)
             v.push_back(i);
     }

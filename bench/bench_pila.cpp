@@ -7,6 +7,7 @@
 #include "bench/escuela_sintetica.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
+#include "principal/gui/serviciosprograma.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@ double Milisegundos(Reloj::time_point desde)
 
 int main(int argc, char **argv)
 {
+    ServiciosPrograma servicios;
     const std::uint64_t semilla = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 2026;
     if (!ReservarMemoria()) return 1;
     const struct {

@@ -14,6 +14,7 @@
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "motor/regenerar.h"
+#include "principal/gui/serviciosprograma.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,7 +34,7 @@ int Colocadas()
 {
     int n = 0;
     for (int i = 0; i <= UltimaSesion; ++i)
-        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= 0) ++n;
+        if (Colocada(Sesiones[i])) ++n;
     return n;
 }
 
@@ -50,7 +51,7 @@ void ColocarPrimeraCelda()
 {
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &s = Sesiones[i];
-        if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
+        if (!LineaReal(s) || s.Inicio >= 0 || s.Posicion != 0) continue;
         for (int c = 0; c < CeldasEnUso(); c += 2)
             if (ColocarAnillo(i, c)) break;
     }
@@ -166,6 +167,7 @@ void Escuela20kGranEdicion()
 
 int main(int argc, char **argv)
 {
+    ServiciosPrograma servicios;
     const std::uint64_t semilla = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 2026;
     if (!ReservarMemoria()) return 1;
     EscuelaM(semilla);

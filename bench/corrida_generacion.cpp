@@ -79,8 +79,6 @@ private:
     ProveedorMensajes *mensajes_;
 };
 
-bool Real(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
-
 } // namespace
 
 void PrepararCarpeta(const std::string &carpeta)
@@ -158,7 +156,7 @@ Colocacion ContarColocacion()
     Colocacion c;
     std::set<int> anillos, anillosPuestos;
     for (int i = 0; i <= UltimaSesion; ++i) {
-        if (!Real(Sesiones[i])) continue;
+        if (!LineaReal(Sesiones[i])) continue;
         ++c.sesiones;
         const int cabeza = CabezaAnillo(i);
         anillos.insert(cabeza);

@@ -12,11 +12,6 @@
 #include <tuple>
 
 int HayErroresAsig = 0;
-int FilaNomAsig[MaxNomAsig];
-int FilaProf[MaxProfes];
-int FilaGrup[MaxGrupos];
-int FilaAula[MaxAulas];
-int FilaAsigProf[MaxAsigProf];
 
 namespace {
 
@@ -61,18 +56,14 @@ void AnadirError(const char *texto, const char *tabla, int linea, int item)
     if (std::strcmp(tabla, "ASIG") == 0 && !EsCabeceraAsignaturas(texto)) HayErroresAsig = 1;
 }
 
-void InstalarReceptorErrores()
+void AvisarError(const char *texto, const char *tabla, int linea, int item)
 {
-    EstablecerReceptorErroresDatos(
-        [](const std::string &texto, const std::string &tabla, int linea, int item) {
-            if (AvisosEscritos.insert({texto, tabla, linea, item}).second)
-                AnadirError(texto.c_str(), tabla.c_str(), linea, item);
-        });
+    if (AvisosEscritos.insert({texto, tabla, linea, item}).second)
+        AnadirError(texto, tabla, linea, item);
 }
 
 void VaciarErrores()
 {
-    InstalarReceptorErrores();
     AvisosEscritos.clear();
     if (TTabla *t = Tablas().Errores) {
         t->Close();

@@ -16,14 +16,7 @@
 // store) is set by AnadirError for every row that points at a line (LINEA 0 or more).
 extern int HayErroresAsig;
 
-// Line-number maps: for each slot the 1-based position of its row in its working table as last
-// counted (0 until set), so that error rows and messages name the row the user sees. The line
-// numbers of the session lines are the FilaTabla of their work records AuxLineasAsig.
-extern int FilaNomAsig[MaxNomAsig];
-extern int FilaProf[MaxProfes];
-extern int FilaGrup[MaxGrupos];
-extern int FilaAula[MaxAulas];
-extern int FilaAsigProf[MaxAsigProf];
+// The line-number maps (FilaNomAsig, FilaProf, ...) are the engine store's (motor/modelo.h).
 
 // Width of the TEXTO field; longer texts are stored cut.
 inline constexpr int AnchoTextoError = 100;
@@ -33,12 +26,13 @@ inline constexpr int AnchoTextoError = 100;
 // the table when it is closed; without a data module the row is dropped, the flags still set.
 void AnadirError(const char *texto, const char *tabla, int linea, int item);
 
-// Empties the error table (closed, emptied, reopened, one blank row started at its end) and
-// clears HayErrores. Also makes AnadirError the receiver of the engine's data-error reports.
-void VaciarErrores();
+// AnadirError, unless the same row was written this way since the table was last emptied: the
+// engine's data-error reports (AvisarErrorDatos) come here.
+void AvisarError(const char *texto, const char *tabla, int linea, int item);
 
-// Makes AnadirError the receiver of the engine's data-error reports (AvisarErrorDatos).
-void InstalarReceptorErrores();
+// Empties the error table (closed, emptied, reopened, one blank row started at its end) and
+// clears HayErrores.
+void VaciarErrores();
 
 // Subject names: header "EN NOMBRES DE ASIGNATURAS", TABLA "NOMASG".
 void ComprobarNombresAsig();

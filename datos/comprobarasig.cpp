@@ -201,7 +201,7 @@ double TotalNivel(const Revision &r)
         if (x.ID != NINGUNO && x.NCONFLEX == r.l.NCONFLEX && x.NIVELCON == r.l.NIVELCON)
             suma += LongitudTotal(x.SESICON);
     }
-    return static_cast<double>(suma) / (2 - UsarMediasHoras);
+    return static_cast<double>(suma) / CeldasUnidad();
 }
 
 bool ConAmbas(const TLineaAsig &x) { return Puesto(x.NCONFLEX) && Puesto(x.NCON); }

@@ -1,13 +1,8 @@
 #include "datos/tablasdatos.h"
 
 namespace {
-TablasDatos Instaladas;
 EnlaceMarcoDatos *Enlace = nullptr;
 } // namespace
-
-const TablasDatos &Tablas() { return Instaladas; }
-
-void EstablecerTablasDatos(const TablasDatos &t) { Instaladas = t; }
 
 EnlaceMarcoDatos *EnlaceMarco() { return Enlace; }
 

@@ -9,27 +9,13 @@
 // on every way out of a transfer or a check.
 
 #include "plataforma/tabla.h"
+#include "principal/tablasmodulo.h"
 
 #include <functional>
 #include <vector>
 
-// The data module's tables and flags the transfers and checks work on. Null members while there
-// is no data module (the engine run alone): every transfer and check then leaves the tables alone.
-struct TablasDatos {
-    TTabla *NomAsg = nullptr, *NomAsgList = nullptr;
-    TTabla *Prof = nullptr, *ProfList = nullptr;
-    TTabla *Grup = nullptr, *GrupList = nullptr;
-    TTabla *Aula = nullptr, *AulaList = nullptr;
-    TTabla *Asig = nullptr, *AsigEstruct = nullptr;
-    TTabla *AsigProf = nullptr, *Conex = nullptr, *Errores = nullptr;
-    int *CargaMasiva = nullptr;
-    int *EnComprobacion = nullptr;
-};
-
-// The tables of the installed data module (all null when none is installed).
-const TablasDatos &Tablas();
-// Installs the data module's tables (not owned); an empty TablasDatos removes them.
-void EstablecerTablasDatos(const TablasDatos &t);
+// The data module's tables and flags (TablasDatos, Tablas()) are the data module's own
+// (principal/tablasmodulo.h).
 
 // The data frame's part in the transfers and checks. The frame installs its implementation while
 // it exists; without one the transfers and checks do the table and array work alone.

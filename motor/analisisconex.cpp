@@ -15,17 +15,9 @@ TCeldaConex &Celda(TBloqueConex &b, int fila, int col)
     return b.Celdas[fila * b.NumColumnas + col];
 }
 
-bool EsLineaReal(const TCeldaConex &c) { return c.Linea >= 0 && c.Linea < MaxLineasAsig; }
-
-// One more than the highest column holding a line; 1 when none does.
-int ColumnasUsadas(TBloqueConex &b)
-{
-    int usadas = 1;
-    for (int r = 0; r < b.NumFilas; ++r)
-        for (int c = 0; c < b.NumColumnas; ++c)
-            if (EsLineaReal(Celda(b, r, c))) usadas = std::max(usadas, c + 1);
-    return usadas;
-}
+// The columns the analysis turns: those up to the rightmost line, and at least one, so that a
+// whole turn of an empty grid still ends.
+int ColumnasAnalizadas(const TBloqueConex &b) { return std::max(1, ColumnasUsadas(b)); }
 
 // Every column from the first one holding a placed cell on stays where it is.
 void MarcarColumnasMovibles(TBloqueConex &b, int usadas)
@@ -53,7 +45,7 @@ std::vector<bool> FilasAtadas(TBloqueConex &b, int L, const std::vector<int> &mo
     for (int r = 0; r < b.NumFilas; ++r)
         for (int c : movibles) {
             const TCeldaConex &x = Celda(b, L, c), &y = Celda(b, r, c);
-            if (!EsLineaReal(x) || !EsLineaReal(y)) continue;
+            if (!LineaReal(x) || !LineaReal(y)) continue;
             int ncon = LineasAsig[y.Linea].NCON;
             if (ncon != NINGUNO && ncon == LineasAsig[x.Linea].NCON) atada[r] = true;
         }
@@ -74,10 +66,10 @@ void Rotar(TBloqueConex &b, int fila, const std::vector<int> &movibles)
 bool BloquesEnteros(TBloqueConex &b, int L, const std::vector<int> &filas, int usadas)
 {
     for (int c = 0; c + 1 < usadas; ++c) {
-        if (!EsLineaReal(Celda(b, L, c))) continue;
+        if (!LineaReal(Celda(b, L, c))) continue;
         for (int f : filas) {
             const TCeldaConex &x = Celda(b, f, c), &y = Celda(b, f, c + 1);
-            if (!EsLineaReal(x) || !EsLineaReal(y)) continue;
+            if (!LineaReal(x) || !LineaReal(y)) continue;
             if (x.Tamano == 1 && y.Tamano == 1) continue;
             if (x.Posicion > 0 && c == 0) return false;
             if (y.Posicion < y.Tamano - 1 && c == usadas - 2) return false;
@@ -95,7 +87,7 @@ bool SinConflictos(int n, TBloqueConex &b, const std::vector<int> &filas, int us
     for (int f : filas)
         for (int c = 0; c < usadas; ++c) {
             const TCeldaConex &x = Celda(b, f, c);
-            if (EsLineaReal(x) && ConflictoCeldaConex(n, x.Linea, c) == 1) return false;
+            if (LineaReal(x) && ConflictoCeldaConex(n, x.Linea, c) == 1) return false;
         }
     return true;
 }
@@ -134,7 +126,7 @@ void NumerarGrupos(TBloqueConex &b)
         bool sigue = false;
         for (int r = 0; r < b.NumFilas && !sigue; ++r) {
             const TCeldaConex &x = Celda(b, r, c);
-            sigue = EsLineaReal(x) && x.Posicion < x.Tamano - 1;
+            sigue = LineaReal(x) && x.Posicion < x.Tamano - 1;
         }
         if (!sigue) ++g;
     }
@@ -146,7 +138,7 @@ int AnalizarConex(int n)
 {
     TBloqueConex &b = BloquesConex[n];
     if (b.Tipo == 0 || !b.Celdas) return 0;
-    const int usadas = ColumnasUsadas(b);
+    const int usadas = ColumnasAnalizadas(b);
     MarcarColumnasMovibles(b, usadas);
     Analisis an{n, static_cast<int>(ListaMovibles(usadas).size()), {}, 0};
     std::copy(std::begin(EstadoAnalisisConex), std::end(EstadoAnalisisConex), an.c);
@@ -160,7 +152,7 @@ int AnalizarFilaConex(int n, int L)
 {
     TBloqueConex &b = BloquesConex[n];
     if (!b.Celdas || L < 0 || L >= b.NumFilas) return 0;
-    const int usadas = ColumnasUsadas(b);
+    const int usadas = ColumnasAnalizadas(b);
     const std::vector<int> movibles = ListaMovibles(usadas);
     std::vector<bool> atada = FilasAtadas(b, L, movibles);
     std::vector<int> filas;

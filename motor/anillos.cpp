@@ -12,8 +12,6 @@ namespace {
 
 bool IndiceSesion(int i) { return i >= 0 && i < MaxSesiones; }
 
-bool LineaReal(const TSesion &m) { return m.Linea >= 0 && m.Linea < MaxLineasAsig; }
-
 // The occupancy of slot id of a resource array, or null when id names no slot of it. Slots are
 // indexed only below the capacity: a "valid" reference may still be larger.
 int *Ocupacion(TRecurso *arr, int cap, int id)
@@ -35,18 +33,6 @@ Destinos DestinosDe(const TSesion &m)
 
 // A cell a placement may take: free (negative) or already held by the ring itself.
 bool CeldaDisponible(int valor, int indice) { return valor < 0 || MismoAnillo(valor, indice); }
-
-// Walks a ring from `desde` until back at it, calling f(index) for every member. The walk stops
-// early on a link out of range or after MaxSesiones steps, so a broken ring cannot hang it.
-template <typename F> void RecorrerAnillo(int desde, F f)
-{
-    int k = desde;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        f(k);
-        k = Sesiones[k].Siguiente;
-        if (k == desde || !IndiceSesion(k)) return;
-    }
-}
 
 // The occupancies a removal frees: every group, teacher and room the member may have been charged
 // to (reassigned, own, chosen), whether or not the slot is still in use, so that no cell of the
@@ -75,8 +61,6 @@ int ListaQuitar(const TSesion &m, int *ocup[8], int libre[8])
 } // namespace
 
 int CeldasEnUso() { return NumDias * NumHoras * 2; }
-
-int CeldasUnidad() { return 2 - UsarMediasHoras; }
 
 void CeldasMiembro(const TSesion &m, int base, int &desde, int &hasta)
 {

@@ -4,15 +4,44 @@
 // writes each member's index into the occupancy of its effective group, teacher and room;
 // removing writes -1 into group cells and -2 into teacher and room cells (both mean free).
 
-struct TSesion;
+#include "motor/modelo.h"
+
+#include <algorithm>
+#include <type_traits>
 
 constexpr int LibreGrupo = -1;        // a group cell freed by a removal (and after a reset)
 constexpr int LibreProfeAula = -2;    // a teacher or room cell freed by a removal
 
 // Cells of the week in use: NumDias x NumHoras x 2.
 int CeldasEnUso();
-// Cells of one placement unit: 2 with whole hours, 1 with half hours.
-int CeldasUnidad();
+
+// Walks the ring that holds desde: calls f(k) for desde and then for each member k that the
+// Siguiente links reach, until they lead back to desde. f returns void, or bool where false ends
+// the walk at that member. The walk visits only indexes 0..ultima (every slot by default; callers
+// that keep to the sessions in use pass UltimaSesion): it ends at a link outside them and after
+// ultima + 1 steps, so a broken ring cannot hang it, and visits nothing when desde is outside.
+// Returns true when the links led back to desde.
+template <typename F> bool RecorrerAnillo(int desde, F f, int ultima = MaxSesiones - 1)
+{
+    ultima = std::min(ultima, MaxSesiones - 1);
+    if (desde < 0 || desde > ultima) return false;
+    int k = desde;
+    for (int pasos = 0; pasos <= ultima; ++pasos) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F &, int>, bool>) {
+            if (!f(k)) return false;
+        } else {
+            f(k);
+        }
+        k = Sesiones[k].Siguiente;
+        if (k == desde) return true;
+        if (k < 0 || k > ultima) return false;
+    }
+    return false;
+}
+
+// The base cell of the ring of a placed member m: its Inicio less its offset of
+// (Desplazamiento + Posicion) units.
+inline int BaseAnillo(const TSesion &m) { return m.Inicio - CeldasUnidad() * (m.Desplazamiento + m.Posicion); }
 
 // 1 when a and b are members of the same ring (a == b included), else 0; 0 for a negative index.
 int MismoAnillo(int a, int b);

@@ -6,7 +6,6 @@
 #include "plataforma/archivos.h"
 #include "plataforma/binario.h"
 #include "plataforma/texto.h"
-#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "motor/avanzado.h"
 
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/busqueda.h"
 #include "motor/cachebusqueda.h"
 #include "motor/controlgen.h"
@@ -10,8 +11,6 @@
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "motor/utiles.h"
-#include "principal/archivodatos.h"
-#include "principal/config.h"
 
 #include <algorithm>
 #include <cstring>

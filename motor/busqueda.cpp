@@ -1,6 +1,7 @@
 #include "motor/busqueda.h"
 
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/cachebusqueda.h"
 #include "motor/combinaciones.h"
 #include "motor/condanillo.h"
@@ -10,7 +11,6 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
-#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,21 +24,6 @@ int Conflictos[MaxConflictos] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
 namespace {
 
 bool IndiceSesion(int i) { return i >= 0 && i < MaxSesiones; }
-
-bool LineaReal(const TSesion &m) { return m.Linea >= 0 && m.Linea < MaxLineasAsig; }
-
-// Calls f(index) for every member of the ring of s; stops on a link out of range or after
-// MaxSesiones steps, so a broken ring cannot hang the walk.
-template <typename F> void RecorrerAnillo(int s, F f)
-{
-    if (!IndiceSesion(s)) return;
-    int k = s;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        f(k);
-        k = Sesiones[k].Siguiente;
-        if (k == s || !IndiceSesion(k)) return;
-    }
-}
 
 // Whether some member of the ring of s satisfies f.
 // Members marked in the chain since the last clear: a sweep clears only these.
@@ -57,7 +42,7 @@ template <typename F> bool AlgunMiembro(int s, F f)
 
 int ExtensionMiembro(const TSesion &m)
 {
-    int unidad = 2 - UsarMediasHoras;
+    const int unidad = CeldasUnidad();
     return m.Longitud > unidad ? m.Longitud : (m.Tamano - m.Posicion) * unidad;
 }
 
@@ -129,21 +114,19 @@ int AnillosGemelos(int a, int b)
     // Each walk stops at its answer: the first member of a without a match in b, the first match.
     const auto tienePar = [b](int p) {
         const TSesion &sp = Sesiones[p];
-        int k = b;
-        for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-            if (Sesiones[k].Linea == sp.Linea && Sesiones[k].Longitud == sp.Longitud) return true;
-            k = Sesiones[k].Siguiente;
-            if (k == b || !IndiceSesion(k)) return false;
-        }
-        return false;
+        bool par = false;
+        RecorrerAnillo(b, [&](int k) {
+            par = Sesiones[k].Linea == sp.Linea && Sesiones[k].Longitud == sp.Longitud;
+            return !par;
+        });
+        return par;
     };
-    int p = a;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        if (!tienePar(p)) return 0;
-        p = Sesiones[p].Siguiente;
-        if (p == a || !IndiceSesion(p)) return 1;
-    }
-    return 1;
+    bool todos = true;
+    RecorrerAnillo(a, [&](int p) {
+        todos = tienePar(p);
+        return todos;
+    });
+    return todos ? 1 : 0;
 }
 
 // --- The search ----------------------------------------------------------------------------------
@@ -198,7 +181,7 @@ int QuitarAnilloBusqueda(int s)
     RecorrerAnillo(s, [&](int k) {
         const TSesion &m = Sesiones[k];
         if (base < 0 && LineaReal(m) && m.Inicio >= 0)
-            base = m.Inicio - CeldasUnidad() * (m.Desplazamiento + m.Posicion);
+            base = BaseAnillo(m);
     });
     QuitarAnillo(s);
     RefrescarCuadritos();

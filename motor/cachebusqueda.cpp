@@ -1,8 +1,10 @@
 #include "motor/cachebusqueda.h"
 
+#include "motor/anillos.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -47,12 +49,8 @@ bool Indice(int s) { return s >= 0 && s < MaxSesiones; }
 // MaxSesiones steps.
 int IdentidadFresca(int s)
 {
-    int menor = s, k = s;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        if (k < menor) menor = k;
-        k = Sesiones[k].Siguiente;
-        if (k == s || !Indice(k)) break;
-    }
+    int menor = s;
+    RecorrerAnillo(s, [&](int k) { menor = std::min(menor, k); });
     return menor;
 }
 
@@ -107,17 +105,7 @@ int IdentidadAnillo(int s)
     const int id = IdentidadFresca(s);
     // Every member of a closed ring shares it: note them all in one walk. A chain that does not
     // come back to s (a broken link) notes s alone.
-    int k = s;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        k = Sesiones[k].Siguiente;
-        if (k == s || !Indice(k)) break;
-    }
-    if (k == s) {
-        do {
-            identidades[k] = {barrido, id};
-            k = Sesiones[k].Siguiente;
-        } while (k != s);
-    }
+    if (RecorrerAnillo(s, [](int) {})) RecorrerAnillo(s, [&](int k) { identidades[k] = {barrido, id}; });
     identidades[s] = {barrido, id};
     return id;
 }

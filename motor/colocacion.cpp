@@ -3,6 +3,7 @@
 #include "motor/analisisconex.h"
 #include "motor/anillos.h"
 #include "motor/avanzado.h"
+#include "motor/avisos.h"
 #include "motor/busqueda.h"
 #include "motor/condanillo.h"
 #include "motor/controlgen.h"
@@ -10,7 +11,6 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
-#include "principal/archivodatos.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,19 +21,12 @@ namespace {
 
 bool IndiceValido(int i) { return i >= 0 && i <= UltimaSesion && i < MaxSesiones; }
 
-bool LineaReal(const TSesion &m) { return m.Linea >= 0 && m.Linea < MaxLineasAsig; }
-
 bool Concreto(int ref) { return ref >= 0 && ref < INDETERMINADO; }
 
+// The members of the ring of s among the sessions in use.
 template <typename F> void Miembros(int s, F f)
 {
-    if (!IndiceValido(s)) return;
-    int k = s;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        f(Sesiones[k]);
-        k = Sesiones[k].Siguiente;
-        if (k == s || !IndiceValido(k)) return;
-    }
+    RecorrerAnillo(s, [&](int k) { f(Sesiones[k]); }, UltimaSesion);
 }
 
 template <typename F> bool AlgunMiembroReal(int s, F f)
@@ -291,15 +284,16 @@ std::vector<int> SesionesAfectadas(int r)
 bool ChocaEnAnillo(int i, int t)
 {
     const TSesion &s = Sesiones[i];
-    int k = s.Siguiente;
-    for (int pasos = 0; pasos < MaxSesiones && k != i && IndiceValido(k); ++pasos) {
+    bool choca = false;
+    RecorrerAnillo(i, [&](int k) {
+        if (k == i) return true;
         const TSesion &m = Sesiones[k];
         if (Concreto(m.Aula) && m.Aula == s.Aula) return false;
         for (int p : {m.Profe, m.ProfeReasig, m.ProfeElegido})
-            if (Concreto(p) && p == t) return true;
-        k = m.Siguiente;
-    }
-    return false;
+            if (Concreto(p) && p == t) choca = true;
+        return !choca;
+    }, UltimaSesion);
+    return choca;
 }
 
 void ElegirProfe(int i, bool contar)
@@ -345,23 +339,11 @@ bool SesionesAlGrid(int n, int &primero, int &cuenta)
     return primero >= 0;
 }
 
-int ColumnasUsadas(int n)
-{
-    const TBloqueConex &b = BloquesConex[n];
-    int usadas = 0;
-    for (int col = 0; col < b.NumColumnas; ++col)
-        for (int fila = 0; fila < b.NumFilas; ++fila) {
-            const TCeldaConex *c = CeldaConex(n, fila, col);
-            if (c && c->Linea >= 0 && c->Linea < MaxLineasAsig) usadas = col + 1;
-        }
-    return usadas;
-}
-
 // Rewrites the connection's sessions column by column from the grid, each column one ring.
 void ReescribirDesdeGrid(int n, int primero, const std::vector<TSesion> &copia)
 {
     const TBloqueConex &b = BloquesConex[n];
-    const int usadas = ColumnasUsadas(n);
+    const int usadas = ColumnasUsadas(b);
     int idx = primero;
     const int fin = primero + static_cast<int>(copia.size());
     for (int col = 0; col < usadas; ++col) {

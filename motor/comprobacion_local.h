@@ -1,7 +1,8 @@
 #pragma once
-// Internal to the member check and the placement criteria: the unit, the cells of a day, concrete
-// references and the occupancies they name, and the walk over a ring.
+// Internal to the member check and the placement criteria: the cells of a day, concrete
+// references and the occupancies they name.
 
+#include "motor/anillos.h"
 #include "motor/busqueda.h"
 #include "motor/modelo.h"
 
@@ -9,7 +10,6 @@
 
 namespace comploc {
 
-inline int Unidad() { return 2 - UsarMediasHoras; }
 inline int CeldasDia() { return 2 * NumHoras; }
 
 // A concrete reference: an index below INDETERMINADO.
@@ -40,22 +40,7 @@ inline int SesionEn(const int *ocup, int celda)
     return s >= 0 && s < MaxSesiones ? s : -1;
 }
 
-inline bool LineaReal(const TSesion &m) { return m.Linea >= 0 && m.Linea < MaxLineasAsig; }
-
 // A ring the search may not move: fixed, or placed by the current displacement chain.
 inline bool Inamovible(int s) { return (Sesiones[s].Marcas & (MarcaFija | MarcaEnCadena)) != 0; }
-
-// Calls f(index) for every member of the ring that contains index desde, starting there; stops
-// on a link out of range or after MaxSesiones steps.
-template <typename F> void RecorrerAnillo(int desde, F f)
-{
-    if (desde < 0 || desde >= MaxSesiones) return;
-    int k = desde;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        f(k);
-        k = Sesiones[k].Siguiente;
-        if (k == desde || k < 0 || k >= MaxSesiones) return;
-    }
-}
 
 } // namespace comploc

@@ -1,9 +1,7 @@
 #include "motor/comprobaciones.h"
 
-#include "datos/Error.h"
-#include "datos/tablasdatos.h"
-#include "datos/transferencias.h"
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/mascaras.h"
@@ -14,8 +12,6 @@
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,7 +30,7 @@ constexpr int MaxItems = 14;
 // HayErrores.
 void AnadirFila(const std::string &texto, const char *tabla, int linea)
 {
-    AnadirError(texto.c_str(), tabla, linea, -1);
+    AnadirErrorDatos(texto, tabla, linea, -1);
 }
 
 // The message of a key with a blank and a name or number after it.
@@ -60,97 +56,8 @@ int FilaGrupo(const TRecurso &r) { return FilaRecurso(FilaGrup, r); }
 int FilaProfe(const TRecurso &r) { return FilaRecurso(FilaProf, r); }
 int FilaAulaDe(const TRecurso &r) { return FilaRecurso(FilaAula, r); }
 
-// --- Data checks of the data entry --------------------------------------------------------------
-
-// Runs every data check of the data entry, each after clearing HayErrores (the table checks clear
-// it themselves after their header); true when any of them found errors.
-bool ComprobarDatosEntrada()
-{
-    bool fallo = false;
-    HayErrores = 0;
-    ComprobarNombresAsig();
-    fallo |= HayErrores != 0;
-    HayErrores = 0;
-    ComprobarAsignaturas();
-    fallo |= HayErrores != 0;
-    HayErrores = 0;
-    CompletarAsigProf();
-    ComprobarAsigProf();
-    fallo |= HayErrores != 0;
-    for (const char *tabla : {"Grup", "Prof", "Aula"}) {
-        ComprobarTabla(tabla, -1);
-        fallo |= HayErrores != 0;
-    }
-    return fallo;
-}
-
-// --- Key rebuilds ---------------------------------------------------------------------------
-
-// A key rebuild within the checks lists what it meets (a connected line that finds no place in
-// its grid) but does not decide the run: that stays with the data checks and the warnings, so
-// HayErrores is kept as it was.
-bool ReconstruirClaves()
-{
-    const int errores = HayErrores;
-    const bool bien = AsignaClaves() != 0;
-    HayErrores = errores;
-    return bien;
-}
-
-// --- Renumbering ------------------------------------------------------------------------------
-
-bool TieneIndice(const TTabla &t, const char *nombre)
-{
-    for (const DefIndice &d : t.Indices())
-        if (texto::CompararSinMayusculas(d.nombre, nombre) == 0) return true;
-    return false;
-}
-
-// Numbers the rows of the open sessions table 1, 2, 3, ... in N2 and N in the page's current
-// order (the table's index) and leaves it in N order; the IDs of its rows in that order.
-std::vector<int> NumerarFilasAsig(TTabla &t)
-{
-    t.FlushBuffers();
-    GuardaControles controles(&t);
-    std::vector<TBookmark> filas;
-    std::vector<int> ids;
-    for (t.First(); !t.Eof(); t.Next()) {
-        filas.push_back(t.GetBookmark());
-        ids.push_back(t.FieldByName("ID")->AsInteger());
-    }
-    TCampo *n2 = t.FindField("N2");
-    for (std::size_t k = 0; k < filas.size(); ++k) {
-        if (!t.GotoBookmark(filas[k]) || !t.Edit()) continue;
-        if (n2) n2->SetAsInteger(static_cast<int>(k) + 1);
-        t.FieldByName("N")->SetAsInteger(static_cast<int>(k) + 1);
-        t.Post();
-    }
-    if (TieneIndice(t, "N")) t.SetIndexName("N");
-    return ids;
-}
-
-// Gives every line its 1-based row in the sessions table. With the table open it is renumbered
-// in the page's order and the keys are rebuilt; with it closed (no data module) the lines in use
-// are numbered in slot order, the order the table is loaded in. False when the key rebuild fails.
-bool RenumerarTablaAsig()
-{
-    GuardaBandera comprobando(Tablas().EnComprobacion, 1);
-    if (TTabla *e = Tablas().AsigEstruct; e && e->Active()) e->FlushBuffers();
-    int contador = 1;
-    TTabla *t = Tablas().Asig;
-    if (t && t->Active()) {
-        const std::vector<int> ids = NumerarFilasAsig(*t);
-        if (!ReconstruirClaves()) return false;
-        if (AuxLineasAsig)
-            for (int id : ids)
-                if (id >= 0 && id < MaxLineasAsig) AuxLineasAsig[id].FilaTabla = contador++;
-        return true;
-    }
-    if (AuxLineasAsig)
-        for (int i = 0; i < NumLineasAsig; ++i)
-            if (LineasAsig[i].ID != NINGUNO) AuxLineasAsig[i].FilaTabla = contador++;
-    return true;
-}
+// The data side's checks; HacerComprobaciones makes sure they are installed before anything else.
+ComprobadorDatos &Datos() { return *Ranura<ComprobadorDatos>::Actual(); }
 
 // --- Figures for the key ------------------------------------------------------------------------
 
@@ -404,7 +311,7 @@ int PasarAdvertencias()
     AnadirFila(Traducir("SADVERTENCIAS", "ADVERTENCIAS", BufferMensaje), "", -1);
     HayErrores = 0;
     PasarTodosRecursos();
-    if (!RenumerarTablaAsig()) {
+    if (!Datos().RenumerarTablaAsig()) {
         TextoEstado("");
         CursorOcupado(false);
         return -1;
@@ -420,8 +327,8 @@ int PasarAdvertencias()
 // Steps 5 to 11; false when the run must stop at once. Sets fallo when a data check failed.
 bool PrepararCifras(bool &fallo)
 {
-    if (!RenumerarTablaAsig()) return false;
-    fallo = ComprobarDatosEntrada();
+    if (!Datos().RenumerarTablaAsig()) return false;
+    fallo = Datos().ComprobarDatosEntrada();
     RehacerClaves = 1;
     if (!ReconstruirClaves()) return false;
     RehacerClaves = 0;
@@ -434,6 +341,14 @@ bool PrepararCifras(bool &fallo)
 
 } // namespace
 
+bool ReconstruirClaves()
+{
+    const int errores = HayErrores;
+    const bool bien = AsignaClaves() != 0;
+    HayErrores = errores;
+    return bien;
+}
+
 float NumLineasConex(int n)
 {
     if (n < 0 || n >= MaxConex || !BloquesConex[n].Lineas) return 0;
@@ -444,8 +359,8 @@ float NumLineasConex(int n)
 
 int HacerComprobaciones()
 {
-    VaciarErrores();
-    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
+    if (!Comprobador()) return 0;
+    Datos().VaciarErrores();
     if (NumNomAsig < 1) return 0;
     AnadirFila(Traducir("SErrores", "ERRORES:", BufferMensaje), "", -1);
     bool fallo = false;

@@ -10,5 +10,9 @@
 // rebuild failed, memory ran out, or there is no subject name at all.
 int HacerComprobaciones();
 
+// Rebuilds the connection keys while listing what it meets (a connected line that finds no place
+// in its grid) without deciding the run: HayErrores is kept as it was. False when it fails.
+bool ReconstruirClaves();
+
 // Lines of connection n (at most 100); 0 when it has no line list.
 float NumLineasConex(int n);

@@ -39,7 +39,7 @@ struct Miembro {
 Miembro Situar(TSesion &m, int c, int *conflictos)
 {
     int cd = CeldasDia();
-    int celda = c + Unidad() * (m.Desplazamiento + m.Posicion);
+    int celda = c + CeldasUnidad() * (m.Desplazamiento + m.Posicion);
     int profe = PrimeroConcreto({m.ProfeReasig, m.Profe,
                                  m.Profe == INDETERMINADO ? m.ProfeElegido : NINGUNO});
     int aula = PrimeroConcreto({m.AulaReasig, m.Aula,
@@ -396,7 +396,7 @@ char *TextoSesion(const TSesion &s, char *texto)
     char numero[16];
     int span = ExtensionMiembro(s);
     if (span > 0) {
-        std::snprintf(numero, sizeof numero, "%1.1f", static_cast<double>(span) / Unidad());
+        std::snprintf(numero, sizeof numero, "%1.1f", static_cast<double>(span) / CeldasUnidad());
         EscribirEnPosicion(texto, numero, 20);
     }
     if (s.TIPO != '\0') texto[25] = s.TIPO;

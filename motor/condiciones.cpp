@@ -2,7 +2,6 @@
 
 #include "motor/modelo.h"
 #include "plataforma/texto.h"
-#include "soluciones/operaciones.h"
 
 #include <algorithm>
 #include <cctype>
@@ -196,7 +195,7 @@ int DetectarMediasHoras()
     const int celdasDia = NumHoras * 2;
     for (int s = 0; s <= UltimaSesion; ++s)
         if (Sesiones[s].Inicio >= 0 && Sesiones[s].Inicio % celdasDia % 2 != 0) return 2;
-    ValidarTextosLibres();
+    if (auto *o = Ranura<OperacionesSolucion>::Requerido("OperacionesSolucion")) o->ValidarTextosLibres();
     for (int t = 0; t < MaxTextosLibres; ++t)
         if (TextosLibres[t].Inicio >= 0 && TextosLibres[t].Inicio % celdasDia % 2 != 0) return 3;
     return 0;

@@ -10,11 +10,23 @@
 // CR LF, the second half of an interval written straight after the first. Hours are written with
 // '½' (byte 0xBD) for a half hour.
 
+#include "plataforma/servicio.h"
+
 typedef char TCondicion[4];
 
 // Size a CondicionesATexto buffer must have: ten items of at most 11 characters, nine line
 // breaks and the NUL.
 inline constexpr int TamTextoCondiciones = 129;
+
+// The operations on the solution that the engine asks for (soluciones/ implements and installs
+// them; while they are missing the engine says so and goes on without them).
+class OperacionesSolucion {
+public:
+    virtual ~OperacionesSolucion() = default;
+    // Releases every free text that starts outside the week in use or in a cell where its owner
+    // has a session.
+    virtual void ValidarTextosLibres() = 0;
+};
 
 // Writes the text form of the ten entries of Codigos into Texto (TamTextoCondiciones bytes).
 void CondicionesATexto(const char *Codigos, char *Texto);

@@ -15,8 +15,6 @@ namespace {
 constexpr int MaxItemsPatron = 14;
 constexpr unsigned MaxOrdenes = 1000;   // orders tried per attempt
 
-bool EsLineaReal(int linea) { return linea >= 0 && linea < MaxLineasAsig; }
-
 TCeldaConex &Celda(TBloqueConex &b, int fila, int col)
 {
     return b.Celdas[fila * b.NumColumnas + col];
@@ -96,7 +94,7 @@ private:
     }
     bool DeMiPlana(const TCeldaConex &x) const
     {
-        return EsLineaReal(x.Linea) && LineasAsig[x.Linea].NCON == ncon_;
+        return LineaReal(x.Linea) && LineasAsig[x.Linea].NCON == ncon_;
     }
     bool Cabe(int col) const
     {
@@ -173,7 +171,7 @@ int LlenarPasada(int n, int m, const std::vector<int> &lineas, const std::vector
 int UltimaColumnaOcupada(TBloqueConex &b, int m)
 {
     for (int c = b.NumColumnas - 1; c > 0; --c)
-        if (EsLineaReal(Celda(b, m, c).Linea)) return c;
+        if (LineaReal(Celda(b, m, c).Linea)) return c;
     return 0;
 }
 
@@ -242,7 +240,7 @@ int RepartirConexFlexible(int n)
         if (LineasAsig[*p].NIVELCON > tope) tope = LineasAsig[*p].NIVELCON;
     if (tope < 1 || tope > 9) return 0;
     if (!ReservarRejillaConex(n, tope + 1)) return 0;
-    const int u = UnidadConex();
+    const int u = CeldasUnidad();
     const int necesarias = ColumnasNecesarias(b, u);
     // Every line of a level takes part, however many a level holds.
     std::vector<int> niveles[10];
@@ -268,7 +266,7 @@ int ConflictoCeldaConex(int n, int linea, int columna)
     const int c = l.NCON;
     for (int i = 0; i < b.NumFilas; ++i) {
         const int y = Celda(b, i, columna).Linea;
-        if (!EsLineaReal(y) || y == linea) continue;
+        if (!LineaReal(y) || y == linea) continue;
         const TLineaAsig &ly = LineasAsig[y];
         const int bn = ly.NCON;
         if (c != NINGUNO && c == bn) continue;   // one team

@@ -1,12 +1,11 @@
 #include "motor/conexiones.h"
 
+#include "motor/avisos.h"
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/conexflex.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 
@@ -275,14 +274,12 @@ TCeldaConex *Celda(TBloqueConex &b, int fila, int col)
     return &b.Celdas[fila * b.NumColumnas + col];
 }
 
-bool EsLineaReal(const TCeldaConex &c) { return c.Linea >= 0 && c.Linea < MaxLineasAsig; }
-
 // Lays the connected sessions of one line into row r, from column 0 on in pattern order.
 void LlenarFilaPlana(int n, int r, int linea)
 {
     TBloqueConex &b = BloquesConex[n];
     const char *items = AuxLineasAsig[linea].LongitudesConex;
-    const int u = UnidadConex();
+    const int u = CeldasUnidad();
     int j = 0, p = 0, s = 1;
     bool parentesis = false;
     for (int k = 0; k < MaxItemsPatron && items[k]; ++k) {
@@ -350,11 +347,11 @@ bool HayChoqueEnPrevia(TBloqueConex &p)
     for (int c = 0; c < p.NumColumnas; ++c)
         for (int r1 = 0; r1 < p.NumFilas; ++r1) {
             const TCeldaConex &x = *Celda(p, r1, c);
-            if (!EsLineaReal(x)) continue;
+            if (!LineaReal(x)) continue;
             const TLineaAsig &lx = LineasAsig[x.Linea];
             for (int r2 = r1 + 1; r2 < p.NumFilas; ++r2) {
                 const TCeldaConex &y = *Celda(p, r2, c);
-                if (!EsLineaReal(y)) continue;
+                if (!LineaReal(y)) continue;
                 const TLineaAsig &ly = LineasAsig[y.Linea];
                 if (ly.NCON != NINGUNO && ly.NCON == lx.NCON) continue;
                 if ((lx.IdProfe != NINGUNO && lx.IdProfe == ly.IdProfe) ||
@@ -389,8 +386,6 @@ bool FilaCoincide(TBloqueConex &nueva, TBloqueConex &previa, int r)
 } // namespace
 
 // --- Public ---------------------------------------------------------------------------------
-
-int UnidadConex() { return 2 - UsarMediasHoras; }
 
 void IniciarCeldaConex(TCeldaConex *celda)
 {
@@ -495,7 +490,7 @@ void AgruparColumnasConex(int n)
     auto sigueBloque = [&](int c) {
         for (int r = 0; r < b.NumFilas; ++r) {
             const TCeldaConex &x = *Celda(b, r, c);
-            if (EsLineaReal(x) && x.Posicion > 0) return true;
+            if (LineaReal(x) && x.Posicion > 0) return true;
         }
         return false;
     };

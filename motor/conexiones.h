@@ -30,9 +30,6 @@ void LiberarAuxLineasAsig();
 
 // Shared by the plain and flexible builds ------------------------------------------------------
 
-// The unit of placement in half-hour cells: 2 with whole hours, 1 with half hours.
-int UnidadConex();
-
 // Gives connection n a fresh grid of `filas` rows (plus the extra row), all cells empty, and sets
 // NumFilas and NumColumnas. On lack of memory shows "EN ASIGNACLAV 2", frees the work records and
 // returns 0.

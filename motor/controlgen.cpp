@@ -9,9 +9,6 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
-#include "principal/Modulo.h"
-#include "principal/config.h"
-#include "principal/ventana.h"
 
 #include <algorithm>
 #include <chrono>
@@ -77,7 +74,9 @@ TMedidasCuadritos MedirCuadritos(int filas)
 TControlGenerar::TControlGenerar(const FuenteTiempo &reloj, TTabla *confgen)
     : OvcClockTotal(reloj), OvcClockSesion(reloj), TablaConfGen(confgen)
 {
-    if (!TablaConfGen && DataMod) TablaConfGen = &DataMod->TablaConfGen;
+    if (!TablaConfGen)
+        if (auto *s = Ranura<ServiciosDatosGen>::Requerido("ServiciosDatosGen"))
+            TablaConfGen = s->TablaConfGen();
     if (!TablaConfGen) {
         confgenPropia_ = std::make_unique<TTabla>();
         confgenPropia_->SetDatabaseName(CarpetaTrabajo);
@@ -146,8 +145,10 @@ void TControlGenerar::FilasCuadritos()
             if (id >= 0 && id < MaxGrupos) FilasVista.push_back(id);
         return;
     }
-    if (DataMod && DataMod->TablaGrup.Active()) {
-        TTabla &t = DataMod->TablaGrup;
+    TTabla *grup = Ranura<ServiciosDatosGen>::Actual() ? Ranura<ServiciosDatosGen>::Actual()->TablaGrup()
+                                                       : nullptr;
+    if (grup && grup->Active()) {
+        TTabla &t = *grup;
         const TBookmark marca = t.GetBookmark();
         for (t.First(); !t.Eof(); t.Next()) {
             const int id = t.FieldByName("ID")->AsInteger();

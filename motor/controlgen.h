@@ -11,6 +11,7 @@
 // it is tested only while a ring is in hand.
 
 #include "motor/arbolcondiciones.h"
+#include "plataforma/servicio.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,20 @@
 #include <vector>
 
 class TTabla;
+
+// What a run needs of the data module and the data-set file (principal/ implements and installs
+// it; a run says so and writes no backup while it is missing).
+class ServiciosDatosGen {
+public:
+    virtual ~ServiciosDatosGen() = default;
+    // The data module's "confgen.DBF" and groups tables; null while there is no data module (the
+    // dialog then keeps a confgen table of its own in CarpetaTrabajo and lists the groups in slot
+    // order).
+    virtual TTabla *TablaConfGen() = 0;
+    virtual TTabla *TablaGrup() = 0;
+    // Writes the data set in memory to the backup file (the end of a full run).
+    virtual void EscribirRespaldo() = 0;
+};
 
 // A monotonic time source in seconds.
 class FuenteTiempo {

@@ -41,7 +41,7 @@ const TRecurso *AulaDe(const TSesion &m)
     return Recurso(Aulas, MaxAulas, PrimeroConcreto({m.AulaReasig, m.Aula, m.AulaElegida}));
 }
 
-int CeldaMiembro(const TSesion &m, int c) { return c + Unidad() * m.Desplazamiento; }
+int CeldaMiembro(const TSesion &m, int c) { return c + CeldasUnidad() * m.Desplazamiento; }
 
 // --- Preferences -----------------------------------------------------------------------------
 
@@ -302,12 +302,12 @@ int ContarDiasSinMinimo(const TRecurso &p, int minimo)
 int ComprobarMinSesProf(int t, const TSesion *m, int c, unsigned char nivel)
 {
     if (nivel == 0) return 1;
-    if (c > -1 && m) c += Unidad() * m->Desplazamiento;
+    if (c > -1 && m) c += CeldasUnidad() * m->Desplazamiento;
     if (m && m->Posicion != 0) return 1;
     t = ProfeCriterio(t, m);
     const int *ocup = OcupProfe(t);
     if (!ocup) return 1;
-    int unidad = Unidad();
+    int unidad = CeldasUnidad();
     int minimo = Profes[t].MINHDIA * unidad, maximo = Profes[t].MAXHDIA * unidad;
 
     int carga[7] = {}, n[7] = {}, total = 0;

@@ -17,8 +17,6 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 
 #include <charconv>
 #include <chrono>
@@ -67,8 +65,6 @@ std::uint32_t SemillaLanzamiento()
 }
 
 // --- Helpers -------------------------------------------------------------------------------------
-
-bool LineaReal(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 
 int InicioAnillo(int n)
 {
@@ -525,23 +521,19 @@ void EjecutarMoverEditada(TControlGenerar &d, int s)
 void MoverAnillo(TControlGenerar &d, int s)
 {
     TSesion &m = Sesiones[s];
-    const int base = m.Inicio - CeldasUnidad() * (m.Desplazamiento + m.Posicion);
-    int i = s;
-    do {
+    const int base = BaseAnillo(m);
+    RecorrerAnillo(s, [](int i) {
         Sesiones[i].ProfeElegidoPrevio = Sesiones[i].ProfeElegido;
         Sesiones[i].AulaElegidaPrevia = Sesiones[i].AulaElegida;
-        i = Sesiones[i].Siguiente;
-    } while (i != s && i >= 0 && i <= UltimaSesion);
+    }, UltimaSesion);
     QuitarAnillo(s);
     d.RefrescarCuadritos();
     ColocarAnilloGen(s, base);
     if (Sesiones[s].Inicio >= 0) return;
-    i = s;
-    do {
+    RecorrerAnillo(s, [](int i) {
         Sesiones[i].ProfeElegido = Sesiones[i].ProfeElegidoPrevio;
         Sesiones[i].AulaElegida = Sesiones[i].AulaElegidaPrevia;
-        i = Sesiones[i].Siguiente;
-    } while (i != s && i >= 0 && i <= UltimaSesion);
+    }, UltimaSesion);
     ColocarAnillo(s, base);
     d.RefrescarCuadritos();
 }
@@ -647,6 +639,6 @@ void TerminarGeneracion(TControlGenerar &d)
     MarcaPausa = 0;
     HaySolucion = 1;
     SolucModificada = 1;
-    EscribirArchivoDatos(RutaRespaldo().c_str());
+    if (auto *s = Ranura<ServiciosDatosGen>::Requerido("ServiciosDatosGen")) s->EscribirRespaldo();
     d.Botones(false, false, false, true);
 }

@@ -20,10 +20,6 @@ Clase Clases[] = {
     {"room", Aulas, MaxAulas, AulaEfectivaEnUso},
 };
 
-bool Colocada(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig && s.Inicio >= 0; }
-
-int BaseDe(const TSesion &s) { return s.Inicio - CeldasUnidad() * (s.Desplazamiento + s.Posicion); }
-
 template <typename... A> std::string Texto(const char *formato, A... args)
 {
     char buf[200];
@@ -38,7 +34,7 @@ void MiembrosEnSusCeldas(std::vector<std::string> &fallos)
         const TSesion &s = Sesiones[i];
         if (!Colocada(s)) continue;
         int desde, hasta;
-        CeldasMiembro(s, BaseDe(s), desde, hasta);
+        CeldasMiembro(s, BaseAnillo(s), desde, hasta);
         for (const Clase &k : Clases) {
             int id = k.efectivo(s);
             if (id == NINGUNO || id >= k.cap) continue;
@@ -59,11 +55,11 @@ const char *ReclamoInvalido(const Clase &k, int id, int c, int v)
 {
     if (v > UltimaSesion || v >= MaxSesiones) return "a session beyond the last";
     const TSesion &s = Sesiones[v];
-    if (s.Linea < 0 || s.Linea >= MaxLineasAsig) return "a member without a line";
+    if (!LineaReal(s)) return "a member without a line";
     if (s.Inicio < 0) return "an unplaced session";
     if (k.efectivo(s) != id) return "a session charged elsewhere";
     int desde, hasta;
-    CeldasMiembro(s, BaseDe(s), desde, hasta);
+    CeldasMiembro(s, BaseAnillo(s), desde, hasta);
     if (c < desde || c >= hasta) return "a session that does not cover it";
     return nullptr;
 }

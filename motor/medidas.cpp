@@ -32,7 +32,7 @@ int HorasConexion(int conn, Clase k, int id)
         int mayor = 0;
         for (int fila = 0; fila < b.NumFilas; ++fila) {
             const TCeldaConex &c = b.Celdas[fila * b.NumColumnas + col];
-            if (c.Linea < 0 || c.Linea >= MaxLineasAsig) continue;
+            if (!LineaReal(c)) continue;
             if (RecursoDeLinea(LineasAsig[c.Linea], k) == id) mayor = std::max<int>(mayor, c.Longitud);
         }
         total += mayor;
@@ -82,14 +82,12 @@ const int *OcupacionGobernante(const TSesion &s)
 // True when the ring of v has a member of the same subject and group as s.
 bool AnilloDeLaAsignatura(int v, const TSesion &s)
 {
-    int k = v;
-    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-        const TSesion &m = Sesiones[k];
-        if (m.NomAsig == s.NomAsig && m.Grupo == s.Grupo) return true;
-        k = m.Siguiente;
-        if (k == v || k < 0 || k >= MaxSesiones) return false;
-    }
-    return false;
+    bool hay = false;
+    RecorrerAnillo(v, [&](int k) {
+        hay = Sesiones[k].NomAsig == s.NomAsig && Sesiones[k].Grupo == s.Grupo;
+        return !hay;
+    });
+    return hay;
 }
 
 bool DiaConAsignatura(const int *ocup, int dia, const TSesion &s)
@@ -106,7 +104,7 @@ bool DiaConAsignatura(const int *ocup, int dia, const TSesion &s)
 // Steps 3 and 4: 3 when alternation cannot apply, 0 when the day is already ruled out, else -1.
 int Aplicabilidad(const TSesion &s, int dia, signed char nivel)
 {
-    if (!AuxLineasAsig || s.Linea < 0 || s.Linea >= MaxLineasAsig) return 3;
+    if (!AuxLineasAsig || !LineaReal(s)) return 3;
     int w = AuxLineasAsig[s.Linea].SesionesSemana;
     if (w <= 1 || NumDias <= 2) return 3;
     if (NumDias == 3 && w != 2) return 3;
@@ -234,7 +232,7 @@ unsigned char MedirAlternancia(const TSesion &s, int celda, signed char nivel)
     if (s.TIPO == 'G' || nivel == 0) return 3;
     int previo = Aplicabilidad(s, dia, nivel);
     if (previo >= 0) return static_cast<unsigned char>(previo);
-    bool real = s.Linea >= 0 && s.Linea < MaxLineasAsig;
+    bool real = LineaReal(s);
     bool p1 = real && DiaConAsignatura(ocup, dia - 1, s);
     bool p2 = real && DiaConAsignatura(ocup, dia - 2, s);
     bool n1 = real && DiaConAsignatura(ocup, dia + 1, s);

@@ -1,5 +1,6 @@
 #include "motor/modelo.h"
 
+#include "motor/anillos.h"
 #include "motor/cachebusqueda.h"
 
 #include <cstring>
@@ -34,8 +35,17 @@ int Cortes[6] = {0, 0, 0, 0, 0, 0};
 int MaxHorasProfDia = 5, MinHorasProfDia = 2;
 int UsarMediasHoras = 0, UsarVistaPrGrAs = 0, UsarProfIndeterminado = 0, UsarAulaIndeterminada = 0;
 int UsarConexFlexibles = 0, UsarMacrosPref = 0, ImpedirCambiarNombres = 0;
+int SesionesMitadHora = 0;
 int NumTramos = 1;
 int LimitesTramo[10] = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+char FirmaArchivo[36] = "DOVIRA-VL.00E";
+int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
+int FilaNomAsig[MaxNomAsig];
+int FilaProf[MaxProfes];
+int FilaGrup[MaxGrupos];
+int FilaAula[MaxAulas];
+int FilaAsigProf[MaxAsigProf];
 
 int SesionActual = -1, SesionEditada = -1, TextoActual = -1, TextoEditado = -1;
 int DatosModificados = 0, SolucModificada = 0, DatosCargados = 0, HaySolucion = 0;
@@ -150,18 +160,15 @@ int CabezaAnilloFresca(int i)
 {
     int mejor = i;
     int minimo = 1000;
-    int k = i;
-    do {
+    RecorrerAnillo(i, [&](int k) {
         const TSesion &s = Sesiones[k];
-        if (s.Linea < MaxLineasAsig) {
-            int suma = s.Desplazamiento + s.Posicion;
-            if (suma < minimo) {
-                minimo = suma;
-                mejor = k;
-            }
+        if (!LineaReal(s)) return;
+        const int suma = s.Desplazamiento + s.Posicion;
+        if (suma < minimo) {
+            minimo = suma;
+            mejor = k;
         }
-        k = s.Siguiente;
-    } while (k != i);
+    });
     return mejor;
 }
 
@@ -172,6 +179,16 @@ int CabezaAnillo(int i)
     // Within a sweep of the search the rings do not change: each head is computed once.
     if (BarridoCachesAbierto() && i >= 0 && i < MaxSesiones) return CabezaAnilloGuardada(i, CabezaAnilloFresca);
     return CabezaAnilloFresca(i);
+}
+
+int ColumnasUsadas(const TBloqueConex &b)
+{
+    if (!b.Celdas) return 0;
+    int usadas = 0;
+    for (int fila = 0; fila < b.NumFilas; ++fila)
+        for (int col = usadas; col < b.NumColumnas; ++col)
+            if (LineaReal(b.Celdas[fila * b.NumColumnas + col])) usadas = col + 1;
+    return usadas;
 }
 
 int GrupoEfectivo(const TSesion &s)

@@ -246,10 +246,15 @@ extern int Cortes[6];                     // hour after which a break falls; 0 n
 extern int MaxHorasProfDia, MinHorasProfDia;
 extern int UsarMediasHoras, UsarVistaPrGrAs, UsarProfIndeterminado, UsarAulaIndeterminada;
 extern int UsarConexFlexibles, UsarMacrosPref, ImpedirCambiarNombres;
+extern int SesionesMitadHora;               // sessions may start at the second half of an hour
 extern int NumTramos;                     // day parts: 1 + cuts in use
 extern int LimitesTramo[10];              // part limits in half-hour units, -1 unused
 
+// Cells of one placement unit: 2 with whole hours, 1 with half hours.
+inline int CeldasUnidad() { return 2 - UsarMediasHoras; }
+
 // --- State of the data set and the solution ----------------------------------------------------
+extern char FirmaArchivo[36];             // signature of the data set in memory; [8] its version
 extern int SesionActual, SesionEditada, TextoActual, TextoEditado;
 extern int DatosModificados, SolucModificada, DatosCargados, HaySolucion;
 extern int SesionesActualizadas, HayErrores, ComprobacionesActivas;
@@ -257,6 +262,28 @@ extern int ReorganizarAutomat, Sincronizar;
 extern unsigned char RehacerClaves;       // while 0 the connection keys are not rebuilt
 extern unsigned char EsPonerTodas;
 extern std::string ModoGen;               // mode of the current or last run
+
+// --- Subject lines -----------------------------------------------------------------------------
+// A session or a connection cell stands for a real subject line when its Linea indexes
+// LineasAsig; NINGUNO (an empty cell of a connection column) and anything out of range do not.
+inline bool LineaReal(int linea) { return linea >= 0 && linea < MaxLineasAsig; }
+inline bool LineaReal(const TSesion &s) { return LineaReal(s.Linea); }
+inline bool LineaReal(const TCeldaConex &c) { return LineaReal(c.Linea); }
+// A session of a real line placed in the week.
+inline bool Colocada(const TSesion &s) { return LineaReal(s) && s.Inicio >= 0; }
+
+// --- Weights of the change valuation (kept in the configuration files) ---------------------------
+extern int PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
+
+// --- Line-number maps ---------------------------------------------------------------------------
+// For each slot the 1-based position of its row in its working table as the data checks last
+// counted it (0 until set), so that error rows and messages name the row the user sees. The line
+// numbers of the session lines are the FilaTabla of their work records AuxLineasAsig.
+extern int FilaNomAsig[MaxNomAsig];
+extern int FilaProf[MaxProfes];
+extern int FilaGrup[MaxGrupos];
+extern int FilaAula[MaxAulas];
+extern int FilaAsigProf[MaxAsigProf];
 
 // --- Accessors ---------------------------------------------------------------------------------
 // Record i, or null at or beyond the capacity. Negative indexes are the caller's to avoid.
@@ -266,6 +293,10 @@ TAuxLineaAsig *AuxLineaAsig(int i);
 TTextoLibre *TextoLibre(int i);
 // Cell (fila, columna) of connection n's grid; fila == NumFilas is the extra row.
 TCeldaConex *CeldaConex(int n, int fila, int columna);
+// Columns of a connection grid up to its rightmost subject line (rows 0..NumFilas-1; the extra
+// row is not searched): the column index of that line plus one, 0 when the grid holds no line or
+// has no cells.
+int ColumnasUsadas(const TBloqueConex &b);
 // The member of session i's ring that comes first in time.
 int CabezaAnillo(int i);
 

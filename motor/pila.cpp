@@ -1,7 +1,7 @@
 #include "motor/pila.h"
 
-#include "datos/Error.h"
 #include "motor/anillos.h"
+#include "motor/avisos.h"
 #include "motor/comprobaciones.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
@@ -10,7 +10,6 @@
 #include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "plataforma/progreso.h"
-#include "principal/archivodatos.h"
 
 #include <cstdio>
 #include <cstring>
@@ -198,7 +197,6 @@ void CalcularClaves()
 
 // --- Apilar -----------------------------------------------------------------------------------
 
-bool EsLineaReal(const TCeldaConex &c) { return c.Linea >= 0 && c.Linea < MaxLineasAsig; }
 bool EsLongitud(char x) { return x > 0 && x != '(' && x != ')' && x != '.' && x != '*'; }
 
 // The connection a line is stacked with: its flexible one, else its plain one, else -1.
@@ -214,7 +212,7 @@ bool TieneRejilla(int n) { return BloquesConex[n].Celdas && BloquesConex[n].NumF
 bool ColumnaConLinea(int n, int j)
 {
     for (int r = 0; r < BloquesConex[n].NumFilas; ++r)
-        if (EsLineaReal(*CeldaConex(n, r, j))) return true;
+        if (LineaReal(*CeldaConex(n, r, j))) return true;
     return false;
 }
 
@@ -249,7 +247,7 @@ int MiembrosDeSesion(int x, int u) { return (x + u - 1) / u; }
 long ContarMiembros()
 {
     bool apilada[MaxConex] = {};
-    const int u = UnidadConex();
+    const int u = CeldasUnidad();
     long total = 0;
     for (int k = 0; k < NumLineasAsig; ++k) {
         const int L = OrdenLineas[k].Linea;
@@ -284,7 +282,7 @@ void AvisarConexSinRejilla(int conexion, int linea)
              "asig. n\xBA %d",
              BufferMensaje);
     std::snprintf(MensajeFormateado, sizeof MensajeFormateado, BufferMensaje, conexion, r + 1);
-    AnadirError(MensajeFormateado, "ASIG", r, -1);
+    AnadirErrorDatos(MensajeFormateado, "ASIG", r, -1);
 }
 
 class Apilador {
@@ -340,7 +338,7 @@ private:
                 for (int r = 0; r < b.NumFilas; ++r) {
                     TSesion &s = Sesiones[cuenta_];
                     const TCeldaConex &celda = *CeldaConex(c, r, jj);
-                    if (EsLineaReal(celda))
+                    if (LineaReal(celda))
                         MiembroDeCelda(s, celda);
                     else
                         MiembroVacio(s);
@@ -404,7 +402,7 @@ private:
     bool ApilarLibres(int L)
     {
         const TAuxLineaAsig &a = AuxLineasAsig[L];
-        const int u = UnidadConex();
+        const int u = CeldasUnidad();
         int columna = 0;
         for (int i = 0; i < MaxItems && a.Longitudes[i]; ++i) {
             const int x = a.Longitudes[i];

@@ -7,8 +7,6 @@
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
-#include "principal/archivodatos.h"
-#include "principal/ventana.h"
 
 #include <algorithm>
 #include <array>
@@ -26,9 +24,7 @@ int SesionAPoner = -1;
 
 namespace {
 
-bool LineaReal(const TSesion &s) { return s.Linea >= 0 && s.Linea < MaxLineasAsig; }
 bool Vacia(const TSesion &s) { return s.Linea == NINGUNO; }
-bool Colocada(const TSesion &s) { return LineaReal(s) && s.Inicio >= 0; }
 
 // The format version letter of the data set in memory.
 char Version() { return FirmaArchivo[8]; }
@@ -51,17 +47,9 @@ bool MismaConexion(const TSesion &n, const TSesion &v)
 std::vector<int> MiembrosNuevos(int s)
 {
     std::vector<int> m;
-    int k = s;
-    for (int pasos = 0; pasos <= UltimaSesion; ++pasos) {
-        m.push_back(k);
-        k = Sesiones[k].Siguiente;
-        if (k == s) {
-            std::sort(m.begin(), m.end());
-            return m;
-        }
-        if (k < 0 || k > UltimaSesion) break;
-    }
-    return {};
+    if (!RecorrerAnillo(s, [&](int k) { m.push_back(k); }, UltimaSesion)) return {};
+    std::sort(m.begin(), m.end());
+    return m;
 }
 
 // --- Candidate index over the new sessions -------------------------------------------------------
@@ -332,7 +320,7 @@ void OcupacionesDe(const TSesion &s, int *ocup[3])
 // week in use, as a placement of its ring writes them.
 void CeldasColocada(const TSesion &s, int &desde, int &hasta)
 {
-    const int base = s.Inicio - CeldasUnidad() * (s.Desplazamiento + s.Posicion);
+    const int base = BaseAnillo(s);
     CeldasMiembro(s, base, desde, hasta);
     const int celdasDia = NumHoras * 2;
     hasta = std::min({hasta, (s.Inicio / celdasDia + 1) * celdasDia, CeldasEnUso()});
@@ -518,12 +506,12 @@ void QuitarChoques()
     for (int o = 0; o < n; ++o) {
         if (visto[o] || !Colocada(Sesiones[o])) continue;
         anillo.clear();
-        int k = o;
-        do {
+        RecorrerAnillo(o, [&](int k) {
+            if (visto[k]) return false;
             visto[k] = 1;
             anillo.push_back(k);
-            k = Sesiones[k].Siguiente;
-        } while (k != o && k >= 0 && k < n && !visto[k]);
+            return true;
+        }, n - 1);
         bool libre = true;
         for (int m : anillo)
             if (Colocada(Sesiones[m])) libre = libre && MiembroLibre(Sesiones[m], lineaCelda);
@@ -744,15 +732,11 @@ constexpr int MaxListaCelda = 200;
 template <typename F> std::vector<int> MiembrosEnCelda(int s, int celda, F filtro)
 {
     std::vector<int> r;
-    if (s > UltimaSesion) return r;
-    int k = s;
-    for (int pasos = 0; pasos <= UltimaSesion; ++pasos) {
+    RecorrerAnillo(s, [&](int k) {
         const TSesion &m = Sesiones[k];
         if (LineaReal(m) && m.Inicio == celda && filtro(m) && static_cast<int>(r.size()) < MaxListaCelda)
             r.push_back(k);
-        k = m.Siguiente;
-        if (k == s || k < 0 || k > UltimaSesion) break;
-    }
+    }, UltimaSesion);
     return r;
 }
 

@@ -9,6 +9,12 @@ ArchivoIni *IniIdioma = nullptr;
 char BufferMensaje[TamBufferMensaje];
 char MensajeFormateado[TamBufferMensaje];
 
+char TituloAtencion[50] = "Atenci\xF3n";
+char TituloAdvertencia[50] = "Advertencia";
+char TituloInformacion[50] = "Informaci\xF3n";
+char NombresDias[7][21] = {"LUNES", "MARTES", "MIERCOLES", "JUEVES", "VIERNES", "SABADO",
+                           "DOMINGO"};
+
 namespace {
 
 // Copies the text into the buffer, cut to fit, and turns each backslash-n pair of the copy into a

@@ -24,6 +24,12 @@ extern ArchivoIni *IniIdioma;
 extern char BufferMensaje[TamBufferMensaje];
 extern char MensajeFormateado[TamBufferMensaje];
 
+// The translated message-box titles and day names (cp1252), set when a language is loaded.
+extern char TituloAtencion[50];
+extern char TituloAdvertencia[50];
+extern char TituloInformacion[50];
+extern char NombresDias[7][21];
+
 // Looks Clave up in section "Otros" (TraducirSeccion: in Seccion); a missing or empty value gives
 // Defecto. Copies the text into Buffer, cut to min(499, Tamano - 1) characters and NUL-ended,
 // turning each backslash-n pair of the copy into a blank and a line feed; returns the text whole

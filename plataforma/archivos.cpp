@@ -15,6 +15,8 @@
 
 namespace fs = std::filesystem;
 
+std::string CarpetaTrabajo;
+
 namespace archivos {
 
 namespace {

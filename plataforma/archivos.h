@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// The working folder: the current directory at start-up.
+extern std::string CarpetaTrabajo;
+
 namespace archivos {
 
 // The existing file whose name matches the last component of `ruta` without regard to case, in

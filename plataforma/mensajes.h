@@ -1,6 +1,6 @@
 #pragma once
-// The one door for every message box of the program. Flags and answers keep the Windows values
-// the program was written against, so a call reads as the original did:
+// The one door for every message box of the program. Flags and answers are the Windows
+// message-box values, so a call reads:
 //   if (CajaMensaje(Mensaje, TituloAtencion, MB_YESNO | MB_ICONQUESTION) == IDYES) ...
 // The GUI installs a QMessageBox implementation; tests install a scripted one that answers in
 // turn and records what was asked. With none installed, the first button's answer is returned.

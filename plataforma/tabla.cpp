@@ -854,8 +854,8 @@ void TTabla::SetIndexName(const std::string &nombre)
         indice_ = nombre;
         return;
     }
-    // As the engine did, a pending edit is posted (or an untouched new row dropped) even when
-    // the index does not change.
+    // A pending edit is posted (or an untouched new row dropped) even when the index does not
+    // change.
     if (!CheckBrowseMode() || !Active()) return;
     if (MayusculasAscii(nombre) == MayusculasAscii(indice_)) return;
     ActivarIndice(nombre);

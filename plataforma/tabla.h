@@ -1,7 +1,7 @@
 #pragma once
-// Dataset objects over dBASE tables, with the semantics of the database engine the program was
-// written for: a TTabla names a folder (DatabaseName) and a file (TableName), opens it, and then
-// is a cursor with its own current row, index, range, filter, state and controls-disabled count.
+// Dataset objects over dBASE tables: a TTabla names a folder (DatabaseName) and a file
+// (TableName), opens it, and then is a cursor with its own current row, index, range, filter,
+// state and controls-disabled count.
 //
 // All cursors open on one file share one in-memory store (AlmacenTabla); a post through one
 // cursor is in the store, and on disk, at once. The store announces every row it adds, changes or
@@ -25,7 +25,7 @@
 // does not count as a change); when that post is refused the move does not happen.
 //
 // Errors of use (a field that does not exist, a value that does not convert, writing a field
-// outside edit mode, a damaged file) throw ErrorBaseDatos, as the engine raised its exceptions.
+// outside edit mode, a damaged file) throw ErrorBaseDatos.
 //
 // Silent abort: an event handler that refuses an operation throws Abortar. The layer catches it
 // and never lets it out; the operation is then undone and returns false:

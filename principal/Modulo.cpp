@@ -1,8 +1,7 @@
 #include "principal/Modulo.h"
 
-#include "datos/tablasdatos.h"
-#include "datos/transferencias.h"
 #include "motor/modelo.h"
+#include "principal/tablasmodulo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
@@ -15,6 +14,12 @@
 TDataMod *DataMod = nullptr;
 
 namespace {
+
+// The data side's transfers; null, after saying so, while none is installed.
+TransferenciasModulo *Transferencias()
+{
+    return Ranura<TransferenciasModulo>::Requerido("TransferenciasModulo");
+}
 
 // --- Helpers of the table events --------------------------------------------------------------
 
@@ -192,7 +197,7 @@ void QuitarReferencias(Clase k, int id)
         RefLinea(l, k) = NINGUNO;
     }
     NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
-    CargarTablaAsig();
+    if (auto *tr = Transferencias()) tr->CargarTablaAsig();
     if (k == Clase::Profe) {
         for (int i = 0; i < NumAsigProf; ++i)
             for (int p = 0; p < 10; ++p)
@@ -200,7 +205,7 @@ void QuitarReferencias(Clase k, int id)
                     AsigProfs[i].PR[p][0] = '\0';
                     AsigProfs[i].IdProfes[p] = NINGUNO;
                 }
-        CargarTablaAsigProf();
+        if (auto *tr = Transferencias()) tr->CargarTablaAsigProf();
     }
     for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
         for (int *r : RefsSesion(Sesiones[i], k))
@@ -233,9 +238,11 @@ void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
     if (!dm.CargaMasiva) t.Post();
     dm.HuecoInsertado = -1;
     MarcarCambios();
-    if (k == Clase::Profe) GuardarRegistroProf(hueco);
-    else if (k == Clase::Grupo) GuardarRegistroGrup(hueco);
-    else GuardarRegistroAula(hueco);
+    TransferenciasModulo *tr = Transferencias();
+    if (!tr) return;
+    if (k == Clase::Profe) tr->GuardarRegistroProf(hueco);
+    else if (k == Clase::Grupo) tr->GuardarRegistroGrup(hueco);
+    else tr->GuardarRegistroAula(hueco);
 }
 
 void BorrarRecurso(TTabla &t, Clase k)
@@ -654,13 +661,14 @@ void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
             l.IdActiv = NINGUNO;
         }
     }
-    CargarTablaAsig();
+    TransferenciasModulo *tr = Transferencias();
+    if (tr) tr->CargarTablaAsig();
     for (int i = 0; i < NumAsigProf; ++i)
         if (AsigProfs[i].IdNomAsig == id) {
             std::strcpy(AsigProfs[i].ASIG, "-");
             AsigProfs[i].IdNomAsig = NINGUNO;
         }
-    CargarTablaAsigProf();
+    if (tr) tr->CargarTablaAsigProf();
     for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
         if (Sesiones[i].NomAsig == id) Sesiones[i].NomAsig = NINGUNO;
 }

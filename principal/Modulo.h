@@ -15,9 +15,23 @@
 #include "principal/camposmodulo.h"
 #include "principal/serviciosmarco.h"
 #include "principal/ventana.h"
+#include "plataforma/servicio.h"
 
 #include <string>
 #include <vector>
+
+// The data frame's transfers that the table events need when a record's deletion or addition
+// changes the arrays behind other tables. The data side (datos/) implements and installs them;
+// an event that needs one while none is installed says so and leaves those tables as they are.
+class TransferenciasModulo {
+public:
+    virtual ~TransferenciasModulo() = default;
+    virtual void CargarTablaAsig() = 0;          // sessions table refilled from the arrays
+    virtual void CargarTablaAsigProf() = 0;      // teachers' subjects refilled from the arrays
+    virtual void GuardarRegistroProf(int hueco) = 0;   // one record into its array slot
+    virtual void GuardarRegistroGrup(int hueco) = 0;
+    virtual void GuardarRegistroAula(int hueco) = 0;
+};
 
 // A named connection: the folder its tables live in.
 struct TBaseDatos {

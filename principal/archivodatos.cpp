@@ -13,9 +13,7 @@
 #include <filesystem>
 #include <new>
 
-char FirmaArchivo[36] = "DOVIRA-VL.00E";
 std::string UltimaCarpetaDatos;
-int SesionesMitadHora = 0;
 
 std::function<int(const std::string &)> LeerVersionAntigua;
 std::function<void(int)> RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
@@ -48,17 +46,6 @@ void EscribirRecursos(std::string &salida, const TRecurso *arr, int n)
     for (int i = 0; i < n; ++i) AnadirRegistro(salida, registros::Codificar(arr[i]));
 }
 
-// Columns of a grid that hold a subject line, counted from column 0 up to the rightmost one
-// (the extra last row is not searched); at least 1.
-int ColumnasUsadas(const TBloqueConex &b)
-{
-    int ultima = 0;
-    for (int f = 0; f < b.NumFilas; ++f)
-        for (int c = 0; c < b.NumColumnas; ++c)
-            if (b.Celdas[f * b.NumColumnas + c].Linea < MaxLineasAsig && c > ultima) ultima = c;
-    return ultima + 1;
-}
-
 bool TieneRejilla(const TBloqueConex &b)
 {
     return b.NumFilas > 0 && b.NumColumnas > 0 && b.Celdas;
@@ -75,8 +62,8 @@ void EscribirConexiones(std::string &salida)
     for (int n = 0; n < MaxConex; ++n) {
         const TBloqueConex &b = BloquesConex[n];
         guardadas[n] = b.NumColumnas;
-        if (TieneRejilla(b))
-            guardadas[n] = std::min(ColumnasUsadas(b), ancho);
+        if (TieneRejilla(b))   // a grid without lines still stores its first column
+            guardadas[n] = std::min(std::max(1, ColumnasUsadas(b)), ancho);
         else if (b.NumFilas > 0 && b.NumColumnas > 0)
             guardadas[n] = 0;
         AnadirRegistro(salida, registros::Codificar(b, b.NumFilas, guardadas[n]));
@@ -242,12 +229,6 @@ int LeerFormatoActual(const char *Ruta)
         return 0;
     }
     return lectura::LeerFormatoActualDe(contenido);
-}
-
-void AvisarMemoriaInsuf(const char *Lugar)
-{
-    std::string texto = lectura::Mensaje("SMemoriaInsuf", "MEMORIA INSUFICIENTE ") + Lugar;
-    CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void RehacerTramos()

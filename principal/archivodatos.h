@@ -13,6 +13,7 @@
 // A file is written through a temporary file renamed over the original only when every byte is
 // on disk.
 
+#include "motor/avisos.h"
 #include "motor/modelo.h"
 #include "principal/config.h"
 #include "principal/historia.h"
@@ -24,11 +25,7 @@
 constexpr char FirmaActual[] = "DOVIRA-VL.00E";   // the ninth character is the format version
 constexpr char VersionActual = 'L';
 
-extern char FirmaArchivo[36];             // signature of the data set in memory
 extern std::string UltimaCarpetaDatos;    // folder of the last data set opened or saved
-
-// Sessions may start at the second half of an hour (a general parameter kept in the header).
-extern int SesionesMitadHora;
 
 // Writes the data set in memory (null: to RutaDatos). 1 written; 0 not written, the file on disk
 // as it was and every flag unchanged. The changed-data flags are cleared only when the file
@@ -44,8 +41,7 @@ int LeerArchivoDatos(const char *Ruta = nullptr, bool ConservarRuta = false);
 // set the file becomes.
 int LeerFormatoActual(const char *Ruta);
 
-// Message "MEMORIA INSUFICIENTE " followed by the place tag.
-void AvisarMemoriaInsuf(const char *Lugar);
+// AvisarMemoriaInsuf (the "MEMORIA INSUFICIENTE " message) is the engine's (motor/avisos.h).
 
 // The backup file: current directory + "/" + NombreRespaldo + ".DAT".
 std::string RutaRespaldo();

@@ -24,7 +24,6 @@ char TextoHorario[21] = "HORARIO", TextoProfesor[21] = "PROFESOR", TextoGrupo[21
      TextoAula[21] = "AULA";
 TFilaHora FilasHoras[NumFilasHoras];
 int SplitNomAsgPl = 450, SplitCursosPl = 540;
-int PesoHuecos = 50, PesoProhib = 20, PesoPrefer = 10, PesoPonder = 5, PesoAlter = 50;
 int AnchoVentanaPrincipal = 1000, AltoVentanaPrincipal = 740, AltoPantalla = 768;
 std::function<void(int)> AlLeerConfig;
 

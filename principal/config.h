@@ -78,7 +78,6 @@ extern char PlantillaActual[41];
 extern char TextoHorario[21], TextoProfesor[21], TextoGrupo[21], TextoAula[21];
 extern TFilaHora FilasHoras[NumFilasHoras];
 extern int SplitNomAsgPl, SplitCursosPl;  // splitter positions of the templates frame
-extern int PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter;
 
 // Size of the main window and height of the screen, kept up to date by the main window; the panel
 // defaults are computed from them.

@@ -1,16 +1,13 @@
 #pragma once
-// State the main window shares with the headless code: the working folder, the translated
-// message-box titles and day names, the data set's path pieces, the language's name and the
-// panel sizes that the configuration files keep. Text is cp1252 bytes.
+// State the main window shares with the headless code: the data set's path pieces, the
+// language's name and the panel sizes that the configuration files keep. Text is cp1252 bytes.
+// The working folder (plataforma/archivos.h) and the translated message-box titles and day names
+// (motor/traducir.h), which the engine uses too, live below.
+
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
 
 #include <string>
-
-extern std::string CarpetaTrabajo;        // the current directory at start-up
-
-extern char TituloAtencion[50];
-extern char TituloAdvertencia[50];
-extern char TituloInformacion[50];
-extern char NombresDias[7][21];
 
 extern std::string RutaDatos;             // path of the current data set; "" when none
 extern std::string NombreDatos;           // its name without folder and extension

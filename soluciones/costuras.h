@@ -2,42 +2,20 @@
 // What the manual editing of the solution needs of the windows around it: the report of a manual
 // placement, the room choice, the description of the session being put, and the view a cell
 // belongs to. Each is an interface owned here; the solution frame and its dialogs implement
-// them, tests script them. An implementation derives from Instalada<Interface>, which installs
-// it while it lives and uninstalls it when it is destroyed, so a closed window never leaves a
-// dangling seam. Only one implementation of each is installed at a time: the newest.
+// them, tests script them, installing them through plataforma/servicio.h (Instalado<Interfaz>),
+// so a closed window never leaves a dangling seam.
 //
 // The report and the room choice are essential: an operation that needs them while none is
 // installed refuses what it was doing and says so (a stop box and a line on stderr). So is the
 // view for putting a free text, whose owner it names. The description is not: without it
 // nothing is shown.
 
+#include "plataforma/servicio.h"
+
 #include <string>
 #include <vector>
 
 struct TRecurso;
-
-// The seam of one interface: the installed implementation, null when none.
-template <class Interfaz> struct Costura {
-    static inline Interfaz *actual = nullptr;
-};
-
-// Base of every implementation: installs itself on construction, uninstalls itself (when still
-// the one installed) on destruction.
-template <class Interfaz> class Instalada : public Interfaz {
-public:
-    Instalada() { Costura<Interfaz>::actual = this; }
-    ~Instalada() override
-    {
-        if (Costura<Interfaz>::actual == this) Costura<Interfaz>::actual = nullptr;
-    }
-    Instalada(const Instalada &) = delete;
-    Instalada &operator=(const Instalada &) = delete;
-};
-
-template <class Interfaz> Interfaz *Instalado() { return Costura<Interfaz>::actual; }
-
-// Tells the user (and stderr) that an essential seam is missing; cp1252 name of the seam.
-void AvisarCosturaAusente(const char *nombre);
 
 // --- The manual-placement report (the dialog "Informe") -----------------------------------------
 // What the dialog shows: its lines in order, and which of its buttons are enabled.

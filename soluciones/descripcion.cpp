@@ -37,7 +37,7 @@ std::string Entre(const std::string &abrev) { return abrev.empty() ? "" : "(" + 
 // The length of the whole session a member belongs to, in half-hour cells.
 int LongitudSesion(const TSesion &s)
 {
-    const int unidad = comploc::Unidad();
+    const int unidad = CeldasUnidad();
     if (s.Longitud > unidad || s.Tamano <= 0) return s.Longitud;
     return s.Tamano * unidad;
 }
@@ -53,7 +53,7 @@ std::string Posicion(int celda)
 
 void Mostrar(const std::string &panel, const std::string &etiqueta)
 {
-    if (DescripcionEditada *d = Instalado<DescripcionEditada>()) {
+    if (DescripcionEditada *d = Ranura<DescripcionEditada>::Actual()) {
         d->PanelEstado2(panel);
         d->EtiquetaSesEditada(etiqueta);
     }
@@ -84,7 +84,7 @@ void DescribirSesion(int n)
 {
     TDescSesionEditada &d = DescSesionEditada;
     std::string reasGrup, reasProf, reasAula;
-    if (!IndiceSesion(n) || !comploc::LineaReal(Sesiones[n])) {
+    if (!IndiceSesion(n) || !LineaReal(Sesiones[n])) {
         d.Asig[0] = d.Grup[0] = d.Prof[0] = d.Aula[0] = d.Duracion[0] = d.Tipo[0] = '\0';
         d.Posicion[0] = '\0';
         d.CeldaPosicion = -1;
@@ -190,7 +190,7 @@ struct Campos {
 bool ProfeCoincide(const TSesion &s, int prof)
 {
     if (prof == NINGUNO || s.Profe == prof) return true;
-    if (s.Profe != INDETERMINADO || !comploc::LineaReal(s)) return false;
+    if (s.Profe != INDETERMINADO || !LineaReal(s)) return false;
     if (s.AsigProf < 0 || s.AsigProf >= MaxAsigProf) return false;
     if (Concreto(s.ProfeElegido)) return s.ProfeElegido == prof;
     for (int t : AsigProfs[s.AsigProf].IdProfes)
@@ -202,7 +202,7 @@ bool AulaCoincide(const TSesion &s, int aula)
 {
     if (aula == NINGUNO || s.Aula == aula) return true;
     if (s.Aula != INDETERMINADO) return false;
-    if (!comploc::LineaReal(s)) return true;
+    if (!LineaReal(s)) return true;
     return CoincideComodin(LineasAsig[s.Linea].AULA, DescSesionEditada.Aula, 0) == 1;
 }
 
@@ -225,7 +225,7 @@ void ElegirAulaEscrita(int s, const Campos &c)
 {
     if (Sesiones[s].Aula != INDETERMINADO || Sesiones[s].Inicio >= 0 || !Concreto(c.aula)) return;
     TOperacionManual op;
-    comploc::RecorrerAnillo(s, [&](int k) {
+    RecorrerAnillo(s, [&](int k) {
         TSesion &m = Sesiones[k];
         if (m.Profe != c.prof || m.Aula != INDETERMINADO) return;
         Diario.GuardarSesion(k);

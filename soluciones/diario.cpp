@@ -15,8 +15,7 @@ using solucion::IndiceSesion;
 int BaseAnillo(int s)
 {
     const TSesion &c = Sesiones[CabezaAnillo(s)];
-    if (c.Inicio < 0) return -1;
-    return c.Inicio - CeldasUnidad() * (c.Desplazamiento + c.Posicion);
+    return c.Inicio < 0 ? -1 : ::BaseAnillo(c);
 }
 
 } // namespace
@@ -29,10 +28,10 @@ int TDiario::QuitarAnillo(int s)
     e.a = s;
     e.b = BaseAnillo(s);
     bool colocado = false;
-    comploc::RecorrerAnillo(s, [&](int k) {
+    RecorrerAnillo(s, [&](int k) {
         const TSesion &m = Sesiones[k];
         e.miembros.push_back({k, m.Marcas, m.ProfeElegido, m.AulaElegida});
-        colocado = colocado || (comploc::LineaReal(m) && m.Inicio >= 0);
+        colocado = colocado || Colocada(m);
     });
     if (colocado && e.b >= 0) entradas_.push_back(std::move(e));
     return ::QuitarAnillo(s);

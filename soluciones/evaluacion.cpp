@@ -20,11 +20,9 @@
 namespace {
 
 using comploc::Concreto;
-using comploc::LineaReal;
 using comploc::OcupAula;
 using comploc::OcupGrupo;
 using comploc::OcupProfe;
-using comploc::RecorrerAnillo;
 using comploc::SesionEn;
 
 int Indice(const TSesion &m) { return static_cast<int>(&m - Sesiones); }
@@ -42,7 +40,7 @@ Contexto Preparar(const TSesion &m, int inicio)
 {
     Contexto c{};
     c.indice = Indice(m);
-    c.unidad = comploc::Unidad();
+    c.unidad = CeldasUnidad();
     c.celdasDia = comploc::CeldasDia();
     c.a = inicio + c.unidad * (m.Desplazamiento + m.Posicion);
     c.span = ExtensionMiembro(m);
@@ -217,8 +215,7 @@ std::string PreguntarAula(const TSesion &m, const Contexto &c, bool &cancelado)
     }
     v.labAulasDisp = lista;
     std::string abrev;
-    SeleccionAula *dialogo = Instalado<SeleccionAula>();
-    if (!dialogo) AvisarCosturaAusente("la selecci\xF3n de aula");
+    SeleccionAula *dialogo = Ranura<SeleccionAula>::Requerido("la selecci\xF3n de aula");
     cancelado = !dialogo || !dialogo->Elegir(v, abrev);
     if (cancelado) return elegida;
     while (!abrev.empty() && abrev.back() == ' ') abrev.pop_back();

@@ -29,8 +29,6 @@ namespace {
 
 using comploc::Concreto;
 using namespace solucion;
-using comploc::LineaReal;
-using comploc::RecorrerAnillo;
 
 constexpr int MovimientoTexto = 20000;
 // The entries of SesionesDesplazadas the run "PonerDesplazadas" reads.
@@ -256,7 +254,7 @@ bool ComprobarMiembro(Escritor &e, int k, int celda, int *desplazadas)
         LineaCondicion(e, ComprobarCondicionesSesion(m, celda), GrupEfectivo(m), ProfEfectivo(m),
                        AulaEfectiva(m), m.NomAsig, LineasAsig[m.Linea].Condiciones);
     if (real) {
-        const int desde = celda + comploc::Unidad() * (m.Desplazamiento + m.Posicion);
+        const int desde = celda + CeldasUnidad() * (m.Desplazamiento + m.Posicion);
         TextosQueSeVan(e, desde, desde + ExtensionMiembro(m), ProfEfectivo(m), GrupEfectivo(m),
                        AulaEfectiva(m));
     }
@@ -329,11 +327,8 @@ int MostrarInforme(TInformeColocacion &informe)
         v.lineas.emplace_back(informe.LineasInforme[i]);
     v.poner = !ColocacionBloqueada;
     v.ponerDesplazadas = !ColocacionBloqueada && SesionesDesplazadas[0] != -1;
-    InformeColocacion *dialogo = Instalado<InformeColocacion>();
-    if (!dialogo) {
-        AvisarCosturaAusente("el informe de colocaci\xF3n");
-        return 2;
-    }
+    InformeColocacion *dialogo = Ranura<InformeColocacion>::Requerido("el informe de colocaci\xF3n");
+    if (!dialogo) return 2;
     const int r = dialogo->Mostrar(v);
     if (r == 1 && v.poner) return 1;
     if (r == 6 && v.ponerDesplazadas) return 6;

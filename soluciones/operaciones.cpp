@@ -21,7 +21,6 @@ TTextoLibre TextoAPoner = {LIBRE, NINGUNO, NINGUNO, NINGUNO, {}};
 
 namespace {
 
-using comploc::RecorrerAnillo;
 using solucion::IndiceSesion;
 
 int Capacidad(const TRecurso *recursos)
@@ -149,7 +148,7 @@ int IdenticaSinColocar(int s)
     const TSesion &e = Sesiones[s];
     for (int i = 0; i <= UltimaSesion; ++i) {
         const TSesion &o = Sesiones[i];
-        if (o.Inicio >= 0 || o.Linea == NINGUNO || !comploc::LineaReal(o)) continue;
+        if (o.Inicio >= 0 || !LineaReal(o)) continue;
         if (e.NCON == NINGUNO ? o.Linea == e.Linea : o.NCON == e.NCON) return i;
     }
     return -1;
@@ -333,11 +332,8 @@ int PonerEnCelda(int dia, int media)
     TRecurso *recursos = nullptr;
     int slot = -1;
     if (texto) {
-        const VistaSolucion *vista = Instalado<VistaSolucion>();
-        if (!vista) {
-            AvisarCosturaAusente("la vista de la soluci\xF3n");
-            return 2;
-        }
+        const VistaSolucion *vista = Ranura<VistaSolucion>::Requerido("la vista de la soluci\xF3n");
+        if (!vista) return 2;
         if (!vista->RecursoActual(recursos, slot)) return 2;
     }
 
@@ -441,13 +437,13 @@ int InicioBloque(int n)
 {
     if (n < 0) return n;
     if (!IndiceSesion(n)) return n - 1;
-    const TLineaAsig *linea = comploc::LineaReal(Sesiones[n]) ? &LineasAsig[Sesiones[n].Linea] : nullptr;
+    const TLineaAsig *linea = LineaReal(Sesiones[n]) ? &LineasAsig[Sesiones[n].Linea] : nullptr;
     const int ncon = linea ? linea->NCON : NINGUNO;
     if (ncon == NINGUNO) return n - 1;
     int i = n - 1;
     while (i >= 0) {
         const TSesion &s = Sesiones[i];
-        const int otra = comploc::LineaReal(s) ? LineasAsig[s.Linea].NCON : NINGUNO;
+        const int otra = LineaReal(s) ? LineasAsig[s.Linea].NCON : NINGUNO;
         if (otra != ncon || s.Inicio != Sesiones[n].Inicio) break;
         --i;
     }

@@ -9,6 +9,7 @@
 // Aulas. A cell outside the week in use, a slot outside its array or an array that is none of
 // the three is a cell that holds nothing.
 
+#include "motor/condiciones.h"
 #include "motor/modelo.h"
 
 // The free text the current manual placement puts: a copy (Inicio LIBRE when none).
@@ -63,3 +64,10 @@ int InicioBloque(int n);
 int ProfEfectivo(const TSesion &s);
 int GrupEfectivo(const TSesion &s);
 int AulaEfectiva(const TSesion &s);
+
+// The operations the engine asks for (motor/condiciones.h), installed while the object lives. The
+// program makes one at start-up, as does every test program.
+class TOperacionesSolucion : public Instalado<OperacionesSolucion> {
+public:
+    void ValidarTextosLibres() override { ::ValidarTextosLibres(); }
+};

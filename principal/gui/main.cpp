@@ -4,6 +4,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
 
 #include <QApplication>
@@ -38,10 +39,12 @@ int main(int argc, char **argv)
 {
     Aplicacion app(argc, argv);
     // QApplication adopts the user's locale for the C library too; the program's number texts
-    // (files, tables, messages) always use a decimal point, as they did before.
+    // (files, tables, messages) always use a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Seltavio. Generador de horarios "));
     try {
+        // What the lower layers need of the upper ones, installed before anything runs.
+        ServiciosPrograma servicios;
         TDataMod modulo;
         // A working folder of its own receives the generation files the program ships; what
         // cannot be put there is handled when the generation dialog opens.

@@ -1,6 +1,8 @@
 #pragma once
-// Scripted stand-ins for the seams the GUI fills: message boxes and progress.
+// Scripted stand-ins for the seams the upper layers fill: message boxes, progress, the error
+// table's writer.
 
+#include "motor/avisos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 
@@ -67,4 +69,28 @@ public:
     std::vector<bool> cursor;
     std::vector<int> medidor;
     int bombeos = 0;
+};
+
+// Records every row the engine hands to the error table's writer, in order (a report repeated
+// since the last emptying is dropped, as the writer does). Installs itself while it lives.
+class ErroresGrabados : public Instalado<ReceptorErroresDatos> {
+public:
+    struct Fila {
+        std::string texto, tabla;
+        int linea, item;
+        bool operator==(const Fila &) const = default;
+    };
+    void AnadirError(const std::string &texto, const std::string &tabla, int linea, int item) override
+    {
+        filas.push_back({texto, tabla, linea, item});
+    }
+    void AvisarError(const std::string &texto, const std::string &tabla, int linea, int item) override
+    {
+        const Fila f{texto, tabla, linea, item};
+        for (const Fila &g : filas)
+            if (g == f) return;
+        filas.push_back(f);
+    }
+
+    std::vector<Fila> filas;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Scripted stand-ins for the seams of the solution views: the manual-placement report, the room
-// choice, the description and the view. Each installs itself while it lives (Instalada).
+// choice, the description and the view. Each installs itself while it lives (Instalado).
 
 #include "soluciones/costuras.h"
 
@@ -12,7 +12,7 @@
 // Answers each report in turn from a script (2 "No poner" once it runs out) and keeps what it
 // was shown. antes, when set, runs when a report is shown (a test may change the timetable
 // behind the dialog's back).
-class InformeGuionado : public Instalada<InformeColocacion> {
+class InformeGuionado : public Instalado<InformeColocacion> {
 public:
     explicit InformeGuionado(std::deque<int> respuestas = {}) : respuestas_(std::move(respuestas)) {}
     void Responder(int r) { respuestas_.push_back(r); }
@@ -34,7 +34,7 @@ private:
 
 // Chooses the room given (Cancel when empty; Primera: the first offered, Cancel when none) and
 // keeps every dialog it was shown.
-class SelecAulaGuionada : public Instalada<SeleccionAula> {
+class SelecAulaGuionada : public Instalado<SeleccionAula> {
 public:
     static constexpr const char *Primera = "<primera>";
     explicit SelecAulaGuionada(std::string respuesta = "") : respuesta(std::move(respuesta)) {}
@@ -50,7 +50,7 @@ public:
 };
 
 // Keeps the last texts of status panel 2 and of LSesEditada.
-class DescripcionGrabada : public Instalada<DescripcionEditada> {
+class DescripcionGrabada : public Instalado<DescripcionEditada> {
 public:
     void PanelEstado2(const std::string &t) override { panel = t; }
     void EtiquetaSesEditada(const std::string &t) override { etiqueta = t; }
@@ -58,7 +58,7 @@ public:
 };
 
 // A view showing one timetable.
-class VistaFija : public Instalada<VistaSolucion> {
+class VistaFija : public Instalado<VistaSolucion> {
 public:
     VistaFija(TRecurso *recursos, int slot) : recursos_(recursos), slot_(slot) {}
     bool RecursoActual(TRecurso *&recursos, int &slot) const override

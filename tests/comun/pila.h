@@ -57,7 +57,6 @@ protected:
     void TearDown() override
     {
         EstablecerTablasDatos({});
-        EstablecerReceptorErroresDatos({});
         errores_.Close();
         asig_.Close();
         LiberarArraysTrabajo();

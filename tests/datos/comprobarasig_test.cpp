@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 
 using namespace escuela;
 
@@ -35,6 +36,9 @@ struct Caso {
     std::function<void()> preparar;
     std::vector<FilaError> filas;   // after the header
 };
+
+// A case shows as its name in the test list and in failures.
+void PrintTo(const Caso &c, std::ostream *os) { *os << c.nombre; }
 
 FilaError En1(const char *texto, int item) { return {texto, "ASIG", 0, item}; }
 

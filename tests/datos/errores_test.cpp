@@ -53,17 +53,15 @@ TEST_F(ErroresTest, AnadirErrorCutsTheTextAndSetsTheFlags)
     EXPECT_EQ(filas[3], (FilaError{std::string(100, 'x'), "GRUPOS", 4, 2}));
 }
 
-TEST_F(ErroresTest, VaciarErroresEmptiesTheTableAndTakesTheEngineReports)
+TEST_F(ErroresTest, VaciarErroresEmptiesTheTableAndTheEngineReportsReachIt)
 {
     AnadirError("uno", "PROFES", 0, -1);
-    EstablecerReceptorErroresDatos({});
     VaciarErrores();
     EXPECT_EQ(HayErrores, 0);
     EXPECT_TRUE(Errores().empty());
     AvisarErrorDatos("Conexi\xF3n 5 sin sitio", "CONEX", 2, 8);
     EXPECT_EQ(Errores(), (std::vector<FilaError>{{"Conexi\xF3n 5 sin sitio", "CONEX", 2, 8}}));
     EXPECT_EQ(HayErrores, 1);
-    EstablecerReceptorErroresDatos({});
 }
 
 TEST_F(ErroresTest, OnlyTheResourceChecksClearHayErrores)

@@ -47,7 +47,6 @@ protected:
     }
     void TearDown() override
     {
-        EstablecerReceptorErroresDatos({});
         dm_.reset();
         fs::current_path(anterior_);
     }

@@ -177,6 +177,9 @@ struct CasoLinea {
     int profN, grupN, aulaN;      // after a reload
 };
 
+// A case shows as its name in the test list and in failures.
+void PrintTo(const CasoLinea &c, std::ostream *os) { *os << c.nombre; }
+
 class LineaTest : public TransferenciasTest, public ::testing::WithParamInterface<CasoLinea> {};
 
 TEST_P(LineaTest, StoresAndReloads)

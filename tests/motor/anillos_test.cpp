@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The occupancy check, failing the test with every violation it reports.
@@ -305,4 +308,43 @@ TEST_F(Anillos, QuitarLimpiaAunqueLaReasignacionCambieTrasColocar)
     EXPECT_EQ(Profes[p].Ocupacion[1], -2);
     EXPECT_EQ(Aulas[a].Ocupacion[0], -2);
     OcupacionCoherente();
+}
+
+TEST_F(Anillos, RecorrerVisitaCadaMiembroUnaVezYSeDetieneEnUnAnilloRoto)
+{
+    auto enlazar = [](std::vector<int> siguientes) {
+        for (int i = 0; i < static_cast<int>(siguientes.size()); ++i) Sesiones[i].Siguiente = siguientes[i];
+    };
+    auto recorrido = [](int desde, int ultima = MaxSesiones - 1) {
+        std::vector<int> v;
+        const bool cerrado = RecorrerAnillo(desde, [&](int k) { v.push_back(k); }, ultima);
+        return std::make_pair(v, cerrado);
+    };
+    using R = std::pair<std::vector<int>, bool>;
+
+    enlazar({2, 0, 1, 3});   // 0 -> 2 -> 1 -> 0, and 3 alone
+    EXPECT_EQ(recorrido(0), (R{{0, 2, 1}, true}));
+    EXPECT_EQ(recorrido(1), (R{{1, 0, 2}, true}));
+    EXPECT_EQ(recorrido(3), (R{{3}, true}));
+    EXPECT_EQ(recorrido(-1), (R{{}, false}));
+    EXPECT_EQ(recorrido(MaxSesiones), (R{{}, false}));
+    // Kept to the sessions in use: a member past `ultima` ends the walk before it.
+    EXPECT_EQ(recorrido(0, 1), (R{{0}, false}));
+    EXPECT_EQ(recorrido(2, 1), (R{{}, false}));
+
+    enlazar({1, -4});   // a link out of range
+    EXPECT_EQ(recorrido(0), (R{{0, 1}, false}));
+    enlazar({1, 2, 1});   // the links loop without coming back to 0
+    const auto [lazo, cerrado] = recorrido(0, 2);
+    EXPECT_FALSE(cerrado);
+    EXPECT_EQ(lazo.size(), 3u);   // at most ultima + 1 steps
+
+    // A visitor that returns false ends the walk at that member.
+    enlazar({1, 2, 0});
+    std::vector<int> vistos;
+    EXPECT_FALSE(RecorrerAnillo(0, [&](int k) {
+        vistos.push_back(k);
+        return k != 1;
+    }));
+    EXPECT_EQ(vistos, (std::vector<int>{0, 1}));
 }

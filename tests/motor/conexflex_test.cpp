@@ -1,4 +1,5 @@
 #include "comun/conexiones.h"
+#include "comun/falsos.h"
 #include "motor/avisos.h"
 #include "motor/conexflex.h"
 #include "motor/conexiones.h"
@@ -16,21 +17,13 @@ namespace {
 constexpr int X = -1;
 constexpr int Flex = 4;
 
-class ConexFlexibles : public PruebaConex {
-protected:
-    void TearDown() override { EstablecerReceptorErroresDatos(nullptr); }
-};
+using ConexFlexibles = PruebaConex;
 
 std::vector<int> Primeras(std::vector<int> v, std::size_t n)
 {
     v.resize(n);
     return v;
 }
-
-struct Aviso {
-    std::string texto, tabla;
-    int linea, item;
-};
 
 } // namespace
 
@@ -103,21 +96,18 @@ TEST_F(ConexFlexibles, NivelDeMasDeVeinteLineasYLineaSinSitio)
     for (int i = 0; i < 21; ++i) otras.push_back(LineaConex(1, -1, "1", NINGUNO, Flex, 2));
     AuxLineasAsig = new TAuxLineaAsig[MaxLineasAsig + RegistrosExtra]();
     AuxLineasAsig[z].FilaTabla = 40;
-    std::vector<Aviso> avisos;
-    EstablecerReceptorErroresDatos([&](const std::string &t, const std::string &tabla, int l, int i) {
-        avisos.push_back({t, tabla, l, i});
-    });
+    ErroresGrabados avisos;
 
     ASSERT_EQ(AsignaClaves(), 1);
     std::vector<int> fila = FilaLineas(Flex, 1);
     for (int o : otras) EXPECT_EQ(std::count(fila.begin(), fila.end(), o), 1) << "line " << o;
     EXPECT_EQ(std::count(fila.begin(), fila.end(), z), 0);
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].texto,
+    ASSERT_EQ(avisos.filas.size(), 1u);
+    EXPECT_EQ(avisos.filas[0].texto,
               "Sesiones conectadas sin sitio en conexi\xF3n flexible 4 (MAT 1A P0) en l\xEDnea n\xBA 40");
-    EXPECT_EQ(avisos[0].tabla, "ASIG");
-    EXPECT_EQ(avisos[0].linea, 39);
-    EXPECT_EQ(avisos[0].item, 8);
+    EXPECT_EQ(avisos.filas[0].tabla, "ASIG");
+    EXPECT_EQ(avisos.filas[0].linea, 39);
+    EXPECT_EQ(avisos.filas[0].item, 8);
 }
 
 TEST_F(ConexFlexibles, ConflictoEnUnaColumna)

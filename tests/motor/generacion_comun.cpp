@@ -181,6 +181,6 @@ int PruebaGeneracion::Colocadas() const
 {
     int n = 0;
     for (int i = 0; i <= UltimaSesion; ++i)
-        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= 0) ++n;
+        if (Colocada(Sesiones[i])) ++n;
     return n;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,80 @@ TEST_F(Modelo, CabezaAnilloEligeElPrimeroEnElTiempo)
     // No member with a real line: the index given.
     for (int i = 0; i < 3; ++i) Sesiones[i].Linea = NINGUNO;
     EXPECT_EQ(CabezaAnillo(1), 1);
+}
+
+TEST_F(Modelo, CabezaAnilloTerminaEnUnAnilloRoto)
+{
+    // 0 -> 1 -> 2 -> 1: the links never lead back to 0.
+    for (int i = 0; i < 3; ++i) {
+        Sesiones[i].Linea = 10 + i;
+        Sesiones[i].Desplazamiento = static_cast<short>(3 - i);
+    }
+    Sesiones[0].Siguiente = 1;
+    Sesiones[1].Siguiente = 2;
+    Sesiones[2].Siguiente = 1;
+    EXPECT_EQ(CabezaAnillo(0), 2);
+    Sesiones[2].Siguiente = MaxSesiones;   // a link out of range ends the walk there
+    EXPECT_EQ(CabezaAnillo(0), 2);
+}
+
+TEST(LineaReal, SoloUnIndiceDeLineasAsig)
+{
+    const struct {
+        int linea;
+        bool real;
+    } casos[] = {{0, true},           {MaxLineasAsig - 1, true}, {MaxLineasAsig, false},
+                 {-1, false},         {NINGUNO, false},          {INDETERMINADO, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linea);
+        TSesion s{};
+        s.Linea = c.linea;
+        TCeldaConex celda{};
+        celda.Linea = c.linea;
+        EXPECT_EQ(LineaReal(c.linea), c.real);
+        EXPECT_EQ(LineaReal(s), c.real);
+        EXPECT_EQ(LineaReal(celda), c.real);
+        s.Inicio = 4;
+        EXPECT_EQ(Colocada(s), c.real);
+        s.Inicio = LIBRE;
+        EXPECT_FALSE(Colocada(s));
+    }
+}
+
+// The columns up to the rightmost subject line of rows 0..NumFilas-1. A grid without lines uses
+// none: the callers that need a column (the file, the analysis) ask for one themselves.
+TEST_F(Modelo, ColumnasUsadasHastaLaUltimaLineaYCeroSinLineas)
+{
+    struct Caso {
+        const char *nombre;
+        std::vector<std::pair<int, int>> lineas;   // (row, column) cells holding line 0
+        int usadas;
+    };
+    const Caso casos[] = {
+        {"sin lineas", {}, 0},
+        {"solo la fila extra", {{3, 9}}, 0},
+        {"columna 0", {{0, 0}}, 1},
+        {"la mas a la derecha manda", {{2, 7}, {0, 3}, {1, 12}}, 13},
+        {"ultima columna", {{1, 59}}, 60},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LiberarBloqueConex(BloquesConex[7]);
+        DarRejilla(7, 3, 60);
+        TBloqueConex &b = BloquesConex[7];
+        for (int i = 0; i < 4 * 60 + 1; ++i) b.Celdas[i].Linea = NINGUNO;
+        for (auto [fila, col] : c.lineas) CeldaConex(7, fila, col)->Linea = 0;
+        EXPECT_EQ(ColumnasUsadas(b), c.usadas);
+    }
+    // A damaged reference is no line; an entry with counts but no cells uses nothing.
+    CeldaConex(7, 0, 20)->Linea = -3;
+    EXPECT_EQ(ColumnasUsadas(BloquesConex[7]), 60);
+    CeldaConex(7, 1, 59)->Linea = NINGUNO;
+    EXPECT_EQ(ColumnasUsadas(BloquesConex[7]), 0);
+    TBloqueConex sinCeldas{};
+    sinCeldas.NumFilas = 2;
+    sinCeldas.NumColumnas = 60;
+    EXPECT_EQ(ColumnasUsadas(sinCeldas), 0);
 }
 
 TEST_F(Modelo, RecursoEfectivoPrefiereReasignadoPropioYElegido)

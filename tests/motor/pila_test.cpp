@@ -1,4 +1,5 @@
 #include "comun/pila.h"
+#include "motor/anillos.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
@@ -29,12 +30,11 @@ protected:
     }
 };
 
-// Follows Siguiente from i until it comes back; the members met, i first.
+// The members of the ring of i in walk order, i first.
 std::vector<int> Anillo(int i)
 {
-    std::vector<int> v{i};
-    for (int k = Sesiones[i].Siguiente; k != i && v.size() < 100; k = Sesiones[k].Siguiente)
-        v.push_back(k);
+    std::vector<int> v;
+    RecorrerAnillo(i, [&](int k) { v.push_back(k); });
     return v;
 }
 

@@ -47,11 +47,7 @@ protected:
     static std::multiset<int> Lineas(int s)
     {
         std::multiset<int> v;
-        int k = s;
-        do {
-            v.insert(Sesiones[k].Linea);
-            k = Sesiones[k].Siguiente;
-        } while (k != s);
+        RecorrerAnillo(s, [&](int k) { v.insert(Sesiones[k].Linea); });
         return v;
     }
     int a = 0, b1 = 0, b2 = 0, b3 = 0;

@@ -65,7 +65,7 @@ protected:
         Foto f;
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
-            if (s.Linea >= MaxLineasAsig) continue;
+            if (!LineaReal(s)) continue;
             f.emplace_back(s.Linea, s.Inicio, s.Marcas & 3, s.ProfeElegido, s.AulaElegida, s.ProfeReasig,
                            s.AulaReasig);
         }
@@ -91,7 +91,7 @@ protected:
     {
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
-            if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
+            if (!LineaReal(s) || s.Inicio >= 0 || s.Posicion != 0) continue;
             for (int c = 0; c < CeldasEnUso(); c += 2)
                 if (ColocarAnillo(i, c)) break;
         }
@@ -560,7 +560,7 @@ TEST_F(Regeneracion, EscuelaSinteticaConUnDiaMenos)
     const int fin = (NumDias - 1) * NumHoras * 2;
     int enUltimoDia = 0, flexibles = 0;
     for (int i = 0; i <= UltimaSesion; ++i)
-        if (Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= fin) {
+        if (LineaReal(Sesiones[i]) && Sesiones[i].Inicio >= fin) {
             ++enUltimoDia;
             if (Sesiones[i].NCONFLEX != NINGUNO) ++flexibles;
         }
@@ -654,7 +654,7 @@ TEST_F(Regeneracion, EmparejamientoIgualAlRecorridoCompleto)
     for (int pasada : {1, 2})
         for (int t = 0; t <= UltimaSesionPrevia;) {
             const TSesion &v = previas[t];
-            if (v.Linea < MaxLineasAsig && v.Inicio < 0) {
+            if (LineaReal(v) && v.Inicio < 0) {
                 ++t;
                 continue;
             }

@@ -539,7 +539,7 @@ TEST_F(Tablas, AbortosSilenciosos)
     EXPECT_EQ(t.RecordCount(), 6);
     EXPECT_EQ(t.FieldByName("N")->AsInteger(), 40);
 
-    // Switching the index while the handler has filled the row posts it, as the engine did.
+    // Switching the index while the handler has filled the row posts it.
     t.OnNewRecord = [](TTabla &x) {
         x.FieldByName("N")->SetAsInteger(45);
         x.SetIndexName("N");

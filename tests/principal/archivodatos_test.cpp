@@ -372,6 +372,27 @@ TEST_F(ArchivoDatos, CadaRejillaSeGuardaConSuPropioAncho)
     EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
 }
 
+// A grid whose cells hold no line still stores its first column, so it reads back as a grid of
+// the week's width rather than as an entry without one.
+TEST_F(ArchivoDatos, UnaRejillaSinLineasSeGuardaConUnaColumna)
+{
+    LlenarConjuntoPrueba();
+    TBloqueConex &b = BloquesConex[1];
+    const int ancho = b.NumColumnas;
+    for (int i = 0; i < (b.NumFilas + 1) * ancho + 1; ++i) IniciarCeldaConex(&b.Celdas[i]);
+    ASSERT_EQ(ColumnasUsadas(b), 0);
+    const int filas = b.NumFilas;
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("v.dat").c_str()), 1);
+    const std::string escrito = Leer(Ruta("v.dat"));
+    EXPECT_EQ(escrito[OffConex() + 32 + 28], 1);   // entry 1: one column stored, two cells a row
+    EXPECT_EQ(escrito.size(), EscribirFixture("curso.dat").size() - TamCeldas + (filas + 1) * 2 * 24);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("v.dat").c_str()), 1);
+    EXPECT_EQ(b.NumFilas, filas);
+    EXPECT_EQ(b.NumColumnas, ancho);
+    ASSERT_NE(CeldaConex(1, 0, 0), nullptr);
+    EXPECT_EQ(CeldaConex(1, 0, 0)->Linea, NINGUNO);
+}
+
 TEST_F(ArchivoDatos, LaLecturaDeduceOpcionesYDepartamentos)
 {
     LlenarConjuntoPrueba();

@@ -169,7 +169,7 @@ TEST_F(Evaluacion, SinSeleccionDeAulaInstaladaSeNiegaYLoDice)
     aulas_.reset();
     const int s = Sesion(LEN1B);
     EXPECT_EQ(Evaluar(s, Celda(1, 0)), F(ProblemaNoCabe));
-    EXPECT_TRUE(mensajes_.Pregunto("Falta la selecci\xF3n de aula"));
+    EXPECT_TRUE(mensajes_.Pregunto("la selecci\xF3n de aula"));
 }
 
 TEST_F(Evaluacion, LaListaLlenaNoSeEscribeMasAlla)

@@ -243,5 +243,5 @@ TEST_F(Informe, SinInformeInstaladoNoSePone)
     TInformeColocacion informe;
     AnadirLineaInforme(informe, "x");
     EXPECT_EQ(MostrarInforme(informe), 2);
-    EXPECT_TRUE(mensajes_.Pregunto("Falta el informe de colocaci\xF3n"));
+    EXPECT_TRUE(mensajes_.Pregunto("el informe de colocaci\xF3n"));
 }

@@ -154,7 +154,7 @@ TEST_F(Poner, SinInformeInstaladoConAvisosNoSePone)
     SesionAPoner = Sesion(MAT1A);
     const Foto antes = Fotografiar();
     EXPECT_EQ(PonerEnCelda(2, 0), 2);
-    EXPECT_TRUE(mensajes_.Pregunto("Falta el informe de colocaci\xF3n"));
+    EXPECT_TRUE(mensajes_.Pregunto("el informe de colocaci\xF3n"));
     EXPECT_TRUE(Fotografiar() == antes);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Poner, UnTextoSinVistaSeNiegaYLoDice)
 {
     TextoAPoner = TTextoLibre{0, escuela::LUIS, NINGUNO, NINGUNO, {"Guardia"}};
     EXPECT_EQ(PonerEnCelda(0, 0), 2);
-    EXPECT_TRUE(mensajes_.Pregunto("Falta la vista de la soluci\xF3n"));
+    EXPECT_TRUE(mensajes_.Pregunto("la vista de la soluci\xF3n"));
 }
 
 // --- A seeded run of manual operations and undos on the M school ----------------------------------
@@ -274,7 +274,7 @@ struct Estado {
 int MenorDelAnillo(int s)
 {
     int menor = s;
-    comploc::RecorrerAnillo(s, [&](int k) { menor = std::min(menor, k); });
+    RecorrerAnillo(s, [&](int k) { menor = std::min(menor, k); });
     return menor;
 }
 

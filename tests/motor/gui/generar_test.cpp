@@ -196,7 +196,7 @@ protected:
     {
         int n = 0;
         for (int i = 0; i <= UltimaSesion; ++i)
-            n += Sesiones[i].Linea < MaxLineasAsig && Sesiones[i].Inicio >= 0;
+            n += Colocada(Sesiones[i]);
         return n;
     }
 
