@@ -151,7 +151,7 @@ private:
             int alto = 0;
             if (Preparada(*cabecera_, alto)) {
                 Emitir(*cabecera_, izq_, y_, std::min(alto, limite_ - y_));
-                y_ += alto;
+                y_ = std::min(y_ + alto, limite_);
             }
         }
         arribaColumna_ = y_;

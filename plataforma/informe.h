@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class TTabla;
@@ -144,15 +145,9 @@ public:
     // Called before the band is placed; setting the flag false leaves the band out.
     std::function<void(TBanda &, bool &PrintBand)> BeforePrint;
 
-    // Creates a printable owned by the band; the last created prints on top.
-    template <class T> T *Crear(std::string nombre = {})
-    {
-        auto p = std::make_unique<T>();
-        p->Name = std::move(nombre);
-        T *r = p.get();
-        imprimibles_.push_back(std::move(p));
-        return r;
-    }
+    // Creates a printable owned by the band; the last created prints on top. Texts start in the
+    // report's font.
+    template <class T> T *Crear(std::string nombre = {});
     const std::vector<std::unique_ptr<TImprimible>> &Imprimibles() const { return imprimibles_; }
     TInforme &Informe() const { return informe_; }
 
@@ -234,6 +229,16 @@ private:
     ContextoImpresion ctx_;
     bool nuevaPagina_ = false, nuevaColumna_ = false;
 };
+
+template <class T> T *TBanda::Crear(std::string nombre)
+{
+    auto p = std::make_unique<T>();
+    p->Name = std::move(nombre);
+    if constexpr (std::is_base_of_v<TEtiquetaInforme, T>) p->Font = informe_.Font;
+    T *r = p.get();
+    imprimibles_.push_back(std::move(p));
+    return r;
+}
 
 // The print's date and time as the reports show them: dd/mm/yyyy hh:mm.
 std::string FechaHoraInforme(const std::tm &t);

@@ -205,6 +205,6 @@ void TVistaPreviaInforme::Guardar()
 void MostrarVistaPrevia(const ModeloInforme &modelo, bool maximizada, QWidget *parent)
 {
     TVistaPreviaInforme v(modelo, parent);
-    if (maximizada) v.showMaximized();
+    if (maximizada) v.setWindowState(v.windowState() | Qt::WindowMaximized);
     v.exec();
 }

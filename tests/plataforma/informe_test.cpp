@@ -218,6 +218,18 @@ TEST_F(InformeFilas, CabeceraDePrimeraPaginaYPieDeUltimaSegunOpciones)
     EXPECT_LE(filas.back()->Y + 20, Limite - 30);
 }
 
+TEST(Bandas, LosTextosNacenConLaFuenteDelInforme)
+{
+    MedidorFijo m;
+    TInforme inf(m);
+    inf.Font.Name = "MS Sans Serif";
+    inf.Font.Size = 8;
+    TBanda *b = inf.CrearBanda(TipoBanda::Detalle, "Detalle");
+    EXPECT_EQ(b->Crear<TTextoDato>()->Font, inf.Font);
+    EXPECT_EQ(b->Crear<TFiguraInforme>()->Width, 0);
+    EXPECT_EQ(b->Imprimibles().size(), 2u);
+}
+
 TEST(ConfPagina, ApaisadaCambiaAnchoYLargo)
 {
     ConfPagina c;

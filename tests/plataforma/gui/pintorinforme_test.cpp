@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,11 @@ TEST_F(PdfInforme, GuardaPaginasTamanoYTextoLegible)
         EXPECT_TRUE(Tamano(pdf, c.ancho, c.largo, c.nombre)) << Info(pdf, "Page size").toStdString();
         EXPECT_EQ(LineasTexto(pdf, QStringLiteral("Fila ")), Filas(100));
         EXPECT_EQ(LineasTexto(pdf, QStringLiteral("Lista de prueba")).size(), m.Paginas.size());
+        // Every font is embedded (pdffonts: name, type, encoding, emb, sub, uni, object, id).
+        QStringList fuentes = Poppler("pdffonts", {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        EXPECT_FALSE(fuentes.isEmpty());
+        static const QRegularExpression embebida(QStringLiteral("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+        for (const QString &f : fuentes) EXPECT_TRUE(embebida.match(f).hasMatch()) << f.toStdString();
     }
 }
 
