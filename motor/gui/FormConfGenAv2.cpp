@@ -1,11 +1,11 @@
 #include "motor/gui/FormConfGenAv2.h"
 
+#include "motor/modelo.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
-#include "principal/config.h"
 
 #include <QGridLayout>
 #include <QLabel>
