@@ -1,5 +1,6 @@
 #include "motor/gui/FormConfGenAv2.h"
 
+#include "motor/campos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -28,11 +29,11 @@ QLabel *Etiqueta(QWidget *padre, const char *nombre, const char *texto)
 void SituarEnPesosEnUso(TTabla &t)
 {
     const auto igual = [&t] {
-        return t.FieldByName("HUECOS")->AsInteger() == PesoHuecos &&
-               t.FieldByName("PROHIB")->AsInteger() == PesoProhib &&
-               t.FieldByName("PREFER")->AsInteger() == PesoPrefer &&
-               t.FieldByName("ALTER")->AsInteger() == PesoAlter &&
-               t.FieldByName("PONDER")->AsInteger() == PesoPonder;
+        return t.FieldByName(campo::HUECOS)->AsInteger() == PesoHuecos &&
+               t.FieldByName(campo::PROHIB)->AsInteger() == PesoProhib &&
+               t.FieldByName(campo::PREFER)->AsInteger() == PesoPrefer &&
+               t.FieldByName(campo::ALTER)->AsInteger() == PesoAlter &&
+               t.FieldByName(campo::PONDER)->AsInteger() == PesoPonder;
     };
     for (t.First(); !t.Eof(); t.Next())
         if (igual()) return;
@@ -82,11 +83,11 @@ TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog
         const char *nombreSpin, *campo;
     };
     const Peso pesos[] = {
-        {LHuecos, "LHuecos", "Huecos:", wwDBSpinEdit1, "wwDBSpinEdit1", "HUECOS"},
-        {LProhib, "LProhib", "Prohibiciones:", wwDBSpinEdit2, "wwDBSpinEdit2", "PROHIB"},
-        {LPrefer, "LPrefer", "Preferencias:", wwDBSpinEdit3, "wwDBSpinEdit3", "PREFER"},
-        {LAlter, "LAlter", "Alternancia", wwDBSpinEdit4, "wwDBSpinEdit4", "ALTER"},
-        {LPonder, "LPonder", "Ponderaci\xF3n", wwDBSpinEdit5, "wwDBSpinEdit5", "PONDER"},
+        {LHuecos, "LHuecos", "Huecos:", wwDBSpinEdit1, "wwDBSpinEdit1", campo::HUECOS},
+        {LProhib, "LProhib", "Prohibiciones:", wwDBSpinEdit2, "wwDBSpinEdit2", campo::PROHIB},
+        {LPrefer, "LPrefer", "Preferencias:", wwDBSpinEdit3, "wwDBSpinEdit3", campo::PREFER},
+        {LAlter, "LAlter", "Alternancia", wwDBSpinEdit4, "wwDBSpinEdit4", campo::ALTER},
+        {LPonder, "LPonder", "Ponderaci\xF3n", wwDBSpinEdit5, "wwDBSpinEdit5", campo::PONDER},
     };
     int fila = 4;
     for (const Peso &p : pesos) {
@@ -108,7 +109,7 @@ TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog
     FormConfGenAv2 = this;
     if (tabla_.Active()) SituarEnPesosEnUso(tabla_);
     wwDBNavigator1->SetTabla(&tabla_);
-    wwDBEdit1->SetCampo(&tabla_, "DESCRIP");
+    wwDBEdit1->SetCampo(&tabla_, campo::DESCRIP);
     for (const Peso &p : pesos) p.spin->SetCampo(&tabla_, p.campo);
 }
 
