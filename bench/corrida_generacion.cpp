@@ -1,10 +1,12 @@
 #include "bench/corrida_generacion.h"
 
 #include "motor/arbolcondiciones.h"
+#include "motor/campos.h"
 #include "motor/colocacion.h"
 #include "motor/controlgen.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
+#include "motor/recursosgen.h"
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
@@ -86,16 +88,13 @@ void PrepararCarpeta(const std::string &carpeta)
     EscribirArchivoNodos(carpeta + "/nodos1.tvw", ArbolCondicionesReferencia());
     EscribirArchivoNodos(carpeta + "/nodos2.tvw", ArbolCondicionesReferencia());
     TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("confgen.DBF");
-    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
-                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
+    PrepararTabla(t, carpeta, EsquemaConfGen());
     t.CreateTable();
     t.Open();
     t.Append();
-    t.FieldByName("DESCRIP")->SetAsString("M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)");
+    t.FieldByName(campo::DESCRIP)->SetAsString("M\xEDnimo de huecos y prohibiciones (100,100,0,0,0)");
     const int pesos[] = {100, 100, 0, 0, 0};
-    const char *campos[] = {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"};
+    const char *campos[] = {campo::HUECOS, campo::PROHIB, campo::PREFER, campo::ALTER, campo::PONDER};
     for (int i = 0; i < 5; ++i) t.FieldByName(campos[i])->SetAsInteger(pesos[i]);
     t.Post();
     t.Close();

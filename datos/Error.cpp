@@ -6,6 +6,7 @@
 #include "motor/busquedas.h"
 #include "motor/traducir.h"
 #include "plataforma/texto.h"
+#include "principal/tablastrabajo.h"
 
 #include <cstring>
 #include <set>
@@ -29,10 +30,10 @@ void EscribirFila(TTabla &t, const char *texto, const char *tabla, int linea, in
 {
     if (!t.Active()) t.Open();
     t.Append();
-    t.FieldByName("TABLA")->SetAsString(tabla);
-    t.FieldByName("LINEA")->SetAsInteger(linea);
-    t.FieldByName("ITEM")->SetAsInteger(item);
-    t.FieldByName("TEXTO")->SetAsString(std::string(texto, strnlen(texto, AnchoTextoError)));
+    t.FieldByName(campo::TABLA)->SetAsString(tabla);
+    t.FieldByName(campo::LINEA)->SetAsInteger(linea);
+    t.FieldByName(campo::ITEM)->SetAsInteger(item);
+    t.FieldByName(campo::TEXTO)->SetAsString(std::string(texto, strnlen(texto, AnchoTextoError)));
     t.Post();
 }
 

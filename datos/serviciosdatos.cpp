@@ -3,6 +3,7 @@
 #include "datos/Error.h"
 #include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
+#include "motor/campos.h"
 #include "motor/comprobaciones.h"
 #include "motor/modelo.h"
 #include "plataforma/texto.h"
@@ -28,16 +29,16 @@ std::vector<int> NumerarFilasAsig(TTabla &t)
     std::vector<int> ids;
     for (t.First(); !t.Eof(); t.Next()) {
         filas.push_back(t.GetBookmark());
-        ids.push_back(t.FieldByName("ID")->AsInteger());
+        ids.push_back(t.FieldByName(campo::ID)->AsInteger());
     }
-    TCampo *n2 = t.FindField("N2");
+    TCampo *n2 = t.FindField(campo::N2);
     for (std::size_t k = 0; k < filas.size(); ++k) {
         if (!t.GotoBookmark(filas[k]) || !t.Edit()) continue;
         if (n2) n2->SetAsInteger(static_cast<int>(k) + 1);
-        t.FieldByName("N")->SetAsInteger(static_cast<int>(k) + 1);
+        t.FieldByName(campo::N)->SetAsInteger(static_cast<int>(k) + 1);
         t.Post();
     }
-    if (TieneIndice(t, "N")) t.SetIndexName("N");
+    if (TieneIndice(t, campo::N)) t.SetIndexName(campo::N);
     return ids;
 }
 

@@ -1,5 +1,7 @@
 #include "datos/tablasdatos.h"
 
+#include "motor/campos.h"
+
 namespace {
 EnlaceMarcoDatos *Enlace = nullptr;
 } // namespace
@@ -16,7 +18,7 @@ void RecorrerFilas(TTabla *t, int capacidad, const std::function<void(int id, in
         GuardaControles controles(t);
         int n = 0;
         for (t->First(); !t->Eof(); t->Next()) {
-            const int id = t->FieldByName("ID")->AsInteger();
+            const int id = t->FieldByName(campo::ID)->AsInteger();
             if (id >= 0 && id < capacidad) fila(id, ++n);
         }
         if (!marca.Vacio() && t->BookmarkValid(marca)) t->GotoBookmark(marca);

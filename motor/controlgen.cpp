@@ -1,5 +1,6 @@
 #include "motor/controlgen.h"
 
+#include "motor/campos.h"
 #include "motor/generacion.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
@@ -80,7 +81,7 @@ TControlGenerar::TControlGenerar(const FuenteTiempo &reloj, TTabla *confgen)
     if (!TablaConfGen) {
         confgenPropia_ = std::make_unique<TTabla>();
         confgenPropia_->SetDatabaseName(CarpetaTrabajo);
-        confgenPropia_->SetTableName("confgen.DBF");
+        confgenPropia_->SetTableName(EsquemaConfGen().archivo);
         TablaConfGen = confgenPropia_.get();
     }
 }
@@ -151,7 +152,7 @@ void TControlGenerar::FilasCuadritos()
         TTabla &t = *grup;
         const TBookmark marca = t.GetBookmark();
         for (t.First(); !t.Eof(); t.Next()) {
-            const int id = t.FieldByName("ID")->AsInteger();
+            const int id = t.FieldByName(campo::ID)->AsInteger();
             if (id >= 0 && id < MaxGrupos) FilasVista.push_back(id);
         }
         t.GotoBookmark(marca);
@@ -319,9 +320,11 @@ void RefrescarCuadritos()
 
 bool FilaConPesosEnUso(const TTabla &t)
 {
-    return t.FieldByName("HUECOS")->AsInteger() == PesoHuecos && t.FieldByName("PROHIB")->AsInteger() == PesoProhib &&
-           t.FieldByName("PREFER")->AsInteger() == PesoPrefer && t.FieldByName("ALTER")->AsInteger() == PesoAlter &&
-           t.FieldByName("PONDER")->AsInteger() == PesoPonder;
+    return t.FieldByName(campo::HUECOS)->AsInteger() == PesoHuecos &&
+           t.FieldByName(campo::PROHIB)->AsInteger() == PesoProhib &&
+           t.FieldByName(campo::PREFER)->AsInteger() == PesoPrefer &&
+           t.FieldByName(campo::ALTER)->AsInteger() == PesoAlter &&
+           t.FieldByName(campo::PONDER)->AsInteger() == PesoPonder;
 }
 
 void LeerPesosConfGen(TTabla &confgen)
@@ -331,11 +334,11 @@ void LeerPesosConfGen(TTabla &confgen)
         PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
         return;
     }
-    PesoHuecos = confgen.FieldByName("HUECOS")->AsInteger();
-    PesoProhib = confgen.FieldByName("PROHIB")->AsInteger();
-    PesoPrefer = confgen.FieldByName("PREFER")->AsInteger();
-    PesoPonder = confgen.FieldByName("PONDER")->AsInteger();
-    PesoAlter = confgen.FieldByName("ALTER")->AsInteger();
+    PesoHuecos = confgen.FieldByName(campo::HUECOS)->AsInteger();
+    PesoProhib = confgen.FieldByName(campo::PROHIB)->AsInteger();
+    PesoPrefer = confgen.FieldByName(campo::PREFER)->AsInteger();
+    PesoPonder = confgen.FieldByName(campo::PONDER)->AsInteger();
+    PesoAlter = confgen.FieldByName(campo::ALTER)->AsInteger();
 }
 
 void LeerParametrosGen(TControlGenerar &d)
@@ -380,12 +383,12 @@ void SituarConjuntoPesos(TTabla &t, const char *descripcion)
     for (t.First(); !t.Eof(); t.Next())
         if (FilaConPesosEnUso(t)) return;
     t.Append();
-    t.FieldByName("DESCRIP")->SetAsString(descripcion);
-    t.FieldByName("HUECOS")->SetAsInteger(PesoHuecos);
-    t.FieldByName("PROHIB")->SetAsInteger(PesoProhib);
-    t.FieldByName("PREFER")->SetAsInteger(PesoPrefer);
-    t.FieldByName("ALTER")->SetAsInteger(PesoAlter);
-    t.FieldByName("PONDER")->SetAsInteger(PesoPonder);
+    t.FieldByName(campo::DESCRIP)->SetAsString(descripcion);
+    t.FieldByName(campo::HUECOS)->SetAsInteger(PesoHuecos);
+    t.FieldByName(campo::PROHIB)->SetAsInteger(PesoProhib);
+    t.FieldByName(campo::PREFER)->SetAsInteger(PesoPrefer);
+    t.FieldByName(campo::ALTER)->SetAsInteger(PesoAlter);
+    t.FieldByName(campo::PONDER)->SetAsInteger(PesoPonder);
     t.Post();
 }
 

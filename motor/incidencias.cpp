@@ -1,5 +1,6 @@
 #include "motor/incidencias.h"
 
+#include "motor/campos.h"
 #include "plataforma/tabla.h"
 
 namespace {
@@ -7,6 +8,15 @@ namespace {
 std::vector<TIncidencia> filas;
 
 } // namespace
+
+const EsquemaTabla &EsquemaIncidencias()
+{
+    static const EsquemaTabla e{
+        "Inciden.dbf",
+        {{campo::NASIG, 'I', 0}, {campo::TEXTO, 'C', static_cast<int>(LongitudTextoIncidencia)}},
+        {{campo::NASIG, campo::NASIG}}};
+    return e;
+}
 
 void VaciarIncidencias() { filas.clear(); }
 
@@ -24,14 +34,14 @@ void EscribirIncidencias(const std::string &carpeta)
 {
     TTabla tabla;
     tabla.SetDatabaseName(carpeta);
-    tabla.SetTableName("Inciden.dbf");
-    tabla.SetIndexName("NASIG");
+    tabla.SetTableName(EsquemaIncidencias().archivo);
+    tabla.SetIndexName(campo::NASIG);
     tabla.Open();
     for (const TIncidencia &f : filas) {
         if (tabla.FindKey({std::to_string(f.NASIG)})) continue;
         tabla.Append();
-        tabla.FieldByName("NASIG")->SetAsInteger(f.NASIG);
-        tabla.FieldByName("TEXTO")->SetAsString(f.TEXTO);
+        tabla.FieldByName(campo::NASIG)->SetAsInteger(f.NASIG);
+        tabla.FieldByName(campo::TEXTO)->SetAsString(f.TEXTO);
         tabla.Post();
     }
     tabla.Close();

@@ -4,6 +4,8 @@
 // every candidate cell, so the rows are kept in memory during the run and handed to the incidents
 // table "Inciden.dbf" once, when the run ends; no table is opened per check.
 
+#include "plataforma/esquema.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ struct TIncidencia {
 };
 
 constexpr std::size_t LongitudTextoIncidencia = 200;
+
+// The layout of "Inciden.dbf": NASIG and TEXTO, indexed on NASIG.
+const EsquemaTabla &EsquemaIncidencias();
 
 // Forgets the rows of the previous run.
 void VaciarIncidencias();

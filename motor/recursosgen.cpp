@@ -1,8 +1,8 @@
 #include "motor/recursosgen.h"
 
+#include "motor/campos.h"
 #include "plataforma/archivos.h"
 #include "plataforma/texto.h"
-#include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
 
 #include <exception>
@@ -11,19 +11,15 @@ const char *const ArchivosArbolCondiciones[2] = {"nodos1.tvw", "nodos2.tvw"};
 
 namespace {
 
-constexpr const char *NombreConfGen = "confgen.DBF";
-// The longest preset description has 141 characters.
-constexpr int AnchoDescrip = 200;
-
 void AnadirFila(TTabla &t, const TConjuntoPesos &p)
 {
     t.Append();
-    t.FieldByName("DESCRIP")->SetAsString(p.DESCRIP);
-    t.FieldByName("HUECOS")->SetAsInteger(p.HUECOS);
-    t.FieldByName("PROHIB")->SetAsInteger(p.PROHIB);
-    t.FieldByName("PREFER")->SetAsInteger(p.PREFER);
-    t.FieldByName("ALTER")->SetAsInteger(p.ALTER);
-    t.FieldByName("PONDER")->SetAsInteger(p.PONDER);
+    t.FieldByName(campo::DESCRIP)->SetAsString(p.DESCRIP);
+    t.FieldByName(campo::HUECOS)->SetAsInteger(p.HUECOS);
+    t.FieldByName(campo::PROHIB)->SetAsInteger(p.PROHIB);
+    t.FieldByName(campo::PREFER)->SetAsInteger(p.PREFER);
+    t.FieldByName(campo::ALTER)->SetAsInteger(p.ALTER);
+    t.FieldByName(campo::PONDER)->SetAsInteger(p.PONDER);
     t.Post();
 }
 
@@ -36,6 +32,19 @@ bool CopiarSiFalta(const std::string &origen, const std::string &destino)
 }
 
 } // namespace
+
+const EsquemaTabla &EsquemaConfGen()
+{
+    static const EsquemaTabla e{"confgen.DBF",
+                                {{campo::DESCRIP, 'C', 200},
+                                 {campo::HUECOS, 'S', 0},
+                                 {campo::PROHIB, 'S', 0},
+                                 {campo::PREFER, 'S', 0},
+                                 {campo::ALTER, 'S', 0},
+                                 {campo::PONDER, 'S', 0}},
+                                {}};
+    return e;
+}
 
 const std::vector<TConjuntoPesos> &ConjuntosPesosIniciales()
 {
@@ -66,21 +75,18 @@ TArbolNodos ArbolCondicionesAvanzado() { return ArbolCondicionesReferencia(); }
 
 bool CrearConfGenSiFalta(const std::string &carpeta)
 {
-    if (archivos::Existe(archivos::Unir(carpeta, NombreConfGen))) return true;
+    const std::string &nombre = EsquemaConfGen().archivo;
+    if (archivos::Existe(archivos::Unir(carpeta, nombre))) return true;
     try {
         TTabla t;
-        t.SetDatabaseName(carpeta);
-        t.SetTableName(NombreConfGen);
-        t.FieldDefs = {dbf::CampoTexto("DESCRIP", AnchoDescrip), dbf::CampoEntero16("HUECOS"),
-                       dbf::CampoEntero16("PROHIB"),  dbf::CampoEntero16("PREFER"),
-                       dbf::CampoEntero16("ALTER"),   dbf::CampoEntero16("PONDER")};
+        PrepararTabla(t, carpeta, EsquemaConfGen());
         t.CreateTable();
         t.Open();
         for (const TConjuntoPesos &p : ConjuntosPesosIniciales()) AnadirFila(t, p);
         t.Close();
     } catch (const std::exception &) {
         // A half-made table would be taken for a good one at the next start.
-        archivos::Borrar(archivos::Unir(carpeta, NombreConfGen));
+        archivos::Borrar(archivos::Unir(carpeta, nombre));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 // is created with the four presets' rows. Nothing that is already there is touched.
 
 #include "motor/arbolcondiciones.h"
+#include "plataforma/esquema.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct TConjuntoPesos {
     std::string DESCRIP;
     int HUECOS, PROHIB, PREFER, ALTER, PONDER;
 };
+
+// The layout of "confgen.DBF": DESCRIP (200 characters; the longest preset has 141) and the five
+// weights as 16-bit numbers. Every table of that name is made from it.
+const EsquemaTabla &EsquemaConfGen();
 
 // The weight sets a new "confgen.DBF" starts with: those of the generation wizard's four presets.
 const std::vector<TConjuntoPesos> &ConjuntosPesosIniciales();

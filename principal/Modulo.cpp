@@ -1,6 +1,7 @@
 #include "principal/Modulo.h"
 
 #include "motor/modelo.h"
+#include "motor/recursosgen.h"
 #include "principal/tablasmodulo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -420,7 +421,7 @@ void TDataMod::ConfigurarTablas()
     t(TablaNoPref, d, "noprefer.DBF", "NUM", presentacion::CamposInformeSesiones());
     t(TablaNoProhib, d, "noprohib.DBF", "NUM", presentacion::CamposInformeSesiones());
     t(TablaNoAlter, d, "noalter.DBF", "NUM", presentacion::CamposInformeSesiones());
-    t(TablaConfGen, d, "confgen.DBF", "");
+    t(TablaConfGen, d, EsquemaConfGen().archivo.c_str(), "");
     t(TablaColocadas, d, "Coloc.DBF", "NUM", presentacion::CamposColocadas());
     t(TablaNomAsgPl, pl, "NomAsgpl.dbf", "N", presentacion::CamposNomAsgPl());
     t(TablaNivCurPl, pl, "NivCurPl.dbf", "NIVCUR", presentacion::CamposNivCurPl());

@@ -1,5 +1,6 @@
 #include "principal/tablastrabajo.h"
 
+#include "motor/incidencias.h"
 #include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
@@ -99,7 +100,9 @@ EsquemaTabla Conex()
 
 EsquemaTabla Errores()
 {
-    return {"errores.dbf", {C("TEXTO", 100), C("TABLA", 20), S("LINEA"), S("ITEM")}, {}};
+    return {"errores.dbf",
+            {C(campo::TEXTO, 100), C(campo::TABLA, 20), S(campo::LINEA), S(campo::ITEM)},
+            {}};
 }
 
 EsquemaTabla AsigProf()
@@ -185,11 +188,6 @@ EsquemaTabla AsigDepart()
     return e;
 }
 
-EsquemaTabla Inciden()
-{
-    return {"Inciden.dbf", {I("NASIG"), C("TEXTO", 200)}, Indices({"NASIG"})};
-}
-
 std::vector<EsquemaTabla> Construir()
 {
     std::vector<EsquemaTabla> v;
@@ -214,25 +212,7 @@ std::vector<EsquemaTabla> Construir()
     v.push_back(TextoCel());
     v.push_back(Depart());
     v.push_back(AsigDepart());
-    v.push_back(Inciden());
-    return v;
-}
-
-dbf::DefCampo DefinicionDbf(const CampoTrabajo &c)
-{
-    switch (c.tipo) {
-    case 'S': return dbf::CampoEntero16(c.nombre);
-    case 'I': return dbf::CampoEntero32(c.nombre);
-    case 'F': return dbf::CampoReal(c.nombre);
-    case 'L': return dbf::CampoLogico(c.nombre);
-    default: return dbf::CampoTexto(c.nombre, c.tamano);
-    }
-}
-
-std::vector<DefIndice> IndicesDbf(const EsquemaTabla &e)
-{
-    std::vector<DefIndice> v;
-    for (const auto &i : e.indices) v.push_back({i.nombre, i.campos, i.expresion, i.descendente});
+    v.push_back(EsquemaIncidencias());
     return v;
 }
 
@@ -244,12 +224,7 @@ void CrearVacia(const std::string &carpeta, const EsquemaTabla &e)
     archivos::Borrar(ruta);
     if (!e.indices.empty()) archivos::Borrar(archivos::CambiarExtension(ruta, ".mdx"));
     TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName(e.archivo);
-    t.FieldDefs.clear();
-    t.IndexDefs.clear();
-    for (const auto &c : e.campos) t.FieldDefs.push_back(DefinicionDbf(c));
-    t.IndexDefs = IndicesDbf(e);
+    PrepararTabla(t, carpeta, e);
     t.CreateTable();
 }
 
@@ -302,13 +277,6 @@ std::string ConExtension(std::string_view archivo)
 }
 
 } // namespace
-
-const CampoTrabajo *EsquemaTabla::Campo(std::string_view nombre) const
-{
-    for (const auto &c : campos)
-        if (texto::CompararSinMayusculas(c.nombre, nombre) == 0) return &c;
-    return nullptr;
-}
 
 const std::vector<EsquemaTabla> &EsquemasTrabajo()
 {

@@ -4,34 +4,20 @@
 // fields and indexes from it), the routine that deletes and re-creates them empty, and the plain
 // file copy used here and by the export, the departments import and the templates.
 
+#include "motor/campos.h"
+#include "plataforma/esquema.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One field of a working table. Types: 'C' character of `tamano` characters (cp1252), 'S' 16-bit
-// whole number, 'I' 32-bit whole number, 'F' floating point, 'L' logical.
-struct CampoTrabajo {
-    std::string nombre;
-    char tipo = 'C';
-    int tamano = 0;                      // characters of a 'C' field; 0 for the others
-};
-
-// One index: named after its key field unless it is an expression index over character fields
-// joined by '+'. Ascending unless `descendente`; never unique; case-sensitive.
-struct IndiceTrabajo {
-    std::string nombre;
-    std::string campos;
-    bool expresion = false;
-    bool descendente = false;
-};
-
-struct EsquemaTabla {
-    std::string archivo;                 // file name with extension, spelled as the program does
-    std::vector<CampoTrabajo> campos;
-    std::vector<IndiceTrabajo> indices;
-
-    const CampoTrabajo *Campo(std::string_view nombre) const;   // null when missing
-};
+// Field names that only the layers above the engine use (motor/campos.h has the others).
+namespace campo {
+// errores.dbf: the data checks' rows (TEXTO too).
+inline constexpr char TABLA[] = "TABLA";
+inline constexpr char LINEA[] = "LINEA";
+inline constexpr char ITEM[] = "ITEM";
+} // namespace campo
 
 // Every table CrearTablasTrabajo makes, in creation order (27 tables; the scratch copies
 // "asigtemp", "proftemp", "gruptemp" and "aulatemp" right after their models).

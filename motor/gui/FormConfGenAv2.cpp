@@ -1,6 +1,7 @@
 #include "motor/gui/FormConfGenAv2.h"
 
 #include "motor/controlgen.h"
+#include "motor/campos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -76,11 +77,11 @@ TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog
         const char *nombreSpin, *campo;
     };
     const Peso pesos[] = {
-        {LHuecos, "LHuecos", "Huecos:", wwDBSpinEdit1, "wwDBSpinEdit1", "HUECOS"},
-        {LProhib, "LProhib", "Prohibiciones:", wwDBSpinEdit2, "wwDBSpinEdit2", "PROHIB"},
-        {LPrefer, "LPrefer", "Preferencias:", wwDBSpinEdit3, "wwDBSpinEdit3", "PREFER"},
-        {LAlter, "LAlter", "Alternancia", wwDBSpinEdit4, "wwDBSpinEdit4", "ALTER"},
-        {LPonder, "LPonder", "Ponderaci\xF3n", wwDBSpinEdit5, "wwDBSpinEdit5", "PONDER"},
+        {LHuecos, "LHuecos", "Huecos:", wwDBSpinEdit1, "wwDBSpinEdit1", campo::HUECOS},
+        {LProhib, "LProhib", "Prohibiciones:", wwDBSpinEdit2, "wwDBSpinEdit2", campo::PROHIB},
+        {LPrefer, "LPrefer", "Preferencias:", wwDBSpinEdit3, "wwDBSpinEdit3", campo::PREFER},
+        {LAlter, "LAlter", "Alternancia", wwDBSpinEdit4, "wwDBSpinEdit4", campo::ALTER},
+        {LPonder, "LPonder", "Ponderaci\xF3n", wwDBSpinEdit5, "wwDBSpinEdit5", campo::PONDER},
     };
     int fila = 4;
     for (const Peso &p : pesos) {
@@ -102,7 +103,7 @@ TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog
     FormConfGenAv2 = this;
     if (tabla_.Active()) SituarEnPesosEnUso(tabla_);
     wwDBNavigator1->SetTabla(&tabla_);
-    wwDBEdit1->SetCampo(&tabla_, "DESCRIP");
+    wwDBEdit1->SetCampo(&tabla_, campo::DESCRIP);
     for (const Peso &p : pesos) p.spin->SetCampo(&tabla_, p.campo);
 }
 

@@ -1,5 +1,7 @@
 #include "motor/gui/FormIncidencias.h"
 
+#include "motor/campos.h"
+#include "motor/incidencias.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -45,9 +47,9 @@ TFormIncidencias::TFormIncidencias(QWidget *owner, const std::string &carpeta) :
     connect(BCerrar, &QPushButton::clicked, this, &QDialog::close);
 
     wwTableIncidencias.SetDatabaseName(carpeta);
-    wwTableIncidencias.SetTableName("inciden.dbf");
-    wwTableIncidencias.SetIndexName("NASIG");
-    wwTableIncidencias.CamposPersistentes = {{"TEXTO", "Advertencias", AnchoTexto, true}};
+    wwTableIncidencias.SetTableName(EsquemaIncidencias().archivo);
+    wwTableIncidencias.SetIndexName(campo::NASIG);
+    wwTableIncidencias.CamposPersistentes = {{campo::TEXTO, "Advertencias", AnchoTexto, true}};
     wwTableIncidencias.Open();
 
     wwDBGrid1 = new RejillaDatos(this);

@@ -1,5 +1,6 @@
 #include "motor/gui/Generar.h"
 
+#include "motor/campos.h"
 #include "motor/controlgen.h"
 #include "motor/gui/widgetsgen.h"
 #include "motor/modelo.h"
@@ -425,7 +426,7 @@ void TFormGenerar::MostrarConjuntoPesos()
 {
     TTabla *t = c_.TablaConfGen;
     const bool hay = t && t->Active() && !t->IsEmpty();
-    wwDBEditConfGen->setText(hay ? DeCp1252(t->FieldByName("DESCRIP")->AsString()) : QString());
+    wwDBEditConfGen->setText(hay ? DeCp1252(t->FieldByName(campo::DESCRIP)->AsString()) : QString());
     wwDBEditConfGen->setCursorPosition(0);
 }
 

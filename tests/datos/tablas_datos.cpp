@@ -11,27 +11,12 @@ namespace {
 const char *const Archivos[] = {"Nomasg.dbf", "prof.dbf",     "grup.DBF",  "aula.DBF",
                                 "asig.dbf",   "AsigProf.DBF", "conex.dbf", "errores.dbf"};
 
-dbf::DefCampo Definicion(const CampoTrabajo &c)
-{
-    switch (c.tipo) {
-    case 'S': return dbf::CampoEntero16(c.nombre);
-    case 'I': return dbf::CampoEntero32(c.nombre);
-    case 'F': return dbf::CampoReal(c.nombre);
-    case 'L': return dbf::CampoLogico(c.nombre);
-    default: return dbf::CampoTexto(c.nombre, c.tamano);
-    }
-}
-
 void Crear(const std::string &carpeta, const char *archivo)
 {
     const EsquemaTabla *e = BuscarEsquema(archivo);
     ASSERT_NE(e, nullptr) << archivo;
     TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName(e->archivo);
-    for (const CampoTrabajo &c : e->campos) t.FieldDefs.push_back(Definicion(c));
-    for (const IndiceTrabajo &i : e->indices)
-        t.IndexDefs.push_back({i.nombre, i.campos, i.expresion, i.descendente});
+    PrepararTabla(t, carpeta, *e);
     t.CreateTable();
 }
 

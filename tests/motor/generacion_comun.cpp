@@ -2,9 +2,11 @@
 
 #include "motor/anillos.h"
 #include "motor/arbolcondiciones.h"
+#include "motor/campos.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
+#include "motor/recursosgen.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
@@ -17,15 +19,13 @@ namespace {
 void CrearConfGen(const std::string &carpeta)
 {
     TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("confgen.DBF");
-    t.FieldDefs = {dbf::CampoTexto("DESCRIP", 150), dbf::CampoEntero32("HUECOS"), dbf::CampoEntero32("PROHIB"),
-                   dbf::CampoEntero32("PREFER"), dbf::CampoEntero32("ALTER"), dbf::CampoEntero32("PONDER")};
+    PrepararTabla(t, carpeta, EsquemaConfGen());
     t.CreateTable();
     t.Open();
     t.Append();
-    t.FieldByName("DESCRIP")->SetAsString("Normal");
-    for (const char *c : {"HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER"}) t.FieldByName(c)->SetAsInteger(10);
+    t.FieldByName(campo::DESCRIP)->SetAsString("Normal");
+    for (const char *c : {campo::HUECOS, campo::PROHIB, campo::PREFER, campo::ALTER, campo::PONDER})
+        t.FieldByName(c)->SetAsInteger(10);
     t.Post();
     t.Close();
 }

@@ -53,11 +53,8 @@ TEST(ConfGen, UnaTablaQueYaExisteNoSeToca)
     CarpetaTemporal dir;
     {
         TTabla t;
-        t.SetDatabaseName(dir.Ruta());
-        t.SetTableName("CONFGEN.dbf");
-        t.FieldDefs = {dbf::CampoTexto("DESCRIP", 200), dbf::CampoEntero16("HUECOS"),
-                       dbf::CampoEntero16("PROHIB"), dbf::CampoEntero16("PREFER"),
-                       dbf::CampoEntero16("ALTER"), dbf::CampoEntero16("PONDER")};
+        PrepararTabla(t, dir.Ruta(), EsquemaConfGen());
+        t.SetTableName("CONFGEN.dbf");   // the same table under another letter case
         t.CreateTable();
     }
     std::string antes;

@@ -124,30 +124,28 @@ TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
     EXPECT_EQ(NombreDatos, "CURSO\xC3\x91");
 }
 
+// The file's name is shown as text, never read as a format; a translation is used only when it
+// reads the same arguments as the Spanish text.
 TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormato)
 {
-    std::ofstream(carpeta / "Castellano.IDI")
-        << "[Otros]\r\nSArchivActModif=File %s changed. Save?\r\nSAdvertencia=Warning\r\n";
-    TMainForm &v = Abrir();
-    RutaDatos = "/x/C%s.dat";
-    mensajes.Responder(IDCANCEL);
-    v.close();
-    ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "File C%s changed. Save?");
-    EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
-}
-
-// A translation that reads other arguments than the Spanish text is not used as the format.
-TEST_F(VentanaPrueba, PreguntaAlCerrarConUnaTraduccionQueLeeOtrosArgumentos)
-{
-    std::ofstream(carpeta / "Castellano.IDI")
-        << "[Otros]\r\nSArchivActModif=%d %s changed (%s). Save?\r\nSAdvertencia=Warning\r\n";
-    TMainForm &v = Abrir();
-    RutaDatos = "/x/C%s.dat";
-    mensajes.Responder(IDCANCEL);
-    v.close();
-    ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (C%s) ha sido modificado. \xBFSalvar?");
+    struct Caso {
+        const char *traduccion, *esperado;
+    } casos[] = {
+        {"File %s changed. Save?", "File C%s changed. Save?"},
+        {"%d %s changed (%s). Save?", "Archivo actual (C%s) ha sido modificado. \xBFSalvar?"},
+    };
+    for (const Caso &c : casos) {
+        std::ofstream(carpeta / "Castellano.IDI")
+            << "[Otros]\r\nSArchivActModif=" << c.traduccion << "\r\nSAdvertencia=Warning\r\n";
+        TMainForm &v = Abrir();
+        RutaDatos = "/x/C%s.dat";
+        mensajes.preguntas.clear();
+        mensajes.Responder(IDCANCEL);
+        v.close();
+        ASSERT_EQ(mensajes.preguntas.size(), 1u) << c.traduccion;
+        EXPECT_EQ(mensajes.preguntas[0].texto, c.esperado);
+        EXPECT_EQ(mensajes.preguntas[0].titulo, "Warning");
+    }
 }
 
 TEST_F(VentanaPrueba, SalirEscribeSeltavioCfg)
