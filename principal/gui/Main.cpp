@@ -810,7 +810,7 @@ void TMainForm::AbrirMarcoSoluc()
     MarcoSolucUsado[i] = 1;
     ListaMarcoSoluc[i] = marco;
     MarcoSoluc = marco;
-    connect(marco, &QObject::destroyed, this, [this, i](QObject *o) { MarcoSolucCerrado(i, o); });
+    connect(marco, &TMarcoSolucBase::Cerrandose, this, [this, i](TMarcoSolucBase *m) { MarcoSolucCerrado(i, m); });
     marco->RefrescarMarcoSoluc();
     marco->show();
 }

@@ -1,3 +1,3 @@
 #include "soluciones/gui/MarcoSolucBase.h"
 
-TMarcoSolucBase::~TMarcoSolucBase() = default;
+TMarcoSolucBase::~TMarcoSolucBase() { emit Cerrandose(this); }

@@ -14,6 +14,13 @@ public:
     using QWidget::QWidget;
     ~TMarcoSolucBase() override;
 
+signals:
+    // Sent by the destructor while the object is still a frame, so a listener may compare or
+    // cast pointers to it (QObject::destroyed comes when only the QObject part is left).
+    void Cerrandose(TMarcoSolucBase *marco);
+
+public:
+
     // True while the active page shows timetables (one or all teachers, groups or rooms); the
     // report pages answer false.
     virtual bool PaginaHorario() const = 0;

@@ -415,7 +415,7 @@ TEST_F(InformeTablas, MaestroYSubdetalleListanSusFilasYDejanElCursorDondeEstaba)
 {
     prof.FindKey({"B"});
     int avisos = 0;
-    prof.AnadirEnlace([&](const TAvisoDatos &) { ++avisos; });
+    const int enlace = prof.AnadirEnlace([&](const TAvisoDatos &) { ++avisos; });
     sub->BeforePrint = [&](TBanda &, bool &) { EXPECT_EQ(avisos, 0); };   // controls detached
     ModeloInforme m = inf.Preparar();
     EXPECT_EQ(Todo(m), (std::vector<std::string>{"A", "A:MAT", "A:FIS", "--", "B", "B:LEN", "--", "C",
@@ -424,6 +424,7 @@ TEST_F(InformeTablas, MaestroYSubdetalleListanSusFilasYDejanElCursorDondeEstaba)
     EXPECT_EQ(asig.FieldByName("ASIG")->AsString(), "LEN");
     EXPECT_FALSE(prof.ControlsDisabled());
     EXPECT_FALSE(asig.ControlsDisabled());
+    prof.QuitarEnlace(enlace);   // the table outlives this body's locals
 }
 
 TEST_F(InformeTablas, ElDetalleRecorreElFiltroYElRangoActuales)
