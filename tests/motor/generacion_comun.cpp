@@ -39,6 +39,17 @@ int InicioAnilloPila(int n)
 
 } // namespace
 
+void AjustesGenPrueba()
+{
+    for (int &l : SesionesDesplazadas) l = -1;
+    Potencia = 2;
+    TiempoMaxSesion = 0;
+    TiempoParada = 10;
+    GenAvanzada = 0;
+    MostrarCambios = 0;
+    SesionEditada = -1;
+}
+
 void PruebaGeneracion::SetUp()
 {
     PruebaMotor::SetUp();
@@ -56,13 +67,7 @@ void PruebaGeneracion::SetUp()
     EscribirArchivoNodos(*carpeta / "nodos2.tvw", ArbolCondicionesReferencia());
     CrearConfGen(carpeta->Ruta());
 
-    for (int &l : SesionesDesplazadas) l = -1;
-    Potencia = 2;
-    TiempoMaxSesion = 0;
-    TiempoParada = 10;
-    GenAvanzada = 0;
-    MostrarCambios = 0;
-    SesionEditada = -1;
+    AjustesGenPrueba();
     FijarSemillaGen(7);
 
     TMotorGeneracion &m = MotorGeneracion();

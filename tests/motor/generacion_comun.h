@@ -15,6 +15,10 @@
 #include <set>
 #include <string>
 
+// The run settings every run test starts from: depth 2, no time limit per session, a 10-second
+// pause, the simple engine, no proposed changes, no displaced or edited session.
+void AjustesGenPrueba();
+
 class RelojFalso : public FuenteTiempo {
 public:
     double Segundos() const override { return t; }

@@ -4,6 +4,7 @@
 
 #include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
+#include "generacion_comun.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "motor/cachebusqueda.h"
@@ -70,13 +71,7 @@ protected:
         std::filesystem::current_path(carpeta_.Ruta());
         CarpetaTrabajo = carpeta_.Ruta();
         corrida::PrepararCarpeta(carpeta_.Ruta());
-        for (int &l : SesionesDesplazadas) l = -1;
-        Potencia = 2;
-        TiempoMaxSesion = 0;
-        TiempoParada = 10;
-        GenAvanzada = 0;
-        MostrarCambios = 0;
-        SesionEditada = -1;
+        AjustesGenPrueba();
         motorPrevio_ = MotorGeneracion();
         InstalarDriverColocacion();
     }
