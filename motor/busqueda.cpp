@@ -13,6 +13,7 @@
 #include "motor/pila.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -106,11 +107,44 @@ void DesmarcarEnCadena(int s)
 
 bool EnCadena(int s) { return IndiceSesion(s) && (Sesiones[s].Marcas & MarcaEnCadena) != 0; }
 
-int AnillosGemelos(int a, int b)
+namespace {
+
+// What a sweep asks of a whole ring and never changes within it (lines, lengths and rooms of the
+// members are data): kept per ring identity, computed at the first question of the sweep.
+struct DatosAnillo {
+    unsigned barrido = 0;
+    bool cerrado = false;          // the walk from the ring's identity came back to it
+    bool aulaIndeterminada = false;   // some member with a real line has a '*' room
+    std::vector<std::uint64_t> pares; // (line, length) of every member, sorted, without repeats
+};
+std::vector<DatosAnillo> datosAnillos;
+
+// The ring's data within the open sweep; null outside one.
+const DatosAnillo *DatosDelAnillo(int s)
 {
-    if (a < 0 || b < 0) return 0;
-    if (a == b) return 1;
-    if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
+    const unsigned barrido = NumeroBarrido();
+    if (barrido == 0) return nullptr;
+    const int id = IdentidadAnillo(s);
+    if (id < 0) return nullptr;
+    if (datosAnillos.empty()) datosAnillos.resize(MaxSesiones);
+    DatosAnillo &d = datosAnillos[id];
+    if (d.barrido == barrido) return &d;
+    d.barrido = barrido;
+    d.aulaIndeterminada = false;
+    d.pares.clear();
+    d.cerrado = RecorrerAnillo(id, [&d](int k) {
+        const TSesion &m = Sesiones[k];
+        d.aulaIndeterminada = d.aulaIndeterminada || (LineaReal(m) && m.Aula == INDETERMINADO);
+        d.pares.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
+                          static_cast<std::uint32_t>(m.Longitud));
+    });
+    std::sort(d.pares.begin(), d.pares.end());
+    d.pares.erase(std::unique(d.pares.begin(), d.pares.end()), d.pares.end());
+    return &d;
+}
+
+int AnillosGemelosFresco(int a, int b)
+{
     // Each walk stops at its answer: the first member of a without a match in b, the first match.
     const auto tienePar = [b](int p) {
         const TSesion &sp = Sesiones[p];
@@ -127,6 +161,31 @@ int AnillosGemelos(int a, int b)
         return todos;
     });
     return todos ? 1 : 0;
+}
+
+// Whether some member with a real line of the ring of r has a '*' room.
+bool ConAulaIndeterminada(int r)
+{
+    if (const DatosAnillo *d = DatosDelAnillo(r)) return d->aulaIndeterminada;
+    return AlgunMiembro(r, [](int k) { return LineaReal(Sesiones[k]) && Sesiones[k].Aula == INDETERMINADO; });
+}
+
+} // namespace
+
+int AnillosGemelos(int a, int b)
+{
+    if (a < 0 || b < 0) return 0;
+    if (a == b) return 1;
+    if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
+    // Within a sweep, closed rings compare by their sets of (line, length) pairs.
+    const DatosAnillo *da = DatosDelAnillo(a);
+    const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
+    if (db && db->cerrado) {
+        const int gemelos = std::includes(db->pares.begin(), db->pares.end(), da->pares.begin(), da->pares.end()) ? 1 : 0;
+        if (VerificarCachesBusqueda) ComprobarCache(gemelos == AnillosGemelosFresco(a, b));
+        return gemelos;
+    }
+    return AnillosGemelosFresco(a, b);
 }
 
 // --- The search ----------------------------------------------------------------------------------
@@ -148,12 +207,12 @@ int CeldasDiaBusqueda() { return 2 * NumHoras; }
 // these instead of every room.
 std::vector<int> aulasConRetiradas;
 
-// The work tables of the evaluations: within a sweep nothing else writes them, so after the
-// sweep's first evaluation has cleared them whole, each evaluation clears only the entries the one
-// before it wrote (the rooms given, the teachers counted).
+// The work tables of the evaluations: within a sweep nothing else writes them, so once a table
+// has been cleared whole in the sweep, each later clear resets only the entries written since (the
+// rooms given, the teachers counted).
 std::vector<int> aulasAsignadas;
 std::vector<int> profesConAlumnos;
-bool tablasLimpias = false;
+bool eleccionLimpia = false, alumnosLimpios = false;
 
 // Masks of the lines met in the current sweep: they depend only on the data, never on the
 // placements, and a connected line's mask merges every line of its connection.
@@ -198,12 +257,14 @@ void VaciarArray(TNodoBusqueda *nodos)
 void OlvidarEleccionAulas()
 {
     if (!EleccionAulas) return;
-    if (tablasLimpias) {
+    if (eleccionLimpia) {
         for (int i : aulasAsignadas) EleccionAulas[i].ProfeAsignado = NINGUNO;
     } else {
         for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].ProfeAsignado = NINGUNO;
     }
     aulasAsignadas.clear();
+    // Outside a sweep every evaluation clears the table whole; within one, only the first.
+    eleccionLimpia = enBarrido;
 }
 
 // A teacher's '*'-room members share the room of his concrete-room member.
@@ -231,12 +292,13 @@ void RepartirAulasAnillo(int r)
 void ContarAlumnosProfes(int r)
 {
     if (!AlumnosProfAnillo) return;
-    if (tablasLimpias) {
+    if (alumnosLimpios) {
         for (int t : profesConAlumnos) AlumnosProfAnillo[t] = 0;
     } else {
         std::fill(AlumnosProfAnillo, AlumnosProfAnillo + NumProfes, 0);
     }
     profesConAlumnos.clear();
+    alumnosLimpios = enBarrido;
     struct Clase {
         int profe, desde, hasta, alumnos;
     };
@@ -484,12 +546,11 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     std::fill(conflictos, conflictos + MaxConflictos, -1);
     OlvidarEleccionAulas();
     AtenderMensajes();
-    if (EsModoPoner == 1) {
+    // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
+    if (EsModoPoner == 1 && ConAulaIndeterminada(r)) {
         RepartirAulasAnillo(r);
         ContarAlumnosProfes(r);
     }
-    // Outside a sweep every evaluation clears the tables whole; within one, only the first.
-    tablasLimpias = enBarrido;
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {
         if (!falla && LineaReal(Sesiones[k]))
@@ -572,7 +633,7 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
     const bool raiz = !enBarrido;
     if (raiz) {
         mascarasSweep.clear();
-        tablasLimpias = false;
+        eleccionLimpia = alumnosLimpios = false;
         enBarrido = true;
         AbrirBarridoCaches();
     }
