@@ -166,8 +166,10 @@ int AnillosGemelosFresco(int a, int b)
 // Whether some member with a real line of the ring of r has a '*' room.
 bool ConAulaIndeterminada(int r)
 {
+    const auto indeterminada = [](int k) { return LineaReal(Sesiones[k]) && Sesiones[k].Aula == INDETERMINADO; };
+    if (Sesiones[r].Siguiente == r) return indeterminada(r);   // a ring of one: no lookup
     if (const DatosAnillo *d = DatosDelAnillo(r)) return d->aulaIndeterminada;
-    return AlgunMiembro(r, [](int k) { return LineaReal(Sesiones[k]) && Sesiones[k].Aula == INDETERMINADO; });
+    return AlgunMiembro(r, indeterminada);
 }
 
 } // namespace
@@ -177,7 +179,9 @@ int AnillosGemelos(int a, int b)
     if (a < 0 || b < 0) return 0;
     if (a == b) return 1;
     if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
-    // Within a sweep, closed rings compare by their sets of (line, length) pairs.
+    // A ring of one is matched in one walk of b. Within a sweep, larger closed rings compare by
+    // their sets of (line, length) pairs.
+    if (Sesiones[a].Siguiente == a) return AnillosGemelosFresco(a, b);
     const DatosAnillo *da = DatosDelAnillo(a);
     const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
     if (db && db->cerrado) {
