@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 int Conflictos[MaxConflictos] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
@@ -218,10 +218,22 @@ std::vector<int> aulasAsignadas;
 std::vector<int> profesConAlumnos;
 bool eleccionLimpia = false, alumnosLimpios = false;
 
-// Masks of the lines met in the current sweep: they depend only on the data, never on the
-// placements, and a connected line's mask merges every line of its connection.
-// Outside a sweep nothing is kept.
-std::unordered_map<int, std::vector<char>> mascarasSweep;
+// The merged marks of each line the candidate cells are drawn from. They depend only on the data,
+// never on the placements: a mask is kept with a copy of everything it was built from (the week
+// marks and codes of the teacher, group and room of each line merged, the lines' codes, the week's
+// shape) and reused, in later sweeps too, while those compare equal; within a sweep, once checked,
+// it is trusted. A connected line's mask merges every line of its connection. Outside a sweep
+// nothing is kept.
+struct MascaraGuardada {
+    unsigned barrido = 0;   // the sweep that last checked it
+    std::vector<char> fuentes;
+    char marcas[NumCeldasSemana];
+};
+std::vector<std::unique_ptr<MascaraGuardada>> mascarasLineas;
+std::vector<char> fuentesLinea;   // scratch for the copy being compared
+// The lines of each connection, in order, gathered once per sweep that asks for one.
+std::vector<std::vector<int>> lineasConexion;
+unsigned barridoConexiones = 0;
 bool enBarrido = false;
 
 void AnotarAula(int id)
@@ -340,16 +352,90 @@ bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
 
 // --- CandidatosInicio's steps ---
 
-// The merged marks of the line (mode 0, then the further marks), computed once per sweep.
+// The merged marks of the line (mode 0, then the further marks).
+void MascaraBusquedaFresca(int linea, char *mascara)
+{
+    std::memset(mascara, '.', NumCeldasSemana);
+    MascaraLineaAsig(LineasAsig[linea], mascara, 0);
+    MascaraLineaAsig(LineasAsig[linea], mascara, 1);
+}
+
+bool LineaConexion(const TLineaAsig &l) { return l.NCON >= 1 && l.NCON <= 999; }
+
+// The lines merged into the mask of linea, as MascaraLineaAsig walks them.
+const std::vector<int> &LineasFundidas(int linea, std::vector<int> &sola)
+{
+    const TLineaAsig &l = LineasAsig[linea];
+    if (!LineaConexion(l)) {
+        sola.assign(1, linea);
+        return sola;
+    }
+    if (barridoConexiones != NumeroBarrido()) {
+        barridoConexiones = NumeroBarrido();
+        lineasConexion.assign(1000, {});
+        for (int i = 0; i < NumLineasAsig; ++i)
+            if (LineasAsig[i].ID != NINGUNO && LineaConexion(LineasAsig[i]))
+                lineasConexion[LineasAsig[i].NCON].push_back(i);
+    }
+    return lineasConexion[l.NCON];
+}
+
+template <typename T> void Anotar(std::vector<char> &v, const T &x)
+{
+    const char *p = reinterpret_cast<const char *>(&x);
+    v.insert(v.end(), p, p + sizeof x);
+}
+
+void AnotarRecurso(std::vector<char> &v, const TRecurso *arr, int cap, int id)
+{
+    const bool hay = id >= 0 && id < cap;
+    Anotar(v, hay);
+    if (!hay) return;
+    v.insert(v.end(), arr[id].Cuadro, arr[id].Cuadro + NumCeldasSemana);
+    v.insert(v.end(), arr[id].Condiciones, arr[id].Condiciones + sizeof arr[id].Condiciones);
+}
+
+// Everything the mask of linea is built from.
+void FuentesMascara(int linea, std::vector<char> &v)
+{
+    v.clear();
+    Anotar(v, NumDias);
+    Anotar(v, NumHoras);
+    static std::vector<int> sola;
+    for (int i : LineasFundidas(linea, sola)) {
+        const TLineaAsig &l = LineasAsig[i];
+        Anotar(v, i);
+        AnotarRecurso(v, Profes, MaxProfes, l.IdProfe);
+        AnotarRecurso(v, Grupos, MaxGrupos, l.IdGrupo);
+        AnotarRecurso(v, Aulas, MaxAulas, l.IdAula);
+        v.insert(v.end(), l.Condiciones, l.Condiciones + sizeof l.Condiciones);
+    }
+}
+
 const char *MascaraBusqueda(int linea)
 {
-    if (!enBarrido) mascarasSweep.clear();
-    auto it = mascarasSweep.find(linea);
-    if (it != mascarasSweep.end()) return it->second.data();
-    std::vector<char> mascara(NumCeldasSemana, '.');
-    MascaraLineaAsig(LineasAsig[linea], mascara.data(), 0);
-    MascaraLineaAsig(LineasAsig[linea], mascara.data(), 1);
-    return mascarasSweep.emplace(linea, std::move(mascara)).first->second.data();
+    static char fresca[NumCeldasSemana];
+    if (!enBarrido) {
+        MascaraBusquedaFresca(linea, fresca);
+        return fresca;
+    }
+    if (mascarasLineas.empty()) mascarasLineas.resize(MaxLineasAsig);
+    auto &g = mascarasLineas[linea];
+    if (!g) g = std::make_unique<MascaraGuardada>();
+    const unsigned barrido = NumeroBarrido();
+    if (g->barrido == barrido) return g->marcas;
+    FuentesMascara(linea, fuentesLinea);
+    if (g->barrido != 0 && fuentesLinea == g->fuentes) {
+        if (VerificarCachesBusqueda) {
+            MascaraBusquedaFresca(linea, fresca);
+            ComprobarCache(std::memcmp(fresca, g->marcas, NumCeldasSemana) == 0);
+        }
+    } else {
+        MascaraBusquedaFresca(linea, g->marcas);
+        g->fuentes.swap(fuentesLinea);
+    }
+    g->barrido = barrido;
+    return g->marcas;
 }
 
 int PasoInicio(const TSesion &m)
@@ -636,7 +722,6 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
     if (EstadoGen == GenParar) SesionEnCurso = SesionAbandonada;
     const bool raiz = !enBarrido;
     if (raiz) {
-        mascarasSweep.clear();
         eleccionLimpia = alumnosLimpios = false;
         enBarrido = true;
         AbrirBarridoCaches();
