@@ -39,6 +39,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TMainForm;
+class TVentanaSoluciones;
 
 constexpr int NumMarcosSoluc = 10;
 
@@ -303,6 +304,7 @@ private:
     // The placement report, the room choice and the dialog of proposed changes, owned by this
     // window and installed for the solution operations and the engine while it lives.
     std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;
+    std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;
