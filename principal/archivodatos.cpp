@@ -7,6 +7,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
+#include "principal/antiguos.h"
 #include "principal/lectura.h"
 #include "principal/registros.h"
 
@@ -16,7 +17,7 @@
 
 std::string UltimaCarpetaDatos;
 
-std::function<int(const std::string &)> LeerVersionAntigua;
+std::function<int(const std::string &)> LeerVersionAntigua = antiguos::LeerVersionAntigua;
 std::function<void(int)> RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
 std::function<void()> AlLeerArchivoDatos;
 

@@ -53,6 +53,7 @@ void RehacerTramos();
 // Each is empty until its owner sets it; the reader runs it only when set.
 
 // Reads a file of versions '2' to 'G' (its path); 1 read, 0 refused (after its own message).
+// The reader of principal/antiguos.h unless replaced.
 extern std::function<int(const std::string &)> LeerVersionAntigua;
 // Recovers the '*'-teacher bookkeeping of session k after it is read (RecuperarIndeterminado
 // unless replaced).

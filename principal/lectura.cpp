@@ -89,13 +89,7 @@ struct Cabecera {
 
 bool LeerCabecera(std::string_view d, Cabecera &c)
 {
-    std::size_t pos = 0;
-    if (!LeerFirma(d, pos, c.firma)) return false;
-    for (int &v : c.item)
-        if (!LeerNumero(d, pos, v)) return false;
-    if (pos >= d.size()) return false;
-    c.inicioBloques = pos + 1;
-    return true;
+    return LeerCabeceraTexto(d, c.firma, c.item, NumItemsCabecera, c.inicioBloques);
 }
 
 bool FueraDe(int v, int minimo, int maximo)
@@ -407,7 +401,8 @@ void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int 
     cuenta = static_cast<int>(origen.size());
 }
 
-// A teacher without a department gets "-".
+} // namespace
+
 void DepartamentosVacios()
 {
     for (int i = 0; i < NumProfes; ++i) {
@@ -418,6 +413,8 @@ void DepartamentosVacios()
         if (!*c) std::strcpy(p.DEPART, "-");
     }
 }
+
+namespace {
 
 bool TieneCondiciones(const TRecurso *arr, int n)
 {
@@ -655,6 +652,18 @@ Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
 }
 
 } // namespace
+
+bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, int n,
+                       std::size_t &inicioBloques)
+{
+    std::size_t pos = 0;
+    if (!LeerFirma(contenido, pos, firma)) return false;
+    for (int i = 0; i < n; ++i)
+        if (!LeerNumero(contenido, pos, items[i])) return false;
+    if (pos >= contenido.size()) return false;
+    inicioBloques = pos + 1;
+    return true;
+}
 
 char VersionDe(std::string_view contenido)
 {

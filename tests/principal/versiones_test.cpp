@@ -272,16 +272,14 @@ TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
     std::string b = ArchivoAntiguo('H', false);
     b[8] = 'G';
     Escribir(Ruta("g.dat"), b);
-    EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 0);
-    EXPECT_TRUE(mensajes.Pregunto("Archivo incompatible."));
-
     std::string leida;
+    const auto lector = LeerVersionAntigua;
     LeerVersionAntigua = [&](const std::string &ruta) {
         leida = ruta;
         return 1;
     };
     EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
-    LeerVersionAntigua = nullptr;
+    LeerVersionAntigua = lector;
     EXPECT_EQ(leida, Ruta("g.dat"));
     EXPECT_EQ(RutaDatos, Ruta("g.dat"));
 }
