@@ -308,22 +308,6 @@ void SanearSesion(TSesion &s, int k, int ultima, int semana)
     if (s.Inicio < 0 || s.Inicio + unidades > semana) s.Inicio = LIBRE;
 }
 
-// Every walk along Siguiente must come back to where it started. A session that no ring leads
-// back to (a damaged file) becomes a ring of one; the rings that close are kept.
-void CerrarAnillos(std::vector<TSesion> &sesiones)
-{
-    const int n = static_cast<int>(sesiones.size());
-    std::vector<int> entradas(n, 0), sueltas;
-    for (const TSesion &s : sesiones) ++entradas[s.Siguiente];
-    for (int k = 0; k < n; ++k)
-        if (entradas[k] == 0) sueltas.push_back(k);
-    for (std::size_t i = 0; i < sueltas.size(); ++i) {
-        int j = sesiones[sueltas[i]].Siguiente;
-        if (--entradas[j] == 0) sueltas.push_back(j);
-    }
-    for (int k : sueltas) sesiones[k].Siguiente = k;
-}
-
 void SanearTextoLibre(TTextoLibre &t, int semana)
 {
     t.Profe = Referencia(t.Profe, MaxProfes);
@@ -402,6 +386,20 @@ void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int 
 }
 
 } // namespace
+
+void CerrarAnillos(std::vector<TSesion> &sesiones)
+{
+    const int n = static_cast<int>(sesiones.size());
+    std::vector<int> entradas(n, 0), sueltas;
+    for (const TSesion &s : sesiones) ++entradas[s.Siguiente];
+    for (int k = 0; k < n; ++k)
+        if (entradas[k] == 0) sueltas.push_back(k);
+    for (std::size_t i = 0; i < sueltas.size(); ++i) {
+        int j = sesiones[sueltas[i]].Siguiente;
+        if (--entradas[j] == 0) sueltas.push_back(j);
+    }
+    for (int k : sueltas) sesiones[k].Siguiente = k;
+}
 
 void DepartamentosVacios()
 {

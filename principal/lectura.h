@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct TSesion;
 
 namespace lectura {
 
@@ -20,6 +23,11 @@ char VersionDe(std::string_view contenido);
 // False when the header is malformed or the file ends inside it.
 bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, int n,
                        std::size_t &inicioBloques);
+
+// Every walk along Siguiente comes back to where it started: a session that no ring leads back
+// to (a damaged file) becomes a ring of one; the rings that close are kept. Every Siguiente must
+// already lie inside the vector.
+void CerrarAnillos(std::vector<TSesion> &sesiones);
 
 // Every teacher in use without a department gets "-".
 void DepartamentosVacios();

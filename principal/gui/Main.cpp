@@ -869,7 +869,6 @@ void TMainForm::MReorganizarAutomatClick()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::NuevaSolucClick() {}               // waits for the legacy solution files
 void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog

@@ -100,6 +100,12 @@ public:
     std::function<std::string(const std::string &, const std::string &)> DialogoAbrirDatos;
     std::function<std::string(const std::string &, const std::string &, const std::string &)>
         DialogoSalvarDatos;
+    // The open dialog of a legacy solution file (Qt's when unset): the folder to start in, the
+    // filter's caption and the data set's name; the chosen path, "" when cancelled.
+    std::function<std::string(const std::string &, const std::string &, const std::string &)>
+        DialogoAbrirSoluc;
+    // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
+    void MAbrirSolClick();
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
 

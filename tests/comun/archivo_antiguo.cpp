@@ -191,7 +191,7 @@ std::string ArchivoSoluc(char v, const std::vector<Sesion> &sesiones, const std:
             r.Txt(0, x.asig, 4).Txt(5, x.grup, 4).Txt(10, x.prof, 4).Txt(15, x.profElegido, 4);
             r.Txt(20, x.aula, 4).Txt(25, x.aulaElegida, 4).Txt(30, x.grupReasig, 4);
             r.Txt(35, x.profReasig, 4).Txt(40, x.aulaReasig, 4);
-            r.I16(46, x.siguiente).U8(49, x.marcas).I16(50, x.inicio).U8(52, x.longitud);
+            r.I16(46, x.siguiente).U8(v == 'D' ? 49 : 48, x.marcas).I16(50, x.inicio).U8(52, x.longitud);
             if (v == 'D') {
                 r.I16(53, x.nalum).U8(56, x.tipo).I16(58, x.ncon).I16(60, x.posicion);
                 r.I16(62, x.bloque).U8(65, x.tipoConex).I16(66, x.nivelcon);
