@@ -570,7 +570,7 @@ int LeerVersionAntiguaDe(std::string_view contenido)
     if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);
-    if (AlLeerArchivoDatos) AlLeerArchivoDatos();
+    if (OyenteLectura *o = Instalado<OyenteLectura>()) o->AlLeerArchivoDatos();
     return 1;
 }
 
@@ -585,6 +585,11 @@ int LeerVersionAntigua(const std::string &ruta)
 }
 
 } // namespace antiguos
+
+int TLectorVersionAntigua::LeerVersionAntigua(const std::string &ruta)
+{
+    return antiguos::LeerVersionAntigua(ruta);
+}
 
 void ConvertirOemAnsi()
 {

@@ -5,6 +5,9 @@
 // into a staging copy; the engine store, RutaDatos, the history and the data set's configuration
 // change only once every block has been read.
 
+#include "plataforma/servicio.h"
+#include "principal/archivodatos.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,12 @@ int LeerVersionAntiguaDe(std::string_view contenido);
 int LeerVersionAntigua(const std::string &ruta);
 
 } // namespace antiguos
+
+// The reader above in the data-set reader's seam; the program installs one at start-up.
+class TLectorVersionAntigua : public Instalada<LectorVersionAntigua> {
+public:
+    int LeerVersionAntigua(const std::string &ruta) override;
+};
 
 // Converts in place, from the OEM code page (cp850) to cp1252, the texts of the records in use:
 // of each subject name ABREV and NOMBRE; of each group ABREV, TURNO, NIVEL, CURSO, GRUPO and

@@ -4,6 +4,7 @@
 #include "motor/avisos.h"
 #include "motor/busquedas.h"
 #include "motor/conexiones.h"
+#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "plataforma/archivos.h"
@@ -254,7 +255,10 @@ void Confirmar(const Lectura &x)
         if (Sesiones[k].Longitud == 1) UsarMediasHoras = 1;
         Colocar(k, semana);
         // After the placement, so that a session read as not placed counts no group.
-        if (RecuperarIndeterminadoAlLeer) RecuperarIndeterminadoAlLeer(k);
+        if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
+            r->RecuperarIndeterminadoAlLeer(k);
+        else
+            RecuperarIndeterminado(k);
         int porcentaje = static_cast<int>(static_cast<long long>(k) * 100 / total);
         if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
             MedidorProgreso(porcentaje);

@@ -272,14 +272,21 @@ TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
     std::string b = ArchivoAntiguo('H', false);
     b[8] = 'G';
     Escribir(Ruta("g.dat"), b);
-    std::string leida;
-    const auto lector = LeerVersionAntigua;
-    LeerVersionAntigua = [&](const std::string &ruta) {
-        leida = ruta;
-        return 1;
-    };
+    {
+        SinCostura<LectorVersionAntigua> sinLector;
+        EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 0);
+        EXPECT_TRUE(mensajes.Pregunto("Archivo incompatible."));
+    }
+
+    struct LectorGrabado : Instalada<LectorVersionAntigua> {
+        int LeerVersionAntigua(const std::string &ruta) override
+        {
+            leida = ruta;
+            return 1;
+        }
+        std::string leida;
+    } lector;
     EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
-    LeerVersionAntigua = lector;
-    EXPECT_EQ(leida, Ruta("g.dat"));
+    EXPECT_EQ(lector.leida, Ruta("g.dat"));
     EXPECT_EQ(RutaDatos, Ruta("g.dat"));
 }
