@@ -38,6 +38,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TMainForm;
+class TVentanaSoluciones;
 
 constexpr int NumMarcosSoluc = 10;
 
@@ -305,6 +306,7 @@ private:
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;
