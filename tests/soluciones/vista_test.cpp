@@ -1,5 +1,4 @@
-// What the timetable views compute without a window: the hours shown, the element texts of a
-// cell, the reassigned count and the statistics text.
+// What the timetable views compute without a window: the element texts of a cell, the reassigned count and the statistics text.
 
 #include "motor/anillos.h"
 #include "prueba_soluciones.h"
@@ -36,29 +35,6 @@ protected:
     }
     int ocupacion_[40];
 };
-
-TEST_F(Vista, LasHorasMostradasQuedanDentroDelDia)
-{
-    struct Caso {
-        int desde, hasta, numHoras, esperadoDesde, esperadoHasta;
-    };
-    const Caso casos[] = {
-        {1, 6, 6, 1, 6}, {2, 4, 6, 2, 4},
-        {4, 2, 6, 4, 4},   // first after last
-        {3, 9, 6, 3, 6},   // the day was shortened
-        {8, 9, 6, 6, 6},   // both beyond the day
-        {0, 0, 6, 1, 1},   // nothing below the first hour
-    };
-    for (const Caso &c : casos) {
-        NumHoras = c.numHoras;
-        TConfHorario conf = ConfHorarios[0];
-        conf.HoraDesde = c.desde;
-        conf.HoraHasta = c.hasta;
-        EXPECT_EQ(HoraDesdeVista(conf), c.esperadoDesde) << c.desde << "-" << c.hasta;
-        EXPECT_EQ(HoraHastaVista(conf), c.esperadoHasta) << c.desde << "-" << c.hasta;
-        EXPECT_GE(NumHorasVista(conf), 1);
-    }
-}
 
 TEST_F(Vista, TextosDeLosElementosDeUnaSesion)
 {

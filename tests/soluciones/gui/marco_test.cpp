@@ -240,6 +240,34 @@ TEST_F(Marco, LaCeldaActualDeCadaVista)
     Profes[ANA].ID = ANA;
 }
 
+TEST_F(Marco, LasHorasDeLaVistaQuedanDentroDelDia)
+{
+    struct Caso {
+        int desde, hasta;
+        int filas, primeraFranja;   // hour rows shown; half-hour slot of the first row
+    };
+    const Caso casos[] = {
+        {2, 4, 3, 2},
+        {5, 9, 2, 8},   // the day was shortened to six hours
+        {4, 2, 6, 0},   // an inverted range shows the whole day
+    };
+    for (const Caso &c : casos) {
+        ConfHorarios[2].HoraDesde = c.desde;
+        ConfHorarios[2].HoraHasta = c.hasta;
+        TMarcoSoluc &m = Abrir();
+        RejillaDibujo *g = m.RejillaActiva;
+        EXPECT_EQ(g->RowCount() - 1, c.filas) << c.desde << "-" << c.hasta;
+        g->SetCelda(1, g->RowCount() - 1);
+        int dia, franja, entidad;
+        ASSERT_TRUE(m.CeldaActual(dia, franja, entidad)) << c.desde << "-" << c.hasta;
+        EXPECT_LT(franja, 2 * NumHoras);
+        g->SetCelda(1, 1);
+        ASSERT_TRUE(m.CeldaActual(dia, franja, entidad));
+        EXPECT_EQ(franja, c.primeraFranja);
+        marcos_.clear();
+    }
+}
+
 TEST_F(Marco, DosMarcosGuardanCadaUnoSusFilas)
 {
     Puesta(EF1A, Celda(0, 0));   // EVA, third teacher row
