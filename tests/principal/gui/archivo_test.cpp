@@ -503,8 +503,7 @@ protected:
         AbrirArchivo(v, otro);
         AbrirArchivo(v, ruta);
         EXPECT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
-        motorAnterior_ = MotorGeneracion();
-        InstalarDriverColocacion();
+        TMotorColocacion motor;
         TiempoParada = 0;
         bool fin = false;
         QTimer paso;
@@ -523,7 +522,6 @@ protected:
         paso.start();
         mensajes.Responder(IDYES);   // the checks before the run
         v.MPonerTodas->trigger();
-        MotorGeneracion() = motorAnterior_;
         EXPECT_TRUE(fin);
         EXPECT_EQ(ContarNoColocadas(), 0);
         EXPECT_EQ(SolucModificada, 1);
@@ -535,7 +533,6 @@ protected:
     }
     void TearDown() override
     {
-        MotorGeneracion() = motorAnterior_;
         TiempoParada = tiempoParada_;
         ArchivoPrueba::TearDown();
     }
@@ -550,7 +547,6 @@ protected:
     std::vector<int> solucion;
 
 private:
-    TMotorGeneracion motorAnterior_ = MotorGeneracion();
     int tiempoParada_ = TiempoParada;
 };
 
