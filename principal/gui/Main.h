@@ -22,6 +22,7 @@
 class ArchivoIni;
 class MensajesQt;
 class ProgresoQt;
+class TDialogosSoluciones;
 struct TRelojRespaldo;
 class QAction;
 class QCheckBox;
@@ -38,6 +39,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TMainForm;
+class TVentanaSoluciones;
 
 constexpr int NumMarcosSoluc = 10;
 
@@ -302,6 +304,10 @@ private:
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    // The placement report, the room choice and the dialog of proposed changes, owned by this
+    // window and installed for the solution operations and the engine while it lives.
+    std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;
+    std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;
