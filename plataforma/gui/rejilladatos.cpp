@@ -1,10 +1,13 @@
 #include "plataforma/gui/rejilladatos.h"
 
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/validadormascara.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -18,12 +21,40 @@ bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
     if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            // A masked value not yet complete keeps the cell, as Tab does.
+            if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && !linea->hasAcceptableInput()) return true;
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
             return true;
         }
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+QWidget *DelegadoRejilla::createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const
+{
+    if (QWidget *nombrado = rejilla_->EditorNombrado(indice.column())) {
+        prestados_[nombrado] = {nombrado->parentWidget(), nombrado->geometry(), nombrado->isVisibleTo(nombrado->parentWidget())};
+        nombrado->setParent(padre);
+        return nombrado;
+    }
+    QWidget *editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+    const ModeloTabla *m = rejilla_->Modelo();
+    if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && m && m->Mascara(indice.column()))
+        linea->setValidator(new ValidadorMascara(*m->Mascara(indice.column()), linea));
+    return editor;
+}
+
+void DelegadoRejilla::destroyEditor(QWidget *editor, const QModelIndex &indice) const
+{
+    const auto it = prestados_.find(editor);
+    if (it == prestados_.end()) return QStyledItemDelegate::destroyEditor(editor, indice);
+    const Prestado p = it->second;
+    prestados_.erase(it);
+    editor->hide();
+    editor->setParent(p.padre);
+    editor->setGeometry(p.geometria);
+    editor->setVisible(p.padre && p.visible);
 }
 
 void DelegadoRejilla::initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const
@@ -62,7 +93,12 @@ RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
     });
 }
 
-RejillaDatos::~RejillaDatos() { setModel(nullptr); }
+RejillaDatos::~RejillaDatos()
+{
+    // Open editors are released first, so a control lent to a cell goes back to its form.
+    reset();
+    setModel(nullptr);
+}
 
 void RejillaDatos::SetTabla(TTabla *tabla)
 {
@@ -87,6 +123,7 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsInserted, this, despues);
     connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
     connect(m, &QAbstractItemModel::rowsMoved, this, despues);
+    AplicarEditores();
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {
@@ -108,6 +145,44 @@ void RejillaDatos::AjustarColumnas()
         setColumnHidden(c, !f->Visible);
         setColumnWidth(c, std::max(1, f->DisplayWidth) * caracter + 8);
     }
+}
+
+void RejillaDatos::SetMascara(const std::string &campo, const std::string &mascara)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    if (mascara.empty()) mascaras_.erase(c);
+    else mascaras_[c] = mascara;
+    if (modelo_) modelo_->SetMascara(c, mascara);
+}
+
+void RejillaDatos::SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    casillas_[c] = {marcado, desmarcado};
+    if (modelo_) modelo_->SetCasilla(c, marcado, desmarcado);
+}
+
+void RejillaDatos::SetEditorNombrado(const std::string &campo, const std::string &nombre)
+{
+    editoresNombrados_[texto::MayusculasCp1252(campo)] = nombre;
+}
+
+void RejillaDatos::AplicarEditores()
+{
+    for (const auto &[campo, mascara] : mascaras_) modelo_->SetMascara(campo, mascara);
+    for (const auto &[campo, c] : casillas_) modelo_->SetCasilla(campo, c.first, c.second);
+}
+
+QWidget *RejillaDatos::EditorNombrado(int columna) const
+{
+    TTabla *t = Tabla();
+    if (editoresNombrados_.empty() || !t || !t->Active() || columna < 0 || columna >= t->FieldCount()) return nullptr;
+    const auto it = editoresNombrados_.find(texto::MayusculasCp1252(t->Fields(columna)->FieldName()));
+    if (it == editoresNombrados_.end()) return nullptr;
+    const QString nombre = QString::fromStdString(it->second);
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (auto *w = p->findChild<QWidget *>(nombre); w && w != this && !isAncestorOf(w)) return w;
+    return nullptr;
 }
 
 TCampo *RejillaDatos::CampoActual() const
