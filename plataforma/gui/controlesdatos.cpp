@@ -159,16 +159,6 @@ void EdicionCampoMascara::focusOutEvent(QFocusEvent *evento)
     enlace_.Mostrar();
 }
 
-// --- Label -----------------------------------------------------------------------------------
-
-EtiquetaCampo::EtiquetaCampo(QWidget *padre)
-    : QLabel(padre), enlace_([this] {
-          TCampo *c = enlace_.Campo();
-          setText(c ? DeCp1252(c->AsString()) : QString());
-      })
-{
-}
-
 // --- List box --------------------------------------------------------------------------------
 
 ListaCampo::ListaCampo(QWidget *padre)

@@ -7,7 +7,6 @@
 #include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -85,18 +84,6 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent *evento) override;
-
-private:
-    EnlaceCampo enlace_;
-};
-
-// A label showing a field's text.
-class EtiquetaCampo : public QLabel {
-    Q_OBJECT
-public:
-    explicit EtiquetaCampo(QWidget *padre = nullptr);
-    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
-    EnlaceCampo &Enlace() { return enlace_; }
 
 private:
     EnlaceCampo enlace_;

@@ -5,6 +5,7 @@
 #include "motor/generacion.h"
 #include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/FormIncidencias.h"
+#include "motor/controlgen.h"
 #include "motor/gui/Generar.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -17,12 +18,15 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/gui/MainSoluciones.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
+#include "principal/Modulo.h"
+#include "soluciones/diario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +44,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -151,9 +156,28 @@ void PonerPista(QObject *o, const char *pista)
 
 // --- Construction -------------------------------------------------------------------------------
 
+class TMainForm::Oyentes : public Instalada<OyenteConfig>,
+                           public Instalada<OyenteHistoria>,
+                           public Instalada<OyenteLectura> {
+public:
+    explicit Oyentes(TMainForm &f) : f_(f) {}
+    void AlLeerConfig(int) override { f_.AplicarConfig(); }
+    void AlActualizarHistoria() override { f_.ReconstruirMenusHistoria(); }
+    void AlLeerArchivoDatos() override
+    {
+        f_.ActualizarTitulo();
+        f_.OvcMeter1->setValue(0);
+        f_.MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    }
+
+private:
+    TMainForm &f_;
+};
+
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
+    ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Seltavio"));
     resize(1220, 576);
@@ -440,8 +464,7 @@ void TMainForm::FormCreate()
     CarpetaTrabajo = std::filesystem::current_path(ec).string();
     // The fonts are kept in their stored form; each window builds its own font objects from them.
     AnotarTamanos();
-    AlLeerConfig = [this](int) { AplicarConfig(); };
-    AlActualizarHistoria = [this] { ReconstruirMenusHistoria(); };
+    oyentes_ = std::make_unique<Oyentes>(*this);
     LeerConfig(1);
     CargarTraduccionQt(NombreIdioma);
     ActualizarHistoria();
@@ -450,11 +473,6 @@ void TMainForm::FormCreate()
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
     MostrarFuenteRejilla();
     CrearTablasTrabajo();
-    AlLeerArchivoDatos = [this] {
-        ActualizarTitulo();
-        OvcMeter1->setValue(0);
-        MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
-    };
     RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
@@ -543,9 +561,7 @@ void TMainForm::FormDestroy()
     destruido_ = true;
     RelojRespaldo.reset();
     if (relojOcioso_) relojOcioso_->stop();
-    AlLeerConfig = nullptr;
-    AlActualizarHistoria = nullptr;
-    AlLeerArchivoDatos = nullptr;
+    oyentes_.reset();
     ServiciosGeneracion() = TServiciosGeneracion{};
     TFormGenerar::AbrirEditorConfGen = nullptr;
     TFormIncidencias::Imprimir = nullptr;
@@ -803,7 +819,8 @@ void TMainForm::AbrirMarcoSoluc()
         marco->setWindowFlags(Qt::Widget);
         PanelSol->layout()->addWidget(marco);
     } else {
-        marco->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+        // A window of the main window's own stays above it, and only above it.
+        marco->setParent(this, Qt::Window);
     }
     TraducirForm(marco);
     marco->setProperty("Tag", i);
@@ -842,8 +859,19 @@ void TMainForm::OcultarBuscarDatos()
 
 void TMainForm::SincronizarDatosSoluc()
 {
-    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores) return;
-    // Moving the solution frame to the data frame's teacher, group or room waits for both frames.
+    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores || !DataMod) return;
+    auto *paginas = MarcoDatos->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    QWidget *pagina = paginas ? paginas->currentWidget() : nullptr;
+    if (!pagina) return;
+    const std::pair<const char *, TTabla *> fuentes[] = {{"TabProfes", &DataMod->TablaProf},
+                                                         {"TabGrupos", &DataMod->TablaGrup},
+                                                         {"TabAulas", &DataMod->TablaAula}};
+    for (const auto &[nombre, tabla] : fuentes) {
+        if (pagina->objectName() != QLatin1String(nombre)) continue;
+        if (!tabla->Active() || tabla->IsEmpty()) return;
+        MarcoSoluc->SeguirDatos(pagina->objectName(), tabla->FieldByName("ABREV")->AsString());
+        return;
+    }
 }
 
 void TMainForm::CBSincroClick()
@@ -929,6 +957,11 @@ void TMainForm::InstalarServiciosGeneracion()
     sv.MostrarIncidencias = [this, traducir] { MostrarFormIncidencias(this, CarpetaTrabajo, traducir); };
     TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
     sv.MostrarDialogo = [this](TControlGenerar &control) {
+        // The run replaced the solution: the move journal no longer describes it.
+        control.RefrescarMarcoSoluc = [] {
+            Diario.Vaciar();
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        };
         MostrarDialogoGenerar(control, this, [this](QWidget *form) { TraducirForm(form); });
     };
     sv.AbrirMarcoSoluc = [this] { AbrirMarcoSoluc(); };

@@ -38,6 +38,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TMainForm;
+class TVentanaSoluciones;
 
 constexpr int NumMarcosSoluc = 10;
 
@@ -292,9 +293,14 @@ private:
     void OrdenMarcoDatos(void (TMarcoDatosBase::*orden)());
     void OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)());
 
+    // What the window hears from the configuration, the history and the data-set reader, installed
+    // from FormCreate to FormDestroy.
+    class Oyentes;
+    std::unique_ptr<Oyentes> oyentes_;
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;

@@ -1,6 +1,7 @@
 // The grid's column editors (input masks, check boxes, a named control of the form lent to a
 // cell) and the data-aware controls over one field (edit with mask, label, list box).
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
