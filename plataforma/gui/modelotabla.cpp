@@ -98,6 +98,16 @@ QString ModeloTabla::Indicador(TDataSetState estado)
 
 QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
+    if (orientacion == Qt::Horizontal && AtributosTitulo && tabla_ && tabla_->Active() && seccion >= 0 &&
+        seccion < columnas_ && (rol == Qt::FontRole || rol == Qt::BackgroundRole || rol == Qt::TextAlignmentRole)) {
+        QFont fuente = fuenteTitulo;
+        QColor fondo = fondoTitulo;
+        Qt::Alignment alineacion = Qt::AlignCenter;
+        AtributosTitulo(seccion, fuente, fondo, alineacion);
+        if (rol == Qt::FontRole) return fuente;
+        if (rol == Qt::BackgroundRole) return fondo.isValid() && fondo != fondoTitulo ? QVariant(fondo) : QVariant();
+        return QVariant(alineacion);
+    }
     if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
     if (orientacion == Qt::Vertical)
         return seccion == FilaActual() ? Indicador(tabla_->State()) : QString();

@@ -21,6 +21,10 @@
 #include "plataforma/tabla.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+
+#include <functional>
 
 #include <map>
 #include <string>
@@ -59,6 +63,13 @@ public:
     // box only, and typing does not open a text editor on it.
     void SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado);
     bool EsCasilla(int columna) const;
+
+    // Font, background and alignment of a column's title, asked as the title is painted with
+    // what the header would use; unset: the header's own.
+    std::function<void(int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)> AtributosTitulo;
+    // What the header uses before the hook changes it.
+    QFont fuenteTitulo;
+    QColor fondoTitulo;
 
     // The row indicator of the vertical header: browse, edit and insert.
     static QString Indicador(TDataSetState estado);

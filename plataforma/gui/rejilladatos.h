@@ -90,8 +90,9 @@ public:
     QWidget *EditorNombrado(int columna) const;
 
     Opciones opciones;
-    // The question before Ctrl+Delete (cp1252), asked with OK and Cancel.
-    std::string TextoConfirmarBorrado = "\xBF" "Borrar registro actual?";
+    // The question before Ctrl+Delete (cp1252), asked with OK and Cancel. It follows the
+    // navigator's question of wwIntl1() until the form sets another.
+    std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
 
     // Rows selected by the user's handlers (Ctrl+click and the like), as bookmarks of the cursor.
@@ -100,6 +101,19 @@ public:
     // Colours of a cell: called before each cell is painted, with what the grid would use.
     std::function<void(const QModelIndex &celda, bool seleccionada, bool foco, QColor &fondo, QColor &texto)>
         ColoresCelda;
+    // Font, background and alignment of a column's title (field name), called as each title is
+    // painted with what the grid would use.
+    std::function<void(const QString &campo, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)>
+        AtributosTitulo;
+
+    // Column groups: a band over the titles of the group's columns (next to each other) shows
+    // the group's name; the other titles take the band's height too. An empty name removes the
+    // field from its group.
+    void SetGrupoColumna(const std::string &campo, const QString &grupo);
+    QString GrupoColumna(int columna) const;
+    // The band of a column's group in header coordinates (empty when the column has no group):
+    // it spans every shown column of the group next to it.
+    QRect BandaGrupo(int columna) const;
 
     // The actions of the keys, also for menus and tests; false when refused.
     bool Anadir();
@@ -135,7 +149,9 @@ private:
     std::map<std::string, std::string> mascaras_;              // by field name in upper case
     std::map<std::string, std::pair<std::string, std::string>> casillas_;
     std::map<std::string, std::string> editoresNombrados_;
+    std::map<std::string, QString> grupos_;
     std::unique_ptr<TListaMarcadores> seleccion_;
+    std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset
 };

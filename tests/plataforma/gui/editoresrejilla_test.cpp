@@ -4,11 +4,14 @@
 #include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/textosrejilla.h"
 #include "plataforma/tabla.h"
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
 
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -183,4 +186,65 @@ TEST_F(EditoresRejilla, ControlesSobreUnCampo)
     EXPECT_EQ(lista.currentRow(), 0);
     tabla.First();
     EXPECT_EQ(edicion.text(), QStringLiteral("45"));
+}
+
+TEST_F(EditoresRejilla, AtributosDeTitulosYGruposDeColumnas)
+{
+    QAbstractItemModel *m = rejilla->model();
+    EXPECT_FALSE(m->headerData(1, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    rejilla->AtributosTitulo = [](const QString &campo, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion) {
+        if (campo != QStringLiteral("NALUM")) return;
+        fuente.setBold(true);
+        fondo = Qt::yellow;
+        alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    EXPECT_TRUE(m->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(m->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_FALSE(m->headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+
+    // NALUM and ACTIV in group "1", POND alone in "2": the band spans the group's columns shown.
+    QHeaderView *h = rejilla->horizontalHeader();
+    const int alto = h->sizeHint().height();
+    rejilla->SetGrupoColumna("NALUM", QStringLiteral("1"));
+    rejilla->SetGrupoColumna("activ", QStringLiteral("1"));
+    rejilla->SetGrupoColumna("POND", QStringLiteral("2"));
+    EXPECT_GT(h->sizeHint().height(), alto);
+    const QRect banda = rejilla->BandaGrupo(1);
+    EXPECT_EQ(banda.width(), rejilla->columnWidth(1) + rejilla->columnWidth(2));
+    EXPECT_EQ(banda.x(), h->sectionViewportPosition(1));
+    EXPECT_EQ(rejilla->BandaGrupo(2), banda);
+    EXPECT_EQ(rejilla->BandaGrupo(3).width(), rejilla->columnWidth(3));
+    EXPECT_TRUE(rejilla->BandaGrupo(0).isEmpty());
+    // The band keeps the titles below it; a grab paints both.
+    const QImage imagen = h->grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(banda.x() + 2, banda.height() / 2), h->palette().color(QPalette::Button));
+    rejilla->setColumnHidden(2, true);
+    EXPECT_EQ(rejilla->BandaGrupo(1).width(), rejilla->columnWidth(1));
+    rejilla->SetGrupoColumna("NALUM", QString());
+    rejilla->SetGrupoColumna("ACTIV", QString());
+    rejilla->SetGrupoColumna("POND", QString());
+    EXPECT_EQ(h->sizeHint().height(), alto);
+}
+
+// The delete question follows the translatable set until the form sets its own.
+TEST_F(EditoresRejilla, LaPreguntaDeBorrarSigueLosTextos)
+{
+    RejillaDatos propia(&form);
+    propia.TextoConfirmarBorrado = "Borrar la l\xEDnea?";
+    const std::string antes = wwIntl1().Navigator.ConfirmDeleteMessage;
+    EXPECT_EQ(rejilla->TextoConfirmarBorrado, antes);
+    wwIntl1().Desconectar();
+    wwIntl1().Navigator.ConfirmDeleteMessage = "Delete record?";
+    wwIntl1().Conectar();
+    EXPECT_EQ(rejilla->TextoConfirmarBorrado, "Delete record?");
+    EXPECT_EQ(propia.TextoConfirmarBorrado, "Borrar la l\xEDnea?");
+    mensajes.Responder(IDCANCEL);
+    QTest::keyClick(rejilla, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(mensajes.Pregunto("Delete record?"));
+    wwIntl1().Navigator.ConfirmDeleteMessage = antes;
+    wwIntl1().Conectar();
+    EXPECT_EQ(rejilla->TextoConfirmarBorrado, antes);
+    EXPECT_EQ(tabla.RecordCount(), 3);
 }
