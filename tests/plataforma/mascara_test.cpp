@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 using Estado = MascaraEntrada::Estado;
 
 namespace {
@@ -13,9 +16,26 @@ struct CasoMascara {
     const char *resultado;   // the text after Validar; null: unchanged
 };
 
+// Bytes above ASCII are written as \xNN, so the case names stay plain text.
+std::string Legible(const char *s)
+{
+    std::string r;
+    for (; *s; ++s) {
+        const auto b = static_cast<unsigned char>(*s);
+        if (b < 0x80) {
+            r += *s;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            r += hex;
+        }
+    }
+    return r;
+}
+
 std::ostream &operator<<(std::ostream &os, const CasoMascara &c)
 {
-    return os << '"' << c.mascara << "\" / \"" << c.texto << '"';
+    return os << Legible(c.mascara) << " con " << Legible(c.texto);
 }
 
 class Mascaras : public ::testing::TestWithParam<CasoMascara> {};
