@@ -22,6 +22,7 @@
 class ArchivoIni;
 class MensajesQt;
 class ProgresoQt;
+class TDialogosSoluciones;
 struct TRelojRespaldo;
 class QAction;
 class QCheckBox;
@@ -300,6 +301,9 @@ private:
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    // The placement report, the room choice and the dialog of proposed changes, owned by this
+    // window and installed for the solution operations and the engine while it lives.
+    std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;
     std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
