@@ -43,11 +43,9 @@ public:
         PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
         SembrarAzar(7);
         VaciarIncidencias();
-        InstalarMotorAvanzado();
     }
     ~MotorAvanzadoDePrueba()
     {
-        MotorAvanzado = {};
         GenAvanzada = 0;
         MostrarCambios = 0;
         Potencia = 2;
@@ -65,4 +63,5 @@ public:
 
 private:
     std::array<int, 5> pesos_{};
+    TMotorAvanzado motor_;   // installed while the object lives
 };

@@ -250,19 +250,21 @@ TEST_F(Combinacion, OrdenPorTotal)
 // is applied.
 TEST_F(Combinacion, ElegirCombinacionPorLaInterfaz)
 {
-    struct Dialogo : ProveedorCambios {
+    struct Dialogo : Instalada<ProveedorCambios> {
         int respuesta = 0, llamadas = 0;
         int ElegirCombinacion() override { return ++llamadas, respuesta; }
-    } dialogo;
+    };
     EXPECT_EQ(ElegirCombinacion(), -1);
-    EstablecerProveedorCambios(&dialogo);
-    for (int r : {3, -1, -2}) {
-        dialogo.respuesta = r;
-        EXPECT_EQ(ElegirCombinacion(), r);
+    {
+        Dialogo dialogo;
+        for (int r : {3, -1, -2}) {
+            dialogo.respuesta = r;
+            EXPECT_EQ(ElegirCombinacion(), r);
+        }
+        EXPECT_EQ(dialogo.llamadas, 3);
     }
-    EXPECT_EQ(dialogo.llamadas, 3);
-    EstablecerProveedorCambios(nullptr);
-    EXPECT_EQ(ProveedorCambiosActual(), nullptr);
+    EXPECT_EQ(Instalado<ProveedorCambios>(), nullptr);
+    EXPECT_EQ(ElegirCombinacion(), -1);
 }
 
 // The engine over the search, on the tiny school: a week of one day of three hours (start cells
@@ -277,7 +279,6 @@ protected:
     }
     void TearDown() override
     {
-        EstablecerProveedorCambios(nullptr);
         motor_.reset();
     }
 
@@ -310,7 +311,7 @@ protected:
         return v;
     }
 
-    struct Dialogo : ProveedorCambios {
+    struct Dialogo : Instalada<ProveedorCambios> {
         int respuesta = 0, llamadas = 0, filas = 0;
         int ElegirCombinacion() override
         {
@@ -401,7 +402,6 @@ TEST_F(MotorAvanzadoPrueba, ElDialogoDeCambiosDecide)
     const int a = Sesion(0);
     MostrarCambios = 1;
     Dialogo dialogo;
-    EstablecerProveedorCambios(&dialogo);
     const std::vector<int> foto = Libres();
     struct Caso {
         int respuesta, resultado, estado;
@@ -456,7 +456,6 @@ TEST_F(MotorAvanzadoPrueba, EtiquetasYBotonesDelDialogo)
     MostrarCambios = 1;
     Dialogo dialogo;
     dialogo.respuesta = -2;
-    EstablecerProveedorCambios(&dialogo);
     EXPECT_EQ(ColocarAvanzado(a, -1), 0);
     EXPECT_EQ(EstadoGen, GenParar);
     EXPECT_EQ(ParadoPorUsuario, 1);
