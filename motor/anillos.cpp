@@ -161,6 +161,7 @@ int ColocarMiembro(TSesion &m, int indice, int base)
     for (int c = desde; c < hasta; ++c)
         for (int *o : d.ocup)
             if (o) o[c] = indice;
+    OcupacionesCambiadas();
     if (desde < hasta)
         if (CeldasDeAnillo *r = CeldasDelAnillo(indice))
             for (int *o : d.ocup)
@@ -235,6 +236,7 @@ bool AlgunoEnRango(const int *v, int n, int menor, int mayor)
 // indexes span [menorMarcado, mayorMarcado]: an occupancy with no value there is passed over.
 void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 {
+    OcupacionesCambiadas();
     const int celdas = CeldasEnUso();
     for (int i = 0; i < n; ++i) {
         int *o = ocup[i];
@@ -251,6 +253,7 @@ void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 // only the cells its placements wrote since freed; any other is scanned and noted as scanned.
 void LiberarMarcadasAnillo(CeldasDeAnillo &r, int *const *ocup, const int *libre, int n, int indice)
 {
+    OcupacionesCambiadas();
     const int celdas = CeldasEnUso();
     for (int i = 0; i < n; ++i) {
         int *o = ocup[i];

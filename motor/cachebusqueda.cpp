@@ -11,6 +11,7 @@
 
 bool VerificarCachesBusqueda = false;
 long long FallosCachesBusqueda = 0;
+unsigned long long EpocaOcupaciones = 0;
 
 namespace {
 
@@ -86,9 +87,14 @@ void AbrirBarridoCaches()
         barrido = 1;
     }
     abierto = true;
+    OcupacionesCambiadas();
 }
 
-void CerrarBarridoCaches() { abierto = false; }
+void CerrarBarridoCaches()
+{
+    abierto = false;
+    OcupacionesCambiadas();
+}
 
 bool BarridoCachesAbierto() { return abierto; }
 

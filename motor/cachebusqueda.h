@@ -23,6 +23,12 @@ inline void ComprobarCache(bool igual)
     if (!igual) ++FallosCachesBusqueda;
 }
 
+// A count that moves whenever a placement or a removal writes an occupancy, and whenever a sweep
+// opens. Within a sweep only placements and removals write occupancies, so an answer drawn from
+// occupancies and kept with the count it was computed at holds while the count has not moved.
+extern unsigned long long EpocaOcupaciones;
+inline void OcupacionesCambiadas() { ++EpocaOcupaciones; }
+
 // The identity of the ring of s within the open sweep: the lowest index among its members, the
 // same for every member. -1 outside a sweep or for an index out of range.
 int IdentidadAnillo(int s);

@@ -10,6 +10,7 @@
 #include "motor/utiles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -182,23 +183,87 @@ int MismaAsignaturaGuardada(const TSesion &m, int s)
     return r.q;
 }
 
+// The index of m in Sesiones, or -1 when m is a record of its own.
+int IndiceDe(const TSesion &m)
+{
+    const auto p = reinterpret_cast<std::uintptr_t>(&m), base = reinterpret_cast<std::uintptr_t>(Sesiones);
+    if (p < base || p >= base + sizeof(TSesion) * MaxSesiones || (p - base) % sizeof(TSesion) != 0) return -1;
+    return static_cast<int>((p - base) / sizeof(TSesion));
+}
+
+// Day scans of one member or teacher, kept within a sweep with the day, the occupancy and the
+// occupancy count they were made at: the candidate cells of a day are evaluated one after another,
+// and at the last level nothing is placed between them.
+struct ExploracionDia {
+    unsigned long long epoca = 0;
+    int dia = -1;
+    const int *ocup = nullptr;
+    int a = -1, b = -1;
+};
+
+// Looks up the scan of slot i of tabla (capacity cap) for day and ocup: null when it must be made
+// afresh (outside a sweep or for a slot outside the table), else the entry, with vigente telling
+// whether it holds an answer.
+ExploracionDia *Exploracion(std::vector<ExploracionDia> &tabla, int cap, int i, int dia, const int *ocup,
+                            bool &vigente)
+{
+    if (!BarridoCachesAbierto() || i < 0 || i >= cap) return nullptr;
+    if (tabla.empty()) tabla.resize(static_cast<std::size_t>(cap));
+    ExploracionDia &e = tabla[i];
+    vigente = e.epoca == EpocaOcupaciones && e.dia == dia && e.ocup == ocup;
+    return &e;
+}
+
+std::vector<ExploracionDia> primerasDelDia;   // by member index: a = the session met, b = its member
+std::vector<ExploracionDia> cargasDelDia;     // by teacher: a = his class cells of the day
+
+// The first session of the start day in the group's occupancy whose ring has a member of the
+// member's subject and group, and that member; -1 and -1 when none.
+void PrimeraAsignaturaFresca(const Miembro &x, const int *ocup, int &s, int &q)
+{
+    s = q = -1;
+    int anterior = -1;
+    for (int j = 0; j < CeldasDia(); ++j) {
+        const int k = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+        // A session over several cells gives the same answer at each: asked once.
+        if (k < 0 || k == anterior) continue;
+        anterior = k;
+        const int r = MismaAsignaturaGuardada(x.m, k);
+        if (r < 0) continue;
+        s = k;
+        q = r;
+        return;
+    }
+}
+
+void PrimeraAsignatura(const Miembro &x, const int *ocup, int &s, int &q)
+{
+    bool vigente = false;
+    ExploracionDia *e = Exploracion(primerasDelDia, MaxSesiones, IndiceDe(x.m), x.diaInicio, ocup, vigente);
+    if (e && vigente) {
+        s = e->a;
+        q = e->b;
+        if (VerificarCachesBusqueda) {
+            int fs, fq;
+            PrimeraAsignaturaFresca(x, ocup, fs, fq);
+            ComprobarCache(fs == s && fq == q);
+        }
+        return;
+    }
+    PrimeraAsignaturaFresca(x, ocup, s, q);
+    if (e) *e = {EpocaOcupaciones, x.diaInicio, ocup, s, q};
+}
+
 // One session of a subject per group and day.
 bool UnaAlDia(const Miembro &x)
 {
     if (x.m.TIPO == 'B') return true;
     const int *ocup = Concreto(x.m.GrupoReasig) ? OcupGrupo(x.m.GrupoReasig) : OcupGrupo(x.m.Grupo);
-    int anterior = -1;
-    for (int j = 0; j < CeldasDia(); ++j) {
-        int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
-        // A session over several cells gives the same answer at each: asked once.
-        if (s < 0 || s == anterior) continue;
-        anterior = s;
-        const int q = MismaAsignaturaGuardada(x.m, s);
-        if (q < 0) continue;
-        if (Inamovible(q) || BastaPrimerConflicto) return false;
-        AnadirConflicto(x.conflictos, s);
-        return true;
-    }
+    int s, q;
+    PrimeraAsignatura(x, ocup, s, q);
+    if (q < 0) return true;
+    if (Inamovible(q) || BastaPrimerConflicto) return false;
+    AnadirConflicto(x.conflictos, s);
     return true;
 }
 
@@ -318,10 +383,23 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
                                                                          : NINGUNO;
     const int *ocup = OcupProfe(t);
     if (!ocup) return true;
-    int n = 0;
-    for (int j = 0; j < CeldasDia(); ++j) {
-        int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
-        if (s >= 0 && Sesiones[s].TIPO != 'G') ++n;
+    const auto contar = [&] {
+        int n = 0;
+        for (int j = 0; j < CeldasDia(); ++j) {
+            int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+            if (s >= 0 && Sesiones[s].TIPO != 'G') ++n;
+        }
+        return n;
+    };
+    bool vigente = false;
+    ExploracionDia *e = Exploracion(cargasDelDia, MaxProfes, t, x.diaInicio, ocup, vigente);
+    int n;
+    if (e && vigente) {
+        n = e->a;
+        if (VerificarCachesBusqueda) ComprobarCache(n == contar());
+    } else {
+        n = contar();
+        if (e) *e = {EpocaOcupaciones, x.diaInicio, ocup, n, -1};
     }
     return n + x.span - liberadas <= 2 * Profes[t].MAXHDIA;
 }
