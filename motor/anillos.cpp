@@ -125,17 +125,16 @@ struct CeldasDeAnillo {
     std::vector<const int *> limpias;   // scanned whole this sweep
     std::vector<Tramo> tramos;          // written since, in the occupancies scanned
 };
-std::vector<CeldasDeAnillo> celdasAnillos;
+TablaBarrido<CeldasDeAnillo> celdasAnillos;
 
 // The record of the ring of s in the open sweep; null outside one.
 CeldasDeAnillo *CeldasDelAnillo(int s)
 {
     const unsigned barrido = NumeroBarrido();
     if (barrido == 0) return nullptr;
-    const int id = IdentidadAnillo(s);
-    if (id < 0) return nullptr;
-    if (celdasAnillos.empty()) celdasAnillos.resize(MaxSesiones);
-    CeldasDeAnillo &r = celdasAnillos[id];
+    CeldasDeAnillo *e = celdasAnillos.Entrada(IdentidadAnillo(s), SesionesEnUso());
+    if (!e) return nullptr;
+    CeldasDeAnillo &r = *e;
     if (r.barrido != barrido) {
         r.barrido = barrido;
         r.limpias.clear();

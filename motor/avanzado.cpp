@@ -63,21 +63,18 @@ struct ValorGuardado {
     unsigned barrido = 0;
     unsigned char minSes = 0;
     ValorProfe valor;
+    int ocupacion[NumCeldasSemana];
 };
-std::vector<ValorGuardado> valoresGuardados;
-std::vector<int> ocupacionesGuardadas;
+TablaBarrido<ValorGuardado> valoresGuardados;
 
 ValorProfe ValorarProfeGuardado(int t)
 {
     const unsigned barrido = NumeroBarrido();
     const int celdas = std::min(CeldasEnUso(), NumCeldasSemana);
-    if (barrido == 0 || t >= MaxProfes) return ValorarProfe(t);
-    if (valoresGuardados.empty()) {
-        valoresGuardados.resize(MaxProfes);
-        ocupacionesGuardadas.resize(static_cast<std::size_t>(MaxProfes) * NumCeldasSemana);
-    }
-    ValorGuardado &g = valoresGuardados[t];
-    int *copia = ocupacionesGuardadas.data() + static_cast<std::size_t>(t) * NumCeldasSemana;
+    ValorGuardado *e = valoresGuardados.Entrada(t, std::min(NumProfes, MaxProfes));
+    if (!e) return ValorarProfe(t);
+    ValorGuardado &g = *e;
+    int *copia = g.ocupacion;
     const int *ocup = Profes[t].Ocupacion;
     if (g.barrido == barrido && g.minSes == MinSesProf &&
         std::memcmp(copia, ocup, sizeof(int) * static_cast<std::size_t>(celdas)) == 0) {

@@ -110,29 +110,28 @@ bool EnCadena(int s) { return IndiceSesion(s) && (Sesiones[s].Marcas & MarcaEnCa
 namespace {
 
 // What a sweep asks of a whole ring and never changes within it (lines, lengths and rooms of the
-// members are data): kept per ring identity, computed at the first question of the sweep.
+// members are data): kept per session, from a walk of its ring at the first question of the sweep.
 struct DatosAnillo {
     unsigned barrido = 0;
-    bool cerrado = false;          // the walk from the ring's identity came back to it
+    bool cerrado = false;          // the walk from the session came back to it
     bool aulaIndeterminada = false;   // some member with a real line has a '*' room
     std::vector<std::uint64_t> pares; // (line, length) of every member, sorted, without repeats
 };
-std::vector<DatosAnillo> datosAnillos;
+TablaBarrido<DatosAnillo> datosAnillos;
 
 // The ring's data within the open sweep; null outside one.
 const DatosAnillo *DatosDelAnillo(int s)
 {
     const unsigned barrido = NumeroBarrido();
     if (barrido == 0) return nullptr;
-    const int id = IdentidadAnillo(s);
-    if (id < 0) return nullptr;
-    if (datosAnillos.empty()) datosAnillos.resize(MaxSesiones);
-    DatosAnillo &d = datosAnillos[id];
+    DatosAnillo *e = datosAnillos.Entrada(s, SesionesEnUso());
+    if (!e) return nullptr;
+    DatosAnillo &d = *e;
     if (d.barrido == barrido) return &d;
     d.barrido = barrido;
     d.aulaIndeterminada = false;
     d.pares.clear();
-    d.cerrado = RecorrerAnillo(id, [&d](int k) {
+    d.cerrado = RecorrerAnillo(s, [&d](int k) {
         const TSesion &m = Sesiones[k];
         d.aulaIndeterminada = d.aulaIndeterminada || (LineaReal(m) && m.Aula == INDETERMINADO);
         d.pares.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
@@ -229,10 +228,11 @@ struct MascaraGuardada {
     std::vector<char> fuentes;
     char marcas[NumCeldasSemana];
 };
-std::vector<std::unique_ptr<MascaraGuardada>> mascarasLineas;
+TablaBarrido<std::unique_ptr<MascaraGuardada>> mascarasLineas;
 std::vector<char> fuentesLinea;   // scratch for the copy being compared
 // The lines of each connection, in order, gathered once per sweep that asks for one.
-std::vector<std::vector<int>> lineasConexion;
+std::vector<std::vector<int>> lineasConexion(1000);
+std::vector<int> conexionesAnotadas;   // the connections with lines in lineasConexion
 unsigned barridoConexiones = 0;
 bool enBarrido = false;
 
@@ -372,10 +372,14 @@ const std::vector<int> &LineasFundidas(int linea, std::vector<int> &sola)
     }
     if (barridoConexiones != NumeroBarrido()) {
         barridoConexiones = NumeroBarrido();
-        lineasConexion.assign(1000, {});
+        for (int c : conexionesAnotadas) lineasConexion[c].clear();
+        conexionesAnotadas.clear();
         for (int i = 0; i < NumLineasAsig; ++i)
-            if (LineasAsig[i].ID != NINGUNO && LineaConexion(LineasAsig[i]))
-                lineasConexion[LineasAsig[i].NCON].push_back(i);
+            if (LineasAsig[i].ID != NINGUNO && LineaConexion(LineasAsig[i])) {
+                std::vector<int> &lineas = lineasConexion[LineasAsig[i].NCON];
+                if (lineas.empty()) conexionesAnotadas.push_back(LineasAsig[i].NCON);
+                lineas.push_back(i);
+            }
     }
     return lineasConexion[l.NCON];
 }
@@ -415,12 +419,13 @@ void FuentesMascara(int linea, std::vector<char> &v)
 const char *MascaraBusqueda(int linea)
 {
     static char fresca[NumCeldasSemana];
-    if (!enBarrido) {
+    std::unique_ptr<MascaraGuardada> *guardada =
+        enBarrido ? mascarasLineas.Entrada(linea, std::min(NumLineasAsig, MaxLineasAsig)) : nullptr;
+    if (!guardada) {
         MascaraBusquedaFresca(linea, fresca);
         return fresca;
     }
-    if (mascarasLineas.empty()) mascarasLineas.resize(MaxLineasAsig);
-    auto &g = mascarasLineas[linea];
+    auto &g = *guardada;
     if (!g) g = std::make_unique<MascaraGuardada>();
     const unsigned barrido = NumeroBarrido();
     if (g->barrido == barrido) return g->marcas;

@@ -165,15 +165,16 @@ struct RespuestaAsignatura {
     bool tipoG;
     int q;
 };
-std::vector<RespuestaAsignatura> respuestasAsignatura;
+TablaBarrido<RespuestaAsignatura> respuestasAsignatura;
 
 int MismaAsignaturaGuardada(const TSesion &m, int s)
 {
     const unsigned barrido = NumeroBarrido();
     // A ring of one is answered in one look, cheaper than the lookup.
     if (barrido == 0 || s >= MaxSesiones || Sesiones[s].Siguiente == s) return MismaAsignatura(m, s);
-    if (respuestasAsignatura.empty()) respuestasAsignatura.resize(MaxSesiones);
-    RespuestaAsignatura &r = respuestasAsignatura[s];
+    RespuestaAsignatura *e = respuestasAsignatura.Entrada(s, SesionesEnUso());
+    if (!e) return MismaAsignatura(m, s);
+    RespuestaAsignatura &r = *e;
     const bool tipoG = m.TIPO == 'G';
     if (r.barrido == barrido && r.nomAsig == m.NomAsig && r.grupo == m.Grupo && r.tipoG == tipoG) {
         if (VerificarCachesBusqueda) ComprobarCache(r.q == MismaAsignatura(m, s));
@@ -204,18 +205,16 @@ struct ExploracionDia {
 // Looks up the scan of slot i of tabla (capacity cap) for day and ocup: null when it must be made
 // afresh (outside a sweep or for a slot outside the table), else the entry, with vigente telling
 // whether it holds an answer.
-ExploracionDia *Exploracion(std::vector<ExploracionDia> &tabla, int cap, int i, int dia, const int *ocup,
+ExploracionDia *Exploracion(TablaBarrido<ExploracionDia> &tabla, int tam, int i, int dia, const int *ocup,
                             bool &vigente)
 {
-    if (!BarridoCachesAbierto() || i < 0 || i >= cap) return nullptr;
-    if (tabla.empty()) tabla.resize(static_cast<std::size_t>(cap));
-    ExploracionDia &e = tabla[i];
-    vigente = e.epoca == EpocaOcupaciones && e.dia == dia && e.ocup == ocup;
-    return &e;
+    ExploracionDia *e = tabla.Entrada(i, tam);
+    vigente = e && e->epoca == EpocaOcupaciones && e->dia == dia && e->ocup == ocup;
+    return e;
 }
 
-std::vector<ExploracionDia> primerasDelDia;   // by member index: a = the session met, b = its member
-std::vector<ExploracionDia> cargasDelDia;     // by teacher: a = his class cells of the day
+TablaBarrido<ExploracionDia> primerasDelDia;   // by member index: a = the session met, b = its member
+TablaBarrido<ExploracionDia> cargasDelDia;     // by teacher: a = his class cells of the day
 
 // The first session of the start day in the group's occupancy whose ring has a member of the
 // member's subject and group, and that member; -1 and -1 when none.
@@ -239,7 +238,7 @@ void PrimeraAsignaturaFresca(const Miembro &x, const int *ocup, int &s, int &q)
 void PrimeraAsignatura(const Miembro &x, const int *ocup, int &s, int &q)
 {
     bool vigente = false;
-    ExploracionDia *e = Exploracion(primerasDelDia, MaxSesiones, IndiceDe(x.m), x.diaInicio, ocup, vigente);
+    ExploracionDia *e = Exploracion(primerasDelDia, SesionesEnUso(), IndiceDe(x.m), x.diaInicio, ocup, vigente);
     if (e && vigente) {
         s = e->a;
         q = e->b;
@@ -392,7 +391,7 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
         return n;
     };
     bool vigente = false;
-    ExploracionDia *e = Exploracion(cargasDelDia, MaxProfes, t, x.diaInicio, ocup, vigente);
+    ExploracionDia *e = Exploracion(cargasDelDia, std::min(NumProfes, MaxProfes), t, x.diaInicio, ocup, vigente);
     int n;
     if (e && vigente) {
         n = e->a;
