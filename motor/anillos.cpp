@@ -150,9 +150,9 @@ bool Limpia(const CeldasDeAnillo &r, const int *o)
 
 } // namespace
 
-int ColocarMiembro(TSesion &m, int indice, int base)
+// ColocarMiembro's writing, for a member known to fit.
+void EscribirMiembro(TSesion &m, int indice, int base)
 {
-    if (!MiembroCabe(m, indice, base)) return 0;
     Destinos d = DestinosDe(m);
     int desde, hasta;
     CeldasMiembro(m, base, desde, hasta);
@@ -165,6 +165,12 @@ int ColocarMiembro(TSesion &m, int indice, int base)
         if (CeldasDeAnillo *r = CeldasDelAnillo(indice))
             for (int *o : d.ocup)
                 if (o && Limpia(*r, o)) r->tramos.push_back({o, desde, hasta});
+}
+
+int ColocarMiembro(TSesion &m, int indice, int base)
+{
+    if (!MiembroCabe(m, indice, base)) return 0;
+    EscribirMiembro(m, indice, base);
     return 1;
 }
 
@@ -175,12 +181,16 @@ int ColocarAnillo(int s, int celda)
     int cabeza = CabezaAnillo(s);
     // Every member is tested before any is written, so a refusal leaves the timetable untouched.
     bool cabe = true;
-    RecorrerAnillo(cabeza, [&](int k) {
+    const bool cerrado = RecorrerAnillo(cabeza, [&](int k) {
         if (cabe && LineaReal(Sesiones[k])) cabe = MiembroCabe(Sesiones[k], k, celda);
     });
     if (!cabe) return 0;
+    // In a closed ring, writing a member fills cells with its own ring, which every other member
+    // may take: each still fits, and is written without testing it again.
     RecorrerAnillo(cabeza, [&](int k) {
-        if (LineaReal(Sesiones[k])) ColocarMiembro(Sesiones[k], k, celda);
+        if (!LineaReal(Sesiones[k])) return;
+        if (cerrado) EscribirMiembro(Sesiones[k], k, celda);
+        else ColocarMiembro(Sesiones[k], k, celda);
     });
     return 1;
 }

@@ -97,21 +97,42 @@ void ParteDe(const int *cortes, int k, int pos, int &desde, int &hasta)
     }
 }
 
+// The cuts of the day as the member check reads them, worked out again only when the cuts or the
+// hours of the day change (they are asked for at every member of every evaluation).
+struct PartesDia {
+    int fuentes[7] = {-1};   // Cortes and NumHoras they were worked out from
+    bool validas = false;    // CortesEnCeldas' answer
+    int cortes[6] = {}, k = 0;
+    int mayorParte = 0;      // the longest part of the day
+};
+
+const PartesDia &PartesDelDia()
+{
+    static PartesDia p;
+    int fuentes[7];
+    std::copy(Cortes, Cortes + 6, fuentes);
+    fuentes[6] = NumHoras;
+    if (std::equal(fuentes, fuentes + 7, p.fuentes)) return p;
+    std::copy(fuentes, fuentes + 7, p.fuentes);
+    p.validas = CortesEnCeldas(p.cortes, p.k);
+    p.mayorParte = 0;
+    int desde = 0;
+    for (int i = 0; p.validas && i <= p.k; ++i) {
+        int hasta = i < p.k ? p.cortes[i] : CeldasDia();
+        p.mayorParte = std::max(p.mayorParte, hasta - desde);
+        desde = hasta;
+    }
+    return p;
+}
+
 // The member ends within the start day and crosses no cut.
 bool DentroDelDia(const Miembro &x)
 {
     if (x.pos + x.span > CeldasDia() || x.dia > x.diaInicio) return false;
-    int cortes[6], k;
-    if (!CortesEnCeldas(cortes, k)) return true;
-    int mayorParte = 0, desde = 0;
-    for (int i = 0; i <= k; ++i) {
-        int hasta = i < k ? cortes[i] : CeldasDia();
-        mayorParte = std::max(mayorParte, hasta - desde);
-        desde = hasta;
-    }
-    if (x.span > mayorParte) return true;
-    for (int i = 0; i < k; ++i)
-        if (x.pos < cortes[i] && cortes[i] < x.pos + x.span) return false;
+    const PartesDia &p = PartesDelDia();
+    if (!p.validas || x.span > p.mayorParte) return true;
+    for (int i = 0; i < p.k; ++i)
+        if (x.pos < p.cortes[i] && p.cortes[i] < x.pos + x.span) return false;
     return true;
 }
 
@@ -130,10 +151,10 @@ bool EdificiosDelDia(const Miembro &x)
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
     if (!CambioEdifCortes || !linea || linea->EDIFICIO == 0) return true;
     if (!Concreto(x.m.Profe) || Concreto(x.m.ProfeReasig)) return true;
-    int cortes[6], k;
-    if (!CortesEnCeldas(cortes, k)) return true;
+    const PartesDia &p = PartesDelDia();
+    if (!p.validas) return true;
     int desde, hasta;
-    ParteDe(cortes, k, x.pos, desde, hasta);
+    ParteDe(p.cortes, p.k, x.pos, desde, hasta);
     const int *ocup = OcupProfe(x.m.Profe);
     for (int j = desde; j < hasta; ++j) {
         int s = SesionEn(ocup, x.dia * CeldasDia() + j);
