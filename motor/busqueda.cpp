@@ -178,8 +178,18 @@ int AnillosGemelos(int a, int b)
     if (a < 0 || b < 0) return 0;
     if (a == b) return 1;
     if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
-    // A ring of one is matched in one walk of b. Within a sweep, larger closed rings compare by
-    // their sets of (line, length) pairs.
+    // Against a ring of one, every member of a must match b itself; a ring of one is matched in
+    // one walk of b. Within a sweep, larger closed rings compare by their sets of (line, length)
+    // pairs.
+    const TSesion &sb = Sesiones[b];
+    if (sb.Siguiente == b) {
+        bool todos = true;
+        RecorrerAnillo(a, [&](int p) {
+            todos = Sesiones[p].Linea == sb.Linea && Sesiones[p].Longitud == sb.Longitud;
+            return todos;
+        });
+        return todos ? 1 : 0;
+    }
     if (Sesiones[a].Siguiente == a) return AnillosGemelosFresco(a, b);
     const DatosAnillo *da = DatosDelAnillo(a);
     const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;

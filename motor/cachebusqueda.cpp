@@ -32,6 +32,7 @@ std::vector<Entrada> identidades, cabezas;
 struct Mascaras {
     std::vector<std::uint32_t> barridos;
     std::vector<char> marcas;
+    std::vector<char> especiales;   // resources: HayCondEspeciales of the codes, with the mask
     // Null for a slot beyond those in use when the sweep opened.
     char *Slot(int i, bool &nueva)
     {
@@ -46,11 +47,12 @@ struct Mascaras {
         if (n <= barridos.size()) return;
         barridos.resize(n, 0);
         marcas.resize(n * NumCeldasSemana, 0);
+        especiales.resize(n, 0);
     }
     int capacidad;
 };
-Mascaras mascarasLinea{{}, {}, MaxLineasAsig};
-Mascaras mascarasRecurso[3] = {{{}, {}, MaxGrupos}, {{}, {}, MaxProfes}, {{}, {}, MaxAulas}};
+Mascaras mascarasLinea{{}, {}, {}, MaxLineasAsig};
+Mascaras mascarasRecurso[3] = {{{}, {}, {}, MaxGrupos}, {{}, {}, {}, MaxProfes}, {{}, {}, {}, MaxAulas}};
 
 bool Indice(int s) { return s >= 0 && s < MaxSesiones; }
 
@@ -162,14 +164,26 @@ const char *MascaraRecurso(int tipo, int id)
 {
     if (!abierto || tipo < 0 || tipo > 2 || id < 0 || id >= mascarasRecurso[tipo].capacidad) return nullptr;
     bool nueva;
-    char *m = mascarasRecurso[tipo].Slot(id, nueva);
+    Mascaras &tabla = mascarasRecurso[tipo];
+    char *m = tabla.Slot(id, nueva);
     if (!m) return nullptr;
+    const char *codigos = Recursos(tipo)[id].Condiciones;
     if (nueva) {
         MascaraRecursoFresca(tipo, id, m);
+        tabla.especiales[id] = HayCondEspeciales(codigos) ? 1 : 0;
     } else if (VerificarCachesBusqueda) {
         char fresca[NumCeldasSemana];
         MascaraRecursoFresca(tipo, id, fresca);
         ComprobarCache(std::memcmp(fresca, m, NumCeldasSemana) == 0);
+        ComprobarCache(tabla.especiales[id] == (HayCondEspeciales(codigos) ? 1 : 0));
     }
     return m;
+}
+
+int EspecialesRecurso(int tipo, int id)
+{
+    if (!abierto || tipo < 0 || tipo > 2 || id < 0) return -1;
+    const Mascaras &tabla = mascarasRecurso[tipo];
+    if (id >= static_cast<int>(tabla.barridos.size()) || tabla.barridos[id] != barrido) return -1;
+    return tabla.especiales[id];
 }

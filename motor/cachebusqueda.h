@@ -75,3 +75,6 @@ int CabezaAnilloGuardada(int s, int (*fresca)(int));
 // them (kind 0 group, 1 teacher, 2 room).
 const char *MascaraCondicionesLinea(int linea);
 const char *MascaraRecurso(int tipo, int id);
+// Whether the resource's codes hold special conditions (HayCondEspeciales), within the open sweep:
+// 0 no, 1 yes, -1 unknown (outside a sweep, or a resource whose mask is not kept).
+int EspecialesRecurso(int tipo, int id);

@@ -79,5 +79,8 @@ int ComprobarCondEspeciales(const int *ocup, const char *codigos, int celda, cha
 // The same over a line's own codes, on the session's governing occupancy, where only cells held by
 // members of the same line count as taken.
 int ComprobarCondEspecialesSesion(const TSesion &s, const char *codigos, int celda, char umbral);
+// Whether the codes hold any special condition (a number-of-days entry, an interval, a block): when
+// not, ComprobarCondEspeciales answers 0 for every occupancy, cell and threshold.
+bool HayCondEspeciales(const char *codigos);
 // Count of the special conditions broken in an occupancy, 0 or more.
 int ContarCondEspeciales(const int *ocup, const char *codigos);
