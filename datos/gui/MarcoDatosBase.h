@@ -27,4 +27,7 @@ public:
     virtual void ComprobarDatos() = 0;
     // Hides the find dialog when it is shown.
     virtual void OcultarBuscar() = 0;
+    // The user enters the frame's pages (from the solution panel while the data have errors):
+    // the page shown is committed and checked again.
+    virtual void PageControlEnter(QObject *sender) {}
 };

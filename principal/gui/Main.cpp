@@ -5,6 +5,7 @@
 #include "motor/generacion.h"
 #include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/FormIncidencias.h"
+#include "motor/controlgen.h"
 #include "motor/gui/Generar.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -17,12 +18,16 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/gui/MainSoluciones.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
+#include "principal/Modulo.h"
 #include "principal/tablastrabajo.h"
+#include "soluciones/diario.h"
+#include "soluciones/gui/DialogosSoluciones.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +45,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -172,6 +178,7 @@ private:
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
+    ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Seltavio"));
     resize(1220, 576);
@@ -197,6 +204,12 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     if (!ProveedorMensajesActual()) mensajes_->Instalar();
     progreso_ = std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
     if (!ProveedorProgresoActual()) progreso_->Instalar();
+    dialogosSoluciones_ = std::make_unique<TDialogosSoluciones>(TEntornoDialogos{
+        this, [this](QWidget *form) { TraducirForm(form); }, [this] { MSalvarestadoactualClick(); },
+        [this](const std::string &texto) {
+            PanelEstado0->setText(DeCp1252(texto));
+            PanelEstado0->repaint();
+        }});
 
     FormCreate();
     ValoresIniciales();
@@ -813,7 +826,8 @@ void TMainForm::AbrirMarcoSoluc()
         marco->setWindowFlags(Qt::Widget);
         PanelSol->layout()->addWidget(marco);
     } else {
-        marco->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+        // A window of the main window's own stays above it, and only above it.
+        marco->setParent(this, Qt::Window);
     }
     TraducirForm(marco);
     marco->setProperty("Tag", i);
@@ -852,8 +866,19 @@ void TMainForm::OcultarBuscarDatos()
 
 void TMainForm::SincronizarDatosSoluc()
 {
-    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores) return;
-    // Moving the solution frame to the data frame's teacher, group or room waits for both frames.
+    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores || !DataMod) return;
+    auto *paginas = MarcoDatos->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    QWidget *pagina = paginas ? paginas->currentWidget() : nullptr;
+    if (!pagina) return;
+    const std::pair<const char *, TTabla *> fuentes[] = {{"TabProfes", &DataMod->TablaProf},
+                                                         {"TabGrupos", &DataMod->TablaGrup},
+                                                         {"TabAulas", &DataMod->TablaAula}};
+    for (const auto &[nombre, tabla] : fuentes) {
+        if (pagina->objectName() != QLatin1String(nombre)) continue;
+        if (!tabla->Active() || tabla->IsEmpty()) return;
+        MarcoSoluc->SeguirDatos(pagina->objectName(), tabla->FieldByName("ABREV")->AsString());
+        return;
+    }
 }
 
 void TMainForm::CBSincroClick()
@@ -879,7 +904,6 @@ void TMainForm::MReorganizarAutomatClick()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::NuevaSolucClick() {}               // waits for the legacy solution files
 void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
@@ -939,6 +963,11 @@ void TMainForm::InstalarServiciosGeneracion()
     sv.MostrarIncidencias = [this, traducir] { MostrarFormIncidencias(this, CarpetaTrabajo, traducir); };
     TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
     sv.MostrarDialogo = [this](TControlGenerar &control) {
+        // The run replaced the solution: the move journal no longer describes it.
+        control.RefrescarMarcoSoluc = [] {
+            Diario.Vaciar();
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        };
         MostrarDialogoGenerar(control, this, [this](QWidget *form) { TraducirForm(form); });
     };
     sv.AbrirMarcoSoluc = [this] { AbrirMarcoSoluc(); };

@@ -6,6 +6,7 @@
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
+#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -53,6 +54,7 @@ int main(int argc, char **argv)
         InstalarDriverColocacion();
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
+        ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         ventana->showMaximized();
         app.exec();
     } catch (const std::exception &e) {
