@@ -8,6 +8,8 @@
 #include "plataforma/gui/rejilladatos.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <string>
@@ -28,8 +30,19 @@ public:
     // Shows the row whose value is `valor`; the typed text when no row has it.
     void SetValor(const std::string &valor);
 
+    // The lookup's caption. With one, the combo's button opens the list as a window under that
+    // caption (a grid of the list fields) instead of dropping it down; a double click, Enter or
+    // OK takes the chosen row, Cancel leaves the value as it was.
+    void SetTitulo(const QString &titulo) { titulo_ = titulo; }
+    QString Titulo() const { return titulo_; }
+    // The list window while it is open; null otherwise.
+    QDialog *VentanaLista() const { return ventana_; }
+    void showPopup() override;
+
 private:
     ModeloTabla *modelo_ = nullptr;   // a child of the combo
+    QString titulo_;
+    QPointer<QDialog> ventana_;
 };
 
 class DelegadoBusqueda : public DelegadoRejilla {
@@ -44,6 +57,7 @@ public:
     TTabla *lista;
     std::vector<std::string> camposVisibles;
     std::string campoValor;
+    QString titulo;   // the caption of the list window; empty: the list drops down
 
     QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
     void setEditorData(QWidget *editor, const QModelIndex &indice) const override;

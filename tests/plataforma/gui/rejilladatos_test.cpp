@@ -254,4 +254,28 @@ TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
     EXPECT_EQ(c->currentText(), QStringLiteral("3C"));
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_EQ(Abrevs(), (V{"2B", "3C", "C"}));
+
+    // With a caption the button opens the list as a window under it: Cancel keeps the value,
+    // OK takes the chosen row.
+    d->titulo = QStringLiteral("Lista de grupos");
+    rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+    rejilla.edit(rejilla.currentIndex());
+    c = editor();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Titulo(), QStringLiteral("Lista de grupos"));
+    for (const bool aceptar : {false, true}) {
+        c->showPopup();
+        QDialog *ventana = c->VentanaLista();
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Lista de grupos"));
+        auto *lista2 = ventana->findChild<QTableView *>();
+        ASSERT_NE(lista2, nullptr);
+        EXPECT_TRUE(lista2->isColumnHidden(2));
+        lista2->setCurrentIndex(lista2->model()->index(0, 0));
+        if (aceptar) ventana->accept();
+        else ventana->reject();
+        EXPECT_EQ(c->currentText(), aceptar ? QStringLiteral("1A") : QStringLiteral("C"));
+    }
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(Abrevs(), (V{"2B", "3C", "1A"}));
 }
