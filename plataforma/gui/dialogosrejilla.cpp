@@ -190,8 +190,11 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     BResumen = new QPushButton(this);
     BOtraBusqueda = new QPushButton(this);
     BLimpiar = new QPushButton(this);
+    LResumen = new QLabel(this);
     TextoResumen = new QPlainTextEdit(this);
     TextoResumen->setReadOnly(true);
+    LResumen->setBuddy(TextoResumen);
+    LResumen->hide();
     TextoResumen->hide();
     Botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
@@ -246,6 +249,7 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     centro->addLayout(derecha, 1);
     auto *capas = new QVBoxLayout(this);
     capas->addLayout(centro, 1);
+    capas->addWidget(LResumen);
     capas->addWidget(TextoResumen);
     capas->addLayout(acciones);
 
@@ -318,6 +322,7 @@ void DialogoFiltroRejilla::Traducir()
     RBLogico->setText(DeCp1252(t.LogicalLabel));
     LValor->setText(DeCp1252(t.FieldValueLabel));
     GBTipo->setTitle(DeCp1252(t.SearchTypeLabel));
+    LResumen->setText(DeCp1252(t.SummarySearchLabel));
     RBExacta->setText(DeCp1252(t.MatchExactLabel));
     RBComienzo->setText(DeCp1252(t.MatchStartLabel));
     RBCualquiera->setText(DeCp1252(t.MatchAnyLabel));
@@ -451,6 +456,7 @@ void DialogoFiltroRejilla::VerResumen()
         return;
     }
     TextoResumen->setPlainText(DeCp1252(r));
+    LResumen->show();
     TextoResumen->show();
 }
 
