@@ -15,10 +15,20 @@
 
 // --- Control ---------------------------------------------------------------------------------
 
-CombinacionBusqueda::CombinacionBusqueda(QWidget *padre) : QComboBox(padre)
+CombinacionBusqueda::CombinacionBusqueda(QWidget *padre)
+    : QComboBox(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          SetValor(c ? c->AsString() : std::string());
+      })
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    const auto escribir = [this] {
+        if (enlace_.Tabla() && !enlace_.Mostrando()) enlace_.Escribir(Valor());
+    };
+    connect(this, &QComboBox::activated, this, escribir);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, escribir);
 }
 
 void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string> &camposVisibles,
@@ -49,6 +59,7 @@ void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string>
     // Typing completes from the value field, without regard to case.
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::InlineCompletion);
+    if (enlace_.Tabla()) enlace_.Mostrar();
 }
 
 void CombinacionBusqueda::showPopup()

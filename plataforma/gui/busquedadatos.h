@@ -5,6 +5,7 @@
 // field goes into the data field. As a control (CombinacionBusqueda) or as a grid column's editor
 // (DelegadoBusqueda). Neither owns the list table.
 
+#include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/rejilladatos.h"
 
 #include <QComboBox>
@@ -25,6 +26,12 @@ public:
     // The list: its cursor (its index, range and filter give the rows and their order), the
     // fields shown (the value field first among them or not) and the field whose value is chosen.
     void SetLista(TTabla *lista, const std::vector<std::string> &camposVisibles, const std::string &campoValor);
+    // As a control over a field: it shows the field's value after every move or change of the
+    // cursor, and the row chosen (or a text typed, on leaving the combo) writes its value into
+    // the field. A grid's editor is not bound.
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
+    EnlaceCampo &Enlace() { return enlace_; }
+
     // The value (cp1252) of the row chosen or typed.
     std::string Valor() const;
     // Shows the row whose value is `valor`; the typed text when no row has it.
@@ -43,6 +50,7 @@ private:
     ModeloTabla *modelo_ = nullptr;   // a child of the combo
     QString titulo_;
     QPointer<QDialog> ventana_;
+    EnlaceCampo enlace_;
 };
 
 class DelegadoBusqueda : public DelegadoRejilla {
