@@ -39,6 +39,14 @@ std::string EtiquetaDe(const TCampo *c)
     return e;
 }
 
+// A criterion that asks nothing, for the same field.
+void Vaciar(CriterioFiltro &c)
+{
+    CriterioFiltro vacio;
+    vacio.campo = std::move(c.campo);
+    c = std::move(vacio);
+}
+
 bool Empieza(std::string_view texto, std::string_view prefijo)
 {
     return texto::MayusculasCp1252(texto.substr(0, prefijo.size())) == texto::MayusculasCp1252(prefijo);
@@ -291,13 +299,11 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     });
     connect(BLimpiar, &QPushButton::clicked, this, [this] {
         if (actual_ < 0) return;
-        const std::string campo = criterios_[static_cast<size_t>(actual_)].campo;
-        criterios_[static_cast<size_t>(actual_)] = CriterioFiltro{};
-        criterios_[static_cast<size_t>(actual_)].campo = campo;
+        Vaciar(criterios_[static_cast<size_t>(actual_)]);
         Mostrar();
     });
     connect(BOtraBusqueda, &QPushButton::clicked, this, [this] {
-        for (CriterioFiltro &c : criterios_) c = CriterioFiltro{c.campo};
+        for (CriterioFiltro &c : criterios_) Vaciar(c);
         Mostrar();
         LlenarLista();
     });
