@@ -93,6 +93,30 @@ EdicionCampoEntero::EdicionCampoEntero(QWidget *padre)
     });
 }
 
+// --- One-line edit and label ---------------------------------------------------------------
+
+EdicionCampoTexto::EdicionCampoTexto(QWidget *padre)
+    : QLineEdit(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          if (c && c->Size() > 0) setMaxLength(c->Size());
+          const QString t = c ? DeCp1252(c->AsString()) : QString();
+          if (t != text()) setText(t);
+      })
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (!enlace_.Mostrando() && !enlace_.Escribir(ACp1252(t))) enlace_.Mostrar();
+    });
+}
+
+EtiquetaCampo::EtiquetaCampo(QWidget *padre)
+    : QLabel(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setText(c ? DeCp1252(c->AsString()) : QString());
+      })
+{
+}
+
 // --- Multi-line edit -------------------------------------------------------------------------
 
 EdicionCampoMemo::EdicionCampoMemo(QWidget *padre)

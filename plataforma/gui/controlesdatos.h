@@ -6,6 +6,8 @@
 
 #include "plataforma/tabla.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -46,6 +48,30 @@ public:
     explicit EdicionCampoEntero(QWidget *padre = nullptr);
     void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
     EnlaceCampo &Enlace() { return enlace_; }
+
+private:
+    EnlaceCampo enlace_;
+};
+
+// A one-line edit over a text field, no longer than the field's width; what is typed is written
+// as it is typed.
+class EdicionCampoTexto : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EdicionCampoTexto(QWidget *padre = nullptr);
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
+    EnlaceCampo &Enlace() { return enlace_; }
+
+private:
+    EnlaceCampo enlace_;
+};
+
+// A label showing a field of the current row.
+class EtiquetaCampo : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtiquetaCampo(QWidget *padre = nullptr);
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
 
 private:
     EnlaceCampo enlace_;

@@ -52,6 +52,7 @@ int main(int argc, char **argv)
         // The generation runs place their rings with the engine's placement driver.
         InstalarDriverColocacion();
         auto ventana = std::make_unique<TMainForm>();
+        ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->showMaximized();
         app.exec();
