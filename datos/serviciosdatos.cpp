@@ -59,7 +59,7 @@ void TServiciosDatos::AvisarError(const std::string &texto, const std::string &t
 void TServiciosDatos::VaciarErrores()
 {
     ::VaciarErrores();
-    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
+    if (EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>()) m->AjustarPaneles();
 }
 
 // Every data check of the data entry, each after clearing HayErrores (the table checks clear it

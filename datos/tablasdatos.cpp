@@ -2,14 +2,6 @@
 
 #include "motor/campos.h"
 
-namespace {
-EnlaceMarcoDatos *Enlace = nullptr;
-} // namespace
-
-EnlaceMarcoDatos *EnlaceMarco() { return Enlace; }
-
-void EstablecerEnlaceMarco(EnlaceMarcoDatos *e) { Enlace = e; }
-
 void RecorrerFilas(TTabla *t, int capacidad, const std::function<void(int id, int fila)> &fila)
 {
     if (!t || !t->Active()) return;

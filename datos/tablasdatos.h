@@ -8,6 +8,7 @@
 // Also the scoped guards that put CargaMasiva, EnComprobacion and a table's disabled controls back
 // on every way out of a transfer or a check.
 
+#include "plataforma/servicio.h"
 #include "plataforma/tabla.h"
 #include "principal/tablasmodulo.h"
 
@@ -43,10 +44,9 @@ public:
     virtual void AjustarPaneles() = 0;
 };
 
-// The installed frame link, or null.
-EnlaceMarcoDatos *EnlaceMarco();
-// Installs the link (not owned); null when the frame goes.
-void EstablecerEnlaceMarco(EnlaceMarcoDatos *e);
+// The frame's implementation derives from Instalada<EnlaceMarcoDatos> (or is installed with
+// InstaladaDurante while the frame exists); the transfers and checks read it with
+// Instalado<EnlaceMarcoDatos>().
 
 // Sets an int flag for its lifetime and puts back the value it found, on every way out.
 class GuardaBandera {

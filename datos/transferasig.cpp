@@ -118,7 +118,7 @@ void CargarTablaAsig()
 
 void GuardarRegistroAsig(int hueco)
 {
-    EnlaceMarcoDatos *m = EnlaceMarco();
+    EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
     TTabla *t = m && m->TablaActual() ? m->TablaActual() : Tablas().Asig;
     if (t) GuardarRegistroAsig(*t, hueco);
 }
@@ -200,7 +200,7 @@ void GuardarTablaAsig()
     t.FlushBuffers();
     if (d.AsigEstruct && d.AsigEstruct->Active()) d.AsigEstruct->Refresh();
     if (t.IsEmpty()) return;
-    EnlaceMarcoDatos *m = EnlaceMarco();
+    EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
     const bool eraActual = !m || m->TablaActual() == &t;
     TBookmark marca = eraActual ? t.GetBookmark() : TBookmark{};
     for (int s = 0; s < MaxLineasAsig; ++s) VaciarLinea(LineasAsig[s]);

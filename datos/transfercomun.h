@@ -53,7 +53,7 @@ inline void RecorrerParaGuardar(TTabla &t, bool volver, const std::function<void
 
 inline void AjustarPaneles()
 {
-    if (EnlaceMarcoDatos *m = EnlaceMarco()) m->AjustarPaneles();
+    if (EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>()) m->AjustarPaneles();
 }
 
 } // namespace transfer

@@ -45,14 +45,29 @@ template <class Interfaz> Interfaz *Requerido(const char *nombre)
     return i;
 }
 
-// Empties a seam for its lifetime (a test of what happens without it).
-template <class Interfaz> class SinCostura {
+// Installs an implementation owned elsewhere (a fixture's fake that only some tests install, a
+// window that installs itself only while shown) for the lifetime of this object, then gives the
+// seam back to whatever was installed before it. Null empties the seam for that lifetime.
+template <class Interfaz> class InstaladaDurante {
 public:
-    SinCostura() : previa_(Costura<Interfaz>::actual) { Costura<Interfaz>::actual = nullptr; }
-    ~SinCostura() { Costura<Interfaz>::actual = previa_; }
-    SinCostura(const SinCostura &) = delete;
-    SinCostura &operator=(const SinCostura &) = delete;
+    explicit InstaladaDurante(Interfaz *i) : propia_(i), previa_(Costura<Interfaz>::actual)
+    {
+        Costura<Interfaz>::actual = i;
+    }
+    ~InstaladaDurante()
+    {
+        if (Costura<Interfaz>::actual == propia_) Costura<Interfaz>::actual = previa_;
+    }
+    InstaladaDurante(const InstaladaDurante &) = delete;
+    InstaladaDurante &operator=(const InstaladaDurante &) = delete;
 
 private:
+    Interfaz *propia_;
     Interfaz *previa_;
+};
+
+// Empties a seam for its lifetime (a test of what happens without it).
+template <class Interfaz> class SinCostura : public InstaladaDurante<Interfaz> {
+public:
+    SinCostura() : InstaladaDurante<Interfaz>(nullptr) {}
 };

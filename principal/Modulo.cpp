@@ -119,7 +119,7 @@ void MarcarCambios()
     DatosSinComprobar = 1;
 }
 
-ServiciosMarcoDatos *Marco() { return ServiciosMarco(); }
+ServiciosMarcoDatos *Marco() { return Instalado<ServiciosMarcoDatos>(); }
 
 // --- Teachers, groups and rooms ---------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "principal/archivodatos.h"
 
 #include "motor/conexiones.h"
-#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -15,10 +14,6 @@
 #include <new>
 
 std::string UltimaCarpetaDatos;
-
-std::function<int(const std::string &)> LeerVersionAntigua;
-std::function<void(int)> RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
-std::function<void()> AlLeerArchivoDatos;
 
 namespace {
 
@@ -212,8 +207,8 @@ int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
     int leido;
     if (version >= 'H') {
         leido = lectura::LeerFormatoActualDe(contenido);
-    } else if (LeerVersionAntigua) {
-        leido = LeerVersionAntigua(ruta);
+    } else if (LectorVersionAntigua *antigua = Instalado<LectorVersionAntigua>()) {
+        leido = antigua->LeerVersionAntigua(ruta);
     } else {
         lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
         leido = 0;

@@ -15,6 +15,7 @@
 
 #include "motor/avisos.h"
 #include "motor/modelo.h"
+#include "plataforma/servicio.h"
 #include "principal/config.h"
 #include "principal/historia.h"
 #include "principal/ventana.h"
@@ -49,14 +50,29 @@ std::string RutaRespaldo();
 // Rebuilds NumTramos and LimitesTramo from Cortes and NumHoras.
 void RehacerTramos();
 
-// --- Services that other parts of the program install ------------------------------------------
-// Each is empty until its owner sets it; the reader runs it only when set.
+// --- Seams the reader calls (installed through plataforma/servicio.h) -------------------------
 
-// Reads a file of versions '2' to 'G' (its path); 1 read, 0 refused (after its own message).
-extern std::function<int(const std::string &)> LeerVersionAntigua;
-// Recovers the '*'-teacher bookkeeping of session k after it is read (RecuperarIndeterminado
-// unless replaced).
-extern std::function<void(int)> RecuperarIndeterminadoAlLeer;
-// After a successful read: the window title, the meter, the check mark of the automatic
-// reorganisation.
-extern std::function<void()> AlLeerArchivoDatos;
+// The reader of the versions before 'H'. Without one installed, such a file is refused as
+// "Archivo incompatible.".
+class LectorVersionAntigua {
+public:
+    virtual ~LectorVersionAntigua() = default;
+    // Reads a file of versions '2' to 'G' (its path); 1 read, 0 refused (after its own message).
+    virtual int LeerVersionAntigua(const std::string &ruta) = 0;
+};
+
+// Recovers the '*'-teacher bookkeeping of session k after it is read. Without one installed the
+// reader calls RecuperarIndeterminado(k); a test installs a recorder in its place.
+class RecuperacionAlLeer {
+public:
+    virtual ~RecuperacionAlLeer() = default;
+    virtual void RecuperarIndeterminadoAlLeer(int k) = 0;
+};
+
+// Told after a successful read (the main window: its title, the meter, the check mark of the
+// automatic reorganisation). Without one installed nobody is told.
+class OyenteLectura {
+public:
+    virtual ~OyenteLectura() = default;
+    virtual void AlLeerArchivoDatos() = 0;
+};

@@ -25,7 +25,6 @@ char TextoHorario[21] = "HORARIO", TextoProfesor[21] = "PROFESOR", TextoGrupo[21
 TFilaHora FilasHoras[NumFilasHoras];
 int SplitNomAsgPl = 450, SplitCursosPl = 540;
 int AnchoVentanaPrincipal = 1000, AltoVentanaPrincipal = 740, AltoPantalla = 768;
-std::function<void(int)> AlLeerConfig;
 
 namespace {
 
@@ -468,7 +467,7 @@ void LeerConfig(int modo)
             LeerPanelesEHistoria(f, modo);
         }
     }
-    if (AlLeerConfig) AlLeerConfig(modo);
+    if (OyenteConfig *o = Instalado<OyenteConfig>()) o->AlLeerConfig(modo);
 }
 
 bool EscribirConfig(int modo)

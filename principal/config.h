@@ -83,9 +83,14 @@ extern int SplitNomAsgPl, SplitCursosPl;  // splitter positions of the templates
 // defaults are computed from them.
 extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
 
-// Run after LeerConfig has set the settings, so the main window can apply them (panel sizes, the
-// synchronisation check marks, the fonts). Argument: the mode read.
-extern std::function<void(int)> AlLeerConfig;
+// Told after LeerConfig has set the settings, so the main window can apply them (panel sizes, the
+// synchronisation check marks, the fonts); installed through plataforma/servicio.h. Without one
+// installed nobody is told.
+class OyenteConfig {
+public:
+    virtual ~OyenteConfig() = default;
+    virtual void AlLeerConfig(int modo) = 0;   // the mode read
+};
 
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG.
 void LeerConfig(int modo);

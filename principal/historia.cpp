@@ -6,7 +6,6 @@
 #include "principal/config.h"
 
 std::string Historia[NumHistoria];
-std::function<void()> AlActualizarHistoria;
 
 namespace {
 
@@ -39,7 +38,7 @@ void EntrarRuta()
 void ActualizarHistoria()
 {
     if (!RutaDatos.empty() && !MismaRuta(RutaDatos, Historia[4])) EntrarRuta();
-    if (AlActualizarHistoria) AlActualizarHistoria();
+    if (OyenteHistoria *o = Instalado<OyenteHistoria>()) o->AlActualizarHistoria();
     UltimaCarpetaDatos = RutaDatos.empty() ? "" : archivos::Carpeta(RutaDatos);
     EscribirConfig(1);
 }

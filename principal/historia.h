@@ -13,8 +13,13 @@ constexpr int TamRutaHistoria = 260;      // bytes of each slot kept in SELTAVIO
 
 extern std::string Historia[NumHistoria];
 
-// Run after the history changed, so the main window can rebuild its two history menus.
-extern std::function<void()> AlActualizarHistoria;
+// Told after the history changed (the main window rebuilds its two history menus); installed
+// through plataforma/servicio.h. Without one installed nobody is told.
+class OyenteHistoria {
+public:
+    virtual ~OyenteHistoria() = default;
+    virtual void AlActualizarHistoria() = 0;
+};
 
 // Enters RutaDatos into the history, sets UltimaCarpetaDatos to its folder and writes
 // SELTAVIO.CFG.

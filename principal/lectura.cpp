@@ -3,6 +3,7 @@
 #include "motor/busquedas.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/binario.h"
@@ -541,7 +542,10 @@ void CopiarSesiones(const Lectura &x)
         Sesiones[k] = x.sesiones[k];
         TSesion &s = Sesiones[k];
         if (static_cast<unsigned char>(s.Longitud) == 1) UsarMediasHoras = 1;
-        if (RecuperarIndeterminadoAlLeer) RecuperarIndeterminadoAlLeer(k);
+        if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
+            r->RecuperarIndeterminadoAlLeer(k);
+        else
+            RecuperarIndeterminado(k);
         int porcentaje = static_cast<int>(static_cast<long long>(k) * 100 / total);
         if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
             MedidorProgreso(porcentaje);
@@ -691,7 +695,7 @@ int LeerFormatoActualDe(std::string_view contenido)
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);
     RellenarTablaTextosCelda();
-    if (AlLeerArchivoDatos) AlLeerArchivoDatos();
+    if (OyenteLectura *o = Instalado<OyenteLectura>()) o->AlLeerArchivoDatos();
     return 1;
 }
 

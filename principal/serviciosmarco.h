@@ -5,6 +5,8 @@
 // exists; tests install a fake. With none installed (no data frame open) nothing is refreshed,
 // there is no filter and no page.
 
+#include "plataforma/servicio.h"
+
 #include <string>
 
 // The data frame's change flags: some table edited since the last clean check; lines, subjects
@@ -31,6 +33,6 @@ public:
     virtual std::string TituloLFlex() const = 0;                       // caption of LFlex
 };
 
-// Installs the implementation (not owned); null when the data frame goes.
-void EstablecerServiciosMarcoDatos(ServiciosMarcoDatos *s);
-ServiciosMarcoDatos *ServiciosMarco();
+// The data frame's implementation derives from Instalada<ServiciosMarcoDatos> (or is installed with
+// InstaladaDurante while the frame exists); the data module reads it with
+// Instalado<ServiciosMarcoDatos>().

@@ -152,6 +152,24 @@ void PonerPista(QObject *o, const char *pista)
 
 // --- Construction -------------------------------------------------------------------------------
 
+class TMainForm::Oyentes : public Instalada<OyenteConfig>,
+                           public Instalada<OyenteHistoria>,
+                           public Instalada<OyenteLectura> {
+public:
+    explicit Oyentes(TMainForm &f) : f_(f) {}
+    void AlLeerConfig(int) override { f_.AplicarConfig(); }
+    void AlActualizarHistoria() override { f_.ReconstruirMenusHistoria(); }
+    void AlLeerArchivoDatos() override
+    {
+        f_.ActualizarTitulo();
+        f_.OvcMeter1->setValue(0);
+        f_.MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    }
+
+private:
+    TMainForm &f_;
+};
+
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
@@ -444,8 +462,7 @@ void TMainForm::FormCreate()
     CarpetaTrabajo = std::filesystem::current_path(ec).string();
     // The fonts are kept in their stored form; each window builds its own font objects from them.
     AnotarTamanos();
-    AlLeerConfig = [this](int) { AplicarConfig(); };
-    AlActualizarHistoria = [this] { ReconstruirMenusHistoria(); };
+    oyentes_ = std::make_unique<Oyentes>(*this);
     LeerConfig(1);
     CargarTraduccionQt(NombreIdioma);
     ActualizarHistoria();
@@ -454,11 +471,6 @@ void TMainForm::FormCreate()
     MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
     MostrarFuenteRejilla();
     CrearTablasTrabajo();
-    AlLeerArchivoDatos = [this] {
-        ActualizarTitulo();
-        OvcMeter1->setValue(0);
-        MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
-    };
     RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
@@ -547,9 +559,7 @@ void TMainForm::FormDestroy()
     destruido_ = true;
     RelojRespaldo.reset();
     if (relojOcioso_) relojOcioso_->stop();
-    AlLeerConfig = nullptr;
-    AlActualizarHistoria = nullptr;
-    AlLeerArchivoDatos = nullptr;
+    oyentes_.reset();
     ServiciosGeneracion() = TServiciosGeneracion{};
     TFormGenerar::AbrirEditorConfGen = nullptr;
     TFormIncidencias::Imprimir = nullptr;

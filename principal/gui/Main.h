@@ -299,6 +299,10 @@ private:
     void OrdenMarcoDatos(void (TMarcoDatosBase::*orden)());
     void OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)());
 
+    // What the window hears from the configuration, the history and the data-set reader, installed
+    // from FormCreate to FormDestroy.
+    class Oyentes;
+    std::unique_ptr<Oyentes> oyentes_;
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;

@@ -32,7 +32,7 @@ protected:
         std::strcpy(LineasAsig[6].SESICON, "2");
         for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
         AsigProfs[0].NGR[1] = 0;   // one '*' line of ING in ESO 1: EVA takes it
-        EstablecerEnlaceMarco(&marco);
+        InstalarMarco();
     }
 
     static void CargarTodo()

@@ -186,7 +186,7 @@ protected:
     {
         PruebaDatos::SetUp();
         EscuelaLimpia();
-        EstablecerEnlaceMarco(&marco);
+        InstalarMarco();
         VaciarErrores();
     }
 };

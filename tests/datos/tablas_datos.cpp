@@ -77,7 +77,7 @@ void PruebaDatos::SetUp()
 void PruebaDatos::TearDown()
 {
     EstablecerTablasDatos({});
-    EstablecerEnlaceMarco(nullptr);
+    enlace_.reset();
     ComprobacionesActivas = 1;
     for (TTabla *t : {&nomAsg, &nomAsgList, &prof, &profList, &grup, &grupList, &aula, &aulaList, &asig,
                       &asigEstruct, &asigProf, &conex, &errores})

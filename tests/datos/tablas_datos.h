@@ -8,6 +8,7 @@
 #include "comun/escuela.h"
 #include "datos/tablasdatos.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,9 @@ protected:
         asigProf, conex, errores;
     int cargaMasiva = 0, enComprobacion = 0;
     MarcoFalso marco;
+    // Installs `marco` as the frame link until TearDown (tests without a frame leave it out).
+    void InstalarMarco() { enlace_.emplace(&marco); }
+
+private:
+    std::optional<InstaladaDurante<EnlaceMarcoDatos>> enlace_;
 };

@@ -263,7 +263,7 @@ TEST_F(TransferenciasTest, SessionLineFieldsRoundTrip)
 
 TEST_F(TransferenciasTest, WholeStoreKeepsEveryFilterAndTheCurrentRow)
 {
-    EstablecerEnlaceMarco(&marco);
+    InstalarMarco();
     CargarTablaAsig();
     marco.actual = &asig;
     for (int i = 0; i < 25; ++i) marco.dialogo.push_back({"ASIG", "C" + std::to_string(i)});
@@ -284,7 +284,7 @@ TEST_F(TransferenciasTest, WholeStoreKeepsEveryFilterAndTheCurrentRow)
 
 TEST_F(TransferenciasTest, SingleLineStoreReadsTheFramesCurrentTable)
 {
-    EstablecerEnlaceMarco(&marco);
+    InstalarMarco();
     CargarTablaAsig();
     asigEstruct.SetFilter({{"PROF", "LUIS"}});
     asigEstruct.SetFiltered(true);

@@ -55,3 +55,23 @@ TEST(Servicio, UnServicioRequeridoQueFaltaLoDiceYDaNulo)
     EXPECT_EQ(Requerido<Eco>("el eco"), &eco);
     EXPECT_EQ(mensajes.preguntas.size(), 1u) << "an installed service is not reported";
 }
+
+TEST(Servicio, UnObjetoAjenoSeInstalaSoloMientrasViveSuInstalacion)
+{
+    struct EcoSuelto : Eco {
+        int Valor() override { return 5; }
+    } suelto;
+    EcoFijo fijo(1);
+    {
+        InstaladaDurante<Eco> durante(&suelto);
+        EXPECT_EQ(Instalado<Eco>(), &suelto);
+    }
+    EXPECT_EQ(Instalado<Eco>(), &fijo) << "the installation gives the seam back";
+
+    {
+        SinCostura<Eco> vacio;
+        InstaladaDurante<Eco> durante(&suelto);
+        EXPECT_EQ(Instalado<Eco>(), &suelto);
+    }
+    EXPECT_EQ(Instalado<Eco>(), &fijo);
+}

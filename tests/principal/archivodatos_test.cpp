@@ -458,19 +458,19 @@ TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
 {
     std::string b = EscribirFixture("curso.dat");
     Escribir(Ruta("corto.dat"), b.substr(0, b.size() / 2));
-    int avisos = 0;
-    std::vector<int> recuperadas;
-    AlLeerArchivoDatos = [&] { ++avisos; };
-    RecuperarIndeterminadoAlLeer = [&](int k) { recuperadas.push_back(k); };
+    struct Grabado : Instalada<OyenteLectura>, Instalada<RecuperacionAlLeer> {
+        void AlLeerArchivoDatos() override { ++avisos; }
+        void RecuperarIndeterminadoAlLeer(int k) override { recuperadas.push_back(k); }
+        int avisos = 0;
+        std::vector<int> recuperadas;
+    } grabado;
     ProgresoGrabado progreso;
     EXPECT_EQ(LeerArchivoDatos(Ruta("corto.dat").c_str()), 0);
-    EXPECT_EQ(avisos, 0);
-    EXPECT_TRUE(recuperadas.empty());
+    EXPECT_EQ(grabado.avisos, 0);
+    EXPECT_TRUE(grabado.recuperadas.empty());
     EXPECT_EQ(LeerArchivoDatos(Ruta("curso.dat").c_str()), 1);
-    AlLeerArchivoDatos = nullptr;
-    RecuperarIndeterminadoAlLeer = RecuperarIndeterminado;
-    EXPECT_EQ(avisos, 1);
-    EXPECT_EQ(recuperadas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(grabado.avisos, 1);
+    EXPECT_EQ(grabado.recuperadas, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     ASSERT_GE(progreso.textos.size(), 2u);
     EXPECT_EQ(*(progreso.textos.end() - 2), " - Trabajando . . .: " + Ruta("curso.dat"));
     EXPECT_EQ(progreso.textos.back(), "");

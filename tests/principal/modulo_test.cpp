@@ -20,11 +20,8 @@ namespace {
 
 // The data frame's window as the table events see it: counts the refreshes of the week-marks
 // form and shows the filter texts, page and caption a test sets.
-class MarcoFalso : public ServiciosMarcoDatos {
+class MarcoFalso : public Instalada<ServiciosMarcoDatos> {
 public:
-    MarcoFalso() { EstablecerServiciosMarcoDatos(this); }
-    ~MarcoFalso() override { EstablecerServiciosMarcoDatos(nullptr); }
-
     void ActualizarPref() override { ++actualizacionesPref; }
     std::string TextoFiltro(FiltroSesiones c) const override
     {

@@ -275,13 +275,15 @@ TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
     EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 0);
     EXPECT_TRUE(mensajes.Pregunto("Archivo incompatible."));
 
-    std::string leida;
-    LeerVersionAntigua = [&](const std::string &ruta) {
-        leida = ruta;
-        return 1;
-    };
+    struct LectorGrabado : Instalada<LectorVersionAntigua> {
+        int LeerVersionAntigua(const std::string &ruta) override
+        {
+            leida = ruta;
+            return 1;
+        }
+        std::string leida;
+    } lector;
     EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
-    LeerVersionAntigua = nullptr;
-    EXPECT_EQ(leida, Ruta("g.dat"));
+    EXPECT_EQ(lector.leida, Ruta("g.dat"));
     EXPECT_EQ(RutaDatos, Ruta("g.dat"));
 }
