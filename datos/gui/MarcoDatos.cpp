@@ -71,18 +71,9 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     CrearComponentes();
     EnlazarTablas();
     Conectar();
-    const EnlaceMarcoDatos *enlacePrevio = EnlaceMarco();
-    const ServiciosMarcoDatos *serviciosPrevios = ServiciosMarco();
-    EstablecerEnlaceMarco(this);
-    EstablecerServiciosMarcoDatos(this);
-    try {
-        FormCreate(modo);
-    } catch (...) {
-        if (EnlaceMarco() == this) EstablecerEnlaceMarco(const_cast<EnlaceMarcoDatos *>(enlacePrevio));
-        if (ServiciosMarco() == this)
-            EstablecerServiciosMarcoDatos(const_cast<ServiciosMarcoDatos *>(serviciosPrevios));
-        throw;
-    }
+    // A creation that throws leaves the seams as they were: the bases that install this frame
+    // uninstall it as the exception leaves the constructor.
+    FormCreate(modo);
     Actual = this;
     TServiciosGeneracion &sv = ServiciosGeneracion();
     guardarDatosPrevio_ = sv.GuardarDatos;
@@ -99,8 +90,6 @@ TMarcoDatos::~TMarcoDatos()
     TServiciosGeneracion &sv = ServiciosGeneracion();
     sv.GuardarDatos = guardarDatosPrevio_;
     sv.CargarTablaAsig = cargarTablaAsigPrevio_;
-    if (EnlaceMarco() == this) EstablecerEnlaceMarco(nullptr);
-    if (ServiciosMarco() == this) EstablecerServiciosMarcoDatos(nullptr);
     // The grids let go of the tables before the frame's members go.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->SetTabla(nullptr);
 }

@@ -20,6 +20,7 @@
 #include "datos/gui/MarcoDatosBase.h"
 #include "datos/paginasdatos.h"
 #include "datos/tablasdatos.h"
+#include "plataforma/servicio.h"
 #include "principal/serviciosmarco.h"
 
 #include <QPointer>
@@ -55,8 +56,8 @@ extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, 
 extern std::unique_ptr<TTabla> TablaMatIB;
 
 class TMarcoDatos : public TMarcoDatosBase,
-                    public EnlaceMarcoDatos,
-                    public ServiciosMarcoDatos {
+                    public Instalada<EnlaceMarcoDatos>,
+                    public Instalada<ServiciosMarcoDatos> {
     Q_OBJECT
 
 public:

@@ -123,7 +123,7 @@ TEST_F(Marco, ConDatosVaciosCargaTablasVaciasEnLaPaginaDeNombres)
     // The error table holds its one blank row, not yet written.
     EXPECT_EQ(dm->TablaErrores.RecordCount(), 0);
     EXPECT_EQ(dm->TablaErrores.State(), dsInsert);
-    EXPECT_EQ(EnlaceMarco(), &m);
+    EXPECT_EQ(Instalado<EnlaceMarcoDatos>(), &m);
     EXPECT_EQ(MarcoDatosActual(), &m);
 }
 
@@ -192,9 +192,9 @@ TEST_F(Marco, UnaTablaImportadaDanadaNoDejaMarcoNiComprobacionesApagadas)
     }
     EXPECT_THROW(Crear(1), ErrorBaseDatos);
     EXPECT_EQ(ComprobacionesActivas, 1);
-    EXPECT_EQ(EnlaceMarco(), nullptr);
+    EXPECT_EQ(Instalado<EnlaceMarcoDatos>(), nullptr);
     EXPECT_EQ(MarcoDatosActual(), nullptr);
-    EXPECT_EQ(ServiciosMarco(), nullptr);
+    EXPECT_EQ(Instalado<ServiciosMarcoDatos>(), nullptr);
     ASSERT_FALSE(mensajes.preguntas.empty());
     EXPECT_NE(mensajes.preguntas.back().flags & MB_ICONSTOP, 0u);
 }
