@@ -109,6 +109,48 @@ int MiembroCabe(const TSesion &m, int indice, int base)
     return 1;
 }
 
+namespace {
+
+// Within a sweep only placements write session indexes into occupancies, and a placement writes
+// only cells that are free or its own ring's. So once a removal has scanned an occupancy whole
+// for a ring, that ring's members can lie in it only in the cells its later placements wrote:
+// the next removal frees those cells instead of scanning the occupancy again. Kept per ring
+// identity and forgotten when the next sweep opens.
+struct Tramo {
+    int *ocup;
+    int desde, hasta;
+};
+struct CeldasDeAnillo {
+    unsigned barrido = 0;
+    std::vector<const int *> limpias;   // scanned whole this sweep
+    std::vector<Tramo> tramos;          // written since, in the occupancies scanned
+};
+std::vector<CeldasDeAnillo> celdasAnillos;
+
+// The record of the ring of s in the open sweep; null outside one.
+CeldasDeAnillo *CeldasDelAnillo(int s)
+{
+    const unsigned barrido = NumeroBarrido();
+    if (barrido == 0) return nullptr;
+    const int id = IdentidadAnillo(s);
+    if (id < 0) return nullptr;
+    if (celdasAnillos.empty()) celdasAnillos.resize(MaxSesiones);
+    CeldasDeAnillo &r = celdasAnillos[id];
+    if (r.barrido != barrido) {
+        r.barrido = barrido;
+        r.limpias.clear();
+        r.tramos.clear();
+    }
+    return &r;
+}
+
+bool Limpia(const CeldasDeAnillo &r, const int *o)
+{
+    return std::find(r.limpias.begin(), r.limpias.end(), o) != r.limpias.end();
+}
+
+} // namespace
+
 int ColocarMiembro(TSesion &m, int indice, int base)
 {
     if (!MiembroCabe(m, indice, base)) return 0;
@@ -119,6 +161,10 @@ int ColocarMiembro(TSesion &m, int indice, int base)
     for (int c = desde; c < hasta; ++c)
         for (int *o : d.ocup)
             if (o) o[c] = indice;
+    if (desde < hasta)
+        if (CeldasDeAnillo *r = CeldasDelAnillo(indice))
+            for (int *o : d.ocup)
+                if (o && Limpia(*r, o)) r->tramos.push_back({o, desde, hasta});
     return 1;
 }
 
@@ -152,7 +198,8 @@ std::vector<int> libresAnillo;
 // The lowest and highest index of the marked ring: a cell outside them holds no member.
 int menorMarcado = 0, mayorMarcado = -1;
 
-void MarcarAnillo(int s)
+// Marks the members met walking from s; true when the walk came back to s (a closed ring).
+bool MarcarAnillo(int s)
 {
     if (marcaAnillo.empty()) marcaAnillo.assign(MaxSesiones, 0);
     if (++marcaActual == 0) {   // wrapped: no member may look marked
@@ -161,13 +208,15 @@ void MarcarAnillo(int s)
     }
     marcaAnillo[s] = marcaActual;
     menorMarcado = mayorMarcado = s;
-    if (Sesiones[s].Siguiente == s) return;   // a ring of one
-    RecorrerAnillo(s, [](int k) {
+    if (Sesiones[s].Siguiente == s) return true;   // a ring of one
+    return RecorrerAnillo(s, [](int k) {
         marcaAnillo[k] = marcaActual;
         menorMarcado = std::min(menorMarcado, k);
         mayorMarcado = std::max(mayorMarcado, k);
     });
 }
+
+bool Marcado(int v) { return v >= menorMarcado && v <= mayorMarcado && marcaAnillo[v] == marcaActual; }
 
 // Whether some of the n values lies in [menor, mayor]: one pass without a branch per value.
 bool AlgunoEnRango(const int *v, int n, int menor, int mayor)
@@ -191,15 +240,34 @@ void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
         int *o = ocup[i];
         if (VerificarCachesBusqueda)
             for (int c = 0; c < celdas; ++c)
-                if (o[c] >= 0)
-                    ComprobarCache((o[c] >= menorMarcado && o[c] <= mayorMarcado && marcaAnillo[o[c]] == marcaActual) ==
-                                   (MismoAnillo(o[c], indice) != 0));
+                if (o[c] >= 0) ComprobarCache(Marcado(o[c]) == (MismoAnillo(o[c], indice) != 0));
         if (!AlgunoEnRango(o, celdas, menorMarcado, mayorMarcado)) continue;
-        for (int c = 0; c < celdas; ++c) {
-            const int v = o[c];
-            if (v >= menorMarcado && v <= mayorMarcado && marcaAnillo[v] == marcaActual) o[c] = libre[i];
-        }
+        for (int c = 0; c < celdas; ++c)
+            if (Marcado(o[c])) o[c] = libre[i];
     }
+}
+
+// LiberarMarcadas for the marked ring within a sweep: an occupancy already scanned for it has
+// only the cells its placements wrote since freed; any other is scanned and noted as scanned.
+void LiberarMarcadasAnillo(CeldasDeAnillo &r, int *const *ocup, const int *libre, int n, int indice)
+{
+    const int celdas = CeldasEnUso();
+    for (int i = 0; i < n; ++i) {
+        int *o = ocup[i];
+        if (!Limpia(r, o)) {
+            LiberarMarcadas(&o, &libre[i], 1, indice);
+            r.limpias.push_back(o);
+            continue;
+        }
+        for (const Tramo &t : r.tramos)
+            if (t.ocup == o)
+                for (int c = t.desde; c < t.hasta; ++c)
+                    if (Marcado(o[c])) o[c] = libre[i];
+        if (VerificarCachesBusqueda)
+            for (int c = 0; c < celdas; ++c) ComprobarCache(!Marcado(o[c]));
+    }
+    // The occupancies just freed hold no member of the ring any more.
+    std::erase_if(r.tramos, [&](const Tramo &t) { return std::find(ocup, ocup + n, t.ocup) != ocup + n; });
 }
 
 } // namespace
@@ -220,7 +288,7 @@ int QuitarAnillo(int s)
     SolucModificada = 1;
     int resultado = -1;
     if (s < 0 || s > UltimaSesion) return resultado;
-    MarcarAnillo(s);
+    const bool cerrado = MarcarAnillo(s);
     // Every member's occupancies are freed of the whole ring, so each occupancy named by some
     // member is scanned once for all of them.
     std::vector<int *> &ocup = ocupacionesAnillo;
@@ -241,7 +309,10 @@ int QuitarAnillo(int s)
                 libre.push_back(l[i]);
             }
     });
-    LiberarMarcadas(ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
+    // A broken ring has no identity its placements are recorded under: scanned whole.
+    CeldasDeAnillo *r = cerrado ? CeldasDelAnillo(s) : nullptr;
+    if (r) LiberarMarcadasAnillo(*r, ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
+    else LiberarMarcadas(ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
     return resultado;
 }
 

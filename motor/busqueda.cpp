@@ -13,9 +13,10 @@
 #include "motor/pila.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 int Conflictos[MaxConflictos] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
@@ -106,11 +107,44 @@ void DesmarcarEnCadena(int s)
 
 bool EnCadena(int s) { return IndiceSesion(s) && (Sesiones[s].Marcas & MarcaEnCadena) != 0; }
 
-int AnillosGemelos(int a, int b)
+namespace {
+
+// What a sweep asks of a whole ring and never changes within it (lines, lengths and rooms of the
+// members are data): kept per ring identity, computed at the first question of the sweep.
+struct DatosAnillo {
+    unsigned barrido = 0;
+    bool cerrado = false;          // the walk from the ring's identity came back to it
+    bool aulaIndeterminada = false;   // some member with a real line has a '*' room
+    std::vector<std::uint64_t> pares; // (line, length) of every member, sorted, without repeats
+};
+std::vector<DatosAnillo> datosAnillos;
+
+// The ring's data within the open sweep; null outside one.
+const DatosAnillo *DatosDelAnillo(int s)
 {
-    if (a < 0 || b < 0) return 0;
-    if (a == b) return 1;
-    if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
+    const unsigned barrido = NumeroBarrido();
+    if (barrido == 0) return nullptr;
+    const int id = IdentidadAnillo(s);
+    if (id < 0) return nullptr;
+    if (datosAnillos.empty()) datosAnillos.resize(MaxSesiones);
+    DatosAnillo &d = datosAnillos[id];
+    if (d.barrido == barrido) return &d;
+    d.barrido = barrido;
+    d.aulaIndeterminada = false;
+    d.pares.clear();
+    d.cerrado = RecorrerAnillo(id, [&d](int k) {
+        const TSesion &m = Sesiones[k];
+        d.aulaIndeterminada = d.aulaIndeterminada || (LineaReal(m) && m.Aula == INDETERMINADO);
+        d.pares.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
+                          static_cast<std::uint32_t>(m.Longitud));
+    });
+    std::sort(d.pares.begin(), d.pares.end());
+    d.pares.erase(std::unique(d.pares.begin(), d.pares.end()), d.pares.end());
+    return &d;
+}
+
+int AnillosGemelosFresco(int a, int b)
+{
     // Each walk stops at its answer: the first member of a without a match in b, the first match.
     const auto tienePar = [b](int p) {
         const TSesion &sp = Sesiones[p];
@@ -127,6 +161,35 @@ int AnillosGemelos(int a, int b)
         return todos;
     });
     return todos ? 1 : 0;
+}
+
+// Whether some member with a real line of the ring of r has a '*' room.
+bool ConAulaIndeterminada(int r)
+{
+    const auto indeterminada = [](int k) { return LineaReal(Sesiones[k]) && Sesiones[k].Aula == INDETERMINADO; };
+    if (Sesiones[r].Siguiente == r) return indeterminada(r);   // a ring of one: no lookup
+    if (const DatosAnillo *d = DatosDelAnillo(r)) return d->aulaIndeterminada;
+    return AlgunMiembro(r, indeterminada);
+}
+
+} // namespace
+
+int AnillosGemelos(int a, int b)
+{
+    if (a < 0 || b < 0) return 0;
+    if (a == b) return 1;
+    if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
+    // A ring of one is matched in one walk of b. Within a sweep, larger closed rings compare by
+    // their sets of (line, length) pairs.
+    if (Sesiones[a].Siguiente == a) return AnillosGemelosFresco(a, b);
+    const DatosAnillo *da = DatosDelAnillo(a);
+    const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
+    if (db && db->cerrado) {
+        const int gemelos = std::includes(db->pares.begin(), db->pares.end(), da->pares.begin(), da->pares.end()) ? 1 : 0;
+        if (VerificarCachesBusqueda) ComprobarCache(gemelos == AnillosGemelosFresco(a, b));
+        return gemelos;
+    }
+    return AnillosGemelosFresco(a, b);
 }
 
 // --- The search ----------------------------------------------------------------------------------
@@ -148,17 +211,29 @@ int CeldasDiaBusqueda() { return 2 * NumHoras; }
 // these instead of every room.
 std::vector<int> aulasConRetiradas;
 
-// The work tables of the evaluations: within a sweep nothing else writes them, so after the
-// sweep's first evaluation has cleared them whole, each evaluation clears only the entries the one
-// before it wrote (the rooms given, the teachers counted).
+// The work tables of the evaluations: within a sweep nothing else writes them, so once a table
+// has been cleared whole in the sweep, each later clear resets only the entries written since (the
+// rooms given, the teachers counted).
 std::vector<int> aulasAsignadas;
 std::vector<int> profesConAlumnos;
-bool tablasLimpias = false;
+bool eleccionLimpia = false, alumnosLimpios = false;
 
-// Masks of the lines met in the current sweep: they depend only on the data, never on the
-// placements, and a connected line's mask merges every line of its connection.
-// Outside a sweep nothing is kept.
-std::unordered_map<int, std::vector<char>> mascarasSweep;
+// The merged marks of each line the candidate cells are drawn from. They depend only on the data,
+// never on the placements: a mask is kept with a copy of everything it was built from (the week
+// marks and codes of the teacher, group and room of each line merged, the lines' codes, the week's
+// shape) and reused, in later sweeps too, while those compare equal; within a sweep, once checked,
+// it is trusted. A connected line's mask merges every line of its connection. Outside a sweep
+// nothing is kept.
+struct MascaraGuardada {
+    unsigned barrido = 0;   // the sweep that last checked it
+    std::vector<char> fuentes;
+    char marcas[NumCeldasSemana];
+};
+std::vector<std::unique_ptr<MascaraGuardada>> mascarasLineas;
+std::vector<char> fuentesLinea;   // scratch for the copy being compared
+// The lines of each connection, in order, gathered once per sweep that asks for one.
+std::vector<std::vector<int>> lineasConexion;
+unsigned barridoConexiones = 0;
 bool enBarrido = false;
 
 void AnotarAula(int id)
@@ -198,12 +273,14 @@ void VaciarArray(TNodoBusqueda *nodos)
 void OlvidarEleccionAulas()
 {
     if (!EleccionAulas) return;
-    if (tablasLimpias) {
+    if (eleccionLimpia) {
         for (int i : aulasAsignadas) EleccionAulas[i].ProfeAsignado = NINGUNO;
     } else {
         for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].ProfeAsignado = NINGUNO;
     }
     aulasAsignadas.clear();
+    // Outside a sweep every evaluation clears the table whole; within one, only the first.
+    eleccionLimpia = enBarrido;
 }
 
 // A teacher's '*'-room members share the room of his concrete-room member.
@@ -231,12 +308,13 @@ void RepartirAulasAnillo(int r)
 void ContarAlumnosProfes(int r)
 {
     if (!AlumnosProfAnillo) return;
-    if (tablasLimpias) {
+    if (alumnosLimpios) {
         for (int t : profesConAlumnos) AlumnosProfAnillo[t] = 0;
     } else {
         std::fill(AlumnosProfAnillo, AlumnosProfAnillo + NumProfes, 0);
     }
     profesConAlumnos.clear();
+    alumnosLimpios = enBarrido;
     struct Clase {
         int profe, desde, hasta, alumnos;
     };
@@ -274,16 +352,90 @@ bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
 
 // --- CandidatosInicio's steps ---
 
-// The merged marks of the line (mode 0, then the further marks), computed once per sweep.
+// The merged marks of the line (mode 0, then the further marks).
+void MascaraBusquedaFresca(int linea, char *mascara)
+{
+    std::memset(mascara, '.', NumCeldasSemana);
+    MascaraLineaAsig(LineasAsig[linea], mascara, 0);
+    MascaraLineaAsig(LineasAsig[linea], mascara, 1);
+}
+
+bool LineaConexion(const TLineaAsig &l) { return l.NCON >= 1 && l.NCON <= 999; }
+
+// The lines merged into the mask of linea, as MascaraLineaAsig walks them.
+const std::vector<int> &LineasFundidas(int linea, std::vector<int> &sola)
+{
+    const TLineaAsig &l = LineasAsig[linea];
+    if (!LineaConexion(l)) {
+        sola.assign(1, linea);
+        return sola;
+    }
+    if (barridoConexiones != NumeroBarrido()) {
+        barridoConexiones = NumeroBarrido();
+        lineasConexion.assign(1000, {});
+        for (int i = 0; i < NumLineasAsig; ++i)
+            if (LineasAsig[i].ID != NINGUNO && LineaConexion(LineasAsig[i]))
+                lineasConexion[LineasAsig[i].NCON].push_back(i);
+    }
+    return lineasConexion[l.NCON];
+}
+
+template <typename T> void Anotar(std::vector<char> &v, const T &x)
+{
+    const char *p = reinterpret_cast<const char *>(&x);
+    v.insert(v.end(), p, p + sizeof x);
+}
+
+void AnotarRecurso(std::vector<char> &v, const TRecurso *arr, int cap, int id)
+{
+    const bool hay = id >= 0 && id < cap;
+    Anotar(v, hay);
+    if (!hay) return;
+    v.insert(v.end(), arr[id].Cuadro, arr[id].Cuadro + NumCeldasSemana);
+    v.insert(v.end(), arr[id].Condiciones, arr[id].Condiciones + sizeof arr[id].Condiciones);
+}
+
+// Everything the mask of linea is built from.
+void FuentesMascara(int linea, std::vector<char> &v)
+{
+    v.clear();
+    Anotar(v, NumDias);
+    Anotar(v, NumHoras);
+    static std::vector<int> sola;
+    for (int i : LineasFundidas(linea, sola)) {
+        const TLineaAsig &l = LineasAsig[i];
+        Anotar(v, i);
+        AnotarRecurso(v, Profes, MaxProfes, l.IdProfe);
+        AnotarRecurso(v, Grupos, MaxGrupos, l.IdGrupo);
+        AnotarRecurso(v, Aulas, MaxAulas, l.IdAula);
+        v.insert(v.end(), l.Condiciones, l.Condiciones + sizeof l.Condiciones);
+    }
+}
+
 const char *MascaraBusqueda(int linea)
 {
-    if (!enBarrido) mascarasSweep.clear();
-    auto it = mascarasSweep.find(linea);
-    if (it != mascarasSweep.end()) return it->second.data();
-    std::vector<char> mascara(NumCeldasSemana, '.');
-    MascaraLineaAsig(LineasAsig[linea], mascara.data(), 0);
-    MascaraLineaAsig(LineasAsig[linea], mascara.data(), 1);
-    return mascarasSweep.emplace(linea, std::move(mascara)).first->second.data();
+    static char fresca[NumCeldasSemana];
+    if (!enBarrido) {
+        MascaraBusquedaFresca(linea, fresca);
+        return fresca;
+    }
+    if (mascarasLineas.empty()) mascarasLineas.resize(MaxLineasAsig);
+    auto &g = mascarasLineas[linea];
+    if (!g) g = std::make_unique<MascaraGuardada>();
+    const unsigned barrido = NumeroBarrido();
+    if (g->barrido == barrido) return g->marcas;
+    FuentesMascara(linea, fuentesLinea);
+    if (g->barrido != 0 && fuentesLinea == g->fuentes) {
+        if (VerificarCachesBusqueda) {
+            MascaraBusquedaFresca(linea, fresca);
+            ComprobarCache(std::memcmp(fresca, g->marcas, NumCeldasSemana) == 0);
+        }
+    } else {
+        MascaraBusquedaFresca(linea, g->marcas);
+        g->fuentes.swap(fuentesLinea);
+    }
+    g->barrido = barrido;
+    return g->marcas;
 }
 
 int PasoInicio(const TSesion &m)
@@ -484,12 +636,11 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     std::fill(conflictos, conflictos + MaxConflictos, -1);
     OlvidarEleccionAulas();
     AtenderMensajes();
-    if (EsModoPoner == 1) {
+    // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
+    if (EsModoPoner == 1 && ConAulaIndeterminada(r)) {
         RepartirAulasAnillo(r);
         ContarAlumnosProfes(r);
     }
-    // Outside a sweep every evaluation clears the tables whole; within one, only the first.
-    tablasLimpias = enBarrido;
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {
         if (!falla && LineaReal(Sesiones[k]))
@@ -571,8 +722,7 @@ int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond
     if (EstadoGen == GenParar) SesionEnCurso = SesionAbandonada;
     const bool raiz = !enBarrido;
     if (raiz) {
-        mascarasSweep.clear();
-        tablasLimpias = false;
+        eleccionLimpia = alumnosLimpios = false;
         enBarrido = true;
         AbrirBarridoCaches();
     }

@@ -169,7 +169,8 @@ std::vector<RespuestaAsignatura> respuestasAsignatura;
 int MismaAsignaturaGuardada(const TSesion &m, int s)
 {
     const unsigned barrido = NumeroBarrido();
-    if (barrido == 0 || s >= MaxSesiones) return MismaAsignatura(m, s);
+    // A ring of one is answered in one look, cheaper than the lookup.
+    if (barrido == 0 || s >= MaxSesiones || Sesiones[s].Siguiente == s) return MismaAsignatura(m, s);
     if (respuestasAsignatura.empty()) respuestasAsignatura.resize(MaxSesiones);
     RespuestaAsignatura &r = respuestasAsignatura[s];
     const bool tipoG = m.TIPO == 'G';

@@ -92,6 +92,8 @@ public:
     void FormResize();
     void SplitErroresResize();
     void PageControlEnter();
+    // The solution frame hands the focus back to the pages while the data have errors.
+    void PageControlEnter(QObject *) override { PageControlEnter(); }
     void PageControlExit();
     void PageControlChanging();
     void PageControlChange();

@@ -36,4 +36,8 @@ public:
     // frame's top; at the frame's height the error grid is hidden.
     virtual int PosicionSplitErrores() const { return height(); }
     virtual void MoverSplitErrores(int posicion) {}
+
+    // The user enters the frame's pages (from the solution panel while the data have errors):
+    // the page shown is committed and checked again.
+    virtual void PageControlEnter(QObject *sender) {}
 };

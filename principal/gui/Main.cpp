@@ -6,6 +6,7 @@
 #include "motor/generacion.h"
 #include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/FormIncidencias.h"
+#include "motor/controlgen.h"
 #include "motor/gui/Generar.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -18,12 +19,15 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/gui/MainSoluciones.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
+#include "principal/Modulo.h"
+#include "soluciones/diario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +45,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -173,6 +178,7 @@ private:
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
+    ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Seltavio"));
     resize(1220, 576);
@@ -828,7 +834,8 @@ void TMainForm::AbrirMarcoSoluc()
         marco->setWindowFlags(Qt::Widget);
         PanelSol->layout()->addWidget(marco);
     } else {
-        marco->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+        // A window of the main window's own stays above it, and only above it.
+        marco->setParent(this, Qt::Window);
     }
     TraducirForm(marco);
     marco->setProperty("Tag", i);
@@ -867,8 +874,19 @@ void TMainForm::OcultarBuscarDatos()
 
 void TMainForm::SincronizarDatosSoluc()
 {
-    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores) return;
-    // Moving the solution frame to the data frame's teacher, group or room waits for both frames.
+    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores || !DataMod) return;
+    auto *paginas = MarcoDatos->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    QWidget *pagina = paginas ? paginas->currentWidget() : nullptr;
+    if (!pagina) return;
+    const std::pair<const char *, TTabla *> fuentes[] = {{"TabProfes", &DataMod->TablaProf},
+                                                         {"TabGrupos", &DataMod->TablaGrup},
+                                                         {"TabAulas", &DataMod->TablaAula}};
+    for (const auto &[nombre, tabla] : fuentes) {
+        if (pagina->objectName() != QLatin1String(nombre)) continue;
+        if (!tabla->Active() || tabla->IsEmpty()) return;
+        MarcoSoluc->SeguirDatos(pagina->objectName(), tabla->FieldByName("ABREV")->AsString());
+        return;
+    }
 }
 
 void TMainForm::CBSincroClick()
@@ -954,6 +972,11 @@ void TMainForm::InstalarServiciosGeneracion()
     sv.MostrarIncidencias = [this, traducir] { MostrarFormIncidencias(this, CarpetaTrabajo, traducir); };
     TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
     sv.MostrarDialogo = [this](TControlGenerar &control) {
+        // The run replaced the solution: the move journal no longer describes it.
+        control.RefrescarMarcoSoluc = [] {
+            Diario.Vaciar();
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        };
         MostrarDialogoGenerar(control, this, [this](QWidget *form) { TraducirForm(form); });
     };
     sv.AbrirMarcoSoluc = [this] { AbrirMarcoSoluc(); };

@@ -39,6 +39,7 @@ class QToolButton;
 class QWidget;
 class TMainForm;
 class VentanaDatos;
+class TVentanaSoluciones;
 
 constexpr int NumMarcosSoluc = 10;
 
@@ -306,6 +307,7 @@ private:
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     std::unique_ptr<VentanaDatos> ventanaDatos_;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels

@@ -6,6 +6,7 @@
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
+#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
         auto ventana = std::make_unique<TMainForm>();
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
+        ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         ventana->showMaximized();
         app.exec();
     } catch (const std::exception &e) {

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class TMarcoSolucBase : public QWidget {
     Q_OBJECT
 
@@ -51,4 +53,7 @@ public:
     virtual void MMoverGenerarClick() = 0;
     // Shows the solution in memory again.
     virtual void RefrescarMarcoSoluc() = 0;
+    // The data frame's page (its object name) and current abbreviation: a frame showing one
+    // teacher, group or room of that kind moves to it.
+    virtual void SeguirDatos(const QString &paginaDatos, const std::string &abrev) {}
 };

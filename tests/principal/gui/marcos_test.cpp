@@ -53,11 +53,13 @@ TEST_F(VentanaPrueba, DiezMarcosDeSolucion_ElUndecimoSeRechaza)
     EXPECT_TRUE(v.MSoluciones->isEnabled());
     EXPECT_TRUE(v.MMarcoSoluciones->isEnabled());
     EXPECT_TRUE(v.MExportar->isEnabled());
-    // Slot 0 is docked in the solution panel; the others float on top.
+    // Slot 0 is docked in the solution panel; the others float above the main window, as its
+    // own windows, but not above other programs.
     EXPECT_EQ(ListaMarcoSoluc[0]->parentWidget(), v.PanelSol);
     EXPECT_FALSE(ListaMarcoSoluc[0]->isWindow());
     EXPECT_TRUE(ListaMarcoSoluc[3]->isWindow());
-    EXPECT_TRUE(ListaMarcoSoluc[3]->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(ListaMarcoSoluc[3]->parentWidget(), &v);
+    EXPECT_FALSE(ListaMarcoSoluc[3]->windowFlags() & Qt::WindowStaysOnTopHint);
 
     QWidget *ultimo = MarcoSoluc;
     int hijos = v.findChildren<QWidget *>(QStringLiteral("MarcoSoluc")).size();

@@ -1,0 +1,29 @@
+#pragma once
+// What the solution frames ask of the main window (soluciones/gui/VentanaSoluciones.h), done on
+// the window's slots, panels, tool bar and menus. Made by the main window, installed while it
+// lives.
+
+#include "soluciones/gui/VentanaSoluciones.h"
+
+class TMainForm;
+
+class TVentanaSoluciones : public Instalada<VentanaSoluciones> {
+public:
+    explicit TVentanaSoluciones(TMainForm &ventana) : v_(ventana) {}
+
+    TMarcoSolucBase *MarcoAInformar() override;
+    void HacerActual(int slot) override;
+    void ModoSolucion() override;
+    void OcultarBuscarDatos() override;
+    void ActualizarTitulo() override;
+    void BotonesPagina(bool horario, bool editarCopiar, bool imprimir) override;
+    void EditarCopiarVisibles(bool visibles) override;
+    void EntrarEnDatos() override;
+    void OcultarFormulariosDatos() override;
+    TFormInfoSesionBase *InfoSesion(bool crear) override;
+    void AsistenteGenerar(const QString &emisor) override;
+    void TraducirForm(QWidget *form) override;
+
+private:
+    TMainForm &v_;
+};

@@ -1,0 +1,840 @@
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include "motor/regenerar.h"
+#include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/etiquetacampo.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/diario.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/vista.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+VentanaSoluciones *Ventana() { return Instalado<VentanaSoluciones>(); }
+
+// Frames alive: the first one opened shows a solution the move journal knows nothing of.
+int MarcosVivos = 0;
+
+QString Q(const char *cp1252) { return DeCp1252(cp1252); }
+
+template <class W> W *Nuevo(QWidget *padre, const char *nombre)
+{
+    auto *w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+QWidget *Pagina(QTabWidget *tabs, const char *nombre, const char *titulo)
+{
+    auto *p = Nuevo<QWidget>(tabs, nombre);
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    tabs->addTab(p, Q(titulo));
+    return p;
+}
+
+QAction *Accion(QMenu *menu, const char *nombre, const char *texto)
+{
+    auto *a = menu->addAction(Q(texto));
+    a->setObjectName(QString::fromLatin1(nombre));
+    return a;
+}
+
+// The nine hints of a navigator: first, back ten, prior, next, forward ten, last, mark, go to the
+// mark, search.
+void PistasNavegador(NavegadorDatos *n, const std::array<const char *, 9> &pistas)
+{
+    using B = NavegadorDatos;
+    n->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10, B::Ultimo,
+                   B::Marcar, B::VolverAMarca, B::Buscar});
+    const B::Boton botones[] = {B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
+                         B::Ultimo, B::Marcar, B::VolverAMarca, B::Buscar};
+    for (int i = 0; i < 9; ++i) n->SetPista(botones[i], Q(pistas[i]));
+}
+
+QFont FuenteDe(const TFuenteCfg &f)
+{
+    QFont q(DeCp1252(f.Nombre));
+    q.setPointSize(f.Tamano > 0 ? f.Tamano : 8);
+    return q;
+}
+
+void AbrirSiCerrada(TTabla &t)
+{
+    if (t.Active()) return;
+    try {
+        t.Open();
+    } catch (const ErrorBaseDatos &) {
+        // A working table that does not exist yet leaves its view empty.
+    }
+}
+
+} // namespace
+
+int AltoRect(const TRectCelda &r) { return r.bottom - r.top; }
+
+TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
+{
+    ++MarcosVivos;
+    setObjectName(QStringLiteral("MarcoSoluc"));
+    setWindowTitle(QStringLiteral("Soluciones"));
+    CrearComponentes();
+    CrearPopups();
+    Conectar();
+    FormCreate();
+}
+
+TMarcoSoluc::~TMarcoSoluc()
+{
+    FormDestroy();
+    --MarcosVivos;
+}
+
+void TMarcoSoluc::CrearComponentes()
+{
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    Panel1 = Nuevo<QWidget>(this, "Panel1");
+    raiz->addWidget(Panel1);
+    auto *l1 = new QVBoxLayout(Panel1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    PageControl = Nuevo<QTabWidget>(Panel1, "PageControl");
+    l1->addWidget(PageControl);
+
+    auto rejilla = [this](QWidget *pagina, const char *nombre) {
+        auto *g = Nuevo<RejillaDibujo>(pagina, nombre);
+        g->setContextMenuPolicy(Qt::PreventContextMenu);
+        pagina->layout()->addWidget(g);
+        return g;
+    };
+    auto cabecera = [](QWidget *pagina, const char *nombre) {
+        auto *p = Nuevo<QWidget>(pagina, nombre);
+        auto *l = new QHBoxLayout(p);
+        l->setContentsMargins(2, 2, 2, 2);
+        pagina->layout()->addWidget(p);
+        return p;
+    };
+    auto texto = [](QWidget *panel, const char *nombre, TTabla *t, const char *campo) {
+        auto *e = Nuevo<EtiquetaCampo>(panel, nombre);
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(true);
+        e->setFont(f);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::WindowText, Qt::blue);
+        e->setPalette(pal);
+        e->SetCampo(t, campo);
+        panel->layout()->addWidget(e);
+        return e;
+    };
+    auto navegador = [](QWidget *panel, const char *nombre, TTabla *t) {
+        auto *n = Nuevo<NavegadorDatos>(panel, nombre);
+        n->SetTabla(t);
+        panel->layout()->addWidget(n);
+        return n;
+    };
+
+    TabProfe = Pagina(PageControl, "TabProfe", "Prof.");
+    Panel4 = cabecera(TabProfe, "Panel4");
+    wwDBNavigatorProf = navegador(Panel4, "wwDBNavigatorProf", &TablaProf);
+    DBTAbrevProf = texto(Panel4, "DBTAbrevProf", &TablaProf, "ABREV");
+    DBTProf = texto(Panel4, "DBTProf", &TablaProf, "NOMBRE");
+    static_cast<QHBoxLayout *>(Panel4->layout())->addStretch(1);
+    DrawGridProf = rejilla(TabProfe, "DrawGridProf");
+
+    TabGrupo = Pagina(PageControl, "TabGrupo", "Grupo");
+    Panel5 = cabecera(TabGrupo, "Panel5");
+    wwDBNavigatorGrup = navegador(Panel5, "wwDBNavigatorGrup", &TablaGrup);
+    Panel7 = Nuevo<QWidget>(Panel5, "Panel7");
+    Panel7->setLayout(new QHBoxLayout);
+    Panel7->layout()->setContentsMargins(0, 0, 0, 0);
+    Panel5->layout()->addWidget(Panel7);
+    DBTAbrevGrup = texto(Panel7, "DBTAbrevGrup", &TablaGrup, "ABREV");
+    DBTTurno = texto(Panel7, "DBTTurno", &TablaGrup, "TURNO");
+    DBTNivel = texto(Panel7, "DBTNivel", &TablaGrup, "NIVEL");
+    DBTCurso = texto(Panel7, "DBTCurso", &TablaGrup, "CURSO");
+    DBTGrupo = texto(Panel7, "DBTGrupo", &TablaGrup, "GRUPO");
+    static_cast<QHBoxLayout *>(Panel5->layout())->addStretch(1);
+    DrawGridGrup = rejilla(TabGrupo, "DrawGridGrup");
+
+    TabAula = Pagina(PageControl, "TabAula", "Aula");
+    Panel2 = cabecera(TabAula, "Panel2");
+    wwDBNavigatorAula = navegador(Panel2, "wwDBNavigatorAula", &TablaAula);
+    DBTAbrevAula = texto(Panel2, "DBTAbrevAula", &TablaAula, "ABREV");
+    DBTAula = texto(Panel2, "DBTAula", &TablaAula, "NOMBRE");
+    static_cast<QHBoxLayout *>(Panel2->layout())->addStretch(1);
+    DrawGridAula = rejilla(TabAula, "DrawGridAula");
+
+    TabProfes = Pagina(PageControl, "TabProfes", "Profes.");
+    DrawGridProfes = rejilla(TabProfes, "DrawGridProfes");
+    TabGrupos = Pagina(PageControl, "TabGrupos", "Grupos");
+    DrawGridGrupos = rejilla(TabGrupos, "DrawGridGrupos");
+    TabAulas = Pagina(PageControl, "TabAulas", "Aulas");
+    DrawGridAulas = rejilla(TabAulas, "DrawGridAulas");
+
+    auto informe = [](QWidget *pagina, const char *nombre) {
+        auto *g = Nuevo<RejillaDatos>(pagina, nombre);
+        g->opciones = RejillaDatos::Opciones{false, true, false, false, false};
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        pagina->layout()->addWidget(g);
+        return g;
+    };
+    TabSinColocar = Pagina(PageControl, "TabSinColocar", "Sin colocar");
+    DBGridSinColocar = informe(TabSinColocar, "DBGridSinColocar");
+    TabColocadas = Pagina(PageControl, "TabColocadas", "Colocadas");
+    DBGridColocadas = informe(TabColocadas, "DBGridColocadas");
+
+    TabOtros = Pagina(PageControl, "TabOtros", "Otros informes");
+    PageControlOtros = Nuevo<QTabWidget>(TabOtros, "PageControlOtros");
+    TabOtros->layout()->addWidget(PageControlOtros);
+    TabFijas = Pagina(PageControlOtros, "TabFijas", "Fijas");
+    DBGridFijas = informe(TabFijas, "DBGridFijas");
+    TabMarcadas = Pagina(PageControlOtros, "TabMarcadas", "Marcadas");
+    DBGridMarcadas = informe(TabMarcadas, "DBGridMarcadas");
+    TabLibres = Pagina(PageControlOtros, "TabLibres", "Reasignadas");
+    DBGridReasig = informe(TabLibres, "DBGridReasig");
+    TabNoProhib = Pagina(PageControlOtros, "TabNoProhib", "No cumplen prohib.");
+    DBGridNoProhib = informe(TabNoProhib, "DBGridNoProhib");
+    TabNoPrefer = Pagina(PageControlOtros, "TabNoPrefer", "No cumplen prefer.");
+    DBGridNoPref = informe(TabNoPrefer, "DBGridNoPref");
+    TabNoAlter = Pagina(PageControlOtros, "TabNoAlter", "No cumplen alter.");
+    DBGridNoAlter = informe(TabNoAlter, "DBGridNoAlter");
+    TabInfHorProf = Pagina(PageControlOtros, "TabInfHorProf", "Info. prof");
+    DBGridInfoProf = informe(TabInfHorProf, "DBGridInfoProf");
+    TabProfDisp = Pagina(PageControlOtros, "TabProfDisp", "Prof. disp");
+    DBGridProfDisp = informe(TabProfDisp, "DBGridProfDisp");
+
+    TabComent = Pagina(PageControl, "TabComent", "Comentarios");
+    ScrollBox1 = Nuevo<QScrollArea>(TabComent, "ScrollBox1");
+    ScrollBox1->setWidgetResizable(true);
+    TabComent->layout()->addWidget(ScrollBox1);
+    auto *caja = new QWidget;
+    auto *lc = new QVBoxLayout(caja);
+    LComentSoluc = Nuevo<QLabel>(caja, "LComentSoluc");
+    LComentSoluc->setText(Q("Comentarios privados a toda la soluci\xF3n"));
+    MemoComent = Nuevo<QPlainTextEdit>(caja, "MemoComent");
+    LComentHor = Nuevo<QLabel>(caja, "LComentHor");
+    LComentHor->setText(Q("Comentarios individuales a un horario (pueden aparecer al imprimir)"));
+    LAplicar = Nuevo<QLabel>(caja, "LAplicar");
+    LAplicar->setText(Q("Aplicar a:"));
+    MemoComentIndiv = Nuevo<QPlainTextEdit>(caja, "MemoComentIndiv");
+    EdAplicar = Nuevo<QLineEdit>(caja, "EdAplicar");
+    for (QWidget *w : std::initializer_list<QWidget *>{LComentSoluc, MemoComent, LComentHor, LAplicar,
+                                                       EdAplicar, MemoComentIndiv})
+        lc->addWidget(w);
+    ScrollBox1->setWidget(caja);
+
+    PistasNavegador(wwDBNavigatorProf,
+                    {"Primer profesor", "Retroceder 10 profesores", "Profesor anterior",
+                     "Profesor siguiente", "Avanzar 10 profesores", "\xDAltimo profesor",
+                     "Marcar profesor", "Ir a profesor marcado", "Buscar profesor"});
+    PistasNavegador(wwDBNavigatorGrup,
+                    {"Primer grupo", "Retroceder 10 grupos", "Grupo anterior", "Grupos siguiente",
+                     "Avanzar 10 grupos", "\xDAltimo grupo", "Marcar grupo",
+                     "Ir a grupo marcado", "Buscar grupo"});
+    PistasNavegador(wwDBNavigatorAula,
+                    {"Primer aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente",
+                     "Avanzar 10 aulas", "\xDAlatima aula", "Marcar aula", "Ir a aula marcada",
+                     "Buscar aula"});
+}
+
+void TMarcoSoluc::CrearPopups()
+{
+    PopupMenuSol = Nuevo<QMenu>(this, "PopupMenuSol");
+    MCopiar = Accion(PopupMenuSol, "MCopiar", "C&opiar");
+    MQuitar = Accion(PopupMenuSol, "MQuitar", "&Cortar (Quitar)");
+    MPoner = Accion(PopupMenuSol, "MPoner", "&Pegar (Poner)");
+    MEditar = Accion(PopupMenuSol, "MEditar", "&Editar");
+    MFijar = Accion(PopupMenuSol, "MFijar", "&Fijar");
+    MFijarTodo = Accion(PopupMenuSol, "MFijarTodo", "Fijar &todo");
+    MFijarHorario = Accion(PopupMenuSol, "MFijarHorario", "Fijar &horario");
+    MMarcar = Accion(PopupMenuSol, "MMarcar", "&Marcar");
+    MMarcarTodo = Accion(PopupMenuSol, "MMarcarTodo", "Marcar t&odo");
+    MPermutar = Accion(PopupMenuSol, "MPermutar", "Perm&utar");
+    MIntercambiar = Accion(PopupMenuSol, "MIntercambiar", "&Intercambiar");
+    MConfigurarcelda = Accion(PopupMenuSol, "MConfigurarcelda", "Conf. &celda");
+    MMoverGenerar = Accion(PopupMenuSol, "MMoverGenerar", "Mover (&Generar)");
+    MAsistenteMoverGenerar2 = Accion(PopupMenuSol, "MAsistenteMoverGenerar2", "&Asistente (Generar)");
+
+    PopupMenuSinColocar = Nuevo<QMenu>(this, "PopupMenuSinColocar");
+    MCopiar1 = Accion(PopupMenuSinColocar, "MCopiar1", "&Copiar");
+    MEditar2 = Accion(PopupMenuSinColocar, "MEditar2", "&Editar");
+    MPonerGenerar = Accion(PopupMenuSinColocar, "MPonerGenerar", "&Poner (Generar)");
+    MAsistentePonerGenerar = Accion(PopupMenuSinColocar, "MAsistentePonerGenerar", "&Asistente (Generar)");
+
+    PopupMenuOtrosInformes = Nuevo<QMenu>(this, "PopupMenuOtrosInformes");
+    MCopiar2 = Accion(PopupMenuOtrosInformes, "MCopiar2", "&Copiar");
+    MEditar1 = Accion(PopupMenuOtrosInformes, "MEditar1", "&Editar");
+    MMoverGenerar1 = Accion(PopupMenuOtrosInformes, "MMoverGenerar1", "&Mover (Generar)");
+    MAsistenteMoverGenerar = Accion(PopupMenuOtrosInformes, "MAsistenteMoverGenerar", "&Asistente (Generar)");
+}
+
+void TMarcoSoluc::Conectar()
+{
+    using M = TMarcoSoluc;
+    const std::pair<QAction *, void (M::*)()> acciones[] = {
+        {MCopiar, &M::MCopiarClick},           {MQuitar, &M::MQuitarClick},
+        {MPoner, &M::MPonerClick},             {MEditar, &M::MEditarClick},
+        {MFijar, &M::MFijarClick},             {MFijarTodo, &M::MFijartodoClick},
+        {MFijarHorario, &M::MFijarhorarioClick}, {MMarcar, &M::MMarcarClick},
+        {MMarcarTodo, &M::MMarcartodoClick},   {MPermutar, &M::MPermutarClick},
+        {MIntercambiar, &M::MIntercambiarClick}, {MConfigurarcelda, &M::MConfCeldaClick},
+        {MMoverGenerar, &M::MMoverGenerarClick}, {MAsistenteMoverGenerar2, &M::MAsistenteMoverGenerarClick},
+        {MCopiar1, &M::MCopiar1Click},         {MEditar2, &M::MEditar2Click},
+        {MPonerGenerar, &M::MPonerGenerarClick}, {MAsistentePonerGenerar, &M::MAsistentePonerGenerarClick},
+        {MCopiar2, &M::MCopiar1Click},         {MEditar1, &M::MEditar2Click},
+        {MMoverGenerar1, &M::MMoverGenerarClick}, {MAsistenteMoverGenerar, &M::MAsistenteMoverGenerarClick},
+    };
+    for (const auto &[accion, orden] : acciones) connect(accion, &QAction::triggered, this, orden);
+
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
+    connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] { PageControlOtrosChange(); });
+
+    for (RejillaDibujo *g : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
+                             DrawGridAulas}) {
+        g->DibujarCelda = [this](QPainter &p, int c, int r, const QRect &rect) { DrawGridDrawCell(p, c, r, rect); };
+        g->AntesDePintar = [this] { marcasEntidad_ = -1; };
+        connect(g, &RejillaDibujo::RatonPulsado, this, &M::DrawGridMouseDown);
+        connect(g, &RejillaDibujo::RatonSoltado, this, &M::DrawGridMouseUp);
+        connect(g, &RejillaDibujo::TeclaPulsada, this, &M::DrawGridKeyDown);
+        connect(g, &RejillaDibujo::TeclaSoltada, this, &M::DrawGridKeyUp);
+        connect(g, &RejillaDibujo::DobleClic, this, &M::DrawGridDblClick);
+    }
+
+    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas, DBGridReasig,
+                            DBGridNoProhib, DBGridNoPref, DBGridNoAlter, DBGridInfoProf, DBGridProfDisp}) {
+        QMenu *menu = g == DBGridSinColocar ? PopupMenuSinColocar : PopupMenuOtrosInformes;
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [g, menu](const QPoint &p) { menu->popup(g->viewport()->mapToGlobal(p)); });
+        if (g != DBGridInfoProf && g != DBGridProfDisp)
+            connect(g, &RejillaDatos::Entrada, this, &M::DBGridInformesEnter);
+    }
+
+    TablaProf.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceProfDataChange(); };
+    TablaGrup.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceGrupDataChange(); };
+    TablaAula.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceAulaDataChange(); };
+
+    connect(wwDBNavigatorProf, &NavegadorDatos::BuscarPulsado, this, [this] {
+        if (DataMod) BuscarEntidad(TablaProf, DataMod->TablaProfList, "Buscar profesor", {"ABREV", "NOMBRE"});
+    });
+    connect(wwDBNavigatorGrup, &NavegadorDatos::BuscarPulsado, this, [this] {
+        if (DataMod)
+            BuscarEntidad(TablaGrup, DataMod->TablaGrupList, "Buscar grupo",
+                          {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+    });
+    connect(wwDBNavigatorAula, &NavegadorDatos::BuscarPulsado, this, [this] {
+        if (DataMod) BuscarEntidad(TablaAula, DataMod->TablaAulaList, "Buscar aula", {"ABREV", "NOMBRE"});
+    });
+
+    // The user entering or leaving the frame's pages.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
+        const bool estaba = antes && PageControl->isAncestorOf(antes);
+        const bool esta = ahora && (ahora == PageControl || PageControl->isAncestorOf(ahora));
+        if (esta && !estaba && antes != PageControl) PageControlEnter();
+        else if (estaba && !esta && ahora != PageControl) PageControlExit();
+    });
+}
+
+// --- Life of the frame ------------------------------------------------------------------------
+
+void TMarcoSoluc::AbrirTablas()
+{
+    if (!DataMod) return;
+    const std::string &carpeta = DataMod->Database.Carpeta;
+    const std::pair<TTabla *, const char *> propias[] = {
+        {&TablaProf, "prof.dbf"}, {&TablaGrup, "grup.DBF"}, {&TablaAula, "aula.DBF"}};
+    for (const auto &[t, nombre] : propias) {
+        t->SetDatabaseName(carpeta);
+        t->SetTableName(nombre);
+        AbrirSiCerrada(*t);
+    }
+    for (TTabla *t : {&DataMod->TablaProfList, &DataMod->TablaGrupList, &DataMod->TablaAulaList,
+                      &DataMod->TablaTextosCelda})
+        AbrirSiCerrada(*t);
+    const std::pair<RejillaDatos *, TTabla *> informes[] = {
+        {DBGridSinColocar, &DataMod->TablaSinColocar}, {DBGridColocadas, &DataMod->TablaColocadas},
+        {DBGridFijas, &DataMod->TablaFijas},           {DBGridMarcadas, &DataMod->TablaMarcadas},
+        {DBGridReasig, &DataMod->TablaReasig},         {DBGridNoProhib, &DataMod->TablaNoProhib},
+        {DBGridNoPref, &DataMod->TablaNoPref},         {DBGridNoAlter, &DataMod->TablaNoAlter},
+        {DBGridInfoProf, &DataMod->TablaInfoProf},     {DBGridProfDisp, &DataMod->TablaProfDisp}};
+    for (const auto &[g, t] : informes) {
+        g->SetTabla(t);
+        if (g == DBGridInfoProf || g == DBGridProfDisp) continue;
+        enlaces_.push_back({t, t->AnadirEnlace([this](const TAvisoDatos &a) {
+                                if (a.evento == TEventoDatos::Desplazado ||
+                                    a.evento == TEventoDatos::VistaRehecha ||
+                                    a.evento == TEventoDatos::DatosCambiados)
+                                    DataSourceInformesDataChange();
+                            })});
+    }
+}
+
+void TMarcoSoluc::FormCreate()
+{
+    RejillaActiva = nullptr;
+    AbrirTablas();
+    DimensionarRejilla(DrawGridGrup, &ConfHorarios[0]);
+    DimensionarRejilla(DrawGridAula, &ConfHorarios[4]);
+    DimensionarRejilla(DrawGridProf, &ConfHorarios[2]);
+    {
+        const QSignalBlocker b(PageControl);
+        PageControl->setCurrentWidget(TabProfe);
+    }
+    TipoVistaActual = VistaProfe;
+    ConfActiva = &ConfHorarios[2];
+    RejillaActiva = DrawGridProf;
+    if (TablaProf.Active()) TablaProf.First();
+    DataSourceProfDataChange();
+    VaciarListaPermutar();
+    // The first frame opened shows a solution read or built since the journal was last used.
+    if (MarcosVivos == 1) Diario.Vaciar();
+    SesionAPoner = SesionActual = SesionEditada = -1;
+    DescribirSesion(-1);
+    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
+                            DBGridNoAlter, DBGridNoProhib, DBGridNoPref}) {
+        g->setFont(FuenteDe(FuenteRejilla));
+        g->horizontalHeader()->setFont(FuenteDe(FuenteRejilla));
+    }
+    if (VentanaSoluciones *v = Ventana()) v->TraducirForm(this);
+}
+
+void TMarcoSoluc::FormDestroy()
+{
+    for (const auto &[t, id] : enlaces_) t->QuitarEnlace(id);
+    enlaces_.clear();
+    for (TTabla *t : {&TablaProf, &TablaGrup, &TablaAula}) {
+        t->OnDataChange = nullptr;
+        if (t->Active()) t->Close();
+    }
+}
+
+bool TMarcoSoluc::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
+    else if (e->type() == QEvent::WindowDeactivate && isWindow()) FormDeactivate();
+    return TMarcoSolucBase::event(e);
+}
+
+void TMarcoSoluc::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    TMarcoSolucBase::closeEvent(e);
+}
+
+void TMarcoSoluc::FormClose()
+{
+    // The slot is given back by the main window when the frame goes (Cerrandose).
+    setAttribute(Qt::WA_DeleteOnClose);
+    DescribirSesion(-1);
+}
+
+void TMarcoSoluc::FormActivate()
+{
+    if (ReorganizarAutomat && !SesionesActualizadas) {
+        Regenerar();
+        // The sessions were rebuilt: what the journal and the permutation list name is gone.
+        Diario.Vaciar();
+        VaciarListaPermutar();
+    }
+    VentanaSoluciones *v = Ventana();
+    if (v) {
+        v->HacerActual(property("Tag").toInt());
+        v->ModoSolucion();
+    }
+    EstadoArrastre = 0;
+    PageControlChange();
+    DescribirSesion(SesionEditada);
+}
+
+void TMarcoSoluc::FormDeactivate()
+{
+    update();
+    if (VentanaSoluciones *v = Ventana()) v->ActualizarTitulo();
+}
+
+void TMarcoSoluc::PageControlExit() { update(); }
+
+void TMarcoSoluc::PageControlEnter()
+{
+    if (HayErrores) {
+        if (VentanaSoluciones *v = Ventana()) v->EntrarEnDatos();
+        return;
+    }
+    if (DataMod) {
+        const std::pair<TTabla *, TTabla *> pares[] = {{&DataMod->TablaProf, &TablaProf},
+                                                       {&DataMod->TablaGrup, &TablaGrup},
+                                                       {&DataMod->TablaAula, &TablaAula}};
+        for (const auto &[datos, propia] : pares) {
+            if (datos->Active()) {
+                datos->FlushBuffers();
+                if (propia->Active() && propia->IndexName() != datos->IndexName())
+                    propia->SetIndexName(datos->IndexName());
+            }
+        }
+    }
+    FormActivate();
+    if (PaginaHorario() && RejillaActiva) RejillaActiva->setFocus();
+    const std::pair<const char *, RejillaDatos *> informes[] = {
+        {"sincolocar", DBGridSinColocar}, {"colocadas", DBGridColocadas}, {"fijas", DBGridFijas},
+        {"libres", DBGridReasig},         {"marcadas", DBGridMarcadas},   {"nopref", DBGridNoPref},
+        {"noprohib", DBGridNoProhib},     {"noalter", DBGridNoAlter}};
+    for (const auto &[clave, g] : informes)
+        if (InformeActual == clave) g->viewport()->update();
+}
+
+// --- Pages -------------------------------------------------------------------------------------
+
+bool TMarcoSoluc::DatosPagina(QWidget *pagina, int &tipo, TTabla *&tabla, TRecurso *&recursos) const
+{
+    const struct {
+        QWidget *pagina;
+        int tipo;
+        TTabla *tabla;
+        TRecurso *recursos;
+    } vistas[] = {{TabProfe, VistaProfe, const_cast<TTabla *>(&TablaProf), Profes},
+                  {TabGrupo, VistaGrupo, const_cast<TTabla *>(&TablaGrup), Grupos},
+                  {TabAula, VistaAula, const_cast<TTabla *>(&TablaAula), Aulas},
+                  {TabProfes, VistaProfes, const_cast<TTabla *>(&TablaProf), Profes},
+                  {TabGrupos, VistaGrupos, const_cast<TTabla *>(&TablaGrup), Grupos},
+                  {TabAulas, VistaAulas, const_cast<TTabla *>(&TablaAula), Aulas}};
+    for (const auto &v : vistas) {
+        if (v.pagina != pagina) continue;
+        tipo = v.tipo;
+        tabla = v.tabla;
+        recursos = v.recursos;
+        return true;
+    }
+    return false;
+}
+
+bool TMarcoSoluc::PaginaHorario() const
+{
+    int tipo;
+    TTabla *t;
+    TRecurso *r;
+    return DatosPagina(PageControl->currentWidget(), tipo, t, r);
+}
+
+namespace {
+// Index of the view settings of each kind of view.
+constexpr int ConfDeVista[] = {0, 2, 0, 4, 3, 1, 5};
+}
+
+void TMarcoSoluc::LlenarFilasVista(TTabla &tabla)
+{
+    std::fill(std::begin(FilasVista), std::end(FilasVista), -1);
+    filas_.clear();
+    if (tabla.Active()) {
+        TBookmark marca = tabla.GetBookmark();
+        tabla.DisableControls();
+        tabla.First();
+        TCampo *id = tabla.FindField("ID");
+        while (id && !tabla.Eof() && static_cast<int>(filas_.size()) < MaxFilasVista) {
+            const int v = id->AsInteger();
+            // Records without a slot (1000 or more, or negative) have no row.
+            if (v >= 0 && v < 1000) filas_.push_back(v);
+            tabla.Next();
+        }
+        tabla.GotoBookmark(marca);
+        tabla.FreeBookmark(marca);
+        tabla.EnableControls();
+    }
+    NumFilasVista = static_cast<int>(filas_.size());
+    std::copy(filas_.begin(), filas_.end(), FilasVista);
+}
+
+void TMarcoSoluc::PageControlChange()
+{
+    PageControl->setFocus();
+    VentanaSoluciones *v = Ventana();
+    if (v) {
+        v->OcultarBuscarDatos();
+        v->ActualizarTitulo();
+    }
+    QWidget *pagina = PageControl->currentWidget();
+    int tipo;
+    TTabla *tabla = nullptr;
+    TRecurso *recursos;
+    const bool horario = DatosPagina(pagina, tipo, tabla, recursos);
+    if (horario) {
+        RejillaDibujo *const rejillas[] = {nullptr, DrawGridProf, DrawGridGrup, DrawGridAula,
+                                           DrawGridProfes, DrawGridGrupos, DrawGridAulas};
+        if (VistaTodos(tipo)) {
+            LlenarFilasVista(*tabla);
+            Recursos = recursos;
+            if (RecursoActual >= CuentaRecursos(Recursos)) RecursoActual = 0;
+        }
+        TipoVistaActual = tipo;
+        ConfActiva = &ConfHorarios[ConfDeVista[tipo]];
+        RejillaActiva = rejillas[tipo];
+        DimensionarRejilla(RejillaActiva, ConfActiva);
+        if (VistaTodos(tipo)) pagina->setFocus();
+        if (tabla->Active()) tabla->Refresh();
+        else if (tabla == &TablaProf) DataSourceProfDataChange();
+        else if (tabla == &TablaGrup) DataSourceGrupDataChange();
+        else DataSourceAulaDataChange();
+    }
+    SincronizarInfoSesion(-1, -1);
+    if (v) {
+        const bool otrosSinSesion = pagina == TabOtros && (PageControlOtros->currentWidget() == TabInfHorProf ||
+                                                           PageControlOtros->currentWidget() == TabProfDisp);
+        v->BotonesPagina(horario, pagina != TabComent && !otrosSinSesion, pagina != TabComent);
+    }
+}
+
+void TMarcoSoluc::PageControlOtrosChange()
+{
+    QWidget *p = PageControlOtros->currentWidget();
+    const bool conSesion = p != TabInfHorProf && p != TabProfDisp;
+    VentanaSoluciones *v = Ventana();
+    if (!v) return;
+    v->EditarCopiarVisibles(conSesion);
+    if (TFormInfoSesionBase *info = v->InfoSesion(false)) info->setVisible(conSesion);
+}
+
+// --- Following the entity tables ------------------------------------------------------------
+
+void TMarcoSoluc::DataSourceEntidadDataChange(TTabla &tabla, TRecurso *recursos, QWidget *uno,
+                                              QWidget *todos)
+{
+    if (!recursos) return;
+    const std::string abrev = tabla.Active() && !tabla.IsEmpty() ? tabla.FieldByName("ABREV")->AsString() : std::string();
+    Recursos = recursos;
+    RecursoActual = 0;
+    const int n = CuentaRecursos(recursos);
+    for (int i = 0; i < n; ++i) {
+        if (abrev == recursos[i].ABREV) {
+            RecursoActual = i;
+            break;
+        }
+    }
+    RefrescarMarcoSoluc();
+    if (DataMod && DataMod->EnSincronizacion == 1) return;
+    QWidget *pagina = PageControl->currentWidget();
+    if (RejillaActiva && (pagina == uno || pagina == todos) && isVisible()) pagina->setFocus();
+}
+
+void TMarcoSoluc::DataSourceProfDataChange() { DataSourceEntidadDataChange(TablaProf, Profes, TabProfe, TabProfes); }
+void TMarcoSoluc::DataSourceGrupDataChange() { DataSourceEntidadDataChange(TablaGrup, Grupos, TabGrupo, TabGrupos); }
+void TMarcoSoluc::DataSourceAulaDataChange() { DataSourceEntidadDataChange(TablaAula, Aulas, TabAula, TabAulas); }
+
+void TMarcoSoluc::SeguirDatos(const QString &paginaDatos, const std::string &abrev)
+{
+    const struct {
+        const char *datos;
+        QWidget *propia;
+        TTabla *tabla;
+    } pares[] = {{"TabProfes", TabProfe, &TablaProf}, {"TabGrupos", TabGrupo, &TablaGrup},
+                 {"TabAulas", TabAula, &TablaAula}};
+    for (const auto &p : pares) {
+        if (paginaDatos != QLatin1String(p.datos) || PageControl->currentWidget() != p.propia) continue;
+        if (!p.tabla->Active()) return;
+        if (DataMod) DataMod->EnSincronizacion = 1;
+        p.tabla->SetIndexName("ABREV");
+        p.tabla->FindKey({abrev});
+        if (DataMod) DataMod->EnSincronizacion = 0;
+        return;
+    }
+}
+
+// --- Status text and the session-information panel -----------------------------------------
+
+void TMarcoSoluc::RefrescarMarcoSoluc()
+{
+    TMarcoSoluc *marco = this;
+    if (VentanaSoluciones *v = Ventana()) {
+        marco = qobject_cast<TMarcoSoluc *>(v->MarcoAInformar());
+        if (!marco) return;
+    }
+    marco->EscribirEstadisticas();
+}
+
+void TMarcoSoluc::EscribirEstadisticas()
+{
+    int tipo;
+    TTabla *t;
+    TRecurso *r;
+    if (!DatosPagina(PageControl->currentWidget(), tipo, t, r)) return;
+    const int n = CuentaRecursos(Recursos);
+    if (!VistaTodos(TipoVistaActual) && n <= 0) return;
+    if (RejillaActiva) RejillaActiva->viewport()->repaint();
+    VentanaSoluciones *v = Ventana();
+    TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr;
+    EstadisticasHorarios *calculo = Instalado<EstadisticasHorarios>();
+    if (!info || !calculo) return;
+    const bool existe = RecursoActual >= 0 && RecursoActual < n;
+    const TEstadisticasHorario f = existe ? calculo->EstadisticasHorario(Recursos, RecursoActual)
+                                          : TEstadisticasHorario{};
+    const int reasig = existe ? ContarReasignadas(Recursos, RecursoActual) : 0;
+    info->PonerHoras(DeCp1252(TextoEstadisticas(TipoVistaActual, Recursos, RecursoActual, f, reasig)));
+}
+
+void TMarcoSoluc::SincronizarInfoSesion(int sesion, int texto)
+{
+    VentanaSoluciones *v = Ventana();
+    if (v) v->OcultarFormulariosDatos();
+    QWidget *pagina = PageControl->currentWidget();
+    const bool sinPanel = pagina == TabComent ||
+                          (pagina == TabOtros && (PageControlOtros->currentWidget() == TabInfHorProf ||
+                                                  PageControlOtros->currentWidget() == TabProfDisp));
+    TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr;
+    if (sinPanel && info) {
+        info->hide();
+        return;
+    }
+    if (!sinPanel && v) {
+        info = v->InfoSesion(true);
+        if (info) info->show();
+    }
+    TextoActual = texto;
+    SesionActual = sesion;
+    if (info) {
+        info->Recursos = Recursos;
+        info->Preparar();
+    }
+    RefrescarMarcoSoluc();
+}
+
+TTabla *TMarcoSoluc::TablaInforme() const
+{
+    if (!DataMod) return nullptr;
+    QWidget *p = PageControl->currentWidget();
+    if (p == TabSinColocar) return &DataMod->TablaSinColocar;
+    if (p == TabColocadas) return &DataMod->TablaColocadas;
+    if (p != TabOtros) return nullptr;
+    QWidget *o = PageControlOtros->currentWidget();
+    if (o == TabFijas) return &DataMod->TablaFijas;
+    if (o == TabLibres) return &DataMod->TablaReasig;
+    if (o == TabMarcadas) return &DataMod->TablaMarcadas;
+    if (o == TabNoProhib) return &DataMod->TablaNoProhib;
+    if (o == TabNoPrefer) return &DataMod->TablaNoPref;
+    if (o == TabNoAlter) return &DataMod->TablaNoAlter;
+    return nullptr;
+}
+
+void TMarcoSoluc::MostrarSesionDeInforme()
+{
+    VentanaSoluciones *v = Ventana();
+    if (TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr) info->PonerHoras(QString());
+    TTabla *t = TablaInforme();
+    if (!t || !t->Active() || t->IsEmpty()) return;
+    TCampo *pos = t->FindField("POSICION");
+    if (pos) SincronizarInfoSesion(pos->AsInteger(), -1);
+}
+
+void TMarcoSoluc::DataSourceInformesDataChange() { MostrarSesionDeInforme(); }
+void TMarcoSoluc::DBGridInformesEnter() { MostrarSesionDeInforme(); }
+
+void TMarcoSoluc::DrawGridDblClick()
+{
+    MEditarClick();
+    QApplication::restoreOverrideCursor();
+    EstadoArrastre = -1;
+}
+
+void TMarcoSoluc::MAsistentePonerGenerarClick()
+{
+    if (VentanaSoluciones *v = Ventana()) v->AsistenteGenerar(MAsistentePonerGenerar->objectName());
+}
+
+void TMarcoSoluc::MAsistenteMoverGenerarClick()
+{
+    auto *emisor = qobject_cast<QAction *>(sender());
+    if (VentanaSoluciones *v = Ventana())
+        v->AsistenteGenerar(emisor ? emisor->objectName() : MAsistenteMoverGenerar->objectName());
+}
+
+void TMarcoSoluc::ConfigurarCelda()
+{
+    if (DialogoConfCelda) DialogoConfCelda(*this);
+    if (RejillaActiva && ConfActiva) DimensionarRejilla(RejillaActiva, ConfActiva);
+}
+
+// --- The navigators' search ---------------------------------------------------------------------
+
+void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo,
+                                const std::vector<std::string> &campos)
+{
+    if (!tabla.Active() || !lista.Active()) return;
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("wwSearchDialog"));
+    d.setWindowTitle(Q(titulo));
+    auto *l = new QVBoxLayout(&d);
+    auto *busca = new QLineEdit(&d);
+    auto *rejilla = new RejillaDatos(&d);
+    rejilla->opciones = RejillaDatos::Opciones{false, false, false, false, false};
+    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla->SetTabla(&lista);
+    for (int c = 0; c < lista.FieldCount(); ++c) {
+        const std::string nombre = lista.Fields(c)->FieldName();
+        rejilla->setColumnHidden(c, std::find(campos.begin(), campos.end(), nombre) == campos.end());
+    }
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    l->addWidget(busca);
+    l->addWidget(rejilla);
+    l->addWidget(botones);
+    connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(rejilla, &QAbstractItemView::doubleClicked, &d, &QDialog::accept);
+    // Typing goes to the first listed row whose abbreviation starts with the text.
+    connect(busca, &QLineEdit::textEdited, &d, [&lista](const QString &t) {
+        const std::string buscado = ACp1252(t);
+        lista.First();
+        while (!lista.Eof() && lista.FieldByName("ABREV")->AsString().compare(0, buscado.size(), buscado) != 0)
+            lista.Next();
+        if (lista.Eof()) lista.First();
+    });
+    if (d.exec() != QDialog::Accepted || lista.IsEmpty()) return;
+    const std::string abrev = lista.FieldByName("ABREV")->AsString();
+    TBookmark antes = tabla.GetBookmark();
+    tabla.DisableControls();
+    tabla.First();
+    while (!tabla.Eof() && tabla.FieldByName("ABREV")->AsString() != abrev) tabla.Next();
+    if (tabla.Eof()) tabla.GotoBookmark(antes);
+    tabla.EnableControls();
+}
+
+// --- Commands of other parts of the program ------------------------------------------------------
+// The cell commands, the report rows' commands and the clipboard copies are built with their own
+// dialogs; until then these items do nothing.
+
+void TMarcoSoluc::MEditarClick() {}
+void TMarcoSoluc::MEditar2Click() {}
+void TMarcoSoluc::MCopiarClick() {}
+void TMarcoSoluc::MCopiar1Click() {}
+void TMarcoSoluc::MQuitarClick() {}
+void TMarcoSoluc::MPonerClick() {}
+void TMarcoSoluc::MFijarClick() {}
+void TMarcoSoluc::MFijartodoClick() {}
+void TMarcoSoluc::MFijarhorarioClick() {}
+void TMarcoSoluc::MMarcarClick() {}
+void TMarcoSoluc::MMarcartodoClick() {}
+void TMarcoSoluc::MPermutarClick() {}
+void TMarcoSoluc::MIntercambiarClick() {}
+void TMarcoSoluc::CopiarHorariosClip() {}
+void TMarcoSoluc::CopiarListaHorariosClip() {}
+void TMarcoSoluc::MPonerGenerarClick() {}
+void TMarcoSoluc::MMoverGenerarClick() {}

@@ -1,0 +1,197 @@
+#pragma once
+// The solution frame: one of up to ten views of the one solution in the engine arrays. Its pages
+// show the timetable of one teacher, group or room, the timetables of all of them (painted cell
+// by cell from the occupancy arrays by the six draw grids), the session reports and the comments.
+// Each frame has its own cursors over the teachers, groups and rooms, so each shows its own
+// current entity, and its own copy of the rows of its all-entities view.
+//
+// The frame reaches the main window only through the VentanaSoluciones seam. Ownership: every
+// component is a child widget; the three cursors are members. The cell commands, the drop, the
+// report pages' refills and the cell layout dialog are filled in by their own files; the frame
+// gives them CeldaActual, the selection of the view's settings and RefrescarMarcoSoluc.
+
+#include "plataforma/tabla.h"
+#include "principal/config.h"
+#include "soluciones/gui/MarcoSolucBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class EtiquetaCampo;
+class NavegadorDatos;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+class RejillaDatos;
+class RejillaDibujo;
+class TFormInfoSesionBase;
+
+// The height of a rectangle.
+int AltoRect(const TRectCelda &r);
+
+class TMarcoSoluc : public TMarcoSolucBase {
+    Q_OBJECT
+
+public:
+    explicit TMarcoSoluc(QWidget *owner = nullptr);
+    ~TMarcoSoluc() override;
+
+    // --- What the main window asks ---------------------------------------------------------
+    bool PaginaHorario() const override;
+    int TipoVista() const override { return TipoVistaActual; }
+    void MEditarClick() override;
+    void MEditar2Click() override;
+    void MCopiarClick() override;
+    void MCopiar1Click() override;
+    void MQuitarClick() override;
+    void MPonerClick() override;
+    void MFijarClick() override;
+    void MFijartodoClick() override;
+    void MFijarhorarioClick() override;
+    void MMarcarClick() override;
+    void MMarcartodoClick() override;
+    void MPermutarClick() override;
+    void MIntercambiarClick() override;
+    void ConfigurarCelda() override;
+    void CopiarHorariosClip() override;
+    void CopiarListaHorariosClip() override;
+    void MPonerGenerarClick() override;
+    void MMoverGenerarClick() override;
+    void RefrescarMarcoSoluc() override;
+    void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
+
+    // The cell layout dialog on the settings of the view shown; installed by the cell layout
+    // editor. Unset, ConfigurarCelda only sizes the grid again.
+    static inline std::function<void(TMarcoSoluc &)> DialogoConfCelda;
+
+    // --- Handlers ---------------------------------------------------------------------------
+    void FormCreate();
+    void FormDestroy();
+    void FormActivate();
+    void FormDeactivate();
+    void FormClose();
+    void PageControlChange();
+    void PageControlEnter();
+    void PageControlExit();
+    void PageControlOtrosChange();
+    void DataSourceInformesDataChange();
+    void DBGridInformesEnter();
+    void DrawGridDblClick();
+    void MAsistentePonerGenerarClick();
+    void MAsistenteMoverGenerarClick();
+    void MConfCeldaClick() { ConfigurarCelda(); }
+
+    // Shows the session-information panel for the session and free text (-1 none), or hides it
+    // on the pages where it does not apply.
+    void SincronizarInfoSesion(int sesion, int texto);
+    // The session of the report row shown becomes the panel's.
+    void MostrarSesionDeInforme();
+
+    // --- Timetable grids ----------------------------------------------------------------------
+    void DimensionarRejilla(RejillaDibujo *rejilla, TConfHorario *conf);
+    void PintarCelda(QPainter &canvas, int columna, int fila, QRect rect);
+    int PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int dia, int franja, int linea,
+                          int fila);
+    bool CeldaEnRaton(RejillaDibujo *rejilla, TConfHorario *conf, int x, int y);
+    bool CeldaActual(int &dia, int &franja, int &entidad);
+    void DrawGridDrawCell(QPainter &canvas, int columna, int fila, const QRect &rect);
+    void DrawGridMouseDown(Qt::MouseButton boton, const QPoint &p);
+    void DrawGridMouseUp(Qt::MouseButton boton, const QPoint &p);
+    void DrawGridKeyDown(QKeyEvent *evento);
+    void DrawGridKeyUp(QKeyEvent *evento);
+    void DataSourceProfDataChange();
+    void DataSourceGrupDataChange();
+    void DataSourceAulaDataChange();
+
+    // The rows of this frame's all-entities view (entity slots in the table's order).
+    const std::vector<int> &FilasDeVista() const { return filas_; }
+
+    // --- Run-time members --------------------------------------------------------------------
+    TRecurso *Recursos = nullptr;
+    int RecursoActual = 0;
+    int NumHorasVista = 1;
+    TConfHorario *ConfActiva = nullptr;
+    RejillaDibujo *RejillaActiva = nullptr;
+    int TipoVistaActual = 1;
+    int ColumnasRejilla = 0, FilasRejilla = 0;
+    int AltoCabecera = 0;
+    int EstadoArrastre = 0;
+    std::string InformeActual;
+
+    // --- Components ---------------------------------------------------------------------------
+    QWidget *Panel1;
+    QTabWidget *PageControl;
+    QWidget *TabProfe, *TabGrupo, *TabAula, *TabProfes, *TabGrupos, *TabAulas, *TabSinColocar,
+        *TabColocadas, *TabOtros, *TabComent;
+    QWidget *Panel4, *Panel5, *Panel7, *Panel2;
+    NavegadorDatos *wwDBNavigatorProf, *wwDBNavigatorGrup, *wwDBNavigatorAula;
+    EtiquetaCampo *DBTAbrevProf, *DBTProf, *DBTAbrevGrup, *DBTTurno, *DBTNivel, *DBTCurso,
+        *DBTGrupo, *DBTAbrevAula, *DBTAula;
+    RejillaDibujo *DrawGridProf, *DrawGridGrup, *DrawGridAula, *DrawGridProfes, *DrawGridGrupos,
+        *DrawGridAulas;
+    RejillaDatos *DBGridSinColocar, *DBGridColocadas, *DBGridFijas, *DBGridMarcadas,
+        *DBGridReasig, *DBGridNoProhib, *DBGridNoPref, *DBGridNoAlter, *DBGridInfoProf,
+        *DBGridProfDisp;
+    QTabWidget *PageControlOtros;
+    QWidget *TabFijas, *TabMarcadas, *TabLibres, *TabNoProhib, *TabNoPrefer, *TabNoAlter,
+        *TabInfHorProf, *TabProfDisp;
+    QScrollArea *ScrollBox1;
+    QLabel *LComentSoluc, *LComentHor, *LAplicar;
+    QPlainTextEdit *MemoComent, *MemoComentIndiv;
+    QLineEdit *EdAplicar;
+    QMenu *PopupMenuSol, *PopupMenuSinColocar, *PopupMenuOtrosInformes;
+    QAction *MCopiar, *MQuitar, *MPoner, *MEditar, *MFijar, *MFijarTodo, *MFijarHorario, *MMarcar,
+        *MMarcarTodo, *MPermutar, *MIntercambiar, *MConfigurarcelda, *MMoverGenerar,
+        *MAsistenteMoverGenerar2;
+    QAction *MCopiar1, *MEditar2, *MPonerGenerar, *MAsistentePonerGenerar;
+    QAction *MCopiar2, *MEditar1, *MMoverGenerar1, *MAsistenteMoverGenerar;
+
+    // The frame's own cursors over prof.dbf, grup.DBF and aula.DBF.
+    TTabla TablaProf, TablaGrup, TablaAula;
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void CrearComponentes();
+    void CrearPopups();
+    void Conectar();
+    void AbrirTablas();
+    // The navigator's search dialog over the shadow list of the table.
+    void BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo,
+                       const std::vector<std::string> &campos);
+    // The page's table, entity array and settings index; false for the other pages.
+    bool DatosPagina(QWidget *pagina, int &tipo, TTabla *&tabla, TRecurso *&recursos) const;
+    void LlenarFilasVista(TTabla &tabla);
+    void DataSourceEntidadDataChange(TTabla &tabla, TRecurso *recursos, QWidget *uno, QWidget *todos);
+    // The entity of a grid row (all-entities views, rows from 1), or RecursoActual; -1 none.
+    int EntidadDeFila(int fila) const;
+    bool EntidadValida(int e) const;
+    TTabla *TablaInforme() const;
+    void EscribirEstadisticas();
+    // The content of a half (or of the whole cell): free text, session lines or marks, and the
+    // permutation digit.
+    void PintarContenido(QPainter &canvas, const QRect &celda, int top, int franja, int texto,
+                         int lineas, int dia, int fila, int entidad, bool superior);
+    // Background of a half holding session `s`.
+    void FondoMitad(QPainter &canvas, const QRect &r, int s, int dia, int franja, bool superior);
+    const char *MarcasDe(int entidad);
+
+    std::vector<int> filas_;       // this frame's rows of its all-entities view
+    int OcupacionDia[40] = {};
+    int LineasArriba = 0, LineasAbajo = 0;
+    int MitadSuperior = 1;
+    std::vector<std::pair<TTabla *, int>> enlaces_;   // links to the report tables
+    bool cursorArrastre_ = false;                     // the drag cursor is shown
+    // The marks of one entity's week, kept while a repaint runs.
+    const TRecurso *marcasRecursos_ = nullptr;
+    int marcasEntidad_ = -1;
+    char marcas_[NumCeldasSemana] = {};
+};

@@ -1,0 +1,3 @@
+#include "soluciones/gui/VentanaSoluciones.h"
+
+TFormInfoSesionBase::~TFormInfoSesionBase() = default;

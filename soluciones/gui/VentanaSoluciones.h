@@ -1,0 +1,70 @@
+#pragma once
+// What a solution frame needs of the main window around it, which lives in a layer above: the
+// slots of the frames, the tool bar and menus of the solution mode, the data frame, the side
+// panel and the generation wizard. The main window implements it and installs it while it lives
+// (Instalada<VentanaSoluciones>); without it a frame works alone (tests, a frame shown by itself)
+// and these steps do nothing.
+//
+// Also the session-information panel's base: the panel is built in its own file, and the frame
+// sees only what it sets and calls.
+
+#include "motor/modelo.h"
+#include "plataforma/servicio.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class TMarcoSolucBase;
+
+class TFormInfoSesionBase : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    ~TFormInfoSesionBase() override;
+
+    // Where the panel's cell is: the view's entity array and slot, the day and half-hour slot.
+    TRecurso *Recursos = nullptr;
+    int RecursoActual = -1, Dia = -1, MediaHora = -1;
+
+    // The captions of its lists in the current language.
+    virtual void TitulosListas() = 0;
+    // Shows SesionActual or TextoActual.
+    virtual void Preparar() = 0;
+    // The statistics label labHoras.
+    virtual void PonerHoras(const QString &texto) = 0;
+
+    // Makes the panel (its owner given); installed by the panel's own file. Unset: no panel.
+    static inline std::function<TFormInfoSesionBase *(QWidget *owner)> Crear;
+};
+
+class VentanaSoluciones {
+public:
+    virtual ~VentanaSoluciones() = default;
+
+    // The frame the status text reports on: the highest slot from 1 to 9 in use whose window is
+    // active, else the frame of slot 0; null when none.
+    virtual TMarcoSolucBase *MarcoAInformar() = 0;
+    // The frame in the slot becomes the current one (MarcoSoluc).
+    virtual void HacerActual(int slot) = 0;
+    // The main window's solution mode: tool panels, menu and its items, the data find hidden.
+    virtual void ModoSolucion() = 0;
+    virtual void OcultarBuscarDatos() = 0;
+    virtual void ActualizarTitulo() = 0;
+    // The solution tool buttons by the page shown: the timetable commands, editing and copying,
+    // printing.
+    virtual void BotonesPagina(bool horario, bool editarCopiar, bool imprimir) = 0;
+    virtual void EditarCopiarVisibles(bool visibles) = 0;
+    // The data have errors: the focus goes to the data frame, which checks its page again.
+    virtual void EntrarEnDatos() = 0;
+    // The data frame's docked side forms (connections distribution, colours, week marks) hidden.
+    virtual void OcultarFormulariosDatos() = 0;
+    // The session-information panel docked in the side panel, created and translated first when
+    // `crear` and it does not exist; null when it does not exist (or cannot be made).
+    virtual TFormInfoSesionBase *InfoSesion(bool crear) = 0;
+    // The generation wizard, started by the named menu item.
+    virtual void AsistenteGenerar(const QString &emisor) = 0;
+    // Translates a form (the language file's texts for its components).
+    virtual void TraducirForm(QWidget *form) = 0;
+};

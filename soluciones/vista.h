@@ -1,0 +1,91 @@
+#pragma once
+// What the timetable views of the solution frames compute without a window: the rows of the
+// all-entities views, the hours a view shows, the marks of an entity's week, the text of each
+// element of a cell's layout, the sessions the permutation has listed, the origin of a drag and
+// the statistics text of the session-information panel. The frame paints and places what these
+// give; the printing code reads FilasVista and the element texts too.
+
+#include "motor/modelo.h"
+#include "plataforma/servicio.h"
+#include "principal/config.h"
+
+#include <string>
+#include <string_view>
+
+// Kinds of view (TipoVista): one teacher, group or room; all teachers, groups or rooms.
+enum TipoDeVista { VistaProfe = 1, VistaGrupo, VistaAula, VistaProfes, VistaGrupos, VistaAulas };
+inline bool VistaTodos(int tipo) { return tipo >= VistaProfes && tipo <= VistaAulas; }
+
+constexpr int MaxFilasVista = 1000;
+// The entity slots of the all-entities view established last, in its table's order, and their
+// count: each frame keeps its own copy and fills this one too, for printing.
+extern int FilasVista[MaxFilasVista];
+extern int NumFilasVista;
+
+// The sessions marked for a permutation and the cell where each was marked; entries 1 to 9 are
+// used, -1 when empty.
+struct TPermutar {
+    int Sesion = -1;
+    int Celda = -1;
+};
+extern TPermutar ListaPermutar[10];
+void VaciarListaPermutar();
+
+// Where the drag of a session or free text started.
+struct TOrigenArrastre {
+    int DiaOrigen = -1, FranjaOrigen = -1, EntidadOrigen = -1;
+    int SesionOrigen = -1, TextoOrigen = -1;
+};
+extern TOrigenArrastre OrigenArrastre;
+
+// The count of the kind of the array (NumProfes, NumGrupos, NumAulas); 0 for any other array.
+int CuentaRecursos(const TRecurso *recursos);
+
+// The first and last hour (1-based) a view shows, held within 1..NumHoras and first not after
+// last, whatever its settings say.
+int HoraDesdeVista(const TConfHorario &c);
+int HoraHastaVista(const TConfHorario &c);
+inline int NumHorasVista(const TConfHorario &c) { return HoraHastaVista(c) - HoraDesdeVista(c) + 1; }
+
+// The marks of an entity's week (NumCeldasSemana characters, no terminator): its condition codes'
+// day entries over '.', and its own week marks where those left '.'.
+void MarcasSemana(char *marcas, const TRecurso &entidad);
+
+// What the element texts need of the cell being painted.
+struct TCeldaTexto {
+    const TRecurso *recursos = nullptr;   // the view's array: Profes, Grupos or Aulas
+    int entidad = -1;                     // the view's entity in that array (the row's one)
+    int dia = 0, franja = 0;              // the half-hour slot being written
+    int linea = 0;                        // line of the cell half being written
+    bool mitadSuperior = true;            // upper half, or the whole cell without half hours
+    bool acumularGrupos = false;
+    const int *ocupacionDia = nullptr;    // 2 x NumHoras sessions of the entity's day
+    char marca = '.';                     // the cell's mark
+};
+
+// The text of one element code (compared without case) for session s in the cell; "" when the
+// code names nothing or an index it reads is out of range. cp1252.
+std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c);
+
+// True when session s is shown under the view's entity (its effective teacher, group or room).
+bool SesionDeLaVista(int s, int tipoVista, const TRecurso *recursos, int entidad);
+
+// The number of sessions of the entity that carry a reassignment of its kind.
+int ContarReasignadas(const TRecurso *recursos, int entidad);
+
+// The four figures of an entity's timetable, in half-hour units: placed, unplaced, gaps and
+// presence. Computed by the reports' statistics, installed while they live; without them the
+// frames write no statistics text.
+struct TEstadisticasHorario {
+    int puestas = 0, sinPoner = 0, huecos = 0, permanencia = 0;
+};
+class EstadisticasHorarios {
+public:
+    virtual ~EstadisticasHorarios() = default;
+    virtual TEstadisticasHorario EstadisticasHorario(const TRecurso *recursos, int entidad) = 0;
+};
+
+// The statistics text of a view (translated labels, LF between lines) for the entity, with its
+// figures and reassigned count. Figures of an entity whose ID is NINGUNO are 0.
+std::string TextoEstadisticas(int tipoVista, const TRecurso *recursos, int entidad,
+                              const TEstadisticasHorario &f, int reasignadas);
