@@ -9,6 +9,7 @@
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -176,6 +177,8 @@ void TMarcoDatos::Conectar()
         if (esta && !estaba) PageControlEnter();
     });
     connect(gridErrores, &RejillaDatos::Entrada, this, &TMarcoDatos::gridErroresEnter);
+    connect(DBGridAsig, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEnter);
+    connect(DBGridAsig, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigExit);
     connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
     for (NavegadorDatos *n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
         connect(n, &NavegadorDatos::Pulsado, this, [this, n](NavegadorDatos::Boton b) {
@@ -698,6 +701,29 @@ void TMarcoDatos::ActualizarPref() {}
 
 void TMarcoDatos::TabAsigProfEnter() { OcultarFormasLaterales(); }
 
+// The filter dialog and the filter bar are never in force together.
+void TMarcoDatos::DBGridAsigEnter()
+{
+    bool comandos = false, barra = false;
+    if (HayErroresAsig) {
+        comandos = barra = false;
+    } else if (!dm_->TablaAsig.Filtered()) {
+        comandos = true;
+        barra = CondicionesFiltro.empty();
+    } else {
+        barra = true;
+    }
+    Draw3D8->setVisible(barra);
+    MFiltro->setEnabled(comandos);
+    Habilitar(OrdenVentana::Filtro, comandos);
+}
+
+void TMarcoDatos::DBGridAsigExit()
+{
+    MFiltro->setEnabled(false);
+    Habilitar(OrdenVentana::Filtro, false);
+}
+
 void TMarcoDatos::OcultarBuscar()
 {
     // The find form comes with the editing commands; no frame of ours holds one yet.
@@ -893,6 +919,12 @@ void TMarcoDatos::FormResize()
 void TMarcoDatos::SplitErroresResize()
 {
     if (HayErrores && height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
+}
+
+void TMarcoDatos::closeEvent(QCloseEvent *evento)
+{
+    FormClose();
+    TMarcoDatosBase::closeEvent(evento);
 }
 
 void TMarcoDatos::resizeEvent(QResizeEvent *evento)

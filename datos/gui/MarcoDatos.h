@@ -100,6 +100,8 @@ public:
     void gridErroresDblClick();
     void gridErroresEnter();
     void TabAsigProfEnter();
+    void DBGridAsigEnter();
+    void DBGridAsigExit();
     void wwDBNavigatorClick(QWidget *navegador);
     // A typed '"' becomes '½' in the session grids and the sessions edit; true when replaced.
     static bool wwDBEditSesionesKeyPress(QString &texto);
@@ -218,6 +220,7 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void CrearComponentes();

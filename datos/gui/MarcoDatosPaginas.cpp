@@ -4,6 +4,7 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"

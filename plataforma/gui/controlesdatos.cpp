@@ -93,7 +93,7 @@ EdicionCampoEntero::EdicionCampoEntero(QWidget *padre)
     });
 }
 
-// --- One-line edit and label ---------------------------------------------------------------
+// --- One-line edit ---------------------------------------------------------------
 
 EdicionCampoTexto::EdicionCampoTexto(QWidget *padre)
     : QLineEdit(padre), enlace_([this] {
@@ -107,14 +107,6 @@ EdicionCampoTexto::EdicionCampoTexto(QWidget *padre)
     connect(this, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (!enlace_.Mostrando() && !enlace_.Escribir(ACp1252(t))) enlace_.Mostrar();
     });
-}
-
-EtiquetaCampo::EtiquetaCampo(QWidget *padre)
-    : QLabel(padre), enlace_([this] {
-          TCampo *c = enlace_.Campo();
-          setText(c ? DeCp1252(c->AsString()) : QString());
-      })
-{
 }
 
 // --- Multi-line edit -------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include "plataforma/tabla.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -61,17 +60,6 @@ public:
     explicit EdicionCampoTexto(QWidget *padre = nullptr);
     void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
     EnlaceCampo &Enlace() { return enlace_; }
-
-private:
-    EnlaceCampo enlace_;
-};
-
-// A label showing a field of the current row.
-class EtiquetaCampo : public QLabel {
-    Q_OBJECT
-public:
-    explicit EtiquetaCampo(QWidget *padre = nullptr);
-    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
 
 private:
     EnlaceCampo enlace_;
