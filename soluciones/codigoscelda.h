@@ -46,6 +46,8 @@ inline bool SlotEnUso(const char (&slot)[5]) { return TextoCodigo(slot).size() >
 
 // The width of a layout rectangle, right minus left.
 inline int AnchoRect(const TRectCelda &r) { return r.right - r.left; }
+// The height of a layout rectangle, bottom minus top.
+inline int AltoRect(const TRectCelda &r) { return r.bottom - r.top; }
 
 // The hours (1-based, both included) a view shows: its first and last hour held to 1..NumHoras;
 // a first hour after the last is read as the whole day.

@@ -30,35 +30,10 @@ int CuentaRecursos(const TRecurso *recursos)
     return 0;
 }
 
-int HoraDesdeVista(const TConfHorario &c)
-{
-    return std::clamp(c.HoraDesde, 1, std::max(1, NumHoras));
-}
-
-int HoraHastaVista(const TConfHorario &c)
-{
-    return std::clamp(c.HoraHasta, HoraDesdeVista(c), std::max(1, NumHoras));
-}
-
-void MarcasSemana(char *marcas, const TRecurso &entidad)
-{
-    std::memset(marcas, '.', NumCeldasSemana);
-    CondicionesAMarcas(marcas, entidad.Condiciones, 1);
-    const int n = std::min(NumDias * NumHoras * 2, NumCeldasSemana);
-    for (int k = 0; k < n; ++k)
-        if (marcas[k] == '.') marcas[k] = entidad.Cuadro[k];
-}
-
 namespace {
 
 // A fixed-width text field as a string (it may fill its width without a terminator).
 template <std::size_t N> std::string Campo(const char (&c)[N]) { return std::string(c, strnlen(c, N)); }
-
-bool Es(std::string_view codigo, const char *nombre)
-{
-    return codigo.size() == std::strlen(nombre) &&
-           strncasecmp(codigo.data(), nombre, codigo.size()) == 0;
-}
 
 const TRecurso *En(const TRecurso *arr, int cuenta, int i) { return arr && i >= 0 && i < cuenta ? &arr[i] : nullptr; }
 
@@ -102,9 +77,10 @@ template <class F> void MiembrosDelProfe(int s, F &&f)
 
 std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
 {
+    const int numero = NumeroCodigoSinCaso(codigo);
     const bool linea0 = c.linea == 0;
-    if (Es(codigo, "Pref")) return linea0 ? std::string(1, c.marca) : std::string();
-    if (Es(codigo, "Hora")) {
+    if (numero == CodPref) return linea0 ? std::string(1, c.marca) : std::string();
+    if (numero == CodHora) {
         if (!linea0) return {};
         const int fila = c.mitadSuperior ? c.franja : c.franja + 1;
         return fila >= 0 && fila < NumFilasHoras ? Campo(FilasHoras[fila].Inicio).substr(0, 10) : std::string();
@@ -113,34 +89,45 @@ std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
     const TSesion &x = Sesiones[s];
     const TLineaAsig *l = LineaReal(x) ? &LineasAsig[x.Linea] : nullptr;
     const bool acumular = c.acumularGrupos && c.recursos == Profes;
-    if (Es(codigo, "Dura")) {
+    const TNomAsig *n = x.NomAsig >= 0 && x.NomAsig < NumNomAsig ? &NomAsigs[x.NomAsig] : nullptr;
+    const TRecurso *p = En(Profes, NumProfes, ProfEfectivo(x));
+    const TRecurso *g = En(Grupos, NumGrupos, GrupEfectivo(x));
+    const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
+    switch (numero) {
+    case CodDura: {
         if (!linea0 || !c.ocupacionDia) return {};
         char buf[24];
         std::snprintf(buf, sizeof buf, "[%dm]", MinutosSesion(s, c));
         return buf;
     }
-    if (Es(codigo, "As4") || Es(codigo, "As8") || Es(codigo, "As40")) {
-        if (x.NomAsig < 0 || x.NomAsig >= NumNomAsig) return {};
-        const TNomAsig &n = NomAsigs[x.NomAsig];
-        return Es(codigo, "As4") ? Campo(n.ABREV) : Es(codigo, "As8") ? Campo(n.ABREV8) : Campo(n.NOMBRE);
+    case CodAs4: return n ? Campo(n->ABREV) : std::string();
+    case CodAs8: return n ? Campo(n->ABREV8) : std::string();
+    case CodAs40: return n ? Campo(n->NOMBRE) : std::string();
+    case CodPr4: return p ? Campo(p->ABREV) : std::string();
+    case CodPr40: return p ? Campo(p->NOMBRE) : std::string();
+    case CodDep: return p ? Campo(p->DEPART) : std::string();
+    case CodGr: return g ? Campo(g->ABREV) : std::string();
+    case CodTur: return g ? Campo(g->TURNO) : std::string();
+    case CodNiv: return g ? Campo(g->NIVEL) : std::string();
+    case CodCur: return g ? Campo(g->CURSO) : std::string();
+    case CodDG: return g ? Campo(g->DESCRIP) : std::string();
+    case CodGru: {
+        if (!g) return {};
+        if (!acumular) return Campo(g->GRUPO);
+        std::string lista;
+        MiembrosDelProfe(s, [&](const TSesion &m) {
+            if (m.Grupo >= 0 && m.Grupo < NumGrupos) lista += Campo(Grupos[m.Grupo].GRUPO) + ",";
+        });
+        if (!lista.empty()) lista.pop_back();
+        return lista;
     }
-    if (Es(codigo, "Pr4") || Es(codigo, "Pr40") || Es(codigo, "Dep")) {
-        const TRecurso *p = En(Profes, NumProfes, ProfEfectivo(x));
-        if (!p) return {};
-        return Es(codigo, "Pr4") ? Campo(p->ABREV) : Es(codigo, "Pr40") ? Campo(p->NOMBRE) : Campo(p->DEPART);
-    }
-    if (Es(codigo, "Au4") || Es(codigo, "Au40")) {
-        const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
-        if (!a) return {};
-        return Es(codigo, "Au4") ? Campo(a->ABREV) : Campo(a->NOMBRE);
-    }
-    if (Es(codigo, "Edif")) {
+    case CodAu4: return a ? Campo(a->ABREV) : std::string();
+    case CodAu40: return a ? Campo(a->NOMBRE) : std::string();
+    case CodEdif:
         if (l && l->EDIFICIO) return std::string(1, l->EDIFICIO);
-        const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
         return a && a->EDIFICIO[0] ? std::string(1, a->EDIFICIO[0]) : std::string();
-    }
-    if (Es(codigo, "Con")) return l && l->NCON != NINGUNO ? Numero(l->NCON) : std::string();
-    if (Es(codigo, "NAI")) {
+    case CodCon: return l && l->NCON != NINGUNO ? Numero(l->NCON) : std::string();
+    case CodNAI: {
         if (!l) return {};
         int alumnos = l->NALUM;
         if (acumular) {
@@ -151,23 +138,8 @@ std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
         }
         return alumnos ? Numero(alumnos) : std::string();
     }
-    const TRecurso *g = En(Grupos, NumGrupos, GrupEfectivo(x));
-    if (!g) return {};
-    if (Es(codigo, "Gr")) return Campo(g->ABREV);
-    if (Es(codigo, "Tur")) return Campo(g->TURNO);
-    if (Es(codigo, "Niv")) return Campo(g->NIVEL);
-    if (Es(codigo, "Cur")) return Campo(g->CURSO);
-    if (Es(codigo, "DG")) return Campo(g->DESCRIP);
-    if (Es(codigo, "Gru")) {
-        if (!acumular) return Campo(g->GRUPO);
-        std::string lista;
-        MiembrosDelProfe(s, [&](const TSesion &m) {
-            if (m.Grupo >= 0 && m.Grupo < NumGrupos) lista += Campo(Grupos[m.Grupo].GRUPO) + ",";
-        });
-        if (!lista.empty()) lista.pop_back();
-        return lista;
+    default: return {};
     }
-    return {};
 }
 
 bool SesionDeLaVista(int s, int tipoVista, const TRecurso *recursos, int entidad)

@@ -31,7 +31,7 @@
 #include <vector>
 
 class EdicionCampoEntero;
-class EdicionCampoTexto;
+class EdicionCampoMascara;
 class EtiquetaCampo;
 class NavegadorDatos;
 class RejillaDatos;
@@ -173,7 +173,7 @@ public:
     // Teachers.
     NavegadorDatos *wwDBNavigator1;
     EdicionCampoEntero *wwDBEditNumProf, *wwDBEditMaxHorasProf, *wwDBEditMinHorasProf;
-    EdicionCampoTexto *wwDBEditAbrevProf, *wwDBEditNombreProf, *wwDBEditDepartProf;
+    EdicionCampoMascara *wwDBEditAbrevProf, *wwDBEditNombreProf, *wwDBEditDepartProf;
     QLabel *LNumProf, *LAbrevProf, *LNombreProf, *LMaxHorasDiaProf, *LMinHorasDiaProf,
         *LDeparProf, *LOrdenarProf;
     QPushButton *BNumProf, *BAbrevProf, *BNombreProf, *BDepartProf, *BAnadirProfes;
@@ -181,7 +181,7 @@ public:
     // Groups.
     NavegadorDatos *wwDBNavigator2;
     EdicionCampoEntero *wwDBEditNumGrup, *wwDBEditNumAlumGrup;
-    EdicionCampoTexto *wwDBEditAbrevGrup, *wwDBEditTurnoGrup, *wwDBEditNivelGrup,
+    EdicionCampoMascara *wwDBEditAbrevGrup, *wwDBEditTurnoGrup, *wwDBEditNivelGrup,
         *wwDBEditCursoGrup, *wwDBEditGrupGrup, *wwDBEditDescripGrup;
     QLabel *LNumGrup, *LAbrevGrup, *LTurnoGrup, *LNivelGrup, *LCursoGrup, *LGrupGrup,
         *LNumAlumGrup, *LDescripGrup, *LOrdenarGrup;
@@ -189,7 +189,7 @@ public:
     // Rooms.
     NavegadorDatos *wwDBNavigator3;
     EdicionCampoEntero *wwDBEditNumAula, *wwDBEditMaxAlumAula;
-    EdicionCampoTexto *wwDBEditAbrevAula, *wwDBEditNomAula, *wwDBEditEdifAula;
+    EdicionCampoMascara *wwDBEditAbrevAula, *wwDBEditNomAula, *wwDBEditEdifAula;
     QLabel *LNumAula, *LAbrevAula, *LNomAula, *LMaxAulmAula, *LEdifAula, *LOrdenarAula;
     QPushButton *BNumAula, *BNomAula, *BAbrevAula, *BEdifAula, *BAnadirAulas;
     // Departments.

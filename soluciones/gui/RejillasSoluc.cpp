@@ -77,7 +77,7 @@ void TMarcoSoluc::DimensionarRejilla(RejillaDibujo *rejilla, TConfHorario *conf)
     if (!rejilla || !conf) return;
     const QFont fuente = FuenteDe(conf->FuenteTextos);
     rejilla->setFont(fuente);
-    NumHorasVista = ::NumHorasVista(*conf);
+    NumHorasVista = HorasVista(*conf).Cuantas();
     const bool todos = rejilla == DrawGridProfes || rejilla == DrawGridGrupos || rejilla == DrawGridAulas;
     if (todos) {
         ColumnasRejilla = NumHorasVista * NumDias + 1;
@@ -123,7 +123,7 @@ bool TMarcoSoluc::EntidadValida(int e) const { return e >= 0 && e < CuentaRecurs
 const char *TMarcoSoluc::MarcasDe(int entidad)
 {
     if (marcasRecursos_ != Recursos || marcasEntidad_ != entidad) {
-        MarcasSemana(marcas_, Recursos[entidad]);
+        MarcasEntidad(marcas_, Recursos[entidad]);
         marcasRecursos_ = Recursos;
         marcasEntidad_ = entidad;
     }
@@ -164,7 +164,7 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
     if (!ConfActiva || n <= 0) return;
     const TConfHorario &conf = *ConfActiva;
     const bool todos = VistaTodos(TipoVistaActual);
-    const int desde = HoraDesdeVista(conf);
+    const int desde = HorasVista(conf).desde;
     const int nh = std::max(1, NumHorasVista);
     int dia, s;
     if (todos) {
@@ -371,7 +371,7 @@ int TMarcoSoluc::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int
         const TRectCelda &e = conf.RectElemento[j];
         const int l = izq + 20 + e.left;
         const int t = arriba + e.top;
-        const int r = std::min(l + (e.right - e.left), der - 2);
+        const int r = std::min(l + AnchoRect(e), der - 2);
         return QRect(l, t, std::max(0, r - l), std::max(0, AltoRect(e)));
     };
     auto codigo = [&](int j) {
@@ -435,7 +435,7 @@ bool TMarcoSoluc::CeldaEnRaton(RejillaDibujo *rejilla, TConfHorario *conf, int x
     columna = std::max(1, columna);
     fila = std::max(1, fila);
     const int c = columna - 1, f = fila - 1;
-    const int desde = HoraDesdeVista(*conf);
+    const int desde = HorasVista(*conf).desde;
     const int nh = std::max(1, NumHorasVista);
     const int n = CuentaRecursos(Recursos);
     if (VistaTodos(TipoVistaActual)) {
@@ -461,7 +461,8 @@ bool TMarcoSoluc::CeldaActual(int &dia, int &franja, int &entidad)
 {
     if (!PaginaHorario() || !RejillaActiva || !ConfActiva) return false;
     const int col = RejillaActiva->Col(), row = RejillaActiva->Row();
-    const int desde = HoraDesdeVista(*ConfActiva), hasta = HoraHastaVista(*ConfActiva);
+    const THorasVista horas = HorasVista(*ConfActiva);
+    const int desde = horas.desde, hasta = horas.hasta;
     const int nh = std::max(1, NumHorasVista);
     int hora;
     if (VistaTodos(TipoVistaActual)) {
@@ -556,7 +557,7 @@ void TMarcoSoluc::DrawGridKeyUp(QKeyEvent *)
     TConfHorario &conf = *ConfActiva;
     const int columna = std::max(1, RejillaActiva->Col()), fila = std::max(1, RejillaActiva->Row());
     const int c = columna - 1;
-    const int desde = HoraDesdeVista(conf);
+    const int desde = HorasVista(conf).desde;
     const int nh = std::max(1, NumHorasVista);
     if (VistaTodos(TipoVistaActual)) {
         if (fila - 1 >= static_cast<int>(filas_.size())) return;
