@@ -76,11 +76,6 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
     Actual = this;
-    TServiciosGeneracion &sv = ServiciosGeneracion();
-    guardarDatosPrevio_ = sv.GuardarDatos;
-    cargarTablaAsigPrevio_ = sv.CargarTablaAsig;
-    sv.GuardarDatos = [this] { GuardarDatos(); };
-    sv.CargarTablaAsig = [] { ::CargarTablaAsig(); };
 }
 
 TMarcoDatos::~TMarcoDatos()
@@ -88,9 +83,6 @@ TMarcoDatos::~TMarcoDatos()
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
     FormDestroy();
-    TServiciosGeneracion &sv = ServiciosGeneracion();
-    sv.GuardarDatos = guardarDatosPrevio_;
-    sv.CargarTablaAsig = cargarTablaAsigPrevio_;
     // The grids let go of the tables before the frame's members go.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->SetTabla(nullptr);
 }
@@ -858,6 +850,8 @@ int TMarcoDatos::ComprobarDatos()
     Cursor(false);
     return HayErrores;
 }
+
+void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
 
 void TMarcoDatos::GuardarDatos()
 {

@@ -13,13 +13,15 @@
 // Activation: the focus entering the frame stands for FormActivate, entering and leaving the page
 // control for PageControlEnter and PageControlExit; the main window's focus moves drive them.
 // While it lives the frame is the data side's link (EnlaceMarcoDatos) and the data module's
-// (ServiciosMarcoDatos), and it supplies the generation run's GuardarDatos and CargarTablaAsig.
+// (ServiciosMarcoDatos), and it supplies the generation run's GuardarDatos and CargarTablaAsig
+// (DatosGeneracion).
 //
 // Widgets are owned by the frame through Qt's parent chain; the tables are the data module's.
 
 #include "datos/gui/MarcoDatosBase.h"
 #include "datos/paginasdatos.h"
 #include "datos/tablasdatos.h"
+#include "motor/generacion.h"
 #include "plataforma/servicio.h"
 #include "principal/serviciosmarco.h"
 
@@ -57,7 +59,8 @@ extern std::unique_ptr<TTabla> TablaMatIB;
 
 class TMarcoDatos : public TMarcoDatosBase,
                     public Instalada<EnlaceMarcoDatos>,
-                    public Instalada<ServiciosMarcoDatos> {
+                    public Instalada<ServiciosMarcoDatos>,
+                    public Instalada<DatosGeneracion> {
     Q_OBJECT
 
 public:
@@ -69,7 +72,9 @@ public:
     // --- What the main window calls ------------------------------------------------------------
     int ComprobarDatos() override;
     void OcultarBuscar() override;
-    void GuardarDatos();
+    void GuardarDatos() override;
+    // The sessions table refilled from the arrays (after the store of a generation run).
+    void CargarTablaAsig() override;
     void SalirPagina();
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;
@@ -258,7 +263,6 @@ private:
     bool cambiandoPagina_ = false;
     bool activo_ = false;
     bool enPageControl_ = false;
-    std::function<void()> guardarDatosPrevio_, cargarTablaAsigPrevio_;
     QMetaObject::Connection conexionFoco_;
 };
 

@@ -515,10 +515,10 @@ TEST_F(Marco, LaGeneracionGuardaUnaEdicionSinPostear)
 
 TEST_F(Marco, SinMarcoLaGeneracionNoTieneQueGuardar)
 {
-    Crear(0);
-    EXPECT_TRUE(static_cast<bool>(ServiciosGeneracion().GuardarDatos));
+    TMarcoDatos &m = Crear(0);
+    EXPECT_EQ(Instalado<DatosGeneracion>(), &m);
     marco.reset();
-    EXPECT_FALSE(static_cast<bool>(ServiciosGeneracion().GuardarDatos));
+    EXPECT_EQ(Instalado<DatosGeneracion>(), nullptr);
 }
 
 } // namespace
