@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -477,6 +478,9 @@ void TMarcoSoluc::PageControlExit() { update(); }
 
 void TMarcoSoluc::PageControlEnter()
 {
+    // Re-establishing the page focuses it, which must not count as entering again.
+    if (entrando_) return;
+    const QScopedValueRollback<bool> guarda(entrando_, true);
     if (HayErrores) {
         if (VentanaSoluciones *v = Ventana()) v->EntrarEnDatos();
         return;
@@ -749,7 +753,10 @@ void TMarcoSoluc::DBGridInformesEnter() { MostrarSesionDeInforme(); }
 void TMarcoSoluc::DrawGridDblClick()
 {
     MEditarClick();
-    QApplication::restoreOverrideCursor();
+    if (cursorArrastre_) {
+        QApplication::restoreOverrideCursor();
+        cursorArrastre_ = false;
+    }
     EstadoArrastre = -1;
 }
 
