@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -35,8 +36,13 @@ namespace {
 
 VentanaSoluciones *Ventana() { return Instalado<VentanaSoluciones>(); }
 
-// Frames alive: the first one opened shows a solution the move journal knows nothing of.
-int MarcosVivos = 0;
+// Frames alive: the first one opened shows a solution the move journal knows nothing of, and
+// every one shows the solution a refresh reports on.
+std::vector<TMarcoSoluc *> &MarcosVivos()
+{
+    static std::vector<TMarcoSoluc *> marcos;
+    return marcos;
+}
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
 
@@ -97,7 +103,7 @@ void AbrirSiCerrada(TTabla &t)
 
 TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 {
-    ++MarcosVivos;
+    MarcosVivos().push_back(this);
     setObjectName(QStringLiteral("MarcoSoluc"));
     setWindowTitle(QStringLiteral("Soluciones"));
     CrearComponentes();
@@ -109,7 +115,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 TMarcoSoluc::~TMarcoSoluc()
 {
     FormDestroy();
-    --MarcosVivos;
+    std::erase(MarcosVivos(), this);
 }
 
 void TMarcoSoluc::CrearComponentes()
@@ -409,7 +415,7 @@ void TMarcoSoluc::FormCreate()
     DataSourceProfDataChange();
     VaciarListaPermutar();
     // The first frame opened shows a solution read or built since the journal was last used.
-    if (MarcosVivos == 1) Diario.Vaciar();
+    if (MarcosVivos().size() == 1) Diario.Vaciar();
     SesionAPoner = SesionActual = SesionEditada = -1;
     DescribirSesion(-1);
     for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
@@ -666,6 +672,9 @@ void TMarcoSoluc::SeguirDatos(const QString &paginaDatos, const std::string &abr
 
 void TMarcoSoluc::RefrescarMarcoSoluc()
 {
+    // The other frames show the same solution: they repaint when the events are next processed.
+    for (TMarcoSoluc *otro : MarcosVivos())
+        if (otro->RejillaActiva) otro->RejillaActiva->viewport()->update();
     TMarcoSoluc *marco = this;
     if (VentanaSoluciones *v = Ventana()) {
         marco = qobject_cast<TMarcoSoluc *>(v->MarcoAInformar());
