@@ -102,6 +102,12 @@ public:
     std::function<std::string(const std::string &, const std::string &)> DialogoAbrirDatos;
     std::function<std::string(const std::string &, const std::string &, const std::string &)>
         DialogoSalvarDatos;
+    // The open dialog of a legacy solution file (Qt's when unset): the folder to start in, the
+    // filter's caption and the data set's name; the chosen path, "" when cancelled.
+    std::function<std::string(const std::string &, const std::string &, const std::string &)>
+        DialogoAbrirSoluc;
+    // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
+    void MAbrirSolClick();
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
 
@@ -298,6 +304,9 @@ private:
     // from FormCreate to FormDestroy.
     class Oyentes;
     std::unique_ptr<Oyentes> oyentes_;
+    // What a generation run needs from the window, installed while the window lives.
+    class ServiciosGen;
+    std::unique_ptr<ServiciosGen> serviciosGen_;
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
