@@ -23,10 +23,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -34,8 +36,13 @@ namespace {
 
 VentanaSoluciones *Ventana() { return Instalado<VentanaSoluciones>(); }
 
-// Frames alive: the first one opened shows a solution the move journal knows nothing of.
-int MarcosVivos = 0;
+// Frames alive: the first one opened shows a solution the move journal knows nothing of, and
+// every one shows the solution a refresh reports on.
+std::vector<TMarcoSoluc *> &MarcosVivos()
+{
+    static std::vector<TMarcoSoluc *> marcos;
+    return marcos;
+}
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
 
@@ -96,7 +103,7 @@ void AbrirSiCerrada(TTabla &t)
 
 TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 {
-    ++MarcosVivos;
+    MarcosVivos().push_back(this);
     setObjectName(QStringLiteral("MarcoSoluc"));
     setWindowTitle(QStringLiteral("Soluciones"));
     CrearComponentes();
@@ -108,7 +115,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 TMarcoSoluc::~TMarcoSoluc()
 {
     FormDestroy();
-    --MarcosVivos;
+    std::erase(MarcosVivos(), this);
 }
 
 void TMarcoSoluc::CrearComponentes()
@@ -408,7 +415,7 @@ void TMarcoSoluc::FormCreate()
     DataSourceProfDataChange();
     VaciarListaPermutar();
     // The first frame opened shows a solution read or built since the journal was last used.
-    if (MarcosVivos == 1) Diario.Vaciar();
+    if (MarcosVivos().size() == 1) Diario.Vaciar();
     SesionAPoner = SesionActual = SesionEditada = -1;
     DescribirSesion(-1);
     for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
@@ -477,6 +484,9 @@ void TMarcoSoluc::PageControlExit() { update(); }
 
 void TMarcoSoluc::PageControlEnter()
 {
+    // Re-establishing the page focuses it, which must not count as entering again.
+    if (entrando_) return;
+    const QScopedValueRollback<bool> guarda(entrando_, true);
     if (HayErrores) {
         if (VentanaSoluciones *v = Ventana()) v->EntrarEnDatos();
         return;
@@ -662,6 +672,9 @@ void TMarcoSoluc::SeguirDatos(const QString &paginaDatos, const std::string &abr
 
 void TMarcoSoluc::RefrescarMarcoSoluc()
 {
+    // The other frames show the same solution: they repaint when the events are next processed.
+    for (TMarcoSoluc *otro : MarcosVivos())
+        if (otro->RejillaActiva) otro->RejillaActiva->viewport()->update();
     TMarcoSoluc *marco = this;
     if (VentanaSoluciones *v = Ventana()) {
         marco = qobject_cast<TMarcoSoluc *>(v->MarcoAInformar());
@@ -749,7 +762,10 @@ void TMarcoSoluc::DBGridInformesEnter() { MostrarSesionDeInforme(); }
 void TMarcoSoluc::DrawGridDblClick()
 {
     MEditarClick();
-    QApplication::restoreOverrideCursor();
+    if (cursorArrastre_) {
+        QApplication::restoreOverrideCursor();
+        cursorArrastre_ = false;
+    }
     EstadoArrastre = -1;
 }
 

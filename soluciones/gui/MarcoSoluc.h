@@ -187,6 +187,7 @@ private:
     int MitadSuperior = 1;
     std::vector<std::pair<TTabla *, int>> enlaces_;   // links to the report tables
     bool cursorArrastre_ = false;                     // the drag cursor is shown
+    bool entrando_ = false;                           // PageControlEnter is running
     // The marks of one entity's week, kept while a repaint runs.
     const TRecurso *marcasRecursos_ = nullptr;
     int marcasEntidad_ = -1;
