@@ -2,6 +2,7 @@
 
 #include "motor/mascaras.h"
 #include "motor/regenerar.h"
+#include "soluciones/codigoscelda.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 int FilasVista[MaxFilasVista];
 int NumFilasVista = 0;
@@ -32,12 +32,16 @@ int CuentaRecursos(const TRecurso *recursos)
 
 int HoraDesdeVista(const TConfHorario &c)
 {
-    return std::clamp(c.HoraDesde, 1, std::max(1, NumHoras));
+    const int ultima = std::max(1, NumHoras);
+    const int desde = std::clamp(c.HoraDesde, 1, ultima);
+    return desde > std::clamp(c.HoraHasta, 1, ultima) ? 1 : desde;
 }
 
 int HoraHastaVista(const TConfHorario &c)
 {
-    return std::clamp(c.HoraHasta, HoraDesdeVista(c), std::max(1, NumHoras));
+    const int ultima = std::max(1, NumHoras);
+    const int hasta = std::clamp(c.HoraHasta, 1, ultima);
+    return std::clamp(c.HoraDesde, 1, ultima) > hasta ? ultima : hasta;
 }
 
 void MarcasSemana(char *marcas, const TRecurso &entidad)
@@ -53,12 +57,6 @@ namespace {
 
 // A fixed-width text field as a string (it may fill its width without a terminator).
 template <std::size_t N> std::string Campo(const char (&c)[N]) { return std::string(c, strnlen(c, N)); }
-
-bool Es(std::string_view codigo, const char *nombre)
-{
-    return codigo.size() == std::strlen(nombre) &&
-           strncasecmp(codigo.data(), nombre, codigo.size()) == 0;
-}
 
 const TRecurso *En(const TRecurso *arr, int cuenta, int i) { return arr && i >= 0 && i < cuenta ? &arr[i] : nullptr; }
 
@@ -102,9 +100,10 @@ template <class F> void MiembrosDelProfe(int s, F &&f)
 
 std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
 {
+    const int cod = NumeroCodigoSinCaso(codigo);
     const bool linea0 = c.linea == 0;
-    if (Es(codigo, "Pref")) return linea0 ? std::string(1, c.marca) : std::string();
-    if (Es(codigo, "Hora")) {
+    if (cod == CodPref) return linea0 ? std::string(1, c.marca) : std::string();
+    if (cod == CodHora) {
         if (!linea0) return {};
         const int fila = c.mitadSuperior ? c.franja : c.franja + 1;
         return fila >= 0 && fila < NumFilasHoras ? Campo(FilasHoras[fila].Inicio).substr(0, 10) : std::string();
@@ -113,34 +112,34 @@ std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
     const TSesion &x = Sesiones[s];
     const TLineaAsig *l = LineaReal(x) ? &LineasAsig[x.Linea] : nullptr;
     const bool acumular = c.acumularGrupos && c.recursos == Profes;
-    if (Es(codigo, "Dura")) {
+    if (cod == CodDura) {
         if (!linea0 || !c.ocupacionDia) return {};
         char buf[24];
         std::snprintf(buf, sizeof buf, "[%dm]", MinutosSesion(s, c));
         return buf;
     }
-    if (Es(codigo, "As4") || Es(codigo, "As8") || Es(codigo, "As40")) {
+    if (cod == CodAs4 || cod == CodAs8 || cod == CodAs40) {
         if (x.NomAsig < 0 || x.NomAsig >= NumNomAsig) return {};
         const TNomAsig &n = NomAsigs[x.NomAsig];
-        return Es(codigo, "As4") ? Campo(n.ABREV) : Es(codigo, "As8") ? Campo(n.ABREV8) : Campo(n.NOMBRE);
+        return cod == CodAs4 ? Campo(n.ABREV) : cod == CodAs8 ? Campo(n.ABREV8) : Campo(n.NOMBRE);
     }
-    if (Es(codigo, "Pr4") || Es(codigo, "Pr40") || Es(codigo, "Dep")) {
+    if (cod == CodPr4 || cod == CodPr40 || cod == CodDep) {
         const TRecurso *p = En(Profes, NumProfes, ProfEfectivo(x));
         if (!p) return {};
-        return Es(codigo, "Pr4") ? Campo(p->ABREV) : Es(codigo, "Pr40") ? Campo(p->NOMBRE) : Campo(p->DEPART);
+        return cod == CodPr4 ? Campo(p->ABREV) : cod == CodPr40 ? Campo(p->NOMBRE) : Campo(p->DEPART);
     }
-    if (Es(codigo, "Au4") || Es(codigo, "Au40")) {
+    if (cod == CodAu4 || cod == CodAu40) {
         const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
         if (!a) return {};
-        return Es(codigo, "Au4") ? Campo(a->ABREV) : Campo(a->NOMBRE);
+        return cod == CodAu4 ? Campo(a->ABREV) : Campo(a->NOMBRE);
     }
-    if (Es(codigo, "Edif")) {
+    if (cod == CodEdif) {
         if (l && l->EDIFICIO) return std::string(1, l->EDIFICIO);
         const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
         return a && a->EDIFICIO[0] ? std::string(1, a->EDIFICIO[0]) : std::string();
     }
-    if (Es(codigo, "Con")) return l && l->NCON != NINGUNO ? Numero(l->NCON) : std::string();
-    if (Es(codigo, "NAI")) {
+    if (cod == CodCon) return l && l->NCON != NINGUNO ? Numero(l->NCON) : std::string();
+    if (cod == CodNAI) {
         if (!l) return {};
         int alumnos = l->NALUM;
         if (acumular) {
@@ -153,12 +152,12 @@ std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
     }
     const TRecurso *g = En(Grupos, NumGrupos, GrupEfectivo(x));
     if (!g) return {};
-    if (Es(codigo, "Gr")) return Campo(g->ABREV);
-    if (Es(codigo, "Tur")) return Campo(g->TURNO);
-    if (Es(codigo, "Niv")) return Campo(g->NIVEL);
-    if (Es(codigo, "Cur")) return Campo(g->CURSO);
-    if (Es(codigo, "DG")) return Campo(g->DESCRIP);
-    if (Es(codigo, "Gru")) {
+    if (cod == CodGr) return Campo(g->ABREV);
+    if (cod == CodTur) return Campo(g->TURNO);
+    if (cod == CodNiv) return Campo(g->NIVEL);
+    if (cod == CodCur) return Campo(g->CURSO);
+    if (cod == CodDG) return Campo(g->DESCRIP);
+    if (cod == CodGru) {
         if (!acumular) return Campo(g->GRUPO);
         std::string lista;
         MiembrosDelProfe(s, [&](const TSesion &m) {

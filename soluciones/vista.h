@@ -41,8 +41,9 @@ extern TOrigenArrastre OrigenArrastre;
 // The count of the kind of the array (NumProfes, NumGrupos, NumAulas); 0 for any other array.
 int CuentaRecursos(const TRecurso *recursos);
 
-// The first and last hour (1-based) a view shows, held within 1..NumHoras and first not after
-// last, whatever its settings say.
+// The first and last hour (1-based) a view shows: its settings held within 1..NumHoras, and a
+// first hour after the last read as the whole day. The screen, the prints and the clipboard copy
+// all show these hours.
 int HoraDesdeVista(const TConfHorario &c);
 int HoraHastaVista(const TConfHorario &c);
 inline int NumHorasVista(const TConfHorario &c) { return HoraHastaVista(c) - HoraDesdeVista(c) + 1; }
