@@ -194,7 +194,7 @@ struct Copia {
     const TSeleccionClip &sel;
     TRecurso *recursos = RecursosDeVista(vista.TipoVista);
     int cuenta = CuentaRecursos(recursos);
-    int desde = HoraDesdeVista(*vista.Conf), hasta = HoraHastaVista(*vista.Conf);
+    int desde = HorasVista(*vista.Conf).desde, hasta = HorasVista(*vista.Conf).hasta;
     int L1 = 0, L2 = 0;
     std::string abrevActual, lista, depart;
     std::string texto, celda;

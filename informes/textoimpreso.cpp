@@ -2,7 +2,6 @@
 
 #include "motor/regenerar.h"
 #include "soluciones/operaciones.h"
-#include "soluciones/vista.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +77,7 @@ int LongitudSesion(int a, const TCeldaImpresa &c)
 char MarcaCelda(const TCeldaImpresa &c)
 {
     char marcas[NumCeldasSemana];
-    MarcasSemana(marcas, c.recursos[c.entidad]);
+    MarcasEntidad(marcas, c.recursos[c.entidad]);
     const int celda = c.dia * NumHoras * 2 + c.franja;
     return celda < NumCeldasSemana ? marcas[celda] : '.';
 }

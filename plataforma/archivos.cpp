@@ -91,7 +91,11 @@ bool Existe(const std::string &ruta)
 
 bool LeerTodo(const std::string &ruta, std::string &contenido)
 {
-    std::ifstream f(BuscarSinMayusculas(ruta), std::ios::binary);
+    const std::string real = BuscarSinMayusculas(ruta);
+    // A folder opens as a stream that reads nothing: it is no file to read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(real, ec)) return false;
+    std::ifstream f(real, std::ios::binary);
     if (!f) return false;
     std::stringstream ss;
     ss << f.rdbuf();

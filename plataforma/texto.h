@@ -21,6 +21,13 @@ std::string Cp1252AUtf8(std::string_view s);
 // UTF-8 -> cp1252 bytes; a character cp1252 cannot hold, or a malformed sequence, becomes '?'.
 std::string Utf8ACp1252(std::string_view s);
 
+// The OEM code page of files written by older releases is cp850. Each cp850 byte becomes the
+// cp1252 byte of the same character; the box-drawing and shading characters, which cp1252 lacks,
+// become the ASCII look-alike '+', '-', '|' or '#', and the few others their nearest letter.
+unsigned char Cp850ACp1252(unsigned char c);
+// Converts a fixed-width text in place, up to its first NUL or `ancho` bytes.
+void Cp850ACp1252EnSitio(char *texto, size_t ancho);
+
 // Upper and lower case of one cp1252 byte, accented letters included (á->Á, ñ->Ñ, ü->Ü, ÿ->Ÿ).
 unsigned char MayusculaCp1252(unsigned char c);
 unsigned char MinusculaCp1252(unsigned char c);

@@ -90,13 +90,7 @@ struct Cabecera {
 
 bool LeerCabecera(std::string_view d, Cabecera &c)
 {
-    std::size_t pos = 0;
-    if (!LeerFirma(d, pos, c.firma)) return false;
-    for (int &v : c.item)
-        if (!LeerNumero(d, pos, v)) return false;
-    if (pos >= d.size()) return false;
-    c.inicioBloques = pos + 1;
-    return true;
+    return LeerCabeceraTexto(d, c.firma, c.item, NumItemsCabecera, c.inicioBloques);
 }
 
 bool FueraDe(int v, int minimo, int maximo)
@@ -315,22 +309,6 @@ void SanearSesion(TSesion &s, int k, int ultima, int semana)
     if (s.Inicio < 0 || s.Inicio + unidades > semana) s.Inicio = LIBRE;
 }
 
-// Every walk along Siguiente must come back to where it started. A session that no ring leads
-// back to (a damaged file) becomes a ring of one; the rings that close are kept.
-void CerrarAnillos(std::vector<TSesion> &sesiones)
-{
-    const int n = static_cast<int>(sesiones.size());
-    std::vector<int> entradas(n, 0), sueltas;
-    for (const TSesion &s : sesiones) ++entradas[s.Siguiente];
-    for (int k = 0; k < n; ++k)
-        if (entradas[k] == 0) sueltas.push_back(k);
-    for (std::size_t i = 0; i < sueltas.size(); ++i) {
-        int j = sesiones[sueltas[i]].Siguiente;
-        if (--entradas[j] == 0) sueltas.push_back(j);
-    }
-    for (int k : sueltas) sesiones[k].Siguiente = k;
-}
-
 void SanearTextoLibre(TTextoLibre &t, int semana)
 {
     t.Profe = Referencia(t.Profe, MaxProfes);
@@ -408,7 +386,22 @@ void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int 
     cuenta = static_cast<int>(origen.size());
 }
 
-// A teacher without a department gets "-".
+} // namespace
+
+void CerrarAnillos(std::vector<TSesion> &sesiones)
+{
+    const int n = static_cast<int>(sesiones.size());
+    std::vector<int> entradas(n, 0), sueltas;
+    for (const TSesion &s : sesiones) ++entradas[s.Siguiente];
+    for (int k = 0; k < n; ++k)
+        if (entradas[k] == 0) sueltas.push_back(k);
+    for (std::size_t i = 0; i < sueltas.size(); ++i) {
+        int j = sesiones[sueltas[i]].Siguiente;
+        if (--entradas[j] == 0) sueltas.push_back(j);
+    }
+    for (int k : sueltas) sesiones[k].Siguiente = k;
+}
+
 void DepartamentosVacios()
 {
     for (int i = 0; i < NumProfes; ++i) {
@@ -419,6 +412,8 @@ void DepartamentosVacios()
         if (!*c) std::strcpy(p.DEPART, "-");
     }
 }
+
+namespace {
 
 bool TieneCondiciones(const TRecurso *arr, int n)
 {
@@ -659,6 +654,18 @@ Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
 }
 
 } // namespace
+
+bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, int n,
+                       std::size_t &inicioBloques)
+{
+    std::size_t pos = 0;
+    if (!LeerFirma(contenido, pos, firma)) return false;
+    for (int i = 0; i < n; ++i)
+        if (!LeerNumero(contenido, pos, items[i])) return false;
+    if (pos >= contenido.size()) return false;
+    inicioBloques = pos + 1;
+    return true;
+}
 
 char VersionDe(std::string_view contenido)
 {

@@ -1,5 +1,8 @@
 #include "soluciones/codigoscelda.h"
 
+#include "motor/mascaras.h"
+
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -51,4 +54,21 @@ int NumeroCodigoSinCaso(std::string_view codigo)
 std::string_view TextoCodigo(const char (&slot)[5])
 {
     return std::string_view(slot, strnlen(slot, sizeof slot));
+}
+
+THorasVista HorasVista(const TConfHorario &c)
+{
+    const int ultima = std::max(1, NumHoras);
+    const int desde = std::clamp(c.HoraDesde, 1, ultima);
+    const int hasta = std::clamp(c.HoraHasta, 1, ultima);
+    if (desde > hasta) return {1, ultima};
+    return {desde, hasta};
+}
+
+void MarcasEntidad(char *marcas, const TRecurso &entidad)
+{
+    std::memset(marcas, '.', NumCeldasSemana);
+    CondicionesAMarcas(marcas, entidad.Condiciones, 1);
+    for (int k = 0; k < NumCeldasSemana; ++k)
+        if (marcas[k] == '.') marcas[k] = entidad.Cuadro[k];
 }

@@ -2,8 +2,8 @@
 // The element codes of a timetable cell's layout, shared by the screen's grids, the printed
 // timetables, the clipboard copy and the cell layout editor: the twenty codes with their number
 // (the editor's tag), the editor's button and captions, and how each reader looks a code up.
-// Also the width of an element's rectangle. Texts are cp1252. The hours a view shows and the
-// marks of an entity's week are in soluciones/vista.h.
+// Also the measures of a layout every reader needs: the width of an element's rectangle, the
+// hours a view shows and the marks of an entity's week. Texts are cp1252.
 
 #include "motor/modelo.h"
 #include "principal/config.h"
@@ -46,3 +46,17 @@ inline bool SlotEnUso(const char (&slot)[5]) { return TextoCodigo(slot).size() >
 
 // The width of a layout rectangle, right minus left.
 inline int AnchoRect(const TRectCelda &r) { return r.right - r.left; }
+// The height of a layout rectangle, bottom minus top.
+inline int AltoRect(const TRectCelda &r) { return r.bottom - r.top; }
+
+// The hours (1-based, both included) a view shows: its first and last hour held to 1..NumHoras;
+// a first hour after the last is read as the whole day.
+struct THorasVista {
+    int desde = 1, hasta = 1;
+    int Cuantas() const { return hasta - desde + 1; }
+};
+THorasVista HorasVista(const TConfHorario &c);
+
+// The marks of an entity's week (NumCeldasSemana characters, no terminator): the day entries of
+// its condition codes over '.', and its own week marks wherever those left '.'.
+void MarcasEntidad(char *marcas, const TRecurso &entidad);

@@ -4,6 +4,8 @@
 #include "motor/comprobacion_local.h"
 #include "soluciones/textos_soluciones.h"
 
+#include <algorithm>
+
 TDiario Diario;
 
 namespace {
@@ -152,6 +154,74 @@ void TDiario::Olvidar()
     entradas_.erase(entradas_.begin(), entradas_.begin() + static_cast<std::ptrdiff_t>(corte));
     inicios_.erase(inicios_.begin(), inicios_.end() - MaxOperaciones);
     for (std::size_t &i : inicios_) i -= corte;
+}
+
+namespace {
+
+// What undoing an operation can change: sessions, occupancies, '*' counters, free texts.
+struct FotoSolucion {
+    std::vector<TSesion> sesiones;
+    std::vector<int> ocupacion;
+    std::vector<TAsigProf> asigProfs;
+    std::vector<TTextoLibre> textos;
+    int modificada = 0;
+
+    static void Recorrer(const std::function<void(int *)> &f)
+    {
+        for (auto [arr, n] : {std::pair{Grupos, NumGrupos}, std::pair{Profes, NumProfes},
+                              std::pair{Aulas, NumAulas}})
+            for (int id = 0; id < n; ++id)
+                if (arr[id].Ocupacion) f(arr[id].Ocupacion);
+    }
+    void Tomar()
+    {
+        sesiones.assign(Sesiones, Sesiones + std::max(UltimaSesion + 1, 0));
+        Recorrer([&](int *o) { ocupacion.insert(ocupacion.end(), o, o + NumCeldasSemana); });
+        asigProfs.assign(AsigProfs, AsigProfs + std::max(NumAsigProf, 0));
+        textos.assign(TextosLibres, TextosLibres + MaxTextosLibres);
+        modificada = SolucModificada;
+    }
+    void Devolver() const
+    {
+        std::copy(sesiones.begin(), sesiones.end(), Sesiones);
+        auto p = ocupacion.begin();
+        Recorrer([&](int *o) {
+            std::copy(p, p + NumCeldasSemana, o);
+            p += NumCeldasSemana;
+        });
+        std::copy(asigProfs.begin(), asigProfs.end(), AsigProfs);
+        std::copy(textos.begin(), textos.end(), TextosLibres);
+        SolucModificada = modificada;
+    }
+};
+
+} // namespace
+
+void TDiario::ConSolucionAnterior(const std::function<void()> &accion)
+{
+    if (!Abierta() || entradas_.size() <= inicioAbierta_) {
+        accion();
+        return;
+    }
+    FotoSolucion foto;
+    foto.Tomar();
+    const std::size_t inicio = inicioAbierta_;
+    std::vector<Entrada> hechas(entradas_.begin() + static_cast<std::ptrdiff_t>(inicio),
+                                entradas_.end());
+    const auto devolver = [&] {
+        foto.Devolver();
+        entradas_.resize(inicio);
+        entradas_.insert(entradas_.end(), hechas.begin(), hechas.end());
+        inicioAbierta_ = inicio;
+    };
+    DeshacerHasta(inicio);
+    try {
+        accion();
+    } catch (...) {
+        devolver();
+        throw;
+    }
+    devolver();
 }
 
 void TDiario::Vaciar()

@@ -21,6 +21,7 @@
 #include "motor/modelo.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class TDiario {
@@ -55,6 +56,12 @@ public:
     // Undoes the last closed operation: 1 done, 0 when a ring was refused, -1 none kept (or an
     // operation is open).
     int DeshacerUltima();
+
+    // Runs accion with the solution as it stood when the open operation began (what the
+    // operation has done so far undone), then puts back the solution and the operation's entries
+    // exactly as they were, so the operation goes on unchanged. Without an open operation it only
+    // runs accion. For saving the state while a move is half done.
+    void ConSolucionAnterior(const std::function<void()> &accion);
 
     void Vaciar();
 

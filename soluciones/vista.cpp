@@ -2,7 +2,6 @@
 
 #include "motor/mascaras.h"
 #include "motor/regenerar.h"
-#include "soluciones/codigoscelda.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 int FilasVista[MaxFilasVista];
 int NumFilasVista = 0;
@@ -28,29 +28,6 @@ int CuentaRecursos(const TRecurso *recursos)
     if (recursos == Grupos) return NumGrupos;
     if (recursos == Aulas) return NumAulas;
     return 0;
-}
-
-int HoraDesdeVista(const TConfHorario &c)
-{
-    const int ultima = std::max(1, NumHoras);
-    const int desde = std::clamp(c.HoraDesde, 1, ultima);
-    return desde > std::clamp(c.HoraHasta, 1, ultima) ? 1 : desde;
-}
-
-int HoraHastaVista(const TConfHorario &c)
-{
-    const int ultima = std::max(1, NumHoras);
-    const int hasta = std::clamp(c.HoraHasta, 1, ultima);
-    return std::clamp(c.HoraDesde, 1, ultima) > hasta ? ultima : hasta;
-}
-
-void MarcasSemana(char *marcas, const TRecurso &entidad)
-{
-    std::memset(marcas, '.', NumCeldasSemana);
-    CondicionesAMarcas(marcas, entidad.Condiciones, 1);
-    const int n = std::min(NumDias * NumHoras * 2, NumCeldasSemana);
-    for (int k = 0; k < n; ++k)
-        if (marcas[k] == '.') marcas[k] = entidad.Cuadro[k];
 }
 
 namespace {
@@ -100,10 +77,10 @@ template <class F> void MiembrosDelProfe(int s, F &&f)
 
 std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
 {
-    const int cod = NumeroCodigoSinCaso(codigo);
+    const int numero = NumeroCodigoSinCaso(codigo);
     const bool linea0 = c.linea == 0;
-    if (cod == CodPref) return linea0 ? std::string(1, c.marca) : std::string();
-    if (cod == CodHora) {
+    if (numero == CodPref) return linea0 ? std::string(1, c.marca) : std::string();
+    if (numero == CodHora) {
         if (!linea0) return {};
         const int fila = c.mitadSuperior ? c.franja : c.franja + 1;
         return fila >= 0 && fila < NumFilasHoras ? Campo(FilasHoras[fila].Inicio).substr(0, 10) : std::string();
@@ -112,34 +89,45 @@ std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
     const TSesion &x = Sesiones[s];
     const TLineaAsig *l = LineaReal(x) ? &LineasAsig[x.Linea] : nullptr;
     const bool acumular = c.acumularGrupos && c.recursos == Profes;
-    if (cod == CodDura) {
+    const TNomAsig *n = x.NomAsig >= 0 && x.NomAsig < NumNomAsig ? &NomAsigs[x.NomAsig] : nullptr;
+    const TRecurso *p = En(Profes, NumProfes, ProfEfectivo(x));
+    const TRecurso *g = En(Grupos, NumGrupos, GrupEfectivo(x));
+    const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
+    switch (numero) {
+    case CodDura: {
         if (!linea0 || !c.ocupacionDia) return {};
         char buf[24];
         std::snprintf(buf, sizeof buf, "[%dm]", MinutosSesion(s, c));
         return buf;
     }
-    if (cod == CodAs4 || cod == CodAs8 || cod == CodAs40) {
-        if (x.NomAsig < 0 || x.NomAsig >= NumNomAsig) return {};
-        const TNomAsig &n = NomAsigs[x.NomAsig];
-        return cod == CodAs4 ? Campo(n.ABREV) : cod == CodAs8 ? Campo(n.ABREV8) : Campo(n.NOMBRE);
+    case CodAs4: return n ? Campo(n->ABREV) : std::string();
+    case CodAs8: return n ? Campo(n->ABREV8) : std::string();
+    case CodAs40: return n ? Campo(n->NOMBRE) : std::string();
+    case CodPr4: return p ? Campo(p->ABREV) : std::string();
+    case CodPr40: return p ? Campo(p->NOMBRE) : std::string();
+    case CodDep: return p ? Campo(p->DEPART) : std::string();
+    case CodGr: return g ? Campo(g->ABREV) : std::string();
+    case CodTur: return g ? Campo(g->TURNO) : std::string();
+    case CodNiv: return g ? Campo(g->NIVEL) : std::string();
+    case CodCur: return g ? Campo(g->CURSO) : std::string();
+    case CodDG: return g ? Campo(g->DESCRIP) : std::string();
+    case CodGru: {
+        if (!g) return {};
+        if (!acumular) return Campo(g->GRUPO);
+        std::string lista;
+        MiembrosDelProfe(s, [&](const TSesion &m) {
+            if (m.Grupo >= 0 && m.Grupo < NumGrupos) lista += Campo(Grupos[m.Grupo].GRUPO) + ",";
+        });
+        if (!lista.empty()) lista.pop_back();
+        return lista;
     }
-    if (cod == CodPr4 || cod == CodPr40 || cod == CodDep) {
-        const TRecurso *p = En(Profes, NumProfes, ProfEfectivo(x));
-        if (!p) return {};
-        return cod == CodPr4 ? Campo(p->ABREV) : cod == CodPr40 ? Campo(p->NOMBRE) : Campo(p->DEPART);
-    }
-    if (cod == CodAu4 || cod == CodAu40) {
-        const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
-        if (!a) return {};
-        return cod == CodAu4 ? Campo(a->ABREV) : Campo(a->NOMBRE);
-    }
-    if (cod == CodEdif) {
+    case CodAu4: return a ? Campo(a->ABREV) : std::string();
+    case CodAu40: return a ? Campo(a->NOMBRE) : std::string();
+    case CodEdif:
         if (l && l->EDIFICIO) return std::string(1, l->EDIFICIO);
-        const TRecurso *a = En(Aulas, NumAulas, AulaEfectiva(x));
         return a && a->EDIFICIO[0] ? std::string(1, a->EDIFICIO[0]) : std::string();
-    }
-    if (cod == CodCon) return l && l->NCON != NINGUNO ? Numero(l->NCON) : std::string();
-    if (cod == CodNAI) {
+    case CodCon: return l && l->NCON != NINGUNO ? Numero(l->NCON) : std::string();
+    case CodNAI: {
         if (!l) return {};
         int alumnos = l->NALUM;
         if (acumular) {
@@ -150,23 +138,8 @@ std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c)
         }
         return alumnos ? Numero(alumnos) : std::string();
     }
-    const TRecurso *g = En(Grupos, NumGrupos, GrupEfectivo(x));
-    if (!g) return {};
-    if (cod == CodGr) return Campo(g->ABREV);
-    if (cod == CodTur) return Campo(g->TURNO);
-    if (cod == CodNiv) return Campo(g->NIVEL);
-    if (cod == CodCur) return Campo(g->CURSO);
-    if (cod == CodDG) return Campo(g->DESCRIP);
-    if (cod == CodGru) {
-        if (!acumular) return Campo(g->GRUPO);
-        std::string lista;
-        MiembrosDelProfe(s, [&](const TSesion &m) {
-            if (m.Grupo >= 0 && m.Grupo < NumGrupos) lista += Campo(Grupos[m.Grupo].GRUPO) + ",";
-        });
-        if (!lista.empty()) lista.pop_back();
-        return lista;
+    default: return {};
     }
-    return {};
 }
 
 bool SesionDeLaVista(int s, int tipoVista, const TRecurso *recursos, int entidad)

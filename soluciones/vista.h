@@ -8,6 +8,7 @@
 #include "motor/modelo.h"
 #include "plataforma/servicio.h"
 #include "principal/config.h"
+#include "soluciones/codigoscelda.h"
 
 #include <string>
 #include <string_view>
@@ -41,17 +42,6 @@ extern TOrigenArrastre OrigenArrastre;
 // The count of the kind of the array (NumProfes, NumGrupos, NumAulas); 0 for any other array.
 int CuentaRecursos(const TRecurso *recursos);
 
-// The first and last hour (1-based) a view shows: its settings held within 1..NumHoras, and a
-// first hour after the last read as the whole day. The screen, the prints and the clipboard copy
-// all show these hours.
-int HoraDesdeVista(const TConfHorario &c);
-int HoraHastaVista(const TConfHorario &c);
-inline int NumHorasVista(const TConfHorario &c) { return HoraHastaVista(c) - HoraDesdeVista(c) + 1; }
-
-// The marks of an entity's week (NumCeldasSemana characters, no terminator): its condition codes'
-// day entries over '.', and its own week marks where those left '.'.
-void MarcasSemana(char *marcas, const TRecurso &entidad);
-
 // What the element texts need of the cell being painted.
 struct TCeldaTexto {
     const TRecurso *recursos = nullptr;   // the view's array: Profes, Grupos or Aulas
@@ -64,8 +54,8 @@ struct TCeldaTexto {
     char marca = '.';                     // the cell's mark
 };
 
-// The text of one element code (compared without case) for session s in the cell; "" when the
-// code names nothing or an index it reads is out of range. cp1252.
+// The text of one element code (compared without case) for session s in the cell, as the screen's
+// grids write it; "" when the code names nothing or an index it reads is out of range. cp1252.
 std::string TextoElemento(std::string_view codigo, int s, const TCeldaTexto &c);
 
 // True when session s is shown under the view's entity (its effective teacher, group or room).

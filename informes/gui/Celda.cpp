@@ -229,8 +229,9 @@ void TFormConfCelda::FormCreate()
     CargarPanel(true);
     CBAcumularGrupos->hide();
     SpinNLin->setValue(std::clamp(copia_.NumLineas, 1, 10));
-    SpinDesde->setValue(HoraDesdeVista(copia_));
-    SpinHasta->setValue(HoraHastaVista(copia_));
+    const THorasVista horas = HorasVista(copia_);
+    SpinDesde->setValue(horas.desde);
+    SpinHasta->setValue(horas.hasta);
     CBLineas->setChecked(copia_.DibujarLineas);
     CBBorrador->setChecked(copia_.Borrador);
     CBColor->setChecked(copia_.VerEnColor);

@@ -24,9 +24,10 @@
 #include "principal/historia.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
-#include "principal/tablastrabajo.h"
 #include "principal/Modulo.h"
+#include "principal/tablastrabajo.h"
 #include "soluciones/diario.h"
+#include "soluciones/gui/DialogosSoluciones.h"
 
 #include <QAction>
 #include <QApplication>
@@ -203,6 +204,12 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     if (!ProveedorMensajesActual()) mensajes_->Instalar();
     progreso_ = std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
     if (!ProveedorProgresoActual()) progreso_->Instalar();
+    dialogosSoluciones_ = std::make_unique<TDialogosSoluciones>(TEntornoDialogos{
+        this, [this](QWidget *form) { TraducirForm(form); }, [this] { MSalvarestadoactualClick(); },
+        [this](const std::string &texto) {
+            PanelEstado0->setText(DeCp1252(texto));
+            PanelEstado0->repaint();
+        }});
 
     FormCreate();
     ValoresIniciales();
@@ -897,7 +904,6 @@ void TMainForm::MReorganizarAutomatClick()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::NuevaSolucClick() {}               // waits for the legacy solution files
 void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog

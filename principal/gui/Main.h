@@ -22,6 +22,7 @@
 class ArchivoIni;
 class MensajesQt;
 class ProgresoQt;
+class TDialogosSoluciones;
 struct TRelojRespaldo;
 class QAction;
 class QCheckBox;
@@ -101,6 +102,12 @@ public:
     std::function<std::string(const std::string &, const std::string &)> DialogoAbrirDatos;
     std::function<std::string(const std::string &, const std::string &, const std::string &)>
         DialogoSalvarDatos;
+    // The open dialog of a legacy solution file (Qt's when unset): the folder to start in, the
+    // filter's caption and the data set's name; the chosen path, "" when cancelled.
+    std::function<std::string(const std::string &, const std::string &, const std::string &)>
+        DialogoAbrirSoluc;
+    // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
+    void MAbrirSolClick();
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
 
@@ -300,6 +307,9 @@ private:
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    // The placement report, the room choice and the dialog of proposed changes, owned by this
+    // window and installed for the solution operations and the engine while it lives.
+    std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;
     std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels

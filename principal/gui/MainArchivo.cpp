@@ -77,9 +77,11 @@ void TMainForm::CerrarTodo(bool crearTablas)
 void TMainForm::AbrirLeido()
 {
     MostrarMarcoDatos(0);
-    if (FirmaArchivo[8] > 'G') AbrirMarcoSoluc();
-    // A file older than 'H' keeps its solution in a separate file (MAbrirSolClick), which the
-    // legacy solution reader provides.
+    // A file older than 'H' keeps its solution in a separate file.
+    if (FirmaArchivo[8] > 'G')
+        AbrirMarcoSoluc();
+    else
+        MAbrirSolClick();
     if (!HaySolucion) NuevaSolucClick();
     ActualizarTitulo();
     if (MarcoDatos) MarcoDatos->setFocus();

@@ -88,8 +88,6 @@ void AbrirSiCerrada(TTabla &t)
 
 } // namespace
 
-int AltoRect(const TRectCelda &r) { return r.bottom - r.top; }
-
 TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 {
     ++MarcosVivos;

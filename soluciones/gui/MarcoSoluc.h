@@ -32,9 +32,6 @@ class RejillaDatos;
 class RejillaDibujo;
 class TFormInfoSesionBase;
 
-// The height of a rectangle.
-int AltoRect(const TRectCelda &r);
-
 class TMarcoSoluc : public TMarcoSolucBase {
     Q_OBJECT
 

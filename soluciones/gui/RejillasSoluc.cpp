@@ -72,7 +72,7 @@ void TMarcoSoluc::DimensionarRejilla(RejillaDibujo *rejilla, TConfHorario *conf)
     if (!rejilla || !conf) return;
     const QFont fuente = FuenteQt(conf->FuenteTextos);
     rejilla->setFont(fuente);
-    NumHorasVista = ::NumHorasVista(*conf);
+    NumHorasVista = HorasVista(*conf).Cuantas();
     const bool todos = rejilla == DrawGridProfes || rejilla == DrawGridGrupos || rejilla == DrawGridAulas;
     if (todos) {
         ColumnasRejilla = NumHorasVista * NumDias + 1;
@@ -118,7 +118,7 @@ bool TMarcoSoluc::EntidadValida(int e) const { return e >= 0 && e < CuentaRecurs
 const char *TMarcoSoluc::MarcasDe(int entidad)
 {
     if (marcasRecursos_ != Recursos || marcasEntidad_ != entidad) {
-        MarcasSemana(marcas_, Recursos[entidad]);
+        MarcasEntidad(marcas_, Recursos[entidad]);
         marcasRecursos_ = Recursos;
         marcasEntidad_ = entidad;
     }
@@ -159,7 +159,7 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
     if (!ConfActiva || n <= 0) return;
     const TConfHorario &conf = *ConfActiva;
     const bool todos = VistaTodos(TipoVistaActual);
-    const int desde = HoraDesdeVista(conf);
+    const int desde = HorasVista(conf).desde;
     const int nh = std::max(1, NumHorasVista);
     int dia, s;
     if (todos) {
@@ -430,7 +430,7 @@ bool TMarcoSoluc::CeldaEnRaton(RejillaDibujo *rejilla, TConfHorario *conf, int x
     columna = std::max(1, columna);
     fila = std::max(1, fila);
     const int c = columna - 1, f = fila - 1;
-    const int desde = HoraDesdeVista(*conf);
+    const int desde = HorasVista(*conf).desde;
     const int nh = std::max(1, NumHorasVista);
     const int n = CuentaRecursos(Recursos);
     if (VistaTodos(TipoVistaActual)) {
@@ -456,7 +456,8 @@ bool TMarcoSoluc::CeldaActual(int &dia, int &franja, int &entidad)
 {
     if (!PaginaHorario() || !RejillaActiva || !ConfActiva) return false;
     const int col = RejillaActiva->Col(), row = RejillaActiva->Row();
-    const int desde = HoraDesdeVista(*ConfActiva), hasta = HoraHastaVista(*ConfActiva);
+    const THorasVista horas = HorasVista(*ConfActiva);
+    const int desde = horas.desde, hasta = horas.hasta;
     const int nh = std::max(1, NumHorasVista);
     int hora;
     if (VistaTodos(TipoVistaActual)) {
@@ -551,7 +552,7 @@ void TMarcoSoluc::DrawGridKeyUp(QKeyEvent *)
     TConfHorario &conf = *ConfActiva;
     const int columna = std::max(1, RejillaActiva->Col()), fila = std::max(1, RejillaActiva->Row());
     const int c = columna - 1;
-    const int desde = HoraDesdeVista(conf);
+    const int desde = HorasVista(conf).desde;
     const int nh = std::max(1, NumHorasVista);
     if (VistaTodos(TipoVistaActual)) {
         if (fila - 1 >= static_cast<int>(filas_.size())) return;

@@ -92,3 +92,15 @@ TEST(Archivos, UnaEscrituraQueNoLlegaASuSitioNoBorraLosGemelos)
     EXPECT_EQ(s, "original");
     EXPECT_FALSE(std::filesystem::exists(dir / "curso.dat.tmp~"));
 }
+
+TEST(Archivos, UnaCarpetaNoSeLeeComoArchivo)
+{
+    CarpetaTemporal dir;
+    std::filesystem::create_directory(dir / "CURSO.T01");
+    std::string s = "antes";
+    EXPECT_FALSE(archivos::LeerTodo(dir / "curso.t01", s));
+    EXPECT_EQ(s, "antes");
+    ASSERT_TRUE(archivos::EscribirTodo(dir / "vacio.dat", ""));
+    EXPECT_TRUE(archivos::LeerTodo(dir / "vacio.dat", s));
+    EXPECT_EQ(s, "");
+}

@@ -272,8 +272,11 @@ TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
     std::string b = ArchivoAntiguo('H', false);
     b[8] = 'G';
     Escribir(Ruta("g.dat"), b);
-    EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 0);
-    EXPECT_TRUE(mensajes.Pregunto("Archivo incompatible."));
+    {
+        SinCostura<LectorVersionAntigua> sinLector;
+        EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 0);
+        EXPECT_TRUE(mensajes.Pregunto("Archivo incompatible."));
+    }
 
     struct LectorGrabado : Instalada<LectorVersionAntigua> {
         int LeerVersionAntigua(const std::string &ruta) override

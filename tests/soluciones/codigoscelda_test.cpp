@@ -1,7 +1,6 @@
 // The element codes of a cell layout and the hours a view shows.
 
 #include "soluciones/codigoscelda.h"
-#include "soluciones/vista.h"
 
 #include "comun/escuela.h"
 
@@ -71,9 +70,10 @@ TEST_F(HorasDeVista, DentroDelDiaYUnRangoInvertidoEsElDiaEntero)
         TConfHorario conf{};
         conf.HoraDesde = c.desde;
         conf.HoraHasta = c.hasta;
-        EXPECT_EQ(HoraDesdeVista(conf), c.esperadoDesde) << c.desde << ".." << c.hasta << " de " << c.horas;
-        EXPECT_EQ(HoraHastaVista(conf), c.esperadoHasta) << c.desde << ".." << c.hasta << " de " << c.horas;
-        EXPECT_EQ(NumHorasVista(conf), c.esperadoHasta - c.esperadoDesde + 1);
+        const THorasVista h = HorasVista(conf);
+        EXPECT_EQ(h.desde, c.esperadoDesde) << c.desde << ".." << c.hasta << " de " << c.horas;
+        EXPECT_EQ(h.hasta, c.esperadoHasta) << c.desde << ".." << c.hasta << " de " << c.horas;
+        EXPECT_EQ(h.Cuantas(), c.esperadoHasta - c.esperadoDesde + 1);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "comun/gui/guion_dialogos.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
 #include "motor/gui/Generar.h"
@@ -20,6 +21,8 @@
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/FormRespaldo.h"
 #include "principal/respaldo.h"
+#include "soluciones/costuras.h"
+#include "motor/avanzado.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,39 +42,6 @@
 #include <functional>
 
 namespace {
-
-// Runs one step on each modal dialog shown, in turn, while the commands wait in exec().
-class GuionDialogos {
-public:
-    explicit GuionDialogos(std::deque<std::function<void(QWidget *)>> pasos)
-        : pasos_(std::move(pasos))
-    {
-        reloj_.setInterval(10);
-        QObject::connect(&reloj_, &QTimer::timeout, [this] { Atender(); });
-        reloj_.start();
-    }
-    int Hechos() const { return hechos_; }
-
-private:
-    void Atender()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == ultimo_ || pasos_.empty()) return;
-        ultimo_ = modal;
-        auto paso = std::move(pasos_.front());
-        pasos_.pop_front();
-        ++hechos_;
-        paso(modal);
-        // The same dialog shown again is a new showing.
-        QObject::connect(modal, &QWidget::destroyed, [this] { ultimo_ = nullptr; });
-        if (!modal->isVisible()) ultimo_ = nullptr;
-    }
-
-    QTimer reloj_;
-    std::deque<std::function<void(QWidget *)>> pasos_;
-    QWidget *ultimo_ = nullptr;
-    int hechos_ = 0;
-};
 
 TMarcoSolucBase *MarcoDePrueba(TMainForm *duena)
 {
@@ -553,6 +523,32 @@ private:
     TMotorGeneracion motorAnterior_ = MotorGeneracion();
     int tiempoParada_ = TiempoParada;
 };
+
+// The window installs the solution dialogs: "Salvar estado actual" of the placement report runs
+// the window's save-state command and leaves the report open; the engine's dialog of proposed
+// changes is the window's too.
+TEST_F(ArchivoPrueba, LosDialogosDeLaSolucionSonDeLaVentana)
+{
+    TMainForm &v = AbrirConEscuela();
+    SalvarComo(v, "CURSO.DAT");
+    EXPECT_NE(ProveedorCambiosActual(), nullptr);
+    InformeColocacion *informe = Instalado<InformeColocacion>();
+    ASSERT_NE(informe, nullptr);
+    bool abierto = false;
+    GuionDialogos guion({[&](QWidget *w) {
+        auto *b = w->findChild<QPushButton *>(QStringLiteral("BSalvarEstado"));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        abierto = w->isVisible();
+        w->findChild<QPushButton *>(QStringLiteral("BNoPoner"))->click();
+    }});
+    TVistaInforme vista;
+    vista.lineas = {"Para poner"};
+    EXPECT_EQ(informe->Mostrar(vista), 2);
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.K01"));
+}
 
 } // namespace
 

@@ -1,5 +1,5 @@
 // The timetable grids paint each cell from the occupancy arrays: the colours of free, occupied,
-// fixed, marked and selected sessions, continuations, halves and free texts.
+// fixed, marked and selected sessions, continuations, halves, free texts and colours.
 
 #include "prueba_marco.h"
 
@@ -7,7 +7,24 @@
 
 namespace {
 
-class Pintar : public PruebaMarco {};
+using namespace escuela;
+
+class Pintar : public PruebaMarco {
+protected:
+    // Any dark pixel (text) in the rectangle of the grid's viewport.
+    static bool HayTinta(RejillaDibujo *g, const QRect &r)
+    {
+        const QImage img = g->viewport()->grab().toImage();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y).lightness() < 100) return true;
+        return false;
+    }
+    static const QColor Gris;
+    // A point of the first element's rectangle, right of its text.
+    const QPoint Fondo{58, 6};
+};
+const QColor Pintar::Gris(224, 224, 224);
 
 TEST_F(Pintar, CapturaDeTodosLosGrupos)
 {
@@ -16,10 +33,131 @@ TEST_F(Pintar, CapturaDeTodosLosGrupos)
     Puesta(MAT1B, Celda(0, 3));
     TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
     ASSERT_EQ(m.TipoVista(), VistaGrupos);
-    m.grab().save(QDir::current().absoluteFilePath(QStringLiteral("todos_grupos.png")));
     const QString destino = qEnvironmentVariable("SELTAVIO_ARTEFACTOS");
     if (!destino.isEmpty()) m.grab().save(destino + QStringLiteral("/todos_los_grupos.png"));
-    EXPECT_EQ(m.FilasDeVista(), (std::vector<int>{escuela::G1A, escuela::G1B}));
+    EXPECT_EQ(m.FilasDeVista(), (std::vector<int>{G1A, G1B}));
+    EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 1, 1)), Gris);
+    EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 4, 2)), Gris);
+    EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 4, 1)), QColor(Qt::white));
+}
+
+TEST_F(Pintar, ColoresDeLaCeldaSegunLaSesion)
+{
+    struct Caso {
+        const char *nombre;
+        int marcas;
+        bool seleccionada;
+        QColor esperado;
+    };
+    const Caso casos[] = {
+        {"ocupada", 0, false, Gris},
+        {"fija", 1, false, QColor(146, 139, 167)},
+        {"marcada", 2, false, QColor(128, 128, 128)},
+        {"fija y marcada", 3, false, QColor(128, 128, 128)},
+        {"seleccionada", 1, true, QColor(Qt::black)},
+    };
+    const int s = Puesta(MAT1A, Celda(0, 0));
+    for (QWidget *TMarcoSoluc::*pagina : {&TMarcoSoluc::TabProfe, &TMarcoSoluc::TabProfes}) {
+        TMarcoSoluc &m = Abrir(pagina);
+        EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 2, 1)), QColor(Qt::white)) << "libre";
+        for (const Caso &c : casos) {
+            Sesiones[s].Marcas = c.marcas;
+            TConfHorario &conf = *m.ConfActiva;
+            conf.SesionSel = c.seleccionada ? s : -1;
+            conf.DiaSel = conf.FranjaSel = 0;
+            conf.RecursoSel = ANA;
+            EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 1, 1)), c.esperado)
+                << c.nombre << " en " << m.TipoVista();
+        }
+        Sesiones[s].Marcas = 0;
+        m.ConfActiva->SesionSel = -1;
+    }
+}
+
+TEST_F(Pintar, LaSegundaHoraSeUneALaPrimeraSinTodasLasCeldas)
+{
+    NomAsigs[MAT].COLORFONDO = 0x0000FF;
+    Puesta(MAT1A, Celda(0, 0), 2);
+    for (bool todas : {false, true}) {
+        ConfHorarios[2].TodasLasCeldas = todas;
+        TMarcoSoluc &m = Abrir();
+        RejillaDibujo *g = m.RejillaActiva;
+        const QRect primera = g->CellRect(1, 1), segunda = g->CellRect(1, 2);
+        // Joined, the subject is written in the first hour only; with every cell shown, the
+        // second member of the ring writes its own.
+        EXPECT_EQ(ColorEn(g, primera.topLeft() + Fondo), QColor(Qt::red)) << todas;
+        EXPECT_EQ(ColorEn(g, segunda.topLeft() + Fondo), todas ? QColor(Qt::red) : Gris) << todas;
+        // The grid line between them is covered by the cell's grey only when they are joined.
+        const QColor linea = ColorEn(g, QPoint(segunda.center().x(), segunda.top() - 1));
+        EXPECT_EQ(linea == Gris, !todas) << todas;
+        marcos_.clear();
+    }
+}
+
+TEST_F(Pintar, MediasHorasSesionQueEmpiezaALaMediaYTextosLibres)
+{
+    UsarMediasHoras = 1;
+    NomAsigs[MAT].COLORFONDO = 0x0000FF;
+    const int s = Sesion(MAT1A);
+    ASSERT_EQ(ColocarAnillo(s, 1), 1);   // Monday, second half of the first hour
+    Texto(0, Celda(1, 0), ANA, NINGUNO, NINGUNO, "XXXXXXXX");       // upper half
+    Texto(1, Celda(2, 0) + 1, ANA, NINGUNO, NINGUNO, "XXXXXXXX");   // lower half
+    TMarcoSoluc &m = Abrir();
+    RejillaDibujo *g = m.RejillaActiva;
+    const int alto = ConfHorarios[2].AltoLinea;
+    const QRect h1 = g->CellRect(1, 1);
+    const int medio = h1.top() + alto * ConfHorarios[2].NumLineas;
+    EXPECT_EQ(ColorEn(g, h1.topLeft() + Fondo), QColor(Qt::white));
+    EXPECT_EQ(ColorEn(g, QPoint(h1.left(), medio) + Fondo), QColor(Qt::red));
+    // The next hour's upper half continues the session: no text there.
+    const QRect h2 = g->CellRect(1, 2);
+    EXPECT_EQ(ColorEn(g, h2.topLeft() + Fondo), Gris);
+
+    const QRect martes = g->CellRect(2, 1), miercoles = g->CellRect(3, 1);
+    const int medioMiercoles = miercoles.top() + alto * ConfHorarios[2].NumLineas;
+    EXPECT_FALSE(HayTinta(g, QRect(martes.left() + 10, martes.top(), 9, alto)));
+    EXPECT_TRUE(HayTinta(g, QRect(martes.left() + 20, martes.top(), 9, alto)));
+    EXPECT_TRUE(HayTinta(g, QRect(miercoles.left() + 10, medioMiercoles, 9, alto)));
+    UsarMediasHoras = 0;
+}
+
+TEST_F(Pintar, ColoresDeAsignaturaYTirasDeConexion)
+{
+    NomAsigs[EF].COLORFONDO = 0x0000FF;
+    BloquesConex[ConexionEF].COLORFONDO = 0x00FF00;
+    Puesta(EF1A, Celda(0, 0));
+    for (bool color : {true, false}) {
+        ConfHorarios[0].VerEnColor = color;
+        TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+        RejillaDibujo *g = m.RejillaActiva;
+        const QRect c = g->CellRect(1, 1);
+        EXPECT_EQ(ColorEn(g, c.topLeft() + Fondo), color ? QColor(Qt::red) : QColor(Qt::white)) << color;
+        EXPECT_EQ(ColorEn(g, c.topLeft() + QPoint(15, 10)), color ? QColor(Qt::green) : Gris) << color;
+        // No flexible connection: no first strip.
+        EXPECT_EQ(ColorEn(g, c.topLeft() + QPoint(5, 10)), Gris) << color;
+        marcos_.clear();
+    }
+}
+
+TEST_F(Pintar, UnCambioSeVeTrasRefrescar)
+{
+    TMarcoSoluc &m = Abrir();
+    const QPoint p = Centro(m.RejillaActiva, 3, 2);
+    EXPECT_EQ(ColorEn(m.RejillaActiva, p), QColor(Qt::white));
+    Puesta(MAT1B, Celda(2, 1));
+    m.RefrescarMarcoSoluc();
+    EXPECT_EQ(ColorEn(m.RejillaActiva, p), Gris);
+}
+
+TEST_F(Pintar, LineaDeCorteTrasSuHora)
+{
+    Cortes[0] = 3;
+    TMarcoSoluc &m = Abrir();
+    RejillaDibujo *g = m.RejillaActiva;
+    const QRect tercera = g->CellRect(2, 3), cuarta = g->CellRect(2, 4);
+    EXPECT_EQ(ColorEn(g, QPoint(tercera.center().x(), tercera.bottom() + 1)), QColor(Qt::black));
+    EXPECT_NE(ColorEn(g, QPoint(cuarta.center().x(), cuarta.bottom() + 1)), QColor(Qt::black));
+    Cortes[0] = 0;
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+// Times the solution frame's timetable grids on a generated timetable: after a seeded
+// "PonerTodas" run on a school, a frame shown offscreen repaints its all-groups and all-teachers
+// views (every visible cell painted from the arrays) and refreshes itself. Prints, for each view,
+// the median and the most time of a repaint (the target is under 16 ms) and of
+// RefrescarMarcoSoluc (the target is under 5 ms), with the rows and cells shown.
+//
+// Usage: bench_marcosoluc [S | M | L | file.dat] [seed] [repaints]   (L, 2026 and 100 by default)
+
+#include "bench/corrida_generacion.h"
+#include "bench/escuela_sintetica.h"
+#include "datos/transferencias.h"
+#include "motor/colocacion.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "principal/Modulo.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+#include "principal/gui/serviciosprograma.h"
+#include "principal/tablastrabajo.h"
+#include "principal/ventana.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double Ms(Reloj::time_point desde) { return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count(); }
+
+double Percentil(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+void Informar(const char *vista, const char *que, const std::vector<double> &ms, double objetivo)
+{
+    std::printf("  %-8s %-20s mediana %.2f ms, max %.2f ms (objetivo < %.0f ms)\n", vista, que,
+                Percentil(ms, 0.5), Percentil(ms, 1.0), objetivo);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string datos = argc > 1 ? argv[1] : "L";
+    const unsigned semilla = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2026;
+    const int veces = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::temp_directory_path() / ("bench_marcosoluc_" + std::to_string(::getpid()));
+    fs::create_directories(carpeta);
+    const fs::path origen = fs::absolute(datos);
+    fs::current_path(carpeta);
+    CarpetaTrabajo = carpeta.string();
+    ServiciosPrograma servicios;
+    if (!ReservarMemoria()) return 1;
+    PonerConfigPorDefecto(2);
+    TDataMod modulo;
+    CrearTablasTrabajo();
+    corrida::PrepararCarpeta(CarpetaTrabajo);
+    InstalarDriverColocacion();
+    std::string ruta = origen.string();
+    sintetica::Tamano tamano;
+    if (sintetica::LeerTamano(datos, tamano)) {
+        ruta = (carpeta / ("escuela_" + datos + ".dat")).string();
+        if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
+    }
+    if (!LeerArchivoDatos(ruta.c_str())) {
+        std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
+        return 1;
+    }
+    for (TConfHorario &c : ConfHorarios) {
+        c.HoraDesde = 1;
+        c.HoraHasta = NumHoras;
+    }
+    corrida::Ajustes ajustes;
+    ajustes.semilla = semilla;
+    corrida::Ejecutar(ajustes);
+    const corrida::Colocacion col = corrida::ContarColocacion();
+    std::printf("%s, semilla %u: %d de %d sesiones colocadas; %d grupos, %d profesores\n", datos.c_str(),
+                semilla, col.sesionesPuestas, col.sesiones, NumGrupos, NumProfes);
+
+    CargarTablaProf();
+    CargarTablaGrup();
+    CargarTablaAula();
+    ReorganizarAutomat = 0;
+    {
+        TMarcoSoluc marco;
+        marco.resize(1600, 1000);
+        marco.show();
+        QApplication::processEvents();
+        const std::pair<const char *, QWidget *> vistas[] = {{"grupos", marco.TabGrupos},
+                                                             {"profes", marco.TabProfes}};
+        for (const auto &[nombre, pagina] : vistas) {
+            marco.PageControl->setCurrentWidget(pagina);
+            QApplication::processEvents();
+            RejillaDibujo *g = marco.RejillaActiva;
+            std::printf("  %-8s %d filas, %d columnas en la rejilla\n", nombre, g->RowCount() - 1,
+                        g->ColCount() - 1);
+            std::vector<double> pintar, refrescar;
+            for (int i = 0; i < veces; ++i) {
+                const auto t0 = Reloj::now();
+                g->viewport()->repaint();
+                pintar.push_back(Ms(t0));
+            }
+            for (int i = 0; i < veces; ++i) {
+                const auto t0 = Reloj::now();
+                marco.RefrescarMarcoSoluc();
+                refrescar.push_back(Ms(t0));
+            }
+            Informar(nombre, "repintado", pintar, 16);
+            Informar(nombre, "RefrescarMarcoSoluc", refrescar, 5);
+        }
+    }
+    fs::current_path(fs::temp_directory_path());
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+    return 0;
+}

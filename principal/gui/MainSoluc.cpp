@@ -1,0 +1,105 @@
+// The main window's solution commands: the legacy solution file of a data set older than 'H'
+// and the new, empty solution. Member definitions of TMainForm.
+#include "principal/gui/Main.h"
+
+#include "motor/modelo.h"
+#include "motor/pila.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
+#include "principal/archivodatos.h"
+#include "principal/solucantigua.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// Closes and frees every solution frame in use; the data checks are off meanwhile.
+void CerrarMarcosSoluc(int (&usados)[NumMarcosSoluc])
+{
+    ComprobacionesActivas = 0;
+    for (int i = 0; i < NumMarcosSoluc; ++i) {
+        if (usados[i]) delete ListaMarcoSoluc[i].data();
+        ListaMarcoSoluc[i] = nullptr;
+        usados[i] = 0;
+    }
+    MarcoSoluc = nullptr;
+    ComprobacionesActivas = 1;
+}
+
+void Parar(const char *clave, const char *defecto)
+{
+    CajaMensaje(TextoMensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONSTOP);
+}
+
+} // namespace
+
+void TMainForm::MAbrirSolClick()
+{
+    CerrarMarcosSoluc(MarcoSolucUsado);
+    const std::string titulo =
+        TextoMensaje("SArchiSoluc", "Archivos de soluciones de Dovira") + " (" +
+        texto::Utf8ACp1252(NombreDatos) + ".R?\?)";
+    std::string ruta;
+    if (DialogoAbrirSoluc) {
+        ruta = DialogoAbrirSoluc(UltimaCarpetaDatos, titulo, NombreDatos);
+    } else {
+        // The dialog's pattern in both cases: a file system that tells case apart.
+        const QString nombre = DeRuta(NombreDatos);
+        const QString filtro = DeCp1252(titulo) + QStringLiteral(" (%1.R?\? %1.r?\? %2.R?\? %3.r?\?)")
+                                                      .arg(nombre, nombre.toUpper(), nombre.toLower());
+        ruta = ARuta(QFileDialog::getOpenFileName(this, QString(), DeRuta(UltimaCarpetaDatos), filtro));
+    }
+    if (ruta.empty()) return;
+    // The name is compared without regard to case; the file is opened as chosen.
+    const std::string nombre = archivos::NombreConExtension(archivos::CambiarExtension(ruta, ""));
+    if (texto::CompararSinMayusculasUtf8(nombre, NombreDatos) != 0) {
+        Parar("SIgualNombre", "El nombre del fichero 'soluci\xF3n', debe ser el mismo que el del "
+                              "fichero 'datos'.");
+        return;
+    }
+    const std::string ext = archivos::Extension(ruta);
+    if (ext.size() < 2 || (ext[1] != 'R' && ext[1] != 'r')) {
+        Parar("SPriLetraR", "La primera letra de la extensi\xF3n debe ser 'R'");
+        return;
+    }
+    if (LeerArchivoSoluc(ruta) != 1) return;
+    ActualizarTitulo();
+    AbrirMarcoSoluc();
+}
+
+void TMainForm::NuevaSolucClick()
+{
+    if (DatosModificados || SolucModificada) {
+        NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
+        const std::string pregunta = FormatearMensaje(
+            "SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
+            texto::Utf8ACp1252(NombreDatos));
+        // A save that fails or is declined ends the command: nothing unsaved is lost.
+        if (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) == IDYES &&
+            EscribirArchivoDatos(RutaDatos.c_str()) != 1)
+            return;
+    }
+    if (CajaMensaje(TextoMensaje("SSolucEliminada",
+                                 "La soluci\xF3n actual ser\xE1 eliminada. \xBF"
+                                 "Continuar?"),
+                    TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    CerrarMarcosSoluc(MarcoSolucUsado);
+    VaciarSolucion(1);
+    EsPonerTodas = 0;
+    if (!Numerar()) {
+        MostrarMarcoDatos(0);
+        return;
+    }
+    if (!Apilar()) return;
+    EsPonerTodas = 1;
+    HaySolucion = 1;
+    SesionesActualizadas = 0;
+    SolucModificada = 0;
+    RehacerClaves = 1;
+    ActualizarTitulo();
+    AbrirMarcoSoluc();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The changes view ("Cambios"): the timetables a combination of moves touches, one small week grid
+// per teacher, group and room on three pages, with the cells a move leaves in lime, the cells it
+// reaches in aqua and the cells where both happen in yellow. Every grid is drawn by the form's
+// DrawGridDrawCell from the engine's arrays and the row CombinacionActual of Combinaciones.
+//
+// Tag says who opened it: 1 the placement report (no browse, "Poner desplazadas" offered),
+// 2 the dialog of proposed changes (browse over the proposals). Modal results: 1 "&Poner",
+// 2 "&No poner" (also Escape and the close box), 3 "&Alto", 6 "Poner desplazadas".
+// Created for one use; its grids are rebuilt on every browse step and freed with it.
+
+#include <QDialog>
+
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QWidget;
+struct TRecurso;
+
+class TFormVerCambios;
+
+// One owner-drawn week grid: NumDias + 1 columns and NumHoras + 1 rows, painted cell by cell by
+// its form. Tag: 1000 + teacher slot, 2000 + group slot, 3000 + room slot (0: the template).
+class TRejillaCambio : public QWidget {
+    Q_OBJECT
+
+public:
+    TRejillaCambio(TFormVerCambios *form, QWidget *padre);
+    int Tag = 0;
+    int ColCount = 1, RowCount = 1;
+    int DefaultColWidth = 32, ColWidth0 = 18, DefaultRowHeight = 12, RowHeight0 = 16;
+    // The rectangle of a cell, in the grid's own coordinates.
+    QRect CellRect(int col, int row) const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    TFormVerCambios *form_;
+};
+
+class TFormVerCambios : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormVerCambios(QWidget *owner);
+    ~TFormVerCambios() override;
+
+    int Tag = 0;
+
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void FormShow();
+    void DrawGridDrawCell(TRejillaCambio *grid, QPainter &p, int col, int row, const QRect &rect);
+    void BAnteriorClick();
+    void BSiguienteClick();
+    void BPrimeraClick();
+    void BUltimaClick();
+    void BPonerDesplazadasClick();
+    // Rebuilds the grids of the row shown.
+    void Actualiza();
+    // Sets up one grid and its caption.
+    void PrepararRejilla(TRejillaCambio *grid, QLabel *caption);
+
+    void reject() override;
+
+    QFrame *Panel, *Shape1, *Shape2, *Shape3;
+    QLabel *LDestino, *LOrigen, *LOrigenyDestino, *LCombinaciones, *LNCombinaciones, *LActual,
+        *LNActual;
+    QPushButton *BPonerDesplazadas, *BPoner, *BCancel, *BAlto, *BSiguiente, *BAnterior, *BPrimera,
+        *BUltima;
+    QTabWidget *PageControl1;
+    QWidget *TabProfes, *TabGrupos, *TabAulas;
+    QScrollArea *ScrollBoxProfes, *ScrollBoxGrupos, *ScrollBoxAulas;
+    TRejillaCambio *DrawGrid1;
+
+    // The grids and captions of each kind (teachers, groups, rooms), and the slots they show.
+    struct Tipo {
+        QScrollArea *caja = nullptr;
+        std::vector<TRejillaCambio *> rejillas;
+        std::vector<QLabel *> titulos;
+        std::vector<int> ids;
+    };
+    Tipo Profesores, GruposV, AulasV;
+
+    // Geometry of every grid.
+    int AnchoRejilla = 0, AnchoColumna = 32, AltoRejilla = 0, AltoFila = 12;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void Hojear(int paso);
+    void Colocar(Tipo &t, int ancho);
+    void Liberar(Tipo &t);
+    void DibujarMedia(TRejillaCambio *grid, QPainter &p, const QRect &r, int celda, int sesion);
+    Tipo *Tipos[3];
+};
+
+extern TFormVerCambios *FormVerCambios;

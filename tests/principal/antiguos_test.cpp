@@ -1,0 +1,387 @@
+// Data-set files of versions '2' to 'G', written here byte by byte from their layouts.
+#include "conjunto_prueba.h"
+
+#include "comun/archivo_antiguo.h"
+#include "motor/modelo.h"
+#include "principal/antiguos.h"
+#include "principal/archivodatos.h"
+#include "principal/historia.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A group's name block: TURNO, NIVEL, CURSO and GRUPO at their places.
+std::string BloqueGrupo(const std::string &nivel, const std::string &curso, const std::string &grupo)
+{
+    std::string b(14, '\0');
+    b.replace(2, nivel.size(), nivel);
+    b.replace(8, curso.size(), curso);
+    b.replace(12, grupo.size(), grupo);
+    return b;
+}
+
+// Two subject names, two groups, two teachers, a room, two lines (one with a room pattern), a
+// subject of teachers naming a teacher the data set lacks, a comment and one connection colour.
+// The marks hold an 'x' in the fourth stored cell (an hour before '9', a half hour from it on).
+antiguo::Datos Base(char version)
+{
+    antiguo::Datos d;
+    d.nombres = {{"Matematicas aplicadas 12345", "MAT", "MATEMAT"}, {"Lengua", "LEN", "LENGUA"}};
+    std::string marcas(version >= '9' ? 60 : 30, '.');
+    marcas[3] = 'x';
+    std::string nombre1A = version == '9' ? std::string("1A\0\0\0\0ESO", 9) : BloqueGrupo("ESO", "1", "A");
+    d.grupos = {{11, nombre1A, "1A", 30, "Primero", "Ap24", marcas},
+                {12, BloqueGrupo("BTO", "2", "B"), "2B", 28, "", "", ""}};
+    d.profes = {{21, "Perez", "PMAT", 5 + 256 * 2, "Ciencias", "Ax24", marcas},
+                {22, "Gil", "PLEN", 4 + 256 * 1, "Letras", "", ""}};
+    d.aulas = {{31, "Aula uno", "A1", 40, "B", "", ""}};
+    antiguo::Linea l0;
+    l0.asig = "MAT", l0.grup = "1A", l0.prof = "PMAT", l0.aula = "A1", l0.nhoras = "3";
+    l0.sesi = "21";
+    l0.ncon = 5;
+    l0.condiciones = "1x02";
+    antiguo::Linea l1;
+    l1.asig = "LEN", l1.grup = "2B", l1.prof = "PLEN", l1.aula = "A*";
+    d.lineas = {l0, l1};
+    antiguo::AsigProf a;
+    a.asig = "MAT", a.nivel = "ESO", a.curso = "1";
+    a.pr[0] = "PMAT";
+    a.ngr[0] = 2;
+    a.pr[1] = "NADIE";
+    a.pr[1].resize(4);
+    a.ngr[1] = 1;
+    d.asigProfs = {a};
+    d.coment = "Curso de prueba";
+    d.coloresConex[5] = {0x00123456, 2, 0x00654321};
+    return d;
+}
+
+class Antiguos : public PruebaArchivos {
+protected:
+    int Leer(char version, const antiguo::Datos &d, const std::string &nombre = "viejo.dat")
+    {
+        Escribir(Ruta(nombre), antiguo::ArchivoDatos(version, d));
+        return LeerArchivoDatos(Ruta(nombre).c_str());
+    }
+};
+
+// --- One file per layout ---------------------------------------------------------------------
+
+struct CasoVersion {
+    char version;
+    char caracter11;
+};
+
+class PorVersion : public Antiguos, public ::testing::WithParamInterface<CasoVersion> {};
+
+TEST_P(PorVersion, LeeCadaBloqueSegunSuDisposicion)
+{
+    const char v = GetParam().version;
+    antiguo::Datos d = Base(v);
+    d.caracter11 = GetParam().caracter11;
+    ASSERT_EQ(Leer(v, d), 1) << (mensajes.preguntas.empty() ? "" : mensajes.preguntas[0].texto);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+    EXPECT_EQ(FirmaArchivo[8], v);
+    EXPECT_EQ(DatosCargados, 1);
+    EXPECT_EQ(HaySolucion, 0);
+    EXPECT_EQ(RutaDatos, Ruta("viejo.dat"));
+    EXPECT_EQ(NombreDatos, "viejo");
+
+    // Subject names: 20 characters where the layout gives 21 bytes.
+    const bool nombresCortos = v <= '4' || (v <= 'B' && GetParam().caracter11 == '0');
+    ASSERT_EQ(NumNomAsig, 2);
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, nombresCortos ? "Matematicas aplicada" : "Matematicas aplicadas 12345");
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+    EXPECT_EQ(NomAsigs[1].ID, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV8, v >= 'C' ? "MATEMAT" : "");
+    EXPECT_EQ(NomAsigs[0].POND, v <= '4' ? 1 : 2);
+    EXPECT_EQ(NomAsigs[1].COLORFONDO, v >= 'D' ? 0x00112233 : ColorConex(1));
+    EXPECT_EQ(NomAsigs[1].ESTILOFOND, v >= 'D' ? 3 : 4);
+    EXPECT_EQ(NomAsigs[1].COLORFUENT, v >= 'D' ? 0x00445566 : 0);
+    EXPECT_EQ(NomAsigs[1].ACTIV, 0);
+
+    // Groups, teachers and rooms.
+    ASSERT_EQ(NumGrupos, 2);
+    ASSERT_EQ(NumProfes, 2);
+    ASSERT_EQ(NumAulas, 1);
+    EXPECT_EQ(Grupos[1].ID, 1);
+    EXPECT_EQ(Grupos[1].N, v >= 'C' ? 12 : 20);
+    EXPECT_EQ(Profes[0].N, v >= 'C' ? 21 : 10);
+    EXPECT_STREQ(Grupos[0].ABREV, "1A");
+    EXPECT_EQ(Grupos[0].MAXALUM, 30);
+    EXPECT_STREQ(Grupos[0].NIVEL, v <= '8' ? "1" : "ESO");   // before '9' from the abbreviation
+    EXPECT_STREQ(Grupos[0].CURSO, "1");
+    EXPECT_STREQ(Grupos[0].GRUPO, "A");
+    EXPECT_STREQ(Grupos[0].DESCRIP, v >= 'C' ? "Primero" : "");
+    EXPECT_STREQ(Grupos[0].Condiciones, v >= 'A' ? "Ap24" : "");
+    EXPECT_STREQ(Profes[0].ABREV, "PMAT");
+    EXPECT_STREQ(Profes[0].NOMBRE, "Perez");
+    EXPECT_EQ(Profes[0].MAXHDIA, 5);
+    EXPECT_EQ(Profes[0].MINHDIA, 2);
+    EXPECT_EQ(Profes[1].MAXHDIA, 4);
+    EXPECT_STREQ(Profes[0].DEPART, v >= 'C' ? "Ciencias" : "-");
+    EXPECT_STREQ(Profes[0].Condiciones, v >= 'A' ? "Ax24" : "");
+    EXPECT_STREQ(Aulas[0].EDIFICIO, v >= 'C' ? "B" : "");
+    EXPECT_EQ(UsarMacrosPref, v >= 'A' ? 1 : 0);
+
+    // Marks: one per half hour from '9', before it one per hour on both halves.
+    EXPECT_EQ(Profes[0].Cuadro[3], v >= '9' ? 'x' : '.');
+    EXPECT_EQ(Profes[0].Cuadro[6], v >= '9' ? '.' : 'x');
+    EXPECT_EQ(Profes[0].Cuadro[7], v >= '9' ? '.' : 'x');
+    EXPECT_EQ(Profes[0].Cuadro[279], '.');
+    EXPECT_EQ(Grupos[1].Cuadro[0], '.');
+
+    // Subject lines, their references resolved against the data set read.
+    ASSERT_EQ(NumLineasAsig, 2);
+    const TLineaAsig &l = LineasAsig[0];
+    EXPECT_EQ(l.ID, 0);
+    EXPECT_EQ(l.IdNomAsig, 0);
+    EXPECT_EQ(l.IdGrupo, 0);
+    EXPECT_EQ(l.IdProfe, 0);
+    EXPECT_EQ(l.IdAula, 0);
+    EXPECT_EQ(l.IdActiv, NINGUNO);
+    EXPECT_STREQ(l.NHORAS, "3");
+    EXPECT_STREQ(l.SESI, "21");
+    EXPECT_EQ(l.NALUM, 25);
+    EXPECT_EQ(l.TIPO, 'T');
+    EXPECT_EQ(l.NCON, 5);
+    EXPECT_EQ(l.NCONFLEX, NINGUNO);
+    EXPECT_EQ(l.NIVELCON, NINGUNO);
+    // Version '9' numbered the days of a condition.
+    EXPECT_STREQ(l.Condiciones, v == '9' ? "Ax02" : v >= '9' ? "1x02" : "");
+    EXPECT_EQ(LineasAsig[1].IdAula, INDETERMINADO);
+    EXPECT_EQ(UsarAulaIndeterminada, 1);
+    EXPECT_EQ(UsarProfIndeterminado, 0);
+
+    // Subjects of teachers from 'A'; a teacher the data set lacks leaves its place empty.
+    if (v >= 'A') {
+        ASSERT_EQ(NumAsigProf, 1);
+        const TAsigProf &a = AsigProfs[0];
+        EXPECT_EQ(a.ID, 0);
+        EXPECT_EQ(a.IdNomAsig, 0);
+        EXPECT_STREQ(a.ASIG, "MAT");
+        EXPECT_STREQ(a.NIVEL, "ESO");
+        EXPECT_STREQ(a.CURSO, "1");
+        EXPECT_EQ(a.IdProfes[0], 0);
+        EXPECT_STREQ(a.PR[0], "PMAT");
+        EXPECT_EQ(a.NGR[0], 2);
+        EXPECT_EQ(a.IdProfes[1], NINGUNO);
+        EXPECT_STREQ(a.PR[1], "");
+        EXPECT_EQ(a.NGR[1], 0);
+    } else {
+        EXPECT_EQ(NumAsigProf, 0);
+    }
+    EXPECT_STREQ(ComentDatos, v >= '4' ? "Curso de prueba" : "");
+    EXPECT_EQ(BloquesConex[5].COLORFONDO, v >= 'D' ? 0x00123456 : ColorConex(5));
+    EXPECT_EQ(BloquesConex[5].ESTILOFOND, v >= 'D' ? 2 : 5);
+    EXPECT_EQ(BloquesConex[5].Celdas, nullptr);
+    EXPECT_EQ(Historia[4], Ruta("viejo.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disposiciones, PorVersion,
+                         ::testing::Values(CasoVersion{'3', '0'}, CasoVersion{'5', '0'},
+                                           CasoVersion{'5', '1'}, CasoVersion{'8', '0'},
+                                           CasoVersion{'9', '0'}, CasoVersion{'A', '0'},
+                                           CasoVersion{'B', '1'}, CasoVersion{'C', '0'},
+                                           CasoVersion{'D', '0'}, CasoVersion{'F', '0'}),
+                         [](const auto &i) {
+                             return std::string(1, i.param.version) + "_" + i.param.caracter11;
+                         });
+
+// --- The edge cases of the conversions ---------------------------------------------------------
+
+TEST_F(Antiguos, LosGruposSinNombreLoTomanDeSuAbreviatura)
+{
+    struct Caso {
+        const char *abrev, *nivel, *curso, *grupo;
+    } casos[] = {{"3B", "3", "3", "B"}, {"1ESA", "1E", "S", "A"}, {"2CD", "2", "C", "D"}, {"A", "A", "A", "A"}};
+    antiguo::Datos d = Base('8');
+    d.grupos.clear();
+    for (const Caso &c : casos) d.grupos.push_back({0, "", c.abrev, 0, "", "", ""});
+    d.lineas.clear();
+    ASSERT_EQ(Leer('8', d), 1);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(casos[i].abrev);
+        EXPECT_STREQ(Grupos[i].NIVEL, casos[i].nivel);
+        EXPECT_STREQ(Grupos[i].CURSO, casos[i].curso);
+        EXPECT_STREQ(Grupos[i].GRUPO, casos[i].grupo);
+        EXPECT_STREQ(Grupos[i].TURNO, "");
+    }
+}
+
+TEST_F(Antiguos, LasMarcasPorHoraLlenanAmbasMediasHoras)
+{
+    antiguo::Datos d = Base('8');
+    std::string marcas(30, '.');
+    marcas[2 * 6 + 3] = 'z';   // day 2, hour 3 of a 5 x 6 week
+    marcas[29] = 'p';          // the last hour of the week
+    d.profes[1].marcas = marcas;
+    ASSERT_EQ(Leer('8', d), 1);
+    const char *c = Profes[1].Cuadro;
+    EXPECT_EQ(c[30], 'z');
+    EXPECT_EQ(c[31], 'z');
+    EXPECT_EQ(c[29], '.');
+    EXPECT_EQ(c[32], '.');
+    EXPECT_EQ(c[58], 'p');
+    EXPECT_EQ(c[59], 'p');
+    for (int i = 60; i < 280; ++i) ASSERT_EQ(c[i], '.') << i;
+}
+
+TEST_F(Antiguos, LosCortesEmpaquetadosSeSeparan)
+{
+    antiguo::Datos d = Base('C');
+    d.corteA = 45;       // 3 + 21 x 2
+    d.corteB = 4;
+    d.corte2 = 0;
+    ASSERT_EQ(Leer('C', d), 1);
+    EXPECT_EQ(Cortes[0], 3);
+    EXPECT_EQ(Cortes[4], 2);
+    EXPECT_EQ(Cortes[1], 4);
+    EXPECT_EQ(Cortes[5], 0);
+    EXPECT_EQ(NumTramos, 4);
+    EXPECT_EQ(LimitesTramo[1], 6);
+}
+
+TEST_F(Antiguos, UnaConexionFlexibleDeLaVersionDPasaANCONFLEX)
+{
+    antiguo::Datos d = Base('D');
+    d.lineas[1].ncon = 7;
+    d.lineas[1].tipoConex = 'F';
+    d.lineas[1].nivelcon = 2;
+    ASSERT_EQ(Leer('D', d), 1);
+    EXPECT_EQ(LineasAsig[1].NCONFLEX, 7);
+    EXPECT_EQ(LineasAsig[1].NCON, NINGUNO);
+    EXPECT_EQ(LineasAsig[1].NIVELCON, 2);
+    EXPECT_EQ(LineasAsig[0].NCON, 5);
+    EXPECT_EQ(UsarConexFlexibles, 1);
+}
+
+TEST_F(Antiguos, LaVersion2TomaLasHorasDeLosProfesoresDeLaCabecera)
+{
+    antiguo::Datos d = Base('2');
+    d.maxHoras = 6;
+    d.minHoras = 1;
+    ASSERT_EQ(Leer('2', d), 1);
+    EXPECT_EQ(Profes[0].MAXHDIA, 6);
+    EXPECT_EQ(Profes[0].MINHDIA, 1);
+    EXPECT_STREQ(ComentDatos, "");
+}
+
+TEST_F(Antiguos, LosTextosOemSeConviertenAntesDeLaVersionB)
+{
+    for (char v : {'8', 'A', 'B'}) {
+        SCOPED_TRACE(v);
+        antiguo::Datos d = Base(v);
+        d.nombres[1].nombre = "Espa\xA4ol";    // cp850 'ñ'
+        d.grupos[1].abrev = "2\xA5";            // cp850 'Ñ'
+        d.lineas[1].grup = "2\xA5";
+        d.profes[1].nombre = "Mu\xA4oz";
+        d.coment = "A\xA4o";
+        ASSERT_EQ(Leer(v, d), 1);
+        const bool oem = v < 'B';
+        EXPECT_STREQ(NomAsigs[1].NOMBRE, oem ? "Espa\xF1ol" : "Espa\xA4ol");
+        EXPECT_STREQ(Grupos[1].ABREV, oem ? "2\xD1" : "2\xA5");
+        EXPECT_STREQ(Profes[1].NOMBRE, oem ? "Mu\xF1oz" : "Mu\xA4oz");
+        EXPECT_STREQ(ComentDatos, oem ? "A\xF1o" : "A\xA4o");
+        EXPECT_EQ(LineasAsig[1].IdGrupo, 1);   // both sides converted: the line still finds it
+    }
+}
+
+TEST_F(Antiguos, GuardadoEnElFormatoActualSeLeeIgual)
+{
+    ASSERT_EQ(Leer('D', Base('D')), 1);
+    std::string antes = InstantaneaModelo();
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("nuevo.dat").c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("nuevo.dat").c_str()), 1);
+    EXPECT_EQ(InstantaneaModelo(), antes);
+    EXPECT_EQ(FirmaArchivo[8], 'L');
+}
+
+// --- Bad input ---------------------------------------------------------------------------------
+
+struct CasoMalo {
+    const char *nombre;
+    std::string (*archivo)();
+    const char *mensaje;
+};
+
+std::string Completo()
+{
+    return antiguo::ArchivoDatos('D', Base('D'));
+}
+
+std::string Cortado(std::size_t quitar)
+{
+    std::string b = Completo();
+    return b.substr(0, b.size() - quitar);
+}
+
+std::string ConDatos(char v, void (*cambiar)(antiguo::Datos &))
+{
+    antiguo::Datos d = Base(v);
+    cambiar(d);
+    return antiguo::ArchivoDatos(v, d);
+}
+
+const CasoMalo casosMalos[] = {
+    {"SinBloques", [] { return Completo().substr(0, 40); }, "Archivo incompatible."},
+    {"SinUnByteDeLosColores", [] { return Cortado(1); }, "Archivo incompatible."},
+    {"SinLosColores", [] { return Cortado(16000); }, "Archivo incompatible."},
+    {"CortadoEnLasMarcas",
+     [] { return Cortado(16000 + 1200 + 85 + 2 * 106 + 150); }, "Archivo incompatible."},
+    {"CortadoEnLasLineas", [] { return Cortado(16000 + 1200 + 85 + 50); }, "Archivo incompatible."},
+    {"SinElComentario", [] { return Cortado(16000 + 600); }, "Archivo incompatible."},
+    {"CabeceraIncompleta", [] { return std::string("DOVIRA-VD.00E 5 6 0 0 5 2 2"); },
+     "Archivo incompatible."},
+    {"VersionUno", [] { std::string b = Completo(); b[8] = '1'; return b; }, "Archivo incompatible."},
+    {"VersionDesconocida", [] { std::string b = Completo(); b[8] = 'Z'; return b; },
+     "Archivo incompatible."},
+    {"FirmaAjena", [] { std::string b = Completo(); b[0] = 'X'; return b; }, "Archivo incompatible."},
+    {"DemasiadosGrupos",
+     [] { return ConDatos('D', [](antiguo::Datos &d) { d.grupos.resize(MaxGrupos + 1, d.grupos[1]); }); },
+     "Este archivo no cabe en la memoria."},
+    {"DemasiadasAsignaturasDeProfesores",
+     [] { return ConDatos('A', [](antiguo::Datos &d) { d.numAsigProf = MaxAsigProf + 1; }); },
+     "Este archivo no cabe en la memoria."},
+    {"CuentaNegativa",
+     [] { return ConDatos('A', [](antiguo::Datos &d) { d.numAsigProf = -1000; }); },
+     "Archivo incompatible."},
+    {"SinDias", [] { return ConDatos('C', [](antiguo::Datos &d) { d.dias = 0; }); },
+     "Archivo incompatible."},
+    {"VeintiunaHoras", [] { return ConDatos('C', [](antiguo::Datos &d) { d.horas = 21; }); },
+     "Archivo incompatible."},
+    {"CorteFueraDelDia", [] { return ConDatos('C', [](antiguo::Datos &d) { d.corteA = 21 * 21 + 3; }); },
+     "Archivo incompatible."},
+    {"CorteNegativo", [] { return ConDatos('C', [](antiguo::Datos &d) { d.corte3 = -2; }); },
+     "Archivo incompatible."},
+};
+
+class ArchivoMalo : public Antiguos, public ::testing::WithParamInterface<CasoMalo> {};
+
+TEST_P(ArchivoMalo, SeRechazaSinTocarNada)
+{
+    LlenarConjuntoPrueba();
+    RutaDatos = Ruta("actual.dat");
+    Historia[4] = RutaDatos;
+    const std::string antes = InstantaneaModelo();
+    DatosCargados = HaySolucion = 1;
+
+    Escribir(Ruta("malo.dat"), GetParam().archivo());
+    EXPECT_EQ(LeerArchivoDatos(Ruta("malo.dat").c_str()), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);
+    EXPECT_EQ(InstantaneaModelo(), antes);
+    EXPECT_EQ(RutaDatos, Ruta("actual.dat"));
+    EXPECT_EQ(Historia[4], Ruta("actual.dat"));
+    EXPECT_EQ(DatosCargados, 1);
+    EXPECT_EQ(HaySolucion, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ArchivoMalo, ::testing::ValuesIn(casosMalos),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+} // namespace
