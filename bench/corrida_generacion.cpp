@@ -60,26 +60,17 @@ private:
     bool comprobar_;
 };
 
-// Installs a provider for its lifetime and puts the previous one back.
+// Installs both providers for its lifetime.
 class ConProveedores {
 public:
     ConProveedores(ProveedorProgreso *progreso, ProveedorMensajes *mensajes)
-        : progreso_(ProveedorProgresoActual()), mensajes_(ProveedorMensajesActual())
+        : progreso_(progreso), mensajes_(mensajes)
     {
-        EstablecerProveedorProgreso(progreso);
-        EstablecerProveedorMensajes(mensajes);
     }
-    ~ConProveedores()
-    {
-        EstablecerProveedorProgreso(progreso_);
-        EstablecerProveedorMensajes(mensajes_);
-    }
-    ConProveedores(const ConProveedores &) = delete;
-    ConProveedores &operator=(const ConProveedores &) = delete;
 
 private:
-    ProveedorProgreso *progreso_;
-    ProveedorMensajes *mensajes_;
+    InstaladaDurante<ProveedorProgreso> progreso_;
+    InstaladaDurante<ProveedorMensajes> mensajes_;
 };
 
 } // namespace

@@ -1,13 +1,5 @@
 #include "plataforma/mensajes.h"
 
-namespace {
-ProveedorMensajes *proveedor = nullptr;
-}
-
-void EstablecerProveedorMensajes(ProveedorMensajes *p) { proveedor = p; }
-
-ProveedorMensajes *ProveedorMensajesActual() { return proveedor; }
-
 int RespuestaPorDefecto(unsigned flags)
 {
     switch (flags & 0x0F) {
@@ -21,7 +13,7 @@ int RespuestaPorDefecto(unsigned flags)
 
 int CajaMensaje(std::string_view texto, std::string_view titulo, unsigned flags)
 {
-    if (proveedor) return proveedor->Mostrar(texto, titulo, flags);
+    if (ProveedorMensajes *p = Instalado<ProveedorMensajes>()) return p->Mostrar(texto, titulo, flags);
     return RespuestaPorDefecto(flags);
 }
 

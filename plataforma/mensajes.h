@@ -5,6 +5,8 @@
 // The GUI installs a QMessageBox implementation; tests install a scripted one that answers in
 // turn and records what was asked. With none installed, the first button's answer is returned.
 
+#include "plataforma/servicio.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,9 +28,8 @@ public:
     virtual int Mostrar(std::string_view texto, std::string_view titulo, unsigned flags) = 0;
 };
 
-// Installs the implementation (not owned); null restores the default.
-void EstablecerProveedorMensajes(ProveedorMensajes *p);
-ProveedorMensajes *ProveedorMensajesActual();
+// Implementations install through plataforma/servicio.h: Instalada<ProveedorMensajes>, or
+// InstaladaDurante<ProveedorMensajes> for one owned elsewhere.
 
 // Shows a message box and returns the button chosen.
 int CajaMensaje(std::string_view texto, std::string_view titulo, unsigned flags);

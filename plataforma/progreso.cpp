@@ -1,13 +1,18 @@
 #include "plataforma/progreso.h"
 
-namespace {
-ProveedorProgreso *proveedor = nullptr;
+void TextoEstado(std::string_view texto)
+{
+    if (ProveedorProgreso *p = Instalado<ProveedorProgreso>()) p->TextoEstado(texto);
 }
-
-void EstablecerProveedorProgreso(ProveedorProgreso *p) { proveedor = p; }
-ProveedorProgreso *ProveedorProgresoActual() { return proveedor; }
-
-void TextoEstado(std::string_view texto) { if (proveedor) proveedor->TextoEstado(texto); }
-void CursorOcupado(bool ocupado) { if (proveedor) proveedor->CursorOcupado(ocupado); }
-void MedidorProgreso(int porcentaje) { if (proveedor) proveedor->Medidor(porcentaje); }
-void AtenderEventos() { if (proveedor) proveedor->AtenderEventos(); }
+void CursorOcupado(bool ocupado)
+{
+    if (ProveedorProgreso *p = Instalado<ProveedorProgreso>()) p->CursorOcupado(ocupado);
+}
+void MedidorProgreso(int porcentaje)
+{
+    if (ProveedorProgreso *p = Instalado<ProveedorProgreso>()) p->Medidor(porcentaje);
+}
+void AtenderEventos()
+{
+    if (ProveedorProgreso *p = Instalado<ProveedorProgreso>()) p->AtenderEventos();
+}

@@ -4,6 +4,8 @@
 // installs its implementation; with none installed every call does nothing, so the headless
 // library runs alone, and tests install a recorder.
 
+#include "plataforma/servicio.h"
+
 #include <string_view>
 
 class ProveedorProgreso {
@@ -15,8 +17,8 @@ public:
     virtual void AtenderEventos() = 0;                     // pumps pending events
 };
 
-void EstablecerProveedorProgreso(ProveedorProgreso *p);   // not owned; null restores no-ops
-ProveedorProgreso *ProveedorProgresoActual();
+// Implementations install through plataforma/servicio.h: Instalada<ProveedorProgreso>, or
+// InstaladaDurante<ProveedorProgreso> for one owned elsewhere.
 
 void TextoEstado(std::string_view texto);
 void CursorOcupado(bool ocupado);

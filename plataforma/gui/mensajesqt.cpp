@@ -47,11 +47,6 @@ QMessageBox::Icon IconoDe(unsigned flags)
 
 } // namespace
 
-MensajesQt::~MensajesQt()
-{
-    if (ProveedorMensajesActual() == this) EstablecerProveedorMensajes(nullptr);
-}
-
 QMessageBox *MensajesQt::Construir(std::string_view texto, std::string_view titulo,
                                    unsigned flags) const
 {

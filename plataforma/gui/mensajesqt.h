@@ -10,11 +10,8 @@ class QWidget;
 
 class MensajesQt : public ProveedorMensajes {
 public:
-    // Boxes are shown over `padre` (may be null). Not installed until Instalar().
+    // Boxes are shown over `padre` (may be null). Its owner installs it (InstaladaDurante).
     explicit MensajesQt(QWidget *padre = nullptr) : padre_(padre) {}
-    ~MensajesQt() override;
-
-    void Instalar() { EstablecerProveedorMensajes(this); }
     int Mostrar(std::string_view texto, std::string_view titulo, unsigned flags) override;
 
     // The message box as it would be shown, not yet executed, with each button mapped to its ID

@@ -15,7 +15,6 @@ ProgresoQt::ProgresoQt(QLabel *panelEstado, QProgressBar *medidor)
 
 ProgresoQt::~ProgresoQt()
 {
-    if (ProveedorProgresoActual() == this) EstablecerProveedorProgreso(nullptr);
     while (cursoresOcupados_ > 0) CursorOcupado(false);
 }
 

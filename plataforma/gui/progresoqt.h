@@ -14,11 +14,10 @@ class QProgressBar;
 
 class ProgresoQt : public ProveedorProgreso {
 public:
-    // The panel and the meter belong to the window; they may go before this object.
+    // The panel and the meter belong to the window; they may go before this object. Its owner
+    // installs it (InstaladaDurante).
     ProgresoQt(QLabel *panelEstado, QProgressBar *medidor);
     ~ProgresoQt() override;
-
-    void Instalar() { EstablecerProveedorProgreso(this); }
 
     void TextoEstado(std::string_view texto) override;
     void CursorOcupado(bool ocupado) override;

@@ -233,9 +233,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     InstalarServiciosGeneracion();
 
     mensajes_ = std::make_unique<MensajesQt>(this);
-    if (!ProveedorMensajesActual()) mensajes_->Instalar();
+    if (!Instalado<ProveedorMensajes>()) instalacionMensajes_.emplace(mensajes_.get());
     progreso_ = std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
-    if (!ProveedorProgresoActual()) progreso_->Instalar();
+    if (!Instalado<ProveedorProgreso>()) instalacionProgreso_.emplace(progreso_.get());
     dialogosSoluciones_ = std::make_unique<TDialogosSoluciones>(TEntornoDialogos{
         this, [this](QWidget *form) { TraducirForm(form); }, [this] { MSalvarestadoactualClick(); },
         [this](const std::string &texto) {
@@ -629,7 +629,7 @@ void TMainForm::AplicacionOciosa()
 
 bool TMainForm::OperacionEnCurso() const
 {
-    if (ProveedorProgresoActual() == progreso_.get()) return progreso_->OperacionEnCurso();
+    if (Instalado<ProveedorProgreso>() == progreso_.get()) return progreso_->OperacionEnCurso();
     return QApplication::overrideCursor() != nullptr;
 }
 

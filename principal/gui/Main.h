@@ -9,6 +9,7 @@
 // is closed and deleted never leaves a dangling pointer behind.
 
 #include "datos/gui/MarcoDatosBase.h"
+#include "plataforma/servicio.h"
 #include "principal/archivodatos.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
@@ -17,10 +18,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ArchivoIni;
 class MensajesQt;
+class ProveedorMensajes;
+class ProveedorProgreso;
 class ProgresoQt;
 class TDialogosSoluciones;
 struct TRelojRespaldo;
@@ -317,6 +321,9 @@ private:
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
+    // The window's boxes and progress are installed only when no other is (a test's fakes stay).
+    std::optional<InstaladaDurante<ProveedorMensajes>> instalacionMensajes_;
+    std::optional<InstaladaDurante<ProveedorProgreso>> instalacionProgreso_;
     // The placement report, the room choice and the dialog of proposed changes, owned by this
     // window and installed for the solution operations and the engine while it lives.
     std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;

@@ -12,22 +12,15 @@
 
 // Answers message boxes in turn from a script (the first button's answer once the script runs
 // out) and records every question. Installs itself while it lives.
-class MensajesGuionados : public ProveedorMensajes {
+class MensajesGuionados : public Instalada<ProveedorMensajes> {
 public:
     struct Pregunta {
         std::string texto, titulo;
         unsigned flags;
     };
 
-    MensajesGuionados() { EstablecerProveedorMensajes(this); }
-    explicit MensajesGuionados(std::deque<int> respuestas) : respuestas_(std::move(respuestas))
-    {
-        EstablecerProveedorMensajes(this);
-    }
-    ~MensajesGuionados() override
-    {
-        if (ProveedorMensajesActual() == this) EstablecerProveedorMensajes(nullptr);
-    }
+    MensajesGuionados() = default;
+    explicit MensajesGuionados(std::deque<int> respuestas) : respuestas_(std::move(respuestas)) {}
 
     void Responder(int r) { respuestas_.push_back(r); }
     int Mostrar(std::string_view texto, std::string_view titulo, unsigned flags) override
@@ -53,13 +46,8 @@ private:
 };
 
 // Records status texts, cursor changes, meter values and pumps. Installs itself while it lives.
-class ProgresoGrabado : public ProveedorProgreso {
+class ProgresoGrabado : public Instalada<ProveedorProgreso> {
 public:
-    ProgresoGrabado() { EstablecerProveedorProgreso(this); }
-    ~ProgresoGrabado() override
-    {
-        if (ProveedorProgresoActual() == this) EstablecerProveedorProgreso(nullptr);
-    }
     void TextoEstado(std::string_view t) override { textos.emplace_back(t); }
     void CursorOcupado(bool o) override { cursor.push_back(o); }
     void Medidor(int p) override { medidor.push_back(p); }

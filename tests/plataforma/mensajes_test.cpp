@@ -17,5 +17,5 @@ TEST(Mensajes, GuionResponde_YSinGuionDaElPrimerBoton)
         EXPECT_EQ(m.preguntas[0].flags, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
         EXPECT_TRUE(m.Pregunto("dos"));
     }
-    EXPECT_EQ(ProveedorMensajesActual(), nullptr);
+    EXPECT_EQ(Instalado<ProveedorMensajes>(), nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class Eco {
@@ -74,4 +76,24 @@ TEST(Servicio, UnObjetoAjenoSeInstalaSoloMientrasViveSuInstalacion)
         EXPECT_EQ(Instalado<Eco>(), &suelto);
     }
     EXPECT_EQ(Instalado<Eco>(), &fijo);
+}
+
+// Installations that end out of order leave the stack: the seam never goes back to an object
+// already destroyed (a fixture's fake outlived by a test's own, a window closed before a fake).
+TEST(Servicio, UnaInstalacionQueTerminaFueraDeOrdenSaleDeLaPila)
+{
+    auto uno = std::make_unique<EcoFijo>(1);
+    auto dos = std::make_unique<EcoFijo>(2);
+    auto tres = std::make_unique<EcoFijo>(3);
+    uno.reset();
+    EXPECT_EQ(Instalado<Eco>()->Valor(), 3);
+    tres.reset();
+    EXPECT_EQ(Instalado<Eco>()->Valor(), 2) << "back to the newest one alive";
+    dos.reset();
+    EXPECT_EQ(Instalado<Eco>(), nullptr) << "not the one destroyed first";
+
+    auto vacio = std::make_unique<SinCostura<Eco>>();
+    EcoFijo cuatro(4);
+    vacio.reset();
+    EXPECT_EQ(Instalado<Eco>()->Valor(), 4);
 }

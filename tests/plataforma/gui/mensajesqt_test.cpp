@@ -49,7 +49,7 @@ TEST(MensajesQt, BotonesEnCastellanoEIconos)
 TEST(MensajesQt, DevuelveElBotonPulsado)
 {
     MensajesQt m;
-    m.Instalar();
+    InstaladaDurante<ProveedorMensajes> instalada(&m);
     const struct {
         int boton;
         unsigned flags;
@@ -69,7 +69,7 @@ TEST(MensajesQt, DevuelveElBotonPulsado)
 TEST(MensajesQt, CerrarLaCajaContestaCancelar)
 {
     MensajesQt m;
-    m.Instalar();
+    InstaladaDurante<ProveedorMensajes> instalada(&m);
     for (bool porMarco : {true, false}) {
         QTimer::singleShot(0, [porMarco] {
             auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
