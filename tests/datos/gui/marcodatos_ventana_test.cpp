@@ -3,6 +3,7 @@
 
 #include "comun/escuela.h"
 #include "datos/gui/MarcoDatos.h"
+#include "tabla_danada.h"
 #include "principal/Modulo.h"
 #include "plataforma/gui/rejilladatos.h"
 
@@ -77,17 +78,7 @@ TEST_F(VentanaConDatos, LaActivacionPoneLaVentanaEnModoDatos)
 TEST_F(VentanaConDatos, UnaCreacionFallidaNoDejaMarco)
 {
     TMainForm &v = AbrirConModulo();
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta.Ruta());
-        t.SetTableName("prof.dbf");
-        t.FieldDefs = {{"N", 'N', 6}, {"ID", 'N', 6}, {"ABREV", 'C', 4}};
-        t.CreateTable();
-        t.Open();
-        t.Append();
-        t.FieldByName("ID")->SetAsInteger(0);
-        t.Post();
-    }
+    CrearProfesSinCampos(carpeta.Ruta());
     v.MostrarMarcoDatos(1);
     EXPECT_EQ(MarcoDatos, nullptr);
     EXPECT_EQ(ComprobacionesActivas, 1);
