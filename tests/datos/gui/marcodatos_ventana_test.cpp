@@ -75,6 +75,22 @@ TEST_F(VentanaConDatos, LaActivacionPoneLaVentanaEnModoDatos)
     EXPECT_TRUE(v.SpeedButton9->isEnabled());
 }
 
+TEST_F(VentanaConDatos, ElMarcoOcultaYLiberaElFormularioDeBusqueda)
+{
+    TMainForm &v = AbrirConModulo();
+    v.MostrarMarcoDatos(0);
+    ASSERT_NE(MarcoDatos, nullptr);
+    FormBuscar = new QWidget(&v, Qt::Window);
+    FormBuscar->show();
+    v.OcultarBuscarDatos();
+    EXPECT_FALSE(FormBuscar->isVisible());
+    ComprobacionesActivas = 0;
+    v.CerrarVistas();
+    ComprobacionesActivas = 1;
+    EXPECT_EQ(MarcoDatos, nullptr);
+    EXPECT_EQ(FormBuscar, nullptr) << "freed with the frame";
+}
+
 TEST_F(VentanaConDatos, UnaCreacionFallidaNoDejaMarco)
 {
     TMainForm &v = AbrirConModulo();
