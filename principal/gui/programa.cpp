@@ -1,4 +1,5 @@
 // Program entry: the application, its title, the main window, the message loop.
+#include "informes/gui/Selecclip.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+        // The frames' cell layout command and clipboard copies.
+        InstalarDialogosInformes();
         ventana->showMaximized();
         app.exec();
     } catch (const std::exception &e) {
