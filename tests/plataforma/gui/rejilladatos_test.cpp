@@ -59,6 +59,24 @@ protected:
         return r;
     }
 
+    // The list "grupos.dbf" of a lookup: ABREV, NOMBRE, TURNO, in ABREV order: 1A, 2B, 3C.
+    void ListaDeGrupos(TTabla &lista)
+    {
+        lista.SetDatabaseName(dir.Ruta());
+        lista.SetTableName("grupos.dbf");
+        lista.FieldDefs = {dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20), dbf::CampoTexto("TURNO", 1)};
+        lista.IndexDefs = {{"ABREV", "ABREV"}};
+        lista.CreateTable();
+        lista.SetIndexName("ABREV");
+        lista.Open();
+        for (const auto &[abrev, nombre] : {std::pair{"3C", "Tercero C"}, {"1A", "Primero A"}, {"2B", "Segundo B"}}) {
+            ASSERT_TRUE(lista.Append());
+            lista.FieldByName("ABREV")->SetAsString(abrev);
+            lista.FieldByName("NOMBRE")->SetAsString(nombre);
+            ASSERT_TRUE(lista.Post());
+        }
+    }
+
     void Tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&rejilla, k, m); }
 
     CarpetaTemporal dir;
@@ -207,19 +225,7 @@ TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
 TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
 {
     TTabla lista;
-    lista.SetDatabaseName(dir.Ruta());
-    lista.SetTableName("grupos.dbf");
-    lista.FieldDefs = {dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20), dbf::CampoTexto("TURNO", 1)};
-    lista.IndexDefs = {{"ABREV", "ABREV"}};
-    lista.CreateTable();
-    lista.SetIndexName("ABREV");
-    lista.Open();
-    for (const auto &[abrev, nombre] : {std::pair{"3C", "Tercero C"}, {"1A", "Primero A"}, {"2B", "Segundo B"}}) {
-        ASSERT_TRUE(lista.Append());
-        lista.FieldByName("ABREV")->SetAsString(abrev);
-        lista.FieldByName("NOMBRE")->SetAsString(nombre);
-        ASSERT_TRUE(lista.Post());
-    }
+    ListaDeGrupos(lista);
     auto *d = new DelegadoBusqueda(&rejilla, &lista, {"ABREV", "NOMBRE"}, "ABREV");
     int entradas = 0;
     d->AlEntrar = [&entradas](DelegadoBusqueda &, const QModelIndex &) { ++entradas; };
@@ -254,4 +260,52 @@ TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
     EXPECT_EQ(c->currentText(), QStringLiteral("3C"));
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_EQ(Abrevs(), (V{"2B", "3C", "C"}));
+
+    // With a caption the button opens the list as a window under it: Cancel keeps the value,
+    // OK takes the chosen row.
+    d->titulo = QStringLiteral("Lista de grupos");
+    rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+    rejilla.edit(rejilla.currentIndex());
+    c = editor();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Titulo(), QStringLiteral("Lista de grupos"));
+    for (const bool aceptar : {false, true}) {
+        c->showPopup();
+        QDialog *ventana = c->VentanaLista();
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Lista de grupos"));
+        auto *lista2 = ventana->findChild<QTableView *>();
+        ASSERT_NE(lista2, nullptr);
+        EXPECT_TRUE(lista2->isColumnHidden(2));
+        lista2->setCurrentIndex(lista2->model()->index(0, 0));
+        if (aceptar) ventana->accept();
+        else ventana->reject();
+        EXPECT_EQ(c->currentText(), aceptar ? QStringLiteral("1A") : QStringLiteral("C"));
+    }
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(Abrevs(), (V{"2B", "3C", "1A"}));
+}
+
+// The lookup combo as a control over the field: it follows the cursor's row, and a row chosen
+// writes its ABREV.
+TEST_F(RejillaSobreTabla, BusquedaComoControlSobreElCampo)
+{
+    TTabla lista;
+    ListaDeGrupos(lista);
+    CombinacionBusqueda combo;
+    combo.SetCampo(&tabla, "ABREV");
+    combo.SetLista(&lista, {"ABREV", "NOMBRE"}, "ABREV");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("A"));
+    tabla.Next();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("B"));
+    combo.setCurrentIndex(2);
+    emit combo.activated(2);
+    EXPECT_EQ(tabla.State(), dsEdit);
+    EXPECT_EQ(tabla.FieldByName("ABREV")->AsString(), "3C");
+    ASSERT_TRUE(tabla.Post());
+    tabla.First();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("A"));
+    tabla.Next();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("3C"));
+    EXPECT_EQ(Abrevs(), (V{"A", "3C", "C"}));
 }
