@@ -513,6 +513,12 @@ std::string LeerCarpetaDatosIni()
     return ini.LeerCadena("Path", "Path", CarpetaTrabajo);
 }
 
+std::string CarpetaIntercambio()
+{
+    ArchivoIni ini(archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "Seltavio.ini")));
+    return ini.LeerCadena("Transformadores", "CarpetaIntercambio", archivos::Unir(CarpetaTrabajo, "DTEMP"));
+}
+
 void GuardarCarpetaDatosIni(const std::string &carpeta)
 {
     ArchivoIni ini(archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "Seltavio.ini")));

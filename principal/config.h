@@ -115,3 +115,6 @@ int TamanoArchivo(const std::string &ruta);
 // Section "Path", key "Path" of Seltavio.ini in CarpetaTrabajo (default CarpetaTrabajo).
 std::string LeerCarpetaDatosIni();
 void GuardarCarpetaDatosIni(const std::string &carpeta);
+// The converters' interchange folder: section "Transformadores", key "CarpetaIntercambio" of
+// Seltavio.ini in CarpetaTrabajo, by default the folder DTEMP under CarpetaTrabajo.
+std::string CarpetaIntercambio();

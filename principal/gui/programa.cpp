@@ -53,6 +53,7 @@ int main(int argc, char **argv)
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
         auto ventana = std::make_unique<TMainForm>();
+        ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         ventana->showMaximized();
