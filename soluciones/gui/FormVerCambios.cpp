@@ -96,7 +96,10 @@ QRect TRejillaCambio::CellRect(int col, int row) const
 void TRejillaCambio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::gray);
+    // The cells with their lines between them; what the grid's size leaves beyond them is blank.
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect ultima = CellRect(ColCount - 1, RowCount - 1);
+    p.fillRect(QRect(0, 0, ultima.right() + 2, ultima.bottom() + 2), Qt::gray);
     for (int r = 0; r < RowCount; ++r)
         for (int c = 0; c < ColCount; ++c) {
             const QRect celda = CellRect(c, r);

@@ -11,6 +11,7 @@
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/gui/fuentes.h"
 #include "soluciones/vista.h"
 
 #include <QApplication>
@@ -80,13 +81,6 @@ void PistasNavegador(NavegadorDatos *n, const std::array<const char *, 9> &pista
     const B::Boton botones[] = {B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
                          B::Ultimo, B::Marcar, B::VolverAMarca, B::Buscar};
     for (int i = 0; i < 9; ++i) n->SetPista(botones[i], Q(pistas[i]));
-}
-
-QFont FuenteDe(const TFuenteCfg &f)
-{
-    QFont q(DeCp1252(f.Nombre));
-    q.setPointSize(f.Tamano > 0 ? f.Tamano : 8);
-    return q;
 }
 
 void AbrirSiCerrada(TTabla &t)
@@ -424,8 +418,8 @@ void TMarcoSoluc::FormCreate()
     DescribirSesion(-1);
     for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
                             DBGridNoAlter, DBGridNoProhib, DBGridNoPref}) {
-        g->setFont(FuenteDe(FuenteRejilla));
-        g->horizontalHeader()->setFont(FuenteDe(FuenteRejilla));
+        g->setFont(FuenteQt(FuenteRejilla));
+        g->horizontalHeader()->setFont(FuenteQt(FuenteRejilla));
     }
     if (VentanaSoluciones *v = Ventana()) v->TraducirForm(this);
 }
@@ -852,7 +846,14 @@ void TMarcoSoluc::MMarcarClick() {}
 void TMarcoSoluc::MMarcartodoClick() {}
 void TMarcoSoluc::MPermutarClick() {}
 void TMarcoSoluc::MIntercambiarClick() {}
-void TMarcoSoluc::CopiarHorariosClip() {}
-void TMarcoSoluc::CopiarListaHorariosClip() {}
+void TMarcoSoluc::CopiarHorariosClip()
+{
+    if (CopiaHorariosClip) CopiaHorariosClip(*this);
+}
+
+void TMarcoSoluc::CopiarListaHorariosClip()
+{
+    if (CopiaListaHorariosClip) CopiaListaHorariosClip(*this);
+}
 void TMarcoSoluc::MPonerGenerarClick() {}
 void TMarcoSoluc::MMoverGenerarClick() {}

@@ -66,6 +66,9 @@ public:
     // The cell layout dialog on the settings of the view shown; installed by the cell layout
     // editor. Unset, ConfigurarCelda only sizes the grid again.
     static inline std::function<void(TMarcoSoluc &)> DialogoConfCelda;
+    // The two clipboard copies of the frame's timetables; installed with the cell layout editor.
+    // Unset, the copies do nothing.
+    static inline std::function<void(TMarcoSoluc &)> CopiaHorariosClip, CopiaListaHorariosClip;
 
     // --- Handlers ---------------------------------------------------------------------------
     void FormCreate();
