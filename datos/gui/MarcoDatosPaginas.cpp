@@ -159,8 +159,8 @@ QWidget *TMarcoDatos::CrearPaginaProfes()
     LNumProf = Etiqueta("LNumProf", "N\xFAmero:", p);
     LAbrevProf = Etiqueta("LAbrevProf", "Abreviatura:", p);
     LNombreProf = Etiqueta("LNombreProf", "Nombre:", p);
-    LMaxHorasDiaProf = Etiqueta("LMaxHorasDiaProf", "Max. horas d\xEDa:", p);
-    LMinHorasDiaProf = Etiqueta("LMinHorasDiaProf", "Min. horas d\xEDa:", p);
+    LMaxHorasDiaProf = Etiqueta("LMaxHorasDiaProf", "Max. horas d\xED" "a:", p);
+    LMinHorasDiaProf = Etiqueta("LMinHorasDiaProf", "Min. horas d\xED" "a:", p);
     LDeparProf = Etiqueta("LDeparProf", "Departamento:", p);
     wwDBEditNumProf = Nombrar(new EdicionCampoEntero(p), "wwDBEditNumProf");
     wwDBEditAbrevProf = Nombrar(new EdicionCampoMascara(p), "wwDBEditAbrevProf");
