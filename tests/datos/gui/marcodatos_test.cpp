@@ -5,6 +5,7 @@
 #include "comun/falsos.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
+#include "tabla_danada.h"
 #include "datos/transferencias.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
@@ -15,6 +16,7 @@
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -112,6 +114,7 @@ TEST_F(Marco, ConDatosVaciosCargaTablasVaciasEnLaPaginaDeNombres)
     ASSERT_EQ(m.PageControl->count(), 11);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(m.PageControl->widget(i)->objectName(), QString::fromLatin1(paginas[i]));
     EXPECT_EQ(m.Pagina(), PaginaDatos::NomAsg);
+    EXPECT_EQ(m.LMaxHorasDiaProf->text(), QString::fromUtf8("Max. horas d\u00EDa:"));
     EXPECT_EQ(m.RejillaActual, m.DBGridNomAsg);
     EXPECT_EQ(m.TablaActual(), &dm->TablaNomAsg);
     EXPECT_EQ(m.TablaMaestra, nullptr);
@@ -177,19 +180,7 @@ TEST_F(Marco, TablasImportadasSeGuardanDosVecesSinComprobar)
 
 TEST_F(Marco, UnaTablaImportadaDanadaNoDejaMarcoNiComprobacionesApagadas)
 {
-    // prof.dbf lacks a field the store reads.
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta.Ruta());
-        t.SetTableName("prof.dbf");
-        t.FieldDefs = {{"N", 'N', 6}, {"ID", 'N', 6}, {"ABREV", 'C', 4}};
-        t.CreateTable();
-        t.Open();
-        t.Append();
-        t.FieldByName("ID")->SetAsInteger(0);
-        t.FieldByName("ABREV")->SetAsString("ANA");
-        t.Post();
-    }
+    CrearProfesSinCampos(carpeta.Ruta());
     EXPECT_THROW(Crear(1), ErrorBaseDatos);
     EXPECT_EQ(ComprobacionesActivas, 1);
     EXPECT_EQ(Instalado<EnlaceMarcoDatos>(), nullptr);

@@ -2,6 +2,7 @@
 // titles and hidden columns from the fields, typing, posting on leaving the row, Escape,
 // append-and-drop, Insert, delete with its question, a value the field refuses.
 #include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -218,6 +219,22 @@ TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
     nav.BotonDe(NavegadorDatos::Borrar)->click();
     EXPECT_EQ(Abrevs(), (V{"A", "B"}));
     EXPECT_EQ(rejilla.currentIndex().row(), 1);
+
+    // Search: without a caption it only signals; with one it opens the search dialog on the table.
+    int senales = 0;
+    QObject::connect(&nav, &NavegadorDatos::BuscarPulsado, [&senales] { ++senales; });
+    nav.BotonDe(NavegadorDatos::Buscar)->click();
+    EXPECT_EQ(senales, 1);
+    EXPECT_EQ(nav.DialogoBusqueda(), nullptr);
+    nav.SetTituloBusqueda(QStringLiteral("Buscar grupo"));
+    nav.BotonDe(NavegadorDatos::Buscar)->click();
+    EXPECT_EQ(senales, 2);
+    ASSERT_NE(nav.DialogoBusqueda(), nullptr);
+    EXPECT_EQ(nav.DialogoBusqueda()->windowTitle(), QStringLiteral("Buscar grupo"));
+    EXPECT_EQ(nav.DialogoBusqueda()->Rejilla->Tabla(), &tabla);
+    nav.DialogoBusqueda()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nav.DialogoBusqueda(), nullptr);
 }
 
 // A lookup column: the list's rows drop down with ABREV and NOMBRE, typing completes the ABREV,
