@@ -179,8 +179,8 @@ bool Rechazada(const corrida::Resultado &r, TablaErrores &errores)
 
 void Regeneracion()
 {
-    const auto &regenerar = MotorGeneracion().Regenerar;
-    if (!regenerar) {
+    MotorGeneracion *motor = Instalado<MotorGeneracion>();
+    if (!motor) {
         std::printf("regenerar tras una edicion: no disponible (sin regeneracion enlazada)\n");
         return;
     }
@@ -194,7 +194,7 @@ void Regeneracion()
     }
     SesionesActualizadas = 0;
     const auto t0 = Reloj::now();
-    const int res = regenerar();
+    const int res = motor->Regenerar();
     std::printf("regenerar tras una edicion: %.1f ms (%d), %zu fallos de ocupacion\n", Ms(t0, Reloj::now()), res,
                 ComprobarOcupacion().size());
 }
@@ -259,7 +259,7 @@ void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
 {
     std::printf("%s, profundidad %d, motor %s, semilla %u%s%s\n", a.modo.c_str(), a.profundidad, Motor(a),
                 a.semilla, a.comprobar ? "" : ", sin comprobaciones",
-                MotorGeneracion().ColocarAnilloGen ? "" : " (sin motor de colocacion enlazado)");
+                Instalado<MotorGeneracion>() ? "" : " (sin motor de colocacion enlazado)");
     const corrida::Colocacion c = corrida::ContarColocacion();
     std::printf("  sesiones colocadas   %6d de %d\n", c.sesionesPuestas, c.sesiones);
     std::printf("  anillos colocados    %6d de %d\n", c.anillosPuestos, c.anillos);
@@ -321,7 +321,7 @@ int main(int argc, char **argv)
     CarpetaTrabajo = carpeta.string();
     if (!ReservarMemoria()) return 1;
     corrida::PrepararCarpeta(CarpetaTrabajo);
-    InstalarDriverColocacion();
+    TMotorColocacion motor;
     int resultado = 0;
     {
         TablaErrores errores(CarpetaTrabajo);

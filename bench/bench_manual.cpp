@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     CarpetaTrabajo = carpeta.string();
     if (!ReservarMemoria()) return 1;
     corrida::PrepararCarpeta(CarpetaTrabajo);
-    InstalarDriverColocacion();
+    TMotorColocacion motor;
     std::string ruta = origen.string();
     sintetica::Tamano tamano;
     if (sintetica::LeerTamano(datos, tamano)) {

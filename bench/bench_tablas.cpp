@@ -3,7 +3,7 @@
 // search keys. Usage: bench_tablas [rows] (10000 by default). Each step prints its time; posting
 // and reopening must grow linearly with the rows (run it with twice the rows to compare).
 
-#include "plataforma/tabla.h"
+#include "tabla_asig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -33,55 +33,6 @@ private:
     Reloj::time_point inicio_ = Reloj::now();
 };
 
-void CrearAsig(const std::string &carpeta)
-{
-    TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("asig.dbf");
-    t.FieldDefs = {dbf::CampoEntero16("N"),       dbf::CampoEntero16("N2"),     dbf::CampoEntero16("ID"),
-                   dbf::CampoTexto("ASIG", 4),     dbf::CampoTexto("GRUP", 4),   dbf::CampoTexto("PROF", 4),
-                   dbf::CampoTexto("AULA", 4),     dbf::CampoTexto("ACTIV", 4),  dbf::CampoTexto("NALUM", 4),
-                   dbf::CampoTexto("NHORAS", 3),   dbf::CampoTexto("SESI", 28),  dbf::CampoTexto("TIPO", 1),
-                   dbf::CampoTexto("NCON", 3),     dbf::CampoTexto("SESICON", 28), dbf::CampoTexto("NCONFLEX", 3),
-                   dbf::CampoTexto("NIVELCON", 2), dbf::CampoTexto("EDIFICIO", 1), dbf::CampoTexto("PREF", 80),
-                   dbf::CampoEntero16("PROFN"),    dbf::CampoEntero16("GRUPN"),  dbf::CampoEntero16("AULAN")};
-    for (const char *i : {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA", "ACTIV", "NCON", "NCONFLEX",
-                          "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
-        t.IndexDefs.push_back({i, i});
-    t.CreateTable();
-}
-
-std::string Abrev(const char *prefijo, int n)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%s%d", prefijo, n);
-    return buf;
-}
-
-void Llenar(TTabla &t, int filas)
-{
-    std::mt19937 azar(12345);
-    long avisos = 0;
-    t.OnDataChange = [&avisos](TTabla &x, TCampo *c) {
-        if (c) avisos += x.FieldByName("ID")->AsInteger() >= 0;
-    };
-    for (int i = 0; i < filas; ++i) {
-        t.Append();
-        t.FieldByName("N")->SetAsInteger(i + 1);
-        t.FieldByName("ID")->SetAsInteger(i);
-        t.FieldByName("ASIG")->SetAsString(Abrev("A", static_cast<int>(azar() % 300)));
-        t.FieldByName("GRUP")->SetAsString(Abrev("G", static_cast<int>(azar() % 200)));
-        t.FieldByName("PROF")->SetAsString(Abrev("P", static_cast<int>(azar() % 400)));
-        t.FieldByName("AULA")->SetAsString(Abrev("R", static_cast<int>(azar() % 150)));
-        t.FieldByName("NHORAS")->SetAsString("4");
-        t.FieldByName("SESI")->SetAsString("1.1.1.1");
-        t.FieldByName("PREF")->SetAsString(std::string(80, '.'));
-        t.FieldByName("PROFN")->SetAsInteger(static_cast<int>(azar() % 400) * 10);
-        t.Post();
-    }
-    if (avisos != 10L * filas) std::printf("aviso: %ld notificaciones de campo\n", avisos);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,8 +57,9 @@ int main(int argc, char **argv)
         t.SetIndexName("N");
         t.Open();
         c.Paso("abrir vac\xC3\xAD" "a", 0);
-        Llenar(t, filas);
+        const long avisos = LlenarAsig(t, filas);
         c.Paso("a\xC3\xB1" "adir y grabar cada fila", filas);
+        if (avisos != 10L * filas) std::printf("aviso: %ld notificaciones de campo\n", avisos);
         t.Close();
         c.Paso("cerrar", 0);
         t.Open();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace corrida {
@@ -100,20 +101,37 @@ void PrepararCarpeta(const std::string &carpeta)
     t.Close();
 }
 
+namespace {
+
+// The installed driver, with the time of each ring it places noted in the result.
+class DriverCronometrado : public Instalada<MotorGeneracion> {
+public:
+    DriverCronometrado(MotorGeneracion &driver, Resultado &r) : driver_(driver), r_(r) {}
+    int ColocarAnilloGen(int anillo, int evitar) override
+    {
+        const auto t0 = Reloj::now();
+        ++r_.anillosIntentados;
+        const int res = driver_.ColocarAnilloGen(anillo, evitar);
+        r_.msPorAnillo.push_back(Ms(t0, Reloj::now()));
+        return res;
+    }
+    void InformarNoColocable(int s) override { driver_.InformarNoColocable(s); }
+    int InicioAnillo(int n) override { return driver_.InicioAnillo(n); }
+    int Regenerar() override { return driver_.Regenerar(); }
+
+private:
+    MotorGeneracion &driver_;
+    Resultado &r_;
+};
+
+} // namespace
+
 Resultado Ejecutar(const Ajustes &ajustes)
 {
     Resultado r;
-    TMotorGeneracion &motor = MotorGeneracion();
-    const auto driver = motor.ColocarAnilloGen;
-    motor.ColocarAnilloGen = [&](int anillo, int evitar) {
-        const auto t0 = Reloj::now();
-        ++r.anillosIntentados;
-        int res = 0;
-        if (driver) res = driver(anillo, evitar);
-        else EstadoGen = GenParar;
-        r.msPorAnillo.push_back(Ms(t0, Reloj::now()));
-        return res;
-    };
+    // Without a driver installed the run says so and places nothing.
+    std::optional<DriverCronometrado> cronometrado;
+    if (MotorGeneracion *driver = Instalado<MotorGeneracion>()) cronometrado.emplace(*driver, r);
     const auto t0 = Reloj::now();
     const std::clock_t c0 = std::clock();
     FijarSemillaGen(ajustes.semilla);
@@ -146,7 +164,6 @@ Resultado Ejecutar(const Ajustes &ajustes)
     }
     r.msCpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     r.msPared = Ms(t0, Reloj::now());
-    motor.ColocarAnilloGen = driver;
     return r;
 }
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-ProveedorCambios *proveedor = nullptr;
 bool desbordado = false;
 
 bool MismosMovimientos(const TCombinacion &a, const TCombinacion &b, int n)
@@ -137,10 +136,11 @@ void MostrarEncontradas()
 
 // --- The dialog of proposed changes --------------------------------------------------------------
 
-void EstablecerProveedorCambios(ProveedorCambios *p) { proveedor = p; }
-ProveedorCambios *ProveedorCambiosActual() { return proveedor; }
-
-int ElegirCombinacion() { return proveedor ? proveedor->ElegirCombinacion() : -1; }
+int ElegirCombinacion()
+{
+    ProveedorCambios *p = Instalado<ProveedorCambios>();
+    return p ? p->ElegirCombinacion() : -1;
+}
 
 // --- Recording -------------------------------------------------------------------------------------
 
@@ -288,8 +288,6 @@ int ColocarAvanzado(int r, int evitar)
     return 1;
 }
 
-void InstalarMotorAvanzado()
-{
-    MotorAvanzado.ColocarAvanzado = ColocarAvanzado;
-    MotorAvanzado.PuntuarCombinacion = [](TNodoBusqueda *nodos) { PuntuarCombinacion(nodos); };
-}
+int TMotorAvanzado::ColocarAvanzado(int r, int evitar) { return ::ColocarAvanzado(r, evitar); }
+
+void TMotorAvanzado::PuntuarCombinacion(TNodoBusqueda *nodos) { ::PuntuarCombinacion(nodos); }

@@ -11,7 +11,9 @@
 // template over the node type (any type with the search node's Anillo, Origen, Destino and Hijos
 // fields, in arrays of ten), so it serves the search's own nodes and a test's alike.
 
+#include "motor/busqueda.h"
 #include "motor/combinaciones.h"
+#include "plataforma/servicio.h"
 
 // --- The dialog of proposed changes --------------------------------------------------------------
 // Implemented by the solution views: shows rows 0 .. NumCombinaciones - 1 of Combinaciones, keeps
@@ -23,9 +25,7 @@ public:
     virtual int ElegirCombinacion() = 0;
 };
 
-// Installs the dialog (not owned); null removes it.
-void EstablecerProveedorCambios(ProveedorCambios *p);
-ProveedorCambios *ProveedorCambiosActual();
+// The dialog installs itself through plataforma/servicio.h (Instalada<ProveedorCambios>).
 
 // The installed dialog's answer; -1 (nothing applied) while none is installed.
 int ElegirCombinacion();
@@ -80,5 +80,10 @@ void IntercambiarCombinaciones(int i, int j);
 // applied whole.
 int ColocarAvanzado(int r, int evitar);
 
-// Installs ColocarAvanzado and PuntuarCombinacion in the search's table of the advanced engine.
-void InstalarMotorAvanzado();
+// The advanced engine as the search and the placement driver reach it (ColocarAvanzado and
+// PuntuarCombinacion), installed while the object lives.
+class TMotorAvanzado : public Instalada<MotorAvanzado> {
+public:
+    int ColocarAvanzado(int r, int evitar) override;
+    void PuntuarCombinacion(TNodoBusqueda *nodos) override;
+};

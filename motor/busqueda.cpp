@@ -11,6 +11,7 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
+#include "plataforma/servicio.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -199,7 +200,6 @@ unsigned char PotenciaActual = 0;
 unsigned char MinSesProfActual = 0;
 int EnArbol = 0;
 TNodoBusqueda *RaizBusqueda = nullptr;
-TMotorAvanzado MotorAvanzado;
 
 namespace {
 
@@ -487,7 +487,7 @@ bool RaizAvanzada(unsigned char profundidad)
 
 void Puntuar(TNodoBusqueda *nodos)
 {
-    if (MotorAvanzado.PuntuarCombinacion) MotorAvanzado.PuntuarCombinacion(nodos);
+    if (MotorAvanzado *a = Instalado<MotorAvanzado>()) a->PuntuarCombinacion(nodos);
 }
 
 struct Niveles {

@@ -118,10 +118,12 @@ void LimpiarCadena(bool todas);
 // use when todas, else only in the rooms the search has taken rings out of since the last reset.
 void LiberarCeldasAulas(bool todas);
 
-// The advanced engine is installed here by its owner; while empty, GenAvanzada places rings with
-// the simple engine and no combination is recorded.
-struct TMotorAvanzado {
-    int (*ColocarAvanzado)(int r, int evitar) = nullptr;          // 1 placed, 0 not
-    void (*PuntuarCombinacion)(TNodoBusqueda *nodos) = nullptr;   // records the state
+// The advanced engine, installed through plataforma/servicio.h (TMotorAvanzado, motor/avanzado.h,
+// which the placement driver installs with itself). While none is installed, GenAvanzada places
+// rings with the simple engine and no combination is recorded.
+class MotorAvanzado {
+public:
+    virtual ~MotorAvanzado() = default;
+    virtual int ColocarAvanzado(int r, int evitar) = 0;          // 1 placed, 0 not
+    virtual void PuntuarCombinacion(TNodoBusqueda *nodos) = 0;   // records the state
 };
-extern TMotorAvanzado MotorAvanzado;

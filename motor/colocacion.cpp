@@ -11,6 +11,7 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
+#include "motor/regenerar.h"
 
 #include <algorithm>
 #include <cstring>
@@ -402,8 +403,8 @@ ResultadoColocacion ColocarSimple(int r, int evitar)
 ResultadoColocacion ColocarConMotor(int r, int evitar)
 {
     if (GenAvanzada == 0) return ColocarSimple(r, evitar);
-    if (MotorAvanzado.ColocarAvanzado) {
-        if (MotorAvanzado.ColocarAvanzado(r, evitar) == 1) return ResultadoColocacion::Colocado;
+    if (MotorAvanzado *a = Instalado<MotorAvanzado>()) {
+        if (a->ColocarAvanzado(r, evitar) == 1) return ResultadoColocacion::Colocado;
         return EstadoGen != GenCorriendo && BusquedaAbandonada() ? ResultadoColocacion::Abandonado
                                                                  : ResultadoColocacion::NoColocado;
     }
@@ -519,13 +520,13 @@ int SubirAnillo(int n)
     return n + 1;
 }
 
-void InstalarDriverColocacion()
+int TMotorColocacion::ColocarAnilloGen(int r, int evitar)
 {
-    TMotorGeneracion &m = MotorGeneracion();
-    m.ColocarAnilloGen = [](int r, int evitar) {
-        return ColocarAnilloGen(r, evitar) == ResultadoColocacion::Colocado ? 1 : 0;
-    };
-    m.InformarNoColocable = InformarNoColocable;
-    m.InicioAnillo = InicioAnillo;
-    InstalarMotorAvanzado();
+    return ::ColocarAnilloGen(r, evitar) == ResultadoColocacion::Colocado ? 1 : 0;
 }
+
+void TMotorColocacion::InformarNoColocable(int s) { ::InformarNoColocable(s); }
+
+int TMotorColocacion::InicioAnillo(int n) { return ::InicioAnillo(n); }
+
+int TMotorColocacion::Regenerar() { return ::Regenerar(); }

@@ -6,6 +6,9 @@
 // ring will not go in, and shows the banner of a ring that stays out. Also the two index walks
 // over the session stack and the ring comparison (AnillosGemelos, in motor/busqueda.h).
 
+#include "motor/avanzado.h"
+#include "motor/generacion.h"
+
 // What became of a ring handed to the driver.
 enum class ResultadoColocacion {
     NoColocado = 0,   // no cell at any level: EstadoGen is 1, the run shows the banner
@@ -42,6 +45,15 @@ int InicioAnillo(int n);
 // The index just above the ring holding n (walking up its members); n when n < 0.
 int SubirAnillo(int n);
 
-// Installs the driver in the run's table of engine functions, and the advanced engine in the
-// search's.
-void InstalarDriverColocacion();
+// The engine's placement driver as the run reaches it, with the regeneration, and the advanced
+// engine: both installed while the object lives (the program holds one for its whole life).
+class TMotorColocacion : public Instalada<MotorGeneracion> {
+public:
+    int ColocarAnilloGen(int r, int evitar) override;   // ::ColocarAnilloGen, 1 when Colocado
+    void InformarNoColocable(int s) override;
+    int InicioAnillo(int n) override;
+    int Regenerar() override;
+
+private:
+    TMotorAvanzado avanzado_;
+};

@@ -254,6 +254,7 @@ void TControlGenerar::BGenerarClick()
 
 void TControlGenerar::Dispatch()
 {
+    if (!MotorListo(*this)) return;
     if (ModoGen == "PonerTodas") {
         if (EstadoGen == GenCorriendo) {
             RefrescarCuadritos();

@@ -66,24 +66,27 @@ std::uint32_t SemillaLanzamiento()
 
 // --- Helpers -------------------------------------------------------------------------------------
 
+// The walks check that a driver is installed before they start (MotorListo); a missing one met
+// here (it went away mid-run) ends the walk and stops the run as an unplaceable ring would.
 int InicioAnillo(int n)
 {
-    const auto &f = MotorGeneracion().InicioAnillo;
-    return f ? f(n) : -1;
+    MotorGeneracion *m = Instalado<MotorGeneracion>();
+    return m ? m->InicioAnillo(n) : -1;
 }
 
 int ColocarAnilloGen(int r, int evitar)
 {
-    const auto &f = MotorGeneracion().ColocarAnilloGen;
-    if (f) return f(r, evitar);
-    EstadoGen = GenParar;   // without the driver no ring can be placed
+    if (MotorGeneracion *m = Requerido<MotorGeneracion>(NombreMotorGeneracion))
+        return m->ColocarAnilloGen(r, evitar);
+    EstadoGen = GenParar;
     return 0;
 }
 
 void InformarNoColocable(int s)
 {
-    if (const auto &f = MotorGeneracion().InformarNoColocable) f(s);
+    if (MotorGeneracion *m = Instalado<MotorGeneracion>()) m->InformarNoColocable(s);
 }
+
 
 void Etiqueta(TControlGenerar &d, std::string &etiqueta, const std::string &texto, const char *nombre)
 {
@@ -203,6 +206,7 @@ FinRecorrido Recorrer(TControlGenerar &d, Bucle b)
     const bool poner = EsPoner(b);
     EsModoPoner = poner ? 1 : 0;
     paradaPorMemoria = false;
+    if (!MotorListo(d)) return FinRecorrido::Devuelto;
     EstadoGen = GenCorriendo;
     while (SesionEnCurso >= 0) {
         if (!SaltarVacias()) break;
@@ -337,20 +341,11 @@ void FijarSemillaGen(std::uint32_t semilla)
 
 void SemillaGenDelReloj() { semillaFija = false; }
 
-TMotorGeneracion &MotorGeneracion()
+bool MotorListo(TControlGenerar &d)
 {
-    static TMotorGeneracion motor = [] {
-        TMotorGeneracion m;
-        m.Regenerar = ::Regenerar;
-        return m;
-    }();
-    return motor;
-}
-
-TServiciosGeneracion &ServiciosGeneracion()
-{
-    static TServiciosGeneracion servicios;
-    return servicios;
+    if (Requerido<MotorGeneracion>(NombreMotorGeneracion)) return true;
+    d.BPararClick();
+    return false;
 }
 
 // --- Launch ----------------------------------------------------------------------------------------
@@ -369,30 +364,33 @@ void PrepararLanzamiento(const std::string &modo)
 
 void LanzarGeneracion(const std::string &modo)
 {
-    TServiciosGeneracion &sv = ServiciosGeneracion();
-    if (sv.GuardarDatos) sv.GuardarDatos();
-    if (sv.CargarTablaAsig) sv.CargarTablaAsig();
+    if (DatosGeneracion *datos = Instalado<DatosGeneracion>()) {
+        datos->GuardarDatos();
+        datos->CargarTablaAsig();
+    }
     PrepararLanzamiento(modo);
     {
         TControlGenerar dialogo;
         FormGenerar = &dialogo;
         dialogo.FormCreate();
-        if (sv.PresetAsistente)
-            if (const TEleccionAsistenteGen *preset = sv.PresetAsistente()) AplicarPresetGen(dialogo, *preset);
-        if (sv.MostrarDialogo) sv.MostrarDialogo(dialogo);
+        if (AsistenteGeneracion *asistente = Instalado<AsistenteGeneracion>())
+            AplicarPresetGen(dialogo, asistente->PresetAsistente());
+        if (ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>()) sv->MostrarDialogo(dialogo);
         dialogo.Cerrar();
         FormGenerar = nullptr;
     }
     if (auto t = TablaIncidencias()) EscribirIncidencias(CarpetaTrabajo);
-    if (!HayErrores && sv.AbrirMarcoSoluc && !(sv.HayMarcoSoluc && sv.HayMarcoSoluc())) sv.AbrirMarcoSoluc();
-    if (HayIncidencias() && sv.MostrarIncidencias) sv.MostrarIncidencias();
+    // Read after the dialog: it ran the event loop, and the window may be gone.
+    ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>();
+    if (!HayErrores && sv && !sv->HayMarcoSoluc()) sv->AbrirMarcoSoluc();
+    if (HayIncidencias() && sv) sv->MostrarIncidencias();
 }
 
 // --- Preparation ---------------------------------------------------------------------------------
 
 void PrepararGeneracion(TControlGenerar &d)
 {
-    TServiciosGeneracion &sv = ServiciosGeneracion();
+    ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>();
     if (SolucModificada) {
         Traducir("SSolucActModif", "Soluci\xF3n actual han sido modificada. \xBFSalvar?", BufferMensaje);
         const int r = CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
@@ -400,12 +398,12 @@ void PrepararGeneracion(TControlGenerar &d)
             d.Botones(true, false, false, true);
             return;
         }
-        if (r == IDYES && sv.SalvarDatos) sv.SalvarDatos();
+        if (r == IDYES && sv) sv->SalvarDatos();
     }
     DesdeSolucion = 0;
     PasadaRepaso = 0;
     HaySolucion = 1;
-    if (sv.ActualizarTitulo) sv.ActualizarTitulo();
+    if (sv) sv->ActualizarTitulo();
     if (UsarMediasHoras) {
         ContigIni = 2;
         ContigFin = 0;
@@ -416,7 +414,7 @@ void PrepararGeneracion(TControlGenerar &d)
     RehacerClaves = 0;
     if (!Numerar()) {
         d.Cerrar();
-        if (sv.MostrarMarcoDatos) sv.MostrarMarcoDatos(0);
+        if (sv) sv->MostrarMarcoDatos(0);
         return;
     }
     if (!Apilar()) {
@@ -445,8 +443,8 @@ int PrepararDesdeSolucion()
     if (!PreguntarTextosLibres()) return 0;
     const int reorganizar = ReorganizarAutomat;
     ReorganizarAutomat = 0;
-    const auto &regenerar = MotorGeneracion().Regenerar;
-    const int res = regenerar ? regenerar() : 0;
+    MotorGeneracion *motor = Requerido<MotorGeneracion>(NombreMotorGeneracion);
+    const int res = motor ? motor->Regenerar() : 0;
     ReorganizarAutomat = reorganizar;
     return res ? 1 : 0;
 }
@@ -484,6 +482,7 @@ void EjecutarMoverMarcadas(TControlGenerar &d)
 void EjecutarPonerEditada(TControlGenerar &d, int s)
 {
     EsModoPoner = 1;
+    if (!MotorListo(d)) return;
     if (!SesionValida(s)) {
         AvisoSesionEditada(d, "SNoSesEdit", "No hay sesi\xF3n editada");
         return;
@@ -503,6 +502,7 @@ void EjecutarPonerEditada(TControlGenerar &d, int s)
 void EjecutarMoverEditada(TControlGenerar &d, int s)
 {
     EsModoPoner = 0;
+    if (!MotorListo(d)) return;
     if (!SesionValida(s)) {
         AvisoSesionEditada(d, "SNoSesEdit", "No hay sesi\xF3n editada");
         return;
@@ -620,7 +620,7 @@ void AtenderMensajes()
 
 void TerminarGeneracion(TControlGenerar &d)
 {
-    if (const auto &pitido = ServiciosGeneracion().Pitido) pitido();
+    if (ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>()) sv->Pitido();
     Etiqueta(d, d.labActSes, "0", "labActSes");
     Etiqueta(d, d.labMemDisp, "1048576", "labMemDisp");
     int n = 0;

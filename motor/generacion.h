@@ -5,8 +5,9 @@
 // top down, handing each selected ring to the ring placement driver. The run state below is shared
 // with the dialog's buttons and timer, which act on the run only through EstadoGen.
 
+#include "plataforma/servicio.h"
+
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class TControlGenerar;
@@ -46,32 +47,59 @@ void FijarSemillaGen(std::uint32_t semilla);
 void SemillaGenDelReloj();
 
 // --- The ring placement driver and the regeneration ----------------------------------------------
-// The run calls them through this table. Each entry is empty until the driver is linked here
-// (Regenerar is linked from the start); tests install their own.
-struct TMotorGeneracion {
-    std::function<int(int r, int evitar)> ColocarAnilloGen;   // 1 placed, 0 not (EstadoGen 1)
-    std::function<void(int s)> InformarNoColocable;           // banner and MarcaPausa
-    std::function<int(int n)> InicioAnillo;                   // top of the ring stored below
-    std::function<int()> Regenerar;                           // 1 rebuilt, 0 failed
+// The run cannot work without them: it reads them through this seam (plataforma/servicio.h) with
+// Requerido, so a run with none installed says so and stops before touching the stack. The
+// engine's own driver is TMotorColocacion (motor/colocacion.h), installed by the program at
+// start-up; tests install stand-ins.
+class MotorGeneracion {
+public:
+    virtual ~MotorGeneracion() = default;
+    virtual int ColocarAnilloGen(int r, int evitar) = 0;   // 1 placed, 0 not (EstadoGen 1)
+    virtual void InformarNoColocable(int s) = 0;           // banner and MarcaPausa
+    virtual int InicioAnillo(int n) = 0;                   // top of the ring stored below
+    virtual int Regenerar() = 0;                           // 1 rebuilt, 0 failed
 };
-TMotorGeneracion &MotorGeneracion();
+// The seam's name in the message that tells it is missing.
+constexpr char NombreMotorGeneracion[] = "el motor de colocaci\xF3n";
 
-// --- What the main window and the data entry supply (each may stay empty) ----------------------
-struct TServiciosGeneracion {
-    std::function<void()> GuardarDatos;              // data frame into the arrays
-    std::function<void()> CargarTablaAsig;           // sessions table refilled from the arrays
-    // The generation wizard's choice while the wizard runs, else null: applied to the new dialog.
-    std::function<const TEleccionAsistenteGen *()> PresetAsistente;
-    std::function<void(TControlGenerar &)> MostrarDialogo;   // creation done; shows it modally
-    std::function<void()> AbrirMarcoSoluc;
-    std::function<bool()> HayMarcoSoluc;             // some solution frame slot is in use
-    std::function<void()> MostrarIncidencias;        // the incidents list, modal
-    std::function<void()> ActualizarTitulo;
-    std::function<void()> SalvarDatos;               // the main window's "save"
-    std::function<void(int)> MostrarMarcoDatos;
-    std::function<void()> Pitido;
+// Whether the placement driver is installed. When it is not, the user is told (a stop box) and
+// the run is stopped in the dialog before anything changes, so "&Generar" neither empties the
+// solution nor seems to run and finish without placing anything.
+bool MotorListo(TControlGenerar &dialogo);
+
+// --- What the main window, the data entry and the wizard supply ----------------------------------
+// Each is installed by its owner while it lives. Without them a run still works headless: nothing
+// is stored from or refilled into the data frame, no preset is applied, no dialog is shown (the
+// caller drives it), no frame or list opens and nothing is saved.
+
+// The data entry, before the dialog is created.
+class DatosGeneracion {
+public:
+    virtual ~DatosGeneracion() = default;
+    virtual void GuardarDatos() = 0;              // data frame into the arrays
+    virtual void CargarTablaAsig() = 0;           // sessions table refilled from the arrays
 };
-TServiciosGeneracion &ServiciosGeneracion();
+
+// The generation wizard while it runs: its choice, applied to the new dialog.
+class AsistenteGeneracion {
+public:
+    virtual ~AsistenteGeneracion() = default;
+    virtual const TEleccionAsistenteGen &PresetAsistente() = 0;
+};
+
+// The main window.
+class ServiciosGeneracion {
+public:
+    virtual ~ServiciosGeneracion() = default;
+    virtual void MostrarDialogo(TControlGenerar &dialogo) = 0;   // creation done; shows it modally
+    virtual void AbrirMarcoSoluc() = 0;
+    virtual bool HayMarcoSoluc() = 0;             // some solution frame slot is in use
+    virtual void MostrarIncidencias() = 0;        // the incidents list, modal
+    virtual void ActualizarTitulo() = 0;
+    virtual void SalvarDatos() = 0;               // the main window's "save"
+    virtual void MostrarMarcoDatos(int pagina) = 0;
+    virtual void Pitido() = 0;
+};
 
 // --- The run -------------------------------------------------------------------------------------
 void LanzarGeneracion(const std::string &modo);

@@ -235,6 +235,50 @@ void TTabla::ActivarIndice(const std::string &nombre)
     vistaValida_ = false;
 }
 
+namespace {
+
+std::string_view SinBlancosFinales(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// A number field within [desde, hasta]; empty bounds are open.
+bool NumeroEnRango(const dbf::Estructura &e, int f, std::string_view fila, const CondicionFiltro &c)
+{
+    double x, desde, hasta;
+    if (!dbf::LeerNumero(e, f, fila, x)) return SinBlancos(c.valor).empty() && SinBlancos(c.hasta).empty();
+    if (!SinBlancos(c.valor).empty() && (!TextoANumero(c.valor, desde) || x < desde)) return false;
+    if (!SinBlancos(c.hasta).empty() && (!TextoANumero(c.hasta, hasta) || x > hasta)) return false;
+    return true;
+}
+
+bool CumpleCondicion(const dbf::Estructura &e, int f, std::string_view fila, const CondicionFiltro &c)
+{
+    const dbf::DefCampo &d = e.campos[static_cast<size_t>(f)];
+    const bool numero = EsNumero(d);
+    if (numero && c.rango) return NumeroEnRango(e, f, fila, c);
+    if (numero && !c.empieza && !c.contiene) {
+        double x, y;
+        bool nx = dbf::LeerNumero(e, f, fila, x), ny = TextoANumero(c.valor, y);
+        return nx == ny && (!nx || x == y);
+    }
+    const auto forma = [&c](std::string_view t) {
+        return c.sinMayusculas ? texto::MayusculasCp1252(SinBlancosFinales(t)) : std::string(SinBlancosFinales(t));
+    };
+    const std::string v = forma(TextoValor(e, f, fila));
+    const std::string q = forma(c.valor);
+    if (c.rango) {
+        const std::string h = forma(c.hasta);
+        return (q.empty() || v >= q) && (h.empty() || v <= h);
+    }
+    if (c.contiene) return v.find(q) != std::string::npos;
+    if (c.empieza) return v.compare(0, q.size(), q) == 0;
+    return v == q;
+}
+
+} // namespace
+
 bool TTabla::Pasa(int r) const
 {
     const AlmacenTabla &a = *almacen_;
@@ -242,17 +286,7 @@ bool TTabla::Pasa(int r) const
     for (size_t i = 0; i < filtro_.size(); ++i) {
         int f = filtroCampos_[i];
         const CondicionFiltro &c = filtro_[i];
-        const dbf::DefCampo &d = a.est.campos[static_cast<size_t>(f)];
-        if (EsNumero(d) && !c.empieza) {
-            double x, y;
-            bool nx = dbf::LeerNumero(a.est, f, fila, x), ny = TextoANumero(c.valor, y);
-            if (nx != ny || (nx && x != y)) return false;
-            continue;
-        }
-        std::string v = TextoValor(a.est, f, fila);
-        std::string_view q = c.valor;
-        while (!q.empty() && q.back() == ' ') q.remove_suffix(1);
-        if (c.empieza ? v.compare(0, q.size(), q) != 0 : v != q) return false;
+        if (!CumpleCondicion(a.est, f, fila, c)) return false;
     }
     return true;
 }

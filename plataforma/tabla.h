@@ -48,6 +48,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TTabla;
@@ -84,12 +85,28 @@ struct TBookmark {
     bool operator==(const TBookmark &) const = default;
 };
 
-// A filter clause: field = value (trailing blanks ignored, case-sensitive), or, with `empieza`,
-// the field begins with the value. Clauses are joined by AND.
+// A filter clause on one field; clauses are joined by AND. Trailing blanks are ignored.
+//   - plain: the field equals `valor` (a number field compares as a number);
+//   - `empieza`: the field's text begins with `valor`; `contiene`: holds it anywhere;
+//   - `rango`: the field lies between `valor` and `hasta`, both included; an empty bound is open.
+//     A number field compares as a number (a bound that is no number lets no row through, and
+//     neither does an empty field); other fields in cp1252 byte order.
+// With `sinMayusculas` texts compare by their cp1252 upper case (numbers are unaffected).
+// Values are data, never parsed as an expression.
 struct CondicionFiltro {
+    CondicionFiltro() = default;
+    CondicionFiltro(std::string campo_, std::string valor_, bool empieza_ = false)
+        : campo(std::move(campo_)), valor(std::move(valor_)), empieza(empieza_)
+    {
+    }
+
     std::string campo;
     std::string valor;
     bool empieza = false;
+    bool contiene = false;
+    bool sinMayusculas = false;
+    bool rango = false;
+    std::string hasta;
 };
 
 // Registers the indexes of the table file at `ruta` (folder and name, found without regard to

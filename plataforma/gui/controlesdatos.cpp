@@ -1,7 +1,9 @@
 #include "plataforma/gui/controlesdatos.h"
 
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/validadormascara.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
 
 #include <QKeyEvent>
 
@@ -66,8 +68,14 @@ bool EnlaceCampo::Escribir(const std::string &texto)
     if (!c || mostrando_) return false;
     try {
         if (c->AsString() == texto) return true;
-        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
-        mostrando_ = true;   // the field's own notice must not refill the control being typed in
+        // The notices of the edit beginning and of the field written must not refill the control
+        // being typed in with the stored value.
+        mostrando_ = true;
+        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) {
+            mostrando_ = false;
+            Mostrar();
+            return false;
+        }
         c->SetAsString(texto);
         mostrando_ = false;
     } catch (const ErrorBaseDatos &e) {
@@ -119,4 +127,63 @@ void EdicionCampoMemo::keyPressEvent(QKeyEvent *evento)
         return;
     }
     QPlainTextEdit::keyPressEvent(evento);
+}
+
+// --- Edit with mask --------------------------------------------------------------------------
+
+EdicionCampoMascara::EdicionCampoMascara(QWidget *padre)
+    : QLineEdit(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          const QString t = c ? DeCp1252(c->AsString()) : QString();
+          if (t != text()) setText(t);
+      })
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (hasAcceptableInput()) enlace_.Escribir(ACp1252(t));
+    });
+}
+
+void EdicionCampoMascara::SetMascara(const std::string &mascara)
+{
+    const QValidator *viejo = validator();
+    setValidator(mascara.empty() ? nullptr : new ValidadorMascara(MascaraEntrada(mascara), this));
+    delete viejo;
+}
+
+void EdicionCampoMascara::focusOutEvent(QFocusEvent *evento)
+{
+    QLineEdit::focusOutEvent(evento);
+    if (hasAcceptableInput() || !enlace_.Campo()) return;
+    MostrarMensaje("'" + ACp1252(text()) + "' no es un valor v\xE1lido para " + enlace_.Campo()->FieldName());
+    enlace_.Mostrar();
+}
+
+// --- List box --------------------------------------------------------------------------------
+
+ListaCampo::ListaCampo(QWidget *padre)
+    : QListWidget(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          const std::string v = c ? c->AsString() : std::string();
+          int elegido = -1;
+          for (int i = 0; i < count() && elegido < 0; ++i)
+              if (texto::CompararSinMayusculas(ACp1252(item(i)->text()), v) == 0) elegido = i;
+          setCurrentRow(elegido);
+      })
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0 && !enlace_.Mostrando()) enlace_.Escribir(ACp1252(item(fila)->text()));
+    });
+}
+
+void ListaCampo::SetElementos(const std::vector<std::string> &elementos)
+{
+    {
+        const QSignalBlocker bloqueo(this);
+        clear();
+        for (const std::string &e : elementos) addItem(DeCp1252(e));
+    }
+    enlace_.Mostrar();
 }

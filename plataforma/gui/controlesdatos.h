@@ -4,13 +4,17 @@
 // the field (a value the field cannot take is refused with a message through the message-box
 // seam). They do not own the cursor; a cursor destroyed first leaves them empty.
 
+#include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The binding itself, shared by the controls.
 class EnlaceCampo {
@@ -61,6 +65,39 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    EnlaceCampo enlace_;
+};
+
+// A one-line edit over a field, optionally held to an input mask (picture syntax): what does not
+// fit cannot be typed, and the field is written once the text fits the mask. Leaving the edit with
+// a text that does not fit yet shows a message and puts the field's value back.
+class EdicionCampoMascara : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EdicionCampoMascara(QWidget *padre = nullptr);
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
+    // An empty mask removes it.
+    void SetMascara(const std::string &mascara);
+    EnlaceCampo &Enlace() { return enlace_; }
+
+protected:
+    void focusOutEvent(QFocusEvent *evento) override;
+
+private:
+    EnlaceCampo enlace_;
+};
+
+// A list box of fixed items (cp1252) over a field: the item equal to the field's value is
+// selected, and choosing an item writes it into the field.
+class ListaCampo : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListaCampo(QWidget *padre = nullptr);
+    void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
+    void SetElementos(const std::vector<std::string> &elementos);
+    EnlaceCampo &Enlace() { return enlace_; }
 
 private:
     EnlaceCampo enlace_;

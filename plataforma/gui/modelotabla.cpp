@@ -6,6 +6,16 @@
 
 #include <algorithm>
 
+namespace {
+
+std::string_view SinBlancosFinales(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
 ModeloTabla::ModeloTabla(TTabla *tabla, QObject *padre) : QAbstractTableModel(padre), tabla_(tabla)
 {
     if (!tabla_) return;
@@ -57,6 +67,13 @@ QVariant ModeloTabla::data(const QModelIndex &indice, int rol) const
     if (!tabla_ || !indice.isValid() || indice.row() >= filas_ || indice.column() >= columnas_ ||
         !tabla_->Active() || indice.column() >= tabla_->FieldCount())
         return {};
+    if (EsCasilla(indice.column())) {
+        if (rol != Qt::CheckStateRole) return rol == Qt::TextAlignmentRole ? QVariant(Qt::AlignCenter) : QVariant();
+        const Casilla &c = casillas_.at(NombreColumna(indice.column()));
+        const bool marcado = texto::CompararSinMayusculas(SinBlancosFinales(Texto(indice.row(), indice.column())),
+                                                          SinBlancosFinales(c.marcado)) == 0;
+        return marcado ? Qt::Checked : Qt::Unchecked;
+    }
     switch (rol) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -81,6 +98,16 @@ QString ModeloTabla::Indicador(TDataSetState estado)
 
 QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
+    if (orientacion == Qt::Horizontal && AtributosTitulo && tabla_ && tabla_->Active() && seccion >= 0 &&
+        seccion < columnas_ && (rol == Qt::FontRole || rol == Qt::BackgroundRole || rol == Qt::TextAlignmentRole)) {
+        QFont fuente = fuenteTitulo;
+        QColor fondo = fondoTitulo;
+        Qt::Alignment alineacion = Qt::AlignCenter;
+        AtributosTitulo(seccion, fuente, fondo, alineacion);
+        if (rol == Qt::FontRole) return fuente;
+        if (rol == Qt::BackgroundRole) return fondo.isValid() && fondo != fondoTitulo ? QVariant(fondo) : QVariant();
+        return QVariant(alineacion);
+    }
     if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
     if (orientacion == Qt::Vertical)
         return seccion == FilaActual() ? Indicador(tabla_->State()) : QString();
@@ -102,28 +129,73 @@ void ModeloTabla::SetCampoSoloLectura(const std::string &campo, bool soloLectura
 bool ModeloTabla::CampoSoloLectura(int columna) const
 {
     if (soloLectura_) return true;
-    if (!tabla_ || !tabla_->Active() || columna < 0 || columna >= tabla_->FieldCount()) return true;
-    const std::string c = texto::MayusculasCp1252(tabla_->Fields(columna)->FieldName());
-    return std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c) != camposSoloLectura_.end();
+    const std::string c = NombreColumna(columna);
+    return c.empty() || std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c) != camposSoloLectura_.end();
+}
+
+// The column's field name in upper case; empty when there is no such column.
+std::string ModeloTabla::NombreColumna(int columna) const
+{
+    if (!tabla_ || !tabla_->Active() || columna < 0 || columna >= tabla_->FieldCount()) return {};
+    return texto::MayusculasCp1252(tabla_->Fields(columna)->FieldName());
+}
+
+void ModeloTabla::SetMascara(const std::string &campo, const std::string &mascara)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    if (mascara.empty()) mascaras_.erase(c);
+    else mascaras_.insert_or_assign(c, MascaraEntrada(mascara));
+}
+
+const MascaraEntrada *ModeloTabla::Mascara(int columna) const
+{
+    const auto it = mascaras_.find(NombreColumna(columna));
+    return it == mascaras_.end() ? nullptr : &it->second;
+}
+
+void ModeloTabla::SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado)
+{
+    casillas_.insert_or_assign(texto::MayusculasCp1252(campo), Casilla{marcado, desmarcado});
+}
+
+bool ModeloTabla::EsCasilla(int columna) const
+{
+    return !casillas_.empty() && casillas_.count(NombreColumna(columna)) > 0;
 }
 
 Qt::ItemFlags ModeloTabla::flags(const QModelIndex &indice) const
 {
     if (!indice.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (!CampoSoloLectura(indice.column())) f |= Qt::ItemIsEditable;
-    return f;
+    if (CampoSoloLectura(indice.column())) return f;
+    return f | (EsCasilla(indice.column()) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 bool ModeloTabla::setData(const QModelIndex &indice, const QVariant &valor, int rol)
 {
-    if (rol != Qt::EditRole || !indice.isValid() || indice.row() >= filas_ || CampoSoloLectura(indice.column()))
+    if (!indice.isValid() || indice.row() >= filas_ || CampoSoloLectura(indice.column())) return false;
+    if (EsCasilla(indice.column())) {
+        if (rol != Qt::CheckStateRole) return false;
+        const Casilla &c = casillas_.at(NombreColumna(indice.column()));
+        return Escribir(indice, valor.toInt() == Qt::Checked ? c.marcado : c.desmarcado);
+    }
+    if (rol != Qt::EditRole) return false;
+    std::string nuevo = ACp1252(valor.toString());
+    if (const MascaraEntrada *m = Mascara(indice.column());
+        m && m->Validar(nuevo) != MascaraEntrada::Estado::Aceptable) {
+        MostrarMensaje("'" + nuevo + "' no es un valor v\xE1lido para " + tabla_->Fields(indice.column())->FieldName());
         return false;
+    }
+    return Escribir(indice, std::move(nuevo));
+}
+
+// Puts the row in edit (or keeps its insertion) and writes the field; a table error is shown.
+bool ModeloTabla::Escribir(const QModelIndex &indice, std::string nuevo)
+{
     try {
         if (!IrAFila(indice.row())) return false;
         if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
         TCampo *campo = tabla_->Fields(indice.column());
-        const std::string nuevo = ACp1252(valor.toString());
         if (campo->AsString() == nuevo) return true;
         campo->SetAsString(nuevo);
     } catch (const ErrorBaseDatos &e) {

@@ -17,10 +17,16 @@
 // message-box seam and the row stays as it was typed so far. Titles are the fields' display
 // labels, a '~' breaking the line; the vertical header is the row indicator.
 
+#include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
 
+#include <functional>
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,26 @@ public:
     bool SoloLectura() const { return soloLectura_; }
     void SetCampoSoloLectura(const std::string &campo, bool soloLectura);
     bool CampoSoloLectura(int columna) const;
+
+    // An input mask (picture syntax, cp1252) on a field's column: a value written through setData
+    // is brought to the mask (letter case, fixed characters) and refused with a message when it
+    // does not fit. An empty mask removes it.
+    void SetMascara(const std::string &campo, const std::string &mascara);
+    // The mask of a column; null when it has none.
+    const MascaraEntrada *Mascara(int columna) const;
+
+    // A check-box column: checked while the field holds `marcado` (letter case and trailing
+    // blanks aside); checking writes `marcado`, clearing writes `desmarcado`. The cell shows the
+    // box only, and typing does not open a text editor on it.
+    void SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado);
+    bool EsCasilla(int columna) const;
+
+    // Font, background and alignment of a column's title, asked as the title is painted with
+    // what the header would use; unset: the header's own.
+    std::function<void(int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)> AtributosTitulo;
+    // What the header uses before the hook changes it.
+    QFont fuenteTitulo;
+    QColor fondoTitulo;
 
     // The row indicator of the vertical header: browse, edit and insert.
     static QString Indicador(TDataSetState estado);
@@ -71,6 +97,12 @@ private:
     void SeguirEstado();
     void AvisarActual(bool siempre);
     void FilaEntera(int fila);
+    std::string NombreColumna(int columna) const;
+    bool Escribir(const QModelIndex &indice, std::string nuevo);
+
+    struct Casilla {
+        std::string marcado, desmarcado;
+    };
 
     TTabla *tabla_;
     int enlace_ = 0;
@@ -81,4 +113,6 @@ private:
     bool moviendo_ = false;   // a move in progress is being shown as a reset
     bool soloLectura_ = false;
     std::vector<std::string> camposSoloLectura_;
+    std::map<std::string, MascaraEntrada> mascaras_;   // by field name in upper case
+    std::map<std::string, Casilla> casillas_;
 };

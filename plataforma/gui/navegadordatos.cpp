@@ -1,6 +1,7 @@
 #include "plataforma/gui/navegadordatos.h"
 
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/textosrejilla.h"
 #include "plataforma/mensajes.h"
 
 #include <QHBoxLayout>
@@ -35,6 +36,7 @@ const DefBoton Botones[] = {
 
 NavegadorDatos::NavegadorDatos(QWidget *padre) : QWidget(padre)
 {
+    SeguirPreguntaBorrado(this, TextoConfirmarBorrado, textoSeguido_);
     auto *fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(1);

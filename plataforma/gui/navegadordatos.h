@@ -32,7 +32,8 @@ public:
     QToolButton *BotonDe(Boton b) const { return botones_[static_cast<size_t>(b)]; }
 
     // The question before a delete (cp1252), asked with OK and Cancel; no question when empty.
-    std::string TextoConfirmarBorrado = "\xBF" "Borrar registro actual?";
+    // It follows the navigator's question of wwIntl1() until the form sets another.
+    std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
 
     // What a button does; the search button only signals (the form opens its dialog).
@@ -50,5 +51,6 @@ private:
     TTabla *tabla_ = nullptr;
     int enlace_ = 0;
     TBookmark marca_;
+    std::string textoSeguido_;   // the translatable question last taken
     std::array<QToolButton *, NumBotones> botones_{};
 };

@@ -1,10 +1,15 @@
 #include "plataforma/gui/rejilladatos.h"
 
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/textosrejilla.h"
+#include "plataforma/gui/validadormascara.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -18,12 +23,40 @@ bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
     if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            // A masked value not yet complete keeps the cell, as Tab does.
+            if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && !linea->hasAcceptableInput()) return true;
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
             return true;
         }
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+QWidget *DelegadoRejilla::createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const
+{
+    if (QWidget *nombrado = rejilla_->EditorNombrado(indice.column())) {
+        prestados_[nombrado] = {nombrado->parentWidget(), nombrado->geometry(), nombrado->isVisibleTo(nombrado->parentWidget())};
+        nombrado->setParent(padre);
+        return nombrado;
+    }
+    QWidget *editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+    const ModeloTabla *m = rejilla_->Modelo();
+    if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && m && m->Mascara(indice.column()))
+        linea->setValidator(new ValidadorMascara(*m->Mascara(indice.column()), linea));
+    return editor;
+}
+
+void DelegadoRejilla::destroyEditor(QWidget *editor, const QModelIndex &indice) const
+{
+    const auto it = prestados_.find(editor);
+    if (it == prestados_.end()) return QStyledItemDelegate::destroyEditor(editor, indice);
+    const Prestado p = it->second;
+    prestados_.erase(it);
+    editor->hide();
+    editor->setParent(p.padre);
+    editor->setGeometry(p.geometria);
+    editor->setVisible(p.padre && p.visible);
 }
 
 void DelegadoRejilla::initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const
@@ -43,10 +76,58 @@ void DelegadoRejilla::initStyleOption(QStyleOptionViewItem *opcion, const QModel
     opcion->palette.setColor(QPalette::HighlightedText, texto);
 }
 
+// --- Titles with column groups -----------------------------------------------------------------
+
+namespace {
+
+// The grid's column titles: with column groups, a band over each group's titles shows its name.
+class CabeceraRejilla : public QHeaderView {
+public:
+    explicit CabeceraRejilla(RejillaDatos *rejilla) : QHeaderView(Qt::Horizontal, rejilla), rejilla_(rejilla) {}
+
+    int AltoBanda() const { return HayGrupos() ? fontMetrics().height() + 6 : 0; }
+
+protected:
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.rheight() += AltoBanda();
+        return s;
+    }
+
+    void paintSection(QPainter *pintor, const QRect &rect, int columna) const override
+    {
+        const int banda = AltoBanda();
+        const QString grupo = banda > 0 ? rejilla_->GrupoColumna(columna) : QString();
+        if (grupo.isEmpty()) return QHeaderView::paintSection(pintor, rect, columna);
+        const QRect trozo(rect.x(), rect.y(), rect.width(), banda);
+        QRect todo = rejilla_->BandaGrupo(columna);
+        todo.setHeight(banda);
+        pintor->save();
+        pintor->setClipRect(trozo);
+        pintor->fillRect(trozo, palette().button());
+        pintor->setPen(palette().color(QPalette::Mid));
+        pintor->drawLine(trozo.bottomLeft(), trozo.bottomRight());
+        if (trozo.right() == todo.right()) pintor->drawLine(trozo.topRight(), trozo.bottomRight());
+        pintor->setPen(palette().color(QPalette::ButtonText));
+        pintor->drawText(todo, Qt::AlignCenter, grupo);
+        pintor->restore();
+        QHeaderView::paintSection(pintor, rect.adjusted(0, banda, 0, 0), columna);
+    }
+
+private:
+    bool HayGrupos() const { return !rejilla_->GrupoColumna(-1).isNull(); }
+    RejillaDatos *rejilla_;
+};
+
+} // namespace
+
 // --- Grid ------------------------------------------------------------------------------------
 
 RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
 {
+    setHorizontalHeader(new CabeceraRejilla(this));
+    SeguirPreguntaBorrado(this, TextoConfirmarBorrado, textoSeguido_);
     setItemDelegate(new DelegadoRejilla(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -62,7 +143,12 @@ RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
     });
 }
 
-RejillaDatos::~RejillaDatos() { setModel(nullptr); }
+RejillaDatos::~RejillaDatos()
+{
+    // Open editors are released first, so a control lent to a cell goes back to its form.
+    reset();
+    setModel(nullptr);
+}
 
 void RejillaDatos::SetTabla(TTabla *tabla)
 {
@@ -87,6 +173,14 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsInserted, this, despues);
     connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
     connect(m, &QAbstractItemModel::rowsMoved, this, despues);
+    AplicarEditores();
+    m->fuenteTitulo = horizontalHeader()->font();
+    m->fondoTitulo = horizontalHeader()->palette().color(QPalette::Button);
+    m->AtributosTitulo = [this](int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion) {
+        TTabla *t = Tabla();
+        if (AtributosTitulo && t && t->Active() && columna < t->FieldCount())
+            AtributosTitulo(DeCp1252(t->Fields(columna)->FieldName()), fuente, fondo, alineacion);
+    };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {
@@ -108,6 +202,86 @@ void RejillaDatos::AjustarColumnas()
         setColumnHidden(c, !f->Visible);
         setColumnWidth(c, std::max(1, f->DisplayWidth) * caracter + 8);
     }
+}
+
+void RejillaDatos::SetMascara(const std::string &campo, const std::string &mascara)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    if (mascara.empty()) mascaras_.erase(c);
+    else mascaras_[c] = mascara;
+    if (modelo_) modelo_->SetMascara(c, mascara);
+}
+
+void RejillaDatos::SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    casillas_[c] = {marcado, desmarcado};
+    if (modelo_) modelo_->SetCasilla(c, marcado, desmarcado);
+}
+
+void RejillaDatos::SetEditorNombrado(const std::string &campo, const std::string &nombre)
+{
+    editoresNombrados_[texto::MayusculasCp1252(campo)] = nombre;
+}
+
+void RejillaDatos::AplicarEditores()
+{
+    for (const auto &[campo, mascara] : mascaras_) modelo_->SetMascara(campo, mascara);
+    for (const auto &[campo, c] : casillas_) modelo_->SetCasilla(campo, c.first, c.second);
+}
+
+void RejillaDatos::SetGrupoColumna(const std::string &campo, const QString &grupo)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    if (grupo.isEmpty()) grupos_.erase(c);
+    else grupos_[c] = grupo;
+    horizontalHeader()->updateGeometry();
+    updateGeometries();
+    horizontalHeader()->viewport()->update();
+}
+
+// The group of a column; for -1, a non-null text when any group exists.
+QString RejillaDatos::GrupoColumna(int columna) const
+{
+    if (grupos_.empty()) return {};
+    if (columna == -1) return QStringLiteral("");
+    TTabla *t = Tabla();
+    if (!t || !t->Active() || columna < 0 || columna >= t->FieldCount()) return {};
+    const auto it = grupos_.find(texto::MayusculasCp1252(t->Fields(columna)->FieldName()));
+    return it == grupos_.end() ? QString() : it->second;
+}
+
+QRect RejillaDatos::BandaGrupo(int columna) const
+{
+    const QString grupo = GrupoColumna(columna);
+    if (grupo.isEmpty() || isColumnHidden(columna)) return {};
+    const QHeaderView *h = horizontalHeader();
+    // Neighbours in the order shown, skipping hidden columns, while they are of the same group.
+    const auto mismo = [&](int visual) {
+        const int c = h->logicalIndex(visual);
+        return c >= 0 && GrupoColumna(c) == grupo;
+    };
+    int primero = h->visualIndex(columna), ultimo = primero;
+    for (int v = primero - 1; v >= 0 && (h->isSectionHidden(h->logicalIndex(v)) || mismo(v)); --v)
+        if (!h->isSectionHidden(h->logicalIndex(v))) primero = v;
+    for (int v = ultimo + 1; v < h->count() && (h->isSectionHidden(h->logicalIndex(v)) || mismo(v)); ++v)
+        if (!h->isSectionHidden(h->logicalIndex(v))) ultimo = v;
+    const int x = h->sectionViewportPosition(h->logicalIndex(primero));
+    const int fin = h->sectionViewportPosition(h->logicalIndex(ultimo)) + h->sectionSize(h->logicalIndex(ultimo));
+    const auto *cabecera = dynamic_cast<const CabeceraRejilla *>(h);
+    return QRect(x, 0, fin - x, cabecera ? cabecera->AltoBanda() : 0);
+}
+
+QWidget *RejillaDatos::EditorNombrado(int columna) const
+{
+    TTabla *t = Tabla();
+    if (editoresNombrados_.empty() || !t || !t->Active() || columna < 0 || columna >= t->FieldCount()) return nullptr;
+    const auto it = editoresNombrados_.find(texto::MayusculasCp1252(t->Fields(columna)->FieldName()));
+    if (it == editoresNombrados_.end()) return nullptr;
+    const QString nombre = QString::fromStdString(it->second);
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (auto *w = p->findChild<QWidget *>(nombre); w && w != this && !isAncestorOf(w)) return w;
+    return nullptr;
 }
 
 TCampo *RejillaDatos::CampoActual() const

@@ -13,27 +13,41 @@
 
 #include "plataforma/gui/modelotabla.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 class RejillaDatos;
 
 // The grid's editors: Enter leaves the cell as Tab does, and the grid's colour hook is applied.
+// A column with an input mask edits through a line edit that refuses what does not fit; a column
+// with a named editor borrows that control from the form (see RejillaDatos::SetEditorNombrado).
 class DelegadoRejilla : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit DelegadoRejilla(RejillaDatos *rejilla);
     bool eventFilter(QObject *editor, QEvent *evento) override;
+    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &indice) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override;
+    RejillaDatos *Rejilla() const { return rejilla_; }
 
 private:
+    // A named control lent to a cell, and where it goes back when the cell is left.
+    struct Prestado {
+        QPointer<QWidget> padre;
+        QRect geometria;
+        bool visible;
+    };
     RejillaDatos *rejilla_;
+    mutable std::map<QWidget *, Prestado> prestados_;
 };
 
 class RejillaDatos : public QTableView {
@@ -60,9 +74,25 @@ public:
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
 
+    // Column editors by field name; each holds across SetTabla.
+    // An input mask (picture syntax, cp1252): typing is held to it and a value that does not fit
+    // is refused. An empty mask removes it.
+    void SetMascara(const std::string &campo, const std::string &mascara);
+    // A check box: checked while the field holds `marcado`; Space or a click toggles it.
+    void SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado);
+    // A named control of the form that shows the grid (found by object name among the children
+    // of the grid's parents, nearest first, when a cell of the column is edited): it is placed
+    // over the cell while it is edited and goes back, hidden or as it was, when the cell is
+    // left. Its value is read and written through its user property (a spin box's value, a
+    // combo's text, a line edit's text). A name no control has leaves the default editor.
+    void SetEditorNombrado(const std::string &campo, const std::string &nombre);
+    // The named control for a column; null when none or not found.
+    QWidget *EditorNombrado(int columna) const;
+
     Opciones opciones;
-    // The question before Ctrl+Delete (cp1252), asked with OK and Cancel.
-    std::string TextoConfirmarBorrado = "\xBF" "Borrar registro actual?";
+    // The question before Ctrl+Delete (cp1252), asked with OK and Cancel. It follows the
+    // navigator's question of wwIntl1() until the form sets another.
+    std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
 
     // Rows selected by the user's handlers (Ctrl+click and the like), as bookmarks of the cursor.
@@ -71,6 +101,19 @@ public:
     // Colours of a cell: called before each cell is painted, with what the grid would use.
     std::function<void(const QModelIndex &celda, bool seleccionada, bool foco, QColor &fondo, QColor &texto)>
         ColoresCelda;
+    // Font, background and alignment of a column's title (field name), called as each title is
+    // painted with what the grid would use.
+    std::function<void(const QString &campo, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)>
+        AtributosTitulo;
+
+    // Column groups: a band over the titles of the group's columns (next to each other) shows
+    // the group's name; the other titles take the band's height too. An empty name removes the
+    // field from its group.
+    void SetGrupoColumna(const std::string &campo, const QString &grupo);
+    QString GrupoColumna(int columna) const;
+    // The band of a column's group in header coordinates (empty when the column has no group):
+    // it spans every shown column of the group next to it.
+    QRect BandaGrupo(int columna) const;
 
     // The actions of the keys, also for menus and tests; false when refused.
     bool Anadir();
@@ -100,8 +143,15 @@ private:
     void SeguirFilaActual(int fila);
     bool Proteger(const std::function<bool()> &accion);
 
+    void AplicarEditores();
+
     std::unique_ptr<ModeloTabla> modelo_;
+    std::map<std::string, std::string> mascaras_;              // by field name in upper case
+    std::map<std::string, std::pair<std::string, std::string>> casillas_;
+    std::map<std::string, std::string> editoresNombrados_;
+    std::map<std::string, QString> grupos_;
     std::unique_ptr<TListaMarcadores> seleccion_;
+    std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset
 };

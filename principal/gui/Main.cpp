@@ -175,6 +175,37 @@ private:
     TMainForm &f_;
 };
 
+class TMainForm::ServiciosGen : public Instalada<ServiciosGeneracion> {
+public:
+    explicit ServiciosGen(TMainForm &f) : f_(f) {}
+    void MostrarDialogo(TControlGenerar &control) override
+    {
+        // The run replaced the solution: the move journal no longer describes it.
+        control.RefrescarMarcoSoluc = [] {
+            Diario.Vaciar();
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        };
+        MostrarDialogoGenerar(control, &f_, [this](QWidget *form) { f_.TraducirForm(form); });
+    }
+    void AbrirMarcoSoluc() override { f_.AbrirMarcoSoluc(); }
+    bool HayMarcoSoluc() override
+    {
+        return std::any_of(std::begin(f_.MarcoSolucUsado), std::end(f_.MarcoSolucUsado),
+                           [](int usado) { return usado != 0; });
+    }
+    void MostrarIncidencias() override
+    {
+        MostrarFormIncidencias(&f_, CarpetaTrabajo, [this](QWidget *form) { f_.TraducirForm(form); });
+    }
+    void ActualizarTitulo() override { f_.ActualizarTitulo(); }
+    void SalvarDatos() override { f_.MSalvarDatosClick(); }
+    void MostrarMarcoDatos(int modo) override { f_.MostrarMarcoDatos(modo); }
+    void Pitido() override { QApplication::beep(); }
+
+private:
+    TMainForm &f_;
+};
+
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
@@ -569,7 +600,7 @@ void TMainForm::FormDestroy()
     RelojRespaldo.reset();
     if (relojOcioso_) relojOcioso_->stop();
     oyentes_.reset();
-    ServiciosGeneracion() = TServiciosGeneracion{};
+    serviciosGen_.reset();
     TFormGenerar::AbrirEditorConfGen = nullptr;
     TFormIncidencias::Imprimir = nullptr;
     if (iniciado_) {
@@ -957,28 +988,10 @@ void TMainForm::MBuscarClick() { OrdenMarcoDatos(&TMarcoDatosBase::MBuscarClick)
 // the incidents list (whose "&Imprimir" is the print command).
 void TMainForm::InstalarServiciosGeneracion()
 {
-    TServiciosGeneracion &sv = ServiciosGeneracion();
     const auto traducir = [this](QWidget *form) { TraducirForm(form); };
     TFormGenerar::AbrirEditorConfGen = [traducir](QWidget *owner, TTabla &t) { AbrirEditorConfGenAv2(owner, t, traducir); };
-    sv.MostrarIncidencias = [this, traducir] { MostrarFormIncidencias(this, CarpetaTrabajo, traducir); };
     TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
-    sv.MostrarDialogo = [this](TControlGenerar &control) {
-        // The run replaced the solution: the move journal no longer describes it.
-        control.RefrescarMarcoSoluc = [] {
-            Diario.Vaciar();
-            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
-        };
-        MostrarDialogoGenerar(control, this, [this](QWidget *form) { TraducirForm(form); });
-    };
-    sv.AbrirMarcoSoluc = [this] { AbrirMarcoSoluc(); };
-    sv.HayMarcoSoluc = [this] {
-        return std::any_of(std::begin(MarcoSolucUsado), std::end(MarcoSolucUsado),
-                           [](int usado) { return usado != 0; });
-    };
-    sv.ActualizarTitulo = [this] { ActualizarTitulo(); };
-    sv.SalvarDatos = [this] { MSalvarDatosClick(); };
-    sv.MostrarMarcoDatos = [this](int modo) { MostrarMarcoDatos(modo); };
-    sv.Pitido = [] { QApplication::beep(); };
+    serviciosGen_ = std::make_unique<ServiciosGen>(*this);
 }
 
 void TMainForm::MPonerTodasClick() { LanzarGeneracion("PonerTodas"); }

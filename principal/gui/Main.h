@@ -304,6 +304,9 @@ private:
     // from FormCreate to FormDestroy.
     class Oyentes;
     std::unique_ptr<Oyentes> oyentes_;
+    // What a generation run needs from the window, installed while the window lives.
+    class ServiciosGen;
+    std::unique_ptr<ServiciosGen> serviciosGen_;
     std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;

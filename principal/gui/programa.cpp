@@ -51,7 +51,7 @@ int main(int argc, char **argv)
         // cannot be put there is handled when the generation dialog opens.
         InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
         // The generation runs place their rings with the engine's placement driver.
-        InstalarDriverColocacion();
+        TMotorColocacion motor;
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };

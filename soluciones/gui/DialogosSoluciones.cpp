@@ -9,16 +9,9 @@
 
 #include <QApplication>
 
-TDialogosSoluciones::TDialogosSoluciones(TEntornoDialogos entorno)
-    : entorno_(std::move(entorno)), previo_(ProveedorCambiosActual())
-{
-    EstablecerProveedorCambios(this);
-}
+TDialogosSoluciones::TDialogosSoluciones(TEntornoDialogos entorno) : entorno_(std::move(entorno)) {}
 
-TDialogosSoluciones::~TDialogosSoluciones()
-{
-    if (ProveedorCambiosActual() == this) EstablecerProveedorCambios(previo_);
-}
+TDialogosSoluciones::~TDialogosSoluciones() = default;
 
 int TDialogosSoluciones::Mostrar(const TVistaInforme &informe)
 {

@@ -22,7 +22,7 @@ struct TEntornoDialogos {
 
 class TDialogosSoluciones : public Instalada<InformeColocacion>,
                             public Instalada<SeleccionAula>,
-                            public ProveedorCambios {
+                            public Instalada<ProveedorCambios> {
 public:
     explicit TDialogosSoluciones(TEntornoDialogos entorno);
     ~TDialogosSoluciones() override;
@@ -33,5 +33,4 @@ public:
 
 private:
     TEntornoDialogos entorno_;
-    ProveedorCambios *previo_;
 };

@@ -248,19 +248,21 @@ TEST_F(Combinacion, OrdenPorTotal)
 // is applied.
 TEST_F(Combinacion, ElegirCombinacionPorLaInterfaz)
 {
-    struct Dialogo : ProveedorCambios {
+    struct Dialogo : Instalada<ProveedorCambios> {
         int respuesta = 0, llamadas = 0;
         int ElegirCombinacion() override { return ++llamadas, respuesta; }
-    } dialogo;
+    };
     EXPECT_EQ(ElegirCombinacion(), -1);
-    EstablecerProveedorCambios(&dialogo);
-    for (int r : {3, -1, -2}) {
-        dialogo.respuesta = r;
-        EXPECT_EQ(ElegirCombinacion(), r);
+    {
+        Dialogo dialogo;
+        for (int r : {3, -1, -2}) {
+            dialogo.respuesta = r;
+            EXPECT_EQ(ElegirCombinacion(), r);
+        }
+        EXPECT_EQ(dialogo.llamadas, 3);
     }
-    EXPECT_EQ(dialogo.llamadas, 3);
-    EstablecerProveedorCambios(nullptr);
-    EXPECT_EQ(ProveedorCambiosActual(), nullptr);
+    EXPECT_EQ(Instalado<ProveedorCambios>(), nullptr);
+    EXPECT_EQ(ElegirCombinacion(), -1);
 }
 
 // The engine over the search, on the tiny school: a week of one day of three hours (start cells
@@ -292,12 +294,11 @@ protected:
         PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
         SembrarAzar(7);
         VaciarIncidencias();
-        InstalarMotorAvanzado();
+        motor_.emplace();
     }
     void TearDown() override
     {
-        MotorAvanzado = {};
-        EstablecerProveedorCambios(nullptr);
+        motor_.reset();
         GenAvanzada = 0;
         MostrarCambios = 0;
         Potencia = 2;
@@ -340,7 +341,7 @@ protected:
         return v;
     }
 
-    struct Dialogo : ProveedorCambios {
+    struct Dialogo : Instalada<ProveedorCambios> {
         int respuesta = 0, llamadas = 0, filas = 0;
         int ElegirCombinacion() override
         {
@@ -352,6 +353,7 @@ protected:
 
 private:
     std::array<int, 5> pesos_{};
+    std::optional<TMotorAvanzado> motor_;
 };
 
 // At depth 0 a ring that fits somewhere gives one combination per fitting cell, each a single
@@ -431,7 +433,6 @@ TEST_F(MotorAvanzadoPrueba, ElDialogoDeCambiosDecide)
     const int a = Sesion(0);
     MostrarCambios = 1;
     Dialogo dialogo;
-    EstablecerProveedorCambios(&dialogo);
     const std::vector<int> foto = Libres();
     struct Caso {
         int respuesta, resultado, estado;
@@ -486,7 +487,6 @@ TEST_F(MotorAvanzadoPrueba, EtiquetasYBotonesDelDialogo)
     MostrarCambios = 1;
     Dialogo dialogo;
     dialogo.respuesta = -2;
-    EstablecerProveedorCambios(&dialogo);
     EXPECT_EQ(ColocarAvanzado(a, -1), 0);
     EXPECT_EQ(EstadoGen, GenParar);
     EXPECT_EQ(ParadoPorUsuario, 1);

@@ -35,9 +35,7 @@ protected:
     void SetUp() override
     {
         PruebaGeneracion::SetUp();
-        MotorGeneracion() = TMotorGeneracion{};
-        InstalarDriverColocacion();
-        MotorGeneracion().Regenerar = [] { return 1; };
+        UsarMotorReal();
     }
     // A stack of the tiny school: MAT 1A x3, LEN 1A x3, MAT 1B x4 and the '*' line ING 1A x2
     // (its teachers' subject 0) on top.

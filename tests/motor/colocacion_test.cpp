@@ -491,7 +491,10 @@ TEST_F(Evaluacion, ElMotorAvanzadoPuntuaCadaColocacionYLaDeshace)
     UnDesplazamiento();
     const auto foto = Libres();
     GenAvanzada = 1;
-    MotorAvanzado.PuntuarCombinacion = PuntuarPrueba;
+    struct Puntuador : Instalada<MotorAvanzado> {
+        int ColocarAvanzado(int, int) override { return 0; }
+        void PuntuarCombinacion(TNodoBusqueda *nodos) override { PuntuarPrueba(nodos); }
+    } puntuador;
     puntuadas = 0;
     TNodoBusqueda *raiz = NuevosNodos();
     raiz[0] = {b, -1, -1, nullptr};
@@ -507,7 +510,6 @@ TEST_F(Evaluacion, ElMotorAvanzadoPuntuaCadaColocacionYLaDeshace)
     NumCombinaciones = 0;
     LiberarNodos(raiz);
     RaizBusqueda = nullptr;
-    MotorAvanzado = {};
     GenAvanzada = 0;
 }
 
@@ -529,16 +531,18 @@ TEST_F(Colocacion, ElMotorAvanzadoEnlazadoRecibeElAnillo)
 {
     int s = Sesion(0);
     GenAvanzada = 1;
-    static int pedido;
-    pedido = -1;
-    MotorAvanzado.ColocarAvanzado = [](int r, int evitar) {
-        pedido = r;
-        return ColocarAnillo(r, evitar + 2);
-    };
+    struct Avanzado : Instalada<MotorAvanzado> {
+        int pedido = -1;
+        int ColocarAvanzado(int r, int evitar) override
+        {
+            pedido = r;
+            return ColocarAnillo(r, evitar + 2);
+        }
+        void PuntuarCombinacion(TNodoBusqueda *) override {}
+    } avanzado;
     EXPECT_EQ(ColocarAnilloGen(s, 4), ResultadoColocacion::Colocado);
-    EXPECT_EQ(pedido, s);
+    EXPECT_EQ(avanzado.pedido, s);
     EXPECT_EQ(Sesiones[s].Inicio, 6);
-    MotorAvanzado = {};
     GenAvanzada = 0;
 }
 

@@ -70,43 +70,50 @@ void PruebaGeneracion::SetUp()
     AjustesGenPrueba();
     FijarSemillaGen(7);
 
-    TMotorGeneracion &m = MotorGeneracion();
-    motorPrevio_ = m;
-    m.InicioAnillo = InicioAnilloPila;
-    m.Regenerar = [this] { return ++regeneraciones, 1; };
-    m.InformarNoColocable = [this](int s) {
-        if (s < 0 || PasadaRepaso) return;
-        MarcaPausa = FormGenerar->OvcClockTotal.Segundos();
-        FormGenerar->labTextoGen = EsModoPoner ? "NO PUEDO COLOCAR" : "NO PUEDO MOVER";
-        FormGenerar->Botones(true, false, false, true);
-    };
-    m.ColocarAnilloGen = [this](int r, int evitar) {
-        ++llamadas;
-        if (PasadaRepaso) ++llamadasRepaso;
-        FormGenerar->OvcClockSesion.Start();
-        LeerParametrosGen(*FormGenerar);
-        reloj.t += 0.5;   // the search takes a moment
-        if (durante) durante(r);
-        FormGenerar->OvcClockSesion.Stop();
-        if (EstadoGen == GenParar) {   // a stop during the search abandons the ring
-            SesionEnCurso = SesionAbandonada;
-            return 1;
-        }
-        if (EstadoGen == GenSaltar && SesionEnCurso <= SesionAbandonada) return 1;   // no memory
-        if (EstadoGen == GenCorriendo && !imposibles.count(r))
-            for (int c = 0; c < CeldasEnUso(); c += CeldasUnidad())
-                if (c != evitar && ColocarAnillo(r, c)) return 1;
-        EstadoGen = GenParar;
-        return 0;
-    };
+    suplente_ = std::make_unique<Suplente>(*this);
 }
+
+int PruebaGeneracion::Suplente::InicioAnillo(int n) { return InicioAnilloPila(n); }
+
+int PruebaGeneracion::Suplente::Regenerar() { return ++p_.regeneraciones, 1; }
+
+void PruebaGeneracion::Suplente::InformarNoColocable(int s)
+{
+    if (s < 0 || PasadaRepaso) return;
+    MarcaPausa = FormGenerar->OvcClockTotal.Segundos();
+    FormGenerar->labTextoGen = EsModoPoner ? "NO PUEDO COLOCAR" : "NO PUEDO MOVER";
+    FormGenerar->Botones(true, false, false, true);
+}
+
+int PruebaGeneracion::Suplente::ColocarAnilloGen(int r, int evitar)
+{
+    ++p_.llamadas;
+    if (PasadaRepaso) ++p_.llamadasRepaso;
+    FormGenerar->OvcClockSesion.Start();
+    LeerParametrosGen(*FormGenerar);
+    p_.reloj.t += 0.5;   // the search takes a moment
+    if (p_.durante) p_.durante(r);
+    FormGenerar->OvcClockSesion.Stop();
+    if (EstadoGen == GenParar) {   // a stop during the search abandons the ring
+        SesionEnCurso = SesionAbandonada;
+        return 1;
+    }
+    if (EstadoGen == GenSaltar && SesionEnCurso <= SesionAbandonada) return 1;   // no memory
+    if (EstadoGen == GenCorriendo && !p_.imposibles.count(r))
+        for (int c = 0; c < CeldasEnUso(); c += CeldasUnidad())
+            if (c != evitar && ColocarAnillo(r, c)) return 1;
+    EstadoGen = GenParar;
+    return 0;
+}
+
+void PruebaGeneracion::UsarMotorReal() { real_ = std::make_unique<MotorRealPrueba>(); }
 
 void PruebaGeneracion::TearDown()
 {
     FormGenerar = nullptr;
     dialogo.reset();
-    MotorGeneracion() = motorPrevio_;
-    ServiciosGeneracion() = TServiciosGeneracion{};
+    real_.reset();
+    suplente_.reset();
     SemillaGenDelReloj();
     std::filesystem::current_path(cwd_);
     CarpetaTrabajo = carpetaTrabajo_;

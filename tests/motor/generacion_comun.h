@@ -7,6 +7,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "motor/colocacion.h"
 #include "motor/controlgen.h"
 #include "motor/generacion.h"
 
@@ -18,6 +19,13 @@
 // The run settings every run test starts from: depth 2, no time limit per session, a 10-second
 // pause, the simple engine, no proposed changes, no displaced or edited session.
 void AjustesGenPrueba();
+
+// The engine's placement driver with a regeneration that only answers 1 (the whole runs do not
+// test the regeneration).
+class MotorRealPrueba : public TMotorColocacion {
+public:
+    int Regenerar() override { return 1; }
+};
 
 class RelojFalso : public FuenteTiempo {
 public:
@@ -57,8 +65,24 @@ protected:
     MensajesGuionados mensajes;
     int regeneraciones = 0;
 
+    // Installs the engine's own placement driver over the stand-in until TearDown, with a
+    // regeneration that only answers 1.
+    void UsarMotorReal();
+
 private:
+    class Suplente : public Instalada<MotorGeneracion> {
+    public:
+        explicit Suplente(PruebaGeneracion &p) : p_(p) {}
+        int ColocarAnilloGen(int r, int evitar) override;
+        void InformarNoColocable(int s) override;
+        int InicioAnillo(int n) override;
+        int Regenerar() override;
+
+    private:
+        PruebaGeneracion &p_;
+    };
     std::string cwd_, carpetaTrabajo_;
-    TMotorGeneracion motorPrevio_;   // what the program linked, put back after the test
+    std::unique_ptr<Suplente> suplente_;
+    std::unique_ptr<MotorRealPrueba> real_;
     int siguiente_ = 0;
 };

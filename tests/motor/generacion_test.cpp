@@ -372,6 +372,37 @@ TEST_F(PruebaGeneracion, LosModosDeSesionEditadaAvisanSinSesion)
     }
 }
 
+// With no placement driver installed, "&Generar" in any mode says so once with a stop box, and
+// stops the run with the dialog open and every session where it was: it neither empties the
+// solution nor ends as if the run were complete.
+TEST_F(PruebaGeneracion, SinMotorDeColocacionLaEjecucionLoDiceYNoCambiaNada)
+{
+    const int a = Anillo(LineaMat1A), b = Anillo(LineaMat1A), c = Anillo(LineaLen1A);
+    Poner(b, 0);
+    Sesiones[b].Marcas |= MarcaMarcada;
+    HaySolucion = 1;
+    const std::vector<int> antes = {Sesiones[a].Inicio, Sesiones[b].Inicio, Sesiones[c].Inicio};
+    SinCostura<MotorGeneracion> sinMotor;
+    for (const char *modo : {"PonerTodas", "PonerNoColocadas", "PonerDesplazadas", "MoverNoCondic",
+                             "MoverMarcadas", "PonerEditada", "MoverEditada"}) {
+        SCOPED_TRACE(modo);
+        mensajes.preguntas.clear();
+        SesionEditada = std::string(modo) == "PonerEditada" ? a : b;
+        TControlGenerar &d = Dialogo(modo);
+        d.BGenerarClick();
+        ASSERT_EQ(mensajes.preguntas.size(), 1u);
+        EXPECT_TRUE(mensajes.Pregunto("motor de colocaci\xF3n"));
+        EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_OK | MB_ICONSTOP));
+        EXPECT_EQ(EstadoGen, GenParar);
+        EXPECT_FALSE(d.Cerrado);
+        EXPECT_TRUE(d.BGenerar && !d.BParar);
+        EXPECT_FALSE(Terminada());
+        EXPECT_EQ(HaySolucion, 1);
+        EXPECT_EQ((std::vector<int>{Sesiones[a].Inicio, Sesiones[b].Inicio, Sesiones[c].Inicio}), antes);
+        EXPECT_EQ(llamadas + regeneraciones, 0);
+    }
+}
+
 TEST_F(PruebaGeneracion, MoverEditadaSinOtroSitioDevuelveElAnilloASuBase)
 {
     // A two-hour session in a week of whole hours: its second unit starts two cells after the base.
@@ -540,19 +571,28 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     const int b = Anillo(LineaLen1A);
     HaySolucion = 1;
     CrearInciden(carpeta->Ruta(), true);
-    TServiciosGeneracion &sv = ServiciosGeneracion();
-    int marcos = 0, listas = 0, filasAlMostrar = -1;
-    sv.AbrirMarcoSoluc = [&] { ++marcos; };
-    sv.MostrarIncidencias = [&] { ++listas; };
-    sv.MostrarDialogo = [&](TControlGenerar &d) {
-        filasAlMostrar = FilasInciden(carpeta->Ruta());
-        d.BGenerarClick();
-        d.BSalirClick();
-    };
+    struct Ventana : Instalada<ServiciosGeneracion> {
+        explicit Ventana(const std::string &carpeta) : carpeta(carpeta) {}
+        void MostrarDialogo(TControlGenerar &d) override
+        {
+            filasAlMostrar = FilasInciden(carpeta);
+            d.BGenerarClick();
+            d.BSalirClick();
+        }
+        void AbrirMarcoSoluc() override { ++marcos; }
+        bool HayMarcoSoluc() override { return false; }
+        void MostrarIncidencias() override { ++listas; }
+        void ActualizarTitulo() override {}
+        void SalvarDatos() override {}
+        void MostrarMarcoDatos(int) override {}
+        void Pitido() override {}
+        std::string carpeta;
+        int marcos = 0, listas = 0, filasAlMostrar = -1;
+    } sv(carpeta->Ruta());
     LanzarGeneracion("PonerNoColocadas");
-    EXPECT_EQ(filasAlMostrar, 0);
-    EXPECT_EQ(marcos, 1);
-    EXPECT_EQ(listas, 0);
+    EXPECT_EQ(sv.filasAlMostrar, 0);
+    EXPECT_EQ(sv.marcos, 1);
+    EXPECT_EQ(sv.listas, 0);
     EXPECT_EQ(FormGenerar, nullptr);
     EXPECT_EQ(ModoGen, "PonerNoColocadas");
     EXPECT_EQ(EsPonerTodas, 0);
@@ -565,8 +605,8 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     HayErrores = 1;
     LanzarGeneracion("PonerNoColocadas");
     EXPECT_EQ(FilasInciden(carpeta->Ruta()), 1);
-    EXPECT_EQ(listas, 1);
-    EXPECT_EQ(marcos, 1);
+    EXPECT_EQ(sv.listas, 1);
+    EXPECT_EQ(sv.marcos, 1);
 }
 
 // --- Whole runs with the real driver -------------------------------------------------------------
@@ -588,8 +628,7 @@ protected:
     void SetUp() override
     {
         PruebaGeneracion::SetUp();
-        InstalarDriverColocacion();
-        MotorGeneracion().Regenerar = [] { return 1; };
+        UsarMotorReal();
     }
     // A "PonerTodas" run on the small synthetic school, continued by the timer at every pause.
     std::vector<int> Ejecutar(std::uint32_t semilla)

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -72,12 +73,11 @@ protected:
         CarpetaTrabajo = carpeta_.Ruta();
         corrida::PrepararCarpeta(carpeta_.Ruta());
         AjustesGenPrueba();
-        motorPrevio_ = MotorGeneracion();
-        InstalarDriverColocacion();
+        motor_.emplace();
     }
     void TearDown() override
     {
-        MotorGeneracion() = motorPrevio_;
+        motor_.reset();
         CarpetaTrabajo = carpetaTrabajo_;
         std::filesystem::current_path(cwd_);
     }
@@ -102,7 +102,7 @@ protected:
 
 private:
     std::string cwd_, carpetaTrabajo_;
-    TMotorGeneracion motorPrevio_;
+    std::optional<TMotorColocacion> motor_;
 };
 
 TEST_P(HuellasFijadas, LaCorridaDaLaMismaSolucion)

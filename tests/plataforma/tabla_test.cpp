@@ -700,6 +700,62 @@ TEST_F(Tablas, FiltrosComoPredicados)
     EXPECT_EQ(t.RecordCount(), 5);
 }
 
+// The clauses a filter dialog builds: anywhere in the text, letter case ignored, ranges of
+// numbers and of texts, open bounds. Rows (N/ABREV in N order): -5/B1 10/B1 20/\xC1L 20/A 30/b1.
+TEST_F(Tablas, ClausulasDeFiltroContieneMayusculasYRangos)
+{
+    struct Caso {
+        const char *nombre;
+        std::vector<CondicionFiltro> filtro;
+        V esperado;
+    };
+    auto contiene = [](const char *campo, const char *v, bool sinMay = false) {
+        CondicionFiltro c{campo, v};
+        c.contiene = true;
+        c.sinMayusculas = sinMay;
+        return c;
+    };
+    auto rango = [](const char *campo, const char *desde, const char *hasta, bool sinMay = false) {
+        CondicionFiltro c{campo, desde};
+        c.rango = true;
+        c.hasta = hasta;
+        c.sinMayusculas = sinMay;
+        return c;
+    };
+    auto exacta = [](const char *campo, const char *v, bool empieza, bool sinMay) {
+        CondicionFiltro c{campo, v, empieza};
+        c.sinMayusculas = sinMay;
+        return c;
+    };
+    const Caso casos[] = {
+        {"contiene, con caso", {contiene("NIVEL", "SO")}, {"-5/B1", "10/B1", "20/A", "30/b1"}},
+        {"contiene, con caso, no hay", {contiene("ABREV", "l")}, {}},
+        {"contiene sin caso, acento", {contiene("ABREV", "\xE1", true)}, {"20/\xC1L"}},
+        {"contiene sin caso", {contiene("ABREV", "b", true)}, {"-5/B1", "10/B1", "30/b1"}},
+        {"contiene texto vacio", {contiene("ABREV", "")}, {"-5/B1", "10/B1", "20/\xC1L", "20/A", "30/b1"}},
+        {"contiene en un numero", {contiene("N", "0")}, {"10/B1", "20/\xC1L", "20/A", "30/b1"}},
+        {"exacta sin caso", {exacta("ABREV", "b1", false, true)}, {"-5/B1", "10/B1", "30/b1"}},
+        {"comienzo sin caso", {exacta("NIVEL", "eso", true, true)}, {"-5/B1", "10/B1", "20/A", "30/b1"}},
+        {"rango de numeros", {rango("N", "0", "20")}, {"10/B1", "20/\xC1L", "20/A"}},
+        {"rango de numeros negativos", {rango("N", "-10", "-5")}, {"-5/B1"}},
+        {"rango abierto por abajo", {rango("N", "", "10")}, {"-5/B1", "10/B1"}},
+        {"rango abierto por arriba", {rango("N", "25", "")}, {"30/b1"}},
+        {"rango sin numero", {rango("N", "x", "")}, {}},
+        {"rango de textos con caso", {rango("ABREV", "A", "B9")}, {"-5/B1", "10/B1", "20/A"}},
+        {"rango de textos sin caso", {rango("ABREV", "a", "b9", true)}, {"-5/B1", "10/B1", "20/A", "30/b1"}},
+        {"rango vacio", {rango("ABREV", "C", "B")}, {}},
+        {"varias clausulas", {contiene("ABREV", "1"), rango("N", "0", "")}, {"10/B1", "30/b1"}},
+    };
+    TTabla t;
+    Abrir(t, "N");
+    Llenar(t);
+    t.SetFiltered(true);
+    for (const Caso &c : casos) {
+        t.SetFilter(c.filtro);
+        EXPECT_EQ(Ids(t), c.esperado) << c.nombre;
+    }
+}
+
 TEST_F(Tablas, RangosYMaestroDetalle)
 {
     TTabla t;

@@ -60,6 +60,20 @@ int InicioAnilloPila(int n)
     return n - 1;
 }
 
+// The engine's own placement driver; each ring takes the search a moment of the run's clock.
+class MotorConReloj : public TMotorColocacion {
+public:
+    explicit MotorConReloj(RelojFalso &reloj) : reloj_(reloj) {}
+    int ColocarAnilloGen(int r, int evitar) override
+    {
+        reloj_.t += 0.01;
+        return TMotorColocacion::ColocarAnilloGen(r, evitar);
+    }
+
+private:
+    RelojFalso &reloj_;
+};
+
 // The tiny school in a fresh working folder holding the shipped trees and weight sets, a clock
 // moved by hand, and a stand-in for the ring placement driver: a ring goes to the first cell
 // where it fits; before each ring `durante` runs, as the search's event pumping would.
@@ -81,24 +95,7 @@ protected:
         GenAvanzada = 0;
         MostrarCambios = 0;
         FijarSemillaGen(7);
-        motorAnterior_ = MotorGeneracion();
-        TMotorGeneracion &m = MotorGeneracion();
-        m.InicioAnillo = InicioAnilloPila;
-        m.InformarNoColocable = [](int) {};
-        m.Regenerar = [] { return 1; };
-        m.ColocarAnilloGen = [this](int r, int evitar) {
-            ++llamadas;
-            LeerParametrosGen(*FormGenerar);
-            if (durante) durante(r);
-            if (EstadoGen != GenCorriendo) {
-                SesionEnCurso = SesionAbandonada;
-                return 1;
-            }
-            for (int c = 0; c < CeldasEnUso(); c += CeldasUnidad())
-                if (c != evitar && ColocarAnillo(r, c)) return 1;
-            EstadoGen = GenParar;
-            return 0;
-        };
+        suplente_ = std::make_unique<Suplente>(*this);
     }
 
     void TearDown() override
@@ -106,7 +103,7 @@ protected:
         form.reset();
         FormGenerar = nullptr;
         control.reset();
-        MotorGeneracion() = motorAnterior_;
+        suplente_.reset();
         SemillaGenDelReloj();
         std::filesystem::current_path(cwd_);
         CarpetaTrabajo = carpetaTrabajo_;
@@ -206,9 +203,33 @@ protected:
     std::function<void(int)> durante;
     int llamadas = 0;
     MensajesGuionados mensajes;
-    TMotorGeneracion motorAnterior_;   // the table of engine functions before the test
 
 private:
+    class Suplente : public Instalada<MotorGeneracion> {
+    public:
+        explicit Suplente(FormGenerarPrueba &p) : p_(p) {}
+        int ColocarAnilloGen(int r, int evitar) override
+        {
+            ++p_.llamadas;
+            LeerParametrosGen(*FormGenerar);
+            if (p_.durante) p_.durante(r);
+            if (EstadoGen != GenCorriendo) {
+                SesionEnCurso = SesionAbandonada;
+                return 1;
+            }
+            for (int c = 0; c < CeldasEnUso(); c += CeldasUnidad())
+                if (c != evitar && ColocarAnillo(r, c)) return 1;
+            EstadoGen = GenParar;
+            return 0;
+        }
+        void InformarNoColocable(int) override {}
+        int InicioAnillo(int n) override { return InicioAnilloPila(n); }
+        int Regenerar() override { return 1; }
+
+    private:
+        FormGenerarPrueba &p_;
+    };
+    std::unique_ptr<Suplente> suplente_;
     CarpetaTemporal carpeta_;
     std::string cwd_, carpetaTrabajo_;
 };
@@ -518,14 +539,7 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
     const std::string ruta = CarpetaTrabajo + "/escuela_S.dat";
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     ASSERT_TRUE(LeerArchivoDatos(ruta.c_str()));
-    MotorGeneracion() = motorAnterior_;
-    InstalarDriverColocacion();
-    // Each ring takes the search a moment of the run's clock.
-    const auto driver = MotorGeneracion().ColocarAnilloGen;
-    MotorGeneracion().ColocarAnilloGen = [this, driver](int r, int evitar) {
-        reloj.t += 0.01;
-        return driver(r, evitar);
-    };
+    MotorConReloj motor(reloj);
 
     TFormGenerar &f = Abrir("PonerTodas");
     f.EdTiempoParada->setValue(0);
@@ -558,13 +572,7 @@ TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
     const std::string ruta = CarpetaTrabajo + "/escuela_S.dat";
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     ASSERT_TRUE(LeerArchivoDatos(ruta.c_str()));
-    MotorGeneracion() = motorAnterior_;
-    InstalarDriverColocacion();
-    const auto driver = MotorGeneracion().ColocarAnilloGen;
-    MotorGeneracion().ColocarAnilloGen = [this, driver](int r, int evitar) {
-        reloj.t += 0.01;
-        return driver(r, evitar);
-    };
+    MotorConReloj motor(reloj);
 
     TFormGenerar &f = Abrir("PonerTodas");
     f.EdTiempoParada->setValue(0);

@@ -473,8 +473,7 @@ protected:
         AbrirArchivo(v, otro);
         AbrirArchivo(v, ruta);
         EXPECT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
-        motorAnterior_ = MotorGeneracion();
-        InstalarDriverColocacion();
+        TMotorColocacion motor;
         TiempoParada = 0;
         bool fin = false;
         QTimer paso;
@@ -493,7 +492,6 @@ protected:
         paso.start();
         mensajes.Responder(IDYES);   // the checks before the run
         v.MPonerTodas->trigger();
-        MotorGeneracion() = motorAnterior_;
         EXPECT_TRUE(fin);
         EXPECT_EQ(ContarNoColocadas(), 0);
         EXPECT_EQ(SolucModificada, 1);
@@ -505,7 +503,6 @@ protected:
     }
     void TearDown() override
     {
-        MotorGeneracion() = motorAnterior_;
         TiempoParada = tiempoParada_;
         ArchivoPrueba::TearDown();
     }
@@ -520,7 +517,6 @@ protected:
     std::vector<int> solucion;
 
 private:
-    TMotorGeneracion motorAnterior_ = MotorGeneracion();
     int tiempoParada_ = TiempoParada;
 };
 
@@ -531,7 +527,7 @@ TEST_F(ArchivoPrueba, LosDialogosDeLaSolucionSonDeLaVentana)
 {
     TMainForm &v = AbrirConEscuela();
     SalvarComo(v, "CURSO.DAT");
-    EXPECT_NE(ProveedorCambiosActual(), nullptr);
+    EXPECT_NE(Instalado<ProveedorCambios>(), nullptr);
     InformeColocacion *informe = Instalado<InformeColocacion>();
     ASSERT_NE(informe, nullptr);
     bool abierto = false;

@@ -4,6 +4,7 @@
 #include "ventana_fixture.h"
 
 #include "motor/controlgen.h"
+#include "motor/colocacion.h"
 #include "motor/generacion.h"
 #include "motor/gui/Generar.h"
 
@@ -57,18 +58,19 @@ TEST_F(VentanaPrueba, ReorganizarSistemaRehaceLasSesiones)
     EXPECT_TRUE(mensajes.Pregunto("No hay soluci\xF3n en memoria."));
     EXPECT_EQ(SesionesActualizadas, 0);
 
-    int llamadas = 0;
-    const auto anterior = MotorGeneracion().Regenerar;
-    MotorGeneracion().Regenerar = [&] {
-        ++llamadas;
-        SesionesActualizadas = 1;
-        return 1;
-    };
+    struct Regeneracion : TMotorColocacion {
+        int llamadas = 0;
+        int Regenerar() override
+        {
+            ++llamadas;
+            SesionesActualizadas = 1;
+            return 1;
+        }
+    } motor;
     HaySolucion = 1;
     NumLineasAsig = 1;
     v.MReorganizarSistema->trigger();
-    MotorGeneracion().Regenerar = anterior;
     NumLineasAsig = 0;
-    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(motor.llamadas, 1);
     EXPECT_EQ(SesionesActualizadas, 1);
 }

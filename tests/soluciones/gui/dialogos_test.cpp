@@ -475,7 +475,7 @@ TEST_F(Dialogos, ElMotorAvanzadoAplicaLaPropuestaElegida)
     ProhibActivas = 1;
     SembrarAzar(7);
     VaciarIncidencias();
-    InstalarMotorAvanzado();
+    TMotorAvanzado motor;
     SesionEnCurso = 0;
     EsModoPoner = 1;
     PasadaRepaso = 0;
@@ -492,7 +492,6 @@ TEST_F(Dialogos, ElMotorAvanzadoAplicaLaPropuestaElegida)
     EXPECT_EQ(filas, 3);
     EXPECT_EQ(Sesiones[a].Inicio, Combinaciones[1].Movimientos[0].Destino);
     EXPECT_TRUE(ComprobarOcupacion().empty());
-    MotorAvanzado = {};
     GenAvanzada = 0;
     MostrarCambios = 0;
     Potencia = 2;

@@ -1,0 +1,118 @@
+#pragma once
+// The grids' search and filter dialogs over one table cursor, with the texts of wwIntl1().
+//
+// DialogoBuscarRejilla: the table's rows in a grid; "search by" one of the fields that an index
+// starts with (the cursor takes that index while the dialog is open) and "search characters": as
+// they are typed the cursor goes to the first row whose field starts with them, letter case
+// aside. OK keeps the row reached; Cancel goes back to the row the dialog opened on. Either way
+// the cursor gets its own index back, keeping the row.
+//
+// DialogoFiltroRejilla: per field of the table a value matched exactly, at the start or anywhere,
+// with or without regard to letter case, or a range with optional ends. The fields list shows
+// all the fields or only those with a criterion, in the table's order or alphabetically. OK turns
+// the criteria into the table's filter clauses (no criterion: the filter is switched off); a
+// filter that leaves no row is not applied, the dialog says so and stays open. It opens showing
+// the filter in force.
+//
+// Neither owns the cursor.
+
+#include "plataforma/criteriosfiltro.h"
+#include "plataforma/tabla.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class RejillaDatos;
+
+class DialogoBuscarRejilla : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogoBuscarRejilla(TTabla *tabla, QWidget *padre = nullptr);
+    ~DialogoBuscarRejilla() override;
+
+    // The fields offered in "search by" (cp1252 names); the first is chosen.
+    std::vector<std::string> CamposBusqueda() const;
+    // Chooses the field to search by; false when it is not offered.
+    bool SetCampoBusqueda(const std::string &campo);
+    // Goes to the first row whose field starts with `texto` (cp1252); false when none does (the
+    // cursor stays).
+    bool Buscar(const std::string &texto);
+
+    void done(int resultado) override;
+
+    QLabel *LBuscarPor;
+    QComboBox *CBBuscarPor;
+    QLabel *LBuscarCar;
+    QLineEdit *EBuscar;
+    RejillaDatos *Rejilla;
+    QDialogButtonBox *Botones;
+
+private:
+    void Traducir();
+
+    TTabla *tabla_;
+    std::string indiceOriginal_;
+    TBookmark inicio_;
+    std::vector<std::string> campos_;
+    bool cerrado_ = false;
+};
+
+class DialogoFiltroRejilla : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogoFiltroRejilla(TTabla *tabla, QWidget *padre = nullptr);
+
+    // One criterion per field the dialog offers, in the table's order.
+    const std::vector<CriterioFiltro> &Criterios() const { return criterios_; }
+    // Shows the criterion of `campo` in the editors; false when the field is not offered.
+    bool ElegirCampo(const std::string &campo);
+    // The summary of the criteria, one line each (cp1252); empty when there is none.
+    std::string Resumen() const;
+
+    // What OK does; false when the dialog stays open.
+    bool Aplicar();
+
+    QLabel *LCampos;
+    QListWidget *ListaCampos;
+    QRadioButton *RBTodos, *RBBuscados;
+    QGroupBox *GBOrden;
+    QRadioButton *RBAlfabetico, *RBLogico;
+    QLabel *LValor;
+    QLineEdit *EValor;
+    QGroupBox *GBTipo;
+    QRadioButton *RBExacta, *RBComienzo, *RBCualquiera;
+    QCheckBox *CBMayusculas;
+    QRadioButton *RBPorValor, *RBPorRango;
+    QLabel *LDesde, *LHasta;
+    QLineEdit *EDesde, *EHasta;
+    QPushButton *BVaciarDesde, *BVaciarHasta;
+    QPushButton *BResumen, *BOtraBusqueda, *BLimpiar;
+    QPlainTextEdit *TextoResumen;
+    QDialogButtonBox *Botones;
+
+private:
+    void Traducir();
+    void LlenarLista();
+    void Mostrar();
+    void Guardar();
+    void VerResumen();
+    int Actual() const;
+
+    TTabla *tabla_;
+    std::vector<CriterioFiltro> criterios_;
+    std::vector<std::string> etiquetas_;   // the fields' display labels, cp1252
+    int actual_ = -1;
+    bool mostrando_ = false;
+};
