@@ -17,51 +17,12 @@ using namespace escuela;
 
 namespace {
 
-// The tiny school with four sessions placed on day 1: MAT 1A (line 0) at hour 0, LEN 1A
-// (line 2) at hour 2, and the ring of connection 1 (lines 5 and 6) at hour 4.
-void EscuelaColocada()
-{
-    VaciarDatos();
-    VaciarSolucion(1);
-    NumDias = 5;
-    NumHoras = 6;
-    for (int &c : Cortes) c = 0;
-    RehacerTramos();
-    CrearEscuela();
-    struct Sesion {
-        int linea, inicio, siguiente;
-    } sesiones[] = {{0, 12, 0}, {2, 16, 1}, {5, 20, 3}, {6, 20, 2}};
-    int k = 0;
-    for (const Sesion &x : sesiones) {
-        TSesion &s = Sesiones[k];
-        const TLineaAsig &l = LineasAsig[x.linea];
-        s.Linea = x.linea;
-        s.NomAsig = l.IdNomAsig;
-        s.Grupo = l.IdGrupo;
-        s.Profe = l.IdProfe;
-        s.Aula = l.IdAula;
-        s.NCON = l.NCON;
-        s.Siguiente = x.siguiente;
-        s.Longitud = 2;
-        s.Inicio = x.inicio;
-        for (int c = x.inicio; c < x.inicio + 2; ++c) {
-            Grupos[s.Grupo].Ocupacion[c] = k;
-            Profes[s.Profe].Ocupacion[c] = k;
-            Aulas[s.Aula].Ocupacion[c] = k;
-        }
-        ++k;
-    }
-    UltimaSesion = k - 1;
-    std::strcpy(ComentDatos, "Datos");
-    std::strcpy(ComentSolucion, "Solucion");
-}
-
 class Fusion : public PruebaArchivos {
 protected:
     // Saves the school, changed by `cambiar`, as `nombre`.
     std::string Guardar(const std::string &nombre, const std::function<void()> &cambiar = {})
     {
-        EscuelaColocada();
+        CrearEscuelaColocada();
         if (cambiar) cambiar();
         const std::string ruta = Ruta(nombre);
         EXPECT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
