@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     TDataMod modulo;
     CrearTablasTrabajo();
     corrida::PrepararCarpeta(CarpetaTrabajo);
-    InstalarDriverColocacion();
+    TMotorColocacion motor;
     std::string ruta = origen.string();
     sintetica::Tamano tamano;
     if (sintetica::LeerTamano(datos, tamano)) {

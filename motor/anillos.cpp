@@ -125,17 +125,16 @@ struct CeldasDeAnillo {
     std::vector<const int *> limpias;   // scanned whole this sweep
     std::vector<Tramo> tramos;          // written since, in the occupancies scanned
 };
-std::vector<CeldasDeAnillo> celdasAnillos;
+TablaBarrido<CeldasDeAnillo> celdasAnillos;
 
 // The record of the ring of s in the open sweep; null outside one.
 CeldasDeAnillo *CeldasDelAnillo(int s)
 {
     const unsigned barrido = NumeroBarrido();
     if (barrido == 0) return nullptr;
-    const int id = IdentidadAnillo(s);
-    if (id < 0) return nullptr;
-    if (celdasAnillos.empty()) celdasAnillos.resize(MaxSesiones);
-    CeldasDeAnillo &r = celdasAnillos[id];
+    CeldasDeAnillo *e = celdasAnillos.Entrada(IdentidadAnillo(s), SesionesEnUso());
+    if (!e) return nullptr;
+    CeldasDeAnillo &r = *e;
     if (r.barrido != barrido) {
         r.barrido = barrido;
         r.limpias.clear();
@@ -151,9 +150,9 @@ bool Limpia(const CeldasDeAnillo &r, const int *o)
 
 } // namespace
 
-int ColocarMiembro(TSesion &m, int indice, int base)
+// ColocarMiembro's writing, for a member known to fit.
+void EscribirMiembro(TSesion &m, int indice, int base)
 {
-    if (!MiembroCabe(m, indice, base)) return 0;
     Destinos d = DestinosDe(m);
     int desde, hasta;
     CeldasMiembro(m, base, desde, hasta);
@@ -161,10 +160,17 @@ int ColocarMiembro(TSesion &m, int indice, int base)
     for (int c = desde; c < hasta; ++c)
         for (int *o : d.ocup)
             if (o) o[c] = indice;
+    OcupacionesCambiadas();
     if (desde < hasta)
         if (CeldasDeAnillo *r = CeldasDelAnillo(indice))
             for (int *o : d.ocup)
                 if (o && Limpia(*r, o)) r->tramos.push_back({o, desde, hasta});
+}
+
+int ColocarMiembro(TSesion &m, int indice, int base)
+{
+    if (!MiembroCabe(m, indice, base)) return 0;
+    EscribirMiembro(m, indice, base);
     return 1;
 }
 
@@ -175,12 +181,16 @@ int ColocarAnillo(int s, int celda)
     int cabeza = CabezaAnillo(s);
     // Every member is tested before any is written, so a refusal leaves the timetable untouched.
     bool cabe = true;
-    RecorrerAnillo(cabeza, [&](int k) {
+    const bool cerrado = RecorrerAnillo(cabeza, [&](int k) {
         if (cabe && LineaReal(Sesiones[k])) cabe = MiembroCabe(Sesiones[k], k, celda);
     });
     if (!cabe) return 0;
+    // In a closed ring, writing a member fills cells with its own ring, which every other member
+    // may take: each still fits, and is written without testing it again.
     RecorrerAnillo(cabeza, [&](int k) {
-        if (LineaReal(Sesiones[k])) ColocarMiembro(Sesiones[k], k, celda);
+        if (!LineaReal(Sesiones[k])) return;
+        if (cerrado) EscribirMiembro(Sesiones[k], k, celda);
+        else ColocarMiembro(Sesiones[k], k, celda);
     });
     return 1;
 }
@@ -235,6 +245,7 @@ bool AlgunoEnRango(const int *v, int n, int menor, int mayor)
 // indexes span [menorMarcado, mayorMarcado]: an occupancy with no value there is passed over.
 void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 {
+    OcupacionesCambiadas();
     const int celdas = CeldasEnUso();
     for (int i = 0; i < n; ++i) {
         int *o = ocup[i];
@@ -251,6 +262,7 @@ void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 // only the cells its placements wrote since freed; any other is scanned and noted as scanned.
 void LiberarMarcadasAnillo(CeldasDeAnillo &r, int *const *ocup, const int *libre, int n, int indice)
 {
+    OcupacionesCambiadas();
     const int celdas = CeldasEnUso();
     for (int i = 0; i < n; ++i) {
         int *o = ocup[i];

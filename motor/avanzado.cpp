@@ -45,13 +45,19 @@ struct ValorProfe {
     bool bajoMinimo = false;
 };
 
+// The parts of a teacher's valuation other than the gap counts.
+void ValorarEspeciales(int t, ValorProfe &v)
+{
+    const TRecurso &p = Profes[t];
+    v.especiales = ContarCondEspeciales(p.Ocupacion, p.Condiciones);
+    v.bajoMinimo = MinSesProf && ComprobarMinSesProf(t, nullptr, -1, MinSesProf) == 0;
+}
+
 ValorProfe ValorarProfe(int t)
 {
     ValorProfe v;
-    const TRecurso &p = Profes[t];
     ContarHuecos(Profes, t, v.huecos, v.prohibidas, v.indeseadas);
-    v.especiales = ContarCondEspeciales(p.Ocupacion, p.Condiciones);
-    v.bajoMinimo = MinSesProf && ComprobarMinSesProf(t, nullptr, -1, MinSesProf) == 0;
+    ValorarEspeciales(t, v);
     return v;
 }
 
@@ -62,21 +68,19 @@ struct ValorGuardado {
     unsigned barrido = 0;
     unsigned char minSes = 0;
     ValorProfe valor;
+    int ocupacion[NumCeldasSemana];
+    int huecos[7], prohibidas[7], indeseadas[7];   // the gap counts of each day
 };
-std::vector<ValorGuardado> valoresGuardados;
-std::vector<int> ocupacionesGuardadas;
+TablaBarrido<ValorGuardado> valoresGuardados;
 
 ValorProfe ValorarProfeGuardado(int t)
 {
     const unsigned barrido = NumeroBarrido();
     const int celdas = std::min(CeldasEnUso(), NumCeldasSemana);
-    if (barrido == 0 || t >= MaxProfes) return ValorarProfe(t);
-    if (valoresGuardados.empty()) {
-        valoresGuardados.resize(MaxProfes);
-        ocupacionesGuardadas.resize(static_cast<std::size_t>(MaxProfes) * NumCeldasSemana);
-    }
-    ValorGuardado &g = valoresGuardados[t];
-    int *copia = ocupacionesGuardadas.data() + static_cast<std::size_t>(t) * NumCeldasSemana;
+    ValorGuardado *e = valoresGuardados.Entrada(t, std::min(NumProfes, MaxProfes));
+    if (!e) return ValorarProfe(t);
+    ValorGuardado &g = *e;
+    int *copia = g.ocupacion;
     const int *ocup = Profes[t].Ocupacion;
     if (g.barrido == barrido && g.minSes == MinSesProf &&
         std::memcmp(copia, ocup, sizeof(int) * static_cast<std::size_t>(celdas)) == 0) {
@@ -88,9 +92,29 @@ ValorProfe ValorarProfeGuardado(int t)
         }
         return g.valor;
     }
+    // The gap counts of a day depend only on the teacher's cells of that day: within the sweep, a
+    // day whose cells are as they were keeps its counts.
+    const bool mismoBarrido = g.barrido == barrido && g.minSes == MinSesProf;
+    const int celdasDia = 2 * NumHoras;
+    bool dias[7];
+    for (int d = 0; d < 7; ++d)
+        dias[d] = !mismoBarrido || d >= NumDias ||
+                  std::memcmp(copia + d * celdasDia, ocup + d * celdasDia, sizeof(int) * static_cast<std::size_t>(celdasDia)) != 0;
+    ContarHuecosPorDia(Profes, t, dias, g.huecos, g.prohibidas, g.indeseadas);
+    ValorProfe v;
+    for (int d = 0; d < NumDias && d < 7; ++d) {
+        v.huecos += g.huecos[d];
+        v.prohibidas += g.prohibidas[d];
+        v.indeseadas += g.indeseadas[d];
+    }
+    ValorarEspeciales(t, v);
+    if (VerificarCachesBusqueda) {
+        const ValorProfe f = ValorarProfe(t);
+        ComprobarCache(f.huecos == v.huecos && f.prohibidas == v.prohibidas && f.indeseadas == v.indeseadas);
+    }
     g.barrido = barrido;
     g.minSes = MinSesProf;
-    g.valor = ValorarProfe(t);
+    g.valor = v;
     std::memcpy(copia, ocup, sizeof(int) * static_cast<std::size_t>(celdas));
     return g.valor;
 }

@@ -111,29 +111,28 @@ bool EnCadena(int s) { return IndiceSesion(s) && (Sesiones[s].Marcas & MarcaEnCa
 namespace {
 
 // What a sweep asks of a whole ring and never changes within it (lines, lengths and rooms of the
-// members are data): kept per ring identity, computed at the first question of the sweep.
+// members are data): kept per session, from a walk of its ring at the first question of the sweep.
 struct DatosAnillo {
     unsigned barrido = 0;
-    bool cerrado = false;          // the walk from the ring's identity came back to it
+    bool cerrado = false;          // the walk from the session came back to it
     bool aulaIndeterminada = false;   // some member with a real line has a '*' room
     std::vector<std::uint64_t> pares; // (line, length) of every member, sorted, without repeats
 };
-std::vector<DatosAnillo> datosAnillos;
+TablaBarrido<DatosAnillo> datosAnillos;
 
 // The ring's data within the open sweep; null outside one.
 const DatosAnillo *DatosDelAnillo(int s)
 {
     const unsigned barrido = NumeroBarrido();
     if (barrido == 0) return nullptr;
-    const int id = IdentidadAnillo(s);
-    if (id < 0) return nullptr;
-    if (datosAnillos.empty()) datosAnillos.resize(MaxSesiones);
-    DatosAnillo &d = datosAnillos[id];
+    DatosAnillo *e = datosAnillos.Entrada(s, SesionesEnUso());
+    if (!e) return nullptr;
+    DatosAnillo &d = *e;
     if (d.barrido == barrido) return &d;
     d.barrido = barrido;
     d.aulaIndeterminada = false;
     d.pares.clear();
-    d.cerrado = RecorrerAnillo(id, [&d](int k) {
+    d.cerrado = RecorrerAnillo(s, [&d](int k) {
         const TSesion &m = Sesiones[k];
         d.aulaIndeterminada = d.aulaIndeterminada || (LineaReal(m) && m.Aula == INDETERMINADO);
         d.pares.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
@@ -180,8 +179,18 @@ int AnillosGemelos(int a, int b)
     if (a < 0 || b < 0) return 0;
     if (a == b) return 1;
     if (!IndiceSesion(a) || !IndiceSesion(b)) return 0;
-    // A ring of one is matched in one walk of b. Within a sweep, larger closed rings compare by
-    // their sets of (line, length) pairs.
+    // Against a ring of one, every member of a must match b itself; a ring of one is matched in
+    // one walk of b. Within a sweep, larger closed rings compare by their sets of (line, length)
+    // pairs.
+    const TSesion &sb = Sesiones[b];
+    if (sb.Siguiente == b) {
+        bool todos = true;
+        RecorrerAnillo(a, [&](int p) {
+            todos = Sesiones[p].Linea == sb.Linea && Sesiones[p].Longitud == sb.Longitud;
+            return todos;
+        });
+        return todos ? 1 : 0;
+    }
     if (Sesiones[a].Siguiente == a) return AnillosGemelosFresco(a, b);
     const DatosAnillo *da = DatosDelAnillo(a);
     const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
@@ -229,10 +238,10 @@ struct MascaraGuardada {
     std::vector<char> fuentes;
     char marcas[NumCeldasSemana];
 };
-std::vector<std::unique_ptr<MascaraGuardada>> mascarasLineas;
-std::vector<char> fuentesLinea;   // scratch for the copy being compared
+TablaBarrido<std::unique_ptr<MascaraGuardada>> mascarasLineas;
 // The lines of each connection, in order, gathered once per sweep that asks for one.
-std::vector<std::vector<int>> lineasConexion;
+std::vector<std::vector<int>> lineasConexion(1000);
+std::vector<int> conexionesAnotadas;   // the connections with lines in lineasConexion
 unsigned barridoConexiones = 0;
 bool enBarrido = false;
 
@@ -372,67 +381,96 @@ const std::vector<int> &LineasFundidas(int linea, std::vector<int> &sola)
     }
     if (barridoConexiones != NumeroBarrido()) {
         barridoConexiones = NumeroBarrido();
-        lineasConexion.assign(1000, {});
+        for (int c : conexionesAnotadas) lineasConexion[c].clear();
+        conexionesAnotadas.clear();
         for (int i = 0; i < NumLineasAsig; ++i)
-            if (LineasAsig[i].ID != NINGUNO && LineaConexion(LineasAsig[i]))
-                lineasConexion[LineasAsig[i].NCON].push_back(i);
+            if (LineasAsig[i].ID != NINGUNO && LineaConexion(LineasAsig[i])) {
+                std::vector<int> &lineas = lineasConexion[LineasAsig[i].NCON];
+                if (lineas.empty()) conexionesAnotadas.push_back(LineasAsig[i].NCON);
+                lineas.push_back(i);
+            }
     }
     return lineasConexion[l.NCON];
 }
 
-template <typename T> void Anotar(std::vector<char> &v, const T &x)
-{
-    const char *p = reinterpret_cast<const char *>(&x);
-    v.insert(v.end(), p, p + sizeof x);
-}
+// Writes the sources of a mask into a copy.
+struct CopiarFuentes {
+    std::vector<char> &v;
+    void operator()(const void *p, std::size_t n)
+    {
+        const char *c = static_cast<const char *>(p);
+        v.insert(v.end(), c, c + n);
+    }
+};
 
-void AnotarRecurso(std::vector<char> &v, const TRecurso *arr, int cap, int id)
+// Compares the sources of a mask with a copy, in place.
+struct CompararFuentes {
+    const std::vector<char> &v;
+    std::size_t pos = 0;
+    bool iguales = true;
+    void operator()(const void *p, std::size_t n)
+    {
+        iguales = iguales && pos + n <= v.size() && std::memcmp(v.data() + pos, p, n) == 0;
+        pos += n;
+    }
+};
+
+template <typename F> void AnotarRecurso(F &anotar, const TRecurso *arr, int cap, int id)
 {
     const bool hay = id >= 0 && id < cap;
-    Anotar(v, hay);
+    anotar(&hay, sizeof hay);
     if (!hay) return;
-    v.insert(v.end(), arr[id].Cuadro, arr[id].Cuadro + NumCeldasSemana);
-    v.insert(v.end(), arr[id].Condiciones, arr[id].Condiciones + sizeof arr[id].Condiciones);
+    anotar(arr[id].Cuadro, sizeof arr[id].Cuadro);
+    anotar(arr[id].Condiciones, sizeof arr[id].Condiciones);
 }
 
-// Everything the mask of linea is built from.
-void FuentesMascara(int linea, std::vector<char> &v)
+// Hands anotar everything the mask of linea is built from.
+template <typename F> void FuentesMascara(int linea, F &anotar)
 {
-    v.clear();
-    Anotar(v, NumDias);
-    Anotar(v, NumHoras);
+    anotar(&NumDias, sizeof NumDias);
+    anotar(&NumHoras, sizeof NumHoras);
     static std::vector<int> sola;
     for (int i : LineasFundidas(linea, sola)) {
         const TLineaAsig &l = LineasAsig[i];
-        Anotar(v, i);
-        AnotarRecurso(v, Profes, MaxProfes, l.IdProfe);
-        AnotarRecurso(v, Grupos, MaxGrupos, l.IdGrupo);
-        AnotarRecurso(v, Aulas, MaxAulas, l.IdAula);
-        v.insert(v.end(), l.Condiciones, l.Condiciones + sizeof l.Condiciones);
+        anotar(&i, sizeof i);
+        AnotarRecurso(anotar, Profes, MaxProfes, l.IdProfe);
+        AnotarRecurso(anotar, Grupos, MaxGrupos, l.IdGrupo);
+        AnotarRecurso(anotar, Aulas, MaxAulas, l.IdAula);
+        anotar(l.Condiciones, sizeof l.Condiciones);
     }
+}
+
+// Whether the sources of the mask of linea are those copied in v.
+bool MismasFuentes(int linea, const std::vector<char> &v)
+{
+    CompararFuentes comparar{v};
+    FuentesMascara(linea, comparar);
+    return comparar.iguales && comparar.pos == v.size();
 }
 
 const char *MascaraBusqueda(int linea)
 {
     static char fresca[NumCeldasSemana];
-    if (!enBarrido) {
+    std::unique_ptr<MascaraGuardada> *guardada =
+        enBarrido ? mascarasLineas.Entrada(linea, std::min(NumLineasAsig, MaxLineasAsig)) : nullptr;
+    if (!guardada) {
         MascaraBusquedaFresca(linea, fresca);
         return fresca;
     }
-    if (mascarasLineas.empty()) mascarasLineas.resize(MaxLineasAsig);
-    auto &g = mascarasLineas[linea];
+    auto &g = *guardada;
     if (!g) g = std::make_unique<MascaraGuardada>();
     const unsigned barrido = NumeroBarrido();
     if (g->barrido == barrido) return g->marcas;
-    FuentesMascara(linea, fuentesLinea);
-    if (g->barrido != 0 && fuentesLinea == g->fuentes) {
+    if (g->barrido != 0 && MismasFuentes(linea, g->fuentes)) {
         if (VerificarCachesBusqueda) {
             MascaraBusquedaFresca(linea, fresca);
             ComprobarCache(std::memcmp(fresca, g->marcas, NumCeldasSemana) == 0);
         }
     } else {
         MascaraBusquedaFresca(linea, g->marcas);
-        g->fuentes.swap(fuentesLinea);
+        g->fuentes.clear();
+        CopiarFuentes copiar{g->fuentes};
+        FuentesMascara(linea, copiar);
     }
     g->barrido = barrido;
     return g->marcas;
@@ -445,20 +483,38 @@ int PasoInicio(const TSesion &m)
     return 1;
 }
 
+// AnadirCandidato with the answer of CabeEnDia for every member already known per position of
+// the day (it does not depend on the day).
+void Ofrecer(const bool *cabe, int d, int j, char *mascara, char marca, int *lista, int &cuenta)
+{
+    const int celda = d * CeldasDiaBusqueda() + j;
+    if (mascara[celda] != marca) return;
+    mascara[celda] = 0;
+    if (cabe[j]) lista[cuenta++] = celda;
+}
+
 // The six sweeps of one day, one mark each.
-void CandidatosDia(int r, int d, int paso, char *mascara, int *lista, int &cuenta)
+void CandidatosDia(const bool *cabe, int d, int paso, char *mascara, int *lista, int &cuenta)
 {
     const int celdasDia = CeldasDiaBusqueda();
-    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'o', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'o', lista, cuenta);
     int r0 = Azar(celdasDia);
     if (r0 % 2) --r0;
-    for (int j = r0; j < r0 + celdasDia; j += paso)
-        AnadirCandidato(r, d, j % celdasDia, mascara, '.', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'a', lista, cuenta);
-    for (int j = celdasDia - paso; j >= 0; j -= paso)
-        AnadirCandidato(r, d, j, mascara, 'd', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'p', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) AnadirCandidato(r, d, j, mascara, 'x', lista, cuenta);
+    for (int j = r0; j < r0 + celdasDia; j += paso) Ofrecer(cabe, d, j % celdasDia, mascara, '.', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'a', lista, cuenta);
+    for (int j = celdasDia - paso; j >= 0; j -= paso) Ofrecer(cabe, d, j, mascara, 'd', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'p', lista, cuenta);
+    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'x', lista, cuenta);
+}
+
+// Whether every member of the ring of r ends within the day from position j.
+bool AnilloCabeEnDia(int r, int j)
+{
+    bool cabe = true;
+    RecorrerAnillo(r, [&](int k) {
+        if (cabe && LineaReal(Sesiones[k])) cabe = CabeEnDia(Sesiones[k], j);
+    });
+    return cabe;
 }
 
 // Subjects of 2 sessions in 3 days, 3 in 5 or 4 in 7 fall on alternate days from the first day.
@@ -666,11 +722,7 @@ void AnadirCandidato(int r, int d, int j, char *mascara, char marca, int *lista,
     const int celda = d * CeldasDiaBusqueda() + j;
     if (mascara[celda] != marca) return;
     mascara[celda] = 0;
-    bool cabe = true;
-    RecorrerAnillo(r, [&](int k) {
-        if (cabe && LineaReal(Sesiones[k])) cabe = CabeEnDia(Sesiones[k], j);
-    });
-    if (cabe) lista[cuenta++] = celda;
+    if (AnilloCabeEnDia(r, j)) lista[cuenta++] = celda;
 }
 
 int DiaMenosCargado(int s)
@@ -708,12 +760,14 @@ void CandidatosInicio(int r, int *lista)
     int f = DiaMenosCargado(r);
     if (DiasAlternos(m.Linea)) f = 0;
     const int paso = PasoInicio(m);
+    bool cabe[NumCeldasSemana];
+    for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j) cabe[j] = AnilloCabeEnDia(r, j);
     int cuenta = 0;
     for (int dd = f; dd < f + 2 * NumDias; dd += 2)
-        CandidatosDia(r, dd % NumDias, paso, mascara, lista, cuenta);
+        CandidatosDia(cabe, dd % NumDias, paso, mascara, lista, cuenta);
     if (NumDias % 2 == 0)
         for (int dd = f + 1; dd < f + 1 + 2 * NumDias; dd += 2)
-            CandidatosDia(r, dd % NumDias, paso, mascara, lista, cuenta);
+            CandidatosDia(cabe, dd % NumDias, paso, mascara, lista, cuenta);
 }
 
 int Recurrir(TNodoBusqueda *nodos, unsigned char profundidad, unsigned char pond,

@@ -11,6 +11,8 @@
 
 bool VerificarCachesBusqueda = false;
 long long FallosCachesBusqueda = 0;
+unsigned long long EpocaOcupaciones = 0;
+unsigned BarridoEnCurso = 0;
 
 namespace {
 
@@ -24,24 +26,33 @@ struct Entrada {
 };
 std::vector<Entrada> identidades, cabezas;
 
-// Masks of NumCeldasSemana marks, one slot per line or resource.
+// Masks of NumCeldasSemana marks, one slot per line or resource. The slots are sized to the lines
+// or resources in use when a sweep opens (and only grow then), so a mask stays where it is while
+// the sweep runs.
 struct Mascaras {
     std::vector<std::uint32_t> barridos;
     std::vector<char> marcas;
+    std::vector<char> especiales;   // resources: HayCondEspeciales of the codes, with the mask
+    // Null for a slot beyond those in use when the sweep opened.
     char *Slot(int i, bool &nueva)
     {
-        if (barridos.empty()) {
-            barridos.assign(static_cast<std::size_t>(capacidad), 0);
-            marcas.assign(static_cast<std::size_t>(capacidad) * NumCeldasSemana, 0);
-        }
+        if (i >= static_cast<int>(barridos.size())) return nullptr;
         nueva = barridos[i] != barrido;
         barridos[i] = barrido;
         return marcas.data() + static_cast<std::size_t>(i) * NumCeldasSemana;
     }
+    void Dimensionar(int enUso)
+    {
+        const std::size_t n = static_cast<std::size_t>(std::min(enUso, capacidad));
+        if (n <= barridos.size()) return;
+        barridos.resize(n, 0);
+        marcas.resize(n * NumCeldasSemana, 0);
+        especiales.resize(n, 0);
+    }
     int capacidad;
 };
-Mascaras mascarasLinea{{}, {}, MaxLineasAsig};
-Mascaras mascarasRecurso[3] = {{{}, {}, MaxGrupos}, {{}, {}, MaxProfes}, {{}, {}, MaxAulas}};
+Mascaras mascarasLinea{{}, {}, {}, MaxLineasAsig};
+Mascaras mascarasRecurso[3] = {{{}, {}, {}, MaxGrupos}, {{}, {}, {}, MaxProfes}, {{}, {}, {}, MaxAulas}};
 
 bool Indice(int s) { return s >= 0 && s < MaxSesiones; }
 
@@ -73,10 +84,15 @@ void MascaraRecursoFresca(int tipo, int id, char *m)
 
 void AbrirBarridoCaches()
 {
-    if (identidades.empty()) {
-        identidades.resize(MaxSesiones);
-        cabezas.resize(MaxSesiones);
+    // Sized to what is in use: the tables only grow, and only here.
+    if (static_cast<int>(identidades.size()) < SesionesEnUso()) {
+        identidades.resize(static_cast<std::size_t>(SesionesEnUso()));
+        cabezas.resize(static_cast<std::size_t>(SesionesEnUso()));
     }
+    mascarasLinea.Dimensionar(NumLineasAsig);
+    mascarasRecurso[0].Dimensionar(NumGrupos);
+    mascarasRecurso[1].Dimensionar(NumProfes);
+    mascarasRecurso[2].Dimensionar(NumAulas);
     ++barrido;
     if (barrido == 0) {   // wrapped: no entry may look current
         for (auto *v : {&identidades, &cabezas})
@@ -86,17 +102,23 @@ void AbrirBarridoCaches()
         barrido = 1;
     }
     abierto = true;
+    BarridoEnCurso = barrido;
+    OcupacionesCambiadas();
 }
 
-void CerrarBarridoCaches() { abierto = false; }
+void CerrarBarridoCaches()
+{
+    abierto = false;
+    BarridoEnCurso = 0;
+    OcupacionesCambiadas();
+}
 
-bool BarridoCachesAbierto() { return abierto; }
-
-unsigned NumeroBarrido() { return abierto ? barrido : 0; }
 
 int IdentidadAnillo(int s)
 {
     if (!abierto || !Indice(s)) return -1;
+    const int tam = static_cast<int>(identidades.size());
+    if (s >= tam) return IdentidadFresca(s);
     Entrada &e = identidades[s];
     if (e.barrido == barrido) {
         if (VerificarCachesBusqueda) ComprobarCache(e.valor == IdentidadFresca(s));
@@ -105,13 +127,17 @@ int IdentidadAnillo(int s)
     const int id = IdentidadFresca(s);
     // Every member of a closed ring shares it: note them all in one walk. A chain that does not
     // come back to s (a broken link) notes s alone.
-    if (RecorrerAnillo(s, [](int) {})) RecorrerAnillo(s, [&](int k) { identidades[k] = {barrido, id}; });
+    if (RecorrerAnillo(s, [](int) {}))
+        RecorrerAnillo(s, [&](int k) {
+            if (k < tam) identidades[k] = {barrido, id};
+        });
     identidades[s] = {barrido, id};
     return id;
 }
 
 int CabezaAnilloGuardada(int s, int (*fresca)(int))
 {
+    if (s >= static_cast<int>(cabezas.size())) return fresca(s);
     Entrada &e = cabezas[s];
     if (e.barrido != barrido) e = {barrido, fresca(s)};
     else if (VerificarCachesBusqueda) ComprobarCache(e.valor == fresca(s));
@@ -123,6 +149,7 @@ const char *MascaraCondicionesLinea(int linea)
     if (!abierto || linea < 0 || linea >= MaxLineasAsig) return nullptr;
     bool nueva;
     char *m = mascarasLinea.Slot(linea, nueva);
+    if (!m) return nullptr;
     if (nueva) {
         MascaraLineaFresca(linea, m);
     } else if (VerificarCachesBusqueda) {
@@ -137,13 +164,26 @@ const char *MascaraRecurso(int tipo, int id)
 {
     if (!abierto || tipo < 0 || tipo > 2 || id < 0 || id >= mascarasRecurso[tipo].capacidad) return nullptr;
     bool nueva;
-    char *m = mascarasRecurso[tipo].Slot(id, nueva);
+    Mascaras &tabla = mascarasRecurso[tipo];
+    char *m = tabla.Slot(id, nueva);
+    if (!m) return nullptr;
+    const char *codigos = Recursos(tipo)[id].Condiciones;
     if (nueva) {
         MascaraRecursoFresca(tipo, id, m);
+        tabla.especiales[id] = HayCondEspeciales(codigos) ? 1 : 0;
     } else if (VerificarCachesBusqueda) {
         char fresca[NumCeldasSemana];
         MascaraRecursoFresca(tipo, id, fresca);
         ComprobarCache(std::memcmp(fresca, m, NumCeldasSemana) == 0);
+        ComprobarCache(tabla.especiales[id] == (HayCondEspeciales(codigos) ? 1 : 0));
     }
     return m;
+}
+
+int EspecialesRecurso(int tipo, int id)
+{
+    if (!abierto || tipo < 0 || tipo > 2 || id < 0) return -1;
+    const Mascaras &tabla = mascarasRecurso[tipo];
+    if (id >= static_cast<int>(tabla.barridos.size()) || tabla.barridos[id] != barrido) return -1;
+    return tabla.especiales[id];
 }

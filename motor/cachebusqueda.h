@@ -7,21 +7,60 @@
 // With VerificarCachesBusqueda set, every cached answer is compared with a fresh computation and
 // each difference is counted in FallosCachesBusqueda: a debugging aid that a test runs.
 
+#include "motor/modelo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 extern bool VerificarCachesBusqueda;
 extern long long FallosCachesBusqueda;
 
 // Opens and closes a sweep; the answers kept are forgotten when the next one opens.
 void AbrirBarridoCaches();
 void CerrarBarridoCaches();
-bool BarridoCachesAbierto();
 // The number of the open sweep, for caches kept beside their users; 0 outside a sweep.
-unsigned NumeroBarrido();
+extern unsigned BarridoEnCurso;
+inline bool BarridoCachesAbierto() { return BarridoEnCurso != 0; }
+inline unsigned NumeroBarrido() { return BarridoEnCurso; }
+
+// A table kept beside its users with one entry per index (session, line, teacher). It is sized to
+// the indexes in use, not to the largest possible, and grows only when a sweep first uses it, never
+// within one, so that an entry stays where it is while the sweep runs.
+template <typename T> class TablaBarrido {
+public:
+    // Entry i within the open sweep; null outside one or beyond the size the table had when the
+    // sweep first used it (grown then to tam, the indexes in use).
+    T *Entrada(int i, int tam)
+    {
+        const unsigned barrido = NumeroBarrido();
+        if (barrido == 0) return nullptr;
+        if (barrido != barrido_) {
+            barrido_ = barrido;
+            if (tam > static_cast<int>(v_.size())) v_.resize(static_cast<std::size_t>(tam));
+        }
+        return i >= 0 && i < static_cast<int>(v_.size()) ? &v_[static_cast<std::size_t>(i)] : nullptr;
+    }
+
+private:
+    unsigned barrido_ = 0;
+    std::vector<T> v_;
+};
+
+// The sessions in use, as a table size.
+inline int SesionesEnUso() { return std::clamp(UltimaSesion + 1, 0, MaxSesiones); }
 
 // Counts a difference found by a verification (a cached answer that a fresh computation denies).
 inline void ComprobarCache(bool igual)
 {
     if (!igual) ++FallosCachesBusqueda;
 }
+
+// A count that moves whenever a placement or a removal writes an occupancy, and whenever a sweep
+// opens. Within a sweep only placements and removals write occupancies, so an answer drawn from
+// occupancies and kept with the count it was computed at holds while the count has not moved.
+extern unsigned long long EpocaOcupaciones;
+inline void OcupacionesCambiadas() { ++EpocaOcupaciones; }
 
 // The identity of the ring of s within the open sweep: the lowest index among its members, the
 // same for every member. -1 outside a sweep or for an index out of range.
@@ -36,3 +75,6 @@ int CabezaAnilloGuardada(int s, int (*fresca)(int));
 // them (kind 0 group, 1 teacher, 2 room).
 const char *MascaraCondicionesLinea(int linea);
 const char *MascaraRecurso(int tipo, int id);
+// Whether the resource's codes hold special conditions (HayCondEspeciales), within the open sweep:
+// 0 no, 1 yes, -1 unknown (outside a sweep, or a resource whose mask is not kept).
+int EspecialesRecurso(int tipo, int id);

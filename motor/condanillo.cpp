@@ -10,6 +10,7 @@
 #include "motor/utiles.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,21 +97,42 @@ void ParteDe(const int *cortes, int k, int pos, int &desde, int &hasta)
     }
 }
 
+// The cuts of the day as the member check reads them, worked out again only when the cuts or the
+// hours of the day change (they are asked for at every member of every evaluation).
+struct PartesDia {
+    int fuentes[7] = {-1};   // Cortes and NumHoras they were worked out from
+    bool validas = false;    // CortesEnCeldas' answer
+    int cortes[6] = {}, k = 0;
+    int mayorParte = 0;      // the longest part of the day
+};
+
+const PartesDia &PartesDelDia()
+{
+    static PartesDia p;
+    int fuentes[7];
+    std::copy(Cortes, Cortes + 6, fuentes);
+    fuentes[6] = NumHoras;
+    if (std::equal(fuentes, fuentes + 7, p.fuentes)) return p;
+    std::copy(fuentes, fuentes + 7, p.fuentes);
+    p.validas = CortesEnCeldas(p.cortes, p.k);
+    p.mayorParte = 0;
+    int desde = 0;
+    for (int i = 0; p.validas && i <= p.k; ++i) {
+        int hasta = i < p.k ? p.cortes[i] : CeldasDia();
+        p.mayorParte = std::max(p.mayorParte, hasta - desde);
+        desde = hasta;
+    }
+    return p;
+}
+
 // The member ends within the start day and crosses no cut.
 bool DentroDelDia(const Miembro &x)
 {
     if (x.pos + x.span > CeldasDia() || x.dia > x.diaInicio) return false;
-    int cortes[6], k;
-    if (!CortesEnCeldas(cortes, k)) return true;
-    int mayorParte = 0, desde = 0;
-    for (int i = 0; i <= k; ++i) {
-        int hasta = i < k ? cortes[i] : CeldasDia();
-        mayorParte = std::max(mayorParte, hasta - desde);
-        desde = hasta;
-    }
-    if (x.span > mayorParte) return true;
-    for (int i = 0; i < k; ++i)
-        if (x.pos < cortes[i] && cortes[i] < x.pos + x.span) return false;
+    const PartesDia &p = PartesDelDia();
+    if (!p.validas || x.span > p.mayorParte) return true;
+    for (int i = 0; i < p.k; ++i)
+        if (x.pos < p.cortes[i] && p.cortes[i] < x.pos + x.span) return false;
     return true;
 }
 
@@ -129,10 +151,10 @@ bool EdificiosDelDia(const Miembro &x)
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
     if (!CambioEdifCortes || !linea || linea->EDIFICIO == 0) return true;
     if (!Concreto(x.m.Profe) || Concreto(x.m.ProfeReasig)) return true;
-    int cortes[6], k;
-    if (!CortesEnCeldas(cortes, k)) return true;
+    const PartesDia &p = PartesDelDia();
+    if (!p.validas) return true;
     int desde, hasta;
-    ParteDe(cortes, k, x.pos, desde, hasta);
+    ParteDe(p.cortes, p.k, x.pos, desde, hasta);
     const int *ocup = OcupProfe(x.m.Profe);
     for (int j = desde; j < hasta; ++j) {
         int s = SesionEn(ocup, x.dia * CeldasDia() + j);
@@ -164,15 +186,16 @@ struct RespuestaAsignatura {
     bool tipoG;
     int q;
 };
-std::vector<RespuestaAsignatura> respuestasAsignatura;
+TablaBarrido<RespuestaAsignatura> respuestasAsignatura;
 
 int MismaAsignaturaGuardada(const TSesion &m, int s)
 {
     const unsigned barrido = NumeroBarrido();
     // A ring of one is answered in one look, cheaper than the lookup.
     if (barrido == 0 || s >= MaxSesiones || Sesiones[s].Siguiente == s) return MismaAsignatura(m, s);
-    if (respuestasAsignatura.empty()) respuestasAsignatura.resize(MaxSesiones);
-    RespuestaAsignatura &r = respuestasAsignatura[s];
+    RespuestaAsignatura *e = respuestasAsignatura.Entrada(s, SesionesEnUso());
+    if (!e) return MismaAsignatura(m, s);
+    RespuestaAsignatura &r = *e;
     const bool tipoG = m.TIPO == 'G';
     if (r.barrido == barrido && r.nomAsig == m.NomAsig && r.grupo == m.Grupo && r.tipoG == tipoG) {
         if (VerificarCachesBusqueda) ComprobarCache(r.q == MismaAsignatura(m, s));
@@ -182,23 +205,85 @@ int MismaAsignaturaGuardada(const TSesion &m, int s)
     return r.q;
 }
 
+// The index of m in Sesiones, or -1 when m is a record of its own.
+int IndiceDe(const TSesion &m)
+{
+    const auto p = reinterpret_cast<std::uintptr_t>(&m), base = reinterpret_cast<std::uintptr_t>(Sesiones);
+    if (p < base || p >= base + sizeof(TSesion) * MaxSesiones || (p - base) % sizeof(TSesion) != 0) return -1;
+    return static_cast<int>((p - base) / sizeof(TSesion));
+}
+
+// Day scans of one member or teacher, kept within a sweep with the day, the occupancy and the
+// occupancy count they were made at: the candidate cells of a day are evaluated one after another,
+// and at the last level nothing is placed between them.
+struct ExploracionDia {
+    unsigned long long epoca = 0;
+    int dia = -1;
+    const int *ocup = nullptr;
+    int a = -1, b = -1;
+};
+
+// Looks up the scan of slot i of tabla (capacity cap) for day and ocup: null when it must be made
+// afresh (outside a sweep or for a slot outside the table), else the entry, with vigente telling
+// whether it holds an answer.
+ExploracionDia *Exploracion(TablaBarrido<ExploracionDia> &tabla, int tam, int i, int dia, const int *ocup,
+                            bool &vigente)
+{
+    ExploracionDia *e = tabla.Entrada(i, tam);
+    vigente = e && e->epoca == EpocaOcupaciones && e->dia == dia && e->ocup == ocup;
+    return e;
+}
+
+TablaBarrido<ExploracionDia> primerasDelDia;   // by member index: a = the session met, b = its member
+TablaBarrido<ExploracionDia> cargasDelDia;     // by teacher: a = his class cells of the day
+
+// The first session of the start day in the group's occupancy whose ring has a member of the
+// member's subject and group, and that member; -1 and -1 when none.
+void PrimeraAsignaturaFresca(const Miembro &x, const int *ocup, int &s, int &q)
+{
+    s = q = -1;
+    int anterior = -1;
+    for (int j = 0; j < CeldasDia(); ++j) {
+        const int k = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+        // A session over several cells gives the same answer at each: asked once.
+        if (k < 0 || k == anterior) continue;
+        anterior = k;
+        const int r = MismaAsignaturaGuardada(x.m, k);
+        if (r < 0) continue;
+        s = k;
+        q = r;
+        return;
+    }
+}
+
+void PrimeraAsignatura(const Miembro &x, const int *ocup, int &s, int &q)
+{
+    bool vigente = false;
+    ExploracionDia *e = Exploracion(primerasDelDia, SesionesEnUso(), IndiceDe(x.m), x.diaInicio, ocup, vigente);
+    if (e && vigente) {
+        s = e->a;
+        q = e->b;
+        if (VerificarCachesBusqueda) {
+            int fs, fq;
+            PrimeraAsignaturaFresca(x, ocup, fs, fq);
+            ComprobarCache(fs == s && fq == q);
+        }
+        return;
+    }
+    PrimeraAsignaturaFresca(x, ocup, s, q);
+    if (e) *e = {EpocaOcupaciones, x.diaInicio, ocup, s, q};
+}
+
 // One session of a subject per group and day.
 bool UnaAlDia(const Miembro &x)
 {
     if (x.m.TIPO == 'B') return true;
     const int *ocup = Concreto(x.m.GrupoReasig) ? OcupGrupo(x.m.GrupoReasig) : OcupGrupo(x.m.Grupo);
-    int anterior = -1;
-    for (int j = 0; j < CeldasDia(); ++j) {
-        int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
-        // A session over several cells gives the same answer at each: asked once.
-        if (s < 0 || s == anterior) continue;
-        anterior = s;
-        const int q = MismaAsignaturaGuardada(x.m, s);
-        if (q < 0) continue;
-        if (Inamovible(q) || BastaPrimerConflicto) return false;
-        AnadirConflicto(x.conflictos, s);
-        return true;
-    }
+    int s, q;
+    PrimeraAsignatura(x, ocup, s, q);
+    if (q < 0) return true;
+    if (Inamovible(q) || BastaPrimerConflicto) return false;
+    AnadirConflicto(x.conflictos, s);
     return true;
 }
 
@@ -318,10 +403,23 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
                                                                          : NINGUNO;
     const int *ocup = OcupProfe(t);
     if (!ocup) return true;
-    int n = 0;
-    for (int j = 0; j < CeldasDia(); ++j) {
-        int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
-        if (s >= 0 && Sesiones[s].TIPO != 'G') ++n;
+    const auto contar = [&] {
+        int n = 0;
+        for (int j = 0; j < CeldasDia(); ++j) {
+            int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+            if (s >= 0 && Sesiones[s].TIPO != 'G') ++n;
+        }
+        return n;
+    };
+    bool vigente = false;
+    ExploracionDia *e = Exploracion(cargasDelDia, std::min(NumProfes, MaxProfes), t, x.diaInicio, ocup, vigente);
+    int n;
+    if (e && vigente) {
+        n = e->a;
+        if (VerificarCachesBusqueda) ComprobarCache(n == contar());
+    } else {
+        n = contar();
+        if (e) *e = {EpocaOcupaciones, x.diaInicio, ocup, n, -1};
     }
     return n + x.span - liberadas <= 2 * Profes[t].MAXHDIA;
 }

@@ -179,6 +179,16 @@ int ComprobarCondEspeciales(const int *ocup, const char *codigos, int celda, cha
     return Comprobar(Tomadas{ocup, -1}, codigos, celda, umbral);
 }
 
+bool HayCondEspeciales(const char *codigos)
+{
+    if (condloc::Vacias(codigos)) return false;
+    for (int k = 0; k < NumCondiciones; ++k) {
+        Entrada e = condloc::LeerEntrada(codigos, k);
+        if (condloc::EntradaDias(e) || EsIntervalo(codigos, k) || e.tipo == 'B') return true;
+    }
+    return false;
+}
+
 int ComprobarCondEspecialesSesion(const TSesion &s, const char *codigos, int celda, char umbral)
 {
     if (condloc::Vacias(codigos)) return 0;

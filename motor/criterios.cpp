@@ -51,6 +51,7 @@ int CeldaMiembro(const TSesion &m, int c) { return c + CeldasUnidad() * m.Despla
 // built here.
 struct Mascaras {
     const TRecurso *recursos[3];
+    bool especiales[3];   // the resource may have special conditions
     const char *linea;
     const char *recurso[3];
     char propiaLinea[NumCeldasSemana];
@@ -71,8 +72,11 @@ void PrepararMascaras(const TSesion &m, const TLineaAsig *linea, Mascaras &x)
     const TRecurso *arrays[3] = {Grupos, Profes, Aulas};
     for (int i = 0; i < 3; ++i) {
         x.recurso[i] = nullptr;
+        x.especiales[i] = true;
         if (!x.recursos[i]) continue;
-        x.recurso[i] = MascaraRecurso(i, static_cast<int>(x.recursos[i] - arrays[i]));
+        const int id = static_cast<int>(x.recursos[i] - arrays[i]);
+        x.recurso[i] = MascaraRecurso(i, id);
+        x.especiales[i] = EspecialesRecurso(i, id) != 0;
         if (x.recurso[i]) continue;
         std::memcpy(x.propiaRecurso[i], x.recursos[i]->Cuadro, NumCeldasSemana);
         CondicionesAMarcas(x.propiaRecurso[i], x.recursos[i]->Condiciones, 1);
@@ -94,8 +98,10 @@ bool AlgunaMarca(const Mascaras &x, int k, F fallaLinea, G falla)
 // The special conditions of the group, teacher and room at cell k; whether any is broken.
 bool EspecialesRecursos(const Mascaras &x, int k, char umbral)
 {
-    for (const TRecurso *r : x.recursos)
-        if (r && ComprobarCondEspeciales(r->Ocupacion, r->Condiciones, k, umbral) > 0) return true;
+    for (int i = 0; i < 3; ++i) {
+        const TRecurso *r = x.recursos[i];
+        if (r && x.especiales[i] && ComprobarCondEspeciales(r->Ocupacion, r->Condiciones, k, umbral) > 0) return true;
+    }
     return false;
 }
 

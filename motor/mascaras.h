@@ -55,6 +55,10 @@ int PonderacionGrupo(int g, int tamano);
 // Gaps (free half-hours between the first and last taken cell of each day part), taken cells
 // marked 'x' or above (prohibidas) and 'p' or above (indeseadas) of slot indice of arr.
 void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas, int &indeseadas);
+// The same counts day by day (they add up to ContarHuecos'): for each day d below NumDias (at most
+// 7) with dias[d] set, into huecos[d], prohibidas[d] and indeseadas[d]; other entries untouched.
+void ContarHuecosPorDia(const TRecurso *arr, int indice, const bool *dias, int *huecos, int *prohibidas,
+                        int *indeseadas);
 
 // How the session's subject alternates over the days if placed at celda: 0 bad, 1 fair, 2 good,
 // 3 not applicable.
@@ -79,5 +83,8 @@ int ComprobarCondEspeciales(const int *ocup, const char *codigos, int celda, cha
 // The same over a line's own codes, on the session's governing occupancy, where only cells held by
 // members of the same line count as taken.
 int ComprobarCondEspecialesSesion(const TSesion &s, const char *codigos, int celda, char umbral);
+// Whether the codes hold any special condition (a number-of-days entry, an interval, a block): when
+// not, ComprobarCondEspeciales answers 0 for every occupancy, cell and threshold.
+bool HayCondEspeciales(const char *codigos);
 // Count of the special conditions broken in an occupancy, 0 or more.
 int ContarCondEspeciales(const int *ocup, const char *codigos);

@@ -185,6 +185,21 @@ int PonderacionGrupo(int g, int tamano)
 
 void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas, int &indeseadas)
 {
+    bool dias[7];
+    int h[7] = {}, p[7] = {}, i[7] = {};
+    std::fill(dias, dias + 7, true);
+    ContarHuecosPorDia(arr, indice, dias, h, p, i);
+    huecos = prohibidas = indeseadas = 0;
+    for (int d = 0; d < NumDias && d < 7; ++d) {
+        huecos += h[d];
+        prohibidas += p[d];
+        indeseadas += i[d];
+    }
+}
+
+void ContarHuecosPorDia(const TRecurso *arr, int indice, const bool *dias, int *huecos, int *prohibidas,
+                        int *indeseadas)
+{
     const TRecurso &r = arr[indice];
     const int tipo = arr == Grupos ? 0 : arr == Profes ? 1 : arr == Aulas ? 2 : -1;
     // Within a sweep of the search a resource's marks come from its cache.
@@ -197,7 +212,6 @@ void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas,
         if (marcas) ComprobarCache(std::memcmp(propias, marcas, CeldasEnUso()) == 0);
         else marcas = propias;
     }
-    huecos = prohibidas = indeseadas = 0;
     const int celdasDia = NumHoras * 2;
     // The cells of the day where a part starts (after a cut) and ends (before one).
     bool empieza[NumCeldasSemana] = {}, acaba[NumCeldasSemana] = {};
@@ -206,7 +220,9 @@ void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas,
             if (2 * c < celdasDia) empieza[2 * c] = true;
             if (2 * c - 1 >= 0 && 2 * c - 1 < celdasDia) acaba[2 * c - 1] = true;
         }
-    for (int d = 0; d < NumDias; ++d) {
+    for (int d = 0; d < NumDias && d < 7; ++d) {
+        if (!dias[d]) continue;
+        huecos[d] = prohibidas[d] = indeseadas[d] = 0;
         int primero = 0, ultimo = -1, usadas = 0;
         for (int h = 0; h < celdasDia; ++h) {
             if (h == 0 || empieza[h]) primero = celdasDia + 1, ultimo = -1, usadas = 0;
@@ -215,11 +231,11 @@ void ContarHuecos(const TRecurso *arr, int indice, int &huecos, int &prohibidas,
                 ++usadas;
                 primero = std::min(primero, h);
                 ultimo = std::max(ultimo, h);
-                if (marcas[c] >= 'x') ++prohibidas;
-                if (marcas[c] >= 'p') ++indeseadas;
+                if (marcas[c] >= 'x') ++prohibidas[d];
+                if (marcas[c] >= 'p') ++indeseadas[d];
             }
             if ((acaba[h] || h == celdasDia - 1) && ultimo >= 0)
-                huecos += ultimo - primero + 1 - usadas;
+                huecos[d] += ultimo - primero + 1 - usadas;
         }
     }
 }

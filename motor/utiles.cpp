@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 char *QuitarBlancosDcha(char *Texto)
 {
@@ -21,19 +22,27 @@ char *QuitarBlancosIzda(char *Texto)
     return Texto;
 }
 
-int CoincideComodin(const char *Patron, const char *Nombre, int SinMayusculas)
+namespace {
+
+int Coincide(std::string_view p, std::string_view n)
 {
-    std::string p = Patron, n = Nombre;
-    if (SinMayusculas) {
-        p = texto::MayusculasCp1252(p);
-        n = texto::MayusculasCp1252(n);
-    }
     if (p == n || p == "*") return 1;
     std::size_t ultimo = p.rfind('*');
-    if (ultimo == std::string::npos) return 0;
-    if (ultimo + 1 == p.size()) return n.compare(0, ultimo, p, 0, ultimo) == 0 ? 1 : 0;
-    if (ultimo == 0) return n.find(p.substr(1)) != std::string::npos ? 1 : 0;
+    if (ultimo == std::string_view::npos) return 0;
+    if (ultimo + 1 == p.size()) return n.substr(0, ultimo) == p.substr(0, ultimo) ? 1 : 0;
+    if (ultimo == 0) return n.find(p.substr(1)) != std::string_view::npos ? 1 : 0;
     return 0;
+}
+
+} // namespace
+
+int CoincideComodin(const char *Patron, const char *Nombre, int SinMayusculas)
+{
+    // Matched where they lie unless case is to be ignored (the checks before a run match every
+    // line against every resource).
+    if (!SinMayusculas) return Coincide(Patron, Nombre);
+    const std::string p = texto::MayusculasCp1252(Patron), n = texto::MayusculasCp1252(Nombre);
+    return Coincide(p, n);
 }
 
 void OrdenarShell(int n, const std::function<int(int, int)> &Comparar,
