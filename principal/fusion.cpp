@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -498,7 +499,10 @@ void Confirmar(const Lectura &a, const Lectura &b, const Horarios &h, const int 
     Comentario(ComentSolucion, a.comentSolucion, b.comentSolucion);
     RehacerClaves = 1;
     AsignaClaves();
-    Colocar();
+}
+
+void Terminar()
+{
     DatosCargados = 1;
     HaySolucion = 1;
     SolucModificada = 0;
@@ -534,13 +538,20 @@ int FinalCombinado(const int comienzo[2], const int horas[2])
     return final - 1;
 }
 
-int FundirHorarios(const Horarios &h)
+int FundirHorarios(const Horarios &h, TiemposFusion *tiempos)
 {
+    using Reloj = std::chrono::steady_clock;
+    auto ms = [](Reloj::time_point desde) {
+        return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
+    };
+    TiemposFusion t;
+    auto paso = Reloj::now();
     auto a = std::make_unique<Lectura>(), b = std::make_unique<Lectura>();
     // The second file is read (and its faults told) even when the first failed.
     const bool bien1 = LeerArchivo(h.ruta[0], true, *a);
     const bool bien2 = LeerArchivo(h.ruta[1], false, *b);
     if (!bien1 || !bien2) return 0;
+    t.lectura = ms(paso);
     if (!Caben(*a, *b) || h.comienzo[0] < 1 || h.comienzo[1] < 1) {
         if (!Caben(*a, *b)) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
         else AvisarIncompatible();
@@ -550,7 +561,14 @@ int FundirHorarios(const Horarios &h)
                 texto::Utf8ACp1252(RutaDatos));
     CursorOcupado(true);
     const int horas[2] = {a->cab.item[lectura::ItHoras], b->cab.item[lectura::ItHoras]};
+    paso = Reloj::now();
     Confirmar(*a, *b, h, horas);
+    t.fusion = ms(paso);
+    paso = Reloj::now();
+    Colocar();
+    Terminar();
+    t.colocacion = ms(paso);
+    if (tiempos) *tiempos = t;
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);

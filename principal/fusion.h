@@ -25,9 +25,15 @@ struct Horarios {
 // leaves its file out of the sum).
 int FinalCombinado(const int comienzo[2], const int horas[2]);
 
+// Where the time of a merge went, in milliseconds: reading and checking both files, merging
+// them into the store, placing the merged solution.
+struct TiemposFusion {
+    double lectura = 0, fusion = 0, colocacion = 0;
+};
+
 // Merges the two files into the store. 1 merged: the data set is the merge, loaded and solved,
 // with its sessions placed; 0 after its message ("Imposible abrir archivo. (path)", "Archivo
 // incompatible.", "Este archivo no cabe en la memoria."), with the store unchanged.
-int FundirHorarios(const Horarios &h);
+int FundirHorarios(const Horarios &h, TiemposFusion *tiempos = nullptr);
 
 } // namespace fusion
