@@ -3,8 +3,9 @@
 // step frees and rebuilds 300 grids and 300 captions, lays them out and paints the page shown.
 // Prints the median and the most time per step (the target is under 100 ms).
 //
-// Usage: bench_cambios [steps]    (200 by default). Runs on the offscreen platform unless the
-// environment names another.
+// Usage: bench_cambios [steps] [picture.png]    (200 steps by default; the picture, when named,
+// is the view after the last step, for a person to look at). Runs on the offscreen platform
+// unless the environment names another.
 
 #include "motor/anillos.h"
 #include "motor/combinaciones.h"
@@ -109,6 +110,7 @@ int main(int argc, char **argv)
             vista.PageControl1->currentWidget()->grab();
             ms.push_back(Ms(t0));
         }
+        if (argc > 2) vista.grab().save(QString::fromLocal8Bit(argv[2]));
         std::printf("rejillas por paso: %zu profesores, %zu grupos, %zu aulas\n",
                     vista.Profesores.rejillas.size(), vista.GruposV.rejillas.size(),
                     vista.AulasV.rejillas.size());

@@ -21,6 +21,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -111,6 +112,12 @@ int main(int argc, char **argv)
             RejillaDibujo *g = marco.RejillaActiva;
             std::printf("  %-8s %d filas, %d columnas en la rejilla\n", nombre, g->RowCount() - 1,
                         g->ColCount() - 1);
+            int celdas = 0;
+            g->AntesDePintar = [&celdas] { celdas = 0; };
+            g->DibujarCelda = [&marco, &celdas](QPainter &p, int c, int r, const QRect &rect) {
+                ++celdas;
+                marco.DrawGridDrawCell(p, c, r, rect);
+            };
             std::vector<double> pintar, refrescar;
             for (int i = 0; i < veces; ++i) {
                 const auto t0 = Reloj::now();
@@ -122,6 +129,7 @@ int main(int argc, char **argv)
                 marco.RefrescarMarcoSoluc();
                 refrescar.push_back(Ms(t0));
             }
+            std::printf("  %-8s %d celdas pintadas en cada repintado\n", nombre, celdas);
             Informar(nombre, "repintado", pintar, 16);
             Informar(nombre, "RefrescarMarcoSoluc", refrescar, 5);
         }

@@ -1,7 +1,9 @@
 // Times the data grid over a table shaped like "asig.dbf" (10,000 rows by default), offscreen:
 // page down to the last row and back up with the keys, repainting after each page, then change
 // the order three times (the model is reset and the grid repainted). Prints the time per page
-// (median, 95th percentile, maximum); the target is a 95th percentile under 16 ms.
+// (median, 95th percentile, maximum); the target is a 95th percentile under 16 ms. Each figure
+// is given twice: elapsed time, and the process's processor time (which a busy machine does not
+// inflate by making the benchmark wait for a processor).
 // Usage: bench_rejilla [rows].
 
 #include "tabla_asig.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -28,23 +31,41 @@ using Reloj = std::chrono::steady_clock;
 
 double Ms(Reloj::time_point desde) { return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count(); }
 
-void Cifras(const char *nombre, std::vector<double> v)
+double MsProceso()
 {
-    if (v.empty()) return;
-    std::sort(v.begin(), v.end());
-    const auto en = [&v](double p) { return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))]; };
-    std::printf("%-28s %6zu veces  mediana %7.2f ms  p95 %7.2f ms  max %7.2f ms\n", nombre, v.size(), en(0.5), en(0.95),
-                v.back());
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Medida {
+    double reloj, proceso;
+};
+
+void Cifras(const char *nombre, const std::vector<Medida> &medidas)
+{
+    if (medidas.empty()) return;
+    for (const bool proceso : {false, true}) {
+        std::vector<double> v;
+        for (const Medida &m : medidas) v.push_back(proceso ? m.proceso : m.reloj);
+        std::sort(v.begin(), v.end());
+        const auto en = [&v](double p) {
+            return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+        };
+        std::printf("%-30s %-8s %4zu veces  mediana %7.2f ms  p95 %7.2f ms  max %7.2f ms\n", nombre,
+                    proceso ? "proceso" : "reloj", v.size(), en(0.5), en(0.95), v.back());
+    }
 }
 
 // One key press on the grid and the repaint it leads to; the time of both.
-double Tecla(RejillaDatos &rejilla, Qt::Key tecla)
+Medida Tecla(RejillaDatos &rejilla, Qt::Key tecla)
 {
     const auto t0 = Reloj::now();
+    const double p0 = MsProceso();
     QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier);
     QApplication::sendEvent(&rejilla, &pulsada);
     rejilla.viewport()->repaint();
-    return Ms(t0);
+    return {Ms(t0), MsProceso() - p0};
 }
 
 } // namespace
@@ -82,22 +103,21 @@ int main(int argc, char **argv)
         rejilla.viewport()->repaint();
         std::printf("%d filas; primer pintado %.2f ms\n", filas, Ms(t0));
 
-        std::vector<double> bajar, subir;
+        std::vector<Medida> bajar, subir;
         while (t.RecNo() < t.RecordCount()) bajar.push_back(Tecla(rejilla, Qt::Key_PageDown));
         while (t.RecNo() > 1) subir.push_back(Tecla(rejilla, Qt::Key_PageUp));
         Cifras("pagina abajo hasta el final", bajar);
         Cifras("pagina arriba hasta el inicio", subir);
-        std::vector<double> todas = bajar;
+        std::vector<Medida> todas = bajar;
         todas.insert(todas.end(), subir.begin(), subir.end());
         Cifras("todas las paginas", todas);
 
-        std::vector<double> orden;
         for (const char *indice : {"PROF", "ASIG", "N"}) {
             t0 = Reloj::now();
+            const double p0 = MsProceso();
             t.SetIndexName(indice);
             rejilla.viewport()->repaint();
-            orden.push_back(Ms(t0));
-            std::printf("ordenar por %-5s %8.2f ms\n", indice, orden.back());
+            std::printf("ordenar por %-5s reloj %8.2f ms  proceso %8.2f ms\n", indice, Ms(t0), MsProceso() - p0);
         }
         t0 = Reloj::now();
         t.Last();

@@ -225,24 +225,7 @@ void FilasHorasPorDefecto()
 
 // --- The views' own defaults -------------------------------------------------------------------
 
-void VistaPorDefecto(int v)
-{
-    TConfHorario &c = ConfHorarios[v];
-    ConfHorarioPorDefecto(c);
-    TRecurso **duenos[NumConfHorarios] = {&Grupos, &Grupos, &Profes, &Profes, &Aulas, &Aulas};
-    c.Recursos = duenos[v];
-    if (v < 2) Copiar(c.CodigoElemento[2], ".");
-    if (v == 2 || v == 3) Copiar(c.CodigoElemento[1], ".");
-    c.RectElemento[0] = {4, 4, v == 1 ? 42 : 44, 20};
-    if (v == 2 || v == 3)
-        c.RectElemento[2] = {48, 4, 88, 20};
-    else
-        c.RectElemento[1] = {48, 4, 88, 20};
-    if (v >= 4) {
-        c.RectElemento[2] = {92, 4, 132, 20};
-        c.AnchoCelda = 136;
-    }
-}
+void VistaPorDefecto(int v) { ConfVistaPorDefecto(ConfHorarios[v], v); }
 
 // --- Reading and writing -----------------------------------------------------------------------
 
@@ -359,6 +342,24 @@ std::string Cabeza(const std::string &ruta, std::size_t n)
 }
 
 } // namespace
+
+void ConfVistaPorDefecto(TConfHorario &c, int v)
+{
+    ConfHorarioPorDefecto(c);
+    TRecurso **duenos[NumConfHorarios] = {&Grupos, &Grupos, &Profes, &Profes, &Aulas, &Aulas};
+    c.Recursos = duenos[v];
+    if (v < 2) Copiar(c.CodigoElemento[2], ".");
+    if (v == 2 || v == 3) Copiar(c.CodigoElemento[1], ".");
+    c.RectElemento[0] = {4, 4, v == 1 ? 42 : 44, 20};
+    if (v == 2 || v == 3)
+        c.RectElemento[2] = {48, 4, 88, 20};
+    else
+        c.RectElemento[1] = {48, 4, 88, 20};
+    if (v >= 4) {
+        c.RectElemento[2] = {92, 4, 132, 20};
+        c.AnchoCelda = 136;
+    }
+}
 
 void ConfHorarioPorDefecto(TConfHorario &c)
 {
@@ -511,6 +512,12 @@ std::string LeerCarpetaDatosIni()
 {
     ArchivoIni ini(archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "Seltavio.ini")));
     return ini.LeerCadena("Path", "Path", CarpetaTrabajo);
+}
+
+std::string CarpetaIntercambio()
+{
+    ArchivoIni ini(archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "Seltavio.ini")));
+    return ini.LeerCadena("Transformadores", "CarpetaIntercambio", archivos::Unir(CarpetaTrabajo, "DTEMP"));
 }
 
 void GuardarCarpetaDatosIni(const std::string &carpeta)

@@ -108,6 +108,9 @@ void PonerConfigPorDefecto(int modo);
 // The common defaults of one view: codes "As4", "Pr4", "Gr", every rectangle zero. The fonts,
 // the owner array, the orientation and the selected entity are left as they are.
 void ConfHorarioPorDefecto(TConfHorario &c);
+// The defaults of view v (0 one group, 1 all groups, 2 one teacher, 3 all teachers, 4 one room,
+// 5 all rooms): the common ones, the view's owner array, its codes, rectangles and cell width.
+void ConfVistaPorDefecto(TConfHorario &c, int v);
 
 // Size of a file in bytes, 0 when it cannot be opened.
 int TamanoArchivo(const std::string &ruta);
@@ -115,3 +118,6 @@ int TamanoArchivo(const std::string &ruta);
 // Section "Path", key "Path" of Seltavio.ini in CarpetaTrabajo (default CarpetaTrabajo).
 std::string LeerCarpetaDatosIni();
 void GuardarCarpetaDatosIni(const std::string &carpeta);
+// The converters' interchange folder: section "Transformadores", key "CarpetaIntercambio" of
+// Seltavio.ini in CarpetaTrabajo, by default the folder DTEMP under CarpetaTrabajo.
+std::string CarpetaIntercambio();

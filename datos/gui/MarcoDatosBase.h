@@ -23,10 +23,20 @@ public:
     virtual void RecuperarLinea() = 0;
     virtual void Filtrar() = 0;
     virtual void MBuscarClick() = 0;
-    // Runs every data check; the errors found show in the frame's error grid.
-    virtual void ComprobarDatos() = 0;
+    // Runs every data check; the errors found show in the frame's error grid. Returns HayErrores.
+    virtual int ComprobarDatos() = 0;
     // Hides the find dialog when it is shown.
     virtual void OcultarBuscar() = 0;
+
+    // The focus entered or left the frame.
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+
+    // The error splitter: the height of the pages above the error grid, in pixels from the
+    // frame's top; at the frame's height the error grid is hidden.
+    virtual int PosicionSplitErrores() const { return height(); }
+    virtual void MoverSplitErrores(int posicion) {}
+
     // The user enters the frame's pages (from the solution panel while the data have errors):
     // the page shown is committed and checked again.
     virtual void PageControlEnter(QObject *sender) {}

@@ -5,16 +5,30 @@
 #include "plataforma/texto.h"
 
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QVBoxLayout>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QTableView>
 
 // --- Control ---------------------------------------------------------------------------------
 
-CombinacionBusqueda::CombinacionBusqueda(QWidget *padre) : QComboBox(padre)
+CombinacionBusqueda::CombinacionBusqueda(QWidget *padre)
+    : QComboBox(padre), enlace_([this] {
+          TCampo *c = enlace_.Campo();
+          setEnabled(c != nullptr);
+          SetValor(c ? c->AsString() : std::string());
+      })
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    const auto escribir = [this] {
+        if (enlace_.Tabla() && !enlace_.Mostrando()) enlace_.Escribir(Valor());
+    };
+    connect(this, &QComboBox::activated, this, escribir);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, escribir);
 }
 
 void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string> &camposVisibles,
@@ -45,6 +59,43 @@ void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string>
     // Typing completes from the value field, without regard to case.
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::InlineCompletion);
+    if (enlace_.Tabla()) enlace_.Mostrar();
+}
+
+void CombinacionBusqueda::showPopup()
+{
+    if (titulo_.isEmpty() || !modelo_) return QComboBox::showPopup();
+    if (ventana_) return ventana_->raise();
+    auto *d = new QDialog(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(titulo_);
+    auto *rejilla = new QTableView(d);
+    rejilla->setModel(modelo_);
+    rejilla->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla->verticalHeader()->hide();
+    // The same columns as the drop-down list.
+    if (const auto *lista = qobject_cast<const QTableView *>(view()))
+        for (int c = 0; c < modelo_->columnCount(); ++c) rejilla->setColumnHidden(c, lista->isColumnHidden(c));
+    rejilla->resizeColumnsToContents();
+    if (currentIndex() >= 0) rejilla->setCurrentIndex(modelo_->index(currentIndex(), modelColumn()));
+    auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+    auto *capas = new QVBoxLayout(d);
+    capas->addWidget(rejilla, 1);
+    capas->addWidget(botones);
+    connect(botones, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    connect(rejilla, &QAbstractItemView::doubleClicked, d, &QDialog::accept);
+    connect(d, &QDialog::accepted, this, [this, rejilla] {
+        const int fila = rejilla->currentIndex().row();
+        if (fila < 0) return;
+        setCurrentIndex(fila);
+        emit activated(fila);
+    });
+    d->resize(std::max(300, rejilla->horizontalHeader()->length() + 40), 300);
+    ventana_ = d;
+    d->open();
 }
 
 std::string CombinacionBusqueda::Valor() const { return ACp1252(currentText()); }
@@ -70,6 +121,7 @@ QWidget *DelegadoBusqueda::createEditor(QWidget *padre, const QStyleOptionViewIt
     if (AlEntrar) AlEntrar(const_cast<DelegadoBusqueda &>(*this), indice);
     auto *c = new CombinacionBusqueda(padre);
     c->SetLista(lista, camposVisibles, campoValor);
+    c->SetTitulo(titulo);
     return c;
 }
 

@@ -39,6 +39,14 @@ std::string EtiquetaDe(const TCampo *c)
     return e;
 }
 
+// A criterion that asks nothing, for the same field.
+void Vaciar(CriterioFiltro &c)
+{
+    CriterioFiltro vacio;
+    vacio.campo = std::move(c.campo);
+    c = std::move(vacio);
+}
+
 bool Empieza(std::string_view texto, std::string_view prefijo)
 {
     return texto::MayusculasCp1252(texto.substr(0, prefijo.size())) == texto::MayusculasCp1252(prefijo);
@@ -190,8 +198,11 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     BResumen = new QPushButton(this);
     BOtraBusqueda = new QPushButton(this);
     BLimpiar = new QPushButton(this);
+    LResumen = new QLabel(this);
     TextoResumen = new QPlainTextEdit(this);
     TextoResumen->setReadOnly(true);
+    LResumen->setBuddy(TextoResumen);
+    LResumen->hide();
     TextoResumen->hide();
     Botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
@@ -246,6 +257,7 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     centro->addLayout(derecha, 1);
     auto *capas = new QVBoxLayout(this);
     capas->addLayout(centro, 1);
+    capas->addWidget(LResumen);
     capas->addWidget(TextoResumen);
     capas->addLayout(acciones);
 
@@ -287,13 +299,11 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     });
     connect(BLimpiar, &QPushButton::clicked, this, [this] {
         if (actual_ < 0) return;
-        const std::string campo = criterios_[static_cast<size_t>(actual_)].campo;
-        criterios_[static_cast<size_t>(actual_)] = CriterioFiltro{};
-        criterios_[static_cast<size_t>(actual_)].campo = campo;
+        Vaciar(criterios_[static_cast<size_t>(actual_)]);
         Mostrar();
     });
     connect(BOtraBusqueda, &QPushButton::clicked, this, [this] {
-        for (CriterioFiltro &c : criterios_) c = CriterioFiltro{c.campo};
+        for (CriterioFiltro &c : criterios_) Vaciar(c);
         Mostrar();
         LlenarLista();
     });
@@ -318,6 +328,7 @@ void DialogoFiltroRejilla::Traducir()
     RBLogico->setText(DeCp1252(t.LogicalLabel));
     LValor->setText(DeCp1252(t.FieldValueLabel));
     GBTipo->setTitle(DeCp1252(t.SearchTypeLabel));
+    LResumen->setText(DeCp1252(t.SummarySearchLabel));
     RBExacta->setText(DeCp1252(t.MatchExactLabel));
     RBComienzo->setText(DeCp1252(t.MatchStartLabel));
     RBCualquiera->setText(DeCp1252(t.MatchAnyLabel));
@@ -451,6 +462,7 @@ void DialogoFiltroRejilla::VerResumen()
         return;
     }
     TextoResumen->setPlainText(DeCp1252(r));
+    LResumen->show();
     TextoResumen->show();
 }
 

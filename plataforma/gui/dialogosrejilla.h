@@ -99,6 +99,7 @@ public:
     QLineEdit *EDesde, *EHasta;
     QPushButton *BVaciarDesde, *BVaciarHasta;
     QPushButton *BResumen, *BOtraBusqueda, *BLimpiar;
+    QLabel *LResumen;
     QPlainTextEdit *TextoResumen;
     QDialogButtonBox *Botones;
 

@@ -1,5 +1,6 @@
 #include "plataforma/gui/navegadordatos.h"
 
+#include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/mensajes.h"
@@ -133,7 +134,10 @@ void NavegadorDatos::Pulsar(Boton b)
             break;
         case Marcar: marca_ = t.GetBookmark(); break;
         case VolverAMarca: t.GotoBookmark(marca_); break;
-        case Buscar: emit BuscarPulsado(); break;
+        case Buscar:
+            emit BuscarPulsado();
+            AbrirBusqueda();
+            break;
         case NumBotones: break;
         }
     } catch (const ErrorBaseDatos &e) {
@@ -141,3 +145,15 @@ void NavegadorDatos::Pulsar(Boton b)
     }
     ActualizarBotones();
 }
+
+void NavegadorDatos::AbrirBusqueda()
+{
+    if (tituloBusqueda_.isEmpty() || !tabla_ || !tabla_->Active()) return;
+    if (dialogo_) return dialogo_->raise();
+    dialogo_ = new DialogoBuscarRejilla(tabla_, this);
+    dialogo_->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo_->setWindowTitle(tituloBusqueda_);
+    dialogo_->open();
+}
+
+DialogoBuscarRejilla *NavegadorDatos::DialogoBusqueda() const { return dialogo_; }

@@ -6,12 +6,14 @@
 
 #include "plataforma/tabla.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <initializer_list>
 #include <string>
 
+class DialogoBuscarRejilla;
 class QToolButton;
 
 class NavegadorDatos : public QWidget {
@@ -36,7 +38,15 @@ public:
     std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
 
-    // What a button does; the search button only signals (the form opens its dialog).
+    // The caption of the search dialog: with one, the search button opens the grids' search
+    // dialog (DialogoBuscarRejilla) on the navigator's table under it, besides signalling.
+    void SetTituloBusqueda(const QString &titulo) { tituloBusqueda_ = titulo; }
+    QString TituloBusqueda() const { return tituloBusqueda_; }
+    // The search dialog while it is open; null otherwise.
+    DialogoBuscarRejilla *DialogoBusqueda() const;
+
+    // What a button does; the search button signals BuscarPulsado (and opens the search dialog
+    // when it has a caption).
     void Pulsar(Boton b);
 
 signals:
@@ -47,10 +57,13 @@ private:
     void Oir(const TAvisoDatos &aviso);
     void ActualizarBotones();
     void Soltar();
+    void AbrirBusqueda();
 
     TTabla *tabla_ = nullptr;
     int enlace_ = 0;
     TBookmark marca_;
     std::string textoSeguido_;   // the translatable question last taken
+    QString tituloBusqueda_;
+    QPointer<DialogoBuscarRejilla> dialogo_;
     std::array<QToolButton *, NumBotones> botones_{};
 };

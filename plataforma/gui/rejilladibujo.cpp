@@ -149,25 +149,30 @@ void RejillaDibujo::AjustarBarras()
 {
     // The last scroll position shows the last column (row) whole at the right (bottom) edge.
     auto ultimo = [](const std::vector<int> &tam, int espacio) {
-        int n = static_cast<int>(tam.size());
-        int usado = tam.empty() ? 0 : tam[0] + Linea;
-        int primero = n - 1;
-        while (primero > 1 && usado + tam[primero] + Linea + tam[primero - 1] + Linea <= espacio + 0) {
-            usado += tam[primero] + Linea;
+        const int n = static_cast<int>(tam.size());
+        int usado = tam[0] + Linea;
+        int primero = n;
+        while (primero > 1 && usado + tam[primero - 1] + Linea <= espacio) {
+            usado += tam[primero - 1] + Linea;
             --primero;
         }
-        return std::max(1, primero);
+        return std::clamp(primero, 1, std::max(1, n - 1));
     };
-    const int maxCol = ColCount() > 1 ? ultimo(anchos_, viewport()->width()) : 1;
-    const int maxFila = RowCount() > 1 ? ultimo(altos_, viewport()->height()) : 1;
+    const int maxCol = ultimo(anchos_, viewport()->width());
+    const int maxFila = ultimo(altos_, viewport()->height());
+    const int izq = std::clamp(izq_, 1, maxCol), arriba = std::clamp(arriba_, 1, maxFila);
+    // The bars report their changes through scrollContentsBy, which must not read one bar
+    // while the other is still being set.
+    ajustando_ = true;
     horizontalScrollBar()->setRange(0, maxCol - 1);
     verticalScrollBar()->setRange(0, maxFila - 1);
     horizontalScrollBar()->setPageStep(3);
     verticalScrollBar()->setPageStep(std::max(1, FilasPorPagina()));
-    izq_ = std::clamp(izq_, 1, maxCol);
-    arriba_ = std::clamp(arriba_, 1, maxFila);
-    horizontalScrollBar()->setValue(izq_ - 1);
-    verticalScrollBar()->setValue(arriba_ - 1);
+    horizontalScrollBar()->setValue(izq - 1);
+    verticalScrollBar()->setValue(arriba - 1);
+    ajustando_ = false;
+    izq_ = izq;
+    arriba_ = arriba;
 }
 
 void RejillaDibujo::HacerVisible(int col, int fila)
@@ -185,6 +190,7 @@ void RejillaDibujo::HacerVisible(int col, int fila)
 
 void RejillaDibujo::scrollContentsBy(int, int)
 {
+    if (ajustando_) return;
     izq_ = horizontalScrollBar()->value() + 1;
     arriba_ = verticalScrollBar()->value() + 1;
     viewport()->update();

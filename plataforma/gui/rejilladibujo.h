@@ -91,4 +91,5 @@ private:
     int izq_ = 1, arriba_ = 1;
     int redimCol_ = -1, redimFila_ = -1;   // a header border being dragged
     bool omitir_ = false;
+    bool ajustando_ = false;   // the scroll bars are being set together
 };

@@ -1,4 +1,5 @@
 #include "principal/gui/Main.h"
+#include "datos/gui/VentanaDatos.h"
 
 #include "datos/Error.h"
 #include "motor/conexiones.h"
@@ -244,6 +245,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     FormCreate();
     ValoresIniciales();
+    ventanaDatos_ = NuevaVentanaDatos(*this);
 }
 
 TMainForm::~TMainForm()
@@ -487,10 +489,12 @@ void TMainForm::Conectar()
 void TMainForm::FocoCambiado(QWidget *antes, QWidget *ahora)
 {
     auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
-    if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
-    if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
+    // The panel left hears it before the panel entered: the data frame commits its page before
+    // the solution panel checks the data.
     if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
     if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
+    if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
+    if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
 }
 
 // --- Life of the window ---------------------------------------------------------------------------
@@ -750,11 +754,12 @@ void TMainForm::AjustarPaneles()
     if (HayErrores) {
         AltoPanelSol = 0;
         PonerAltoSol(0);
-        // Opening the data frame's error grid (its splitter SplitErrores) waits for the data frame.
+        const int alto = MarcoDatos->height();
+        if (MarcoDatos->PosicionSplitErrores() > alto - 50) MarcoDatos->MoverSplitErrores(alto - 150);
     } else {
         AltoPanelSol = AltoPanelSolSinErrores;
         PonerAltoSol(AltoPanelSol);
-        // Closing the data frame's error grid waits for the data frame.
+        MarcoDatos->MoverSplitErrores(MarcoDatos->height());
     }
 }
 
@@ -805,8 +810,17 @@ void TMainForm::PanelSolEnter()
     if (MarcoDatos) MarcoDatos->ComprobarDatos();
 }
 
-void TMainForm::PanelDatEnter() {}
-void TMainForm::PanelDatExit() {}
+// The focus entering and leaving the data panel is the data frame's activation.
+void TMainForm::PanelDatEnter()
+{
+    if (MarcoDatos) MarcoDatos->FormActivate();
+}
+
+void TMainForm::PanelDatExit()
+{
+    if (MarcoDatos) MarcoDatos->FormDeactivate();
+}
+
 void TMainForm::PanelInfoExit() {}
 
 // --- Frames -----------------------------------------------------------------------------------------
@@ -831,6 +845,7 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
         marco->setWindowFlags(Qt::Widget);
         PanelDat->layout()->addWidget(marco);
         MarcoDatos = marco;
+        AplicarFuenteRejilla();
     }
     HayErrores = errores;
     AjustarPaneles();

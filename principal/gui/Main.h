@@ -40,6 +40,7 @@ class QToolButton;
 class QWidget;
 class TFormAsistenteFundirHorarios;
 class TMainForm;
+class VentanaDatos;
 class TVentanaSoluciones;
 
 constexpr int NumMarcosSoluc = 10;
@@ -49,6 +50,12 @@ constexpr int NumMarcosSoluc = 10;
 void PonerPista(QObject *o, const char *pista);
 
 extern TMainForm *MainForm;
+
+// The data frame the program shows (the default of TMainForm::CrearMarcoDatos in the program): null
+// when its creation failed, after the user was told why.
+TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena);
+// The main window's answer to the data frame's requests, installed while it lives.
+std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v);
 // The data frame, the solution-frame slots and the current solution frame (null when none).
 extern QPointer<TMarcoDatosBase> MarcoDatos;
 extern QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
@@ -320,6 +327,7 @@ private:
     std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;
     std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
+    std::unique_ptr<VentanaDatos> ventanaDatos_;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
     bool iniciado_ = false;
     bool destruido_ = false;

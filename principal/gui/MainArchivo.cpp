@@ -56,6 +56,8 @@ void TMainForm::CerrarVistas()
         delete f->data();
         *f = nullptr;
     }
+    // The data frame's close commits the page it shows before it goes.
+    if (MarcoDatos) MarcoDatos->close();
     delete MarcoDatos.data();
     MarcoDatos = nullptr;
     for (int i = 0; i < NumMarcosSoluc; ++i) {

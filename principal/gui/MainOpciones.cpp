@@ -9,6 +9,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 #include "principal/config.h"
+#include "soluciones/gui/fuentes.h"
 #include "principal/gui/FormAcercade.h"
 #include "principal/gui/FormCambioIdioma.h"
 #include "principal/gui/FormCambioIdioma2.h"
@@ -36,13 +37,6 @@ constexpr const char *RejillasSoluc[] = {"DBGridSinColocar", "DBGridColocadas", 
                                          "DBGridMarcadas",   "DBGridReasig",    "DBGridNoProhib",
                                          "DBGridNoPref",     "DBGridNoAlter",   "DBGridInfoProf",
                                          "DBGridProfDisp"};
-
-QFont FuenteQt(const TFuenteCfg &f)
-{
-    QFont q(DeCp1252(f.Nombre));
-    q.setPointSize(f.Tamano > 0 ? f.Tamano : 8);
-    return q;
-}
 
 // A grid takes the font for its cells and its titles, and the font's colour for its text.
 void PonerFuente(QWidget *w, const TFuenteCfg &f)

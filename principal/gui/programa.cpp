@@ -1,4 +1,5 @@
 // Program entry: the application, its title, the main window, the message loop.
+#include "informes/gui/Selecclip.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
@@ -53,8 +54,11 @@ int main(int argc, char **argv)
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
         auto ventana = std::make_unique<TMainForm>();
+        ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+        // The frames' cell layout command and clipboard copies.
+        InstalarDialogosInformes();
         ventana->showMaximized();
         app.exec();
     } catch (const std::exception &e) {

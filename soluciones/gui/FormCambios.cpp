@@ -1,6 +1,7 @@
 #include "soluciones/gui/FormCambios.h"
 
 #include "motor/combinaciones.h"
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/cambios.h"
 #include "soluciones/gui/FormVerCambios.h"
@@ -20,22 +21,6 @@ namespace {
 constexpr int FilasVisibles = 19;
 constexpr int AnchosColumnas[ColumnasCambios] = {30, 38, 39, 40, 39, 29, 26, 31, 92, 87};
 constexpr int CambiosAbreVista = 2;
-
-QLabel *Etiqueta(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *l = new QLabel(DeCp1252(texto), padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *b = new QPushButton(DeCp1252(texto), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TFormCambios::TFormCambios(QWidget *owner, std::function<void()> salvarEstado,
@@ -51,33 +36,33 @@ TFormCambios::TFormCambios(QWidget *owner, std::function<void()> salvarEstado,
     StringGridCambios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int c = 0; c < ColumnasCambios; ++c) StringGridCambios->setColumnWidth(c, AnchosColumnas[c]);
 
-    LValoracion = Etiqueta(this, "LValoracion", "Valoraci\xF3n ");
-    labValor = Etiqueta(this, "labValor", "");
-    LHuecos = Etiqueta(this, "LHuecos", "Huecos en Profesores\n");
-    labHuecosp = Etiqueta(this, "labHuecosp", "");
-    LMedia = Etiqueta(this, "LMedia", "Media");
-    labHuecospm = Etiqueta(this, "labHuecospm", "");
-    LOtras = Etiqueta(this, "LOtras", "Otras condiciones no respetadas");
-    label4 = Etiqueta(this, "label4", "'x'");
-    labxp = Etiqueta(this, "labxp", "");
-    label5 = Etiqueta(this, "label5", "'p'");
-    labpp = Etiqueta(this, "labpp", "");
-    LAlternas = Etiqueta(this, "LAlternas", "Alternas:");
-    labAlter = Etiqueta(this, "labAlter", "");
-    LPonderacion = Etiqueta(this, "LPonderacion", "Ponderaci\xF3n:");
-    labPonder = Etiqueta(this, "labPonder", "");
-    LTotal = Etiqueta(this, "LTotal", "Total");
-    LCombinaciones = Etiqueta(this, "LCombinaciones", "Combinaciones: ");
-    LActual = Etiqueta(this, "LActual", "Actual: ");
-    BAnterior = Boton(this, "BAnterior", "&Anterior");
-    BSiguiente = Boton(this, "BSiguiente", "&Siguiente");
-    BPrimera = Boton(this, "BPrimera", "&Primera");
-    BUltima = Boton(this, "BUltima", "&\xDAltima");
-    BPoner = Boton(this, "BPoner", "&Poner");
-    BNoPoner = Boton(this, "BNoPoner", "&No Poner");
-    BAlto = Boton(this, "BAlto", "&Parar");
-    BVerCambios = Boton(this, "BVerCambios", "&Ver cambios");
-    BSalvarEstado = Boton(this, "BSalvarEstado", "Salvar &estado actual");
+    LValoracion = Componente<QLabel>(this, "LValoracion", "Valoraci\xF3n ");
+    labValor = Componente<QLabel>(this, "labValor", "");
+    LHuecos = Componente<QLabel>(this, "LHuecos", "Huecos en Profesores\n");
+    labHuecosp = Componente<QLabel>(this, "labHuecosp", "");
+    LMedia = Componente<QLabel>(this, "LMedia", "Media");
+    labHuecospm = Componente<QLabel>(this, "labHuecospm", "");
+    LOtras = Componente<QLabel>(this, "LOtras", "Otras condiciones no respetadas");
+    label4 = Componente<QLabel>(this, "label4", "'x'");
+    labxp = Componente<QLabel>(this, "labxp", "");
+    label5 = Componente<QLabel>(this, "label5", "'p'");
+    labpp = Componente<QLabel>(this, "labpp", "");
+    LAlternas = Componente<QLabel>(this, "LAlternas", "Alternas:");
+    labAlter = Componente<QLabel>(this, "labAlter", "");
+    LPonderacion = Componente<QLabel>(this, "LPonderacion", "Ponderaci\xF3n:");
+    labPonder = Componente<QLabel>(this, "labPonder", "");
+    LTotal = Componente<QLabel>(this, "LTotal", "Total");
+    LCombinaciones = Componente<QLabel>(this, "LCombinaciones", "Combinaciones: ");
+    LActual = Componente<QLabel>(this, "LActual", "Actual: ");
+    BAnterior = SinDefecto(Componente<QPushButton>(this, "BAnterior", "&Anterior"));
+    BSiguiente = SinDefecto(Componente<QPushButton>(this, "BSiguiente", "&Siguiente"));
+    BPrimera = SinDefecto(Componente<QPushButton>(this, "BPrimera", "&Primera"));
+    BUltima = SinDefecto(Componente<QPushButton>(this, "BUltima", "&\xDAltima"));
+    BPoner = SinDefecto(Componente<QPushButton>(this, "BPoner", "&Poner"));
+    BNoPoner = SinDefecto(Componente<QPushButton>(this, "BNoPoner", "&No Poner"));
+    BAlto = SinDefecto(Componente<QPushButton>(this, "BAlto", "&Parar"));
+    BVerCambios = SinDefecto(Componente<QPushButton>(this, "BVerCambios", "&Ver cambios"));
+    BSalvarEstado = SinDefecto(Componente<QPushButton>(this, "BSalvarEstado", "Salvar &estado actual"));
 
     auto *valores = new QGridLayout;
     const std::pair<QLabel *, QLabel *> pares[] = {

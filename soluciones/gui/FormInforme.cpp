@@ -1,5 +1,6 @@
 #include "soluciones/gui/FormInforme.h"
 
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/cambios.h"
 #include "soluciones/diario.h"
@@ -18,14 +19,6 @@ constexpr int ResultadoPoner = 1;
 constexpr int ResultadoNoPoner = 2;
 constexpr int ResultadoDesplazadas = 6;
 constexpr int InformeAbreVista = 1;
-
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *b = new QPushButton(DeCp1252(texto), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TFormInforme::TFormInforme(QWidget *owner, TVistaInforme vista, std::function<void()> salvarEstado,
@@ -37,11 +30,11 @@ TFormInforme::TFormInforme(QWidget *owner, TVistaInforme vista, std::function<vo
     setWindowTitle(DeCp1252("Informe"));
     ListBox = new QListWidget(this);
     ListBox->setObjectName(QStringLiteral("ListBox"));
-    BPoner = Boton(this, "BPoner", "&Poner");
-    BNoPoner = Boton(this, "BNoPoner", "&No poner");
-    BVerCambios = Boton(this, "BVerCambios", "&Ver cambios");
-    BPonerDesplazadas = Boton(this, "BPonerDesplazadas", "Poner desplazadas (&Generar)");
-    BSalvarEstado = Boton(this, "BSalvarEstado", "Salvar &estado actual");
+    BPoner = SinDefecto(Componente<QPushButton>(this, "BPoner", "&Poner"));
+    BNoPoner = SinDefecto(Componente<QPushButton>(this, "BNoPoner", "&No poner"));
+    BVerCambios = SinDefecto(Componente<QPushButton>(this, "BVerCambios", "&Ver cambios"));
+    BPonerDesplazadas = SinDefecto(Componente<QPushButton>(this, "BPonerDesplazadas", "Poner desplazadas (&Generar)"));
+    BSalvarEstado = SinDefecto(Componente<QPushButton>(this, "BSalvarEstado", "Salvar &estado actual"));
     auto *v = new QVBoxLayout(this);
     v->addWidget(ListBox, 1);
     auto *h = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "soluciones/gui/FormSelecAula.h"
 
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/textoqt.h"
 
 #include <QComboBox>
@@ -14,8 +15,7 @@ constexpr int ResultadoCancelar = 2;
 
 QLabel *Etiqueta(QWidget *duena, const char *nombre, const char *texto, bool negrita)
 {
-    auto *l = new QLabel(DeCp1252(texto), duena);
-    l->setObjectName(QString::fromLatin1(nombre));
+    auto *l = Componente<QLabel>(duena, nombre, texto);
     if (negrita) {
         QFont f = l->font();
         f.setBold(true);
@@ -36,11 +36,9 @@ TFormSelecAula::TFormSelecAula(QWidget *owner) : QDialog(owner)
     LEscriba = Etiqueta(this, "LEscriba", "Escriba un aula de la lista anterior", false);
     CBAula = new QComboBox(this);
     CBAula->setObjectName(QStringLiteral("CBAula"));
-    BOK = new QPushButton(DeCp1252("OK"), this);
-    BOK->setObjectName(QStringLiteral("BOK"));
+    BOK = Componente<QPushButton>(this, "BOK", "OK");
     BOK->setDefault(true);
-    BCancelar = new QPushButton(DeCp1252("Cancelar"), this);
-    BCancelar->setObjectName(QStringLiteral("BCancelar"));
+    BCancelar = Componente<QPushButton>(this, "BCancelar", "Cancelar");
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(labAulaActual);

@@ -5,6 +5,7 @@
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
 #include "motor/traducir.h"
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/config.h"
 #include "soluciones/cambios.h"
@@ -53,21 +54,6 @@ TRecurso *RecursosDe(int tag)
 
 int CuentaDe(const TRecurso *r) { return r == Profes ? NumProfes : r == Grupos ? NumGrupos : NumAulas; }
 
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *b = new QPushButton(DeCp1252(texto), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *Etiqueta(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *l = new QLabel(DeCp1252(texto), padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
 QFrame *Muestra(QWidget *padre, const char *nombre, const QColor &color)
 {
     auto *f = new QFrame(padre);
@@ -110,7 +96,10 @@ QRect TRejillaCambio::CellRect(int col, int row) const
 void TRejillaCambio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::gray);
+    // The cells with their lines between them; what the grid's size leaves beyond them is blank.
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect ultima = CellRect(ColCount - 1, RowCount - 1);
+    p.fillRect(QRect(0, 0, ultima.right() + 2, ultima.bottom() + 2), Qt::gray);
     for (int r = 0; r < RowCount; ++r)
         for (int c = 0; c < ColCount; ++c) {
             const QRect celda = CellRect(c, r);
@@ -141,23 +130,23 @@ TFormVerCambios::TFormVerCambios(QWidget *owner) : QDialog(owner)
     auto *h = new QHBoxLayout(Panel);
     h->setContentsMargins(4, 2, 4, 2);
     Shape1 = Muestra(Panel, "Shape1", Agua);
-    LDestino = Etiqueta(Panel, "LDestino", "Destino");
+    LDestino = Componente<QLabel>(Panel, "LDestino", "Destino");
     Shape2 = Muestra(Panel, "Shape2", Lima);
-    LOrigen = Etiqueta(Panel, "LOrigen", "Origen");
+    LOrigen = Componente<QLabel>(Panel, "LOrigen", "Origen");
     Shape3 = Muestra(Panel, "Shape3", Amarillo);
-    LOrigenyDestino = Etiqueta(Panel, "LOrigenyDestino", "Origen y destino");
-    LCombinaciones = Etiqueta(Panel, "LCombinaciones", "Combinaciones: ");
-    LNCombinaciones = Etiqueta(Panel, "LNCombinaciones", "---");
-    LActual = Etiqueta(Panel, "LActual", "Actual: ");
-    LNActual = Etiqueta(Panel, "LNActual", "---");
-    BPonerDesplazadas = Boton(Panel, "BPonerDesplazadas", "Poner desplazadas (&Generar)");
-    BPoner = Boton(Panel, "BPoner", "&Poner");
-    BCancel = Boton(Panel, "BCancel", "&No poner");
-    BAlto = Boton(Panel, "BAlto", "&Alto");
-    BPrimera = Boton(Panel, "BPrimera", "&Primera");
-    BAnterior = Boton(Panel, "BAnterior", "&Anterior");
-    BSiguiente = Boton(Panel, "BSiguiente", "&Siguiente");
-    BUltima = Boton(Panel, "BUltima", "&\xDAltima");
+    LOrigenyDestino = Componente<QLabel>(Panel, "LOrigenyDestino", "Origen y destino");
+    LCombinaciones = Componente<QLabel>(Panel, "LCombinaciones", "Combinaciones: ");
+    LNCombinaciones = Componente<QLabel>(Panel, "LNCombinaciones", "---");
+    LActual = Componente<QLabel>(Panel, "LActual", "Actual: ");
+    LNActual = Componente<QLabel>(Panel, "LNActual", "---");
+    BPonerDesplazadas = SinDefecto(Componente<QPushButton>(Panel, "BPonerDesplazadas", "Poner desplazadas (&Generar)"));
+    BPoner = SinDefecto(Componente<QPushButton>(Panel, "BPoner", "&Poner"));
+    BCancel = SinDefecto(Componente<QPushButton>(Panel, "BCancel", "&No poner"));
+    BAlto = SinDefecto(Componente<QPushButton>(Panel, "BAlto", "&Alto"));
+    BPrimera = SinDefecto(Componente<QPushButton>(Panel, "BPrimera", "&Primera"));
+    BAnterior = SinDefecto(Componente<QPushButton>(Panel, "BAnterior", "&Anterior"));
+    BSiguiente = SinDefecto(Componente<QPushButton>(Panel, "BSiguiente", "&Siguiente"));
+    BUltima = SinDefecto(Componente<QPushButton>(Panel, "BUltima", "&\xDAltima"));
     for (QWidget *w : std::initializer_list<QWidget *>{
              Shape1, LDestino, Shape2, LOrigen, Shape3, LOrigenyDestino, LCombinaciones,
              LNCombinaciones, LActual, LNActual})

@@ -11,6 +11,7 @@
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/gui/fuentes.h"
 #include "soluciones/vista.h"
 
 #include <QApplication>
@@ -23,10 +24,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -34,8 +37,13 @@ namespace {
 
 VentanaSoluciones *Ventana() { return Instalado<VentanaSoluciones>(); }
 
-// Frames alive: the first one opened shows a solution the move journal knows nothing of.
-int MarcosVivos = 0;
+// Frames alive: the first one opened shows a solution the move journal knows nothing of, and
+// every one shows the solution a refresh reports on.
+std::vector<TMarcoSoluc *> &MarcosVivos()
+{
+    static std::vector<TMarcoSoluc *> marcos;
+    return marcos;
+}
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
 
@@ -75,13 +83,6 @@ void PistasNavegador(NavegadorDatos *n, const std::array<const char *, 9> &pista
     for (int i = 0; i < 9; ++i) n->SetPista(botones[i], Q(pistas[i]));
 }
 
-QFont FuenteDe(const TFuenteCfg &f)
-{
-    QFont q(DeCp1252(f.Nombre));
-    q.setPointSize(f.Tamano > 0 ? f.Tamano : 8);
-    return q;
-}
-
 void AbrirSiCerrada(TTabla &t)
 {
     if (t.Active()) return;
@@ -96,7 +97,7 @@ void AbrirSiCerrada(TTabla &t)
 
 TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 {
-    ++MarcosVivos;
+    MarcosVivos().push_back(this);
     setObjectName(QStringLiteral("MarcoSoluc"));
     setWindowTitle(QStringLiteral("Soluciones"));
     CrearComponentes();
@@ -108,7 +109,7 @@ TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 TMarcoSoluc::~TMarcoSoluc()
 {
     FormDestroy();
-    --MarcosVivos;
+    std::erase(MarcosVivos(), this);
 }
 
 void TMarcoSoluc::CrearComponentes()
@@ -408,13 +409,13 @@ void TMarcoSoluc::FormCreate()
     DataSourceProfDataChange();
     VaciarListaPermutar();
     // The first frame opened shows a solution read or built since the journal was last used.
-    if (MarcosVivos == 1) Diario.Vaciar();
+    if (MarcosVivos().size() == 1) Diario.Vaciar();
     SesionAPoner = SesionActual = SesionEditada = -1;
     DescribirSesion(-1);
     for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
                             DBGridNoAlter, DBGridNoProhib, DBGridNoPref}) {
-        g->setFont(FuenteDe(FuenteRejilla));
-        g->horizontalHeader()->setFont(FuenteDe(FuenteRejilla));
+        g->setFont(FuenteQt(FuenteRejilla));
+        g->horizontalHeader()->setFont(FuenteQt(FuenteRejilla));
     }
     if (VentanaSoluciones *v = Ventana()) v->TraducirForm(this);
 }
@@ -477,6 +478,9 @@ void TMarcoSoluc::PageControlExit() { update(); }
 
 void TMarcoSoluc::PageControlEnter()
 {
+    // Re-establishing the page focuses it, which must not count as entering again.
+    if (entrando_) return;
+    const QScopedValueRollback<bool> guarda(entrando_, true);
     if (HayErrores) {
         if (VentanaSoluciones *v = Ventana()) v->EntrarEnDatos();
         return;
@@ -662,6 +666,9 @@ void TMarcoSoluc::SeguirDatos(const QString &paginaDatos, const std::string &abr
 
 void TMarcoSoluc::RefrescarMarcoSoluc()
 {
+    // The other frames show the same solution: they repaint when the events are next processed.
+    for (TMarcoSoluc *otro : MarcosVivos())
+        if (otro->RejillaActiva) otro->RejillaActiva->viewport()->update();
     TMarcoSoluc *marco = this;
     if (VentanaSoluciones *v = Ventana()) {
         marco = qobject_cast<TMarcoSoluc *>(v->MarcoAInformar());
@@ -749,7 +756,10 @@ void TMarcoSoluc::DBGridInformesEnter() { MostrarSesionDeInforme(); }
 void TMarcoSoluc::DrawGridDblClick()
 {
     MEditarClick();
-    QApplication::restoreOverrideCursor();
+    if (cursorArrastre_) {
+        QApplication::restoreOverrideCursor();
+        cursorArrastre_ = false;
+    }
     EstadoArrastre = -1;
 }
 
@@ -832,7 +842,14 @@ void TMarcoSoluc::MMarcarClick() {}
 void TMarcoSoluc::MMarcartodoClick() {}
 void TMarcoSoluc::MPermutarClick() {}
 void TMarcoSoluc::MIntercambiarClick() {}
-void TMarcoSoluc::CopiarHorariosClip() {}
-void TMarcoSoluc::CopiarListaHorariosClip() {}
+void TMarcoSoluc::CopiarHorariosClip()
+{
+    if (CopiaHorariosClip) CopiaHorariosClip(*this);
+}
+
+void TMarcoSoluc::CopiarListaHorariosClip()
+{
+    if (CopiaListaHorariosClip) CopiaListaHorariosClip(*this);
+}
 void TMarcoSoluc::MPonerGenerarClick() {}
 void TMarcoSoluc::MMoverGenerarClick() {}

@@ -66,6 +66,9 @@ public:
     // The cell layout dialog on the settings of the view shown; installed by the cell layout
     // editor. Unset, ConfigurarCelda only sizes the grid again.
     static inline std::function<void(TMarcoSoluc &)> DialogoConfCelda;
+    // The two clipboard copies of the frame's timetables; installed with the cell layout editor.
+    // Unset, the copies do nothing.
+    static inline std::function<void(TMarcoSoluc &)> CopiaHorariosClip, CopiaListaHorariosClip;
 
     // --- Handlers ---------------------------------------------------------------------------
     void FormCreate();
@@ -187,6 +190,7 @@ private:
     int MitadSuperior = 1;
     std::vector<std::pair<TTabla *, int>> enlaces_;   // links to the report tables
     bool cursorArrastre_ = false;                     // the drag cursor is shown
+    bool entrando_ = false;                           // PageControlEnter is running
     // The marks of one entity's week, kept while a repaint runs.
     const TRecurso *marcasRecursos_ = nullptr;
     int marcasEntidad_ = -1;

@@ -9,7 +9,9 @@
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
+#include "soluciones/codigoscelda.h"
 #include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/gui/fuentes.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/vista.h"
 
@@ -31,13 +33,6 @@ const QColor ColorFijaAbajo(192, 192, 192);
 const QColor ColorMarcada(128, 128, 128);
 const QColor ColorUnion(224, 224, 224);
 const QColor ColorMitades(192, 192, 192);
-
-QFont FuenteDe(const TFuenteCfg &f)
-{
-    QFont q(DeCp1252(f.Nombre));
-    q.setPointSize(f.Tamano > 0 ? f.Tamano : 8);
-    return q;
-}
 
 // Text at (x, y) as its top-left corner, clipped to the rectangle from there to (derecha, abajo).
 void Escribir(QPainter &p, int x, int y, int derecha, int abajo, const std::string &texto)
@@ -75,7 +70,7 @@ int MenorDelAnillo(int s)
 void TMarcoSoluc::DimensionarRejilla(RejillaDibujo *rejilla, TConfHorario *conf)
 {
     if (!rejilla || !conf) return;
-    const QFont fuente = FuenteDe(conf->FuenteTextos);
+    const QFont fuente = FuenteQt(conf->FuenteTextos);
     rejilla->setFont(fuente);
     NumHorasVista = HorasVista(*conf).Cuantas();
     const bool todos = rejilla == DrawGridProfes || rejilla == DrawGridGrupos || rejilla == DrawGridAulas;
@@ -383,7 +378,7 @@ int TMarcoSoluc::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int
             const std::string cod = codigo(j);
             if (linea != 0 || strcasecmp(cod.c_str(), "Pref") != 0) continue;
             const QRect r = rectElemento(j);
-            canvas.setFont(FuenteDe(conf.FuenteElemento[j]));
+            canvas.setFont(FuenteQt(conf.FuenteElemento[j]));
             canvas.setPen(Qt::black);
             canvas.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString(QLatin1Char(marca)));
         }
@@ -412,7 +407,7 @@ int TMarcoSoluc::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int
             color = ColorWindows(NomAsigs[x.NomAsig].COLORFUENT);
         }
         const QRect r = rectElemento(j);
-        canvas.setFont(FuenteDe(conf.FuenteElemento[j]));
+        canvas.setFont(FuenteQt(conf.FuenteElemento[j]));
         canvas.fillRect(r, fondo);
         canvas.setPen(color);
         canvas.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, DeCp1252(texto));

@@ -1,6 +1,7 @@
 #include "comun/anillos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/motor_avanzado.h"
 #include "motor/anillos.h"
 #include "motor/avanzado.h"
 #include "motor/busqueda.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,43 +275,11 @@ protected:
     {
         PruebaAnillos::SetUp();
         escuela::CrearEscuela();
-        for (TRecurso *arr : {Grupos, Profes, Aulas})
-            for (int i = 0; i < 3; ++i) std::memset(arr[i].Cuadro, '.', NumCeldasSemana);
-        NumDias = 1;
-        NumHoras = 3;
-        FormGenerar = nullptr;
-        EstadoGen = GenCorriendo;
-        SesionEnCurso = 0;
-        EsModoPoner = 1;
-        PasadaRepaso = 0;
-        GenAvanzada = 1;
-        MemoriaBusqueda = 0;
-        ModoGen = "PonerTodas";
-        PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = 0;
-        PreferIni = PreferFin = MinSesProf = 0;
-        MostrarCambios = 0;
-        ProhibActivas = 1;
-        Potencia = 1;
-        pesos_ = {PesoHuecos, PesoProhib, PesoPrefer, PesoPonder, PesoAlter};
-        PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
-        SembrarAzar(7);
-        VaciarIncidencias();
         motor_.emplace();
     }
     void TearDown() override
     {
         motor_.reset();
-        GenAvanzada = 0;
-        MostrarCambios = 0;
-        Potencia = 2;
-        EstadoGen = GenCorriendo;
-        ModoGen.clear();
-        PesoHuecos = pesos_[0];
-        PesoProhib = pesos_[1];
-        PesoPrefer = pesos_[2];
-        PesoPonder = pesos_[3];
-        PesoAlter = pesos_[4];
-        LimpiarCombinaciones(0);
     }
 
     int Sesion(int linea)
@@ -352,8 +322,7 @@ protected:
     };
 
 private:
-    std::array<int, 5> pesos_{};
-    std::optional<TMotorAvanzado> motor_;
+    std::optional<MotorAvanzadoDePrueba> motor_;
 };
 
 // At depth 0 a ring that fits somewhere gives one combination per fitting cell, each a single

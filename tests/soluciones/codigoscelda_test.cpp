@@ -73,6 +73,7 @@ TEST_F(HorasDeVista, DentroDelDiaYUnRangoInvertidoEsElDiaEntero)
         const THorasVista h = HorasVista(conf);
         EXPECT_EQ(h.desde, c.esperadoDesde) << c.desde << ".." << c.hasta << " de " << c.horas;
         EXPECT_EQ(h.hasta, c.esperadoHasta) << c.desde << ".." << c.hasta << " de " << c.horas;
+        EXPECT_EQ(h.Cuantas(), c.esperadoHasta - c.esperadoDesde + 1);
     }
 }
 

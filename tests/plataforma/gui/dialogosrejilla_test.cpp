@@ -147,6 +147,10 @@ TEST_F(DialogosRejilla, FiltroEnVigorBuscadosOrdenYResumen)
         Rellenar(d, {"NOMBRE", "i", &DialogoFiltroRejilla::RBCualquiera, false});
         Rellenar(d, {"ABREV", "", nullptr, false, "B", "M"});
         EXPECT_EQ(d.Resumen(), "Abrev: por Rango 'B' - 'M'\nNombre completo: Parcial cualquier lugar 'i'\n");
+        d.BResumen->click();
+        EXPECT_TRUE(d.TextoResumen->isVisibleTo(&d));
+        EXPECT_EQ(d.LResumen->text(), DeCp1252(wwIntl1().FilterDialog.SummarySearchLabel));
+        EXPECT_EQ(d.TextoResumen->toPlainText(), DeCp1252(d.Resumen()));
         ASSERT_TRUE(d.Aplicar());
         EXPECT_EQ(Abrevs(), (V{"bea", "BLAS", "LUIS"}));
     }

@@ -2,6 +2,7 @@
 // titles and hidden columns from the fields, typing, posting on leaving the row, Escape,
 // append-and-drop, Insert, delete with its question, a value the field refuses.
 #include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -57,6 +58,24 @@ protected:
         std::vector<std::string> r;
         for (int f = 0; f < tabla.RecordCount(); ++f) r.push_back(tabla.AsStringEnFila(f, 1));
         return r;
+    }
+
+    // The list "grupos.dbf" of a lookup: ABREV, NOMBRE, TURNO, in ABREV order: 1A, 2B, 3C.
+    void ListaDeGrupos(TTabla &lista)
+    {
+        lista.SetDatabaseName(dir.Ruta());
+        lista.SetTableName("grupos.dbf");
+        lista.FieldDefs = {dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20), dbf::CampoTexto("TURNO", 1)};
+        lista.IndexDefs = {{"ABREV", "ABREV"}};
+        lista.CreateTable();
+        lista.SetIndexName("ABREV");
+        lista.Open();
+        for (const auto &[abrev, nombre] : {std::pair{"3C", "Tercero C"}, {"1A", "Primero A"}, {"2B", "Segundo B"}}) {
+            ASSERT_TRUE(lista.Append());
+            lista.FieldByName("ABREV")->SetAsString(abrev);
+            lista.FieldByName("NOMBRE")->SetAsString(nombre);
+            ASSERT_TRUE(lista.Post());
+        }
     }
 
     void Tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&rejilla, k, m); }
@@ -200,6 +219,22 @@ TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
     nav.BotonDe(NavegadorDatos::Borrar)->click();
     EXPECT_EQ(Abrevs(), (V{"A", "B"}));
     EXPECT_EQ(rejilla.currentIndex().row(), 1);
+
+    // Search: without a caption it only signals; with one it opens the search dialog on the table.
+    int senales = 0;
+    QObject::connect(&nav, &NavegadorDatos::BuscarPulsado, [&senales] { ++senales; });
+    nav.BotonDe(NavegadorDatos::Buscar)->click();
+    EXPECT_EQ(senales, 1);
+    EXPECT_EQ(nav.DialogoBusqueda(), nullptr);
+    nav.SetTituloBusqueda(QStringLiteral("Buscar grupo"));
+    nav.BotonDe(NavegadorDatos::Buscar)->click();
+    EXPECT_EQ(senales, 2);
+    ASSERT_NE(nav.DialogoBusqueda(), nullptr);
+    EXPECT_EQ(nav.DialogoBusqueda()->windowTitle(), QStringLiteral("Buscar grupo"));
+    EXPECT_EQ(nav.DialogoBusqueda()->Rejilla->Tabla(), &tabla);
+    nav.DialogoBusqueda()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nav.DialogoBusqueda(), nullptr);
 }
 
 // A lookup column: the list's rows drop down with ABREV and NOMBRE, typing completes the ABREV,
@@ -207,19 +242,7 @@ TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
 TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
 {
     TTabla lista;
-    lista.SetDatabaseName(dir.Ruta());
-    lista.SetTableName("grupos.dbf");
-    lista.FieldDefs = {dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20), dbf::CampoTexto("TURNO", 1)};
-    lista.IndexDefs = {{"ABREV", "ABREV"}};
-    lista.CreateTable();
-    lista.SetIndexName("ABREV");
-    lista.Open();
-    for (const auto &[abrev, nombre] : {std::pair{"3C", "Tercero C"}, {"1A", "Primero A"}, {"2B", "Segundo B"}}) {
-        ASSERT_TRUE(lista.Append());
-        lista.FieldByName("ABREV")->SetAsString(abrev);
-        lista.FieldByName("NOMBRE")->SetAsString(nombre);
-        ASSERT_TRUE(lista.Post());
-    }
+    ListaDeGrupos(lista);
     auto *d = new DelegadoBusqueda(&rejilla, &lista, {"ABREV", "NOMBRE"}, "ABREV");
     int entradas = 0;
     d->AlEntrar = [&entradas](DelegadoBusqueda &, const QModelIndex &) { ++entradas; };
@@ -254,4 +277,52 @@ TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
     EXPECT_EQ(c->currentText(), QStringLiteral("3C"));
     QTest::keyClick(c, Qt::Key_Return);
     EXPECT_EQ(Abrevs(), (V{"2B", "3C", "C"}));
+
+    // With a caption the button opens the list as a window under it: Cancel keeps the value,
+    // OK takes the chosen row.
+    d->titulo = QStringLiteral("Lista de grupos");
+    rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+    rejilla.edit(rejilla.currentIndex());
+    c = editor();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Titulo(), QStringLiteral("Lista de grupos"));
+    for (const bool aceptar : {false, true}) {
+        c->showPopup();
+        QDialog *ventana = c->VentanaLista();
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Lista de grupos"));
+        auto *lista2 = ventana->findChild<QTableView *>();
+        ASSERT_NE(lista2, nullptr);
+        EXPECT_TRUE(lista2->isColumnHidden(2));
+        lista2->setCurrentIndex(lista2->model()->index(0, 0));
+        if (aceptar) ventana->accept();
+        else ventana->reject();
+        EXPECT_EQ(c->currentText(), aceptar ? QStringLiteral("1A") : QStringLiteral("C"));
+    }
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(Abrevs(), (V{"2B", "3C", "1A"}));
+}
+
+// The lookup combo as a control over the field: it follows the cursor's row, and a row chosen
+// writes its ABREV.
+TEST_F(RejillaSobreTabla, BusquedaComoControlSobreElCampo)
+{
+    TTabla lista;
+    ListaDeGrupos(lista);
+    CombinacionBusqueda combo;
+    combo.SetCampo(&tabla, "ABREV");
+    combo.SetLista(&lista, {"ABREV", "NOMBRE"}, "ABREV");
+    EXPECT_EQ(combo.currentText(), QStringLiteral("A"));
+    tabla.Next();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("B"));
+    combo.setCurrentIndex(2);
+    emit combo.activated(2);
+    EXPECT_EQ(tabla.State(), dsEdit);
+    EXPECT_EQ(tabla.FieldByName("ABREV")->AsString(), "3C");
+    ASSERT_TRUE(tabla.Post());
+    tabla.First();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("A"));
+    tabla.Next();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("3C"));
+    EXPECT_EQ(Abrevs(), (V{"A", "3C", "C"}));
 }

@@ -20,7 +20,11 @@ public:
     void RecuperarLinea() override { ordenes.push_back("RecuperarLinea"); }
     void Filtrar() override { ordenes.push_back("Filtrar"); }
     void MBuscarClick() override { ordenes.push_back("MBuscarClick"); }
-    void ComprobarDatos() override { ordenes.push_back("ComprobarDatos"); }
+    int ComprobarDatos() override
+    {
+        ordenes.push_back("ComprobarDatos");
+        return 0;
+    }
     void OcultarBuscar() override { ordenes.push_back("OcultarBuscar"); }
 
     std::vector<std::string> ordenes;

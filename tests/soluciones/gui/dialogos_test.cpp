@@ -2,16 +2,11 @@
 // buttons on the tiny school.
 #include "comun/carpeta_temporal.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/motor_avanzado.h"
 #include "motor/anillos.h"
 #include "motor/avanzado.h"
 #include "motor/busqueda.h"
 #include "motor/combinaciones.h"
-#include "motor/controlgen.h"
-#include "motor/generacion.h"
-#include "motor/incidencias.h"
-#include "motor/mascaras.h"
-#include "motor/parametrosgen.h"
-#include "motor/utiles.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/archivodatos.h"
 #include "soluciones/evaluacion.h"
@@ -459,27 +454,8 @@ TEST_F(Dialogos, AltoDeLasFilas)
 // A run of the advanced engine with "Mostrar Cambios" applies the proposal the user chose.
 TEST_F(Dialogos, ElMotorAvanzadoAplicaLaPropuestaElegida)
 {
-    for (TRecurso *arr : {Grupos, Profes, Aulas})
-        for (int i = 0; i < 3; ++i) std::memset(arr[i].Cuadro, '.', NumCeldasSemana);
-    NumDias = 1;
-    NumHoras = 3;
-    FormGenerar = nullptr;
-    EstadoGen = GenCorriendo;
-    GenAvanzada = 1;
+    MotorAvanzadoDePrueba motor;
     MostrarCambios = 1;
-    ModoGen = "PonerTodas";
-    Potencia = 1;
-    PesoHuecos = PesoProhib = PesoPrefer = PesoPonder = PesoAlter = 0;
-    PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = 0;
-    PreferIni = PreferFin = MinSesProf = 0;
-    ProhibActivas = 1;
-    SembrarAzar(7);
-    VaciarIncidencias();
-    TMotorAvanzado motor;
-    SesionEnCurso = 0;
-    EsModoPoner = 1;
-    PasadaRepaso = 0;
-    MemoriaBusqueda = 0;
     const int a = Sesion(MAT1A);
     int filas = 0;
     GuionDialogos guion({[&](QWidget *w) {
@@ -492,11 +468,6 @@ TEST_F(Dialogos, ElMotorAvanzadoAplicaLaPropuestaElegida)
     EXPECT_EQ(filas, 3);
     EXPECT_EQ(Sesiones[a].Inicio, Combinaciones[1].Movimientos[0].Destino);
     EXPECT_TRUE(ComprobarOcupacion().empty());
-    GenAvanzada = 0;
-    MostrarCambios = 0;
-    Potencia = 2;
-    ModoGen.clear();
-    LimpiarCombinaciones(0);
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include "plataforma/gui/navegadordatos.h"
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -143,6 +148,44 @@ TEST_F(Marco, UnDobleClicNoEmpiezaArrastre)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     Soltar(g, p);
     EXPECT_EQ(m.EstadoArrastre, 0);
+}
+
+TEST_F(Marco, ElClicDerechoEligeLaCeldaYAbreElMenuSinArrastre)
+{
+    const int s = Puesta(MAT1A, Celda(1, 1));
+    TMarcoSoluc &m = Abrir();
+    RejillaDibujo *g = m.RejillaActiva;
+    Pulsar(g, Centro(g, 2, 2), Qt::RightButton);
+    EXPECT_EQ(m.EstadoArrastre, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(m.ConfActiva->SesionSel, s);
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_TRUE(m.PopupMenuSol->isVisible());
+    m.PopupMenuSol->hide();
+    // The menu key opens it at the current cell.
+    QTest::keyClick(g, Qt::Key_Menu);
+    EXPECT_TRUE(m.PopupMenuSol->isVisible());
+    EXPECT_EQ(g->Row(), 2);
+    m.PopupMenuSol->hide();
+}
+
+TEST_F(Marco, ElPrimerMarcoVaciaElDiarioYLosSiguientesNo)
+{
+    const int s = Puesta(MAT1A, Celda(0, 0));
+    auto operacion = [s] {
+        TOperacionManual op;
+        Diario.GuardarSesion(s);
+    };
+    operacion();
+    ASSERT_EQ(Diario.NumOperaciones(), 1u);
+    ListaPermutar[1] = {s, 0};
+    Abrir();
+    EXPECT_EQ(Diario.NumOperaciones(), 0u);
+    EXPECT_EQ(ListaPermutar[1].Sesion, -1);
+    operacion();
+    Abrir(&TMarcoSoluc::TabGrupos);
+    EXPECT_EQ(Diario.NumOperaciones(), 1u);
 }
 
 TEST_F(Marco, ArribaYAbajoPorMediasHoras)
@@ -365,6 +408,24 @@ TEST_F(Marco, LosNavegadoresMuevenLaEntidadDeLaVista)
     // Only the page of the same kind follows the data frame.
     m.SeguirDatos(QStringLiteral("TabProfes"), "EVA");
     EXPECT_EQ(m.Recursos, Grupos);
+}
+
+TEST_F(Marco, ElBotonDeBusquedaLlevaAlProfesorElegido)
+{
+    TMarcoSoluc &m = Abrir();
+    ASSERT_EQ(m.RecursoActual, ANA);
+    QString titulo;
+    QTimer::singleShot(0, [&titulo] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        titulo = d->windowTitle();
+        QTest::keyClicks(d->findChild<QLineEdit *>(), QStringLiteral("EV"));
+        d->accept();
+    });
+    m.wwDBNavigatorProf->Pulsar(NavegadorDatos::Buscar);
+    EXPECT_EQ(titulo, QStringLiteral("Buscar profesor"));
+    EXPECT_EQ(m.RecursoActual, EVA);
+    EXPECT_EQ(m.TablaProf.FieldByName("ABREV")->AsString(), "EVA");
 }
 
 } // namespace

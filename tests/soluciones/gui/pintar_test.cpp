@@ -33,8 +33,11 @@ TEST_F(Pintar, CapturaDeTodosLosGrupos)
     Puesta(MAT1B, Celda(0, 3));
     TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
     ASSERT_EQ(m.TipoVista(), VistaGrupos);
-    const QString destino = qEnvironmentVariable("SELTAVIO_ARTEFACTOS");
-    if (!destino.isEmpty()) m.grab().save(destino + QStringLiteral("/todos_los_grupos.png"));
+    // The picture for a person to look at: beside the test program, or where the run says.
+    QString destino = qEnvironmentVariable("SELTAVIO_ARTEFACTOS");
+    if (destino.isEmpty()) destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
+    QDir().mkpath(destino);
+    EXPECT_TRUE(m.grab().save(destino + QStringLiteral("/todos_los_grupos.png")));
     EXPECT_EQ(m.FilasDeVista(), (std::vector<int>{G1A, G1B}));
     EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 1, 1)), Gris);
     EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 4, 2)), Gris);
@@ -137,6 +140,18 @@ TEST_F(Pintar, ColoresDeAsignaturaYTirasDeConexion)
         EXPECT_EQ(ColorEn(g, c.topLeft() + QPoint(5, 10)), Gris) << color;
         marcos_.clear();
     }
+}
+
+TEST_F(Pintar, NumeroDePermutacionDelAnillo)
+{
+    const int s = Puesta(MAT1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir();
+    RejillaDibujo *g = m.RejillaActiva;
+    const QPoint esquina = g->CellRect(1, 1).topLeft() + QPoint(1, 1);
+    EXPECT_EQ(ColorEn(g, esquina), Gris);
+    ListaPermutar[3] = {s, Celda(0, 0)};
+    EXPECT_EQ(ColorEn(g, esquina), QColor(Qt::black));
+    EXPECT_EQ(ColorEn(g, g->CellRect(2, 1).topLeft() + QPoint(1, 1)), QColor(Qt::white));
 }
 
 TEST_F(Pintar, UnCambioSeVeTrasRefrescar)

@@ -1,0 +1,1087 @@
+#include "datos/gui/MarcoDatos.h"
+
+#include "datos/Error.h"
+#include "datos/gui/VentanaDatos.h"
+#include "datos/renumerar.h"
+#include "datos/transferencias.h"
+#include "motor/conexiones.h"
+#include "motor/generacion.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/etiquetacampo.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "principal/Modulo.h"
+#include "principal/config.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+
+std::string OrdenNomAsg = "ABREV", OrdenAsigProf = "ASIG", OrdenAsig = "ASIG", OrdenProf = "ASIG",
+            OrdenGrup = "ASIG", OrdenAula = "ASIG", OrdenConex = "ASIG", OrdenDepart = "ASIG";
+std::unique_ptr<TTabla> TablaMatIB;
+
+namespace {
+
+QPointer<TMarcoDatos> Actual;
+
+VentanaDatos *Ventana() { return Instalado<VentanaDatos>(); }
+
+// The page code of a table that the checks name, and the pages in the page control's order.
+constexpr PaginaDatos OrdenPaginas[] = {PaginaDatos::NomAsg, PaginaDatos::Profes, PaginaDatos::Grupos,
+                                        PaginaDatos::Aulas, PaginaDatos::Depart, PaginaDatos::PGA,
+                                        PaginaDatos::Asig, PaginaDatos::AsigProf, PaginaDatos::Conex,
+                                        PaginaDatos::ResPref, PaginaDatos::Coment};
+
+void Habilitar(OrdenVentana o, bool activa)
+{
+    if (VentanaDatos *v = Ventana()) v->HabilitarOrden(o, activa);
+}
+
+// Posts a pending edit or insertion of the table.
+void PostearPendiente(TTabla &t)
+{
+    if (t.Active() && (t.State() == dsEdit || t.State() == dsInsert)) t.Post();
+}
+
+bool EsEntidad(PaginaDatos p)
+{
+    return p == PaginaDatos::Profes || p == PaginaDatos::Grupos || p == PaginaDatos::Aulas;
+}
+
+} // namespace
+
+TMarcoDatos *MarcoDatosActual() { return Actual; }
+
+// --- Creation and destruction ----------------------------------------------------------------
+
+TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
+    : TMarcoDatosBase(owner), dm_(DataMod)
+{
+    CrearComponentes();
+    EnlazarTablas();
+    Conectar();
+    // A creation that throws leaves the seams as they were: the bases that install this frame
+    // uninstall it as the exception leaves the constructor.
+    FormCreate(modo);
+    Actual = this;
+}
+
+TMarcoDatos::~TMarcoDatos()
+{
+    // Focus moves while the widgets go; no handler of this frame may run by then.
+    disconnect(conexionFoco_);
+    FormDestroy();
+    // The grids let go of the tables before the frame's members go.
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->SetTabla(nullptr);
+}
+
+void TMarcoDatos::EnlazarTablas()
+{
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    DBGridNomAsg->SetTabla(&d.TablaNomAsg);
+    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+        r->SetTabla(&d.TablaAsigEstruct);
+    DBGridAsig->SetTabla(&d.TablaAsig);
+    DBGridAsigDeProf->SetTabla(&d.TablaAsigProf);
+    DBGridAsigDepart->SetTabla(&d.TablaAsigDepart);
+    DBGridProfesDepart->SetTabla(&d.TablaProfList);
+    DBGridProfesDepart->Modelo()->SetSoloLectura(true);
+    gridErrores->SetTabla(&d.TablaErrores);
+    gridErrores->Modelo()->SetSoloLectura(true);
+    // The error grid shows TEXTO alone, also after the table is reopened.
+    const auto soloTexto = [this] {
+        TTabla *t = gridErrores->Tabla();
+        if (!t || !t->Active()) return;
+        for (int c = 0; c < t->FieldCount(); ++c)
+            gridErrores->setColumnHidden(c, t->Fields(c)->FieldName() != "TEXTO");
+    };
+    connect(gridErrores->Modelo(), &QAbstractItemModel::modelReset, this, soloTexto);
+    soloTexto();
+
+    wwDBNavigator1->SetTabla(&d.TablaProf);
+    wwDBNavigator2->SetTabla(&d.TablaGrup);
+    wwDBNavigator3->SetTabla(&d.TablaAula);
+    wwDBNavigatorConex->SetTabla(&d.TablaConex);
+    wwDBNavigatorDepart->SetTabla(&d.TablaDepart);
+    DBTextConex->SetCampo(&d.TablaConex, "ABREV");
+    DBTextDepart->SetCampo(&d.TablaDepart, "DEP");
+
+    wwDBEditNumProf->SetCampo(&d.TablaProf, "N");
+    wwDBEditAbrevProf->SetCampo(&d.TablaProf, "ABREV");
+    wwDBEditNombreProf->SetCampo(&d.TablaProf, "NOMBRE");
+    wwDBEditMaxHorasProf->SetCampo(&d.TablaProf, "MAXHDIA");
+    wwDBEditMinHorasProf->SetCampo(&d.TablaProf, "MINHDIA");
+    wwDBEditDepartProf->SetCampo(&d.TablaProf, "DEPART");
+    wwDBEditNumGrup->SetCampo(&d.TablaGrup, "N");
+    wwDBEditAbrevGrup->SetCampo(&d.TablaGrup, "ABREV");
+    wwDBEditTurnoGrup->SetCampo(&d.TablaGrup, "TURNO");
+    wwDBEditNivelGrup->SetCampo(&d.TablaGrup, "NIVEL");
+    wwDBEditCursoGrup->SetCampo(&d.TablaGrup, "CURSO");
+    wwDBEditGrupGrup->SetCampo(&d.TablaGrup, "GRUPO");
+    wwDBEditNumAlumGrup->SetCampo(&d.TablaGrup, "MAXALUM");
+    wwDBEditDescripGrup->SetCampo(&d.TablaGrup, "DESCRIP");
+    wwDBEditNumAula->SetCampo(&d.TablaAula, "N");
+    wwDBEditAbrevAula->SetCampo(&d.TablaAula, "ABREV");
+    wwDBEditNomAula->SetCampo(&d.TablaAula, "NOMBRE");
+    wwDBEditMaxAlumAula->SetCampo(&d.TablaAula, "MAXALUM");
+    wwDBEditEdifAula->SetCampo(&d.TablaAula, "EDIFICIO");
+}
+
+void TMarcoDatos::Conectar()
+{
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+        if (cambiandoPagina_) return;
+        const PaginaDatos nueva = Pagina();
+        const PaginaDatos vieja = paginaAnterior_ < 0 ? nueva : OrdenPaginas[paginaAnterior_];
+        if (nueva == vieja) return;
+        // The commit of the page left runs while that page is still the active one.
+        const int indiceNuevo = PageControl->currentIndex();
+        paginaAnterior_ = static_cast<int>(std::find(std::begin(OrdenPaginas), std::end(OrdenPaginas), vieja)
+                                           - std::begin(OrdenPaginas));
+        {
+            const QSignalBlocker b(PageControl);
+            PageControl->setCurrentIndex(paginaAnterior_);
+            if (vieja == PaginaDatos::NomAsg) TabNomAsgExit();
+            PageControlChanging();
+            PageControl->setCurrentIndex(indiceNuevo);
+        }
+        paginaAnterior_ = indiceNuevo;
+        MostrarPaginaActual();
+        PageControlChange();
+    });
+    conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
+        const bool estaba = antes && PageControl->isAncestorOf(antes);
+        const bool esta = ahora && PageControl->isAncestorOf(ahora);
+        if (estaba && !esta) PageControlExit();
+        if (esta && !estaba) PageControlEnter();
+    });
+    connect(gridErrores, &RejillaDatos::Entrada, this, &TMarcoDatos::gridErroresEnter);
+    connect(DBGridAsig, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEnter);
+    connect(DBGridAsig, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigExit);
+    connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
+    for (NavegadorDatos *n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
+        connect(n, &NavegadorDatos::Pulsado, this, [this, n](NavegadorDatos::Boton b) {
+            if (b != NavegadorDatos::Insertar && b != NavegadorDatos::Borrar) wwDBNavigatorClick(n);
+        });
+    connect(SplitErrores, &QSplitter::splitterMoved, this, &TMarcoDatos::SplitErroresResize);
+}
+
+void TMarcoDatos::Cursor(bool ocupado)
+{
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TMarcoDatos::FormCreate(int modo)
+{
+    TDataMod &d = *dm_;
+    d.CargaMasiva = 0;
+    d.EnComprobacion = 0;
+    d.EnSincronizacion = 0;
+    TablaActualMarco = nullptr;
+    Cursor(true);
+    struct FinCursor {
+        TMarcoDatos *m;
+        ~FinCursor() { m->Cursor(false); }
+    } finCursor{this};
+    if (VentanaDatos *v = Ventana()) v->TextoEstado(Traducir("STrabajando", " - Trabajando . . .", BufferMensaje));
+
+    try {
+        d.TablaAsigProf.Open();
+        d.TablaConex.Open();
+        d.TablaDepart.Open();
+        DatosSinComprobar = 1;
+        SesionesModificadas = 1;
+        // No filter survives from an earlier frame.
+        d.TablaAsig.Open();
+        d.TablaAsig.SetFiltered(false);
+        CondicionesFiltro.clear();
+        d.TablaAsig.SetFilter({});
+        d.TablaAsig.Close();
+        if (modo != 0)
+            GuardarImportadas();
+        else
+            CargarTodas();
+    } catch (const ErrorBaseDatos &e) {
+        if (VentanaDatos *v = Ventana()) v->TextoEstado("");
+        CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
+        throw;
+    }
+    VaciarErrores();
+    AjustarPaneles();
+    if (VentanaDatos *v = Ventana()) v->TextoEstado("");
+
+    {
+        const QSignalBlocker b(PageControl);
+        PageControl->setCurrentWidget(TabNomAsg);
+    }
+    paginaAnterior_ = 0;
+    RejillaActual = DBGridNomAsg;
+    TablaActualMarco = &d.TablaNomAsg;
+    TablaMaestra = nullptr;
+    if (VentanaDatos *v = Ventana()) {
+        v->SoltarBuscar();
+        v->AplicarFuenteRejilla();
+    }
+    ComprobacionesActivas = 1;
+    TraducirMarcoDatos();
+    if (VentanaDatos *v = Ventana()) v->ActualizarTitulo();
+    TablaMatIB = AbrirCatalogoMatIB(CarpetaIntercambio());
+}
+
+// Mode 1: the tables already hold imported rows; they are stored into the arrays with the checks
+// off, names and lines a second time once the lines are in (the names' activity flag reads them).
+// The checks come back on however the stores end.
+void TMarcoDatos::GuardarImportadas()
+{
+    TDataMod &d = *dm_;
+    for (TTabla *t : {&d.TablaNomAsg, &d.TablaNomAsgList, &d.TablaProf, &d.TablaProfList, &d.TablaGrup,
+                      &d.TablaGrupList, &d.TablaAula, &d.TablaAulaList, &d.TablaAsig, &d.TablaAsigEstruct})
+        t->Open();
+    GuardaBandera checks(&ComprobacionesActivas, 0);
+    GuardarTablaNomAsg();
+    GuardarTablaProf();
+    GuardarTablaGrup();
+    GuardarTablaAula();
+    GuardarTablaAsig();
+    AsignaClaves();
+    GuardarTablaNomAsg();
+    GuardarTablaAsig();
+    AsignaClaves();
+}
+
+// Mode 0: every working table is filled from the arrays. The department lines stay as the data
+// set gave them until the departments page loads and stores them.
+void TMarcoDatos::CargarTodas()
+{
+    CargarTablaNomAsg();
+    CargarTablaProf();
+    CargarTablaGrup();
+    CargarTablaAula();
+    CargarTablaAsig();
+    CargarTablaAsigProf();
+}
+
+void TMarcoDatos::FormDestroy()
+{
+    if (Actual == this) Actual = nullptr;
+    if (TablaMatIB) {
+        TablaMatIB->Close();
+        TablaMatIB.reset();
+    }
+}
+
+// --- Activation ------------------------------------------------------------------------------
+
+void TMarcoDatos::FormActivate()
+{
+    activo_ = true;
+    RecursosActuales = Profes;
+    if (!Traducido) {
+        if (VentanaDatos *v = Ventana()) v->TraducirForm(this);
+        TraducirMarcoDatos();
+        Traducido = true;
+    }
+    if (VentanaDatos *v = Ventana()) v->ModoDatos(HaySolucion != 0);
+    const PaginaDatos p = Pagina();
+    if (EsEntidad(p)) {
+        MostrarFormPref();
+        // The page's own current table, grid and entities come back, whatever the commit of the
+        // deactivation left in them.
+        RejillaActual = nullptr;
+        MostrarPaginaActual();
+    } else if (p == PaginaDatos::Asig || p == PaginaDatos::PGA || p == PaginaDatos::Depart) {
+        MostrarFormPref();
+    }
+    AjustarPaneles();
+}
+
+void TMarcoDatos::FormDeactivate()
+{
+    activo_ = false;
+    SalirPagina();
+    RecursosActuales = nullptr;
+}
+
+void TMarcoDatos::FormClose()
+{
+    VaciarErrores();
+    SalirPagina();
+    AjustarPaneles();
+}
+
+void TMarcoDatos::PageControlEnter()
+{
+    enPageControl_ = true;
+    if (!Traducido) {
+        if (VentanaDatos *v = Ventana()) v->TraducirForm(this);
+        TraducirMarcoDatos();
+        Traducido = true;
+    }
+    if (VentanaDatos *v = Ventana()) v->ModoDatos(HaySolucion != 0 && HayErrores == 0);
+    switch (Pagina()) {
+    case PaginaDatos::NomAsg: MostrarFormColorNomAsg(); break;
+    case PaginaDatos::Profes:
+    case PaginaDatos::Grupos:
+    case PaginaDatos::Aulas:
+        MostrarFormPref();
+        RejillaActual = nullptr;
+        MostrarPaginaActual();
+        break;
+    case PaginaDatos::Asig:
+    case PaginaDatos::Depart: MostrarFormPref(); break;
+    case PaginaDatos::Conex: MostrarFormDistriConex(); break;
+    default: break;
+    }
+    AjustarPaneles();
+}
+
+void TMarcoDatos::PageControlExit()
+{
+    enPageControl_ = false;
+    OcultarBuscar();
+    if (DatosSinComprobar || SesionesModificadas || DatosModificados) SesionesActualizadas = 0;
+    Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
+}
+
+// --- Pages -----------------------------------------------------------------------------------
+
+PaginaDatos TMarcoDatos::Pagina() const
+{
+    const int i = PageControl->currentIndex();
+    return i >= 0 && i < static_cast<int>(std::size(OrdenPaginas)) ? OrdenPaginas[i] : PaginaDatos::Ninguna;
+}
+
+QWidget *TMarcoDatos::PaginaDe(PaginaDatos p) const
+{
+    for (std::size_t i = 0; i < std::size(OrdenPaginas); ++i)
+        if (OrdenPaginas[i] == p) return PageControl->widget(static_cast<int>(i));
+    return nullptr;
+}
+
+void TMarcoDatos::IrAPagina(PaginaDatos p)
+{
+    if (QWidget *w = PaginaDe(p)) PageControl->setCurrentWidget(w);
+}
+
+void TMarcoDatos::MostrarPaginaActual()
+{
+    switch (Pagina()) {
+    case PaginaDatos::NomAsg: TabNomAsgShow(); break;
+    case PaginaDatos::Profes: TabProfesShow(); break;
+    case PaginaDatos::Grupos: TabGruposShow(); break;
+    case PaginaDatos::Aulas: TabAulasShow(); break;
+    case PaginaDatos::Depart: TabDepartShow(); break;
+    case PaginaDatos::PGA: TabPGAShow(); break;
+    case PaginaDatos::Asig: TabAsigShow(); break;
+    case PaginaDatos::AsigProf: TabAsigProfShow(); break;
+    case PaginaDatos::Conex: TabConexShow(); break;
+    case PaginaDatos::ResPref: TabResPrefShow(); break;
+    case PaginaDatos::Coment: TabComentShow(); break;
+    case PaginaDatos::Ninguna: break;
+    }
+}
+
+void TMarcoDatos::PageControlChanging()
+{
+    Habilitar(OrdenVentana::Imprimir, true);
+    TDataMod &d = *dm_;
+    const std::pair<TTabla *, TTabla *> gemelas[] = {{&d.TablaNomAsg, &d.TablaNomAsgList},
+                                                     {&d.TablaProf, &d.TablaProfList},
+                                                     {&d.TablaGrup, &d.TablaGrupList},
+                                                     {&d.TablaAula, &d.TablaAulaList}};
+    for (const auto &[tabla, lista] : gemelas) {
+        if (tabla->Active()) tabla->FlushBuffers();
+        if (lista->Active()) lista->Refresh();
+    }
+    OcultarBuscar();
+    VaciarErrores();
+    SalirPagina();
+    AjustarPaneles();
+    Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
+}
+
+void TMarcoDatos::PageControlChange()
+{
+    if (Pagina() == PaginaDatos::AsigProf && NumNomAsig == 0) {
+        IrAPagina(PaginaDatos::NomAsg);
+        TabNomAsg->setFocus();
+    }
+    if (Pagina() == PaginaDatos::AsigProf && NumProfes == 0) {
+        IrAPagina(PaginaDatos::Profes);
+        TabProfes->setFocus();
+    }
+    AsignaClaves();
+    switch (Pagina()) {
+    case PaginaDatos::NomAsg: MostrarFormColorNomAsg(); break;
+    case PaginaDatos::Profes:
+    case PaginaDatos::Grupos:
+    case PaginaDatos::Aulas:
+    case PaginaDatos::PGA: MostrarFormPref(); break;
+    case PaginaDatos::Conex: MostrarFormDistriConex(); break;
+    default: break;
+    }
+    if (Pagina() == PaginaDatos::Asig) {
+        const bool filtroPosible = HayErroresAsig == 0;
+        const bool barra = filtroPosible && !dm_->TablaAsig.Filtered() && CondicionesFiltro.empty();
+        MFiltro->setEnabled(filtroPosible && !dm_->TablaAsig.Filtered());
+        Habilitar(OrdenVentana::Filtro, filtroPosible && !dm_->TablaAsig.Filtered());
+        Draw3D8->setVisible(filtroPosible && (dm_->TablaAsig.Filtered() || barra));
+    }
+    ReescribirTitulosReferencias();
+    if (Pagina() != PaginaDatos::Depart && dm_->TablaProfList.Active()) dm_->TablaProfList.SetFiltered(false);
+    if (VentanaDatos *v = Ventana()) {
+        v->ActualizarTitulo();
+        v->SincronizarDatosSoluc();
+    }
+    setFocus();
+}
+
+// The reference columns' titles of the session grid shown, with the mark of the page's order.
+void TMarcoDatos::ReescribirTitulosReferencias()
+{
+    TTabla *t = TablaActualMarco;
+    if (!RejillaActual || (t != &dm_->TablaAsig && t != &dm_->TablaAsigEstruct)) return;
+    std::string orden;
+    switch (Pagina()) {
+    case PaginaDatos::Asig: orden = OrdenAsig; break;
+    case PaginaDatos::Grupos: orden = OrdenGrup; break;
+    case PaginaDatos::Profes: orden = OrdenProf; break;
+    case PaginaDatos::Aulas: orden = OrdenAula; break;
+    case PaginaDatos::Conex: orden = OrdenConex; break;
+    default: break;
+    }
+    const struct {
+        const char *campo, *clave, *defecto;
+    } columnas[] = {{"PROF", "SProf", "Prof."}, {"GRUP", "SGrupo", "Grupo"}, {"AULA", "SAula", "Aula"}};
+    TTabla *tabla = RejillaActual->Tabla();
+    if (!tabla || !tabla->Active()) return;
+    for (const auto &c : columnas)
+        if (TCampo *f = tabla->FindField(c.campo))
+            f->DisplayLabel = Traducir(c.clave, c.defecto, BufferMensaje) + MarcaOrden(c.campo, orden);
+    if (RejillaActual->Modelo())
+        emit RejillaActual->Modelo()->headerDataChanged(Qt::Horizontal, 0, RejillaActual->Modelo()->columnCount() - 1);
+}
+
+void TMarcoDatos::DesactivarEdicion()
+{
+    Habilitar(OrdenVentana::Seleccion, false);
+    Habilitar(OrdenVentana::SuprimirLinea, false);
+    Habilitar(OrdenVentana::Buscar, false);
+    MBuscar->setEnabled(false);
+    MSuprimirLinea->setEnabled(false);
+}
+
+void TMarcoDatos::ComandosBusqueda()
+{
+    MBuscar->setEnabled(true);
+    MSuprimirLinea->setEnabled(true);
+    Habilitar(OrdenVentana::Buscar, true);
+    Habilitar(OrdenVentana::SuprimirLinea, true);
+}
+
+void TMarcoDatos::Renumerar()
+{
+    if (!TablaActualMarco) return;
+    Cursor(true);
+    ::Renumerar(*TablaActualMarco);
+    Cursor(false);
+}
+
+void TMarcoDatos::TabNomAsgShow()
+{
+    TDataMod &d = *dm_;
+    TablaActualMarco = &d.TablaNomAsg;
+    TablaMaestra = nullptr;
+    RejillaActual = DBGridNomAsg;
+    DesactivarEdicion();
+    ComandosBusqueda();
+    if (!d.TablaNomAsg.Active()) d.TablaNomAsg.Open();
+    if (NumNomAsig == 0 && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
+    OrdenarPor(d.TablaNomAsg, OrdenNomAsg);
+    Renumerar();
+}
+
+void TMarcoDatos::TabNomAsgExit()
+{
+    TDataMod &d = *dm_;
+    if (d.TablaNomAsg.Active()) d.TablaNomAsg.FlushBuffers();
+    if (d.TablaNomAsgList.Active()) d.TablaNomAsgList.Refresh();
+}
+
+// The record page of teachers, groups or rooms: the session grid lists the lines of the record
+// shown above it, in the page's order.
+void TMarcoDatos::MostrarEntidad(const char *campo, TTabla *maestra, RejillaDatos *rejilla,
+                                 const std::string &orden, TRecurso *recursos, bool edificio)
+{
+    if (RejillaActual == rejilla) return;
+    TDataMod &d = *dm_;
+    DesactivarEdicion();
+    TTabla &e = d.TablaAsigEstruct;
+    e.Open();
+    if (TCampo *pref = e.FindField("PREF")) pref->Visible = false;
+    TablaActualMarco = &e;
+    TablaMaestra = maestra;
+    e.SetFiltered(false);
+    if (!maestra->Active()) maestra->Open();
+    const std::string abrev = maestra->RecordCount() > 0 ? maestra->FieldByName("ABREV")->AsString() : "####";
+    e.SetFilter({{campo, abrev}});
+    e.SetFiltered(true);
+    OrdenarPor(e, orden);
+    Renumerar();
+    RejillaActual = rejilla;
+    RecursosActuales = recursos;
+    if (edificio) IrACampo(rejilla, "EDIFICIO");
+}
+
+void TMarcoDatos::TabProfesShow()
+{
+    MostrarEntidad("PROF", &dm_->TablaProf, DBGridAsigProf, OrdenProf, Profes, true);
+}
+
+void TMarcoDatos::TabGruposShow()
+{
+    MostrarEntidad("GRUP", &dm_->TablaGrup, DBGridAsigGrup, OrdenGrup, Grupos, true);
+}
+
+void TMarcoDatos::TabAulasShow()
+{
+    MostrarEntidad("AULA", &dm_->TablaAula, DBGridAsigAula, OrdenAula, Aulas, false);
+}
+
+void TMarcoDatos::TabAsigShow()
+{
+    TDataMod &d = *dm_;
+    d.TablaAsigEstruct.Close();
+    d.TablaAsig.Close();
+    TablaMaestra = nullptr;
+    TablaActualMarco = &d.TablaAsig;
+    d.TablaAsig.SetIndexName("N");
+    d.TablaAsig.Open();
+    RejillaActual = DBGridAsig;
+    DesactivarEdicion();
+    ComandosBusqueda();
+    if (NumLineasAsig == 0 && d.TablaAsig.RecordCount() == 0) {
+        d.TablaAsig.Append();
+        IrACampo(DBGridAsig, "EDIFICIO");
+    }
+    OrdenarPor(d.TablaAsig, OrdenAsig);
+    Renumerar();
+    d.TablaAsigEstruct.Open();
+    OcultarFormasLaterales();
+    IrACampo(DBGridAsig, "EDIFICIO");
+}
+
+void TMarcoDatos::TabAsigProfShow()
+{
+    OcultarFormasLaterales();
+    CargarTablaAsigProf();
+    TablaActualMarco = &dm_->TablaAsigProf;
+    TablaMaestra = nullptr;
+    RejillaActual = DBGridAsigDeProf;
+    DesactivarEdicion();
+    ComandosBusqueda();
+    OrdenarPor(dm_->TablaAsigProf, OrdenAsigProf);
+}
+
+void TMarcoDatos::TabConexShow()
+{
+    TDataMod &d = *dm_;
+    {
+        GuardaBandera carga(&d.CargaMasiva, 1);
+        CargarTablaConex();
+        DesactivarEdicion();
+        TTabla &e = d.TablaAsigEstruct;
+        e.Open();
+        if (TCampo *pref = e.FindField("PREF")) pref->Visible = false;
+        TablaActualMarco = &e;
+        TablaMaestra = &d.TablaConex;
+        if (d.TablaConex.RecordCount() == 0) {
+            DBGridConex->setEnabled(false);
+            return;
+        }
+        DBGridConex->setEnabled(true);
+        e.SetFiltered(false);
+        const std::string abrev = d.TablaConex.FieldByName("ABREV")->AsString();
+        const int n = ValorTexto(abrev);
+        const bool flexible = n > 0 && n < MaxConex && BloquesConex[n].Tipo != 0;
+        e.SetFilter({{flexible ? "NCONFLEX" : "NCON", abrev}});
+        e.SetFiltered(true);
+        OrdenarPor(e, OrdenConex);
+        Renumerar();
+        RejillaActual = DBGridConex;
+        IrACampo(DBGridConex, "EDIFICIO");
+    }
+}
+
+void TMarcoDatos::TabComentShow()
+{
+    TablaActualMarco = nullptr;
+    TablaMaestra = nullptr;
+    DesactivarEdicion();
+    OcultarFormasLaterales();
+    Habilitar(OrdenVentana::Imprimir, false);
+    MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
+}
+
+// The departments page's content comes with the departments work; the page shows its lines.
+void TMarcoDatos::TabDepartShow()
+{
+    TDataMod &d = *dm_;
+    DesactivarEdicion();
+    OcultarFormasLaterales();
+    RejillaActual = DBGridAsigDepart;
+    TablaActualMarco = d.TablaAsigDepart.Active() ? &d.TablaAsigDepart : nullptr;
+    TablaMaestra = &d.TablaDepart;
+}
+
+// The cross table comes with its own work: no grid, no current table.
+void TMarcoDatos::TabPGAShow()
+{
+    RejillaActual = nullptr;
+    TablaActualMarco = nullptr;
+    TablaMaestra = nullptr;
+    DesactivarEdicion();
+}
+
+// The preference summary comes with the side forms; the current table stays as it was.
+void TMarcoDatos::TabResPrefShow()
+{
+    DesactivarEdicion();
+    OcultarFormasLaterales();
+}
+
+void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
+{
+    TTabla *t = rejilla->Tabla();
+    if (!t || !t->Active()) return;
+    int columna = -1;
+    if (campo.empty()) {
+        // The first data column: the first shown after N.
+        for (int c = 0; c < t->FieldCount() && columna < 0; ++c)
+            if (t->Fields(c)->FieldName() != "N" && !rejilla->isColumnHidden(c)) columna = c;
+    } else if (TCampo *f = t->FindField(campo)) {
+        columna = f->Index();
+    }
+    if (columna < 0) return;
+    const int fila = rejilla->Modelo()->FilaActual();
+    if (fila >= 0) rejilla->setCurrentIndex(rejilla->Modelo()->index(fila, columna));
+}
+
+// --- Side forms (they come with their own work) ---------------------------------------------
+
+void TMarcoDatos::MostrarFormPref() {}
+void TMarcoDatos::MostrarFormColorNomAsg() {}
+void TMarcoDatos::MostrarFormDistriConex() {}
+void TMarcoDatos::OcultarFormasLaterales() {}
+void TMarcoDatos::ActualizarPref() {}
+
+void TMarcoDatos::TabAsigProfEnter() { OcultarFormasLaterales(); }
+
+// The filter dialog and the filter bar are never in force together.
+void TMarcoDatos::DBGridAsigEnter()
+{
+    bool comandos = false, barra = false;
+    if (HayErroresAsig) {
+        comandos = barra = false;
+    } else if (!dm_->TablaAsig.Filtered()) {
+        comandos = true;
+        barra = CondicionesFiltro.empty();
+    } else {
+        barra = true;
+    }
+    Draw3D8->setVisible(barra);
+    MFiltro->setEnabled(comandos);
+    Habilitar(OrdenVentana::Filtro, comandos);
+}
+
+void TMarcoDatos::DBGridAsigExit()
+{
+    MFiltro->setEnabled(false);
+    Habilitar(OrdenVentana::Filtro, false);
+}
+
+void TMarcoDatos::OcultarBuscar()
+{
+    // The find form comes with the editing commands; no frame of ours holds one yet.
+}
+
+// --- Commit, check and store -------------------------------------------------------------------
+
+void TMarcoDatos::SalirPaginaEntidad(const std::string &orden, bool conex)
+{
+    TDataMod &d = *dm_;
+    PostearPendiente(d.TablaAsigEstruct);
+    d.TablaAsig.Close();
+    d.TablaAsig.Open();
+    TablaActualMarco = &d.TablaAsig;
+    OrdenarPor(d.TablaAsig, orden);
+    d.TablaAsigEstruct.Close();
+    Renumerar();
+    d.TablaAsigEstruct.Open();
+    AsignaClaves();
+    if (conex) {
+        CompletarAsigProf();
+    } else {
+        const char *tabla = Pagina() == PaginaDatos::Profes ? "Prof" : Pagina() == PaginaDatos::Grupos ? "Grup" : "Aula";
+        ComprobarTabla(tabla, -1);
+    }
+    ComprobarAsignaturas();
+}
+
+void TMarcoDatos::SalirPagina()
+{
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    Cursor(true);
+    const int errores = HayErrores;
+    switch (Pagina()) {
+    case PaginaDatos::NomAsg:
+        TablaActualMarco = &d.TablaNomAsg;
+        if (d.TablaNomAsg.Active()) {
+            OrdenarPor(d.TablaNomAsg, OrdenNomAsg);
+            Renumerar();
+        }
+        AsignaClaves();
+        ComprobarNombresAsig();
+        break;
+    case PaginaDatos::Profes: SalirPaginaEntidad(OrdenProf, false); break;
+    case PaginaDatos::Grupos: SalirPaginaEntidad(OrdenGrup, false); break;
+    case PaginaDatos::Aulas: SalirPaginaEntidad(OrdenAula, false); break;
+    case PaginaDatos::Conex: SalirPaginaEntidad(OrdenConex, true); break;
+    case PaginaDatos::PGA:
+        CargarTablaAsig();
+        TablaActualMarco = &d.TablaAsig;
+        OrdenarPor(d.TablaAsig, OrdenAsig);
+        Renumerar();
+        AsignaClaves();
+        CompletarAsigProf();
+        ComprobarAsignaturas();
+        break;
+    case PaginaDatos::Asig:
+        if (TablaActualMarco) OrdenarPor(*TablaActualMarco, OrdenAsig);
+        d.TablaAsigEstruct.Close();
+        Renumerar();
+        d.TablaAsigEstruct.Open();
+        AsignaClaves();
+        CompletarAsigProf();
+        ComprobarAsignaturas();
+        break;
+    case PaginaDatos::AsigProf:
+        PostearPendiente(d.TablaAsigProf);
+        TablaActualMarco = &d.TablaAsigProf;
+        OrdenarPor(d.TablaAsigProf, OrdenAsigProf);
+        Renumerar();
+        AsignaClaves();
+        ComprobarAsigProf();
+        break;
+    case PaginaDatos::Depart:
+        // The department lines are stored by the departments page's own work.
+        if (d.TablaAsigDepart.Active()) {
+            TablaActualMarco = &d.TablaAsigDepart;
+            OrdenarPor(d.TablaAsigDepart, OrdenDepart);
+            Renumerar();
+        }
+        break;
+    case PaginaDatos::Coment: GuardarComentario(); break;
+    case PaginaDatos::ResPref:
+    case PaginaDatos::Ninguna: break;
+    }
+    Cursor(false);
+    if (!HayErrores) {
+        DatosSinComprobar = 0;
+        DatosModificados = 1;
+    }
+    if (SesionesModificadas || DatosSinComprobar) SesionesActualizadas = 0;
+    SesionesModificadas = 0;
+    if (HayErrores) gridErrores->setEnabled(true);
+    gridErrores->viewport()->update();
+    if (HayErrores != errores) AjustarPaneles();
+}
+
+void TMarcoDatos::GuardarComentario()
+{
+    ComentarioDesdeTexto(ACp1252(MemoComent->toPlainText()), ComentDatos);
+}
+
+int TMarcoDatos::ComprobarDatos()
+{
+    Cursor(true);
+    VaciarErrores();
+    int suma = 0;
+    const auto sumar = [&suma] { suma += HayErrores; };
+    ComprobarNombresAsig();
+    sumar();
+    for (const char *tabla : {"Prof", "Grup", "Aula"}) {
+        ComprobarTabla(tabla, -1);
+        sumar();
+    }
+    ComprobarAsignaturas();
+    sumar();
+    AsignaClaves();
+    CompletarAsigProf();
+    ComprobarAsigProf();
+    sumar();
+    if (suma != 0) {
+        HayErrores = 1;
+        gridErrores->setEnabled(true);
+        AjustarPaneles();
+    }
+    if (!HayErrores) {
+        DatosSinComprobar = 0;
+        DatosModificados = 1;
+    }
+    gridErrores->viewport()->update();
+    Cursor(false);
+    return HayErrores;
+}
+
+void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
+
+void TMarcoDatos::GuardarDatos()
+{
+    Cursor(true);
+    TDataMod &d = *dm_;
+    // An edit typed in a session grid of a record page and not yet posted is stored too.
+    PostearPendiente(d.TablaAsigEstruct);
+    PostearPendiente(d.TablaAsigProf);
+    GuardarTablaNomAsg();
+    GuardarTablaProf();
+    GuardarTablaGrup();
+    GuardarTablaAula();
+    GuardarTablaAsig();
+    GuardarTablaAsigProf();
+    GuardarComentario();
+    Cursor(false);
+}
+
+// --- Error panel and jump --------------------------------------------------------------------
+
+int TMarcoDatos::PosicionSplitErrores() const
+{
+    const QList<int> t = SplitErrores->sizes();
+    return t.value(0);
+}
+
+void TMarcoDatos::MoverSplitErrores(int posicion)
+{
+    const QList<int> t = SplitErrores->sizes();
+    int total = t.value(0) + t.value(1);
+    if (total <= 0) total = std::max(height(), posicion);
+    posicion = std::clamp(posicion, 0, total);
+    SplitErrores->setSizes({posicion, total - posicion});
+}
+
+void TMarcoDatos::AjustarPaneles()
+{
+    if (VentanaDatos *v = Ventana()) {
+        v->AjustarPaneles();
+        return;
+    }
+    // A frame without a main window lays out its own error grid.
+    if (HayErrores) {
+        if (height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
+    } else {
+        MoverSplitErrores(height());
+    }
+}
+
+void TMarcoDatos::FormResize()
+{
+    if (HayErrores) {
+        if (height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
+    } else {
+        MoverSplitErrores(height());
+    }
+}
+
+void TMarcoDatos::SplitErroresResize()
+{
+    if (HayErrores && height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
+}
+
+void TMarcoDatos::closeEvent(QCloseEvent *evento)
+{
+    FormClose();
+    TMarcoDatosBase::closeEvent(evento);
+}
+
+void TMarcoDatos::resizeEvent(QResizeEvent *evento)
+{
+    TMarcoDatosBase::resizeEvent(evento);
+    if (Actual == this) FormResize();
+}
+
+void TMarcoDatos::gridErroresEnter()
+{
+    TTabla &e = dm_->TablaErrores;
+    const int filas = e.Active() ? e.RecordCount() + (e.State() == dsInsert ? 1 : 0) : 0;
+    if (filas < 2 || !HayErrores) gridErrores->setEnabled(false);
+}
+
+void TMarcoDatos::gridErroresDblClick()
+{
+    TDataMod &d = *dm_;
+    TTabla &e = d.TablaErrores;
+    if (!e.Active() || e.State() == dsInsert) {
+        MostrarFormPref();
+        return;
+    }
+    const std::string tabla = e.FieldByName("TABLA")->AsString();
+    const int linea = e.FieldByName("LINEA")->AsInteger();
+    const int item = e.FieldByName("ITEM")->AsInteger();
+    const DestinoError destino = DestinoDeError(tabla, item);
+    TTabla *posicionada = nullptr;
+    RejillaDatos *rejilla = nullptr;
+    switch (destino.pagina) {
+    case PaginaDatos::NomAsg: posicionada = &d.TablaNomAsg; rejilla = DBGridNomAsg; break;
+    case PaginaDatos::Asig: posicionada = &d.TablaAsig; rejilla = DBGridAsig; break;
+    case PaginaDatos::AsigProf: posicionada = &d.TablaAsigProf; rejilla = DBGridAsigDeProf; break;
+    case PaginaDatos::Grupos: posicionada = &d.TablaGrup; break;
+    case PaginaDatos::Profes: posicionada = &d.TablaProf; break;
+    case PaginaDatos::Aulas: posicionada = &d.TablaAula; break;
+    case PaginaDatos::Depart: posicionada = &d.TablaAsigDepart; rejilla = DBGridAsigDepart; break;
+    default: break;
+    }
+    if (!posicionada) {
+        MostrarFormPref();
+        return;
+    }
+    if (destino.pagina == PaginaDatos::Asig && Pagina() != PaginaDatos::Asig) {
+        // LINEA counts rows in the order of the check that wrote it: all lines, in the page's order.
+        TTabla *antes = TablaActualMarco;
+        CondicionesFiltro.clear();
+        d.TablaAsig.Open();
+        d.TablaAsig.SetFilter({});
+        d.TablaAsig.SetFiltered(false);
+        TablaActualMarco = &d.TablaAsig;
+        OrdenarPor(d.TablaAsig, OrdenAsig);
+        Renumerar();
+        TablaActualMarco = antes;
+    }
+    // The page is shown without committing the one left: the jump only looks.
+    if (Pagina() != destino.pagina) {
+        {
+            const QSignalBlocker b(PageControl);
+            PageControl->setCurrentWidget(PaginaDe(destino.pagina));
+        }
+        paginaAnterior_ = PageControl->currentIndex();
+        RejillaActual = nullptr;
+        MostrarPaginaActual();
+    }
+    if (!posicionada->Active()) posicionada->Open();
+    posicionada->EnableControls();
+    posicionada->First();
+    if (linea > 0) posicionada->MoveBy(linea);
+    if (EsEntidad(destino.pagina)) {
+        // The session grid follows the record jumped to.
+        RejillaActual = nullptr;
+        MostrarPaginaActual();
+    }
+    if (rejilla) {
+        IrACampo(rejilla, destino.campo);
+        rejilla->setFocus();
+    }
+    MostrarFormPref();
+}
+
+// --- Keys, navigators --------------------------------------------------------------------------
+
+bool TMarcoDatos::wwDBEditSesionesKeyPress(QString &texto)
+{
+    if (texto != QStringLiteral("\"")) return false;
+    texto = QString(QChar(0xBD));
+    return true;
+}
+
+bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const auto esRejillaSesiones = [this](QObject *o) {
+        for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsigDepart, DBGridAsig, DBGridConex})
+            if (o == r || o == r->viewport() || (o->isWidgetType() && r->isAncestorOf(static_cast<QWidget *>(o))))
+                return true;
+        return false;
+    };
+    if (evento->type() == QEvent::ChildAdded) {
+        // The editors a grid opens hear the same key rule.
+        auto *hijo = static_cast<QChildEvent *>(evento)->child();
+        if (hijo->isWidgetType()) hijo->installEventFilter(this);
+    } else if (evento->type() == QEvent::KeyPress && esRejillaSesiones(objeto)) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        QString texto = tecla->text();
+        if (wwDBEditSesionesKeyPress(texto)) {
+            QKeyEvent otra(QEvent::KeyPress, 0, tecla->modifiers(), texto);
+            QCoreApplication::sendEvent(objeto, &otra);
+            return true;
+        }
+    }
+    return TMarcoDatosBase::eventFilter(objeto, evento);
+}
+
+void TMarcoDatos::wwDBNavigatorClick(QWidget *)
+{
+    if (RecursosActuales == Profes)
+        wwDBEditNumProf->setFocus();
+    else if (RecursosActuales == Grupos)
+        wwDBEditNumGrup->setFocus();
+    else if (RecursosActuales == Aulas)
+        wwDBEditNumAula->setFocus();
+}
+
+// --- The data side's links ---------------------------------------------------------------------
+
+void TMarcoDatos::FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c)
+{
+    CondicionesFiltro = c;
+}
+
+// The filter bar behaves with the editing commands; until then it filters nothing.
+void TMarcoDatos::AplicarBarraFiltro() {}
+
+void TMarcoDatos::FiltroTrasComprobar(bool hayErroresAsig)
+{
+    MFiltro->setEnabled(!hayErroresAsig);
+    Habilitar(OrdenVentana::Filtro, !hayErroresAsig);
+    Draw3D8->setVisible(!hayErroresAsig);
+}
+
+std::string TMarcoDatos::TextoFiltro(FiltroSesiones combo) const
+{
+    const QComboBox *c = nullptr;
+    switch (combo) {
+    case FiltroSesiones::Asig: c = CBAsigFiltro; break;
+    case FiltroSesiones::Prof: c = CBProfFiltro; break;
+    case FiltroSesiones::Grup: c = CBGrupFiltro; break;
+    case FiltroSesiones::Aula: c = CBAulaFiltro; break;
+    case FiltroSesiones::Conex: c = CBConexFiltro; break;
+    }
+    return c ? ACp1252(c->currentText()) : std::string();
+}
+
+PaginaMarco TMarcoDatos::PaginaActiva() const
+{
+    switch (Pagina()) {
+    case PaginaDatos::Profes: return PaginaMarco::Profes;
+    case PaginaDatos::Grupos: return PaginaMarco::Grupos;
+    case PaginaDatos::Aulas: return PaginaMarco::Aulas;
+    case PaginaDatos::Conex: return PaginaMarco::Conex;
+    default: return PaginaMarco::Otra;
+    }
+}
+
+std::string TMarcoDatos::TituloLFlex() const { return ACp1252(LFlex->text()); }

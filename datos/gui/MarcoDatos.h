@@ -1,0 +1,270 @@
+#pragma once
+// The data-entry frame: every table of the data set on its own page, the working tables and the
+// engine arrays kept in step, the commit of a page when the user leaves it, the full data check
+// into the error grid under the pages, the jump from an error row to its cell, and the full store
+// before a generation run. One instance at a time, held by the main window in `MarcoDatos`;
+// `MarcoDatosActual()` gives it typed.
+//
+// Creation runs FormCreate in one of two modes, read from the owner's load mode: 0 fills every
+// working table from the engine arrays, 1 stores tables that already hold imported rows into
+// them. A creation that fails (a damaged table) tells the user, leaves the check flags as they
+// were and throws ErrorBaseDatos, so that no half-built frame is shown.
+//
+// Activation: the focus entering the frame stands for FormActivate, entering and leaving the page
+// control for PageControlEnter and PageControlExit; the main window's focus moves drive them.
+// While it lives the frame is the data side's link (EnlaceMarcoDatos) and the data module's
+// (ServiciosMarcoDatos), and it supplies the generation run's GuardarDatos and CargarTablaAsig
+// (DatosGeneracion).
+//
+// Widgets are owned by the frame through Qt's parent chain; the tables are the data module's.
+
+#include "datos/gui/MarcoDatosBase.h"
+#include "datos/paginasdatos.h"
+#include "datos/tablasdatos.h"
+#include "motor/generacion.h"
+#include "plataforma/servicio.h"
+#include "principal/serviciosmarco.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EdicionCampoEntero;
+class EdicionCampoMascara;
+class EtiquetaCampo;
+class NavegadorDatos;
+class RejillaDatos;
+class TDataMod;
+struct TRecurso;
+class TTabla;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTableWidget;
+
+// The page sort fields, kept for the program run.
+extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, OrdenAula,
+    OrdenConex, OrdenDepart;
+// The optional subject catalogue (MatIB.dbf), open while a frame lives; null when absent.
+extern std::unique_ptr<TTabla> TablaMatIB;
+
+class TMarcoDatos : public TMarcoDatosBase,
+                    public Instalada<EnlaceMarcoDatos>,
+                    public Instalada<ServiciosMarcoDatos>,
+                    public Instalada<DatosGeneracion> {
+    Q_OBJECT
+
+public:
+    // Runs FormCreate in the load mode `modo`; throws ErrorBaseDatos when a table cannot be
+    // read, after telling the user.
+    TMarcoDatos(QWidget *owner, int modo);
+    ~TMarcoDatos() override;
+
+    // --- What the main window calls ------------------------------------------------------------
+    int ComprobarDatos() override;
+    void OcultarBuscar() override;
+    void GuardarDatos() override;
+    // The sessions table refilled from the arrays (after the store of a generation run).
+    void CargarTablaAsig() override;
+    void SalirPagina();
+    int PosicionSplitErrores() const override;
+    void MoverSplitErrores(int posicion) override;
+
+    // The editing commands belong to the grid-commands work; until then they do nothing.
+    void Cortar() override {}
+    void Copiar() override {}
+    void Pegar() override {}
+    void Borrar() override {}
+    void InsertarLinea() override {}
+    void SuprimirLinea() override {}
+    void RecuperarLinea() override {}
+    void Filtrar() override {}
+    void MBuscarClick() override {}
+
+    // --- Published handlers ------------------------------------------------------------------
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void FormClose();
+    void FormResize();
+    void SplitErroresResize();
+    void PageControlEnter();
+    // The solution frame hands the focus back to the pages while the data have errors.
+    void PageControlEnter(QObject *) override { PageControlEnter(); }
+    void PageControlExit();
+    void PageControlChanging();
+    void PageControlChange();
+    void gridErroresDblClick();
+    void gridErroresEnter();
+    void TabAsigProfEnter();
+    void DBGridAsigEnter();
+    void DBGridAsigExit();
+    void wwDBNavigatorClick(QWidget *navegador);
+    // A typed '"' becomes '½' in the session grids and the sessions edit; true when replaced.
+    static bool wwDBEditSesionesKeyPress(QString &texto);
+    void DBGridConexFieldChanged() {}
+
+    // Page show handlers and the names page's exit.
+    void TabNomAsgShow();
+    void TabNomAsgExit();
+    void TabProfesShow();
+    void TabGruposShow();
+    void TabAulasShow();
+    void TabAsigShow();
+    void TabAsigProfShow();
+    void TabConexShow();
+    void TabComentShow();
+    void TabDepartShow();
+    void TabPGAShow();
+    void TabResPrefShow();
+
+    void TraducirMarcoDatos();
+    // Rewrites N of the current table in its current order (hourglass meanwhile).
+    void Renumerar();
+    // The side forms of the pages: they come with their own work; until then nothing shows.
+    void MostrarFormPref();
+    void MostrarFormColorNomAsg();
+    void MostrarFormDistriConex();
+    void OcultarFormasLaterales();
+    void DesactivarEdicion();
+
+    // --- The frame's current members ---------------------------------------------------------
+    RejillaDatos *RejillaActual = nullptr;
+    TTabla *TablaActualMarco = nullptr;
+    TTabla *TablaMaestra = nullptr;
+    TRecurso *RecursosActuales = nullptr;
+    bool Traducido = false;
+
+    PaginaDatos Pagina() const;
+    QWidget *PaginaDe(PaginaDatos p) const;
+    // Shows a page as the user's choice of it would (commit of the page left, OnShow, change).
+    void IrAPagina(PaginaDatos p);
+
+    // --- EnlaceMarcoDatos ----------------------------------------------------------------------
+    TTabla *TablaActual() override { return TablaActualMarco; }
+    void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
+    std::vector<CondicionFiltro> CondicionesDialogoFiltro() override { return CondicionesFiltro; }
+    void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c) override;
+    void AplicarBarraFiltro() override;
+    void FiltroTrasComprobar(bool hayErroresAsig) override;
+    void AjustarPaneles() override;
+
+    // --- ServiciosMarcoDatos -------------------------------------------------------------------
+    void ActualizarPref() override;
+    std::string TextoFiltro(FiltroSesiones combo) const override;
+    PaginaMarco PaginaActiva() const override;
+    std::string TituloLFlex() const override;
+
+    // The conditions of the sessions page's filter dialog (the dialog comes with the commands).
+    std::vector<CondicionFiltro> CondicionesFiltro;
+
+    // --- Components ----------------------------------------------------------------------------
+    QSplitter *SplitErrores;
+    QTabWidget *PageControl;
+    RejillaDatos *gridErrores;
+    QWidget *TabNomAsg, *TabProfes, *TabGrupos, *TabAulas, *TabDepart, *TabPGA, *TabAsig,
+        *TabAsigProf, *TabConex, *TabResPref, *TabComent;
+    RejillaDatos *DBGridNomAsg, *DBGridAsigProf, *DBGridAsigGrup, *DBGridAsigAula,
+        *DBGridAsigDepart, *DBGridProfesDepart, *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
+
+    // Teachers.
+    NavegadorDatos *wwDBNavigator1;
+    EdicionCampoEntero *wwDBEditNumProf, *wwDBEditMaxHorasProf, *wwDBEditMinHorasProf;
+    EdicionCampoMascara *wwDBEditAbrevProf, *wwDBEditNombreProf, *wwDBEditDepartProf;
+    QLabel *LNumProf, *LAbrevProf, *LNombreProf, *LMaxHorasDiaProf, *LMinHorasDiaProf,
+        *LDeparProf, *LOrdenarProf;
+    QPushButton *BNumProf, *BAbrevProf, *BNombreProf, *BDepartProf, *BAnadirProfes;
+    QListWidget *LBAsigProf;
+    // Groups.
+    NavegadorDatos *wwDBNavigator2;
+    EdicionCampoEntero *wwDBEditNumGrup, *wwDBEditNumAlumGrup;
+    EdicionCampoMascara *wwDBEditAbrevGrup, *wwDBEditTurnoGrup, *wwDBEditNivelGrup,
+        *wwDBEditCursoGrup, *wwDBEditGrupGrup, *wwDBEditDescripGrup;
+    QLabel *LNumGrup, *LAbrevGrup, *LTurnoGrup, *LNivelGrup, *LCursoGrup, *LGrupGrup,
+        *LNumAlumGrup, *LDescripGrup, *LOrdenarGrup;
+    QPushButton *BNumGrup, *BAbrevGrup, *BGrupGrup, *BAnadirGrupo;
+    // Rooms.
+    NavegadorDatos *wwDBNavigator3;
+    EdicionCampoEntero *wwDBEditNumAula, *wwDBEditMaxAlumAula;
+    EdicionCampoMascara *wwDBEditAbrevAula, *wwDBEditNomAula, *wwDBEditEdifAula;
+    QLabel *LNumAula, *LAbrevAula, *LNomAula, *LMaxAulmAula, *LEdifAula, *LOrdenarAula;
+    QPushButton *BNumAula, *BNomAula, *BAbrevAula, *BEdifAula, *BAnadirAulas;
+    // Departments.
+    NavegadorDatos *wwDBNavigatorDepart;
+    EtiquetaCampo *DBTextDepart;
+    QLabel *LDepartDepart2, *LNumProfDepart2, *LTotalHorasDepart2;
+    QPushButton *BCrearAsignaturas;
+    // Teacher by group by subject table.
+    QTableWidget *OvcTablePGA;
+    // Sessions and their filter bar.
+    QFrame *Draw3D8;
+    QLabel *LFiltro, *LAsigFiltro, *LGrupoFiltro, *LProfFiltro, *LAulaFiltro, *LConexFiltro;
+    QComboBox *CBAsigFiltro, *CBProfFiltro, *CBGrupFiltro, *CBAulaFiltro, *CBConexFiltro;
+    // Connections.
+    QLabel *LNConexion, *LFlex;
+    EtiquetaCampo *DBTextConex;
+    NavegadorDatos *wwDBNavigatorConex;
+    // Preference summary.
+    QTableWidget *SGResPref;
+    QLabel *LPreferde, *LPrefAsig, *LPrefGrup, *LPrefProf, *LPrefAula;
+    QPushButton *BPrefAsig, *BPrefProf, *BPrefGrup, *BPrefAula;
+    // Comments.
+    QLabel *LComentarios;
+    QPlainTextEdit *MemoComent;
+    // The frame's own commands (its popup menus come with the grid commands).
+    QAction *MBuscar, *MSuprimirLinea, *MFiltro;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void CrearComponentes();
+    QWidget *CrearPaginaNomAsg();
+    QWidget *CrearPaginaProfes();
+    QWidget *CrearPaginaGrupos();
+    QWidget *CrearPaginaAulas();
+    QWidget *CrearPaginaDepart();
+    QWidget *CrearPaginaPGA();
+    QWidget *CrearPaginaAsig();
+    QWidget *CrearPaginaAsigProf();
+    QWidget *CrearPaginaConex();
+    QWidget *CrearPaginaResPref();
+    QWidget *CrearPaginaComent();
+    RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre);
+    void Conectar();
+    void EnlazarTablas();
+
+    void FormCreate(int modo);
+    void GuardarImportadas();
+    void CargarTodas();
+    void FormDestroy();
+    void MostrarPaginaActual();
+    void MostrarEntidad(const char *campo, TTabla *maestra, RejillaDatos *rejilla,
+                        const std::string &orden, TRecurso *recursos, bool edificio);
+    void ReescribirTitulosReferencias();
+    void SalirPaginaEntidad(const std::string &orden, bool conex);
+    void ComandosBusqueda();
+    void GuardarComentario();
+    void IrACampo(RejillaDatos *rejilla, const std::string &campo);
+    void Cursor(bool ocupado);
+
+    TDataMod *dm_;
+    int paginaAnterior_ = -1;
+    bool cambiandoPagina_ = false;
+    bool activo_ = false;
+    bool enPageControl_ = false;
+    QMetaObject::Connection conexionFoco_;
+};
+
+// The data frame, when the one the main window shows is this class; null otherwise.
+TMarcoDatos *MarcoDatosActual();

@@ -1,0 +1,498 @@
+// The data frame's components: the pages, their grids and record edits, and the error grid
+// under them, each a member with its name as objectName. Captions are the Spanish defaults;
+// TraducirForm and TraducirMarcoDatos translate them.
+#include "datos/gui/MarcoDatos.h"
+
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/etiquetacampo.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W *Nombrar(W *w, const char *nombre)
+{
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+// A label or button with a cp1252 caption.
+QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
+{
+    return Nombrar(new QLabel(DeCp1252(texto), padre), nombre);
+}
+
+QPushButton *Boton(const char *nombre, const char *texto, QWidget *padre)
+{
+    return Nombrar(new QPushButton(DeCp1252(texto), padre), nombre);
+}
+
+// A radio group of buttons that stay down once pressed ("Ordenar por:").
+void Conmutables(std::initializer_list<QPushButton *> botones)
+{
+    for (QPushButton *b : botones) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+}
+
+void PistasNavegador(NavegadorDatos *n, std::initializer_list<std::pair<NavegadorDatos::Boton, const char *>> pistas)
+{
+    for (const auto &[b, p] : pistas) n->SetPista(b, DeCp1252(p));
+}
+
+using B = NavegadorDatos;
+
+} // namespace
+
+RejillaDatos *TMarcoDatos::NuevaRejilla(const char *nombre, QWidget *padre)
+{
+    auto *r = Nombrar(new RejillaDatos(padre), nombre);
+    r->installEventFilter(this);
+    r->viewport()->installEventFilter(this);
+    return r;
+}
+
+void TMarcoDatos::CrearComponentes()
+{
+    setObjectName(QStringLiteral("MarcoDatos"));
+    setWindowTitle(QStringLiteral("Datos"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    setFont(f);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    SplitErrores = Nombrar(new QSplitter(Qt::Vertical, this), "SplitErrores");
+    SplitErrores->setChildrenCollapsible(true);
+    raiz->addWidget(SplitErrores);
+
+    PageControl = Nombrar(new QTabWidget(SplitErrores), "PageControl");
+    PageControl->installEventFilter(this);
+    gridErrores = NuevaRejilla("gridErrores", SplitErrores);
+    gridErrores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridErrores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridErrores->opciones = {false, true, false, false, false};
+    gridErrores->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView { color: blue; font-weight: bold; }"));
+    gridErrores->horizontalHeader()->setStretchLastSection(true);
+    SplitErrores->addWidget(PageControl);
+    SplitErrores->addWidget(gridErrores);
+    SplitErrores->setStretchFactor(0, 1);
+    SplitErrores->setStretchFactor(1, 0);
+
+    struct Pagina {
+        QWidget *(TMarcoDatos::*crear)();
+        const char *titulo;
+    };
+    const Pagina paginas[] = {
+        {&TMarcoDatos::CrearPaginaNomAsg, "Nombres de asig"},
+        {&TMarcoDatos::CrearPaginaProfes, "Profes."},
+        {&TMarcoDatos::CrearPaginaGrupos, "Grupos"},
+        {&TMarcoDatos::CrearPaginaAulas, "Aulas"},
+        {&TMarcoDatos::CrearPaginaDepart, "Depart."},
+        {&TMarcoDatos::CrearPaginaPGA, "Pr/Gr/As"},
+        {&TMarcoDatos::CrearPaginaAsig, "Asignaturas"},
+        {&TMarcoDatos::CrearPaginaAsigProf, "Asig. de prof."},
+        {&TMarcoDatos::CrearPaginaConex, "Conex."},
+        {&TMarcoDatos::CrearPaginaResPref, "Resumen de pref."},
+        {&TMarcoDatos::CrearPaginaComent, "Coment."},
+    };
+    for (const Pagina &p : paginas) {
+        QWidget *w = (this->*p.crear)();
+        PageControl->addTab(w, DeCp1252(p.titulo));
+    }
+    PageControl->setTabToolTip(PageControl->indexOf(TabProfes), QStringLiteral("Datos de los profesores"));
+    PageControl->setTabToolTip(PageControl->indexOf(TabPGA), QStringLiteral("Cuadro de Profesores frente a grupos"));
+
+    MBuscar = Nombrar(new QAction(QStringLiteral("Buscar"), this), "MBuscar");
+    MSuprimirLinea = Nombrar(new QAction(DeCp1252("Suprimir l\xEDnea"), this), "MSuprimirLinea");
+    MFiltro = Nombrar(new QAction(QStringLiteral("Filtro"), this), "MFiltro");
+}
+
+QWidget *TMarcoDatos::CrearPaginaNomAsg()
+{
+    TabNomAsg = Nombrar(new QWidget, "TabNomAsg");
+    auto *l = new QVBoxLayout(TabNomAsg);
+    DBGridNomAsg = NuevaRejilla("DBGridNomAsg", TabNomAsg);
+    l->addWidget(DBGridNomAsg);
+    return TabNomAsg;
+}
+
+QWidget *TMarcoDatos::CrearPaginaProfes()
+{
+    TabProfes = Nombrar(new QWidget, "TabProfes");
+    QWidget *p = TabProfes;
+    auto *l = new QVBoxLayout(p);
+    wwDBNavigator1 = Nombrar(new NavegadorDatos(p), "wwDBNavigator1");
+    wwDBNavigator1->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
+                                B::Ultimo, B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
+    PistasNavegador(wwDBNavigator1, {{B::Primero, "Move to first record"},
+                                     {B::Retroceder10, "Move backward 10 records"},
+                                     {B::Anterior, "Move to prior record"},
+                                     {B::Siguiente, "Move to next record"},
+                                     {B::Avanzar10, "Move forward 10 records"},
+                                     {B::Ultimo, "Move to last record"},
+                                     {B::Insertar, "Insert new record"},
+                                     {B::Borrar, "Delete current record"},
+                                     {B::Marcar, "Bookmark current record"},
+                                     {B::VolverAMarca, "Go back to saved bookmark"},
+                                     {B::Buscar, "Search the dataset"}});
+    auto *arriba = new QHBoxLayout;
+    auto *ficha = new QGridLayout;
+    LNumProf = Etiqueta("LNumProf", "N\xFAmero:", p);
+    LAbrevProf = Etiqueta("LAbrevProf", "Abreviatura:", p);
+    LNombreProf = Etiqueta("LNombreProf", "Nombre:", p);
+    LMaxHorasDiaProf = Etiqueta("LMaxHorasDiaProf", "Max. horas d\xEDa:", p);
+    LMinHorasDiaProf = Etiqueta("LMinHorasDiaProf", "Min. horas d\xEDa:", p);
+    LDeparProf = Etiqueta("LDeparProf", "Departamento:", p);
+    wwDBEditNumProf = Nombrar(new EdicionCampoEntero(p), "wwDBEditNumProf");
+    wwDBEditAbrevProf = Nombrar(new EdicionCampoMascara(p), "wwDBEditAbrevProf");
+    wwDBEditNombreProf = Nombrar(new EdicionCampoMascara(p), "wwDBEditNombreProf");
+    wwDBEditMaxHorasProf = Nombrar(new EdicionCampoEntero(p), "wwDBEditMaxHorasProf");
+    wwDBEditMinHorasProf = Nombrar(new EdicionCampoEntero(p), "wwDBEditMinHorasProf");
+    wwDBEditDepartProf = Nombrar(new EdicionCampoMascara(p), "wwDBEditDepartProf");
+    wwDBEditNumProf->setRange(0, 99999);
+    ficha->addWidget(LNumProf, 0, 0);
+    ficha->addWidget(wwDBEditNumProf, 0, 1);
+    ficha->addWidget(LAbrevProf, 0, 2);
+    ficha->addWidget(wwDBEditAbrevProf, 0, 3);
+    ficha->addWidget(LNombreProf, 1, 0);
+    ficha->addWidget(wwDBEditNombreProf, 1, 1, 1, 3);
+    ficha->addWidget(LMaxHorasDiaProf, 2, 0);
+    ficha->addWidget(wwDBEditMaxHorasProf, 2, 1);
+    ficha->addWidget(LMinHorasDiaProf, 2, 2);
+    ficha->addWidget(wwDBEditMinHorasProf, 2, 3);
+    ficha->addWidget(LDeparProf, 3, 0);
+    ficha->addWidget(wwDBEditDepartProf, 3, 1, 1, 3);
+    auto *orden = new QVBoxLayout;
+    LOrdenarProf = Etiqueta("LOrdenarProf", "Ordenar por:", p);
+    BNumProf = Boton("BNumProf", "N\xFAmero", p);
+    BAbrevProf = Boton("BAbrevProf", "Abrev.", p);
+    BNombreProf = Boton("BNombreProf", "Nombre", p);
+    BDepartProf = Boton("BDepartProf", "Depart.", p);
+    Conmutables({BNumProf, BAbrevProf, BNombreProf, BDepartProf});
+    for (QWidget *w : {static_cast<QWidget *>(LOrdenarProf), static_cast<QWidget *>(BNumProf),
+                       static_cast<QWidget *>(BAbrevProf), static_cast<QWidget *>(BNombreProf),
+                       static_cast<QWidget *>(BDepartProf)})
+        orden->addWidget(w);
+    BAnadirProfes = Boton("BAnadirProfes", "A\xF1" "adir profesores (desde plantilla)", p);
+    orden->addWidget(BAnadirProfes);
+    LBAsigProf = Nombrar(new QListWidget(p), "LBAsigProf");
+    arriba->addLayout(ficha, 3);
+    arriba->addLayout(orden, 1);
+    arriba->addWidget(LBAsigProf, 2);
+    l->addWidget(wwDBNavigator1);
+    l->addLayout(arriba);
+    DBGridAsigProf = NuevaRejilla("DBGridAsigProf", p);
+    l->addWidget(DBGridAsigProf, 1);
+    return TabProfes;
+}
+
+QWidget *TMarcoDatos::CrearPaginaGrupos()
+{
+    TabGrupos = Nombrar(new QWidget, "TabGrupos");
+    QWidget *p = TabGrupos;
+    auto *l = new QVBoxLayout(p);
+    wwDBNavigator2 = Nombrar(new NavegadorDatos(p), "wwDBNavigator2");
+    wwDBNavigator2->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
+                                B::Ultimo, B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
+    PistasNavegador(wwDBNavigator2, {{B::Primero, "Primer grupo"},
+                                     {B::Retroceder10, "Retroceder 10 grupos"},
+                                     {B::Anterior, "Grupo anterior"},
+                                     {B::Siguiente, "Grupo siguiente"},
+                                     {B::Avanzar10, "Avanzar 10 grupos"},
+                                     {B::Ultimo, "\xDAltimo grupo"},
+                                     {B::Insertar, "Insertar nuevo grupo"},
+                                     {B::Borrar, "Borrar grupo"},
+                                     {B::Marcar, "Marcar grupo actual"},
+                                     {B::VolverAMarca, "Ir a grupo marcado"},
+                                     {B::Buscar, "Buscar grupo"}});
+    auto *arriba = new QHBoxLayout;
+    auto *ficha = new QGridLayout;
+    LNumGrup = Etiqueta("LNumGrup", "N\xFAmero:", p);
+    LAbrevGrup = Etiqueta("LAbrevGrup", "Abreviatura:", p);
+    LTurnoGrup = Etiqueta("LTurnoGrup", "Turno:", p);
+    LNivelGrup = Etiqueta("LNivelGrup", "Nivel:", p);
+    LCursoGrup = Etiqueta("LCursoGrup", "Curso:", p);
+    LGrupGrup = Etiqueta("LGrupGrup", "Grupo:", p);
+    LNumAlumGrup = Etiqueta("LNumAlumGrup", "N\xBA de alumnos:", p);
+    LDescripGrup = Etiqueta("LDescripGrup", "Descripci\xF3n:", p);
+    wwDBEditNumGrup = Nombrar(new EdicionCampoEntero(p), "wwDBEditNumGrup");
+    wwDBEditAbrevGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditAbrevGrup");
+    wwDBEditTurnoGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditTurnoGrup");
+    wwDBEditNivelGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditNivelGrup");
+    wwDBEditCursoGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditCursoGrup");
+    wwDBEditGrupGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditGrupGrup");
+    wwDBEditNumAlumGrup = Nombrar(new EdicionCampoEntero(p), "wwDBEditNumAlumGrup");
+    wwDBEditDescripGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditDescripGrup");
+    wwDBEditNumGrup->setRange(0, 99999);
+    wwDBEditNumAlumGrup->setRange(0, 9999);
+    ficha->addWidget(LNumGrup, 0, 0);
+    ficha->addWidget(wwDBEditNumGrup, 0, 1);
+    ficha->addWidget(LAbrevGrup, 0, 2);
+    ficha->addWidget(wwDBEditAbrevGrup, 0, 3);
+    ficha->addWidget(LTurnoGrup, 1, 0);
+    ficha->addWidget(wwDBEditTurnoGrup, 1, 1);
+    ficha->addWidget(LNivelGrup, 1, 2);
+    ficha->addWidget(wwDBEditNivelGrup, 1, 3);
+    ficha->addWidget(LCursoGrup, 2, 0);
+    ficha->addWidget(wwDBEditCursoGrup, 2, 1);
+    ficha->addWidget(LGrupGrup, 2, 2);
+    ficha->addWidget(wwDBEditGrupGrup, 2, 3);
+    ficha->addWidget(LNumAlumGrup, 3, 0);
+    ficha->addWidget(wwDBEditNumAlumGrup, 3, 1);
+    ficha->addWidget(LDescripGrup, 4, 0);
+    ficha->addWidget(wwDBEditDescripGrup, 4, 1, 1, 3);
+    auto *orden = new QVBoxLayout;
+    LOrdenarGrup = Etiqueta("LOrdenarGrup", "Ordenar por:", p);
+    BNumGrup = Boton("BNumGrup", "N\xFAmero", p);
+    BAbrevGrup = Boton("BAbrevGrup", "Abrev.", p);
+    BGrupGrup = Boton("BGrupGrup", "Grupo", p);
+    Conmutables({BNumGrup, BAbrevGrup, BGrupGrup});
+    BAnadirGrupo = Boton("BAnadirGrupo", "A\xF1" "adir Grupo (desde plantilla)", p);
+    for (QWidget *w : {static_cast<QWidget *>(LOrdenarGrup), static_cast<QWidget *>(BNumGrup),
+                       static_cast<QWidget *>(BAbrevGrup), static_cast<QWidget *>(BGrupGrup),
+                       static_cast<QWidget *>(BAnadirGrupo)})
+        orden->addWidget(w);
+    arriba->addLayout(ficha, 3);
+    arriba->addLayout(orden, 1);
+    l->addWidget(wwDBNavigator2);
+    l->addLayout(arriba);
+    DBGridAsigGrup = NuevaRejilla("DBGridAsigGrup", p);
+    l->addWidget(DBGridAsigGrup, 1);
+    return TabGrupos;
+}
+
+QWidget *TMarcoDatos::CrearPaginaAulas()
+{
+    TabAulas = Nombrar(new QWidget, "TabAulas");
+    QWidget *p = TabAulas;
+    auto *l = new QVBoxLayout(p);
+    wwDBNavigator3 = Nombrar(new NavegadorDatos(p), "wwDBNavigator3");
+    wwDBNavigator3->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
+                                B::Ultimo, B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
+    PistasNavegador(wwDBNavigator3, {{B::Primero, "Primer aula"},
+                                     {B::Retroceder10, "Retroceder 10 aulas"},
+                                     {B::Anterior, "Aula anterior"},
+                                     {B::Siguiente, "Aula siguiente"},
+                                     {B::Avanzar10, "Avanzar 10 aulas"},
+                                     {B::Ultimo, "\xDAltima aula"},
+                                     {B::Insertar, "Insertar nueva aula"},
+                                     {B::Borrar, "Borrar aula"},
+                                     {B::Marcar, "Marcar aula actual"},
+                                     {B::VolverAMarca, "Ir a aula marcada"},
+                                     {B::Buscar, "Buscar aula"}});
+    auto *arriba = new QHBoxLayout;
+    auto *ficha = new QGridLayout;
+    LNumAula = Etiqueta("LNumAula", "N\xFAmero:", p);
+    LAbrevAula = Etiqueta("LAbrevAula", "Abreviatura:", p);
+    LNomAula = Etiqueta("LNomAula", "Nombre:", p);
+    LMaxAulmAula = Etiqueta("LMaxAulmAula", "Max. alumnos", p);
+    LEdifAula = Etiqueta("LEdifAula", "Edificio:", p);
+    wwDBEditNumAula = Nombrar(new EdicionCampoEntero(p), "wwDBEditNumAula");
+    wwDBEditAbrevAula = Nombrar(new EdicionCampoMascara(p), "wwDBEditAbrevAula");
+    wwDBEditNomAula = Nombrar(new EdicionCampoMascara(p), "wwDBEditNomAula");
+    wwDBEditMaxAlumAula = Nombrar(new EdicionCampoEntero(p), "wwDBEditMaxAlumAula");
+    wwDBEditEdifAula = Nombrar(new EdicionCampoMascara(p), "wwDBEditEdifAula");
+    wwDBEditNumAula->setRange(0, 99999);
+    wwDBEditMaxAlumAula->setRange(0, 9999);
+    ficha->addWidget(LNumAula, 0, 0);
+    ficha->addWidget(wwDBEditNumAula, 0, 1);
+    ficha->addWidget(LAbrevAula, 0, 2);
+    ficha->addWidget(wwDBEditAbrevAula, 0, 3);
+    ficha->addWidget(LNomAula, 1, 0);
+    ficha->addWidget(wwDBEditNomAula, 1, 1, 1, 3);
+    ficha->addWidget(LMaxAulmAula, 2, 0);
+    ficha->addWidget(wwDBEditMaxAlumAula, 2, 1);
+    ficha->addWidget(LEdifAula, 2, 2);
+    ficha->addWidget(wwDBEditEdifAula, 2, 3);
+    auto *orden = new QVBoxLayout;
+    LOrdenarAula = Etiqueta("LOrdenarAula", "Ordenar por:", p);
+    BNumAula = Boton("BNumAula", "N\xFAmero", p);
+    BNomAula = Boton("BNomAula", "Nombre", p);
+    BAbrevAula = Boton("BAbrevAula", "Abrev.", p);
+    BEdifAula = Boton("BEdifAula", "Edificio", p);
+    Conmutables({BNumAula, BNomAula, BAbrevAula, BEdifAula});
+    BAnadirAulas = Boton("BAnadirAulas", "A\xF1" "adir aulas (desde plantilla)", p);
+    for (QWidget *w : {static_cast<QWidget *>(LOrdenarAula), static_cast<QWidget *>(BNumAula),
+                       static_cast<QWidget *>(BNomAula), static_cast<QWidget *>(BAbrevAula),
+                       static_cast<QWidget *>(BEdifAula), static_cast<QWidget *>(BAnadirAulas)})
+        orden->addWidget(w);
+    arriba->addLayout(ficha, 3);
+    arriba->addLayout(orden, 1);
+    l->addWidget(wwDBNavigator3);
+    l->addLayout(arriba);
+    DBGridAsigAula = NuevaRejilla("DBGridAsigAula", p);
+    l->addWidget(DBGridAsigAula, 1);
+    return TabAulas;
+}
+
+QWidget *TMarcoDatos::CrearPaginaDepart()
+{
+    TabDepart = Nombrar(new QWidget, "TabDepart");
+    QWidget *p = TabDepart;
+    auto *l = new QVBoxLayout(p);
+    auto *arriba = new QHBoxLayout;
+    wwDBNavigatorDepart = Nombrar(new NavegadorDatos(p), "wwDBNavigatorDepart");
+    wwDBNavigatorDepart->SetBotones({B::Primero, B::Anterior, B::Siguiente, B::Ultimo, B::Buscar});
+    DBTextDepart = Nombrar(new EtiquetaCampo(p), "DBTextDepart");
+    LDepartDepart2 = Etiqueta("LDepartDepart2", "", p);
+    LNumProfDepart2 = Etiqueta("LNumProfDepart2", "", p);
+    LTotalHorasDepart2 = Etiqueta("LTotalHorasDepart2", "", p);
+    BCrearAsignaturas = Boton("BCrearAsignaturas", "Crear Asignaturas", p);
+    arriba->addWidget(wwDBNavigatorDepart);
+    arriba->addWidget(DBTextDepart, 1);
+    arriba->addWidget(LDepartDepart2);
+    arriba->addWidget(LNumProfDepart2);
+    arriba->addWidget(LTotalHorasDepart2);
+    arriba->addWidget(BCrearAsignaturas);
+    l->addLayout(arriba);
+    auto *abajo = new QHBoxLayout;
+    DBGridAsigDepart = NuevaRejilla("DBGridAsigDepart", p);
+    DBGridProfesDepart = NuevaRejilla("DBGridProfesDepart", p);
+    DBGridProfesDepart->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridProfesDepart->opciones = {false, true, false, false, false};
+    abajo->addWidget(DBGridAsigDepart, 4);
+    abajo->addWidget(DBGridProfesDepart, 1);
+    l->addLayout(abajo, 1);
+    return TabDepart;
+}
+
+QWidget *TMarcoDatos::CrearPaginaPGA()
+{
+    TabPGA = Nombrar(new QWidget, "TabPGA");
+    auto *l = new QVBoxLayout(TabPGA);
+    OvcTablePGA = Nombrar(new QTableWidget(TabPGA), "OvcTablePGA");
+    l->addWidget(OvcTablePGA);
+    return TabPGA;
+}
+
+QWidget *TMarcoDatos::CrearPaginaAsig()
+{
+    TabAsig = Nombrar(new QWidget, "TabAsig");
+    QWidget *p = TabAsig;
+    auto *l = new QVBoxLayout(p);
+    Draw3D8 = Nombrar(new QFrame(p), "Draw3D8");
+    Draw3D8->setFrameShape(QFrame::StyledPanel);
+    auto *barra = new QHBoxLayout(Draw3D8);
+    LFiltro = Etiqueta("LFiltro", "Filtro-->", Draw3D8);
+    barra->addWidget(LFiltro);
+    const struct {
+        QLabel **etiqueta;
+        const char *nombreEtiqueta, *texto;
+        QComboBox **combo;
+        const char *nombreCombo;
+    } filtros[] = {
+        {&LAsigFiltro, "LAsigFiltro", "Asig:", &CBAsigFiltro, "CBAsigFiltro"},
+        {&LGrupoFiltro, "LGrupoFiltro", "Grupo:", &CBGrupFiltro, "CBGrupFiltro"},
+        {&LProfFiltro, "LProfFiltro", "Prof:", &CBProfFiltro, "CBProfFiltro"},
+        {&LAulaFiltro, "LAulaFiltro", "Aula:", &CBAulaFiltro, "CBAulaFiltro"},
+        {&LConexFiltro, "LConexFiltro", "Conex:", &CBConexFiltro, "CBConexFiltro"},
+    };
+    for (const auto &f : filtros) {
+        *f.etiqueta = Etiqueta(f.nombreEtiqueta, f.texto, Draw3D8);
+        *f.combo = Nombrar(new QComboBox(Draw3D8), f.nombreCombo);
+        (*f.combo)->setEditable(true);
+        barra->addWidget(*f.etiqueta);
+        barra->addWidget(*f.combo);
+    }
+    barra->addStretch(1);
+    l->addWidget(Draw3D8);
+    DBGridAsig = NuevaRejilla("DBGridAsig", p);
+    l->addWidget(DBGridAsig, 1);
+    return TabAsig;
+}
+
+QWidget *TMarcoDatos::CrearPaginaAsigProf()
+{
+    TabAsigProf = Nombrar(new QWidget, "TabAsigProf");
+    auto *l = new QVBoxLayout(TabAsigProf);
+    DBGridAsigDeProf = NuevaRejilla("DBGridAsigDeProf", TabAsigProf);
+    l->addWidget(DBGridAsigDeProf);
+    return TabAsigProf;
+}
+
+QWidget *TMarcoDatos::CrearPaginaConex()
+{
+    TabConex = Nombrar(new QWidget, "TabConex");
+    QWidget *p = TabConex;
+    auto *l = new QVBoxLayout(p);
+    auto *arriba = new QHBoxLayout;
+    LNConexion = Etiqueta("LNConexion", "N\xBA de Conexi\xF3n:", p);
+    DBTextConex = Nombrar(new EtiquetaCampo(p), "DBTextConex");
+    wwDBNavigatorConex = Nombrar(new NavegadorDatos(p), "wwDBNavigatorConex");
+    wwDBNavigatorConex->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente,
+                                    B::Avanzar10, B::Ultimo, B::Marcar, B::VolverAMarca, B::Buscar});
+    PistasNavegador(wwDBNavigatorConex, {{B::Primero, "Primera conexi\xF3n"},
+                                         {B::Retroceder10, "Retroceder 10 conexiones"},
+                                         {B::Anterior, "Conexi\xF3n anterior"},
+                                         {B::Siguiente, "Conexi\xF3n siguiente"},
+                                         {B::Avanzar10, "Avanzar 10 conexiones"},
+                                         {B::Ultimo, "\xDAltima conexi\xF3n"},
+                                         {B::Marcar, "Marcar conexi\xF3n actual"},
+                                         {B::VolverAMarca, "Ir a conexi\xF3n marcada"},
+                                         {B::Buscar, "Buscar conexi\xF3n"}});
+    LFlex = Etiqueta("LFlex", "Flex", p);
+    arriba->addWidget(LNConexion);
+    arriba->addWidget(DBTextConex);
+    arriba->addWidget(wwDBNavigatorConex);
+    arriba->addWidget(LFlex);
+    arriba->addStretch(1);
+    l->addLayout(arriba);
+    DBGridConex = NuevaRejilla("DBGridConex", p);
+    l->addWidget(DBGridConex, 1);
+    return TabConex;
+}
+
+QWidget *TMarcoDatos::CrearPaginaResPref()
+{
+    TabResPref = Nombrar(new QWidget, "TabResPref");
+    QWidget *p = TabResPref;
+    auto *l = new QVBoxLayout(p);
+    auto *arriba = new QHBoxLayout;
+    LPreferde = Etiqueta("LPreferde", "Preferencias de:", p);
+    BPrefAsig = Boton("BPrefAsig", "Asignaturas", p);
+    BPrefProf = Boton("BPrefProf", "Profesores", p);
+    BPrefGrup = Boton("BPrefGrup", "Grupos", p);
+    BPrefAula = Boton("BPrefAula", "Aulas", p);
+    LPrefAsig = Etiqueta("LPrefAsig", "Asig:", p);
+    LPrefGrup = Etiqueta("LPrefGrup", "Grupo:", p);
+    LPrefProf = Etiqueta("LPrefProf", "Profesor:", p);
+    LPrefAula = Etiqueta("LPrefAula", "Aula:", p);
+    for (QWidget *w : std::initializer_list<QWidget *>{LPreferde, BPrefAsig, BPrefProf, BPrefGrup, BPrefAula,
+                                                      LPrefAsig, LPrefGrup, LPrefProf, LPrefAula})
+        arriba->addWidget(w);
+    arriba->addStretch(1);
+    l->addLayout(arriba);
+    SGResPref = Nombrar(new QTableWidget(p), "SGResPref");
+    l->addWidget(SGResPref, 1);
+    return TabResPref;
+}
+
+QWidget *TMarcoDatos::CrearPaginaComent()
+{
+    TabComent = Nombrar(new QWidget, "TabComent");
+    auto *l = new QVBoxLayout(TabComent);
+    LComentarios = Etiqueta("LComentarios", "Comentarios generales privados a este archivo de datos", TabComent);
+    MemoComent = Nombrar(new QPlainTextEdit(TabComent), "MemoComent");
+    l->addWidget(LComentarios);
+    l->addWidget(MemoComent, 1);
+    return TabComent;
+}

@@ -1,0 +1,219 @@
+// The data frame's own translation: the titles of its grids' columns (the display labels of the
+// fields behind them), the captions of its lookup and search dialogs, the option-dependent pages
+// and columns, the locked names, and the texts of the grids' own questions.
+#include "datos/gui/MarcoDatos.h"
+
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <string>
+
+namespace {
+
+std::string T(const char *clave, const char *defecto) { return Traducir(clave, defecto, BufferMensaje); }
+
+// The display settings a table keeps across reopening: its persistent fields, taken from the
+// file's fields the first time one of them is changed.
+DefPresentacion *Presentacion(TTabla &t, const char *campo)
+{
+    if (t.CamposPersistentes.empty()) {
+        const bool abierta = t.Active();
+        try {
+            if (!abierta) t.Open();
+        } catch (const ErrorBaseDatos &) {
+            return nullptr;
+        }
+        for (int i = 0; i < t.FieldCount(); ++i) {
+            const TCampo *f = t.Fields(i);
+            t.CamposPersistentes.push_back({f->FieldName(), f->DisplayLabel, f->DisplayWidth, f->Visible});
+        }
+        if (!abierta) t.Close();
+    }
+    for (DefPresentacion &p : t.CamposPersistentes)
+        if (p.nombre == campo) return &p;
+    return nullptr;
+}
+
+void PonerEtiqueta(TTabla &t, const char *campo, const std::string &texto)
+{
+    if (DefPresentacion *p = Presentacion(t, campo)) p->etiqueta = texto;
+    if (t.Active())
+        if (TCampo *f = t.FindField(campo)) f->DisplayLabel = texto;
+}
+
+void PonerVisible(TTabla &t, const char *campo, bool visible)
+{
+    if (DefPresentacion *p = Presentacion(t, campo)) p->visible = visible;
+    if (t.Active())
+        if (TCampo *f = t.FindField(campo)) f->Visible = visible;
+}
+
+void PonerAncho(TTabla &t, const char *campo, int ancho)
+{
+    if (DefPresentacion *p = Presentacion(t, campo)) p->ancho = ancho;
+    if (t.Active())
+        if (TCampo *f = t.FindField(campo)) f->DisplayWidth = ancho;
+}
+
+struct Caption {
+    const char *clave, *defecto;
+    std::initializer_list<const char *> componentes;
+};
+
+} // namespace
+
+void TMarcoDatos::TraducirMarcoDatos()
+{
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+
+    // Captions of the lookup and search dialogs, on those the frame holds.
+    const Caption captions[] = {
+        {"SListaNomAsig", "Lista de nombres de asignaturas",
+         {"wwDBLookupComboDlgNomAsg", "wwDBLookupComboDlgNomAsg1", "wwDBLookupComboDlgAsig2"}},
+        {"SListaGrup", "Lista de grupos",
+         {"wwDBLookupComboDlgGrupos", "wwSearchDialogGrup", "wwDBLookupComboDlgGrupos1", "wwDBLookupComboDlgGrup2"}},
+        {"SListaProf", "Lista de profesores",
+         {"wwDBLookupComboDlgProfes", "wwSearchDialogProf", "wwDBLookupComboDlgProfes1",
+          "wwDBLookupComboDlgProf2", "wwDBLookupComboDlgProfes3"}},
+        {"SListaAulas", "Lista de aulas",
+         {"wwDBLookupComboDlgAulas", "wwSearchDialogAula", "wwDBLookupComboDlgAulas1", "wwDBLookupComboDlgAulas2"}},
+        {"SConexiones", "Conexiones", {"wwSearchDialogConex"}},
+    };
+    for (const Caption &c : captions) {
+        const QString texto = DeCp1252(T(c.clave, c.defecto));
+        for (const char *nombre : c.componentes)
+            for (QObject *o : findChildren<QObject *>(QString::fromLatin1(nombre)))
+                o->setProperty("windowTitle", texto);
+    }
+
+    // The names grid, and the same texts on the list tables of the lookups.
+    const std::string num = T("SNum", "N\xBA"), abrev = T("SAbrev", "Abrev"),
+                      nombre = T("SNombre", "Nombre");
+    PonerEtiqueta(d.TablaNomAsg, "N", num);
+    PonerAncho(d.TablaNomAsg, "N", 4);
+    PonerEtiqueta(d.TablaNomAsg, "ABREV", abrev);
+    PonerEtiqueta(d.TablaNomAsg, "ABREV8", T("SAbrevLarga", "Abrev.larga"));
+    PonerEtiqueta(d.TablaNomAsg, "NOMBRE", nombre);
+    PonerEtiqueta(d.TablaNomAsg, "POND", T("SPond", "Pond."));
+    for (TTabla *t : {&d.TablaNomAsgList, &d.TablaGrupList, &d.TablaProfList, &d.TablaAulaList})
+        PonerEtiqueta(*t, "ABREV", abrev);
+    for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaAulaList}) PonerEtiqueta(*t, "NOMBRE", nombre);
+
+    PonerVisible(d.TablaAsig, "ID", false);
+    PonerVisible(d.TablaAsigEstruct, "N", true);
+
+    // The session-line columns, on both views of asig.dbf.
+    const std::string sesiones = T("SSesiones", "Sesiones"), conex = T("SConex", "Conex"),
+                      nivel = T("SNivel", "Nivel"), flex = T("SFlex", "Flex");
+    const std::pair<const char *, std::string> titulosAsig[] = {
+        {"N", num},
+        {"ASIG", T("SAsig", "Asig.")},
+        {"GRUP", T("SGrupo", "Grupo")},
+        {"PROF", T("SProf", "Prof.")},
+        {"AULA", T("SAula", "Aula")},
+        {"EDIFICIO", T("SEdif", "Edif")},
+        {"NALUM", T("SNalum", "N\xBA~" "Alum")},
+        {"NHORAS", T("SNHor", "N\xBA~Hor")},
+        {"SESI", sesiones},
+        {"TIPO", T("STipo", "Tipo")},
+        {"NCON", conex},
+        {"SESICON", sesiones + "~" + T("SConexion", "Conexi\xF3n")},
+        {"NCONFLEX", conex + "~" + flex},
+        {"NIVELCON", nivel + "~" + T("SCon", "C") + flex},
+    };
+    for (const auto &[campo, titulo] : titulosAsig)
+        for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) PonerEtiqueta(*t, campo, titulo);
+    for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) {
+        PonerVisible(*t, "NCONFLEX", true);
+        PonerVisible(*t, "NIVELCON", true);
+    }
+    for (const char *campo : {"N", "ASIG"})
+        for (TTabla *t : {&d.TablaAsigProf, &d.TablaAsigDepart})
+            for (const auto &[c, titulo] : titulosAsig)
+                if (std::string(c) == campo) PonerEtiqueta(*t, campo, titulo);
+    for (const char *campo : {"NHORAS", "SESI", "TIPO"})
+        for (const auto &[c, titulo] : titulosAsig)
+            if (std::string(c) == campo) PonerEtiqueta(d.TablaAsigDepart, campo, titulo);
+    PonerEtiqueta(d.TablaAsigProf, "NIVEL", nivel);
+    PonerEtiqueta(d.TablaAsigDepart, "NIVEL", nivel);
+    for (const char *oculto : {"N2", "ID"}) {
+        PonerVisible(d.TablaAsigProf, oculto, false);
+        PonerVisible(d.TablaAsigDepart, oculto, false);
+    }
+    PonerVisible(d.TablaAsigDepart, "DEPART", false);
+
+    // The rest of the subjects-of-teachers and department grids.
+    const std::string curso = T("SCurso", "Curso");
+    PonerEtiqueta(d.TablaAsigProf, "CURSO", curso);
+    PonerEtiqueta(d.TablaAsigDepart, "CURSO", curso);
+    PonerEtiqueta(d.TablaAsigDepart, "MARCA", T("SActiva", "Act~iva"));
+    PonerEtiqueta(d.TablaAsigDepart, "NGRUPOS", T("SNumGrup", "Num~grupos"));
+    PonerEtiqueta(d.TablaAsigDepart, "THORAS", "Total~horas");
+    PonerEtiqueta(d.TablaAsigDepart, "GRUPOS", T("SGruposSepComas", "Grupos~(separados por comas)"));
+    PonerEtiqueta(d.TablaAsigDepart, "PROFINDET", T("SProfIndet", "Prof~indet"));
+    const std::string prof = T("SProf", "Prof."), grupos = T("SGrupos", "Grupos");
+    for (int k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        PonerEtiqueta(d.TablaAsigProf, ("PR" + n).c_str(), "Prof");
+        PonerEtiqueta(d.TablaAsigProf, ("NGR" + n).c_str(), "NGr");
+        PonerEtiqueta(d.TablaAsigDepart, ("PR" + n).c_str(), prof);
+        PonerEtiqueta(d.TablaAsigDepart, ("NGR" + n).c_str(), "NGr");
+        PonerEtiqueta(d.TablaAsigDepart, ("GR" + n).c_str(), grupos);
+    }
+    // The department's teachers: the one column of the list, titled for this grid.
+    for (int c = 0; c < (d.TablaProfList.Active() ? d.TablaProfList.FieldCount() : 0); ++c)
+        DBGridProfesDepart->setColumnHidden(c, d.TablaProfList.Fields(c)->FieldName() != "NOMBRE");
+    DBGridProfesDepart->setToolTip(DeCp1252(T("SProfe", "Profesor")));
+
+    // Pages and columns by option.
+    PageControl->setTabVisible(PageControl->indexOf(TabPGA), UsarVistaPrGrAs != 0);
+    PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), UsarProfIndeterminado != 0);
+    LBAsigProf->setVisible(UsarProfIndeterminado != 0);
+    if (!UsarConexFlexibles)
+        for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) {
+            PonerVisible(*t, "NCONFLEX", false);
+            PonerVisible(*t, "NIVELCON", false);
+        }
+
+    // Locked names: none created or deleted from the frame.
+    if (ImpedirCambiarNombres) {
+        DBGridNomAsg->opciones.insertar = false;
+        DBGridNomAsg->opciones.borrar = false;
+        DBGridNomAsg->opciones.altaAlBajar = false;
+        DBGridNomAsg->setContextMenuPolicy(Qt::NoContextMenu);
+        if (ModeloTabla *m = DBGridNomAsg->Modelo()) {
+            m->SetCampoSoloLectura("N", true);
+            m->SetCampoSoloLectura("ABREV", true);
+        }
+        for (QWidget *w : std::initializer_list<QWidget *>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula,
+                                                           BAnadirProfes, BAnadirGrupo, BAnadirAulas})
+            w->setEnabled(false);
+        for (NavegadorDatos *n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
+            for (NavegadorDatos::Boton b : {NavegadorDatos::Insertar, NavegadorDatos::Borrar})
+                if (QToolButton *boton = n->BotonDe(b)) boton->hide();
+    }
+
+    // The grids' own question before a delete.
+    const std::string borrar = T("SwwBorrarRegistro", "\xBF" "Borrar registro actual?");
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TextoConfirmarBorrado = borrar;
+    for (NavegadorDatos *n : findChildren<NavegadorDatos *>()) n->TextoConfirmarBorrado = borrar;
+
+    // Every grid shows the new titles and column set.
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) {
+        if (!r->Modelo() || r == gridErrores || r == DBGridProfesDepart) continue;
+        r->AjustarColumnas();
+        emit r->Modelo()->headerDataChanged(Qt::Horizontal, 0, std::max(0, r->Modelo()->columnCount() - 1));
+    }
+}

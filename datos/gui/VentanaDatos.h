@@ -1,0 +1,42 @@
+#pragma once
+// What the data frame asks of the main window around it: the data mode of its tool bar and menus,
+// the commands it enables as pages change, the status line, the layout of the error and solution
+// panels, the caption, the grid font and the form translation. The main window installs its
+// implementation while it lives (Instalada<VentanaDatos>); without one (a frame alone in a test)
+// the frame does its own work and these requests do nothing.
+
+#include "plataforma/servicio.h"
+
+#include <string>
+
+class QWidget;
+
+// Commands of the main window that follow the data frame's page.
+enum class OrdenVentana {
+    Buscar,          // SpeedButtonBusca and MBuscar
+    SuprimirLinea,   // MSuprimirLinea
+    Filtro,          // SpeedButtonFiltro and MFiltro
+    Seleccion,       // MCortar, MCopiar, MBorrar, SpeedButtonCorta, SpeedButtonCopia
+    Imprimir,        // SpeedButton9 and MImprimir, with the font combos shown or hidden
+    VerSoloSolucion, // SBLayout3
+};
+
+class VentanaDatos {
+public:
+    virtual ~VentanaDatos() = default;
+
+    // Status panel 0, repainted at once; the busy cursor on or off.
+    virtual void TextoEstado(const std::string &texto) = 0;
+    // The data mode: PanelSBGuardar and PanelSBDatos shown, PanelSBSoluc hidden, the menu
+    // MenuDatos (when the window has one), MEditar shown, and the eight generation commands
+    // enabled exactly when `generacion` is true.
+    virtual void ModoDatos(bool generacion) = 0;
+    virtual void HabilitarOrden(OrdenVentana orden, bool activa) = 0;
+    // SpeedButtonBusca released.
+    virtual void SoltarBuscar() = 0;
+    virtual void AjustarPaneles() = 0;
+    virtual void ActualizarTitulo() = 0;
+    virtual void SincronizarDatosSoluc() = 0;
+    virtual void AplicarFuenteRejilla() = 0;
+    virtual void TraducirForm(QWidget *form) = 0;
+};

@@ -1,0 +1,105 @@
+#include "datos/paginasdatos.h"
+
+#include "plataforma/archivos.h"
+#include "plataforma/tabla.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+struct CampoDeItem {
+    int item;
+    const char *campo;
+};
+
+// The field each check names by its ITEM, per table.
+constexpr std::array CamposAsig{CampoDeItem{0, "ASIG"}, CampoDeItem{1, "GRUP"}, CampoDeItem{2, "PROF"},
+                                CampoDeItem{3, "AULA"}, CampoDeItem{4, "NHORAS"}, CampoDeItem{5, "SESI"},
+                                CampoDeItem{6, "TIPO"}, CampoDeItem{8, "NCON"}};
+constexpr std::array CamposNomAsg{CampoDeItem{0, "ABREV"}, CampoDeItem{2, "POND"}};
+constexpr std::array CamposAsigProf{CampoDeItem{0, "ASIG"}, CampoDeItem{1, "NIVEL"},
+                                    CampoDeItem{2, "CURSO"}};
+
+template <std::size_t N> std::string CampoDe(const std::array<CampoDeItem, N> &tabla, int item)
+{
+    for (const CampoDeItem &c : tabla)
+        if (c.item == item) return c.campo;
+    return "";
+}
+
+} // namespace
+
+DestinoError DestinoDeError(std::string_view tabla, int item)
+{
+    if (tabla == "NOMASG") return {PaginaDatos::NomAsg, CampoDe(CamposNomAsg, item)};
+    if (tabla == "ASIG") return {PaginaDatos::Asig, CampoDe(CamposAsig, item)};
+    if (tabla == "ASIGPROF") return {PaginaDatos::AsigProf, CampoDe(CamposAsigProf, item)};
+    if (tabla == "GRUPOS") return {PaginaDatos::Grupos, ""};
+    if (tabla == "PROFES") return {PaginaDatos::Profes, ""};
+    if (tabla == "AULAS") return {PaginaDatos::Aulas, ""};
+    if (tabla == "DEPART") return {PaginaDatos::Depart, ""};
+    return {};
+}
+
+void ComentarioDesdeTexto(std::string_view texto, char *comentario)
+{
+    std::memset(comentario, 0, TamComentario);
+    std::string s;
+    s.reserve(texto.size() + 64);
+    for (char c : texto) {
+        if (c == '\r') continue;
+        if (c == '\n') s += '\r';
+        s += c;
+    }
+    if (s.size() > MaxComentario) {
+        s.resize(MaxComentario);
+        if (s.back() == '\r') s.pop_back();
+    }
+    std::memcpy(comentario, s.data(), s.size());
+}
+
+std::string TextoDeComentario(const char *comentario)
+{
+    const std::size_t n = strnlen(comentario, TamComentario);
+    std::string s;
+    s.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (comentario[i] == '\r') {
+            s += '\n';
+            if (i + 1 < n && comentario[i + 1] == '\n') ++i;
+        } else {
+            s += comentario[i];
+        }
+    }
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+std::string MarcaOrden(std::string_view columna, std::string_view orden)
+{
+    if (orden == columna) return "~(abr)";
+    if (orden.size() == columna.size() + 1 && orden.substr(0, columna.size()) == columna
+        && orden.back() == 'N')
+        return "~(num)";
+    return "";
+}
+
+std::unique_ptr<TTabla> AbrirCatalogoMatIB(const std::string &carpeta)
+{
+    auto t = std::make_unique<TTabla>();
+    t->SetDatabaseName(carpeta);
+    t->SetTableName("MatIB.dbf");
+    if (!t->Exists()) return nullptr;
+    try {
+        t->Open();
+        for (const char *c : {"ABREV", "NOMBRE", "NIVEL", "CURSO"})
+            if (!t->FindField(c)) return nullptr;
+        t->SetIndexName("ABREV");
+        t->First();
+    } catch (const ErrorBaseDatos &) {
+        return nullptr;
+    }
+    return t;
+}

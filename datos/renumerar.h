@@ -1,0 +1,17 @@
+#pragma once
+// The order of a data page's table: switching it to the index of a sort field, and rewriting its
+// line numbers N so that they follow the order it shows.
+
+#include <string_view>
+
+class TTabla;
+
+// Switches the table to an index whose first field is `campo`; when its current index already
+// begins with that field, or no index does, the index is left as it is.
+void OrdenarPor(TTabla &t, std::string_view campo);
+
+// Rewrites N of every row the table shows (its range and filter) as 1..n in its current order,
+// through N2 as scratch, and leaves it in N order on its first row. Rows it does not show keep
+// their N and N2. The table's controls are disabled meanwhile, so no row is repainted or heard
+// by the data-change handlers one by one. A closed table is left alone.
+void Renumerar(TTabla &t);

@@ -1,0 +1,97 @@
+// The data frame the program makes, docked in the main window.
+#include "principal/gui/ventana_fixture.h"
+
+#include "comun/escuela.h"
+#include "datos/gui/MarcoDatos.h"
+#include "principal/Modulo.h"
+#include "plataforma/gui/rejilladatos.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class VentanaConDatos : public VentanaPrueba {
+protected:
+    TMainForm &AbrirConModulo()
+    {
+        TMainForm &v = Abrir();
+        dm = std::make_unique<TDataMod>();
+        v.CrearMarcoDatos = NuevoMarcoDatos;
+        v.resize(1200, 900);
+        v.show();
+        return v;
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        dm.reset();
+        VentanaPrueba::TearDown();
+    }
+    std::unique_ptr<TDataMod> dm;
+};
+
+TEST_F(VentanaConDatos, ElMarcoSeAcoplaAlPanelDeDatosYAbreSusErrores)
+{
+    TMainForm &v = AbrirConModulo();
+    escuela::NuevaAsignatura("MAT", "Matematicas");
+    escuela::NuevaAsignatura("MAT", "Otra");   // a repeated abbreviation
+    v.MostrarMarcoDatos(0);
+    auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->parentWidget(), v.PanelDat);
+    EXPECT_EQ(m->PageControl->count(), 11);
+    EXPECT_EQ(dm->TablaNomAsg.RecordCount(), 2);
+    EXPECT_EQ(m->SplitErrores->sizes().value(1), 0) << "no errors yet: the error grid is closed";
+
+    v.PanelSolEnter();
+    EXPECT_EQ(HayErrores, 1);
+    EXPECT_EQ(AltoPanelSol, 0) << "the solution panel closes";
+    EXPECT_EQ(v.PanelSol->height(), 0);
+    EXPECT_GT(m->SplitErrores->sizes().value(1), 50) << "the error grid opens";
+}
+
+TEST_F(VentanaConDatos, LaActivacionPoneLaVentanaEnModoDatos)
+{
+    TMainForm &v = AbrirConModulo();
+    v.MostrarMarcoDatos(0);
+    auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+    ASSERT_NE(m, nullptr);
+    HaySolucion = 0;
+    m->FormActivate();
+    EXPECT_TRUE(m->Traducido);
+    EXPECT_TRUE(v.PanelSBDatos->isVisibleTo(&v));
+    EXPECT_FALSE(v.PanelSBSoluc->isVisibleTo(&v));
+    EXPECT_FALSE(v.MPonerNoColocadas->isEnabled()) << "no solution";
+    m->IrAPagina(PaginaDatos::Coment);
+    EXPECT_FALSE(v.SpeedButton9->isEnabled()) << "nothing to print on the comments page";
+    m->IrAPagina(PaginaDatos::NomAsg);
+    EXPECT_TRUE(v.SpeedButton9->isEnabled());
+}
+
+TEST_F(VentanaConDatos, UnaCreacionFallidaNoDejaMarco)
+{
+    TMainForm &v = AbrirConModulo();
+    {
+        TTabla t;
+        t.SetDatabaseName(carpeta.Ruta());
+        t.SetTableName("prof.dbf");
+        t.FieldDefs = {{"N", 'N', 6}, {"ID", 'N', 6}, {"ABREV", 'C', 4}};
+        t.CreateTable();
+        t.Open();
+        t.Append();
+        t.FieldByName("ID")->SetAsInteger(0);
+        t.Post();
+    }
+    v.MostrarMarcoDatos(1);
+    EXPECT_EQ(MarcoDatos, nullptr);
+    EXPECT_EQ(ComprobacionesActivas, 1);
+    EXPECT_FALSE(mensajes.preguntas.empty());
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The clipboard copy from a solution frame: the selection dialog's controls and what they give,
+// the text reaching the clipboard, and the frame's cell command opening the layout editor.
+
+#include "informes/gui/Celda.h"
+#include "informes/gui/ControlTamano.h"
+#include "informes/gui/Selecclip.h"
+#include "plataforma/gui/textoqt.h"
+
+#include "soluciones/gui/prueba_marco.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TEST(SelecClip, TituloDepartamentoYMarcasAlAbrir)
+{
+    struct Caso {
+        int tipo;
+        const char *titulo;
+        bool depart;
+    } casos[] = {{VistaProfe, "Selecci\xF3n de profesores", true},
+                 {VistaGrupo, "Selecci\xF3n de grupos", false},
+                 {VistaAula, "Selecci\xF3n de horarios de aulas", false},
+                 {VistaProfes, "Selecci\xF3n de horarios de profesores", true},
+                 {VistaGrupos, "Selecci\xF3n de horarios de grupos", false},
+                 {VistaAulas, "Selecci\xF3n de horarios de aulas", false},
+                 {0, "Selecci\xF3n", false}};
+    for (const Caso &c : casos) {
+        TFormSelecClip d(c.tipo);
+        EXPECT_EQ(d.windowTitle(), DeCp1252(c.titulo));
+        EXPECT_EQ(!d.EdDepart->isHidden(), c.depart) << c.tipo;
+        const TSeleccionClip s = d.Seleccion();
+        EXPECT_TRUE(s.Marcas);
+        EXPECT_FALSE(s.Identificador || s.Dias || s.Horas || s.SoloActual);
+        EXPECT_EQ(s.Desde, 0);
+        EXPECT_EQ(s.Abreviaturas, "");
+    }
+}
+
+TEST(SelecClip, MarcarLasMarcasQuitaLosEncabezamientos)
+{
+    TFormSelecClip d(VistaProfe);
+    d.show();
+    d.CBMarcas->click();   // unticked: the others may be ticked
+    for (QCheckBox *c : {d.CBIdent, d.CBDias, d.CBHoras}) c->click();
+    EXPECT_TRUE(d.CBIdent->isChecked() && d.CBDias->isChecked() && d.CBHoras->isChecked());
+    d.CBMarcas->click();   // ticked again: they are unticked
+    EXPECT_FALSE(d.CBIdent->isChecked() || d.CBDias->isChecked() || d.CBHoras->isChecked());
+    d.CBDias->click();
+    d.EdDesde->setText(QStringLiteral(" 3x"));
+    d.EdHasta->setText(QStringLiteral("abc"));
+    d.EdAbrevHorarios->setText(DeCp1252("ANA,JOS\xC9"));
+    d.EdDepart->setEditText(QStringLiteral("Letras"));
+    const TSeleccionClip s = d.Seleccion();
+    EXPECT_TRUE(s.Dias && s.Marcas);
+    EXPECT_EQ(s.Desde, 3);
+    EXPECT_EQ(s.Hasta, 0);
+    EXPECT_EQ(s.Abreviaturas, "ANA,JOS\xC9");
+    EXPECT_EQ(s.Departamento, "Letras");
+}
+
+TEST(SelecClip, ElTextoLlegaAlPortapapelesEnteroYSinRetornos)
+{
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    PonerEnPortapapeles("1\xBD\tMAT \n\t\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("1½\tMAT \n\t\n"));
+    PonerEnPortapapeles("");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+}
+
+// The frame's commands with the report dialogs installed; each modal dialog is answered by a
+// step run once it shows.
+class MarcoConInformes : public PruebaMarco {
+protected:
+    void SetUp() override
+    {
+        PruebaMarco::SetUp();
+        InstalarDialogosInformes();
+    }
+    void TearDown() override
+    {
+        TMarcoSoluc::DialogoConfCelda = nullptr;
+        TMarcoSoluc::CopiaHorariosClip = TMarcoSoluc::CopiaListaHorariosClip = nullptr;
+        PruebaMarco::TearDown();
+    }
+    template <class D> static void Responder(std::function<void(D &)> paso)
+    {
+        QTimer::singleShot(0, [paso] {
+            auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            paso(*d);
+        });
+    }
+};
+
+TEST_F(MarcoConInformes, CopiaDeUnHorarioYDeLaListaDesdeElMarco)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfe);
+    ASSERT_EQ(m.TipoVista(), VistaProfe);
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    Responder<TFormSelecClip>([](TFormSelecClip &d) { d.BCancelar->click(); });
+    m.CopiarHorariosClip();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
+
+    Responder<TFormSelecClip>([](TFormSelecClip &d) {
+        d.CBHorActual->click();
+        d.BOK->click();
+    });
+    m.CopiarHorariosClip();
+    const QString texto = QApplication::clipboard()->text();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("DINICIO\t\t\t\t\nMAT  1A  \t"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("DINICIO")), 1);
+    EXPECT_FALSE(texto.contains(QLatin1Char('\r')));
+
+    IrA(m, &TMarcoSoluc::TabGrupos);
+    ASSERT_EQ(m.TipoVista(), VistaGrupos);
+    Responder<TFormSelecClip>([](TFormSelecClip &d) {
+        EXPECT_TRUE(d.CBMarcas->isHidden());
+        EXPECT_TRUE(d.CBIdent->isHidden());
+        d.BOK->click();
+    });
+    m.CopiarListaHorariosClip();
+    const QString lista = QApplication::clipboard()->text();
+    EXPECT_TRUE(lista.startsWith(QStringLiteral("1A\tMAT  ANA \t"))) << lista.toStdString();
+    EXPECT_FALSE(lista.contains(QStringLiteral("DINICIO")));
+}
+
+TEST_F(MarcoConInformes, ConfCeldaCambiaLaRejillaTrasOK)
+{
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+    ASSERT_NE(m.ConfActiva, nullptr);
+    const int antes = m.RejillaActiva->ColWidth(1);
+    Responder<TFormConfCelda>([](TFormConfCelda &f) {
+        f.SizeControl1->PonerObjetivo(f.PanelCelda);
+        f.SizeControl1->Redimensionar(4, f.PanelCelda->geometry(), QPoint(40, 0));
+        f.BOK->click();
+    });
+    m.ConfigurarCelda();
+    EXPECT_EQ(m.ConfActiva->AnchoCelda, 132);
+    EXPECT_EQ(m.RejillaActiva->ColWidth(1), antes + 40);
+
+    Responder<TFormConfCelda>([](TFormConfCelda &f) {
+        f.BDefecto->click();
+        f.BCancelar->click();
+    });
+    m.ConfigurarCelda();
+    EXPECT_EQ(m.ConfActiva->AnchoCelda, 132);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The shipped language file's sections of the solution dialogs: every key names a component of
+// its dialog and gives the caption the dialog is built with, so the file and the forms agree.
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/ini.h"
+#include "principal/gui/TraducirForm.h"
+#include "soluciones/costuras.h"
+#include "soluciones/gui/FormCambios.h"
+#include "soluciones/gui/FormInforme.h"
+#include "soluciones/gui/FormSelecAula.h"
+#include "soluciones/gui/FormVerCambios.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+const std::string Archivo =
+    (std::filesystem::path(__FILE__).parent_path() / "../../../recursos/Castellano.IDI").string();
+
+QString Titulo(QWidget *form, const QString &nombre)
+{
+    if (form->objectName() == nombre) return form->windowTitle();
+    QWidget *w = form->findChild<QWidget *>(nombre);
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
+    for (QTabWidget *t : form->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->widget(i)->objectName() == nombre) return t->tabText(i);
+    return QStringLiteral("<sin componente>");
+}
+
+TEST(IdiomaDialogosSoluciones, CadaClaveNombraUnComponenteConSuTexto)
+{
+    ArchivoIni ini(Archivo);
+    ASSERT_TRUE(ini.Existe());
+    std::vector<std::unique_ptr<QWidget>> forms;
+    forms.emplace_back(new TFormInforme(nullptr, TVistaInforme{}, {}, {}));
+    forms.emplace_back(new TFormSelecAula(nullptr));
+    forms.emplace_back(new TFormCambios(nullptr, {}, {}));
+    forms.emplace_back(new TFormVerCambios(nullptr));
+    for (const auto &f : forms) {
+        const std::string seccion = SeccionFormulario(f->objectName().toStdString());
+        SCOPED_TRACE(seccion);
+        const std::vector<std::string> claves = ini.Claves(seccion);
+        EXPECT_GT(claves.size(), 3u);
+        for (const std::string &clave : claves) {
+            const QString nombre = QString::fromStdString(clave);
+            EXPECT_EQ(Titulo(f.get(), nombre), DeCp1252(ini.LeerCadena(seccion, clave, "?")))
+                << clave;
+        }
+    }
+}
+
+} // namespace

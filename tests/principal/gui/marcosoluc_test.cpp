@@ -1,0 +1,67 @@
+// The main window with real solution frames: the frames reach it through its seam (activation,
+// the solution mode, the tool buttons by page, the frame the status text reports on) and a
+// closed frame leaves no pointer behind.
+
+#include "ventana_fixture.h"
+
+#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+TMarcoSoluc *Marco(int slot) { return qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[slot].data()); }
+
+TEST_F(VentanaPrueba, MarcosDeSolucionReales)
+{
+    TMainForm &v = Abrir();
+    v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+    v.show();
+    v.AbrirMarcoSoluc();
+    v.AbrirMarcoSoluc();
+    ASSERT_NE(Marco(0), nullptr);
+    ASSERT_NE(Marco(1), nullptr);
+    EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[1]);
+    VentanaSoluciones *seam = Instalado<VentanaSoluciones>();
+    ASSERT_NE(seam, nullptr);
+    // Neither floating frame is the active window: the docked one is reported on.
+    EXPECT_EQ(seam->MarcoAInformar(), ListaMarcoSoluc[0]);
+
+    // Activating the docked frame makes it current and puts the window in solution mode.
+    v.PanelSBSoluc->hide();
+    Marco(0)->FormActivate();
+    EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[0]);
+    EXPECT_TRUE(v.PanelSBSoluc->isVisibleTo(&v));
+    EXPECT_FALSE(v.PanelSBDatos->isVisibleTo(&v));
+    EXPECT_FALSE(v.MEditar->menuAction()->isVisible());
+    EXPECT_TRUE(v.MPonerActual->isEnabled());
+
+    // The tool buttons follow the page shown.
+    Marco(0)->PageControl->setCurrentWidget(Marco(0)->TabComent);
+    EXPECT_FALSE(v.SpeedButtonQuitar->isVisibleTo(&v));
+    EXPECT_FALSE(v.SpeedButtonEditar->isVisibleTo(&v));
+    EXPECT_FALSE(v.MImprimir->isEnabled());
+    Marco(0)->PageControl->setCurrentWidget(Marco(0)->TabGrupos);
+    EXPECT_TRUE(v.SpeedButtonQuitar->isVisibleTo(&v));
+    EXPECT_TRUE(v.SpeedButtonEditar->isVisibleTo(&v));
+    EXPECT_TRUE(v.MImprimir->isEnabled());
+
+    // A floating frame closed by the user gives its slot back; the current frame is never it.
+    Marco(1)->FormActivate();
+    EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[1]);
+    ListaMarcoSoluc[1]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(v.MarcoSolucUsado[1], 0);
+    EXPECT_EQ(ListaMarcoSoluc[1], nullptr);
+    EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[0]);
+    MarcoSoluc->RefrescarMarcoSoluc();
+}
+
+} // namespace
