@@ -113,7 +113,10 @@ int main(int argc, char **argv)
             std::printf("  %-8s %d filas, %d columnas en la rejilla\n", nombre, g->RowCount() - 1,
                         g->ColCount() - 1);
             int celdas = 0;
-            g->AntesDePintar = [&celdas] { celdas = 0; };
+            g->AntesDePintar = [&celdas, antes = g->AntesDePintar] {
+                celdas = 0;
+                antes();
+            };
             g->DibujarCelda = [&marco, &celdas](QPainter &p, int c, int r, const QRect &rect) {
                 ++celdas;
                 marco.DrawGridDrawCell(p, c, r, rect);

@@ -264,22 +264,25 @@ void LiberarMarcadasAnillo(CeldasDeAnillo &r, int *const *ocup, const int *libre
 {
     OcupacionesCambiadas();
     const int celdas = CeldasEnUso();
+    // Tramos are kept only for occupancies already scanned: those named now are freed cell by cell.
+    const std::size_t limpiasAntes = r.limpias.size();
+    std::erase_if(r.tramos, [&](const Tramo &t) {
+        const int i = static_cast<int>(std::find(ocup, ocup + n, t.ocup) - ocup);
+        if (i == n) return false;
+        for (int c = t.desde; c < t.hasta; ++c)
+            if (Marcado(t.ocup[c])) t.ocup[c] = libre[i];
+        return true;   // the occupancy holds no member of the ring any more
+    });
     for (int i = 0; i < n; ++i) {
         int *o = ocup[i];
-        if (!Limpia(r, o)) {
+        const auto hasta = r.limpias.begin() + static_cast<std::ptrdiff_t>(limpiasAntes);
+        if (std::find(r.limpias.begin(), hasta, o) == hasta) {
             LiberarMarcadas(&o, &libre[i], 1, indice);
             r.limpias.push_back(o);
-            continue;
-        }
-        for (const Tramo &t : r.tramos)
-            if (t.ocup == o)
-                for (int c = t.desde; c < t.hasta; ++c)
-                    if (Marcado(o[c])) o[c] = libre[i];
-        if (VerificarCachesBusqueda)
+        } else if (VerificarCachesBusqueda) {
             for (int c = 0; c < celdas; ++c) ComprobarCache(!Marcado(o[c]));
+        }
     }
-    // The occupancies just freed hold no member of the ring any more.
-    std::erase_if(r.tramos, [&](const Tramo &t) { return std::find(ocup, ocup + n, t.ocup) != ocup + n; });
 }
 
 } // namespace

@@ -280,6 +280,7 @@ void TMarcoDatos::CargarTodas()
 void TMarcoDatos::FormDestroy()
 {
     if (Actual == this) Actual = nullptr;
+    if (VentanaDatos *v = Ventana()) v->LiberarFormasDatos();
     if (TablaMatIB) {
         TablaMatIB->Close();
         TablaMatIB.reset();
@@ -718,7 +719,7 @@ void TMarcoDatos::DBGridAsigExit()
 
 void TMarcoDatos::OcultarBuscar()
 {
-    // The find form comes with the editing commands; no frame of ours holds one yet.
+    if (VentanaDatos *v = Ventana()) v->OcultarFormBuscar();
 }
 
 // --- Commit, check and store -------------------------------------------------------------------

@@ -60,6 +60,45 @@ void PistasNavegador(NavegadorDatos *n, std::initializer_list<std::pair<Navegado
 
 using B = NavegadorDatos;
 
+// One label and its edit on a record page; a wide one takes a whole row.
+struct CampoFicha {
+    QLabel *etiqueta;
+    QWidget *edicion;
+    bool ancho = false;
+};
+
+// The record edits: narrow pairs two to a row, wide ones alone.
+QGridLayout *Ficha(std::initializer_list<CampoFicha> campos)
+{
+    auto *g = new QGridLayout;
+    int fila = 0, columna = 0;
+    for (const CampoFicha &c : campos) {
+        if (c.ancho && columna > 0) ++fila, columna = 0;
+        g->addWidget(c.etiqueta, fila, columna);
+        g->addWidget(c.edicion, fila, columna + 1, 1, c.ancho ? 3 : 1);
+        columna += c.ancho ? 4 : 2;
+        if (columna >= 4) ++fila, columna = 0;
+    }
+    return g;
+}
+
+// A record page: the navigator, the record edits beside the sort buttons (and an extra list),
+// and the grid of the record's session lines below.
+void MontarPaginaFicha(QWidget *p, NavegadorDatos *navegador, QGridLayout *ficha,
+                       std::initializer_list<QWidget *> orden, QWidget *extra, RejillaDatos *rejilla)
+{
+    auto *l = new QVBoxLayout(p);
+    auto *arriba = new QHBoxLayout;
+    auto *botones = new QVBoxLayout;
+    for (QWidget *w : orden) botones->addWidget(w);
+    arriba->addLayout(ficha, 3);
+    arriba->addLayout(botones, 1);
+    if (extra) arriba->addWidget(extra, 2);
+    l->addWidget(navegador);
+    l->addLayout(arriba);
+    l->addWidget(rejilla, 1);
+}
+
 } // namespace
 
 RejillaDatos *TMarcoDatos::NuevaRejilla(const char *nombre, QWidget *padre)
@@ -139,7 +178,6 @@ QWidget *TMarcoDatos::CrearPaginaProfes()
 {
     TabProfes = Nombrar(new QWidget, "TabProfes");
     QWidget *p = TabProfes;
-    auto *l = new QVBoxLayout(p);
     wwDBNavigator1 = Nombrar(new NavegadorDatos(p), "wwDBNavigator1");
     wwDBNavigator1->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
                                 B::Ultimo, B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
@@ -154,13 +192,11 @@ QWidget *TMarcoDatos::CrearPaginaProfes()
                                      {B::Marcar, "Bookmark current record"},
                                      {B::VolverAMarca, "Go back to saved bookmark"},
                                      {B::Buscar, "Search the dataset"}});
-    auto *arriba = new QHBoxLayout;
-    auto *ficha = new QGridLayout;
     LNumProf = Etiqueta("LNumProf", "N\xFAmero:", p);
     LAbrevProf = Etiqueta("LAbrevProf", "Abreviatura:", p);
     LNombreProf = Etiqueta("LNombreProf", "Nombre:", p);
-    LMaxHorasDiaProf = Etiqueta("LMaxHorasDiaProf", "Max. horas d\xEDa:", p);
-    LMinHorasDiaProf = Etiqueta("LMinHorasDiaProf", "Min. horas d\xEDa:", p);
+    LMaxHorasDiaProf = Etiqueta("LMaxHorasDiaProf", "Max. horas d\xED" "a:", p);
+    LMinHorasDiaProf = Etiqueta("LMinHorasDiaProf", "Min. horas d\xED" "a:", p);
     LDeparProf = Etiqueta("LDeparProf", "Departamento:", p);
     wwDBEditNumProf = Nombrar(new EdicionCampoEntero(p), "wwDBEditNumProf");
     wwDBEditAbrevProf = Nombrar(new EdicionCampoMascara(p), "wwDBEditAbrevProf");
@@ -169,39 +205,21 @@ QWidget *TMarcoDatos::CrearPaginaProfes()
     wwDBEditMinHorasProf = Nombrar(new EdicionCampoEntero(p), "wwDBEditMinHorasProf");
     wwDBEditDepartProf = Nombrar(new EdicionCampoMascara(p), "wwDBEditDepartProf");
     wwDBEditNumProf->setRange(0, 99999);
-    ficha->addWidget(LNumProf, 0, 0);
-    ficha->addWidget(wwDBEditNumProf, 0, 1);
-    ficha->addWidget(LAbrevProf, 0, 2);
-    ficha->addWidget(wwDBEditAbrevProf, 0, 3);
-    ficha->addWidget(LNombreProf, 1, 0);
-    ficha->addWidget(wwDBEditNombreProf, 1, 1, 1, 3);
-    ficha->addWidget(LMaxHorasDiaProf, 2, 0);
-    ficha->addWidget(wwDBEditMaxHorasProf, 2, 1);
-    ficha->addWidget(LMinHorasDiaProf, 2, 2);
-    ficha->addWidget(wwDBEditMinHorasProf, 2, 3);
-    ficha->addWidget(LDeparProf, 3, 0);
-    ficha->addWidget(wwDBEditDepartProf, 3, 1, 1, 3);
-    auto *orden = new QVBoxLayout;
     LOrdenarProf = Etiqueta("LOrdenarProf", "Ordenar por:", p);
     BNumProf = Boton("BNumProf", "N\xFAmero", p);
     BAbrevProf = Boton("BAbrevProf", "Abrev.", p);
     BNombreProf = Boton("BNombreProf", "Nombre", p);
     BDepartProf = Boton("BDepartProf", "Depart.", p);
     Conmutables({BNumProf, BAbrevProf, BNombreProf, BDepartProf});
-    for (QWidget *w : {static_cast<QWidget *>(LOrdenarProf), static_cast<QWidget *>(BNumProf),
-                       static_cast<QWidget *>(BAbrevProf), static_cast<QWidget *>(BNombreProf),
-                       static_cast<QWidget *>(BDepartProf)})
-        orden->addWidget(w);
     BAnadirProfes = Boton("BAnadirProfes", "A\xF1" "adir profesores (desde plantilla)", p);
-    orden->addWidget(BAnadirProfes);
     LBAsigProf = Nombrar(new QListWidget(p), "LBAsigProf");
-    arriba->addLayout(ficha, 3);
-    arriba->addLayout(orden, 1);
-    arriba->addWidget(LBAsigProf, 2);
-    l->addWidget(wwDBNavigator1);
-    l->addLayout(arriba);
     DBGridAsigProf = NuevaRejilla("DBGridAsigProf", p);
-    l->addWidget(DBGridAsigProf, 1);
+    MontarPaginaFicha(p, wwDBNavigator1,
+                      Ficha({{LNumProf, wwDBEditNumProf}, {LAbrevProf, wwDBEditAbrevProf},
+                             {LNombreProf, wwDBEditNombreProf, true}, {LMaxHorasDiaProf, wwDBEditMaxHorasProf},
+                             {LMinHorasDiaProf, wwDBEditMinHorasProf}, {LDeparProf, wwDBEditDepartProf, true}}),
+                      {LOrdenarProf, BNumProf, BAbrevProf, BNombreProf, BDepartProf, BAnadirProfes}, LBAsigProf,
+                      DBGridAsigProf);
     return TabProfes;
 }
 
@@ -209,7 +227,6 @@ QWidget *TMarcoDatos::CrearPaginaGrupos()
 {
     TabGrupos = Nombrar(new QWidget, "TabGrupos");
     QWidget *p = TabGrupos;
-    auto *l = new QVBoxLayout(p);
     wwDBNavigator2 = Nombrar(new NavegadorDatos(p), "wwDBNavigator2");
     wwDBNavigator2->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
                                 B::Ultimo, B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
@@ -224,8 +241,6 @@ QWidget *TMarcoDatos::CrearPaginaGrupos()
                                      {B::Marcar, "Marcar grupo actual"},
                                      {B::VolverAMarca, "Ir a grupo marcado"},
                                      {B::Buscar, "Buscar grupo"}});
-    auto *arriba = new QHBoxLayout;
-    auto *ficha = new QGridLayout;
     LNumGrup = Etiqueta("LNumGrup", "N\xFAmero:", p);
     LAbrevGrup = Etiqueta("LAbrevGrup", "Abreviatura:", p);
     LTurnoGrup = Etiqueta("LTurnoGrup", "Turno:", p);
@@ -244,39 +259,18 @@ QWidget *TMarcoDatos::CrearPaginaGrupos()
     wwDBEditDescripGrup = Nombrar(new EdicionCampoMascara(p), "wwDBEditDescripGrup");
     wwDBEditNumGrup->setRange(0, 99999);
     wwDBEditNumAlumGrup->setRange(0, 9999);
-    ficha->addWidget(LNumGrup, 0, 0);
-    ficha->addWidget(wwDBEditNumGrup, 0, 1);
-    ficha->addWidget(LAbrevGrup, 0, 2);
-    ficha->addWidget(wwDBEditAbrevGrup, 0, 3);
-    ficha->addWidget(LTurnoGrup, 1, 0);
-    ficha->addWidget(wwDBEditTurnoGrup, 1, 1);
-    ficha->addWidget(LNivelGrup, 1, 2);
-    ficha->addWidget(wwDBEditNivelGrup, 1, 3);
-    ficha->addWidget(LCursoGrup, 2, 0);
-    ficha->addWidget(wwDBEditCursoGrup, 2, 1);
-    ficha->addWidget(LGrupGrup, 2, 2);
-    ficha->addWidget(wwDBEditGrupGrup, 2, 3);
-    ficha->addWidget(LNumAlumGrup, 3, 0);
-    ficha->addWidget(wwDBEditNumAlumGrup, 3, 1);
-    ficha->addWidget(LDescripGrup, 4, 0);
-    ficha->addWidget(wwDBEditDescripGrup, 4, 1, 1, 3);
-    auto *orden = new QVBoxLayout;
     LOrdenarGrup = Etiqueta("LOrdenarGrup", "Ordenar por:", p);
     BNumGrup = Boton("BNumGrup", "N\xFAmero", p);
     BAbrevGrup = Boton("BAbrevGrup", "Abrev.", p);
     BGrupGrup = Boton("BGrupGrup", "Grupo", p);
     Conmutables({BNumGrup, BAbrevGrup, BGrupGrup});
     BAnadirGrupo = Boton("BAnadirGrupo", "A\xF1" "adir Grupo (desde plantilla)", p);
-    for (QWidget *w : {static_cast<QWidget *>(LOrdenarGrup), static_cast<QWidget *>(BNumGrup),
-                       static_cast<QWidget *>(BAbrevGrup), static_cast<QWidget *>(BGrupGrup),
-                       static_cast<QWidget *>(BAnadirGrupo)})
-        orden->addWidget(w);
-    arriba->addLayout(ficha, 3);
-    arriba->addLayout(orden, 1);
-    l->addWidget(wwDBNavigator2);
-    l->addLayout(arriba);
     DBGridAsigGrup = NuevaRejilla("DBGridAsigGrup", p);
-    l->addWidget(DBGridAsigGrup, 1);
+    MontarPaginaFicha(p, wwDBNavigator2,
+                      Ficha({{LNumGrup, wwDBEditNumGrup}, {LAbrevGrup, wwDBEditAbrevGrup}, {LTurnoGrup, wwDBEditTurnoGrup},
+                             {LNivelGrup, wwDBEditNivelGrup}, {LCursoGrup, wwDBEditCursoGrup}, {LGrupGrup, wwDBEditGrupGrup},
+                             {LNumAlumGrup, wwDBEditNumAlumGrup}, {LDescripGrup, wwDBEditDescripGrup, true}}),
+                      {LOrdenarGrup, BNumGrup, BAbrevGrup, BGrupGrup, BAnadirGrupo}, nullptr, DBGridAsigGrup);
     return TabGrupos;
 }
 
@@ -284,7 +278,6 @@ QWidget *TMarcoDatos::CrearPaginaAulas()
 {
     TabAulas = Nombrar(new QWidget, "TabAulas");
     QWidget *p = TabAulas;
-    auto *l = new QVBoxLayout(p);
     wwDBNavigator3 = Nombrar(new NavegadorDatos(p), "wwDBNavigator3");
     wwDBNavigator3->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10,
                                 B::Ultimo, B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
@@ -299,8 +292,6 @@ QWidget *TMarcoDatos::CrearPaginaAulas()
                                      {B::Marcar, "Marcar aula actual"},
                                      {B::VolverAMarca, "Ir a aula marcada"},
                                      {B::Buscar, "Buscar aula"}});
-    auto *arriba = new QHBoxLayout;
-    auto *ficha = new QGridLayout;
     LNumAula = Etiqueta("LNumAula", "N\xFAmero:", p);
     LAbrevAula = Etiqueta("LAbrevAula", "Abreviatura:", p);
     LNomAula = Etiqueta("LNomAula", "Nombre:", p);
@@ -313,17 +304,6 @@ QWidget *TMarcoDatos::CrearPaginaAulas()
     wwDBEditEdifAula = Nombrar(new EdicionCampoMascara(p), "wwDBEditEdifAula");
     wwDBEditNumAula->setRange(0, 99999);
     wwDBEditMaxAlumAula->setRange(0, 9999);
-    ficha->addWidget(LNumAula, 0, 0);
-    ficha->addWidget(wwDBEditNumAula, 0, 1);
-    ficha->addWidget(LAbrevAula, 0, 2);
-    ficha->addWidget(wwDBEditAbrevAula, 0, 3);
-    ficha->addWidget(LNomAula, 1, 0);
-    ficha->addWidget(wwDBEditNomAula, 1, 1, 1, 3);
-    ficha->addWidget(LMaxAulmAula, 2, 0);
-    ficha->addWidget(wwDBEditMaxAlumAula, 2, 1);
-    ficha->addWidget(LEdifAula, 2, 2);
-    ficha->addWidget(wwDBEditEdifAula, 2, 3);
-    auto *orden = new QVBoxLayout;
     LOrdenarAula = Etiqueta("LOrdenarAula", "Ordenar por:", p);
     BNumAula = Boton("BNumAula", "N\xFAmero", p);
     BNomAula = Boton("BNomAula", "Nombre", p);
@@ -331,16 +311,12 @@ QWidget *TMarcoDatos::CrearPaginaAulas()
     BEdifAula = Boton("BEdifAula", "Edificio", p);
     Conmutables({BNumAula, BNomAula, BAbrevAula, BEdifAula});
     BAnadirAulas = Boton("BAnadirAulas", "A\xF1" "adir aulas (desde plantilla)", p);
-    for (QWidget *w : {static_cast<QWidget *>(LOrdenarAula), static_cast<QWidget *>(BNumAula),
-                       static_cast<QWidget *>(BNomAula), static_cast<QWidget *>(BAbrevAula),
-                       static_cast<QWidget *>(BEdifAula), static_cast<QWidget *>(BAnadirAulas)})
-        orden->addWidget(w);
-    arriba->addLayout(ficha, 3);
-    arriba->addLayout(orden, 1);
-    l->addWidget(wwDBNavigator3);
-    l->addLayout(arriba);
     DBGridAsigAula = NuevaRejilla("DBGridAsigAula", p);
-    l->addWidget(DBGridAsigAula, 1);
+    MontarPaginaFicha(p, wwDBNavigator3,
+                      Ficha({{LNumAula, wwDBEditNumAula}, {LAbrevAula, wwDBEditAbrevAula},
+                             {LNomAula, wwDBEditNomAula, true}, {LMaxAulmAula, wwDBEditMaxAlumAula},
+                             {LEdifAula, wwDBEditEdifAula}}),
+                      {LOrdenarAula, BNumAula, BNomAula, BAbrevAula, BEdifAula, BAnadirAulas}, nullptr, DBGridAsigAula);
     return TabAulas;
 }
 

@@ -39,4 +39,8 @@ public:
     virtual void SincronizarDatosSoluc() = 0;
     virtual void AplicarFuenteRejilla() = 0;
     virtual void TraducirForm(QWidget *form) = 0;
+    // The find form hidden when shown; the find form and the side forms freed (their globals
+    // null), as the frame goes.
+    virtual void OcultarFormBuscar() = 0;
+    virtual void LiberarFormasDatos() = 0;
 };

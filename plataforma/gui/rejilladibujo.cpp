@@ -223,6 +223,7 @@ void RejillaDibujo::paintEvent(QPaintEvent *)
             p.restore();
         }
     }
+    if (DespuesDePintar) DespuesDePintar();
 }
 
 int RejillaDibujo::BordeColumna(const QPoint &p) const

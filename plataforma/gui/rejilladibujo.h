@@ -46,8 +46,8 @@ public:
 
     // Paints one cell: the painter, the column, the row and the cell's rectangle.
     std::function<void(QPainter &, int, int, const QRect &)> DibujarCelda;
-    // Called once before the cells of a repaint.
-    std::function<void()> AntesDePintar;
+    // Called once before and once after the cells of a repaint.
+    std::function<void()> AntesDePintar, DespuesDePintar;
     // Called by a key handler: the key that is being handled does not move the current cell.
     void OmitirMovimiento() { omitir_ = true; }
 

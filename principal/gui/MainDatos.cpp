@@ -73,6 +73,19 @@ public:
     void AplicarFuenteRejilla() override { v_.AplicarFuenteRejilla(); }
     void TraducirForm(QWidget *form) override { v_.TraducirForm(form); }
 
+    void OcultarFormBuscar() override
+    {
+        if (FormBuscar && FormBuscar->isVisible()) FormBuscar->hide();
+    }
+
+    void LiberarFormasDatos() override
+    {
+        for (QPointer<QWidget> *f : {&FormBuscar, &FormPref, &FormColorNomAsg, &FormDistriConex, &FormInfoSesion}) {
+            delete f->data();
+            *f = nullptr;
+        }
+    }
+
 private:
     TMainForm &v_;
 };

@@ -315,7 +315,11 @@ void TMarcoSoluc::Conectar()
     for (RejillaDibujo *g : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
                              DrawGridAulas}) {
         g->DibujarCelda = [this](QPainter &p, int c, int r, const QRect &rect) { DrawGridDrawCell(p, c, r, rect); };
-        g->AntesDePintar = [this] { marcasEntidad_ = -1; };
+        g->AntesDePintar = [this] {
+            marcasEntidad_ = -1;
+            IndexarTextos();
+        };
+        g->DespuesDePintar = [this] { indiceTextos_ = false; };
         connect(g, &RejillaDibujo::RatonPulsado, this, &M::DrawGridMouseDown);
         connect(g, &RejillaDibujo::RatonSoltado, this, &M::DrawGridMouseUp);
         connect(g, &RejillaDibujo::TeclaPulsada, this, &M::DrawGridKeyDown);

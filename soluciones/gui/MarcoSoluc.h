@@ -195,4 +195,9 @@ private:
     const TRecurso *marcasRecursos_ = nullptr;
     int marcasEntidad_ = -1;
     char marcas_[NumCeldasSemana] = {};
+    // The free texts starting in each week cell, in slot order, while a repaint runs.
+    std::vector<std::vector<int>> textosCelda_;
+    bool indiceTextos_ = false;
+    void IndexarTextos();
+    int TextoEnCelda(int dia, int franja, int entidad) const;
 };

@@ -125,6 +125,32 @@ const char *TMarcoSoluc::MarcasDe(int entidad)
     return marcas_;
 }
 
+void TMarcoSoluc::IndexarTextos()
+{
+    textosCelda_.assign(NumCeldasSemana, {});
+    for (int n = 0; n < MaxTextosLibres; ++n) {
+        const int c = TextosLibres[n].Inicio;
+        if (c >= 0 && c < NumCeldasSemana) textosCelda_[c].push_back(n);
+    }
+    indiceTextos_ = true;
+}
+
+// BuscarTextoEnCelda, answered from the index while a repaint runs.
+int TMarcoSoluc::TextoEnCelda(int dia, int franja, int entidad) const
+{
+    const int celda = CeldaSemana(dia, franja);
+    if (!indiceTextos_ || celda < 0 || celda >= NumCeldasSemana)
+        return BuscarTextoEnCelda(dia, franja, Recursos, entidad);
+    if (!EntidadValida(entidad)) return -1;
+    const int id = Recursos[entidad].ID;
+    for (int n : textosCelda_[celda]) {
+        const TTextoLibre &t = TextosLibres[n];
+        const int dueno = Recursos == Profes ? t.Profe : Recursos == Grupos ? t.Grupo : t.Aula;
+        if (dueno == id) return n;
+    }
+    return -1;
+}
+
 void TMarcoSoluc::DrawGridDrawCell(QPainter &canvas, int columna, int fila, const QRect &rect)
 {
     PintarCelda(canvas, columna, fila, rect);
@@ -192,8 +218,8 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
 
     const int *oc = Recursos[entidad].Ocupacion;
     for (int k = 0; k < 40; ++k) OcupacionDia[k] = oc && k < 2 * NumHoras ? oc[CeldaSemana(dia, k)] : -1;
-    const int a = BuscarTextoEnCelda(dia, s, Recursos, entidad);
-    const int b = BuscarTextoEnCelda(dia, s + 1, Recursos, entidad);
+    const int a = TextoEnCelda(dia, s, entidad);
+    const int b = TextoEnCelda(dia, s + 1, entidad);
     if (UsarMediasHoras) {
         const int l = conf.NumLineas * 2;
         LineasArriba = (l + 1) / 2;

@@ -4,7 +4,7 @@
 
 #include "informes/clip.h"
 
-#include "bench/escuela_sintetica.h"
+#include "comun/escuela_puesta.h"
 #include "comun/pila.h"
 #include "motor/anillos.h"
 #include "motor/traducir.h"
@@ -337,17 +337,7 @@ class PortapapelesEscuelaL : public PruebaPila {};
 
 TEST_F(PortapapelesEscuelaL, TodosLosGruposEnterosMuyPorEncimaDe100000Bytes)
 {
-    sintetica::CrearEscuela(2026, sintetica::Tamano::L);
-    VaciarSolucion(1);
-    RehacerClaves = 1;
-    ASSERT_EQ(Numerar(), 1);
-    ASSERT_EQ(Apilar(), 1);
-    for (int i = 0; i <= UltimaSesion; ++i) {   // every ring at the first cell that takes it
-        const TSesion &s = Sesiones[i];
-        if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
-        for (int c = 0; c < CeldasEnUso(); c += 2)
-            if (ColocarAnillo(i, c)) break;
-    }
+    ASSERT_TRUE(PonerEscuelaSintetica(2026, sintetica::Tamano::L));
     TConfHorario conf{};
     ConfHorarioPorDefecto(conf);
     Codigos(conf, {"As40", "Pr40"});

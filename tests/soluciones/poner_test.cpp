@@ -1,4 +1,4 @@
-#include "bench/escuela_sintetica.h"
+#include "comun/escuela_puesta.h"
 #include "comun/pila.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
@@ -245,17 +245,7 @@ protected:
     void SetUp() override
     {
         PruebaPila::SetUp();
-        sintetica::CrearEscuela(2026, sintetica::Tamano::M);
-        VaciarSolucion(1);
-        RehacerClaves = 1;
-        ASSERT_EQ(Numerar(), 1);
-        ASSERT_EQ(Apilar(), 1);
-        for (int i = 0; i <= UltimaSesion; ++i) {   // every ring at the first cell that takes it
-            const TSesion &s = Sesiones[i];
-            if (s.Linea >= MaxLineasAsig || s.Inicio >= 0 || s.Posicion != 0) continue;
-            for (int c = 0; c < CeldasEnUso(); c += 2)
-                if (ColocarAnillo(i, c)) break;
-        }
+        ASSERT_TRUE(PonerEscuelaSintetica(2026, sintetica::Tamano::M));
         Diario.Vaciar();
     }
     void TearDown() override

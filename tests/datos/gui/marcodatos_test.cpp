@@ -5,6 +5,7 @@
 #include "comun/falsos.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
+#include "tabla_danada.h"
 #include "datos/transferencias.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
@@ -177,19 +178,7 @@ TEST_F(Marco, TablasImportadasSeGuardanDosVecesSinComprobar)
 
 TEST_F(Marco, UnaTablaImportadaDanadaNoDejaMarcoNiComprobacionesApagadas)
 {
-    // prof.dbf lacks a field the store reads.
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta.Ruta());
-        t.SetTableName("prof.dbf");
-        t.FieldDefs = {{"N", 'N', 6}, {"ID", 'N', 6}, {"ABREV", 'C', 4}};
-        t.CreateTable();
-        t.Open();
-        t.Append();
-        t.FieldByName("ID")->SetAsInteger(0);
-        t.FieldByName("ABREV")->SetAsString("ANA");
-        t.Post();
-    }
+    CrearProfesSinCampos(carpeta.Ruta());
     EXPECT_THROW(Crear(1), ErrorBaseDatos);
     EXPECT_EQ(ComprobacionesActivas, 1);
     EXPECT_EQ(Instalado<EnlaceMarcoDatos>(), nullptr);

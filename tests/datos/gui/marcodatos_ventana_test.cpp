@@ -3,6 +3,7 @@
 
 #include "comun/escuela.h"
 #include "datos/gui/MarcoDatos.h"
+#include "tabla_danada.h"
 #include "principal/Modulo.h"
 #include "plataforma/gui/rejilladatos.h"
 
@@ -74,20 +75,26 @@ TEST_F(VentanaConDatos, LaActivacionPoneLaVentanaEnModoDatos)
     EXPECT_TRUE(v.SpeedButton9->isEnabled());
 }
 
+TEST_F(VentanaConDatos, ElMarcoOcultaYLiberaElFormularioDeBusqueda)
+{
+    TMainForm &v = AbrirConModulo();
+    v.MostrarMarcoDatos(0);
+    ASSERT_NE(MarcoDatos, nullptr);
+    FormBuscar = new QWidget(&v, Qt::Window);
+    FormBuscar->show();
+    v.OcultarBuscarDatos();
+    EXPECT_FALSE(FormBuscar->isVisible());
+    ComprobacionesActivas = 0;
+    v.CerrarVistas();
+    ComprobacionesActivas = 1;
+    EXPECT_EQ(MarcoDatos, nullptr);
+    EXPECT_EQ(FormBuscar, nullptr) << "freed with the frame";
+}
+
 TEST_F(VentanaConDatos, UnaCreacionFallidaNoDejaMarco)
 {
     TMainForm &v = AbrirConModulo();
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta.Ruta());
-        t.SetTableName("prof.dbf");
-        t.FieldDefs = {{"N", 'N', 6}, {"ID", 'N', 6}, {"ABREV", 'C', 4}};
-        t.CreateTable();
-        t.Open();
-        t.Append();
-        t.FieldByName("ID")->SetAsInteger(0);
-        t.Post();
-    }
+    CrearProfesSinCampos(carpeta.Ruta());
     v.MostrarMarcoDatos(1);
     EXPECT_EQ(MarcoDatos, nullptr);
     EXPECT_EQ(ComprobacionesActivas, 1);

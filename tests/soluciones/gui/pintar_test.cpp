@@ -105,6 +105,7 @@ TEST_F(Pintar, MediasHorasSesionQueEmpiezaALaMediaYTextosLibres)
     ASSERT_EQ(ColocarAnillo(s, 1), 1);   // Monday, second half of the first hour
     Texto(0, Celda(1, 0), ANA, NINGUNO, NINGUNO, "XXXXXXXX");       // upper half
     Texto(1, Celda(2, 0) + 1, ANA, NINGUNO, NINGUNO, "XXXXXXXX");   // lower half
+    Texto(2, Celda(3, 0), LUIS, NINGUNO, NINGUNO, "XXXXXXXX");      // another teacher's
     TMarcoSoluc &m = Abrir();
     RejillaDibujo *g = m.RejillaActiva;
     const int alto = ConfHorarios[2].AltoLinea;
@@ -121,6 +122,8 @@ TEST_F(Pintar, MediasHorasSesionQueEmpiezaALaMediaYTextosLibres)
     EXPECT_FALSE(HayTinta(g, QRect(martes.left() + 10, martes.top(), 9, alto)));
     EXPECT_TRUE(HayTinta(g, QRect(martes.left() + 20, martes.top(), 9, alto)));
     EXPECT_TRUE(HayTinta(g, QRect(miercoles.left() + 10, medioMiercoles, 9, alto)));
+    const QRect jueves = g->CellRect(4, 1);
+    EXPECT_FALSE(HayTinta(g, QRect(jueves.left() + 20, jueves.top(), 40, alto)));
     UsarMediasHoras = 0;
 }
 
