@@ -176,4 +176,31 @@ TEST_F(Fusion, LaCabeceraDaLasHorasDelDia)
     EXPECT_EQ(fusion::FinalCombinado(solo, horasDia), 6);
 }
 
+TEST_F(Fusion, UnSegundoArchivoKNoAnadeLineasDeDepartamento)
+{
+    auto departamento = [](const char *curso) {
+        return [curso] {
+            TAsigDepart &d = AsigDeparts[0];
+            d.ID = 0;
+            std::strcpy(d.ASIG, "MAT");
+            std::strcpy(d.NIVEL, "ESO");
+            std::strcpy(d.CURSO, curso);
+            std::strcpy(d.DEPART, "Ciencias");
+            NumAsigDepart = 1;
+        };
+    };
+    const std::string a = Guardar("a.dat", departamento("1"));
+    const std::string l = Guardar("l.dat", departamento("2"));
+    std::string k = Leer(Guardar("k.dat"));
+    k[8] = 'K';   // with no department lines the two layouts are the same
+    Escribir(Ruta("k.dat"), k);
+    ASSERT_EQ(Fundir(a, l, 1, 7), 1);
+    EXPECT_EQ(NumAsigDepart, 2);
+    EXPECT_STREQ(AsigDeparts[1].CURSO, "2");
+    EXPECT_EQ(AsigDeparts[1].ID, 1);
+    ASSERT_EQ(Fundir(a, Ruta("k.dat"), 1, 7), 1);
+    EXPECT_EQ(NumAsigDepart, 1);
+    EXPECT_STREQ(AsigDeparts[0].CURSO, "1");
+}
+
 } // namespace
