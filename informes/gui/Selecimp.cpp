@@ -1,5 +1,6 @@
 #include "informes/gui/Selecimp.h"
 
+#include "informes/gui/ComunDialogos.h"
 #include "informes/gui/Draw3D.h"
 #include "informes/clip.h"
 #include "motor/traducir.h"
@@ -28,24 +29,6 @@ namespace {
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
 
-template <class W> W *Nombrado(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
-QStringList Departamentos()
-{
-    QStringList r;
-    if (!DataMod || !DataMod->TablaDepart.Active()) return r;
-    TTabla &t = DataMod->TablaDepart;
-    const TBookmark marca = t.GetBookmark();
-    t.DisableControls();
-    for (t.First(); !t.Eof(); t.Next()) r << DeCp1252(t.FieldByName("DEP")->AsString());
-    t.GotoBookmark(marca);
-    t.EnableControls();
-    return r;
-}
 
 char Separador()
 {
@@ -100,7 +83,7 @@ TFormSelecImprimir::TFormSelecImprimir(int tipoVista, TConfHorario *conf, QWidge
     LDepart = etiqueta("LDepart", "Departamento:", this);
     EdDepart = Nombrado(new QComboBox(this), "EdDepart");
     EdDepart->setEditable(true);
-    EdDepart->addItems(Departamentos());
+    EdDepart->addItems(DepartamentosLista());
     EdDepart->setCurrentIndex(-1);
     EdDepart->setEditText(QString());
     CBLineas = caja("CBLineas", "Dibujar l\xEDneas");
