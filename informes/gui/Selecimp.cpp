@@ -253,7 +253,7 @@ bool TFormSelecImprimir::BOKClick()
         const auto &m = campos[static_cast<int>(malo) - 1];
         std::string nombre = ACp1252(m.etiqueta->text());
         if (!nombre.empty() && nombre.back() == ':') nombre.pop_back();
-        CajaMensaje(TextoMensaje("ValorPapelNoValido", "Valor no v\xE1lido en el campo") + " \"" + nombre + "\".",
+        CajaMensaje(TextoMensaje("SValorPapelNoValido", "Valor no v\xE1lido en el campo") + " \"" + nombre + "\".",
                     TituloAtencion, MB_OK | MB_ICONWARNING);
         m.campo->setFocus();
         m.campo->selectAll();
