@@ -108,6 +108,8 @@ TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 
 TMarcoSoluc::~TMarcoSoluc()
 {
+    // Focus moves while the child widgets go; no handler of this frame may run by then.
+    disconnect(qApp, nullptr, this, nullptr);
     FormDestroy();
     std::erase(MarcosVivos(), this);
 }
