@@ -1,6 +1,7 @@
 #include "principal/lectura.h"
 
 #include "motor/busquedas.h"
+#include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
@@ -30,16 +31,7 @@ void Avisar(const char *clave, const char *defecto)
 
 namespace {
 
-constexpr int NumItemsCabecera = 30;
 constexpr int MaxTextosComentario = MaxGrupos + MaxProfes + MaxAulas + 2;
-
-// Header items, 0-based.
-enum {
-    ItDias, ItHoras, ItNomAsig, ItGrupos, ItProfes, ItAulas, ItLineas, ItAsigProf, ItUltimaSesion,
-    ItTextosLibres, ItCorte0, ItMaxHoras = 16, ItMinHoras, ItMediasHoras, ItMitadHora,
-    ItVistaPrGrAs, ItProfIndet, ItAulaIndet, ItConexFlex, ItMacrosPref, ItImpedirNombres,
-    ItAsigDepart
-};
 
 enum class Fallo { Ninguno, Incompatible, NoCabe };
 
@@ -82,12 +74,6 @@ bool LeerNumero(std::string_view d, std::size_t &pos, int &valor)
     return true;
 }
 
-struct Cabecera {
-    char firma[36] = {};
-    int item[NumItemsCabecera] = {};
-    std::size_t inicioBloques = 0;   // the byte after the blank that follows the last number
-};
-
 bool LeerCabecera(std::string_view d, Cabecera &c)
 {
     return LeerCabeceraTexto(d, c.firma, c.item, NumItemsCabecera, c.inicioBloques);
@@ -114,33 +100,6 @@ Fallo ValidarCabecera(const Cabecera &c)
     for (int k = 0; k < 6; ++k) mal = mal || FueraDe(it[ItCorte0 + k], 0, 20);
     return mal ? Fallo::Incompatible : Fallo::Ninguno;
 }
-
-// --- Staging copy ------------------------------------------------------------------------------
-
-struct Duenos {
-    char profe[5], grupo[5], aula[5];
-};
-
-struct Lectura {
-    Cabecera cab;
-    char version = 0;
-    int usarMedias = 0;        // half hours in use as the grids are laid out
-    int ancho = 0;             // columns of a grid in the week read
-    int semana = 0;            // cells of the week in use
-    std::vector<TNomAsig> nomAsigs;
-    std::vector<TRecurso> grupos, profes, aulas;
-    std::vector<TLineaAsig> lineas;
-    std::vector<TAsigProf> asigProfs;
-    std::vector<TAsigDepart> asigDeparts;
-    std::vector<TBloqueConex> conex;
-    std::vector<std::vector<TCeldaConex>> celdas;   // the cells as stored, row runs one after another
-    std::string comentDatos, comentSolucion;
-    std::vector<TSesion> sesiones;
-    std::vector<TTextoLibre> textos;
-    std::vector<Duenos> duenosH;                     // owners of the free texts of version 'H'
-    bool hayTextosRecurso = false;
-    std::vector<TTextoRecurso> textosRecurso;
-};
 
 template <typename T, typename F>
 bool LeerBloque(LectorBinario &l, std::size_t tam, int n, std::vector<T> &v, F decodificar)
@@ -376,6 +335,8 @@ void AplicarCabecera(const Lectura &x)
     RehacerTramos();
 }
 
+} // namespace
+
 void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta)
 {
     for (std::size_t i = 0; i < origen.size(); ++i) {
@@ -385,8 +346,6 @@ void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int 
     }
     cuenta = static_cast<int>(origen.size());
 }
-
-} // namespace
 
 void CerrarAnillos(std::vector<TSesion> &sesiones)
 {
@@ -655,6 +614,20 @@ Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
 
 } // namespace
 
+void OpcionesDeLosDatos()
+{
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        if (l.IdAula == INDETERMINADO) UsarAulaIndeterminada = 1;
+        if (l.IdProfe == INDETERMINADO) UsarProfIndeterminado = 1;
+        if (l.NCONFLEX < INDETERMINADO) UsarConexFlexibles = 1;
+    }
+    if (DetectarMediasHoras()) UsarMediasHoras = 1;
+    if (TieneCondiciones(Profes, NumProfes) || TieneCondiciones(Grupos, NumGrupos) ||
+        TieneCondiciones(Aulas, NumAulas))
+        UsarMacrosPref = 1;
+}
+
 bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, int n,
                        std::size_t &inicioBloques)
 {
@@ -676,6 +649,22 @@ char VersionDe(std::string_view contenido)
     signed char v = static_cast<signed char>(firma[8]);
     if (v < '2' || v > VersionActual) return 0;
     return static_cast<char>(v);
+}
+
+Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x)
+{
+    x.version = VersionDe(contenido);
+    if (x.version < 'H' || !LeerCabecera(contenido, x.cab)) return Decodificado::Incompatible;
+    Fallo f = ValidarCabecera(x.cab);
+    if (f == Fallo::NoCabe) return Decodificado::NoCabe;
+    if (f == Fallo::Incompatible) return Decodificado::Incompatible;
+    try {
+        if (!LeerBloques(contenido, x)) return Decodificado::Incompatible;
+        Sanear(x);
+    } catch (const std::bad_alloc &) {
+        return Decodificado::SinMemoria;
+    }
+    return Decodificado::Bien;
 }
 
 int LeerFormatoActualDe(std::string_view contenido)

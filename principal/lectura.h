@@ -2,17 +2,66 @@
 // The reader of data-set files of versions 'H' to 'L': the whole file is parsed and checked into
 // a staging copy, and the engine store changes only once the file has been read to its end.
 
+#include "motor/modelo.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct TSesion;
-
 namespace lectura {
 
 // A stop box with the title TituloAtencion.
 void Avisar(const char *clave, const char *defecto);
+
+constexpr int NumItemsCabecera = 30;
+
+// Header items of versions 'H' to 'L', 0-based.
+enum {
+    ItDias, ItHoras, ItNomAsig, ItGrupos, ItProfes, ItAulas, ItLineas, ItAsigProf, ItUltimaSesion,
+    ItTextosLibres, ItCorte0, ItMaxHoras = 16, ItMinHoras, ItMediasHoras, ItMitadHora,
+    ItVistaPrGrAs, ItProfIndet, ItAulaIndet, ItConexFlex, ItMacrosPref, ItImpedirNombres,
+    ItAsigDepart
+};
+
+struct Cabecera {
+    char firma[36] = {};
+    int item[NumItemsCabecera] = {};
+    std::size_t inicioBloques = 0;   // the byte after the blank that follows the last number
+};
+
+// --- Staging copy of a data-set file as read ---------------------------------------------------
+
+struct Duenos {
+    char profe[5], grupo[5], aula[5];
+};
+
+struct Lectura {
+    Cabecera cab;
+    char version = 0;
+    int usarMedias = 0;        // half hours in use as the grids are laid out
+    int ancho = 0;             // columns of a grid in the week read
+    int semana = 0;            // cells of the week in use
+    std::vector<TNomAsig> nomAsigs;
+    std::vector<TRecurso> grupos, profes, aulas;
+    std::vector<TLineaAsig> lineas;
+    std::vector<TAsigProf> asigProfs;
+    std::vector<TAsigDepart> asigDeparts;
+    std::vector<TBloqueConex> conex;
+    std::vector<std::vector<TCeldaConex>> celdas;   // the cells as stored, row runs one after another
+    std::string comentDatos, comentSolucion;
+    std::vector<TSesion> sesiones;
+    std::vector<TTextoLibre> textos;
+    std::vector<Duenos> duenosH;                     // owners of the free texts of version 'H'
+    bool hayTextosRecurso = false;
+    std::vector<TTextoRecurso> textosRecurso;
+};
+
+enum class Decodificado { Bien, Incompatible, NoCabe, SinMemoria };
+
+// Parses a file of version 'H' to 'L' into `x` and checks it whole (counts, sizes, references,
+// rings), touching nothing in memory. NoCabe for counts over the capacities.
+Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x);
 
 // The format version of a data-set file from its signature: '2'..'L', or 0 when the signature is
 // not one of ours (its first eight characters, without regard to case, or a version out of range).
@@ -28,6 +77,13 @@ bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, i
 // to (a damaged file) becomes a ring of one; the rings that close are kept. Every Siguiente must
 // already lie inside the vector.
 void CerrarAnillos(std::vector<TSesion> &sesiones);
+
+// The records read into the first slots of an array, each slot keeping its own occupancy.
+void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta);
+
+// The options that the data in memory show in use: '*' rooms and teachers, flexible connections,
+// half hours (DetectarMediasHoras), condition codes of groups, teachers or rooms. Each is only set.
+void OpcionesDeLosDatos();
 
 // Every teacher in use without a department gets "-".
 void DepartamentosVacios();

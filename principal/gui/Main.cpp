@@ -954,7 +954,6 @@ void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
 void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
-void TMainForm::EjecutarCombinarHorarios() {}      // waits for the merge wizard
 void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
 
 void TMainForm::MAsistenteEntrarDatosClick()

@@ -38,6 +38,7 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class QWidget;
+class TFormAsistenteFundirHorarios;
 class TMainForm;
 class VentanaDatos;
 class TVentanaSoluciones;
@@ -115,6 +116,10 @@ public:
         DialogoAbrirSoluc;
     // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
     void MAbrirSolClick();
+    // The merge wizard's file dialog (Qt's when unset), and a hook that sees the wizard once it
+    // is made (tests drive it through it).
+    std::function<std::string(const std::string &)> ElegirArchivoFusion;
+    std::function<void(TFormAsistenteFundirHorarios &)> AlAbrirAsistenteFusion;
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
 

@@ -1,5 +1,5 @@
-// The main window's solution commands: the legacy solution file of a data set older than 'H'
-// and the new, empty solution. Member definitions of TMainForm.
+// The main window's solution commands: the legacy solution file of a data set older than 'H',
+// the new, empty solution and the merge of two solved data sets. Member definitions of TMainForm.
 #include "principal/gui/Main.h"
 
 #include "motor/modelo.h"
@@ -10,9 +10,14 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
+#include "principal/config.h"
+#include "principal/gui/FormAsistenteFundirHorarios.h"
+#include "principal/tablastrabajo.h"
 #include "principal/solucantigua.h"
 
 #include <QFileDialog>
+
+#include <filesystem>
 
 namespace {
 
@@ -102,4 +107,45 @@ void TMainForm::NuevaSolucClick()
     RehacerClaves = 1;
     ActualizarTitulo();
     AbrirMarcoSoluc();
+}
+
+void TMainForm::EjecutarCombinarHorarios()
+{
+    CrearTablasTrabajo();
+    int tag = 0;
+    {
+        TFormAsistenteFundirHorarios asistente(this);
+        if (ElegirArchivoFusion) asistente.ElegirArchivo = ElegirArchivoFusion;
+        TraducirForm(&asistente);
+        if (AlAbrirAsistenteFusion) AlAbrirAsistenteFusion(asistente);
+        asistente.exec();
+        tag = asistente.Tag;
+    }
+    if (tag == 0) {
+        // A refused merge changed nothing: the data set in memory, if any, is shown again.
+        if (DatosCargados) {
+            MostrarMarcoDatos(0);
+            if (HaySolucion) AbrirMarcoSoluc();
+        }
+        return;
+    }
+    DatosCargados = HaySolucion = SolucModificada = DatosModificados = 1;
+    RehacerClaves = 1;
+    SesionesActualizadas = 0;
+    for (TConfHorario &c : ConfHorarios) {
+        c.NumLineas = 1;
+        c.HoraDesde = 1;
+        c.HoraHasta = NumHoras;
+    }
+    if (UltimaCarpetaDatos.empty()) {
+        std::error_code ec;
+        UltimaCarpetaDatos = std::filesystem::current_path(ec).string();
+    }
+    RutaDatos = archivos::Unir(UltimaCarpetaDatos, "anonimo.dat");
+    NombreDatos = "anonimo";
+    MostrarMarcoDatos(0);
+    AbrirMarcoSoluc();
+    ActualizarTitulo();
+    if (MarcoDatos) MarcoDatos->setFocus();
+    MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
 }

@@ -167,4 +167,43 @@ void CrearEscuela()
     NuevaAsigProf("ING", "ESO", "1", {{"EVA", 1}, {"LUIS", 1}});
 }
 
+void CrearEscuelaColocada()
+{
+    VaciarDatos();
+    VaciarSolucion(1);
+    NumDias = 5;
+    NumHoras = 6;
+    for (int &c : Cortes) c = 0;
+    NumTramos = 1;
+    LimitesTramo[0] = 0;
+    for (int i = 1; i < 10; ++i) LimitesTramo[i] = -1;
+    CrearEscuela();
+    struct Sesion {
+        int linea, inicio, siguiente;
+    } sesiones[] = {{0, 12, 0}, {2, 16, 1}, {5, 20, 3}, {6, 20, 2}};
+    int k = 0;
+    for (const Sesion &x : sesiones) {
+        TSesion &s = Sesiones[k];
+        const TLineaAsig &l = LineasAsig[x.linea];
+        s.Linea = x.linea;
+        s.NomAsig = l.IdNomAsig;
+        s.Grupo = l.IdGrupo;
+        s.Profe = l.IdProfe;
+        s.Aula = l.IdAula;
+        s.NCON = l.NCON;
+        s.Siguiente = x.siguiente;
+        s.Longitud = 2;
+        s.Inicio = x.inicio;
+        for (int c = x.inicio; c < x.inicio + 2; ++c) {
+            Grupos[s.Grupo].Ocupacion[c] = k;
+            Profes[s.Profe].Ocupacion[c] = k;
+            Aulas[s.Aula].Ocupacion[c] = k;
+        }
+        ++k;
+    }
+    UltimaSesion = k - 1;
+    std::strcpy(ComentDatos, "Datos");
+    std::strcpy(ComentSolucion, "Solucion");
+}
+
 } // namespace escuela

@@ -64,4 +64,9 @@ int NuevaAsigProf(const char *asig, const char *nivel, const char *curso,
 // Fills the empty data with the tiny school above.
 void CrearEscuela();
 
+// Empties the data set, sets a 5 x 6 week and fills it with the tiny school and four sessions
+// placed on day 1 (in the occupancy too): MAT 1A (line 0) at hour 0, LEN 1A (line 2) at hour 2,
+// and the ring of connection 1 (lines 5 and 6) at hour 4. Comments "Datos" and "Solucion".
+void CrearEscuelaColocada();
+
 } // namespace escuela

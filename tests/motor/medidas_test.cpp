@@ -237,6 +237,31 @@ TEST_F(Medidas, CondicionesEspecialesDeUnRecurso)
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), "", 0, 'z'), 0);
 }
 
+// Codes without number-of-days entries, interval pairs or blocks break no special condition: the
+// member check skips them on that answer, so it must not miss any kind nor count marks.
+TEST_F(Medidas, HayCondicionesEspecialesSoloConDiasIntervalosOBloques)
+{
+    struct Caso {
+        std::string codigos;
+        bool hay;
+    } casos[] = {
+        {"", false},
+        {Codigos({"@x02", "Ap46"}), false},            // marks only
+        {Codigos({"AI02"}), false},                    // an interval start without its end
+        {Codigos({"@x02", "2p04"}), true},             // number of days, second entry
+        {Codigos({"Ap46", "AI02", "Bi02"}), true},     // interval pair
+        {Codigos({"@x02", "Ap46", "Bx13", "@B2@"}), true},
+        {Codigos({"@x02", "Ap46", "Bx13", "Cx13", "Dx13", "Ex13", "Ap02", "Bp02", "Cp02", "@B2@"}), true},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(HayCondEspeciales(c.codigos.c_str()), c.hay) << c.codigos;
+        // When there are none, no occupancy or cell breaks one.
+        if (!c.hay)
+            for (int celda : {0, 8, 30})
+                EXPECT_EQ(ComprobarCondEspeciales(Ocupacion({1, 2, 9}).data(), c.codigos.c_str(), celda, 'p'), 0);
+    }
+}
+
 TEST_F(Medidas, UnDiaSinCortesEsUnaSolaParteEntera)
 {
     auto libre = Ocupacion({});

@@ -16,6 +16,7 @@
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -113,6 +114,7 @@ TEST_F(Marco, ConDatosVaciosCargaTablasVaciasEnLaPaginaDeNombres)
     ASSERT_EQ(m.PageControl->count(), 11);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(m.PageControl->widget(i)->objectName(), QString::fromLatin1(paginas[i]));
     EXPECT_EQ(m.Pagina(), PaginaDatos::NomAsg);
+    EXPECT_EQ(m.LMaxHorasDiaProf->text(), QString::fromUtf8("Max. horas d\u00EDa:"));
     EXPECT_EQ(m.RejillaActual, m.DBGridNomAsg);
     EXPECT_EQ(m.TablaActual(), &dm->TablaNomAsg);
     EXPECT_EQ(m.TablaMaestra, nullptr);

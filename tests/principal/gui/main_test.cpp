@@ -2,6 +2,7 @@
 
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/progreso.h"
+#include "principal/gui/FormAsistenteFundirHorarios.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,8 +214,14 @@ TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFalli
     TMainForm &v = Abrir();
     RutaDatos = carpeta / "no/hay/CURSO.DAT";
     DatosModificados = 0;
+    int asistentes = 0;
+    v.AlAbrirAsistenteFusion = [&](TFormAsistenteFundirHorarios &a) {
+        ++asistentes;
+        QTimer::singleShot(0, &a, [&a] { a.BCerrarClick(); });
+    };
     v.MAsistenteCombinarHorarios2->trigger();
     EXPECT_TRUE(mensajes.preguntas.empty());
+    EXPECT_EQ(asistentes, 1);
 
     DatosModificados = 1;
     mensajes.Responder(IDYES);
