@@ -78,3 +78,18 @@ bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, const TRe
     if (profes && !sel.FiltroDepart.empty()) return IgualesSinCaso(sel.FiltroDepart, Campo(entidad.DEPART));
     return true;
 }
+
+void PaginaHorarios(ConfPagina &pagina, const TSeleccionImpresion &sel)
+{
+    const bool apaisada = sel.Orientacion == 1;
+    // The page keeps its sides upright and turns them when lying; the selection's sizes are
+    // already the page as it prints.
+    pagina.Width = apaisada ? sel.Papel.Alto : sel.Papel.Ancho;
+    pagina.Length = apaisada ? sel.Papel.Ancho : sel.Papel.Alto;
+    pagina.TopMargin = sel.Papel.MargenSup;
+    pagina.LeftMargin = sel.Papel.MargenIzq;
+    pagina.BottomMargin = sel.Papel.MargenInf;
+    pagina.RightMargin = sel.Papel.MargenDer;
+    pagina.Orientation = apaisada ? TOrientacion::Apaisada : TOrientacion::Vertical;
+    pagina.PaperSize = TPapel::Default;
+}

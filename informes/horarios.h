@@ -5,6 +5,7 @@
 
 #include "informes/papeles.h"
 #include "motor/modelo.h"
+#include "plataforma/informe.h"
 #include "principal/config.h"
 
 #include <string>
@@ -45,3 +46,8 @@ TTitulosColumna TitulosColumna(const TTirasHorarios &t, int pasada, int columna)
 // range with both ends above 0 decides alone; otherwise the abbreviation list (case kept), then
 // on teacher pages the department (case ignored).
 bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, const TRecurso &entidad, bool profes);
+
+// The page set-up of a timetable print from the selection: the page prints as wide and as long
+// as the selection's width and height (already turned for the orientation), with its margins,
+// on the custom paper size, and lying when the orientation is 1.
+void PaginaHorarios(ConfPagina &pagina, const TSeleccionImpresion &sel);

@@ -139,4 +139,36 @@ TEST(EntidadSeleccionada, RangoListaYDepartamento)
         EXPECT_EQ(EntidadSeleccionada(c.s, c.contador, *c.entidad, c.profes), c.imprime) << c.descripcion;
 }
 
+TEST(PaginaHorarios, LaPaginaImprimeConLasMedidasElegidas)
+{
+    struct Caso {
+        int orientacion;
+        float ancho, alto;
+        TOrientacion orienta;
+    } const casos[] = {{1, 297, 210, TOrientacion::Apaisada},
+                       {0, 279, 216, TOrientacion::Vertical},
+                       {0, 210, 297, TOrientacion::Vertical},
+                       {1, 40, 28, TOrientacion::Apaisada}};
+    for (const Caso &c : casos) {
+        TSeleccionImpresion s;
+        s.Orientacion = c.orientacion;
+        s.Papel.Ancho = c.ancho;
+        s.Papel.Alto = c.alto;
+        s.Papel.MargenSup = 1;
+        s.Papel.MargenIzq = 2;
+        s.Papel.MargenInf = 3;
+        s.Papel.MargenDer = 7.5f;
+        ConfPagina p;
+        PaginaHorarios(p, s);
+        EXPECT_EQ(p.AnchoEfectivo(), c.ancho) << c.ancho;
+        EXPECT_EQ(p.LargoEfectivo(), c.alto) << c.ancho;
+        EXPECT_EQ(p.Orientation, c.orienta);
+        EXPECT_EQ(p.PaperSize, TPapel::Default);
+        EXPECT_EQ(p.TopMargin, 1);
+        EXPECT_EQ(p.LeftMargin, 2);
+        EXPECT_EQ(p.BottomMargin, 3);
+        EXPECT_EQ(p.RightMargin, 7.5);
+    }
+}
+
 } // namespace
