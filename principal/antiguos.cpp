@@ -388,16 +388,6 @@ void AplicarCabecera(const Lectura &x)
     RehacerTramos();
 }
 
-void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta)
-{
-    for (std::size_t i = 0; i < origen.size(); ++i) {
-        int *ocupacion = destino[i].Ocupacion;
-        destino[i] = origen[i];
-        destino[i].Ocupacion = ocupacion;
-    }
-    cuenta = static_cast<int>(origen.size());
-}
-
 // Line numbers for records of versions that stored none.
 void Numerar(TRecurso *arr, int n)
 {
@@ -446,27 +436,6 @@ void CopiarAsigProfs(const std::vector<AsigProfLeida> &origen)
     NumAsigProf = static_cast<int>(origen.size());
 }
 
-bool TieneCondiciones(const TRecurso *arr, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (arr[i].Condiciones[0]) return true;
-    return false;
-}
-
-void OpcionesDeLosDatos()
-{
-    for (int i = 0; i < NumLineasAsig; ++i) {
-        const TLineaAsig &l = LineasAsig[i];
-        if (l.IdAula == INDETERMINADO) UsarAulaIndeterminada = 1;
-        if (l.IdProfe == INDETERMINADO) UsarProfIndeterminado = 1;
-        if (l.NCONFLEX < INDETERMINADO) UsarConexFlexibles = 1;
-    }
-    if (DetectarMediasHoras()) UsarMediasHoras = 1;
-    if (TieneCondiciones(Profes, NumProfes) || TieneCondiciones(Grupos, NumGrupos) ||
-        TieneCondiciones(Aulas, NumAulas))
-        UsarMacrosPref = 1;
-}
-
 void Confirmar(const Lectura &x)
 {
     HayErrores = 0;
@@ -477,9 +446,9 @@ void Confirmar(const Lectura &x)
     AplicarCabecera(x);
     for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
     NumNomAsig = static_cast<int>(x.nomAsigs.size());
-    CopiarRecursos(x.grupos, Grupos, NumGrupos);
-    CopiarRecursos(x.profes, Profes, NumProfes);
-    CopiarRecursos(x.aulas, Aulas, NumAulas);
+    lectura::CopiarRecursos(x.grupos, Grupos, NumGrupos);
+    lectura::CopiarRecursos(x.profes, Profes, NumProfes);
+    lectura::CopiarRecursos(x.aulas, Aulas, NumAulas);
     for (std::size_t i = 0; i < x.lineas.size(); ++i) LineasAsig[i] = x.lineas[i];
     NumLineasAsig = static_cast<int>(x.lineas.size());
     std::memcpy(ComentDatos, x.comentDatos.data(), TamComentario);
@@ -498,7 +467,7 @@ void Confirmar(const Lectura &x)
     lectura::DepartamentosVacios();
     ResolverLineas();
     CopiarAsigProfs(x.asigProfs);
-    OpcionesDeLosDatos();
+    lectura::OpcionesDeLosDatos();
 
     DatosCargados = 1;
     HaySolucion = 0;

@@ -428,27 +428,6 @@ void Parametros(const Lectura &a, const Lectura &b, const Horarios &h, const int
     ImpedirCambiarNombres = ib[lectura::ItImpedirNombres] != 0 ? 1 : 0;
 }
 
-bool TieneCondiciones(const TRecurso *arr, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (arr[i].Condiciones[0]) return true;
-    return false;
-}
-
-void OpcionesDeLasLineas()
-{
-    for (int i = 0; i < NumLineasAsig; ++i) {
-        const TLineaAsig &l = LineasAsig[i];
-        if (l.IdAula == INDETERMINADO) UsarAulaIndeterminada = 1;
-        if (l.IdProfe == INDETERMINADO) UsarProfIndeterminado = 1;
-        if (l.NCONFLEX < INDETERMINADO) UsarConexFlexibles = 1;
-    }
-    if (DetectarMediasHoras()) UsarMediasHoras = 1;
-    if (TieneCondiciones(Profes, NumProfes) || TieneCondiciones(Grupos, NumGrupos) ||
-        TieneCondiciones(Aulas, NumAulas))
-        UsarMacrosPref = 1;
-}
-
 void Comentario(char *destino, const std::string &a, const std::string &b)
 {
     std::string t = std::string(a.c_str()) + std::string(b.c_str());
@@ -493,7 +472,7 @@ void Confirmar(const Lectura &a, const Lectura &b, const Horarios &h, const int 
     Fusionador(a, 0, h.comienzo[0], solapan, conex).Fundir();
     Fusionador(b, 1, h.comienzo[1], solapan, conex).Fundir();
     UltimaSesion -= 1;
-    OpcionesDeLasLineas();
+    lectura::OpcionesDeLosDatos();
     lectura::DepartamentosVacios();
     Comentario(ComentDatos, a.comentDatos, b.comentDatos);
     Comentario(ComentSolucion, a.comentSolucion, b.comentSolucion);

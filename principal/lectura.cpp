@@ -1,6 +1,7 @@
 #include "principal/lectura.h"
 
 #include "motor/busquedas.h"
+#include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
@@ -334,6 +335,8 @@ void AplicarCabecera(const Lectura &x)
     RehacerTramos();
 }
 
+} // namespace
+
 void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta)
 {
     for (std::size_t i = 0; i < origen.size(); ++i) {
@@ -343,8 +346,6 @@ void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int 
     }
     cuenta = static_cast<int>(origen.size());
 }
-
-} // namespace
 
 void CerrarAnillos(std::vector<TSesion> &sesiones)
 {
@@ -612,6 +613,20 @@ Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
 }
 
 } // namespace
+
+void OpcionesDeLosDatos()
+{
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        if (l.IdAula == INDETERMINADO) UsarAulaIndeterminada = 1;
+        if (l.IdProfe == INDETERMINADO) UsarProfIndeterminado = 1;
+        if (l.NCONFLEX < INDETERMINADO) UsarConexFlexibles = 1;
+    }
+    if (DetectarMediasHoras()) UsarMediasHoras = 1;
+    if (TieneCondiciones(Profes, NumProfes) || TieneCondiciones(Grupos, NumGrupos) ||
+        TieneCondiciones(Aulas, NumAulas))
+        UsarMacrosPref = 1;
+}
 
 bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, int n,
                        std::size_t &inicioBloques)

@@ -78,6 +78,13 @@ bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, i
 // already lie inside the vector.
 void CerrarAnillos(std::vector<TSesion> &sesiones);
 
+// The records read into the first slots of an array, each slot keeping its own occupancy.
+void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta);
+
+// The options that the data in memory show in use: '*' rooms and teachers, flexible connections,
+// half hours (DetectarMediasHoras), condition codes of groups, teachers or rooms. Each is only set.
+void OpcionesDeLosDatos();
+
 // Every teacher in use without a department gets "-".
 void DepartamentosVacios();
 

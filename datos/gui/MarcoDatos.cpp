@@ -82,6 +82,7 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
+    for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->SetTabla(nullptr);

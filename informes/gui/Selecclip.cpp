@@ -1,6 +1,7 @@
 #include "informes/gui/Selecclip.h"
 
 #include "informes/gui/Celda.h"
+#include "informes/gui/ComunDialogos.h"
 #include "informes/gui/Draw3D.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/textoqt.h"
@@ -25,25 +26,6 @@ namespace {
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
 
-template <class W> W *Nombrado(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
-// The departments of the data module's departments table, for the look-up list.
-QStringList Departamentos()
-{
-    QStringList r;
-    if (!DataMod || !DataMod->TablaDepart.Active()) return r;
-    TTabla &t = DataMod->TablaDepart;
-    const TBookmark marca = t.GetBookmark();
-    t.DisableControls();
-    for (t.First(); !t.Eof(); t.Next()) r << DeCp1252(t.FieldByName("DEP")->AsString());
-    t.GotoBookmark(marca);
-    t.EnableControls();
-    return r;
-}
 
 } // namespace
 
@@ -66,7 +48,7 @@ TFormSelecClip::TFormSelecClip(int tipoVista, QWidget *owner) : QDialog(owner), 
     LDepart = Nombrado(new QLabel(Q("Departamento:"), this), "LDepart");
     EdDepart = Nombrado(new QComboBox(this), "EdDepart");
     EdDepart->setEditable(true);
-    EdDepart->addItems(Departamentos());
+    EdDepart->addItems(DepartamentosLista());
     EdDepart->setCurrentIndex(-1);
     EdDepart->setEditText(QString());
     CBIdent = caja("CBIdent", "Incluir identificador de cada horario");

@@ -108,6 +108,17 @@ TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
 
 TMarcoSoluc::~TMarcoSoluc()
 {
+    // The widgets are destroyed after this object: what they signal from now on (the focus
+    // leaving them, their pages going) must not reach the frame.
+    disconnect(foco_);
+    PageControl->disconnect(this);
+    PageControlOtros->disconnect(this);
+    for (RejillaDibujo *g : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
+                             DrawGridAulas}) {
+        g->disconnect(this);
+        g->DibujarCelda = nullptr;
+        g->AntesDePintar = g->DespuesDePintar = nullptr;
+    }
     FormDestroy();
     std::erase(MarcosVivos(), this);
 }
@@ -353,7 +364,7 @@ void TMarcoSoluc::Conectar()
     });
 
     // The user entering or leaving the frame's pages.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
         const bool estaba = antes && PageControl->isAncestorOf(antes);
         const bool esta = ahora && (ahora == PageControl || PageControl->isAncestorOf(ahora));
         if (esta && !estaba && antes != PageControl) PageControlEnter();

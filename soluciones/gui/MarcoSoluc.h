@@ -191,6 +191,7 @@ private:
     std::vector<std::pair<TTabla *, int>> enlaces_;   // links to the report tables
     bool cursorArrastre_ = false;                     // the drag cursor is shown
     bool entrando_ = false;                           // PageControlEnter is running
+    QMetaObject::Connection foco_;                    // the application's focus changes
     // The marks of one entity's week, kept while a repaint runs.
     const TRecurso *marcasRecursos_ = nullptr;
     int marcasEntidad_ = -1;

@@ -3,6 +3,7 @@
 
 #include "comun/escuela.h"
 #include "datos/gui/MarcoDatos.h"
+#include "motor/modelo.h"
 #include "tabla_danada.h"
 #include "principal/Modulo.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -21,6 +22,9 @@ class VentanaConDatos : public VentanaPrueba {
 protected:
     TMainForm &AbrirConModulo()
     {
+        // The window allocates the engine arrays and frees them when it goes; those the engine
+        // fixtures of this program hold are let go first.
+        LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
         v.CrearMarcoDatos = NuevoMarcoDatos;
