@@ -12,6 +12,7 @@
 #include "motor/parametrosgen.h"
 #include "motor/pila.h"
 #include "motor/regenerar.h"
+#include "motor/reinicio.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -340,6 +341,23 @@ void FijarSemillaGen(std::uint32_t semilla)
 }
 
 void SemillaGenDelReloj() { semillaFija = false; }
+
+void ReiniciarGeneracion()
+{
+    EstadoGen = GenCorriendo;
+    SesionEnCurso = SesionReanudacion = AnilloIntentado = CopiaSesionEditada = -1;
+    DesdeSolucion = 0;
+    PasadaRepaso = ParadoPorUsuario = 0;
+    MarcaPausa = 0;
+    IncidenciaAnotada = 0;
+    EsModoPoner = 1;
+    MemoriaBusqueda = 0;
+    EsPonerTodas = 0;
+    ModoGen.clear();
+    FormGenerar = nullptr;
+    paradaPorMemoria = false;
+    SemillaGenDelReloj();
+}
 
 bool MotorListo(TControlGenerar &d)
 {

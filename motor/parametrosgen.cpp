@@ -1,5 +1,8 @@
 #include "motor/parametrosgen.h"
 
+#include "motor/mascaras.h"
+#include "motor/reinicio.h"
+
 unsigned char ContigIni = 0;
 unsigned char ProhibActivas = 1;
 char PonderAlta = '?';
@@ -14,3 +17,18 @@ unsigned char MostrarCambios = 0;
 unsigned char MinSesProf = 0;
 int TiempoMaxSesion = 0;
 int TiempoParada = 10;
+
+void ReiniciarParametrosGen()
+{
+    ContigIni = ContigFin = 0;
+    ProhibActivas = 1;
+    PonderAlta = '?';
+    CambioEdifCortes = 1;
+    Potencia = 2;
+    PonderIni = PonderFin = AlterIni = AlterFin = PreferIni = PreferFin = 0;
+    MostrarCambios = 0;
+    MinSesProf = 0;
+    TiempoMaxSesion = 0;
+    TiempoParada = 10;
+    GenAvanzada = 0;
+}

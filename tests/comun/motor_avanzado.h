@@ -13,6 +13,7 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
+#include "motor/reinicio.h"
 #include "motor/utiles.h"
 
 #include <array>
@@ -46,11 +47,8 @@ public:
     }
     ~MotorAvanzadoDePrueba()
     {
-        GenAvanzada = 0;
-        MostrarCambios = 0;
-        Potencia = 2;
-        EstadoGen = GenCorriendo;
-        ModoGen.clear();
+        ReiniciarParametrosGen();
+        ReiniciarGeneracion();
         PesoHuecos = pesos_[0];
         PesoProhib = pesos_[1];
         PesoPrefer = pesos_[2];

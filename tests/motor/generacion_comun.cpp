@@ -7,6 +7,7 @@
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "motor/recursosgen.h"
+#include "motor/reinicio.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
@@ -114,27 +115,12 @@ void PruebaGeneracion::TearDown()
     dialogo.reset();
     real_.reset();
     suplente_.reset();
-    SemillaGenDelReloj();
     std::filesystem::current_path(cwd_);
     CarpetaTrabajo = carpetaTrabajo_;
     carpeta.reset();
-    PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = PreferIni = PreferFin = 0;
-    PonderAlta = '?';
-    ProhibActivas = 1;
-    MinSesProf = 0;
-    CambioEdifCortes = 1;
-    Potencia = 2;
-    TiempoMaxSesion = 0;
-    TiempoParada = 10;
-    GenAvanzada = 0;
-    MostrarCambios = 0;
+    ReiniciarParametrosGen();
+    ReiniciarGeneracion();
     SesionesMitadHora = 0;
-    ModoGen.clear();
-    EstadoGen = GenCorriendo;
-    PasadaRepaso = ParadoPorUsuario = 0;
-    MarcaPausa = 0;
-    DesdeSolucion = 0;
-    EsModoPoner = 1;
 }
 
 int PruebaGeneracion::Anillo(int linea, int unidades)

@@ -18,6 +18,7 @@
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
 #include "motor/recursosgen.h"
+#include "motor/reinicio.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
@@ -104,16 +105,10 @@ protected:
         FormGenerar = nullptr;
         control.reset();
         suplente_.reset();
-        SemillaGenDelReloj();
         std::filesystem::current_path(cwd_);
         CarpetaTrabajo = carpetaTrabajo_;
-        AlterIni = AlterFin = ContigIni = ContigFin = PonderIni = PonderFin = PreferIni = PreferFin = 0;
-        GenAvanzada = 0;
-        MostrarCambios = 0;
-        ModoGen.clear();
-        EstadoGen = GenCorriendo;
-        PasadaRepaso = ParadoPorUsuario = 0;
-        MarcaPausa = 0;
+        ReiniciarParametrosGen();
+        ReiniciarGeneracion();
     }
 
     // The launch as LanzarGeneracion makes it, with the window shown without blocking.
