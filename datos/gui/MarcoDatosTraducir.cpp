@@ -9,6 +9,7 @@
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/textosrejilla.h"
 #include "principal/Modulo.h"
 
 #include <QListWidget>
@@ -205,10 +206,43 @@ void TMarcoDatos::TraducirMarcoDatos()
                 if (QToolButton *boton = n->BotonDe(b)) boton->hide();
     }
 
-    // The grids' own question before a delete.
-    const std::string borrar = T("SwwBorrarRegistro", "\xBF" "Borrar registro actual?");
-    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TextoConfirmarBorrado = borrar;
-    for (NavegadorDatos *n : findChildren<NavegadorDatos *>()) n->TextoConfirmarBorrado = borrar;
+    // The texts of the grids' own dialogs and messages. The grids and navigators follow the delete
+    // question, and open dialogs take the new texts when the set is connected again.
+    TwwIntl &intl = wwIntl1();
+    intl.Desconectar();
+    intl.SearchDialog.SearchByLabel = T("SwwBuscarPor", "Buscar &por");
+    intl.SearchDialog.SearchCharLabel = T("SwwBuscarCar", "&Buscar caracteres");
+    TwwIntl::TFilterDialog &f = intl.FilterDialog;
+    f.FieldsLabel = T("SwwBuscarCar", "&Buscar caracteres");
+    f.AllFieldsLabel = T("SwwTodos", "&Todos");
+    f.SearchedFieldsLabel = T("SwwBuscados", "&Buscados");
+    f.FieldOrderLabel = T("SwwOrdenCampos", "Orden de los campos");
+    f.AlphabeticLabel = T("SwwAlfebetico", "&Alfab\xE9tico");
+    f.LogicalLabel = T("SwwLogico", "&L\xF3gico");
+    f.FieldValueLabel = T("SwwValorCampo", "&Valor del campo");
+    f.SummarySearchLabel = f.SearchTypeLabel = T("SwwTipoBusqueda", "Tipo de B\xFAsqueda");
+    f.MatchExactLabel = T("SwwCoincExacta", "coincidencia &Exacta");
+    f.MatchStartLabel = T("SwwParcialComienzo", "&Parcial al comienzo");
+    f.MatchAnyLabel = T("SwwParcial", "Parcial &cualquier lugar");
+    f.CaseSensitiveLabel = T("SwwSensiMayusc", "Sensible may\xFAsculas");
+    f.ByValueLabel = T("SwwPorValor", "por &Valor");
+    f.ByRangeLabel = T("SwwPorRango", "por &Rango");
+    f.StartingRangeLabel = T("SwwComienzoInterv", "&Comienzo del intervalo");
+    f.EndingRangeLabel = T("SwwFinalInterv", "&Final del intervalo");
+    f.BtnViewSummary = T("SwwVerResumen", "Ver resumen");
+    f.BtnViewSummaryHint = T("SwwVerResumen", "Ver resumen");
+    f.BtnNewSearch = T("SwwOtraBusqueda", "Otra b\xFAsqueda");
+    f.BtnNewSearchHint = T("SwwOtraBusqueda", "Otra b\xFAsqueda");
+    f.BtnClearFilterValue = T("SwwLimpiar", "Limpiar");
+    f.BtnClearFilterValueHint = T("SwwLimpiar", "Limpiar");
+    f.BtnClearMax = f.BtnClearMin = T("SwwVaciar", "Vaciar");
+    intl.Navigator.ConfirmDeleteMessage = T("SwwBorrarRegistro", "\xBF" "Borrar registro actual?");
+    intl.UserMessages.FilterDlgNoCriteria =
+        T("SwwNoCriterio", "No ha seleccionado ning\xFAn criterio de b\xFAsqueda");
+    intl.UserMessages.LocateNoMatches = T("SwwNoCoinciden", "No se han encontrado coincidencias");
+    intl.UserMessages.LocateNoMoreMatches =
+        T("SwwNoMasCoinciden", "No se han encontrado m\xE1s coincidencias");
+    intl.Conectar();
 
     // Every grid shows the new titles and column set.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) {

@@ -3,6 +3,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/idioma_prueba.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
 #include "tabla_danada.h"
@@ -12,6 +13,7 @@
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/textosrejilla.h"
 #include "principal/Modulo.h"
 #include "principal/tablastrabajo.h"
 
@@ -510,6 +512,33 @@ TEST_F(Marco, SinMarcoLaGeneracionNoTieneQueGuardar)
     EXPECT_EQ(Instalado<DatosGeneracion>(), &m);
     marco.reset();
     EXPECT_EQ(Instalado<DatosGeneracion>(), nullptr);
+}
+
+// The grids' dialogs and messages take their texts from the language file when the frame is
+// translated; a key the file lacks keeps its default, and the grids follow the delete question.
+TEST_F(Marco, LosTextosDeLosDialogosDeLasRejillasSeTraducen)
+{
+    IdiomaDePrueba idioma({{"SwwBuscarPor", "Buscar p&or"},
+                           {"SwwTipoBusqueda", "Clase de b\xFAsqueda"},
+                           {"SwwVaciar", "Borrar"},
+                           {"SwwBorrarRegistro", "\xBFQuitar la fila?"},
+                           {"SwwNoMasCoinciden", "Ninguna m\xE1s"}});
+    int avisos = 0;
+    QObject receptor;
+    QObject::connect(&wwIntl1(), &TwwIntl::TextosCambiados, &receptor, [&avisos] { ++avisos; });
+    TMarcoDatos &m = Crear(0);
+    const TwwIntl &t = wwIntl1();
+    EXPECT_EQ(t.SearchDialog.SearchByLabel, "Buscar p&or");
+    EXPECT_EQ(t.FilterDialog.SummarySearchLabel, "Clase de b\xFAsqueda");
+    EXPECT_EQ(t.FilterDialog.SearchTypeLabel, "Clase de b\xFAsqueda");
+    EXPECT_EQ(t.FilterDialog.BtnClearMax, "Borrar");
+    EXPECT_EQ(t.FilterDialog.BtnClearMin, "Borrar");
+    EXPECT_EQ(t.UserMessages.LocateNoMoreMatches, "Ninguna m\xE1s");
+    EXPECT_EQ(t.FilterDialog.BtnClearFilterValue, "Limpiar");
+    EXPECT_EQ(t.Navigator.ConfirmDeleteMessage, "\xBFQuitar la fila?");
+    EXPECT_EQ(m.DBGridNomAsg->TextoConfirmarBorrado, "\xBFQuitar la fila?");
+    EXPECT_TRUE(t.Conectado());
+    EXPECT_GE(avisos, 1);
 }
 
 } // namespace
