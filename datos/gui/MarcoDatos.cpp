@@ -98,6 +98,13 @@ void TMarcoDatos::EnlazarTablas()
     DBGridAsig->SetTabla(&d.TablaAsig);
     DBGridAsigDeProf->SetTabla(&d.TablaAsigProf);
     DBGridAsigDepart->SetTabla(&d.TablaAsigDepart);
+    // Each of the ten teachers of a line shows its columns under a band with its number.
+    for (int k = 1; k <= 10; ++k) {
+        const std::string n = std::to_string(k);
+        const QString banda = QString::number(k);
+        for (const char *campo : {"PR", "NGR"}) DBGridAsigDeProf->SetGrupoColumna(campo + n, banda);
+        for (const char *campo : {"PR", "NGR", "GR"}) DBGridAsigDepart->SetGrupoColumna(campo + n, banda);
+    }
     DBGridProfesDepart->SetTabla(&d.TablaProfList);
     DBGridProfesDepart->Modelo()->SetSoloLectura(true);
     gridErrores->SetTabla(&d.TablaErrores);

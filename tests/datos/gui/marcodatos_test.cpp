@@ -514,6 +514,23 @@ TEST_F(Marco, SinMarcoLaGeneracionNoTieneQueGuardar)
     EXPECT_EQ(Instalado<DatosGeneracion>(), nullptr);
 }
 
+// A line's ten teachers each show their two columns under one band named by the teacher's number.
+TEST_F(Marco, LasColumnasDeCadaProfesorVanBajoSuBanda)
+{
+    CrearEscuela();
+    TMarcoDatos &m = Crear(0);
+    TTabla &t = dm->TablaAsigProf;
+    ASSERT_TRUE(t.Active());
+    const auto columna = [&t](const char *campo) { return t.FieldByName(campo)->Index(); };
+    EXPECT_EQ(m.DBGridAsigDeProf->GrupoColumna(columna("PR1")), QStringLiteral("1"));
+    EXPECT_EQ(m.DBGridAsigDeProf->GrupoColumna(columna("NGR1")), QStringLiteral("1"));
+    EXPECT_EQ(m.DBGridAsigDeProf->GrupoColumna(columna("NGR10")), QStringLiteral("10"));
+    EXPECT_TRUE(m.DBGridAsigDeProf->GrupoColumna(columna("ASIG")).isEmpty());
+    const QRect banda = m.DBGridAsigDeProf->BandaGrupo(columna("PR3"));
+    EXPECT_EQ(banda, m.DBGridAsigDeProf->BandaGrupo(columna("NGR3")));
+    EXPECT_NE(banda, m.DBGridAsigDeProf->BandaGrupo(columna("PR4")));
+}
+
 // The grids' dialogs and messages take their texts from the language file when the frame is
 // translated; a key the file lacks keeps its default, and the grids follow the delete question.
 TEST_F(Marco, LosTextosDeLosDialogosDeLasRejillasSeTraducen)
