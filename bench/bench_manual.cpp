@@ -16,7 +16,10 @@
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
+#include "principal/Modulo.h"
 #include "principal/archivodatos.h"
+#include "principal/gui/serviciosprograma.h"
+#include "principal/tablastrabajo.h"
 #include "principal/ventana.h"
 #include "soluciones/costuras.h"
 #include "soluciones/diario.h"
@@ -132,7 +135,11 @@ int main(int argc, char **argv)
     const fs::path origen = fs::absolute(datos);
     fs::current_path(carpeta);
     CarpetaTrabajo = carpeta.string();
+    // The program's services, data module and working tables, as a session of the program has.
+    ServiciosPrograma servicios;
     if (!ReservarMemoria()) return 1;
+    TDataMod modulo;
+    CrearTablasTrabajo();
     corrida::PrepararCarpeta(CarpetaTrabajo);
     TMotorColocacion motor;
     std::string ruta = origen.string();
