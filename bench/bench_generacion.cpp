@@ -214,6 +214,7 @@ bool LeerEncadenada(const std::string &texto, const corrida::Ajustes &base, corr
     const auto p1 = texto.find(':');
     if (p1 == std::string::npos) return false;
     a.modo = texto.substr(0, p1);
+    if (ModoDeNombre(a.modo) == ModoGeneracion::Ninguno) return false;
     const auto p2 = texto.find(':', p1 + 1);
     a.profundidad = std::atoi(texto.substr(p1 + 1, p2 == std::string::npos ? std::string::npos : p2 - p1 - 1).c_str());
     if (p2 != std::string::npos) {

@@ -126,7 +126,7 @@ Resultado Ejecutar(const Ajustes &ajustes)
     const auto t0 = Reloj::now();
     const std::clock_t c0 = std::clock();
     FijarSemillaGen(ajustes.semilla);
-    PrepararLanzamiento(ajustes.modo);
+    PrepararLanzamiento(ModoDeNombre(ajustes.modo));
     {
         ContadorEvaluaciones evaluaciones;
         Respuestas respuestas(ajustes.comprobar);

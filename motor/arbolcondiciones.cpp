@@ -239,7 +239,7 @@ void ParametrosDeOpcion(const char *clave, int o)
         par(AlterIni, AlterFin, ini[o], fin[o]);
     }
     if (c == CContig && o <= 2) {
-        const bool mover = ModoGen.find("Mover") != std::string::npos;
+        const bool mover = EsModoMover(ModoGen);
         static const int ini[] = {0, 2, 2};
         const int fin[] = {0, mover ? 1 : 0, 2};
         par(ContigIni, ContigFin, ini[o], fin[o]);

@@ -489,7 +489,7 @@ int AsignarProfesIndeterminados(int r, int intento, bool contar)
 
 int RedistribuirConexFlex(int r)
 {
-    if (ModoGen != "PonerTodas" || !IndiceValido(r)) return 0;
+    if (ModoGen != ModoGeneracion::PonerTodas || !IndiceValido(r)) return 0;
     const int n = Sesiones[r].NCONFLEX;
     if (n == NINGUNO || n <= 0 || n >= MaxConex || BloquesConex[n].Tipo == 2 ||
         !BloquesConex[n].Celdas)

@@ -255,7 +255,7 @@ void TControlGenerar::BGenerarClick()
 void TControlGenerar::Dispatch()
 {
     if (!MotorListo(*this)) return;
-    if (ModoGen == "PonerTodas") {
+    if (ModoGen == ModoGeneracion::PonerTodas) {
         if (EstadoGen == GenCorriendo) {
             RefrescarCuadritos();
             PrepararGeneracion(*this);
@@ -268,12 +268,12 @@ void TControlGenerar::Dispatch()
         Cerrar();
         return;
     }
-    if (ModoGen == "PonerNoColocadas") EjecutarPonerNoColocadas(*this);
-    else if (ModoGen == "PonerEditada") EjecutarPonerEditada(*this, CopiaSesionEditada);
-    else if (ModoGen == "PonerDesplazadas") EjecutarPonerDesplazadas(*this);
-    else if (ModoGen == "MoverNoCondic") EjecutarMoverNoCondic(*this);
-    else if (ModoGen == "MoverMarcadas") EjecutarMoverMarcadas(*this);
-    else if (ModoGen == "MoverEditada") EjecutarMoverEditada(*this, CopiaSesionEditada);
+    if (ModoGen == ModoGeneracion::PonerNoColocadas) EjecutarPonerNoColocadas(*this);
+    else if (ModoGen == ModoGeneracion::PonerEditada) EjecutarPonerEditada(*this, CopiaSesionEditada);
+    else if (ModoGen == ModoGeneracion::PonerDesplazadas) EjecutarPonerDesplazadas(*this);
+    else if (ModoGen == ModoGeneracion::MoverNoCondic) EjecutarMoverNoCondic(*this);
+    else if (ModoGen == ModoGeneracion::MoverMarcadas) EjecutarMoverMarcadas(*this);
+    else if (ModoGen == ModoGeneracion::MoverEditada) EjecutarMoverEditada(*this, CopiaSesionEditada);
 }
 
 void TControlGenerar::BPararClick()

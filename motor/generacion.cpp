@@ -285,7 +285,7 @@ bool HayTextosLibres()
 // The free-text question of a run that keeps the solution; false when the user cancelled.
 bool PreguntarTextosLibres()
 {
-    if ((ModoGen != "PonerNoColocadas" && ModoGen != "PonerTodas") || !HayTextosLibres()) return true;
+    if ((ModoGen != ModoGeneracion::PonerNoColocadas && ModoGen != ModoGeneracion::PonerTodas) || !HayTextosLibres()) return true;
     Traducir("SHayTextosLibres", "Esta soluci\xF3n contiene textos libres. \xBF" "Conservarlos?", BufferMensaje);
     const int r = CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (r == IDCANCEL) return false;
@@ -353,7 +353,7 @@ void ReiniciarGeneracion()
     EsModoPoner = 1;
     MemoriaBusqueda = 0;
     EsPonerTodas = 0;
-    ModoGen.clear();
+    ModoGen = ModoGeneracion::Ninguno;
     FormGenerar = nullptr;
     paradaPorMemoria = false;
     SemillaGenDelReloj();
@@ -368,19 +368,19 @@ bool MotorListo(TControlGenerar &d)
 
 // --- Launch ----------------------------------------------------------------------------------------
 
-void PrepararLanzamiento(const std::string &modo)
+void PrepararLanzamiento(ModoGeneracion modo)
 {
     VaciarCachesProfes();
     SembrarAzar(SemillaLanzamiento());
     ModoGen = modo;
     AnilloIntentado = -1;
-    EsPonerTodas = modo == "PonerTodas" ? 1 : 0;
+    EsPonerTodas = modo == ModoGeneracion::PonerTodas ? 1 : 0;
     IncidenciaAnotada = 0;
     VaciarIncidencias();
     VaciarTablaIncidencias();
 }
 
-void LanzarGeneracion(const std::string &modo)
+void LanzarGeneracion(ModoGeneracion modo)
 {
     if (DatosGeneracion *datos = Instalado<DatosGeneracion>()) {
         datos->GuardarDatos();
@@ -600,7 +600,7 @@ void TextoProgresoGen(int s)
     d.labCombEncontradas.assign(1, '0');
     Etiqueta(d, d.labActSes, std::to_string(s + 1), "labActSes");
     int u = 0;
-    if (ModoGen == "PonerTodas") {
+    if (ModoGen == ModoGeneracion::PonerTodas) {
         u = s;
         for (int i = s + 1; i <= UltimaSesion; ++i)
             if (LineaReal(Sesiones[i]) && Sesiones[i].Inicio == LIBRE) ++u;

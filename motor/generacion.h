@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+enum class ModoGeneracion;  // motor/modelo.h
+
 class TControlGenerar;
 struct TEleccionAsistenteGen;
 
@@ -102,9 +104,9 @@ public:
 };
 
 // --- The run -------------------------------------------------------------------------------------
-void LanzarGeneracion(const std::string &modo);
+void LanzarGeneracion(ModoGeneracion modo);
 // The engine part of the launch: caches, seed, mode, run state, the incidents emptied.
-void PrepararLanzamiento(const std::string &modo);
+void PrepararLanzamiento(ModoGeneracion modo);
 
 void PrepararGeneracion(TControlGenerar &dialog);
 int PrepararDesdeSolucion();

@@ -53,7 +53,42 @@ int SesionesActualizadas = 0, HayErrores = 0, ComprobacionesActivas = 1;
 int ReorganizarAutomat = 0, Sincronizar = 1;
 unsigned char RehacerClaves = 1;
 unsigned char EsPonerTodas = 1;
-std::string ModoGen;
+ModoGeneracion ModoGen = ModoGeneracion::Ninguno;
+
+namespace {
+
+struct NombreDeModo {
+    ModoGeneracion modo;
+    const char *nombre;
+};
+constexpr NombreDeModo NombresModos[] = {
+    {ModoGeneracion::PonerTodas, "PonerTodas"},       {ModoGeneracion::PonerNoColocadas, "PonerNoColocadas"},
+    {ModoGeneracion::PonerEditada, "PonerEditada"},   {ModoGeneracion::PonerDesplazadas, "PonerDesplazadas"},
+    {ModoGeneracion::MoverNoCondic, "MoverNoCondic"}, {ModoGeneracion::MoverMarcadas, "MoverMarcadas"},
+    {ModoGeneracion::MoverEditada, "MoverEditada"},
+};
+
+} // namespace
+
+const char *NombreModo(ModoGeneracion modo)
+{
+    for (const NombreDeModo &n : NombresModos)
+        if (n.modo == modo) return n.nombre;
+    return "";
+}
+
+ModoGeneracion ModoDeNombre(std::string_view nombre)
+{
+    for (const NombreDeModo &n : NombresModos)
+        if (nombre == n.nombre) return n.modo;
+    return ModoGeneracion::Ninguno;
+}
+
+bool EsModoMover(ModoGeneracion modo)
+{
+    return modo == ModoGeneracion::MoverNoCondic || modo == ModoGeneracion::MoverMarcadas ||
+           modo == ModoGeneracion::MoverEditada;
+}
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // --- Sentinels ---------------------------------------------------------------------------------
 constexpr int NINGUNO = 29999;        // no entity, empty slot, reference not set
@@ -261,7 +262,15 @@ extern int SesionesActualizadas, HayErrores, ComprobacionesActivas;
 extern int ReorganizarAutomat, Sincronizar;
 extern unsigned char RehacerClaves;       // while 0 the connection keys are not rebuilt
 extern unsigned char EsPonerTodas;
-extern std::string ModoGen;               // mode of the current or last run
+// The run modes of the generation dialog. Each keeps, as its name, the text the menus launch it by.
+enum class ModoGeneracion {
+    Ninguno, PonerTodas, PonerNoColocadas, PonerEditada, PonerDesplazadas, MoverNoCondic, MoverMarcadas,
+    MoverEditada
+};
+const char *NombreModo(ModoGeneracion modo);           // "" for Ninguno
+ModoGeneracion ModoDeNombre(std::string_view nombre);  // Ninguno for a name of no mode
+bool EsModoMover(ModoGeneracion modo);                 // the three "Mover..." runs
+extern ModoGeneracion ModoGen;            // mode of the current or last run
 
 // --- Subject lines -----------------------------------------------------------------------------
 // A session or a connection cell stands for a real subject line when its Linea indexes

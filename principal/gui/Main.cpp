@@ -1008,12 +1008,12 @@ void TMainForm::InstalarServiciosGeneracion()
     serviciosGen_ = std::make_unique<ServiciosGen>(*this);
 }
 
-void TMainForm::MPonerTodasClick() { LanzarGeneracion("PonerTodas"); }
-void TMainForm::MPonerNoColocadasClick() { LanzarGeneracion("PonerNoColocadas"); }
-void TMainForm::MPonerEditadaClick() { LanzarGeneracion("PonerEditada"); }
-void TMainForm::MMoverNoCondicClick() { LanzarGeneracion("MoverNoCondic"); }
-void TMainForm::MMoverMarcadasClick() { LanzarGeneracion("MoverMarcadas"); }
-void TMainForm::MMoverEditadaClick() { LanzarGeneracion("MoverEditada"); }
+void TMainForm::MPonerTodasClick() { LanzarGeneracion(ModoGeneracion::PonerTodas); }
+void TMainForm::MPonerNoColocadasClick() { LanzarGeneracion(ModoGeneracion::PonerNoColocadas); }
+void TMainForm::MPonerEditadaClick() { LanzarGeneracion(ModoGeneracion::PonerEditada); }
+void TMainForm::MMoverNoCondicClick() { LanzarGeneracion(ModoGeneracion::MoverNoCondic); }
+void TMainForm::MMoverMarcadasClick() { LanzarGeneracion(ModoGeneracion::MoverMarcadas); }
+void TMainForm::MMoverEditadaClick() { LanzarGeneracion(ModoGeneracion::MoverEditada); }
 // Rebuilds the sessions from the data, keeping the placements that still match.
 void TMainForm::MReorganizarSistemaClick()
 {

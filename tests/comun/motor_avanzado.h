@@ -34,7 +34,7 @@ public:
         PasadaRepaso = 0;
         GenAvanzada = 1;
         MemoriaBusqueda = 0;
-        ModoGen = "PonerTodas";
+        ModoGen = ModoGeneracion::PonerTodas;
         PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = 0;
         PreferIni = PreferFin = MinSesProf = 0;
         MostrarCambios = 0;

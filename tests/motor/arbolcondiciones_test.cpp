@@ -139,7 +139,7 @@ protected:
         PruebaMotor::SetUp();
         arbol = ArbolCondicionesReferencia();
         PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = PreferIni = PreferFin = 0;
-        ModoGen = "PonerTodas";
+        ModoGen = ModoGeneracion::PonerTodas;
     }
     void TearDown() override
     {
@@ -148,7 +148,7 @@ protected:
         ProhibActivas = 1;
         MinSesProf = 0;
         SesionesMitadHora = 0;
-        ModoGen.clear();
+        ModoGen = ModoGeneracion::Ninguno;
     }
     TNodoArbol &C(const char *clave) { return *BuscarCriterio(arbol, clave); }
     TArbolNodos arbol;
@@ -202,7 +202,7 @@ TEST_F(ArbolCondiciones, LaContiguidadSiDependeDelModo)
     LeerCriteriosArbol(arbol);
     EXPECT_EQ(ContigIni, 2);
     EXPECT_EQ(ContigFin, 0);
-    ModoGen = "MoverMarcadas";
+    ModoGen = ModoGeneracion::MoverMarcadas;
     LeerCriteriosArbol(arbol);
     EXPECT_EQ(ContigFin, 1);
 }

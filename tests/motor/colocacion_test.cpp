@@ -50,7 +50,7 @@ protected:
         PasadaRepaso = 0;
         GenAvanzada = 0;
         MemoriaBusqueda = 0;
-        ModoGen = "PonerTodas";
+        ModoGen = ModoGeneracion::PonerTodas;
         PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = 0;
         PreferIni = PreferFin = MinSesProf = 0;
         ProhibActivas = 1;
@@ -58,7 +58,7 @@ protected:
         SembrarAzar(7);
         VaciarIncidencias();
     }
-    void TearDown() override { ModoGen.clear(); }
+    void TearDown() override { ModoGen = ModoGeneracion::Ninguno; }
 
     // A one-hour session of a line as a ring of one, as the stack builds it.
     int Sesion(int linea)

@@ -164,7 +164,7 @@ TEST(MedidasCuadritos, LaRejillaSeCentraYSeCortaEnSuArea)
 
 TEST_F(PruebaGeneracion, LasFilasDelResumenSonLosGruposDeLaTablaConIdValido)
 {
-    PrepararLanzamiento("PonerTodas");
+    PrepararLanzamiento(ModoGeneracion::PonerTodas);
     TControlGenerar d(reloj);
     d.IdsTablaGrup = [] { return std::vector<int>{1, 1000, 0, 1200}; };
     d.FormCreate();

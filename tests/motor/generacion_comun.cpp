@@ -155,7 +155,7 @@ void PruebaGeneracion::Poner(int s, int base)
 
 TControlGenerar &PruebaGeneracion::Dialogo(const std::string &modo)
 {
-    PrepararLanzamiento(modo);
+    PrepararLanzamiento(ModoDeNombre(modo));
     dialogo = std::make_unique<TControlGenerar>(reloj);
     FormGenerar = dialogo.get();
     dialogo->FormCreate();

@@ -589,12 +589,12 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
         std::string carpeta;
         int marcos = 0, listas = 0, filasAlMostrar = -1;
     } sv(carpeta->Ruta());
-    LanzarGeneracion("PonerNoColocadas");
+    LanzarGeneracion(ModoGeneracion::PonerNoColocadas);
     EXPECT_EQ(sv.filasAlMostrar, 0);
     EXPECT_EQ(sv.marcos, 1);
     EXPECT_EQ(sv.listas, 0);
     EXPECT_EQ(FormGenerar, nullptr);
-    EXPECT_EQ(ModoGen, "PonerNoColocadas");
+    EXPECT_EQ(ModoGen, ModoGeneracion::PonerNoColocadas);
     EXPECT_EQ(EsPonerTodas, 0);
 
     // A run that notes an incident lists it; with errors in the data no frame opens.
@@ -603,7 +603,7 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     };
     QuitarAnillo(b);
     HayErrores = 1;
-    LanzarGeneracion("PonerNoColocadas");
+    LanzarGeneracion(ModoGeneracion::PonerNoColocadas);
     EXPECT_EQ(FilasInciden(carpeta->Ruta()), 1);
     EXPECT_EQ(sv.listas, 1);
     EXPECT_EQ(sv.marcos, 1);

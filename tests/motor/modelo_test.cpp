@@ -222,3 +222,32 @@ TEST_F(Modelo, RecursoEfectivoPrefiereReasignadoPropioYElegido)
     s.Aula = NINGUNO;
     EXPECT_EQ(AulaEfectivaEnUso(s), NINGUNO);
 }
+
+// Every run mode is found again by the name the menus launch it by; a name of no mode, a name
+// in other case or a part of a name is no mode, and only the three "Mover..." runs move.
+TEST(ModosGeneracion, CadaModoSeLlamaComoLoLanzaElMenu)
+{
+    const struct {
+        const char *nombre;
+        ModoGeneracion modo;
+        bool mover;
+    } casos[] = {
+        {"PonerTodas", ModoGeneracion::PonerTodas, false},
+        {"PonerNoColocadas", ModoGeneracion::PonerNoColocadas, false},
+        {"PonerEditada", ModoGeneracion::PonerEditada, false},
+        {"PonerDesplazadas", ModoGeneracion::PonerDesplazadas, false},
+        {"MoverNoCondic", ModoGeneracion::MoverNoCondic, true},
+        {"MoverMarcadas", ModoGeneracion::MoverMarcadas, true},
+        {"MoverEditada", ModoGeneracion::MoverEditada, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(ModoDeNombre(c.nombre), c.modo);
+        EXPECT_STREQ(NombreModo(c.modo), c.nombre);
+        EXPECT_EQ(EsModoMover(c.modo), c.mover);
+    }
+    for (const char *otro : {"", "ponertodas", "Mover", "PonerTodasX", "Generar"})
+        EXPECT_EQ(ModoDeNombre(otro), ModoGeneracion::Ninguno) << otro;
+    EXPECT_STREQ(NombreModo(ModoGeneracion::Ninguno), "");
+    EXPECT_FALSE(EsModoMover(ModoGeneracion::Ninguno));
+}

@@ -35,12 +35,12 @@ protected:
         b3 = LineaConex(3, 3, "1", NINGUNO, Flex, 2);
         ASSERT_EQ(Numerar(), 1);
         ASSERT_EQ(Apilar(), 1);
-        ModoGen = "PonerTodas";
+        ModoGen = ModoGeneracion::PonerTodas;
         std::fill(std::begin(EstadoAnalisisConex), std::end(EstadoAnalisisConex), 0);
     }
     void TearDown() override
     {
-        ModoGen.clear();
+        ModoGen = ModoGeneracion::Ninguno;
         PruebaPila::TearDown();
     }
     // The lines of the ring holding s, in index order.
@@ -80,9 +80,9 @@ TEST_F(Redistribucion, OtraDistribucionCambiaElAnilloYConservaLosAnillos)
 TEST_F(Redistribucion, CasosQueNoSeRedistribuyen)
 {
     const std::multiset<int> antes = Lineas(5);
-    ModoGen = "PonerNoColocadas";
+    ModoGen = ModoGeneracion::PonerNoColocadas;
     EXPECT_EQ(RedistribuirConexFlex(5), 0);
-    ModoGen = "PonerTodas";
+    ModoGen = ModoGeneracion::PonerTodas;
     BloquesConex[Flex].Tipo = 2;   // kept by the user
     EXPECT_EQ(RedistribuirConexFlex(5), 0);
     BloquesConex[Flex].Tipo = 1;
@@ -114,7 +114,7 @@ TEST_F(Redistribucion, UnAnilloQueNoCabeSePruebaEnOtraDistribucion)
     EXPECT_TRUE(ComprobarOcupacion().empty());
     // In another mode the connection keeps its distribution and the ring stays out.
     QuitarAnillo(5);
-    ModoGen = "PonerNoColocadas";
+    ModoGen = ModoGeneracion::PonerNoColocadas;
     std::memset(Profes[LineasAsig[b1].IdProfe].Cuadro, 'z', NumCeldasSemana);
     EXPECT_EQ(ColocarAnilloGen(5, -1), ResultadoColocacion::NoColocado);
     EXPECT_EQ(EstadoGen, GenParar);

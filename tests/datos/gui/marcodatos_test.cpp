@@ -500,7 +500,7 @@ TEST_F(Marco, LaGeneracionGuardaUnaEdicionSinPostear)
     p.FieldByName("NOMBRE")->SetAsString("Otra");
     ASSERT_EQ(p.State(), dsEdit);
     m.MemoComent->setPlainText(QStringLiteral("nota"));
-    LanzarGeneracion("PonerTodas");
+    LanzarGeneracion(ModoGeneracion::PonerTodas);
     EXPECT_STREQ(Profes[id].NOMBRE, "Otra");
     EXPECT_STREQ(ComentDatos, "nota");
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 7) << "the sessions table reloaded";

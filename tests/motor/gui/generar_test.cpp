@@ -116,7 +116,7 @@ protected:
     {
         form.reset();
         control.reset();
-        PrepararLanzamiento(modo);
+        PrepararLanzamiento(ModoDeNombre(modo));
         control = std::make_unique<TControlGenerar>(reloj);
         FormGenerar = control.get();
         control->FormCreate();

@@ -38,7 +38,7 @@ TEST_F(VentanaPrueba, CadaEntradaDeGenerarLanzaSuModoEnElDialogo)
             visto = true;
             EXPECT_EQ(f->parentWidget(), &v);
             EXPECT_EQ(FormGenerar, &f->Control());
-            EXPECT_EQ(ModoGen, c.modo);
+            EXPECT_STREQ(NombreModo(ModoGen), c.modo);
             QTest::mouseClick(f->BSalir, Qt::LeftButton);
         });
         espera.start();
