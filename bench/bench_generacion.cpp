@@ -326,16 +326,8 @@ int main(int argc, char **argv)
     int resultado = 0;
     {
         TablaErrores errores(CarpetaTrabajo);
-        std::string ruta = origen.string();
-        sintetica::Tamano tamano;
-        if (sintetica::LeerTamano(o.datos, tamano)) {
-            ruta = (carpeta / ("escuela_" + o.datos + ".dat")).string();
-            if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
-        }
-        if (!LeerArchivoDatos(ruta.c_str())) {
-            std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
-            return 1;
-        }
+        std::string ruta;
+        if (!sintetica::AbrirEscuela(o.datos, origen, carpeta, ruta)) return 1;
         if (o.tabla) {
             resultado = Tabla(o, ruta, errores);
         } else {

@@ -142,16 +142,8 @@ int main(int argc, char **argv)
     CrearTablasTrabajo();
     corrida::PrepararCarpeta(CarpetaTrabajo);
     TMotorColocacion motor;
-    std::string ruta = origen.string();
-    sintetica::Tamano tamano;
-    if (sintetica::LeerTamano(datos, tamano)) {
-        ruta = (carpeta / ("escuela_" + datos + ".dat")).string();
-        if (!sintetica::EscribirEscuela(ruta, 2026, tamano)) return 1;
-    }
-    if (!LeerArchivoDatos(ruta.c_str())) {
-        std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
-        return 1;
-    }
+    std::string ruta;
+    if (!sintetica::AbrirEscuela(datos, origen, carpeta, ruta)) return 1;
     corrida::Ajustes ajustes;
     ajustes.semilla = semilla;
     corrida::Ejecutar(ajustes);

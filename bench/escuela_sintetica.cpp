@@ -688,4 +688,20 @@ bool LeerTamano(const std::string &texto, Tamano &tamano)
     return true;
 }
 
+bool AbrirEscuela(const std::string &datos, const std::filesystem::path &origen,
+                  const std::filesystem::path &carpeta, std::string &ruta)
+{
+    ruta = origen.string();
+    Tamano tamano;
+    if (LeerTamano(datos, tamano)) {
+        ruta = (carpeta / ("escuela_" + datos + ".dat")).string();
+        if (!EscribirEscuela(ruta, 2026, tamano)) return false;
+    }
+    if (!LeerArchivoDatos(ruta.c_str())) {
+        std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace sintetica

@@ -8,6 +8,7 @@
 // the same data set. The data go straight into the engine arrays, which must be allocated.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace sintetica {
@@ -32,5 +33,11 @@ int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano taman
 
 // "S", "M" or "L" (any case) into a size; false for any other text.
 bool LeerTamano(const std::string &texto, Tamano &tamano);
+
+// Reads the benchmark's school: for "S", "M" or "L" the school of seed 2026 written into
+// `carpeta` first, else the data-set file `origen`. `ruta` gets the file read; false, after a
+// message, when it could not be written or read.
+bool AbrirEscuela(const std::string &datos, const std::filesystem::path &origen,
+                  const std::filesystem::path &carpeta, std::string &ruta);
 
 } // namespace sintetica

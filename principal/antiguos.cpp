@@ -469,14 +469,7 @@ void Confirmar(const Lectura &x)
     CopiarAsigProfs(x.asigProfs);
     lectura::OpcionesDeLosDatos();
 
-    DatosCargados = 1;
-    HaySolucion = 0;
-    SolucModificada = 0;
-    SesionesActualizadas = 0;
-    DatosModificados = 0;
-    RehacerClaves = 1;
-    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
-    UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
+    lectura::DatosLeidos(0);
 }
 
 enum class Resultado { Leido, Incompatible, SinMemoria };

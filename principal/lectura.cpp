@@ -372,6 +372,18 @@ void DepartamentosVacios()
     }
 }
 
+void DatosLeidos(int haySolucion)
+{
+    DatosCargados = 1;
+    HaySolucion = haySolucion;
+    SolucModificada = 0;
+    SesionesActualizadas = 0;
+    DatosModificados = 0;
+    RehacerClaves = 1;
+    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
+    UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
+}
+
 namespace {
 
 bool TieneCondiciones(const TRecurso *arr, int n)
@@ -584,14 +596,7 @@ void Confirmar(const Lectura &x, Rejillas &rejillas)
     LeerArchivoComentarios();
     for (std::size_t i = 0; i < x.textosRecurso.size(); ++i) TextosRecurso[i] = x.textosRecurso[i];
 
-    DatosCargados = 1;
-    HaySolucion = 1;
-    SolucModificada = 0;
-    SesionesActualizadas = 0;
-    DatosModificados = 0;
-    RehacerClaves = 1;
-    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
-    UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
+    DatosLeidos(1);
 }
 
 enum class Resultado { Leido, Incompatible, SinMemoria };

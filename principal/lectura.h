@@ -88,6 +88,10 @@ void OpcionesDeLosDatos();
 // Every teacher in use without a department gets "-".
 void DepartamentosVacios();
 
+// The state of a data set just read from RutaDatos, with or without its solution: loaded,
+// unmodified, keys to rebuild, its name and folder remembered.
+void DatosLeidos(int haySolucion);
+
 // Reads a file of version 'H' to 'L' whose bytes are given into the store; RutaDatos names the
 // data set. 1 read; 0 refused after its message, with nothing in memory changed.
 int LeerFormatoActualDe(std::string_view contenido);
