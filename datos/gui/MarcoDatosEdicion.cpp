@@ -49,13 +49,20 @@ bool HayFila(TTabla &t)
     return t.Active() && (t.RecordCount() > 0 || t.State() == dsInsert);
 }
 
+// A line the rules may complete: one that exists, and not a new one the user has not typed in
+// yet (it keeps its placeholder until then, and is dropped if left untouched).
+bool LineaCompletable(TTabla &t)
+{
+    return HayFila(t) && !(t.State() == dsInsert && !t.Modified());
+}
+
 std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
 
 // The placeholder rule: a line whose subject is "." gets "-" and is posted; true when it applied.
 bool ReglaMarcador(TTabla &t)
 {
-    if (!HayFila(t) || Campo(t, "ASIG") != ".") return false;
-    t.Edit();
+    if (!LineaCompletable(t) || Campo(t, "ASIG") != ".") return false;
+    if (!t.Edit()) return false;
     t.FieldByName("ASIG")->SetAsString("-");
     t.Post();
     return true;
@@ -64,10 +71,10 @@ bool ReglaMarcador(TTabla &t)
 // The split rule: a line with hours and no split gets the default one and is posted.
 bool ReglaSesiones(TTabla &t)
 {
-    if (!HayFila(t)) return false;
+    if (!LineaCompletable(t)) return false;
     const std::string horas = Campo(t, "NHORAS");
     if (horas.empty() || !Campo(t, "SESI").empty()) return false;
-    t.Edit();
+    if (!t.Edit()) return false;
     t.FieldByName("SESI")->SetAsString(SesionesPorDefecto(horas));
     t.Post();
     return true;
@@ -89,6 +96,16 @@ public:
 private:
     std::function<void()> entrar_;
 };
+
+// Runs a handler the widgets call: a table error is shown, never let out into the event loop.
+void Protegido(const std::function<void()> &manejador)
+{
+    try {
+        manejador();
+    } catch (const ErrorBaseDatos &e) {
+        CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
+    }
+}
 
 } // namespace
 
@@ -117,7 +134,7 @@ void TMarcoDatos::CrearEdicionViva()
         {wwDBLookupComboDlgNomAsg, &TMarcoDatos::wwDBLookupComboDlgNomAsgEnter},
         {wwDBLookupComboDlgNomAsg2, &TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter}};
     for (const auto &[c, entrar] : entradas)
-        c->installEventFilter(new OyenteEntrada(c, [this, entrar = entrar] { (this->*entrar)(); }));
+        c->installEventFilter(new OyenteEntrada(c, [this, entrar = entrar] { Protegido([&] { (this->*entrar)(); }); }));
 }
 
 void TMarcoDatos::EnlazarEdicionViva()
@@ -160,22 +177,28 @@ void TMarcoDatos::EnlazarEdicionViva()
         if (!x.ControlsDisabled()) DataSourceEstructUpdateData();
     };
 
+    const auto celda = [this](RejillaDatos *r, void (TMarcoDatos::*regla)()) {
+        connect(r, &RejillaDatos::CeldaCambiada, this, [this, regla] { Protegido([&] { (this->*regla)(); }); });
+    };
     for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
-        connect(r, &RejillaDatos::CeldaCambiada, this, &TMarcoDatos::DBGridAsigEstructCellChanged);
-    connect(DBGridAsig, &RejillaDatos::CeldaCambiada, this, &TMarcoDatos::DBGridAsigCellChanged);
-    connect(DBGridAsigDeProf, &RejillaDatos::CeldaCambiada, this, &TMarcoDatos::DBGridAsigDeProfCellChanged);
-    connect(DBGridAsigDepart, &RejillaDatos::CeldaCambiada, this, &TMarcoDatos::DBGridAsigDepartCellChanged);
+        celda(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
+    celda(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
+    celda(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
+    celda(DBGridAsigDepart, &TMarcoDatos::DBGridAsigDepartCellChanged);
     // A lookup is left when its cell's editor closes: by then the value chosen is in the line.
     for (RejillaDatos *r : findChildren<RejillaDatos *>())
         connect(r->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *editor) {
-            if (editor == wwDBLookupComboDlgGrupos) wwDBLookupComboDlgGruposExit();
-            else if (editor == wwDBLookupComboDlgProfes) wwDBLookupComboDlgProfesExit();
-            else if (editor == wwDBLookupComboDlgAulas) wwDBLookupComboDlgAulasExit();
+            Protegido([&] {
+                if (editor == wwDBLookupComboDlgGrupos) wwDBLookupComboDlgGruposExit();
+                else if (editor == wwDBLookupComboDlgProfes) wwDBLookupComboDlgProfesExit();
+                else if (editor == wwDBLookupComboDlgAulas) wwDBLookupComboDlgAulasExit();
+            });
         });
 
-    connect(BAnadirProfes, &QPushButton::clicked, this, &TMarcoDatos::BAnadirProfesClick);
-    connect(BAnadirAulas, &QPushButton::clicked, this, &TMarcoDatos::BAnadirAulasClick);
-    connect(BAnadirGrupo, &QPushButton::clicked, this, &TMarcoDatos::BAnadirGrupoClick);
+    for (const auto &[b, clic] : {std::pair{BAnadirProfes, &TMarcoDatos::BAnadirProfesClick},
+                                  std::pair{BAnadirAulas, &TMarcoDatos::BAnadirAulasClick},
+                                  std::pair{BAnadirGrupo, &TMarcoDatos::BAnadirGrupoClick}})
+        connect(b, &QPushButton::clicked, this, [this, clic = clic] { Protegido([&] { (this->*clic)(); }); });
     if (!Instalado<FabricaDialogosAnadir>())
         for (QPushButton *b : {BAnadirProfes, BAnadirAulas, BAnadirGrupo}) b->setEnabled(false);
 }
@@ -313,7 +336,8 @@ void TMarcoDatos::LineaDataChange(TTabla &t, bool rejillaSuya)
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
     GuardarRegistroAsig(t, t.FieldByName("ID")->AsInteger());
-    if (t.State() == dsEdit) EnfocarRejilla();
+    // A line being initialised by its new-record handler is not the user's edit yet.
+    if (t.State() == dsEdit && d.HuecoInsertado < 0) EnfocarRejilla();
 }
 
 // The focus goes back to the page's grid after a stored edit. Only from within the pages: focus
