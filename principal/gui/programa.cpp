@@ -7,6 +7,7 @@
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
+#include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
@@ -57,10 +58,13 @@ int main(int argc, char **argv)
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+        // The session editor's help button opens the program's help.
+        TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
         // The frames' cell layout command and clipboard copies.
         InstalarDialogosInformes();
         ventana->showMaximized();
         app.exec();
+        TFormEditarSesion1::Ayuda = nullptr;
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
                               DeCp1252(e.what()));
