@@ -352,7 +352,7 @@ void ReiniciarGeneracion()
     IncidenciaAnotada = 0;
     EsModoPoner = 1;
     MemoriaBusqueda = 0;
-    EsPonerTodas = 0;
+    EsPonerTodas = 1;
     ModoGen = ModoGeneracion::Ninguno;
     FormGenerar = nullptr;
     paradaPorMemoria = false;
