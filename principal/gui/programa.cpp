@@ -1,5 +1,6 @@
 // Program entry: the application, its title, the main window, the message loop.
 #include "informes/gui/Selecclip.h"
+#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
@@ -62,6 +63,10 @@ int main(int argc, char **argv)
         TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
         // The frames' cell layout command and clipboard copies.
         InstalarDialogosInformes();
+        // The data frame's side forms of subject-name colours and connection layout.
+        InstalarFormasIntercambio([] {
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        });
         ventana->showMaximized();
         app.exec();
         TFormEditarSesion1::Ayuda = nullptr;
