@@ -844,7 +844,6 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
 // The report rows' commands and the clipboard copies are built with their own dialogs; until then
 // these items do nothing. The cell commands are in MarcoSolucMover.cpp.
 
-void TMarcoSoluc::MEditarClick() {}
 void TMarcoSoluc::MEditar2Click() {}
 void TMarcoSoluc::MCopiar1Click() {}
 void TMarcoSoluc::CopiarHorariosClip()
