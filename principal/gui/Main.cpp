@@ -576,6 +576,7 @@ void TMainForm::FormClose(bool &cerrar)
 
 bool TMainForm::PreguntarSalvar()
 {
+    GuardarComentariosSoluc();
     RutaSinExtension(RutaDatos, NombreDatos);
     // The message is cp1252 text; the name in it comes from a path.
     const std::string pregunta =
@@ -592,6 +593,7 @@ bool TMainForm::PreguntarSalvar()
 
 bool TMainForm::SalvarSiModificado()
 {
+    GuardarComentariosSoluc();
     // A run changes the solution alone: it is as much the user's work as an edit of the data.
     if (!DatosModificados && !SolucModificada) return true;
     return PreguntarSalvar();
@@ -973,6 +975,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 
 void TMainForm::FilePrint()
 {
+    GuardarComentariosSoluc();
     // The report of the frame in question waits for the frames and the report forms; with no
     // frame (no data set) printing does nothing.
 }
@@ -1026,6 +1029,12 @@ void TMainForm::MReorganizarSistemaClick()
 void TMainForm::OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)())
 {
     if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+}
+
+void TMainForm::GuardarComentariosSoluc()
+{
+    for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+        if (m) m->GuardarComentariosPendientes();
 }
 
 void TMainForm::MPonerActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerGenerarClick); }
