@@ -1,5 +1,6 @@
 // Program entry: the application, its title, the main window, the message loop.
 #include "informes/gui/Selecclip.h"
+#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
@@ -59,6 +60,10 @@ int main(int argc, char **argv)
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         // The frames' cell layout command and clipboard copies.
         InstalarDialogosInformes();
+        // The data frame's side forms of subject-name colours and connection layout.
+        InstalarFormasIntercambio([] {
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        });
         ventana->showMaximized();
         app.exec();
     } catch (const std::exception &e) {
