@@ -853,7 +853,6 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
 // The cell commands, the report rows' commands and the clipboard copies are built with their own
 // dialogs; until then these items do nothing.
 
-void TMarcoSoluc::MEditarClick() {}
 void TMarcoSoluc::MCopiarClick() {}
 void TMarcoSoluc::MQuitarClick() {}
 void TMarcoSoluc::MPonerClick() {}
