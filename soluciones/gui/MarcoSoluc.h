@@ -133,11 +133,6 @@ public:
     void DBGridSinColocarCalcTitleAttributes(const QString &campo, QColor &color);
     void DBGridSinColocarCalcTitleImage() {}
     void TitulosInformes() override;
-    // The session editor over the owner on a session (free text -1) from the view's entity and
-    // cell; installed by the session editor. Unset, "Editar" on a report row only describes it.
-    static inline std::function<void(QWidget *owner, int sesion, int texto, TRecurso *recursos,
-                                     int recurso, int dia, int media)>
-        EditorSesion;
 
     // The rows of this frame's all-entities view (entity slots in the table's order).
     const std::vector<int> &FilasDeVista() const { return filas_; }

@@ -10,6 +10,7 @@
 #include "principal/Modulo.h"
 #include "soluciones/comentarios.h"
 #include "soluciones/descripcion.h"
+#include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/informessesiones.h"
 
@@ -179,7 +180,7 @@ void TMarcoSoluc::MEditar2Click()
     if (s < 0) return;
     SesionEditada = s;
     TextoEditado = -1;
-    if (EditorSesion) EditorSesion(this, s, -1, Recursos, RecursoActual, 0, 0);
+    AbrirEditorSesion(this, s, -1, Recursos, RecursoActual, 0, 0);
     MCopiar1Click();
 }
 

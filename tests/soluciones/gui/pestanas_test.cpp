@@ -8,6 +8,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/descripcion.h"
+#include "soluciones/gui/EditarSesion.h"
 #include "soluciones/informessesiones.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -47,11 +49,26 @@ protected:
         HaySolucion = 1;
         HayErrores = 0;
     }
-    void TearDown() override
-    {
-        TMarcoSoluc::EditorSesion = nullptr;
-        PruebaMarco::TearDown();
-    }
+    // Closes every session editor that opens, noting where it was opened.
+    struct EditoresAbiertos {
+        struct Editor {
+            int sesion, texto, recurso, dia, media;
+            TRecurso *recursos;
+        };
+        EditoresAbiertos()
+        {
+            reloj.setInterval(10);
+            QObject::connect(&reloj, &QTimer::timeout, [this] {
+                auto *f = qobject_cast<TFormEditarSesion1 *>(QApplication::activeModalWidget());
+                if (!f) return;
+                abiertos.push_back({SesionEditada, TextoEditado, f->RecursoActual, f->Dia, f->MediaHora, f->Recursos});
+                f->reject();
+            });
+            reloj.start();
+        }
+        QTimer reloj;
+        std::vector<Editor> abiertos;
+    };
     static void IrAOtros(TMarcoSoluc &m, QWidget *TMarcoSoluc::*sub)
     {
         m.PageControlOtros->setCurrentWidget(m.*sub);
@@ -133,16 +150,8 @@ TEST_F(Pestanas, EditarDesdeSinColocarDescribeLaSesionYDejaLaFila)
 {
     Sesion(MAT1A);
     const int lengua = Sesion(LEN1A);
-    struct Llamada {
-        int sesion, texto, recurso, dia, media;
-        TRecurso *recursos;
-    };
-    std::vector<Llamada> editor;
-    TMarcoSoluc::EditorSesion = [&](QWidget *, int s, int t, TRecurso *r, int e, int d, int h) {
-        editor.push_back({s, t, e, d, h, r});
-        EXPECT_EQ(SesionEditada, s);
-        EXPECT_EQ(TextoEditado, -1);
-    };
+    EditoresAbiertos editores;
+    const auto &editor = editores.abiertos;
     TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
     Fila(m.DBGridSinColocar, 1);
     m.MEditar2Click();
@@ -199,8 +208,7 @@ TEST_F(Pestanas, LasOrdenesSobreUnaFilaOUnaCelda)
     EXPECT_EQ(generador.lanzados.size(), 4u);
 
     // The teacher pages and an empty list do nothing.
-    int editadas = 0;
-    TMarcoSoluc::EditorSesion = [&](QWidget *, int, int, TRecurso *, int, int, int) { ++editadas; };
+    EditoresAbiertos editores;
     for (QWidget *TMarcoSoluc::*sub : {&TMarcoSoluc::TabInfHorProf, &TMarcoSoluc::TabProfDisp, &TMarcoSoluc::TabFijas}) {
         IrAOtros(m, sub);
         SesionEditada = -5;
@@ -209,7 +217,7 @@ TEST_F(Pestanas, LasOrdenesSobreUnaFilaOUnaCelda)
         m.MMoverGenerarClick();
         EXPECT_EQ(SesionEditada, -5) << m.InformeActual;
     }
-    EXPECT_EQ(editadas, 0);
+    EXPECT_TRUE(editores.abiertos.empty());
     EXPECT_EQ(generador.lanzados.size(), 4u);
 }
 
