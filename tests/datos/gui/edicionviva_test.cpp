@@ -523,7 +523,47 @@ TEST_F(Viva, LaRejillaDeAsignaturasDeProfesoresSoloCambiaElMarcador)
     EXPECT_EQ(t.State(), dsBrowse);
 }
 
+TEST_F(Viva, LaRejillaDeDepartamentosRellenaLaDivisionYDejaLaLineaEnEdicion)
+{
+    TTabla &t = dm->TablaAsigDepart;
+    t.Open();
+    {
+        GuardaBandera carga(&dm->CargaMasiva, 1);
+        t.Append();
+        t.FieldByName("ASIG")->SetAsString(".");
+        t.FieldByName("NHORAS")->SetAsString("3");
+        t.Post();
+    }
+    Crear(PaginaDatos::Depart);
+    ASSERT_EQ(marco->TablaActual(), &t);
+    marco->DBGridAsigDepartCellChanged();
+    EXPECT_EQ(t.FieldByName("ASIG")->AsString(), "-");
+    EXPECT_EQ(t.FieldByName("SESI")->AsString(), "111");
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(dm->CargaMasiva, 0);
+    t.Cancel();
+}
+
 // --- Lookups -------------------------------------------------------------------------------------
+
+TEST_F(Viva, ElLookupDeGruposPrestadoALaCeldaEscribeGrupnAlSalir)
+{
+    Crear(PaginaDatos::Asig);
+    RejillaDatos *r = marco->DBGridAsig;
+    TTabla &t = dm->TablaAsig;
+    const QModelIndex celda = r->model()->index(0, t.FieldByName("GRUP")->Index());
+    r->setCurrentIndex(celda);
+    r->edit(celda);
+    QApplication::processEvents();
+    CombinacionBusqueda *c = marco->wwDBLookupComboDlgGrupos;
+    ASSERT_EQ(c->parentWidget(), r->viewport()) << "the named lookup is lent to the cell";
+    c->setEditText(QStringLiteral("1B"));
+    emit r->itemDelegate()->commitData(c);
+    emit r->itemDelegate()->closeEditor(c, QAbstractItemDelegate::NoHint);
+    QApplication::processEvents();
+    EXPECT_EQ(t.FieldByName("GRUP")->AsString(), "1B");
+    EXPECT_EQ(t.FieldByName("GRUPN")->AsInteger(), 2);
+}
 
 TEST_F(Viva, ElProfesorDeAsignaturasDeProfesoresEditaLaCasillaDeSuColumna)
 {
@@ -641,6 +681,11 @@ TEST_F(Catalogo, LaAsignaturaOfreceElCatalogoDelNivelYCursoDeLaLinea)
     a.Post();
     marco->wwDBLookupComboDlgNomAsgEnter();
     EXPECT_EQ(Ofrecidos(TablaMatIB.get()), std::vector<std::string>{"FIS"});
+    // The connections page takes no group: only activities.
+    marco->IrAPagina(PaginaDatos::Conex);
+    marco->wwDBLookupComboDlgNomAsgEnter();
+    EXPECT_EQ(marco->ListaLookupNomAsg, &dm->TablaNomAsgList);
+    EXPECT_EQ(Ofrecidos(&dm->TablaNomAsgList), std::vector<std::string>{"EF"});
     // An empty catalogue offers every name again.
     TablaMatIB->SetFiltered(false);
     TablaMatIB->First();
