@@ -17,6 +17,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/archivodatos.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
@@ -431,6 +432,25 @@ TEST_F(Viva, ElFocoVuelveALaRejillaTrasGuardarUnaLineaEnEdicion)
     e.Append();
     EXPECT_EQ(QApplication::focusWidget(), marco->wwDBEditNombreProf);
     e.Cancel();
+}
+
+TEST_F(Viva, UnaEdicionSeVeEnLasOtrasPaginasYSeGuardaSinSalirDeLaPagina)
+{
+    Crear(PaginaDatos::Grupos);
+    Ir(dm->TablaGrup, "ABREV", "1A");
+    TTabla &e = dm->TablaAsigEstruct;
+    Ir(e, "ID", "2");
+    Escribir(e, "SESI", "12");
+    e.Post();
+    // The sessions page's table reads the same rows.
+    dm->TablaAsig.Open();
+    dm->TablaAsig.SetIndexName("ID");
+    EXPECT_EQ(Columna(dm->TablaAsig, "SESI")[2], "12");
+    const std::string ruta = carpeta / "guardado.dat";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    std::strcpy(LineasAsig[2].SESI, "x");
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+    EXPECT_STREQ(LineasAsig[2].SESI, "12");
 }
 
 // --- Cell rules --------------------------------------------------------------------------------
