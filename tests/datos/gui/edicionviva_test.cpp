@@ -281,6 +281,12 @@ TEST_F(Viva, SoloUnMovimientoRefrescaLaListaDelProfesor)
     EXPECT_EQ(marco->LBAsigProf->count(), 2);
     ASSERT_TRUE(p.FindKey({"ANA"}));
     EXPECT_EQ(marco->LBAsigProf->count(), 0);
+    // Coming back to the page lists its teacher again.
+    ASSERT_TRUE(p.FindKey({"EVA"}));
+    marco->IrAPagina(PaginaDatos::Grupos);
+    marco->LBAsigProf->clear();
+    marco->IrAPagina(PaginaDatos::Profes);
+    EXPECT_EQ(marco->LBAsigProf->count(), 2);
 }
 
 // The main window as the frame sees it, recording who the solution frame is asked to follow.
