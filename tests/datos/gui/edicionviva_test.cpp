@@ -123,8 +123,8 @@ TEST_F(Viva, ElNombreDeUnProfesorConLineasRecargaLasSesionesSinTocarSusAbreviatu
     std::strcpy(LineasAsig[0].NHORAS, "7");
     Ir(p, "ABREV", "ANA");
     ResetBanderas();
-    Escribir(p, "NOMBRE", "Ana Mar\xEDa");
-    EXPECT_STREQ(Profes[ANA].NOMBRE, "Ana Mar\xEDa");
+    Escribir(p, "NOMBRE", "Ana Mar\xED" "a");
+    EXPECT_STREQ(Profes[ANA].NOMBRE, "Ana Mar\xED" "a");
     EXPECT_EQ(DatosModificados, 1);
     EXPECT_EQ(DatosSinComprobar, 1);
     EXPECT_EQ(SesionesModificadas, 0);
@@ -811,7 +811,7 @@ TEST_F(Viva, AnadirUnGrupoGuardaNombresLineasYGruposEnEseOrden)
         n.Open();
         n.Append();
         n.FieldByName("ABREV")->SetAsString("FIL");
-        n.FieldByName("NOMBRE")->SetAsString("Filosof\xEDa");
+        n.FieldByName("NOMBRE")->SetAsString("Filosof\xED" "a");
         n.FieldByName("ID")->SetAsInteger(NumNomAsig);
         n.Post();
         TTabla &a = dm->TablaAsig;
