@@ -102,9 +102,12 @@ TEST_F(MoverMarco, SoltarDondeNoSeDebeNoHaceNada)
         EXPECT_EQ(m.EstadoArrastre, 0) << c.nombre;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.nombre;
     }
-    // The release that follows a double click drops nothing either.
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, Centro(g, 1, 1));
+    // The release that follows a double click (which leaves the drag state at -1) drops nothing
+    // either, though the press before it recorded an origin.
+    QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, Centro(g, 1, 1));
+    m.EstadoArrastre = -1;
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, Centro(g, 4, 4));
+    EXPECT_EQ(m.EstadoArrastre, 0);
     EXPECT_TRUE(Fotografiar() == antes);
     EXPECT_TRUE(informe_.mostrados.empty());
 }
