@@ -7,6 +7,7 @@
 // Usage: bench_pestanas [S | M | L | file.dat] [seed] [refills]   (L, 2026 and 20 by default)
 
 #include "bench/escuela_resuelta.h"
+#include "bench/tiempos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
@@ -22,16 +23,7 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde) { return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count(); }
-
-double Percentil(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
-}
+using namespace tiempos;
 
 } // namespace
 
