@@ -6,16 +6,8 @@
 //
 // Usage: bench_infosesion [S | M | L | file.dat] [seed] [openings]   (L, 2026 and 20 by default)
 
-#include "bench/corrida_generacion.h"
-#include "bench/escuela_sintetica.h"
-#include "datos/transferencias.h"
-#include "motor/colocacion.h"
-#include "motor/modelo.h"
-#include "principal/Modulo.h"
-#include "principal/config.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
-#include "principal/ventana.h"
+#include "bench/escuela_resuelta.h"
+#include "bench/medida.h"
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/InfoSesion.h"
 #include "soluciones/operaciones.h"
@@ -23,26 +15,16 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde) { return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count(); }
-
-double Percentil(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
-}
+using medida::Ms;
+using medida::Percentil;
+using medida::Reloj;
 
 void Informar(const char *que, const std::vector<double> &ms, double objetivo)
 {
@@ -80,31 +62,9 @@ int main(int argc, char **argv)
     const std::string datos = argc > 1 ? argv[1] : "L";
     const unsigned semilla = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2026;
     const int veces = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
-    namespace fs = std::filesystem;
-    const fs::path carpeta = fs::temp_directory_path() / ("bench_infosesion_" + std::to_string(::getpid()));
-    fs::create_directories(carpeta);
-    const fs::path origen = fs::absolute(datos);
-    fs::current_path(carpeta);
-    CarpetaTrabajo = carpeta.string();
-    ServiciosPrograma servicios;
-    if (!ReservarMemoria()) return 1;
-    PonerConfigPorDefecto(2);
-    TDataMod modulo;
-    CrearTablasTrabajo();
-    corrida::PrepararCarpeta(CarpetaTrabajo);
-    TMotorColocacion motor;
-    std::string ruta;
-    if (!sintetica::AbrirEscuela(datos, origen, carpeta, ruta)) return 1;
-    corrida::Ajustes ajustes;
-    ajustes.semilla = semilla;
-    corrida::Ejecutar(ajustes);
-    const corrida::Colocacion col = corrida::ContarColocacion();
-    std::printf("%s, semilla %u: %d de %d sesiones colocadas; %d grupos, %d profesores\n", datos.c_str(),
-                semilla, col.sesionesPuestas, col.sesiones, NumGrupos, NumProfes);
+    EscuelaResuelta escuela("bench_infosesion", datos, semilla);
+    if (!escuela.Lista()) return 1;
     CargarTablaNomAsg();
-    CargarTablaProf();
-    CargarTablaGrup();
-    CargarTablaAula();
     CargarTablaAsig();
     {
         TServiciosInfoSesion servicio;
@@ -153,8 +113,5 @@ int main(int argc, char **argv)
         }
         Informar("Abrir el editor", abrir, 100);
     }
-    fs::current_path(fs::temp_directory_path());
-    std::error_code ec;
-    fs::remove_all(carpeta, ec);
     return 0;
 }
