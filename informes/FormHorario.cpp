@@ -81,6 +81,7 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     LabelHora = SubDetailBand->Crear<TEtiquetaInforme>("LabelHora");
     MemoComent = SubDetailBand->Crear<TMemoInforme>("MemoComent");
     MemoComent->Enabled = false;
+    MemoComent->WordWrap = true;   // a comment is one paragraph of up to 299 characters
     QRSubDetail1 = SubDetailBand->CrearPie("QRSubDetail1");
     QRSubDetail1->Height = 17;
 
