@@ -11,7 +11,7 @@
 
 #include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
-#include "bench/tiempos.h"
+#include "bench/medida.h"
 #include "motor/colocacion.h"
 #include "motor/combinaciones.h"
 #include "motor/invariantes.h"
@@ -39,7 +39,9 @@
 
 namespace {
 
-using namespace tiempos;
+using medida::Ms;
+using medida::Percentil;
+using medida::Reloj;
 
 // The report answers as told and counts how often it was shown.
 class InformeFijo : public Instalada<InformeColocacion> {

@@ -7,7 +7,7 @@
 // Usage: bench_marcosoluc [S | M | L | file.dat] [seed] [repaints]   (L, 2026 and 100 by default)
 
 #include "bench/escuela_resuelta.h"
-#include "bench/tiempos.h"
+#include "bench/medida.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "principal/config.h"
@@ -28,7 +28,9 @@
 
 namespace {
 
-using namespace tiempos;
+using medida::Ms;
+using medida::Percentil;
+using medida::Reloj;
 
 void Informar(const char *vista, const char *que, const std::vector<double> &ms, double objetivo)
 {

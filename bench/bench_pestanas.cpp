@@ -7,7 +7,7 @@
 // Usage: bench_pestanas [S | M | L | file.dat] [seed] [refills]   (L, 2026 and 20 by default)
 
 #include "bench/escuela_resuelta.h"
-#include "bench/tiempos.h"
+#include "bench/medida.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
@@ -23,7 +23,9 @@
 
 namespace {
 
-using namespace tiempos;
+using medida::Ms;
+using medida::Percentil;
+using medida::Reloj;
 
 } // namespace
 

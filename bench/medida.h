@@ -1,21 +1,22 @@
 #pragma once
-// Timing helpers shared by the benchmarks: the elapsed milliseconds since a moment, and a
-// percentile of a set of times (0.5 the median, 1.0 the most).
+// Timing helpers of the benchmarks: elapsed milliseconds and a percentile of a set of times.
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <vector>
 
-namespace tiempos {
+namespace medida {
 
 using Reloj = std::chrono::steady_clock;
 
+// Milliseconds since `desde`.
 inline double Ms(Reloj::time_point desde)
 {
     return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
 }
 
+// The value at fraction p (0 the least, 0.5 the median, 1 the most) of the times; 0 for none.
 inline double Percentil(std::vector<double> v, double p)
 {
     if (v.empty()) return 0;
@@ -23,4 +24,4 @@ inline double Percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
 }
 
-} // namespace tiempos
+} // namespace medida
