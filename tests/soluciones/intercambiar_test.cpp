@@ -2,7 +2,7 @@
 
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
-#include "prueba_mover.h"
+#include "comun/generador_falso.h"
 #include "prueba_soluciones.h"
 #include "soluciones/intercambiar.h"
 
@@ -71,7 +71,7 @@ protected:
     int ef1B_ = -1;
     InformeGuionado informe_;
     SelecAulaGuionada aulas_{SelecAulaGuionada::Primera};
-    RunsGrabados runs_;
+    GeneradorFalso runs_;
 };
 
 struct Colocada {
@@ -169,8 +169,8 @@ TEST_F(Intercambiar, PonerDesplazadasLanzaLaEjecucion)
     EXPECT_EQ(Bandas(1, 1, 2, 2, "1A"), 6);
     EXPECT_EQ(Sesiones[mat].Inicio, Celda(1, 1));
     EXPECT_EQ(Sesiones[ana].Inicio, LIBRE);
-    ASSERT_EQ(runs_.modos.size(), 1u);
-    EXPECT_EQ(runs_.modos[0], ModoGeneracion::PonerDesplazadas);
+    ASSERT_EQ(runs_.lanzados.size(), 1u);
+    EXPECT_EQ(runs_.lanzados[0].first, ModoGeneracion::PonerDesplazadas);
 }
 
 // --- Teachers ------------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
 #include "motor/combinaciones.h"
-#include "prueba_mover.h"
+#include "comun/generador_falso.h"
 #include "prueba_soluciones.h"
 #include "soluciones/mover.h"
 #include "soluciones/vista.h"
@@ -35,7 +35,7 @@ protected:
 
     InformeGuionado informe_;
     DescripcionGrabada descripcion_;
-    RunsGrabados runs_;
+    GeneradorFalso runs_;
 };
 
 TEST_F(Mover, UnaSoltadaSinAvisosColocaSinInforme)
@@ -46,7 +46,7 @@ TEST_F(Mover, UnaSoltadaSinAvisosColocaSinInforme)
     EXPECT_EQ(Sesiones[s].Inicio, Celda(1, 2));
     EXPECT_EQ(Grupos[G1A].Ocupacion[Celda(0, 0)] < 0, true);
     EXPECT_TRUE(informe_.mostrados.empty());
-    EXPECT_TRUE(runs_.modos.empty());
+    EXPECT_TRUE(runs_.lanzados.empty());
     EXPECT_EQ(SesionEditada, s);
     EXPECT_NE(descripcion_.panel, "(nada)");
     // The move recorded first is the ring leaving its cell.
@@ -155,8 +155,8 @@ TEST_F(Mover, PonerDesplazadasLanzaLaEjecucion)
     EXPECT_EQ(SoltarEnCelda(Grupos, 2, 2), 6);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(2, 1));
     EXPECT_EQ(Sesiones[len].Inicio, LIBRE);
-    ASSERT_EQ(runs_.modos.size(), 1u);
-    EXPECT_EQ(runs_.modos[0], ModoGeneracion::PonerDesplazadas);
+    ASSERT_EQ(runs_.lanzados.size(), 1u);
+    EXPECT_EQ(runs_.lanzados[0].first, ModoGeneracion::PonerDesplazadas);
     EXPECT_EQ(SesionesDesplazadas[0], LEN1A);
 }
 

@@ -2,7 +2,7 @@
 
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
-#include "prueba_mover.h"
+#include "comun/generador_falso.h"
 #include "prueba_soluciones.h"
 #include "soluciones/permutar.h"
 #include "soluciones/vista.h"
@@ -43,7 +43,7 @@ protected:
     }
 
     InformeGuionado informe_;
-    RunsGrabados runs_;
+    GeneradorFalso runs_;
 };
 
 TEST_F(Permutar, MarcarLlenaDesmarcaYDesplaza)
@@ -161,8 +161,8 @@ TEST_F(Permutar, NoPonerLoDeshaceYPonerDesplazadasLanzaLaEjecucion)
             EXPECT_EQ(Sesiones[a].Inicio, Celda(1, 1));
             EXPECT_EQ(Sesiones[enMedio].Inicio, LIBRE);
             EXPECT_EQ(Lista()[0], -1);
-            ASSERT_EQ(runs_.modos.size(), 1u);
-            EXPECT_EQ(runs_.modos[0], ModoGeneracion::PonerDesplazadas);
+            ASSERT_EQ(runs_.lanzados.size(), 1u);
+            EXPECT_EQ(runs_.lanzados[0].first, ModoGeneracion::PonerDesplazadas);
         }
         for (int i = 0; i <= UltimaSesion; ++i) QuitarAnillo(i);
         VaciarListaPermutar();

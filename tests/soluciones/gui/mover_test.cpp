@@ -11,7 +11,7 @@
 #include "soluciones/gui/FormIntercambiar.h"
 #include "soluciones/gui/FormPermutar.h"
 #include "soluciones/intercambiar.h"
-#include "soluciones/prueba_mover.h"
+#include "comun/generador_falso.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ protected:
     }
 
     InformeGuionado informe_;
-    RunsGrabados runs_;
+    GeneradorFalso runs_;
 };
 
 TEST_F(MoverMarco, UnaSesionSeArrastraConElRaton)

@@ -3,6 +3,8 @@
 
 #include "prueba_marco.h"
 
+#include "comun/generador_falso.h"
+
 #include "motor/generacion.h"
 #include "motor/controlgen.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -26,20 +28,6 @@ namespace {
 
 using namespace escuela;
 
-// The generator as a command launches it: the mode and the session it was given, no run.
-class GeneradorFalso : public Instalada<ServiciosGeneracion> {
-public:
-    void MostrarDialogo(TControlGenerar &) override { lanzados.push_back({ModoGen, SesionEditada}); }
-    void AbrirMarcoSoluc() override {}
-    bool HayMarcoSoluc() override { return true; }
-    void MostrarIncidencias() override {}
-    void ActualizarTitulo() override {}
-    void SalvarDatos() override {}
-    void MostrarMarcoDatos(int) override {}
-    void Pitido() override {}
-    void Imprimir() override {}
-    std::vector<std::pair<ModoGeneracion, int>> lanzados;
-};
 
 class Pestanas : public PruebaMarco {
 protected:
