@@ -1,14 +1,14 @@
 #include "intercambio/gui/FormasIntercambio.h"
 
 #include "datos/gui/DialogosAnadir.h"
+#include "intercambio/gui/AnadirGrupo.h"
 #include "intercambio/gui/AnadirRecursos.h"
 #include "intercambio/gui/DistriConex.h"
 #include "intercambio/gui/FormColor.h"
 
 namespace {
 
-// The data frame's add buttons reach the bulk-add dialogs through this factory. The group
-// dialog is not made here yet: its button gets no dialog.
+// The data frame's add buttons reach their dialogs through this factory.
 class FabricaAnadir : public Instalada<FabricaDialogosAnadir> {
 public:
     QDialog *CrearDialogoAnadir(DialogoAnadir cual, QWidget *owner) override
@@ -16,7 +16,7 @@ public:
         switch (cual) {
         case DialogoAnadir::Profes: return new TFormAnadirProfes(owner);
         case DialogoAnadir::Aulas: return new TFormAnadirAulas(owner);
-        case DialogoAnadir::Grupo: break;
+        case DialogoAnadir::Grupo: return new TFormAnadirGrupo(owner);
         }
         return nullptr;
     }
