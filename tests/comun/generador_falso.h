@@ -3,23 +3,16 @@
 // launched is recorded with its mode and the session it was given (SesionEditada), and nothing
 // runs. Installs itself while it lives.
 
+#include "comun/falsos.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
-#include "plataforma/servicio.h"
 
 #include <utility>
 #include <vector>
 
-class GeneradorFalso : public Instalada<ServiciosGeneracion> {
+class GeneradorFalso : public ServiciosGeneracionNulos {
 public:
     void MostrarDialogo(TControlGenerar &) override { lanzados.push_back({ModoGen, SesionEditada}); }
-    void AbrirMarcoSoluc() override {}
     bool HayMarcoSoluc() override { return true; }
-    void MostrarIncidencias() override {}
-    void ActualizarTitulo() override {}
-    void SalvarDatos() override {}
-    void MostrarMarcoDatos(int) override {}
-    void Pitido() override {}
-    void Imprimir() override {}
     std::vector<std::pair<ModoGeneracion, int>> lanzados;
 };
