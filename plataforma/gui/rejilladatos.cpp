@@ -181,11 +181,18 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         if (AtributosTitulo && t && t->Active() && columna < t->FieldCount())
             AtributosTitulo(DeCp1252(t->Fields(columna)->FieldName()), fuente, fondo, alineacion);
     };
+    m->ColorTitulo = [this](int columna, QColor &color) {
+        TTabla *t = Tabla();
+        if (ColorTitulo && t && t->Active() && columna < t->FieldCount())
+            ColorTitulo(DeCp1252(t->Fields(columna)->FieldName()), color);
+    };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {
-        // A reopened cursor may expose other fields.
+        // A reopened cursor may expose other fields; a reloaded one no longer has the rows
+        // selected before.
         AjustarColumnas();
+        if (seleccion_) seleccion_->Depurar();
         despues();
     });
     AjustarColumnas();

@@ -106,6 +106,9 @@ public:
     std::function<void(const QString &campo, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)>
         AtributosTitulo;
 
+    // The text colour of a column's title (field name); left invalid: the header's own.
+    std::function<void(const QString &campo, QColor &color)> ColorTitulo;
+
     // Column groups: a band over the titles of the group's columns (next to each other) shows
     // the group's name; the other titles take the band's height too. An empty name removes the
     // field from its group.
