@@ -71,12 +71,27 @@ template <std::size_t N> std::string_view Campo(const char (&c)[N])
 
 bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, const TRecurso &entidad, bool profes)
 {
+    return EntidadSeleccionada(sel, contador, Campo(entidad.ABREV), Campo(entidad.DEPART), profes);
+}
+
+bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, std::string_view abrev,
+                         std::string_view depart, bool profes)
+{
     if (sel.HorarioDesde > 0 && sel.HorarioHasta > 0)
         return sel.HorarioDesde <= contador && contador <= sel.HorarioHasta;
     if (!sel.FiltroAbrev.empty())
-        return sel.FiltroAbrev.find("," + std::string(Campo(entidad.ABREV)) + ",") != std::string::npos;
-    if (profes && !sel.FiltroDepart.empty()) return IgualesSinCaso(sel.FiltroDepart, Campo(entidad.DEPART));
+        return sel.FiltroAbrev.find("," + std::string(abrev) + ",") != std::string::npos;
+    if (profes && !sel.FiltroDepart.empty()) return IgualesSinCaso(sel.FiltroDepart, depart);
     return true;
+}
+
+FuenteInforme FuenteDeConfig(const TFuenteCfg &f)
+{
+    FuenteInforme r;
+    r.Name = Campo(f.Nombre);
+    r.Size = f.Tamano;
+    r.Color = f.Color;
+    return r;
 }
 
 void PaginaHorarios(ConfPagina &pagina, const TSeleccionImpresion &sel)

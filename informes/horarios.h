@@ -9,6 +9,7 @@
 #include "principal/config.h"
 
 #include <string>
+#include <string_view>
 
 // The column tables of the report hold one column per cell of the longest week.
 constexpr int MaxColumnasHorarios = 140;
@@ -46,6 +47,12 @@ TTitulosColumna TitulosColumna(const TTirasHorarios &t, int pasada, int columna)
 // range with both ends above 0 decides alone; otherwise the abbreviation list (case kept), then
 // on teacher pages the department (case ignored).
 bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, const TRecurso &entidad, bool profes);
+// The same over an entity's abbreviation and department as its table row holds them.
+bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, std::string_view abrev,
+                         std::string_view depart, bool profes);
+
+// A stored font as the report layer prints it.
+FuenteInforme FuenteDeConfig(const TFuenteCfg &f);
 
 // The page set-up of a timetable print from the selection: the page prints as wide and as long
 // as the selection's width and height (already turned for the orientation), with its margins,

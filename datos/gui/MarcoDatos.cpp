@@ -71,12 +71,14 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
 {
     CrearComponentes();
     CrearComandos();
+    CrearEdicionViva();
     EnlazarTablas();
     Conectar();
     ConectarComandos();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
+    EnlazarEdicionViva();
     Actual = this;
 }
 
@@ -84,6 +86,7 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
+    SoltarEdicionViva();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
@@ -541,8 +544,7 @@ void TMarcoDatos::MostrarEntidad(const char *campo, TTabla *maestra, RejillaDato
     TablaMaestra = maestra;
     e.SetFiltered(false);
     if (!maestra->Active()) maestra->Open();
-    const std::string abrev = maestra->RecordCount() > 0 ? maestra->FieldByName("ABREV")->AsString() : "####";
-    e.SetFilter({{campo, abrev}});
+    e.SetFilter(FiltroLineasDe(campo, *maestra));
     e.SetFiltered(true);
     OrdenarPor(e, orden);
     Renumerar();
@@ -621,10 +623,7 @@ void TMarcoDatos::TabConexShow()
         }
         DBGridConex->setEnabled(true);
         e.SetFiltered(false);
-        const std::string abrev = d.TablaConex.FieldByName("ABREV")->AsString();
-        const int n = ValorTexto(abrev);
-        const bool flexible = n > 0 && n < MaxConex && BloquesConex[n].Tipo != 0;
-        e.SetFilter({{flexible ? "NCONFLEX" : "NCON", abrev}});
+        e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName("ABREV")->AsString()));
         e.SetFiltered(true);
         OrdenarPor(e, OrdenConex);
         Renumerar();

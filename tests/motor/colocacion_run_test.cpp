@@ -115,8 +115,8 @@ TEST_F(ColocacionEnEjecucion, LaRelajacionPruebaCadaNivelEnTodasLasProfundidades
     const int r = Anillo(2);   // LEN 1A, LUIS: no cell anywhere
     TControlGenerar &d = Dialogo("PonerTodas");
     std::vector<std::string> barridos;   // pond alter contig prefer depth, per sweep
-    d.AlRepintar = [&](const char *c) {
-        if (std::string(c) == "labProhib")
+    d.AlRepintar = [&](Repintado c) {
+        if (c == Repintado::labProhib)
             barridos.push_back(d.labPond + d.labAlter + d.labContig + d.labPrefer + d.labPot);
     };
     struct Caso {

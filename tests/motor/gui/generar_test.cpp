@@ -272,6 +272,24 @@ TEST_F(FormGenerarPrueba, LosComponentesLlevanSusNombresYLaCreacionMuestraLosDel
     Salir();
 }
 
+// Every value label the run writes reaches the dialog's label of that name, and no other.
+TEST_F(FormGenerarPrueba, CadaEtiquetaDelControlLlegaASuRotulo)
+{
+    TFormGenerar &f = Abrir("PonerTodas");
+    for (Repintado r : {Repintado::labMemDisp, Repintado::labTotSes, Repintado::labActSes,
+                        Repintado::labSinColSes, Repintado::labPond, Repintado::labAlter,
+                        Repintado::labContig, Repintado::labPrefer, Repintado::labProhib,
+                        Repintado::labPot, Repintado::labTextoGen, Repintado::labCombEncontradas}) {
+        const QString nombre = QString::fromLatin1(NombreRepintado(r));
+        auto *rotulo = f.findChild<QLabel *>(nombre);
+        ASSERT_NE(rotulo, nullptr) << qPrintable(nombre);
+        control->PonerEtiqueta(r, "Se\xF1" + std::string(NombreRepintado(r)));
+        EXPECT_EQ(rotulo->text(), QStringLiteral("Se\u00F1") + nombre);
+    }
+    EXPECT_EQ(control->TextoEtiqueta(Repintado::Botones), nullptr);
+    Salir();
+}
+
 TEST_F(FormGenerarPrueba, LosRotulosCabenEnterosEnSusEtiquetas)
 {
     TFormGenerar &f = Abrir("PonerTodas");
