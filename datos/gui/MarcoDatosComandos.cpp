@@ -126,6 +126,7 @@ void TMarcoDatos::ConectarComandos()
         connect(r, &RejillaDatos::TituloPulsado, this,
                 [this, r](const QString &campo) { DBGridTitleButtonClick(r, ACp1252(campo)); });
         r->ColorTitulo = [this](const QString &campo, QColor &color) { DBGridCalcTitleAttributes(ACp1252(campo), color); };
+        connect(r, &RejillaDatos::CeldaCambiada, this, &TMarcoDatos::ActualizarTituloBuscar);
         r->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(r, &QWidget::customContextMenuRequested, this,
                 [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });

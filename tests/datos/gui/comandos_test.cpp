@@ -101,7 +101,9 @@ TEST_F(Comandos, ClicsEnElTituloProfAlternanAbreviaturaYNumero)
         EXPECT_EQ(OrdenAsig, p.orden);
         EXPECT_EQ(t.FieldByName("PROF")->DisplayLabel, p.tituloProf);
         EXPECT_EQ(t.FieldByName("GRUP")->DisplayLabel, p.tituloGrup);
-        if (!p.profes.empty()) EXPECT_EQ(Columna(t, "PROF"), p.profes);
+        if (!p.profes.empty()) {
+            EXPECT_EQ(Columna(t, "PROF"), p.profes);
+        }
         EXPECT_EQ(Columna(t, "N"), UnoAN(7));
         // The sort column's title is red; the others black.
         const QVariant color = m.DBGridAsig->model()->headerData(colProf, Qt::Horizontal, Qt::ForegroundRole);
