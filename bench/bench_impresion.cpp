@@ -7,22 +7,16 @@
 //
 // Usage: bench_impresion [S | M | L | file.dat] [seed]   (L and 2026 by default)
 
-#include "bench/corrida_generacion.h"
-#include "bench/escuela_sintetica.h"
-#include "datos/transferencias.h"
+#include "bench/escuela_resuelta.h"
 #include "informes/FormHorario.h"
 #include "informes/FormHorarios.h"
 #include "informes/gui/ImprimirHorarios.h"
 #include "informes/gui/Selecimp.h"
 #include "informes/gui/VistaPreviaInforme.h"
-#include "motor/colocacion.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
-#include "principal/ventana.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/vista.h"
 
@@ -41,7 +35,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -151,43 +144,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::string datos = argc > 1 ? argv[1] : "L";
-    const unsigned semilla = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2026;
-    namespace fs = std::filesystem;
-    const fs::path carpeta = fs::temp_directory_path() / ("bench_impresion_" + std::to_string(::getpid()));
-    fs::create_directories(carpeta);
-    const fs::path origen = fs::absolute(datos);
-    fs::current_path(carpeta);
-    CarpetaTrabajo = carpeta.string();
-    ServiciosPrograma servicios;
-    if (!ReservarMemoria()) return 1;
-    PonerConfigPorDefecto(2);
-    TDataMod modulo;
-    CrearTablasTrabajo();
-    corrida::PrepararCarpeta(CarpetaTrabajo);
-    TMotorColocacion motor;
-    std::string ruta;
-    if (!sintetica::AbrirEscuela(datos, origen, carpeta, ruta)) return 1;
-    for (TConfHorario &c : ConfHorarios) {
-        c.HoraDesde = 1;
-        c.HoraHasta = NumHoras;
-    }
-    corrida::Ajustes ajustes;
-    ajustes.semilla = semilla;
-    corrida::Ejecutar(ajustes);
-    const corrida::Colocacion col = corrida::ContarColocacion();
-    std::printf("%s, semilla %u: %d de %d sesiones colocadas; %d grupos, %d dias de %d horas\n", datos.c_str(),
-                semilla, col.sesionesPuestas, col.sesiones, NumGrupos, NumDias, NumHoras);
-    CargarTablaProf();
-    CargarTablaGrup();
-    CargarTablaAula();
-    ReorganizarAutomat = 0;
-
-    TodosLosGrupos(carpeta);
-    CadaGrupo(carpeta);
+    const auto semilla = argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026u;
+    EscuelaResuelta escuela("bench_impresion", datos, semilla);
+    if (!escuela.Lista()) return 1;
+    TodosLosGrupos(escuela.Carpeta());
+    CadaGrupo(escuela.Carpeta());
     DelOkALaVista();
-
-    fs::current_path(fs::temp_directory_path());
-    std::error_code ec;
-    fs::remove_all(carpeta, ec);
     return 0;
 }

@@ -81,6 +81,7 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     LabelHora = SubDetailBand->Crear<TEtiquetaInforme>("LabelHora");
     MemoComent = SubDetailBand->Crear<TMemoInforme>("MemoComent");
     MemoComent->Enabled = false;
+    MemoComent->WordWrap = true;   // a comment is one paragraph of up to 299 characters
     QRSubDetail1 = SubDetailBand->CrearPie("QRSubDetail1");
     QRSubDetail1->Height = 17;
 
@@ -128,32 +129,14 @@ void TFormHorario::ElegirVista(int tipoVista)
 TEtiquetaInforme *TFormHorario::CrearEtiqueta(const std::string &caption, double left, double top, double width,
                                               double height, int banda)
 {
-    TEtiquetaInforme *e = (banda == BandaDetalle ? DetailBand : SubDetailBand)->Crear<TEtiquetaInforme>();
-    e->Left = Px(left);
-    e->Top = Px(top);
-    e->Width = std::max(1, Px(width));
-    e->Height = std::max(1, Px(height));
-    e->Frame = 0;
-    e->Alignment = TAlineacion::Izquierda;
-    e->WordWrap = false;
-    e->Caption = caption;
-    e->Transparent = true;
-    return e;
+    return CrearEtiquetaCelda(banda == BandaDetalle ? *DetailBand : *SubDetailBand, caption, left, top, width, height);
 }
 
 TFiguraInforme *TFormHorario::CrearForma(double left, double top, double width, double height, int color,
                                          int estiloBrocha)
 {
-    TFiguraInforme *f = SubDetailBand->Crear<TFiguraInforme>();
-    f->Shape = TForma::Rectangulo;
-    f->Left = Px(left);
-    f->Top = Px(top);
-    f->Width = std::max(1, Px(width));
-    f->Height = std::max(1, Px(height));
-    f->PenStyle = ConfVista->Borrador ? TEstiloPluma::Punteada : TEstiloPluma::Solida;
-    f->BrushColor = color;
-    f->BrushStyle = estiloBrocha;
-    return f;
+    return CrearFormaCelda(*SubDetailBand, left, top, width, height, color, estiloBrocha,
+                           ConfVista->Borrador ? TEstiloPluma::Punteada : TEstiloPluma::Solida);
 }
 
 void TFormHorario::Construir(TConfHorario &conf)
@@ -248,10 +231,7 @@ void TFormHorario::Construir(TConfHorario &conf)
         EtiquetasLista[i]->Left = Px(columnas[i][0] * AnchoLetra);
         EtiquetasLista[i]->Width = std::max(1, Px(columnas[i][1] * AnchoLetra));
     }
-    TextosAsig.clear();
-    TextosNomAsig.clear();
-    TextosGrupo.clear();
-    TextosProfesor.clear();
+    VaciarListas();
 }
 
 bool TFormHorario::EntidadValida() const
@@ -454,40 +434,9 @@ void TFormHorario::CeldaDia(int d, int F)
         }
         return;
     }
-    int n = 0;
-    const int s = OcupanteFranja;
-    if (s >= 0 && s < MaxSesiones) {
-        int m = s;
-        for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-            const TSesion &x = Sesiones[m];
-            if (x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio == base + F) {
-                const int r = TextoCelda(m, d, 0, n, F);
-                if (r == LineaLlena) ++n;
-                if (r == LineaParar) break;
-            }
-            m = x.Siguiente;
-            if (m == s || n >= LineasFila || m < 0 || m >= MaxSesiones) break;
-        }
-    }
+    const int n = LlenarLineasAnillo(OcupanteFranja, base + F, 0, LineasFila,
+                                     [&](int m, int linea) { return TextoCelda(m, d, 0, linea, F); });
     if (n == 0) TextoCelda(-1, d, 0, 0, F);
-}
-
-void TFormHorario::MostrarLinea(int dia, int linea, const TLineaImpresa &l)
-{
-    if (l.caja.Visible) {
-        TFiguraInforme *f = FormasLinea[dia][linea];
-        f->Enabled = true;
-        f->BrushColor = l.caja.Color;
-        f->BrushStyle = l.caja.Estilo;
-    }
-    for (int i = 0; i <= UltimoElemento; ++i) {
-        const TLineaImpresa::Texto &t = l.textos[i];
-        if (!t.Visible) continue;
-        TEtiquetaInforme *e = EtiquetasCelda[dia][linea][i];
-        e->Enabled = true;
-        e->Caption = t.Texto;
-        e->Font.Color = t.Color;
-    }
 }
 
 int TFormHorario::TextoCelda(int sesion, int dia, int, int linea, int franja)
@@ -505,17 +454,14 @@ int TFormHorario::TextoCelda(int sesion, int dia, int, int linea, int franja)
     c.ocupacionDia = OcupacionDia;
     TLineaImpresa l;
     const int r = TextoCeldaImpresa(sesion, c, l);
-    MostrarLinea(dia, linea, l);
+    MostrarLineaImpresa(l, FormasLinea[dia][linea], EtiquetasCelda[dia][linea].data(), UltimoElemento);
     return r;
 }
 
 int TFormHorario::ListaAsignaturas()
 {
     if (!ConfVista->ListaProf) return 0;
-    TextosAsig.clear();
-    TextosNomAsig.clear();
-    TextosGrupo.clear();
-    TextosProfesor.clear();
+    VaciarListas();
     if (!EntidadValida()) return 0;
     // Every distinct subject line is listed, however many the timetable has.
     std::vector<int> listadas;
@@ -542,10 +488,9 @@ int TFormHorario::ListaAsignaturas()
     return static_cast<int>(TextosAsig.size());
 }
 
-void TFormHorario::QRAfterPreview()
+void TFormHorario::QRAfterPreview() { VaciarListas(); }
+
+void TFormHorario::VaciarListas()
 {
-    TextosAsig.clear();
-    TextosNomAsig.clear();
-    TextosGrupo.clear();
-    TextosProfesor.clear();
+    for (std::vector<std::string> *l : {&TextosAsig, &TextosNomAsig, &TextosGrupo, &TextosProfesor}) l->clear();
 }

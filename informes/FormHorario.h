@@ -18,8 +18,6 @@
 #include <string>
 #include <vector>
 
-struct TLineaImpresa;
-
 class TFormHorario {
 public:
     static constexpr int Dias = 7;
@@ -100,7 +98,7 @@ private:
     void FilaHora(int F);
     int LineasDeFila(int F) const;
     void CeldaDia(int d, int F);
-    void MostrarLinea(int dia, int linea, const TLineaImpresa &l);
+    void VaciarListas();
 
     int lineas_ = 1;                 // lines of a cell (NumLineas held to 1..10)
     int impresos_ = 0;               // timetables printed so far in this run

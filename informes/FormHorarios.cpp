@@ -89,33 +89,16 @@ void TFormHorarios::ElegirVista(int tipoVista)
 TEtiquetaInforme *TFormHorarios::CrearEtiqueta(const std::string &caption, double left, double top,
                                                double width, double height)
 {
-    TEtiquetaInforme *e = DetailBand->Crear<TEtiquetaInforme>();
-    e->Left = Px(left);
-    e->Top = Px(top);
-    e->Width = std::max(1, Px(width));
-    e->Height = std::max(1, Px(height));
-    e->Frame = 0;
-    e->Alignment = TAlineacion::Izquierda;
-    e->WordWrap = false;
-    e->Caption = caption;
-    e->Transparent = true;
-    return e;
+    return CrearEtiquetaCelda(*DetailBand, caption, left, top, width, height);
 }
 
 TFiguraInforme *TFormHorarios::CrearForma(double left, double top, double width, double height, int color,
                                           int estiloBrocha)
 {
-    TFiguraInforme *f = DetailBand->Crear<TFiguraInforme>();
-    f->Shape = TForma::Rectangulo;
-    f->Left = Px(left);
-    f->Top = Px(top);
-    f->Width = std::max(1, Px(width));
-    f->Height = std::max(1, Px(height));
-    f->PenStyle = !ConfVista->DibujarLineas ? TEstiloPluma::Transparente
-                  : ConfVista->Borrador     ? TEstiloPluma::Punteada
-                                            : TEstiloPluma::Solida;
-    f->BrushColor = color;
-    f->BrushStyle = estiloBrocha;
+    const TEstiloPluma pluma = !ConfVista->DibujarLineas ? TEstiloPluma::Transparente
+                               : ConfVista->Borrador     ? TEstiloPluma::Punteada
+                                                         : TEstiloPluma::Solida;
+    TFiguraInforme *f = CrearFormaCelda(*DetailBand, left, top, width, height, color, estiloBrocha, pluma);
     f->Enabled = false;
     return f;
 }
@@ -324,26 +307,6 @@ void TFormHorarios::VaciarColumna(int F)
     }
 }
 
-void TFormHorarios::MostrarLinea(int columna, int linea, const TLineaImpresa &l)
-{
-    if (l.caja.Visible) {
-        TFiguraInforme *f = FormasLinea[columna][linea];
-        f->Enabled = true;
-        f->BrushColor = l.caja.Color;
-        f->BrushStyle = l.caja.Estilo;
-    }
-    for (int i = 0; i <= UltimoElemento; ++i) {
-        const TLineaImpresa::Texto &t = l.textos[i];
-        if (!t.Visible) continue;
-        TEtiquetaInforme *e = EtiquetasCelda[columna][linea][i];
-        e->Enabled = true;
-        e->Caption = t.Texto;
-        e->Font.Color = t.Color;
-        e->Transparent = !t.FondoBlanco;
-        e->Color = ColorBlanco;
-    }
-}
-
 int TFormHorarios::LlenarCelda(int sesion, int dia, int fila, int linea, int franja)
 {
     const int entidad = EntidadDeFila(fila);
@@ -361,7 +324,7 @@ int TFormHorarios::LlenarCelda(int sesion, int dia, int fila, int linea, int fra
     c.L1 = LineasMitad[0];
     TLineaImpresa l;
     const int r = TextoCeldaImpresa(sesion, c, l);
-    MostrarLinea(columna, linea, l);
+    MostrarLineaImpresa(l, FormasLinea[columna][linea], EtiquetasCelda[columna][linea].data(), UltimoElemento);
     return r;
 }
 
@@ -383,22 +346,8 @@ void TFormHorarios::ImprimirMitad(int F, int dia, int franja, int texto, int des
         }
         return;
     }
-    int n = desde;
-    const int s = OcupacionDia[franja];
-    const int celda = dia * NumHoras * 2 + franja;
-    if (s >= 0 && s < MaxSesiones) {
-        int m = s;
-        for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
-            const TSesion &x = Sesiones[m];
-            if (x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio == celda) {
-                const int r = LlenarCelda(m, dia, FilaActual, n, franja);
-                if (r == LineaLlena) ++n;
-                if (r == LineaParar) break;
-            }
-            m = x.Siguiente;
-            if (m == s || n >= hasta || m < 0 || m >= MaxSesiones) break;
-        }
-    }
+    const int n = LlenarLineasAnillo(OcupacionDia[franja], dia * NumHoras * 2 + franja, desde, hasta,
+                                     [&](int m, int linea) { return LlenarCelda(m, dia, FilaActual, linea, franja); });
     if (n == desde) LlenarCelda(-1, dia, FilaActual, desde, franja);
 }
 

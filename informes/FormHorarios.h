@@ -18,8 +18,6 @@
 #include <array>
 #include <string>
 
-struct TLineaImpresa;
-
 class TFormHorarios {
 public:
     static constexpr int Columnas = 140;   // the cells of the longest week
@@ -89,7 +87,6 @@ private:
     void VaciarColumna(int columna);
     // Fills lines desde..hasta-1 of a column with the free text or the sessions of a half-hour.
     void ImprimirMitad(int columna, int dia, int franja, int texto, int desde, int hasta);
-    void MostrarLinea(int columna, int linea, const TLineaImpresa &l);
 
     TTirasHorarios tiras_;
     int lineasCelda_ = 0;            // lines of a whole cell (both halves)

@@ -450,6 +450,9 @@ void TMarcoDatos::PageControlChange()
     case PaginaDatos::Conex: MostrarFormDistriConex(); break;
     default: break;
     }
+    if (RecursosActuales == Profes) ListarAsigProfesor();
+    if (Pagina() == PaginaDatos::NomAsg) DataSourceNomAsgDataChange();
+    if (Pagina() == PaginaDatos::Conex) DataSourceConexDataChange();
     if (Pagina() == PaginaDatos::Asig) {
         const bool filtroPosible = HayErroresAsig == 0;
         const bool barra = filtroPosible && !dm_->TablaAsig.Filtered() && CondicionesFiltro.empty();

@@ -61,16 +61,27 @@ bool PedirSeleccion(TMarcoSoluc &marco, int tipo, TSeleccionImpresion &sel)
     return true;
 }
 
-template <class F> void Construir(F &form)
+// The steps every timetable print takes, in order: the colour flag noted, the selection, the
+// report form set up from it for the page's view, `preparar` for what the form needs besides,
+// the layout under the busy cursor, the preview; the colour flag put back however it ends.
+template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, P &&preparar)
 {
-    CursorOcupadoMientras cursor;
-    form.Construir(*form.ConfVista);
-}
-
-void MostrarInforme(TInforme &informe, QWidget *parent)
-{
-    const ModeloInforme modelo = PrepararInforme(informe);
-    MostrarVistaPrevia(modelo, true, parent);
+    const ColorAnotado color(marco.ConfActiva);
+    TSeleccionImpresion sel;
+    if (!PedirSeleccion(marco, tipo, sel)) return;
+    MedidorTextoQt medidor;
+    auto form = std::make_unique<F>(medidor);
+    form->Seleccion = sel;
+    form->FormCreate();
+    form->ElegirVista(tipo);
+    preparar(*form);
+    {
+        CursorOcupadoMientras cursor;
+        form->Construir(*form->ConfVista);
+    }
+    const ModeloInforme modelo = PrepararInforme(form->QR);
+    MostrarVistaPrevia(modelo, true, marco.window());
+    form->QRAfterPreview();
 }
 
 } // namespace
@@ -79,48 +90,28 @@ void ImprimirHorarios(TMarcoSoluc &marco)
 {
     const int tipo = TipoDePagina(marco);
     if (!VistaTodos(tipo) || !marco.ConfActiva) return;
-    const ColorAnotado color(marco.ConfActiva);
-    TSeleccionImpresion sel;
-    if (!PedirSeleccion(marco, tipo, sel)) return;
-
-    MedidorTextoQt medidor;
-    auto form = std::make_unique<TFormHorarios>(medidor);
-    form->Seleccion = sel;
-    form->FormCreate();
-    form->ElegirVista(tipo);
-    // The rows printed are this frame's, whichever frame filled the shared rows last.
-    const std::vector<int> &filas = marco.FilasDeVista();
-    NumFilasVista = static_cast<int>(std::min<std::size_t>(filas.size(), MaxFilasVista));
-    std::copy_n(filas.begin(), NumFilasVista, FilasVista);
-    Construir(*form);
-    MostrarInforme(form->QR, marco.window());
-    form->QRAfterPreview();
+    Imprimir<TFormHorarios>(marco, tipo, [&marco](TFormHorarios &) {
+        // The rows printed are this frame's, whichever frame filled the shared rows last.
+        const std::vector<int> &filas = marco.FilasDeVista();
+        NumFilasVista = static_cast<int>(std::min<std::size_t>(filas.size(), MaxFilasVista));
+        std::copy_n(filas.begin(), NumFilasVista, FilasVista);
+    });
 }
 
 void ImprimirHorario(TMarcoSoluc &marco)
 {
     const int tipo = TipoDePagina(marco);
     if (tipo < VistaProfe || tipo > VistaAula || !marco.ConfActiva || !DataMod) return;
-    const ColorAnotado color(marco.ConfActiva);
-    TSeleccionImpresion sel;
-    if (!PedirSeleccion(marco, tipo, sel)) return;
-
-    MedidorTextoQt medidor;
-    auto form = std::make_unique<TFormHorario>(medidor);
-    form->Seleccion = sel;
-    form->FormCreate();
-    form->Tabla.Close();
-    form->ElegirVista(tipo);
-    TTabla &propia = tipo == VistaProfe ? marco.TablaProf : tipo == VistaGrupo ? marco.TablaGrup : marco.TablaAula;
-    TTabla &modulo = tipo == VistaProfe ? DataMod->TablaProf : tipo == VistaGrupo ? DataMod->TablaGrup : DataMod->TablaAula;
-    if (propia.Active() && !propia.IsEmpty()) form->AbrevActual = propia.FieldByName("ABREV")->AsString();
-    form->Tabla.SetDatabaseName(modulo.DatabaseName());
-    form->Tabla.Open();
-    form->Tabla.SetIndexName(modulo.IndexName());
-    Construir(*form);
-    MostrarInforme(form->QR, marco.window());
-    form->QRAfterPreview();
-    form->Tabla.Close();
+    Imprimir<TFormHorario>(marco, tipo, [&marco, tipo](TFormHorario &form) {
+        TTabla &propia = tipo == VistaProfe ? marco.TablaProf : tipo == VistaGrupo ? marco.TablaGrup : marco.TablaAula;
+        TTabla &modulo = tipo == VistaProfe   ? DataMod->TablaProf
+                         : tipo == VistaGrupo ? DataMod->TablaGrup
+                                              : DataMod->TablaAula;
+        if (propia.Active() && !propia.IsEmpty()) form.AbrevActual = propia.FieldByName("ABREV")->AsString();
+        form.Tabla.SetDatabaseName(modulo.DatabaseName());
+        form.Tabla.Open();
+        form.Tabla.SetIndexName(modulo.IndexName());
+    });
 }
 
 bool ImprimirPaginaHorario(TMarcoSolucBase *base)

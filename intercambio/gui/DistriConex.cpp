@@ -4,6 +4,7 @@
 #include "datos/gui/VentanaDatos.h"
 #include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
+#include "informes/gui/ComunDialogos.h"
 #include "intercambio/gui/FormColor.h"
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int AnchoColumna = 14, AltoFila = 14, AltoBarra = 3, GrosorLinea = 2;
 
-template <class W> W *Nombrar(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
 QFont FuenteRejilla()
 {
     QFont f(QStringLiteral("Arial"));
@@ -60,22 +55,13 @@ bool AbrevVacia(TTabla &conex)
 TFormDistriConex::TFormDistriConex(QWidget *owner) : TFormDistriConexBase(owner)
 {
     setObjectName(QStringLiteral("FormDistriConex"));
-    Draw3D8 = Nombrar(new QWidget(this), "Draw3D8");
+    Draw3D8 = Nombrado(new QWidget(this), "Draw3D8");
     Draw3D8->setFixedHeight(164);
     BColorConex = Componente<QPushButton>(Draw3D8, "BColorConex", "Color");
-    Panel3 = Nombrar(new QWidget(Draw3D8), "Panel3");
-    Panel3->setAutoFillBackground(true);
-    QPalette blanco = Panel3->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    Panel3->setPalette(blanco);
-    ShapeMuestraConex = Nombrar(new TShape(Panel3), "ShapeMuestraConex");
-    ShapeMuestraSolidoConex = Nombrar(new TShape(Panel3), "ShapeMuestraSolidoConex");
+    Panel3 = PanelMuestra(Draw3D8, "Panel3", "ShapeMuestraConex", "ShapeMuestraSolidoConex", ShapeMuestraConex,
+                          ShapeMuestraSolidoConex);
     LMuestraConex = EtiquetaMuestra(ShapeMuestraConex, "LMuestraConex");
     LMuestraSolidoConex = EtiquetaMuestra(ShapeMuestraSolidoConex, "LMuestraSolidoConex");
-    auto *muestras = new QHBoxLayout(Panel3);
-    muestras->setContentsMargins(4, 4, 4, 4);
-    muestras->addWidget(ShapeMuestraConex);
-    muestras->addWidget(ShapeMuestraSolidoConex);
     LDistribucion = Componente<QLabel>(Draw3D8, "LDistribucion", "Distribuci\xF3n de las sesiones ");
     QFont negrita = LDistribucion->font();
     negrita.setBold(true);
@@ -96,7 +82,7 @@ TFormDistriConex::TFormDistriConex(QWidget *owner) : TFormDistriConexBase(owner)
     arriba->addWidget(CBFijarConex, 4, 0);
     arriba->addWidget(LDiaHora, 4, 1);
 
-    DGConex = Nombrar(new RejillaDibujo(this), "DGConex");
+    DGConex = Nombrado(new RejillaDibujo(this), "DGConex");
     DGConex->setFont(FuenteRejilla());
     DGConex->SetGrosorLinea(GrosorLinea);
     DGConex->DibujarCelda = [this](QPainter &p, int c, int r, const QRect &rect) { DGConexDrawCell(p, c, r, rect); };

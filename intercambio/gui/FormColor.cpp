@@ -2,8 +2,7 @@
 
 #include "datos/gui/VentanaDatos.h"
 #include "datos/tablasdatos.h"
-#include "datos/transferencias.h"
-#include "motor/modelo.h"
+#include "informes/gui/ComunDialogos.h"
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/coloresqt.h"
@@ -11,7 +10,6 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
 #include "plataforma/tabla.h"
-#include "principal/serviciosmarco.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -29,15 +27,9 @@ QPointer<TFormColor> FormColor;
 
 namespace {
 
-template <class W> W *Nombrar(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
 QListWidget *ListaColores(QWidget *padre, const char *nombre)
 {
-    auto *l = Nombrar(new QListWidget(padre), nombre);
+    auto *l = Nombrado(new QListWidget(padre), nombre);
     l->setIconSize(QSize(12, 12));
     l->setUniformItemSizes(true);
     for (int i = 0; i < NumColoresLista; ++i) {
@@ -48,23 +40,6 @@ QListWidget *ListaColores(QWidget *padre, const char *nombre)
         item->setSizeHint(QSize(90, 16));
     }
     return l;
-}
-
-// A white panel holding the sample's two shapes side by side.
-QWidget *PanelMuestra(QWidget *padre, const char *nombre, TShape *&estilada, TShape *&solida)
-{
-    auto *panel = Nombrar(new QWidget(padre), nombre);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(pal);
-    estilada = Nombrar(new TShape(panel), "ShapeMuestra");
-    solida = Nombrar(new TShape(panel), "ShapeMuestraSolido");
-    auto *l = new QHBoxLayout(panel);
-    l->setContentsMargins(4, 4, 4, 4);
-    l->addWidget(estilada);
-    l->addWidget(solida);
-    return panel;
 }
 
 } // namespace
@@ -86,15 +61,15 @@ TFormColor::TFormColor(QWidget *owner) : QDialog(owner)
     Label4 = Componente<QLabel>(this, "Label4", "Muestra");
     fcColorListFondo = ListaColores(this, "fcColorListFondo");
     fcColorListLetra = ListaColores(this, "fcColorListLetra");
-    ComboBoxEstilo = Nombrar(new QComboBox(this), "ComboBoxEstilo");
+    ComboBoxEstilo = Nombrado(new QComboBox(this), "ComboBoxEstilo");
     for (const TextoEstiloFondo &e : EstilosFondo) ComboBoxEstilo->addItem(DeCp1252(e.defecto));
-    Panel1 = PanelMuestra(this, "Panel1", ShapeMuestra, ShapeMuestraSolido);
+    Panel1 = PanelMuestra(this, "Panel1", "ShapeMuestra", "ShapeMuestraSolido", ShapeMuestra, ShapeMuestraSolido);
     LabelMuestra = EtiquetaMuestra(ShapeMuestra, "LabelMuestra");
     LabelMuestraSolido = EtiquetaMuestra(ShapeMuestraSolido, "LabelMuestraSolido");
     BOK = SinDefecto(Componente<QPushButton>(this, "BOK", "OK"));
     BCancelar = SinDefecto(Componente<QPushButton>(this, "BCancelar", "Cancelar"));
     BOtrosColores = SinDefecto(Componente<QPushButton>(this, "BOtrosColores", "Otros Colores"));
-    ColorDialog = Nombrar(new QColorDialog(this), "ColorDialog");
+    ColorDialog = Nombrado(new QColorDialog(this), "ColorDialog");
     ColorDialog->setOption(QColorDialog::DontUseNativeDialog);
 
     auto *rejilla = new QGridLayout;
@@ -207,8 +182,8 @@ TFormColorNomAsg::TFormColorNomAsg(QWidget *owner) : TFormColorNomAsgBase(owner)
 {
     setObjectName(QStringLiteral("FormColorNomAsg"));
     setWindowTitle(QStringLiteral("FormColorNomAsg"));
-    Panel1 = Nombrar(new QWidget(this), "Panel1");
-    Panel2 = PanelMuestra(Panel1, "Panel2", ShapeMuestra, ShapeMuestraSolido);
+    Panel1 = Nombrado(new QWidget(this), "Panel1");
+    Panel2 = PanelMuestra(Panel1, "Panel2", "ShapeMuestra", "ShapeMuestraSolido", ShapeMuestra, ShapeMuestraSolido);
     LabelMuestra = EtiquetaMuestra(ShapeMuestra, "LabelMuestra");
     LabelMuestraSolido = EtiquetaMuestra(ShapeMuestraSolido, "LabelMuestraSolido");
     static_cast<QHBoxLayout *>(Panel2->layout())->setStretch(1, 3);
@@ -241,11 +216,6 @@ void TFormColorNomAsg::BColorAsigClick()
     if (!t || !t->Active() || t->RecordCount() == 0) return;
     if (!EditarColoresFila(this, *t, "SColorAsigHor", "Color de la asignatura en el horario", Aspecto))
         return;
+    // The data frame hears the line written and stores it into its subject-name record.
     Pintar();
-    // The posted line reaches its subject-name record as an edit typed in the names grid would:
-    // stored into its slot, the data set marked modified and unchecked.
-    const int hueco = t->FieldByName("ID")->AsInteger();
-    if (t == Tablas().NomAsg && hueco >= 0 && hueco < MaxNomAsig) GuardarRegistroNomAsg(hueco);
-    DatosModificados = 1;
-    DatosSinComprobar = 1;
 }

@@ -1,5 +1,6 @@
 #include "intercambio/gui/Muestra.h"
 
+#include "informes/gui/ComunDialogos.h"
 #include "plataforma/gui/coloresqt.h"
 
 #include <QHBoxLayout>
@@ -28,6 +29,23 @@ Qt::BrushStyle PatronEstilo(int estilo)
         Qt::FDiagPattern, Qt::BDiagPattern,  Qt::CrossPattern, Qt::DiagCrossPattern,
     };
     return patrones[EstiloValido(estilo)];
+}
+
+QWidget *PanelMuestra(QWidget *padre, const char *nombre, const char *nombreEstilada,
+                      const char *nombreSolida, TShape *&estilada, TShape *&solida)
+{
+    auto *panel = Nombrado(new QWidget(padre), nombre);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    estilada = Nombrado(new TShape(panel), nombreEstilada);
+    solida = Nombrado(new TShape(panel), nombreSolida);
+    auto *l = new QHBoxLayout(panel);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(estilada);
+    l->addWidget(solida);
+    return panel;
 }
 
 QLabel *EtiquetaMuestra(TShape *forma, const char *nombre)

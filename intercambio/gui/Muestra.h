@@ -30,6 +30,11 @@ private:
 // backward diagonal, cross, diagonal cross; solid outside 0..7.
 Qt::BrushStyle PatronEstilo(int estilo);
 
+// A white panel (named as given) holding a sample's two shapes side by side, named
+// `nombreEstilada` and `nombreSolida`.
+QWidget *PanelMuestra(QWidget *padre, const char *nombre, const char *nombreEstilada,
+                      const char *nombreSolida, TShape *&estilada, TShape *&solida);
+
 // A "Texto" label over a shape (Arial 13 pixels, transparent), named as given.
 QLabel *EtiquetaMuestra(TShape *forma, const char *nombre);
 

@@ -110,9 +110,9 @@ QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int r
     }
     if (orientacion == Qt::Horizontal && rol == Qt::ForegroundRole && ColorTitulo && tabla_ && tabla_->Active() &&
         seccion >= 0 && seccion < columnas_) {
-        QColor color;
-        ColorTitulo(seccion, color);
-        return color.isValid() ? QVariant(color) : QVariant();
+        QColor texto;
+        ColorTitulo(seccion, texto);
+        return texto.isValid() ? QVariant(texto) : QVariant();
     }
     if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
     if (orientacion == Qt::Vertical)

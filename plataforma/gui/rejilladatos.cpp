@@ -181,18 +181,16 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         if (AtributosTitulo && t && t->Active() && columna < t->FieldCount())
             AtributosTitulo(DeCp1252(t->Fields(columna)->FieldName()), fuente, fondo, alineacion);
     };
-    m->ColorTitulo = [this](int columna, QColor &color) {
+    m->ColorTitulo = [this](int columna, QColor &texto) {
         TTabla *t = Tabla();
         if (ColorTitulo && t && t->Active() && columna < t->FieldCount())
-            ColorTitulo(DeCp1252(t->Fields(columna)->FieldName()), color);
+            ColorTitulo(DeCp1252(t->Fields(columna)->FieldName()), texto);
     };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {
-        // A reopened cursor may expose other fields; a reloaded one no longer has the rows
-        // selected before.
+        // A reopened cursor may expose other fields.
         AjustarColumnas();
-        if (seleccion_) seleccion_->Depurar();
         despues();
     });
     AjustarColumnas();

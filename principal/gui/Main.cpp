@@ -577,6 +577,7 @@ void TMainForm::FormClose(bool &cerrar)
 
 bool TMainForm::PreguntarSalvar()
 {
+    GuardarComentariosSoluc();
     RutaSinExtension(RutaDatos, NombreDatos);
     // The message is cp1252 text; the name in it comes from a path.
     const std::string pregunta =
@@ -593,6 +594,7 @@ bool TMainForm::PreguntarSalvar()
 
 bool TMainForm::SalvarSiModificado()
 {
+    GuardarComentariosSoluc();
     // A run changes the solution alone: it is as much the user's work as an edit of the data.
     if (!DatosModificados && !SolucModificada) return true;
     return PreguntarSalvar();
@@ -974,6 +976,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 
 void TMainForm::FilePrint()
 {
+    GuardarComentariosSoluc();
     // The frame in question: the data frame while its tool-bar panel shows, else the current
     // solution frame while its panel shows. The incidents list, the data frame's reports and the
     // solution frame's report pages wait for the list prints; with no frame (no data set)
@@ -1032,6 +1035,12 @@ void TMainForm::MReorganizarSistemaClick()
 void TMainForm::OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)())
 {
     if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+}
+
+void TMainForm::GuardarComentariosSoluc()
+{
+    for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+        if (m) m->GuardarComentariosPendientes();
 }
 
 void TMainForm::MPonerActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerGenerarClick); }

@@ -9,6 +9,7 @@
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
 #include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
         InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
+        // The session-information panel of the solution views.
+        TServiciosInfoSesion infoSesion;
         auto ventana = std::make_unique<TMainForm>();
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;

@@ -251,8 +251,24 @@ TEST_F(FormHorarioPrueba, ComentarioVacioYConTexto)
     ConfHorarios[0].Comentarios = 1;
     std::strcpy(BufTextoRecurso, "Tutor: Ana   ");
     GuardarTextoRecurso(Grupos, G1B);
-    EXPECT_EQ(TextosDe(Solo(VistaGrupo, "1A"), "MemoComent"), std::vector<std::string>{" "});
+    // Without a comment the row still prints: one line with nothing but a blank.
+    const std::vector<std::string> vacio = TextosDe(Solo(VistaGrupo, "1A"), "MemoComent");
+    ASSERT_EQ(vacio.size(), 1u);
+    EXPECT_EQ(vacio[0].find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(TextosDe(Solo(VistaGrupo, "1B"), "MemoComent"), std::vector<std::string>{"Tutor: Ana"});
+
+    // A long comment is broken at blanks within the page's width.
+    std::string largo;
+    for (int i = 0; i < 40; ++i) largo += "palabra ";
+    std::snprintf(BufTextoRecurso, 300, "%s", largo.c_str());
+    GuardarTextoRecurso(Grupos, G1B);
+    const ModeloInforme m = Solo(VistaGrupo, "1B");
+    const ElementoPagina *memo = nullptr;
+    for (const ElementoPagina &e : m.Paginas.at(0).Elementos)
+        if (e.NombreImprimible == "MemoComent") memo = &e;
+    ASSERT_NE(memo, nullptr);
+    EXPECT_GT(memo->Lineas.size(), 1u);
+    for (const std::string &l : memo->Lineas) EXPECT_LE(medidor_.Ancho(memo->Fuente, l), memo->Ancho) << l;
 }
 
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)

@@ -176,6 +176,20 @@ TEST_F(FormHorariosPrueba, BorradorEnBlancoConLineasDePuntos)
     }
 }
 
+TEST_F(FormHorariosPrueba, CodigosDeUnCaracterDejanLasCajasSinTexto)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    for (auto &codigo : ConfHorarios[1].CodigoElemento) std::strcpy(codigo, ".");
+    const ModeloInforme m = Imprimir(VistaGrupos);
+    ASSERT_FALSE(m.Vacio());
+    EXPECT_EQ(form_->UltimoElemento, -1);
+    EXPECT_EQ(Cuenta(m.Paginas[0], "MAT"), 0);
+    int cajas = 0;
+    for (const ElementoPagina &e : m.Paginas[0].Elementos)
+        if (e.Tipo == TipoElemento::Figura && e.Banda == TipoBanda::Detalle) ++cajas;
+    EXPECT_GT(cajas, 0);
+}
+
 TEST_F(FormHorariosPrueba, PaginaDemasiadoEstrechaOMuyAncha)
 {
     struct Caso {

@@ -21,7 +21,7 @@ protected:
     {
         PruebaSoluciones::SetUp();
         PonerConfigPorDefecto(2);
-        const char *dias[] = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes", "S\xE1" "bado", "Domingo"};
+        const char *dias[] = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes", ("S\xE1" "bado"), "Domingo"};
         for (int d = 0; d < 7; ++d) std::strcpy(NombresDias[d], dias[d]);
     }
     void TearDown() override

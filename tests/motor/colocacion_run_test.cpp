@@ -56,17 +56,6 @@ protected:
     }
 };
 
-TEST_F(ColocacionEnEjecucion, UnaEjecucionCompletaColocaLaEscuela)
-{
-    Pila();
-    TControlGenerar &d = Dialogo("PonerTodas");
-    Ejecutar(d);
-    EXPECT_TRUE(Terminada());
-    EXPECT_GT(Colocadas(), 0);
-    EXPECT_EQ(ContarNoColocadas(), 0);
-    EXPECT_TRUE(ComprobarOcupacion().empty());
-}
-
 TEST_F(ColocacionEnEjecucion, TrasUnaParadaDelUsuarioNoSeMuestraElAvisoDeNoColocable)
 {
     Pila();

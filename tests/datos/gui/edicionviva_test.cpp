@@ -17,6 +17,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/archivodatos.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
@@ -122,8 +123,8 @@ TEST_F(Viva, ElNombreDeUnProfesorConLineasRecargaLasSesionesSinTocarSusAbreviatu
     std::strcpy(LineasAsig[0].NHORAS, "7");
     Ir(p, "ABREV", "ANA");
     ResetBanderas();
-    Escribir(p, "NOMBRE", "Ana Mar\xEDa");
-    EXPECT_STREQ(Profes[ANA].NOMBRE, "Ana Mar\xEDa");
+    Escribir(p, "NOMBRE", "Ana Mar\xED" "a");
+    EXPECT_STREQ(Profes[ANA].NOMBRE, "Ana Mar\xED" "a");
     EXPECT_EQ(DatosModificados, 1);
     EXPECT_EQ(DatosSinComprobar, 1);
     EXPECT_EQ(SesionesModificadas, 0);
@@ -280,6 +281,12 @@ TEST_F(Viva, SoloUnMovimientoRefrescaLaListaDelProfesor)
     EXPECT_EQ(marco->LBAsigProf->count(), 2);
     ASSERT_TRUE(p.FindKey({"ANA"}));
     EXPECT_EQ(marco->LBAsigProf->count(), 0);
+    // Coming back to the page lists its teacher again.
+    ASSERT_TRUE(p.FindKey({"EVA"}));
+    marco->IrAPagina(PaginaDatos::Grupos);
+    marco->LBAsigProf->clear();
+    marco->IrAPagina(PaginaDatos::Profes);
+    EXPECT_EQ(marco->LBAsigProf->count(), 2);
 }
 
 // The main window as the frame sees it, recording who the solution frame is asked to follow.
@@ -433,6 +440,25 @@ TEST_F(Viva, ElFocoVuelveALaRejillaTrasGuardarUnaLineaEnEdicion)
     e.Cancel();
 }
 
+TEST_F(Viva, UnaEdicionSeVeEnLasOtrasPaginasYSeGuardaSinSalirDeLaPagina)
+{
+    Crear(PaginaDatos::Grupos);
+    Ir(dm->TablaGrup, "ABREV", "1A");
+    TTabla &e = dm->TablaAsigEstruct;
+    Ir(e, "ID", "2");
+    Escribir(e, "SESI", "12");
+    e.Post();
+    // The sessions page's table reads the same rows.
+    dm->TablaAsig.Open();
+    dm->TablaAsig.SetIndexName("ID");
+    EXPECT_EQ(Columna(dm->TablaAsig, "SESI")[2], "12");
+    const std::string ruta = carpeta / "guardado.dat";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    std::strcpy(LineasAsig[2].SESI, "x");
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+    EXPECT_STREQ(LineasAsig[2].SESI, "12");
+}
+
 // --- Cell rules --------------------------------------------------------------------------------
 
 struct CasoRegla {
@@ -523,7 +549,47 @@ TEST_F(Viva, LaRejillaDeAsignaturasDeProfesoresSoloCambiaElMarcador)
     EXPECT_EQ(t.State(), dsBrowse);
 }
 
+TEST_F(Viva, LaRejillaDeDepartamentosRellenaLaDivisionYDejaLaLineaEnEdicion)
+{
+    TTabla &t = dm->TablaAsigDepart;
+    t.Open();
+    {
+        GuardaBandera carga(&dm->CargaMasiva, 1);
+        t.Append();
+        t.FieldByName("ASIG")->SetAsString(".");
+        t.FieldByName("NHORAS")->SetAsString("3");
+        t.Post();
+    }
+    Crear(PaginaDatos::Depart);
+    ASSERT_EQ(marco->TablaActual(), &t);
+    marco->DBGridAsigDepartCellChanged();
+    EXPECT_EQ(t.FieldByName("ASIG")->AsString(), "-");
+    EXPECT_EQ(t.FieldByName("SESI")->AsString(), "111");
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(dm->CargaMasiva, 0);
+    t.Cancel();
+}
+
 // --- Lookups -------------------------------------------------------------------------------------
+
+TEST_F(Viva, ElLookupDeGruposPrestadoALaCeldaEscribeGrupnAlSalir)
+{
+    Crear(PaginaDatos::Asig);
+    RejillaDatos *r = marco->DBGridAsig;
+    TTabla &t = dm->TablaAsig;
+    const QModelIndex celda = r->model()->index(0, t.FieldByName("GRUP")->Index());
+    r->setCurrentIndex(celda);
+    r->edit(celda);
+    QApplication::processEvents();
+    CombinacionBusqueda *c = marco->wwDBLookupComboDlgGrupos;
+    ASSERT_EQ(c->parentWidget(), r->viewport()) << "the named lookup is lent to the cell";
+    c->setEditText(QStringLiteral("1B"));
+    emit r->itemDelegate()->commitData(c);
+    emit r->itemDelegate()->closeEditor(c, QAbstractItemDelegate::NoHint);
+    QApplication::processEvents();
+    EXPECT_EQ(t.FieldByName("GRUP")->AsString(), "1B");
+    EXPECT_EQ(t.FieldByName("GRUPN")->AsInteger(), 2);
+}
 
 TEST_F(Viva, ElProfesorDeAsignaturasDeProfesoresEditaLaCasillaDeSuColumna)
 {
@@ -641,6 +707,11 @@ TEST_F(Catalogo, LaAsignaturaOfreceElCatalogoDelNivelYCursoDeLaLinea)
     a.Post();
     marco->wwDBLookupComboDlgNomAsgEnter();
     EXPECT_EQ(Ofrecidos(TablaMatIB.get()), std::vector<std::string>{"FIS"});
+    // The connections page takes no group: only activities.
+    marco->IrAPagina(PaginaDatos::Conex);
+    marco->wwDBLookupComboDlgNomAsgEnter();
+    EXPECT_EQ(marco->ListaLookupNomAsg, &dm->TablaNomAsgList);
+    EXPECT_EQ(Ofrecidos(&dm->TablaNomAsgList), std::vector<std::string>{"EF"});
     // An empty catalogue offers every name again.
     TablaMatIB->SetFiltered(false);
     TablaMatIB->First();
@@ -740,7 +811,7 @@ TEST_F(Viva, AnadirUnGrupoGuardaNombresLineasYGruposEnEseOrden)
         n.Open();
         n.Append();
         n.FieldByName("ABREV")->SetAsString("FIL");
-        n.FieldByName("NOMBRE")->SetAsString("Filosof\xEDa");
+        n.FieldByName("NOMBRE")->SetAsString("Filosof\xED" "a");
         n.FieldByName("ID")->SetAsInteger(NumNomAsig);
         n.Post();
         TTabla &a = dm->TablaAsig;

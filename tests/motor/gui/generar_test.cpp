@@ -566,7 +566,8 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
     }
     ASSERT_FALSE(control->Cerrado);
     EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
-    EXPECT_TRUE(f.BSalir->isVisible() && !f.BGenerar->isVisible());
+    EXPECT_TRUE(f.BSalir->isVisible());
+    EXPECT_FALSE(f.BGenerar->isVisible() || f.BParar->isVisible() || f.BSigSes->isVisible());
     EXPECT_EQ(f.labSinColSes->text(), QString::number(ContarNoColocadas()));
     // Every session of the school is placed.
     EXPECT_EQ(ContarNoColocadas(), 0);
