@@ -47,8 +47,9 @@ QAction *Accion(QObject *duena, const char *nombre, const char *texto, const cha
 {
     auto *a = new QAction(DeCp1252(texto), duena);
     a->setObjectName(QString::fromLatin1(nombre));
+    // The keys are the main window's menu's; the popup only shows them.
     if (atajo) a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    a->setShortcutContext(Qt::WidgetShortcut);
     return a;
 }
 
@@ -92,6 +93,7 @@ void TMarcoDatos::CrearComandos()
     MFiltro->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     MBuscar->setText(QStringLiteral("B&uscar"));
     MBuscar->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    for (QAction *a : {MSuprimirLinea, MFiltro, MBuscar}) a->setShortcutContext(Qt::WidgetShortcut);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addActions({MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea, N1,
@@ -130,7 +132,6 @@ void TMarcoDatos::ConectarComandos()
         r->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(r, &QWidget::customContextMenuRequested, this,
                 [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });
-        r->addActions({MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea, MFiltro, MBuscar});
     }
     // The names grid has no selection and keeps the grid's own colours.
     for (RejillaDatos *r : {DBGridAsig, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsigDeProf,
