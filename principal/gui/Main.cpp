@@ -203,6 +203,7 @@ public:
     void SalvarDatos() override { f_.MSalvarDatosClick(); }
     void MostrarMarcoDatos(int modo) override { f_.MostrarMarcoDatos(modo); }
     void Pitido() override { QApplication::beep(); }
+    void Imprimir() override { f_.FilePrint(); }
 
 private:
     TMainForm &f_;
@@ -608,8 +609,6 @@ void TMainForm::FormDestroy()
     if (relojOcioso_) relojOcioso_->stop();
     oyentes_.reset();
     serviciosGen_.reset();
-    TFormGenerar::AbrirEditorConfGen = nullptr;
-    TFormIncidencias::Imprimir = nullptr;
     if (iniciado_) {
         EscribirConfig(1);
         LiberarMemoria();
@@ -1007,13 +1006,10 @@ void TMainForm::MBuscarClick() { OrdenMarcoDatos(&TMarcoDatosBase::MBuscarClick)
 // --- Generation ---------------------------------------------------------------------------------
 
 // What a generation run needs from the main window: the dialog shown modally over it and
-// translated, the title, the save, the frames, the end-of-run beep, the weight-set editor and
-// the incidents list (whose "&Imprimir" is the print command).
+// translated, the title, the save, the frames, the end-of-run beep, the incidents list and the
+// print command (the list's "&Imprimir").
 void TMainForm::InstalarServiciosGeneracion()
 {
-    const auto traducir = [this](QWidget *form) { TraducirForm(form); };
-    TFormGenerar::AbrirEditorConfGen = [traducir](QWidget *owner, TTabla &t) { AbrirEditorConfGenAv2(owner, t, traducir); };
-    TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
     serviciosGen_ = std::make_unique<ServiciosGen>(*this);
 }
 

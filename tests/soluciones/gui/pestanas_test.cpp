@@ -37,6 +37,7 @@ public:
     void SalvarDatos() override {}
     void MostrarMarcoDatos(int) override {}
     void Pitido() override {}
+    void Imprimir() override {}
     std::vector<std::pair<ModoGeneracion, int>> lanzados;
 };
 
