@@ -257,8 +257,11 @@ int TAsistenteTransformador::LanzarTransformador(const char *nombre)
     entorno.insert(QStringLiteral("SELTAVIO_INI"),
                    DeRuta(std::filesystem::absolute(RutaIniPrograma()).string()));
     p->setProcessEnvironment(entorno);
-    p->setProcessChannelMode(QProcess::ForwardedChannels);
-    p->start(QIODevice::NotOpen);
+    // The converter talks to the user through its own window, not through our pipes.
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->start();
     if (!p->waitForStarted()) {
         fallo_ = FormatearMensaje("STransformadorNoArranca", "No se puede ejecutar el programa %s.",
                                   texto::Utf8ACp1252(ruta));

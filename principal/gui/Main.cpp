@@ -950,7 +950,6 @@ void TMainForm::MReorganizarAutomatClick()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
 void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
 void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard

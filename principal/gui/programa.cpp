@@ -1,5 +1,6 @@
 // Program entry: the application, its title, the main window, the message loop.
 #include "informes/gui/Selecclip.h"
+#include "intercambio/gui/AsistenteTransformador.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
@@ -53,6 +54,8 @@ int main(int argc, char **argv)
         InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
+        // Converters are looked for first beside the program.
+        TAsistenteTransformador::CarpetaPrograma = ARuta(QCoreApplication::applicationDirPath());
         auto ventana = std::make_unique<TMainForm>();
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
