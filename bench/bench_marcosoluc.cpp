@@ -6,18 +6,10 @@
 //
 // Usage: bench_marcosoluc [S | M | L | file.dat] [seed] [repaints]   (L, 2026 and 100 by default)
 
-#include "bench/corrida_generacion.h"
-#include "bench/escuela_sintetica.h"
-#include "datos/transferencias.h"
-#include "motor/colocacion.h"
+#include "bench/escuela_resuelta.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladibujo.h"
-#include "principal/Modulo.h"
-#include "principal/archivodatos.h"
 #include "principal/config.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
-#include "principal/ventana.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
@@ -61,36 +53,8 @@ int main(int argc, char **argv)
     const std::string datos = argc > 1 ? argv[1] : "L";
     const unsigned semilla = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2026;
     const int veces = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
-    namespace fs = std::filesystem;
-    const fs::path carpeta = fs::temp_directory_path() / ("bench_marcosoluc_" + std::to_string(::getpid()));
-    fs::create_directories(carpeta);
-    const fs::path origen = fs::absolute(datos);
-    fs::current_path(carpeta);
-    CarpetaTrabajo = carpeta.string();
-    ServiciosPrograma servicios;
-    if (!ReservarMemoria()) return 1;
-    PonerConfigPorDefecto(2);
-    TDataMod modulo;
-    CrearTablasTrabajo();
-    corrida::PrepararCarpeta(CarpetaTrabajo);
-    TMotorColocacion motor;
-    std::string ruta;
-    if (!sintetica::AbrirEscuela(datos, origen, carpeta, ruta)) return 1;
-    for (TConfHorario &c : ConfHorarios) {
-        c.HoraDesde = 1;
-        c.HoraHasta = NumHoras;
-    }
-    corrida::Ajustes ajustes;
-    ajustes.semilla = semilla;
-    corrida::Ejecutar(ajustes);
-    const corrida::Colocacion col = corrida::ContarColocacion();
-    std::printf("%s, semilla %u: %d de %d sesiones colocadas; %d grupos, %d profesores\n", datos.c_str(),
-                semilla, col.sesionesPuestas, col.sesiones, NumGrupos, NumProfes);
-
-    CargarTablaProf();
-    CargarTablaGrup();
-    CargarTablaAula();
-    ReorganizarAutomat = 0;
+    EscuelaResuelta escuela("bench_marcosoluc", datos, semilla);
+    if (!escuela.Lista()) return 1;
     {
         TMarcoSoluc marco;
         marco.resize(1600, 1000);
@@ -129,8 +93,5 @@ int main(int argc, char **argv)
             Informar(nombre, "RefrescarMarcoSoluc", refrescar, 5);
         }
     }
-    fs::current_path(fs::temp_directory_path());
-    std::error_code ec;
-    fs::remove_all(carpeta, ec);
     return 0;
 }

@@ -29,34 +29,50 @@ int NumeroDe(const TRecurso *recursos, int indice, int capacidad)
                                                                               : NINGUNO;
 }
 
-void EscribirLinea(TTabla &t, const TLineaAsig &l, int n)
+// The fields of asig.dbf a line is written into, looked up once per load rather than per row.
+struct CamposLinea {
+    explicit CamposLinea(TTabla &t)
+    {
+        for (std::size_t i = 0; i < std::size(nombres); ++i) campos[i] = t.FieldByName(nombres[i]);
+    }
+    static constexpr const char *nombres[] = {"N",    "ID",       "ASIG",    "GRUP",  "PROF",  "AULA",  "ACTIV",
+                                              "EDIFICIO", "NALUM", "NHORAS", "SESI", "TIPO", "NCON", "NCONFLEX",
+                                              "NIVELCON", "SESICON", "PREF", "PROFN", "GRUPN", "AULAN"};
+    TCampo *campos[std::size(nombres)];
+};
+
+void EscribirLinea(const CamposLinea &c, const TLineaAsig &l, int n)
 {
-    Escribir(t, "N", n);
-    Escribir(t, "ID", l.ID);
-    Escribir(t, "ASIG", Texto(l.ASIG));
-    Escribir(t, "GRUP", Texto(l.GRUP));
-    Escribir(t, "PROF", Texto(l.PROF));
-    Escribir(t, "AULA", Texto(l.AULA));
-    Escribir(t, "ACTIV", Texto(l.ACTIV));
-    Escribir(t, "EDIFICIO", l.EDIFICIO ? std::string(1, l.EDIFICIO) : std::string());
-    Escribir(t, "NALUM", l.NALUM ? std::to_string(l.NALUM) : std::string());
-    Escribir(t, "NHORAS", Texto(l.NHORAS));
-    Escribir(t, "SESI", Texto(l.SESI));
-    Escribir(t, "TIPO", l.TIPO ? std::string(1, l.TIPO) : std::string());
-    Escribir(t, "NCON", TextoConexion(l.NCON));
-    Escribir(t, "NCONFLEX", TextoConexion(l.NCONFLEX));
-    Escribir(t, "NIVELCON", TextoNivelConexion(l.NIVELCON));
-    Escribir(t, "SESICON", Texto(l.SESICON));
+    TCampo *const *f = c.campos;
+    int i = 0;
+    const auto texto = [&](const std::string &v) { f[i++]->SetAsString(v); };
+    const auto entero = [&](int v) { f[i++]->SetAsInteger(v); };
+    entero(n);
+    entero(l.ID);
+    texto(Texto(l.ASIG));
+    texto(Texto(l.GRUP));
+    texto(Texto(l.PROF));
+    texto(Texto(l.AULA));
+    texto(Texto(l.ACTIV));
+    texto(l.EDIFICIO ? std::string(1, l.EDIFICIO) : std::string());
+    texto(l.NALUM ? std::to_string(l.NALUM) : std::string());
+    texto(Texto(l.NHORAS));
+    texto(Texto(l.SESI));
+    texto(l.TIPO ? std::string(1, l.TIPO) : std::string());
+    texto(TextoConexion(l.NCON));
+    texto(TextoConexion(l.NCONFLEX));
+    texto(TextoNivelConexion(l.NIVELCON));
+    texto(Texto(l.SESICON));
     char pref[TamTextoCondiciones] = {};
     CondicionesATexto(l.Condiciones, pref);
-    Escribir(t, "PREF", pref);
-    Escribir(t, "PROFN", l.PROF[0] == '*' ? INDETERMINADO
-                         : l.IdProfe < INDETERMINADO ? NumeroDe(Profes, l.IdProfe, MaxProfes)
-                                                      : NINGUNO);
-    Escribir(t, "GRUPN", l.IdGrupo < INDETERMINADO ? NumeroDe(Grupos, l.IdGrupo, MaxGrupos) : NINGUNO);
-    Escribir(t, "AULAN", std::memchr(l.AULA, '*', strnlen(l.AULA, sizeof l.AULA)) ? INDETERMINADO
-                         : l.IdAula < INDETERMINADO ? NumeroDe(Aulas, l.IdAula, MaxAulas)
-                                                     : NINGUNO);
+    texto(pref);
+    entero(l.PROF[0] == '*' ? INDETERMINADO
+           : l.IdProfe < INDETERMINADO ? NumeroDe(Profes, l.IdProfe, MaxProfes)
+                                        : NINGUNO);
+    entero(l.IdGrupo < INDETERMINADO ? NumeroDe(Grupos, l.IdGrupo, MaxGrupos) : NINGUNO);
+    entero(std::memchr(l.AULA, '*', strnlen(l.AULA, sizeof l.AULA)) ? INDETERMINADO
+           : l.IdAula < INDETERMINADO ? NumeroDe(Aulas, l.IdAula, MaxAulas)
+                                       : NINGUNO);
 }
 
 void VaciarLinea(TLineaAsig &l)
@@ -99,13 +115,14 @@ void CargarTablaAsig()
         if (d.AsigEstruct) d.AsigEstruct->Close();
         Reabrir(t);
         GuardaControles controles(&t);
+        const CamposLinea campos(t);
         int n = 0;
         for (int i = 0; i < NumLineasAsig && i < MaxLineasAsig; ++i) {
             const TLineaAsig &l = LineasAsig[i];
             if (l.ID < 0 || l.ID >= MaxLineasAsig) continue;
             if (AuxLineasAsig) AuxLineasAsig[l.ID].FilaTabla = i + 1;
             t.Append();
-            EscribirLinea(t, l, ++n);
+            EscribirLinea(campos, l, ++n);
             t.Post();
         }
     }

@@ -1,5 +1,6 @@
 #include "informes/horarios.h"
 
+#include "informes/textoimpreso.h"
 #include "motor/traducir.h"
 #include "soluciones/codigoscelda.h"
 
@@ -71,12 +72,27 @@ template <std::size_t N> std::string_view Campo(const char (&c)[N])
 
 bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, const TRecurso &entidad, bool profes)
 {
+    return EntidadSeleccionada(sel, contador, Campo(entidad.ABREV), Campo(entidad.DEPART), profes);
+}
+
+bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, std::string_view abrev,
+                         std::string_view depart, bool profes)
+{
     if (sel.HorarioDesde > 0 && sel.HorarioHasta > 0)
         return sel.HorarioDesde <= contador && contador <= sel.HorarioHasta;
     if (!sel.FiltroAbrev.empty())
-        return sel.FiltroAbrev.find("," + std::string(Campo(entidad.ABREV)) + ",") != std::string::npos;
-    if (profes && !sel.FiltroDepart.empty()) return IgualesSinCaso(sel.FiltroDepart, Campo(entidad.DEPART));
+        return sel.FiltroAbrev.find("," + std::string(abrev) + ",") != std::string::npos;
+    if (profes && !sel.FiltroDepart.empty()) return IgualesSinCaso(sel.FiltroDepart, depart);
     return true;
+}
+
+FuenteInforme FuenteDeConfig(const TFuenteCfg &f)
+{
+    FuenteInforme r;
+    r.Name = Campo(f.Nombre);
+    r.Size = f.Tamano;
+    r.Color = f.Color;
+    return r;
 }
 
 void PaginaHorarios(ConfPagina &pagina, const TSeleccionImpresion &sel)
@@ -92,4 +108,55 @@ void PaginaHorarios(ConfPagina &pagina, const TSeleccionImpresion &sel)
     pagina.RightMargin = sel.Papel.MargenDer;
     pagina.Orientation = apaisada ? TOrientacion::Apaisada : TOrientacion::Vertical;
     pagina.PaperSize = TPapel::Default;
+}
+
+TEtiquetaInforme *CrearEtiquetaCelda(TBanda &banda, const std::string &caption, double left, double top,
+                                     double width, double height)
+{
+    TEtiquetaInforme *e = banda.Crear<TEtiquetaInforme>();
+    e->Left = static_cast<int>(std::lround(left));
+    e->Top = static_cast<int>(std::lround(top));
+    e->Width = std::max(1, static_cast<int>(std::lround(width)));
+    e->Height = std::max(1, static_cast<int>(std::lround(height)));
+    e->Frame = 0;
+    e->Alignment = TAlineacion::Izquierda;
+    e->WordWrap = false;
+    e->Caption = caption;
+    e->Transparent = true;
+    return e;
+}
+
+TFiguraInforme *CrearFormaCelda(TBanda &banda, double left, double top, double width, double height, int color,
+                                int estiloBrocha, TEstiloPluma pluma)
+{
+    TFiguraInforme *f = banda.Crear<TFiguraInforme>();
+    f->Shape = TForma::Rectangulo;
+    f->Left = static_cast<int>(std::lround(left));
+    f->Top = static_cast<int>(std::lround(top));
+    f->Width = std::max(1, static_cast<int>(std::lround(width)));
+    f->Height = std::max(1, static_cast<int>(std::lround(height)));
+    f->PenStyle = pluma;
+    f->BrushColor = color;
+    f->BrushStyle = estiloBrocha;
+    return f;
+}
+
+void MostrarLineaImpresa(const TLineaImpresa &l, TFiguraInforme *caja, TEtiquetaInforme *const *etiquetas,
+                         int ultimo)
+{
+    if (l.caja.Visible && caja) {
+        caja->Enabled = true;
+        caja->BrushColor = l.caja.Color;
+        caja->BrushStyle = l.caja.Estilo;
+    }
+    for (int i = 0; i <= ultimo && i < MaxElementosCelda; ++i) {
+        const TLineaImpresa::Texto &t = l.textos[i];
+        TEtiquetaInforme *e = etiquetas[i];
+        if (!t.Visible || !e) continue;
+        e->Enabled = true;
+        e->Caption = t.Texto;
+        e->Font.Color = t.Color;
+        e->Transparent = !t.FondoBlanco;
+        e->Color = ColorBlanco;
+    }
 }

@@ -9,6 +9,7 @@
 #include "principal/config.h"
 
 #include <string>
+#include <string_view>
 
 // The column tables of the report hold one column per cell of the longest week.
 constexpr int MaxColumnasHorarios = 140;
@@ -46,6 +47,50 @@ TTitulosColumna TitulosColumna(const TTirasHorarios &t, int pasada, int columna)
 // range with both ends above 0 decides alone; otherwise the abbreviation list (case kept), then
 // on teacher pages the department (case ignored).
 bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, const TRecurso &entidad, bool profes);
+// The same over an entity's abbreviation and department as its table row holds them.
+bool EntidadSeleccionada(const TSeleccionImpresion &sel, int contador, std::string_view abrev,
+                         std::string_view depart, bool profes);
+
+// A stored font as the report layer prints it.
+FuenteInforme FuenteDeConfig(const TFuenteCfg &f);
+
+// --- What both timetable reports build their cells from -------------------------------------
+
+struct TLineaImpresa;
+
+// A label of a cell on `banda`: not sized to its text, at the given place (report pixels,
+// rounded), no frame, left aligned, not wrapped, transparent.
+TEtiquetaInforme *CrearEtiquetaCelda(TBanda &banda, const std::string &caption, double left, double top,
+                                     double width, double height);
+// A rectangle on `banda` with the given brush and pen.
+TFiguraInforme *CrearFormaCelda(TBanda &banda, double left, double top, double width, double height, int color,
+                                int estiloBrocha, TEstiloPluma pluma);
+// Shows what one line of a cell holds: its box (when the line has one) and the labels of layout
+// slots 0 to `ultimo` that show a text.
+void MostrarLineaImpresa(const TLineaImpresa &l, TFiguraInforme *caja, TEtiquetaInforme *const *etiquetas,
+                         int ultimo);
+
+// Walks the ring of session `s` (when s is a session) from s, once around, handing each member
+// that starts at `celda` and has a real line to `llenar` (member, line): 1 fills line n and
+// moves to the next, -2 ends the walk, -1 passes on. The walk ends too when line `hasta` is
+// reached. Gives the next free line (`desde` when none was filled).
+template <class F> int LlenarLineasAnillo(int s, int celda, int desde, int hasta, F &&llenar)
+{
+    int n = desde;
+    if (s < 0 || s >= MaxSesiones) return n;
+    int m = s;
+    for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
+        const TSesion &x = Sesiones[m];
+        if (x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio == celda) {
+            const int r = llenar(m, n);
+            if (r == 1) ++n;
+            if (r == -2) break;
+        }
+        m = x.Siguiente;
+        if (m == s || n >= hasta || m < 0 || m >= MaxSesiones) break;
+    }
+    return n;
+}
 
 // The page set-up of a timetable print from the selection: the page prints as wide and as long
 // as the selection's width and height (already turned for the orientation), with its margins,

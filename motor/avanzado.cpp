@@ -151,9 +151,7 @@ void ValorarSesiones(TCombinacion &f)
 
 void MostrarEncontradas()
 {
-    if (!FormGenerar) return;
-    FormGenerar->labCombEncontradas = std::to_string(NumCombinaciones);
-    FormGenerar->Repintar("labCombEncontradas");
+    EtiquetaGen(Repintado::labCombEncontradas, std::to_string(NumCombinaciones));
 }
 
 } // namespace
@@ -234,12 +232,6 @@ void IntercambiarCombinaciones(int i, int j)
 
 namespace {
 
-void Etiqueta(std::string TControlGenerar::*etiqueta, const char *nombre, const std::string &texto)
-{
-    if (!FormGenerar) return;
-    FormGenerar->*etiqueta = texto;
-    FormGenerar->Repintar(nombre);
-}
 
 // Buttons of a run in progress (Parar and the skip shown) or of a stopped one (Generar and Salir).
 void BotonesEnMarcha(int r, bool enMarcha)
@@ -252,7 +244,7 @@ void BotonesEnMarcha(int r, bool enMarcha)
 // False when memory for the root ran short (the run is stopped).
 bool Barrer(int &r, int evitar, int d)
 {
-    Etiqueta(&TControlGenerar::labPot, "labPot", std::to_string(d + 1));
+    EtiquetaGen(Repintado::labPot, std::to_string(d + 1));
     LimpiarCadena(true);
     LiberarCeldasAulas(true);
     RaizBusqueda = NuevosNodos();
@@ -281,12 +273,9 @@ int ColocarAvanzado(int r, int evitar)
     // The criteria are off: the valuation judges the whole timetable instead.
     MinSesProfActual = 0;
     AlterIni = AlterFin = 0;
-    for (auto [etiqueta, nombre] : {std::pair{&TControlGenerar::labPond, "labPond"},
-                                    std::pair{&TControlGenerar::labAlter, "labAlter"},
-                                    std::pair{&TControlGenerar::labContig, "labContig"},
-                                    std::pair{&TControlGenerar::labPrefer, "labPrefer"},
-                                    std::pair{&TControlGenerar::labProhib, "labProhib"}})
-        Etiqueta(etiqueta, nombre, "");
+    for (Repintado etiqueta : {Repintado::labPond, Repintado::labAlter, Repintado::labContig,
+                               Repintado::labPrefer, Repintado::labProhib})
+        EtiquetaGen(etiqueta, "");
     for (int d = 0; d < Potencia; ++d)
         if (!Barrer(r, evitar, d)) return 0;
     if (NumCombinaciones == 0) {

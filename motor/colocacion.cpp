@@ -41,12 +41,6 @@ template <typename F> bool AlgunMiembroReal(int s, F f)
 // stop that the run meets after it shows no banner for it.
 int anilloSinAviso = -1;
 
-void Etiqueta(std::string TControlGenerar::*etiqueta, const std::string &texto, const char *nombre)
-{
-    if (!FormGenerar) return;
-    FormGenerar->*etiqueta = texto;
-    FormGenerar->Repintar(nombre);
-}
 
 void PararReloj()
 {
@@ -75,12 +69,12 @@ void MostrarNiveles(int d, unsigned char pond, unsigned char alter, unsigned cha
                     unsigned char prefer)
 {
     auto sn = [](bool si) { return std::string(si ? "S" : "N"); };
-    Etiqueta(&TControlGenerar::labPot, std::to_string(d + 1), "labPot");
-    Etiqueta(&TControlGenerar::labPond, sn(pond != 0), "labPond");
-    Etiqueta(&TControlGenerar::labAlter, sn(alter != 0), "labAlter");
-    Etiqueta(&TControlGenerar::labContig, sn(contig != 0), "labContig");
-    Etiqueta(&TControlGenerar::labPrefer, sn(prefer != 0), "labPrefer");
-    Etiqueta(&TControlGenerar::labProhib, sn(ProhibActivas != 0), "labProhib");
+    EtiquetaGen(Repintado::labPot, std::to_string(d + 1));
+    EtiquetaGen(Repintado::labPond, sn(pond != 0));
+    EtiquetaGen(Repintado::labAlter, sn(alter != 0));
+    EtiquetaGen(Repintado::labContig, sn(contig != 0));
+    EtiquetaGen(Repintado::labPrefer, sn(prefer != 0));
+    EtiquetaGen(Repintado::labProhib, sn(ProhibActivas != 0));
 }
 
 enum class Barrido { Colocado, Fallido, Abandonado };
@@ -465,7 +459,7 @@ void InformarNoColocable(int s)
     texto += " ";
     texto += IndiceValido(s) ? TextoSesion(Sesiones[s], descripcion) : "";
     texto += " *\n*";
-    Etiqueta(&TControlGenerar::labTextoGen, texto, "labTextoGen");
+    EtiquetaGen(Repintado::labTextoGen, texto);
     if (FormGenerar) FormGenerar->Botones(true, false, false, true);
 }
 

@@ -97,12 +97,65 @@ void TControlGenerar::Botones(bool generar, bool parar, bool saltar, bool salir)
     BParar = parar;
     BSigSes = saltar;
     BSalir = salir;
-    Repintar("Botones");
+    Repintar(Repintado::Botones);
 }
 
-void TControlGenerar::Repintar(const char *componente)
+const char *NombreRepintado(Repintado r)
+{
+    switch (r) {
+    case Repintado::labMemDisp: return "labMemDisp";
+    case Repintado::labTotSes: return "labTotSes";
+    case Repintado::labActSes: return "labActSes";
+    case Repintado::labSinColSes: return "labSinColSes";
+    case Repintado::labPond: return "labPond";
+    case Repintado::labAlter: return "labAlter";
+    case Repintado::labContig: return "labContig";
+    case Repintado::labPrefer: return "labPrefer";
+    case Repintado::labProhib: return "labProhib";
+    case Repintado::labPot: return "labPot";
+    case Repintado::labTextoGen: return "labTextoGen";
+    case Repintado::labCombEncontradas: return "labCombEncontradas";
+    case Repintado::Botones: return "Botones";
+    case Repintado::TreeCondiciones: return "TreeCondiciones";
+    case Repintado::CBGenAvanzada: return "CBGenAvanzada";
+    case Repintado::Parametros: return "Parametros";
+    }
+    return "";
+}
+
+void TControlGenerar::Repintar(Repintado componente)
 {
     if (AlRepintar) AlRepintar(componente);
+}
+
+std::string *TControlGenerar::TextoEtiqueta(Repintado etiqueta)
+{
+    switch (etiqueta) {
+    case Repintado::labMemDisp: return &labMemDisp;
+    case Repintado::labTotSes: return &labTotSes;
+    case Repintado::labActSes: return &labActSes;
+    case Repintado::labSinColSes: return &labSinColSes;
+    case Repintado::labPond: return &labPond;
+    case Repintado::labAlter: return &labAlter;
+    case Repintado::labContig: return &labContig;
+    case Repintado::labPrefer: return &labPrefer;
+    case Repintado::labProhib: return &labProhib;
+    case Repintado::labPot: return &labPot;
+    case Repintado::labTextoGen: return &labTextoGen;
+    case Repintado::labCombEncontradas: return &labCombEncontradas;
+    default: return nullptr;
+    }
+}
+
+void EtiquetaGen(Repintado etiqueta, const std::string &texto)
+{
+    if (FormGenerar) FormGenerar->PonerEtiqueta(etiqueta, texto);
+}
+
+void TControlGenerar::PonerEtiqueta(Repintado etiqueta, const std::string &texto)
+{
+    if (std::string *t = TextoEtiqueta(etiqueta)) *t = texto;
+    Repintar(etiqueta);
 }
 
 void TControlGenerar::RefrescarCuadritos()
@@ -208,7 +261,7 @@ void TControlGenerar::CargarArbolCondiciones()
         TreeCondiciones = ArbolCondicionesReferencia();
     }
     RellenarArbolCondiciones(TreeCondiciones);
-    Repintar("TreeCondiciones");
+    Repintar(Repintado::TreeCondiciones);
 }
 
 void TControlGenerar::MarcarGenAvanzada(bool marcada)
@@ -351,7 +404,7 @@ void LeerParametrosGen(TControlGenerar &d)
     TiempoParada = std::max(0, d.EdTiempoParada);
     if (MostrarCambios == 1) {
         d.MarcarGenAvanzada(true);
-        d.Repintar("CBGenAvanzada");
+        d.Repintar(Repintado::CBGenAvanzada);
     }
     GenAvanzada = d.CBGenAvanzada ? 1 : 0;
     if (d.TablaConfGen) LeerPesosConfGen(*d.TablaConfGen);
@@ -423,5 +476,5 @@ void AplicarPresetGen(TControlGenerar &d, const TEleccionAsistenteGen &e)
     PesoPonder = pesos.PONDER;
     if (d.TablaConfGen && d.TablaConfGen->Active()) SituarConjuntoPesos(*d.TablaConfGen, pesos.DESCRIP.c_str());
     if (e.OcultarAsistente) e.OcultarAsistente();
-    d.Repintar("Parametros");
+    d.Repintar(Repintado::Parametros);
 }

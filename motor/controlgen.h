@@ -72,6 +72,18 @@ struct TMedidasCuadritos {
 // at most 210 x 141, centred.
 TMedidasCuadritos MedirCuadritos(int filas);
 
+// What the dialog repaints after the controller changed it: one of its value labels (each named
+// as the dialog's label), the buttons, the conditions tree, the parameters after the advanced
+// switch, or the parameters as a whole.
+enum class Repintado {
+    labMemDisp, labTotSes, labActSes, labSinColSes, labPond, labAlter, labContig, labPrefer,
+    labProhib, labPot, labTextoGen, labCombEncontradas,
+    Botones, TreeCondiciones, CBGenAvanzada, Parametros
+};
+
+// The target's name, the dialog component it stands for ("labPot", "Botones", ...).
+const char *NombreRepintado(Repintado r);
+
 class TControlGenerar {
 public:
     // confgen: the weight-set table ("confgen.DBF"); null: the data module's when it exists, else
@@ -104,7 +116,11 @@ public:
     // Invalidates the overview grid.
     void RefrescarCuadritos();
     // A label or control changed and should be painted now.
-    void Repintar(const char *componente);
+    void Repintar(Repintado componente);
+    // Sets the text of value label `etiqueta` (one of the lab* targets) and repaints it.
+    void PonerEtiqueta(Repintado etiqueta, const std::string &texto);
+    // The controller's text behind a value label; nullptr for the targets that are no label.
+    std::string *TextoEtiqueta(Repintado etiqueta);
 
     // --- Controls ----------------------------------------------------------------------------
     TArbolNodos TreeCondiciones = ArbolCondicionesReferencia();
@@ -131,7 +147,7 @@ public:
     bool AnilloEnMano = false;
 
     // --- What the window supplies (each may stay empty) ---------------------------------------
-    std::function<void(const char *componente)> AlRepintar;
+    std::function<void(Repintado componente)> AlRepintar;
     std::function<void()> AlRefrescarCuadritos;
     std::function<void()> AlCerrar;
     std::function<void()> RefrescarMarcoSoluc;    // the current solution frame after the close
@@ -152,6 +168,9 @@ private:
 
 // The dialog of the current run; null outside a run.
 extern TControlGenerar *FormGenerar;
+
+// Sets a value label of the generation dialog when one is open (FormGenerar), and repaints it.
+void EtiquetaGen(Repintado etiqueta, const std::string &texto);
 
 // Invalidates the overview grid of the current run's dialog, if any (after every removal and
 // placement the run and the search make).

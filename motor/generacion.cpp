@@ -89,11 +89,6 @@ void InformarNoColocable(int s)
 }
 
 
-void Etiqueta(TControlGenerar &d, std::string &etiqueta, const std::string &texto, const char *nombre)
-{
-    etiqueta = texto;
-    d.Repintar(nombre);
-}
 
 // --- The walk --------------------------------------------------------------------------------------
 
@@ -161,8 +156,8 @@ void PararPorMemoria(TControlGenerar &d)
     SesionEnCurso = SesionReanudacion = AnilloIntentado;
     AnilloIntentado = -1;
     d.BPararClick();
-    Etiqueta(d, d.labTextoGen, Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje),
-             "labTextoGen");
+    d.PonerEtiqueta(Repintado::labTextoGen,
+                    Traducir("SMemoriaInsuf", "MEMORIA INSUFICIENTE ", BufferMensaje));
 }
 
 // The outcome of one ring; true when the walk goes on.
@@ -352,7 +347,7 @@ void ReiniciarGeneracion()
     IncidenciaAnotada = 0;
     EsModoPoner = 1;
     MemoriaBusqueda = 0;
-    EsPonerTodas = 0;
+    EsPonerTodas = 1;
     ModoGen = ModoGeneracion::Ninguno;
     FormGenerar = nullptr;
     paradaPorMemoria = false;
@@ -596,9 +591,9 @@ void TextoProgresoGen(int s)
 {
     if (!FormGenerar || s < 0 || s > UltimaSesion) return;
     TControlGenerar &d = *FormGenerar;
-    Etiqueta(d, d.labTotSes, std::to_string(UltimaSesion + 1), "labTotSes");
+    d.PonerEtiqueta(Repintado::labTotSes, std::to_string(UltimaSesion + 1));
     d.labCombEncontradas.assign(1, '0');
-    Etiqueta(d, d.labActSes, std::to_string(s + 1), "labActSes");
+    d.PonerEtiqueta(Repintado::labActSes, std::to_string(s + 1));
     int u = 0;
     if (ModoGen == ModoGeneracion::PonerTodas) {
         u = s;
@@ -607,7 +602,7 @@ void TextoProgresoGen(int s)
     } else {
         u = ContarNoColocadas();
     }
-    Etiqueta(d, d.labSinColSes, std::to_string(u), "labSinColSes");
+    d.PonerEtiqueta(Repintado::labSinColSes, std::to_string(u));
 
     std::string banner =
         PasadaRepaso == 1 ? TextoMensaje("SRepasando1", "*\n * *   R E P A S A N D O   1  * *\n")
@@ -616,7 +611,7 @@ void TextoProgresoGen(int s)
     char descripcion[64];
     TextoSesion(Sesiones[s], descripcion);
     banner.append("* ").append(descripcion).append("  *\n*");
-    Etiqueta(d, d.labTextoGen, banner, "labTextoGen");
+    d.PonerEtiqueta(Repintado::labTextoGen, banner);
 }
 
 void AtenderMensajes(TControlGenerar &d)
@@ -626,7 +621,7 @@ void AtenderMensajes(TControlGenerar &d)
     char texto[24];
     const auto fin = std::to_chars(texto, texto + sizeof texto, MemoriaBusqueda * 100).ptr;
     if (d.labMemDisp != std::string_view(texto, static_cast<std::size_t>(fin - texto)))
-        Etiqueta(d, d.labMemDisp, std::string(texto, fin), "labMemDisp");
+        d.PonerEtiqueta(Repintado::labMemDisp, std::string(texto, fin));
     AtenderEventos();
 }
 
@@ -639,8 +634,8 @@ void AtenderMensajes()
 void TerminarGeneracion(TControlGenerar &d)
 {
     if (ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>()) sv->Pitido();
-    Etiqueta(d, d.labActSes, "0", "labActSes");
-    Etiqueta(d, d.labMemDisp, "1048576", "labMemDisp");
+    d.PonerEtiqueta(Repintado::labActSes, "0");
+    d.PonerEtiqueta(Repintado::labMemDisp, "1048576");
     int n = 0;
     for (int i = 0; i <= UltimaSesion; ++i) {
         TSesion &s = Sesiones[i];
@@ -649,8 +644,8 @@ void TerminarGeneracion(TControlGenerar &d)
         if (s.Aula == INDETERMINADO) s.AulaElegida = NINGUNO;
         if (s.Profe == INDETERMINADO) s.ProfeElegido = NINGUNO;
     }
-    Etiqueta(d, d.labSinColSes, std::to_string(n), "labSinColSes");
-    Etiqueta(d, d.labTextoGen, " \n* * *   F I N   * * * ", "labTextoGen");
+    d.PonerEtiqueta(Repintado::labSinColSes, std::to_string(n));
+    d.PonerEtiqueta(Repintado::labTextoGen, " \n* * *   F I N   * * * ");
     MarcaPausa = 0;
     HaySolucion = 1;
     SolucModificada = 1;

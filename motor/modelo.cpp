@@ -2,6 +2,7 @@
 
 #include "motor/anillos.h"
 #include "motor/cachebusqueda.h"
+#include "motor/reinicio.h"
 
 #include <cstring>
 #include <new>
@@ -275,11 +276,7 @@ int ReservarMemoria()
         LiberarMemoria();
         return 0;
     }
-    NumDias = 5;
-    NumHoras = 6;
-    for (int &c : Cortes) c = 0;
-    MaxHorasProfDia = 5;
-    MinHorasProfDia = 2;
+    ReiniciarParametrosGenerales();
     VaciarDatos();
     return 1;
 }

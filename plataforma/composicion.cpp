@@ -48,12 +48,10 @@ public:
         largoPagina_ = static_cast<int>(MmAPixeles(conf_.LargoEfectivo()) + 0.5);
         izq_ = static_cast<int>(MmAPixeles(conf_.LeftMargin) + 0.5);
         sup_ = static_cast<int>(MmAPixeles(conf_.TopMargin) + 0.5);
-        int der = static_cast<int>(MmAPixeles(conf_.RightMargin) + 0.5);
         int inferior = static_cast<int>(MmAPixeles(conf_.BottomMargin) + 0.5);
         columnas_ = std::max(1, conf_.Columns);
         separacion_ = static_cast<int>(MmAPixeles(conf_.ColumnSpace) + 0.5);
-        int util = anchoPagina_ - izq_ - der;
-        anchoColumna_ = (util - (columnas_ - 1) * separacion_) / columnas_;
+        anchoColumna_ = conf_.AnchoBanda();
         cabecera_ = inf.Banda(TipoBanda::CabeceraPagina);
         pie_ = inf.Banda(TipoBanda::PiePagina);
         detalle_ = inf.Banda(TipoBanda::Detalle);

@@ -3,6 +3,7 @@
 
 #include "plataforma/tabla.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -236,6 +237,14 @@ double ConfPagina::AnchoEfectivo() const
 double ConfPagina::LargoEfectivo() const
 {
     return Orientation == TOrientacion::Apaisada ? Width : Length;
+}
+
+int ConfPagina::AnchoBanda() const
+{
+    const auto px = [](double mm) { return static_cast<int>(MmAPixeles(mm) + 0.5); };
+    const int columnas = std::max(1, Columns);
+    const int util = px(AnchoEfectivo()) - px(LeftMargin) - px(RightMargin);
+    return (util - (columnas - 1) * px(ColumnSpace)) / columnas;
 }
 
 TBanda *TInforme::CrearBanda(TipoBanda tipo, std::string nombre)

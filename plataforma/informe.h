@@ -182,6 +182,8 @@ struct ConfPagina {
     void ElegirPapel(TPapel papel);             // A4 and A3 set Width and Length
     double AnchoEfectivo() const;               // mm across the page as it prints
     double LargoEfectivo() const;
+    // Report pixels across one page column between the margins: the width of every band.
+    int AnchoBanda() const;
 };
 
 class TInforme {

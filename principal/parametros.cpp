@@ -2,6 +2,7 @@
 
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
+#include "motor/reinicio.h"
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "principal/archivodatos.h"
@@ -31,14 +32,7 @@ TParametrosGenerales ParametrosActuales()
 
 void PonerParametrosPorDefecto()
 {
-    const TParametrosGenerales p;
-    NumDias = p.NumDias;
-    NumHoras = p.NumHoras;
-    std::memcpy(Cortes, p.Cortes, sizeof Cortes);
-    MaxHorasProfDia = p.MaxHorasProfDia;
-    MinHorasProfDia = p.MinHorasProfDia;
-    UsarMediasHoras = UsarVistaPrGrAs = UsarProfIndeterminado = UsarAulaIndeterminada = 0;
-    UsarConexFlexibles = UsarMacrosPref = ImpedirCambiarNombres = 0;
+    ReiniciarParametrosGenerales();
     RehacerTramos();
 }
 

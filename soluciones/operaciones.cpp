@@ -282,10 +282,7 @@ void QuitarEnCelda(TRecurso *recursos, int slot, int dia, int media)
     TOperacionManual op;
     const int s = SesionEnCelda(recursos, slot, dia, media);
     if (s >= 0) {
-        SolucModificada = 1;
-        Diario.QuitarAnillo(s);
-        CambiarMarcasAnillo(s, [](int) { return 0; });
-        MoverContadoresAnillo(s, -1);
+        QuitarAnilloDeSesion(s);
         return;
     }
     const int celda = CeldaDe(dia, media);
@@ -295,6 +292,16 @@ void QuitarEnCelda(TRecurso *recursos, int slot, int dia, int media)
     Diario.GuardarTexto(t);
     std::memset(&TextosLibres[t], 0, sizeof TextosLibres[t]);
     TextosLibres[t].Inicio = LIBRE;
+}
+
+void QuitarAnilloDeSesion(int s)
+{
+    if (!IndiceSesion(s) || Sesiones[s].Inicio < 0) return;
+    TOperacionManual op;
+    SolucModificada = 1;
+    Diario.QuitarAnillo(s);
+    CambiarMarcasAnillo(s, [](int) { return 0; });
+    MoverContadoresAnillo(s, -1);
 }
 
 void SumarGrupoProfElegido(int i)

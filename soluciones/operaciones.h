@@ -30,6 +30,8 @@ void FijarHorario(TRecurso *recursos, int slot, int dia, int media);
 // Removes the ring in the cell (flags cleared, '*' counters lowered), or else the free text of
 // that entity starting in the cell.
 void QuitarEnCelda(TRecurso *recursos, int slot, int dia, int media);
+// Removes the placed ring of session s as QuitarEnCelda removes the ring in a cell.
+void QuitarAnilloDeSesion(int s);
 
 // Puts SesionAPoner, or a copy of TextoAPoner, at (dia, media) of the current view after the
 // manual-placement check and its report. 1: put, or nothing to put; 6: put, and the displaced

@@ -70,11 +70,13 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     : TMarcoDatosBase(owner), dm_(DataMod)
 {
     CrearComponentes();
+    CrearEdicionViva();
     EnlazarTablas();
     Conectar();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
+    EnlazarEdicionViva();
     Actual = this;
 }
 
@@ -82,6 +84,7 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
+    SoltarEdicionViva();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
@@ -445,6 +448,9 @@ void TMarcoDatos::PageControlChange()
     case PaginaDatos::Conex: MostrarFormDistriConex(); break;
     default: break;
     }
+    if (RecursosActuales == Profes) ListarAsigProfesor();
+    if (Pagina() == PaginaDatos::NomAsg) DataSourceNomAsgDataChange();
+    if (Pagina() == PaginaDatos::Conex) DataSourceConexDataChange();
     if (Pagina() == PaginaDatos::Asig) {
         const bool filtroPosible = HayErroresAsig == 0;
         const bool barra = filtroPosible && !dm_->TablaAsig.Filtered() && CondicionesFiltro.empty();
@@ -548,8 +554,7 @@ void TMarcoDatos::MostrarEntidad(const char *campo, TTabla *maestra, RejillaDato
     TablaMaestra = maestra;
     e.SetFiltered(false);
     if (!maestra->Active()) maestra->Open();
-    const std::string abrev = maestra->RecordCount() > 0 ? maestra->FieldByName("ABREV")->AsString() : "####";
-    e.SetFilter({{campo, abrev}});
+    e.SetFilter(FiltroLineasDe(campo, *maestra));
     e.SetFiltered(true);
     OrdenarPor(e, orden);
     Renumerar();
@@ -626,10 +631,7 @@ void TMarcoDatos::TabConexShow()
         }
         DBGridConex->setEnabled(true);
         e.SetFiltered(false);
-        const std::string abrev = d.TablaConex.FieldByName("ABREV")->AsString();
-        const int n = ValorTexto(abrev);
-        const bool flexible = n > 0 && n < MaxConex && BloquesConex[n].Tipo != 0;
-        e.SetFilter({{flexible ? "NCONFLEX" : "NCON", abrev}});
+        e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName("ABREV")->AsString()));
         e.SetFiltered(true);
         OrdenarPor(e, OrdenConex);
         Renumerar();

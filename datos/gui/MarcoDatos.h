@@ -18,6 +18,7 @@
 //
 // Widgets are owned by the frame through Qt's parent chain; the tables are the data module's.
 
+#include "datos/edicionviva.h"
 #include "datos/gui/MarcoDatosBase.h"
 #include "datos/paginasdatos.h"
 #include "datos/tablasdatos.h"
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+class CombinacionBusqueda;
 class EdicionCampoEntero;
 class EdicionCampoMascara;
 class EtiquetaCampo;
@@ -222,6 +224,49 @@ public:
     // The frame's own commands (its popup menus come with the grid commands).
     QAction *MBuscar, *MSuprimirLinea, *MFiltro;
 
+    // --- Live editing (MarcoDatosEdicion.cpp) ---------------------------------------------------
+    // Every edit reaches the engine arrays as it is typed; renames are carried into the records
+    // that refer to the record renamed; the session grid of a record page follows its record.
+    void DataSourceNomAsgDataChange();
+    void DataSourceProfDataChange();
+    void DataSourceGrupDataChange();
+    void DataSourceAulaDataChange();
+    void DataSourceAsigDataChange();
+    void DataSourceAsigEstructDataChange();
+    void DataSourceAsigProfDataChange();
+    void DataSourceConexDataChange();
+    void DataSourcesUpdateData();
+    void DataSourceEstructUpdateData();
+    void ListarAsigProfesor();
+    // Cell rules: a placeholder subject "." becomes "-", an empty split gets the default one.
+    void DBGridAsigCellChanged();
+    void DBGridAsigEstructCellChanged();
+    void DBGridAsigDeProfCellChanged();
+    void DBGridAsigDepartCellChanged();
+    // Lookups.
+    void wwDBLookupComboDlgProfes2Enter();
+    void wwDBLookupComboDlgGruposExit();
+    void wwDBLookupComboDlgProfesExit();
+    void wwDBLookupComboDlgAulasExit();
+    void wwDBLookupComboDlgNomActivEnter();
+    void wwDBLookupComboDlgNomAsgEnter();
+    void wwDBLookupComboDlgNomAsg2Enter();
+    void DBGridNomAsgFieldChanged(TCampo *campo);
+    // The add-from-template buttons.
+    void BAnadirProfesClick();
+    void BAnadirAulasClick();
+    void BAnadirGrupoClick();
+
+    FuenteDatos DataSourceNomAsg, DataSourceProf, DataSourceGrup, DataSourceAula, DataSourceAsig,
+        DataSourceAsigEstruct, DataSourceAsigProf, DataSourceConex;
+    CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgNomActiv, *wwDBLookupComboDlgGrupos,
+        *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas, *wwDBLookupComboDlgProfes2,
+        *wwDBLookupComboDlgNomAsg2;
+    // The field PR1..PR10 the teacher lookup of the subjects-of-teachers grid edits.
+    std::string CampoLookupProfes2 = "PR1";
+    // The table each subject lookup offers since its last entry.
+    TTabla *ListaLookupNomAsg = nullptr, *ListaLookupNomAsg2 = nullptr;
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
@@ -257,6 +302,15 @@ private:
     void GuardarComentario();
     void IrACampo(RejillaDatos *rejilla, const std::string &campo);
     void Cursor(bool ocupado);
+    void CrearEdicionViva();
+    void EnlazarEdicionViva();
+    void SoltarEdicionViva();
+    void EntidadDataChange(TipoRecurso tipo);
+    void LineaDataChange(TTabla &t, bool rejillaSuya);
+    void EnfocarRejilla();
+    void LookupRecursoExit(TipoRecurso tipo);
+    void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
+    void AnadirDesdePlantilla(int cual);
 
     TDataMod *dm_;
     int paginaAnterior_ = -1;

@@ -37,6 +37,9 @@ public:
     virtual void AjustarPaneles() = 0;
     virtual void ActualizarTitulo() = 0;
     virtual void SincronizarDatosSoluc() = 0;
+    // The current solution frame, when it shows one teacher, group or room of the kind of the data
+    // page `paginaDatos` (its object name), moves to the one of abbreviation `abrev`.
+    virtual void SeguirEnSolucion(const char *paginaDatos, const std::string &abrev) {}
     virtual void AplicarFuenteRejilla() = 0;
     virtual void TraducirForm(QWidget *form) = 0;
     // The find form hidden when shown; the find form and the side forms freed (their globals

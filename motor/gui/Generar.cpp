@@ -64,24 +64,23 @@ QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto, QRect 
 
 // The value labels that the controller writes, with the member that holds each text.
 struct EtiquetaValor {
-    const char *nombre;
+    Repintado destino;
     QLabel *TFormGenerar::*etiqueta;
-    std::string TControlGenerar::*texto;
 };
 
 const EtiquetaValor EtiquetasValor[] = {
-    {"labMemDisp", &TFormGenerar::labMemDisp, &TControlGenerar::labMemDisp},
-    {"labTotSes", &TFormGenerar::labTotSes, &TControlGenerar::labTotSes},
-    {"labActSes", &TFormGenerar::labActSes, &TControlGenerar::labActSes},
-    {"labSinColSes", &TFormGenerar::labSinColSes, &TControlGenerar::labSinColSes},
-    {"labPond", &TFormGenerar::labPond, &TControlGenerar::labPond},
-    {"labAlter", &TFormGenerar::labAlter, &TControlGenerar::labAlter},
-    {"labContig", &TFormGenerar::labContig, &TControlGenerar::labContig},
-    {"labPrefer", &TFormGenerar::labPrefer, &TControlGenerar::labPrefer},
-    {"labProhib", &TFormGenerar::labProhib, &TControlGenerar::labProhib},
-    {"labPot", &TFormGenerar::labPot, &TControlGenerar::labPot},
-    {"labTextoGen", &TFormGenerar::labTextoGen, &TControlGenerar::labTextoGen},
-    {"labCombEncontradas", &TFormGenerar::labCombEncontradas, &TControlGenerar::labCombEncontradas},
+    {Repintado::labMemDisp, &TFormGenerar::labMemDisp},
+    {Repintado::labTotSes, &TFormGenerar::labTotSes},
+    {Repintado::labActSes, &TFormGenerar::labActSes},
+    {Repintado::labSinColSes, &TFormGenerar::labSinColSes},
+    {Repintado::labPond, &TFormGenerar::labPond},
+    {Repintado::labAlter, &TFormGenerar::labAlter},
+    {Repintado::labContig, &TFormGenerar::labContig},
+    {Repintado::labPrefer, &TFormGenerar::labPrefer},
+    {Repintado::labProhib, &TFormGenerar::labProhib},
+    {Repintado::labPot, &TFormGenerar::labPot},
+    {Repintado::labTextoGen, &TFormGenerar::labTextoGen},
+    {Repintado::labCombEncontradas, &TFormGenerar::labCombEncontradas},
 };
 
 } // namespace
@@ -275,7 +274,7 @@ void TFormGenerar::Conectar()
     connect(NavSiguiente, &QToolButton::clicked, this, [this] { Navegar([](TTabla &t) { t.Next(); }); });
     connect(NavUltimo, &QToolButton::clicked, this, [this] { Navegar([](TTabla &t) { t.Last(); }); });
 
-    c_.AlRepintar = [this](const char *componente) { Repintar(componente); };
+    c_.AlRepintar = [this](Repintado componente) { Repintar(componente); };
     c_.AlRefrescarCuadritos = [this] { RefrescarCuadritos(); };
     c_.AlCerrar = [this] {
         Timer1->stop();
@@ -376,18 +375,19 @@ void TFormGenerar::RefrescarCuadritos()
 
 // --- Showing what the controller holds ---------------------------------------------------------------
 
-void TFormGenerar::Repintar(const char *componente)
+void TFormGenerar::Repintar(Repintado componente)
 {
-    const std::string nombre = componente ? componente : "";
     for (const EtiquetaValor &e : EtiquetasValor)
-        if (nombre == e.nombre) {
-            (this->*e.etiqueta)->setText(DeCp1252(c_.*e.texto));
+        if (componente == e.destino) {
+            (this->*e.etiqueta)->setText(DeCp1252(*c_.TextoEtiqueta(componente)));
             return;
         }
-    if (nombre == "Botones") MostrarBotones();
-    else if (nombre == "TreeCondiciones") MostrarArbol();
-    else if (nombre == "CBGenAvanzada") MostrarParametros();
-    else MostrarTodo();
+    switch (componente) {
+    case Repintado::Botones: MostrarBotones(); break;
+    case Repintado::TreeCondiciones: MostrarArbol(); break;
+    case Repintado::CBGenAvanzada: MostrarParametros(); break;
+    default: MostrarTodo(); break;
+    }
 }
 
 void TFormGenerar::MostrarTodo()
@@ -401,7 +401,8 @@ void TFormGenerar::MostrarTodo()
 
 void TFormGenerar::MostrarEtiquetas()
 {
-    for (const EtiquetaValor &e : EtiquetasValor) (this->*e.etiqueta)->setText(DeCp1252(c_.*e.texto));
+    for (const EtiquetaValor &e : EtiquetasValor)
+        (this->*e.etiqueta)->setText(DeCp1252(*c_.TextoEtiqueta(e.destino)));
 }
 
 void TFormGenerar::MostrarBotones()

@@ -26,6 +26,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TControlGenerar;
+enum class Repintado;
 class TRejillaDibujo;
 class TRelojGen;
 class TTabla;
@@ -79,9 +80,9 @@ public slots:
     void BConfGenAvClick();
     void TreeCondicionesToggleCheckbox(QTreeWidgetItem *item);
     void RefrescarCuadritos();
-    // Shows again what the controller names ("labTextoGen", "Botones", "TreeCondiciones", ...);
-    // an unknown name shows everything.
-    void Repintar(const char *componente);
+    // Shows again what the controller changed: a value label, the buttons, the tree, the
+    // parameters; anything else shows everything.
+    void Repintar(Repintado componente);
 
 public:
     void DGCuadritosDrawCell(QPainter &p, int columna, int fila, const QRect &rect);

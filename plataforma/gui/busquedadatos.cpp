@@ -39,9 +39,9 @@ void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string>
     auto *vista = new QTableView(this);
     vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     vista->verticalHeader()->hide();
+    // The combo deletes the model it replaces, its own child.
     setModel(nuevo);
     setView(vista);
-    delete modelo_;
     modelo_ = nuevo;
     int valor = 0;
     if (lista && lista->Active()) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,13 +45,34 @@ Qt::Alignment Alineacion(TAlineacion a)
     }
 }
 
+// A report uses a handful of fonts thousands of times: each Qt font and its metrics are built
+// once per distinct face, size and style (the colour is not part of a font here).
+struct FuenteGuardada {
+    FuenteInforme clave;
+    QFont fuente;
+    QFontMetricsF metricas;
+};
+
+const FuenteGuardada &Guardada(FuenteInforme f)
+{
+    // Never destroyed: Qt fonts must not outlive the application's font cache at exit.
+    static auto *guardadas = new std::vector<FuenteGuardada>;
+    f.Color = 0;
+    for (const FuenteGuardada &g : *guardadas)
+        if (g.clave == f) return g;
+    if (guardadas->size() >= 64) guardadas->clear();
+    const QFont q = FuenteQt(f);
+    guardadas->push_back({f, q, QFontMetricsF(q)});
+    return guardadas->back();
+}
+
 void PintarTexto(QPainter &p, const ElementoPagina &e)
 {
     const QRectF caja(e.X, e.Y, e.Ancho, e.Alto);
     p.save();
     p.setClipRect(caja, Qt::IntersectClip);
     if (!e.Transparente) p.fillRect(caja, ColorWindows(e.ColorFondo));
-    p.setFont(FuenteQt(e.Fuente));
+    p.setFont(Guardada(e.Fuente).fuente);
     p.setPen(ColorWindows(e.Fuente.Color));
     for (std::size_t i = 0; i < e.Lineas.size(); ++i) {
         QRectF linea(e.X, e.Y + static_cast<double>(i) * e.AltoLinea, e.Ancho, e.AltoLinea);
@@ -117,12 +139,12 @@ QFont FuenteQt(const FuenteInforme &f)
 
 int MedidorTextoQt::Ancho(const FuenteInforme &f, const std::string &texto)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(FuenteQt(f)).horizontalAdvance(DeCp1252(texto))));
+    return static_cast<int>(std::ceil(Guardada(f).metricas.horizontalAdvance(DeCp1252(texto))));
 }
 
 int MedidorTextoQt::Alto(const FuenteInforme &f)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(FuenteQt(f)).height()));
+    return static_cast<int>(std::ceil(Guardada(f).metricas.height()));
 }
 
 void PintarPagina(QPainter &p, const PaginaInforme &pagina)

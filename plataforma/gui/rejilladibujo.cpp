@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int Linea = 1;        // grid line width
 constexpr int ZonaBorde = 3;    // pixels either side of a header border that grab it
 }
 
@@ -56,6 +55,13 @@ void RejillaDibujo::SetRowHeight(int r, int alto)
     viewport()->update();
 }
 
+void RejillaDibujo::SetGrosorLinea(int pixeles)
+{
+    linea_ = std::max(0, pixeles);
+    AjustarBarras();
+    viewport()->update();
+}
+
 void RejillaDibujo::SetCelda(int col, int fila)
 {
     col = std::clamp(col, std::min(1, ColCount() - 1), ColCount() - 1);
@@ -72,8 +78,8 @@ int RejillaDibujo::Izquierda(int c) const
 {
     if (c == 0) return 0;
     if (c < izq_) return -1;
-    int x = anchos_[0] + Linea;
-    for (int i = izq_; i < c; ++i) x += anchos_[i] + Linea;
+    int x = anchos_[0] + linea_;
+    for (int i = izq_; i < c; ++i) x += anchos_[i] + linea_;
     return x;
 }
 
@@ -81,8 +87,8 @@ int RejillaDibujo::Arriba(int r) const
 {
     if (r == 0) return 0;
     if (r < arriba_) return -1;
-    int y = altos_[0] + Linea;
-    for (int i = arriba_; i < r; ++i) y += altos_[i] + Linea;
+    int y = altos_[0] + linea_;
+    for (int i = arriba_; i < r; ++i) y += altos_[i] + linea_;
     return y;
 }
 
@@ -102,19 +108,19 @@ bool RejillaDibujo::MouseToCell(const QPoint &p, int &col, int &fila) const
     if (p.x() < 0 || p.y() < 0) return false;
     for (int c = 0, x = 0; c < ColCount(); ++c) {
         if (c > 0 && c < izq_) continue;
-        if (p.x() < x + anchos_[c] + Linea) {
+        if (p.x() < x + anchos_[c] + linea_) {
             col = c;
             break;
         }
-        x += anchos_[c] + Linea;
+        x += anchos_[c] + linea_;
     }
     for (int r = 0, y = 0; r < RowCount(); ++r) {
         if (r > 0 && r < arriba_) continue;
-        if (p.y() < y + altos_[r] + Linea) {
+        if (p.y() < y + altos_[r] + linea_) {
             fila = r;
             break;
         }
-        y += altos_[r] + Linea;
+        y += altos_[r] + linea_;
     }
     if (col < 0 || fila < 0) col = fila = -1;
     return col >= 0;
@@ -124,11 +130,11 @@ QRect RejillaDibujo::ClipRect() const { return viewport()->rect(); }
 
 int RejillaDibujo::UltimaColVisibleDesde(int primera) const
 {
-    int x = anchos_[0] + Linea;
+    int x = anchos_[0] + linea_;
     const int w = viewport()->width();
     int c = primera;
     for (; c < ColCount(); ++c) {
-        x += anchos_[c] + Linea;
+        x += anchos_[c] + linea_;
         if (x > w) break;
     }
     return std::max(primera, c - 1);
@@ -136,9 +142,9 @@ int RejillaDibujo::UltimaColVisibleDesde(int primera) const
 
 int RejillaDibujo::FilasPorPagina() const
 {
-    int y = altos_[0] + Linea, n = 0;
+    int y = altos_[0] + linea_, n = 0;
     for (int r = arriba_; r < RowCount(); ++r) {
-        y += altos_[r] + Linea;
+        y += altos_[r] + linea_;
         if (y > viewport()->height()) break;
         ++n;
     }
@@ -148,12 +154,12 @@ int RejillaDibujo::FilasPorPagina() const
 void RejillaDibujo::AjustarBarras()
 {
     // The last scroll position shows the last column (row) whole at the right (bottom) edge.
-    auto ultimo = [](const std::vector<int> &tam, int espacio) {
+    auto ultimo = [linea = linea_](const std::vector<int> &tam, int espacio) {
         const int n = static_cast<int>(tam.size());
-        int usado = tam[0] + Linea;
+        int usado = tam[0] + linea;
         int primero = n;
-        while (primero > 1 && usado + tam[primero - 1] + Linea <= espacio) {
-            usado += tam[primero - 1] + Linea;
+        while (primero > 1 && usado + tam[primero - 1] + linea <= espacio) {
+            usado += tam[primero - 1] + linea;
             --primero;
         }
         return std::clamp(primero, 1, std::max(1, n - 1));

@@ -5,8 +5,9 @@
 // the mouse, the arrows, Tab, Page Up/Down, Home/End) and the scrolling; the owner paints each
 // cell through `DibujarCelda` and hears the mouse and the keys through the signals.
 //
-// Cell rectangles are in viewport coordinates and leave a one-pixel grid line to their right and
-// below; the grid lines are drawn before the cells, so a cell may paint over the line above it.
+// Cell rectangles are in viewport coordinates and leave a grid line (one pixel unless set) to their
+// right and below; the grid lines are drawn before the cells, so a cell may paint over the line
+// beside it.
 
 #include <QAbstractScrollArea>
 
@@ -26,6 +27,9 @@ public:
     void SetColWidth(int c, int ancho);
     void SetRowHeight(int r, int alto);
     int ColWidth(int c) const { return anchos_.at(c); }
+    // Width in pixels of the lines between cells (at least 0).
+    void SetGrosorLinea(int pixeles);
+    int GrosorLinea() const { return linea_; }
     int RowHeight(int r) const { return altos_.at(r); }
 
     // The current cell (never a header); setting it scrolls it into view.
@@ -87,6 +91,7 @@ private:
     int BordeFila(const QPoint &p) const;
 
     std::vector<int> anchos_{64}, altos_{24};
+    int linea_ = 1;
     int col_ = 0, fila_ = 0;
     int izq_ = 1, arriba_ = 1;
     int redimCol_ = -1, redimFila_ = -1;   // a header border being dragged

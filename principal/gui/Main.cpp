@@ -1,5 +1,6 @@
 #include "principal/gui/Main.h"
 #include "datos/gui/VentanaDatos.h"
+#include "informes/gui/ImprimirHorarios.h"
 
 #include "datos/Error.h"
 #include "motor/conexiones.h"
@@ -972,8 +973,13 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 
 void TMainForm::FilePrint()
 {
-    // The report of the frame in question waits for the frames and the report forms; with no
-    // frame (no data set) printing does nothing.
+    // The frame in question: the data frame while its tool-bar panel shows, else the current
+    // solution frame while its panel shows. The incidents list, the data frame's reports and the
+    // solution frame's report pages wait for the list prints; with no frame (no data set)
+    // printing does nothing.
+    if (FormIncidencias && FormIncidencias->isActiveWindow()) return;
+    if (PanelSBDatos->isVisibleTo(this)) return;
+    if (MarcoSoluc && PanelSBSoluc->isVisibleTo(this)) ImprimirPaginaHorario(MarcoSoluc);
 }
 
 void TMainForm::FileExit() { close(); }

@@ -3,6 +3,7 @@
 #include "principal/gui/Main.h"
 
 #include "motor/modelo.h"
+#include "motor/reinicio.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/textoqt.h"
@@ -17,6 +18,7 @@
 #include "principal/parametros.h"
 #include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
+#include "soluciones/reinicio.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -78,6 +80,7 @@ void TMainForm::CerrarTodo(bool crearTablas)
 
 void TMainForm::AbrirLeido()
 {
+    ReiniciarSoluciones();
     MostrarMarcoDatos(0);
     // A file older than 'H' keeps its solution in a separate file.
     if (FirmaArchivo[8] > 'G')
@@ -104,20 +107,20 @@ void TMainForm::FileNew()
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
     RutaDatos = archivos::Unir(UltimaCarpetaDatos, "anonimo.dat");
 
-    HayErrores = 0;
     VaciarDatos();
     VaciarSolucion(1);
+    ReiniciarEstadoDatos();
+    ReiniciarSoluciones();
     // The day parts of the previous data set must not outlive it, even when the dialog is
     // cancelled.
     PonerParametrosPorDefecto();
     EjecutarParametrosGenerales(this);
 
+    // Accepting the parameters marks the data modified: a new data set is not, yet.
     DatosCargados = 1;
     HaySolucion = 1;
-    SolucModificada = 0;
-    SesionesActualizadas = 0;
     DatosModificados = 0;
-    RehacerClaves = 1;
+    SolucModificada = 0;
     Traducir("SHabilDatos", "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre "
                             "es 'ANONIMO.DAT'", BufferMensaje);
     CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONEXCLAMATION);

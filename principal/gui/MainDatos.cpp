@@ -5,6 +5,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
+#include "soluciones/gui/MarcoSolucBase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,10 @@ public:
     void AjustarPaneles() override { v_.AjustarPaneles(); }
     void ActualizarTitulo() override { v_.ActualizarTitulo(); }
     void SincronizarDatosSoluc() override { v_.SincronizarDatosSoluc(); }
+    void SeguirEnSolucion(const char *paginaDatos, const std::string &abrev) override
+    {
+        if (MarcoSoluc) MarcoSoluc->SeguirDatos(QString::fromLatin1(paginaDatos), abrev);
+    }
     void AplicarFuenteRejilla() override { v_.AplicarFuenteRejilla(); }
     void TraducirForm(QWidget *form) override { v_.TraducirForm(form); }
 

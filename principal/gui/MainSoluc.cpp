@@ -14,6 +14,7 @@
 #include "principal/gui/FormAsistenteFundirHorarios.h"
 #include "principal/tablastrabajo.h"
 #include "principal/solucantigua.h"
+#include "soluciones/reinicio.h"
 
 #include <QFileDialog>
 
@@ -71,6 +72,7 @@ void TMainForm::MAbrirSolClick()
         return;
     }
     if (LeerArchivoSoluc(ruta) != 1) return;
+    ReiniciarSoluciones();
     ActualizarTitulo();
     AbrirMarcoSoluc();
 }
@@ -94,6 +96,7 @@ void TMainForm::NuevaSolucClick()
         return;
     CerrarMarcosSoluc(MarcoSolucUsado);
     VaciarSolucion(1);
+    ReiniciarSoluciones();
     EsPonerTodas = 0;
     if (!Numerar()) {
         MostrarMarcoDatos(0);
@@ -129,6 +132,7 @@ void TMainForm::EjecutarCombinarHorarios()
         }
         return;
     }
+    ReiniciarSoluciones();
     DatosCargados = HaySolucion = SolucModificada = DatosModificados = 1;
     RehacerClaves = 1;
     SesionesActualizadas = 0;

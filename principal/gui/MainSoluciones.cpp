@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -88,3 +89,11 @@ TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
 void TVentanaSoluciones::AsistenteGenerar(const QString &) { v_.MAsistenteGenerarClick(); }
 
 void TVentanaSoluciones::TraducirForm(QWidget *form) { v_.TraducirForm(form); }
+
+TMarcoSolucBase *TVentanaSoluciones::MarcoActual() { return MarcoSoluc.data(); }
+
+void TVentanaSoluciones::PanelEstado2(const QString &texto)
+{
+    v_.PanelEstado2->setText(texto);
+    v_.PanelEstado2->repaint();
+}

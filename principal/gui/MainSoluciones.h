@@ -23,6 +23,8 @@ public:
     TFormInfoSesionBase *InfoSesion(bool crear) override;
     void AsistenteGenerar(const QString &emisor) override;
     void TraducirForm(QWidget *form) override;
+    TMarcoSolucBase *MarcoActual() override;
+    void PanelEstado2(const QString &texto) override;
 
 private:
     TMainForm &v_;

@@ -1,6 +1,7 @@
 // Program entry: the application, its title, the main window, the message loop.
 #include "informes/gui/Selecclip.h"
 #include "intercambio/gui/AsistenteTransformador.h"
+#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
@@ -8,6 +9,8 @@
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
@@ -56,14 +59,23 @@ int main(int argc, char **argv)
         TMotorColocacion motor;
         // Converters are looked for first beside the program.
         TAsistenteTransformador::CarpetaPrograma = ARuta(QCoreApplication::applicationDirPath());
+        // The session-information panel of the solution views.
+        TServiciosInfoSesion infoSesion;
         auto ventana = std::make_unique<TMainForm>();
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+        // The session editor's help button opens the program's help.
+        TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
         // The frames' cell layout command and clipboard copies.
         InstalarDialogosInformes();
+        // The data frame's side forms of subject-name colours and connection layout.
+        InstalarFormasIntercambio([] {
+            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        });
         ventana->showMaximized();
         app.exec();
+        TFormEditarSesion1::Ayuda = nullptr;
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
                               DeCp1252(e.what()));

@@ -844,7 +844,6 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
 // The cell commands, the report rows' commands and the clipboard copies are built with their own
 // dialogs; until then these items do nothing.
 
-void TMarcoSoluc::MEditarClick() {}
 void TMarcoSoluc::MEditar2Click() {}
 void TMarcoSoluc::MCopiarClick() {}
 void TMarcoSoluc::MCopiar1Click() {}

@@ -67,4 +67,8 @@ public:
     virtual void AsistenteGenerar(const QString &emisor) = 0;
     // Translates a form (the language file's texts for its components).
     virtual void TraducirForm(QWidget *form) = 0;
+    // The current solution frame (MarcoSoluc); null when none.
+    virtual TMarcoSolucBase *MarcoActual() { return nullptr; }
+    // Status panel 2 of the main window, repainted at once.
+    virtual void PanelEstado2(const QString &texto) {}
 };

@@ -1,6 +1,7 @@
 #include "comun/escuela.h"
 
 #include "motor/busquedas.h"
+#include "motor/reinicio.h"
 
 #include <cstring>
 
@@ -40,20 +41,7 @@ void PruebaMotor::SetUpTestSuite()
 
 void PruebaMotor::SetUp()
 {
-    VaciarDatos();
-    VaciarSolucion(1);
-    NumDias = 5;
-    NumHoras = 6;
-    for (int &c : Cortes) c = 0;
-    MaxHorasProfDia = 5;
-    MinHorasProfDia = 2;
-    UsarMediasHoras = UsarProfIndeterminado = UsarAulaIndeterminada = UsarConexFlexibles = 0;
-    NumTramos = 1;
-    LimitesTramo[0] = 0;
-    for (int i = 1; i < 10; ++i) LimitesTramo[i] = -1;
-    HaySolucion = SolucModificada = DatosModificados = DatosCargados = 0;
-    HayErrores = SesionesActualizadas = 0;
-    RehacerClaves = 1;
+    ReiniciarMotor();
     PNumRecursos = nullptr;
 }
 

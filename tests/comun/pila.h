@@ -14,6 +14,7 @@
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
+#include "motor/reinicio.h"
 #include "plataforma/tabla.h"
 
 #include <algorithm>
@@ -60,8 +61,7 @@ protected:
         errores_.Close();
         asig_.Close();
         LiberarArraysTrabajo();
-        EsPonerTodas = 1;
-        ComprobacionesActivas = 1;
+        ReiniciarMotor();
     }
 
     // A line of the connection fixture with an ordinary type.

@@ -3,6 +3,7 @@
 #include "comun/escuela.h"
 #include "motor/arbolcondiciones.h"
 #include "motor/parametrosgen.h"
+#include "motor/reinicio.h"
 #include "principal/archivodatos.h"
 
 #include <gtest/gtest.h>
@@ -138,18 +139,10 @@ protected:
     {
         PruebaMotor::SetUp();
         arbol = ArbolCondicionesReferencia();
-        PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = PreferIni = PreferFin = 0;
         ModoGen = ModoGeneracion::PonerTodas;
     }
-    void TearDown() override
-    {
-        PonderIni = PonderFin = AlterIni = AlterFin = ContigIni = ContigFin = PreferIni = PreferFin = 0;
-        PonderAlta = '?';
-        ProhibActivas = 1;
-        MinSesProf = 0;
-        SesionesMitadHora = 0;
-        ModoGen = ModoGeneracion::Ninguno;
-    }
+    // The tests change generation parameters; the next suite may not reset them itself.
+    void TearDown() override { ReiniciarMotor(); }
     TNodoArbol &C(const char *clave) { return *BuscarCriterio(arbol, clave); }
     TArbolNodos arbol;
 };

@@ -430,7 +430,7 @@ TEST_F(MotorAvanzadoPrueba, EtiquetasYBotonesDelDialogo)
     TControlGenerar d;
     d.labPond = d.labAlter = d.labContig = d.labPrefer = d.labProhib = "x";
     std::vector<std::string> repintados;
-    d.AlRepintar = [&](const char *c) { repintados.emplace_back(c); };
+    d.AlRepintar = [&](Repintado c) { repintados.emplace_back(NombreRepintado(c)); };
     FormGenerar = &d;
     Potencia = 2;
     d.Botones(false, true, true, false);

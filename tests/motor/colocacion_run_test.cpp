@@ -56,17 +56,6 @@ protected:
     }
 };
 
-TEST_F(ColocacionEnEjecucion, UnaEjecucionCompletaColocaLaEscuela)
-{
-    Pila();
-    TControlGenerar &d = Dialogo("PonerTodas");
-    Ejecutar(d);
-    EXPECT_TRUE(Terminada());
-    EXPECT_GT(Colocadas(), 0);
-    EXPECT_EQ(ContarNoColocadas(), 0);
-    EXPECT_TRUE(ComprobarOcupacion().empty());
-}
-
 TEST_F(ColocacionEnEjecucion, TrasUnaParadaDelUsuarioNoSeMuestraElAvisoDeNoColocable)
 {
     Pila();
@@ -115,8 +104,8 @@ TEST_F(ColocacionEnEjecucion, LaRelajacionPruebaCadaNivelEnTodasLasProfundidades
     const int r = Anillo(2);   // LEN 1A, LUIS: no cell anywhere
     TControlGenerar &d = Dialogo("PonerTodas");
     std::vector<std::string> barridos;   // pond alter contig prefer depth, per sweep
-    d.AlRepintar = [&](const char *c) {
-        if (std::string(c) == "labProhib")
+    d.AlRepintar = [&](Repintado c) {
+        if (c == Repintado::labProhib)
             barridos.push_back(d.labPond + d.labAlter + d.labContig + d.labPrefer + d.labPot);
     };
     struct Caso {

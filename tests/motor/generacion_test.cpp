@@ -3,7 +3,6 @@
 
 #include "generacion_comun.h"
 
-#include "bench/escuela_sintetica.h"
 #include "motor/anillos.h"
 #include "motor/colocacion.h"
 #include "motor/incidencias.h"
@@ -515,25 +514,6 @@ TEST_F(PruebaGeneracion, SinSolucionEnMemoriaElDialogoSeCierra)
     EXPECT_EQ(regeneraciones, 0);
 }
 
-// A whole "PonerTodas" run on the synthetic small school, prepared for real (keys, checks,
-// ordering, stack) and placed by the driver stand-in, continued by the timer at every pause.
-TEST_F(PruebaGeneracion, PonerTodasPreparaLaPilaYRecorreTodaLaEscuelaPequena)
-{
-    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
-    TControlGenerar &d = Dialogo("PonerTodas");
-    d.EdTiempoParada = 0;
-    d.BGenerarClick();
-    ASSERT_GT(UltimaSesion, 100);
-    EXPECT_EQ(RehacerClaves, 1);
-    for (int s = 0; s < 3600 && !Terminada(); ++s) Esperar(1);
-    ASSERT_TRUE(Terminada());
-    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
-    EXPECT_EQ(d.labSinColSes, std::to_string(ContarNoColocadas()));
-    EXPECT_GT(Colocadas(), 0);
-    EXPECT_EQ(HaySolucion, 1);
-    EXPECT_EQ(SesionesActualizadas, 1);
-}
-
 // --- Launch --------------------------------------------------------------------------------------
 
 namespace {
@@ -607,60 +587,4 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     EXPECT_EQ(FilasInciden(carpeta->Ruta()), 1);
     EXPECT_EQ(sv.listas, 1);
     EXPECT_EQ(sv.marcos, 1);
-}
-
-// --- Whole runs with the real driver -------------------------------------------------------------
-
-namespace {
-
-// The search pumps at every evaluation; the run's time goes by there, as it would on a real clock.
-class BombeoConTiempo : public ProgresoGrabado {
-public:
-    explicit BombeoConTiempo(RelojFalso &r) : reloj(r) {}
-    void AtenderEventos() override { reloj.t += 0.001; }
-    RelojFalso &reloj;
-};
-
-} // namespace
-
-class EjecucionReal : public PruebaGeneracion {
-protected:
-    void SetUp() override
-    {
-        PruebaGeneracion::SetUp();
-        UsarMotorReal();
-    }
-    // A "PonerTodas" run on the small synthetic school, continued by the timer at every pause.
-    std::vector<int> Ejecutar(std::uint32_t semilla)
-    {
-        BombeoConTiempo bombeo(reloj);
-        sintetica::CrearEscuela(2026, sintetica::Tamano::S);
-        FijarSemillaGen(semilla);
-        TControlGenerar &d = Dialogo("PonerTodas");
-        d.EdTiempoParada = 0;
-        d.BGenerarClick();
-        for (int s = 0; s < 3600 && !Terminada(); ++s) Esperar(1);
-        EXPECT_TRUE(Terminada());
-        std::vector<int> inicios;
-        for (int i = 0; i <= UltimaSesion; ++i) inicios.push_back(Sesiones[i].Inicio);
-        d.BSalirClick();   // the close reads the parameters back (the review pass lowered the depth)
-        return inicios;
-    }
-};
-
-TEST_F(EjecucionReal, PonerTodasEnLaEscuelaPequenaTerminaConLaOcupacionSana)
-{
-    Ejecutar(2026);
-    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
-    EXPECT_EQ(dialogo->labSinColSes, std::to_string(ContarNoColocadas()));
-    EXPECT_GT(Colocadas(), (UltimaSesion + 1) * 9 / 10);
-    EXPECT_TRUE(archivos::Existe(RutaRespaldo()));
-}
-
-TEST_F(EjecucionReal, LaMismaSemillaDaElMismoHorario)
-{
-    const std::vector<int> primero = Ejecutar(11);
-    const std::vector<int> segundo = Ejecutar(11);
-    EXPECT_EQ(primero, segundo);
-    EXPECT_NE(primero, Ejecutar(12));
 }

@@ -14,6 +14,7 @@
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/reinicio.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,7 @@ protected:
         escuela::CrearEscuela();
         siguiente_ = 0;
         UltimaSesion = -1;
-        SesionAPoner = -1;
-        std::memset(&TextoAPoner, 0, sizeof TextoAPoner);
-        TextoAPoner.Inicio = LIBRE;
-        Diario.Vaciar();
-        LimpiarCombinaciones(0);
-        for (int &l : SesionesDesplazadas) l = -1;
+        ReiniciarSoluciones();
     }
     void TearDown() override
     {

@@ -272,6 +272,24 @@ TEST_F(FormGenerarPrueba, LosComponentesLlevanSusNombresYLaCreacionMuestraLosDel
     Salir();
 }
 
+// Every value label the run writes reaches the dialog's label of that name, and no other.
+TEST_F(FormGenerarPrueba, CadaEtiquetaDelControlLlegaASuRotulo)
+{
+    TFormGenerar &f = Abrir("PonerTodas");
+    for (Repintado r : {Repintado::labMemDisp, Repintado::labTotSes, Repintado::labActSes,
+                        Repintado::labSinColSes, Repintado::labPond, Repintado::labAlter,
+                        Repintado::labContig, Repintado::labPrefer, Repintado::labProhib,
+                        Repintado::labPot, Repintado::labTextoGen, Repintado::labCombEncontradas}) {
+        const QString nombre = QString::fromLatin1(NombreRepintado(r));
+        auto *rotulo = f.findChild<QLabel *>(nombre);
+        ASSERT_NE(rotulo, nullptr) << qPrintable(nombre);
+        control->PonerEtiqueta(r, "Se\xF1" + std::string(NombreRepintado(r)));
+        EXPECT_EQ(rotulo->text(), QStringLiteral("Se\u00F1") + nombre);
+    }
+    EXPECT_EQ(control->TextoEtiqueta(Repintado::Botones), nullptr);
+    Salir();
+}
+
 TEST_F(FormGenerarPrueba, LosRotulosCabenEnterosEnSusEtiquetas)
 {
     TFormGenerar &f = Abrir("PonerTodas");
@@ -548,7 +566,8 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
     }
     ASSERT_FALSE(control->Cerrado);
     EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
-    EXPECT_TRUE(f.BSalir->isVisible() && !f.BGenerar->isVisible());
+    EXPECT_TRUE(f.BSalir->isVisible());
+    EXPECT_FALSE(f.BGenerar->isVisible() || f.BParar->isVisible() || f.BSigSes->isVisible());
     EXPECT_EQ(f.labSinColSes->text(), QString::number(ContarNoColocadas()));
     // Every session of the school is placed.
     EXPECT_EQ(ContarNoColocadas(), 0);

@@ -1,6 +1,7 @@
 #include "plataforma/gui/pintorinforme.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/gui/poppler.h"
 #include "plataforma/informe.h"
 
 #include <QDir>
@@ -19,17 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Runs a poppler tool on a file and gives its standard output.
-QString Poppler(const char *programa, QStringList argumentos)
-{
-    QString ruta = QStandardPaths::findExecutable(QString::fromLatin1(programa));
-    if (ruta.isEmpty()) ADD_FAILURE() << programa << " is not installed (poppler-utils)";
-    QProcess p;
-    p.start(ruta, argumentos);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 QString Info(const QString &pdf, const char *campo)
 {
@@ -52,7 +42,7 @@ bool Tamano(const QString &pdf, double ancho, double largo, const char *papel)
 QStringList LineasTexto(const QString &pdf, const QString &prefijo)
 {
     QStringList r;
-    for (const QString &l : Poppler("pdftotext", {pdf, QStringLiteral("-")}).split(QLatin1Char('\n')))
+    for (const QString &l : TextoPdf(pdf).split(QLatin1Char('\n')))
         if (l.trimmed().startsWith(prefijo)) r << l.trimmed();
     return r;
 }

@@ -326,3 +326,15 @@ TEST_F(RejillaSobreTabla, BusquedaComoControlSobreElCampo)
     EXPECT_EQ(combo.currentText(), QStringLiteral("3C"));
     EXPECT_EQ(Abrevs(), (V{"A", "3C", "C"}));
 }
+
+// A lookup whose list is changed as it is entered (another table, the same one again).
+TEST_F(RejillaSobreTabla, BusquedaCambiaDeListaVariasVeces)
+{
+    TTabla lista;
+    ListaDeGrupos(lista);
+    CombinacionBusqueda combo;
+    combo.SetLista(&lista, {"ABREV"}, "ABREV");
+    combo.SetLista(&tabla, {"ABREV"}, "ABREV");
+    combo.SetLista(&lista, {"ABREV", "NOMBRE"}, "ABREV");
+    EXPECT_EQ(combo.count(), lista.RecordCount());
+}

@@ -22,6 +22,9 @@
 #include "principal/gui/FormRespaldo.h"
 #include "principal/respaldo.h"
 #include "soluciones/costuras.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/diario.h"
+#include "motor/regenerar.h"
 #include "motor/avanzado.h"
 
 #include <QApplication>
@@ -178,6 +181,37 @@ TEST_F(ArchivoPrueba, SalvarComoYReabrirDaLosMismosDatos_UnArchivoRechazadoNoCam
     AbrirArchivo(v, carpeta / "ESCUELA.txt");
     EXPECT_TRUE(mensajes.Pregunto("La extensi\xF3n debe ser"));
     EXPECT_EQ(RutaDatos, ruta);
+}
+
+// The move journal, the session to put and the described session belong to the solution in
+// memory: a data set read or begun in its place must not let an undo replay moves of the old one.
+TEST_F(ArchivoPrueba, OtroConjuntoDeDatosOlvidaLosMovimientosDelAnterior)
+{
+    TMainForm &v = AbrirConEscuela();
+    SalvarComo(v, "ESCUELA");
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    const auto ensuciar = [] {
+        Diario.Abrir();
+        Diario.GuardarTexto(0);
+        Diario.Cerrar();
+        SesionAPoner = 3;
+        DescSesionEditada.CeldaPosicion = 5;
+    };
+
+    ensuciar();
+    ASSERT_EQ(Diario.NumOperaciones(), 1u);
+    AbrirArchivo(v, ruta);
+    EXPECT_EQ(Diario.NumOperaciones(), 0u) << "open";
+    EXPECT_EQ(SesionAPoner, -1);
+    EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1);
+
+    ensuciar();
+    GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
+    v.FileNew();
+    EXPECT_EQ(Diario.NumOperaciones(), 0u) << "new";
+    EXPECT_EQ(SesionAPoner, -1);
+    EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1);
 }
 
 TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)

@@ -6,6 +6,8 @@
 
 #include "plataforma/gui/rejilladibujo.h"
 #include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "comun/gui/guion_dialogos.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -139,7 +141,13 @@ TEST_F(Marco, UnDobleClicNoEmpiezaArrastre)
     Soltar(g, p);
     QMouseEvent doble(QEvent::MouseButtonDblClick, p, g->viewport()->mapToGlobal(p), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
+    // The double click edits the cell: the session editor opens, and is closed here.
+    GuionDialogos guion({[](QWidget *w) {
+        EXPECT_NE(qobject_cast<TFormEditarSesion1 *>(w), nullptr);
+        static_cast<QDialog *>(w)->reject();
+    }});
     QApplication::sendEvent(g->viewport(), &doble);
+    EXPECT_EQ(guion.Hechos(), 1);
     EXPECT_EQ(m.EstadoArrastre, -1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The press that comes with the double click only clears the state.

@@ -1,0 +1,594 @@
+// Live editing of the data frame: the data sources of its tables store each edit into the engine
+// arrays as it is typed and carry renames into the records that refer to the record renamed; the
+// record pages' session grid follows its record, and so does the solution frame; the cell rules
+// complete the line under the cursor; the lookups are prepared for the line and column at hand;
+// the add-from-template buttons store around their dialogs.
+#include "datos/gui/MarcoDatos.h"
+
+#include "datos/edicionviva.h"
+#include "datos/gui/DialogosAnadir.h"
+#include "datos/gui/VentanaDatos.h"
+#include "datos/gui/editoresmodulo.h"
+#include "datos/renumerar.h"
+#include "datos/transferencias.h"
+#include "motor/conexiones.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "principal/Modulo.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What the teacher, group and room handlers differ in.
+struct Entidad {
+    TRecurso *recursos;
+    TTabla *maestra;
+    const char *campo;            // the session lines' field the page filters on
+    int *ultimo;
+    NavegadorDatos *navegador;
+    const char *pagina;           // the data page, as the solution frame is told
+    void (*guardar)(int);
+};
+
+bool HayFila(TTabla &t)
+{
+    return t.Active() && (t.RecordCount() > 0 || t.State() == dsInsert);
+}
+
+// A line the rules may complete: one that exists, and not a new one the user has not typed in
+// yet (it keeps its placeholder until then, and is dropped if left untouched).
+bool LineaCompletable(TTabla &t)
+{
+    return HayFila(t) && !(t.State() == dsInsert && !t.Modified());
+}
+
+std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+
+// The placeholder rule: a line whose subject is "." gets "-" and is posted; true when it applied.
+bool ReglaMarcador(TTabla &t)
+{
+    if (!LineaCompletable(t) || Campo(t, "ASIG") != ".") return false;
+    if (!t.Edit()) return false;
+    t.FieldByName("ASIG")->SetAsString("-");
+    t.Post();
+    return true;
+}
+
+// The split rule: a line with hours and no split gets the default one and is posted.
+bool ReglaSesiones(TTabla &t)
+{
+    if (!LineaCompletable(t)) return false;
+    const std::string horas = Campo(t, "NHORAS");
+    if (horas.empty() || !Campo(t, "SESI").empty()) return false;
+    if (!t.Edit()) return false;
+    t.FieldByName("SESI")->SetAsString(SesionesPorDefecto(horas));
+    t.Post();
+    return true;
+}
+
+// Calls `entrar` when its object takes the focus from the user (not back from a list window).
+class OyenteEntrada : public QObject {
+public:
+    OyenteEntrada(QObject *padre, std::function<void()> entrar) : QObject(padre), entrar_(std::move(entrar)) {}
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) entrar_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> entrar_;
+};
+
+// Runs a handler the widgets call: a table error is shown, never let out into the event loop.
+void Protegido(const std::function<void()> &manejador)
+{
+    try {
+        manejador();
+    } catch (const ErrorBaseDatos &e) {
+        CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
+    }
+}
+
+} // namespace
+
+// --- Components and links ----------------------------------------------------------------------
+
+void TMarcoDatos::CrearEdicionViva()
+{
+    // The lookup combos are lent to the grids' cells (the module names them as column editors);
+    // until then they stay hidden on the frame.
+    const auto combo = [this](const char *nombre) {
+        auto *c = new CombinacionBusqueda(this);
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->hide();
+        return c;
+    };
+    wwDBLookupComboDlgNomAsg = combo("wwDBLookupComboDlgNomAsg");
+    wwDBLookupComboDlgNomActiv = combo("wwDBLookupComboDlgNomActiv");
+    wwDBLookupComboDlgGrupos = combo("wwDBLookupComboDlgGrupos");
+    wwDBLookupComboDlgProfes = combo("wwDBLookupComboDlgProfes");
+    wwDBLookupComboDlgAulas = combo("wwDBLookupComboDlgAulas");
+    wwDBLookupComboDlgProfes2 = combo("wwDBLookupComboDlgProfes2");
+    wwDBLookupComboDlgNomAsg2 = combo("wwDBLookupComboDlgNomAsg2");
+    const std::pair<CombinacionBusqueda *, void (TMarcoDatos::*)()> entradas[] = {
+        {wwDBLookupComboDlgProfes2, &TMarcoDatos::wwDBLookupComboDlgProfes2Enter},
+        {wwDBLookupComboDlgNomActiv, &TMarcoDatos::wwDBLookupComboDlgNomActivEnter},
+        {wwDBLookupComboDlgNomAsg, &TMarcoDatos::wwDBLookupComboDlgNomAsgEnter},
+        {wwDBLookupComboDlgNomAsg2, &TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter}};
+    for (const auto &[c, entrar] : entradas)
+        c->installEventFilter(new OyenteEntrada(c, [this, entrar = entrar] { Protegido([&] { (this->*entrar)(); }); }));
+}
+
+void TMarcoDatos::EnlazarEdicionViva()
+{
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
+    wwDBLookupComboDlgNomAsg->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgNomActiv->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgNomAsg2->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgGrupos->SetLista(&d.TablaGrupList, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, "ABREV");
+    wwDBLookupComboDlgProfes->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgProfes2->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, abrevNombre, "ABREV");
+    ListaLookupNomAsg = ListaLookupNomAsg2 = &d.TablaNomAsgList;
+    AplicarEditoresModulo(*DBGridAsig, "TablaAsig");
+    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+        AplicarEditoresModulo(*r, "TablaAsigEstruct");
+    AplicarEditoresModulo(*DBGridAsigDeProf, "TablaAsigProf");
+    AplicarEditoresModulo(*DBGridAsigDepart, "TablaAsigDepart");
+
+    DataSourceNomAsg.Enlazar(&d.TablaNomAsg, [this](TCampo *c) {
+        DataSourceNomAsgDataChange();
+        if (c) DBGridNomAsgFieldChanged(c);
+    });
+    DataSourceProf.Enlazar(&d.TablaProf, [this](TCampo *) { DataSourceProfDataChange(); });
+    DataSourceGrup.Enlazar(&d.TablaGrup, [this](TCampo *) { DataSourceGrupDataChange(); });
+    DataSourceAula.Enlazar(&d.TablaAula, [this](TCampo *) { DataSourceAulaDataChange(); });
+    DataSourceAsig.Enlazar(&d.TablaAsig, [this](TCampo *) { DataSourceAsigDataChange(); });
+    DataSourceAsigEstruct.Enlazar(&d.TablaAsigEstruct, [this](TCampo *) { DataSourceAsigEstructDataChange(); });
+    DataSourceAsigProf.Enlazar(&d.TablaAsigProf, [this](TCampo *) { DataSourceAsigProfDataChange(); });
+    DataSourceConex.Enlazar(&d.TablaConex, [this](TCampo *) { DataSourceConexDataChange(); });
+    // The update event belongs to the data sources: silent while the table's controls are off.
+    for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
+                      &d.TablaAsigProf})
+        t->OnUpdateData = [this](TTabla &x) {
+            if (!x.ControlsDisabled()) DataSourcesUpdateData();
+        };
+    d.TablaDepart.OnUpdateData = [this](TTabla &x) {
+        if (!x.ControlsDisabled()) DataSourceEstructUpdateData();
+    };
+
+    const auto celda = [this](RejillaDatos *r, void (TMarcoDatos::*regla)()) {
+        connect(r, &RejillaDatos::CeldaCambiada, this, [this, regla] { Protegido([&] { (this->*regla)(); }); });
+    };
+    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+        celda(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
+    celda(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
+    celda(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
+    celda(DBGridAsigDepart, &TMarcoDatos::DBGridAsigDepartCellChanged);
+    // A lookup is left when its cell's editor closes: by then the value chosen is in the line.
+    for (RejillaDatos *r : findChildren<RejillaDatos *>())
+        connect(r->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *editor) {
+            Protegido([&] {
+                if (editor == wwDBLookupComboDlgGrupos) wwDBLookupComboDlgGruposExit();
+                else if (editor == wwDBLookupComboDlgProfes) wwDBLookupComboDlgProfesExit();
+                else if (editor == wwDBLookupComboDlgAulas) wwDBLookupComboDlgAulasExit();
+            });
+        });
+
+    for (const auto &[b, clic] : {std::pair{BAnadirProfes, &TMarcoDatos::BAnadirProfesClick},
+                                  std::pair{BAnadirAulas, &TMarcoDatos::BAnadirAulasClick},
+                                  std::pair{BAnadirGrupo, &TMarcoDatos::BAnadirGrupoClick}})
+        connect(b, &QPushButton::clicked, this, [this, clic = clic] { Protegido([&] { (this->*clic)(); }); });
+    if (!Instalado<FabricaDialogosAnadir>())
+        for (QPushButton *b : {BAnadirProfes, BAnadirAulas, BAnadirGrupo}) b->setEnabled(false);
+}
+
+void TMarcoDatos::SoltarEdicionViva()
+{
+    for (FuenteDatos *f : {&DataSourceNomAsg, &DataSourceProf, &DataSourceGrup, &DataSourceAula, &DataSourceAsig,
+                           &DataSourceAsigEstruct, &DataSourceAsigProf, &DataSourceConex})
+        f->Desenlazar();
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
+                      &d.TablaAsigProf, &d.TablaDepart})
+        t->OnUpdateData = nullptr;
+}
+
+// --- Subject names -----------------------------------------------------------------------------
+
+void TMarcoDatos::DataSourceNomAsgDataChange()
+{
+    TDataMod &d = *dm_;
+    if (d.CargaMasiva || d.EnComprobacion || d.HuecoInsertado >= 0) return;
+    TTabla &t = d.TablaNomAsg;
+    if (t.Active() && t.Modified()) {
+        DatosModificados = 1;
+        DatosSinComprobar = 1;
+        const int id = t.FieldByName("ID")->AsInteger();
+        GuardarRegistroNomAsg(id);
+        const Propagacion p = PropagarNomAsg(id);
+        if (p.lineas) ::CargarTablaAsig();
+        if (p.asigProf) {
+            CargarTablaAsigProf();
+            AsignaClaves();
+        }
+    }
+    MostrarFormColorNomAsg();
+}
+
+void TMarcoDatos::DBGridNomAsgFieldChanged(TCampo *campo)
+{
+    TTabla &t = dm_->TablaNomAsg;
+    if (!campo || campo->FieldName() != "ACTIV" || campo->AsInteger() != 0) return;
+    if (!ActividadUsada(t.FieldByName("ID")->AsInteger())) return;
+    campo->SetAsInteger(1);
+    CajaMensaje("Actividad usada, no se puede desactivar", TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// --- Teachers, groups and rooms ----------------------------------------------------------------
+
+void TMarcoDatos::DataSourceProfDataChange() { EntidadDataChange(TipoRecurso::Prof); }
+void TMarcoDatos::DataSourceGrupDataChange() { EntidadDataChange(TipoRecurso::Grup); }
+void TMarcoDatos::DataSourceAulaDataChange() { EntidadDataChange(TipoRecurso::Aula); }
+
+void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
+{
+    TDataMod &d = *dm_;
+    const Entidad e = tipo == TipoRecurso::Prof
+                          ? Entidad{Profes, &d.TablaProf, "PROF", &UltimoRegistroProf, wwDBNavigator1, "TabProfes",
+                                    &GuardarRegistroProf}
+                      : tipo == TipoRecurso::Grup
+                          ? Entidad{Grupos, &d.TablaGrup, "GRUP", &UltimoRegistroGrup, wwDBNavigator2, "TabGrupos",
+                                    &GuardarRegistroGrup}
+                          : Entidad{Aulas, &d.TablaAula, "AULA", &UltimoRegistroAula, wwDBNavigator3, "TabAulas",
+                                    &GuardarRegistroAula};
+    // Only the page of this kind of record: another page's lines are never filtered on it.
+    if (RecursosActuales != e.recursos || TablaMaestra != e.maestra) return;
+    if (d.CargaMasiva || d.EnComprobacion || d.HuecoInsertado >= 0) return;
+    TTabla &m = *e.maestra;
+    if (!m.Active()) return;
+    const bool vacia = m.RecordCount() == 0 && m.State() != dsInsert;
+    const int id = vacia ? -1 : m.FieldByName("ID")->AsInteger();
+    // A record being inserted is posted and stored by the table's own new-record handler.
+    if (m.State() == dsInsert && d.HuecoInsertado != id) return;
+
+    if (TTabla *lineas = TablaActualMarco) {
+        lineas->SetFiltered(false);
+        lineas->SetFilter(FiltroLineasDe(e.campo, m));
+        lineas->SetFiltered(true);
+        ::Renumerar(*lineas);
+    }
+    if (d.EnSincronizacion == 1) return;
+    if (Sincronizar && !vacia)
+        if (VentanaDatos *v = Instalado<VentanaDatos>()) v->SeguirEnSolucion(e.pagina, Campo(m, "ABREV"));
+    AsignaClaves();
+
+    if (m.Modified()) {
+        DatosModificados = 1;
+        DatosSinComprobar = 1;
+        e.guardar(id);
+        const Propagacion p = PropagarRecurso(tipo, id);
+        if (p.lineas) ::CargarTablaAsig();
+        if (p.asigProf) CargarTablaAsigProf();
+        if (p.lineas || p.asigProf) AsignaClaves();
+    }
+
+    const int registro = m.RegistroFisico();
+    if (registro == *e.ultimo) return;
+    *e.ultimo = registro;
+    if (RejillaActual) RejillaActual->clearSelection();
+    ActualizarPref();
+    if (tipo == TipoRecurso::Prof) ListarAsigProfesor();
+    e.navegador->update();
+}
+
+void TMarcoDatos::ListarAsigProfesor()
+{
+    LBAsigProf->clear();
+    TTabla &p = dm_->TablaProf;
+    if (!p.Active() || (p.RecordCount() == 0 && p.State() != dsInsert)) return;
+    for (const std::string &item : ListaAsigProfesor(Campo(p, "ABREV"))) LBAsigProf->addItem(DeCp1252(item));
+}
+
+// --- Session lines and subjects of teachers ------------------------------------------------------
+
+void TMarcoDatos::DataSourceAsigDataChange()
+{
+    LineaDataChange(dm_->TablaAsig, RejillaActual == DBGridAsig);
+}
+
+void TMarcoDatos::DataSourceAsigEstructDataChange()
+{
+    const bool suya = RejillaActual && (RejillaActual == DBGridAsigProf || RejillaActual == DBGridAsigGrup
+                                        || RejillaActual == DBGridAsigAula || RejillaActual == DBGridConex);
+    LineaDataChange(dm_->TablaAsigEstruct, suya);
+}
+
+// The line is stored from the table that raised the event, whichever is the frame's current one.
+void TMarcoDatos::LineaDataChange(TTabla &t, bool rejillaSuya)
+{
+    TDataMod &d = *dm_;
+    if (d.CargaMasiva || d.EnComprobacion || !rejillaSuya) return;
+    // A line being inserted into an empty table counts as a row: its edits are stored too.
+    if (!HayFila(t) || !t.Modified()) return;
+    DatosModificados = 1;
+    SesionesModificadas = 1;
+    DatosSinComprobar = 1;
+    GuardarRegistroAsig(t, t.FieldByName("ID")->AsInteger());
+    // A line being initialised by its new-record handler is not the user's edit yet.
+    if (t.State() == dsEdit && d.HuecoInsertado < 0) EnfocarRejilla();
+}
+
+// The focus goes back to the page's grid after a stored edit. Only from within the pages: focus
+// coming in from outside would enter the page control, whose entry shows the page again and
+// moves the line being edited.
+void TMarcoDatos::EnfocarRejilla()
+{
+    QWidget *foco = QApplication::focusWidget();
+    if (RejillaActual && foco && PageControl->isAncestorOf(foco)) RejillaActual->setFocus();
+}
+
+void TMarcoDatos::DataSourceAsigProfDataChange()
+{
+    TDataMod &d = *dm_;
+    TTabla &t = d.TablaAsigProf;
+    if (d.CargaMasiva || d.EnComprobacion || RejillaActual != DBGridAsigDeProf || !t.Active() || !t.Modified()) return;
+    DatosModificados = 1;
+    SesionesModificadas = 1;
+    DatosSinComprobar = 1;
+    GuardarRegistroAsigProf(t.FieldByName("ID")->AsInteger());
+    if (t.State() == dsEdit) EnfocarRejilla();
+}
+
+void TMarcoDatos::DataSourceConexDataChange()
+{
+    TDataMod &d = *dm_;
+    TTabla &c = d.TablaConex;
+    if (RejillaActual != DBGridConex || !c.Active() || c.RecordCount() == 0 || !TablaActualMarco) return;
+    TTabla &lineas = *TablaActualMarco;
+    lineas.SetFiltered(false);
+    lineas.SetFilter(FiltroLineasConexion(Campo(c, "ABREV")));
+    lineas.SetFiltered(true);
+    Renumerar();
+    AsignaClaves();
+    RejillaActual->clearSelection();
+    MostrarFormDistriConex();
+}
+
+// --- Before a post --------------------------------------------------------------------------------
+
+void TMarcoDatos::DataSourcesUpdateData()
+{
+    TDataMod &d = *dm_;
+    if (TablaActualMarco && TablaActualMarco->Modified()) {
+        DatosModificados = 1;
+        DatosSinComprobar = 1;
+    }
+    if (Pagina() != PaginaDatos::Profes) return;
+    TTabla &p = d.TablaProf;
+    if (!p.Active()) return;
+    std::string depart = Campo(p, "DEPART");
+    depart.erase(0, depart.find_first_not_of(' '));
+    depart.erase(depart.find_last_not_of(' ') + 1);
+    if (depart.empty()) {
+        depart = "-";
+        // The teacher being posted takes "-" as its department; the edit shows it.
+        if (p.State() == dsEdit || p.State() == dsInsert) p.FieldByName("DEPART")->SetAsString(depart);
+        wwDBEditDepartProf->setText(DeCp1252(depart));
+    }
+    TTabla &dep = d.TablaDepart;
+    if (!dep.Active()) dep.Open();
+    dep.SetIndexName("DEP");
+    if (dep.FindKey({depart})) return;
+    dep.Append();
+    dep.FieldByName("DEP")->SetAsString(depart);
+    dep.Post();
+}
+
+void TMarcoDatos::DataSourceEstructUpdateData()
+{
+    DatosModificados = 1;
+    DatosSinComprobar = 1;
+}
+
+// --- Cell rules --------------------------------------------------------------------------------
+
+void TMarcoDatos::DBGridAsigCellChanged()
+{
+    TDataMod &d = *dm_;
+    if (d.CargaMasiva) return;
+    if (TablaActualMarco == &d.TablaAsig) {
+        ActualizarPref();
+        if (ReglaMarcador(d.TablaAsig)) return;
+        ReglaSesiones(d.TablaAsig);
+    }
+    if (TablaActualMarco && HayFila(*TablaActualMarco)) d.NNuevaLinea = TablaActualMarco->FieldByName("N")->AsInteger();
+}
+
+void TMarcoDatos::DBGridAsigEstructCellChanged()
+{
+    TDataMod &d = *dm_;
+    if (d.CargaMasiva || TablaActualMarco != &d.TablaAsigEstruct) return;
+    if (ReglaMarcador(d.TablaAsigEstruct)) return;
+    ReglaSesiones(d.TablaAsigEstruct);
+}
+
+void TMarcoDatos::DBGridAsigDeProfCellChanged()
+{
+    TDataMod &d = *dm_;
+    if (d.CargaMasiva || TablaActualMarco != &d.TablaAsigProf) return;
+    ReglaMarcador(d.TablaAsigProf);
+}
+
+// The department grid's rules post with the stores held back, and leave a filled line in edit.
+void TMarcoDatos::DBGridAsigDepartCellChanged()
+{
+    TDataMod &d = *dm_;
+    if (d.CargaMasiva) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    TTabla &t = d.TablaAsigDepart;
+    if (TablaActualMarco != &t) return;
+    ReglaMarcador(t);
+    if (ReglaSesiones(t)) t.Edit();
+}
+
+// --- Lookups -----------------------------------------------------------------------------------
+
+void TMarcoDatos::wwDBLookupComboDlgProfes2Enter()
+{
+    const QModelIndex i = DBGridAsigDeProf->currentIndex();
+    if (!i.isValid()) return;
+    // Columns count as the user sees them, the indicator column as 0.
+    int c = 1;
+    for (int k = 0; k < i.column(); ++k)
+        if (!DBGridAsigDeProf->isColumnHidden(k)) ++c;
+    const std::string campo = CampoProfesColumna(c);
+    if (!campo.empty()) CampoLookupProfes2 = campo;
+}
+
+void TMarcoDatos::wwDBLookupComboDlgGruposExit() { LookupRecursoExit(TipoRecurso::Grup); }
+void TMarcoDatos::wwDBLookupComboDlgProfesExit() { LookupRecursoExit(TipoRecurso::Prof); }
+void TMarcoDatos::wwDBLookupComboDlgAulasExit() { LookupRecursoExit(TipoRecurso::Aula); }
+
+// The number field of the line's group, teacher or room, from the line's own abbreviation (the
+// one chosen in the lookup, or typed by hand), posted with the stores held back.
+void TMarcoDatos::LookupRecursoExit(TipoRecurso tipo)
+{
+    TDataMod &d = *dm_;
+    TTabla *t = TablaActualMarco;
+    if (t != &d.TablaAsig && t != &d.TablaAsigEstruct) return;
+    if (!HayFila(*t)) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    const char *campo = tipo == TipoRecurso::Grup ? "GRUP" : tipo == TipoRecurso::Prof ? "PROF" : "AULA";
+    const int valor = tipo == TipoRecurso::Grup  ? NumeroRecurso(Grupos, &NumGrupos, Campo(*t, campo))
+                      : tipo == TipoRecurso::Prof ? NumeroRecurso(Profes, &NumProfes, Campo(*t, campo))
+                                                  : NumeroRecurso(Aulas, &NumAulas, Campo(*t, campo));
+    t->Edit();
+    t->FieldByName(std::string(campo) + "N")->SetAsInteger(valor);
+    t->Post();
+}
+
+void TMarcoDatos::wwDBLookupComboDlgNomActivEnter()
+{
+    TTabla &l = dm_->TablaNomAsgList;
+    if (!l.Active()) l.Open();
+    l.SetFiltered(false);
+    l.SetFilter(FiltroActividades());
+    l.SetFiltered(true);
+}
+
+void TMarcoDatos::wwDBLookupComboDlgNomAsgEnter() { LookupNomAsgEnter(wwDBLookupComboDlgNomAsg, false); }
+void TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter() { LookupNomAsgEnter(wwDBLookupComboDlgNomAsg2, true); }
+
+void TMarcoDatos::LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart)
+{
+    TDataMod &d = *dm_;
+    TTabla *&lista = lineaDepart ? ListaLookupNomAsg2 : ListaLookupNomAsg;
+    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
+    const auto usar = [&](TTabla *t) {
+        lista = t;
+        combo->SetLista(t, abrevNombre, "ABREV");
+    };
+    TTabla &nombres = d.TablaNomAsgList;
+    if (!nombres.Active()) nombres.Open();
+    nombres.SetFiltered(false);
+    usar(&nombres);
+    if (!TablaMatIB || !TablaMatIB->Active()) return;
+    TablaMatIB->SetFiltered(false);
+    if (TablaMatIB->RecordCount() == 0) return;
+
+    std::string grupo, nivel, curso;
+    if (lineaDepart) {
+        TTabla &t = d.TablaAsigDepart;
+        if (HayFila(t)) nivel = Campo(t, "NIVEL"), curso = Campo(t, "CURSO");
+    } else {
+        switch (Pagina()) {
+        case PaginaDatos::Grupos: grupo = ACp1252(wwDBEditAbrevGrup->text()); break;
+        case PaginaDatos::Profes:
+        case PaginaDatos::Aulas:
+        case PaginaDatos::Asig:
+            if (TablaActualMarco && HayFila(*TablaActualMarco)) grupo = Campo(*TablaActualMarco, "GRUP");
+            break;
+        case PaginaDatos::AsigProf:
+            if (HayFila(d.TablaAsigProf)) nivel = Campo(d.TablaAsigProf, "NIVEL"), curso = Campo(d.TablaAsigProf, "CURSO");
+            break;
+        default: break;
+        }
+        if (nivel.empty() || curso.empty()) {
+            TTabla &g = d.TablaGrupList;
+            if (!g.Active()) g.Open();
+            g.SetIndexName("ABREV");
+            if (g.FindKey({grupo})) nivel = Campo(g, "NIVEL"), curso = Campo(g, "CURSO");
+        }
+    }
+    if (!nivel.empty() && !curso.empty()) {
+        TablaMatIB->SetFilter(FiltroCatalogo(nivel, curso));
+        TablaMatIB->SetFiltered(true);
+        usar(TablaMatIB.get());
+    } else {
+        nombres.SetFilter(FiltroActividades());
+        nombres.SetFiltered(true);
+    }
+}
+
+// --- Add from templates --------------------------------------------------------------------------
+
+void TMarcoDatos::BAnadirProfesClick() { AnadirDesdePlantilla(static_cast<int>(DialogoAnadir::Profes)); }
+void TMarcoDatos::BAnadirAulasClick() { AnadirDesdePlantilla(static_cast<int>(DialogoAnadir::Aulas)); }
+void TMarcoDatos::BAnadirGrupoClick() { AnadirDesdePlantilla(static_cast<int>(DialogoAnadir::Grupo)); }
+
+// Teachers are stored before the dialog and after it; rooms after it; a group brings subject
+// names and session lines with it, stored in that order before the groups. The flags are set
+// whatever the dialog's answer.
+void TMarcoDatos::AnadirDesdePlantilla(int cual)
+{
+    FabricaDialogosAnadir *fabrica = Instalado<FabricaDialogosAnadir>();
+    if (!fabrica) return;
+    const auto tipo = static_cast<DialogoAnadir>(cual);
+    TDataMod &d = *dm_;
+    TTabla &tabla = tipo == DialogoAnadir::Profes ? d.TablaProf : tipo == DialogoAnadir::Aulas ? d.TablaAula : d.TablaGrup;
+    {
+        GuardaControles controles(&tabla);
+        if (tipo == DialogoAnadir::Profes) GuardarTablaProf();
+        std::unique_ptr<QDialog> dialogo(fabrica->CrearDialogoAnadir(tipo, this));
+        if (dialogo) {
+            if (VentanaDatos *v = Instalado<VentanaDatos>()) v->TraducirForm(dialogo.get());
+            dialogo->exec();
+        }
+    }
+    DatosModificados = 1;
+    SesionesModificadas = 1;
+    DatosSinComprobar = 1;
+    switch (tipo) {
+    case DialogoAnadir::Profes: GuardarTablaProf(); break;
+    case DialogoAnadir::Aulas: GuardarTablaAula(); break;
+    case DialogoAnadir::Grupo:
+        GuardarTablaNomAsg();
+        if (!d.TablaAsig.Active()) d.TablaAsig.Open();
+        d.TablaAsig.SetIndexName("N");
+        GuardarTablaAsig();
+        GuardarTablaGrup();
+        break;
+    }
+}

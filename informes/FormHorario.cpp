@@ -1,0 +1,495 @@
+#include "informes/FormHorario.h"
+
+#include "informes/cabecera.h"
+#include "informes/horarios.h"
+#include "informes/textoimpreso.h"
+#include "motor/busquedas.h"
+#include "motor/regenerar.h"
+#include "soluciones/codigoscelda.h"
+#include "soluciones/operaciones.h"
+#include "soluciones/vista.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int ColorPlata = 0xC0C0C0;
+constexpr int BrochaSolida = 0, BrochaTransparente = 1;
+constexpr int BandaDetalle = 1, BandaSubDetalle = 2;
+
+int Px(double x) { return static_cast<int>(std::lround(x)); }
+int Trunc(double x) { return static_cast<int>(std::trunc(x)); }
+
+template <std::size_t N> std::string Campo(const char (&c)[N]) { return std::string(c, strnlen(c, N)); }
+
+std::vector<std::string> LineasDeTexto(const std::string &texto)
+{
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    for (;;) {
+        const std::size_t fin = texto.find('\n', i);
+        std::string l = texto.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        r.push_back(std::move(l));
+        if (fin == std::string::npos) return r;
+        i = fin + 1;
+    }
+}
+
+} // namespace
+
+TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
+{
+    QR.Titulo = "Horarios";
+    QR.DataSet = &Tabla;
+    QR.FirstPageHeader = true;
+    QR.LastPageFooter = true;
+    QR.PrintIfEmpty = false;
+    DetailBand = QR.CrearBanda(TipoBanda::Detalle, "DetailBand");
+
+    const auto cabecera = [this](auto *p, int left, int top) {
+        p->Left = left;
+        p->Top = top;
+        p->Height = 18;
+        return p;
+    };
+    LabSeltavio = cabecera(DetailBand->Crear<TEtiquetaInforme>("LabSeltavio"), 2, 1);
+    LabSeltavio->Caption = "Seltavio A9";
+    LabSeltavio->Font.Size = 8;
+    LabCentro = cabecera(DetailBand->Crear<TEtiquetaInforme>("LabCentro"), 112, 0);
+    LabTitulo = cabecera(DetailBand->Crear<TEtiquetaInforme>("LabTitulo"), 0, 24);
+    LabTitulo->Caption = "Horario del profesor";
+    QRSysData1 = cabecera(DetailBand->Crear<TDatoSistema>("QRSysData1"), 368, 25);
+    QRSysData1->Data = TipoDatoSistema::NumeroPagina;
+    QRSysData1->Text = "P.: ";
+    QRSysData2 = cabecera(DetailBand->Crear<TDatoSistema>("QRSysData2"), 1, 43);
+    QRSysData2->Data = TipoDatoSistema::NumeroDetalle;
+    QRSysData2->Text = "N\xBA ";
+    ExprAbrev = cabecera(DetailBand->Crear<TTextoDato>("ExprAbrev"), 53, 43);
+    ExprAbrev->DataSet = &Tabla;
+    ExprAbrev->DataField = "ABREV";
+    ExprNombre = cabecera(DetailBand->Crear<TTextoDato>("ExprNombre"), 101, 44);
+    ExprNombre->DataSet = &Tabla;
+    ExprNombre->DataField = "NOMBRE";
+    ExprTNCG = cabecera(DetailBand->Crear<TTextoExpresion>("ExprTNCG"), 165, 46);
+    ExprTNCG->DataSet = &Tabla;
+    ExprTNCG->Expression = "TURNO+ ' - '+NIVEL+' - '+CURSO+' - '+GRUPO";
+
+    SubDetailBand = QR.CrearSubDetalle("SubDetailBand");
+    LabelHora = SubDetailBand->Crear<TEtiquetaInforme>("LabelHora");
+    MemoComent = SubDetailBand->Crear<TMemoInforme>("MemoComent");
+    MemoComent->Enabled = false;
+    QRSubDetail1 = SubDetailBand->CrearPie("QRSubDetail1");
+    QRSubDetail1->Height = 17;
+
+    QR.BeforePrint = [this](TInforme &, bool &imprimir) { QRBeforePrint(imprimir); };
+    DetailBand->BeforePrint = [this](TBanda &, bool &imprimir) { DetailBandBeforePrint(imprimir); };
+    SubDetailBand->OnNeedData = [this](TSubDetalle &) { return SubDetailBandNeedData(); };
+    SubDetailBand->BeforePrint = [this](TBanda &, bool &imprimir) { SubDetailBandBeforePrint(imprimir); };
+    // The gap after a timetable belongs to it: a record left out leaves none.
+    QRSubDetail1->BeforePrint = [this](TBanda &, bool &imprimir) { imprimir = RegistroImpreso != 0; };
+}
+
+void TFormHorario::FormCreate()
+{
+    PaginaHorarios(QR.Page, Seleccion);
+    QR.Page.Columns = std::max(1, Seleccion.Papel.Columnas);
+}
+
+void TFormHorario::ElegirVista(int tipoVista)
+{
+    TipoVista = tipoVista;
+    ExprNombre->Enabled = ExprTNCG->Enabled = true;
+    switch (tipoVista) {
+    case VistaProfe:
+        Recursos = Profes;
+        ConfVista = &ConfHorarios[2];
+        ExprTNCG->Enabled = false;
+        Tabla.SetTableName("PROF.DBF");
+        break;
+    case VistaGrupo:
+        Recursos = Grupos;
+        ConfVista = &ConfHorarios[0];
+        ExprNombre->Enabled = false;
+        Tabla.SetTableName("GRUP.DBF");
+        break;
+    default:
+        TipoVista = VistaAula;
+        Recursos = Aulas;
+        ConfVista = &ConfHorarios[4];
+        ExprTNCG->Enabled = false;
+        Tabla.SetTableName("AULA.DBF");
+        break;
+    }
+}
+
+TEtiquetaInforme *TFormHorario::CrearEtiqueta(const std::string &caption, double left, double top, double width,
+                                              double height, int banda)
+{
+    return CrearEtiquetaCelda(banda == BandaDetalle ? *DetailBand : *SubDetailBand, caption, left, top, width, height);
+}
+
+TFiguraInforme *TFormHorario::CrearForma(double left, double top, double width, double height, int color,
+                                         int estiloBrocha)
+{
+    return CrearFormaCelda(*SubDetailBand, left, top, width, height, color, estiloBrocha,
+                           ConfVista->Borrador ? TEstiloPluma::Punteada : TEstiloPluma::Solida);
+}
+
+void TFormHorario::Construir(TConfHorario &conf)
+{
+    ConfVista = &conf;
+    const THorasVista horas = HorasVista(conf);
+    conf.HoraDesde = horas.desde;
+    conf.HoraHasta = horas.hasta;
+
+    const FuenteInforme textos = FuenteDeConfig(conf.FuenteTextos);
+    QR.Font = textos;
+    if (!conf.VerEnColor || conf.Borrador) QR.Font.Color = 0;
+    for (TEtiquetaInforme *e : {static_cast<TEtiquetaInforme *>(LabCentro), LabTitulo,
+                                static_cast<TEtiquetaInforme *>(QRSysData1), static_cast<TEtiquetaInforme *>(QRSysData2),
+                                static_cast<TEtiquetaInforme *>(ExprAbrev), static_cast<TEtiquetaInforme *>(ExprNombre),
+                                static_cast<TEtiquetaInforme *>(ExprTNCG)})
+        e->Font = QR.Font;
+
+    AltoTexto = QR.AltoTexto(textos) + 2;
+    AnchoLetra = QR.AnchoTexto(textos, "O");
+    lineas_ = std::clamp(conf.NumLineas, 1, 10);
+    AltoCelda = double(conf.AltoLinea) * lineas_ + 4;
+    AnchoColumna = conf.AnchoCelda + 4;
+    if (AnchoColumna <= 0) AnchoColumna = 100;
+
+    double w = 10;
+    for (int r = 2 * (conf.HoraDesde - 1); r <= 2 * conf.HoraHasta - 1 && r < NumFilasHoras; ++r)
+        if (UsarMediasHoras || r % 2 == 0) w = std::max<double>(w, QR.AnchoTexto(textos, Campo(FilasHoras[r].Texto)));
+    AnchoHoras = w + 10;
+
+    DetailBand->Height = Trunc(1.5 * AltoTexto + 70);
+    LabCentro->Caption = TextoCabeceraInformes();
+    const char *termino = TipoVista == VistaProfe ? TextoProfesor : TipoVista == VistaGrupo ? TextoGrupo : TextoAula;
+    LabTitulo->Caption = Campo(TextoHorario) + " - " + std::string(termino, strnlen(termino, 21));
+
+    const int fondo = conf.Borrador ? ColorBlanco : ColorPlata;
+    for (int d = 0; d < NumDias && d < Dias; ++d) {
+        std::string nombre = " " + Campo(NombresDias[d]);
+        while (!nombre.empty() && QR.AnchoTexto(textos, nombre) > AnchoColumna - 3) nombre.pop_back();
+        TEtiquetaInforme *e = CrearEtiqueta(nombre, d * AnchoColumna + AnchoHoras + 2, 0.2 * AltoTexto + 70,
+                                            AnchoColumna - 3, AltoTexto, BandaDetalle);
+        e->Font = QR.Font;
+        e->Transparent = false;
+        e->FrameWidth = 0;
+        e->Color = fondo;
+    }
+    LabelHora->Top = 2;
+    LabelHora->Left = 2;
+    LabelHora->Height = Trunc(AltoTexto);
+    LabelHora->Width = std::max(1, Trunc(AnchoHoras - 4));
+    LabelHora->Font = QR.Font;
+    LabelHora->Transparent = false;
+    LabelHora->FrameWidth = 0;
+    LabelHora->Color = fondo;
+    MemoComent->Font = QR.Font;
+
+    UltimoElemento = -1;
+    for (int l = 0; l < MaxElementosCelda; ++l)
+        if (SlotEnUso(conf.CodigoElemento[l])) UltimoElemento = l;
+
+    // Made in the order they lie: the line boxes at the back, the day boxes' frames over them,
+    // the texts on top.
+    const auto izquierdaTexto = [&](int d) { return d * AnchoColumna + AnchoHoras + 5; };
+    for (int d = 0; d < NumDias && d < Dias; ++d)
+        for (int k = 0; k < lineas_; ++k) {
+            FormasLinea[d][k] = CrearForma(izquierdaTexto(d), double(k) * conf.AltoLinea + 4, AnchoColumna - 7,
+                                           conf.AltoLinea - 1, ColorBlanco, BrochaTransparente);
+            FormasLinea[d][k]->PenStyle = TEstiloPluma::Transparente;
+        }
+    for (int d = 0; d < NumDias && d < Dias; ++d) {
+        CajasDia[d] = CrearEtiqueta("", d * AnchoColumna + AnchoHoras + 2, 2, AnchoColumna - 2, AltoCelda - 2,
+                                    BandaSubDetalle);
+        CajasDia[d]->Frame = MarcoTodos;
+    }
+    for (int d = 0; d < NumDias && d < Dias; ++d) {
+        const double x = d * AnchoColumna + AnchoHoras + 2;
+        for (int k = 0; k < lineas_; ++k) {
+            for (int l = 0; l <= UltimoElemento; ++l) {
+                const TRectCelda &r = conf.RectElemento[l];
+                TEtiquetaInforme *e = CrearEtiqueta("", x + 5 + r.left, r.top + double(k) * conf.AltoLinea + 4,
+                                                    AnchoRect(r), AltoRect(r), BandaSubDetalle);
+                e->Font = FuenteDeConfig(conf.FuenteElemento[l]);
+                EtiquetasCelda[d][k][l] = e;
+            }
+            EtiquetasCelda[d][k][EtiquetaTexto] = CrearEtiqueta("", izquierdaTexto(d), double(k) * conf.AltoLinea + 4,
+                                                                AnchoColumna - 7, conf.AltoLinea - 1, BandaSubDetalle);
+        }
+    }
+    const int columnas[4][2] = {{0, 6}, {6, 30}, {36, 6}, {42, 30}};
+    for (int i = 0; i < 4; ++i) {
+        EtiquetasLista[i] = CrearEtiqueta("", 0, 2, 5 * AnchoLetra, AltoTexto, BandaSubDetalle);
+        EtiquetasLista[i]->Left = Px(columnas[i][0] * AnchoLetra);
+        EtiquetasLista[i]->Width = std::max(1, Px(columnas[i][1] * AnchoLetra));
+    }
+    VaciarListas();
+}
+
+bool TFormHorario::EntidadValida() const
+{
+    return RecursoActual >= 0 && RecursoActual < CuentaRecursos(Recursos);
+}
+
+void TFormHorario::QRBeforePrint(bool &)
+{
+    ContadorHorario = 0;
+    FranjaActual = 2 * ConfVista->HoraDesde - 2;
+    impresos_ = 0;
+}
+
+void TFormHorario::DetailBandBeforePrint(bool &imprimir)
+{
+    const std::string abrev = Tabla.FieldByName("ABREV")->AsString();
+    ++ContadorHorario;
+    RegistroImpreso = 1;
+    FranjaActual = 2 * ConfVista->HoraDesde - 2;
+
+    bool pasa;
+    if (Seleccion.SoloActual) {
+        pasa = abrev == AbrevActual;
+    } else {
+        const TCampo *depart = Tabla.FindField("DEPART");
+        pasa = EntidadSeleccionada(Seleccion, ContadorHorario, abrev, depart ? depart->AsString() : std::string(),
+                                   TipoVista == VistaProfe);
+    }
+    if (!pasa) {
+        RegistroImpreso = 0;
+        imprimir = false;
+        return;
+    }
+    // Each timetable after the first starts its own page or page column; the first needs none.
+    if (ConfVista->UnoPorHoja && impresos_ > 0) {
+        if (QR.Page.Columns > 1) QR.NewColumn();
+        else QR.NewPage();
+    }
+    ++impresos_;
+
+    PNumRecursos = TipoVista == VistaProfe ? &NumProfes : TipoVista == VistaGrupo ? &NumGrupos : &NumAulas;
+    RecursoActual = BuscarRecurso(Recursos, abrev.c_str(), -1);
+    if (!EntidadValida()) RecursoActual = -1;
+    if (ConfVista->ListaProf) NumLista = ListaAsignaturas();
+}
+
+bool TFormHorario::SubDetailBandNeedData()
+{
+    if (!RegistroImpreso) return false;
+    const int fin = 2 * ConfVista->HoraHasta;
+    if (FranjaActual < fin) return true;
+    if (FranjaActual == fin && ConfVista->Comentarios) return true;
+    return ConfVista->ListaProf && FranjaActual < fin + NumLista + 1;
+}
+
+void TFormHorario::Ocultar()
+{
+    for (int d = 0; d < Dias; ++d) {
+        if (CajasDia[d]) CajasDia[d]->Enabled = false;
+        for (int k = 0; k < lineas_; ++k) {
+            if (FormasLinea[d][k]) FormasLinea[d][k]->Enabled = false;
+            for (TEtiquetaInforme *e : EtiquetasCelda[d][k])
+                if (e) e->Enabled = false;
+        }
+    }
+    MemoComent->Enabled = false;
+    for (TEtiquetaInforme *e : EtiquetasLista)
+        if (e) e->Enabled = false;
+    LabelHora->Enabled = false;
+}
+
+void TFormHorario::SubDetailBandBeforePrint(bool &)
+{
+    Ocultar();
+    const int F = FranjaActual;
+    const int fin = 2 * ConfVista->HoraHasta;
+    if (F == fin) {
+        FilaComentario();
+        ++FranjaActual;
+    } else if (F > fin) {
+        FilaLista(F - fin - 1);
+        ++FranjaActual;
+    } else {
+        FilaHora(F);
+        FranjaActual += UsarMediasHoras ? 1 : 2;
+    }
+}
+
+void TFormHorario::FilaComentario()
+{
+    if (!ConfVista->Comentarios) {
+        SubDetailBand->Height = 4;
+        return;
+    }
+    SubDetailBand->Height = Trunc(6 * AltoTexto + 4);
+    MemoComent->Enabled = true;
+    MemoComent->Top = 2;
+    MemoComent->Left = 0;
+    MemoComent->Height = Trunc(6 * AltoTexto);
+    MemoComent->Width = QR.Page.AnchoBanda();
+    std::string texto;
+    if (EntidadValida() && LeerTextoRecurso(Recursos, RecursoActual)) texto = std::string(BufTextoRecurso, strnlen(BufTextoRecurso, 300));
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    if (texto.empty()) texto = " ";
+    MemoComent->Lines = LineasDeTexto(texto);
+}
+
+void TFormHorario::FilaLista(int i)
+{
+    SubDetailBand->Height = Trunc(AltoTexto);
+    const std::vector<std::string> *columnas[4] = {&TextosAsig, &TextosNomAsig, &TextosGrupo, &TextosProfesor};
+    for (int c = 0; c < 4; ++c) {
+        EtiquetasLista[c]->Enabled = true;
+        EtiquetasLista[c]->Caption = i >= 0 && i < static_cast<int>(columnas[c]->size()) ? (*columnas[c])[i] : "";
+    }
+}
+
+int TFormHorario::LineasDeFila(int F) const
+{
+    int m = 1;
+    if (!EntidadValida()) return m;
+    const TRecurso &e = Recursos[RecursoActual];
+    for (int d = 0; d < NumDias && d < Dias; ++d) {
+        const int celda = d * NumHoras * 2 + F;
+        const int s = e.Ocupacion[celda];
+        if (s < 0 || s >= MaxSesiones) continue;
+        int cuenta = 0, x = s;
+        for (int pasos = 0; pasos < MaxSesiones; ++pasos) {
+            const TSesion &y = Sesiones[x];
+            const int duena = TipoVista == VistaProfe ? ProfEfectivo(y) : TipoVista == VistaGrupo ? GrupEfectivo(y) : AulaEfectiva(y);
+            if (y.Inicio == celda && duena == RecursoActual) ++cuenta;
+            x = y.Siguiente;
+            if (x == s || x < 0 || x >= MaxSesiones) break;
+        }
+        m = std::max(m, cuenta);
+    }
+    return m;
+}
+
+void TFormHorario::FilaHora(int F)
+{
+    LabelHora->Enabled = true;
+    LabelHora->Caption = " " + (F >= 0 && F < NumFilasHoras ? Campo(FilasHoras[F].Texto) : std::string());
+    const int m = LineasDeFila(F);
+    LineasFila = ConfVista->AjustarCeldas && m < lineas_ ? m : lineas_;
+    AltoCelda = double(ConfVista->AltoLinea) * LineasFila + 4;
+    SubDetailBand->Height = Trunc(AltoCelda);
+    for (int d = 0; d < NumDias && d < Dias; ++d) CeldaDia(d, F);
+}
+
+void TFormHorario::CeldaDia(int d, int F)
+{
+    const bool valida = EntidadValida();
+    const int base = d * NumHoras * 2;
+    for (int h = 0; h < 2 * NumHoras && h < 40; ++h)
+        OcupacionDia[h] = valida ? Recursos[RecursoActual].Ocupacion[base + h] : LIBRE;
+    OcupanteFranja = OcupacionDia[F];
+    const int T = valida ? BuscarTextoEnCelda(d, F, Recursos, RecursoActual) : -1;
+
+    for (int k = 0; k < LineasFila; ++k) {
+        for (TEtiquetaInforme *e : EtiquetasCelda[d][k])
+            if (e) {
+                e->Caption.clear();
+                e->Enabled = false;
+            }
+        FormasLinea[d][k]->BrushColor = ColorBlanco;
+        FormasLinea[d][k]->BrushStyle = BrochaSolida;
+    }
+    TEtiquetaInforme *caja = CajasDia[d];
+    caja->Top = 2;
+    caja->Height = Trunc(AltoCelda - 2);
+    caja->Frame = MarcoTodos;
+    caja->Enabled = true;
+
+    if (!ConfVista->TodasLasCeldas && valida) {
+        const int paso = UsarMediasHoras ? 1 : 2;
+        const auto igual = [&](int otra) {
+            return CeldasIguales(OcupacionDia[F], OcupacionDia[otra], base + F, base + otra, Recursos, RecursoActual) != 0;
+        };
+        if (F + paso < 2 * ConfVista->HoraHasta && igual(F + paso)) {
+            caja->Frame &= ~MarcoInferior;
+            caja->Height = Trunc(AltoCelda);
+        }
+        if (F - paso >= 2 * ConfVista->HoraDesde - 2 && igual(F - paso)) {
+            caja->Frame &= ~MarcoSuperior;
+            caja->Top = -5;
+            caja->Height = Trunc(AltoCelda + 5);
+            return;
+        }
+    }
+
+    if (OcupanteFranja < 0 && T >= 0) {
+        // A free text has five lines; further lines of a taller row stay blank.
+        for (int k = 0; k < LineasFila && k < 5; ++k) {
+            TEtiquetaInforme *e = EtiquetasCelda[d][k][EtiquetaTexto];
+            e->Font.Color = ColorNegro;
+            e->Enabled = true;
+            e->Caption = Campo(TextosLibres[T].Texto[k]);
+        }
+        return;
+    }
+    const int n = LlenarLineasAnillo(OcupanteFranja, base + F, 0, LineasFila,
+                                     [&](int m, int linea) { return TextoCelda(m, d, 0, linea, F); });
+    if (n == 0) TextoCelda(-1, d, 0, 0, F);
+}
+
+int TFormHorario::TextoCelda(int sesion, int dia, int, int linea, int franja)
+{
+    if (!EntidadValida() || dia < 0 || dia >= Dias || linea < 0 || linea >= lineas_) return LineaParar;
+    TCeldaImpresa c;
+    c.informe = InformeHorarios::Uno;
+    c.recursos = Recursos;
+    c.entidad = RecursoActual;
+    c.conf = ConfVista;
+    c.dia = dia;
+    c.linea = linea;
+    c.franja = franja;
+    c.L1 = LineasFila;
+    c.ocupacionDia = OcupacionDia;
+    TLineaImpresa l;
+    const int r = TextoCeldaImpresa(sesion, c, l);
+    MostrarLineaImpresa(l, FormasLinea[dia][linea], EtiquetasCelda[dia][linea].data(), UltimoElemento);
+    return r;
+}
+
+int TFormHorario::ListaAsignaturas()
+{
+    if (!ConfVista->ListaProf) return 0;
+    VaciarListas();
+    if (!EntidadValida()) return 0;
+    // Every distinct subject line is listed, however many the timetable has.
+    std::vector<int> listadas;
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s) {
+        const TSesion &x = Sesiones[s];
+        if (x.Linea == NINGUNO || x.Linea < 0 || x.Linea >= NumLineasAsig) continue;
+        const int g = GrupEfectivo(x), r = AulaEfectiva(x), t = ProfEfectivo(x);
+        const int duena = TipoVista == VistaGrupo ? g : TipoVista == VistaAula ? r : t;
+        if (duena != RecursoActual) continue;
+        const bool repetida = std::any_of(listadas.begin(), listadas.end(), [&](int o) {
+            const TSesion &y = Sesiones[o];
+            if (y.Linea == x.Linea) return true;
+            return y.NomAsig == x.NomAsig && y.ProfeReasig == t && y.ProfeElegido == t && y.Profe == t &&
+                   y.GrupoReasig == g && y.Grupo == g;
+        });
+        if (repetida) continue;
+        const bool asig = x.NomAsig >= 0 && x.NomAsig < MaxNomAsig;
+        TextosAsig.push_back(asig ? Campo(NomAsigs[x.NomAsig].ABREV) : std::string());
+        TextosNomAsig.push_back(asig ? Campo(NomAsigs[x.NomAsig].NOMBRE) : std::string());
+        TextosGrupo.push_back(TipoVista != VistaGrupo && g >= 0 && g < MaxGrupos ? Campo(Grupos[g].ABREV) : std::string());
+        TextosProfesor.push_back(TipoVista != VistaProfe && t >= 0 && t < MaxProfes ? Campo(Profes[t].NOMBRE) : std::string());
+        listadas.push_back(s);
+    }
+    return static_cast<int>(TextosAsig.size());
+}
+
+void TFormHorario::QRAfterPreview() { VaciarListas(); }
+
+void TFormHorario::VaciarListas()
+{
+    for (std::vector<std::string> *l : {&TextosAsig, &TextosNomAsig, &TextosGrupo, &TextosProfesor}) l->clear();
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The report of single timetables: one timetable per record of the teachers', groups' or rooms'
+// working table, in its current index, for the records the print selection keeps. Each timetable
+// is a header (the detail band) and one sub-detail row per hour or half hour, then on request the
+// comment and the list of its subjects; a session going on in the next row is one tall box.
+// Every printable is created once by Construir and reused by every row.
+//
+// The form owns its cursor `Tabla` (opened by the command on the working table), its report and
+// the report's printables; it reads the engine arrays and the view's settings record, which
+// Construir changes only by holding its hours within the day.
+
+#include "informes/papeles.h"
+#include "plataforma/informe.h"
+#include "plataforma/tabla.h"
+#include "principal/config.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TFormHorario {
+public:
+    static constexpr int Dias = 7;
+    static constexpr int Lineas = 20;
+    static constexpr int EtiquetasLinea = 11;   // ten layout elements and the free-text line
+    static constexpr int EtiquetaTexto = 10;
+
+    explicit TFormHorario(MedidorTexto &medidor);
+    TFormHorario(const TFormHorario &) = delete;
+    TFormHorario &operator=(const TFormHorario &) = delete;
+
+    // --- The print settings the command hands over ------------------------------------------
+    TSeleccionImpresion Seleccion;   // page set-up, only-current, range, list, department
+    std::string AbrevActual;         // the timetable on screen
+    int ContadorHorario = 0;         // 1-based place of the record in the table's order
+    int RegistroImpreso = 0;
+    int FranjaActual = 0;
+    int NumLista = 0;
+    int OcupacionDia[40] = {};
+    int OcupanteFranja = -1;
+    int LineasFila = 1;
+
+    // --- Components ----------------------------------------------------------------------------
+    TTabla Tabla;
+    TInforme QR;
+    TBanda *DetailBand;
+    TSubDetalle *SubDetailBand;
+    TBanda *QRSubDetail1;
+    TEtiquetaInforme *LabSeltavio, *LabTitulo, *LabCentro, *LabelHora;
+    TDatoSistema *QRSysData1, *QRSysData2;
+    TTextoDato *ExprAbrev, *ExprNombre;
+    TTextoExpresion *ExprTNCG;
+    TMemoInforme *MemoComent;
+
+    // --- Members set by the command and by Construir -----------------------------------------
+    TRecurso *Recursos = nullptr;
+    TConfHorario *ConfVista = nullptr;
+    int TipoVista = 0;               // 1 teachers, 2 groups, 3 rooms
+    int RecursoActual = -1;          // the entity of the current record, -1 when none
+    double AltoTexto = 0, AnchoLetra = 0, AltoCelda = 0, AnchoColumna = 0, AnchoHoras = 0;
+    int UltimoElemento = -1;         // highest layout slot in use (E), -1 when none
+    std::array<TEtiquetaInforme *, Dias> CajasDia{};
+    std::array<std::array<TFiguraInforme *, Lineas>, Dias> FormasLinea{};
+    std::array<std::array<std::array<TEtiquetaInforme *, EtiquetasLinea>, Lineas>, Dias> EtiquetasCelda{};
+    std::array<TEtiquetaInforme *, 4> EtiquetasLista{};
+    std::vector<std::string> TextosAsig, TextosNomAsig, TextosGrupo, TextosProfesor;
+
+    // --- Handlers and routines -------------------------------------------------------------------
+    // Applies the page set-up of Seleccion.
+    void FormCreate();
+    void FormActivate() {}
+    // The view printed (1 teachers, 2 groups, 3 rooms): its array, settings record, header texts
+    // and working table (named; the caller sets its folder and index and opens it).
+    void ElegirVista(int tipoVista);
+    // Builds the layout for the view's settings record, with Recursos and TipoVista set.
+    void Construir(TConfHorario &conf);
+    // A label on the detail band (banda 1) or the sub-detail band (any other value).
+    TEtiquetaInforme *CrearEtiqueta(const std::string &caption, double left, double top, double width,
+                                    double height, int banda);
+    TFiguraInforme *CrearForma(double left, double top, double width, double height, int color,
+                               int estiloBrocha);
+    // The subject list of the current entity: one row per distinct subject line; its row count.
+    int ListaAsignaturas();
+    // One line of a printed cell: 1 filled, -1 another entity's session, -2 stop.
+    int TextoCelda(int sesion, int dia, int noUsado, int linea, int franja);
+
+    void QRBeforePrint(bool &imprimir);
+    void DetailBandBeforePrint(bool &imprimir);
+    bool SubDetailBandNeedData();
+    void SubDetailBandBeforePrint(bool &imprimir);
+    void QRAfterPreview();
+
+private:
+    bool EntidadValida() const;
+    void Ocultar();
+    void FilaComentario();
+    void FilaLista(int i);
+    void FilaHora(int F);
+    int LineasDeFila(int F) const;
+    void CeldaDia(int d, int F);
+    void VaciarListas();
+
+    int lineas_ = 1;                 // lines of a cell (NumLineas held to 1..10)
+    int impresos_ = 0;               // timetables printed so far in this run
+};

@@ -1,0 +1,126 @@
+#include "informes/gui/ImprimirHorarios.h"
+
+#include "informes/FormHorario.h"
+#include "informes/FormHorarios.h"
+#include "informes/cabecera.h"
+#include "informes/gui/Selecimp.h"
+#include "informes/gui/VistaPreviaInforme.h"
+#include "plataforma/campo.h"
+#include "plataforma/gui/pintorinforme.h"
+#include "plataforma/progreso.h"
+#include "plataforma/servicio.h"
+#include "principal/Modulo.h"
+#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/vista.h"
+
+#include <QCoreApplication>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The kind of the frame's page: 1 to 6, 0 for a page without timetables.
+int TipoDePagina(const TMarcoSoluc &m)
+{
+    const QWidget *p = m.PageControl->currentWidget();
+    const std::pair<QWidget *, int> paginas[] = {{m.TabProfe, VistaProfe},   {m.TabGrupo, VistaGrupo},
+                                                 {m.TabAula, VistaAula},     {m.TabProfes, VistaProfes},
+                                                 {m.TabGrupos, VistaGrupos}, {m.TabAulas, VistaAulas}};
+    for (const auto &[pagina, tipo] : paginas)
+        if (p == pagina) return tipo;
+    return 0;
+}
+
+// Puts the noted colour flag of the view back when the command ends, however it ends.
+class ColorAnotado {
+public:
+    explicit ColorAnotado(TConfHorario *conf) : conf_(conf), valor_(conf->VerEnColor) {}
+    ~ColorAnotado() { conf_->VerEnColor = valor_; }
+    ColorAnotado(const ColorAnotado &) = delete;
+    ColorAnotado &operator=(const ColorAnotado &) = delete;
+
+private:
+    TConfHorario *conf_;
+    unsigned char valor_;
+};
+
+// The print selection over the frame's view; false when the user did not accept it.
+bool PedirSeleccion(TMarcoSoluc &marco, int tipo, TSeleccionImpresion &sel)
+{
+    {
+        TFormSelecImprimir d(tipo, marco.ConfActiva, marco.window());
+        if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&d);
+        if (d.exec() != QDialog::Accepted) return false;
+        sel = d.Seleccion();
+    }
+    // The window under the dialog repaints before the long build.
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// The steps every timetable print takes, in order: the colour flag noted, the selection, the
+// report form set up from it for the page's view, `preparar` for what the form needs besides,
+// the layout under the busy cursor, the preview; the colour flag put back however it ends.
+template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, P &&preparar)
+{
+    const ColorAnotado color(marco.ConfActiva);
+    TSeleccionImpresion sel;
+    if (!PedirSeleccion(marco, tipo, sel)) return;
+    MedidorTextoQt medidor;
+    auto form = std::make_unique<F>(medidor);
+    form->Seleccion = sel;
+    form->FormCreate();
+    form->ElegirVista(tipo);
+    preparar(*form);
+    {
+        CursorOcupadoMientras cursor;
+        form->Construir(*form->ConfVista);
+    }
+    const ModeloInforme modelo = PrepararInforme(form->QR);
+    MostrarVistaPrevia(modelo, true, marco.window());
+    form->QRAfterPreview();
+}
+
+} // namespace
+
+void ImprimirHorarios(TMarcoSoluc &marco)
+{
+    const int tipo = TipoDePagina(marco);
+    if (!VistaTodos(tipo) || !marco.ConfActiva) return;
+    Imprimir<TFormHorarios>(marco, tipo, [&marco](TFormHorarios &) {
+        // The rows printed are this frame's, whichever frame filled the shared rows last.
+        const std::vector<int> &filas = marco.FilasDeVista();
+        NumFilasVista = static_cast<int>(std::min<std::size_t>(filas.size(), MaxFilasVista));
+        std::copy_n(filas.begin(), NumFilasVista, FilasVista);
+    });
+}
+
+void ImprimirHorario(TMarcoSoluc &marco)
+{
+    const int tipo = TipoDePagina(marco);
+    if (tipo < VistaProfe || tipo > VistaAula || !marco.ConfActiva || !DataMod) return;
+    Imprimir<TFormHorario>(marco, tipo, [&marco, tipo](TFormHorario &form) {
+        TTabla &propia = tipo == VistaProfe ? marco.TablaProf : tipo == VistaGrupo ? marco.TablaGrup : marco.TablaAula;
+        TTabla &modulo = tipo == VistaProfe   ? DataMod->TablaProf
+                         : tipo == VistaGrupo ? DataMod->TablaGrup
+                                              : DataMod->TablaAula;
+        if (propia.Active() && !propia.IsEmpty()) form.AbrevActual = propia.FieldByName("ABREV")->AsString();
+        form.Tabla.SetDatabaseName(modulo.DatabaseName());
+        form.Tabla.Open();
+        form.Tabla.SetIndexName(modulo.IndexName());
+    });
+}
+
+bool ImprimirPaginaHorario(TMarcoSolucBase *base)
+{
+    auto *marco = qobject_cast<TMarcoSoluc *>(base);
+    if (!marco) return false;
+    const int tipo = TipoDePagina(*marco);
+    if (tipo == 0) return false;
+    if (VistaTodos(tipo)) ImprimirHorarios(*marco);
+    else ImprimirHorario(*marco);
+    return true;
+}

@@ -1,0 +1,698 @@
+#include "soluciones/gui/EditarSesion.h"
+
+#include "motor/busquedas.h"
+#include "motor/comprobacion_local.h"
+#include "motor/regenerar.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/componentes.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/servicio.h"
+#include "principal/Modulo.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/editorsesion.h"
+#include "soluciones/operaciones.h"
+#include "plataforma/mensajes.h"
+#include "soluciones/gui/ComponentesSesion.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/textos_soluciones.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+bool CargandoSesion = false;
+int ConexMostrada = NINGUNO;
+
+std::function<int(TFormBuscarSesion &)> MostrarBuscarSesion = [](TFormBuscarSesion &f) { return f.exec(); };
+
+namespace {
+
+using namespace solucion;
+
+constexpr int ResultadoCerrar = 2;
+
+QLabel *Valor(QWidget *padre, const char *nombre)
+{
+    auto *l = Componente<QLabel>(padre, nombre);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    return l;
+}
+
+template <std::size_t N> void Poner(char (&campo)[N], const std::string &t)
+{
+    const std::size_t n = std::min(t.size(), N - 1);
+    std::memcpy(campo, t.data(), n);
+    campo[n] = '\0';
+}
+
+std::string Recortado(std::string t)
+{
+    t = t.substr(0, 4);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+    return t;
+}
+
+std::string TextoDe(const QLabel *l) { return ACp1252(l->text()); }
+
+std::string Campo(TTabla &t, const char *nombre)
+{
+    TCampo *c = t.FindField(nombre);
+    if (!c) return {};
+    std::string v = c->AsString();
+    while (!v.empty() && v.back() == ' ') v.pop_back();
+    while (!v.empty() && v.front() == ' ') v.erase(v.begin());
+    return v;
+}
+
+void VaciarDescripcion()
+{
+    TDescSesionEditada &d = DescSesionEditada;
+    d.Asig[0] = d.Prof[0] = d.Grup[0] = d.Aula[0] = d.Duracion[0] = d.Tipo[0] = '\0';
+    d.Posicion[0] = d.ProfIndet[0] = d.PatronAula[0] = '\0';
+}
+
+QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
+{
+    return SinDefecto(Componente<QPushButton>(padre, nombre, texto));
+}
+
+} // namespace
+
+// --- Opening -------------------------------------------------------------------------------------
+
+void AbrirEditorSesion(QWidget *owner, int sesion, int texto, TRecurso *recursos, int recurso, int dia,
+                       int media)
+{
+    auto *f = new TFormEditarSesion1(owner);
+    if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(f);
+    SesionEditada = sesion;
+    TextoEditado = texto;
+    f->Recursos = recursos;
+    f->RecursoActual = recurso;
+    f->Dia = dia;
+    f->MediaHora = media;
+    f->exec();
+    delete f;
+}
+
+// --- Building ------------------------------------------------------------------------------------
+
+TFormEditarSesion1::TFormEditarSesion1(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FormEditarSesion1"));
+    setWindowTitle(QStringLiteral("Editar"));
+    AbrirListas();
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TabSesion = new QWidget;
+    TabSesion->setObjectName(QStringLiteral("TabSesion"));
+    TabTextoLibre = new QWidget;
+    TabTextoLibre->setObjectName(QStringLiteral("TabTextoLibre"));
+    PageControl->addTab(TabSesion, DeCp1252("Sesi\xF3n"));
+    PageControl->addTab(TabTextoLibre, QStringLiteral("Texto libre"));
+    CrearPaginaSesion();
+    CrearPaginaTexto();
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(PageControl);
+    TitulosColumnas();
+}
+
+void TFormEditarSesion1::CrearPaginaSesion()
+{
+    QWidget *p = TabSesion;
+    LAsig = Componente<QLabel>(p, "LAsig", "Asig:");
+    labNomAsg = Valor(p, "labNomAsg");
+    LProf = Componente<QLabel>(p, "LProf", "Prof:");
+    labProf = Valor(p, "labProf");
+    labProfVar = Componente<QLabel>(p, "labProfVar");
+    LGrupo = Componente<QLabel>(p, "LGrupo", "Grupo:");
+    labGrup = Valor(p, "labGrup");
+    LAula = Componente<QLabel>(p, "LAula", "Aula:");
+    labAula = Valor(p, "labAula");
+    labAulaVar = Componente<QLabel>(p, "labAulaVar");
+    LSesion = Componente<QLabel>(p, "LSesion", "Sesi\xF3n:");
+    labSesion = Componente<QLabel>(p, "labSesion");
+    LTipo = Componente<QLabel>(p, "LTipo", "Tipo:");
+    labTipo = Componente<QLabel>(p, "labTipo");
+    Panel1 = new QWidget(p);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    LReasignar = Componente<QLabel>(Panel1, "LReasignar", "Reasignar a:");
+    TTabla *prof = DataMod ? &DataMod->TablaProfList : nullptr;
+    TTabla *grup = DataMod ? &DataMod->TablaGrupList : nullptr;
+    TTabla *aula = DataMod ? &DataMod->TablaAulaList : nullptr;
+    static TTabla vacia;
+    wwDBLookupComboDlgProfesLib = CajaLista(Panel1, "wwDBLookupComboDlgProfesLib", prof ? *prof : vacia, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgGruposLib = CajaLista(Panel1, "wwDBLookupComboDlgGruposLib", grup ? *grup : vacia,
+                                            {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+    wwDBLookupComboDlgAulasLib = CajaLista(Panel1, "wwDBLookupComboDlgAulasLib", aula ? *aula : vacia, {"ABREV", "NOMBRE"});
+    auto *fr = new QHBoxLayout(Panel1);
+    fr->addWidget(LReasignar);
+    fr->addWidget(wwDBLookupComboDlgProfesLib);
+    fr->addWidget(wwDBLookupComboDlgGruposLib);
+    fr->addWidget(wwDBLookupComboDlgAulasLib);
+    labses = Componente<QLabel>(p, "labses");
+    labdh = Componente<QLabel>(p, "labdh");
+    DBGridAsig = new RejillaDatos(p);
+    DBGridAsig->setObjectName(QStringLiteral("DBGridAsig"));
+    DBGridAsig->opciones = RejillaDatos::Opciones{false, false, false, false, false};
+    DBGridAsig->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridAsig->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGridAsig->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridAsig->ColoresCelda = [this](const QModelIndex &c, bool sel, bool, QColor &fondo, QColor &texto) {
+        if (!sel && c.row() % 2) fondo = ColorWindows(8840957);
+        if (!sel) DBGridAsigCalcCellColors(c, fondo, texto);
+    };
+    DBGridAsig->AtributosTitulo = [](const QString &, QFont &, QColor &fondo, Qt::Alignment &) {
+        fondo = ColorWindows(15788221);
+    };
+    BOtraSesion = Boton(p, "BOtraSesion", "&Otra\nSesi\xF3n");
+    BLimpiar = Boton(p, "BLimpiar", "&Limpiar\nSesi\xF3n");
+    BBuscaSesion = Boton(p, "BBuscaSesion", "&Buscar\nSesi\xF3n");
+    BCerrar = Boton(p, "BCerrar", "&Cerrar");
+    BDisgregar = Boton(p, "BDisgregar", "&Disgregar\nSesi\xF3nes");
+    BAyuda = Boton(p, "BAyuda", "&Ayuda");
+    LDistribucion = Componente<QLabel>(p, "LDistribucion", "Distribuci\xF3n de las sesiones");
+    DGConex = new TRejillaConex(p, 9, 2, ColorWindows(15466238));
+    DGConex->setObjectName(QStringLiteral("DGConex"));
+    DGConex->SetAltoFila0(3);
+    DGConex->DibujarCelda = [this](QPainter &c, int col, int fila, const QRect &r) { DGConexDrawCell(c, col, fila, r); };
+
+    auto *g = new QGridLayout(p);
+    const struct {
+        QLabel *titulo, *valor, *extra;
+    } filas[] = {{LAsig, labNomAsg, nullptr}, {LProf, labProf, labProfVar}, {LGrupo, labGrup, nullptr},
+                 {LAula, labAula, labAulaVar}, {LSesion, labSesion, nullptr}, {LTipo, labTipo, nullptr}};
+    int f = 0;
+    for (const auto &x : filas) {
+        g->addWidget(x.titulo, f, 0);
+        g->addWidget(x.valor, f, 1);
+        if (x.extra) g->addWidget(x.extra, f, 2);
+        ++f;
+    }
+    g->addWidget(Panel1, f++, 0, 1, 4);
+    g->addWidget(labses, f, 0, 1, 2);
+    g->addWidget(labdh, f++, 2, 1, 2);
+    g->addWidget(DBGridAsig, f++, 0, 1, 4);
+    g->addWidget(LDistribucion, f++, 0, 1, 4);
+    g->addWidget(DGConex, f++, 0, 1, 4);
+    auto *b = new QHBoxLayout;
+    for (QPushButton *x : {BOtraSesion, BLimpiar, BBuscaSesion, BDisgregar, BAyuda, BCerrar}) b->addWidget(x);
+    g->addLayout(b, f, 0, 1, 4);
+
+    connect(BCerrar, &QPushButton::clicked, this, [this] {
+        BCerrarClick();
+        done(ResultadoCerrar);
+    });
+    connect(BOtraSesion, &QPushButton::clicked, this, &TFormEditarSesion1::BOtraSesionClick);
+    connect(BBuscaSesion, &QPushButton::clicked, this, &TFormEditarSesion1::BOtraAsigClick);
+    connect(BLimpiar, &QPushButton::clicked, this, &TFormEditarSesion1::BLimpiarClick);
+    connect(BDisgregar, &QPushButton::clicked, this, &TFormEditarSesion1::BDisgregarClick);
+    connect(BAyuda, &QPushButton::clicked, this, &TFormEditarSesion1::BAyudaClick);
+    connect(DBGridAsig, &RejillaDatos::CeldaCambiada, this, [this] { DataSourceAsigEditSesDataChange(); });
+}
+
+void TFormEditarSesion1::CrearPaginaTexto()
+{
+    QWidget *p = TabTextoLibre;
+    static TTabla vacia;
+    TTabla &textos = DataMod ? DataMod->TablaTextosCelda : vacia;
+    auto *g = new QGridLayout(p);
+    QLabel **numeros[] = {&Label10, &Label11, &Label12, &Label13, &Label14};
+    CombinacionBusqueda **cajas[] = {&wwDBLookupComboDlgTexto1, &wwDBLookupComboDlgTexto2,
+                                     &wwDBLookupComboDlgTexto3, &wwDBLookupComboDlgTexto4,
+                                     &wwDBLookupComboDlgTexto5};
+    for (int k = 0; k < 5; ++k) {
+        const std::string n = "Label" + std::to_string(10 + k), t = std::to_string(k + 1);
+        *numeros[k] = Componente<QLabel>(p, n.c_str(), t.c_str());
+        const std::string c = "wwDBLookupComboDlgTexto" + std::to_string(k + 1);
+        *cajas[k] = CajaTexto(p, c.c_str(), textos);
+        CombinacionBusqueda *caja = *cajas[k];
+        connect(caja->lineEdit(), &QLineEdit::editingFinished, this, [this, caja] { wwDBLookupComboDlgTextoExit(caja); });
+        g->addWidget(*numeros[k], k, 0);
+        g->addWidget(caja, k, 1, 1, 3);
+    }
+    LPonerestos = Componente<QLabel>(p, "LPonerestos", "Poner estos textos en:");
+    LProfesor = Componente<QLabel>(p, "LProfesor", "Profesor:");
+    LGrupo2 = Componente<QLabel>(p, "LGrupo2", "Grupo:");
+    LAula2 = Componente<QLabel>(p, "LAula2", "Aula:");
+    TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
+    TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
+    TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
+    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgGruposTexto =
+        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {"ABREV", "NOMBRE"});
+    g->addWidget(LPonerestos, 5, 0, 1, 4);
+    g->addWidget(LProfesor, 6, 0);
+    g->addWidget(wwDBLookupComboDlgProfesTexto, 6, 1);
+    g->addWidget(LGrupo2, 7, 0);
+    g->addWidget(wwDBLookupComboDlgGruposTexto, 7, 1);
+    g->addWidget(LAula2, 8, 0);
+    g->addWidget(wwDBLookupComboDlgAulasTexto, 8, 1);
+    BOKTextos = Componente<QPushButton>(p, "BOKTextos", "&OK");
+    BOKTextos->setDefault(true);
+    BCancelarTextos = Boton(p, "BCancelarTextos", "&Cancelar");
+    auto *b = new QHBoxLayout;
+    b->addStretch(1);
+    b->addWidget(BOKTextos);
+    b->addWidget(BCancelarTextos);
+    g->addLayout(b, 9, 0, 1, 4);
+    connect(BOKTextos, &QPushButton::clicked, this, [this] {
+        BOKTextosClick();
+        accept();
+    });
+    connect(BCancelarTextos, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFormEditarSesion1::~TFormEditarSesion1()
+{
+    DBGridAsig->SetTabla(nullptr);
+    if (DataMod) DataMod->TablaAsigEditSes.Close();
+}
+
+CombinacionBusqueda *TFormEditarSesion1::Texto(int k) const
+{
+    CombinacionBusqueda *const cajas[] = {wwDBLookupComboDlgTexto1, wwDBLookupComboDlgTexto2,
+                                          wwDBLookupComboDlgTexto3, wwDBLookupComboDlgTexto4,
+                                          wwDBLookupComboDlgTexto5};
+    return cajas[k];
+}
+
+void TFormEditarSesion1::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!cargado_) {
+        cargado_ = true;
+        FormActivate();
+    }
+}
+
+void TFormEditarSesion1::FormActivate()
+{
+    CargarSesion();
+    TitulosColumnas();
+}
+
+// --- Showing -------------------------------------------------------------------------------------
+
+void TFormEditarSesion1::CargarSesion()
+{
+    AbrirListas();
+    TTabla *t = DataMod ? &DataMod->TablaAsigEditSes : nullptr;
+    if (t && !t->Active() && t->Exists()) t->Open();
+    if (t && t->Active() && DBGridAsig->Tabla() != t) DBGridAsig->SetTabla(t);
+    const bool tabla = t && t->Active();
+    CargandoSesion = true;
+    if (tabla && !UsarConexFlexibles) {
+        for (const char *c : {"NCONFLEX", "NIVELCON"})
+            if (TCampo *f = t->FindField(c)) f->Visible = false;
+        DBGridAsig->AjustarColumnas();
+    }
+    SesionMostrada = SesionEditada;
+    if (TextoEditado >= 0) {
+        PageControl->setCurrentWidget(TabTextoLibre);
+        MostrarTexto();
+    } else {
+        if (SesionMostrada < 0) VaciarDescripcion();
+        PageControl->setCurrentWidget(TabSesion);
+        MostrarSesion();
+    }
+    if (SesionMostrada < 0 || !IndiceSesion(SesionMostrada)) {
+        if (tabla) {
+            t->SetIndexName("ID");
+            t->SetRange({"-1"}, {"-1"});
+        }
+        PageControl->setCurrentWidget(TabTextoLibre);
+        MostrarTexto();
+        wwDBLookupComboDlgTexto1->setFocus();
+        return;
+    }
+    const TSesion &s = Sesiones[SesionMostrada];
+    ConexMostrada = s.NCONFLEX;
+    EscribirCeldasConexFlex(ConexMostrada);
+    DBGridAsig->show();
+    DGConex->show();
+    if (!tabla) return;
+    t->CancelRange();
+    t->SetIndexName("ID");
+    if (!t->FindKey({std::to_string(s.Linea)})) return;
+    const std::string id = Campo(*t, "ID"), ncon = Campo(*t, "NCON"), flex = Campo(*t, "NCONFLEX");
+    ConexMostrada = NINGUNO;
+    if (!flex.empty()) {
+        t->SetIndexName("NCONFLEX");
+        t->SetRange({flex}, {flex});
+        ConexMostrada = std::atoi(flex.c_str());
+    } else if (!ncon.empty()) {
+        t->SetIndexName("NCON");
+        t->SetRange({ncon}, {ncon});
+        ConexMostrada = std::atoi(ncon.c_str());
+    } else {
+        t->SetIndexName("ID");
+        t->SetRange({id}, {id});
+    }
+    const TTamanoConex tam = TamanoRejillaConex(s.Linea, ConexMostrada);
+    DGConex->SetAltoFila0(AltoFila0(ConexMostrada, 9));
+    DGConex->SetTamano(tam.columnas, tam.filas);
+    const TDescSesionEditada &d = DescSesionEditada;
+    t->DisableControls();
+    t->First();
+    while (!t->Eof()) {
+        const std::string prof = Campo(*t, "PROF"), aula = Campo(*t, "AULA");
+        if (Campo(*t, "ASIG") == d.Asig && Campo(*t, "GRUP") == d.Grup &&
+            (prof.find('*') != std::string::npos || prof == d.Prof) &&
+            (aula.find('*') != std::string::npos || aula == d.Aula))
+            break;
+        t->Next();
+    }
+    t->EnableControls();
+    DGConex->update();
+    CargandoSesion = false;
+}
+
+void TFormEditarSesion1::MostrarSesion()
+{
+    if (SesionEditada >= 0) DescribirSesion(SesionEditada);
+    else if (TextoEditado >= 0) DescribirTexto(TextoEditado);
+    const TSesion *s = IndiceSesion(SesionMostrada) ? &Sesiones[SesionMostrada] : nullptr;
+    const TDescSesionEditada &d = DescSesionEditada;
+    labNomAsg->setText(DeCp1252(d.Asig));
+    labProf->setText(DeCp1252(d.Prof));
+    labGrup->setText(DeCp1252(d.Grup));
+    labAula->setText(DeCp1252(d.Aula));
+    PonerCaja(wwDBLookupComboDlgProfesLib, s ? AbrevProfe(s->ProfeReasig) : "");
+    PonerCaja(wwDBLookupComboDlgGruposLib, s ? AbrevGrupo(s->GrupoReasig) : "");
+    PonerCaja(wwDBLookupComboDlgAulasLib, s ? AbrevAula(s->AulaReasig) : "");
+    const bool libre = s && s->Inicio < 0;
+    for (QWidget *w : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
+        w->setEnabled(libre);
+    labSesion->setText(DeCp1252(d.Duracion));
+    labTipo->setText(DeCp1252(d.Tipo));
+    labdh->setText(DeCp1252(d.Posicion));
+    if (s) {
+        const std::string t = s->Disgregada ? Clave("SSesActDisg", "Sesi\xF3n actual disgregada - Duraci\xF3n :")
+                                            : Clave("SSesAct", "Sesi\xF3n actual - Duraci\xF3n :");
+        labses->setText(DeCp1252(t + " " + d.Duracion));
+    } else {
+        labses->clear();
+        labdh->clear();
+    }
+    labProfVar->setText(DeCp1252(d.ProfIndet));
+    labAulaVar->setText(DeCp1252(d.PatronAula));
+    BDisgregar->setEnabled(s && PuedeDisgregar(SesionMostrada));
+}
+
+void TFormEditarSesion1::MostrarTexto()
+{
+    if (TextoEditado < 0) TextoEditado = NuevoTextoLibre();
+    if (TextoEditado < 0) {
+        CajaMensaje(FormatearMensaje("SLimTextLib",
+                                     "Se ha alcanzado el l\xEDmite de textos libres disponible (%d)",
+                                     MaxTextosLibres),
+                    TituloAtencion, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    if (TextoEditado < MaxTextosLibres) {
+        DescribirTexto(TextoEditado);
+        const TTextoLibre &x = TextosLibres[TextoEditado];
+        for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), std::string(x.Texto[k], strnlen(x.Texto[k], 26)));
+        PonerCaja(wwDBLookupComboDlgProfesTexto, AbrevProfe(x.Profe));
+        PonerCaja(wwDBLookupComboDlgGruposTexto, AbrevGrupo(x.Grupo));
+        PonerCaja(wwDBLookupComboDlgAulasTexto, AbrevAula(x.Aula));
+    }
+    PonerEntidadDeVista(Recursos, RecursoActual, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
+                        wwDBLookupComboDlgAulasTexto);
+}
+
+void TFormEditarSesion1::TitulosColumnas()
+{
+    TitulosCajas(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib);
+    TitulosCajas(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto);
+    const QString texto = DeCp1252(Clave("STexto", "Texto"));
+    for (int k = 0; k < 5; ++k) Texto(k)->SetTitulo(texto);
+    TTabla *t = DataMod ? &DataMod->TablaAsigEditSes : nullptr;
+    if (!t || !t->Active()) return;
+    const std::string con = Clave("SConex", "Conex");
+    const bool flex = UsarConexFlexibles != 0;
+    const struct {
+        const char *campo;
+        std::string titulo;
+    } titulos[] = {
+        {"ASIG", Clave("SAsig", "Asig.")},
+        {"GRUP", Clave("SGrupo", "Grupo")},
+        {"PROF", Clave("SProf", "Prof.")},
+        {"AULA", Clave("SAula", "Aula")},
+        {"EDIFICIO", Clave("SEdif", "Edif")},
+        {"NALUM", Clave("SNalum", "N\xBA~" "Alum")},
+        {"NHORAS", Clave("SNHor", "N\xBA~Hor")},
+        {"SESI", Clave("SSesiones", "Sesiones")},
+        {"TIPO", Clave("STipo", "Tipo")},
+        {"NCON", con},
+        {"SESICON", Clave("SSesiones", "Sesiones") + "~" + Clave("SConexion", "Conexi\xF3n")},
+        {"NCONFLEX", flex ? con + "~" + Clave("SFlex", "Flex") : std::string()},
+        {"NIVELCON", flex ? Clave("SNivel", "Nivel") + "~" + Clave("SCon", "Con") + Clave("SFlex", "Flex")
+                          : std::string()},
+    };
+    for (const auto &x : titulos)
+        if (TCampo *f = t->FindField(x.campo)) f->DisplayLabel = x.titulo;
+    if (TCampo *f = t->FindField("ID")) f->Visible = false;
+    DBGridAsig->AjustarColumnas();
+}
+
+// --- Reassignment and closing ----------------------------------------------------------------------
+
+void TFormEditarSesion1::AplicarReasignacion()
+{
+    if (IndiceSesion(SesionMostrada) && Sesiones[SesionMostrada].Inicio < 0)
+        ReasignarSesion(SesionMostrada, {TextoCaja(wwDBLookupComboDlgProfesLib), TextoCaja(wwDBLookupComboDlgGruposLib),
+                                         TextoCaja(wwDBLookupComboDlgAulasLib), TextoDe(labProf), TextoDe(labGrup),
+                                         TextoDe(labAula)});
+    const std::string tipo = TextoDe(labTipo);
+    AjustarDescripcionReasignada(&tipo);
+}
+
+void TFormEditarSesion1::BCerrarClick()
+{
+    AplicarReasignacion();
+    // With no subject described there is nothing to look for, and the find would only complain.
+    if (DescSesionEditada.Asig[0]) {
+        const int f = BuscarSesionPorCampos(SesionMostrada);
+        if (f >= 0) SesionMostrada = f;
+    }
+    ElegirProfesAlCerrar(SesionMostrada);
+}
+
+void TFormEditarSesion1::BOtraSesionClick()
+{
+    AplicarReasignacion();
+    const TDescSesionEditada &d = DescSesionEditada;
+    if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return;
+    if (SesionMostrada < 0) SesionMostrada = 0;
+    const int f = BuscarSesionPorCampos(SesionMostrada);
+    int r;
+    if (f < 0) {
+        r = SiguienteSesionIgual(SesionMostrada);
+    } else {
+        SesionMostrada = f;
+        r = SiguienteSesionIgual(f);
+    }
+    if (r >= 0) SesionMostrada = r;
+    SesionEditada = SesionMostrada;
+    MostrarSesion();
+}
+
+void DescripcionDeBuscarSesion(const TFormBuscarSesion &f)
+{
+    TDescSesionEditada &d = DescSesionEditada;
+    Poner(d.Asig, Recortado(f.wwDBLookupComboDlgNomAsg->Valor()));
+    Poner(d.Prof, Recortado(f.wwDBLookupComboDlgProfes->Valor()));
+    Poner(d.Grup, Recortado(f.wwDBLookupComboDlgGrupos->Valor()));
+    Poner(d.Aula, Recortado(f.wwDBLookupComboDlgAulas->Valor()));
+    Poner(d.Duracion, Recortado(ACp1252(f.EdSesion->text())));
+}
+
+void TFormEditarSesion1::BOtraAsigClick()
+{
+    {
+        TFormBuscarSesion f(this);
+        if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
+        if (MostrarBuscarSesion(f) != 1) return;
+        DescripcionDeBuscarSesion(f);
+    }
+    AplicarReasignacion();
+    const TDescSesionEditada &d = DescSesionEditada;
+    if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return;
+    if (SesionMostrada < 0) SesionMostrada = 0;
+    const int f = BuscarSesionPorCampos(SesionMostrada);
+    // A session found is shown by the next member of its ring; none found keeps the one shown.
+    if (f >= 0) SesionMostrada = Sesiones[f].Siguiente;
+    MostrarSesion();
+    SesionEditada = SesionMostrada;
+    CargarSesion();
+}
+
+void TFormEditarSesion1::BLimpiarClick()
+{
+    SesionAPoner = -1;
+    SesionMostrada = -1;
+    TDescSesionEditada &d = DescSesionEditada;
+    d.Asig[0] = d.Prof[0] = d.Grup[0] = d.Aula[0] = d.ProfIndet[0] = d.PatronAula[0] = '\0';
+    MostrarSesion();
+    DBGridAsig->hide();
+    DGConex->hide();
+}
+
+void TFormEditarSesion1::BDisgregarClick()
+{
+    if (SesionMostrada < 0) return;
+    DisgregarSesion(SesionMostrada);
+    BDisgregar->setEnabled(PuedeDisgregar(SesionMostrada));
+    DGConex->update();
+}
+
+void TFormEditarSesion1::BAyudaClick()
+{
+    if (Ayuda) Ayuda();
+}
+
+// --- Free text -------------------------------------------------------------------------------------
+
+void TFormEditarSesion1::BOKTextosClick()
+{
+    TTextoEscrito e;
+    for (int k = 0; k < 5; ++k) e.lineas[k] = TextoCaja(Texto(k));
+    e.prof = TextoCaja(wwDBLookupComboDlgProfesTexto);
+    e.grup = TextoCaja(wwDBLookupComboDlgGruposTexto);
+    e.aula = TextoCaja(wwDBLookupComboDlgAulasTexto);
+    const int t = GuardarTextoLibre(TextoEditado, Dia * NumHoras * 2 + MediaHora, e);
+    if (t < 0) return;
+    TextoEditado = t;
+    MostrarTexto();
+}
+
+void TFormEditarSesion1::wwDBLookupComboDlgTextoExit(CombinacionBusqueda *caja)
+{
+    const QString escrito = caja->currentText();
+    AnadirTextoCelda(ACp1252(escrito));
+    if (caja->currentText() != escrito) caja->setEditText(escrito);
+}
+
+// --- The list of lines and the grid ------------------------------------------------------------------
+
+void TFormEditarSesion1::DataSourceAsigEditSesDataChange()
+{
+    if (CargandoSesion || !DataMod) return;
+    TTabla &t = DataMod->TablaAsigEditSes;
+    if (!t.Active() || t.IsEmpty()) return;
+    TDescSesionEditada &d = DescSesionEditada;
+    Poner(d.Asig, Campo(t, "ASIG"));
+    Poner(d.Prof, Campo(t, "PROF"));
+    Poner(d.Grup, Campo(t, "GRUP"));
+    Poner(d.Aula, Campo(t, "AULA"));
+    Poner(d.Duracion, Campo(t, "SESI").substr(0, 1));
+    SesionMostrada = -1;
+    const int f = BuscarSesionPorCampos(0);
+    if (f >= 0) SesionMostrada = SesionEditada = f;
+    MostrarSesion();
+}
+
+void TFormEditarSesion1::DGConexDrawCell(QPainter &canvas, int col, int fila, const QRect &rect)
+{
+    PintarCeldaConex(canvas, rect, SesionMostrada, ConexMostrada, col, fila, false);
+}
+
+void TFormEditarSesion1::DBGridAsigCalcCellColors(const QModelIndex &celda, QColor &fondo, QColor &texto)
+{
+    TTabla *t = DBGridAsig->Tabla();
+    if (!t || !t->Active() || celda.column() >= t->FieldCount()) return;
+    const std::string campo = t->Fields(celda.column())->FieldName();
+    std::string valor = t->AsStringEnFila(celda.row(), celda.column());
+    while (!valor.empty() && valor.back() == ' ') valor.pop_back();
+    if (campo == "ASIG") {
+        const int n = BuscarNomAsig(valor.c_str(), -1);
+        if (n >= 0 && n < INDETERMINADO && n < MaxNomAsig) {
+            fondo = ColorWindows(NomAsigs[n].COLORFONDO);
+            texto = ColorWindows(NomAsigs[n].COLORFUENT);
+        }
+    } else if ((campo == "NCON" || campo == "NCONFLEX") && !valor.empty()) {
+        const int n = std::atoi(valor.c_str());
+        if (n >= 1 && n <= 999) {
+            fondo = ColorWindows(BloquesConex[n].COLORFONDO);
+            texto = ColorWindows(BloquesConex[n].COLORFUENT);
+        }
+    }
+}
+
+// --- The find dialog ---------------------------------------------------------------------------------
+
+TFormBuscarSesion::TFormBuscarSesion(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FormBuscarSesion"));
+    setWindowTitle(QStringLiteral("Buscar sesion"));
+    AbrirListas();
+    static TTabla vacia;
+    TTabla &nom = DataMod ? DataMod->TablaNomAsgList : vacia;
+    TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
+    TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
+    TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
+    LBuscar = Componente<QLabel>(this, "LBuscar", "Buscar una sesi\xF3n con las siguientes caracter\xEDsticas:");
+    LAsig = Componente<QLabel>(this, "LAsig", "Asig:");
+    wwDBLookupComboDlgNomAsg = CajaLista(this, "wwDBLookupComboDlgNomAsg", nom, {"ABREV", "NOMBRE"});
+    LProf = Componente<QLabel>(this, "LProf", "Prof:");
+    wwDBLookupComboDlgProfes = CajaLista(this, "wwDBLookupComboDlgProfes", prof, {"ABREV", "NOMBRE"});
+    LGrup = Componente<QLabel>(this, "LGrup", "Grupo:");
+    wwDBLookupComboDlgGrupos = CajaLista(this, "wwDBLookupComboDlgGrupos", grup, {"ABREV", "NIVEL", "CURSO", "GRUPO"});
+    LAula = Componente<QLabel>(this, "LAula", "Aula:");
+    wwDBLookupComboDlgAulas = CajaLista(this, "wwDBLookupComboDlgAulas", aula, {"ABREV", "NOMBRE"});
+    LSesion = Componente<QLabel>(this, "LSesion", "Sesi\xF3n:");
+    EdSesion = new QLineEdit(this);
+    EdSesion->setObjectName(QStringLiteral("EdSesion"));
+    LTipo = Componente<QLabel>(this, "LTipo", "Tipo:");
+    wwDBComboBoxTipo = new QComboBox(this);
+    wwDBComboBoxTipo->setObjectName(QStringLiteral("wwDBComboBoxTipo"));
+    wwDBComboBoxTipo->addItems({QStringLiteral("G"), QStringLiteral("B")});
+    wwDBComboBoxTipo->setCurrentIndex(-1);
+    BOK = Componente<QPushButton>(this, "BOK", "OK");
+    BOK->setDefault(true);
+    BCancelar = SinDefecto(Componente<QPushButton>(this, "BCancelar", "Cancelar"));
+    char buf[TamBufferMensaje];
+    wwDBLookupComboDlgNomAsg->SetTitulo(DeCp1252(Traducir("SListaNomAsig", "Lista de nombres de asignaturas", buf)));
+    wwDBLookupComboDlgProfes->SetTitulo(DeCp1252(Traducir("SListaProf", "Lista de profesores", buf)));
+    wwDBLookupComboDlgGrupos->SetTitulo(DeCp1252(Traducir("SListaGrup", "Lista de grupos", buf)));
+    wwDBLookupComboDlgAulas->SetTitulo(DeCp1252(Traducir("SListaAulas", "Lista de aulas", buf)));
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(LBuscar, 0, 0, 1, 2);
+    const std::pair<QLabel *, QWidget *> filas[] = {
+        {LAsig, wwDBLookupComboDlgNomAsg}, {LProf, wwDBLookupComboDlgProfes}, {LGrup, wwDBLookupComboDlgGrupos},
+        {LAula, wwDBLookupComboDlgAulas},  {LSesion, EdSesion},                {LTipo, wwDBComboBoxTipo}};
+    int f = 1;
+    for (const auto &[l, w] : filas) {
+        g->addWidget(l, f, 0);
+        g->addWidget(w, f++, 1);
+    }
+    auto *b = new QHBoxLayout;
+    b->addStretch(1);
+    b->addWidget(BOK);
+    b->addWidget(BCancelar);
+    g->addLayout(b, f, 0, 1, 2);
+    connect(BOK, &QPushButton::clicked, this, [this] { done(1); });
+    connect(BCancelar, &QPushButton::clicked, this, [this] { done(2); });
+}

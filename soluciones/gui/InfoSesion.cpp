@@ -1,0 +1,729 @@
+#include "soluciones/gui/InfoSesion.h"
+
+#include "motor/anillos.h"
+#include "motor/busquedas.h"
+#include "motor/comprobacion_local.h"
+#include "motor/regenerar.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/componentes.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/servicio.h"
+#include "principal/Modulo.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/diario.h"
+#include "soluciones/editorsesion.h"
+#include "soluciones/gui/ComponentesSesion.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/operaciones.h"
+#include "soluciones/textos_soluciones.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace solucion;
+
+// A predefined-line box that tells its owner before it drops its list down.
+class CajaDesplegable : public CombinacionBusqueda {
+public:
+    using CombinacionBusqueda::CombinacionBusqueda;
+    std::function<void()> AlDesplegar;
+    void showPopup() override
+    {
+        if (AlDesplegar) AlDesplegar();
+        CombinacionBusqueda::showPopup();
+    }
+};
+
+QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto, const char *pista)
+{
+    auto *b = SinDefecto(Componente<QPushButton>(padre, nombre, texto));
+    b->setToolTip(DeCp1252(pista));
+    return b;
+}
+
+void VaciarDescripcion()
+{
+    TDescSesionEditada &d = DescSesionEditada;
+    d.Asig[0] = d.Prof[0] = d.Grup[0] = d.Aula[0] = d.Duracion[0] = d.Tipo[0] = '\0';
+    d.Posicion[0] = d.ProfIndet[0] = d.PatronAula[0] = '\0';
+}
+
+int IdDe(const std::string &texto, TRecurso *arr, int &cuenta)
+{
+    if (texto.empty()) return NINGUNO;
+    PNumRecursos = &cuenta;
+    const int id = BuscarRecurso(arr, texto.c_str(), -1);
+    return comploc::Concreto(id) ? id : NINGUNO;
+}
+
+// The teacher (or room) a session is shown under: its own, or the chosen one for a '*'.
+std::string AbrevPropia(TRecurso *arr, int cap, int propio, int elegido)
+{
+    if (propio < INDETERMINADO) return Abrev(arr, cap, propio);
+    if (propio == INDETERMINADO && elegido < INDETERMINADO && elegido >= 0 && arr[elegido].ID < NINGUNO)
+        return Abrev(arr, cap, elegido);
+    return {};
+}
+
+std::string Numero(int n) { return n >= 1 && n < NINGUNO ? std::to_string(n) : std::string(); }
+
+void AvisoLimite()
+{
+    CajaMensaje(FormatearMensaje("SLimTextLib", "Se ha alcanzado el l\xEDmite de textos libres disponible (%d)",
+                                 MaxTextosLibres),
+                TituloAtencion, MB_OK | MB_ICONSTOP);
+}
+
+// Writes line k of free text t, journalled.
+void EscribirLinea(int t, int k, const std::string &linea)
+{
+    if (t < 0 || t >= MaxTextosLibres) return;
+    const std::string l = LineaTexto(linea);
+    if (l == TextosLibres[t].Texto[k]) return;
+    TOperacionManual op;
+    Diario.GuardarTexto(t);
+    std::memcpy(TextosLibres[t].Texto[k], l.c_str(), l.size() + 1);
+}
+
+} // namespace
+
+// --- Building ----------------------------------------------------------------------------------------
+
+TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
+{
+    setObjectName(QStringLiteral("FormInfoSesion"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorWindows(14285823));
+    setPalette(pal);
+    AbrirListas();
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    pal.setColor(QPalette::Window, ColorWindows(13302527));
+    Panel1->setPalette(pal);
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    labHoras = Componente<QLabel>(Panel2, "labHoras");
+    labHoras->setWordWrap(true);
+    (new QVBoxLayout(Panel2))->addWidget(labHoras);
+    PageControl = new QTabWidget(Panel1);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TabSesion = new QWidget;
+    TabSesion->setObjectName(QStringLiteral("TabSesion"));
+    TabTextoLibre = new QWidget;
+    TabTextoLibre->setObjectName(QStringLiteral("TabTextoLibre"));
+    PageControl->addTab(TabSesion, DeCp1252("Sesi\xF3n"));
+    PageControl->addTab(TabTextoLibre, QStringLiteral("Texto libre"));
+    CrearPaginaSesion();
+    CrearPaginaTexto();
+    Draw3D1 = new QWidget(Panel1);
+    Draw3D1->setObjectName(QStringLiteral("Draw3D1"));
+    LTitSesEditada = Componente<QLabel>(Draw3D1, "LTitSesEditada", "Sesi\xF3n almacenada");
+    LSesEditada = Componente<QLabel>(Draw3D1, "LSesEditada", "Asig  Prof Grupo Aula Conex D\xED" "a Hora");
+    BEditar = Boton(Draw3D1, "BEditar", "&Editar", "Copiar a sesi\xF3n editada");
+    auto *pie = new QGridLayout(Draw3D1);
+    pie->addWidget(LTitSesEditada, 0, 0);
+    pie->addWidget(BEditar, 0, 1);
+    pie->addWidget(LSesEditada, 1, 0, 1, 2);
+    auto *v = new QVBoxLayout(Panel1);
+    v->addWidget(Panel2);
+    v->addWidget(PageControl, 1);
+    v->addWidget(Draw3D1);
+    auto *fuera = new QVBoxLayout(this);
+    fuera->setContentsMargins(0, 0, 0, 0);
+    fuera->addWidget(Panel1);
+    connect(BEditar, &QPushButton::clicked, this, &TFormInfoSesion::BEditarClick);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl->currentWidget() == TabSesion) TabSesionEnter();
+        else TabTextoLibreEnter();
+    });
+}
+
+void TFormInfoSesion::CrearPaginaSesion()
+{
+    QWidget *p = TabSesion;
+    const struct {
+        QLabel **titulo;
+        const char *nombreTitulo, *texto;
+        QLabel **valor;
+        const char *nombreValor;
+    } filas[] = {{&LAsig, "LAsig", "Asig:", &labNomAsg, "labNomAsg"},
+                 {&LProf, "LProf", "Prof:", &labProf, "labProf"},
+                 {&LGrupo, "LGrupo", "Grupo:", &labGrup, "labGrup"},
+                 {&LAula, "LAula", "Aula:", &labAula, "labAula"},
+                 {&LConex, "LConex", "Conex:", &labConex, "labConex"},
+                 {&LConFlex, "LConFlex", "Conex. flex:", &labConexFlex, "labConexFlex"}};
+    auto *g = new QGridLayout(p);
+    int f = 0;
+    for (const auto &x : filas) {
+        *x.titulo = Componente<QLabel>(p, x.nombreTitulo, x.texto);
+        *x.valor = Componente<QLabel>(p, x.nombreValor);
+        g->addWidget(*x.titulo, f, 0);
+        g->addWidget(*x.valor, f++, 1);
+    }
+    labProfVar = Componente<QLabel>(p, "labProfVar");
+    labAulaVar = Componente<QLabel>(p, "labAulaVar");
+    for (QLabel *l : {labProfVar, labAulaVar}) {
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, ColorWindows(11128301));
+        l->setPalette(pal);
+    }
+    g->addWidget(labProfVar, 1, 2);
+    g->addWidget(labAulaVar, 3, 2);
+    static TTabla vacia;
+    TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
+    TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
+    TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
+    LReasignar = Componente<QLabel>(p, "LReasignar", "Reasignar a:");
+    wwDBLookupComboDlgProfesLib = CajaLista(p, "wwDBLookupComboDlgProfesLib", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgGruposLib =
+        CajaLista(p, "wwDBLookupComboDlgGruposLib", grup, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+    wwDBLookupComboDlgAulasLib = CajaLista(p, "wwDBLookupComboDlgAulasLib", aula, {"ABREV", "NOMBRE"});
+    g->addWidget(LReasignar, f, 0);
+    auto *cajas = new QHBoxLayout;
+    for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib}) {
+        cajas->addWidget(c);
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, &TFormInfoSesion::wwDBLookupComboDlgLibChange);
+        connect(c, &QComboBox::activated, this, &TFormInfoSesion::wwDBLookupComboDlgLibChange);
+    }
+    g->addLayout(cajas, f++, 1, 1, 2);
+    labses = Componente<QLabel>(p, "labses");
+    labdh = Componente<QLabel>(p, "labdh");
+    g->addWidget(labses, f++, 0, 1, 3);
+    g->addWidget(labdh, f++, 0, 1, 3);
+    BLimpiar = Boton(p, "BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada");
+    BBuscaSesion = Boton(p, "BBuscaSesion", "&Buscar", "Buscar sesi\xF3n");
+    BDisgregar = Boton(p, "BDisgregar", "&Disgregar", "Disgregar sesi\xF3n  m\xFAltiple");
+    BCopiar = Boton(p, "BCopiar", "&Copiar", "Copiar sesi\xF3n");
+    BQuitar = Boton(p, "BQuitar", "&Quitar", "Quitar/Cortar sesi\xF3n actual");
+    BPoner = Boton(p, "BPoner", "&Poner", "Poner/Pegar sesi\xF3n actual");
+    auto *b = new QGridLayout;
+    QPushButton *botones[] = {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner};
+    for (int k = 0; k < 6; ++k) b->addWidget(botones[k], k / 3, k % 3);
+    g->addLayout(b, f++, 0, 1, 3);
+    LDistribucion = Componente<QLabel>(p, "LDistribucion", "Distribuci\xF3n de las sesiones");
+    DGConex = new TRejillaConex(p, 14, 2, ColorWindows(15466238));
+    DGConex->setObjectName(QStringLiteral("DGConex"));
+    DGConex->DibujarCelda = [this](QPainter &c, int col, int fila, const QRect &r) { DGConexDrawCell(c, col, fila, r); };
+    g->addWidget(LDistribucion, f++, 0, 1, 3);
+    g->addWidget(DGConex, f++, 0, 1, 3);
+    g->setRowStretch(f, 1);
+    connect(BLimpiar, &QPushButton::clicked, this, &TFormInfoSesion::BLimpiarClick);
+    connect(BBuscaSesion, &QPushButton::clicked, this, &TFormInfoSesion::BBuscaSesionClick);
+    connect(BDisgregar, &QPushButton::clicked, this, &TFormInfoSesion::BDisgregarClick);
+    connect(BCopiar, &QPushButton::clicked, this, &TFormInfoSesion::BCopiarClick);
+    connect(BQuitar, &QPushButton::clicked, this, &TFormInfoSesion::BQuitarClick);
+    connect(BPoner, &QPushButton::clicked, this, &TFormInfoSesion::BPonerClick);
+    connect(DGConex, &TRejillaConex::CeldaElegida, this, &TFormInfoSesion::DGConexSelectCell);
+    connect(DGConex, &TRejillaConex::DobleClic, this, &TFormInfoSesion::DGConexDblClick);
+}
+
+void TFormInfoSesion::CrearPaginaTexto()
+{
+    QWidget *p = TabTextoLibre;
+    static TTabla vacia;
+    TTabla &textos = DataMod ? DataMod->TablaTextosCelda : vacia;
+    auto *g = new QGridLayout(p);
+    QLabel **numeros[] = {&Label10, &Label11, &Label12, &Label13, &Label14};
+    CombinacionBusqueda **cajas[] = {&DBLookupComboDlgTexto1, &DBLookupComboDlgTexto2, &DBLookupComboDlgTexto3,
+                                     &DBLookupComboDlgTexto4, &DBLookupComboDlgTexto5};
+    for (int k = 0; k < 5; ++k) {
+        const std::string n = "Label" + std::to_string(10 + k), t = std::to_string(k + 1);
+        *numeros[k] = Componente<QLabel>(p, n.c_str(), t.c_str());
+        auto *caja = new CajaDesplegable(p);
+        caja->setObjectName(QStringLiteral("DBLookupComboDlgTexto%1").arg(k + 1));
+        caja->SetLista(&textos, {"TEXTO"}, "TEXTO");
+        caja->lineEdit()->setMaxLength(25);
+        caja->setCurrentIndex(-1);
+        caja->AlDesplegar = [this] { DBLookupComboDlgTextoDropDown(); };
+        connect(caja->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { DBLookupComboDlgTextoExit(k); });
+        *cajas[k] = caja;
+        g->addWidget(*numeros[k], k, 0);
+        g->addWidget(caja, k, 1, 1, 3);
+    }
+    LPonerestos = Componente<QLabel>(p, "LPonerestos", "Poner estos textos en:");
+    LProfesor = Componente<QLabel>(p, "LProfesor", "Profesor:");
+    LGrupo2 = Componente<QLabel>(p, "LGrupo2", "Grupo:");
+    LAula2 = Componente<QLabel>(p, "LAula2", "Aula:");
+    TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
+    TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
+    TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
+    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgGruposTexto =
+        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {"ABREV", "NOMBRE"});
+    g->addWidget(LPonerestos, 5, 0, 1, 4);
+    g->addWidget(LProfesor, 6, 0);
+    g->addWidget(wwDBLookupComboDlgProfesTexto, 6, 1);
+    g->addWidget(LGrupo2, 7, 0);
+    g->addWidget(wwDBLookupComboDlgGruposTexto, 7, 1);
+    g->addWidget(LAula2, 8, 0);
+    g->addWidget(wwDBLookupComboDlgAulasTexto, 8, 1);
+    BCopiarTexto = Boton(p, "BCopiarTexto", "&Copiar", "Copiar sesi\xF3n");
+    BQuitarTexto = Boton(p, "BQuitarTexto", "&Quitar", "Quitar texto actual");
+    BPonerTexto = Boton(p, "BPonerTexto", "&Poner", "Poner/Pegar texto");
+    BLimpiarTexto = Boton(p, "BLimpiarTexto", "&Limpiar", "Limpiar textos actual y editado");
+    auto *b = new QHBoxLayout;
+    for (QPushButton *x : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) b->addWidget(x);
+    g->addLayout(b, 9, 0, 1, 4);
+    g->setRowStretch(10, 1);
+    connect(BCopiarTexto, &QPushButton::clicked, this, &TFormInfoSesion::BCopiarTextoClick);
+    connect(BQuitarTexto, &QPushButton::clicked, this, &TFormInfoSesion::BQuitarTextoClick);
+    connect(BPonerTexto, &QPushButton::clicked, this, &TFormInfoSesion::BPonerTextoClick);
+    connect(BLimpiarTexto, &QPushButton::clicked, this, &TFormInfoSesion::BLimpiarTextoClick);
+}
+
+CombinacionBusqueda *TFormInfoSesion::Texto(int k) const
+{
+    CombinacionBusqueda *const cajas[] = {DBLookupComboDlgTexto1, DBLookupComboDlgTexto2, DBLookupComboDlgTexto3,
+                                          DBLookupComboDlgTexto4, DBLookupComboDlgTexto5};
+    return cajas[k];
+}
+
+void TFormInfoSesion::TitulosListas()
+{
+    TitulosCajas(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib);
+    TitulosCajas(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto);
+}
+
+void TFormInfoSesion::PonerHoras(const QString &texto) { labHoras->setText(texto); }
+
+TMarcoSoluc *TFormInfoSesion::Marco() const
+{
+    VentanaSoluciones *v = Instalado<VentanaSoluciones>();
+    return v ? qobject_cast<TMarcoSoluc *>(v->MarcoActual()) : nullptr;
+}
+
+int TFormInfoSesion::CeldaPanel() const { return Dia * NumHoras * 2 + MediaHora; }
+
+void TFormInfoSesion::IrAPagina(QWidget *pagina)
+{
+    const QSignalBlocker b(PageControl);
+    PageControl->setCurrentWidget(pagina);
+}
+
+// --- Showing -------------------------------------------------------------------------------------------
+
+void TFormInfoSesion::Preparar()
+{
+    AbrirListas();
+    SesionMostrada = SesionActual >= 0                         ? SesionActual
+                     : SesionEditada >= 0 && TextoActual < 0 ? SesionEditada
+                                                              : -1;
+    if (SesionMostrada >= 0 || (TextoActual < 0 && TextoEditado < 0)) {
+        VaciarDescripcion();
+        IrAPagina(TabSesion);
+        MostrarSesion();
+    } else {
+        IrAPagina(TabTextoLibre);
+        MostrarTexto();
+    }
+    if (!IndiceSesion(SesionActual)) {
+        DGConex->hide();
+        return;
+    }
+    const TSesion &s = Sesiones[SesionActual];
+    RefrescarCeldasConex(s.NCONFLEX, true);
+    RefrescarCeldasConex(s.NCON, false);
+    ConexMostrada = ConexDeSesion(SesionActual);
+    const TTamanoConex t = TamanoRejillaConex(s.Linea, ConexMostrada);
+    DGConex->SetAltoFila0(AltoFila0(ConexMostrada, 14));
+    DGConex->SetTamano(t.columnas, t.filas);
+    DGConex->setVisible(t.conLineas);
+    DGConex->update();
+}
+
+void TFormInfoSesion::MostrarSesion()
+{
+    DescribirSesion(SesionEditada >= 0 ? SesionEditada : -1);
+    for (QLabel *l : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex, labses, labdh, labProfVar, labAulaVar})
+        l->clear();
+    for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
+        PonerCaja(c, "");
+    for (QPushButton *b : {BLimpiar, BDisgregar, BCopiar, BQuitar, BPoner, BEditar}) b->setEnabled(false);
+    const TSesion *s = IndiceSesion(SesionActual) ? &Sesiones[SesionActual] : nullptr;
+    if (s) {
+        if (s->NomAsig >= 0 && s->NomAsig < MaxNomAsig) labNomAsg->setText(DeCp1252(NomAsigs[s->NomAsig].ABREV));
+        labProf->setText(DeCp1252(AbrevPropia(Profes, MaxProfes, s->Profe, s->ProfeElegido)));
+        labGrup->setText(DeCp1252(AbrevGrupo(s->Grupo)));
+        labAula->setText(DeCp1252(AbrevPropia(Aulas, MaxAulas, s->Aula, s->AulaElegida)));
+        labConex->setText(QString::fromStdString(Numero(s->NCON)));
+        labConexFlex->setText(QString::fromStdString(Numero(s->NCONFLEX)));
+        PonerCaja(wwDBLookupComboDlgProfesLib, AbrevProfe(s->ProfeReasig));
+        PonerCaja(wwDBLookupComboDlgGruposLib, AbrevGrupo(s->GrupoReasig));
+        PonerCaja(wwDBLookupComboDlgAulasLib, AbrevAula(s->AulaReasig));
+        std::string dh;
+        if (s->Inicio >= 0) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, ": %d, ", DiaNum(s->Inicio));
+            dh = Clave("SDia", "D\xED" "a") + buf + Clave("SHora", "Hora") + ": " + Hora(s->Inicio);
+        } else {
+            dh = Clave("SSinColocar", "Sin colocar");
+        }
+        labdh->setText(DeCp1252(dh));
+        const int u = s->Tamano * CeldasUnidad();
+        const std::string dur = std::to_string(u / 2) + (u % 2 ? "\xBD" : "");
+        const std::string t = s->Disgregada ? Clave("SSesActDisg", "Sesi\xF3n actual disgregada - Duraci\xF3n :")
+                                            : Clave("SSesAct", "Sesi\xF3n actual - Duraci\xF3n :");
+        labses->setText(DeCp1252(t + " " + dur));
+        if (s->Profe == INDETERMINADO) labProfVar->setText(QStringLiteral("*"));
+        if (s->Aula == INDETERMINADO && LineaReal(*s)) labAulaVar->setText(DeCp1252(LineasAsig[s->Linea].AULA));
+    }
+    PageControl->setTabEnabled(PageControl->indexOf(TabTextoLibre), true);
+    TMarcoSoluc *m = Marco();
+    if (!m) return;
+    const bool editada = SesionEditada >= 0;
+    if (m->PaginaHorario()) {
+        if (s) {
+            BLimpiar->setEnabled(true);
+            BCopiar->setEnabled(true);
+            BPoner->setEnabled(true);
+            BQuitar->setEnabled(s->Inicio >= 0);
+            BDisgregar->setEnabled(PuedeDisgregar(SesionActual));
+        }
+        if (editada) {
+            BEditar->setEnabled(true);
+            BPoner->setEnabled(true);
+            BLimpiar->setEnabled(true);
+        }
+    } else {
+        PageControl->setTabEnabled(PageControl->indexOf(TabTextoLibre), false);
+        if (s) {
+            BLimpiar->setEnabled(true);
+            BCopiar->setEnabled(true);
+        }
+        if (editada) {
+            BEditar->setEnabled(true);
+            BLimpiar->setEnabled(true);
+        }
+    }
+}
+
+void TFormInfoSesion::MostrarTexto()
+{
+    DescribirTexto(TextoEditado >= 0 ? TextoEditado : -1);
+    for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), "");
+    for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto})
+        PonerCaja(c, "");
+    for (QPushButton *b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
+    PonerEntidadDeVista(Recursos, RecursoActual, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
+                        wwDBLookupComboDlgAulasTexto);
+    if (TextoActual < 0 && TextoEditado < 0) {
+        TextoActual = NuevoTextoLibre();
+        if (TextoActual < 0) {
+            AvisoLimite();
+            return;
+        }
+    }
+    // Every slot of the table is shown: a text beyond the first slots has lines a user must see
+    // before typing over them.
+    if (TextoActual >= 0 && TextoActual < MaxTextosLibres) {
+        const TTextoLibre &x = TextosLibres[TextoActual];
+        for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), std::string(x.Texto[k], strnlen(x.Texto[k], 26)));
+        PonerCaja(wwDBLookupComboDlgProfesTexto, AbrevProfe(x.Profe));
+        PonerCaja(wwDBLookupComboDlgGruposTexto, AbrevGrupo(x.Grupo));
+        PonerCaja(wwDBLookupComboDlgAulasTexto, AbrevAula(x.Aula));
+        PonerEntidadDeVista(Recursos, RecursoActual, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
+                            wwDBLookupComboDlgAulasTexto);
+    }
+    if (TextoActual >= 0) {
+        BLimpiarTexto->setEnabled(true);
+        BCopiarTexto->setEnabled(true);
+        BPonerTexto->setEnabled(true);
+        BQuitarTexto->setEnabled(TextoActual < MaxTextosLibres && TextosLibres[TextoActual].Inicio >= 0);
+    }
+    if (TextoEditado >= 0) {
+        BEditar->setEnabled(true);
+        BPonerTexto->setEnabled(true);
+        BLimpiarTexto->setEnabled(true);
+    }
+    update();
+}
+
+// --- Reassignment and the session's buttons ---------------------------------------------------------------
+
+void TFormInfoSesion::AplicarReasignacion()
+{
+    // A placed session is reassigned only by "&Poner", which takes its ring out first.
+    if (IndiceSesion(SesionMostrada) && Sesiones[SesionMostrada].Inicio < 0)
+        ReasignarSesion(SesionMostrada,
+                        {TextoCaja(wwDBLookupComboDlgProfesLib), TextoCaja(wwDBLookupComboDlgGruposLib),
+                         TextoCaja(wwDBLookupComboDlgAulasLib), ACp1252(labProf->text()),
+                         ACp1252(labGrup->text()), ACp1252(labAula->text())});
+    AjustarDescripcionReasignada(nullptr);
+}
+
+void TFormInfoSesion::BCopiarClick()
+{
+    SesionEditada = SesionActual;
+    SesionMostrada = SesionActual;
+    AplicarReasignacion();
+    Preparar();
+}
+
+void TFormInfoSesion::DGConexDblClick() { BCopiarClick(); }
+
+void TFormInfoSesion::BQuitarClick()
+{
+    TMarcoSoluc *m = Marco();
+    int dia, franja, entidad;
+    if (!m || !m->CeldaActual(dia, franja, entidad) || !m->Recursos) return;
+    const int celda = dia * NumHoras * 2 + franja;
+    const int enCelda = comploc::SesionEn(m->Recursos[entidad].Ocupacion, celda);
+    SesionEditada = enCelda;
+    TextoEditado = BuscarTextoEnCelda(dia, franja, m->Recursos, entidad);
+    if (SesionActual >= 0) {
+        SesionEditada = SesionActual;
+        QuitarAnilloDeSesion(SesionActual);
+    } else if (enCelda >= 0) {
+        QuitarEnCelda(m->Recursos, entidad, dia, franja);
+    }
+    if (SesionEditada >= 0) DescribirSesion(SesionEditada);
+    else if (TextoEditado >= 0) DescribirTexto(TextoEditado);
+    Preparar();
+    m->RefrescarMarcoSoluc();
+}
+
+void TFormInfoSesion::BPonerClick()
+{
+    if (SesionActual < 0 && SesionEditada >= 0) {
+        SesionActual = SesionEditada;
+        Preparar();
+    }
+    const int prof = IdDe(TextoCaja(wwDBLookupComboDlgProfesLib), Profes, NumProfes);
+    const int grup = IdDe(TextoCaja(wwDBLookupComboDlgGruposLib), Grupos, NumGrupos);
+    const int aula = IdDe(TextoCaja(wwDBLookupComboDlgAulasLib), Aulas, NumAulas);
+    if (!IndiceSesion(SesionActual)) return;
+    TMarcoSoluc *m = Marco();
+    const TSesion &s = Sesiones[SesionActual];
+    const bool cambia = s.ProfeReasig != prof || s.GrupoReasig != grup || s.AulaReasig != aula;
+    // The ring leaves the timetable before it takes other resources; should the put be refused,
+    // it goes back where it stood under the resources it had.
+    TOperacionManual op;
+    const std::size_t marca = Diario.Marca();
+    struct Antes {
+        int i, prof, grup, aula;
+    };
+    std::vector<Antes> antes;
+    const int sacada = SesionActual;
+    const bool estabaPuesta = s.Inicio >= 0;
+    if (cambia && estabaPuesta) {
+        RecorrerAnillo(sacada, [&](int k) {
+            const TSesion &x = Sesiones[k];
+            antes.push_back({k, x.ProfeReasig, x.GrupoReasig, x.AulaReasig});
+        }, UltimaSesion);
+        QuitarAnilloDeSesion(sacada);
+    }
+    SesionMostrada = SesionEditada;
+    AplicarReasignacion();
+    if (m) m->MPonerClick();
+    if (!antes.empty() && Sesiones[sacada].Inicio < 0) {
+        for (const Antes &a : antes) {
+            Sesiones[a.i].ProfeReasig = a.prof;
+            Sesiones[a.i].GrupoReasig = a.grup;
+            Sesiones[a.i].AulaReasig = a.aula;
+        }
+        Diario.DeshacerHasta(marca);
+        if (m) m->RefrescarMarcoSoluc();
+    }
+    Preparar();
+}
+
+void TFormInfoSesion::BEditarClick()
+{
+    SesionActual = SesionEditada;
+    TextoActual = TextoEditado;
+    Preparar();
+}
+
+void TFormInfoSesion::wwDBLookupComboDlgLibChange()
+{
+    if (SesionActual >= 0) SesionEditada = SesionActual;
+}
+
+void TFormInfoSesion::BLimpiarClick()
+{
+    SesionAPoner = SesionMostrada = SesionEditada = SesionActual = -1;
+    TDescSesionEditada &d = DescSesionEditada;
+    d.Asig[0] = d.Prof[0] = d.Grup[0] = d.Aula[0] = d.ProfIndet[0] = d.PatronAula[0] = '\0';
+    MostrarSesion();
+    DGConex->hide();
+}
+
+void TFormInfoSesion::BBuscaSesionClick()
+{
+    {
+        TFormBuscarSesion f(this);
+        if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
+        if (MostrarBuscarSesion(f) != 1) return;
+        DescripcionDeBuscarSesion(f);
+    }
+    AplicarReasignacion();
+    const TDescSesionEditada &d = DescSesionEditada;
+    if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return;
+    if (SesionMostrada < 0) SesionMostrada = 0;
+    const int f = BuscarSesionPorCampos(SesionMostrada);
+    if (f < 0) return;
+    SesionMostrada = Sesiones[f].Siguiente;
+    SesionActual = SesionEditada = SesionMostrada;
+    Preparar();
+}
+
+void TFormInfoSesion::BDisgregarClick()
+{
+    SesionMostrada = SesionActual;
+    if (SesionMostrada < 0) return;
+    DisgregarSesion(SesionMostrada);
+    BDisgregar->setEnabled(PuedeDisgregar(SesionMostrada));
+    DGConex->update();
+}
+
+// --- The grid ----------------------------------------------------------------------------------------------
+
+void TFormInfoSesion::DGConexDrawCell(QPainter &canvas, int col, int fila, const QRect &rect)
+{
+    PintarCeldaConex(canvas, rect, SesionMostrada, ConexMostrada, col, fila, true);
+}
+
+void TFormInfoSesion::DGConexSelectCell(int col, int fila)
+{
+    if (!IndiceSesion(SesionMostrada) || !LineaReal(Sesiones[SesionMostrada])) return;
+    const TSesion &s = Sesiones[SesionMostrada];
+    const int conex = s.NCONFLEX != NINGUNO ? s.NCONFLEX : s.NCON;
+    if (conex == NINGUNO) {
+        const int k = SesionContada(s.Linea, col);
+        if (k >= 0) SesionActual = k;
+    } else {
+        if (fila == 0) return;
+        const TCeldaConex *c = conex >= 1 && conex <= 999 ? CeldaConex(conex, fila - 1, col) : nullptr;
+        if (c && fila - 1 < BloquesConex[conex].NumFilas && LineaReal(c->Linea) &&
+            LineasAsig[c->Linea].IdNomAsig != NINGUNO && IndiceSesion(c->NumSesion))
+            SesionActual = c->NumSesion;
+    }
+    if (SesionActual >= 0) SesionEditada = SesionActual;
+    Preparar();
+}
+
+// --- Free text ----------------------------------------------------------------------------------------------
+
+void TFormInfoSesion::GuardarTextos()
+{
+    for (int k = 0; k < 5; ++k) {
+        const std::string t = LineaTexto(TextoCaja(Texto(k)));
+        if (t.empty()) continue;
+        if (TextoEditado >= 0 && TextoEditado < MaxTextosLibres && t != TextosLibres[TextoEditado].Texto[k])
+            TextoEditado = -1;
+        EscribirLinea(TextoActual, k, t);
+        AnadirTextoCelda(t);
+    }
+}
+
+void TFormInfoSesion::DBLookupComboDlgTextoExit(int linea)
+{
+    const QString escrito = Texto(linea)->currentText();
+    AnadirTextoCelda(ACp1252(escrito));
+    if (Texto(linea)->currentText() != escrito) Texto(linea)->setEditText(escrito);
+    // An empty box leaves the stored line as it was.
+    if (TextoActual >= 0 && !escrito.isEmpty()) EscribirLinea(TextoActual, linea, ACp1252(escrito));
+}
+
+void TFormInfoSesion::DBLookupComboDlgTextoDropDown()
+{
+    TextoEditado = -1;
+    MostrarTexto();
+    GuardarTextos();
+}
+
+void TFormInfoSesion::BCopiarTextoClick()
+{
+    GuardarTextos();
+    TextoEditado = TextoActual;
+    Preparar();
+}
+
+void TFormInfoSesion::BQuitarTextoClick()
+{
+    TMarcoSoluc *m = Marco();
+    int dia, franja, entidad;
+    if (!m || !m->CeldaActual(dia, franja, entidad) || !m->Recursos) return;
+    SesionEditada = comploc::SesionEn(m->Recursos[entidad].Ocupacion, dia * NumHoras * 2 + franja);
+    TextoEditado = BuscarTextoEnCelda(dia, franja, m->Recursos, entidad);
+    // Only the free text goes: a session beside it in the cell stays.
+    QuitarTextoLibre(TextoEditado);
+    if (SesionEditada >= 0) DescribirSesion(SesionEditada);
+    else if (TextoEditado >= 0) DescribirTexto(TextoEditado);
+    Preparar();
+    m->RefrescarMarcoSoluc();
+}
+
+void TFormInfoSesion::BPonerTextoClick()
+{
+    GuardarTextos();
+    if (TextoActual == -1 && TextoEditado >= 0) {
+        TextoActual = TextoEditado;
+        Preparar();
+    }
+    const bool enOtraCelda = TextoActual >= 0 && TextoActual < MaxTextosLibres &&
+                             TextosLibres[TextoActual].Inicio != CeldaPanel();
+    if (TextoActual < 0 || enOtraCelda) {
+        TextoActual = NuevoTextoLibre();
+        if (TextoActual < 0) {
+            AvisoLimite();
+            return;
+        }
+    }
+    TextoEditado = TextoActual;
+    TTextoEscrito e;
+    for (int k = 0; k < 5; ++k) e.lineas[k] = TextoCaja(Texto(k));
+    e.prof = TextoCaja(wwDBLookupComboDlgProfesTexto);
+    e.grup = TextoCaja(wwDBLookupComboDlgGruposTexto);
+    e.aula = TextoCaja(wwDBLookupComboDlgAulasTexto);
+    if (GuardarTextoLibre(TextoActual, CeldaPanel(), e) < 0) return;
+    SolucModificada = 1;
+    MostrarTexto();
+    if (TMarcoSoluc *m = Marco()) m->RefrescarMarcoSoluc();
+}
+
+void TFormInfoSesion::BLimpiarTextoClick()
+{
+    for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), "");
+    TextoEditado = TextoActual = -1;
+    MostrarTexto();
+}
+
+// --- Services ------------------------------------------------------------------------------------------------
+
+TServiciosInfoSesion::TServiciosInfoSesion()
+{
+    TFormInfoSesionBase::Crear = [](QWidget *owner) { return new TFormInfoSesion(owner); };
+}
+
+TServiciosInfoSesion::~TServiciosInfoSesion() { TFormInfoSesionBase::Crear = nullptr; }
+
+void TServiciosInfoSesion::PanelEstado2(const std::string &texto)
+{
+    if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->PanelEstado2(DeCp1252(texto));
+}
+
+void TServiciosInfoSesion::EtiquetaSesEditada(const std::string &texto)
+{
+    VentanaSoluciones *v = Instalado<VentanaSoluciones>();
+    if (auto *info = qobject_cast<TFormInfoSesion *>(v ? v->InfoSesion(false) : nullptr))
+        info->LSesEditada->setText(DeCp1252(texto));
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The session-information panel, docked in the main window's side panel while a solution frame
+// is in use. It follows the current cell and report row of the frame: its page "Sesión" shows the
+// current session (SesionActual) with its names, connections, position and reassignment boxes
+// and the grid of its units or connection, from which another session can be picked; its page
+// "Texto libre" shows and edits the current free text (TextoActual). Its buttons copy, cut, put
+// and clear the edited session and text (SesionEditada, TextoEditado), whose description shows at
+// its foot.
+//
+// It shares its work with the session editor (soluciones/editorsesion.h, ComponentesSesion.h).
+// A placed session changes teacher, group or room only through "&Poner": its ring is taken out,
+// reassigned and put through the manual-placement check, and goes back where it stood with its
+// former resources when that put is refused.
+//
+// The main window owns the one panel (created through TFormInfoSesionBase::Crear) and frees it
+// with the views; the current frame is reached through VentanaSoluciones.
+
+#include "soluciones/costuras.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+
+#include <functional>
+
+class CombinacionBusqueda;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TMarcoSoluc;
+class TRejillaConex;
+
+class TFormInfoSesion : public TFormInfoSesionBase {
+    Q_OBJECT
+public:
+    explicit TFormInfoSesion(QWidget *owner = nullptr);
+
+    int SesionMostrada = -1;
+
+    void TitulosListas() override;
+    void Preparar() override;
+    void PonerHoras(const QString &texto) override;
+
+    void MostrarSesion();
+    void MostrarTexto();
+    void AplicarReasignacion();
+    void GuardarTextos();
+
+    void BLimpiarClick();
+    void BBuscaSesionClick();
+    void BDisgregarClick();
+    void BCopiarClick();
+    void BQuitarClick();
+    void BPonerClick();
+    void BCopiarTextoClick();
+    void BQuitarTextoClick();
+    void BPonerTextoClick();
+    void BLimpiarTextoClick();
+    void BEditarClick();
+    void DGConexDrawCell(QPainter &canvas, int col, int fila, const QRect &rect);
+    void DGConexSelectCell(int col, int fila);
+    void DGConexDblClick();
+    void wwDBLookupComboDlgLibChange();
+    void DBLookupComboDlgTextoExit(int linea);
+    void DBLookupComboDlgTextoDropDown();
+    void TabSesionEnter() { MostrarSesion(); }
+    void TabTextoLibreEnter() { MostrarTexto(); }
+
+    // --- Components ---------------------------------------------------------------------------
+    QWidget *Panel1, *Panel2, *Draw3D1;
+    QLabel *labHoras;
+    QTabWidget *PageControl;
+    QWidget *TabSesion, *TabTextoLibre;
+    QLabel *LAsig, *labNomAsg, *LProf, *labProf, *LGrupo, *labGrup, *LAula, *labAula, *LConex, *labConex,
+        *LConFlex, *labConexFlex, *labProfVar, *labAulaVar, *LReasignar, *labses, *labdh, *LDistribucion;
+    CombinacionBusqueda *wwDBLookupComboDlgProfesLib, *wwDBLookupComboDlgGruposLib, *wwDBLookupComboDlgAulasLib;
+    QPushButton *BLimpiar, *BBuscaSesion, *BDisgregar, *BCopiar, *BQuitar, *BPoner;
+    TRejillaConex *DGConex;
+    QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *LPonerestos, *LProfesor, *LGrupo2, *LAula2;
+    CombinacionBusqueda *DBLookupComboDlgTexto1, *DBLookupComboDlgTexto2, *DBLookupComboDlgTexto3,
+        *DBLookupComboDlgTexto4, *DBLookupComboDlgTexto5;
+    CombinacionBusqueda *wwDBLookupComboDlgProfesTexto, *wwDBLookupComboDlgGruposTexto, *wwDBLookupComboDlgAulasTexto;
+    QPushButton *BCopiarTexto, *BQuitarTexto, *BPonerTexto, *BLimpiarTexto;
+    QLabel *LTitSesEditada, *LSesEditada;
+    QPushButton *BEditar;
+
+    CombinacionBusqueda *Texto(int k) const;
+
+private:
+    void CrearPaginaSesion();
+    void CrearPaginaTexto();
+    void IrAPagina(QWidget *pagina);
+    // The current frame when it is a solution frame; null otherwise.
+    TMarcoSoluc *Marco() const;
+    int CeldaPanel() const;
+};
+
+// Installs, while it lives, the panel's factory and the showing of the edited session's
+// description in status panel 2 and the panel's LSesEditada.
+class TServiciosInfoSesion : public Instalada<DescripcionEditada> {
+public:
+    TServiciosInfoSesion();
+    ~TServiciosInfoSesion() override;
+    void PanelEstado2(const std::string &texto) override;
+    void EtiquetaSesEditada(const std::string &texto) override;
+};

@@ -1,0 +1,269 @@
+// The report of single timetables laid out over the tiny school's working tables: which records
+// print and where, the hour rows, sessions joined into tall boxes or written in every row, rows
+// fitted to their sessions, the comment and the subject list.
+
+#include "informes/FormHorario.h"
+#include "comun/carpeta_temporal.h"
+#include "datos/transferencias.h"
+#include "motor/regenerar.h"
+#include "plataforma/campo.h"
+#include "principal/Modulo.h"
+#include "principal/tablastrabajo.h"
+#include "soluciones/vista.h"
+
+#include "prueba_impresion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace escuela;
+
+class FormHorarioPrueba : public PruebaImpresion {
+protected:
+    void SetUp() override
+    {
+        PruebaImpresion::SetUp();
+        anterior_ = std::filesystem::current_path();
+        std::filesystem::current_path(carpeta_.Ruta());
+        modulo_ = std::make_unique<TDataMod>();
+        CrearTablasTrabajo();
+        CargarTablaProf();
+        CargarTablaGrup();
+        CargarTablaAula();
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        modulo_.reset();
+        std::filesystem::current_path(anterior_);
+        PruebaImpresion::TearDown();
+    }
+
+    static TTabla &TablaModulo(int tipo)
+    {
+        return tipo == VistaProfe ? DataMod->TablaProf : tipo == VistaGrupo ? DataMod->TablaGrup : DataMod->TablaAula;
+    }
+
+    // The report of the view on an A4 page without margins, laid out.
+    ModeloInforme Imprimir(int tipo, TSeleccionImpresion sel = {}, const std::string &actual = {})
+    {
+        form_ = std::make_unique<TFormHorario>(medidor_);
+        sel.Papel.Ancho = 210;
+        sel.Papel.Alto = 297;
+        sel.Papel.MargenIzq = sel.Papel.MargenDer = sel.Papel.MargenSup = sel.Papel.MargenInf = 0;
+        form_->Seleccion = sel;
+        form_->AbrevActual = actual;
+        form_->FormCreate();
+        form_->ElegirVista(tipo);
+        form_->Tabla.SetDatabaseName(TablaModulo(tipo).DatabaseName());
+        form_->Tabla.Open();
+        form_->Tabla.SetIndexName(TablaModulo(tipo).IndexName());
+        form_->Construir(*form_->ConfVista);
+        return form_->QR.Preparar();
+    }
+    ModeloInforme Solo(int tipo, const std::string &abrev)
+    {
+        TSeleccionImpresion sel;
+        sel.SoloActual = true;
+        return Imprimir(tipo, sel, abrev);
+    }
+
+    // The frames of Monday's box in each printed row, and their tops.
+    std::vector<std::pair<unsigned, int>> CajasLunes(const ModeloInforme &m) const
+    {
+        std::vector<std::pair<unsigned, int>> r;
+        for (const ElementoPagina &e : m.Paginas.at(0).Elementos)
+            if (e.Banda == TipoBanda::SubDetalle && e.Tipo == TipoElemento::Texto && e.Marco != 0 &&
+                e.X == form_->CajasDia[0]->Left)
+                r.push_back({e.Marco, e.Y});
+        return r;
+    }
+
+    std::unique_ptr<TFormHorario> form_;
+
+private:
+    CarpetaTemporal carpeta_;
+    std::unique_ptr<TDataMod> modulo_;
+    std::filesystem::path anterior_;
+};
+
+TEST_F(FormHorarioPrueba, SoloElHorarioActualSeaCualSeaElRango)
+{
+    TSeleccionImpresion sel;
+    sel.SoloActual = true;
+    sel.HorarioDesde = 1;
+    sel.HorarioHasta = 1;
+    sel.FiltroAbrev = ",1A,";
+    const ModeloInforme m = Imprimir(VistaGrupo, sel, "1B");
+    EXPECT_EQ(TextosDe(m, "ExprAbrev"), std::vector<std::string>{"1B"});
+    EXPECT_EQ(TextosDe(m, "LabTitulo"), std::vector<std::string>{"HORARIO - GRUPO"});
+    EXPECT_EQ(TextosDe(m, "ExprTNCG"), std::vector<std::string>{"M - ESO - 1 - B"});
+    EXPECT_TRUE(TextosDe(m, "ExprNombre").empty());
+}
+
+TEST_F(FormHorarioPrueba, RangoUnoPorHojaEnPaginasOColumnas)
+{
+    // The second and third teachers in the order of the data module's table.
+    std::vector<std::string> orden;
+    TTabla &t = DataMod->TablaProf;
+    for (t.First(); !t.Eof(); t.Next()) orden.push_back(t.FieldByName("ABREV")->AsString());
+    ASSERT_EQ(orden.size(), 3u);
+    ConfHorarios[2].UnoPorHoja = 1;
+    struct Caso {
+        int columnas;
+        std::size_t paginas;
+    } const casos[] = {{1, 2}, {2, 1}};
+    for (const Caso &c : casos) {
+        TSeleccionImpresion sel;
+        sel.HorarioDesde = 2;
+        sel.HorarioHasta = 3;
+        sel.Papel.Columnas = c.columnas;
+        const ModeloInforme m = Imprimir(VistaProfe, sel);
+        ASSERT_EQ(m.Paginas.size(), c.paginas) << c.columnas;
+        // The first page holds the first timetable: no blank page or column before it.
+        const std::vector<std::string> primera = Textos(m.Paginas[0], "ExprAbrev");
+        ASSERT_FALSE(primera.empty());
+        EXPECT_EQ(primera[0], orden[1]);
+        EXPECT_EQ(TextosDe(m, "ExprAbrev"), (std::vector<std::string>{orden[1], orden[2]}));
+        if (c.columnas == 2) {
+            const ElementoPagina *segundo = Elemento(m.Paginas[0], orden[2]);
+            ASSERT_NE(segundo, nullptr);
+            EXPECT_GE(segundo->X, form_->QR.Page.AnchoBanda());
+            EXPECT_EQ(Elemento(m.Paginas[0], orden[1])->Y, segundo->Y);
+        }
+    }
+}
+
+TEST_F(FormHorarioPrueba, FilasDeHorasYDeMediasHoras)
+{
+    const ModeloInforme enteras = Solo(VistaGrupo, "1A");
+    EXPECT_EQ(TextosDe(enteras, "LabelHora"), (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5", " 6"}));
+    UsarMediasHoras = 1;
+    const std::vector<std::string> medias = TextosDe(Solo(VistaGrupo, "1A"), "LabelHora");
+    ASSERT_EQ(medias.size(), 12u);
+    EXPECT_EQ(medias[0], " 1");
+    EXPECT_EQ(medias[1], " 1\xBD");
+    EXPECT_EQ(medias[11], " 6\xBD");
+}
+
+TEST_F(FormHorarioPrueba, SesionDeDosHorasEnUnaCajaOEnCadaFila)
+{
+    Puesta(MAT1A, Celda(0, 0), 2);
+    for (unsigned char todas : {0, 1}) {
+        ConfHorarios[0].TodasLasCeldas = todas;
+        const ModeloInforme m = Solo(VistaGrupo, "1A");
+        const auto cajas = CajasLunes(m);
+        ASSERT_EQ(cajas.size(), 6u) << int(todas);
+        const int alto = ConfHorarios[0].AltoLinea * ConfHorarios[0].NumLineas + 4;
+        if (todas) {
+            EXPECT_EQ(cajas[0].first, unsigned(MarcoTodos));
+            EXPECT_EQ(cajas[1].first, unsigned(MarcoTodos));
+            EXPECT_EQ(Cuenta(m.Paginas[0], "MAT"), 2);
+        } else {
+            EXPECT_EQ(cajas[0].first, unsigned(MarcoTodos & ~MarcoInferior));
+            EXPECT_EQ(cajas[1].first, unsigned(MarcoTodos & ~MarcoSuperior));
+            // The second row's box reaches 5 pixels above its band, into the first row's.
+            EXPECT_EQ(cajas[1].second, cajas[0].second - 2 + alto - 5);
+            EXPECT_EQ(Cuenta(m.Paginas[0], "MAT"), 1);
+        }
+        EXPECT_EQ(cajas[2].first, unsigned(MarcoTodos));
+    }
+}
+
+TEST_F(FormHorarioPrueba, LasFilasDeLosExtremosNoSeUnenFuera)
+{
+    Puesta(MAT1A, Celda(0, 0), 2);   // hours 1 and 2
+    struct Caso {
+        const char *descripcion;
+        int desde, hasta;
+    } const casos[] = {{"la primera fila es la segunda hora", 2, 6}, {"la ultima fila es la primera hora", 1, 1}};
+    for (const Caso &c : casos) {
+        ConfHorarios[0].HoraDesde = c.desde;
+        ConfHorarios[0].HoraHasta = c.hasta;
+        const ModeloInforme m = Solo(VistaGrupo, "1A");
+        const auto cajas = CajasLunes(m);
+        ASSERT_FALSE(cajas.empty()) << c.descripcion;
+        EXPECT_EQ(cajas[0].first, unsigned(MarcoTodos)) << c.descripcion;
+        EXPECT_EQ(Cuenta(m.Paginas[0], "MAT"), 1) << c.descripcion;
+    }
+}
+
+TEST_F(FormHorarioPrueba, AjustarCeldasDaAcadaFilaLasLineasQueUsa)
+{
+    // LUIS teaches 1A and 1B together in the second hour, 1A alone in the first.
+    Puesta(LEN1A, Celda(0, 0));
+    const int juntos = Anillo({{LEN1A}, {LEN1B}});
+    ASSERT_EQ(ColocarAnillo(juntos, Celda(0, 1)), 1);
+    ConfHorarios[2].NumLineas = 3;
+    const int linea = ConfHorarios[2].AltoLinea;
+    for (unsigned char ajustar : {0, 1}) {
+        ConfHorarios[2].AjustarCeldas = ajustar;
+        const ModeloInforme m = Solo(VistaProfe, "LUIS");
+        std::vector<int> ys;
+        for (const ElementoPagina &e : m.Paginas.at(0).Elementos)
+            if (e.NombreImprimible == "LabelHora") ys.push_back(e.Y);
+        ASSERT_EQ(ys.size(), 6u);
+        const std::vector<int> altos = {ys[1] - ys[0], ys[2] - ys[1], ys[3] - ys[2]};
+        if (ajustar) EXPECT_EQ(altos, (std::vector<int>{linea + 4, 2 * linea + 4, linea + 4}));
+        else EXPECT_EQ(altos, (std::vector<int>{3 * linea + 4, 3 * linea + 4, 3 * linea + 4}));
+    }
+}
+
+TEST_F(FormHorarioPrueba, ListasDeProfesorYDeAula)
+{
+    Sesion(MAT1A);
+    Sesion(MAT1A);   // the same line again: listed once
+    Sesion(MAT1B);
+    Sesion(LEN1A);
+    ConfHorarios[2].ListaProf = ConfHorarios[4].ListaProf = 1;
+    const ModeloInforme profe = Solo(VistaProfe, "ANA");
+    EXPECT_EQ(form_->TextosAsig, (std::vector<std::string>{"MAT", "MAT"}));
+    EXPECT_EQ(form_->TextosGrupo, (std::vector<std::string>{"1A", "1B"}));
+    EXPECT_EQ(form_->TextosProfesor, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(Cuenta(profe.Paginas.at(0), "Matem\xE1ticas"), 2);
+
+    Solo(VistaAula, "AU1");
+    EXPECT_EQ(form_->TextosAsig, (std::vector<std::string>{"MAT", "LEN"}));
+    EXPECT_EQ(form_->TextosGrupo, (std::vector<std::string>{"1A", "1A"}));
+    EXPECT_EQ(form_->TextosProfesor, (std::vector<std::string>{std::string(Profes[ANA].NOMBRE), std::string(Profes[LUIS].NOMBRE)}));
+    form_->QRAfterPreview();
+    EXPECT_TRUE(form_->TextosAsig.empty());
+}
+
+TEST_F(FormHorarioPrueba, ListaDeCientoCincuentaLineas)
+{
+    for (int i = 0; i < 150; ++i) Sesion(NuevaLinea("MAT", "1A", "ANA", "AU1", "1", "1"));
+    ConfHorarios[0].ListaProf = 1;
+    form_ = std::make_unique<TFormHorario>(medidor_);
+    form_->ElegirVista(VistaGrupo);
+    form_->RecursoActual = G1A;
+    EXPECT_EQ(form_->ListaAsignaturas(), 150);
+    EXPECT_EQ(form_->TextosGrupo[149], "");
+    EXPECT_EQ(form_->TextosProfesor[149], std::string(Profes[ANA].NOMBRE));
+}
+
+TEST_F(FormHorarioPrueba, ComentarioVacioYConTexto)
+{
+    ConfHorarios[0].Comentarios = 1;
+    std::strcpy(BufTextoRecurso, "Tutor: Ana   ");
+    GuardarTextoRecurso(Grupos, G1B);
+    EXPECT_EQ(TextosDe(Solo(VistaGrupo, "1A"), "MemoComent"), std::vector<std::string>{" "});
+    EXPECT_EQ(TextosDe(Solo(VistaGrupo, "1B"), "MemoComent"), std::vector<std::string>{"Tutor: Ana"});
+}
+
+TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)
+{
+    Puesta(MAT1B, Celda(0, 0));
+    std::strcpy(Grupos[G1B].ABREV, "ZZ");   // the table still says 1B
+    const ModeloInforme m = Solo(VistaGrupo, "1B");
+    ASSERT_EQ(m.Paginas.size(), 1u);
+    EXPECT_EQ(TextosDe(m, "ExprAbrev"), std::vector<std::string>{"1B"});
+    EXPECT_EQ(Cuenta(m.Paginas[0], "MAT"), 0);
+    EXPECT_EQ(TextosDe(m, "LabelHora").size(), 6u);
+}
+
+} // namespace

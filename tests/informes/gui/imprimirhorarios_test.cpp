@@ -1,0 +1,120 @@
+// The two timetable print commands from a solution frame: the selection answered, the preview
+// shown with the report, the PDF saved from it read back, the colour choice lasting one print,
+// and Cancel or another page printing nothing.
+
+#include "informes/gui/ImprimirHorarios.h"
+#include "informes/gui/Selecimp.h"
+#include "informes/gui/VistaPreviaInforme.h"
+
+#include "comun/carpeta_temporal.h"
+#include "comun/gui/guion_dialogos.h"
+#include "comun/gui/poppler.h"
+#include "soluciones/gui/prueba_marco.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ImprimirDesdeMarco : public PruebaMarco {
+protected:
+    // The steps of a print that is accepted: the selection (after `elegir`), then the preview,
+    // which saves the report as PDF and closes. What the preview saw is noted.
+    GuionDialogos Aceptar(std::function<void(TFormSelecImprimir &)> elegir, TMarcoSoluc &m)
+    {
+        return GuionDialogos({[elegir](QWidget *w) {
+                                  auto *d = qobject_cast<TFormSelecImprimir *>(w);
+                                  ASSERT_NE(d, nullptr);
+                                  elegir(*d);
+                                  d->BOK->click();
+                              },
+                              [this, &m](QWidget *w) {
+                                  auto *v = qobject_cast<TVistaPreviaInforme *>(w);
+                                  ASSERT_NE(v, nullptr);
+                                  colorEnVista_ = m.ConfActiva->VerEnColor;
+                                  v->ElegirArchivo = [this](int &formato) {
+                                      formato = 0;
+                                      return pdf_;
+                                  };
+                                  v->AGuardar->trigger();
+                                  v->reject();
+                              }});
+    }
+
+    // A copy of the saved PDF for a person to look at, beside the test program.
+    void GuardarArtefacto(const char *nombre) const
+    {
+        const QString destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
+        QDir().mkpath(destino);
+        const QString copia = destino + QLatin1Char('/') + QString::fromLatin1(nombre);
+        QFile::remove(copia);
+        QFile::copy(pdf_, copia);
+    }
+
+    CarpetaTemporal salida_;
+    QString pdf_ = QString::fromStdString(salida_.Ruta() + "/horarios.pdf");
+    int colorEnVista_ = -1;
+};
+
+TEST_F(ImprimirDesdeMarco, TodosLosGruposAPdfEnBorradorYElColorVuelve)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    ASSERT_EQ(m.ConfActiva->VerEnColor, 1);
+    GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBBorrador->setChecked(true); }, m);
+    EXPECT_TRUE(ImprimirPaginaHorario(&m));
+    EXPECT_EQ(guion.Hechos(), 2);
+    EXPECT_EQ(colorEnVista_, 0);             // the draft prints without colour ...
+    EXPECT_EQ(m.ConfActiva->VerEnColor, 1);  // ... for this print only
+    EXPECT_EQ(m.ConfActiva->Borrador, 1);
+    ASSERT_TRUE(QFile::exists(pdf_));
+    GuardarArtefacto("horarios_grupos.pdf");
+    const QString texto = TextoPdf(pdf_);
+    for (const char *t : {"Seltavio A9", "HORARIO x GRUPO", "Lunes", "Viernes", "1A", "1B", "MAT", "ANA"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(t))) << t << "\n" << texto.toStdString();
+}
+
+TEST_F(ImprimirDesdeMarco, UnGrupoPorRegistroAPdf)
+{
+    Puesta(MAT1B, Celda(1, 2));
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+    GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBUnoSolo->setChecked(true); }, m);
+    EXPECT_TRUE(ImprimirPaginaHorario(&m));
+    EXPECT_EQ(guion.Hechos(), 2);
+    EXPECT_EQ(colorEnVista_, 1);
+    GuardarArtefacto("horario_grupo.pdf");
+    const QString texto = TextoPdf(pdf_);
+    for (const char *t : {"HORARIO - GRUPO", "Martes", "1A", "1B", "MAT", "ESO"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(t))) << t << "\n" << texto.toStdString();
+    EXPECT_EQ(Poppler("pdfinfo", {pdf_}).contains(QStringLiteral("Pages:           2")), true);
+}
+
+TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
+{
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfes);
+    m.ConfActiva->VerEnColor = 1;
+    GuionDialogos guion({[](QWidget *w) {
+        auto *d = qobject_cast<TFormSelecImprimir *>(w);
+        ASSERT_NE(d, nullptr);
+        d->CBBorrador->setChecked(true);
+        d->BCancelar->click();
+    }});
+    EXPECT_TRUE(ImprimirPaginaHorario(&m));
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_EQ(m.ConfActiva->VerEnColor, 1);
+    EXPECT_EQ(m.ConfActiva->Borrador, 0);
+
+    IrA(m, &TMarcoSoluc::TabSinColocar);
+    EXPECT_FALSE(ImprimirPaginaHorario(&m));
+    EXPECT_FALSE(ImprimirPaginaHorario(nullptr));
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/VentanaDatos.h"
+#include "intercambio/gui/DistriConex.h"
+#include "intercambio/gui/FormColor.h"
+#include "motor/conexiones.h"
+#include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "tablas_colores.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Plana = 3, Flex = 4;
+
+// What the distribution asks of the main window, recorded.
+class VentanaFalsa : public Instalada<VentanaDatos> {
+public:
+    void TextoEstado(const std::string &) override {}
+    void ModoDatos(bool) override {}
+    void HabilitarOrden(OrdenVentana orden, bool activa) override
+    {
+        if (orden == OrdenVentana::Filtro) filtro = activa;
+    }
+    void SoltarBuscar() override {}
+    void AjustarPaneles() override { ++paneles; }
+    void ActualizarTitulo() override {}
+    void SincronizarDatosSoluc() override {}
+    void AplicarFuenteRejilla() override {}
+    void TraducirForm(QWidget *form) override { traducidas.push_back(form->objectName()); }
+    void OcultarFormBuscar() override {}
+    void LiberarFormasDatos() override {}
+
+    int paneles = 0;
+    bool filtro = true;
+    std::vector<QString> traducidas;
+};
+
+class DistriConexVentana : public PruebaColores {
+protected:
+    void SetUp() override
+    {
+        PruebaColores::SetUp();
+        forma.resize(400, 500);
+        forma.show();
+    }
+    void Mostrar(int n)
+    {
+        RehacerClaves = 1;
+        ASSERT_EQ(AsignaClaves(), 1);
+        forma.MostrarConexion(n);
+    }
+    // The colour painted at a point of the grid's viewport.
+    int Pixel(QPoint p)
+    {
+        return ColorDeQColor(forma.DGConex->viewport()->grab().toImage().pixelColor(p));
+    }
+    int Centro(int col, int fila) { return Pixel(forma.DGConex->CellRect(col, fila).center()); }
+    QPoint CentroDe(int col, int fila) { return forma.DGConex->CellRect(col, fila).center(); }
+
+    TFormDistriConex forma;
+};
+
+} // namespace
+
+TEST_F(DistriConexVentana, PlanaDeTresLineasSeisPorCinco)
+{
+    for (int p = 0; p < 3; ++p) LineaConex(p, p, "11111", Plana);
+    Mostrar(Plana);
+    EXPECT_EQ(forma.DGConex->ColCount(), 6);
+    EXPECT_EQ(forma.DGConex->RowCount(), 5);
+    EXPECT_EQ(forma.DGConex->RowHeight(1), 3);
+    EXPECT_EQ(forma.DGConex->ColWidth(3), 14);
+    EXPECT_EQ(forma.DGConex->GrosorLinea(), 2);
+    QTest::mousePress(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
+    EXPECT_EQ(forma.Distribucion.ColOrigenArrastre, -1);   // no drag in a plain connection
+    EXPECT_EQ(forma.DGConex->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseRelease(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
+}
+
+TEST_F(DistriConexVentana, FlexibleConCabeceraRojaDelNivelElegido)
+{
+    LineaConex(0, 0, "11111111", NINGUNO, Flex, 1);
+    LineaConex(1, 1, "11", NINGUNO, Flex, 2);
+    forma.Distribucion.FilaSel = 1;
+    Mostrar(Flex);
+    EXPECT_EQ(forma.DGConex->ColCount(), 10);
+    EXPECT_EQ(forma.DGConex->RowCount(), 4);
+    auto hayRojo = [&](int fila) {
+        const QImage i = forma.DGConex->viewport()->grab().toImage();
+        const QRect r = forma.DGConex->CellRect(0, fila);
+        // The text is drawn smoothed: any clearly red pixel counts.
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = i.pixelColor(x, y);
+                if (c.red() > 160 && c.green() < 110 && c.blue() < 110) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(hayRojo(3));
+    EXPECT_FALSE(hayRojo(2));
+    // The column to drop into is white.
+    EXPECT_EQ(Centro(9, 2), 0xFFFFFF);
+}
+
+TEST_F(DistriConexVentana, SesionDeDosColumnasYBarraDeGrupos)
+{
+    NomAsigs[0].COLORFONDO = NomAsigs[0].COLORFUENT = 0x00C000;   // the text does not show
+    const int larga = LineaConex(0, 0, "21", Plana);
+    LineaConex(1, 1, "111", Plana);
+    Mostrar(Plana);
+    ASSERT_EQ(FilaLineas(Plana, 0)[1], larga);
+    EXPECT_EQ(Centro(1, 2), 0x00C000);
+    // Drawn across the grid line between its two columns, not across the one after them.
+    const QRect a = forma.DGConex->CellRect(1, 2), b = forma.DGConex->CellRect(2, 2);
+    EXPECT_EQ(Pixel({a.right() + 1, a.center().y()}), 0x00C000);
+    EXPECT_NE(Pixel({b.right() + 1, b.center().y()}), 0x00C000);
+    // Row 1: group 1 (columns 0 and 1) white and joined, group 2 black.
+    EXPECT_EQ(Centro(1, 1), 0xFFFFFF);
+    EXPECT_EQ(Pixel({a.right() + 1, forma.DGConex->CellRect(1, 1).center().y()}), 0xFFFFFF);
+    EXPECT_EQ(Centro(3, 1), 0x000000);
+    EXPECT_EQ(Centro(0, 1), 0x808080);
+}
+
+TEST_F(DistriConexVentana, DiaYHoraDeLaCeldaActual)
+{
+    const int l = LineaConex(0, 0, "11", Plana);
+    Mostrar(Plana);
+    TSesion s{};
+    s.Linea = l;
+    s.NCON = Plana;
+    s.NCONFLEX = NINGUNO;
+    s.Columna = 1;
+    s.Inicio = 13;
+    Sesiones[0] = s;
+    UltimaSesion = 0;
+    forma.MostrarConexion(Plana);
+    forma.DGConex->setFocus();
+    forma.DGConex->SetCelda(1, 2);
+    QTest::keyClick(forma.DGConex, Qt::Key_Right);   // the label follows on the key's release
+    EXPECT_EQ(forma.LDiaHora->text(), QString::fromUtf8("D\u00eda: 2, Hora: 1.5"));
+    // The placed cell has its white strip with the red line.
+    const QRect r = forma.DGConex->CellRect(2, 2);
+    EXPECT_EQ(Pixel({r.center().x(), r.top()}), 0xFFFFFF);
+    EXPECT_EQ(Pixel({r.center().x(), r.top() + 1}), ColorRojoConex);
+    QTest::keyClick(forma.DGConex, Qt::Key_Left);
+    EXPECT_EQ(forma.LDiaHora->text(), QString());
+}
+
+// A block dragged with the mouse. The column under the mouse is the grid's own hit test, so a
+// grid scrolled to the right still moves the cell the user pressed on.
+TEST_F(DistriConexVentana, ArrastrarUnBloqueConLaRejillaDesplazada)
+{
+    const int a = LineaConex(0, 0, "11", NINGUNO, Flex, 1);
+    const int c = LineaConex(2, 2, "1", NINGUNO, Flex, 2);
+    const int e = LineaConex(3, 3, "1", NINGUNO, Flex, 2);
+    Mostrar(Flex);
+    ASSERT_EQ(FilaLineas(Flex, 1)[0], c);
+    ASSERT_EQ(FilaLineas(Flex, 1)[1], e);
+    forma.DGConex->setFixedWidth(45);   // room for two columns beside the row numbers
+    forma.DGConex->horizontalScrollBar()->setValue(1);
+    ASSERT_EQ(forma.DGConex->LeftCol(), 2);   // connection column 0 scrolled out
+
+    QTest::mousePress(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
+    EXPECT_EQ(forma.DGConex->viewport()->cursor().shape(), Qt::DragMoveCursor);
+    EXPECT_EQ(forma.Distribucion.ColOrigenArrastre, 1);
+    QTest::mouseRelease(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(3, 3));
+    EXPECT_EQ(forma.DGConex->viewport()->cursor().shape(), Qt::ArrowCursor);
+    std::vector<int> fila1 = FilaLineas(Flex, 1);
+    fila1.resize(3);
+    EXPECT_EQ(fila1, (std::vector<int>{c, -1, e}));
+    EXPECT_EQ(FilaLineas(Flex, 0)[0], a);
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_EQ(forma.DGConex->ColCount(), 5);   // three used columns and the one to drop into
+}
+
+TEST_F(DistriConexVentana, ActualizarAvisaALaVentanaPrincipal)
+{
+    VentanaFalsa ventana;
+    int refrescos = 0;
+    TFormDistriConex::RefrescarMarcoSoluc = [&] { ++refrescos; };
+    LineaConex(0, 0, "1", NINGUNO, Flex, 1);
+    Mostrar(Flex);
+    forma.BActDistribSes->click();
+    EXPECT_EQ(ventana.paneles, 1);
+    EXPECT_FALSE(ventana.filtro);
+    EXPECT_EQ(refrescos, 1);
+    EXPECT_EQ(DatosModificados, 1);
+    TFormDistriConex::RefrescarMarcoSoluc = {};
+}
+
+TEST_F(DistriConexVentana, LaFilaDeConexMuestraSuConexionYSusColores)
+{
+    LineaConex(0, 0, "11", NINGUNO, Flex, 1);
+    LineaConex(1, 1, "1", Plana);
+    RehacerClaves = 1;
+    ASSERT_EQ(AsignaClaves(), 1);
+    Anadir(conex, {{"ABREV", "004"}, {"COLORFONDO", "255"}, {"ESTILOFOND", "6"}, {"COLORFUENT", ""}});
+    forma.MostrarFila(conex);
+    EXPECT_EQ(forma.Distribucion.ConexActual, Flex);
+    EXPECT_EQ(forma.ShapeMuestraConex->Color(), 255);
+    EXPECT_EQ(forma.ShapeMuestraConex->Estilo(), 6);
+    EXPECT_EQ(forma.ShapeMuestraSolidoConex->Estilo(), 0);
+    EXPECT_EQ(forma.DGConex->ColCount(), 4);
+
+    conex.Edit();
+    conex.FieldByName("ABREV")->SetAsString("");
+    conex.Post();
+    forma.MostrarFila(conex);   // kept what it showed
+    EXPECT_EQ(forma.Distribucion.ConexActual, Flex);
+}
+
+TEST_F(DistriConexVentana, FijarCambiaElTipoDeLaFlexible)
+{
+    LineaConex(0, 0, "1", NINGUNO, Flex, 1);
+    Mostrar(Flex);
+    EXPECT_FALSE(forma.CBFijarConex->isChecked());
+    forma.CBFijarConex->click();
+    EXPECT_EQ(BloquesConex[Flex].Tipo, 2);
+    EXPECT_EQ(DatosModificados, 1);
+    // The next rebuild of the keys keeps the fixed kind, and showing it again ticks the box.
+    RehacerClaves = 1;
+    ASSERT_EQ(AsignaClaves(), 1);
+    forma.MostrarConexion(Flex);
+    EXPECT_TRUE(forma.CBFijarConex->isChecked());
+}
+
+TEST_F(DistriConexVentana, ColorDeLaConexionConOKYConCancelar)
+{
+    LineaConex(0, 0, "1", NINGUNO, Flex, 1);
+    Mostrar(Flex);
+    Anadir(conex, {{"ABREV", "004"}, {"COLORFONDO", "65280"}, {"ESTILOFOND", "2"}, {"COLORFUENT", "0"}});
+    QString titulo;
+    GuionDialogos aceptar({[&](QWidget *w) {
+        auto *d = qobject_cast<TFormColor *>(w);
+        ASSERT_NE(d, nullptr);
+        titulo = d->windowTitle();
+        EXPECT_EQ(d->ColorFondo, 65280);
+        d->fcColorListLetra->setCurrentRow(10);
+        d->fcColorListLetraDblClick(d->fcColorListLetra->item(10));
+        d->accept();
+    }});
+    forma.BColorConexClick();
+    EXPECT_EQ(titulo, QString::fromUtf8("Color de la conexi\u00f3n en el horario"));
+    EXPECT_EQ(Texto(conex, "COLORFUENT"), std::to_string(ColoresLista[10]));
+    EXPECT_EQ(BloquesConex[Flex].COLORFUENT, ColoresLista[10]);
+    EXPECT_EQ(BloquesConex[Flex].COLORFONDO, 65280);
+    EXPECT_EQ(BloquesConex[Flex].ESTILOFOND, 2);
+    EXPECT_EQ(ColorDeQColor(forma.LMuestraConex->palette().color(QPalette::WindowText)), ColoresLista[10]);
+
+    // Cancelled, the connection still takes what the row holds.
+    BloquesConex[Flex].COLORFONDO = 1;
+    GuionDialogos cancelar({[](QWidget *w) { static_cast<QDialog *>(w)->reject(); }});
+    forma.BColorConexClick();
+    EXPECT_EQ(BloquesConex[Flex].COLORFONDO, 65280);
+}

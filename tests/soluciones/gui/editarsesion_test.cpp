@@ -1,0 +1,292 @@
+// The session editor offscreen: its opening cases, the reassignment boxes, the free-text page, the
+// list of lines, the unit grid's colours, the find dialog and the frame's command "Editar".
+
+#include "comun/gui/guion_dialogos.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "soluciones/editorsesion.h"
+#include "soluciones/gui/ComponentesSesion.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/prueba_marco.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace escuela;
+
+namespace {
+
+class EditarSesion : public PruebaMarco {
+protected:
+    void SetUp() override
+    {
+        PruebaMarco::SetUp();
+        CargarTablaNomAsg();
+        CargarTablaAsig();
+    }
+    void TearDown() override
+    {
+        editor_.reset();
+        MostrarBuscarSesion = [](TFormBuscarSesion &f) { return f.exec(); };
+        PruebaMarco::TearDown();
+    }
+    TFormEditarSesion1 &Abrir(int sesion, int texto, TRecurso *recursos = nullptr, int recurso = 0, int dia = 0,
+                              int media = 0)
+    {
+        SesionEditada = sesion;
+        TextoEditado = texto;
+        editor_ = std::make_unique<TFormEditarSesion1>();
+        editor_->Recursos = recursos;
+        editor_->RecursoActual = recurso;
+        editor_->Dia = dia;
+        editor_->MediaHora = media;
+        editor_->show();
+        QApplication::processEvents();
+        return *editor_;
+    }
+    static std::string Txt(const QLabel *l) { return ACp1252(l->text()); }
+    static int Lineas() { return DataMod->TablaAsigEditSes.RecordCount(); }
+
+    std::unique_ptr<TFormEditarSesion1> editor_;
+};
+
+} // namespace
+
+TEST_F(EditarSesion, SinSesionNiTextoAbreUnTextoNuevo)
+{
+    TFormEditarSesion1 &e = Abrir(-1, -1);
+    EXPECT_EQ(e.PageControl->currentWidget(), e.TabTextoLibre);
+    EXPECT_GE(TextoEditado, 0) << "a new free-text slot";
+    EXPECT_EQ(Lineas(), 0);
+    EXPECT_EQ(Txt(e.labNomAsg), "");
+    EXPECT_EQ(Txt(e.labProf), "");
+}
+
+TEST_F(EditarSesion, UnTextoAbreSuPaginaConLaEntidadDeLaVista)
+{
+    const int s = Sesion(LEN1A);
+    Texto(7, Celda(1, 1), EVA, G1A).Texto[1][0] = 'Z';
+    TFormEditarSesion1 &e = Abrir(s, 7, Profes, LUIS, 1, 2);
+    EXPECT_EQ(e.PageControl->currentWidget(), e.TabTextoLibre);
+    EXPECT_EQ(TextoCaja(e.wwDBLookupComboDlgTexto1), "Guardia");
+    EXPECT_EQ(TextoCaja(e.wwDBLookupComboDlgTexto2), "Z");
+    EXPECT_EQ(TextoCaja(e.wwDBLookupComboDlgProfesTexto), "LUIS") << "the view's teacher";
+    EXPECT_EQ(TextoCaja(e.wwDBLookupComboDlgGruposTexto), "1A");
+}
+
+TEST_F(EditarSesion, UnaSesionSinColocarMuestraSusLineasYCajasActivas)
+{
+    const int s = Sesion(MAT1A, 2);
+    Sesiones[s].ProfeReasig = Sesiones[s + 1].ProfeReasig = EVA;
+    TFormEditarSesion1 &e = Abrir(s, -1);
+    EXPECT_EQ(e.PageControl->currentWidget(), e.TabSesion);
+    EXPECT_EQ(Txt(e.labNomAsg), "MAT");
+    EXPECT_EQ(Txt(e.labGrup), "1A");
+    EXPECT_EQ(TextoCaja(e.wwDBLookupComboDlgProfesLib), "EVA");
+    EXPECT_TRUE(e.wwDBLookupComboDlgProfesLib->isEnabled());
+    EXPECT_TRUE(e.BDisgregar->isEnabled());
+    EXPECT_EQ(Lineas(), 1);
+    EXPECT_EQ(DataMod->TablaAsigEditSes.FieldByName("ID")->AsInteger(), MAT1A);
+    EXPECT_FALSE(CargandoSesion);
+}
+
+TEST_F(EditarSesion, UnaSesionColocadaNoSeReasignaPeroReescribeElTipo)
+{
+    const int s = Puesta(LEN1A, Celda(0, 0));
+    TFormEditarSesion1 &e = Abrir(s, -1);
+    for (QWidget *w : {e.wwDBLookupComboDlgProfesLib, e.wwDBLookupComboDlgGruposLib, e.wwDBLookupComboDlgAulasLib})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(e.BDisgregar->isEnabled()) << "one unit";
+    PonerCaja(e.wwDBLookupComboDlgProfesLib, "EVA");
+    e.labTipo->setText(QStringLiteral(" B "));
+    e.BCerrar->click();
+    EXPECT_EQ(Sesiones[s].ProfeReasig, NINGUNO);
+    EXPECT_STREQ(DescSesionEditada.Tipo, "B");
+    EXPECT_EQ(e.result(), 2);
+}
+
+TEST_F(EditarSesion, ElProfePropioEnLaCajaQuitaLaReasignacion)
+{
+    const int s = Sesion(LEN1A);
+    Sesiones[s].ProfeReasig = EVA;
+    TFormEditarSesion1 &e = Abrir(s, -1);
+    PonerCaja(e.wwDBLookupComboDlgProfesLib, "LUIS");
+    e.BCerrar->click();
+    EXPECT_EQ(Sesiones[s].ProfeReasig, NINGUNO);
+}
+
+TEST_F(EditarSesion, LaCajaSoloAceptaAbreviaturasDeSuLista)
+{
+    TFormEditarSesion1 &e = Abrir(Sesion(LEN1A), -1);
+    CombinacionBusqueda *c = e.wwDBLookupComboDlgAulasLib;
+    const struct {
+        const char *escrito, *queda;
+    } casos[] = {{"GIM", "GIM"}, {"XYZ", ""}, {"", ""}};
+    for (const auto &k : casos) {
+        c->setEditText(QString::fromLatin1(k.escrito));
+        emit c->lineEdit()->editingFinished();
+        EXPECT_EQ(TextoCaja(c), k.queda) << k.escrito;
+    }
+}
+
+TEST_F(EditarSesion, OKSinDuenosBorraElTexto)
+{
+    Texto(2, Celda(0, 3), ANA);
+    TFormEditarSesion1 &e = Abrir(-1, 2, Grupos, G1A, 0, 6);
+    // The view's group fills its box on opening: empty the three owners.
+    for (CombinacionBusqueda *c : {e.wwDBLookupComboDlgProfesTexto, e.wwDBLookupComboDlgGruposTexto,
+                                   e.wwDBLookupComboDlgAulasTexto})
+        PonerCaja(c, "");
+    e.BOKTextos->click();
+    EXPECT_EQ(TextosLibres[2].Inicio, LIBRE);
+    EXPECT_EQ(TextosLibres[2].Profe, NINGUNO);
+    EXPECT_STREQ(TextosLibres[2].Texto[0], "");
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+}
+
+TEST_F(EditarSesion, OKGuardaElTextoEnLaCeldaDeLaVista)
+{
+    TFormEditarSesion1 &e = Abrir(-1, -1, Profes, EVA, 2, 4);
+    const int t = TextoEditado;
+    PonerCaja(e.wwDBLookupComboDlgTexto1, "Reuni\xF3n");
+    e.BOKTextos->click();
+    EXPECT_EQ(TextosLibres[t].Inicio, 2 * NumHoras * 2 + 4);
+    EXPECT_EQ(TextosLibres[t].Profe, EVA);
+    EXPECT_STREQ(TextosLibres[t].Texto[0], "Reuni\xF3n");
+}
+
+TEST_F(EditarSesion, UnaLineaEscritaEntraUnaVezEnLosTextos)
+{
+    TFormEditarSesion1 &e = Abrir(-1, -1);
+    TTabla &t = DataMod->TablaTextosCelda;
+    const int antes = t.RecordCount();
+    for (int vez = 0; vez < 2; ++vez) {
+        e.wwDBLookupComboDlgTexto3->setEditText(DeCp1252("Tutor\xED" "a con familias y alumnado"));
+        e.wwDBLookupComboDlgTextoExit(e.wwDBLookupComboDlgTexto3);
+    }
+    e.wwDBLookupComboDlgTexto4->setEditText(QString());
+    e.wwDBLookupComboDlgTextoExit(e.wwDBLookupComboDlgTexto4);
+    EXPECT_EQ(t.RecordCount(), antes + 1);
+    ASSERT_TRUE(t.FindKey({"Tutor\xED" "a con familias y al"}));
+}
+
+TEST_F(EditarSesion, SinConexionesFlexiblesSusColumnasNoSeVen)
+{
+    for (int flex : {0, 1}) {
+        SCOPED_TRACE(flex);
+        UsarConexFlexibles = flex;
+        TFormEditarSesion1 &e = Abrir(Sesion(MAT1B), -1);
+        TTabla &t = DataMod->TablaAsigEditSes;
+        for (const char *campo : {"NCONFLEX", "NIVELCON"}) {
+            int col = -1;
+            for (int c = 0; c < t.FieldCount(); ++c)
+                if (t.Fields(c)->FieldName() == campo) col = c;
+            ASSERT_GE(col, 0);
+            EXPECT_EQ(e.DBGridAsig->isColumnHidden(col), flex == 0) << campo;
+            EXPECT_EQ(t.Fields(col)->DisplayLabel.empty(), flex == 0) << campo;
+        }
+        editor_.reset();
+    }
+    UsarConexFlexibles = 0;
+}
+
+TEST_F(EditarSesion, LaRejillaPintaLasUnidadesEnElColorDeLaAsignatura)
+{
+    NomAsigs[MAT].COLORFONDO = 0x00FF00;   // green
+    const int s = Sesion(MAT1A, 2);
+    Sesion(MAT1A);
+    TFormEditarSesion1 &e = Abrir(s, -1);
+    ASSERT_EQ(e.DGConex->ColCount(), 4);
+    ASSERT_EQ(e.DGConex->RowCount(), 1);
+    const QImage img = e.DGConex->grab().toImage();
+    // Every unit of the line, with a session or not yet, in the subject's colour.
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(img.pixelColor(e.DGConex->CellRect(c, 0).center()), QColor(0, 255, 0)) << c;
+    // The two units of one session join over the grid line between them.
+    const QRect r = e.DGConex->CellRect(0, 0);
+    EXPECT_EQ(img.pixelColor(r.right() + 1, r.center().y()), QColor(0, 255, 0));
+    const QRect r2 = e.DGConex->CellRect(1, 0);
+    EXPECT_NE(img.pixelColor(r2.right() + 1, r2.center().y()), QColor(0, 255, 0));
+}
+
+TEST_F(EditarSesion, ElDialogoDeBusquedaLlevaALaSesionSiguienteDelAnillo)
+{
+    Sesion(LEN1A);
+    const int s = Sesion(MAT1B, 2);
+    TFormEditarSesion1 &e = Abrir(-1, -1);
+    int vistos = 0;
+    MostrarBuscarSesion = [&](TFormBuscarSesion &f) {
+        ++vistos;
+        PonerCaja(f.wwDBLookupComboDlgNomAsg, "MAT");
+        PonerCaja(f.wwDBLookupComboDlgGrupos, "1B");
+        return 1;
+    };
+    e.BBuscaSesion->click();
+    EXPECT_EQ(vistos, 1);
+    EXPECT_EQ(SesionEditada, s + 1) << "the found session's next member";
+    EXPECT_EQ(e.SesionMostrada, s + 1);
+    EXPECT_EQ(Txt(e.labNomAsg), "MAT");
+    // Cancel, or four empty names, changes nothing.
+    for (int r : {2, 1}) {
+        MostrarBuscarSesion = [r](TFormBuscarSesion &) { return r; };
+        e.BBuscaSesion->click();
+        EXPECT_EQ(SesionEditada, s + 1);
+    }
+}
+
+TEST_F(EditarSesion, OtraSesionPasaALaSiguienteIgual)
+{
+    const int a = Sesion(LEN1A);
+    const int b = Sesion(LEN1A);
+    TFormEditarSesion1 &e = Abrir(a, -1);
+    e.BOtraSesion->click();
+    EXPECT_EQ(SesionEditada, b);
+    EXPECT_EQ(e.SesionMostrada, b);
+}
+
+TEST_F(EditarSesion, LimpiarNoMuestraSesion)
+{
+    TFormEditarSesion1 &e = Abrir(Sesion(LEN1A), -1);
+    e.BLimpiar->click();
+    EXPECT_EQ(e.SesionMostrada, -1);
+    EXPECT_EQ(TextoCaja(e.wwDBLookupComboDlgProfesLib), "");
+    EXPECT_FALSE(e.DBGridAsig->isVisible());
+    EXPECT_FALSE(e.DGConex->isVisible());
+    EXPECT_EQ(Txt(e.labses), "");
+}
+
+// --- The frame's command -----------------------------------------------------------------------
+
+TEST_F(EditarSesion, EditarEnUnaCeldaAbreElEditorSobreLoQueHay)
+{
+    const int puesta = Puesta(LEN1A, Celda(0, 0));
+    const int libre = Sesion(MAT1A);
+    TMarcoSoluc &m = PruebaMarco::Abrir(&TMarcoSoluc::TabGrupo);
+    const struct {
+        int hora;
+        int editada;     // SesionEditada before the command
+        int sesion;      // what the editor shows
+    } casos[] = {{0, -1, puesta}, {2, libre, libre}, {2, puesta, -1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.hora);
+        m.RejillaActiva->SetCelda(1, c.hora + 1);
+        SesionEditada = c.editada;
+        int vista = -2;
+        bool rejillaActiva = true;
+        GuionDialogos guion({[&](QWidget *w) {
+            auto *e = qobject_cast<TFormEditarSesion1 *>(w);
+            ASSERT_NE(e, nullptr);
+            vista = e->SesionMostrada;
+            rejillaActiva = m.RejillaActiva->isEnabled();
+            e->reject();
+        }});
+        m.MEditarClick();
+        EXPECT_EQ(guion.Hechos(), 1);
+        EXPECT_EQ(vista, c.sesion);
+        EXPECT_FALSE(rejillaActiva) << "the grid takes nothing while the editor is open";
+        EXPECT_TRUE(m.RejillaActiva->isEnabled());
+    }
+}

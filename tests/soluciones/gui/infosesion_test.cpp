@@ -1,0 +1,287 @@
+// The session-information panel offscreen, beside a solution frame: what it shows and enables on
+// timetable and report pages, its free texts, cutting and putting, and its connection grid.
+
+#include "comun/falsos_soluciones.h"
+#include "motor/anillos.h"
+#include "motor/conexiones.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "soluciones/editorsesion.h"
+#include "soluciones/gui/ComponentesSesion.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/InfoSesion.h"
+#include "soluciones/gui/prueba_marco.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace escuela;
+
+namespace {
+
+// The frame's put at its current cell, by the same operation the cell command uses.
+class MarcoConPoner : public TMarcoSoluc {
+public:
+    void MPonerClick() override
+    {
+        int dia, franja, entidad;
+        if (!CeldaActual(dia, franja, entidad)) return;
+        SesionAPoner = SesionEditada;
+        ++puestas;
+        PonerEnCelda(dia, franja);
+    }
+    int puestas = 0;
+};
+
+class Ventana : public Instalada<VentanaSoluciones> {
+public:
+    TMarcoSolucBase *MarcoAInformar() override { return marco; }
+    void HacerActual(int) override {}
+    void ModoSolucion() override {}
+    void OcultarBuscarDatos() override {}
+    void ActualizarTitulo() override {}
+    void BotonesPagina(bool, bool, bool) override {}
+    void EditarCopiarVisibles(bool) override {}
+    void EntrarEnDatos() override {}
+    void OcultarFormulariosDatos() override {}
+    TFormInfoSesionBase *InfoSesion(bool) override { return &panel; }
+    void AsistenteGenerar(const QString &) override {}
+    void TraducirForm(QWidget *) override {}
+    TMarcoSolucBase *MarcoActual() override { return marco; }
+
+    TMarcoSolucBase *marco = nullptr;
+    TFormInfoSesion panel;
+};
+
+class InfoSesion : public PruebaMarco {
+protected:
+    void SetUp() override
+    {
+        PruebaMarco::SetUp();
+        ventana_ = std::make_unique<Ventana>();
+    }
+    void TearDown() override
+    {
+        ventana_->marco = nullptr;
+        marco_.reset();
+        ventana_.reset();
+        PruebaMarco::TearDown();
+    }
+    // A frame on the one-group page of 1A, its current cell (day, hour), told to the panel.
+    MarcoConPoner &Marco(int dia, int hora, QWidget *TMarcoSoluc::*pagina = &TMarcoSoluc::TabGrupo)
+    {
+        ventana_->marco = nullptr;
+        marco_ = std::make_unique<MarcoConPoner>();
+        ventana_->marco = marco_.get();
+        marco_->resize(1200, 800);
+        marco_->show();
+        IrA(*marco_, pagina);
+        if (marco_->RejillaActiva) marco_->RejillaActiva->SetCelda(dia + 1, hora + 1);
+        TFormInfoSesion &p = Panel();
+        p.Recursos = Grupos;
+        p.RecursoActual = G1A;
+        p.Dia = dia;
+        p.MediaHora = hora * 2;
+        return *marco_;
+    }
+    TFormInfoSesion &Panel() { return ventana_->panel; }
+    void Mostrar(int sesion, int texto)
+    {
+        SesionActual = sesion;
+        TextoActual = texto;
+        Panel().Preparar();
+    }
+    static std::vector<std::string> Activos(std::initializer_list<QPushButton *> botones)
+    {
+        std::vector<std::string> r;
+        for (QPushButton *b : botones)
+            if (b->isEnabled()) r.push_back(b->objectName().toStdString());
+        return r;
+    }
+
+    std::unique_ptr<Ventana> ventana_;
+    std::unique_ptr<MarcoConPoner> marco_;
+    InformeGuionado informe_;
+};
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(InfoSesion, BotonesPorPagina)
+{
+    const int s = Puesta(MAT1A, Celda(0, 0), 2);
+    TFormInfoSesion &p = Panel();
+    const struct {
+        QWidget *TMarcoSoluc::*pagina;
+        int editada;
+        bool texto;
+        V activos;
+    } casos[] = {
+        {&TMarcoSoluc::TabGrupo, -1, true, {"BLimpiar", "BBuscaSesion", "BDisgregar", "BCopiar", "BQuitar", "BPoner"}},
+        {&TMarcoSoluc::TabGrupo, s, true, {"BLimpiar", "BBuscaSesion", "BDisgregar", "BCopiar", "BQuitar", "BPoner", "BEditar"}},
+        {&TMarcoSoluc::TabSinColocar, -1, false, {"BLimpiar", "BBuscaSesion", "BCopiar"}},
+        {&TMarcoSoluc::TabSinColocar, s, false, {"BLimpiar", "BBuscaSesion", "BCopiar", "BEditar"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.activos.size());
+        Marco(0, 0, c.pagina);
+        SesionEditada = c.editada;
+        Mostrar(s, -1);
+        EXPECT_EQ(Activos({p.BLimpiar, p.BBuscaSesion, p.BDisgregar, p.BCopiar, p.BQuitar, p.BPoner, p.BEditar}),
+                  c.activos);
+        EXPECT_EQ(p.PageControl->isTabEnabled(p.PageControl->indexOf(p.TabTextoLibre)), c.texto);
+        EXPECT_EQ(ACp1252(p.labNomAsg->text()), "MAT");
+        EXPECT_EQ(ACp1252(p.labdh->text()), "D\xED" "a: 1, Hora: 1.0");
+        EXPECT_EQ(ACp1252(p.labses->text()), "Sesi\xF3n actual - Duraci\xF3n : 2");
+    }
+}
+
+TEST_F(InfoSesion, UnTextoMasAllaDeLosPrimerosHuecosSeMuestra)
+{
+    Marco(2, 1);
+    Texto(450, Celda(2, 1), NINGUNO, G1A, NINGUNO, "Excursi\xF3n");
+    SesionEditada = TextoEditado = -1;
+    Mostrar(-1, 450);
+    TFormInfoSesion &p = Panel();
+    EXPECT_EQ(p.PageControl->currentWidget(), p.TabTextoLibre);
+    EXPECT_EQ(TextoCaja(p.DBLookupComboDlgTexto1), "Excursi\xF3n");
+    EXPECT_EQ(TextoCaja(p.wwDBLookupComboDlgGruposTexto), "1A");
+    EXPECT_TRUE(p.BQuitarTexto->isEnabled());
+}
+
+TEST_F(InfoSesion, PonerUnTextoDeOtraCeldaHaceUnoNuevo)
+{
+    Marco(1, 3);
+    Texto(5, Celda(0, 0), NINGUNO, G1A, NINGUNO, "Tutor\xED" "a");
+    TextoEditado = 5;
+    SesionEditada = -1;
+    Mostrar(-1, -1);
+    TFormInfoSesion &p = Panel();
+    PonerCaja(p.DBLookupComboDlgTexto1, "Tutor\xED" "a");
+    PonerCaja(p.wwDBLookupComboDlgGruposTexto, "1A");
+    p.BPonerTexto->click();
+    ASSERT_GE(TextoActual, 0);
+    EXPECT_NE(TextoActual, 5);
+    EXPECT_EQ(TextoEditado, TextoActual);
+    EXPECT_EQ(TextosLibres[TextoActual].Inicio, Celda(1, 3));
+    EXPECT_EQ(TextosLibres[TextoActual].Grupo, G1A);
+    EXPECT_STREQ(TextosLibres[TextoActual].Texto[0], "Tutor\xED" "a");
+    EXPECT_EQ(TextosLibres[5].Inicio, Celda(0, 0)) << "the copied text stays where it was";
+}
+
+TEST_F(InfoSesion, QuitarUnaSesionColocadaSacaSuAnillo)
+{
+    const int s = Puesta(MAT1A, Celda(0, 1), 2);
+    Marco(0, 1);
+    SesionEditada = -1;
+    Mostrar(s + 1, -1);
+    Panel().BQuitar->click();
+    EXPECT_EQ(Sesiones[s].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[s + 1].Inicio, LIBRE);
+    EXPECT_EQ(SesionEditada, s + 1);
+}
+
+TEST_F(InfoSesion, QuitarElTextoDejaLaSesionDeLaCelda)
+{
+    const int s = Puesta(LEN1A, Celda(3, 2));
+    Texto(9, Celda(3, 2), NINGUNO, G1A);
+    Marco(3, 2);
+    Mostrar(-1, 9);
+    Panel().BQuitarTexto->click();
+    EXPECT_EQ(TextosLibres[9].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[s].Inicio, Celda(3, 2));
+    EXPECT_EQ(SesionEditada, s);
+}
+
+TEST_F(InfoSesion, PonerConOtrasCajasQuitaReasignaYPone)
+{
+    const int s = Puesta(LEN1A, Celda(0, 0));
+    MarcoConPoner &m = Marco(2, 0);
+    SesionEditada = -1;
+    Mostrar(s, -1);
+    TFormInfoSesion &p = Panel();
+    PonerCaja(p.wwDBLookupComboDlgAulasLib, "AU2");
+    p.wwDBLookupComboDlgLibChange();
+    EXPECT_EQ(SesionEditada, s);
+    p.BPoner->click();
+    EXPECT_EQ(m.puestas, 1);
+    EXPECT_EQ(Sesiones[s].AulaReasig, AU2);
+    EXPECT_EQ(Sesiones[s].Inicio, Celda(2, 0));
+    EXPECT_EQ(Aulas[AU2].Ocupacion[Celda(2, 0)], s);
+    EXPECT_LT(Aulas[AU1].Ocupacion[Celda(0, 0)], 0);
+}
+
+TEST_F(InfoSesion, UnaPuestaRechazadaVuelveConSusRecursos)
+{
+    const int s = Puesta(LEN1A, Celda(0, 0));
+    Puesta(ING1B, Celda(2, 0));   // AU2 is taken where the session is to go
+    Sesiones[s].AulaReasig = NINGUNO;
+    Marco(2, 0);
+    SesionEditada = -1;
+    Mostrar(s, -1);
+    TFormInfoSesion &p = Panel();
+    PonerCaja(p.wwDBLookupComboDlgAulasLib, "AU2");
+    p.wwDBLookupComboDlgLibChange();
+    informe_.Responder(2);   // "No poner"
+    p.BPoner->click();
+    EXPECT_EQ(Sesiones[s].Inicio, Celda(0, 0));
+    EXPECT_EQ(Sesiones[s].AulaReasig, NINGUNO);
+    EXPECT_EQ(Aulas[AU1].Ocupacion[Celda(0, 0)], s);
+}
+
+TEST_F(InfoSesion, CopiarUnaSesionColocadaNoLaReasigna)
+{
+    const int s = Puesta(LEN1A, Celda(0, 0));
+    Marco(0, 0);
+    Mostrar(s, -1);
+    TFormInfoSesion &p = Panel();
+    PonerCaja(p.wwDBLookupComboDlgProfesLib, "EVA");
+    p.BCopiar->click();
+    EXPECT_EQ(SesionEditada, s);
+    EXPECT_EQ(Sesiones[s].ProfeReasig, NINGUNO);
+    EXPECT_EQ(Profes[LUIS].Ocupacion[Celda(0, 0)], s);
+}
+
+TEST_F(InfoSesion, LaRejillaDeConexionEligeSesionesSalvoEnLaFila0)
+{
+    ASSERT_EQ(ReservarRejillaConex(ConexionEF, 2), 1);
+    const int s = Anillo({{EF1A}, {ING1B}});
+    for (int k = 0; k < 2; ++k) {
+        TSesion &m = Sesiones[s + k];
+        m.NCON = ConexionEF;
+        m.Fila = static_cast<unsigned char>(k);
+        m.Columna = 0;
+        CeldaConex(ConexionEF, k, 0)->Linea = m.Linea;
+    }
+    Marco(0, 0);
+    SesionEditada = -1;
+    Mostrar(s, -1);
+    TFormInfoSesion &p = Panel();
+    ASSERT_TRUE(p.DGConex->isVisibleTo(&p));
+    EXPECT_EQ(p.DGConex->RowCount(), 3);
+    EXPECT_EQ(p.DGConex->AltoFila0(), 3);
+    p.DGConexSelectCell(0, 0);
+    EXPECT_EQ(SesionActual, s);
+    EXPECT_EQ(SesionEditada, -1) << "row 0 selects nothing";
+    p.DGConexSelectCell(0, 2);
+    EXPECT_EQ(SesionActual, s + 1);
+    EXPECT_EQ(SesionEditada, s + 1);
+    SesionEditada = -1;
+    p.DGConexDblClick();
+    EXPECT_EQ(SesionEditada, s + 1);
+}
+
+TEST_F(InfoSesion, LimpiarOlvidaLasDosSesiones)
+{
+    const int s = Sesion(MAT1A);
+    Marco(0, 0);
+    SesionEditada = s;
+    Mostrar(s, -1);
+    Panel().BLimpiar->click();
+    EXPECT_EQ(SesionActual, -1);
+    EXPECT_EQ(SesionEditada, -1);
+    EXPECT_EQ(SesionAPoner, -1);
+    EXPECT_FALSE(Panel().DGConex->isVisible());
+}
