@@ -12,41 +12,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Every system either wizard offers.
+constexpr TSistemaGestion Intercambio{"Archivos de intercambio Seltavio", nullptr, false};
+constexpr TSistemaGestion Intercambio2001{"Archivos de intercambio Seltavio (a\xF1o 2001 y anteriores)", nullptr, false};
+constexpr TSistemaGestion Organizador{"Organizador de grupos Seltavio", nullptr, false};
+constexpr TSistemaGestion DGest{"DGest", nullptr, false};
+constexpr TSistemaGestion Delphos{"Delphos", "TransDoviraDelphos", false};
+constexpr TSistemaGestion Gescen{"Gescen", "TransDoviraValencia", false};
+constexpr TSistemaGestion Ies2000{"IES 2000", "DovirIES", true};
+constexpr TSistemaGestion Saga{"Saga", "TransDoviraSaga", false};
+constexpr TSistemaGestion Sauce{"Sauce", "TransDoviraSauce", false};
+constexpr TSistemaGestion Seneca{"S\xE9neca", "TransDoviraSeneca", false};
+constexpr TSistemaGestion Sice{"Sice", "TransDoviraSice", false};
+constexpr TSistemaGestion Rayuela{"Rayuela", "TransDoviraRayuela", false};
+constexpr TSistemaGestion Dae{"DAE", "TransDoviraDAE", false};
+constexpr TSistemaGestion GestIB{"GestIB Web", "TransDoviraIB", false};
+constexpr TSistemaGestion Educa{"Educa", "TransDoviraEduca", false};
+constexpr TSistemaGestion Yedra{"Yedra", "TransDoviraYedra", false};
+
+} // namespace
+
 const TSistemaGestion SistemasImportar[NumSistemasImportar] = {
-    {"Archivos de intercambio Seltavio", nullptr, false},
-    {"Archivos de intercambio Seltavio (a\xF1o 2001 y anteriores)", nullptr, false},
-    {"Organizador de grupos Seltavio", nullptr, false},
-    {"DGest", nullptr, false},
-    {"Delphos", "TransDoviraDelphos", false},
-    {"Gescen", "TransDoviraValencia", false},
-    {"IES 2000", "DovirIES", true},
-    {"Saga", "TransDoviraSaga", false},
-    {"Sauce", "TransDoviraSauce", false},
-    {"S\xE9neca", "TransDoviraSeneca", false},
-    {"Sice", "TransDoviraSice", false},
-    {"Rayuela", "TransDoviraRayuela", false},
-    {"DAE", "TransDoviraDAE", false},
-    {"GestIB Web", "TransDoviraIB", false},
-    {"Yedra", "TransDoviraYedra", false},
-};
+    Intercambio, Intercambio2001, Organizador, DGest, Delphos, Gescen, Ies2000, Saga,
+    Sauce,       Seneca,          Sice,        Rayuela, Dae,   GestIB, Yedra};
 
 const TSistemaGestion SistemasExportar[NumSistemasExportar] = {
-    {"Archivos de intercambio Seltavio", nullptr, false},
-    {"Archivos de intercambio Seltavio (a\xF1o 2001 y anteriores)", nullptr, false},
-    {"DGest", nullptr, false},
-    {"Delphos", "TransDoviraDelphos", false},
-    {"Gescen", "TransDoviraValencia", false},
-    {"IES 2000", "DovirIES", true},
-    {"Saga", "TransDoviraSaga", false},
-    {"Sauce", "TransDoviraSauce", false},
-    {"S\xE9neca", "TransDoviraSeneca", false},
-    {"Sice", "TransDoviraSice", false},
-    {"Rayuela", "TransDoviraRayuela", false},
-    {"DAE", "TransDoviraDAE", false},
-    {"GestIB Web", "TransDoviraIB", false},
-    {"Educa", "TransDoviraEduca", false},
-    {"Yedra", "TransDoviraYedra", false},
-};
+    Intercambio, Intercambio2001, DGest, Delphos, Gescen, Ies2000, Saga, Sauce,
+    Seneca,      Sice,            Rayuela, Dae,   GestIB, Educa,   Yedra};
 
 namespace {
 
