@@ -11,6 +11,7 @@
 
 #include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
+#include "bench/medida.h"
 #include "motor/colocacion.h"
 #include "motor/combinaciones.h"
 #include "motor/invariantes.h"
@@ -38,16 +39,9 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde) { return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count(); }
-
-double Percentil(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
-}
+using medida::Ms;
+using medida::Percentil;
+using medida::Reloj;
 
 // The report answers as told and counts how often it was shown.
 class InformeFijo : public Instalada<InformeColocacion> {

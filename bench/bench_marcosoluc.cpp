@@ -7,6 +7,7 @@
 // Usage: bench_marcosoluc [S | M | L | file.dat] [seed] [repaints]   (L, 2026 and 100 by default)
 
 #include "bench/escuela_resuelta.h"
+#include "bench/medida.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "principal/config.h"
@@ -27,16 +28,9 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde) { return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count(); }
-
-double Percentil(std::vector<double> v, double p)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
-}
+using medida::Ms;
+using medida::Percentil;
+using medida::Reloj;
 
 void Informar(const char *vista, const char *que, const std::vector<double> &ms, double objetivo)
 {

@@ -45,7 +45,12 @@ DestinoError DestinoDeError(std::string_view tabla, int item)
 
 void ComentarioDesdeTexto(std::string_view texto, char *comentario)
 {
-    std::memset(comentario, 0, TamComentario);
+    ComentarioDesdeTexto(texto, comentario, TamComentario, MaxComentario);
+}
+
+void ComentarioDesdeTexto(std::string_view texto, char *comentario, std::size_t tamano, std::size_t maximo)
+{
+    std::memset(comentario, 0, tamano);
     std::string s;
     s.reserve(texto.size() + 64);
     for (char c : texto) {
@@ -53,16 +58,18 @@ void ComentarioDesdeTexto(std::string_view texto, char *comentario)
         if (c == '\n') s += '\r';
         s += c;
     }
-    if (s.size() > MaxComentario) {
-        s.resize(MaxComentario);
+    if (s.size() > maximo) {
+        s.resize(maximo);
         if (s.back() == '\r') s.pop_back();
     }
     std::memcpy(comentario, s.data(), s.size());
 }
 
-std::string TextoDeComentario(const char *comentario)
+std::string TextoDeComentario(const char *comentario) { return TextoDeComentario(comentario, TamComentario); }
+
+std::string TextoDeComentario(const char *comentario, std::size_t tamano)
 {
-    const std::size_t n = strnlen(comentario, TamComentario);
+    const std::size_t n = strnlen(comentario, tamano);
     std::string s;
     s.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {

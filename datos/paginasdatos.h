@@ -3,6 +3,7 @@
 // the comment buffer's text, the order marks of the reference columns' titles and the optional
 // subject catalogue.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +32,11 @@ inline constexpr int MaxComentario = 1190;
 // the text with its line breaks as CR LF, cut to its first MaxComentario characters (a cut
 // between CR and LF drops the CR).
 void ComentarioDesdeTexto(std::string_view texto, char *comentario);
+// The same into any buffer of `tamano` bytes, cut to its first `maximo` characters (below tamano).
+void ComentarioDesdeTexto(std::string_view texto, char *comentario, std::size_t tamano, std::size_t maximo);
 // The buffer's text as the memo shows it: lines split by '\n', without an empty last line.
 std::string TextoDeComentario(const char *comentario);
+std::string TextoDeComentario(const char *comentario, std::size_t tamano);
 
 // The mark a reference column's title (PROF, GRUP, AULA) carries for the page's sort field:
 // "~(abr)" when the page sorts by that column's abbreviation, "~(num)" when by its number field

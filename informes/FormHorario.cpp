@@ -24,20 +24,6 @@ int Trunc(double x) { return static_cast<int>(std::trunc(x)); }
 
 template <std::size_t N> std::string Campo(const char (&c)[N]) { return std::string(c, strnlen(c, N)); }
 
-std::vector<std::string> LineasDeTexto(const std::string &texto)
-{
-    std::vector<std::string> r;
-    std::size_t i = 0;
-    for (;;) {
-        const std::size_t fin = texto.find('\n', i);
-        std::string l = texto.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        r.push_back(std::move(l));
-        if (fin == std::string::npos) return r;
-        i = fin + 1;
-    }
-}
-
 } // namespace
 
 TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
@@ -81,6 +67,7 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     LabelHora = SubDetailBand->Crear<TEtiquetaInforme>("LabelHora");
     MemoComent = SubDetailBand->Crear<TMemoInforme>("MemoComent");
     MemoComent->Enabled = false;
+    MemoComent->WordWrap = true;   // a comment is one paragraph of up to 299 characters
     QRSubDetail1 = SubDetailBand->CrearPie("QRSubDetail1");
     QRSubDetail1->Height = 17;
 
@@ -336,7 +323,7 @@ void TFormHorario::FilaComentario()
     if (EntidadValida() && LeerTextoRecurso(Recursos, RecursoActual)) texto = std::string(BufTextoRecurso, strnlen(BufTextoRecurso, 300));
     while (!texto.empty() && texto.back() == ' ') texto.pop_back();
     if (texto.empty()) texto = " ";
-    MemoComent->Lines = LineasDeTexto(texto);
+    MemoComent->Lines = {texto};   // the memo breaks it at its line ends
 }
 
 void TFormHorario::FilaLista(int i)

@@ -101,6 +101,7 @@ public:
     virtual void SalvarDatos() = 0;               // the main window's "save"
     virtual void MostrarMarcoDatos(int pagina) = 0;
     virtual void Pitido() = 0;
+    virtual void Imprimir() = 0;                  // the print command (the incidents list's)
 };
 
 // --- The run -------------------------------------------------------------------------------------

@@ -73,7 +73,7 @@ std::vector<DefPresentacion> CamposSinColocar()
     return CamposInforme({"N\xBA", "Asig", "Prof", "Prof~Reasig", "Grupo", "Grupo~Reasig", "Aula",
                           "Aula~Reasig", "Sesi\xF3n", "Tipo", "Conexi\xF3n",
                           "Conexi\xF3n~flexible", "Nivel~Conexi\xF3n", "D\xED" "a (hora)"},
-                         {5, 5, 5, 5, 5, 5, 5, 5, 5, 1, 5, 5, 3, 15});
+                         {5, 5, 5, 5, 5, 5, 5, 5, 5, 1, 5, 5, 3, 27});
 }
 
 std::vector<DefPresentacion> CamposInformeSesiones()
@@ -81,12 +81,12 @@ std::vector<DefPresentacion> CamposInformeSesiones()
     return CamposInforme({"N\xBA", "Asig", "Prof", "Prof.~Reasig", "Grupo", "Grupo.~Reasig",
                           "Aula", "Aula.~Reasig", "Sesi\xF3n", "Tipo", "Conexi\xF3n",
                           "Conexi\xF3n.~flexible", "Nivel.~Conexi\xF3n", "D\xED" "a (hora)"},
-                         {5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 15});
+                         {5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 27});
 }
 
 std::vector<DefPresentacion> CamposColocadas()
 {
-    return CamposInforme({}, {6, 4, 4, 6, 5, 6, 4, 6, 6, 4, 3, 8, 9, 15});
+    return CamposInforme({}, {6, 4, 4, 6, 5, 6, 4, 6, 6, 4, 3, 8, 9, 27});
 }
 
 std::vector<DefPresentacion> CamposNomAsgPl()
@@ -142,8 +142,8 @@ std::vector<DefPresentacion> CamposAsigTemp()
 std::vector<DefPresentacion> CamposInfoProf()
 {
     return {P("NUM", "", 5), P("PROF", "", 6), P("NOMPROF", "", 40), P("PUESTAS", "", 8),
-            P("SINPONER", "", 9), P("HUECOS", "", 8), P("PERMANEN"), P("HDISPEXT", "", 10),
-            P("MAXMIN")};
+            P("SINPONER", "", 9), P("HUECOS", "", 8), P("PERMANEN", "", 13), P("HDISPEXT", "", 10),
+            P("MAXMIN", "", 14)};
 }
 
 std::vector<DefPresentacion> CamposProfDisp()

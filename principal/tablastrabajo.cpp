@@ -126,13 +126,14 @@ EsquemaTabla Soluc()
             Indices({"ASIG", "PROF"})};
 }
 
-// The layout shared by the eight report pages on sessions.
+// The layout shared by the eight report pages on sessions. DIAHORA holds a day name of up to 20
+// characters with the hour (" (20.5)"), SESION a session's hours up to "63.5".
 EsquemaTabla InformeSesiones(const char *archivo)
 {
     return {archivo,
             {S("POSICION"), S("NUM"), C("ASIG", 4), C("PROF", 4), C("PROFR", 4), C("GRUP", 4),
-             C("GRUPR", 4), C("AULA", 4), C("AULAR", 4), C("SESION", 3), C("TIPO", 1),
-             C("CON", 3), C("CONFLEX", 3), C("NIVELCON", 2), C("DIAHORA", 15)},
+             C("GRUPR", 4), C("AULA", 4), C("AULAR", 4), C("SESION", 4), C("TIPO", 1),
+             C("CON", 3), C("CONFLEX", 3), C("NIVELCON", 2), C("DIAHORA", 27)},
             Indices({"POSICION", "NUM", "ASIG", "PROF", "PROFR", "GRUP", "GRUPR", "AULA", "AULAR",
                      "SESION", "TIPO", "CON", "NIVELCON", "CONFLEX", "DIAHORA"})};
 }

@@ -65,8 +65,8 @@ bool SesionDeLaVista(int s, int tipoVista, const TRecurso *recursos, int entidad
 int ContarReasignadas(const TRecurso *recursos, int entidad);
 
 // The four figures of an entity's timetable, in half-hour units: placed, unplaced, gaps and
-// presence. Computed by the reports' statistics, installed while they live; without them the
-// frames write no statistics text.
+// presence. The frames compute them with EstadisticasHorario (soluciones/estadisticas.h); an
+// implementation installed here, while it lives, gives them instead (tests use fixed figures).
 struct TEstadisticasHorario {
     int puestas = 0, sinPoner = 0, huecos = 0, permanencia = 0;
 };

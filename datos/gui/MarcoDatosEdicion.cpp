@@ -208,7 +208,8 @@ void TMarcoDatos::SoltarEdicionViva()
     for (FuenteDatos *f : {&DataSourceNomAsg, &DataSourceProf, &DataSourceGrup, &DataSourceAula, &DataSourceAsig,
                            &DataSourceAsigEstruct, &DataSourceAsigProf, &DataSourceConex})
         f->Desenlazar();
-    if (!dm_) return;
+    // The update events are the frame's only while it is the current one.
+    if (!dm_ || MarcoDatosActual() != this) return;
     TDataMod &d = *dm_;
     for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
                       &d.TablaAsigProf, &d.TablaDepart})

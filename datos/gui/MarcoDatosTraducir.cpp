@@ -2,6 +2,7 @@
 // fields behind them), the captions of its lookup and search dialogs, the option-dependent pages
 // and columns, the locked names, and the texts of the grids' own questions.
 #include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/busquedadatos.h"
 
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -95,8 +96,11 @@ void TMarcoDatos::TraducirMarcoDatos()
     for (const Caption &c : captions) {
         const QString texto = DeCp1252(T(c.clave, c.defecto));
         for (const char *nombre : c.componentes)
-            for (QObject *o : findChildren<QObject *>(QString::fromLatin1(nombre)))
+            for (QObject *o : findChildren<QObject *>(QString::fromLatin1(nombre))) {
                 o->setProperty("windowTitle", texto);
+                // A lookup with a caption opens its list as a window under it.
+                if (auto *busqueda = qobject_cast<CombinacionBusqueda *>(o)) busqueda->SetTitulo(texto);
+            }
     }
 
     // The names grid, and the same texts on the list tables of the lookups.

@@ -3,8 +3,6 @@
 #include "datos/gui/VentanaDatos.h"
 #include "datos/tablasdatos.h"
 #include "informes/gui/ComunDialogos.h"
-#include "datos/transferencias.h"
-#include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/coloresqt.h"
@@ -12,7 +10,6 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
 #include "plataforma/tabla.h"
-#include "principal/serviciosmarco.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -219,11 +216,6 @@ void TFormColorNomAsg::BColorAsigClick()
     if (!t || !t->Active() || t->RecordCount() == 0) return;
     if (!EditarColoresFila(this, *t, "SColorAsigHor", "Color de la asignatura en el horario", Aspecto))
         return;
+    // The data frame hears the line written and stores it into its subject-name record.
     Pintar();
-    // The posted line reaches its subject-name record as an edit typed in the names grid would:
-    // stored into its slot, the data set marked modified and unchecked.
-    const int hueco = t->FieldByName("ID")->AsInteger();
-    if (t == Tablas().NomAsg && hueco >= 0 && hueco < MaxNomAsig) GuardarRegistroNomAsg(hueco);
-    DatosModificados = 1;
-    DatosSinComprobar = 1;
 }

@@ -1,6 +1,7 @@
 #include "motor/gui/FormIncidencias.h"
 
 #include "motor/campos.h"
+#include "motor/generacion.h"
 #include "motor/incidencias.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 
 TFormIncidencias *FormIncidencias = nullptr;
-std::function<void(QWidget *)> TFormIncidencias::Imprimir;
 
 namespace {
 constexpr int ColorFilasAlternas = 8840957;
@@ -78,7 +78,8 @@ TFormIncidencias::~TFormIncidencias()
 
 void TFormIncidencias::BImprimirClick()
 {
-    if (Imprimir) Imprimir(this);
+    // The print command finds this list open (FormIncidencias) and prints it.
+    if (ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>()) sv->Imprimir();
 }
 
 void MostrarFormIncidencias(QWidget *owner, const std::string &carpeta, const std::function<void(QWidget *)> &traducir)

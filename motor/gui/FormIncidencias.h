@@ -25,10 +25,6 @@ public:
 
     void BImprimirClick();
 
-    // The main window's print command, called with this dialog as sender; installed by the main
-    // window (empty: "&Imprimir" does nothing).
-    static std::function<void(QWidget *emisor)> Imprimir;
-
     TTabla wwTableIncidencias;
     QLabel *LDurante;
     QPushButton *BImprimir, *BCerrar;

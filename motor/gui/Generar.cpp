@@ -2,6 +2,7 @@
 
 #include "motor/campos.h"
 #include "motor/controlgen.h"
+#include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/widgetsgen.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -26,7 +27,6 @@
 #include <initializer_list>
 #include <vector>
 
-std::function<void(QWidget *, TTabla &)> TFormGenerar::AbrirEditorConfGen;
 
 namespace {
 
@@ -355,7 +355,8 @@ void TFormGenerar::CBGenAvanzadaClick()
 
 void TFormGenerar::BConfGenAvClick()
 {
-    if (AbrirEditorConfGen && c_.TablaConfGen && c_.TablaConfGen->Active()) AbrirEditorConfGen(this, *c_.TablaConfGen);
+    if (c_.TablaConfGen && c_.TablaConfGen->Active())
+        AbrirEditorConfGenAv2(this, *c_.TablaConfGen, TraducirVentana);
     c_.BConfGenAvClick();
     MostrarConjuntoPesos();
 }
@@ -567,6 +568,7 @@ void MostrarDialogoGenerar(TControlGenerar &control, QWidget *owner,
                            const std::function<void(QWidget *)> &traducir)
 {
     TFormGenerar form(control, owner);
+    form.TraducirVentana = traducir;
     if (traducir) traducir(&form);
     form.exec();
 }

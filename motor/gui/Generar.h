@@ -43,9 +43,8 @@ public:
     // True while a run executes inside one of the dialog's handlers.
     bool EnEjecucion() const { return ocupado_ > 0; }
 
-    // Opens the weight-set editor modally over the dialog's cursor on "confgen.DBF"; installed by
-    // the main window. Empty: "Modificar &configuraciones" only takes the current row's weights.
-    static std::function<void(QWidget *owner, TTabla &tablaConfGen)> AbrirEditorConfGen;
+    // Translates the windows the dialog opens (the weight-set editor); empty leaves them as built.
+    std::function<void(QWidget *)> TraducirVentana;
 
     // --- Components -------------------------------------------------------------------------
     QTreeWidget *TreeCondiciones;

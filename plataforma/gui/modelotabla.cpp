@@ -108,6 +108,12 @@ QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int r
         if (rol == Qt::BackgroundRole) return fondo.isValid() && fondo != fondoTitulo ? QVariant(fondo) : QVariant();
         return QVariant(alineacion);
     }
+    if (orientacion == Qt::Horizontal && rol == Qt::ForegroundRole && ColorTitulo && tabla_ && tabla_->Active() &&
+        seccion >= 0 && seccion < columnas_) {
+        QColor texto;
+        ColorTitulo(seccion, texto);
+        return texto.isValid() ? QVariant(texto) : QVariant();
+    }
     if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
     if (orientacion == Qt::Vertical)
         return seccion == FilaActual() ? Indicador(tabla_->State()) : QString();

@@ -67,6 +67,8 @@ public:
     // Font, background and alignment of a column's title, asked as the title is painted with
     // what the header would use; unset: the header's own.
     std::function<void(int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)> AtributosTitulo;
+    // The colour of a column's title text (invalid: the style's), asked as each title is painted.
+    std::function<void(int columna, QColor &texto)> ColorTitulo;
     // What the header uses before the hook changes it.
     QFont fuenteTitulo;
     QColor fondoTitulo;

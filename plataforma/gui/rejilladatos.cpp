@@ -181,6 +181,11 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         if (AtributosTitulo && t && t->Active() && columna < t->FieldCount())
             AtributosTitulo(DeCp1252(t->Fields(columna)->FieldName()), fuente, fondo, alineacion);
     };
+    m->ColorTitulo = [this](int columna, QColor &texto) {
+        TTabla *t = Tabla();
+        if (ColorTitulo && t && t->Active() && columna < t->FieldCount())
+            ColorTitulo(DeCp1252(t->Fields(columna)->FieldName()), texto);
+    };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {

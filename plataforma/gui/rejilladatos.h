@@ -105,6 +105,9 @@ public:
     // painted with what the grid would use.
     std::function<void(const QString &campo, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion)>
         AtributosTitulo;
+    // The colour of a column's title text (field name), called as each title is painted; left
+    // invalid, the style's colour.
+    std::function<void(const QString &campo, QColor &texto)> ColorTitulo;
 
     // Column groups: a band over the titles of the group's columns (next to each other) shows
     // the group's name; the other titles take the band's height too. An empty name removes the

@@ -203,6 +203,7 @@ public:
     void SalvarDatos() override { f_.MSalvarDatosClick(); }
     void MostrarMarcoDatos(int modo) override { f_.MostrarMarcoDatos(modo); }
     void Pitido() override { QApplication::beep(); }
+    void Imprimir() override { f_.FilePrint(); }
 
 private:
     TMainForm &f_;
@@ -577,6 +578,7 @@ void TMainForm::FormClose(bool &cerrar)
 
 bool TMainForm::PreguntarSalvar()
 {
+    GuardarComentariosSoluc();
     RutaSinExtension(RutaDatos, NombreDatos);
     // The message is cp1252 text; the name in it comes from a path.
     const std::string pregunta =
@@ -593,6 +595,7 @@ bool TMainForm::PreguntarSalvar()
 
 bool TMainForm::SalvarSiModificado()
 {
+    GuardarComentariosSoluc();
     // A run changes the solution alone: it is as much the user's work as an edit of the data.
     if (!DatosModificados && !SolucModificada) return true;
     return PreguntarSalvar();
@@ -606,8 +609,6 @@ void TMainForm::FormDestroy()
     if (relojOcioso_) relojOcioso_->stop();
     oyentes_.reset();
     serviciosGen_.reset();
-    TFormGenerar::AbrirEditorConfGen = nullptr;
-    TFormIncidencias::Imprimir = nullptr;
     if (iniciado_) {
         EscribirConfig(1);
         LiberarMemoria();
@@ -973,6 +974,7 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 
 void TMainForm::FilePrint()
 {
+    GuardarComentariosSoluc();
     // The frame in question: the data frame while its tool-bar panel shows, else the current
     // solution frame while its panel shows. The incidents list, the data frame's reports and the
     // solution frame's report pages wait for the list prints; with no frame (no data set)
@@ -1003,13 +1005,10 @@ void TMainForm::MBuscarClick() { OrdenMarcoDatos(&TMarcoDatosBase::MBuscarClick)
 // --- Generation ---------------------------------------------------------------------------------
 
 // What a generation run needs from the main window: the dialog shown modally over it and
-// translated, the title, the save, the frames, the end-of-run beep, the weight-set editor and
-// the incidents list (whose "&Imprimir" is the print command).
+// translated, the title, the save, the frames, the end-of-run beep, the incidents list and the
+// print command (the list's "&Imprimir").
 void TMainForm::InstalarServiciosGeneracion()
 {
-    const auto traducir = [this](QWidget *form) { TraducirForm(form); };
-    TFormGenerar::AbrirEditorConfGen = [traducir](QWidget *owner, TTabla &t) { AbrirEditorConfGenAv2(owner, t, traducir); };
-    TFormIncidencias::Imprimir = [this](QWidget *) { FilePrint(); };
     serviciosGen_ = std::make_unique<ServiciosGen>(*this);
 }
 
@@ -1031,6 +1030,12 @@ void TMainForm::MReorganizarSistemaClick()
 void TMainForm::OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)())
 {
     if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+}
+
+void TMainForm::GuardarComentariosSoluc()
+{
+    for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+        if (m) m->GuardarComentariosPendientes();
 }
 
 void TMainForm::MPonerActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerGenerarClick); }

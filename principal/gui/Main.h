@@ -329,6 +329,9 @@ private:
     int ImportacionFallida(const std::string &mensaje);
     void CerrarImportacion();
     void OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)());
+    // What the solution frames' comments pages hold reaches the stores (a menu command does not
+    // take the focus from them): before a save, its question and a print.
+    void GuardarComentariosSoluc();
 
     // What the window hears from the configuration, the history and the data-set reader, installed
     // from FormCreate to FormDestroy.

@@ -158,6 +158,7 @@ void TMainForm::FileOpen()
 
 void TMainForm::MSalvarDatosClick()
 {
+    GuardarComentariosSoluc();
     RefrescarNombreDatos();
     if (texto::CompararSinMayusculasUtf8(NombreDatos, "ANONIMO") == 0)
         MSalvarDatosComoClick();
@@ -167,6 +168,7 @@ void TMainForm::MSalvarDatosClick()
 
 void TMainForm::MSalvarDatosComoClick()
 {
+    GuardarComentariosSoluc();
     RefrescarNombreDatos();
     // The caption is cp1252 text; the name in it comes from a path.
     const std::string titulo = Traducir("SArchiDatos", "Archivos de datos de Dovira ", BufferMensaje) +
@@ -212,6 +214,7 @@ std::string TMainForm::ElegirArchivoSalvar(const std::string &carpeta, const std
 
 void TMainForm::MSalvarestadoactualClick()
 {
+    GuardarComentariosSoluc();
     RefrescarNombreDatos();
     const std::string carpeta = archivos::Carpeta(RutaDatos);
     const int n = SiguienteEstado(carpeta, NombreDatos);

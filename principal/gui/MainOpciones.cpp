@@ -144,6 +144,7 @@ void TMainForm::AplicarIdioma()
         TraducirForm(MarcoDatos);
         if (HaySolucion && MarcoSoluc) TraducirForm(MarcoSoluc);
     }
+    if (HaySolucion && MarcoSoluc) MarcoSoluc->TitulosInformes();
     LeerTitulosYDias();
     LeerTerminosImpresos();
 }

@@ -79,6 +79,7 @@ void TMainForm::MAbrirSolClick()
 
 void TMainForm::NuevaSolucClick()
 {
+    GuardarComentariosSoluc();
     if (DatosModificados || SolucModificada) {
         NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
         const std::string pregunta = FormatearMensaje(

@@ -284,6 +284,8 @@ void TFormEditarSesion1::CrearPaginaTexto()
 
 TFormEditarSesion1::~TFormEditarSesion1()
 {
+    // The children hand the focus on and change as they go: nothing of theirs reaches this form.
+    for (QObject *o : findChildren<QObject *>()) o->disconnect(this);
     DBGridAsig->SetTabla(nullptr);
     if (DataMod) DataMod->TablaAsigEditSes.Close();
 }

@@ -154,6 +154,12 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
     });
 }
 
+TFormInfoSesion::~TFormInfoSesion()
+{
+    // The children hand the focus on and change as they go: nothing of theirs reaches this panel.
+    for (QObject *o : findChildren<QObject *>()) o->disconnect(this);
+}
+
 void TFormInfoSesion::CrearPaginaSesion()
 {
     QWidget *p = TabSesion;
@@ -523,6 +529,7 @@ void TFormInfoSesion::BPonerClick()
     std::vector<Antes> antes;
     const int sacada = SesionActual;
     const bool estabaPuesta = s.Inicio >= 0;
+    const int base = estabaPuesta ? BaseAnillo(s) : -1;
     if (cambia && estabaPuesta) {
         RecorrerAnillo(sacada, [&](int k) {
             const TSesion &x = Sesiones[k];
@@ -540,6 +547,8 @@ void TFormInfoSesion::BPonerClick()
             Sesiones[a.i].AulaReasig = a.aula;
         }
         Diario.DeshacerHasta(marca);
+        // A run launched by the put forgets the journal: the ring is put back by its cell.
+        if (Sesiones[sacada].Inicio < 0) Diario.ColocarAnillo(sacada, base);
         if (m) m->RefrescarMarcoSoluc();
     }
     Preparar();

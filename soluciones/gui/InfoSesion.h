@@ -31,6 +31,7 @@ class TFormInfoSesion : public TFormInfoSesionBase {
     Q_OBJECT
 public:
     explicit TFormInfoSesion(QWidget *owner = nullptr);
+    ~TFormInfoSesion() override;
 
     int SesionMostrada = -1;
 

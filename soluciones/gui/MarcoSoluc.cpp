@@ -10,6 +10,7 @@
 #include "principal/Modulo.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
+#include "soluciones/estadisticas.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/gui/fuentes.h"
 #include "soluciones/vista.h"
@@ -111,6 +112,7 @@ TMarcoSoluc::~TMarcoSoluc()
     // The widgets are destroyed after this object: what they signal from now on (the focus
     // leaving them, their pages going) must not reach the frame.
     disconnect(foco_);
+    disconnect(focoComentarios_);
     PageControl->disconnect(this);
     PageControlOtros->disconnect(this);
     for (RejillaDibujo *g : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
@@ -370,6 +372,7 @@ void TMarcoSoluc::Conectar()
         if (esta && !estaba && antes != PageControl) PageControlEnter();
         else if (estaba && !esta && ahora != PageControl) PageControlExit();
     });
+    ConectarInformes();
 }
 
 // --- Life of the frame ------------------------------------------------------------------------
@@ -432,6 +435,7 @@ void TMarcoSoluc::FormCreate()
         g->setFont(FuenteQt(FuenteRejilla));
         g->horizontalHeader()->setFont(FuenteQt(FuenteRejilla));
     }
+    TitulosInformes();
     if (VentanaSoluciones *v = Ventana()) v->TraducirForm(this);
 }
 
@@ -462,6 +466,7 @@ void TMarcoSoluc::FormClose()
 {
     // The slot is given back by the main window when the frame goes (Cerrandose).
     setAttribute(Qt::WA_DeleteOnClose);
+    GuardarComentariosPendientes();
     DescribirSesion(-1);
 }
 
@@ -703,11 +708,15 @@ void TMarcoSoluc::EscribirEstadisticas()
     if (RejillaActiva) RejillaActiva->viewport()->repaint();
     VentanaSoluciones *v = Ventana();
     TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr;
-    EstadisticasHorarios *calculo = Instalado<EstadisticasHorarios>();
-    if (!info || !calculo) return;
+    if (!info) return;
     const bool existe = RecursoActual >= 0 && RecursoActual < n;
-    const TEstadisticasHorario f = existe ? calculo->EstadisticasHorario(Recursos, RecursoActual)
-                                          : TEstadisticasHorario{};
+    TEstadisticasHorario f;
+    if (existe) {
+        if (EstadisticasHorarios *calculo = Instalado<EstadisticasHorarios>())
+            f = calculo->EstadisticasHorario(Recursos, RecursoActual);
+        else
+            EstadisticasHorario(Recursos, RecursoActual, f.permanencia, f.huecos, f.sinPoner, f.puestas);
+    }
     const int reasig = existe ? ContarReasignadas(Recursos, RecursoActual) : 0;
     info->PonerHoras(DeCp1252(TextoEstadisticas(TipoVistaActual, Recursos, RecursoActual, f, reasig)));
 }
@@ -844,9 +853,7 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
 // The cell commands, the report rows' commands and the clipboard copies are built with their own
 // dialogs; until then these items do nothing.
 
-void TMarcoSoluc::MEditar2Click() {}
 void TMarcoSoluc::MCopiarClick() {}
-void TMarcoSoluc::MCopiar1Click() {}
 void TMarcoSoluc::MQuitarClick() {}
 void TMarcoSoluc::MPonerClick() {}
 void TMarcoSoluc::MFijarClick() {}
@@ -865,5 +872,4 @@ void TMarcoSoluc::CopiarListaHorariosClip()
 {
     if (CopiaListaHorariosClip) CopiaListaHorariosClip(*this);
 }
-void TMarcoSoluc::MPonerGenerarClick() {}
-void TMarcoSoluc::MMoverGenerarClick() {}
+

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EtiquetaCampo;
@@ -109,6 +110,30 @@ public:
     void DataSourceGrupDataChange();
     void DataSourceAulaDataChange();
 
+    // --- Report pages (PestanasInformes.cpp) --------------------------------------------------
+    // Each tab's show: the refill of its report table from the solution in memory.
+    void TabSinColocarShow();
+    void TabColocadasShow();
+    void TabFijasShow();
+    void TabMarcadasShow();
+    void TabLibresShow();
+    void TabNoProhibShow();
+    void TabNoPreferShow();
+    void TabNoAlterShow();
+    void TabInfHorProfShow();
+    void TabProfDispShow();
+    void TabComentShow();
+    // The comments typed reach the stores (also when the tab is hidden or the frame closes).
+    void TabComentExit();
+    void GuardarComentariosPendientes() override;
+    void PopupMenuSolPopup();
+    void PopupMenuSinColocarPopup();
+    void PopupMenuOtrosInformesPopup();
+    void DBGridSinColocarTitleButtonClick(const QString &campo);
+    void DBGridSinColocarCalcTitleAttributes(const QString &campo, QColor &color);
+    void DBGridSinColocarCalcTitleImage() {}
+    void TitulosInformes() override;
+
     // The rows of this frame's all-entities view (entity slots in the table's order).
     const std::vector<int> &FilasDeVista() const { return filas_; }
 
@@ -175,6 +200,15 @@ private:
     int EntidadDeFila(int fila) const;
     bool EntidadValida(int e) const;
     TTabla *TablaInforme() const;
+    // Report pages: their connections, the show of the page in front, one refill, the session of
+    // the selected row (-1 none) and the grid of a report key.
+    void ConectarInformes();
+    void MostrarPestanaInforme();
+    void RellenarPestana(std::string_view clave);
+    int SesionDeFila() const;
+    RejillaDatos *RejillaDeInforme(std::string_view clave) const;
+    bool comentariosAbiertos_ = false;                // the comments tab was shown and not left
+    QMetaObject::Connection focoComentarios_;         // the focus leaving the comments tab
     void EscribirEstadisticas();
     // The content of a half (or of the whole cell): free text, session lines or marks, and the
     // permutation digit.

@@ -56,4 +56,8 @@ public:
     // The data frame's page (its object name) and current abbreviation: a frame showing one
     // teacher, group or room of that kind moves to it.
     virtual void SeguirDatos(const QString &paginaDatos, const std::string &abrev) {}
+    // The translated titles of the report pages' columns again (after the language changed).
+    virtual void TitulosInformes() {}
+    // What the comments page holds reaches the stores: before a save, a print or the end.
+    virtual void GuardarComentariosPendientes() {}
 };

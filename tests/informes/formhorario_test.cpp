@@ -83,6 +83,14 @@ protected:
         return r;
     }
 
+    // The printed comment of the first page, or null.
+    static const ElementoPagina *Memo(const ModeloInforme &m)
+    {
+        for (const ElementoPagina &e : m.Paginas.at(0).Elementos)
+            if (e.NombreImprimible == "MemoComent") return &e;
+        return nullptr;
+    }
+
     std::unique_ptr<TFormHorario> form_;
 
 private:
@@ -251,8 +259,29 @@ TEST_F(FormHorarioPrueba, ComentarioVacioYConTexto)
     ConfHorarios[0].Comentarios = 1;
     std::strcpy(BufTextoRecurso, "Tutor: Ana   ");
     GuardarTextoRecurso(Grupos, G1B);
-    EXPECT_EQ(TextosDe(Solo(VistaGrupo, "1A"), "MemoComent"), std::vector<std::string>{" "});
+    // Without a comment the row still prints: one line with nothing but a blank.
+    const std::vector<std::string> vacio = TextosDe(Solo(VistaGrupo, "1A"), "MemoComent");
+    ASSERT_EQ(vacio.size(), 1u);
+    EXPECT_EQ(vacio[0].find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(TextosDe(Solo(VistaGrupo, "1B"), "MemoComent"), std::vector<std::string>{"Tutor: Ana"});
+
+    // Lines typed in the comment's editor stay lines.
+    std::strcpy(BufTextoRecurso, "Tutor: Ana\r\nAula 3");
+    GuardarTextoRecurso(Grupos, G1B);
+    const ModeloInforme dos = Solo(VistaGrupo, "1B");
+    ASSERT_NE(Memo(dos), nullptr);
+    EXPECT_EQ(Memo(dos)->Lineas, (std::vector<std::string>{"Tutor: Ana", "Aula 3"}));
+
+    // A long comment is broken at blanks within the page's width.
+    std::string largo;
+    for (int i = 0; i < 40; ++i) largo += "palabra ";
+    std::snprintf(BufTextoRecurso, 300, "%s", largo.c_str());
+    GuardarTextoRecurso(Grupos, G1B);
+    const ModeloInforme m = Solo(VistaGrupo, "1B");
+    const ElementoPagina *memo = Memo(m);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_GT(memo->Lineas.size(), 1u);
+    for (const std::string &l : memo->Lineas) EXPECT_LE(medidor_.Ancho(memo->Fuente, l), memo->Ancho) << l;
 }
 
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)

@@ -566,6 +566,7 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
         void SalvarDatos() override {}
         void MostrarMarcoDatos(int) override {}
         void Pitido() override {}
+        void Imprimir() override {}
         std::string carpeta;
         int marcos = 0, listas = 0, filasAlMostrar = -1;
     } sv(carpeta->Ruta());

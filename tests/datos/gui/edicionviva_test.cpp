@@ -583,6 +583,7 @@ TEST_F(Viva, ElLookupDeGruposPrestadoALaCeldaEscribeGrupnAlSalir)
     QApplication::processEvents();
     CombinacionBusqueda *c = marco->wwDBLookupComboDlgGrupos;
     ASSERT_EQ(c->parentWidget(), r->viewport()) << "the named lookup is lent to the cell";
+    EXPECT_EQ(c->Titulo(), QStringLiteral("Lista de grupos"));
     c->setEditText(QStringLiteral("1B"));
     emit r->itemDelegate()->commitData(c);
     emit r->itemDelegate()->closeEditor(c, QAbstractItemDelegate::NoHint);

@@ -11,6 +11,7 @@
 #include "comun/gui/poppler.h"
 #include "soluciones/gui/prueba_marco.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +39,11 @@ protected:
                                   auto *v = qobject_cast<TVistaPreviaInforme *>(w);
                                   ASSERT_NE(v, nullptr);
                                   colorEnVista_ = m.ConfActiva->VerEnColor;
+                                  if (!captura_.isEmpty()) {
+                                      v->resize(1000, 700);
+                                      QApplication::processEvents();
+                                      v->grab().save(Artefacto(captura_));
+                                  }
                                   v->ElegirArchivo = [this](int &formato) {
                                       formato = 0;
                                       return pdf_;
@@ -47,15 +53,22 @@ protected:
                               }});
     }
 
-    // A copy of the saved PDF for a person to look at, beside the test program.
-    void GuardarArtefacto(const char *nombre) const
+    // Where a file for a person to look at goes: beside the test program.
+    static QString Artefacto(const QString &nombre)
     {
         const QString destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
         QDir().mkpath(destino);
-        const QString copia = destino + QLatin1Char('/') + QString::fromLatin1(nombre);
+        return destino + QLatin1Char('/') + nombre;
+    }
+    // A copy of the saved PDF for a person to look at.
+    void GuardarArtefacto(const char *nombre) const
+    {
+        const QString copia = Artefacto(QString::fromLatin1(nombre));
         QFile::remove(copia);
         QFile::copy(pdf_, copia);
     }
+
+    QString captura_;   // a picture of the preview is saved under this name when set
 
     CarpetaTemporal salida_;
     QString pdf_ = QString::fromStdString(salida_.Ruta() + "/horarios.pdf");
@@ -67,6 +80,7 @@ TEST_F(ImprimirDesdeMarco, TodosLosGruposAPdfEnBorradorYElColorVuelve)
     Puesta(MAT1A, Celda(0, 0));
     TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
     ASSERT_EQ(m.ConfActiva->VerEnColor, 1);
+    captura_ = QStringLiteral("vista_previa_horarios.png");
     GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBBorrador->setChecked(true); }, m);
     EXPECT_TRUE(ImprimirPaginaHorario(&m));
     EXPECT_EQ(guion.Hechos(), 2);

@@ -172,7 +172,8 @@ TEST_F(ColorNomAsg, ConLaTablaVaciaNoSeAbreNada)
     EXPECT_EQ(DatosModificados, 0);
 }
 
-TEST_F(ColorNomAsg, OKEscribeLosTresTextosYLlegaAlRegistro)
+// Alone (no data frame hears the table) the record is left to the frame: only the row changes.
+TEST_F(ColorNomAsg, OKEscribeLosTresTextos)
 {
     Anadir(nomAsg, {{"ID", "0"}, {"N", "1"}, {"ABREV", "MAT"}, {"NOMBRE", "Matem\xE1ticas"},
                     {"COLORFONDO", ""}, {"ESTILOFOND", "4"}, {"COLORFUENT", "255"}});
@@ -201,10 +202,6 @@ TEST_F(ColorNomAsg, OKEscribeLosTresTextosYLlegaAlRegistro)
     EXPECT_EQ(Texto(nomAsg, "COLORFONDO"), "16719904");
     EXPECT_EQ(nomAsg.FieldByName("ESTILOFOND")->AsInteger(), 5);
     EXPECT_EQ(Texto(nomAsg, "COLORFUENT"), "255");
-    EXPECT_EQ(NomAsigs[0].COLORFONDO, 16719904);
-    EXPECT_EQ(NomAsigs[0].ESTILOFOND, 5);
-    EXPECT_EQ(NomAsigs[0].COLORFUENT, 255);
-    EXPECT_EQ(DatosModificados, 1);
     EXPECT_EQ(forma.ShapeMuestra->Color(), 16719904);
     EXPECT_EQ(forma.ShapeMuestra->Estilo(), 5);
     EXPECT_EQ(forma.ShapeMuestraSolido->Estilo(), 0);

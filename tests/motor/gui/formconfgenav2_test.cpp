@@ -1,5 +1,6 @@
 // The weight-set editor on the generation dialog's cursor over "confgen.DBF", and the incidents
 // list of a run.
+#include "motor/generacion.h"
 #include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/FormIncidencias.h"
 #include "motor/recursosgen.h"
@@ -144,8 +145,19 @@ TEST(Incidencias, ListaEnOrdenDeLineaEImprimir)
     }
     t.Close();
 
-    QWidget *emisor = nullptr;
-    TFormIncidencias::Imprimir = [&emisor](QWidget *w) { emisor = w; };
+    // The print command, as the main window's: it finds the list open.
+    struct Impresion : Instalada<ServiciosGeneracion> {
+        void MostrarDialogo(TControlGenerar &) override {}
+        void AbrirMarcoSoluc() override {}
+        bool HayMarcoSoluc() override { return false; }
+        void MostrarIncidencias() override {}
+        void ActualizarTitulo() override {}
+        void SalvarDatos() override {}
+        void MostrarMarcoDatos(int) override {}
+        void Pitido() override {}
+        void Imprimir() override { abierta = FormIncidencias; }
+        TFormIncidencias *abierta = nullptr;
+    } impresion;
     {
         TFormIncidencias f(nullptr, dir.Ruta());
         EXPECT_EQ(FormIncidencias, &f);
@@ -157,8 +169,7 @@ TEST(Incidencias, ListaEnOrdenDeLineaEImprimir)
             EXPECT_EQ(m->index(r, 0).data().toString(), DeCp1252("L\xEDnea " + std::to_string(10 * (r + 1))));
         EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
         f.BImprimir->click();
-        EXPECT_EQ(emisor, &f);
+        EXPECT_EQ(impresion.abierta, &f);
     }
     EXPECT_EQ(FormIncidencias, nullptr);
-    TFormIncidencias::Imprimir = nullptr;
 }

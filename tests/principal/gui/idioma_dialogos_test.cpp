@@ -4,10 +4,12 @@
 #include "plataforma/ini.h"
 #include "principal/gui/TraducirForm.h"
 #include "soluciones/costuras.h"
+#include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/FormCambios.h"
 #include "soluciones/gui/FormInforme.h"
 #include "soluciones/gui/FormSelecAula.h"
 #include "soluciones/gui/FormVerCambios.h"
+#include "soluciones/gui/InfoSesion.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -44,6 +46,9 @@ TEST(IdiomaDialogosSoluciones, CadaClaveNombraUnComponenteConSuTexto)
     forms.emplace_back(new TFormSelecAula(nullptr));
     forms.emplace_back(new TFormCambios(nullptr, {}, {}));
     forms.emplace_back(new TFormVerCambios(nullptr));
+    forms.emplace_back(new TFormEditarSesion1(nullptr));
+    forms.emplace_back(new TFormBuscarSesion(nullptr));
+    forms.emplace_back(new TFormInfoSesion(nullptr));
     for (const auto &f : forms) {
         const std::string seccion = SeccionFormulario(f->objectName().toStdString());
         SCOPED_TRACE(seccion);

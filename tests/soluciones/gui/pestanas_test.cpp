@@ -1,0 +1,294 @@
+// The report pages of the solution frame: refills when a tab is shown, the titles and their
+// order, the commands on a report row, the popups and the comments page.
+
+#include "prueba_marco.h"
+
+#include "motor/generacion.h"
+#include "motor/controlgen.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/informessesiones.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace escuela;
+
+// The generator as a command launches it: the mode and the session it was given, no run.
+class GeneradorFalso : public Instalada<ServiciosGeneracion> {
+public:
+    void MostrarDialogo(TControlGenerar &) override { lanzados.push_back({ModoGen, SesionEditada}); }
+    void AbrirMarcoSoluc() override {}
+    bool HayMarcoSoluc() override { return true; }
+    void MostrarIncidencias() override {}
+    void ActualizarTitulo() override {}
+    void SalvarDatos() override {}
+    void MostrarMarcoDatos(int) override {}
+    void Pitido() override {}
+    void Imprimir() override {}
+    std::vector<std::pair<ModoGeneracion, int>> lanzados;
+};
+
+class Pestanas : public PruebaMarco {
+protected:
+    void SetUp() override
+    {
+        PruebaMarco::SetUp();
+        ClaveOrdenInforme.clear();
+        HaySolucion = 1;
+        HayErrores = 0;
+    }
+    // Closes every session editor that opens, noting where it was opened.
+    struct EditoresAbiertos {
+        struct Editor {
+            int sesion, texto, recurso, dia, media;
+            TRecurso *recursos;
+        };
+        EditoresAbiertos()
+        {
+            reloj.setInterval(10);
+            QObject::connect(&reloj, &QTimer::timeout, [this] {
+                auto *f = qobject_cast<TFormEditarSesion1 *>(QApplication::activeModalWidget());
+                if (!f) return;
+                abiertos.push_back({SesionEditada, TextoEditado, f->RecursoActual, f->Dia, f->MediaHora, f->Recursos});
+                f->reject();
+            });
+            reloj.start();
+        }
+        QTimer reloj;
+        std::vector<Editor> abiertos;
+    };
+    static void IrAOtros(TMarcoSoluc &m, QWidget *TMarcoSoluc::*sub)
+    {
+        m.PageControlOtros->setCurrentWidget(m.*sub);
+        IrA(m, &TMarcoSoluc::TabOtros);
+    }
+    // The grid's current row moves to `fila` (its table follows).
+    static void Fila(RejillaDatos *g, int fila)
+    {
+        g->setCurrentIndex(g->model()->index(fila, 1));
+        QApplication::processEvents();
+    }
+    static QString Titulo(RejillaDatos *g, const char *campo)
+    {
+        const int c = g->Tabla()->FieldByName(campo)->Index();
+        return g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    static QColor ColorTitulo(RejillaDatos *g, const char *campo)
+    {
+        const int c = g->Tabla()->FieldByName(campo)->Index();
+        return g->model()->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
+    }
+};
+
+TEST_F(Pestanas, CadaPestanaSeRellenaAlMostrarse)
+{
+    Sesion(MAT1A);
+    const int puesta = Puesta(LEN1A, Celda(1, 2));
+    Sesiones[puesta].Marcas = 1;
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
+    EXPECT_EQ(m.InformeActual, "sincolocar");
+    EXPECT_EQ(m.DBGridSinColocar->model()->rowCount(), 1);
+    EXPECT_TRUE(m.DBGridSinColocar->isColumnHidden(m.DBGridSinColocar->Tabla()->FieldByName("POSICION")->Index()));
+    EXPECT_EQ(Titulo(m.DBGridSinColocar, "PROFR"), QStringLiteral("Prof.\nReasig"));
+    EXPECT_EQ(Titulo(m.DBGridSinColocar, "DIAHORA"), QStringLiteral("Dia (Hora)"));
+    // The day and hour column shows its longest text whole.
+    const int diaHora = m.DBGridSinColocar->Tabla()->FieldByName("DIAHORA")->Index();
+    EXPECT_GE(m.DBGridSinColocar->columnWidth(diaHora),
+              m.DBGridSinColocar->fontMetrics().horizontalAdvance(QStringLiteral("Mi\u00E9rcoles (10.5)")));
+
+    IrAOtros(m, &TMarcoSoluc::TabFijas);
+    EXPECT_EQ(m.InformeActual, "fijas");
+    EXPECT_EQ(m.DBGridFijas->model()->rowCount(), 1);
+    EXPECT_EQ(m.DBGridFijas->Tabla()->FieldByName("DIAHORA")->AsString(), "Martes (3.0)");
+    m.PageControlOtros->setCurrentWidget(m.TabInfHorProf);
+    QApplication::processEvents();
+    EXPECT_EQ(m.InformeActual, "infoprof");
+    EXPECT_EQ(m.DBGridInfoProf->model()->rowCount(), 3);
+    m.PageControlOtros->setCurrentWidget(m.TabProfDisp);
+    QApplication::processEvents();
+    EXPECT_EQ(m.InformeActual, "profdisp");
+    // Back on a timetable the key of the last report stays.
+    IrA(m, &TMarcoSoluc::TabProfe);
+    EXPECT_EQ(m.InformeActual, "profdisp");
+}
+
+TEST_F(Pestanas, ElTituloPulsadoOrdenaYSeDibujaRojo)
+{
+    Puesta(LEN1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir();
+    IrAOtros(m, &TMarcoSoluc::TabInfHorProf);
+    RejillaDatos *g = m.DBGridInfoProf;
+    const int puestas = g->Tabla()->FieldByName("PUESTAS")->Index();
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(g->horizontalHeader()->sectionViewportPosition(puestas) + 5, 5));
+    EXPECT_EQ(g->Tabla()->IndexName(), "PUESTAS");
+    g->Tabla()->First();
+    EXPECT_EQ(g->Tabla()->FieldByName("PROF")->AsString(), "LUIS");
+    EXPECT_EQ(ColorTitulo(g, "PUESTAS"), QColor(Qt::red));
+    EXPECT_EQ(ColorTitulo(g, "HUECOS"), QColor(Qt::black));
+
+    m.PageControlOtros->setCurrentWidget(m.TabProfDisp);
+    QApplication::processEvents();
+    m.DBGridSinColocarTitleButtonClick(QStringLiteral("L9"));
+    EXPECT_EQ(m.DBGridProfDisp->Tabla()->IndexName(), "NUM");
+    EXPECT_EQ(ColorTitulo(m.DBGridProfDisp, "L9"), QColor(Qt::black));
+}
+
+TEST_F(Pestanas, EditarDesdeSinColocarDescribeLaSesionYDejaLaFila)
+{
+    Sesion(MAT1A);
+    const int lengua = Sesion(LEN1A);
+    EditoresAbiertos editores;
+    const auto &editor = editores.abiertos;
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
+    Fila(m.DBGridSinColocar, 1);
+    m.MEditar2Click();
+    ASSERT_EQ(editor.size(), 1u);
+    EXPECT_EQ(editor[0].sesion, lengua);
+    EXPECT_EQ(editor[0].texto, -1);
+    EXPECT_EQ(editor[0].recursos, m.Recursos);
+    EXPECT_EQ(editor[0].recurso, m.RecursoActual);
+    EXPECT_EQ(editor[0].dia + editor[0].media, 0);
+    EXPECT_EQ(SesionEditada, lengua);
+    EXPECT_EQ(SesionAPoner, lengua);
+    EXPECT_STREQ(DescSesionEditada.Asig, "LEN");
+    EXPECT_EQ(m.DBGridSinColocar->model()->rowCount(), 2);
+    EXPECT_EQ(m.DBGridSinColocar->Tabla()->FieldByName("POSICION")->AsInteger(), lengua);
+    // A double click on a row edits it too.
+    const QRect r = m.DBGridSinColocar->visualRect(m.DBGridSinColocar->model()->index(0, 1));
+    QTest::mouseClick(m.DBGridSinColocar->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(m.DBGridSinColocar->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    EXPECT_EQ(editor.size(), 2u);
+}
+
+// Which command launches what, on which page; nothing runs the generator for real.
+TEST_F(Pestanas, LasOrdenesSobreUnaFilaOUnaCelda)
+{
+    const int sinPoner = Sesion(MAT1A);
+    const int puesta = Puesta(LEN1A, Celda(0, 1));
+    Sesiones[puesta].Marcas = 2;
+    GeneradorFalso generador;
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabColocadas);
+    SesionEditada = -5;
+    m.MPonerGenerarClick();   // only from "Sin colocar"
+    EXPECT_TRUE(generador.lanzados.empty());
+    m.MMoverGenerarClick();   // a row of "Colocadas" moves its session
+    IrA(m, &TMarcoSoluc::TabSinColocar);
+    m.MPonerGenerarClick();
+    IrAOtros(m, &TMarcoSoluc::TabMarcadas);
+    m.MMoverGenerarClick();
+    using P = std::pair<ModoGeneracion, int>;
+    EXPECT_EQ(generador.lanzados, (std::vector<P>{{ModoGeneracion::MoverEditada, puesta},
+                                                 {ModoGeneracion::PonerEditada, sinPoner},
+                                                 {ModoGeneracion::MoverEditada, puesta}}));
+
+    // On a timetable page the cell under the cursor decides; a free cell launches nothing.
+    IrA(m, &TMarcoSoluc::TabProfe);
+    m.TablaProf.First();
+    m.TablaProf.Next();   // LUIS
+    ASSERT_EQ(m.RecursoActual, LUIS);
+    m.RejillaActiva->SetCelda(1, 1 + 1);
+    m.MMoverGenerarClick();
+    EXPECT_EQ(generador.lanzados.back(), (P{ModoGeneracion::MoverEditada, puesta}));
+    m.RejillaActiva->SetRow(1 + 3);
+    m.MMoverGenerarClick();
+    EXPECT_EQ(SesionEditada, -1);
+    EXPECT_EQ(generador.lanzados.size(), 4u);
+
+    // The teacher pages and an empty list do nothing.
+    EditoresAbiertos editores;
+    for (QWidget *TMarcoSoluc::*sub : {&TMarcoSoluc::TabInfHorProf, &TMarcoSoluc::TabProfDisp, &TMarcoSoluc::TabFijas}) {
+        IrAOtros(m, sub);
+        SesionEditada = -5;
+        m.MCopiar1Click();
+        m.MEditar2Click();
+        m.MMoverGenerarClick();
+        EXPECT_EQ(SesionEditada, -5) << m.InformeActual;
+    }
+    EXPECT_TRUE(editores.abiertos.empty());
+    EXPECT_EQ(generador.lanzados.size(), 4u);
+}
+
+TEST_F(Pestanas, LosMenusSinSolucionOConErroresSoloCopianYAbrenElAsistente)
+{
+    TMarcoSoluc &m = Abrir();
+    const struct {
+        int solucion, errores;
+        bool activos;
+    } casos[] = {{1, 0, true}, {0, 0, false}, {1, 1, false}};
+    for (const auto &c : casos) {
+        HaySolucion = c.solucion;
+        HayErrores = c.errores;
+        for (QMenu *menu : {m.PopupMenuSol, m.PopupMenuSinColocar, m.PopupMenuOtrosInformes}) {
+            emit menu->aboutToShow();
+            for (QAction *a : menu->actions()) {
+                const bool siempre = a->objectName().startsWith(QStringLiteral("MCopiar")) ||
+                                     a->objectName().startsWith(QStringLiteral("MAsistente"));
+                EXPECT_EQ(a->isEnabled(), siempre || c.activos)
+                    << a->objectName().toStdString() << " " << c.solucion << c.errores;
+            }
+        }
+    }
+    HayErrores = 0;
+}
+
+TEST_F(Pestanas, LosComentariosSeGuardanAlSalirDeLaPestana)
+{
+    std::strcpy(ComentSolucion, "Primera\r\n");
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfe);
+    ASSERT_EQ(m.RecursoActual, ANA);
+    IrA(m, &TMarcoSoluc::TabComent);
+    EXPECT_EQ(m.MemoComent->toPlainText(), QStringLiteral("Primera"));
+    EXPECT_EQ(m.EdAplicar->text(), QStringLiteral("ANA"));
+    m.MemoComent->setPlainText(QString(1300, QLatin1Char('c')));
+    EXPECT_EQ(m.MemoComent->toPlainText().size(), 1190);
+    m.MemoComentIndiv->setPlainText(QStringLiteral("Martes libre"));
+    m.EdAplicar->setText(QStringLiteral("*"));
+    DatosModificados = 0;
+    IrA(m, &TMarcoSoluc::TabSinColocar);
+    EXPECT_EQ(std::string(ComentSolucion), std::string(1190, 'c'));
+    for (int p : {ANA, LUIS, EVA}) {
+        LeerTextoRecurso(Profes, p);
+        EXPECT_STREQ(BufTextoRecurso, "Martes libre") << p;
+    }
+    EXPECT_EQ(DatosModificados, 1);
+
+    // What is typed while the tab shows reaches the stores when the frame is asked to (a save, a
+    // print) and when it closes.
+    IrA(m, &TMarcoSoluc::TabComent);
+    m.MemoComent->setPlainText(QStringLiteral("Antes de salvar"));
+    m.GuardarComentariosPendientes();
+    EXPECT_STREQ(ComentSolucion, "Antes de salvar");
+    m.MemoComent->setPlainText(QStringLiteral("Al cerrar"));
+    m.close();
+    EXPECT_STREQ(ComentSolucion, "Al cerrar");
+    marcos_.back().release();   // closing deletes it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Pestanas, ElPanelMuestraLasEstadisticasCalculadas)
+{
+    VentanaFalsa v;
+    Puesta(MAT1A, Celda(0, 0));
+    Puesta(MAT1B, Celda(0, 2));
+    TMarcoSoluc &m = Abrir();
+    v.informar = &m;
+    m.RefrescarMarcoSoluc();
+    EXPECT_TRUE(v.panel.horas.contains(QStringLiteral("Puestas: 2.0"))) << v.panel.horas.toStdString();
+    EXPECT_TRUE(v.panel.horas.contains(QStringLiteral("Huecos: 1.0"))) << v.panel.horas.toStdString();
+}
+
+} // namespace
