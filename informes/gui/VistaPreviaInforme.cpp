@@ -50,8 +50,7 @@ QAction *Accion(QToolBar *barra, QStyle::StandardPixmap icono, const char *tema,
 
 std::vector<FormatoGuardado> &FormatosGuardado()
 {
-    static std::vector<FormatoGuardado> formatos{
-        {QStringLiteral("PDF"), QStringLiteral("pdf"), &GuardarPdf}};
+    static std::vector<FormatoGuardado> formatos = FormatosDocumento();
     return formatos;
 }
 

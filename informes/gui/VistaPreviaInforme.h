@@ -4,6 +4,7 @@
 // registered formats. An empty report shows "No hay nada que imprimir" with print and save off.
 // The preview reads the model it is given, which must outlive it; nothing is laid out again.
 
+#include "plataforma/gui/exportadores.h"
 #include "plataforma/paginasinforme.h"
 
 #include <QDialog>
@@ -18,14 +19,7 @@ class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 
-// A format "Guardar" offers: its name in the file dialog, its extension (without the dot) and
-// the writer, which leaves no partial file and names the file in its error.
-struct FormatoGuardado {
-    QString Nombre;
-    QString Extension;
-    std::function<bool(const ModeloInforme &, const QString &ruta, QString *error)> Guardar;
-};
-// PDF first; the exporters add theirs.
+// The formats "Guardar" offers: PDF and every document exporter.
 std::vector<FormatoGuardado> &FormatosGuardado();
 
 class TVistaPreviaInforme : public QDialog {

@@ -1,0 +1,67 @@
+#pragma once
+// Document exporters over the report layer's page model (the preview's "Guardar" lists them
+// beside PDF). Every writer builds the whole file in memory and writes it through a temporary
+// renamed over the target, so a failure leaves the old file whole and no partial one; on failure
+// it returns false with a reason naming the file in `error`. None asks anything.
+//
+// Texts of the model are cp1252: the text, CSV and HTML files are UTF-8; RTF, DIF, SYLK and WK1
+// keep cp1252.
+
+#include "plataforma/paginasinforme.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The font the exporters lay text out in: a character of the text grid is the width and height
+// of "O" in it.
+FuenteInforme FuenteExportacion();
+
+// --- The worksheet every spreadsheet format writes -------------------------------------------
+// A row per text line of each band (the lines sharing a top on a page), a column per distinct
+// left position across the document. A cell whose text is a plain number is a number.
+struct CeldaHoja {
+    int Fila = 0, Columna = 0;
+    std::string Texto;          // cp1252, blanks trimmed
+    bool EsNumero = false;
+    double Numero = 0;
+    bool Negrita = false;
+    int Relleno = -1;           // Windows colour of a filled box behind the text, -1 none
+};
+
+struct HojaExportada {
+    int Filas = 0, Columnas = 0;
+    std::vector<CeldaHoja> Celdas;   // by row, then column; one per (row, column)
+};
+
+HojaExportada HojaDeModelo(const ModeloInforme &m);
+// The text of a plain number ("12", "-3", "2.5", "2,5") and its value; false for anything else.
+bool EsNumeroSimple(const std::string &texto, double &valor);
+
+// --- Writers -------------------------------------------------------------------------------
+// Text: each page on a grid of characters, one blank at least between texts, a form feed line
+// between pages.
+bool ExportarTexto(const ModeloInforme &m, const std::string &ruta, MedidorTexto &medidor, std::string *error);
+bool ExportarCsv(const ModeloInforme &m, const std::string &ruta, std::string *error);
+bool ExportarDif(const ModeloInforme &m, const std::string &ruta, std::string *error);
+bool ExportarSylk(const ModeloInforme &m, const std::string &ruta, std::string *error);
+bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *error);
+bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *error);
+// One file: a contents list titled "Table Of Contents" linking to every page, then each page as a
+// block of its size with its boxes and texts placed absolutely. `xhtml`: well-formed XML.
+bool ExportarHtml(const ModeloInforme &m, const std::string &ruta, bool xhtml, std::string *error);
+// Each text in a frame at its position, a page break between pages.
+bool ExportarRtf(const ModeloInforme &m, const std::string &ruta, std::string *error);
+
+// A GIF of an image given as 0xAARRGGBB pixels, row after row: exact when it has at most 256
+// colours, otherwise reduced to a fixed palette of 252.
+std::string CodificarGif(const std::uint32_t *pixeles, int ancho, int alto);
+
+// The files of a document written one per page: "nombre.ext" for one page, "nombre_1.ext",
+// "nombre_2.ext"... for more.
+std::vector<std::string> RutasPorPagina(const std::string &ruta, std::size_t paginas);
+// Writes every file or none: on a failure the files already written are removed.
+bool EscribirArchivos(const std::vector<std::string> &rutas, const std::vector<std::string> &contenidos,
+                      std::string *error);
+// Writes one file through a temporary; the error names it.
+bool EscribirExportado(const std::string &ruta, const std::string &contenido, std::string *error);

@@ -1,0 +1,276 @@
+#include "plataforma/exportar.h"
+
+#include "plataforma/texto.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+FuenteInforme FuenteExportacion()
+{
+    FuenteInforme f;
+    f.Name = "MS Sans Serif";
+    f.Size = 8;
+    return f;
+}
+
+// --- Text ------------------------------------------------------------------------------------
+
+namespace {
+
+struct TextoEnRejilla {
+    int Fila, Columna;
+    std::string Texto;   // cp1252
+};
+
+// The left edge of a printed line inside its box, as the alignment puts it.
+int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTexto &medidor)
+{
+    const int ancho = medidor.Ancho(e.Fuente, linea);
+    switch (e.Alineacion) {
+    case TAlineacion::Centro: return e.X + std::max(0, (e.Ancho - ancho) / 2);
+    case TAlineacion::Derecha: return e.X + std::max(0, e.Ancho - ancho);
+    default: return e.X;
+    }
+}
+
+std::string PaginaEnTexto(const PaginaInforme &p, int anchoCar, int altoCar, MedidorTexto &medidor)
+{
+    std::vector<TextoEnRejilla> textos;
+    for (const ElementoPagina &e : p.Elementos) {
+        if (e.Tipo == TipoElemento::Figura) continue;
+        for (std::size_t l = 0; l < e.Lineas.size(); ++l) {
+            const std::string &linea = e.Lineas[l];
+            const std::size_t a = linea.find_first_not_of(' ');
+            if (a == std::string::npos) continue;
+            const int x = IzquierdaLinea(e, linea, medidor);
+            const int y = e.Y + static_cast<int>(l) * e.AltoLinea;
+            textos.push_back({(y + altoCar / 2) / altoCar, (x + anchoCar / 2) / anchoCar,
+                              linea.substr(a, linea.find_last_not_of(' ') - a + 1)});
+        }
+    }
+    std::stable_sort(textos.begin(), textos.end(), [](const TextoEnRejilla &a, const TextoEnRejilla &b) {
+        return a.Fila != b.Fila ? a.Fila < b.Fila : a.Columna < b.Columna;
+    });
+    std::string r;
+    int fila = 0;
+    std::string actual;
+    for (const TextoEnRejilla &t : textos) {
+        for (; fila < t.Fila; ++fila) {
+            r += texto::Cp1252AUtf8(actual) + '\n';
+            actual.clear();
+        }
+        // One blank at least between two texts of a row.
+        std::size_t columna = static_cast<std::size_t>(t.Columna);
+        if (!actual.empty()) columna = std::max(columna, actual.size() + 1);
+        actual.resize(columna, ' ');
+        actual += t.Texto;
+    }
+    if (!actual.empty()) r += texto::Cp1252AUtf8(actual) + '\n';
+    return r;
+}
+
+} // namespace
+
+bool ExportarTexto(const ModeloInforme &m, const std::string &ruta, MedidorTexto &medidor, std::string *error)
+{
+    const FuenteInforme f = FuenteExportacion();
+    const int anchoCar = std::max(1, medidor.Ancho(f, "O")), altoCar = std::max(1, medidor.Alto(f));
+    std::string r;
+    for (std::size_t i = 0; i < m.Paginas.size(); ++i) {
+        if (i > 0) r += "\f\n";   // page end
+        r += PaginaEnTexto(m.Paginas[i], anchoCar, altoCar, medidor);
+    }
+    return EscribirExportado(ruta, r, error);
+}
+
+// --- HTML and XHTML --------------------------------------------------------------------------
+
+namespace {
+
+std::string Escapar(const std::string &cp1252)
+{
+    std::string r;
+    for (char c : cp1252) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '&') r += "&amp;";
+        else if (c == '<') r += "&lt;";
+        else if (c == '>') r += "&gt;";
+        else if (c == '"') r += "&quot;";
+        else if (u < 0x20 && c != '\t') continue;   // not allowed in XML
+        else r += texto::Cp1252AUtf8(std::string_view(&c, 1));
+    }
+    return r;
+}
+
+std::string ColorCss(int windows)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", windows & 0xFF, (windows >> 8) & 0xFF, (windows >> 16) & 0xFF);
+    return buf;
+}
+
+std::string Caja(const ElementoPagina &e)
+{
+    return "position:absolute;left:" + std::to_string(e.X) + "px;top:" + std::to_string(e.Y) +
+           "px;width:" + std::to_string(e.Ancho) + "px;height:" + std::to_string(e.Alto) + "px;";
+}
+
+std::string FiguraHtml(const ElementoPagina &e)
+{
+    const std::string pluma =
+        e.Pluma == TEstiloPluma::Transparente
+            ? std::string("none")
+            : std::to_string(e.AnchoPluma) + "px " + (e.Pluma == TEstiloPluma::Punteada ? "dotted " : "solid ") +
+                  ColorCss(e.ColorPluma);
+    std::string s = Caja(e) + "box-sizing:border-box;";
+    switch (e.Forma) {
+    case TForma::LineaHorizontal: s += "height:0;border-top:" + pluma + ";"; break;
+    case TForma::LineaVertical: s += "width:0;border-left:" + pluma + ";"; break;
+    default:
+        s += "border:" + pluma + ";";
+        if (e.EstiloBrocha != 1) s += "background:" + ColorCss(e.ColorBrocha) + ";";
+        if (e.Forma == TForma::Elipse) s += "border-radius:50%;";
+    }
+    return "<div style=\"" + s + "\"></div>\n";
+}
+
+std::string TextoHtml(const ElementoPagina &e, bool xhtml)
+{
+    const FuenteInforme &f = e.Fuente;
+    std::string s = Caja(e) + "overflow:hidden;white-space:pre;font-family:'" + Escapar(f.Name) +
+                    "';font-size:" + std::to_string(f.Size) + "pt;line-height:" + std::to_string(e.AltoLinea) +
+                    "px;color:" + ColorCss(f.Color) + ";";
+    if (f.Bold) s += "font-weight:bold;";
+    if (f.Italic) s += "font-style:italic;";
+    if (f.Underline) s += "text-decoration:underline;";
+    if (e.Alineacion == TAlineacion::Centro) s += "text-align:center;";
+    if (e.Alineacion == TAlineacion::Derecha) s += "text-align:right;";
+    if (!e.Transparente) s += "background:" + ColorCss(e.ColorFondo) + ";";
+    if (e.Marco) {
+        const std::string borde = std::to_string(e.AnchoMarco) + "px solid " + ColorCss(e.ColorMarco) + ";";
+        s += "box-sizing:border-box;";
+        if (e.Marco & MarcoIzquierdo) s += "border-left:" + borde;
+        if (e.Marco & MarcoSuperior) s += "border-top:" + borde;
+        if (e.Marco & MarcoDerecho) s += "border-right:" + borde;
+        if (e.Marco & MarcoInferior) s += "border-bottom:" + borde;
+    }
+    std::string r = "<div style=\"" + s + "\">";
+    for (std::size_t l = 0; l < e.Lineas.size(); ++l) {
+        if (l > 0) r += xhtml ? "<br/>" : "<br>";
+        r += Escapar(e.Lineas[l]);
+    }
+    return r + "</div>\n";
+}
+
+} // namespace
+
+bool ExportarHtml(const ModeloInforme &m, const std::string &ruta, bool xhtml, std::string *error)
+{
+    const std::string titulo = Escapar(m.Titulo);
+    std::string r;
+    if (xhtml)
+        r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n";
+    else
+        r = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\">\n";
+    r += "<title>" + titulo + "</title>\n</head>\n<body style=\"background:transparent\">\n";
+    r += "<h1>Table Of Contents</h1>\n<ul>\n";
+    for (std::size_t i = 1; i <= m.Paginas.size(); ++i)
+        r += "<li><a href=\"#pagina" + std::to_string(i) + "\">" + texto::Cp1252AUtf8("P\xE1gina ") + std::to_string(i) +
+             "</a></li>\n";
+    r += "</ul>\n";
+    for (std::size_t i = 0; i < m.Paginas.size(); ++i) {
+        const PaginaInforme &p = m.Paginas[i];
+        r += "<div id=\"pagina" + std::to_string(i + 1) + "\" style=\"position:relative;overflow:hidden;width:" +
+             std::to_string(p.AnchoPixeles()) + "px;height:" + std::to_string(p.LargoPixeles()) +
+             "px;margin:8px 0;border:1px solid #c0c0c0;background:#ffffff\">\n";
+        for (const ElementoPagina &e : p.Elementos)
+            r += e.Tipo == TipoElemento::Figura ? FiguraHtml(e) : TextoHtml(e, xhtml);
+        r += "</div>\n";
+    }
+    r += "</body>\n</html>\n";
+    return EscribirExportado(ruta, r, error);
+}
+
+// --- RTF -------------------------------------------------------------------------------------
+
+namespace {
+
+int Twips(int pixeles)
+{
+    return pixeles * 15;   // 1440 per inch, 96 pixels per inch
+}
+
+std::string EscaparRtf(const std::string &cp1252)
+{
+    std::string r;
+    for (char c : cp1252) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '{' || c == '}') r += std::string("\\") + c;
+        else if (u >= 0x80) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\'%02x", u);
+            r += buf;
+        } else if (u >= 0x20)
+            r += c;
+    }
+    return r;
+}
+
+} // namespace
+
+bool ExportarRtf(const ModeloInforme &m, const std::string &ruta, std::string *error)
+{
+    std::map<std::string, int> fuentes;
+    std::map<int, int> colores;
+    for (const PaginaInforme &p : m.Paginas)
+        for (const ElementoPagina &e : p.Elementos)
+            if (e.Tipo != TipoElemento::Figura) {
+                fuentes.emplace(e.Fuente.Name, static_cast<int>(fuentes.size()));
+                colores.emplace(e.Fuente.Color & 0xFFFFFF, static_cast<int>(colores.size()) + 1);
+            }
+    std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl";
+    std::vector<std::string> porNumero(fuentes.size());
+    for (const auto &[nombre, n] : fuentes) porNumero[static_cast<std::size_t>(n)] = nombre;
+    for (std::size_t n = 0; n < porNumero.size(); ++n)
+        r += "{\\f" + std::to_string(n) + "\\fswiss\\fcharset0 " + EscaparRtf(porNumero[n]) + ";}";
+    r += "}\n{\\colortbl;";
+    std::vector<int> colorPorNumero(colores.size());
+    for (const auto &[c, n] : colores) colorPorNumero[static_cast<std::size_t>(n - 1)] = c;
+    for (int c : colorPorNumero)
+        r += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
+             std::to_string((c >> 16) & 0xFF) + ";";
+    r += "}\n";
+    for (std::size_t i = 0; i < m.Paginas.size(); ++i) {
+        const PaginaInforme &p = m.Paginas[i];
+        if (i == 0)
+            r += "\\paperw" + std::to_string(Twips(p.AnchoPixeles())) + "\\paperh" +
+                 std::to_string(Twips(p.LargoPixeles())) + "\\margl0\\margr0\\margt0\\margb0\n";
+        for (const ElementoPagina &e : p.Elementos) {
+            if (e.Tipo == TipoElemento::Figura) continue;
+            const FuenteInforme &f = e.Fuente;
+            r += "{\\pard\\pvpg\\phpg\\posx" + std::to_string(Twips(e.X)) + "\\posy" + std::to_string(Twips(e.Y)) +
+                 "\\absw" + std::to_string(Twips(std::max(1, e.Ancho))) + "\\absh-" +
+                 std::to_string(Twips(std::max(1, e.Alto)));
+            r += e.Alineacion == TAlineacion::Centro ? "\\qc" : e.Alineacion == TAlineacion::Derecha ? "\\qr" : "\\ql";
+            r += "\\plain\\f" + std::to_string(fuentes[f.Name]) + "\\fs" + std::to_string(f.Size * 2) + "\\cf" +
+                 std::to_string(colores[f.Color & 0xFFFFFF]);
+            if (f.Bold) r += "\\b";
+            if (f.Italic) r += "\\i";
+            if (f.Underline) r += "\\ul";
+            r += ' ';
+            for (std::size_t l = 0; l < e.Lineas.size(); ++l) {
+                if (l > 0) r += "\\line ";
+                r += EscaparRtf(e.Lineas[l]);
+            }
+            r += "\\par}\n";
+        }
+        if (i + 1 < m.Paginas.size()) r += "\\pard\\page\n";
+    }
+    r += "}\n";
+    return EscribirExportado(ruta, r, error);
+}

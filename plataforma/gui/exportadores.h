@@ -1,0 +1,28 @@
+#pragma once
+// The registry of document formats a laid-out report can be saved in: PDF and the exporters,
+// each with its description and extension. Images are one file per page at 96 dots per inch
+// and scale 1 (an A4 portrait page is 794 x 1123 pixels).
+
+#include "plataforma/paginasinforme.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// A format: its description in the file dialog, its extension (without the dot) and the writer,
+// which leaves no partial file and names the file in its error.
+struct FormatoGuardado {
+    QString Nombre;
+    QString Extension;
+    std::function<bool(const ModeloInforme &, const QString &ruta, QString *error)> Guardar;
+};
+
+// Every format in the order the file dialog lists them, PDF first.
+std::vector<FormatoGuardado> FormatosDocumento();
+
+// A page painted on a white image at scale 1.
+class QImage;
+QImage ImagenPagina(const PaginaInforme &p);
+// Saves every page as an image in `formato` ("png", "jpg", "bmp", "gif").
+bool GuardarImagenes(const ModeloInforme &m, const QString &ruta, const char *formato, QString *error);
