@@ -164,41 +164,16 @@ void PrepararDeposito(TTabla &deposito, TTabla &tabla)
     deposito.Open();
 }
 
-ResultadoDeposito CopiarSeleccion(TTabla &tabla, TListaMarcadores &seleccion, TTabla &deposito)
-{
-    ResultadoDeposito r{EstadoDeposito::Hecho};
-    try {
-        PrepararDeposito(deposito, tabla);
-    } catch (const ErrorBaseDatos &e) {
-        return Fallido(deposito, e.what());
-    }
-    TBookmark volver = tabla.GetBookmark();
-    GuardaControles controles(&tabla);
-    try {
-        for (int i = 0; i < seleccion.Count(); ++i) {
-            if (!tabla.GotoBookmark(seleccion.Item(i))) continue;
-            if (!AlDeposito(tabla, deposito)) return Fallido(deposito, "");
-            ++r.filas;
-        }
-    } catch (const ErrorBaseDatos &e) {
-        return Fallido(deposito, e.what());
-    }
-    if (tabla.BookmarkValid(volver)) tabla.GotoBookmark(volver);
-    return r;
-}
+namespace {
 
-ResultadoDeposito CortarSeleccion(TTabla &tabla, TListaMarcadores &seleccion, TTabla &deposito)
+// Prepares the deposit and copies the selected rows (list order) into it, noting their
+// bookmarks; a row whose bookmark is dead is skipped. The table's controls are off meanwhile.
+ResultadoDeposito SeleccionAlDeposito(TTabla &tabla, TListaMarcadores &seleccion, TTabla &deposito,
+                                      std::vector<TBookmark> &copiadas)
 {
     try {
         PrepararDeposito(deposito, tabla);
-    } catch (const ErrorBaseDatos &e) {
-        return Fallido(deposito, e.what());
-    }
-    TBookmark volver = tabla.GetBookmark();
-    GuardaControles controles(&tabla);
-    // Every row is in the deposit before the first one leaves the table.
-    std::vector<TBookmark> copiadas;
-    try {
+        GuardaControles controles(&tabla);
         for (int i = 0; i < seleccion.Count(); ++i) {
             if (!tabla.GotoBookmark(seleccion.Item(i))) continue;
             if (!AlDeposito(tabla, deposito)) return Fallido(deposito, "");
@@ -207,7 +182,29 @@ ResultadoDeposito CortarSeleccion(TTabla &tabla, TListaMarcadores &seleccion, TT
     } catch (const ErrorBaseDatos &e) {
         return Fallido(deposito, e.what());
     }
+    return {EstadoDeposito::Hecho, static_cast<int>(copiadas.size())};
+}
+
+} // namespace
+
+ResultadoDeposito CopiarSeleccion(TTabla &tabla, TListaMarcadores &seleccion, TTabla &deposito)
+{
+    TBookmark volver = tabla.GetBookmark();
+    std::vector<TBookmark> copiadas;
+    const ResultadoDeposito r = SeleccionAlDeposito(tabla, seleccion, deposito, copiadas);
+    if (tabla.BookmarkValid(volver)) tabla.GotoBookmark(volver);
+    return r;
+}
+
+ResultadoDeposito CortarSeleccion(TTabla &tabla, TListaMarcadores &seleccion, TTabla &deposito)
+{
+    TBookmark volver = tabla.GetBookmark();
+    // Every row is in the deposit before the first one leaves the table.
+    std::vector<TBookmark> copiadas;
+    const ResultadoDeposito copia = SeleccionAlDeposito(tabla, seleccion, deposito, copiadas);
+    if (copia.estado != EstadoDeposito::Hecho) return copia;
     ResultadoDeposito r{EstadoDeposito::Hecho};
+    GuardaControles controles(&tabla);
     for (const TBookmark &b : copiadas) {
         if (!tabla.GotoBookmark(b)) continue;
         if (!tabla.Delete()) {

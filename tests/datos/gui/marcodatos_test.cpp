@@ -1,5 +1,6 @@
 // The data frame over the data module's working tables in a temporary folder, alone or docked in
 // the main window; questions go through the scripted message seam.
+#include "marco_prueba.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
@@ -39,55 +40,8 @@ using namespace escuela;
 
 namespace {
 
-class Marco : public PruebaMotor {
+class Marco : public PruebaMarco {
 protected:
-    void SetUp() override
-    {
-        PruebaMotor::SetUp();
-        ComprobacionesActivas = 1;
-        HayErroresAsig = 0;
-        DatosModificados = 0;
-        UsarProfIndeterminado = 1;
-        anterior_ = fs::current_path();
-        fs::current_path(carpeta.Ruta());
-        dm = std::make_unique<TDataMod>();
-        CrearTablasTrabajo();
-    }
-    void TearDown() override
-    {
-        marco.reset();
-        dm.reset();
-        fs::current_path(anterior_);
-        UsarProfIndeterminado = 0;
-    }
-
-    TMarcoDatos &Crear(int modo = 0)
-    {
-        marco = std::make_unique<TMarcoDatos>(nullptr, modo);
-        marco->resize(900, 700);
-        marco->show();
-        QApplication::processEvents();
-        return *marco;
-    }
-
-    // The tiny school made free of faults: every check passes on it.
-    static void EscuelaLimpia()
-    {
-        CrearEscuela();
-        for (int l = 0; l < NumLineasAsig; ++l) LineasAsig[l].TIPO = '\0';
-        std::strcpy(LineasAsig[5].SESICON, "2");
-        std::strcpy(LineasAsig[6].SESICON, "2");
-        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
-        AsigProfs[0].NGR[1] = 0;
-    }
-
-    // The texts of one field of a table, row by row in its current order.
-    static std::vector<std::string> Columna(TTabla &t, const char *campo)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < t.RecordCount(); ++i) v.push_back(t.AsStringEnFila(i, t.FieldByName(campo)->Index()));
-        return v;
-    }
     std::vector<std::string> TablasConError()
     {
         std::vector<std::string> v;
@@ -96,14 +50,6 @@ protected:
             v.push_back(e.AsStringEnFila(i, e.FieldByName("TABLA")->Index()));
         return v;
     }
-
-    CarpetaTemporal carpeta;
-    MensajesGuionados mensajes;
-    std::unique_ptr<TDataMod> dm;
-    std::unique_ptr<TMarcoDatos> marco;
-
-private:
-    fs::path anterior_;
 };
 
 // --- Creation -----------------------------------------------------------------------------------
