@@ -383,7 +383,10 @@ void TDataMod::FijarCarpetas()
         b.Connected = true;
     };
     abrir(Database, "Dovira", CarpetaTrabajo);
-    abrir(DatabasePlanti, "DoviraPl", archivos::Unir(CarpetaTrabajo, "plantillas/general"));
+    // The templates folder has the one form "Plantillas"; an existing folder spelled otherwise is
+    // found without regard to case.
+    const std::string plantillas = archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "Plantillas"));
+    abrir(DatabasePlanti, "DoviraPl", archivos::Unir(plantillas, "general"));
     abrir(DatabaseDepart, "DoviraDepart", archivos::Unir(CarpetaTrabajo, "Departamentos"));
 }
 

@@ -1,10 +1,32 @@
 #include "intercambio/gui/FormasIntercambio.h"
 
+#include "datos/gui/DialogosAnadir.h"
+#include "intercambio/gui/AnadirGrupo.h"
+#include "intercambio/gui/AnadirRecursos.h"
 #include "intercambio/gui/DistriConex.h"
 #include "intercambio/gui/FormColor.h"
 
+namespace {
+
+// The data frame's add buttons reach their dialogs through this factory.
+class FabricaAnadir : public Instalada<FabricaDialogosAnadir> {
+public:
+    QDialog *CrearDialogoAnadir(DialogoAnadir cual, QWidget *owner) override
+    {
+        switch (cual) {
+        case DialogoAnadir::Profes: return new TFormAnadirProfes(owner);
+        case DialogoAnadir::Aulas: return new TFormAnadirAulas(owner);
+        case DialogoAnadir::Grupo: return new TFormAnadirGrupo(owner);
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
 void InstalarFormasIntercambio(std::function<void()> refrescarMarcoSoluc)
 {
+    static FabricaAnadir fabrica;
     TFormColorNomAsgBase::Crear = [](QWidget *owner) { return new TFormColorNomAsg(owner); };
     TFormDistriConexBase::Crear = [](QWidget *owner) { return new TFormDistriConex(owner); };
     TFormDistriConex::RefrescarMarcoSoluc = std::move(refrescarMarcoSoluc);

@@ -1,6 +1,7 @@
 #include "principal/gui/Main.h"
 #include "datos/gui/VentanaDatos.h"
 #include "informes/gui/ImprimirHorarios.h"
+#include "intercambio/gui/Planti.h"
 
 #include "datos/Error.h"
 #include "motor/conexiones.h"
@@ -950,11 +951,19 @@ void TMainForm::MReorganizarAutomatClick()
     ReorganizarAutomat = MReorganizarAutomat->isChecked() ? 1 : 0;
 }
 
+// The templates window, modal, for one showing.
+void TMainForm::MConfigurarplantillas0Click()
+{
+    std::unique_ptr<TMarcoPlanti> f = std::make_unique<TMarcoPlanti>(this);
+    MarcoPlanti = f.get();
+    TraducirForm(f.get());
+    f->exec();
+}
+
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
 void TMainForm::MImportarDatosClick() {}           // waits for the data import
 void TMainForm::MExportarClick() {}                // waits for the data export
-void TMainForm::MConfigurarplantillas0Click() {}   // waits for the templates dialog
 void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
 void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
 

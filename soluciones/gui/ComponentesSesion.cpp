@@ -22,6 +22,7 @@ void TRejillaConex::SetTamano(int columnas, int filas)
 {
     columnas_ = std::max(1, columnas);
     filas_ = std::max(1, filas);
+    setMinimumSize(sizeHint());
     updateGeometry();
     update();
 }
@@ -30,6 +31,7 @@ void TRejillaConex::SetAltoFila0(int alto)
 {
     if (alto0_ == alto) return;
     alto0_ = alto;
+    setMinimumSize(sizeHint());
     updateGeometry();
     update();
 }

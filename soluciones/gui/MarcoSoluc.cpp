@@ -13,6 +13,7 @@
 #include "soluciones/estadisticas.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/informessesiones.h"
 #include "soluciones/vista.h"
 
 #include <QApplication>
@@ -354,15 +355,15 @@ void TMarcoSoluc::Conectar()
     TablaAula.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceAulaDataChange(); };
 
     connect(wwDBNavigatorProf, &NavegadorDatos::BuscarPulsado, this, [this] {
-        if (DataMod) BuscarEntidad(TablaProf, DataMod->TablaProfList, "Buscar profesor", {"ABREV", "NOMBRE"});
+        if (DataMod) BuscarEntidad(TablaProf, DataMod->TablaProfList, TitulosBusqueda().profes.c_str(), {"ABREV", "NOMBRE"});
     });
     connect(wwDBNavigatorGrup, &NavegadorDatos::BuscarPulsado, this, [this] {
         if (DataMod)
-            BuscarEntidad(TablaGrup, DataMod->TablaGrupList, "Buscar grupo",
+            BuscarEntidad(TablaGrup, DataMod->TablaGrupList, TitulosBusqueda().grupos.c_str(),
                           {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
     });
     connect(wwDBNavigatorAula, &NavegadorDatos::BuscarPulsado, this, [this] {
-        if (DataMod) BuscarEntidad(TablaAula, DataMod->TablaAulaList, "Buscar aula", {"ABREV", "NOMBRE"});
+        if (DataMod) BuscarEntidad(TablaAula, DataMod->TablaAulaList, TitulosBusqueda().aulas.c_str(), {"ABREV", "NOMBRE"});
     });
 
     // The user entering or leaving the frame's pages.

@@ -3,6 +3,7 @@
 // table's writer.
 
 #include "motor/avisos.h"
+#include "motor/generacion.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 
@@ -81,4 +82,18 @@ public:
     }
 
     std::vector<Fila> filas;
+};
+
+// The generation services with every call doing nothing; a test overrides what it watches.
+class ServiciosGeneracionNulos : public Instalada<ServiciosGeneracion> {
+public:
+    void MostrarDialogo(TControlGenerar &) override {}
+    void AbrirMarcoSoluc() override {}
+    bool HayMarcoSoluc() override { return false; }
+    void MostrarIncidencias() override {}
+    void ActualizarTitulo() override {}
+    void SalvarDatos() override {}
+    void MostrarMarcoDatos(int) override {}
+    void Pitido() override {}
+    void Imprimir() override {}
 };

@@ -551,7 +551,7 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
     const int b = Anillo(LineaLen1A);
     HaySolucion = 1;
     CrearInciden(carpeta->Ruta(), true);
-    struct Ventana : Instalada<ServiciosGeneracion> {
+    struct Ventana : ServiciosGeneracionNulos {
         explicit Ventana(const std::string &carpeta) : carpeta(carpeta) {}
         void MostrarDialogo(TControlGenerar &d) override
         {
@@ -560,13 +560,7 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
             d.BSalirClick();
         }
         void AbrirMarcoSoluc() override { ++marcos; }
-        bool HayMarcoSoluc() override { return false; }
         void MostrarIncidencias() override { ++listas; }
-        void ActualizarTitulo() override {}
-        void SalvarDatos() override {}
-        void MostrarMarcoDatos(int) override {}
-        void Pitido() override {}
-        void Imprimir() override {}
         std::string carpeta;
         int marcos = 0, listas = 0, filasAlMostrar = -1;
     } sv(carpeta->Ruta());

@@ -189,7 +189,7 @@ TEST_F(Modulo, ElModuloAbreTodasSusTablas)
         t.FieldDefs = std::move(campos);
         t.CreateTable();
     };
-    const std::string pl = carpeta_ / "plantillas/general";
+    const std::string pl = carpeta_ / "Plantillas/general";
     crear(CarpetaTrabajo, "confgen.DBF", {dbf::CampoTexto("NOMBRE", 40)});
     crear(pl, "NomAsgpl.dbf",
           {dbf::CampoEntero16("N"), dbf::CampoTexto("ABREV", 4), dbf::CampoTexto("ABREV8", 8),

@@ -146,15 +146,7 @@ TEST(Incidencias, ListaEnOrdenDeLineaEImprimir)
     t.Close();
 
     // The print command, as the main window's: it finds the list open.
-    struct Impresion : Instalada<ServiciosGeneracion> {
-        void MostrarDialogo(TControlGenerar &) override {}
-        void AbrirMarcoSoluc() override {}
-        bool HayMarcoSoluc() override { return false; }
-        void MostrarIncidencias() override {}
-        void ActualizarTitulo() override {}
-        void SalvarDatos() override {}
-        void MostrarMarcoDatos(int) override {}
-        void Pitido() override {}
+    struct Impresion : ServiciosGeneracionNulos {
         void Imprimir() override { abierta = FormIncidencias; }
         TFormIncidencias *abierta = nullptr;
     } impresion;

@@ -4,6 +4,12 @@
 
 #include "ventana_fixture.h"
 
+#include "comun/escuela.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/transferencias.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 
@@ -11,6 +17,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -62,6 +70,51 @@ TEST_F(VentanaPrueba, MarcosDeSolucionReales)
     EXPECT_EQ(ListaMarcoSoluc[1], nullptr);
     EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[0]);
     MarcoSoluc->RefrescarMarcoSoluc();
+}
+
+// The session-information panel and the session editor in the window: a cell chosen in a frame
+// docks the panel in the side panel on that cell's session, a copy describes it in status panel 2
+// and at the panel's foot, and the "Editar" tool button opens the editor on the cell.
+TEST_F(VentanaPrueba, PanelDeSesionYEditorEnLaVentana)
+{
+    TServiciosInfoSesion servicios;
+    TMainForm &v = Abrir();
+    escuela::CrearEscuelaColocada();
+    CargarTablaProf();
+    CargarTablaGrup();
+    CargarTablaAula();
+    ReorganizarAutomat = 0;
+    SesionesActualizadas = 1;
+    v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+    v.show();
+    v.AbrirMarcoSoluc();
+    TMarcoSoluc *m = Marco(0);
+    ASSERT_NE(m, nullptr);
+    m->FormActivate();
+    m->PageControl->setCurrentWidget(m->TabGrupo);
+    QCoreApplication::processEvents();
+    // MAT 1A stands on day 2, first hour (cell 12).
+    m->RejillaActiva->SetCelda(2, 1);
+    m->DrawGridKeyUp(nullptr);
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->parentWidget(), v.PanelInfo);
+    EXPECT_EQ(SesionActual, 0);
+    EXPECT_EQ(panel->labNomAsg->text(), QStringLiteral("MAT"));
+    panel->BCopiar->click();
+    EXPECT_EQ(SesionEditada, 0);
+    EXPECT_TRUE(v.PanelEstado2->text().contains(QStringLiteral("MAT")));
+    EXPECT_TRUE(panel->LSesEditada->text().startsWith(QStringLiteral("MAT 1A")));
+    int vista = -2;
+    GuionDialogos guion({[&vista](QWidget *w) {
+        auto *e = qobject_cast<TFormEditarSesion1 *>(w);
+        ASSERT_NE(e, nullptr);
+        vista = e->SesionMostrada;
+        e->reject();
+    }});
+    v.SpeedButtonEditarClick();
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_EQ(vista, 0);
 }
 
 } // namespace

@@ -100,6 +100,21 @@ protected:
         return r;
     }
 
+    // Connection 1 with one column of two rows, EF 1A over ING 1B, as one unplaced ring.
+    int ColumnaDeConexion()
+    {
+        EXPECT_EQ(ReservarRejillaConex(ConexionEF, 2), 1);
+        const int s = Anillo({{EF1A}, {ING1B}});
+        for (int k = 0; k < 2; ++k) {
+            TSesion &m = Sesiones[s + k];
+            m.NCON = ConexionEF;
+            m.Fila = static_cast<unsigned char>(k);
+            m.Columna = 0;
+            CeldaConex(ConexionEF, k, 0)->Linea = m.Linea;
+        }
+        return s;
+    }
+
     std::unique_ptr<Ventana> ventana_;
     std::unique_ptr<MarcoConPoner> marco_;
     InformeGuionado informe_;
@@ -246,15 +261,7 @@ TEST_F(InfoSesion, CopiarUnaSesionColocadaNoLaReasigna)
 
 TEST_F(InfoSesion, LaRejillaDeConexionEligeSesionesSalvoEnLaFila0)
 {
-    ASSERT_EQ(ReservarRejillaConex(ConexionEF, 2), 1);
-    const int s = Anillo({{EF1A}, {ING1B}});
-    for (int k = 0; k < 2; ++k) {
-        TSesion &m = Sesiones[s + k];
-        m.NCON = ConexionEF;
-        m.Fila = static_cast<unsigned char>(k);
-        m.Columna = 0;
-        CeldaConex(ConexionEF, k, 0)->Linea = m.Linea;
-    }
+    const int s = ColumnaDeConexion();
     Marco(0, 0);
     SesionEditada = -1;
     Mostrar(s, -1);
@@ -284,4 +291,31 @@ TEST_F(InfoSesion, LimpiarOlvidaLasDosSesiones)
     EXPECT_EQ(SesionEditada, -1);
     EXPECT_EQ(SesionAPoner, -1);
     EXPECT_FALSE(Panel().DGConex->isVisible());
+}
+
+TEST_F(InfoSesion, LaRejillaDeConexionPintaColumnasYUnidadesPuestas)
+{
+    NomAsigs[EF].COLORFONDO = NomAsigs[EF].COLORFUENT = 0x00FF00;    // green, its letters too
+    NomAsigs[ING].COLORFONDO = NomAsigs[ING].COLORFUENT = 0xFF0000;  // blue
+    const int s = ColumnaDeConexion();
+    CeldaConex(ConexionEF, 2, 0)->Longitud = 2;   // the extra row: the column's group, even
+    ASSERT_EQ(ColocarAnillo(s, Celda(1, 1)), 1);
+    Marco(1, 1);
+    Mostrar(s, -1);
+    TFormInfoSesion &p = Panel();
+    const QImage img = p.DGConex->grab().toImage();
+    const auto en = [&](int fila, int dy) {
+        const QRect r = p.DGConex->CellRect(0, fila);
+        return img.pixelColor(r.left() + r.width() / 2, r.top() + dy);
+    };
+    EXPECT_EQ(en(0, 1), QColor(Qt::black)) << "an even group shows black in the strip";
+    const struct {
+        int fila;
+        QColor color;
+    } filas[] = {{1, QColor(0, 255, 0)}, {2, QColor(0, 0, 255)}};
+    for (const auto &f : filas) {
+        EXPECT_EQ(en(f.fila, 12), f.color) << f.fila;
+        EXPECT_EQ(en(f.fila, 1), QColor(255, 0, 0)) << "the placed mark's red line, row " << f.fila;
+        EXPECT_EQ(en(f.fila, 0), QColor(Qt::white)) << "the placed mark's strip, row " << f.fila;
+    }
 }

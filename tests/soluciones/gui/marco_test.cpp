@@ -396,7 +396,7 @@ TEST_F(Marco, ElBotonDeBusquedaLlevaAlProfesorElegido)
         d->accept();
     });
     m.wwDBNavigatorProf->Pulsar(NavegadorDatos::Buscar);
-    EXPECT_EQ(titulo, QStringLiteral("Buscar profesor"));
+    EXPECT_EQ(titulo, QStringLiteral("Lista de profesores"));
     EXPECT_EQ(m.RecursoActual, EVA);
     EXPECT_EQ(m.TablaProf.FieldByName("ABREV")->AsString(), "EVA");
 }

@@ -27,17 +27,10 @@ namespace {
 using namespace escuela;
 
 // The generator as a command launches it: the mode and the session it was given, no run.
-class GeneradorFalso : public Instalada<ServiciosGeneracion> {
+class GeneradorFalso : public ServiciosGeneracionNulos {
 public:
     void MostrarDialogo(TControlGenerar &) override { lanzados.push_back({ModoGen, SesionEditada}); }
-    void AbrirMarcoSoluc() override {}
     bool HayMarcoSoluc() override { return true; }
-    void MostrarIncidencias() override {}
-    void ActualizarTitulo() override {}
-    void SalvarDatos() override {}
-    void MostrarMarcoDatos(int) override {}
-    void Pitido() override {}
-    void Imprimir() override {}
     std::vector<std::pair<ModoGeneracion, int>> lanzados;
 };
 

@@ -1,0 +1,160 @@
+#include "intercambio/anadirbloque.h"
+
+#include "intercambio/huecos.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/campo.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/tabla.h"
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace {
+
+const char *ArchivoTrabajo(TipoAnadir tipo) { return tipo == TipoAnadir::Profes ? "prof.dbf" : "aula.DBF"; }
+int Capacidad(TipoAnadir tipo) { return tipo == TipoAnadir::Profes ? MaxProfes : MaxAulas; }
+
+// The fields a row carries from one table to the other; the whole-number ones are copied as
+// integers.
+struct CamposCopia {
+    std::vector<const char *> texto, numero;
+};
+
+CamposCopia Copiados(TipoAnadir tipo)
+{
+    if (tipo == TipoAnadir::Profes)
+        return {{"ABREV", "NOMBRE", "DEPART", "PREF", "CUAD1", "CUAD2"}, {"MAXHDIA", "MINHDIA"}};
+    return {{"ABREV", "NOMBRE", "EDIFICIO", "PREF", "CUAD1", "CUAD2"}, {"MAXALUM"}};
+}
+
+void Copiar(const CamposCopia &c, TTabla &de, TTabla &a)
+{
+    for (const char *f : c.texto) a.FieldByName(f)->SetAsString(de.FieldByName(f)->AsString());
+    for (const char *f : c.numero) a.FieldByName(f)->SetAsInteger(de.FieldByName(f)->AsInteger());
+}
+
+// A cursor of our own over `archivo` in the folder of `junto`, indexed on ABREV.
+void AbrirPorAbrev(TTabla &t, const TTabla &junto, const char *archivo)
+{
+    t.SetDatabaseName(junto.DatabaseName());
+    t.SetTableName(archivo);
+    t.SetIndexName("ABREV");
+    t.Open();
+}
+
+std::string Numerada(const std::string &prefijo, int n)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return prefijo + buf;
+}
+
+} // namespace
+
+void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp)
+{
+    if (!trabajo.Active()) trabajo.Open();
+    if (!temp.Active()) temp.Open();
+    if (trabajo.RecordCount() == 1) {
+        trabajo.First();
+        if (trabajo.FieldByName("NOMBRE")->AsString().empty()) trabajo.Delete();
+    }
+    temp.EmptyTable();
+    if (!temp.Active()) temp.Open();
+    const CamposCopia c = Copiados(tipo);
+    const std::string indice = trabajo.IndexName();
+    trabajo.SetIndexName("N");
+    for (trabajo.First(); !trabajo.Eof() && temp.RecordCount() < Capacidad(tipo); trabajo.Next()) {
+        temp.Append();
+        if (tipo == TipoAnadir::Profes) temp.FieldByName("N")->SetAsInteger(trabajo.FieldByName("N")->AsInteger());
+        Copiar(c, trabajo, temp);
+        temp.Post();
+    }
+    trabajo.SetIndexName(indice);
+    trabajo.First();
+    temp.First();
+}
+
+void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp)
+{
+    if (v.cuenta < 1) return;
+    if (!temp.Active()) temp.Open();
+    TTabla trabajo, copia;
+    AbrirPorAbrev(trabajo, temp, ArchivoTrabajo(tipo));
+    AbrirPorAbrev(copia, temp, temp.TableName().c_str());
+    const std::string cuadro(200, '.');
+    for (int k = 0; k < v.cuenta; ++k) {
+        int n = 1;
+        while (trabajo.FindKey({Numerada(v.prefijoAbrev, n)})) ++n;
+        while (copia.FindKey({Numerada(v.prefijoAbrev, n)})) ++n;
+        temp.Append();
+        temp.FieldByName("ABREV")->SetAsString(Numerada(v.prefijoAbrev, n));
+        temp.FieldByName("NOMBRE")->SetAsString(v.prefijoNombre + " " + std::to_string(n));
+        if (tipo == TipoAnadir::Profes) {
+            temp.FieldByName("DEPART")->SetAsString(v.departEdificio);
+            temp.FieldByName("MAXHDIA")->SetAsInteger(MaxHorasProfDia);
+            temp.FieldByName("MINHDIA")->SetAsInteger(MinHorasProfDia);
+        } else {
+            temp.FieldByName("EDIFICIO")->SetAsString(v.departEdificio.substr(0, 1));
+            temp.FieldByName("MAXALUM")->SetAsInteger(v.maxAlum);
+        }
+        temp.FieldByName("CUAD1")->SetAsString(cuadro);
+        temp.FieldByName("CUAD2")->SetAsString(cuadro);
+        temp.Post();
+    }
+    trabajo.Close();
+    copia.Close();
+}
+
+int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
+{
+    if (!temp.Active()) temp.Open();
+    if (temp.State() != dsBrowse) temp.Post();
+    TTabla trabajo;
+    AbrirPorAbrev(trabajo, temp, ArchivoTrabajo(tipo));
+    ReservaHuecos reserva = tipo == TipoAnadir::Profes ? ReservaDe(Profes, MaxProfes) : ReservaDe(Aulas, MaxAulas);
+
+    // Count first: two scratch rows with one new abbreviation make one new row.
+    std::set<std::string> nuevas;
+    const TBookmark marca = temp.GetBookmark();
+    for (temp.First(); !temp.Eof(); temp.Next()) {
+        std::string abrev = temp.FieldByName("ABREV")->AsString();
+        if (!trabajo.FindKey({abrev})) nuevas.insert(abrev);
+    }
+    const int cuantas = static_cast<int>(nuevas.size());
+    if (trabajo.RecordCount() + cuantas > Capacidad(tipo) || !reserva.Caben(cuantas)) {
+        trabajo.Close();
+        temp.GotoBookmark(marca);
+        Traducir("SNoCabenRegistros", "No caben tantos registros nuevos. No se ha a\xF1" "adido ninguno.",
+                 BufferMensaje);
+        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
+    const CamposCopia c = Copiados(tipo);
+    for (temp.First(); !temp.Eof(); temp.Next()) {
+        if (trabajo.FindKey({temp.FieldByName("ABREV")->AsString()})) {
+            trabajo.Edit();
+        } else {
+            const int filas = trabajo.RecordCount();
+            trabajo.Append();
+            trabajo.FieldByName("N")->SetAsInteger((filas + 1) * 10);
+            trabajo.FieldByName("ID")->SetAsInteger(reserva.Tomar());
+        }
+        Copiar(c, temp, trabajo);
+        trabajo.Post();
+    }
+    trabajo.Close();
+    temp.First();
+    return 1;
+}
+
+void AnadirDepartamentoSiFalta(TTabla &depart, const std::string &dep)
+{
+    if (depart.FindKey({dep})) return;
+    depart.Append();
+    depart.FieldByName("DEP")->SetAsString(dep);
+    depart.Post();
+}

@@ -1,0 +1,337 @@
+#include "intercambio/anadirgrupo.h"
+
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/campo.h"
+#include "plataforma/mensajes.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+
+#include <set>
+
+namespace {
+
+// A cursor of our own over a table of the working folder or the template folder.
+void Abrir(TTabla &t, const std::string &carpeta, const char *archivo, const char *indice)
+{
+    t.SetDatabaseName(carpeta);
+    t.SetTableName(archivo);
+    t.SetIndexName(indice);
+    t.Open();
+}
+
+std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+void Poner(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
+
+// The fields a subject line carries from the group's list into asig.dbf and back.
+const char *const CamposLinea[] = {"PROF", "AULA", "NALUM", "NHORAS", "SESI", "TIPO", "NCON",
+                                   "SESICON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
+
+void CopiarLinea(TTabla &de, TTabla &a)
+{
+    for (const char *c : CamposLinea) Poner(a, c, Texto(de, c));
+}
+
+// CargaMasiva for the length of one creation, cleared however it ends.
+class GuardaCargaMasiva {
+public:
+    explicit GuardaCargaMasiva(TDataMod &dm) : dm_(dm) { dm_.CargaMasiva = 1; }
+    ~GuardaCargaMasiva() { dm_.CargaMasiva = 0; }
+
+private:
+    TDataMod &dm_;
+};
+
+} // namespace
+
+GrupoDesdePlantilla::GrupoDesdePlantilla(TDataMod &dm)
+    : GruposReservados(ReservaDe(Grupos, MaxGrupos)), LineasReservadas(ReservaLineasAsig()),
+      NomAsigsReservados(ReservaDe(NomAsigs, MaxNomAsig)), dm_(dm)
+{
+}
+
+TTabla &GrupoDesdePlantilla::ListaGrupo() const
+{
+    TTabla &t = dm_.TablaAsigTemp;
+    if (!t.Active()) t.Open();
+    return t;
+}
+
+std::string GrupoDesdePlantilla::ProponerAbrev(const std::string &turno, const std::string &nivel,
+                                               const std::string &curso, const std::string &grupo)
+{
+    std::string a;
+    for (const std::string *s : {&turno, &nivel, &curso, &grupo})
+        if (!s->empty()) a += s->front();
+    return a;
+}
+
+bool GrupoDesdePlantilla::BorrarGrupoEnBlanco()
+{
+    TTabla &grup = dm_.TablaGrup;
+    if (!grup.Active()) grup.Open();
+    if (grup.RecordCount() != 1) return false;
+    grup.First();
+    if (Texto(grup, "ABREV") != "10") return false;
+    for (const char *c : {"TURNO", "NIVEL", "CURSO", "GRUPO"})
+        if (!Texto(grup, c).empty()) return false;
+    TTabla asig;
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "GRUP");
+    const bool conLineas = asig.FindKey({"10"});
+    asig.Close();
+    return !conLineas && grup.Delete();
+}
+
+void GrupoDesdePlantilla::VaciarListas()
+{
+    TTabla &t = ListaGrupo();
+    t.DisableControls();
+    t.EmptyTable();
+    if (!t.Active()) t.Open();
+    t.SetIndexName("N");
+    t.EnableControls();
+    Optativas.clear();
+}
+
+std::string GrupoDesdePlantilla::NombrePlantilla(const std::string &abrev) const
+{
+    TTabla nombres;
+    Abrir(nombres, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", "ABREV");
+    return nombres.FindKey({abrev}) ? Texto(nombres, "NOMBRE") : std::string();
+}
+
+void GrupoDesdePlantilla::MostrarAsignaturas(const std::string &abrev, const std::string &nivCur,
+                                             const std::string &nivCurCombo)
+{
+    VaciarListas();
+    AbrevGrupo = abrev.substr(0, 4);
+    NivCurGrupo = nivCur;
+    if (AbrevGrupo.empty()) return;
+    TTabla grup;
+    Abrir(grup, dm_.Database.Carpeta, "grup.DBF", "ABREV");
+    const bool existe = grup.FindKey({AbrevGrupo});
+    grup.Close();
+    if (existe) CargarGrupoExistente();
+    else CargarPlantillaGrupo(nivCurCombo);
+    ListaGrupo().First();
+}
+
+void GrupoDesdePlantilla::CargarPlantillaGrupo(const std::string &nivCurCombo)
+{
+    TTabla lineas;
+    Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", "");
+    lineas.SetFilter({{"NIVCUR", nivCurCombo}});
+    lineas.SetFiltered(true);
+    TTabla &lista = ListaGrupo();
+    for (lineas.First(); !lineas.Eof(); lineas.Next()) {
+        const std::string abrev = Texto(lineas, "ABREV");
+        if (Texto(lineas, "BLOQUE") == "C") {
+            lista.Append();
+            Poner(lista, "ASIG", abrev);
+            Poner(lista, "GRUP", AbrevGrupo);
+            Poner(lista, "NHORAS", Texto(lineas, "NHORAS"));
+            Poner(lista, "SESI", Texto(lineas, "SESIONES"));
+            lista.Post();
+        } else {
+            Optativas.push_back({abrev, NombrePlantilla(abrev)});
+        }
+    }
+}
+
+void GrupoDesdePlantilla::CargarGrupoExistente()
+{
+    TTabla asig;
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "GRUP");
+    asig.SetRange({AbrevGrupo}, {AbrevGrupo});
+    TTabla &lista = ListaGrupo();
+    std::set<std::string> tiene;
+    for (asig.First(); !asig.Eof(); asig.Next()) {
+        lista.Append();
+        for (const char *c : {"N", "ASIG", "GRUP"}) Poner(lista, c, Texto(asig, c));
+        CopiarLinea(asig, lista);
+        lista.Post();
+        tiene.insert(Texto(asig, "ASIG"));
+    }
+    lista.SetIndexName("ASIG");
+    TTabla lineas;
+    Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", "");
+    lineas.SetFilter({{"NIVCUR", NivCurGrupo}});
+    lineas.SetFiltered(true);
+    for (lineas.First(); !lineas.Eof(); lineas.Next()) {
+        const std::string abrev = Texto(lineas, "ABREV");
+        if (!tiene.count(abrev)) Optativas.push_back({abrev, NombrePlantilla(abrev)});
+    }
+}
+
+bool GrupoDesdePlantilla::MoverADerecha(size_t fila)
+{
+    if (fila >= Optativas.size() || Optativas[fila].abrev.empty()) return false;
+    TTabla lineas;
+    Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", "ABREV");
+    lineas.SetFilter({{"NIVCUR", NivCurGrupo}});
+    lineas.SetFiltered(true);
+    if (!lineas.FindKey({Optativas[fila].abrev})) return false;
+    TTabla &lista = ListaGrupo();
+    lista.Append();
+    Poner(lista, "ASIG", Optativas[fila].abrev);
+    Poner(lista, "NHORAS", Texto(lineas, "NHORAS"));
+    Poner(lista, "SESI", Texto(lineas, "SESIONES"));
+    lista.Post();
+    Optativas.erase(Optativas.begin() + static_cast<std::ptrdiff_t>(fila));
+    return true;
+}
+
+void GrupoDesdePlantilla::MoverTodoADerecha()
+{
+    for (size_t i = 0; i < Optativas.size();)
+        if (!MoverADerecha(i)) ++i;
+}
+
+bool GrupoDesdePlantilla::MoverAIzquierda()
+{
+    TTabla &lista = ListaGrupo();
+    if (lista.IsEmpty() || lista.Eof() && lista.Bof()) return false;
+    const std::string abrev = Texto(lista, "ASIG");
+    if (abrev.empty()) return false;
+    std::string nombre = NombrePlantilla(abrev);
+    if (nombre.empty()) {
+        TTabla datos;
+        Abrir(datos, dm_.Database.Carpeta, "Nomasg.dbf", "ABREV");
+        if (datos.FindKey({abrev})) nombre = Texto(datos, "NOMBRE");
+    }
+    Optativas.push_back({abrev, nombre});
+    lista.Delete();
+    return true;
+}
+
+void GrupoDesdePlantilla::MoverTodoAIzquierda()
+{
+    TTabla &lista = ListaGrupo();
+    lista.First();
+    while (!lista.Eof())
+        if (!MoverAIzquierda()) lista.Next();
+}
+
+int GrupoDesdePlantilla::LineasConHueco(const std::string &abrev) const
+{
+    TTabla asig;
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "GRUP");
+    asig.SetRange({abrev}, {abrev});
+    int n = 0;
+    for (asig.First(); !asig.Eof(); asig.Next()) {
+        TCampo *id = asig.FieldByName("ID");
+        const TLineaAsig *l = id->IsNull() ? nullptr : LineaAsig(id->AsInteger());
+        if (l && (l->ID != NINGUNO || LineasReservadas.Reservado(id->AsInteger()))) ++n;
+    }
+    return n;
+}
+
+void GrupoDesdePlantilla::BorrarLineasDe(const std::string &abrev)
+{
+    TTabla &asig = dm_.TablaAsig;
+    if (!asig.Active()) asig.Open();
+    const std::string indice = asig.IndexName();
+    asig.SetIndexName("GRUP");
+    while (asig.FindKey({abrev})) {
+        TCampo *id = asig.FieldByName("ID");
+        const int hueco = id->IsNull() ? -1 : id->AsInteger();
+        if (!asig.Delete()) break;
+        LineasReservadas.Soltar(hueco);
+    }
+    asig.SetIndexName(indice);
+}
+
+int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
+{
+    const std::string abrev = g.abrev.substr(0, 4);
+    if (abrev.empty()) return 0;
+    TTabla grup, nombres, plantilla;
+    Abrir(grup, dm_.Database.Carpeta, "grup.DBF", "ABREV");
+    Abrir(nombres, dm_.Database.Carpeta, "Nomasg.dbf", "ABREV");
+    Abrir(plantilla, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", "ABREV");
+    const bool existe = grup.FindKey({abrev});
+    if (existe && Texto(grup, "NIVEL") + Texto(grup, "CURSO") != g.nivel + g.curso) {
+        Traducir("SGrupoOtroCurso", "El grupo existe con otro nivel y curso. \xBFSustituir sus asignaturas?",
+                 BufferMensaje);
+        if (CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+    }
+
+    // Everything is counted before anything is written.
+    TTabla &lista = ListaGrupo();
+    std::set<std::string> nombresNuevos;
+    int lineas = 0;
+    for (lista.First(); !lista.Eof(); lista.Next(), ++lineas) {
+        const std::string a = Texto(lista, "ASIG");
+        if (!nombres.FindKey({a}) && plantilla.FindKey({a})) nombresNuevos.insert(a);
+    }
+    const bool caben = (existe || GruposReservados.Caben(1)) &&
+                       lineas <= LineasReservadas.Libres() + (existe ? LineasConHueco(abrev) : 0) &&
+                       NomAsigsReservados.Caben(static_cast<int>(nombresNuevos.size()));
+    if (!caben) {
+        Traducir("SNoCabeGrupo", "No caben el grupo, sus l\xEDneas o sus asignaturas. No se ha creado.",
+                 BufferMensaje);
+        CajaMensaje(BufferMensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
+    GuardaCargaMasiva carga(dm_);
+    if (existe) {
+        BorrarLineasDe(abrev);
+    } else {
+        const int filas = grup.RecordCount();
+        grup.Append();
+        grup.FieldByName("N")->SetAsInteger(10 * (filas + 1));
+        grup.FieldByName("ID")->SetAsInteger(GruposReservados.Tomar());
+        Poner(grup, "ABREV", abrev);
+        Poner(grup, "TURNO", g.turno);
+        Poner(grup, "NIVEL", g.nivel);
+        Poner(grup, "CURSO", g.curso);
+        Poner(grup, "GRUPO", g.grupo);
+        Poner(grup, "CUAD1", std::string(200, '.'));
+        Poner(grup, "CUAD2", std::string(200, '.'));
+        grup.Post();
+    }
+    TTabla asig;
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "");
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const std::string a = Texto(lista, "ASIG");
+        const int filas = asig.RecordCount();
+        asig.Append();
+        asig.FieldByName("N")->SetAsInteger(filas + 1);
+        asig.FieldByName("ID")->SetAsInteger(LineasReservadas.Tomar());
+        Poner(asig, "ASIG", a);
+        Poner(asig, "GRUP", abrev);
+        CopiarLinea(lista, asig);
+        asig.Post();
+        if (nombres.FindKey({a}) || !plantilla.FindKey({a})) continue;
+        const int n = NomAsigsReservados.Tomar();
+        const int filasNombres = nombres.RecordCount();
+        nombres.Append();
+        nombres.FieldByName("N")->SetAsInteger(filasNombres + 1);
+        nombres.FieldByName("ID")->SetAsInteger(n);
+        Poner(nombres, "ABREV", a);
+        for (const char *c : {"ABREV8", "NOMBRE", "POND"}) Poner(nombres, c, Texto(plantilla, c));
+        nombres.FieldByName("COLORFONDO")->SetAsString(std::to_string(ColoresConex[n % NumColoresConex]));
+        nombres.FieldByName("ESTILOFOND")->SetAsInteger(4);
+        nombres.FieldByName("COLORFUENT")->SetAsString("0");
+        nombres.Post();
+    }
+    // The names page then lists the subject names in the order of their abbreviations.
+    int n = 0;
+    for (nombres.First(); !nombres.Eof(); nombres.Next()) {
+        nombres.Edit();
+        nombres.FieldByName("N")->SetAsInteger(++n);
+        nombres.Post();
+    }
+    return 1;
+}
+
+void GrupoDesdePlantilla::AntesDeBorrarGrupo(TTabla &grup)
+{
+    const std::string abrev = Texto(grup, "ABREV");
+    if (abrev.empty()) return;
+    TCampo *id = grup.FieldByName("ID");
+    if (!id->IsNull()) GruposReservados.Soltar(id->AsInteger());
+    GuardaCargaMasiva carga(dm_);
+    BorrarLineasDe(abrev);
+}

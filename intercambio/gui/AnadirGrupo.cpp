@@ -1,0 +1,350 @@
+#include "intercambio/gui/AnadirGrupo.h"
+
+#include "intercambio/gui/ComillaMedia.h"
+#include "intercambio/plantillas.h"
+#include "motor/traducir.h"
+#include "plataforma/campo.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
+{
+    auto *l = new QLabel(DeCp1252(texto), padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+template <class W>
+W *Nombrado(W *w, const char *nombre)
+{
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+QToolButton *Flecha(const char *texto, const char *nombre, QWidget *padre)
+{
+    auto *b = Nombrado(new QToolButton(padre), nombre);
+    b->setText(QString::fromLatin1(texto));
+    return b;
+}
+
+std::string Tr(const char *clave, const char *defecto)
+{
+    char buf[TamBufferMensaje];
+    return Traducir(clave, defecto, buf);
+}
+
+} // namespace
+
+TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("FormAnadirGrupo"));
+    setWindowTitle(DeCp1252("A\xF1" "adir grupo"));
+    TDataMod &dm = *DataMod;
+    grupo_ = std::make_unique<GrupoDesdePlantilla>(dm);
+
+    LExplica = Etiqueta("LExplica",
+                        "1-Seleccione plantilla y Nivel/Curso      2-Escriba turno(opcional) grupo y abrev. Se "
+                        "mostrar\xE1n las asig optativas a la izquierda y las comunes a la derecha. Ahora puede "
+                        "a\xF1" "adir las asig. optativas. 3-Pulse crear grupo",
+                        this);
+    LExplica->setWordWrap(true);
+    Label1 = Etiqueta("Label1", "Optativas", this);
+    Label2 = Etiqueta("Label2", "Asignaturas del grupo", this);
+    Label3 = Etiqueta("Label3", "Grupos creados", this);
+    BSalir = Nombrado(new QPushButton(QStringLiteral("&Salir"), this), "BSalir");
+    BCrearGrupo = Nombrado(new QPushButton(QStringLiteral("3 - Crear grupo"), this), "BCrearGrupo");
+    LPlantillaActual = Etiqueta("LPlantillaActual", "Plantilla actual:", this);
+    cbPlantillas = Nombrado(new QComboBox(this), "cbPlantillas");
+    LNivelCurso = Etiqueta("LNivelCurso", "Nivel/Curso:", this);
+    wwDBLookupComboNivCur = Nombrado(new QComboBox(this), "wwDBLookupComboNivCur");
+    lnivelcur = Etiqueta("lnivelcur", "----", this);
+    LTurno = Etiqueta("LTurno", "Turno:", this);
+    EdTurno = Nombrado(new QLineEdit(this), "EdTurno");
+    EdTurno->setMaxLength(1);
+    LGrupo = Etiqueta("LGrupo", "Grupo:", this);
+    EdGrupo = Nombrado(new QLineEdit(this), "EdGrupo");
+    EdGrupo->setMaxLength(1);
+    LAbrev = Etiqueta("LAbrev", "Abreviatura:", this);
+    EdAbrev = Nombrado(new QLineEdit(this), "EdAbrev");
+    EdAbrev->setMaxLength(4);
+
+    SGOptativas = Nombrado(new QTableWidget(0, 2, this), "SGOptativas");
+    SGOptativas->horizontalHeader()->hide();
+    SGOptativas->verticalHeader()->hide();
+    SGOptativas->setColumnWidth(0, 40);
+    SGOptativas->setColumnWidth(1, 180);
+    SGOptativas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGOptativas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SGOptativas->setSelectionMode(QAbstractItemView::SingleSelection);
+    SBDer = Flecha(">", "SBDer", this);
+    SBDerTodo = Flecha(">>", "SBDerTodo", this);
+    SBIzq = Flecha("<", "SBIzq", this);
+    SIzqTodo = Flecha("<<", "SIzqTodo", this);
+
+    using N = NavegadorDatos;
+    wwDBNavigator1 = Nombrado(new NavegadorDatos(this), "wwDBNavigator1");
+    wwDBNavigator1->SetBotones({N::Primero, N::Anterior, N::Siguiente, N::Ultimo, N::Insertar, N::Borrar});
+    wwDBNavigator2 = Nombrado(new NavegadorDatos(this), "wwDBNavigator2");
+    wwDBNavigator2->SetBotones({N::Primero, N::Anterior, N::Siguiente, N::Ultimo, N::Borrar});
+    DBGridAsigGrup = Nombrado(new RejillaDatos(this), "DBGridAsigGrup");
+    wwDBGridGrupos = Nombrado(new RejillaDatos(this), "wwDBGridGrupos");
+    wwDBGridGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    wwDBGridGrupos->opciones = {false, true, false, false, true};
+    new ComillaAMedia(DBGridAsigGrup);
+
+    auto *arriba = new QGridLayout;
+    arriba->addWidget(LPlantillaActual, 0, 0);
+    arriba->addWidget(cbPlantillas, 0, 1);
+    arriba->addWidget(LNivelCurso, 0, 2);
+    arriba->addWidget(wwDBLookupComboNivCur, 0, 3);
+    arriba->addWidget(lnivelcur, 0, 4);
+    arriba->addWidget(LTurno, 1, 0);
+    arriba->addWidget(EdTurno, 1, 1);
+    arriba->addWidget(LGrupo, 1, 2);
+    arriba->addWidget(EdGrupo, 1, 3);
+    arriba->addWidget(LAbrev, 1, 4);
+    arriba->addWidget(EdAbrev, 1, 5);
+    auto *flechas = new QVBoxLayout;
+    for (QToolButton *b : {SBDer, SBDerTodo, SBIzq, SIzqTodo}) flechas->addWidget(b);
+    flechas->addStretch();
+    auto *listas = new QGridLayout;
+    listas->addWidget(Label1, 0, 0);
+    listas->addWidget(Label2, 0, 2);
+    listas->addWidget(Label3, 0, 3);
+    listas->addWidget(SGOptativas, 1, 0, 2, 1);
+    listas->addLayout(flechas, 1, 1, 2, 1);
+    listas->addWidget(wwDBNavigator1, 1, 2);
+    listas->addWidget(DBGridAsigGrup, 2, 2);
+    listas->addWidget(wwDBNavigator2, 1, 3);
+    listas->addWidget(wwDBGridGrupos, 2, 3);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(BCrearGrupo);
+    botones->addWidget(BSalir);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(LExplica);
+    todo->addLayout(arriba);
+    todo->addLayout(listas, 1);
+    todo->addLayout(botones);
+    resize(1000, 600);
+
+    // The templates, and the one to open, as the templates window chooses it.
+    for (const std::string &n : ListarPlantillas()) cbPlantillas->addItem(DeCp1252(n));
+    cbPlantillas->setCurrentText(DeCp1252(PlantillaInicial(ListarPlantillas())));
+
+    // FormCreate: the tables, the column titles, the blank group and the empty lists.
+    TablaGrup2.SetDatabaseName(dm.Database.Carpeta);
+    TablaGrup2.SetTableName("grup.DBF");
+    TablaGrup2.SetIndexName("N");
+    TablaGrup2.BeforeDelete = [this](TTabla &t) { grupo_->AntesDeBorrarGrupo(t); };
+    grupo_->BorrarGrupoEnBlanco();
+    TablaGrup2.Open();
+    TTabla &lista = grupo_->ListaGrupo();
+    DBGridAsigGrup->SetTabla(&lista);
+    wwDBNavigator1->SetTabla(&lista);
+    wwDBGridGrupos->SetTabla(&TablaGrup2);
+    wwDBNavigator2->SetTabla(&TablaGrup2);
+    TraducirColumnas();
+    cbPlantillasChange();
+
+    connect(cbPlantillas, &QComboBox::currentTextChanged, this, &TFormAnadirGrupo::cbPlantillasChange);
+    connect(wwDBLookupComboNivCur, &QComboBox::currentTextChanged, this, &TFormAnadirGrupo::wwDBLookupComboNivCurChange);
+    connect(EdTurno, &QLineEdit::textChanged, this, &TFormAnadirGrupo::EdGrupoChange);
+    connect(EdGrupo, &QLineEdit::textChanged, this, &TFormAnadirGrupo::EdGrupoChange);
+    connect(EdAbrev, &QLineEdit::textChanged, this, &TFormAnadirGrupo::EdAbrevChange);
+    connect(wwDBGridGrupos, &RejillaDatos::CeldaCambiada, this, &TFormAnadirGrupo::wwDBGridGruposRowChanged);
+    connect(SBDer, &QToolButton::clicked, this, &TFormAnadirGrupo::SBDerClick);
+    connect(SBDerTodo, &QToolButton::clicked, this, &TFormAnadirGrupo::SBDerTodoClick);
+    connect(SBIzq, &QToolButton::clicked, this, &TFormAnadirGrupo::SBIzqClick);
+    connect(SIzqTodo, &QToolButton::clicked, this, &TFormAnadirGrupo::SIzqTodoClick);
+    connect(BCrearGrupo, &QPushButton::clicked, this, &TFormAnadirGrupo::BCrearGrupoClick);
+    connect(BSalir, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+TFormAnadirGrupo::~TFormAnadirGrupo()
+{
+    DBGridAsigGrup->SetTabla(nullptr);
+    wwDBGridGrupos->SetTabla(nullptr);
+    wwDBNavigator1->SetTabla(nullptr);
+    wwDBNavigator2->SetTabla(nullptr);
+    TablaGrup2.Close();
+}
+
+void TFormAnadirGrupo::TraducirColumnas()
+{
+    const auto titulo = [](TTabla &t, const char *campo, const char *clave, const char *defecto) {
+        if (TCampo *c = t.FindField(campo)) c->DisplayLabel = Tr(clave, defecto);
+    };
+    TTabla &lista = grupo_->ListaGrupo();
+    titulo(lista, "ASIG", "SAsig", "Asig.");
+    titulo(lista, "PROF", "SProf", "Prof.");
+    titulo(lista, "AULA", "SAula", "Aula");
+    titulo(lista, "NHORAS", "SNHor", "N\xBA~Hor");
+    titulo(lista, "SESI", "SSesiones", "Sesiones");
+    titulo(TablaGrup2, "ABREV", "SAbrev", "Abrev");
+    titulo(TablaGrup2, "NIVEL", "SNivel", "Nivel");
+    titulo(TablaGrup2, "CURSO", "SCurso", "Curso");
+    titulo(TablaGrup2, "GRUPO", "SGrupo", "Grupo");
+    if (TCampo *c = TablaGrup2.FindField("TURNO")) c->DisplayLabel = "T";
+    for (TTabla *t : {&lista, &TablaGrup2})
+        for (int i = 0; i < t->FieldCount(); ++i) {
+            TCampo *c = t->Fields(i);
+            const std::string &n = c->FieldName();
+            const bool ver = t == &lista ? (n == "ASIG" || n == "PROF" || n == "AULA" || n == "NHORAS" || n == "SESI")
+                                         : (n == "ABREV" || n == "TURNO" || n == "NIVEL" || n == "CURSO" || n == "GRUPO");
+            c->Visible = ver;
+        }
+    DBGridAsigGrup->AjustarColumnas();
+    wwDBGridGrupos->AjustarColumnas();
+}
+
+void TFormAnadirGrupo::LlenarCursos()
+{
+    QSignalBlocker bloqueo(wwDBLookupComboNivCur);
+    wwDBLookupComboNivCur->clear();
+    TTabla &cursos = DataMod->TablaNivCurPl;
+    if (!cursos.Active()) cursos.Open();
+    for (cursos.First(); !cursos.Eof(); cursos.Next())
+        wwDBLookupComboNivCur->addItem(DeCp1252(cursos.FieldByName("NIVCUR")->AsString()));
+    cursos.First();
+    wwDBLookupComboNivCur->setCurrentIndex(cursos.IsEmpty() ? -1 : 0);
+}
+
+void TFormAnadirGrupo::cbPlantillasChange()
+{
+    const QString nombre = cbPlantillas->currentText();
+    if (cbPlantillas->findText(nombre) < 0) return;
+    const std::string n = ACp1252(nombre);
+    CompletarPlantilla(n);
+    DataMod->FijarCarpetaPlantilla(CarpetaPlantilla(n));
+    LlenarCursos();
+    wwDBLookupComboNivCurChange();
+}
+
+std::string TFormAnadirGrupo::NivCurActual() const { return ACp1252(wwDBLookupComboNivCur->currentText()); }
+
+std::string TFormAnadirGrupo::NivelCursoActual() const
+{
+    TTabla &cursos = DataMod->TablaNivCurPl;
+    if (!cursos.Active() || cursos.IsEmpty()) return "";
+    return cursos.FieldByName("NIVEL")->AsString() + cursos.FieldByName("CURSO")->AsString();
+}
+
+void TFormAnadirGrupo::wwDBLookupComboNivCurChange()
+{
+    TTabla &cursos = DataMod->TablaNivCurPl;
+    if (cursos.Active() && cursos.FindKey({NivCurActual()}))
+        lnivelcur->setText(DeCp1252(cursos.FieldByName("NIVEL")->AsString() + " " + cursos.FieldByName("CURSO")->AsString()));
+    else
+        lnivelcur->setText(QStringLiteral("----"));
+    EdGrupoChange();
+}
+
+void TFormAnadirGrupo::EdGrupoChange()
+{
+    TTabla &cursos = DataMod->TablaNivCurPl;
+    const bool hay = cursos.Active() && !cursos.IsEmpty();
+    const std::string nivel = hay ? cursos.FieldByName("NIVEL")->AsString() : "";
+    const std::string curso = hay ? cursos.FieldByName("CURSO")->AsString() : "";
+    const std::string abrev =
+        GrupoDesdePlantilla::ProponerAbrev(ACp1252(EdTurno->text()), nivel, curso, ACp1252(EdGrupo->text()));
+    if (EdAbrev->text() != DeCp1252(abrev)) EdAbrev->setText(DeCp1252(abrev));   // runs EdAbrevChange
+    else EdAbrevChange();
+}
+
+void TFormAnadirGrupo::EdAbrevChange()
+{
+    if (enCambioFila_) return;
+    grupo_->MostrarAsignaturas(ACp1252(EdAbrev->text()), NivelCursoActual(), NivCurActual());
+    MostrarOptativas();
+}
+
+void TFormAnadirGrupo::wwDBGridGruposRowChanged()
+{
+    if (enCambioFila_ || TablaGrup2.IsEmpty()) return;
+    const auto texto = [this](const char *c) { return TablaGrup2.FieldByName(c)->AsString(); };
+    const std::string abrev = texto("ABREV");
+    {
+        // The edits follow the row without rebuilding the lists for each of them.
+        enCambioFila_ = true;
+        QSignalBlocker b1(EdTurno), b2(EdGrupo), b3(EdAbrev);
+        EdTurno->setText(DeCp1252(texto("TURNO")));
+        EdGrupo->setText(DeCp1252(texto("GRUPO")));
+        EdAbrev->setText(DeCp1252(abrev));
+        enCambioFila_ = false;
+    }
+    grupo_->MostrarAsignaturas(abrev, texto("NIVEL") + texto("CURSO"), NivCurActual());
+    MostrarOptativas();
+}
+
+void TFormAnadirGrupo::MostrarOptativas()
+{
+    const auto &filas = grupo_->Optativas;
+    SGOptativas->setRowCount(std::max<int>(100, static_cast<int>(filas.size())));
+    for (int i = 0; i < SGOptativas->rowCount(); ++i) {
+        const bool hay = i < static_cast<int>(filas.size());
+        SGOptativas->setItem(i, 0, new QTableWidgetItem(hay ? DeCp1252(filas[i].abrev) : QString()));
+        SGOptativas->setItem(i, 1, new QTableWidgetItem(hay ? DeCp1252(filas[i].nombre) : QString()));
+    }
+    SGOptativas->setCurrentCell(0, 0);
+}
+
+void TFormAnadirGrupo::SBDerClick()
+{
+    const int fila = SGOptativas->currentRow();
+    if (fila < 0 || !grupo_->MoverADerecha(static_cast<size_t>(fila))) return;
+    MostrarOptativas();
+    SGOptativas->setCurrentCell(std::min(fila, std::max(0, static_cast<int>(grupo_->Optativas.size()) - 1)), 0);
+}
+
+void TFormAnadirGrupo::SBDerTodoClick()
+{
+    grupo_->MoverTodoADerecha();
+    MostrarOptativas();
+}
+
+void TFormAnadirGrupo::SBIzqClick()
+{
+    if (grupo_->MoverAIzquierda()) MostrarOptativas();
+}
+
+void TFormAnadirGrupo::SIzqTodoClick()
+{
+    grupo_->MoverTodoAIzquierda();
+    MostrarOptativas();
+}
+
+void TFormAnadirGrupo::BCrearGrupoClick()
+{
+    TTabla &cursos = DataMod->TablaNivCurPl;
+    const bool hay = cursos.Active() && !cursos.IsEmpty();
+    DatosGrupo g{ACp1252(EdTurno->text()), ACp1252(EdGrupo->text()), ACp1252(EdAbrev->text()),
+                 hay ? cursos.FieldByName("NIVEL")->AsString() : "", hay ? cursos.FieldByName("CURSO")->AsString() : ""};
+    // The list of created groups is repainted after the creation, which leaves the lists as they
+    // are: no row change of it rebuilds them meanwhile.
+    enCambioFila_ = true;
+    DataMod->TablaGrup.DisableControls();
+    TablaGrup2.DisableControls();
+    grupo_->CrearGrupo(g);
+    DataMod->TablaGrup.EnableControls();
+    TablaGrup2.EnableControls();
+    TablaGrup2.Refresh();
+    enCambioFila_ = false;
+}

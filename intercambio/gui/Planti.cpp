@@ -1,0 +1,443 @@
+#include "intercambio/gui/Planti.h"
+
+#include "intercambio/gui/ComillaMedia.h"
+#include "intercambio/gui/FormColor.h"
+#include "intercambio/gui/Muestra.h"
+#include "intercambio/plantillas.h"
+#include "motor/traducir.h"
+#include "plataforma/campo.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "principal/config.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <vector>
+
+TTabla *TablaPlActual = nullptr;
+std::string OrdenPlanti;
+int PosSplitNomAsgPl = 0, PosSplitCursosPl = 0;
+QPointer<TMarcoPlanti> MarcoPlanti;
+
+namespace {
+
+QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
+{
+    auto *l = new QLabel(DeCp1252(texto), padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+template <class W>
+W *Nombrado(W *w, const char *nombre)
+{
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+std::string Tr(const char *clave, const char *defecto)
+{
+    char buf[TamBufferMensaje];
+    return Traducir(clave, defecto, buf);
+}
+
+std::string NombreTabla(const TTabla *t)
+{
+    if (t == &DataMod->TablaNomAsgPl) return "TablaNomAsgPl";
+    if (t == &DataMod->TablaAsigCurPl) return "TablaAsigCurPl";
+    return "";
+}
+
+bool IgualSinMayusculas(const std::string &a, const std::string &b)
+{
+    return QString::fromLatin1(a.c_str()).compare(QString::fromLatin1(b.c_str()), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("MarcoPlanti"));
+    setWindowTitle(DeCp1252("Configuraci\xF3n de plantillas"));
+
+    LPlantillaActual = Etiqueta("LPlantillaActual", "Plantilla actual:", this);
+    cbPlantillas = Nombrado(new QComboBox(this), "cbPlantillas");
+    cbPlantillas->setMinimumWidth(200);
+    BCrearPlantilla = Nombrado(new QPushButton(QStringLiteral("&Crear Plantilla"), this), "BCrearPlantilla");
+    BSalir = Nombrado(new QPushButton(QStringLiteral("&Salir"), this), "BSalir");
+    auto *banda = new QHBoxLayout;
+    banda->addWidget(LPlantillaActual);
+    banda->addWidget(cbPlantillas);
+    banda->addWidget(BCrearPlantilla);
+    banda->addStretch();
+    banda->addWidget(BSalir);
+
+    PageControl1 = Nombrado(new QTabWidget(this), "PageControl1");
+    TabNomAsg = Nombrado(new QWidget, "TabNomAsg");
+    TabCursos = Nombrado(new QWidget, "TabCursos");
+    PageControl1->addTab(TabNomAsg, QStringLiteral("Nombres de asignaturas"));
+    PageControl1->addTab(TabCursos, QStringLiteral("Cursos"));
+
+    // Names page: the grid and, on its right, the colour button over the sample.
+    SplitNomAsgPl = Nombrado(new QSplitter(TabNomAsg), "SplitNomAsgPl");
+    DBGridNomAsgPl = Nombrado(new RejillaDatos(SplitNomAsgPl), "DBGridNomAsgPl");
+    auto *derecha = new QWidget(SplitNomAsgPl);
+    BColorAsig = Nombrado(new QPushButton(QStringLiteral("Color"), derecha), "BColorAsig");
+    QWidget *panel = PanelMuestra(derecha, "Panel1", "ShapeMuestra", "ShapeMuestraSolido", ShapeMuestra, ShapeMuestraSolido);
+    LabelMuestra = EtiquetaMuestra(ShapeMuestra, "LabelMuestra");
+    LabelMuestraSolido = EtiquetaMuestra(ShapeMuestraSolido, "LabelMuestraSolido");
+    auto *der = new QVBoxLayout(derecha);
+    der->addWidget(BColorAsig);
+    der->addWidget(panel);
+    der->addStretch();
+    (new QVBoxLayout(TabNomAsg))->addWidget(SplitNomAsgPl);
+
+    // Courses page: the course's level and course with the navigator, the course's subjects below.
+    LNivelGrup = Etiqueta("LNivelGrup", "Nivel:", TabCursos);
+    EditNivel = Nombrado(new EdicionCampoMascara(TabCursos), "EditNivel");
+    LCursoGrup = Etiqueta("LCursoGrup", "Curso:", TabCursos);
+    EditCurso = Nombrado(new EdicionCampoMascara(TabCursos), "EditCurso");
+    wwDBNavigator2 = Nombrado(new NavegadorDatos(TabCursos), "wwDBNavigator2");
+    using N = NavegadorDatos;
+    wwDBNavigator2->SetBotones({N::Primero, N::Retroceder10, N::Anterior, N::Siguiente, N::Avanzar10, N::Ultimo,
+                                N::Insertar, N::Borrar, N::Marcar, N::VolverAMarca, N::Buscar});
+    auto *cabecera = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{LNivelGrup, EditNivel, LCursoGrup, EditCurso, wwDBNavigator2})
+        cabecera->addWidget(w);
+    cabecera->addStretch();
+    SplitCursosPl = Nombrado(new QSplitter(Qt::Vertical, TabCursos), "SplitCursosPl");
+    DBGridAsigCurPl = Nombrado(new RejillaDatos(SplitCursosPl), "DBGridAsigCurPl");
+    SplitCursosPl->addWidget(new QWidget(SplitCursosPl));
+    auto *cursos = new QVBoxLayout(TabCursos);
+    cursos->addLayout(cabecera);
+    cursos->addWidget(SplitCursosPl, 1);
+
+    PopupMenu1 = Nombrado(new QMenu(this), "PopupMenu1");
+    MInsertar = PopupMenu1->addAction(DeCp1252("&Insertar l\xEDnea"));
+    MInsertar->setObjectName(QStringLiteral("MInsertar"));
+    MInsertar->setShortcut(QKeySequence(Qt::Key_Insert));
+    MSuprimirLinea = PopupMenu1->addAction(DeCp1252("&Suprimir l\xEDnea"));
+    MSuprimirLinea->setObjectName(QStringLiteral("MSuprimirLinea"));
+    MSuprimirLinea->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) {
+        r->opciones.insertar = false;   // Insert is the menu's
+        r->installEventFilter(this);
+        r->addActions({MInsertar, MSuprimirLinea});
+        for (QAction *a : {MInsertar, MSuprimirLinea}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    new ComillaAMedia(DBGridAsigCurPl);
+
+    auto *todo = new QVBoxLayout(this);
+    todo->addLayout(banda);
+    todo->addWidget(PageControl1, 1);
+    resize(960, 600);
+
+    // The templates listed and the one to open.
+    const std::vector<std::string> lista = ListarPlantillas();
+    for (const std::string &n : lista) cbPlantillas->addItem(DeCp1252(n));
+    const std::string inicial = PlantillaInicial(lista);
+    if (!inicial.empty()) AbrirPlantilla(inicial);
+    Usables(!inicial.empty());
+    FormCreate();
+
+    connect(cbPlantillas, &QComboBox::currentTextChanged, this, &TMarcoPlanti::cbPlantillasChange);
+    connect(BCrearPlantilla, &QPushButton::clicked, this, &TMarcoPlanti::BCrearPlantillaClick);
+    connect(BSalir, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BColorAsig, &QPushButton::clicked, this, &TMarcoPlanti::BColorAsigClick);
+    connect(MInsertar, &QAction::triggered, this, &TMarcoPlanti::MInsertarClick);
+    connect(MSuprimirLinea, &QAction::triggered, this, &TMarcoPlanti::MSuprimirLineaClick);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        TraducirColumnas();
+        if (i == 0) TabNomAsgEnter();
+        else TabCursosEnter();
+    });
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) {
+        connect(r, &RejillaDatos::TituloPulsado, this, &TMarcoPlanti::DBGridPlTitleButtonClick);
+        connect(r, &RejillaDatos::CeldaCambiada, this, &TMarcoPlanti::DBGridPlCellChanged);
+        r->ColorTitulo = [r](const QString &campo, QColor &texto) {
+            const bool rojo = IgualSinMayusculas(NombreTabla(r->Tabla()) + ACp1252(campo), OrdenPlanti);
+            texto = rojo ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        };
+    }
+    connect(DBGridAsigCurPl, &RejillaDatos::Entrada, this, &TMarcoPlanti::DBGridAsigCurPlEnter);
+    PedirNombre = [this] {
+        bool ok = false;
+        QString s = QInputDialog::getText(this, DeCp1252(Tr("SNombre", "Nombre")), QString(), QLineEdit::Normal,
+                                          QString(), &ok);
+        return ok ? ACp1252(s) : std::string();
+    };
+}
+
+TMarcoPlanti::~TMarcoPlanti() { FormDestroy(); }
+
+void TMarcoPlanti::Usables(bool hay)
+{
+    PageControl1->setEnabled(hay);
+    cbPlantillas->setEnabled(hay);
+}
+
+// Points the data module at the template and opens its five tables; the combo shows the name.
+void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
+{
+    TDataMod &dm = *DataMod;
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->SetTabla(nullptr);
+    wwDBNavigator2->SetTabla(nullptr);
+    EditNivel->SetCampo(nullptr, "");
+    EditCurso->SetCampo(nullptr, "");
+    if (enlaceCursos_ >= 0) dm.TablaNivCurPl.QuitarEnlace(enlaceCursos_), enlaceCursos_ = -1;
+    CompletarPlantilla(nombre);
+    dm.FijarCarpetaPlantilla(CarpetaPlantilla(nombre));
+    {
+        QSignalBlocker b(cbPlantillas);
+        cbPlantillas->setCurrentText(DeCp1252(nombre));
+    }
+    for (TTabla *t : {&dm.TablaNomAsgPl, &dm.TablaNomAsgPlList, &dm.TablaNivCurPl, &dm.TablaNivCurPlList, &dm.TablaAsigCurPl})
+        t->Open();
+    TraducirColumnas();
+    DBGridNomAsgPl->SetTabla(&dm.TablaNomAsgPl);
+    DBGridAsigCurPl->SetTabla(&dm.TablaAsigCurPl);
+    DBGridAsigCurPl->SetEditorNombrado("SESIONES", "wwDBEditSesiones");
+    wwDBNavigator2->SetTabla(&dm.TablaNivCurPl);
+    wwDBNavigator2->SetTituloBusqueda(DeCp1252(Tr("SCurso", "Ccurso")));
+    EditNivel->SetCampo(&dm.TablaNivCurPl, "NIVEL");
+    EditCurso->SetCampo(&dm.TablaNivCurPl, "CURSO");
+    enlaceCursos_ = dm.TablaNivCurPl.AnadirEnlace([this](const TAvisoDatos &a) {
+        if (a.evento == TEventoDatos::Desplazado || a.evento == TEventoDatos::VistaRehecha ||
+            a.evento == TEventoDatos::DatosCambiados)
+            QTimer::singleShot(0, this, &TMarcoPlanti::DatSourceNivCurPlDataChange);
+    });
+    dm.TablaNomAsgPl.AfterScroll = [this](TTabla &) { DataSourceNomAsgPlDataChange(); };
+    abierta_ = true;
+    DataSourceNomAsgPlDataChange();
+}
+
+void TMarcoPlanti::FormCreate()
+{
+    PageControl1->setCurrentIndex(0);
+    TablaPlActual = &DataMod->TablaNomAsgPl;
+    SplitNomAsgPl->setSizes({PosSplitNomAsgPl < 200 ? 450 : PosSplitNomAsgPl, 300});
+    SplitCursosPl->setSizes({PosSplitCursosPl < 200 ? 540 : PosSplitCursosPl, 100});
+    if (abierta_) RenumerarTabla();
+}
+
+void TMarcoPlanti::FormDestroy()
+{
+    TDataMod &dm = *DataMod;
+    PosSplitNomAsgPl = SplitNomAsgPl->sizes().value(0);
+    PosSplitCursosPl = SplitCursosPl->sizes().value(0);
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->SetTabla(nullptr);
+    wwDBNavigator2->SetTabla(nullptr);
+    EditNivel->SetCampo(nullptr, "");
+    EditCurso->SetCampo(nullptr, "");
+    if (enlaceCursos_ >= 0) dm.TablaNivCurPl.QuitarEnlace(enlaceCursos_), enlaceCursos_ = -1;
+    dm.TablaNomAsgPl.AfterScroll = nullptr;
+    for (TTabla *t : {&dm.TablaNomAsgPl, &dm.TablaNomAsgPlList, &dm.TablaNivCurPl, &dm.TablaNivCurPlList, &dm.TablaAsigCurPl}) {
+        t->SetFiltered(false);
+        t->Close();
+    }
+}
+
+void TMarcoPlanti::cbPlantillasChange()
+{
+    const QString texto = cbPlantillas->currentText();
+    if (cbPlantillas->findText(texto) < 0) return;
+    const std::string nombre = ACp1252(texto);
+    AbrirPlantilla(nombre);
+    std::memset(PlantillaActual, 0, sizeof PlantillaActual);
+    std::strncpy(PlantillaActual, nombre.c_str(), sizeof PlantillaActual - 1);
+    PageControl1->setCurrentIndex(0);
+    TablaPlActual = &DataMod->TablaNomAsgPl;
+    RenumerarTabla();
+}
+
+void TMarcoPlanti::BCrearPlantillaClick()
+{
+    const std::string nombre = PedirNombre ? PedirNombre() : std::string();
+    if (nombre.empty() || !CrearPlantilla(nombre)) return;
+    // A name listed already is chosen, not listed twice.
+    if (cbPlantillas->findText(DeCp1252(nombre)) < 0) cbPlantillas->addItem(DeCp1252(nombre));
+    Usables(true);
+    {
+        QSignalBlocker b(cbPlantillas);
+        cbPlantillas->setCurrentText(DeCp1252(nombre));
+    }
+    cbPlantillasChange();
+}
+
+void TMarcoPlanti::TabNomAsgEnter()
+{
+    TablaPlActual = &DataMod->TablaNomAsgPl;
+    RenumerarTabla();
+}
+
+void TMarcoPlanti::TabCursosEnter()
+{
+    TDataMod &dm = *DataMod;
+    TablaPlActual = &dm.TablaNomAsgPl;
+    RenumerarTabla();
+    if (dm.TablaNomAsgPl.Active() && dm.TablaNomAsgPl.State() != dsBrowse) dm.TablaNomAsgPl.Post();
+    if (dm.TablaNomAsgPlList.Active()) dm.TablaNomAsgPlList.Refresh();
+    TablaPlActual = &dm.TablaAsigCurPl;
+    FiltrarCurso();
+    RenumerarTabla();
+}
+
+// The course subjects restricted to the current course.
+void TMarcoPlanti::FiltrarCurso()
+{
+    TDataMod &dm = *DataMod;
+    if (!dm.TablaNivCurPl.Active() || !dm.TablaAsigCurPl.Active()) return;
+    const std::string clave = dm.TablaNivCurPl.IsEmpty() ? "" : dm.TablaNivCurPl.FieldByName("NIVCUR")->AsString();
+    dm.TablaAsigCurPl.SetFilter({{"NIVCUR", clave}});
+    dm.TablaAsigCurPl.SetFiltered(true);
+}
+
+void TMarcoPlanti::DatSourceNivCurPlDataChange()
+{
+    TDataMod &dm = *DataMod;
+    if (!dm.TablaNivCurPl.Active() || !dm.TablaAsigCurPl.Active()) return;
+    if (dm.TablaAsigCurPl.State() != dsBrowse) return;   // the user is editing a subject line
+    FiltrarCurso();
+    RenumerarTabla();
+}
+
+void TMarcoPlanti::DBGridPlTitleButtonClick(const QString &campo)
+{
+    TTabla *t = TablaPlActual;
+    if (!t || !t->Active()) return;
+    const std::string f = ACp1252(campo);
+    if (f == "N") return;
+    OrdenPlanti = NombreTabla(t) + f;
+    const bool conIndice = t == &DataMod->TablaNomAsgPl ? (f == "ABREV" || f == "ABREV8" || f == "NOMBRE") : f == "ABREV";
+    if (conIndice) t->SetIndexName(f);
+    RenumerarTabla();
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->horizontalHeader()->viewport()->update();
+}
+
+void TMarcoPlanti::RenumerarTabla()
+{
+    TTabla *t = TablaPlActual;
+    if (!t || !t->Active()) return;
+    if (t->State() != dsBrowse && !t->Post()) return;
+    const TBookmark marca = t->GetBookmark();
+    t->DisableControls();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The rows are taken in their present order first: numbering them moves them in index N.
+    std::vector<TBookmark> filas;
+    for (t->First(); !t->Eof(); t->Next()) filas.push_back(t->GetBookmark());
+    int n = 0;
+    for (const TBookmark &b : filas) {
+        ++n;
+        if (!t->GotoBookmark(b)) continue;
+        TCampo *campo = t->FieldByName("N");
+        if (!campo->IsNull() && campo->AsInteger() == n) continue;
+        t->Edit();
+        campo->SetAsInteger(n);
+        t->Post();
+    }
+    t->SetIndexName("N");
+    if (!marca.Vacio()) t->GotoBookmark(marca);
+    t->EnableControls();
+    QApplication::restoreOverrideCursor();
+}
+
+void TMarcoPlanti::DBGridPlCellChanged()
+{
+    // A row being inserted is not a line to number after: it takes its number from this one.
+    TTabla *t = TablaPlActual;
+    if (t && t->Active() && t->State() == dsBrowse && !t->IsEmpty())
+        DataMod->NNuevaLinea = t->FieldByName("N")->AsInteger();
+}
+
+void TMarcoPlanti::MInsertarClick()
+{
+    DBGridPlCellChanged();
+    InsertarLinea();
+}
+
+void TMarcoPlanti::InsertarLinea()
+{
+    TTabla *t = TablaPlActual;
+    if (t && t->Active()) t->Insert();
+}
+
+void TMarcoPlanti::MSuprimirLineaClick() { SuprimirLinea(); }
+
+void TMarcoPlanti::SuprimirLinea()
+{
+    TTabla *t = TablaPlActual;
+    if (t && t->Active() && !t->IsEmpty()) t->Delete();
+}
+
+void TMarcoPlanti::DBGridAsigCurPlEnter()
+{
+    if (EditNivel->text().isEmpty()) EditNivel->setFocus();
+    if (EditCurso->text().isEmpty()) EditCurso->setFocus();
+    TTabla &cursos = DataMod->TablaNivCurPl;
+    if (cursos.Active() && cursos.State() != dsBrowse) cursos.Post();
+}
+
+void TMarcoPlanti::DataSourceNomAsgPlDataChange()
+{
+    TTabla &t = DataMod->TablaNomAsgPl;
+    if (TablaPlActual != &t || !t.Active() || t.IsEmpty()) return;
+    AplicarTriple(aspecto_, LeerTripleColor(t));
+    MuestraColor{ShapeMuestra, ShapeMuestraSolido, LabelMuestra, LabelMuestraSolido}.Mostrar(aspecto_);
+}
+
+void TMarcoPlanti::BColorAsigClick()
+{
+    TTabla *t = TablaPlActual;
+    if (!t || !t->Active() || t->IsEmpty()) return;
+    if (EditarColoresFila(this, *t, "SColorAsigHor", "Color de la asignatura en el horario", aspecto_))
+        MuestraColor{ShapeMuestra, ShapeMuestraSolido, LabelMuestra, LabelMuestraSolido}.Mostrar(aspecto_);
+}
+
+void TMarcoPlanti::TraducirColumnas()
+{
+    TDataMod &dm = *DataMod;
+    const auto titulo = [](TTabla &t, const char *campo, const char *clave, const char *defecto) {
+        if (TCampo *c = t.FindField(campo)) c->DisplayLabel = Tr(clave, defecto);
+    };
+    titulo(dm.TablaNomAsgPl, "N", "SNum", "N\xBA");
+    titulo(dm.TablaNomAsgPl, "ABREV", "SAbrev", "Abrev");
+    titulo(dm.TablaNomAsgPlList, "ABREV", "SAbrev", "Abrev");
+    titulo(dm.TablaNomAsgPl, "ABREV8", "SAbrevLarga", "Abrev.larga");
+    titulo(dm.TablaNomAsgPl, "NOMBRE", "SNombre", "Nombre");
+    titulo(dm.TablaNomAsgPlList, "NOMBRE", "SNombre", "Nombre");
+    titulo(dm.TablaNomAsgPl, "POND", "SPond", "Pond.");
+    titulo(dm.TablaAsigCurPl, "ABREV", "SAsig", "Asig.");
+    titulo(dm.TablaAsigCurPl, "NHORAS", "SNHor", "N\xBA~Hor");
+    titulo(dm.TablaAsigCurPl, "SESIONES", "SSesiones", "Sesiones");
+    wwDBNavigator2->SetTituloBusqueda(DeCp1252(Tr("SCurso", "Ccurso")));
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl})
+        if (r->Tabla()) r->AjustarColumnas();
+}
+
+bool TMarcoPlanti::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::ContextMenu && (objeto == DBGridNomAsgPl || objeto == DBGridAsigCurPl)) {
+        PopupMenu1->popup(static_cast<QContextMenuEvent *>(evento)->globalPos());
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The templates window: lists the templates, edits the current one in two pages (its subject
+// names; its courses with their subjects), switches templates and creates new ones. The main
+// window creates it (global MarcoPlanti), shows it modally and frees it. Its tables are the data
+// module's template tables; closing the window closes them.
+
+#include "intercambio/colores.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+class ComillaAMedia;
+class EdicionCampoMascara;
+class NavegadorDatos;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class RejillaDatos;
+class TShape;
+class TTabla;
+
+// The template table the window's commands act on, and the sort key of the last title click
+// (table component name + field name); both kept for the run of the program.
+extern TTabla *TablaPlActual;
+extern std::string OrdenPlanti;
+// The splitter positions of the two pages, kept for the run of the program.
+extern int PosSplitNomAsgPl, PosSplitCursosPl;
+
+class TMarcoPlanti : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMarcoPlanti(QWidget *owner = nullptr);
+    ~TMarcoPlanti() override;
+
+    void FormCreate();
+    void FormDestroy();
+    void cbPlantillasChange();
+    void BCrearPlantillaClick();
+    void TabNomAsgEnter();
+    void TabCursosEnter();
+    void DatSourceNivCurPlDataChange();
+    void DBGridPlTitleButtonClick(const QString &campo);
+    void DBGridPlCellChanged();
+    void MInsertarClick();
+    void MSuprimirLineaClick();
+    void DBGridAsigCurPlEnter();
+    void DataSourceNomAsgPlDataChange();
+    void BColorAsigClick();
+    void RenumerarTabla();
+    void InsertarLinea();
+    void SuprimirLinea();
+    void TraducirColumnas();
+
+    // Asks for a new template's name ("" when cancelled); the platform's input box unless a
+    // test replaces it.
+    std::function<std::string()> PedirNombre;
+
+    QLabel *LPlantillaActual;
+    QComboBox *cbPlantillas;
+    QPushButton *BCrearPlantilla, *BSalir, *BColorAsig;
+    QTabWidget *PageControl1;
+    QWidget *TabNomAsg, *TabCursos;
+    QSplitter *SplitNomAsgPl, *SplitCursosPl;
+    RejillaDatos *DBGridNomAsgPl, *DBGridAsigCurPl;
+    QLabel *LNivelGrup, *LCursoGrup, *LabelMuestra, *LabelMuestraSolido;
+    EdicionCampoMascara *EditNivel, *EditCurso;
+    NavegadorDatos *wwDBNavigator2;
+    TShape *ShapeMuestra, *ShapeMuestraSolido;
+    QMenu *PopupMenu1;
+    QAction *MInsertar, *MSuprimirLinea;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void AbrirPlantilla(const std::string &nombre);
+    void FiltrarCurso();
+    void Usables(bool hay);
+
+    AspectoMuestra aspecto_;
+    int enlaceCursos_ = -1;
+    bool abierta_ = false;
+};
+
+extern QPointer<TMarcoPlanti> MarcoPlanti;
