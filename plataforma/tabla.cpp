@@ -21,6 +21,18 @@ namespace {
 
 OrdenIndice *OrdenDe(AlmacenTabla &a, const std::string &indice) { return &a.Orden(indice); }
 
+// The file's field of each clause; a clause on a field the file lacks is refused.
+std::vector<int> CamposDeFiltro(const dbf::Estructura &est, const std::vector<CondicionFiltro> &condiciones)
+{
+    std::vector<int> campos;
+    for (const CondicionFiltro &c : condiciones) {
+        int f = BuscarCampoFisico(est, c.campo);
+        if (f < 0) throw ErrorBaseDatos("Campo de filtro no encontrado: " + c.campo);
+        campos.push_back(f);
+    }
+    return campos;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -126,12 +138,8 @@ void TTabla::Open()
     try {
         CrearCampos();
         ActivarIndice(indice_);
-        filtroCampos_.clear();
-        for (const CondicionFiltro &c : filtro_) {
-            int f = BuscarCampoFisico(a->est, c.campo);
-            if (f < 0) throw ErrorBaseDatos("Campo de filtro no encontrado: " + c.campo);
-            filtroCampos_.push_back(f);
-        }
+        filtroCampos_ = CamposDeFiltro(a->est, filtro_);
+        filtroRegistroCampos_ = CamposDeFiltro(a->est, filtroRegistro_);
     } catch (...) {
         almacen_.reset();
         throw;
@@ -279,15 +287,17 @@ bool CumpleCondicion(const dbf::Estructura &e, int f, std::string_view fila, con
 
 } // namespace
 
-bool TTabla::Pasa(int r) const
+bool TTabla::PasaFiltros(int r) const
+{
+    return (!filtrada_ || Pasa(r, filtro_, filtroCampos_)) && Pasa(r, filtroRegistro_, filtroRegistroCampos_);
+}
+
+bool TTabla::Pasa(int r, const std::vector<CondicionFiltro> &condiciones, const std::vector<int> &campos) const
 {
     const AlmacenTabla &a = *almacen_;
     std::string_view fila = a.filas[static_cast<size_t>(r)];
-    for (size_t i = 0; i < filtro_.size(); ++i) {
-        int f = filtroCampos_[i];
-        const CondicionFiltro &c = filtro_[i];
-        if (!CumpleCondicion(a.est, f, fila, c)) return false;
-    }
+    for (size_t i = 0; i < condiciones.size(); ++i)
+        if (!CumpleCondicion(a.est, campos[i], fila, condiciones[i])) return false;
     return true;
 }
 
@@ -306,7 +316,7 @@ void TTabla::Reconstruir()
     }
     vista_.clear();
     for (auto it = ini; it != fin; ++it)
-        if (!filtrada_ || Pasa(*it)) vista_.push_back(*it);
+        if (PasaFiltros(*it)) vista_.push_back(*it);
     versionVista_ = a.version;
     generacionVista_ = a.generacion;
     vistaValida_ = true;
@@ -834,7 +844,7 @@ bool TTabla::Visible(int r) const
         const std::string &k = o.claves[static_cast<size_t>(r)];
         if (o.Cmp(k, rangoDesde_) < 0 || o.Cmp(k, rangoHasta_) > 0) return false;
     }
-    return !filtrada_ || Pasa(r);
+    return PasaFiltros(r);
 }
 
 bool TTabla::Delete()
@@ -1086,16 +1096,24 @@ void TTabla::SetFilter(std::vector<CondicionFiltro> condiciones)
 {
     if (Active()) {
         if (!CheckBrowseMode() || !Active()) return;
-        std::vector<int> f;
-        for (const CondicionFiltro &c : condiciones) {
-            int i = BuscarCampoFisico(almacen_->est, c.campo);
-            if (i < 0) throw ErrorBaseDatos("Campo de filtro no encontrado: " + c.campo);
-            f.push_back(i);
-        }
-        filtroCampos_ = std::move(f);
+        filtroCampos_ = CamposDeFiltro(almacen_->est, condiciones);
     }
     filtro_ = std::move(condiciones);
     if (Active() && filtrada_) {
+        vistaValida_ = false;
+        First();
+    }
+}
+
+void TTabla::SetFiltroRegistro(std::vector<CondicionFiltro> condiciones)
+{
+    if (Active()) {
+        if (!CheckBrowseMode() || !Active()) return;
+        filtroRegistroCampos_ = CamposDeFiltro(almacen_->est, condiciones);
+    }
+    const bool cambia = !filtroRegistro_.empty() || !condiciones.empty();
+    filtroRegistro_ = std::move(condiciones);
+    if (Active() && cambia) {
         vistaValida_ = false;
         First();
     }
@@ -1242,9 +1260,10 @@ void TListaMarcadores::UnselectRecord()
     lista_.erase(std::remove(lista_.begin(), lista_.end(), b), lista_.end());
 }
 
-bool TListaMarcadores::IsSelected() const
+bool TListaMarcadores::IsSelected() const { return Contiene(tabla_.GetBookmark()); }
+
+bool TListaMarcadores::Contiene(const TBookmark &b) const
 {
-    TBookmark b = tabla_.GetBookmark();
     return !b.Vacio() && std::find(lista_.begin(), lista_.end(), b) != lista_.end();
 }
 
@@ -1252,4 +1271,10 @@ void TListaMarcadores::Sort()
 {
     std::stable_sort(lista_.begin(), lista_.end(),
                      [this](const TBookmark &a, const TBookmark &b) { return tabla_.CompareBookmarks(a, b) < 0; });
+}
+
+void TListaMarcadores::Depurar()
+{
+    lista_.erase(std::remove_if(lista_.begin(), lista_.end(), [this](const TBookmark &b) { return !tabla_.BookmarkValid(b); }),
+                 lista_.end());
 }

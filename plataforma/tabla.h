@@ -239,6 +239,10 @@ public:
     const std::vector<CondicionFiltro> &Filter() const { return filtro_; }
     void SetFiltered(bool filtrada);
     bool Filtered() const { return filtrada_; }
+    // A second set of clauses, in force whatever the filter switch says (the record filter a
+    // grid's filter dialog keeps); empty lets every row through.
+    void SetFiltroRegistro(std::vector<CondicionFiltro> condiciones);
+    const std::vector<CondicionFiltro> &FiltroRegistro() const { return filtroRegistro_; }
 
     // --- Bookmarks ----------------------------------------------------------------------------
     TBookmark GetBookmark() const;
@@ -285,7 +289,8 @@ private:
     void Reconstruir();
     void Recolocar();
     void Situar(int pos);
-    bool Pasa(int registro) const;
+    bool PasaFiltros(int registro) const;
+    bool Pasa(int registro, const std::vector<CondicionFiltro> &condiciones, const std::vector<int> &campos) const;
     bool Visible(int registro) const;
     void CambioEnAlmacen(TCambioAlmacen cambio, int registro, const TTabla *autor);
     void AplicarCambio(int registro, bool queda, int viejo, int nuevo, const TTabla *autor);
@@ -333,6 +338,8 @@ private:
     std::vector<CondicionFiltro> filtro_;
     std::vector<int> filtroCampos_;
     bool filtrada_ = false;
+    std::vector<CondicionFiltro> filtroRegistro_;
+    std::vector<int> filtroRegistroCampos_;
 
     TTabla *maestro_ = nullptr;
     std::string camposMaestro_;
@@ -352,7 +359,11 @@ public:
     void SelectRecord();                 // the current row
     void UnselectRecord();
     bool IsSelected() const;
+    bool Contiene(const TBookmark &b) const;
     void Sort();                         // into the table's current order
+    // Drops the bookmarks that no longer name a row the table shows (deleted, filtered out, or
+    // of an earlier load of the file).
+    void Depurar();
     void Clear() { lista_.clear(); }
     int Count() const { return static_cast<int>(lista_.size()); }
     const TBookmark &Item(int i) const { return lista_[static_cast<size_t>(i)]; }

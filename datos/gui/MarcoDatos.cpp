@@ -70,9 +70,11 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     : TMarcoDatosBase(owner), dm_(DataMod)
 {
     CrearComponentes();
+    CrearComandos();
     CrearEdicionViva();
     EnlazarTablas();
     Conectar();
+    ConectarComandos();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
@@ -221,7 +223,7 @@ void TMarcoDatos::FormCreate(int modo)
         // No filter survives from an earlier frame.
         d.TablaAsig.Open();
         d.TablaAsig.SetFiltered(false);
-        CondicionesFiltro.clear();
+        FijarCondicionesDialogoFiltro({});
         d.TablaAsig.SetFilter({});
         d.TablaAsig.Close();
         if (modo != 0)
@@ -493,15 +495,6 @@ void TMarcoDatos::ReescribirTitulosReferencias()
         emit RejillaActual->Modelo()->headerDataChanged(Qt::Horizontal, 0, RejillaActual->Modelo()->columnCount() - 1);
 }
 
-void TMarcoDatos::DesactivarEdicion()
-{
-    Habilitar(OrdenVentana::Seleccion, false);
-    Habilitar(OrdenVentana::SuprimirLinea, false);
-    Habilitar(OrdenVentana::Buscar, false);
-    MBuscar->setEnabled(false);
-    MSuprimirLinea->setEnabled(false);
-}
-
 void TMarcoDatos::ComandosBusqueda()
 {
     MBuscar->setEnabled(true);
@@ -581,6 +574,7 @@ void TMarcoDatos::TabAulasShow()
 void TMarcoDatos::TabAsigShow()
 {
     TDataMod &d = *dm_;
+    const TextosBarra barra = TextosBarraFiltro();
     d.TablaAsigEstruct.Close();
     d.TablaAsig.Close();
     TablaMaestra = nullptr;
@@ -594,6 +588,7 @@ void TMarcoDatos::TabAsigShow()
         d.TablaAsig.Append();
         IrACampo(DBGridAsig, "EDIFICIO");
     }
+    RellenarBarraFiltro(barra);
     OrdenarPor(d.TablaAsig, OrdenAsig);
     Renumerar();
     d.TablaAsigEstruct.Open();
@@ -976,8 +971,8 @@ void TMarcoDatos::gridErroresDblClick()
     if (destino.pagina == PaginaDatos::Asig && Pagina() != PaginaDatos::Asig) {
         // LINEA counts rows in the order of the check that wrote it: all lines, in the page's order.
         TTabla *antes = TablaActualMarco;
-        CondicionesFiltro.clear();
         d.TablaAsig.Open();
+        FijarCondicionesDialogoFiltro({});
         d.TablaAsig.SetFilter({});
         d.TablaAsig.SetFiltered(false);
         TablaActualMarco = &d.TablaAsig;
@@ -1056,20 +1051,7 @@ void TMarcoDatos::wwDBNavigatorClick(QWidget *)
 
 // --- The data side's links ---------------------------------------------------------------------
 
-void TMarcoDatos::FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c)
-{
-    CondicionesFiltro = c;
-}
-
-// The filter bar behaves with the editing commands; until then it filters nothing.
-void TMarcoDatos::AplicarBarraFiltro() {}
-
-void TMarcoDatos::FiltroTrasComprobar(bool hayErroresAsig)
-{
-    MFiltro->setEnabled(!hayErroresAsig);
-    Habilitar(OrdenVentana::Filtro, !hayErroresAsig);
-    Draw3D8->setVisible(!hayErroresAsig);
-}
+void TMarcoDatos::AplicarBarraFiltro() { AplicarFiltroAsig(); }
 
 std::string TMarcoDatos::TextoFiltro(FiltroSesiones combo) const
 {

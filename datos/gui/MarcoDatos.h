@@ -26,7 +26,10 @@
 #include "plataforma/servicio.h"
 #include "principal/serviciosmarco.h"
 
+#include <QColor>
+#include <QModelIndex>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -47,6 +50,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QToolButton;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -81,16 +86,19 @@ public:
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;
 
-    // The editing commands belong to the grid-commands work; until then they do nothing.
-    void Cortar() override {}
-    void Copiar() override {}
-    void Pegar() override {}
-    void Borrar() override {}
-    void InsertarLinea() override {}
-    void SuprimirLinea() override {}
-    void RecuperarLinea() override {}
-    void Filtrar() override {}
-    void MBuscarClick() override {}
+    // The editing commands on the current grid and the line deposit (MarcoDatosComandos.cpp).
+    void Cortar() override;
+    void Copiar() override;
+    void Pegar() override;
+    void Borrar() override;
+    void InsertarLinea() override;
+    void SuprimirLinea() override;
+    void RecuperarLinea() override;
+    void Filtrar() override;
+    void MBuscarClick() override;
+    void ActualizarTituloBuscar();
+    void PrepararDeposito();
+    int DepositoDistinto();
 
     // --- Published handlers ------------------------------------------------------------------
     void FormActivate() override;
@@ -127,6 +135,25 @@ public:
     void TabDepartShow();
     void TabPGAShow();
     void TabResPrefShow();
+
+    // Titles, sorting, selection and cell colours of the data grids (MarcoDatosComandos.cpp).
+    void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
+    void DBGridCalcTitleAttributes(const std::string &campo, QColor &color);
+    void DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift, const QPoint &punto);
+    void DBGridKeyUp();
+    void DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo, QColor &texto);
+    void BOrdenarProfClick(int tag);
+    void BOrdenarGruposClick(int tag);
+    void BOrdenarAulasClick(int tag);
+    void wwDBNavigator1InsertClick();
+    void wwNavButton7Click();
+    void wwNavButton21Click();
+    void DBGridAsigEstructEnter();
+    void DBGridAsigEstructExit();
+    // The filter bar of the sessions page.
+    void AplicarFiltroAsig();
+    void CBFiltroChange();
+    void DBGridAsigCheckValue() {}
 
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
@@ -221,8 +248,13 @@ public:
     // Comments.
     QLabel *LComentarios;
     QPlainTextEdit *MemoComent;
-    // The frame's own commands (its popup menus come with the grid commands).
+    // The frame's own commands and the grids' popup menu.
     QAction *MBuscar, *MSuprimirLinea, *MFiltro;
+    QMenu *PopupMenu1;
+    QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MRecuperarLinea, *N1;
+    QToolButton *DBGridAsigIButton;
+    // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.
+    std::unique_ptr<TTabla> TablaDeposito;
 
     // --- Live editing (MarcoDatosEdicion.cpp) ---------------------------------------------------
     // Every edit reaches the engine arrays as it is typed; renames are carried into the records
@@ -274,6 +306,23 @@ protected:
 
 private:
     void CrearComponentes();
+    void CrearComandos();
+    void ConectarComandos();
+    // One command: its popup item and the main window's item and button, set together.
+    enum class Comando { Cortar, Copiar, Pegar, Borrar, Suprimir, Recuperar, Buscar, BotonFiltro, Filtro };
+    void Activar(Comando c, bool activa);
+    std::string *OrdenPagina();
+    bool TablaDeSesiones() const;
+    void GuardarYComprobar(TTabla &t);
+    void OrdenarEntidad(const char *const indices[], int tag, TTabla *tablas[], char clase);
+    void AvisarFalloDeposito(int estado, const std::string &detalle);
+    struct TextosBarra {
+        QString asig, prof, grup, aula, conex;
+        bool operator==(const TextosBarra &) const = default;
+    };
+    TextosBarra TextosBarraFiltro() const;
+    void RellenarBarraFiltro(const TextosBarra &textos);
+    void VaciarFiltroSesiones();
     QWidget *CrearPaginaNomAsg();
     QWidget *CrearPaginaProfes();
     QWidget *CrearPaginaGrupos();
@@ -318,6 +367,7 @@ private:
     bool activo_ = false;
     bool enPageControl_ = false;
     QMetaObject::Connection conexionFoco_;
+    TextosBarra barraAplicada_;
 };
 
 // The data frame, when the one the main window shows is this class; null otherwise.

@@ -19,6 +19,12 @@ enum class OrdenVentana {
     Seleccion,       // MCortar, MCopiar, MBorrar, SpeedButtonCorta, SpeedButtonCopia
     Imprimir,        // SpeedButton9 and MImprimir, with the font combos shown or hidden
     VerSoloSolucion, // SBLayout3
+    Cortar,          // MCortar and SpeedButtonCorta
+    Copiar,          // MCopiar and SpeedButtonCopia
+    Pegar,           // MPegar and SpeedButtonPega
+    Borrar,          // MBorrar
+    RecuperarLinea,  // MRecuperarLinea
+    BotonFiltro,     // SpeedButtonFiltro alone
 };
 
 class VentanaDatos {
@@ -46,4 +52,13 @@ public:
     // null), as the frame goes.
     virtual void OcultarFormBuscar() = 0;
     virtual void LiberarFormasDatos() = 0;
+    // The find form: made on first use (owned by the main window, translated) and shown without
+    // blocking; it searches the frame's current table in the field of its grid's current column.
+    // Returns the form, null when there is none to show.
+    virtual QWidget *MostrarFormBuscar() { return nullptr; }
+    // The find form when it exists and is shown; null otherwise.
+    virtual QWidget *FormBuscarVisible() { return nullptr; }
+    // The solution frame's own table of teachers ('P'), groups ('G') or rooms ('A') takes the
+    // index, when a solution frame exists.
+    virtual void IndiceTablaSoluc(char clase, const std::string &indice) {}
 };

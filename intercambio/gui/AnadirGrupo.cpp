@@ -3,7 +3,9 @@
 #include "intercambio/gui/ComillaMedia.h"
 #include "intercambio/plantillas.h"
 #include "motor/traducir.h"
+#include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -23,31 +25,11 @@
 
 namespace {
 
-QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
-{
-    auto *l = new QLabel(DeCp1252(texto), padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-template <class W>
-W *Nombrado(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
 QToolButton *Flecha(const char *texto, const char *nombre, QWidget *padre)
 {
     auto *b = Nombrado(new QToolButton(padre), nombre);
     b->setText(QString::fromLatin1(texto));
     return b;
-}
-
-std::string Tr(const char *clave, const char *defecto)
-{
-    char buf[TamBufferMensaje];
-    return Traducir(clave, defecto, buf);
 }
 
 } // namespace
@@ -59,29 +41,28 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     TDataMod &dm = *DataMod;
     grupo_ = std::make_unique<GrupoDesdePlantilla>(dm);
 
-    LExplica = Etiqueta("LExplica",
+    LExplica = Componente<QLabel>(this, "LExplica",
                         "1-Seleccione plantilla y Nivel/Curso      2-Escriba turno(opcional) grupo y abrev. Se "
                         "mostrar\xE1n las asig optativas a la izquierda y las comunes a la derecha. Ahora puede "
-                        "a\xF1" "adir las asig. optativas. 3-Pulse crear grupo",
-                        this);
+                        "a\xF1" "adir las asig. optativas. 3-Pulse crear grupo");
     LExplica->setWordWrap(true);
-    Label1 = Etiqueta("Label1", "Optativas", this);
-    Label2 = Etiqueta("Label2", "Asignaturas del grupo", this);
-    Label3 = Etiqueta("Label3", "Grupos creados", this);
+    Label1 = Componente<QLabel>(this, "Label1", "Optativas");
+    Label2 = Componente<QLabel>(this, "Label2", "Asignaturas del grupo");
+    Label3 = Componente<QLabel>(this, "Label3", "Grupos creados");
     BSalir = Nombrado(new QPushButton(QStringLiteral("&Salir"), this), "BSalir");
     BCrearGrupo = Nombrado(new QPushButton(QStringLiteral("3 - Crear grupo"), this), "BCrearGrupo");
-    LPlantillaActual = Etiqueta("LPlantillaActual", "Plantilla actual:", this);
+    LPlantillaActual = Componente<QLabel>(this, "LPlantillaActual", "Plantilla actual:");
     cbPlantillas = Nombrado(new QComboBox(this), "cbPlantillas");
-    LNivelCurso = Etiqueta("LNivelCurso", "Nivel/Curso:", this);
+    LNivelCurso = Componente<QLabel>(this, "LNivelCurso", "Nivel/Curso:");
     wwDBLookupComboNivCur = Nombrado(new QComboBox(this), "wwDBLookupComboNivCur");
-    lnivelcur = Etiqueta("lnivelcur", "----", this);
-    LTurno = Etiqueta("LTurno", "Turno:", this);
+    lnivelcur = Componente<QLabel>(this, "lnivelcur", "----");
+    LTurno = Componente<QLabel>(this, "LTurno", "Turno:");
     EdTurno = Nombrado(new QLineEdit(this), "EdTurno");
     EdTurno->setMaxLength(1);
-    LGrupo = Etiqueta("LGrupo", "Grupo:", this);
+    LGrupo = Componente<QLabel>(this, "LGrupo", "Grupo:");
     EdGrupo = Nombrado(new QLineEdit(this), "EdGrupo");
     EdGrupo->setMaxLength(1);
-    LAbrev = Etiqueta("LAbrev", "Abreviatura:", this);
+    LAbrev = Componente<QLabel>(this, "LAbrev", "Abreviatura:");
     EdAbrev = Nombrado(new QLineEdit(this), "EdAbrev");
     EdAbrev->setMaxLength(4);
 
@@ -190,7 +171,7 @@ TFormAnadirGrupo::~TFormAnadirGrupo()
 void TFormAnadirGrupo::TraducirColumnas()
 {
     const auto titulo = [](TTabla &t, const char *campo, const char *clave, const char *defecto) {
-        if (TCampo *c = t.FindField(campo)) c->DisplayLabel = Tr(clave, defecto);
+        if (TCampo *c = t.FindField(campo)) c->DisplayLabel = TextoTraducido(clave, defecto);
     };
     TTabla &lista = grupo_->ListaGrupo();
     titulo(lista, "ASIG", "SAsig", "Asig.");

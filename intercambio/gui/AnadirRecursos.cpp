@@ -1,7 +1,9 @@
 #include "intercambio/gui/AnadirRecursos.h"
 
 #include "motor/traducir.h"
+#include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -18,26 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::string Tr(const char *clave, const char *defecto)
-{
-    char buf[TamBufferMensaje];
-    return Traducir(clave, defecto, buf);
-}
-
-QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
-{
-    auto *l = new QLabel(DeCp1252(texto), padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-template <class W>
-W *Nombrado(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
 
 TTabla &TablaTemp(TipoAnadir tipo) { return tipo == TipoAnadir::Profes ? DataMod->TablaProfTemp : DataMod->TablaAulaTemp; }
 
@@ -58,28 +40,27 @@ TFormAnadirRecursos::TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner) : QDia
     const bool profes = tipo == TipoAnadir::Profes;
     setObjectName(QString::fromLatin1(profes ? "FormAnadirProfes" : "FormAnadirAulas"));
     setWindowTitle(DeCp1252(profes ? "A\xF1" "adir profesores" : "A\xF1" "adir aulas"));
-    LExplica = Etiqueta("LExplica",
+    LExplica = Componente<QLabel>(this, "LExplica",
                         profes ? "Se pueden a\xF1" "adir bloques de profesores utilizando el esquema de la izquierda o "
                                  "escribir los profesores uno a uno."
                                : "Se pueden a\xF1" "adir bloques de aulas utilizando el esquema de la izquierda o "
-                                 "escribir las aulas una a una.",
-                        this);
+                                 "escribir las aulas una a una.");
     LExplica->setWordWrap(true);
 
     PanelBloque = new QWidget(this);
     auto *formulario = new QFormLayout(PanelBloque);
-    LNumero = Etiqueta("LNumProf", profes ? "N\xFAmero de profesores:" : "N\xFAmero de aulas:", PanelBloque);
+    LNumero = Componente<QLabel>(PanelBloque, "LNumProf", profes ? "N\xFAmero de profesores:" : "N\xFAmero de aulas:");
     EdNumProf = Nombrado(new QSpinBox(PanelBloque), "EdNumProf");
     EdNumProf->setRange(1, 99);
     EdNumProf->setValue(5);
-    LAbrevEmpieza = Etiqueta("LAbrevEmpieza", "Abreviatura empieza con:", PanelBloque);
+    LAbrevEmpieza = Componente<QLabel>(PanelBloque, "LAbrevEmpieza", "Abreviatura empieza con:");
     EdAbrevEmpieza = Nombrado(new QLineEdit(PanelBloque), "EdAbrevEmpieza");
     EdAbrevEmpieza->setMaxLength(2);
     EdAbrevEmpieza->setText(QString::fromLatin1(profes ? "Pr" : "Au"));
-    LNombreEmpieza = Etiqueta("LNombreEmpieza", "Nombre empieza con:", PanelBloque);
+    LNombreEmpieza = Componente<QLabel>(PanelBloque, "LNombreEmpieza", "Nombre empieza con:");
     EdNombreEmpieza = Nombrado(new QLineEdit(PanelBloque), "EdNombreEmpieza");
     EdNombreEmpieza->setMaxLength(15);
-    EdNombreEmpieza->setText(DeCp1252(profes ? Tr("SProfe", "Profesor") : Tr("SAula", "Aula")));
+    EdNombreEmpieza->setText(DeCp1252(profes ? TextoTraducido("SProfe", "Profesor") : TextoTraducido("SAula", "Aula")));
     formulario->addRow(LNumero, EdNumProf);
     formulario->addRow(LAbrevEmpieza, EdAbrevEmpieza);
     formulario->addRow(LNombreEmpieza, EdNombreEmpieza);
@@ -144,7 +125,7 @@ TFormAnadirProfes::TFormAnadirProfes(QWidget *owner) : TFormAnadirRecursos(TipoA
 {
     DBGridProfes = Rejilla;
     auto *formulario = static_cast<QFormLayout *>(PanelBloque->layout());
-    LDepart = Etiqueta("LDepart", "Departamento:", PanelBloque);
+    LDepart = Componente<QLabel>(PanelBloque, "LDepart", "Departamento:");
     wwDBLookupDepartProf = Nombrado(new QComboBox(PanelBloque), "wwDBLookupDepartProf");
     wwDBLookupDepartProf2 = Nombrado(new QComboBox(this), "wwDBLookupDepartProf2");
     for (QComboBox *c : {wwDBLookupDepartProf, wwDBLookupDepartProf2}) {
@@ -177,7 +158,7 @@ void TFormAnadirProfes::wwDBLookupDepartProfChange()
 {
     const QString dep = wwDBLookupDepartProf->currentText();
     EdAbrevEmpieza->setText(dep.left(2));
-    EdNombreEmpieza->setText(DeCp1252(Tr("SProfe", "Profesor")) + QLatin1Char(' ') + dep);
+    EdNombreEmpieza->setText(DeCp1252(TextoTraducido("SProfe", "Profesor")) + QLatin1Char(' ') + dep);
 }
 
 ValoresBloque TFormAnadirProfes::Valores() const
@@ -193,10 +174,10 @@ TFormAnadirAulas::TFormAnadirAulas(QWidget *owner) : TFormAnadirRecursos(TipoAna
 {
     DBGridAulas = Rejilla;
     auto *formulario = static_cast<QFormLayout *>(PanelBloque->layout());
-    LEdificio = Etiqueta("LEdificio", "Edificio:", PanelBloque);
+    LEdificio = Componente<QLabel>(PanelBloque, "LEdificio", "Edificio:");
     EdEdificio = Nombrado(new QLineEdit(PanelBloque), "EdEdificio");
     EdEdificio->setMaxLength(2);
-    LMaxAlum = Etiqueta("LMaxAlumAula", "M\xE1ximo de alumnos por aula: ", PanelBloque);
+    LMaxAlum = Componente<QLabel>(PanelBloque, "LMaxAlumAula", "M\xE1ximo de alumnos por aula: ");
     EdMaxAlumAula = Nombrado(new QSpinBox(PanelBloque), "EdMaxAlumAula");
     EdMaxAlumAula->setRange(0, 500);
     EdMaxAlumAula->setValue(40);
@@ -209,7 +190,7 @@ TFormAnadirAulas::TFormAnadirAulas(QWidget *owner) : TFormAnadirRecursos(TipoAna
                                                  std::tuple{"NOMBRE", "SNombre", "Nombre"},
                                                  std::tuple{"MAXALUM", "SNalum", "N\xBA~Alum"},
                                                  std::tuple{"EDIFICIO", "SEdif", "Edif"}})
-        if (TCampo *c = temp.FindField(campo)) c->DisplayLabel = Tr(clave, defecto);
+        if (TCampo *c = temp.FindField(campo)) c->DisplayLabel = TextoTraducido(clave, defecto);
     DBGridAulas->SetTabla(&temp);
     wwDBNavigator1->SetTabla(&temp);
 }

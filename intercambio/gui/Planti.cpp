@@ -5,8 +5,10 @@
 #include "intercambio/gui/Muestra.h"
 #include "intercambio/plantillas.h"
 #include "motor/traducir.h"
+#include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/componentes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -40,26 +42,6 @@ QPointer<TMarcoPlanti> MarcoPlanti;
 
 namespace {
 
-QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
-{
-    auto *l = new QLabel(DeCp1252(texto), padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-template <class W>
-W *Nombrado(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
-std::string Tr(const char *clave, const char *defecto)
-{
-    char buf[TamBufferMensaje];
-    return Traducir(clave, defecto, buf);
-}
-
 std::string NombreTabla(const TTabla *t)
 {
     if (t == &DataMod->TablaNomAsgPl) return "TablaNomAsgPl";
@@ -79,7 +61,7 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     setObjectName(QStringLiteral("MarcoPlanti"));
     setWindowTitle(DeCp1252("Configuraci\xF3n de plantillas"));
 
-    LPlantillaActual = Etiqueta("LPlantillaActual", "Plantilla actual:", this);
+    LPlantillaActual = Componente<QLabel>(this, "LPlantillaActual", "Plantilla actual:");
     cbPlantillas = Nombrado(new QComboBox(this), "cbPlantillas");
     cbPlantillas->setMinimumWidth(200);
     BCrearPlantilla = Nombrado(new QPushButton(QStringLiteral("&Crear Plantilla"), this), "BCrearPlantilla");
@@ -112,9 +94,9 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     (new QVBoxLayout(TabNomAsg))->addWidget(SplitNomAsgPl);
 
     // Courses page: the course's level and course with the navigator, the course's subjects below.
-    LNivelGrup = Etiqueta("LNivelGrup", "Nivel:", TabCursos);
+    LNivelGrup = Componente<QLabel>(TabCursos, "LNivelGrup", "Nivel:");
     EditNivel = Nombrado(new EdicionCampoMascara(TabCursos), "EditNivel");
-    LCursoGrup = Etiqueta("LCursoGrup", "Curso:", TabCursos);
+    LCursoGrup = Componente<QLabel>(TabCursos, "LCursoGrup", "Curso:");
     EditCurso = Nombrado(new EdicionCampoMascara(TabCursos), "EditCurso");
     wwDBNavigator2 = Nombrado(new NavegadorDatos(TabCursos), "wwDBNavigator2");
     using N = NavegadorDatos;
@@ -181,7 +163,7 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     connect(DBGridAsigCurPl, &RejillaDatos::Entrada, this, &TMarcoPlanti::DBGridAsigCurPlEnter);
     PedirNombre = [this] {
         bool ok = false;
-        QString s = QInputDialog::getText(this, DeCp1252(Tr("SNombre", "Nombre")), QString(), QLineEdit::Normal,
+        QString s = QInputDialog::getText(this, DeCp1252(TextoTraducido("SNombre", "Nombre")), QString(), QLineEdit::Normal,
                                           QString(), &ok);
         return ok ? ACp1252(s) : std::string();
     };
@@ -217,7 +199,7 @@ void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
     DBGridAsigCurPl->SetTabla(&dm.TablaAsigCurPl);
     DBGridAsigCurPl->SetEditorNombrado("SESIONES", "wwDBEditSesiones");
     wwDBNavigator2->SetTabla(&dm.TablaNivCurPl);
-    wwDBNavigator2->SetTituloBusqueda(DeCp1252(Tr("SCurso", "Ccurso")));
+    wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
     EditNivel->SetCampo(&dm.TablaNivCurPl, "NIVEL");
     EditCurso->SetCampo(&dm.TablaNivCurPl, "CURSO");
     enlaceCursos_ = dm.TablaNivCurPl.AnadirEnlace([this](const TAvisoDatos &a) {
@@ -416,7 +398,7 @@ void TMarcoPlanti::TraducirColumnas()
 {
     TDataMod &dm = *DataMod;
     const auto titulo = [](TTabla &t, const char *campo, const char *clave, const char *defecto) {
-        if (TCampo *c = t.FindField(campo)) c->DisplayLabel = Tr(clave, defecto);
+        if (TCampo *c = t.FindField(campo)) c->DisplayLabel = TextoTraducido(clave, defecto);
     };
     titulo(dm.TablaNomAsgPl, "N", "SNum", "N\xBA");
     titulo(dm.TablaNomAsgPl, "ABREV", "SAbrev", "Abrev");
@@ -428,7 +410,7 @@ void TMarcoPlanti::TraducirColumnas()
     titulo(dm.TablaAsigCurPl, "ABREV", "SAsig", "Asig.");
     titulo(dm.TablaAsigCurPl, "NHORAS", "SNHor", "N\xBA~Hor");
     titulo(dm.TablaAsigCurPl, "SESIONES", "SSesiones", "Sesiones");
-    wwDBNavigator2->SetTituloBusqueda(DeCp1252(Tr("SCurso", "Ccurso")));
+    wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl})
         if (r->Tabla()) r->AjustarColumnas();
 }

@@ -166,7 +166,8 @@ void DialogoBuscarRejilla::done(int resultado)
 
 // --- Filter dialog ---------------------------------------------------------------------------
 
-DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDialog(padre), tabla_(tabla)
+DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre, Metodo metodo)
+    : QDialog(padre), tabla_(tabla), metodo_(metodo)
 {
     setObjectName(QStringLiteral("DialogoFiltroRejilla"));
     LCampos = new QLabel(this);
@@ -263,7 +264,9 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
 
     if (tabla_ && tabla_->Active()) {
         const std::vector<CriterioFiltro> enVigor =
-            tabla_->Filtered() ? CriteriosDeCondiciones(tabla_->Filter()) : std::vector<CriterioFiltro>{};
+            metodo_ == Metodo::PorFiltroRegistro ? CriteriosDeCondiciones(tabla_->FiltroRegistro())
+            : tabla_->Filtered()                 ? CriteriosDeCondiciones(tabla_->Filter())
+                                                 : std::vector<CriterioFiltro>{};
         for (int i = 0; i < tabla_->FieldCount(); ++i) {
             const TCampo *c = tabla_->Fields(i);
             if (!c->Visible) continue;
@@ -300,10 +303,14 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre) : QDia
     connect(BLimpiar, &QPushButton::clicked, this, [this] {
         if (actual_ < 0) return;
         Vaciar(criterios_[static_cast<size_t>(actual_)]);
+        criterios_[static_cast<size_t>(actual_)].tipo = porDefecto_;
         Mostrar();
     });
     connect(BOtraBusqueda, &QPushButton::clicked, this, [this] {
-        for (CriterioFiltro &c : criterios_) Vaciar(c);
+        for (CriterioFiltro &c : criterios_) {
+            Vaciar(c);
+            c.tipo = porDefecto_;
+        }
         Mostrar();
         LlenarLista();
     });
@@ -415,6 +422,14 @@ void DialogoFiltroRejilla::Mostrar()
     mostrando_ = false;
 }
 
+void DialogoFiltroRejilla::SetCoincidenciaPorDefecto(TTipoCoincidencia tipo)
+{
+    porDefecto_ = tipo;
+    for (CriterioFiltro &c : criterios_)
+        if (c.Vacio()) c.tipo = tipo;
+    Mostrar();
+}
+
 // The editors' state goes into the current field's criterion.
 void DialogoFiltroRejilla::Guardar()
 {
@@ -470,6 +485,18 @@ bool DialogoFiltroRejilla::Aplicar()
 {
     if (!tabla_ || !tabla_->Active()) return true;
     const std::vector<CondicionFiltro> condiciones = CondicionesDeCriterios(criterios_);
+    if (metodo_ == Metodo::PorFiltroRegistro) {
+        const std::vector<CondicionFiltro> antes = tabla_->FiltroRegistro();
+        try {
+            tabla_->SetFiltroRegistro(condiciones);
+            if (condiciones.empty() || !tabla_->IsEmpty()) return true;
+            tabla_->SetFiltroRegistro(antes);
+            MostrarMensaje(wwIntl1().UserMessages.LocateNoMatches);
+        } catch (const ErrorBaseDatos &e) {
+            MostrarMensaje(e.what());
+        }
+        return false;
+    }
     const std::vector<CondicionFiltro> antes = tabla_->Filter();
     const bool filtradaAntes = tabla_->Filtered();
     try {

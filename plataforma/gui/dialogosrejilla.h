@@ -10,9 +10,9 @@
 // DialogoFiltroRejilla: per field of the table a value matched exactly, at the start or anywhere,
 // with or without regard to letter case, or a range with optional ends. The fields list shows
 // all the fields or only those with a criterion, in the table's order or alphabetically. OK turns
-// the criteria into the table's filter clauses (no criterion: the filter is switched off); a
-// filter that leaves no row is not applied, the dialog says so and stays open. It opens showing
-// the filter in force.
+// the criteria into the table's filter clauses (no criterion: the filter is switched off), or
+// into its record filter when asked (no criterion: none); a filter that leaves no row is not
+// applied, the dialog says so and stays open. It opens showing the filter in force.
 //
 // Neither owns the cursor.
 
@@ -72,12 +72,18 @@ private:
 class DialogoFiltroRejilla : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogoFiltroRejilla(TTabla *tabla, QWidget *padre = nullptr);
+    // Where the criteria go: the table's filter (switched on and off with them), or its record
+    // filter, which holds whatever the filter switch says.
+    enum class Metodo { PorFiltro, PorFiltroRegistro };
+
+    explicit DialogoFiltroRejilla(TTabla *tabla, QWidget *padre = nullptr, Metodo metodo = Metodo::PorFiltro);
 
     // One criterion per field the dialog offers, in the table's order.
     const std::vector<CriterioFiltro> &Criterios() const { return criterios_; }
     // Shows the criterion of `campo` in the editors; false when the field is not offered.
     bool ElegirCampo(const std::string &campo);
+    // How a field without a criterion matches its value until the user chooses (exact at first).
+    void SetCoincidenciaPorDefecto(TTipoCoincidencia tipo);
     // The summary of the criteria, one line each (cp1252); empty when there is none.
     std::string Resumen() const;
 
@@ -112,8 +118,10 @@ private:
     int Actual() const;
 
     TTabla *tabla_;
+    Metodo metodo_;
     std::vector<CriterioFiltro> criterios_;
     std::vector<std::string> etiquetas_;   // the fields' display labels, cp1252
     int actual_ = -1;
     bool mostrando_ = false;
+    TTipoCoincidencia porDefecto_ = TTipoCoincidencia::Exacta;
 };

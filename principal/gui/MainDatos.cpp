@@ -5,6 +5,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/MainEdicion.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
 #include <QAction>
@@ -64,8 +65,27 @@ public:
             v_.OvcComboSizeFontBox->setVisible(activa);
             break;
         case OrdenVentana::VerSoloSolucion: v_.SBLayout3->setEnabled(activa); break;
+        case OrdenVentana::Cortar:
+            v_.MCortar->setEnabled(activa);
+            v_.SpeedButtonCorta->setEnabled(activa);
+            break;
+        case OrdenVentana::Copiar:
+            v_.MCopiar->setEnabled(activa);
+            v_.SpeedButtonCopia->setEnabled(activa);
+            break;
+        case OrdenVentana::Pegar:
+            v_.MPegar->setEnabled(activa);
+            v_.SpeedButtonPega->setEnabled(activa);
+            break;
+        case OrdenVentana::Borrar: v_.MBorrar->setEnabled(activa); break;
+        case OrdenVentana::RecuperarLinea: v_.MRecuperarLinea->setEnabled(activa); break;
+        case OrdenVentana::BotonFiltro: v_.SpeedButtonFiltro->setEnabled(activa); break;
         }
     }
+
+    QWidget *MostrarFormBuscar() override { return MostrarFormBuscarDatos(v_); }
+    QWidget *FormBuscarVisible() override { return FormBuscarDatosVisible(); }
+    void IndiceTablaSoluc(char clase, const std::string &indice) override { IndiceTablaSolucDatos(clase, indice); }
 
     void SoltarBuscar() override { v_.SpeedButtonBusca->setChecked(false); }
     void AjustarPaneles() override { v_.AjustarPaneles(); }

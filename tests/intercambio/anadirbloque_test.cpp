@@ -1,6 +1,6 @@
 // Teachers and rooms added in blocks through the scratch tables, written back into the working
 // tables in a temporary working folder.
-#include "comun/carpeta_temporal.h"
+#include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "intercambio/anadirbloque.h"
@@ -19,21 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AnadirBloqueTest : public PruebaMotor {
+class AnadirBloqueTest : public PruebaCarpetaDatos {
 protected:
-    void SetUp() override
-    {
-        PruebaMotor::SetUp();
-        anterior_ = fs::current_path();
-        fs::current_path(carpeta_.Ruta());
-        dm_ = std::make_unique<TDataMod>();
-        CrearTablasTrabajo();
-    }
-    void TearDown() override
-    {
-        dm_.reset();
-        fs::current_path(anterior_);
-    }
 
     // A working row written as a bulk load does, without the data module's defaults.
     void Fila(TTabla &t, int n, int id, const std::string &abrev, const std::string &nombre)
@@ -55,10 +42,6 @@ protected:
         return v;
     }
 
-    CarpetaTemporal carpeta_;
-    fs::path anterior_;
-    std::unique_ptr<TDataMod> dm_;
-    MensajesGuionados mensajes_;
 };
 
 TEST_F(AnadirBloqueTest, UnBloqueLlenaPrimeroLosNumerosLibres)

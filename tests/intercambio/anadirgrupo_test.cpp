@@ -1,6 +1,6 @@
 // Groups created from a template, in a temporary working folder with a small template "ESO":
 // course ESO1 with the lines A (common), B (optional), C (common).
-#include "comun/carpeta_temporal.h"
+#include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "intercambio/anadirgrupo.h"
@@ -19,17 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AnadirGrupo : public PruebaMotor {
+class AnadirGrupo : public PruebaCarpetaDatos {
 protected:
     void SetUp() override
     {
-        PruebaMotor::SetUp();
-        anterior_ = fs::current_path();
-        fs::current_path(carpeta_.Ruta());
-        anteriorTrabajo_ = CarpetaTrabajo;
-        CarpetaTrabajo = carpeta_.Ruta();
-        dm_ = std::make_unique<TDataMod>();
-        CrearTablasTrabajo();
+        PruebaCarpetaDatos::SetUp();
         ASSERT_EQ(CrearPlantilla("ESO"), 1);
         dm_->FijarCarpetaPlantilla(CarpetaPlantilla("ESO"));
         Fila("NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
@@ -45,23 +39,10 @@ protected:
     void TearDown() override
     {
         g_.reset();
-        dm_.reset();
-        CarpetaTrabajo = anteriorTrabajo_;
-        fs::current_path(anterior_);
+        PruebaCarpetaDatos::TearDown();
     }
-    using Valores = std::vector<std::pair<const char *, std::string>>;
-    static void Escribir(const std::string &carpeta, const char *tabla, const Valores &v)
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta);
-        t.SetTableName(tabla);
-        t.Open();
-        t.Append();
-        for (const auto &[c, x] : v) t.FieldByName(c)->SetAsString(x);
-        t.Post();
-    }
-    void Fila(const char *tabla, const Valores &v) { Escribir(CarpetaPlantilla("ESO"), tabla, v); }
-    void DatosTrabajo(const char *tabla, const Valores &v) { Escribir(carpeta_.Ruta(), tabla, v); }
+    void Fila(const char *tabla, const Valores &v) { EscribirFila(CarpetaPlantilla("ESO"), tabla, v); }
+    void DatosTrabajo(const char *tabla, const Valores &v) { EscribirFila(carpeta_.Ruta(), tabla, v); }
     static std::vector<std::string> Columna(const std::string &carpeta, const char *tabla, const char *indice,
                                             const char *campo)
     {
@@ -95,12 +76,7 @@ protected:
     void Mostrar(const std::string &abrev) { g_->MostrarAsignaturas(abrev, "ESO1", "ESO1"); }
     int Crear(const std::string &abrev) { return g_->CrearGrupo({"M", "A", abrev, "ESO", "1"}); }
 
-    CarpetaTemporal carpeta_;
-    fs::path anterior_;
-    std::string anteriorTrabajo_;
-    std::unique_ptr<TDataMod> dm_;
     std::unique_ptr<GrupoDesdePlantilla> g_;
-    MensajesGuionados mensajes_;
 };
 
 TEST(AbrevPropuesta, PrimerCaracterDeCadaTexto)

@@ -1,5 +1,5 @@
 // The add-group dialog over a real data module and a small template.
-#include "comun/carpeta_temporal.h"
+#include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "intercambio/gui/AnadirGrupo.h"
@@ -27,50 +27,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AnadirGrupoGui : public PruebaMotor {
+class AnadirGrupoGui : public PruebaCarpetaDatos {
 protected:
     void SetUp() override
     {
-        PruebaMotor::SetUp();
-        anterior_ = fs::current_path();
-        fs::current_path(carpeta_.Ruta());
-        anteriorTrabajo_ = CarpetaTrabajo;
-        CarpetaTrabajo = carpeta_.Ruta();
-        dm_ = std::make_unique<TDataMod>();
-        CrearTablasTrabajo();
+        PruebaCarpetaDatos::SetUp();
         for (const char *n : {"Bach", "ESO"}) ASSERT_EQ(CrearPlantilla(n), 1);
         std::strcpy(PlantillaActual, "ESO");
         const std::string pl = CarpetaPlantilla("ESO");
-        Fila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
         for (const auto &[a, b] : {std::pair{"A", "C"}, {"B", "O"}, {"C", "C"}}) {
-            Fila(pl, "AsigCurPl.DBF", {{"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", b}, {"NHORAS", "2"}});
-            Fila(pl, "NomAsgpl.dbf", {{"ABREV", a}, {"NOMBRE", std::string("Nombre ") + a}});
+            EscribirFila(pl, "AsigCurPl.DBF", {{"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", b}, {"NHORAS", "2"}});
+            EscribirFila(pl, "NomAsgpl.dbf", {{"ABREV", a}, {"NOMBRE", std::string("Nombre ") + a}});
         }
     }
     void TearDown() override
     {
-        dm_.reset();
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
-        CarpetaTrabajo = anteriorTrabajo_;
-        fs::current_path(anterior_);
-    }
-    static void Fila(const std::string &carpeta, const char *tabla,
-                     std::vector<std::pair<const char *, std::string>> v)
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta);
-        t.SetTableName(tabla);
-        t.Open();
-        t.Append();
-        for (const auto &[c, x] : v) t.FieldByName(c)->SetAsString(x);
-        t.Post();
+        PruebaCarpetaDatos::TearDown();
     }
 
-    CarpetaTemporal carpeta_;
-    fs::path anterior_;
-    std::string anteriorTrabajo_;
-    std::unique_ptr<TDataMod> dm_;
-    MensajesGuionados mensajes_;
 };
 
 TEST_F(AnadirGrupoGui, DeLaPlantillaActualAUnGrupoCreado)

@@ -1,5 +1,5 @@
 // The bulk-add dialogs over a real data module in a temporary working folder.
-#include "comun/carpeta_temporal.h"
+#include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "intercambio/gui/AnadirRecursos.h"
@@ -22,15 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AnadirRecursosGui : public PruebaMotor {
+class AnadirRecursosGui : public PruebaCarpetaDatos {
 protected:
     void SetUp() override
     {
-        PruebaMotor::SetUp();
-        anterior_ = fs::current_path();
-        fs::current_path(carpeta_.Ruta());
-        dm_ = std::make_unique<TDataMod>();
-        CrearTablasTrabajo();
+        PruebaCarpetaDatos::SetUp();
         TTabla &p = dm_->TablaProf;
         p.Open();
         dm_->CargaMasiva = 1;
@@ -43,11 +39,6 @@ protected:
         dm_->CargaMasiva = 0;
         Profes[0].ID = 0;
     }
-    void TearDown() override
-    {
-        dm_.reset();
-        fs::current_path(anterior_);
-    }
     std::string NombreDeAna()
     {
         TTabla t;
@@ -58,10 +49,6 @@ protected:
         return t.FindKey({"Ana"}) ? t.FieldByName("NOMBRE")->AsString() : "?";
     }
 
-    CarpetaTemporal carpeta_;
-    fs::path anterior_;
-    std::unique_ptr<TDataMod> dm_;
-    MensajesGuionados mensajes_;
 };
 
 // An edit typed in the grid reaches prof.dbf on OK only.

@@ -1,5 +1,5 @@
 // The templates window over the data module's template tables in a temporary working folder.
-#include "comun/carpeta_temporal.h"
+#include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "comun/gui/guion_dialogos.h"
@@ -31,26 +31,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Planti : public PruebaMotor {
+class Planti : public PruebaCarpetaDatos {
 protected:
     void SetUp() override
     {
-        PruebaMotor::SetUp();
-        anterior_ = fs::current_path();
-        fs::current_path(carpeta_.Ruta());
-        anteriorTrabajo_ = CarpetaTrabajo;
-        CarpetaTrabajo = carpeta_.Ruta();
+        PruebaCarpetaDatos::SetUp();
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
         OrdenPlanti.clear();
-        dm_ = std::make_unique<TDataMod>();
-        CrearTablasTrabajo();
     }
     void TearDown() override
     {
-        dm_.reset();
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
-        CarpetaTrabajo = anteriorTrabajo_;
-        fs::current_path(anterior_);
+        PruebaCarpetaDatos::TearDown();
     }
     static std::vector<std::string> Columna(TTabla &t, const char *campo)
     {
@@ -66,11 +58,6 @@ protected:
         ASSERT_TRUE(t.Post());
     }
 
-    CarpetaTemporal carpeta_;
-    fs::path anterior_;
-    std::string anteriorTrabajo_;
-    std::unique_ptr<TDataMod> dm_;
-    MensajesGuionados mensajes_;
 };
 
 TEST_F(Planti, SinPlantillasSoloSePuedeCrearUna)

@@ -1,0 +1,88 @@
+// The data frame's grid commands through the main window: its edit menu and tool buttons follow
+// the frame's commands, and the find form is made and titled after the grid's column.
+#include "principal/gui/ventana_fixture.h"
+
+#include "comun/escuela.h"
+#include "datos/gui/MarcoDatos.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class ComandosVentana : public VentanaPrueba {
+protected:
+    TMarcoDatos &Sesiones()
+    {
+        LiberarMemoria();
+        TMainForm &v = Abrir();
+        dm = std::make_unique<TDataMod>();
+        v.CrearMarcoDatos = NuevoMarcoDatos;
+        v.resize(1200, 900);
+        v.show();
+        escuela::CrearEscuela();
+        v.MostrarMarcoDatos(0);
+        auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        m->FormActivate();
+        m->IrAPagina(PaginaDatos::Asig);
+        return *m;
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        dm.reset();
+        VentanaPrueba::TearDown();
+    }
+    std::unique_ptr<TDataMod> dm;
+};
+
+TEST_F(ComandosVentana, ElMenuYLosBotonesSiguenALasOrdenesDelMarco)
+{
+    TMarcoDatos &m = Sesiones();
+    TMainForm &v = *ventana;
+    EXPECT_FALSE(v.SpeedButtonCorta->isEnabled()) << "the page's show disables editing";
+    EXPECT_TRUE(v.MBuscar->isEnabled());
+    RejillaDatos *r = m.DBGridAsig;
+    const QModelIndex celda = r->model()->index(1, 0);
+    m.DBGridMouseDown(r, Qt::LeftButton, Qt::ControlModifier, r->visualRect(celda).center());
+    for (QAction *a : {v.MCortar, v.MCopiar, v.MBorrar}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(v.SpeedButtonCorta->isEnabled());
+    EXPECT_TRUE(v.SpeedButtonCopia->isEnabled());
+    v.EditCut();
+    EXPECT_EQ(dm->TablaAsig.RecordCount(), 6);
+    EXPECT_TRUE(v.SpeedButtonPega->isEnabled());
+    EXPECT_TRUE(v.MPegar->isEnabled());
+    EXPECT_FALSE(v.SpeedButtonCorta->isEnabled());
+    v.EditPaste();
+    EXPECT_EQ(dm->TablaAsig.RecordCount(), 7);
+}
+
+TEST_F(ComandosVentana, ElTituloDelBuscadorSigueALaColumna)
+{
+    TMarcoDatos &m = Sesiones();
+    TMainForm &v = *ventana;
+    TTabla &t = dm->TablaAsig;
+    RejillaDatos *r = m.DBGridAsig;
+    r->setCurrentIndex(r->model()->index(0, t.FieldByName("GRUP")->Index()));
+    v.MBuscarClick();
+    ASSERT_TRUE(FormBuscar);
+    EXPECT_TRUE(FormBuscar->isVisible());
+    EXPECT_EQ(FormBuscar->windowTitle(), DeCp1252("Buscar " + t.FieldByName("GRUP")->DisplayLabel));
+    r->setCurrentIndex(r->model()->index(0, t.FieldByName("NHORAS")->Index()));
+    EXPECT_EQ(FormBuscar->windowTitle(), DeCp1252("Buscar " + t.FieldByName("NHORAS")->DisplayLabel));
+    // Leaving the page hides it; the command shows the same form again.
+    QWidget *forma = FormBuscar;
+    m.IrAPagina(PaginaDatos::NomAsg);
+    EXPECT_FALSE(FormBuscar->isVisible());
+    v.MBuscarClick();
+    EXPECT_EQ(FormBuscar.data(), forma);
+    EXPECT_TRUE(FormBuscar->isVisible());
+}
+
+} // namespace
