@@ -7,11 +7,16 @@
 //
 // Each drop that is made is undone untimed; each put is undone as part of its time.
 //
+// Then the frame's own commands, each answered "Poner" and undone untimed: 1,000 drops of a ring
+// pressed in its group's timetable (the drop of a drag, target under 50 ms), 50 permutations of
+// nine marked rings, and 20 exchanges of two whole days (target under 0.5 s).
+//
 // Usage: bench_manual [S | M | L | file.dat] [seed]    (L and 2026 by default)
 
 #include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
 #include "bench/medida.h"
+#include "motor/anillos.h"
 #include "motor/colocacion.h"
 #include "motor/combinaciones.h"
 #include "motor/invariantes.h"
@@ -24,7 +29,11 @@
 #include "principal/ventana.h"
 #include "soluciones/costuras.h"
 #include "soluciones/diario.h"
+#include "soluciones/intercambiar.h"
+#include "soluciones/mover.h"
 #include "soluciones/operaciones.h"
+#include "soluciones/permutar.h"
+#include "soluciones/vista.h"
 
 #include <algorithm>
 #include <chrono>
@@ -109,6 +118,55 @@ void Arrastrar(int s, int dia, int media, bool conDeshacer, Medida &m)
     if (r >= 0 && r < 7) ++m.resultados[r];
 }
 
+// Times one command of the frame, run as one manual operation, and undoes what it made.
+template <typename Orden> void Medir(Orden orden, Medida &m)
+{
+    const auto t0 = Reloj::now();
+    int r;
+    {
+        TOperacionManual op;
+        r = orden();
+    }
+    m.ms.push_back(Ms(t0));
+    if (r == 1 || r == 6) Diario.DeshacerUltima();
+    if (r >= 0 && r < 7) ++m.resultados[r];
+}
+
+// The drop of ring s pressed at its cell in its group's timetable onto (dia, media).
+int Soltar(int s, int dia, int media)
+{
+    const TSesion &c = Sesiones[s];
+    OrigenArrastre = {c.Inicio / (2 * NumHoras), c.Inicio % (2 * NumHoras), GrupEfectivo(c), s, -1};
+    return SoltarEnCelda(Grupos, dia, media);
+}
+
+// Nine rings marked where they stand, then permuted.
+int Permutar(const std::vector<int> &anillos, std::mt19937 &azar)
+{
+    VaciarListaPermutar();
+    std::vector<int> elegidos;
+    std::uniform_int_distribution<std::size_t> cual(0, anillos.size() - 1);
+    for (int intentos = 0; elegidos.size() < 9 && intentos < 1000; ++intentos) {
+        const int s = anillos[cual(azar)];
+        bool repetido = false;
+        for (int e : elegidos) repetido = repetido || MismoAnillo(e, s);
+        if (repetido) continue;
+        elegidos.push_back(s);
+        MarcarPermutar(s, Sesiones[s].Inicio);
+    }
+    return PermutarSesiones();
+}
+
+// Every session starting on one day with those of another, teachers, groups and rooms all.
+int IntercambiarDias(int dia1, int dia2)
+{
+    TDatosIntercambio &d = DatosIntercambio;
+    d = TDatosIntercambio{};
+    d.Dia1 = dia1;
+    d.Dia2 = dia2;
+    return IntercambiarBandas(Grupos, 0);
+}
+
 void Informar(const char *nombre, const Medida &m)
 {
     std::printf("  %-28s mediana %.3f ms, p95 %.3f ms, max %.3f ms (%zu; puestas %d, no %d, "
@@ -169,6 +227,22 @@ int main(int argc, char **argv)
                 informe.mostrados - informesSoltar);
     Informar("soltar (No poner)", soltar);
     Informar("poner y deshacer", poner);
+
+    Medida soltadas, permutaciones, intercambios;
+    for (int i = 0; i < 1000; ++i) {
+        const int s = anillos[aleatorio(static_cast<int>(anillos.size()))];
+        const int dia = aleatorio(NumDias), media = aleatorio(2 * NumHoras);
+        Medir([&] { return Soltar(s, dia, media); }, soltadas);
+    }
+    for (int i = 0; i < 50; ++i) Medir([&] { return Permutar(anillos, azar); }, permutaciones);
+    for (int i = 0; i < 20 && NumDias > 1; ++i) {
+        const int dia1 = aleatorio(NumDias);
+        const int dia2 = (dia1 + 1 + aleatorio(NumDias - 1)) % NumDias;
+        Medir([&] { return IntercambiarDias(dia1, dia2); }, intercambios);
+    }
+    Informar("soltar (arrastre)", soltadas);
+    Informar("permutar nueve", permutaciones);
+    Informar("intercambiar dos dias", intercambios);
     const auto fallos = ComprobarOcupacion();
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
     for (std::size_t i = 0; i < fallos.size() && i < 5; ++i) std::printf("    %s\n", fallos[i].c_str());

@@ -50,6 +50,7 @@ int FilaAsigProf[MaxAsigProf];
 
 int SesionActual = -1, SesionEditada = -1, TextoActual = -1, TextoEditado = -1;
 int DatosModificados = 0, SolucModificada = 0, DatosCargados = 0, HaySolucion = 0;
+unsigned EpocaSesiones = 0;
 int SesionesActualizadas = 0, HayErrores = 0, ComprobacionesActivas = 1;
 int ReorganizarAutomat = 0, Sincronizar = 1;
 unsigned char RehacerClaves = 1;
@@ -359,6 +360,7 @@ void VaciarDatos()
 
 void VaciarSolucion(int vaciarTextos)
 {
+    ++EpocaSesiones;
     VaciarOcupaciones(Profes, MaxProfes);
     VaciarOcupaciones(Grupos, MaxGrupos);
     VaciarOcupaciones(Aulas, MaxAulas);

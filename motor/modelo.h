@@ -260,6 +260,10 @@ extern int SesionActual, SesionEditada, TextoActual, TextoEditado;
 extern int DatosModificados, SolucModificada, DatosCargados, HaySolucion;
 extern int SesionesActualizadas, HayErrores, ComprobacionesActivas;
 extern int ReorganizarAutomat, Sincronizar;
+// Counts the times Sesiones was emptied or rebuilt (a solution emptied, a run's or a
+// regeneration's new stack): whoever keeps session indexes across commands compares it to tell
+// whether they still name the same sessions.
+extern unsigned EpocaSesiones;
 extern unsigned char RehacerClaves;       // while 0 the connection keys are not rebuilt
 extern unsigned char EsPonerTodas;
 // The run modes of the generation dialog. Each keeps, as its name, the text the menus launch it by.

@@ -532,6 +532,7 @@ int Apilar()
         return 0;
     }
     UltimaSesion = apilador.Cuenta() - 1;
+    ++EpocaSesiones;
     Liberar(OrdenLineas);
     VaciarOcupacion();
     HaySolucion = 1;

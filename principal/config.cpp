@@ -517,7 +517,11 @@ std::string LeerCarpetaDatosIni()
 std::string CarpetaIntercambio()
 {
     ArchivoIni ini(archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "Seltavio.ini")));
-    return ini.LeerCadena("Transformadores", "CarpetaIntercambio", archivos::Unir(CarpetaTrabajo, "DTEMP"));
+    const std::string carpeta = ini.LeerCadena("Transformadores", "CarpetaIntercambio", "DTEMP");
+    // A relative folder lies under the working folder, whatever the current directory is now.
+    if (carpeta.empty() || std::filesystem::path(carpeta).is_relative())
+        return archivos::Unir(CarpetaTrabajo, carpeta.empty() ? "DTEMP" : carpeta);
+    return carpeta;
 }
 
 void GuardarCarpetaDatosIni(const std::string &carpeta)

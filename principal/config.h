@@ -119,5 +119,6 @@ int TamanoArchivo(const std::string &ruta);
 std::string LeerCarpetaDatosIni();
 void GuardarCarpetaDatosIni(const std::string &carpeta);
 // The converters' interchange folder: section "Transformadores", key "CarpetaIntercambio" of
-// Seltavio.ini in CarpetaTrabajo, by default the folder DTEMP under CarpetaTrabajo.
+// Seltavio.ini in CarpetaTrabajo, by default the folder DTEMP under CarpetaTrabajo; a relative
+// folder is taken from CarpetaTrabajo.
 std::string CarpetaIntercambio();

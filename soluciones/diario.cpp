@@ -62,6 +62,16 @@ void TDiario::GuardarSesion(int i)
     entradas_.push_back(std::move(e));
 }
 
+void TDiario::GuardarProfe(int i)
+{
+    if (!IndiceSesion(i)) return;
+    Entrada e;
+    e.tipo = Tipo::Profe;
+    e.a = i;
+    e.c = Sesiones[i].Profe;
+    entradas_.push_back(std::move(e));
+}
+
 void TDiario::GuardarContador(int ap, int j)
 {
     if (ap < 0 || ap >= MaxAsigProf || j < 0 || j >= 10) return;
@@ -104,6 +114,9 @@ int TDiario::Deshacer(const Entrada &e)
         s.AulaElegida = e.miembros[0].aulaElegida;
         return 1;
     }
+    case Tipo::Profe:
+        Sesiones[e.a].Profe = e.c;
+        return 1;
     case Tipo::Contador:
         AsigProfs[e.a].GruposDados[e.b] = static_cast<unsigned char>(e.c);
         return 1;

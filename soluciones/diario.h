@@ -10,6 +10,7 @@
 //   less unit x (offset + position)) and every member's flags and chosen teacher and room;
 // - a ring put: the ring, to be taken out again;
 // - a session's flags and chosen teacher and room before a change;
+// - a session's own teacher before a change (the teacher exchange);
 // - a '*' counter (GruposDados) before a change;
 // - a free-text slot, whole, before a change.
 // Undo walks the entries back: it takes out what was put and puts back, in reverse order,
@@ -36,6 +37,8 @@ public:
     int ColocarAnillo(int s, int celda);
     // Records session i's flags and chosen teacher and room before they change.
     void GuardarSesion(int i);
+    // Records session i's own teacher (Profe) before it changes.
+    void GuardarProfe(int i);
     // Records counter j of subject of teachers ap before it changes.
     void GuardarContador(int ap, int j);
     // Records free-text slot n whole before it changes.
@@ -66,13 +69,13 @@ public:
     void Vaciar();
 
 private:
-    enum class Tipo { AnilloQuitado, AnilloPuesto, Sesion, Contador, Texto };
+    enum class Tipo { AnilloQuitado, AnilloPuesto, Sesion, Profe, Contador, Texto };
     struct Miembro {
         int indice, marcas, profeElegido, aulaElegida;
     };
     struct Entrada {
         Tipo tipo = Tipo::Sesion;
-        int a = -1, b = -1, c = 0;          // ring and base; session; ap, j and value; slot
+        int a = -1, b = -1, c = 0;          // ring and base; session (and teacher); ap, j and value; slot
         std::vector<Miembro> miembros;      // a ring taken out; one for a session
         TTextoLibre texto{};                // a free-text slot
     };

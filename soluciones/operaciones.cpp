@@ -37,15 +37,6 @@ int CeldaDe(int dia, int media)
     return dia * NumHoras * 2 + media;
 }
 
-// The session in a cell of an entity's timetable, or -1.
-int SesionEnCelda(const TRecurso *recursos, int slot, int dia, int media)
-{
-    const int celda = CeldaDe(dia, media);
-    if (celda < 0 || slot < 0 || slot >= Capacidad(recursos) || !recursos[slot].Ocupacion) return -1;
-    const int s = recursos[slot].Ocupacion[celda];
-    return IndiceSesion(s) ? s : -1;
-}
-
 // Sets the flags of every member of the ring of s to f(flags), through the journal.
 template <typename F> void CambiarMarcasAnillo(int s, F f)
 {
@@ -237,6 +228,14 @@ int Comprobar(int celda, int *desplazadas)
 }
 
 } // namespace
+
+int SesionEnCelda(const TRecurso *recursos, int slot, int dia, int media)
+{
+    const int celda = CeldaDe(dia, media);
+    if (celda < 0 || slot < 0 || slot >= Capacidad(recursos) || !recursos[slot].Ocupacion) return -1;
+    const int s = recursos[slot].Ocupacion[celda];
+    return IndiceSesion(s) ? s : -1;
+}
 
 // --- Fix and mark ----------------------------------------------------------------------------------
 

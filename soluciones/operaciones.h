@@ -15,6 +15,9 @@
 // The free text the current manual placement puts: a copy (Inicio LIBRE when none).
 extern TTextoLibre TextoAPoner;
 
+// The session in the cell (from the entity's occupancy), or -1.
+int SesionEnCelda(const TRecurso *recursos, int slot, int dia, int media);
+
 // Toggles the fixed (AlternarFija) or marked (AlternarMarcada) flag of the ring in the cell; a
 // ring is never left fixed and marked: setting one clears the other.
 void AlternarFija(TRecurso *recursos, int slot, int dia, int media);

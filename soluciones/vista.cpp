@@ -16,9 +16,19 @@ int NumFilasVista = 0;
 TPermutar ListaPermutar[10];
 TOrigenArrastre OrigenArrastre;
 
+namespace {
+unsigned EpocaListaPermutar = 0;   // EpocaSesiones when the list was last emptied
+} // namespace
+
 void VaciarListaPermutar()
 {
     for (TPermutar &p : ListaPermutar) p = TPermutar{};
+    EpocaListaPermutar = EpocaSesiones;
+}
+
+void RevisarListaPermutar()
+{
+    if (EpocaListaPermutar != EpocaSesiones) VaciarListaPermutar();
 }
 
 int CuentaRecursos(const TRecurso *recursos)

@@ -31,6 +31,9 @@ struct TPermutar {
 };
 extern TPermutar ListaPermutar[10];
 void VaciarListaPermutar();
+// Empties the list when the sessions were emptied or rebuilt since it was last emptied (its
+// indexes would name other sessions); every reader calls it first.
+void RevisarListaPermutar();
 
 // Where the drag of a session or free text started.
 struct TOrigenArrastre {

@@ -22,6 +22,7 @@
 #include <string>
 
 class ArchivoIni;
+struct FalloImportacion;
 class MensajesQt;
 class ProveedorMensajes;
 class ProveedorProgreso;
@@ -147,6 +148,14 @@ public:
 
     // True while a long operation shows the busy cursor or pumps events.
     bool OperacionEnCurso() const;
+
+    // --- Import (MainImportar.cpp) ----------------------------------------------------------
+    // The three import routines: each checks the tables it reads, empties the data set, asks
+    // for the general parameters and fills the working tables. 1 when imported; 0 when a table
+    // was refused, after telling the user, with the working tables empty and the start menu.
+    int ImportardatosGestion();
+    int ImportarDatosGrupos();
+    int ImportarDatosGestionM10();
 
     int MarcoSolucUsado[NumMarcosSoluc] = {};
     int AsistenteGenerarActivo = 0;
@@ -314,6 +323,11 @@ private:
     // Routes a command to the data frame (only while its tool-bar panel shows) or to the current
     // solution frame; nothing without the frame.
     void OrdenMarcoDatos(void (TMarcoDatosBase::*orden)());
+    // The import's shared steps (MainImportar.cpp).
+    int EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
+                            const std::function<void()> &importar);
+    int ImportacionFallida(const std::string &mensaje);
+    void CerrarImportacion();
     void OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)());
     // What the solution frames' comments pages hold reaches the stores (a menu command does not
     // take the focus from them): before a save, its question and a print.

@@ -1,5 +1,6 @@
 // Program entry: the application, its title, the main window, the message loop.
 #include "informes/gui/Selecclip.h"
+#include "intercambio/gui/AsistenteTransformador.h"
 #include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
         InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
+        // Converters are looked for first beside the program.
+        TAsistenteTransformador::CarpetaPrograma = ARuta(QCoreApplication::applicationDirPath());
         // The session-information panel of the solution views.
         TServiciosInfoSesion infoSesion;
         auto ventana = std::make_unique<TMainForm>();

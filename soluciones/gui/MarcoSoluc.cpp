@@ -851,19 +851,9 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
 }
 
 // --- Commands of other parts of the program ------------------------------------------------------
-// The cell commands, the report rows' commands and the clipboard copies are built with their own
-// dialogs; until then these items do nothing.
+// The clipboard copies are installed with the cell layout editor. The cell commands are in
+// MarcoSolucMover.cpp, the report rows' commands in PestanasInformes.cpp.
 
-void TMarcoSoluc::MCopiarClick() {}
-void TMarcoSoluc::MQuitarClick() {}
-void TMarcoSoluc::MPonerClick() {}
-void TMarcoSoluc::MFijarClick() {}
-void TMarcoSoluc::MFijartodoClick() {}
-void TMarcoSoluc::MFijarhorarioClick() {}
-void TMarcoSoluc::MMarcarClick() {}
-void TMarcoSoluc::MMarcartodoClick() {}
-void TMarcoSoluc::MPermutarClick() {}
-void TMarcoSoluc::MIntercambiarClick() {}
 void TMarcoSoluc::CopiarHorariosClip()
 {
     if (CopiaHorariosClip) CopiaHorariosClip(*this);

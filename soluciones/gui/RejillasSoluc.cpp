@@ -351,6 +351,7 @@ void TMarcoSoluc::PintarContenido(QPainter &canvas, const QRect &celda, int top,
     if (escritas == 0)
         PintarTextoSesion(canvas, QRect(izq, top, der - izq, conf.AltoLinea), -1, dia, franja, 0, fila - 1);
     if (m < 0) return;
+    RevisarListaPermutar();
     for (int j = 1; j <= 9; ++j) {
         const int p = ListaPermutar[j].Sesion;
         if (p < 0 || !MismoAnillo(m, p)) continue;
@@ -538,17 +539,6 @@ void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton boton, const QPoint &p)
         info->MediaHora = o.FranjaOrigen;
     }
     SincronizarInfoSesion(o.SesionOrigen, o.TextoOrigen);
-}
-
-void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, const QPoint &)
-{
-    if (cursorArrastre_) {
-        QApplication::restoreOverrideCursor();
-        cursorArrastre_ = false;
-    }
-    // The drop onto another cell is the cell commands' (moving sessions by hand); a release
-    // ends the drag in every case.
-    EstadoArrastre = 0;
 }
 
 // --- Keys ---------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 
 #include "prueba_marco.h"
 
+#include "comun/generador_falso.h"
+
 #include "motor/generacion.h"
 #include "motor/controlgen.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -26,13 +28,6 @@ namespace {
 
 using namespace escuela;
 
-// The generator as a command launches it: the mode and the session it was given, no run.
-class GeneradorFalso : public ServiciosGeneracionNulos {
-public:
-    void MostrarDialogo(TControlGenerar &) override { lanzados.push_back({ModoGen, SesionEditada}); }
-    bool HayMarcoSoluc() override { return true; }
-    std::vector<std::pair<ModoGeneracion, int>> lanzados;
-};
 
 class Pestanas : public PruebaMarco {
 protected:

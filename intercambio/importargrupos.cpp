@@ -1,0 +1,136 @@
+// The import of group structures: one subject line per group and subject of a group organiser.
+#include "intercambio/importacion.h"
+
+#include "intercambio/tablasintercambio.h"
+#include "motor/modelo.h"
+#include "plataforma/tabla.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+using namespace intercambio;
+
+namespace {
+
+constexpr int MaxConexiones = 999;
+constexpr int MaxSesionesPatron = 14;
+
+std::string Leer(TTabla &t, const std::string &campo) { return t.FieldByName(campo)->AsString(); }
+
+// A connection found in CONEX: its number, unless CONEX numbers too many connections for it to
+// get one.
+struct Conexion {
+    int numero = 0;
+    bool numerada = true;
+};
+
+// Numbers CONEX 1, 2, 3 ... in the order of its key TNCCON; a row whose key is "@" repeats the
+// number before it. Rows past the 999th connection are left as they are and their keys map to 0.
+std::map<std::string, Conexion> NumerarConexiones(const std::string &carpeta)
+{
+    std::map<std::string, Conexion> conexiones;
+    TTabla t;
+    AbrirTabla(t, carpeta, "CONEX");
+    t.SetIndexName("TNCCON");
+    int c = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string clave = Leer(t, "TNCCON");
+        if (clave != "@") ++c;
+        // The first row of a key is the one a look-up by key finds.
+        if (c > MaxConexiones) {
+            conexiones.emplace(clave, Conexion{0, false});
+            continue;
+        }
+        t.Edit();
+        t.FieldByName("NCON")->SetAsInteger(c);
+        t.Post();
+        conexiones.emplace(clave, Conexion{c, true});
+    }
+    return conexiones;
+}
+
+// The hours of each subject in each level and course: the first ASIGCURT row of the three.
+std::map<std::tuple<std::string, std::string, std::string>, double> HorasPorCurso(const std::string &carpeta)
+{
+    std::map<std::tuple<std::string, std::string, std::string>, double> horas;
+    TTabla t;
+    AbrirTabla(t, carpeta, "ASIGCURT");
+    for (t.First(); !t.Eof(); t.Next())
+        horas.emplace(std::tuple{Leer(t, "NIVEL"), Leer(t, "CURSO"), Leer(t, "ASIG")},
+                      t.FieldByName("HORAS")->AsFloat());
+    return horas;
+}
+
+} // namespace
+
+std::string PatronSesiones(double horas, int dias)
+{
+    const double w = std::trunc(horas);
+    if (!(w > 0)) return {};
+    const long long enteras = static_cast<long long>(std::min(w, 1e9));
+    const long long tope = MaxSesionesPatron;
+    if (dias >= horas) return std::string(static_cast<size_t>(std::min(enteras, tope)), '1');
+    return std::string(static_cast<size_t>(std::min(enteras / 2, tope)), '2') + (enteras % 2 ? "1" : "");
+}
+
+std::string TextoHoras(double horas)
+{
+    const double w = std::trunc(horas);
+    std::string t = std::to_string(static_cast<long long>(w));
+    if (horas - w >= 0.5) t += '\xBD';
+    return t;
+}
+
+int ImportarGrupos(const std::string &carpeta)
+{
+    ImportarCatalogos(carpeta);
+    if (!ExisteTabla(carpeta, "TIPGRUP")) return 0;
+
+    const auto conexiones = NumerarConexiones(carpeta);
+    const auto horasCurso = HorasPorCurso(carpeta);
+    TTabla tipos, grupos, asig;
+    AbrirTabla(tipos, carpeta, "TIPGRUP");
+    AbrirTabla(grupos, carpeta, "GRUPOST");
+    AbrirTrabajoVacia(asig, "asig.dbf");
+
+    std::set<std::string> usadas;
+    int m = 0, sinConexion = 0;
+    for (tipos.First(); !tipos.Eof(); tipos.Next()) {
+        const std::string tkey = Leer(tipos, "TNCG"), tnc = Leer(tipos, "TNC");
+        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+            const std::string nivel = Leer(grupos, "NIVEL"), curso = Leer(grupos, "CURSO");
+            const std::string gkey = Leer(grupos, "TURNO") + nivel + curso + Leer(grupos, "GRUPO");
+            if (gkey != tkey) continue;
+            for (int n = 1; n <= 20; ++n) {
+                const std::string num = std::to_string(n);
+                const std::string materia = Leer(tipos, "ASIG" + num);
+                const std::string con = Leer(tipos, "CON" + num), div = Leer(tipos, "DIV" + num);
+                if (materia.empty() || !usadas.insert(gkey + materia + div).second) continue;
+                asig.Append();
+                asig.FieldByName("N")->SetAsInteger(m + 1);
+                asig.FieldByName("ID")->SetAsInteger(m);
+                asig.FieldByName("ASIG")->SetAsString(materia);
+                asig.FieldByName("GRUP")->SetAsString(Leer(grupos, "ABREV"));
+                asig.FieldByName("NALUM")->SetAsString("0");
+                const auto h = horasCurso.find({nivel, curso, materia});
+                if (h != horasCurso.end()) {
+                    const std::string patron = PatronSesiones(h->second, NumDias);
+                    asig.FieldByName("NHORAS")->SetAsString(TextoHoras(h->second));
+                    asig.FieldByName("SESI")->SetAsString(patron);
+                    const auto c = con.empty() ? conexiones.end() : conexiones.find(tnc + con);
+                    if (c != conexiones.end() && !c->second.numerada) {
+                        ++sinConexion;
+                    } else if (c != conexiones.end()) {
+                        asig.FieldByName("NCON")->SetAsInteger(c->second.numero);
+                        asig.FieldByName("SESICON")->SetAsString(patron);
+                    }
+                }
+                ++m;
+                asig.Post();
+            }
+        }
+    }
+    return sinConexion;
+}

@@ -1,0 +1,192 @@
+// The solution frame's commands that move sessions by hand: fix and mark, copy, cut and paste,
+// the drop that ends a drag, the permutation and the exchanges. Each starts from the grid's
+// current cell (CeldaActual) and does nothing without one; the work is done by the headless
+// operations (soluciones/mover.h, permutar.h, intercambiar.h), the frame adds its dialogs and
+// the repaint.
+
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include "motor/combinaciones.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "soluciones/costuras.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/gui/FormIntercambiar.h"
+#include "soluciones/gui/FormPermutar.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/intercambiar.h"
+#include "soluciones/mover.h"
+#include "soluciones/operaciones.h"
+#include "soluciones/permutar.h"
+#include "soluciones/vista.h"
+
+#include <QApplication>
+#include <QSpinBox>
+
+namespace {
+
+// While a command puts something, the view it puts into: the frame's entity array and the entity
+// of the command's cell (a free text goes to that entity).
+class VistaDeCelda : public Instalada<VistaSolucion> {
+public:
+    VistaDeCelda(TRecurso *recursos, int entidad) : recursos_(recursos), entidad_(entidad) {}
+    bool RecursoActual(TRecurso *&recursos, int &slot) const override
+    {
+        recursos = recursos_;
+        slot = entidad_;
+        return recursos_ != nullptr;
+    }
+
+private:
+    TRecurso *recursos_;
+    int entidad_;
+};
+
+void Traducir(QWidget *form)
+{
+    if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(form);
+}
+
+// The fix, mark, copy and cut commands: the operation on the current cell, then the repaint.
+void EnCelda(TMarcoSoluc &m, void (*operacion)(TRecurso *, int, int, int))
+{
+    int dia, franja, entidad;
+    if (!m.CeldaActual(dia, franja, entidad)) return;
+    operacion(m.Recursos, entidad, dia, franja);
+    m.RefrescarMarcoSoluc();
+}
+
+bool HayCamposBusqueda()
+{
+    const TDescSesionEditada &d = DescSesionEditada;
+    return d.Asig[0] || d.Grup[0] || d.Prof[0] || d.Aula[0];
+}
+
+} // namespace
+
+void TMarcoSoluc::MFijarClick() { EnCelda(*this, AlternarFija); }
+void TMarcoSoluc::MFijartodoClick() { EnCelda(*this, FijarTodo); }
+void TMarcoSoluc::MFijarhorarioClick() { EnCelda(*this, FijarHorario); }
+void TMarcoSoluc::MMarcarClick() { EnCelda(*this, AlternarMarcada); }
+void TMarcoSoluc::MMarcartodoClick() { EnCelda(*this, MarcarTodo); }
+void TMarcoSoluc::MCopiarClick() { EnCelda(*this, CopiarDeCelda); }
+void TMarcoSoluc::MQuitarClick() { EnCelda(*this, CortarDeCelda); }
+
+void TMarcoSoluc::MPonerClick()
+{
+    int dia, franja, entidad;
+    if (!CeldaActual(dia, franja, entidad)) return;
+    int r;
+    {
+        VistaDeCelda vista(Recursos, entidad);
+        r = PegarEnCelda(dia, franja);
+    }
+    if (r == 2) return;   // refused: nothing changed, nothing to repaint
+    ValidarTextosLibres();
+    RefrescarMarcoSoluc();
+}
+
+void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, const QPoint &p)
+{
+    if (cursorArrastre_) {
+        QApplication::restoreOverrideCursor();
+        cursorArrastre_ = false;
+    }
+    // Only a drag started on a valid cell drops (not the release after a double click).
+    const bool arrastrando = EstadoArrastre == 1;
+    int columna, fila, dia, franja, entidad;
+    if (!arrastrando || !RejillaActiva || !RejillaActiva->MouseToCell(p, columna, fila) || columna < 1 ||
+        fila < 1 || !CeldaEnRaton(RejillaActiva, ConfActiva, p.x(), p.y())) {
+        EstadoArrastre = 0;
+        return;
+    }
+    // The current cell follows the mouse to the cell it is released on.
+    RejillaActiva->SetCelda(columna, fila);
+    if (!CeldaActual(dia, franja, entidad)) {
+        EstadoArrastre = 0;
+        return;
+    }
+    int r;
+    {
+        VistaDeCelda vista(Recursos, entidad);
+        r = SoltarEnCelda(Recursos, dia, franja);
+    }
+    if (r != 0) RefrescarMarcoSoluc();
+    EstadoArrastre = 0;
+}
+
+void TMarcoSoluc::MPermutarClick()
+{
+    int dia, franja, entidad;
+    if (!CeldaActual(dia, franja, entidad)) return;
+    LimpiarCombinaciones(1);
+    int s = SesionEnCelda(Recursos, entidad, dia, franja);
+    if (s < 0 && HayCamposBusqueda()) {
+        const int t = BuscarSesionPorCampos(0);
+        if (t >= 0) s = t;
+    }
+    if (s < 0) return;
+    int r;
+    {
+        TFormPermutar FormPermutar(this);
+        Traducir(&FormPermutar);
+        r = FormPermutar.exec();
+    }
+    switch (r) {
+    case 7:
+        VaciarListaPermutar();
+        RefrescarMarcoSoluc();
+        return;
+    case 6:
+        MarcarPermutar(s, dia * NumHoras * 2 + franja);
+        // The digit shows at the next paint; the timetable itself did not change.
+        if (RejillaActiva) RejillaActiva->viewport()->update();
+        return;
+    case 1:
+        if (PermutarSesiones() == 0) return;
+        ValidarTextosLibres();
+        RefrescarMarcoSoluc();
+        return;
+    default:
+        return;
+    }
+}
+
+void TMarcoSoluc::MIntercambiarClick()
+{
+    int dia, franja, entidad;
+    if (!CeldaActual(dia, franja, entidad)) return;
+    LimpiarCombinaciones(1);
+    int r;
+    {
+        TFormIntercambiar FormIntercambiar(this);
+        Traducir(&FormIntercambiar);
+        FormIntercambiar.Recursos = Recursos;
+        FormIntercambiar.RecursoActual = entidad;
+        r = FormIntercambiar.exec();
+        TDatosIntercambio &d = DatosIntercambio;
+        d.Dia1 = FormIntercambiar.EdDia1->value() - 1;
+        d.Dia2 = FormIntercambiar.EdDia2->value() - 1;
+        d.Hora1 = FormIntercambiar.EdHora1->value() - 1;
+        d.Hora2 = FormIntercambiar.EdHora2->value() - 1;
+        const auto poner = [](char(&campo)[5], const CombinacionBusqueda *c) {
+            PonerCampoIntercambio(campo, TFormIntercambiar::Texto(c));
+        };
+        poner(d.FiltroProf, FormIntercambiar.wwDBLookupComboDlgProfes);
+        poner(d.FiltroGrupo, FormIntercambiar.wwDBLookupComboDlgGrupos);
+        poner(d.FiltroAula, FormIntercambiar.wwDBLookupComboDlgAulas);
+        poner(d.Asig1, FormIntercambiar.wwDBLookupComboDlgNomAsg1);
+        poner(d.Asig2, FormIntercambiar.wwDBLookupComboDlgNomAsg2);
+        poner(d.Grupo1, FormIntercambiar.wwDBLookupComboDlgGrupos1);
+        poner(d.Grupo2, FormIntercambiar.wwDBLookupComboDlgGrupos2);
+        poner(d.Prof1, FormIntercambiar.wwDBLookupComboDlgProfes1);
+        poner(d.Prof2, FormIntercambiar.wwDBLookupComboDlgProfes2);
+    }
+    if (r == 1) {
+        IntercambiarBandas(Recursos, entidad);
+    } else if (r == 6) {
+        if (!DatosProfesoresCompletos()) return;
+        IntercambiarProfesores();
+    }
+    ValidarTextosLibres();
+    RefrescarMarcoSoluc();
+}
