@@ -8,6 +8,7 @@
 // Usage: bench_impresion [S | M | L | file.dat] [seed]   (L and 2026 by default)
 
 #include "bench/escuela_resuelta.h"
+#include "bench/informe_grupos.h"
 #include "informes/FormHorario.h"
 #include "informes/FormHorarios.h"
 #include "informes/gui/ImprimirHorarios.h"
@@ -62,16 +63,8 @@ void Informar(const char *que, const ModeloInforme &m, double composicion, doubl
 void TodosLosGrupos(const std::filesystem::path &carpeta)
 {
     MedidorTextoQt medidor;
-    auto form = std::make_unique<TFormHorarios>(medidor);
-    form->Seleccion = Apaisada();
     const auto t0 = Reloj::now();
-    form->FormCreate();
-    form->ElegirVista(VistaGrupos);
-    NumFilasVista = 0;
-    for (int g = 0; g < NumGrupos && NumFilasVista < MaxFilasVista; ++g)
-        if (Grupos[g].ID != NINGUNO) FilasVista[NumFilasVista++] = g;
-    form->Construir(*form->ConfVista);
-    const ModeloInforme m = form->QR.Preparar();
+    const ModeloInforme m = InformeTodosLosGrupos(medidor, Apaisada());
     const double composicion = Ms(t0);
     const auto t1 = Reloj::now();
     GuardarPdf(m, QString::fromStdString((carpeta / "grupos.pdf").string()));
