@@ -62,18 +62,18 @@ TFormIntercambiar::TFormIntercambiar(QWidget *owner) : QDialog(owner)
 
     TabDiasHoras = new QWidget(PageControl);
     TabDiasHoras->setObjectName(QStringLiteral("TabDiasHoras"));
-    PageControl->addTab(TabDiasHoras, DeCp1252("D\xEDas y horas"));
+    PageControl->addTab(TabDiasHoras, DeCp1252("D\xED" "as y horas"));
     QWidget *p = TabDiasHoras;
-    LDia1 = Componente<QLabel>(p, "LDia1", "D\xEDa:");
+    LDia1 = Componente<QLabel>(p, "LDia1", "D\xED" "a:");
     EdDia1 = Giro(p, "EdDia1", NumDias);
     LHora1 = Componente<QLabel>(p, "LHora1", "Hora:");
     EdHora1 = Giro(p, "EdHora1", 20);
     Lcon = Componente<QLabel>(p, "Lcon", "con");
-    LDia2 = Componente<QLabel>(p, "LDia2", "D\xEDa:");
+    LDia2 = Componente<QLabel>(p, "LDia2", "D\xED" "a:");
     EdDia2 = Giro(p, "EdDia2", NumDias);
     LHora2 = Componente<QLabel>(p, "LHora2", "Hora:");
     EdHora2 = Giro(p, "EdHora2", 20);
-    LTexto = Componente<QLabel>(p, "LTexto", "Poner 0 en d\xEDas o en horas para que el cambio afecte a toda la banda");
+    LTexto = Componente<QLabel>(p, "LTexto", "Poner 0 en d\xED" "as o en horas para que el cambio afecte a toda la banda");
     LTexto->setWordWrap(true);
     LPara = Componente<QLabel>(p, "LPara", "para:");
     LProf1 = Componente<QLabel>(p, "LProf1", "Prof:");
