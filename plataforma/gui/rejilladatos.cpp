@@ -145,6 +145,9 @@ RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
 
 RejillaDatos::~RejillaDatos()
 {
+    // A grid being destroyed tells no one: its owner may be half destroyed already (a form whose
+    // constructor threw), and a slot of it must not run.
+    blockSignals(true);
     // Open editors are released first, so a control lent to a cell goes back to its form.
     reset();
     setModel(nullptr);
