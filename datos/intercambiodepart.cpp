@@ -25,6 +25,9 @@ using namespace transfer;
 
 constexpr int NumHorasIntercambio = 20;
 constexpr int AnchoCuadro = 200;
+// A dBASE field name keeps ten characters: NGRUPOSUSADOS and NGRUPOSPROF are stored cut.
+constexpr char NGRUPOSUSADOS[] = "NGRUPOSUSA";
+constexpr char NGRUPOSPROF[] = "NGRUPOSPRO";
 
 CampoTrabajo C(const char *nombre, int n) { return {nombre, 'C', n}; }
 CampoTrabajo S(const char *nombre) { return {nombre, 'S', 0}; }
@@ -50,14 +53,14 @@ EsquemaTabla EsquemaAsigDepart()
 {
     return {"asigdepart.dbf",
             {C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3), S("NGRUPOS"), F("NHORAS"),
-             S("NGRUPOSUSADOS"), F("THORAS")},
+             S(NGRUPOSUSADOS), F("THORAS")},
             {Indice("ASIGTEXT")}};
 }
 
 EsquemaTabla EsquemaAsigDeProf()
 {
     return {"AsigDeProf.dbf",
-            {C("PROF", 4), C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3), S("NGRUPOSPROF"),
+            {C("PROF", 4), C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3), S(NGRUPOSPROF),
              F("THORASPROF")},
             {Indice("PROF"), Indice("ASIGTEXT")}};
 }
@@ -195,7 +198,7 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
         Escribir(asig, "CURSO", l.curso);
         Escribir(asig, "NGRUPOS", l.grupos);
         asig.FieldByName("NHORAS")->SetAsFloat(l.horas);
-        Escribir(asig, "NGRUPOSUSADOS", 0);
+        Escribir(asig, NGRUPOSUSADOS, 0);
         asig.FieldByName("THORAS")->SetAsFloat(l.grupos * l.horas);
         asig.Post();
     }
@@ -226,7 +229,7 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
             Escribir(asigDeProf, "ASIGTEXT", l.texto);
             Escribir(asigDeProf, "NIVEL", l.nivel);
             Escribir(asigDeProf, "CURSO", l.curso);
-            Escribir(asigDeProf, "NGRUPOSPROF", 0);
+            Escribir(asigDeProf, NGRUPOSPROF, 0);
             asigDeProf.FieldByName("THORASPROF")->SetAsFloat(0);
             asigDeProf.Post();
         }
@@ -272,7 +275,7 @@ int FundirGruposDepart(const std::string &dep, TTabla &asigDepart)
     int cuenta = 0;
     for (asigDeProf.First(); !asigDeProf.Eof(); asigDeProf.Next()) {
         const std::string prof = Leer(asigDeProf, "PROF");
-        const int grupos = LeerEntero(asigDeProf, "NGRUPOSPROF");
+        const int grupos = LeerEntero(asigDeProf, NGRUPOSPROF);
         if (prof.empty() || grupos <= 0 || grupos > 99) continue;
         const std::string asig = Leer(asigDeProf, "ASIG"), nivel = Leer(asigDeProf, "NIVEL"),
                           curso = Leer(asigDeProf, "CURSO");

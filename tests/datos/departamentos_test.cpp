@@ -1,5 +1,5 @@
 // Department lines: transfers, totals, group lists and "Crear Asignaturas", headless.
-#include "tablas_datos.h"
+#include "depart_prueba.h"
 
 #include "datos/Error.h"
 #include "datos/departamentos.h"
@@ -16,102 +16,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-struct ProfeLinea {
-    const char *abrev;
-    int grupos;
-    const char *lista;
-};
-
-template <std::size_t N> void Poner(char (&campo)[N], const char *t)
-{
-    std::memset(campo, 0, N);
-    std::strncpy(campo, t, N - 1);
-}
-
-} // namespace
-
-// The school of these tests: ESO 1 has the groups A, B and C, BACH 1 one group without a letter;
-// the teachers ANA, LUIS and EVA are of department "MAT", PEPE of "Mat" (another department).
-class PruebaDepart : public PruebaDatos {
-protected:
-    void SetUp() override
-    {
-        PruebaDatos::SetUp();
-        const EsquemaTabla *e = BuscarEsquema("AsigDepart.DBF");
-        ASSERT_NE(e, nullptr);
-        PrepararTabla(asigDepart, carpeta.Ruta(), *e);
-        asigDepart.CreateTable();
-        asigDepart.SetIndexName("N");
-        asigDepart.Open();
-        using namespace escuela;
-        NuevaAsignatura("MAT", "Matem\xE1ticas");
-        NuevaAsignatura("LEN", "Lengua");
-        NuevoGrupo("1A", "ESO", "1", "A");
-        NuevoGrupo("1B", "ESO", "1", "B");
-        NuevoGrupo("1C", "ESO", "1", "C");
-        NuevoGrupo("BA1", "BACH", "1", "");
-        for (const char *p : {"ANA", "LUIS", "EVA"}) Poner(Profes[NuevoProfe(p, p)].DEPART, "MAT");
-        Poner(Profes[NuevoProfe("PEPE", "Pepe")].DEPART, "Mat");
-        DatosModificados = DatosSinComprobar = SesionesModificadas = 0;
-    }
-    void TearDown() override
-    {
-        asigDepart.Close();
-        PruebaDatos::TearDown();
-    }
-
-public:
-    // A department line in the next free slot, its line number the slot + 1; returns the slot.
-    static int Linea(const char *dep, const char *asig, const char *nivel, const char *curso, const char *horas,
-                     const char *sesi, int ngrupos, const char *grupos, std::initializer_list<ProfeLinea> profes,
-                     bool indet = false, bool marca = true)
-    {
-        int s = 0;
-        while (AsigDeparts[s].ID != NINGUNO) ++s;
-        TAsigDepart &a = AsigDeparts[s];
-        a.ID = s;
-        a.MARCA = marca;
-        Poner(a.DEPART, dep);
-        Poner(a.ASIG, asig);
-        a.IdNomAsig = BuscarNomAsig(a.ASIG, -1);
-        Poner(a.NIVEL, nivel);
-        Poner(a.CURSO, curso);
-        Poner(a.NHORAS, horas);
-        Poner(a.SESI, sesi);
-        a.NGRUPOS = ngrupos;
-        Poner(a.GRUPOS, grupos);
-        a.PROFINDET = indet;
-        int j = 0;
-        for (const ProfeLinea &p : profes) {
-            Poner(a.PR[j], p.abrev);
-            PNumRecursos = &NumProfes;
-            const int id = BuscarRecurso(Profes, a.PR[j], -1);
-            a.IdProfes[j] = id < INDETERMINADO ? id : NINGUNO;
-            a.NGR[j] = p.grupos;
-            Poner(a.GR[j], p.lista);
-            ++j;
-        }
-        NLineaAsigDepart[s] = s + 1;
-        if (s >= NumAsigDepart) NumAsigDepart = s + 1;
-        return s;
-    }
-
-protected:
-    // The subject lines in use as "subject group teacher", in slot order.
-    static std::vector<std::string> Lineas()
-    {
-        std::vector<std::string> v;
-        for (int s = 0; s < NumLineasAsig; ++s)
-            if (LineasAsig[s].ID != NINGUNO)
-                v.push_back(std::string(LineasAsig[s].ASIG) + " " + LineasAsig[s].GRUP + " " + LineasAsig[s].PROF);
-        return v;
-    }
-
-    TTabla asigDepart;
-};
 
 // --- Group lists ----------------------------------------------------------------------------------
 
