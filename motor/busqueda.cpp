@@ -393,6 +393,12 @@ const std::vector<int> &LineasFundidas(int linea, std::vector<int> &sola)
     return lineasConexion[l.NCON];
 }
 
+// Counts the bytes of the sources of a mask, so that the copy is allocated once.
+struct ContarFuentes {
+    std::size_t n = 0;
+    void operator()(const void *, std::size_t k) { n += k; }
+};
+
 // Writes the sources of a mask into a copy.
 struct CopiarFuentes {
     std::vector<char> &v;
@@ -448,9 +454,20 @@ bool MismasFuentes(int linea, const std::vector<char> &v)
     return comparar.iguales && comparar.pos == v.size();
 }
 
+// The line whose kept mask serves linea: every line of a connection merges the same lines, so
+// they share the mask kept for the first of them.
+int LineaDeMascara(int linea)
+{
+    if (!LineaConexion(LineasAsig[linea])) return linea;
+    static std::vector<int> sola;
+    const std::vector<int> &lineas = LineasFundidas(linea, sola);
+    return lineas.empty() ? linea : lineas.front();
+}
+
 const char *MascaraBusqueda(int linea)
 {
     static char fresca[NumCeldasSemana];
+    if (enBarrido) linea = LineaDeMascara(linea);
     std::unique_ptr<MascaraGuardada> *guardada =
         enBarrido ? mascarasLineas.Entrada(linea, std::min(NumLineasAsig, MaxLineasAsig)) : nullptr;
     if (!guardada) {
@@ -468,7 +485,10 @@ const char *MascaraBusqueda(int linea)
         }
     } else {
         MascaraBusquedaFresca(linea, g->marcas);
+        ContarFuentes contar;
+        FuentesMascara(linea, contar);
         g->fuentes.clear();
+        g->fuentes.reserve(contar.n);
         CopiarFuentes copiar{g->fuentes};
         FuentesMascara(linea, copiar);
     }
