@@ -20,6 +20,7 @@ namespace {
 // The pre-run checks match every line against every resource: no copy of the field.
 bool Encaja(const char *patron, const char (&campo)[5])
 {
+    if (patron[0] == '*' && patron[1] == '\0') return true;   // fits every field
     return CoincideComodinExacto(patron, std::string_view(campo, strnlen(campo, sizeof campo))) == 1;
 }
 
