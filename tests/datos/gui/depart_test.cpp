@@ -369,3 +369,32 @@ TEST_F(PaginaDepart, UnaImportacionQueNoCasaConNadaLoDice)
     EXPECT_EQ(mensajes.preguntas[1].titulo, Atencion);
     EXPECT_EQ(DatosModificados, 0);
 }
+
+// The frame's commands on the departments grid store the lines they move.
+TEST_F(PaginaDepart, ElOrdenPorTituloYRecuperarLineaGuardanLasLineas)
+{
+    Departamentos({"MAT", "Mat"});
+    const int b = Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    const int a = Linea("MAT", "LEN", "3", 3, {{"ANA", 3}});
+    const int otra = Linea("Mat", "LEN", "3", 1, {{"PEPE", 1}});
+    std::strcpy(AsigDeparts[b].NIVEL, "BACH");
+    TMarcoDatos &m = MostrarDepart();
+    TTabla &t = dm->TablaAsigDepart;
+    m.DBGridTitleButtonClick(m.DBGridAsigDepart, "NIVEL");
+    EXPECT_EQ(OrdenDepart, "NIVEL");
+    EXPECT_EQ(NLineaAsigDepart[b], 1);
+    EXPECT_EQ(NLineaAsigDepart[a], 2);
+    m.DBGridTitleButtonClick(m.DBGridAsigDepart, "ASIG");
+    EXPECT_EQ(Columna(t, "ASIG"), (std::vector<std::string>{"LEN", "MAT"}));
+    EXPECT_EQ(NLineaAsigDepart[a], 1);
+    EXPECT_EQ(NLineaAsigDepart[b], 2);
+    EXPECT_EQ(NumAsigDepart, otra + 1);
+
+    t.First();   // LEN, slot a
+    m.SuprimirLinea();
+    EXPECT_EQ(AsigDeparts[a].ID, NINGUNO);
+    m.RecuperarLinea();
+    EXPECT_EQ(AsigDeparts[a].ID, a);
+    EXPECT_STREQ(AsigDeparts[a].ASIG, "LEN");
+    OrdenDepart = "ASIG";
+}
