@@ -2,6 +2,8 @@
 // "Crear Asignaturas" and the exchange buttons, and a department's load kept by a save.
 #include "marco_prueba.h"
 
+#include "comun/lineadepart.h"
+
 #include "datos/departamentos.h"
 #include "datos/intercambiodepart.h"
 #include "motor/busquedas.h"
@@ -40,12 +42,6 @@ public:
     std::vector<std::string> titulos;
 };
 
-template <std::size_t N> void PonerTexto(char (&campo)[N], const char *t)
-{
-    std::memset(campo, 0, N);
-    std::strncpy(campo, t, N - 1);
-}
-
 const char Atencion[] = "Atenci\xF3n";
 
 } // namespace
@@ -57,15 +53,10 @@ protected:
     void SetUp() override
     {
         PruebaMarco::SetUp();
-        using namespace escuela;
-        NuevaAsignatura("MAT", "Matem\xE1ticas");
-        NuevaAsignatura("LEN", "Lengua");
-        NuevoGrupo("1A", "ESO", "1", "A");
-        NuevoGrupo("1B", "ESO", "1", "B");
-        NuevoGrupo("1C", "ESO", "1", "C");
+        AsignaturasYGruposDepart();
         const std::pair<const char *, const char *> profes[] = {
             {"ANA", "MAT"}, {"LUIS", "MAT"}, {"PEPE", "Mat"}, {"OLGA", "O'Neil"}};
-        for (const auto &[abrev, dep] : profes) PonerTexto(Profes[NuevoProfe(abrev, abrev)].DEPART, dep);
+        for (const auto &[abrev, dep] : profes) PonerTexto(Profes[escuela::NuevoProfe(abrev, abrev)].DEPART, dep);
         destino = carpeta.Ruta() + "/destino";
         fs::create_directories(destino);
     }
@@ -82,32 +73,12 @@ protected:
         t.Close();
     }
 
-    // A department line in the next free slot of the array.
+    // A department line of ESO 1 in the next free slot of the array.
     static int Linea(const char *dep, const char *asig, const char *horas, int ngrupos,
-                     std::initializer_list<std::pair<const char *, int>> profes, bool marca = true)
+                     std::initializer_list<ProfeLinea> profes, bool marca = true)
     {
-        int s = 0;
-        while (AsigDeparts[s].ID != NINGUNO) ++s;
-        TAsigDepart &a = AsigDeparts[s];
-        a.ID = s;
-        a.MARCA = marca;
-        PonerTexto(a.DEPART, dep);
-        PonerTexto(a.ASIG, asig);
-        a.IdNomAsig = BuscarNomAsig(a.ASIG, -1);
-        PonerTexto(a.NIVEL, "ESO");
-        PonerTexto(a.CURSO, "1");
-        PonerTexto(a.NHORAS, horas);
-        PonerTexto(a.SESI, horas[0] == '3' ? "111" : "1\xBD");
-        a.NGRUPOS = ngrupos;
-        int j = 0;
-        for (const auto &[abrev, n] : profes) {
-            PonerTexto(a.PR[j], abrev);
-            PNumRecursos = &NumProfes;
-            a.IdProfes[j] = BuscarRecurso(Profes, a.PR[j], -1);
-            a.NGR[j++] = n;
-        }
-        if (s >= NumAsigDepart) NumAsigDepart = s + 1;
-        return s;
+        const char *sesi = horas[0] == '3' ? "111" : "1\xBD";
+        return NuevaLineaDepart({dep, asig, "ESO", "1", horas, sesi, ngrupos, "", false, marca}, profes);
     }
 
     TMarcoDatos &MostrarDepart()
