@@ -9,6 +9,7 @@
 #include "motor/busquedas.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/modelotabla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -109,6 +110,7 @@ TEST_F(PaginaDepart, AbreTrasElGuionYMuestraLosTotales)
     EXPECT_EQ(Etiqueta(m.LTotalHorasDepart2), "4.5");
     ASSERT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName("THORAS")->AsFloat(), 4.5);
+    EXPECT_TRUE(m.DBGridAsigDepart->Modelo()->CampoSoloLectura(t.FieldByName("THORAS")->Index()));
     m.GuardarDatos();
     EXPECT_EQ(AsigDeparts[s].THORAS, 4);
 
