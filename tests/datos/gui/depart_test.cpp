@@ -171,6 +171,10 @@ TEST_F(PaginaDepart, CadaEdicionSeGuardaEnSuHueco)
     t.FieldByName("NGRUPOS")->SetAsString("2");
     EXPECT_EQ(AsigDeparts[s].NGRUPOS, 2);
     EXPECT_EQ(SesionesModificadas, 1);
+    // Leaving the cell recomputes the totals.
+    marco->DBGridAsigDepartCellChanged();
+    EXPECT_EQ(ACp1252(marco->LTotalHorasDepart2->text()), "6");
+    EXPECT_EQ(t.State(), dsEdit);
     t.Post();
     // A line typed as "-" is not kept by a store of the page.
     t.Edit();
