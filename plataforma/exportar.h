@@ -4,8 +4,8 @@
 // renamed over the target, so a failure leaves the old file whole and no partial one; on failure
 // it returns false with a reason naming the file in `error`. None asks anything.
 //
-// Texts of the model are cp1252: the text, CSV and HTML files are UTF-8; RTF, DIF, SYLK and WK1
-// keep cp1252.
+// Texts of the model are cp1252: the text, CSV and HTML files are UTF-8; RTF, DIF, SYLK, WK1 and
+// WB1 keep cp1252.
 
 #include "plataforma/paginasinforme.h"
 
@@ -46,6 +46,8 @@ bool ExportarCsv(const ModeloInforme &m, const std::string &ruta, std::string *e
 bool ExportarDif(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarSylk(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *error);
+// The Quattro Pro notebook (.wb1): the worksheet on its first page.
+bool ExportarWb1(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *error);
 // One file: a contents list titled "Table Of Contents" linking to every page, then each page as a
 // block of its size with its boxes and texts placed absolutely. `xhtml`: well-formed XML.

@@ -94,6 +94,7 @@ std::vector<FormatoGuardado> FormatosDocumento()
         {QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("xlsx"), Envolver(&ExportarXlsx)},
         {QStringLiteral("Text Document"), QStringLiteral("txt"), Envolver(texto)},
         {QStringLiteral("Comma Separated Values"), QStringLiteral("csv"), Envolver(&ExportarCsv)},
+        {QStringLiteral("Quattro Pro for Windows"), QStringLiteral("wb1"), Envolver(&ExportarWb1)},
         {QStringLiteral("Lotus 1-2-3"), QStringLiteral("WK1"), Envolver(&ExportarWk1)},
         {QStringLiteral("Data Interchange Format"), QStringLiteral("DIF"), Envolver(&ExportarDif)},
         {QStringLiteral("Symbolic Link"), QStringLiteral("slk"), Envolver(&ExportarSylk)},

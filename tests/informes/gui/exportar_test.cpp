@@ -276,7 +276,7 @@ const Formato Formatos[] = {
 };
 
 // The spreadsheet formats gnumeric reads: converted to CSV they give our own CSV's cells.
-const char *FormatosHoja[] = {"DIF", "slk", "WK1"};
+const char *FormatosHoja[] = {"DIF", "slk", "WK1", "wb1"};
 
 class Exportar : public PruebaImpresion {
 protected:
@@ -426,7 +426,8 @@ TEST_F(Exportar, GuardarOfreceCadaFormatoConSuDescripcionYExtension)
         QStringLiteral("PDF (pdf)"), QStringLiteral("Rich Text Format (rtf)"),
         QStringLiteral("HyperText Markup Language (htm)"), QStringLiteral("Extended HyperText Markup Language (htm)"),
         QStringLiteral("Microsoft Excel Workbook (xlsx)"), QStringLiteral("Text Document (txt)"),
-        QStringLiteral("Comma Separated Values (csv)"), QStringLiteral("Lotus 1-2-3 (WK1)"),
+        QStringLiteral("Comma Separated Values (csv)"), QStringLiteral("Quattro Pro for Windows (wb1)"),
+        QStringLiteral("Lotus 1-2-3 (WK1)"),
         QStringLiteral("Data Interchange Format (DIF)"), QStringLiteral("Symbolic Link (slk)"),
         QStringLiteral("Portable Network Graphics (png)"), QStringLiteral("JPEG File Interchange Format (jpg)"),
         QStringLiteral("GIF File Interchange Format (gif)"), QStringLiteral("Windows Bitmap (bmp)")};
