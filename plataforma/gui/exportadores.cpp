@@ -81,6 +81,13 @@ std::vector<FormatoGuardado> FormatosDocumento()
         MedidorTextoQt medidor;
         return ExportarTexto(m, ruta, medidor, error);
     };
+    // The metafiles place each character as the renderer measures it.
+    auto metarchivos = [](bool emf) {
+        return [emf](const ModeloInforme &m, const std::string &ruta, std::string *error) {
+            MedidorTextoQt medidor;
+            return emf ? ExportarEmf(m, ruta, medidor, error) : ExportarWmf(m, ruta, medidor, error);
+        };
+    };
     auto html = [](bool xhtml) {
         return [xhtml](const ModeloInforme &m, const std::string &ruta, std::string *error) {
             return ExportarHtml(m, ruta, xhtml, error);
@@ -102,5 +109,7 @@ std::vector<FormatoGuardado> FormatosDocumento()
         {QStringLiteral("JPEG File Interchange Format"), QStringLiteral("jpg"), Imagenes("jpg")},
         {QStringLiteral("GIF File Interchange Format"), QStringLiteral("gif"), Imagenes("gif")},
         {QStringLiteral("Windows Bitmap"), QStringLiteral("bmp"), Imagenes("bmp")},
+        {QStringLiteral("Enhanced Metafiles"), QStringLiteral("emf"), Envolver(metarchivos(true))},
+        {QStringLiteral("Windows Metafiles"), QStringLiteral("wmf"), Envolver(metarchivos(false))},
     };
 }
