@@ -962,7 +962,6 @@ void TMainForm::MConfigurarplantillas0Click()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::MExportarClick() {}                // waits for the data export
 void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
 void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
 

@@ -157,6 +157,12 @@ public:
     int ImportarDatosGrupos();
     int ImportarDatosGestionM10();
 
+    // --- Export (MainExportar.cpp) ----------------------------------------------------------
+    // The folder Export and the interchange tables: 1 when written; 0 when a file could not be
+    // written, after telling the user which.
+    int Exportar();
+    int Exportar2();
+
     int MarcoSolucUsado[NumMarcosSoluc] = {};
     int AsistenteGenerarActivo = 0;
     int Tag = 0;                          // load mode handed to a new data frame
