@@ -375,3 +375,21 @@ TEST_F(PaginaDepart, ElOrdenPorTituloYRecuperarLineaGuardanLasLineas)
     EXPECT_STREQ(AsigDeparts[a].ASIG, "LEN");
     OrdenDepart = "ASIG";
 }
+
+TEST_F(PaginaDepart, ElProfesorDeLaLineaEditaLaCasillaDeSuColumna)
+{
+    Departamentos({"MAT"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    TMarcoDatos &m = MostrarDepart();
+    RejillaDatos *r = m.DBGridAsigDepart;
+    TTabla &t = dm->TablaAsigDepart;
+    for (const char *campo : {"PR2", "PR10", "PR1"}) {
+        r->setCurrentIndex(r->model()->index(0, t.FieldByName(campo)->Index()));
+        m.wwDBLookupComboDlgProfes3Enter();
+        EXPECT_EQ(m.CampoLookupProfes3, campo);
+    }
+    // Another column leaves the slot as it was.
+    r->setCurrentIndex(r->model()->index(0, t.FieldByName("GR4")->Index()));
+    m.wwDBLookupComboDlgProfes3Enter();
+    EXPECT_EQ(m.CampoLookupProfes3, "PR1");
+}
