@@ -173,22 +173,27 @@ TEST_F(ImprimirListas, ElDialogoDeIncidenciasImprimeSuLista)
     VaciarIncidencias();
     AnotarIncidencia(1, "Una incidencia");
     EscribirIncidencias(CarpetaTrabajo);
+    // The incidents dialog stays open under the set-up and the preview and may be offered to a
+    // step again between them: every step acts by the dialog it finds, and there are spare ones.
     Impresion r;
-    GuionDialogos guion({[&v](QWidget *w) {
-                             ASSERT_NE(qobject_cast<TFormIncidencias *>(w), nullptr);
-                             v.FilePrint();
-                             w->close();
-                         },
-                         [&r](QWidget *w) {
-                             auto *d = qobject_cast<TFormConfImp *>(w);
-                             ASSERT_NE(d, nullptr);
-                             d->BOK->click();
-                         },
-                         [&r](QWidget *w) {
-                             r.vista = w->windowTitle();
-                             qobject_cast<QDialog *>(w)->reject();
-                         }});
+    bool impreso = false;
+    const auto paso = [&r, &impreso](QWidget *w) {
+        if (auto *d = qobject_cast<TFormIncidencias *>(w)) {
+            if (impreso) return;
+            impreso = true;
+            d->BImprimir->click();   // the list's own "&Imprimir"
+            d->close();
+        } else if (auto *d = qobject_cast<TFormConfImp *>(w)) {
+            ++r.dialogos;
+            d->BOK->click();
+        } else {
+            r.vista = w->windowTitle();
+            w->close();
+        }
+    };
+    GuionDialogos guion({paso, paso, paso, paso, paso, paso});
     MostrarFormIncidencias(&v, CarpetaTrabajo, nullptr);
+    EXPECT_EQ(r.dialogos, 1);
     EXPECT_EQ(r.vista, QStringLiteral("Lista de incidencias"));
     VaciarIncidencias();
 }
