@@ -75,6 +75,7 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     EnlazarTablas();
     Conectar();
     ConectarComandos();
+    ConectarPGA();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
@@ -656,15 +657,6 @@ void TMarcoDatos::TabDepartShow()
     TablaMaestra = &d.TablaDepart;
 }
 
-// The cross table comes with its own work: no grid, no current table.
-void TMarcoDatos::TabPGAShow()
-{
-    RejillaActual = nullptr;
-    TablaActualMarco = nullptr;
-    TablaMaestra = nullptr;
-    DesactivarEdicion();
-}
-
 // The preference summary comes with the side forms; the current table stays as it was.
 void TMarcoDatos::TabResPrefShow()
 {
@@ -771,6 +763,7 @@ void TMarcoDatos::SalirPagina()
     case PaginaDatos::Aulas: SalirPaginaEntidad(OrdenAula, false); break;
     case PaginaDatos::Conex: SalirPaginaEntidad(OrdenConex, true); break;
     case PaginaDatos::PGA:
+        TerminarEdicionPGA();
         CargarTablaAsig();
         TablaActualMarco = &d.TablaAsig;
         OrdenarPor(d.TablaAsig, OrdenAsig);
