@@ -4,11 +4,51 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Cells are a background and a short text: painted directly, without the style's item panel,
+// focus frame and text layout, which cost most of a repaint.
+class DelegadoCruce : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        const QVariant fondo = indice.data(Qt::BackgroundRole), texto = indice.data(Qt::ForegroundRole);
+        if (fondo.isValid()) p->fillRect(opcion.rect, fondo.value<QColor>());
+        const QString t = indice.data(Qt::DisplayRole).toString();
+        if (t.isEmpty()) return;
+        p->setPen(texto.isValid() ? texto.value<QColor>() : opcion.palette.color(QPalette::Text));
+        p->drawText(opcion.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, t);
+    }
+};
+
+} // namespace
 
 void ModeloCruce::Reiniciar()
 {
     beginResetModel();
     endResetModel();
+}
+
+void ModeloCruce::Pintando(bool si)
+{
+    pintando_ = si;
+    filaColores_ = colColores_ = -1;
+}
+
+std::pair<QColor, QColor> ModeloCruce::ColoresDe(int fila, int col) const
+{
+    if (!Colores) return {};
+    if (!pintando_) return Colores(fila, col);
+    if (fila != filaColores_ || col != colColores_) {
+        colores_ = Colores(fila, col);
+        filaColores_ = fila;
+        colColores_ = col;
+    }
+    return colores_;
 }
 
 int ModeloCruce::rowCount(const QModelIndex &padre) const
@@ -27,8 +67,8 @@ QVariant ModeloCruce::data(const QModelIndex &indice, int rol) const
     const int fila = indice.row() + 1, col = indice.column() + 1;
     switch (rol) {
     case Qt::DisplayRole: return TextoCelda ? TextoCelda(fila, col) : QString();
-    case Qt::BackgroundRole: return Colores ? Colores(fila, col).first : QVariant();
-    case Qt::ForegroundRole: return Colores ? Colores(fila, col).second : QVariant();
+    case Qt::BackgroundRole: return Colores ? QVariant(ColoresDe(fila, col).first) : QVariant();
+    case Qt::ForegroundRole: return Colores ? QVariant(ColoresDe(fila, col).second) : QVariant();
     default: return {};
     }
 }
@@ -47,6 +87,7 @@ Qt::ItemFlags ModeloCruce::flags(const QModelIndex &indice) const
 TablaCruce::TablaCruce(QWidget *padre) : QTableView(padre), modelo_(new ModeloCruce(this))
 {
     setModel(modelo_);
+    setItemDelegate(new DelegadoCruce(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
@@ -87,6 +128,13 @@ void TablaCruce::mouseReleaseEvent(QMouseEvent *evento)
 }
 
 void TablaCruce::mouseMoveEvent(QMouseEvent *evento) { evento->accept(); }
+
+void TablaCruce::paintEvent(QPaintEvent *evento)
+{
+    modelo_->Pintando(true);
+    QTableView::paintEvent(evento);
+    modelo_->Pintando(false);
+}
 
 void TablaCruce::mouseDoubleClickEvent(QMouseEvent *evento)
 {

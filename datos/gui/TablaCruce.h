@@ -25,12 +25,20 @@ public:
 
     // The layout changed (kinds, lists, matrix): the view asks again for everything.
     void Reiniciar();
+    // While the view paints, a cell's colours are worked out once for both of its roles.
+    void Pintando(bool si);
 
     int rowCount(const QModelIndex &padre = {}) const override;
     int columnCount(const QModelIndex &padre = {}) const override;
     QVariant data(const QModelIndex &indice, int rol) const override;
     QVariant headerData(int seccion, Qt::Orientation o, int rol) const override;
     Qt::ItemFlags flags(const QModelIndex &indice) const override;
+
+private:
+    std::pair<QColor, QColor> ColoresDe(int fila, int col) const;
+    bool pintando_ = false;
+    mutable int filaColores_ = -1, colColores_ = -1;
+    mutable std::pair<QColor, QColor> colores_;
 };
 
 class TablaCruce : public QTableView {
@@ -53,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void paintEvent(QPaintEvent *evento) override;
 
 private:
     ModeloCruce *modelo_;
