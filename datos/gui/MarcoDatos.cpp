@@ -87,6 +87,7 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
+    SoltarPGA();
     SoltarEdicionViva();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();

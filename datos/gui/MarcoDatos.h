@@ -418,6 +418,7 @@ private:
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
     void AnadirDesdePlantilla(int cual);
     void ConectarPGA();
+    void SoltarPGA();
     CombinacionBusqueda *ComboDeTipoPGA(char tipo) const;
     DetalleLineaPGA DetallePanelPGA() const;
     void MostrarDetallePGA(const TLineaAsig *linea);

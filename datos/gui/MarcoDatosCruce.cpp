@@ -50,6 +50,7 @@ public:
     OyenteFocoPGA(QWidget *control, std::function<void()> entrar, std::function<void()> salir)
         : QObject(control), entrar_(std::move(entrar)), salir_(std::move(salir))
     {
+        setObjectName(QStringLiteral("OyenteFocoPGA"));
         control->installEventFilter(this);
     }
     bool eventFilter(QObject *, QEvent *evento) override
@@ -265,6 +266,12 @@ void TMarcoDatos::ConectarPGA()
     wwDBLookupComboDlgProf2->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
     wwDBLookupComboDlgGrup2->SetLista(&d.TablaGrupList, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, "ABREV");
     wwDBLookupComboDlgAulas2->SetLista(&d.TablaAulaList, abrevNombre, "ABREV");
+}
+
+// The focus moves while the frame's widgets go: no exit of a detail control may run by then.
+void TMarcoDatos::SoltarPGA()
+{
+    for (QObject *o : findChildren<QObject *>(QStringLiteral("OyenteFocoPGA"))) delete o;
 }
 
 // --- Layout ------------------------------------------------------------------------------------
