@@ -109,6 +109,12 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     using N = NavegadorDatos;
     wwDBNavigator2->SetBotones({N::Primero, N::Retroceder10, N::Anterior, N::Siguiente, N::Avanzar10, N::Ultimo,
                                 N::Insertar, N::Borrar, N::Marcar, N::VolverAMarca, N::Buscar});
+    const std::pair<N::Boton, const char *> pistas[] = {
+        {N::Primero, "Primero"},        {N::Retroceder10, "Retroceder 10 "}, {N::Anterior, "Anterior"},
+        {N::Siguiente, "Siguiente"},    {N::Avanzar10, "Avanzar 10 "},       {N::Ultimo, "\xDAltimo"},
+        {N::Insertar, "Insertar nuevo"}, {N::Borrar, "Borrar"},               {N::Marcar, "Marcar"},
+        {N::VolverAMarca, "Ir a marca"}, {N::Buscar, "Buscar"}};
+    for (const auto &[boton, pista] : pistas) wwDBNavigator2->SetPista(boton, DeCp1252(pista));
     auto *cabecera = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{LNivelGrup, EditNivel, LCursoGrup, EditCurso, wwDBNavigator2})
         cabecera->addWidget(w);

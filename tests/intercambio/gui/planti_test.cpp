@@ -10,6 +10,7 @@
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -243,6 +245,8 @@ TEST_F(Planti, ColumnasYEditoresDeLasRejillas)
     const int bloque = dm_->TablaAsigCurPl.FieldByName("BLOQUE")->Index();
     EXPECT_EQ(cursos->model()->headerData(bloque, Qt::Horizontal).toString(), QStringLiteral("Com\nOpt"));
     EXPECT_EQ(v.wwDBLookupComboDlgNomAsg->Titulo(), QStringLiteral("Lista de nombres de asignaturas"));
+    EXPECT_EQ(v.wwDBNavigator2->BotonDe(NavegadorDatos::Retroceder10)->toolTip(), QStringLiteral("Retroceder 10 "));
+    EXPECT_EQ(v.wwDBNavigator2->BotonDe(NavegadorDatos::Ultimo)->toolTip(), DeCp1252("\xDAltimo"));
 
     const struct {
         RejillaDatos *rejilla;
