@@ -318,11 +318,16 @@ void TFormEditarSesion1::FormActivate()
 void TFormEditarSesion1::CargarSesion()
 {
     AbrirListas();
+    // While the session is loaded the grid's row changes are not the user's choice of a line;
+    // that holds from the grid's first showing of the table (its first row) to every way out.
+    struct Cargando {
+        Cargando() { CargandoSesion = true; }
+        ~Cargando() { CargandoSesion = false; }
+    } cargando;
     TTabla *t = DataMod ? &DataMod->TablaAsigEditSes : nullptr;
     if (t && !t->Active() && t->Exists()) t->Open();
     if (t && t->Active() && DBGridAsig->Tabla() != t) DBGridAsig->SetTabla(t);
     const bool tabla = t && t->Active();
-    CargandoSesion = true;
     if (tabla && !UsarConexFlexibles) {
         for (const char *c : {"NCONFLEX", "NIVELCON"})
             if (TCampo *f = t->FindField(c)) f->Visible = false;
@@ -386,7 +391,6 @@ void TFormEditarSesion1::CargarSesion()
     }
     t->EnableControls();
     DGConex->update();
-    CargandoSesion = false;
 }
 
 void TFormEditarSesion1::MostrarSesion()
