@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -254,13 +255,20 @@ TEST_F(ColorNomAsg, LaMuestraDeLaLineaActual)
     }
 }
 
-TEST_F(ColorNomAsg, LaFabricaDaLaFormaDeLosNombres)
+TEST_F(ColorNomAsg, LaFabricaDaLasFormasLateralesDelMarcoDeDatos)
 {
     InstalarFormasIntercambio({});
+    FabricaFormasLaterales *fabrica = Instalado<FabricaFormasLaterales>();
+    ASSERT_NE(fabrica, nullptr);
     QWidget duena;
-    TFormColorNomAsgBase *f = TFormColorNomAsgBase::Crear(&duena);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->parent(), &duena);
-    EXPECT_EQ(f->objectName(), QStringLiteral("FormColorNomAsg"));
-    EXPECT_NE(TFormDistriConexBase::Crear, nullptr);
+    const std::pair<QWidget *, const char *> formas[] = {
+        {fabrica->CrearFormColorNomAsg(&duena), "FormColorNomAsg"},
+        {fabrica->CrearFormDistriConex(&duena), "FormDistriConex"},
+    };
+    for (const auto &[f, nombre] : formas) {
+        SCOPED_TRACE(nombre);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->parent(), &duena);
+        EXPECT_EQ(f->objectName(), QString::fromLatin1(nombre));
+    }
 }
