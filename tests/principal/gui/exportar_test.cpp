@@ -45,7 +45,7 @@ class ExportarDatos : public VentanaConModulo {
 protected:
     TMainForm &AbrirConConvertidor()
     {
-        TMainForm &v = AbrirConConvertidor();
+        TMainForm &v = AbrirConModulo();
         v.CrearMarcoSoluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
         dtemp = carpeta / "DTEMP";
         ::mkdir(dtemp.c_str(), 0700);
