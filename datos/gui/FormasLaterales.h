@@ -1,13 +1,14 @@
 #pragma once
 // Two side forms beside the data frame's pages, as the frame sees them: the colour sample of the
 // current subject name (names page) and the connections distribution (connections page). Their
-// windows belong to the exchange layer above, which installs the factories at start-up; while
-// none is installed the frame has nothing to show there. The frame (through the main window's
-// globals) owns what a factory returns.
+// windows belong to the exchange layer above, which installs its factory at start-up
+// (Instalada<FabricaFormasLaterales>); while none is installed the frame has nothing to show
+// there and only hides them. The frame (through the main window's globals) owns what the factory
+// returns.
+
+#include "plataforma/servicio.h"
 
 #include <QWidget>
-
-#include <functional>
 
 class TTabla;
 
@@ -18,8 +19,6 @@ public:
     // The sample shows the colours and fill style of the table's current line (Nomasg.dbf): an
     // empty colour leaves that part as it was.
     virtual void MostrarMuestra(TTabla &nomAsg) = 0;
-
-    static inline std::function<TFormColorNomAsgBase *(QWidget *owner)> Crear;
 };
 
 class TFormDistriConexBase : public QWidget {
@@ -27,9 +26,16 @@ public:
     using QWidget::QWidget;
 
     // The connection of the current row of conex.dbf: nothing when its ABREV is empty (the form
-    // keeps what it showed); otherwise the form's top panel shown, its colour samples set from
-    // the row, that connection shown and the grid repainted.
+    // keeps what it showed); otherwise the form's top panel shown (its level buttons only for a
+    // flexible connection), its colour samples set from the row, that connection shown and the
+    // grid repainted.
     virtual void MostrarFila(TTabla &conex) = 0;
+};
 
-    static inline std::function<TFormDistriConexBase *(QWidget *owner)> Crear;
+// Makes the two forms, owned by `owner`.
+class FabricaFormasLaterales {
+public:
+    virtual ~FabricaFormasLaterales() = default;
+    virtual TFormColorNomAsgBase *CrearFormColorNomAsg(QWidget *owner) = 0;
+    virtual TFormDistriConexBase *CrearFormDistriConex(QWidget *owner) = 0;
 };

@@ -22,12 +22,18 @@ public:
     }
 };
 
+// The data frame's side forms of the names and connections pages.
+class FabricaLaterales : public Instalada<FabricaFormasLaterales> {
+public:
+    TFormColorNomAsgBase *CrearFormColorNomAsg(QWidget *owner) override { return new TFormColorNomAsg(owner); }
+    TFormDistriConexBase *CrearFormDistriConex(QWidget *owner) override { return new TFormDistriConex(owner); }
+};
+
 } // namespace
 
 void InstalarFormasIntercambio(std::function<void()> refrescarMarcoSoluc)
 {
     static FabricaAnadir fabrica;
-    TFormColorNomAsgBase::Crear = [](QWidget *owner) { return new TFormColorNomAsg(owner); };
-    TFormDistriConexBase::Crear = [](QWidget *owner) { return new TFormDistriConex(owner); };
+    static FabricaLaterales laterales;
     TFormDistriConex::RefrescarMarcoSoluc = std::move(refrescarMarcoSoluc);
 }

@@ -258,9 +258,13 @@ TEST_F(ColorNomAsg, LaFabricaDaLaFormaDeLosNombres)
 {
     InstalarFormasIntercambio({});
     QWidget duena;
-    TFormColorNomAsgBase *f = TFormColorNomAsgBase::Crear(&duena);
+    FabricaFormasLaterales *fabrica = Instalado<FabricaFormasLaterales>();
+    ASSERT_NE(fabrica, nullptr);
+    TFormColorNomAsgBase *f = fabrica->CrearFormColorNomAsg(&duena);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->parent(), &duena);
     EXPECT_EQ(f->objectName(), QStringLiteral("FormColorNomAsg"));
-    EXPECT_NE(TFormDistriConexBase::Crear, nullptr);
+    TFormDistriConexBase *d = fabrica->CrearFormDistriConex(&duena);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->objectName(), QStringLiteral("FormDistriConex"));
 }
