@@ -294,6 +294,7 @@ void TMarcoDatos::FormDestroy()
 {
     if (Actual == this) Actual = nullptr;
     if (VentanaDatos *v = Ventana()) v->LiberarFormasDatos();
+    LiberarFormasPropias();
     if (TablaMatIB) {
         TablaMatIB->Close();
         TablaMatIB.reset();
@@ -665,13 +666,6 @@ void TMarcoDatos::TabPGAShow()
     DesactivarEdicion();
 }
 
-// The preference summary comes with the side forms; the current table stays as it was.
-void TMarcoDatos::TabResPrefShow()
-{
-    DesactivarEdicion();
-    OcultarFormasLaterales();
-}
-
 void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
 {
     TTabla *t = rejilla->Tabla();
@@ -688,14 +682,6 @@ void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
     const int fila = rejilla->Modelo()->FilaActual();
     if (fila >= 0) rejilla->setCurrentIndex(rejilla->Modelo()->index(fila, columna));
 }
-
-// --- Side forms (they come with their own work) ---------------------------------------------
-
-void TMarcoDatos::MostrarFormPref() {}
-void TMarcoDatos::MostrarFormColorNomAsg() {}
-void TMarcoDatos::MostrarFormDistriConex() {}
-void TMarcoDatos::OcultarFormasLaterales() {}
-void TMarcoDatos::ActualizarPref() {}
 
 void TMarcoDatos::TabAsigProfEnter() { OcultarFormasLaterales(); }
 
