@@ -16,14 +16,6 @@ FuenteInforme FuenteExportacion()
 
 // --- Text ------------------------------------------------------------------------------------
 
-namespace {
-
-struct TextoEnRejilla {
-    int Fila, Columna;
-    std::string Texto;   // cp1252
-};
-
-// The left edge of a printed line inside its box, as the alignment puts it.
 int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTexto &medidor)
 {
     const int ancho = medidor.Ancho(e.Fuente, linea);
@@ -33,6 +25,13 @@ int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTex
     default: return e.X;
     }
 }
+
+namespace {
+
+struct TextoEnRejilla {
+    int Fila, Columna;
+    std::string Texto;   // cp1252
+};
 
 std::string PaginaEnTexto(const PaginaInforme &p, int anchoCar, int altoCar, MedidorTexto &medidor)
 {

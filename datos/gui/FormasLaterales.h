@@ -1,10 +1,9 @@
 #pragma once
 // Two side forms beside the data frame's pages, as the frame sees them: the colour sample of the
 // current subject name (names page) and the connections distribution (connections page). Their
-// windows belong to the exchange layer above, which installs its factory at start-up
+// windows belong to the exchange layer above, which installs their factory at start-up
 // (Instalada<FabricaFormasLaterales>); while none is installed the frame has nothing to show
-// there and only hides them. The frame (through the main window's globals) owns what the factory
-// returns.
+// there. The frame (through the main window's globals) owns what the factory returns.
 
 #include "plataforma/servicio.h"
 
@@ -32,10 +31,10 @@ public:
     virtual void MostrarFila(TTabla &conex) = 0;
 };
 
-// Makes the two forms, owned by `owner`.
 class FabricaFormasLaterales {
 public:
     virtual ~FabricaFormasLaterales() = default;
+    // A new form with `owner` as its parent, owned by the caller; null when it cannot be made.
     virtual TFormColorNomAsgBase *CrearFormColorNomAsg(QWidget *owner) = 0;
     virtual TFormDistriConexBase *CrearFormDistriConex(QWidget *owner) = 0;
 };

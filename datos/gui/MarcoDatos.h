@@ -243,10 +243,11 @@ public:
     QLabel *LNumAula, *LAbrevAula, *LNomAula, *LMaxAulmAula, *LEdifAula, *LOrdenarAula;
     QPushButton *BNumAula, *BNomAula, *BAbrevAula, *BEdifAula, *BAnadirAulas;
     // Departments.
-    NavegadorDatos *wwDBNavigatorDepart;
-    EtiquetaCampo *DBTextDepart;
-    QLabel *LDepartDepart2, *LNumProfDepart2, *LTotalHorasDepart2;
-    QPushButton *BCrearAsignaturas;
+    QFrame *Draw3D7;
+    NavegadorDatos *wwDBNavigator4;
+    QLabel *LDepartDepart, *LNumProfDepart, *LTotalHorasDepart, *LDepartDepart2, *LNumProfDepart2,
+        *LTotalHorasDepart2;
+    QPushButton *BCrearAsignaturas, *BExportarDepart, *BImportarDepart, *BMarcarDepart, *BDesmarcarDepart;
     // Teacher by group by subject table.
     QTableWidget *OvcTablePGA;
     // Sessions and their filter bar.
@@ -317,6 +318,32 @@ public:
     // The table each subject lookup offers since its last entry.
     TTabla *ListaLookupNomAsg = nullptr, *ListaLookupNomAsg2 = nullptr;
 
+    // --- Departments page (MarcoDatosDepart.cpp) -------------------------------------------------
+    // The page edits the lines of one department at a time; every edit of a line is stored into
+    // its slot at once, and leaving the page stores them all.
+    void CargarTablaAsigDepart();
+    void GuardarTablaAsigDepart();
+    void GuardarRegistroAsigDepart(int id);
+    void CalcularTotalesDepart();
+    void DataSourceDepartDataChange();
+    void DataSourceAsigDepartDataChange();
+    void DBGridAsigDepartEnter();
+    void DBGridAsigDepartExit();
+    void wwDBLookupComboDlgProfes3Enter();
+    void BMarcarDepartClick();
+    void BDesmarcarDepartClick();
+    void BCrearAsignaturasClick();
+    void BExportarDepartClick();
+    void BImportarDepartClick();
+    // DEP of the current row of Depart.dbf; empty when there is none.
+    std::string DepartActual();
+
+    FuenteDatos DataSourceDepart, DataSourceAsigDepart;
+    CombinacionBusqueda *wwDBLookupComboDlgProfes3;
+    QComboBox *wwDBComboBoxTipoHora3;
+    // The field PR1..PR10 the teacher lookup of the departments grid edits.
+    std::string CampoLookupProfes3 = "PR1";
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
@@ -384,6 +411,11 @@ private:
     void OcultarFormaLateral(FormaLateral cual);
     void CrearResumenPref(QWidget *pagina);
     void LiberarFormasPropias();
+    void CrearDepart();
+    void EnlazarDepart();
+    void FiltrarDepart(const std::string &dep);
+    void MarcarDepart(bool marca);
+    std::string ElegirCarpetaDepart(const char *clave, const char *defecto);
 
     TDataMod *dm_;
     int paginaAnterior_ = -1;

@@ -5,6 +5,7 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
+#include "datos/departamentos.h"
 #include "datos/deposito.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
@@ -294,8 +295,9 @@ void TMarcoDatos::GuardarYComprobar(TTabla &t)
         TBookmark volver = t.GetBookmark();
         ComprobarAsigProf();
         if (t.BookmarkValid(volver)) t.GotoBookmark(volver);
+    } else if (&t == &d.TablaAsigDepart) {
+        GuardarFilasAsigDepart(t);
     }
-    // The department lines are stored by the departments page's own work.
 }
 
 void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &color)
@@ -501,7 +503,7 @@ void TMarcoDatos::Pegar()
 {
     if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
     const ArrayDeTabla array =
-        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart() : ArrayDe(TablaActualMarco);
+        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
     const ResultadoDeposito r = PegarDeposito(*TablaActualMarco, *TablaDeposito, array, false);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
@@ -572,7 +574,7 @@ void TMarcoDatos::RecuperarLinea()
 {
     if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
     const ArrayDeTabla array =
-        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart() : ArrayDe(TablaActualMarco);
+        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
     const ResultadoDeposito r = PegarDeposito(*TablaActualMarco, *TablaDeposito, array, true);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (RejillaActual == DBGridConex) AsignaClaves();

@@ -22,11 +22,17 @@ public:
     }
 };
 
-// The data frame's side forms of the names and connections pages.
+// The data frame's side forms of subject-name colours and connection layout.
 class FabricaLaterales : public Instalada<FabricaFormasLaterales> {
 public:
-    TFormColorNomAsgBase *CrearFormColorNomAsg(QWidget *owner) override { return new TFormColorNomAsg(owner); }
-    TFormDistriConexBase *CrearFormDistriConex(QWidget *owner) override { return new TFormDistriConex(owner); }
+    TFormColorNomAsgBase *CrearFormColorNomAsg(QWidget *owner) override
+    {
+        return new TFormColorNomAsg(owner);
+    }
+    TFormDistriConexBase *CrearFormDistriConex(QWidget *owner) override
+    {
+        return new TFormDistriConex(owner);
+    }
 };
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include "plataforma/exportar.h"
 
+#include "comun/carpeta_temporal.h"
+#include "plataforma/archivos.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +74,33 @@ TEST(HojaExportada, FilaPorLineaYColumnaPorIzquierdaEnTodoElDocumento)
         EXPECT_EQ(c.Texto, esperadas[i].texto) << i;
         EXPECT_EQ(c.EsNumero, esperadas[i].numero) << i;
         EXPECT_EQ(c.Relleno, esperadas[i].relleno) << i;
+    }
+}
+
+TEST(HojaExportada, LasHojasDeDosCientosCincuentaYSeisColumnasNoTomanMas)
+{
+    using Escritor = bool (*)(const ModeloInforme &, const std::string &, std::string *);
+    const struct {
+        const char *nombre;
+        Escritor escribir;
+    } formatos[] = {{"hoja.wk1", &ExportarWk1}, {"hoja.wb1", &ExportarWb1}};
+    CarpetaTemporal dir;
+    for (int columnas : {256, 257}) {
+        ModeloInforme m;
+        m.Paginas.resize(1);
+        for (int c = 0; c < columnas; ++c) m.Paginas[0].Elementos.push_back(Texto(c * 3, 0, {"x"}));
+        for (const auto &f : formatos) {
+            SCOPED_TRACE(std::string(f.nombre) + " " + std::to_string(columnas));
+            const std::string ruta = dir / (std::to_string(columnas) + f.nombre);
+            std::string error;
+            EXPECT_EQ(f.escribir(m, ruta, &error), columnas == 256);
+            EXPECT_EQ(archivos::Existe(ruta), columnas == 256);
+            if (columnas > 256) {
+                // The reason names the file and reads as UTF-8, as the path does.
+                EXPECT_EQ(error.rfind(ruta + ": ", 0), 0u) << error;
+                EXPECT_NE(error.find("m\xC3\xA1s filas o columnas"), std::string::npos) << error;
+            }
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -254,17 +255,20 @@ TEST_F(ColorNomAsg, LaMuestraDeLaLineaActual)
     }
 }
 
-TEST_F(ColorNomAsg, LaFabricaDaLaFormaDeLosNombres)
+TEST_F(ColorNomAsg, LaFabricaDaLasFormasLateralesDelMarcoDeDatos)
 {
     InstalarFormasIntercambio({});
-    QWidget duena;
     FabricaFormasLaterales *fabrica = Instalado<FabricaFormasLaterales>();
     ASSERT_NE(fabrica, nullptr);
-    TFormColorNomAsgBase *f = fabrica->CrearFormColorNomAsg(&duena);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->parent(), &duena);
-    EXPECT_EQ(f->objectName(), QStringLiteral("FormColorNomAsg"));
-    TFormDistriConexBase *d = fabrica->CrearFormDistriConex(&duena);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->objectName(), QStringLiteral("FormDistriConex"));
+    QWidget duena;
+    const std::pair<QWidget *, const char *> formas[] = {
+        {fabrica->CrearFormColorNomAsg(&duena), "FormColorNomAsg"},
+        {fabrica->CrearFormDistriConex(&duena), "FormDistriConex"},
+    };
+    for (const auto &[f, nombre] : formas) {
+        SCOPED_TRACE(nombre);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->parent(), &duena);
+        EXPECT_EQ(f->objectName(), QString::fromLatin1(nombre));
+    }
 }
