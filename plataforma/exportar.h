@@ -54,7 +54,8 @@ bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *
 // One file: a contents list titled "Table Of Contents" linking to every page, then each page as a
 // block of its size with its boxes and texts placed absolutely. `xhtml`: well-formed XML.
 bool ExportarHtml(const ModeloInforme &m, const std::string &ruta, bool xhtml, std::string *error);
-// Each text in a frame at its position, a page break between pages.
+// Each text in a frame at its position, a page break between pages; boxes, ellipses and lines,
+// the backgrounds of texts and the sides of their frames as drawing shapes behind the texts.
 bool ExportarRtf(const ModeloInforme &m, const std::string &ruta, std::string *error);
 
 // Metafiles, one file per page named as the images are: the page on white, its boxes, lines and

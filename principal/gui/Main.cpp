@@ -766,9 +766,10 @@ void TMainForm::AjustarPaneles()
     }
 }
 
-void TMainForm::LayoutClick()
+void TMainForm::LayoutClick() { Disponer(sender()); }
+
+void TMainForm::Disponer(QObject *origen)
 {
-    QObject *origen = sender();
     const int barra = PanelSBAbrir->height();
     int ancho = width() - 700;
     int alto;
@@ -961,16 +962,6 @@ void TMainForm::MConfigurarplantillas0Click()
 }
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
-
-void TMainForm::MExportarClick() {}                // waits for the data export
-void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
-void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
-
-void TMainForm::MAsistenteEntrarDatosClick()
-{
-    FileNew();
-    AbrirAsistenteEntrarDatos();
-}
 
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
