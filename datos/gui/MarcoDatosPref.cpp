@@ -195,7 +195,7 @@ void TMarcoDatos::CargarPrefActual()
     o.pagina = Pagina();
     o.actual = TablaActualMarco;
     o.columna = o.pagina == PaginaDatos::Asig ? ColumnaSesiones(RejillaActual) : 0;
-    o.lineaPGA = LineaCeldaPGA;
+    o.lineaPGA = o.pagina == PaginaDatos::PGA ? SesionDeCeldaPGA(FilaPGA, ColPGA) : NINGUNO;
     o.grupList = &dm_->TablaGrupList;
     o.profList = &dm_->TablaProfList;
     o.aulaList = &dm_->TablaAulaList;

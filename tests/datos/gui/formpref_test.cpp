@@ -330,3 +330,37 @@ TEST_F(FormasLateralesMarco, ResumenDeGruposEnLaPagina)
 }
 
 } // namespace
+
+namespace {
+
+// The cross table's current cell: the editor shows its line's merged mask, and nothing for an
+// empty cell.
+TEST_F(FormasLateralesMarco, ElEditorMuestraLaLineaDeLaCeldaDelCruce)
+{
+    Profes[ANA].Cuadro[0] = 'x';
+    CrearEn(PaginaDatos::PGA);
+    TFormPref *f = Pref();
+    ASSERT_NE(f, nullptr);
+    int llena = 0, vacia = 0;
+    for (int fila = 1; fila <= 20 && !(llena && vacia); ++fila)
+        for (int col = 1; col <= 20; ++col) {
+            const int s = marco->SesionDeCeldaPGA(fila, col);
+            if (s == 0 && !llena) llena = fila * 100 + col;
+            if (s == NINGUNO && !vacia && marco->SesionDeCeldaPGA(fila, 1) != NINGUNO) vacia = fila * 100 + col;
+        }
+    ASSERT_NE(llena, 0) << "line 0 (MAT 1A ANA) has a cell";
+    marco->FilaPGA = llena / 100;
+    marco->ColPGA = llena % 100;
+    marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);
+    EXPECT_EQ(f->Estado.TipoPref, 's');
+    EXPECT_EQ(f->Estado.LineaPref, LineaAsig(0));
+    EXPECT_EQ(f->Estado.MarcasVistas[0], 'x');
+    if (vacia) {
+        marco->FilaPGA = vacia / 100;
+        marco->ColPGA = vacia % 100;
+        marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);
+        EXPECT_EQ(f->Estado.TipoPref, 0);
+    }
+}
+
+} // namespace
