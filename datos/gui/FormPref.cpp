@@ -58,6 +58,14 @@ bool Dentro(const QWidget *w, const QWidget *contenedor)
     return false;
 }
 
+// A layout that fills w, with a margin all round.
+template <class Caja> Caja *Disponer(QWidget *w, int margen)
+{
+    auto *c = new Caja(w);
+    c->setContentsMargins(margen, margen, margen, margen);
+    return c;
+}
+
 template <class W> W *Nombrado(W *w, const char *nombre)
 {
     w->setObjectName(QString::fromLatin1(nombre));
@@ -114,32 +122,26 @@ TFormPref::TFormPref(QWidget *owner) : QWidget(owner)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     resize(203, 527);
 
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(2, 2, 2, 2);
+    auto *l = Disponer<QVBoxLayout>(this, 2);
     Panel1 = Nombrado(new QFrame(this), "Panel1");
-    auto *l1 = new QVBoxLayout(Panel1);
-    l1->setContentsMargins(0, 0, 0, 0);
+    auto *l1 = Disponer<QVBoxLayout>(Panel1, 0);
     Draw3D1 = Nombrado(new QFrame(Panel1), "Draw3D1");
-    auto *ld = new QVBoxLayout(Draw3D1);
-    ld->setContentsMargins(2, 2, 2, 2);
+    auto *ld = Disponer<QVBoxLayout>(Draw3D1, 2);
     stNombre = Nombrado(new QLabel(Draw3D1), "stNombre");
     stNombre->setWordWrap(true);
     ld->addWidget(stNombre);
     l1->addWidget(Draw3D1);
     Panel2 = Nombrado(new QFrame(Panel1), "Panel2");
-    auto *l2 = new QVBoxLayout(Panel2);
-    l2->setContentsMargins(0, 0, 0, 0);
+    auto *l2 = Disponer<QVBoxLayout>(Panel2, 0);
     fcButtonGroup1 = Nombrado(new QFrame(Panel2), "fcButtonGroup1");
-    auto *lb = new QHBoxLayout(fcButtonGroup1);
-    lb->setContentsMargins(0, 0, 0, 0);
+    auto *lb = Disponer<QHBoxLayout>(fcButtonGroup1, 0);
     BCortar = Nombrado(new QPushButton(QStringLiteral("Cortar"), fcButtonGroup1), "BCortar");
     BCopiar = Nombrado(new QPushButton(QStringLiteral("Copiar"), fcButtonGroup1), "BCopiar");
     BPegar = Nombrado(new QPushButton(QStringLiteral("Pegar"), fcButtonGroup1), "BPegar");
     for (QPushButton *b : {BCortar, BCopiar, BPegar}) lb->addWidget(b);
     l2->addWidget(fcButtonGroup1);
     Draw3DMacroPref = Nombrado(new QFrame(Panel2), "Draw3DMacroPref");
-    auto *lm = new QVBoxLayout(Draw3DMacroPref);
-    lm->setContentsMargins(0, 0, 0, 0);
+    auto *lm = Disponer<QVBoxLayout>(Draw3DMacroPref, 0);
     EditPref = Nombrado(new QPlainTextEdit(Draw3DMacroPref), "EditPref");
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);

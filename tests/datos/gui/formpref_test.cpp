@@ -1,6 +1,7 @@
 // The week-marks editor and the other side forms beside the data frame (the frame alone, and with
 // a main window's side panel), and the preference summary page, over the tiny school.
 #include "marco_prueba.h"
+#include "ventana_datos_falsa.h"
 
 #include "datos/gui/FormPref.h"
 #include "datos/gui/FormasLaterales.h"
@@ -29,7 +30,7 @@ using namespace escuela;
 namespace {
 
 // A main window's side of the frame: its side panel and the globals of the side forms.
-class VentanaConPanel : public Instalada<VentanaDatos> {
+class VentanaConPanel : public VentanaDatosFalsa {
 public:
     VentanaConPanel()
     {
@@ -41,23 +42,11 @@ public:
     {
         for (QPointer<QWidget> &f : formas) delete f.data();
     }
-    void TextoEstado(const std::string &) override {}
-    void ModoDatos(bool) override {}
-    void HabilitarOrden(OrdenVentana, bool) override {}
-    void SoltarBuscar() override {}
-    void AjustarPaneles() override {}
-    void ActualizarTitulo() override {}
-    void SincronizarDatosSoluc() override {}
-    void AplicarFuenteRejilla() override {}
-    void TraducirForm(QWidget *) override { ++traducidas; }
-    void OcultarFormBuscar() override {}
-    void LiberarFormasDatos() override {}
     QWidget *PanelLateral() override { return &panel; }
     QPointer<QWidget> *FormaLateralGlobal(FormaLateral cual) override { return &formas[static_cast<int>(cual)]; }
 
     QWidget panel;
     QPointer<QWidget> formas[4];
-    int traducidas = 0;
 };
 
 // Side forms of the exchange layer, stood in for by plain ones that record what they were shown.
