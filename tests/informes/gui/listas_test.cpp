@@ -10,7 +10,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
-#include "datos/transferencias.h"
+#include "informes/tablas_escuela.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/informessesiones.h"
@@ -69,11 +69,7 @@ protected:
     {
         PruebaCarpetaDatos::SetUp();
         escuela::CrearEscuela();
-        CargarTablaNomAsg();
-        CargarTablaProf();
-        CargarTablaGrup();
-        CargarTablaAula();
-        CargarTablaAsig();
+        CargarTablasEscuela();
     }
 
     // The model saved as PDF and read back as text.
