@@ -457,6 +457,7 @@ void TMarcoDatos::DBGridAsigDepartCellChanged()
     GuardaBandera carga(&d.CargaMasiva, 1);
     TTabla &t = d.TablaAsigDepart;
     if (TablaActualMarco != &t) return;
+    if (t.Modified()) CalcularTotalesDepart();
     ReglaMarcador(t);
     if (ReglaSesiones(t)) t.Edit();
 }
