@@ -38,7 +38,7 @@ const PasoDatos Pasos[TFormAsistenteEntrarDatos::NumPasos] = {
     {"LTextoAulas", "Complete la ficha de todas las aulas, incluyendo las preferencias.", &TMarcoDatos::TabAulas,
      1035},
     {"LTextoDepart",
-     "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xEDas posibles",
+     "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xED" "as posibles",
      &TMarcoDatos::TabDepart, 1036},
     {"LTextoAsig", "Escriba una l\xEDnea para cada asignatura de cada grupo.", &TMarcoDatos::TabAsig, 1038},
     {"LTextoConex", "Revise las conexiones.", &TMarcoDatos::TabConex, 1040},

@@ -63,7 +63,7 @@ TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
         {m->TabGrupos, "Complete la ficha de todos los grupos, incluyendo las preferencias.", 1034},
         {m->TabAulas, "Complete la ficha de todas las aulas, incluyendo las preferencias.", 1035},
         {m->TabDepart, "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas "
-                       "v\xEDas posibles",
+                       "v\xED" "as posibles",
          1036},
         {m->TabAsig, "Escriba una l\xEDnea para cada asignatura de cada grupo.", 1038},
         {m->TabConex, "Revise las conexiones.", 1040},
