@@ -76,6 +76,7 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     EnlazarTablas();
     Conectar();
     ConectarComandos();
+    ConectarPGA();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
@@ -88,6 +89,7 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
+    SoltarPGA();
     SoltarEdicionViva();
     DataSourceDepart.Desenlazar();
     DataSourceAsigDepart.Desenlazar();
@@ -648,15 +650,6 @@ void TMarcoDatos::TabComentShow()
     MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
 }
 
-// The cross table comes with its own work: no grid, no current table.
-void TMarcoDatos::TabPGAShow()
-{
-    RejillaActual = nullptr;
-    TablaActualMarco = nullptr;
-    TablaMaestra = nullptr;
-    DesactivarEdicion();
-}
-
 // The preference summary comes with the side forms; the current table stays as it was.
 void TMarcoDatos::TabResPrefShow()
 {
@@ -763,6 +756,7 @@ void TMarcoDatos::SalirPagina()
     case PaginaDatos::Aulas: SalirPaginaEntidad(OrdenAula, false); break;
     case PaginaDatos::Conex: SalirPaginaEntidad(OrdenConex, true); break;
     case PaginaDatos::PGA:
+        TerminarEdicionPGA();
         CargarTablaAsig();
         TablaActualMarco = &d.TablaAsig;
         OrdenarPor(d.TablaAsig, OrdenAsig);

@@ -474,6 +474,7 @@ void TMarcoDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
 
 void TMarcoDatos::Cortar()
 {
+    if (Pagina() == PaginaDatos::PGA) return CortarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (TablaActualMarco->RecordCount() == 0) {
         DesactivarEdicion();
@@ -491,6 +492,7 @@ void TMarcoDatos::Cortar()
 
 void TMarcoDatos::Copiar()
 {
+    if (Pagina() == PaginaDatos::PGA) return CopiarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
     const ResultadoDeposito r = CopiarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion(), *TablaDeposito);
@@ -501,6 +503,7 @@ void TMarcoDatos::Copiar()
 
 void TMarcoDatos::Pegar()
 {
+    if (Pagina() == PaginaDatos::PGA) return PegarPGA();
     if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
     const ArrayDeTabla array =
         TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
@@ -513,6 +516,7 @@ void TMarcoDatos::Pegar()
 
 void TMarcoDatos::Borrar()
 {
+    if (Pagina() == PaginaDatos::PGA) return BorrarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (TablaActualMarco->RecordCount() == 0) return DesactivarEdicion();
     BorrarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion());

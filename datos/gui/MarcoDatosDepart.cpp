@@ -12,6 +12,7 @@
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/modelotabla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -64,6 +65,8 @@ void TMarcoDatos::EnlazarDepart()
 {
     if (!dm_) return;
     TDataMod &d = *dm_;
+    // The line's total is computed from its hours and groups.
+    if (ModeloTabla *m = DBGridAsigDepart->Modelo()) m->SetCampoSoloLectura("THORAS", true);
     DataSourceDepart.Enlazar(&d.TablaDepart, [this](TCampo *) { DataSourceDepartDataChange(); });
     DataSourceAsigDepart.Enlazar(&d.TablaAsigDepart, [this](TCampo *) { DataSourceAsigDepartDataChange(); });
     connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigDepartEnter);

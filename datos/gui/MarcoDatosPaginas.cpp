@@ -368,15 +368,6 @@ QWidget *TMarcoDatos::CrearPaginaDepart()
     return TabDepart;
 }
 
-QWidget *TMarcoDatos::CrearPaginaPGA()
-{
-    TabPGA = Nombrar(new QWidget, "TabPGA");
-    auto *l = new QVBoxLayout(TabPGA);
-    OvcTablePGA = Nombrar(new QTableWidget(TabPGA), "OvcTablePGA");
-    l->addWidget(OvcTablePGA);
-    return TabPGA;
-}
-
 QWidget *TMarcoDatos::CrearPaginaAsig()
 {
     TabAsig = Nombrar(new QWidget, "TabAsig");

@@ -1,6 +1,8 @@
 #include "principal/gui/Main.h"
 #include "datos/gui/VentanaDatos.h"
+#include "datos/gui/MarcoDatos.h"
 #include "informes/gui/ImprimirHorarios.h"
+#include "informes/gui/ImprimirListas.h"
 #include "intercambio/gui/Planti.h"
 
 #include "datos/Error.h"
@@ -975,13 +977,30 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 void TMainForm::FilePrint()
 {
     GuardarComentariosSoluc();
-    // The frame in question: the data frame while its tool-bar panel shows, else the current
-    // solution frame while its panel shows. The incidents list, the data frame's reports and the
-    // solution frame's report pages wait for the list prints; with no frame (no data set)
-    // printing does nothing.
-    if (FormIncidencias && FormIncidencias->isActiveWindow()) return;
-    if (PanelSBDatos->isVisibleTo(this)) return;
-    if (MarcoSoluc && PanelSBSoluc->isVisibleTo(this)) ImprimirPaginaHorario(MarcoSoluc);
+    // After the incident or error list the data frame shows the side form of its page again.
+    const auto MostrarFormPrefDatos = [] {
+        if (TMarcoDatos *m = MarcoDatosActual()) m->MostrarFormPref();
+    };
+    // The incidents list while its dialog is the active window; else the frame in question: the
+    // data frame while its tool-bar panel shows, else the current solution frame while its panel
+    // shows. With no frame (no data set) printing does nothing.
+    if (FormIncidencias && (FormIncidencias->isActiveWindow() || QApplication::activeModalWidget() == FormIncidencias)) {
+        ImprimirIncidencias(this);
+        MostrarFormPrefDatos();
+        return;
+    }
+    if (PanelSBDatos->isVisibleTo(this)) {
+        if (!MarcoDatos) return;
+        if (ErroresConFoco(MarcoDatos)) {
+            ImprimirErrores(this);
+            MostrarFormPrefDatos();
+            return;
+        }
+        ImprimirPaginaDatos(MarcoDatos, this);
+        return;
+    }
+    if (MarcoSoluc && PanelSBSoluc->isVisibleTo(this) && !ImprimirPaginaHorario(MarcoSoluc))
+        ImprimirInformeSoluc(MarcoSoluc, this);
 }
 
 void TMainForm::FileExit() { close(); }

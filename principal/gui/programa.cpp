@@ -4,6 +4,7 @@
 #include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/Main.h"
@@ -67,6 +68,13 @@ int main(int argc, char **argv)
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         // The session editor's help button opens the program's help.
         TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
+        // F1 in any window opens the program's help; the desktop's viewer is given no topic.
+        struct AyudaVentana : Instalada<AyudaPrograma> {
+            TMainForm *ventana;
+            void MostrarAyuda(int) override { ventana->HelpContents(); }
+        } ayuda;
+        ayuda.ventana = ventana.get();
+        TeclaAyuda teclaAyuda;
         // The frames' cell layout command and clipboard copies.
         InstalarDialogosInformes();
         // The data frame's side forms of subject-name colours and connection layout.

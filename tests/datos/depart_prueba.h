@@ -5,6 +5,8 @@
 
 #include "tablas_datos.h"
 
+#include "comun/lineadepart.h"
+
 #include "datos/departamentos.h"
 #include "motor/busquedas.h"
 #include "principal/serviciosmarco.h"
@@ -16,18 +18,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-struct ProfeLinea {
-    const char *abrev;
-    int grupos;
-    const char *lista;
-};
-
-template <std::size_t N> void PonerTexto(char (&campo)[N], const char *t)
-{
-    std::memset(campo, 0, N);
-    std::strncpy(campo, t, N - 1);
-}
 
 // The school of these tests: ESO 1 has the groups A, B and C, BACH 1 one group without a letter;
 // the teachers ANA, LUIS and EVA are of department "MAT", PEPE of "Mat" (another department).
@@ -43,11 +33,7 @@ protected:
         asigDepart.SetIndexName("N");
         asigDepart.Open();
         using namespace escuela;
-        NuevaAsignatura("MAT", "Matem\xE1ticas");
-        NuevaAsignatura("LEN", "Lengua");
-        NuevoGrupo("1A", "ESO", "1", "A");
-        NuevoGrupo("1B", "ESO", "1", "B");
-        NuevoGrupo("1C", "ESO", "1", "C");
+        AsignaturasYGruposDepart();
         NuevoGrupo("BA1", "BACH", "1", "");
         for (const char *p : {"ANA", "LUIS", "EVA"}) PonerTexto(Profes[NuevoProfe(p, p)].DEPART, "MAT");
         PonerTexto(Profes[NuevoProfe("PEPE", "Pepe")].DEPART, "Mat");
@@ -60,39 +46,12 @@ protected:
     }
 
 public:
-    // A department line in the next free slot, its line number the slot + 1; returns the slot.
+    // A department line in the next free slot (see lineadepart.h); returns the slot.
     static int Linea(const char *dep, const char *asig, const char *nivel, const char *curso, const char *horas,
                      const char *sesi, int ngrupos, const char *grupos, std::initializer_list<ProfeLinea> profes,
                      bool indet = false, bool marca = true)
     {
-        int s = 0;
-        while (AsigDeparts[s].ID != NINGUNO) ++s;
-        TAsigDepart &a = AsigDeparts[s];
-        a.ID = s;
-        a.MARCA = marca;
-        PonerTexto(a.DEPART, dep);
-        PonerTexto(a.ASIG, asig);
-        a.IdNomAsig = BuscarNomAsig(a.ASIG, -1);
-        PonerTexto(a.NIVEL, nivel);
-        PonerTexto(a.CURSO, curso);
-        PonerTexto(a.NHORAS, horas);
-        PonerTexto(a.SESI, sesi);
-        a.NGRUPOS = ngrupos;
-        PonerTexto(a.GRUPOS, grupos);
-        a.PROFINDET = indet;
-        int j = 0;
-        for (const ProfeLinea &p : profes) {
-            PonerTexto(a.PR[j], p.abrev);
-            PNumRecursos = &NumProfes;
-            const int id = BuscarRecurso(Profes, a.PR[j], -1);
-            a.IdProfes[j] = id < INDETERMINADO ? id : NINGUNO;
-            a.NGR[j] = p.grupos;
-            PonerTexto(a.GR[j], p.lista);
-            ++j;
-        }
-        NLineaAsigDepart[s] = s + 1;
-        if (s >= NumAsigDepart) NumAsigDepart = s + 1;
-        return s;
+        return NuevaLineaDepart({dep, asig, nivel, curso, horas, sesi, ngrupos, grupos, indet, marca}, profes);
     }
 
 protected:
