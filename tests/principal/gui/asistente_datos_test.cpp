@@ -20,28 +20,16 @@
 
 namespace {
 
-class AsistenteDatos : public VentanaPrueba {
+class AsistenteDatos : public VentanaConModulo {
 protected:
     TMainForm &AbrirConMarco()
     {
-        LiberarMemoria();
-        TMainForm &v = Abrir();
-        dm = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
-        v.resize(1200, 900);
-        v.show();
+        TMainForm &v = AbrirConModulo();
         DatosCargados = 1;
         v.MostrarMarcoDatos(0);
         v.PonerMenu(v.MenuDatos);
         return v;
     }
-    void TearDown() override
-    {
-        ventana.reset();
-        dm.reset();
-        VentanaPrueba::TearDown();
-    }
-
     static std::vector<QWidget *> PaginasVisibles(TMarcoDatos &m)
     {
         std::vector<QWidget *> v;
@@ -49,8 +37,6 @@ protected:
             if (m.PageControl->isTabVisible(i)) v.push_back(m.PageControl->widget(i));
         return v;
     }
-
-    std::unique_ptr<TDataMod> dm;
 };
 
 } // namespace
@@ -191,11 +177,7 @@ TEST_F(AsistenteDatos, SinMarcoDeDatosSoloMuestraElTexto)
 
 TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
 {
-    LiberarMemoria();
-    TMainForm &v = Abrir();
-    dm = std::make_unique<TDataMod>();
-    v.CrearMarcoDatos = NuevoMarcoDatos;
-    v.show();
+    TMainForm &v = AbrirConModulo();
     GuionDialogos guion({[](QWidget *) { FormParaGen->BOK->click(); }});
     v.MAsistenteEntrarDatos1->trigger();
     EXPECT_EQ(guion.Hechos(), 1) << "the general parameters of the new data set";
