@@ -70,9 +70,7 @@ int main(int argc, char **argv)
         // The frames' cell layout command and clipboard copies.
         InstalarDialogosInformes();
         // The data frame's side forms of subject-name colours and connection layout.
-        InstalarFormasIntercambio([] {
-            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
-        });
+        InstalarFormasIntercambio();
         ventana->showMaximized();
         app.exec();
         TFormEditarSesion1::Ayuda = nullptr;
