@@ -61,14 +61,14 @@ int main(int argc, char **argv)
         TAsistenteTransformador::CarpetaPrograma = ARuta(QCoreApplication::applicationDirPath());
         // The session-information panel of the solution views.
         TServiciosInfoSesion infoSesion;
+        // The frames' cell layout command and clipboard copies.
+        TDialogosInformes dialogosInformes;
         auto ventana = std::make_unique<TMainForm>();
         ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
         ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         // The session editor's help button opens the program's help.
         TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
-        // The frames' cell layout command and clipboard copies.
-        InstalarDialogosInformes();
         // The data frame's side forms of subject-name colours and connection layout.
         InstalarFormasIntercambio();
         ventana->showMaximized();
