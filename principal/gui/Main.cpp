@@ -21,6 +21,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/MainSoluciones.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
@@ -841,7 +842,8 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
     const int errores = HayErrores;
     if (modoCarga == 0) AsignaClaves();
     Tag = modoCarga;
-    TMarcoDatosBase *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
+    FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
+    TMarcoDatosBase *marco = fabrica ? fabrica->CrearMarcoDatos(this) : nullptr;
     if (marco) {
         MarcarFormulario(marco);
         marco->setParent(PanelDat);
@@ -865,7 +867,8 @@ void TMainForm::AbrirMarcoSoluc()
     int i = 0;
     while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
     if (i == NumMarcosSoluc) return;
-    TMarcoSolucBase *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
+    FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
+    TMarcoSolucBase *marco = fabrica ? fabrica->CrearMarcoSoluc(this) : nullptr;
     if (!marco) return;
 
     MarcarFormulario(marco);

@@ -6,6 +6,7 @@
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
@@ -63,10 +64,10 @@ int main(int argc, char **argv)
         TServiciosInfoSesion infoSesion;
         // The frames' cell layout command and clipboard copies.
         TDialogosInformes dialogosInformes;
+        // The data frame and the solution frames the window shows.
+        TFabricaMarcos marcos;
         auto ventana = std::make_unique<TMainForm>();
-        ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
-        ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         // The session editor's help button opens the program's help.
         TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
         // The data frame's side forms of subject-name colours and connection layout.

@@ -1,9 +1,10 @@
 #pragma once
-// A main window started in an empty temporary folder, with scripted message boxes. The folder
-// is the current directory while the window lives, as at a real start.
+// A main window started in an empty temporary folder, with scripted message boxes and the frames
+// each test makes. The folder is the current directory while the window lives, as at a real start.
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
 
 #include "motor/modelo.h"
@@ -12,7 +13,18 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+// The frames the window makes, as the test sets them; an unset maker makes none.
+class MarcosPrueba : public Instalada<FabricaMarcos> {
+public:
+    TMarcoDatosBase *CrearMarcoDatos(TMainForm *duena) override { return Datos ? Datos(duena) : nullptr; }
+    TMarcoSolucBase *CrearMarcoSoluc(TMainForm *duena) override { return Soluc ? Soluc(duena) : nullptr; }
+
+    std::function<TMarcoDatosBase *(TMainForm *)> Datos;
+    std::function<TMarcoSolucBase *(TMainForm *)> Soluc;
+};
 
 class VentanaPrueba : public ::testing::Test {
 protected:
@@ -40,6 +52,7 @@ protected:
 
     CarpetaTemporal carpeta;
     MensajesGuionados mensajes;
+    MarcosPrueba marcos;   // installed before the window and gone after it
     std::unique_ptr<TMainForm> ventana;
 
 private:
