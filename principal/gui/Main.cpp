@@ -184,11 +184,6 @@ public:
     explicit ServiciosGen(TMainForm &f) : f_(f) {}
     void MostrarDialogo(TControlGenerar &control) override
     {
-        // The run replaced the solution: the move journal no longer describes it.
-        control.RefrescarMarcoSoluc = [] {
-            Diario.Vaciar();
-            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
-        };
         MostrarDialogoGenerar(control, &f_, [this](QWidget *form) { f_.TraducirForm(form); });
     }
     void AbrirMarcoSoluc() override { f_.AbrirMarcoSoluc(); }
@@ -206,6 +201,12 @@ public:
     void MostrarMarcoDatos(int modo) override { f_.MostrarMarcoDatos(modo); }
     void Pitido() override { QApplication::beep(); }
     void Imprimir() override { f_.FilePrint(); }
+    void RefrescarMarcoSoluc() override
+    {
+        // The run replaced the solution: the move journal no longer describes it.
+        Diario.Vaciar();
+        if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+    }
 
 private:
     TMainForm &f_;

@@ -12,7 +12,6 @@
 #include "principal/ventana.h"
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/InfoSesion.h"
-#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
 #include <QMessageBox>

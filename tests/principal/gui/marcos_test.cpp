@@ -2,6 +2,9 @@
 
 #include "marcos_falsos.h"
 
+#include "motor/generacion.h"
+#include "soluciones/diario.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -321,3 +324,30 @@ TEST_F(VentanaPrueba, LosBotonesDeSolucionVanAlMarcoActual)
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.CFG")) << "the cell layout is saved";
 }
 
+// The generation dialog closed: the run replaced the solution, so the move journal is emptied and
+// the current solution frame shows the new one.
+TEST_F(VentanaPrueba, AlCerrarLaGeneracionElMarcoActualSeRefrescaYElDiarioSeVacia)
+{
+    TMainForm &v = Abrir();
+    marcos.Datos = [](TMainForm *duena) { return new MarcoDatosFalso(duena); };
+    std::vector<MarcoSolucFalso *> hechos;
+    marcos.Soluc = [&](TMainForm *duena) {
+        hechos.push_back(new MarcoSolucFalso(duena));
+        return hechos.back();
+    };
+    v.AbrirMarcoSoluc();
+    v.AbrirMarcoSoluc();
+    ASSERT_EQ(hechos.size(), 2u);
+    for (MarcoSolucFalso *m : hechos) m->ordenes.clear();
+    Diario.Abrir();
+    Diario.GuardarTexto(0);
+    Diario.Cerrar();
+    ASSERT_EQ(Diario.NumOperaciones(), 1u);
+
+    ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>();
+    ASSERT_NE(sv, nullptr);
+    sv->RefrescarMarcoSoluc();
+    EXPECT_EQ(Diario.NumOperaciones(), 0u);
+    EXPECT_EQ(hechos[1]->ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
+    EXPECT_TRUE(hechos[0]->ordenes.empty()) << "only the current frame";
+}
