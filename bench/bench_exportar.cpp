@@ -45,9 +45,9 @@ int main(int argc, char **argv)
         QString error;
         const bool bien = f.Guardar(m, QString::fromStdString(ruta.string()), &error);
         const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
-        // Images are one file per page.
+        // Images and metafiles are one file per page.
         const bool porPagina = QStringList{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("gif"),
-                                           QStringLiteral("bmp")}
+                                           QStringLiteral("bmp"), QStringLiteral("emf"), QStringLiteral("wmf")}
                                    .contains(f.Extension);
         std::uintmax_t bytes = 0;
         for (const std::string &r : RutasPorPagina(ruta.string(), porPagina ? m.Paginas.size() : 1)) {

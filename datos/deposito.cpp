@@ -1,5 +1,7 @@
 #include "datos/deposito.h"
 
+#include "datos/departamentos.h"
+
 #include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
 #include "motor/modelo.h"
@@ -123,9 +125,10 @@ ArrayDeTabla ArrayDe(TTabla *tabla)
     return {};
 }
 
-ArrayDeTabla ArrayAsigDepart()
+ArrayDeTabla ArrayAsigDepart(TTabla &tabla)
 {
-    return {MaxAsigDepart, [](int i) { return AsigDeparts[i].ID == NINGUNO; }, nullptr};
+    return {MaxAsigDepart, [](int i) { return AsigDeparts[i].ID == NINGUNO; },
+            [&tabla](int i) { GuardarRegistroAsigDepart(tabla, i); }};
 }
 
 int DepositoDistinto(TTabla &deposito, TTabla &tabla)

@@ -44,8 +44,8 @@ struct ArrayDeTabla {
 // The array of the data module's names, session-line, subjects-of-teachers tables; an empty one
 // (capacity 0) for any other table.
 ArrayDeTabla ArrayDe(TTabla *tabla);
-// The department lines' array; their rows are not stored into it here.
-ArrayDeTabla ArrayAsigDepart();
+// The department lines' array, each row stored from `tabla` (the department lines' table).
+ArrayDeTabla ArrayAsigDepart(TTabla &tabla);
 
 // 1 when the deposit's structure differs from the table's: another number of fields, or at some
 // position a field of another type or value size. A deposit that is not open differs.

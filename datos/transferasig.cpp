@@ -75,13 +75,6 @@ void EscribirLinea(const CamposLinea &c, const TLineaAsig &l, int n)
                                        : NINGUNO);
 }
 
-void VaciarLinea(TLineaAsig &l)
-{
-    std::memset(&l, 0, sizeof l);
-    l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = l.IdActiv = NINGUNO;
-    l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
-}
-
 // The slot of the entity with exactly that abbreviation, else NINGUNO (a pattern match too).
 int Exacto(TRecurso *recursos, int *cuenta, const char *abrev)
 {
@@ -104,6 +97,23 @@ short LeerConexion(TTabla &t, const char *campo)
 }
 
 } // namespace
+
+void VaciarLineaAsig(TLineaAsig &l)
+{
+    std::memset(&l, 0, sizeof l);
+    l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = l.IdActiv = NINGUNO;
+    l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
+}
+
+void ResolverIndicesLinea(TLineaAsig &l)
+{
+    l.IdNomAsig = BuscarNomAsig(l.ASIG, -1);
+    l.IdGrupo = Exacto(Grupos, &NumGrupos, l.GRUP);
+    l.IdProfe = l.PROF[0] == '*' ? INDETERMINADO : Exacto(Profes, &NumProfes, l.PROF);
+    l.IdAula = std::memchr(l.AULA, '*', strnlen(l.AULA, sizeof l.AULA)) ? INDETERMINADO
+                                                                         : Exacto(Aulas, &NumAulas, l.AULA);
+    l.IdActiv = BuscarNomAsig(l.ACTIV, -1);
+}
 
 void CargarTablaAsig()
 {
@@ -145,20 +155,14 @@ void GuardarRegistroAsig(TTabla &t, int hueco)
     if (hueco < 0 || hueco >= MaxLineasAsig) return;
     if (AuxLineasAsig) AuxLineasAsig[hueco].FilaTabla = LeerEntero(t, "N");
     TLineaAsig &l = LineasAsig[hueco];
-    VaciarLinea(l);
-    Poner(l.ASIG, Leer(t, "ASIG"));
+    VaciarLineaAsig(l);
     l.ID = hueco;
-    l.IdNomAsig = BuscarNomAsig(l.ASIG, -1);
+    Poner(l.ASIG, Leer(t, "ASIG"));
     Poner(l.GRUP, Leer(t, "GRUP"));
-    l.IdGrupo = Exacto(Grupos, &NumGrupos, l.GRUP);
     Poner(l.PROF, Leer(t, "PROF"));
-    l.IdProfe = Exacto(Profes, &NumProfes, l.PROF);
-    if (l.PROF[0] == '*') l.IdProfe = INDETERMINADO;
     Poner(l.AULA, Leer(t, "AULA"));
-    l.IdAula = Exacto(Aulas, &NumAulas, l.AULA);
-    if (std::memchr(l.AULA, '*', strnlen(l.AULA, sizeof l.AULA))) l.IdAula = INDETERMINADO;
     Poner(l.ACTIV, Leer(t, "ACTIV"));
-    l.IdActiv = BuscarNomAsig(l.ACTIV, -1);
+    ResolverIndicesLinea(l);
     const std::string edificio = Leer(t, "EDIFICIO");
     l.EDIFICIO = edificio.empty() ? '\0' : edificio[0];
     l.NALUM = static_cast<short>(ValorTexto(Leer(t, "NALUM")));
@@ -220,7 +224,7 @@ void GuardarTablaAsig()
     EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
     const bool eraActual = !m || m->TablaActual() == &t;
     TBookmark marca = eraActual ? t.GetBookmark() : TBookmark{};
-    for (int s = 0; s < MaxLineasAsig; ++s) VaciarLinea(LineasAsig[s]);
+    for (int s = 0; s < MaxLineasAsig; ++s) VaciarLineaAsig(LineasAsig[s]);
     {
         GuardaControles controles(&t);
         const FiltrosSesiones filtros = QuitarFiltros(t, m);

@@ -14,6 +14,7 @@
 #include <string>
 
 class TTabla;
+struct TLineaAsig;
 
 // --- Pure conversions shared with the data frame ---------------------------------------------
 
@@ -59,6 +60,11 @@ void GuardarTablaAsig();
 void GuardarRegistroAsig(int hueco);
 // The same from a given table (the sessions table or its second view of an entity's lines).
 void GuardarRegistroAsig(TTabla &tabla, int hueco);
+// A free line: every byte zero, then its ID, its indexes and its connection fields NINGUNO.
+void VaciarLineaAsig(TLineaAsig &linea);
+// The line's subject-name, group, teacher, room and activity indexes looked up from its texts,
+// as the store of a row does ('*' teacher and room patterns INDETERMINADO, unknown NINGUNO).
+void ResolverIndicesLinea(TLineaAsig &linea);
 
 // --- Subjects of teachers and connections ------------------------------------------------------
 // Adds the subjects-of-teachers slot each '*' line needs (its subject, and its group's level and

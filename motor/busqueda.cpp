@@ -117,6 +117,9 @@ struct DatosAnillo {
     bool cerrado = false;          // the walk from the session came back to it
     bool aulaIndeterminada = false;   // some member with a real line has a '*' room
     std::vector<std::uint64_t> pares; // (line, length) of every member, sorted, without repeats
+    std::uint64_t firma = 0;          // one bit per pair: a ring whose bits are not all in another's
+                                      // cannot have all its pairs there
+    int propio = -1;                  // another member of a closed ring whose entry holds the data
 };
 TablaBarrido<DatosAnillo> datosAnillos;
 
@@ -128,18 +131,36 @@ const DatosAnillo *DatosDelAnillo(int s)
     DatosAnillo *e = datosAnillos.Entrada(s, SesionesEnUso());
     if (!e) return nullptr;
     DatosAnillo &d = *e;
-    if (d.barrido == barrido) return &d;
+    if (d.barrido == barrido) {
+        if (d.propio < 0) return &d;
+        return datosAnillos.Entrada(d.propio, SesionesEnUso());
+    }
     d.barrido = barrido;
+    d.propio = -1;
     d.aulaIndeterminada = false;
     d.pares.clear();
+    d.firma = 0;
+    static std::vector<int> miembros;
+    miembros.clear();
     d.cerrado = RecorrerAnillo(s, [&d](int k) {
         const TSesion &m = Sesiones[k];
         d.aulaIndeterminada = d.aulaIndeterminada || (LineaReal(m) && m.Aula == INDETERMINADO);
-        d.pares.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
-                          static_cast<std::uint32_t>(m.Longitud));
+        const std::uint64_t par = static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
+                                  static_cast<std::uint32_t>(m.Longitud);
+        d.pares.push_back(par);
+        d.firma |= std::uint64_t{1} << ((par * 0x9E3779B97F4A7C15ULL) >> 58);
+        miembros.push_back(k);
     });
     std::sort(d.pares.begin(), d.pares.end());
     d.pares.erase(std::unique(d.pares.begin(), d.pares.end()), d.pares.end());
+    // Walked from any member, a closed ring gives the same data: its members read this entry.
+    if (d.cerrado)
+        for (int k : miembros)
+            if (k != s)
+                if (DatosAnillo *o = datosAnillos.Entrada(k, SesionesEnUso()); o && o->barrido != barrido) {
+                    o->barrido = barrido;
+                    o->propio = s;
+                }
     return &d;
 }
 
@@ -195,7 +216,11 @@ int AnillosGemelos(int a, int b)
     const DatosAnillo *da = DatosDelAnillo(a);
     const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
     if (db && db->cerrado) {
-        const int gemelos = std::includes(db->pares.begin(), db->pares.end(), da->pares.begin(), da->pares.end()) ? 1 : 0;
+        const int gemelos = (da->firma & ~db->firma) == 0 && da->pares.size() <= db->pares.size() &&
+                                    std::includes(db->pares.begin(), db->pares.end(), da->pares.begin(),
+                                                  da->pares.end())
+                                ? 1
+                                : 0;
         if (VerificarCachesBusqueda) ComprobarCache(gemelos == AnillosGemelosFresco(a, b));
         return gemelos;
     }
@@ -393,6 +418,12 @@ const std::vector<int> &LineasFundidas(int linea, std::vector<int> &sola)
     return lineasConexion[l.NCON];
 }
 
+// Counts the bytes of the sources of a mask, so that the copy is allocated once.
+struct ContarFuentes {
+    std::size_t n = 0;
+    void operator()(const void *, std::size_t k) { n += k; }
+};
+
 // Writes the sources of a mask into a copy.
 struct CopiarFuentes {
     std::vector<char> &v;
@@ -448,9 +479,20 @@ bool MismasFuentes(int linea, const std::vector<char> &v)
     return comparar.iguales && comparar.pos == v.size();
 }
 
+// The line whose kept mask serves linea: every line of a connection merges the same lines, so
+// they share the mask kept for the first of them.
+int LineaDeMascara(int linea)
+{
+    if (!LineaConexion(LineasAsig[linea])) return linea;
+    static std::vector<int> sola;
+    const std::vector<int> &lineas = LineasFundidas(linea, sola);
+    return lineas.empty() ? linea : lineas.front();
+}
+
 const char *MascaraBusqueda(int linea)
 {
     static char fresca[NumCeldasSemana];
+    if (enBarrido) linea = LineaDeMascara(linea);
     std::unique_ptr<MascaraGuardada> *guardada =
         enBarrido ? mascarasLineas.Entrada(linea, std::min(NumLineasAsig, MaxLineasAsig)) : nullptr;
     if (!guardada) {
@@ -468,7 +510,10 @@ const char *MascaraBusqueda(int linea)
         }
     } else {
         MascaraBusquedaFresca(linea, g->marcas);
+        ContarFuentes contar;
+        FuentesMascara(linea, contar);
         g->fuentes.clear();
+        g->fuentes.reserve(contar.n);
         CopiarFuentes copiar{g->fuentes};
         FuentesMascara(linea, copiar);
     }

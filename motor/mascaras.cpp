@@ -16,11 +16,12 @@ using condloc::Entrada;
 namespace {
 
 // A fixed 5-character field as text, whether or not a NUL ends it within the field.
-std::string Campo(const char (&c)[5]) { return std::string(c, strnlen(c, sizeof c)); }
 
+// The pre-run checks match every line against every resource: no copy of the field.
 bool Encaja(const char *patron, const char (&campo)[5])
 {
-    return CoincideComodin(patron, Campo(campo).c_str(), 0) == 1;
+    if (patron[0] == '*' && patron[1] == '\0') return true;   // fits every field
+    return CoincideComodinExacto(patron, std::string_view(campo, strnlen(campo, sizeof campo))) == 1;
 }
 
 // Lines already counted by the running line sum; empty outside it.

@@ -36,11 +36,13 @@ int Coincide(std::string_view p, std::string_view n)
 
 } // namespace
 
+int CoincideComodinExacto(std::string_view Patron, std::string_view Nombre) { return Coincide(Patron, Nombre); }
+
 int CoincideComodin(const char *Patron, const char *Nombre, int SinMayusculas)
 {
     // Matched where they lie unless case is to be ignored (the checks before a run match every
     // line against every resource).
-    if (!SinMayusculas) return Coincide(Patron, Nombre);
+    if (!SinMayusculas) return CoincideComodinExacto(Patron, Nombre);
     const std::string p = texto::MayusculasCp1252(Patron), n = texto::MayusculasCp1252(Nombre);
     return Coincide(p, n);
 }

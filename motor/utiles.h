@@ -4,6 +4,7 @@
 // next combination, and writing a text at a column of a fixed-width line. Text is cp1252 bytes.
 
 #include <functional>
+#include <string_view>
 
 // Remove trailing (Dcha) or leading (Izda) blanks in place; return the text.
 char *QuitarBlancosDcha(char *Texto);
@@ -15,6 +16,8 @@ char *QuitarBlancosIzda(char *Texto);
 // and A2B); any other pattern fits only an equal name. With SinMayusculas set both are compared
 // upper-cased.
 int CoincideComodin(const char *Patron, const char *Nombre, int SinMayusculas);
+// CoincideComodin with case counted, over texts that need not end in a null.
+int CoincideComodinExacto(std::string_view Patron, std::string_view Nombre);
 
 // Sorts n items, ascending by Comparar(i, j) > 0 meaning "i goes after j", through the callbacks
 // alone. The gaps are n div 2, n div 4, ... 1; the sort is not stable, and callers rely on its

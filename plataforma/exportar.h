@@ -4,8 +4,8 @@
 // renamed over the target, so a failure leaves the old file whole and no partial one; on failure
 // it returns false with a reason naming the file in `error`. None asks anything.
 //
-// Texts of the model are cp1252: the text, CSV and HTML files are UTF-8; RTF, DIF, SYLK and WK1
-// keep cp1252.
+// Texts of the model are cp1252: the text, CSV and HTML files are UTF-8; RTF, DIF, SYLK, WK1, WB1
+// and the Windows metafiles keep cp1252; the Enhanced metafiles are UTF-16.
 
 #include "plataforma/paginasinforme.h"
 
@@ -16,6 +16,8 @@
 // The font the exporters lay text out in: a character of the text grid is the width and height
 // of "O" in it.
 FuenteInforme FuenteExportacion();
+// The left edge of a printed line of a text inside its box, as the text's alignment puts it.
+int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTexto &medidor);
 
 // --- The worksheet every spreadsheet format writes -------------------------------------------
 // A row per text line of each band (the lines sharing a top on a page), a column per distinct
@@ -46,12 +48,25 @@ bool ExportarCsv(const ModeloInforme &m, const std::string &ruta, std::string *e
 bool ExportarDif(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarSylk(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *error);
+// The Quattro Pro notebook (.wb1): the worksheet on its first page.
+bool ExportarWb1(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *error);
 // One file: a contents list titled "Table Of Contents" linking to every page, then each page as a
 // block of its size with its boxes and texts placed absolutely. `xhtml`: well-formed XML.
 bool ExportarHtml(const ModeloInforme &m, const std::string &ruta, bool xhtml, std::string *error);
-// Each text in a frame at its position, a page break between pages.
+// Each text in a frame at its position, a page break between pages; boxes, ellipses and lines,
+// the backgrounds of texts and the sides of their frames as drawing shapes behind the texts.
 bool ExportarRtf(const ModeloInforme &m, const std::string &ruta, std::string *error);
+
+// Metafiles, one file per page named as the images are: the page on white, its boxes, lines and
+// texts as drawing records in report pixels (96 dots per inch, scale 1), each text line where its
+// alignment puts it (measured with `medidor`) and clipped to its box. The Enhanced metafile also
+// places each character as `medidor` measures it. A Windows metafile (16-bit coordinates) refuses
+// a page of more than 32,767 pixels a side.
+std::string PaginaEmf(const PaginaInforme &p, MedidorTexto &medidor);
+std::string PaginaWmf(const PaginaInforme &p, MedidorTexto &medidor);
+bool ExportarEmf(const ModeloInforme &m, const std::string &ruta, MedidorTexto &medidor, std::string *error);
+bool ExportarWmf(const ModeloInforme &m, const std::string &ruta, MedidorTexto &medidor, std::string *error);
 
 // A GIF of an image given as 0xAARRGGBB pixels, row after row: exact when it has at most 256
 // colours, otherwise reduced to a fixed palette of 252.

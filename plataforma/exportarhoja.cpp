@@ -1,6 +1,7 @@
 #include "plataforma/exportar.h"
 
 #include "plataforma/archivos.h"
+#include "plataforma/binario.h"
 #include "plataforma/texto.h"
 
 #include <xlsxwriter.h>
@@ -261,6 +262,14 @@ void Entero16(std::string &r, unsigned v)
     r += static_cast<char>((v >> 8) & 0xFF);
 }
 
+// An IEEE double, little-endian.
+void Doble(std::string &r, double v)
+{
+    RegistroBinario b(8);
+    b.PonerF64(0, v);
+    r += b.Bytes();
+}
+
 void Registro(std::string &r, unsigned tipo, const std::string &datos)
 {
     Entero16(r, tipo);
@@ -286,16 +295,24 @@ std::string TextoDos(const std::string &cp1252)
     return r;
 }
 
+// The sheets of 1-2-3 and of the first Quattro Pro notebooks have 256 columns and 8,192 rows; a
+// larger worksheet is refused with a reason (UTF-8, as the paths it names).
+bool CabeEnHoja(const HojaExportada &h, const std::string &ruta, std::string *error)
+{
+    if (h.Columnas <= 256 && h.Filas <= 8192) return true;
+    if (error) *error = Falla(ruta, "el informe tiene m\xC3\xA1s filas o columnas de las que caben en la hoja");
+    return false;
+}
+
+// The longest label both formats hold.
+constexpr std::size_t LargoEtiqueta = 239;
+
 } // namespace
 
 bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *error)
 {
     const HojaExportada h = HojaDeModelo(m);
-    // The format's sheet has 256 columns and 8,192 rows.
-    if (h.Columnas > 256 || h.Filas > 8192) {
-        if (error) *error = Falla(ruta, "el informe tiene m\xE1s filas o columnas de las que caben en la hoja");
-        return false;
-    }
+    if (!CabeEnHoja(h, ruta, error)) return false;
     std::string r, d;
     Entero16(d, 0x0406);
     Registro(r, 0x0000, d);   // BOF, 1-2-3 release 2
@@ -310,17 +327,46 @@ bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *e
         Entero16(d, static_cast<unsigned>(c.Columna));
         Entero16(d, static_cast<unsigned>(c.Fila));
         if (c.EsNumero) {
-            unsigned char b[8];
-            std::memcpy(b, &c.Numero, 8);   // IEEE double, little-endian on every machine we build for
-            d.append(reinterpret_cast<const char *>(b), 8);
+            Doble(d, c.Numero);
             Registro(r, 0x000E, d);   // NUMBER
         } else {
             d += '\'';
-            d += TextoDos(c.Texto.substr(0, 239));
+            d += TextoDos(c.Texto.substr(0, LargoEtiqueta));
             d += '\0';
             Registro(r, 0x000F, d);   // LABEL
         }
     }
+    Registro(r, 0x0001, {});   // EOF
+    return EscribirExportado(ruta, r, error);
+}
+
+// --- Quattro Pro for Windows (.wb1) ----------------------------------------------------------
+
+bool ExportarWb1(const ModeloInforme &m, const std::string &ruta, std::string *error)
+{
+    const HojaExportada h = HojaDeModelo(m);
+    if (!CabeEnHoja(h, ruta, error)) return false;
+    std::string r, d;
+    Entero16(d, 0x1001);
+    Registro(r, 0x0000, d);    // BOF, Quattro Pro for Windows 1
+    Registro(r, 0x00CA, {});   // the notebook's first page begins
+    for (const CeldaHoja &c : h.Celdas) {
+        // Column, page, row and the cell's attributes (the default ones).
+        d.assign(1, static_cast<char>(c.Columna));
+        d += '\0';
+        Entero16(d, static_cast<unsigned>(c.Fila));
+        Entero16(d, 0);
+        if (c.EsNumero) {
+            Doble(d, c.Numero);
+            Registro(r, 0x000E, d);   // floating-point number
+        } else {
+            d += '\'';
+            d += c.Texto.substr(0, LargoEtiqueta);   // cp1252
+            d += '\0';
+            Registro(r, 0x000F, d);   // label
+        }
+    }
+    Registro(r, 0x00CB, {});   // the page ends
     Registro(r, 0x0001, {});   // EOF
     return EscribirExportado(ruta, r, error);
 }

@@ -16,14 +16,6 @@ FuenteInforme FuenteExportacion()
 
 // --- Text ------------------------------------------------------------------------------------
 
-namespace {
-
-struct TextoEnRejilla {
-    int Fila, Columna;
-    std::string Texto;   // cp1252
-};
-
-// The left edge of a printed line inside its box, as the alignment puts it.
 int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTexto &medidor)
 {
     const int ancho = medidor.Ancho(e.Fuente, linea);
@@ -33,6 +25,13 @@ int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTex
     default: return e.X;
     }
 }
+
+namespace {
+
+struct TextoEnRejilla {
+    int Fila, Columna;
+    std::string Texto;   // cp1252
+};
 
 std::string PaginaEnTexto(const PaginaInforme &p, int anchoCar, int altoCar, MedidorTexto &medidor)
 {
@@ -221,6 +220,89 @@ std::string EscaparRtf(const std::string &cp1252)
     return r;
 }
 
+// A drawing shape of the page, in twips from the page's top left corner.
+struct FormaRtf {
+    int Tipo;                       // the shape's type: 1 rectangle, 3 ellipse, 20 line
+    int Izq, Arr, Der, Aba;
+    bool ConLinea = true;
+    int ColorLinea = 0, AnchoLinea = 1;   // pixels
+    bool Punteada = false;
+    int Relleno = -1;               // Windows colour of a solid fill, -1 none
+};
+
+FormaRtf Linea(int x1, int y1, int x2, int y2, int color, int ancho)
+{
+    FormaRtf f{20, Twips(x1), Twips(y1), Twips(x2), Twips(y2)};
+    f.ColorLinea = color & 0xFFFFFF;
+    f.AnchoLinea = std::max(1, ancho);
+    return f;
+}
+
+// The boxes, ellipses and lines of a page, the backgrounds of texts that have one and the sides
+// of their frames. A hatched brush has no fill here: RTF fills with patterns only from pictures.
+std::vector<FormaRtf> FormasPagina(const PaginaInforme &p)
+{
+    std::vector<FormaRtf> r;
+    for (const ElementoPagina &e : p.Elementos) {
+        const int der = e.X + e.Ancho, aba = e.Y + e.Alto;
+        if (e.Tipo != TipoElemento::Figura) {
+            if (!e.Transparente) {
+                FormaRtf f{1, Twips(e.X), Twips(e.Y), Twips(der), Twips(aba)};
+                f.ConLinea = false;
+                f.Relleno = e.ColorFondo & 0xFFFFFF;
+                r.push_back(f);
+            }
+            if (e.Marco & MarcoIzquierdo) r.push_back(Linea(e.X, e.Y, e.X, aba, e.ColorMarco, e.AnchoMarco));
+            if (e.Marco & MarcoSuperior) r.push_back(Linea(e.X, e.Y, der, e.Y, e.ColorMarco, e.AnchoMarco));
+            if (e.Marco & MarcoDerecho) r.push_back(Linea(der, e.Y, der, aba, e.ColorMarco, e.AnchoMarco));
+            if (e.Marco & MarcoInferior) r.push_back(Linea(e.X, aba, der, aba, e.ColorMarco, e.AnchoMarco));
+            continue;
+        }
+        const bool conLinea = e.Pluma != TEstiloPluma::Transparente;
+        FormaRtf f{1, Twips(e.X), Twips(e.Y), Twips(der), Twips(aba)};
+        switch (e.Forma) {
+        case TForma::Elipse: f.Tipo = 3; [[fallthrough]];
+        case TForma::Rectangulo:
+            if (e.EstiloBrocha == 0 || e.EstiloBrocha < 0 || e.EstiloBrocha > 7) f.Relleno = e.ColorBrocha & 0xFFFFFF;
+            break;
+        case TForma::LineaHorizontal: f = Linea(e.X, e.Y + e.Alto / 2, der, e.Y + e.Alto / 2, 0, 1); break;
+        case TForma::LineaVertical: f = Linea(e.X + e.Ancho / 2, e.Y, e.X + e.Ancho / 2, aba, 0, 1); break;
+        }
+        if (f.Tipo == 20 && !conLinea) continue;
+        f.ConLinea = conLinea;
+        f.ColorLinea = e.ColorPluma & 0xFFFFFF;
+        f.AnchoLinea = std::max(1, e.AnchoPluma);
+        f.Punteada = e.Pluma == TEstiloPluma::Punteada;
+        r.push_back(f);
+    }
+    return r;
+}
+
+std::string PropiedadRtf(const char *nombre, int valor)
+{
+    return std::string("{\\sp{\\sn ") + nombre + "}{\\sv " + std::to_string(valor) + "}}";
+}
+
+// A shape behind the texts, placed on the page. `n` numbers the shapes of the document.
+std::string FormaEnRtf(const FormaRtf &f, int n)
+{
+    std::string r = "{\\shp{\\*\\shpinst\\shpleft" + std::to_string(f.Izq) + "\\shptop" + std::to_string(f.Arr) +
+                    "\\shpright" + std::to_string(f.Der) + "\\shpbottom" + std::to_string(f.Aba) +
+                    "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz" +
+                    std::to_string(n) + "\\shplid" + std::to_string(1025 + n);
+    r += PropiedadRtf("shapeType", f.Tipo);
+    r += PropiedadRtf("fFilled", f.Relleno >= 0 ? 1 : 0);
+    if (f.Relleno >= 0) r += PropiedadRtf("fillColor", f.Relleno);   // a Windows colour, as RTF wants it
+    r += PropiedadRtf("fLine", f.ConLinea ? 1 : 0);
+    if (f.ConLinea) {
+        r += PropiedadRtf("lineColor", f.ColorLinea);
+        r += PropiedadRtf("lineWidth", f.AnchoLinea * 9525);   // EMUs: 914,400 per inch
+        if (f.Punteada) r += PropiedadRtf("lineDashing", 2);
+    }
+    r += PropiedadRtf("fBehindDocument", 1);
+    return r + "}}";
+}
+
 } // namespace
 
 bool ExportarRtf(const ModeloInforme &m, const std::string &ruta, std::string *error)
@@ -245,11 +327,19 @@ bool ExportarRtf(const ModeloInforme &m, const std::string &ruta, std::string *e
         r += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
              std::to_string((c >> 16) & 0xFF) + ";";
     r += "}\n";
+    int numFormas = 0;
     for (std::size_t i = 0; i < m.Paginas.size(); ++i) {
         const PaginaInforme &p = m.Paginas[i];
         if (i == 0)
             r += "\\paperw" + std::to_string(Twips(p.AnchoPixeles())) + "\\paperh" +
                  std::to_string(Twips(p.LargoPixeles())) + "\\margl0\\margr0\\margt0\\margb0\n";
+        // The page's shapes hang from a paragraph of its own, too small to move anything.
+        const std::vector<FormaRtf> formas = FormasPagina(p);
+        if (!formas.empty()) {
+            r += "{\\pard\\plain\\fs2 ";
+            for (const FormaRtf &f : formas) r += FormaEnRtf(f, numFormas++) + "\n";
+            r += "\\par}\n";
+        }
         for (const ElementoPagina &e : p.Elementos) {
             if (e.Tipo == TipoElemento::Figura) continue;
             const FuenteInforme &f = e.Fuente;

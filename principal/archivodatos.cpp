@@ -98,9 +98,23 @@ int ContarTextosLibres()
     return n;
 }
 
+// The size of the file without its connection cells, so that the content is allocated about once.
+std::size_t TamanoPrevisto()
+{
+    using namespace registros;
+    const std::size_t recursos = static_cast<std::size_t>(std::max(0, NumGrupos + NumProfes + NumAulas));
+    const auto n = [](int k) { return static_cast<std::size_t>(std::max(0, k)); };
+    return 1024 + n(NumNomAsig) * TamNomAsig + recursos * (TamRecurso + TamTextoRecurso) +
+           n(NumLineasAsig) * TamLineaAsig + n(NumAsigProf) * TamAsigProf +
+           n(NumAsigDepart) * TamAsigDepart + MaxConex * TamBloqueConex + 2 * TamComentario +
+           n(UltimaSesion + 1) * TamSesion + n(NumTextosLibres) * TamTextoLibre;
+}
+
 std::string ContenidoArchivoDatos()
 {
-    std::string salida = Cabecera();
+    std::string salida;
+    salida.reserve(TamanoPrevisto());
+    salida += Cabecera();
     for (int i = 0; i < NumNomAsig; ++i) AnadirRegistro(salida, registros::Codificar(NomAsigs[i]));
     EscribirRecursos(salida, Grupos, NumGrupos);
     EscribirRecursos(salida, Profes, NumProfes);

@@ -72,13 +72,16 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     CrearComponentes();
     CrearComandos();
     CrearEdicionViva();
+    CrearDepart();
     EnlazarTablas();
     Conectar();
     ConectarComandos();
+    ConectarPGA();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
     EnlazarEdicionViva();
+    EnlazarDepart();
     Actual = this;
 }
 
@@ -86,7 +89,10 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
+    SoltarPGA();
     SoltarEdicionViva();
+    DataSourceDepart.Desenlazar();
+    DataSourceAsigDepart.Desenlazar();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
@@ -128,9 +134,8 @@ void TMarcoDatos::EnlazarTablas()
     wwDBNavigator2->SetTabla(&d.TablaGrup);
     wwDBNavigator3->SetTabla(&d.TablaAula);
     wwDBNavigatorConex->SetTabla(&d.TablaConex);
-    wwDBNavigatorDepart->SetTabla(&d.TablaDepart);
+    wwDBNavigator4->SetTabla(&d.TablaDepart);
     DBTextConex->SetCampo(&d.TablaConex, "ABREV");
-    DBTextDepart->SetCampo(&d.TablaDepart, "DEP");
 
     wwDBEditNumProf->SetCampo(&d.TablaProf, "N");
     wwDBEditAbrevProf->SetCampo(&d.TablaProf, "ABREV");
@@ -278,8 +283,7 @@ void TMarcoDatos::GuardarImportadas()
     AsignaClaves();
 }
 
-// Mode 0: every working table is filled from the arrays. The department lines stay as the data
-// set gave them until the departments page loads and stores them.
+// Mode 0: every working table is filled from the arrays.
 void TMarcoDatos::CargarTodas()
 {
     CargarTablaNomAsg();
@@ -288,6 +292,7 @@ void TMarcoDatos::CargarTodas()
     CargarTablaAula();
     CargarTablaAsig();
     CargarTablaAsigProf();
+    CargarTablaAsigDepart();
 }
 
 void TMarcoDatos::FormDestroy()
@@ -645,26 +650,6 @@ void TMarcoDatos::TabComentShow()
     MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
 }
 
-// The departments page's content comes with the departments work; the page shows its lines.
-void TMarcoDatos::TabDepartShow()
-{
-    TDataMod &d = *dm_;
-    DesactivarEdicion();
-    OcultarFormasLaterales();
-    RejillaActual = DBGridAsigDepart;
-    TablaActualMarco = d.TablaAsigDepart.Active() ? &d.TablaAsigDepart : nullptr;
-    TablaMaestra = &d.TablaDepart;
-}
-
-// The cross table comes with its own work: no grid, no current table.
-void TMarcoDatos::TabPGAShow()
-{
-    RejillaActual = nullptr;
-    TablaActualMarco = nullptr;
-    TablaMaestra = nullptr;
-    DesactivarEdicion();
-}
-
 // The preference summary comes with the side forms; the current table stays as it was.
 void TMarcoDatos::TabResPrefShow()
 {
@@ -771,6 +756,7 @@ void TMarcoDatos::SalirPagina()
     case PaginaDatos::Aulas: SalirPaginaEntidad(OrdenAula, false); break;
     case PaginaDatos::Conex: SalirPaginaEntidad(OrdenConex, true); break;
     case PaginaDatos::PGA:
+        TerminarEdicionPGA();
         CargarTablaAsig();
         TablaActualMarco = &d.TablaAsig;
         OrdenarPor(d.TablaAsig, OrdenAsig);
@@ -797,8 +783,8 @@ void TMarcoDatos::SalirPagina()
         ComprobarAsigProf();
         break;
     case PaginaDatos::Depart:
-        // The department lines are stored by the departments page's own work.
         if (d.TablaAsigDepart.Active()) {
+            GuardarTablaAsigDepart();
             TablaActualMarco = &d.TablaAsigDepart;
             OrdenarPor(d.TablaAsigDepart, OrdenDepart);
             Renumerar();
@@ -872,6 +858,7 @@ void TMarcoDatos::GuardarDatos()
     GuardarTablaAula();
     GuardarTablaAsig();
     GuardarTablaAsigProf();
+    GuardarTablaAsigDepart();
     GuardarComentario();
     Cursor(false);
 }

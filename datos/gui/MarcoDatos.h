@@ -18,6 +18,7 @@
 //
 // Widgets are owned by the frame through Qt's parent chain; the tables are the data module's.
 
+#include "datos/cruce.h"
 #include "datos/edicionviva.h"
 #include "datos/gui/MarcoDatosBase.h"
 #include "datos/paginasdatos.h"
@@ -43,9 +44,13 @@ class EtiquetaCampo;
 class NavegadorDatos;
 class RejillaDatos;
 class TDataMod;
+class TablaCruce;
 struct TRecurso;
 class TTabla;
+class QAbstractButton;
 class QAction;
+class QButtonGroup;
+class QLineEdit;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -227,12 +232,12 @@ public:
     QLabel *LNumAula, *LAbrevAula, *LNomAula, *LMaxAulmAula, *LEdifAula, *LOrdenarAula;
     QPushButton *BNumAula, *BNomAula, *BAbrevAula, *BEdifAula, *BAnadirAulas;
     // Departments.
-    NavegadorDatos *wwDBNavigatorDepart;
-    EtiquetaCampo *DBTextDepart;
-    QLabel *LDepartDepart2, *LNumProfDepart2, *LTotalHorasDepart2;
-    QPushButton *BCrearAsignaturas;
-    // Teacher by group by subject table.
-    QTableWidget *OvcTablePGA;
+    QFrame *Draw3D7;
+    NavegadorDatos *wwDBNavigator4;
+    QLabel *LDepartDepart, *LNumProfDepart, *LTotalHorasDepart, *LDepartDepart2, *LNumProfDepart2,
+        *LTotalHorasDepart2;
+    QPushButton *BCrearAsignaturas, *BExportarDepart, *BImportarDepart, *BMarcarDepart, *BDesmarcarDepart;
+    // Teacher by group by subject table: see the cross table's block below.
     // Sessions and their filter bar.
     QFrame *Draw3D8;
     QLabel *LFiltro, *LAsigFiltro, *LGrupoFiltro, *LProfFiltro, *LAulaFiltro, *LConexFiltro;
@@ -299,6 +304,85 @@ public:
     // The table each subject lookup offers since its last entry.
     TTabla *ListaLookupNomAsg = nullptr, *ListaLookupNomAsg2 = nullptr;
 
+    // --- The cross table (MarcoDatosCruce.cpp) --------------------------------------------------
+    // The session lines as a matrix of two entity kinds; the detail panel edits the current
+    // cell's line, the mouse moves lines between cells, and the edit commands cut, copy, paste
+    // and delete the current cell's line through the one-line clipboard LineaCopiada. Everything
+    // writes LineasAsig; leaving the page reloads the sessions table from it.
+    void DimensionarPGA();
+    void LlenarPGA();
+    int SesionDeCeldaPGA(int fila, int col) const { return PGA.SesionDeCeldaPGA(fila, col); }
+    void PonerCeldaPGA(int linea, int fila, int col) { PGA.PonerCeldaPGA(linea, fila, col); }
+    QString OvcTablePGAGetCellData(int fila, int col);
+    ColoresCeldaPGA OvcTablePGAGetCellAttributes(int fila, int col) const;
+    void OvcTablePGAActiveCellChanged(int fila, int col);
+    void BFilasPGAClick(QAbstractButton *sender);
+    void BColumPGAClick(QAbstractButton *sender);
+    void TabPGAExit() {}
+    void OvcTablePGADblClick() {}
+    void OvcTablePGADoneEdit(int fila, int col);
+    void EditValoresPGAEnter(QWidget *sender);
+    void EditValoresPGAExit(QWidget *sender);
+    void wwDBLookupComboDlgPGAExit(QWidget *sender);
+    void BOtraAsigClick();
+    void BNuevaAsigClick();
+    void MostrarOtraLineaPGA(int fila, int col);
+    void OvcTablePGAMouseDown(const QPoint &punto);
+    void OvcTablePGAMouseUp(const QPoint &punto);
+    // The edit commands' cross-table branches.
+    void CortarPGA();
+    void CopiarPGA();
+    void PegarPGA();
+    void BorrarPGA();
+    // The detail control that has the focus is left first (its edit reaches the line).
+    void TerminarEdicionPGA();
+
+    CuadroPGA PGA;
+    // The current cell (from 1; 0 none), set by the mouse and by a rebuilt layout.
+    int FilaPGA = 0, ColPGA = 0;
+    // The third entity typed in an empty cell, until the next repaint.
+    std::string TextoCeldaPGA;
+    int IgnorarClicPGA = 0, ArrastrandoPGA = 0, FilaOrigenPGA = 0, ColOrigenPGA = 0;
+    TLineaAsig LineaArrastradaPGA{}, LineaCopiada{};
+
+    TablaCruce *OvcTablePGA;
+    QLabel *LFilasPGA, *LColumPGA;
+    QPushButton *BProfFilas, *BGrupFilas, *BAsigFilas, *BProfColum, *BGrupColum, *BAsigColum, *BOtraAsig,
+        *BNuevaAsig;
+    QButtonGroup *GrupoFilasPGA, *GrupoColumPGA;
+    CombinacionBusqueda *wwDBLookupComboDlgAsig2, *wwDBLookupComboDlgProf2, *wwDBLookupComboDlgGrup2,
+        *wwDBLookupComboDlgAulas2, *wwDBLookupComboDlgNomActiv2;
+    QLineEdit *EdNAlum, *EdNHoras, *EdSesion, *EdEdificio, *EdNCon, *EdNConFlex, *EdSesicon;
+    QComboBox *wwDBComboTipoHora2, *wwDBComboBoxNivelCon2;
+    QMenu *PopupMenu2;
+    QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;
+
+    // --- Departments page (MarcoDatosDepart.cpp) -------------------------------------------------
+    // The page edits the lines of one department at a time; every edit of a line is stored into
+    // its slot at once, and leaving the page stores them all.
+    void CargarTablaAsigDepart();
+    void GuardarTablaAsigDepart();
+    void GuardarRegistroAsigDepart(int id);
+    void CalcularTotalesDepart();
+    void DataSourceDepartDataChange();
+    void DataSourceAsigDepartDataChange();
+    void DBGridAsigDepartEnter();
+    void DBGridAsigDepartExit();
+    void wwDBLookupComboDlgProfes3Enter();
+    void BMarcarDepartClick();
+    void BDesmarcarDepartClick();
+    void BCrearAsignaturasClick();
+    void BExportarDepartClick();
+    void BImportarDepartClick();
+    // DEP of the current row of Depart.dbf; empty when there is none.
+    std::string DepartActual();
+
+    FuenteDatos DataSourceDepart, DataSourceAsigDepart;
+    CombinacionBusqueda *wwDBLookupComboDlgProfes3;
+    QComboBox *wwDBComboBoxTipoHora3;
+    // The field PR1..PR10 the teacher lookup of the departments grid edits.
+    std::string CampoLookupProfes3 = "PR1";
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
@@ -360,6 +444,18 @@ private:
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
     void AnadirDesdePlantilla(int cual);
+    void ConectarPGA();
+    void SoltarPGA();
+    CombinacionBusqueda *ComboDeTipoPGA(char tipo) const;
+    DetalleLineaPGA DetallePanelPGA() const;
+    void MostrarDetallePGA(const TLineaAsig *linea);
+    void LineaCambiadaPGA();
+    QString textoAlEntrarPGA_;
+    void CrearDepart();
+    void EnlazarDepart();
+    void FiltrarDepart(const std::string &dep);
+    void MarcarDepart(bool marca);
+    std::string ElegirCarpetaDepart(const char *clave, const char *defecto);
 
     TDataMod *dm_;
     int paginaAnterior_ = -1;

@@ -5,6 +5,7 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
+#include "datos/departamentos.h"
 #include "datos/deposito.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
@@ -294,8 +295,9 @@ void TMarcoDatos::GuardarYComprobar(TTabla &t)
         TBookmark volver = t.GetBookmark();
         ComprobarAsigProf();
         if (t.BookmarkValid(volver)) t.GotoBookmark(volver);
+    } else if (&t == &d.TablaAsigDepart) {
+        GuardarFilasAsigDepart(t);
     }
-    // The department lines are stored by the departments page's own work.
 }
 
 void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &color)
@@ -472,6 +474,7 @@ void TMarcoDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
 
 void TMarcoDatos::Cortar()
 {
+    if (Pagina() == PaginaDatos::PGA) return CortarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (TablaActualMarco->RecordCount() == 0) {
         DesactivarEdicion();
@@ -489,6 +492,7 @@ void TMarcoDatos::Cortar()
 
 void TMarcoDatos::Copiar()
 {
+    if (Pagina() == PaginaDatos::PGA) return CopiarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
     const ResultadoDeposito r = CopiarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion(), *TablaDeposito);
@@ -499,9 +503,10 @@ void TMarcoDatos::Copiar()
 
 void TMarcoDatos::Pegar()
 {
+    if (Pagina() == PaginaDatos::PGA) return PegarPGA();
     if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
     const ArrayDeTabla array =
-        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart() : ArrayDe(TablaActualMarco);
+        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
     const ResultadoDeposito r = PegarDeposito(*TablaActualMarco, *TablaDeposito, array, false);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
@@ -511,6 +516,7 @@ void TMarcoDatos::Pegar()
 
 void TMarcoDatos::Borrar()
 {
+    if (Pagina() == PaginaDatos::PGA) return BorrarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (TablaActualMarco->RecordCount() == 0) return DesactivarEdicion();
     BorrarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion());
@@ -572,7 +578,7 @@ void TMarcoDatos::RecuperarLinea()
 {
     if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
     const ArrayDeTabla array =
-        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart() : ArrayDe(TablaActualMarco);
+        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
     const ResultadoDeposito r = PegarDeposito(*TablaActualMarco, *TablaDeposito, array, true);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (RejillaActual == DBGridConex) AsignaClaves();

@@ -128,11 +128,13 @@ void TMarcoDatos::CrearEdicionViva()
     wwDBLookupComboDlgAulas = combo("wwDBLookupComboDlgAulas");
     wwDBLookupComboDlgProfes2 = combo("wwDBLookupComboDlgProfes2");
     wwDBLookupComboDlgNomAsg2 = combo("wwDBLookupComboDlgNomAsg2");
+    wwDBLookupComboDlgProfes3 = combo("wwDBLookupComboDlgProfes3");
     const std::pair<CombinacionBusqueda *, void (TMarcoDatos::*)()> entradas[] = {
         {wwDBLookupComboDlgProfes2, &TMarcoDatos::wwDBLookupComboDlgProfes2Enter},
         {wwDBLookupComboDlgNomActiv, &TMarcoDatos::wwDBLookupComboDlgNomActivEnter},
         {wwDBLookupComboDlgNomAsg, &TMarcoDatos::wwDBLookupComboDlgNomAsgEnter},
-        {wwDBLookupComboDlgNomAsg2, &TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter}};
+        {wwDBLookupComboDlgNomAsg2, &TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter},
+        {wwDBLookupComboDlgProfes3, &TMarcoDatos::wwDBLookupComboDlgProfes3Enter}};
     for (const auto &[c, entrar] : entradas)
         c->installEventFilter(new OyenteEntrada(c, [this, entrar = entrar] { Protegido([&] { (this->*entrar)(); }); }));
 }
@@ -148,6 +150,7 @@ void TMarcoDatos::EnlazarEdicionViva()
     wwDBLookupComboDlgGrupos->SetLista(&d.TablaGrupList, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, "ABREV");
     wwDBLookupComboDlgProfes->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
     wwDBLookupComboDlgProfes2->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgProfes3->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
     wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, abrevNombre, "ABREV");
     ListaLookupNomAsg = ListaLookupNomAsg2 = &d.TablaNomAsgList;
     AplicarEditoresModulo(*DBGridAsig, "TablaAsig");
@@ -233,6 +236,7 @@ void TMarcoDatos::DataSourceNomAsgDataChange()
         if (p.asigProf) {
             CargarTablaAsigProf();
             AsignaClaves();
+            CargarTablaAsigDepart();
         }
     }
     MostrarFormColorNomAsg();
@@ -291,7 +295,10 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
         e.guardar(id);
         const Propagacion p = PropagarRecurso(tipo, id);
         if (p.lineas) ::CargarTablaAsig();
-        if (p.asigProf) CargarTablaAsigProf();
+        if (p.asigProf) {
+            CargarTablaAsigProf();
+            CargarTablaAsigDepart();
+        }
         if (p.lineas || p.asigProf) AsignaClaves();
     }
 
@@ -450,6 +457,7 @@ void TMarcoDatos::DBGridAsigDepartCellChanged()
     GuardaBandera carga(&d.CargaMasiva, 1);
     TTabla &t = d.TablaAsigDepart;
     if (TablaActualMarco != &t) return;
+    if (t.Modified()) CalcularTotalesDepart();
     ReglaMarcador(t);
     if (ReglaSesiones(t)) t.Edit();
 }

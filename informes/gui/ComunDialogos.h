@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the report dialogs share.
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -13,3 +14,7 @@ template <class W> W *Nombrado(W *w, const char *nombre)
 
 // The departments of the data module's departments table, for the department look-up list.
 QStringList DepartamentosLista();
+
+// A small drawn sheet, upright or lying, `lado` pixels square at most, for the orientation
+// choices of the print dialogs.
+QPixmap HojaDibujada(bool apaisada, int lado = 32);

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,23 +36,6 @@ char Separador()
 }
 
 QString Real(double v) { return QString::fromLatin1(TextoReal(v, Separador())); }
-
-// A small drawn sheet, upright or lying, beside the orientation buttons.
-QPixmap Hoja(bool apaisada)
-{
-    const int w = apaisada ? 30 : 22, h = apaisada ? 22 : 30;
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    const int x = (32 - w) / 2, y = (32 - h) / 2;
-    pintor.fillRect(x + 2, y + 2, w, h, QColor(0x80, 0x80, 0x80));
-    pintor.fillRect(x, y, w, h, Qt::white);
-    pintor.setPen(Qt::black);
-    pintor.drawRect(x, y, w - 1, h - 1);
-    pintor.setPen(QColor(0xA0, 0xA0, 0xA0));
-    for (int l = y + 5; l < y + h - 4; l += 4) pintor.drawLine(x + 4, l, x + w - 5, l);
-    return p;
-}
 
 } // namespace
 
@@ -111,7 +93,7 @@ TFormSelecImprimir::TFormSelecImprimir(int tipoVista, TConfHorario *conf, QWidge
         b->setObjectName(QStringLiteral("RGOrienta%1").arg(i));
         BotonesOrienta->addButton(b, i);
         auto *dibujo = new QLabel(RGOrienta);
-        dibujo->setPixmap(Hoja(i == 1));
+        dibujo->setPixmap(HojaDibujada(i == 1));
         orienta->addWidget(b, i, 0);
         orienta->addWidget(dibujo, i, 1);
     }

@@ -1,5 +1,7 @@
 #include "intercambio/gui/AsistenteTransformador.h"
 
+#include "intercambio/gui/PanelDegradado.h"
+
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/textoqt.h"
@@ -14,8 +16,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,23 +31,6 @@ int TAsistenteTransformador::IntervaloSondeo = 100;
 namespace {
 
 constexpr int AltoPanelBotones = 50;
-
-// The button panel: a gradient from the bottom up.
-class PanelDegradado : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent *e) override
-    {
-        QPainter p(this);
-        QLinearGradient g(0, height(), 0, 0);
-        g.setColorAt(0, QColor(0x9C, 0xB4, 0xD8));
-        g.setColorAt(1, QColor(0xF0, 0xF4, 0xFA));
-        p.fillRect(rect(), g);
-        QFrame::paintEvent(e);
-    }
-};
 
 QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
 {

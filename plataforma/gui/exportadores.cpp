@@ -81,6 +81,13 @@ std::vector<FormatoGuardado> FormatosDocumento()
         MedidorTextoQt medidor;
         return ExportarTexto(m, ruta, medidor, error);
     };
+    // The metafiles place each character as the renderer measures it.
+    auto metarchivos = [](bool emf) {
+        return [emf](const ModeloInforme &m, const std::string &ruta, std::string *error) {
+            MedidorTextoQt medidor;
+            return emf ? ExportarEmf(m, ruta, medidor, error) : ExportarWmf(m, ruta, medidor, error);
+        };
+    };
     auto html = [](bool xhtml) {
         return [xhtml](const ModeloInforme &m, const std::string &ruta, std::string *error) {
             return ExportarHtml(m, ruta, xhtml, error);
@@ -94,6 +101,7 @@ std::vector<FormatoGuardado> FormatosDocumento()
         {QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("xlsx"), Envolver(&ExportarXlsx)},
         {QStringLiteral("Text Document"), QStringLiteral("txt"), Envolver(texto)},
         {QStringLiteral("Comma Separated Values"), QStringLiteral("csv"), Envolver(&ExportarCsv)},
+        {QStringLiteral("Quattro Pro for Windows"), QStringLiteral("wb1"), Envolver(&ExportarWb1)},
         {QStringLiteral("Lotus 1-2-3"), QStringLiteral("WK1"), Envolver(&ExportarWk1)},
         {QStringLiteral("Data Interchange Format"), QStringLiteral("DIF"), Envolver(&ExportarDif)},
         {QStringLiteral("Symbolic Link"), QStringLiteral("slk"), Envolver(&ExportarSylk)},
@@ -101,5 +109,7 @@ std::vector<FormatoGuardado> FormatosDocumento()
         {QStringLiteral("JPEG File Interchange Format"), QStringLiteral("jpg"), Imagenes("jpg")},
         {QStringLiteral("GIF File Interchange Format"), QStringLiteral("gif"), Imagenes("gif")},
         {QStringLiteral("Windows Bitmap"), QStringLiteral("bmp"), Imagenes("bmp")},
+        {QStringLiteral("Enhanced Metafiles"), QStringLiteral("emf"), Envolver(metarchivos(true))},
+        {QStringLiteral("Windows Metafiles"), QStringLiteral("wmf"), Envolver(metarchivos(false))},
     };
 }

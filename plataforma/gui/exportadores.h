@@ -1,7 +1,7 @@
 #pragma once
 // The registry of document formats a laid-out report can be saved in: PDF and the exporters,
-// each with its description and extension. Images are one file per page at 96 dots per inch
-// and scale 1 (an A4 portrait page is 794 x 1123 pixels).
+// each with its description and extension. Images and metafiles are one file per page at 96 dots
+// per inch and scale 1 (an A4 portrait page is 794 x 1123 pixels).
 
 #include "plataforma/paginasinforme.h"
 

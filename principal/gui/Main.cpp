@@ -1,6 +1,8 @@
 #include "principal/gui/Main.h"
 #include "datos/gui/VentanaDatos.h"
+#include "datos/gui/MarcoDatos.h"
 #include "informes/gui/ImprimirHorarios.h"
+#include "informes/gui/ImprimirListas.h"
 #include "intercambio/gui/Planti.h"
 
 #include "datos/Error.h"
@@ -768,9 +770,10 @@ void TMainForm::AjustarPaneles()
     }
 }
 
-void TMainForm::LayoutClick()
+void TMainForm::LayoutClick() { Disponer(sender()); }
+
+void TMainForm::Disponer(QObject *origen)
 {
-    QObject *origen = sender();
     const int barra = PanelSBAbrir->height();
     int ancho = width() - 700;
     int alto;
@@ -966,16 +969,6 @@ void TMainForm::MConfigurarplantillas0Click()
 
 // --- Commands that wait for their subsystems ---------------------------------------------------
 
-void TMainForm::MExportarClick() {}                // waits for the data export
-void TMainForm::AbrirAsistenteEntrarDatos() {}     // waits for the data-entry wizard
-void TMainForm::MAsistenteGenerarClick() {}        // waits for the generation wizard
-
-void TMainForm::MAsistenteEntrarDatosClick()
-{
-    FileNew();
-    AbrirAsistenteEntrarDatos();
-}
-
 void TMainForm::MAsistenteCombinarHorarios2Click()
 {
     if (!SalvarSiModificado()) return;
@@ -988,13 +981,30 @@ void TMainForm::MAsistenteCombinarHorarios2Click()
 void TMainForm::FilePrint()
 {
     GuardarComentariosSoluc();
-    // The frame in question: the data frame while its tool-bar panel shows, else the current
-    // solution frame while its panel shows. The incidents list, the data frame's reports and the
-    // solution frame's report pages wait for the list prints; with no frame (no data set)
-    // printing does nothing.
-    if (FormIncidencias && FormIncidencias->isActiveWindow()) return;
-    if (PanelSBDatos->isVisibleTo(this)) return;
-    if (MarcoSoluc && PanelSBSoluc->isVisibleTo(this)) ImprimirPaginaHorario(MarcoSoluc);
+    // After the incident or error list the data frame shows the side form of its page again.
+    const auto MostrarFormPrefDatos = [] {
+        if (TMarcoDatos *m = MarcoDatosActual()) m->MostrarFormPref();
+    };
+    // The incidents list while its dialog is the active window; else the frame in question: the
+    // data frame while its tool-bar panel shows, else the current solution frame while its panel
+    // shows. With no frame (no data set) printing does nothing.
+    if (FormIncidencias && (FormIncidencias->isActiveWindow() || QApplication::activeModalWidget() == FormIncidencias)) {
+        ImprimirIncidencias(this);
+        MostrarFormPrefDatos();
+        return;
+    }
+    if (PanelSBDatos->isVisibleTo(this)) {
+        if (!MarcoDatos) return;
+        if (ErroresConFoco(MarcoDatos)) {
+            ImprimirErrores(this);
+            MostrarFormPrefDatos();
+            return;
+        }
+        ImprimirPaginaDatos(MarcoDatos, this);
+        return;
+    }
+    if (MarcoSoluc && PanelSBSoluc->isVisibleTo(this) && !ImprimirPaginaHorario(MarcoSoluc))
+        ImprimirInformeSoluc(MarcoSoluc, this);
 }
 
 void TMainForm::FileExit() { close(); }

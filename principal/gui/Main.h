@@ -91,6 +91,12 @@ public:
     void ActualizarTitulo();
     void SincronizarDatosSoluc();
     void AbrirAsistenteEntrarDatos();
+    // The generation wizard, opened by the command named `emisor` (the menu item, or a solution
+    // frame's popup item "MAsistentePonerGenerar", "MAsistenteMoverGenerar" or
+    // "MAsistenteMoverGenerar2", which choose the wizard's current-session mode).
+    void AsistenteGenerar(const QString &emisor);
+    // Lays the window out as the layout button `origen` (SBLayout1, SBLayout2, SBLayout3) says.
+    void Disponer(QObject *origen);
     void EjecutarCombinarHorarios();
     void TraducirForm(QWidget *form);
     std::string ArchivoIdioma() const;    // the language file's path
@@ -151,6 +157,12 @@ public:
     int ImportardatosGestion();
     int ImportarDatosGrupos();
     int ImportarDatosGestionM10();
+
+    // --- Export (MainExportar.cpp) ----------------------------------------------------------
+    // The folder Export and the interchange tables: 1 when written; 0 when a file could not be
+    // written, after telling the user which.
+    int Exportar();
+    int Exportar2();
 
     int MarcoSolucUsado[NumMarcosSoluc] = {};
     int AsistenteGenerarActivo = 0;
@@ -226,7 +238,8 @@ public slots:
     void MImportarDatosClick();
     void MExportarClick();
     void MAsistenteCombinarHorarios2Click();
-    void MAsistenteEntrarDatosClick();
+    void MAsistenteEntrarDatos1Click();
+    void MAsistenteEntrarDatos2Click();
     void EditCut();
     void EditCopy();
     void EditPaste();

@@ -87,7 +87,7 @@ TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
     return info;
 }
 
-void TVentanaSoluciones::AsistenteGenerar(const QString &) { v_.MAsistenteGenerarClick(); }
+void TVentanaSoluciones::AsistenteGenerar(const QString &emisor) { v_.AsistenteGenerar(emisor); }
 
 void TVentanaSoluciones::TraducirForm(QWidget *form) { v_.TraducirForm(form); }
 

@@ -3,7 +3,14 @@
 
 #include "plataforma/exportar.h"
 
+#include "comun/carpeta_temporal.h"
+#include "plataforma/archivos.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <tuple>
 
 namespace {
 
@@ -72,6 +79,144 @@ TEST(HojaExportada, FilaPorLineaYColumnaPorIzquierdaEnTodoElDocumento)
         EXPECT_EQ(c.EsNumero, esperadas[i].numero) << i;
         EXPECT_EQ(c.Relleno, esperadas[i].relleno) << i;
     }
+}
+
+TEST(HojaExportada, LasHojasDeDosCientosCincuentaYSeisColumnasNoTomanMas)
+{
+    using Escritor = bool (*)(const ModeloInforme &, const std::string &, std::string *);
+    const struct {
+        const char *nombre;
+        Escritor escribir;
+    } formatos[] = {{"hoja.wk1", &ExportarWk1}, {"hoja.wb1", &ExportarWb1}};
+    CarpetaTemporal dir;
+    for (int columnas : {256, 257}) {
+        ModeloInforme m;
+        m.Paginas.resize(1);
+        for (int c = 0; c < columnas; ++c) m.Paginas[0].Elementos.push_back(Texto(c * 3, 0, {"x"}));
+        for (const auto &f : formatos) {
+            SCOPED_TRACE(std::string(f.nombre) + " " + std::to_string(columnas));
+            const std::string ruta = dir / (std::to_string(columnas) + f.nombre);
+            std::string error;
+            EXPECT_EQ(f.escribir(m, ruta, &error), columnas == 256);
+            EXPECT_EQ(archivos::Existe(ruta), columnas == 256);
+            if (columnas > 256) {
+                // The reason names the file and reads as UTF-8, as the path does.
+                EXPECT_EQ(error.rfind(ruta + ": ", 0), 0u) << error;
+                EXPECT_NE(error.find("m\xC3\xA1s filas o columnas"), std::string::npos) << error;
+            }
+        }
+    }
+}
+
+// The drawing shapes of an RTF file in order: the page they follow (page breaks before them),
+// their place and their properties.
+struct FormaLeida {
+    int Pagina;
+    int Izq, Arr, Der, Aba;
+    std::map<std::string, int> Propiedades;
+};
+
+std::vector<FormaLeida> FormasRtf(const std::string &rtf)
+{
+    std::vector<FormaLeida> r;
+    const std::regex forma(R"(^\{\\shp\{\\\*\\shpinst\\shpleft(-?\d+)\\shptop(-?\d+)\\shpright(-?\d+)\\shpbottom(-?\d+))");
+    const std::regex propiedad(R"(\{\\sp\{\\sn (\w+)\}\{\\sv (-?\d+)\}\})");
+    const std::regex salto(R"(\\page(?![a-z]))");
+    int pagina = 0;
+    std::size_t desde = 0;
+    // Each piece runs from a shape's start to the next one's.
+    for (std::size_t p = rtf.find("{\\shp{"); p != std::string::npos;) {
+        pagina += static_cast<int>(std::distance(std::sregex_iterator(rtf.begin() + static_cast<long>(desde),
+                                                                      rtf.begin() + static_cast<long>(p), salto),
+                                                 std::sregex_iterator()));
+        const std::size_t siguiente = rtf.find("{\\shp{", p + 1);
+        const std::string trozo = rtf.substr(p, siguiente == std::string::npos ? std::string::npos : siguiente - p);
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(trozo, m, forma)) << trozo;
+        if (!m.empty()) {
+            FormaLeida f{pagina, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), {}};
+            for (auto j = std::sregex_iterator(trozo.begin(), trozo.end(), propiedad); j != std::sregex_iterator(); ++j)
+                f.Propiedades[(*j)[1]] = std::stoi((*j)[2]);
+            r.push_back(f);
+        }
+        desde = p;
+        p = siguiente;
+    }
+    return r;
+}
+
+TEST(Rtf, CajasLineasFondosYMarcosSonFormasDetrasDelTexto)
+{
+    ModeloInforme m;
+    m.Paginas.resize(2);
+    auto figura = [](TForma forma, int x, int y, int ancho, int alto) {
+        ElementoPagina e;
+        e.Tipo = TipoElemento::Figura;
+        e.Forma = forma;
+        e.X = x, e.Y = y, e.Ancho = ancho, e.Alto = alto;
+        e.ColorBrocha = 0x00FFFF;   // yellow
+        e.ColorPluma = 0x0000FF;    // red
+        return e;
+    };
+    m.Paginas[0].Elementos.push_back(figura(TForma::Rectangulo, 30, 98, 500, 20));
+    m.Paginas[0].Elementos.push_back(figura(TForma::Elipse, 10, 10, 40, 20));
+    m.Paginas[0].Elementos.back().Pluma = TEstiloPluma::Punteada;
+    m.Paginas[0].Elementos.back().AnchoPluma = 2;
+    m.Paginas[0].Elementos.push_back(figura(TForma::Rectangulo, 0, 0, 8, 8));
+    m.Paginas[0].Elementos.back().EstiloBrocha = 4;   // hatched: outline only
+    m.Paginas[0].Elementos.push_back(figura(TForma::LineaHorizontal, 0, 200, 100, 10));
+    m.Paginas[0].Elementos.back().Pluma = TEstiloPluma::Transparente;   // draws nothing
+    m.Paginas[0].Elementos.push_back(Texto(40, 100, {"MAT"}));
+    m.Paginas[1].Elementos.push_back(figura(TForma::LineaVertical, 100, 20, 10, 40));
+    ElementoPagina fondo = Texto(40, 60, {"LEN"});
+    fondo.Ancho = 20, fondo.Alto = 10;
+    fondo.Transparente = false;
+    fondo.ColorFondo = 0xFF0000;   // blue
+    fondo.Marco = MarcoSuperior | MarcoDerecho;
+    fondo.ColorMarco = 0x00FF00;
+    m.Paginas[1].Elementos.push_back(fondo);
+
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "cajas.rtf";
+    ASSERT_TRUE(ExportarRtf(m, ruta, nullptr));
+    std::string rtf;
+    ASSERT_TRUE(archivos::LeerTodo(ruta, rtf));
+
+    using P = std::map<std::string, int>;
+    const P detras = {{"fBehindDocument", 1}};
+    auto con = [&](P p) {
+        p.insert(detras.begin(), detras.end());
+        return p;
+    };
+    // Pixels are 15 twips; widths are EMUs, 9,525 a pixel.
+    const std::vector<FormaLeida> esperadas = {
+        {0, 450, 1470, 7950, 1770,
+         con({{"shapeType", 1}, {"fFilled", 1}, {"fillColor", 0x00FFFF}, {"fLine", 1}, {"lineColor", 0x0000FF},
+              {"lineWidth", 9525}})},
+        {0, 150, 150, 750, 450,
+         con({{"shapeType", 3}, {"fFilled", 1}, {"fillColor", 0x00FFFF}, {"fLine", 1}, {"lineColor", 0x0000FF},
+              {"lineWidth", 19050}, {"lineDashing", 2}})},
+        {0, 0, 0, 120, 120,
+         con({{"shapeType", 1}, {"fFilled", 0}, {"fLine", 1}, {"lineColor", 0x0000FF}, {"lineWidth", 9525}})},
+        {1, 1575, 300, 1575, 900,
+         con({{"shapeType", 20}, {"fFilled", 0}, {"fLine", 1}, {"lineColor", 0x0000FF}, {"lineWidth", 9525}})},
+        {1, 600, 900, 900, 1050, con({{"shapeType", 1}, {"fFilled", 1}, {"fillColor", 0xFF0000}, {"fLine", 0}})},
+        {1, 600, 900, 900, 900,
+         con({{"shapeType", 20}, {"fFilled", 0}, {"fLine", 1}, {"lineColor", 0x00FF00}, {"lineWidth", 9525}})},
+        {1, 900, 900, 900, 1050,
+         con({{"shapeType", 20}, {"fFilled", 0}, {"fLine", 1}, {"lineColor", 0x00FF00}, {"lineWidth", 9525}})},
+    };
+    const std::vector<FormaLeida> leidas = FormasRtf(rtf);
+    ASSERT_EQ(leidas.size(), esperadas.size()) << rtf;
+    for (std::size_t i = 0; i < leidas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(leidas[i].Pagina, esperadas[i].Pagina);
+        EXPECT_EQ(std::tie(leidas[i].Izq, leidas[i].Arr, leidas[i].Der, leidas[i].Aba),
+                  std::tie(esperadas[i].Izq, esperadas[i].Arr, esperadas[i].Der, esperadas[i].Aba));
+        EXPECT_EQ(leidas[i].Propiedades, esperadas[i].Propiedades);
+    }
+    // The texts stay in their frames.
+    EXPECT_NE(rtf.find("\\posx600\\posy1500"), std::string::npos);
 }
 
 TEST(RutasPorPagina, UnaPaginaConservaElNombreYVariasLoNumeran)

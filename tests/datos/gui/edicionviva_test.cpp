@@ -552,15 +552,17 @@ TEST_F(Viva, LaRejillaDeAsignaturasDeProfesoresSoloCambiaElMarcador)
 TEST_F(Viva, LaRejillaDeDepartamentosRellenaLaDivisionYDejaLaLineaEnEdicion)
 {
     TTabla &t = dm->TablaAsigDepart;
-    t.Open();
+    Crear(PaginaDatos::Depart);
+    // The page shows the lines of its department: the line is typed under it.
+    t.Cancel();
     {
         GuardaBandera carga(&dm->CargaMasiva, 1);
         t.Append();
+        t.FieldByName("DEPART")->SetAsString(marco->DepartActual());
         t.FieldByName("ASIG")->SetAsString(".");
         t.FieldByName("NHORAS")->SetAsString("3");
         t.Post();
     }
-    Crear(PaginaDatos::Depart);
     ASSERT_EQ(marco->TablaActual(), &t);
     marco->DBGridAsigDepartCellChanged();
     EXPECT_EQ(t.FieldByName("ASIG")->AsString(), "-");

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -172,6 +173,41 @@ for fila in h.iter_rows():
                   c.fill.fgColor.rgb if c.fill.fill_type == 'solid' else '-'))
 )";
 
+// The texts of an SVG in document order, one a line, then the fill colours of its shapes as
+// "relleno=#rrggbb" (an SVG of either metafile converter).
+const char *LeerSvg = R"(
+import re, sys, xml.etree.ElementTree as ET
+datos = open(sys.argv[1], 'rb').read()
+try:
+    datos.decode('utf-8')
+except UnicodeDecodeError:
+    # wmf2svg copies the metafile's ANSI text bytes into the SVG as they are.
+    datos = datos.decode('cp1252').encode('utf-8')
+raiz = ET.fromstring(datos)
+rellenos = set()
+for e in raiz.iter():
+    local = e.tag.split('}')[-1]
+    if local == 'text':
+        t = ''.join(e.itertext()).strip()
+        if t:
+            print(t)
+    elif local in ('rect', 'path', 'polygon', 'ellipse'):
+        estilo = (e.get('style') or '') + ';fill:' + (e.get('fill') or '')
+        for v in re.findall(r'fill:\s*([^;]+)', estilo):
+            v = v.strip().lower()
+            m = re.match(r'rgb\((\d+),\s*(\d+),\s*(\d+)\)', v)
+            if m:
+                v = '#%02x%02x%02x' % tuple(int(x) for x in m.groups())
+            v = {'black': '#000000', 'white': '#ffffff', 'red': '#ff0000', 'lime': '#00ff00',
+                 'blue': '#0000ff', 'yellow': '#ffff00', 'aqua': '#00ffff', 'fuchsia': '#ff00ff',
+                 'silver': '#c0c0c0', 'gray': '#808080', 'maroon': '#800000', 'green': '#008000',
+                 'navy': '#000080', 'olive': '#808000', 'teal': '#008080', 'purple': '#800080'}.get(v, v)
+            if v.startswith('#') and len(v) == 7:
+                rellenos.add(v)
+for r in sorted(rellenos):
+    print('relleno=' + r)
+)";
+
 struct Formato {
     const char *Extension;
     // Checks the files saved at `ruta` (one per page for images) of the model `m`.
@@ -200,6 +236,38 @@ void ComprobarImagenes(const ModeloInforme &m, const QString &ruta, const char *
         }
     }
     // No file under the plain name when there are several pages.
+    if (rutas.size() > 1) {
+        EXPECT_FALSE(QFile::exists(ruta));
+    }
+}
+
+// Each page's metafile converted to SVG by another program: the files one per page, the page's
+// texts in the model's order, and the fill colours of its boxes among the SVG's.
+void ComprobarMetarchivos(const ModeloInforme &m, const QString &ruta, const std::vector<std::string> &claves,
+                          bool emf)
+{
+    const std::vector<std::string> rutas = RutasPorPagina(ruta.toStdString(), m.Paginas.size());
+    ASSERT_EQ(rutas.size(), m.Paginas.size());
+    std::string textos;
+    for (std::size_t i = 0; i < rutas.size(); ++i) {
+        SCOPED_TRACE(rutas[i]);
+        const QString svg = Q(rutas[i] + ".svg");
+        const Salida c = emf ? Ejecutar(QStringLiteral("/usr/bin/emf2svg-conv"),
+                                        {QStringLiteral("-i"), Q(rutas[i]), QStringLiteral("-o"), svg})
+                             : Ejecutar(QStringLiteral("/usr/bin/wmf2svg"), {QStringLiteral("-o"), svg, Q(rutas[i])});
+        ASSERT_EQ(c.Codigo, 0) << c.Texto;
+        const Salida s = Python(LeerSvg, {svg});
+        ASSERT_EQ(s.Codigo, 0) << s.Texto;
+        textos += s.Texto;
+        for (const ElementoPagina &e : m.Paginas[i].Elementos)
+            if (e.Tipo == TipoElemento::Figura && e.EstiloBrocha == 0 && (e.ColorBrocha & 0xFFFFFF) != 0xFFFFFF) {
+                char relleno[32];
+                std::snprintf(relleno, sizeof relleno, "relleno=#%02x%02x%02x\n", e.ColorBrocha & 0xFF,
+                              (e.ColorBrocha >> 8) & 0xFF, (e.ColorBrocha >> 16) & 0xFF);
+                EXPECT_NE(s.Texto.find(relleno), std::string::npos) << relleno << " in\n" << s.Texto;
+            }
+    }
+    EXPECT_TRUE(EnOrden(textos, TextosClave(m, claves, false)));
     if (rutas.size() > 1) {
         EXPECT_FALSE(QFile::exists(ruta));
     }
@@ -273,10 +341,16 @@ const Formato Formatos[] = {
          ASSERT_EQ(s.Codigo, 0) << s.Texto;
          EXPECT_TRUE(EnOrden(s.Texto, TextosClave(m, claves, true)));
      }},
+    {"emf", [](const ModeloInforme &m, const QString &ruta, const std::vector<std::string> &claves) {
+         ComprobarMetarchivos(m, ruta, claves, true);
+     }},
+    {"wmf", [](const ModeloInforme &m, const QString &ruta, const std::vector<std::string> &claves) {
+         ComprobarMetarchivos(m, ruta, claves, false);
+     }},
 };
 
 // The spreadsheet formats gnumeric reads: converted to CSV they give our own CSV's cells.
-const char *FormatosHoja[] = {"DIF", "slk", "WK1"};
+const char *FormatosHoja[] = {"DIF", "slk", "WK1", "wb1"};
 
 class Exportar : public PruebaImpresion {
 protected:
@@ -426,10 +500,12 @@ TEST_F(Exportar, GuardarOfreceCadaFormatoConSuDescripcionYExtension)
         QStringLiteral("PDF (pdf)"), QStringLiteral("Rich Text Format (rtf)"),
         QStringLiteral("HyperText Markup Language (htm)"), QStringLiteral("Extended HyperText Markup Language (htm)"),
         QStringLiteral("Microsoft Excel Workbook (xlsx)"), QStringLiteral("Text Document (txt)"),
-        QStringLiteral("Comma Separated Values (csv)"), QStringLiteral("Lotus 1-2-3 (WK1)"),
+        QStringLiteral("Comma Separated Values (csv)"), QStringLiteral("Quattro Pro for Windows (wb1)"),
+        QStringLiteral("Lotus 1-2-3 (WK1)"),
         QStringLiteral("Data Interchange Format (DIF)"), QStringLiteral("Symbolic Link (slk)"),
         QStringLiteral("Portable Network Graphics (png)"), QStringLiteral("JPEG File Interchange Format (jpg)"),
-        QStringLiteral("GIF File Interchange Format (gif)"), QStringLiteral("Windows Bitmap (bmp)")};
+        QStringLiteral("GIF File Interchange Format (gif)"), QStringLiteral("Windows Bitmap (bmp)"),
+        QStringLiteral("Enhanced Metafiles (emf)"), QStringLiteral("Windows Metafiles (wmf)")};
     EXPECT_EQ(ofrecidos, esperados);
 
     // Saving from the preview in the text format adds its extension.

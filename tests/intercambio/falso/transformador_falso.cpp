@@ -7,6 +7,12 @@
 //                 then report
 //   Accion=informar  only report
 //   Accion=nada   end without reporting
+//   Accion=gestion   behave as a school-management system with its own store, the folder
+//                 "gestion" of the interchange folder (the test seeds it with AsigNomt, GRUPOST,
+//                 proft, AULAT, ASIGT and DIASHORAST): "exportar" hands the store's tables over
+//                 to the program; "importar" takes what the program wrote back into the store
+//                 (its SOLUC as the store's timetable HORARIO, and the catalogues and day and
+//                 hour rows with the rows it added); then report
 //   Resultado=n   the value reported in "Transformado" (default 1)
 #include "plataforma/archivos.h"
 #include "plataforma/dbf.h"
@@ -87,6 +93,36 @@ void EscribirTablas(const std::string &carpeta, int lineas)
           });
 }
 
+// The tables of the store that go out and come back.
+const char *const TablasGestion[] = {"AsigNomt", "GRUPOST", "proft", "AULAT", "ASIGT", "DIASHORAST"};
+
+std::string Buscar(const std::string &carpeta, const std::string &nombre)
+{
+    return archivos::BuscarSinMayusculas(archivos::Unir(carpeta, nombre + ".DBF"));
+}
+
+bool Copiar(const std::string &destino, const std::string &origen)
+{
+    std::string bytes;
+    return archivos::LeerTodo(origen, bytes) && archivos::EscribirTodo(destino, bytes);
+}
+
+bool Gestion(const std::string &carpeta, const std::string &verbo)
+{
+    const std::string almacen = archivos::Unir(carpeta, "gestion");
+    if (verbo == "exportar") {
+        for (const char *t : TablasGestion)
+            if (archivos::Existe(Buscar(almacen, t)) && !Copiar(Buscar(carpeta, t), Buscar(almacen, t))) return false;
+        return true;
+    }
+    if (!Copiar(Buscar(almacen, "HORARIO"), Buscar(carpeta, "SOLUC"))) return false;
+    for (const char *t : TablasGestion)
+        if (std::string(t) != "ASIGT" && archivos::Existe(Buscar(carpeta, t)) &&
+            !Copiar(Buscar(almacen, t), Buscar(carpeta, t)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,6 +152,7 @@ int main(int argc, char **argv)
     const std::string accion = control.LeerCadena("Control", "Accion", "informar");
     if (accion == "nada") return 0;
     if (accion == "tablas") EscribirTablas(carpeta, control.LeerEntero("Control", "Lineas", 3));
+    if (accion == "gestion" && !Gestion(carpeta, argc > 1 ? argv[1] : "")) return 3;
     ArchivoIni ini(rutaIni);
     ini.EscribirEntero("Transformadores", "Transformado", control.LeerEntero("Control", "Resultado", 1));
     return 0;

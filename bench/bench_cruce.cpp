@@ -1,0 +1,101 @@
+// The data frame's cross table on the synthetic L school, teachers by groups, offscreen at
+// 1600 x 1000 in a temporary folder:
+//   - DimensionarPGA: the layout rebuilt, the matrix refilled from every line and the table
+//     repainted; target under 100 ms;
+//   - a current-cell repaint: the active-cell change (detail panel, command states) and the
+//     table's synchronous repaint of the cells in sight; target under 16 ms.
+// Each is run the given number of times (50 by default) and printed as median and maximum, in
+// elapsed and processor time.
+#include "datos/gui/MarcoDatos.h"
+#include "datos/gui/TablaCruce.h"
+#include "escuela_sintetica.h"
+#include "medida.h"
+#include "motor/modelo.h"
+#include "principal/Modulo.h"
+#include "principal/gui/serviciosprograma.h"
+#include "principal/tablastrabajo.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double MsProceso()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+void Informe(const char *nombre, int veces, double objetivo, const std::function<void(int)> &paso)
+{
+    std::vector<double> reloj, proceso;
+    for (int i = 0; i < veces; ++i) {
+        const auto t0 = medida::Reloj::now();
+        const double p0 = MsProceso();
+        paso(i);
+        reloj.push_back(medida::Ms(t0));
+        proceso.push_back(MsProceso() - p0);
+    }
+    std::printf("%-30s reloj   mediana %7.2f ms  max %7.2f ms  (objetivo < %.0f ms)\n", nombre,
+                medida::Percentil(reloj, 0.5), medida::Percentil(reloj, 1), objetivo);
+    std::printf("%-30s proceso mediana %7.2f ms  max %7.2f ms\n", "", medida::Percentil(proceso, 0.5),
+                medida::Percentil(proceso, 1));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int veces = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    ServiciosPrograma servicios;
+    QTemporaryDir carpeta;
+    const auto anterior = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta.path().toStdString());
+    if (!ReservarMemoria()) return 1;
+    {
+        TDataMod modulo;
+        CrearTablasTrabajo();
+        const sintetica::Resumen r = sintetica::CrearEscuela(2026, sintetica::Tamano::L);
+        UsarVistaPrGrAs = 1;
+        auto marco = std::make_unique<TMarcoDatos>(nullptr, 0);
+        marco->resize(1600, 1000);
+        marco->show();
+        marco->IrAPagina(PaginaDatos::PGA);
+        QApplication::processEvents();
+        std::printf("escuela L: %d grupos, %d profesores, %d lineas; tabla %d x %d\n", r.grupos, r.profes, r.lineas,
+                    marco->PGA.NumFilas(), marco->PGA.NumColumnas());
+
+        // The layout rebuilt and painted.
+        TablaCruce *t = marco->OvcTablePGA;
+        Informe("DimensionarPGA y su pintado", veces, 100, [&](int) {
+            marco->DimensionarPGA();
+            t->viewport()->repaint();
+        });
+
+        // The current cell walks the cells in sight, as clicks would move it.
+        const auto enVista = [](int ultima, int total) { return std::max(1, ultima < 0 ? total : ultima + 1); };
+        const int filas = enVista(t->rowAt(t->viewport()->height() - 1), t->model()->rowCount());
+        const int cols = enVista(t->columnAt(t->viewport()->width() - 1), t->model()->columnCount());
+        Informe("repintar la celda actual", veces, 16, [&](int i) {
+            marco->FilaPGA = 1 + i % filas;
+            marco->ColPGA = 1 + (i * 7) % cols;
+            marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);
+            t->viewport()->repaint();
+        });
+        marco.reset();
+    }
+    std::filesystem::current_path(anterior);
+    return 0;
+}

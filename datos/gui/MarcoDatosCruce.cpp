@@ -1,0 +1,660 @@
+// The data frame's cross-table page "Pr/Gr/As": the session lines as a matrix of teachers,
+// groups or subject names against one of the other two kinds, the detail panel that edits the
+// current cell's line or creates one in an empty cell, "Otra Asig." and "Nueva Asig.", the drag
+// of a line to another cell, and the edit commands on the current cell's line.
+#include "datos/gui/MarcoDatos.h"
+
+#include "datos/gui/TablaCruce.h"
+#include "datos/gui/editoresmodulo.h"
+#include "datos/mensajeserror.h"
+#include "datos/transferencias.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/validadormascara.h"
+#include "principal/Modulo.h"
+#include "principal/config.h"
+#include "principal/serviciosmarco.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+template <class W> W *ConNombre(W *w, const char *nombre)
+{
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+// The detail controls' entry and exit: the focus coming in and going out, not to or from the
+// control's own list window.
+class OyenteFocoPGA : public QObject {
+public:
+    OyenteFocoPGA(QWidget *control, std::function<void()> entrar, std::function<void()> salir)
+        : QObject(control), entrar_(std::move(entrar)), salir_(std::move(salir))
+    {
+        setObjectName(QStringLiteral("OyenteFocoPGA"));
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        const bool dentro = evento->type() == QEvent::FocusIn, fuera = evento->type() == QEvent::FocusOut;
+        if (dentro || fuera) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) (dentro ? entrar_ : salir_)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> entrar_, salir_;
+};
+
+// A typed '"' becomes '½' in the hours and session-pattern edits.
+class OyenteComillas : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        QString texto = tecla->text();
+        if (!TMarcoDatos::wwDBEditSesionesKeyPress(texto)) return false;
+        QKeyEvent otra(QEvent::KeyPress, 0, tecla->modifiers(), texto);
+        QCoreApplication::sendEvent(objeto, &otra);
+        return true;
+    }
+};
+
+QString Texto(const QLineEdit *e) { return e->text(); }
+QString Texto(const QComboBox *c) { return c->currentText(); }
+
+std::string Cp(const QString &s) { return ACp1252(s); }
+
+// The font of the grids as a Qt font.
+QFont FuenteDeRejilla()
+{
+    QFont f(DeCp1252(std::string_view(FuenteRejilla.Nombre, strnlen(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre))));
+    f.setPointSize(FuenteRejilla.Tamano > 0 ? FuenteRejilla.Tamano : 8);
+    return f;
+}
+
+} // namespace
+
+// --- Components --------------------------------------------------------------------------------
+
+QWidget *TMarcoDatos::CrearPaginaPGA()
+{
+    TabPGA = ConNombre(new QWidget, "TabPGA");
+    auto *l = new QHBoxLayout(TabPGA);
+    OvcTablePGA = ConNombre(new TablaCruce(TabPGA), "OvcTablePGA");
+    l->addWidget(OvcTablePGA, 1);
+
+    auto *panel = new QVBoxLayout;
+    l->addLayout(panel);
+    const auto boton = [this](const char *nombre, const char *texto, int tag) {
+        auto *b = ConNombre(new QPushButton(DeCp1252(texto), TabPGA), nombre);
+        b->setCheckable(true);
+        b->setProperty("Tag", tag);
+        return b;
+    };
+    const auto ejes = [&](QLabel *&etiqueta, const char *nombre, const char *texto, QButtonGroup *&grupo,
+                          std::initializer_list<QPushButton *> botones) {
+        etiqueta = ConNombre(new QLabel(DeCp1252(texto), TabPGA), nombre);
+        panel->addWidget(etiqueta);
+        grupo = new QButtonGroup(TabPGA);
+        auto *fila = new QHBoxLayout;
+        for (QPushButton *b : botones) {
+            grupo->addButton(b);
+            fila->addWidget(b);
+        }
+        panel->addLayout(fila);
+    };
+    BProfFilas = boton("BProfFilas", "Profes.", 1);
+    BGrupFilas = boton("BGrupFilas", "Grupos", 2);
+    BAsigFilas = boton("BAsigFilas", "Asig.", 3);
+    BProfColum = boton("BProfColum", "Profes.", 1);
+    BGrupColum = boton("BGrupColum", "Grupos", 2);
+    BAsigColum = boton("BAsigColum", "Asig.", 3);
+    ejes(LFilasPGA, "LFilasPGA", "En Filas", GrupoFilasPGA, {BProfFilas, BGrupFilas, BAsigFilas});
+    ejes(LColumPGA, "LColumPGA", "En Columnas", GrupoColumPGA, {BProfColum, BGrupColum, BAsigColum});
+
+    auto *rejilla = new QGridLayout;
+    panel->addLayout(rejilla);
+    int fila = 0;
+    const auto poner = [&](QWidget *control, const char *nombreEtiqueta, const char *texto) {
+        rejilla->addWidget(ConNombre(new QLabel(DeCp1252(texto), TabPGA), nombreEtiqueta), fila, 0);
+        rejilla->addWidget(control, fila++, 1);
+    };
+    const auto busqueda = [this](const char *nombre) {
+        auto *c = ConNombre(new CombinacionBusqueda(TabPGA), nombre);
+        c->lineEdit()->setMaxLength(4);
+        return c;
+    };
+    // Each edit takes its field's whole width, so a line shown and left keeps its values.
+    const auto edicion = [this](const char *nombre, int ancho, const std::string &mascara) {
+        auto *e = ConNombre(new QLineEdit(TabPGA), nombre);
+        e->setMaxLength(ancho);
+        if (!mascara.empty()) e->setValidator(new ValidadorMascara(MascaraEntrada(mascara), e));
+        return e;
+    };
+    const auto lista = [this](const char *nombre, std::initializer_list<const char *> valores) {
+        auto *c = ConNombre(new QComboBox(TabPGA), nombre);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->lineEdit()->setMaxLength(1);
+        for (const char *v : valores) c->addItem(QString::fromLatin1(v));
+        return c;
+    };
+    wwDBLookupComboDlgAsig2 = busqueda("wwDBLookupComboDlgAsig2");
+    wwDBLookupComboDlgProf2 = busqueda("wwDBLookupComboDlgProf2");
+    wwDBLookupComboDlgGrup2 = busqueda("wwDBLookupComboDlgGrup2");
+    wwDBLookupComboDlgAulas2 = busqueda("wwDBLookupComboDlgAulas2");
+    wwDBLookupComboDlgNomActiv2 = busqueda("wwDBLookupComboDlgNomActiv2");
+    EdNAlum = edicion("EdNAlum", 6, "#[#][#][#]");
+    EdNHoras = edicion("EdNHoras", sizeof(TLineaAsig::NHORAS) - 1, MascaraModulo("TablaAsig", "NHORAS"));
+    EdSesion = edicion("EdSesion", sizeof(TLineaAsig::SESI) - 1, {});
+    EdEdificio = edicion("EdEdificio", 1, {});
+    wwDBComboTipoHora2 = lista("wwDBComboTipoHora2", {" ", "G", "B"});
+    EdNCon = edicion("EdNCon", 3, "#[#][#]");
+    EdNConFlex = edicion("EdNConFlex", 3, "#[#][#]");
+    wwDBComboBoxNivelCon2 = lista("wwDBComboBoxNivelCon2", {" ", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EdSesicon = edicion("EdSesicon", sizeof(TLineaAsig::SESICON) - 1, {});
+    poner(wwDBLookupComboDlgAsig2, "LAsigPGA", "Asignatura:");
+    poner(wwDBLookupComboDlgProf2, "LProfPGA", "Profesor:");
+    poner(wwDBLookupComboDlgGrup2, "LGrupPGA", "Grupo:");
+    poner(wwDBLookupComboDlgAulas2, "LAulaPGA", "Aula:");
+    poner(wwDBLookupComboDlgNomActiv2, "LActivPGA", "Actividad");
+    poner(EdNAlum, "LNAlumPGA", "N\xBA Al.");
+    poner(EdNHoras, "LNHorasPGA", "N\xBA Horas");
+    poner(EdSesion, "LSesionPGA", "Sesiones");
+    poner(EdEdificio, "LEdificioPGA", "Edif.");
+    poner(wwDBComboTipoHora2, "LTipoPGA", "Tipo");
+    poner(EdNCon, "LNConPGA", "N. Con.");
+    poner(EdNConFlex, "LNConFlexPGA", "N ConFlex");
+    poner(wwDBComboBoxNivelCon2, "LNivelConPGA", "Nivel Con");
+    poner(EdSesicon, "LSesiconPGA", "Sesiones conectadas");
+    for (QLineEdit *e : {EdNHoras, EdSesion, EdSesicon}) e->installEventFilter(new OyenteComillas(e));
+
+    BOtraAsig = ConNombre(new QPushButton(DeCp1252("&Otra Asig."), TabPGA), "BOtraAsig");
+    BOtraAsig->setToolTip(DeCp1252("Editar otra asignatura de la misma celda."));
+    BNuevaAsig = ConNombre(new QPushButton(DeCp1252("&Nueva Asig."), TabPGA), "BNuevaAsig");
+    BNuevaAsig->setToolTip(DeCp1252("Editar nueva asignatura en la misma celda."));
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(BOtraAsig);
+    botones->addWidget(BNuevaAsig);
+    panel->addLayout(botones);
+    panel->addStretch(1);
+    return TabPGA;
+}
+
+void TMarcoDatos::ConectarPGA()
+{
+    ModeloCruce *m = OvcTablePGA->Modelo();
+    m->NumFilas = [this] { return PGA.NumFilas(); };
+    m->NumColumnas = [this] { return PGA.NumColumnas(); };
+    m->TextoCelda = [this](int f, int c) { return OvcTablePGAGetCellData(f, c); };
+    m->Colores = [this](int f, int c) {
+        const ColoresCeldaPGA a = OvcTablePGAGetCellAttributes(f, c);
+        return std::pair{ColorWindows(a.fondo), ColorWindows(a.texto)};
+    };
+    m->Encabezado = [this](Qt::Orientation o, int pos) {
+        return DeCp1252(o == Qt::Horizontal ? PGA.AbrevColumna(pos + 1) : PGA.AbrevFila(pos + 1));
+    };
+    OvcTablePGA->AlPulsar = [this](const QPoint &p) { OvcTablePGAMouseDown(p); };
+    OvcTablePGA->AlSoltar = [this](const QPoint &p) { OvcTablePGAMouseUp(p); };
+    OvcTablePGA->AlDobleClic = [this] { OvcTablePGADblClick(); };
+
+    for (QPushButton *b : {BProfFilas, BGrupFilas, BAsigFilas})
+        connect(b, &QPushButton::clicked, this, [this, b] { BFilasPGAClick(b); });
+    for (QPushButton *b : {BProfColum, BGrupColum, BAsigColum})
+        connect(b, &QPushButton::clicked, this, [this, b] { BColumPGAClick(b); });
+    connect(BOtraAsig, &QPushButton::clicked, this, &TMarcoDatos::BOtraAsigClick);
+    connect(BNuevaAsig, &QPushButton::clicked, this, &TMarcoDatos::BNuevaAsigClick);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{EdSesion, wwDBComboTipoHora2, EdNCon, wwDBLookupComboDlgAulas2,
+                                                       EdNConFlex, EdNAlum, wwDBComboBoxNivelCon2, EdEdificio,
+                                                       EdSesicon, EdNHoras})
+        new OyenteFocoPGA(w, [this, w] { EditValoresPGAEnter(w); }, [this, w] { EditValoresPGAExit(w); });
+    for (QWidget *w : std::initializer_list<QWidget *>{wwDBLookupComboDlgAsig2, wwDBLookupComboDlgProf2,
+                                                       wwDBLookupComboDlgGrup2, wwDBLookupComboDlgNomActiv2})
+        new OyenteFocoPGA(w, [this, w] { EditValoresPGAEnter(w); }, [this, w] { wwDBLookupComboDlgPGAExit(w); });
+
+    MCortar0 = ConNombre(new QAction(DeCp1252("Cor&tar"), this), "MCortar0");
+    MCopiar0 = ConNombre(new QAction(DeCp1252("&Copiar"), this), "MCopiar0");
+    MPegar0 = ConNombre(new QAction(DeCp1252("&Pegar"), this), "MPegar0");
+    MBorrar0 = ConNombre(new QAction(DeCp1252("&Borrar"), this), "MBorrar0");
+    const std::pair<QAction *, const char *> atajos[] = {
+        {MCortar0, "Ctrl+X"}, {MCopiar0, "Ctrl+C"}, {MPegar0, "Ctrl+V"}, {MBorrar0, "Ctrl+Del"}};
+    for (const auto &[a, atajo] : atajos) {
+        // The keys are the main window's menu's; the popup only shows them.
+        a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
+    connect(MCortar0, &QAction::triggered, this, &TMarcoDatos::Cortar);
+    connect(MCopiar0, &QAction::triggered, this, &TMarcoDatos::Copiar);
+    connect(MPegar0, &QAction::triggered, this, &TMarcoDatos::Pegar);
+    connect(MBorrar0, &QAction::triggered, this, &TMarcoDatos::Borrar);
+    PopupMenu2 = ConNombre(new QMenu(this), "PopupMenu2");
+    PopupMenu2->addActions({MCortar0, MCopiar0, MPegar0, MBorrar0});
+    OvcTablePGA->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(OvcTablePGA, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu2->popup(OvcTablePGA->viewport()->mapToGlobal(p)); });
+
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
+    wwDBLookupComboDlgAsig2->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgNomActiv2->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgProf2->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
+    wwDBLookupComboDlgGrup2->SetLista(&d.TablaGrupList, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, "ABREV");
+    wwDBLookupComboDlgAulas2->SetLista(&d.TablaAulaList, abrevNombre, "ABREV");
+}
+
+// The focus moves while the frame's widgets go: no exit of a detail control may run by then.
+void TMarcoDatos::SoltarPGA()
+{
+    for (QObject *o : findChildren<QObject *>(QStringLiteral("OyenteFocoPGA"))) delete o;
+}
+
+// --- Layout ------------------------------------------------------------------------------------
+
+void TMarcoDatos::TabPGAShow()
+{
+    RejillaActual = nullptr;
+    TablaActualMarco = nullptr;
+    TablaMaestra = nullptr;
+    RecursosActuales = nullptr;
+    DesactivarEdicion();
+    PGA.TipoFilasPGA = TipoProfPGA;
+    PGA.TipoColumnasPGA = TipoGrupPGA;
+    BProfFilas->setChecked(true);
+    BGrupColum->setChecked(true);
+    if (dm_) {
+        PGA.ItemsAsigPGA = IdsDeTabla(dm_->TablaNomAsg, MaxNomAsig);
+        PGA.ItemsProfPGA = IdsDeTabla(dm_->TablaProf, MaxProfes);
+        PGA.ItemsGrupPGA = IdsDeTabla(dm_->TablaGrup, MaxGrupos);
+    }
+    DimensionarPGA();
+    IgnorarClicPGA = 1;
+}
+
+CombinacionBusqueda *TMarcoDatos::ComboDeTipoPGA(char tipo) const
+{
+    switch (tipo) {
+    case TipoProfPGA: return wwDBLookupComboDlgProf2;
+    case TipoGrupPGA: return wwDBLookupComboDlgGrup2;
+    default: return wwDBLookupComboDlgAsig2;
+    }
+}
+
+void TMarcoDatos::DimensionarPGA()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    OvcTablePGA->setUpdatesEnabled(false);
+    for (QWidget *c : {wwDBLookupComboDlgProf2, wwDBLookupComboDlgGrup2, wwDBLookupComboDlgAsig2}) c->setEnabled(true);
+    if (GrupoFilasPGA->checkedButton() && GrupoColumPGA->checkedButton()) {
+        ComboDeTipoPGA(PGA.TipoColumnasPGA)->setEnabled(false);
+        ComboDeTipoPGA(PGA.TipoFilasPGA)->setEnabled(false);
+        LlenarPGA();
+        TextoCeldaPGA.clear();
+        OvcTablePGA->Modelo()->Reiniciar();
+        const QFont fuente = FuenteDeRejilla();
+        OvcTablePGA->setFont(fuente);
+        OvcTablePGA->horizontalHeader()->setFont(fuente);
+        OvcTablePGA->verticalHeader()->setFont(fuente);
+        const int ancho = QFontMetrics(fuente).horizontalAdvance(QStringLiteral("OOOOO"));
+        OvcTablePGA->horizontalHeader()->setDefaultSectionSize(ancho);
+        OvcTablePGA->verticalHeader()->setFixedWidth(ancho);
+        QPalette p = OvcTablePGA->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+        OvcTablePGA->setPalette(p);
+        if (dm_ && !dm_->TablaAula.Active()) dm_->TablaAula.Open();
+        // The current cell stays where it was when the new layout still has it.
+        const auto dentro = [](int v, int n) { return n <= 0 ? 0 : std::clamp(v, 1, n); };
+        FilaPGA = dentro(FilaPGA, PGA.NumFilas());
+        ColPGA = dentro(ColPGA, PGA.NumColumnas());
+    }
+    OvcTablePGA->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+    OvcTablePGA->Mostrar(FilaPGA, ColPGA);
+    OvcTablePGA->viewport()->update();
+    OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
+}
+
+void TMarcoDatos::LlenarPGA() { PGA.LlenarPGA(); }
+
+void TMarcoDatos::BFilasPGAClick(QAbstractButton *sender)
+{
+    const int tag = sender->property("Tag").toInt();
+    const char tipo = tag == 1 ? TipoProfPGA : tag == 2 ? TipoGrupPGA : TipoAsigPGA;
+    if (tipo != PGA.TipoColumnasPGA) PGA.TipoFilasPGA = tipo;
+    for (QAbstractButton *b : GrupoFilasPGA->buttons())
+        if (b->property("Tag").toInt() == (PGA.TipoFilasPGA == TipoProfPGA ? 1 : PGA.TipoFilasPGA == TipoGrupPGA ? 2 : 3))
+            b->setChecked(true);
+    DimensionarPGA();
+}
+
+void TMarcoDatos::BColumPGAClick(QAbstractButton *sender)
+{
+    const int tag = sender->property("Tag").toInt();
+    const char tipo = tag == 1 ? TipoProfPGA : tag == 2 ? TipoGrupPGA : TipoAsigPGA;
+    if (tipo != PGA.TipoFilasPGA) PGA.TipoColumnasPGA = tipo;
+    for (QAbstractButton *b : GrupoColumPGA->buttons())
+        if (b->property("Tag").toInt() == (PGA.TipoColumnasPGA == TipoProfPGA ? 1 : PGA.TipoColumnasPGA == TipoGrupPGA ? 2 : 3))
+            b->setChecked(true);
+    DimensionarPGA();
+}
+
+// --- Cells -------------------------------------------------------------------------------------
+
+QString TMarcoDatos::OvcTablePGAGetCellData(int fila, int col)
+{
+    if (fila < 1 || fila > PGA.NumFilas()) return {};
+    if (col == 0) return DeCp1252(PGA.AbrevFila(fila));
+    if (SesionDeCeldaPGA(fila, col) == NINGUNO) {
+        // A typed third entity lives only until the next repaint.
+        TextoCeldaPGA.clear();
+        return {};
+    }
+    return DeCp1252(PGA.TextoCelda(fila, col));
+}
+
+ColoresCeldaPGA TMarcoDatos::OvcTablePGAGetCellAttributes(int fila, int col) const
+{
+    return AtributosCeldaPGA(PGA, fila, col, FilaPGA, ColPGA, ColorDeQColor(QApplication::palette().color(QPalette::Base)));
+}
+
+void TMarcoDatos::MostrarDetallePGA(const TLineaAsig *l)
+{
+    const DetalleLineaPGA d = l ? DetalleDeLinea(*l) : DetalleLineaPGA{};
+    const auto texto = [](const std::string &s) { return DeCp1252(s); };
+    wwDBLookupComboDlgAulas2->SetValor(d.aula);
+    wwDBLookupComboDlgNomActiv2->SetValor(d.activ);
+    EdNAlum->setText(texto(d.nalum));
+    EdNHoras->setText(texto(d.nhoras));
+    EdSesion->setText(texto(d.sesi));
+    EdEdificio->setText(texto(d.edificio));
+    wwDBComboTipoHora2->setEditText(texto(d.tipo));
+    EdNCon->setText(texto(d.ncon));
+    EdNConFlex->setText(texto(d.nconflex));
+    wwDBComboBoxNivelCon2->setEditText(texto(d.nivelcon));
+    EdSesicon->setText(texto(d.sesicon));
+}
+
+DetalleLineaPGA TMarcoDatos::DetallePanelPGA() const
+{
+    DetalleLineaPGA d;
+    d.aula = wwDBLookupComboDlgAulas2->Valor();
+    d.activ = wwDBLookupComboDlgNomActiv2->Valor();
+    d.nalum = Cp(Texto(EdNAlum));
+    d.nhoras = Cp(Texto(EdNHoras));
+    d.sesi = Cp(Texto(EdSesion));
+    d.edificio = Cp(Texto(EdEdificio));
+    d.tipo = Cp(Texto(wwDBComboTipoHora2));
+    d.ncon = Cp(Texto(EdNCon));
+    d.nconflex = Cp(Texto(EdNConFlex));
+    d.nivelcon = Cp(Texto(wwDBComboBoxNivelCon2));
+    d.sesicon = Cp(Texto(EdSesicon));
+    return d;
+}
+
+void TMarcoDatos::OvcTablePGAActiveCellChanged(int fila, int col)
+{
+    if (fila < 1 || col < 1) return;
+    const int s = SesionDeCeldaPGA(fila, col);
+    const bool hay = s != NINGUNO;
+    if (!hay) {
+        for (CombinacionBusqueda *c : {wwDBLookupComboDlgProf2, wwDBLookupComboDlgGrup2, wwDBLookupComboDlgAsig2})
+            c->SetValor({});
+        if (PGA.Entidad(PGA.TipoColumnasPGA, col - 1) != NINGUNO)
+            ComboDeTipoPGA(PGA.TipoColumnasPGA)->SetValor(PGA.AbrevColumna(col));
+        if (PGA.Entidad(PGA.TipoFilasPGA, fila - 1) != NINGUNO)
+            ComboDeTipoPGA(PGA.TipoFilasPGA)->SetValor(PGA.AbrevFila(fila));
+        MostrarDetallePGA(nullptr);
+    } else {
+        const TLineaAsig &l = LineasAsig[s];
+        wwDBLookupComboDlgAsig2->SetValor(Texto(l.ASIG));
+        wwDBLookupComboDlgProf2->SetValor(Texto(l.PROF));
+        wwDBLookupComboDlgGrup2->SetValor(Texto(l.GRUP));
+        MostrarDetallePGA(&l);
+    }
+    Activar(Comando::Cortar, hay);
+    Activar(Comando::Copiar, hay);
+    Activar(Comando::Borrar, hay);
+    ActualizarPref();
+    OvcTablePGA->Mostrar(FilaPGA, ColPGA);
+    OvcTablePGA->viewport()->update();
+}
+
+// --- Detail panel ------------------------------------------------------------------------------
+
+void TMarcoDatos::OvcTablePGADoneEdit(int fila, int col)
+{
+    if (fila < 1 || col < 1) return;
+    int s = SesionDeCeldaPGA(fila, col);
+    if (s == NINGUNO) {
+        if (TextoCeldaPGA.empty()) return;
+        TLineaAsig nueva;
+        VaciarLineaAsig(nueva);
+        const std::string tercero = ComboDeTipoPGA(PGA.TercerTipo())->Valor();
+        char *campo = CampoDeTipo(nueva, PGA.TercerTipo());
+        std::memcpy(campo, tercero.data(), std::min<std::size_t>(tercero.size(), sizeof nueva.ASIG - 1));
+        const int i = NuevaLineaEnCelda(PGA, nueva, fila, col);
+        if (i < 0) return;
+        TextoCeldaPGA.clear();
+        OvcTablePGA->viewport()->update();
+        s = i;
+    }
+    EscribirDetalle(LineasAsig[s], DetallePanelPGA());
+}
+
+namespace {
+
+QString TextoControl(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return Texto(e);
+    if (auto *c = qobject_cast<QComboBox *>(w)) return Texto(c);
+    return {};
+}
+
+} // namespace
+
+void TMarcoDatos::EditValoresPGAEnter(QWidget *sender)
+{
+    IgnorarClicPGA = 1;
+    textoAlEntrarPGA_ = TextoControl(sender);
+    if (!dm_) return;
+    TTabla &nombres = dm_->TablaNomAsgList;
+    if (sender == wwDBLookupComboDlgAsig2) {
+        nombres.SetFiltered(false);
+    } else if (sender == wwDBLookupComboDlgNomActiv2) {
+        if (!nombres.Active()) nombres.Open();
+        nombres.SetFiltered(false);
+        nombres.SetFilter(FiltroActividades());
+        nombres.SetFiltered(true);
+    }
+}
+
+void TMarcoDatos::LineaCambiadaPGA()
+{
+    SesionesModificadas = 1;
+    DatosSinComprobar = 1;
+}
+
+void TMarcoDatos::EditValoresPGAExit(QWidget *sender)
+{
+    OvcTablePGADoneEdit(FilaPGA, ColPGA);
+    if (TextoControl(sender) != textoAlEntrarPGA_) LineaCambiadaPGA();
+    textoAlEntrarPGA_ = TextoControl(sender);
+}
+
+void TMarcoDatos::wwDBLookupComboDlgPGAExit(QWidget *sender)
+{
+    if (TextoControl(sender) != textoAlEntrarPGA_) LineaCambiadaPGA();
+    textoAlEntrarPGA_ = TextoControl(sender);
+    const char tercero = PGA.TercerTipo();
+    const std::string texto = ComboDeTipoPGA(tercero)->Valor();
+    const int s = SesionDeCeldaPGA(FilaPGA, ColPGA);
+    if (s == NINGUNO) {
+        TextoCeldaPGA = texto;
+    } else if (FilaPGA >= 1 && ColPGA >= 1) {
+        char *campo = CampoDeTipo(LineasAsig[s], tercero);
+        std::memset(campo, 0, sizeof LineasAsig[s].ASIG);
+        std::memcpy(campo, texto.data(), std::min<std::size_t>(texto.size(), sizeof LineasAsig[s].ASIG - 1));
+        ResolverIndicesLinea(LineasAsig[s]);
+    }
+    OvcTablePGADoneEdit(FilaPGA, ColPGA);
+}
+
+void TMarcoDatos::TerminarEdicionPGA()
+{
+    QWidget *foco = QApplication::focusWidget();
+    for (QWidget *w = foco; w; w = w->parentWidget()) {
+        if (w == wwDBLookupComboDlgAsig2 || w == wwDBLookupComboDlgProf2 || w == wwDBLookupComboDlgGrup2 ||
+            w == wwDBLookupComboDlgNomActiv2)
+            return wwDBLookupComboDlgPGAExit(w);
+        for (QWidget *c : std::initializer_list<QWidget *>{EdSesion, wwDBComboTipoHora2, EdNCon, wwDBLookupComboDlgAulas2,
+                                                           EdNConFlex, EdNAlum, wwDBComboBoxNivelCon2, EdEdificio,
+                                                           EdSesicon, EdNHoras})
+            if (w == c) return EditValoresPGAExit(w);
+    }
+}
+
+void TMarcoDatos::BOtraAsigClick() { MostrarOtraLineaPGA(FilaPGA, ColPGA); }
+
+void TMarcoDatos::BNuevaAsigClick()
+{
+    if (SesionDeCeldaPGA(FilaPGA, ColPGA) == NINGUNO) return;
+    PonerCeldaPGA(NINGUNO, FilaPGA, ColPGA);
+    OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
+}
+
+void TMarcoDatos::MostrarOtraLineaPGA(int fila, int col)
+{
+    PonerCeldaPGA(PGA.OtraLinea(fila, col), fila, col);
+    OvcTablePGAActiveCellChanged(fila, col);
+}
+
+// --- Mouse -------------------------------------------------------------------------------------
+
+void TMarcoDatos::OvcTablePGAMouseDown(const QPoint &punto)
+{
+    if (IgnorarClicPGA) return;
+    const auto [fila, col] = OvcTablePGA->CeldaEn(punto);
+    if (fila < 0 || col < 0) return;
+    FilaPGA = FilaOrigenPGA = fila;
+    ColPGA = ColOrigenPGA = col;
+    ArrastrandoPGA = 0;
+    OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
+    // No drag so close to the right or bottom edge.
+    const QWidget *v = OvcTablePGA->viewport();
+    if (punto.x() + OvcTablePGA->columnWidth(col - 1) > v->width() ||
+        punto.y() + OvcTablePGA->rowHeight(fila - 1) > v->height())
+        return;
+    if (SesionDeCeldaPGA(fila, col) != NINGUNO) {
+        ArrastrandoPGA = 1;
+        OvcTablePGA->viewport()->setCursor(Qt::DragMoveCursor);
+    }
+}
+
+void TMarcoDatos::OvcTablePGAMouseUp(const QPoint &punto)
+{
+    DatosSinComprobar = 1;
+    if (IgnorarClicPGA) {
+        IgnorarClicPGA = 0;
+        return;
+    }
+    if (!ArrastrandoPGA) return;
+    ArrastrandoPGA = 0;
+    OvcTablePGA->viewport()->unsetCursor();
+    const auto [fila, col] = OvcTablePGA->CeldaEn(punto);
+    // Released outside every cell: the drag is dropped and the current cell stays.
+    if (fila < 1 || col < 1) return;
+    FilaPGA = fila;
+    ColPGA = col;
+    if (fila == FilaOrigenPGA && col == ColOrigenPGA) return;
+    const int s = SesionDeCeldaPGA(FilaOrigenPGA, ColOrigenPGA);
+    if (s == NINGUNO) return;
+    LineaArrastradaPGA = LineasAsig[s];
+    LiberarLineaPGA(s);
+    PonerCeldaPGA(NINGUNO, FilaOrigenPGA, ColOrigenPGA);
+    MostrarOtraLineaPGA(FilaOrigenPGA, ColOrigenPGA);
+    if (NuevaLineaEnCelda(PGA, LineaArrastradaPGA, FilaPGA, ColPGA) < 0) return;
+    TextoCeldaPGA.clear();
+    OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
+    DatosModificados = 1;
+    LineaCambiadaPGA();
+}
+
+// --- Edit commands on the current cell's line ----------------------------------------------------
+
+void TMarcoDatos::CortarPGA()
+{
+    const int r = FilaPGA, c = ColPGA;
+    if (r < 1 || c < 1) return;
+    const int i = SesionDeCeldaPGA(r, c);
+    std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
+    if (i == NINGUNO) return;
+    LineaCopiada = LineasAsig[i];
+    LiberarLineaPGA(i);
+    PonerCeldaPGA(NINGUNO, r, c);
+    MostrarOtraLineaPGA(r, c);
+    Activar(Comando::Pegar, true);
+    DatosModificados = 1;
+    LineaCambiadaPGA();
+}
+
+void TMarcoDatos::CopiarPGA()
+{
+    const int r = FilaPGA, c = ColPGA;
+    if (r < 1 || c < 1) return;
+    const int i = SesionDeCeldaPGA(r, c);
+    std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
+    if (i == NINGUNO) return;
+    LineaCopiada = LineasAsig[i];
+    Activar(Comando::Pegar, true);
+}
+
+void TMarcoDatos::PegarPGA()
+{
+    const int r = FilaPGA, c = ColPGA;
+    if (LineaCopiada.ASIG[0] == '\0' || r < 1 || c < 1) return;
+    if (NuevaLineaEnCelda(PGA, LineaCopiada, r, c) < 0) return;
+    OvcTablePGAActiveCellChanged(r, c);
+    DatosModificados = 1;
+    LineaCambiadaPGA();
+}
+
+void TMarcoDatos::BorrarPGA()
+{
+    const int r = FilaPGA, c = ColPGA;
+    if (r < 1 || c < 1) return;
+    const int i = SesionDeCeldaPGA(r, c);
+    std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
+    if (i != NINGUNO) {
+        LiberarLineaPGA(i);
+        PonerCeldaPGA(NINGUNO, r, c);
+        // The panel no longer shows the deleted line.
+        OvcTablePGAActiveCellChanged(r, c);
+        LineaCambiadaPGA();
+    }
+    DatosModificados = 1;
+}

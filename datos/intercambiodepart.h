@@ -1,0 +1,61 @@
+#pragma once
+// The exchange of a department with the departments tool, through four dBASE tables in the
+// working departments folder (Departamentos under CarpetaTrabajo): Depart.dbf (the department
+// and the shape of the week), Profe.dbf (its teachers and their week marks), asigdepart.dbf (its
+// marked lines) and AsigDeProf.dbf (one row per teacher and marked line). The export writes them
+// afresh and copies the folder to one the user chooses; the import copies them back and merges
+// the teachers' group counts into the department's lines and their week marks into the teachers.
+//
+// Copies never touch a file onto itself (the folders are compared as the filesystem resolves
+// them) and write each file through a temporary renamed over the target, so a failure leaves the
+// destination file as it was. Values read from the tool are checked before they are merged.
+
+#include "plataforma/servicio.h"
+
+#include <string>
+
+class TTabla;
+
+// The folder choice the two buttons ask for. The GUI installs one while the data frame lives (tests
+// a scripted one); without one the frame uses the desktop's folder dialog.
+class ElectorCarpeta {
+public:
+    virtual ~ElectorCarpeta() = default;
+    // The folder chosen (a UTF-8 path), or empty when the user cancelled; cp1252 caption.
+    virtual std::string ElegirCarpeta(const std::string &titulo) = 0;
+};
+
+// <CarpetaTrabajo>/Departamentos.
+std::string CarpetaDepartamentos();
+
+// Whether two paths name one folder: links, "..", "." and trailing separators resolved.
+bool MismaCarpeta(const std::string &a, const std::string &b);
+
+// Export steps 2 to 6: creates the working departments folder when missing and writes the four
+// tables afresh (each deleted first, index files included): the department `dep`, its teachers
+// (the rows of `profList` whose DEPART is `dep`, in its order), and the rows of `asigDepart` with
+// MARCA set, in its order and under its filter; subject texts from `nomAsgList` by ABREV. The
+// cursors go back to the rows they were on. Throws ErrorBaseDatos when a table cannot be written.
+void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &profList, TTabla &nomAsgList);
+
+// Copies every file of `origen` into `destino` under its lower-case name, replacing a file of
+// that name; with `soloTablas` only names ending ".dbf" or ".mdx". Returns the name of the first
+// file that could not be copied (nothing more is copied then), empty when all were.
+std::string CopiarArchivosDepart(const std::string &origen, const std::string &destino, bool soloTablas);
+
+// Whether the folder holds the tool's tables an import reads (AsigDeProf.dbf, and with
+// `conProfe` Profe.dbf too), without regard to letter case.
+bool HayTablasDepart(const std::string &carpeta, bool conProfe);
+
+// Import step 5: the group counts of AsigDeProf.dbf (working departments folder) merged into the
+// marked lines of `dep` in `asigDepart` (every line it shows): a teacher already on the line gets
+// the new count, a new one the first empty teacher slot. A row without a teacher, with a count
+// of 0 or one outside 0..99 changes nothing. Each changed line is posted and stored into its slot
+// at once. Returns how many lines matched a row.
+int FundirGruposDepart(const std::string &dep, TTabla &asigDepart);
+
+// Import step 6: the week marks (CUAD1, CUAD2) of the Profe.dbf rows of `dep` written into the
+// teachers of the working teachers table with the same abbreviation, each posted and stored into
+// its slot at once. Marks longer than 200 characters or holding other characters than ". p x z o
+// a d" are skipped like a row that matches no teacher. Returns how many teachers matched.
+int FundirMarcasDepart(const std::string &dep);

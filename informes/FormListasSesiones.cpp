@@ -1,0 +1,182 @@
+#include "informes/FormListasSesiones.h"
+
+#include "motor/modelo.h"
+#include "soluciones/informessesiones.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct ColumnaSesiones {
+    const char *titulo, *texto, *campo;
+    int tituloLeft, textoLeft, ancho;
+};
+
+// The fourteen columns of the session reports, at their design places.
+constexpr ColumnaSesiones ColumnasSesiones[TFormListasd::Columnas] = {
+    {"QRLabel1", "QRDBText1", "NUM", 0, 0, 41},          {"QRLabel2", "QRDBText2", "ASIG", 44, 45, 41},
+    {"QRLabel3", "QRDBText3", "PROF", 92, 93, 41},       {"QRLabel4", "QRDBText4", "PROFR", 140, 141, 41},
+    {"QRLabel5", "QRDBText5", "GRUP", 188, 189, 41},     {"QRLabel6", "QRDBText6", "GRUPR", 236, 237, 41},
+    {"QRLabel8", "QRDBText7", "AULA", 284, 285, 41},     {"QRLabel9", "QRDBText8", "AULAR", 332, 333, 41},
+    {"QRLabel10", "QRDBText9", "SESION", 380, 381, 41},  {"QRLabel11", "QRDBText10", "TIPO", 428, 429, 41},
+    {"QRLabel12", "QRDBText11", "CON", 476, 477, 41},    {"QRLabel13", "QRDBText12", "CONFLEX", 524, 525, 41},
+    {"QRLabel14", "QRDBText13", "NIVELCON", 572, 573, 28}, {"QRLabel15", "QRDBText14", "DIAHORA", 610, 609, 104},
+};
+
+struct TituloInforme {
+    std::string_view clave;
+    const char *tituloClave, *tituloDefecto;
+};
+
+constexpr TituloInforme TitulosInformes[] = {
+    {claveinforme::SinColocar, "SSesSinColoc", "Sesiones sin colocar"},
+    {claveinforme::Colocadas, "SSesColocadas", "Sesiones colocadas"},
+    {claveinforme::Libres, "SSesReasig", "Sesiones reasignadas"},
+    {claveinforme::Marcadas, "SSesMarcadas", "Sesiones marcadas"},
+    {claveinforme::Fijas, "SSesFijadas", "Sesiones fijadas"},
+    {claveinforme::NoPref, "SSesNoPref", "Sesiones que no cumplen preferencias"},
+    {claveinforme::NoProhib, "SSesNoProhib", "Sesiones que no cumplen prohibiciones"},
+    {claveinforme::NoAlter, "SSesNoAlter", "Sesiones que no cumplen alternancia"},
+};
+
+std::string T(const char *clave, const char *defecto) { return TextoLista(clave, defecto); }
+
+// The titles of the fourteen columns. The reassigned ones join their two parts with a blank on
+// one line, where the report tab's grid breaks the line.
+std::array<std::string, TFormListasd::Columnas> TitulosSesiones()
+{
+    const std::string reasig = T("SReasig", "Reasig");
+    return {T("SNum", "N\xBA"),
+            T("SAsig", "Asig."),
+            T("SProf", "Prof."),
+            T("SProf", "Prof.") + " " + reasig,
+            T("SGrup", "Grup."),
+            T("SGrup", "Grup.") + " " + reasig,
+            T("SAula", "Aula"),
+            T("SAula", "Aula") + " " + reasig,
+            T("SSesiones", "Sesiones"),
+            T("STipo", "Tipo"),
+            T("SConexion", "Conexi\xF3n"),
+            T("SCon", "Con") + T("SFlex", "Flex"),
+            T("SNivel", "Nivel"),
+            T("SDia", "Dia") + " (" + T("SHora", "Hora") + ")"};
+}
+
+} // namespace
+
+// --- Session reports -------------------------------------------------------------------------
+
+TFormListasd::TFormListasd(MedidorTexto &medidor, std::string_view informeActual, bool hayMarcoSoluc,
+                           const PreguntaConfImp &preguntar, const FuenteInforme &fuenteRejilla)
+    : TFormLista(medidor)
+{
+    if (hayMarcoSoluc) FormCreate(informeActual, preguntar, fuenteRejilla);
+}
+
+TFormListasd::~TFormListasd()
+{
+    if (Tabla) Tabla->EnableControls();
+}
+
+void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConfImp &preguntar,
+                              const FuenteInforme &fuenteRejilla)
+{
+    const TituloInforme *titulo = nullptr;
+    for (const TituloInforme &t : TitulosInformes)
+        if (t.clave == informeActual) titulo = &t;
+    TTabla *tabla = titulo ? TablaDeInforme(informeActual) : nullptr;
+    if (!tabla) return;
+
+    PasosComunes(preguntar, fuenteRejilla);
+    PonerTitulo(titulo->tituloClave, titulo->tituloDefecto);
+    Tabla = tabla;
+    Tabla->DisableControls();
+    QR.DataSet = Tabla;
+
+    const std::array<std::string, Columnas> titulos = TitulosSesiones();
+    for (int i = 0; i < Columnas; ++i) {
+        const ColumnaSesiones &c = ColumnasSesiones[i];
+        auto *t = BandaTitulo->Crear<TEtiquetaInforme>(c.titulo);
+        t->Left = c.tituloLeft;
+        t->Top = 56;
+        t->Caption = titulos[static_cast<std::size_t>(i)];
+        auto *d = BandaDetalle->Crear<TTextoDato>(c.texto);
+        d->Left = c.textoLeft;
+        d->Top = 0;
+        d->Width = c.ancho;
+        d->Height = H;   // the band does not grow: one line of a wrapped text prints
+        d->WordWrap = true;
+        d->DataSet = Tabla;
+        d->DataField = c.campo;
+        Titulos[static_cast<std::size_t>(i)] = t;
+        Textos[static_cast<std::size_t>(i)] = d;
+    }
+    // The day and hour print whole: their column is as wide as the field's text can be.
+    TTextoDato *diaHora = Textos[Columnas - 1];
+    if (TCampo *c = Tabla->Active() ? Tabla->FindField("DIAHORA") : nullptr)
+        diaHora->Width = std::max(diaHora->Width, c->Size() * W);
+    diaHora->WordWrap = false;
+}
+
+// --- Teacher tables --------------------------------------------------------------------------
+
+bool DiaHoraEnSemana(const std::string &campo, int numDias, int numHoras)
+{
+    static const char letras[] = "LMXJVSD";
+    if (campo.size() < 2) return false;
+    const char *p = std::strchr(letras, campo[0]);
+    if (!p || campo[0] == '\0') return false;
+    const int dia = static_cast<int>(p - letras);
+    const int hora = std::atoi(campo.c_str() + 1);
+    return dia < numDias && hora >= 1 && hora <= numHoras;
+}
+
+TFormListasE::TFormListasE(MedidorTexto &medidor, std::string_view informe, const PreguntaConfImp &preguntar,
+                           const FuenteInforme &fuenteRejilla)
+    : TFormLista(medidor)
+{
+    FormCreate(informe, preguntar, fuenteRejilla);
+}
+
+TFormListasE::~TFormListasE()
+{
+    if (!Tabla) return;
+    if (Tabla->Active() && !Marca.Vacio() && Tabla->BookmarkValid(Marca)) Tabla->GotoBookmark(Marca);
+    Tabla->EnableControls();
+}
+
+void TFormListasE::FormCreate(std::string_view informe, const PreguntaConfImp &preguntar,
+                              const FuenteInforme &fuenteRejilla)
+{
+    const bool disponibilidad = informe == claveinforme::ProfDisp;
+    if (!disponibilidad && informe != claveinforme::InfoProf) return;
+    TTabla *tabla = TablaDeInforme(informe);
+    if (!tabla) return;
+
+    PasosComunes(preguntar, fuenteRejilla);
+    if (disponibilidad) PonerTitulo("SProfDisp", "Disponibilidad de horas de profesores");
+    else PonerTitulo("SInfoProf", "Informe de horarios de profesores");
+    Tabla = tabla;
+    QR.DataSet = Tabla;
+
+    if (Tabla->Active()) {
+        for (int i = 0; i < Tabla->FieldCount(); ++i) {
+            TCampo *c = Tabla->Fields(i);
+            const bool diaHora = i > 2;
+            if (disponibilidad && diaHora && !DiaHoraEnSemana(c->FieldName(), NumDias, NumHoras)) continue;
+            int ancho = diaHora ? (disponibilidad ? 2 : 7) : c->DisplayWidth;
+            ancho = std::min(ancho, 20);
+            std::string titulo = SinPrimeraTilde(c->DisplayLabel);
+            if (c->FieldName() == "NOMPROF") titulo = T("SNombre", "Nombre");
+            auto [etiqueta, dato] = ColocarColumna<TTextoDato>(titulo, ancho * W, c->FieldName());
+            dato->DataSet = Tabla;
+            dato->DataField = c->FieldName();
+            TitulosColumnas.push_back(titulo);
+            Anchos.push_back(ancho);
+        }
+        Marca = Tabla->GetBookmark();
+    }
+    Tabla->DisableControls();
+}

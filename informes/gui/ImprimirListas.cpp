@@ -1,0 +1,161 @@
+#include "informes/gui/ImprimirListas.h"
+
+#include "datos/gui/MarcoDatos.h"
+#include "informes/FormEstructura.h"
+#include "informes/FormListas.h"
+#include "informes/FormListasCuadros.h"
+#include "informes/FormListasSesiones.h"
+#include "informes/cabecera.h"
+#include "informes/gui/ConfImp.h"
+#include "informes/gui/VistaPreviaInforme.h"
+#include "informes/horarios.h"
+#include "motor/gui/FormIncidencias.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/pintorinforme.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
+#include "principal/Modulo.h"
+#include "principal/config.h"
+#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/informessesiones.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+PreguntaConfImp Pregunta(QWidget *owner)
+{
+    return [owner] { return PreguntarConfImp(owner); };
+}
+
+FuenteInforme FuenteGrid() { return FuenteDeConfig(FuenteRejilla); }
+
+// Previews the form's report when its set-up was confirmed; the form is freed by the caller.
+template <class F> void Previsualizar(F &form, QWidget *owner)
+{
+    if (form.Tag != 1) return;
+    const ModeloInforme modelo = PrepararInforme(form.QR);
+    MostrarVistaPrevia(modelo, form.VistaMaximizada, owner);
+}
+
+// The preference summary as the data frame's string grid holds it: row 0 the headings.
+class RejillaQt : public RejillaResumen {
+public:
+    explicit RejillaQt(const QTableWidget &t) : t_(t) {}
+    int ColCount() const override { return t_.columnCount(); }
+    int RowCount() const override { return t_.rowCount(); }
+    std::string Cells(int c, int f) const override
+    {
+        const QTableWidgetItem *i = t_.item(f, c);
+        return i ? ACp1252(i->text()) : std::string();
+    }
+    int ColWidths(int c) const override { return t_.isColumnHidden(c) ? 0 : t_.columnWidth(c); }
+
+private:
+    const QTableWidget &t_;
+};
+
+void ImprimirTabla(FuenteLista fuente, TTabla &tabla, QWidget *owner)
+{
+    MedidorTextoQt medidor;
+    auto form = std::make_unique<TFormListas>(medidor, fuente, tabla, Pregunta(owner), FuenteGrid());
+    Previsualizar(*form, owner);
+}
+
+} // namespace
+
+void ImprimirIncidencias(QWidget *owner)
+{
+    if (!FormIncidencias) return;
+    ImprimirTabla(FuenteLista::Incidencias, FormIncidencias->wwTableIncidencias, owner);
+}
+
+void ImprimirErrores(QWidget *owner)
+{
+    if (!DataMod) return;
+    ImprimirTabla(FuenteLista::Errores, DataMod->TablaErrores, owner);
+}
+
+bool ErroresConFoco(TMarcoDatosBase *base)
+{
+    auto *marco = qobject_cast<TMarcoDatos *>(base);
+    if (!marco || !marco->gridErrores) return false;
+    QWidget *foco = QApplication::focusWidget();
+    return foco && (foco == marco->gridErrores || marco->gridErrores->isAncestorOf(foco));
+}
+
+bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
+{
+    auto *marco = qobject_cast<TMarcoDatos *>(base);
+    if (!marco || !DataMod) return false;
+    const QWidget *p = marco->PageControl->currentWidget();
+    TDataMod &d = *DataMod;
+    const std::pair<QWidget *, std::pair<FuenteLista, TTabla *>> tablas[] = {
+        {marco->TabNomAsg, {FuenteLista::NomAsig, &d.TablaNomAsg}},
+        {marco->TabAsig, {FuenteLista::Asig, &d.TablaAsig}},
+        {marco->TabAsigProf, {FuenteLista::AsigProf, &d.TablaAsigProf}},
+        {marco->TabProfes, {FuenteLista::Prof, &d.TablaProf}},
+        {marco->TabGrupos, {FuenteLista::Grup, &d.TablaGrup}},
+        {marco->TabAulas, {FuenteLista::Aula, &d.TablaAula}},
+    };
+    if (p == marco->TabConex) {
+        MedidorTextoQt medidor;
+        TFormConexPrint form(medidor, d.Database.Carpeta, Pregunta(owner));
+        form.ActivarTablas();
+        Previsualizar(form, owner);
+        form.DesactivarTablas();
+        return true;
+    }
+    if (p == marco->TabResPref && marco->SGResPref) {
+        const RejillaQt rejilla(*marco->SGResPref);
+        MedidorTextoQt medidor;
+        TFormListasb form(medidor, rejilla, Pregunta(owner), FuenteGrid());
+        Previsualizar(form, owner);
+        return true;
+    }
+    for (const auto &[pagina, fuente] : tablas) {
+        if (p != pagina) continue;
+        if (pagina == marco->TabProfes || pagina == marco->TabGrupos || pagina == marco->TabAulas) {
+            const std::string pregunta = TextoMensaje("SIncluirListAsig", "\xBFIncluir lista de asignaturas?");
+            if (CajaMensaje(pregunta, TituloAtencion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                MedidorTextoQt medidor;
+                TFormEstructPr form(medidor, fuente.first, d.Database.Carpeta, Pregunta(owner));
+                Previsualizar(form, owner);
+                return true;
+            }
+        }
+        ImprimirTabla(fuente.first, *fuente.second, owner);
+        return true;
+    }
+    return false;
+}
+
+bool ImprimirInformeSoluc(TMarcoSolucBase *base, QWidget *owner)
+{
+    auto *marco = qobject_cast<TMarcoSoluc *>(base);
+    if (!marco) return false;
+    const QWidget *p = marco->PageControl->currentWidget();
+    const QWidget *otro = marco->PageControlOtros->currentWidget();
+    MedidorTextoQt medidor;
+    const bool sesiones = p == marco->TabSinColocar || p == marco->TabColocadas ||
+                          (p == marco->TabOtros && (otro == marco->TabFijas || otro == marco->TabMarcadas ||
+                                                    otro == marco->TabLibres || otro == marco->TabNoProhib ||
+                                                    otro == marco->TabNoPrefer || otro == marco->TabNoAlter));
+    if (sesiones) {
+        TFormListasd form(medidor, marco->InformeActual, true, Pregunta(owner), FuenteGrid());
+        Previsualizar(form, owner);
+        return true;
+    }
+    if (p == marco->TabOtros && (otro == marco->TabInfHorProf || otro == marco->TabProfDisp)) {
+        const std::string_view clave = otro == marco->TabInfHorProf ? claveinforme::InfoProf : claveinforme::ProfDisp;
+        TFormListasE form(medidor, clave, Pregunta(owner), FuenteGrid());
+        Previsualizar(form, owner);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,324 @@
+#include "intercambio/exportacion.h"
+
+#include "intercambio/tablasintercambio.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/dbf.h"
+#include "plataforma/tabla.h"
+#include "plataforma/texto.h"
+#include "principal/config.h"
+#include "principal/tablastrabajo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+using namespace intercambio;
+
+namespace {
+
+FalloExportacion Fallo(const std::string &archivo, const std::string &motivo) { return {archivo, motivo}; }
+
+std::string Minusculas(std::string s)
+{
+    for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Recortar(const std::string &s)
+{
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// --- Solution rows ----------------------------------------------------------------------------
+
+void PonerGrupo(FilaSoluc &f, int g)
+{
+    if (!EsValido(g)) return;
+    const TRecurso &r = Grupos[g];
+    f.CODGRUPO = r.ABREV;
+    f.TURNO = r.TURNO;
+    f.NIVEL = r.NIVEL;
+    f.CURSO = r.CURSO;
+    f.GRUPO = r.GRUPO;
+}
+
+FilaSoluc FilaDeSesion(const TSesion &s)
+{
+    FilaSoluc f;
+    if (s.NomAsig >= 0 && s.NomAsig < MaxNomAsig) f.ASIG = NomAsigs[s.NomAsig].ABREV;
+    if (const int p = ProfeEfectivo(s); EsValido(p)) f.PROF = Profes[p].ABREV;
+    PonerGrupo(f, GrupoEfectivo(s));
+    if (const int a = AulaEfectivaEnUso(s); EsValido(a)) f.AULA = Aulas[a].ABREV;
+    f.TAREA = LineasAsig[s.Linea].ACTIV;
+    if (s.Inicio >= 0) {
+        const int celdasDia = 2 * NumHoras;
+        f.DIA = s.Inicio / celdasDia + 1;
+        f.HORA = (s.Inicio % celdasDia + 2) / 2.0;
+    }
+    f.SESIONES = s.Longitud / 2.0;
+    return f;
+}
+
+// --- Catalogues -------------------------------------------------------------------------------
+
+// An interchange catalogue and the working table its missing rows come from.
+struct Catalogo {
+    const char *tabla;       // in the interchange folder
+    const char *clave;       // its key field, compared with the working row's ABREV
+    const char *trabajo;     // the working table
+    std::vector<std::pair<const char *, const char *>> campos;   // interchange field := working field
+};
+
+const std::vector<Catalogo> &Catalogos()
+{
+    static const std::vector<Catalogo> c = {
+        {"AsigNomt", "COD", "Nomasg.dbf", {{"NOMBRE", "NOMBRE"}, {"COD", "ABREV"}, {"CODLARGO", "ABREV8"}}},
+        {"GRUPOST", "ABREV", "grup.DBF",
+         {{"ABREV", "ABREV"}, {"TURNO", "TURNO"}, {"NIVEL", "NIVEL"}, {"CURSO", "CURSO"}, {"GRUPO", "GRUPO"}}},
+        {"proft", "ABREV", "prof.dbf", {{"ABREV", "ABREV"}, {"NOMBRE", "NOMBRE"}, {"DEPART", "DEPART"}}},
+        {"aulat", "ABREV", "aula.DBF", {{"ABREV", "ABREV"}, {"NOMBRE", "NOMBRE"}, {"EDIFICIO", "EDIFICIO"}}},
+    };
+    return c;
+}
+
+// Appends to the catalogue the working rows whose abbreviation it lacks, in the working table's
+// file order; a row appended counts as present for the rows after it.
+void CompletarCatalogo(const std::string &carpeta, const Catalogo &c)
+{
+    TTabla destino, trabajo;
+    AbrirTabla(destino, carpeta, c.tabla);
+    AbrirTabla(trabajo, CarpetaTrabajo, c.trabajo);
+    std::set<std::string> claves;
+    TCampo *clave = destino.FieldByName(c.clave);
+    for (destino.First(); !destino.Eof(); destino.Next()) claves.insert(Recortar(clave->AsString()));
+    TCampo *abrev = trabajo.FieldByName("ABREV");
+    for (trabajo.First(); !trabajo.Eof(); trabajo.Next()) {
+        const std::string a = Recortar(abrev->AsString());
+        if (!claves.insert(a).second) continue;
+        destino.Append();
+        for (const auto &[campoDestino, campoTrabajo] : c.campos)
+            destino.FieldByName(campoDestino)->SetAsString(trabajo.FieldByName(campoTrabajo)->AsString());
+        if (!destino.Post()) throw ErrorBaseDatos("no se ha podido a\xF1" "adir una fila");
+    }
+}
+
+// --- Day and hour rows --------------------------------------------------------------------------
+
+// Seconds since midnight of a time "H:MM" or "H:MM:SS" (one or two digits each); -1 when it is
+// not one.
+int SegundosDelDia(const std::string &texto)
+{
+    const std::string t = Recortar(texto);
+    int partes[3] = {0, 0, 0}, n = 0;
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t fin = std::min(t.find(':', i), t.size());
+        const std::string parte = t.substr(i, fin - i);
+        if (n == 3 || parte.empty() || parte.size() > 2 || parte.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        partes[n++] = std::atoi(parte.c_str());
+        if (fin == t.size()) break;
+        i = fin + 1;
+    }
+    if (n < 2 || partes[0] > 23 || partes[1] > 59 || partes[2] > 59) return -1;
+    return partes[0] * 3600 + partes[1] * 60 + partes[2];
+}
+
+// A number of minutes ("45", "45.5", "45,5"); false when the whole text is no number.
+bool LeerMinutos(const std::string &texto, double &minutos)
+{
+    std::string t = Recortar(texto);
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (t.empty() || t.find_first_not_of("+-0123456789.") != std::string::npos) return false;
+    char *fin = nullptr;
+    minutos = std::strtod(t.c_str(), &fin);
+    return fin && *fin == 0 && std::isfinite(minutos);
+}
+
+std::string HoraMinutos(int segundos, bool dosCifras)
+{
+    const int h = segundos / 3600, m = segundos / 60 % 60;
+    char b[8];
+    std::snprintf(b, sizeof b, dosCifras ? "%02d:%02d" : "%d:%02d", h, m);
+    return b;
+}
+
+void Poner(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
+
+void ActualizarFila(TTabla &t, int d, const TFilaHora &f, bool hayTextoHora)
+{
+    t.Edit();
+    Poner(t, "TEXTODIA", NombresDias[d - 1]);
+    if (hayTextoHora) Poner(t, "TEXTOHOR", f.Texto);
+    const std::string desde = HoraDosCifras(f.Inicio);
+    Poner(t, "HORADESDE", desde.empty() ? std::string(f.Inicio) : desde);
+    if (std::string hasta; HoraHasta(f.Inicio, f.Minutos, hasta))
+        Poner(t, "HORAHASTA", hasta.size() < 5 ? "0" + hasta : hasta);
+    Poner(t, "MINUTOS", f.Minutos);
+    if (!t.Post()) throw ErrorBaseDatos("no se ha podido escribir una fila");
+}
+
+void AnadirFila(TTabla &t, const std::string &dia, const std::string &hora, int d, const TFilaHora &f)
+{
+    t.Append();
+    Poner(t, "DIA", dia);
+    Poner(t, "HORA", hora);
+    Poner(t, "DIHO", dia + hora);
+    Poner(t, "TEXTODIA", NombresDias[d - 1]);
+    Poner(t, "HORADESDE", f.Inicio);
+    if (std::string hasta; HoraHasta(f.Inicio, f.Minutos, hasta)) Poner(t, "HORAHASTA", hasta);
+    Poner(t, "MINUTOS", f.Minutos);
+    if (!t.Post()) throw ErrorBaseDatos("no se ha podido a\xF1" "adir una fila");
+}
+
+// Every row of the week (day 1..NumDias, hour row 1.. in steps of an hour or a half hour):
+// the rows of DiasHorast whose DIA and HORA texts name it are updated, and one is added when
+// none does.
+void EscribirDiasHoras(const std::string &carpeta)
+{
+    TTabla t;
+    AbrirTabla(t, carpeta, "DiasHorast");
+    const bool hayTextoHora = t.FindField("TEXTOHOR") != nullptr;
+    TCampo *campoDia = t.FieldByName("DIA"), *campoHora = t.FieldByName("HORA");
+    const int paso = UsarMediasHoras ? 1 : 2;
+    for (int d = 1; d <= NumDias; ++d) {
+        for (int p = 0; p < 2 * NumHoras && p < NumFilasHoras; p += paso) {
+            const std::string dia = std::to_string(d), hora = std::to_string(p / paso + 1);
+            bool hallada = false;
+            for (t.First(); !t.Eof(); t.Next()) {
+                if (Recortar(campoDia->AsString()) != dia || Recortar(campoHora->AsString()) != hora) continue;
+                ActualizarFila(t, d, FilasHoras[p], hayTextoHora);
+                hallada = true;
+            }
+            if (!hallada) AnadirFila(t, dia, hora, d, FilasHoras[p]);
+        }
+    }
+}
+
+// Runs one table's step; a table-layer error becomes the step's failure, naming the file.
+template <class F> FalloExportacion Paso(const std::string &ruta, F &&paso)
+{
+    try {
+        paso();
+    } catch (const ErrorBaseDatos &e) {
+        return Fallo(ruta, e.what());
+    }
+    return {};
+}
+
+const char *const ArchivosExport[] = {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf", "soluc.dbf",
+                                      "nomasg.mdx", "prof.mdx", "grup.mdx", "aula.mdx", "asig.mdx", "soluc.mdx"};
+
+bool EsArchivoExport(const std::string &nombre)
+{
+    const std::string n = Minusculas(nombre);
+    return std::any_of(std::begin(ArchivosExport), std::end(ArchivosExport), [&](const char *a) { return n == a; });
+}
+
+} // namespace
+
+std::vector<FilaSoluc> FilasSoluc()
+{
+    std::vector<FilaSoluc> filas;
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+        if (LineaReal(Sesiones[i].Linea)) filas.push_back(FilaDeSesion(Sesiones[i]));
+    return filas;
+}
+
+std::string TextoFallo(const FalloExportacion &f)
+{
+    return FormatearMensaje("SExportarFallo", "No se puede escribir %s: %s. La exportaci\xF3n se ha detenido.",
+                            texto::Utf8ACp1252(f.archivo), f.motivo);
+}
+
+FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSoluc> &filas, bool conTarea)
+{
+    const EsquemaTabla &esquema = *BuscarEsquema("soluc.DBF");
+    std::vector<dbf::DefCampo> defs;
+    for (const CampoTrabajo &c : esquema.campos) defs.push_back(DefinicionDbf(c));
+    dbf::Estructura e;
+    std::string error;
+    if (!dbf::CrearEstructura(defs, e, error)) return Fallo(ruta, error);
+    auto indice = [&](const char *nombre) {
+        for (std::size_t i = 0; i < e.campos.size(); ++i)
+            if (e.campos[i].nombre == nombre) return static_cast<int>(i);
+        return -1;
+    };
+    std::vector<std::string> registros;
+    registros.reserve(filas.size());
+    for (const FilaSoluc &f : filas) {
+        std::string r = dbf::RegistroVacio(e);
+        const std::pair<const char *, const std::string *> textos[] = {
+            {"ASIG", &f.ASIG},   {"PROF", &f.PROF},   {"CODGRUPO", &f.CODGRUPO}, {"TURNO", &f.TURNO},
+            {"NIVEL", &f.NIVEL}, {"CURSO", &f.CURSO}, {"GRUPO", &f.GRUPO},       {"AULA", &f.AULA}};
+        for (const auto &[campo, valor] : textos) dbf::PonerTexto(e, indice(campo), r, *valor);
+        if (conTarea) dbf::PonerTexto(e, indice("TAREA"), r, f.TAREA);
+        dbf::PonerNumero(e, indice("DIA"), r, f.DIA);
+        dbf::PonerNumero(e, indice("HORA"), r, f.HORA);
+        dbf::PonerNumero(e, indice("SESIONES"), r, f.SESIONES);
+        registros.push_back(std::move(r));
+    }
+    if (!dbf::EscribirArchivo(ruta, e, registros, error)) return Fallo(ruta, error);
+    return {};
+}
+
+FalloExportacion ExportarCarpetaPropia()
+{
+    const std::string carpeta = archivos::Unir(CarpetaTrabajo, CarpetaExport);
+    std::error_code ec;
+    std::filesystem::create_directory(carpeta, ec);
+    if (!std::filesystem::is_directory(carpeta, ec))
+        return Fallo(carpeta, TextoMensaje("SExportarSinCarpeta", "no se puede crear la carpeta"));
+    std::vector<std::string> nombres;
+    for (const auto &entrada : std::filesystem::directory_iterator(CarpetaTrabajo, ec))
+        if (entrada.is_regular_file(ec) && EsArchivoExport(entrada.path().filename().string()))
+            nombres.push_back(entrada.path().filename().string());
+    std::sort(nombres.begin(), nombres.end());
+    for (const std::string &n : nombres) {
+        const std::string destino = archivos::Unir(carpeta, n);
+        if (!CopiarArchivo(destino, archivos::Unir(CarpetaTrabajo, n)))
+            return Fallo(destino, TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
+    }
+    return EscribirSoluc(archivos::Unir(carpeta, "Soluc.dbf"), FilasSoluc(), false);
+}
+
+FalloExportacion ExportarIntercambio(const std::string &carpeta)
+{
+    for (const Catalogo &c : Catalogos()) {
+        if (!ExisteTabla(carpeta, c.tabla)) continue;
+        const std::string ruta = archivos::BuscarSinMayusculas(archivos::Unir(carpeta, std::string(c.tabla) + ".DBF"));
+        if (FalloExportacion f = Paso(ruta, [&] { CompletarCatalogo(carpeta, c); }); f.Hay()) return f;
+    }
+    if (FalloExportacion f = EscribirSoluc(archivos::Unir(carpeta, "SOLUC.DBF"), FilasSoluc(), true); f.Hay())
+        return f;
+    if (!ExisteTabla(carpeta, "DiasHorast")) return {};
+    const std::string ruta = archivos::BuscarSinMayusculas(archivos::Unir(carpeta, "DiasHorast.DBF"));
+    return Paso(ruta, [&] { EscribirDiasHoras(carpeta); });
+}
+
+bool HoraHasta(const std::string &desde, const std::string &minutos, std::string &hasta)
+{
+    const int inicio = SegundosDelDia(desde);
+    double m = 0;
+    if (inicio <= 0 || !LeerMinutos(minutos, m)) return false;
+    constexpr long long Dia = 24 * 3600;
+    long long fin = (inicio + std::llround(m * 60)) % Dia;
+    if (fin < 0) fin += Dia;
+    hasta = HoraMinutos(static_cast<int>(fin), false);
+    return true;
+}
+
+std::string HoraDosCifras(const std::string &hora)
+{
+    const int s = SegundosDelDia(hora);
+    return s < 0 ? std::string() : HoraMinutos(s, true);
+}

@@ -1,0 +1,199 @@
+#include "intercambio/gui/FormAsistenteEntrarDatos.h"
+
+#include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/Nombrados.h"
+#include "intercambio/gui/PanelDegradado.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <algorithm>
+
+QPointer<TFormAsistenteEntrarDatos> FormAsistenteEntrarDatos;
+
+namespace {
+
+constexpr int Ancho = 507, Alto = 58;
+
+struct PasoDatos {
+    const char *clave, *texto;
+    QWidget *TMarcoDatos::*pagina;
+    int ayuda;
+};
+
+const PasoDatos Pasos[TFormAsistenteEntrarDatos::NumPasos] = {
+    {"LTextoNomAsg", "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.",
+     &TMarcoDatos::TabNomAsg, 1032},
+    {"LTextoProfes", "Complete la ficha de todos los profesores, incluyendo las preferencias.",
+     &TMarcoDatos::TabProfes, 1033},
+    {"LTextoGrupos", "Complete la ficha de todos los grupos, incluyendo las preferencias.", &TMarcoDatos::TabGrupos,
+     1034},
+    {"LTextoAulas", "Complete la ficha de todas las aulas, incluyendo las preferencias.", &TMarcoDatos::TabAulas,
+     1035},
+    {"LTextoDepart",
+     "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xEDas posibles",
+     &TMarcoDatos::TabDepart, 1036},
+    {"LTextoAsig", "Escriba una l\xEDnea para cada asignatura de cada grupo.", &TMarcoDatos::TabAsig, 1038},
+    {"LTextoConex", "Revise las conexiones.", &TMarcoDatos::TabConex, 1040},
+    {"LTextoProfes2", "Revise las horas de todos los profesores, comprobando las sumas.", &TMarcoDatos::TabProfes,
+     1033},
+    {"LTextoGrupos2", "Revise las horas de todos los grupos, comprobando las sumas.", &TMarcoDatos::TabGrupos, 1034},
+    {"LTextoAulas2", "Revise las horas de todas las aulas, comprobando las sumas.", &TMarcoDatos::TabAulas, 1035},
+};
+
+// The eleven pages of the data frame, in their order.
+QWidget *TMarcoDatos::*const Paginas[] = {
+    &TMarcoDatos::TabNomAsg, &TMarcoDatos::TabProfes, &TMarcoDatos::TabGrupos, &TMarcoDatos::TabAulas,
+    &TMarcoDatos::TabDepart, &TMarcoDatos::TabPGA,    &TMarcoDatos::TabAsig,   &TMarcoDatos::TabAsigProf,
+    &TMarcoDatos::TabConex,  &TMarcoDatos::TabResPref, &TMarcoDatos::TabComent};
+
+QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
+{
+    auto *b = Nombrado(new QPushButton(DeCp1252(texto), padre), nombre);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The data frame's pages shown or hidden with the data module's bulk-load flag up, so that its
+// handlers of new and changed rows stand aside meanwhile.
+void VerPaginas(TMarcoDatos &m, bool visibles)
+{
+    if (DataMod) DataMod->CargaMasiva = 1;
+    for (QWidget *TMarcoDatos::*p : Paginas) m.PageControl->setTabVisible(m.PageControl->indexOf(m.*p), visibles);
+    if (DataMod) DataMod->CargaMasiva = 0;
+}
+
+} // namespace
+
+TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget *owner, std::unique_ptr<VentanaEntrarDatos> ventana)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), ventana_(std::move(ventana))
+{
+    setObjectName(QStringLiteral("FormAsistenteEntrarDatos"));
+    setWindowTitle(QStringLiteral("Asistente para entrada de datos"));
+    setFixedSize(Ancho, Alto);
+
+    Draw3D1 = Nombrado(new PanelDegradado(this), "Draw3D1");
+    Draw3D1->setGeometry(0, 0, Ancho, Alto);
+    LTexto = Nombrado(new QLabel(Draw3D1), "LTexto");
+    QFont negrita(QStringLiteral("Arial"));
+    negrita.setBold(true);
+    LTexto->setFont(negrita);
+    LTexto->setStyleSheet(QStringLiteral("color: maroon"));
+    LTexto->setWordWrap(true);
+    LTexto->setGeometry(4, 0, 500, 33);
+    LTitulo = Nombrado(new QLabel(QStringLiteral("Asistente para entrada de datos"), Draw3D1), "LTitulo");
+    LTitulo->setGeometry(4, 36, 190, 18);
+    BAnterior = Boton(Draw3D1, "BAnterior", "&Anterior");
+    BSiguiente = Boton(Draw3D1, "BSiguiente", "&Siguiente");
+    BAyuda = Boton(Draw3D1, "BAyuda", "A&yuda");
+    BCerrar = Boton(Draw3D1, "BCerrar", "&Cerrar");
+    int x = 200;
+    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) {
+        b->setGeometry(x, 34, 72, 22);
+        x += 76;
+    }
+    for (QWidget *w : {static_cast<QWidget *>(Draw3D1), static_cast<QWidget *>(LTexto),
+                       static_cast<QWidget *>(LTitulo)})
+        w->installEventFilter(this);
+
+    connect(BSiguiente, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BSiguienteClick);
+    connect(BAnterior, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BAnteriorClick);
+    connect(BAyuda, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BAyudaClick);
+    connect(BCerrar, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BCerrarClick);
+
+    // Near the bottom right corner of the main window's screen.
+    const QRect pantalla = (owner ? owner->screen() : screen())->geometry();
+    move(pantalla.x() + pantalla.width() - Ancho - 10, pantalla.y() + pantalla.height() - 150);
+    OcultarPaginasDatos();
+    MostrarPaso();
+}
+
+TFormAsistenteEntrarDatos::~TFormAsistenteEntrarDatos() = default;
+
+void TFormAsistenteEntrarDatos::BSiguienteClick()
+{
+    if (Paso >= NumPasos) return;
+    ++Paso;
+    MostrarPaso();
+}
+
+void TFormAsistenteEntrarDatos::BAnteriorClick()
+{
+    if (Paso <= 1) return;
+    --Paso;
+    MostrarPaso();
+}
+
+void TFormAsistenteEntrarDatos::BCerrarClick()
+{
+    ventana_->ActualizarTitulo();
+    MostrarPaginasDatos();
+    hide();
+}
+
+void TFormAsistenteEntrarDatos::OcultarPaginasDatos()
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    if (!m) return;
+    VerPaginas(*m, false);
+    ventana_->VerSoloDatos();
+}
+
+void TFormAsistenteEntrarDatos::MostrarPaginasDatos()
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    if (!m) return;
+    VerPaginas(*m, true);
+    ventana_->VerDatosYSolucion();
+}
+
+void TFormAsistenteEntrarDatos::MostrarPaso()
+{
+    OcultarPaginasDatos();
+    if (Paso < 1 || Paso > NumPasos) return;
+    const PasoDatos &p = Pasos[Paso - 1];
+    char buffer[TamBufferMensaje];
+    LTexto->setText(DeCp1252(TraducirSeccion("AsistenteEntrarDatos", p.clave, p.texto, buffer)));
+    if (TMarcoDatos *m = MarcoDatosActual()) {
+        QWidget *pagina = m->*p.pagina;
+        m->PageControl->setTabVisible(m->PageControl->indexOf(pagina), true);
+        m->PageControl->setCurrentWidget(pagina);
+    }
+    HelpContext = p.ayuda;
+}
+
+void TFormAsistenteEntrarDatos::Draw3D1MouseDown(const QPoint &punto) { pulsado_ = punto; }
+
+void TFormAsistenteEntrarDatos::Draw3D1MouseUp(const QPoint &punto)
+{
+    QPoint destino = pos() + (punto - pulsado_);
+    // The wizard stays whole on the main window's screen.
+    const QRect pantalla = (parentWidget() ? parentWidget()->screen() : screen())->geometry();
+    destino.setX(std::max(destino.x(), pantalla.left()));
+    destino.setY(std::max(destino.y(), pantalla.top()));
+    if (destino.x() + width() > pantalla.x() + pantalla.width()) destino.setX(pantalla.x() + pantalla.width() - width());
+    if (destino.y() + height() > pantalla.y() + pantalla.height())
+        destino.setY(pantalla.y() + pantalla.height() - height());
+    move(destino);
+}
+
+bool TFormAsistenteEntrarDatos::eventFilter(QObject *o, QEvent *e)
+{
+    // A label passes the mouse on to the panel under it: each press and release is taken once.
+    const auto punto = [e] { return static_cast<QMouseEvent *>(e)->globalPosition().toPoint(); };
+    if (e->type() == QEvent::MouseButtonPress && !arrastrando_) {
+        arrastrando_ = true;
+        Draw3D1MouseDown(punto());
+    } else if (e->type() == QEvent::MouseButtonRelease && arrastrando_) {
+        arrastrando_ = false;
+        Draw3D1MouseUp(punto());
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,71 @@
+// The main window's wizards of data entry and generation. Member definitions of TMainForm.
+#include "principal/gui/Main.h"
+
+#include "intercambio/gui/FormAsistenteEntrarDatos.h"
+#include "intercambio/gui/FormAsistenteGenerar.h"
+#include "plataforma/servicio.h"
+
+#include <QToolButton>
+
+namespace {
+
+// What the data-entry wizard asks of the window.
+class VentanaAsistenteDatos : public VentanaEntrarDatos {
+public:
+    explicit VentanaAsistenteDatos(TMainForm &v) : v_(v) {}
+    void VerSoloDatos() override
+    {
+        v_.Disponer(v_.SBLayout2);
+        v_.SpeedBarInicio->hide();
+        v_.PonerMenu(nullptr);
+    }
+    void VerDatosYSolucion() override
+    {
+        v_.Disponer(v_.SBLayout1);
+        v_.SpeedBarInicio->show();
+        v_.PonerMenu(v_.MenuDatos);
+    }
+    void ActualizarTitulo() override { v_.ActualizarTitulo(); }
+
+private:
+    TMainForm &v_;
+};
+
+} // namespace
+
+void TMainForm::MAsistenteGenerarClick() { AsistenteGenerar(sender() ? sender()->objectName() : QString()); }
+
+void TMainForm::AsistenteGenerar(const QString &emisor)
+{
+    TFormAsistenteGenerar asistente(this);
+    FormAsistenteGenerar = &asistente;
+    asistente.Tag = 1;
+    if (emisor == QStringLiteral("MAsistentePonerGenerar")) asistente.Tag = 2;
+    if (emisor == QStringLiteral("MAsistenteMoverGenerar") || emisor == QStringLiteral("MAsistenteMoverGenerar2"))
+        asistente.Tag = 3;
+    TraducirForm(&asistente);
+    AsistenteGenerarActivo = 1;
+    {
+        // While shown, the generation dialog takes the wizard's preset.
+        InstaladaDurante<AsistenteGeneracion> preset(&asistente);
+        asistente.exec();
+    }
+    AsistenteGenerarActivo = 0;
+}
+
+void TMainForm::MAsistenteEntrarDatos1Click()
+{
+    FileNew();
+    AbrirAsistenteEntrarDatos();
+}
+
+void TMainForm::MAsistenteEntrarDatos2Click() { AbrirAsistenteEntrarDatos(); }
+
+void TMainForm::AbrirAsistenteEntrarDatos()
+{
+    // A new wizard every time; the one before (hidden by its Cerrar) goes.
+    if (FormAsistenteEntrarDatos) FormAsistenteEntrarDatos->deleteLater();
+    FormAsistenteEntrarDatos = new TFormAsistenteEntrarDatos(this, std::make_unique<VentanaAsistenteDatos>(*this));
+    TraducirForm(FormAsistenteEntrarDatos);
+    FormAsistenteEntrarDatos->show();
+}

@@ -1,0 +1,377 @@
+// The departments page of the data frame: showing a department, totals, marking, live stores,
+// "Crear Asignaturas" and the exchange buttons, and a department's load kept by a save.
+#include "marco_prueba.h"
+
+#include "comun/lineadepart.h"
+
+#include "datos/departamentos.h"
+#include "datos/intercambiodepart.h"
+#include "motor/busquedas.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/modelotabla.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/archivodatos.h"
+#include "principal/serviciosmarco.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the folder choices in turn ("" cancels) and records their captions.
+class CarpetasGuionadas : public Instalada<ElectorCarpeta> {
+public:
+    std::string ElegirCarpeta(const std::string &titulo) override
+    {
+        titulos.push_back(titulo);
+        if (respuestas.empty()) return {};
+        std::string r = respuestas.front();
+        respuestas.pop_front();
+        return r;
+    }
+    std::deque<std::string> respuestas;
+    std::vector<std::string> titulos;
+};
+
+const char Atencion[] = "Atenci\xF3n";
+
+} // namespace
+
+// ESO 1 with groups A, B and C; ANA and LUIS of "MAT", PEPE of "Mat", OLGA of "O'Neil"; the
+// departments "-", "MAT", "Mat" and "O'Neil" in Depart.dbf.
+class PaginaDepart : public PruebaMarco {
+protected:
+    void SetUp() override
+    {
+        PruebaMarco::SetUp();
+        AsignaturasYGruposDepart();
+        const std::pair<const char *, const char *> profes[] = {
+            {"ANA", "MAT"}, {"LUIS", "MAT"}, {"PEPE", "Mat"}, {"OLGA", "O'Neil"}};
+        for (const auto &[abrev, dep] : profes) PonerTexto(Profes[escuela::NuevoProfe(abrev, abrev)].DEPART, dep);
+        destino = carpeta.Ruta() + "/destino";
+        fs::create_directories(destino);
+    }
+
+    void Departamentos(std::initializer_list<const char *> deps)
+    {
+        TTabla &t = dm->TablaDepart;
+        t.Open();
+        for (const char *d : deps) {
+            t.Append();
+            t.FieldByName("DEP")->SetAsString(d);
+            t.Post();
+        }
+        t.Close();
+    }
+
+    // A department line of ESO 1 in the next free slot of the array.
+    static int Linea(const char *dep, const char *asig, const char *horas, int ngrupos,
+                     std::initializer_list<ProfeLinea> profes, bool marca = true)
+    {
+        const char *sesi = horas[0] == '3' ? "111" : "1\xBD";
+        return NuevaLineaDepart({dep, asig, "ESO", "1", horas, sesi, ngrupos, "", false, marca}, profes);
+    }
+
+    TMarcoDatos &MostrarDepart()
+    {
+        TMarcoDatos &m = Crear();
+        m.IrAPagina(PaginaDatos::Depart);
+        QApplication::processEvents();
+        return m;
+    }
+
+    std::string Etiqueta(QLabel *l) { return ACp1252(l->text()); }
+
+    std::string destino;
+    CarpetasGuionadas carpetas;
+};
+
+TEST_F(PaginaDepart, AbreTrasElGuionYMuestraLosTotales)
+{
+    Departamentos({"-", "MAT", "Mat", "O'Neil"});
+    const int s = Linea("MAT", "MAT", "1\xBD", 3, {{"ANA", 2}, {"LUIS", 1}});
+    Linea("Mat", "LEN", "3", 1, {{"PEPE", 1}});
+    TMarcoDatos &m = MostrarDepart();
+    TTabla &t = dm->TablaAsigDepart;
+    EXPECT_EQ(m.TablaActual(), &t);
+    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "MAT");
+    // PEPE's "Mat" is another department.
+    EXPECT_EQ(Etiqueta(m.LNumProfDepart2), "2");
+    EXPECT_EQ(Etiqueta(m.LTotalHorasDepart2), "4.5");
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName("THORAS")->AsFloat(), 4.5);
+    EXPECT_TRUE(m.DBGridAsigDepart->Modelo()->CampoSoloLectura(t.FieldByName("THORAS")->Index()));
+    m.GuardarDatos();
+    EXPECT_EQ(AsigDeparts[s].THORAS, 4);
+
+    // The next department: its own lines, teachers and totals.
+    dm->TablaDepart.Next();
+    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "Mat");
+    EXPECT_EQ(Columna(t, "ASIG"), std::vector<std::string>{"LEN"});
+    EXPECT_EQ(Columna(dm->TablaProfList, "ABREV"), std::vector<std::string>{"PEPE"});
+    EXPECT_EQ(Etiqueta(m.LTotalHorasDepart2), "3");
+}
+
+TEST_F(PaginaDepart, SinDepartamentosLaPaginaAnadeElGuion)
+{
+    TMarcoDatos &m = MostrarDepart();
+    EXPECT_EQ(Columna(dm->TablaDepart, "DEP"), std::vector<std::string>{"-"});
+    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "-");
+    // Showing the page is no edit of the data.
+    EXPECT_EQ(DatosModificados, 0);
+}
+
+TEST_F(PaginaDepart, UnApostrofoEnElDepartamentoFiltraComoCualquierOtro)
+{
+    Departamentos({"-", "MAT", "O'Neil"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    Linea("O'Neil", "LEN", "3", 3, {{"OLGA", 3}});
+    TMarcoDatos &m = MostrarDepart();
+    dm->TablaDepart.Last();
+    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "O'Neil");
+    EXPECT_EQ(Columna(dm->TablaAsigDepart, "ASIG"), std::vector<std::string>{"LEN"});
+    EXPECT_EQ(Etiqueta(m.LNumProfDepart2), "1");
+}
+
+TEST_F(PaginaDepart, ActivarTodasSoloTocaElDepartamentoMostrado)
+{
+    Departamentos({"-", "MAT", "Mat"});
+    const int a = Linea("MAT", "MAT", "3", 3, {{"ANA", 3}}, false);
+    const int b = Linea("MAT", "LEN", "3", 3, {{"ANA", 3}}, false);
+    const int otra = Linea("Mat", "LEN", "3", 1, {{"PEPE", 1}}, false);
+    TMarcoDatos &m = MostrarDepart();
+    m.BMarcarDepart->click();
+    EXPECT_EQ(AsigDeparts[a].MARCA, 1);
+    EXPECT_EQ(AsigDeparts[b].MARCA, 1);
+    EXPECT_EQ(AsigDeparts[otra].MARCA, 0);
+    EXPECT_EQ(DatosModificados, 1);
+    m.BDesmarcarDepart->click();
+    EXPECT_EQ(AsigDeparts[a].MARCA, 0);
+    EXPECT_EQ(AsigDeparts[otra].MARCA, 0);
+}
+
+TEST_F(PaginaDepart, CadaEdicionSeGuardaEnSuHueco)
+{
+    Departamentos({"MAT"});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    MostrarDepart();
+    TTabla &t = dm->TablaAsigDepart;
+    t.First();
+    t.Edit();
+    t.FieldByName("NGRUPOS")->SetAsString("2");
+    EXPECT_EQ(AsigDeparts[s].NGRUPOS, 2);
+    EXPECT_EQ(SesionesModificadas, 1);
+    // Leaving the cell recomputes the totals.
+    marco->DBGridAsigDepartCellChanged();
+    EXPECT_EQ(ACp1252(marco->LTotalHorasDepart2->text()), "6");
+    EXPECT_EQ(t.State(), dsEdit);
+    t.Post();
+    // A line typed as "-" is not kept by a store of the page.
+    t.Edit();
+    t.FieldByName("ASIG")->SetAsString("-");
+    t.Post();
+    marco->SalirPagina();
+    EXPECT_EQ(AsigDeparts[s].ID, NINGUNO);
+}
+
+TEST_F(PaginaDepart, CrearAsignaturasLlenaLasSesionesOMuestraLosErrores)
+{
+    Departamentos({"MAT"});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}, {"LUIS", 1}});
+    TMarcoDatos &m = MostrarDepart();
+    m.BCrearAsignaturas->click();
+    EXPECT_EQ(NumLineasAsig, 3);
+    dm->TablaAsig.Open();
+    EXPECT_EQ(dm->TablaAsig.RecordCount(), 3);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Proceso terminado");
+    EXPECT_EQ(mensajes.preguntas[0].titulo, std::string(TituloInformacion));
+
+    // A fault: the error rows, no message, nothing more created.
+    TTabla &t = dm->TablaAsigDepart;
+    t.First();
+    t.Edit();
+    t.FieldByName("NGRUPOS")->SetAsString("2");
+    t.Post();
+    ASSERT_EQ(AsigDeparts[s].NGRUPOS, 2);
+    m.BCrearAsignaturas->click();
+    EXPECT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(HayErrores, 1);
+    EXPECT_TRUE(m.gridErrores->isEnabled());
+    EXPECT_EQ(NumLineasAsig, 3);
+}
+
+// The exchange from the page: export to a folder, the tool's edit, import; the refusals.
+TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
+{
+    Departamentos({"MAT"});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}});
+    TMarcoDatos &m = MostrarDepart();
+    carpetas.respuestas = {destino};
+    m.BExportarDepart->click();
+    EXPECT_EQ(carpetas.titulos, std::vector<std::string>{"Seleccione un destino"});
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Proceso terminado");
+    ASSERT_TRUE(archivos::Existe(destino + "/asigdeprof.dbf"));
+    {
+        TTabla t;
+        t.SetDatabaseName(destino);
+        t.SetTableName("asigdeprof.dbf");
+        t.Open();
+        t.Last();   // LUIS's row
+        t.Edit();
+        t.FieldByName("NGRUPOSPRO")->SetAsInteger(1);
+        t.Post();
+    }
+    carpetas.respuestas = {destino};
+    m.BImportarDepart->click();
+    EXPECT_EQ(carpetas.titulos.back(), "Seleccione un origen");
+    EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
+    EXPECT_STREQ(AsigDeparts[s].PR[1], "LUIS");
+    EXPECT_EQ(AsigDeparts[s].NGR[1], 1);
+    EXPECT_EQ(dm->TablaAsigDepart.FieldByName("NGR2")->AsString(), "1");
+    // Closing now asks to save: the merge marked the data set modified.
+    EXPECT_EQ(DatosModificados, 1);
+}
+
+TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchivo)
+{
+    Departamentos({"MAT"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    TMarcoDatos &m = MostrarDepart();
+    // The working folder named through a link, then with a trailing separator.
+    fs::create_directory_symlink(CarpetaDepartamentos(), carpeta.Ruta() + "/enlace");
+    carpetas.respuestas = {carpeta.Ruta() + "/enlace", CarpetaDepartamentos() + "/"};
+    m.BExportarDepart->click();
+    m.BExportarDepart->click();
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    for (const auto &p : mensajes.preguntas) {
+        EXPECT_EQ(p.texto, "No se puede exportar a esta carpeta.");
+        EXPECT_EQ(p.titulo, Atencion);
+    }
+    EXPECT_TRUE(archivos::Existe(CarpetaDepartamentos() + "/Profe.dbf"));
+
+    fs::create_directory(destino + "/profe.dbf");
+    carpetas.respuestas = {destino};
+    m.BExportarDepart->click();
+    EXPECT_EQ(mensajes.preguntas.back().texto, "No se ha podido copiar el archivo profe.dbf");
+    EXPECT_EQ(mensajes.preguntas.back().titulo, Atencion);
+
+    // A cancelled choice says nothing.
+    m.BExportarDepart->click();
+    EXPECT_EQ(mensajes.preguntas.size(), 3u);
+}
+
+TEST_F(PaginaDepart, SinTablasNoHayDatosParaImportar)
+{
+    Departamentos({"MAT"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    TMarcoDatos &m = MostrarDepart();
+    // Cancelled with an empty working folder, then a folder without the tool's tables.
+    carpetas.respuestas = {"", destino};
+    m.BImportarDepart->click();
+    m.BImportarDepart->click();
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    for (const auto &p : mensajes.preguntas) {
+        EXPECT_EQ(p.texto, "No hay datos para importar");
+        EXPECT_EQ(p.titulo, Atencion);
+    }
+    // The working folder itself: merged as it is (its teacher rows match), never copied onto
+    // itself.
+    carpetas.respuestas = {destino};
+    m.BExportarDepart->click();
+    const std::string antes = [&] {
+        std::string c;
+        archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", c);
+        return c;
+    }();
+    carpetas.respuestas = {CarpetaDepartamentos() + "/."};
+    m.BImportarDepart->click();
+    EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
+    std::string despues;
+    archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", despues);
+    EXPECT_EQ(despues, antes);
+}
+
+// A department's load typed on the page, its subject lines created, and all of it kept by a save
+// and a read of the data set.
+TEST_F(PaginaDepart, LaCargaDeUnDepartamentoSeGuardaYSeLee)
+{
+    Departamentos({"MAT"});
+    TMarcoDatos &m = MostrarDepart();
+    TTabla &t = dm->TablaAsigDepart;
+    ASSERT_EQ(t.State(), dsEdit);   // the empty department starts a line
+    const std::pair<const char *, const char *> campos[] = {
+        {"ASIG", "MAT"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"NHORAS", "3"}, {"SESI", "21"},
+        {"NGRUPOS", "3"}, {"PR1", "ANA"},  {"NGR1", "2"},  {"GR1", "A,C"}, {"PR2", "LUIS"}, {"NGR2", "1"}};
+    for (const auto &[campo, valor] : campos) t.FieldByName(campo)->SetAsString(valor);
+    t.Post();
+    m.BCrearAsignaturas->click();
+    ASSERT_EQ(NumLineasAsig, 3);
+    EXPECT_STREQ(LineasAsig[2].GRUP, "1B");
+    EXPECT_STREQ(LineasAsig[2].PROF, "LUIS");
+    m.GuardarDatos();
+    const std::string ruta = carpeta.Ruta() + "/depart.dat";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    std::strcpy(AsigDeparts[0].GR[0], "x");
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+    EXPECT_EQ(NumAsigDepart, 1);
+    EXPECT_STREQ(AsigDeparts[0].GR[0], "A,C");
+    EXPECT_STREQ(AsigDeparts[0].DEPART, "MAT");
+    EXPECT_EQ(NumLineasAsig, 3);
+}
+
+TEST_F(PaginaDepart, UnaImportacionQueNoCasaConNadaLoDice)
+{
+    Departamentos({"MAT", "SIN"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    TMarcoDatos &m = MostrarDepart();
+    dm->TablaDepart.Last();
+    ASSERT_EQ(Etiqueta(m.LDepartDepart2), "SIN");
+    carpetas.respuestas = {destino, destino};
+    m.BExportarDepart->click();
+    m.BImportarDepart->click();
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[1].texto, "No hay datos de este departamento.");
+    EXPECT_EQ(mensajes.preguntas[1].titulo, Atencion);
+    EXPECT_EQ(DatosModificados, 0);
+}
+
+// The frame's commands on the departments grid store the lines they move.
+TEST_F(PaginaDepart, ElOrdenPorTituloYRecuperarLineaGuardanLasLineas)
+{
+    Departamentos({"MAT", "Mat"});
+    const int b = Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    const int a = Linea("MAT", "LEN", "3", 3, {{"ANA", 3}});
+    const int otra = Linea("Mat", "LEN", "3", 1, {{"PEPE", 1}});
+    std::strcpy(AsigDeparts[b].NIVEL, "BACH");
+    TMarcoDatos &m = MostrarDepart();
+    TTabla &t = dm->TablaAsigDepart;
+    m.DBGridTitleButtonClick(m.DBGridAsigDepart, "NIVEL");
+    EXPECT_EQ(OrdenDepart, "NIVEL");
+    EXPECT_EQ(NLineaAsigDepart[b], 1);
+    EXPECT_EQ(NLineaAsigDepart[a], 2);
+    m.DBGridTitleButtonClick(m.DBGridAsigDepart, "ASIG");
+    EXPECT_EQ(Columna(t, "ASIG"), (std::vector<std::string>{"LEN", "MAT"}));
+    EXPECT_EQ(NLineaAsigDepart[a], 1);
+    EXPECT_EQ(NLineaAsigDepart[b], 2);
+    EXPECT_EQ(NumAsigDepart, otra + 1);
+
+    t.First();   // LEN, slot a
+    m.SuprimirLinea();
+    EXPECT_EQ(AsigDeparts[a].ID, NINGUNO);
+    m.RecuperarLinea();
+    EXPECT_EQ(AsigDeparts[a].ID, a);
+    EXPECT_STREQ(AsigDeparts[a].ASIG, "LEN");
+    OrdenDepart = "ASIG";
+}

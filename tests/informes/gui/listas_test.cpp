@@ -1,0 +1,151 @@
+// The page set-up dialog of the list prints and one PDF of each list form, laid out in the
+// program's own fonts and read back with poppler.
+
+#include "informes/FormEstructura.h"
+#include "informes/FormListas.h"
+#include "informes/FormListasCuadros.h"
+#include "informes/FormListasSesiones.h"
+#include "informes/gui/ConfImp.h"
+
+#include "comun/carpeta_datos.h"
+#include "comun/gui/guion_dialogos.h"
+#include "comun/gui/poppler.h"
+#include "datos/transferencias.h"
+#include "plataforma/gui/pintorinforme.h"
+#include "plataforma/gui/textoqt.h"
+#include "soluciones/informessesiones.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PreguntaConfImp Aceptar()
+{
+    return [] { return RespuestaConfImp{true, 0, 0}; };
+}
+
+FuenteInforme Rejilla()
+{
+    FuenteInforme f;
+    f.Name = "Arial";
+    f.Size = 8;
+    return f;
+}
+
+TEST(ConfImp, A3ApaisadoYLaSiguienteVezA4Vertical)
+{
+    std::vector<std::pair<int, int>> ofrecidos;
+    GuionDialogos guion({[&ofrecidos](QWidget *w) {
+                             auto *d = qobject_cast<TFormConfImp *>(w);
+                             ASSERT_NE(d, nullptr);
+                             EXPECT_EQ(d->windowTitle(), QStringLiteral("Imprimir en "));
+                             ofrecidos.push_back({d->Papel(), d->Orientacion()});
+                             d->RBA3->click();
+                             d->fcImageBtn2->click();   // the lying sheet
+                             d->BOK->click();
+                         },
+                         [&ofrecidos](QWidget *w) {
+                             auto *d = qobject_cast<TFormConfImp *>(w);
+                             ASSERT_NE(d, nullptr);
+                             ofrecidos.push_back({d->Papel(), d->Orientacion()});
+                             d->BitBtn1->click();
+                         }});
+    const RespuestaConfImp a = PreguntarConfImp(nullptr);
+    EXPECT_TRUE(a.Aceptada);
+    EXPECT_EQ(a.Papel, 1);
+    EXPECT_EQ(a.Orientacion, 1);
+    const RespuestaConfImp b = PreguntarConfImp(nullptr);
+    EXPECT_FALSE(b.Aceptada);
+    EXPECT_EQ(ofrecidos, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}}));
+}
+
+class ListasPdf : public PruebaCarpetaDatos {
+protected:
+    void SetUp() override
+    {
+        PruebaCarpetaDatos::SetUp();
+        escuela::CrearEscuela();
+        CargarTablaNomAsg();
+        CargarTablaProf();
+        CargarTablaGrup();
+        CargarTablaAula();
+        CargarTablaAsig();
+    }
+
+    // The model saved as PDF and read back as text.
+    QString Texto(const ModeloInforme &m)
+    {
+        QString error;
+        EXPECT_TRUE(GuardarPdf(m, pdf_, &error)) << error.toStdString();
+        return TextoPdf(pdf_);
+    }
+
+    MedidorTextoQt medidor_;
+    QString pdf_ = QString::fromStdString(carpeta_.Ruta() + "/lista.pdf");
+};
+
+TEST_F(ListasPdf, ListaDeAsignaturasEnA3Apaisado)
+{
+    dm_->TablaAsig.Open();
+    TFormListas f(medidor_, FuenteLista::Asig, dm_->TablaAsig, [] { return RespuestaConfImp{true, 1, 1}; },
+                  Rejilla());
+    const QString t = Texto(f.QR.Preparar());
+    for (const char *s : {"Lista de asignaturas", "SesionesCon", "NivelConFlex", "Seltavio A9", "MAT", "LUIS"})
+        EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+    const QString info = Poppler("pdfinfo", {pdf_});
+    EXPECT_TRUE(info.contains(QStringLiteral("1191 x 842 pts (A3)"))) << info.toStdString();
+}
+
+TEST_F(ListasPdf, EstructuraUnaPaginaPorProfesor)
+{
+    TFormEstructPr f(medidor_, FuenteLista::Prof, carpeta_.Ruta(), Aceptar());
+    const QString t = Texto(f.QR.Preparar());
+    EXPECT_TRUE(Poppler("pdfinfo", {pdf_}).contains(QStringLiteral("Pages:           3")));
+    for (const char *s : {"Lista de profesores", "ANA", "Matem\xE1ticas", "Educaci\xF3n f\xEDsica", "ConFlex"})
+        EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+}
+
+TEST_F(ListasPdf, ConexionesInformesYCuadros)
+{
+    EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
+    {
+        TFormConexPrint f(medidor_, carpeta_.Ruta(), Aceptar());
+        f.ActivarTablas();
+        const QString t = Texto(f.QR.Preparar());
+        f.DesactivarTablas();
+        for (const char *s : {"Conexi\xF3nes", "Conexi\xF3n n\xBA:", "001", "EF", "ING"})
+            EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+    }
+    {
+        TTabla &r = dm_->TablaSinColocar;
+        r.Open();
+        r.Append();
+        r.FieldByName("ASIG")->SetAsString("MAT");
+        r.FieldByName("DIAHORA")->SetAsString("Lunes (1)");
+        r.Post();
+        TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), Rejilla());
+        const QString t = Texto(f.QR.Preparar());
+        for (const char *s : {"Sesiones sin colocar", "Prof. Reasig", "Dia (Hora)", "Lunes (1)"})
+            EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+    }
+    {
+        TTabla &r = dm_->TablaProfDisp;
+        r.Open();
+        r.Append();
+        r.FieldByName("PROF")->SetAsString("ANA");
+        r.FieldByName("NOMPROF")->SetAsString("Ana");
+        r.Post();
+        // Thirty day-hour columns need the page lying.
+        TFormListasE f(medidor_, claveinforme::ProfDisp, [] { return RespuestaConfImp{true, 0, 1}; }, Rejilla());
+        const QString t = Texto(f.QR.Preparar());
+        for (const char *s : {"Disponibilidad de horas de profesores", "Nombre", "L1", "V6", "ANA"})
+            EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+        EXPECT_FALSE(t.contains(QStringLiteral("V7")));
+    }
+}
+
+} // namespace

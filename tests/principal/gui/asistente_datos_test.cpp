@@ -1,0 +1,207 @@
+// The data-entry wizard over the main window and the program's data frame: each step shows one
+// page of the frame in the data-only layout without menu or tool bar; Cerrar gives them back.
+#include "principal/gui/ventana_fixture.h"
+
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/FormAsistenteEntrarDatos.h"
+#include "principal/Modulo.h"
+#include "principal/config.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/gui/FormParaGen.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class AsistenteDatos : public VentanaPrueba {
+protected:
+    TMainForm &AbrirConMarco()
+    {
+        LiberarMemoria();
+        TMainForm &v = Abrir();
+        dm = std::make_unique<TDataMod>();
+        v.CrearMarcoDatos = NuevoMarcoDatos;
+        v.resize(1200, 900);
+        v.show();
+        DatosCargados = 1;
+        v.MostrarMarcoDatos(0);
+        v.PonerMenu(v.MenuDatos);
+        return v;
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        dm.reset();
+        VentanaPrueba::TearDown();
+    }
+
+    static std::vector<QWidget *> PaginasVisibles(TMarcoDatos &m)
+    {
+        std::vector<QWidget *> v;
+        for (int i = 0; i < m.PageControl->count(); ++i)
+            if (m.PageControl->isTabVisible(i)) v.push_back(m.PageControl->widget(i));
+        return v;
+    }
+
+    std::unique_ptr<TDataMod> dm;
+};
+
+} // namespace
+
+TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
+{
+    TMainForm &v = AbrirConMarco();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    v.MAsistenteEntrarDatos2->trigger();
+    TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->parentWidget(), &v);
+
+    struct Paso {
+        QWidget *pagina;
+        const char *texto;
+        int ayuda;
+    };
+    const Paso pasos[] = {
+        {m->TabNomAsg, "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.", 1032},
+        {m->TabProfes, "Complete la ficha de todos los profesores, incluyendo las preferencias.", 1033},
+        {m->TabGrupos, "Complete la ficha de todos los grupos, incluyendo las preferencias.", 1034},
+        {m->TabAulas, "Complete la ficha de todas las aulas, incluyendo las preferencias.", 1035},
+        {m->TabDepart, "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas "
+                       "v\xEDas posibles",
+         1036},
+        {m->TabAsig, "Escriba una l\xEDnea para cada asignatura de cada grupo.", 1038},
+        {m->TabConex, "Revise las conexiones.", 1040},
+        {m->TabProfes, "Revise las horas de todos los profesores, comprobando las sumas.", 1033},
+        {m->TabGrupos, "Revise las horas de todos los grupos, comprobando las sumas.", 1034},
+        {m->TabAulas, "Revise las horas de todas las aulas, comprobando las sumas.", 1035},
+    };
+    // Anterior on step 1 stays; then forward through every step and once past the last.
+    a->BAnterior->click();
+    for (int k = 0; k <= 10; ++k) {
+        const int paso = std::min(k + 1, 10);
+        SCOPED_TRACE(paso);
+        const Paso &p = pasos[paso - 1];
+        EXPECT_EQ(a->Paso, paso);
+        EXPECT_EQ(a->LTexto->text(), DeCp1252(p.texto));
+        EXPECT_EQ(a->HelpContext, p.ayuda);
+        EXPECT_EQ(PaginasVisibles(*m), std::vector<QWidget *>{p.pagina});
+        EXPECT_EQ(m->PageControl->currentWidget(), p.pagina);
+        EXPECT_FALSE(v.MenuInicio->isVisibleTo(&v));
+        EXPECT_FALSE(v.MenuDatos->isVisibleTo(&v));
+        EXPECT_FALSE(v.SpeedBarInicio->isVisibleTo(&v));
+        EXPECT_EQ(AltoPanelSol, 0) << "the data-only layout";
+        a->BSiguiente->click();
+    }
+    EXPECT_EQ(a->Paso, 10);
+}
+
+TEST_F(AsistenteDatos, CerrarDevuelvePaginasBarraMenuYDisposicion)
+{
+    TMainForm &v = AbrirConMarco();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    for (int pasos : {0, 4, 9}) {
+        SCOPED_TRACE(pasos);
+        v.AbrirAsistenteEntrarDatos();
+        TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
+        for (int i = 0; i < pasos; ++i) a->BSiguiente->click();
+        a->BCerrar->click();
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(PaginasVisibles(*m).size(), 11u);
+        EXPECT_TRUE(v.SpeedBarInicio->isVisibleTo(&v));
+        EXPECT_EQ(v.MenuActual(), v.MenuDatos);
+        EXPECT_TRUE(v.MenuDatos->isVisibleTo(&v));
+        EXPECT_GT(AltoPanelSol, 0) << "the data-and-solution layout";
+        EXPECT_EQ(dm->CargaMasiva, 0);
+    }
+}
+
+TEST_F(AsistenteDatos, CadaAperturaCreaUnAsistenteNuevo)
+{
+    TMainForm &v = AbrirConMarco();
+    v.MAsistenteEntrarDatos2->trigger();
+    QPointer<TFormAsistenteEntrarDatos> primero = FormAsistenteEntrarDatos;
+    primero->BSiguiente->click();
+    primero->BCerrar->click();
+    v.MAsistenteEntrarDatos2->trigger();
+    ASSERT_NE(FormAsistenteEntrarDatos.data(), primero.data());
+    EXPECT_EQ(FormAsistenteEntrarDatos->Paso, 1);
+    QTest::qWait(10);
+    EXPECT_TRUE(primero.isNull()) << "the hidden one is let go";
+}
+
+TEST_F(AsistenteDatos, ArrastradoQuedaEnLaPantallaDeLaVentana)
+{
+    TMainForm &v = AbrirConMarco();
+    v.AbrirAsistenteEntrarDatos();
+    TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
+    const QRect pantalla = v.screen()->geometry();
+    // Placed near the bottom right corner of the screen.
+    EXPECT_EQ(a->pos(), QPoint(pantalla.right() + 1 - a->width() - 10, pantalla.bottom() + 1 - 150));
+    struct Caso {
+        const char *nombre;
+        QPoint desde, movimiento;
+        QPoint final;   // -1: the position the move gives
+    };
+    const QPoint inicio(100, 100);
+    const Caso casos[] = {
+        {"dentro", inicio, {30, -40}, {130, 60}},
+        {"pasado a la izquierda", inicio, {-500, 0}, {pantalla.left(), 100}},
+        {"pasado arriba", inicio, {0, -500}, {100, pantalla.top()}},
+        {"pasado a la derecha", inicio, {5000, 0}, {pantalla.right() + 1 - a->width(), 100}},
+        {"pasado abajo", inicio, {0, 5000}, {100, pantalla.bottom() + 1 - a->height()}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (QWidget *w : {static_cast<QWidget *>(a->LTexto), static_cast<QWidget *>(a->LTitulo),
+                           static_cast<QWidget *>(a->Draw3D1)}) {
+            a->move(c.desde);
+            const QPoint en(5, 5);
+            QTest::mousePress(w, Qt::LeftButton, {}, en);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, en + c.movimiento);
+            EXPECT_EQ(a->pos(), c.final) << w->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(AsistenteDatos, SinMarcoDeDatosSoloMuestraElTexto)
+{
+    LiberarMemoria();
+    TMainForm &v = Abrir();
+    v.AbrirAsistenteEntrarDatos();
+    TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
+    ASSERT_NE(a, nullptr);
+    a->BSiguiente->click();
+    EXPECT_EQ(a->LTexto->text(), QStringLiteral("Complete la ficha de todos los profesores, incluyendo las preferencias."));
+    EXPECT_EQ(v.MenuActual(), v.MenuInicio) << "the window is left as it is";
+    EXPECT_TRUE(v.SpeedBarInicio->isVisibleTo(&v));
+    a->BCerrar->click();
+    EXPECT_EQ(v.MenuActual(), v.MenuInicio);
+}
+
+TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
+{
+    LiberarMemoria();
+    TMainForm &v = Abrir();
+    dm = std::make_unique<TDataMod>();
+    v.CrearMarcoDatos = NuevoMarcoDatos;
+    v.show();
+    GuionDialogos guion({[](QWidget *) { FormParaGen->BOK->click(); }});
+    v.MAsistenteEntrarDatos1->trigger();
+    EXPECT_EQ(guion.Hechos(), 1) << "the general parameters of the new data set";
+    ASSERT_NE(MarcoDatosActual(), nullptr);
+    TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(PaginasVisibles(*MarcoDatosActual()), std::vector<QWidget *>{MarcoDatosActual()->TabNomAsg});
+    EXPECT_FALSE(v.MenuDatos->isVisibleTo(&v));
+}

@@ -1,0 +1,87 @@
+// The generation wizard opened by the main window: who opened it sets its start, the preset seam
+// and AsistenteGenerarActivo live exactly while it is shown, and its captions keep the language
+// file's texts.
+#include "ventana_fixture.h"
+
+#include "comun/escuela.h"
+#include "comun/gui/guion_dialogos.h"
+#include "intercambio/gui/FormAsistenteGenerar.h"
+#include "motor/generacion.h"
+#include "plataforma/ini.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct Visto {
+    int tag = -1, activo = -1;
+    bool presetInstalado = false;
+    QString noColocadas, marcadas;
+};
+
+// One showing of the wizard, seen and closed.
+GuionDialogos Cerrar(Visto &visto)
+{
+    return GuionDialogos({[&visto](QWidget *w) {
+        auto *a = qobject_cast<TFormAsistenteGenerar *>(w);
+        ASSERT_NE(a, nullptr);
+        visto.tag = a->Tag;
+        visto.activo = MainForm->AsistenteGenerarActivo;
+        visto.presetInstalado = Instalado<AsistenteGeneracion>() == a;
+        visto.noColocadas = a->RBPonerNoColocadas->text();
+        visto.marcadas = a->RBMoverMarcadas->text();
+        a->BCerrar->click();
+    }});
+}
+
+} // namespace
+
+TEST_F(VentanaPrueba, ElQueAbreElAsistenteDecideSuComienzo)
+{
+    TMainForm &v = Abrir();
+    struct Caso {
+        const char *emisor;
+        int tag;
+    };
+    const Caso casos[] = {{"MAsistenteGenerar", 1},      {"MAsistentePonerGenerar", 2}, {"MAsistenteMoverGenerar", 3},
+                          {"MAsistenteMoverGenerar2", 3}, {"MPonerTodas", 1},            {"", 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.emisor);
+        Visto visto;
+        GuionDialogos guion = Cerrar(visto);
+        // The solution frames' popup items reach the window through their seam.
+        Instalado<VentanaSoluciones>()->AsistenteGenerar(QString::fromLatin1(c.emisor));
+        EXPECT_EQ(visto.tag, c.tag);
+        EXPECT_EQ(visto.activo, 1);
+        EXPECT_TRUE(visto.presetInstalado);
+        EXPECT_EQ(v.AsistenteGenerarActivo, 0);
+        EXPECT_EQ(Instalado<AsistenteGeneracion>(), nullptr);
+        EXPECT_TRUE(FormAsistenteGenerar.isNull());
+    }
+    Visto visto;
+    GuionDialogos guion = Cerrar(visto);
+    v.MAsistenteGenerar->trigger();
+    EXPECT_EQ(visto.tag, 1);
+}
+
+// The captions that step 1 completes with counts are the translated ones.
+TEST_F(VentanaPrueba, LosTitulosTraducidosConservanSuTraduccion)
+{
+    TMainForm &v = Abrir();
+    {
+        ArchivoIni idioma(v.ArchivoIdioma());
+        idioma.EscribirCadena("AsistenteGenerar", "RBPonerNoColocadas", "Place the unplaced sessions.");
+        idioma.EscribirCadena("AsistenteGenerar", "RBMoverMarcadas", "Move the marked sessions.");
+    }
+    escuela::CrearEscuelaColocada();
+    Sesiones[1].Inicio = LIBRE;
+    Sesiones[0].Marcas |= 2;
+    Visto visto;
+    GuionDialogos guion = Cerrar(visto);
+    v.MAsistenteGenerar->trigger();
+    EXPECT_EQ(visto.noColocadas, QStringLiteral("Place the unplaced sessions. (1)"));
+    EXPECT_EQ(visto.marcadas, QStringLiteral("Move the marked sessions. (1)"));
+}
