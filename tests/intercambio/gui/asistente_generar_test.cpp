@@ -23,21 +23,14 @@ using namespace escuela;
 namespace {
 
 // The window's side of a run: the dialog is "shown" by recording it.
-struct ServiciosRegistrados : Instalada<ServiciosGeneracion> {
+struct ServiciosRegistrados : ServiciosGeneracionNulos {
     void MostrarDialogo(TControlGenerar &d) override
     {
         ++dialogos;
         modo = NombreModo(ModoGen);
         if (alMostrar) alMostrar(d);
     }
-    void AbrirMarcoSoluc() override {}
     bool HayMarcoSoluc() override { return true; }
-    void MostrarIncidencias() override {}
-    void ActualizarTitulo() override {}
-    void SalvarDatos() override {}
-    void MostrarMarcoDatos(int) override {}
-    void Pitido() override {}
-    void Imprimir() override {}
 
     int dialogos = 0;
     std::string modo;

@@ -27,7 +27,7 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
+        marcos.Datos = NuevoMarcoDatos;
         v.resize(1200, 900);
         v.show();
         DatosCargados = 1;
@@ -194,7 +194,7 @@ TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
     LiberarMemoria();
     TMainForm &v = Abrir();
     dm = std::make_unique<TDataMod>();
-    v.CrearMarcoDatos = NuevoMarcoDatos;
+    marcos.Datos = NuevoMarcoDatos;
     v.show();
     GuionDialogos guion({[](QWidget *) { FormParaGen->BOK->click(); }});
     v.MAsistenteEntrarDatos1->trigger();

@@ -50,8 +50,8 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
-        v.CrearMarcoSoluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
+        marcos.Datos = NuevoMarcoDatos;
+        marcos.Soluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
         v.resize(1200, 900);
         v.show();
         dtemp = carpeta / "DTEMP";
