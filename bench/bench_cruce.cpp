@@ -21,38 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <vector>
-
-namespace {
-
-double MsProceso()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-void Informe(const char *nombre, int veces, double objetivo, const std::function<void(int)> &paso)
-{
-    std::vector<double> reloj, proceso;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = medida::Reloj::now();
-        const double p0 = MsProceso();
-        paso(i);
-        reloj.push_back(medida::Ms(t0));
-        proceso.push_back(MsProceso() - p0);
-    }
-    std::printf("%-30s reloj   mediana %7.2f ms  max %7.2f ms  (objetivo < %.0f ms)\n", nombre,
-                medida::Percentil(reloj, 0.5), medida::Percentil(reloj, 1), objetivo);
-    std::printf("%-30s proceso mediana %7.2f ms  max %7.2f ms\n", "", medida::Percentil(proceso, 0.5),
-                medida::Percentil(proceso, 1));
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -79,7 +49,7 @@ int main(int argc, char **argv)
 
         // The layout rebuilt and painted.
         TablaCruce *t = marco->OvcTablePGA;
-        Informe("DimensionarPGA y su pintado", veces, 100, [&](int) {
+        medida::MedirYMostrar("DimensionarPGA y su pintado", 30, veces, 100, [&](int) {
             marco->DimensionarPGA();
             t->viewport()->repaint();
         });
@@ -88,7 +58,7 @@ int main(int argc, char **argv)
         const auto enVista = [](int ultima, int total) { return std::max(1, ultima < 0 ? total : ultima + 1); };
         const int filas = enVista(t->rowAt(t->viewport()->height() - 1), t->model()->rowCount());
         const int cols = enVista(t->columnAt(t->viewport()->width() - 1), t->model()->columnCount());
-        Informe("repintar la celda actual", veces, 16, [&](int i) {
+        medida::MedirYMostrar("repintar la celda actual", 30, veces, 16, [&](int i) {
             marco->FilaPGA = 1 + i % filas;
             marco->ColPGA = 1 + (i * 7) % cols;
             marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);

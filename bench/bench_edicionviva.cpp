@@ -7,6 +7,7 @@
 // Each is run 50 times and printed as median and maximum, in elapsed and processor time.
 #include "datos/gui/MarcoDatos.h"
 #include "escuela_sintetica.h"
+#include "medida.h"
 #include "motor/modelo.h"
 #include "principal/Modulo.h"
 #include "principal/gui/serviciosprograma.h"
@@ -27,32 +28,6 @@
 #include <vector>
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double Proceso()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-// Runs `paso` `veces` times and prints the median and the maximum of each clock.
-void Medir(const char *nombre, int veces, double objetivo, const std::function<void(int)> &paso)
-{
-    std::vector<double> reloj, proceso;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = Reloj::now();
-        const double p0 = Proceso();
-        paso(i);
-        reloj.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count());
-        proceso.push_back(Proceso() - p0);
-    }
-    for (auto *v : {&reloj, &proceso}) std::sort(v->begin(), v->end());
-    std::printf("%-44s reloj   mediana %7.1f ms  max %7.1f ms  (objetivo < %.0f ms)\n", nombre, reloj[reloj.size() / 2],
-                reloj.back(), objetivo);
-    std::printf("%-44s proceso mediana %7.1f ms  max %7.1f ms\n", "", proceso[proceso.size() / 2], proceso.back());
-}
 
 // The school's lines repeated up to 10,000 (the copies outside any connection), and 100 of them,
 // spread through the table, given a teacher of their own, who is returned.
@@ -106,7 +81,7 @@ int main(int argc, char **argv)
         EnPaginaDeProfesores(*marco);
         TTabla &p = modulo.TablaProf;
         p.First();
-        Medir("mover al profesor siguiente (escuela L)", 50, 50, [&](int) {
+        medida::MedirYMostrar("mover al profesor siguiente (escuela L)", 44, 50, 50, [&](int) {
             p.Next();
             if (p.Eof()) p.First();
         });
@@ -119,7 +94,7 @@ int main(int argc, char **argv)
         EnPaginaDeProfesores(*marco);
         p.SetIndexName("ABREV");
         p.FindKey({"BEN"});
-        Medir("renombrar un profesor de 100 lineas (10.000)", 50, 300, [&](int i) {
+        medida::MedirYMostrar("renombrar un profesor de 100 lineas (10.000)", 44, 50, 300, [&](int i) {
             p.Edit();
             p.FieldByName("ABREV")->SetAsString(i % 2 ? "ZZA" : "ZZB");
         });

@@ -157,6 +157,27 @@ std::string CampoProfesColumnaDepart(int columna)
     return "PR" + std::to_string((columna - 13) / 3 + 1);
 }
 
+bool PropagarADepartamentos()
+{
+    bool cambio = false;
+    const auto copiar = [&cambio](char (&destino)[5], const char (&abrev)[5]) {
+        if (Iguales(destino, abrev)) return;
+        std::memcpy(destino, abrev, sizeof destino);
+        cambio = true;
+    };
+    for (int i = 0; i < NumAsigDepart && i < MaxAsigDepart; ++i) {
+        TAsigDepart &a = AsigDeparts[i];
+        if (a.ID == NINGUNO) continue;
+        if (a.IdNomAsig >= 0 && a.IdNomAsig < MaxNomAsig && NomAsigs[a.IdNomAsig].ID != NINGUNO)
+            copiar(a.ASIG, NomAsigs[a.IdNomAsig].ABREV);
+        for (int j = 0; j < NumProfesLinea; ++j) {
+            const int p = a.IdProfes[j];
+            if (p >= 0 && p < MaxProfes && Profes[p].ID != NINGUNO) copiar(a.PR[j], Profes[p].ABREV);
+        }
+    }
+    return cambio;
+}
+
 // --- Totals ---------------------------------------------------------------------------------------
 
 int ProfesDeDepartamento(const std::string &dep)

@@ -37,6 +37,11 @@ void GuardarFilasAsigDepart(TTabla &t);
 // sees them with the indicator column as 0 (13, 16, .. 40); empty for any other column.
 std::string CampoProfesColumnaDepart(int columna);
 
+// Writes the current abbreviation of the subject name and of each teacher a department line refers
+// to by index over the line's texts, so that a renamed subject or teacher stays on the line (its
+// next store looks them up by text). True when a line changed.
+bool PropagarADepartamentos();
+
 // --- Totals ---------------------------------------------------------------------------------------
 // The teachers of the working teachers table whose DEPART is `dep` exactly (letter case counts),
 // read through a cursor of its own; 0 without a teachers table.

@@ -23,7 +23,7 @@ char PlantillaActual[41];
 char TextoHorario[21] = "HORARIO", TextoProfesor[21] = "PROFESOR", TextoGrupo[21] = "GRUPO",
      TextoAula[21] = "AULA";
 TFilaHora FilasHoras[NumFilasHoras];
-int SplitNomAsgPl = 450, SplitCursosPl = 540;
+int PosSplitNomAsgPl = 450, PosSplitCursosPl = 540;
 int AnchoVentanaPrincipal = 1000, AltoVentanaPrincipal = 740, AltoPantalla = 768;
 
 namespace {
@@ -53,7 +53,7 @@ int Reservado = 0;   // the third panel value, always 0
 
 std::array<int *, 10> ValoresPaneles()
 {
-    return {&AnchoPanelInfo, &AltoPanelSol, &Reservado, &SplitNomAsgPl, &SplitCursosPl,
+    return {&AnchoPanelInfo, &AltoPanelSol, &Reservado, &PosSplitNomAsgPl, &PosSplitCursosPl,
             &PesoHuecos, &PesoProhib, &PesoPrefer, &PesoPonder, &PesoAlter};
 }
 
@@ -409,8 +409,8 @@ void PonerConfigPorDefecto(int modo)
     AltoPanelSol = AltoPantalla / 2;
     AltoPanelSolSinErrores = AltoPanelSol;
     Reservado = 0;
-    SplitNomAsgPl = 450;
-    SplitCursosPl = 540;
+    PosSplitNomAsgPl = 450;
+    PosSplitCursosPl = 540;
     PesoHuecos = 50;
     PesoProhib = 20;
     PesoPrefer = 10;

@@ -77,7 +77,7 @@ extern double MinutosRespaldo;
 extern char PlantillaActual[41];
 extern char TextoHorario[21], TextoProfesor[21], TextoGrupo[21], TextoAula[21];
 extern TFilaHora FilasHoras[NumFilasHoras];
-extern int SplitNomAsgPl, SplitCursosPl;  // splitter positions of the templates frame
+extern int PosSplitNomAsgPl, PosSplitCursosPl;  // splitter positions of the templates frame
 
 // Size of the main window and height of the screen, kept up to date by the main window; the panel
 // defaults are computed from them.

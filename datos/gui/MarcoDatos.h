@@ -450,6 +450,7 @@ private:
     DetalleLineaPGA DetallePanelPGA() const;
     void MostrarDetallePGA(const TLineaAsig *linea);
     void LineaCambiadaPGA();
+    int CopiarLineaPGA();
     QString textoAlEntrarPGA_;
     void CrearDepart();
     void EnlazarDepart();

@@ -606,17 +606,24 @@ void TMarcoDatos::OvcTablePGAMouseUp(const QPoint &punto)
 
 // --- Edit commands on the current cell's line ----------------------------------------------------
 
+// What cut and copy share: with a current cell, the clipboard emptied and given the cell's line.
+// Returns that line, NINGUNO when there is none.
+int TMarcoDatos::CopiarLineaPGA()
+{
+    if (FilaPGA < 1 || ColPGA < 1) return NINGUNO;
+    const int i = SesionDeCeldaPGA(FilaPGA, ColPGA);
+    std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
+    if (i != NINGUNO) LineaCopiada = LineasAsig[i];
+    return i;
+}
+
 void TMarcoDatos::CortarPGA()
 {
-    const int r = FilaPGA, c = ColPGA;
-    if (r < 1 || c < 1) return;
-    const int i = SesionDeCeldaPGA(r, c);
-    std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
+    const int i = CopiarLineaPGA();
     if (i == NINGUNO) return;
-    LineaCopiada = LineasAsig[i];
     LiberarLineaPGA(i);
-    PonerCeldaPGA(NINGUNO, r, c);
-    MostrarOtraLineaPGA(r, c);
+    PonerCeldaPGA(NINGUNO, FilaPGA, ColPGA);
+    MostrarOtraLineaPGA(FilaPGA, ColPGA);
     Activar(Comando::Pegar, true);
     DatosModificados = 1;
     LineaCambiadaPGA();
@@ -624,13 +631,7 @@ void TMarcoDatos::CortarPGA()
 
 void TMarcoDatos::CopiarPGA()
 {
-    const int r = FilaPGA, c = ColPGA;
-    if (r < 1 || c < 1) return;
-    const int i = SesionDeCeldaPGA(r, c);
-    std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
-    if (i == NINGUNO) return;
-    LineaCopiada = LineasAsig[i];
-    Activar(Comando::Pegar, true);
+    if (CopiarLineaPGA() != NINGUNO) Activar(Comando::Pegar, true);
 }
 
 void TMarcoDatos::PegarPGA()

@@ -5,6 +5,7 @@
 // the add-from-template buttons store around their dialogs.
 #include "datos/gui/MarcoDatos.h"
 
+#include "datos/departamentos.h"
 #include "datos/edicionviva.h"
 #include "datos/gui/DialogosAnadir.h"
 #include "datos/gui/VentanaDatos.h"
@@ -232,12 +233,13 @@ void TMarcoDatos::DataSourceNomAsgDataChange()
         const int id = t.FieldByName("ID")->AsInteger();
         GuardarRegistroNomAsg(id);
         const Propagacion p = PropagarNomAsg(id);
+        const bool departamentos = PropagarADepartamentos();
         if (p.lineas) ::CargarTablaAsig();
         if (p.asigProf) {
             CargarTablaAsigProf();
             AsignaClaves();
-            CargarTablaAsigDepart();
         }
+        if (p.asigProf || departamentos) CargarTablaAsigDepart();
     }
     MostrarFormColorNomAsg();
 }
@@ -294,11 +296,10 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
         DatosSinComprobar = 1;
         e.guardar(id);
         const Propagacion p = PropagarRecurso(tipo, id);
+        const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
         if (p.lineas) ::CargarTablaAsig();
-        if (p.asigProf) {
-            CargarTablaAsigProf();
-            CargarTablaAsigDepart();
-        }
+        if (p.asigProf) CargarTablaAsigProf();
+        if (p.asigProf || departamentos) CargarTablaAsigDepart();
         if (p.lineas || p.asigProf) AsignaClaves();
     }
 

@@ -1,14 +1,18 @@
 #include "intercambio/gui/AnadirGrupo.h"
 
+#include "datos/gui/editoresmodulo.h"
 #include "intercambio/gui/ComillaMedia.h"
 #include "intercambio/plantillas.h"
 #include "motor/traducir.h"
 #include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/ayuda.h"
+#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/validadormascara.h"
 #include "principal/Modulo.h"
 
 #include <QComboBox>
@@ -38,6 +42,7 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FormAnadirGrupo"));
     setWindowTitle(DeCp1252("A\xF1" "adir grupo"));
+    PonerContextoAyuda(this, 4003);
     TDataMod &dm = *DataMod;
     grupo_ = std::make_unique<GrupoDesdePlantilla>(dm);
 
@@ -84,11 +89,18 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     wwDBNavigator1->SetBotones({N::Primero, N::Anterior, N::Siguiente, N::Ultimo, N::Insertar, N::Borrar});
     wwDBNavigator2 = Nombrado(new NavegadorDatos(this), "wwDBNavigator2");
     wwDBNavigator2->SetBotones({N::Primero, N::Anterior, N::Siguiente, N::Ultimo, N::Borrar});
+    const std::pair<N::Boton, const char *> pistas2[] = {{N::Primero, "Move to first record"},
+                                                         {N::Anterior, "Move to prior record"},
+                                                         {N::Siguiente, "Move to next record"},
+                                                         {N::Ultimo, "Move to last record"},
+                                                         {N::Borrar, "Delete current record"}};
+    for (const auto &[b, pista] : pistas2) wwDBNavigator2->SetPista(b, QString::fromLatin1(pista));
     DBGridAsigGrup = Nombrado(new RejillaDatos(this), "DBGridAsigGrup");
     wwDBGridGrupos = Nombrado(new RejillaDatos(this), "wwDBGridGrupos");
     wwDBGridGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDBGridGrupos->opciones = {false, true, false, false, true};
     new ComillaAMedia(DBGridAsigGrup);
+    CrearEditoresCelda();
 
     auto *arriba = new QGridLayout;
     arriba->addWidget(LPlantillaActual, 0, 0);
@@ -139,6 +151,16 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     TablaGrup2.Open();
     TTabla &lista = grupo_->ListaGrupo();
     DBGridAsigGrup->SetTabla(&lista);
+    // Only the line being inserted is edited in the cells.
+    const auto edicion = [this] {
+        TTabla *t = DBGridAsigGrup->Tabla();
+        DBGridAsigGrup->setEditTriggers(t && t->State() == dsInsert
+                                            ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                                  QAbstractItemView::EditKeyPressed
+                                            : QAbstractItemView::NoEditTriggers);
+    };
+    connect(DBGridAsigGrup->Modelo(), &ModeloTabla::EstadoCambiado, this, edicion);
+    edicion();
     wwDBNavigator1->SetTabla(&lista);
     wwDBGridGrupos->SetTabla(&TablaGrup2);
     wwDBNavigator2->SetTabla(&TablaGrup2);
@@ -165,7 +187,40 @@ TFormAnadirGrupo::~TFormAnadirGrupo()
     wwDBGridGrupos->SetTabla(nullptr);
     wwDBNavigator1->SetTabla(nullptr);
     wwDBNavigator2->SetTabla(nullptr);
+    for (CombinacionBusqueda *c : {wwDBLookupComboDlgNomAsg, wwDBLookupComboDlgProfes, wwDBLookupComboDlgAulas})
+        c->SetLista(nullptr, {}, "");
+    for (TTabla *t : listasAbiertas_) t->Close();
     TablaGrup2.Close();
+}
+
+// The editors the module names for the subject list's columns: lookups over the data set's
+// subjects, teachers and rooms (their list cursors, opened here when the data frame has not),
+// and the split edit under its mask. Existing lines change only through the moves: the cells
+// are edited while a line inserted with the navigator is being entered.
+void TFormAnadirGrupo::CrearEditoresCelda()
+{
+    TDataMod &dm = *DataMod;
+    const auto lookup = [this](const char *nombre, TTabla &lista, const char *titulo) {
+        auto *c = Nombrado(new CombinacionBusqueda(this), nombre);
+        c->hide();
+        if (!lista.Active() && lista.Exists()) {
+            lista.Open();
+            listasAbiertas_.push_back(&lista);
+        }
+        c->SetLista(&lista, {"ABREV", "NOMBRE"}, "ABREV");
+        c->SetTitulo(QString::fromLatin1(titulo));
+        return c;
+    };
+    wwDBLookupComboDlgNomAsg = lookup("wwDBLookupComboDlgNomAsg", dm.TablaNomAsgList, "Nombres de asignaturas");
+    wwDBLookupComboDlgProfes = lookup("wwDBLookupComboDlgProfes", dm.TablaProfList, "Profesores");
+    wwDBLookupComboDlgAulas = lookup("wwDBLookupComboDlgAulas", dm.TablaAulaList, "Aulas");
+    wwDBEditSesiones = Nombrado(new QLineEdit(this), "wwDBEditSesiones");
+    wwDBEditSesiones->setValidator(
+        new ValidadorMascara(MascaraEntrada(MascaraModulo("TablaAsigTemp", "SESI")), wwDBEditSesiones));
+    wwDBEditSesiones->hide();
+    AplicarEditoresModulo(*DBGridAsigGrup, "TablaAsigTemp");
+    DBGridAsigGrup->opciones.insertar = false;   // lines come through the moves and the navigator
+    DBGridAsigGrup->opciones.altaAlBajar = false;
 }
 
 void TFormAnadirGrupo::TraducirColumnas()

@@ -11,7 +11,9 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
+class CombinacionBusqueda;
 class ComillaAMedia;
 class NavegadorDatos;
 class QComboBox;
@@ -54,12 +56,19 @@ public:
     QTableWidget *SGOptativas;
     QToolButton *SBDer, *SBDerTodo, *SBIzq, *SIzqTodo;
     RejillaDatos *DBGridAsigGrup, *wwDBGridGrupos;
+    // The cell editors of a line inserted with the navigator (hidden until a cell borrows one):
+    // the data set's subjects, teachers and rooms, and the session split.
+    CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas;
+    QLineEdit *wwDBEditSesiones;
     TTabla TablaGrup2;      // grup.DBF in N order: the list of created groups
 
 private:
     void MostrarAsignaturas();
     void MostrarOptativas();
     void LlenarCursos();
+    void CrearEditoresCelda();
+
+    std::vector<TTabla *> listasAbiertas_;   // list tables this dialog opened and closes
 
     std::unique_ptr<GrupoDesdePlantilla> grupo_;
     bool enCambioFila_ = false;

@@ -3,6 +3,7 @@
 #include "motor/traducir.h"
 #include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -40,6 +41,7 @@ TFormAnadirRecursos::TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner) : QDia
     const bool profes = tipo == TipoAnadir::Profes;
     setObjectName(QString::fromLatin1(profes ? "FormAnadirProfes" : "FormAnadirAulas"));
     setWindowTitle(DeCp1252(profes ? "A\xF1" "adir profesores" : "A\xF1" "adir aulas"));
+    PonerContextoAyuda(this, profes ? 4005 : 4001);
     LExplica = Componente<QLabel>(this, "LExplica",
                         profes ? "Se pueden a\xF1" "adir bloques de profesores utilizando el esquema de la izquierda o "
                                  "escribir los profesores uno a uno."

@@ -1,5 +1,6 @@
 #include "intercambio/gui/Planti.h"
 
+#include "datos/gui/editoresmodulo.h"
 #include "intercambio/gui/ComillaMedia.h"
 #include "intercambio/gui/FormColor.h"
 #include "intercambio/gui/Muestra.h"
@@ -7,11 +8,14 @@
 #include "motor/traducir.h"
 #include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/ayuda.h"
+#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/validadormascara.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -37,7 +42,6 @@
 
 TTabla *TablaPlActual = nullptr;
 std::string OrdenPlanti;
-int PosSplitNomAsgPl = 0, PosSplitCursosPl = 0;
 QPointer<TMarcoPlanti> MarcoPlanti;
 
 namespace {
@@ -78,6 +82,9 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     TabCursos = Nombrado(new QWidget, "TabCursos");
     PageControl1->addTab(TabNomAsg, QStringLiteral("Nombres de asignaturas"));
     PageControl1->addTab(TabCursos, QStringLiteral("Cursos"));
+    PonerContextoAyuda(this, 4020);
+    PonerContextoAyuda(TabNomAsg, 1032);
+    PonerContextoAyuda(TabCursos, 1034);
 
     // Names page: the grid and, on its right, the colour button over the sample.
     SplitNomAsgPl = Nombrado(new QSplitter(TabNomAsg), "SplitNomAsgPl");
@@ -102,6 +109,12 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     using N = NavegadorDatos;
     wwDBNavigator2->SetBotones({N::Primero, N::Retroceder10, N::Anterior, N::Siguiente, N::Avanzar10, N::Ultimo,
                                 N::Insertar, N::Borrar, N::Marcar, N::VolverAMarca, N::Buscar});
+    const std::pair<N::Boton, const char *> pistas[] = {
+        {N::Primero, "Primero"},        {N::Retroceder10, "Retroceder 10 "}, {N::Anterior, "Anterior"},
+        {N::Siguiente, "Siguiente"},    {N::Avanzar10, "Avanzar 10 "},       {N::Ultimo, "\xDAltimo"},
+        {N::Insertar, "Insertar nuevo"}, {N::Borrar, "Borrar"},               {N::Marcar, "Marcar"},
+        {N::VolverAMarca, "Ir a marca"}, {N::Buscar, "Buscar"}};
+    for (const auto &[boton, pista] : pistas) wwDBNavigator2->SetPista(boton, DeCp1252(pista));
     auto *cabecera = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{LNivelGrup, EditNivel, LCursoGrup, EditCurso, wwDBNavigator2})
         cabecera->addWidget(w);
@@ -109,6 +122,11 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     SplitCursosPl = Nombrado(new QSplitter(Qt::Vertical, TabCursos), "SplitCursosPl");
     DBGridAsigCurPl = Nombrado(new RejillaDatos(SplitCursosPl), "DBGridAsigCurPl");
     SplitCursosPl->addWidget(new QWidget(SplitCursosPl));
+    // The splitters' positions are the first panes' sizes: resizing the window changes the others.
+    for (QSplitter *d : {SplitNomAsgPl, SplitCursosPl}) {
+        d->setStretchFactor(0, 0);
+        d->setStretchFactor(1, 1);
+    }
     auto *cursos = new QVBoxLayout(TabCursos);
     cursos->addLayout(cabecera);
     cursos->addWidget(SplitCursosPl, 1);
@@ -127,6 +145,7 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
         for (QAction *a : {MInsertar, MSuprimirLinea}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     new ComillaAMedia(DBGridAsigCurPl);
+    CrearEditoresCelda();
 
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(banda);
@@ -171,6 +190,43 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
 
 TMarcoPlanti::~TMarcoPlanti() { FormDestroy(); }
 
+// The editors the module names for the template grids' columns, hidden on the window until a
+// cell borrows one; the subject's name looked up beside its abbreviation.
+void TMarcoPlanti::CrearEditoresCelda()
+{
+    wwDBSpinEditPond = Nombrado(new QSpinBox(this), "wwDBSpinEditPond");
+    wwDBSpinEditPond->setRange(1, 5);
+    wwDBSpinEditPond->setSingleStep(1);
+    wwDBLookupComboDlgNomAsg = Nombrado(new CombinacionBusqueda(this), "wwDBLookupComboDlgNomAsg");
+    wwDBComboTipoHora = Nombrado(new QComboBox(this), "wwDBComboTipoHora");
+    wwDBComboTipoHora->addItems({QStringLiteral("C"), QStringLiteral("O")});
+    wwDBEditSesiones = Nombrado(new QLineEdit(this), "wwDBEditSesiones");
+    wwDBEditSesiones->setValidator(
+        new ValidadorMascara(MascaraEntrada(MascaraModulo("TablaAsigCurPl", "SESIONES")), wwDBEditSesiones));
+    for (QWidget *w : std::initializer_list<QWidget *>{wwDBSpinEditPond, wwDBLookupComboDlgNomAsg, wwDBComboTipoHora,
+                                                        wwDBEditSesiones})
+        w->hide();
+    AplicarEditoresModulo(*DBGridNomAsgPl, "TablaNomAsgPl");
+    AplicarEditoresModulo(*DBGridAsigCurPl, "TablaAsigCurPl");
+    DBGridAsigCurPl->SetMascara("BLOQUE", "{C,O}");
+}
+
+// The columns each grid shows, with their widths in characters; the rest stay hidden.
+void TMarcoPlanti::ColumnasRejillas()
+{
+    TDataMod &dm = *DataMod;
+    const auto columnas = [](TTabla &t, std::initializer_list<std::pair<const char *, int>> vistas) {
+        for (int i = 0; i < t.FieldCount(); ++i) t.Fields(i)->Visible = false;
+        for (const auto &[campo, ancho] : vistas)
+            if (TCampo *c = t.FindField(campo)) {
+                c->Visible = true;
+                c->DisplayWidth = ancho;
+            }
+    };
+    columnas(dm.TablaNomAsgPl, {{"N", 3}, {"ABREV", 5}, {"ABREV8", 8}, {"NOMBRE", 39}, {"POND", 5}});
+    columnas(dm.TablaAsigCurPl, {{"N", 4}, {"ABREV", 6}, {"BLOQUE", 5}, {"NHORAS", 4}, {"SESIONES", 28}});
+}
+
 void TMarcoPlanti::Usables(bool hay)
 {
     PageControl1->setEnabled(hay);
@@ -197,7 +253,7 @@ void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
     TraducirColumnas();
     DBGridNomAsgPl->SetTabla(&dm.TablaNomAsgPl);
     DBGridAsigCurPl->SetTabla(&dm.TablaAsigCurPl);
-    DBGridAsigCurPl->SetEditorNombrado("SESIONES", "wwDBEditSesiones");
+    wwDBLookupComboDlgNomAsg->SetLista(&dm.TablaNomAsgPlList, {"ABREV", "NOMBRE"}, "ABREV");
     wwDBNavigator2->SetTabla(&dm.TablaNivCurPl);
     wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
     EditNivel->SetCampo(&dm.TablaNivCurPl, "NIVEL");
@@ -410,7 +466,18 @@ void TMarcoPlanti::TraducirColumnas()
     titulo(dm.TablaAsigCurPl, "ABREV", "SAsig", "Asig.");
     titulo(dm.TablaAsigCurPl, "NHORAS", "SNHor", "N\xBA~Hor");
     titulo(dm.TablaAsigCurPl, "SESIONES", "SSesiones", "Sesiones");
+    // Titles the form gives and no key translates.
+    if (TCampo *c = dm.TablaAsigCurPl.FindField("N")) c->DisplayLabel = "N\xBA";
+    if (TCampo *c = dm.TablaAsigCurPl.FindField("BLOQUE")) c->DisplayLabel = "Com~Opt";
+    DBGridAsigCurPl->SetColumnaBusqueda(
+        {"NOMBRE", TextoTraducido("SNombre", "Nombre"), "ABREV",
+         [](const std::string &abrev) {
+             return ModeloTabla::ValorBuscado(DataMod->TablaNomAsgPlList, "ABREV", abrev, "NOMBRE");
+         }},
+        "ABREV", 36);
     wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
+    wwDBLookupComboDlgNomAsg->SetTitulo(DeCp1252(TextoTraducido("SListaNomAsig", "Lista de nombres de asignaturas")));
+    ColumnasRejillas();
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl})
         if (r->Tabla()) r->AjustarColumnas();
 }

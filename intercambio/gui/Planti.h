@@ -12,14 +12,17 @@
 #include <functional>
 #include <string>
 
+class CombinacionBusqueda;
 class ComillaAMedia;
 class EdicionCampoMascara;
 class NavegadorDatos;
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QSplitter;
 class QTabWidget;
 class RejillaDatos;
@@ -30,8 +33,8 @@ class TTabla;
 // (table component name + field name); both kept for the run of the program.
 extern TTabla *TablaPlActual;
 extern std::string OrdenPlanti;
-// The splitter positions of the two pages, kept for the run of the program.
-extern int PosSplitNomAsgPl, PosSplitCursosPl;
+// The splitter positions of the two pages are PosSplitNomAsgPl and PosSplitCursosPl of the
+// configuration (principal/config.h): read on creation, written back on destruction.
 
 class TMarcoPlanti : public QDialog {
     Q_OBJECT
@@ -76,6 +79,12 @@ public:
     TShape *ShapeMuestra, *ShapeMuestraSolido;
     QMenu *PopupMenu1;
     QAction *MInsertar, *MSuprimirLinea;
+    // The cell editors the grids borrow (hidden until a cell of their column is edited): the
+    // weighting, the subject chosen from the template's names, common or optional, the split.
+    QSpinBox *wwDBSpinEditPond;
+    CombinacionBusqueda *wwDBLookupComboDlgNomAsg;
+    QComboBox *wwDBComboTipoHora;
+    QLineEdit *wwDBEditSesiones;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -84,6 +93,8 @@ private:
     void AbrirPlantilla(const std::string &nombre);
     void FiltrarCurso();
     void Usables(bool hay);
+    void CrearEditoresCelda();
+    void ColumnasRejillas();
 
     AspectoMuestra aspecto_;
     int enlaceCursos_ = -1;

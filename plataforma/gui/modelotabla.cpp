@@ -32,7 +32,7 @@ ModeloTabla::~ModeloTabla()
 void ModeloTabla::Recontar()
 {
     const bool activa = tabla_ && tabla_->Active();
-    columnas_ = activa ? tabla_->FieldCount() : 0;
+    columnas_ = activa ? tabla_->FieldCount() + static_cast<int>(busquedas_.size()) : 0;
     nueva_ = activa && tabla_->State() == dsInsert ? tabla_->FilaInsercion() : -1;
     filas_ = activa ? tabla_->RecordCount() + (nueva_ >= 0 ? 1 : 0) : 0;
 }
@@ -64,9 +64,15 @@ std::string ModeloTabla::Texto(int fila, int columna) const
 
 QVariant ModeloTabla::data(const QModelIndex &indice, int rol) const
 {
-    if (!tabla_ || !indice.isValid() || indice.row() >= filas_ || indice.column() >= columnas_ ||
-        !tabla_->Active() || indice.column() >= tabla_->FieldCount())
+    if (!tabla_ || !indice.isValid() || indice.row() >= filas_ || indice.column() >= columnas_ || !tabla_->Active())
         return {};
+    if (const ColumnaBusqueda *b = Busqueda(indice.column())) {
+        if (rol == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        if (rol != Qt::DisplayRole || !b->buscar) return {};
+        const TCampo *clave = tabla_->FindField(b->campoClave);
+        return clave ? DeCp1252(b->buscar(Texto(indice.row(), clave->Index()))) : QVariant();
+    }
+    if (indice.column() >= tabla_->FieldCount()) return {};
     if (EsCasilla(indice.column())) {
         if (rol != Qt::CheckStateRole) return rol == Qt::TextAlignmentRole ? QVariant(Qt::AlignCenter) : QVariant();
         const Casilla &c = casillas_.at(NombreColumna(indice.column()));
@@ -117,9 +123,11 @@ QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int r
     if (rol != Qt::DisplayRole || !tabla_ || !tabla_->Active()) return QAbstractTableModel::headerData(seccion, orientacion, rol);
     if (orientacion == Qt::Vertical)
         return seccion == FilaActual() ? Indicador(tabla_->State()) : QString();
-    if (seccion < 0 || seccion >= columnas_ || seccion >= tabla_->FieldCount()) return {};
+    if (seccion < 0 || seccion >= columnas_) return {};
+    const ColumnaBusqueda *b = Busqueda(seccion);
+    if (!b && seccion >= tabla_->FieldCount()) return {};
     // A '~' in a label breaks the title's line.
-    QString t = DeCp1252(tabla_->Fields(seccion)->DisplayLabel);
+    QString t = DeCp1252(b ? b->etiqueta : tabla_->Fields(seccion)->DisplayLabel);
     t.replace(QChar(u'~'), QChar(u'\n'));
     return t;
 }
@@ -137,6 +145,53 @@ bool ModeloTabla::CampoSoloLectura(int columna) const
     if (soloLectura_) return true;
     const std::string c = NombreColumna(columna);
     return c.empty() || std::find(camposSoloLectura_.begin(), camposSoloLectura_.end(), c) != camposSoloLectura_.end();
+}
+
+void ModeloTabla::SetColumnasBusqueda(std::vector<ColumnaBusqueda> columnas)
+{
+    if (columnas.size() == busquedas_.size()) {
+        // The same columns with other titles or functions: no reset, the view keeps its place.
+        busquedas_ = std::move(columnas);
+        if (columnas_ > 0 && !busquedas_.empty()) {
+            const int primera = columnas_ - static_cast<int>(busquedas_.size());
+            emit headerDataChanged(Qt::Horizontal, primera, columnas_ - 1);
+            if (filas_ > 0) emit dataChanged(index(0, primera), index(filas_ - 1, columnas_ - 1));
+        }
+        return;
+    }
+    beginResetModel();
+    busquedas_ = std::move(columnas);
+    Recontar();
+    endResetModel();
+}
+
+const ModeloTabla::ColumnaBusqueda *ModeloTabla::Busqueda(int columna) const
+{
+    if (!tabla_ || !tabla_->Active() || columna < tabla_->FieldCount()) return nullptr;
+    const auto k = static_cast<size_t>(columna - tabla_->FieldCount());
+    return k < busquedas_.size() ? &busquedas_[k] : nullptr;
+}
+
+std::string ModeloTabla::NombreDeColumna(int columna) const
+{
+    if (const ColumnaBusqueda *b = Busqueda(columna)) return b->nombre;
+    if (!tabla_ || !tabla_->Active() || columna < 0 || columna >= tabla_->FieldCount()) return {};
+    return tabla_->Fields(columna)->FieldName();
+}
+
+std::string ModeloTabla::ValorBuscado(TTabla &lista, const std::string &campoClave, const std::string &clave,
+                                      const std::string &campoResultado)
+{
+    if (!lista.Active()) return {};
+    const TCampo *c = lista.FindField(campoClave);
+    const TCampo *r = lista.FindField(campoResultado);
+    if (!c || !r) return {};
+    const std::string_view buscada = SinBlancosFinales(clave);
+    if (buscada.empty()) return {};
+    const int filas = lista.RecordCount();
+    for (int f = 0; f < filas; ++f)
+        if (SinBlancosFinales(lista.AsStringEnFila(f, c->Index())) == buscada) return lista.AsStringEnFila(f, r->Index());
+    return {};
 }
 
 // The column's field name in upper case; empty when there is no such column.
@@ -274,6 +329,12 @@ void ModeloTabla::Oir(const TAvisoDatos &a)
         if (const int f = FilaActual(); f >= 0 && a.campo && a.campo->Index() < columnas_) {
             const QModelIndex i = index(f, a.campo->Index());
             emit dataChanged(i, i);
+            // A looked-up column follows its key.
+            for (size_t k = 0; k < busquedas_.size(); ++k)
+                if (texto::CompararSinMayusculas(busquedas_[k].campoClave, a.campo->FieldName()) == 0) {
+                    const QModelIndex j = index(f, tabla_->FieldCount() + static_cast<int>(k));
+                    emit dataChanged(j, j);
+                }
         }
         break;
     case TEventoDatos::DatosCambiados:

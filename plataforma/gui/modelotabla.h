@@ -16,6 +16,10 @@
 // writes the field as text; a value the field cannot take is refused with a message through the
 // message-box seam and the row stays as it was typed so far. Titles are the fields' display
 // labels, a '~' breaking the line; the vertical header is the row indicator.
+//
+// Looked-up columns come after the fields' columns: each shows, for every row, the text a
+// function gives for the row's value of a key field (a subject's name for its abbreviation), and
+// is never edited.
 
 #include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
@@ -44,6 +48,23 @@ public:
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &indice) const override;
     bool setData(const QModelIndex &indice, const QVariant &valor, int rol = Qt::EditRole) override;
+
+    // A looked-up column: `nombre` names it as a field would (titles, clicks), `etiqueta` is its
+    // title; each row shows Buscar(the row's text of `campoClave`). Kept across reopenings.
+    struct ColumnaBusqueda {
+        std::string nombre, etiqueta, campoClave;
+        std::function<std::string(const std::string &clave)> buscar;
+    };
+    void SetColumnasBusqueda(std::vector<ColumnaBusqueda> columnas);
+    // The looked-up column at `columna`; null for a field's column or none.
+    const ColumnaBusqueda *Busqueda(int columna) const;
+    // The name of a column: its field's name, or a looked-up column's name; empty when none.
+    std::string NombreDeColumna(int columna) const;
+
+    // The text of `campoResultado` in the first row of `lista` (its current view) whose
+    // `campoClave` holds `clave`, read without moving the cursor; empty when none.
+    static std::string ValorBuscado(TTabla &lista, const std::string &campoClave, const std::string &clave,
+                                    const std::string &campoResultado);
 
     // Nothing editable, or one column (by field name) not editable.
     void SetSoloLectura(bool soloLectura) { soloLectura_ = soloLectura; }
@@ -117,4 +138,5 @@ private:
     std::vector<std::string> camposSoloLectura_;
     std::map<std::string, MascaraEntrada> mascaras_;   // by field name in upper case
     std::map<std::string, Casilla> casillas_;
+    std::vector<ColumnaBusqueda> busquedas_;
 };

@@ -137,9 +137,9 @@ RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int columna) {
-        TTabla *t = Tabla();
-        if (t && t->Active() && columna >= 0 && columna < t->FieldCount())
-            emit TituloPulsado(DeCp1252(t->Fields(columna)->FieldName()));
+        if (!modelo_) return;
+        const std::string campo = modelo_->NombreDeColumna(columna);
+        if (!campo.empty()) emit TituloPulsado(DeCp1252(campo));
     });
 }
 
@@ -180,14 +180,12 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     m->fuenteTitulo = horizontalHeader()->font();
     m->fondoTitulo = horizontalHeader()->palette().color(QPalette::Button);
     m->AtributosTitulo = [this](int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion) {
-        TTabla *t = Tabla();
-        if (AtributosTitulo && t && t->Active() && columna < t->FieldCount())
-            AtributosTitulo(DeCp1252(t->Fields(columna)->FieldName()), fuente, fondo, alineacion);
+        const std::string campo = modelo_->NombreDeColumna(columna);
+        if (AtributosTitulo && !campo.empty()) AtributosTitulo(DeCp1252(campo), fuente, fondo, alineacion);
     };
     m->ColorTitulo = [this](int columna, QColor &texto) {
-        TTabla *t = Tabla();
-        if (ColorTitulo && t && t->Active() && columna < t->FieldCount())
-            ColorTitulo(DeCp1252(t->Fields(columna)->FieldName()), texto);
+        const std::string campo = modelo_->NombreDeColumna(columna);
+        if (ColorTitulo && !campo.empty()) ColorTitulo(DeCp1252(campo), texto);
     };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
@@ -210,6 +208,32 @@ void RejillaDatos::AjustarColumnas()
         setColumnHidden(c, !f->Visible);
         setColumnWidth(c, std::max(1, f->DisplayWidth) * caracter + 8);
     }
+    // Looked-up columns come after the fields in the model; each is shown after its field.
+    QHeaderView *cabecera = horizontalHeader();
+    for (size_t k = 0; k < busquedas_.size(); ++k) {
+        const int columna = t->FieldCount() + static_cast<int>(k);
+        if (columna >= modelo_->columnCount()) break;
+        setColumnHidden(columna, false);
+        setColumnWidth(columna, std::max(1, busquedas_[k].ancho) * caracter + 8);
+        const TCampo *despues = t->FindField(busquedas_[k].despuesDe);
+        if (!despues) continue;
+        const int desde = cabecera->visualIndex(columna);
+        int hasta = cabecera->visualIndex(despues->Index()) + 1;
+        if (desde < hasta) --hasta;
+        if (desde != hasta) cabecera->moveSection(desde, hasta);
+    }
+}
+
+void RejillaDatos::SetColumnaBusqueda(ModeloTabla::ColumnaBusqueda columna, const std::string &despuesDe, int ancho)
+{
+    // A column of the same name is replaced (a translated title).
+    const auto mismo = std::find_if(busquedas_.begin(), busquedas_.end(),
+                                    [&](const Busqueda &b) { return b.columna.nombre == columna.nombre; });
+    if (mismo != busquedas_.end()) *mismo = {std::move(columna), despuesDe, ancho};
+    else busquedas_.push_back({std::move(columna), despuesDe, ancho});
+    if (!modelo_) return;
+    AplicarEditores();
+    AjustarColumnas();
 }
 
 void RejillaDatos::SetMascara(const std::string &campo, const std::string &mascara)
@@ -236,6 +260,9 @@ void RejillaDatos::AplicarEditores()
 {
     for (const auto &[campo, mascara] : mascaras_) modelo_->SetMascara(campo, mascara);
     for (const auto &[campo, c] : casillas_) modelo_->SetCasilla(campo, c.first, c.second);
+    std::vector<ModeloTabla::ColumnaBusqueda> columnas;
+    for (const Busqueda &b : busquedas_) columnas.push_back(b.columna);
+    if (!columnas.empty()) modelo_->SetColumnasBusqueda(std::move(columnas));
 }
 
 void RejillaDatos::SetGrupoColumna(const std::string &campo, const QString &grupo)

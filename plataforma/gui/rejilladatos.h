@@ -88,6 +88,10 @@ public:
     void SetEditorNombrado(const std::string &campo, const std::string &nombre);
     // The named control for a column; null when none or not found.
     QWidget *EditorNombrado(int columna) const;
+    // A looked-up column (ModeloTabla::ColumnaBusqueda), `ancho` characters wide, shown right
+    // after the column of the field `despuesDe`. Its title click and title hooks name it by its
+    // `nombre`; a column of that name already set is replaced.
+    void SetColumnaBusqueda(ModeloTabla::ColumnaBusqueda columna, const std::string &despuesDe, int ancho);
 
     Opciones opciones;
     // The question before Ctrl+Delete (cp1252), asked with OK and Cancel. It follows the
@@ -153,6 +157,12 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> casillas_;
     std::map<std::string, std::string> editoresNombrados_;
     std::map<std::string, QString> grupos_;
+    struct Busqueda {
+        ModeloTabla::ColumnaBusqueda columna;
+        std::string despuesDe;
+        int ancho;
+    };
+    std::vector<Busqueda> busquedas_;
     std::unique_ptr<TListaMarcadores> seleccion_;
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it

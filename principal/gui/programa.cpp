@@ -4,6 +4,7 @@
 #include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/gui/FabricaMarcos.h"
@@ -69,6 +70,13 @@ int main(int argc, char **argv)
         if (!ventana->Iniciado()) return 0;
         // The session editor's help button opens the program's help.
         TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
+        // F1 in any window opens the program's help; the desktop's viewer is given no topic.
+        struct AyudaVentana : Instalada<AyudaPrograma> {
+            TMainForm *ventana;
+            void MostrarAyuda(int) override { ventana->HelpContents(); }
+        } ayuda;
+        ayuda.ventana = ventana.get();
+        TeclaAyuda teclaAyuda;
         // The data frame's side forms of subject-name colours and connection layout.
         InstalarFormasIntercambio();
         ventana->showMaximized();

@@ -94,6 +94,16 @@ QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
     return SinDefecto(Componente<QPushButton>(padre, nombre, texto));
 }
 
+// A shaped button of two lines: its caption comes by key from the messages, where "\n" breaks the
+// line, since a form's key cannot hold a line break.
+QPushButton *BotonDosLineas(QWidget *padre, const char *nombre, const char *clave, const char *texto)
+{
+    std::string titulo = Clave(clave, texto);
+    // The lookup leaves a blank before each line break; a caption has no use for it.
+    for (std::size_t i = titulo.find(" \n"); i != std::string::npos; i = titulo.find(" \n", i)) titulo.erase(i, 1);
+    return Boton(padre, nombre, titulo.c_str());
+}
+
 } // namespace
 
 // --- Opening -------------------------------------------------------------------------------------
@@ -183,11 +193,11 @@ void TFormEditarSesion1::CrearPaginaSesion()
     DBGridAsig->AtributosTitulo = [](const QString &, QFont &, QColor &fondo, Qt::Alignment &) {
         fondo = ColorWindows(15788221);
     };
-    BOtraSesion = Boton(p, "BOtraSesion", "&Otra\nSesi\xF3n");
-    BLimpiar = Boton(p, "BLimpiar", "&Limpiar\nSesi\xF3n");
-    BBuscaSesion = Boton(p, "BBuscaSesion", "&Buscar\nSesi\xF3n");
+    BOtraSesion = BotonDosLineas(p, "BOtraSesion", "SBotonOtraSesion", "&Otra\nSesi\xF3n");
+    BLimpiar = BotonDosLineas(p, "BLimpiar", "SBotonLimpiarSesion", "&Limpiar\nSesi\xF3n");
+    BBuscaSesion = BotonDosLineas(p, "BBuscaSesion", "SBotonBuscarSesion", "&Buscar\nSesi\xF3n");
     BCerrar = Boton(p, "BCerrar", "&Cerrar");
-    BDisgregar = Boton(p, "BDisgregar", "&Disgregar\nSesi\xF3nes");
+    BDisgregar = BotonDosLineas(p, "BDisgregar", "SBotonDisgregarSesion", "&Disgregar\nSesi\xF3nes");
     BAyuda = Boton(p, "BAyuda", "&Ayuda");
     LDistribucion = Componente<QLabel>(p, "LDistribucion", "Distribuci\xF3n de las sesiones");
     DGConex = new TRejillaConex(p, 9, 2, ColorWindows(15466238));
@@ -318,11 +328,16 @@ void TFormEditarSesion1::FormActivate()
 void TFormEditarSesion1::CargarSesion()
 {
     AbrirListas();
+    // While the session is loaded the grid's row changes are not the user's choice of a line;
+    // that holds from the grid's first showing of the table (its first row) to every way out.
+    struct Cargando {
+        Cargando() { CargandoSesion = true; }
+        ~Cargando() { CargandoSesion = false; }
+    } cargando;
     TTabla *t = DataMod ? &DataMod->TablaAsigEditSes : nullptr;
     if (t && !t->Active() && t->Exists()) t->Open();
     if (t && t->Active() && DBGridAsig->Tabla() != t) DBGridAsig->SetTabla(t);
     const bool tabla = t && t->Active();
-    CargandoSesion = true;
     if (tabla && !UsarConexFlexibles) {
         for (const char *c : {"NCONFLEX", "NIVELCON"})
             if (TCampo *f = t->FindField(c)) f->Visible = false;
@@ -386,7 +401,6 @@ void TFormEditarSesion1::CargarSesion()
     }
     t->EnableControls();
     DGConex->update();
-    CargandoSesion = false;
 }
 
 void TFormEditarSesion1::MostrarSesion()

@@ -48,10 +48,11 @@ public:
     }
 };
 
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto, const char *pista)
+// A shaped button with its hint, the hint translated by its key.
+QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto, const char *clavePista, const char *pista)
 {
     auto *b = SinDefecto(Componente<QPushButton>(padre, nombre, texto));
-    b->setToolTip(DeCp1252(pista));
+    b->setToolTip(DeCp1252(Clave(clavePista, pista)));
     return b;
 }
 
@@ -135,7 +136,7 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
     Draw3D1->setObjectName(QStringLiteral("Draw3D1"));
     LTitSesEditada = Componente<QLabel>(Draw3D1, "LTitSesEditada", "Sesi\xF3n almacenada");
     LSesEditada = Componente<QLabel>(Draw3D1, "LSesEditada", "Asig  Prof Grupo Aula Conex D\xED" "a Hora");
-    BEditar = Boton(Draw3D1, "BEditar", "&Editar", "Copiar a sesi\xF3n editada");
+    BEditar = Boton(Draw3D1, "BEditar", "&Editar", "SPistaEditarSes", "Copiar a sesi\xF3n editada");
     auto *pie = new QGridLayout(Draw3D1);
     pie->addWidget(LTitSesEditada, 0, 0);
     pie->addWidget(BEditar, 0, 1);
@@ -213,12 +214,12 @@ void TFormInfoSesion::CrearPaginaSesion()
     labdh = Componente<QLabel>(p, "labdh");
     g->addWidget(labses, f++, 0, 1, 3);
     g->addWidget(labdh, f++, 0, 1, 3);
-    BLimpiar = Boton(p, "BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada");
-    BBuscaSesion = Boton(p, "BBuscaSesion", "&Buscar", "Buscar sesi\xF3n");
-    BDisgregar = Boton(p, "BDisgregar", "&Disgregar", "Disgregar sesi\xF3n  m\xFAltiple");
-    BCopiar = Boton(p, "BCopiar", "&Copiar", "Copiar sesi\xF3n");
-    BQuitar = Boton(p, "BQuitar", "&Quitar", "Quitar/Cortar sesi\xF3n actual");
-    BPoner = Boton(p, "BPoner", "&Poner", "Poner/Pegar sesi\xF3n actual");
+    BLimpiar = Boton(p, "BLimpiar", "&Limpiar", "SPistaLimpiarSes", "Limpiar  sesiones actual y editada");
+    BBuscaSesion = Boton(p, "BBuscaSesion", "&Buscar", "SPistaBuscarSes", "Buscar sesi\xF3n");
+    BDisgregar = Boton(p, "BDisgregar", "&Disgregar", "SPistaDisgregarSes", "Disgregar sesi\xF3n  m\xFAltiple");
+    BCopiar = Boton(p, "BCopiar", "&Copiar", "SPistaCopiarSes", "Copiar sesi\xF3n");
+    BQuitar = Boton(p, "BQuitar", "&Quitar", "SPistaQuitarSes", "Quitar/Cortar sesi\xF3n actual");
+    BPoner = Boton(p, "BPoner", "&Poner", "SPistaPonerSes", "Poner/Pegar sesi\xF3n actual");
     auto *b = new QGridLayout;
     QPushButton *botones[] = {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner};
     for (int k = 0; k < 6; ++k) b->addWidget(botones[k], k / 3, k % 3);
@@ -281,10 +282,10 @@ void TFormInfoSesion::CrearPaginaTexto()
     g->addWidget(wwDBLookupComboDlgGruposTexto, 7, 1);
     g->addWidget(LAula2, 8, 0);
     g->addWidget(wwDBLookupComboDlgAulasTexto, 8, 1);
-    BCopiarTexto = Boton(p, "BCopiarTexto", "&Copiar", "Copiar sesi\xF3n");
-    BQuitarTexto = Boton(p, "BQuitarTexto", "&Quitar", "Quitar texto actual");
-    BPonerTexto = Boton(p, "BPonerTexto", "&Poner", "Poner/Pegar texto");
-    BLimpiarTexto = Boton(p, "BLimpiarTexto", "&Limpiar", "Limpiar textos actual y editado");
+    BCopiarTexto = Boton(p, "BCopiarTexto", "&Copiar", "SPistaCopiarTexto", "Copiar sesi\xF3n");
+    BQuitarTexto = Boton(p, "BQuitarTexto", "&Quitar", "SPistaQuitarTexto", "Quitar texto actual");
+    BPonerTexto = Boton(p, "BPonerTexto", "&Poner", "SPistaPonerTexto", "Poner/Pegar texto");
+    BLimpiarTexto = Boton(p, "BLimpiarTexto", "&Limpiar", "SPistaLimpiarTexto", "Limpiar textos actual y editado");
     auto *b = new QHBoxLayout;
     for (QPushButton *x : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) b->addWidget(x);
     g->addLayout(b, 9, 0, 1, 4);

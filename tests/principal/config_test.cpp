@@ -54,7 +54,7 @@ protected:
         ReorganizarAutomat = 0;
         AnchoPanelInfo = 250;
         AltoPanelSol = 300;
-        SplitCursosPl = 600;
+        PosSplitCursosPl = 600;
         PesoAlter = 7;
         Sincronizar = 0;
     }

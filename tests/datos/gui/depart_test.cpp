@@ -375,3 +375,52 @@ TEST_F(PaginaDepart, ElOrdenPorTituloYRecuperarLineaGuardanLasLineas)
     EXPECT_STREQ(AsigDeparts[a].ASIG, "LEN");
     OrdenDepart = "ASIG";
 }
+
+TEST_F(PaginaDepart, ElProfesorDeLaLineaEditaLaCasillaDeSuColumna)
+{
+    Departamentos({"MAT"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    TMarcoDatos &m = MostrarDepart();
+    RejillaDatos *r = m.DBGridAsigDepart;
+    TTabla &t = dm->TablaAsigDepart;
+    for (const char *campo : {"PR2", "PR10", "PR1"}) {
+        r->setCurrentIndex(r->model()->index(0, t.FieldByName(campo)->Index()));
+        m.wwDBLookupComboDlgProfes3Enter();
+        EXPECT_EQ(m.CampoLookupProfes3, campo);
+    }
+    // Another column leaves the slot as it was.
+    r->setCurrentIndex(r->model()->index(0, t.FieldByName("GR4")->Index()));
+    m.wwDBLookupComboDlgProfes3Enter();
+    EXPECT_EQ(m.CampoLookupProfes3, "PR1");
+}
+
+// A renamed teacher or subject stays on the department lines: their texts follow the index, so
+// the next store finds the teacher and the subject again.
+TEST_F(PaginaDepart, RenombrarUnProfesorOUnaAsignaturaLlegaALasLineasDeDepartamento)
+{
+    Departamentos({"MAT"});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}, {"LUIS", 1}});
+    TMarcoDatos &m = Crear();
+    m.IrAPagina(PaginaDatos::Profes);
+    TTabla &p = dm->TablaProf;
+    p.First();
+    ASSERT_EQ(p.FieldByName("ABREV")->AsString(), "ANA");
+    p.Edit();
+    p.FieldByName("ABREV")->SetAsString("ANNA");
+    p.Post();
+    EXPECT_STREQ(AsigDeparts[s].PR[0], "ANNA");
+    m.IrAPagina(PaginaDatos::NomAsg);
+    TTabla &n = dm->TablaNomAsg;
+    for (n.First(); n.FieldByName("ABREV")->AsString() != "MAT"; n.Next()) {
+    }
+    n.Edit();
+    n.FieldByName("ABREV")->SetAsString("MATE");
+    n.Post();
+    EXPECT_STREQ(AsigDeparts[s].ASIG, "MATE");
+    m.GuardarDatos();
+    EXPECT_EQ(AsigDeparts[s].IdProfes[0], 0);
+    EXPECT_EQ(AsigDeparts[s].NGR[0], 2);
+    EXPECT_EQ(AsigDeparts[s].IdNomAsig, 0);
+    dm->TablaAsigDepart.First();
+    EXPECT_EQ(dm->TablaAsigDepart.FieldByName("PR1")->AsString(), "ANNA");
+}

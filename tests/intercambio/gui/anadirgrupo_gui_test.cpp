@@ -3,8 +3,13 @@
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "intercambio/gui/AnadirGrupo.h"
+#include "intercambio/gui/AnadirRecursos.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/ayuda.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
 #include "principal/tablastrabajo.h"
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QApplication>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +83,69 @@ TEST_F(AnadirGrupoGui, DeLaPlantillaActualAUnGrupoCreado)
     d.cbPlantillas->setCurrentText(QStringLiteral("Bach"));
     EXPECT_EQ(d.wwDBLookupComboNivCur->count(), 0);
     EXPECT_EQ(d.lnivelcur->text(), QStringLiteral("----"));
+}
+
+// The group's existing lines change only through the moves; a line inserted with the navigator
+// is entered in the cells, through the lookups over the data set's subjects, teachers and rooms
+// and the split edit.
+TEST_F(AnadirGrupoGui, LaLineaInsertadaSeEscribeConLasBusquedas)
+{
+    EscribirFila(carpeta_.Ruta(), "Nomasg.dbf", {{"ABREV", "FIS"}, {"NOMBRE", "F\xEDsica"}});
+    EscribirFila(carpeta_.Ruta(), "prof.dbf", {{"ABREV", "Ana"}, {"NOMBRE", "Ana Ruiz"}});
+    EscribirFila(carpeta_.Ruta(), "aula.dbf", {{"ABREV", "LAB"}, {"NOMBRE", "Laboratorio"}});
+    TFormAnadirGrupo d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClicks(d.EdGrupo, QStringLiteral("A"));
+    RejillaDatos *r = d.DBGridAsigGrup;
+    ASSERT_EQ(r->model()->rowCount(), 2);
+    EXPECT_EQ(r->editTriggers(), QAbstractItemView::NoEditTriggers);
+    r->setFocus();
+    d.wwDBNavigator1->Pulsar(NavegadorDatos::Insertar);
+    ASSERT_EQ(r->Tabla()->State(), dsInsert);
+    EXPECT_NE(r->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const struct {
+        const char *campo;
+        QWidget *editor;
+        const char *titulo;
+        int filas;
+    } casos[] = {{"ASIG", d.wwDBLookupComboDlgNomAsg, "Nombres de asignaturas", 1},
+                 {"PROF", d.wwDBLookupComboDlgProfes, "Profesores", 1},
+                 {"AULA", d.wwDBLookupComboDlgAulas, "Aulas", 1},
+                 {"SESI", d.wwDBEditSesiones, nullptr, 0}};
+    const int fila = r->Modelo()->FilaActual();
+    for (const auto &c : casos) {
+        r->setCurrentIndex(r->model()->index(fila, r->Tabla()->FieldByName(c.campo)->Index()));
+        QTest::keyClick(r, Qt::Key_F2);
+        EXPECT_EQ(c.editor->parentWidget(), r->viewport()) << c.campo;
+        if (auto *b = qobject_cast<CombinacionBusqueda *>(c.editor)) {
+            EXPECT_EQ(b->Titulo(), QString::fromLatin1(c.titulo));
+            EXPECT_EQ(b->count(), c.filas);
+        }
+    }
+    QTest::keyClicks(d.wwDBEditSesiones, QStringLiteral("1x1"));
+    EXPECT_EQ(d.wwDBEditSesiones->text(), QStringLiteral("11"));
+    r->setCurrentIndex(r->model()->index(fila, r->Tabla()->FieldByName("ASIG")->Index()));
+    r->Tabla()->Post();
+    EXPECT_EQ(r->Tabla()->FieldByName("SESI")->AsString(), "11");
+    EXPECT_EQ(r->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(d.wwDBNavigator2->BotonDe(NavegadorDatos::Primero)->toolTip(), QStringLiteral("Move to first record"));
+    EXPECT_EQ(d.wwDBNavigator2->BotonDe(NavegadorDatos::Borrar)->toolTip(), QStringLiteral("Delete current record"));
+}
+
+// Each dialog names its help topic.
+TEST_F(AnadirGrupoGui, ContextosDeAyudaDeLosDialogos)
+{
+    const struct {
+        std::function<QDialog *()> crear;
+        int contexto;
+    } casos[] = {{[] { return new TFormAnadirGrupo; }, 4003},
+                 {[] { return new TFormAnadirProfes; }, 4005},
+                 {[] { return new TFormAnadirAulas; }, 4001}};
+    for (const auto &c : casos) {
+        std::unique_ptr<QDialog> d(c.crear());
+        EXPECT_EQ(ContextoAyuda(d.get()), c.contexto);
+    }
 }
 
 } // namespace

@@ -7,18 +7,26 @@
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/ayuda.h"
+#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +57,31 @@ protected:
         std::vector<std::string> v;
         for (t.First(); !t.Eof(); t.Next()) v.push_back(t.FieldByName(campo)->AsString());
         return v;
+    }
+    // The fields of the grid's shown columns, in the order they are shown.
+    static QStringList Columnas(RejillaDatos *r)
+    {
+        QStringList l;
+        const QHeaderView *h = r->horizontalHeader();
+        for (int vi = 0; vi < h->count(); ++vi)
+            if (const int c = h->logicalIndex(vi); !r->isColumnHidden(c))
+                l << QString::fromLatin1(r->Modelo()->NombreDeColumna(c).c_str());
+        return l;
+    }
+    static QModelIndex Celda(RejillaDatos *r, const char *campo)
+    {
+        return r->model()->index(r->Modelo()->FilaActual(), r->Tabla()->FieldByName(campo)->Index());
+    }
+    // A template "ESO" with one subject name and the course ESO 1 holding that subject.
+    void PlantillaConUnCurso()
+    {
+        ASSERT_EQ(CrearPlantilla("ESO"), 1);
+        const std::string pl = CarpetaPlantilla("ESO");
+        EscribirFila(pl, "NomAsgpl.dbf", {{"N", "1"}, {"ABREV", "MAT"}, {"NOMBRE", "Matem\xE1ticas"}, {"POND", "2"}});
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+        EscribirFila(pl, "AsigCurPl.DBF",
+                     {{"N", "1"}, {"NIVCUR", "ESO1"}, {"ABREV", "MAT"}, {"BLOQUE", "C"}, {"NHORAS", "4"}});
+        std::strcpy(PlantillaActual, "ESO");
     }
     void Nombre(TTabla &t, const char *abrev, const char *nombre)
     {
@@ -189,6 +222,136 @@ TEST_F(Planti, ColorDeUnaAsignaturaPorElDialogo)
     EXPECT_EQ(t.FieldByName("COLORFONDO")->AsString(), std::to_string(ColoresLista[3]));
     EXPECT_EQ(t.FieldByName("ESTILOFOND")->AsInteger(), 2);
     EXPECT_EQ(v.ShapeMuestra->Estilo(), 2);
+}
+
+// The columns each grid shows, the subject's name looked up beside its abbreviation, and the
+// form's control each column lends to its cell.
+TEST_F(Planti, ColumnasYEditoresDeLasRejillas)
+{
+    PlantillaConUnCurso();
+    TMarcoPlanti v;
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    EXPECT_EQ(Columnas(v.DBGridNomAsgPl), (QStringList{QStringLiteral("N"), QStringLiteral("ABREV"), QStringLiteral("ABREV8"), QStringLiteral("NOMBRE"), QStringLiteral("POND")}));
+    v.PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+    RejillaDatos *cursos = v.DBGridAsigCurPl;
+    ASSERT_EQ(cursos->model()->rowCount(), 1);
+    EXPECT_EQ(Columnas(cursos), (QStringList{QStringLiteral("N"), QStringLiteral("ABREV"), QStringLiteral("NOMBRE"), QStringLiteral("BLOQUE"),
+                                        QStringLiteral("NHORAS"), QStringLiteral("SESIONES")}));
+    const int nombre = dm_->TablaAsigCurPl.FieldCount();
+    EXPECT_EQ(cursos->model()->data(cursos->model()->index(0, nombre)).toString(), DeCp1252("Matem\xE1ticas"));
+    EXPECT_EQ(cursos->model()->headerData(nombre, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
+    const int bloque = dm_->TablaAsigCurPl.FieldByName("BLOQUE")->Index();
+    EXPECT_EQ(cursos->model()->headerData(bloque, Qt::Horizontal).toString(), QStringLiteral("Com\nOpt"));
+    EXPECT_EQ(v.wwDBLookupComboDlgNomAsg->Titulo(), QStringLiteral("Lista de nombres de asignaturas"));
+    EXPECT_EQ(v.wwDBNavigator2->BotonDe(NavegadorDatos::Retroceder10)->toolTip(), QStringLiteral("Retroceder 10 "));
+    EXPECT_EQ(v.wwDBNavigator2->BotonDe(NavegadorDatos::Ultimo)->toolTip(), DeCp1252("\xDAltimo"));
+
+    const struct {
+        RejillaDatos *rejilla;
+        const char *campo;
+        QWidget *editor;
+        int pagina;
+    } casos[] = {{v.DBGridNomAsgPl, "POND", v.wwDBSpinEditPond, 0},
+                 {cursos, "ABREV", v.wwDBLookupComboDlgNomAsg, 1},
+                 {cursos, "BLOQUE", v.wwDBComboTipoHora, 1},
+                 {cursos, "SESIONES", v.wwDBEditSesiones, 1}};
+    for (const auto &c : casos) {
+        v.PageControl1->setCurrentIndex(c.pagina);
+        QApplication::processEvents();
+        c.rejilla->setFocus();
+        c.rejilla->setCurrentIndex(Celda(c.rejilla, c.campo));
+        QTest::keyClick(c.rejilla, Qt::Key_F2);
+        EXPECT_EQ(c.editor->parentWidget(), c.rejilla->viewport()) << c.campo;
+        EXPECT_TRUE(c.editor->isVisible()) << c.campo;
+        c.rejilla->setCurrentIndex(Celda(c.rejilla, "N"));
+        EXPECT_FALSE(c.editor->isVisible()) << c.campo;
+    }
+    EXPECT_EQ(v.wwDBSpinEditPond->maximum(), 5);
+    EXPECT_EQ(v.wwDBSpinEditPond->minimum(), 1);
+    EXPECT_EQ(v.wwDBComboTipoHora->count(), 2);
+    EXPECT_EQ(v.wwDBLookupComboDlgNomAsg->count(), 1);
+    // The split takes digits, '½' and '.', nothing else.
+    QTest::keyClicks(v.wwDBEditSesiones, QStringLiteral("2a.1"));
+    EXPECT_EQ(v.wwDBEditSesiones->text(), QStringLiteral("2.1"));
+    // A common/optional mark other than C or O is refused.
+    QAbstractItemModel *m = cursos->model();
+    EXPECT_FALSE(m->setData(m->index(0, bloque), QStringLiteral("X")));
+    EXPECT_TRUE(mensajes_.Pregunto("'X' no es un valor v\xE1lido para BLOQUE"));
+    dm_->TablaAsigCurPl.Cancel();
+}
+
+// A subject's abbreviation changed in its line brings its name along; a name added on the names
+// page appears in the courses page.
+TEST_F(Planti, ElNombreBuscadoSigueALaAbreviatura)
+{
+    PlantillaConUnCurso();
+    TMarcoPlanti v;
+    v.show();
+    Nombre(dm_->TablaNomAsgPl, "ING", "Ingl\xE9s");
+    v.PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QAbstractItemModel *m = v.DBGridAsigCurPl->model();
+    const int nombre = dm_->TablaAsigCurPl.FieldCount();
+    TTabla &t = dm_->TablaAsigCurPl;
+    ASSERT_TRUE(t.Edit());
+    t.FieldByName("ABREV")->SetAsString("ING");
+    EXPECT_EQ(m->data(m->index(0, nombre)).toString(), DeCp1252("Ingl\xE9s"));
+    t.FieldByName("ABREV")->SetAsString("FRA");
+    EXPECT_EQ(m->data(m->index(0, nombre)).toString(), QString());
+    t.Cancel();
+}
+
+// The splitters open at the configuration's positions (under 200: 450 and 540) and put theirs
+// back when the window closes.
+TEST_F(Planti, LosDivisoresVuelvenALaConfiguracion)
+{
+    ASSERT_EQ(CrearPlantilla("ESO"), 1);
+    const struct {
+        int nomAsg, cursos, nomAsgAbierto, cursosAbierto;
+    } casos[] = {{0, 0, 450, 540}, {199, 320, 450, 320}, {300, 200, 300, 200}};
+    for (const auto &c : casos) {
+        PosSplitNomAsgPl = c.nomAsg;
+        PosSplitCursosPl = c.cursos;
+        {
+            TMarcoPlanti v;
+            v.resize(1100, 800);
+            v.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+            v.PageControl1->setCurrentIndex(1);
+            QApplication::processEvents();
+            EXPECT_EQ(v.SplitNomAsgPl->sizes().value(0), c.nomAsgAbierto) << c.nomAsg;
+            EXPECT_EQ(v.SplitCursosPl->sizes().value(0), c.cursosAbierto) << c.cursos;
+        }
+        EXPECT_EQ(PosSplitNomAsgPl, c.nomAsgAbierto);
+        EXPECT_EQ(PosSplitCursosPl, c.cursosAbierto);
+    }
+}
+
+// F1 asks the help for the context of where the focus is: the page, else the window.
+TEST_F(Planti, ContextosDeAyuda)
+{
+    PlantillaConUnCurso();
+    struct Ayuda : Instalada<AyudaPrograma> {
+        std::vector<int> pedidos;
+        void MostrarAyuda(int c) override { pedidos.push_back(c); }
+    } ayuda;
+    TeclaAyuda tecla;
+    TMarcoPlanti v;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    EXPECT_EQ(ContextoAyuda(&v), 4020);
+    EXPECT_EQ(ContextoAyuda(v.BSalir), 4020);
+    v.DBGridNomAsgPl->setFocus();
+    QTest::keyClick(v.DBGridNomAsgPl, Qt::Key_F1);
+    v.PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+    v.DBGridAsigCurPl->setFocus();
+    QTest::keyClick(v.DBGridAsigCurPl, Qt::Key_F1);
+    v.BSalir->setFocus();
+    QTest::keyClick(v.BSalir, Qt::Key_F1);
+    EXPECT_EQ(ayuda.pedidos, (std::vector<int>{1032, 1034, 4020}));
 }
 
 } // namespace

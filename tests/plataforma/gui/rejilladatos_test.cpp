@@ -338,3 +338,63 @@ TEST_F(RejillaSobreTabla, BusquedaCambiaDeListaVariasVeces)
     combo.SetLista(&lista, {"ABREV", "NOMBRE"}, "ABREV");
     EXPECT_EQ(combo.count(), lista.RecordCount());
 }
+
+// A looked-up column: the group's name from the list by its ABREV, shown right after ABREV,
+// following the key as it is typed, read-only, named by its own name in title clicks, and kept
+// in its place when the view is rebuilt.
+TEST_F(RejillaSobreTabla, ColumnaBuscadaSigueASuClave)
+{
+    TTabla lista;
+    ListaDeGrupos(lista);
+    rejilla.SetColumnaBusqueda({"NOMGRUPO", "Nombre~grupo", "ABREV",
+                                [&lista](const std::string &abrev) {
+                                    return ModeloTabla::ValorBuscado(lista, "ABREV", abrev, "NOMBRE");
+                                }},
+                               "ABREV", 12);
+    QAbstractItemModel *m = rejilla.model();
+    ASSERT_EQ(m->columnCount(), 4);
+    const auto enSuSitio = [this] {
+        QHeaderView *h = rejilla.horizontalHeader();
+        return h->visualIndex(3) == h->visualIndex(1) + 1 && !rejilla.isColumnHidden(3);
+    };
+    EXPECT_TRUE(enSuSitio());
+    EXPECT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Nombre\ngrupo"));
+    EXPECT_FALSE(m->flags(m->index(0, 3)) & Qt::ItemIsEditable);
+    EXPECT_EQ(m->data(m->index(0, 3)).toString(), QString());   // "A" is not in the list
+
+    QStringList cambiadas;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, [&](const QModelIndex &a, const QModelIndex &b) {
+        for (int c = a.column(); c <= b.column(); ++c) cambiadas << QString::number(c);
+    });
+    ASSERT_TRUE(tabla.Edit());
+    tabla.FieldByName("ABREV")->SetAsString("2B");
+    EXPECT_TRUE(cambiadas.contains(QStringLiteral("3")));
+    EXPECT_EQ(m->data(m->index(0, 3)).toString(), QStringLiteral("Segundo B"));
+    ASSERT_TRUE(tabla.Post());
+
+    QStringList titulos;
+    QObject::connect(&rejilla, &RejillaDatos::TituloPulsado, [&](const QString &c) { titulos << c; });
+    emit rejilla.horizontalHeader()->sectionClicked(3);
+    EXPECT_EQ(titulos, QStringList{QStringLiteral("NOMGRUPO")});
+
+    // A filter rebuilds the view: the column comes back after ABREV.
+    tabla.SetFilter({{"ABREV", "2B"}});
+    tabla.SetFiltered(true);
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_TRUE(enSuSitio());
+    EXPECT_EQ(m->data(m->index(0, 3)).toString(), QStringLiteral("Segundo B"));
+}
+
+TEST_F(RejillaSobreTabla, ValorBuscadoSinMoverLaLista)
+{
+    TTabla lista;
+    ListaDeGrupos(lista);
+    lista.Last();
+    const struct {
+        const char *clave, *resultado;
+    } casos[] = {{"1A", "Primero A"}, {"3C", "Tercero C"}, {"2B   ", "Segundo B"}, {"2b", ""}, {"", ""}, {"4D", ""}};
+    for (const auto &c : casos)
+        EXPECT_EQ(ModeloTabla::ValorBuscado(lista, "ABREV", c.clave, "NOMBRE"), c.resultado) << c.clave;
+    EXPECT_EQ(lista.FieldByName("ABREV")->AsString(), "3C");
+    EXPECT_EQ(ModeloTabla::ValorBuscado(lista, "NOEXISTE", "1A", "NOMBRE"), "");
+}

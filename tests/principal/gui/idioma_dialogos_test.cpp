@@ -1,5 +1,6 @@
 // The shipped language file's sections of the solution dialogs: every key names a component of
 // its dialog and gives the caption the dialog is built with, so the file and the forms agree.
+#include "comun/idioma_prueba.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 #include "principal/gui/TraducirForm.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,23 @@ TEST(IdiomaDialogosSoluciones, CadaClaveNombraUnComponenteConSuTexto)
                 << clave;
         }
     }
+}
+
+// The session editor's two-line captions and the panel's hints come from the messages, so a
+// translation reaches them; a "\n" in the file breaks a caption's line, and a key the file lacks
+// leaves the Spanish text.
+TEST(IdiomaDialogosSoluciones, PistasYTitulosDeDosLineasSeTraducen)
+{
+    IdiomaDePrueba idioma({{"SBotonOtraSesion", "&Other\\nSession"},
+                           {"SPistaPonerSes", "Put the session"},
+                           {"SPistaQuitarTexto", "Remove the text"}});
+    TFormEditarSesion1 e(nullptr);
+    TFormInfoSesion p(nullptr);
+    EXPECT_EQ(e.BOtraSesion->text(), QStringLiteral("&Other\nSession"));
+    EXPECT_EQ(p.BPoner->toolTip(), QStringLiteral("Put the session"));
+    EXPECT_EQ(p.BQuitarTexto->toolTip(), QStringLiteral("Remove the text"));
+    EXPECT_EQ(e.BLimpiar->text(), DeCp1252("&Limpiar\nSesi\xF3n"));
+    EXPECT_EQ(p.BEditar->toolTip(), DeCp1252("Copiar a sesi\xF3n editada"));
 }
 
 } // namespace

@@ -1,0 +1,276 @@
+// The solution views from end to end, driven as a user would: a synthetic school opened with the
+// main window's Open and generated with the dialog; in the all-groups view a session dragged onto
+// the cell of another session of its group, the placement report answered with "Poner
+// desplazadas (&Generar)" and the run that puts the displaced session again; the panel on the
+// moved session; a session cut, given another teacher in the editor opened by "Editar" and put
+// back, the teachers' view following; then saved and opened again.
+#include "ventana_fixture.h"
+
+#include "bench/escuela_sintetica.h"
+#include "motor/colocacion.h"
+#include "motor/generacion.h"
+#include "motor/gui/Generar.h"
+#include "motor/invariantes.h"
+#include "motor/parametrosgen.h"
+#include "motor/recursosgen.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+#include "soluciones/gui/ComponentesSesion.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/FormInforme.h"
+#include "soluciones/gui/InfoSesion.h"
+#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/textos_soluciones.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class VistasSolucion : public VentanaPrueba {
+protected:
+    void TearDown() override
+    {
+        ventana.reset();
+        dm_.reset();
+        TiempoParada = tiempoParada_;
+        VentanaPrueba::TearDown();
+    }
+    // The program's window with its data frame and real solution frames, large enough that every
+    // cell of the all-groups view is on screen.
+    TMainForm &AbrirPrograma()
+    {
+        TMainForm &v = Abrir();
+        dm_ = std::make_unique<TDataMod>();
+        v.CrearMarcoDatos = NuevoMarcoDatos;
+        v.CrearMarcoSoluc = [](TMainForm *duena) -> TMarcoSolucBase * { return new TMarcoSoluc(duena); };
+        v.resize(4200, 1600);
+        v.show();
+        return v;
+    }
+    void AbrirArchivo(TMainForm &v)
+    {
+        v.DialogoAbrirDatos = [this](const std::string &, const std::string &) { return ruta_; };
+        v.FileOpen();
+    }
+    // Runs `orden` while every modal dialog is answered: the generation dialog pressed on
+    // "&Generar" until "F I N" and left; any other goes to `dialogo`.
+    void ConDialogos(const std::function<void()> &orden, const std::function<void(QWidget *)> &dialogo = {})
+    {
+        QWidget *atendido = nullptr;
+        QTimer paso;
+        paso.setInterval(5);
+        QObject::connect(&paso, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible()) return;
+            if (auto *f = qobject_cast<TFormGenerar *>(w)) {
+                if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+                    ++finales_;
+                    QTest::mouseClick(f->BSalir, Qt::LeftButton);
+                } else if (f->BGenerar->isVisible() && f->BGenerar->isEnabled()) {
+                    QTest::mouseClick(f->BGenerar, Qt::LeftButton);
+                }
+            } else if (w != atendido) {
+                atendido = w;
+                // The incidents of a run, when it records any, are only looked at.
+                if (w->objectName() == QStringLiteral("FormIncidencias")) QTimer::singleShot(0, w, [w] { w->close(); });
+                else if (dialogo) QTimer::singleShot(0, w, [w, &dialogo] { dialogo(w); });
+                else ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
+            }
+        });
+        paso.start();
+        orden();
+    }
+    static TMarcoSoluc *Marco() { return qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); }
+    // The grid cell (column, row) of the view shown that stands for `celda` of `entidad`.
+    static bool Casilla(TMarcoSoluc *m, int entidad, int celda, int &col, int &fila)
+    {
+        RejillaDibujo *g = m->RejillaActiva;
+        for (int r = 1; r < g->RowCount(); ++r)
+            for (int c = 1; c < g->ColCount(); ++c) {
+                g->SetCelda(c, r);
+                int dia, franja, e;
+                if (m->CeldaActual(dia, franja, e) && e == entidad && dia * 2 * NumHoras + franja == celda) {
+                    col = c;
+                    fila = r;
+                    return true;
+                }
+            }
+        return false;
+    }
+    static QColor ColorEn(RejillaDibujo *g, int col, int fila)
+    {
+        return g->viewport()->grab().toImage().pixelColor(g->CellRect(col, fila).center());
+    }
+    static void Pagina(TMarcoSoluc *m, QWidget *pagina)
+    {
+        m->PageControl->setCurrentWidget(pagina);
+        QApplication::processEvents();
+    }
+    // Two placed sessions of one line on different days, each alone in its ring, one unit long,
+    // neither fixed nor connected, both in hours the view shows: the first dropped on the second's
+    // cell displaces only the second, which can go where the first was. Their grid cells too.
+    static bool ParDeUnaLinea(TMarcoSoluc *m, int &s, int &t, int &c0, int &f0, int &c1, int &f1)
+    {
+        const auto sola = [](int i) {
+            const TSesion &x = Sesiones[i];
+            return x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio >= 0 && x.Siguiente == i && x.Tamano == 1 &&
+                   !(x.Marcas & 1) && (x.NCON == 0 || x.NCON == NINGUNO) &&
+                   (x.NCONFLEX == 0 || x.NCONFLEX == NINGUNO) && x.Grupo >= 0 && x.Grupo < MaxGrupos &&
+                   x.Profe >= 0 && x.Profe < MaxProfes;
+        };
+        for (s = 0; s <= UltimaSesion; ++s)
+            for (t = s + 1; sola(s) && t <= UltimaSesion; ++t)
+                if (sola(t) && Sesiones[t].Linea == Sesiones[s].Linea &&
+                    solucion::DiaNum(Sesiones[t].Inicio) != solucion::DiaNum(Sesiones[s].Inicio) &&
+                    Casilla(m, Sesiones[s].Grupo, Sesiones[s].Inicio, c0, f0) &&
+                    Casilla(m, Sesiones[t].Grupo, Sesiones[t].Inicio, c1, f1))
+                    return true;
+        return false;
+    }
+    struct Estado {
+        int inicio, marcas, profe, aula, profeReasig, aulaReasig, grupoReasig;
+        bool operator==(const Estado &) const = default;
+    };
+    static std::vector<Estado> Solucion()
+    {
+        std::vector<Estado> v;
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &x = Sesiones[i];
+            v.push_back({x.Inicio, x.Marcas & 3, x.ProfeElegido, x.AulaElegida, x.ProfeReasig, x.AulaReasig,
+                         x.GrupoReasig});
+        }
+        return v;
+    }
+
+    std::string ruta_;
+    std::unique_ptr<TDataMod> dm_;
+    int finales_ = 0;
+
+private:
+    int tiempoParada_ = TiempoParada;
+};
+
+TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
+{
+    TServiciosInfoSesion panelSesion;
+    TMainForm &v = AbrirPrograma();
+    ruta_ = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta_, 2026, sintetica::Tamano::S));
+    AbrirArchivo(v);
+    ASSERT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
+    TMotorColocacion motor;
+    TiempoParada = 0;
+
+    // Generated with the dialog, to its end.
+    mensajes.Responder(IDYES);   // the checks before the run
+    ConDialogos([&] { v.MPonerTodas->trigger(); });
+    ASSERT_EQ(finales_, 1);
+    ASSERT_EQ(ContarNoColocadas(), 0);
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+    m->FormActivate();
+
+    // In the all-groups view, s is dragged onto t's cell: t has to make way.
+    Pagina(m, m->TabGrupos);
+    int s, t, c0, f0, c1, f1;
+    ASSERT_TRUE(ParDeUnaLinea(m, s, t, c0, f0, c1, f1));
+    const int hasta = Sesiones[t].Inicio;
+    RejillaDibujo *g = m->RejillaActiva;
+    QStringList informe;
+    ConDialogos(
+        [&] {
+            QTest::mousePress(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(c0, f0).center());
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(c1, f1).center());
+        },
+        [&](QWidget *w) {
+            auto *f = qobject_cast<TFormInforme *>(w);
+            ASSERT_NE(f, nullptr);
+            for (int i = 0; i < f->ListBox->count(); ++i) informe << f->ListBox->item(i)->text();
+            f->BPonerDesplazadas->click();
+        });
+    const int desplazar = informe.indexOf(QStringLiteral("Es necesario desplazar: "));
+    ASSERT_GE(desplazar, 0) << informe.join(QLatin1Char('|')).toStdString();
+    ASSERT_LT(desplazar + 1, informe.size());
+    EXPECT_TRUE(informe[desplazar + 1].startsWith(QStringLiteral(" - ")));
+    EXPECT_EQ(finales_, 2) << "the run that puts the displaced sessions";
+    EXPECT_EQ(Sesiones[s].Inicio, hasta);
+    EXPECT_GE(Sesiones[t].Inicio, 0);
+    EXPECT_EQ(ContarNoColocadas(), 0);
+
+    // The panel on the moved session shows its new day and hour.
+    g->SetCelda(c1, f1);
+    m->DrawGridKeyUp(nullptr);
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(SesionActual, s);
+    const std::string dh = "D\xED" "a: " + std::to_string(solucion::DiaNum(hasta)) + ", Hora: " + solucion::Hora(hasta);
+    EXPECT_EQ(ACp1252(panel->labdh->text()), dh);
+
+    // s is cut, given a free teacher in the editor that "Editar" opens on the empty cell, and put
+    // back there: the teachers' view shows it under that teacher and no longer under its own.
+    const int propio = Sesiones[s].Profe;
+    int otro = -1;
+    for (int p = 0; p < NumProfes && otro < 0; ++p)
+        if (p != propio && Profes[p].ID != NINGUNO && Profes[p].Ocupacion[hasta] < 0 && Profes[p].Cuadro[hasta] == '.')
+            otro = p;
+    ASSERT_GE(otro, 0);
+    Pagina(m, m->TabProfes);
+    int cp, fp, co, fo;
+    ASSERT_TRUE(Casilla(m, propio, hasta, cp, fp));
+    ASSERT_TRUE(Casilla(m, otro, hasta, co, fo));
+    const QColor propioAntes = ColorEn(m->RejillaActiva, cp, fp), otroAntes = ColorEn(m->RejillaActiva, co, fo);
+    Pagina(m, m->TabGrupos);
+    g->SetCelda(c1, f1);
+    m->MQuitarClick();
+    ASSERT_LT(Sesiones[s].Inicio, 0);
+    ASSERT_EQ(SesionEditada, s);
+    ConDialogos([&] { v.SpeedButtonEditarClick(); },
+                [&](QWidget *w) {
+                    auto *e = qobject_cast<TFormEditarSesion1 *>(w);
+                    ASSERT_NE(e, nullptr);
+                    EXPECT_EQ(e->SesionMostrada, s);
+                    PonerCaja(e->wwDBLookupComboDlgProfesLib, Profes[otro].ABREV);
+                    e->BCerrar->click();
+                });
+    ASSERT_EQ(Sesiones[s].ProfeReasig, otro);
+    g->SetCelda(c1, f1);
+    ConDialogos([&] { m->MPonerClick(); },
+                [](QWidget *w) {
+                    // Conditions the new teacher breaks are reported; the session is put anyway.
+                    auto *f = qobject_cast<TFormInforme *>(w);
+                    ASSERT_NE(f, nullptr);
+                    if (f->BPoner->isEnabled()) return f->BPoner->click();
+                    ADD_FAILURE() << "the put was blocked";
+                    f->BNoPoner->click();
+                });
+    ASSERT_EQ(Sesiones[s].Inicio, hasta);
+    EXPECT_EQ(Profes[otro].Ocupacion[hasta], s);
+    EXPECT_LT(Profes[propio].Ocupacion[hasta], 0);
+    Pagina(m, m->TabProfes);
+    EXPECT_NE(ColorEn(m->RejillaActiva, co, fo), otroAntes) << "the new teacher's cell is painted";
+    EXPECT_NE(ColorEn(m->RejillaActiva, cp, fp), propioAntes) << "the own teacher's cell is cleared";
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+
+    // Saved and opened again: every start cell, flag and chosen resource as saved.
+    const std::vector<Estado> guardada = Solucion();
+    v.MSalvarDatosClick();
+    EXPECT_EQ(SolucModificada, 0);
+    AbrirArchivo(v);
+    EXPECT_TRUE(Solucion() == guardada);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
+} // namespace
