@@ -11,7 +11,6 @@
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
-#include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/InfoSesion.h"
 
 #include <QApplication>
@@ -68,9 +67,8 @@ int main(int argc, char **argv)
         TFabricaMarcos marcos;
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
-        // The session editor's help button opens the program's help.
-        TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
-        // F1 in any window opens the program's help; the desktop's viewer is given no topic.
+        // F1 in any window, and the session editor's help button, open the program's help; the
+        // desktop's viewer is given no topic.
         struct AyudaVentana : Instalada<AyudaPrograma> {
             TMainForm *ventana;
             void MostrarAyuda(int) override { ventana->HelpContents(); }
@@ -81,7 +79,6 @@ int main(int argc, char **argv)
         InstalarFormasIntercambio();
         ventana->showMaximized();
         app.exec();
-        TFormEditarSesion1::Ayuda = nullptr;
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
                               DeCp1252(e.what()));
