@@ -6,6 +6,17 @@
 #include <cctype>
 #include <cstdlib>
 
+// One column of the subject lines: its title label (name, design caption, left; translated at
+// creation from its parts, or left as designed when it has none) and the field it prints (none:
+// the form fills it itself).
+struct ColumnaLinea {
+    const char *titulo, *diseno;
+    int tituloLeft;
+    std::vector<std::pair<const char *, const char *>> partes;
+    const char *campo;
+    int datoLeft, ancho;
+};
+
 namespace {
 
 FuenteInforme Arial(int puntos, bool negrita = false)
@@ -18,6 +29,47 @@ FuenteInforme Arial(int puntos, bool negrita = false)
 }
 
 std::string T(const char *clave, const char *defecto) { return TextoLista(clave, defecto); }
+
+const std::vector<ColumnaLinea> &ColumnasEstructura()
+{
+    static const std::vector<ColumnaLinea> c = {
+        {"QRLabel13", "N\xBA", 3, {{"SNum", "N\xBA"}}, "N", 1, 29},
+        {"QRLabel14", "Asig", 35, {{"SAsig", "Asig."}}, nullptr, 34, 191},
+        {"QRLabel15", "Grupo", 229, {{"SGrupo", "Grupo"}}, "GRUP", 229, 35},
+        {"QRLabel16", "Prof", 265, {{"SProf", "Prof."}}, "PROF", 265, 34},
+        {"QRLabel17", "Aula", 301, {{"SAula", "Aula"}}, "AULA", 301, 34},
+        {"QRLabel18", "NALUM", 335, {}, "NALUM", 334, 21},
+        {"QRLabel19", "N\xBAH", 357, {}, "NHORAS", 357, 20},
+        {"QRLabel20", "Sesiones", 382, {{"SSesiones", "Sesiones"}}, "SESI", 379, 97},
+        {"QRLabel21", "TIPO", 482, {}, "TIPO", 480, 13},
+        {"QRLabel22", "NCon", 495, {}, "NCON", 495, 31},
+        // Each connection column carries its own title, as the connections list titles them.
+        {"QRLabel1", "NConFlex", 527, {{"SCon", "Con"}, {"SFlex", "Flex"}}, "NCONFLEX", 528, 31},
+        {"QRLabel2", "NivCon", 572, {{"SNiv", "Niv"}, {"SCon", "Con"}}, "NIVELCON", 573, 31},
+        {"QRLabel23", "Sesiones", 617, {{"SSesiones", "Sesiones"}, {"SCon", "Con"}}, "SESICON", 618, 97},
+    };
+    return c;
+}
+
+const std::vector<ColumnaLinea> &ColumnasConexiones()
+{
+    static const std::vector<ColumnaLinea> c = {
+        {"QRLabel13", "N\xBA", 3, {{"SNum", "N\xBA"}}, "N", 1, 48},
+        {"QRLabel14", "Asig", 54, {{"SAsig", "Asig"}}, "ASIG", 52, 35},
+        {"QRLabel15", "Grupo", 93, {{"SGrup", "Grup"}}, "GRUP", 91, 37},
+        {"QRLabel16", "Prof", 132, {{"SProf", "Prof"}}, "PROF", 130, 36},
+        {"QRLabel17", "Aula", 171, {{"SAula", "Aula"}}, "AULA", 169, 36},
+        {"QRLabel18", "NALUM", 210, {}, "NALUM", 208, 29},
+        {"QRLabel19", "N\xBAH", 249, {}, "NHORAS", 247, 22},
+        {"QRLabel20", "Sesiones", 281, {{"SSesiones", "Sesiones"}}, "SESI", 279, 99},
+        {"QRLabel21", "TIPO", 390, {}, "TIPO", 388, 14},
+        {"QRLabel22", "NCon", 408, {{"SCon", "Con"}}, "NCON", 409, 33},
+        {"QRLabel4", "NConFlex", 448, {{"SCon", "Con"}, {"SFlex", "Flex"}}, "NCONFLEX", 449, 33},
+        {"QRLabel5", "NivCon", 496, {{"SNiv", "Niv"}, {"SCon", "Con"}}, "NIVELCON", 497, 33},
+        {"QRLabel23", "Sesiones", 556, {{"SSesiones", "Sesiones"}}, "SESICON", 555, 99},
+    };
+    return c;
+}
 
 } // namespace
 
@@ -79,6 +131,26 @@ TTextoDato *TFormMaestroLineas::CrearDato(const char *campo, int left, int ancho
     return d;
 }
 
+void TFormMaestroLineas::CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero)
+{
+    for (const ColumnaLinea &c : columnas) {
+        // The number's title and value are right-aligned; the others size themselves.
+        const bool numero = std::string(c.campo ? c.campo : "") == "N";
+        CrearTitulo(*QRBand1, c.titulo, c.tituloLeft, top, c.diseno, numero, numero ? anchoNumero : 0);
+        if (c.campo) CrearDato(c.campo, c.datoLeft, c.ancho, numero);
+    }
+}
+
+void TFormMaestroLineas::TraducirColumnas(const std::vector<ColumnaLinea> &columnas)
+{
+    for (const ColumnaLinea &c : columnas) {
+        if (c.partes.empty()) continue;
+        std::string texto;
+        for (const auto &[clave, defecto] : c.partes) texto += T(clave, defecto);
+        TituloColumna(c.titulo)->Caption = texto;
+    }
+}
+
 void TFormMaestroLineas::PrepararTablas(const std::string &carpeta)
 {
     Table1.SetDatabaseName(carpeta);
@@ -113,38 +185,12 @@ TFormEstructPr::TFormEstructPr(MedidorTexto &medidor, FuenteLista pagina, const 
     QRExprNombre->Left = 144;
     QRExprNombre->Font = Arial(9, true);
 
-    const int y = 46;
-    CrearTitulo(*QRBand1, "QRLabel13", 3, y, "N\xBA", true, 27);
-    CrearTitulo(*QRBand1, "QRLabel14", 35, y, "Asig");
-    CrearTitulo(*QRBand1, "QRLabel15", 229, y, "Grupo");
-    CrearTitulo(*QRBand1, "QRLabel16", 265, y, "Prof");
-    CrearTitulo(*QRBand1, "QRLabel17", 301, y, "Aula");
-    CrearTitulo(*QRBand1, "QRLabel18", 335, y, "NALUM");
-    CrearTitulo(*QRBand1, "QRLabel19", 357, y, "N\xBAH");
-    CrearTitulo(*QRBand1, "QRLabel20", 382, y, "Sesiones");
-    CrearTitulo(*QRBand1, "QRLabel21", 482, y, "TIPO");
-    CrearTitulo(*QRBand1, "QRLabel22", 495, y, "NCon");
-    CrearTitulo(*QRBand1, "QRLabel1", 527, y, "NConFlex");
-    CrearTitulo(*QRBand1, "QRLabel2", 572, y, "NivCon");
-    CrearTitulo(*QRBand1, "QRLabel23", 617, y, "Sesiones");
-
-    CrearDato("N", 1, 29, true);
+    CrearColumnas(ColumnasEstructura(), 46, 27);
     QRDBTextNombreAsig = QRSubDetail1->Crear<TEtiquetaInforme>("QRDBText2");
     QRDBTextNombreAsig->Font = Arial(7);
     QRDBTextNombreAsig->Left = 34;
     QRDBTextNombreAsig->Width = 191;
     QRDBTextNombreAsig->Height = QR.AltoTexto(Arial(8));
-    CrearDato("GRUP", 229, 35);
-    CrearDato("PROF", 265, 34);
-    CrearDato("AULA", 301, 34);
-    CrearDato("NALUM", 334, 21);
-    CrearDato("NHORAS", 357, 20);
-    CrearDato("SESI", 379, 97);
-    CrearDato("TIPO", 480, 13);
-    CrearDato("NCON", 495, 31);
-    CrearDato("NCONFLEX", 528, 31);
-    CrearDato("NIVELCON", 573, 31);
-    CrearDato("SESICON", 618, 97);
     // The subject's name is looked up for each line; a subject missing from the names prints
     // an empty name.
     QRSubDetail1->BeforePrint = [this](TBanda &, bool &) {
@@ -184,16 +230,7 @@ void TFormEstructPr::FormCreate(FuenteLista pagina, const PreguntaConfImp &pregu
         QR.Titulo = LabelTitulo->Caption;
     }
 
-    TituloColumna("QRLabel13")->Caption = T("SNum", "N\xBA");
-    TituloColumna("QRLabel14")->Caption = T("SAsig", "Asig.");
-    TituloColumna("QRLabel15")->Caption = T("SGrupo", "Grupo");
-    TituloColumna("QRLabel16")->Caption = T("SProf", "Prof.");
-    TituloColumna("QRLabel17")->Caption = T("SAula", "Aula");
-    TituloColumna("QRLabel20")->Caption = T("SSesiones", "Sesiones");
-    // Each connection column carries its own title, as the connections list titles them.
-    TituloColumna("QRLabel1")->Caption = T("SCon", "Con") + T("SFlex", "Flex");
-    TituloColumna("QRLabel2")->Caption = T("SNiv", "Niv") + T("SCon", "Con");
-    TituloColumna("QRLabel23")->Caption = T("SSesiones", "Sesiones") + T("SCon", "Con");
+    TraducirColumnas(ColumnasEstructura());
 
     if (Table1.TableName().empty()) return;
     Table1.Open();
@@ -248,49 +285,13 @@ TFormConexPrint::TFormConexPrint(MedidorTexto &medidor, const std::string &carpe
     QRDBText1->DataField = "ABREV";
     QRBand1->BeforePrint = [this](TBanda &, bool &imprimir) { QRBand1BeforePrint(imprimir); };
 
-    const int y = 36;
-    CrearTitulo(*QRBand1, "QRLabel13", 3, y, "N\xBA", true, 46);
-    CrearTitulo(*QRBand1, "QRLabel14", 54, y, "Asig");
-    CrearTitulo(*QRBand1, "QRLabel15", 93, y, "Grupo");
-    CrearTitulo(*QRBand1, "QRLabel16", 132, y, "Prof");
-    CrearTitulo(*QRBand1, "QRLabel17", 171, y, "Aula");
-    CrearTitulo(*QRBand1, "QRLabel18", 210, y, "NALUM");
-    CrearTitulo(*QRBand1, "QRLabel19", 249, y, "N\xBAH");
-    CrearTitulo(*QRBand1, "QRLabel20", 281, y, "Sesiones");
-    CrearTitulo(*QRBand1, "QRLabel21", 390, y, "TIPO");
-    CrearTitulo(*QRBand1, "QRLabel22", 408, y, "NCon");
-    CrearTitulo(*QRBand1, "QRLabel4", 448, y, "NConFlex");
-    CrearTitulo(*QRBand1, "QRLabel5", 496, y, "NivCon");
-    CrearTitulo(*QRBand1, "QRLabel23", 556, y, "Sesiones");
-
-    CrearDato("N", 1, 48, true);
-    CrearDato("ASIG", 52, 35);
-    CrearDato("GRUP", 91, 37);
-    CrearDato("PROF", 130, 36);
-    CrearDato("AULA", 169, 36);
-    CrearDato("NALUM", 208, 29);
-    CrearDato("NHORAS", 247, 22);
-    CrearDato("SESI", 279, 99);
-    CrearDato("TIPO", 388, 14);
-    CrearDato("NCON", 409, 33);
-    CrearDato("NCONFLEX", 449, 33);
-    CrearDato("NIVELCON", 497, 33);
-    CrearDato("SESICON", 555, 99);
+    CrearColumnas(ColumnasConexiones(), 36, 46);
 
     // FormCreate.
     Tag = ConfigurarPaginaLista(QR, preguntar);
     QRLabel1->Caption = T("SConexiones", "Conexi\xF3nes");
     QR.Titulo = QRLabel1->Caption;
-    TituloColumna("QRLabel13")->Caption = T("SNum", "N\xBA");
-    TituloColumna("QRLabel14")->Caption = T("SAsig", "Asig");
-    TituloColumna("QRLabel15")->Caption = T("SGrup", "Grup");
-    TituloColumna("QRLabel16")->Caption = T("SProf", "Prof");
-    TituloColumna("QRLabel17")->Caption = T("SAula", "Aula");
-    TituloColumna("QRLabel20")->Caption = T("SSesiones", "Sesiones");
-    TituloColumna("QRLabel22")->Caption = T("SCon", "Con");
-    TituloColumna("QRLabel4")->Caption = T("SCon", "Con") + T("SFlex", "Flex");
-    TituloColumna("QRLabel5")->Caption = T("SNiv", "Niv") + T("SCon", "Con");
-    TituloColumna("QRLabel23")->Caption = T("SSesiones", "Sesiones");
+    TraducirColumnas(ColumnasConexiones());
 }
 
 void TFormConexPrint::QRBand1BeforePrint(bool &)

@@ -13,6 +13,9 @@
 #include "plataforma/tabla.h"
 
 #include <string>
+#include <vector>
+
+struct ColumnaLinea;
 
 // The header and the detail columns both forms share: a bold title, date, time, product label
 // and header text on the page header; one text per field of the subject line on the detail.
@@ -39,6 +42,11 @@ protected:
     TEtiquetaInforme *CrearTitulo(TBanda &banda, const char *nombre, int left, int top, const std::string &texto,
                                   bool derecha = false, int ancho = 0);
     TTextoDato *CrearDato(const char *campo, int left, int ancho, bool derecha = false);
+    // The column titles `top` pixels down the master band and the fields on the detail band;
+    // the number's title is `anchoNumero` wide.
+    void CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero);
+    // The titles that have a translation take it.
+    void TraducirColumnas(const std::vector<ColumnaLinea> &columnas);
     void PrepararTablas(const std::string &carpeta);
 
 private:

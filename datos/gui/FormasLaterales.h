@@ -25,8 +25,9 @@ public:
     using QWidget::QWidget;
 
     // The connection of the current row of conex.dbf: nothing when its ABREV is empty (the form
-    // keeps what it showed); otherwise the form's top panel shown, its colour samples set from
-    // the row, that connection shown and the grid repainted.
+    // keeps what it showed); otherwise the form's top panel shown (its level buttons only for a
+    // flexible connection), its colour samples set from the row, that connection shown and the
+    // grid repainted.
     virtual void MostrarFila(TTabla &conex) = 0;
 };
 

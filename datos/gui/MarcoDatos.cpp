@@ -299,6 +299,7 @@ void TMarcoDatos::FormDestroy()
 {
     if (Actual == this) Actual = nullptr;
     if (VentanaDatos *v = Ventana()) v->LiberarFormasDatos();
+    LiberarFormasPropias();
     if (TablaMatIB) {
         TablaMatIB->Close();
         TablaMatIB.reset();
@@ -650,13 +651,6 @@ void TMarcoDatos::TabComentShow()
     MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
 }
 
-// The preference summary comes with the side forms; the current table stays as it was.
-void TMarcoDatos::TabResPrefShow()
-{
-    DesactivarEdicion();
-    OcultarFormasLaterales();
-}
-
 void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
 {
     TTabla *t = rejilla->Tabla();
@@ -673,14 +667,6 @@ void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
     const int fila = rejilla->Modelo()->FilaActual();
     if (fila >= 0) rejilla->setCurrentIndex(rejilla->Modelo()->index(fila, columna));
 }
-
-// --- Side forms (they come with their own work) ---------------------------------------------
-
-void TMarcoDatos::MostrarFormPref() {}
-void TMarcoDatos::MostrarFormColorNomAsg() {}
-void TMarcoDatos::MostrarFormDistriConex() {}
-void TMarcoDatos::OcultarFormasLaterales() {}
-void TMarcoDatos::ActualizarPref() {}
 
 void TMarcoDatos::TabAsigProfEnter() { OcultarFormasLaterales(); }
 

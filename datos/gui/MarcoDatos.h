@@ -24,6 +24,7 @@
 #include "datos/paginasdatos.h"
 #include "datos/tablasdatos.h"
 #include "motor/generacion.h"
+#include "motor/modelo.h"
 #include "plataforma/servicio.h"
 #include "principal/serviciosmarco.h"
 
@@ -38,6 +39,7 @@
 #include <vector>
 
 class CombinacionBusqueda;
+enum class FormaLateral;
 class EdicionCampoEntero;
 class EdicionCampoMascara;
 class EtiquetaCampo;
@@ -163,12 +165,23 @@ public:
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
     void Renumerar();
-    // The side forms of the pages: they come with their own work; until then nothing shows.
+    void DesactivarEdicion();
+
+    // --- Side forms and the preference summary (MarcoDatosPref.cpp) ---------------------------
+    // Each page shows its side form in the main window's side panel and hides the others: the
+    // week-marks editor (FormPref) on the teachers, groups, rooms, sessions and cross-table pages,
+    // the names' colours and the connections distribution on theirs (made by the installed
+    // FabricaFormasLaterales; hidden only while none is installed); FormInfoSesion is hidden.
     void MostrarFormPref();
     void MostrarFormColorNomAsg();
     void MostrarFormDistriConex();
     void OcultarFormasLaterales();
-    void DesactivarEdicion();
+    // Loads into FormPref the record at the cursor of the page shown.
+    void CargarPrefActual();
+    // Fills the summary of the kind of button `tag` (1 lines, 2 groups, 3 teachers, 4 rooms).
+    void BResPrefClick(int tag);
+    // The side form kept for `cual`, null when none has been made.
+    QWidget *FormaLateralActual(FormaLateral cual) const;
 
     // --- The frame's current members ---------------------------------------------------------
     RejillaDatos *RejillaActual = nullptr;
@@ -248,6 +261,8 @@ public:
     NavegadorDatos *wwDBNavigatorConex;
     // Preference summary.
     QTableWidget *SGResPref;
+    CombinacionBusqueda *wwDBLookupComboDlgNomAsg1, *wwDBLookupComboDlgGrupos1, *wwDBLookupComboDlgProfes1,
+        *wwDBLookupComboDlgAulas1;
     QLabel *LPreferde, *LPrefAsig, *LPrefGrup, *LPrefProf, *LPrefAula;
     QPushButton *BPrefAsig, *BPrefProf, *BPrefGrup, *BPrefAula;
     // Comments.
@@ -444,6 +459,12 @@ private:
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
     void AnadirDesdePlantilla(int cual);
+    QPointer<QWidget> *GlobalFormaLateral(FormaLateral cual) const;
+    QWidget *PanelFormasLaterales();
+    void AcoplarFormaLateral(FormaLateral cual, QWidget *forma);
+    void OcultarFormaLateral(FormaLateral cual);
+    void CrearResumenPref(QWidget *pagina);
+    void LiberarFormasPropias();
     void ConectarPGA();
     void SoltarPGA();
     CombinacionBusqueda *ComboDeTipoPGA(char tipo) const;
@@ -465,6 +486,8 @@ private:
     bool enPageControl_ = false;
     QMetaObject::Connection conexionFoco_;
     TextosBarra barraAplicada_;
+    // The side forms while no main window keeps them (a frame alone: they lie on the frame).
+    mutable QPointer<QWidget> formasPropias_[4];
 };
 
 // The data frame, when the one the main window shows is this class; null otherwise.

@@ -339,6 +339,9 @@ void TMarcoDatos::LineaDataChange(TTabla &t, bool rejillaSuya)
 {
     TDataMod &d = *dm_;
     if (d.CargaMasiva || d.EnComprobacion || !rejillaSuya) return;
+    // A new line still being initialised by its new-record handler is not stored: dropped
+    // untouched, it would leave its "." in the arrays.
+    if (t.State() == dsInsert && d.HuecoInsertado >= 0) return;
     // A line being inserted into an empty table counts as a row: its edits are stored too.
     if (!HayFila(t) || !t.Modified()) return;
     DatosModificados = 1;

@@ -3,6 +3,7 @@
 // TraducirForm and TraducirMarcoDatos translate them.
 #include "datos/gui/MarcoDatos.h"
 
+#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -460,11 +461,23 @@ QWidget *TMarcoDatos::CrearPaginaResPref()
     LPrefGrup = Etiqueta("LPrefGrup", "Grupo:", p);
     LPrefProf = Etiqueta("LPrefProf", "Profesor:", p);
     LPrefAula = Etiqueta("LPrefAula", "Aula:", p);
-    for (QWidget *w : std::initializer_list<QWidget *>{LPreferde, BPrefAsig, BPrefProf, BPrefGrup, BPrefAula,
-                                                      LPrefAsig, LPrefGrup, LPrefProf, LPrefAula})
+    Conmutables({BPrefAsig, BPrefProf, BPrefGrup, BPrefAula});
+    CrearResumenPref(p);
+    for (QWidget *w : std::initializer_list<QWidget *>{LPreferde, BPrefAsig, BPrefProf, BPrefGrup, BPrefAula})
         arriba->addWidget(w);
     arriba->addStretch(1);
     l->addLayout(arriba);
+    auto *patrones = new QHBoxLayout;
+    const std::pair<QLabel *, QWidget *> pares[] = {{LPrefAsig, wwDBLookupComboDlgNomAsg1},
+                                                    {LPrefGrup, wwDBLookupComboDlgGrupos1},
+                                                    {LPrefProf, wwDBLookupComboDlgProfes1},
+                                                    {LPrefAula, wwDBLookupComboDlgAulas1}};
+    for (const auto &[etiqueta, combo] : pares) {
+        patrones->addWidget(etiqueta);
+        patrones->addWidget(combo);
+    }
+    patrones->addStretch(1);
+    l->addLayout(patrones);
     SGResPref = Nombrar(new QTableWidget(p), "SGResPref");
     l->addWidget(SGResPref, 1);
     return TabResPref;

@@ -7,9 +7,13 @@
 
 #include "plataforma/servicio.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <string>
 
-class QWidget;
+// The tool forms of the main window's side panel.
+enum class FormaLateral { Pref, ColorNomAsg, DistriConex, InfoSesion };
 
 // Commands of the main window that follow the data frame's page.
 enum class OrdenVentana {
@@ -61,4 +65,9 @@ public:
     // The solution frame's own table of teachers ('P'), groups ('G') or rooms ('A') takes the
     // index, when a solution frame exists.
     virtual void IndiceTablaSoluc(char clase, const std::string &indice) {}
+    // The side panel the frame docks its side forms into (PanelInfo), and the global that keeps
+    // each side form (FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion). Null: the frame
+    // keeps its own and shows them as windows of their own.
+    virtual QWidget *PanelLateral() { return nullptr; }
+    virtual QPointer<QWidget> *FormaLateralGlobal(FormaLateral cual) { return nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "informes/gui/ImprimirListas.h"
 
+#include "datos/cruce.h"
 #include "datos/gui/MarcoDatos.h"
 #include "informes/FormEstructura.h"
 #include "informes/FormListas.h"
@@ -36,6 +37,19 @@ PreguntaConfImp Pregunta(QWidget *owner)
 FuenteInforme FuenteGrid() { return FuenteDeConfig(FuenteRejilla); }
 
 // Previews the form's report when its set-up was confirmed; the form is freed by the caller.
+// The cross table as the data frame holds it.
+class CuadroDeMarco : public CuadroCruzado {
+public:
+    explicit CuadroDeMarco(const CuadroPGA &c) : c_(c) {}
+    char TipoFilas() const override { return c_.TipoFilasPGA; }
+    char TipoColumnas() const override { return c_.TipoColumnasPGA; }
+    std::vector<int> Items(char tipo) const override { return c_.Items(tipo); }
+    int SesionDeCeldaPGA(int fila, int columna) const override { return c_.SesionDeCeldaPGA(fila, columna); }
+
+private:
+    const CuadroPGA &c_;
+};
+
 template <class F> void Previsualizar(F &form, QWidget *owner)
 {
     if (form.Tag != 1) return;
@@ -115,6 +129,13 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         const RejillaQt rejilla(*marco->SGResPref);
         MedidorTextoQt medidor;
         TFormListasb form(medidor, rejilla, Pregunta(owner), FuenteGrid());
+        Previsualizar(form, owner);
+        return true;
+    }
+    if (p == marco->TabPGA) {
+        const CuadroDeMarco cuadro(marco->PGA);
+        MedidorTextoQt medidor;
+        TFormListasc form(medidor, cuadro, Pregunta(owner), FuenteGrid());
         Previsualizar(form, owner);
         return true;
     }

@@ -1,6 +1,6 @@
 #include "intercambio/gui/AsistenteTransformador.h"
 
-#include "intercambio/gui/PanelDegradado.h"
+#include "intercambio/gui/ComponentesAsistente.h"
 
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
@@ -13,7 +13,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
@@ -32,21 +31,6 @@ namespace {
 
 constexpr int AltoPanelBotones = 50;
 
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *b = new QPushButton(DeCp1252(texto), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QFont Negrita(const char *familia)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setBold(true);
-    return f;
-}
-
 } // namespace
 
 TAsistenteTransformador::TAsistenteTransformador(QWidget *owner, const TSistemaGestion *sistemas,
@@ -59,7 +43,7 @@ TAsistenteTransformador::TAsistenteTransformador(QWidget *owner, const TSistemaG
 
     LTexto11 = new QLabel(this);
     LTexto11->setObjectName(QStringLiteral("LTexto11"));
-    LTexto11->setFont(Negrita("Arial"));
+    LTexto11->setFont(NegritaAsistente());
     LTexto11->setStyleSheet(QStringLiteral("color: maroon"));
     LTexto11->setWordWrap(true);
 
@@ -75,21 +59,13 @@ TAsistenteTransformador::TAsistenteTransformador(QWidget *owner, const TSistemaG
         columnas->addWidget(r, i % porColumna, i / porColumna);
     }
 
-    Draw3Dbajo = new PanelDegradado(this);
-    Draw3Dbajo->setObjectName(QStringLiteral("Draw3Dbajo"));
-    Draw3Dbajo->setFixedHeight(AltoPanelBotones);
-    LTitulo = new QLabel(Draw3Dbajo);
-    LTitulo->setObjectName(QStringLiteral("LTitulo"));
-    LTitulo->setFont(Negrita("Arial"));
-    LTitulo->setStyleSheet(QStringLiteral("color: navy"));
-    LTitulo->setAlignment(Qt::AlignCenter);
-    BAnterior = Boton(Draw3Dbajo, "BAnterior", "&Anterior");
-    BSiguiente = Boton(Draw3Dbajo, "BSiguiente", "&Siguiente");
-    BAyuda = Boton(Draw3Dbajo, "BAyuda", "A&yuda");
-    BCerrar = Boton(Draw3Dbajo, "BCerrar", "Cerrar");
-    auto *barra = new QHBoxLayout(Draw3Dbajo);
-    barra->addWidget(LTitulo, 1);
-    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) barra->addWidget(b);
+    const BarraAsistente barra = CrearBarraAsistente(this, AltoPanelBotones, "Cerrar");
+    Draw3Dbajo = barra.Draw3Dbajo;
+    LTitulo = barra.LTitulo;
+    BAnterior = barra.BAnterior;
+    BSiguiente = barra.BSiguiente;
+    BAyuda = barra.BAyuda;
+    BCerrar = barra.BCerrar;
 
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(0, 0, 0, 0);

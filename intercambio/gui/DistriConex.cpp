@@ -117,6 +117,9 @@ void TFormDistriConex::MostrarFila(TTabla &conex)
 {
     if (!conex.Active() || conex.RecordCount() == 0 || AbrevVacia(conex)) return;
     Draw3D8->show();
+    const int n = ConexionDeFila(conex);
+    const bool flexible = n >= 1 && n < MaxConex && BloquesConex[n].Tipo != 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{BOtra, BOtra2, CBFijarConex}) w->setVisible(flexible);
     AplicarTriple(AspectoConex, LeerTripleColor(conex));
     PintarMuestra();
     MostrarConexion(ConexionDeFila(conex));

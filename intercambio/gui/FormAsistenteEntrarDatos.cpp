@@ -2,7 +2,7 @@
 
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/Nombrados.h"
-#include "intercambio/gui/PanelDegradado.h"
+#include "intercambio/gui/ComponentesAsistente.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -38,7 +38,7 @@ const PasoDatos Pasos[TFormAsistenteEntrarDatos::NumPasos] = {
     {"LTextoAulas", "Complete la ficha de todas las aulas, incluyendo las preferencias.", &TMarcoDatos::TabAulas,
      1035},
     {"LTextoDepart",
-     "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xEDas posibles",
+     "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xED" "as posibles",
      &TMarcoDatos::TabDepart, 1036},
     {"LTextoAsig", "Escriba una l\xEDnea para cada asignatura de cada grupo.", &TMarcoDatos::TabAsig, 1038},
     {"LTextoConex", "Revise las conexiones.", &TMarcoDatos::TabConex, 1040},
@@ -53,13 +53,6 @@ QWidget *TMarcoDatos::*const Paginas[] = {
     &TMarcoDatos::TabNomAsg, &TMarcoDatos::TabProfes, &TMarcoDatos::TabGrupos, &TMarcoDatos::TabAulas,
     &TMarcoDatos::TabDepart, &TMarcoDatos::TabPGA,    &TMarcoDatos::TabAsig,   &TMarcoDatos::TabAsigProf,
     &TMarcoDatos::TabConex,  &TMarcoDatos::TabResPref, &TMarcoDatos::TabComent};
-
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *b = Nombrado(new QPushButton(DeCp1252(texto), padre), nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The data frame's pages shown or hidden with the data module's bulk-load flag up, so that its
 // handlers of new and changed rows stand aside meanwhile.
@@ -82,18 +75,16 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget *owner, std::unique
     Draw3D1 = Nombrado(new PanelDegradado(this), "Draw3D1");
     Draw3D1->setGeometry(0, 0, Ancho, Alto);
     LTexto = Nombrado(new QLabel(Draw3D1), "LTexto");
-    QFont negrita(QStringLiteral("Arial"));
-    negrita.setBold(true);
-    LTexto->setFont(negrita);
+    LTexto->setFont(NegritaAsistente());
     LTexto->setStyleSheet(QStringLiteral("color: maroon"));
     LTexto->setWordWrap(true);
     LTexto->setGeometry(4, 0, 500, 33);
     LTitulo = Nombrado(new QLabel(QStringLiteral("Asistente para entrada de datos"), Draw3D1), "LTitulo");
     LTitulo->setGeometry(4, 36, 190, 18);
-    BAnterior = Boton(Draw3D1, "BAnterior", "&Anterior");
-    BSiguiente = Boton(Draw3D1, "BSiguiente", "&Siguiente");
-    BAyuda = Boton(Draw3D1, "BAyuda", "A&yuda");
-    BCerrar = Boton(Draw3D1, "BCerrar", "&Cerrar");
+    BAnterior = BotonAsistente(Draw3D1, "BAnterior", "&Anterior");
+    BSiguiente = BotonAsistente(Draw3D1, "BSiguiente", "&Siguiente");
+    BAyuda = BotonAsistente(Draw3D1, "BAyuda", "A&yuda");
+    BCerrar = BotonAsistente(Draw3D1, "BCerrar", "&Cerrar");
     int x = 200;
     for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) {
         b->setGeometry(x, 34, 72, 22);

@@ -1,14 +1,13 @@
 #include "intercambio/gui/FormAsistenteGenerar.h"
 
 #include "intercambio/gui/Nombrados.h"
-#include "intercambio/gui/PanelDegradado.h"
+#include "intercambio/gui/ComponentesAsistente.h"
 #include "motor/condanillo.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/textoqt.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,18 +19,40 @@ namespace {
 
 constexpr int AltoBotones = 44;
 
-QRadioButton *Radio(QWidget *padre, const char *nombre, const char *texto)
-{
-    auto *r = Nombrado(new QRadioButton(DeCp1252(texto), padre), nombre);
-    padre->layout()->addWidget(r);
-    return r;
-}
+// The radio buttons of one page, in their order, with their captions in the form's defaults.
+struct Opcion {
+    QRadioButton *TFormAsistenteGenerar::*boton;
+    const char *nombre, *texto;
+};
 
-QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
+const Opcion OpcionesModo[] = {
+    {&TFormAsistenteGenerar::RBPonerTodas, "RBPonerTodas", "Poner todas las sesiones."},
+    {&TFormAsistenteGenerar::RBPonerNoColocadas, "RBPonerNoColocadas", "Poner las sesiones no colocadas."},
+    {&TFormAsistenteGenerar::RBPonerEditada, "RBPonerEditada", "Poner sesi\xF3n editada."},
+    {&TFormAsistenteGenerar::RBPonerActual, "RBPonerActual", "Poner sesi\xF3n actual (de lista de no colocadas)"},
+    {&TFormAsistenteGenerar::RBMoverNoCondic, "RBMoverNoCondic", "Mover las sesiones que no cumplen las condiciones."},
+    {&TFormAsistenteGenerar::RBMoverMarcadas, "RBMoverMarcadas", "Mover las sesiones marcadas."},
+    {&TFormAsistenteGenerar::RBMoverEditada, "RBMoverEditada", "Mover sesi\xF3n editada."},
+    {&TFormAsistenteGenerar::RBMoverActual, "RBMoverActual", "Mover sesi\xF3n actual."},
+};
+
+const Opcion OpcionesPreajuste[] = {
+    {&TFormAsistenteGenerar::RBPrueba, "RBPrueba", "Hacer un generaci\xF3n r\xE1pida para comprobar incompatibilidades."},
+    {&TFormAsistenteGenerar::RBMedia1, "RBMedia1", "Generar a potencia media y condiciones normales."},
+    {&TFormAsistenteGenerar::RBMedia2, "RBMedia2", "Generar a potencia media y condiciones fuertes."},
+    {&TFormAsistenteGenerar::RBAlta, "RBAlta", "Generar a potencia alta y condiciones fuertes."},
+};
+
+// A page holding the options, one under another.
+template <std::size_t N> QFrame *Pagina(TFormAsistenteGenerar &f, const char *nombre, const Opcion (&opciones)[N])
 {
-    auto *b = Nombrado(new QPushButton(DeCp1252(texto), padre), nombre);
-    b->setAutoDefault(false);
-    return b;
+    QFrame *p = Nombrado(new PanelDegradado(&f), nombre);
+    auto *columna = new QVBoxLayout(p);
+    for (const Opcion &o : opciones) {
+        f.*o.boton = Nombrado(new QRadioButton(DeCp1252(o.texto), p), o.nombre);
+        columna->addWidget(f.*o.boton);
+    }
+    return p;
 }
 
 bool Colocada(int s) { return Sesiones[s].Inicio >= 0; }
@@ -71,42 +92,21 @@ TFormAsistenteGenerar::TFormAsistenteGenerar(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Asistente para generar horarios"));
     setFixedSize(507, 247);
 
-    Draw3D1 = Nombrado(new PanelDegradado(this), "Draw3D1");
-    new QVBoxLayout(Draw3D1);
-    RBPonerTodas = Radio(Draw3D1, "RBPonerTodas", "Poner todas las sesiones.");
-    RBPonerNoColocadas = Radio(Draw3D1, "RBPonerNoColocadas", "Poner las sesiones no colocadas.");
-    RBPonerEditada = Radio(Draw3D1, "RBPonerEditada", "Poner sesi\xF3n editada.");
-    RBPonerActual = Radio(Draw3D1, "RBPonerActual", "Poner sesi\xF3n actual (de lista de no colocadas)");
-    RBMoverNoCondic = Radio(Draw3D1, "RBMoverNoCondic", "Mover las sesiones que no cumplen las condiciones.");
-    RBMoverMarcadas = Radio(Draw3D1, "RBMoverMarcadas", "Mover las sesiones marcadas.");
-    RBMoverEditada = Radio(Draw3D1, "RBMoverEditada", "Mover sesi\xF3n editada.");
-    RBMoverActual = Radio(Draw3D1, "RBMoverActual", "Mover sesi\xF3n actual.");
+    Draw3D1 = Pagina(*this, "Draw3D1", OpcionesModo);
     RBPonerNoColocadas->setChecked(true);
-
-    Draw3D2 = Nombrado(new PanelDegradado(this), "Draw3D2");
-    new QVBoxLayout(Draw3D2);
-    RBPrueba = Radio(Draw3D2, "RBPrueba", "Hacer un generaci\xF3n r\xE1pida para comprobar incompatibilidades.");
-    RBMedia1 = Radio(Draw3D2, "RBMedia1", "Generar a potencia media y condiciones normales.");
-    RBMedia2 = Radio(Draw3D2, "RBMedia2", "Generar a potencia media y condiciones fuertes.");
-    RBAlta = Radio(Draw3D2, "RBAlta", "Generar a potencia alta y condiciones fuertes.");
+    Draw3D2 = Pagina(*this, "Draw3D2", OpcionesPreajuste);
     CBMostrarCambios = Nombrado(new QCheckBox(QStringLiteral("Mostrar cambios."), Draw3D2), "CBMostrarCambios");
     Draw3D2->layout()->addWidget(CBMostrarCambios);
     RBMedia1->setChecked(true);
 
-    Draw3Dbajo = Nombrado(new PanelDegradado(this), "Draw3Dbajo");
-    Draw3Dbajo->setFixedHeight(AltoBotones);
-    LTitulo = Nombrado(new QLabel(QStringLiteral("Asistente para generar horarios"), Draw3Dbajo), "LTitulo");
-    QFont negrita = LTitulo->font();
-    negrita.setBold(true);
-    LTitulo->setFont(negrita);
-    LTitulo->setAlignment(Qt::AlignCenter);
-    BAnterior = Boton(Draw3Dbajo, "BAnterior", "&Anterior");
-    BSiguiente = Boton(Draw3Dbajo, "BSiguiente", "&Siguiente");
-    BAyuda = Boton(Draw3Dbajo, "BAyuda", "A&yuda");
-    BCerrar = Boton(Draw3Dbajo, "BCerrar", "&Cerrar");
-    auto *barra = new QHBoxLayout(Draw3Dbajo);
-    barra->addWidget(LTitulo, 1);
-    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) barra->addWidget(b);
+    const BarraAsistente barra = CrearBarraAsistente(this, AltoBotones, "&Cerrar");
+    Draw3Dbajo = barra.Draw3Dbajo;
+    LTitulo = barra.LTitulo;
+    LTitulo->setText(QStringLiteral("Asistente para generar horarios"));
+    BAnterior = barra.BAnterior;
+    BSiguiente = barra.BSiguiente;
+    BAyuda = barra.BAyuda;
+    BCerrar = barra.BCerrar;
 
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(0, 0, 0, 0);

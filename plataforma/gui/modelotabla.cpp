@@ -306,20 +306,32 @@ void ModeloTabla::FilaEntera(int fila)
 // The new row of an insertion comes and goes with the cursor's state.
 void ModeloTabla::SeguirEstado()
 {
-    const int deseada = tabla_->Active() && tabla_->State() == dsInsert ? tabla_->FilaInsercion() : -1;
-    if (deseada == nueva_) return;
-    if (nueva_ >= 0) {
-        beginRemoveRows(QModelIndex(), nueva_, nueva_);
-        nueva_ = -1;
-        --filas_;
-        endRemoveRows();
+    // A view answering the removal or insertion below may change the cursor's state (a cell
+    // rule puts the row it lands on into edit): that call only asks for another round, so the
+    // new row is never removed or added twice.
+    if (siguiendoEstado_) {
+        estadoPendiente_ = true;
+        return;
     }
-    if (deseada >= 0 && deseada <= filas_) {
-        beginInsertRows(QModelIndex(), deseada, deseada);
-        nueva_ = deseada;
-        ++filas_;
-        endInsertRows();
-    }
+    siguiendoEstado_ = true;
+    do {
+        estadoPendiente_ = false;
+        const int deseada = tabla_ && tabla_->Active() && tabla_->State() == dsInsert ? tabla_->FilaInsercion() : -1;
+        if (deseada == nueva_) continue;
+        if (nueva_ >= 0) {
+            beginRemoveRows(QModelIndex(), nueva_, nueva_);
+            nueva_ = -1;
+            --filas_;
+            endRemoveRows();
+        }
+        if (deseada >= 0 && deseada <= filas_) {
+            beginInsertRows(QModelIndex(), deseada, deseada);
+            nueva_ = deseada;
+            ++filas_;
+            endInsertRows();
+        }
+    } while (estadoPendiente_);
+    siguiendoEstado_ = false;
 }
 
 void ModeloTabla::Oir(const TAvisoDatos &a)

@@ -134,6 +134,7 @@ private:
     int nueva_ = -1;       // model row of the new row while the cursor inserts
     int actual_ = -2;      // current row as last told
     bool moviendo_ = false;   // a move in progress is being shown as a reset
+    bool siguiendoEstado_ = false, estadoPendiente_ = false;   // SeguirEstado running, asked again
     bool soloLectura_ = false;
     std::vector<std::string> camposSoloLectura_;
     std::map<std::string, MascaraEntrada> mascaras_;   // by field name in upper case

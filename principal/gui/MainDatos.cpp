@@ -86,6 +86,17 @@ public:
     QWidget *MostrarFormBuscar() override { return MostrarFormBuscarDatos(v_); }
     QWidget *FormBuscarVisible() override { return FormBuscarDatosVisible(); }
     void IndiceTablaSoluc(char clase, const std::string &indice) override { IndiceTablaSolucDatos(clase, indice); }
+    QWidget *PanelLateral() override { return v_.PanelInfo; }
+    QPointer<QWidget> *FormaLateralGlobal(FormaLateral cual) override
+    {
+        switch (cual) {
+        case FormaLateral::Pref: return &FormPref;
+        case FormaLateral::ColorNomAsg: return &FormColorNomAsg;
+        case FormaLateral::DistriConex: return &FormDistriConex;
+        case FormaLateral::InfoSesion: return &FormInfoSesion;
+        }
+        return nullptr;
+    }
 
     void SoltarBuscar() override { v_.SpeedButtonBusca->setChecked(false); }
     void AjustarPaneles() override { v_.AjustarPaneles(); }

@@ -5,7 +5,7 @@
 
 #include "comun/carpeta_datos.h"
 #include "comun/medidor_fijo.h"
-#include "datos/transferencias.h"
+#include "informes/tablas_escuela.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,6 @@ protected:
         std::strcpy(Grupos[escuela::G1A].TURNO, "M");
         escuela::NuevoProfe("SIN", "Sin clases");
     }
-    void Cargar()
-    {
-        CargarTablaNomAsg();
-        CargarTablaProf();
-        CargarTablaGrup();
-        CargarTablaAula();
-        CargarTablaAsig();
-    }
 
     // The texts of a printable on each page, page by page.
     static std::vector<std::vector<std::string>> PorPagina(const ModeloInforme &m, const std::string &nombre)
@@ -53,7 +45,7 @@ protected:
 
 TEST_F(Estructura, UnaPaginaPorProfesorConSusLineas)
 {
-    Cargar();
+    CargarTablasEscuela();
     TFormEstructPr f(medidor_, FuenteLista::Prof, carpeta_.Ruta(), Aceptar());
     EXPECT_EQ(f.Tag, 1);
     EXPECT_FALSE(f.VistaMaximizada);
@@ -70,7 +62,7 @@ TEST_F(Estructura, UnaPaginaPorProfesorConSusLineas)
 
 TEST_F(Estructura, CadaGrupoSeEncabezaConSuTurnoNivelCursoYLetra)
 {
-    Cargar();
+    CargarTablasEscuela();
     TFormEstructPr f(medidor_, FuenteLista::Grup, carpeta_.Ruta(), Aceptar());
     EXPECT_EQ(f.LabelTitulo->Caption, "Lista de grupos");
     const ModeloInforme m = f.QR.Preparar();
@@ -81,7 +73,7 @@ TEST_F(Estructura, CadaGrupoSeEncabezaConSuTurnoNivelCursoYLetra)
 
 TEST_F(Estructura, UnaAsignaturaQueFaltaDaUnNombreVacio)
 {
-    Cargar();
+    CargarTablasEscuela();
     TTabla n;
     n.SetDatabaseName(carpeta_.Ruta());
     n.SetTableName("Nomasg.dbf");
@@ -98,7 +90,7 @@ TEST_F(Estructura, UnaAsignaturaQueFaltaDaUnNombreVacio)
 
 TEST_F(Estructura, LasColumnasDeConexionLlevanCadaUnaSuTitulo)
 {
-    Cargar();
+    CargarTablasEscuela();
     TFormEstructPr e(medidor_, FuenteLista::Prof, carpeta_.Ruta(), Aceptar());
     TFormConexPrint c(medidor_, carpeta_.Ruta(), Aceptar());
     struct Caso {
@@ -118,7 +110,7 @@ TEST_F(Estructura, LasColumnasDeConexionLlevanCadaUnaSuTitulo)
 
 TEST_F(Estructura, CancelarNoAbreNadaParaImprimir)
 {
-    Cargar();
+    CargarTablasEscuela();
     TFormEstructPr f(medidor_, FuenteLista::Prof, carpeta_.Ruta(), [] { return RespuestaConfImp{false, 1, 1}; });
     EXPECT_EQ(f.Tag, 0);
     EXPECT_EQ(f.QR.Page.PaperSize, TPapel::A3);
@@ -131,7 +123,7 @@ TEST_F(Estructura, UnaConexionFlexibleListaSusLineasDeNconflex)
     LineasAsig[0].NCONFLEX = 7;
     LineasAsig[0].NIVELCON = 1;
     BloquesConex[7].Tipo = 1;
-    Cargar();
+    CargarTablasEscuela();
     const std::string c = carpeta_.Ruta();
     for (const char *abrev : {"001", "007", "abc", "1000"}) EscribirFila(c, "conex.dbf", {{"ABREV", abrev}});
 

@@ -5,7 +5,7 @@
 
 #include "comun/carpeta_datos.h"
 #include "comun/medidor_fijo.h"
-#include "datos/transferencias.h"
+#include "informes/tablas_escuela.h"
 #include "motor/incidencias.h"
 #include "plataforma/esquema.h"
 
@@ -32,12 +32,7 @@ protected:
     {
         PruebaCarpetaDatos::SetUp();
         escuela::CrearEscuela();
-        CargarTablaNomAsg();
-        CargarTablaProf();
-        CargarTablaGrup();
-        CargarTablaAula();
-        CargarTablaAsig();
-        CargarTablaAsigProf();
+        CargarTablasEscuela();
     }
 
     TTabla &TablaDe(FuenteLista f)

@@ -9,6 +9,7 @@
 #include "datos/gui/DialogosAnadir.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/VentanaDatos.h"
+#include "ventana_datos_falsa.h"
 #include "datos/transferencias.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
@@ -290,25 +291,13 @@ TEST_F(Viva, SoloUnMovimientoRefrescaLaListaDelProfesor)
 }
 
 // The main window as the frame sees it, recording who the solution frame is asked to follow.
-class VentanaFalsa : public Instalada<VentanaDatos> {
+class VentanaFalsa : public VentanaDatosFalsa {
 public:
-    void TextoEstado(const std::string &) override {}
-    void ModoDatos(bool) override {}
-    void HabilitarOrden(OrdenVentana, bool) override {}
-    void SoltarBuscar() override {}
-    void AjustarPaneles() override {}
-    void ActualizarTitulo() override {}
-    void SincronizarDatosSoluc() override {}
-    void AplicarFuenteRejilla() override {}
-    void TraducirForm(QWidget *) override { ++traducidas; }
-    void OcultarFormBuscar() override {}
-    void LiberarFormasDatos() override {}
     void SeguirEnSolucion(const char *pagina, const std::string &abrev) override
     {
         seguidos.push_back(std::string(pagina) + " " + abrev);
     }
     std::vector<std::string> seguidos;
-    int traducidas = 0;
 };
 
 TEST_F(Viva, ElMarcoDeSolucionSigueAlGrupoSoloConSincronizar)

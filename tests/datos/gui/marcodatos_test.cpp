@@ -505,3 +505,15 @@ TEST_F(Marco, LosTextosDeLosDialogosDeLasRejillasSeTraducen)
 }
 
 } // namespace
+
+// The sessions page of a data set without lines opens on a new line that the page's ordering
+// drops untouched: nothing of it may stay in the arrays (a line "." a save would write).
+TEST_F(Marco, LaLineaNuevaDeLaPaginaDeSesionesVaciaNoQuedaEnLosArrays)
+{
+    TMarcoDatos &m = Crear(0);
+    m.IrAPagina(PaginaDatos::Asig);
+    ASSERT_EQ(m.Pagina(), PaginaDatos::Asig);
+    EXPECT_EQ(dm->TablaAsig.RecordCount(), 0);
+    EXPECT_EQ(NumLineasAsig, 0);
+    EXPECT_EQ(LineasAsig[0].ID, NINGUNO);
+}

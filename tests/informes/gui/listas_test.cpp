@@ -10,7 +10,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
-#include "datos/transferencias.h"
+#include "informes/tablas_escuela.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/informessesiones.h"
@@ -69,11 +69,7 @@ protected:
     {
         PruebaCarpetaDatos::SetUp();
         escuela::CrearEscuela();
-        CargarTablaNomAsg();
-        CargarTablaProf();
-        CargarTablaGrup();
-        CargarTablaAula();
-        CargarTablaAsig();
+        CargarTablasEscuela();
     }
 
     // The model saved as PDF and read back as text.
@@ -146,6 +142,41 @@ TEST_F(ListasPdf, ConexionesInformesYCuadros)
             EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
         EXPECT_FALSE(t.contains(QStringLiteral("V7")));
     }
+}
+
+// The two prints without a data set, over the smallest grid and cross table that show them.
+TEST_F(ListasPdf, RecuentoYCuadroCruzado)
+{
+    class Resumen : public RejillaResumen {
+    public:
+        int ColCount() const override { return 2; }
+        int RowCount() const override { return 3; }
+        std::string Cells(int c, int f) const override
+        {
+            static const char *const t[3][2] = {{"Hora", "Lunes"}, {"1", "7"}, {"", ""}};
+            return t[f][c];
+        }
+        int ColWidths(int c) const override { return c == 0 ? 40 : 60; }
+    } resumen;
+    {
+        TFormListasb f(medidor_, resumen, Aceptar(), Rejilla());
+        const QString t = Texto(f.QR.Preparar());
+        for (const char *s : {"Recuento de preferencias", "Hora", "Lunes", "7"}) EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+    }
+    class Cuadro : public CuadroCruzado {
+    public:
+        char TipoFilas() const override { return 'G'; }
+        char TipoColumnas() const override { return 'A'; }
+        std::vector<int> Items(char tipo) const override
+        {
+            return tipo == 'G' ? std::vector<int>{escuela::G1A, escuela::G1B} : std::vector<int>{escuela::MAT};
+        }
+        int SesionDeCeldaPGA(int fila, int col) const override { return fila == 2 && col == 1 ? 1 : NINGUNO; }
+    } cuadro;
+    TFormListasc f(medidor_, cuadro, Aceptar(), Rejilla());
+    const QString t = Texto(f.QR.Preparar());
+    for (const char *s : {"Cuadro de profesores por grupo y asignatura", "1B", "MAT", "ANA"})
+        EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
 }
 
 } // namespace

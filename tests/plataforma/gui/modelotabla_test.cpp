@@ -307,3 +307,24 @@ TEST_F(ModeloSobreTabla, CambiosDeVistaYCursorDestruido)
     EXPECT_EQ(m.Tabla(), nullptr);
     EXPECT_FALSE(m.IrAFila(0));
 }
+
+// A view that edits the row it lands on when the new row leaves (as the data frame's cell rules
+// do on a current-cell change) puts the cursor into edit while the model removes the new row:
+// the model removes it once, and keeps counting the posted row.
+TEST_F(ModeloSobreTabla, EditarAlQuitarseLaFilaNuevaNoLaQuitaDosVeces)
+{
+    QObject contexto;
+    QObject::connect(modelo.get(), &QAbstractItemModel::rowsAboutToBeRemoved, &contexto, [this] {
+        if (a.State() == dsBrowse) a.Edit();
+    });
+    a.Last();
+    ASSERT_TRUE(a.Append());
+    a.FieldByName("N")->SetAsInteger(50);
+    a.FieldByName("ABREV")->SetAsString("n");
+    ASSERT_TRUE(a.Post());
+    EXPECT_EQ(a.State(), dsEdit);
+    EXPECT_EQ(a.RecordCount(), 5);
+    EXPECT_EQ(Filas(), (V{"10/a", "20/b", "30/c", "40/d", "50/n"}));
+    EXPECT_EQ(modelo->FilaNueva(), -1);
+    EXPECT_EQ(modelo->FilaActual(), 4);
+}

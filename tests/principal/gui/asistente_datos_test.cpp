@@ -20,28 +20,16 @@
 
 namespace {
 
-class AsistenteDatos : public VentanaPrueba {
+class AsistenteDatos : public VentanaConModulo {
 protected:
     TMainForm &AbrirConMarco()
     {
-        LiberarMemoria();
-        TMainForm &v = Abrir();
-        dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
-        v.resize(1200, 900);
-        v.show();
+        TMainForm &v = AbrirConModulo();
         DatosCargados = 1;
         v.MostrarMarcoDatos(0);
         v.PonerMenu(v.MenuDatos);
         return v;
     }
-    void TearDown() override
-    {
-        ventana.reset();
-        dm.reset();
-        VentanaPrueba::TearDown();
-    }
-
     static std::vector<QWidget *> PaginasVisibles(TMarcoDatos &m)
     {
         std::vector<QWidget *> v;
@@ -49,8 +37,6 @@ protected:
             if (m.PageControl->isTabVisible(i)) v.push_back(m.PageControl->widget(i));
         return v;
     }
-
-    std::unique_ptr<TDataMod> dm;
 };
 
 } // namespace
@@ -77,7 +63,7 @@ TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
         {m->TabGrupos, "Complete la ficha de todos los grupos, incluyendo las preferencias.", 1034},
         {m->TabAulas, "Complete la ficha de todas las aulas, incluyendo las preferencias.", 1035},
         {m->TabDepart, "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas "
-                       "v\xEDas posibles",
+                       "v\xED" "as posibles",
          1036},
         {m->TabAsig, "Escriba una l\xEDnea para cada asignatura de cada grupo.", 1038},
         {m->TabConex, "Revise las conexiones.", 1040},
@@ -191,11 +177,7 @@ TEST_F(AsistenteDatos, SinMarcoDeDatosSoloMuestraElTexto)
 
 TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
 {
-    LiberarMemoria();
-    TMainForm &v = Abrir();
-    dm = std::make_unique<TDataMod>();
-    marcos.Datos = NuevoMarcoDatos;
-    v.show();
+    TMainForm &v = AbrirConModulo();
     GuionDialogos guion({[](QWidget *) { FormParaGen->BOK->click(); }});
     v.MAsistenteEntrarDatos1->trigger();
     EXPECT_EQ(guion.Hechos(), 1) << "the general parameters of the new data set";

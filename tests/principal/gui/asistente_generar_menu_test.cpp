@@ -6,13 +6,16 @@
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "intercambio/gui/FormAsistenteGenerar.h"
+#include "motor/controlgen.h"
 #include "motor/generacion.h"
+#include "motor/gui/Generar.h"
 #include "plataforma/ini.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -84,4 +87,38 @@ TEST_F(VentanaPrueba, LosTitulosTraducidosConservanSuTraduccion)
     v.MAsistenteGenerar->trigger();
     EXPECT_EQ(visto.noColocadas, QStringLiteral("Place the unplaced sessions. (1)"));
     EXPECT_EQ(visto.marcadas, QStringLiteral("Move the marked sessions. (1)"));
+}
+
+// Siguiente on the preset page runs the generation dialog with the wizard's preset, the wizard
+// hidden meanwhile; when the dialog closes the wizard is gone.
+TEST_F(VentanaPrueba, ElAsistenteLanzaElDialogoConSuPreajusteYSeOculta)
+{
+    TMainForm &v = Abrir();
+    VaciarDatos();
+    VaciarSolucion(1);
+    bool asistenteVisible = true;
+    int potencia = -1;
+    std::string modo;
+    GuionDialogos guion({[](QWidget *w) {
+                             auto *a = qobject_cast<TFormAsistenteGenerar *>(w);
+                             ASSERT_NE(a, nullptr);
+                             ASSERT_EQ(a->Paso, 2) << "nothing placed: the preset page";
+                             a->RBAlta->setChecked(true);
+                             a->BSiguiente->click();
+                         },
+                         [&](QWidget *w) {
+                             auto *f = qobject_cast<TFormGenerar *>(w);
+                             ASSERT_NE(f, nullptr);
+                             asistenteVisible = FormAsistenteGenerar && FormAsistenteGenerar->isVisible();
+                             potencia = f->Control().TrackBarPotencia;
+                             modo = NombreModo(ModoGen);
+                             QTest::mouseClick(f->BSalir, Qt::LeftButton);
+                         }});
+    v.MAsistenteGenerar->trigger();
+    EXPECT_EQ(guion.Hechos(), 2);
+    EXPECT_FALSE(asistenteVisible);
+    EXPECT_EQ(potencia, 6) << "the high-power preset";
+    EXPECT_EQ(modo, "PonerTodas");
+    EXPECT_TRUE(FormAsistenteGenerar.isNull());
+    EXPECT_EQ(v.AsistenteGenerarActivo, 0);
 }

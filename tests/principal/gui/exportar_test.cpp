@@ -41,19 +41,12 @@ namespace {
 constexpr int ItemImportar = 9, ItemExportar = 8;
 constexpr char Convertidor[] = "TransDoviraSeneca";
 
-class ExportarDatos : public VentanaPrueba {
+class ExportarDatos : public VentanaConModulo {
 protected:
-    TMainForm &AbrirConModulo()
+    TMainForm &AbrirConConvertidor()
     {
-        ventana.reset();
-        dm.reset();
-        LiberarMemoria();
-        TMainForm &v = Abrir();
-        dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
+        TMainForm &v = AbrirConModulo();
         marcos.Soluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
-        v.resize(1200, 900);
-        v.show();
         dtemp = carpeta / "DTEMP";
         ::mkdir(dtemp.c_str(), 0700);
         fs::create_directories(carpeta / "trans");
@@ -63,12 +56,6 @@ protected:
         ArchivoIni(archivos::Unir(dtemp, "control.ini")).EscribirCadena("Control", "Accion", "gestion");
         TAsistenteTransformador::IntervaloSondeo = 10;
         return v;
-    }
-    void TearDown() override
-    {
-        ventana.reset();
-        dm.reset();
-        VentanaPrueba::TearDown();
     }
 
     // The management system's own school: two groups, three teachers, two rooms, five lines, and
@@ -157,7 +144,6 @@ protected:
 
     bool ConvertidorArrancado() const { return archivos::Existe(archivos::Unir(dtemp, "recibido.ini")); }
 
-    std::unique_ptr<TDataMod> dm;
     std::string dtemp;
     int asistentesExportar = 0;
 };
@@ -193,7 +179,7 @@ using FilaHorario = std::tuple<std::string, std::string, std::string, std::strin
 
 TEST_F(ExportarDatos, ImportarAnadirGenerarExportarEImportarOtraVez)
 {
-    TMainForm &v = AbrirConModulo();
+    TMainForm &v = AbrirConConvertidor();
     SembrarGestion();
     {
         auto guion = GuionImportar();
@@ -281,7 +267,7 @@ TEST_F(ExportarDatos, UnArchivoQueNoSeEscribeDetieneLaExportacionAntesDelConvert
     const Caso casos[] = {{"carpeta Export", "Export", "Export"}, {"carpeta de intercambio", "DTEMP", "DTEMP"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        TMainForm &v = AbrirConModulo();
+        TMainForm &v = AbrirConConvertidor();
         fs::remove_all(carpeta / c.archivo);
         std::ofstream(carpeta / c.archivo) << "no es una carpeta";
         mensajes.preguntas.clear();
@@ -298,7 +284,7 @@ TEST_F(ExportarDatos, UnArchivoQueNoSeEscribeDetieneLaExportacionAntesDelConvert
 
 TEST_F(ExportarDatos, SinElegirSistemaSeEscribeTodoYNoCorreConvertidor)
 {
-    TMainForm &v = AbrirConModulo();
+    TMainForm &v = AbrirConConvertidor();
     auto guion = GuionExportar(-1);
     v.MExportarClick();
     EXPECT_EQ(asistentesExportar, 1);

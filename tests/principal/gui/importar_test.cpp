@@ -24,29 +24,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Importar : public VentanaPrueba {
+class Importar : public VentanaConModulo {
 protected:
     TMainForm &AbrirConModulo()
     {
-        // The window and the data module of an earlier round go first, in that order.
-        ventana.reset();
-        dm.reset();
-        LiberarMemoria();
-        TMainForm &v = Abrir();
-        dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
+        TMainForm &v = VentanaConModulo::AbrirConModulo();
         marcos.Soluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
-        v.resize(1200, 900);
-        v.show();
         dtemp = carpeta / "DTEMP";
         ::mkdir(dtemp.c_str(), 0700);
         return v;
-    }
-    void TearDown() override
-    {
-        ventana.reset();
-        dm.reset();
-        VentanaPrueba::TearDown();
     }
     // A school of two lines in the interchange folder.
     void EscribirEscuela(const std::string &horas = "3")
@@ -99,7 +85,6 @@ protected:
         EXPECT_TRUE(Columna(carpeta.Ruta(), "Nomasg.dbf", "N").empty());
     }
 
-    std::unique_ptr<TDataMod> dm;
     std::string dtemp;
     int asistentes = 0, dialogosParametros = 0;
 };

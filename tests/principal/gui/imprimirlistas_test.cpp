@@ -112,6 +112,7 @@ TEST_F(ImprimirListas, CadaPaginaDelMarcoDeDatosImprimeSuLista)
         {PaginaDatos::Aulas, IDNO, "Lista de aulas", true},
         {PaginaDatos::Conex, 0, "Conexi\xF3nes", false},
         {PaginaDatos::ResPref, 0, "Recuento de preferencias", true},
+        {PaginaDatos::PGA, 0, "Cuadro de asignaturas por profesor y grupo", true},
         {PaginaDatos::Coment, 0, nullptr, false},
         {PaginaDatos::Depart, 0, nullptr, false},
     };

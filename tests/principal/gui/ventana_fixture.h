@@ -4,6 +4,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "principal/Modulo.h"
 #include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
 
@@ -57,4 +58,31 @@ protected:
 
 private:
     std::filesystem::path anterior_;
+};
+
+// The same window with the data module and the program's data frame, shown at 1200 x 900.
+class VentanaConModulo : public VentanaPrueba {
+protected:
+    TMainForm &AbrirConModulo()
+    {
+        // The window and the data module of an earlier round go first, in that order; the engine
+        // arrays the window allocates are let go before it does.
+        ventana.reset();
+        dm.reset();
+        LiberarMemoria();
+        TMainForm &v = Abrir();
+        dm = std::make_unique<TDataMod>();
+        marcos.Datos = NuevoMarcoDatos;
+        v.resize(1200, 900);
+        v.show();
+        return v;
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        dm.reset();
+        VentanaPrueba::TearDown();
+    }
+
+    std::unique_ptr<TDataMod> dm;
 };

@@ -1,0 +1,89 @@
+#pragma once
+// The week-marks editor ("Preferencias"): a side form docked beside the data frame that shows
+// the week marks and the condition macro of a group, teacher or room, or the merged mask of a
+// session line, and takes the user's marks and macro. The data frame decides which record it
+// shows (CargarPrefActual fills Estado) and then calls MostrarPref; everything the form decides
+// lives in TEstadoPref (datos/preferencias.h), the form only paints it and routes its events.
+//
+// Writes: leaving the macro box stores the macro, leaving the grid stores the marks, and the
+// focus leaving the form (its deactivation) runs both; they go to the data frame's master table
+// (or its sessions table) and to the engine arrays. The form is owned by whoever docks it (the
+// main window's side panel); it holds no pointer that outlives the data frame.
+
+#include "datos/preferencias.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+// The grid's model: NumHoras rows by 14 half-day columns over the marks shown, coloured by mark.
+class ModeloPref : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit ModeloPref(TEstadoPref &estado, QObject *padre = nullptr) : QAbstractTableModel(padre), e_(estado) {}
+    int rowCount(const QModelIndex &padre = {}) const override;
+    int columnCount(const QModelIndex &padre = {}) const override;
+    QVariant data(const QModelIndex &indice, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+    // Every cell repainted (a key or a record changes the whole grid).
+    void Refrescar();
+    // The number of rows follows NumHoras.
+    void Redimensionar();
+
+private:
+    TEstadoPref &e_;
+};
+
+class TFormPref : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormPref(QWidget *owner = nullptr);
+
+    TEstadoPref Estado;
+
+    // Shows the record loaded into Estado: grid, macro box, caption and totals.
+    void MostrarPref();
+    void MostrarRecuento();
+    void AjustarRejilla();
+
+    // Published handlers.
+    void FormActivate();
+    void FormDeactivate();
+    void EditPrefExit();
+    void gridPrefExit();
+    // A key typed on the grid's current cell; true when the key was the grid's.
+    bool OvcTCFieldKeyPress(char tecla);
+    void BCortarClick();
+    void BCopiarClick();
+    void BPegarClick();
+    // A typed '"' becomes '½' in the macro box; true when replaced.
+    static bool EditPrefKeyPress(QString &texto);
+
+    // The caption taken when the form was made (translated).
+    QString TituloPref;
+
+    // Components.
+    QFrame *Panel1, *Draw3D1, *Panel2, *fcButtonGroup1, *Draw3DMacroPref;
+    QLabel *stNombre, *stRecuento;
+    QPushButton *BCortar, *BCopiar, *BPegar;
+    QPlainTextEdit *EditPref;
+    QTableView *gridPref;
+    ModeloPref *Modelo;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    DestinoPref Destino() const;
+    bool mostrando_ = false;
+    int largoMostrado_ = 0;
+};
