@@ -3,7 +3,7 @@
 // mended from its error row, every session placed through Generar > Poner > "&Todas las
 // sesiones", the incidents list of the '*' teacher closed, the data saved and read back.
 
-#include "ventana_fixture.h"
+#include "programa_fixture.h"
 
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
@@ -120,30 +120,11 @@ void Teclas(QWidget *w, const QString &texto)
     }
 }
 
-class ExtremoDatos : public VentanaPrueba {
+class ExtremoDatos : public ProgramaPrueba {
 protected:
-    void SetUp() override
-    {
-        VentanaPrueba::SetUp();
-        modulo_ = std::make_unique<TDataMod>();
-        ASSERT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
-    }
-    void TearDown() override
-    {
-        ventana.reset();
-        modulo_.reset();
-        VentanaPrueba::TearDown();
-    }
-
-    // The program's start-up: the data module before the window, the generation files in the
-    // working folder, the placement engine installed, and the frames the program makes.
     TMainForm &Arrancar()
     {
-        TMainForm &v = Abrir();
-        marcos.Datos = NuevoMarcoDatos;
-        marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
-        v.resize(1600, 1000);
-        v.show();
+        TMainForm &v = ArrancarPrograma();
         Activar();
         return v;
     }
@@ -243,9 +224,6 @@ protected:
         ASSERT_TRUE(fin);
     }
 
-private:
-    std::unique_ptr<TDataMod> modulo_;
-    TMotorColocacion motor_;
 };
 
 TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)

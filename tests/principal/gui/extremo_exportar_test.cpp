@@ -3,7 +3,7 @@
 // from the solution frame's "Grupos" page and saved from the preview as PDF, which another
 // program reads back.
 
-#include "ventana_fixture.h"
+#include "programa_fixture.h"
 
 #include "bench/escuela_sintetica.h"
 #include "comun/gui/guion_dialogos.h"
@@ -35,32 +35,9 @@
 
 namespace {
 
-// The program's start-up: the data module before the main window, the generation files in the
-// working folder, the placement engine installed, and the frames the program makes.
-class ExtremoAExtremo : public VentanaPrueba {
+class ExtremoAExtremo : public ProgramaPrueba {
 protected:
-    void SetUp() override
-    {
-        VentanaPrueba::SetUp();
-        modulo_ = std::make_unique<TDataMod>();
-        ASSERT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
-    }
-    void TearDown() override
-    {
-        ventana.reset();
-        modulo_.reset();
-        VentanaPrueba::TearDown();
-    }
-
-    TMainForm &Arrancar()
-    {
-        TMainForm &v = Abrir();
-        marcos.Datos = NuevoMarcoDatos;
-        marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
-        v.resize(1600, 1000);
-        v.show();
-        return v;
-    }
+    TMainForm &Arrancar() { return ArrancarPrograma(); }
 
     // Presses "Generar" whenever the dialog waits and "&Salir" once it shows the end.
     void GenerarHastaElFin(QAction *entrada)
@@ -83,9 +60,6 @@ protected:
         ASSERT_TRUE(fin);
     }
 
-private:
-    std::unique_ptr<TDataMod> modulo_;
-    TMotorColocacion motor_;
 };
 
 // The subject abbreviations of a group's Monday in the hours the groups' view shows, hour after

@@ -110,9 +110,13 @@ protected:
             }
         return false;
     }
-    static QColor ColorEn(RejillaDibujo *g, int col, int fila)
+    // The cell as drawn, made the current cell first so that it is scrolled into view (a row
+    // below the visible ones would be grabbed as blank, the same before and after).
+    static QImage ImagenEn(RejillaDibujo *g, int col, int fila)
     {
-        return g->viewport()->grab().toImage().pixelColor(g->CellRect(col, fila).center());
+        g->SetCelda(col, fila);
+        QApplication::processEvents();
+        return g->viewport()->grab(g->CellRect(col, fila)).toImage();
     }
     static void Pagina(TMarcoSoluc *m, QWidget *pagina)
     {
@@ -231,7 +235,7 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     int cp, fp, co, fo;
     ASSERT_TRUE(Casilla(m, propio, hasta, cp, fp));
     ASSERT_TRUE(Casilla(m, otro, hasta, co, fo));
-    const QColor propioAntes = ColorEn(m->RejillaActiva, cp, fp), otroAntes = ColorEn(m->RejillaActiva, co, fo);
+    const QImage propioAntes = ImagenEn(m->RejillaActiva, cp, fp), otroAntes = ImagenEn(m->RejillaActiva, co, fo);
     Pagina(m, m->TabGrupos);
     g->SetCelda(c1, f1);
     m->MQuitarClick();
@@ -260,8 +264,8 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     EXPECT_EQ(Profes[otro].Ocupacion[hasta], s);
     EXPECT_LT(Profes[propio].Ocupacion[hasta], 0);
     Pagina(m, m->TabProfes);
-    EXPECT_NE(ColorEn(m->RejillaActiva, co, fo), otroAntes) << "the new teacher's cell is painted";
-    EXPECT_NE(ColorEn(m->RejillaActiva, cp, fp), propioAntes) << "the own teacher's cell is cleared";
+    EXPECT_NE(ImagenEn(m->RejillaActiva, co, fo), otroAntes) << "the new teacher's cell is painted";
+    EXPECT_NE(ImagenEn(m->RejillaActiva, cp, fp), propioAntes) << "the own teacher's cell is cleared";
     EXPECT_TRUE(ComprobarOcupacion().empty());
 
     // Saved and opened again: every start cell, flag and chosen resource as saved.
