@@ -112,10 +112,10 @@ void TMarcoDatos::EnlazarTablas()
     DBGridAsigDepart->SetTabla(&d.TablaAsigDepart);
     // Each of the ten teachers of a line shows its columns under a band with its number.
     for (int k = 1; k <= 10; ++k) {
-        const std::string n = std::to_string(k);
         const QString banda = QString::number(k);
-        for (const char *campo : {"PR", "NGR"}) DBGridAsigDeProf->SetGrupoColumna(campo + n, banda);
-        for (const char *campo : {"PR", "NGR", "GR"}) DBGridAsigDepart->SetGrupoColumna(campo + n, banda);
+        for (const std::string &c : {campo::PR(k), campo::NGR(k)}) DBGridAsigDeProf->SetGrupoColumna(c, banda);
+        for (const std::string &c : {campo::PR(k), campo::NGR(k), campo::GR(k)})
+            DBGridAsigDepart->SetGrupoColumna(c, banda);
     }
     DBGridProfesDepart->SetTabla(&d.TablaProfList);
     DBGridProfesDepart->Modelo()->SetSoloLectura(true);

@@ -172,12 +172,11 @@ void TMarcoDatos::TraducirMarcoDatos()
     PonerEtiqueta(d.TablaAsigDepart, campo::PROFINDET, T("SProfIndet", "Prof~indet"));
     const std::string prof = T("SProf", "Prof."), grupos = T("SGrupos", "Grupos");
     for (int k = 1; k <= 10; ++k) {
-        const std::string n = std::to_string(k);
-        PonerEtiqueta(d.TablaAsigProf, ("PR" + n).c_str(), "Prof");
-        PonerEtiqueta(d.TablaAsigProf, ("NGR" + n).c_str(), "NGr");
-        PonerEtiqueta(d.TablaAsigDepart, ("PR" + n).c_str(), prof);
-        PonerEtiqueta(d.TablaAsigDepart, ("NGR" + n).c_str(), "NGr");
-        PonerEtiqueta(d.TablaAsigDepart, ("GR" + n).c_str(), grupos);
+        PonerEtiqueta(d.TablaAsigProf, campo::PR(k).c_str(), "Prof");
+        PonerEtiqueta(d.TablaAsigProf, campo::NGR(k).c_str(), "NGr");
+        PonerEtiqueta(d.TablaAsigDepart, campo::PR(k).c_str(), prof);
+        PonerEtiqueta(d.TablaAsigDepart, campo::NGR(k).c_str(), "NGr");
+        PonerEtiqueta(d.TablaAsigDepart, campo::GR(k).c_str(), grupos);
     }
     // The department's teachers: the one column of the list, titled for this grid.
     for (int c = 0; c < (d.TablaProfList.Active() ? d.TablaProfList.FieldCount() : 0); ++c)
