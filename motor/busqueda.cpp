@@ -736,8 +736,11 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     std::fill(conflictos, conflictos + MaxConflictos, -1);
     OlvidarEleccionAulas();
     AtenderMensajes();
+    // The search sets BastaPrimerConflicto only for a ring with no '*' teacher or room and no
+    // chosen room: its evaluation chooses no room, so there is none to share or to forget.
+    const bool sinEleccion = BastaPrimerConflicto;
     // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
-    if (EsModoPoner == 1 && ConAulaIndeterminada(r)) {
+    if (EsModoPoner == 1 && !sinEleccion && ConAulaIndeterminada(r)) {
         RepartirAulasAnillo(r);
         ContarAlumnosProfes(r);
     }
@@ -747,10 +750,12 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
             falla = !MiembroAdmitido(Sesiones[k], c, pond, alter, contig, prefer, conflictos);
     });
     if (!falla) return NumConflictos(conflictos);
-    if (GenAvanzada == 0)
+    if (GenAvanzada == 0 && !sinEleccion)
         RecorrerAnillo(r, [](int k) {
             if (LineaReal(Sesiones[k])) Sesiones[k].AulaElegida = NINGUNO;
         });
+    else if (GenAvanzada == 0 && VerificarCachesBusqueda)
+        RecorrerAnillo(r, [](int k) { ComprobarCache(!LineaReal(Sesiones[k]) || Sesiones[k].AulaElegida == NINGUNO); });
     return NoCabe;
 }
 
