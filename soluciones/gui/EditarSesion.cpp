@@ -4,6 +4,7 @@
 #include "motor/comprobacion_local.h"
 #include "motor/regenerar.h"
 #include "motor/traducir.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -33,8 +34,6 @@
 
 bool CargandoSesion = false;
 int ConexMostrada = NINGUNO;
-
-std::function<int(TFormBuscarSesion &)> MostrarBuscarSesion = [](TFormBuscarSesion &f) { return f.exec(); };
 
 namespace {
 
@@ -549,7 +548,7 @@ void TFormEditarSesion1::BOtraAsigClick()
     {
         TFormBuscarSesion f(this);
         if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
-        if (MostrarBuscarSesion(f) != 1) return;
+        if (f.exec() != 1) return;
         DescripcionDeBuscarSesion(f);
     }
     AplicarReasignacion();
@@ -585,7 +584,8 @@ void TFormEditarSesion1::BDisgregarClick()
 
 void TFormEditarSesion1::BAyudaClick()
 {
-    if (Ayuda) Ayuda();
+    // The program's help, installed by the main window; without it the button does nothing.
+    if (AyudaPrograma *ayuda = Instalado<AyudaPrograma>()) ayuda->MostrarAyuda(ContextoAyuda(this));
 }
 
 // --- Free text -------------------------------------------------------------------------------------

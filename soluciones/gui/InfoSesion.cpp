@@ -581,7 +581,7 @@ void TFormInfoSesion::BBuscaSesionClick()
     {
         TFormBuscarSesion f(this);
         if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
-        if (MostrarBuscarSesion(f) != 1) return;
+        if (f.exec() != 1) return;
         DescripcionDeBuscarSesion(f);
     }
     AplicarReasignacion();
@@ -719,12 +719,10 @@ void TFormInfoSesion::BLimpiarTextoClick()
 
 // --- Services ------------------------------------------------------------------------------------------------
 
-TServiciosInfoSesion::TServiciosInfoSesion()
+TFormInfoSesionBase *TServiciosInfoSesion::CrearInfoSesion(QWidget *owner)
 {
-    TFormInfoSesionBase::Crear = [](QWidget *owner) { return new TFormInfoSesion(owner); };
+    return new TFormInfoSesion(owner);
 }
-
-TServiciosInfoSesion::~TServiciosInfoSesion() { TFormInfoSesionBase::Crear = nullptr; }
 
 void TServiciosInfoSesion::PanelEstado2(const std::string &texto)
 {
