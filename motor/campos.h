@@ -2,8 +2,9 @@
 // Names of the working tables' fields that code names, as constants: a misspelt name fails to
 // build instead of failing when the field is looked up. The schemas that declare the fields are
 // built from the same constants (confgen.DBF in motor/recursosgen, Inciden.dbf in
-// motor/incidencias, the others in principal/tablastrabajo, which adds the names only the
-// upper layers use).
+// motor/incidencias, the others in principal/tablastrabajo). The names only the upper layers
+// spell are in principal/campos.h (the working tables), datos/campos.h (the departments'
+// exchange tables) and intercambio/campos.h (the converters' interchange tables).
 
 namespace campo {
 
