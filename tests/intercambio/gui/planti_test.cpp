@@ -5,6 +5,7 @@
 #include "comun/gui/guion_dialogos.h"
 #include "intercambio/gui/FormColor.h"
 #include "intercambio/gui/Planti.h"
+#include "intercambio/gui/reinicio.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/ayuda.h"
@@ -45,7 +46,7 @@ protected:
     {
         PruebaCarpetaDatos::SetUp();
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
-        OrdenPlanti.clear();
+        ReiniciarIntercambio();
     }
     void TearDown() override
     {
