@@ -316,6 +316,10 @@ private:
     void FormDestroy();
     void LeerTitulosYDias();
     void CerrarTodo(bool crearTablas);
+    // Forgets what described the data set in memory before it was replaced (new, open, import,
+    // merge, saved state): the solution views' state, the checks' flags and reports, the data
+    // frame's change flags.
+    void OlvidarConjuntoAnterior();
     void AbrirLeido();
     std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
     std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,

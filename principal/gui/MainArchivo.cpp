@@ -2,6 +2,7 @@
 // settings and the automatic backup, and the history menus. Member definitions of TMainForm.
 #include "principal/gui/Main.h"
 
+#include "datos/reinicio.h"
 #include "motor/modelo.h"
 #include "motor/reinicio.h"
 #include "motor/traducir.h"
@@ -16,6 +17,7 @@
 #include "principal/gui/FormRespaldo.h"
 #include "principal/historia.h"
 #include "principal/parametros.h"
+#include "principal/reinicio.h"
 #include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/reinicio.h"
@@ -78,9 +80,16 @@ void TMainForm::CerrarTodo(bool crearTablas)
     if (crearTablas) CrearTablasTrabajo();
 }
 
-void TMainForm::AbrirLeido()
+void TMainForm::OlvidarConjuntoAnterior()
 {
     ReiniciarSoluciones();
+    ReiniciarConjuntoDatos();
+    ReiniciarCambiosDatos();
+}
+
+void TMainForm::AbrirLeido()
+{
+    OlvidarConjuntoAnterior();
     MostrarMarcoDatos(0);
     // A file older than 'H' keeps its solution in a separate file.
     if (FirmaArchivo[8] > 'G')
@@ -110,7 +119,7 @@ void TMainForm::FileNew()
     VaciarDatos();
     VaciarSolucion(1);
     ReiniciarEstadoDatos();
-    ReiniciarSoluciones();
+    OlvidarConjuntoAnterior();
     // The day parts of the previous data set must not outlive it, even when the dialog is
     // cancelled.
     PonerParametrosPorDefecto();
@@ -246,6 +255,7 @@ void TMainForm::RecuperarEstado(int n)
     const std::string estado = RutaEstado(archivos::Carpeta(RutaDatos), NombreDatos, n);
     if (!archivos::Existe(estado)) return;
     if (!LeerArchivoDatos(archivos::BuscarSinMayusculas(estado).c_str(), true)) return;
+    OlvidarConjuntoAnterior();
     MostrarMarcoDatos(0);
     AbrirMarcoSoluc();
     HaySolucion = 1;

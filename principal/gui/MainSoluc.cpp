@@ -133,7 +133,7 @@ void TMainForm::EjecutarCombinarHorarios()
         }
         return;
     }
-    ReiniciarSoluciones();
+    OlvidarConjuntoAnterior();
     DatosCargados = HaySolucion = SolucModificada = DatosModificados = 1;
     RehacerClaves = 1;
     SesionesActualizadas = 0;

@@ -5,6 +5,7 @@
 #include "marcos_falsos.h"
 
 #include "bench/escuela_sintetica.h"
+#include "datos/Error.h"
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "motor/colocacion.h"
@@ -184,34 +185,57 @@ TEST_F(ArchivoPrueba, SalvarComoYReabrirDaLosMismosDatos_UnArchivoRechazadoNoCam
 }
 
 // The move journal, the session to put and the described session belong to the solution in
-// memory: a data set read or begun in its place must not let an undo replay moves of the old one.
+// memory, the faults found in the session lines and the data frame's change flags to the data:
+// a data set read or begun in its place must not let an undo replay moves of the old one, nor
+// start with the old one's faults.
 TEST_F(ArchivoPrueba, OtroConjuntoDeDatosOlvidaLosMovimientosDelAnterior)
 {
     TMainForm &v = AbrirConEscuela();
     SalvarComo(v, "ESCUELA");
     const std::string ruta = carpeta / "ESCUELA.DAT";
     ASSERT_TRUE(std::filesystem::exists(ruta));
+    for (int n : {1, 2}) std::filesystem::copy_file(ruta, carpeta / ("ESCUELA.K0" + std::to_string(n)));
     const auto ensuciar = [] {
         Diario.Abrir();
         Diario.GuardarTexto(0);
         Diario.Cerrar();
         SesionAPoner = 3;
         DescSesionEditada.CeldaPosicion = 5;
+        HayErroresAsig = 1;
+        DatosSinComprobar = 0;
+        SesionesModificadas = 1;
+    };
+    const auto comprobar = [](const char *orden) {
+        EXPECT_EQ(Diario.NumOperaciones(), 0u) << orden;
+        EXPECT_EQ(SesionAPoner, -1) << orden;
+        EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1) << orden;
+        EXPECT_EQ(HayErroresAsig, 0) << orden;
+        EXPECT_EQ(DatosSinComprobar, 1) << orden;
+        EXPECT_EQ(SesionesModificadas, 0) << orden;
     };
 
     ensuciar();
     ASSERT_EQ(Diario.NumOperaciones(), 1u);
     AbrirArchivo(v, ruta);
-    EXPECT_EQ(Diario.NumOperaciones(), 0u) << "open";
-    EXPECT_EQ(SesionAPoner, -1);
-    EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1);
+    comprobar("open");
+
+    ensuciar();
+    {
+        GuionDialogos guion({[&](QWidget *w) {
+            auto *estados = qobject_cast<TFormEstados *>(w);
+            ASSERT_NE(estados, nullptr);
+            estados->ListBoxEstados->setCurrentRow(0);
+            estados->BRecuperar->click();
+        }});
+        v.MRecuperarEstadosAnterioresClick();
+        EXPECT_EQ(guion.Hechos(), 1);
+    }
+    comprobar("saved state");
 
     ensuciar();
     GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
     v.FileNew();
-    EXPECT_EQ(Diario.NumOperaciones(), 0u) << "new";
-    EXPECT_EQ(SesionAPoner, -1);
-    EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1);
+    comprobar("new");
 }
 
 TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)
