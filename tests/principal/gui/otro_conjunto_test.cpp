@@ -5,6 +5,7 @@
 #include "comun/escuela.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
+#include "principal/archivodatos.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -15,8 +16,8 @@ namespace {
 
 class OtroConjunto : public VentanaConModulo {
 protected:
-    // The tiny school saved as ESCUELA.DAT in the test folder and opened again: the sessions page
-    // of the data set read.
+    // The tiny school saved as ESCUELA.DAT in the test folder and opened again (from the history
+    // menu): the sessions page of the data set read.
     TMarcoDatos *AbrirEscuelaGuardada(TMainForm &v)
     {
         VaciarDatos();
@@ -24,14 +25,10 @@ protected:
         escuela::CrearEscuela();
         DatosCargados = HaySolucion = 1;
         const std::string ruta = carpeta / "ESCUELA.DAT";
-        v.DialogoSalvarDatos = [ruta](const std::string &, const std::string &, const std::string &) {
-            return ruta;
-        };
-        v.MSalvarDatosComoClick();
-        v.DialogoAbrirDatos = [ruta](const std::string &, const std::string &) { return ruta; };
+        EXPECT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
         // What the check of the session lines of the data set in memory found.
         HayErroresAsig = 1;
-        v.FileOpen();
+        v.AbrirHistoria(ruta);
         TMarcoDatos *m = MarcoDatosActual();
         if (m) m->IrAPagina(PaginaDatos::Asig);
         QApplication::processEvents();
