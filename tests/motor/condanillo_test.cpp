@@ -173,6 +173,26 @@ TEST_F(CondAnillo, AnilloFijoOEnCadena)
     }
 }
 
+// A ring met again (the same session in the group and the room, cell after cell) is looked for only
+// among the first ten entries: listed there, it is not listed again; listed beyond them, it is
+// listed at every meeting until the list is full.
+TEST_F(CondAnillo, UnAnilloYaListadoSoloSeBuscaEnLasDiezPrimerasEntradas)
+{
+    int s = Sesion(0);            // MAT 1A ANA AU1
+    int puesta = Colocada(2, 0);  // LEN 1A LUIS AU1: group and room, cells 0 and 1
+    std::vector<int> otros;
+    for (int i = 0; i < MaxConflictos; ++i) otros.push_back(Sesion(1));
+    struct {
+        int antes, total, veces;
+    } casos[] = {{0, 1, 1}, {9, 10, 1}, {10, 14, 4}, {18, 20, 2}, {MaxConflictos, MaxConflictos, 0}};
+    for (const auto &k : casos) {
+        Limpiar();
+        std::copy(otros.begin(), otros.begin() + k.antes, lista);
+        EXPECT_EQ(Comprobar(s, 0), k.total) << k.antes;
+        EXPECT_EQ(std::count(std::begin(lista), std::end(lista), puesta), k.veces) << k.antes;
+    }
+}
+
 TEST_F(CondAnillo, UnaSesionDeLaAsignaturaPorGrupoYDia)
 {
     int puesta = Colocada(0, 6);     // MAT 1A on day 0, hour 3
