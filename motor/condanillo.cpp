@@ -452,11 +452,30 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
     return n + x.span - liberadas <= 2 * Profes[t].MAXHDIA;
 }
 
+// Whether a ring sits on one of the member's cells in its group, teacher or room.
+bool CeldasTomadas(const Miembro &x)
+{
+    for (int k = x.celda; k < x.celda + x.span; ++k)
+        if (SesionEn(x.ocupGrupo, k) >= 0 || SesionEn(x.ocupProfe, k) >= 0 || SesionEn(x.ocupAula, k) >= 0)
+            return true;
+    return false;
+}
+
+// With BastaPrimerConflicto any ring on the member's cells refuses it, whichever step meets it first
+// (the twin test, or the cell walk that would list it), and no step before it can accept. For a
+// member that chooses no teacher or room the steps have nothing else to do, so the cells are looked
+// at first; a member that chooses one goes through them in order, its choice or incident included.
+bool RechazoInmediato(const Miembro &x)
+{
+    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO && CeldasTomadas(x);
+}
+
 } // namespace
 
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
 {
     Miembro x = Situar(m, c, conflictos);
+    if (RechazoInmediato(x)) return ResInamovible;
     if (GemeloEnCelda(x)) return ResGemeloEnCelda;
     if (!DentroDelDia(x)) return ResFueraDeDia;
     if (!EdificiosDelDia(x)) return ResInamovible;

@@ -193,6 +193,28 @@ TEST_F(CondAnillo, UnAnilloYaListadoSoloSeBuscaEnLasDiezPrimerasEntradas)
     }
 }
 
+// At the last level (BastaPrimerConflicto) any ring on the member's cells refuses it, a twin as
+// much as a movable ring, and nothing is listed.
+TEST_F(CondAnillo, BastaPrimerConflictoRechazaConCualquierAnilloEnSusCeldas)
+{
+    int s = Sesion(0);   // MAT 1A ANA AU1
+    struct {
+        int linea;   // of the session placed at cell 0; -1 none
+        int sinBasta, conBasta;
+    } casos[] = {{-1, 0, 0}, {2, 1, ResInamovible}, {1, 1, ResInamovible}, {0, ResGemeloEnCelda, ResInamovible}};
+    for (const auto &k : casos) {
+        int puesta = k.linea < 0 ? -1 : Colocada(k.linea, 0);
+        Limpiar();
+        EXPECT_EQ(Comprobar(s, 0), k.sinBasta) << k.linea;
+        Limpiar();
+        BastaPrimerConflicto = true;
+        EXPECT_EQ(Comprobar(s, 0), k.conBasta) << k.linea;
+        BastaPrimerConflicto = false;
+        EXPECT_EQ(NumConflictos(lista), 0) << k.linea;
+        if (puesta >= 0) QuitarAnillo(puesta);
+    }
+}
+
 TEST_F(CondAnillo, UnaSesionDeLaAsignaturaPorGrupoYDia)
 {
     int puesta = Colocada(0, 6);     // MAT 1A on day 0, hour 3
