@@ -235,7 +235,7 @@ void TControlGenerar::FormClose()
     OvcClockTotal.Stop();
     RehacerClaves = 1;
     if (TablaConfGen->Active()) TablaConfGen->Close();
-    if (RefrescarMarcoSoluc) RefrescarMarcoSoluc();
+    if (ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>()) sv->RefrescarMarcoSoluc();
 }
 
 void TControlGenerar::Cerrar(int resultado)

@@ -150,7 +150,6 @@ public:
     std::function<void(Repintado componente)> AlRepintar;
     std::function<void()> AlRefrescarCuadritos;
     std::function<void()> AlCerrar;
-    std::function<void()> RefrescarMarcoSoluc;    // the current solution frame after the close
     // "grup.DBF" IDs in its index order; empty: the data module's open groups table, else the
     // group slots.
     std::function<std::vector<int>()> IdsTablaGrup;

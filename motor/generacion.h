@@ -102,6 +102,8 @@ public:
     virtual void MostrarMarcoDatos(int pagina) = 0;
     virtual void Pitido() = 0;
     virtual void Imprimir() = 0;                  // the print command (the incidents list's)
+    // The dialog closed: the current solution frame shows the solution the run left.
+    virtual void RefrescarMarcoSoluc() = 0;
 };
 
 // --- The run -------------------------------------------------------------------------------------

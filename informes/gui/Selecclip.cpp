@@ -157,9 +157,6 @@ void Copiar(TMarcoSoluc &marco, bool lista)
 void CopiarHorariosClip(TMarcoSoluc &marco) { Copiar(marco, false); }
 void CopiarListaHorariosClip(TMarcoSoluc &marco) { Copiar(marco, true); }
 
-void InstalarDialogosInformes()
-{
-    TMarcoSoluc::DialogoConfCelda = ConfigurarCeldaMarco;
-    TMarcoSoluc::CopiaHorariosClip = CopiarHorariosClip;
-    TMarcoSoluc::CopiaListaHorariosClip = CopiarListaHorariosClip;
-}
+void TDialogosInformes::ConfigurarCelda(TMarcoSoluc &marco) { ConfigurarCeldaMarco(marco); }
+void TDialogosInformes::CopiarHorariosClip(TMarcoSoluc &marco) { ::CopiarHorariosClip(marco); }
+void TDialogosInformes::CopiarListaHorariosClip(TMarcoSoluc &marco) { ::CopiarListaHorariosClip(marco); }

@@ -4,6 +4,7 @@
 // through the one cp1252 crossing.
 
 #include "informes/clip.h"
+#include "soluciones/gui/InformesMarco.h"
 
 #include <QDialog>
 
@@ -51,5 +52,11 @@ void CopiarListaHorariosClip(TMarcoSoluc &marco);
 // The text of an accepted copy onto the clipboard (emptied first; nothing more when empty).
 void PonerEnPortapapeles(const std::string &textoCp1252);
 
-// The cell layout editor and the two copies installed into every solution frame.
-void InstalarDialogosInformes();
+// The cell layout editor and the two copies, installed into every solution frame while this
+// object lives.
+class TDialogosInformes : public Instalada<InformesMarco> {
+public:
+    void ConfigurarCelda(TMarcoSoluc &marco) override;
+    void CopiarHorariosClip(TMarcoSoluc &marco) override;
+    void CopiarListaHorariosClip(TMarcoSoluc &marco) override;
+};

@@ -15,6 +15,8 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
 #include "plataforma/tabla.h"
+#include "soluciones/gui/MarcoSolucBase.h"
+#include "soluciones/gui/VentanaSoluciones.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -188,7 +190,9 @@ void TFormDistriConex::BActDistribSesClick()
     AplicarTamano();
     Repintar();
     if (ventana) ventana->HabilitarOrden(OrdenVentana::Filtro, false);
-    if (RefrescarMarcoSoluc) RefrescarMarcoSoluc();
+    // The current solution frame shows the new layout.
+    if (VentanaSoluciones *v = Instalado<VentanaSoluciones>())
+        if (TMarcoSolucBase *marco = v->MarcoActual()) marco->RefrescarMarcoSoluc();
 }
 
 void TFormDistriConex::BOtraClick()

@@ -56,9 +56,6 @@ public:
     TDistribucionConex Distribucion;   // the form's state and steps
     AspectoMuestra AspectoConex;       // what the colour sample shows
 
-    // Refreshes the current solution frame (the program installs it; unset: nothing).
-    static inline std::function<void()> RefrescarMarcoSoluc;
-
 private:
     void AplicarTamano();
     void Repintar();

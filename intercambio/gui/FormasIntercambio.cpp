@@ -37,9 +37,8 @@ public:
 
 } // namespace
 
-void InstalarFormasIntercambio(std::function<void()> refrescarMarcoSoluc)
+void InstalarFormasIntercambio()
 {
     static FabricaAnadir fabrica;
     static FabricaLaterales laterales;
-    TFormDistriConex::RefrescarMarcoSoluc = std::move(refrescarMarcoSoluc);
 }

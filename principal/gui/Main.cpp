@@ -23,6 +23,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/MainSoluciones.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
@@ -185,11 +186,6 @@ public:
     explicit ServiciosGen(TMainForm &f) : f_(f) {}
     void MostrarDialogo(TControlGenerar &control) override
     {
-        // The run replaced the solution: the move journal no longer describes it.
-        control.RefrescarMarcoSoluc = [] {
-            Diario.Vaciar();
-            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
-        };
         MostrarDialogoGenerar(control, &f_, [this](QWidget *form) { f_.TraducirForm(form); });
     }
     void AbrirMarcoSoluc() override { f_.AbrirMarcoSoluc(); }
@@ -207,6 +203,12 @@ public:
     void MostrarMarcoDatos(int modo) override { f_.MostrarMarcoDatos(modo); }
     void Pitido() override { QApplication::beep(); }
     void Imprimir() override { f_.FilePrint(); }
+    void RefrescarMarcoSoluc() override
+    {
+        // The run replaced the solution: the move journal no longer describes it.
+        Diario.Vaciar();
+        if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+    }
 
 private:
     TMainForm &f_;
@@ -844,7 +846,8 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
     const int errores = HayErrores;
     if (modoCarga == 0) AsignaClaves();
     Tag = modoCarga;
-    TMarcoDatosBase *marco = CrearMarcoDatos ? CrearMarcoDatos(this) : nullptr;
+    FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
+    TMarcoDatosBase *marco = fabrica ? fabrica->CrearMarcoDatos(this) : nullptr;
     if (marco) {
         MarcarFormulario(marco);
         marco->setParent(PanelDat);
@@ -868,7 +871,8 @@ void TMainForm::AbrirMarcoSoluc()
     int i = 0;
     while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
     if (i == NumMarcosSoluc) return;
-    TMarcoSolucBase *marco = CrearMarcoSoluc ? CrearMarcoSoluc(this) : nullptr;
+    FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
+    TMarcoSolucBase *marco = fabrica ? fabrica->CrearMarcoSoluc(this) : nullptr;
     if (!marco) return;
 
     MarcarFormulario(marco);

@@ -56,7 +56,7 @@ void PonerPista(QObject *o, const char *pista);
 
 extern TMainForm *MainForm;
 
-// The data frame the program shows (the default of TMainForm::CrearMarcoDatos in the program): null
+// The data frame the program shows (made by the program's frame factory, FabricaMarcos.h): null
 // when its creation failed, after the user was told why.
 TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena);
 // The main window's answer to the data frame's requests, installed while it lives.
@@ -78,11 +78,6 @@ public:
     // False when the engine arrays could not be allocated: the user has been told, and the
     // program must end without running.
     bool Iniciado() const { return iniciado_; }
-
-    // How the frames are made: the data-entry and solution subsystems install these. A null
-    // factory makes no frame.
-    std::function<TMarcoDatosBase *(TMainForm *)> CrearMarcoDatos;
-    std::function<TMarcoSolucBase *(TMainForm *)> CrearMarcoSoluc;
 
     // Allocation used at start-up (the engine's ReservarMemoria); replaceable for tests.
     static int (*Reservar)();

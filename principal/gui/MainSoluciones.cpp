@@ -74,8 +74,9 @@ void TVentanaSoluciones::OcultarFormulariosDatos()
 TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
 {
     if (auto *info = qobject_cast<TFormInfoSesionBase *>(FormInfoSesion.data())) return info;
-    if (!crear || FormInfoSesion || !TFormInfoSesionBase::Crear) return nullptr;
-    TFormInfoSesionBase *info = TFormInfoSesionBase::Crear(&v_);
+    FabricaInfoSesion *fabrica = Instalado<FabricaInfoSesion>();
+    if (!crear || FormInfoSesion || !fabrica) return nullptr;
+    TFormInfoSesionBase *info = fabrica->CrearInfoSesion(&v_);
     if (!info) return nullptr;
     info->setParent(v_.PanelInfo);
     info->setWindowFlags(Qt::Widget);

@@ -7,12 +7,11 @@
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
 #include "principal/gui/serviciosprograma.h"
 #include "principal/ventana.h"
-#include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/InfoSesion.h"
-#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,28 +61,24 @@ int main(int argc, char **argv)
         TAsistenteTransformador::CarpetaPrograma = ARuta(QCoreApplication::applicationDirPath());
         // The session-information panel of the solution views.
         TServiciosInfoSesion infoSesion;
+        // The frames' cell layout command and clipboard copies.
+        TDialogosInformes dialogosInformes;
+        // The data frame and the solution frames the window shows.
+        TFabricaMarcos marcos;
         auto ventana = std::make_unique<TMainForm>();
-        ventana->CrearMarcoDatos = NuevoMarcoDatos;
         if (!ventana->Iniciado()) return 0;
-        ventana->CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
-        // The session editor's help button opens the program's help.
-        TFormEditarSesion1::Ayuda = [v = ventana.get()] { v->HelpContents(); };
-        // F1 in any window opens the program's help; the desktop's viewer is given no topic.
+        // F1 in any window, and the session editor's help button, open the program's help; the
+        // desktop's viewer is given no topic.
         struct AyudaVentana : Instalada<AyudaPrograma> {
             TMainForm *ventana;
             void MostrarAyuda(int) override { ventana->HelpContents(); }
         } ayuda;
         ayuda.ventana = ventana.get();
         TeclaAyuda teclaAyuda;
-        // The frames' cell layout command and clipboard copies.
-        InstalarDialogosInformes();
         // The data frame's side forms of subject-name colours and connection layout.
-        InstalarFormasIntercambio([] {
-            if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
-        });
+        InstalarFormasIntercambio();
         ventana->showMaximized();
         app.exec();
-        TFormEditarSesion1::Ayuda = nullptr;
     } catch (const std::exception &e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
                               DeCp1252(e.what()));

@@ -4,6 +4,7 @@
 #include "motor/comprobacion_local.h"
 #include "motor/regenerar.h"
 #include "motor/traducir.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -585,7 +586,8 @@ void TFormEditarSesion1::BDisgregarClick()
 
 void TFormEditarSesion1::BAyudaClick()
 {
-    if (Ayuda) Ayuda();
+    // The program's help, installed by the main window; without it the button does nothing.
+    if (AyudaPrograma *ayuda = Instalado<AyudaPrograma>()) ayuda->MostrarAyuda(ContextoAyuda(this));
 }
 
 // --- Free text -------------------------------------------------------------------------------------

@@ -36,9 +36,6 @@ public:
     explicit TFormEditarSesion1(QWidget *owner = nullptr);
     ~TFormEditarSesion1() override;
 
-    // The program's help (contents); installed by the main window. Unset: nothing.
-    static inline std::function<void()> Ayuda;
-
     // Set by the opener.
     TRecurso *Recursos = nullptr;
     int RecursoActual = 0;

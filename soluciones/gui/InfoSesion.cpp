@@ -719,12 +719,10 @@ void TFormInfoSesion::BLimpiarTextoClick()
 
 // --- Services ------------------------------------------------------------------------------------------------
 
-TServiciosInfoSesion::TServiciosInfoSesion()
+TFormInfoSesionBase *TServiciosInfoSesion::CrearInfoSesion(QWidget *owner)
 {
-    TFormInfoSesionBase::Crear = [](QWidget *owner) { return new TFormInfoSesion(owner); };
+    return new TFormInfoSesion(owner);
 }
-
-TServiciosInfoSesion::~TServiciosInfoSesion() { TFormInfoSesionBase::Crear = nullptr; }
 
 void TServiciosInfoSesion::PanelEstado2(const std::string &texto)
 {

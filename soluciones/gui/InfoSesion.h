@@ -12,7 +12,7 @@
 // reassigned and put through the manual-placement check, and goes back where it stood with its
 // former resources when that put is refused.
 //
-// The main window owns the one panel (created through TFormInfoSesionBase::Crear) and frees it
+// The main window owns the one panel (made by the factory TServiciosInfoSesion installs) and frees it
 // with the views; the current frame is reached through VentanaSoluciones.
 
 #include "soluciones/costuras.h"
@@ -95,10 +95,9 @@ private:
 
 // Installs, while it lives, the panel's factory and the showing of the edited session's
 // description in status panel 2 and the panel's LSesEditada.
-class TServiciosInfoSesion : public Instalada<DescripcionEditada> {
+class TServiciosInfoSesion : public Instalada<DescripcionEditada>, public Instalada<FabricaInfoSesion> {
 public:
-    TServiciosInfoSesion();
-    ~TServiciosInfoSesion() override;
+    TFormInfoSesionBase *CrearInfoSesion(QWidget *owner) override;
     void PanelEstado2(const std::string &texto) override;
     void EtiquetaSesEditada(const std::string &texto) override;
 };

@@ -11,6 +11,7 @@
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/estadisticas.h"
+#include "soluciones/gui/InformesMarco.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/gui/fuentes.h"
 #include "soluciones/informessesiones.h"
@@ -802,7 +803,7 @@ void TMarcoSoluc::MAsistenteMoverGenerarClick()
 
 void TMarcoSoluc::ConfigurarCelda()
 {
-    if (DialogoConfCelda) DialogoConfCelda(*this);
+    if (InformesMarco *informes = Instalado<InformesMarco>()) informes->ConfigurarCelda(*this);
     if (RejillaActiva && ConfActiva) DimensionarRejilla(RejillaActiva, ConfActiva);
 }
 
@@ -856,11 +857,11 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
 
 void TMarcoSoluc::CopiarHorariosClip()
 {
-    if (CopiaHorariosClip) CopiaHorariosClip(*this);
+    if (InformesMarco *informes = Instalado<InformesMarco>()) informes->CopiarHorariosClip(*this);
 }
 
 void TMarcoSoluc::CopiarListaHorariosClip()
 {
-    if (CopiaListaHorariosClip) CopiaListaHorariosClip(*this);
+    if (InformesMarco *informes = Instalado<InformesMarco>()) informes->CopiarListaHorariosClip(*this);
 }
 

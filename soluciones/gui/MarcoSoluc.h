@@ -14,7 +14,6 @@
 #include "principal/config.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,13 +62,6 @@ public:
     void MMoverGenerarClick() override;
     void RefrescarMarcoSoluc() override;
     void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
-
-    // The cell layout dialog on the settings of the view shown; installed by the cell layout
-    // editor. Unset, ConfigurarCelda only sizes the grid again.
-    static inline std::function<void(TMarcoSoluc &)> DialogoConfCelda;
-    // The two clipboard copies of the frame's timetables; installed with the cell layout editor.
-    // Unset, the copies do nothing.
-    static inline std::function<void(TMarcoSoluc &)> CopiaHorariosClip, CopiaListaHorariosClip;
 
     // --- Handlers ---------------------------------------------------------------------------
     void FormCreate();

@@ -14,8 +14,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 class TMarcoSolucBase;
 
 class TFormInfoSesionBase : public QWidget {
@@ -34,9 +32,15 @@ public:
     virtual void Preparar() = 0;
     // The statistics label labHoras.
     virtual void PonerHoras(const QString &texto) = 0;
+};
 
-    // Makes the panel (its owner given); installed by the panel's own file. Unset: no panel.
-    static inline std::function<TFormInfoSesionBase *(QWidget *owner)> Crear;
+// Makes the panel; installed by the panel's own file (Instalada<FabricaInfoSesion>). While none
+// is installed there is no panel.
+class FabricaInfoSesion {
+public:
+    virtual ~FabricaInfoSesion() = default;
+    // A new panel with `owner` as its parent, owned by the caller; null when it cannot be made.
+    virtual TFormInfoSesionBase *CrearInfoSesion(QWidget *owner) = 0;
 };
 
 class VentanaSoluciones {

@@ -96,4 +96,5 @@ public:
     void MostrarMarcoDatos(int) override {}
     void Pitido() override {}
     void Imprimir() override {}
+    void RefrescarMarcoSoluc() override {}
 };

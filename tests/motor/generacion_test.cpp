@@ -561,11 +561,13 @@ TEST_F(PruebaGeneracion, ElLanzamientoVaciaLasIncidenciasYLasMuestraSoloSiLasHay
         }
         void AbrirMarcoSoluc() override { ++marcos; }
         void MostrarIncidencias() override { ++listas; }
+        void RefrescarMarcoSoluc() override { ++refrescos; }
         std::string carpeta;
-        int marcos = 0, listas = 0, filasAlMostrar = -1;
+        int marcos = 0, listas = 0, refrescos = 0, filasAlMostrar = -1;
     } sv(carpeta->Ruta());
     LanzarGeneracion(ModoGeneracion::PonerNoColocadas);
     EXPECT_EQ(sv.filasAlMostrar, 0);
+    EXPECT_EQ(sv.refrescos, 1) << "the dialog's close shows the solution in the frame";
     EXPECT_EQ(sv.marcos, 1);
     EXPECT_EQ(sv.listas, 0);
     EXPECT_EQ(FormGenerar, nullptr);

@@ -27,7 +27,7 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
+        marcos.Datos = NuevoMarcoDatos;
         v.resize(1200, 900);
         v.show();
         return v;

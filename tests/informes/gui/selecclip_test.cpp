@@ -83,17 +83,7 @@ TEST(SelecClip, ElTextoLlegaAlPortapapelesEnteroYSinRetornos)
 // step run once it shows.
 class MarcoConInformes : public PruebaMarco {
 protected:
-    void SetUp() override
-    {
-        PruebaMarco::SetUp();
-        InstalarDialogosInformes();
-    }
-    void TearDown() override
-    {
-        TMarcoSoluc::DialogoConfCelda = nullptr;
-        TMarcoSoluc::CopiaHorariosClip = TMarcoSoluc::CopiaListaHorariosClip = nullptr;
-        PruebaMarco::TearDown();
-    }
+    TDialogosInformes informes_;
     template <class D> static void Responder(std::function<void(D &)> paso)
     {
         QTimer::singleShot(0, [paso] {

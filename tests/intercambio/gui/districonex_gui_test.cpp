@@ -1,10 +1,12 @@
 #include "comun/gui/guion_dialogos.h"
+#include "comun/gui/ventana_soluciones_falsa.h"
 #include "datos/gui/VentanaDatos.h"
 #include "intercambio/gui/DistriConex.h"
 #include "intercambio/gui/FormColor.h"
 #include "motor/conexiones.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "principal/gui/marcos_falsos.h"
 #include "tablas_colores.h"
 
 #include <QCheckBox>
@@ -187,16 +189,16 @@ TEST_F(DistriConexVentana, ArrastrarUnBloqueConLaRejillaDesplazada)
 TEST_F(DistriConexVentana, ActualizarAvisaALaVentanaPrincipal)
 {
     VentanaFalsa ventana;
-    int refrescos = 0;
-    TFormDistriConex::RefrescarMarcoSoluc = [&] { ++refrescos; };
+    VentanaSolucionesFalsa soluciones;
+    MarcoSolucFalso marco;
+    soluciones.actual = &marco;
     LineaConex(0, 0, "1", NINGUNO, Flex, 1);
     Mostrar(Flex);
     forma.BActDistribSes->click();
     EXPECT_EQ(ventana.paneles, 1);
     EXPECT_FALSE(ventana.filtro);
-    EXPECT_EQ(refrescos, 1);
+    EXPECT_EQ(marco.ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
     EXPECT_EQ(DatosModificados, 1);
-    TFormDistriConex::RefrescarMarcoSoluc = {};
 }
 
 TEST_F(DistriConexVentana, LaFilaDeConexMuestraSuConexionYSusColores)

@@ -257,7 +257,7 @@ TEST_F(ColorNomAsg, LaMuestraDeLaLineaActual)
 
 TEST_F(ColorNomAsg, LaFabricaDaLasFormasLateralesDelMarcoDeDatos)
 {
-    InstalarFormasIntercambio({});
+    InstalarFormasIntercambio();
     FabricaFormasLaterales *fabrica = Instalado<FabricaFormasLaterales>();
     ASSERT_NE(fabrica, nullptr);
     QWidget duena;

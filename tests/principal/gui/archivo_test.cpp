@@ -97,7 +97,7 @@ protected:
 TEST_F(ArchivoPrueba, NuevoEsAnonimoYLosParametrosVuelvenConCortesMalos)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = MarcoDePrueba;
+    marcos.Soluc = MarcoDePrueba;
     v.AbrirMarcoSoluc();
     v.AbrirMarcoSoluc();
     QPointer<TMarcoSolucBase> viejo = ListaMarcoSoluc[1];
@@ -303,7 +303,7 @@ TEST_F(ArchivoPrueba, ElRespaldoAutomaticoNoBorraLasMarcasDeCambios)
 TEST_F(ArchivoPrueba, MenosHorasEnLosParametrosQuitanLasSesionesDeFuera)
 {
     TMainForm &v = AbrirConEscuela();
-    v.CrearMarcoSoluc = MarcoDePrueba;
+    marcos.Soluc = MarcoDePrueba;
     RutaDatos = carpeta / "CURSO.DAT";
     Sesiones[0].Inicio = 10;                  // Monday, hour 6
     Sesiones[0].Longitud = 2;

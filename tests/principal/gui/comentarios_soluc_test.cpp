@@ -16,7 +16,7 @@ namespace {
 TEST_F(VentanaPrueba, UnComentarioEscritoPideSalvarAntesDePerderse)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+    marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
     v.show();
     v.AbrirMarcoSoluc();
     auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());

@@ -46,7 +46,7 @@ protected:
     TMainForm &AbrirConConvertidor()
     {
         TMainForm &v = AbrirConModulo();
-        v.CrearMarcoSoluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
+        marcos.Soluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
         dtemp = carpeta / "DTEMP";
         ::mkdir(dtemp.c_str(), 0700);
         fs::create_directories(carpeta / "trans");

@@ -1,11 +1,13 @@
 // End to end, as a new user would: a new data set in an empty folder, a small school typed into
-// the data frame's grids and record edits, a wrong abbreviation found by the page's check and
-// mended from its error row, every session placed through Generar > Poner > "&Todas las
-// sesiones", the incidents list of the '*' teacher closed, the data saved and read back.
+// the data frame's grids and record edits, a teacher's week marked in the week-marks editor, a
+// wrong abbreviation found by the page's check and mended from its error row, every session
+// placed through Generar > Poner > "&Todas las sesiones", the incidents list of the '*' teacher
+// closed, the data saved and read back.
 
 #include "programa_fixture.h"
 
 #include "comun/gui/guion_dialogos.h"
+#include "datos/gui/FormPref.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/colocacion.h"
 #include "motor/gui/FormIncidencias.h"
@@ -19,6 +21,7 @@
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/Main.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
@@ -188,6 +191,18 @@ protected:
         QApplication::processEvents();
     }
 
+    // A click on a cell of the week-marks grid, then keys typed on it.
+    static void MarcarCelda(TFormPref &f, int hora, int columna, const char *teclas)
+    {
+        const QRect celda = f.gridPref->visualRect(f.Modelo->index(hora, columna));
+        ASSERT_TRUE(celda.isValid()) << hora << ", " << columna;
+        QTest::mouseClick(f.gridPref->viewport(), Qt::LeftButton, {}, celda.center());
+        ASSERT_EQ(f.gridPref->currentIndex(), f.Modelo->index(hora, columna));
+        ASSERT_TRUE(f.gridPref->hasFocus());
+        QTest::keyClicks(f.gridPref, QString::fromLatin1(teclas));
+        QApplication::processEvents();
+    }
+
     static void IrA(TMarcoDatos &m, QWidget *pagina)
     {
         m.PageControl->setCurrentWidget(pagina);
@@ -278,6 +293,32 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     EXPECT_EQ(NumProfes, 3);
     EXPECT_EQ(NumGrupos, 2);
     EXPECT_EQ(NumAulas, 2);
+
+    // P1's week in the week-marks editor docked beside the teachers page: Monday's and Tuesday's
+    // first hour and Friday's last undesired, typed on the editor's grid ('P' is taken as 'p',
+    // Space turns '.' into 'p'); leaving the grid for the teacher's record stores them. Undesired
+    // cells still leave every line allowed, so the run's checks stay quiet.
+    IrA(*m, m->TabProfes);
+    m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero)->click();
+    QApplication::processEvents();
+    auto *pref = qobject_cast<TFormPref *>(FormPref.data());
+    ASSERT_NE(pref, nullptr);
+    ASSERT_TRUE(pref->isVisible());
+    EXPECT_TRUE(v.PanelInfo->isAncestorOf(pref));
+    EXPECT_EQ(pref->windowTitle(), QStringLiteral("Preferencias: P1"));
+    MarcarCelda(*pref, 0, 0, "pP");   // each mark moves on a day
+    EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(0, 4));
+    MarcarCelda(*pref, 5, 8, " ");
+    EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(5, 8));
+    QTest::mouseClick(m->wwDBEditNombreProf, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(pref->isAncestorOf(QApplication::focusWidget()));
+    const std::string semanaP1 = "pp..........pp" + std::string(44, '.') + "pp";
+    EXPECT_EQ(std::string(Profes[0].Cuadro, 60), semanaP1);
+    EXPECT_EQ(DataMod->TablaProf.FieldByName("ABREV")->AsString(), "P1");
+    EXPECT_EQ(DataMod->TablaProf.FieldByName("CUAD1")->AsString(), semanaP1);
+    EXPECT_EQ(DataMod->TablaProf.FieldByName("CUAD2")->AsString(), "");
+    EXPECT_EQ(std::string(Profes[1].Cuadro, 60), std::string(60, '.')) << "only P1 is marked";
 
     // The subjects of teachers: Spanish of the first course is P3's, in both groups.
     IrA(*m, m->TabAsigProf);
@@ -376,6 +417,25 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     v.MAbrirDatos->trigger();
     ASSERT_EQ(RutaDatos, ruta);
     EXPECT_EQ(Datos(), guardados);
+    EXPECT_EQ(std::string(Profes[0].Cuadro, 60), semanaP1);
+
+    // The editor shows P1's marks again beside the teachers page of the data read back.
+    m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    IrA(*m, m->TabProfes);
+    m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero)->click();
+    QApplication::processEvents();
+    pref = qobject_cast<TFormPref *>(FormPref.data());
+    ASSERT_NE(pref, nullptr);
+    ASSERT_TRUE(pref->isVisible());
+    EXPECT_EQ(pref->windowTitle(), QStringLiteral("Preferencias: P1"));
+    QStringList vistas;   // hour by hour, Monday to Friday
+    for (int hora = 0; hora < 6; ++hora) {
+        QString fila;
+        for (int dia = 0; dia < 5; ++dia) fila += pref->Modelo->index(hora, 2 * dia).data().toString();
+        vistas << fila;
+    }
+    EXPECT_EQ(vistas.join(u'|'), QStringLiteral("pp...|.....|.....|.....|.....|....p"));
 }
 
 } // namespace

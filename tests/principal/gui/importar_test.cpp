@@ -29,7 +29,7 @@ protected:
     TMainForm &AbrirConModulo()
     {
         TMainForm &v = VentanaConModulo::AbrirConModulo();
-        v.CrearMarcoSoluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
+        marcos.Soluc = [](TMainForm *d) -> TMarcoSolucBase * { return new MarcoSolucFalso(d); };
         dtemp = carpeta / "DTEMP";
         ::mkdir(dtemp.c_str(), 0700);
         return v;

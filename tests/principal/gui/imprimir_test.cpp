@@ -39,7 +39,7 @@ private:
 TEST_F(VentanaConModulo, ImprimirAbreLaSeleccionDeLaPaginaDeHorarios)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+    marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
     v.show();
     v.AbrirMarcoSoluc();
     auto *marco = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());

@@ -43,8 +43,8 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
-        v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+        marcos.Datos = NuevoMarcoDatos;
+        marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         v.resize(1200, 900);
         v.show();
         escuela::CrearEscuela();

@@ -2,6 +2,9 @@
 
 #include "marcos_falsos.h"
 
+#include "motor/generacion.h"
+#include "soluciones/diario.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,7 +44,7 @@ void EliminarPendientes()
 TEST_F(VentanaPrueba, DiezMarcosDeSolucion_ElUndecimoSeRechaza)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = MarcoDePrueba;
+    marcos.Soluc = MarcoDePrueba;
     v.show();
     for (int i = 0; i < NumMarcosSoluc; ++i) {
         v.AbrirMarcoSoluc();
@@ -71,7 +74,7 @@ TEST_F(VentanaPrueba, DiezMarcosDeSolucion_ElUndecimoSeRechaza)
 TEST_F(VentanaPrueba, CerrarUnMarcoLibraSuHueco_YElActualNoQuedaColgando)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = MarcoDePrueba;
+    marcos.Soluc = MarcoDePrueba;
     v.show();
     for (int i = 0; i < 4; ++i) v.AbrirMarcoSoluc();
     QPointer<TMarcoSolucBase> tercero = ListaMarcoSoluc[3];
@@ -107,7 +110,7 @@ TEST_F(VentanaPrueba, UnMarcoNuevoSeTraduceConSuSeccion)
 {
     std::ofstream(carpeta / "Castellano.IDI") << "[Soluciones]\r\nLabGrupo=Grupo\r\n";
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = MarcoDePrueba;
+    marcos.Soluc = MarcoDePrueba;
     v.AbrirMarcoSoluc();
     ASSERT_NE(MarcoSoluc, nullptr);
     EXPECT_EQ(MarcoSoluc->findChild<QLabel *>(QStringLiteral("LabGrupo"))->text(),
@@ -131,7 +134,7 @@ TEST_F(VentanaPrueba, MarcoDeDatosAcopladoConMenuDeDatos_YPanelDeSolucionSegunEr
 {
     TMainForm &v = Abrir();
     int creados = 0;
-    v.CrearMarcoDatos = [&](TMainForm *duena) {
+    marcos.Datos = [&](TMainForm *duena) {
         ++creados;
         EXPECT_EQ(duena->Tag, 1);
         auto *m = new MarcoDatosFalso(duena);
@@ -162,11 +165,11 @@ TEST_F(VentanaPrueba, AbrirMarcoSolucSinMarcoDeDatosLoCreaAntes)
 {
     TMainForm &v = Abrir();
     std::vector<std::string> orden;
-    v.CrearMarcoDatos = [&](TMainForm *duena) {
+    marcos.Datos = [&](TMainForm *duena) {
         orden.push_back("datos");
         return new MarcoDatosFalso(duena);
     };
-    v.CrearMarcoSoluc = [&](TMainForm *duena) {
+    marcos.Soluc = [&](TMainForm *duena) {
         orden.push_back("soluc");
         return MarcoDePrueba(duena);
     };
@@ -181,12 +184,12 @@ TEST_F(VentanaPrueba, AbrirMarcoSolucSinMarcoDeDatosLoCreaAntes)
 TEST_F(VentanaPrueba, AlDestruirseNoOyeElFoco_YDejaLosMarcosNulos)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoDatos = [](TMainForm *) {
+    marcos.Datos = [](TMainForm *) {
         auto *m = new MarcoDatosFalso;
         new QLineEdit(m);
         return m;
     };
-    v.CrearMarcoSoluc = MarcoDePrueba;
+    marcos.Soluc = MarcoDePrueba;
     v.show();
     QApplication::setActiveWindow(&v);
     v.MostrarMarcoDatos(0);
@@ -220,7 +223,7 @@ TEST_F(VentanaPrueba, LasOrdenesDeEdicionVanAlMarcoDeDatos)
 {
     TMainForm &v = Abrir();
     MarcoDatosFalso *marco = nullptr;
-    v.CrearMarcoDatos = [&](TMainForm *duena) { return marco = new MarcoDatosFalso(duena); };
+    marcos.Datos = [&](TMainForm *duena) { return marco = new MarcoDatosFalso(duena); };
     struct Caso {
         std::function<void()> orden;
         const char *esperada;
@@ -262,11 +265,11 @@ TEST_F(VentanaPrueba, LosBotonesDeSolucionVanAlMarcoActual)
 {
     TMainForm &v = Abrir();
     RutaDatos = carpeta / "CURSO.DAT";
-    v.CrearMarcoDatos = [](TMainForm *duena) { return new MarcoDatosFalso(duena); };
-    std::vector<MarcoSolucFalso *> marcos;
-    v.CrearMarcoSoluc = [&](TMainForm *duena) {
-        marcos.push_back(new MarcoSolucFalso(duena));
-        return marcos.back();
+    marcos.Datos = [](TMainForm *duena) { return new MarcoDatosFalso(duena); };
+    std::vector<MarcoSolucFalso *> hechos;
+    marcos.Soluc = [&](TMainForm *duena) {
+        hechos.push_back(new MarcoSolucFalso(duena));
+        return hechos.back();
     };
     struct Caso {
         QObject *origen;
@@ -305,18 +308,46 @@ TEST_F(VentanaPrueba, LosBotonesDeSolucionVanAlMarcoActual)
 
     v.AbrirMarcoSoluc();
     v.AbrirMarcoSoluc();
-    ASSERT_EQ(marcos.size(), 2u);
-    EXPECT_EQ(marcos[0]->ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
+    ASSERT_EQ(hechos.size(), 2u);
+    EXPECT_EQ(hechos[0]->ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.origen->objectName().toStdString() + " " + std::to_string(c.vista));
-        for (MarcoSolucFalso *m : marcos) m->ordenes.clear();
-        marcos[1]->horario = c.horario;
-        marcos[1]->vista = c.vista;
+        for (MarcoSolucFalso *m : hechos) m->ordenes.clear();
+        hechos[1]->horario = c.horario;
+        hechos[1]->vista = c.vista;
         disparar(c.origen);
         const std::vector<std::string> esperadas =
             *c.esperada ? std::vector<std::string>{c.esperada} : std::vector<std::string>{};
-        EXPECT_EQ(marcos[1]->ordenes, esperadas);
-        EXPECT_TRUE(marcos[0]->ordenes.empty()) << "only the current frame";
+        EXPECT_EQ(hechos[1]->ordenes, esperadas);
+        EXPECT_TRUE(hechos[0]->ordenes.empty()) << "only the current frame";
     }
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.CFG")) << "the cell layout is saved";
+}
+
+// The generation dialog closed: the run replaced the solution, so the move journal is emptied and
+// the current solution frame shows the new one.
+TEST_F(VentanaPrueba, AlCerrarLaGeneracionElMarcoActualSeRefrescaYElDiarioSeVacia)
+{
+    TMainForm &v = Abrir();
+    marcos.Datos = [](TMainForm *duena) { return new MarcoDatosFalso(duena); };
+    std::vector<MarcoSolucFalso *> hechos;
+    marcos.Soluc = [&](TMainForm *duena) {
+        hechos.push_back(new MarcoSolucFalso(duena));
+        return hechos.back();
+    };
+    v.AbrirMarcoSoluc();
+    v.AbrirMarcoSoluc();
+    ASSERT_EQ(hechos.size(), 2u);
+    for (MarcoSolucFalso *m : hechos) m->ordenes.clear();
+    Diario.Abrir();
+    Diario.GuardarTexto(0);
+    Diario.Cerrar();
+    ASSERT_EQ(Diario.NumOperaciones(), 1u);
+
+    ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>();
+    ASSERT_NE(sv, nullptr);
+    sv->RefrescarMarcoSoluc();
+    EXPECT_EQ(Diario.NumOperaciones(), 0u);
+    EXPECT_EQ(hechos[1]->ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
+    EXPECT_TRUE(hechos[0]->ordenes.empty()) << "only the current frame";
 }

@@ -30,7 +30,7 @@ TMarcoSoluc *Marco(int slot) { return qobject_cast<TMarcoSoluc *>(ListaMarcoSolu
 TEST_F(VentanaPrueba, MarcosDeSolucionReales)
 {
     TMainForm &v = Abrir();
-    v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+    marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
     v.show();
     v.AbrirMarcoSoluc();
     v.AbrirMarcoSoluc();
@@ -85,7 +85,7 @@ TEST_F(VentanaPrueba, PanelDeSesionYEditorEnLaVentana)
     CargarTablaAula();
     ReorganizarAutomat = 0;
     SesionesActualizadas = 1;
-    v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+    marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
     v.show();
     v.AbrirMarcoSoluc();
     TMarcoSoluc *m = Marco(0);

@@ -19,7 +19,7 @@ TEST_F(VentanaPrueba, FuenteDeRejillaDesdeLaBarra)
 {
     TMainForm &v = Abrir();
     QTableView *rejilla = nullptr;
-    v.CrearMarcoDatos = [&](TMainForm *duena) {
+    marcos.Datos = [&](TMainForm *duena) {
         auto *m = new MarcoDatosFalso(duena);
         m->setObjectName(QStringLiteral("MarcoDatos"));
         rejilla = new QTableView(m);

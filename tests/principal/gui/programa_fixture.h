@@ -32,8 +32,8 @@ protected:
     TMainForm &ArrancarPrograma()
     {
         TMainForm &v = Abrir();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
-        v.CrearMarcoSoluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
+        marcos.Datos = NuevoMarcoDatos;
+        marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         v.resize(1600, 1000);
         v.show();
         return v;

@@ -1,10 +1,11 @@
 #pragma once
-// A main window started in an empty temporary folder, with scripted message boxes. The folder
-// is the current directory while the window lives, as at a real start.
+// A main window started in an empty temporary folder, with scripted message boxes and the frames
+// each test makes. The folder is the current directory while the window lives, as at a real start.
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
 #include "principal/Modulo.h"
+#include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
 
 #include "motor/modelo.h"
@@ -13,7 +14,18 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+// The frames the window makes, as the test sets them; an unset maker makes none.
+class MarcosPrueba : public Instalada<FabricaMarcos> {
+public:
+    TMarcoDatosBase *CrearMarcoDatos(TMainForm *duena) override { return Datos ? Datos(duena) : nullptr; }
+    TMarcoSolucBase *CrearMarcoSoluc(TMainForm *duena) override { return Soluc ? Soluc(duena) : nullptr; }
+
+    std::function<TMarcoDatosBase *(TMainForm *)> Datos;
+    std::function<TMarcoSolucBase *(TMainForm *)> Soluc;
+};
 
 class VentanaPrueba : public ::testing::Test {
 protected:
@@ -41,6 +53,7 @@ protected:
 
     CarpetaTemporal carpeta;
     MensajesGuionados mensajes;
+    MarcosPrueba marcos;   // installed before the window and gone after it
     std::unique_ptr<TMainForm> ventana;
 
 private:
@@ -59,7 +72,7 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
+        marcos.Datos = NuevoMarcoDatos;
         v.resize(1200, 900);
         v.show();
         return v;

@@ -54,8 +54,8 @@ protected:
     {
         TMainForm &v = Abrir();
         dm_ = std::make_unique<TDataMod>();
-        v.CrearMarcoDatos = NuevoMarcoDatos;
-        v.CrearMarcoSoluc = [](TMainForm *duena) -> TMarcoSolucBase * { return new TMarcoSoluc(duena); };
+        marcos.Datos = NuevoMarcoDatos;
+        marcos.Soluc = [](TMainForm *duena) -> TMarcoSolucBase * { return new TMarcoSoluc(duena); };
         v.resize(4200, 1600);
         v.show();
         return v;

@@ -2,6 +2,7 @@
 // list of lines, the unit grid's colours, the find dialog and the frame's command "Editar".
 
 #include "comun/gui/guion_dialogos.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -245,6 +246,19 @@ TEST_F(EditarSesion, OtraSesionPasaALaSiguienteIgual)
     e.BOtraSesion->click();
     EXPECT_EQ(SesionEditada, b);
     EXPECT_EQ(e.SesionMostrada, b);
+}
+
+// The help button asks the program's help, when one is installed, for the editor's topic.
+TEST_F(EditarSesion, AyudaAbreLaAyudaDelPrograma)
+{
+    TFormEditarSesion1 &e = Abrir(Sesion(LEN1A), -1);
+    e.BAyuda->click();   // none installed: nothing happens
+    struct AyudaContada : Instalada<AyudaPrograma> {
+        void MostrarAyuda(int contexto) override { contextos.push_back(contexto); }
+        std::vector<int> contextos;
+    } ayuda;
+    e.BAyuda->click();
+    EXPECT_EQ(ayuda.contextos, std::vector<int>{ContextoAyuda(&e)});
 }
 
 TEST_F(EditarSesion, LimpiarNoMuestraSesion)

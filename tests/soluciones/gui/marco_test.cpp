@@ -301,7 +301,7 @@ TEST_F(Marco, DosMarcosGuardanCadaUnoSusFilas)
 
 TEST_F(Marco, ConErroresEntrarDevuelveElFocoALosDatos)
 {
-    VentanaFalsa v;
+    VentanaSolucionesFalsa v;
     TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
     IrA(m, &TMarcoSoluc::TabComent);
     v.llamadas.clear();
@@ -323,7 +323,7 @@ TEST_F(Marco, ConErroresEntrarDevuelveElFocoALosDatos)
 
 TEST_F(Marco, BotonesPorPagina)
 {
-    VentanaFalsa v;
+    VentanaSolucionesFalsa v;
     TMarcoSoluc &m = Abrir();
     struct Caso {
         QWidget *TMarcoSoluc::*pagina;
@@ -348,7 +348,7 @@ TEST_F(Marco, BotonesPorPagina)
 
 TEST_F(Marco, ElTextoDeEstadisticasVaAlPanel)
 {
-    VentanaFalsa v;
+    VentanaSolucionesFalsa v;
     Estadisticas e;
     TMarcoSoluc &m = Abrir();
     v.informar = &m;

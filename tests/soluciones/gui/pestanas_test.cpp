@@ -269,7 +269,7 @@ TEST_F(Pestanas, LosComentariosSeGuardanAlSalirDeLaPestana)
 
 TEST_F(Pestanas, ElPanelMuestraLasEstadisticasCalculadas)
 {
-    VentanaFalsa v;
+    VentanaSolucionesFalsa v;
     Puesta(MAT1A, Celda(0, 0));
     Puesta(MAT1B, Celda(0, 2));
     TMarcoSoluc &m = Abrir();

@@ -5,6 +5,7 @@
 // of the frames as a test sees it.
 
 #include "comun/carpeta_temporal.h"
+#include "comun/gui/ventana_soluciones_falsa.h"
 #include "datos/transferencias.h"
 #include "motor/anillos.h"
 #include "plataforma/gui/rejilladibujo.h"
@@ -25,41 +26,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// The main window's side as a test sees it: what was asked, and a panel that keeps its text.
-class PanelFalso : public TFormInfoSesionBase {
-public:
-    void TitulosListas() override {}
-    void Preparar() override { ++preparado; }
-    void PonerHoras(const QString &t) override { horas = t; }
-    QString horas;
-    int preparado = 0;
-};
-
-class VentanaFalsa : public Instalada<VentanaSoluciones> {
-public:
-    TMarcoSolucBase *MarcoAInformar() override { return informar; }
-    void HacerActual(int slot) override { llamadas.push_back("HacerActual"); }
-    void ModoSolucion() override { llamadas.push_back("ModoSolucion"); }
-    void OcultarBuscarDatos() override {}
-    void ActualizarTitulo() override {}
-    void BotonesPagina(bool horario, bool editarCopiar, bool imprimir) override
-    {
-        botones = {horario, editarCopiar, imprimir};
-    }
-    void EditarCopiarVisibles(bool) override {}
-    void EntrarEnDatos() override { llamadas.push_back("EntrarEnDatos"); }
-    void OcultarFormulariosDatos() override {}
-    TFormInfoSesionBase *InfoSesion(bool crear) override { return crear || creado ? (creado = true, &panel) : nullptr; }
-    void AsistenteGenerar(const QString &emisor) override { llamadas.push_back(emisor.toStdString()); }
-    void TraducirForm(QWidget *) override {}
-
-    TMarcoSolucBase *informar = nullptr;
-    std::vector<std::string> llamadas;
-    std::vector<bool> botones;
-    PanelFalso panel;
-    bool creado = false;
-};
 
 class PruebaMarco : public PruebaSoluciones {
 protected:
