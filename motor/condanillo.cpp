@@ -465,9 +465,9 @@ bool CeldasTomadas(const Miembro &x)
 // (the twin test, or the cell walk that would list it), and no step before it can accept. For a
 // member that chooses no teacher or room the steps have nothing else to do, so the cells are looked
 // at first; a member that chooses one goes through them in order, its choice or incident included.
-bool RechazoInmediato(const Miembro &x)
+bool CeldasPrimero(const Miembro &x)
 {
-    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO && CeldasTomadas(x);
+    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO;
 }
 
 } // namespace
@@ -475,13 +475,17 @@ bool RechazoInmediato(const Miembro &x)
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
 {
     Miembro x = Situar(m, c, conflictos);
-    if (RechazoInmediato(x)) return ResInamovible;
-    if (GemeloEnCelda(x)) return ResGemeloEnCelda;
+    const bool celdasPrimero = CeldasPrimero(x);
+    if (celdasPrimero && CeldasTomadas(x)) return ResInamovible;
+    // Past this test, cells looked at first are free: no twin sits there, and the cell walk would find
+    // nothing to list or choose.
+    if (!celdasPrimero && GemeloEnCelda(x)) return ResGemeloEnCelda;
     if (!DentroDelDia(x)) return ResFueraDeDia;
     if (!EdificiosDelDia(x)) return ResInamovible;
     if (!UnaAlDia(x)) return ResInamovible;
     int liberadas = 0;
-    if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
+    if (!celdasPrimero)
+        if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
     if (!DentroDelMaximoDiario(x, liberadas)) return ResMaxHorasDia;
     return NumConflictos(conflictos);
 }
