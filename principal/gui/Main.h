@@ -43,7 +43,6 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TFormAsistenteFundirHorarios;
 class TMainForm;
 class VentanaDatos;
 class TVentanaSoluciones;
@@ -110,22 +109,8 @@ public:
     void RecuperarEstado(int n);
     // Opens a data set from the history.
     void AbrirHistoria(const std::string &ruta);
-    // The file dialogs of open and save as (Qt's when unset): they return the chosen path, ""
-    // when cancelled. Arguments: the folder to start in, the save dialog's proposed path, and
-    // the filter's caption.
-    std::function<std::string(const std::string &, const std::string &)> DialogoAbrirDatos;
-    std::function<std::string(const std::string &, const std::string &, const std::string &)>
-        DialogoSalvarDatos;
-    // The open dialog of a legacy solution file (Qt's when unset): the folder to start in, the
-    // filter's caption and the data set's name; the chosen path, "" when cancelled.
-    std::function<std::string(const std::string &, const std::string &, const std::string &)>
-        DialogoAbrirSoluc;
     // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
     void MAbrirSolClick();
-    // The merge wizard's file dialog (Qt's when unset), and a hook that sees the wizard once it
-    // is made (tests drive it through it).
-    std::function<std::string(const std::string &)> ElegirArchivoFusion;
-    std::function<void(TFormAsistenteFundirHorarios &)> AlAbrirAsistenteFusion;
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
 

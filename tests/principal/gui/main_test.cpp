@@ -1,5 +1,6 @@
 #include "ventana_fixture.h"
 
+#include "comun/gui/guion_dialogos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/progreso.h"
 #include "principal/gui/FormAsistenteFundirHorarios.h"
@@ -214,14 +215,15 @@ TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFalli
     TMainForm &v = Abrir();
     RutaDatos = carpeta / "no/hay/CURSO.DAT";
     DatosModificados = 0;
-    int asistentes = 0;
-    v.AlAbrirAsistenteFusion = [&](TFormAsistenteFundirHorarios &a) {
-        ++asistentes;
-        QTimer::singleShot(0, &a, [&a] { a.BCerrarClick(); });
-    };
+    GuionDialogos guion({[](QWidget *w) {
+        auto *a = qobject_cast<TFormAsistenteFundirHorarios *>(w);
+        EXPECT_NE(a, nullptr) << "the merge wizard";
+        if (a) a->BCerrarClick();
+        else w->close();
+    }});
     v.MAsistenteCombinarHorarios2->trigger();
     EXPECT_TRUE(mensajes.preguntas.empty());
-    EXPECT_EQ(asistentes, 1);
+    EXPECT_EQ(guion.Hechos(), 1);
 
     DatosModificados = 1;
     mensajes.Responder(IDYES);
