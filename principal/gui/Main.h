@@ -55,6 +55,14 @@ void PonerPista(QObject *o, const char *pista);
 
 extern TMainForm *MainForm;
 
+// What allocates the engine arrays when the main window is made: the engine's ReservarMemoria
+// while nothing is installed (a test installs an allocation that fails).
+class ReservaMemoria {
+public:
+    virtual ~ReservaMemoria() = default;
+    virtual int Reservar() = 0;   // 1 when every array was allocated, 0 otherwise
+};
+
 // The data frame the program shows (made by the program's frame factory, FabricaMarcos.h): null
 // when its creation failed, after the user was told why.
 TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena);
@@ -77,9 +85,6 @@ public:
     // False when the engine arrays could not be allocated: the user has been told, and the
     // program must end without running.
     bool Iniciado() const { return iniciado_; }
-
-    // Allocation used at start-up (the engine's ReservarMemoria); replaceable for tests.
-    static int (*Reservar)();
 
     // --- Plain services -------------------------------------------------------------------
     void VaciarErrores();

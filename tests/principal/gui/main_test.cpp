@@ -106,10 +106,16 @@ TEST_F(VentanaPrueba, CasillaYMenuDeSincroVanALaPar)
 
 TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
 {
-    auto reservar = TMainForm::Reservar;
-    TMainForm::Reservar = [] { return 0; };
+    struct SinMemoria : Instalada<ReservaMemoria> {
+        int Reservar() override
+        {
+            ++pedidas;
+            return 0;
+        }
+        int pedidas = 0;
+    } sinMemoria;
     auto v = std::make_unique<TMainForm>();
-    TMainForm::Reservar = reservar;
+    EXPECT_EQ(sinMemoria.pedidas, 1);
     EXPECT_FALSE(v->Iniciado());
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "MEMORIA INSUFICIENTE ");
