@@ -7,6 +7,7 @@
 #include "motor/reinicio.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
@@ -23,7 +24,6 @@
 #include "soluciones/reinicio.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -203,20 +203,22 @@ void TMainForm::MSalvarDatosComoClick()
 
 std::string TMainForm::ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo)
 {
-    if (DialogoAbrirDatos) return DialogoAbrirDatos(carpeta, titulo);
-    return ARuta(QFileDialog::getOpenFileName(this, QString(), DeRuta(carpeta), Filtro(titulo)));
+    PeticionArchivo p;
+    p.carpeta = DeRuta(carpeta);
+    p.filtros = {Filtro(titulo)};
+    return ARuta(PreguntarArchivo(this, p).ruta);
 }
 
 std::string TMainForm::ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
                                            const std::string &titulo)
 {
-    if (DialogoSalvarDatos) return DialogoSalvarDatos(carpeta, ruta, titulo);
-    QFileDialog d(this, QString(), DeRuta(carpeta), Filtro(titulo));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("dat"));
-    d.selectFile(DeRuta(archivos::NombreConExtension(ruta)));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return ARuta(d.selectedFiles().first());
+    PeticionArchivo p;
+    p.modo = PeticionArchivo::Salvar;
+    p.carpeta = DeRuta(carpeta);
+    p.nombre = DeRuta(archivos::NombreConExtension(ruta));
+    p.filtros = {Filtro(titulo)};
+    p.sufijo = QStringLiteral("dat");
+    return ARuta(PreguntarArchivo(this, p).ruta);
 }
 
 // --- Saved states ---------------------------------------------------------------------------------
