@@ -551,6 +551,13 @@ void CandidatosDia(const bool *cabe, int d, int paso, char *mascara, int *lista,
     for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'x', lista, cuenta);
 }
 
+// The cells from a position of the day that member m needs before the day ends: its length, or
+// for a unit of a longer session the units up to that session's end.
+int AlcanceEnDia(const TSesion &m)
+{
+    return m.Bloque == NINGUNO ? m.Longitud : CeldasUnidad() * (m.Tamano + m.Desplazamiento);
+}
+
 // Whether every member of the ring of r ends within the day from position j.
 bool AnilloCabeEnDia(int r, int j)
 {
@@ -759,12 +766,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     return NoCabe;
 }
 
-bool CabeEnDia(const TSesion &m, int j)
-{
-    const int celdasDia = CeldasDiaBusqueda();
-    if (m.Bloque == NINGUNO) return j + m.Longitud <= celdasDia;
-    return j + CeldasUnidad() * (m.Tamano + m.Desplazamiento) <= celdasDia;
-}
+bool CabeEnDia(const TSesion &m, int j) { return j + AlcanceEnDia(m) <= CeldasDiaBusqueda(); }
 
 void AnadirCandidato(int r, int d, int j, char *mascara, char marca, int *lista, int &cuenta)
 {
@@ -809,8 +811,19 @@ void CandidatosInicio(int r, int *lista)
     int f = DiaMenosCargado(r);
     if (DiasAlternos(m.Linea)) f = 0;
     const int paso = PasoInicio(m);
+    // The ring ends within the day from position j when its member needing most cells does.
+    bool conMiembros = false;
+    int alcance = 0;
+    RecorrerAnillo(r, [&](int k) {
+        if (!LineaReal(Sesiones[k])) return;
+        alcance = conMiembros ? std::max(alcance, AlcanceEnDia(Sesiones[k])) : AlcanceEnDia(Sesiones[k]);
+        conMiembros = true;
+    });
     bool cabe[NumCeldasSemana];
-    for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j) cabe[j] = AnilloCabeEnDia(r, j);
+    for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j)
+        cabe[j] = !conMiembros || j + alcance <= CeldasDiaBusqueda();
+    if (VerificarCachesBusqueda)
+        for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j) ComprobarCache(cabe[j] == AnilloCabeEnDia(r, j));
     int cuenta = 0;
     for (int dd = f; dd < f + 2 * NumDias; dd += 2)
         CandidatosDia(cabe, dd % NumDias, paso, mascara, lista, cuenta);
