@@ -213,7 +213,17 @@ int AnillosGemelos(int a, int b)
         return todos ? 1 : 0;
     }
     if (Sesiones[a].Siguiente == a) return AnillosGemelosFresco(a, b);
-    const DatosAnillo *da = DatosDelAnillo(a);
+    // Questions come mostly about one ring a in a row (a member against the rings in its cells):
+    // a's data are kept from the question before while the sweep lasts (entries do not move then).
+    static int ultimaA = -1;
+    static unsigned barridoA = 0;
+    static const DatosAnillo *datosA = nullptr;
+    if (a != ultimaA || barridoA != NumeroBarrido()) {
+        datosA = DatosDelAnillo(a);
+        ultimaA = a;
+        barridoA = NumeroBarrido();
+    }
+    const DatosAnillo *da = datosA;
     const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
     if (db && db->cerrado) {
         const int gemelos = (da->firma & ~db->firma) == 0 && da->pares.size() <= db->pares.size() &&
