@@ -537,28 +537,45 @@ int PasoInicio(const TSesion &m)
     return 1;
 }
 
-// AnadirCandidato with the answer of CabeEnDia for every member already known per position of
-// the day (it does not depend on the day).
-void Ofrecer(const bool *cabe, int d, int j, char *mascara, char marca, int *lista, int &cuenta)
+// AnadirCandidato for a cell known to carry the mark swept, with the answer of CabeEnDia for
+// every member already known per position of the day (it does not depend on the day).
+void Ofrecer(const bool *cabe, int d, int j, char *mascara, int *lista, int &cuenta)
 {
     const int celda = d * CeldasDiaBusqueda() + j;
-    if (mascara[celda] != marca) return;
     mascara[celda] = 0;
     if (cabe[j]) lista[cuenta++] = celda;
 }
 
-// The six sweeps of one day, one mark each.
+// The six sweeps of one day, one mark each: 'o' from the start of the day, '.' from a random
+// even position round to it, 'a' from the start, 'd' from the end down, then 'p' and 'x'. They
+// visit the same positions (every paso-th), so one pass sorts the positions by their mark and
+// each sweep offers its own in its order.
 void CandidatosDia(const bool *cabe, int d, int paso, char *mascara, int *lista, int &cuenta)
 {
     const int celdasDia = CeldasDiaBusqueda();
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'o', lista, cuenta);
+    constexpr char marcas[] = {'o', '.', 'a', 'd', 'p', 'x'};
+    short posiciones[6][NumCeldasSemana];
+    int cuantas[6] = {};
+    const char *dia = mascara + d * celdasDia;
+    for (int j = 0; j < celdasDia; j += paso) {
+        const char *m = std::find(marcas, marcas + 6, dia[j]);
+        if (m == marcas + 6) continue;
+        const auto k = static_cast<std::size_t>(m - marcas);
+        posiciones[k][cuantas[k]++] = static_cast<short>(j);
+    }
+    auto ofrecer = [&](int k, int desde, int hasta) {
+        for (int i = desde; i < hasta; ++i) Ofrecer(cabe, d, posiciones[k][i], mascara, lista, cuenta);
+    };
+    ofrecer(0, 0, cuantas[0]);
     int r0 = Azar(celdasDia);
     if (r0 % 2) --r0;
-    for (int j = r0; j < r0 + celdasDia; j += paso) Ofrecer(cabe, d, j % celdasDia, mascara, '.', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'a', lista, cuenta);
-    for (int j = celdasDia - paso; j >= 0; j -= paso) Ofrecer(cabe, d, j, mascara, 'd', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'p', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'x', lista, cuenta);
+    const int giro = static_cast<int>(std::lower_bound(posiciones[1], posiciones[1] + cuantas[1], r0) - posiciones[1]);
+    ofrecer(1, giro, cuantas[1]);
+    ofrecer(1, 0, giro);
+    ofrecer(2, 0, cuantas[2]);
+    for (int i = cuantas[3] - 1; i >= 0; --i) Ofrecer(cabe, d, posiciones[3][i], mascara, lista, cuenta);
+    ofrecer(4, 0, cuantas[4]);
+    ofrecer(5, 0, cuantas[5]);
 }
 
 // The cells from a position of the day that member m needs before the day ends: its length, or
