@@ -35,6 +35,7 @@ struct Miembro {
     int *ocupGrupo; // effective group, teacher and room occupancies (null when none)
     int *ocupProfe;
     int *ocupAula;
+    int listado = -1;   // a session whose ring Apartar would answer 0 for again (see there)
 };
 
 Miembro Situar(TSesion &m, int c, int *conflictos)
@@ -58,13 +59,34 @@ bool TieneRecursoPropio(const TSesion &m)
            (Concreto(m.Aula) && !Concreto(m.AulaReasig));
 }
 
+// Whether the ring of s is a twin of m's ring (AnillosGemelos from m.Siguiente). Every member of
+// a twin has its line and length in the ring of s, the first one walked (m.Siguiente) too: one walk
+// of the ring of s, stopped at the match, rules out most sessions before the whole test.
+bool Gemelo(const TSesion &m, int s)
+{
+    const int a = m.Siguiente;
+    if (a >= 0 && a < MaxSesiones && a != s) {
+        const TSesion &primero = Sesiones[a];
+        bool par = false;
+        RecorrerAnillo(s, [&](int k) {
+            par = Sesiones[k].Linea == primero.Linea && Sesiones[k].Longitud == primero.Longitud;
+            return !par;
+        });
+        if (!par) return false;
+    }
+    return AnillosGemelos(a, s) != 0;
+}
+
 bool GemeloEnCelda(const Miembro &x)
 {
     if (x.m.TIPO == 'G' || !TieneRecursoPropio(x.m)) return false;
+    // One session often holds the cell in the group, the teacher and the room: tested once.
+    int probada = -1;
     for (const int *ocup : {x.ocupGrupo, x.ocupProfe, x.ocupAula}) {
         int s = SesionEn(ocup, x.celda);
-        if (s >= 0 && Sesiones[s].Posicion == x.m.Posicion && AnillosGemelos(x.m.Siguiente, s))
-            return true;
+        if (s < 0 || s == probada) continue;
+        probada = s;
+        if (Sesiones[s].Posicion == x.m.Posicion && Gemelo(x.m, s)) return true;
     }
     return false;
 }
@@ -139,14 +161,20 @@ bool DentroDelDia(const Miembro &x)
 // Lists the ring of s, or answers that it may not be moved. 1 when stored, 0 when already listed
 // or the list is full, -1 when the ring is fixed or in the chain (or any ring in the way will do
 // as a refusal: BastaPrimerConflicto).
-int Apartar(const Miembro &x, int s)
+int Apartar(Miembro &x, int s)
 {
+    // The same session meets the member in its group, teacher and room, cell after cell. Once its
+    // ring is listed among the entries a listing looks through (or the list is full, or it was
+    // there already), the list only grows: listing it again answers 0.
+    if (s == x.listado) return 0;
     if (Inamovible(s) || BastaPrimerConflicto) return -1;
-    return AnadirConflicto(x.conflictos, s);
+    const int r = AnadirConflicto(x.conflictos, s);
+    x.listado = r == 0 || x.conflictos[ConflictosVistos] == -1 ? s : -1;
+    return r;
 }
 
 // Buildings: within one day part a teacher stays in one building.
-bool EdificiosDelDia(const Miembro &x)
+bool EdificiosDelDia(Miembro &x)
 {
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
     if (!CambioEdifCortes || !linea || linea->EDIFICIO == 0) return true;
@@ -303,6 +331,40 @@ int ProfeDeAula(const TSesion &m)
     return m.Profe;
 }
 
+// The rooms whose abbreviation fits the room pattern of a line, in index order.
+void AulasDelPatronFresco(const TLineaAsig &linea, std::vector<int> &aulas)
+{
+    aulas.clear();
+    for (int i = 0; i < NumAulas; ++i)
+        if (Aulas[i].ID != NINGUNO && CoincideComodin(linea.AULA, Aulas[i].ABREV, 0)) aulas.push_back(i);
+}
+
+// The same within a sweep, where rooms and lines do not change: kept per line from its first
+// question in the sweep (counting the rooms' use and choosing one ask it twice in a row).
+struct AulasDelPatron {
+    unsigned barrido = 0;
+    std::vector<int> aulas;
+};
+TablaBarrido<AulasDelPatron> aulasDelPatron;
+
+const std::vector<int> &AulasQueEncajan(int l, const TLineaAsig &linea)
+{
+    static std::vector<int> fresco;
+    AulasDelPatron *e = aulasDelPatron.Entrada(l, std::min(NumLineasAsig, MaxLineasAsig));
+    if (!e) {
+        AulasDelPatronFresco(linea, fresco);
+        return fresco;
+    }
+    if (e->barrido != NumeroBarrido()) {
+        AulasDelPatronFresco(linea, e->aulas);
+        e->barrido = NumeroBarrido();
+    } else if (VerificarCachesBusqueda) {
+        AulasDelPatronFresco(linea, fresco);
+        ComprobarCache(fresco == e->aulas);
+    }
+    return e->aulas;
+}
+
 // Room choice: whether room i may take the member's cells.
 bool AulaLibre(const Miembro &x, int i, unsigned char prefer)
 {
@@ -349,8 +411,7 @@ bool ElegirAula(const Miembro &x, unsigned char prefer)
     if (!linea || !EleccionAulas) return false;
     for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].Holgura = EleccionAulas[i].Uso = NoCuenta;
     ContarUsoAulas(x.m);
-    for (int i = 0; i < NumAulas; ++i) {
-        if (Aulas[i].ID == NINGUNO || !CoincideComodin(linea->AULA, Aulas[i].ABREV, 0)) continue;
+    for (int i : AulasQueEncajan(x.m.Linea, *linea)) {
         if (!AulaLibre(x, i, prefer)) continue;
         if (EleccionAulas[i].ProfeAsignado == NINGUNO)
             EleccionAulas[i].Holgura = Holgura(x.m, Aulas[i]);
@@ -424,17 +485,40 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
     return n + x.span - liberadas <= 2 * Profes[t].MAXHDIA;
 }
 
+// Whether a ring sits on one of the member's cells in its group, teacher or room.
+bool CeldasTomadas(const Miembro &x)
+{
+    for (int k = x.celda; k < x.celda + x.span; ++k)
+        if (SesionEn(x.ocupGrupo, k) >= 0 || SesionEn(x.ocupProfe, k) >= 0 || SesionEn(x.ocupAula, k) >= 0)
+            return true;
+    return false;
+}
+
+// With BastaPrimerConflicto any ring on the member's cells refuses it, whichever step meets it first
+// (the twin test, or the cell walk that would list it), and no step before it can accept. For a
+// member that chooses no teacher or room the steps have nothing else to do, so the cells are looked
+// at first; a member that chooses one goes through them in order, its choice or incident included.
+bool CeldasPrimero(const Miembro &x)
+{
+    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO;
+}
+
 } // namespace
 
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
 {
     Miembro x = Situar(m, c, conflictos);
-    if (GemeloEnCelda(x)) return ResGemeloEnCelda;
+    const bool celdasPrimero = CeldasPrimero(x);
+    if (celdasPrimero && CeldasTomadas(x)) return ResInamovible;
+    // Past this test, cells looked at first are free: no twin sits there, and the cell walk would find
+    // nothing to list or choose.
+    if (!celdasPrimero && GemeloEnCelda(x)) return ResGemeloEnCelda;
     if (!DentroDelDia(x)) return ResFueraDeDia;
     if (!EdificiosDelDia(x)) return ResInamovible;
     if (!UnaAlDia(x)) return ResInamovible;
     int liberadas = 0;
-    if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
+    if (!celdasPrimero)
+        if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
     if (!DentroDelMaximoDiario(x, liberadas)) return ResMaxHorasDia;
     return NumConflictos(conflictos);
 }
@@ -453,11 +537,9 @@ int ContarUsoAulas(const TSesion &m)
     const TLineaAsig *linea = LineaAsig(m.Linea);
     if (!linea) return 1;
     int celdas = std::min(NumDias * NumHoras * 2, NumCeldasSemana);
-    for (int i = 0; i < NumAulas; ++i) {
-        if (Aulas[i].ID == NINGUNO || !CoincideComodin(linea->AULA, Aulas[i].ABREV, 0)) continue;
+    for (int i : AulasQueEncajan(m.Linea, *linea))
         EleccionAulas[i].Uso = static_cast<int>(std::count_if(
             Aulas[i].Ocupacion, Aulas[i].Ocupacion + celdas, [](int v) { return v >= 0; }));
-    }
     return 1;
 }
 

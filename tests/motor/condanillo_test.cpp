@@ -1,6 +1,7 @@
 #include "comun/anillos.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
+#include "motor/cachebusqueda.h"
 #include "motor/condanillo.h"
 #include "motor/incidencias.h"
 #include "motor/modelo.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,48 @@ TEST_F(CondAnillo, AnilloFijoOEnCadena)
         Limpiar();
         EXPECT_EQ(Comprobar(s, 0), ResInamovible) << marca;
         QuitarAnillo(profe);
+    }
+}
+
+// A ring met again (the same session in the group and the room, cell after cell) is looked for only
+// among the first ten entries: listed there, it is not listed again; listed beyond them, it is
+// listed at every meeting until the list is full.
+TEST_F(CondAnillo, UnAnilloYaListadoSoloSeBuscaEnLasDiezPrimerasEntradas)
+{
+    int s = Sesion(0);            // MAT 1A ANA AU1
+    int puesta = Colocada(2, 0);  // LEN 1A LUIS AU1: group and room, cells 0 and 1
+    std::vector<int> otros;
+    for (int i = 0; i < MaxConflictos; ++i) otros.push_back(Sesion(1));
+    struct {
+        int antes, total, veces;
+    } casos[] = {{0, 1, 1}, {9, 10, 1}, {10, 14, 4}, {18, 20, 2}, {MaxConflictos, MaxConflictos, 0}};
+    for (const auto &k : casos) {
+        Limpiar();
+        std::copy(otros.begin(), otros.begin() + k.antes, lista);
+        EXPECT_EQ(Comprobar(s, 0), k.total) << k.antes;
+        EXPECT_EQ(std::count(std::begin(lista), std::end(lista), puesta), k.veces) << k.antes;
+    }
+}
+
+// At the last level (BastaPrimerConflicto) any ring on the member's cells refuses it, a twin as
+// much as a movable ring, and nothing is listed.
+TEST_F(CondAnillo, BastaPrimerConflictoRechazaConCualquierAnilloEnSusCeldas)
+{
+    int s = Sesion(0);   // MAT 1A ANA AU1
+    struct {
+        int linea;   // of the session placed at cell 0; -1 none
+        int sinBasta, conBasta;
+    } casos[] = {{-1, 0, 0}, {2, 1, ResInamovible}, {1, 1, ResInamovible}, {0, ResGemeloEnCelda, ResInamovible}};
+    for (const auto &k : casos) {
+        int puesta = k.linea < 0 ? -1 : Colocada(k.linea, 0);
+        Limpiar();
+        EXPECT_EQ(Comprobar(s, 0), k.sinBasta) << k.linea;
+        Limpiar();
+        BastaPrimerConflicto = true;
+        EXPECT_EQ(Comprobar(s, 0), k.conBasta) << k.linea;
+        BastaPrimerConflicto = false;
+        EXPECT_EQ(NumConflictos(lista), 0) << k.linea;
+        if (puesta >= 0) QuitarAnillo(puesta);
     }
 }
 
@@ -414,6 +458,36 @@ TEST_F(EleccionDeAula, LaSegundaSesionDeLaLineaPrefiereElAulaYaElegida)
     EXPECT_EQ(eleccion[AU1].Uso, 0);
     EXPECT_EQ(Comprobar(s, 0), 0);
     EXPECT_EQ(Sesiones[s].AulaElegida, AU1);
+}
+
+// Within a sweep the rooms that fit a line's pattern are kept: the choice is the one made outside a
+// sweep, every kept answer matches a fresh one, and the next sweep reads the rooms again.
+TEST_F(EleccionDeAula, LasAulasDelPatronSeGuardanSoloDuranteElBarrido)
+{
+    const bool verificar = VerificarCachesBusqueda;
+    VerificarCachesBusqueda = true;
+    FallosCachesBusqueda = 0;
+    Aulas[AU1].MAXALUM = 30;   // holguras 5, 3, 15 for LUIS's 25 pupils
+    Aulas[AU2].MAXALUM = 28;
+    Aulas[au3].MAXALUM = 40;
+    const auto elegir = [&] {
+        Sesiones[s].AulaElegida = NINGUNO;
+        for (auto &e : eleccion) e.ProfeAsignado = NINGUNO;
+        Limpiar();
+        EXPECT_EQ(Comprobar(s, 0), 0);
+        return Sesiones[s].AulaElegida;
+    };
+    EXPECT_EQ(elegir(), AU2);
+    AbrirBarridoCaches();
+    EXPECT_EQ(elegir(), AU2);
+    EXPECT_EQ(elegir(), AU2);
+    CerrarBarridoCaches();
+    std::memcpy(Aulas[AU2].ABREV, "BX2", 4);   // no longer fits "AU*"
+    AbrirBarridoCaches();
+    EXPECT_EQ(elegir(), AU1);
+    CerrarBarridoCaches();
+    EXPECT_EQ(FallosCachesBusqueda, 0);
+    VerificarCachesBusqueda = verificar;
 }
 
 TEST_F(EleccionDeAula, ContarUsoAulas)

@@ -4,11 +4,13 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/pagina_datos.h"
 #include "datos/Error.h"
 #include "datos/edicionviva.h"
 #include "datos/gui/DialogosAnadir.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/VentanaDatos.h"
+#include "datos/gui/reinicio.h"
 #include "ventana_datos_falsa.h"
 #include "datos/transferencias.h"
 #include "motor/conexiones.h"
@@ -19,6 +21,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
+#include "principal/reinicio.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
@@ -48,9 +51,8 @@ protected:
     void SetUp() override
     {
         PruebaMotor::SetUp();
-        ComprobacionesActivas = 1;
-        HayErroresAsig = 0;
-        DatosModificados = 0;
+        ReiniciarPrincipal();
+        ReiniciarMarcoDatos();
         UsarProfIndeterminado = 1;
         Sincronizar = 0;
         anterior_ = fs::current_path();
@@ -175,6 +177,12 @@ struct CasoRenombre {
     std::vector<int> lineas;
     bool recargaAsigProf;
 };
+
+void PrintTo(const CasoRenombre &c, std::ostream *os)
+{
+    PrintTo(c.pagina, os);
+    *os << " " << c.viejo << " -> " << c.nuevo;
+}
 
 class Renombre : public Viva, public ::testing::WithParamInterface<CasoRenombre> {};
 
@@ -455,6 +463,12 @@ struct CasoRegla {
     const char *asig, *nhoras, *sesi;
     const char *asigTras, *sesiTras;
 };
+
+void PrintTo(const CasoRegla &c, std::ostream *os)
+{
+    PrintTo(c.pagina, os);
+    *os << " " << ::testing::PrintToString(std::string(c.asig)) << " " << ::testing::PrintToString(std::string(c.nhoras)) << " " << ::testing::PrintToString(std::string(c.sesi));
+}
 
 class Reglas : public Viva, public ::testing::WithParamInterface<CasoRegla> {};
 
