@@ -1,6 +1,7 @@
 #include "informes/gui/VistaPreviaInforme.h"
 
 #include "motor/traducir.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -9,11 +10,9 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QScrollBar>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStyle>
@@ -152,15 +151,7 @@ void TVistaPreviaInforme::Imprimir()
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setFromTo(1, static_cast<int>(modelo_.Paginas.size()));
     impresora.setPrintRange(QPrinter::AllPages);
-    bool aceptado;
-    if (DialogoImprimir) {
-        aceptado = DialogoImprimir(impresora);
-    } else {
-        QPrintDialog d(&impresora, this);
-        d.setMinMax(1, static_cast<int>(modelo_.Paginas.size()));
-        aceptado = d.exec() == QDialog::Accepted;
-    }
-    if (!aceptado) return;
+    if (!PreguntarImpresora(this, impresora, 1, static_cast<int>(modelo_.Paginas.size()))) return;
     if (!impresora.isValid() || !ImprimirModelo(impresora, modelo_)) {
         QString nombre = impresora.outputFormat() == QPrinter::PdfFormat ? impresora.outputFileName()
                                                                          : impresora.printerName();
@@ -169,26 +160,20 @@ void TVistaPreviaInforme::Imprimir()
     }
 }
 
-QString TVistaPreviaInforme::ElegirArchivoDialogo(int &formato)
-{
-    QStringList filtros;
-    for (const FormatoGuardado &f : FormatosGuardado())
-        filtros << QStringLiteral("%1 (*.%2)").arg(f.Nombre, f.Extension);
-    QString elegido;
-    QString ruta = QFileDialog::getSaveFileName(this, T("SGuardarInforme", "Guardar el informe"), QString(),
-                                                filtros.join(QStringLiteral(";;")), &elegido,
-                                                QFileDialog::DontConfirmOverwrite);
-    formato = std::max(0, static_cast<int>(filtros.indexOf(elegido)));
-    return ruta;
-}
-
 void TVistaPreviaInforme::Guardar()
 {
     if (modelo_.Vacio()) return;
-    int formato = 0;
-    QString ruta = ElegirArchivo ? ElegirArchivo(formato) : ElegirArchivoDialogo(formato);
+    PeticionArchivo p;
+    p.modo = PeticionArchivo::Salvar;
+    p.titulo = T("SGuardarInforme", "Guardar el informe");
+    for (const FormatoGuardado &f : FormatosGuardado())
+        p.filtros << QStringLiteral("%1 (*.%2)").arg(f.Nombre, f.Extension);
+    // The extension is added below and an existing file is asked about here, in our own words.
+    p.confirmarSobrescribir = false;
+    const ArchivoElegido elegido = PreguntarArchivo(this, p);
+    QString ruta = elegido.ruta;
     if (ruta.isEmpty()) return;
-    const FormatoGuardado &f = FormatosGuardado().at(formato);
+    const FormatoGuardado &f = FormatosGuardado().at(elegido.filtro);
     if (QFileInfo(ruta).suffix().compare(f.Extension, Qt::CaseInsensitive) != 0)
         ruta += QLatin1Char('.') + f.Extension;
     if (QFileInfo::exists(ruta) &&

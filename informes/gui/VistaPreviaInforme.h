@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,11 +27,6 @@ public:
     TVistaPreviaInforme(const ModeloInforme &modelo, QWidget *parent = nullptr);
     ~TVistaPreviaInforme() override;
 
-    // Stand-ins for the two system dialogs, for tests: the chosen path and the format's index
-    // (empty path: cancelled), and whether the print dialog was accepted.
-    std::function<QString(int &formato)> ElegirArchivo;
-    std::function<bool(QPrinter &)> DialogoImprimir;
-
     void Imprimir();
     void Guardar();
     QString TextoCajaPagina() const;
@@ -46,7 +40,6 @@ public:
 
 private:
     void ActualizarCajaPagina();
-    QString ElegirArchivoDialogo(int &formato);
 
     const ModeloInforme &modelo_;
     std::unique_ptr<QPrinter> impresoraVista_;

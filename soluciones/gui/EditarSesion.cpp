@@ -35,8 +35,6 @@
 bool CargandoSesion = false;
 int ConexMostrada = NINGUNO;
 
-std::function<int(TFormBuscarSesion &)> MostrarBuscarSesion = [](TFormBuscarSesion &f) { return f.exec(); };
-
 namespace {
 
 using namespace solucion;
@@ -550,7 +548,7 @@ void TFormEditarSesion1::BOtraAsigClick()
     {
         TFormBuscarSesion f(this);
         if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
-        if (MostrarBuscarSesion(f) != 1) return;
+        if (f.exec() != 1) return;
         DescripcionDeBuscarSesion(f);
     }
     AplicarReasignacion();

@@ -13,8 +13,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class CombinacionBusqueda;
 class QLabel;
 class QLineEdit;
@@ -110,9 +108,6 @@ public:
     QComboBox *wwDBComboBoxTipo;
     QPushButton *BOK, *BCancelar;
 };
-
-// How the editor and the panel show the find dialog: modally, its answer (1 OK); tests script it.
-extern std::function<int(TFormBuscarSesion &)> MostrarBuscarSesion;
 
 // Copies the find dialog's boxes into the description (each cut to 4 characters and stripped).
 void DescripcionDeBuscarSesion(const TFormBuscarSesion &f);

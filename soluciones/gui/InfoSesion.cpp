@@ -581,7 +581,7 @@ void TFormInfoSesion::BBuscaSesionClick()
     {
         TFormBuscarSesion f(this);
         if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
-        if (MostrarBuscarSesion(f) != 1) return;
+        if (f.exec() != 1) return;
         DescripcionDeBuscarSesion(f);
     }
     AplicarReasignacion();

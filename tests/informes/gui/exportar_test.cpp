@@ -8,6 +8,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/dialogos_guionados.h"
 #include "informes/prueba_impresion.h"
 #include "plataforma/exportar.h"
 #include "plataforma/texto.h"
@@ -512,11 +513,13 @@ TEST_F(Exportar, GuardarOfreceCadaFormatoConSuDescripcionYExtension)
     const ModeloInforme m = ListaAsignaturas();
     MensajesGuionados mensajes;
     TVistaPreviaInforme v(m);
-    v.ElegirArchivo = [&](int &formato) {
-        formato = static_cast<int>(esperados.indexOf(QStringLiteral("Text Document (txt)")));
-        return Ruta("desde_vista");
-    };
+    DialogosGuionados dialogos;
+    const int texto = static_cast<int>(esperados.indexOf(QStringLiteral("Text Document (txt)")));
+    dialogos.ResponderArchivo(Ruta("desde_vista"), texto);
     v.Guardar();
+    ASSERT_EQ(dialogos.archivos.size(), 1u);
+    EXPECT_EQ(dialogos.archivos[0].filtros.size(), esperados.size());
+    EXPECT_EQ(dialogos.archivos[0].filtros.value(texto), QStringLiteral("Text Document (*.txt)"));
     QFile f(Ruta("desde_vista.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Asignaturas"));

@@ -7,6 +7,7 @@
 #include "informes/gui/VistaPreviaInforme.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
 #include "soluciones/gui/prueba_marco.h"
@@ -44,10 +45,7 @@ protected:
                                       QApplication::processEvents();
                                       v->grab().save(Artefacto(captura_));
                                   }
-                                  v->ElegirArchivo = [this](int &formato) {
-                                      formato = 0;
-                                      return pdf_;
-                                  };
+                                  dialogos_.ResponderArchivo(pdf_, 0);
                                   v->AGuardar->trigger();
                                   v->reject();
                               }});
@@ -71,6 +69,7 @@ protected:
     QString captura_;   // a picture of the preview is saved under this name when set
 
     CarpetaTemporal salida_;
+    DialogosGuionados dialogos_;
     QString pdf_ = QString::fromStdString(salida_.Ruta() + "/horarios.pdf");
     int colorEnVista_ = -1;
 };

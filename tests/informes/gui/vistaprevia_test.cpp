@@ -2,6 +2,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/dialogos_guionados.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/informe.h"
 
@@ -40,6 +41,7 @@ protected:
     QString Ruta(const char *n) const { return QString::fromStdString(dir / n); }
     CarpetaTemporal dir;
     MensajesGuionados mensajes;
+    DialogosGuionados dialogos;
 };
 
 TEST_F(VistaPrevia, NavegaPorLasPaginasConSuCaja)
@@ -81,11 +83,16 @@ TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
 {
     ModeloInforme m = Modelo(10);
     TVistaPreviaInforme v(m);
-    v.ElegirArchivo = [&](int &formato) {
-        formato = 0;
-        return Ruta("lista");
-    };
+    for (int i = 0; i < 3; ++i) dialogos.ResponderArchivo(Ruta("lista"), 0);
     v.AGuardar->trigger();
+    ASSERT_EQ(dialogos.archivos.size(), 1u);
+    const PeticionArchivo &p = dialogos.archivos[0];
+    EXPECT_EQ(p.modo, PeticionArchivo::Salvar);
+    EXPECT_EQ(p.titulo, QStringLiteral("Guardar el informe"));
+    EXPECT_EQ(p.filtros.size(), static_cast<qsizetype>(FormatosGuardado().size()));
+    EXPECT_EQ(p.filtros.value(0), QStringLiteral("PDF (*.pdf)"));
+    EXPECT_FALSE(p.confirmarSobrescribir) << "the preview asks itself, naming the file";
+    EXPECT_EQ(dialogos.padres[0], &v);
     ASSERT_TRUE(QFile::exists(Ruta("lista.pdf")));
     EXPECT_TRUE(Leer(Ruta("lista.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(mensajes.preguntas.empty());
@@ -104,7 +111,7 @@ TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
     EXPECT_TRUE(Leer(Ruta("lista.pdf")).startsWith("%PDF"));
 
     // A file that cannot be written is named and nothing is left.
-    v.ElegirArchivo = [&](int &) { return Ruta("falta/lista.PDF"); };
+    dialogos.ResponderArchivo(Ruta("falta/lista.PDF"), 0);
     v.AGuardar->trigger();
     EXPECT_TRUE(mensajes.Pregunto("falta/lista.PDF"));
     EXPECT_FALSE(QFile::exists(Ruta("falta/lista.PDF")));
@@ -114,25 +121,24 @@ TEST_F(VistaPrevia, ImprimirPorElDialogoYFalloQueNombraLaImpresora)
 {
     ModeloInforme m = Modelo(50);
     TVistaPreviaInforme v(m);
-    QString salida = Ruta("impreso.pdf");
-    v.DialogoImprimir = [&](QPrinter &p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(salida);
-        return true;
-    };
+    dialogos.ResponderImpresion(Ruta("impreso.pdf"));
     v.AImprimir->trigger();
-    EXPECT_TRUE(Leer(salida).startsWith("%PDF"));
+    EXPECT_TRUE(Leer(Ruta("impreso.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(mensajes.preguntas.empty());
+    // One print dialog, over the preview, offering every page.
+    EXPECT_EQ(dialogos.paginas, (std::vector<DialogosGuionados::Paginas>{{1, 2}}));
+    EXPECT_EQ(dialogos.padres, std::vector<QWidget *>{&v});
 
-    salida = Ruta("falta/impreso.pdf");
+    dialogos.ResponderImpresion(Ruta("falta/impreso.pdf"));
     v.AImprimir->trigger();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_TRUE(mensajes.Pregunto("falta/impreso.pdf"));
 
     // Cancelling the dialog prints nothing and says nothing.
-    v.DialogoImprimir = [](QPrinter &) { return false; };
+    dialogos.ResponderImpresion(QString());
     v.AImprimir->trigger();
     EXPECT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(dialogos.paginas.size(), 3u);
 }
 
 TEST_F(VistaPrevia, EscapeCierra)

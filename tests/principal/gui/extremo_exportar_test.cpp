@@ -154,10 +154,7 @@ TEST_F(ExtremoAExtremo, DeLosDatosAlPdfDeLosHorariosDeGrupos)
                          [&](QWidget *w) {
                              auto *p = qobject_cast<TVistaPreviaInforme *>(w);
                              ASSERT_NE(p, nullptr);
-                             p->ElegirArchivo = [&](int &formato) {
-                                 formato = 0;   // PDF
-                                 return pdf;
-                             };
+                             dialogos.ResponderArchivo(pdf, 0);   // PDF
                              p->AGuardar->trigger();
                              p->reject();
                          }});

@@ -1,9 +1,11 @@
 #pragma once
-// A main window started in an empty temporary folder, with scripted message boxes and the frames
-// each test makes. The folder is the current directory while the window lives, as at a real start.
+// A main window started in an empty temporary folder, with scripted message boxes and common
+// dialogs and the frames each test makes. The folder is the current directory while the window
+// lives, as at a real start.
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/dialogos_guionados.h"
 #include "principal/Modulo.h"
 #include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
@@ -53,6 +55,7 @@ protected:
 
     CarpetaTemporal carpeta;
     MensajesGuionados mensajes;
+    DialogosGuionados dialogos;   // file, print and text dialogs: cancelled unless answered
     MarcosPrueba marcos;   // installed before the window and gone after it
     std::unique_ptr<TMainForm> ventana;
 

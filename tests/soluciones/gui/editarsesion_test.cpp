@@ -31,7 +31,6 @@ protected:
     void TearDown() override
     {
         editor_.reset();
-        MostrarBuscarSesion = [](TFormBuscarSesion &f) { return f.exec(); };
         PruebaMarco::TearDown();
     }
     TFormEditarSesion1 &Abrir(int sesion, int texto, TRecurso *recursos = nullptr, int recurso = 0, int dia = 0,
@@ -218,22 +217,43 @@ TEST_F(EditarSesion, ElDialogoDeBusquedaLlevaALaSesionSiguienteDelAnillo)
     Sesion(LEN1A);
     const int s = Sesion(MAT1B, 2);
     TFormEditarSesion1 &e = Abrir(-1, -1);
-    int vistos = 0;
-    MostrarBuscarSesion = [&](TFormBuscarSesion &f) {
-        ++vistos;
-        PonerCaja(f.wwDBLookupComboDlgNomAsg, "MAT");
-        PonerCaja(f.wwDBLookupComboDlgGrupos, "1B");
-        return 1;
+    // One answer of the find dialog: `llenar` fills its boxes, then `boton` is pressed.
+    using Boton = QPushButton *TFormBuscarSesion::*;
+    auto responder = [](Boton boton, std::function<void(TFormBuscarSesion &)> llenar) {
+        return GuionDialogos({[boton, llenar](QWidget *w) {
+            auto *f = qobject_cast<TFormBuscarSesion *>(w);
+            if (!f) {
+                ADD_FAILURE() << "not the find dialog";
+                w->close();
+                return;
+            }
+            llenar(*f);
+            (f->*boton)->click();
+        }});
     };
-    e.BBuscaSesion->click();
-    EXPECT_EQ(vistos, 1);
+    {
+        GuionDialogos guion = responder(&TFormBuscarSesion::BOK, [](TFormBuscarSesion &f) {
+            PonerCaja(f.wwDBLookupComboDlgNomAsg, "MAT");
+            PonerCaja(f.wwDBLookupComboDlgGrupos, "1B");
+        });
+        e.BBuscaSesion->click();
+        EXPECT_EQ(guion.Hechos(), 1);
+    }
     EXPECT_EQ(SesionEditada, s + 1) << "the found session's next member";
     EXPECT_EQ(e.SesionMostrada, s + 1);
     EXPECT_EQ(Txt(e.labNomAsg), "MAT");
-    // Cancel, or four empty names, changes nothing.
-    for (int r : {2, 1}) {
-        MostrarBuscarSesion = [r](TFormBuscarSesion &) { return r; };
+    // Cancel, even over filled boxes, or OK on four empty boxes, changes nothing.
+    const struct {
+        const char *nombre;
+        Boton boton;
+        const char *asig;
+    } casos[] = {{"cancel", &TFormBuscarSesion::BCancelar, "LEN"}, {"empty OK", &TFormBuscarSesion::BOK, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GuionDialogos guion =
+            responder(c.boton, [&c](TFormBuscarSesion &f) { PonerCaja(f.wwDBLookupComboDlgNomAsg, c.asig); });
         e.BBuscaSesion->click();
+        EXPECT_EQ(guion.Hechos(), 1);
         EXPECT_EQ(SesionEditada, s + 1);
     }
 }

@@ -1,0 +1,63 @@
+#include "plataforma/gui/dialogoscomunes.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+
+ArchivoElegido DialogosQt::Archivo(QWidget *padre, const PeticionArchivo &p)
+{
+    QFileDialog d(padre, p.titulo, p.carpeta);
+    if (!p.filtros.isEmpty()) d.setNameFilters(p.filtros);
+    if (p.modo == PeticionArchivo::Salvar) {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        if (!p.confirmarSobrescribir) d.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        d.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!p.sufijo.isEmpty()) d.setDefaultSuffix(p.sufijo);
+    if (!p.nombre.isEmpty()) d.selectFile(p.nombre);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return {d.selectedFiles().first(), std::max(0, static_cast<int>(p.filtros.indexOf(d.selectedNameFilter())))};
+}
+
+bool DialogosQt::Impresora(QWidget *padre, QPrinter &impresora, int desde, int hasta)
+{
+    QPrintDialog d(&impresora, padre);
+    d.setMinMax(desde, hasta);
+    return d.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> DialogosQt::Texto(QWidget *padre, const QString &titulo, const QString &etiqueta)
+{
+    bool aceptado = false;
+    const QString s = QInputDialog::getText(padre, titulo, etiqueta, QLineEdit::Normal, QString(), &aceptado);
+    if (!aceptado) return std::nullopt;
+    return s;
+}
+
+namespace {
+
+DialogosComunes &Dialogos()
+{
+    static DialogosQt qt;
+    DialogosComunes *d = Instalado<DialogosComunes>();
+    return d ? *d : qt;
+}
+
+} // namespace
+
+ArchivoElegido PreguntarArchivo(QWidget *padre, const PeticionArchivo &p) { return Dialogos().Archivo(padre, p); }
+
+bool PreguntarImpresora(QWidget *padre, QPrinter &impresora, int desde, int hasta)
+{
+    return Dialogos().Impresora(padre, impresora, desde, hasta);
+}
+
+std::optional<QString> PreguntarTexto(QWidget *padre, const QString &titulo, const QString &etiqueta)
+{
+    return Dialogos().Texto(padre, titulo, etiqueta);
+}
