@@ -7,6 +7,7 @@
 #include "datos/transferencias.h"
 #include "motor/busquedas.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <algorithm>
 #include <cstring>
@@ -72,7 +73,7 @@ std::vector<int> IdsDeTabla(TTabla &t, int capacidad)
 {
     std::vector<int> ids;
     if (!t.Active()) return ids;
-    TCampo *id = t.FieldByName("ID");
+    TCampo *id = t.FieldByName(campo::ID);
     TBookmark marca = t.GetBookmark();
     {
         GuardaControles controles(&t);

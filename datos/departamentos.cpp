@@ -8,6 +8,7 @@
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/traducir.h"
+#include "principal/campos.h"
 #include "principal/serviciosmarco.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ using namespace transfer;
 constexpr int NumProfesLinea = 10;
 constexpr unsigned char Media = 0xBD;   // '½'
 
-std::string Num(int j) { return std::to_string(j + 1); }
-
 void VaciarAsigDepart(TAsigDepart &a)
 {
     std::memset(static_cast<void *>(&a), 0, sizeof a);
@@ -37,24 +36,24 @@ void VaciarAsigDepart(TAsigDepart &a)
 
 void EscribirAsigDepart(TTabla &t, const TAsigDepart &a, int n)
 {
-    Escribir(t, "N", n);
-    Escribir(t, "ID", a.ID);
-    Escribir(t, "DEPART", Texto(a.DEPART));
-    t.FieldByName("MARCA")->SetAsBoolean(a.MARCA != 0);
-    Escribir(t, "ASIG", Texto(a.ASIG));
-    Escribir(t, "NIVEL", Texto(a.NIVEL));
-    Escribir(t, "CURSO", Texto(a.CURSO));
-    Escribir(t, "NHORAS", Texto(a.NHORAS));
-    Escribir(t, "SESI", Texto(a.SESI));
-    Escribir(t, "TIPO", a.TIPO ? std::string(1, a.TIPO) : std::string());
-    Escribir(t, "NGRUPOS", a.NGRUPOS);
-    t.FieldByName("THORAS")->SetAsFloat(a.THORAS);
-    Escribir(t, "GRUPOS", Texto(a.GRUPOS));
-    t.FieldByName("PROFINDET")->SetAsBoolean(a.PROFINDET != 0);
+    Escribir(t, campo::N, n);
+    Escribir(t, campo::ID, a.ID);
+    Escribir(t, campo::DEPART, Texto(a.DEPART));
+    t.FieldByName(campo::MARCA)->SetAsBoolean(a.MARCA != 0);
+    Escribir(t, campo::ASIG, Texto(a.ASIG));
+    Escribir(t, campo::NIVEL, Texto(a.NIVEL));
+    Escribir(t, campo::CURSO, Texto(a.CURSO));
+    Escribir(t, campo::NHORAS, Texto(a.NHORAS));
+    Escribir(t, campo::SESI, Texto(a.SESI));
+    Escribir(t, campo::TIPO, a.TIPO ? std::string(1, a.TIPO) : std::string());
+    Escribir(t, campo::NGRUPOS, a.NGRUPOS);
+    t.FieldByName(campo::THORAS)->SetAsFloat(a.THORAS);
+    Escribir(t, campo::GRUPOS, Texto(a.GRUPOS));
+    t.FieldByName(campo::PROFINDET)->SetAsBoolean(a.PROFINDET != 0);
     for (int j = 0; j < NumProfesLinea; ++j) {
-        Escribir(t, ("PR" + Num(j)).c_str(), Texto(a.PR[j]));
-        Escribir(t, ("NGR" + Num(j)).c_str(), std::to_string(a.NGR[j]));
-        Escribir(t, ("GR" + Num(j)).c_str(), Texto(a.GR[j]));
+        Escribir(t, campo::PR(j + 1).c_str(), Texto(a.PR[j]));
+        Escribir(t, campo::NGR(j + 1).c_str(), std::to_string(a.NGR[j]));
+        Escribir(t, campo::GR(j + 1).c_str(), Texto(a.GR[j]));
     }
 }
 
@@ -83,36 +82,36 @@ void CargarTablaAsigDepart(TTabla &t)
 void GuardarRegistroAsigDepart(TTabla &t, int id)
 {
     if (id < 0 || id >= MaxAsigDepart) return;
-    const std::string asig = Leer(t, "ASIG");
+    const std::string asig = Leer(t, campo::ASIG);
     if (asig.empty() || asig == "-" || asig == ".") return;
     TAsigDepart &a = AsigDeparts[id];
     VaciarAsigDepart(a);
     a.ID = id;
-    NLineaAsigDepart[id] = LeerEntero(t, "N");
-    a.MARCA = t.FieldByName("MARCA")->AsBoolean() ? 1 : 0;
-    Poner(a.DEPART, Leer(t, "DEPART"));
+    NLineaAsigDepart[id] = LeerEntero(t, campo::N);
+    a.MARCA = t.FieldByName(campo::MARCA)->AsBoolean() ? 1 : 0;
+    Poner(a.DEPART, Leer(t, campo::DEPART));
     Poner(a.ASIG, asig);
-    Poner(a.NIVEL, Leer(t, "NIVEL"));
-    Poner(a.CURSO, Leer(t, "CURSO"));
-    Poner(a.NHORAS, Leer(t, "NHORAS"));
-    Poner(a.SESI, Leer(t, "SESI"));
+    Poner(a.NIVEL, Leer(t, campo::NIVEL));
+    Poner(a.CURSO, Leer(t, campo::CURSO));
+    Poner(a.NHORAS, Leer(t, campo::NHORAS));
+    Poner(a.SESI, Leer(t, campo::SESI));
     a.IdNomAsig = BuscarNomAsig(a.ASIG, -1);
-    const std::string tipo = Leer(t, "TIPO");
+    const std::string tipo = Leer(t, campo::TIPO);
     a.TIPO = tipo.empty() ? '\0' : tipo[0];
-    a.NGRUPOS = LeerEntero(t, "NGRUPOS");
-    a.THORAS = static_cast<int>(t.FieldByName("THORAS")->AsFloat());
-    Poner(a.GRUPOS, Leer(t, "GRUPOS"));
-    a.PROFINDET = t.FieldByName("PROFINDET")->AsBoolean() ? 1 : 0;
+    a.NGRUPOS = LeerEntero(t, campo::NGRUPOS);
+    a.THORAS = static_cast<int>(t.FieldByName(campo::THORAS)->AsFloat());
+    Poner(a.GRUPOS, Leer(t, campo::GRUPOS));
+    a.PROFINDET = t.FieldByName(campo::PROFINDET)->AsBoolean() ? 1 : 0;
     for (int j = 0; j < NumProfesLinea; ++j) {
-        Poner(a.PR[j], Leer(t, ("PR" + Num(j)).c_str()));
+        Poner(a.PR[j], Leer(t, campo::PR(j + 1).c_str()));
         PNumRecursos = &NumProfes;
         const int p = BuscarRecurso(Profes, a.PR[j], -1);
         if (p == NINGUNO) continue;
         // A text that fits teachers only as a pattern names no one teacher: no ID, but its
         // groups are kept as typed.
         if (p < INDETERMINADO) a.IdProfes[j] = Profes[p].ID;
-        a.NGR[j] = ValorTexto(Leer(t, ("NGR" + Num(j)).c_str()));
-        Poner(a.GR[j], Leer(t, ("GR" + Num(j)).c_str()));
+        a.NGR[j] = ValorTexto(Leer(t, campo::NGR(j + 1).c_str()));
+        Poner(a.GR[j], Leer(t, campo::GR(j + 1).c_str()));
     }
     if (id >= NumAsigDepart) NumAsigDepart = id + 1;
 }
@@ -131,7 +130,7 @@ void GuardarTablaAsigDepart(TTabla &t)
         t.SetFiltered(false);
         t.SetFiltroRegistro({});
         for (t.First(); !t.Eof(); t.Next()) {
-            const int id = LeerEntero(t, "ID");
+            const int id = LeerEntero(t, campo::ID);
             if (id >= 0 && id < MaxAsigDepart) GuardarRegistroAsigDepart(t, id);
         }
         t.SetFiltroRegistro(registro);
@@ -154,7 +153,7 @@ void GuardarFilasAsigDepart(TTabla &t)
 std::string CampoProfesColumnaDepart(int columna)
 {
     if (columna < 13 || columna > 40 || (columna - 13) % 3 != 0) return {};
-    return "PR" + std::to_string((columna - 13) / 3 + 1);
+    return campo::PR((columna - 13) / 3 + 1);
 }
 
 bool PropagarADepartamentos()
@@ -190,7 +189,7 @@ int ProfesDeDepartamento(const std::string &dep)
     t.Open();
     int n = 0;
     for (t.First(); !t.Eof(); t.Next())
-        if (Leer(t, "DEPART") == dep) ++n;
+        if (Leer(t, campo::DEPART) == dep) ++n;
     t.Close();
     return n;
 }
@@ -203,10 +202,10 @@ float CalcularHorasDepart(TTabla &t)
     {
         GuardaControles controles(&t);
         for (t.First(); !t.Eof(); t.Next()) {
-            const int medias = HorasAMedias(Leer(t, "NHORAS").c_str());
-            const double horas = LeerEntero(t, "NGRUPOS") * (medias * 0.5);
+            const int medias = HorasAMedias(Leer(t, campo::NHORAS).c_str());
+            const double horas = LeerEntero(t, campo::NGRUPOS) * (medias * 0.5);
             if (!t.Edit()) continue;
-            t.FieldByName("THORAS")->SetAsFloat(horas);
+            t.FieldByName(campo::THORAS)->SetAsFloat(horas);
             t.Post();
             suma += static_cast<float>(horas);
         }

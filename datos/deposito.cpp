@@ -6,6 +6,7 @@
 #include "datos/transferencias.h"
 #include "motor/modelo.h"
 #include "plataforma/archivos.h"
+#include "principal/campos.h"
 
 #include <set>
 #include <vector>
@@ -55,7 +56,7 @@ std::set<int> IdsDeLaTabla(const TTabla &t)
     local.SetDatabaseName(t.DatabaseName());
     local.SetTableName(t.TableName());
     local.Open();
-    if (TCampo *id = local.FindField("ID"))
+    if (TCampo *id = local.FindField(campo::ID))
         for (local.First(); !local.Eof(); local.Next())
             if (!id->IsNull()) ids.insert(id->AsInteger());
     local.Close();
@@ -248,19 +249,19 @@ ResultadoDeposito PegarDeposito(TTabla &tabla, TTabla &deposito, const ArrayDeTa
     if (n == 0) return {EstadoDeposito::Hecho};
     const std::vector<int> huecos = HuecosLibres(tabla, array, n);
     if (static_cast<int>(huecos.size()) < n) return {EstadoDeposito::SinHueco};
-    TCampo *campoN = tabla.FindField("N");
+    TCampo *campoN = tabla.FindField(campo::N);
     const std::string numero = campoN && tabla.RecordCount() > 0 ? campoN->AsString() : "";
     ResultadoDeposito r{EstadoDeposito::Hecho};
     GuardaBandera carga(Tablas().CargaMasiva, 1);
     deposito.First();
     for (int i = 0; i < n && !deposito.Eof(); ++i, deposito.Next()) {
-        if (TCampo *nd = deposito.FindField("N"); nd && deposito.Edit()) {
+        if (TCampo *nd = deposito.FindField(campo::N); nd && deposito.Edit()) {
             nd->SetAsString(numero);
             deposito.Post();
         }
         if (!tabla.Insert()) break;
         CopiarFila(deposito, tabla);
-        if (TCampo *id = tabla.FindField("ID")) id->SetAsInteger(huecos[static_cast<size_t>(i)]);
+        if (TCampo *id = tabla.FindField(campo::ID)) id->SetAsInteger(huecos[static_cast<size_t>(i)]);
         if (array.guardar) array.guardar(huecos[static_cast<size_t>(i)]);
         if (!tabla.Post()) break;
         ++r.filas;

@@ -5,6 +5,7 @@
 #include "motor/condiciones.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
+#include "principal/campos.h"
 
 #include <charconv>
 #include <cstring>
@@ -128,27 +129,27 @@ int NumeroRecurso(const TRecurso *recursos, int *numRecursos, const std::string 
 std::string CampoProfesColumna(int columna)
 {
     if (columna < 5 || columna > 23 || columna % 2 == 0) return {};
-    return "PR" + std::to_string((columna - 3) / 2);
+    return campo::PR((columna - 3) / 2);
 }
 
 std::vector<CondicionFiltro> FiltroLineasDe(const char *campo, TTabla &maestra)
 {
     const bool vacia = !maestra.Active() || maestra.RecordCount() == 0;
-    return {{campo, vacia ? std::string("####") : maestra.FieldByName("ABREV")->AsString()}};
+    return {{campo, vacia ? std::string("####") : maestra.FieldByName(campo::ABREV)->AsString()}};
 }
 
 std::vector<CondicionFiltro> FiltroLineasConexion(const std::string &abrev)
 {
     const int n = ValorTexto(abrev);
     const bool flexible = n > 0 && n < MaxConex && BloquesConex && BloquesConex[n].Tipo != 0;
-    return {{flexible ? "NCONFLEX" : "NCON", abrev}};
+    return {{flexible ? campo::NCONFLEX : campo::NCON, abrev}};
 }
 
-std::vector<CondicionFiltro> FiltroActividades() { return {{"ACTIV", "1"}}; }
+std::vector<CondicionFiltro> FiltroActividades() { return {{campo::ACTIV, "1"}}; }
 
 std::vector<CondicionFiltro> FiltroCatalogo(const std::string &nivel, const std::string &curso)
 {
-    return {{"NIVEL", nivel}, {"CURSO", curso}};
+    return {{campo::NIVEL, nivel}, {campo::CURSO, curso}};
 }
 
 bool ActividadUsada(int id)

@@ -1,5 +1,6 @@
 #include "datos/intercambiodepart.h"
 
+#include "datos/campos.h"
 #include "datos/departamentos.h"
 #include "datos/mensajeserror.h"
 #include "datos/tablasdatos.h"
@@ -25,9 +26,6 @@ using namespace transfer;
 
 constexpr int NumHorasIntercambio = 20;
 constexpr int AnchoCuadro = 200;
-// A dBASE field name keeps ten characters: NGRUPOSUSADOS and NGRUPOSPROF are stored cut.
-constexpr char NGRUPOSUSADOS[] = "NGRUPOSUSA";
-constexpr char NGRUPOSPROF[] = "NGRUPOSPRO";
 
 CampoTrabajo C(const char *nombre, int n) { return {nombre, 'C', n}; }
 CampoTrabajo S(const char *nombre) { return {nombre, 'S', 0}; }
@@ -36,33 +34,33 @@ IndiceTrabajo Indice(const char *campo) { return {campo, campo, false, false}; }
 
 EsquemaTabla EsquemaDepart()
 {
-    EsquemaTabla e{"Depart.dbf", {C("DEPART", 40), S("NDIAS"), S("NHORAS"), S("USARMH")}, {}};
-    for (int n = 1; n <= NumHorasIntercambio; ++n) e.campos.push_back(C(("HORA" + std::to_string(n)).c_str(), 20));
+    EsquemaTabla e{"Depart.dbf", {C(campo::DEPART, 40), S(campo::NDIAS), S(campo::NHORAS), S(campo::USARMH)}, {}};
+    for (int n = 1; n <= NumHorasIntercambio; ++n) e.campos.push_back(C(campo::HORAn(n).c_str(), 20));
     return e;
 }
 
 EsquemaTabla EsquemaProfe()
 {
     return {"Profe.dbf",
-            {C("NOMBRE", 40), C("ABREV", 4), F("THORAS"), C("DEPART", 40), C("CUAD1", AnchoCuadro),
-             C("CUAD2", AnchoCuadro)},
-            {Indice("NOMBRE"), Indice("ABREV")}};
+            {C(campo::NOMBRE, 40), C(campo::ABREV, 4), F(campo::THORAS), C(campo::DEPART, 40),
+             C(campo::CUAD1, AnchoCuadro), C(campo::CUAD2, AnchoCuadro)},
+            {Indice(campo::NOMBRE), Indice(campo::ABREV)}};
 }
 
 EsquemaTabla EsquemaAsigDepart()
 {
     return {"asigdepart.dbf",
-            {C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3), S("NGRUPOS"), F("NHORAS"),
-             S(NGRUPOSUSADOS), F("THORAS")},
-            {Indice("ASIGTEXT")}};
+            {C(campo::ASIG, 4), C(campo::ASIGTEXT, 100), C(campo::NIVEL, 5), C(campo::CURSO, 3), S(campo::NGRUPOS),
+             F(campo::NHORAS), S(campo::NGRUPOSUSADOS), F(campo::THORAS)},
+            {Indice(campo::ASIGTEXT)}};
 }
 
 EsquemaTabla EsquemaAsigDeProf()
 {
     return {"AsigDeProf.dbf",
-            {C("PROF", 4), C("ASIG", 4), C("ASIGTEXT", 100), C("NIVEL", 5), C("CURSO", 3), S(NGRUPOSPROF),
-             F("THORASPROF")},
-            {Indice("PROF"), Indice("ASIGTEXT")}};
+            {C(campo::PROF, 4), C(campo::ASIG, 4), C(campo::ASIGTEXT, 100), C(campo::NIVEL, 5), C(campo::CURSO, 3),
+             S(campo::NGRUPOSPROF), F(campo::THORASPROF)},
+            {Indice(campo::PROF), Indice(campo::ASIGTEXT)}};
 }
 
 // Deletes the table's files (data and index) and creates it empty, open.
@@ -91,8 +89,8 @@ std::string TextoAsignatura(TTabla &nombres, const std::string &asig, const std:
     std::string nombre = asig;
     if (nombres.Active()) {
         const std::string indice = nombres.IndexName();
-        nombres.SetIndexName("ABREV");
-        if (nombres.FindKey({asig})) nombre = Leer(nombres, "NOMBRE");
+        nombres.SetIndexName(campo::ABREV);
+        if (nombres.FindKey({asig})) nombre = Leer(nombres, campo::NOMBRE);
         nombres.SetIndexName(indice);
     }
     return nombre + " (" + nivel + " - " + curso + " )";
@@ -121,9 +119,11 @@ std::vector<LineaMarcada> LineasMarcadas(TTabla &asigDepart, TTabla &nombres)
 {
     std::vector<LineaMarcada> v;
     Recorrer(asigDepart, [&] {
-        if (!asigDepart.FieldByName("MARCA")->AsBoolean()) return true;
-        LineaMarcada l{Leer(asigDepart, "ASIG"), {}, Leer(asigDepart, "NIVEL"), Leer(asigDepart, "CURSO"),
-                       LeerEntero(asigDepart, "NGRUPOS"), HorasAMedias(Leer(asigDepart, "NHORAS").c_str()) * 0.5};
+        if (!asigDepart.FieldByName(campo::MARCA)->AsBoolean()) return true;
+        LineaMarcada l{
+            Leer(asigDepart, campo::ASIG),          {},
+            Leer(asigDepart, campo::NIVEL),         Leer(asigDepart, campo::CURSO),
+            LeerEntero(asigDepart, campo::NGRUPOS), HorasAMedias(Leer(asigDepart, campo::NHORAS).c_str()) * 0.5};
         l.texto = TextoAsignatura(nombres, l.asig, l.nivel, l.curso);
         v.push_back(std::move(l));
         return true;
@@ -136,12 +136,12 @@ void EscribirDepart(const std::string &dep)
     TTabla t;
     Recrear(t, EsquemaDepart());
     t.Append();
-    Escribir(t, "DEPART", dep);
-    Escribir(t, "NDIAS", NumDias);
-    Escribir(t, "NHORAS", NumHoras);
-    Escribir(t, "USARMH", UsarMediasHoras ? 1 : 0);
+    Escribir(t, campo::DEPART, dep);
+    Escribir(t, campo::NDIAS, NumDias);
+    Escribir(t, campo::NHORAS, NumHoras);
+    Escribir(t, campo::USARMH, UsarMediasHoras ? 1 : 0);
     for (int n = 0; n < NumHorasIntercambio; ++n)
-        Escribir(t, ("HORA" + std::to_string(n + 1)).c_str(), Texto(FilasHoras[2 * n].Texto));
+        Escribir(t, campo::HORAn(n + 1).c_str(), Texto(FilasHoras[2 * n].Texto));
     t.Post();
     t.Close();
 }
@@ -192,14 +192,14 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
     Recrear(asigDeProf, EsquemaAsigDeProf());
     for (const LineaMarcada &l : lineas) {
         asig.Append();
-        Escribir(asig, "ASIG", l.asig);
-        Escribir(asig, "ASIGTEXT", l.texto);
-        Escribir(asig, "NIVEL", l.nivel);
-        Escribir(asig, "CURSO", l.curso);
-        Escribir(asig, "NGRUPOS", l.grupos);
-        asig.FieldByName("NHORAS")->SetAsFloat(l.horas);
-        Escribir(asig, NGRUPOSUSADOS, 0);
-        asig.FieldByName("THORAS")->SetAsFloat(l.grupos * l.horas);
+        Escribir(asig, campo::ASIG, l.asig);
+        Escribir(asig, campo::ASIGTEXT, l.texto);
+        Escribir(asig, campo::NIVEL, l.nivel);
+        Escribir(asig, campo::CURSO, l.curso);
+        Escribir(asig, campo::NGRUPOS, l.grupos);
+        asig.FieldByName(campo::NHORAS)->SetAsFloat(l.horas);
+        Escribir(asig, campo::NGRUPOSUSADOS, 0);
+        asig.FieldByName(campo::THORAS)->SetAsFloat(l.grupos * l.horas);
         asig.Post();
     }
     asig.Close();
@@ -208,29 +208,29 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
     const std::vector<CondicionFiltro> filtro = profList.Filter();
     const bool filtrada = profList.Filtered();
     profList.SetFiltered(false);
-    profList.SetFilter({CondicionFiltro("DEPART", dep)});
+    profList.SetFilter({CondicionFiltro(campo::DEPART, dep)});
     profList.SetFiltered(true);
     Recorrer(profList, [&] {
         // The filter ignores trailing blanks; the department must be the same text.
-        if (Leer(profList, "DEPART") != dep) return true;
-        const std::string abrev = Leer(profList, "ABREV");
+        if (Leer(profList, campo::DEPART) != dep) return true;
+        const std::string abrev = Leer(profList, campo::ABREV);
         profe.Append();
-        Escribir(profe, "NOMBRE", Leer(profList, "NOMBRE"));
-        Escribir(profe, "ABREV", abrev);
-        profe.FieldByName("THORAS")->SetAsFloat(0);
-        Escribir(profe, "DEPART", dep);
-        Escribir(profe, "CUAD1", std::string(AnchoCuadro, '.'));
-        Escribir(profe, "CUAD2", "");
+        Escribir(profe, campo::NOMBRE, Leer(profList, campo::NOMBRE));
+        Escribir(profe, campo::ABREV, abrev);
+        profe.FieldByName(campo::THORAS)->SetAsFloat(0);
+        Escribir(profe, campo::DEPART, dep);
+        Escribir(profe, campo::CUAD1, std::string(AnchoCuadro, '.'));
+        Escribir(profe, campo::CUAD2, "");
         profe.Post();
         for (const LineaMarcada &l : lineas) {
             asigDeProf.Append();
-            Escribir(asigDeProf, "PROF", abrev);
-            Escribir(asigDeProf, "ASIG", l.asig);
-            Escribir(asigDeProf, "ASIGTEXT", l.texto);
-            Escribir(asigDeProf, "NIVEL", l.nivel);
-            Escribir(asigDeProf, "CURSO", l.curso);
-            Escribir(asigDeProf, NGRUPOSPROF, 0);
-            asigDeProf.FieldByName("THORASPROF")->SetAsFloat(0);
+            Escribir(asigDeProf, campo::PROF, abrev);
+            Escribir(asigDeProf, campo::ASIG, l.asig);
+            Escribir(asigDeProf, campo::ASIGTEXT, l.texto);
+            Escribir(asigDeProf, campo::NIVEL, l.nivel);
+            Escribir(asigDeProf, campo::CURSO, l.curso);
+            Escribir(asigDeProf, campo::NGRUPOSPROF, 0);
+            asigDeProf.FieldByName(campo::THORASPROF)->SetAsFloat(0);
             asigDeProf.Post();
         }
         return true;
@@ -274,28 +274,28 @@ int FundirGruposDepart(const std::string &dep, TTabla &asigDepart)
     GuardaBandera carga(Tablas().CargaMasiva, 1);
     int cuenta = 0;
     for (asigDeProf.First(); !asigDeProf.Eof(); asigDeProf.Next()) {
-        const std::string prof = Leer(asigDeProf, "PROF");
-        const int grupos = LeerEntero(asigDeProf, NGRUPOSPROF);
+        const std::string prof = Leer(asigDeProf, campo::PROF);
+        const int grupos = LeerEntero(asigDeProf, campo::NGRUPOSPROF);
         if (prof.empty() || grupos <= 0 || grupos > 99) continue;
-        const std::string asig = Leer(asigDeProf, "ASIG"), nivel = Leer(asigDeProf, "NIVEL"),
-                          curso = Leer(asigDeProf, "CURSO");
+        const std::string asig = Leer(asigDeProf, campo::ASIG), nivel = Leer(asigDeProf, campo::NIVEL),
+                          curso = Leer(asigDeProf, campo::CURSO);
         Recorrer(asigDepart, [&] {
             TTabla &t = asigDepart;
-            if (!t.FieldByName("MARCA")->AsBoolean() || Leer(t, "DEPART") != dep || Leer(t, "ASIG") != asig ||
-                Leer(t, "NIVEL") != nivel || Leer(t, "CURSO") != curso)
+            if (!t.FieldByName(campo::MARCA)->AsBoolean() || Leer(t, campo::DEPART) != dep ||
+                Leer(t, campo::ASIG) != asig || Leer(t, campo::NIVEL) != nivel || Leer(t, campo::CURSO) != curso)
                 return true;
             ++cuenta;
             int hueco = -1;
             for (int j = 1; j <= 10 && hueco < 0; ++j)
-                if (Leer(t, ("PR" + std::to_string(j)).c_str()) == prof) hueco = j;
+                if (Leer(t, campo::PR(j).c_str()) == prof) hueco = j;
             for (int j = 1; j <= 10 && hueco < 0; ++j)
-                if (Leer(t, ("PR" + std::to_string(j)).c_str()).empty()) hueco = j;
+                if (Leer(t, campo::PR(j).c_str()).empty()) hueco = j;
             if (hueco < 0) return true;   // ten other teachers: the next matching line
             if (!t.Edit()) return false;
-            Escribir(t, ("PR" + std::to_string(hueco)).c_str(), prof);
-            Escribir(t, ("NGR" + std::to_string(hueco)).c_str(), std::to_string(grupos));
+            Escribir(t, campo::PR(hueco).c_str(), prof);
+            Escribir(t, campo::NGR(hueco).c_str(), std::to_string(grupos));
             t.Post();
-            GuardarRegistroAsigDepart(t, LeerEntero(t, "ID"));
+            GuardarRegistroAsigDepart(t, LeerEntero(t, campo::ID));
             DatosModificados = 1;
             DatosSinComprobar = 1;
             return false;
@@ -315,21 +315,21 @@ int FundirMarcasDepart(const std::string &dep)
     int cuenta = 0;
     const std::string indice = prof->IndexName();
     TBookmark marca = prof->GetBookmark();
-    prof->SetIndexName("ABREV");
+    prof->SetIndexName(campo::ABREV);
     {
         GuardaControles controles(prof);
         for (profe.First(); !profe.Eof(); profe.Next()) {
-            if (Leer(profe, "DEPART") != dep) continue;
-            const std::string cuad1 = Leer(profe, "CUAD1"), cuad2 = Leer(profe, "CUAD2");
+            if (Leer(profe, campo::DEPART) != dep) continue;
+            const std::string cuad1 = Leer(profe, campo::CUAD1), cuad2 = Leer(profe, campo::CUAD2);
             if (!MarcasValidas(cuad1) || !MarcasValidas(cuad2)) continue;
-            if (!prof->FindKey({Leer(profe, "ABREV")})) continue;
+            if (!prof->FindKey({Leer(profe, campo::ABREV)})) continue;
             ++cuenta;
             if (!prof->Edit()) continue;
-            Escribir(*prof, "CUAD1", cuad1);
-            Escribir(*prof, "CUAD2", cuad2);
+            Escribir(*prof, campo::CUAD1, cuad1);
+            Escribir(*prof, campo::CUAD2, cuad2);
             prof->Post();
             // Stored at once: a save right after the import keeps the marks.
-            GuardarRegistroProf(LeerEntero(*prof, "ID"));
+            GuardarRegistroProf(LeerEntero(*prof, campo::ID));
             DatosModificados = 1;
             DatosSinComprobar = 1;
         }

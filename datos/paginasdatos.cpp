@@ -2,6 +2,7 @@
 
 #include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <algorithm>
 #include <array>
@@ -15,12 +16,13 @@ struct CampoDeItem {
 };
 
 // The field each check names by its ITEM, per table.
-constexpr std::array CamposAsig{CampoDeItem{0, "ASIG"}, CampoDeItem{1, "GRUP"}, CampoDeItem{2, "PROF"},
-                                CampoDeItem{3, "AULA"}, CampoDeItem{4, "NHORAS"}, CampoDeItem{5, "SESI"},
-                                CampoDeItem{6, "TIPO"}, CampoDeItem{8, "NCON"}};
-constexpr std::array CamposNomAsg{CampoDeItem{0, "ABREV"}, CampoDeItem{2, "POND"}};
-constexpr std::array CamposAsigProf{CampoDeItem{0, "ASIG"}, CampoDeItem{1, "NIVEL"},
-                                    CampoDeItem{2, "CURSO"}};
+constexpr std::array CamposAsig{CampoDeItem{0, campo::ASIG},   CampoDeItem{1, campo::GRUP},
+                                CampoDeItem{2, campo::PROF},   CampoDeItem{3, campo::AULA},
+                                CampoDeItem{4, campo::NHORAS}, CampoDeItem{5, campo::SESI},
+                                CampoDeItem{6, campo::TIPO},   CampoDeItem{8, campo::NCON}};
+constexpr std::array CamposNomAsg{CampoDeItem{0, campo::ABREV}, CampoDeItem{2, campo::POND}};
+constexpr std::array CamposAsigProf{CampoDeItem{0, campo::ASIG}, CampoDeItem{1, campo::NIVEL},
+                                    CampoDeItem{2, campo::CURSO}};
 
 template <std::size_t N> std::string CampoDe(const std::array<CampoDeItem, N> &tabla, int item)
 {
@@ -101,9 +103,9 @@ std::unique_ptr<TTabla> AbrirCatalogoMatIB(const std::string &carpeta)
     if (!t->Exists()) return nullptr;
     try {
         t->Open();
-        for (const char *c : {"ABREV", "NOMBRE", "NIVEL", "CURSO"})
+        for (const char *c : {campo::ABREV, campo::NOMBRE, campo::NIVEL, campo::CURSO})
             if (!t->FindField(c)) return nullptr;
-        t->SetIndexName("ABREV");
+        t->SetIndexName(campo::ABREV);
         t->First();
     } catch (const ErrorBaseDatos &) {
         return nullptr;

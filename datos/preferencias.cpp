@@ -8,6 +8,7 @@
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,7 +68,7 @@ TRecurso *RecursoDeFila(TTabla &maestra, char tipo)
 {
     int cuenta = 0;
     TRecurso *arr = ArrayDeTipo(tipo, cuenta);
-    TCampo *campo = maestra.FindField("ID");
+    TCampo *campo = maestra.FindField(campo::ID);
     if (!arr || !campo || campo->IsNull() || maestra.IsEmpty()) return nullptr;
     const int id = campo->AsInteger();
     if (id < 0 || id >= cuenta || arr[id].ID != id) return nullptr;
@@ -78,10 +79,10 @@ TRecurso *RecursoDeFila(TTabla &maestra, char tipo)
 // then CUAD2 past cell 200).
 void LeerRecurso(TEstadoPref &e, TTabla &t)
 {
-    Copiar(e.AbrevPref, Campo(t, "ABREV"));
-    Copiar(e.TextoPref, Campo(t, "PREF"));
+    Copiar(e.AbrevPref, Campo(t, campo::ABREV));
+    Copiar(e.TextoPref, Campo(t, campo::PREF));
     if (TRecurso *r = RecursoDeFila(t, e.TipoPref)) e.IdPref = r->ID;
-    TextosACuadro(e.CuadroPref, Campo(t, "CUAD1"), Campo(t, "CUAD2"));
+    TextosACuadro(e.CuadroPref, Campo(t, campo::CUAD1), Campo(t, campo::CUAD2));
     e.MaestraPref = &t;
 }
 
@@ -90,16 +91,16 @@ bool EsSuFila(const TEstadoPref &e, TTabla &m)
 {
     if (&m != e.MaestraPref || !m.Active() || m.IsEmpty()) return false;
     if (e.IdPref != NINGUNO) {
-        TCampo *id = m.FindField("ID");
+        TCampo *id = m.FindField(campo::ID);
         return id && !id->IsNull() && id->AsInteger() == e.IdPref;
     }
-    return Campo(m, "ABREV") == e.AbrevPref;
+    return Campo(m, campo::ABREV) == e.AbrevPref;
 }
 
 // Whether the sessions table rests on the line shown.
 bool EsSuLinea(const TEstadoPref &e, TTabla &t)
 {
-    TCampo *id = t.FindField("ID");
+    TCampo *id = t.FindField(campo::ID);
     return e.LineaPref && t.Active() && !t.IsEmpty() && id && !id->IsNull() && id->AsInteger() == e.LineaPref->ID;
 }
 
@@ -177,8 +178,8 @@ namespace {
 void CargarDeSesiones(TEstadoPref &e, const OrigenPref &o, TTabla *&maestra)
 {
     TTabla &t = *o.actual;
-    const std::string grup = Campo(t, "GRUP"), prof = Campo(t, "PROF"), aula = Campo(t, "AULA");
-    const std::string pref = Campo(t, "PREF").substr(0, LargoTextoPref);
+    const std::string grup = Campo(t, campo::GRUP), prof = Campo(t, campo::PROF), aula = Campo(t, campo::AULA);
+    const std::string pref = Campo(t, campo::PREF).substr(0, LargoTextoPref);
     int columna = o.columna;
     maestra = nullptr;
     std::string clave;
@@ -194,7 +195,7 @@ void CargarDeSesiones(TEstadoPref &e, const OrigenPref &o, TTabla *&maestra)
     }
     if (maestra) {
         if (!maestra->Active()) maestra->Open();
-        maestra->SetIndexName("ABREV");
+        maestra->SetIndexName(campo::ABREV);
         if (!maestra->FindKey({clave})) {
             e.TipoPref = 0;
             return;
@@ -203,7 +204,7 @@ void CargarDeSesiones(TEstadoPref &e, const OrigenPref &o, TTabla *&maestra)
         return;
     }
     // The row's own line: its slot is its ID (two lines alike in every text stay apart).
-    TCampo *campoId = t.FindField("ID");
+    TCampo *campoId = t.FindField(campo::ID);
     const int id = campoId && !campoId->IsNull() ? campoId->AsInteger() : NINGUNO;
     TLineaAsig *l = id >= 0 && id < NumLineasAsig ? LineaAsig(id) : nullptr;
     if (!l || l->ID != id) {
@@ -379,10 +380,10 @@ std::string GuardarMacroPref(TEstadoPref &e, const std::string &texto, const Des
     bool cambio = false;
     if (e.TipoPref == 's') {
         if (d.sesiones) {
-            if (EsSuLinea(e, *d.sesiones) && Campo(*d.sesiones, "PREF") != canonico) {
+            if (EsSuLinea(e, *d.sesiones) && Campo(*d.sesiones, campo::PREF) != canonico) {
                 cambio = true;
                 d.sesiones->Edit();
-                d.sesiones->FieldByName("PREF")->SetAsString(canonico);
+                d.sesiones->FieldByName(campo::PREF)->SetAsString(canonico);
                 d.sesiones->Post();
             }
         } else if (e.LineaPref) {
@@ -394,11 +395,11 @@ std::string GuardarMacroPref(TEstadoPref &e, const std::string &texto, const Des
         TTabla &m = *d.maestra;
         {
             GuardaControles controles(&m);
-            if (Campo(m, "PREF") != canonico) {
+            if (Campo(m, campo::PREF) != canonico) {
                 cambio = true;
                 m.Edit();
                 if (m.State() == dsEdit || m.State() == dsInsert) {
-                    m.FieldByName("PREF")->SetAsString(canonico);
+                    m.FieldByName(campo::PREF)->SetAsString(canonico);
                     m.Post();
                 }
             }
@@ -420,11 +421,11 @@ void GuardarCuadroPref(TEstadoPref &e, const DestinoPref &d)
     const std::string cuad1 = TextoCuad1(e.CuadroPref), cuad2 = TextoCuad2(e.CuadroPref);
     {
         GuardaControles controles(&m);
-        if (Campo(m, "CUAD1") != cuad1 || Campo(m, "CUAD2") != cuad2) {
+        if (Campo(m, campo::CUAD1) != cuad1 || Campo(m, campo::CUAD2) != cuad2) {
             cambio = true;
             m.Edit();
-            m.FieldByName("CUAD1")->SetAsString(cuad1);
-            m.FieldByName("CUAD2")->SetAsString(cuad2);
+            m.FieldByName(campo::CUAD1)->SetAsString(cuad1);
+            m.FieldByName(campo::CUAD2)->SetAsString(cuad2);
             m.Post();
         }
     }

@@ -11,6 +11,7 @@
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "principal/campos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,9 +36,11 @@ struct CamposLinea {
     {
         for (std::size_t i = 0; i < std::size(nombres); ++i) campos[i] = t.FieldByName(nombres[i]);
     }
-    static constexpr const char *nombres[] = {"N",    "ID",       "ASIG",    "GRUP",  "PROF",  "AULA",  "ACTIV",
-                                              "EDIFICIO", "NALUM", "NHORAS", "SESI", "TIPO", "NCON", "NCONFLEX",
-                                              "NIVELCON", "SESICON", "PREF", "PROFN", "GRUPN", "AULAN"};
+    static constexpr const char *nombres[] = {campo::N,     campo::ID,       campo::ASIG,     campo::GRUP,
+                                              campo::PROF,  campo::AULA,     campo::ACTIV,    campo::EDIFICIO,
+                                              campo::NALUM, campo::NHORAS,   campo::SESI,     campo::TIPO,
+                                              campo::NCON,  campo::NCONFLEX, campo::NIVELCON, campo::SESICON,
+                                              campo::PREF,  campo::PROFN,    campo::GRUPN,    campo::AULAN};
     TCampo *campos[std::size(nombres)];
 };
 
@@ -153,29 +156,29 @@ void GuardarRegistroAsig(int hueco)
 void GuardarRegistroAsig(TTabla &t, int hueco)
 {
     if (hueco < 0 || hueco >= MaxLineasAsig) return;
-    if (AuxLineasAsig) AuxLineasAsig[hueco].FilaTabla = LeerEntero(t, "N");
+    if (AuxLineasAsig) AuxLineasAsig[hueco].FilaTabla = LeerEntero(t, campo::N);
     TLineaAsig &l = LineasAsig[hueco];
     VaciarLineaAsig(l);
     l.ID = hueco;
-    Poner(l.ASIG, Leer(t, "ASIG"));
-    Poner(l.GRUP, Leer(t, "GRUP"));
-    Poner(l.PROF, Leer(t, "PROF"));
-    Poner(l.AULA, Leer(t, "AULA"));
-    Poner(l.ACTIV, Leer(t, "ACTIV"));
+    Poner(l.ASIG, Leer(t, campo::ASIG));
+    Poner(l.GRUP, Leer(t, campo::GRUP));
+    Poner(l.PROF, Leer(t, campo::PROF));
+    Poner(l.AULA, Leer(t, campo::AULA));
+    Poner(l.ACTIV, Leer(t, campo::ACTIV));
     ResolverIndicesLinea(l);
-    const std::string edificio = Leer(t, "EDIFICIO");
+    const std::string edificio = Leer(t, campo::EDIFICIO);
     l.EDIFICIO = edificio.empty() ? '\0' : edificio[0];
-    l.NALUM = static_cast<short>(ValorTexto(Leer(t, "NALUM")));
-    Poner(l.NHORAS, Leer(t, "NHORAS"));
-    Poner(l.SESI, Leer(t, "SESI"));
-    const std::string tipo = Leer(t, "TIPO");
+    l.NALUM = static_cast<short>(ValorTexto(Leer(t, campo::NALUM)));
+    Poner(l.NHORAS, Leer(t, campo::NHORAS));
+    Poner(l.SESI, Leer(t, campo::SESI));
+    const std::string tipo = Leer(t, campo::TIPO);
     l.TIPO = tipo.empty() ? '\0' : tipo[0];
-    l.NCON = LeerConexion(t, "NCON");
-    l.NCONFLEX = LeerConexion(t, "NCONFLEX");
-    l.NIVELCON = NivelDeTexto(Leer(t, "NIVELCON"));
-    Poner(l.SESICON, Leer(t, "SESICON"));
+    l.NCON = LeerConexion(t, campo::NCON);
+    l.NCONFLEX = LeerConexion(t, campo::NCONFLEX);
+    l.NIVELCON = NivelDeTexto(Leer(t, campo::NIVELCON));
+    Poner(l.SESICON, Leer(t, campo::SESICON));
     char pref[TamTextoCondiciones] = {};
-    const std::string p = Leer(t, "PREF");
+    const std::string p = Leer(t, campo::PREF);
     std::memcpy(pref, p.data(), std::min(p.size(), sizeof pref - 1));
     TextoACondiciones(l.Condiciones, pref);
     if (hueco >= NumLineasAsig) NumLineasAsig = hueco + 1;
@@ -232,7 +235,7 @@ void GuardarTablaAsig()
         NumLineasAsig = 0;
         if (m) m->FijarTablaActual(&t);
         for (t.First(); !t.Eof(); t.Next()) {
-            const int hueco = LeerEntero(t, "ID");
+            const int hueco = LeerEntero(t, campo::ID);
             if (hueco >= 0 && hueco < MaxLineasAsig) GuardarRegistroAsig(t, hueco);
         }
         AsignaClaves();
@@ -325,15 +328,14 @@ void CargarTablaAsigProf()
             if (a.ID < 0 || a.ID >= MaxAsigProf) continue;
             FilaAsigProf[a.ID] = i + 1;
             t.Append();
-            Escribir(t, "N", ++n);
-            Escribir(t, "ID", a.ID);
-            Escribir(t, "ASIG", Texto(a.ASIG));
-            Escribir(t, "NIVEL", Texto(a.NIVEL));
-            Escribir(t, "CURSO", Texto(a.CURSO));
+            Escribir(t, campo::N, ++n);
+            Escribir(t, campo::ID, a.ID);
+            Escribir(t, campo::ASIG, Texto(a.ASIG));
+            Escribir(t, campo::NIVEL, Texto(a.NIVEL));
+            Escribir(t, campo::CURSO, Texto(a.CURSO));
             for (int c = 0; c < 10; ++c) {
-                const std::string k = std::to_string(c + 1);
-                Escribir(t, ("PR" + k).c_str(), Texto(a.PR[c]));
-                Escribir(t, ("NGR" + k).c_str(), a.NGR[c] ? std::to_string(a.NGR[c]) : std::string());
+                Escribir(t, campo::PR(c + 1).c_str(), Texto(a.PR[c]));
+                Escribir(t, campo::NGR(c + 1).c_str(), a.NGR[c] ? std::to_string(a.NGR[c]) : std::string());
             }
             t.Post();
         }
@@ -345,26 +347,25 @@ void GuardarRegistroAsigProf(int hueco)
 {
     TTabla *t = Tablas().AsigProf;
     if (!t || hueco < 0 || hueco >= MaxAsigProf) return;
-    const std::string asig = Leer(*t, "ASIG");
+    const std::string asig = Leer(*t, campo::ASIG);
     if (asig.empty() || asig == "-" || asig == ".") return;
     TAsigProf &a = AsigProfs[hueco];
     LiberarAsigProf(a);
     a.ID = hueco;
-    FilaAsigProf[hueco] = LeerEntero(*t, "N");
+    FilaAsigProf[hueco] = LeerEntero(*t, campo::N);
     Poner(a.ASIG, asig);
     a.IdNomAsig = BuscarNomAsig(a.ASIG, -1);
-    Poner(a.NIVEL, Leer(*t, "NIVEL"));
-    Poner(a.CURSO, Leer(*t, "CURSO"));
+    Poner(a.NIVEL, Leer(*t, campo::NIVEL));
+    Poner(a.CURSO, Leer(*t, campo::CURSO));
     for (int c = 0; c < 10; ++c) {
-        const std::string k = std::to_string(c + 1);
-        Poner(a.PR[c], Leer(*t, ("PR" + k).c_str()));
+        Poner(a.PR[c], Leer(*t, campo::PR(c + 1).c_str()));
         PNumRecursos = &NumProfes;
         const int p = BuscarRecurso(Profes, a.PR[c], -1);
         if (p == NINGUNO) continue;
         // A text that fits teachers only as a pattern names no one teacher: no index, but its
         // group count is kept as typed.
         a.IdProfes[c] = p < INDETERMINADO ? p : NINGUNO;
-        a.NGR[c] = static_cast<signed char>(ValorTexto(Leer(*t, ("NGR" + k).c_str())));
+        a.NGR[c] = static_cast<signed char>(ValorTexto(Leer(*t, campo::NGR(c + 1).c_str())));
     }
     if (hueco >= NumAsigProf) NumAsigProf = hueco + 1;
 }
@@ -376,7 +377,7 @@ void GuardarTablaAsigProf()
     for (int j = 0; j < MaxAsigProf; ++j) LiberarAsigProf(AsigProfs[j]);
     NumAsigProf = 0;
     RecorrerParaGuardar(*t, true, [t] {
-        const int hueco = LeerEntero(*t, "ID");
+        const int hueco = LeerEntero(*t, campo::ID);
         if (hueco >= 0 && hueco < MaxAsigProf) GuardarRegistroAsigProf(hueco);
     });
     ComprobarAsigProf();
@@ -403,10 +404,10 @@ void CargarTablaConex()
             char abrev[8];
             std::snprintf(abrev, sizeof abrev, "%03d", n);
             t.Append();
-            Escribir(t, "ABREV", abrev);
-            Escribir(t, "COLORFONDO", std::to_string(b.COLORFONDO));
-            Escribir(t, "ESTILOFOND", b.ESTILOFOND);
-            Escribir(t, "COLORFUENT", std::to_string(b.COLORFUENT));
+            Escribir(t, campo::ABREV, abrev);
+            Escribir(t, campo::COLORFONDO, std::to_string(b.COLORFONDO));
+            Escribir(t, campo::ESTILOFOND, b.ESTILOFOND);
+            Escribir(t, campo::COLORFUENT, std::to_string(b.COLORFUENT));
             t.Post();
         }
     }

@@ -7,6 +7,7 @@
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
+#include "principal/campos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,7 @@ std::string TextoPref(const char *condiciones)
 void LeerPref(TTabla &t, char *condiciones)
 {
     char texto[TamTextoCondiciones] = {};
-    const std::string pref = Leer(t, "PREF");
+    const std::string pref = Leer(t, campo::PREF);
     std::memcpy(texto, pref.data(), std::min(pref.size(), sizeof texto - 1));
     TextoACondiciones(condiciones, texto);
 }
@@ -111,16 +112,16 @@ void AcotarColores(TNomAsig &a, int posicion)
 
 void EscribirNomAsig(TTabla &t, const TNomAsig &a, int n)
 {
-    Escribir(t, "N", n);
-    Escribir(t, "ID", a.ID);
-    Escribir(t, "NOMBRE", Texto(a.NOMBRE));
-    Escribir(t, "ABREV", Texto(a.ABREV));
-    Escribir(t, "ABREV8", Texto(a.ABREV8));
-    Escribir(t, "POND", a.POND);
-    Escribir(t, "ACTIV", a.ACTIV);
-    Escribir(t, "COLORFONDO", std::to_string(a.COLORFONDO));
-    Escribir(t, "ESTILOFOND", a.ESTILOFOND);
-    Escribir(t, "COLORFUENT", std::to_string(a.COLORFUENT));
+    Escribir(t, campo::N, n);
+    Escribir(t, campo::ID, a.ID);
+    Escribir(t, campo::NOMBRE, Texto(a.NOMBRE));
+    Escribir(t, campo::ABREV, Texto(a.ABREV));
+    Escribir(t, campo::ABREV8, Texto(a.ABREV8));
+    Escribir(t, campo::POND, a.POND);
+    Escribir(t, campo::ACTIV, a.ACTIV);
+    Escribir(t, campo::COLORFONDO, std::to_string(a.COLORFONDO));
+    Escribir(t, campo::ESTILOFOND, a.ESTILOFOND);
+    Escribir(t, campo::COLORFUENT, std::to_string(a.COLORFUENT));
 }
 
 void VaciarNomAsig(TNomAsig &a)
@@ -171,22 +172,22 @@ void GuardarNomAsig(TTabla &t, int hueco, int fondo, int fuente)
 {
     TNomAsig &a = NomAsigs[hueco];
     VaciarNomAsig(a);
-    Poner(a.ABREV, Leer(t, "ABREV"));
+    Poner(a.ABREV, Leer(t, campo::ABREV));
     a.ID = hueco;
-    FilaNomAsig[hueco] = LeerEntero(t, "N");
-    Poner(a.NOMBRE, Leer(t, "NOMBRE"));
-    Poner(a.ABREV8, Leer(t, "ABREV8"));
-    a.POND = static_cast<signed char>(LeerEntero(t, "POND"));
-    a.ACTIV = LeerEntero(t, "ACTIV");
+    FilaNomAsig[hueco] = LeerEntero(t, campo::N);
+    Poner(a.NOMBRE, Leer(t, campo::NOMBRE));
+    Poner(a.ABREV8, Leer(t, campo::ABREV8));
+    a.POND = static_cast<signed char>(LeerEntero(t, campo::POND));
+    a.ACTIV = LeerEntero(t, campo::ACTIV);
     for (int l = 0; l < NumLineasAsig; ++l) {
         if (LineasAsig[l].IdActiv == hueco) {
             a.ACTIV = 1;
             break;
         }
     }
-    a.COLORFONDO = LeerColor(t, "COLORFONDO", fondo);
-    a.ESTILOFOND = LeerEntero(t, "ESTILOFOND");
-    a.COLORFUENT = LeerColor(t, "COLORFUENT", fuente);
+    a.COLORFONDO = LeerColor(t, campo::COLORFONDO, fondo);
+    a.ESTILOFOND = LeerEntero(t, campo::ESTILOFOND);
+    a.COLORFUENT = LeerColor(t, campo::COLORFUENT, fuente);
     AcotarColores(a, hueco);
     if (hueco >= NumNomAsig) NumNomAsig = hueco + 1;
 }
@@ -216,7 +217,7 @@ void GuardarTablaNomAsg()
     }
     NumNomAsig = 0;
     RecorrerParaGuardar(t, true, [&] {
-        const int hueco = LeerEntero(t, "ID");
+        const int hueco = LeerEntero(t, campo::ID);
         if (hueco >= 0 && hueco < MaxNomAsig)
             GuardarNomAsig(t, hueco, colores[hueco].first, colores[hueco].second);
     });
@@ -252,60 +253,60 @@ Entidad DeClase(Clase c)
 
 void EscribirRecurso(TTabla &t, Clase c, const TRecurso &r)
 {
-    Escribir(t, "N", r.N);
-    Escribir(t, "ID", r.ID);
-    Escribir(t, "ABREV", Texto(r.ABREV));
+    Escribir(t, campo::N, r.N);
+    Escribir(t, campo::ID, r.ID);
+    Escribir(t, campo::ABREV, Texto(r.ABREV));
     switch (c) {
     case Clase::Prof:
-        Escribir(t, "NOMBRE", Texto(r.NOMBRE));
-        Escribir(t, "MAXHDIA", r.MAXHDIA);
-        Escribir(t, "MINHDIA", r.MINHDIA);
-        Escribir(t, "DEPART", Texto(r.DEPART));
+        Escribir(t, campo::NOMBRE, Texto(r.NOMBRE));
+        Escribir(t, campo::MAXHDIA, r.MAXHDIA);
+        Escribir(t, campo::MINHDIA, r.MINHDIA);
+        Escribir(t, campo::DEPART, Texto(r.DEPART));
         break;
     case Clase::Grup:
-        Escribir(t, "TURNO", Texto(r.TURNO));
-        Escribir(t, "NIVEL", Texto(r.NIVEL));
-        Escribir(t, "CURSO", Texto(r.CURSO));
-        Escribir(t, "GRUPO", Texto(r.GRUPO));
-        Escribir(t, "MAXALUM", r.MAXALUM);
-        Escribir(t, "DESCRIP", Texto(r.DESCRIP));
+        Escribir(t, campo::TURNO, Texto(r.TURNO));
+        Escribir(t, campo::NIVEL, Texto(r.NIVEL));
+        Escribir(t, campo::CURSO, Texto(r.CURSO));
+        Escribir(t, campo::GRUPO, Texto(r.GRUPO));
+        Escribir(t, campo::MAXALUM, r.MAXALUM);
+        Escribir(t, campo::DESCRIP, Texto(r.DESCRIP));
         break;
     case Clase::Aula:
-        Escribir(t, "NOMBRE", Texto(r.NOMBRE));
-        Escribir(t, "MAXALUM", r.MAXALUM);
-        Escribir(t, "EDIFICIO", Texto(r.EDIFICIO));
+        Escribir(t, campo::NOMBRE, Texto(r.NOMBRE));
+        Escribir(t, campo::MAXALUM, r.MAXALUM);
+        Escribir(t, campo::EDIFICIO, Texto(r.EDIFICIO));
         break;
     }
-    Escribir(t, "PREF", TextoPref(r.Condiciones));
-    Escribir(t, "CUAD1", TextoCuad1(r.Cuadro));
-    Escribir(t, "CUAD2", TextoCuad2(r.Cuadro));
+    Escribir(t, campo::PREF, TextoPref(r.Condiciones));
+    Escribir(t, campo::CUAD1, TextoCuad1(r.Cuadro));
+    Escribir(t, campo::CUAD2, TextoCuad2(r.Cuadro));
 }
 
 void LeerRecurso(TTabla &t, Clase c, TRecurso &r, int hueco)
 {
-    Poner(r.ABREV, Leer(t, "ABREV"));
-    r.N = LeerEntero(t, "N");
+    Poner(r.ABREV, Leer(t, campo::ABREV));
+    r.N = LeerEntero(t, campo::N);
     r.ID = hueco;
     switch (c) {
     case Clase::Prof:
-        Poner(r.NOMBRE, Leer(t, "NOMBRE"));
-        Poner(r.DEPART, Leer(t, "DEPART"));
-        r.MAXHDIA = LeerEntero(t, "MAXHDIA");
-        r.MINHDIA = LeerEntero(t, "MINHDIA");
+        Poner(r.NOMBRE, Leer(t, campo::NOMBRE));
+        Poner(r.DEPART, Leer(t, campo::DEPART));
+        r.MAXHDIA = LeerEntero(t, campo::MAXHDIA);
+        r.MINHDIA = LeerEntero(t, campo::MINHDIA);
         break;
     case Clase::Grup:
         std::memset(r.NOMBRE, 0, sizeof r.NOMBRE);
-        Poner(r.TURNO, Leer(t, "TURNO"));
-        Poner(r.NIVEL, Leer(t, "NIVEL"));
-        Poner(r.CURSO, Leer(t, "CURSO"));
-        Poner(r.GRUPO, Leer(t, "GRUPO"));
-        Poner(r.DESCRIP, Leer(t, "DESCRIP"));
-        r.MAXALUM = LeerEntero(t, "MAXALUM");
+        Poner(r.TURNO, Leer(t, campo::TURNO));
+        Poner(r.NIVEL, Leer(t, campo::NIVEL));
+        Poner(r.CURSO, Leer(t, campo::CURSO));
+        Poner(r.GRUPO, Leer(t, campo::GRUPO));
+        Poner(r.DESCRIP, Leer(t, campo::DESCRIP));
+        r.MAXALUM = LeerEntero(t, campo::MAXALUM);
         break;
     case Clase::Aula:
-        Poner(r.NOMBRE, Leer(t, "NOMBRE"));
-        Poner(r.EDIFICIO, Leer(t, "EDIFICIO"));
-        r.MAXALUM = LeerEntero(t, "MAXALUM");
+        Poner(r.NOMBRE, Leer(t, campo::NOMBRE));
+        Poner(r.EDIFICIO, Leer(t, campo::EDIFICIO));
+        r.MAXALUM = LeerEntero(t, campo::MAXALUM);
         break;
     }
     LeerPref(t, r.Condiciones);
@@ -313,7 +314,7 @@ void LeerRecurso(TTabla &t, Clase c, TRecurso &r, int hueco)
         r.Ocupacion = new int[NumCeldasSemana];
         std::fill(r.Ocupacion, r.Ocupacion + NumCeldasSemana, LIBRE);
     }
-    TextosACuadro(r.Cuadro, Leer(t, "CUAD1"), Leer(t, "CUAD2"));
+    TextosACuadro(r.Cuadro, Leer(t, campo::CUAD1), Leer(t, campo::CUAD2));
 }
 
 void CargarRecursos(Clase c)
@@ -360,7 +361,7 @@ void GuardarRecursos(Clase c)
     *e.cuenta = 0;
     int fila = 0;
     RecorrerParaGuardar(t, true, [&] {
-        const int hueco = LeerEntero(t, "ID");
+        const int hueco = LeerEntero(t, campo::ID);
         if (hueco < 0 || hueco >= MaxProfes) return;
         GuardarRegistroRecurso(c, hueco);
         e.mapa[hueco] = ++fila;

@@ -2,6 +2,7 @@
 
 #include "informes/cabecera.h"
 #include "motor/modelo.h"
+#include "principal/campos.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -33,20 +34,20 @@ std::string T(const char *clave, const char *defecto) { return TextoLista(clave,
 const std::vector<ColumnaLinea> &ColumnasEstructura()
 {
     static const std::vector<ColumnaLinea> c = {
-        {"QRLabel13", "N\xBA", 3, {{"SNum", "N\xBA"}}, "N", 1, 29},
+        {"QRLabel13", "N\xBA", 3, {{"SNum", "N\xBA"}}, campo::N, 1, 29},
         {"QRLabel14", "Asig", 35, {{"SAsig", "Asig."}}, nullptr, 34, 191},
-        {"QRLabel15", "Grupo", 229, {{"SGrupo", "Grupo"}}, "GRUP", 229, 35},
-        {"QRLabel16", "Prof", 265, {{"SProf", "Prof."}}, "PROF", 265, 34},
-        {"QRLabel17", "Aula", 301, {{"SAula", "Aula"}}, "AULA", 301, 34},
-        {"QRLabel18", "NALUM", 335, {}, "NALUM", 334, 21},
-        {"QRLabel19", "N\xBAH", 357, {}, "NHORAS", 357, 20},
-        {"QRLabel20", "Sesiones", 382, {{"SSesiones", "Sesiones"}}, "SESI", 379, 97},
-        {"QRLabel21", "TIPO", 482, {}, "TIPO", 480, 13},
-        {"QRLabel22", "NCon", 495, {}, "NCON", 495, 31},
+        {"QRLabel15", "Grupo", 229, {{"SGrupo", "Grupo"}}, campo::GRUP, 229, 35},
+        {"QRLabel16", "Prof", 265, {{"SProf", "Prof."}}, campo::PROF, 265, 34},
+        {"QRLabel17", "Aula", 301, {{"SAula", "Aula"}}, campo::AULA, 301, 34},
+        {"QRLabel18", "NALUM", 335, {}, campo::NALUM, 334, 21},
+        {"QRLabel19", "N\xBAH", 357, {}, campo::NHORAS, 357, 20},
+        {"QRLabel20", "Sesiones", 382, {{"SSesiones", "Sesiones"}}, campo::SESI, 379, 97},
+        {"QRLabel21", "TIPO", 482, {}, campo::TIPO, 480, 13},
+        {"QRLabel22", "NCon", 495, {}, campo::NCON, 495, 31},
         // Each connection column carries its own title, as the connections list titles them.
-        {"QRLabel1", "NConFlex", 527, {{"SCon", "Con"}, {"SFlex", "Flex"}}, "NCONFLEX", 528, 31},
-        {"QRLabel2", "NivCon", 572, {{"SNiv", "Niv"}, {"SCon", "Con"}}, "NIVELCON", 573, 31},
-        {"QRLabel23", "Sesiones", 617, {{"SSesiones", "Sesiones"}, {"SCon", "Con"}}, "SESICON", 618, 97},
+        {"QRLabel1", "NConFlex", 527, {{"SCon", "Con"}, {"SFlex", "Flex"}}, campo::NCONFLEX, 528, 31},
+        {"QRLabel2", "NivCon", 572, {{"SNiv", "Niv"}, {"SCon", "Con"}}, campo::NIVELCON, 573, 31},
+        {"QRLabel23", "Sesiones", 617, {{"SSesiones", "Sesiones"}, {"SCon", "Con"}}, campo::SESICON, 618, 97},
     };
     return c;
 }
@@ -54,19 +55,19 @@ const std::vector<ColumnaLinea> &ColumnasEstructura()
 const std::vector<ColumnaLinea> &ColumnasConexiones()
 {
     static const std::vector<ColumnaLinea> c = {
-        {"QRLabel13", "N\xBA", 3, {{"SNum", "N\xBA"}}, "N", 1, 48},
-        {"QRLabel14", "Asig", 54, {{"SAsig", "Asig"}}, "ASIG", 52, 35},
-        {"QRLabel15", "Grupo", 93, {{"SGrup", "Grup"}}, "GRUP", 91, 37},
-        {"QRLabel16", "Prof", 132, {{"SProf", "Prof"}}, "PROF", 130, 36},
-        {"QRLabel17", "Aula", 171, {{"SAula", "Aula"}}, "AULA", 169, 36},
-        {"QRLabel18", "NALUM", 210, {}, "NALUM", 208, 29},
-        {"QRLabel19", "N\xBAH", 249, {}, "NHORAS", 247, 22},
-        {"QRLabel20", "Sesiones", 281, {{"SSesiones", "Sesiones"}}, "SESI", 279, 99},
-        {"QRLabel21", "TIPO", 390, {}, "TIPO", 388, 14},
-        {"QRLabel22", "NCon", 408, {{"SCon", "Con"}}, "NCON", 409, 33},
-        {"QRLabel4", "NConFlex", 448, {{"SCon", "Con"}, {"SFlex", "Flex"}}, "NCONFLEX", 449, 33},
-        {"QRLabel5", "NivCon", 496, {{"SNiv", "Niv"}, {"SCon", "Con"}}, "NIVELCON", 497, 33},
-        {"QRLabel23", "Sesiones", 556, {{"SSesiones", "Sesiones"}}, "SESICON", 555, 99},
+        {"QRLabel13", "N\xBA", 3, {{"SNum", "N\xBA"}}, campo::N, 1, 48},
+        {"QRLabel14", "Asig", 54, {{"SAsig", "Asig"}}, campo::ASIG, 52, 35},
+        {"QRLabel15", "Grupo", 93, {{"SGrup", "Grup"}}, campo::GRUP, 91, 37},
+        {"QRLabel16", "Prof", 132, {{"SProf", "Prof"}}, campo::PROF, 130, 36},
+        {"QRLabel17", "Aula", 171, {{"SAula", "Aula"}}, campo::AULA, 169, 36},
+        {"QRLabel18", "NALUM", 210, {}, campo::NALUM, 208, 29},
+        {"QRLabel19", "N\xBAH", 249, {}, campo::NHORAS, 247, 22},
+        {"QRLabel20", "Sesiones", 281, {{"SSesiones", "Sesiones"}}, campo::SESI, 279, 99},
+        {"QRLabel21", "TIPO", 390, {}, campo::TIPO, 388, 14},
+        {"QRLabel22", "NCon", 408, {{"SCon", "Con"}}, campo::NCON, 409, 33},
+        {"QRLabel4", "NConFlex", 448, {{"SCon", "Con"}, {"SFlex", "Flex"}}, campo::NCONFLEX, 449, 33},
+        {"QRLabel5", "NivCon", 496, {{"SNiv", "Niv"}, {"SCon", "Con"}}, campo::NIVELCON, 497, 33},
+        {"QRLabel23", "Sesiones", 556, {{"SSesiones", "Sesiones"}}, campo::SESICON, 555, 99},
     };
     return c;
 }
@@ -135,7 +136,7 @@ void TFormMaestroLineas::CrearColumnas(const std::vector<ColumnaLinea> &columnas
 {
     for (const ColumnaLinea &c : columnas) {
         // The number's title and value are right-aligned; the others size themselves.
-        const bool numero = std::string(c.campo ? c.campo : "") == "N";
+        const bool numero = std::string(c.campo ? c.campo : "") == campo::N;
         CrearTitulo(*QRBand1, c.titulo, c.tituloLeft, top, c.diseno, numero, numero ? anchoNumero : 0);
         if (c.campo) CrearDato(c.campo, c.datoLeft, c.ancho, numero);
     }
@@ -171,13 +172,13 @@ TFormEstructPr::TFormEstructPr(MedidorTexto &medidor, FuenteLista pagina, const 
     PrepararTablas(carpeta);
     Table3.SetDatabaseName(carpeta);
     Table3.SetTableName("NomAsg.DBF");
-    Table3.SetIndexName("ABREV");
+    Table3.SetIndexName(campo::ABREV);
 
     LabelTitulo = TitleBand1->Crear<TEtiquetaInforme>("LabelTitulo");
     LabelTitulo->Font.Bold = true;
     QRExprAbrev = QRBand1->Crear<TTextoDato>("QRExprAbrev");
     QRExprAbrev->DataSet = &Table1;
-    QRExprAbrev->DataField = "ABREV";
+    QRExprAbrev->DataField = campo::ABREV;
     QRExprAbrev->Left = 8;
     QRExprAbrev->Font = Arial(9, true);
     QRExprNombre = QRBand1->Crear<TTextoExpresion>("QRExprNombre");
@@ -194,9 +195,9 @@ TFormEstructPr::TFormEstructPr(MedidorTexto &medidor, FuenteLista pagina, const 
     // The subject's name is looked up for each line; a subject missing from the names prints
     // an empty name.
     QRSubDetail1->BeforePrint = [this](TBanda &, bool &) {
-        const std::string asig = Table2.FieldByName("ASIG")->AsString();
+        const std::string asig = Table2.FieldByName(campo::ASIG)->AsString();
         QRDBTextNombreAsig->Caption =
-            Table3.Active() && Table3.FindKey({asig}) ? Table3.FieldByName("NOMBRE")->AsString() : std::string();
+            Table3.Active() && Table3.FindKey({asig}) ? Table3.FieldByName(campo::NOMBRE)->AsString() : std::string();
     };
 
     FormCreate(pagina, preguntar);
@@ -216,10 +217,10 @@ void TFormEstructPr::FormCreate(FuenteLista pagina, const PreguntaConfImp &pregu
         const char *tabla, *indice, *nombre, *clave, *defecto;
     };
     static const Pagina paginas[] = {
-        {FuenteLista::Prof, "Prof.dbf", "PROF", "NOMBRE", "SListaProf", "Lista de profesores"},
-        {FuenteLista::Grup, "Grup.dbf", "GRUP", "TURNO+'  '+NIVEL+'  '+CURSO+'  '+GRUPO", "SListaGrup",
+        {FuenteLista::Prof, "Prof.dbf", campo::PROF, campo::NOMBRE, "SListaProf", "Lista de profesores"},
+        {FuenteLista::Grup, "Grup.dbf", campo::GRUP, "TURNO+'  '+NIVEL+'  '+CURSO+'  '+GRUPO", "SListaGrup",
          "Lista de grupos"},
-        {FuenteLista::Aula, "Aula.dbf", "AULA", "NOMBRE", "SListaAulas", "Lista de aulas"},
+        {FuenteLista::Aula, "Aula.dbf", campo::AULA, campo::NOMBRE, "SListaAulas", "Lista de aulas"},
     };
     for (const Pagina &p : paginas) {
         if (p.pagina != pagina) continue;
@@ -235,7 +236,7 @@ void TFormEstructPr::FormCreate(FuenteLista pagina, const PreguntaConfImp &pregu
     if (Table1.TableName().empty()) return;
     Table1.Open();
     Table2.Open();
-    Table2.SetMasterSource(&Table1, "ABREV");
+    Table2.SetMasterSource(&Table1, campo::ABREV);
     Table3.Open();
 }
 
@@ -270,7 +271,7 @@ TFormConexPrint::TFormConexPrint(MedidorTexto &medidor, const std::string &carpe
     QRBand1->Height = 55;
     PrepararTablas(carpeta);
     Table1.SetTableName("conex.DBF");
-    Table2.SetIndexName("NCON");
+    Table2.SetIndexName(campo::NCON);
 
     QRLabel1 = TitleBand1->Crear<TEtiquetaInforme>("QRLabel1");
     QRLabel1->Font.Bold = true;
@@ -282,7 +283,7 @@ TFormConexPrint::TFormConexPrint(MedidorTexto &medidor, const std::string &carpe
     QRDBText1->Font = Arial(9, true);
     QRDBText1->Left = 148;
     QRDBText1->DataSet = &Table1;
-    QRDBText1->DataField = "ABREV";
+    QRDBText1->DataField = campo::ABREV;
     QRBand1->BeforePrint = [this](TBanda &, bool &imprimir) { QRBand1BeforePrint(imprimir); };
 
     CrearColumnas(ColumnasConexiones(), 36, 46);
@@ -296,16 +297,16 @@ TFormConexPrint::TFormConexPrint(MedidorTexto &medidor, const std::string &carpe
 
 void TFormConexPrint::QRBand1BeforePrint(bool &)
 {
-    const bool flexible = ConexionFlexible(Table1.FieldByName("ABREV")->AsString());
+    const bool flexible = ConexionFlexible(Table1.FieldByName(campo::ABREV)->AsString());
     QRLabel2->Caption = flexible ? T("SConexionFlex", "Conexi\xF3n flexible") + " n\xBA:" : T("SConexion", "Conexi\xF3n") + " n\xBA:";
-    Table2.SetIndexName(flexible ? "NCONFLEX" : "NCON");
+    Table2.SetIndexName(flexible ? campo::NCONFLEX : campo::NCON);
 }
 
 void TFormConexPrint::ActivarTablas()
 {
     Table1.Open();
     Table2.Open();
-    Table2.SetMasterSource(&Table1, "ABREV");
+    Table2.SetMasterSource(&Table1, campo::ABREV);
 }
 
 void TFormConexPrint::DesactivarTablas()

@@ -5,6 +5,7 @@
 #include "informes/textoimpreso.h"
 #include "motor/busquedas.h"
 #include "motor/regenerar.h"
+#include "principal/campos.h"
 #include "soluciones/codigoscelda.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/vista.h"
@@ -55,10 +56,10 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     QRSysData2->Text = "N\xBA ";
     ExprAbrev = cabecera(DetailBand->Crear<TTextoDato>("ExprAbrev"), 53, 43);
     ExprAbrev->DataSet = &Tabla;
-    ExprAbrev->DataField = "ABREV";
+    ExprAbrev->DataField = campo::ABREV;
     ExprNombre = cabecera(DetailBand->Crear<TTextoDato>("ExprNombre"), 101, 44);
     ExprNombre->DataSet = &Tabla;
-    ExprNombre->DataField = "NOMBRE";
+    ExprNombre->DataField = campo::NOMBRE;
     ExprTNCG = cabecera(DetailBand->Crear<TTextoExpresion>("ExprTNCG"), 165, 46);
     ExprTNCG->DataSet = &Tabla;
     ExprTNCG->Expression = "TURNO+ ' - '+NIVEL+' - '+CURSO+' - '+GRUPO";
@@ -234,7 +235,7 @@ void TFormHorario::QRBeforePrint(bool &)
 
 void TFormHorario::DetailBandBeforePrint(bool &imprimir)
 {
-    const std::string abrev = Tabla.FieldByName("ABREV")->AsString();
+    const std::string abrev = Tabla.FieldByName(campo::ABREV)->AsString();
     ++ContadorHorario;
     RegistroImpreso = 1;
     FranjaActual = 2 * ConfVista->HoraDesde - 2;
@@ -243,7 +244,7 @@ void TFormHorario::DetailBandBeforePrint(bool &imprimir)
     if (Seleccion.SoloActual) {
         pasa = abrev == AbrevActual;
     } else {
-        const TCampo *depart = Tabla.FindField("DEPART");
+        const TCampo *depart = Tabla.FindField(campo::DEPART);
         pasa = EntidadSeleccionada(Seleccion, ContadorHorario, abrev, depart ? depart->AsString() : std::string(),
                                    TipoVista == VistaProfe);
     }

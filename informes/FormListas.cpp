@@ -1,5 +1,7 @@
 #include "informes/FormListas.h"
 
+#include "principal/campos.h"
+
 #include <algorithm>
 #include <map>
 
@@ -17,7 +19,8 @@ std::vector<ColumnaRejilla> ListaAsigProf()
     static const char *const pr[] = {"PR1", "PR2", "PR3", "PR4", "PR5", "PR6", "PR7", "PR8", "PR9", "PR10"};
     static const char *const ngr[] = {"NGR1", "NGR2", "NGR3", "NGR4", "NGR5",
                                       "NGR6", "NGR7", "NGR8", "NGR9", "NGR10"};
-    std::vector<ColumnaRejilla> l = {{"N", 3, ""}, {"ASIG", 7, ""}, {"NIVEL", 7, ""}, {"CURSO", 5, ""}};
+    std::vector<ColumnaRejilla> l = {
+        {campo::N, 3, ""}, {campo::ASIG, 7, ""}, {campo::NIVEL, 7, ""}, {campo::CURSO, 5, ""}};
     for (int k = 0; k < 10; ++k) {
         l.push_back({pr[k], 6, "Prof"});
         l.push_back({ngr[k], 3, "NGr"});
@@ -72,28 +75,29 @@ void AplicarColumnasRejilla(TTabla &t, const std::vector<ColumnaRejilla> &lista)
 const std::vector<ColumnaRejilla> &ColumnasDeFuente(FuenteLista fuente)
 {
     static const std::vector<ColumnaRejilla> ninguna;
-    static const std::vector<ColumnaRejilla> errores = {{"TEXTO", 122, "TEXTO"}};
-    static const std::vector<ColumnaRejilla> nomAsig = {{"N", 4, "N\xBA"},          {"ABREV", 5, "Abrev."},
-                                                        {"ABREV8", 8, "Abrev. larga"}, {"NOMBRE", 39, "Nombre"},
-                                                        {"POND", 5, "Pond."},          {"ACTIV", 5, "Activ."}};
+    static const std::vector<ColumnaRejilla> errores = {{campo::TEXTO, 122, "TEXTO"}};
+    static const std::vector<ColumnaRejilla> nomAsig = {
+        {campo::N, 4, "N\xBA"},        {campo::ABREV, 5, "Abrev."}, {campo::ABREV8, 8, "Abrev. larga"},
+        {campo::NOMBRE, 39, "Nombre"}, {campo::POND, 5, "Pond."},   {campo::ACTIV, 5, "Activ."}};
     static const std::vector<ColumnaRejilla> asig = {
-        {"N", 4, ""},    {"ASIG", 6, ""},     {"GRUP", 6, ""},     {"PROF", 6, ""},      {"AULA", 6, ""},
-        {"ACTIV", 4, ""}, {"EDIFICIO", 1, ""}, {"NALUM", 4, ""},    {"NHORAS", 3, ""},    {"SESI", 8, ""},
-        {"TIPO", 4, ""}, {"NCON", 4, ""},     {"SESICON", 8, ""},  {"NCONFLEX", 3, ""},  {"NIVELCON", 4, ""}};
+        {campo::N, 4, ""},       {campo::ASIG, 6, ""},     {campo::GRUP, 6, ""},     {campo::PROF, 6, ""},
+        {campo::AULA, 6, ""},    {campo::ACTIV, 4, ""},    {campo::EDIFICIO, 1, ""}, {campo::NALUM, 4, ""},
+        {campo::NHORAS, 3, ""},  {campo::SESI, 8, ""},     {campo::TIPO, 4, ""},     {campo::NCON, 4, ""},
+        {campo::SESICON, 8, ""}, {campo::NCONFLEX, 3, ""}, {campo::NIVELCON, 4, ""}};
     static const std::vector<ColumnaRejilla> asigProf = ListaAsigProf();
-    static const std::vector<ColumnaRejilla> prof = {{"ABREV", 4, "Abrev."},
-                                                     {"NOMBRE", 40, "Nombre"},
-                                                     {"MAXHDIA", 10, "MaxHDia"},
-                                                     {"MINHDIA", 10, "MinHDia"},
-                                                     {"PREF", 80, "Preferencias"}};
-    static const std::vector<ColumnaRejilla> grup = {{"ABREV", 4, "Abrev"},     {"TURNO", 4, "Turno"},
-                                                     {"NIVEL", 5, "Nivel"},     {"CURSO", 4, "Curso"},
-                                                     {"GRUPO", 4, "Grupo"},     {"MAXALUM", 10, "MaxAlum"},
-                                                     {"PREF", 80, "Preferencias"}};
-    static const std::vector<ColumnaRejilla> aula = {{"ABREV", 4, "Abrev."},
-                                                     {"NOMBRE", 40, "Nombre"},
-                                                     {"MAXALUM", 10, "MaxAlum"},
-                                                     {"PREF", 80, "Preferencias"}};
+    static const std::vector<ColumnaRejilla> prof = {{campo::ABREV, 4, "Abrev."},
+                                                     {campo::NOMBRE, 40, "Nombre"},
+                                                     {campo::MAXHDIA, 10, "MaxHDia"},
+                                                     {campo::MINHDIA, 10, "MinHDia"},
+                                                     {campo::PREF, 80, "Preferencias"}};
+    static const std::vector<ColumnaRejilla> grup = {
+        {campo::ABREV, 4, "Abrev"},       {campo::TURNO, 4, "Turno"}, {campo::NIVEL, 5, "Nivel"},
+        {campo::CURSO, 4, "Curso"},       {campo::GRUPO, 4, "Grupo"}, {campo::MAXALUM, 10, "MaxAlum"},
+        {campo::PREF, 80, "Preferencias"}};
+    static const std::vector<ColumnaRejilla> aula = {{campo::ABREV, 4, "Abrev."},
+                                                     {campo::NOMBRE, 40, "Nombre"},
+                                                     {campo::MAXALUM, 10, "MaxAlum"},
+                                                     {campo::PREF, 80, "Preferencias"}};
     switch (fuente) {
     case FuenteLista::Incidencias: return ninguna;
     case FuenteLista::Errores: return errores;
@@ -114,27 +118,27 @@ std::string TituloColumnaLista(const std::string &campo, const std::string &etiq
         std::initializer_list<std::pair<const char *, const char *>> partes;
     };
     static const Titulo titulos[] = {
-        {"N", {{"SNum", "N\xBA"}}},
-        {"ABREV", {{"SAbrev", "Abrev"}}},
-        {"ABREV8", {{"SAbrevLarga", "Abrev.larga"}}},
-        {"NOMBRE", {{"SNombre", "Nombre"}}},
-        {"POND", {{"SPond", "Pond."}}},
-        {"ASIG", {{"SAsig", "Asig."}}},
-        {"GRUP", {{"SGrupo", "Grupo"}}},
-        {"PROF", {{"SProf", "Prof."}}},
-        {"AULA", {{"SAula", "Aula"}}},
-        {"ACTIV", {{"SActiv", "Activ"}}},
-        {"NALUM", {{"SAlum", "Alum"}}},
-        {"NHORAS", {{"SHoras", "Horas"}}},
-        {"SESI", {{"SSesiones", "Sesiones"}}},
-        {"TIPO", {{"STipo", "Tipo"}}},
-        {"NCON", {{"SConex", "Conex"}}},
-        {"SESICON", {{"SSesiones", "Sesiones"}, {"SCon", "Con"}}},
-        {"NCONFLEX", {{"SConex", "Conex"}, {"SFlex", "Flex"}}},
-        {"NIVEL", {{"SNivel", "Nivel"}}},
-        {"NIVELCON", {{"SNivel", "Nivel"}, {"SCon", "Con"}, {"SFlex", "Flex"}}},
-        {"EDIFICIO", {{"SEdif", "Edif"}}},
-        {"CURSO", {{"SCurso", "Curso"}}},
+        {campo::N, {{"SNum", "N\xBA"}}},
+        {campo::ABREV, {{"SAbrev", "Abrev"}}},
+        {campo::ABREV8, {{"SAbrevLarga", "Abrev.larga"}}},
+        {campo::NOMBRE, {{"SNombre", "Nombre"}}},
+        {campo::POND, {{"SPond", "Pond."}}},
+        {campo::ASIG, {{"SAsig", "Asig."}}},
+        {campo::GRUP, {{"SGrupo", "Grupo"}}},
+        {campo::PROF, {{"SProf", "Prof."}}},
+        {campo::AULA, {{"SAula", "Aula"}}},
+        {campo::ACTIV, {{"SActiv", "Activ"}}},
+        {campo::NALUM, {{"SAlum", "Alum"}}},
+        {campo::NHORAS, {{"SHoras", "Horas"}}},
+        {campo::SESI, {{"SSesiones", "Sesiones"}}},
+        {campo::TIPO, {{"STipo", "Tipo"}}},
+        {campo::NCON, {{"SConex", "Conex"}}},
+        {campo::SESICON, {{"SSesiones", "Sesiones"}, {"SCon", "Con"}}},
+        {campo::NCONFLEX, {{"SConex", "Conex"}, {"SFlex", "Flex"}}},
+        {campo::NIVEL, {{"SNivel", "Nivel"}}},
+        {campo::NIVELCON, {{"SNivel", "Nivel"}, {"SCon", "Con"}, {"SFlex", "Flex"}}},
+        {campo::EDIFICIO, {{"SEdif", "Edif"}}},
+        {campo::CURSO, {{"SCurso", "Curso"}}},
     };
     for (const Titulo &t : titulos) {
         if (campo != t.campo) continue;
@@ -206,12 +210,14 @@ bool TFormListas::Omitido(const CampoLista &c) const
 {
     const std::string &n = c.campo->FieldName();
     switch (Fuente) {
-    case FuenteLista::Incidencias: return Es(n, "NASIG");
-    case FuenteLista::NomAsig: return EnLista(n, {"COLORFUENT", "COLORFONDO", "ESTILOFOND", "ID"});
-    case FuenteLista::Asig: return EnLista(n, {"PREF", "ID", "N2", "PROFN", "GRUPN", "AULAN"});
+    case FuenteLista::Incidencias: return Es(n, campo::NASIG);
+    case FuenteLista::NomAsig:
+        return EnLista(n, {campo::COLORFUENT, campo::COLORFONDO, campo::ESTILOFOND, campo::ID});
+    case FuenteLista::Asig:
+        return EnLista(n, {campo::PREF, campo::ID, campo::N2, campo::PROFN, campo::GRUPN, campo::AULAN});
     case FuenteLista::Prof:
     case FuenteLista::Grup:
-    case FuenteLista::Aula: return Es(n, "ID") || Es(c.etiqueta, "CUAD1") || Es(c.etiqueta, "CUAD2");
+    case FuenteLista::Aula: return Es(n, campo::ID) || Es(c.etiqueta, "CUAD1") || Es(c.etiqueta, "CUAD2");
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "informes/FormListasSesiones.h"
 
 #include "motor/modelo.h"
+#include "principal/campos.h"
 #include "soluciones/informessesiones.h"
 
 #include <algorithm>
@@ -16,13 +17,20 @@ struct ColumnaSesiones {
 
 // The fourteen columns of the session reports, at their design places.
 constexpr ColumnaSesiones ColumnasSesiones[TFormListasd::Columnas] = {
-    {"QRLabel1", "QRDBText1", "NUM", 0, 0, 41},          {"QRLabel2", "QRDBText2", "ASIG", 44, 45, 41},
-    {"QRLabel3", "QRDBText3", "PROF", 92, 93, 41},       {"QRLabel4", "QRDBText4", "PROFR", 140, 141, 41},
-    {"QRLabel5", "QRDBText5", "GRUP", 188, 189, 41},     {"QRLabel6", "QRDBText6", "GRUPR", 236, 237, 41},
-    {"QRLabel8", "QRDBText7", "AULA", 284, 285, 41},     {"QRLabel9", "QRDBText8", "AULAR", 332, 333, 41},
-    {"QRLabel10", "QRDBText9", "SESION", 380, 381, 41},  {"QRLabel11", "QRDBText10", "TIPO", 428, 429, 41},
-    {"QRLabel12", "QRDBText11", "CON", 476, 477, 41},    {"QRLabel13", "QRDBText12", "CONFLEX", 524, 525, 41},
-    {"QRLabel14", "QRDBText13", "NIVELCON", 572, 573, 28}, {"QRLabel15", "QRDBText14", "DIAHORA", 610, 609, 104},
+    {"QRLabel1", "QRDBText1", campo::NUM, 0, 0, 41},
+    {"QRLabel2", "QRDBText2", campo::ASIG, 44, 45, 41},
+    {"QRLabel3", "QRDBText3", campo::PROF, 92, 93, 41},
+    {"QRLabel4", "QRDBText4", campo::PROFR, 140, 141, 41},
+    {"QRLabel5", "QRDBText5", campo::GRUP, 188, 189, 41},
+    {"QRLabel6", "QRDBText6", campo::GRUPR, 236, 237, 41},
+    {"QRLabel8", "QRDBText7", campo::AULA, 284, 285, 41},
+    {"QRLabel9", "QRDBText8", campo::AULAR, 332, 333, 41},
+    {"QRLabel10", "QRDBText9", campo::SESION, 380, 381, 41},
+    {"QRLabel11", "QRDBText10", campo::TIPO, 428, 429, 41},
+    {"QRLabel12", "QRDBText11", campo::CON, 476, 477, 41},
+    {"QRLabel13", "QRDBText12", campo::CONFLEX, 524, 525, 41},
+    {"QRLabel14", "QRDBText13", campo::NIVELCON, 572, 573, 28},
+    {"QRLabel15", "QRDBText14", campo::DIAHORA, 610, 609, 104},
 };
 
 struct TituloInforme {
@@ -115,7 +123,7 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
     }
     // The day and hour print whole: their column is as wide as the field's text can be.
     TTextoDato *diaHora = Textos[Columnas - 1];
-    if (TCampo *c = Tabla->Active() ? Tabla->FindField("DIAHORA") : nullptr)
+    if (TCampo *c = Tabla->Active() ? Tabla->FindField(campo::DIAHORA) : nullptr)
         diaHora->Width = std::max(diaHora->Width, c->Size() * W);
     diaHora->WordWrap = false;
 }
@@ -124,11 +132,10 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
 
 bool DiaHoraEnSemana(const std::string &campo, int numDias, int numHoras)
 {
-    static const char letras[] = "LMXJVSD";
     if (campo.size() < 2) return false;
-    const char *p = std::strchr(letras, campo[0]);
+    const char *p = std::strchr(campo::LetrasDias, campo[0]);
     if (!p || campo[0] == '\0') return false;
-    const int dia = static_cast<int>(p - letras);
+    const int dia = static_cast<int>(p - campo::LetrasDias);
     const int hora = std::atoi(campo.c_str() + 1);
     return dia < numDias && hora >= 1 && hora <= numHoras;
 }
@@ -169,7 +176,7 @@ void TFormListasE::FormCreate(std::string_view informe, const PreguntaConfImp &p
             int ancho = diaHora ? (disponibilidad ? 2 : 7) : c->DisplayWidth;
             ancho = std::min(ancho, 20);
             std::string titulo = SinPrimeraTilde(c->DisplayLabel);
-            if (c->FieldName() == "NOMPROF") titulo = T("SNombre", "Nombre");
+            if (c->FieldName() == campo::NOMPROF) titulo = T("SNombre", "Nombre");
             auto [etiqueta, dato] = ColocarColumna<TTextoDato>(titulo, ancho * W, c->FieldName());
             dato->DataSet = Tabla;
             dato->DataField = c->FieldName();

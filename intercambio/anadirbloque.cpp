@@ -6,6 +6,7 @@
 #include "plataforma/campo.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <cstdio>
 #include <set>
@@ -25,8 +26,10 @@ struct CamposCopia {
 CamposCopia Copiados(TipoAnadir tipo)
 {
     if (tipo == TipoAnadir::Profes)
-        return {{"ABREV", "NOMBRE", "DEPART", "PREF", "CUAD1", "CUAD2"}, {"MAXHDIA", "MINHDIA"}};
-    return {{"ABREV", "NOMBRE", "EDIFICIO", "PREF", "CUAD1", "CUAD2"}, {"MAXALUM"}};
+        return {{campo::ABREV, campo::NOMBRE, campo::DEPART, campo::PREF, campo::CUAD1, campo::CUAD2},
+                {campo::MAXHDIA, campo::MINHDIA}};
+    return {{campo::ABREV, campo::NOMBRE, campo::EDIFICIO, campo::PREF, campo::CUAD1, campo::CUAD2},
+            {campo::MAXALUM}};
 }
 
 void Copiar(const CamposCopia &c, TTabla &de, TTabla &a)
@@ -40,7 +43,7 @@ void AbrirPorAbrev(TTabla &t, const TTabla &junto, const char *archivo)
 {
     t.SetDatabaseName(junto.DatabaseName());
     t.SetTableName(archivo);
-    t.SetIndexName("ABREV");
+    t.SetIndexName(campo::ABREV);
     t.Open();
 }
 
@@ -59,16 +62,17 @@ void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp)
     if (!temp.Active()) temp.Open();
     if (trabajo.RecordCount() == 1) {
         trabajo.First();
-        if (trabajo.FieldByName("NOMBRE")->AsString().empty()) trabajo.Delete();
+        if (trabajo.FieldByName(campo::NOMBRE)->AsString().empty()) trabajo.Delete();
     }
     temp.EmptyTable();
     if (!temp.Active()) temp.Open();
     const CamposCopia c = Copiados(tipo);
     const std::string indice = trabajo.IndexName();
-    trabajo.SetIndexName("N");
+    trabajo.SetIndexName(campo::N);
     for (trabajo.First(); !trabajo.Eof() && temp.RecordCount() < Capacidad(tipo); trabajo.Next()) {
         temp.Append();
-        if (tipo == TipoAnadir::Profes) temp.FieldByName("N")->SetAsInteger(trabajo.FieldByName("N")->AsInteger());
+        if (tipo == TipoAnadir::Profes)
+            temp.FieldByName(campo::N)->SetAsInteger(trabajo.FieldByName(campo::N)->AsInteger());
         Copiar(c, trabajo, temp);
         temp.Post();
     }
@@ -90,18 +94,18 @@ void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp)
         while (trabajo.FindKey({Numerada(v.prefijoAbrev, n)})) ++n;
         while (copia.FindKey({Numerada(v.prefijoAbrev, n)})) ++n;
         temp.Append();
-        temp.FieldByName("ABREV")->SetAsString(Numerada(v.prefijoAbrev, n));
-        temp.FieldByName("NOMBRE")->SetAsString(v.prefijoNombre + " " + std::to_string(n));
+        temp.FieldByName(campo::ABREV)->SetAsString(Numerada(v.prefijoAbrev, n));
+        temp.FieldByName(campo::NOMBRE)->SetAsString(v.prefijoNombre + " " + std::to_string(n));
         if (tipo == TipoAnadir::Profes) {
-            temp.FieldByName("DEPART")->SetAsString(v.departEdificio);
-            temp.FieldByName("MAXHDIA")->SetAsInteger(MaxHorasProfDia);
-            temp.FieldByName("MINHDIA")->SetAsInteger(MinHorasProfDia);
+            temp.FieldByName(campo::DEPART)->SetAsString(v.departEdificio);
+            temp.FieldByName(campo::MAXHDIA)->SetAsInteger(MaxHorasProfDia);
+            temp.FieldByName(campo::MINHDIA)->SetAsInteger(MinHorasProfDia);
         } else {
-            temp.FieldByName("EDIFICIO")->SetAsString(v.departEdificio.substr(0, 1));
-            temp.FieldByName("MAXALUM")->SetAsInteger(v.maxAlum);
+            temp.FieldByName(campo::EDIFICIO)->SetAsString(v.departEdificio.substr(0, 1));
+            temp.FieldByName(campo::MAXALUM)->SetAsInteger(v.maxAlum);
         }
-        temp.FieldByName("CUAD1")->SetAsString(cuadro);
-        temp.FieldByName("CUAD2")->SetAsString(cuadro);
+        temp.FieldByName(campo::CUAD1)->SetAsString(cuadro);
+        temp.FieldByName(campo::CUAD2)->SetAsString(cuadro);
         temp.Post();
     }
     trabajo.Close();
@@ -120,7 +124,7 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
     std::set<std::string> nuevas;
     const TBookmark marca = temp.GetBookmark();
     for (temp.First(); !temp.Eof(); temp.Next()) {
-        std::string abrev = temp.FieldByName("ABREV")->AsString();
+        std::string abrev = temp.FieldByName(campo::ABREV)->AsString();
         if (!trabajo.FindKey({abrev})) nuevas.insert(abrev);
     }
     const int cuantas = static_cast<int>(nuevas.size());
@@ -135,13 +139,13 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
 
     const CamposCopia c = Copiados(tipo);
     for (temp.First(); !temp.Eof(); temp.Next()) {
-        if (trabajo.FindKey({temp.FieldByName("ABREV")->AsString()})) {
+        if (trabajo.FindKey({temp.FieldByName(campo::ABREV)->AsString()})) {
             trabajo.Edit();
         } else {
             const int filas = trabajo.RecordCount();
             trabajo.Append();
-            trabajo.FieldByName("N")->SetAsInteger((filas + 1) * 10);
-            trabajo.FieldByName("ID")->SetAsInteger(reserva.Tomar());
+            trabajo.FieldByName(campo::N)->SetAsInteger((filas + 1) * 10);
+            trabajo.FieldByName(campo::ID)->SetAsInteger(reserva.Tomar());
         }
         Copiar(c, temp, trabajo);
         trabajo.Post();
@@ -155,6 +159,6 @@ void AnadirDepartamentoSiFalta(TTabla &depart, const std::string &dep)
 {
     if (depart.FindKey({dep})) return;
     depart.Append();
-    depart.FieldByName("DEP")->SetAsString(dep);
+    depart.FieldByName(campo::DEP)->SetAsString(dep);
     depart.Post();
 }

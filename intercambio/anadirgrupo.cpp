@@ -6,6 +6,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <set>
 
@@ -24,8 +25,9 @@ std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->A
 void Poner(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
 
 // The fields a subject line carries from the group's list into asig.dbf and back.
-const char *const CamposLinea[] = {"PROF", "AULA", "NALUM", "NHORAS", "SESI", "TIPO", "NCON",
-                                   "SESICON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
+const char *const CamposLinea[] = {campo::PROF,     campo::AULA,     campo::NALUM,    campo::NHORAS,
+                                   campo::SESI,     campo::TIPO,     campo::NCON,     campo::SESICON,
+                                   campo::NCONFLEX, campo::NIVELCON, campo::EDIFICIO, campo::PREF};
 
 void CopiarLinea(TTabla &de, TTabla &a)
 {
@@ -72,11 +74,11 @@ bool GrupoDesdePlantilla::BorrarGrupoEnBlanco()
     if (!grup.Active()) grup.Open();
     if (grup.RecordCount() != 1) return false;
     grup.First();
-    if (Texto(grup, "ABREV") != "10") return false;
-    for (const char *c : {"TURNO", "NIVEL", "CURSO", "GRUPO"})
+    if (Texto(grup, campo::ABREV) != "10") return false;
+    for (const char *c : {campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO})
         if (!Texto(grup, c).empty()) return false;
     TTabla asig;
-    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "GRUP");
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", campo::GRUP);
     const bool conLineas = asig.FindKey({"10"});
     asig.Close();
     return !conLineas && grup.Delete();
@@ -88,7 +90,7 @@ void GrupoDesdePlantilla::VaciarListas()
     t.DisableControls();
     t.EmptyTable();
     if (!t.Active()) t.Open();
-    t.SetIndexName("N");
+    t.SetIndexName(campo::N);
     t.EnableControls();
     Optativas.clear();
 }
@@ -96,8 +98,8 @@ void GrupoDesdePlantilla::VaciarListas()
 std::string GrupoDesdePlantilla::NombrePlantilla(const std::string &abrev) const
 {
     TTabla nombres;
-    Abrir(nombres, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", "ABREV");
-    return nombres.FindKey({abrev}) ? Texto(nombres, "NOMBRE") : std::string();
+    Abrir(nombres, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", campo::ABREV);
+    return nombres.FindKey({abrev}) ? Texto(nombres, campo::NOMBRE) : std::string();
 }
 
 void GrupoDesdePlantilla::MostrarAsignaturas(const std::string &abrev, const std::string &nivCur,
@@ -108,7 +110,7 @@ void GrupoDesdePlantilla::MostrarAsignaturas(const std::string &abrev, const std
     NivCurGrupo = nivCur;
     if (AbrevGrupo.empty()) return;
     TTabla grup;
-    Abrir(grup, dm_.Database.Carpeta, "grup.DBF", "ABREV");
+    Abrir(grup, dm_.Database.Carpeta, "grup.DBF", campo::ABREV);
     const bool existe = grup.FindKey({AbrevGrupo});
     grup.Close();
     if (existe) CargarGrupoExistente();
@@ -120,17 +122,17 @@ void GrupoDesdePlantilla::CargarPlantillaGrupo(const std::string &nivCurCombo)
 {
     TTabla lineas;
     Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", "");
-    lineas.SetFilter({{"NIVCUR", nivCurCombo}});
+    lineas.SetFilter({{campo::NIVCUR, nivCurCombo}});
     lineas.SetFiltered(true);
     TTabla &lista = ListaGrupo();
     for (lineas.First(); !lineas.Eof(); lineas.Next()) {
-        const std::string abrev = Texto(lineas, "ABREV");
-        if (Texto(lineas, "BLOQUE") == "C") {
+        const std::string abrev = Texto(lineas, campo::ABREV);
+        if (Texto(lineas, campo::BLOQUE) == "C") {
             lista.Append();
-            Poner(lista, "ASIG", abrev);
-            Poner(lista, "GRUP", AbrevGrupo);
-            Poner(lista, "NHORAS", Texto(lineas, "NHORAS"));
-            Poner(lista, "SESI", Texto(lineas, "SESIONES"));
+            Poner(lista, campo::ASIG, abrev);
+            Poner(lista, campo::GRUP, AbrevGrupo);
+            Poner(lista, campo::NHORAS, Texto(lineas, campo::NHORAS));
+            Poner(lista, campo::SESI, Texto(lineas, campo::SESIONES));
             lista.Post();
         } else {
             Optativas.push_back({abrev, NombrePlantilla(abrev)});
@@ -141,24 +143,24 @@ void GrupoDesdePlantilla::CargarPlantillaGrupo(const std::string &nivCurCombo)
 void GrupoDesdePlantilla::CargarGrupoExistente()
 {
     TTabla asig;
-    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "GRUP");
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", campo::GRUP);
     asig.SetRange({AbrevGrupo}, {AbrevGrupo});
     TTabla &lista = ListaGrupo();
     std::set<std::string> tiene;
     for (asig.First(); !asig.Eof(); asig.Next()) {
         lista.Append();
-        for (const char *c : {"N", "ASIG", "GRUP"}) Poner(lista, c, Texto(asig, c));
+        for (const char *c : {campo::N, campo::ASIG, campo::GRUP}) Poner(lista, c, Texto(asig, c));
         CopiarLinea(asig, lista);
         lista.Post();
-        tiene.insert(Texto(asig, "ASIG"));
+        tiene.insert(Texto(asig, campo::ASIG));
     }
-    lista.SetIndexName("ASIG");
+    lista.SetIndexName(campo::ASIG);
     TTabla lineas;
     Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", "");
-    lineas.SetFilter({{"NIVCUR", NivCurGrupo}});
+    lineas.SetFilter({{campo::NIVCUR, NivCurGrupo}});
     lineas.SetFiltered(true);
     for (lineas.First(); !lineas.Eof(); lineas.Next()) {
-        const std::string abrev = Texto(lineas, "ABREV");
+        const std::string abrev = Texto(lineas, campo::ABREV);
         if (!tiene.count(abrev)) Optativas.push_back({abrev, NombrePlantilla(abrev)});
     }
 }
@@ -167,15 +169,15 @@ bool GrupoDesdePlantilla::MoverADerecha(size_t fila)
 {
     if (fila >= Optativas.size() || Optativas[fila].abrev.empty()) return false;
     TTabla lineas;
-    Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", "ABREV");
-    lineas.SetFilter({{"NIVCUR", NivCurGrupo}});
+    Abrir(lineas, dm_.DatabasePlanti.Carpeta, "AsigCurPl.DBF", campo::ABREV);
+    lineas.SetFilter({{campo::NIVCUR, NivCurGrupo}});
     lineas.SetFiltered(true);
     if (!lineas.FindKey({Optativas[fila].abrev})) return false;
     TTabla &lista = ListaGrupo();
     lista.Append();
-    Poner(lista, "ASIG", Optativas[fila].abrev);
-    Poner(lista, "NHORAS", Texto(lineas, "NHORAS"));
-    Poner(lista, "SESI", Texto(lineas, "SESIONES"));
+    Poner(lista, campo::ASIG, Optativas[fila].abrev);
+    Poner(lista, campo::NHORAS, Texto(lineas, campo::NHORAS));
+    Poner(lista, campo::SESI, Texto(lineas, campo::SESIONES));
     lista.Post();
     Optativas.erase(Optativas.begin() + static_cast<std::ptrdiff_t>(fila));
     return true;
@@ -191,13 +193,13 @@ bool GrupoDesdePlantilla::MoverAIzquierda()
 {
     TTabla &lista = ListaGrupo();
     if (lista.IsEmpty() || lista.Eof() && lista.Bof()) return false;
-    const std::string abrev = Texto(lista, "ASIG");
+    const std::string abrev = Texto(lista, campo::ASIG);
     if (abrev.empty()) return false;
     std::string nombre = NombrePlantilla(abrev);
     if (nombre.empty()) {
         TTabla datos;
-        Abrir(datos, dm_.Database.Carpeta, "Nomasg.dbf", "ABREV");
-        if (datos.FindKey({abrev})) nombre = Texto(datos, "NOMBRE");
+        Abrir(datos, dm_.Database.Carpeta, "Nomasg.dbf", campo::ABREV);
+        if (datos.FindKey({abrev})) nombre = Texto(datos, campo::NOMBRE);
     }
     Optativas.push_back({abrev, nombre});
     lista.Delete();
@@ -215,11 +217,11 @@ void GrupoDesdePlantilla::MoverTodoAIzquierda()
 int GrupoDesdePlantilla::LineasConHueco(const std::string &abrev) const
 {
     TTabla asig;
-    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "GRUP");
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", campo::GRUP);
     asig.SetRange({abrev}, {abrev});
     int n = 0;
     for (asig.First(); !asig.Eof(); asig.Next()) {
-        TCampo *id = asig.FieldByName("ID");
+        TCampo *id = asig.FieldByName(campo::ID);
         const TLineaAsig *l = id->IsNull() ? nullptr : LineaAsig(id->AsInteger());
         if (l && (l->ID != NINGUNO || LineasReservadas.Reservado(id->AsInteger()))) ++n;
     }
@@ -231,9 +233,9 @@ void GrupoDesdePlantilla::BorrarLineasDe(const std::string &abrev)
     TTabla &asig = dm_.TablaAsig;
     if (!asig.Active()) asig.Open();
     const std::string indice = asig.IndexName();
-    asig.SetIndexName("GRUP");
+    asig.SetIndexName(campo::GRUP);
     while (asig.FindKey({abrev})) {
-        TCampo *id = asig.FieldByName("ID");
+        TCampo *id = asig.FieldByName(campo::ID);
         const int hueco = id->IsNull() ? -1 : id->AsInteger();
         if (!asig.Delete()) break;
         LineasReservadas.Soltar(hueco);
@@ -246,11 +248,11 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
     const std::string abrev = g.abrev.substr(0, 4);
     if (abrev.empty()) return 0;
     TTabla grup, nombres, plantilla;
-    Abrir(grup, dm_.Database.Carpeta, "grup.DBF", "ABREV");
-    Abrir(nombres, dm_.Database.Carpeta, "Nomasg.dbf", "ABREV");
-    Abrir(plantilla, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", "ABREV");
+    Abrir(grup, dm_.Database.Carpeta, "grup.DBF", campo::ABREV);
+    Abrir(nombres, dm_.Database.Carpeta, "Nomasg.dbf", campo::ABREV);
+    Abrir(plantilla, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", campo::ABREV);
     const bool existe = grup.FindKey({abrev});
-    if (existe && Texto(grup, "NIVEL") + Texto(grup, "CURSO") != g.nivel + g.curso) {
+    if (existe && Texto(grup, campo::NIVEL) + Texto(grup, campo::CURSO) != g.nivel + g.curso) {
         Traducir("SGrupoOtroCurso", "El grupo existe con otro nivel y curso. \xBFSustituir sus asignaturas?",
                  BufferMensaje);
         if (CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
@@ -261,7 +263,7 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
     std::set<std::string> nombresNuevos;
     int lineas = 0;
     for (lista.First(); !lista.Eof(); lista.Next(), ++lineas) {
-        const std::string a = Texto(lista, "ASIG");
+        const std::string a = Texto(lista, campo::ASIG);
         if (!nombres.FindKey({a}) && plantilla.FindKey({a})) nombresNuevos.insert(a);
     }
     const bool caben = (existe || GruposReservados.Caben(1)) &&
@@ -280,47 +282,49 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
     } else {
         const int filas = grup.RecordCount();
         grup.Append();
-        grup.FieldByName("N")->SetAsInteger(10 * (filas + 1));
-        grup.FieldByName("ID")->SetAsInteger(GruposReservados.Tomar());
-        Poner(grup, "ABREV", abrev);
-        Poner(grup, "TURNO", g.turno);
-        Poner(grup, "NIVEL", g.nivel);
-        Poner(grup, "CURSO", g.curso);
-        Poner(grup, "GRUPO", g.grupo);
-        Poner(grup, "CUAD1", std::string(200, '.'));
-        Poner(grup, "CUAD2", std::string(200, '.'));
+        grup.FieldByName(campo::N)->SetAsInteger(10 * (filas + 1));
+        grup.FieldByName(campo::ID)->SetAsInteger(GruposReservados.Tomar());
+        Poner(grup, campo::ABREV, abrev);
+        Poner(grup, campo::TURNO, g.turno);
+        Poner(grup, campo::NIVEL, g.nivel);
+        Poner(grup, campo::CURSO, g.curso);
+        Poner(grup, campo::GRUPO, g.grupo);
+        Poner(grup, campo::CUAD1, std::string(200, '.'));
+        Poner(grup, campo::CUAD2, std::string(200, '.'));
         grup.Post();
     }
     TTabla asig;
     Abrir(asig, dm_.Database.Carpeta, "asig.dbf", "");
     for (lista.First(); !lista.Eof(); lista.Next()) {
-        const std::string a = Texto(lista, "ASIG");
+        const std::string a = Texto(lista, campo::ASIG);
         const int filas = asig.RecordCount();
         asig.Append();
-        asig.FieldByName("N")->SetAsInteger(filas + 1);
-        asig.FieldByName("ID")->SetAsInteger(LineasReservadas.Tomar());
-        Poner(asig, "ASIG", a);
-        Poner(asig, "GRUP", abrev);
+        asig.FieldByName(campo::N)->SetAsInteger(filas + 1);
+        asig.FieldByName(campo::ID)->SetAsInteger(LineasReservadas.Tomar());
+        Poner(asig, campo::ASIG, a);
+        Poner(asig, campo::GRUP, abrev);
         CopiarLinea(lista, asig);
         asig.Post();
         if (nombres.FindKey({a}) || !plantilla.FindKey({a})) continue;
         const int n = NomAsigsReservados.Tomar();
         const int filasNombres = nombres.RecordCount();
         nombres.Append();
-        nombres.FieldByName("N")->SetAsInteger(filasNombres + 1);
-        nombres.FieldByName("ID")->SetAsInteger(n);
-        Poner(nombres, "ABREV", a);
-        for (const char *c : {"ABREV8", "NOMBRE", "POND"}) Poner(nombres, c, Texto(plantilla, c));
-        nombres.FieldByName("COLORFONDO")->SetAsString(std::to_string(ColoresConex[n % NumColoresConex]));
-        nombres.FieldByName("ESTILOFOND")->SetAsInteger(4);
-        nombres.FieldByName("COLORFUENT")->SetAsString("0");
+        nombres.FieldByName(campo::N)->SetAsInteger(filasNombres + 1);
+        nombres.FieldByName(campo::ID)->SetAsInteger(n);
+        Poner(nombres, campo::ABREV, a);
+        for (const char *c : {campo::ABREV8, campo::NOMBRE, campo::POND})
+            Poner(nombres, c, Texto(plantilla, c));
+        nombres.FieldByName(campo::COLORFONDO)
+            ->SetAsString(std::to_string(ColoresConex[n % NumColoresConex]));
+        nombres.FieldByName(campo::ESTILOFOND)->SetAsInteger(4);
+        nombres.FieldByName(campo::COLORFUENT)->SetAsString("0");
         nombres.Post();
     }
     // The names page then lists the subject names in the order of their abbreviations.
     int n = 0;
     for (nombres.First(); !nombres.Eof(); nombres.Next()) {
         nombres.Edit();
-        nombres.FieldByName("N")->SetAsInteger(++n);
+        nombres.FieldByName(campo::N)->SetAsInteger(++n);
         nombres.Post();
     }
     return 1;
@@ -328,9 +332,9 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
 
 void GrupoDesdePlantilla::AntesDeBorrarGrupo(TTabla &grup)
 {
-    const std::string abrev = Texto(grup, "ABREV");
+    const std::string abrev = Texto(grup, campo::ABREV);
     if (abrev.empty()) return;
-    TCampo *id = grup.FieldByName("ID");
+    TCampo *id = grup.FieldByName(campo::ID);
     if (!id->IsNull()) GruposReservados.Soltar(id->AsInteger());
     GuardaCargaMasiva carga(dm_);
     BorrarLineasDe(abrev);

@@ -2,6 +2,7 @@
 
 #include "plataforma/campo.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -65,20 +66,20 @@ std::string TextoDeColor(int color) { return std::to_string(color); }
 TripleColor LeerTripleColor(TTabla &t)
 {
     TripleColor r;
-    r.fondo = ColorDeTexto(t.FieldByName("COLORFONDO")->AsString());
+    r.fondo = ColorDeTexto(t.FieldByName(campo::COLORFONDO)->AsString());
     // The style field is a number; a text one that holds no number counts as 0 too.
-    const std::optional<int> estilo = ColorDeTexto(t.FieldByName("ESTILOFOND")->AsString());
+    const std::optional<int> estilo = ColorDeTexto(t.FieldByName(campo::ESTILOFOND)->AsString());
     r.estilo = EstiloValido(estilo.value_or(0));
-    r.fuente = ColorDeTexto(t.FieldByName("COLORFUENT")->AsString());
+    r.fuente = ColorDeTexto(t.FieldByName(campo::COLORFUENT)->AsString());
     return r;
 }
 
 void EscribirTripleColor(TTabla &t, int fondo, int estilo, int fuente)
 {
     t.Edit();
-    t.FieldByName("COLORFONDO")->SetAsString(TextoDeColor(fondo));
-    t.FieldByName("ESTILOFOND")->SetAsInteger(estilo);
-    t.FieldByName("COLORFUENT")->SetAsString(TextoDeColor(fuente));
+    t.FieldByName(campo::COLORFONDO)->SetAsString(TextoDeColor(fondo));
+    t.FieldByName(campo::ESTILOFOND)->SetAsInteger(estilo);
+    t.FieldByName(campo::COLORFUENT)->SetAsString(TextoDeColor(fuente));
     t.Post();
 }
 

@@ -1,5 +1,6 @@
 #include "intercambio/exportacion.h"
 
+#include "intercambio/campos.h"
 #include "intercambio/tablasintercambio.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -80,12 +81,13 @@ struct Catalogo {
 
 const std::vector<Catalogo> &Catalogos()
 {
+    using namespace campo;
     static const std::vector<Catalogo> c = {
-        {"AsigNomt", "COD", "Nomasg.dbf", {{"NOMBRE", "NOMBRE"}, {"COD", "ABREV"}, {"CODLARGO", "ABREV8"}}},
-        {"GRUPOST", "ABREV", "grup.DBF",
-         {{"ABREV", "ABREV"}, {"TURNO", "TURNO"}, {"NIVEL", "NIVEL"}, {"CURSO", "CURSO"}, {"GRUPO", "GRUPO"}}},
-        {"proft", "ABREV", "prof.dbf", {{"ABREV", "ABREV"}, {"NOMBRE", "NOMBRE"}, {"DEPART", "DEPART"}}},
-        {"aulat", "ABREV", "aula.DBF", {{"ABREV", "ABREV"}, {"NOMBRE", "NOMBRE"}, {"EDIFICIO", "EDIFICIO"}}},
+        {"AsigNomt", COD, "Nomasg.dbf", {{NOMBRE, NOMBRE}, {COD, ABREV}, {CODLARGO, ABREV8}}},
+        {"GRUPOST", ABREV, "grup.DBF",
+         {{ABREV, ABREV}, {TURNO, TURNO}, {NIVEL, NIVEL}, {CURSO, CURSO}, {GRUPO, GRUPO}}},
+        {"proft", ABREV, "prof.dbf", {{ABREV, ABREV}, {NOMBRE, NOMBRE}, {DEPART, DEPART}}},
+        {"aulat", ABREV, "aula.DBF", {{ABREV, ABREV}, {NOMBRE, NOMBRE}, {EDIFICIO, EDIFICIO}}},
     };
     return c;
 }
@@ -100,7 +102,7 @@ void CompletarCatalogo(const std::string &carpeta, const Catalogo &c)
     std::set<std::string> claves;
     TCampo *clave = destino.FieldByName(c.clave);
     for (destino.First(); !destino.Eof(); destino.Next()) claves.insert(Recortar(clave->AsString()));
-    TCampo *abrev = trabajo.FieldByName("ABREV");
+    TCampo *abrev = trabajo.FieldByName(campo::ABREV);
     for (trabajo.First(); !trabajo.Eof(); trabajo.Next()) {
         const std::string a = Recortar(abrev->AsString());
         if (!claves.insert(a).second) continue;
@@ -157,26 +159,26 @@ void Poner(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(c
 void ActualizarFila(TTabla &t, int d, const TFilaHora &f, bool hayTextoHora)
 {
     t.Edit();
-    Poner(t, "TEXTODIA", NombresDias[d - 1]);
-    if (hayTextoHora) Poner(t, "TEXTOHOR", f.Texto);
+    Poner(t, campo::TEXTODIA, NombresDias[d - 1]);
+    if (hayTextoHora) Poner(t, campo::TEXTOHOR, f.Texto);
     const std::string desde = HoraDosCifras(f.Inicio);
-    Poner(t, "HORADESDE", desde.empty() ? std::string(f.Inicio) : desde);
+    Poner(t, campo::HORADESDE, desde.empty() ? std::string(f.Inicio) : desde);
     if (std::string hasta; HoraHasta(f.Inicio, f.Minutos, hasta))
-        Poner(t, "HORAHASTA", hasta.size() < 5 ? "0" + hasta : hasta);
-    Poner(t, "MINUTOS", f.Minutos);
+        Poner(t, campo::HORAHASTA, hasta.size() < 5 ? "0" + hasta : hasta);
+    Poner(t, campo::MINUTOS, f.Minutos);
     if (!t.Post()) throw ErrorBaseDatos("no se ha podido escribir una fila");
 }
 
 void AnadirFila(TTabla &t, const std::string &dia, const std::string &hora, int d, const TFilaHora &f)
 {
     t.Append();
-    Poner(t, "DIA", dia);
-    Poner(t, "HORA", hora);
-    Poner(t, "DIHO", dia + hora);
-    Poner(t, "TEXTODIA", NombresDias[d - 1]);
-    Poner(t, "HORADESDE", f.Inicio);
-    if (std::string hasta; HoraHasta(f.Inicio, f.Minutos, hasta)) Poner(t, "HORAHASTA", hasta);
-    Poner(t, "MINUTOS", f.Minutos);
+    Poner(t, campo::DIA, dia);
+    Poner(t, campo::HORA, hora);
+    Poner(t, campo::DIHO, dia + hora);
+    Poner(t, campo::TEXTODIA, NombresDias[d - 1]);
+    Poner(t, campo::HORADESDE, f.Inicio);
+    if (std::string hasta; HoraHasta(f.Inicio, f.Minutos, hasta)) Poner(t, campo::HORAHASTA, hasta);
+    Poner(t, campo::MINUTOS, f.Minutos);
     if (!t.Post()) throw ErrorBaseDatos("no se ha podido a\xF1" "adir una fila");
 }
 
@@ -187,8 +189,8 @@ void EscribirDiasHoras(const std::string &carpeta)
 {
     TTabla t;
     AbrirTabla(t, carpeta, "DiasHorast");
-    const bool hayTextoHora = t.FindField("TEXTOHOR") != nullptr;
-    TCampo *campoDia = t.FieldByName("DIA"), *campoHora = t.FieldByName("HORA");
+    const bool hayTextoHora = t.FindField(campo::TEXTOHOR) != nullptr;
+    TCampo *campoDia = t.FieldByName(campo::DIA), *campoHora = t.FieldByName(campo::HORA);
     const int paso = UsarMediasHoras ? 1 : 2;
     for (int d = 1; d <= NumDias; ++d) {
         for (int p = 0; p < 2 * NumHoras && p < NumFilasHoras; p += paso) {
@@ -258,13 +260,14 @@ FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSo
     for (const FilaSoluc &f : filas) {
         std::string r = dbf::RegistroVacio(e);
         const std::pair<const char *, const std::string *> textos[] = {
-            {"ASIG", &f.ASIG},   {"PROF", &f.PROF},   {"CODGRUPO", &f.CODGRUPO}, {"TURNO", &f.TURNO},
-            {"NIVEL", &f.NIVEL}, {"CURSO", &f.CURSO}, {"GRUPO", &f.GRUPO},       {"AULA", &f.AULA}};
+            {campo::ASIG, &f.ASIG},   {campo::PROF, &f.PROF},   {campo::CODGRUPO, &f.CODGRUPO},
+            {campo::TURNO, &f.TURNO}, {campo::NIVEL, &f.NIVEL}, {campo::CURSO, &f.CURSO},
+            {campo::GRUPO, &f.GRUPO}, {campo::AULA, &f.AULA}};
         for (const auto &[campo, valor] : textos) dbf::PonerTexto(e, indice(campo), r, *valor);
-        if (conTarea) dbf::PonerTexto(e, indice("TAREA"), r, f.TAREA);
-        dbf::PonerNumero(e, indice("DIA"), r, f.DIA);
-        dbf::PonerNumero(e, indice("HORA"), r, f.HORA);
-        dbf::PonerNumero(e, indice("SESIONES"), r, f.SESIONES);
+        if (conTarea) dbf::PonerTexto(e, indice(campo::TAREA), r, f.TAREA);
+        dbf::PonerNumero(e, indice(campo::DIA), r, f.DIA);
+        dbf::PonerNumero(e, indice(campo::HORA), r, f.HORA);
+        dbf::PonerNumero(e, indice(campo::SESIONES), r, f.SESIONES);
         registros.push_back(std::move(r));
     }
     if (!dbf::EscribirArchivo(ruta, e, registros, error)) return Fallo(ruta, error);

@@ -1,5 +1,6 @@
 #include "intercambio/importacion.h"
 
+#include "intercambio/campos.h"
 #include "intercambio/tablasintercambio.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -40,50 +41,51 @@ int Entero(TTabla &t, const char *campo)
 void ImportarCatalogos(const std::string &carpeta)
 {
     CopiarFilas(carpeta, "AsigNomt", "Nomasg.dbf", 1, [](TTabla &o, TTabla &d, int k) {
-        Poner(d, "NOMBRE", Leer(o, "NOMBRE"));
-        Poner(d, "ABREV", Leer(o, "COD"));
-        Poner(d, "ABREV8", Leer(o, "CODLARGO"));
-        Poner(d, "COLORFONDO", std::to_string(ColorConex(k)));
-        Poner(d, "COLORFUENT", "0");
-        Poner(d, "ESTILOFOND", 5);
-        Poner(d, "POND", 1);
-        TCampo *tarea = o.FindField("ESTAREA");
-        Poner(d, "ACTIV", tarea && tarea->AsBoolean() ? 1 : 0);
+        Poner(d, campo::NOMBRE, Leer(o, campo::NOMBRE));
+        Poner(d, campo::ABREV, Leer(o, campo::COD));
+        Poner(d, campo::ABREV8, Leer(o, campo::CODLARGO));
+        Poner(d, campo::COLORFONDO, std::to_string(ColorConex(k)));
+        Poner(d, campo::COLORFUENT, "0");
+        Poner(d, campo::ESTILOFOND, 5);
+        Poner(d, campo::POND, 1);
+        TCampo *tarea = o.FindField(campo::ESTAREA);
+        Poner(d, campo::ACTIV, tarea && tarea->AsBoolean() ? 1 : 0);
     });
     CopiarFilas(carpeta, "GRUPOST", "grup.DBF", 10, [](TTabla &o, TTabla &d, int) {
-        for (const char *c : {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}) Poner(d, c, Leer(o, c));
-        Poner(d, "DESCRIP", TextoSiHay(o, "DESCRIP"));
-        Poner(d, "MAXALUM", 0);
-        Poner(d, "CUAD1", CuadroLibre());
-        Poner(d, "CUAD2", CuadroLibre());
+        for (const char *c : {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO})
+            Poner(d, c, Leer(o, c));
+        Poner(d, campo::DESCRIP, TextoSiHay(o, campo::DESCRIP));
+        Poner(d, campo::MAXALUM, 0);
+        Poner(d, campo::CUAD1, CuadroLibre());
+        Poner(d, campo::CUAD2, CuadroLibre());
     });
     CopiarFilas(carpeta, "proft", "prof.dbf", 10, [](TTabla &o, TTabla &d, int) {
-        for (const char *c : {"ABREV", "NOMBRE", "DEPART"}) Poner(d, c, Leer(o, c));
-        Poner(d, "MAXHDIA", 5);
-        Poner(d, "MINHDIA", 2);
-        Poner(d, "CUAD1", CuadroLibre());
-        Poner(d, "CUAD2", CuadroLibre());
+        for (const char *c : {campo::ABREV, campo::NOMBRE, campo::DEPART}) Poner(d, c, Leer(o, c));
+        Poner(d, campo::MAXHDIA, 5);
+        Poner(d, campo::MINHDIA, 2);
+        Poner(d, campo::CUAD1, CuadroLibre());
+        Poner(d, campo::CUAD2, CuadroLibre());
     });
     CopiarFilas(carpeta, "AULAT", "aula.DBF", 10, [](TTabla &o, TTabla &d, int) {
-        for (const char *c : {"ABREV", "NOMBRE", "EDIFICIO"}) Poner(d, c, Leer(o, c));
-        Poner(d, "MAXALUM", 0);
-        Poner(d, "CUAD1", CuadroLibre());
-        Poner(d, "CUAD2", CuadroLibre());
+        for (const char *c : {campo::ABREV, campo::NOMBRE, campo::EDIFICIO}) Poner(d, c, Leer(o, c));
+        Poner(d, campo::MAXALUM, 0);
+        Poner(d, campo::CUAD1, CuadroLibre());
+        Poner(d, campo::CUAD2, CuadroLibre());
     });
 }
 
 void ImportarAsigt(const std::string &carpeta)
 {
     CopiarFilas(carpeta, "ASIGT", "asig.dbf", 1, [](TTabla &o, TTabla &d, int) {
-        Poner(d, "ASIG", Leer(o, "CASIG"));
-        Poner(d, "PROF", Leer(o, "CPROF"));
-        Poner(d, "GRUP", Leer(o, "CGRUP"));
-        Poner(d, "AULA", Leer(o, "CAULA"));
-        Poner(d, "ACTIV", TextoSiHay(o, "CTAREA"));
-        Poner(d, "NALUM", "0");
-        const double horas = std::trunc(o.FieldByName("HORAS")->AsFloat());
-        Poner(d, "NHORAS", horas < 1 ? 1 : static_cast<int>(horas));
-        Poner(d, "SESI", Leer(o, "SESIONES").substr(0, 14));
+        Poner(d, campo::ASIG, Leer(o, campo::CASIG));
+        Poner(d, campo::PROF, Leer(o, campo::CPROF));
+        Poner(d, campo::GRUP, Leer(o, campo::CGRUP));
+        Poner(d, campo::AULA, Leer(o, campo::CAULA));
+        Poner(d, campo::ACTIV, TextoSiHay(o, campo::CTAREA));
+        Poner(d, campo::NALUM, "0");
+        const double horas = std::trunc(o.FieldByName(campo::HORAS)->AsFloat());
+        Poner(d, campo::NHORAS, horas < 1 ? 1 : static_cast<int>(horas));
+        Poner(d, campo::SESI, Leer(o, campo::SESIONES).substr(0, 14));
     });
 }
 
@@ -93,27 +95,28 @@ void ImportarDiasHoras(const std::string &carpeta)
     TTabla t;
     AbrirTabla(t, carpeta, "DIASHORAST");
     const int paso = UsarMediasHoras ? 1 : 2;
-    const bool hayTextoHora = t.FindField("TEXTOHOR") != nullptr;
+    const bool hayTextoHora = t.FindField(campo::TEXTOHOR) != nullptr;
     for (t.First(); !t.Eof(); t.Next()) {
         for (int i = 1; i <= 7; ++i) {
-            if (Leer(t, "DIA").empty()) continue;
+            if (Leer(t, campo::DIA).empty()) continue;
             // A day that is not a number hands the rest of this row's reading to the next row
             // (at the last row, to the same row).
-            if (Entero(t, "DIA") < 0) {
+            if (Entero(t, campo::DIA) < 0) {
                 t.Next();
                 if (t.Eof()) t.Last();
                 continue;
             }
-            if (Entero(t, "DIA") == i && !Leer(t, "TEXTODIA").empty())
-                PonerTexto(NombresDias[i - 1], Leer(t, "TEXTODIA"));
+            if (Entero(t, campo::DIA) == i && !Leer(t, campo::TEXTODIA).empty())
+                PonerTexto(NombresDias[i - 1], Leer(t, campo::TEXTODIA));
         }
-        const int hora = Entero(t, "HORA");
+        const int hora = Entero(t, campo::HORA);
         for (int p = 0; p < 2 * NumHoras && p < NumFilasHoras; p += paso) {
             if (hora <= 0 || hora != p / paso + 1) continue;
             TFilaHora &f = FilasHoras[p];
-            if (hayTextoHora && !Leer(t, "TEXTOHOR").empty()) PonerTexto(f.Texto, Leer(t, "TEXTOHOR"));
-            if (!Leer(t, "HORADESDE").empty()) PonerTexto(f.Inicio, Leer(t, "HORADESDE"));
-            if (!Leer(t, "MINUTOS").empty()) PonerTexto(f.Minutos, Leer(t, "MINUTOS"));
+            if (hayTextoHora && !Leer(t, campo::TEXTOHOR).empty())
+                PonerTexto(f.Texto, Leer(t, campo::TEXTOHOR));
+            if (!Leer(t, campo::HORADESDE).empty()) PonerTexto(f.Inicio, Leer(t, campo::HORADESDE));
+            if (!Leer(t, campo::MINUTOS).empty()) PonerTexto(f.Minutos, Leer(t, campo::MINUTOS));
         }
     }
 }

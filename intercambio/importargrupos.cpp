@@ -1,6 +1,7 @@
 // The import of group structures: one subject line per group and subject of a group organiser.
 #include "intercambio/importacion.h"
 
+#include "intercambio/campos.h"
 #include "intercambio/tablasintercambio.h"
 #include "motor/modelo.h"
 #include "plataforma/tabla.h"
@@ -33,10 +34,10 @@ std::map<std::string, Conexion> NumerarConexiones(const std::string &carpeta)
     std::map<std::string, Conexion> conexiones;
     TTabla t;
     AbrirTabla(t, carpeta, "CONEX");
-    t.SetIndexName("TNCCON");
+    t.SetIndexName(campo::TNCCON);
     int c = 0;
     for (t.First(); !t.Eof(); t.Next()) {
-        const std::string clave = Leer(t, "TNCCON");
+        const std::string clave = Leer(t, campo::TNCCON);
         if (clave != "@") ++c;
         // The first row of a key is the one a look-up by key finds.
         if (c > MaxConexiones) {
@@ -44,7 +45,7 @@ std::map<std::string, Conexion> NumerarConexiones(const std::string &carpeta)
             continue;
         }
         t.Edit();
-        t.FieldByName("NCON")->SetAsInteger(c);
+        t.FieldByName(campo::NCON)->SetAsInteger(c);
         t.Post();
         conexiones.emplace(clave, Conexion{c, true});
     }
@@ -58,8 +59,8 @@ std::map<std::tuple<std::string, std::string, std::string>, double> HorasPorCurs
     TTabla t;
     AbrirTabla(t, carpeta, "ASIGCURT");
     for (t.First(); !t.Eof(); t.Next())
-        horas.emplace(std::tuple{Leer(t, "NIVEL"), Leer(t, "CURSO"), Leer(t, "ASIG")},
-                      t.FieldByName("HORAS")->AsFloat());
+        horas.emplace(std::tuple{Leer(t, campo::NIVEL), Leer(t, campo::CURSO), Leer(t, campo::ASIG)},
+                      t.FieldByName(campo::HORAS)->AsFloat());
     return horas;
 }
 
@@ -98,33 +99,32 @@ int ImportarGrupos(const std::string &carpeta)
     std::set<std::string> usadas;
     int m = 0, sinConexion = 0;
     for (tipos.First(); !tipos.Eof(); tipos.Next()) {
-        const std::string tkey = Leer(tipos, "TNCG"), tnc = Leer(tipos, "TNC");
+        const std::string tkey = Leer(tipos, campo::TNCG), tnc = Leer(tipos, campo::TNC);
         for (grupos.First(); !grupos.Eof(); grupos.Next()) {
-            const std::string nivel = Leer(grupos, "NIVEL"), curso = Leer(grupos, "CURSO");
-            const std::string gkey = Leer(grupos, "TURNO") + nivel + curso + Leer(grupos, "GRUPO");
+            const std::string nivel = Leer(grupos, campo::NIVEL), curso = Leer(grupos, campo::CURSO);
+            const std::string gkey = Leer(grupos, campo::TURNO) + nivel + curso + Leer(grupos, campo::GRUPO);
             if (gkey != tkey) continue;
             for (int n = 1; n <= 20; ++n) {
-                const std::string num = std::to_string(n);
-                const std::string materia = Leer(tipos, "ASIG" + num);
-                const std::string con = Leer(tipos, "CON" + num), div = Leer(tipos, "DIV" + num);
+                const std::string materia = Leer(tipos, campo::ASIGn(n));
+                const std::string con = Leer(tipos, campo::CONn(n)), div = Leer(tipos, campo::DIVn(n));
                 if (materia.empty() || !usadas.insert(gkey + materia + div).second) continue;
                 asig.Append();
-                asig.FieldByName("N")->SetAsInteger(m + 1);
-                asig.FieldByName("ID")->SetAsInteger(m);
-                asig.FieldByName("ASIG")->SetAsString(materia);
-                asig.FieldByName("GRUP")->SetAsString(Leer(grupos, "ABREV"));
-                asig.FieldByName("NALUM")->SetAsString("0");
+                asig.FieldByName(campo::N)->SetAsInteger(m + 1);
+                asig.FieldByName(campo::ID)->SetAsInteger(m);
+                asig.FieldByName(campo::ASIG)->SetAsString(materia);
+                asig.FieldByName(campo::GRUP)->SetAsString(Leer(grupos, campo::ABREV));
+                asig.FieldByName(campo::NALUM)->SetAsString("0");
                 const auto h = horasCurso.find({nivel, curso, materia});
                 if (h != horasCurso.end()) {
                     const std::string patron = PatronSesiones(h->second, NumDias);
-                    asig.FieldByName("NHORAS")->SetAsString(TextoHoras(h->second));
-                    asig.FieldByName("SESI")->SetAsString(patron);
+                    asig.FieldByName(campo::NHORAS)->SetAsString(TextoHoras(h->second));
+                    asig.FieldByName(campo::SESI)->SetAsString(patron);
                     const auto c = con.empty() ? conexiones.end() : conexiones.find(tnc + con);
                     if (c != conexiones.end() && !c->second.numerada) {
                         ++sinConexion;
                     } else if (c != conexiones.end()) {
-                        asig.FieldByName("NCON")->SetAsInteger(c->second.numero);
-                        asig.FieldByName("SESICON")->SetAsString(patron);
+                        asig.FieldByName(campo::NCON)->SetAsInteger(c->second.numero);
+                        asig.FieldByName(campo::SESICON)->SetAsString(patron);
                     }
                 }
                 ++m;

@@ -4,6 +4,7 @@
 #include "intercambio/tablasintercambio.h"
 #include "motor/modelo.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -26,8 +27,8 @@ void CopiarEntero(TTabla &o, TTabla &d, const char *campo, int siCero)
 // The week marks and the condition macro; an empty CUAD field gets free marks.
 void CopiarMarcas(TTabla &o, TTabla &d)
 {
-    Copiar(o, d, {"PREF", "CUAD1", "CUAD2"});
-    for (const char *c : {"CUAD1", "CUAD2"})
+    Copiar(o, d, {campo::PREF, campo::CUAD1, campo::CUAD2});
+    for (const char *c : {campo::CUAD1, campo::CUAD2})
         if (d.FieldByName(c)->AsString().empty()) d.FieldByName(c)->SetAsString(CuadroLibre());
 }
 
@@ -45,35 +46,37 @@ std::string Horas(TCampo &c)
 void ImportarPropias(const std::string &carpetaImport)
 {
     CopiarFilas(carpetaImport, "ASIG", "asig.dbf", 1, [](TTabla &o, TTabla &d, int) {
-        Copiar(o, d, {"ASIG", "PROF", "GRUP", "AULA", "TIPO", "NCON", "EDIFICIO", "PREF"});
-        if (o.FindField("NCONFLEX")) Copiar(o, d, {"NCONFLEX"});
-        d.FieldByName("NALUM")->SetAsString("0");
-        d.FieldByName("NHORAS")->SetAsString(Horas(*o.FieldByName("NHORAS")));
-        for (const char *c : {"SESI", "SESICON"})
+        Copiar(o, d,
+               {campo::ASIG, campo::PROF, campo::GRUP, campo::AULA, campo::TIPO, campo::NCON,
+                campo::EDIFICIO, campo::PREF});
+        if (o.FindField(campo::NCONFLEX)) Copiar(o, d, {campo::NCONFLEX});
+        d.FieldByName(campo::NALUM)->SetAsString("0");
+        d.FieldByName(campo::NHORAS)->SetAsString(Horas(*o.FieldByName(campo::NHORAS)));
+        for (const char *c : {campo::SESI, campo::SESICON})
             d.FieldByName(c)->SetAsString(o.FieldByName(c)->AsString().substr(0, 14));
     });
     CopiarFilas(carpetaImport, "NOMASG", "Nomasg.dbf", 1, [](TTabla &o, TTabla &d, int k) {
-        Copiar(o, d, {"NOMBRE", "ABREV", "ABREV8"});
-        d.FieldByName("COLORFONDO")->SetAsString(std::to_string(ColorConex(k)));
-        d.FieldByName("COLORFUENT")->SetAsString("0");
-        d.FieldByName("ESTILOFOND")->SetAsInteger(5);
-        d.FieldByName("POND")->SetAsInteger(1);
+        Copiar(o, d, {campo::NOMBRE, campo::ABREV, campo::ABREV8});
+        d.FieldByName(campo::COLORFONDO)->SetAsString(std::to_string(ColorConex(k)));
+        d.FieldByName(campo::COLORFUENT)->SetAsString("0");
+        d.FieldByName(campo::ESTILOFOND)->SetAsInteger(5);
+        d.FieldByName(campo::POND)->SetAsInteger(1);
     });
     CopiarFilas(carpetaImport, "GRUP", "grup.DBF", 10, [](TTabla &o, TTabla &d, int) {
-        Copiar(o, d, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
-        d.FieldByName("MAXALUM")->SetAsInteger(o.FieldByName("MAXALUM")->AsInteger());
-        if (o.FindField("DESCRIP")) Copiar(o, d, {"DESCRIP"});
+        Copiar(o, d, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
+        d.FieldByName(campo::MAXALUM)->SetAsInteger(o.FieldByName(campo::MAXALUM)->AsInteger());
+        if (o.FindField(campo::DESCRIP)) Copiar(o, d, {campo::DESCRIP});
         CopiarMarcas(o, d);
     });
     CopiarFilas(carpetaImport, "prof", "prof.dbf", 10, [](TTabla &o, TTabla &d, int) {
-        Copiar(o, d, {"ABREV", "NOMBRE", "DEPART"});
-        CopiarEntero(o, d, "MAXHDIA", 5);
-        CopiarEntero(o, d, "MINHDIA", 2);
+        Copiar(o, d, {campo::ABREV, campo::NOMBRE, campo::DEPART});
+        CopiarEntero(o, d, campo::MAXHDIA, 5);
+        CopiarEntero(o, d, campo::MINHDIA, 2);
         CopiarMarcas(o, d);
     });
     CopiarFilas(carpetaImport, "aula", "aula.DBF", 10, [](TTabla &o, TTabla &d, int) {
-        Copiar(o, d, {"ABREV", "NOMBRE", "EDIFICIO"});
-        d.FieldByName("MAXALUM")->SetAsInteger(o.FieldByName("MAXALUM")->AsInteger());
+        Copiar(o, d, {campo::ABREV, campo::NOMBRE, campo::EDIFICIO});
+        d.FieldByName(campo::MAXALUM)->SetAsInteger(o.FieldByName(campo::MAXALUM)->AsInteger());
         CopiarMarcas(o, d);
     });
 }

@@ -3,6 +3,7 @@
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 #include "principal/tablastrabajo.h"
 
@@ -22,15 +23,16 @@ IndiceTrabajo X(const char *campo) { return {campo, campo}; }
 
 std::vector<EsquemaTabla> Construir()
 {
+    using namespace campo;
     return {
         {"NomAsgpl.dbf",
-         {S("N"), C("ABREV", 4), C("ABREV8", 8), C("NOMBRE", 40), S("POND"), C("COLORFUENT", 10),
-          C("COLORFONDO", 10), S("ESTILOFOND")},
-         {X("NOMBRE"), X("ABREV8"), X("ABREV"), X("N")}},
-        {"NivCurPl.dbf", {C("NIVCUR", 8), C("NIVEL", 5), C("CURSO", 3)}, {X("NIVCUR")}},
+         {S(N), C(ABREV, 4), C(ABREV8, 8), C(NOMBRE, 40), S(POND), C(COLORFUENT, 10),
+          C(COLORFONDO, 10), S(ESTILOFOND)},
+         {X(NOMBRE), X(ABREV8), X(ABREV), X(N)}},
+        {"NivCurPl.dbf", {C(NIVCUR, 8), C(NIVEL, 5), C(CURSO, 3)}, {X(NIVCUR)}},
         {"AsigCurPl.DBF",
-         {I("N"), C("NIVCUR", 8), C("ABREV", 4), C("BLOQUE", 1), C("NHORAS", 3), C("SESIONES", 28)},
-         {X("NIVCUR"), X("ABREV")}},
+         {I(N), C(NIVCUR, 8), C(ABREV, 4), C(BLOQUE, 1), C(NHORAS, 3), C(SESIONES, 28)},
+         {X(NIVCUR), X(ABREV)}},
     };
 }
 

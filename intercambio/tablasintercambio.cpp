@@ -1,5 +1,6 @@
 #include "intercambio/tablasintercambio.h"
 
+#include "intercambio/campos.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/esquema.h"
@@ -50,8 +51,8 @@ void CopiarFilas(const std::string &carpeta, const char *origen, const char *des
     int k = 0;
     for (o.First(); !o.Eof(); o.Next(), ++k) {
         d.Append();
-        d.FieldByName("N")->SetAsInteger(pasoN * (k + 1));
-        d.FieldByName("ID")->SetAsInteger(k);
+        d.FieldByName(campo::N)->SetAsInteger(pasoN * (k + 1));
+        d.FieldByName(campo::ID)->SetAsInteger(k);
         fila(o, d, k);
         d.Post();
     }
@@ -197,16 +198,16 @@ int Entero(TTabla &t, const char *campo)
 FalloImportacion ComprobarDiasHoras(const std::string &carpeta)
 {
     bool diaValido = false, horaValida = false;
-    FalloImportacion f = ComprobarTabla(carpeta, "DIASHORAST", {{"DIA"}, {"HORA"}}, [&](TTabla &t) {
-        const int d = Entero(t, "DIA");
+    FalloImportacion f = ComprobarTabla(carpeta, "DIASHORAST", {{campo::DIA}, {campo::HORA}}, [&](TTabla &t) {
+        const int d = Entero(t, campo::DIA);
         diaValido = diaValido || (d >= 1 && d <= 7);
-        horaValida = horaValida || Entero(t, "HORA") > 0;
+        horaValida = horaValida || Entero(t, campo::HORA) > 0;
     });
     if (f.Hay()) return f;
     // The texts of a day or an hour are read only when some row names one.
     std::vector<Requisito> condicionales;
-    if (diaValido) condicionales.push_back({"TEXTODIA"});
-    if (horaValida) condicionales.insert(condicionales.end(), {{"HORADESDE"}, {"MINUTOS"}});
+    if (diaValido) condicionales.push_back({campo::TEXTODIA});
+    if (horaValida) condicionales.insert(condicionales.end(), {{campo::HORADESDE}, {campo::MINUTOS}});
     return ComprobarTabla(carpeta, "DIASHORAST", condicionales);
 }
 
@@ -224,18 +225,18 @@ FalloImportacion ComprobarPresentes(const std::string &carpeta, const Lista &tab
 
 const std::vector<Requisito> &RequisitosGrupost()
 {
-    static const std::vector<Requisito> r = {{"ABREV"}, {"TURNO"}, {"NIVEL"}, {"CURSO"}, {"GRUPO"},
-                                             {"DESCRIP", Clase::Texto, false}};
+    static const std::vector<Requisito> r = {{campo::ABREV}, {campo::TURNO}, {campo::NIVEL},
+                                             {campo::CURSO}, {campo::GRUPO}, {campo::DESCRIP, Clase::Texto, false}};
     return r;
 }
 
 const Lista &Catalogos()
 {
     static const Lista l = {
-        {"AsigNomt", {{"NOMBRE"}, {"COD"}, {"CODLARGO"}, {"ESTAREA", Clase::Texto, false}}},
+        {"AsigNomt", {{campo::NOMBRE}, {campo::COD}, {campo::CODLARGO}, {campo::ESTAREA, Clase::Texto, false}}},
         {"GRUPOST", RequisitosGrupost()},
-        {"proft", {{"ABREV"}, {"NOMBRE"}, {"DEPART"}}},
-        {"AULAT", {{"ABREV"}, {"NOMBRE"}, {"EDIFICIO"}}},
+        {"proft", {{campo::ABREV}, {campo::NOMBRE}, {campo::DEPART}}},
+        {"AULAT", {{campo::ABREV}, {campo::NOMBRE}, {campo::EDIFICIO}}},
     };
     return l;
 }
@@ -260,9 +261,9 @@ FalloImportacion ComprobarTablasGestion(const std::string &carpeta)
     FalloImportacion f = ComprobarPresentes(carpeta, Catalogos());
     if (f.Hay()) return f;
     f = ComprobarPresentes(carpeta, {{"ASIGT",
-                                      {{"CASIG"}, {"CPROF"}, {"CGRUP"}, {"CAULA"},
-                                       {"CTAREA", Clase::Texto, false}, {"HORAS", Clase::Horas},
-                                       {"SESIONES"}}}});
+                                      {{campo::CASIG}, {campo::CPROF}, {campo::CGRUP}, {campo::CAULA},
+                                       {campo::CTAREA, Clase::Texto, false}, {campo::HORAS, Clase::Horas},
+                                       {campo::SESIONES}}}});
     if (f.Hay()) return f;
     return ExisteTabla(carpeta, "DIASHORAST") ? ComprobarDiasHoras(carpeta) : FalloImportacion{};
 }
@@ -271,19 +272,19 @@ FalloImportacion ComprobarTablasGrupos(const std::string &carpeta)
 {
     FalloImportacion f = ComprobarPresentes(carpeta, Catalogos());
     if (f.Hay() || !ExisteTabla(carpeta, "TIPGRUP")) return f;
-    std::vector<Requisito> tipgrup = {{"TNCG"}, {"TNC"}};
+    std::vector<Requisito> tipgrup = {{campo::TNCG}, {campo::TNC}};
     static const std::vector<std::string> nombres = [] {
         std::vector<std::string> v;
-        for (const char *prefijo : {"ASIG", "CON", "DIV"})
-            for (int n = 1; n <= 20; ++n) v.push_back(prefijo + std::to_string(n));
+        for (auto nombre : {campo::ASIGn, campo::CONn, campo::DIVn})
+            for (int n = 1; n <= 20; ++n) v.push_back(nombre(n));
         return v;
     }();
     for (const std::string &n : nombres) tipgrup.push_back({n.c_str()});
     const Lista tablas = {
         {"TIPGRUP", tipgrup},
-        {"CONEX", {{"TNCCON"}, {"NCON", Clase::NumeroConex}}},
+        {"CONEX", {{campo::TNCCON}, {campo::NCON, Clase::NumeroConex}}},
         {"GRUPOST", RequisitosGrupost()},
-        {"ASIGCURT", {{"NIVEL"}, {"CURSO"}, {"ASIG"}, {"HORAS", Clase::HorasCurso}}},
+        {"ASIGCURT", {{campo::NIVEL}, {campo::CURSO}, {campo::ASIG}, {campo::HORAS, Clase::HorasCurso}}},
     };
     for (const auto &[nombre, requisitos] : tablas) {
         // With TIPGRUP present, every one of them is read.
@@ -297,19 +298,43 @@ FalloImportacion ComprobarTablasGrupos(const std::string &carpeta)
 
 FalloImportacion ComprobarTablasPropias(const std::string &carpetaImport)
 {
-    const Requisito maxalum{"MAXALUM", Clase::Entero};
-    const Requisito pref{"PREF"}, cuad1{"CUAD1", Clase::Marcas}, cuad2{"CUAD2", Clase::Marcas};
+    const Requisito maxalum{campo::MAXALUM, Clase::Entero};
+    const Requisito pref{campo::PREF}, cuad1{campo::CUAD1, Clase::Marcas}, cuad2{campo::CUAD2, Clase::Marcas};
     return ComprobarPresentes(
         carpetaImport,
         {{"ASIG",
-          {{"ASIG"}, {"PROF"}, {"GRUP"}, {"AULA"}, {"TIPO"}, {"NCON"}, {"EDIFICIO"}, pref,
-           {"NCONFLEX", Clase::Texto, false}, {"NHORAS", Clase::HorasPropias}, {"SESI"}, {"SESICON"}}},
-         {"NOMASG", {{"NOMBRE"}, {"ABREV"}, {"ABREV8"}}},
+          {{campo::ASIG},
+           {campo::PROF},
+           {campo::GRUP},
+           {campo::AULA},
+           {campo::TIPO},
+           {campo::NCON},
+           {campo::EDIFICIO},
+           pref,
+           {campo::NCONFLEX, Clase::Texto, false},
+           {campo::NHORAS, Clase::HorasPropias},
+           {campo::SESI},
+           {campo::SESICON}}},
+         {"NOMASG", {{campo::NOMBRE}, {campo::ABREV}, {campo::ABREV8}}},
          {"GRUP",
-          {{"ABREV"}, {"TURNO"}, {"NIVEL"}, {"CURSO"}, {"GRUPO"}, maxalum, pref, cuad1, cuad2,
-           {"DESCRIP", Clase::Texto, false}}},
+          {{campo::ABREV},
+           {campo::TURNO},
+           {campo::NIVEL},
+           {campo::CURSO},
+           {campo::GRUPO},
+           maxalum,
+           pref,
+           cuad1,
+           cuad2,
+           {campo::DESCRIP, Clase::Texto, false}}},
          {"prof",
-          {{"ABREV"}, {"NOMBRE"}, {"DEPART"}, {"MAXHDIA", Clase::Entero}, {"MINHDIA", Clase::Entero},
-           pref, cuad1, cuad2}},
-         {"aula", {{"ABREV"}, {"NOMBRE"}, {"EDIFICIO"}, maxalum, pref, cuad1, cuad2}}});
+          {{campo::ABREV},
+           {campo::NOMBRE},
+           {campo::DEPART},
+           {campo::MAXHDIA, Clase::Entero},
+           {campo::MINHDIA, Clase::Entero},
+           pref,
+           cuad1,
+           cuad2}},
+         {"aula", {{campo::ABREV}, {campo::NOMBRE}, {campo::EDIFICIO}, maxalum, pref, cuad1, cuad2}}});
 }

@@ -2,6 +2,7 @@
 
 #include "motor/modelo.h"
 #include "motor/recursosgen.h"
+#include "principal/campos.h"
 #include "principal/tablasmodulo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -49,7 +50,7 @@ std::set<int> IdsEnTabla(const TTabla &t)
     local.SetDatabaseName(t.DatabaseName());
     local.SetTableName(t.TableName());
     local.Open();
-    TCampo *id = local.FindField("ID");
+    TCampo *id = local.FindField(campo::ID);
     if (id)
         for (local.First(); !local.Eof(); local.Next())
             if (!id->IsNull()) ids.insert(id->AsInteger());
@@ -70,7 +71,7 @@ int ContarHasta(const R *registros, int desde)
 // array of that capacity.
 int IdDeFila(TTabla &t, int capacidad)
 {
-    TCampo *c = t.FindField("ID");
+    TCampo *c = t.FindField(campo::ID);
     if (!c || c->IsNull()) return -1;
     int id = c->AsInteger();
     return id >= 0 && id < capacidad ? id : -1;
@@ -224,17 +225,17 @@ void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
     int m = 0;
     for (int i = 0; i < Capacidad(k); ++i)
         if (array[i].ID != NINGUNO && array[i].N > m) m = array[i].N;
-    Poner(t, "N", m + 10);
-    Poner(t, "ID", hueco);
-    Poner(t, "ABREV", std::to_string(m + 10));
+    Poner(t, campo::N, m + 10);
+    Poner(t, campo::ID, hueco);
+    Poner(t, campo::ABREV, std::to_string(m + 10));
     if (k == Clase::Profe) {
-        Poner(t, "MAXHDIA", MaxHorasProfDia);
-        Poner(t, "MINHDIA", MinHorasProfDia);
+        Poner(t, campo::MAXHDIA, MaxHorasProfDia);
+        Poner(t, campo::MINHDIA, MinHorasProfDia);
     } else {
-        Poner(t, "MAXALUM", 0);
+        Poner(t, campo::MAXALUM, 0);
     }
-    Poner(t, "CUAD1", std::string(200, '.'));
-    Poner(t, "CUAD2", std::string(200, '.'));
+    Poner(t, campo::CUAD1, std::string(200, '.'));
+    Poner(t, campo::CUAD2, std::string(200, '.'));
     if (Marco()) Marco()->ActualizarPref();
     if (!dm.CargaMasiva) t.Post();
     dm.HuecoInsertado = -1;
@@ -301,7 +302,7 @@ bool PlantillaTiene(const std::string &carpeta, const char *archivo, const char 
     local.SetTableName(archivo);
     local.SetIndexName(campo);
     if (nivcur) {
-        local.SetFilter({{"NIVCUR", *nivcur, false}});
+        local.SetFilter({{campo::NIVCUR, *nivcur, false}});
         local.SetFiltered(true);
     }
     local.Open();
@@ -400,44 +401,44 @@ void TDataMod::ConfigurarTablas()
         tabla.CamposPersistentes = std::move(campos);
     };
     const TBaseDatos &d = Database, &pl = DatabasePlanti;
-    t(TablaAula, d, "aula.DBF", "N");
-    t(TablaGrup, d, "grup.DBF", "N");
-    t(TablaProf, d, "prof.dbf", "N");
-    t(TablaNomAsg, d, "Nomasg.dbf", "N", presentacion::CamposNomAsg());
-    t(TablaTextosCelda, d, "textocel.dbf", "TEXTO");
+    t(TablaAula, d, "aula.DBF", campo::N);
+    t(TablaGrup, d, "grup.DBF", campo::N);
+    t(TablaProf, d, "prof.dbf", campo::N);
+    t(TablaNomAsg, d, "Nomasg.dbf", campo::N, presentacion::CamposNomAsg());
+    t(TablaTextosCelda, d, "textocel.dbf", campo::TEXTO);
     t(TablaErrores, d, "errores.dbf", "");
-    t(TablaNomAsgList, d, "Nomasg.dbf", "ABREV");
-    t(TablaAsig, d, "asig.dbf", "ASIG", presentacion::CamposAsig());
-    t(TablaAsigProf, d, "AsigProf.DBF", "N");
-    t(TablaConex, d, "conex.dbf", "ABREV");
-    t(TablaAsigEstruct, d, "asig.DBF", "PROF", presentacion::CamposAsigEstruct());
-    t(TablaProfList, d, "prof.dbf", "ABREV");
-    t(TablaGrupList, d, "grup.DBF", "ABREV");
-    t(TablaAulaList, d, "aula.DBF", "ABREV");
+    t(TablaNomAsgList, d, "Nomasg.dbf", campo::ABREV);
+    t(TablaAsig, d, "asig.dbf", campo::ASIG, presentacion::CamposAsig());
+    t(TablaAsigProf, d, "AsigProf.DBF", campo::N);
+    t(TablaConex, d, "conex.dbf", campo::ABREV);
+    t(TablaAsigEstruct, d, "asig.DBF", campo::PROF, presentacion::CamposAsigEstruct());
+    t(TablaProfList, d, "prof.dbf", campo::ABREV);
+    t(TablaGrupList, d, "grup.DBF", campo::ABREV);
+    t(TablaAulaList, d, "aula.DBF", campo::ABREV);
     t(TablaSoluc, d, "soluc.DBF", "");
-    t(TablaDepart, d, "Depart.dbf", "DEP");
-    t(TablaAsigEditSes, d, "asig.DBF", "N", presentacion::CamposAsigEditSes());
-    t(TablaSinColocar, d, "SinColoc.DBF", "NUM", presentacion::CamposSinColocar());
-    t(TablaFijas, d, "Fijas.DBF", "NUM", presentacion::CamposInformeSesiones());
-    t(TablaMarcadas, d, "Marcadas.DBF", "NUM", presentacion::CamposInformeSesiones());
-    t(TablaReasig, d, "Reasig.DBF", "NUM", presentacion::CamposInformeSesiones());
-    t(TablaNoPref, d, "noprefer.DBF", "NUM", presentacion::CamposInformeSesiones());
-    t(TablaNoProhib, d, "noprohib.DBF", "NUM", presentacion::CamposInformeSesiones());
-    t(TablaNoAlter, d, "noalter.DBF", "NUM", presentacion::CamposInformeSesiones());
+    t(TablaDepart, d, "Depart.dbf", campo::DEP);
+    t(TablaAsigEditSes, d, "asig.DBF", campo::N, presentacion::CamposAsigEditSes());
+    t(TablaSinColocar, d, "SinColoc.DBF", campo::NUM, presentacion::CamposSinColocar());
+    t(TablaFijas, d, "Fijas.DBF", campo::NUM, presentacion::CamposInformeSesiones());
+    t(TablaMarcadas, d, "Marcadas.DBF", campo::NUM, presentacion::CamposInformeSesiones());
+    t(TablaReasig, d, "Reasig.DBF", campo::NUM, presentacion::CamposInformeSesiones());
+    t(TablaNoPref, d, "noprefer.DBF", campo::NUM, presentacion::CamposInformeSesiones());
+    t(TablaNoProhib, d, "noprohib.DBF", campo::NUM, presentacion::CamposInformeSesiones());
+    t(TablaNoAlter, d, "noalter.DBF", campo::NUM, presentacion::CamposInformeSesiones());
     t(TablaConfGen, d, EsquemaConfGen().archivo.c_str(), "");
-    t(TablaColocadas, d, "Coloc.DBF", "NUM", presentacion::CamposColocadas());
-    t(TablaNomAsgPl, pl, "NomAsgpl.dbf", "N", presentacion::CamposNomAsgPl());
-    t(TablaNivCurPl, pl, "NivCurPl.dbf", "NIVCUR", presentacion::CamposNivCurPl());
-    t(TablaAsigCurPl, pl, "AsigCurPl.DBF", "NIVCUR", presentacion::CamposAsigCurPl());
-    t(TablaNomAsgPlList, pl, "NomAsgpl.dbf", "ABREV", presentacion::CamposNomAsgPlList());
-    t(TablaProfTemp, d, "proftemp.dbf", "ABREV", presentacion::CamposProfTemp());
-    t(TablaGrupTemp, d, "gruptemp.dbf", "ABREV", presentacion::CamposGrupTemp());
-    t(TablaAulaTemp, d, "aulatemp.dbf", "ABREV", presentacion::CamposAulaTemp());
-    t(TablaAsigTemp, d, "asigtemp.dbf", "N", presentacion::CamposAsigTemp());
-    t(TablaNivCurPlList, pl, "NivCurPl.dbf", "NIVCUR");
-    t(TablaInfoProf, d, "infoprof.DBF", "NUM", presentacion::CamposInfoProf());
-    t(TablaProfDisp, d, "profdisp.DBF", "NUM", presentacion::CamposProfDisp());
-    t(TablaAsigDepart, d, "AsigDepart.DBF", "N");
+    t(TablaColocadas, d, "Coloc.DBF", campo::NUM, presentacion::CamposColocadas());
+    t(TablaNomAsgPl, pl, "NomAsgpl.dbf", campo::N, presentacion::CamposNomAsgPl());
+    t(TablaNivCurPl, pl, "NivCurPl.dbf", campo::NIVCUR, presentacion::CamposNivCurPl());
+    t(TablaAsigCurPl, pl, "AsigCurPl.DBF", campo::NIVCUR, presentacion::CamposAsigCurPl());
+    t(TablaNomAsgPlList, pl, "NomAsgpl.dbf", campo::ABREV, presentacion::CamposNomAsgPlList());
+    t(TablaProfTemp, d, "proftemp.dbf", campo::ABREV, presentacion::CamposProfTemp());
+    t(TablaGrupTemp, d, "gruptemp.dbf", campo::ABREV, presentacion::CamposGrupTemp());
+    t(TablaAulaTemp, d, "aulatemp.dbf", campo::ABREV, presentacion::CamposAulaTemp());
+    t(TablaAsigTemp, d, "asigtemp.dbf", campo::N, presentacion::CamposAsigTemp());
+    t(TablaNivCurPlList, pl, "NivCurPl.dbf", campo::NIVCUR);
+    t(TablaInfoProf, d, "infoprof.DBF", campo::NUM, presentacion::CamposInfoProf());
+    t(TablaProfDisp, d, "profdisp.DBF", campo::NUM, presentacion::CamposProfDisp());
+    t(TablaAsigDepart, d, "AsigDepart.DBF", campo::N);
 }
 
 void TDataMod::EnlazarEventos()
@@ -523,12 +524,12 @@ void TDataMod::TablaNomAsgNewRecord(TTabla &t)
     if (hueco < 0) return SoltarNuevo(TablaNomAsg);
     Insercion insercion(HuecoInsertado, hueco);
     NNuevaLinea = t.RecordCount() + 1;
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "ID", hueco);
-    Poner(t, "POND", 1);
-    Poner(t, "COLORFONDO", std::to_string(ColoresConex[NNuevaLinea % NumColoresConex]));
-    Poner(t, "ESTILOFOND", 4);
-    Poner(t, "COLORFUENT", "0");
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::ID, hueco);
+    Poner(t, campo::POND, 1);
+    Poner(t, campo::COLORFONDO, std::to_string(ColoresConex[NNuevaLinea % NumColoresConex]));
+    Poner(t, campo::ESTILOFOND, 4);
+    Poner(t, campo::COLORFUENT, "0");
     HuecoInsertado = -1;
     SesionesModificadas = 1;
 }
@@ -544,13 +545,13 @@ void TDataMod::TablaAsigNewRecord(TTabla &t)
     if (hueco < 0) return SoltarNuevo(TablaAsig);
     Insercion insercion(HuecoInsertado, hueco);
     NNuevaLinea = t.RecordCount() + 1;
-    Poner(t, "ID", hueco);
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "ASIG", ".");
+    Poner(t, campo::ID, hueco);
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::ASIG, ".");
     if (ServiciosMarcoDatos *m = Marco()) {
         const std::pair<FiltroSesiones, const char *> filtros[] = {
-            {FiltroSesiones::Asig, "ASIG"}, {FiltroSesiones::Prof, "PROF"},
-            {FiltroSesiones::Grup, "GRUP"}, {FiltroSesiones::Aula, "AULA"}};
+            {FiltroSesiones::Asig, campo::ASIG}, {FiltroSesiones::Prof, campo::PROF},
+            {FiltroSesiones::Grup, campo::GRUP}, {FiltroSesiones::Aula, campo::AULA}};
         for (const auto &[combo, campo] : filtros) {
             std::string texto = m->TextoFiltro(combo);
             if (!SinBlancos(texto).empty()) Poner(t, campo, texto);
@@ -558,9 +559,9 @@ void TDataMod::TablaAsigNewRecord(TTabla &t)
         std::string conex = m->TextoFiltro(FiltroSesiones::Conex);
         int n;
         if (EnteroDeTexto(SinBlancos(conex), n) && n > 0 && n < MaxConex)
-            Poner(t, BloquesConex[n].Tipo != 0 ? "NCONFLEX" : "NCON", conex);
+            Poner(t, BloquesConex[n].Tipo != 0 ? campo::NCONFLEX : campo::NCON, conex);
     }
-    if (NNuevaLinea > 1) t.SetIndexName("N");
+    if (NNuevaLinea > 1) t.SetIndexName(campo::N);
     HuecoInsertado = -1;
     MarcarCambios();
 }
@@ -571,24 +572,24 @@ void TDataMod::TablaAsigEstructNewRecord(TTabla &t)
     int hueco = PrimerHuecoLibre(LineasAsig, MaxLineasAsig, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaAsigEstruct);
     Insercion insercion(HuecoInsertado, hueco);
-    Poner(t, "ID", hueco);
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "ASIG", ".");
+    Poner(t, campo::ID, hueco);
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::ASIG, ".");
     if (ServiciosMarcoDatos *m = Marco()) {
-        auto abrev = [](TTabla &origen) { return origen.FieldByName("ABREV")->AsString(); };
+        auto abrev = [](TTabla &origen) { return origen.FieldByName(campo::ABREV)->AsString(); };
         switch (m->PaginaActiva()) {
-        case PaginaMarco::Profes: Poner(t, "PROF", abrev(TablaProf)); break;
-        case PaginaMarco::Grupos: Poner(t, "GRUP", abrev(TablaGrup)); break;
-        case PaginaMarco::Aulas: Poner(t, "AULA", abrev(TablaAula)); break;
+        case PaginaMarco::Profes: Poner(t, campo::PROF, abrev(TablaProf)); break;
+        case PaginaMarco::Grupos: Poner(t, campo::GRUP, abrev(TablaGrup)); break;
+        case PaginaMarco::Aulas: Poner(t, campo::AULA, abrev(TablaAula)); break;
         case PaginaMarco::Conex: {
             bool flexible = texto::MinusculasCp1252(m->TituloLFlex()) == "flexible";
-            Poner(t, flexible ? "NCONFLEX" : "NCON", abrev(TablaConex));
+            Poner(t, flexible ? campo::NCONFLEX : campo::NCON, abrev(TablaConex));
             break;
         }
         case PaginaMarco::Otra: break;
         }
     }
-    t.SetIndexName("N");
+    t.SetIndexName(campo::N);
     HuecoInsertado = -1;
     MarcarCambios();
 }
@@ -601,9 +602,9 @@ void TDataMod::TablaAsigProfNewRecord(TTabla &t)
     if (hueco < 0) return SoltarNuevo(TablaAsigProf);
     Insercion insercion(HuecoInsertado, hueco);
     NNuevaLinea = t.RecordCount() + 1;
-    Poner(t, "ID", hueco);
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "ASIG", ".");
+    Poner(t, campo::ID, hueco);
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::ASIG, ".");
     HuecoInsertado = -1;
     MarcarCambios();
 }
@@ -615,11 +616,12 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     if (hueco < 0) return SoltarNuevo(TablaAsigDepart);
     Insercion insercion(HuecoInsertado, hueco);
     if (NNuevaLinea <= 0) NNuevaLinea = t.RecordCount() + 1;
-    t.FieldByName("MARCA")->SetAsBoolean(true);
-    Poner(t, "DEPART", TablaDepart.Active() ? TablaDepart.FieldByName("DEP")->AsString() : "");
-    Poner(t, "ID", hueco);
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "ASIG", ".");
+    t.FieldByName(campo::MARCA)->SetAsBoolean(true);
+    Poner(t, campo::DEPART,
+          TablaDepart.Active() ? TablaDepart.FieldByName(campo::DEP)->AsString() : "");
+    Poner(t, campo::ID, hueco);
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::ASIG, ".");
     HuecoInsertado = -1;
     t.Post();
     MarcarCambios();
@@ -628,19 +630,19 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
 
 void TDataMod::TablaNomAsgPlNewRecord(TTabla &t)
 {
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "POND", 1);
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::POND, 1);
     int color = ColoresConex[((NNuevaLinea % NumColoresConex) + NumColoresConex) % NumColoresConex];
-    Poner(t, "COLORFONDO", std::to_string(color));
-    Poner(t, "ESTILOFOND", 4);
-    Poner(t, "COLORFUENT", "0");
+    Poner(t, campo::COLORFONDO, std::to_string(color));
+    Poner(t, campo::ESTILOFOND, 4);
+    Poner(t, campo::COLORFUENT, "0");
 }
 
 void TDataMod::TablaAsigCurPlNewRecord(TTabla &t)
 {
-    Poner(t, "N", NNuevaLinea);
-    Poner(t, "NIVCUR",
-          TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName("NIVCUR")->AsString() : "");
+    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::NIVCUR,
+          TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName(campo::NIVCUR)->AsString() : "");
 }
 
 // --- Before-delete events ---------------------------------------------------------------------
@@ -706,23 +708,23 @@ void TDataMod::TablaAsigDepartBeforeDelete(TTabla &t)
 void TDataMod::TablaNivCurPlBeforePost(TTabla &t)
 {
     if (!InsertandoAbierta(t)) return;
-    std::string nivel = t.FieldByName("NIVEL")->AsString();
-    std::string curso = t.FieldByName("CURSO")->AsString();
+    std::string nivel = t.FieldByName(campo::NIVEL)->AsString();
+    std::string curso = t.FieldByName(campo::CURSO)->AsString();
     if (nivel.empty() || curso.empty()) return;
     std::string clave = nivel + curso;
-    if (PlantillaTiene(DatabasePlanti.Carpeta, "NivCurPl", "NIVCUR", clave)) {
+    if (PlantillaTiene(DatabasePlanti.Carpeta, "NivCurPl", campo::NIVCUR, clave)) {
         AvisarRepetido("SCursoExist", "Este curso ya existe.");
         throw Abortar{};
     }
-    Poner(t, "NIVCUR", clave);
+    Poner(t, campo::NIVCUR, clave);
 }
 
 void TDataMod::TablaNomAsgPlBeforePost(TTabla &t)
 {
     if (!InsertandoAbierta(t)) return;
-    std::string abrev = t.FieldByName("ABREV")->AsString();
+    std::string abrev = t.FieldByName(campo::ABREV)->AsString();
     if (abrev.empty()) return;
-    if (PlantillaTiene(DatabasePlanti.Carpeta, "NomAsgPl", "ABREV", abrev)) {
+    if (PlantillaTiene(DatabasePlanti.Carpeta, "NomAsgPl", campo::ABREV, abrev)) {
         AvisarRepetido("SAsigExist", "Esta asignatura ya existe.");
         throw Abortar{};
     }
@@ -731,11 +733,11 @@ void TDataMod::TablaNomAsgPlBeforePost(TTabla &t)
 void TDataMod::TablaAsigCurPlBeforePost(TTabla &t)
 {
     if (!InsertandoAbierta(t)) return;
-    std::string abrev = t.FieldByName("ABREV")->AsString();
+    std::string abrev = t.FieldByName(campo::ABREV)->AsString();
     if (abrev.empty()) return;
     std::string nivcur =
-        TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName("NIVCUR")->AsString() : "";
-    if (PlantillaTiene(DatabasePlanti.Carpeta, "AsigCurPl", "ABREV", abrev, &nivcur)) {
+        TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName(campo::NIVCUR)->AsString() : "";
+    if (PlantillaTiene(DatabasePlanti.Carpeta, "AsigCurPl", campo::ABREV, abrev, &nivcur)) {
         AvisarRepetido("SAsigExist", "Esta asignatura ya existe.");
         throw Abortar{};
     }

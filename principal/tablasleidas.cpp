@@ -3,6 +3,7 @@
 #include "motor/modelo.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
+#include "principal/campos.h"
 
 #include <string>
 
@@ -37,11 +38,11 @@ void AnadirSiFalta(TTabla &t, const char *campo, const std::string &valor)
 void RellenarTablaDepart(bool guionSiVacia)
 {
     TTabla t;
-    if (!AbrirTabla(t, "Depart.dbf", "DEP")) return;
+    if (!AbrirTabla(t, "Depart.dbf", campo::DEP)) return;
     try {
         for (int i = 0; i < NumProfes; ++i)
-            if (Profes[i].ID != NINGUNO) AnadirSiFalta(t, "DEP", Profes[i].DEPART);
-        if (guionSiVacia && t.IsEmpty()) AnadirSiFalta(t, "DEP", "-");
+            if (Profes[i].ID != NINGUNO) AnadirSiFalta(t, campo::DEP, Profes[i].DEPART);
+        if (guionSiVacia && t.IsEmpty()) AnadirSiFalta(t, campo::DEP, "-");
     } catch (const ErrorBaseDatos &) {
         // A table of another layout: it keeps what it had.
     }
@@ -51,13 +52,13 @@ void RellenarTablaDepart(bool guionSiVacia)
 void RellenarTablaTextosCelda()
 {
     TTabla t;
-    if (!AbrirTabla(t, "textocel.dbf", "TEXTO")) return;
+    if (!AbrirTabla(t, "textocel.dbf", campo::TEXTO)) return;
     try {
         for (int i = 0; i < NumTextosLibres; ++i) {
             const TTextoLibre &x = TextosLibres[i];
             if (x.Inicio == LIBRE) continue;
             for (const char *linea : x.Texto)
-                if (linea[0]) AnadirSiFalta(t, "TEXTO", linea);
+                if (linea[0]) AnadirSiFalta(t, campo::TEXTO, linea);
         }
     } catch (const ErrorBaseDatos &) {
     }

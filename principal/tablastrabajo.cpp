@@ -10,6 +10,9 @@
 
 #include <initializer_list>
 
+// The schemas below name their fields through the campo:: constants.
+using namespace campo;
+
 namespace {
 
 CampoTrabajo C(const char *nombre, int n) { return {nombre, 'C', n}; }
@@ -48,71 +51,72 @@ EsquemaTabla Copia(const EsquemaTabla &modelo, const char *archivo)
 EsquemaTabla NomAsg()
 {
     return {"Nomasg.dbf",
-            {S("N"), S("N2"), S("ID"), C("ABREV", 4), C("ABREV8", 8), C("NOMBRE", 40), S("POND"),
-             S("ACTIV"), C("COLORFUENT", 10), C("COLORFONDO", 10), S("ESTILOFOND")},
-            Indices({"N", "N2", "ABREV", "ABREV8", "NOMBRE", "POND", "ACTIV"})};
+            {S(N), S(N2), S(ID), C(ABREV, 4), C(ABREV8, 8), C(NOMBRE, 40), S(POND),
+             S(ACTIV), C(COLORFUENT, 10), C(COLORFONDO, 10), S(ESTILOFOND)},
+            Indices({N, N2, ABREV, ABREV8, NOMBRE, POND, ACTIV})};
 }
 
 EsquemaTabla Asig()
 {
     return {"asig.dbf",
-            {S("N"), S("N2"), S("ID"), C("ASIG", 4), C("GRUP", 4), C("PROF", 4), C("AULA", 4),
-             C("ACTIV", 4), C("NALUM", 4), C("NHORAS", 3), C("SESI", 28), C("TIPO", 1),
-             C("NCON", 3), C("SESICON", 28), C("NCONFLEX", 3), C("NIVELCON", 2),
-             C("EDIFICIO", 1), C("PREF", 80), S("PROFN"), S("GRUPN"), S("AULAN")},
-            Indices({"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA", "ACTIV", "NCON", "NCONFLEX",
-                     "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})};
+            {S(N), S(N2), S(ID), C(ASIG, 4), C(GRUP, 4), C(PROF, 4), C(AULA, 4),
+             C(ACTIV, 4), C(NALUM, 4), C(NHORAS, 3), C(SESI, 28), C(TIPO, 1),
+             C(NCON, 3), C(SESICON, 28), C(NCONFLEX, 3), C(NIVELCON, 2),
+             C(EDIFICIO, 1), C(PREF, 80), S(PROFN), S(GRUPN), S(AULAN)},
+            Indices({N, N2, ID, ASIG, GRUP, PROF, AULA, ACTIV, NCON, NCONFLEX,
+                     NIVELCON, EDIFICIO, PROFN, GRUPN, AULAN})};
 }
 
 EsquemaTabla Prof()
 {
     return {"prof.dbf",
-            {S("N"), S("ID"), C("NOMBRE", 40), C("ABREV", 4), S("MAXHDIA"), S("MINHDIA"),
-             C("DEPART", 40), C("PREF", 80), C("CUAD1", 200), C("CUAD2", 200)},
-            Indices({"N", "NOMBRE", "ABREV", "DEPART"})};
+            {S(N), S(ID), C(NOMBRE, 40), C(ABREV, 4), S(MAXHDIA), S(MINHDIA),
+             C(DEPART, 40), C(PREF, 80), C(CUAD1, 200), C(CUAD2, 200)},
+            Indices({N, NOMBRE, ABREV, DEPART})};
 }
 
 EsquemaTabla Grup()
 {
     EsquemaTabla e{"grup.DBF",
-                   {S("N"), S("ID"), C("ABREV", 4), C("TURNO", 1), C("NIVEL", 5), C("CURSO", 3),
-                    C("GRUPO", 1), S("MAXALUM"), C("DESCRIP", 40), C("PREF", 80),
-                    C("CUAD1", 200), C("CUAD2", 200)},
-                   Indices({"N", "ABREV"})};
-    e.indices.push_back({"TNCG", "TURNO+NIVEL+CURSO+GRUPO", true, false});
+                   {S(N), S(ID), C(ABREV, 4), C(TURNO, 1), C(NIVEL, 5), C(CURSO, 3),
+                    C(GRUPO, 1), S(MAXALUM), C(DESCRIP, 40), C(PREF, 80),
+                    C(CUAD1, 200), C(CUAD2, 200)},
+                   Indices({N, ABREV})};
+    e.indices.push_back({"TNCG", std::string(TURNO) + '+' + NIVEL + '+' + CURSO + '+' + GRUPO, true,
+                         false});
     return e;
 }
 
 EsquemaTabla Aula()
 {
     return {"aula.DBF",
-            {S("N"), S("ID"), C("ABREV", 4), C("NOMBRE", 40), S("MAXALUM"), C("EDIFICIO", 1),
-             C("PREF", 80), C("CUAD1", 200), C("CUAD2", 200)},
-            Indices({"N", "ABREV", "NOMBRE", "EDIFICIO"})};
+            {S(N), S(ID), C(ABREV, 4), C(NOMBRE, 40), S(MAXALUM), C(EDIFICIO, 1),
+             C(PREF, 80), C(CUAD1, 200), C(CUAD2, 200)},
+            Indices({N, ABREV, NOMBRE, EDIFICIO})};
 }
 
 EsquemaTabla Conex()
 {
     return {"conex.dbf",
-            {C("ABREV", 4), C("COLORFUENT", 10), C("COLORFONDO", 10), S("ESTILOFOND")},
-            Indices({"ABREV"})};
+            {C(ABREV, 4), C(COLORFUENT, 10), C(COLORFONDO, 10), S(ESTILOFOND)},
+            Indices({ABREV})};
 }
 
 EsquemaTabla Errores()
 {
     return {"errores.dbf",
-            {C(campo::TEXTO, 100), C(campo::TABLA, 20), S(campo::LINEA), S(campo::ITEM)},
+            {C(TEXTO, 100), C(TABLA, 20), S(LINEA), S(ITEM)},
             {}};
 }
 
 EsquemaTabla AsigProf()
 {
     EsquemaTabla e{"AsigProf.DBF",
-                   {S("N"), S("N2"), S("ID"), C("ASIG", 4), C("NIVEL", 5), C("CURSO", 3)},
-                   Indices({"N", "N2", "ASIG", "NIVEL", "CURSO"})};
+                   {S(N), S(N2), S(ID), C(ASIG, 4), C(NIVEL, 5), C(CURSO, 3)},
+                   Indices({N, N2, ASIG, NIVEL, CURSO})};
     for (int k = 1; k <= 10; ++k) {
-        e.campos.push_back({"PR" + std::to_string(k), 'C', 4});
-        e.campos.push_back({"NGR" + std::to_string(k), 'C', 2});
+        e.campos.push_back({PR(k), 'C', 4});
+        e.campos.push_back({NGR(k), 'C', 2});
     }
     return e;
 }
@@ -120,10 +124,10 @@ EsquemaTabla AsigProf()
 EsquemaTabla Soluc()
 {
     return {"soluc.DBF",
-            {C("ASIG", 4), C("PROF", 4), C("CODGRUPO", 4), C("TURNO", 1), C("NIVEL", 5),
-             C("CURSO", 3), C("GRUPO", 1), C("AULA", 4), C("TAREA", 4), S("DIA"), F("HORA"),
-             F("SESIONES")},
-            Indices({"ASIG", "PROF"})};
+            {C(ASIG, 4), C(PROF, 4), C(CODGRUPO, 4), C(TURNO, 1), C(NIVEL, 5),
+             C(CURSO, 3), C(GRUPO, 1), C(AULA, 4), C(TAREA, 4), S(DIA), F(HORA),
+             F(SESIONES)},
+            Indices({ASIG, PROF})};
 }
 
 // The layout shared by the eight report pages on sessions. DIAHORA holds a day name of up to 20
@@ -131,21 +135,21 @@ EsquemaTabla Soluc()
 EsquemaTabla InformeSesiones(const char *archivo)
 {
     return {archivo,
-            {S("POSICION"), S("NUM"), C("ASIG", 4), C("PROF", 4), C("PROFR", 4), C("GRUP", 4),
-             C("GRUPR", 4), C("AULA", 4), C("AULAR", 4), C("SESION", 4), C("TIPO", 1),
-             C("CON", 3), C("CONFLEX", 3), C("NIVELCON", 2), C("DIAHORA", 27)},
-            Indices({"POSICION", "NUM", "ASIG", "PROF", "PROFR", "GRUP", "GRUPR", "AULA", "AULAR",
-                     "SESION", "TIPO", "CON", "NIVELCON", "CONFLEX", "DIAHORA"})};
+            {S(POSICION), S(NUM), C(ASIG, 4), C(PROF, 4), C(PROFR, 4), C(GRUP, 4),
+             C(GRUPR, 4), C(AULA, 4), C(AULAR, 4), C(SESION, 4), C(TIPO, 1),
+             C(CON, 3), C(CONFLEX, 3), C(NIVELCON, 2), C(DIAHORA, 27)},
+            Indices({POSICION, NUM, ASIG, PROF, PROFR, GRUP, GRUPR, AULA, AULAR,
+                     SESION, TIPO, CON, NIVELCON, CONFLEX, DIAHORA})};
 }
 
 EsquemaTabla InfoProf()
 {
     EsquemaTabla e{"infoprof.DBF",
-                   {S("NUM"), C("PROF", 4), C("NOMPROF", 40), F("PUESTAS"), F("SINPONER"),
-                    F("HUECOS"), F("PERMANEN"), F("HDISPEXT"), C("MAXMIN", 10)},
-                   Indices({"NUM", "PROF", "NOMPROF"})};
-    Anadir(e.indices, Descendentes({"PUESTAS", "SINPONER", "HUECOS", "PERMANEN", "HDISPEXT",
-                                    "MAXMIN"}));
+                   {S(NUM), C(PROF, 4), C(NOMPROF, 40), F(PUESTAS), F(SINPONER),
+                    F(HUECOS), F(PERMANEN), F(HDISPEXT), C(MAXMIN, 10)},
+                   Indices({NUM, PROF, NOMPROF})};
+    Anadir(e.indices, Descendentes({PUESTAS, SINPONER, HUECOS, PERMANEN, HDISPEXT,
+                                    MAXMIN}));
     return e;
 }
 
@@ -153,38 +157,37 @@ EsquemaTabla InfoProf()
 // days L..V and hours 1..8 only.
 EsquemaTabla ProfDisp()
 {
-    static const char *const dias[] = {"L", "M", "X", "J", "V", "S", "D"};
-    EsquemaTabla e{"profdisp.DBF", {S("NUM"), C("PROF", 4), C("NOMPROF", 40)},
-                   Indices({"NUM", "PROF", "NOMPROF"})};
-    for (const char *d : dias)
-        for (int h = 1; h <= 20; ++h) e.campos.push_back({d + std::to_string(h), 'C', 1});
+    EsquemaTabla e{"profdisp.DBF", {S(NUM), C(PROF, 4), C(NOMPROF, 40)},
+                   Indices({NUM, PROF, NOMPROF})};
+    for (int d = 0; d < 7; ++d)
+        for (int h = 1; h <= 20; ++h) e.campos.push_back({DiaHora(d, h), 'C', 1});
     for (int d = 0; d < 5; ++d)
         for (int h = 1; h <= 8; ++h) {
-            std::string n = dias[d] + std::to_string(h);
+            std::string n = DiaHora(d, h);
             e.indices.push_back({n, n, false, true});
         }
     return e;
 }
 
-EsquemaTabla TextoCel() { return {"textocel.dbf", {C("TEXTO", 25)}, Indices({"TEXTO"})}; }
+EsquemaTabla TextoCel() { return {"textocel.dbf", {C(TEXTO, 25)}, Indices({TEXTO})}; }
 
 EsquemaTabla Depart()
 {
-    return {"Depart.dbf", {C("DEP", 40), S("NPROFES"), F("THORAS"), C("CLAVE", 20)},
-            Indices({"DEP"})};
+    return {"Depart.dbf", {C(DEP, 40), S(NPROFES), F(THORAS), C(CLAVE, 20)},
+            Indices({DEP})};
 }
 
 EsquemaTabla AsigDepart()
 {
     EsquemaTabla e{"AsigDepart.DBF",
-                   {S("N"), S("N2"), S("ID"), C("DEPART", 40), L("MARCA"), C("ASIG", 4),
-                    C("NIVEL", 5), C("CURSO", 3), C("NHORAS", 3), C("SESI", 28), C("TIPO", 1),
-                    S("NGRUPOS"), F("THORAS"), C("GRUPOS", 40), L("PROFINDET")},
-                   Indices({"N", "N2", "DEPART", "ASIG", "NIVEL", "CURSO"})};
+                   {S(N), S(N2), S(ID), C(DEPART, 40), L(MARCA), C(ASIG, 4),
+                    C(NIVEL, 5), C(CURSO, 3), C(NHORAS, 3), C(SESI, 28), C(TIPO, 1),
+                    S(NGRUPOS), F(THORAS), C(GRUPOS, 40), L(PROFINDET)},
+                   Indices({N, N2, DEPART, ASIG, NIVEL, CURSO})};
     for (int k = 1; k <= 10; ++k) {
-        e.campos.push_back({"PR" + std::to_string(k), 'C', 4});
-        e.campos.push_back({"NGR" + std::to_string(k), 'C', 2});
-        e.campos.push_back({"GR" + std::to_string(k), 'C', 20});
+        e.campos.push_back({PR(k), 'C', 4});
+        e.campos.push_back({NGR(k), 'C', 2});
+        e.campos.push_back({GR(k), 'C', 20});
     }
     return e;
 }
@@ -252,7 +255,7 @@ bool TieneTipocon(const std::string &import)
     t.SetTableName("Asig");
     if (!t.Exists()) return false;
     t.Open();
-    bool tiene = t.FindField("TIPOCON") != nullptr;
+    bool tiene = t.FindField(TIPOCON) != nullptr;
     t.Close();
     return tiene;
 }
@@ -297,10 +300,10 @@ const EsquemaTabla &EsquemaImportAsig()
 {
     static const EsquemaTabla e{
         "asig.dbf",
-        {S("N"), C("ASIG", 4), C("GRUP", 4), C("PROF", 4), C("AULA", 4), C("NALUM", 4),
-         C("NHORAS", 3), C("SESI", 28), C("TIPO", 1), C("NCON", 3), C("SESICON", 28),
-         C("TIPOCON", 1), C("NIVELCON", 2), C("EDIFICIO", 1), C("PREF", 80)},
-        Indices({"N", "ASIG", "GRUP", "PROF", "AULA", "NCON", "EDIFICIO"})};
+        {S(N), C(ASIG, 4), C(GRUP, 4), C(PROF, 4), C(AULA, 4), C(NALUM, 4),
+         C(NHORAS, 3), C(SESI, 28), C(TIPO, 1), C(NCON, 3), C(SESICON, 28),
+         C(TIPOCON, 1), C(NIVELCON, 2), C(EDIFICIO, 1), C(PREF, 80)},
+        Indices({N, ASIG, GRUP, PROF, AULA, NCON, EDIFICIO})};
     return e;
 }
 

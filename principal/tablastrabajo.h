@@ -4,20 +4,12 @@
 // fields and indexes from it), the routine that deletes and re-creates them empty, and the plain
 // file copy used here and by the export, the departments import and the templates.
 
-#include "motor/campos.h"
 #include "plataforma/esquema.h"
+#include "principal/campos.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Field names that only the layers above the engine use (motor/campos.h has the others).
-namespace campo {
-// errores.dbf: the data checks' rows (TEXTO too).
-inline constexpr char TABLA[] = "TABLA";
-inline constexpr char LINEA[] = "LINEA";
-inline constexpr char ITEM[] = "ITEM";
-} // namespace campo
 
 // Every table CrearTablasTrabajo makes, in creation order (27 tables; the scratch copies
 // "asigtemp", "proftemp", "gruptemp" and "aulatemp" right after their models).

@@ -8,6 +8,7 @@
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/operaciones.h"
@@ -440,10 +441,10 @@ bool AnadirTextoCelda(const std::string &linea)
     if (Recortar(texto).empty() || !DataMod) return false;
     TTabla &t = DataMod->TablaTextosCelda;
     if (!t.Active()) t.Open();
-    if (t.IndexName() != "TEXTO") t.SetIndexName("TEXTO");
+    if (t.IndexName() != campo::TEXTO) t.SetIndexName(campo::TEXTO);
     if (t.FindKey({texto})) return false;
     if (!t.Append()) return false;
-    t.FieldByName("TEXTO")->SetAsString(texto);
+    t.FieldByName(campo::TEXTO)->SetAsString(texto);
     return t.Post();
 }
 

@@ -3,6 +3,7 @@
 #include "motor/mascaras.h"
 #include "motor/traducir.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 #include "soluciones/vista.h"
 
 #include <algorithm>
@@ -118,23 +119,22 @@ bool HoraLibreProfe(int i, int d, int k)
 
 std::string CampoProfDisp(int d, int k)
 {
-    static const char letras[] = "LMXJVSD";
-    return letras[d] + std::to_string(k + 1);
+    return campo::DiaHora(d, k + 1);
 }
 
 void AnadirFilaInfoProf(TTabla &tabla, int i)
 {
     const TFilaInfoProf f = FilaInfoProf(i);
     tabla.Append();
-    tabla.FieldByName("NUM")->SetAsInteger(f.NUM);
-    tabla.FieldByName("PROF")->SetAsString(f.PROF);
-    tabla.FieldByName("NOMPROF")->SetAsString(f.NOMPROF);
-    tabla.FieldByName("PUESTAS")->SetAsFloat(f.PUESTAS);
-    tabla.FieldByName("SINPONER")->SetAsFloat(f.SINPONER);
-    tabla.FieldByName("HUECOS")->SetAsFloat(f.HUECOS);
-    tabla.FieldByName("PERMANEN")->SetAsFloat(f.PERMANEN);
-    tabla.FieldByName("HDISPEXT")->SetAsFloat(f.HDISPEXT);
-    tabla.FieldByName("MAXMIN")->SetAsString(f.MAXMIN);
+    tabla.FieldByName(campo::NUM)->SetAsInteger(f.NUM);
+    tabla.FieldByName(campo::PROF)->SetAsString(f.PROF);
+    tabla.FieldByName(campo::NOMPROF)->SetAsString(f.NOMPROF);
+    tabla.FieldByName(campo::PUESTAS)->SetAsFloat(f.PUESTAS);
+    tabla.FieldByName(campo::SINPONER)->SetAsFloat(f.SINPONER);
+    tabla.FieldByName(campo::HUECOS)->SetAsFloat(f.HUECOS);
+    tabla.FieldByName(campo::PERMANEN)->SetAsFloat(f.PERMANEN);
+    tabla.FieldByName(campo::HDISPEXT)->SetAsFloat(f.HDISPEXT);
+    tabla.FieldByName(campo::MAXMIN)->SetAsString(f.MAXMIN);
     tabla.Post();
 }
 
@@ -142,9 +142,9 @@ void AnadirFilaProfDisp(TTabla &tabla, int i)
 {
     const TRecurso &p = Profes[i];
     tabla.Append();
-    tabla.FieldByName("NUM")->SetAsInteger(i + 1);
-    tabla.FieldByName("PROF")->SetAsString(p.ABREV);
-    tabla.FieldByName("NOMPROF")->SetAsString(p.NOMBRE);
+    tabla.FieldByName(campo::NUM)->SetAsInteger(i + 1);
+    tabla.FieldByName(campo::PROF)->SetAsString(p.ABREV);
+    tabla.FieldByName(campo::NOMPROF)->SetAsString(p.NOMBRE);
     for (int d = 0; d < NumDias && d < 7; ++d)
         for (int k = 0; k < NumHoras && k < 20; ++k)
             tabla.FieldByName(CampoProfDisp(d, k))->SetAsString(HoraLibreProfe(i, d, k) ? "D" : "");

@@ -5,6 +5,7 @@
 #include "motor/traducir.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/estadisticas.h"
 #include "soluciones/evaluacion.h"
 #include "soluciones/textos_soluciones.h"
@@ -173,13 +174,14 @@ void AnadirFilaInforme(std::string_view clave, int s, int c)
     if (!t || !t->Active()) return;
     const TFilaInforme f = FilaInforme(s);
     t->Append();
-    t->FieldByName("NUM")->SetAsInteger(c + 1);
-    t->FieldByName("POSICION")->SetAsInteger(s);
+    t->FieldByName(campo::NUM)->SetAsInteger(c + 1);
+    t->FieldByName(campo::POSICION)->SetAsInteger(s);
     const std::pair<const char *, const std::string *> textos[] = {
-        {"ASIG", &f.ASIG},   {"PROF", &f.PROF},     {"PROFR", &f.PROFR},       {"GRUP", &f.GRUP},
-        {"GRUPR", &f.GRUPR}, {"AULA", &f.AULA},     {"AULAR", &f.AULAR},       {"SESION", &f.SESION},
-        {"TIPO", &f.TIPO},   {"CON", &f.CON},       {"CONFLEX", &f.CONFLEX},   {"NIVELCON", &f.NIVELCON},
-        {"DIAHORA", &f.DIAHORA}};
+        {campo::ASIG, &f.ASIG},      {campo::PROF, &f.PROF},       {campo::PROFR, &f.PROFR},
+        {campo::GRUP, &f.GRUP},      {campo::GRUPR, &f.GRUPR},     {campo::AULA, &f.AULA},
+        {campo::AULAR, &f.AULAR},    {campo::SESION, &f.SESION},   {campo::TIPO, &f.TIPO},
+        {campo::CON, &f.CON},        {campo::CONFLEX, &f.CONFLEX}, {campo::NIVELCON, &f.NIVELCON},
+        {campo::DIAHORA, &f.DIAHORA}};
     for (const auto &[campo, valor] : textos) t->FieldByName(campo)->SetAsString(*valor);
     t->Post();
 }
@@ -192,7 +194,7 @@ bool RellenarInforme(std::string_view clave)
     if (t->Active()) t->Close();
     t->Open();
     t->EmptyTable();
-    t->SetIndexName("NUM");
+    t->SetIndexName(campo::NUM);
     if (EsInformeSesiones(clave)) {
         int c = 0;
         for (int s : SesionesDeInforme(clave)) AnadirFilaInforme(clave, s, c++);
@@ -216,7 +218,7 @@ namespace {
 // The profdisp fields without an index: days S and D, hours from 9 on.
 bool CampoSinIndiceProfDisp(const std::string &campo)
 {
-    if (campo.size() < 2 || !std::strchr("LMXJVSD", campo[0])) return false;
+    if (campo.size() < 2 || !std::strchr(campo::LetrasDias, campo[0])) return false;
     if (!std::all_of(campo.begin() + 1, campo.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     const int hora = std::atoi(campo.c_str() + 1);
     return campo[0] == 'S' || campo[0] == 'D' || hora >= 9;
@@ -263,27 +265,27 @@ struct TTitulo {
 };
 
 constexpr TTitulo Titulos[] = {
-    {"NUM", "SNum", "N\xBA", nullptr, nullptr, nullptr, Alcance::Todas},
-    {"ASIG", "SAsig", "Asig.", nullptr, nullptr, nullptr, Alcance::Sesiones},
-    {"PROF", "SProf", "Prof.", nullptr, nullptr, nullptr, Alcance::Todas},
-    {"NOMPROF", "SNombre", "Nombre", nullptr, nullptr, nullptr, Alcance::Profesores},
-    {"PROFR", "SProf", "Prof.", "~", "SReasig", "Reasig", Alcance::Sesiones},
-    {"GRUP", "SGrup", "Grup.", nullptr, nullptr, nullptr, Alcance::Sesiones},
-    {"GRUPR", "SGrup", "Grup.", "~", "SReasig", "Reasig", Alcance::Sesiones},
-    {"AULA", "SAula", "Aula", nullptr, nullptr, nullptr, Alcance::Sesiones},
-    {"AULAR", "SAula", "Aula", "~", "SReasig", "Reasig", Alcance::Sesiones},
-    {"SESION", "SSesiones", "Sesiones", nullptr, nullptr, nullptr, Alcance::Sesiones},
-    {"TIPO", "STipo", "Tipo", nullptr, nullptr, nullptr, Alcance::Sesiones},
-    {"CON", "SConexion", "Conexi\xF3n", nullptr, nullptr, nullptr, Alcance::Sesiones},
-    {"CONFLEX", "SConex", "Conex", "~", "SFlexible", "Flexible", Alcance::Sesiones},
-    {"NIVELCON", "SNivel", "Nivel", "~", "SConexion", "Conexion", Alcance::Sesiones},
-    {"DIAHORA", "SDia", "Dia", " (", "SHora", "Hora", Alcance::Sesiones},
-    {"PUESTAS", "SPuestas", "Puestas", nullptr, nullptr, nullptr, Alcance::InfoProf},
-    {"SINPONER", "SSinPoner", "Sin poner", nullptr, nullptr, nullptr, Alcance::InfoProf},
-    {"HUECOS", "SHuecos", "Huecos", nullptr, nullptr, nullptr, Alcance::InfoProf},
-    {"PERMANEN", "SPermanencia", "Permanencia", nullptr, nullptr, nullptr, Alcance::InfoProf},
-    {"HDISPEXT", "SHDispExt", "H.Disp.Exteriores", nullptr, nullptr, nullptr, Alcance::InfoProf},
-    {"MAXMIN", "SMinSesProf", "Cumple Max/Min.Ses.Prof", nullptr, nullptr, nullptr, Alcance::InfoProf},
+    {campo::NUM, "SNum", "N\xBA", nullptr, nullptr, nullptr, Alcance::Todas},
+    {campo::ASIG, "SAsig", "Asig.", nullptr, nullptr, nullptr, Alcance::Sesiones},
+    {campo::PROF, "SProf", "Prof.", nullptr, nullptr, nullptr, Alcance::Todas},
+    {campo::NOMPROF, "SNombre", "Nombre", nullptr, nullptr, nullptr, Alcance::Profesores},
+    {campo::PROFR, "SProf", "Prof.", "~", "SReasig", "Reasig", Alcance::Sesiones},
+    {campo::GRUP, "SGrup", "Grup.", nullptr, nullptr, nullptr, Alcance::Sesiones},
+    {campo::GRUPR, "SGrup", "Grup.", "~", "SReasig", "Reasig", Alcance::Sesiones},
+    {campo::AULA, "SAula", "Aula", nullptr, nullptr, nullptr, Alcance::Sesiones},
+    {campo::AULAR, "SAula", "Aula", "~", "SReasig", "Reasig", Alcance::Sesiones},
+    {campo::SESION, "SSesiones", "Sesiones", nullptr, nullptr, nullptr, Alcance::Sesiones},
+    {campo::TIPO, "STipo", "Tipo", nullptr, nullptr, nullptr, Alcance::Sesiones},
+    {campo::CON, "SConexion", "Conexi\xF3n", nullptr, nullptr, nullptr, Alcance::Sesiones},
+    {campo::CONFLEX, "SConex", "Conex", "~", "SFlexible", "Flexible", Alcance::Sesiones},
+    {campo::NIVELCON, "SNivel", "Nivel", "~", "SConexion", "Conexion", Alcance::Sesiones},
+    {campo::DIAHORA, "SDia", "Dia", " (", "SHora", "Hora", Alcance::Sesiones},
+    {campo::PUESTAS, "SPuestas", "Puestas", nullptr, nullptr, nullptr, Alcance::InfoProf},
+    {campo::SINPONER, "SSinPoner", "Sin poner", nullptr, nullptr, nullptr, Alcance::InfoProf},
+    {campo::HUECOS, "SHuecos", "Huecos", nullptr, nullptr, nullptr, Alcance::InfoProf},
+    {campo::PERMANEN, "SPermanencia", "Permanencia", nullptr, nullptr, nullptr, Alcance::InfoProf},
+    {campo::HDISPEXT, "SHDispExt", "H.Disp.Exteriores", nullptr, nullptr, nullptr, Alcance::InfoProf},
+    {campo::MAXMIN, "SMinSesProf", "Cumple Max/Min.Ses.Prof", nullptr, nullptr, nullptr, Alcance::InfoProf},
 };
 
 bool Alcanza(Alcance a, std::string_view clave)
@@ -328,8 +330,8 @@ void TitulosInformesTablas()
     for (int k = 0; k < NumInformesSesiones; ++k) {
         TTabla *t = TablaDeInforme(Informes[k].clave);
         if (!t || !t->Active()) continue;
-        for (const char *campo : {"CONFLEX", "NIVELCON"})
-            if (TCampo *c = t->FindField(campo)) c->Visible = UsarConexFlexibles != 0;
+        for (const char *nombre : {campo::CONFLEX, campo::NIVELCON})
+            if (TCampo *c = t->FindField(nombre)) c->Visible = UsarConexFlexibles != 0;
     }
     if (TTabla *t = TablaDeInforme(claveinforme::ProfDisp); t && t->Active())
         for (int d = 0; d < 7; ++d)

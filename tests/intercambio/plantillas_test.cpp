@@ -1,5 +1,6 @@
 // The templates folder: listing, names, creation of a template in a temporary working folder.
 #include "comun/carpeta_temporal.h"
+#include "comun/esquema_texto.h"
 #include "comun/falsos.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/archivos.h"
@@ -11,6 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -133,3 +137,22 @@ TEST_F(Plantillas, CarpetaImposibleAvisaYNoCreaNada)
 }
 
 } // namespace
+
+// The three template tables' layouts, field by field with widths, and their indexes: a template
+// made by one version of the program is opened by another.
+TEST(EsquemasPlantilla, CadaTablaConservaSusCamposAnchosEIndices)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"NomAsgpl.dbf",
+         "N:S ABREV:C4 ABREV8:C8 NOMBRE:C40 POND:S COLORFUENT:C10 COLORFONDO:C10 ESTILOFOND:S | "
+         "NOMBRE ABREV8 ABREV N"},
+        {"NivCurPl.dbf", "NIVCUR:C8 NIVEL:C5 CURSO:C3 | NIVCUR"},
+        {"AsigCurPl.DBF", "N:I NIVCUR:C8 ABREV:C4 BLOQUE:C1 NHORAS:C3 SESIONES:C28 | NIVCUR ABREV"},
+    };
+    const std::vector<EsquemaTabla> &esquemas = EsquemasPlantilla();
+    ASSERT_EQ(esquemas.size(), std::size(casos));
+    for (size_t i = 0; i < esquemas.size(); ++i) {
+        EXPECT_EQ(esquemas[i].archivo, casos[i].first);
+        EXPECT_EQ(EsquemaEnTexto(esquemas[i]), casos[i].second) << casos[i].first;
+    }
+}
