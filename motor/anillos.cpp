@@ -19,44 +19,32 @@ int *Ocupacion(TRecurso *arr, int cap, int id)
     return arr && EsValido(id) && id < cap ? arr[id].Ocupacion : nullptr;
 }
 
-// The occupancies a placement writes: the member's effective group, teacher and room.
+// Every occupancy by one number, its key: the group slots, then the teachers', then the rooms'.
+constexpr int ClaveProfes = MaxGrupos;
+constexpr int ClaveAulas = MaxGrupos + MaxProfes;
+constexpr int NumClaves = MaxGrupos + MaxProfes + MaxAulas;
+
+int LibreDeClave(int clave) { return clave < ClaveProfes ? LibreGrupo : LibreProfeAula; }
+
+// The occupancies a placement writes: the member's effective group, teacher and room, with their
+// keys (-1 where there is none).
 struct Destinos {
     int *ocup[3];
+    int clave[3];
 };
 
 Destinos DestinosDe(const TSesion &m)
 {
-    return {{Ocupacion(Grupos, MaxGrupos, GrupoEfectivo(m)),
-             Ocupacion(Profes, MaxProfes, ProfeEfectivo(m)),
-             Ocupacion(Aulas, MaxAulas, AulaEfectivaEnUso(m))}};
+    const int g = GrupoEfectivo(m), p = ProfeEfectivo(m), a = AulaEfectivaEnUso(m);
+    Destinos d{{Ocupacion(Grupos, MaxGrupos, g), Ocupacion(Profes, MaxProfes, p), Ocupacion(Aulas, MaxAulas, a)},
+               {g, ClaveProfes + p, ClaveAulas + a}};
+    for (int i = 0; i < 3; ++i)
+        if (!d.ocup[i]) d.clave[i] = -1;
+    return d;
 }
 
 // A cell a placement may take: free (negative) or already held by the ring itself.
 bool CeldaDisponible(int valor, int indice) { return valor < 0 || MismoAnillo(valor, indice); }
-
-// The occupancies a removal frees: every group, teacher and room the member may have been charged
-// to (reassigned, own, chosen), whether or not the slot is still in use, so that no cell of the
-// ring is left behind when a reference changed or a record was emptied after the placement. Only
-// cells holding a member of the ring are touched.
-int ListaQuitar(const TSesion &m, int *ocup[8], int libre[8])
-{
-    int n = 0;
-    auto poner = [&](int *o, int v) {
-        for (int i = 0; i < n; ++i)
-            if (ocup[i] == o) return;
-        if (o) {
-            ocup[n] = o;
-            libre[n++] = v;
-        }
-    };
-    poner(Ocupacion(Grupos, MaxGrupos, m.GrupoReasig), LibreGrupo);
-    poner(Ocupacion(Grupos, MaxGrupos, m.Grupo), LibreGrupo);
-    for (int id : {m.ProfeReasig, m.Profe, m.ProfeElegido})
-        poner(Ocupacion(Profes, MaxProfes, id), LibreProfeAula);
-    for (int id : {m.AulaReasig, m.Aula, m.AulaElegida})
-        poner(Ocupacion(Aulas, MaxAulas, id), LibreProfeAula);
-    return n;
-}
 
 } // namespace
 
@@ -116,14 +104,17 @@ namespace {
 // for a ring, that ring's members can lie in it only in the cells its later placements wrote:
 // the next removal frees those cells instead of scanning the occupancy again. Kept per ring
 // identity and forgotten when the next sweep opens.
+// Placements record every stretch they write, whether or not its occupancy was scanned yet: a
+// stretch in an occupancy that is still to be scanned only frees again what the scan frees.
 struct Tramo {
     int *ocup;
+    int clave;
     int desde, hasta;
 };
 struct CeldasDeAnillo {
     unsigned barrido = 0;
-    std::vector<const int *> limpias;   // scanned whole this sweep
-    std::vector<Tramo> tramos;          // written since, in the occupancies scanned
+    std::vector<int> limpias;    // keys of the occupancies scanned whole this sweep
+    std::vector<Tramo> tramos;   // written by the ring's placements since the sweep opened
 };
 TablaBarrido<CeldasDeAnillo> celdasAnillos;
 
@@ -143,15 +134,9 @@ CeldasDeAnillo *CeldasDelAnillo(int s)
     return &r;
 }
 
-bool Limpia(const CeldasDeAnillo &r, const int *o)
-{
-    return std::find(r.limpias.begin(), r.limpias.end(), o) != r.limpias.end();
-}
-
-} // namespace
-
-// ColocarMiembro's writing, for a member known to fit.
-void EscribirMiembro(TSesion &m, int indice, int base)
+// ColocarMiembro's writing, for a member known to fit; the stretches written are recorded in r
+// (the record of the member's ring, null outside a sweep).
+void EscribirMiembro(TSesion &m, int indice, int base, CeldasDeAnillo *r)
 {
     Destinos d = DestinosDe(m);
     int desde, hasta;
@@ -161,16 +146,17 @@ void EscribirMiembro(TSesion &m, int indice, int base)
         for (int *o : d.ocup)
             if (o) o[c] = indice;
     OcupacionesCambiadas();
-    if (desde < hasta)
-        if (CeldasDeAnillo *r = CeldasDelAnillo(indice))
-            for (int *o : d.ocup)
-                if (o && Limpia(*r, o)) r->tramos.push_back({o, desde, hasta});
+    if (desde < hasta && r)
+        for (int i = 0; i < 3; ++i)
+            if (d.ocup[i]) r->tramos.push_back({d.ocup[i], d.clave[i], desde, hasta});
 }
+
+} // namespace
 
 int ColocarMiembro(TSesion &m, int indice, int base)
 {
     if (!MiembroCabe(m, indice, base)) return 0;
-    EscribirMiembro(m, indice, base);
+    EscribirMiembro(m, indice, base, CeldasDelAnillo(indice));
     return 1;
 }
 
@@ -187,9 +173,10 @@ int ColocarAnillo(int s, int celda)
     if (!cabe) return 0;
     // In a closed ring, writing a member fills cells with its own ring, which every other member
     // may take: each still fits, and is written without testing it again.
+    CeldasDeAnillo *r = cerrado ? CeldasDelAnillo(cabeza) : nullptr;
     RecorrerAnillo(cabeza, [&](int k) {
         if (!LineaReal(Sesiones[k])) return;
-        if (cerrado) EscribirMiembro(Sesiones[k], k, celda);
+        if (cerrado) EscribirMiembro(Sesiones[k], k, celda, r);
         else ColocarMiembro(Sesiones[k], k, celda);
     });
     return 1;
@@ -198,31 +185,50 @@ int ColocarAnillo(int s, int celda)
 namespace {
 
 // The members of the ring being removed carry the current mark, so that telling whether a cell
-// holds one of them takes one look instead of a walk of the ring.
+// holds one of them takes one look instead of a walk of the ring. Each removal takes a new mark.
 std::vector<std::uint32_t> marcaAnillo;
 std::uint32_t marcaActual = 0;
 
+// The occupancies the removal in course frees, without repeats, with the value a freed cell takes.
 std::vector<int *> ocupacionesAnillo;
 std::vector<int> libresAnillo;
+std::vector<int> clavesAnillo;
+// Per occupancy key: the mark of the last removal that named it (en) and its position in the lists
+// above (pos); the mark of the last removal that found it among the ring's scanned (limpia).
+struct ClaveQuitar {
+    std::uint32_t en = 0, limpia = 0;
+    int pos = 0;
+};
+std::vector<ClaveQuitar> clavesQuitar;
 
 // The lowest and highest index of the marked ring: a cell outside them holds no member.
 int menorMarcado = 0, mayorMarcado = -1;
 
-// Marks the members met walking from s; true when the walk came back to s (a closed ring).
-bool MarcarAnillo(int s)
+// Takes a new mark for a removal and makes sure every table is allocated.
+void NuevaMarca()
 {
-    if (marcaAnillo.empty()) marcaAnillo.assign(MaxSesiones, 0);
-    if (++marcaActual == 0) {   // wrapped: no member may look marked
+    if (marcaAnillo.empty()) {
+        marcaAnillo.assign(MaxSesiones, 0);
+        clavesQuitar.assign(NumClaves, {});
+    }
+    if (++marcaActual == 0) {   // wrapped: nothing may look marked
         std::fill(marcaAnillo.begin(), marcaAnillo.end(), 0);
+        std::fill(clavesQuitar.begin(), clavesQuitar.end(), ClaveQuitar{});
         marcaActual = 1;
     }
-    marcaAnillo[s] = marcaActual;
+}
+
+// Marks the members met walking from s, calling f on each; true when the walk came back to s
+// (a closed ring).
+template <typename F> bool MarcarAnillo(int s, F f)
+{
+    NuevaMarca();
     menorMarcado = mayorMarcado = s;
-    if (Sesiones[s].Siguiente == s) return true;   // a ring of one
-    return RecorrerAnillo(s, [](int k) {
+    return RecorrerAnillo(s, [&f](int k) {
         marcaAnillo[k] = marcaActual;
         menorMarcado = std::min(menorMarcado, k);
         mayorMarcado = std::max(mayorMarcado, k);
+        f(k);
     });
 }
 
@@ -258,27 +264,52 @@ void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
     }
 }
 
-// LiberarMarcadas for the marked ring within a sweep: an occupancy already scanned for it has
-// only the cells its placements wrote since freed; any other is scanned and noted as scanned.
-void LiberarMarcadasAnillo(CeldasDeAnillo &r, int *const *ocup, const int *libre, int n, int indice)
+// Names an occupancy for the removal in course, once.
+void NombrarOcupacion(TRecurso *arr, int cap, int primera, int id, int libre)
+{
+    int *o = Ocupacion(arr, cap, id);
+    if (!o) return;
+    ClaveQuitar &k = clavesQuitar[static_cast<std::size_t>(primera + id)];
+    if (k.en == marcaActual) return;
+    k.en = marcaActual;
+    k.pos = static_cast<int>(ocupacionesAnillo.size());
+    ocupacionesAnillo.push_back(o);
+    libresAnillo.push_back(libre);
+    clavesAnillo.push_back(primera + id);
+}
+
+// Every group, teacher and room member m may have been charged to (reassigned, own, chosen),
+// whether or not the slot is still in use, so that no cell of the ring is left behind when a
+// reference changed or a record was emptied after the placement.
+void NombrarOcupacionesMiembro(const TSesion &m)
+{
+    for (int id : {m.GrupoReasig, m.Grupo}) NombrarOcupacion(Grupos, MaxGrupos, 0, id, LibreGrupo);
+    for (int id : {m.ProfeReasig, m.Profe, m.ProfeElegido})
+        NombrarOcupacion(Profes, MaxProfes, ClaveProfes, id, LibreProfeAula);
+    for (int id : {m.AulaReasig, m.Aula, m.AulaElegida})
+        NombrarOcupacion(Aulas, MaxAulas, ClaveAulas, id, LibreProfeAula);
+}
+
+// LiberarMarcadas for the marked ring within a sweep, over the occupancies named: the stretches
+// its placements wrote in them are freed, and an occupancy not scanned whole yet in the sweep is
+// scanned and noted as scanned.
+void LiberarMarcadasAnillo(CeldasDeAnillo &r, int indice)
 {
     OcupacionesCambiadas();
     const int celdas = CeldasEnUso();
-    // Tramos are kept only for occupancies already scanned: those named now are freed cell by cell.
-    const std::size_t limpiasAntes = r.limpias.size();
     std::erase_if(r.tramos, [&](const Tramo &t) {
-        const int i = static_cast<int>(std::find(ocup, ocup + n, t.ocup) - ocup);
-        if (i == n) return false;
+        if (clavesQuitar[static_cast<std::size_t>(t.clave)].en != marcaActual) return false;
+        const int libre = LibreDeClave(t.clave);
         for (int c = t.desde; c < t.hasta; ++c)
-            if (Marcado(t.ocup[c])) t.ocup[c] = libre[i];
-        return true;   // the occupancy holds no member of the ring any more
+            if (Marcado(t.ocup[c])) t.ocup[c] = libre;
+        return true;   // the stretch holds no member of the ring any more
     });
-    for (int i = 0; i < n; ++i) {
-        int *o = ocup[i];
-        const auto hasta = r.limpias.begin() + static_cast<std::ptrdiff_t>(limpiasAntes);
-        if (std::find(r.limpias.begin(), hasta, o) == hasta) {
-            LiberarMarcadas(&o, &libre[i], 1, indice);
-            r.limpias.push_back(o);
+    for (int clave : r.limpias) clavesQuitar[static_cast<std::size_t>(clave)].limpia = marcaActual;
+    for (std::size_t i = 0; i < ocupacionesAnillo.size(); ++i) {
+        int *o = ocupacionesAnillo[i];
+        if (clavesQuitar[static_cast<std::size_t>(clavesAnillo[i])].limpia != marcaActual) {
+            LiberarMarcadas(&o, &libresAnillo[i], 1, indice);
+            r.limpias.push_back(clavesAnillo[i]);
         } else if (VerificarCachesBusqueda) {
             for (int c = 0; c < celdas; ++c) ComprobarCache(!Marcado(o[c]));
         }
@@ -289,12 +320,14 @@ void LiberarMarcadasAnillo(CeldasDeAnillo &r, int *const *ocup, const int *libre
 
 int QuitarMiembro(TSesion &m, int indice, int resultado)
 {
-    MarcarAnillo(indice);
+    ocupacionesAnillo.clear();
+    libresAnillo.clear();
+    clavesAnillo.clear();
+    MarcarAnillo(indice, [](int) {});
     if (resultado == -1) resultado = m.Inicio;
     m.Inicio = LIBRE;
-    int *ocup[8];
-    int libre[8];
-    LiberarMarcadas(ocup, libre, ListaQuitar(m, ocup, libre), indice);
+    NombrarOcupacionesMiembro(m);
+    LiberarMarcadas(ocupacionesAnillo.data(), libresAnillo.data(), static_cast<int>(ocupacionesAnillo.size()), indice);
     return resultado;
 }
 
@@ -303,31 +336,22 @@ int QuitarAnillo(int s)
     SolucModificada = 1;
     int resultado = -1;
     if (s < 0 || s > UltimaSesion) return resultado;
-    const bool cerrado = MarcarAnillo(s);
     // Every member's occupancies are freed of the whole ring, so each occupancy named by some
     // member is scanned once for all of them.
-    std::vector<int *> &ocup = ocupacionesAnillo;
-    std::vector<int> &libre = libresAnillo;
-    ocup.clear();
-    libre.clear();
-    RecorrerAnillo(s, [&](int k) {
+    ocupacionesAnillo.clear();
+    libresAnillo.clear();
+    clavesAnillo.clear();
+    const bool cerrado = MarcarAnillo(s, [&](int k) {
         TSesion &m = Sesiones[k];
         if (!LineaReal(m)) return;
         if (resultado == -1) resultado = m.Inicio;
         m.Inicio = LIBRE;
-        int *o[8];
-        int l[8];
-        const int n = ListaQuitar(m, o, l);
-        for (int i = 0; i < n; ++i)
-            if (std::find(ocup.begin(), ocup.end(), o[i]) == ocup.end()) {
-                ocup.push_back(o[i]);
-                libre.push_back(l[i]);
-            }
+        NombrarOcupacionesMiembro(m);
     });
     // A broken ring has no identity its placements are recorded under: scanned whole.
     CeldasDeAnillo *r = cerrado ? CeldasDelAnillo(s) : nullptr;
-    if (r) LiberarMarcadasAnillo(*r, ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
-    else LiberarMarcadas(ocup.data(), libre.data(), static_cast<int>(ocup.size()), s);
+    if (r) LiberarMarcadasAnillo(*r, s);
+    else LiberarMarcadas(ocupacionesAnillo.data(), libresAnillo.data(), static_cast<int>(ocupacionesAnillo.size()), s);
     return resultado;
 }
 

@@ -242,8 +242,9 @@ bool Concreto(int ref) { return ref >= 0 && ref < INDETERMINADO; }
 int CeldasDiaBusqueda() { return 2 * NumHoras; }
 
 // Rooms the search took rings out of since the last reset of their cells: a sweep resets only
-// these instead of every room.
+// these instead of every room. A room's flag says whether it is in the list.
 std::vector<int> aulasConRetiradas;
+std::vector<char> aulaAnotada;
 
 // The work tables of the evaluations: within a sweep nothing else writes them, so once a table
 // has been cleared whole in the sweep, each later clear resets only the entries written since (the
@@ -272,25 +273,23 @@ bool enBarrido = false;
 
 void AnotarAula(int id)
 {
-    if (id >= 0 && id < MaxAulas && id < NumAulas &&
-        std::find(aulasConRetiradas.begin(), aulasConRetiradas.end(), id) == aulasConRetiradas.end())
-        aulasConRetiradas.push_back(id);
+    if (id < 0 || id >= MaxAulas || id >= NumAulas) return;
+    if (aulaAnotada.empty()) aulaAnotada.assign(MaxAulas, 0);
+    if (aulaAnotada[static_cast<std::size_t>(id)]) return;
+    aulaAnotada[static_cast<std::size_t>(id)] = 1;
+    aulasConRetiradas.push_back(id);
 }
 
 // Takes the ring of s out and returns its base cell (-1 when it was not placed). The rooms it
 // frees are noted for the reset of their cells.
 int QuitarAnilloBusqueda(int s)
 {
-    RecorrerAnillo(s, [](int k) {
-        const TSesion &m = Sesiones[k];
-        if (!LineaReal(m)) return;
-        for (int id : {m.AulaReasig, m.Aula, m.AulaElegida}) AnotarAula(id);
-    });
     int base = -1;
     RecorrerAnillo(s, [&](int k) {
         const TSesion &m = Sesiones[k];
-        if (base < 0 && LineaReal(m) && m.Inicio >= 0)
-            base = BaseAnillo(m);
+        if (!LineaReal(m)) return;
+        for (int id : {m.AulaReasig, m.Aula, m.AulaElegida}) AnotarAula(id);
+        if (base < 0 && m.Inicio >= 0) base = BaseAnillo(m);
     });
     QuitarAnillo(s);
     RefrescarCuadritos();
@@ -737,8 +736,11 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     std::fill(conflictos, conflictos + MaxConflictos, -1);
     OlvidarEleccionAulas();
     AtenderMensajes();
+    // The search sets BastaPrimerConflicto only for a ring with no '*' teacher or room and no
+    // chosen room: its evaluation chooses no room, so there is none to share or to forget.
+    const bool sinEleccion = BastaPrimerConflicto;
     // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
-    if (EsModoPoner == 1 && ConAulaIndeterminada(r)) {
+    if (EsModoPoner == 1 && !sinEleccion && ConAulaIndeterminada(r)) {
         RepartirAulasAnillo(r);
         ContarAlumnosProfes(r);
     }
@@ -748,10 +750,12 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
             falla = !MiembroAdmitido(Sesiones[k], c, pond, alter, contig, prefer, conflictos);
     });
     if (!falla) return NumConflictos(conflictos);
-    if (GenAvanzada == 0)
+    if (GenAvanzada == 0 && !sinEleccion)
         RecorrerAnillo(r, [](int k) {
             if (LineaReal(Sesiones[k])) Sesiones[k].AulaElegida = NINGUNO;
         });
+    else if (GenAvanzada == 0 && VerificarCachesBusqueda)
+        RecorrerAnillo(r, [](int k) { ComprobarCache(!LineaReal(Sesiones[k]) || Sesiones[k].AulaElegida == NINGUNO); });
     return NoCabe;
 }
 
@@ -920,5 +924,6 @@ void LiberarCeldasAulas(bool todas)
     } else {
         for (int id : aulasConRetiradas) liberar(id);
     }
+    for (int id : aulasConRetiradas) aulaAnotada[static_cast<std::size_t>(id)] = 0;
     aulasConRetiradas.clear();
 }
