@@ -34,6 +34,7 @@
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 #include "principal/gui/serviciosprograma.h"
+#include "principal/tablastrabajo.h"
 #include "principal/ventana.h"
 
 #include <algorithm>
@@ -129,10 +130,7 @@ class TablaErrores {
 public:
     explicit TablaErrores(const std::string &carpeta)
     {
-        tabla_.SetDatabaseName(carpeta);
-        tabla_.SetTableName("errores.dbf");
-        tabla_.FieldDefs = {dbf::CampoTexto("TEXTO", 100), dbf::CampoTexto("TABLA", 20),
-                            dbf::CampoEntero16("LINEA"), dbf::CampoEntero16("ITEM")};
+        PrepararTabla(tabla_, carpeta, *BuscarEsquema("errores.dbf"));
         tabla_.CreateTable();
         tabla_.Open();
         TablasDatos t;

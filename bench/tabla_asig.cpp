@@ -1,5 +1,7 @@
 #include "tabla_asig.h"
 
+#include "principal/tablastrabajo.h"
+
 #include <cstdio>
 #include <random>
 
@@ -17,18 +19,7 @@ std::string Abrev(const char *prefijo, int n)
 void CrearAsig(const std::string &carpeta)
 {
     TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("asig.dbf");
-    t.FieldDefs = {dbf::CampoEntero16("N"),       dbf::CampoEntero16("N2"),     dbf::CampoEntero16("ID"),
-                   dbf::CampoTexto("ASIG", 4),     dbf::CampoTexto("GRUP", 4),   dbf::CampoTexto("PROF", 4),
-                   dbf::CampoTexto("AULA", 4),     dbf::CampoTexto("ACTIV", 4),  dbf::CampoTexto("NALUM", 4),
-                   dbf::CampoTexto("NHORAS", 3),   dbf::CampoTexto("SESI", 28),  dbf::CampoTexto("TIPO", 1),
-                   dbf::CampoTexto("NCON", 3),     dbf::CampoTexto("SESICON", 28), dbf::CampoTexto("NCONFLEX", 3),
-                   dbf::CampoTexto("NIVELCON", 2), dbf::CampoTexto("EDIFICIO", 1), dbf::CampoTexto("PREF", 80),
-                   dbf::CampoEntero16("PROFN"),    dbf::CampoEntero16("GRUPN"),  dbf::CampoEntero16("AULAN")};
-    for (const char *i : {"N", "N2", "ID", "ASIG", "GRUP", "PROF", "AULA", "ACTIV", "NCON", "NCONFLEX",
-                          "NIVELCON", "EDIFICIO", "PROFN", "GRUPN", "AULAN"})
-        t.IndexDefs.push_back({i, i});
+    PrepararTabla(t, carpeta, *BuscarEsquema("asig.dbf"));
     t.CreateTable();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A table shaped like "asig.dbf" for the benchmarks: its fields and indexes, and rows filled
+// The working table "asig.dbf" for the benchmarks, made from the program's schema, and rows filled
 // from a fixed random seed.
 
 #include "plataforma/tabla.h"

@@ -15,6 +15,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 
 #include <QAction>
@@ -28,8 +29,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 
-std::string OrdenNomAsg = "ABREV", OrdenAsigProf = "ASIG", OrdenAsig = "ASIG", OrdenProf = "ASIG",
-            OrdenGrup = "ASIG", OrdenAula = "ASIG", OrdenConex = "ASIG", OrdenDepart = "ASIG";
+std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
+            OrdenGrup = campo::ASIG, OrdenAula = campo::ASIG, OrdenConex = campo::ASIG, OrdenDepart = campo::ASIG;
 std::unique_ptr<TTabla> TablaMatIB;
 
 namespace {
@@ -111,10 +112,10 @@ void TMarcoDatos::EnlazarTablas()
     DBGridAsigDepart->SetTabla(&d.TablaAsigDepart);
     // Each of the ten teachers of a line shows its columns under a band with its number.
     for (int k = 1; k <= 10; ++k) {
-        const std::string n = std::to_string(k);
         const QString banda = QString::number(k);
-        for (const char *campo : {"PR", "NGR"}) DBGridAsigDeProf->SetGrupoColumna(campo + n, banda);
-        for (const char *campo : {"PR", "NGR", "GR"}) DBGridAsigDepart->SetGrupoColumna(campo + n, banda);
+        for (const std::string &c : {campo::PR(k), campo::NGR(k)}) DBGridAsigDeProf->SetGrupoColumna(c, banda);
+        for (const std::string &c : {campo::PR(k), campo::NGR(k), campo::GR(k)})
+            DBGridAsigDepart->SetGrupoColumna(c, banda);
     }
     DBGridProfesDepart->SetTabla(&d.TablaProfList);
     DBGridProfesDepart->Modelo()->SetSoloLectura(true);
@@ -125,7 +126,7 @@ void TMarcoDatos::EnlazarTablas()
         TTabla *t = gridErrores->Tabla();
         if (!t || !t->Active()) return;
         for (int c = 0; c < t->FieldCount(); ++c)
-            gridErrores->setColumnHidden(c, t->Fields(c)->FieldName() != "TEXTO");
+            gridErrores->setColumnHidden(c, t->Fields(c)->FieldName() != campo::TEXTO);
     };
     connect(gridErrores->Modelo(), &QAbstractItemModel::modelReset, this, soloTexto);
     soloTexto();
@@ -135,27 +136,27 @@ void TMarcoDatos::EnlazarTablas()
     wwDBNavigator3->SetTabla(&d.TablaAula);
     wwDBNavigatorConex->SetTabla(&d.TablaConex);
     wwDBNavigator4->SetTabla(&d.TablaDepart);
-    DBTextConex->SetCampo(&d.TablaConex, "ABREV");
+    DBTextConex->SetCampo(&d.TablaConex, campo::ABREV);
 
-    wwDBEditNumProf->SetCampo(&d.TablaProf, "N");
-    wwDBEditAbrevProf->SetCampo(&d.TablaProf, "ABREV");
-    wwDBEditNombreProf->SetCampo(&d.TablaProf, "NOMBRE");
-    wwDBEditMaxHorasProf->SetCampo(&d.TablaProf, "MAXHDIA");
-    wwDBEditMinHorasProf->SetCampo(&d.TablaProf, "MINHDIA");
-    wwDBEditDepartProf->SetCampo(&d.TablaProf, "DEPART");
-    wwDBEditNumGrup->SetCampo(&d.TablaGrup, "N");
-    wwDBEditAbrevGrup->SetCampo(&d.TablaGrup, "ABREV");
-    wwDBEditTurnoGrup->SetCampo(&d.TablaGrup, "TURNO");
-    wwDBEditNivelGrup->SetCampo(&d.TablaGrup, "NIVEL");
-    wwDBEditCursoGrup->SetCampo(&d.TablaGrup, "CURSO");
-    wwDBEditGrupGrup->SetCampo(&d.TablaGrup, "GRUPO");
-    wwDBEditNumAlumGrup->SetCampo(&d.TablaGrup, "MAXALUM");
-    wwDBEditDescripGrup->SetCampo(&d.TablaGrup, "DESCRIP");
-    wwDBEditNumAula->SetCampo(&d.TablaAula, "N");
-    wwDBEditAbrevAula->SetCampo(&d.TablaAula, "ABREV");
-    wwDBEditNomAula->SetCampo(&d.TablaAula, "NOMBRE");
-    wwDBEditMaxAlumAula->SetCampo(&d.TablaAula, "MAXALUM");
-    wwDBEditEdifAula->SetCampo(&d.TablaAula, "EDIFICIO");
+    wwDBEditNumProf->SetCampo(&d.TablaProf, campo::N);
+    wwDBEditAbrevProf->SetCampo(&d.TablaProf, campo::ABREV);
+    wwDBEditNombreProf->SetCampo(&d.TablaProf, campo::NOMBRE);
+    wwDBEditMaxHorasProf->SetCampo(&d.TablaProf, campo::MAXHDIA);
+    wwDBEditMinHorasProf->SetCampo(&d.TablaProf, campo::MINHDIA);
+    wwDBEditDepartProf->SetCampo(&d.TablaProf, campo::DEPART);
+    wwDBEditNumGrup->SetCampo(&d.TablaGrup, campo::N);
+    wwDBEditAbrevGrup->SetCampo(&d.TablaGrup, campo::ABREV);
+    wwDBEditTurnoGrup->SetCampo(&d.TablaGrup, campo::TURNO);
+    wwDBEditNivelGrup->SetCampo(&d.TablaGrup, campo::NIVEL);
+    wwDBEditCursoGrup->SetCampo(&d.TablaGrup, campo::CURSO);
+    wwDBEditGrupGrup->SetCampo(&d.TablaGrup, campo::GRUPO);
+    wwDBEditNumAlumGrup->SetCampo(&d.TablaGrup, campo::MAXALUM);
+    wwDBEditDescripGrup->SetCampo(&d.TablaGrup, campo::DESCRIP);
+    wwDBEditNumAula->SetCampo(&d.TablaAula, campo::N);
+    wwDBEditAbrevAula->SetCampo(&d.TablaAula, campo::ABREV);
+    wwDBEditNomAula->SetCampo(&d.TablaAula, campo::NOMBRE);
+    wwDBEditMaxAlumAula->SetCampo(&d.TablaAula, campo::MAXALUM);
+    wwDBEditEdifAula->SetCampo(&d.TablaAula, campo::EDIFICIO);
 }
 
 void TMarcoDatos::Conectar()
@@ -491,7 +492,7 @@ void TMarcoDatos::ReescribirTitulosReferencias()
     }
     const struct {
         const char *campo, *clave, *defecto;
-    } columnas[] = {{"PROF", "SProf", "Prof."}, {"GRUP", "SGrupo", "Grupo"}, {"AULA", "SAula", "Aula"}};
+    } columnas[] = {{campo::PROF, "SProf", "Prof."}, {campo::GRUP, "SGrupo", "Grupo"}, {campo::AULA, "SAula", "Aula"}};
     TTabla *tabla = RejillaActual->Tabla();
     if (!tabla || !tabla->Active()) return;
     for (const auto &c : columnas)
@@ -548,7 +549,7 @@ void TMarcoDatos::MostrarEntidad(const char *campo, TTabla *maestra, RejillaDato
     DesactivarEdicion();
     TTabla &e = d.TablaAsigEstruct;
     e.Open();
-    if (TCampo *pref = e.FindField("PREF")) pref->Visible = false;
+    if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;
     TablaActualMarco = &e;
     TablaMaestra = maestra;
     e.SetFiltered(false);
@@ -559,22 +560,22 @@ void TMarcoDatos::MostrarEntidad(const char *campo, TTabla *maestra, RejillaDato
     Renumerar();
     RejillaActual = rejilla;
     RecursosActuales = recursos;
-    if (edificio) IrACampo(rejilla, "EDIFICIO");
+    if (edificio) IrACampo(rejilla, campo::EDIFICIO);
 }
 
 void TMarcoDatos::TabProfesShow()
 {
-    MostrarEntidad("PROF", &dm_->TablaProf, DBGridAsigProf, OrdenProf, Profes, true);
+    MostrarEntidad(campo::PROF, &dm_->TablaProf, DBGridAsigProf, OrdenProf, Profes, true);
 }
 
 void TMarcoDatos::TabGruposShow()
 {
-    MostrarEntidad("GRUP", &dm_->TablaGrup, DBGridAsigGrup, OrdenGrup, Grupos, true);
+    MostrarEntidad(campo::GRUP, &dm_->TablaGrup, DBGridAsigGrup, OrdenGrup, Grupos, true);
 }
 
 void TMarcoDatos::TabAulasShow()
 {
-    MostrarEntidad("AULA", &dm_->TablaAula, DBGridAsigAula, OrdenAula, Aulas, false);
+    MostrarEntidad(campo::AULA, &dm_->TablaAula, DBGridAsigAula, OrdenAula, Aulas, false);
 }
 
 void TMarcoDatos::TabAsigShow()
@@ -585,21 +586,21 @@ void TMarcoDatos::TabAsigShow()
     d.TablaAsig.Close();
     TablaMaestra = nullptr;
     TablaActualMarco = &d.TablaAsig;
-    d.TablaAsig.SetIndexName("N");
+    d.TablaAsig.SetIndexName(campo::N);
     d.TablaAsig.Open();
     RejillaActual = DBGridAsig;
     DesactivarEdicion();
     ComandosBusqueda();
     if (NumLineasAsig == 0 && d.TablaAsig.RecordCount() == 0) {
         d.TablaAsig.Append();
-        IrACampo(DBGridAsig, "EDIFICIO");
+        IrACampo(DBGridAsig, campo::EDIFICIO);
     }
     RellenarBarraFiltro(barra);
     OrdenarPor(d.TablaAsig, OrdenAsig);
     Renumerar();
     d.TablaAsigEstruct.Open();
     OcultarFormasLaterales();
-    IrACampo(DBGridAsig, "EDIFICIO");
+    IrACampo(DBGridAsig, campo::EDIFICIO);
 }
 
 void TMarcoDatos::TabAsigProfShow()
@@ -623,7 +624,7 @@ void TMarcoDatos::TabConexShow()
         DesactivarEdicion();
         TTabla &e = d.TablaAsigEstruct;
         e.Open();
-        if (TCampo *pref = e.FindField("PREF")) pref->Visible = false;
+        if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;
         TablaActualMarco = &e;
         TablaMaestra = &d.TablaConex;
         if (d.TablaConex.RecordCount() == 0) {
@@ -632,12 +633,12 @@ void TMarcoDatos::TabConexShow()
         }
         DBGridConex->setEnabled(true);
         e.SetFiltered(false);
-        e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName("ABREV")->AsString()));
+        e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName(campo::ABREV)->AsString()));
         e.SetFiltered(true);
         OrdenarPor(e, OrdenConex);
         Renumerar();
         RejillaActual = DBGridConex;
-        IrACampo(DBGridConex, "EDIFICIO");
+        IrACampo(DBGridConex, campo::EDIFICIO);
     }
 }
 
@@ -659,7 +660,7 @@ void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
     if (campo.empty()) {
         // The first data column: the first shown after N.
         for (int c = 0; c < t->FieldCount() && columna < 0; ++c)
-            if (t->Fields(c)->FieldName() != "N" && !rejilla->isColumnHidden(c)) columna = c;
+            if (t->Fields(c)->FieldName() != campo::N && !rejilla->isColumnHidden(c)) columna = c;
     } else if (TCampo *f = t->FindField(campo)) {
         columna = f->Index();
     }
@@ -921,9 +922,9 @@ void TMarcoDatos::gridErroresDblClick()
         MostrarFormPref();
         return;
     }
-    const std::string tabla = e.FieldByName("TABLA")->AsString();
-    const int linea = e.FieldByName("LINEA")->AsInteger();
-    const int item = e.FieldByName("ITEM")->AsInteger();
+    const std::string tabla = e.FieldByName(campo::TABLA)->AsString();
+    const int linea = e.FieldByName(campo::LINEA)->AsInteger();
+    const int item = e.FieldByName(campo::ITEM)->AsInteger();
     const DestinoError destino = DestinoDeError(tabla, item);
     TTabla *posicionada = nullptr;
     RejillaDatos *rejilla = nullptr;

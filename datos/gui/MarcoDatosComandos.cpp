@@ -23,6 +23,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,18 +226,19 @@ void TMarcoDatos::DBGridTitleButtonClick(RejillaDatos *, const std::string &puls
 {
     std::string campo = pulsado;
     std::string *orden = OrdenPagina();
-    if (campo == "N" || !TablaActualMarco || !TablaActualMarco->Active() || !orden) return;
+    if (campo == campo::N || !TablaActualMarco || !TablaActualMarco->Active() || !orden) return;
     const bool sesiones = TablaDeSesiones();
-    if (sesiones && RejillaActual) IrACampo(RejillaActual, "EDIFICIO");
+    if (sesiones && RejillaActual) IrACampo(RejillaActual, campo::EDIFICIO);
     const std::string antes = *orden;
     if (sesiones) {
         // A second click on a reference column sorts by the entity's number instead.
-        for (const char *x : {"PROF", "GRUP", "AULA"})
+        for (const char *x : {campo::PROF, campo::GRUP, campo::AULA})
             if (campo == x && antes == x) campo = std::string(x) + "N";
         if (RejillaActual && RejillaActual->Tabla()) {
             const struct {
                 const char *campo, *clave, *defecto;
-            } columnas[] = {{"PROF", "SProf", "Prof."}, {"GRUP", "SGrupo", "Grupo"}, {"AULA", "SAula", "Aula"}};
+            } columnas[] = {
+                {campo::PROF, "SProf", "Prof."}, {campo::GRUP, "SGrupo", "Grupo"}, {campo::AULA, "SAula", "Aula"}};
             TTabla *t = RejillaActual->Tabla();
             for (const auto &c : columnas)
                 if (TCampo *f = t->FindField(c.campo))
@@ -305,7 +307,7 @@ void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &co
     const std::string *orden = OrdenPagina();
     if (!orden) return;
     bool rojo;
-    if (TablaDeSesiones() && (campo == "PROF" || campo == "GRUP" || campo == "AULA"))
+    if (TablaDeSesiones() && (campo == campo::PROF || campo == campo::GRUP || campo == campo::AULA))
         rojo = *orden == campo || *orden == campo + "N";
     else
         rojo = texto::CompararSinMayusculas(campo, *orden) == 0;
@@ -331,7 +333,7 @@ void TMarcoDatos::OrdenarEntidad(const char *const indices[], int tag, TTabla *t
 
 void TMarcoDatos::BOrdenarProfClick(int tag)
 {
-    static const char *const indices[] = {"N", "ABREV", "NOMBRE", "DEPART"};
+    static const char *const indices[] = {campo::N, campo::ABREV, campo::NOMBRE, campo::DEPART};
     TTabla *tablas[] = {&dm_->TablaProf, &dm_->TablaProfList, &dm_->TablaProfTemp};
     OrdenarEntidad(indices, tag, tablas, 'P');
     wwDBEditNumProf->setFocus();
@@ -339,7 +341,7 @@ void TMarcoDatos::BOrdenarProfClick(int tag)
 
 void TMarcoDatos::BOrdenarGruposClick(int tag)
 {
-    static const char *const indices[] = {"N", "ABREV", "TNCG", nullptr};
+    static const char *const indices[] = {campo::N, campo::ABREV, "TNCG", nullptr};
     TTabla *tablas[] = {&dm_->TablaGrup, &dm_->TablaGrupList, &dm_->TablaGrupTemp};
     OrdenarEntidad(indices, tag, tablas, 'G');
     wwDBEditNumGrup->setFocus();
@@ -347,7 +349,7 @@ void TMarcoDatos::BOrdenarGruposClick(int tag)
 
 void TMarcoDatos::BOrdenarAulasClick(int tag)
 {
-    static const char *const indices[] = {"N", "NOMBRE", "ABREV", "EDIFICIO"};
+    static const char *const indices[] = {campo::N, campo::NOMBRE, campo::ABREV, campo::EDIFICIO};
     TTabla *tablas[] = {&dm_->TablaAula, &dm_->TablaAulaList, &dm_->TablaAulaTemp};
     OrdenarEntidad(indices, tag, tablas, 'A');
     wwDBEditNumAula->setFocus();
@@ -377,7 +379,7 @@ void TMarcoDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Q
                 else
                     sel.SelectRecord();
             } else if (shift & Qt::ShiftModifier) {
-                TCampo *n = t->FindField("N");
+                TCampo *n = t->FindField(campo::N);
                 const int c = n ? n->AsInteger() : 0;
                 GuardaControles controles(t);
                 sel.Sort();
@@ -416,20 +418,20 @@ void TMarcoDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &
     if (!t || !t->Active() || celda.column() >= t->FieldCount()) return;
     const std::string campo = t->Fields(celda.column())->FieldName();
     const bool enFoco = foco || celda == sender->currentIndex();
-    if (sender == RejillaActual && RejillaActual->Seleccion() && !enFoco && campo != "N" &&
+    if (sender == RejillaActual && RejillaActual->Seleccion() && !enFoco && campo != campo::N &&
         RejillaActual->Seleccion()->Contiene(t->BookmarkEnFila(celda.row()))) {
         fondo = QColor(0, 0, 255);
         texto = QColor(255, 255, 255);
         return;
     }
-    if (campo == "ASIG") {
+    if (campo == campo::ASIG) {
         const std::string abrev = t->AsStringEnFila(celda.row(), celda.column());
         const int i = BuscarNomAsig(abrev.c_str(), -1);
         if (i >= 0 && i < MaxNomAsig) {
             fondo = ColorWindows(NomAsigs[i].COLORFONDO);
             texto = ColorWindows(NomAsigs[i].COLORFUENT);
         }
-    } else if (campo == "NCON" || campo == "NCONFLEX") {
+    } else if (campo == campo::NCON || campo == campo::NCONFLEX) {
         // Only a connection number in 1..999 has colours of its own.
         const int c = ConexionDeBarra(t->AsStringEnFila(celda.row(), celda.column()));
         if (c > 0) {
@@ -530,17 +532,17 @@ void TMarcoDatos::InsertarLinea()
 {
     TTabla *t = TablaActualMarco;
     if (!t || !t->Active()) return;
-    TCampo *campoN = t->FindField("N");
+    TCampo *campoN = t->FindField(campo::N);
     const int n = campoN && t->RecordCount() > 0 ? campoN->AsInteger() : 0;
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
-    if (TablaDeSesiones() && RejillaActual) IrACampo(RejillaActual, "EDIFICIO");
+    if (TablaDeSesiones() && RejillaActual) IrACampo(RejillaActual, campo::EDIFICIO);
     if (!t->Insert()) return;
     // The new-record handler may have posted the row already (it sets the N index).
     if (t->State() == dsBrowse && !t->Edit()) return;
     if (campoN) campoN->SetAsInteger(n);
     t->Post();
-    t->SetIndexName("N");
+    t->SetIndexName(campo::N);
 }
 
 void TMarcoDatos::SuprimirLinea()
@@ -553,9 +555,9 @@ void TMarcoDatos::SuprimirLinea()
         return;
     }
     const bool sesiones = TablaDeSesiones();
-    if (sesiones) IrACampo(RejillaActual, "EDIFICIO");
+    if (sesiones) IrACampo(RejillaActual, campo::EDIFICIO);
     if (t == &dm_->TablaNomAsg) {
-        const int id = t->FieldByName("ID")->AsInteger();
+        const int id = t->FieldByName(campo::ID)->AsInteger();
         if (NombreAsigEnUso(id) &&
             CajaMensaje(TextoMensaje("SAsigUsada", "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado "
                                                    "de ellas. Puede cambiar la abreviatura. \xBF" "Borrar?"),
@@ -650,8 +652,10 @@ void TMarcoDatos::AplicarFiltroAsig()
     barraAplicada_ = TextosBarraFiltro();
     if (!t) return;
     std::vector<CondicionFiltro> clausulas;
-    const std::pair<const char *, const QComboBox *> textos[] = {
-        {"ASIG", CBAsigFiltro}, {"PROF", CBProfFiltro}, {"GRUP", CBGrupFiltro}, {"AULA", CBAulaFiltro}};
+    const std::pair<const char *, const QComboBox *> textos[] = {{campo::ASIG, CBAsigFiltro},
+                                                                 {campo::PROF, CBProfFiltro},
+                                                                 {campo::GRUP, CBGrupFiltro},
+                                                                 {campo::AULA, CBAulaFiltro}};
     // The texts are the clauses' values, compared as data: a quote is a character like any other.
     for (const auto &[campo, combo] : textos) {
         const std::string texto = ACp1252(combo->currentText());
@@ -659,7 +663,7 @@ void TMarcoDatos::AplicarFiltroAsig()
     }
     const std::string conex = ACp1252(CBConexFiltro->currentText());
     if (const int n = ConexionDeBarra(conex); n > 0)
-        clausulas.push_back({BloquesConex[n].Tipo != 0 ? "NCONFLEX" : "NCON", conex});
+        clausulas.push_back({BloquesConex[n].Tipo != 0 ? campo::NCONFLEX : campo::NCON, conex});
     t->SetFiltered(false);
     if (clausulas.empty()) return;
     FijarCondicionesDialogoFiltro({});
@@ -730,7 +734,7 @@ void TMarcoDatos::Filtrar()
         dialogo.setObjectName(QStringLiteral("wwFilterDialogAsig"));
         dialogo.setWindowTitle(DeCp1252(TextoMensaje("SFiltrarAsig", "Filtrar asignaturas")));
         dialogo.SetCoincidenciaPorDefecto(TTipoCoincidencia::Comienzo);
-        dialogo.ElegirCampo("ASIG");
+        dialogo.ElegirCampo(campo::ASIG);
         dialogo.exec();
     }
     CondicionesFiltro = t.FiltroRegistro();

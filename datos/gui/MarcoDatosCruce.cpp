@@ -14,6 +14,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/validadormascara.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 #include "principal/serviciosmarco.h"
 
@@ -169,7 +170,7 @@ QWidget *TMarcoDatos::CrearPaginaPGA()
     wwDBLookupComboDlgAulas2 = busqueda("wwDBLookupComboDlgAulas2");
     wwDBLookupComboDlgNomActiv2 = busqueda("wwDBLookupComboDlgNomActiv2");
     EdNAlum = edicion("EdNAlum", 6, "#[#][#][#]");
-    EdNHoras = edicion("EdNHoras", sizeof(TLineaAsig::NHORAS) - 1, MascaraModulo("TablaAsig", "NHORAS"));
+    EdNHoras = edicion("EdNHoras", sizeof(TLineaAsig::NHORAS) - 1, MascaraModulo("TablaAsig", campo::NHORAS));
     EdSesion = edicion("EdSesion", sizeof(TLineaAsig::SESI) - 1, {});
     EdEdificio = edicion("EdEdificio", 1, {});
     wwDBComboTipoHora2 = lista("wwDBComboTipoHora2", {" ", "G", "B"});
@@ -260,12 +261,13 @@ void TMarcoDatos::ConectarPGA()
 
     if (!dm_) return;
     TDataMod &d = *dm_;
-    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
-    wwDBLookupComboDlgAsig2->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgNomActiv2->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgProf2->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgGrup2->SetLista(&d.TablaGrupList, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, "ABREV");
-    wwDBLookupComboDlgAulas2->SetLista(&d.TablaAulaList, abrevNombre, "ABREV");
+    const std::vector<std::string> abrevNombre = {campo::ABREV, campo::NOMBRE};
+    wwDBLookupComboDlgAsig2->SetLista(&d.TablaNomAsgList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgNomActiv2->SetLista(&d.TablaNomAsgList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgProf2->SetLista(&d.TablaProfList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgGrup2->SetLista(
+        &d.TablaGrupList, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO}, campo::ABREV);
+    wwDBLookupComboDlgAulas2->SetLista(&d.TablaAulaList, abrevNombre, campo::ABREV);
 }
 
 // The focus moves while the frame's widgets go: no exit of a detail control may run by then.

@@ -18,6 +18,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -66,7 +67,7 @@ void TMarcoDatos::EnlazarDepart()
     if (!dm_) return;
     TDataMod &d = *dm_;
     // The line's total is computed from its hours and groups.
-    if (ModeloTabla *m = DBGridAsigDepart->Modelo()) m->SetCampoSoloLectura("THORAS", true);
+    if (ModeloTabla *m = DBGridAsigDepart->Modelo()) m->SetCampoSoloLectura(campo::THORAS, true);
     DataSourceDepart.Enlazar(&d.TablaDepart, [this](TCampo *) { DataSourceDepartDataChange(); });
     DataSourceAsigDepart.Enlazar(&d.TablaAsigDepart, [this](TCampo *) { DataSourceAsigDepartDataChange(); });
     connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigDepartEnter);
@@ -93,7 +94,7 @@ std::string TMarcoDatos::DepartActual()
 {
     TTabla &dep = dm_->TablaDepart;
     if (!dep.Active() || dep.IsEmpty()) return {};
-    return dep.FieldByName("DEP")->AsString();
+    return dep.FieldByName(campo::DEP)->AsString();
 }
 
 // The lines and the teachers of one department. Filters are clauses, so a department with an
@@ -103,12 +104,12 @@ void TMarcoDatos::FiltrarDepart(const std::string &dep)
     TDataMod &d = *dm_;
     TTabla &t = d.TablaAsigDepart;
     t.SetFiltered(false);
-    t.SetFilter({CondicionFiltro("DEPART", dep)});
+    t.SetFilter({CondicionFiltro(campo::DEPART, dep)});
     t.SetFiltered(true);
     TTabla &p = d.TablaProfList;
     p.Close();
     p.SetFiltered(false);
-    p.SetFilter({CondicionFiltro("DEPART", dep)});
+    p.SetFilter({CondicionFiltro(campo::DEPART, dep)});
     p.SetFiltered(true);
     p.Open();
 }
@@ -123,7 +124,7 @@ void TMarcoDatos::TabDepartShow()
             // Teachers without a department stand under "-"; showing the page is no edit.
             GuardaControles callada(&dep);
             dep.Append();
-            dep.FieldByName("DEP")->SetAsString("-");
+            dep.FieldByName(campo::DEP)->SetAsString("-");
             dep.Post();
         }
     }
@@ -136,11 +137,11 @@ void TMarcoDatos::TabDepartShow()
     TTabla &t = d.TablaAsigDepart;
     if (!t.Active()) t.Open();
     TablaActualMarco = &t;
-    IrACampo(DBGridAsigDepart, "NHORAS");
+    IrACampo(DBGridAsigDepart, campo::NHORAS);
     t.First();
     TTabla &dep = d.TablaDepart;
     dep.First();
-    if (dep.FieldByName("DEP")->AsString() == "-" && dep.RecordCount() > 1) dep.Next();
+    if (dep.FieldByName(campo::DEP)->AsString() == "-" && dep.RecordCount() > 1) dep.Next();
     DBGridAsigDepart->setEnabled(true);
     FiltrarDepart(DepartActual());
     OrdenarPor(t, OrdenDepart);
@@ -183,7 +184,7 @@ void TMarcoDatos::DataSourceAsigDepartDataChange()
     DatosModificados = 1;
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
-    GuardarRegistroAsigDepart(t.FieldByName("ID")->AsInteger());
+    GuardarRegistroAsigDepart(t.FieldByName(campo::ID)->AsInteger());
     if (t.State() == dsEdit) EnfocarRejilla();
 }
 
@@ -209,7 +210,7 @@ void TMarcoDatos::MarcarDepart(bool marca)
     // Each post is stored into its slot by the data-change handler.
     for (t.First(); !t.Eof(); t.Next()) {
         if (!t.Edit()) continue;
-        t.FieldByName("MARCA")->SetAsBoolean(marca);
+        t.FieldByName(campo::MARCA)->SetAsBoolean(marca);
         t.Post();
     }
 }

@@ -20,6 +20,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -70,9 +71,9 @@ bool EditarParaRegla(TTabla &t)
 // The placeholder rule: a line whose subject is "." gets "-" and is posted; true when it applied.
 bool ReglaMarcador(TTabla &t)
 {
-    if (!LineaCompletable(t) || Campo(t, "ASIG") != ".") return false;
-    if (!EditarParaRegla(t)) return Campo(t, "ASIG") != ".";   // applied from inside the edit
-    t.FieldByName("ASIG")->SetAsString("-");
+    if (!LineaCompletable(t) || Campo(t, campo::ASIG) != ".") return false;
+    if (!EditarParaRegla(t)) return Campo(t, campo::ASIG) != ".";   // applied from inside the edit
+    t.FieldByName(campo::ASIG)->SetAsString("-");
     t.Post();
     return true;
 }
@@ -81,10 +82,10 @@ bool ReglaMarcador(TTabla &t)
 bool ReglaSesiones(TTabla &t)
 {
     if (!LineaCompletable(t)) return false;
-    const std::string horas = Campo(t, "NHORAS");
-    if (horas.empty() || !Campo(t, "SESI").empty()) return false;
+    const std::string horas = Campo(t, campo::NHORAS);
+    if (horas.empty() || !Campo(t, campo::SESI).empty()) return false;
     if (!EditarParaRegla(t)) return false;
-    t.FieldByName("SESI")->SetAsString(SesionesPorDefecto(horas));
+    t.FieldByName(campo::SESI)->SetAsString(SesionesPorDefecto(horas));
     t.Post();
     return true;
 }
@@ -152,15 +153,16 @@ void TMarcoDatos::EnlazarEdicionViva()
 {
     if (!dm_) return;
     TDataMod &d = *dm_;
-    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
-    wwDBLookupComboDlgNomAsg->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgNomActiv->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgNomAsg2->SetLista(&d.TablaNomAsgList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgGrupos->SetLista(&d.TablaGrupList, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, "ABREV");
-    wwDBLookupComboDlgProfes->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgProfes2->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgProfes3->SetLista(&d.TablaProfList, abrevNombre, "ABREV");
-    wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, abrevNombre, "ABREV");
+    const std::vector<std::string> abrevNombre = {campo::ABREV, campo::NOMBRE};
+    wwDBLookupComboDlgNomAsg->SetLista(&d.TablaNomAsgList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgNomActiv->SetLista(&d.TablaNomAsgList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgNomAsg2->SetLista(&d.TablaNomAsgList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgGrupos->SetLista(
+        &d.TablaGrupList, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO}, campo::ABREV);
+    wwDBLookupComboDlgProfes->SetLista(&d.TablaProfList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgProfes2->SetLista(&d.TablaProfList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgProfes3->SetLista(&d.TablaProfList, abrevNombre, campo::ABREV);
+    wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, abrevNombre, campo::ABREV);
     ListaLookupNomAsg = ListaLookupNomAsg2 = &d.TablaNomAsgList;
     AplicarEditoresModulo(*DBGridAsig, "TablaAsig");
     for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
@@ -238,7 +240,7 @@ void TMarcoDatos::DataSourceNomAsgDataChange()
     if (t.Active() && t.Modified()) {
         DatosModificados = 1;
         DatosSinComprobar = 1;
-        const int id = t.FieldByName("ID")->AsInteger();
+        const int id = t.FieldByName(campo::ID)->AsInteger();
         GuardarRegistroNomAsg(id);
         const Propagacion p = PropagarNomAsg(id);
         const bool departamentos = PropagarADepartamentos();
@@ -255,8 +257,8 @@ void TMarcoDatos::DataSourceNomAsgDataChange()
 void TMarcoDatos::DBGridNomAsgFieldChanged(TCampo *campo)
 {
     TTabla &t = dm_->TablaNomAsg;
-    if (!campo || campo->FieldName() != "ACTIV" || campo->AsInteger() != 0) return;
-    if (!ActividadUsada(t.FieldByName("ID")->AsInteger())) return;
+    if (!campo || campo->FieldName() != campo::ACTIV || campo->AsInteger() != 0) return;
+    if (!ActividadUsada(t.FieldByName(campo::ID)->AsInteger())) return;
     campo->SetAsInteger(1);
     CajaMensaje("Actividad usada, no se puede desactivar", TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -271,12 +273,12 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
 {
     TDataMod &d = *dm_;
     const Entidad e = tipo == TipoRecurso::Prof
-                          ? Entidad{Profes, &d.TablaProf, "PROF", &UltimoRegistroProf, wwDBNavigator1, "TabProfes",
+                          ? Entidad{Profes, &d.TablaProf, campo::PROF, &UltimoRegistroProf, wwDBNavigator1, "TabProfes",
                                     &GuardarRegistroProf}
                       : tipo == TipoRecurso::Grup
-                          ? Entidad{Grupos, &d.TablaGrup, "GRUP", &UltimoRegistroGrup, wwDBNavigator2, "TabGrupos",
+                          ? Entidad{Grupos, &d.TablaGrup, campo::GRUP, &UltimoRegistroGrup, wwDBNavigator2, "TabGrupos",
                                     &GuardarRegistroGrup}
-                          : Entidad{Aulas, &d.TablaAula, "AULA", &UltimoRegistroAula, wwDBNavigator3, "TabAulas",
+                          : Entidad{Aulas, &d.TablaAula, campo::AULA, &UltimoRegistroAula, wwDBNavigator3, "TabAulas",
                                     &GuardarRegistroAula};
     // Only the page of this kind of record: another page's lines are never filtered on it.
     if (RecursosActuales != e.recursos || TablaMaestra != e.maestra) return;
@@ -284,7 +286,7 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
     TTabla &m = *e.maestra;
     if (!m.Active()) return;
     const bool vacia = m.RecordCount() == 0 && m.State() != dsInsert;
-    const int id = vacia ? -1 : m.FieldByName("ID")->AsInteger();
+    const int id = vacia ? -1 : m.FieldByName(campo::ID)->AsInteger();
     // A record being inserted is posted and stored by the table's own new-record handler.
     if (m.State() == dsInsert && d.HuecoInsertado != id) return;
 
@@ -296,7 +298,7 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
     }
     if (d.EnSincronizacion == 1) return;
     if (Sincronizar && !vacia)
-        if (VentanaDatos *v = Instalado<VentanaDatos>()) v->SeguirEnSolucion(e.pagina, Campo(m, "ABREV"));
+        if (VentanaDatos *v = Instalado<VentanaDatos>()) v->SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
     AsignaClaves();
 
     if (m.Modified()) {
@@ -325,7 +327,7 @@ void TMarcoDatos::ListarAsigProfesor()
     LBAsigProf->clear();
     TTabla &p = dm_->TablaProf;
     if (!p.Active() || (p.RecordCount() == 0 && p.State() != dsInsert)) return;
-    for (const std::string &item : ListaAsigProfesor(Campo(p, "ABREV"))) LBAsigProf->addItem(DeCp1252(item));
+    for (const std::string &item : ListaAsigProfesor(Campo(p, campo::ABREV))) LBAsigProf->addItem(DeCp1252(item));
 }
 
 // --- Session lines and subjects of teachers ------------------------------------------------------
@@ -355,7 +357,7 @@ void TMarcoDatos::LineaDataChange(TTabla &t, bool rejillaSuya)
     DatosModificados = 1;
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
-    GuardarRegistroAsig(t, t.FieldByName("ID")->AsInteger());
+    GuardarRegistroAsig(t, t.FieldByName(campo::ID)->AsInteger());
     // A line being initialised by its new-record handler is not the user's edit yet.
     if (t.State() == dsEdit && d.HuecoInsertado < 0) EnfocarRejilla();
 }
@@ -377,7 +379,7 @@ void TMarcoDatos::DataSourceAsigProfDataChange()
     DatosModificados = 1;
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
-    GuardarRegistroAsigProf(t.FieldByName("ID")->AsInteger());
+    GuardarRegistroAsigProf(t.FieldByName(campo::ID)->AsInteger());
     if (t.State() == dsEdit) EnfocarRejilla();
 }
 
@@ -388,7 +390,7 @@ void TMarcoDatos::DataSourceConexDataChange()
     if (RejillaActual != DBGridConex || !c.Active() || c.RecordCount() == 0 || !TablaActualMarco) return;
     TTabla &lineas = *TablaActualMarco;
     lineas.SetFiltered(false);
-    lineas.SetFilter(FiltroLineasConexion(Campo(c, "ABREV")));
+    lineas.SetFilter(FiltroLineasConexion(Campo(c, campo::ABREV)));
     lineas.SetFiltered(true);
     Renumerar();
     AsignaClaves();
@@ -408,21 +410,21 @@ void TMarcoDatos::DataSourcesUpdateData()
     if (Pagina() != PaginaDatos::Profes) return;
     TTabla &p = d.TablaProf;
     if (!p.Active()) return;
-    std::string depart = Campo(p, "DEPART");
+    std::string depart = Campo(p, campo::DEPART);
     depart.erase(0, depart.find_first_not_of(' '));
     depart.erase(depart.find_last_not_of(' ') + 1);
     if (depart.empty()) {
         depart = "-";
         // The teacher being posted takes "-" as its department; the edit shows it.
-        if (p.State() == dsEdit || p.State() == dsInsert) p.FieldByName("DEPART")->SetAsString(depart);
+        if (p.State() == dsEdit || p.State() == dsInsert) p.FieldByName(campo::DEPART)->SetAsString(depart);
         wwDBEditDepartProf->setText(DeCp1252(depart));
     }
     TTabla &dep = d.TablaDepart;
     if (!dep.Active()) dep.Open();
-    dep.SetIndexName("DEP");
+    dep.SetIndexName(campo::DEP);
     if (dep.FindKey({depart})) return;
     dep.Append();
-    dep.FieldByName("DEP")->SetAsString(depart);
+    dep.FieldByName(campo::DEP)->SetAsString(depart);
     dep.Post();
 }
 
@@ -443,7 +445,8 @@ void TMarcoDatos::DBGridAsigCellChanged()
         if (ReglaMarcador(d.TablaAsig)) return;
         ReglaSesiones(d.TablaAsig);
     }
-    if (TablaActualMarco && HayFila(*TablaActualMarco)) d.NNuevaLinea = TablaActualMarco->FieldByName("N")->AsInteger();
+    if (TablaActualMarco && HayFila(*TablaActualMarco))
+        d.NNuevaLinea = TablaActualMarco->FieldByName(campo::N)->AsInteger();
 }
 
 void TMarcoDatos::DBGridAsigEstructCellChanged()
@@ -501,7 +504,7 @@ void TMarcoDatos::LookupRecursoExit(TipoRecurso tipo)
     if (t != &d.TablaAsig && t != &d.TablaAsigEstruct) return;
     if (!HayFila(*t)) return;
     GuardaBandera carga(&d.CargaMasiva, 1);
-    const char *campo = tipo == TipoRecurso::Grup ? "GRUP" : tipo == TipoRecurso::Prof ? "PROF" : "AULA";
+    const char *campo = tipo == TipoRecurso::Grup ? campo::GRUP : tipo == TipoRecurso::Prof ? campo::PROF : campo::AULA;
     const int valor = tipo == TipoRecurso::Grup  ? NumeroRecurso(Grupos, &NumGrupos, Campo(*t, campo))
                       : tipo == TipoRecurso::Prof ? NumeroRecurso(Profes, &NumProfes, Campo(*t, campo))
                                                   : NumeroRecurso(Aulas, &NumAulas, Campo(*t, campo));
@@ -526,10 +529,10 @@ void TMarcoDatos::LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart
 {
     TDataMod &d = *dm_;
     TTabla *&lista = lineaDepart ? ListaLookupNomAsg2 : ListaLookupNomAsg;
-    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
+    const std::vector<std::string> abrevNombre = {campo::ABREV, campo::NOMBRE};
     const auto usar = [&](TTabla *t) {
         lista = t;
-        combo->SetLista(t, abrevNombre, "ABREV");
+        combo->SetLista(t, abrevNombre, campo::ABREV);
     };
     TTabla &nombres = d.TablaNomAsgList;
     if (!nombres.Active()) nombres.Open();
@@ -542,25 +545,26 @@ void TMarcoDatos::LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart
     std::string grupo, nivel, curso;
     if (lineaDepart) {
         TTabla &t = d.TablaAsigDepart;
-        if (HayFila(t)) nivel = Campo(t, "NIVEL"), curso = Campo(t, "CURSO");
+        if (HayFila(t)) nivel = Campo(t, campo::NIVEL), curso = Campo(t, campo::CURSO);
     } else {
         switch (Pagina()) {
         case PaginaDatos::Grupos: grupo = ACp1252(wwDBEditAbrevGrup->text()); break;
         case PaginaDatos::Profes:
         case PaginaDatos::Aulas:
         case PaginaDatos::Asig:
-            if (TablaActualMarco && HayFila(*TablaActualMarco)) grupo = Campo(*TablaActualMarco, "GRUP");
+            if (TablaActualMarco && HayFila(*TablaActualMarco)) grupo = Campo(*TablaActualMarco, campo::GRUP);
             break;
         case PaginaDatos::AsigProf:
-            if (HayFila(d.TablaAsigProf)) nivel = Campo(d.TablaAsigProf, "NIVEL"), curso = Campo(d.TablaAsigProf, "CURSO");
+            if (HayFila(d.TablaAsigProf))
+                nivel = Campo(d.TablaAsigProf, campo::NIVEL), curso = Campo(d.TablaAsigProf, campo::CURSO);
             break;
         default: break;
         }
         if (nivel.empty() || curso.empty()) {
             TTabla &g = d.TablaGrupList;
             if (!g.Active()) g.Open();
-            g.SetIndexName("ABREV");
-            if (g.FindKey({grupo})) nivel = Campo(g, "NIVEL"), curso = Campo(g, "CURSO");
+            g.SetIndexName(campo::ABREV);
+            if (g.FindKey({grupo})) nivel = Campo(g, campo::NIVEL), curso = Campo(g, campo::CURSO);
         }
     }
     if (!nivel.empty() && !curso.empty()) {
@@ -607,7 +611,7 @@ void TMarcoDatos::AnadirDesdePlantilla(int cual)
     case DialogoAnadir::Grupo:
         GuardarTablaNomAsg();
         if (!d.TablaAsig.Active()) d.TablaAsig.Open();
-        d.TablaAsig.SetIndexName("N");
+        d.TablaAsig.SetIndexName(campo::N);
         GuardarTablaAsig();
         GuardarTablaGrup();
         break;

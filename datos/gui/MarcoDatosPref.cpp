@@ -16,6 +16,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -149,7 +150,7 @@ void TMarcoDatos::MostrarFormDistriConex()
     LFlex->clear();
     TTabla &conex = dm_->TablaConex;
     if (!conex.Active() || conex.IsEmpty()) return;
-    const std::string abrev = conex.FieldByName("ABREV")->AsString();
+    const std::string abrev = conex.FieldByName(campo::ABREV)->AsString();
     if (abrev.empty()) return;
     const int n = ValorTexto(abrev);
     if (n >= 1 && n < MaxConex && BloquesConex[n].Tipo != 0)
@@ -178,10 +179,10 @@ int ColumnaSesiones(RejillaDatos *rejilla)
     const QModelIndex i = rejilla->currentIndex();
     if (!i.isValid() || i.column() >= rejilla->Tabla()->FieldCount()) return 0;
     const std::string campo = rejilla->Tabla()->Fields(i.column())->FieldName();
-    if (campo == "N") return 1;
-    if (campo == "GRUP") return 3;
-    if (campo == "PROF") return 4;
-    if (campo == "AULA") return 5;
+    if (campo == campo::N) return 1;
+    if (campo == campo::GRUP) return 3;
+    if (campo == campo::PROF) return 4;
+    if (campo == campo::AULA) return 5;
     return 2;
 }
 
@@ -207,7 +208,7 @@ void TMarcoDatos::CargarPrefActual()
 
 void TMarcoDatos::CrearResumenPref(QWidget *pagina)
 {
-    const std::vector<std::string> abrevNombre = {"ABREV", "NOMBRE"};
+    const std::vector<std::string> abrevNombre = {campo::ABREV, campo::NOMBRE};
     const struct {
         CombinacionBusqueda *&combo;
         const char *nombre;
@@ -216,7 +217,7 @@ void TMarcoDatos::CrearResumenPref(QWidget *pagina)
     } combos[] = {
         {wwDBLookupComboDlgNomAsg1, "wwDBLookupComboDlgNomAsg1", dm_ ? &dm_->TablaNomAsgList : nullptr, abrevNombre},
         {wwDBLookupComboDlgGrupos1, "wwDBLookupComboDlgGrupos1", dm_ ? &dm_->TablaGrupList : nullptr,
-         {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}},
+         {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO}},
         {wwDBLookupComboDlgProfes1, "wwDBLookupComboDlgProfes1", dm_ ? &dm_->TablaProfList : nullptr, abrevNombre},
         {wwDBLookupComboDlgAulas1, "wwDBLookupComboDlgAulas1", dm_ ? &dm_->TablaAulaList : nullptr, abrevNombre},
     };
@@ -224,7 +225,7 @@ void TMarcoDatos::CrearResumenPref(QWidget *pagina)
         c.combo = new CombinacionBusqueda(pagina);
         c.combo->setObjectName(QString::fromLatin1(c.nombre));
         c.combo->setEditable(true);
-        if (c.lista) c.combo->SetLista(c.lista, c.campos, "ABREV");
+        if (c.lista) c.combo->SetLista(c.lista, c.campos, campo::ABREV);
     }
     const std::pair<QPushButton *, int> botones[] = {{BPrefAsig, 1}, {BPrefGrup, 2}, {BPrefProf, 3}, {BPrefAula, 4}};
     for (const auto &[b, tag] : botones)

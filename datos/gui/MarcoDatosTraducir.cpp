@@ -12,6 +12,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -106,80 +107,80 @@ void TMarcoDatos::TraducirMarcoDatos()
     // The names grid, and the same texts on the list tables of the lookups.
     const std::string num = T("SNum", "N\xBA"), abrev = T("SAbrev", "Abrev"),
                       nombre = T("SNombre", "Nombre");
-    PonerEtiqueta(d.TablaNomAsg, "N", num);
-    PonerAncho(d.TablaNomAsg, "N", 4);
-    PonerEtiqueta(d.TablaNomAsg, "ABREV", abrev);
-    PonerEtiqueta(d.TablaNomAsg, "ABREV8", T("SAbrevLarga", "Abrev.larga"));
-    PonerEtiqueta(d.TablaNomAsg, "NOMBRE", nombre);
-    PonerEtiqueta(d.TablaNomAsg, "POND", T("SPond", "Pond."));
+    PonerEtiqueta(d.TablaNomAsg, campo::N, num);
+    PonerAncho(d.TablaNomAsg, campo::N, 4);
+    PonerEtiqueta(d.TablaNomAsg, campo::ABREV, abrev);
+    PonerEtiqueta(d.TablaNomAsg, campo::ABREV8, T("SAbrevLarga", "Abrev.larga"));
+    PonerEtiqueta(d.TablaNomAsg, campo::NOMBRE, nombre);
+    PonerEtiqueta(d.TablaNomAsg, campo::POND, T("SPond", "Pond."));
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaGrupList, &d.TablaProfList, &d.TablaAulaList})
-        PonerEtiqueta(*t, "ABREV", abrev);
-    for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaAulaList}) PonerEtiqueta(*t, "NOMBRE", nombre);
+        PonerEtiqueta(*t, campo::ABREV, abrev);
+    for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaAulaList})
+        PonerEtiqueta(*t, campo::NOMBRE, nombre);
 
-    PonerVisible(d.TablaAsig, "ID", false);
-    PonerVisible(d.TablaAsigEstruct, "N", true);
+    PonerVisible(d.TablaAsig, campo::ID, false);
+    PonerVisible(d.TablaAsigEstruct, campo::N, true);
 
     // The session-line columns, on both views of asig.dbf.
     const std::string sesiones = T("SSesiones", "Sesiones"), conex = T("SConex", "Conex"),
                       nivel = T("SNivel", "Nivel"), flex = T("SFlex", "Flex");
     const std::pair<const char *, std::string> titulosAsig[] = {
-        {"N", num},
-        {"ASIG", T("SAsig", "Asig.")},
-        {"GRUP", T("SGrupo", "Grupo")},
-        {"PROF", T("SProf", "Prof.")},
-        {"AULA", T("SAula", "Aula")},
-        {"EDIFICIO", T("SEdif", "Edif")},
-        {"NALUM", T("SNalum", "N\xBA~" "Alum")},
-        {"NHORAS", T("SNHor", "N\xBA~Hor")},
-        {"SESI", sesiones},
-        {"TIPO", T("STipo", "Tipo")},
-        {"NCON", conex},
-        {"SESICON", sesiones + "~" + T("SConexion", "Conexi\xF3n")},
-        {"NCONFLEX", conex + "~" + flex},
-        {"NIVELCON", nivel + "~" + T("SCon", "C") + flex},
+        {campo::N, num},
+        {campo::ASIG, T("SAsig", "Asig.")},
+        {campo::GRUP, T("SGrupo", "Grupo")},
+        {campo::PROF, T("SProf", "Prof.")},
+        {campo::AULA, T("SAula", "Aula")},
+        {campo::EDIFICIO, T("SEdif", "Edif")},
+        {campo::NALUM, T("SNalum", "N\xBA~" "Alum")},
+        {campo::NHORAS, T("SNHor", "N\xBA~Hor")},
+        {campo::SESI, sesiones},
+        {campo::TIPO, T("STipo", "Tipo")},
+        {campo::NCON, conex},
+        {campo::SESICON, sesiones + "~" + T("SConexion", "Conexi\xF3n")},
+        {campo::NCONFLEX, conex + "~" + flex},
+        {campo::NIVELCON, nivel + "~" + T("SCon", "C") + flex},
     };
     for (const auto &[campo, titulo] : titulosAsig)
         for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) PonerEtiqueta(*t, campo, titulo);
     for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) {
-        PonerVisible(*t, "NCONFLEX", true);
-        PonerVisible(*t, "NIVELCON", true);
+        PonerVisible(*t, campo::NCONFLEX, true);
+        PonerVisible(*t, campo::NIVELCON, true);
     }
-    for (const char *campo : {"N", "ASIG"})
+    for (const char *campo : {campo::N, campo::ASIG})
         for (TTabla *t : {&d.TablaAsigProf, &d.TablaAsigDepart})
             for (const auto &[c, titulo] : titulosAsig)
                 if (std::string(c) == campo) PonerEtiqueta(*t, campo, titulo);
-    for (const char *campo : {"NHORAS", "SESI", "TIPO"})
+    for (const char *campo : {campo::NHORAS, campo::SESI, campo::TIPO})
         for (const auto &[c, titulo] : titulosAsig)
             if (std::string(c) == campo) PonerEtiqueta(d.TablaAsigDepart, campo, titulo);
-    PonerEtiqueta(d.TablaAsigProf, "NIVEL", nivel);
-    PonerEtiqueta(d.TablaAsigDepart, "NIVEL", nivel);
-    for (const char *oculto : {"N2", "ID"}) {
+    PonerEtiqueta(d.TablaAsigProf, campo::NIVEL, nivel);
+    PonerEtiqueta(d.TablaAsigDepart, campo::NIVEL, nivel);
+    for (const char *oculto : {campo::N2, campo::ID}) {
         PonerVisible(d.TablaAsigProf, oculto, false);
         PonerVisible(d.TablaAsigDepart, oculto, false);
     }
-    PonerVisible(d.TablaAsigDepart, "DEPART", false);
+    PonerVisible(d.TablaAsigDepart, campo::DEPART, false);
 
     // The rest of the subjects-of-teachers and department grids.
     const std::string curso = T("SCurso", "Curso");
-    PonerEtiqueta(d.TablaAsigProf, "CURSO", curso);
-    PonerEtiqueta(d.TablaAsigDepart, "CURSO", curso);
-    PonerEtiqueta(d.TablaAsigDepart, "MARCA", T("SActiva", "Act~iva"));
-    PonerEtiqueta(d.TablaAsigDepart, "NGRUPOS", T("SNumGrup", "Num~grupos"));
-    PonerEtiqueta(d.TablaAsigDepart, "THORAS", "Total~horas");
-    PonerEtiqueta(d.TablaAsigDepart, "GRUPOS", T("SGruposSepComas", "Grupos~(separados por comas)"));
-    PonerEtiqueta(d.TablaAsigDepart, "PROFINDET", T("SProfIndet", "Prof~indet"));
+    PonerEtiqueta(d.TablaAsigProf, campo::CURSO, curso);
+    PonerEtiqueta(d.TablaAsigDepart, campo::CURSO, curso);
+    PonerEtiqueta(d.TablaAsigDepart, campo::MARCA, T("SActiva", "Act~iva"));
+    PonerEtiqueta(d.TablaAsigDepart, campo::NGRUPOS, T("SNumGrup", "Num~grupos"));
+    PonerEtiqueta(d.TablaAsigDepart, campo::THORAS, "Total~horas");
+    PonerEtiqueta(d.TablaAsigDepart, campo::GRUPOS, T("SGruposSepComas", "Grupos~(separados por comas)"));
+    PonerEtiqueta(d.TablaAsigDepart, campo::PROFINDET, T("SProfIndet", "Prof~indet"));
     const std::string prof = T("SProf", "Prof."), grupos = T("SGrupos", "Grupos");
     for (int k = 1; k <= 10; ++k) {
-        const std::string n = std::to_string(k);
-        PonerEtiqueta(d.TablaAsigProf, ("PR" + n).c_str(), "Prof");
-        PonerEtiqueta(d.TablaAsigProf, ("NGR" + n).c_str(), "NGr");
-        PonerEtiqueta(d.TablaAsigDepart, ("PR" + n).c_str(), prof);
-        PonerEtiqueta(d.TablaAsigDepart, ("NGR" + n).c_str(), "NGr");
-        PonerEtiqueta(d.TablaAsigDepart, ("GR" + n).c_str(), grupos);
+        PonerEtiqueta(d.TablaAsigProf, campo::PR(k).c_str(), "Prof");
+        PonerEtiqueta(d.TablaAsigProf, campo::NGR(k).c_str(), "NGr");
+        PonerEtiqueta(d.TablaAsigDepart, campo::PR(k).c_str(), prof);
+        PonerEtiqueta(d.TablaAsigDepart, campo::NGR(k).c_str(), "NGr");
+        PonerEtiqueta(d.TablaAsigDepart, campo::GR(k).c_str(), grupos);
     }
     // The department's teachers: the one column of the list, titled for this grid.
     for (int c = 0; c < (d.TablaProfList.Active() ? d.TablaProfList.FieldCount() : 0); ++c)
-        DBGridProfesDepart->setColumnHidden(c, d.TablaProfList.Fields(c)->FieldName() != "NOMBRE");
+        DBGridProfesDepart->setColumnHidden(c, d.TablaProfList.Fields(c)->FieldName() != campo::NOMBRE);
     DBGridProfesDepart->setToolTip(DeCp1252(T("SProfe", "Profesor")));
 
     // Pages and columns by option.
@@ -188,8 +189,8 @@ void TMarcoDatos::TraducirMarcoDatos()
     LBAsigProf->setVisible(UsarProfIndeterminado != 0);
     if (!UsarConexFlexibles)
         for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) {
-            PonerVisible(*t, "NCONFLEX", false);
-            PonerVisible(*t, "NIVELCON", false);
+            PonerVisible(*t, campo::NCONFLEX, false);
+            PonerVisible(*t, campo::NIVELCON, false);
         }
 
     // Locked names: none created or deleted from the frame.
@@ -199,8 +200,8 @@ void TMarcoDatos::TraducirMarcoDatos()
         DBGridNomAsg->opciones.altaAlBajar = false;
         DBGridNomAsg->setContextMenuPolicy(Qt::NoContextMenu);
         if (ModeloTabla *m = DBGridNomAsg->Modelo()) {
-            m->SetCampoSoloLectura("N", true);
-            m->SetCampoSoloLectura("ABREV", true);
+            m->SetCampoSoloLectura(campo::N, true);
+            m->SetCampoSoloLectura(campo::ABREV, true);
         }
         for (QWidget *w : std::initializer_list<QWidget *>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula,
                                                            BAnadirProfes, BAnadirGrupo, BAnadirAulas})

@@ -3,6 +3,7 @@
 #include "plataforma/campo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QColor>
 #include <QPainter>
@@ -14,7 +15,7 @@ QStringList DepartamentosLista()
     TTabla &t = DataMod->TablaDepart;
     const TBookmark marca = t.GetBookmark();
     t.DisableControls();
-    for (t.First(); !t.Eof(); t.Next()) r << DeCp1252(t.FieldByName("DEP")->AsString());
+    for (t.First(); !t.Eof(); t.Next()) r << DeCp1252(t.FieldByName(campo::DEP)->AsString());
     t.GotoBookmark(marca);
     t.EnableControls();
     return r;

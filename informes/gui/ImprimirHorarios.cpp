@@ -10,6 +10,7 @@
 #include "plataforma/progreso.h"
 #include "plataforma/servicio.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/vista.h"
@@ -107,7 +108,7 @@ void ImprimirHorario(TMarcoSoluc &marco)
         TTabla &modulo = tipo == VistaProfe   ? DataMod->TablaProf
                          : tipo == VistaGrupo ? DataMod->TablaGrup
                                               : DataMod->TablaAula;
-        if (propia.Active() && !propia.IsEmpty()) form.AbrevActual = propia.FieldByName("ABREV")->AsString();
+        if (propia.Active() && !propia.IsEmpty()) form.AbrevActual = propia.FieldByName(campo::ABREV)->AsString();
         form.Tabla.SetDatabaseName(modulo.DatabaseName());
         form.Tabla.Open();
         form.Tabla.SetIndexName(modulo.IndexName());

@@ -14,6 +14,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/validadormascara.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -145,7 +146,7 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     // FormCreate: the tables, the column titles, the blank group and the empty lists.
     TablaGrup2.SetDatabaseName(dm.Database.Carpeta);
     TablaGrup2.SetTableName("grup.DBF");
-    TablaGrup2.SetIndexName("N");
+    TablaGrup2.SetIndexName(campo::N);
     TablaGrup2.BeforeDelete = [this](TTabla &t) { grupo_->AntesDeBorrarGrupo(t); };
     grupo_->BorrarGrupoEnBlanco();
     TablaGrup2.Open();
@@ -207,7 +208,7 @@ void TFormAnadirGrupo::CrearEditoresCelda()
             lista.Open();
             listasAbiertas_.push_back(&lista);
         }
-        c->SetLista(&lista, {"ABREV", "NOMBRE"}, "ABREV");
+        c->SetLista(&lista, {campo::ABREV, campo::NOMBRE}, campo::ABREV);
         c->SetTitulo(QString::fromLatin1(titulo));
         return c;
     };
@@ -216,7 +217,7 @@ void TFormAnadirGrupo::CrearEditoresCelda()
     wwDBLookupComboDlgAulas = lookup("wwDBLookupComboDlgAulas", dm.TablaAulaList, "Aulas");
     wwDBEditSesiones = Nombrado(new QLineEdit(this), "wwDBEditSesiones");
     wwDBEditSesiones->setValidator(
-        new ValidadorMascara(MascaraEntrada(MascaraModulo("TablaAsigTemp", "SESI")), wwDBEditSesiones));
+        new ValidadorMascara(MascaraEntrada(MascaraModulo("TablaAsigTemp", campo::SESI)), wwDBEditSesiones));
     wwDBEditSesiones->hide();
     AplicarEditoresModulo(*DBGridAsigGrup, "TablaAsigTemp");
     DBGridAsigGrup->opciones.insertar = false;   // lines come through the moves and the navigator
@@ -229,22 +230,24 @@ void TFormAnadirGrupo::TraducirColumnas()
         if (TCampo *c = t.FindField(campo)) c->DisplayLabel = TextoTraducido(clave, defecto);
     };
     TTabla &lista = grupo_->ListaGrupo();
-    titulo(lista, "ASIG", "SAsig", "Asig.");
-    titulo(lista, "PROF", "SProf", "Prof.");
-    titulo(lista, "AULA", "SAula", "Aula");
-    titulo(lista, "NHORAS", "SNHor", "N\xBA~Hor");
-    titulo(lista, "SESI", "SSesiones", "Sesiones");
-    titulo(TablaGrup2, "ABREV", "SAbrev", "Abrev");
-    titulo(TablaGrup2, "NIVEL", "SNivel", "Nivel");
-    titulo(TablaGrup2, "CURSO", "SCurso", "Curso");
-    titulo(TablaGrup2, "GRUPO", "SGrupo", "Grupo");
-    if (TCampo *c = TablaGrup2.FindField("TURNO")) c->DisplayLabel = "T";
+    titulo(lista, campo::ASIG, "SAsig", "Asig.");
+    titulo(lista, campo::PROF, "SProf", "Prof.");
+    titulo(lista, campo::AULA, "SAula", "Aula");
+    titulo(lista, campo::NHORAS, "SNHor", "N\xBA~Hor");
+    titulo(lista, campo::SESI, "SSesiones", "Sesiones");
+    titulo(TablaGrup2, campo::ABREV, "SAbrev", "Abrev");
+    titulo(TablaGrup2, campo::NIVEL, "SNivel", "Nivel");
+    titulo(TablaGrup2, campo::CURSO, "SCurso", "Curso");
+    titulo(TablaGrup2, campo::GRUPO, "SGrupo", "Grupo");
+    if (TCampo *c = TablaGrup2.FindField(campo::TURNO)) c->DisplayLabel = "T";
     for (TTabla *t : {&lista, &TablaGrup2})
         for (int i = 0; i < t->FieldCount(); ++i) {
             TCampo *c = t->Fields(i);
             const std::string &n = c->FieldName();
-            const bool ver = t == &lista ? (n == "ASIG" || n == "PROF" || n == "AULA" || n == "NHORAS" || n == "SESI")
-                                         : (n == "ABREV" || n == "TURNO" || n == "NIVEL" || n == "CURSO" || n == "GRUPO");
+            const bool ver = t == &lista ? (n == campo::ASIG || n == campo::PROF || n == campo::AULA ||
+                                            n == campo::NHORAS || n == campo::SESI)
+                                         : (n == campo::ABREV || n == campo::TURNO || n == campo::NIVEL ||
+                                            n == campo::CURSO || n == campo::GRUPO);
             c->Visible = ver;
         }
     DBGridAsigGrup->AjustarColumnas();
@@ -258,7 +261,7 @@ void TFormAnadirGrupo::LlenarCursos()
     TTabla &cursos = DataMod->TablaNivCurPl;
     if (!cursos.Active()) cursos.Open();
     for (cursos.First(); !cursos.Eof(); cursos.Next())
-        wwDBLookupComboNivCur->addItem(DeCp1252(cursos.FieldByName("NIVCUR")->AsString()));
+        wwDBLookupComboNivCur->addItem(DeCp1252(cursos.FieldByName(campo::NIVCUR)->AsString()));
     cursos.First();
     wwDBLookupComboNivCur->setCurrentIndex(cursos.IsEmpty() ? -1 : 0);
 }
@@ -280,14 +283,15 @@ std::string TFormAnadirGrupo::NivelCursoActual() const
 {
     TTabla &cursos = DataMod->TablaNivCurPl;
     if (!cursos.Active() || cursos.IsEmpty()) return "";
-    return cursos.FieldByName("NIVEL")->AsString() + cursos.FieldByName("CURSO")->AsString();
+    return cursos.FieldByName(campo::NIVEL)->AsString() + cursos.FieldByName(campo::CURSO)->AsString();
 }
 
 void TFormAnadirGrupo::wwDBLookupComboNivCurChange()
 {
     TTabla &cursos = DataMod->TablaNivCurPl;
     if (cursos.Active() && cursos.FindKey({NivCurActual()}))
-        lnivelcur->setText(DeCp1252(cursos.FieldByName("NIVEL")->AsString() + " " + cursos.FieldByName("CURSO")->AsString()));
+        lnivelcur->setText(DeCp1252(cursos.FieldByName(campo::NIVEL)->AsString() + " " +
+                                    cursos.FieldByName(campo::CURSO)->AsString()));
     else
         lnivelcur->setText(QStringLiteral("----"));
     EdGrupoChange();
@@ -297,8 +301,8 @@ void TFormAnadirGrupo::EdGrupoChange()
 {
     TTabla &cursos = DataMod->TablaNivCurPl;
     const bool hay = cursos.Active() && !cursos.IsEmpty();
-    const std::string nivel = hay ? cursos.FieldByName("NIVEL")->AsString() : "";
-    const std::string curso = hay ? cursos.FieldByName("CURSO")->AsString() : "";
+    const std::string nivel = hay ? cursos.FieldByName(campo::NIVEL)->AsString() : "";
+    const std::string curso = hay ? cursos.FieldByName(campo::CURSO)->AsString() : "";
     const std::string abrev =
         GrupoDesdePlantilla::ProponerAbrev(ACp1252(EdTurno->text()), nivel, curso, ACp1252(EdGrupo->text()));
     if (EdAbrev->text() != DeCp1252(abrev)) EdAbrev->setText(DeCp1252(abrev));   // runs EdAbrevChange
@@ -316,17 +320,17 @@ void TFormAnadirGrupo::wwDBGridGruposRowChanged()
 {
     if (enCambioFila_ || TablaGrup2.IsEmpty()) return;
     const auto texto = [this](const char *c) { return TablaGrup2.FieldByName(c)->AsString(); };
-    const std::string abrev = texto("ABREV");
+    const std::string abrev = texto(campo::ABREV);
     {
         // The edits follow the row without rebuilding the lists for each of them.
         enCambioFila_ = true;
         QSignalBlocker b1(EdTurno), b2(EdGrupo), b3(EdAbrev);
-        EdTurno->setText(DeCp1252(texto("TURNO")));
-        EdGrupo->setText(DeCp1252(texto("GRUPO")));
+        EdTurno->setText(DeCp1252(texto(campo::TURNO)));
+        EdGrupo->setText(DeCp1252(texto(campo::GRUPO)));
         EdAbrev->setText(DeCp1252(abrev));
         enCambioFila_ = false;
     }
-    grupo_->MostrarAsignaturas(abrev, texto("NIVEL") + texto("CURSO"), NivCurActual());
+    grupo_->MostrarAsignaturas(abrev, texto(campo::NIVEL) + texto(campo::CURSO), NivCurActual());
     MostrarOptativas();
 }
 
@@ -372,7 +376,8 @@ void TFormAnadirGrupo::BCrearGrupoClick()
     TTabla &cursos = DataMod->TablaNivCurPl;
     const bool hay = cursos.Active() && !cursos.IsEmpty();
     DatosGrupo g{ACp1252(EdTurno->text()), ACp1252(EdGrupo->text()), ACp1252(EdAbrev->text()),
-                 hay ? cursos.FieldByName("NIVEL")->AsString() : "", hay ? cursos.FieldByName("CURSO")->AsString() : ""};
+                 hay ? cursos.FieldByName(campo::NIVEL)->AsString() : "",
+                 hay ? cursos.FieldByName(campo::CURSO)->AsString() : ""};
     // The list of created groups is repainted after the creation, which leaves the lists as they
     // are: no row change of it rebuilds them meanwhile.
     enCambioFila_ = true;

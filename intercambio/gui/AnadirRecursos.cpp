@@ -10,6 +10,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,7 +31,7 @@ QStringList Departamentos()
     QStringList v;
     TTabla &d = DataMod->TablaDepart;
     if (!d.Active()) d.Open();
-    for (d.First(); !d.Eof(); d.Next()) v << DeCp1252(d.FieldByName("DEP")->AsString());
+    for (d.First(); !d.Eof(); d.Next()) v << DeCp1252(d.FieldByName(campo::DEP)->AsString());
     return v;
 }
 
@@ -141,7 +142,7 @@ TFormAnadirProfes::TFormAnadirProfes(QWidget *owner) : TFormAnadirRecursos(TipoA
     TTabla &temp = Temp();
     PrepararTablaTemp(TipoAnadir::Profes, DataMod->TablaProf, temp);
     temp.OnUpdateData = [this](TTabla &) { DataSourceProfTempUpdateData(); };
-    DBGridProfes->SetEditorNombrado("DEPART", "wwDBLookupDepartProf2");
+    DBGridProfes->SetEditorNombrado(campo::DEPART, "wwDBLookupDepartProf2");
     DBGridProfes->SetTabla(&temp);
     wwDBNavigator1->SetTabla(&temp);
     connect(wwDBLookupDepartProf, &QComboBox::currentTextChanged, this, &TFormAnadirProfes::wwDBLookupDepartProfChange);
@@ -188,11 +189,11 @@ TFormAnadirAulas::TFormAnadirAulas(QWidget *owner) : TFormAnadirRecursos(TipoAna
 
     TTabla &temp = Temp();
     PrepararTablaTemp(TipoAnadir::Aulas, DataMod->TablaAula, temp);
-    for (const auto &[campo, clave, defecto] : {std::tuple{"ABREV", "SAbrev", "Abrev"},
-                                                 std::tuple{"NOMBRE", "SNombre", "Nombre"},
-                                                 std::tuple{"MAXALUM", "SNalum", "N\xBA~Alum"},
-                                                 std::tuple{"EDIFICIO", "SEdif", "Edif"}})
-        if (TCampo *c = temp.FindField(campo)) c->DisplayLabel = TextoTraducido(clave, defecto);
+    for (const auto &[nombre, clave, defecto] : {std::tuple{campo::ABREV, "SAbrev", "Abrev"},
+                                                  std::tuple{campo::NOMBRE, "SNombre", "Nombre"},
+                                                  std::tuple{campo::MAXALUM, "SNalum", "N\xBA~Alum"},
+                                                  std::tuple{campo::EDIFICIO, "SEdif", "Edif"}})
+        if (TCampo *c = temp.FindField(nombre)) c->DisplayLabel = TextoTraducido(clave, defecto);
     DBGridAulas->SetTabla(&temp);
     wwDBNavigator1->SetTabla(&temp);
 }

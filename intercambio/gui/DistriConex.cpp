@@ -15,6 +15,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 
@@ -44,12 +45,12 @@ QFont FuenteRejilla()
 int ConexionDeFila(TTabla &conex)
 {
     if (!conex.Active() || conex.RecordCount() == 0) return NINGUNO;
-    return ConexionDeTexto(conex.FieldByName("ABREV")->AsString());
+    return ConexionDeTexto(conex.FieldByName(campo::ABREV)->AsString());
 }
 
 bool AbrevVacia(TTabla &conex)
 {
-    return conex.FieldByName("ABREV")->AsString().find_first_not_of(' ') == std::string::npos;
+    return conex.FieldByName(campo::ABREV)->AsString().find_first_not_of(' ') == std::string::npos;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/editorsesion.h"
 
 #include <QLineEdit>
@@ -124,7 +125,7 @@ CombinacionBusqueda *CajaTexto(QWidget *padre, const char *nombre, TTabla &texto
 {
     auto *c = new CombinacionBusqueda(padre);
     c->setObjectName(QString::fromLatin1(nombre));
-    c->SetLista(&textos, {"TEXTO"}, "TEXTO");
+    c->SetLista(&textos, {campo::TEXTO}, campo::TEXTO);
     c->lineEdit()->setMaxLength(25);
     c->setCurrentIndex(-1);
     return c;

@@ -5,6 +5,7 @@
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -181,14 +182,14 @@ void TFormIntercambiar::FormActivate()
         for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaNomAsgList, &d.TablaProfList,
                           &d.TablaGrupList, &d.TablaAulaList})
             Abrir(*t);
-        const std::vector<std::string> grupos{"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"};
+        const std::vector<std::string> grupos{campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO};
         for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfes, wwDBLookupComboDlgProfes1, wwDBLookupComboDlgProfes2})
-            c->SetLista(&d.TablaProfList, {"ABREV", "NOMBRE"}, "ABREV");
+            c->SetLista(&d.TablaProfList, {campo::ABREV, campo::NOMBRE}, campo::ABREV);
         for (CombinacionBusqueda *c : {wwDBLookupComboDlgGrupos, wwDBLookupComboDlgGrupos1, wwDBLookupComboDlgGrupos2})
-            c->SetLista(&d.TablaGrupList, grupos, "ABREV");
-        wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, {"ABREV", "NOMBRE"}, "ABREV");
+            c->SetLista(&d.TablaGrupList, grupos, campo::ABREV);
+        wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, {campo::ABREV, campo::NOMBRE}, campo::ABREV);
         for (CombinacionBusqueda *c : {wwDBLookupComboDlgNomAsg1, wwDBLookupComboDlgNomAsg2})
-            c->SetLista(&d.TablaNomAsgList, {"ABREV", "NOMBRE"}, "ABREV");
+            c->SetLista(&d.TablaNomAsgList, {campo::ABREV, campo::NOMBRE}, campo::ABREV);
         // Each lookup starts empty, as the dialog does before anything is typed.
         for (CombinacionBusqueda *c : {wwDBLookupComboDlgNomAsg1, wwDBLookupComboDlgGrupos1, wwDBLookupComboDlgProfes1,
                                        wwDBLookupComboDlgNomAsg2, wwDBLookupComboDlgGrupos2, wwDBLookupComboDlgProfes2})

@@ -8,6 +8,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/estadisticas.h"
@@ -173,8 +174,8 @@ void TMarcoSoluc::CrearComponentes()
     TabProfe = Pagina(PageControl, "TabProfe", "Prof.");
     Panel4 = cabecera(TabProfe, "Panel4");
     wwDBNavigatorProf = navegador(Panel4, "wwDBNavigatorProf", &TablaProf);
-    DBTAbrevProf = texto(Panel4, "DBTAbrevProf", &TablaProf, "ABREV");
-    DBTProf = texto(Panel4, "DBTProf", &TablaProf, "NOMBRE");
+    DBTAbrevProf = texto(Panel4, "DBTAbrevProf", &TablaProf, campo::ABREV);
+    DBTProf = texto(Panel4, "DBTProf", &TablaProf, campo::NOMBRE);
     static_cast<QHBoxLayout *>(Panel4->layout())->addStretch(1);
     DrawGridProf = rejilla(TabProfe, "DrawGridProf");
 
@@ -185,19 +186,19 @@ void TMarcoSoluc::CrearComponentes()
     Panel7->setLayout(new QHBoxLayout);
     Panel7->layout()->setContentsMargins(0, 0, 0, 0);
     Panel5->layout()->addWidget(Panel7);
-    DBTAbrevGrup = texto(Panel7, "DBTAbrevGrup", &TablaGrup, "ABREV");
-    DBTTurno = texto(Panel7, "DBTTurno", &TablaGrup, "TURNO");
-    DBTNivel = texto(Panel7, "DBTNivel", &TablaGrup, "NIVEL");
-    DBTCurso = texto(Panel7, "DBTCurso", &TablaGrup, "CURSO");
-    DBTGrupo = texto(Panel7, "DBTGrupo", &TablaGrup, "GRUPO");
+    DBTAbrevGrup = texto(Panel7, "DBTAbrevGrup", &TablaGrup, campo::ABREV);
+    DBTTurno = texto(Panel7, "DBTTurno", &TablaGrup, campo::TURNO);
+    DBTNivel = texto(Panel7, "DBTNivel", &TablaGrup, campo::NIVEL);
+    DBTCurso = texto(Panel7, "DBTCurso", &TablaGrup, campo::CURSO);
+    DBTGrupo = texto(Panel7, "DBTGrupo", &TablaGrup, campo::GRUPO);
     static_cast<QHBoxLayout *>(Panel5->layout())->addStretch(1);
     DrawGridGrup = rejilla(TabGrupo, "DrawGridGrup");
 
     TabAula = Pagina(PageControl, "TabAula", "Aula");
     Panel2 = cabecera(TabAula, "Panel2");
     wwDBNavigatorAula = navegador(Panel2, "wwDBNavigatorAula", &TablaAula);
-    DBTAbrevAula = texto(Panel2, "DBTAbrevAula", &TablaAula, "ABREV");
-    DBTAula = texto(Panel2, "DBTAula", &TablaAula, "NOMBRE");
+    DBTAbrevAula = texto(Panel2, "DBTAbrevAula", &TablaAula, campo::ABREV);
+    DBTAula = texto(Panel2, "DBTAula", &TablaAula, campo::NOMBRE);
     static_cast<QHBoxLayout *>(Panel2->layout())->addStretch(1);
     DrawGridAula = rejilla(TabAula, "DrawGridAula");
 
@@ -356,15 +357,19 @@ void TMarcoSoluc::Conectar()
     TablaAula.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceAulaDataChange(); };
 
     connect(wwDBNavigatorProf, &NavegadorDatos::BuscarPulsado, this, [this] {
-        if (DataMod) BuscarEntidad(TablaProf, DataMod->TablaProfList, TitulosBusqueda().profes.c_str(), {"ABREV", "NOMBRE"});
+        if (DataMod)
+            BuscarEntidad(TablaProf, DataMod->TablaProfList, TitulosBusqueda().profes.c_str(),
+                          {campo::ABREV, campo::NOMBRE});
     });
     connect(wwDBNavigatorGrup, &NavegadorDatos::BuscarPulsado, this, [this] {
         if (DataMod)
             BuscarEntidad(TablaGrup, DataMod->TablaGrupList, TitulosBusqueda().grupos.c_str(),
-                          {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
+                          {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
     });
     connect(wwDBNavigatorAula, &NavegadorDatos::BuscarPulsado, this, [this] {
-        if (DataMod) BuscarEntidad(TablaAula, DataMod->TablaAulaList, TitulosBusqueda().aulas.c_str(), {"ABREV", "NOMBRE"});
+        if (DataMod)
+            BuscarEntidad(TablaAula, DataMod->TablaAulaList, TitulosBusqueda().aulas.c_str(),
+                          {campo::ABREV, campo::NOMBRE});
     });
 
     // The user entering or leaving the frame's pages.
@@ -575,7 +580,7 @@ void TMarcoSoluc::LlenarFilasVista(TTabla &tabla)
         TBookmark marca = tabla.GetBookmark();
         tabla.DisableControls();
         tabla.First();
-        TCampo *id = tabla.FindField("ID");
+        TCampo *id = tabla.FindField(campo::ID);
         while (id && !tabla.Eof() && static_cast<int>(filas_.size()) < MaxFilasVista) {
             const int v = id->AsInteger();
             // Records without a slot (1000 or more, or negative) have no row.
@@ -645,7 +650,8 @@ void TMarcoSoluc::DataSourceEntidadDataChange(TTabla &tabla, TRecurso *recursos,
                                               QWidget *todos)
 {
     if (!recursos) return;
-    const std::string abrev = tabla.Active() && !tabla.IsEmpty() ? tabla.FieldByName("ABREV")->AsString() : std::string();
+    const std::string abrev =
+        tabla.Active() && !tabla.IsEmpty() ? tabla.FieldByName(campo::ABREV)->AsString() : std::string();
     Recursos = recursos;
     RecursoActual = 0;
     const int n = CuentaRecursos(recursos);
@@ -677,7 +683,7 @@ void TMarcoSoluc::SeguirDatos(const QString &paginaDatos, const std::string &abr
         if (paginaDatos != QLatin1String(p.datos) || PageControl->currentWidget() != p.propia) continue;
         if (!p.tabla->Active()) return;
         if (DataMod) DataMod->EnSincronizacion = 1;
-        p.tabla->SetIndexName("ABREV");
+        p.tabla->SetIndexName(campo::ABREV);
         p.tabla->FindKey({abrev});
         if (DataMod) DataMod->EnSincronizacion = 0;
         return;
@@ -772,7 +778,7 @@ void TMarcoSoluc::MostrarSesionDeInforme()
     if (TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr) info->PonerHoras(QString());
     TTabla *t = TablaInforme();
     if (!t || !t->Active() || t->IsEmpty()) return;
-    TCampo *pos = t->FindField("POSICION");
+    TCampo *pos = t->FindField(campo::POSICION);
     if (pos) SincronizarInfoSesion(pos->AsInteger(), -1);
 }
 
@@ -837,16 +843,16 @@ void TMarcoSoluc::BuscarEntidad(TTabla &tabla, TTabla &lista, const char *titulo
     connect(busca, &QLineEdit::textEdited, &d, [&lista](const QString &t) {
         const std::string buscado = ACp1252(t);
         lista.First();
-        while (!lista.Eof() && lista.FieldByName("ABREV")->AsString().compare(0, buscado.size(), buscado) != 0)
+        while (!lista.Eof() && lista.FieldByName(campo::ABREV)->AsString().compare(0, buscado.size(), buscado) != 0)
             lista.Next();
         if (lista.Eof()) lista.First();
     });
     if (d.exec() != QDialog::Accepted || lista.IsEmpty()) return;
-    const std::string abrev = lista.FieldByName("ABREV")->AsString();
+    const std::string abrev = lista.FieldByName(campo::ABREV)->AsString();
     TBookmark antes = tabla.GetBookmark();
     tabla.DisableControls();
     tabla.First();
-    while (!tabla.Eof() && tabla.FieldByName("ABREV")->AsString() != abrev) tabla.Next();
+    while (!tabla.Eof() && tabla.FieldByName(campo::ABREV)->AsString() != abrev) tabla.Next();
     if (tabla.Eof()) tabla.GotoBookmark(antes);
     tabla.EnableControls();
 }

@@ -8,6 +8,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/comentarios.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/gui/EditarSesion.h"
@@ -157,7 +158,7 @@ int TMarcoSoluc::SesionDeFila() const
 {
     TTabla *t = TablaInforme();
     if (!t || !t->Active() || t->IsEmpty()) return -1;
-    const TCampo *pos = t->FindField("POSICION");
+    const TCampo *pos = t->FindField(campo::POSICION);
     const int s = pos ? pos->AsInteger() : -1;
     // A row written before the sessions were rebuilt may name one that is gone.
     return s >= 0 && s <= UltimaSesion && s < MaxSesiones ? s : -1;

@@ -16,6 +16,7 @@
 #include "motor/pila.h"
 #include "motor/reinicio.h"
 #include "plataforma/tabla.h"
+#include "principal/tablastrabajo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,10 +45,7 @@ protected:
         EsPonerTodas = 0;
         ComprobacionesActivas = 1;
         errores_.Close();
-        errores_.SetDatabaseName(carpeta_.Ruta());
-        errores_.SetTableName("errores.dbf");
-        errores_.FieldDefs = {dbf::CampoTexto("TEXTO", 100), dbf::CampoTexto("TABLA", 20),
-                              dbf::CampoEntero16("LINEA"), dbf::CampoEntero16("ITEM")};
+        PrepararTabla(errores_, carpeta_.Ruta(), *BuscarEsquema("errores.dbf"));
         errores_.CreateTable();
         errores_.Open();
         TablasDatos t;

@@ -521,9 +521,7 @@ namespace {
 void CrearInciden(const std::string &carpeta, bool conFila)
 {
     TTabla t;
-    t.SetDatabaseName(carpeta);
-    t.SetTableName("Inciden.dbf");
-    t.FieldDefs = {dbf::CampoEntero32("NASIG"), dbf::CampoTexto("TEXTO", 200)};
+    PrepararTabla(t, carpeta, EsquemaIncidencias());
     t.CreateTable();
     if (!conFila) return;
     t.Open();

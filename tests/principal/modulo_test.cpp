@@ -6,6 +6,8 @@
 #include "comun/falsos.h"
 #include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
+#include "intercambio/plantillas.h"
+#include "motor/recursosgen.h"
 #include "plataforma/archivos.h"
 
 #include <gtest/gtest.h>
@@ -179,29 +181,16 @@ TEST_F(Modulo, ElMarcoDeDatosAlcanzaLasTablasDelModulo)
 
 TEST_F(Modulo, ElModuloAbreTodasSusTablas)
 {
-    // The weight sets and the templates ship with the program; stand-ins with their fields.
-    auto crear = [](const std::string &carpeta, const char *nombre,
-                    std::vector<dbf::DefCampo> campos) {
+    // The weight sets and the templates ship with the program: made empty from their schemas.
+    auto crear = [](const std::string &carpeta, const EsquemaTabla &e) {
         fs::create_directories(carpeta);
         TTabla t;
-        t.SetDatabaseName(carpeta);
-        t.SetTableName(nombre);
-        t.FieldDefs = std::move(campos);
+        PrepararTabla(t, carpeta, e);
         t.CreateTable();
     };
     const std::string pl = carpeta_ / "Plantillas/general";
-    crear(CarpetaTrabajo, "confgen.DBF", {dbf::CampoTexto("NOMBRE", 40)});
-    crear(pl, "NomAsgpl.dbf",
-          {dbf::CampoEntero16("N"), dbf::CampoTexto("ABREV", 4), dbf::CampoTexto("ABREV8", 8),
-           dbf::CampoTexto("NOMBRE", 40), dbf::CampoEntero16("POND"),
-           dbf::CampoTexto("COLORFUENT", 10), dbf::CampoTexto("COLORFONDO", 10),
-           dbf::CampoEntero16("ESTILOFOND")});
-    crear(pl, "NivCurPl.dbf",
-          {dbf::CampoTexto("NIVCUR", 8), dbf::CampoTexto("NIVEL", 5), dbf::CampoTexto("CURSO", 3)});
-    crear(pl, "AsigCurPl.DBF",
-          {dbf::CampoEntero32("N"), dbf::CampoTexto("NIVCUR", 8), dbf::CampoTexto("ABREV", 4),
-           dbf::CampoTexto("BLOQUE", 1), dbf::CampoTexto("NHORAS", 3),
-           dbf::CampoTexto("SESIONES", 28)});
+    crear(CarpetaTrabajo, EsquemaConfGen());
+    for (const EsquemaTabla &e : EsquemasPlantilla()) crear(pl, e);
 
     auto tablas = dm_->Tablas();
     ASSERT_EQ(tablas.size(), 38u);
@@ -561,18 +550,13 @@ TEST_F(Modulo, PlantillasRechazanCursoYAsignaturaRepetidos)
     const std::string pl = carpeta_ / "plantillas/ESO";
     fs::create_directories(pl);
     dm_->FijarCarpetaPlantilla(pl);
-    auto crear = [&pl](const char *nombre, std::vector<dbf::DefCampo> campos) {
+    // The courses and the subjects of each course, made empty from their schemas.
+    for (const EsquemaTabla &e : EsquemasPlantilla()) {
+        if (e.archivo == "NomAsgpl.dbf") continue;
         TTabla t;
-        t.SetDatabaseName(pl);
-        t.SetTableName(nombre);
-        t.FieldDefs = std::move(campos);
+        PrepararTabla(t, pl, e);
         t.CreateTable();
-    };
-    crear("NivCurPl.dbf",
-          {dbf::CampoTexto("NIVCUR", 8), dbf::CampoTexto("NIVEL", 5), dbf::CampoTexto("CURSO", 3)});
-    crear("AsigCurPl.DBF", {dbf::CampoEntero32("N"), dbf::CampoTexto("NIVCUR", 8),
-                            dbf::CampoTexto("ABREV", 4), dbf::CampoTexto("BLOQUE", 1),
-                            dbf::CampoTexto("NHORAS", 3), dbf::CampoTexto("SESIONES", 28)});
+    }
 
     TTabla &cursos = dm_->TablaNivCurPl;
     cursos.Open();

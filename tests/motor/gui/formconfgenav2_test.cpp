@@ -1,6 +1,7 @@
 // The weight-set editor on the generation dialog's cursor over "confgen.DBF", and the incidents
 // list of a run.
 #include "motor/generacion.h"
+#include "motor/incidencias.h"
 #include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/FormIncidencias.h"
 #include "motor/recursosgen.h"
@@ -9,6 +10,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 
 #include "comun/carpeta_temporal.h"
@@ -131,10 +133,7 @@ TEST(Incidencias, ListaEnOrdenDeLineaEImprimir)
 {
     CarpetaTemporal dir;
     TTabla t;
-    t.SetDatabaseName(dir.Ruta());
-    t.SetTableName("Inciden.dbf");
-    t.FieldDefs = {dbf::CampoEntero16("NASIG"), dbf::CampoTexto("TEXTO", 200)};
-    t.IndexDefs = {{"NASIG", "NASIG"}};
+    PrepararTabla(t, dir.Ruta(), EsquemaIncidencias());
     t.CreateTable();
     t.Open();
     for (int n : {30, 10, 20}) {
