@@ -35,6 +35,7 @@ struct Miembro {
     int *ocupGrupo; // effective group, teacher and room occupancies (null when none)
     int *ocupProfe;
     int *ocupAula;
+    int listado = -1;   // a session whose ring Apartar would answer 0 for again (see there)
 };
 
 Miembro Situar(TSesion &m, int c, int *conflictos)
@@ -58,13 +59,34 @@ bool TieneRecursoPropio(const TSesion &m)
            (Concreto(m.Aula) && !Concreto(m.AulaReasig));
 }
 
+// Whether the ring of s is a twin of m's ring (AnillosGemelos from m.Siguiente). Every member of
+// a twin has its line and length in the ring of s, the first one walked (m.Siguiente) too: one walk
+// of the ring of s, stopped at the match, rules out most sessions before the whole test.
+bool Gemelo(const TSesion &m, int s)
+{
+    const int a = m.Siguiente;
+    if (a >= 0 && a < MaxSesiones && a != s) {
+        const TSesion &primero = Sesiones[a];
+        bool par = false;
+        RecorrerAnillo(s, [&](int k) {
+            par = Sesiones[k].Linea == primero.Linea && Sesiones[k].Longitud == primero.Longitud;
+            return !par;
+        });
+        if (!par) return false;
+    }
+    return AnillosGemelos(a, s) != 0;
+}
+
 bool GemeloEnCelda(const Miembro &x)
 {
     if (x.m.TIPO == 'G' || !TieneRecursoPropio(x.m)) return false;
+    // One session often holds the cell in the group, the teacher and the room: tested once.
+    int probada = -1;
     for (const int *ocup : {x.ocupGrupo, x.ocupProfe, x.ocupAula}) {
         int s = SesionEn(ocup, x.celda);
-        if (s >= 0 && Sesiones[s].Posicion == x.m.Posicion && AnillosGemelos(x.m.Siguiente, s))
-            return true;
+        if (s < 0 || s == probada) continue;
+        probada = s;
+        if (Sesiones[s].Posicion == x.m.Posicion && Gemelo(x.m, s)) return true;
     }
     return false;
 }
@@ -139,14 +161,20 @@ bool DentroDelDia(const Miembro &x)
 // Lists the ring of s, or answers that it may not be moved. 1 when stored, 0 when already listed
 // or the list is full, -1 when the ring is fixed or in the chain (or any ring in the way will do
 // as a refusal: BastaPrimerConflicto).
-int Apartar(const Miembro &x, int s)
+int Apartar(Miembro &x, int s)
 {
+    // The same session meets the member in its group, teacher and room, cell after cell. Once its
+    // ring is listed among the entries a listing looks through (or the list is full, or it was
+    // there already), the list only grows: listing it again answers 0.
+    if (s == x.listado) return 0;
     if (Inamovible(s) || BastaPrimerConflicto) return -1;
-    return AnadirConflicto(x.conflictos, s);
+    const int r = AnadirConflicto(x.conflictos, s);
+    x.listado = r == 0 || x.conflictos[ConflictosVistos] == -1 ? s : -1;
+    return r;
 }
 
 // Buildings: within one day part a teacher stays in one building.
-bool EdificiosDelDia(const Miembro &x)
+bool EdificiosDelDia(Miembro &x)
 {
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
     if (!CambioEdifCortes || !linea || linea->EDIFICIO == 0) return true;
@@ -424,11 +452,30 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
     return n + x.span - liberadas <= 2 * Profes[t].MAXHDIA;
 }
 
+// Whether a ring sits on one of the member's cells in its group, teacher or room.
+bool CeldasTomadas(const Miembro &x)
+{
+    for (int k = x.celda; k < x.celda + x.span; ++k)
+        if (SesionEn(x.ocupGrupo, k) >= 0 || SesionEn(x.ocupProfe, k) >= 0 || SesionEn(x.ocupAula, k) >= 0)
+            return true;
+    return false;
+}
+
+// With BastaPrimerConflicto any ring on the member's cells refuses it, whichever step meets it first
+// (the twin test, or the cell walk that would list it), and no step before it can accept. For a
+// member that chooses no teacher or room the steps have nothing else to do, so the cells are looked
+// at first; a member that chooses one goes through them in order, its choice or incident included.
+bool RechazoInmediato(const Miembro &x)
+{
+    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO && CeldasTomadas(x);
+}
+
 } // namespace
 
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
 {
     Miembro x = Situar(m, c, conflictos);
+    if (RechazoInmediato(x)) return ResInamovible;
     if (GemeloEnCelda(x)) return ResGemeloEnCelda;
     if (!DentroDelDia(x)) return ResFueraDeDia;
     if (!EdificiosDelDia(x)) return ResInamovible;

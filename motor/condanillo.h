@@ -18,7 +18,9 @@ constexpr int ResSinProfeElegido = 36;   // a '*' teacher with none chosen; an i
 // Checks member m (a record of Sesiones) with its ring based at cell c. May write AulaElegida of
 // members of m's ring and EleccionAulas, and note an incident. prefer is the preferences level: a
 // '*' room is chosen only among rooms whose week marks lie below 'p' (prefer not 0) or at most
-// 'p' (prefer 0).
+// 'p' (prefer 0). With BastaPrimerConflicto set, a member with no '*' teacher or room is refused
+// with ResInamovible as soon as a ring sits on one of its cells, before the other steps (whose
+// codes would refuse it all the same).
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer);
 
 // Fills the Uso field of EleccionAulas for a member of a '*' room: 0 for the room a placed session

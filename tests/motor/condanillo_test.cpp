@@ -173,6 +173,48 @@ TEST_F(CondAnillo, AnilloFijoOEnCadena)
     }
 }
 
+// A ring met again (the same session in the group and the room, cell after cell) is looked for only
+// among the first ten entries: listed there, it is not listed again; listed beyond them, it is
+// listed at every meeting until the list is full.
+TEST_F(CondAnillo, UnAnilloYaListadoSoloSeBuscaEnLasDiezPrimerasEntradas)
+{
+    int s = Sesion(0);            // MAT 1A ANA AU1
+    int puesta = Colocada(2, 0);  // LEN 1A LUIS AU1: group and room, cells 0 and 1
+    std::vector<int> otros;
+    for (int i = 0; i < MaxConflictos; ++i) otros.push_back(Sesion(1));
+    struct {
+        int antes, total, veces;
+    } casos[] = {{0, 1, 1}, {9, 10, 1}, {10, 14, 4}, {18, 20, 2}, {MaxConflictos, MaxConflictos, 0}};
+    for (const auto &k : casos) {
+        Limpiar();
+        std::copy(otros.begin(), otros.begin() + k.antes, lista);
+        EXPECT_EQ(Comprobar(s, 0), k.total) << k.antes;
+        EXPECT_EQ(std::count(std::begin(lista), std::end(lista), puesta), k.veces) << k.antes;
+    }
+}
+
+// At the last level (BastaPrimerConflicto) any ring on the member's cells refuses it, a twin as
+// much as a movable ring, and nothing is listed.
+TEST_F(CondAnillo, BastaPrimerConflictoRechazaConCualquierAnilloEnSusCeldas)
+{
+    int s = Sesion(0);   // MAT 1A ANA AU1
+    struct {
+        int linea;   // of the session placed at cell 0; -1 none
+        int sinBasta, conBasta;
+    } casos[] = {{-1, 0, 0}, {2, 1, ResInamovible}, {1, 1, ResInamovible}, {0, ResGemeloEnCelda, ResInamovible}};
+    for (const auto &k : casos) {
+        int puesta = k.linea < 0 ? -1 : Colocada(k.linea, 0);
+        Limpiar();
+        EXPECT_EQ(Comprobar(s, 0), k.sinBasta) << k.linea;
+        Limpiar();
+        BastaPrimerConflicto = true;
+        EXPECT_EQ(Comprobar(s, 0), k.conBasta) << k.linea;
+        BastaPrimerConflicto = false;
+        EXPECT_EQ(NumConflictos(lista), 0) << k.linea;
+        if (puesta >= 0) QuitarAnillo(puesta);
+    }
+}
+
 TEST_F(CondAnillo, UnaSesionDeLaAsignaturaPorGrupoYDia)
 {
     int puesta = Colocada(0, 6);     // MAT 1A on day 0, hour 3
