@@ -23,6 +23,11 @@ struct CasoSesiones {
     const char *sesi;
 };
 
+void PrintTo(const CasoSesiones &c, std::ostream *os)
+{
+    *os << ::testing::PrintToString(std::string(c.nhoras)) << " -> " << ::testing::PrintToString(std::string(c.sesi));
+}
+
 class Sesiones : public ::testing::TestWithParam<CasoSesiones> {};
 
 TEST_P(Sesiones, RepartenLasHorasEnSesionesDeUnaODosHoras)

@@ -1,5 +1,6 @@
 #include "tablas_datos.h"
 
+#include "comun/pagina_datos.h"
 #include "datos/paginasdatos.h"
 #include "datos/renumerar.h"
 #include "plataforma/tabla.h"
@@ -22,6 +23,13 @@ struct CasoDestino {
     PaginaDatos pagina;
     const char *campo;
 };
+
+void PrintTo(const CasoDestino &c, std::ostream *os)
+{
+    *os << c.tabla << " item " << c.item << " -> ";
+    PrintTo(c.pagina, os);
+    *os << " " << c.campo;
+}
 
 class Destinos : public ::testing::TestWithParam<CasoDestino> {};
 

@@ -76,6 +76,11 @@ struct CasoVersion {
     char caracter11;
 };
 
+void PrintTo(const CasoVersion &c, std::ostream *os)
+{
+    *os << "version " << c.version << ", byte 11 '" << c.caracter11 << "'";
+}
+
 class PorVersion : public Antiguos, public ::testing::WithParamInterface<CasoVersion> {};
 
 TEST_P(PorVersion, LeeCadaBloqueSegunSuDisposicion)
@@ -308,6 +313,11 @@ struct CasoMalo {
     std::string (*archivo)();
     const char *mensaje;
 };
+
+void PrintTo(const CasoMalo &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
 
 std::string Completo()
 {

@@ -27,6 +27,11 @@ struct CasoFalla {
     Falla falla;
 };
 
+void PrintTo(const CasoFalla &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
 class EscrituraFallida : public PruebaArchivos, public ::testing::WithParamInterface<CasoFalla> {
 protected:
     void SetUp() override

@@ -177,6 +177,11 @@ struct CasoMalo {
     const char *mensaje;
 };
 
+void PrintTo(const CasoMalo &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
 std::string SolucE()
 {
     return antiguo::ArchivoSoluc('E', Sesiones7('E'), "Notas");

@@ -4,6 +4,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/pagina_datos.h"
 #include "datos/Error.h"
 #include "datos/edicionviva.h"
 #include "datos/gui/DialogosAnadir.h"
@@ -176,6 +177,12 @@ struct CasoRenombre {
     std::vector<int> lineas;
     bool recargaAsigProf;
 };
+
+void PrintTo(const CasoRenombre &c, std::ostream *os)
+{
+    PrintTo(c.pagina, os);
+    *os << " " << c.viejo << " -> " << c.nuevo;
+}
 
 class Renombre : public Viva, public ::testing::WithParamInterface<CasoRenombre> {};
 
@@ -456,6 +463,12 @@ struct CasoRegla {
     const char *asig, *nhoras, *sesi;
     const char *asigTras, *sesiTras;
 };
+
+void PrintTo(const CasoRegla &c, std::ostream *os)
+{
+    PrintTo(c.pagina, os);
+    *os << " " << ::testing::PrintToString(std::string(c.asig)) << " " << ::testing::PrintToString(std::string(c.nhoras)) << " " << ::testing::PrintToString(std::string(c.sesi));
+}
 
 class Reglas : public Viva, public ::testing::WithParamInterface<CasoRegla> {};
 

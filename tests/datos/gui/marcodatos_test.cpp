@@ -5,6 +5,7 @@
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "comun/idioma_prueba.h"
+#include "comun/pagina_datos.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
 #include "tabla_danada.h"
@@ -173,6 +174,12 @@ struct CasoSalida {
     const char *tablaActual;   // the data module's table the commit leaves current
 };
 
+void PrintTo(const CasoSalida &c, std::ostream *os)
+{
+    PrintTo(c.pagina, os);
+    *os << " leaves " << c.tablaActual;
+}
+
 class SalidaDePagina : public Marco, public ::testing::WithParamInterface<CasoSalida> {};
 
 TEST_P(SalidaDePagina, SinFallosMarcaLosDatosModificadosYLimpiaLasBanderas)
@@ -233,6 +240,11 @@ struct CasoComprobacion {
     void (*estropear)();
 };
 
+void PrintTo(const CasoComprobacion &c, std::ostream *os)
+{
+    *os << c.nombre;
+}
+
 class SumaDeComprobaciones : public Marco, public ::testing::WithParamInterface<CasoComprobacion> {};
 
 TEST_P(SumaDeComprobaciones, UnFalloEnCualquierTablaAbreElPanelDeErrores)
@@ -290,6 +302,13 @@ struct CasoSalto {
     int fila;              // 1-based row of the positioned table
     const char *columna;   // field of the selected column; "" when none is checked
 };
+
+void PrintTo(const CasoSalto &c, std::ostream *os)
+{
+    *os << c.tabla << " line " << c.linea << " item " << c.item << " -> ";
+    PrintTo(c.pagina, os);
+    *os << " " << c.tablaPosicionada << " row " << c.fila << " " << c.columna;
+}
 
 class SaltoDeError : public Marco, public ::testing::WithParamInterface<CasoSalto> {};
 
@@ -360,6 +379,12 @@ struct CasoEntidad {
     const char *maestra;
     int linea;             // slot of a line the page's first entity owns
 };
+
+void PrintTo(const CasoEntidad &c, std::ostream *os)
+{
+    PrintTo(c.pagina, os);
+    *os << " " << c.maestra << " line " << c.linea;
+}
 
 class VueltaAlMarco : public Marco, public ::testing::WithParamInterface<CasoEntidad> {};
 
