@@ -1,6 +1,7 @@
 #include "datos/Error.h"
 
 #include "datos/mensajeserror.h"
+#include "datos/reinicio.h"
 #include "datos/tablasdatos.h"
 #include "motor/avisos.h"
 #include "motor/busquedas.h"
@@ -62,6 +63,12 @@ void AvisarError(const char *texto, const char *tabla, int linea, int item)
 {
     if (AvisosEscritos.insert({texto, tabla, linea, item}).second)
         AnadirError(texto, tabla, linea, item);
+}
+
+void ReiniciarErrores()
+{
+    HayErroresAsig = 0;
+    AvisosEscritos.clear();
 }
 
 void VaciarErrores()

@@ -10,20 +10,10 @@
 // them) and write each file through a temporary renamed over the target, so a failure leaves the
 // destination file as it was. Values read from the tool are checked before they are merged.
 
-#include "plataforma/servicio.h"
 
 #include <string>
 
 class TTabla;
-
-// The folder choice the two buttons ask for. The GUI installs one while the data frame lives (tests
-// a scripted one); without one the frame uses the desktop's folder dialog.
-class ElectorCarpeta {
-public:
-    virtual ~ElectorCarpeta() = default;
-    // The folder chosen (a UTF-8 path), or empty when the user cancelled; cp1252 caption.
-    virtual std::string ElegirCarpeta(const std::string &titulo) = 0;
-};
 
 // <CarpetaTrabajo>/Departamentos.
 std::string CarpetaDepartamentos();

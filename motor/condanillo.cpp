@@ -331,6 +331,40 @@ int ProfeDeAula(const TSesion &m)
     return m.Profe;
 }
 
+// The rooms whose abbreviation fits the room pattern of a line, in index order.
+void AulasDelPatronFresco(const TLineaAsig &linea, std::vector<int> &aulas)
+{
+    aulas.clear();
+    for (int i = 0; i < NumAulas; ++i)
+        if (Aulas[i].ID != NINGUNO && CoincideComodin(linea.AULA, Aulas[i].ABREV, 0)) aulas.push_back(i);
+}
+
+// The same within a sweep, where rooms and lines do not change: kept per line from its first
+// question in the sweep (counting the rooms' use and choosing one ask it twice in a row).
+struct AulasDelPatron {
+    unsigned barrido = 0;
+    std::vector<int> aulas;
+};
+TablaBarrido<AulasDelPatron> aulasDelPatron;
+
+const std::vector<int> &AulasQueEncajan(int l, const TLineaAsig &linea)
+{
+    static std::vector<int> fresco;
+    AulasDelPatron *e = aulasDelPatron.Entrada(l, std::min(NumLineasAsig, MaxLineasAsig));
+    if (!e) {
+        AulasDelPatronFresco(linea, fresco);
+        return fresco;
+    }
+    if (e->barrido != NumeroBarrido()) {
+        AulasDelPatronFresco(linea, e->aulas);
+        e->barrido = NumeroBarrido();
+    } else if (VerificarCachesBusqueda) {
+        AulasDelPatronFresco(linea, fresco);
+        ComprobarCache(fresco == e->aulas);
+    }
+    return e->aulas;
+}
+
 // Room choice: whether room i may take the member's cells.
 bool AulaLibre(const Miembro &x, int i, unsigned char prefer)
 {
@@ -377,8 +411,7 @@ bool ElegirAula(const Miembro &x, unsigned char prefer)
     if (!linea || !EleccionAulas) return false;
     for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].Holgura = EleccionAulas[i].Uso = NoCuenta;
     ContarUsoAulas(x.m);
-    for (int i = 0; i < NumAulas; ++i) {
-        if (Aulas[i].ID == NINGUNO || !CoincideComodin(linea->AULA, Aulas[i].ABREV, 0)) continue;
+    for (int i : AulasQueEncajan(x.m.Linea, *linea)) {
         if (!AulaLibre(x, i, prefer)) continue;
         if (EleccionAulas[i].ProfeAsignado == NINGUNO)
             EleccionAulas[i].Holgura = Holgura(x.m, Aulas[i]);
@@ -465,9 +498,9 @@ bool CeldasTomadas(const Miembro &x)
 // (the twin test, or the cell walk that would list it), and no step before it can accept. For a
 // member that chooses no teacher or room the steps have nothing else to do, so the cells are looked
 // at first; a member that chooses one goes through them in order, its choice or incident included.
-bool RechazoInmediato(const Miembro &x)
+bool CeldasPrimero(const Miembro &x)
 {
-    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO && CeldasTomadas(x);
+    return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO;
 }
 
 } // namespace
@@ -475,13 +508,17 @@ bool RechazoInmediato(const Miembro &x)
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
 {
     Miembro x = Situar(m, c, conflictos);
-    if (RechazoInmediato(x)) return ResInamovible;
-    if (GemeloEnCelda(x)) return ResGemeloEnCelda;
+    const bool celdasPrimero = CeldasPrimero(x);
+    if (celdasPrimero && CeldasTomadas(x)) return ResInamovible;
+    // Past this test, cells looked at first are free: no twin sits there, and the cell walk would find
+    // nothing to list or choose.
+    if (!celdasPrimero && GemeloEnCelda(x)) return ResGemeloEnCelda;
     if (!DentroDelDia(x)) return ResFueraDeDia;
     if (!EdificiosDelDia(x)) return ResInamovible;
     if (!UnaAlDia(x)) return ResInamovible;
     int liberadas = 0;
-    if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
+    if (!celdasPrimero)
+        if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
     if (!DentroDelMaximoDiario(x, liberadas)) return ResMaxHorasDia;
     return NumConflictos(conflictos);
 }
@@ -500,11 +537,9 @@ int ContarUsoAulas(const TSesion &m)
     const TLineaAsig *linea = LineaAsig(m.Linea);
     if (!linea) return 1;
     int celdas = std::min(NumDias * NumHoras * 2, NumCeldasSemana);
-    for (int i = 0; i < NumAulas; ++i) {
-        if (Aulas[i].ID == NINGUNO || !CoincideComodin(linea->AULA, Aulas[i].ABREV, 0)) continue;
+    for (int i : AulasQueEncajan(m.Linea, *linea))
         EleccionAulas[i].Uso = static_cast<int>(std::count_if(
             Aulas[i].Ocupacion, Aulas[i].Ocupacion + celdas, [](int v) { return v >= 0; }));
-    }
     return 1;
 }
 

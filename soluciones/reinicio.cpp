@@ -4,8 +4,13 @@
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/informe.h"
+#include "soluciones/informessesiones.h"
+#include "soluciones/intercambiar.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/vista.h"
+
+#include <algorithm>
+#include <iterator>
 
 void ReiniciarSoluciones()
 {
@@ -16,4 +21,13 @@ void ReiniciarSoluciones()
     OrigenArrastre = TOrigenArrastre{};
     DescSesionEditada = TDescSesionEditada{{}, {}, {}, {}, {}, {}, {}, {}, {}, -1};
     ColocacionBloqueada = 0;
+}
+
+void ReiniciarTodoSoluciones()
+{
+    ReiniciarSoluciones();
+    DatosIntercambio = TDatosIntercambio{};
+    ClaveOrdenInforme.clear();
+    std::fill(std::begin(FilasVista), std::end(FilasVista), 0);
+    NumFilasVista = 0;
 }

@@ -5,3 +5,9 @@
 // set, a file read, a new or merged solution) calls it, since that state describes the solution
 // it replaced; the test fixtures call it before each test.
 void ReiniciarSoluciones();
+
+// ReiniciarSoluciones, and what the program keeps for its whole run, across data sets: the swap
+// dialog's last values (DatosIntercambio), the report sort key of the last title click
+// (ClaveOrdenInforme) and the rows of the all-entities view established last (FilasVista, which
+// every view refills when it is established). Only the test fixtures call it.
+void ReiniciarTodoSoluciones();

@@ -12,6 +12,7 @@
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/modelotabla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -21,7 +22,6 @@
 #include "principal/campos.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -236,9 +236,7 @@ void TMarcoDatos::BCrearAsignaturasClick()
 
 std::string TMarcoDatos::ElegirCarpetaDepart(const char *clave, const char *defecto)
 {
-    const std::string titulo = TextoMensaje(clave, defecto);
-    if (ElectorCarpeta *e = Instalado<ElectorCarpeta>()) return e->ElegirCarpeta(titulo);
-    return ARuta(QFileDialog::getExistingDirectory(this, DeCp1252(titulo)));
+    return ARuta(PreguntarCarpeta(this, DeCp1252(TextoMensaje(clave, defecto))));
 }
 
 void TMarcoDatos::BExportarDepartClick()

@@ -10,8 +10,9 @@
 #include "plataforma/campo.h"
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/busquedadatos.h"
-#include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/componentes.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -27,8 +28,8 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -38,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 TTabla *TablaPlActual = nullptr;
@@ -180,12 +182,6 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
         };
     }
     connect(DBGridAsigCurPl, &RejillaDatos::Entrada, this, &TMarcoPlanti::DBGridAsigCurPlEnter);
-    PedirNombre = [this] {
-        bool ok = false;
-        QString s = QInputDialog::getText(this, DeCp1252(TextoTraducido("SNombre", "Nombre")), QString(), QLineEdit::Normal,
-                                          QString(), &ok);
-        return ok ? ACp1252(s) : std::string();
-    };
 }
 
 TMarcoPlanti::~TMarcoPlanti() { FormDestroy(); }
@@ -309,7 +305,9 @@ void TMarcoPlanti::cbPlantillasChange()
 
 void TMarcoPlanti::BCrearPlantillaClick()
 {
-    const std::string nombre = PedirNombre ? PedirNombre() : std::string();
+    const std::optional<QString> texto =
+        PreguntarTexto(this, DeCp1252(TextoTraducido("SNombre", "Nombre")), QString());
+    const std::string nombre = texto ? ACp1252(*texto) : std::string();
     if (nombre.empty() || !CrearPlantilla(nombre)) return;
     // A name listed already is chosen, not listed twice.
     if (cbPlantillas->findText(DeCp1252(nombre)) < 0) cbPlantillas->addItem(DeCp1252(nombre));

@@ -62,10 +62,6 @@ public:
     void SuprimirLinea();
     void TraducirColumnas();
 
-    // Asks for a new template's name ("" when cancelled); the platform's input box unless a
-    // test replaces it.
-    std::function<std::string()> PedirNombre;
-
     QLabel *LPlantillaActual;
     QComboBox *cbPlantillas;
     QPushButton *BCrearPlantilla, *BSalir, *BColorAsig;

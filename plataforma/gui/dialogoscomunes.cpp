@@ -24,6 +24,11 @@ ArchivoElegido DialogosQt::Archivo(QWidget *padre, const PeticionArchivo &p)
     return {d.selectedFiles().first(), std::max(0, static_cast<int>(p.filtros.indexOf(d.selectedNameFilter())))};
 }
 
+QString DialogosQt::Carpeta(QWidget *padre, const QString &titulo)
+{
+    return QFileDialog::getExistingDirectory(padre, titulo);
+}
+
 bool DialogosQt::Impresora(QWidget *padre, QPrinter &impresora, int desde, int hasta)
 {
     QPrintDialog d(&impresora, padre);
@@ -51,6 +56,8 @@ DialogosComunes &Dialogos()
 } // namespace
 
 ArchivoElegido PreguntarArchivo(QWidget *padre, const PeticionArchivo &p) { return Dialogos().Archivo(padre, p); }
+
+QString PreguntarCarpeta(QWidget *padre, const QString &titulo) { return Dialogos().Carpeta(padre, titulo); }
 
 bool PreguntarImpresora(QWidget *padre, QPrinter &impresora, int desde, int hasta)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The questions the program asks the user through the desktop's standard dialogs: a file to open
-// or to save into, the printer and its pages, a line of text. Callers ask through the Preguntar*
+// or to save into, a folder, the printer and its pages, a line of text. Callers ask through the Preguntar*
 // functions below. They use the installed DialogosComunes or, while none is installed, Qt's own
 // dialogs (DialogosQt), so the program installs nothing; tests install a scripted fake that
 // answers in turn and records every question.
@@ -39,6 +39,8 @@ public:
     virtual ~DialogosComunes() = default;
     // The file dialog, modal over `padre` (may be null).
     virtual ArchivoElegido Archivo(QWidget *padre, const PeticionArchivo &p) = 0;
+    // An existing folder, under the caption `titulo`; empty when cancelled.
+    virtual QString Carpeta(QWidget *padre, const QString &titulo) = 0;
     // The print dialog over `impresora`, offering pages `desde` to `hasta`: true when accepted,
     // with the printer, its output and the page range as the user left them; false leaves the
     // printer to be dropped.
@@ -51,11 +53,13 @@ public:
 class DialogosQt : public DialogosComunes {
 public:
     ArchivoElegido Archivo(QWidget *padre, const PeticionArchivo &p) override;
+    QString Carpeta(QWidget *padre, const QString &titulo) override;
     bool Impresora(QWidget *padre, QPrinter &impresora, int desde, int hasta) override;
     std::optional<QString> Texto(QWidget *padre, const QString &titulo, const QString &etiqueta) override;
 };
 
 // The installed dialogs' answers, or Qt's while none is installed.
 ArchivoElegido PreguntarArchivo(QWidget *padre, const PeticionArchivo &p);
+QString PreguntarCarpeta(QWidget *padre, const QString &titulo);
 bool PreguntarImpresora(QWidget *padre, QPrinter &impresora, int desde, int hasta);
 std::optional<QString> PreguntarTexto(QWidget *padre, const QString &titulo, const QString &etiqueta);

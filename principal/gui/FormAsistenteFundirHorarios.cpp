@@ -1,13 +1,13 @@
 #include "principal/gui/FormAsistenteFundirHorarios.h"
 
 #include "plataforma/archivos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/progreso.h"
 #include "principal/archivodatos.h"
 #include "principal/fusion.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -173,18 +173,13 @@ void TFormAsistenteFundirHorarios::BAyudaClick()
 
 void TFormAsistenteFundirHorarios::Elegir(QLabel *destino)
 {
-    std::string ruta;
-    if (ElegirArchivo) {
-        ruta = ElegirArchivo(UltimaCarpetaDatos);
-    } else {
-        QFileDialog d(this, QStringLiteral("Seleccionar archivo"), DeRuta(UltimaCarpetaDatos),
-                      QStringLiteral("Archivos Dovira (*.dat)"));
-        d.setFileMode(QFileDialog::ExistingFile);
-        d.setDefaultSuffix(QStringLiteral("dat"));
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            ruta = ARuta(d.selectedFiles().first());
-    }
-    if (!ruta.empty()) destino->setText(DeRuta(ruta));
+    PeticionArchivo p;
+    p.titulo = QStringLiteral("Seleccionar archivo");
+    p.carpeta = DeRuta(UltimaCarpetaDatos);
+    p.filtros = {QStringLiteral("Archivos Dovira (*.dat)")};
+    p.sufijo = QStringLiteral("dat");
+    const QString ruta = PreguntarArchivo(this, p).ruta;
+    if (!ruta.isEmpty()) destino->setText(ruta);
 }
 
 void TFormAsistenteFundirHorarios::BHorario1Click()

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <string>
 
 class QFrame;
@@ -26,10 +25,6 @@ public:
     int ComienzoCombinado = 0, FinalCombinado = 0;
     int HorariosLeidos = 0;        // headers read in step 2: 0, 1 or 2
     int Tag = 0;
-
-    // The file dialog (Qt's when unset): the folder to start in; the chosen path, "" when
-    // cancelled.
-    std::function<std::string(const std::string &)> ElegirArchivo;
 
     void MostrarPaso();
     void BSiguienteClick();

@@ -73,8 +73,6 @@ QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
 QPointer<TMarcoSolucBase> MarcoSoluc;
 QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
 
-int (*TMainForm::Reservar)() = &ReservarMemoria;
-
 namespace {
 
 constexpr int ColorVentana = 11310206;
@@ -541,7 +539,8 @@ void TMainForm::ValoresIniciales()
     MarcoSoluc = nullptr;
     FormBuscar = FormPref = FormColorNomAsg = FormDistriConex = FormInfoSesion = nullptr;
 
-    if (!Reservar()) {
+    ReservaMemoria *reserva = Instalado<ReservaMemoria>();
+    if (!(reserva ? reserva->Reservar() : ReservarMemoria())) {
         // Without the engine arrays the program can do nothing: say so and end in order.
         AvisarMemoriaInsuf("");
         iniciado_ = false;

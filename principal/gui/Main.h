@@ -43,7 +43,6 @@ class QStatusBar;
 class QTimer;
 class QToolButton;
 class QWidget;
-class TFormAsistenteFundirHorarios;
 class TMainForm;
 class VentanaDatos;
 class TVentanaSoluciones;
@@ -55,6 +54,14 @@ constexpr int NumMarcosSoluc = 10;
 void PonerPista(QObject *o, const char *pista);
 
 extern TMainForm *MainForm;
+
+// What allocates the engine arrays when the main window is made: the engine's ReservarMemoria
+// while nothing is installed (a test installs an allocation that fails).
+class ReservaMemoria {
+public:
+    virtual ~ReservaMemoria() = default;
+    virtual int Reservar() = 0;   // 1 when every array was allocated, 0 otherwise
+};
 
 // The data frame the program shows (made by the program's frame factory, FabricaMarcos.h): null
 // when its creation failed, after the user was told why.
@@ -78,9 +85,6 @@ public:
     // False when the engine arrays could not be allocated: the user has been told, and the
     // program must end without running.
     bool Iniciado() const { return iniciado_; }
-
-    // Allocation used at start-up (the engine's ReservarMemoria); replaceable for tests.
-    static int (*Reservar)();
 
     // --- Plain services -------------------------------------------------------------------
     void VaciarErrores();
@@ -110,22 +114,8 @@ public:
     void RecuperarEstado(int n);
     // Opens a data set from the history.
     void AbrirHistoria(const std::string &ruta);
-    // The file dialogs of open and save as (Qt's when unset): they return the chosen path, ""
-    // when cancelled. Arguments: the folder to start in, the save dialog's proposed path, and
-    // the filter's caption.
-    std::function<std::string(const std::string &, const std::string &)> DialogoAbrirDatos;
-    std::function<std::string(const std::string &, const std::string &, const std::string &)>
-        DialogoSalvarDatos;
-    // The open dialog of a legacy solution file (Qt's when unset): the folder to start in, the
-    // filter's caption and the data set's name; the chosen path, "" when cancelled.
-    std::function<std::string(const std::string &, const std::string &, const std::string &)>
-        DialogoAbrirSoluc;
     // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
     void MAbrirSolClick();
-    // The merge wizard's file dialog (Qt's when unset), and a hook that sees the wizard once it
-    // is made (tests drive it through it).
-    std::function<std::string(const std::string &)> ElegirArchivoFusion;
-    std::function<void(TFormAsistenteFundirHorarios &)> AlAbrirAsistenteFusion;
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
 
@@ -316,6 +306,10 @@ private:
     void FormDestroy();
     void LeerTitulosYDias();
     void CerrarTodo(bool crearTablas);
+    // Forgets what described the data set in memory before it was replaced (new, open, import,
+    // merge, saved state): the solution views' state, the checks' flags and reports, the data
+    // frame's change flags.
+    void OlvidarConjuntoAnterior();
     void AbrirLeido();
     std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
     std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,

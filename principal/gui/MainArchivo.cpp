@@ -2,10 +2,12 @@
 // settings and the automatic backup, and the history menus. Member definitions of TMainForm.
 #include "principal/gui/Main.h"
 
+#include "datos/reinicio.h"
 #include "motor/modelo.h"
 #include "motor/reinicio.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
@@ -16,12 +18,12 @@
 #include "principal/gui/FormRespaldo.h"
 #include "principal/historia.h"
 #include "principal/parametros.h"
+#include "principal/reinicio.h"
 #include "principal/respaldo.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/reinicio.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -78,9 +80,16 @@ void TMainForm::CerrarTodo(bool crearTablas)
     if (crearTablas) CrearTablasTrabajo();
 }
 
-void TMainForm::AbrirLeido()
+void TMainForm::OlvidarConjuntoAnterior()
 {
     ReiniciarSoluciones();
+    ReiniciarConjuntoDatos();
+    ReiniciarCambiosDatos();
+}
+
+void TMainForm::AbrirLeido()
+{
+    OlvidarConjuntoAnterior();
     MostrarMarcoDatos(0);
     // A file older than 'H' keeps its solution in a separate file.
     if (FirmaArchivo[8] > 'G')
@@ -110,7 +119,7 @@ void TMainForm::FileNew()
     VaciarDatos();
     VaciarSolucion(1);
     ReiniciarEstadoDatos();
-    ReiniciarSoluciones();
+    OlvidarConjuntoAnterior();
     // The day parts of the previous data set must not outlive it, even when the dialog is
     // cancelled.
     PonerParametrosPorDefecto();
@@ -194,20 +203,22 @@ void TMainForm::MSalvarDatosComoClick()
 
 std::string TMainForm::ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo)
 {
-    if (DialogoAbrirDatos) return DialogoAbrirDatos(carpeta, titulo);
-    return ARuta(QFileDialog::getOpenFileName(this, QString(), DeRuta(carpeta), Filtro(titulo)));
+    PeticionArchivo p;
+    p.carpeta = DeRuta(carpeta);
+    p.filtros = {Filtro(titulo)};
+    return ARuta(PreguntarArchivo(this, p).ruta);
 }
 
 std::string TMainForm::ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
                                            const std::string &titulo)
 {
-    if (DialogoSalvarDatos) return DialogoSalvarDatos(carpeta, ruta, titulo);
-    QFileDialog d(this, QString(), DeRuta(carpeta), Filtro(titulo));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(QStringLiteral("dat"));
-    d.selectFile(DeRuta(archivos::NombreConExtension(ruta)));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return ARuta(d.selectedFiles().first());
+    PeticionArchivo p;
+    p.modo = PeticionArchivo::Salvar;
+    p.carpeta = DeRuta(carpeta);
+    p.nombre = DeRuta(archivos::NombreConExtension(ruta));
+    p.filtros = {Filtro(titulo)};
+    p.sufijo = QStringLiteral("dat");
+    return ARuta(PreguntarArchivo(this, p).ruta);
 }
 
 // --- Saved states ---------------------------------------------------------------------------------
@@ -246,6 +257,7 @@ void TMainForm::RecuperarEstado(int n)
     const std::string estado = RutaEstado(archivos::Carpeta(RutaDatos), NombreDatos, n);
     if (!archivos::Existe(estado)) return;
     if (!LeerArchivoDatos(archivos::BuscarSinMayusculas(estado).c_str(), true)) return;
+    OlvidarConjuntoAnterior();
     MostrarMarcoDatos(0);
     AbrirMarcoSoluc();
     HaySolucion = 1;

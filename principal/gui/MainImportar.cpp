@@ -33,6 +33,7 @@ void TMainForm::MImportarDatosClick()
     RutaDatos = archivos::Unir(UltimaCarpetaDatos, "anonimo.dat");
     HayErrores = 0;
     VaciarDatos();
+    OlvidarConjuntoAnterior();
 
     int resultado;
     {

@@ -6,6 +6,7 @@
 #include "motor/pila.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
@@ -16,7 +17,6 @@
 #include "principal/solucantigua.h"
 #include "soluciones/reinicio.h"
 
-#include <QFileDialog>
 
 #include <filesystem>
 
@@ -48,16 +48,13 @@ void TMainForm::MAbrirSolClick()
     const std::string titulo =
         TextoMensaje("SArchiSoluc", "Archivos de soluciones de Dovira") + " (" +
         texto::Utf8ACp1252(NombreDatos) + ".R?\?)";
-    std::string ruta;
-    if (DialogoAbrirSoluc) {
-        ruta = DialogoAbrirSoluc(UltimaCarpetaDatos, titulo, NombreDatos);
-    } else {
-        // The dialog's pattern in both cases: a file system that tells case apart.
-        const QString nombre = DeRuta(NombreDatos);
-        const QString filtro = DeCp1252(titulo) + QStringLiteral(" (%1.R?\? %1.r?\? %2.R?\? %3.r?\?)")
-                                                      .arg(nombre, nombre.toUpper(), nombre.toLower());
-        ruta = ARuta(QFileDialog::getOpenFileName(this, QString(), DeRuta(UltimaCarpetaDatos), filtro));
-    }
+    // The dialog's pattern in both cases: a file system that tells case apart.
+    const QString datos = DeRuta(NombreDatos);
+    PeticionArchivo p;
+    p.carpeta = DeRuta(UltimaCarpetaDatos);
+    p.filtros = {DeCp1252(titulo) + QStringLiteral(" (%1.R?\? %1.r?\? %2.R?\? %3.r?\?)")
+                                        .arg(datos, datos.toUpper(), datos.toLower())};
+    const std::string ruta = ARuta(PreguntarArchivo(this, p).ruta);
     if (ruta.empty()) return;
     // The name is compared without regard to case; the file is opened as chosen.
     const std::string nombre = archivos::NombreConExtension(archivos::CambiarExtension(ruta, ""));
@@ -119,9 +116,7 @@ void TMainForm::EjecutarCombinarHorarios()
     int tag = 0;
     {
         TFormAsistenteFundirHorarios asistente(this);
-        if (ElegirArchivoFusion) asistente.ElegirArchivo = ElegirArchivoFusion;
         TraducirForm(&asistente);
-        if (AlAbrirAsistenteFusion) AlAbrirAsistenteFusion(asistente);
         asistente.exec();
         tag = asistente.Tag;
     }
@@ -133,7 +128,7 @@ void TMainForm::EjecutarCombinarHorarios()
         }
         return;
     }
-    ReiniciarSoluciones();
+    OlvidarConjuntoAnterior();
     DatosCargados = HaySolucion = SolucModificada = DatosModificados = 1;
     RehacerClaves = 1;
     SesionesActualizadas = 0;

@@ -1,6 +1,7 @@
 #include "tablas_datos.h"
 
 #include "datos/Error.h"
+#include "datos/reinicio.h"
 #include "principal/tablastrabajo.h"
 
 #include <ostream>
@@ -38,8 +39,7 @@ void PrintTo(const FilaError &f, std::ostream *os)
 void PruebaDatos::SetUp()
 {
     PruebaMotor::SetUp();
-    ComprobacionesActivas = 1;
-    HayErroresAsig = 0;
+    ReiniciarDatos();
     for (const char *archivo : Archivos) Crear(carpeta.Ruta(), archivo);
     const std::string &c = carpeta.Ruta();
     Abrir(nomAsg, c, "Nomasg.dbf");

@@ -1,6 +1,7 @@
 #include "comun/anillos.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
+#include "motor/cachebusqueda.h"
 #include "motor/condanillo.h"
 #include "motor/incidencias.h"
 #include "motor/modelo.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -456,6 +458,36 @@ TEST_F(EleccionDeAula, LaSegundaSesionDeLaLineaPrefiereElAulaYaElegida)
     EXPECT_EQ(eleccion[AU1].Uso, 0);
     EXPECT_EQ(Comprobar(s, 0), 0);
     EXPECT_EQ(Sesiones[s].AulaElegida, AU1);
+}
+
+// Within a sweep the rooms that fit a line's pattern are kept: the choice is the one made outside a
+// sweep, every kept answer matches a fresh one, and the next sweep reads the rooms again.
+TEST_F(EleccionDeAula, LasAulasDelPatronSeGuardanSoloDuranteElBarrido)
+{
+    const bool verificar = VerificarCachesBusqueda;
+    VerificarCachesBusqueda = true;
+    FallosCachesBusqueda = 0;
+    Aulas[AU1].MAXALUM = 30;   // holguras 5, 3, 15 for LUIS's 25 pupils
+    Aulas[AU2].MAXALUM = 28;
+    Aulas[au3].MAXALUM = 40;
+    const auto elegir = [&] {
+        Sesiones[s].AulaElegida = NINGUNO;
+        for (auto &e : eleccion) e.ProfeAsignado = NINGUNO;
+        Limpiar();
+        EXPECT_EQ(Comprobar(s, 0), 0);
+        return Sesiones[s].AulaElegida;
+    };
+    EXPECT_EQ(elegir(), AU2);
+    AbrirBarridoCaches();
+    EXPECT_EQ(elegir(), AU2);
+    EXPECT_EQ(elegir(), AU2);
+    CerrarBarridoCaches();
+    std::memcpy(Aulas[AU2].ABREV, "BX2", 4);   // no longer fits "AU*"
+    AbrirBarridoCaches();
+    EXPECT_EQ(elegir(), AU1);
+    CerrarBarridoCaches();
+    EXPECT_EQ(FallosCachesBusqueda, 0);
+    VerificarCachesBusqueda = verificar;
 }
 
 TEST_F(EleccionDeAula, ContarUsoAulas)

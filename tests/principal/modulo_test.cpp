@@ -46,7 +46,6 @@ protected:
     void SetUp() override
     {
         PruebaMotor::SetUp();
-        ImpedirCambiarNombres = 0;
         SesionesModificadas = 0;
         DatosSinComprobar = 0;
         anterior_ = fs::current_path();

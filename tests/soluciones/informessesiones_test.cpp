@@ -38,7 +38,6 @@ protected:
         CrearTablasTrabajo();
         if (!AuxLineasAsig) AuxLineasAsig = new TAuxLineaAsig[MaxLineasAsig + 5]();
         for (int l = 0; l < NumLineasAsig; ++l) AuxLineasAsig[l].SesionesSemana = 0;
-        ClaveOrdenInforme.clear();
         UsarConexFlexibles = 0;
     }
     void TearDown() override

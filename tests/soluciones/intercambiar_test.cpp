@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         PruebaSoluciones::SetUp();
-        DatosIntercambio = TDatosIntercambio{};
         ef1B_ = NuevaLinea("EF", "1B", "EVA", "GIM", "2", "11");
     }
     // The band exchange as the dialog gives it: days and hours from 1, 0 for a whole band.

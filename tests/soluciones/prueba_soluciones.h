@@ -33,7 +33,7 @@ protected:
         escuela::CrearEscuela();
         siguiente_ = 0;
         UltimaSesion = -1;
-        ReiniciarSoluciones();
+        ReiniciarTodoSoluciones();
     }
     void TearDown() override
     {

@@ -1,5 +1,5 @@
 #pragma once
-// Answers the common dialogs (file, print, text) from a script and records every question.
+// Answers the common dialogs (file, folder, print, text) from a script and records every question.
 // Installs itself while it lives. Each kind of dialog takes its own answers in turn; once a kind's
 // answers run out, its dialogs are cancelled.
 
@@ -27,6 +27,9 @@ public:
     {
         ResponderArchivo(QString::fromStdString(ruta), filtro);
     }
+    // The next folder dialog chooses `ruta` (UTF-8 when a std::string); empty cancels.
+    void ResponderCarpeta(const QString &ruta) { carpetas_.push_back(ruta); }
+    void ResponderCarpeta(const std::string &ruta) { ResponderCarpeta(QString::fromStdString(ruta)); }
     // The next print dialog is accepted with the printer writing a PDF to `pdf`; empty cancels.
     void ResponderImpresion(const QString &pdf) { impresiones_.push_back(pdf); }
     // The next text box is accepted with `texto`; nullopt cancels.
@@ -37,6 +40,12 @@ public:
         archivos.push_back(p);
         padres.push_back(padre);
         return Siguiente(archivos_, ArchivoElegido{});
+    }
+    QString Carpeta(QWidget *padre, const QString &titulo) override
+    {
+        carpetas.push_back(titulo);
+        padres.push_back(padre);
+        return Siguiente(carpetas_, QString());
     }
     bool Impresora(QWidget *padre, QPrinter &impresora, int desde, int hasta) override
     {
@@ -56,6 +65,7 @@ public:
     }
 
     std::vector<PeticionArchivo> archivos;   // every file dialog asked, in order
+    std::vector<QString> carpetas;           // every folder dialog asked: its caption
     std::vector<Paginas> paginas;            // every print dialog asked: the pages offered
     std::vector<QString> textos;             // every text box asked: its caption
     std::vector<QWidget *> padres;           // the parent of every dialog, whatever its kind
@@ -70,6 +80,7 @@ private:
     }
 
     std::deque<ArchivoElegido> archivos_;
+    std::deque<QString> carpetas_;
     std::deque<QString> impresiones_;
     std::deque<std::optional<QString>> textos_;
 };

@@ -32,9 +32,6 @@ protected:
     void SetUp() override
     {
         PruebaMarco::SetUp();
-        // The sort fields live for the program run; every test starts from their first values.
-        OrdenNomAsg = "ABREV";
-        OrdenAsig = OrdenProf = OrdenGrup = OrdenAula = OrdenAsigProf = OrdenConex = OrdenDepart = "ASIG";
     }
 
     // The sessions page of the tiny school, in subject order: EF 1A, ING 1A, ING 1B, LEN 1A,

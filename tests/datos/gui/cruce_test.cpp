@@ -30,8 +30,6 @@ protected:
     {
         PruebaMarco::SetUp();
         UsarVistaPrGrAs = 1;
-        OrdenNomAsg = "ABREV";
-        OrdenAsig = OrdenProf = OrdenGrup = OrdenAula = OrdenAsigProf = OrdenConex = OrdenDepart = "ASIG";
     }
     void TearDown() override
     {

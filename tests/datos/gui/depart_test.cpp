@@ -2,6 +2,7 @@
 // "Crear Asignaturas" and the exchange buttons, and a department's load kept by a save.
 #include "marco_prueba.h"
 
+#include "comun/gui/dialogos_guionados.h"
 #include "comun/lineadepart.h"
 
 #include "datos/departamentos.h"
@@ -21,27 +22,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Answers the folder choices in turn ("" cancels) and records their captions.
-class CarpetasGuionadas : public Instalada<ElectorCarpeta> {
-public:
-    std::string ElegirCarpeta(const std::string &titulo) override
-    {
-        titulos.push_back(titulo);
-        if (respuestas.empty()) return {};
-        std::string r = respuestas.front();
-        respuestas.pop_front();
-        return r;
-    }
-    std::deque<std::string> respuestas;
-    std::vector<std::string> titulos;
-};
 
 const char Atencion[] = "Atenci\xF3n";
 
@@ -92,8 +77,14 @@ protected:
 
     std::string Etiqueta(QLabel *l) { return ACp1252(l->text()); }
 
+    // The next folder choices, in turn ("" cancels).
+    void Carpetas(std::initializer_list<std::string> rutas)
+    {
+        for (const std::string &r : rutas) dialogos.ResponderCarpeta(r);
+    }
+
     std::string destino;
-    CarpetasGuionadas carpetas;
+    DialogosGuionados dialogos;
 };
 
 TEST_F(PaginaDepart, AbreTrasElGuionYMuestraLosTotales)
@@ -217,9 +208,9 @@ TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
     Departamentos({"MAT"});
     const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}});
     TMarcoDatos &m = MostrarDepart();
-    carpetas.respuestas = {destino};
+    Carpetas({destino});
     m.BExportarDepart->click();
-    EXPECT_EQ(carpetas.titulos, std::vector<std::string>{"Seleccione un destino"});
+    EXPECT_EQ(dialogos.carpetas, std::vector<QString>{QStringLiteral("Seleccione un destino")});
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Proceso terminado");
     ASSERT_TRUE(archivos::Existe(destino + "/asigdeprof.dbf"));
@@ -233,9 +224,9 @@ TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
         t.FieldByName("NGRUPOSPRO")->SetAsInteger(1);
         t.Post();
     }
-    carpetas.respuestas = {destino};
+    Carpetas({destino});
     m.BImportarDepart->click();
-    EXPECT_EQ(carpetas.titulos.back(), "Seleccione un origen");
+    EXPECT_EQ(dialogos.carpetas.back(), QStringLiteral("Seleccione un origen"));
     EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
     EXPECT_STREQ(AsigDeparts[s].PR[1], "LUIS");
     EXPECT_EQ(AsigDeparts[s].NGR[1], 1);
@@ -251,7 +242,7 @@ TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchi
     TMarcoDatos &m = MostrarDepart();
     // The working folder named through a link, then with a trailing separator.
     fs::create_directory_symlink(CarpetaDepartamentos(), carpeta.Ruta() + "/enlace");
-    carpetas.respuestas = {carpeta.Ruta() + "/enlace", CarpetaDepartamentos() + "/"};
+    Carpetas({carpeta.Ruta() + "/enlace", CarpetaDepartamentos() + "/"});
     m.BExportarDepart->click();
     m.BExportarDepart->click();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
@@ -262,7 +253,7 @@ TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchi
     EXPECT_TRUE(archivos::Existe(CarpetaDepartamentos() + "/Profe.dbf"));
 
     fs::create_directory(destino + "/profe.dbf");
-    carpetas.respuestas = {destino};
+    Carpetas({destino});
     m.BExportarDepart->click();
     EXPECT_EQ(mensajes.preguntas.back().texto, "No se ha podido copiar el archivo profe.dbf");
     EXPECT_EQ(mensajes.preguntas.back().titulo, Atencion);
@@ -278,7 +269,7 @@ TEST_F(PaginaDepart, SinTablasNoHayDatosParaImportar)
     Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
     TMarcoDatos &m = MostrarDepart();
     // Cancelled with an empty working folder, then a folder without the tool's tables.
-    carpetas.respuestas = {"", destino};
+    Carpetas({"", destino});
     m.BImportarDepart->click();
     m.BImportarDepart->click();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
@@ -288,14 +279,14 @@ TEST_F(PaginaDepart, SinTablasNoHayDatosParaImportar)
     }
     // The working folder itself: merged as it is (its teacher rows match), never copied onto
     // itself.
-    carpetas.respuestas = {destino};
+    Carpetas({destino});
     m.BExportarDepart->click();
     const std::string antes = [&] {
         std::string c;
         archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", c);
         return c;
     }();
-    carpetas.respuestas = {CarpetaDepartamentos() + "/."};
+    Carpetas({CarpetaDepartamentos() + "/."});
     m.BImportarDepart->click();
     EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
     std::string despues;
@@ -338,7 +329,7 @@ TEST_F(PaginaDepart, UnaImportacionQueNoCasaConNadaLoDice)
     TMarcoDatos &m = MostrarDepart();
     dm->TablaDepart.Last();
     ASSERT_EQ(Etiqueta(m.LDepartDepart2), "SIN");
-    carpetas.respuestas = {destino, destino};
+    Carpetas({destino, destino});
     m.BExportarDepart->click();
     m.BImportarDepart->click();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);

@@ -10,6 +10,7 @@
 #include "datos/gui/DialogosAnadir.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/VentanaDatos.h"
+#include "datos/gui/reinicio.h"
 #include "ventana_datos_falsa.h"
 #include "datos/transferencias.h"
 #include "motor/conexiones.h"
@@ -20,6 +21,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
+#include "principal/reinicio.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
@@ -50,9 +52,8 @@ protected:
     void SetUp() override
     {
         PruebaMotor::SetUp();
-        ComprobacionesActivas = 1;
-        HayErroresAsig = 0;
-        DatosModificados = 0;
+        ReiniciarPrincipal();
+        ReiniciarMarcoDatos();
         UsarProfIndeterminado = 1;
         Sincronizar = 0;
         anterior_ = fs::current_path();

@@ -8,7 +8,9 @@
 #include "comun/falsos.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
+#include "datos/gui/reinicio.h"
 #include "principal/Modulo.h"
+#include "principal/reinicio.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
@@ -24,9 +26,8 @@ protected:
     void SetUp() override
     {
         PruebaMotor::SetUp();
-        ComprobacionesActivas = 1;
-        HayErroresAsig = 0;
-        DatosModificados = 0;
+        ReiniciarPrincipal();
+        ReiniciarMarcoDatos();
         UsarProfIndeterminado = 1;
         anterior_ = std::filesystem::current_path();
         std::filesystem::current_path(carpeta.Ruta());

@@ -2,9 +2,11 @@
 #include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "intercambio/gui/FormColor.h"
 #include "intercambio/gui/Planti.h"
+#include "intercambio/gui/reinicio.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/ayuda.h"
@@ -45,7 +47,7 @@ protected:
     {
         PruebaCarpetaDatos::SetUp();
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
-        OrdenPlanti.clear();
+        ReiniciarIntercambio();
     }
     void TearDown() override
     {
@@ -99,8 +101,10 @@ TEST_F(Planti, SinPlantillasSoloSePuedeCrearUna)
     EXPECT_FALSE(v.PageControl1->isEnabled());
     EXPECT_FALSE(v.cbPlantillas->isEnabled());
     EXPECT_TRUE(v.BCrearPlantilla->isEnabled());
-    int preguntas = 0;
-    v.PedirNombre = [&preguntas] { return ++preguntas == 1 ? std::string("ESO") : std::string("ESO"); };
+    DialogosGuionados dialogos;
+    dialogos.ResponderTexto(QStringLiteral("ESO"));
+    dialogos.ResponderTexto(QStringLiteral("ESO"));
+    dialogos.ResponderTexto(QString());   // OK on an empty box
     v.BCrearPlantillaClick();
     EXPECT_TRUE(v.PageControl1->isEnabled());
     EXPECT_EQ(v.cbPlantillas->currentText(), QStringLiteral("ESO"));
@@ -108,9 +112,15 @@ TEST_F(Planti, SinPlantillasSoloSePuedeCrearUna)
     EXPECT_TRUE(dm_->TablaNomAsgPl.Active());
     v.BCrearPlantillaClick();     // the same name again: chosen, not listed twice
     EXPECT_EQ(v.cbPlantillas->count(), 1);
-    v.PedirNombre = [] { return std::string(); };
-    v.BCrearPlantillaClick();
-    EXPECT_EQ(v.cbPlantillas->count(), 1);
+    // Neither an empty name nor a cancelled box makes a template.
+    for (const char *caso : {"empty", "cancelled"}) {
+        SCOPED_TRACE(caso);
+        v.BCrearPlantillaClick();
+        EXPECT_EQ(v.cbPlantillas->count(), 1);
+        EXPECT_STREQ(PlantillaActual, "ESO");
+    }
+    EXPECT_EQ(dialogos.textos, std::vector<QString>(4, QStringLiteral("Nombre")));
+    EXPECT_EQ(dialogos.padres.at(0), &v);
     EXPECT_TRUE(mensajes_.preguntas.empty());
 }
 

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -108,6 +109,34 @@ TEST_P(ArchivoQt, MuestraLaPeticionYDevuelveLaEleccion)
     EXPECT_EQ(r.filtro, c.escrito ? c.filtroElegido : 0);
 }
 
+TEST(DialogosQt, CarpetaDevuelveLaElegidaYNadaAlCancelar)
+{
+    CarpetaTemporal carpeta;
+    std::filesystem::create_directory(carpeta / "destino");
+    for (const bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar);
+        GuionDialogos guion({Paso<QFileDialog>([&](QFileDialog &d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Seleccione un destino"));
+            EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+            if (!aceptar) {
+                d.reject();
+                return;
+            }
+            auto *nombre = d.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr);
+            nombre->setText(En(carpeta, "destino"));
+            Aceptar(d);
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the dialog refused the folder";
+                d.reject();
+            }
+        })});
+        const QString r = DialogosQt().Carpeta(nullptr, QStringLiteral("Seleccione un destino"));
+        EXPECT_EQ(guion.Hechos(), 1);
+        EXPECT_EQ(r, aceptar ? En(carpeta, "destino") : QString());
+    }
+}
+
 TEST(DialogosQt, ImpresoraOfreceLasPaginasYDiceSiSeAcepto)
 {
     for (const bool aceptar : {false, true}) {
@@ -160,6 +189,7 @@ TEST(DialogosComunes, LosInstaladosResponden_SinEllosLosDeQt)
         DialogosGuionados guion;
         guion.ResponderArchivo(std::string("/tmp/a.dat"), 1);
         guion.ResponderTexto(QStringLiteral("guion"));
+        guion.ResponderCarpeta(std::string("/tmp/destino"));
         PeticionArchivo p;
         p.titulo = QStringLiteral("Abrir");
         QWidget padre;
@@ -167,6 +197,8 @@ TEST(DialogosComunes, LosInstaladosResponden_SinEllosLosDeQt)
         EXPECT_EQ(a.ruta, QStringLiteral("/tmp/a.dat"));
         EXPECT_EQ(a.filtro, 1);
         EXPECT_EQ(PreguntarTexto(nullptr, QStringLiteral("T"), QString()), QStringLiteral("guion"));
+        EXPECT_EQ(PreguntarCarpeta(nullptr, QStringLiteral("C")), QStringLiteral("/tmp/destino"));
+        EXPECT_EQ(PreguntarCarpeta(nullptr, QStringLiteral("C")), QString()) << "no answer left: cancelled";
         QPrinter impresora;
         EXPECT_FALSE(PreguntarImpresora(nullptr, impresora, 1, 3)) << "no answer left: cancelled";
         EXPECT_EQ(PreguntarArchivo(nullptr, p).ruta, QString()) << "no answer left: cancelled";
@@ -174,6 +206,7 @@ TEST(DialogosComunes, LosInstaladosResponden_SinEllosLosDeQt)
         EXPECT_EQ(guion.archivos[0].titulo, QStringLiteral("Abrir"));
         EXPECT_EQ(guion.paginas, (std::vector<DialogosGuionados::Paginas>{{1, 3}}));
         EXPECT_EQ(guion.textos, std::vector<QString>{QStringLiteral("T")});
+        EXPECT_EQ(guion.carpetas, std::vector<QString>(2, QStringLiteral("C")));
         EXPECT_EQ(guion.padres.at(0), &padre);
         EXPECT_EQ(qt.Hechos(), 0);
 

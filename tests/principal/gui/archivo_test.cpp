@@ -5,6 +5,7 @@
 #include "marcos_falsos.h"
 
 #include "bench/escuela_sintetica.h"
+#include "datos/Error.h"
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "motor/colocacion.h"
@@ -80,15 +81,18 @@ protected:
     // Saves the data set in memory as `nombre` in the test folder through save as.
     void SalvarComo(TMainForm &v, const std::string &nombre)
     {
-        v.DialogoSalvarDatos = [&](const std::string &, const std::string &, const std::string &) {
-            return carpeta / nombre;
-        };
+        DialogosGuionados dialogo;
+        dialogo.ResponderArchivo(carpeta / nombre);
         v.MSalvarDatosComoClick();
+        EXPECT_EQ(dialogo.archivos.size(), 1u);
     }
+    // Opens `ruta` through the open command's dialog.
     void AbrirArchivo(TMainForm &v, const std::string &ruta)
     {
-        v.DialogoAbrirDatos = [ruta](const std::string &, const std::string &) { return ruta; };
+        DialogosGuionados dialogo;
+        dialogo.ResponderArchivo(ruta);
         v.FileOpen();
+        EXPECT_EQ(dialogo.archivos.size(), 1u);
     }
 };
 
@@ -138,15 +142,14 @@ TEST_F(ArchivoPrueba, SalvarAnonimoPideNombre)
 {
     TMainForm &v = AbrirConEscuela();
     RutaDatos = carpeta / "anonimo.dat";
-    int pedidos = 0;
-    v.DialogoSalvarDatos = [&](const std::string &, const std::string &ruta, const std::string &titulo) {
-        ++pedidos;
-        EXPECT_EQ(ruta, carpeta / "anonimo.dat");
-        EXPECT_EQ(titulo, "Archivos de datos de Dovira (anonimo.dat)");
-        return std::string();
-    };
-    v.MSalvarDatosClick();
-    EXPECT_EQ(pedidos, 1);
+    v.MSalvarDatosClick();   // the save dialog is cancelled
+    ASSERT_EQ(dialogos.archivos.size(), 1u);
+    const PeticionArchivo &p = dialogos.archivos[0];
+    EXPECT_EQ(p.modo, PeticionArchivo::Salvar);
+    EXPECT_EQ(p.nombre, QStringLiteral("anonimo.dat"));
+    EXPECT_EQ(p.filtros, QStringList{QStringLiteral("Archivos de datos de Dovira (anonimo.dat) (*.dat *.DAT)")});
+    EXPECT_EQ(p.sufijo, QStringLiteral("dat"));
+    EXPECT_EQ(dialogos.padres[0], &v);
     EXPECT_TRUE(mensajes.preguntas.empty());
     EXPECT_FALSE(std::filesystem::exists(carpeta / "anonimo.dat"));
 }
@@ -184,34 +187,57 @@ TEST_F(ArchivoPrueba, SalvarComoYReabrirDaLosMismosDatos_UnArchivoRechazadoNoCam
 }
 
 // The move journal, the session to put and the described session belong to the solution in
-// memory: a data set read or begun in its place must not let an undo replay moves of the old one.
+// memory, the faults found in the session lines and the data frame's change flags to the data:
+// a data set read or begun in its place must not let an undo replay moves of the old one, nor
+// start with the old one's faults.
 TEST_F(ArchivoPrueba, OtroConjuntoDeDatosOlvidaLosMovimientosDelAnterior)
 {
     TMainForm &v = AbrirConEscuela();
     SalvarComo(v, "ESCUELA");
     const std::string ruta = carpeta / "ESCUELA.DAT";
     ASSERT_TRUE(std::filesystem::exists(ruta));
+    for (int n : {1, 2}) std::filesystem::copy_file(ruta, carpeta / ("ESCUELA.K0" + std::to_string(n)));
     const auto ensuciar = [] {
         Diario.Abrir();
         Diario.GuardarTexto(0);
         Diario.Cerrar();
         SesionAPoner = 3;
         DescSesionEditada.CeldaPosicion = 5;
+        HayErroresAsig = 1;
+        DatosSinComprobar = 0;
+        SesionesModificadas = 1;
+    };
+    const auto comprobar = [](const char *orden) {
+        EXPECT_EQ(Diario.NumOperaciones(), 0u) << orden;
+        EXPECT_EQ(SesionAPoner, -1) << orden;
+        EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1) << orden;
+        EXPECT_EQ(HayErroresAsig, 0) << orden;
+        EXPECT_EQ(DatosSinComprobar, 1) << orden;
+        EXPECT_EQ(SesionesModificadas, 0) << orden;
     };
 
     ensuciar();
     ASSERT_EQ(Diario.NumOperaciones(), 1u);
     AbrirArchivo(v, ruta);
-    EXPECT_EQ(Diario.NumOperaciones(), 0u) << "open";
-    EXPECT_EQ(SesionAPoner, -1);
-    EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1);
+    comprobar("open");
+
+    ensuciar();
+    {
+        GuionDialogos guion({[&](QWidget *w) {
+            auto *estados = qobject_cast<TFormEstados *>(w);
+            ASSERT_NE(estados, nullptr);
+            estados->ListBoxEstados->setCurrentRow(0);
+            estados->BRecuperar->click();
+        }});
+        v.MRecuperarEstadosAnterioresClick();
+        EXPECT_EQ(guion.Hechos(), 1);
+    }
+    comprobar("saved state");
 
     ensuciar();
     GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
     v.FileNew();
-    EXPECT_EQ(Diario.NumOperaciones(), 0u) << "new";
-    EXPECT_EQ(SesionAPoner, -1);
-    EXPECT_EQ(DescSesionEditada.CeldaPosicion, -1);
+    comprobar("new");
 }
 
 TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)
@@ -219,23 +245,18 @@ TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)
     TMainForm &v = AbrirConEscuela();
     RutaDatos = carpeta / "CURSO.DAT";
     DatosModificados = 1;
-    int dialogos = 0;
-    v.DialogoAbrirDatos = [&](const std::string &, const std::string &) {
-        ++dialogos;
-        return std::string();
-    };
     mensajes.Responder(IDCANCEL);
     v.FileOpen();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (CURSO) ha sido modificado. \xBFSalvar?");
     EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
-    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(dialogos.archivos.empty());
 
     mensajes.Responder(IDYES);
     std::ofstream(carpeta / "asig.dbf", std::ios::trunc) << "filas viejas";
     v.FileOpen();
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT")) << "Yes saves first";
-    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(dialogos.archivos.size(), 1u);
     // The working tables are made again, empty, before the dialog: cancelling it leaves them so.
     std::string tabla;
     archivos::LeerTodo(carpeta / "asig.dbf", tabla);
@@ -416,6 +437,7 @@ TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
 TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
 {
     TMainForm &v = AbrirConEscuela();
+    SinCostura<DialogosComunes> qt;
     const std::string carpetaDatos = carpeta / "Horarios \xC3\xA1\xC3\xB1";
     const std::string ruta = carpetaDatos + "/a\xC3\xB1o.dat";
     std::filesystem::create_directory(carpetaDatos);
@@ -599,37 +621,36 @@ TEST_F(TrasGenerarPrueba, NuevoAbrirEHistoriaPreguntanTrasUnaGeneracion)
         SCOPED_TRACE("orden " + std::to_string(c.orden) + ", respuesta " + std::to_string(c.respuesta));
         TMainForm &v = AbrirYGenerar();
         mensajes.Responder(c.respuesta);
-        int dialogos = 0;
+        int pasos = 0;   // the command's own dialog shown (or, for the history, its file read)
         if (c.orden == Nuevo) {
             GuionDialogos guion({[&](QWidget *) {
-                ++dialogos;
+                ++pasos;
                 FormParaGen->BCancelar->click();
             }});
             v.FileNew();
         } else if (c.orden == Abrir) {
-            v.DialogoAbrirDatos = [&](const std::string &, const std::string &) {
-                ++dialogos;
-                return otro;
-            };
+            DialogosGuionados abrir;
+            abrir.ResponderArchivo(otro);
             v.FileOpen();
+            pasos = static_cast<int>(abrir.archivos.size());
         } else {
             ASSERT_TRUE(v.MHist[1]->isVisible());
             v.MHist[1]->trigger();
-            dialogos = RutaDatos == otro;
+            pasos = RutaDatos == otro;
         }
         ASSERT_EQ(mensajes.preguntas.size(), c.orden == Nuevo && c.respuesta != IDCANCEL ? 2u : 1u);
         EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (CURSO) ha sido modificado. \xBFSalvar?");
         std::string despues;
         archivos::LeerTodo(ruta, despues);
         if (c.respuesta == IDCANCEL) {
-            EXPECT_EQ(dialogos, 0);
+            EXPECT_EQ(pasos, 0);
             EXPECT_EQ(despues, antes);
             EXPECT_EQ(Colocaciones(), solucion);
             EXPECT_EQ(SolucModificada, 1);
             EXPECT_EQ(RutaDatos, ruta);
             continue;
         }
-        EXPECT_EQ(dialogos, 1) << "the command went on";
+        EXPECT_EQ(pasos, 1) << "the command went on";
         if (c.respuesta == IDNO) {
             EXPECT_EQ(despues, antes) << "No writes nothing";
         } else {

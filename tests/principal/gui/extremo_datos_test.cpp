@@ -413,11 +413,11 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
 
     // Saved under a name and read back: the same data.
     const std::string ruta = carpeta / "escuela.dat";
-    v.DialogoSalvarDatos = [&](const std::string &, const std::string &, const std::string &) { return ruta; };
+    dialogos.ResponderArchivo(ruta);
     v.MSalvarDatos->trigger();
     ASSERT_EQ(RutaDatos, ruta);
     const std::vector<std::string> guardados = Datos();
-    v.DialogoAbrirDatos = [&](const std::string &, const std::string &) { return ruta; };
+    dialogos.ResponderArchivo(ruta);
     v.MAbrirDatos->trigger();
     ASSERT_EQ(RutaDatos, ruta);
     EXPECT_EQ(Datos(), guardados);

@@ -133,7 +133,7 @@ TEST_F(ExtremoAExtremo, DeLosDatosAlPdfDeLosHorariosDeGrupos)
     TMainForm &v = Arrancar();
     // The generator fills the arrays the window allocated, then writes the file.
     ASSERT_EQ(sintetica::EscribirEscuela(datos, 2026, sintetica::Tamano::S), 1);
-    v.DialogoAbrirDatos = [&](const std::string &, const std::string &) { return datos; };
+    dialogos.ResponderArchivo(datos);
     v.MAbrirDatos->trigger();
     ASSERT_EQ(RutaDatos, datos);
 

@@ -2,6 +2,7 @@
 #include "ventana_fixture.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/guion_dialogos.h"
 #include "motor/invariantes.h"
 #include "principal/archivodatos.h"
 #include "principal/gui/FormAsistenteFundirHorarios.h"
@@ -10,9 +11,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
-#include <deque>
+#include <functional>
 
 namespace {
 
@@ -42,25 +42,37 @@ protected:
         return ruta;
     }
     // The wizard, once shown, chooses the two files and goes through its steps; `paso2` looks at
-    // step 2 before the merge.
-    void Guiar(TMainForm &v, std::deque<std::string> rutas,
-               std::function<void(TFormAsistenteFundirHorarios &)> paso2)
+    // step 2 before the merge. The data folder is the test's.
+    GuionDialogos Guiar(const std::string &a, const std::string &b,
+                        std::function<void(TFormAsistenteFundirHorarios &)> paso2)
     {
-        v.ElegirArchivoFusion = [rutas](const std::string &) mutable {
-            std::string r = rutas.front();
-            rutas.pop_front();
-            return r;
-        };
-        v.AlAbrirAsistenteFusion = [paso2](TFormAsistenteFundirHorarios &a) {
-            QTimer::singleShot(0, &a, [&a, paso2] {
-                a.BHorario1Click();
-                a.BHorario2Click();
-                a.BSiguienteClick();
-                if (!a.isVisible()) return;   // a header was refused
-                paso2(a);
-                a.BSiguienteClick();
-            });
-        };
+        UltimaCarpetaDatos = carpeta.Ruta();
+        dialogos.ResponderArchivo(a);
+        dialogos.ResponderArchivo(b);
+        return GuionDialogos({[paso2](QWidget *w) {
+            auto *asistente = qobject_cast<TFormAsistenteFundirHorarios *>(w);
+            if (!asistente) {
+                ADD_FAILURE() << "not the merge wizard";
+                w->close();
+                return;
+            }
+            asistente->BHorario1Click();
+            asistente->BHorario2Click();
+            asistente->BSiguienteClick();
+            if (!asistente->isVisible()) return;   // a header was refused
+            paso2(*asistente);
+            asistente->BSiguienteClick();
+        }});
+    }
+    // The two file dialogs the wizard asked: in the data folder, for a data-set file.
+    void ComprobarDialogos()
+    {
+        ASSERT_EQ(dialogos.archivos.size(), 2u);
+        for (const PeticionArchivo &p : dialogos.archivos) {
+            EXPECT_EQ(p.modo, PeticionArchivo::Abrir);
+            EXPECT_EQ(p.carpeta, QString::fromStdString(carpeta.Ruta()));
+            EXPECT_EQ(p.filtros, QStringList{QStringLiteral("Archivos Dovira (*.dat)")});
+        }
     }
 };
 
@@ -71,7 +83,7 @@ TEST_F(AsistenteFusion, DosEscuelasCombinadasSeGuardanYSeLeenIguales)
     VaciarDatos();
     VaciarSolucion(1);
     DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
-    Guiar(v, {a, b}, [](TFormAsistenteFundirHorarios &w) {
+    GuionDialogos guion = Guiar(a, b, [](TFormAsistenteFundirHorarios &w) {
         EXPECT_EQ(w.LHorario21->text(), QStringLiteral("a.dat"));
         EXPECT_EQ(w.LnHoras1->text(), QStringLiteral("6"));
         EXPECT_EQ(w.EdCom2->text(), QStringLiteral("7"));
@@ -85,6 +97,8 @@ TEST_F(AsistenteFusion, DosEscuelasCombinadasSeGuardanYSeLeenIguales)
         EXPECT_EQ(w.LComHor->text(), QStringLiteral("1"));
     });
     v.MAsistenteCombinarHorarios1->trigger();
+    EXPECT_EQ(guion.Hechos(), 1);
+    ComprobarDialogos();
     EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas[0].texto;
     EXPECT_EQ(NumHoras, 13);
     EXPECT_EQ(NumLineasAsig, 14);
@@ -110,8 +124,10 @@ TEST_F(AsistenteFusion, UnArchivoQueFaltaCierraElAsistenteSinCambiarNada)
     DatosCargados = HaySolucion = 1;
     const std::string antes = Estado();
     bool paso2 = false;
-    Guiar(v, {a, carpeta / "falta.dat"}, [&](TFormAsistenteFundirHorarios &) { paso2 = true; });
+    GuionDialogos guion = Guiar(a, carpeta / "falta.dat", [&](TFormAsistenteFundirHorarios &) { paso2 = true; });
     v.MAsistenteCombinarHorarios1->trigger();
+    EXPECT_EQ(guion.Hechos(), 1);
+    ComprobarDialogos();
     EXPECT_FALSE(paso2);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo. (" + std::string(carpeta / "falta.dat") + ")");

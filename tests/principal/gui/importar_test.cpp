@@ -5,6 +5,7 @@
 
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
+#include "datos/Error.h"
 #include "intercambio/gui/FormAsistenteImportarDatos.h"
 #include "intercambio/transformadores.h"
 #include "marcos_falsos.h"
@@ -13,6 +14,7 @@
 #include "plataforma/ini.h"
 #include "principal/Modulo.h"
 #include "principal/gui/FormParaGen.h"
+#include "soluciones/diario.h"
 
 #include <QPushButton>
 
@@ -112,6 +114,23 @@ TEST_F(Importar, ArchivosDeIntercambioEnElMarcoDeDatosConSolucionVacia)
     EXPECT_GT(UltimaSesion, 0);
     for (int s = 0; s <= UltimaSesion; ++s) EXPECT_EQ(Sesiones[s].Inicio, LIBRE) << s;
     EXPECT_TRUE(mensajes.preguntas.empty());
+}
+
+// The imported data set replaces the one in memory: an undo must not replay the old one's moves,
+// nor its faults keep the sessions page's filter off.
+TEST_F(Importar, ElConjuntoImportadoNoHeredaMovimientosNiFallosDelAnterior)
+{
+    TMainForm &v = AbrirConModulo();
+    EscribirEscuela();
+    Diario.Abrir();
+    Diario.GuardarTexto(0);
+    Diario.Cerrar();
+    HayErroresAsig = 1;
+    auto guion = Guion(0);
+    v.MImportarDatosClick();
+    ASSERT_FALSE(MarcoDatos.isNull());
+    EXPECT_EQ(Diario.NumOperaciones(), 0u);
+    EXPECT_EQ(HayErroresAsig, 0);
 }
 
 TEST_F(Importar, CadaResultadoDelAsistenteLlevaASuRutina)

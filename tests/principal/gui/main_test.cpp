@@ -1,5 +1,6 @@
 #include "ventana_fixture.h"
 
+#include "comun/gui/guion_dialogos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/progreso.h"
 #include "principal/gui/FormAsistenteFundirHorarios.h"
@@ -105,10 +106,16 @@ TEST_F(VentanaPrueba, CasillaYMenuDeSincroVanALaPar)
 
 TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
 {
-    auto reservar = TMainForm::Reservar;
-    TMainForm::Reservar = [] { return 0; };
+    struct SinMemoria : Instalada<ReservaMemoria> {
+        int Reservar() override
+        {
+            ++pedidas;
+            return 0;
+        }
+        int pedidas = 0;
+    } sinMemoria;
     auto v = std::make_unique<TMainForm>();
-    TMainForm::Reservar = reservar;
+    EXPECT_EQ(sinMemoria.pedidas, 1);
     EXPECT_FALSE(v->Iniciado());
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "MEMORIA INSUFICIENTE ");
@@ -214,14 +221,15 @@ TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFalli
     TMainForm &v = Abrir();
     RutaDatos = carpeta / "no/hay/CURSO.DAT";
     DatosModificados = 0;
-    int asistentes = 0;
-    v.AlAbrirAsistenteFusion = [&](TFormAsistenteFundirHorarios &a) {
-        ++asistentes;
-        QTimer::singleShot(0, &a, [&a] { a.BCerrarClick(); });
-    };
+    GuionDialogos guion({[](QWidget *w) {
+        auto *a = qobject_cast<TFormAsistenteFundirHorarios *>(w);
+        EXPECT_NE(a, nullptr) << "the merge wizard";
+        if (a) a->BCerrarClick();
+        else w->close();
+    }});
     v.MAsistenteCombinarHorarios2->trigger();
     EXPECT_TRUE(mensajes.preguntas.empty());
-    EXPECT_EQ(asistentes, 1);
+    EXPECT_EQ(guion.Hechos(), 1);
 
     DatosModificados = 1;
     mensajes.Responder(IDYES);

@@ -81,19 +81,22 @@ protected:
     // Opens CURSO.DAT from the menu; the solution dialog answers `soluc` ("" cancels).
     void AbrirCurso(TMainForm &v, const std::string &soluc)
     {
-        v.DialogoAbrirDatos = [this](const std::string &, const std::string &) {
-            return std::string(carpeta / "CURSO.DAT");
-        };
-        v.DialogoAbrirSoluc = [this, soluc](const std::string &, const std::string &titulo,
-                                            const std::string &nombre) {
-            titulos.push_back(titulo + "|" + nombre);
-            return soluc.empty() ? soluc : std::string(carpeta / soluc);
-        };
+        const std::size_t antes = dialogos.archivos.size();
+        dialogos.ResponderArchivo(carpeta / "CURSO.DAT");
+        dialogos.ResponderArchivo(soluc.empty() ? soluc : carpeta / soluc);
         v.FileOpen();
+        ASSERT_EQ(dialogos.archivos.size(), antes + 2) << "the data set's dialog, then the solution's";
+    }
+    // The filters of every solution dialog asked so far.
+    std::vector<QString> FiltrosSoluc() const
+    {
+        std::vector<QString> r;
+        for (const PeticionArchivo &p : dialogos.archivos)
+            if (p.filtros.value(0).contains(QStringLiteral(".R?\?"))) r.push_back(p.filtros[0]);
+        return r;
     }
 
     antiguo::Sesion Sesion0 = S("MAT", "1A", "ANA", "AU1", 0, 2);
-    std::vector<std::string> titulos;
 };
 
 TEST_F(SolucAntiguaVentana, AbrirLeeSuSolucionYGuardadoSeReabreIgual)
@@ -101,8 +104,11 @@ TEST_F(SolucAntiguaVentana, AbrirLeeSuSolucionYGuardadoSeReabreIgual)
     Preparar();
     TMainForm &v = Abrir();
     AbrirCurso(v, "curso.r01");   // the name's case does not matter
-    ASSERT_EQ(titulos.size(), 1u);
-    EXPECT_EQ(titulos[0], "Archivos de soluciones de Dovira (CURSO.R?\?)|CURSO");
+    // The data set's name in the caption, and any letter case of it in the pattern.
+    ASSERT_EQ(FiltrosSoluc().size(), 1u);
+    EXPECT_EQ(FiltrosSoluc()[0], QStringLiteral("Archivos de soluciones de Dovira (CURSO.R?\?) "
+                                                "(CURSO.R?\? CURSO.r?\? CURSO.R?\? curso.r?\?)"));
+    EXPECT_EQ(dialogos.archivos.back().carpeta, QString::fromStdString(carpeta.Ruta()));
     EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas[0].texto;
     EXPECT_EQ(HaySolucion, 1);
     ASSERT_EQ(UltimaSesion, 2);
@@ -117,13 +123,11 @@ TEST_F(SolucAntiguaVentana, AbrirLeeSuSolucionYGuardadoSeReabreIgual)
     ASSERT_EQ(EscribirArchivoDatos((carpeta / "NUEVO.DAT").c_str()), 1);
     VaciarSolucion(1);
     VaciarDatos();
-    v.DialogoAbrirDatos = [this](const std::string &, const std::string &) {
-        return std::string(carpeta / "NUEVO.DAT");
-    };
+    dialogos.ResponderArchivo(carpeta / "NUEVO.DAT");
     v.FileOpen();
     EXPECT_EQ(FirmaArchivo[8], 'L');
     EXPECT_EQ(Estado(), leido);
-    EXPECT_EQ(titulos.size(), 1u) << "a current file asks for no solution file";
+    EXPECT_EQ(FiltrosSoluc().size(), 1u) << "a current file asks for no solution file";
 }
 
 TEST_F(SolucAntiguaVentana, UnNombreOExtensionAjenosNoLeenNadaYSeOfreceUnaSolucionNueva)

@@ -9,6 +9,7 @@
 #include "principal/Modulo.h"
 #include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/Main.h"
+#include "principal/reinicio.h"
 
 #include "motor/modelo.h"
 
@@ -35,12 +36,12 @@ protected:
     {
         anterior_ = std::filesystem::current_path();
         std::filesystem::current_path(carpeta.Ruta());
-        RutaDatos.clear();
+        ReiniciarPrincipal();
     }
     void TearDown() override
     {
         ventana.reset();
-        RutaDatos.clear();
+        ReiniciarPrincipal();
         std::filesystem::current_path(anterior_);
     }
     // A window opened again replaces the one before, which goes first: its end frees the

@@ -62,8 +62,10 @@ protected:
     }
     void AbrirArchivo(TMainForm &v)
     {
-        v.DialogoAbrirDatos = [this](const std::string &, const std::string &) { return ruta_; };
+        DialogosGuionados dialogo;
+        dialogo.ResponderArchivo(ruta_);
         v.FileOpen();
+        EXPECT_EQ(dialogo.archivos.size(), 1u);
     }
     // Runs `orden` while every modal dialog is answered: the generation dialog pressed on
     // "&Generar" until "F I N" and left; any other goes to `dialogo`.

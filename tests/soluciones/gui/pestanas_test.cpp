@@ -34,7 +34,6 @@ protected:
     void SetUp() override
     {
         PruebaMarco::SetUp();
-        ClaveOrdenInforme.clear();
         HaySolucion = 1;
         HayErrores = 0;
     }

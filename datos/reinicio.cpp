@@ -1,0 +1,19 @@
+#include "datos/reinicio.h"
+
+#include "datos/departamentos.h"
+#include "datos/edicionviva.h"
+
+#include <algorithm>
+#include <iterator>
+
+void ReiniciarConjuntoDatos()
+{
+    ReiniciarErrores();
+    std::fill(std::begin(NLineaAsigDepart), std::end(NLineaAsigDepart), 0);
+}
+
+void ReiniciarDatos()
+{
+    ReiniciarConjuntoDatos();
+    UltimoRegistroProf = UltimoRegistroGrup = UltimoRegistroAula = -1;
+}

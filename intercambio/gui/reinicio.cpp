@@ -1,0 +1,9 @@
+#include "intercambio/gui/reinicio.h"
+
+#include "intercambio/gui/Planti.h"
+
+void ReiniciarIntercambio()
+{
+    OrdenPlanti.clear();
+    TablaPlActual = nullptr;
+}

@@ -1,0 +1,17 @@
+#include "principal/reinicio.h"
+
+#include "principal/serviciosmarco.h"
+#include "principal/ventana.h"
+
+void ReiniciarCambiosDatos()
+{
+    DatosSinComprobar = 1;
+    SesionesModificadas = 0;
+}
+
+void ReiniciarPrincipal()
+{
+    ReiniciarCambiosDatos();
+    RutaDatos.clear();
+    NombreDatos.clear();
+}
