@@ -213,7 +213,17 @@ int AnillosGemelos(int a, int b)
         return todos ? 1 : 0;
     }
     if (Sesiones[a].Siguiente == a) return AnillosGemelosFresco(a, b);
-    const DatosAnillo *da = DatosDelAnillo(a);
+    // Questions come mostly about one ring a in a row (a member against the rings in its cells):
+    // a's data are kept from the question before while the sweep lasts (entries do not move then).
+    static int ultimaA = -1;
+    static unsigned barridoA = 0;
+    static const DatosAnillo *datosA = nullptr;
+    if (a != ultimaA || barridoA != NumeroBarrido()) {
+        datosA = DatosDelAnillo(a);
+        ultimaA = a;
+        barridoA = NumeroBarrido();
+    }
+    const DatosAnillo *da = datosA;
     const DatosAnillo *db = da && da->cerrado ? DatosDelAnillo(b) : nullptr;
     if (db && db->cerrado) {
         const int gemelos = (da->firma & ~db->firma) == 0 && da->pares.size() <= db->pares.size() &&
@@ -527,28 +537,52 @@ int PasoInicio(const TSesion &m)
     return 1;
 }
 
-// AnadirCandidato with the answer of CabeEnDia for every member already known per position of
-// the day (it does not depend on the day).
-void Ofrecer(const bool *cabe, int d, int j, char *mascara, char marca, int *lista, int &cuenta)
+// AnadirCandidato for a cell known to carry the mark swept, with the answer of CabeEnDia for
+// every member already known per position of the day (it does not depend on the day).
+void Ofrecer(const bool *cabe, int d, int j, char *mascara, int *lista, int &cuenta)
 {
     const int celda = d * CeldasDiaBusqueda() + j;
-    if (mascara[celda] != marca) return;
     mascara[celda] = 0;
     if (cabe[j]) lista[cuenta++] = celda;
 }
 
-// The six sweeps of one day, one mark each.
+// The six sweeps of one day, one mark each: 'o' from the start of the day, '.' from a random
+// even position round to it, 'a' from the start, 'd' from the end down, then 'p' and 'x'. They
+// visit the same positions (every paso-th), so one pass sorts the positions by their mark and
+// each sweep offers its own in its order.
 void CandidatosDia(const bool *cabe, int d, int paso, char *mascara, int *lista, int &cuenta)
 {
     const int celdasDia = CeldasDiaBusqueda();
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'o', lista, cuenta);
+    constexpr char marcas[] = {'o', '.', 'a', 'd', 'p', 'x'};
+    short posiciones[6][NumCeldasSemana];
+    int cuantas[6] = {};
+    const char *dia = mascara + d * celdasDia;
+    for (int j = 0; j < celdasDia; j += paso) {
+        const char *m = std::find(marcas, marcas + 6, dia[j]);
+        if (m == marcas + 6) continue;
+        const auto k = static_cast<std::size_t>(m - marcas);
+        posiciones[k][cuantas[k]++] = static_cast<short>(j);
+    }
+    auto ofrecer = [&](int k, int desde, int hasta) {
+        for (int i = desde; i < hasta; ++i) Ofrecer(cabe, d, posiciones[k][i], mascara, lista, cuenta);
+    };
+    ofrecer(0, 0, cuantas[0]);
     int r0 = Azar(celdasDia);
     if (r0 % 2) --r0;
-    for (int j = r0; j < r0 + celdasDia; j += paso) Ofrecer(cabe, d, j % celdasDia, mascara, '.', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'a', lista, cuenta);
-    for (int j = celdasDia - paso; j >= 0; j -= paso) Ofrecer(cabe, d, j, mascara, 'd', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'p', lista, cuenta);
-    for (int j = 0; j < celdasDia; j += paso) Ofrecer(cabe, d, j, mascara, 'x', lista, cuenta);
+    const int giro = static_cast<int>(std::lower_bound(posiciones[1], posiciones[1] + cuantas[1], r0) - posiciones[1]);
+    ofrecer(1, giro, cuantas[1]);
+    ofrecer(1, 0, giro);
+    ofrecer(2, 0, cuantas[2]);
+    for (int i = cuantas[3] - 1; i >= 0; --i) Ofrecer(cabe, d, posiciones[3][i], mascara, lista, cuenta);
+    ofrecer(4, 0, cuantas[4]);
+    ofrecer(5, 0, cuantas[5]);
+}
+
+// The cells from a position of the day that member m needs before the day ends: its length, or
+// for a unit of a longer session the units up to that session's end.
+int AlcanceEnDia(const TSesion &m)
+{
+    return m.Bloque == NINGUNO ? m.Longitud : CeldasUnidad() * (m.Tamano + m.Desplazamiento);
 }
 
 // Whether every member of the ring of r ends within the day from position j.
@@ -759,12 +793,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     return NoCabe;
 }
 
-bool CabeEnDia(const TSesion &m, int j)
-{
-    const int celdasDia = CeldasDiaBusqueda();
-    if (m.Bloque == NINGUNO) return j + m.Longitud <= celdasDia;
-    return j + CeldasUnidad() * (m.Tamano + m.Desplazamiento) <= celdasDia;
-}
+bool CabeEnDia(const TSesion &m, int j) { return j + AlcanceEnDia(m) <= CeldasDiaBusqueda(); }
 
 void AnadirCandidato(int r, int d, int j, char *mascara, char marca, int *lista, int &cuenta)
 {
@@ -809,8 +838,19 @@ void CandidatosInicio(int r, int *lista)
     int f = DiaMenosCargado(r);
     if (DiasAlternos(m.Linea)) f = 0;
     const int paso = PasoInicio(m);
+    // The ring ends within the day from position j when its member needing most cells does.
+    bool conMiembros = false;
+    int alcance = 0;
+    RecorrerAnillo(r, [&](int k) {
+        if (!LineaReal(Sesiones[k])) return;
+        alcance = conMiembros ? std::max(alcance, AlcanceEnDia(Sesiones[k])) : AlcanceEnDia(Sesiones[k]);
+        conMiembros = true;
+    });
     bool cabe[NumCeldasSemana];
-    for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j) cabe[j] = AnilloCabeEnDia(r, j);
+    for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j)
+        cabe[j] = !conMiembros || j + alcance <= CeldasDiaBusqueda();
+    if (VerificarCachesBusqueda)
+        for (int j = 0; j < CeldasDiaBusqueda() && j < NumCeldasSemana; ++j) ComprobarCache(cabe[j] == AnilloCabeEnDia(r, j));
     int cuenta = 0;
     for (int dd = f; dd < f + 2 * NumDias; dd += 2)
         CandidatosDia(cabe, dd % NumDias, paso, mascara, lista, cuenta);

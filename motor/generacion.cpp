@@ -617,11 +617,19 @@ void TextoProgresoGen(int s)
 void AtenderMensajes(TControlGenerar &d)
 {
     // The search calls this at every evaluation, while the figure changes only when a level takes
-    // or frees memory: the label is rewritten and repainted when it changed.
-    char texto[24];
-    const auto fin = std::to_chars(texto, texto + sizeof texto, MemoriaBusqueda * 100).ptr;
-    if (d.labMemDisp != std::string_view(texto, static_cast<std::size_t>(fin - texto)))
-        d.PonerEtiqueta(Repintado::labMemDisp, std::string(texto, fin));
+    // or frees memory: its text is kept from the call before (rewritten when the figure moved),
+    // compared in place with the label's, and the label is rewritten and repainted when they differ.
+    static int memoriaTexto = 0;
+    static char texto[24];
+    static std::size_t largo = 0;
+    if (largo == 0 || memoriaTexto != MemoriaBusqueda) {
+        memoriaTexto = MemoriaBusqueda;
+        largo = static_cast<std::size_t>(std::to_chars(texto, texto + sizeof texto, MemoriaBusqueda * 100).ptr - texto);
+    }
+    const std::string &etiqueta = d.labMemDisp;
+    bool igual = etiqueta.size() == largo;
+    for (std::size_t i = 0; igual && i < largo; ++i) igual = etiqueta[i] == texto[i];
+    if (!igual) d.PonerEtiqueta(Repintado::labMemDisp, std::string(texto, largo));
     AtenderEventos();
 }
 
