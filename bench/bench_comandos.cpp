@@ -4,50 +4,31 @@
 // the cut and the paste together under 1 s. Runs offscreen in a temporary folder.
 #include "datos/gui/MarcoDatos.h"
 #include "datos_diez_mil.h"
+#include "medida.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladatos.h"
-#include "principal/Modulo.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
+#include "sesion_datos.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
-namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde)
-{
-    return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
-}
-
-} // namespace
+using medida::Ms;
+using medida::Reloj;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ServiciosPrograma servicios;
-    QTemporaryDir carpeta;
-    const auto anterior = std::filesystem::current_path();
-    std::filesystem::current_path(carpeta.path().toStdString());
-    if (!ReservarMemoria()) return 1;
+    SesionDatos sesion(argc, argv);
+    if (!sesion.Lista()) return 1;
     {
-        TDataMod modulo;
-        CrearTablasTrabajo();
         LlenarDiezMilLineas();
         auto marco = std::make_unique<TMarcoDatos>(nullptr, 0);
         marco->resize(1200, 800);
         marco->show();
         marco->IrAPagina(PaginaDatos::Asig);
         QApplication::processEvents();
-        TTabla &asig = modulo.TablaAsig;
+        TTabla &asig = sesion.Modulo().TablaAsig;
 
         auto t0 = Reloj::now();
         marco->DBGridTitleButtonClick(marco->DBGridAsig, "PROF");
@@ -74,6 +55,5 @@ int main(int argc, char **argv)
         std::printf("lines after the paste: %d\n", asig.RecordCount());
         marco.reset();
     }
-    std::filesystem::current_path(anterior);
     return 0;
 }

@@ -11,32 +11,21 @@
 #include "escuela_sintetica.h"
 #include "medida.h"
 #include "motor/modelo.h"
-#include "principal/Modulo.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
+#include "sesion_datos.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    SesionDatos sesion(argc, argv);
     const int veces = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    ServiciosPrograma servicios;
-    QTemporaryDir carpeta;
-    const auto anterior = std::filesystem::current_path();
-    std::filesystem::current_path(carpeta.path().toStdString());
-    if (!ReservarMemoria()) return 1;
+    if (!sesion.Lista()) return 1;
     {
-        TDataMod modulo;
-        CrearTablasTrabajo();
         const sintetica::Resumen r = sintetica::CrearEscuela(2026, sintetica::Tamano::L);
         UsarVistaPrGrAs = 1;
         auto marco = std::make_unique<TMarcoDatos>(nullptr, 0);
@@ -66,6 +55,5 @@ int main(int argc, char **argv)
         });
         marco.reset();
     }
-    std::filesystem::current_path(anterior);
     return 0;
 }

@@ -9,23 +9,15 @@
 #include "escuela_sintetica.h"
 #include "medida.h"
 #include "motor/modelo.h"
-#include "principal/Modulo.h"
-#include "principal/gui/serviciosprograma.h"
 #include "principal/tablastrabajo.h"
+#include "sesion_datos.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -65,21 +57,14 @@ void EnPaginaDeProfesores(TMarcoDatos &marco)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ServiciosPrograma servicios;
-    QTemporaryDir carpeta;
-    const auto anterior = std::filesystem::current_path();
-    std::filesystem::current_path(carpeta.path().toStdString());
-    if (!ReservarMemoria()) return 1;
+    SesionDatos sesion(argc, argv);
+    if (!sesion.Lista()) return 1;
     {
-        TDataMod modulo;
-        CrearTablasTrabajo();
         const sintetica::Resumen r = sintetica::CrearEscuela(2026, sintetica::Tamano::L);
         std::printf("escuela L: %d grupos, %d profesores, %d lineas\n", r.grupos, r.profes, r.lineas);
         auto marco = std::make_unique<TMarcoDatos>(nullptr, 0);
         EnPaginaDeProfesores(*marco);
-        TTabla &p = modulo.TablaProf;
+        TTabla &p = sesion.Modulo().TablaProf;
         p.First();
         medida::MedirYMostrar("mover al profesor siguiente (escuela L)", 44, 50, 50, [&](int) {
             p.Next();
@@ -106,6 +91,5 @@ int main(int argc, char **argv)
                                                    })));
         marco.reset();
     }
-    std::filesystem::current_path(anterior);
     return 0;
 }

@@ -23,12 +23,8 @@
 int main(int argc, char **argv)
 {
     using Reloj = std::chrono::steady_clock;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::string datos = argc > 1 ? argv[1] : "L";
-    const auto semilla = argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026u;
-    EscuelaResuelta escuela("bench_exportar", datos, semilla);
-    if (!escuela.Lista()) return 1;
+    ArranqueEscuela arranque("bench_exportar", argc, argv);
+    if (!arranque.Lista()) return 1;
 
     MedidorTextoQt medidor;
     TSeleccionImpresion seleccion;
@@ -40,7 +36,7 @@ int main(int argc, char **argv)
     int lentos = 0;
     for (const FormatoGuardado &f : FormatosDocumento()) {
         const std::string nombre = "grupos." + f.Extension.toStdString();
-        const auto ruta = escuela.Carpeta() / nombre;
+        const auto ruta = arranque.Escuela().Carpeta() / nombre;
         const auto t0 = Reloj::now();
         QString error;
         const bool bien = f.Guardar(m, QString::fromStdString(ruta.string()), &error);

@@ -7,49 +7,31 @@
 #include "intercambio/gui/FormAsistenteImportarDatos.h"
 #include "intercambio/importacion.h"
 #include "intercambio/tablasintercambio.h"
+#include "medida.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "plataforma/archivos.h"
 #include "plataforma/ini.h"
-#include "principal/Modulo.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
+#include "sesion_datos.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include <sys/stat.h>
 
-namespace {
-
-using Reloj = std::chrono::steady_clock;
-double Ms(Reloj::time_point desde)
-{
-    return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
-}
-
-} // namespace
+using medida::Ms;
+using medida::Reloj;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ServiciosPrograma servicios;
-    QTemporaryDir carpeta;
-    const auto anterior = std::filesystem::current_path();
-    std::filesystem::current_path(carpeta.path().toStdString());
+    SesionDatos sesion(argc, argv);
     const int lineas = argc > 1 ? std::atoi(argv[1]) : 3000;
-    if (!ReservarMemoria()) return 1;
+    if (!sesion.Lista()) return 1;
     {
-        TDataMod modulo;
-        CrearTablasTrabajo();
         const std::string dtemp = archivos::Unir(CarpetaTrabajo, "DTEMP");
         ::mkdir(dtemp.c_str(), 0700);
         std::filesystem::create_directory(archivos::Unir(CarpetaTrabajo, "trans"));
@@ -98,6 +80,5 @@ int main(int argc, char **argv)
                     numerado && apilado ? "" : "  -- the ordering or the stack failed");
         marco.reset();
     }
-    std::filesystem::current_path(anterior);
     return 0;
 }

@@ -134,14 +134,10 @@ void DelOkALaVista()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::string datos = argc > 1 ? argv[1] : "L";
-    const auto semilla = argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026u;
-    EscuelaResuelta escuela("bench_impresion", datos, semilla);
-    if (!escuela.Lista()) return 1;
-    TodosLosGrupos(escuela.Carpeta());
-    CadaGrupo(escuela.Carpeta());
+    ArranqueEscuela arranque("bench_impresion", argc, argv);
+    if (!arranque.Lista()) return 1;
+    TodosLosGrupos(arranque.Escuela().Carpeta());
+    CadaGrupo(arranque.Escuela().Carpeta());
     DelOkALaVista();
     return 0;
 }

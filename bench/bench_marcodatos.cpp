@@ -5,44 +5,21 @@
 #include "datos/gui/MarcoDatos.h"
 #include "datos_diez_mil.h"
 #include "datos/renumerar.h"
+#include "medida.h"
 #include "motor/modelo.h"
-#include "principal/Modulo.h"
-#include "principal/gui/serviciosprograma.h"
-#include "principal/tablastrabajo.h"
+#include "sesion_datos.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
-#include <string>
 
-namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double Ms(Reloj::time_point desde)
-{
-    return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
-}
-
-} // namespace
+using medida::Ms;
+using medida::Reloj;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ServiciosPrograma servicios;
-    QTemporaryDir carpeta;
-    const auto anterior = std::filesystem::current_path();
-    std::filesystem::current_path(carpeta.path().toStdString());
-    if (!ReservarMemoria()) return 1;
+    SesionDatos sesion(argc, argv);
+    if (!sesion.Lista()) return 1;
     {
-        TDataMod modulo;
-        CrearTablasTrabajo();
         LlenarDiezMilLineas();
 
         auto t0 = Reloj::now();
@@ -50,7 +27,7 @@ int main(int argc, char **argv)
         std::printf("creation of the frame (10,000 lines)   %8.1f ms\n", Ms(t0));
 
         marco->IrAPagina(PaginaDatos::Asig);
-        TTabla &asig = modulo.TablaAsig;
+        TTabla &asig = sesion.Modulo().TablaAsig;
         OrdenarPor(asig, "PROF");
         t0 = Reloj::now();
         Renumerar(asig);
@@ -62,6 +39,5 @@ int main(int argc, char **argv)
         std::printf("commit of the sessions page             %8.1f ms  (target < 2000 ms)\n", Ms(t0));
         marco.reset();
     }
-    std::filesystem::current_path(anterior);
     return 0;
 }

@@ -42,13 +42,9 @@ void Informar(const char *vista, const char *que, const std::vector<double> &ms,
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::string datos = argc > 1 ? argv[1] : "L";
-    const unsigned semilla = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2026;
-    const int veces = argc > 3 ? std::max(1, std::atoi(argv[3])) : 100;
-    EscuelaResuelta escuela("bench_marcosoluc", datos, semilla);
-    if (!escuela.Lista()) return 1;
+    ArranqueEscuela arranque("bench_marcosoluc", argc, argv);
+    const int veces = arranque.Veces(100);
+    if (!arranque.Lista()) return 1;
     {
         TMarcoSoluc marco;
         marco.resize(1600, 1000);

@@ -31,13 +31,9 @@ using medida::Reloj;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::string datos = argc > 1 ? argv[1] : "L";
-    const unsigned semilla = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 2026;
-    const int veces = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
-    EscuelaResuelta escuela("bench_pestanas", datos, semilla);
-    if (!escuela.Lista()) return 1;
+    ArranqueEscuela arranque("bench_pestanas", argc, argv);
+    const int veces = arranque.Veces(20);
+    if (!arranque.Lista()) return 1;
     {
         TMarcoSoluc marco;
         marco.resize(1600, 1000);

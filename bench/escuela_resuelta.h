@@ -15,8 +15,12 @@
 #include "principal/tablastrabajo.h"
 #include "principal/ventana.h"
 
+#include <QApplication>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,4 +83,38 @@ private:
     std::unique_ptr<TDataMod> modulo_;
     std::unique_ptr<TMotorColocacion> motor_;
     bool lista_ = false;
+};
+
+// The start of a benchmark on a solved school: Qt on the offscreen platform unless another is
+// chosen, then the school the command line names: [S | M | L | file.dat] [seed], the L school and
+// seed 2026 by default. A third argument, where a benchmark takes one, is a count.
+class ArranqueEscuela {
+public:
+    // argc lives as long as the application does (Qt keeps a reference to it).
+    ArranqueEscuela(const char *nombre, int &argc, char **argv)
+        : app_(argc, argv), argc_(argc), argv_(argv),
+          escuela_(nombre, argc > 1 ? argv[1] : "L",
+                   argc > 2 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2026u)
+    {
+    }
+    ArranqueEscuela(const ArranqueEscuela &) = delete;
+    ArranqueEscuela &operator=(const ArranqueEscuela &) = delete;
+
+    bool Lista() const { return escuela_.Lista(); }
+    const EscuelaResuelta &Escuela() const { return escuela_; }
+    // The count of the third argument, at least 1; `porDefecto` without one.
+    int Veces(int porDefecto) const { return argc_ > 3 ? std::max(1, std::atoi(argv_[3])) : porDefecto; }
+
+private:
+    // Chooses the platform before the application starts.
+    struct SinPantalla {
+        SinPantalla()
+        {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    } sinPantalla_;
+    QApplication app_;
+    int &argc_;
+    char **argv_;
+    EscuelaResuelta escuela_;
 };

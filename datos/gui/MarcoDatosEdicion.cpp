@@ -60,11 +60,19 @@ bool LineaCompletable(TTabla &t)
 
 std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
 
+// Puts a line into edit for a rule; false when the line is not left in edit. The edit's own
+// notice can run the cell rules again (the view following the cursor changes its current cell
+// from inside the edit), and they may apply the rule and post the line before the edit returns.
+bool EditarParaRegla(TTabla &t)
+{
+    return t.Edit() && (t.State() == dsEdit || t.State() == dsInsert);
+}
+
 // The placeholder rule: a line whose subject is "." gets "-" and is posted; true when it applied.
 bool ReglaMarcador(TTabla &t)
 {
     if (!LineaCompletable(t) || Campo(t, campo::ASIG) != ".") return false;
-    if (!t.Edit()) return false;
+    if (!EditarParaRegla(t)) return Campo(t, campo::ASIG) != ".";   // applied from inside the edit
     t.FieldByName(campo::ASIG)->SetAsString("-");
     t.Post();
     return true;
@@ -76,7 +84,7 @@ bool ReglaSesiones(TTabla &t)
     if (!LineaCompletable(t)) return false;
     const std::string horas = Campo(t, campo::NHORAS);
     if (horas.empty() || !Campo(t, campo::SESI).empty()) return false;
-    if (!t.Edit()) return false;
+    if (!EditarParaRegla(t)) return false;
     t.FieldByName(campo::SESI)->SetAsString(SesionesPorDefecto(horas));
     t.Post();
     return true;

@@ -12,20 +12,14 @@
 #include <QAction>
 #include <QToolButton>
 
-#include <memory>
-
 namespace {
 
-class ComandosVentana : public VentanaPrueba {
+class ComandosVentana : public VentanaConModulo {
 protected:
+    // The window with the tiny school, its data frame on the sessions page.
     TMarcoDatos &Sesiones()
     {
-        LiberarMemoria();
-        TMainForm &v = Abrir();
-        dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
-        v.resize(1200, 900);
-        v.show();
+        TMainForm &v = AbrirConModulo();
         escuela::CrearEscuela();
         v.MostrarMarcoDatos(0);
         auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
@@ -33,13 +27,6 @@ protected:
         m->IrAPagina(PaginaDatos::Asig);
         return *m;
     }
-    void TearDown() override
-    {
-        ventana.reset();
-        dm.reset();
-        VentanaPrueba::TearDown();
-    }
-    std::unique_ptr<TDataMod> dm;
 };
 
 TEST_F(ComandosVentana, ElMenuYLosBotonesSiguenALasOrdenesDelMarco)

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -837,6 +838,48 @@ TEST_F(Viva, AnadirUnGrupoGuardaNombresLineasYGruposEnEseOrden)
     EXPECT_EQ(LineasAsig[lineas].IdNomAsig, nombres);
     EXPECT_EQ(dm->TablaAsig.IndexName(), "N");
     EXPECT_EQ(SesionesModificadas, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Lines typed one after another at the end of the sessions grid, as a user does: Down on the
+// last row appends one, its cells are typed through the grid's editors. The rules that run as
+// the cursor moves never report a table error.
+TEST_F(Viva, LineasTecleadasAlFinalNoMuestranErrores)
+{
+    Crear(PaginaDatos::Asig);
+    RejillaDatos *r = marco->DBGridAsig;
+    TTabla &t = dm->TablaAsig;
+    const int lineas = NumLineasAsig;
+    const auto teclear = [&](const char *campo, const char *texto) {
+        r->setCurrentIndex(r->model()->index(r->currentIndex().row(), t.FieldByName(campo)->Index()));
+        r->edit(r->currentIndex());
+        QApplication::processEvents();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && r->isAncestorOf(editor)) << campo;
+        QTest::keyClicks(editor, QString::fromLatin1(texto));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    r->activateWindow();
+    r->setFocus();
+    for (const char *asig : {"MAT", "LEN", "ING"}) {
+        const int filas = r->model()->rowCount();
+        r->setCurrentIndex(r->model()->index(filas - 1, t.FieldByName("ASIG")->Index()));
+        QTest::keyClick(r, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(r->model()->rowCount(), filas + 1);
+        teclear("ASIG", asig);
+        teclear("NHORAS", "2");
+    }
+    r->setCurrentIndex(r->model()->index(0, t.FieldByName("ASIG")->Index()));
+    QApplication::processEvents();
+    std::vector<std::string> mostrados;
+    for (const MensajesGuionados::Pregunta &p : mensajes.preguntas) mostrados.push_back(p.texto);
+    EXPECT_EQ(mostrados, std::vector<std::string>{});
+    EXPECT_EQ(NumLineasAsig, lineas + 3);
 }
 
 } // namespace

@@ -13,33 +13,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <cstring>
-#include <memory>
-
 namespace {
 
-class VentanaConDatos : public VentanaPrueba {
-protected:
-    TMainForm &AbrirConModulo()
-    {
-        // The window allocates the engine arrays and frees them when it goes; those the engine
-        // fixtures of this program hold are let go first.
-        LiberarMemoria();
-        TMainForm &v = Abrir();
-        dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
-        v.resize(1200, 900);
-        v.show();
-        return v;
-    }
-    void TearDown() override
-    {
-        ventana.reset();
-        dm.reset();
-        VentanaPrueba::TearDown();
-    }
-    std::unique_ptr<TDataMod> dm;
-};
+// The window of the principal tests with the data module and the program's data frame.
+class VentanaConDatos : public VentanaConModulo {};
 
 TEST_F(VentanaConDatos, ElMarcoSeAcoplaAlPanelDeDatosYAbreSusErrores)
 {

@@ -395,6 +395,10 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
         EXPECT_EQ(l.IdProfe, *lineas[i].prof == '*' ? INDETERMINADO : lineas[i].prof[1] - '1');
     }
     EXPECT_TRUE(m->grab().save(Artefactos() + QStringLiteral("/extremo_datos_marco.png")));
+    // Typing the school showed no message beyond the new data set's notice.
+    std::vector<std::string> mostrados;
+    for (const MensajesGuionados::Pregunta &p : mensajes.preguntas) mostrados.push_back(p.texto);
+    EXPECT_EQ(mostrados.size(), 1u) << ::testing::PrintToString(mostrados);
 
     // Entering the solution panel checks every table: nothing is left.
     ASSERT_NE(MarcoSoluc, nullptr);
