@@ -19,6 +19,7 @@
 #include "plataforma/gui/validadormascara.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 
 #include <QAction>
@@ -198,13 +199,13 @@ void TMarcoPlanti::CrearEditoresCelda()
     wwDBComboTipoHora->addItems({QStringLiteral("C"), QStringLiteral("O")});
     wwDBEditSesiones = Nombrado(new QLineEdit(this), "wwDBEditSesiones");
     wwDBEditSesiones->setValidator(
-        new ValidadorMascara(MascaraEntrada(MascaraModulo("TablaAsigCurPl", "SESIONES")), wwDBEditSesiones));
+        new ValidadorMascara(MascaraEntrada(MascaraModulo("TablaAsigCurPl", campo::SESIONES)), wwDBEditSesiones));
     for (QWidget *w : std::initializer_list<QWidget *>{wwDBSpinEditPond, wwDBLookupComboDlgNomAsg, wwDBComboTipoHora,
                                                         wwDBEditSesiones})
         w->hide();
     AplicarEditoresModulo(*DBGridNomAsgPl, "TablaNomAsgPl");
     AplicarEditoresModulo(*DBGridAsigCurPl, "TablaAsigCurPl");
-    DBGridAsigCurPl->SetMascara("BLOQUE", "{C,O}");
+    DBGridAsigCurPl->SetMascara(campo::BLOQUE, "{C,O}");
 }
 
 // The columns each grid shows, with their widths in characters; the rest stay hidden.
@@ -219,8 +220,8 @@ void TMarcoPlanti::ColumnasRejillas()
                 c->DisplayWidth = ancho;
             }
     };
-    columnas(dm.TablaNomAsgPl, {{"N", 3}, {"ABREV", 5}, {"ABREV8", 8}, {"NOMBRE", 39}, {"POND", 5}});
-    columnas(dm.TablaAsigCurPl, {{"N", 4}, {"ABREV", 6}, {"BLOQUE", 5}, {"NHORAS", 4}, {"SESIONES", 28}});
+    columnas(dm.TablaNomAsgPl, {{campo::N, 3}, {campo::ABREV, 5}, {campo::ABREV8, 8}, {campo::NOMBRE, 39}, {campo::POND, 5}});
+    columnas(dm.TablaAsigCurPl, {{campo::N, 4}, {campo::ABREV, 6}, {campo::BLOQUE, 5}, {campo::NHORAS, 4}, {campo::SESIONES, 28}});
 }
 
 void TMarcoPlanti::Usables(bool hay)
@@ -249,11 +250,11 @@ void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
     TraducirColumnas();
     DBGridNomAsgPl->SetTabla(&dm.TablaNomAsgPl);
     DBGridAsigCurPl->SetTabla(&dm.TablaAsigCurPl);
-    wwDBLookupComboDlgNomAsg->SetLista(&dm.TablaNomAsgPlList, {"ABREV", "NOMBRE"}, "ABREV");
+    wwDBLookupComboDlgNomAsg->SetLista(&dm.TablaNomAsgPlList, {campo::ABREV, campo::NOMBRE}, campo::ABREV);
     wwDBNavigator2->SetTabla(&dm.TablaNivCurPl);
     wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
-    EditNivel->SetCampo(&dm.TablaNivCurPl, "NIVEL");
-    EditCurso->SetCampo(&dm.TablaNivCurPl, "CURSO");
+    EditNivel->SetCampo(&dm.TablaNivCurPl, campo::NIVEL);
+    EditCurso->SetCampo(&dm.TablaNivCurPl, campo::CURSO);
     enlaceCursos_ = dm.TablaNivCurPl.AnadirEnlace([this](const TAvisoDatos &a) {
         if (a.evento == TEventoDatos::Desplazado || a.evento == TEventoDatos::VistaRehecha ||
             a.evento == TEventoDatos::DatosCambiados)
@@ -342,8 +343,8 @@ void TMarcoPlanti::FiltrarCurso()
 {
     TDataMod &dm = *DataMod;
     if (!dm.TablaNivCurPl.Active() || !dm.TablaAsigCurPl.Active()) return;
-    const std::string clave = dm.TablaNivCurPl.IsEmpty() ? "" : dm.TablaNivCurPl.FieldByName("NIVCUR")->AsString();
-    dm.TablaAsigCurPl.SetFilter({{"NIVCUR", clave}});
+    const std::string clave = dm.TablaNivCurPl.IsEmpty() ? "" : dm.TablaNivCurPl.FieldByName(campo::NIVCUR)->AsString();
+    dm.TablaAsigCurPl.SetFilter({{campo::NIVCUR, clave}});
     dm.TablaAsigCurPl.SetFiltered(true);
 }
 
@@ -361,9 +362,9 @@ void TMarcoPlanti::DBGridPlTitleButtonClick(const QString &campo)
     TTabla *t = TablaPlActual;
     if (!t || !t->Active()) return;
     const std::string f = ACp1252(campo);
-    if (f == "N") return;
+    if (f == campo::N) return;
     OrdenPlanti = NombreTabla(t) + f;
-    const bool conIndice = t == &DataMod->TablaNomAsgPl ? (f == "ABREV" || f == "ABREV8" || f == "NOMBRE") : f == "ABREV";
+    const bool conIndice = t == &DataMod->TablaNomAsgPl ? (f == campo::ABREV || f == campo::ABREV8 || f == campo::NOMBRE) : f == campo::ABREV;
     if (conIndice) t->SetIndexName(f);
     RenumerarTabla();
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->horizontalHeader()->viewport()->update();
@@ -384,13 +385,13 @@ void TMarcoPlanti::RenumerarTabla()
     for (const TBookmark &b : filas) {
         ++n;
         if (!t->GotoBookmark(b)) continue;
-        TCampo *campo = t->FieldByName("N");
-        if (!campo->IsNull() && campo->AsInteger() == n) continue;
+        TCampo *num = t->FieldByName(campo::N);
+        if (!num->IsNull() && num->AsInteger() == n) continue;
         t->Edit();
-        campo->SetAsInteger(n);
+        num->SetAsInteger(n);
         t->Post();
     }
-    t->SetIndexName("N");
+    t->SetIndexName(campo::N);
     if (!marca.Vacio()) t->GotoBookmark(marca);
     t->EnableControls();
     QApplication::restoreOverrideCursor();
@@ -401,7 +402,7 @@ void TMarcoPlanti::DBGridPlCellChanged()
     // A row being inserted is not a line to number after: it takes its number from this one.
     TTabla *t = TablaPlActual;
     if (t && t->Active() && t->State() == dsBrowse && !t->IsEmpty())
-        DataMod->NNuevaLinea = t->FieldByName("N")->AsInteger();
+        DataMod->NNuevaLinea = t->FieldByName(campo::N)->AsInteger();
 }
 
 void TMarcoPlanti::MInsertarClick()
@@ -454,25 +455,25 @@ void TMarcoPlanti::TraducirColumnas()
     const auto titulo = [](TTabla &t, const char *campo, const char *clave, const char *defecto) {
         if (TCampo *c = t.FindField(campo)) c->DisplayLabel = TextoTraducido(clave, defecto);
     };
-    titulo(dm.TablaNomAsgPl, "N", "SNum", "N\xBA");
-    titulo(dm.TablaNomAsgPl, "ABREV", "SAbrev", "Abrev");
-    titulo(dm.TablaNomAsgPlList, "ABREV", "SAbrev", "Abrev");
-    titulo(dm.TablaNomAsgPl, "ABREV8", "SAbrevLarga", "Abrev.larga");
-    titulo(dm.TablaNomAsgPl, "NOMBRE", "SNombre", "Nombre");
-    titulo(dm.TablaNomAsgPlList, "NOMBRE", "SNombre", "Nombre");
-    titulo(dm.TablaNomAsgPl, "POND", "SPond", "Pond.");
-    titulo(dm.TablaAsigCurPl, "ABREV", "SAsig", "Asig.");
-    titulo(dm.TablaAsigCurPl, "NHORAS", "SNHor", "N\xBA~Hor");
-    titulo(dm.TablaAsigCurPl, "SESIONES", "SSesiones", "Sesiones");
+    titulo(dm.TablaNomAsgPl, campo::N, "SNum", "N\xBA");
+    titulo(dm.TablaNomAsgPl, campo::ABREV, "SAbrev", "Abrev");
+    titulo(dm.TablaNomAsgPlList, campo::ABREV, "SAbrev", "Abrev");
+    titulo(dm.TablaNomAsgPl, campo::ABREV8, "SAbrevLarga", "Abrev.larga");
+    titulo(dm.TablaNomAsgPl, campo::NOMBRE, "SNombre", "Nombre");
+    titulo(dm.TablaNomAsgPlList, campo::NOMBRE, "SNombre", "Nombre");
+    titulo(dm.TablaNomAsgPl, campo::POND, "SPond", "Pond.");
+    titulo(dm.TablaAsigCurPl, campo::ABREV, "SAsig", "Asig.");
+    titulo(dm.TablaAsigCurPl, campo::NHORAS, "SNHor", "N\xBA~Hor");
+    titulo(dm.TablaAsigCurPl, campo::SESIONES, "SSesiones", "Sesiones");
     // Titles the form gives and no key translates.
-    if (TCampo *c = dm.TablaAsigCurPl.FindField("N")) c->DisplayLabel = "N\xBA";
-    if (TCampo *c = dm.TablaAsigCurPl.FindField("BLOQUE")) c->DisplayLabel = "Com~Opt";
+    if (TCampo *c = dm.TablaAsigCurPl.FindField(campo::N)) c->DisplayLabel = "N\xBA";
+    if (TCampo *c = dm.TablaAsigCurPl.FindField(campo::BLOQUE)) c->DisplayLabel = "Com~Opt";
     DBGridAsigCurPl->SetColumnaBusqueda(
-        {"NOMBRE", TextoTraducido("SNombre", "Nombre"), "ABREV",
+        {campo::NOMBRE, TextoTraducido("SNombre", "Nombre"), campo::ABREV,
          [](const std::string &abrev) {
-             return ModeloTabla::ValorBuscado(DataMod->TablaNomAsgPlList, "ABREV", abrev, "NOMBRE");
+             return ModeloTabla::ValorBuscado(DataMod->TablaNomAsgPlList, campo::ABREV, abrev, campo::NOMBRE);
          }},
-        "ABREV", 36);
+        campo::ABREV, 36);
     wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
     wwDBLookupComboDlgNomAsg->SetTitulo(DeCp1252(TextoTraducido("SListaNomAsig", "Lista de nombres de asignaturas")));
     ColumnasRejillas();

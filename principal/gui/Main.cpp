@@ -31,6 +31,7 @@
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/diario.h"
 #include "soluciones/gui/DialogosSoluciones.h"
@@ -931,7 +932,7 @@ void TMainForm::SincronizarDatosSoluc()
     for (const auto &[nombre, tabla] : fuentes) {
         if (pagina->objectName() != QLatin1String(nombre)) continue;
         if (!tabla->Active() || tabla->IsEmpty()) return;
-        MarcoSoluc->SeguirDatos(pagina->objectName(), tabla->FieldByName("ABREV")->AsString());
+        MarcoSoluc->SeguirDatos(pagina->objectName(), tabla->FieldByName(campo::ABREV)->AsString());
         return;
     }
 }

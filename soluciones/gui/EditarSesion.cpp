@@ -11,6 +11,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/editorsesion.h"
 #include "soluciones/operaciones.h"
@@ -168,10 +169,10 @@ void TFormEditarSesion1::CrearPaginaSesion()
     TTabla *grup = DataMod ? &DataMod->TablaGrupList : nullptr;
     TTabla *aula = DataMod ? &DataMod->TablaAulaList : nullptr;
     static TTabla vacia;
-    wwDBLookupComboDlgProfesLib = CajaLista(Panel1, "wwDBLookupComboDlgProfesLib", prof ? *prof : vacia, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgProfesLib = CajaLista(Panel1, "wwDBLookupComboDlgProfesLib", prof ? *prof : vacia, {campo::ABREV, campo::NOMBRE});
     wwDBLookupComboDlgGruposLib = CajaLista(Panel1, "wwDBLookupComboDlgGruposLib", grup ? *grup : vacia,
-                                            {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
-    wwDBLookupComboDlgAulasLib = CajaLista(Panel1, "wwDBLookupComboDlgAulasLib", aula ? *aula : vacia, {"ABREV", "NOMBRE"});
+                                            {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
+    wwDBLookupComboDlgAulasLib = CajaLista(Panel1, "wwDBLookupComboDlgAulasLib", aula ? *aula : vacia, {campo::ABREV, campo::NOMBRE});
     auto *fr = new QHBoxLayout(Panel1);
     fr->addWidget(LReasignar);
     fr->addWidget(wwDBLookupComboDlgProfesLib);
@@ -265,10 +266,10 @@ void TFormEditarSesion1::CrearPaginaTexto()
     TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
     TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
     TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
-    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {campo::ABREV, campo::NOMBRE});
     wwDBLookupComboDlgGruposTexto =
-        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
-    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {"ABREV", "NOMBRE"});
+        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
+    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {campo::ABREV, campo::NOMBRE});
     g->addWidget(LPonerestos, 5, 0, 1, 4);
     g->addWidget(LProfesor, 6, 0);
     g->addWidget(wwDBLookupComboDlgProfesTexto, 6, 1);
@@ -338,7 +339,7 @@ void TFormEditarSesion1::CargarSesion()
     if (t && t->Active() && DBGridAsig->Tabla() != t) DBGridAsig->SetTabla(t);
     const bool tabla = t && t->Active();
     if (tabla && !UsarConexFlexibles) {
-        for (const char *c : {"NCONFLEX", "NIVELCON"})
+        for (const char *c : {campo::NCONFLEX, campo::NIVELCON})
             if (TCampo *f = t->FindField(c)) f->Visible = false;
         DBGridAsig->AjustarColumnas();
     }
@@ -353,7 +354,7 @@ void TFormEditarSesion1::CargarSesion()
     }
     if (SesionMostrada < 0 || !IndiceSesion(SesionMostrada)) {
         if (tabla) {
-            t->SetIndexName("ID");
+            t->SetIndexName(campo::ID);
             t->SetRange({"-1"}, {"-1"});
         }
         PageControl->setCurrentWidget(TabTextoLibre);
@@ -368,20 +369,20 @@ void TFormEditarSesion1::CargarSesion()
     DGConex->show();
     if (!tabla) return;
     t->CancelRange();
-    t->SetIndexName("ID");
+    t->SetIndexName(campo::ID);
     if (!t->FindKey({std::to_string(s.Linea)})) return;
-    const std::string id = Campo(*t, "ID"), ncon = Campo(*t, "NCON"), flex = Campo(*t, "NCONFLEX");
+    const std::string id = Campo(*t, campo::ID), ncon = Campo(*t, campo::NCON), flex = Campo(*t, campo::NCONFLEX);
     ConexMostrada = NINGUNO;
     if (!flex.empty()) {
-        t->SetIndexName("NCONFLEX");
+        t->SetIndexName(campo::NCONFLEX);
         t->SetRange({flex}, {flex});
         ConexMostrada = std::atoi(flex.c_str());
     } else if (!ncon.empty()) {
-        t->SetIndexName("NCON");
+        t->SetIndexName(campo::NCON);
         t->SetRange({ncon}, {ncon});
         ConexMostrada = std::atoi(ncon.c_str());
     } else {
-        t->SetIndexName("ID");
+        t->SetIndexName(campo::ID);
         t->SetRange({id}, {id});
     }
     const TTamanoConex tam = TamanoRejillaConex(s.Linea, ConexMostrada);
@@ -391,8 +392,8 @@ void TFormEditarSesion1::CargarSesion()
     t->DisableControls();
     t->First();
     while (!t->Eof()) {
-        const std::string prof = Campo(*t, "PROF"), aula = Campo(*t, "AULA");
-        if (Campo(*t, "ASIG") == d.Asig && Campo(*t, "GRUP") == d.Grup &&
+        const std::string prof = Campo(*t, campo::PROF), aula = Campo(*t, campo::AULA);
+        if (Campo(*t, campo::ASIG) == d.Asig && Campo(*t, campo::GRUP) == d.Grup &&
             (prof.find('*') != std::string::npos || prof == d.Prof) &&
             (aula.find('*') != std::string::npos || aula == d.Aula))
             break;
@@ -470,24 +471,24 @@ void TFormEditarSesion1::TitulosColumnas()
         const char *campo;
         std::string titulo;
     } titulos[] = {
-        {"ASIG", Clave("SAsig", "Asig.")},
-        {"GRUP", Clave("SGrupo", "Grupo")},
-        {"PROF", Clave("SProf", "Prof.")},
-        {"AULA", Clave("SAula", "Aula")},
-        {"EDIFICIO", Clave("SEdif", "Edif")},
-        {"NALUM", Clave("SNalum", "N\xBA~" "Alum")},
-        {"NHORAS", Clave("SNHor", "N\xBA~Hor")},
-        {"SESI", Clave("SSesiones", "Sesiones")},
-        {"TIPO", Clave("STipo", "Tipo")},
-        {"NCON", con},
-        {"SESICON", Clave("SSesiones", "Sesiones") + "~" + Clave("SConexion", "Conexi\xF3n")},
-        {"NCONFLEX", flex ? con + "~" + Clave("SFlex", "Flex") : std::string()},
-        {"NIVELCON", flex ? Clave("SNivel", "Nivel") + "~" + Clave("SCon", "Con") + Clave("SFlex", "Flex")
+        {campo::ASIG, Clave("SAsig", "Asig.")},
+        {campo::GRUP, Clave("SGrupo", "Grupo")},
+        {campo::PROF, Clave("SProf", "Prof.")},
+        {campo::AULA, Clave("SAula", "Aula")},
+        {campo::EDIFICIO, Clave("SEdif", "Edif")},
+        {campo::NALUM, Clave("SNalum", "N\xBA~" "Alum")},
+        {campo::NHORAS, Clave("SNHor", "N\xBA~Hor")},
+        {campo::SESI, Clave("SSesiones", "Sesiones")},
+        {campo::TIPO, Clave("STipo", "Tipo")},
+        {campo::NCON, con},
+        {campo::SESICON, Clave("SSesiones", "Sesiones") + "~" + Clave("SConexion", "Conexi\xF3n")},
+        {campo::NCONFLEX, flex ? con + "~" + Clave("SFlex", "Flex") : std::string()},
+        {campo::NIVELCON, flex ? Clave("SNivel", "Nivel") + "~" + Clave("SCon", "Con") + Clave("SFlex", "Flex")
                           : std::string()},
     };
     for (const auto &x : titulos)
         if (TCampo *f = t->FindField(x.campo)) f->DisplayLabel = x.titulo;
-    if (TCampo *f = t->FindField("ID")) f->Visible = false;
+    if (TCampo *f = t->FindField(campo::ID)) f->Visible = false;
     DBGridAsig->AjustarColumnas();
 }
 
@@ -618,11 +619,11 @@ void TFormEditarSesion1::DataSourceAsigEditSesDataChange()
     TTabla &t = DataMod->TablaAsigEditSes;
     if (!t.Active() || t.IsEmpty()) return;
     TDescSesionEditada &d = DescSesionEditada;
-    Poner(d.Asig, Campo(t, "ASIG"));
-    Poner(d.Prof, Campo(t, "PROF"));
-    Poner(d.Grup, Campo(t, "GRUP"));
-    Poner(d.Aula, Campo(t, "AULA"));
-    Poner(d.Duracion, Campo(t, "SESI").substr(0, 1));
+    Poner(d.Asig, Campo(t, campo::ASIG));
+    Poner(d.Prof, Campo(t, campo::PROF));
+    Poner(d.Grup, Campo(t, campo::GRUP));
+    Poner(d.Aula, Campo(t, campo::AULA));
+    Poner(d.Duracion, Campo(t, campo::SESI).substr(0, 1));
     SesionMostrada = -1;
     const int f = BuscarSesionPorCampos(0);
     if (f >= 0) SesionMostrada = SesionEditada = f;
@@ -638,16 +639,16 @@ void TFormEditarSesion1::DBGridAsigCalcCellColors(const QModelIndex &celda, QCol
 {
     TTabla *t = DBGridAsig->Tabla();
     if (!t || !t->Active() || celda.column() >= t->FieldCount()) return;
-    const std::string campo = t->Fields(celda.column())->FieldName();
+    const std::string nombre = t->Fields(celda.column())->FieldName();
     std::string valor = t->AsStringEnFila(celda.row(), celda.column());
     while (!valor.empty() && valor.back() == ' ') valor.pop_back();
-    if (campo == "ASIG") {
+    if (nombre == campo::ASIG) {
         const int n = BuscarNomAsig(valor.c_str(), -1);
         if (n >= 0 && n < INDETERMINADO && n < MaxNomAsig) {
             fondo = ColorWindows(NomAsigs[n].COLORFONDO);
             texto = ColorWindows(NomAsigs[n].COLORFUENT);
         }
-    } else if ((campo == "NCON" || campo == "NCONFLEX") && !valor.empty()) {
+    } else if ((nombre == campo::NCON || nombre == campo::NCONFLEX) && !valor.empty()) {
         const int n = std::atoi(valor.c_str());
         if (n >= 1 && n <= 999) {
             fondo = ColorWindows(BloquesConex[n].COLORFONDO);
@@ -670,13 +671,13 @@ TFormBuscarSesion::TFormBuscarSesion(QWidget *owner) : QDialog(owner)
     TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
     LBuscar = Componente<QLabel>(this, "LBuscar", "Buscar una sesi\xF3n con las siguientes caracter\xEDsticas:");
     LAsig = Componente<QLabel>(this, "LAsig", "Asig:");
-    wwDBLookupComboDlgNomAsg = CajaLista(this, "wwDBLookupComboDlgNomAsg", nom, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgNomAsg = CajaLista(this, "wwDBLookupComboDlgNomAsg", nom, {campo::ABREV, campo::NOMBRE});
     LProf = Componente<QLabel>(this, "LProf", "Prof:");
-    wwDBLookupComboDlgProfes = CajaLista(this, "wwDBLookupComboDlgProfes", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgProfes = CajaLista(this, "wwDBLookupComboDlgProfes", prof, {campo::ABREV, campo::NOMBRE});
     LGrup = Componente<QLabel>(this, "LGrup", "Grupo:");
-    wwDBLookupComboDlgGrupos = CajaLista(this, "wwDBLookupComboDlgGrupos", grup, {"ABREV", "NIVEL", "CURSO", "GRUPO"});
+    wwDBLookupComboDlgGrupos = CajaLista(this, "wwDBLookupComboDlgGrupos", grup, {campo::ABREV, campo::NIVEL, campo::CURSO, campo::GRUPO});
     LAula = Componente<QLabel>(this, "LAula", "Aula:");
-    wwDBLookupComboDlgAulas = CajaLista(this, "wwDBLookupComboDlgAulas", aula, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgAulas = CajaLista(this, "wwDBLookupComboDlgAulas", aula, {campo::ABREV, campo::NOMBRE});
     LSesion = Componente<QLabel>(this, "LSesion", "Sesi\xF3n:");
     EdSesion = new QLineEdit(this);
     EdSesion->setObjectName(QStringLiteral("EdSesion"));

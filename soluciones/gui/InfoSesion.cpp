@@ -11,6 +11,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/servicio.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/editorsesion.h"
@@ -198,10 +199,10 @@ void TFormInfoSesion::CrearPaginaSesion()
     TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
     TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
     LReasignar = Componente<QLabel>(p, "LReasignar", "Reasignar a:");
-    wwDBLookupComboDlgProfesLib = CajaLista(p, "wwDBLookupComboDlgProfesLib", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgProfesLib = CajaLista(p, "wwDBLookupComboDlgProfesLib", prof, {campo::ABREV, campo::NOMBRE});
     wwDBLookupComboDlgGruposLib =
-        CajaLista(p, "wwDBLookupComboDlgGruposLib", grup, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
-    wwDBLookupComboDlgAulasLib = CajaLista(p, "wwDBLookupComboDlgAulasLib", aula, {"ABREV", "NOMBRE"});
+        CajaLista(p, "wwDBLookupComboDlgGruposLib", grup, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
+    wwDBLookupComboDlgAulasLib = CajaLista(p, "wwDBLookupComboDlgAulasLib", aula, {campo::ABREV, campo::NOMBRE});
     g->addWidget(LReasignar, f, 0);
     auto *cajas = new QHBoxLayout;
     for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib}) {
@@ -255,7 +256,7 @@ void TFormInfoSesion::CrearPaginaTexto()
         *numeros[k] = Componente<QLabel>(p, n.c_str(), t.c_str());
         auto *caja = new CajaDesplegable(p);
         caja->setObjectName(QStringLiteral("DBLookupComboDlgTexto%1").arg(k + 1));
-        caja->SetLista(&textos, {"TEXTO"}, "TEXTO");
+        caja->SetLista(&textos, {campo::TEXTO}, campo::TEXTO);
         caja->lineEdit()->setMaxLength(25);
         caja->setCurrentIndex(-1);
         caja->AlDesplegar = [this] { DBLookupComboDlgTextoDropDown(); };
@@ -271,10 +272,10 @@ void TFormInfoSesion::CrearPaginaTexto()
     TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
     TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
     TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
-    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {"ABREV", "NOMBRE"});
+    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {campo::ABREV, campo::NOMBRE});
     wwDBLookupComboDlgGruposTexto =
-        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"});
-    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {"ABREV", "NOMBRE"});
+        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
+    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {campo::ABREV, campo::NOMBRE});
     g->addWidget(LPonerestos, 5, 0, 1, 4);
     g->addWidget(LProfesor, 6, 0);
     g->addWidget(wwDBLookupComboDlgProfesTexto, 6, 1);
