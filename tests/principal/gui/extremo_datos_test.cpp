@@ -209,34 +209,18 @@ protected:
         QApplication::processEvents();
     }
 
-    // Presses "Generar" whenever the dialog waits and "&Salir" once it shows the end; the
-    // incidents list shown afterwards is captured and closed.
+    // Generates to the end; the incidents list shown afterwards is captured and closed.
     void GenerarHastaElFin(QAction *entrada, int &incidencias)
     {
-        QTimer reloj;
-        reloj.setInterval(5);
-        bool fin = false;
         incidencias = -1;
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *l = qobject_cast<TFormIncidencias *>(modal); l && l->isVisible()) {
-                incidencias = l->wwTableIncidencias.RecordCount();
-                EXPECT_TRUE(l->grab().save(Artefactos() + QStringLiteral("/extremo_datos_incidencias.png")));
-                l->BCerrar->click();
-                return;
-            }
-            auto *f = qobject_cast<TFormGenerar *>(modal);
-            if (!f || !f->isVisible()) return;
-            if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
-                fin = true;
-                f->BSalir->click();
-            } else if (f->BGenerar->isEnabled()) {
-                f->BGenerar->click();
-            }
+        ProgramaPrueba::GenerarHastaElFin(entrada, [&](QWidget *modal) {
+            auto *l = qobject_cast<TFormIncidencias *>(modal);
+            if (!l || !l->isVisible()) return false;
+            incidencias = l->wwTableIncidencias.RecordCount();
+            EXPECT_TRUE(l->grab().save(Artefactos() + QStringLiteral("/extremo_datos_incidencias.png")));
+            l->BCerrar->click();
+            return true;
         });
-        reloj.start();
-        entrada->trigger();
-        ASSERT_TRUE(fin);
     }
 
 };

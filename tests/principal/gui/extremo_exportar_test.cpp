@@ -38,28 +38,6 @@ namespace {
 class ExtremoAExtremo : public ProgramaPrueba {
 protected:
     TMainForm &Arrancar() { return ArrancarPrograma(); }
-
-    // Presses "Generar" whenever the dialog waits and "&Salir" once it shows the end.
-    void GenerarHastaElFin(QAction *entrada)
-    {
-        QTimer reloj;
-        reloj.setInterval(5);
-        bool fin = false;
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
-            if (!f || !f->isVisible()) return;
-            if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
-                fin = true;
-                f->BSalir->click();
-            } else if (f->BGenerar->isEnabled()) {
-                f->BGenerar->click();
-            }
-        });
-        reloj.start();
-        entrada->trigger();
-        ASSERT_TRUE(fin);
-    }
-
 };
 
 // The subject abbreviations of a group's Monday in the hours the groups' view shows, hour after

@@ -5,12 +5,19 @@
 #include "ventana_fixture.h"
 
 #include "motor/colocacion.h"
+#include "motor/gui/Generar.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -37,6 +44,30 @@ protected:
         v.resize(1600, 1000);
         v.show();
         return v;
+    }
+    // Triggers a generation command, then presses "Generar" whenever the dialog waits and
+    // "&Salir" once it shows the end. Another modal window goes to `otra`, which says whether
+    // it dealt with it.
+    void GenerarHastaElFin(QAction *entrada, const std::function<bool(QWidget *)> &otra = {})
+    {
+        QTimer reloj;
+        reloj.setInterval(5);
+        bool fin = false;
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (otra && modal && otra(modal)) return;
+            auto *f = qobject_cast<TFormGenerar *>(modal);
+            if (!f || !f->isVisible()) return;
+            if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+                fin = true;
+                f->BSalir->click();
+            } else if (f->BGenerar->isEnabled()) {
+                f->BGenerar->click();
+            }
+        });
+        reloj.start();
+        entrada->trigger();
+        ASSERT_TRUE(fin);
     }
 
 private:
