@@ -26,6 +26,7 @@ using namespace transfer;
 
 constexpr int NumHorasIntercambio = 20;
 constexpr int AnchoCuadro = 200;
+constexpr int AnchoProfesor = 4;   // a teacher's abbreviation, as PR1..PR10 hold it
 
 CampoTrabajo C(const char *nombre, int n) { return {nombre, 'C', n}; }
 CampoTrabajo S(const char *nombre) { return {nombre, 'S', 0}; }
@@ -258,6 +259,42 @@ std::string CopiarArchivosDepart(const std::string &origen, const std::string &d
             !archivos::EscribirTodo(archivos::Unir(destino, nombre), contenido))
             return nombre;
     }
+    return {};
+}
+
+FalloImportacion ComprobarTablasDepart(const std::string &carpeta)
+{
+    using revision::Clase;
+    using revision::Requisito;
+    const std::pair<EsquemaTabla, std::vector<Requisito>> tablas[] = {
+        {EsquemaAsigDeProf(),
+         {{campo::PROF, Clase::Texto, true, AnchoProfesor},
+          {campo::ASIG},
+          {campo::NIVEL},
+          {campo::CURSO},
+          {campo::NGRUPOSPROF, Clase::Entero}}},
+        {EsquemaProfe(), {{campo::ABREV}, {campo::DEPART}, {campo::CUAD1}, {campo::CUAD2}}},
+    };
+    for (const auto &[esquema, requisitos] : tablas) {
+        if (!archivos::Existe(archivos::Unir(carpeta, esquema.archivo))) continue;
+        FalloImportacion f = revision::ComprobarTabla(carpeta, esquema.archivo.c_str(), requisitos);
+        if (f.Hay()) return f;
+    }
+    return {};
+}
+
+FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, int &cuenta)
+{
+    cuenta = 0;
+    const std::string carpeta = CarpetaDepartamentos();
+    for (const EsquemaTabla &e : {EsquemaAsigDeProf(), EsquemaProfe()})
+        if (!archivos::Existe(archivos::Unir(carpeta, e.archivo)))
+            return revision::Fallo(e.archivo.c_str(), 0, "",
+                                   revision::Motivo("SImportarNoExiste", "la tabla no existe"));
+    FalloImportacion f = ComprobarTablasDepart(carpeta);
+    if (f.Hay()) return f;
+    cuenta = FundirGruposDepart(dep, asigDepart);
+    cuenta += FundirMarcasDepart(dep);
     return {};
 }
 

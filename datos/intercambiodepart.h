@@ -6,10 +6,16 @@
 // afresh and copies the folder to one the user chooses; the import copies them back and merges
 // the teachers' group counts into the department's lines and their week marks into the teachers.
 //
+// The import checks both tables it merges whole before it merges anything: a table that does not
+// open, lacks a field the merge reads or holds a value it cannot read is refused with its table,
+// row and field named, and neither the data set nor the working departments folder changes.
+//
 // Copies never touch a file onto itself (the folders are compared as the filesystem resolves
 // them) and write each file through a temporary renamed over the target, so a failure leaves the
 // destination file as it was. Values read from the tool are checked before they are merged.
 
+
+#include "principal/revisiontablas.h"
 
 #include <string>
 
@@ -36,6 +42,16 @@ std::string CopiarArchivosDepart(const std::string &origen, const std::string &d
 // Whether the folder holds the tool's tables an import reads (AsigDeProf.dbf, and with
 // `conProfe` Profe.dbf too), without regard to letter case.
 bool HayTablasDepart(const std::string &carpeta, bool conProfe);
+
+// The import's check of the tables the merge reads in `carpeta`, each one that exists there:
+// AsigDeProf.dbf (PROF, ASIG, NIVEL, CURSO; PROF at most the 4 characters of a teacher slot;
+// NGRUPOSPROF a whole number) and Profe.dbf (ABREV, DEPART, CUAD1, CUAD2). Reads only.
+FalloImportacion ComprobarTablasDepart(const std::string &carpeta);
+
+// Import steps 5 and 6 behind the check: both tables of the working departments folder are
+// checked first, and a fault is returned (nothing merged) or both merges run. `cuenta` gets what
+// they matched.
+FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, int &cuenta);
 
 // Import step 5: the group counts of AsigDeProf.dbf (working departments folder) merged into the
 // marked lines of `dep` in `asigDepart` (every line it shows): a teacher already on the line gets

@@ -1,5 +1,6 @@
 #include "intercambio/anadirgrupo.h"
 
+#include "intercambio/plantillas.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
@@ -97,9 +98,15 @@ void GrupoDesdePlantilla::VaciarListas()
 
 std::string GrupoDesdePlantilla::NombrePlantilla(const std::string &abrev) const
 {
-    TTabla nombres;
-    Abrir(nombres, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", campo::ABREV);
-    return nombres.FindKey({abrev}) ? Texto(nombres, campo::NOMBRE) : std::string();
+    // A template that lacks the table or the field names nothing.
+    try {
+        TTabla nombres;
+        Abrir(nombres, dm_.DatabasePlanti.Carpeta, "NomAsgpl.dbf", campo::ABREV);
+        const TCampo *nombre = nombres.FindField(campo::NOMBRE);
+        return nombre && nombres.FindKey({abrev}) ? nombre->AsString() : std::string();
+    } catch (const ErrorBaseDatos &) {
+        return {};
+    }
 }
 
 void GrupoDesdePlantilla::MostrarAsignaturas(const std::string &abrev, const std::string &nivCur,
@@ -108,7 +115,8 @@ void GrupoDesdePlantilla::MostrarAsignaturas(const std::string &abrev, const std
     VaciarListas();
     AbrevGrupo = abrev.substr(0, 4);
     NivCurGrupo = nivCur;
-    if (AbrevGrupo.empty()) return;
+    // A damaged template offers nothing; the creation says why.
+    if (AbrevGrupo.empty() || ComprobarPlantilla(dm_.DatabasePlanti.Carpeta).Hay()) return;
     TTabla grup;
     Abrir(grup, dm_.Database.Carpeta, "grup.DBF", campo::ABREV);
     const bool existe = grup.FindKey({AbrevGrupo});
@@ -247,6 +255,13 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
 {
     const std::string abrev = g.abrev.substr(0, 4);
     if (abrev.empty()) return 0;
+    // The template is checked whole before anything is asked or written.
+    const FalloImportacion fallo = ComprobarPlantilla(dm_.DatabasePlanti.Carpeta);
+    if (fallo.Hay()) {
+        CajaMensaje(FormatearMensaje("SPlantillaMal", "La plantilla no se puede usar. %s", TextoFallo(fallo)),
+                    TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     TTabla grup, nombres, plantilla;
     Abrir(grup, dm_.Database.Carpeta, "grup.DBF", campo::ABREV);
     Abrir(nombres, dm_.Database.Carpeta, "Nomasg.dbf", campo::ABREV);

@@ -124,3 +124,28 @@ int CrearPlantilla(const std::string &nombre)
     CompletarPlantilla(nombre);
     return 1;
 }
+
+FalloImportacion ComprobarPlantilla(const std::string &carpeta)
+{
+    using revision::Clase;
+    using revision::Requisito;
+    using namespace campo;
+    const std::pair<const char *, std::vector<Requisito>> tablas[] = {
+        {"NomAsgpl.dbf",
+         {{ABREV, Clase::Texto, true, 4}, {ABREV8, Clase::Texto, true, 8}, {NOMBRE, Clase::Texto, true, 40},
+          {POND, Clase::Entero}}},
+        {"AsigCurPl.DBF",
+         {{NIVCUR},
+          {ABREV, Clase::Texto, true, 4},
+          {BLOQUE},
+          {NHORAS, Clase::Texto, true, 3},
+          {SESIONES, Clase::Texto, true, 28}}},
+    };
+    for (const auto &[nombre, requisitos] : tablas) {
+        if (!archivos::Existe(archivos::Unir(carpeta, nombre)))
+            return revision::Fallo(nombre, 0, "", revision::Motivo("SImportarNoExiste", "la tabla no existe"));
+        FalloImportacion f = revision::ComprobarTabla(carpeta, nombre, requisitos);
+        if (f.Hay()) return f;
+    }
+    return {};
+}

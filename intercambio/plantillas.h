@@ -5,6 +5,7 @@
 // holding NomAsgpl.dbf, NivCurPl.dbf and AsigCurPl.DBF.
 
 #include "plataforma/esquema.h"
+#include "principal/revisiontablas.h"
 
 #include <string>
 #include <string_view>
@@ -42,3 +43,9 @@ int CrearPlantilla(const std::string &nombre);
 // Makes sure an existing template holds its three tables (an empty one for each missing), so it
 // always opens. Errors of the table layer pass through.
 void CompletarPlantilla(const std::string &nombre);
+
+// The check of the template tables a group's creation reads, in the template folder `carpeta`,
+// made before it writes anything: NomAsgpl.dbf (ABREV, ABREV8, NOMBRE fitting the data set's
+// subject names, POND a whole number) and AsigCurPl.DBF (NIVCUR, ABREV, BLOQUE, NHORAS, SESIONES
+// fitting a subject line). A missing table is a fault too. Reads only.
+FalloImportacion ComprobarPlantilla(const std::string &carpeta);

@@ -5,12 +5,9 @@
 #include "plataforma/archivos.h"
 #include "plataforma/esquema.h"
 #include "plataforma/tabla.h"
-#include "plataforma/texto.h"
 #include "principal/tablastrabajo.h"
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace intercambio {
@@ -65,125 +62,7 @@ std::string CuadroLibre() { return std::string(200, '.'); }
 namespace {
 
 using namespace intercambio;
-
-// How the import reads a field, and so what the check asks of its values.
-enum class Clase {
-    Texto,         // any value reads as text
-    Horas,         // a number whose whole part fits the three characters of NHORAS
-    HorasCurso,    // the same, 0 or above: it is written as it stands
-    HorasPropias,  // a number or whole hours followed by a half, '\xBD', fitting NHORAS
-    Entero,        // a whole number for a 16-bit field
-    Marcas,        // week marks
-    NumeroConex,   // a field the import writes connection numbers up to 999 into
-};
-
-struct Requisito {
-    const char *campo;
-    Clase clase = Clase::Texto;
-    bool obligatorio = true;
-};
-
-constexpr int MaxHoras = 999;
-
-std::string Motivo(const char *clave, const char *defecto)
-{
-    return TextoMensaje(clave, defecto);
-}
-
-// The reason a value is refused, "" when it is good.
-std::string ComprobarValor(const TCampo &c, Clase clase)
-{
-    try {
-        switch (clase) {
-        case Clase::Texto: return {};
-        case Clase::Horas:
-        case Clase::HorasCurso: {
-            const double h = c.AsFloat();
-            if (!std::isfinite(h) || std::trunc(h) > MaxHoras || (clase == Clase::HorasCurso && h < 0))
-                return Motivo("SImportarHorasFuera", "las horas deben estar entre 0 y 999");
-            return {};
-        }
-        case Clase::HorasPropias: {
-            const std::string t = c.AsString();
-            if (c.DataType() == ftString && !t.empty() && t.back() == '\xBD') {
-                const std::string entero = t.substr(0, t.size() - 1);
-                if (entero.size() > 2 || entero.find_first_not_of("0123456789") != std::string::npos)
-                    return Motivo("SImportarHorasFuera", "las horas deben estar entre 0 y 999");
-                return {};
-            }
-            const double h = c.AsFloat();
-            if (!std::isfinite(h) || std::trunc(h) > MaxHoras)
-                return Motivo("SImportarHorasFuera", "las horas deben estar entre 0 y 999");
-            return {};
-        }
-        case Clase::Entero: {
-            const int v = c.AsInteger();
-            if (v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
-                return Motivo("SImportarEnteroFuera", "el n\xFAmero no cabe en el campo");
-            return {};
-        }
-        case Clase::Marcas:
-            if (c.AsString().find_first_not_of(".pxzoad") != std::string::npos)
-                return Motivo("SImportarMarcas", "s\xF3lo puede tener las marcas . p x z o a d");
-            return {};
-        case Clase::NumeroConex: return {};
-        }
-    } catch (const ErrorBaseDatos &) {
-        return Motivo("SImportarNoNumero", "no es un n\xFAmero");
-    }
-    return {};
-}
-
-// A field the import writes connection numbers into must hold three digits.
-bool CabeConexion(const TCampo &c)
-{
-    const dbf::DefCampo &d = c.Definicion();
-    if (c.DataType() == ftString) return c.Size() >= 3;
-    if (d.tipo == 'N' || d.tipo == 'F') return d.tamano - (d.decimales ? d.decimales + 1 : 0) >= 3;
-    return c.DataType() == ftFloat;
-}
-
-FalloImportacion Fallo(const char *tabla, int fila, const std::string &campo, std::string motivo)
-{
-    return {tabla, fila, campo, std::move(motivo)};
-}
-
-// Checks one table: the required fields, then every value row by row. `porFila`, when given,
-// sees every row after its values passed.
-FalloImportacion ComprobarTabla(const std::string &carpeta, const char *nombre,
-                                const std::vector<Requisito> &requisitos,
-                                const std::function<void(TTabla &)> &porFila = {})
-{
-    TTabla t;
-    try {
-        AbrirTabla(t, carpeta, nombre);
-    } catch (const ErrorBaseDatos &e) {
-        return Fallo(nombre, 0, "", e.what());
-    }
-    std::vector<std::pair<const TCampo *, Clase>> aComprobar;
-    for (const Requisito &r : requisitos) {
-        const TCampo *c = t.FindField(r.campo);
-        if (!c) {
-            if (r.obligatorio)
-                return Fallo(nombre, 0, r.campo, Motivo("SImportarFaltaCampo", "falta el campo"));
-            continue;
-        }
-        if (r.clase == Clase::NumeroConex && !CabeConexion(*c))
-            return Fallo(nombre, 0, r.campo,
-                         Motivo("SImportarCampoConex", "no puede guardar n\xFAmeros de conexi\xF3n de tres cifras"));
-        if (r.clase != Clase::Texto && r.clase != Clase::NumeroConex) aComprobar.push_back({c, r.clase});
-    }
-    int fila = 0;
-    for (t.First(); !t.Eof(); t.Next()) {
-        ++fila;
-        for (const auto &[c, clase] : aComprobar) {
-            std::string motivo = ComprobarValor(*c, clase);
-            if (!motivo.empty()) return Fallo(nombre, fila, c->FieldName(), std::move(motivo));
-        }
-        if (porFila) porFila(t);
-    }
-    return {};
-}
+using namespace revision;
 
 // The whole-number reading of DIA and HORA: -1 when the text is not a whole number.
 int Entero(TTabla &t, const char *campo)
@@ -242,19 +121,6 @@ const Lista &Catalogos()
 }
 
 } // namespace
-
-std::string TextoFallo(const FalloImportacion &f)
-{
-    const std::string tabla = texto::Utf8ACp1252(f.tabla);
-    if (f.fila == 0 && f.campo.empty())
-        return FormatearMensaje("SImportarTablaMal", "No se puede leer la tabla %s: %s. No se ha importado nada.",
-                                tabla, f.motivo);
-    if (f.fila == 0)
-        return FormatearMensaje("SImportarCampoMal", "Tabla %s, campo %s: %s. No se ha importado nada.",
-                                tabla, f.campo, f.motivo);
-    return FormatearMensaje("SImportarValorMal", "Tabla %s, fila %d, campo %s: %s. No se ha importado nada.",
-                            tabla, f.fila, f.campo, f.motivo);
-}
 
 FalloImportacion ComprobarTablasGestion(const std::string &carpeta)
 {

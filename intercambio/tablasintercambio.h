@@ -10,23 +10,12 @@
 // missing, a value that does not read as the kind the import reads it as, or one that does not
 // fit the working field it goes to. Nothing is written.
 
+#include "principal/revisiontablas.h"
+
 #include <functional>
 #include <string>
 
 class TTabla;
-
-// Where a check failed. An empty `tabla` means no fault. `fila` is 1-based, 0 for a fault of
-// the whole table (a missing field).
-struct FalloImportacion {
-    std::string tabla;
-    int fila = 0;
-    std::string campo;
-    std::string motivo;   // cp1252
-    bool Hay() const { return !tabla.empty(); }
-};
-
-// The message for the user (cp1252): the table, the row and the field named.
-std::string TextoFallo(const FalloImportacion &f);
 
 // What the import of item 0, 3 and the converters reads: AsigNomt, GRUPOST, proft, AULAT,
 // ASIGT, DIASHORAST.

@@ -268,6 +268,9 @@ void TMarcoDatos::BImportarDepartClick()
     if (!origen.empty()) {
         if (!HayTablasDepart(origen, false)) return Avisar(sinDatos);
         if (!MismaCarpeta(origen, carpeta)) {
+            // Damaged tables are refused before they replace the working ones.
+            const FalloImportacion f = ComprobarTablasDepart(origen);
+            if (f.Hay()) return Avisar(TextoFallo(f));
             std::error_code e;
             std::filesystem::create_directories(carpeta, e);
             const std::string fallo = CopiarArchivosDepart(origen, carpeta, true);
@@ -277,8 +280,9 @@ void TMarcoDatos::BImportarDepartClick()
     }
     if (!HayTablasDepart(carpeta, true)) return Avisar(sinDatos);
     const std::string dep = ACp1252(LDepartDepart2->text());
-    int cuenta = FundirGruposDepart(dep, d.TablaAsigDepart);
-    cuenta += FundirMarcasDepart(dep);
+    int cuenta = 0;
+    const FalloImportacion f = FundirTablasDepart(dep, d.TablaAsigDepart, cuenta);
+    if (f.Hay()) return Avisar(TextoFallo(f));
     if (cuenta > 0)
         ProcesoTerminado();
     else

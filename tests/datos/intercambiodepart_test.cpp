@@ -2,6 +2,8 @@
 // tool's edits merged back, the folder comparison.
 #include "depart_prueba.h"
 
+#include "comun/intercambio_prueba.h"
+
 #include "datos/intercambiodepart.h"
 #include "datos/transferencias.h"
 #include "plataforma/archivos.h"
@@ -9,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,4 +246,80 @@ TEST_F(IntercambioDepart, LaMismaCarpetaEnOtraForma)
         {carpeta.Ruta() + "/no-existe", false},
     };
     for (const auto &c : casos) EXPECT_EQ(MismaCarpeta(c.otra, dep), c.misma) << c.otra;
+}
+
+// The tool's tables are checked whole before anything is merged: a damaged Profe.dbf, a count
+// that is not a number after a good row, a teacher too long for a teacher slot. The fault names
+// table, row and field, both in the chosen folder (before the copy) and in the working one, and
+// the lines, the teachers and the flags stay as they were.
+TEST_F(IntercambioDepart, UnaTablaDanadaNoFundeNada)
+{
+    auto campos = CamposTexto({"PROF", "ASIG", "NIVEL", "CURSO", "NGRUPOSPRO"}, 10);
+    struct Caso {
+        const char *nombre;
+        std::function<void()> danar;
+        const char *tabla, *campo;
+        int fila;
+    };
+    const Caso casos[] = {
+        {"Profe.dbf danada", [&] { archivos::EscribirTodo(destino + "/profe.dbf", "no es una tabla"); },
+         "Profe.dbf", "", 0},
+        {"cuenta que no es un numero",
+         [&] {
+             fs::remove(destino + "/asigdeprof.dbf");
+             EscribirTabla(destino, "asigdeprof", campos,
+                           {{"LUIS", "MAT", "ESO", "1", "2"}, {"ANA", "LEN", "ESO", "1", "dos"}});
+         },
+         "AsigDeProf.dbf", "NGRUPOSPRO", 2},
+        {"profesor demasiado largo",
+         [&] {
+             fs::remove(destino + "/asigdeprof.dbf");
+             EscribirTabla(destino, "asigdeprof", campos, {{"LUISA", "MAT", "ESO", "1", "2"}});
+         },
+         "AsigDeProf.dbf", "PROF", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Exportar();
+        // A good edit beside the damage: LUIS takes 2 groups of MAT, ANA gets marks.
+        {
+            TTabla t;
+            Abrir(t, "asigdeprof.dbf");
+            for (t.First(); !t.Eof(); t.Next())
+                if (t.FieldByName("PROF")->AsString() == "LUIS") t.Edit(), t.FieldByName("NGRUPOSPRO")->SetAsInteger(2), t.Post();
+            TTabla p;
+            Abrir(p, "profe.dbf");
+            p.First();
+            p.Edit();
+            p.FieldByName("CUAD1")->SetAsString(std::string(200, 'x'));
+            p.Post();
+        }
+        c.danar();
+        const TAsigDepart lineaAntes = AsigDeparts[mat];
+        const std::string cuadroAntes(Profes[escuela::ANA].Cuadro, 200);
+
+        FalloImportacion f = ComprobarTablasDepart(destino);
+        EXPECT_EQ(f.tabla, c.tabla);
+        EXPECT_EQ(f.campo, c.campo);
+        EXPECT_EQ(f.fila, c.fila);
+        ASSERT_EQ(CopiarArchivosDepart(destino, CarpetaDepartamentos(), true), "");
+        int cuenta = -1;
+        f = FundirTablasDepart("MAT", asigDepart, cuenta);
+        EXPECT_EQ(f.tabla, c.tabla);
+        EXPECT_EQ(f.fila, c.fila);
+        const std::string m = TextoFallo(f);
+        EXPECT_NE(m.find(c.tabla), std::string::npos) << m;
+        EXPECT_NE(m.find(c.campo), std::string::npos) << m;
+        EXPECT_EQ(cuenta, 0);
+
+        EXPECT_EQ(std::memcmp(&lineaAntes, &AsigDeparts[mat], sizeof lineaAntes), 0);
+        EXPECT_EQ(std::string(Profes[escuela::ANA].Cuadro, 200), cuadroAntes);
+        std::string ngr2;
+        for (asigDepart.First(); !asigDepart.Eof(); asigDepart.Next())
+            if (asigDepart.FieldByName("ID")->AsInteger() == mat) ngr2 = asigDepart.FieldByName("NGR2")->AsString();
+        EXPECT_EQ(ngr2, "1");
+        EXPECT_EQ(DatosModificados, 0);
+        EXPECT_EQ(DatosSinComprobar, 0);
+        EXPECT_EQ(cargaMasiva, 0);
+    }
 }

@@ -3,6 +3,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/intercambio_prueba.h"
 #include "intercambio/anadirgrupo.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/campo.h"
@@ -220,6 +221,62 @@ TEST_F(AnadirGrupo, UnCursoDeCientoVeinteOptativas)
     g_->MoverTodoADerecha();
     EXPECT_TRUE(g_->Optativas.empty());
     EXPECT_EQ(Lista().size(), 123u);
+}
+
+// A damaged template (a table or field missing, a value that does not read or fit) is refused
+// whole before anything is written: the message names table, row and field, and the working
+// tables stay as they were.
+TEST_F(AnadirGrupo, UnaPlantillaDanadaNoEscribeNada)
+{
+    auto nomAsgpl = CamposTexto({"ABREV", "ABREV8", "NOMBRE", "POND"});
+    auto asigCurPl = CamposTexto({"NIVCUR", "ABREV", "BLOQUE", "NHORAS", "SESIONES"}, 40);
+    const FilasTabla nombres = {{"A", "A8", "Nombre A", "2"}, {"B", "B8", "Nombre B", "2"}, {"C", "C8", "Nombre C", "2"}};
+    const FilasTabla lineas = {{"ESO1", "A", "C", "3", "111"}, {"ESO1", "C", "C", "3", "111"}};
+    struct Caso {
+        const char *nombre;
+        const char *tabla;   // the table replaced
+        std::vector<dbf::DefCampo> campos;
+        FilasTabla filas;
+        const char *fallo;   // table, field and row the message names
+        const char *campo;
+        const char *fila;
+    };
+    const Caso casos[] = {
+        {"sin ABREV8", "NomAsgpl", CamposTexto({"ABREV", "NOMBRE", "POND"}),
+         {{"A", "Nombre A", "2"}, {"C", "Nombre C", "2"}}, "NomAsgpl.dbf", "ABREV8", nullptr},
+        {"POND no es un numero", "NomAsgpl", nomAsgpl,
+         {nombres[0], {"C", "C8", "Nombre C", "dos"}}, "NomAsgpl.dbf", "POND", "fila 2"},
+        {"ABREV8 no cabe", "NomAsgpl", nomAsgpl,
+         {{"C", "C123456789", "Nombre C", "2"}}, "NomAsgpl.dbf", "ABREV8", "fila 1"},
+        {"SESIONES no cabe", "AsigCurPl", asigCurPl,
+         {lineas[0], {"ESO1", "C", "C", "3", std::string(29, '1')}}, "AsigCurPl.DBF", "SESIONES", "fila 2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string plantilla = CarpetaPlantilla("ESO");
+        for (const char *t : {"NomAsgpl.dbf", "AsigCurPl.DBF"}) fs::remove(plantilla + "/" + t);
+        EscribirTabla(plantilla, "NomAsgpl", nomAsgpl, nombres);
+        EscribirTabla(plantilla, "AsigCurPl", asigCurPl, lineas);
+        fs::remove(plantilla + "/" + c.tabla + ".DBF");
+        EscribirTabla(plantilla, c.tabla, c.campos, c.filas);
+        mensajes_.preguntas.clear();
+
+        Mostrar("ME1A");
+        g_->MoverTodoADerecha();
+        EXPECT_EQ(Crear("ME1A"), 0);
+        ASSERT_EQ(mensajes_.preguntas.size(), 1u);
+        const std::string &m = mensajes_.preguntas[0].texto;
+        EXPECT_NE(m.find(c.fallo), std::string::npos) << m;
+        EXPECT_NE(m.find(c.campo), std::string::npos) << m;
+        if (c.fila) {
+            EXPECT_NE(m.find(c.fila), std::string::npos) << m;
+        }
+        EXPECT_TRUE(Trabajo("grup.DBF", "N", "ABREV").empty());
+        EXPECT_TRUE(Trabajo("asig.dbf", "", "ASIG").empty());
+        EXPECT_EQ(Trabajo("Nomasg.dbf", "N", "ABREV"), std::vector<std::string>{"A"});
+        EXPECT_EQ(dm_->CargaMasiva, 0);
+        EXPECT_FALSE(g_->GruposReservados.Reservado(0));
+    }
 }
 
 } // namespace
