@@ -1,0 +1,363 @@
+#pragma once
+// Acting as a user on a real display: clicks and drags where the user would put the mouse,
+// typing into whatever holds the keyboard focus, lookup lists picked by clicking their rows,
+// dialogs answered by their buttons, and checks of what the user sees (windows mapped and
+// exposed, usable sizes, texts shown, colours painted). Used by the tests under
+// tests/<layer>/pantalla/, which run under Xvfb with a window manager (scripts/con-pantalla).
+//
+// Nothing here sets a value through a model or selects text before typing: what a test does is
+// what a person at the keyboard and mouse can do.
+
+#if defined(QTEST_H) || defined(QTESTMOUSE_H)
+#error "usuario.h must come before any QTest header: it routes mouse events through the platform"
+#endif
+// Mouse events go through the window system interface, as real ones do (popups close, windows
+// activate, double clicks are recognised by their timing).
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "plataforma/gui/mensajesqt.h"
+#include "plataforma/servicio.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace usuario {
+
+inline constexpr int Espera = 5000;   // ms: how long a test waits for what a user would see
+
+// --- What the user sees -------------------------------------------------------------------
+
+// The widget's window is mapped and exposed on the screen.
+inline bool Expuesta(const QWidget *w)
+{
+    if (!w || !w->isVisible()) return false;
+    const QWindow *v = w->window()->windowHandle();
+    return v && v->isExposed();
+}
+
+// The widget can be reached: shown, its window exposed, and some of it not covered or clipped.
+inline bool Alcanzable(const QWidget *w)
+{
+    return Expuesta(w) && !w->visibleRegion().isEmpty();
+}
+
+// Shows a top-level window as the program would (at `tamano` when given) and waits until the
+// window manager has mapped, exposed and activated it.
+inline ::testing::AssertionResult Mostrar(QWidget *w, QSize tamano = {})
+{
+    if (tamano.isValid()) w->resize(tamano);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowExposed(w, Espera))
+        return ::testing::AssertionFailure() << "the window was never exposed";
+    if (!QTest::qWaitForWindowActive(w, Espera))
+        return ::testing::AssertionFailure() << "the window never became active";
+    return ::testing::AssertionSuccess();
+}
+
+// The part of the widget the user sees is at least `minimo` (by default the widget's own
+// minimum size hint): a form squeezed into a sliver fails.
+inline ::testing::AssertionResult TamanoUsable(const QWidget *w, QSize minimo = {})
+{
+    if (!w) return ::testing::AssertionFailure() << "no widget";
+    if (!Expuesta(w)) return ::testing::AssertionFailure() << w->objectName().toStdString() << " is not shown";
+    if (!minimo.isValid()) minimo = w->minimumSizeHint();
+    const QRect visto = w->visibleRegion().boundingRect();
+    if (visto.width() < minimo.width() || visto.height() < minimo.height())
+        return ::testing::AssertionFailure()
+               << w->objectName().toStdString() << " shows " << visto.width() << "x" << visto.height()
+               << ", needs at least " << minimo.width() << "x" << minimo.height();
+    return ::testing::AssertionSuccess();
+}
+
+// Lets the event loop run for a while (repaints, timers, window-manager replies).
+inline void Dejar(int ms = 50) { QTest::qWait(ms); }
+
+// --- Mouse ------------------------------------------------------------------------------
+
+inline QPoint Centro(const QWidget *w) { return w->rect().center(); }
+
+inline void Clic(QWidget *w, QPoint p = {-1, -1}, Qt::KeyboardModifiers mod = {})
+{
+    QTest::mouseClick(w, Qt::LeftButton, mod, p == QPoint(-1, -1) ? Centro(w) : p);
+}
+inline void DobleClic(QWidget *w, QPoint p = {-1, -1})
+{
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p == QPoint(-1, -1) ? Centro(w) : p);
+}
+// A right click; the context menu event the window system sends with it follows.
+inline void ClicDerecho(QWidget *w, QPoint p = {-1, -1})
+{
+    if (p == QPoint(-1, -1)) p = Centro(w);
+    QTest::mouseClick(w, Qt::RightButton, {}, p);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
+    QApplication::sendEvent(w, &menu);
+}
+
+// Where the user points at a cell: the middle of its visible rectangle in the view's viewport,
+// after scrolling it into view as the user would.
+inline QPoint PuntoCelda(QAbstractItemView *v, int fila, int columna)
+{
+    const QModelIndex i = v->model()->index(fila, columna);
+    v->scrollTo(i);
+    Dejar(10);
+    return v->visualRect(i).center();
+}
+inline void ClicCelda(QAbstractItemView *v, int fila, int columna, Qt::KeyboardModifiers mod = {})
+{
+    Clic(v->viewport(), PuntoCelda(v, fila, columna), mod);
+}
+inline void DobleClicCelda(QAbstractItemView *v, int fila, int columna)
+{
+    DobleClic(v->viewport(), PuntoCelda(v, fila, columna));
+}
+inline void ClicDerechoCelda(QAbstractItemView *v, int fila, int columna)
+{
+    ClicDerecho(v->viewport(), PuntoCelda(v, fila, columna));
+}
+
+// A drag: press at `desde`, move there in steps with the button held, release at `hasta`.
+inline void Arrastrar(QWidget *w, QPoint desde, QPoint hasta, int pasos = 8)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, desde);
+    for (int i = 1; i <= pasos; ++i) {
+        QTest::mouseMove(w, desde + (hasta - desde) * i / pasos, 10);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, hasta);
+    Dejar(10);
+}
+inline void ArrastrarCelda(QAbstractItemView *v, int fila, int columna, int aFila, int aColumna)
+{
+    const QPoint desde = PuntoCelda(v, fila, columna);
+    const QPoint hasta = v->visualRect(v->model()->index(aFila, aColumna)).center();
+    Arrastrar(v->viewport(), desde, hasta);
+}
+
+// --- Keyboard ---------------------------------------------------------------------------
+
+// The widget that holds the keyboard focus now.
+inline QWidget *Foco() { return QApplication::focusWidget(); }
+
+// Where the next key goes: the focus widget, or the active window when no widget holds it.
+// After a dialog closes the window manager gives the focus back a moment later, as a user
+// sees, so this waits for it.
+inline QWidget *DestinoTecla()
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (QWidget *f = Foco()) return f;
+        if (QWidget *v = QApplication::activeWindow()) return v;
+        if (t.elapsed() >= Espera) return nullptr;
+        Dejar(20);
+    }
+}
+
+// The nearest widget of type T that holds the focus or contains the one that does (the combo
+// whose line edit has the focus, the dialog being typed into); null when none.
+template <class T> T *FocoEn()
+{
+    for (QWidget *w = Foco(); w; w = w->parentWidget())
+        if (auto *t = qobject_cast<T *>(w)) return t;
+    return nullptr;
+}
+
+// Types `texto` a character at a time into whatever holds the focus at each keystroke (an
+// editor opened by the first key receives the rest, as on a desktop).
+inline ::testing::AssertionResult Teclear(const QString &texto)
+{
+    for (const QChar c : texto) {
+        QWidget *f = DestinoTecla();
+        if (!f) return ::testing::AssertionFailure() << "nothing holds the focus to type '" << texto.toStdString() << "'";
+        QTest::keyClicks(f, QString(c));
+    }
+    Dejar(10);
+    return ::testing::AssertionSuccess();
+}
+
+// Presses a key (Tab, Enter, Escape, an arrow, F2, a shortcut) where the focus is, or on the
+// active window when no widget holds it.
+inline ::testing::AssertionResult Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = {})
+{
+    QWidget *f = DestinoTecla();
+    if (!f) return ::testing::AssertionFailure() << "no window to take the key";
+    QTest::keyClick(f, tecla, mod);
+    Dejar(10);
+    return ::testing::AssertionSuccess();
+}
+
+// --- Lookup lists -----------------------------------------------------------------------
+
+// The combo's list is open on the screen.
+inline bool ListaAbierta(const QComboBox *c)
+{
+    return c && c->view() && c->view()->window()->isVisible() && Expuesta(c->view());
+}
+
+// Opens the combo's list by clicking its arrow, then clicks the row that shows `texto`.
+inline ::testing::AssertionResult ElegirEnLista(QComboBox *c, const QString &texto)
+{
+    if (!c) return ::testing::AssertionFailure() << "no list to pick from";
+    if (!ListaAbierta(c)) {
+        QStyleOptionComboBox op;
+        op.initFrom(c);
+        op.editable = c->isEditable();
+        const QRect flecha = c->style()->subControlRect(QStyle::CC_ComboBox, &op, QStyle::SC_ComboBoxArrow, c);
+        Clic(c, flecha.isValid() ? flecha.center() : QPoint(c->width() - 6, c->height() / 2));
+        QElapsedTimer t;
+        t.start();
+        while (!ListaAbierta(c) && t.elapsed() < Espera) Dejar(20);
+        if (!ListaAbierta(c)) return ::testing::AssertionFailure() << "the list did not open";
+    }
+    QAbstractItemView *v = c->view();
+    for (int f = 0; f < v->model()->rowCount(v->rootIndex()); ++f) {
+        const QModelIndex i = v->model()->index(f, c->modelColumn(), v->rootIndex());
+        if (i.data(Qt::DisplayRole).toString() == texto) {
+            v->scrollTo(i);
+            Dejar(20);
+            Clic(v->viewport(), v->visualRect(i).center());
+            Dejar(20);
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "the list shows no row '" << texto.toStdString() << "'";
+}
+
+// --- Dialogs ----------------------------------------------------------------------------
+
+// A caption as the user reads it: without the accelerator's '&'.
+inline QString SinAcelerador(QString s)
+{
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(QLatin1Char('&'));
+    s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return s;
+}
+
+// The button of `ventana` whose caption reads `texto` ('&' ignored on both sides); null if none.
+inline QAbstractButton *Boton(QWidget *ventana, const QString &texto)
+{
+    if (!ventana) return nullptr;
+    const QString buscado = SinAcelerador(texto);
+    for (QAbstractButton *b : ventana->findChildren<QAbstractButton *>())
+        if (b->isVisible() && SinAcelerador(b->text()) == buscado) return b;
+    return nullptr;
+}
+
+// Waits for a modal dialog on the screen (mapped and exposed); null when none came.
+inline QWidget *EsperarModal(int ms = Espera)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QWidget *m = QApplication::activeModalWidget();
+        if (m && Expuesta(m)) return m;
+        Dejar(20);
+    }
+    return nullptr;
+}
+
+// Answers the next modal dialog while the test is blocked in the key or click that opens it:
+// polls until one is on the screen, records its title and text, and runs `accion` on it.
+// Destroying the object before a dialog came stops the polling.
+class AlAbrirse : public QObject {
+public:
+    explicit AlAbrirse(std::function<void(QWidget *)> accion) : accion_(std::move(accion))
+    {
+        QObject::connect(&reloj_, &QTimer::timeout, this, [this] { Mirar(); });
+        reloj_.start(30);
+    }
+
+    bool Respondido() const { return respondido_; }
+    QString Titulo() const { return titulo_; }
+    QString Texto() const { return texto_; }
+
+private:
+    void Mirar()
+    {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m || !Expuesta(m)) return;
+        reloj_.stop();
+        titulo_ = m->windowTitle();
+        if (auto *caja = qobject_cast<QMessageBox *>(m)) texto_ = caja->text();
+        respondido_ = true;
+        accion_(m);
+    }
+
+    std::function<void(QWidget *)> accion_;
+    QTimer reloj_;
+    bool respondido_ = false;
+    QString titulo_, texto_;
+};
+
+// Answers the next modal dialog by clicking its button captioned `boton`.
+inline std::unique_ptr<AlAbrirse> ResponderCon(const QString &boton)
+{
+    return std::make_unique<AlAbrirse>([boton](QWidget *m) {
+        QAbstractButton *b = Boton(m, boton);
+        if (b) {
+            Clic(b);
+        } else {
+            ADD_FAILURE() << "the dialog '" << m->windowTitle().toStdString() << "' has no button '"
+                          << boton.toStdString() << "'";
+            if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+        }
+    });
+}
+
+// Message boxes are shown as the program shows them (real QMessageBox windows over `padre`)
+// while this lives, instead of being answered by a script.
+class MensajesEnPantalla {
+public:
+    explicit MensajesEnPantalla(QWidget *padre = nullptr) : mensajes_(padre), instalacion_(&mensajes_) {}
+
+private:
+    MensajesQt mensajes_;
+    InstaladaDurante<ProveedorMensajes> instalacion_;
+};
+
+// --- Reading the screen -----------------------------------------------------------------
+
+// The text a cell shows.
+inline QString TextoCelda(const QAbstractItemView *v, int fila, int columna)
+{
+    return v->model()->index(fila, columna).data(Qt::DisplayRole).toString();
+}
+
+// The colour painted at `p` (widget coordinates), read from the widget's own rendering.
+inline QColor ColorEn(QWidget *w, QPoint p)
+{
+    const QImage img = w->grab().toImage();
+    const qreal r = img.devicePixelRatio();
+    return img.pixelColor(QPoint(qRound(p.x() * r), qRound(p.y() * r)));
+}
+// The colour painted near the top-left corner of a cell (inside the border, off the text).
+inline QColor ColorCelda(QAbstractItemView *v, int fila, int columna)
+{
+    const QRect r = v->visualRect(v->model()->index(fila, columna));
+    return ColorEn(v->viewport(), r.topLeft() + QPoint(2, 2));
+}
+
+// Saves what the window shows now as a PNG (for looking at a failing step).
+inline bool Captura(QWidget *w, const QString &archivo) { return w->window()->grab().save(archivo); }
+
+} // namespace usuario

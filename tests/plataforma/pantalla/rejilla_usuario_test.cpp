@@ -1,0 +1,181 @@
+// The data grid on a real display, used only by keys and clicks: typing into a clicked cell,
+// Enter and Escape, the delete question answered by its buttons, a lookup row picked with the
+// mouse, a drag seen by the widget, and a squeezed form reported as unusable. These also prove
+// the user layer itself: each check here fails when the step it names does not reach the window.
+#include "comun/gui/usuario.h"
+
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+
+#include "comun/carpeta_temporal.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace usuario;
+
+// Groups "grup.dbf": N, ABREV, in N order; rows 1/A, 2/B, 3/C, shown in a grid in its own window.
+class RejillaEnPantalla : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TTabla t;
+        t.SetDatabaseName(dir.Ruta());
+        t.SetTableName("grup.dbf");
+        t.FieldDefs = {dbf::CampoEntero16("N"), dbf::CampoTexto("ABREV", 5)};
+        t.IndexDefs = {{"N", "N"}};
+        t.CreateTable();
+        tabla.SetDatabaseName(dir.Ruta());
+        tabla.SetTableName("grup");
+        tabla.SetIndexName("N");
+        tabla.CamposPersistentes = {{"N", "N\xFAm.", 4, true}, {"ABREV", "Abrev.", 8, true}};
+        tabla.Open();
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_TRUE(tabla.Append());
+            tabla.FieldByName("N")->SetAsInteger(n);
+            tabla.FieldByName("ABREV")->SetAsString(std::string(1, static_cast<char>('A' + n - 1)));
+            ASSERT_TRUE(tabla.Post());
+        }
+        tabla.First();
+        rejilla.SetTabla(&tabla);
+        ASSERT_TRUE(Mostrar(&rejilla, {500, 300}));
+    }
+
+    std::vector<std::string> Abrevs()
+    {
+        std::vector<std::string> r;
+        for (int f = 0; f < tabla.RecordCount(); ++f) r.push_back(tabla.AsStringEnFila(f, 1));
+        return r;
+    }
+
+    CarpetaTemporal dir;
+    TTabla tabla;
+    RejillaDatos rejilla;
+};
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(RejillaEnPantalla, TecleadoEnLaCeldaPulsadaEnterGuardaEscapeDeshace)
+{
+    ClicCelda(&rejilla, 1, 1);
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("XY")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ClicCelda(&rejilla, 0, 0);   // leaving the row posts it
+    EXPECT_EQ(TextoCelda(&rejilla, 1, 1), QStringLiteral("XY"));
+    EXPECT_EQ(Abrevs(), (V{"A", "XY", "C"}));
+
+    ClicCelda(&rejilla, 2, 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("Z")));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_EQ(TextoCelda(&rejilla, 2, 1), QStringLiteral("C"));
+    ClicCelda(&rejilla, 0, 1);
+    EXPECT_EQ(Abrevs(), (V{"A", "XY", "C"}));
+}
+
+TEST_F(RejillaEnPantalla, LaPreguntaDeBorrarSeRespondePorSusBotones)
+{
+    MensajesEnPantalla mensajes(&rejilla);
+    ClicCelda(&rejilla, 1, 1);
+    {
+        auto respuesta = ResponderCon(QStringLiteral("Cancelar"));
+        ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+        EXPECT_TRUE(respuesta->Respondido());
+    }
+    EXPECT_EQ(Abrevs(), (V{"A", "B", "C"}));
+    {
+        auto respuesta = ResponderCon(QStringLiteral("&Aceptar"));
+        ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+        EXPECT_TRUE(respuesta->Respondido());
+    }
+    EXPECT_EQ(Abrevs(), (V{"A", "C"}));
+}
+
+TEST_F(RejillaEnPantalla, UnaFilaDeLaListaDeBusquedaSeEligeConElRaton)
+{
+    TTabla lista;
+    lista.SetDatabaseName(dir.Ruta());
+    lista.SetTableName("grupos.dbf");
+    lista.FieldDefs = {dbf::CampoTexto("ABREV", 5), dbf::CampoTexto("NOMBRE", 20)};
+    lista.IndexDefs = {{"ABREV", "ABREV"}};
+    lista.CreateTable();
+    lista.SetIndexName("ABREV");
+    lista.Open();
+    for (const auto &[abrev, nombre] : {std::pair{"3C", "Tercero C"}, {"1A", "Primero A"}, {"2B", "Segundo B"}}) {
+        ASSERT_TRUE(lista.Append());
+        lista.FieldByName("ABREV")->SetAsString(abrev);
+        lista.FieldByName("NOMBRE")->SetAsString(nombre);
+        ASSERT_TRUE(lista.Post());
+    }
+    rejilla.setItemDelegateForColumn(1, new DelegadoBusqueda(&rejilla, &lista, {"ABREV", "NOMBRE"}, "ABREV"));
+
+    ClicCelda(&rejilla, 0, 1);
+    ASSERT_TRUE(Tecla(Qt::Key_F2));
+    auto *combo = FocoEn<QComboBox>();
+    ASSERT_NE(combo, nullptr) << "F2 opened no lookup editor";
+    ASSERT_TRUE(ElegirEnLista(combo, QStringLiteral("2B")));
+    EXPECT_FALSE(ListaAbierta(combo));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ClicCelda(&rejilla, 2, 0);
+    EXPECT_EQ(Abrevs(), (V{"2B", "B", "C"}));
+}
+
+namespace {
+
+// Records what the mouse did over it.
+class Lienzo : public QWidget {
+public:
+    QPoint pulsado{-1, -1}, soltado{-1, -1};
+    int movidasConBoton = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { pulsado = e->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (e->buttons() & Qt::LeftButton) ++movidasConBoton;
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override { soltado = e->position().toPoint(); }
+};
+
+} // namespace
+
+TEST(UsuarioEnPantalla, ArrastrarPulsaMueveConElBotonYSuelta)
+{
+    Lienzo lienzo;
+    ASSERT_TRUE(Mostrar(&lienzo, {300, 200}));
+    Arrastrar(&lienzo, {20, 20}, {200, 150});
+    EXPECT_EQ(lienzo.pulsado, QPoint(20, 20));
+    EXPECT_EQ(lienzo.soltado, QPoint(200, 150));
+    EXPECT_GE(lienzo.movidasConBoton, 4);
+}
+
+TEST(UsuarioEnPantalla, UnaFormaApretadaNoEsUsable)
+{
+    QWidget ventana;
+    auto *fila = new QHBoxLayout(&ventana);
+    fila->setSizeConstraint(QLayout::SetNoConstraint);   // the window may be squeezed below it
+    auto *forma = new QWidget;
+    auto *botones = new QHBoxLayout(forma);
+    for (const char *b : {"&Aceptar", "&Cancelar", "A&yuda"}) botones->addWidget(new QPushButton(QString::fromUtf8(b)));
+    fila->addWidget(forma);
+    forma->setMinimumSize(0, 0);
+    ASSERT_TRUE(Mostrar(&ventana, {400, 120}));
+    EXPECT_TRUE(TamanoUsable(forma));
+    EXPECT_NE(Boton(&ventana, QStringLiteral("Cancelar")), nullptr);
+
+    ventana.setMinimumSize(0, 0);
+    ventana.resize(60, 20);
+    Dejar(200);
+    EXPECT_FALSE(TamanoUsable(forma));
+}
