@@ -84,6 +84,43 @@ std::string TextoHoras(double horas)
     return t;
 }
 
+namespace {
+
+// Walks the subject lines the group structures give, in the import's order: for each TIPGRUP row,
+// each GRUPOST group whose key (shift, level, course, letter) is the row's TNCG, each of the
+// row's 20 subjects that this group has not had before with that division. `linea` gets the
+// subject's place 1..20 with both tables on their rows.
+template <typename F> void RecorrerLineasGrupos(TTabla &tipos, TTabla &grupos, F linea)
+{
+    std::set<std::string> usadas;
+    for (tipos.First(); !tipos.Eof(); tipos.Next()) {
+        const std::string tkey = Leer(tipos, campo::TNCG);
+        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+            const std::string gkey = Leer(grupos, campo::TURNO) + Leer(grupos, campo::NIVEL) +
+                                     Leer(grupos, campo::CURSO) + Leer(grupos, campo::GRUPO);
+            if (gkey != tkey) continue;
+            for (int n = 1; n <= 20; ++n) {
+                const std::string materia = Leer(tipos, campo::ASIGn(n));
+                if (materia.empty() || !usadas.insert(gkey + materia + Leer(tipos, campo::DIVn(n))).second) continue;
+                linea(n);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int ContarLineasGrupos(const std::string &carpeta)
+{
+    if (!ExisteTabla(carpeta, "TIPGRUP") || !ExisteTabla(carpeta, "GRUPOST")) return 0;
+    TTabla tipos, grupos;
+    AbrirTabla(tipos, carpeta, "TIPGRUP");
+    AbrirTabla(grupos, carpeta, "GRUPOST");
+    int m = 0;
+    RecorrerLineasGrupos(tipos, grupos, [&](int) { ++m; });
+    return m;
+}
+
 int ImportarGrupos(const std::string &carpeta)
 {
     ImportarCatalogos(carpeta);
@@ -96,41 +133,32 @@ int ImportarGrupos(const std::string &carpeta)
     AbrirTabla(grupos, carpeta, "GRUPOST");
     AbrirTrabajoVacia(asig, "asig.dbf");
 
-    std::set<std::string> usadas;
     int m = 0, sinConexion = 0;
-    for (tipos.First(); !tipos.Eof(); tipos.Next()) {
-        const std::string tkey = Leer(tipos, campo::TNCG), tnc = Leer(tipos, campo::TNC);
-        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
-            const std::string nivel = Leer(grupos, campo::NIVEL), curso = Leer(grupos, campo::CURSO);
-            const std::string gkey = Leer(grupos, campo::TURNO) + nivel + curso + Leer(grupos, campo::GRUPO);
-            if (gkey != tkey) continue;
-            for (int n = 1; n <= 20; ++n) {
-                const std::string materia = Leer(tipos, campo::ASIGn(n));
-                const std::string con = Leer(tipos, campo::CONn(n)), div = Leer(tipos, campo::DIVn(n));
-                if (materia.empty() || !usadas.insert(gkey + materia + div).second) continue;
-                asig.Append();
-                asig.FieldByName(campo::N)->SetAsInteger(m + 1);
-                asig.FieldByName(campo::ID)->SetAsInteger(m);
-                asig.FieldByName(campo::ASIG)->SetAsString(materia);
-                asig.FieldByName(campo::GRUP)->SetAsString(Leer(grupos, campo::ABREV));
-                asig.FieldByName(campo::NALUM)->SetAsString("0");
-                const auto h = horasCurso.find({nivel, curso, materia});
-                if (h != horasCurso.end()) {
-                    const std::string patron = PatronSesiones(h->second, NumDias);
-                    asig.FieldByName(campo::NHORAS)->SetAsString(TextoHoras(h->second));
-                    asig.FieldByName(campo::SESI)->SetAsString(patron);
-                    const auto c = con.empty() ? conexiones.end() : conexiones.find(tnc + con);
-                    if (c != conexiones.end() && !c->second.numerada) {
-                        ++sinConexion;
-                    } else if (c != conexiones.end()) {
-                        asig.FieldByName(campo::NCON)->SetAsInteger(c->second.numero);
-                        asig.FieldByName(campo::SESICON)->SetAsString(patron);
-                    }
-                }
-                ++m;
-                asig.Post();
+    RecorrerLineasGrupos(tipos, grupos, [&](int n) {
+        const std::string nivel = Leer(grupos, campo::NIVEL), curso = Leer(grupos, campo::CURSO);
+        const std::string materia = Leer(tipos, campo::ASIGn(n)), con = Leer(tipos, campo::CONn(n));
+        asig.Append();
+        asig.FieldByName(campo::N)->SetAsInteger(m + 1);
+        asig.FieldByName(campo::ID)->SetAsInteger(m);
+        asig.FieldByName(campo::ASIG)->SetAsString(materia);
+        asig.FieldByName(campo::GRUP)->SetAsString(Leer(grupos, campo::ABREV));
+        asig.FieldByName(campo::NALUM)->SetAsString("0");
+        const auto h = horasCurso.find({nivel, curso, materia});
+        if (h != horasCurso.end()) {
+            const std::string patron = PatronSesiones(h->second, NumDias);
+            asig.FieldByName(campo::NHORAS)->SetAsString(TextoHoras(h->second));
+            asig.FieldByName(campo::SESI)->SetAsString(patron);
+            const std::string tnc = Leer(tipos, campo::TNC);
+            const auto c = con.empty() ? conexiones.end() : conexiones.find(tnc + con);
+            if (c != conexiones.end() && !c->second.numerada) {
+                ++sinConexion;
+            } else if (c != conexiones.end()) {
+                asig.FieldByName(campo::NCON)->SetAsInteger(c->second.numero);
+                asig.FieldByName(campo::SESICON)->SetAsString(patron);
             }
         }
-    }
+        ++m;
+        asig.Post();
+    });
     return sinConexion;
 }

@@ -1,6 +1,8 @@
 #include "intercambio/tablasintercambio.h"
 
 #include "intercambio/campos.h"
+#include "intercambio/importacion.h"
+#include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/esquema.h"
@@ -8,6 +10,7 @@
 #include "principal/tablastrabajo.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace intercambio {
@@ -92,11 +95,37 @@ FalloImportacion ComprobarDiasHoras(const std::string &carpeta)
 
 using Lista = std::vector<std::pair<const char *, std::vector<Requisito>>>;
 
+// The arrays each table's rows end in, one row per slot.
+struct Capacidad {
+    const char *tabla;
+    int maximo;
+    const char *clave, *defecto;
+};
+
+constexpr Capacidad Capacidades[] = {
+    {"AsigNomt", MaxNomAsig, "SCapNomAsig", "nombres de asignaturas"},
+    {"NOMASG", MaxNomAsig, "SCapNomAsig", "nombres de asignaturas"},
+    {"GRUPOST", MaxGrupos, "SCapGrupos", "grupos"},
+    {"GRUP", MaxGrupos, "SCapGrupos", "grupos"},
+    {"proft", MaxProfes, "SCapProfes", "profesores"},
+    {"prof", MaxProfes, "SCapProfes", "profesores"},
+    {"AULAT", MaxAulas, "SCapAulas", "aulas"},
+    {"aula", MaxAulas, "SCapAulas", "aulas"},
+    {"ASIGT", MaxLineasAsig, "SCapLineas", "l\xEDneas de asignaturas"},
+    {"ASIG", MaxLineasAsig, "SCapLineas", "l\xEDneas de asignaturas"},
+};
+
+// Each table that exists: its fields and values, then its rows against the arrays they fill.
 FalloImportacion ComprobarPresentes(const std::string &carpeta, const Lista &tablas)
 {
     for (const auto &[nombre, requisitos] : tablas) {
         if (!ExisteTabla(carpeta, nombre)) continue;
-        FalloImportacion f = ComprobarTabla(carpeta, nombre, requisitos);
+        int filas = 0;
+        FalloImportacion f = ComprobarTabla(carpeta, nombre, requisitos, [&](TTabla &) { ++filas; });
+        if (f.Hay()) return f;
+        for (const Capacidad &c : Capacidades)
+            if (std::string_view(c.tabla) == nombre)
+                f = ComprobarCapacidad(nombre, filas, c.maximo, TextoMensaje(c.clave, c.defecto));
         if (f.Hay()) return f;
     }
     return {};
@@ -159,6 +188,11 @@ FalloImportacion ComprobarTablasGrupos(const std::string &carpeta)
         f = ComprobarTabla(carpeta, nombre, requisitos);
         if (f.Hay()) return f;
     }
+    const int lineas = ContarLineasGrupos(carpeta);
+    if (lineas > MaxLineasAsig)
+        return NoCabe("TIPGRUP", FormatearMensaje("SImportarNoCabenLineas",
+                                                  "da %d l\xEDneas de asignaturas y s\xF3lo caben %d", lineas,
+                                                  MaxLineasAsig));
     return {};
 }
 

@@ -8,7 +8,8 @@
 //
 // The checks walk every table an import will read and stop at the first fault: a required field
 // missing, a value that does not read as the kind the import reads it as, or one that does not
-// fit the working field it goes to. Nothing is written.
+// fit the working field it goes to, or more rows than the arrays they fill hold (subject names,
+// groups, teachers, rooms, subject lines). Nothing is written.
 
 #include "principal/revisiontablas.h"
 

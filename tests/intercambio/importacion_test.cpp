@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using dbf::CampoEntero16;
 using dbf::CampoReal;
@@ -355,6 +356,65 @@ TEST_F(Importacion, MasDe999ConexionesNoSeComparten)
     EXPECT_EQ(ncon[998], "999");
     EXPECT_EQ(ncon[999], "7");
     EXPECT_EQ(ncon[1000], "7");
+}
+
+// More rows than the arrays hold are refused before anything is written, the table and what
+// does not fit named; a table that fills its array exactly passes.
+TEST_F(Importacion, LoQueNoCabeEnLosArraysSeRechaza)
+{
+    const auto filas = [](int n, std::vector<std::string> fila) { return FilasTabla(static_cast<size_t>(n), fila); };
+    const auto grupost = CamposTexto({"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}, 4);
+    const auto asigt = CamposTexto({"CASIG", "CPROF", "CGRUP", "CAULA", "SESIONES", "HORAS"}, 4);
+    const auto propias = CamposTexto({"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}, 4);
+    std::vector<std::tuple<const char *, const char *, const char *>> veinte;
+    static const std::vector<std::string> materias = [] {
+        std::vector<std::string> v;
+        for (int n = 1; n <= 20; ++n) v.push_back("M" + std::to_string(n));
+        return v;
+    }();
+    for (const std::string &m : materias) veinte.push_back({m.c_str(), "", ""});
+    struct Caso {
+        const char *nombre;
+        std::function<void(const std::string &)> escribir;
+        std::function<FalloImportacion(const std::string &)> comprobar;
+        const char *tabla, *texto;
+    };
+    const Caso casos[] = {
+        {"1000 grupos caben", [&](const std::string &d) { EscribirTabla(d, "GRUPOST", grupost, filas(1000, {"G", "", "", "", ""})); },
+         ComprobarTablasGestion, "", ""},
+        {"1001 grupos", [&](const std::string &d) { EscribirTabla(d, "GRUPOST", grupost, filas(1001, {"G", "", "", "", ""})); },
+         ComprobarTablasGestion, "GRUPOST", "1001"},
+        {"10001 lineas", [&](const std::string &d) { EscribirTabla(d, "ASIGT", asigt, filas(10001, {"M", "", "G", "", "1", "1"})); },
+         ComprobarTablasGestion, "ASIGT", "10001"},
+        {"1001 profesores", [&](const std::string &d) { EscribirTabla(d, "proft", CamposTexto({"ABREV", "NOMBRE", "DEPART"}, 4), filas(1001, {"P", "", ""})); },
+         ComprobarTablasGrupos, "proft", "1001"},
+        {"1001 grupos propios", [&](const std::string &d) { EscribirTabla(d, "GRUP", propias, filas(1001, {"G", "", "", "", "", "0", "", "", ""})); },
+         ComprobarTablasPropias, "GRUP", "1001"},
+        {"501 grupos de 20 materias", [&](const std::string &d) {
+             FilasTabla grupos, tipos;
+             for (int i = 1; i <= 501; ++i) {
+                 grupos.push_back({"G", "D", "ESO", std::to_string(i), "A"});
+                 tipos.push_back(Tipo(("DESO" + std::to_string(i) + "A").c_str(), "T", veinte));
+             }
+             EscribirTabla(d, "GRUPOST", grupost, grupos);
+             EscribirTabla(d, "TIPGRUP", CamposTipgrup(), tipos);
+             EscribirConex(d, {});
+             EscribirAsigcurt(d, {});
+         }, ComprobarTablasGrupos, "TIPGRUP", "10020"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaTemporal otra;
+        c.escribir(otra.Ruta());
+        const FalloImportacion f = c.comprobar(otra.Ruta());
+        EXPECT_EQ(f.tabla, c.tabla);
+        if (!f.Hay()) continue;
+        const std::string m = TextoFallo(f);
+        EXPECT_NE(m.find(c.tabla), std::string::npos) << m;
+        EXPECT_NE(m.find(c.texto), std::string::npos) << m;
+        EXPECT_TRUE(Trabajo("grup.DBF", "N").empty());
+        EXPECT_TRUE(Trabajo("asig.dbf", "N").empty());
+    }
 }
 
 // --- The program's own tables ------------------------------------------------------------------
