@@ -19,6 +19,7 @@
 //                           each from the data as read, and prints one table
 //   --max-evaluaciones N    presses "Parar" after N evaluations and leaves the run there: runs
 //                           too long to wait for are compared over the same first evaluations
+//   --aulas-patron N        S, M or L with N % of the lines on a two-room '*' room pattern
 //   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
 // The runs happen in a temporary working folder (tree files, weight set, error table, backup).
 
@@ -166,10 +167,12 @@ private:
     int enComprobacion_ = 0;
 };
 
-// A run that never handed a ring to the driver was refused before it started.
+// A run that never handed a ring to the driver and never reached its end was refused before it
+// started. One that reached its end without a ring to place (a chained mode with nothing left to
+// do) is a success.
 bool Rechazada(const corrida::Resultado &r, TablaErrores &errores)
 {
-    if (r.anillosIntentados > 0) return false;
+    if (r.anillosIntentados > 0 || r.terminada) return false;
     std::printf("  la ejecucion no empezo; filas de la tabla de errores:\n");
     errores.Imprimir();
     return true;
@@ -203,6 +206,7 @@ struct Opciones {
     std::vector<corrida::Ajustes> luego;   // chained runs
     bool tabla = false;
     int hasta = 5;
+    int aulasPatron = 0;   // share of '*' room lines of a synthetic school, percent
 };
 
 // "MODE:N" or "MODE:N:avanzada|simple"; the seed and the checks answer come from the first run.
@@ -238,6 +242,7 @@ bool LeerOpciones(int argc, char **argv, Opciones &o)
         else if (a == "--tabla") o.tabla = true;
         else if (a == "--max-evaluaciones" && hayValor) o.ajustes.maxEvaluaciones = std::atoll(argv[++i]);
         else if (a == "--hasta" && hayValor) o.hasta = std::atoi(argv[++i]);
+        else if (a == "--aulas-patron" && hayValor) o.aulasPatron = std::atoi(argv[++i]);
         else if (!a.empty() && a[0] != '-' && posicional == 0) o.datos = a, ++posicional;
         else if (!a.empty() && a[0] != '-' && posicional == 1)
             o.ajustes.semilla = static_cast<std::uint32_t>(std::strtoul(a.c_str(), nullptr, 10)), ++posicional;
@@ -248,7 +253,7 @@ bool LeerOpciones(int argc, char **argv, Opciones &o)
         if (!LeerEncadenada(l, o.ajustes, o.luego.back())) return false;
     }
     return posicional > 0 && o.ajustes.profundidad >= 1 && o.ajustes.profundidad <= 6 && o.hasta >= 2 &&
-           o.hasta <= 6;
+           o.hasta <= 6 && o.aulasPatron >= 0 && o.aulasPatron <= 100;
 }
 
 const char *Motor(const corrida::Ajustes &a) { return a.avanzada ? "avanzado" : "simple"; }
@@ -309,7 +314,7 @@ int main(int argc, char **argv)
     if (!LeerOpciones(argc, argv, o)) {
         std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "
                              "[--avanzada] [--sin-comprobar] [--luego MODO:N[:avanzada|:simple]]... "
-                             "[--tabla [--hasta N]] [--max-evaluaciones N]\n");
+                             "[--tabla [--hasta N]] [--max-evaluaciones N] [--aulas-patron N]\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -325,7 +330,7 @@ int main(int argc, char **argv)
     {
         TablaErrores errores(CarpetaTrabajo);
         std::string ruta;
-        if (!sintetica::AbrirEscuela(o.datos, origen, carpeta, ruta)) return 1;
+        if (!sintetica::AbrirEscuela(o.datos, origen, carpeta, ruta, o.aulasPatron)) return 1;
         if (o.tabla) {
             resultado = Tabla(o, ruta, errores);
         } else {

@@ -149,6 +149,7 @@ Resultado Ejecutar(const Ajustes &ajustes)
             ++r.pausas;
             d.BGenerarClick();
         }
+        r.terminada = fin();
         d.Cerrar();
         FormGenerar = nullptr;
         r.evaluaciones = evaluaciones.bombeos;

@@ -36,7 +36,8 @@ struct Resultado {
     int pausas = 0;                  // times the run paused and "&Generar" was pressed again
     std::vector<double> msPorAnillo; // wall time of each ring handed to the driver
     double msPared = 0, msCpu = 0;   // the whole run, preparation included
-    int anillosIntentados = 0;       // rings handed to the driver (0: the run never started)
+    int anillosIntentados = 0;       // rings handed to the driver
+    bool terminada = false;          // the run reached its end banner ("F I N")
     bool parada = false;             // stopped at maxEvaluaciones
 };
 

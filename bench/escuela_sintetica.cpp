@@ -3,6 +3,7 @@
 #include "motor/busquedas.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "motor/utiles.h"
 #include "principal/archivodatos.h"
 
 #include <algorithm>
@@ -148,7 +149,10 @@ const char *const Apellidos[] = {"Ruiz", "Gil", "Sanz", "Mart\xEDn", "L\xF3pez",
 
 class Constructor {
 public:
-    Constructor(std::uint64_t semilla, Tamano tamano) : azar_(semilla), tamano_(tamano) {}
+    Constructor(std::uint64_t semilla, Tamano tamano, int aulasPatron)
+        : azar_(semilla), tamano_(tamano), semilla_(semilla), aulasPatron_(aulasPatron)
+    {
+    }
 
     Resumen Construir()
     {
@@ -165,12 +169,15 @@ public:
         CrearProfes();
         PonerMarcasProfes();
         PonerMarcasAulas();
+        if (aulasPatron_ > 0) PatronesDeAulas();
         return Resumir();
     }
 
 private:
     Azar azar_;
     Tamano tamano_;
+    std::uint64_t semilla_;
+    int aulasPatron_;
     int conexiones_ = 0, flexibles_ = 0;
 
     struct Carga {
@@ -641,6 +648,36 @@ private:
         }
     }
 
+    static std::string Abrev(const TRecurso &r) { return std::string(r.ABREV, strnlen(r.ABREV, sizeof r.ABREV)); }
+
+    // A share of the lines with a room of their own take a '*' pattern matching that room and a
+    // split room made beside it ("A05" -> "A05*", matching "A05" and "A05B"). Drawn from a
+    // generator of its own, after everything else, so that the rest of the school stays the same.
+    void PatronesDeAulas()
+    {
+        Azar azar(semilla_ ^ 0x5A17A5ull);
+        std::map<int, int> desdobles;   // room -> its split room
+        const int lineas = NumLineasAsig;
+        for (int i = 0; i < lineas; ++i) {
+            TLineaAsig &l = LineasAsig[i];
+            if (!azar.Probabilidad(aulasPatron_) || l.IdAula < 0 || l.IdAula >= NumAulas) continue;
+            const std::string abrev = Abrev(Aulas[l.IdAula]);
+            if (abrev.size() > 3) continue;   // the pattern and the split room need one more character
+            auto d = desdobles.find(l.IdAula);
+            if (d == desdobles.end()) {
+                const TRecurso origen = Aulas[l.IdAula];
+                const int a = NuevaAula(abrev + "B", "Desdoble " + abrev, origen.EDIFICIO[0], origen.MAXALUM);
+                d = desdobles.emplace(l.IdAula, a).first;
+            }
+            const std::string patron = abrev + "*";
+            int encajan = 0;
+            for (int a = 0; a < NumAulas; ++a) encajan += CoincideComodin(patron.c_str(), Abrev(Aulas[a]).c_str(), 0);
+            if (encajan != 2) continue;
+            Copiar(l.AULA, patron);
+            l.IdAula = INDETERMINADO;
+        }
+    }
+
     static Resumen Resumir()
     {
         Resumen r;
@@ -665,14 +702,14 @@ private:
 
 } // namespace
 
-Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano)
+Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano, int aulasPatron)
 {
-    return Constructor(semilla, tamano).Construir();
+    return Constructor(semilla, tamano, aulasPatron).Construir();
 }
 
-int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano)
+int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano, int aulasPatron)
 {
-    CrearEscuela(semilla, tamano);
+    CrearEscuela(semilla, tamano, aulasPatron);
     // The file keeps the connection grids, as a data set saved after editing does.
     RehacerClaves = 1;
     if (!AsignaClaves()) return 0;
@@ -689,13 +726,13 @@ bool LeerTamano(const std::string &texto, Tamano &tamano)
 }
 
 bool AbrirEscuela(const std::string &datos, const std::filesystem::path &origen,
-                  const std::filesystem::path &carpeta, std::string &ruta)
+                  const std::filesystem::path &carpeta, std::string &ruta, int aulasPatron)
 {
     ruta = origen.string();
     Tamano tamano;
     if (LeerTamano(datos, tamano)) {
         ruta = (carpeta / ("escuela_" + datos + ".dat")).string();
-        if (!EscribirEscuela(ruta, 2026, tamano)) return false;
+        if (!EscribirEscuela(ruta, 2026, tamano, aulasPatron)) return false;
     }
     if (!LeerArchivoDatos(ruta.c_str())) {
         std::fprintf(stderr, "no se pudo leer %s\n", ruta.c_str());

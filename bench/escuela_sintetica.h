@@ -26,18 +26,21 @@ struct Resumen {
 };
 
 // Empties the data set in memory and fills it with the school of this seed and size.
-Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano);
+// `aulasPatron`: the share of lines, in percent, whose own room becomes a '*' pattern matching it
+// and a split room beside it (as a real school has about 9 %); 0 leaves every room concrete. The
+// rest of the school is the same whatever the share.
+Resumen CrearEscuela(std::uint64_t semilla, Tamano tamano, int aulasPatron = 0);
 
 // Creates the school and writes it as a data-set file; 1 when written, 0 when the writer failed.
-int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano);
+int EscribirEscuela(const std::string &ruta, std::uint64_t semilla, Tamano tamano, int aulasPatron = 0);
 
 // "S", "M" or "L" (any case) into a size; false for any other text.
 bool LeerTamano(const std::string &texto, Tamano &tamano);
 
-// Reads the benchmark's school: for "S", "M" or "L" the school of seed 2026 written into
-// `carpeta` first, else the data-set file `origen`. `ruta` gets the file read; false, after a
-// message, when it could not be written or read.
+// Reads the benchmark's school: for "S", "M" or "L" the school of seed 2026 (with that share of
+// '*' room lines) written into `carpeta` first, else the data-set file `origen`. `ruta` gets the
+// file read; false, after a message, when it could not be written or read.
 bool AbrirEscuela(const std::string &datos, const std::filesystem::path &origen,
-                  const std::filesystem::path &carpeta, std::string &ruta);
+                  const std::filesystem::path &carpeta, std::string &ruta, int aulasPatron = 0);
 
 } // namespace sintetica

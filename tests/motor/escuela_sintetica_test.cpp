@@ -6,6 +6,7 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
+#include "motor/utiles.h"
 #include "plataforma/mensajes.h"
 #include "principal/archivodatos.h"
 #include "principal/ventana.h"
@@ -117,6 +118,50 @@ TEST_F(EscuelaSintetica, FormaDeCadaTamano)
         EXPECT_GT(profeIndet, 0);
         EXPECT_EQ(gruposDados, profeIndet);
     }
+}
+
+// With a share of '*' room lines, about that share of the lines takes a pattern that matches its
+// own room and one split room, and the school is otherwise the one without the share; it still
+// passes the checks.
+TEST_F(EscuelaSintetica, LasAulasPatronSonDosAulasDeLaMismaLinea)
+{
+    sintetica::CrearEscuela(2026, Tamano::M);
+    const int lineas = NumLineasAsig, grupos = NumGrupos, profes = NumProfes, aulas = NumAulas;
+    std::vector<std::string> aulaDe;
+    std::vector<int> aulaIndet;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        aulaDe.emplace_back(LineasAsig[i].AULA, strnlen(LineasAsig[i].AULA, 5));
+        aulaIndet.push_back(LineasAsig[i].IdAula == INDETERMINADO);
+    }
+
+    sintetica::CrearEscuela(2026, Tamano::M, 9);
+    ASSERT_EQ(NumLineasAsig, lineas);
+    EXPECT_EQ(NumGrupos, grupos);
+    EXPECT_EQ(NumProfes, profes);
+    EXPECT_GT(NumAulas, aulas);
+    int cambiadas = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const std::string aula(LineasAsig[i].AULA, strnlen(LineasAsig[i].AULA, 5));
+        if (aula == aulaDe[i]) continue;
+        SCOPED_TRACE(aula);
+        ++cambiadas;
+        EXPECT_FALSE(aulaIndet[i]);
+        EXPECT_EQ(aula, aulaDe[i] + "*");
+        EXPECT_EQ(LineasAsig[i].IdAula, INDETERMINADO);
+        std::vector<std::string> encajan;
+        for (int a = 0; a < NumAulas; ++a)
+            if (CoincideComodin(LineasAsig[i].AULA, Aulas[a].ABREV, 0))
+                encajan.emplace_back(Aulas[a].ABREV, strnlen(Aulas[a].ABREV, 5));
+        EXPECT_EQ(encajan, (std::vector<std::string>{aulaDe[i], aulaDe[i] + "B"}));
+    }
+    EXPECT_GE(cambiadas * 100, lineas * 6);
+    EXPECT_LE(cambiadas * 100, lineas * 12);
+
+    EsPonerTodas = 1;
+    mensajes.Responder(IDYES);
+    ASSERT_EQ(Numerar(), 1);
+    EXPECT_TRUE(FilasConLinea().empty());
+    EXPECT_EQ(HayErrores, 0);
 }
 
 // The M school passes the pre-run checks with their further warnings, and is stacked.

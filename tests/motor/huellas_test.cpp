@@ -38,18 +38,21 @@ struct CorridaFijada {
     int colocadas;
     long long evaluaciones;
     std::uint64_t huella;
+    int aulasPatron = 0;   // share of the lines on a two-room '*' room, percent
 };
 
 std::string Nombre(const CorridaFijada &c)
 {
     const char *tamano = c.escuela == Tamano::S ? "S" : c.escuela == Tamano::M ? "M" : "L";
     return std::string(tamano) + "_profundidad" + std::to_string(c.profundidad) +
-           (c.avanzada ? "_avanzada" : "_simple");
+           (c.avanzada ? "_avanzada" : "_simple") +
+           (c.aulasPatron ? "_patron" + std::to_string(c.aulasPatron) : "");
 }
 
 void PrintTo(const CorridaFijada &c, std::ostream *os) { *os << Nombre(c); }
 
-// Both schools from seed 2026, every run with seed 2026.
+// Both schools from seed 2026, every run with seed 2026; the last ones with 9 % of the lines on a
+// '*' room, where choosing rooms is much of the search.
 const CorridaFijada Corridas[] = {
     {Tamano::S, 2, false, 335, 1883, 0x67f544d514dfb963ull},
     {Tamano::S, 2, true, 335, 106375, 0x37390ca8691b1897ull},
@@ -59,6 +62,10 @@ const CorridaFijada Corridas[] = {
     {Tamano::M, 2, true, 998, 344146, 0xc28ea238404d5e16ull},
     {Tamano::M, 3, false, 998, 66464, 0x28546f63526707b0ull},
     {Tamano::M, 3, true, 998, 3961937, 0xd47bf37a4c240bc4ull},
+    {Tamano::S, 3, false, 335, 1666, 0x80e50253420e0da3ull, 9},
+    {Tamano::S, 3, true, 335, 342373, 0xa82eef0c9f503cd3ull, 9},
+    {Tamano::M, 3, false, 1003, 75160, 0x77e502cdc1a888a7ull, 9},
+    {Tamano::M, 4, false, 1003, 745429, 0x33a1ff01497b1bbbull, 9},
 };
 
 // The run state a program has at start, a working folder as the benchmark's and the real driver.
@@ -87,7 +94,7 @@ protected:
     corrida::Resultado Correr(const CorridaFijada &c)
     {
         const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
-        EXPECT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela), 1);
+        EXPECT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela, c.aulasPatron), 1);
         VaciarDatos();
         VaciarSolucion(1);
         EXPECT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
@@ -120,8 +127,29 @@ TEST_P(HuellasFijadas, LaCorridaDaLaMismaSolucion)
 INSTANTIATE_TEST_SUITE_P(Escuelas, HuellasFijadas, ::testing::ValuesIn(Corridas),
                          [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
 
+// A chained run on a timetable with nothing left to place hands no ring to the driver and still
+// ends as a run does (the benchmark must not take it for a run the checks refused).
+class CorridaEncadenada : public HuellasFijadas {};
+
+TEST_F(CorridaEncadenada, SinNadaQueColocarTermina)
+{
+    const corrida::Resultado primera = Correr(Corridas[2]);
+    EXPECT_TRUE(primera.terminada);
+    const corrida::Colocacion c = corrida::ContarColocacion();
+    ASSERT_EQ(c.sesionesPuestas, c.sesiones);
+
+    corrida::Ajustes luego;
+    luego.modo = "PonerNoColocadas";
+    luego.profundidad = 6;
+    const corrida::Resultado r = corrida::Ejecutar(luego);
+    EXPECT_EQ(r.anillosIntentados, 0);
+    EXPECT_TRUE(r.terminada);
+    EXPECT_EQ(corrida::ContarColocacion().sesionesPuestas, c.sesiones);
+}
+
 // The search's caches checked against a fresh computation at every answer, over whole runs of the
-// small school with both engines: no answer differs and the runs give their pinned timetables.
+// small school with both engines and of the schools with '*' rooms: no answer differs and the runs
+// give their pinned timetables.
 class CachesVerificadas : public HuellasFijadas {
 protected:
     void SetUp() override
@@ -145,7 +173,8 @@ TEST_P(CachesVerificadas, CadaRespuestaGuardadaCoincideConLaFresca)
     EXPECT_EQ(corrida::Huella(), c.huella) << std::hex << corrida::Huella();
 }
 
-INSTANTIATE_TEST_SUITE_P(EscuelaPequena, CachesVerificadas, ::testing::Values(Corridas[2], Corridas[3]),
+INSTANTIATE_TEST_SUITE_P(EscuelaPequena, CachesVerificadas,
+                         ::testing::Values(Corridas[2], Corridas[3], Corridas[9], Corridas[10]),
                          [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
 
 } // namespace
