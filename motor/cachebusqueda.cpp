@@ -56,6 +56,30 @@ Mascaras mascarasRecurso[3] = {{{}, {}, {}, MaxGrupos}, {{}, {}, {}, MaxProfes},
 
 bool Indice(int s) { return s >= 0 && s < MaxSesiones; }
 
+// The sessions by line, laid out line after line: those of line l are
+// sesionesLinea[inicioLinea[l] .. inicioLinea[l + 1]). Built once per sweep.
+std::vector<int> inicioLinea, sesionesLinea;
+std::uint32_t barridoLineas = 0;
+
+void IndexarSesionesPorLinea()
+{
+    const int lineas = std::clamp(NumLineasAsig, 0, MaxLineasAsig);
+    const int sesiones = SesionesEnUso();
+    inicioLinea.assign(static_cast<std::size_t>(lineas) + 1, 0);
+    const auto linea = [lineas](int s) {
+        const int l = Sesiones[s].Linea;
+        return l >= 0 && l < lineas ? l : -1;
+    };
+    for (int s = 0; s < sesiones; ++s)
+        if (const int l = linea(s); l >= 0) ++inicioLinea[static_cast<std::size_t>(l) + 1];
+    for (int l = 0; l < lineas; ++l) inicioLinea[l + 1] += inicioLinea[l];
+    sesionesLinea.resize(static_cast<std::size_t>(inicioLinea[lineas]));
+    std::vector<int> siguiente(inicioLinea.begin(), inicioLinea.end() - 1);
+    for (int s = 0; s < sesiones; ++s)
+        if (const int l = linea(s); l >= 0) sesionesLinea[static_cast<std::size_t>(siguiente[l]++)] = s;
+    barridoLineas = barrido;
+}
+
 // The lowest index met walking the ring from s; the walk stops on a link out of range or after
 // MaxSesiones steps.
 int IdentidadFresca(int s)
@@ -97,6 +121,7 @@ void AbrirBarridoCaches()
     if (barrido == 0) {   // wrapped: no entry may look current
         for (auto *v : {&identidades, &cabezas})
             for (Entrada &e : *v) e.barrido = 0;
+        barridoLineas = 0;
         for (Mascaras *m : {&mascarasLinea, &mascarasRecurso[0], &mascarasRecurso[1], &mascarasRecurso[2]})
             std::fill(m->barridos.begin(), m->barridos.end(), 0);
         barrido = 1;
@@ -142,6 +167,16 @@ int CabezaAnilloGuardada(int s, int (*fresca)(int))
     if (e.barrido != barrido) e = {barrido, fresca(s)};
     else if (VerificarCachesBusqueda) ComprobarCache(e.valor == fresca(s));
     return e.valor;
+}
+
+const int *SesionesDeLinea(int linea, int &n)
+{
+    n = 0;
+    if (!abierto) return nullptr;
+    if (barridoLineas != barrido) IndexarSesionesPorLinea();
+    if (linea < 0 || linea + 1 >= static_cast<int>(inicioLinea.size())) return nullptr;
+    n = inicioLinea[linea + 1] - inicioLinea[linea];
+    return sesionesLinea.data() + inicioLinea[linea];
 }
 
 const char *MascaraCondicionesLinea(int linea)

@@ -70,6 +70,12 @@ int IdentidadAnillo(int s);
 // (CabezaAnillo's own computation). Only while a sweep is open, for an index in range.
 int CabezaAnilloGuardada(int s, int (*fresca)(int));
 
+// The sessions of line `linea` in index order, within the open sweep: `n` gets their number and
+// the answer points at the first (valid until the sweep closes). Null outside a sweep or for a
+// line out of range: the caller walks the sessions itself. Built at the first question of a
+// sweep from one walk of every session (a sweep changes no session's line).
+const int *SesionesDeLinea(int linea, int &n);
+
 // The masks the preference criterion reads, within the open sweep (null outside one): the line's
 // own codes merged in mode 0 over '.', and a resource's week marks with its codes written over
 // them (kind 0 group, 1 teacher, 2 room).

@@ -387,11 +387,13 @@ int Holgura(const TSesion &m, const TRecurso &aula)
     return aula.MAXALUM - AlumnosProfAnillo[m.Profe];
 }
 
-// Room choice: the least spare capacity, then the least use; a later room wins a tie.
-int MejorAula()
+// Room choice: the least spare capacity, then the least use; a later room wins a tie. Only the
+// rooms fitting the pattern (in index order) can hold a spare capacity: the choice resets every
+// other room's first.
+int MejorAula(const std::vector<int> &aulas)
 {
     int mejor = -1, mejorHolgura = HolguraDesconocida, mejorUso = NoCuenta;
-    for (int i = 0; i < NumAulas; ++i) {
+    for (int i : aulas) {
         const TEleccionAula &e = EleccionAulas[i];
         if (Aulas[i].ID == NINGUNO || e.Holgura < 0 || e.Holgura >= NoCuenta) continue;
         if (e.Holgura <= mejorHolgura && e.Uso <= mejorUso) {
@@ -403,20 +405,49 @@ int MejorAula()
     return mejor;
 }
 
+// Rooms whose Holgura or Uso were written since the choice last reset them within the open sweep.
+// Nothing else writes those fields while a sweep runs, so once a sweep's first choice has reset
+// every room, a later one restores only these.
+std::vector<int> eleccionEscrita;
+unsigned barridoEleccion = 0;
+
+void AnotarEleccionEscrita(int i)
+{
+    if (BarridoCachesAbierto()) eleccionEscrita.push_back(i);
+}
+
+void OlvidarHolgurasYUsos()
+{
+    const auto olvidar = [](int i) { EleccionAulas[i].Holgura = EleccionAulas[i].Uso = NoCuenta; };
+    if (BarridoCachesAbierto() && barridoEleccion == NumeroBarrido()) {
+        for (int i : eleccionEscrita) olvidar(i);
+        if (VerificarCachesBusqueda)
+            for (int i = 0; i < NumAulas; ++i)
+                ComprobarCache(EleccionAulas[i].Holgura == NoCuenta && EleccionAulas[i].Uso == NoCuenta);
+    } else {
+        for (int i = 0; i < NumAulas; ++i) olvidar(i);
+        barridoEleccion = NumeroBarrido();
+    }
+    eleccionEscrita.clear();
+}
+
 // Chooses a room for a member of a '*' room and gives it to every member of the ring with the
 // same teacher. false when no room fits.
 bool ElegirAula(const Miembro &x, unsigned char prefer)
 {
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
     if (!linea || !EleccionAulas) return false;
-    for (int i = 0; i < NumAulas; ++i) EleccionAulas[i].Holgura = EleccionAulas[i].Uso = NoCuenta;
+    OlvidarHolgurasYUsos();
     ContarUsoAulas(x.m);
-    for (int i : AulasQueEncajan(x.m.Linea, *linea)) {
+    const std::vector<int> &aulas = AulasQueEncajan(x.m.Linea, *linea);
+    for (int i : aulas) {
         if (!AulaLibre(x, i, prefer)) continue;
-        if (EleccionAulas[i].ProfeAsignado == NINGUNO)
+        if (EleccionAulas[i].ProfeAsignado == NINGUNO) {
             EleccionAulas[i].Holgura = Holgura(x.m, Aulas[i]);
+            AnotarEleccionEscrita(i);
+        }
     }
-    int mejor = MejorAula();
+    int mejor = MejorAula(aulas);
     if (mejor < 0) return false;
     int profe = ProfeDeAula(x.m);
     AsignarAulaEleccion(mejor, profe);
@@ -523,23 +554,54 @@ int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char
     return NumConflictos(conflictos);
 }
 
+namespace {
+
+bool ElegidaEnLinea(const TSesion &o, int linea) { return o.Linea == linea && o.Inicio >= 0 && Concreto(o.AulaElegida); }
+
+// The room chosen by the first placed session of the line (in index order) with a concrete chosen
+// room; -1 when none.
+int AulaElegidaEnLineaFresca(int linea)
+{
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+        if (ElegidaEnLinea(Sesiones[s], linea)) return Sesiones[s].AulaElegida;
+    return -1;
+}
+
+// The same, within a sweep, from the sessions of the line alone.
+int AulaElegidaEnLinea(int linea)
+{
+    int n = 0;
+    const int *sesiones = SesionesDeLinea(linea, n);
+    if (!sesiones) return AulaElegidaEnLineaFresca(linea);
+    int elegida = -1;
+    for (int i = 0; i < n && elegida < 0; ++i)
+        if (ElegidaEnLinea(Sesiones[sesiones[i]], linea)) elegida = Sesiones[sesiones[i]].AulaElegida;
+    if (VerificarCachesBusqueda) ComprobarCache(elegida == AulaElegidaEnLineaFresca(linea));
+    return elegida;
+}
+
+} // namespace
+
 int ContarUsoAulas(const TSesion &m)
 {
     if (m.Aula != INDETERMINADO) return 0;
     if (!EleccionAulas) return 1;
-    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s) {
-        const TSesion &o = Sesiones[s];
-        if (o.Linea == m.Linea && o.Inicio >= 0 && Concreto(o.AulaElegida)) {
-            if (o.AulaElegida < NumAulas) EleccionAulas[o.AulaElegida].Uso = 0;
-            return 1;
+    const int elegida = AulaElegidaEnLinea(m.Linea);
+    if (elegida >= 0) {
+        if (elegida < NumAulas) {
+            EleccionAulas[elegida].Uso = 0;
+            AnotarEleccionEscrita(elegida);
         }
+        return 1;
     }
     const TLineaAsig *linea = LineaAsig(m.Linea);
     if (!linea) return 1;
     int celdas = std::min(NumDias * NumHoras * 2, NumCeldasSemana);
-    for (int i : AulasQueEncajan(m.Linea, *linea))
+    for (int i : AulasQueEncajan(m.Linea, *linea)) {
         EleccionAulas[i].Uso = static_cast<int>(std::count_if(
             Aulas[i].Ocupacion, Aulas[i].Ocupacion + celdas, [](int v) { return v >= 0; }));
+        AnotarEleccionEscrita(i);
+    }
     return 1;
 }
 
