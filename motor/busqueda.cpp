@@ -604,14 +604,60 @@ bool DiasAlternos(int linea)
 
 // --- Recurrir's steps ---
 
+// The rings the tree holds, by identity: marcaArbol[id] == sello for each ring a node of the tree
+// holds. Node arrays get their rings right after they are made and keep them until they are freed,
+// so the marks are made again at the first question after an array was made or freed (or in a new
+// sweep, where identities are new).
+std::vector<unsigned> marcaArbol;
+unsigned sello = 0;
+unsigned long long cambiosArbol = 0, cambiosMarcados = ~0ull;
+unsigned barridoMarcado = 0;
+const TNodoBusqueda *raizMarcada = nullptr;
+
+void MarcarArbol(const TNodoBusqueda *nodos)
+{
+    if (!nodos) return;
+    for (int i = 0; i < NodosPorArray; ++i) {
+        if (IndiceSesion(nodos[i].Anillo)) marcaArbol[static_cast<std::size_t>(IdentidadAnillo(nodos[i].Anillo))] = sello;
+        MarcarArbol(nodos[i].Hijos);
+    }
+}
+
+bool EnArbolMarcado(int s)
+{
+    if (cambiosMarcados != cambiosArbol || barridoMarcado != NumeroBarrido() || raizMarcada != RaizBusqueda) {
+        if (marcaArbol.empty()) marcaArbol.assign(MaxSesiones, 0);
+        if (++sello == 0) {
+            std::fill(marcaArbol.begin(), marcaArbol.end(), 0);
+            sello = 1;
+        }
+        MarcarArbol(RaizBusqueda);
+        cambiosMarcados = cambiosArbol;
+        barridoMarcado = NumeroBarrido();
+        raizMarcada = RaizBusqueda;
+    }
+    return marcaArbol[static_cast<std::size_t>(IdentidadAnillo(s))] == sello;
+}
+
+// Whether the tree holds a ring of the list, walking the tree for each.
+bool ConflictoEnArbolRecorrido()
+{
+    EnArbol = 0;
+    for (int i = 0; i < NodosPorArray; ++i)
+        if (Conflictos[i] != -1) AnilloEnArbol(RaizBusqueda, Conflictos[i]);
+    return EnArbol != 0;
+}
+
 // The rings in the way may not include a ring the search is already placing or moving.
 int DescartarSiEnArbol(int u)
 {
     if (u < 1 || u > NodosPorArray) return u;
-    EnArbol = 0;
-    for (int i = 0; i < NodosPorArray; ++i)
-        if (Conflictos[i] != -1) AnilloEnArbol(RaizBusqueda, Conflictos[i]);
-    return EnArbol ? NoCabe : u;
+    if (!BarridoCachesAbierto()) return ConflictoEnArbolRecorrido() ? NoCabe : u;
+    bool enArbol = false;
+    for (int i = 0; i < NodosPorArray && !enArbol; ++i)
+        enArbol = IndiceSesion(Conflictos[i]) && EnArbolMarcado(Conflictos[i]);
+    if (VerificarCachesBusqueda) ComprobarCache(enArbol == ConflictoEnArbolRecorrido());
+    return enArbol ? NoCabe : u;
 }
 
 bool RaizAvanzada(unsigned char profundidad)
@@ -728,9 +774,10 @@ bool ColocarNodo(TNodoBusqueda &nodo, int *lista, unsigned char profundidad, con
         BastaPrimerConflicto = basta;
         int u = EvaluarInicio(nodo.Anillo, celda, n.pond, n.alter, n.contig, n.prefer, Conflictos);
         BastaPrimerConflicto = false;
+        // At the last level a ring in the way skips the cell, whether the tree holds it or not.
+        if (u > 0 && profundidad == 0) continue;
         u = DescartarSiEnArbol(u);
         if (u > NodosPorArray) continue;
-        if (u > 0 && profundidad == 0) continue;
         if (GenAvanzada != 0 && NumCombinaciones >= NumFilasCombinacion - 1) continue;
         if (u == 0 ? ColocarLibre(nodo, celda, profundidad, nodos)
                    : ColocarDesplazando(nodo, celda, profundidad, n, nodos))
@@ -747,6 +794,7 @@ TNodoBusqueda *NuevosNodos()
 {
     TNodoBusqueda *nodos = new (std::nothrow) TNodoBusqueda[NodosPorArray];
     if (!nodos) return nullptr;
+    ++cambiosArbol;
     VaciarArray(nodos);
     MemoriaBusqueda += MemoriaArrayNodos;
     return nodos;
@@ -755,6 +803,7 @@ TNodoBusqueda *NuevosNodos()
 void LiberarNodos(TNodoBusqueda *nodos)
 {
     if (!nodos) return;
+    ++cambiosArbol;
     for (int i = 0; i < NodosPorArray; ++i) {
         LiberarNodos(nodos[i].Hijos);
         nodos[i].Hijos = nullptr;
