@@ -10,6 +10,9 @@
 #include <vector>
 
 bool VerificarCachesBusqueda = false;
+RespuestaBarrido *IdentidadesGuardadas = nullptr, *CabezasGuardadas = nullptr;
+int TamRespuestasGuardadas = 0;
+MascarasGuardadas MascarasRecursoGuardadas[3];
 long long FallosCachesBusqueda = 0;
 unsigned long long EpocaOcupaciones = 0;
 unsigned BarridoEnCurso = 0;
@@ -20,10 +23,7 @@ namespace {
 std::uint32_t barrido = 0;
 bool abierto = false;
 
-struct Entrada {
-    std::uint32_t barrido = 0;
-    int valor = -1;
-};
+using Entrada = RespuestaBarrido;
 std::vector<Entrada> identidades, cabezas;
 
 // Masks of NumCeldasSemana marks, one slot per line or resource. The slots are sized to the lines
@@ -112,11 +112,19 @@ void AbrirBarridoCaches()
     if (static_cast<int>(identidades.size()) < SesionesEnUso()) {
         identidades.resize(static_cast<std::size_t>(SesionesEnUso()));
         cabezas.resize(static_cast<std::size_t>(SesionesEnUso()));
+        IdentidadesGuardadas = identidades.data();
+        CabezasGuardadas = cabezas.data();
+        TamRespuestasGuardadas = static_cast<int>(identidades.size());
     }
     mascarasLinea.Dimensionar(NumLineasAsig);
     mascarasRecurso[0].Dimensionar(NumGrupos);
     mascarasRecurso[1].Dimensionar(NumProfes);
     mascarasRecurso[2].Dimensionar(NumAulas);
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        const Mascaras &m = mascarasRecurso[tipo];
+        MascarasRecursoGuardadas[tipo] = {m.barridos.data(), m.marcas.data(), m.especiales.data(),
+                                          static_cast<int>(m.barridos.size())};
+    }
     ++barrido;
     if (barrido == 0) {   // wrapped: no entry may look current
         for (auto *v : {&identidades, &cabezas})
@@ -139,7 +147,7 @@ void CerrarBarridoCaches()
 }
 
 
-int IdentidadAnillo(int s)
+int IdentidadAnilloCalculada(int s)
 {
     if (!abierto || !Indice(s)) return -1;
     const int tam = static_cast<int>(identidades.size());
@@ -160,7 +168,7 @@ int IdentidadAnillo(int s)
     return id;
 }
 
-int CabezaAnilloGuardada(int s, int (*fresca)(int))
+int CabezaAnilloCalculada(int s, int (*fresca)(int))
 {
     if (s >= static_cast<int>(cabezas.size())) return fresca(s);
     Entrada &e = cabezas[s];
@@ -195,7 +203,7 @@ const char *MascaraCondicionesLinea(int linea)
     return m;
 }
 
-const char *MascaraRecurso(int tipo, int id)
+const char *MascaraRecursoCalculada(int tipo, int id)
 {
     if (!abierto || tipo < 0 || tipo > 2 || id < 0 || id >= mascarasRecurso[tipo].capacidad) return nullptr;
     bool nueva;
@@ -215,7 +223,7 @@ const char *MascaraRecurso(int tipo, int id)
     return m;
 }
 
-int EspecialesRecurso(int tipo, int id)
+int EspecialesRecursoCalculada(int tipo, int id)
 {
     if (!abierto || tipo < 0 || tipo > 2 || id < 0) return -1;
     const Mascaras &tabla = mascarasRecurso[tipo];

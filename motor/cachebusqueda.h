@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 extern bool VerificarCachesBusqueda;
@@ -62,13 +63,37 @@ inline void ComprobarCache(bool igual)
 extern unsigned long long EpocaOcupaciones;
 inline void OcupacionesCambiadas() { ++EpocaOcupaciones; }
 
+// An answer kept per session with the sweep it was given in.
+struct RespuestaBarrido {
+    std::uint32_t barrido = 0;
+    int valor = -1;
+};
+// The kept identities and heads of the rings, one entry per session in use when a sweep opened
+// (read by the inline lookups below; written only by cachebusqueda.cpp).
+extern RespuestaBarrido *IdentidadesGuardadas, *CabezasGuardadas;
+extern int TamRespuestasGuardadas;
+
 // The identity of the ring of s within the open sweep: the lowest index among its members, the
 // same for every member. -1 outside a sweep or for an index out of range.
-int IdentidadAnillo(int s);
+int IdentidadAnilloCalculada(int s);
+inline int IdentidadAnillo(int s)
+{
+    // Asked several times per listed ring at every evaluation: a kept answer is read here.
+    if (BarridoEnCurso != 0 && !VerificarCachesBusqueda && s >= 0 && s < TamRespuestasGuardadas &&
+        IdentidadesGuardadas[s].barrido == BarridoEnCurso)
+        return IdentidadesGuardadas[s].valor;
+    return IdentidadAnilloCalculada(s);
+}
 
 // The head of the ring of s within the open sweep, computed by `fresca` the first time it is asked
 // (CabezaAnillo's own computation). Only while a sweep is open, for an index in range.
-int CabezaAnilloGuardada(int s, int (*fresca)(int));
+int CabezaAnilloCalculada(int s, int (*fresca)(int));
+inline int CabezaAnilloGuardada(int s, int (*fresca)(int))
+{
+    if (!VerificarCachesBusqueda && s < TamRespuestasGuardadas && CabezasGuardadas[s].barrido == BarridoEnCurso)
+        return CabezasGuardadas[s].valor;
+    return CabezaAnilloCalculada(s, fresca);
+}
 
 // The sessions of line `linea` in index order, within the open sweep: `n` gets their number and
 // the answer points at the first (valid until the sweep closes). Null outside a sweep or for a
@@ -80,7 +105,37 @@ const int *SesionesDeLinea(int linea, int &n);
 // own codes merged in mode 0 over '.', and a resource's week marks with its codes written over
 // them (kind 0 group, 1 teacher, 2 room).
 const char *MascaraCondicionesLinea(int linea);
-const char *MascaraRecurso(int tipo, int id);
+const char *MascaraRecursoCalculada(int tipo, int id);
 // Whether the resource's codes hold special conditions (HayCondEspeciales), within the open sweep:
 // 0 no, 1 yes, -1 unknown (outside a sweep, or a resource whose mask is not kept).
-int EspecialesRecurso(int tipo, int id);
+int EspecialesRecursoCalculada(int tipo, int id);
+
+// The kept masks of the resources of one kind, as the inline lookups read them (refreshed by
+// cachebusqueda.cpp whenever the tables grow).
+struct MascarasGuardadas {
+    const std::uint32_t *barridos = nullptr;   // the sweep each slot was filled in
+    const char *marcas = nullptr;              // NumCeldasSemana marks per slot
+    const char *especiales = nullptr;
+    int tam = 0;
+};
+extern MascarasGuardadas MascarasRecursoGuardadas[3];
+
+// The preference criterion asks for the masks of a member's three resources at every evaluation:
+// a mask already kept in the open sweep is read here.
+inline bool MascaraRecursoVigente(int tipo, int id)
+{
+    if (BarridoEnCurso == 0 || VerificarCachesBusqueda || tipo < 0 || tipo > 2 || id < 0) return false;
+    const MascarasGuardadas &g = MascarasRecursoGuardadas[tipo];
+    return id < g.tam && g.barridos[id] == BarridoEnCurso;
+}
+inline const char *MascaraRecurso(int tipo, int id)
+{
+    if (MascaraRecursoVigente(tipo, id))
+        return MascarasRecursoGuardadas[tipo].marcas + static_cast<std::size_t>(id) * NumCeldasSemana;
+    return MascaraRecursoCalculada(tipo, id);
+}
+inline int EspecialesRecurso(int tipo, int id)
+{
+    if (MascaraRecursoVigente(tipo, id)) return MascarasRecursoGuardadas[tipo].especiales[id];
+    return EspecialesRecursoCalculada(tipo, id);
+}
