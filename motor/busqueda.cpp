@@ -326,22 +326,33 @@ void OlvidarEleccionAulas()
     eleccionLimpia = enBarrido;
 }
 
-// A teacher's '*'-room members share the room of his concrete-room member.
+// A teacher's '*'-room members share the room of his concrete-room member (the last one met
+// walking the ring, when several match). The concrete-room members are gathered in one walk and
+// the '*'-room members matched against them in a second.
 void RepartirAulasAnillo(int r)
 {
+    struct Dada {
+        int aula, profe, elegido;
+    };
+    static std::vector<Dada> dadas;
+    dadas.clear();
     RecorrerAnillo(r, [&](int k) {
         const TSesion &m = Sesiones[k];
         if (!LineaReal(m) || !Concreto(m.Aula)) return;
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
         if (t < 0) return;
         if (m.Aula < NumAulas) AsignarAulaEleccion(m.Aula, t);
-        RecorrerAnillo(r, [&](int j) {
-            TSesion &q = Sesiones[j];
-            if (!LineaReal(q) || q.Aula != INDETERMINADO) return;
-            if ((Concreto(m.Profe) && q.Profe == m.Profe) ||
-                (Concreto(m.ProfeElegido) && q.ProfeElegido == m.ProfeElegido))
-                q.AulaElegida = m.Aula;
-        });
+        dadas.push_back({m.Aula, m.Profe, m.ProfeElegido});
+    });
+    if (dadas.empty()) return;
+    RecorrerAnillo(r, [&](int j) {
+        TSesion &q = Sesiones[j];
+        if (!LineaReal(q) || q.Aula != INDETERMINADO) return;
+        for (auto d = dadas.rbegin(); d != dadas.rend(); ++d)
+            if ((Concreto(d->profe) && q.Profe == d->profe) || (Concreto(d->elegido) && q.ProfeElegido == d->elegido)) {
+                q.AulaElegida = d->aula;
+                return;
+            }
     });
 }
 

@@ -642,6 +642,34 @@ TEST_F(Colocacion, LosAlumnosDeUnaSesionLargaCuentanUnaVez)
     AlumnosProfAnillo = previosAlumnos;
 }
 
+// A teacher's '*'-room member takes the room of his concrete-room member in the ring; with two of
+// them, the room of the one met last walking the ring from its head.
+TEST_F(Colocacion, ElMiembroDeAulaComodinTomaElAulaDelUltimoMiembroDelProfesor)
+{
+    std::vector<TEleccionAula> eleccion(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000});
+    std::vector<int> alumnos(MaxProfes, 0);
+    TEleccionAula *previasEleccion = EleccionAulas;
+    int *previosAlumnos = AlumnosProfAnillo;
+    EleccionAulas = eleccion.data();
+    AlumnosProfAnillo = alumnos.data();
+    struct Caso {
+        int segunda, tercera;   // lines 2 (LEN 1A LUIS AU1) and 6 (ING 1B LUIS AU2), in walk order
+        int esperada;
+    };
+    for (const Caso &k : {Caso{2, 6, AU2}, Caso{6, 2, AU1}}) {
+        SCOPED_TRACE(k.esperada);
+        // LEN 1B (LUIS, AU*) first, then LUIS's two classes with rooms of their own, an hour apart.
+        const int r = NuevoAnillo({{3, 2, 0, 0}, {k.segunda, 2, 1, 0}, {k.tercera, 2, 2, 0}});
+        ASSERT_EQ(Sesiones[r].Aula, INDETERMINADO);
+        EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), 0);
+        EXPECT_EQ(Sesiones[r].AulaElegida, k.esperada);
+        EXPECT_EQ(EleccionAulas[AU1].ProfeAsignado, LUIS);
+        EXPECT_EQ(EleccionAulas[AU2].ProfeAsignado, LUIS);
+    }
+    EleccionAulas = previasEleccion;
+    AlumnosProfAnillo = previosAlumnos;
+}
+
 // In a connection column a teacher may teach at several times of the ring: his '*' room then
 // holds, at any one time, only the pupils taught at that time. LUIS teaches LEN 1B and ING 1A
 // (25 pupils each): one after the other a 30-seat room of the pattern serves both; at the same
