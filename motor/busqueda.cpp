@@ -1016,8 +1016,13 @@ void LiberarCeldasAulas(bool todas)
     const int celdas = std::min(CeldasEnUso(), NumCeldasSemana);
     auto liberar = [&](int id) {
         if (Aulas[id].ID == NINGUNO || !Aulas[id].Ocupacion) return;
-        for (int c = 0; c < celdas; ++c)
-            if (Aulas[id].Ocupacion[c] < 0) Aulas[id].Ocupacion[c] = -1;
+        // Every negative cell becomes -1, a session stays: written without a branch, so that the
+        // sweep of every room at a ring's first sweep runs several cells at a time.
+        int *o = Aulas[id].Ocupacion;
+        int c = 0;
+        for (; c + 4 <= celdas; c += 4)
+            for (int k = 0; k < 4; ++k) o[c + k] = std::max(o[c + k], -1);
+        for (; c < celdas; ++c) o[c] = std::max(o[c], -1);
     };
     if (todas) {
         for (int id = 0; id < NumAulas && id < MaxAulas; ++id) liberar(id);
