@@ -614,19 +614,36 @@ TEST_F(LoteProfeIndeterminado, UnAnilloYaColocadoNoSeColocaOtraVez)
     EXPECT_TRUE(ComprobarOcupacion().empty());
 }
 
+// The room-choice work tables of a run, installed while the object lives.
+class TablasEleccion {
+public:
+    TablasEleccion() : eleccion_(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000}), alumnos_(MaxProfes, 0)
+    {
+        EleccionAulas = eleccion_.data();
+        AlumnosProfAnillo = alumnos_.data();
+    }
+    ~TablasEleccion()
+    {
+        EleccionAulas = previasEleccion_;
+        AlumnosProfAnillo = previosAlumnos_;
+    }
+    TablasEleccion(const TablasEleccion &) = delete;
+    TablasEleccion &operator=(const TablasEleccion &) = delete;
+
+private:
+    TEleccionAula *previasEleccion_ = EleccionAulas;
+    int *previosAlumnos_ = AlumnosProfAnillo;
+    std::vector<TEleccionAula> eleccion_;
+    std::vector<int> alumnos_;
+};
+
 } // namespace
 
 // A teacher's pupils in a ring count once per session, not once per unit: a two-hour session of
 // 25 pupils fits a 30-seat room of its '*' pattern.
 TEST_F(Colocacion, LosAlumnosDeUnaSesionLargaCuentanUnaVez)
 {
-    // The room-choice work tables of a run.
-    std::vector<TEleccionAula> eleccion(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000});
-    std::vector<int> alumnos(MaxProfes, 0);
-    TEleccionAula *previasEleccion = EleccionAulas;
-    int *previosAlumnos = AlumnosProfAnillo;
-    EleccionAulas = eleccion.data();
-    AlumnosProfAnillo = alumnos.data();
+    TablasEleccion tablas;
     const int r = NuevaSesion(3, 2);   // LEN 1B, LUIS, room pattern AU*
     for (int k = r; k < r + 2; ++k) {
         Sesiones[k].NALUM = LineasAsig[3].NALUM;
@@ -638,20 +655,13 @@ TEST_F(Colocacion, LosAlumnosDeUnaSesionLargaCuentanUnaVez)
     EXPECT_NE(Sesiones[r].Inicio, LIBRE);
     EXPECT_TRUE(EsValido(Sesiones[r].AulaElegida));
     EXPECT_TRUE(ComprobarOcupacion().empty());
-    EleccionAulas = previasEleccion;
-    AlumnosProfAnillo = previosAlumnos;
 }
 
 // A teacher's '*'-room member takes the room of his concrete-room member in the ring; with two of
 // them, the room of the one met last walking the ring from its head.
 TEST_F(Colocacion, ElMiembroDeAulaComodinTomaElAulaDelUltimoMiembroDelProfesor)
 {
-    std::vector<TEleccionAula> eleccion(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000});
-    std::vector<int> alumnos(MaxProfes, 0);
-    TEleccionAula *previasEleccion = EleccionAulas;
-    int *previosAlumnos = AlumnosProfAnillo;
-    EleccionAulas = eleccion.data();
-    AlumnosProfAnillo = alumnos.data();
+    TablasEleccion tablas;
     struct Caso {
         int segunda, tercera;   // lines 2 (LEN 1A LUIS AU1) and 6 (ING 1B LUIS AU2), in walk order
         int esperada;
@@ -666,8 +676,6 @@ TEST_F(Colocacion, ElMiembroDeAulaComodinTomaElAulaDelUltimoMiembroDelProfesor)
         EXPECT_EQ(EleccionAulas[AU1].ProfeAsignado, LUIS);
         EXPECT_EQ(EleccionAulas[AU2].ProfeAsignado, LUIS);
     }
-    EleccionAulas = previasEleccion;
-    AlumnosProfAnillo = previosAlumnos;
 }
 
 // In a connection column a teacher may teach at several times of the ring: his '*' room then
@@ -676,12 +684,7 @@ TEST_F(Colocacion, ElMiembroDeAulaComodinTomaElAulaDelUltimoMiembroDelProfesor)
 // time their pupils add up and no room of the pattern holds them.
 TEST_F(Colocacion, LosAlumnosDeUnProfesorSeCuentanPorMomentoEnUnaConexion)
 {
-    std::vector<TEleccionAula> eleccion(MaxAulas + 5, TEleccionAula{NINGUNO, 30000, 30000});
-    std::vector<int> alumnos(MaxProfes, 0);
-    TEleccionAula *previasEleccion = EleccionAulas;
-    int *previosAlumnos = AlumnosProfAnillo;
-    EleccionAulas = eleccion.data();
-    AlumnosProfAnillo = alumnos.data();
+    TablasEleccion tablas;
     const int ing = NuevaLinea("ING", "1A", "LUIS", "AU*", "1", "1");
     ASSERT_EQ(LineasAsig[3].NALUM + LineasAsig[ing].NALUM, 50);
     ASSERT_EQ(Aulas[0].MAXALUM, 30);
@@ -708,8 +711,6 @@ TEST_F(Colocacion, LosAlumnosDeUnProfesorSeCuentanPorMomentoEnUnaConexion)
             EXPECT_EQ(Sesiones[r].Inicio, LIBRE);
         }
     }
-    EleccionAulas = previasEleccion;
-    AlumnosProfAnillo = previosAlumnos;
 }
 
 TEST_F(LoteProfeIndeterminado, LaEleccionDeProfesorCuentaSoloSiSePide)
