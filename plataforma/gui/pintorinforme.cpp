@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -205,11 +206,21 @@ bool ImprimirModelo(QPrinter &impresora, const ModeloInforme &m)
     }
     if (desde > hasta) return true;
     impresora.setFullPage(true);
+    // The job starts with the first page's layout. Once it runs, only an engine that writes PDF
+    // (a PDF file, a CUPS queue) takes another layout for the next page; any other (the preview's)
+    // keeps the first one and each page is fitted onto it.
+    impresora.setPageLayout(Disposicion(m.Paginas[desde - 1]));
     QPainter p;
+    if (!p.begin(&impresora)) return false;
+    const bool cambiaDisposicion = impresora.paintEngine() && impresora.paintEngine()->type() == QPaintEngine::Pdf;
     for (int n = desde; n <= hasta; ++n) {
         const PaginaInforme &pagina = m.Paginas[n - 1];
-        impresora.setPageLayout(Disposicion(pagina));
-        if (n == desde ? !p.begin(&impresora) : !impresora.newPage()) return false;
+        if (n > desde) {
+            const QPageLayout disposicion = Disposicion(pagina);
+            if (cambiaDisposicion && !impresora.pageLayout().isEquivalentTo(disposicion))
+                impresora.setPageLayout(disposicion);
+            if (!impresora.newPage()) return false;
+        }
         // The page at its own size, scaled down only when the paper the printer took is smaller.
         QRectF papel = impresora.paperRect(QPrinter::DevicePixel);
         double escala = impresora.resolution() / PixelesPorPulgada;

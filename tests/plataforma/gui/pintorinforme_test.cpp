@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -158,6 +159,77 @@ TEST_F(PdfInforme, UnFalloAlGuardarNombraElArchivoYNoDejaNada)
     ASSERT_TRUE(GuardarPdf(m, otra));
     EXPECT_EQ(Info(otra, "Pages"), QStringLiteral("1"));
     EXPECT_EQ(QDir(QString::fromStdString(dir.Ruta())).entryList(QDir::Files).size(), 1);
+}
+
+// Two pages of one line each: the first upright A4, the second A4 lying.
+ModeloInforme DosOrientaciones()
+{
+    ModeloInforme m;
+    for (int i = 0; i < 2; ++i) {
+        PaginaInforme p;
+        if (i == 1) std::swap(p.AnchoMm, p.LargoMm);
+        ElementoPagina e;
+        e.X = 40, e.Y = 40, e.Ancho = 1000, e.Alto = e.AltoLinea = 20;
+        e.Lineas = {i == 0 ? "Pagina vertical" : "Pagina apaisada con una linea larga que llega al borde derecho"};
+        p.Elementos.push_back(e);
+        m.Paginas.push_back(p);
+    }
+    return m;
+}
+
+// The warnings Qt writes while `f` runs.
+template <class F> QStringList AvisosDe(F &&f)
+{
+    static QStringList *avisos = nullptr;
+    QStringList propios;
+    avisos = &propios;
+    QtMessageHandler antes = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &m) {
+        if (tipo != QtDebugMsg && avisos) *avisos << m;
+    });
+    f();
+    qInstallMessageHandler(antes);
+    avisos = nullptr;
+    return propios;
+}
+
+TEST_F(PdfInforme, CadaPaginaSaleConSuOrientacionEnUnaImpresoraPdf)
+{
+    const ModeloInforme m = DosOrientaciones();
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(Ruta("dos.pdf"));
+    const QStringList avisos = AvisosDe([&] { ASSERT_TRUE(ImprimirModelo(impresora, m)); });
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    const QString info = Poppler("pdfinfo", {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("2"), Ruta("dos.pdf")});
+    static const QRegularExpression tamano(QStringLiteral("Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+)"));
+    std::vector<std::pair<double, double>> tamanos;
+    for (auto it = tamano.globalMatch(info); it.hasNext();) {
+        const auto c = it.next();
+        tamanos.emplace_back(c.captured(2).toDouble() * 25.4 / 72, c.captured(3).toDouble() * 25.4 / 72);
+    }
+    ASSERT_EQ(tamanos.size(), 2u) << info.toStdString();
+    EXPECT_NEAR(tamanos[0].first, 210, 1);
+    EXPECT_NEAR(tamanos[0].second, 297, 1);
+    EXPECT_NEAR(tamanos[1].first, 297, 1);
+    EXPECT_NEAR(tamanos[1].second, 210, 1);
+    // The lying page's long line is printed whole on its own page.
+    const QString segunda = Poppler("pdftotext", {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                  QStringLiteral("2"), Ruta("dos.pdf"), QStringLiteral("-")});
+    EXPECT_TRUE(segunda.contains(QStringLiteral("llega al borde derecho"))) << segunda.toStdString();
+}
+
+TEST_F(PdfInforme, UnaImpresoraQueNoCambiaDePaginaRecibeCadaPaginaEntera)
+{
+    // The preview's printer keeps one layout for the job: Qt is never asked to change it
+    // mid-job, and the lying page is fitted onto the first page's paper.
+    const ModeloInforme m = DosOrientaciones();
+    QPrinter impresora(QPrinter::ScreenResolution);
+    QPrintPreviewWidget vista(&impresora);
+    QObject::connect(&vista, &QPrintPreviewWidget::paintRequested, [&](QPrinter *p) { ImprimirModelo(*p, m); });
+    const QStringList avisos = AvisosDe([&] { vista.updatePreview(); });
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(vista.pageCount(), 2);
 }
 
 TEST(PintorInforme, ColoresWindowsRellenosYFondos)
