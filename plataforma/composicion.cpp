@@ -38,6 +38,18 @@ private:
     TBookmark marca_;
 };
 
+constexpr int Blanco = 0xFFFFFF;
+
+bool ElementoVisible(const ElementoPagina &e)
+{
+    if (e.Ancho <= 0 || e.Alto <= 0) return false;
+    if (e.Tipo == TipoElemento::Figura)
+        return e.Pluma != TEstiloPluma::Transparente || (e.EstiloBrocha != 1 && e.ColorBrocha != Blanco);
+    if (e.Marco != 0 || (!e.Transparente && e.ColorFondo != Blanco)) return true;
+    return std::any_of(e.Lineas.begin(), e.Lineas.end(),
+                       [](const std::string &l) { return l.find_first_not_of(' ') != std::string::npos; });
+}
+
 } // namespace
 
 class Composicion {
@@ -148,6 +160,7 @@ private:
         if (cabecera_ && (inf_.ctx_.Pagina > 1 || inf_.FirstPageHeader)) {
             int alto = 0;
             if (Preparada(*cabecera_, alto)) {
+                if (alto > limite_ - y_ && modelo_.Recortada.empty()) modelo_.Recortada = cabecera_->Name;
                 Emitir(*cabecera_, izq_, y_, std::min(alto, limite_ - y_));
                 y_ = std::min(y_ + alto, limite_);
             }
@@ -204,11 +217,28 @@ private:
             if (y_ != arribaColumna_) SaltarColumna();
         }
         if (b.ForceNewPage && !ColumnaVacia()) SaltarPagina();
-        if (y_ + alto > limite_ && y_ > arribaColumna_) SaltarColumna();
+        if (y_ + alto > limite_ && y_ > arribaColumna_) {
+            // A band that shows nothing (a blank comment, a gap) is left out where it does not
+            // fit, rather than start a column or page that holds nothing else.
+            if (!MuestraAlgo(b)) return;
+            SaltarColumna();
+        }
         int visible = std::min(alto, limite_ - y_);
+        if (visible < alto && modelo_.Recortada.empty()) modelo_.Recortada = b.Name;
         Emitir(b, izq_ + columna_ * (anchoColumna_ + separacion_), y_, visible);
         // A band taller than the room a page gives prints alone: what follows starts afresh.
         y_ = alto > visible ? limite_ : y_ + alto;
+    }
+
+    // Whether any of the band's printables would leave a mark on the paper.
+    bool MuestraAlgo(TBanda &b)
+    {
+        std::vector<ElementoPagina> elementos;
+        for (const auto &p : b.Imprimibles())
+            if (p->Enabled) p->Componer(inf_.ctx_, inf_.Medidor(), 0, 0, elementos);
+        return std::any_of(elementos.begin(), elementos.end(), [&](const ElementoPagina &e) {
+            return e.Y < std::max(0, b.Height) && ElementoVisible(e);
+        });
     }
 
     // Lays out the band's printables at (x, y), cut `alto` pixels down.

@@ -11,7 +11,9 @@
 // The page header prints at the top of every page (not the first one without FirstPageHeader),
 // the page footer at the foot of every page (not the last one without LastPageFooter).
 // A band whose BeforePrint says no takes no room. A band that does not fit goes to the next page
-// column or page; a band taller than a whole page prints alone, clipped, and the layout goes on.
+// column or page; a band taller than a whole page prints alone, clipped, and the layout goes on
+// (the model names the first such band). A band that shows nothing (blank texts, no frame, no
+// fill) is left out where it does not fit, so no page or column holds only empty bands.
 // A report with no detail record has no pages unless PrintIfEmpty is set.
 //
 // Handlers may change heights, captions, colours and Enabled of anything, and call NewPage or

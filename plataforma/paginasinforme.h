@@ -76,6 +76,9 @@ struct PaginaInforme {
 struct ModeloInforme {
     std::string Titulo;                        // the preview's caption
     std::vector<PaginaInforme> Paginas;
+    // The first band taller than the room a whole page or page column gives it, printed cut;
+    // empty when everything fitted.
+    std::string Recortada;
     bool Vacio() const { return Paginas.empty(); }
 };
 

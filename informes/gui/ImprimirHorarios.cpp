@@ -5,8 +5,11 @@
 #include "informes/cabecera.h"
 #include "informes/gui/Selecimp.h"
 #include "informes/gui/VistaPreviaInforme.h"
+#include "informes/papeles.h"
+#include "motor/traducir.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/pintorinforme.h"
+#include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/servicio.h"
 #include "principal/Modulo.h"
@@ -62,6 +65,18 @@ bool PedirSeleccion(TMarcoSoluc &marco, int tipo, TSeleccionImpresion &sel)
     return true;
 }
 
+// A page whose margins leave less room than the timetable's heading or one of its rows: the
+// print would cut it, so the user is told instead of shown a preview of cut pieces.
+void AvisarNoCabe(const TSeleccionImpresion &sel)
+{
+    const std::string papel = TextoReal(sel.Papel.Ancho, ',') + " \xD7 " + TextoReal(sel.Papel.Alto, ',') + " mm";
+    CajaMensaje(FormatearMensaje("SHorarioNoCabe",
+                                 "El horario no cabe en el papel elegido (%s con sus m\xE1rgenes). Elija un papel "
+                                 "mayor, m\xE1rgenes menores o menos l\xEDneas por celda.",
+                                 papel),
+                TituloAtencion, MB_OK | MB_ICONWARNING);
+}
+
 // The steps every timetable print takes, in order: the colour flag noted, the selection, the
 // report form set up from it for the page's view, `preparar` for what the form needs besides,
 // the layout under the busy cursor, the preview; the colour flag put back however it ends.
@@ -81,7 +96,8 @@ template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, P &&prep
         form->Construir(*form->ConfVista);
     }
     const ModeloInforme modelo = PrepararInforme(form->QR);
-    MostrarVistaPrevia(modelo, true, marco.window());
+    if (modelo.Recortada.empty()) MostrarVistaPrevia(modelo, true, marco.window());
+    else AvisarNoCabe(sel);
     form->QRAfterPreview();
 }
 

@@ -48,12 +48,13 @@ protected:
         return tipo == VistaProfe ? DataMod->TablaProf : tipo == VistaGrupo ? DataMod->TablaGrup : DataMod->TablaAula;
     }
 
-    // The report of the view on an A4 page without margins, laid out.
+    // The report of the view on a page without margins (A4 unless the selection gives a
+    // size), laid out.
     ModeloInforme Imprimir(int tipo, TSeleccionImpresion sel = {}, const std::string &actual = {})
     {
         form_ = std::make_unique<TFormHorario>(medidor_);
-        sel.Papel.Ancho = 210;
-        sel.Papel.Alto = 297;
+        if (sel.Papel.Ancho <= 0) sel.Papel.Ancho = 210;
+        if (sel.Papel.Alto <= 0) sel.Papel.Alto = 297;
         sel.Papel.MargenIzq = sel.Papel.MargenDer = sel.Papel.MargenSup = sel.Papel.MargenInf = 0;
         form_->Seleccion = sel;
         form_->AbrevActual = actual;
@@ -282,6 +283,64 @@ TEST_F(FormHorarioPrueba, ComentarioVacioYConTexto)
     ASSERT_NE(memo, nullptr);
     EXPECT_GT(memo->Lineas.size(), 1u);
     for (const std::string &l : memo->Lineas) EXPECT_LE(medidor_.Ancho(memo->Fuente, l), memo->Ancho) << l;
+}
+
+TEST_F(FormHorarioPrueba, UnComentarioVacioQueNoCabeNoAbreOtraHoja)
+{
+    // Both groups on one sheet, comments on: on paper long enough, where the second group's
+    // comment row starts.
+    ConfHorarios[0].Comentarios = 1;
+    ConfHorarios[0].UnoPorHoja = 0;
+    TSeleccionImpresion sel;
+    sel.Papel.Alto = 1000;
+    const auto arribaComentarios = [&](const ModeloInforme &m) {
+        std::vector<int> r;
+        for (const PaginaInforme &p : m.Paginas)
+            for (const ElementoPagina &e : p.Elementos)
+                if (e.NombreImprimible == "MemoComent") r.push_back(e.Y);
+        return r;
+    };
+    const ModeloInforme largo = Imprimir(VistaGrupo, sel);
+    ASSERT_EQ(largo.Paginas.size(), 1u);
+    const std::vector<int> arriba = arribaComentarios(largo);
+    ASSERT_EQ(arriba.size(), 2u);
+
+    // Paper that ends a little below the second timetable: its comment row does not fit.
+    const double finHorario = arriba[1] - form_->MemoComent->Top;
+    const auto imprimirHasta = [&](double pixeles) {
+        form_.reset();
+        TSeleccionImpresion corto;
+        corto.Papel.Alto = static_cast<float>((pixeles + 10) * MmPorPulgada / PixelesPorPulgada);
+        return Imprimir(VistaGrupo, corto);
+    };
+    const ModeloInforme sinComentario = imprimirHasta(finHorario);
+    EXPECT_EQ(sinComentario.Paginas.size(), 1u) << "no sheet holds only the blank comment";
+    EXPECT_EQ(TextosDe(sinComentario, "ExprAbrev"), (std::vector<std::string>{"1A", "1B"}));
+    EXPECT_EQ(TextosDe(sinComentario, "LabelHora").size(), 12u);
+    EXPECT_TRUE(sinComentario.Recortada.empty());
+
+    // A comment with text still gets its sheet.
+    std::strcpy(BufTextoRecurso, "Tutor: Ana");
+    GuardarTextoRecurso(Grupos, G1B);
+    const ModeloInforme conComentario = imprimirHasta(finHorario);
+    ASSERT_EQ(conComentario.Paginas.size(), 2u);
+    EXPECT_EQ(Textos(conComentario.Paginas[1], "MemoComent"), std::vector<std::string>{"Tutor: Ana"});
+}
+
+TEST_F(FormHorarioPrueba, PapelDondeNoCabeLaCabeceraLoDice)
+{
+    // A10 with the dialog's 10 mm margins leaves less than the heading's height.
+    TSeleccionImpresion sel;
+    form_ = std::make_unique<TFormHorario>(medidor_);
+    sel.Papel = {26, 37, 1, 10, 10, 10, 10};
+    form_->Seleccion = sel;
+    form_->FormCreate();
+    form_->ElegirVista(VistaGrupo);
+    form_->Tabla.SetDatabaseName(TablaModulo(VistaGrupo).DatabaseName());
+    form_->Tabla.Open();
+    form_->Construir(*form_->ConfVista);
+    EXPECT_EQ(form_->QR.Preparar().Recortada, "DetailBand");
+    EXPECT_TRUE(Imprimir(VistaGrupo).Recortada.empty());
 }
 
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,55 @@ TEST_F(InformeFilas, BandaMasAltaQueLaPaginaSaleSolaYRecortada)
         EXPECT_EQ(filas[0]->Y, Arriba + 50);
     }
     EXPECT_EQ(Textos(m, "Detalle"), (std::vector<std::string>{"Fila 1", "Fila 2", "Fila 3"}));
+    EXPECT_EQ(m.Recortada, "Detalle");
+}
+
+TEST_F(InformeFilas, LoQueCabeNoNombraBandaRecortadaPeroUnaCabeceraEnorme)
+{
+    Construir(40);
+    EXPECT_EQ(inf.Preparar().Recortada, "");
+    cab->Height = 5000;
+    fila = 0;
+    EXPECT_EQ(inf.Preparar().Recortada, "Cabecera");
+}
+
+TEST_F(InformeFilas, UnaBandaSinNadaVisibleNoAbreUnaPaginaParaElla)
+{
+    // After each of five rows a sub-detail of one band: blank, or with something to show. The
+    // last row reaches the page's foot, so the last sub-detail does not fit.
+    const int porPagina = 5;
+    Construir(porPagina, 50, 20);
+    det->BeforePrint = [this](TBanda &b, bool &) {
+        etiqueta->Caption = "Fila " + std::to_string(fila);
+        b.Height = fila < total ? 20 : Limite - Arriba - 50 - (total - 1) * 30;
+    };
+    auto *sub = inf.CrearSubDetalle("Resto");
+    sub->Height = 10;
+    auto *texto = sub->Crear<TMemoInforme>("Memo");
+    texto->Width = 100;
+    texto->Height = 10;
+    bool una = false;
+    sub->OnNeedData = [&](TSubDetalle &) { return una = !una; };
+    struct Caso {
+        const char *nombre;
+        std::function<void()> poner;
+        std::size_t paginas;
+    };
+    const Caso casos[] = {
+        {"blancos", [&] { texto->Lines = {"   ", ""}; }, 1},
+        {"texto", [&] { texto->Lines = {"  x"}; }, 2},
+        {"marco", [&] { texto->Lines = {" "}, texto->Frame = MarcoInferior; }, 2},
+        {"fondo", [&] { texto->Frame = 0, texto->Transparent = false, texto->Color = 0xC0C0C0; }, 2},
+        {"fondo blanco", [&] { texto->Color = 0xFFFFFF; }, 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.poner();
+        fila = 0;
+        const ModeloInforme m = inf.Preparar();
+        EXPECT_EQ(m.Paginas.size(), c.paginas);
+        EXPECT_EQ(Textos(m, "Detalle").size(), static_cast<std::size_t>(porPagina));
+    }
 }
 
 TEST_F(InformeFilas, BandaQueSoloCabeAlFinalRecortaSusTextos)

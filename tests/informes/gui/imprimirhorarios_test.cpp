@@ -7,6 +7,7 @@
 #include "informes/gui/VistaPreviaInforme.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/falsos.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
@@ -14,11 +15,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,27 @@ TEST_F(ImprimirDesdeMarco, UnGrupoPorRegistroAPdf)
     for (const char *t : {"HORARIO - GRUPO", "Martes", "1A", "1B", "MAT", "ESO"})
         EXPECT_TRUE(texto.contains(QString::fromLatin1(t))) << t << "\n" << texto.toStdString();
     EXPECT_EQ(Poppler("pdfinfo", {pdf_}).contains(QStringLiteral("Pages:           2")), true);
+}
+
+TEST_F(ImprimirDesdeMarco, UnPapelDondeNoCabeElHorarioLoDiceSinVistaPrevia)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    MensajesGuionados mensajes;
+    GuionDialogos guion({[](QWidget *w) {
+        auto *d = qobject_cast<TFormSelecImprimir *>(w);
+        ASSERT_NE(d, nullptr);
+        // The user picks the smallest paper by typing its name in the paper list.
+        d->CBTamPapel->setFocus();
+        QTest::keyClicks(d->CBTamPapel, QStringLiteral("A10"));
+        ASSERT_TRUE(d->CBTamPapel->currentText().startsWith(QStringLiteral("A10"))) << d->CBTamPapel->currentText().toStdString();
+        QTest::mouseClick(d->BOK, Qt::LeftButton);
+    }});
+    EXPECT_TRUE(ImprimirPaginaHorario(&m));
+    EXPECT_EQ(guion.Hechos(), 1);   // no preview of a cut heading
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_TRUE(mensajes.Pregunto("no cabe en el papel elegido (26 \xD7 37 mm")) << mensajes.preguntas[0].texto;
+    EXPECT_FALSE(QFile::exists(pdf_));
 }
 
 TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
