@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -198,15 +199,40 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     SeguirFilaActual(modelo_->FilaActual());
 }
 
+namespace {
+
+// The widest character a field of the type may hold in the font: a digit or sign for numbers,
+// a capital letter or digit for the rest.
+int AnchoCaracter(const QFontMetrics &fm, TFieldType tipo)
+{
+    static const QString cifras = QStringLiteral("0123456789+-.,");
+    static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00D10123456789");
+    int r = 1;
+    for (QChar c : tipo == ftFloat ? cifras : letras) r = std::max(r, fm.horizontalAdvance(c));
+    return r;
+}
+
+// The width that shows `caracteres` of the widest kind a field of `tipo` holds, and the title.
+int AnchoColumna(const RejillaDatos &r, int columna, int caracteres, TFieldType tipo)
+{
+    // The cell's text margins on both sides and the grid line.
+    const int margen = 2 * (r.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &r) + 1) + 2;
+    const int datos = std::max(1, caracteres) * AnchoCaracter(r.fontMetrics(), tipo) + margen;
+    return std::max(datos, r.horizontalHeader()->sectionSizeHint(columna));
+}
+
+} // namespace
+
 void RejillaDatos::AjustarColumnas()
 {
     TTabla *t = Tabla();
     if (!t || !t->Active()) return;
-    const int caracter = std::max(1, fontMetrics().averageCharWidth());
+    // Each column holds its field's whole width in the widest character it may hold, and its
+    // title (every line of it).
     for (int c = 0; c < modelo_->columnCount() && c < t->FieldCount(); ++c) {
         const TCampo *f = t->Fields(c);
         setColumnHidden(c, !f->Visible);
-        setColumnWidth(c, std::max(1, f->DisplayWidth) * caracter + 8);
+        setColumnWidth(c, AnchoColumna(*this, c, f->DisplayWidth, f->DataType()));
     }
     // Looked-up columns come after the fields in the model; each is shown after its field.
     QHeaderView *cabecera = horizontalHeader();
@@ -214,7 +240,7 @@ void RejillaDatos::AjustarColumnas()
         const int columna = t->FieldCount() + static_cast<int>(k);
         if (columna >= modelo_->columnCount()) break;
         setColumnHidden(columna, false);
-        setColumnWidth(columna, std::max(1, busquedas_[k].ancho) * caracter + 8);
+        setColumnWidth(columna, AnchoColumna(*this, columna, busquedas_[k].ancho, ftString));
         const TCampo *despues = t->FindField(busquedas_[k].despuesDe);
         if (!despues) continue;
         const int desde = cabecera->visualIndex(columna);

@@ -10,6 +10,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/columnas_legibles.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -101,6 +102,38 @@ TEST_F(RejillaSobreTabla, ColumnasDeLosCamposPersistentes)
     // The row indicator stands on the current row.
     EXPECT_EQ(rejilla.model()->headerData(0, Qt::Vertical).toString(), ModeloTabla::Indicador(dsBrowse));
     EXPECT_EQ(rejilla.model()->headerData(1, Qt::Vertical).toString(), QString());
+}
+
+TEST_F(RejillaSobreTabla, CadaColumnaMuestraEnteroSuTituloYSuTextoMasAncho)
+{
+    // The widest texts the fields take: capitals filling the abbreviation, a four-digit number.
+    tabla.Last();
+    ASSERT_TRUE(tabla.Edit());
+    tabla.FieldByName("N")->SetAsInteger(9999);
+    tabla.FieldByName("ABREV")->SetAsString("WWWWW");
+    ASSERT_TRUE(tabla.Post());
+    EXPECT_TRUE(TextosCortados(rejilla).isEmpty()) << TextosCortados(rejilla).join(u',').toStdString();
+
+    // A long title over a narrow field, and a looked-up column.
+    TTabla conex;
+    conex.SetDatabaseName(dir.Ruta());
+    conex.SetTableName("conex.dbf");
+    conex.FieldDefs = {dbf::CampoEntero16("CON"), dbf::CampoTexto("PROF", 4)};
+    conex.CreateTable();
+    conex.CamposPersistentes = {{"CON", "Conexi\xF3n", 2, true}, {"PROF", "Prof.", 4, true}};
+    conex.Open();
+    ASSERT_TRUE(conex.Append());
+    conex.FieldByName("CON")->SetAsInteger(99);
+    conex.FieldByName("PROF")->SetAsString("MWMW");
+    ASSERT_TRUE(conex.Post());
+    RejillaDatos otra;
+    otra.SetTabla(&conex);
+    otra.SetColumnaBusqueda({"NOMBRE", "Nombre del profesor", "PROF", [](const std::string &) { return std::string(12, 'W'); }},
+                            "PROF", 12);
+    otra.resize(600, 200);
+    otra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+    EXPECT_TRUE(TextosCortados(otra).isEmpty()) << TextosCortados(otra).join(u',').toStdString();
 }
 
 TEST_F(RejillaSobreTabla, LaFilaActualVaYVieneConElCursor)

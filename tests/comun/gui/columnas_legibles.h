@@ -1,0 +1,33 @@
+#pragma once
+// Whether a grid shows its titles and texts whole: the columns the user sees that cut a title
+// line or a cell's text, as "column: text" entries.
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStringList>
+#include <QStyle>
+#include <QTableView>
+
+inline QStringList TextosCortados(const QTableView &v)
+{
+    QStringList r;
+    const QAbstractItemModel *m = v.model();
+    if (!m) return r;
+    // A cell's text stands inside the style's margins on both sides.
+    const int margen = 2 * (v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1);
+    const QHeaderView *h = v.horizontalHeader();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (v.isColumnHidden(c)) continue;
+        const QVariant fuenteTitulo = m->headerData(c, Qt::Horizontal, Qt::FontRole);
+        const QFontMetrics ft(fuenteTitulo.isValid() ? fuenteTitulo.value<QFont>() : h->font());
+        for (const QString &l : m->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            if (ft.horizontalAdvance(l) + margen > h->sectionSize(c)) r << QStringLiteral("%1: %2").arg(c).arg(l);
+        for (int f = 0; f < m->rowCount(); ++f) {
+            const QString t = m->index(f, c).data().toString();
+            if (v.fontMetrics().horizontalAdvance(t) + margen > v.columnWidth(c))
+                r << QStringLiteral("%1: %2").arg(c).arg(t);
+        }
+    }
+    return r;
+}
