@@ -106,11 +106,15 @@ TFormListasb::TFormListasb(MedidorTexto &medidor, const RejillaResumen &rejilla,
     for (int f = 0; f < rejilla.RowCount(); ++f)
         if (!rejilla.Cells(0, f).empty()) UltimaFila = f;
     PonerTitulo("SRecPref", "Recuento de preferencias");
+    // A column the screen hides (width 0: the second half hour of each day when half hours are
+    // not used) prints nothing and takes no room, as on screen.
     for (int c = 0; c < rejilla.ColCount(); ++c) {
+        if (rejilla.ColWidths(c) <= 0) continue;
         const int w = std::max(3, rejilla.ColWidths(c));
         auto [titulo, celda] = ColocarColumna<TEtiquetaInforme>(rejilla.Cells(c, 0), w);
         TitulosColumnas.push_back(titulo);
         Celdas.push_back(celda);
+        ColumnasRejilla.push_back(c);
     }
     QR.BeforePrint = [this](TInforme &, bool &imprimir) { QRBeforePrint(imprimir); };
     QR.OnNeedData = [this](TInforme &) { return QRNeedData(); };
@@ -128,5 +132,5 @@ bool TFormListasb::QRNeedData()
 
 void TFormListasb::BandaDetalleBeforePrint(bool &)
 {
-    for (std::size_t c = 0; c < Celdas.size(); ++c) Celdas[c]->Caption = rejilla_.Cells(static_cast<int>(c), Fila);
+    for (std::size_t c = 0; c < Celdas.size(); ++c) Celdas[c]->Caption = rejilla_.Cells(ColumnasRejilla[c], Fila);
 }

@@ -62,8 +62,10 @@ public:
 
     int Fila = 0;
     int UltimaFila = 0;     // the last row whose first cell holds text (0 when none does)
+    // The printed columns: the grid's columns shown on screen, in order.
     std::vector<TEtiquetaInforme *> Celdas;
     std::vector<TEtiquetaInforme *> TitulosColumnas;
+    std::vector<int> ColumnasRejilla;   // the grid column of each printed column
 
     void QRBeforePrint(bool &imprimir);
     bool QRNeedData();

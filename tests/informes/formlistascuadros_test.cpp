@@ -177,18 +177,22 @@ TEST_F(Cuadros, RecuentoHastaLaUltimaFilaLlenaConLasAnchurasDeLaRejilla)
 {
     RejillaPrueba r;
     r.anchos = {40, 30, 0, 30};
-    r.celdas = {{"Hora", "Lunes", "", "Martes"}, {"1", "2", "", "1"}, {"", "", "", ""},
-                {"3", "1", "", "0"},             {"", "9", "", ""},  {"", "", "", ""}};
+    // The hidden column (the half hour) holds counts too: none of them prints.
+    r.celdas = {{"Hora", "Lunes", "", "Martes"}, {"1", "2", "1", "19/0"}, {"", "", "", ""},
+                {"3", "1", "7", "0"},             {"", "9", "", ""},  {"", "", "", ""}};
     TFormListasb f(medidor_, r, Aceptar(), Rejilla());
     EXPECT_EQ(f.LabelTitulo->Caption, "Recuento de preferencias");
     EXPECT_EQ(f.UltimaFila, 3);
-    EXPECT_EQ(Titulos(f.TitulosColumnas), (std::vector<std::string>{"Hora", "Lunes", "", "Martes"}));
-    const std::vector<int> lefts = {5, 45, 75, 78};
+    EXPECT_EQ(Titulos(f.TitulosColumnas), (std::vector<std::string>{"Hora", "Lunes", "Martes"}));
+    const std::vector<int> lefts = {5, 45, 75};
+    ASSERT_EQ(f.Celdas.size(), lefts.size()) << "a column hidden on screen prints nothing";
     for (std::size_t c = 0; c < lefts.size(); ++c) EXPECT_EQ(f.Celdas[c]->Left, lefts[c]);
-    EXPECT_EQ(f.Celdas[2]->Width, 3) << "a column hidden on screen prints 3 pixels wide";
     const ModeloInforme m = f.QR.Preparar();
     using F = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(Filas(m), (F{{"1", "2", "", "1"}, {"", "", "", ""}, {"3", "1", "", "0"}}));
+    EXPECT_EQ(Filas(m), (F{{"1", "2", "19/0"}, {"", "", ""}, {"3", "1", "0"}}));
+    for (const PaginaInforme &p : m.Paginas)
+        for (const ElementoPagina &e : p.Elementos)
+            if (e.NombreBanda == "BandaDetalle") EXPECT_GE(e.Ancho, 30) << e.NombreImprimible;
 
     RejillaPrueba vacia;
     vacia.anchos = {40};
