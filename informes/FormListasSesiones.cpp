@@ -51,19 +51,19 @@ constexpr TituloInforme TitulosInformes[] = {
 
 std::string T(const char *clave, const char *defecto) { return TextoLista(clave, defecto); }
 
-// The titles of the fourteen columns. The reassigned ones join their two parts with a blank on
-// one line, where the report tab's grid breaks the line.
+// The titles of the fourteen columns. The reassigned ones print on two lines, the name over
+// "Reasig", where the report tab's grid breaks the line.
 std::array<std::string, TFormListasd::Columnas> TitulosSesiones()
 {
     const std::string reasig = T("SReasig", "Reasig");
     return {T("SNum", "N\xBA"),
             T("SAsig", "Asig."),
             T("SProf", "Prof."),
-            T("SProf", "Prof.") + " " + reasig,
+            T("SProf", "Prof.") + "\n" + reasig,
             T("SGrup", "Grup."),
-            T("SGrup", "Grup.") + " " + reasig,
+            T("SGrup", "Grup.") + "\n" + reasig,
             T("SAula", "Aula"),
-            T("SAula", "Aula") + " " + reasig,
+            T("SAula", "Aula") + "\n" + reasig,
             T("SSesiones", "Sesiones"),
             T("STipo", "Tipo"),
             T("SConexion", "Conexi\xF3n"),
@@ -104,11 +104,14 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
     QR.DataSet = Tabla;
 
     const std::array<std::string, Columnas> titulos = TitulosSesiones();
+    // The header grows to hold the two-line titles below the common labels.
+    constexpr int ArribaTitulos = 56;
+    BandaTitulo->Height = std::max(BandaTitulo->Height, ArribaTitulos + 2 * H + 2);
     for (int i = 0; i < Columnas; ++i) {
         const ColumnaSesiones &c = ColumnasSesiones[i];
         auto *t = BandaTitulo->Crear<TEtiquetaInforme>(c.titulo);
         t->Left = c.tituloLeft;
-        t->Top = 56;
+        t->Top = ArribaTitulos;
         t->Caption = titulos[static_cast<std::size_t>(i)];
         auto *d = BandaDetalle->Crear<TTextoDato>(c.texto);
         d->Left = c.textoLeft;

@@ -88,14 +88,14 @@ TEST_F(ListasSesiones, CadaInformeImprimeSuTablaConSuTitulo)
     for (const Caso &c : casos) EXPECT_FALSE(((*dm_).*(c.tabla)).ControlsDisabled());
 }
 
-TEST_F(ListasSesiones, LosCatorceTitulosYLosReasignadosEnUnaLinea)
+TEST_F(ListasSesiones, LosCatorceTitulosYLosReasignadosEnDosLineas)
 {
     dm_->TablaReasig.Open();
     TFormListasd f(medidor_, claveinforme::Libres, true, Aceptar(), Rejilla());
     std::vector<std::string> titulos;
     for (const TEtiquetaInforme *t : f.Titulos) titulos.push_back(t->Caption);
-    const std::vector<std::string> esperados = {"N\xBA",     "Asig.",       "Prof.",  "Prof. Reasig", "Grup.",
-                                                "Grup. Reasig", "Aula",     "Aula Reasig", "Sesiones", "Tipo",
+    const std::vector<std::string> esperados = {"N\xBA",     "Asig.",       "Prof.",  "Prof.\nReasig", "Grup.",
+                                                "Grup.\nReasig", "Aula",     "Aula\nReasig", "Sesiones", "Tipo",
                                                 "Conexi\xF3n", "ConFlex",   "Nivel",  "Dia (Hora)"};
     EXPECT_EQ(titulos, esperados);
     EXPECT_EQ(f.Titulos[3]->Name, "QRLabel4");

@@ -15,11 +15,17 @@
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/informessesiones.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,15 +78,24 @@ protected:
         CargarTablasEscuela();
     }
 
-    // The model saved as PDF and read back as text.
+    // The model saved as PDF and read back as text. A copy stays beside the test program, in
+    // "artefactos", for a person to look at.
     QString Texto(const ModeloInforme &m)
     {
         QString error;
         EXPECT_TRUE(GuardarPdf(m, pdf_, &error)) << error.toStdString();
+        const QString destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
+        QDir().mkpath(destino);
+        const QString copia = QStringLiteral("%1/%2_%3.pdf")
+                                  .arg(destino, QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                  .arg(++guardados_);
+        QFile::remove(copia);
+        QFile::copy(pdf_, copia);
         return TextoPdf(pdf_);
     }
 
     MedidorTextoQt medidor_;
+    int guardados_ = 0;
     QString pdf_ = QString::fromStdString(carpeta_.Ruta() + "/lista.pdf");
 };
 
@@ -125,8 +140,24 @@ TEST_F(ListasPdf, ConexionesInformesYCuadros)
         r.Post();
         TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), Rejilla());
         const QString t = Texto(f.QR.Preparar());
-        for (const char *s : {"Sesiones sin colocar", "Prof. Reasig", "Dia (Hora)", "Lunes (1)"})
+        for (const char *s : {"Sesiones sin colocar", "Dia (Hora)", "Lunes (1)"})
             EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+        // Each reassigned column's title reads on two lines, "Reasig" under its name, and no
+        // title runs into its neighbour.
+        const std::vector<PalabraPdf> palabras = PalabrasPdf(pdf_, 1);
+        EXPECT_TRUE(PalabrasSolapadas(palabras).isEmpty()) << PalabrasSolapadas(palabras).join(u',').toStdString();
+        std::vector<const PalabraPdf *> reasig;
+        for (const PalabraPdf &p : palabras)
+            if (p.texto == QStringLiteral("Reasig")) reasig.push_back(&p);
+        ASSERT_EQ(reasig.size(), 3u);
+        for (const PalabraPdf *r : reasig) {
+            const auto encima = std::find_if(palabras.begin(), palabras.end(), [r](const PalabraPdf &p) {
+                return std::abs(p.x0 - r->x0) < 1 && p.y1 <= r->y0 + 1 && p.y1 > r->y0 - 15;
+            });
+            ASSERT_NE(encima, palabras.end()) << r->x0;
+            EXPECT_TRUE(QStringList({QStringLiteral("Prof."), QStringLiteral("Grup."), QStringLiteral("Aula")})
+                            .contains(encima->texto)) << encima->texto.toStdString();
+        }
     }
     {
         TTabla &r = dm_->TablaProfDisp;
@@ -162,6 +193,28 @@ TEST_F(ListasPdf, RecuentoYCuadroCruzado)
         TFormListasb f(medidor_, resumen, Aceptar(), Rejilla());
         const QString t = Texto(f.QR.Preparar());
         for (const char *s : {"Recuento de preferencias", "Hora", "Lunes", "7"}) EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+    }
+    {
+        // A grid with the half-hour columns hidden: what they hold prints nowhere.
+        class Medias : public RejillaResumen {
+        public:
+            int ColCount() const override { return 5; }
+            int RowCount() const override { return 2; }
+            std::string Cells(int c, int f) const override
+            {
+                static const char *const t[2][5] = {{"Hora", "Lunes", "", "Martes", ""}, {"1", "18/0", "1", "19/0", "1"}};
+                return t[f][c];
+            }
+            int ColWidths(int c) const override { return c == 0 ? 40 : c % 2 == 0 ? 0 : 40; }
+        } medias;
+        TFormListasb f(medidor_, medias, Aceptar(), Rejilla());
+        const QString t = Texto(f.QR.Preparar());
+        QStringList palabras;
+        for (const PalabraPdf &p : PalabrasPdf(pdf_, 1)) palabras << p.texto;
+        EXPECT_TRUE(palabras.contains(QStringLiteral("18/0"))) << t.toStdString();
+        EXPECT_TRUE(palabras.contains(QStringLiteral("19/0"))) << t.toStdString();
+        EXPECT_FALSE(palabras.contains(QStringLiteral("119/0"))) << t.toStdString();
+        EXPECT_EQ(palabras.count(QStringLiteral("1")), 1) << t.toStdString();
     }
     class Cuadro : public CuadroCruzado {
     public:
