@@ -204,8 +204,9 @@ void TFormHorarios::ConstruirFormas(int j)
     } else {
         forma(FormasCelda[j][0], A, 2, AnchoColumna - 4, AltoCelda - 2);
     }
+    // The line boxes are filled: they stop inside the cell's frame, which would be painted over.
     for (int k = 0; k < lineasCelda_; ++k) {
-        forma(FormasLinea[j][k], A + 1, double(k) * conf.AltoLinea + 4, AnchoColumna - 5, conf.AltoLinea);
+        forma(FormasLinea[j][k], A + 1, double(k) * conf.AltoLinea + 4, AnchoColumna - 6, conf.AltoLinea);
         FormasLinea[j][k]->PenStyle = TEstiloPluma::Transparente;
     }
 }

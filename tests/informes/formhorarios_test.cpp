@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -72,6 +73,33 @@ TEST_F(FormHorariosPrueba, UnaSemanaQueNoCabeSeImprimeEnTirasConElJuevesOtraVez)
     EXPECT_EQ(horas, 10);
     EXPECT_EQ(TextosDe(m, "LabNombreST"), (std::vector<std::string>{" 1B", " 1B"}));
     EXPECT_EQ(Textos(p1, "LabTitulo"), std::vector<std::string>{"HORARIO x GRUPO"});
+}
+
+TEST_F(FormHorariosPrueba, LasCajasDeLineaNoTapanElMarcoDeLaCelda)
+{
+    // In draft and in colour every filled line box lies inside its cell's frame.
+    Puesta(MAT1A, Celda(0, 0));
+    for (const int borrador : {1, 0}) {
+        SCOPED_TRACE(borrador);
+        ConfHorarios[1].Borrador = static_cast<unsigned char>(borrador);
+        ConfHorarios[1].DibujarLineas = 1;
+        const ModeloInforme m = Imprimir(VistaGrupos);
+        std::vector<const ElementoPagina *> marcos, cajas;
+        for (const ElementoPagina &e : m.Paginas.at(0).Elementos)
+            if (e.Tipo == TipoElemento::Figura && e.Banda == TipoBanda::Detalle)
+                (e.Pluma == TEstiloPluma::Transparente ? cajas : marcos).push_back(&e);
+        ASSERT_FALSE(marcos.empty());
+        ASSERT_FALSE(cajas.empty());
+        for (const ElementoPagina *c : cajas) {
+            const auto marco = std::find_if(marcos.begin(), marcos.end(), [c](const ElementoPagina *f) {
+                return f->X <= c->X && c->X < f->X + f->Ancho && f->Y <= c->Y && c->Y < f->Y + f->Alto;
+            });
+            ASSERT_NE(marco, marcos.end());
+            const ElementoPagina &f = **marco;
+            EXPECT_LE(c->X + c->Ancho, f.X + f.Ancho - f.AnchoPluma) << c->X;
+            EXPECT_GE(c->X, f.X + f.AnchoPluma);
+        }
+    }
 }
 
 TEST_F(FormHorariosPrueba, LaSeleccionDecideQueFilasSeImprimen)
