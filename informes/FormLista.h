@@ -10,6 +10,7 @@
 
 #include "plataforma/informe.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -68,7 +69,8 @@ protected:
     // Places one column of `ancho` report pixels at the running position x: its title on the
     // page header band, its field (T: a data text or a label) on the detail band, both one line
     // high and neither sized nor wrapped by its text; then x moves on by the title's width.
-    // The field is named `nombre` (the list's field when it has one).
+    // A title wider than `ancho` widens the column to hold it and a small gap, so no title runs
+    // into the next. The field is named `nombre` (the list's field when it has one).
     template <class T>
     std::pair<TEtiquetaInforme *, T *> ColocarColumna(const std::string &titulo, int ancho, std::string nombre = {});
     int x = 5;
@@ -80,6 +82,8 @@ private:
 template <class T>
 std::pair<TEtiquetaInforme *, T *> TFormLista::ColocarColumna(const std::string &titulo, int ancho, std::string nombre)
 {
+    constexpr int SeparacionTitulos = 4;
+    ancho = std::max(ancho, QR.AnchoTexto(QR.Font, titulo) + SeparacionTitulos);
     auto *t = BandaTitulo->Crear<TEtiquetaInforme>();
     Ajustar(*t, x, BandaTitulo->Height - H - 2, ancho);
     t->Caption = titulo;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 PreguntaConfImp Respuesta(bool aceptada, int papel = 0, int orientacion = 0)
@@ -113,13 +115,15 @@ TEST_F(FormListasPrueba, CadaFuenteDaSusColumnasYTitulos)
         std::vector<std::pair<std::string, int>> hechas;
         for (std::size_t i = 0; i < f.Titulos.size(); ++i) hechas.push_back({f.Titulos[i], f.Anchos[i]});
         EXPECT_EQ(hechas, caso.columnas);
-        // Title and field share their left and width; each column starts where the last ended.
+        // Title and field share their left and width; each column starts where the last ended
+        // and holds its field's characters and its whole title with a gap after it.
         int x = 5;
         int columna = 0;
         for (const auto &p : f.BandaTitulo->Imprimibles()) {
             if (!p->Name.empty()) continue;   // the header's own labels
+            const auto &[titulo, caracteres] = caso.columnas[columna];
             EXPECT_EQ(p->Left, x);
-            EXPECT_EQ(p->Width, caso.columnas[columna].second * 6);
+            EXPECT_EQ(p->Width, std::max(caracteres * 6, static_cast<int>(titulo.size()) * 6 + 4)) << titulo;
             EXPECT_EQ(p->Top, 75 - f.H - 2);
             x += p->Width;
             ++columna;

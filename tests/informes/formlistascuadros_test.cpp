@@ -184,7 +184,8 @@ TEST_F(Cuadros, RecuentoHastaLaUltimaFilaLlenaConLasAnchurasDeLaRejilla)
     EXPECT_EQ(f.LabelTitulo->Caption, "Recuento de preferencias");
     EXPECT_EQ(f.UltimaFila, 3);
     EXPECT_EQ(Titulos(f.TitulosColumnas), (std::vector<std::string>{"Hora", "Lunes", "Martes"}));
-    const std::vector<int> lefts = {5, 45, 75};
+    // "Lunes" (30 pixels and a gap) widens its 30-pixel column.
+    const std::vector<int> lefts = {5, 45, 79};
     ASSERT_EQ(f.Celdas.size(), lefts.size()) << "a column hidden on screen prints nothing";
     for (std::size_t c = 0; c < lefts.size(); ++c) EXPECT_EQ(f.Celdas[c]->Left, lefts[c]);
     const ModeloInforme m = f.QR.Preparar();
