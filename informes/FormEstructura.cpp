@@ -135,9 +135,17 @@ TTextoDato *TFormMaestroLineas::CrearDato(const char *campo, int left, int ancho
 void TFormMaestroLineas::CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero)
 {
     for (const ColumnaLinea &c : columnas) {
-        // The number's title and value are right-aligned; the others size themselves.
+        // The number's title and value are right-aligned; the others size themselves, cut short
+        // of the next title where the design's places leave them less room ("NALUM").
         const bool numero = std::string(c.campo ? c.campo : "") == campo::N;
-        CrearTitulo(*QRBand1, c.titulo, c.tituloLeft, top, c.diseno, numero, numero ? anchoNumero : 0);
+        int ancho = numero ? anchoNumero : 0;
+        if (!numero) {
+            int siguiente = 0;
+            for (const ColumnaLinea &o : columnas)
+                if (o.tituloLeft > c.tituloLeft && (siguiente == 0 || o.tituloLeft < siguiente)) siguiente = o.tituloLeft;
+            if (siguiente > 0) ancho = siguiente - c.tituloLeft - 2;
+        }
+        CrearTitulo(*QRBand1, c.titulo, c.tituloLeft, top, c.diseno, numero, ancho);
         if (c.campo) CrearDato(c.campo, c.datoLeft, c.ancho, numero);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -162,6 +163,27 @@ TEST(ConexionFlexible, SoloUnNumeroDeUnoANovecientosNoventaYNueveLeeLaConexion)
     bloques[3].Tipo = 0;
     EXPECT_FALSE(ConexionFlexible("003"));
     BloquesConex = antes;
+}
+
+TEST_F(Estructura, NingunTituloDeColumnaPisaAlSiguiente)
+{
+    CargarTablasEscuela();
+    EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
+    TFormEstructPr e(medidor_, FuenteLista::Prof, carpeta_.Ruta(), Aceptar());
+    TFormConexPrint c(medidor_, carpeta_.Ruta(), Aceptar());
+    c.ActivarTablas();
+    for (TFormMaestroLineas *f : {static_cast<TFormMaestroLineas *>(&e), static_cast<TFormMaestroLineas *>(&c)}) {
+        const ModeloInforme m = f->QR.Preparar();
+        ASSERT_FALSE(m.Paginas.empty());
+        std::vector<const ElementoPagina *> fila;
+        for (const ElementoPagina &x : m.Paginas[0].Elementos)
+            if (x.NombreBanda == "QRBand1" && f->TituloColumna(x.NombreImprimible)) fila.push_back(&x);
+        std::sort(fila.begin(), fila.end(), [](auto *a, auto *b) { return a->X < b->X; });
+        ASSERT_GT(fila.size(), 10u);
+        for (std::size_t i = 0; i + 1 < fila.size(); ++i)
+            EXPECT_LT(fila[i]->X + fila[i]->Ancho, fila[i + 1]->X) << fila[i]->Lineas.at(0);
+    }
+    c.DesactivarTablas();
 }
 
 } // namespace
