@@ -112,6 +112,8 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
         auto *t = BandaTitulo->Crear<TEtiquetaInforme>(c.titulo);
         t->Left = c.tituloLeft;
         t->Top = ArribaTitulos;
+        // A title wider than its column (a larger grid font) is cut short of the next one.
+        if (i + 1 < Columnas) t->Width = ColumnasSesiones[i + 1].tituloLeft - c.tituloLeft - 3;
         t->Caption = titulos[static_cast<std::size_t>(i)];
         auto *d = BandaDetalle->Crear<TTextoDato>(c.texto);
         d->Left = c.textoLeft;

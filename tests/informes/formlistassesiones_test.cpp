@@ -104,6 +104,28 @@ TEST_F(ListasSesiones, LosCatorceTitulosYLosReasignadosEnDosLineas)
     EXPECT_EQ(f.Textos[12]->Width, 28);
 }
 
+TEST_F(ListasSesiones, ConUnaFuenteGrandeLosTitulosNoSePisan)
+{
+    Filas(dm_->TablaColocadas, {{{"ASIG", "MAT"}}});
+    FuenteInforme grande = Rejilla();
+    grande.Size = 16;
+    TFormListasd f(medidor_, claveinforme::Colocadas, true, Aceptar(), grande);
+    const ModeloInforme m = f.QR.Preparar();
+    ASSERT_EQ(m.Paginas.size(), 1u);
+    std::vector<const ElementoPagina *> titulos;
+    for (const ElementoPagina &e : m.Paginas[0].Elementos)
+        if (e.NombreImprimible.rfind("QRLabel", 0) == 0 && e.NombreImprimible != "QRLabel7") titulos.push_back(&e);
+    ASSERT_EQ(titulos.size(), static_cast<std::size_t>(TFormListasd::Columnas));
+    for (std::size_t i = 0; i + 1 < titulos.size(); ++i)
+        EXPECT_LT(titulos[i]->X + titulos[i]->Ancho, titulos[i + 1]->X) << titulos[i]->Lineas.at(0);
+    // The two-line titles stay inside the header, above the first row.
+    const ElementoPagina *fila = nullptr;
+    for (const ElementoPagina &e : m.Paginas[0].Elementos)
+        if (e.NombreImprimible == "QRDBText2") fila = &e;
+    ASSERT_NE(fila, nullptr);
+    for (const ElementoPagina *t : titulos) EXPECT_LE(t->Y + t->Alto, fila->Y) << t->Lineas.at(0);
+}
+
 TEST_F(ListasSesiones, SinMarcoDeSolucionesOConOtraClaveNoSeConstruyeNada)
 {
     dm_->TablaSinColocar.Open();
