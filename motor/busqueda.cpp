@@ -382,13 +382,22 @@ void ContarAlumnosProfes(int r)
         const int desde = CeldasUnidad() * m.Desplazamiento;
         clases.push_back({t, desde, desde + std::max(1, ExtensionMiembro(m)), m.NALUM});
     });
+    // A teacher with one class in the ring has its pupils alone; only a teacher with several
+    // compares them.
+    static std::vector<int> clasesDe;
+    if (clasesDe.size() < static_cast<std::size_t>(NumProfes)) clasesDe.resize(static_cast<std::size_t>(NumProfes), 0);
+    for (const Clase &a : clases) ++clasesDe[static_cast<std::size_t>(a.profe)];
     for (const Clase &a : clases) {
-        int alumnos = 0;
-        for (const Clase &b : clases)
-            if (b.profe == a.profe && b.desde <= a.desde && a.desde < b.hasta) alumnos += b.alumnos;
+        int alumnos = a.alumnos;
+        if (clasesDe[static_cast<std::size_t>(a.profe)] > 1) {
+            alumnos = 0;
+            for (const Clase &b : clases)
+                if (b.profe == a.profe && b.desde <= a.desde && a.desde < b.hasta) alumnos += b.alumnos;
+        }
         AlumnosProfAnillo[a.profe] = std::max(AlumnosProfAnillo[a.profe], alumnos);
         profesConAlumnos.push_back(a.profe);
     }
+    for (const Clase &a : clases) clasesDe[static_cast<std::size_t>(a.profe)] = 0;
 }
 
 // The hard check and the criteria of one member at the ring's start cell c.
