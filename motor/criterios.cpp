@@ -28,18 +28,11 @@ const TRecurso *Recurso(const TRecurso *arr, int cap, int id)
     return arr && Concreto(id) && id < cap ? &arr[id] : nullptr;
 }
 
-const TRecurso *GrupoDe(const TSesion &m)
-{
-    return Recurso(Grupos, MaxGrupos, PrimeroConcreto({m.GrupoReasig, m.Grupo}));
-}
-const TRecurso *ProfeDe(const TSesion &m)
-{
-    return Recurso(Profes, MaxProfes, PrimeroConcreto({m.ProfeReasig, m.Profe, m.ProfeElegido}));
-}
-const TRecurso *AulaDe(const TSesion &m)
-{
-    return Recurso(Aulas, MaxAulas, PrimeroConcreto({m.AulaReasig, m.Aula, m.AulaElegida}));
-}
+// The member's effective group, teacher and room: the first concrete of the reassigned one, its
+// own and the chosen one.
+int IdGrupo(const TSesion &m) { return PrimeroConcreto({m.GrupoReasig, m.Grupo}); }
+int IdProfe(const TSesion &m) { return PrimeroConcreto({m.ProfeReasig, m.Profe, m.ProfeElegido}); }
+int IdAula(const TSesion &m) { return PrimeroConcreto({m.AulaReasig, m.Aula, m.AulaElegida}); }
 
 int CeldaMiembro(const TSesion &m, int c) { return c + CeldasUnidad() * m.Desplazamiento; }
 
@@ -60,21 +53,21 @@ struct Mascaras {
 
 void PrepararMascaras(const TSesion &m, const TLineaAsig *linea, Mascaras &x)
 {
-    x.recursos[0] = GrupoDe(m);
-    x.recursos[1] = ProfeDe(m);
-    x.recursos[2] = AulaDe(m);
+    const int ids[3] = {IdGrupo(m), IdProfe(m), IdAula(m)};
+    x.recursos[0] = Recurso(Grupos, MaxGrupos, ids[0]);
+    x.recursos[1] = Recurso(Profes, MaxProfes, ids[1]);
+    x.recursos[2] = Recurso(Aulas, MaxAulas, ids[2]);
     x.linea = linea ? MascaraCondicionesLinea(m.Linea) : nullptr;
     if (!x.linea) {
         std::memset(x.propiaLinea, '.', NumCeldasSemana);
         if (linea) FundirCondiciones(x.propiaLinea, linea->Condiciones, 0);
         x.linea = x.propiaLinea;
     }
-    const TRecurso *arrays[3] = {Grupos, Profes, Aulas};
     for (int i = 0; i < 3; ++i) {
         x.recurso[i] = nullptr;
         x.especiales[i] = true;
         if (!x.recursos[i]) continue;
-        const int id = static_cast<int>(x.recursos[i] - arrays[i]);
+        const int id = ids[i];
         x.recurso[i] = MascaraRecurso(i, id);
         x.especiales[i] = EspecialesRecurso(i, id) != 0;
         if (x.recurso[i]) continue;
