@@ -2,6 +2,8 @@
 //   generar_semillas <folder> <resources folder>
 // gives <folder>/<target>/<seed> for each target (the target's name without "fuzz_").
 
+#include "entradas.h"
+
 #include "comun/falsos.h"
 #include "motor/arbolcondiciones.h"
 #include "motor/condiciones.h"
@@ -155,7 +157,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: %s <carpeta> <carpeta de recursos>\n", argv[0]);
         return 2;
     }
-    salida = argv[1];
+    salida = fs::absolute(argv[1]);
     const fs::path recursos = argv[2];
     MensajesGuionados mensajes;
     if (ReservarMemoria() != 1) return 1;
@@ -169,6 +171,8 @@ int main(int argc, char **argv)
     IniEIdioma(recursos);
     Arboles(recursos);
     TextosYCondiciones();
+    fuzz::SemillasEntradas(Semilla);
+    fs::current_path(salida);
     fs::remove_all(trabajo);
     return 0;
 }
