@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -233,6 +234,46 @@ TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
     EXPECT_EQ(dm->TablaAsigDepart.FieldByName("NGR2")->AsString(), "1");
     // Closing now asks to save: the merge marked the data set modified.
     EXPECT_EQ(DatosModificados, 1);
+}
+
+// A damaged table in the chosen folder is refused before it replaces the working one: the
+// message names it, and the working tables, the line and the flags stay as they were.
+TEST_F(PaginaDepart, UnaTablaDanadaSeRechazaAntesDeCopiarla)
+{
+    Departamentos({"MAT"});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}});
+    TMarcoDatos &m = MostrarDepart();
+    Carpetas({destino});
+    m.BExportarDepart->click();
+    {
+        TTabla t;
+        t.SetDatabaseName(destino);
+        t.SetTableName("asigdeprof.dbf");
+        t.Open();
+        t.Last();
+        t.Edit();
+        t.FieldByName("NGRUPOSPRO")->SetAsInteger(1);
+        t.Post();
+    }
+    archivos::EscribirTodo(destino + "/profe.dbf", "no es una tabla");
+    std::string asigDeProf, profe;
+    archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", asigDeProf);
+    archivos::LeerTodo(CarpetaDepartamentos() + "/Profe.dbf", profe);
+    const TAsigDepart antes = AsigDeparts[s];
+    DatosModificados = 0;
+
+    Carpetas({destino});
+    m.BImportarDepart->click();
+    ASSERT_FALSE(mensajes.preguntas.empty());
+    EXPECT_NE(mensajes.preguntas.back().texto.find("Profe.dbf"), std::string::npos) << mensajes.preguntas.back().texto;
+    EXPECT_EQ(mensajes.preguntas.back().titulo, Atencion);
+    std::string asigDeProfDespues, profeDespues;
+    archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", asigDeProfDespues);
+    archivos::LeerTodo(CarpetaDepartamentos() + "/Profe.dbf", profeDespues);
+    EXPECT_EQ(asigDeProfDespues, asigDeProf);
+    EXPECT_EQ(profeDespues, profe);
+    EXPECT_EQ(std::memcmp(&antes, &AsigDeparts[s], sizeof antes), 0);
+    EXPECT_EQ(DatosModificados, 0);
 }
 
 TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchivo)
