@@ -121,15 +121,19 @@ void TMarcoDatos::EnlazarTablas()
     DBGridProfesDepart->Modelo()->SetSoloLectura(true);
     gridErrores->SetTabla(&d.TablaErrores);
     gridErrores->Modelo()->SetSoloLectura(true);
-    // The error grid shows TEXTO alone, also after the table is reopened.
-    const auto soloTexto = [this] {
-        TTabla *t = gridErrores->Tabla();
-        if (!t || !t->Active()) return;
-        for (int c = 0; c < t->FieldCount(); ++c)
-            gridErrores->setColumnHidden(c, t->Fields(c)->FieldName() != campo::TEXTO);
+    // The error grid shows TEXTO alone and the department's teacher list NOMBRE alone, also
+    // after their tables are reopened (a department chosen reopens the teacher list).
+    const auto soloCampo = [this](RejillaDatos *g, std::string nombre) {
+        const auto ocultar = [g, nombre] {
+            TTabla *t = g->Tabla();
+            if (!t || !t->Active()) return;
+            for (int c = 0; c < t->FieldCount(); ++c) g->setColumnHidden(c, t->Fields(c)->FieldName() != nombre);
+        };
+        connect(g->Modelo(), &QAbstractItemModel::modelReset, this, ocultar);
+        ocultar();
     };
-    connect(gridErrores->Modelo(), &QAbstractItemModel::modelReset, this, soloTexto);
-    soloTexto();
+    soloCampo(gridErrores, campo::TEXTO);
+    soloCampo(DBGridProfesDepart, campo::NOMBRE);
 
     wwDBNavigator1->SetTabla(&d.TablaProf);
     wwDBNavigator2->SetTabla(&d.TablaGrup);
