@@ -4,6 +4,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/idioma_prueba.h"
 #include "comun/pagina_datos.h"
 #include "datos/Error.h"
@@ -97,6 +98,22 @@ TEST_F(Marco, LasRejillasMuestranLasTablasCargadasDeLosArrays)
     EXPECT_EQ(m.DBGridNomAsg->model()->rowCount(), 4);
     // Loaded in array order; the names page sorts when it is shown.
     EXPECT_EQ(Columna(dm->TablaNomAsg, "ABREV"), (std::vector<std::string>{"MAT", "LEN", "ING", "EF"}));
+}
+
+TEST_F(Marco, CadaPaginaMuestraEnterosSusTitulosYTextos)
+{
+    CrearEscuela();
+    TMarcoDatos &m = Crear(0);
+    m.resize(1200, 700);
+    for (int i = 0; i < m.PageControl->count(); ++i) {
+        m.PageControl->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (RejillaDatos *g : m.PageControl->widget(i)->findChildren<RejillaDatos *>()) {
+            if (!g->Tabla() || !g->Tabla()->Active()) continue;
+            SCOPED_TRACE(g->objectName().toStdString());
+            EXPECT_TRUE(TextosCortados(*g).isEmpty()) << TextosCortados(*g).join(u',').toStdString();
+        }
+    }
 }
 
 TEST_F(Marco, TablasImportadasSeGuardanDosVecesSinComprobar)

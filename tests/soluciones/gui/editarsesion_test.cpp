@@ -1,6 +1,7 @@
 // The session editor offscreen: its opening cases, the reassignment boxes, the free-text page, the
 // list of lines, the unit grid's colours, the find dialog and the frame's command "Editar".
 
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/guion_dialogos.h"
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/busquedadatos.h"
@@ -91,6 +92,13 @@ TEST_F(EditarSesion, UnaSesionSinColocarMuestraSusLineasYCajasActivas)
     EXPECT_EQ(Lineas(), 1);
     EXPECT_EQ(DataMod->TablaAsigEditSes.FieldByName("ID")->AsInteger(), MAT1A);
     EXPECT_FALSE(CargandoSesion);
+}
+
+TEST_F(EditarSesion, LaListaDeLineasMuestraEnterosSusTitulosYTextos)
+{
+    TFormEditarSesion1 &e = Abrir(Sesion(MAT1A), -1);
+    ASSERT_TRUE(e.DBGridAsig->Tabla() && e.DBGridAsig->Tabla()->Active());
+    EXPECT_TRUE(TextosCortados(*e.DBGridAsig).isEmpty()) << TextosCortados(*e.DBGridAsig).join(u',').toStdString();
 }
 
 TEST_F(EditarSesion, UnaSesionColocadaNoSeReasignaPeroReescribeElTipo)

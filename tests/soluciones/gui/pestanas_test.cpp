@@ -4,6 +4,7 @@
 #include "prueba_marco.h"
 
 #include "comun/generador_falso.h"
+#include "comun/gui/columnas_legibles.h"
 
 #include "motor/generacion.h"
 #include "motor/controlgen.h"
@@ -79,6 +80,38 @@ protected:
         return g->model()->headerData(c, Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
     }
 };
+
+TEST_F(Pestanas, CadaPestanaMuestraEnterosSusTitulosYTextos)
+{
+    Sesion(MAT1A);
+    const int puesta = Puesta(LEN1A, Celda(1, 2));
+    Sesiones[puesta].Marcas = 1;
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
+    m.resize(1200, 700);
+    const struct {
+        QWidget *TMarcoSoluc::*pagina, *TMarcoSoluc::*otra;
+        RejillaDatos *TMarcoSoluc::*rejilla;
+    } pestanas[] = {
+        {&TMarcoSoluc::TabSinColocar, nullptr, &TMarcoSoluc::DBGridSinColocar},
+        {&TMarcoSoluc::TabColocadas, nullptr, &TMarcoSoluc::DBGridColocadas},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabFijas, &TMarcoSoluc::DBGridFijas},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabMarcadas, &TMarcoSoluc::DBGridMarcadas},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabLibres, &TMarcoSoluc::DBGridReasig},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabNoProhib, &TMarcoSoluc::DBGridNoProhib},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabNoPrefer, &TMarcoSoluc::DBGridNoPref},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabNoAlter, &TMarcoSoluc::DBGridNoAlter},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabInfHorProf, &TMarcoSoluc::DBGridInfoProf},
+        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabProfDisp, &TMarcoSoluc::DBGridProfDisp},
+    };
+    for (const auto &p : pestanas) {
+        if (p.otra) IrAOtros(m, p.otra);
+        else IrA(m, p.pagina);
+        RejillaDatos *g = m.*(p.rejilla);
+        SCOPED_TRACE(g->objectName().toStdString());
+        ASSERT_TRUE(g->Tabla() && g->Tabla()->Active());
+        EXPECT_TRUE(TextosCortados(*g).isEmpty()) << TextosCortados(*g).join(u',').toStdString();
+    }
+}
 
 TEST_F(Pestanas, CadaPestanaSeRellenaAlMostrarse)
 {
