@@ -16,6 +16,7 @@
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/mensajesqt.h"
 #include "plataforma/gui/progresoqt.h"
 #include "plataforma/gui/textoqt.h"
@@ -492,15 +493,29 @@ void TMainForm::Conectar()
     conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
 }
 
-void TMainForm::FocoCambiado(QWidget *antes, QWidget *ahora)
+void TMainForm::FocoCambiado(QWidget *, QWidget *ahora)
 {
-    auto dentro = [](QWidget *w, QWidget *panel) { return w && panel->isAncestorOf(w); };
+    // A menu, a tooltip or a dialog borrows the focus and gives it back: no panel is left or
+    // entered by that, or opening a menu would commit the data page and re-sort its grid.
+    if (!FocoDeTrabajo(ahora)) return;
+    const bool enDat = PanelDat->isAncestorOf(ahora);
+    const bool enSol = PanelSol->isAncestorOf(ahora);
+    const bool enInfo = PanelInfo->isAncestorOf(ahora);
     // The panel left hears it before the panel entered: the data frame commits its page before
     // the solution panel checks the data.
-    if (dentro(antes, PanelDat) && !dentro(ahora, PanelDat)) PanelDatExit();
-    if (dentro(antes, PanelInfo) && !dentro(ahora, PanelInfo)) PanelInfoExit();
-    if (dentro(ahora, PanelSol) && !dentro(antes, PanelSol)) PanelSolEnter();
-    if (dentro(ahora, PanelDat) && !dentro(antes, PanelDat)) PanelDatEnter();
+    if (datosActivos_ && !enDat) {
+        datosActivos_ = nullptr;
+        PanelDatExit();
+    }
+    if (focoEnInfo_ && !enInfo) PanelInfoExit();
+    focoEnInfo_ = enInfo;
+    if (enSol && !focoEnSol_) PanelSolEnter();
+    focoEnSol_ = enSol;
+    // A data frame made since the focus last entered the panel is entered anew.
+    if (enDat && datosActivos_ != MarcoDatos) {
+        datosActivos_ = MarcoDatos.data();
+        PanelDatEnter();
+    }
 }
 
 // --- Life of the window ---------------------------------------------------------------------------

@@ -355,6 +355,10 @@ private:
     QTimer *relojOcioso_ = nullptr;
     std::unique_ptr<VentanaDatos> ventanaDatos_;
     QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
+    // Where the user's focus last was: the data frame it activated (null once it left the data
+    // panel), and whether in the solution or the side panel.
+    QPointer<QWidget> datosActivos_;
+    bool focoEnSol_ = false, focoEnInfo_ = false;
     bool iniciado_ = false;
     bool destruido_ = false;
 };
