@@ -516,6 +516,17 @@ void TDataMod::CerrarTablas()
 
 // --- New-record events ------------------------------------------------------------------------
 
+namespace {
+
+// The new line shows at the end: the table in N order. Changing the index posts the row being
+// inserted, which the user has not typed in yet, so the index is changed only when it differs.
+void PonerOrdenN(TTabla &t)
+{
+    if (texto::CompararSinMayusculas(t.IndexName(), campo::N) != 0) t.SetIndexName(campo::N);
+}
+
+} // namespace
+
 void TDataMod::TablaNomAsgNewRecord(TTabla &t)
 {
     if (CargaMasiva) return;
@@ -561,7 +572,7 @@ void TDataMod::TablaAsigNewRecord(TTabla &t)
         if (EnteroDeTexto(SinBlancos(conex), n) && n > 0 && n < MaxConex)
             Poner(t, BloquesConex[n].Tipo != 0 ? campo::NCONFLEX : campo::NCON, conex);
     }
-    if (NNuevaLinea > 1) t.SetIndexName(campo::N);
+    if (NNuevaLinea > 1) PonerOrdenN(t);
     HuecoInsertado = -1;
     MarcarCambios();
 }
@@ -589,7 +600,7 @@ void TDataMod::TablaAsigEstructNewRecord(TTabla &t)
         case PaginaMarco::Otra: break;
         }
     }
-    t.SetIndexName(campo::N);
+    PonerOrdenN(t);
     HuecoInsertado = -1;
     MarcarCambios();
 }

@@ -138,7 +138,11 @@ TFormPref::TFormPref(QWidget *owner) : QWidget(owner)
     BCortar = Nombrado(new QPushButton(QStringLiteral("Cortar"), fcButtonGroup1), "BCortar");
     BCopiar = Nombrado(new QPushButton(QStringLiteral("Copiar"), fcButtonGroup1), "BCopiar");
     BPegar = Nombrado(new QPushButton(QStringLiteral("Pegar"), fcButtonGroup1), "BPegar");
-    for (QPushButton *b : {BCortar, BCopiar, BPegar}) lb->addWidget(b);
+    for (QPushButton *b : {BCortar, BCopiar, BPegar}) {
+        lb->addWidget(b);
+        // A click on a button takes the focus into the form; leaving from there leaves the form.
+        b->installEventFilter(this);
+    }
     l2->addWidget(fcButtonGroup1);
     Draw3DMacroPref = Nombrado(new QFrame(Panel2), "Draw3DMacroPref");
     auto *lm = Disponer<QVBoxLayout>(Draw3DMacroPref, 0);
@@ -288,11 +292,13 @@ bool TFormPref::eventFilter(QObject *objeto, QEvent *evento)
 {
     // The exits run as the focus leaves, before the widget that takes it reacts (a page of the
     // data frame reloads the editor when it is entered). Leaving the form runs both.
-    if (evento->type() == QEvent::FocusOut && (objeto == gridPref || objeto == EditPref)) {
+    if (evento->type() == QEvent::FocusOut && objeto->isWidgetType() && Dentro(static_cast<QWidget *>(objeto), this)) {
+        // Whatever takes the focus from the form (after a Pegar or Cortar the focus is on the
+        // button) writes the marks shown, before the frame reloads the form for its record.
         const bool fuera = !Dentro(QApplication::focusWidget(), this);
         if (fuera) FormDeactivate();
         else if (objeto == gridPref) gridPrefExit();
-        else EditPrefExit();
+        else if (objeto == EditPref) EditPrefExit();
     }
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);

@@ -10,6 +10,7 @@
 #include "motor/traducir.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/etiquetacampo.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
@@ -54,6 +56,14 @@ void Habilitar(OrdenVentana o, bool activa)
 void PostearPendiente(TTabla &t)
 {
     if (t.Active() && (t.State() == dsEdit || t.State() == dsInsert)) t.Post();
+}
+
+// The first control of a page the Tab key can reach; null when none is shown.
+QWidget *PrimerControl(QWidget *pagina)
+{
+    for (QWidget *w : pagina->findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy()) return w;
+    return nullptr;
 }
 
 bool EsEntidad(PaginaDatos p)
@@ -170,6 +180,13 @@ void TMarcoDatos::Conectar()
         const PaginaDatos nueva = Pagina();
         const PaginaDatos vieja = paginaAnterior_ < 0 ? nueva : OrdenPaginas[paginaAnterior_];
         if (nueva == vieja) return;
+        // The focus waits on the tabs while the pages change, as a click on a tab gives it to
+        // the page control: the control that had it may be hidden or disabled meanwhile, and
+        // the focus must not wander out of the frame (into the solution panel, whose entry runs
+        // the full check).
+        QWidget *foco = QApplication::focusWidget();
+        const bool focoEnPaginas = foco && PageControl->isAncestorOf(foco);
+        if (focoEnPaginas) PageControl->tabBar()->setFocus(Qt::OtherFocusReason);
         // The commit of the page left runs while that page is still the active one.
         const int indiceNuevo = PageControl->currentIndex();
         paginaAnterior_ = static_cast<int>(std::find(std::begin(OrdenPaginas), std::end(OrdenPaginas), vieja)
@@ -184,12 +201,22 @@ void TMarcoDatos::Conectar()
         paginaAnterior_ = indiceNuevo;
         MostrarPaginaActual();
         PageControlChange();
+        // The new page takes the focus: its grid, else its first control.
+        if (focoEnPaginas && PageControl->tabBar()->hasFocus()) {
+            QWidget *pagina = PageControl->currentWidget();
+            if (RejillaActual && pagina->isAncestorOf(RejillaActual) && RejillaActual->isEnabled())
+                RejillaActual->setFocus(Qt::OtherFocusReason);
+            else if (QWidget *control = PrimerControl(pagina))
+                control->setFocus(Qt::OtherFocusReason);
+        }
     });
-    conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
-        const bool estaba = antes && PageControl->isAncestorOf(antes);
-        const bool esta = ahora && PageControl->isAncestorOf(ahora);
-        if (estaba && !esta) PageControlExit();
-        if (esta && !estaba) PageControlEnter();
+    conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
+        // The find dialog, a menu or a message box taking the focus does not leave the pages:
+        // leaving them hides the find dialog and would re-sort the grid under it.
+        if (!FocoDeTrabajo(ahora)) return;
+        const bool esta = PageControl->isAncestorOf(ahora);
+        if (enPageControl_ && !esta) PageControlExit();
+        if (esta && !enPageControl_) PageControlEnter();
     });
     connect(gridErrores, &RejillaDatos::Entrada, this, &TMarcoDatos::gridErroresEnter);
     connect(DBGridAsig, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEnter);
@@ -265,6 +292,9 @@ void TMarcoDatos::FormCreate(int modo)
     TraducirMarcoDatos();
     if (VentanaDatos *v = Ventana()) v->ActualizarTitulo();
     TablaMatIB = AbrirCatalogoMatIB(CarpetaIntercambio());
+    // The names page shows a row to type the first name in, as its showing does; the page was
+    // made current above without it.
+    if (NumNomAsig == 0 && d.TablaNomAsg.Active() && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
 }
 
 // Mode 1: the tables already hold imported rows; they are stored into the arrays with the checks
@@ -339,7 +369,12 @@ void TMarcoDatos::FormActivate()
 void TMarcoDatos::FormDeactivate()
 {
     activo_ = false;
+    // The commit sorts and renumbers the page's table, which leaves it on its first row; the
+    // line the user was on stays the current one, so an edit on coming back lands on it.
+    TTabla *t = TablaActualMarco;
+    const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
     SalirPagina();
+    if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
     RecursosActuales = nullptr;
 }
 
@@ -531,9 +566,11 @@ void TMarcoDatos::TabNomAsgShow()
     DesactivarEdicion();
     ComandosBusqueda();
     if (!d.TablaNomAsg.Active()) d.TablaNomAsg.Open();
-    if (NumNomAsig == 0 && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
     OrdenarPor(d.TablaNomAsg, OrdenNomAsg);
     Renumerar();
+    // A data set without names gets a row to type the first one in. It comes after the
+    // renumbering, which would drop it untouched.
+    if (NumNomAsig == 0 && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
 }
 
 void TMarcoDatos::TabNomAsgExit()
@@ -1005,6 +1042,12 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
         // The editors a grid opens hear the same key rule.
         auto *hijo = static_cast<QChildEvent *>(evento)->child();
         if (hijo->isWidgetType()) hijo->installEventFilter(this);
+    } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape
+               && static_cast<QKeyEvent *>(evento)->modifiers() == Qt::NoModifier && qobject_cast<RejillaDatos *>(objeto)
+               && isAncestorOf(static_cast<QWidget *>(objeto))) {
+        // Escape on a grid (not in a cell's editor, which closes first) cancels the line's edit.
+        CancelarEnRejilla(static_cast<RejillaDatos *>(objeto));
+        return true;
     } else if (evento->type() == QEvent::KeyPress && esRejillaSesiones(objeto)) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         QString texto = tecla->text();
@@ -1019,6 +1062,16 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
 
 void TMarcoDatos::wwDBNavigatorClick(QWidget *)
 {
+    // A navigator pressed while the focus is in a side form (after Copiar in the week-marks
+    // editor) finds the frame deactivated: its page says which record edit takes the focus, so
+    // that the frame is active again before the move and the side form follows the record.
+    if (!RecursosActuales) {
+        const PaginaDatos p = Pagina();
+        if (p == PaginaDatos::Profes) wwDBEditNumProf->setFocus();
+        else if (p == PaginaDatos::Grupos) wwDBEditNumGrup->setFocus();
+        else if (p == PaginaDatos::Aulas) wwDBEditNumAula->setFocus();
+        return;
+    }
     if (RecursosActuales == Profes)
         wwDBEditNumProf->setFocus();
     else if (RecursosActuales == Grupos)

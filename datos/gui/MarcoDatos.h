@@ -454,6 +454,16 @@ private:
     void EnlazarEdicionViva();
     void SoltarEdicionViva();
     void EntidadDataChange(TipoRecurso tipo);
+    void GuardarEntidad(TipoRecurso tipo, int id);
+    void GuardarNomAsg(int id);
+    // A cancelled row: its table, whether it was a new row, its slot.
+    struct Cancelacion {
+        TTabla *tabla = nullptr;
+        bool nueva = false;
+        int id = -1;
+    };
+    void CancelarEnRejilla(RejillaDatos *rejilla);
+    void DeshacerEnArrays(const Cancelacion &c);
     void LineaDataChange(TTabla &t, bool rejillaSuya);
     void EnfocarRejilla();
     void LookupRecursoExit(TipoRecurso tipo);

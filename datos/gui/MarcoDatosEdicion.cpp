@@ -30,8 +30,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,10 +58,34 @@ bool HayFila(TTabla &t)
 // yet (it keeps its placeholder until then, and is dropped if left untouched).
 bool LineaCompletable(TTabla &t)
 {
+    // While the data module's new-record handler fills the new line its values count as changes;
+    // the view moving onto that line then must not complete it.
+    if (DataMod && DataMod->HuecoInsertado >= 0) return false;
     return HayFila(t) && !(t.State() == dsInsert && !t.Modified());
 }
 
 std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+
+template <class R> int ContarHasta(const R *registros, int capacidad)
+{
+    int n = capacidad;
+    while (n > 0 && registros[n - 1].ID == NINGUNO) --n;
+    return n;
+}
+
+// Free slots, as the data module's deletes leave them.
+void VaciarAsigProf(TAsigProf &a)
+{
+    std::memset(&a, 0, sizeof a);
+    a.ID = a.IdNomAsig = NINGUNO;
+    for (int &p : a.IdProfes) p = NINGUNO;
+}
+
+void VaciarNomAsig(TNomAsig &n)
+{
+    std::memset(&n, 0, sizeof n);
+    n.ID = NINGUNO;
+}
 
 // Puts a line into edit for a rule; false when the line is not left in edit. The edit's own
 // notice can run the cell rules again (the view following the cursor changes its current cell
@@ -237,21 +264,24 @@ void TMarcoDatos::DataSourceNomAsgDataChange()
     TDataMod &d = *dm_;
     if (d.CargaMasiva || d.EnComprobacion || d.HuecoInsertado >= 0) return;
     TTabla &t = d.TablaNomAsg;
-    if (t.Active() && t.Modified()) {
-        DatosModificados = 1;
-        DatosSinComprobar = 1;
-        const int id = t.FieldByName(campo::ID)->AsInteger();
-        GuardarRegistroNomAsg(id);
-        const Propagacion p = PropagarNomAsg(id);
-        const bool departamentos = PropagarADepartamentos();
-        if (p.lineas) ::CargarTablaAsig();
-        if (p.asigProf) {
-            CargarTablaAsigProf();
-            AsignaClaves();
-        }
-        if (p.asigProf || departamentos) CargarTablaAsigDepart();
-    }
+    if (t.Active() && t.Modified()) GuardarNomAsg(t.FieldByName(campo::ID)->AsInteger());
     MostrarFormColorNomAsg();
+}
+
+// The name into its slot, its abbreviation carried into the lines that name it.
+void TMarcoDatos::GuardarNomAsg(int id)
+{
+    DatosModificados = 1;
+    DatosSinComprobar = 1;
+    GuardarRegistroNomAsg(id);
+    const Propagacion p = PropagarNomAsg(id);
+    const bool departamentos = PropagarADepartamentos();
+    if (p.lineas) ::CargarTablaAsig();
+    if (p.asigProf) {
+        CargarTablaAsigProf();
+        AsignaClaves();
+    }
+    if (p.asigProf || departamentos) CargarTablaAsigDepart();
 }
 
 void TMarcoDatos::DBGridNomAsgFieldChanged(TCampo *campo)
@@ -301,17 +331,7 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
         if (VentanaDatos *v = Instalado<VentanaDatos>()) v->SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
     AsignaClaves();
 
-    if (m.Modified()) {
-        DatosModificados = 1;
-        DatosSinComprobar = 1;
-        e.guardar(id);
-        const Propagacion p = PropagarRecurso(tipo, id);
-        const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
-        if (p.lineas) ::CargarTablaAsig();
-        if (p.asigProf) CargarTablaAsigProf();
-        if (p.asigProf || departamentos) CargarTablaAsigDepart();
-        if (p.lineas || p.asigProf) AsignaClaves();
-    }
+    if (m.Modified()) GuardarEntidad(tipo, id);
 
     const int registro = m.RegistroFisico();
     if (registro == *e.ultimo) return;
@@ -320,6 +340,63 @@ void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
     ActualizarPref();
     if (tipo == TipoRecurso::Prof) ListarAsigProfesor();
     e.navegador->update();
+}
+
+// The record into its slot, its abbreviation carried into the lines that name it.
+void TMarcoDatos::GuardarEntidad(TipoRecurso tipo, int id)
+{
+    DatosModificados = 1;
+    DatosSinComprobar = 1;
+    if (tipo == TipoRecurso::Prof) GuardarRegistroProf(id);
+    else if (tipo == TipoRecurso::Grup) GuardarRegistroGrup(id);
+    else GuardarRegistroAula(id);
+    const Propagacion p = PropagarRecurso(tipo, id);
+    const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
+    if (p.lineas) ::CargarTablaAsig();
+    if (p.asigProf) CargarTablaAsigProf();
+    if (p.asigProf || departamentos) CargarTablaAsigDepart();
+    if (p.lineas || p.asigProf) AsignaClaves();
+}
+
+// --- Cancelled edits ---------------------------------------------------------------------------
+
+// Escape on a grid cancels its line's edit. What was typed reached the arrays as it was typed,
+// so they are put back as they were: the line is stored again as it stands after the cancel,
+// and a new line that was stored and is now dropped gives its slot back.
+void TMarcoDatos::CancelarEnRejilla(RejillaDatos *rejilla)
+{
+    TTabla *t = rejilla->Tabla();
+    Cancelacion c;
+    if (t && t->Active() && (t->State() == dsEdit || t->State() == dsInsert) && t->Modified() && !dm_->CargaMasiva)
+        if (const TCampo *id = t->FindField(campo::ID); id && !id->AsString().empty())
+            c = {t, t->State() == dsInsert, id->AsInteger()};
+    rejilla->Cancelar();
+    if (c.tabla && c.tabla->Active() && c.tabla->State() == dsBrowse) Protegido([&] { DeshacerEnArrays(c); });
+}
+
+void TMarcoDatos::DeshacerEnArrays(const Cancelacion &c)
+{
+    TDataMod &d = *dm_;
+    TTabla &t = *c.tabla;
+    const bool lineas = &t == &d.TablaAsig || &t == &d.TablaAsigEstruct;
+    if (c.nueva) {
+        if (lineas && c.id < MaxLineasAsig && LineasAsig[c.id].ID == c.id) {
+            VaciarLineaAsig(LineasAsig[c.id]);
+            NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
+        } else if (&t == &d.TablaAsigProf && c.id < MaxAsigProf && AsigProfs[c.id].ID == c.id) {
+            VaciarAsigProf(AsigProfs[c.id]);
+            NumAsigProf = ContarHasta(AsigProfs, MaxAsigProf);
+        } else if (&t == &d.TablaNomAsg && c.id < MaxNomAsig && NomAsigs[c.id].ID == c.id) {
+            VaciarNomAsig(NomAsigs[c.id]);
+            NumNomAsig = ContarHasta(NomAsigs, MaxNomAsig);
+        }
+        return;
+    }
+    if (!HayFila(t) || t.FieldByName(campo::ID)->AsInteger() != c.id) return;
+    if (lineas) GuardarRegistroAsig(t, c.id);
+    else if (&t == &d.TablaAsigProf) GuardarRegistroAsigProf(c.id);
+    else if (&t == &d.TablaNomAsg) GuardarNomAsg(c.id);
+    else if (&t == &d.TablaAsigDepart) GuardarRegistroAsigDepart(c.id);
 }
 
 void TMarcoDatos::ListarAsigProfesor()

@@ -62,8 +62,10 @@ void TMarcoDatos::AcoplarFormaLateral(FormaLateral cual, QWidget *forma)
     if (forma->parentWidget() != panel || forma->isWindow()) {
         forma->setParent(panel);
         forma->setWindowFlags(Qt::Widget);
-        if (panel != this && panel->layout()) panel->layout()->addWidget(forma);
     }
+    // A form made with the panel as its parent is in the panel but not yet in its layout, which
+    // is what makes it fill the panel.
+    if (panel != this && panel->layout() && panel->layout()->indexOf(forma) < 0) panel->layout()->addWidget(forma);
     if (panel == this) forma->raise();
     forma->show();
 }

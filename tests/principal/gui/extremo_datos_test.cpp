@@ -165,11 +165,13 @@ protected:
         QApplication::processEvents();
     }
 
-    // A new row at the end of a grid: Down from its last row (or in an empty grid).
+    // A new row at the end of a grid: Down from its last row (or in an empty grid); a row the
+    // grid already offers for typing (the names page of a new data set) is taken as it is.
     static int NuevaFila(RejillaDatos *rejilla)
     {
         rejilla->setFocus();
         const int filas = rejilla->model()->rowCount();
+        if (TTabla *t = rejilla->Tabla(); t && t->State() == dsInsert && !t->Modified() && filas > 0) return filas - 1;
         if (filas > 0) {
             int columna = 0;
             while (rejilla->isColumnHidden(columna)) ++columna;
