@@ -1,0 +1,323 @@
+// The data frame used as a user does on a real display, with keys and clicks only: a menu
+// opened over the sessions grid, the find dialog called from a grid, an edit cancelled with
+// Escape, the side forms beside their pages, week marks copied from one teacher to another, a
+// new line left untouched, the first name of a new data set, and a page left from a record edit.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/escuela.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/Error.h"
+#include "datos/gui/FormPref.h"
+#include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/DistriConex.h"
+#include "intercambio/gui/FormColor.h"
+#include "intercambio/gui/FormasIntercambio.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "principal/gui/FormBuscar.h"
+#include "principal/gui/FormParaGen.h"
+#include "principal/gui/Main.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTabWidget>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class MarcoUsuario : public ProgramaPrueba {
+protected:
+    void SetUp() override
+    {
+        ProgramaPrueba::SetUp();
+        InstalarFormasIntercambio();
+    }
+
+    // The program with the small school of escuela.h and `extra` more lines of mathematics for
+    // group 1A (so that the sessions grid scrolls), its data frame and a solution frame open.
+    TMarcoDatos *AbrirEscuela(int extra = 0)
+    {
+        TMainForm &v = Arrancar();
+        VaciarDatos();
+        escuela::CrearEscuela();
+        for (int i = 0; i < extra; ++i) escuela::NuevaLinea("MAT", "1A", "ANA", "AU1", "1", "1");
+        v.MostrarMarcoDatos(0);
+        v.AbrirMarcoSoluc();
+        Asentar();
+        return MarcoDatosActual();
+    }
+
+    // The program's window, whole on the screen wherever the window manager put the one before.
+    TMainForm &Arrancar()
+    {
+        // A data set read anew starts without the errors of the one before.
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v));
+        return v;
+    }
+
+    // The window laid out and active again after its frames came, as before a user's first
+    // click.
+    void Asentar()
+    {
+        Dejar(300);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    }
+
+    // A click on a page's tab.
+    static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
+    {
+        QTabBar *barra = m.PageControl->tabBar();
+        Clic(barra, barra->tabRect(m.PageControl->indexOf(pagina)).center());
+        Dejar(100);
+    }
+
+    static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+
+    static std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+};
+
+// Opening a menu over the sessions grid and closing it leaves the grid where the user had it:
+// a double click where the last line was, 9 typed and Enter, gives that line 9 hours and no
+// other line changes.
+TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
+{
+    TMarcoDatos *m = AbrirEscuela(60);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->TabAsig);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
+    RejillaDatos *g = m->DBGridAsig;
+    const int horas = Columna(g, "NHORAS");
+    ClicCelda(g, 0, horas);
+    ASSERT_TRUE(Tecla(Qt::Key_End, Qt::ControlModifier));
+    const int ultima = g->model()->rowCount() - 1;
+    ASSERT_EQ(g->currentIndex().row(), ultima);
+    const int id = g->Tabla()->FieldByName("ID")->AsInteger();
+    const QPoint donde = g->visualRect(g->model()->index(ultima, horas)).center();
+    ASSERT_TRUE(g->viewport()->rect().contains(donde));
+    std::vector<std::string> antes;
+    for (int i = 0; i < NumLineasAsig; ++i) antes.push_back(LineasAsig[i].NHORAS);
+
+    QMenuBar *barra = ventana->MenuActual();
+    Clic(barra, barra->actionGeometry(ventana->MDatos->menuAction()).center());
+    Dejar(200);
+    ASSERT_TRUE(ventana->MDatos->isVisible()) << "the Datos menu did not open";
+    QTest::keyClick(ventana->MDatos, Qt::Key_Escape);
+    Dejar(100);
+    ASSERT_FALSE(ventana->MDatos->isVisible());
+
+    DobleClic(g->viewport(), donde);
+    Dejar(50);
+    ASSERT_TRUE(Teclear(QStringLiteral("9")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    Dejar(50);
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].NHORAS, i == id ? "9" : antes[static_cast<size_t>(i)].c_str());
+    }
+}
+
+// The find dialog called from a grid with Ctrl+U comes up on the screen and stays, and the
+// grid keeps its current row.
+TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->TabAsig);
+    RejillaDatos *g = m->DBGridAsig;
+    ClicCelda(g, 4, Columna(g, "PROF"));
+    ASSERT_EQ(g->currentIndex().row(), 4);
+    ASSERT_TRUE(Tecla(Qt::Key_U, Qt::ControlModifier));
+    Dejar(300);
+    QWidget *buscar = ventana->findChild<TFormBuscar *>();
+    ASSERT_NE(buscar, nullptr);
+    EXPECT_TRUE(Expuesta(buscar)) << "the find dialog is not on the screen";
+    EXPECT_EQ(g->currentIndex().row(), 4);
+}
+
+// An edit of a connection number cancelled with Escape leaves the line as it was, in the grid
+// and in the data: another page shows the old connection.
+TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->TabConex);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Conex);
+    RejillaDatos *g = m->DBGridConex;
+    const int ncon = Columna(g, "NCON");
+    int fila = 0;
+    while (fila < g->model()->rowCount() && TextoCelda(g, fila, ncon).isEmpty()) ++fila;
+    ASSERT_LT(fila, g->model()->rowCount()) << "no line of the connection shown";
+    ClicCelda(g, fila, ncon);
+    ASSERT_EQ(g->currentIndex().row(), fila);
+    const QString antes = TextoCelda(g, fila, ncon);
+    const int id = g->Tabla()->FieldByName("ID")->AsInteger();
+    ASSERT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
+    ASSERT_TRUE(Tecla(Qt::Key_F2));
+    ASSERT_TRUE(Teclear(QStringLiteral("7")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_EQ(TextoCelda(g, fila, ncon), antes);
+    EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF) << "the cancelled edit is in the line";
+
+    ClicPestana(*m, m->TabAsig);
+    EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
+    TTabla &asig = *m->DBGridAsig->Tabla();
+    for (int f = 0; f < asig.RecordCount(); ++f)
+        EXPECT_EQ(asig.AsStringEnFila(f, asig.FieldByName("NCON")->Index()).find('7'), std::string::npos) << "row " << f;
+}
+
+// The side forms fill the side panel beside their pages and are used by clicks: the names'
+// colour button opens its dialog, the distribution's buttons are all reachable and "Actualizar"
+// lays the connection out.
+TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicCelda(m->DBGridNomAsg, 0, Columna(m->DBGridNomAsg, "NOMBRE"));
+    auto *color = ventana->PanelInfo->findChild<TFormColorNomAsg *>();
+    ASSERT_NE(color, nullptr) << "no colour form beside the names page";
+    const QSize panel = ventana->PanelInfo->contentsRect().size();
+    EXPECT_TRUE(TamanoUsable(color, {panel.width() - 20, panel.height() / 2}));
+    EXPECT_TRUE(Alcanzable(color->BColorAsig));
+    {
+        auto cancelar = std::make_unique<AlAbrirse>([](QWidget *d) {
+            if (auto *q = qobject_cast<QDialog *>(d)) q->reject();
+        });
+        Clic(color->BColorAsig);
+        EXPECT_TRUE(cancelar->Respondido()) << "no colour dialog came";
+    }
+
+    ClicPestana(*m, m->TabConex);
+    auto *distri = ventana->PanelInfo->findChild<TFormDistriConex *>();
+    ASSERT_NE(distri, nullptr) << "no distribution form beside the connections page";
+    EXPECT_TRUE(TamanoUsable(distri, {panel.width() - 20, panel.height() / 2}));
+    for (QPushButton *b : {distri->BColorConex, distri->BActDistribSes})
+        EXPECT_TRUE(Alcanzable(b)) << b->objectName().toStdString();
+    EXPECT_TRUE(Alcanzable(distri->DGConex));
+    Clic(distri->BActDistribSes);
+    Dejar(50);
+    EXPECT_TRUE(distri->Distribucion.HayConexion());
+}
+
+// Marks copied from one teacher and pasted on the next are written when the user clicks back
+// into the teacher's record.
+TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
+{
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    escuela::CrearEscuela();
+    std::memset(Profes[escuela::ANA].Cuadro, 'x', 12);
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->TabProfes);
+    Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero));
+    Dejar(50);
+    ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
+    auto *pref = v.PanelInfo->findChild<TFormPref *>();
+    ASSERT_NE(pref, nullptr);
+    Clic(pref->BCopiar);
+    Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
+    Dejar(50);
+    const std::string otro = Texto(DataMod->TablaProf, "ABREV");
+    ASSERT_NE(otro, "ANA");
+    const int idOtro = DataMod->TablaProf.FieldByName("ID")->AsInteger();
+    Clic(pref->BPegar);
+    Clic(m->wwDBEditNombreProf);
+    Dejar(50);
+    EXPECT_EQ(std::string(Profes[idOtro].Cuadro, 12), std::string(12, 'x')) << otro << " did not take the marks";
+    EXPECT_EQ(Texto(DataMod->TablaProf, "ABREV"), otro);
+    EXPECT_EQ(Texto(DataMod->TablaProf, "CUAD1").substr(0, 12), std::string(12, 'x'));
+}
+
+// Down past the last session line opens a new line; Up at once drops it untouched, and the
+// data keep no line for it.
+TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->TabAsig);
+    RejillaDatos *g = m->DBGridAsig;
+    const int filas = g->model()->rowCount();
+    const int lineas = NumLineasAsig;
+    ClicCelda(g, filas - 1, Columna(g, "ASIG"));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(g->model()->rowCount(), filas + 1);
+    EXPECT_EQ(TextoCelda(g, filas, Columna(g, "ASIG")), QStringLiteral("."));
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    Dejar(50);
+    EXPECT_EQ(g->model()->rowCount(), filas);
+    EXPECT_EQ(NumLineasAsig, lineas);
+    for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STRNE(LineasAsig[i].ASIG, "-") << i;
+}
+
+// A new data set shows a row on the names page to type the first name into.
+TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
+{
+    TMainForm &v = Arrancar();
+    GuionDialogos parametros({[](QWidget *) { FormParaGen->BOK->click(); }});
+    v.MNuevosDatos->trigger();
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *g = m->DBGridNomAsg;
+    ASSERT_EQ(g->model()->rowCount(), 1) << "no row to type in";
+    ClicCelda(g, 0, Columna(g, "ABREV"));
+    ASSERT_TRUE(Tecla(Qt::Key_F2));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    EXPECT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+}
+
+// Leaving the groups page from a record edit by a click on another page's tab runs the
+// groups page's own check, not the full one, and the focus stays in the data frame.
+TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
+{
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    escuela::CrearEscuela();
+    // A fault only the names' check finds: two names with one abbreviation.
+    escuela::NuevaAsignatura("MAT", "Otra");
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->TabGrupos);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
+    Clic(m->wwDBEditNumAlumGrup);
+    ASSERT_TRUE(Teclear(QStringLiteral("3")));
+    ClicPestana(*m, m->TabAulas);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Aulas);
+    EXPECT_TRUE(m->isAncestorOf(Foco())) << "the focus left the data frame";
+    TTabla &errores = DataMod->TablaErrores;
+    for (int f = 0; errores.Active() && f < errores.RecordCount(); ++f)
+        EXPECT_EQ(errores.AsStringEnFila(f, errores.FieldByName("TABLA")->Index()).find("NOMASG"), std::string::npos)
+            << "the names were checked: " << errores.AsStringEnFila(f, errores.FieldByName("TEXTO")->Index());
+}
+
+} // namespace
