@@ -68,6 +68,13 @@ void PrepararMascaras(const TSesion &m, const TLineaAsig *linea, Mascaras &x)
         x.especiales[i] = true;
         if (!x.recursos[i]) continue;
         const int id = ids[i];
+        // A mask kept in the open sweep gives its marks and its special conditions in one lookup.
+        if (MascaraRecursoVigente(i, id)) {
+            const MascarasGuardadas &g = MascarasRecursoGuardadas[i];
+            x.recurso[i] = g.marcas + static_cast<std::size_t>(id) * NumCeldasSemana;
+            x.especiales[i] = g.especiales[id] != 0;
+            continue;
+        }
         x.recurso[i] = MascaraRecurso(i, id);
         x.especiales[i] = EspecialesRecurso(i, id) != 0;
         if (x.recurso[i]) continue;
@@ -126,20 +133,29 @@ int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
     PrepararMascaras(m, linea, x);
     if (!ProhibActivas || GenAvanzada) return SoloProhibicionesAbsolutas(m, linea, x, celda, fin);
 
+    // One pass over the member's cells: a mark above 'p' in the line refuses it, and in a resource
+    // one from 'p' up when preferences are kept (above 'p' otherwise); an 'o' anywhere gives 2.
+    const char *recursos[3];
+    int n = 0;
+    for (int i = 0; i < 3; ++i)
+        if (x.recursos[i]) recursos[n++] = x.recurso[i];
+    const char topeRecurso = prefer ? 'p' : 'p' + 1;
     int resultado = 1;
-    for (int k = celda; k < fin; ++k)
-        if (AlgunaMarca(x, k, [](char v) { return v == 'o'; }, [](char v) { return v == 'o'; }))
-            resultado = 2;
+    for (int k = celda; k < fin; ++k) {
+        const char l = x.linea[k];
+        if (l > 'p') return 0;
+        bool o = l == 'o';
+        for (int i = 0; i < n; ++i) {
+            const char v = recursos[i][k];
+            if (v >= topeRecurso) return 0;
+            o = o || v == 'o';
+        }
+        if (o) resultado = 2;
+    }
     if (prefer) {
-        for (int k = celda; k < fin; ++k)
-            if (AlgunaMarca(x, k, [](char v) { return v > 'p'; }, [](char v) { return v >= 'p'; }))
-                return 0;
         if (EspecialesRecursos(x, celda, 'p') || EspecialesSesion(m, linea, celda, 'p')) return 0;
         return resultado;
     }
-    auto sobreP = [](char v) { return v > 'p'; };
-    for (int k = celda; k < fin; ++k)
-        if (AlgunaMarca(x, k, sobreP, sobreP)) return 0;
     for (int k = celda; k < fin; ++k)
         if (EspecialesRecursos(x, k, 'x')) return 0;
     if (EspecialesSesion(m, linea, celda, 'x')) return 0;
