@@ -126,11 +126,15 @@ struct PartesDia {
     bool validas = false;    // CortesEnCeldas' answer
     int cortes[6] = {}, k = 0;
     int mayorParte = 0;      // the longest part of the day
+    unsigned barrido = 0;    // the sweep they were last compared in
 };
 
 const PartesDia &PartesDelDia()
 {
     static PartesDia p;
+    // A sweep changes neither the cuts nor the hours: once compared in it they hold until it ends.
+    if (p.barrido != 0 && p.barrido == NumeroBarrido() && !VerificarCachesBusqueda) return p;
+    p.barrido = NumeroBarrido();
     int fuentes[7];
     std::copy(Cortes, Cortes + 6, fuentes);
     fuentes[6] = NumHoras;
@@ -270,11 +274,15 @@ TablaBarrido<ExploracionDia> cargasDelDia;     // by teacher: a = his class cell
 void PrimeraAsignaturaFresca(const Miembro &x, const int *ocup, int &s, int &q)
 {
     s = q = -1;
+    if (!ocup) return;
+    // The cells of the start day that lie in the week, read straight from the occupancy.
+    const int desde = std::max(x.diaInicio * CeldasDia(), 0);
+    const int hasta = std::min(x.diaInicio * CeldasDia() + CeldasDia(), NumCeldasSemana);
     int anterior = -1;
-    for (int j = 0; j < CeldasDia(); ++j) {
-        const int k = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
+    for (int j = desde; j < hasta; ++j) {
+        const int k = ocup[j];
         // A session over several cells gives the same answer at each: asked once.
-        if (k < 0 || k == anterior) continue;
+        if (k < 0 || k >= MaxSesiones || k == anterior) continue;
         anterior = k;
         const int r = MismaAsignaturaGuardada(x.m, k);
         if (r < 0) continue;
@@ -496,10 +504,12 @@ bool DentroDelMaximoDiario(const Miembro &x, int liberadas)
     const int *ocup = OcupProfe(t);
     if (!ocup) return true;
     const auto contar = [&] {
+        const int desde = std::max(x.diaInicio * CeldasDia(), 0);
+        const int hasta = std::min(x.diaInicio * CeldasDia() + CeldasDia(), NumCeldasSemana);
         int n = 0;
-        for (int j = 0; j < CeldasDia(); ++j) {
-            int s = SesionEn(ocup, x.diaInicio * CeldasDia() + j);
-            if (s >= 0 && Sesiones[s].TIPO != 'G') ++n;
+        for (int j = desde; j < hasta; ++j) {
+            const int s = ocup[j];
+            if (s >= 0 && s < MaxSesiones && Sesiones[s].TIPO != 'G') ++n;
         }
         return n;
     };
