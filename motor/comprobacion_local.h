@@ -6,6 +6,7 @@
 #include "motor/busqueda.h"
 #include "motor/modelo.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace comploc {
@@ -38,6 +39,14 @@ inline int SesionEn(const int *ocup, int celda)
     if (!ocup || celda < 0 || celda >= NumCeldasSemana) return -1;
     int s = ocup[celda];
     return s >= 0 && s < MaxSesiones ? s : -1;
+}
+
+// The index of m in Sesiones, or -1 when m is a record of its own.
+inline int IndiceDe(const TSesion &m)
+{
+    const auto p = reinterpret_cast<std::uintptr_t>(&m), base = reinterpret_cast<std::uintptr_t>(Sesiones);
+    if (p < base || p >= base + sizeof(TSesion) * MaxSesiones || (p - base) % sizeof(TSesion) != 0) return -1;
+    return static_cast<int>((p - base) / sizeof(TSesion));
 }
 
 // A ring the search may not move: fixed, or placed by the current displacement chain.

@@ -237,14 +237,6 @@ int MismaAsignaturaGuardada(const TSesion &m, int s)
     return r.q;
 }
 
-// The index of m in Sesiones, or -1 when m is a record of its own.
-int IndiceDe(const TSesion &m)
-{
-    const auto p = reinterpret_cast<std::uintptr_t>(&m), base = reinterpret_cast<std::uintptr_t>(Sesiones);
-    if (p < base || p >= base + sizeof(TSesion) * MaxSesiones || (p - base) % sizeof(TSesion) != 0) return -1;
-    return static_cast<int>((p - base) / sizeof(TSesion));
-}
-
 // Day scans of one member or teacher, kept within a sweep with the day, the occupancy and the
 // occupancy count they were made at: the candidate cells of a day are evaluated one after another,
 // and at the last level nothing is placed between them.

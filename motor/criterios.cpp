@@ -9,7 +9,9 @@
 #include "motor/pila.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 using namespace comploc;
 
@@ -121,16 +123,20 @@ int SoloProhibicionesAbsolutas(const TSesion &m, const TLineaAsig *linea, const 
     return 1;
 }
 
-} // namespace
-
-int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
+// Whether the answer at a cell rests on the masks alone: no special condition of the line or of
+// a resource the member has, which read the occupancies.
+bool SoloMascaras(const TLineaAsig *linea, const Mascaras &x)
 {
-    const TLineaAsig *linea = LineaAsig(m.Linea);
-    int celda = CeldaMiembro(m, c);
+    if (linea && linea->Condiciones[0] != '\0') return false;
+    for (int i = 0; i < 3; ++i)
+        if (x.recursos[i] && x.especiales[i]) return false;
+    return true;
+}
+
+int PreferenciasFrescas(const TSesion &m, const TLineaAsig *linea, const Mascaras &x, int celda,
+                        unsigned char prefer)
+{
     int fin = std::min(celda + ExtensionMiembro(m), NumCeldasSemana);
-    if (celda < 0) return 0;
-    Mascaras x;
-    PrepararMascaras(m, linea, x);
     if (!ProhibActivas || GenAvanzada) return SoloProhibicionesAbsolutas(m, linea, x, celda, fin);
 
     // One pass over the member's cells: a mark above 'p' in the line refuses it, and in a resource
@@ -160,6 +166,64 @@ int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
         if (EspecialesRecursos(x, k, 'x')) return 0;
     if (EspecialesSesion(m, linea, celda, 'x')) return 0;
     return resultado;
+}
+
+// Within a sweep the masks, the lines and the members' lengths do not change: an answer that rests
+// on the masks alone holds for the same member, cell, resources and preference switch until the
+// sweep ends, and the search asks it again and again. Kept per member: one entry per cell and
+// switch, with the sweep it was given in and the resources it was given for.
+struct PreferenciaGuardada {
+    std::uint32_t barrido = 0;
+    std::uint32_t clave = 0;   // the three resources (10 bits each) and the answer (2 bits)
+};
+struct PreferenciasMiembro {
+    std::vector<PreferenciaGuardada> celdas;
+};
+TablaBarrido<PreferenciasMiembro> preferenciasGuardadas;
+
+constexpr std::uint32_t MascaraRecursos = (1u << 30) - 1;
+
+// The member's resources as a key: each one's index + 1, 0 when it has none.
+std::uint32_t ClaveRecursos(const TSesion &m)
+{
+    const auto parte = [](const TRecurso *arr, int cap, int id) {
+        return Recurso(arr, cap, id) ? static_cast<std::uint32_t>(id + 1) : 0u;
+    };
+    static_assert(MaxGrupos < 1023 && MaxProfes < 1023 && MaxAulas < 1023);
+    return parte(Grupos, MaxGrupos, IdGrupo(m)) | parte(Profes, MaxProfes, IdProfe(m)) << 10 |
+           parte(Aulas, MaxAulas, IdAula(m)) << 20;
+}
+
+} // namespace
+
+int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
+{
+    const TLineaAsig *linea = LineaAsig(m.Linea);
+    int celda = CeldaMiembro(m, c);
+    if (celda < 0) return 0;
+    PreferenciaGuardada *guardada = nullptr;
+    std::uint32_t clave = 0;
+    if (ProhibActivas && !GenAvanzada && celda < NumCeldasSemana) {
+        if (PreferenciasMiembro *e = preferenciasGuardadas.Entrada(IndiceDe(m), SesionesEnUso())) {
+            if (e->celdas.empty()) e->celdas.resize(2 * NumCeldasSemana);
+            guardada = &e->celdas[static_cast<std::size_t>(2 * celda + (prefer ? 1 : 0))];
+            clave = ClaveRecursos(m);
+            if (guardada->barrido == BarridoEnCurso && (guardada->clave & MascaraRecursos) == clave) {
+                const int valor = static_cast<int>(guardada->clave >> 30);
+                if (VerificarCachesBusqueda) {
+                    Mascaras x;
+                    PrepararMascaras(m, linea, x);
+                    ComprobarCache(valor == PreferenciasFrescas(m, linea, x, celda, prefer));
+                }
+                return valor;
+            }
+        }
+    }
+    Mascaras x;
+    PrepararMascaras(m, linea, x);
+    const int valor = PreferenciasFrescas(m, linea, x, celda, prefer);
+    if (guardada && SoloMascaras(linea, x)) *guardada = {BarridoEnCurso, clave | static_cast<std::uint32_t>(valor) << 30};
+    return valor;
 }
 
 // --- Contiguity --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "comun/anillos.h"
 #include "motor/anillos.h"
+#include "motor/cachebusqueda.h"
 #include "motor/criterios.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
@@ -140,6 +141,36 @@ TEST_F(Criterios, PrefCodigosDeLosRecursosYCondicionesEspeciales)
     Condiciones(LineasAsig[0].Condiciones, "5p02");
     EXPECT_EQ(ComprobarPreferencias(Sesiones[s], 0, 1), 0);
     EXPECT_EQ(ComprobarPreferencias(Sesiones[s], 0, 0), 1);
+}
+
+// Within a sweep an answer is kept per member and cell, for the resources it was given for: a '*'
+// room member that changes its chosen room is judged by the new room, and a special condition,
+// which reads the occupancies, follows the placements made in the sweep.
+TEST_F(Criterios, PrefGuardadasEnUnBarrido)
+{
+    const bool verificar = VerificarCachesBusqueda;
+    VerificarCachesBusqueda = false;
+    int s = NuevaSesion(3);   // LEN 1B LUIS AU*: cells 14 and 15 at start cell 14
+    Aulas[AU1].Cuadro[15] = 'x';
+    AbrirBarridoCaches();
+    Sesiones[s].AulaElegida = AU1;
+    EXPECT_EQ(ComprobarPreferencias(Sesiones[s], 14, 0), 0);
+    Sesiones[s].AulaElegida = AU2;
+    EXPECT_EQ(ComprobarPreferencias(Sesiones[s], 14, 0), 1);
+    Sesiones[s].AulaElegida = AU1;
+    EXPECT_EQ(ComprobarPreferencias(Sesiones[s], 14, 0), 0);
+    EXPECT_EQ(ComprobarPreferencias(Sesiones[s], 16, 0), 1) << "another cell";
+    CerrarBarridoCaches();
+
+    // ANA keeps hour 0 free on four days: met while no other class of hers is at hour 0.
+    Condiciones(Profes[ANA].Condiciones, "4p02");
+    int t = NuevaSesion(0);
+    AbrirBarridoCaches();
+    EXPECT_EQ(ComprobarPreferencias(Sesiones[t], 0, 1), 1);
+    Colocada(1, 12);   // MAT 1B ANA at hour 0 of day 1
+    EXPECT_EQ(ComprobarPreferencias(Sesiones[t], 0, 1), 0);
+    CerrarBarridoCaches();
+    VerificarCachesBusqueda = verificar;
 }
 
 // --- Contiguity --------------------------------------------------------------------------------
