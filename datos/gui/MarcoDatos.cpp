@@ -632,14 +632,13 @@ void TMarcoDatos::TabAsigShow()
     RejillaActual = DBGridAsig;
     DesactivarEdicion();
     ComandosBusqueda();
-    if (NumLineasAsig == 0 && d.TablaAsig.RecordCount() == 0) {
-        d.TablaAsig.Append();
-        IrACampo(DBGridAsig, campo::EDIFICIO);
-    }
     RellenarBarraFiltro(barra);
     OrdenarPor(d.TablaAsig, OrdenAsig);
     Renumerar();
     d.TablaAsigEstruct.Open();
+    // A data set without lines gets a line to type the first one in, after the renumbering,
+    // which would drop it untouched.
+    if (NumLineasAsig == 0 && d.TablaAsig.RecordCount() == 0) d.TablaAsig.Append();
     OcultarFormasLaterales();
     IrACampo(DBGridAsig, campo::EDIFICIO);
 }

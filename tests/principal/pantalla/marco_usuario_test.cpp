@@ -272,7 +272,8 @@ TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
     for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STRNE(LineasAsig[i].ASIG, "-") << i;
 }
 
-// A new data set shows a row on the names page to type the first name into.
+// A new data set shows a row on the names page to type the first name into, and a line on the
+// sessions page.
 TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
 {
     TMainForm &v = Arrancar();
@@ -291,6 +292,11 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     EXPECT_EQ(NumNomAsig, 1);
     EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+
+    // The sessions page without lines offers one the same way.
+    ClicPestana(*m, m->TabAsig);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
+    EXPECT_EQ(m->DBGridAsig->model()->rowCount(), 1) << "no line to type in";
 }
 
 // Leaving the groups page from a record edit by a click on another page's tab runs the
