@@ -1,0 +1,221 @@
+// End to end on a real display, as a new user types a school in: the program's menus clicked,
+// the general parameters accepted, names typed into the names grid, teachers, groups and rooms
+// into their record pages after the navigator's insert, session lines typed into the sessions
+// grid, the data saved and read back identical. Keys and clicks only.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "principal/gui/FormParaGen.h"
+#include "principal/gui/Main.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTabWidget>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace usuario;
+
+// The data set as text, record by record: what a save and a read must keep.
+std::vector<std::string> Registros()
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < NumNomAsig; ++i) {
+        const TNomAsig &n = NomAsigs[i];
+        std::ostringstream s;
+        s << "nombre " << n.ID << '|' << n.ABREV << '|' << n.ABREV8 << '|' << n.NOMBRE << '|' << int(n.POND) << '|'
+          << n.ACTIV;
+        r.push_back(s.str());
+    }
+    const auto recurso = [&r](const char *clase, const TRecurso &x) {
+        std::ostringstream s;
+        s << clase << ' ' << x.ID << '|' << x.N << '|' << x.ABREV << '|' << x.NOMBRE << '|' << x.MAXALUM << '|'
+          << x.MAXHDIA << '|' << x.MINHDIA << '|' << x.NIVEL << '|' << x.CURSO << '|' << x.GRUPO << '|'
+          << std::string(x.Cuadro, NumCeldasSemana);
+        r.push_back(s.str());
+    };
+    for (int i = 0; i < NumProfes; ++i) recurso("profesor", Profes[i]);
+    for (int i = 0; i < NumGrupos; ++i) recurso("grupo", Grupos[i]);
+    for (int i = 0; i < NumAulas; ++i) recurso("aula", Aulas[i]);
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        std::ostringstream s;
+        s << "linea " << l.ID << '|' << l.ASIG << '|' << l.GRUP << '|' << l.PROF << '|' << l.AULA << '|' << l.IdNomAsig
+          << '|' << l.IdGrupo << '|' << l.IdProfe << '|' << l.IdAula << '|' << l.NHORAS << '|' << l.SESI << '|'
+          << l.NCON << '|' << l.SESICON;
+        r.push_back(s.str());
+    }
+    return r;
+}
+
+class EscuelaTecleada : public ProgramaPrueba {
+protected:
+    // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
+    ::testing::AssertionResult ElegirMenu(QMenu *menu, QAction *entrada)
+    {
+        QMenuBar *barra = ventana->MenuActual();
+        Clic(barra, barra->actionGeometry(menu->menuAction()).center());
+        for (int i = 0; i < 50 && !Expuesta(menu); ++i) Dejar(20);
+        if (!Expuesta(menu)) return ::testing::AssertionFailure() << "the menu did not open";
+        Clic(menu, menu->actionGeometry(entrada).center());
+        Dejar(100);
+        return ::testing::AssertionSuccess();
+    }
+
+    static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
+    {
+        QTabBar *barra = m.PageControl->tabBar();
+        Clic(barra, barra->tabRect(m.PageControl->indexOf(pagina)).center());
+        Dejar(50);
+    }
+
+    static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+
+    // A click on a cell, then the text typed (the first key opens the cell's editor), then Tab.
+    static void EnCelda(RejillaDatos *r, int fila, const char *campo, const QString &texto)
+    {
+        SCOPED_TRACE(std::string(campo) + " <- " + texto.toStdString());
+        ClicCelda(r, fila, Columna(r, campo));
+        ASSERT_EQ(r->currentIndex().row(), fila);
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+
+    // A lookup cell: a click, F2 to open its list's edit, its text replaced by keys (Ctrl+A,
+    // then typing), then Tab.
+    static void EnBusqueda(RejillaDatos *r, int fila, const char *campo, const QString &texto)
+    {
+        SCOPED_TRACE(std::string(campo) + " <- " + texto.toStdString());
+        ClicCelda(r, fila, Columna(r, campo));
+        ASSERT_EQ(r->currentIndex().row(), fila);
+        ASSERT_TRUE(Tecla(Qt::Key_F2));
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+
+    // A click into a record edit, its text replaced by keys (Ctrl+A, then typing), then Tab.
+    static void EnFicha(QWidget *edicion, const QString &texto)
+    {
+        Clic(edicion);
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+};
+
+TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    ASSERT_TRUE(ElegirMenu(v.MArchivos0, v.MNuevosdatos0));
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+
+    // Names: the grid of a new data set has a row to type in; Down from a typed row adds one.
+    RejillaDatos *nombres = m->DBGridNomAsg;
+    const char *asignaturas[][2] = {{"MAT", "Matematicas"}, {"LEN", "Lengua"}, {"ING", "Ingles"}};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            ClicCelda(nombres, i - 1, Columna(nombres, "NOMBRE"));
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        }
+        EnCelda(nombres, i, "ABREV", QString::fromLatin1(asignaturas[i][0]));
+        EnCelda(nombres, i, "NOMBRE", QString::fromLatin1(asignaturas[i][1]));
+    }
+    ClicPestana(*m, m->TabProfes);
+    EXPECT_EQ(NumNomAsig, 3);
+
+    // Teachers, groups and rooms: the navigator's insert, then the record's edits.
+    for (const char *p : {"P1", "P2"}) {
+        Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(m->wwDBEditAbrevProf, QString::fromLatin1(p));
+        EnFicha(m->wwDBEditNombreProf, QStringLiteral("Profesor ") + QString::fromLatin1(p));
+    }
+    ClicPestana(*m, m->TabGrupos);
+    for (const char *g : {"A", "B"}) {
+        Clic(m->wwDBNavigator2->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(m->wwDBEditAbrevGrup, QStringLiteral("1") + QString::fromLatin1(g));
+        EnFicha(m->wwDBEditNivelGrup, QStringLiteral("ESO"));
+        EnFicha(m->wwDBEditCursoGrup, QStringLiteral("1"));
+        EnFicha(m->wwDBEditGrupGrup, QString::fromLatin1(g));
+    }
+    ClicPestana(*m, m->TabAulas);
+    for (const char *a : {"A1", "A2"}) {
+        Clic(m->wwDBNavigator3->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(m->wwDBEditAbrevAula, QString::fromLatin1(a));
+    }
+    ClicPestana(*m, m->TabAsig);
+    EXPECT_EQ(NumProfes, 2);
+    EXPECT_EQ(NumGrupos, 2);
+    EXPECT_EQ(NumAulas, 2);
+
+    // Session lines, typed cell by cell; Down on the last line opens the next.
+    struct Linea {
+        const char *asig, *grup, *prof, *aula, *horas;
+    };
+    const Linea lineas[] = {{"MAT", "1A", "P1", "A1", "4"}, {"MAT", "1B", "P1", "A2", "4"},
+                            {"LEN", "1A", "P2", "A1", "3"}, {"ING", "1B", "P2", "A2", "2"}};
+    RejillaDatos *g = m->DBGridAsig;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (g->model()->rowCount() <= i) {
+            ClicCelda(g, i - 1, Columna(g, "NHORAS"));
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        }
+        const Linea &l = lineas[i];
+        EnBusqueda(g, i, "ASIG", QString::fromLatin1(l.asig));
+        EnBusqueda(g, i, "GRUP", QString::fromLatin1(l.grup));
+        EnBusqueda(g, i, "PROF", QString::fromLatin1(l.prof));
+        EnBusqueda(g, i, "AULA", QString::fromLatin1(l.aula));
+        EnCelda(g, i, "NHORAS", QString::fromLatin1(l.horas));
+    }
+    ClicPestana(*m, m->TabNomAsg);
+    ASSERT_EQ(NumLineasAsig, 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].ASIG, lineas[i].asig);
+        EXPECT_STREQ(LineasAsig[i].GRUP, lineas[i].grup);
+        EXPECT_STREQ(LineasAsig[i].PROF, lineas[i].prof);
+        EXPECT_STREQ(LineasAsig[i].AULA, lineas[i].aula);
+        EXPECT_STREQ(LineasAsig[i].NHORAS, lineas[i].horas);
+        EXPECT_GE(LineasAsig[i].IdNomAsig, 0);
+        EXPECT_GE(LineasAsig[i].IdGrupo, 0);
+        EXPECT_GE(LineasAsig[i].IdProfe, 0);
+        EXPECT_GE(LineasAsig[i].IdAula, 0);
+    }
+    EXPECT_EQ(HayErrores, 0);
+
+    // Saved under a name through Archivos > Salvar datos, opened again: the same data.
+    const std::string ruta = carpeta / "tecleada.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.MArchivos, v.MSalvarDatos));
+    ASSERT_EQ(RutaDatos, ruta);
+    const std::vector<std::string> guardados = Registros();
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.MArchivos, v.MAbrirDatos));
+    ASSERT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(Registros(), guardados);
+}
+
+} // namespace
