@@ -241,6 +241,34 @@ TEST_F(CondAnillo, UnaSesionDeLaAsignaturaPorGrupoYDia)
     }
 }
 
+// Within a sweep the scans of a day (a session of the subject, the teacher's class cells) are kept
+// between evaluations: a placement on another day leaves the answer, one on that day changes it.
+TEST_F(CondAnillo, LasExploracionesDelDiaSiguenASusCeldasEnUnBarrido)
+{
+    const bool verificar = VerificarCachesBusqueda;
+    VerificarCachesBusqueda = false;
+    Profes[ANA].MAXHDIA = 2;
+    int s = Sesion(0);   // MAT 1A ANA
+    AbrirBarridoCaches();
+    EXPECT_EQ(Comprobar(s, 0), 0);
+    Colocada(2, 12);   // LEN 1A on day 1: day 0 as it was
+    Limpiar();
+    EXPECT_EQ(Comprobar(s, 0), 0);
+    int puesta = Colocada(0, 6);   // MAT 1A on day 0
+    Limpiar();
+    EXPECT_EQ(Comprobar(s, 0), 1);
+    EXPECT_EQ(lista[0], puesta);
+    QuitarAnillo(puesta);
+    Limpiar();
+    EXPECT_EQ(Comprobar(s, 0), 0);
+    Colocada(1, 2);   // MAT 1B ANA: four cells of day 0
+    Colocada(1, 8);
+    Limpiar();
+    EXPECT_EQ(Comprobar(s, 0), ResMaxHorasDia);
+    CerrarBarridoCaches();
+    VerificarCachesBusqueda = verificar;
+}
+
 TEST_F(CondAnillo, MaximoDiarioDelProfesorConLasCeldasQueSeLiberan)
 {
     Profes[ANA].MAXHDIA = 2;
