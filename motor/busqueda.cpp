@@ -413,6 +413,14 @@ bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
            ComprobarMinSesProf(-1, &m, c, MinSesProfActual) != 0;
 }
 
+// The '*'-room ring under evaluation whose pupils per teacher are still to be counted, or -1.
+int anilloSinContar = -1;
+
+// Forgets the count left pending when the evaluation ends.
+struct CuentaPendiente {
+    ~CuentaPendiente() { anilloSinContar = -1; }
+};
+
 // --- CandidatosInicio's steps ---
 
 // The merged marks of the line (mode 0, then the further marks).
@@ -832,6 +840,14 @@ void LiberarNodos(TNodoBusqueda *nodos)
     MemoriaBusqueda -= MemoriaArrayNodos;
 }
 
+void ContarAlumnosPendientes()
+{
+    if (anilloSinContar < 0) return;
+    const int r = anilloSinContar;
+    anilloSinContar = -1;
+    ContarAlumnosProfes(r);
+}
+
 int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigned char contig,
                   unsigned char prefer, int *conflictos)
 {
@@ -843,9 +859,12 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     // chosen room: its evaluation chooses no room, so there is none to share or to forget.
     const bool sinEleccion = BastaPrimerConflicto;
     // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
+    const CuentaPendiente cuenta;
     if (EsModoPoner == 1 && !sinEleccion && ConAulaIndeterminada(r)) {
         RepartirAulasAnillo(r);
-        ContarAlumnosProfes(r);
+        // The members' teachers, pupils and places do not change while the ring is evaluated:
+        // counted when a room is first chosen, the pupils are those counted here.
+        anilloSinContar = r;
     }
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {

@@ -19,6 +19,11 @@ struct TSesion;
 // above one unit, else the units from it to the end of its session.
 int ExtensionMiembro(const TSesion &m);
 
+// Counts the pupils per teacher (AlumnosProfAnillo) of the '*'-room ring under evaluation when
+// they are not counted yet: only the choice of a room reads them, and most evaluations end before
+// one is chosen. Nothing to do outside an evaluation.
+void ContarAlumnosPendientes();
+
 // The conflict list of the evaluation in hand: ring heads in the order met, then -1.
 extern int Conflictos[MaxConflictos];
 

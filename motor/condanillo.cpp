@@ -384,6 +384,7 @@ int Holgura(const TSesion &m, const TRecurso &aula)
 {
     if (aula.MAXALUM == 0 || !Concreto(m.Profe) || m.Profe >= NumProfes || !AlumnosProfAnillo)
         return HolguraDesconocida;
+    ContarAlumnosPendientes();
     return aula.MAXALUM - AlumnosProfAnillo[m.Profe];
 }
 
