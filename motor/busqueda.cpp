@@ -64,8 +64,21 @@ int AnadirConflicto(int *lista, int s)
         // Within a sweep a ring is known by its identity: no walk of its members.
         const int id = IdentidadAnillo(cabeza);
         listado = false;
-        for (int i = 0; i < ConflictosVistos && !listado; ++i)
-            listado = IndiceSesion(lista[i]) && IdentidadAnillo(lista[i]) == id;
+        // The kept identities are read straight from their table; one not kept yet is computed
+        // (which may fill the table, read again after it).
+        const RespuestaBarrido *ids = IdentidadesGuardadas;
+        int tam = VerificarCachesBusqueda ? 0 : TamRespuestasGuardadas;
+        for (int i = 0; i < ConflictosVistos && !listado; ++i) {
+            const int e = lista[i];
+            if (!IndiceSesion(e)) continue;
+            if (e < tam && ids[e].barrido == BarridoEnCurso) {
+                listado = ids[e].valor == id;
+            } else {
+                listado = IdentidadAnillo(e) == id;
+                ids = IdentidadesGuardadas;
+                tam = VerificarCachesBusqueda ? 0 : TamRespuestasGuardadas;
+            }
+        }
         if (VerificarCachesBusqueda) ComprobarCache(listado == listadoFresco());
     } else {
         listado = listadoFresco();
