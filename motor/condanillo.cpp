@@ -365,14 +365,10 @@ const std::vector<int> &AulasQueEncajan(int l, const TLineaAsig &linea)
     return e->aulas;
 }
 
-// Room choice: whether room i may take the member's cells.
-bool AulaLibre(const Miembro &x, int i, unsigned char prefer)
+// Room choice: whether room i may take the member's cells (tomadas: the ring's concrete rooms).
+bool AulaLibre(const Miembro &x, const std::vector<int> &tomadas, int i, unsigned char prefer)
 {
-    bool usada = false;
-    RecorrerAnillo(x.m.Siguiente, [&](int k) {
-        usada = usada || (Concreto(Sesiones[k].Aula) && Sesiones[k].Aula == Aulas[i].ID);
-    });
-    if (usada) return false;
+    if (std::find(tomadas.begin(), tomadas.end(), Aulas[i].ID) != tomadas.end()) return false;
     char tope = prefer ? 'p' - 1 : 'p';
     for (int k = x.celda; k < x.celda + x.span; ++k)
         if (k >= NumCeldasSemana || Aulas[i].Ocupacion[k] != -1 || Aulas[i].Cuadro[k] > tope)
@@ -441,8 +437,14 @@ bool ElegirAula(const Miembro &x, unsigned char prefer)
     OlvidarHolgurasYUsos();
     ContarUsoAulas(x.m);
     const std::vector<int> &aulas = AulasQueEncajan(x.m.Linea, *linea);
+    // The concrete rooms of the ring, gathered once for every room of the pattern.
+    static std::vector<int> tomadas;
+    tomadas.clear();
+    RecorrerAnillo(x.m.Siguiente, [&](int k) {
+        if (Concreto(Sesiones[k].Aula)) tomadas.push_back(Sesiones[k].Aula);
+    });
     for (int i : aulas) {
-        if (!AulaLibre(x, i, prefer)) continue;
+        if (!AulaLibre(x, tomadas, i, prefer)) continue;
         if (EleccionAulas[i].ProfeAsignado == NINGUNO) {
             EleccionAulas[i].Holgura = Holgura(x.m, Aulas[i]);
             AnotarEleccionEscrita(i);
