@@ -198,7 +198,6 @@ std::uint32_t ClaveRecursos(const TSesion &m)
 
 int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
 {
-    const TLineaAsig *linea = LineaAsig(m.Linea);
     int celda = CeldaMiembro(m, c);
     if (celda < 0) return 0;
     PreferenciaGuardada *guardada = nullptr;
@@ -211,6 +210,7 @@ int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
             if (guardada->barrido == BarridoEnCurso && (guardada->clave & MascaraRecursos) == clave) {
                 const int valor = static_cast<int>(guardada->clave >> 30);
                 if (VerificarCachesBusqueda) {
+                    const TLineaAsig *linea = LineaAsig(m.Linea);
                     Mascaras x;
                     PrepararMascaras(m, linea, x);
                     ComprobarCache(valor == PreferenciasFrescas(m, linea, x, celda, prefer));
@@ -219,6 +219,7 @@ int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
             }
         }
     }
+    const TLineaAsig *linea = LineaAsig(m.Linea);
     Mascaras x;
     PrepararMascaras(m, linea, x);
     const int valor = PreferenciasFrescas(m, linea, x, celda, prefer);
