@@ -204,8 +204,11 @@ int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
     std::uint32_t clave = 0;
     if (ProhibActivas && !GenAvanzada && celda < NumCeldasSemana) {
         if (PreferenciasMiembro *e = preferenciasGuardadas.Entrada(IndiceDe(m), SesionesEnUso())) {
-            if (e->celdas.empty()) e->celdas.resize(2 * NumCeldasSemana);
-            guardada = &e->celdas[static_cast<std::size_t>(2 * celda + (prefer ? 1 : 0))];
+            // Sized to the cells of the week in use (grown if a later sweep asks beyond them).
+            const auto i = static_cast<std::size_t>(2 * celda + (prefer ? 1 : 0));
+            if (i >= e->celdas.size())
+                e->celdas.resize(static_cast<std::size_t>(2 * std::max(CeldasEnUso(), celda + 1)));
+            guardada = &e->celdas[i];
             clave = ClaveRecursos(m);
             if (guardada->barrido == BarridoEnCurso && (guardada->clave & MascaraRecursos) == clave) {
                 const int valor = static_cast<int>(guardada->clave >> 30);
