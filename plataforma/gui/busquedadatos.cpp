@@ -31,9 +31,25 @@ CombinacionBusqueda::CombinacionBusqueda(QWidget *padre)
     connect(lineEdit(), &QLineEdit::editingFinished, this, escribir);
 }
 
+namespace {
+
+// The whole text of the combo's edit is selected: what is typed next replaces it.
+bool TodoElegido(const QComboBox *c)
+{
+    const QLineEdit *e = c->lineEdit();
+    return e && !e->text().isEmpty() && e->selectedText() == e->text();
+}
+
+} // namespace
+
 void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string> &camposVisibles,
                                    const std::string &campoValor)
 {
+    // A new model puts the combo on its first row: the value shown is kept instead.
+    const QString texto = currentText();
+    const bool todo = TodoElegido(this);
+    camposVisibles_ = camposVisibles;
+    campoValor_ = campoValor;
     auto *nuevo = new ModeloTabla(lista, this);
     nuevo->SetSoloLectura(true);
     auto *vista = new QTableView(this);
@@ -43,23 +59,46 @@ void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string>
     setModel(nuevo);
     setView(vista);
     modelo_ = nuevo;
-    int valor = 0;
-    if (lista && lista->Active()) {
-        for (int c = 0; c < lista->FieldCount(); ++c) {
-            const std::string &n = lista->Fields(c)->FieldName();
-            bool visible = false;
-            for (const std::string &v : camposVisibles) visible = visible || texto::CompararSinMayusculas(v, n) == 0;
-            vista->setColumnHidden(c, !visible);
-            if (texto::CompararSinMayusculas(campoValor, n) == 0) valor = c;
-        }
-    }
-    setModelColumn(valor);
-    vista->resizeColumnsToContents();
-    vista->setMinimumWidth(vista->horizontalHeader()->length() + 4);
+    // A reset of the list (opened, filtered, reindexed) also puts the combo on its first row.
+    connect(nuevo, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        textoAntes_ = currentText();
+        todoElegidoAntes_ = TodoElegido(this);
+    });
+    connect(nuevo, &QAbstractItemModel::modelReset, this, [this] {
+        AplicarCampos();
+        Restaurar(textoAntes_, todoElegidoAntes_);
+    });
+    AplicarCampos();
     // Typing completes from the value field, without regard to case.
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::InlineCompletion);
+    Restaurar(texto, todo);
+}
+
+// The fields shown and the value field, by name; nothing until the list is open.
+void CombinacionBusqueda::AplicarCampos()
+{
+    auto *vista = qobject_cast<QTableView *>(view());
+    TTabla *lista = modelo_ ? modelo_->Tabla() : nullptr;
+    if (!vista || !lista || !lista->Active()) return;
+    int valor = 0;
+    for (int c = 0; c < lista->FieldCount(); ++c) {
+        const std::string &n = lista->Fields(c)->FieldName();
+        bool visible = false;
+        for (const std::string &v : camposVisibles_) visible = visible || texto::CompararSinMayusculas(v, n) == 0;
+        vista->setColumnHidden(c, !visible);
+        if (texto::CompararSinMayusculas(campoValor_, n) == 0) valor = c;
+    }
+    if (modelColumn() != valor) setModelColumn(valor);
+    vista->resizeColumnsToContents();
+    vista->setMinimumWidth(vista->horizontalHeader()->length() + 4);
+}
+
+void CombinacionBusqueda::Restaurar(const QString &texto, bool todoElegido)
+{
     if (enlace_.Tabla()) enlace_.Mostrar();
+    else SetValor(ACp1252(texto));
+    if (todoElegido && lineEdit()) lineEdit()->selectAll();
 }
 
 void CombinacionBusqueda::showPopup()
@@ -127,7 +166,11 @@ QWidget *DelegadoBusqueda::createEditor(QWidget *padre, const QStyleOptionViewIt
 
 void DelegadoBusqueda::setEditorData(QWidget *editor, const QModelIndex &indice) const
 {
-    if (auto *c = qobject_cast<CombinacionBusqueda *>(editor)) c->SetValor(ACp1252(indice.data(Qt::EditRole).toString()));
+    auto *c = qobject_cast<CombinacionBusqueda *>(editor);
+    if (!c) return;
+    c->SetValor(ACp1252(indice.data(Qt::EditRole).toString()));
+    // As in a cell's line edit, typing replaces the value opened.
+    c->lineEdit()->selectAll();
 }
 
 void DelegadoBusqueda::setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const

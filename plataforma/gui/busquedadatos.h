@@ -25,6 +25,9 @@ public:
 
     // The list: its cursor (its index, range and filter give the rows and their order), the
     // fields shown (the value field first among them or not) and the field whose value is chosen.
+    // The value shown stays as it was (a bound combo shows its field's); so does it when the
+    // list's view changes (another filter, index or range). A list not open yet takes its
+    // fields when it opens.
     void SetLista(TTabla *lista, const std::vector<std::string> &camposVisibles, const std::string &campoValor);
     // As a control over a field: it shows the field's value after every move or change of the
     // cursor, and the row chosen (or a text typed, on leaving the combo) writes its value into
@@ -47,7 +50,15 @@ public:
     void showPopup() override;
 
 private:
+    void AplicarCampos();
+    // Puts back a value the combo lost to a change of its model (it jumps to the first row).
+    void Restaurar(const QString &texto, bool todoElegido);
+
     ModeloTabla *modelo_ = nullptr;   // a child of the combo
+    std::vector<std::string> camposVisibles_;
+    std::string campoValor_;
+    QString textoAntes_;           // the value while the list's view is being reset
+    bool todoElegidoAntes_ = false;
     QString titulo_;
     QPointer<QDialog> ventana_;
     EnlaceCampo enlace_;

@@ -6,6 +6,8 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +48,13 @@ QWidget *DelegadoRejilla::createEditor(QWidget *padre, const QStyleOptionViewIte
     if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && m && m->Mascara(indice.column()))
         linea->setValidator(new ValidadorMascara(*m->Mascara(indice.column()), linea));
     return editor;
+}
+
+void DelegadoRejilla::setEditorData(QWidget *editor, const QModelIndex &indice) const
+{
+    QStyledItemDelegate::setEditorData(editor, indice);
+    if (auto *c = qobject_cast<QComboBox *>(editor); c && c->lineEdit()) c->lineEdit()->selectAll();
+    if (auto *n = qobject_cast<QAbstractSpinBox *>(editor)) n->selectAll();
 }
 
 void DelegadoRejilla::destroyEditor(QWidget *editor, const QModelIndex &indice) const

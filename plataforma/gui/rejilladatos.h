@@ -34,6 +34,9 @@ public:
     bool eventFilter(QObject *editor, QEvent *evento) override;
     QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &indice) const override;
+    // The value opened in an editable combo or a spin box is selected whole, as in a line
+    // edit: typing replaces it.
+    void setEditorData(QWidget *editor, const QModelIndex &indice) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override;
