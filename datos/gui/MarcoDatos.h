@@ -61,6 +61,7 @@ class QMenu;
 class QToolButton;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QSplitter;
 class QTabWidget;
 class QTableWidget;
@@ -314,6 +315,8 @@ public:
     CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgNomActiv, *wwDBLookupComboDlgGrupos,
         *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas, *wwDBLookupComboDlgProfes2,
         *wwDBLookupComboDlgNomAsg2;
+    // The weighting's spin box of the names grid's POND cells (1 to 5).
+    QSpinBox *wwDBSpinEditPond;
     // The field PR1..PR10 the teacher lookup of the subjects-of-teachers grid edits.
     std::string CampoLookupProfes2 = "PR1";
     // The table each subject lookup offers since its last entry.

@@ -28,6 +28,7 @@
 #include <QFocusEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <cstring>
@@ -166,6 +167,10 @@ void TMarcoDatos::CrearEdicionViva()
     wwDBLookupComboDlgProfes2 = combo("wwDBLookupComboDlgProfes2");
     wwDBLookupComboDlgNomAsg2 = combo("wwDBLookupComboDlgNomAsg2");
     wwDBLookupComboDlgProfes3 = combo("wwDBLookupComboDlgProfes3");
+    wwDBSpinEditPond = new QSpinBox(this);
+    wwDBSpinEditPond->setObjectName(QStringLiteral("wwDBSpinEditPond"));
+    wwDBSpinEditPond->setRange(1, 5);
+    wwDBSpinEditPond->hide();
     const std::pair<CombinacionBusqueda *, void (TMarcoDatos::*)()> entradas[] = {
         {wwDBLookupComboDlgProfes2, &TMarcoDatos::wwDBLookupComboDlgProfes2Enter},
         {wwDBLookupComboDlgNomActiv, &TMarcoDatos::wwDBLookupComboDlgNomActivEnter},
@@ -191,6 +196,7 @@ void TMarcoDatos::EnlazarEdicionViva()
     wwDBLookupComboDlgProfes3->SetLista(&d.TablaProfList, abrevNombre, campo::ABREV);
     wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, abrevNombre, campo::ABREV);
     ListaLookupNomAsg = ListaLookupNomAsg2 = &d.TablaNomAsgList;
+    AplicarEditoresModulo(*DBGridNomAsg, "TablaNomAsg");
     AplicarEditoresModulo(*DBGridAsig, "TablaAsig");
     for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
         AplicarEditoresModulo(*r, "TablaAsigEstruct");

@@ -113,6 +113,14 @@ void TMarcoDatos::TraducirMarcoDatos()
     PonerEtiqueta(d.TablaNomAsg, campo::ABREV8, T("SAbrevLarga", "Abrev.larga"));
     PonerEtiqueta(d.TablaNomAsg, campo::NOMBRE, nombre);
     PonerEtiqueta(d.TablaNomAsg, campo::POND, T("SPond", "Pond."));
+    // The grid shows its own columns only: the line numbers' scratch N2 and the slot ID are the
+    // program's, not the user's.
+    DBGridNomAsg->SetColumnas({{campo::N, num, 4},
+                               {campo::ABREV, abrev, 5},
+                               {campo::ABREV8, T("SAbrevLarga", "Abrev.larga"), 8},
+                               {campo::NOMBRE, nombre, 39},
+                               {campo::POND, T("SPond", "Pond."), 5},
+                               {campo::ACTIV, "Activ.", 5}});
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaGrupList, &d.TablaProfList, &d.TablaAulaList})
         PonerEtiqueta(*t, campo::ABREV, abrev);
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaAulaList})
@@ -178,10 +186,9 @@ void TMarcoDatos::TraducirMarcoDatos()
         PonerEtiqueta(d.TablaAsigDepart, campo::NGR(k).c_str(), "NGr");
         PonerEtiqueta(d.TablaAsigDepart, campo::GR(k).c_str(), grupos);
     }
-    // The department's teachers: the one column of the list, titled for this grid.
-    for (int c = 0; c < (d.TablaProfList.Active() ? d.TablaProfList.FieldCount() : 0); ++c)
-        DBGridProfesDepart->setColumnHidden(c, d.TablaProfList.Fields(c)->FieldName() != campo::NOMBRE);
-    DBGridProfesDepart->setToolTip(DeCp1252(T("SProfe", "Profesor")));
+    // The department's teachers: the one column of the list, titled for this grid (the list's
+    // own label serves the lookups), also after the list is reopened.
+    DBGridProfesDepart->SetColumnas({{campo::NOMBRE, T("SProfe", "Profesor"), 40}});
 
     // Pages and columns by option.
     PageControl->setTabVisible(PageControl->indexOf(TabPGA), UsarVistaPrGrAs != 0);

@@ -143,6 +143,12 @@ TFormAnadirProfes::TFormAnadirProfes(QWidget *owner) : TFormAnadirRecursos(TipoA
     PrepararTablaTemp(TipoAnadir::Profes, DataMod->TablaProf, temp);
     temp.OnUpdateData = [this](TTabla &) { DataSourceProfTempUpdateData(); };
     DBGridProfes->SetEditorNombrado(campo::DEPART, "wwDBLookupDepartProf2");
+    // The five columns of a teacher the user types; the slot ID is the program's.
+    DBGridProfes->SetColumnas({{campo::ABREV, "", 6},
+                               {campo::NOMBRE, "", 40},
+                               {campo::DEPART, "", 40},
+                               {campo::MAXHDIA, "", 8},
+                               {campo::MINHDIA, "", 8}});
     DBGridProfes->SetTabla(&temp);
     wwDBNavigator1->SetTabla(&temp);
     connect(wwDBLookupDepartProf, &QComboBox::currentTextChanged, this, &TFormAnadirProfes::wwDBLookupDepartProfChange);

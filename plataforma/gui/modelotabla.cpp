@@ -127,7 +127,8 @@ QVariant ModeloTabla::headerData(int seccion, Qt::Orientation orientacion, int r
     const ColumnaBusqueda *b = Busqueda(seccion);
     if (!b && seccion >= tabla_->FieldCount()) return {};
     // A '~' in a label breaks the title's line.
-    QString t = DeCp1252(b ? b->etiqueta : tabla_->Fields(seccion)->DisplayLabel);
+    const auto propio = b ? titulos_.end() : titulos_.find(NombreColumna(seccion));
+    QString t = DeCp1252(b ? b->etiqueta : propio != titulos_.end() ? propio->second : tabla_->Fields(seccion)->DisplayLabel);
     t.replace(QChar(u'~'), QChar(u'\n'));
     return t;
 }
@@ -212,6 +213,14 @@ const MascaraEntrada *ModeloTabla::Mascara(int columna) const
 {
     const auto it = mascaras_.find(NombreColumna(columna));
     return it == mascaras_.end() ? nullptr : &it->second;
+}
+
+void ModeloTabla::SetTitulo(const std::string &campo, const std::string &titulo)
+{
+    const std::string c = texto::MayusculasCp1252(campo);
+    if (titulo.empty()) titulos_.erase(c);
+    else titulos_[c] = titulo;
+    if (columnas_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
 }
 
 void ModeloTabla::SetCasilla(const std::string &campo, const std::string &marcado, const std::string &desmarcado)

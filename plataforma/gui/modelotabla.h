@@ -79,6 +79,10 @@ public:
     // The mask of a column; null when it has none.
     const MascaraEntrada *Mascara(int columna) const;
 
+    // A title of this model's own for a field's column (cp1252, '~' breaking the line), in place
+    // of the field's display label; empty: the label again.
+    void SetTitulo(const std::string &campo, const std::string &titulo);
+
     // A check-box column: checked while the field holds `marcado` (letter case and trailing
     // blanks aside); checking writes `marcado`, clearing writes `desmarcado`. The cell shows the
     // box only, and typing does not open a text editor on it.
@@ -139,5 +143,6 @@ private:
     std::vector<std::string> camposSoloLectura_;
     std::map<std::string, MascaraEntrada> mascaras_;   // by field name in upper case
     std::map<std::string, Casilla> casillas_;
+    std::map<std::string, std::string> titulos_;   // by field name in upper case
     std::vector<ColumnaBusqueda> busquedas_;
 };

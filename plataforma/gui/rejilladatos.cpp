@@ -240,8 +240,13 @@ void RejillaDatos::AjustarColumnas()
     // title (every line of it).
     for (int c = 0; c < modelo_->columnCount() && c < t->FieldCount(); ++c) {
         const TCampo *f = t->Fields(c);
-        setColumnHidden(c, !f->Visible);
-        setColumnWidth(c, AnchoColumna(*this, c, f->DisplayWidth, f->DataType()));
+        const auto propia = std::find_if(columnas_.begin(), columnas_.end(), [f](const Columna &k) {
+            return texto::CompararSinMayusculas(k.campo, f->FieldName()) == 0;
+        });
+        const bool listada = propia != columnas_.end();
+        setColumnHidden(c, columnas_.empty() ? !f->Visible : !listada);
+        const int ancho = listada && propia->ancho > 0 ? propia->ancho : f->DisplayWidth;
+        setColumnWidth(c, AnchoColumna(*this, c, ancho, f->DataType()));
     }
     // Looked-up columns come after the fields in the model; each is shown after its field.
     QHeaderView *cabecera = horizontalHeader();
@@ -257,6 +262,16 @@ void RejillaDatos::AjustarColumnas()
         if (desde < hasta) --hasta;
         if (desde != hasta) cabecera->moveSection(desde, hasta);
     }
+}
+
+void RejillaDatos::SetColumnas(std::vector<Columna> columnas)
+{
+    if (modelo_)
+        for (const Columna &k : columnas_) modelo_->SetTitulo(k.campo, {});
+    columnas_ = std::move(columnas);
+    if (!modelo_) return;
+    AplicarEditores();
+    AjustarColumnas();
 }
 
 void RejillaDatos::SetColumnaBusqueda(ModeloTabla::ColumnaBusqueda columna, const std::string &despuesDe, int ancho)
@@ -295,6 +310,7 @@ void RejillaDatos::AplicarEditores()
 {
     for (const auto &[campo, mascara] : mascaras_) modelo_->SetMascara(campo, mascara);
     for (const auto &[campo, c] : casillas_) modelo_->SetCasilla(campo, c.first, c.second);
+    for (const Columna &k : columnas_) modelo_->SetTitulo(k.campo, k.titulo);
     std::vector<ModeloTabla::ColumnaBusqueda> columnas;
     for (const Busqueda &b : busquedas_) columnas.push_back(b.columna);
     if (!columnas.empty()) modelo_->SetColumnasBusqueda(std::move(columnas));

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class RejillaDatos;
 
@@ -72,8 +73,19 @@ public:
     TTabla *Tabla() const { return modelo_ ? modelo_->Tabla() : nullptr; }
     ModeloTabla *Modelo() const { return modelo_.get(); }
 
-    // Widths and hidden columns from the cursor's fields; call again after reopening it.
+    // Widths and hidden columns from the cursor's fields (or from the grid's own column list);
+    // call again after reopening it.
     void AjustarColumnas();
+    // The grid's own column list, as a form lists a grid's columns: only these fields are shown,
+    // each under its title (cp1252) and at its width in characters when given, else under the
+    // field's label and width. Holds across SetTabla and reopenings; an empty list shows the
+    // cursor's visible fields.
+    struct Columna {
+        std::string campo;
+        std::string titulo;
+        int ancho = 0;
+    };
+    void SetColumnas(std::vector<Columna> columnas);
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
 
@@ -160,6 +172,7 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> casillas_;
     std::map<std::string, std::string> editoresNombrados_;
     std::map<std::string, QString> grupos_;
+    std::vector<Columna> columnas_;
     struct Busqueda {
         ModeloTabla::ColumnaBusqueda columna;
         std::string despuesDe;
