@@ -493,6 +493,35 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
     QTableView::keyPressEvent(evento);
 }
 
+bool RejillaDatos::EnCeldaExtrema(bool ultima) const
+{
+    const QModelIndex i = currentIndex();
+    if (!modelo_ || !i.isValid() || i.row() != (ultima ? modelo_->rowCount() - 1 : 0)) return false;
+    const QHeaderView *h = horizontalHeader();
+    const int fin = ultima ? h->count() : -1;
+    for (int v = h->visualIndex(i.column()) + (ultima ? 1 : -1); v != fin; v += ultima ? 1 : -1)
+        if (!isColumnHidden(h->logicalIndex(v))) return false;
+    return true;
+}
+
+// Tab and Enter stop at the last cell of the last row instead of going round to the first row
+// (and Backtab at the first cell): what is typed next stays on the line the user is on.
+QModelIndex RejillaDatos::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores)
+{
+    if ((accion == MoveNext && EnCeldaExtrema(true)) || (accion == MovePrevious && EnCeldaExtrema(false)))
+        return currentIndex();
+    return QTableView::moveCursor(accion, modificadores);
+}
+
+// An editor left with Tab or Enter at that cell closes without opening itself again.
+void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint pista)
+{
+    if ((pista == QAbstractItemDelegate::EditNextItem && EnCeldaExtrema(true)) ||
+        (pista == QAbstractItemDelegate::EditPreviousItem && EnCeldaExtrema(false)))
+        pista = QAbstractItemDelegate::NoHint;
+    QTableView::closeEditor(editor, pista);
+}
+
 void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 {
     emit TeclaSoltada(evento);

@@ -5,9 +5,10 @@
 //
 // Keys: typing edits the current row and leaving the row posts it (the cursor's move does);
 // Escape cancels the row's edit or insertion; Down on the last row appends a row, dropped when
-// left untouched; Enter moves to the next cell as Tab does; Insert inserts a row; Ctrl+Delete
-// deletes the current row after the confirmation question. Each can be switched off in
-// `opciones`. Table errors on a move or a delete are shown through the message-box seam.
+// left untouched; Enter moves to the next cell as Tab does, both stopping at the last cell of
+// the last row (never going round to the first row); Insert inserts a row; Ctrl+Delete deletes
+// the current row after the confirmation question. Each can be switched off in `opciones`.
+// Table errors on a move or a delete are shown through the message-box seam.
 //
 // The grid owns its model; it does not own the cursor.
 
@@ -160,12 +161,16 @@ protected:
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint pista) override;
 
 private:
     void SeguirFilaActual(int fila);
     bool Proteger(const std::function<bool()> &accion);
 
     void AplicarEditores();
+    // The current cell is the last (first) shown cell of the last (first) row.
+    bool EnCeldaExtrema(bool ultima) const;
 
     std::unique_ptr<ModeloTabla> modelo_;
     std::map<std::string, std::string> mascaras_;              // by field name in upper case
