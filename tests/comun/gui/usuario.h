@@ -24,12 +24,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -213,16 +215,22 @@ inline bool ListaAbierta(const QComboBox *c)
     return c && c->view() && c->view()->window()->isVisible() && Expuesta(c->view());
 }
 
+// Where the user clicks to open the combo's list: its arrow button.
+inline QPoint PuntoFlecha(const QComboBox *c)
+{
+    QStyleOptionComboBox op;
+    op.initFrom(c);
+    op.editable = c->isEditable();
+    const QRect flecha = c->style()->subControlRect(QStyle::CC_ComboBox, &op, QStyle::SC_ComboBoxArrow, c);
+    return flecha.isValid() ? flecha.center() : QPoint(c->width() - 6, c->height() / 2);
+}
+
 // Opens the combo's list by clicking its arrow, then clicks the row that shows `texto`.
 inline ::testing::AssertionResult ElegirEnLista(QComboBox *c, const QString &texto)
 {
     if (!c) return ::testing::AssertionFailure() << "no list to pick from";
     if (!ListaAbierta(c)) {
-        QStyleOptionComboBox op;
-        op.initFrom(c);
-        op.editable = c->isEditable();
-        const QRect flecha = c->style()->subControlRect(QStyle::CC_ComboBox, &op, QStyle::SC_ComboBoxArrow, c);
-        Clic(c, flecha.isValid() ? flecha.center() : QPoint(c->width() - 6, c->height() / 2));
+        Clic(c, PuntoFlecha(c));
         QElapsedTimer t;
         t.start();
         while (!ListaAbierta(c) && t.elapsed() < Espera) Dejar(20);
@@ -241,6 +249,12 @@ inline ::testing::AssertionResult ElegirEnLista(QComboBox *c, const QString &tex
     }
     return ::testing::AssertionFailure() << "the list shows no row '" << texto.toStdString() << "'";
 }
+
+// A lookup whose arrow opens its list as a window (a dialog holding a grid of the list's
+// fields): clicks the arrow, waits for the window, and double-clicks the row that shows `texto`
+// in one of its shown columns. The titles the window showed go into `titulos` when given.
+inline ::testing::AssertionResult ElegirEnVentanaLista(QComboBox *c, const QString &texto,
+                                                       QStringList *titulos = nullptr);
 
 // --- Dialogs ----------------------------------------------------------------------------
 
@@ -337,6 +351,18 @@ private:
 
 // --- Reading the screen -----------------------------------------------------------------
 
+// The titles over the shown columns of a grid, in the order shown; a title's line break reads
+// as '~'.
+inline QStringList TitulosVistos(const QTableView *v)
+{
+    QStringList l;
+    const QHeaderView *h = v->horizontalHeader();
+    for (int vi = 0; vi < h->count(); ++vi)
+        if (const int c = h->logicalIndex(vi); !v->isColumnHidden(c) && h->sectionSize(c) > 0)
+            l << v->model()->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char('~'));
+    return l;
+}
+
 // The text a cell shows.
 inline QString TextoCelda(const QAbstractItemView *v, int fila, int columna)
 {
@@ -359,5 +385,23 @@ inline QColor ColorCelda(QAbstractItemView *v, int fila, int columna)
 
 // Saves what the window shows now as a PNG (for looking at a failing step).
 inline bool Captura(QWidget *w, const QString &archivo) { return w->window()->grab().save(archivo); }
+
+inline ::testing::AssertionResult ElegirEnVentanaLista(QComboBox *c, const QString &texto, QStringList *titulos)
+{
+    if (!c) return ::testing::AssertionFailure() << "no lookup to pick from";
+    Clic(c, PuntoFlecha(c));
+    QWidget *ventana = EsperarModal();
+    auto *v = ventana ? ventana->findChild<QTableView *>() : nullptr;
+    if (!v) return ::testing::AssertionFailure() << "no list window opened";
+    if (titulos) *titulos = TitulosVistos(v);
+    for (int f = 0; f < v->model()->rowCount(); ++f)
+        for (int k = 0; k < v->model()->columnCount(); ++k)
+            if (!v->isColumnHidden(k) && TextoCelda(v, f, k) == texto) {
+                DobleClicCelda(v, f, k);
+                Dejar(50);
+                return ::testing::AssertionSuccess();
+            }
+    return ::testing::AssertionFailure() << "the list window shows no row '" << texto.toStdString() << "'";
+}
 
 } // namespace usuario
