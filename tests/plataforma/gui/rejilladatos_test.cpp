@@ -333,6 +333,9 @@ TEST_F(RejillaSobreTabla, BusquedaEscribeLaAbreviaturaElegida)
         EXPECT_EQ(c->currentText(), aceptar ? QStringLiteral("1A") : QStringLiteral("C"));
     }
     QTest::keyClick(c, Qt::Key_Return);
+    // Enter on the last cell stays there; leaving the row posts it.
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(2, 1));
+    rejilla.setCurrentIndex(rejilla.model()->index(0, 1));
     EXPECT_EQ(Abrevs(), (V{"2B", "3C", "1A"}));
 }
 

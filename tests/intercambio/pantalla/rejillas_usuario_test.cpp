@@ -1,0 +1,86 @@
+// The grids of the templates window and of the bulk addition of teachers on a real display,
+// used by keys and clicks: Enter on the last column never sends the next typing to line 1, and
+// the teachers' grid shows the five columns a user types.
+#include "comun/gui/usuario.h"
+
+#include "comun/carpeta_datos.h"
+#include "intercambio/gui/AnadirRecursos.h"
+#include "intercambio/gui/Planti.h"
+#include "intercambio/plantillas.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "principal/config.h"
+
+#include <QHeaderView>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace usuario;
+
+namespace {
+
+class RejillasEnPantalla : public PruebaCarpetaDatos {
+protected:
+    void TearDown() override
+    {
+        std::memset(PlantillaActual, 0, sizeof PlantillaActual);
+        PruebaCarpetaDatos::TearDown();
+    }
+    static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+    static std::vector<std::string> Columna(TTabla &t, const char *campo)
+    {
+        std::vector<std::string> v;
+        for (int f = 0; f < t.RecordCount(); ++f) v.push_back(t.AsStringEnFila(f, t.FieldByName(campo)->Index()));
+        return v;
+    }
+};
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+// Enter on the weighting, the names grid's last column, of the last line (the cell left as it
+// is, or edited in its spin box) stays on that line: what is typed next never lands on line 1.
+TEST_F(RejillasEnPantalla, EnterEnLaUltimaColumnaDeLaPlantillaNoVuelveALaPrimeraLinea)
+{
+    ASSERT_EQ(CrearPlantilla("ESO"), 1);
+    const std::string pl = CarpetaPlantilla("ESO");
+    EscribirFila(pl, "NomAsgpl.dbf", {{"N", "1"}, {"ABREV", "MAT"}, {"NOMBRE", "Matematicas"}, {"POND", "2"}});
+    EscribirFila(pl, "NomAsgpl.dbf", {{"N", "2"}, {"ABREV", "LEN"}, {"NOMBRE", "Lengua"}, {"POND", "3"}});
+    std::strcpy(PlantillaActual, "ESO");
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    RejillaDatos *g = v.DBGridNomAsgPl;
+    TTabla &t = dm_->TablaNomAsgPl;
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    const QModelIndex pond = g->model()->index(1, Col(g, "POND"));
+
+    ClicCelda(g, 1, Col(g, "POND"));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    EXPECT_EQ(g->currentIndex(), pond);
+    ASSERT_TRUE(Teclear(QStringLiteral("5")));   // opens the spin box over the value
+    ASSERT_NE(FocoEn<QSpinBox>(), nullptr);
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    EXPECT_EQ(g->currentIndex(), pond);
+    ASSERT_TRUE(Teclear(QStringLiteral("4")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ClicCelda(g, 0, Col(g, "NOMBRE"));   // leaving the line posts it
+
+    EXPECT_EQ(Columna(t, "N"), (V{"1", "2"}));
+    EXPECT_EQ(Columna(t, "ABREV"), (V{"MAT", "LEN"}));
+    EXPECT_EQ(Columna(t, "POND"), (V{"2", "4"}));
+}
+
+// The bulk addition of teachers shows five columns, none for the slot ID.
+TEST_F(RejillasEnPantalla, LaRejillaDeAnadirProfesoresTieneCincoColumnas)
+{
+    TFormAnadirProfes d;
+    ASSERT_TRUE(Mostrar(&d));
+    EXPECT_EQ(TitulosVistos(d.DBGridProfes),
+              (QStringList{QStringLiteral("Abrev."), QStringLiteral("Nombre"), QStringLiteral("Departamento"),
+                           QStringLiteral("Max~Horas D\u00EDa"), QStringLiteral("Min~Horas D\u00EDa")}));
+}
