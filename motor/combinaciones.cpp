@@ -22,3 +22,10 @@ void LimpiarCombinaciones(int modo)
     for (int i = desde; i < NumFilasCombinacion; ++i) LimpiarFila(Combinaciones[i]);
     NumCombinaciones = 0;
 }
+
+namespace {
+
+// The table starts as an emptied one (every move unused) before anything runs.
+[[maybe_unused]] const bool CombinacionesVacias = (LimpiarCombinaciones(0), true);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "soluciones/reinicio.h"
 
 #include "motor/regenerar.h"
+#include "motor/reinicio.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/informe.h"
@@ -16,7 +17,9 @@ void ReiniciarSoluciones()
 {
     Diario.Vaciar();
     VaciarListaPermutar();
-    SesionAPoner = -1;
+    // The proposed changes, the displaced lines and the session to put name sessions of the
+    // solution replaced.
+    ReiniciarColocacion();
     TextoAPoner = TTextoLibre{LIBRE, NINGUNO, NINGUNO, NINGUNO, {}};
     OrigenArrastre = TOrigenArrastre{};
     DescSesionEditada = TDescSesionEditada{{}, {}, {}, {}, {}, {}, {}, {}, {}, -1};

@@ -1,6 +1,8 @@
 // The resets of the solution views bring back exactly the state the program starts with: the
 // values are taken before any test runs, every part of that state is changed, then reset.
 #include "motor/anillos.h"
+#include "motor/combinaciones.h"
+#include "motor/generacion.h"
 #include "comun/estado_arranque.h"
 #include "prueba_soluciones.h"
 #include "soluciones/informe.h"
@@ -32,7 +34,15 @@ Estado Globales()
                 Valor("DescSesionEditada.CeldaPosicion", DescSesionEditada.CeldaPosicion),
                 Valor("ColocacionBloqueada", ColocacionBloqueada),
                 Valor("FilasVista", FilasVista), Valor("NumFilasVista", NumFilasVista),
-                Valor("ClaveOrdenInforme", ClaveOrdenInforme)};
+                Valor("ClaveOrdenInforme", ClaveOrdenInforme),
+                Valor("NumCombinaciones", NumCombinaciones),
+                Valor("CombinacionActual", CombinacionActual),
+                Valor("SesionesDesplazadas", SesionesDesplazadas)};
+    for (const TCombinacion &c : Combinaciones) {
+        e.push_back(Valor("Combinaciones.NumMovimientos", c.NumMovimientos));
+        e.push_back(Valor("Combinaciones.SesionMovida", c.Movimientos[0].SesionMovida));
+        e.push_back(Valor("Combinaciones.ValTotal", c.ValTotal));
+    }
     for (const TPermutar &p : ListaPermutar) {
         e.push_back(Valor("ListaPermutar.Sesion", p.Sesion));
         e.push_back(Valor("ListaPermutar.Celda", p.Celda));
@@ -69,6 +79,14 @@ protected:
         ListaPermutar[1] = TPermutar{s, 5};
         DatosIntercambio.Dia1 = 2, DatosIntercambio.Hora2 = 6;
         std::strcpy(DatosIntercambio.FiltroGrupo, "1A");
+        // What a run with proposed changes and a manual placement leave.
+        Combinaciones[0].Movimientos[0] = {s, 3, -1};
+        Combinaciones[0].NumMovimientos = 1;
+        Combinaciones[0].ValTotal = 2.5f;
+        Combinaciones[CombManual].Movimientos[0] = {s, -1, 4};
+        Combinaciones[CombManual].NumMovimientos = 1;
+        NumCombinaciones = 1, CombinacionActual = CombManual;
+        SesionesDesplazadas[0] = 0;
         ASSERT_NE(Arranque.Ahora(), Arranque.Inicial());
     }
 };
@@ -89,6 +107,12 @@ TEST_F(ReinicioSoluciones, ReiniciarSolucionesConservaLasEleccionesDelUsuario)
     EXPECT_FALSE(Diario.Abierta());
     EXPECT_EQ(SesionAPoner, -1);
     EXPECT_EQ(ColocacionBloqueada, 0);
+    // The proposals name sessions of the solution replaced.
+    EXPECT_EQ(NumCombinaciones, 0);
+    EXPECT_EQ(CombinacionActual, 0);
+    EXPECT_EQ(Combinaciones[0].NumMovimientos, 0);
+    EXPECT_EQ(Combinaciones[CombManual].Movimientos[0].SesionMovida, -1);
+    EXPECT_EQ(SesionesDesplazadas[0], -1);
     EXPECT_EQ(ClaveOrdenInforme, "TablaInfoProfPUESTAS");
     EXPECT_EQ(DatosIntercambio.Dia1, 2);
     EXPECT_STREQ(DatosIntercambio.FiltroGrupo, "1A");
