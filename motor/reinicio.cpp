@@ -43,8 +43,11 @@ void ReiniciarColocacion()
 
 void ReiniciarMotor()
 {
-    VaciarDatos();
-    VaciarSolucion(1);
+    // Nothing to empty before the arrays are allocated or after they are freed.
+    if (Sesiones) {
+        VaciarDatos();
+        VaciarSolucion(1);
+    }
     ReiniciarParametrosGenerales();
     ReiniciarEstadoDatos();
     ReiniciarParametrosGen();

@@ -24,5 +24,5 @@ void ReiniciarEstadoDatos();
 void ReiniciarColocacion();
 
 // Everything above, the advanced engine's weights back to their defaults, and the data and the
-// solution emptied.
+// solution emptied (when their arrays are allocated).
 void ReiniciarMotor();

@@ -1,5 +1,7 @@
 // Every test program runs with the program's seams installed, as the program does; a test of
-// what happens without one empties its slot for a while (SinServicio).
+// what happens without one empties its slot for a while (SinServicio). Each test starts from the
+// program's start state (comun/reinicio_capas.h).
+#include "comun/reinicio_capas.h"
 #include "principal/gui/serviciosprograma.h"
 
 #include <gtest/gtest.h>
@@ -19,5 +21,8 @@ private:
 
 [[maybe_unused]] ::testing::Environment *const Entorno =
     ::testing::AddGlobalTestEnvironment(new EntornoPrograma);
+
+// Every test starts from the program's start state, in a folder of its own.
+[[maybe_unused]] const bool Reinicio = (InstalarReinicioPorPrueba(), true);
 
 } // namespace

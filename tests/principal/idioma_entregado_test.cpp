@@ -1,4 +1,5 @@
 // The Spanish language file the program ships: readable, with the defaults the code uses.
+#include "comun/fuentes.h"
 #include "motor/traducir.h"
 #include "plataforma/ini.h"
 
@@ -9,8 +10,7 @@
 
 namespace {
 
-const std::string Archivo =
-    (std::filesystem::path(__FILE__).parent_path() / "../../recursos/Castellano.IDI").string();
+const std::string Archivo = RutaFuente("recursos/Castellano.IDI");
 
 TEST(IdiomaEntregado, LosTextosSonLosDelPrograma)
 {
@@ -52,8 +52,7 @@ TEST(IdiomaEntregado, UnMensajeConSaltoDeLinea)
 TEST(IdiomaEntregado, TieneTodasLasClavesDelCodigo)
 {
     if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
-    const std::string script =
-        (std::filesystem::path(__FILE__).parent_path() / "../../scripts/idioma-claves").string();
+    const std::string script = RutaFuente("scripts/idioma-claves");
     FILE *p = popen(("/usr/bin/python3 '" + script + "'").c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string salida;

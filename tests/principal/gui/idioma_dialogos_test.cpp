@@ -1,5 +1,6 @@
 // The shipped language file's sections of the solution dialogs: every key names a component of
 // its dialog and gives the caption the dialog is built with, so the file and the forms agree.
+#include "comun/fuentes.h"
 #include "comun/idioma_prueba.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
@@ -19,13 +20,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-const std::string Archivo =
-    (std::filesystem::path(__FILE__).parent_path() / "../../../recursos/Castellano.IDI").string();
+const std::string Archivo = RutaFuente("recursos/Castellano.IDI");
 
 QString Titulo(QWidget *form, const QString &nombre)
 {
