@@ -13,6 +13,7 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/registros.h"
+#include "principal/sesionesleidas.h"
 #include "principal/tablasleidas.h"
 
 #include <array>
@@ -238,27 +239,54 @@ template <typename E> void RefCorta(E &v, int capacidad)
     v = static_cast<E>(Referencia(v, capacidad));
 }
 
-void SanearLinea(TLineaAsig &l)
+// The slots in use of each array as the file counts them.
+struct EnUsoLeidos {
+    int nomAsigs, grupos, profes, aulas, lineas;
+    explicit EnUsoLeidos(const Lectura &x)
+        : nomAsigs(static_cast<int>(x.nomAsigs.size())), grupos(static_cast<int>(x.grupos.size())),
+          profes(static_cast<int>(x.profes.size())), aulas(static_cast<int>(x.aulas.size())),
+          lineas(static_cast<int>(x.lineas.size()))
+    {
+    }
+};
+
+// A reference to a subject name, group, teacher, room or subject line: a slot the file holds or
+// a sentinel is kept, a negative value reads as NINGUNO, and one past the slots in use (an empty
+// slot, or beyond the array) marks the file as damaged.
+bool Nombra(int &v, int enUso)
 {
-    l.IdNomAsig = Referencia(l.IdNomAsig, MaxNomAsig);
-    l.IdGrupo = Referencia(l.IdGrupo, MaxGrupos);
-    l.IdProfe = Referencia(l.IdProfe, MaxProfes);
-    l.IdAula = Referencia(l.IdAula, MaxAulas);
-    l.IdActiv = Referencia(l.IdActiv, MaxNomAsig);
+    if ((v >= 0 && v < enUso) || v == NINGUNO || v == INDETERMINADO) return true;
+    if (v >= 0) return false;
+    v = NINGUNO;
+    return true;
+}
+
+template <typename... R> bool NombranTodas(int enUso, R &...refs)
+{
+    return (Nombra(refs, enUso) && ...);
+}
+
+// Before version 'K' a line holds only its abbreviations: its subject name, group and teacher
+// references are not stored, and stay as the conversion left them.
+bool SanearLinea(TLineaAsig &l, const EnUsoLeidos &n, bool guardaReferencias)
+{
+    bool bien = NombranTodas(n.aulas, l.IdAula) && NombranTodas(n.nomAsigs, l.IdActiv);
+    if (guardaReferencias)
+        bien = bien && NombranTodas(n.nomAsigs, l.IdNomAsig) && NombranTodas(n.grupos, l.IdGrupo) &&
+               NombranTodas(n.profes, l.IdProfe);
     RefCorta(l.NCON, MaxConex);
     RefCorta(l.NCONFLEX, MaxConex);
     RefCorta(l.NIVELCON, 10);
+    return bien;
 }
 
-void SanearSesion(TSesion &s, int k, int ultima, int semana)
+bool SanearSesion(TSesion &s, int k, int ultima, int semana, const EnUsoLeidos &n)
 {
-    s.Linea = Referencia(s.Linea, MaxLineasAsig);
-    s.NomAsig = Referencia(s.NomAsig, MaxNomAsig);
-    for (int *g : {&s.Grupo, &s.GrupoReasig}) *g = Referencia(*g, MaxGrupos);
-    for (int *p : {&s.Profe, &s.ProfeElegido, &s.ProfeElegidoPrevio, &s.ProfeReasig})
-        *p = Referencia(*p, MaxProfes);
-    for (int *a : {&s.Aula, &s.AulaElegida, &s.AulaElegidaPrevia, &s.AulaReasig})
-        *a = Referencia(*a, MaxAulas);
+    const bool bien =
+        NombranTodas(n.lineas, s.Linea) && NombranTodas(n.nomAsigs, s.NomAsig) &&
+        NombranTodas(n.grupos, s.Grupo, s.GrupoReasig) &&
+        NombranTodas(n.profes, s.Profe, s.ProfeElegido, s.ProfeElegidoPrevio, s.ProfeReasig) &&
+        NombranTodas(n.aulas, s.Aula, s.AulaElegida, s.AulaElegidaPrevia, s.AulaReasig);
     s.AsigProf = Referencia(s.AsigProf, MaxAsigProf);
     if (s.Siguiente < 0 || s.Siguiente > ultima) s.Siguiente = k;
     RefCorta(s.NCON, MaxConex);
@@ -266,40 +294,46 @@ void SanearSesion(TSesion &s, int k, int ultima, int semana)
     RefCorta(s.NIVELCON, 10);
     int unidades = static_cast<unsigned char>(s.Longitud);
     if (s.Inicio < 0 || s.Inicio + unidades > semana) s.Inicio = LIBRE;
+    return bien;
 }
 
-void SanearTextoLibre(TTextoLibre &t, int semana)
+bool SanearTextoLibre(TTextoLibre &t, int semana, const EnUsoLeidos &n)
 {
-    t.Profe = Referencia(t.Profe, MaxProfes);
-    t.Grupo = Referencia(t.Grupo, MaxGrupos);
-    t.Aula = Referencia(t.Aula, MaxAulas);
     if (t.Inicio < LIBRE || t.Inicio >= semana) t.Inicio = LIBRE;
+    return NombranTodas(n.profes, t.Profe) && NombranTodas(n.grupos, t.Grupo) &&
+           NombranTodas(n.aulas, t.Aula);
 }
 
-void SanearCelda(TCeldaConex &c, int ultimaSesion)
+bool SanearCelda(TCeldaConex &c, int ultimaSesion, const EnUsoLeidos &n)
 {
-    c.Linea = Referencia(c.Linea, MaxLineasAsig);
     RefCorta(c.Conexion, MaxConex);
     if (c.NumSesion < -1 || c.NumSesion > ultimaSesion) c.NumSesion = -1;
+    return NombranTodas(n.lineas, c.Linea);
 }
 
-void Sanear(Lectura &x)
+template <typename A> bool SanearAsignacion(A &a, const EnUsoLeidos &n)
 {
-    for (TLineaAsig &l : x.lineas) SanearLinea(l);
-    for (TAsigProf &a : x.asigProfs) {
-        a.IdNomAsig = Referencia(a.IdNomAsig, MaxNomAsig);
-        for (int &p : a.IdProfes) p = Referencia(p, MaxProfes);
-    }
-    for (TAsigDepart &a : x.asigDeparts) {
-        a.IdNomAsig = Referencia(a.IdNomAsig, MaxNomAsig);
-        for (int &p : a.IdProfes) p = Referencia(p, MaxProfes);
-    }
+    bool bien = NombranTodas(n.nomAsigs, a.IdNomAsig);
+    for (int &p : a.IdProfes) bien = bien && NombranTodas(n.profes, p);
+    return bien;
+}
+
+// Mends what a damaged file may hold without harm (links, starts, sentinels); false when some
+// reference names a slot past those the file holds, which makes the file damaged.
+bool Sanear(Lectura &x)
+{
+    const EnUsoLeidos n(x);
+    bool bien = true;
+    for (TLineaAsig &l : x.lineas) bien = SanearLinea(l, n, x.version >= 'K') && bien;
+    for (TAsigProf &a : x.asigProfs) bien = SanearAsignacion(a, n) && bien;
+    for (TAsigDepart &a : x.asigDeparts) bien = SanearAsignacion(a, n) && bien;
     int ultima = x.cab.item[ItUltimaSesion];
     for (auto &celdas : x.celdas)
-        for (TCeldaConex &c : celdas) SanearCelda(c, ultima);
-    for (int k = 0; k <= ultima; ++k) SanearSesion(x.sesiones[k], k, ultima, x.semana);
+        for (TCeldaConex &c : celdas) bien = SanearCelda(c, ultima, n) && bien;
+    for (int k = 0; k <= ultima; ++k) bien = SanearSesion(x.sesiones[k], k, ultima, x.semana, n) && bien;
     CerrarAnillos(x.sesiones);
-    for (TTextoLibre &t : x.textos) SanearTextoLibre(t, x.semana);
+    for (TTextoLibre &t : x.textos) bien = SanearTextoLibre(t, x.semana, n) && bien;
+    return bien;
 }
 
 // --- Look-ups over the arrays as read ----------------------------------------------------------
@@ -471,43 +505,18 @@ void CopiarConexiones(const Lectura &x, Rejillas &rejillas)
     }
 }
 
-// The slot of a group, teacher or room whose occupancy a placed session takes, or -1.
-int SlotOcupable(const TRecurso *arr, int capacidad, int v)
-{
-    return (v >= 0 && v < capacidad && arr[v].ID < NINGUNO) ? v : -1;
-}
-
-void Ocupar(int slot, TRecurso *arr, const TSesion &s, int k)
-{
-    if (slot < 0) return;
-    int unidades = static_cast<unsigned char>(s.Longitud);
-    for (int u = 0; u < unidades; ++u) arr[slot].Ocupacion[s.Inicio + u] = k;
-}
-
-void OcuparSesion(const TSesion &s, int k)
-{
-    int g = SlotOcupable(Grupos, MaxGrupos, s.GrupoReasig);
-    if (g < 0) g = SlotOcupable(Grupos, MaxGrupos, s.Grupo);
-    int p = SlotOcupable(Profes, MaxProfes, s.ProfeReasig);
-    if (p < 0) p = SlotOcupable(Profes, MaxProfes, s.Profe);
-    if (p < 0 && s.Profe == INDETERMINADO) p = SlotOcupable(Profes, MaxProfes, s.ProfeElegido);
-    int a = SlotOcupable(Aulas, MaxAulas, s.AulaReasig);
-    if (a < 0) a = SlotOcupable(Aulas, MaxAulas, s.Aula);
-    if (a < 0 && s.Aula == INDETERMINADO) a = SlotOcupable(Aulas, MaxAulas, s.AulaElegida);
-    Ocupar(g, Grupos, s, k);
-    Ocupar(p, Profes, s, k);
-    Ocupar(a, Aulas, s, k);
-}
-
-void CopiarSesiones(const Lectura &x)
+// The sessions into the store; then, with the half hours they show turned on, each is placed as
+// the engine lays it out. Returns how many stored as placed had to be read as not placed.
+int CopiarSesiones(const Lectura &x)
 {
     UltimaSesion = static_cast<int>(x.sesiones.size()) - 1;
     const int total = UltimaSesion + 1;
-    int ultimoPorcentaje = -1;
+    for (int k = 0; k < total; ++k) Sesiones[k] = x.sesiones[k];
+    MediasHorasDeLasSesiones();
+    int sinSitio = 0, ultimoPorcentaje = -1;
     for (int k = 0; k < total; ++k) {
-        Sesiones[k] = x.sesiones[k];
-        TSesion &s = Sesiones[k];
-        if (static_cast<unsigned char>(s.Longitud) == 1) UsarMediasHoras = 1;
+        if (!ColocarSesionLeida(k)) ++sinSitio;
+        // After the placement, so that a session read as not placed counts no group.
         if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
             r->RecuperarIndeterminadoAlLeer(k);
         else
@@ -517,16 +526,8 @@ void CopiarSesiones(const Lectura &x)
             MedidorProgreso(porcentaje);
             ultimoPorcentaje = porcentaje;
         }
-        if (s.Inicio != LIBRE) OcuparSesion(s, k);
     }
-}
-
-// A session placed at the second half of an hour also shows half hours in use.
-void MediasHorasColocadas()
-{
-    const int dia = NumHoras * 2;
-    for (int k = 0; k <= UltimaSesion; ++k)
-        if (Sesiones[k].Inicio > 0 && Sesiones[k].Inicio % dia % 2 == 1) UsarMediasHoras = 1;
+    return sinSitio;
 }
 
 void CopiarTextosLibres(const Lectura &x)
@@ -568,7 +569,8 @@ void LeerArchivoComentarios()
     }
 }
 
-void Confirmar(const Lectura &x, Rejillas &rejillas)
+// Returns how many sessions stored as placed were read as not placed.
+int Confirmar(const Lectura &x, Rejillas &rejillas)
 {
     HayErrores = 0;
     LeerConfig(2);
@@ -589,28 +591,28 @@ void Confirmar(const Lectura &x, Rejillas &rejillas)
     if (x.version >= 'L') CopiarAsigDeparts(x.asigDeparts);
     CopiarConexiones(x, rejillas);
     std::memcpy(ComentDatos, x.comentDatos.data(), registros::TamComentario);
-    CopiarSesiones(x);
+    const int sinSitio = CopiarSesiones(x);
     std::memcpy(ComentSolucion, x.comentSolucion.data(), registros::TamComentario);
     CopiarTextosLibres(x);
-    MediasHorasColocadas();
     LeerArchivoComentarios();
     for (std::size_t i = 0; i < x.textosRecurso.size(); ++i) TextosRecurso[i] = x.textosRecurso[i];
 
     DatosLeidos(1);
+    return sinSitio;
 }
 
 enum class Resultado { Leido, Incompatible, SinMemoria };
 
 // Reads every block into the staging copy and, when the whole file is good and the grids could be
 // allocated, puts it in the store.
-Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x)
+Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x, int &sinSitio)
 {
     try {
-        if (f != Fallo::Ninguno || !LeerBloques(contenido, x)) return Resultado::Incompatible;
-        Sanear(x);
+        if (f != Fallo::Ninguno || !LeerBloques(contenido, x) || !Sanear(x))
+            return Resultado::Incompatible;
         Rejillas rejillas;
         if (!PrepararRejillas(x, rejillas)) return Resultado::SinMemoria;
-        Confirmar(x, rejillas);
+        sinSitio = Confirmar(x, rejillas);
         return Resultado::Leido;
     } catch (const std::bad_alloc &) {
         return Resultado::SinMemoria;
@@ -664,8 +666,7 @@ Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x)
     if (f == Fallo::NoCabe) return Decodificado::NoCabe;
     if (f == Fallo::Incompatible) return Decodificado::Incompatible;
     try {
-        if (!LeerBloques(contenido, x)) return Decodificado::Incompatible;
-        Sanear(x);
+        if (!LeerBloques(contenido, x) || !Sanear(x)) return Decodificado::Incompatible;
     } catch (const std::bad_alloc &) {
         return Decodificado::SinMemoria;
     }
@@ -687,7 +688,8 @@ int LeerFormatoActualDe(std::string_view contenido)
     }
     TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " + texto::Utf8ACp1252(RutaDatos));
     CursorOcupado(true);
-    Resultado r = LeerYConfirmar(contenido, f, x);
+    int sinSitio = 0;
+    Resultado r = LeerYConfirmar(contenido, f, x, sinSitio);
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);
@@ -696,6 +698,7 @@ int LeerFormatoActualDe(std::string_view contenido)
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);
     RellenarTablaTextosCelda();
+    AvisarSesionesSinSitio(sinSitio);
     if (OyenteLectura *o = Instalado<OyenteLectura>()) o->AlLeerArchivoDatos();
     return 1;
 }

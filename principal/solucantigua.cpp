@@ -13,6 +13,7 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/lectura.h"
+#include "principal/sesionesleidas.h"
 #include "principal/tablasleidas.h"
 
 #include <algorithm>
@@ -187,73 +188,18 @@ Fallo LeerTextos(const std::string &ruta, Lectura &x)
 
 // --- Commit ------------------------------------------------------------------------------------
 
-int SlotOcupable(const TRecurso *arr, int capacidad, int v)
-{
-    return (v >= 0 && v < capacidad && arr[v].ID < NINGUNO) ? v : -1;
-}
-
-struct Destinos {
-    int slot[3];
-    TRecurso *arr[3] = {Grupos, Profes, Aulas};
-};
-
-Destinos DestinosDe(const TSesion &s)
-{
-    Destinos d;
-    int g = SlotOcupable(Grupos, MaxGrupos, s.GrupoReasig);
-    if (g < 0) g = SlotOcupable(Grupos, MaxGrupos, s.Grupo);
-    int p = SlotOcupable(Profes, MaxProfes, s.ProfeReasig);
-    if (p < 0) p = SlotOcupable(Profes, MaxProfes, s.Profe);
-    if (p < 0 && s.Profe == INDETERMINADO) p = SlotOcupable(Profes, MaxProfes, s.ProfeElegido);
-    int a = SlotOcupable(Aulas, MaxAulas, s.AulaReasig);
-    if (a < 0) a = SlotOcupable(Aulas, MaxAulas, s.Aula);
-    if (a < 0 && s.Aula == INDETERMINADO) a = SlotOcupable(Aulas, MaxAulas, s.AulaElegida);
-    d.slot[0] = g;
-    d.slot[1] = p;
-    d.slot[2] = a;
-    return d;
-}
-
-// Places session k in the occupancy, or reads it as not placed when it would run past the week
-// or onto a cell that a session of another ring already holds.
-void Colocar(int k, int semana)
-{
-    TSesion &s = Sesiones[k];
-    if (s.Inicio == LIBRE) return;
-    const int unidades = s.Longitud > 0 ? s.Longitud : 0;
-    if (s.Inicio < 0 || s.Inicio + unidades > semana || s.Inicio >= semana) {
-        s.Inicio = LIBRE;
-        return;
-    }
-    const Destinos d = DestinosDe(s);
-    for (int r = 0; r < 3; ++r) {
-        if (d.slot[r] < 0) continue;
-        const int *ocupacion = d.arr[r][d.slot[r]].Ocupacion;
-        for (int u = 0; u < unidades; ++u) {
-            int otra = ocupacion[s.Inicio + u];
-            if (otra >= 0 && !MismoAnillo(otra, k)) {
-                s.Inicio = LIBRE;
-                return;
-            }
-        }
-    }
-    for (int r = 0; r < 3; ++r)
-        if (d.slot[r] >= 0)
-            for (int u = 0; u < unidades; ++u) d.arr[r][d.slot[r]].Ocupacion[s.Inicio + u] = k;
-}
-
-void Confirmar(const Lectura &x)
+// Returns how many sessions stored as placed were read as not placed.
+int Confirmar(const Lectura &x)
 {
     VaciarSolucion(1);
     AsignaClaves();
     const int total = static_cast<int>(x.sesiones.size());
     UltimaSesion = total - 1;
     for (int k = 0; k < total; ++k) Sesiones[k] = x.sesiones[k];
-    const int semana = NumDias * NumHoras * 2;
-    int ultimoPorcentaje = -1;
+    MediasHorasDeLasSesiones();
+    int sinSitio = 0, ultimoPorcentaje = -1;
     for (int k = 0; k < total; ++k) {
-        if (Sesiones[k].Longitud == 1) UsarMediasHoras = 1;
-        Colocar(k, semana);
+        if (!ColocarSesionLeida(k)) ++sinSitio;
         // After the placement, so that a session read as not placed counts no group.
         if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
             r->RecuperarIndeterminadoAlLeer(k);
@@ -275,6 +221,7 @@ void Confirmar(const Lectura &x)
     SesionesActualizadas = 0;
     SolucModificada = 0;
     RehacerClaves = 1;
+    return sinSitio;
 }
 
 void AvisarFallo(Fallo f)
@@ -375,7 +322,8 @@ int LeerArchivoSoluc(const std::string &ruta)
     } catch (const std::bad_alloc &) {
         memoria = false;
     }
-    if (memoria && f == Fallo::Ninguno) Confirmar(x);
+    int sinSitio = 0;
+    if (memoria && f == Fallo::Ninguno) sinSitio = Confirmar(x);
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);
@@ -388,5 +336,6 @@ int LeerArchivoSoluc(const std::string &ruta)
         return 0;
     }
     RellenarTablaTextosCelda();
+    AvisarSesionesSinSitio(sinSitio);
     return 1;
 }

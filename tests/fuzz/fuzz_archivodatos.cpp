@@ -1,9 +1,11 @@
 // The data-set file reader. Promise: a refused file leaves the data set in memory, its path, the
-// history and both configuration files as they were; an accepted one writes back, and what was
-// written reads again and writes back the same bytes.
+// history and both configuration files as they were; an accepted one leaves every placed session
+// in the cells the engine would free, writes back, and what was written reads again and writes
+// back the same bytes.
 
 #include "fuzz_comun.h"
 
+#include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
@@ -77,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
     }
     preparado = false;
     fuzz::Exigir(RutaDatos == entrada, "an accepted data set takes the path read");
+    fuzz::Exigir(ComprobarOcupacion().empty(), "an accepted data set leaves the occupancy sound");
     fuzz::IdaYVuelta();
     // The accepted read and the writes rewrote the configuration files: back to the baseline.
     fuzz::Escribir(fuzz::Ruta("SELTAVIO.CFG"), cfgPrograma);

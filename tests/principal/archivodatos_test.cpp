@@ -1,6 +1,7 @@
 #include "conjunto_prueba.h"
 
 #include "motor/conexiones.h"
+#include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "motor/regenerar.h"
 #include "plataforma/tabla.h"
@@ -23,12 +24,20 @@ const std::string CabeceraFixture =
 constexpr std::size_t TamAntesConex = 3 * 76 + 8 * 440 + 4 * 168 + 136 + 2 * 500;
 constexpr std::size_t TamCeldas = 3 * 5 * 24;   // connection 1: 3 rows of 4 + 1 cells
 
+std::size_t OffLineas() { return CabeceraFixture.size() + 3 * 76 + 8 * 440; }
 std::size_t OffConex() { return CabeceraFixture.size() + TamAntesConex; }
 std::size_t OffSesiones() { return OffConex() + 32000 + TamCeldas + 1200; }
+std::size_t OffTextos() { return OffSesiones() + 6 * 100 + 1200; }
 
 void PonerI32(std::string &b, std::size_t off, int v)
 {
     for (int i = 0; i < 4; ++i) b[off + i] = static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xFF);
+}
+
+std::string ConI32(std::string b, std::size_t off, int v)
+{
+    PonerI32(b, off, v);
+    return b;
 }
 
 // The file with header token `item` (0 the signature, 1..30 the numbers) replaced.
@@ -266,6 +275,25 @@ const CasoRechazo CasosRechazo[] = {
      "Archivo incompatible."},
     {"demasiados grupos", [](const std::string &b) { return ConItem(b, 4, "1001"); },
      "Este archivo no cabe en la memoria."},
+    // References past the slots the file holds (2 groups, 3 teachers, 3 rooms, 4 lines).
+    {"linea con un grupo sin usar",
+     [](const std::string &b) { return ConI32(b, OffLineas() + 36, 2); }, "Archivo incompatible."},
+    {"linea con un profesor mas alla de la capacidad",
+     [](const std::string &b) { return ConI32(b, OffLineas() + 168 + 40, 5000); },
+     "Archivo incompatible."},
+    {"sesion con un aula sin usar",
+     [](const std::string &b) { return ConI32(b, OffSesiones() + 5 * 100 + 24, 3); },
+     "Archivo incompatible."},
+    {"sesion con un profesor reasignado sin usar",
+     [](const std::string &b) { return ConI32(b, OffSesiones() + 4 * 100 + 40, 29997); },
+     "Archivo incompatible."},
+    {"sesion con una linea sin usar",
+     [](const std::string &b) { return ConI32(b, OffSesiones() + 5 * 100, 4); },
+     "Archivo incompatible."},
+    {"texto libre con un grupo sin usar",
+     [](const std::string &b) { return ConI32(b, OffTextos() + 8, 2); }, "Archivo incompatible."},
+    {"celda de conexion con una linea sin usar",
+     [](const std::string &b) { return ConI32(b, OffConex() + 32000, 9); }, "Archivo incompatible."},
 };
 
 void PrintTo(const CasoRechazo &c, std::ostream *os) { *os << c.nombre; }
@@ -328,7 +356,7 @@ TEST_F(ArchivoDatos, ReferenciasDanadasSeLeenSinSalirDeLosArrays)
     std::string b = EscribirFixture("curso.dat");
     std::size_t s3 = OffSesiones() + 3 * 100, s5 = OffSesiones() + 5 * 100;
     PonerI32(b, s3 + 60, 59);         // 59 + 2 cells leaves the 60-cell week
-    PonerI32(b, s5 + 8, 5000);        // group beyond the capacity
+    PonerI32(b, s5 + 8, -7);          // a negative group reads as none
     PonerI32(b, s5 + 52, 77);         // next member beyond the last session
     PonerI32(b, s5 + 60, 6);
     Escribir(Ruta("d.dat"), b);
@@ -340,6 +368,77 @@ TEST_F(ArchivoDatos, ReferenciasDanadasSeLeenSinSalirDeLosArrays)
     EXPECT_EQ(Profes[2].Ocupacion[6], 5);
     EXPECT_EQ(Profes[2].Ocupacion[59], -1);
 }
+
+// Placed sessions that cannot stand where the file puts them: each is read as not placed (or
+// placed where the engine lays it out), the user is told, and the occupancy check holds.
+struct CasoSitio {
+    const char *nombre;
+    void (*danar)(std::string &b);
+    int sesion, inicio;            // the start session `sesion` reads with
+    int profe, celda, ocupante;    // Profes[profe].Ocupacion[celda] afterwards
+    int sinSitio;                  // sessions the warning counts
+};
+
+std::size_t Ses(int k, std::size_t campo) { return OffSesiones() + k * 100 + campo; }
+void PonerI16(std::string &b, std::size_t off, int v)
+{
+    b[off] = static_cast<char>(v & 0xFF);
+    b[off + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+const CasoSitio CasosSitio[] = {
+    // Session 4 (teacher 2, cells 20-21) with no teacher of its own but a chosen one: the cells
+    // go to the chosen teacher, as the engine takes it.
+    {"profesor elegido sin profesor propio",
+     [](std::string &b) {
+         PonerI32(b, Ses(4, 12), NINGUNO);
+         PonerI32(b, Ses(4, 16), 1);
+     },
+     4, 20, 1, 20, 4, 0},
+    // Session 4 at the cells of the ring 0-1 (group 0): another ring holds them.
+    {"celdas de otro anillo", [](std::string &b) { PonerI32(b, Ses(4, 60), 2); }, 4, LIBRE, 2, 2,
+     -1, 1},
+    // A member 65 units into its ring: its base lies before the week.
+    {"posicion fuera de la semana", [](std::string &b) { PonerI16(b, Ses(4, 76), 65); }, 4, LIBRE,
+     2, 20, -1, 1},
+    {"sin linea", [](std::string &b) { PonerI32(b, Ses(4, 0), NINGUNO); }, 4, LIBRE, 2, 20, -1, 1},
+};
+
+void PrintTo(const CasoSitio &c, std::ostream *os) { *os << c.nombre; }
+
+class Sitio : public ArchivoDatos, public ::testing::WithParamInterface<CasoSitio> {};
+
+TEST_P(Sitio, LaOcupacionQuedaComoLaCalculaElMotor)
+{
+    const CasoSitio &c = GetParam();
+    std::string b = EscribirFixture("curso.dat");
+    c.danar(b);
+    Escribir(Ruta("d.dat"), b);
+    ASSERT_EQ(LeerArchivoDatos(Ruta("d.dat").c_str()), 1);
+    EXPECT_EQ(Sesiones[c.sesion].Inicio, c.inicio);
+    EXPECT_EQ(Profes[c.profe].Ocupacion[c.celda], c.ocupante);
+    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
+    if (c.sinSitio == 0) {
+        EXPECT_TRUE(mensajes.preguntas.empty());
+    } else {
+        ASSERT_EQ(mensajes.preguntas.size(), 1u);
+        EXPECT_EQ(mensajes.preguntas[0].texto,
+                  std::to_string(c.sinSitio) +
+                      " sesiones guardadas como colocadas no caben donde estaban y se leen sin colocar.");
+    }
+    // What was read is what is written: read again, nothing more moves.
+    ASSERT_EQ(EscribirArchivoDatos(Ruta("e.dat").c_str()), 1);
+    mensajes.preguntas.clear();
+    ASSERT_EQ(LeerArchivoDatos(Ruta("e.dat").c_str()), 1);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, Sitio, ::testing::ValuesIn(CasosSitio), [](const auto &info) {
+    std::string n = info.param.nombre;
+    for (char &ch : n)
+        if (ch == ' ') ch = '_';
+    return n;
+});
 
 TEST_F(ArchivoDatos, CadaRejillaSeGuardaConSuPropioAncho)
 {
@@ -554,7 +653,11 @@ TEST_F(ArchivoDatos, UnArchivoDanadoNuncaSeLeeFueraDeLosArrays)
         std::string c = b;
         for (int k = 0; k < 8; ++k) c[azar() % c.size()] = static_cast<char>(azar());
         Escribir(Ruta("d.dat"), c);
-        leidos += LeerArchivoDatos(Ruta("d.dat").c_str());
+        const int leido = LeerArchivoDatos(Ruta("d.dat").c_str());
+        leidos += leido;
+        if (leido) {
+            ASSERT_EQ(ComprobarOcupacion(), std::vector<std::string>{}) << "round " << vuelta;
+        }
         for (int s = 0; s <= UltimaSesion; ++s) {
             const TSesion &x = Sesiones[s];
             ASSERT_TRUE(x.Inicio == LIBRE || x.Inicio + (x.Longitud & 0xFF) <= NumDias * NumHoras * 2);

@@ -3,6 +3,7 @@
 
 #include "comun/archivo_antiguo.h"
 #include "comun/escuela.h"
+#include "motor/anillos.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
@@ -87,7 +88,10 @@ TEST_P(PorVersionSoluc, LeeLasSesionesYLosTextosLibres)
     const char v = GetParam();
     EscribirSoluc(v, Sesiones7(v));
     ASSERT_EQ(LeerArchivoSoluc(Ruta("CURSO.R01")), 1);
-    EXPECT_TRUE(mensajes.preguntas.empty());
+    // The clash and the session past the week are read as not placed, and the user is told.
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto,
+              "2 sesiones guardadas como colocadas no caben donde estaban y se leen sin colocar.");
     EXPECT_EQ(HaySolucion, 1);
     EXPECT_EQ(SolucModificada, 0);
     ASSERT_EQ(UltimaSesion, 6);
@@ -169,6 +173,38 @@ TEST_F(SolucAntigua, ElArchivoDeTextosSeBuscaSinMayusculas)
     EXPECT_EQ(RutaTextosSoluc(Ruta("CURSO.S01")), Ruta("CURSO.L01"));
 }
 
+// --- Placed as the engine lays out a ring ------------------------------------------------------
+
+TEST_F(SolucAntigua, UnInicioDeMediaHoraActivaLasMediasHoras)
+{
+    ASSERT_EQ(UsarMediasHoras, 0);
+    EscribirSoluc('E', {S("MAT", "1A", "ANA", "AU1", 3, 0)}, false);
+    ASSERT_EQ(LeerArchivoSoluc(Ruta("CURSO.R01")), 1);
+    EXPECT_EQ(UsarMediasHoras, 1);
+    EXPECT_EQ(Sesiones[0].Inicio, 3);
+    EXPECT_EQ(Profes[ANA].Ocupacion[4], 0);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+    EXPECT_EQ(QuitarAnillo(0), 3);
+    EXPECT_LT(Profes[ANA].Ocupacion[3], 0);
+    EXPECT_LT(Profes[ANA].Ocupacion[4], 0);
+}
+
+TEST_F(SolucAntigua, UnaSesionQueSuAnilloNoCubreSeLeeSinColocar)
+{
+    // Position 65 puts the ring's base long before the week: the engine's member covers no cell.
+    antiguo::Sesion lejos = S("MAT", "1A", "ANA", "AU1", 0, 0);
+    lejos.posicion = 65;
+    EscribirSoluc('E', {lejos, S("LEN", "1A", "LUIS", "AU1", 4, 1)}, false);
+    ASSERT_EQ(LeerArchivoSoluc(Ruta("CURSO.R01")), 1);
+    EXPECT_EQ(Sesiones[0].Inicio, LIBRE);
+    EXPECT_EQ(Profes[ANA].Ocupacion[0], -1);
+    EXPECT_EQ(Sesiones[1].Inicio, 4);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto,
+              "1 sesiones guardadas como colocadas no caben donde estaban y se leen sin colocar.");
+}
+
 // --- All or nothing ------------------------------------------------------------------------------
 
 struct CasoMalo {
@@ -238,6 +274,7 @@ TEST_P(SolucMala, NoCambiaNadaDeLaSolucion)
 {
     EscribirSoluc('E', Sesiones7('E'));
     ASSERT_EQ(LeerArchivoSoluc(Ruta("CURSO.R01")), 1);
+    mensajes.preguntas.clear();
     SolucModificada = 1;
     const std::string antes = InstantaneaModelo();
     const std::string firma = FirmaArchivo;

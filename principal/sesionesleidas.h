@@ -1,0 +1,20 @@
+#pragma once
+// Placing the sessions of a solution just read into the occupancy, shared by the data-set reader
+// and the reader of legacy solution files. A session is placed exactly as the engine lays out its
+// ring (its base, the cells CeldasMiembro gives it, its effective group, teacher and room), so
+// that QuitarAnillo frees what the read wrote and the occupancy check holds after every read.
+
+// Turns UsarMediasHoras on when sessions 0..UltimaSesion show half hours in use: one of a single
+// unit, or one started at the second half of an hour inside the week. Run before the sessions
+// are placed, since the unit of a ring's offsets depends on it.
+void MediasHorasDeLasSesiones();
+
+// Places session k (Sesiones[k], its occupancy cells still free of it) when it can stand where it
+// was stored: a real subject line, its whole length and its ring's base inside the week, at
+// least one cell covered, and every cell it covers free or held by its own ring in each of its effective group,
+// teacher and room. Otherwise it is read as not placed (Inicio LIBRE, nothing written). False
+// when it was stored placed and is read as not placed.
+bool ColocarSesionLeida(int k);
+
+// The warning that `n` sessions stored as placed were read as not placed; nothing when n is 0.
+void AvisarSesionesSinSitio(int n);
