@@ -18,12 +18,13 @@ void MediasHorasDeLasSesiones()
 bool ColocarSesionLeida(int k)
 {
     TSesion &s = Sesiones[k];
-    if (s.Inicio == LIBRE) return true;
+    // A record without a line (the empty solution's) is no placement, whatever its start says.
+    if (s.Inicio == LIBRE || !LineaReal(s)) return true;
     const int semana = CeldasEnUso();
     const int base = BaseAnillo(s);
     int desde = 0, hasta = 0;
     const bool enLaSemana = s.Inicio >= 0 && s.Inicio + (s.Longitud & 0xFF) <= semana;
-    if (LineaReal(s) && enLaSemana && base >= 0 && base < semana)
+    if (enLaSemana && base >= 0 && base < semana)
         CeldasMiembro(s, base, desde, hasta);
     if (desde < hasta && desde == s.Inicio && ColocarMiembro(s, k, base)) return true;
     s.Inicio = LIBRE;
