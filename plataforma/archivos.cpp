@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -28,7 +29,7 @@ size_t UltimoSeparador(const std::string &ruta)
 
 // The files beside ruta whose names differ from its last component only in letter case. Looked
 // up even when the exact name exists, so a stale twin never outlives a write.
-std::vector<std::string> Gemelos(const std::string &ruta)
+std::vector<std::string> GemelosDe(const std::string &ruta)
 {
     std::vector<std::string> r;
     const std::string carpeta = Carpeta(ruta);
@@ -103,30 +104,61 @@ bool LeerTodo(const std::string &ruta, std::string &contenido)
     return !f.bad();
 }
 
-bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto)
+namespace {
+
+// A temporary beside `ruta`, made new: a name that exists already (a planted link, a temporary
+// left by a write that was cut short) is never opened, the next free name is taken instead.
+int CrearTemporal(const std::string &ruta, std::string &temporal)
 {
-    const std::string temporal = ruta + ".tmp~";
+    for (int n = 0; n < 100; ++n) {
+        temporal = ruta + ".tmp~" + (n == 0 ? std::string() : std::to_string(n));
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool EscribirTemporal(const std::string &ruta, std::string_view contenido, std::string &temporal,
+                      bool *abierto)
+{
     if (abierto) *abierto = false;
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = CrearTemporal(ruta, temporal);
     if (fd < 0) return false;
     if (abierto) *abierto = true;
     // Every byte reaches the disk before the name moves: after a power cut the target holds the
     // old contents or the new ones, never a short file.
     bool escrito = EscribirEntero(fd, contenido) && ::fsync(fd) == 0;
     escrito = ::close(fd) == 0 && escrito;
+    if (escrito) return true;
     std::error_code ec;
-    if (escrito) fs::rename(temporal, ruta, ec);
-    if (!escrito || ec) {
+    fs::remove(temporal, ec);
+    return false;
+}
+
+bool PonerTemporal(const std::string &temporal, const std::string &ruta, Gemelos gemelos)
+{
+    std::error_code ec;
+    fs::rename(temporal, ruta, ec);
+    if (ec) {
         fs::remove(temporal, ec);
         return false;
     }
     // The rename itself is made durable by syncing the folder that holds the name. Case twins go
     // only now: while the new file was not in place they were the data's only copy.
     SincronizarCarpeta(ruta);
+    if (gemelos == Gemelos::Conservar) return true;
     bool quitado = false;
-    for (const std::string &gemelo : Gemelos(ruta)) quitado = fs::remove(gemelo, ec) || quitado;
+    for (const std::string &gemelo : GemelosDe(ruta)) quitado = fs::remove(gemelo, ec) || quitado;
     if (quitado) SincronizarCarpeta(ruta);
     return true;
+}
+
+bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto, Gemelos gemelos)
+{
+    std::string temporal;
+    return EscribirTemporal(ruta, contenido, temporal, abierto) && PonerTemporal(temporal, ruta, gemelos);
 }
 
 bool Borrar(const std::string &ruta)

@@ -22,12 +22,27 @@ bool Existe(const std::string &ruta);   // case-insensitive, as above
 // Whole file as bytes; false when it cannot be read.
 bool LeerTodo(const std::string &ruta, std::string &contenido);
 
+// What a write does with the files beside it whose names differ only in letter case: the
+// program's own files (tables, settings) are one file however spelled, and their twins are
+// removed; a file the user names (a data set, an export) is the exact name only, and a twin is
+// another user's file, left alone.
+enum class Gemelos { Quitar, Conservar };
+
 // Writes the whole file through a temporary beside it, renamed over the target only once every
-// byte is on disk, so a failed write leaves the old file whole. Twins differing only in case are
-// removed. False when the file cannot be written; `abierto`, when given, tells whether the
-// temporary could be made at all (a folder that does not exist or takes no files) or the writing
-// itself failed.
-bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto = nullptr);
+// byte is on disk, so a failed write leaves the old file whole. The temporary is always a new
+// file (never a link or a file that was there), so nothing but the target is written. False when
+// the file cannot be written; `abierto`, when given, tells whether the temporary could be made at
+// all (a folder that does not exist or takes no files) or the writing itself failed.
+bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto = nullptr,
+                  Gemelos gemelos = Gemelos::Quitar);
+
+// The two steps of EscribirTodo, for a writer of several files that must all be written before
+// any takes its name. EscribirTemporal writes a new temporary beside `ruta` (named in `temporal`)
+// and syncs it; on failure nothing is left. PonerTemporal renames it onto `ruta`; on failure the
+// temporary is removed and `ruta` is as it was.
+bool EscribirTemporal(const std::string &ruta, std::string_view contenido, std::string &temporal,
+                      bool *abierto = nullptr);
+bool PonerTemporal(const std::string &temporal, const std::string &ruta, Gemelos gemelos);
 
 // Removes the file and its case twins; true when none is left.
 bool Borrar(const std::string &ruta);

@@ -229,7 +229,9 @@ bool ArchivoIni::Guardar()
     std::string todo;
     for (const Linea &l : lineas_) {
         todo += l.texto;
-        todo += finLinea_;
+        // A reader takes one CR before a line feed as part of the line end: a line whose text
+        // ends in CR (a value "\r") keeps it only when its own end is CR LF.
+        todo += !l.texto.empty() && l.texto.back() == '\r' ? std::string_view("\r\n") : finLinea_;
     }
     if (!archivos::EscribirTodo(ruta_, todo)) return false;
     existe_ = true;

@@ -176,7 +176,7 @@ int EscribirArchivoDatos(const char *Ruta)
         memoria = false;
     }
     bool abierto = false;
-    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido, &abierto);
+    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido, &abierto, archivos::Gemelos::Conservar);
     TextoEstado("");
     CursorOcupado(false);
     if (!memoria) {

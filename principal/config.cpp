@@ -505,7 +505,9 @@ bool EscribirConfig(int modo)
     if (modo == 1)
         for (int k = 0; k < NumHistoria; ++k)
             PonerRuta(b, OffHistoria + TamRutaHistoria * k, Historia[k], TamRutaHistoria - 1);
-    return archivos::EscribirTodo(ruta, b.Bytes());
+    // A data set's own settings are named after it: a twin in other letter case is another one's.
+    return archivos::EscribirTodo(ruta, b.Bytes(), nullptr,
+                                  modo == 1 ? archivos::Gemelos::Quitar : archivos::Gemelos::Conservar);
 }
 
 std::string LeerCarpetaDatosIni()

@@ -93,6 +93,47 @@ TEST(Archivos, UnaEscrituraQueNoLlegaASuSitioNoBorraLosGemelos)
     EXPECT_FALSE(std::filesystem::exists(dir / "curso.dat.tmp~"));
 }
 
+TEST(Archivos, UnTemporalQueYaExisteNoSeAbreNiSeSigue)
+{
+    // A link planted under the temporary's name, and a stale temporary: neither is written through.
+    CarpetaTemporal dir;
+    {
+        std::ofstream f(dir / "victima", std::ios::binary);
+        f << "intacta";
+    }
+    std::filesystem::create_symlink(dir / "victima", dir / "curso.dat.tmp~");
+    {
+        std::ofstream f(dir / "conf.ini.tmp~", std::ios::binary);
+        f << "viejo";
+    }
+    for (const char *nombre : {"curso.dat", "conf.ini"}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_TRUE(archivos::EscribirTodo(dir / nombre, "nuevo"));
+        std::string s;
+        ASSERT_TRUE(archivos::LeerTodo(dir / nombre, s));
+        EXPECT_EQ(s, "nuevo");
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / nombre));
+    }
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(dir / "victima", s));
+    EXPECT_EQ(s, "intacta");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "curso.dat.tmp~"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "curso.dat.tmp~1"));
+}
+
+TEST(Archivos, UnArchivoDelUsuarioConservaSusGemelos)
+{
+    // On Linux "CURSO.DAT" and "curso.dat" are two data sets: writing one leaves the other.
+    CarpetaTemporal dir;
+    ASSERT_TRUE(archivos::EscribirTodo(dir / "CURSO.DAT", "otro"));
+    ASSERT_TRUE(archivos::EscribirTodo(dir / "curso.dat", "este", nullptr, archivos::Gemelos::Conservar));
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(dir / "CURSO.DAT", s));
+    EXPECT_EQ(s, "otro");
+    ASSERT_TRUE(archivos::LeerTodo(dir / "curso.dat", s));
+    EXPECT_EQ(s, "este");
+}
+
 TEST(Archivos, UnaCarpetaNoSeLeeComoArchivo)
 {
     CarpetaTemporal dir;

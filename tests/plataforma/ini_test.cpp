@@ -57,6 +57,25 @@ TEST(ArchivoIni, EscribirConservaLasDemasLineas)
     EXPECT_EQ(ArchivoIni(ruta).LeerCadena("Uno", "A", "no"), "no");
 }
 
+TEST(ArchivoIni, LosValoresQueAcabanEnRetornoSobrevivenAUnaEscritura)
+{
+    // Lines ended by LF, and by CR LF after a value that itself ends in CR.
+    CarpetaTemporal dir;
+    const std::string ruta = dir / "r.ini";
+    for (const char *fin : {"\n", "\r\n"}) {
+        SCOPED_TRACE(fin == std::string("\n") ? "LF" : "CR LF");
+        Escribir(ruta, std::string("[s]") + fin + "k=1" + fin + "t=\r\r\n");
+        ArchivoIni ini(ruta);
+        ASSERT_EQ(ini.LeerCadena("s", "t", "d"), "\r");
+        ASSERT_TRUE(ini.EscribirCadena("s", "k", "2"));
+        ASSERT_TRUE(ini.EscribirCadena("s", "v", "\r"));
+        ArchivoIni otra(ruta);
+        EXPECT_EQ(otra.LeerCadena("s", "t", "d"), "\r");
+        EXPECT_EQ(otra.LeerCadena("s", "v", "d"), "\r");
+        EXPECT_EQ(otra.LeerCadena("s", "k", "d"), "2");
+    }
+}
+
 TEST(ArchivoIni, CreaElArchivoYHallaElNombreSinMayusculas)
 {
     CarpetaTemporal dir;

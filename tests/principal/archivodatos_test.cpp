@@ -179,6 +179,17 @@ TEST_F(ArchivoDatos, LosGruposDadosPorUnaEleccionSeCuentanDeLasSesionesLeidas)
     }
 }
 
+TEST_F(ArchivoDatos, GuardarNoTocaOtroConjuntoQueSoloDifiereEnMayusculas)
+{
+    Escribir(Ruta("CURSO.DAT"), "otro conjunto");
+    Escribir(Ruta("CURSO.CFG"), "su configuracion");
+    RutaDatos = Ruta("curso.dat");
+    EscribirFixture("curso.dat");
+    EXPECT_EQ(Leer(Ruta("CURSO.DAT")), "otro conjunto");
+    EXPECT_EQ(Leer(Ruta("CURSO.CFG")), "su configuracion");
+    EXPECT_TRUE(std::filesystem::exists(Ruta("curso.CFG")));
+}
+
 TEST_F(ArchivoDatos, AnonimoPreguntaYNoNoEscribe)
 {
     LlenarConjuntoPrueba();
@@ -193,11 +204,13 @@ TEST_F(ArchivoDatos, AnonimoPreguntaYNoNoEscribe)
 TEST_F(ArchivoDatos, UnaEscrituraFallidaDejaElOriginalYLasBanderas)
 {
     LlenarConjuntoPrueba();
-    Escribir(Ruta("curso.dat"), "ORIGINAL");
-    std::filesystem::create_directory(Ruta("curso.dat.tmp~"));   // the temporary cannot be made
+    // A name of 251 bytes: the file takes it, the temporary (5 bytes longer) cannot be made.
+    const std::string largo = Ruta(std::string(247, 'c') + ".dat");
+    Escribir(largo, "ORIGINAL");
+    ASSERT_EQ(Leer(largo), "ORIGINAL");
     DatosModificados = 1;
-    EXPECT_EQ(EscribirArchivoDatos(Ruta("curso.dat").c_str()), 0);
-    EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
+    EXPECT_EQ(EscribirArchivoDatos(largo.c_str()), 0);
+    EXPECT_EQ(Leer(largo), "ORIGINAL");
     EXPECT_EQ(DatosModificados, 1);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.");
@@ -401,7 +414,8 @@ const CasoSitio CasosSitio[] = {
     // A member 65 units into its ring: its base lies before the week.
     {"posicion fuera de la semana", [](std::string &b) { PonerI16(b, Ses(4, 76), 65); }, 4, LIBRE,
      2, 20, -1, 1},
-    {"sin linea", [](std::string &b) { PonerI32(b, Ses(4, 0), NINGUNO); }, 4, LIBRE, 2, 20, -1, 1},
+    // Without a line it is no placement: its start stays as stored, and no cell is taken.
+    {"sin linea", [](std::string &b) { PonerI32(b, Ses(4, 0), NINGUNO); }, 4, 20, 2, 20, -1, 0},
 };
 
 void PrintTo(const CasoSitio &c, std::ostream *os) { *os << c.nombre; }
