@@ -75,7 +75,8 @@ std::string CodificarGif(const std::uint32_t *pixeles, int ancho, int alto);
 // The files of a document written one per page: "nombre.ext" for one page, "nombre_1.ext",
 // "nombre_2.ext"... for more.
 std::vector<std::string> RutasPorPagina(const std::string &ruta, std::size_t paginas);
-// Writes every file or none: on a failure the files already written are removed.
+// Writes every file or none: each is written to a temporary first, and all take their names only
+// once every one is written, so a failure leaves older files under those names as they were.
 bool EscribirArchivos(const std::vector<std::string> &rutas, const std::vector<std::string> &contenidos,
                       std::string *error);
 // Writes one file through a temporary; the error names it.

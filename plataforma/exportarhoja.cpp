@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <tuple>
@@ -142,7 +143,7 @@ std::vector<std::string> RutasPorPagina(const std::string &ruta, std::size_t pag
 bool EscribirExportado(const std::string &ruta, const std::string &contenido, std::string *error)
 {
     errno = 0;
-    if (archivos::EscribirTodo(ruta, contenido)) return true;
+    if (archivos::EscribirTodo(ruta, contenido, nullptr, archivos::Gemelos::Conservar)) return true;
     if (error) *error = Falla(ruta, errno ? std::strerror(errno) : "no se puede escribir");
     return false;
 }
@@ -150,11 +151,32 @@ bool EscribirExportado(const std::string &ruta, const std::string &contenido, st
 bool EscribirArchivos(const std::vector<std::string> &rutas, const std::vector<std::string> &contenidos,
                       std::string *error)
 {
-    for (std::size_t i = 0; i < rutas.size(); ++i)
-        if (!EscribirExportado(rutas[i], contenidos[i], error)) {
-            for (std::size_t j = 0; j < i; ++j) archivos::Borrar(rutas[j]);
-            return false;
+    // Every page is written to a temporary first, and the pages take their names only once all
+    // are written: a refused export leaves an older export under the same names whole.
+    std::vector<std::string> temporales;
+    auto fallar = [&](const std::string &ruta, const char *porque) {
+        std::error_code ec;
+        for (const std::string &t : temporales) std::filesystem::remove(t, ec);
+        if (error) *error = Falla(ruta, porque);
+        return false;
+    };
+    for (std::size_t i = 0; i < rutas.size(); ++i) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(rutas[i], ec)) return fallar(rutas[i], std::strerror(EISDIR));
+        std::string temporal;
+        errno = 0;
+        if (!archivos::EscribirTemporal(rutas[i], contenidos[i], temporal))
+            return fallar(rutas[i], errno ? std::strerror(errno) : "no se puede escribir");
+        temporales.push_back(temporal);
+    }
+    for (std::size_t i = 0; i < rutas.size(); ++i) {
+        errno = 0;
+        if (!archivos::PonerTemporal(temporales[i], rutas[i], archivos::Gemelos::Conservar)) {
+            const std::string ruta = rutas[i];
+            temporales.erase(temporales.begin(), temporales.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return fallar(ruta, errno ? std::strerror(errno) : "no se puede escribir");
         }
+    }
     return true;
 }
 

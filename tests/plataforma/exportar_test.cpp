@@ -4,10 +4,12 @@
 #include "plataforma/exportar.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/disco_pequeno.h"
 #include "plataforma/archivos.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <tuple>
@@ -225,6 +227,53 @@ TEST(RutasPorPagina, UnaPaginaConservaElNombreYVariasLoNumeran)
     EXPECT_EQ(RutasPorPagina("/d/lista.png", 3),
               (std::vector<std::string>{"/d/lista_1.png", "/d/lista_2.png", "/d/lista_3.png"}));
     EXPECT_EQ(RutasPorPagina("/d.x/lista", 2), (std::vector<std::string>{"/d.x/lista_1", "/d.x/lista_2"}));
+}
+
+// An older export of three pages, and a new one that cannot be written whole: the older pages
+// stay as they were and no temporary is left.
+void ComprobarExportacionRechazada(const std::string &carpeta, const std::vector<std::string> &rutas,
+                                   const std::vector<std::string> &nuevos)
+{
+    std::string error;
+    EXPECT_FALSE(EscribirArchivos(rutas, nuevos, &error));
+    EXPECT_FALSE(error.empty());
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(rutas[0], s));
+    EXPECT_EQ(s, "pagina 1 vieja");
+    for (const auto &e : std::filesystem::directory_iterator(carpeta))
+        EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
+}
+
+TEST(EscribirArchivos, UnaExportacionRechazadaConservaLaAnterior)
+{
+    CarpetaTemporal dir;
+    const std::vector<std::string> rutas = RutasPorPagina(dir / "doc.png", 3);
+    ASSERT_TRUE(archivos::EscribirTodo(rutas[0], "pagina 1 vieja"));
+    std::filesystem::create_directories(rutas[1] + "/dentro");
+    ComprobarExportacionRechazada(dir.Ruta(), rutas, {"uno", "dos", "tres"});
+    EXPECT_TRUE(std::filesystem::is_directory(rutas[1]));
+    EXPECT_FALSE(std::filesystem::exists(rutas[2]));
+
+    // Once the way is clear, every page is written.
+    std::filesystem::remove_all(rutas[1]);
+    ASSERT_TRUE(EscribirArchivos(rutas, {"uno", "dos", "tres"}, nullptr));
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(rutas[2], s));
+    EXPECT_EQ(s, "tres");
+}
+
+TEST(EscribirArchivos, UnDiscoSinSitioParaTodasLasPaginasConservaLaAnterior)
+{
+    DiscoPequeno disco(64);
+    if (!disco.Montado()) GTEST_SKIP() << "no small disk can be mounted here";
+    const std::vector<std::string> rutas = RutasPorPagina(disco / "doc.png", 3);
+    ASSERT_TRUE(EscribirArchivos(rutas, {"pagina 1 vieja", "pagina 2 vieja", "pagina 3 vieja"}, nullptr));
+    // Room for one page of the new export, not for three.
+    const std::string pagina(40 * 1024, 'x');
+    ComprobarExportacionRechazada(disco.Ruta(), rutas, {pagina, pagina, pagina});
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(rutas[2], s));
+    EXPECT_EQ(s, "pagina 3 vieja");
 }
 
 } // namespace
