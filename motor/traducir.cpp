@@ -60,6 +60,36 @@ std::string TextoMensaje(std::string_view Clave, std::string_view Defecto)
     return buffer;
 }
 
+namespace {
+
+// The widths and precisions a translation may write beyond its default's: enough to align
+// columns, never a message of more than a line of text per conversion (a translated width of
+// 999999999 would build a text of a gigabyte).
+constexpr long MaxAnchoTraducido = 99;
+
+// The largest width and the largest precision written as numbers in a format's conversions (a
+// star's come from the arguments and do not count), each kept up to a bound past any message's.
+void MayoresAnchos(std::string_view f, long &ancho, long &precision)
+{
+    ancho = precision = 0;
+    auto numero = [&f](std::size_t &p) {
+        long n = 0;
+        for (; p < f.size() && f[p] >= '0' && f[p] <= '9'; ++p) n = std::min(n * 10 + (f[p] - '0'), 1000000L);
+        return n;
+    };
+    for (std::size_t p = 0; p < f.size(); ++p) {
+        if (f[p] != '%') continue;
+        if (++p < f.size() && f[p] == '%') continue;
+        while (p < f.size() && std::string_view("-+ 0#").find(f[p]) != std::string_view::npos) ++p;
+        ancho = std::max(ancho, numero(p));
+        if (p < f.size() && f[p] == '.') precision = std::max(precision, numero(++p));
+    }
+}
+
+} // namespace
+
+// Besides reading the same arguments, a translation writes widths and precisions of two digits
+// at most, or up to the largest its default writes.
 bool FormatosCompatibles(std::string_view traducido, std::string_view defecto)
 {
     LectorFormato t(traducido), d(defecto);
@@ -67,9 +97,14 @@ bool FormatosCompatibles(std::string_view traducido, std::string_view defecto)
     for (;;) {
         const bool hayT = t.Siguiente(a), hayD = d.Siguiente(b);
         if (hayT != hayD) return false;
-        if (!hayT) return t.Valido() && d.Valido();
+        if (!hayT) break;
         if (a != b) return false;
     }
+    if (!t.Valido() || !d.Valido()) return false;
+    long anchoT, precisionT, anchoD, precisionD;
+    MayoresAnchos(traducido, anchoT, precisionT);
+    MayoresAnchos(defecto, anchoD, precisionD);
+    return anchoT <= std::max(anchoD, MaxAnchoTraducido) && precisionT <= std::max(precisionD, MaxAnchoTraducido);
 }
 
 std::string FormatoMensaje(std::string_view Clave, const char *Defecto)

@@ -283,8 +283,14 @@ void LeerSemanaYTextos(const Contenido &f, int modo)
     char *terminos[4] = {TextoHorario, TextoProfesor, TextoGrupo, TextoAula};
     for (int k = 0; k < 4; ++k)
         if (f.Cabe(OffTerminos + 21 * k, 21)) f.bloque.TomarTexto(OffTerminos + 21 * k, terminos[k], 21);
-    if (modo == 1 && f.Cabe(OffIdioma, 41))
-        f.bloque.TomarTexto(OffIdioma, NombreIdioma, sizeof NombreIdioma);
+    if (modo == 1 && f.Cabe(OffIdioma, 41)) {
+        char idioma[sizeof NombreIdioma];
+        f.bloque.TomarTexto(OffIdioma, idioma, sizeof idioma);
+        // The language file lies in the program's folder: a name with folder parts (or none at
+        // all) names no language of ours, and the default one stays.
+        if (idioma[0] && !std::strpbrk(idioma, "/\\") && std::strcmp(idioma, "..") != 0)
+            std::memcpy(NombreIdioma, idioma, sizeof NombreIdioma);
+    }
     if (f.Cabe(OffPlantilla, 41))
         f.bloque.TomarTexto(OffPlantilla, PlantillaActual, sizeof PlantillaActual);
     for (int d = 0; d < 7; ++d)

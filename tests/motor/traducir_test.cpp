@@ -127,6 +127,13 @@ TEST(FormatosCompatibles, LaTraduccionDebeLeerLoMismoQueElDefecto)
         {"50% in %d", "50%% en %d", false},    // "% i" is a conversion: reads one int more
         {"100%", "100%%", false},              // a '%' at the end
         {"%5d and %-3d", "%d y %d", true},     // flags and widths read nothing
+        {"%99d", "%d", true},                  // a width of two digits at most,
+        {"%100d", "%d", false},
+        {"%999999999d", "%d", false},
+        {"%.99999999999999999999f", "%f", false},   // a precision likewise,
+        {"%.100s", "%s", false},
+        {"%200d", "%300d", true},              // or up to the default's largest
+        {"%.301s", "%.300s", false},
         {"%08.3f h", "%2.1f h", true},         // precisions neither
         {"%.3s", "%s", true},
         {"%*d", "%d", false},                  // a star width reads an int of its own
@@ -187,6 +194,13 @@ TEST(FormatearMensaje, UnaTraduccionQueNoLeeLoMismoDaElDefecto)
     for (const Caso &c : casos)
         EXPECT_EQ(FormatearMensaje(c.clave, "%d asignaturas en conexi\xF3n %d", 101, 5), c.esperado)
             << c.clave;
+}
+
+TEST(FormatearMensaje, UnAnchoEnormeDaElDefecto)
+{
+    IdiomaDePrueba idioma({{"SAncho", "%999999999d lines"}, {"SPrecision", "%.999999999d lines"}});
+    for (const char *clave : {"SAncho", "SPrecision"})
+        EXPECT_EQ(FormatearMensaje(clave, "%d l\xEDneas", 7), "7 l\xEDneas") << clave;
 }
 
 TEST(FormatearMensaje, CadenasCamposSinNulYTextosLargos)

@@ -254,6 +254,22 @@ TEST_F(Config, LaHistoriaGuardaCadaRutaUnaVezYLaMasRecientePrimero)
     EXPECT_EQ(EntradasHistoria().size(), 5u);
 }
 
+TEST_F(Config, UnIdiomaConPartesDeCarpetaNoSeToma)
+{
+    for (const char *nombre : {"../x", "..\\x", "/etc/passwd", "sub/Catalan", ""}) {
+        SCOPED_TRACE(nombre);
+        std::strcpy(NombreIdioma, nombre);
+        ASSERT_TRUE(EscribirConfig(1));
+        std::strcpy(NombreIdioma, "Catalan");
+        LeerConfig(1);
+        EXPECT_STREQ(NombreIdioma, "Castellano");
+    }
+    std::strcpy(NombreIdioma, "Catalan");
+    ASSERT_TRUE(EscribirConfig(1));
+    LeerConfig(1);
+    EXPECT_STREQ(NombreIdioma, "Catalan");
+}
+
 TEST_F(Config, CarpetaDeDatosEnElIni)
 {
     EXPECT_EQ(LeerCarpetaDatosIni(), CarpetaTrabajo);
