@@ -13,6 +13,7 @@
 #include "principal/config.h"
 #include "principal/historia.h"
 #include "principal/lectura.h"
+#include "principal/registros.h"
 #include "principal/tablasleidas.h"
 
 #include <array>
@@ -264,7 +265,10 @@ bool LeerRecursos(LectorBinario &l, Lectura &x, int n, Clase clase, std::vector<
     });
     if (!bien) return false;
     for (TRecurso &rec : v) {
-        if (clase == Clase::Grupo) NombreDeGrupo(rec, x.version);
+        if (clase == Clase::Grupo) {
+            NombreDeGrupo(rec, x.version);
+            registros::TerminarNombreDeGrupo(rec);
+        }
         if (clase == Clase::Profe && x.version == '2') {
             rec.MAXHDIA = x.item[ItMaxHoras];
             rec.MINHDIA = x.item[ItMinHoras];

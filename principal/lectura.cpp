@@ -209,6 +209,7 @@ bool LeerBloques(std::string_view contenido, Lectura &x)
         (x.version < 'L' ||
          LeerBloque(l, registros::TamAsigDepart, it[ItAsigDepart], x.asigDeparts));
     if (!bien) return false;
+    for (TRecurso &g : x.grupos) registros::TerminarNombreDeGrupo(g);
 
     x.usarMedias = (it[ItMediasHoras] != 0 || LineasConMediasHoras(x.lineas)) ? 1 : 0;
     x.semana = it[ItDias] * it[ItHoras] * 2;

@@ -96,6 +96,16 @@ void Decodificar(const RegistroBinario &b, TRecurso &r)
     b.TomarBytes(146, r.Cuadro, sizeof r.Cuadro);
 }
 
+void TerminarNombreDeGrupo(TRecurso &g)
+{
+    g.TURNO[sizeof g.TURNO - 1] = '\0';
+    g.NIVEL[sizeof g.NIVEL - 1] = '\0';
+    g.CURSO[sizeof g.CURSO - 1] = '\0';
+    g.GRUPO[sizeof g.GRUPO - 1] = '\0';
+    char *finLetra = g.GRUPO + sizeof g.GRUPO;
+    std::memset(finLetra, 0, static_cast<std::size_t>(g.NOMBRE + sizeof g.NOMBRE - finLetra));
+}
+
 void DecodificarAntiguo(const RegistroBinario &b, TRecurso &r)
 {
     int *ocupacion = r.Ocupacion;

@@ -47,6 +47,10 @@ void Decodificar(const RegistroBinario &b, TSesion &r);
 void Decodificar(const RegistroBinario &b, TTextoLibre &r);
 void Decodificar(const RegistroBinario &b, TTextoRecurso &r);
 
+// A group's name block as its parts: shift, level, course and letter each end within their width
+// (a file may store them without a NUL), and the bytes after the letter are zero.
+void TerminarNombreDeGrupo(TRecurso &g);
+
 // Layouts before version 'K'. The record is emptied first, as the conversion asks.
 void DecodificarAntiguo(const RegistroBinario &b, TNomAsig &r);
 void DecodificarAntiguo(const RegistroBinario &b, TRecurso &r);

@@ -218,6 +218,23 @@ TEST_F(Antiguos, LosGruposSinNombreLoTomanDeSuAbreviatura)
     }
 }
 
+TEST_F(Antiguos, CadaParteDelNombreDeUnGrupoAcabaEnSuAncho)
+{
+    // Every byte of the name block set: no part of it holds a NUL of its own.
+    for (char v : {'A', 'C', 'G'}) {
+        SCOPED_TRACE(v);
+        antiguo::Datos d = Base(v);
+        d.grupos[1].nombre = "TTNNNNNNCCCCGGRRRRRRRRRRRRRRRRRRRRRRRRRR";
+        ASSERT_EQ(Leer(v, d), 1);
+        const TRecurso &g = Grupos[1];
+        EXPECT_EQ(std::string(g.TURNO), "T");
+        EXPECT_EQ(std::string(g.NIVEL), "NNNNN");
+        EXPECT_EQ(std::string(g.CURSO), "CCC");
+        EXPECT_EQ(std::string(g.GRUPO), "G");
+        EXPECT_EQ(std::string(g.NOMBRE + 14, 27), std::string(27, '\0'));
+    }
+}
+
 TEST_F(Antiguos, LasMarcasPorHoraLlenanAmbasMediasHoras)
 {
     antiguo::Datos d = Base('8');
