@@ -18,15 +18,19 @@ void MediasHorasDeLasSesiones()
 bool ColocarSesionLeida(int k)
 {
     TSesion &s = Sesiones[k];
-    // A record without a line (the empty solution's) is no placement, whatever its start says.
-    if (s.Inicio == LIBRE || !LineaReal(s)) return true;
+    if (s.Inicio == LIBRE) return true;
     const int semana = CeldasEnUso();
-    const int base = BaseAnillo(s);
-    int desde = 0, hasta = 0;
     const bool enLaSemana = s.Inicio >= 0 && s.Inicio + (s.Longitud & 0xFF) <= semana;
-    if (enLaSemana && base >= 0 && base < semana)
-        CeldasMiembro(s, base, desde, hasta);
-    if (desde < hasta && desde == s.Inicio && ColocarMiembro(s, k, base)) return true;
+    // A record without a line (the empty solution's) is no placement: it keeps a start inside
+    // the week as stored, and a start outside it reads as none, as any session's does.
+    if (!LineaReal(s)) {
+        if (!enLaSemana) s.Inicio = LIBRE;
+        return true;
+    }
+    // As the engine places a ring: its base in the week, the member on the cells it covers from
+    // there (none when its offset leaves the base's day).
+    const int base = BaseAnillo(s);
+    if (enLaSemana && base >= 0 && base < semana && ColocarMiembro(s, k, base)) return true;
     s.Inicio = LIBRE;
     return false;
 }

@@ -10,10 +10,13 @@
 void MediasHorasDeLasSesiones();
 
 // Places session k (Sesiones[k], its occupancy cells still free of it) when it can stand where it
-// was stored: its whole length and its ring's base inside the week, at least one cell covered, and every cell it covers free or held by its own ring in each of its effective group,
-// teacher and room. Otherwise it is read as not placed (Inicio LIBRE, nothing written). A session
-// without a real subject line is no placement (Colocada) and is left as stored, writing nothing.
-// False when it was stored placed and is read as not placed.
+// was stored: its whole length and its ring's base inside the week, and every cell it covers from
+// that base (CeldasMiembro) free or held by its own ring in each of its effective group, teacher
+// and room. Otherwise it is read as not placed (Inicio LIBRE, nothing written). A session
+// without a real subject line is no placement (Colocada) and writes nothing: its start stays as
+// stored when its length lies inside the week, else it reads as LIBRE (silently, as the reader
+// of data-set files reads any start outside the week). False when a placed session, stored on a
+// real line, is read as not placed.
 bool ColocarSesionLeida(int k);
 
 // The warning that `n` sessions stored as placed were read as not placed; nothing when n is 0.
