@@ -448,6 +448,18 @@ int TamanoArchivo(const std::string &ruta)
     return ec ? 0 : static_cast<int>(std::min<std::uintmax_t>(n, 0x7FFFFFFF));
 }
 
+namespace {
+
+// A damaged settings file goes, under the exact name it was found by: a twin in other letter case
+// is the settings file of another data set.
+void BorrarMalo(const std::string &ruta)
+{
+    std::error_code ec;
+    std::filesystem::remove(ruta, ec);
+}
+
+} // namespace
+
 void LeerConfig(int modo)
 {
     std::string ruta = ArchivoExistente(modo);
@@ -455,7 +467,7 @@ void LeerConfig(int modo)
         if (ruta.empty()) return;
         if (!std::ifstream(ruta, std::ios::binary)) return;
         if (TamanoArchivo(ruta) < TamConfigMinimo || !FirmaBuena(Cabeza(ruta, 20))) {
-            archivos::Borrar(ruta);
+            BorrarMalo(ruta);
             return;
         }
     }
@@ -463,7 +475,7 @@ void LeerConfig(int modo)
     std::string bytes;
     if (!ruta.empty() && archivos::LeerTodo(ruta, bytes)) {
         if (bytes.size() < TamConfigMinimo || !FirmaBuena(bytes)) {
-            archivos::Borrar(ruta);
+            BorrarMalo(ruta);
         } else {
             Contenido f;
             f.leidos = std::min<std::size_t>(bytes.size(), TamConfigPrograma);

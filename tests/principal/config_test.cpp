@@ -270,6 +270,21 @@ TEST_F(Config, UnIdiomaConPartesDeCarpetaNoSeToma)
     EXPECT_STREQ(NombreIdioma, "Catalan");
 }
 
+TEST_F(Config, UnoMaloSeBorraSinTocarElDeOtroConjunto)
+{
+    // CURSO.DAT and curso.dat are two data sets: the damaged settings of one take nothing of
+    // the other's with them.
+    RutaDatos = Ruta("CURSO.DAT");
+    ASSERT_TRUE(EscribirConfig(2));
+    const std::string otro = Leer(Ruta("CURSO.CFG"));
+    ASSERT_EQ(otro.size(), 12698u);
+    Escribir(Ruta("curso.CFG"), "corto");
+    RutaDatos = Ruta("curso.dat");
+    LeerConfig(2);
+    EXPECT_FALSE(std::filesystem::exists(Ruta("curso.CFG")));
+    EXPECT_EQ(Leer(Ruta("CURSO.CFG")), otro);
+}
+
 TEST_F(Config, CarpetaDeDatosEnElIni)
 {
     EXPECT_EQ(LeerCarpetaDatosIni(), CarpetaTrabajo);
