@@ -86,4 +86,12 @@ struct TextoLibre {
 // A free-text file of `version`.
 std::string ArchivoTextos(char version, const std::vector<TextoLibre> &textos);
 
+// A group's name block: TURNO, NIVEL, CURSO and GRUPO at their places.
+std::string BloqueGrupo(const std::string &nivel, const std::string &curso, const std::string &grupo);
+
+// Two subject names, two groups, two teachers, a room, two lines (one with a room pattern), a
+// subject of teachers naming a teacher the data set lacks, a comment and one connection colour.
+// The marks hold an 'x' in the fourth stored cell (an hour before '9', a half hour from it on).
+Datos Base(char version);
+
 } // namespace antiguo

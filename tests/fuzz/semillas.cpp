@@ -4,6 +4,8 @@
 
 #include "entradas.h"
 
+#include "comun/archivo_antiguo.h"
+#include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "motor/arbolcondiciones.h"
 #include "motor/condiciones.h"
@@ -149,6 +151,51 @@ void TextosYCondiciones()
     }
 }
 
+// Files of the older versions, written by the writers of the tests' older layouts, over the
+// small data set of the older-version tests, which uses every block those layouts hold.
+void Antiguos()
+{
+    for (char v : {'2', '5', '8', '9', 'A', 'B', 'C', 'D', 'E', 'G'})
+        Semilla("antiguos", std::string("version-") + v + ".dat", antiguo::ArchivoDatos(v, antiguo::Base(v)));
+}
+
+// Solution files of the older versions over the tiny school, each with its free-text file after
+// the line that fuzz_solucion splits them at.
+void SolucionesAntiguas()
+{
+    auto sesion = [](const char *asig, const char *grup, const char *prof, const char *aula, int inicio,
+                     int siguiente) {
+        antiguo::Sesion s;
+        s.asig = asig, s.grup = grup, s.prof = prof, s.aula = aula;
+        s.inicio = inicio, s.siguiente = siguiente;
+        return s;
+    };
+    antiguo::TextoLibre t;
+    t.inicio = 10;
+    t.profe = "ANA";
+    t.lineas = {"Guardia", "", "", "", "fin"};
+    for (char v : {'8', '9', 'A', 'C', 'D', 'E'}) {
+        std::vector<antiguo::Sesion> ss = {sesion("MAT", "1A", "ANA", "AU1", 0, 0), sesion("LEN", "1A", "LUIS", "AU1", 4, 1),
+                                           sesion("EF", "1A", "EVA", "GIM", 8, 3), sesion("ING", "1B", "LUIS", "AU2", 8, 2)};
+        ss[2].ncon = ss[3].ncon = 1;
+        if (v <= '8')
+            for (auto &s : ss) s.inicio /= 2, s.longitud /= 2;
+        const std::string soluc = antiguo::ArchivoSoluc(v, ss, "Notas");
+        Semilla("solucion", std::string("version-") + v, soluc);
+        Semilla("solucion", std::string("con-textos-") + v, soluc + "\n#TEXTOS#\n" + antiguo::ArchivoTextos(v, {t}));
+    }
+}
+
+// Second files of a merge: the school with its sessions placed, the file tests' data set, none.
+void SegundosDeFusion()
+{
+    escuela::CrearEscuelaColocada();
+    const std::string escuela = (trabajo / "escuela.dat").string();
+    EscribirArchivoDatos(escuela.c_str());
+    Semilla("fusion", "escuela.dat", Leer(escuela));
+    for (const char *nombre : {"curso.dat", "vacio.dat"}) Semilla("fusion", nombre, Leer(salida / "archivodatos" / nombre));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,6 +220,9 @@ int main(int argc, char **argv)
     TextosYCondiciones();
     fuzz::SemillasEntradas(Semilla);
     fs::current_path(salida);
+    Antiguos();
+    SolucionesAntiguas();
+    SegundosDeFusion();
     fs::remove_all(trabajo);
     return 0;
 }

@@ -14,51 +14,8 @@
 
 namespace {
 
-// A group's name block: TURNO, NIVEL, CURSO and GRUPO at their places.
-std::string BloqueGrupo(const std::string &nivel, const std::string &curso, const std::string &grupo)
-{
-    std::string b(14, '\0');
-    b.replace(2, nivel.size(), nivel);
-    b.replace(8, curso.size(), curso);
-    b.replace(12, grupo.size(), grupo);
-    return b;
-}
-
-// Two subject names, two groups, two teachers, a room, two lines (one with a room pattern), a
-// subject of teachers naming a teacher the data set lacks, a comment and one connection colour.
-// The marks hold an 'x' in the fourth stored cell (an hour before '9', a half hour from it on).
-antiguo::Datos Base(char version)
-{
-    antiguo::Datos d;
-    d.nombres = {{"Matematicas aplicadas 12345", "MAT", "MATEMAT"}, {"Lengua", "LEN", "LENGUA"}};
-    std::string marcas(version >= '9' ? 60 : 30, '.');
-    marcas[3] = 'x';
-    std::string nombre1A = version == '9' ? std::string("1A\0\0\0\0ESO", 9) : BloqueGrupo("ESO", "1", "A");
-    d.grupos = {{11, nombre1A, "1A", 30, "Primero", "Ap24", marcas},
-                {12, BloqueGrupo("BTO", "2", "B"), "2B", 28, "", "", ""}};
-    d.profes = {{21, "Perez", "PMAT", 5 + 256 * 2, "Ciencias", "Ax24", marcas},
-                {22, "Gil", "PLEN", 4 + 256 * 1, "Letras", "", ""}};
-    d.aulas = {{31, "Aula uno", "A1", 40, "B", "", ""}};
-    antiguo::Linea l0;
-    l0.asig = "MAT", l0.grup = "1A", l0.prof = "PMAT", l0.aula = "A1", l0.nhoras = "3";
-    l0.sesi = "21";
-    l0.ncon = 5;
-    l0.condiciones = "1x02";
-    antiguo::Linea l1;
-    l1.asig = "LEN", l1.grup = "2B", l1.prof = "PLEN", l1.aula = "A*";
-    d.lineas = {l0, l1};
-    antiguo::AsigProf a;
-    a.asig = "MAT", a.nivel = "ESO", a.curso = "1";
-    a.pr[0] = "PMAT";
-    a.ngr[0] = 2;
-    a.pr[1] = "NADIE";
-    a.pr[1].resize(4);
-    a.ngr[1] = 1;
-    d.asigProfs = {a};
-    d.coment = "Curso de prueba";
-    d.coloresConex[5] = {0x00123456, 2, 0x00654321};
-    return d;
-}
+using antiguo::Base;
+using antiguo::BloqueGrupo;
 
 class Antiguos : public PruebaArchivos {
 protected:
