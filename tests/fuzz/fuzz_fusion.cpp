@@ -1,7 +1,8 @@
 // The merge of two data sets, the input being the second file (the first is the small school with
 // its sessions placed). Promise: a refused merge leaves the data set in memory as it was and says
 // why; an accepted one leaves every placed session in the cells the engine would free, and the
-// merged data set writes back and reads again equal.
+// merged data set is saved and read back without complaint, and then writes back and reads again
+// equal.
 
 #include "fuzz_comun.h"
 
@@ -57,6 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
     }
     preparado = false;
     fuzz::Exigir(ComprobarOcupacion().empty(), "a merge leaves the occupancy sound");
+    // A read derives again what a merge builds in memory (options, departments, rooms looked up):
+    // the merged data set is saved and read back without complaint, and from then on a write and
+    // a read leave it the same.
+    mensajes->preguntas.clear();
+    const std::string fundido = fuzz::Ruta("fundido.dat");
+    fuzz::Exigir(EscribirArchivoDatos(fundido.c_str()) == 1 && LeerArchivoDatos(fundido.c_str()) == 1,
+                 "a merged data set is saved and read back");
+    fuzz::Exigir(mensajes->preguntas.empty(), "a merged data set reads back without complaint");
     fuzz::IdaYVuelta();
     return 0;
 }
