@@ -24,6 +24,14 @@ TEST(IdiomaEntregado, LosTextosSonLosDelPrograma)
         {"Otros", "SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?"},
         {"Otros", "SAtencion", "Atenci\xF3n"},
         {"Otros", "SMiercoles", "Miercoles"},
+        // Keys of every form the code passes to the lookup: two capitals, a capitalised tail, the
+        // grid pack's dialogs, all capitals.
+        {"Otros", "SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s"},
+        {"Otros", "SNHor", "N\xBA~Hor"},
+        {"Otros", "SHDispExt", "H.Disp.Exteriores"},
+        {"Otros", "SwwBuscarPor", "Buscar &por"},
+        {"Otros", "SwwNoCriterio", "No ha seleccionado ning\xFAn criterio de b\xFAsqueda"},
+        {"Otros", "SADVERTENCIAS", "ADVERTENCIAS"},
         {"Menu", "MParametrosGenerales", "&Par\xE1metros generales"},
         {"ParaGen", "CBMediasHoras", "Usar medias horas"},
         {"Acercade", "OvcLabel3", "Versi\xF3n: 9.06"},
