@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     h.comienzo[1] = horas1 + 1;
 
     fusion::TiemposFusion t;
-    if (!fusion::FundirHorarios(h, &t)) {
+    if (!fusion::CombinarHorarios(h, &t)) {
         std::fprintf(stderr, "la fusion fue rechazada\n");
         return 1;
     }

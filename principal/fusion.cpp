@@ -517,43 +517,74 @@ int FinalCombinado(const int comienzo[2], const int horas[2])
     return final - 1;
 }
 
-int FundirHorarios(const Horarios &h, TiemposFusion *tiempos)
+struct FusionHorarios::Estado {
+    Horarios h;
+    TiemposFusion *tiempos = nullptr;
+    std::unique_ptr<Lectura> archivo[2];
+    bool bien[2] = {false, false};
+    double lectura = 0;   // milliseconds spent reading both files
+};
+
+FusionHorarios::FusionHorarios(const int comienzo[2], TiemposFusion *tiempos) : e_(std::make_unique<Estado>())
+{
+    e_->h.comienzo[0] = comienzo[0];
+    e_->h.comienzo[1] = comienzo[1];
+    e_->tiempos = tiempos;
+}
+
+FusionHorarios::~FusionHorarios() = default;
+
+int FusionHorarios::FundirArchivoDatos(const std::string &ruta, int f)
 {
     using Reloj = std::chrono::steady_clock;
     auto ms = [](Reloj::time_point desde) {
         return std::chrono::duration<double, std::milli>(Reloj::now() - desde).count();
     };
-    TiemposFusion t;
+    if (f != 1 && f != 2) return 0;
+    const int i = f - 1;
     auto paso = Reloj::now();
-    auto a = std::make_unique<Lectura>(), b = std::make_unique<Lectura>();
-    // The second file is read (and its faults told) even when the first failed.
-    const bool bien1 = LeerArchivo(h.ruta[0], true, *a);
-    const bool bien2 = LeerArchivo(h.ruta[1], false, *b);
-    if (!bien1 || !bien2) return 0;
-    t.lectura = ms(paso);
-    if (!Caben(*a, *b) || h.comienzo[0] < 1 || h.comienzo[1] < 1) {
-        if (!Caben(*a, *b)) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
+    e_->h.ruta[i] = ruta;
+    e_->archivo[i] = std::make_unique<Lectura>();
+    e_->bien[i] = LeerArchivo(ruta, f == 1, *e_->archivo[i]);
+    e_->lectura += ms(paso);
+    if (!e_->bien[i]) return 0;
+    if (f == 1 || !e_->bien[0]) return 1;
+
+    const Lectura &a = *e_->archivo[0], &b = *e_->archivo[1];
+    const Horarios &h = e_->h;
+    if (!Caben(a, b) || h.comienzo[0] < 1 || h.comienzo[1] < 1) {
+        if (!Caben(a, b)) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
         else AvisarIncompatible();
         return 0;
     }
+    TiemposFusion t;
+    t.lectura = e_->lectura;
     TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " +
                 texto::Utf8ACp1252(RutaDatos));
     CursorOcupado(true);
-    const int horas[2] = {a->cab.item[lectura::ItHoras], b->cab.item[lectura::ItHoras]};
+    const int horas[2] = {a.cab.item[lectura::ItHoras], b.cab.item[lectura::ItHoras]};
     paso = Reloj::now();
-    Confirmar(*a, *b, h, horas);
+    Confirmar(a, b, h, horas);
     t.fusion = ms(paso);
     paso = Reloj::now();
     Colocar();
     Terminar();
     t.colocacion = ms(paso);
-    if (tiempos) *tiempos = t;
+    if (e_->tiempos) *e_->tiempos = t;
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);
     RellenarTablaDepart(true);
     RellenarTablaTextosCelda();
     return 1;
+}
+
+int CombinarHorarios(const Horarios &h, TiemposFusion *tiempos)
+{
+    FusionHorarios fusion(h.comienzo, tiempos);
+    const int bien1 = fusion.FundirArchivoDatos(h.ruta[0], 1);
+    const int bien2 = fusion.FundirArchivoDatos(h.ruta[1], 2);
+    return bien1 && bien2;
 }
 
 } // namespace fusion

@@ -8,6 +8,7 @@
 // Both files are read and checked whole, and every capacity is tested, before the store changes:
 // a refused merge leaves the data set in memory as it was.
 
+#include <memory>
 #include <string>
 
 namespace fusion {
@@ -31,9 +32,32 @@ struct TiemposFusion {
     double lectura = 0, fusion = 0, colocacion = 0;
 };
 
-// Merges the two files into the store. 1 merged: the data set is the merge, loaded and solved,
-// with its sessions placed; 0 after its message ("Imposible abrir archivo. (path)", "Archivo
-// incompatible.", "Este archivo no cabe en la memoria."), with the store unchanged.
-int FundirHorarios(const Horarios &h, TiemposFusion *tiempos = nullptr);
+// Step 3 of the merge, one file at a time as the wizard runs it: FundirArchivoDatos for the first
+// file, then for the second, which is read even when the first failed. Nothing in the store
+// changes until the second file is in: the first is held, read and checked, and with the second
+// both are merged, every capacity tested first.
+class FusionHorarios {
+public:
+    // The start hours of the two files (Horarios::comienzo); the paths come with each file.
+    explicit FusionHorarios(const int comienzo[2], TiemposFusion *tiempos = nullptr);
+    ~FusionHorarios();
+    FusionHorarios(const FusionHorarios &) = delete;
+    FusionHorarios &operator=(const FusionHorarios &) = delete;
+
+    // File f (1 or 2) of the merge. 0 after its message ("Imposible abrir archivo. (path)",
+    // "Archivo incompatible.", "Este archivo no cabe en la memoria."); 1 when the file is good:
+    // the first is then held for the second, and the second, when the first was good as well, is
+    // merged with it into the store, the data set loaded and solved, its sessions placed. The
+    // store is left unchanged by every 0 and by a good second file after a failed first.
+    int FundirArchivoDatos(const std::string &ruta, int f);
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
+
+// The whole merge: FundirArchivoDatos for file 1, then for file 2. 1 merged; 0 after the
+// messages, with the store unchanged.
+int CombinarHorarios(const Horarios &h, TiemposFusion *tiempos = nullptr);
 
 } // namespace fusion

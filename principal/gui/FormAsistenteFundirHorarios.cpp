@@ -271,17 +271,23 @@ void TFormAsistenteFundirHorarios::EdComChange()
     MostrarCombinado();
 }
 
+int TFormAsistenteFundirHorarios::FundirArchivoDatos(const std::string &ruta, int f)
+{
+    return fusion_ ? fusion_->FundirArchivoDatos(ruta, f) : 0;
+}
+
 void TFormAsistenteFundirHorarios::Combinar()
 {
     CursorOcupado(true);
     LTexto3->repaint();
     Tag = 1;
-    fusion::Horarios h;
-    h.ruta[0] = Ruta(1);
-    h.ruta[1] = Ruta(2);
-    h.comienzo[0] = ComienzoHorario1;
-    h.comienzo[1] = ComienzoHorario2;
-    if (!fusion::FundirHorarios(h)) Tag = 0;
+    const int comienzos[2] = {ComienzoHorario1, ComienzoHorario2};
+    fusion_ = std::make_unique<fusion::FusionHorarios>(comienzos);
+    // The second file is read, and its faults told, even when the first failed.
+    const int bien1 = FundirArchivoDatos(Ruta(1), 1);
+    const int bien2 = FundirArchivoDatos(Ruta(2), 2);
+    if (!bien1 || !bien2) Tag = 0;
+    fusion_.reset();
     CursorOcupado(false);
     done(Tag);
 }

@@ -3,8 +3,11 @@
 // step 2 reads their hours per day and takes the start hour of each in the merged day, step 3
 // merges them (principal/fusion.h) and closes. Tag is 1 after a merge, 0 otherwise.
 
+#include "principal/fusion.h"
+
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class QFrame;
@@ -35,6 +38,8 @@ public:
     void BHorario2Click();
     void EdComChange();
     int LeerCabeceraDatos(const std::string &ruta);
+    // File f (1 or 2) merged in step 3 (fusion::FusionHorarios::FundirArchivoDatos).
+    int FundirArchivoDatos(const std::string &ruta, int f);
 
     QFrame *Draw3D1, *Draw3D2, *Draw3D3;
     QLabel *LTexto11, *LTexto12, *LHorario11, *LHorario12;
@@ -53,5 +58,6 @@ private:
     void MostrarCombinado();
     void Combinar();
     std::string Ruta(int n) const;
+    std::unique_ptr<fusion::FusionHorarios> fusion_;   // the merge of step 3, while it runs
     bool mostrando_ = false;   // the edits are being filled: their change is not the user's
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace escuela;
 
@@ -35,7 +36,7 @@ protected:
         h.ruta[1] = b;
         h.comienzo[0] = comienzo1;
         h.comienzo[1] = comienzo2;
-        return fusion::FundirHorarios(h);
+        return fusion::CombinarHorarios(h);
     }
 };
 
@@ -160,6 +161,46 @@ TEST_F(Fusion, ArchivosRechazadosNoCambianNada)
     for (int i = 0; i < 8; ++i) minusculas[i] = static_cast<char>(std::tolower(minusculas[i]));
     Escribir(Ruta("min.dat"), minusculas);
     EXPECT_EQ(Fundir(Ruta("min.dat"), Ruta("vacio.dat"), 1, 7), 1);
+}
+
+// The wizard merges file by file: each call answers for its own file, the second file is read
+// (and its faults told) even when the first failed, and the store changes only when both are good.
+TEST_F(Fusion, CadaArchivoDaSuResultadoYElSegundoSeLeeAunqueFalleElPrimero)
+{
+    const std::string bueno = Guardar("bueno.dat");
+    std::string h = Leer(bueno);
+    h[8] = 'H';
+    Escribir(Ruta("h.dat"), h);
+    struct Caso {
+        const char *a, *b;
+        int r1, r2;
+        std::vector<std::string> mensajes;
+    } casos[] = {
+        {"falta.dat", "h.dat", 0, 0,
+         {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")", "Archivo incompatible."}},
+        {"falta.dat", "bueno.dat", 0, 1, {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")"}},
+        {"bueno.dat", "h.dat", 1, 0, {"Archivo incompatible."}},
+    };
+    LlenarConjuntoPrueba();
+    const std::string antes = InstantaneaModelo();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.a + std::string(" ") + c.b);
+        mensajes.preguntas.clear();
+        const int comienzos[2] = {1, 7};
+        fusion::FusionHorarios f(comienzos);
+        EXPECT_EQ(f.FundirArchivoDatos(Ruta(c.a), 1), c.r1);
+        EXPECT_EQ(f.FundirArchivoDatos(Ruta(c.b), 2), c.r2);
+        std::vector<std::string> textos;
+        for (const auto &p : mensajes.preguntas) textos.push_back(p.texto);
+        EXPECT_EQ(textos, c.mensajes);
+        EXPECT_EQ(InstantaneaModelo(), antes);
+    }
+    const int comienzos[2] = {1, 7};
+    fusion::FusionHorarios f(comienzos);
+    EXPECT_EQ(f.FundirArchivoDatos(bueno, 1), 1);
+    EXPECT_EQ(InstantaneaModelo(), antes);   // the first file waits for the second
+    EXPECT_EQ(f.FundirArchivoDatos(bueno, 2), 1);
+    EXPECT_EQ(NumHoras, 12);
 }
 
 TEST_F(Fusion, LaCabeceraDaLasHorasDelDia)
