@@ -11,7 +11,7 @@
 
 namespace {
 
-const QColor ColorFondo(0xFD, 0xE4, 0xBD);        // 12444669 as 0x00BBGGRR
+const QColor ColorFondo(0xFD, 0xE3, 0xBD);        // 12444669 as 0x00BBGGRR
 
 // A small timetable grid as the logo: a week of coloured cells.
 QPixmap Logo()

@@ -5,6 +5,7 @@
 #include "principal/gui/FormEstados.h"
 #include "principal/gui/FormRespaldo.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +35,10 @@ TEST(Acercade, MuestraElNombreYLaVersion)
     EXPECT_EQ(f.OvcLabel1->text(), QStringLiteral("SELTAVIO Aurelo 9"));
     EXPECT_EQ(f.OvcLabel3->text(), QString::fromUtf8("Versi\u00f3n: 9.06"));
     EXPECT_TRUE(f.BOK->isDefault());
+    // The background colour is 12444669, that is 0x00BBGGRR: red FD, green E3, blue BD. The
+    // corner lies between the pattern's lines and outside every component.
+    const QImage imagen = f.grab().toImage();
+    EXPECT_EQ(QColor(imagen.pixel(5, 5)), QColor(0xFD, 0xE3, 0xBD));
     f.show();
     QTest::mouseClick(f.BOK, Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
