@@ -181,7 +181,7 @@ void TMainForm::MSalvarDatosComoClick()
     RefrescarNombreDatos();
     // The caption is cp1252 text; the name in it comes from a path.
     const std::string titulo = Traducir("SArchiDatos", "Archivos de datos de Dovira ", BufferMensaje) +
-                               "(" + texto::Utf8ACp1252(NombreDatos) + ".dat)";
+                               " (" + texto::Utf8ACp1252(NombreDatos) + ".dat)";
     std::string ruta = ElegirArchivoSalvar(UltimaCarpetaDatos, RutaDatos, titulo);
     if (ruta.empty()) return;
     if (!EsDat(ruta)) ruta = archivos::CambiarExtension(ruta, ".DAT");

@@ -147,7 +147,7 @@ TEST_F(ArchivoPrueba, SalvarAnonimoPideNombre)
     const PeticionArchivo &p = dialogos.archivos[0];
     EXPECT_EQ(p.modo, PeticionArchivo::Salvar);
     EXPECT_EQ(p.nombre, QStringLiteral("anonimo.dat"));
-    EXPECT_EQ(p.filtros, QStringList{QStringLiteral("Archivos de datos de Dovira (anonimo.dat) (*.dat *.DAT)")});
+    EXPECT_EQ(p.filtros, QStringList{QStringLiteral("Archivos de datos de Dovira  (anonimo.dat) (*.dat *.DAT)")});
     EXPECT_EQ(p.sufijo, QStringLiteral("dat"));
     EXPECT_EQ(dialogos.padres[0], &v);
     EXPECT_TRUE(mensajes.preguntas.empty());
