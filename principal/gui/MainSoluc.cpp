@@ -45,15 +45,17 @@ void Parar(const char *clave, const char *defecto)
 void TMainForm::MAbrirSolClick()
 {
     CerrarMarcosSoluc(MarcoSolucUsado);
-    const std::string titulo =
-        TextoMensaje("SArchiSoluc", "Archivos de soluciones de Dovira") + " (" +
-        texto::Utf8ACp1252(NombreDatos) + ".R?\?)";
-    // The dialog's pattern in both cases: a file system that tells case apart.
+    // The caption names the data set's pattern once; the dialog matches it in the data set's
+    // own spelling and in upper and lower case, on a file system that tells case apart.
     const QString datos = DeRuta(NombreDatos);
+    QStringList patrones;
+    for (const QString &nombre : {datos, datos.toUpper(), datos.toLower()})
+        for (const char *ext : {".R?\?", ".r?\?"})
+            if (!patrones.contains(nombre + QLatin1String(ext))) patrones << nombre + QLatin1String(ext);
     PeticionArchivo p;
     p.carpeta = DeRuta(UltimaCarpetaDatos);
-    p.filtros = {DeCp1252(titulo) + QStringLiteral(" (%1.R?\? %1.r?\? %2.R?\? %3.r?\?)")
-                                        .arg(datos, datos.toUpper(), datos.toLower())};
+    p.filtros = {DeCp1252(TextoMensaje("SArchiSoluc", "Archivos de soluciones de Dovira")) +
+                 QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QLatin1Char(')')};
     const std::string ruta = ARuta(PreguntarArchivo(this, p).ruta);
     if (ruta.empty()) return;
     // The name is compared without regard to case; the file is opened as chosen.

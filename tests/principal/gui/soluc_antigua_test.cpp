@@ -106,8 +106,8 @@ TEST_F(SolucAntiguaVentana, AbrirLeeSuSolucionYGuardadoSeReabreIgual)
     AbrirCurso(v, "curso.r01");   // the name's case does not matter
     // The data set's name in the caption, and any letter case of it in the pattern.
     ASSERT_EQ(FiltrosSoluc().size(), 1u);
-    EXPECT_EQ(FiltrosSoluc()[0], QStringLiteral("Archivos de soluciones de Dovira (CURSO.R?\?) "
-                                                "(CURSO.R?\? CURSO.r?\? CURSO.R?\? curso.r?\?)"));
+    EXPECT_EQ(FiltrosSoluc()[0], QStringLiteral("Archivos de soluciones de Dovira "
+                                                "(CURSO.R?\? CURSO.r?\? curso.R?\? curso.r?\?)"));
     EXPECT_EQ(dialogos.archivos.back().carpeta, QString::fromStdString(carpeta.Ruta()));
     EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas[0].texto;
     EXPECT_EQ(HaySolucion, 1);
