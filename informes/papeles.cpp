@@ -133,9 +133,11 @@ CampoPapel LeerAjustesPapel(const TTextosPapel &t, TAjustesPapel &ajustes)
         destino = static_cast<float>(v);
         return true;
     };
+    // Margins are whole millimetres: "7,5" is refused as a column count with a fraction is.
     auto margen = [&](const std::string &texto, float &destino) {
-        if (!LeerReal(texto, v) || v < 0 || v >= LadoMaximoPapel) return false;
-        destino = static_cast<float>(v);
+        int mm = 0;
+        if (!LeerEntero(texto, mm) || mm < 0 || mm >= LadoMaximoPapel) return false;
+        destino = static_cast<float>(mm);
         return true;
     };
     if (!lado(t.Ancho, a.Ancho)) return CampoPapel::Ancho;

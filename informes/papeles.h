@@ -50,7 +50,7 @@ enum class CampoPapel { Ninguno, Ancho, Alto, Columnas, MargenSup, MargenIzq, Ma
 constexpr double LadoMaximoPapel = 2378;
 
 // Reads every page field: width and height above 0 and at most LadoMaximoPapel, columns a whole
-// number from 1, margins from 0 that leave room on the page. Returns the first field in the
+// number from 1, margins whole millimetres from 0 that leave room on the page. Returns the first field in the
 // dialog's order that fails, with `ajustes` untouched, or Ninguno with every value read.
 CampoPapel LeerAjustesPapel(const TTextosPapel &textos, TAjustesPapel &ajustes);
 

@@ -61,7 +61,7 @@ TEST(AjustesPapel, CadaCampoSeCompruebaAntesDeGuardar)
         CampoPapel malo;
     } const casos[] = {
         {"bueno", bueno, CampoPapel::Ninguno},
-        {"coma decimal", {"210,5", "297.25", " 2 ", "7,5", "0", "7.5", "0"}, CampoPapel::Ninguno},
+        {"coma decimal", {"210,5", "297.25", " 2 ", "7", "0", " 8 ", "0"}, CampoPapel::Ninguno},
         {"ancho de letras", {"abc", "297", "1", "0", "0", "0", "0"}, CampoPapel::Ancho},
         {"ancho 0", {"0", "297", "1", "0", "0", "0", "0"}, CampoPapel::Ancho},
         {"ancho vacio", {"", "297", "1", "0", "0", "0", "0"}, CampoPapel::Ancho},
@@ -71,6 +71,9 @@ TEST(AjustesPapel, CadaCampoSeCompruebaAntesDeGuardar)
         {"columnas 0", {"210", "297", "0", "0", "0", "0", "0"}, CampoPapel::Columnas},
         {"columnas con fraccion", {"210", "297", "1,5", "0", "0", "0", "0"}, CampoPapel::Columnas},
         {"columnas enormes", {"210", "297", "99999999999", "0", "0", "0", "0"}, CampoPapel::Columnas},
+        // Margins are whole millimetres, whichever the separator.
+        {"margen con coma", {"210", "297", "1", "7,5", "0", "0", "0"}, CampoPapel::MargenSup},
+        {"margen con punto", {"210", "297", "1", "7", "7.5", "0", "0"}, CampoPapel::MargenIzq},
         {"margen negativo", {"210", "297", "1", "-1", "0", "0", "0"}, CampoPapel::MargenSup},
         {"margen izquierdo de letras", {"210", "297", "1", "0", "x", "0", "0"}, CampoPapel::MargenIzq},
         {"sin sitio en alto", {"210", "297", "1", "150", "0", "147", "0"}, CampoPapel::MargenInf},
@@ -90,8 +93,8 @@ TEST(AjustesPapel, CadaCampoSeCompruebaAntesDeGuardar)
     EXPECT_FLOAT_EQ(a.Ancho, 210.5f);
     EXPECT_FLOAT_EQ(a.Alto, 297.25f);
     EXPECT_EQ(a.Columnas, 2);
-    EXPECT_FLOAT_EQ(a.MargenSup, 7.5f);
-    EXPECT_FLOAT_EQ(a.MargenInf, 7.5f);
+    EXPECT_FLOAT_EQ(a.MargenSup, 7.0f);
+    EXPECT_FLOAT_EQ(a.MargenInf, 8.0f);
 }
 
 TEST(FiltrosImpresion, ListaYDepartamento)

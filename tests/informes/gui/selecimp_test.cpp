@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -36,12 +35,6 @@ TConfHorario ConfPrueba()
     c.Columnas = 1;
     c.MargenSup = c.MargenIzq = c.MargenInf = c.MargenDer = 10;
     return c;
-}
-
-QString Real(const char *conPunto)
-{
-    QString s = QString::fromLatin1(conPunto);
-    return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 // Every field the dialog reads and writes.
@@ -111,7 +104,7 @@ TEST(SelecImprimir, OkGuardaYEntregaLaSeleccion)
     d.BotonesOrienta->button(1)->click();
     d.CBBorrador->setChecked(true);
     d.CBColor->setChecked(true);
-    d.EditMargenIzq->setText(Real("7.5"));
+    d.EditMargenIzq->setText(QStringLiteral("7"));
     d.EditColumnas->setText(QStringLiteral("2"));
     d.EdDesde->setText(QStringLiteral("  12x"));
     d.EdHasta->setText(QStringLiteral("abc"));
@@ -126,11 +119,11 @@ TEST(SelecImprimir, OkGuardaYEntregaLaSeleccion)
     EXPECT_EQ(conf.AnchoPapel, 297.0f);
     EXPECT_EQ(conf.AltoPapel, 210.0f);
     EXPECT_EQ(conf.Columnas, 2);
-    EXPECT_EQ(conf.MargenIzq, 7.5f);
+    EXPECT_EQ(conf.MargenIzq, 7.0f);
     const TSeleccionImpresion s = d.Seleccion();
     EXPECT_EQ(s.Orientacion, 1);
     EXPECT_EQ(s.Papel.Ancho, 297.0f);
-    EXPECT_EQ(s.Papel.MargenIzq, 7.5f);
+    EXPECT_EQ(s.Papel.MargenIzq, 7.0f);
     EXPECT_EQ(s.HorarioDesde, 12);
     EXPECT_EQ(s.HorarioHasta, 0);
     EXPECT_EQ(s.FiltroAbrev, ",A, B,");
@@ -159,6 +152,7 @@ TEST(SelecImprimir, UnCampoMaloNoGuardaNadaYLoNombra)
                        {&TFormSelecImprimir::EditAlto, "0", "\"Alto\""},
                        {&TFormSelecImprimir::EditColumnas, "1,5", "\"Columnas\""},
                        {&TFormSelecImprimir::EditMargenSup, "-2", "\"Superior\""},
+                       {&TFormSelecImprimir::EditMargenIzq, "7,5", "\"Izquierdo\""},
                        {&TFormSelecImprimir::EditMargenDer, "245", "\"Derecho\""}};
     for (const Caso &c : casos) {
         TConfHorario conf = ConfPrueba();
