@@ -217,8 +217,15 @@ template <class F> FalloExportacion Paso(const std::string &ruta, F &&paso)
     return {};
 }
 
-const char *const ArchivosExport[] = {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf", "soluc.dbf",
-                                      "nomasg.mdx", "prof.mdx", "grup.mdx", "aula.mdx", "asig.mdx", "soluc.mdx"};
+const char *const ArchivosExport[] = {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf", "soluc.dbf"};
+
+// The table layer keeps its indexes in memory and writes no index file (each .dbf it writes says
+// so in its header). An index file beside a table written here would describe the rows of another
+// program or of an earlier export, so it goes, whatever the case of its name.
+void QuitarIndice(const std::string &rutaTabla)
+{
+    archivos::Borrar(archivos::CambiarExtension(rutaTabla, ".mdx"));
+}
 
 bool EsArchivoExport(const std::string &nombre)
 {
@@ -291,6 +298,7 @@ FalloExportacion ExportarCarpetaPropia()
         if (!CopiarArchivo(destino, archivos::Unir(CarpetaTrabajo, n)))
             return Fallo(destino, TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
     }
+    for (const char *t : ArchivosExport) QuitarIndice(archivos::Unir(carpeta, t));
     return EscribirSoluc(archivos::Unir(carpeta, "Soluc.dbf"), FilasSoluc(), false);
 }
 
@@ -300,12 +308,16 @@ FalloExportacion ExportarIntercambio(const std::string &carpeta)
         if (!ExisteTabla(carpeta, c.tabla)) continue;
         const std::string ruta = archivos::BuscarSinMayusculas(archivos::Unir(carpeta, std::string(c.tabla) + ".DBF"));
         if (FalloExportacion f = Paso(ruta, [&] { CompletarCatalogo(carpeta, c); }); f.Hay()) return f;
+        QuitarIndice(ruta);
     }
-    if (FalloExportacion f = EscribirSoluc(archivos::Unir(carpeta, "SOLUC.DBF"), FilasSoluc(), true); f.Hay())
-        return f;
+    const std::string soluc = archivos::Unir(carpeta, "SOLUC.DBF");
+    if (FalloExportacion f = EscribirSoluc(soluc, FilasSoluc(), true); f.Hay()) return f;
+    QuitarIndice(soluc);
     if (!ExisteTabla(carpeta, "DiasHorast")) return {};
     const std::string ruta = archivos::BuscarSinMayusculas(archivos::Unir(carpeta, "DiasHorast.DBF"));
-    return Paso(ruta, [&] { EscribirDiasHoras(carpeta); });
+    FalloExportacion f = Paso(ruta, [&] { EscribirDiasHoras(carpeta); });
+    if (!f.Hay()) QuitarIndice(ruta);
+    return f;
 }
 
 bool HoraHasta(const std::string &desde, const std::string &minutos, std::string &hasta)

@@ -12,6 +12,11 @@
 //
 // Each step stops at the first file it cannot write or read and tells which one (FalloExportacion);
 // the files written before it stay written. No message is shown here.
+//
+// No index file (.mdx) is written or copied: the table layer builds its indexes when a table
+// opens, and every .dbf it writes says in its header that it has none. An index file found beside
+// a table written here (left by a converter or by another program) no longer matches its rows and
+// is removed, so that no reader takes it for the table's.
 
 #include <string>
 #include <vector>
@@ -45,8 +50,8 @@ std::string TextoFallo(const FalloExportacion &f);
 FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSoluc> &filas, bool conTarea);
 
 // The folder Export under CarpetaTrabajo: created when missing; every one of the six working
-// tables (and index files) found in CarpetaTrabajo copied into it; its "Soluc.dbf" rewritten with
-// the sessions, TAREA left empty.
+// tables found in CarpetaTrabajo copied into it; its "Soluc.dbf" rewritten with the sessions,
+// TAREA left empty.
 FalloExportacion ExportarCarpetaPropia();
 
 // The interchange tables in `carpeta`: AsigNomt, GRUPOST, proft and AULAT, when present, get a row

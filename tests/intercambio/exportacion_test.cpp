@@ -177,6 +177,37 @@ TEST_F(Exportacion, CarpetaExportConCopiasYSesiones)
     EXPECT_TRUE(Columna(CarpetaTrabajo, "soluc.DBF", "ASIG").empty());
 }
 
+// No index file lies beside a table the export writes: one left by another program (in the
+// working folder, in Export or in the interchange folder) would describe other rows.
+TEST_F(Exportacion, NingunIndiceViejoQuedaJuntoALasTablasEscritas)
+{
+    const std::string exp = archivos::Unir(CarpetaTrabajo, CarpetaExport);
+    std::filesystem::create_directories(exp);
+    EscribirTabla(dtemp, "AsigNomt", CamposTexto({"NOMBRE", "COD", "CODLARGO"}), {});
+    FilaTrabajo("Nomasg.dbf", {{"ABREV", "MAT"}, {"NOMBRE", "Matem\xE1ticas"}});
+    NuevaSesion(0, 5);
+    const std::string viejos[] = {archivos::Unir(CarpetaTrabajo, "ASIG.MDX"), archivos::Unir(exp, "soluc.mdx"),
+                                  archivos::Unir(exp, "Prof.MDX"),           archivos::Unir(dtemp, "SOLUC.MDX"),
+                                  archivos::Unir(dtemp, "AsigNomt.MDX")};
+    for (const std::string &v : viejos) std::ofstream(v) << "indice de otro programa";
+    ASSERT_FALSE(ExportarCarpetaPropia().Hay());
+    ASSERT_FALSE(ExportarIntercambio(dtemp).Hay());
+    for (const char *t : {"asig.mdx", "soluc.mdx", "prof.mdx"})
+        EXPECT_FALSE(archivos::Existe(archivos::Unir(exp, t))) << t;
+    for (const char *t : {"SOLUC.MDX", "AsigNomt.MDX"}) EXPECT_FALSE(archivos::Existe(archivos::Unir(dtemp, t))) << t;
+    // Every table written says it has no index file (header byte 28).
+    for (const std::string &t : {archivos::Unir(exp, "Soluc.dbf"), archivos::Unir(exp, "prof.dbf"),
+                                 archivos::Unir(dtemp, "SOLUC.DBF"),
+                                 archivos::BuscarSinMayusculas(archivos::Unir(dtemp, "AsigNomt.DBF"))}) {
+        std::string bytes;
+        ASSERT_TRUE(archivos::LeerTodo(t, bytes)) << t;
+        ASSERT_GT(bytes.size(), 28u);
+        EXPECT_EQ(bytes[28], 0) << t;
+    }
+    // The working folder's own files are left as they are.
+    EXPECT_TRUE(archivos::Existe(archivos::Unir(CarpetaTrabajo, "ASIG.MDX")));
+}
+
 // A folder Export that cannot be made, or a copy that cannot be written, stops the export and
 // names what failed.
 TEST_F(Exportacion, UnaCarpetaExportQueNoSePuedeCrearDetieneLaExportacion)
