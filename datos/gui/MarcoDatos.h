@@ -364,7 +364,7 @@ public:
     TLineaAsig LineaArrastradaPGA{}, LineaCopiada{};
 
     TablaCruce *OvcTablePGA;
-    QLabel *LFilasPGA, *LColumPGA;
+    QLabel *LEnFilasPGA, *LEnColumPGA;
     QPushButton *BProfFilas, *BGrupFilas, *BAsigFilas, *BProfColum, *BGrupColum, *BAsigColum, *BOtraAsig,
         *BNuevaAsig;
     QButtonGroup *GrupoFilasPGA, *GrupoColumPGA;

@@ -134,8 +134,8 @@ QWidget *TMarcoDatos::CrearPaginaPGA()
     BProfColum = boton("BProfColum", "Profes.", 1);
     BGrupColum = boton("BGrupColum", "Grupos", 2);
     BAsigColum = boton("BAsigColum", "Asig.", 3);
-    ejes(LFilasPGA, "LFilasPGA", "En Filas", GrupoFilasPGA, {BProfFilas, BGrupFilas, BAsigFilas});
-    ejes(LColumPGA, "LColumPGA", "En Columnas", GrupoColumPGA, {BProfColum, BGrupColum, BAsigColum});
+    ejes(LEnFilasPGA, "LEnFilasPGA", "En Filas", GrupoFilasPGA, {BProfFilas, BGrupFilas, BAsigFilas});
+    ejes(LEnColumPGA, "LEnColumPGA", "En Columnas", GrupoColumPGA, {BProfColum, BGrupColum, BAsigColum});
 
     auto *rejilla = new QGridLayout;
     panel->addLayout(rejilla);
@@ -183,15 +183,15 @@ QWidget *TMarcoDatos::CrearPaginaPGA()
     poner(wwDBLookupComboDlgGrup2, "LGrupPGA", "Grupo:");
     poner(wwDBLookupComboDlgAulas2, "LAulaPGA", "Aula:");
     poner(wwDBLookupComboDlgNomActiv2, "LActivPGA", "Actividad");
-    poner(EdNAlum, "LNAlumPGA", "N\xBA Al.");
+    poner(EdNAlum, "LNAlPGA", "N\xBA Al.");
     poner(EdNHoras, "LNHorasPGA", "N\xBA Horas");
-    poner(EdSesion, "LSesionPGA", "Sesiones");
-    poner(EdEdificio, "LEdificioPGA", "Edif.");
+    poner(EdSesion, "LSesionesPGA", "Sesiones");
+    poner(EdEdificio, "Label34", "Edif.");
     poner(wwDBComboTipoHora2, "LTipoPGA", "Tipo");
     poner(EdNCon, "LNConPGA", "N. Con.");
     poner(EdNConFlex, "LNConFlexPGA", "N ConFlex");
     poner(wwDBComboBoxNivelCon2, "LNivelConPGA", "Nivel Con");
-    poner(EdSesicon, "LSesiconPGA", "Sesiones conectadas");
+    poner(EdSesicon, "LSesionesConPGA", "Sesiones conectadas");
     for (QLineEdit *e : {EdNHoras, EdSesion, EdSesicon}) e->installEventFilter(new OyenteComillas(e));
 
     BOtraAsig = ConNombre(new QPushButton(DeCp1252("&Otra Asig."), TabPGA), "BOtraAsig");
