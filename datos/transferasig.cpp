@@ -193,11 +193,15 @@ struct FiltrosSesiones {
     bool filtrada = false;
 };
 
+// The filter dialog's conditions a whole store keeps: the first ones, at most this many.
+constexpr std::size_t CondicionesGuardadas = 20;
+
 FiltrosSesiones QuitarFiltros(TTabla &t, EnlaceMarcoDatos *m)
 {
     FiltrosSesiones f{t.Filter(), {}, t.Filtered()};
     if (m) {
         f.dialogo = m->CondicionesDialogoFiltro();
+        if (f.dialogo.size() > CondicionesGuardadas) f.dialogo.resize(CondicionesGuardadas);
         m->FijarCondicionesDialogoFiltro({});
     }
     t.SetFiltered(false);

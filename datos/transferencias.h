@@ -53,7 +53,8 @@ void GuardarRegistroAula(int hueco);
 
 // --- Session lines -----------------------------------------------------------------------------
 void CargarTablaAsig();
-// Stores every row of the sessions table, keeping the frame's filters across the store.
+// Stores every row of the sessions table, keeping the frame's filters across the store (of the
+// filter dialog's conditions, the first twenty).
 void GuardarTablaAsig();
 // Stores the current row of the frame's current table (the sessions table when no frame is
 // installed) into the slot.

@@ -661,6 +661,8 @@ void TMarcoDatos::TabConexShow()
     {
         GuardaBandera carga(&d.CargaMasiva, 1);
         CargarTablaConex();
+        // The lines' grid is there only while there is a connection to show.
+        DBGridConex->setVisible(d.TablaConex.RecordCount() > 0);
         DesactivarEdicion();
         TTabla &e = d.TablaAsigEstruct;
         e.Open();

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -558,4 +559,25 @@ TEST_F(Marco, LaLineaNuevaDeLaPaginaDeSesionesVaciaNoQuedaEnLosArrays)
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 0);
     EXPECT_EQ(NumLineasAsig, 0);
     EXPECT_EQ(LineasAsig[0].ID, NINGUNO);
+}
+
+// "Conex." shows the grid of a connection's lines only while there is a connection to step
+// through: without one the grid is not there at all, not merely greyed.
+TEST_F(Marco, LaRejillaDeConexionesSoloEstaConConexiones)
+{
+    for (const bool conConexiones : {true, false}) {
+        SCOPED_TRACE(conConexiones ? "with connections" : "without connections");
+        marco.reset();
+        if (conConexiones) EscuelaLimpia();
+        else VaciarDatos();
+        TMarcoDatos &m = Crear(0);
+        QTabBar *pestanas = m.PageControl->tabBar();
+        QTest::mouseClick(pestanas, Qt::LeftButton, {},
+                          pestanas->tabRect(m.PageControl->indexOf(m.TabConex)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(m.PageControl->currentWidget(), m.TabConex);
+        EXPECT_EQ(dm->TablaConex.RecordCount() > 0, conConexiones);
+        EXPECT_EQ(m.DBGridConex->isHidden(), !conConexiones);
+        if (conConexiones) EXPECT_TRUE(m.DBGridConex->isEnabled());
+    }
 }
