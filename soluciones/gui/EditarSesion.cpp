@@ -20,7 +20,9 @@
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/textos_soluciones.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -317,6 +319,33 @@ void TFormEditarSesion1::showEvent(QShowEvent *e)
     }
 }
 
+namespace {
+
+// A form of the program, as the translation names forms: not a message box nor a common dialog.
+bool EsFormaDelPrograma(const QWidget *w)
+{
+    if (!w) return false;
+    const QString n = w->objectName();
+    return n.startsWith(QLatin1String("Form")) || n.startsWith(QLatin1String("Marco")) ||
+           n == QLatin1String("MainForm");
+}
+
+} // namespace
+
+void TFormEditarSesion1::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !cargado_) return;
+    if (!isActiveWindow()) {
+        // The window being activated in the editor's place.
+        QWidget *nueva = QApplication::activeWindow();
+        if (nueva != this && EsFormaDelPrograma(nueva)) otraFormaActiva_ = true;
+    } else if (otraFormaActiva_) {
+        otraFormaActiva_ = false;
+        FormActivate();
+    }
+}
+
 void TFormEditarSesion1::FormActivate()
 {
     CargarSesion();
@@ -557,8 +586,10 @@ void TFormEditarSesion1::BOtraAsigClick()
     if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return;
     if (SesionMostrada < 0) SesionMostrada = 0;
     const int f = BuscarSesionPorCampos(SesionMostrada);
-    // A session found is shown by the next member of its ring; none found keeps the one shown.
-    if (f >= 0) SesionMostrada = Sesiones[f].Siguiente;
+    // The next member of the ring of the session found, or, when none is found (the search has
+    // told so), of the session shown.
+    if (f >= 0) SesionMostrada = f;
+    if (SesionMostrada <= UltimaSesion) SesionMostrada = Sesiones[SesionMostrada].Siguiente;
     MostrarSesion();
     SesionEditada = SesionMostrada;
     CargarSesion();

@@ -82,12 +82,17 @@ public:
     CombinacionBusqueda *Texto(int k) const;
 
 protected:
+    // FormActivate runs when the editor is first shown, and again each time it becomes the active
+    // window after another form of the program was active over it (the find dialog); a message
+    // box or a window of another program does not count.
     void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void CrearPaginaSesion();
     void CrearPaginaTexto();
     bool cargado_ = false;
+    bool otraFormaActiva_ = false;   // a form of the program took the activation from the editor
 };
 
 // Set while CargarSesion positions the list of lines: a move of the list then does nothing.

@@ -266,6 +266,55 @@ TEST_F(EditarSesion, ElDialogoDeBusquedaLlevaALaSesionSiguienteDelAnillo)
     }
 }
 
+// A find that matches nothing tells so, and the editor still steps to the next member of the
+// ring of the session it shows.
+TEST_F(EditarSesion, SinHallazgoLaBusquedaPasaAlSiguienteDelAnilloMostrado)
+{
+    Sesion(LEN1A);
+    const int s = Sesion(MAT1B, 2);
+    TFormEditarSesion1 &e = Abrir(s, -1);
+    GuionDialogos guion({[](QWidget *w) {
+        auto *f = qobject_cast<TFormBuscarSesion *>(w);
+        ASSERT_NE(f, nullptr);
+        PonerCaja(f->wwDBLookupComboDlgNomAsg, "EF");   // EF has no session
+        f->BOK->click();
+    }});
+    e.BBuscaSesion->click();
+    EXPECT_EQ(guion.Hechos(), 1);
+    EXPECT_FALSE(mensajes_.preguntas.empty()) << "the search tells it found nothing";
+    EXPECT_EQ(SesionEditada, Sesiones[s].Siguiente);
+    EXPECT_EQ(e.SesionMostrada, Sesiones[s].Siguiente);
+}
+
+// Coming back to the editor from another form of the program loads its session again, as its
+// first showing does; here the find dialog is cancelled over a session edited meanwhile.
+TEST_F(EditarSesion, AlVolverDeOtraFormaSeCargaLaSesionDeNuevo)
+{
+    const int l = Sesion(LEN1A);
+    const int s = Sesion(MAT1B, 2);
+    TFormEditarSesion1 &e = Abrir(l, -1);
+    e.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(e.isActiveWindow());
+    EXPECT_EQ(Txt(e.labNomAsg), "LEN");
+    GuionDialogos guion({[s](QWidget *w) {
+        auto *f = qobject_cast<TFormBuscarSesion *>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isActiveWindow());
+        SesionEditada = s;
+        f->BCancelar->click();
+    }});
+    e.BBuscaSesion->click();
+    EXPECT_EQ(guion.Hechos(), 1);
+    // The desktop gives the activation back to the editor once the dialog is gone; offscreen
+    // there is no window manager to do it.
+    e.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(e.isActiveWindow());
+    EXPECT_EQ(e.SesionMostrada, s);
+    EXPECT_EQ(Txt(e.labNomAsg), "MAT");
+}
+
 TEST_F(EditarSesion, OtraSesionPasaALaSiguienteIgual)
 {
     const int a = Sesion(LEN1A);
