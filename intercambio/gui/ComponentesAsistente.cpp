@@ -7,6 +7,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 
 void PanelDegradado::paintEvent(QPaintEvent *e)
 {
@@ -18,9 +20,27 @@ void PanelDegradado::paintEvent(QPaintEvent *e)
     QFrame::paintEvent(e);
 }
 
+namespace {
+
+// A button as wide as its caption needs and no wider (the style's usual minimum would leave the
+// small wizards no room for their titles); it follows its caption when it is translated.
+class BotonAjustado : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override
+    {
+        QString t = text();
+        t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return {fontMetrics().horizontalAdvance(t) + 18, AltoBotonAsistente};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+} // namespace
+
 QPushButton *BotonAsistente(QWidget *padre, const char *nombre, const char *texto)
 {
-    auto *b = new QPushButton(DeCp1252(texto), padre);
+    auto *b = new BotonAjustado(DeCp1252(texto), padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setAutoDefault(false);
     return b;
@@ -48,8 +68,20 @@ BarraAsistente CrearBarraAsistente(QWidget *dialogo, int alto, const char *cerra
     b.BSiguiente = BotonAsistente(b.Draw3Dbajo, "BSiguiente", "&Siguiente");
     b.BAyuda = BotonAsistente(b.Draw3Dbajo, "BAyuda", "A&yuda");
     b.BCerrar = BotonAsistente(b.Draw3Dbajo, "BCerrar", cerrar);
-    auto *fila = new QHBoxLayout(b.Draw3Dbajo);
-    fila->addWidget(b.LTitulo, 1);
-    for (QPushButton *p : {b.BAnterior, b.BSiguiente, b.BAyuda, b.BCerrar}) fila->addWidget(p);
+    // The title has a row of its own over the buttons, so that neither cuts the other short
+    // whatever the length of their translations.
+    b.LTitulo->setWordWrap(true);
+    auto *columna = new QVBoxLayout(b.Draw3Dbajo);
+    columna->setContentsMargins(6, 2, 6, 2);
+    columna->setSpacing(2);
+    columna->addWidget(b.LTitulo, 1);
+    auto *fila = new QHBoxLayout;
+    fila->setSpacing(6);
+    fila->addStretch(1);
+    for (QPushButton *p : {b.BAnterior, b.BSiguiente, b.BAyuda, b.BCerrar}) {
+        p->setFixedHeight(AltoBotonAsistente);
+        fila->addWidget(p);
+    }
+    columna->addLayout(fila);
     return b;
 }

@@ -22,8 +22,11 @@ QPushButton *BotonAsistente(QWidget *padre, const char *nombre, const char *text
 // The bold font of the wizards' texts and titles.
 QFont NegritaAsistente();
 
+// The height of the wizards' buttons: their caption whole in a bar of the wizards' sizes.
+inline constexpr int AltoBotonAsistente = 22;
+
 // The bottom bar: the panel "Draw3Dbajo", `alto` pixels high, holding the centred bold title
-// "LTitulo" and the buttons "BAnterior", "BSiguiente", "BAyuda" and "BCerrar" (caption `cerrar`).
+// "LTitulo" over the buttons "BAnterior", "BSiguiente", "BAyuda" and "BCerrar" (caption `cerrar`).
 struct BarraAsistente {
     QFrame *Draw3Dbajo;
     QLabel *LTitulo;

@@ -8,11 +8,13 @@
 #include "principal/Modulo.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -78,18 +80,23 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget *owner, std::unique
     LTexto->setFont(NegritaAsistente());
     LTexto->setStyleSheet(QStringLiteral("color: maroon"));
     LTexto->setWordWrap(true);
-    LTexto->setGeometry(4, 0, 500, 33);
+    LTexto->setFixedHeight(33);
     LTitulo = Nombrado(new QLabel(QStringLiteral("Asistente para entrada de datos"), Draw3D1), "LTitulo");
-    LTitulo->setGeometry(4, 36, 190, 18);
     BAnterior = BotonAsistente(Draw3D1, "BAnterior", "&Anterior");
     BSiguiente = BotonAsistente(Draw3D1, "BSiguiente", "&Siguiente");
     BAyuda = BotonAsistente(Draw3D1, "BAyuda", "A&yuda");
     BCerrar = BotonAsistente(Draw3D1, "BCerrar", "&Cerrar");
-    int x = 200;
-    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) {
-        b->setGeometry(x, 34, 72, 22);
-        x += 76;
-    }
+    // The step text over the title and the buttons, which take the width their captions need and
+    // leave the rest to the title.
+    auto *columna = new QVBoxLayout(Draw3D1);
+    columna->setContentsMargins(4, 0, 3, 2);
+    columna->setSpacing(1);
+    columna->addWidget(LTexto);
+    auto *fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    fila->addWidget(LTitulo, 1);
+    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) fila->addWidget(b);
+    columna->addLayout(fila);
     for (QWidget *w : {static_cast<QWidget *>(Draw3D1), static_cast<QWidget *>(LTexto),
                        static_cast<QWidget *>(LTitulo)})
         w->installEventFilter(this);

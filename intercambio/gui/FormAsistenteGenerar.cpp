@@ -47,7 +47,10 @@ const Opcion OpcionesPreajuste[] = {
 template <std::size_t N> QFrame *Pagina(TFormAsistenteGenerar &f, const char *nombre, const Opcion (&opciones)[N])
 {
     QFrame *p = Nombrado(new PanelDegradado(&f), nombre);
+    // Eight options one under another fit the page only close together.
     auto *columna = new QVBoxLayout(p);
+    columna->setContentsMargins(10, 4, 10, 4);
+    columna->setSpacing(1);
     for (const Opcion &o : opciones) {
         f.*o.boton = Nombrado(new QRadioButton(DeCp1252(o.texto), p), o.nombre);
         columna->addWidget(f.*o.boton);

@@ -92,7 +92,12 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget *parent) : QD
     LTexto22 = Etiqueta(Draw3D2, "LTexto22",
                         "Si coinciden conexiones en los dos horarios, se cambiar\xE1n los n\xFAmeros "
                         "de las del segundo .");
+    // The step's texts, headings, edits and results fit the wizard's height only close together.
+    EdCom1->setFixedSize(60, 22);
+    EdCom2->setFixedSize(60, 22);
     auto *r2 = new QGridLayout(Draw3D2);
+    r2->setContentsMargins(8, 4, 8, 4);
+    r2->setVerticalSpacing(2);
     r2->addWidget(LTexto21, 0, 0, 1, 3);
     r2->addWidget(LHorario, 1, 0);
     r2->addWidget(LHoras, 1, 1);
@@ -123,12 +128,20 @@ TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget *parent) : QD
     auto *pasos = new QStackedLayout;
     for (QFrame *p : {Draw3D1, Draw3D2, Draw3D3}) pasos->addWidget(p);
     pasos->setStackingMode(QStackedLayout::StackAll);
-    auto *barra = new QHBoxLayout;
-    barra->addWidget(LTitulo, 1);
-    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) barra->addWidget(b);
+    // The title has a row of its own over the buttons, so that neither cuts the other short.
+    LTitulo->setAlignment(Qt::AlignCenter);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (QPushButton *b : {BAnterior, BSiguiente, BAyuda, BCerrar}) {
+        b->setFixedHeight(24);
+        botones->addWidget(b);
+    }
     auto *todo = new QVBoxLayout(this);
+    todo->setContentsMargins(4, 4, 4, 4);
+    todo->setSpacing(2);
     todo->addLayout(pasos, 1);
-    todo->addLayout(barra);
+    todo->addWidget(LTitulo);
+    todo->addLayout(botones);
 
     connect(BSiguiente, &QPushButton::clicked, this, &TFormAsistenteFundirHorarios::BSiguienteClick);
     connect(BAnterior, &QPushButton::clicked, this, &TFormAsistenteFundirHorarios::BAnteriorClick);
