@@ -47,7 +47,7 @@ QFrame *Panel(QWidget *padre, const char *nombre)
 
 TFormAsistenteFundirHorarios::TFormAsistenteFundirHorarios(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AsistenteFundirHorarios"));
+    setObjectName(QStringLiteral("FormAsistenteFundirHorarios"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(507, 244);
 

@@ -1,6 +1,7 @@
 #include "principal/gui/TraducirForm.h"
 
 #include "plataforma/archivos.h"
+#include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 
@@ -47,7 +48,35 @@ QTabWidget *PestanaDe(QWidget *w, int &indice)
     return indice >= 0 ? tabs : nullptr;
 }
 
-// Sets the caption of one component when its kind is translated.
+// The caption of one component when its kind is translated.
+bool LeerTitulo(QObject *o, QString &texto)
+{
+    if (auto *a = qobject_cast<QAction *>(o)) {
+        texto = a->text();
+    } else if (auto *m = qobject_cast<QMenu *>(o)) {
+        texto = m->title();
+    } else if (qobject_cast<EtiquetaCampo *>(o)) {
+        return false;   // a field's value, not a caption
+    } else if (auto *l = qobject_cast<QLabel *>(o)) {
+        texto = l->text();
+    } else if (qobject_cast<QPushButton *>(o) || qobject_cast<QCheckBox *>(o)
+               || qobject_cast<QRadioButton *>(o)) {
+        texto = static_cast<QAbstractButton *>(o)->text();
+    } else if (auto *g = qobject_cast<QGroupBox *>(o)) {
+        if (!g->property(PropiedadGrupoRadio).toBool()) return false;
+        texto = g->title();
+    } else if (auto *w = qobject_cast<QWidget *>(o)) {
+        int i;
+        QTabWidget *tabs = PestanaDe(w, i);
+        if (!tabs) return false;
+        texto = tabs->tabText(i);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Sets the caption of one component of a kind LeerTitulo reads.
 void PonerTitulo(QObject *o, const QString &texto)
 {
     if (auto *a = qobject_cast<QAction *>(o)) {
@@ -56,11 +85,10 @@ void PonerTitulo(QObject *o, const QString &texto)
         m->setTitle(texto);
     } else if (auto *l = qobject_cast<QLabel *>(o)) {
         l->setText(texto);
-    } else if (qobject_cast<QPushButton *>(o) || qobject_cast<QCheckBox *>(o)
-               || qobject_cast<QRadioButton *>(o)) {
-        static_cast<QAbstractButton *>(o)->setText(texto);
     } else if (auto *g = qobject_cast<QGroupBox *>(o)) {
-        if (g->property(PropiedadGrupoRadio).toBool()) g->setTitle(texto);
+        g->setTitle(texto);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(o)) {
+        b->setText(texto);
     } else if (auto *w = qobject_cast<QWidget *>(o)) {
         int i;
         if (QTabWidget *tabs = PestanaDe(w, i)) tabs->setTabText(i, texto);
@@ -79,6 +107,19 @@ std::string SeccionFormulario(std::string_view nombre)
     return seccion == "Soluc" ? "Soluciones" : seccion;
 }
 
+std::vector<ComponenteTraducible> ComponentesTraducibles(QWidget *form)
+{
+    std::vector<QObject *> todos;
+    Recoger(form, todos);
+    std::vector<ComponenteTraducible> r;
+    for (auto it = todos.rbegin(); it != todos.rend(); ++it) {
+        const std::string nombre = ACp1252((*it)->objectName());
+        QString titulo;
+        if (!nombre.empty() && LeerTitulo(*it, titulo)) r.push_back({*it, nombre, titulo});
+    }
+    return r;
+}
+
 void MarcarFormulario(QWidget *w)
 {
     w->setProperty(PropiedadFormulario, true);
@@ -95,11 +136,8 @@ void TraducirFormulario(QWidget *form, const std::string &rutaIdioma)
     if (ini.ExisteClave(seccion, nombre))
         form->setWindowTitle(DeCp1252(ini.LeerCadena(seccion, nombre, "")));
 
-    std::vector<QObject *> componentes;
-    Recoger(form, componentes);
-    for (auto it = componentes.rbegin(); it != componentes.rend(); ++it) {
-        const std::string clave = ACp1252((*it)->objectName());
-        if (clave.empty() || !ini.ExisteClave(seccion, clave)) continue;
-        PonerTitulo(*it, DeCp1252(ini.LeerCadena(seccion, clave, "")));
+    for (const ComponenteTraducible &c : ComponentesTraducibles(form)) {
+        if (!ini.ExisteClave(seccion, c.nombre)) continue;
+        PonerTitulo(c.objeto, DeCp1252(ini.LeerCadena(seccion, c.nombre, "")));
     }
 }
