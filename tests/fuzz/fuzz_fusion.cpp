@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t n)
     fuzz::Escribir(h.ruta[1], fuzz::Bytes(datos, n));
     const std::string antes = InstantaneaModelo();
 
-    if (!fusion::FundirHorarios(h)) {
+    if (!fusion::CombinarHorarios(h)) {
         fuzz::Exigir(InstantaneaModelo() == antes, "a refused merge leaves memory as it was");
         fuzz::Exigir(!mensajes->preguntas.empty(), "a refused merge says why");
         return 0;
