@@ -59,15 +59,26 @@ void CombinacionBusqueda::SetLista(TTabla *lista, const std::vector<std::string>
     setModel(nuevo);
     setView(vista);
     modelo_ = nuevo;
-    // A reset of the list (opened, filtered, reindexed) also puts the combo on its first row.
-    connect(nuevo, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    // A reset of the list (opened, filtered, reindexed) also puts the combo on its first row, and
+    // a row added to an empty list (the first free-text line typed) would show in every empty box
+    // over the list.
+    const auto guardar = [this] {
         textoAntes_ = currentText();
         todoElegidoAntes_ = TodoElegido(this);
-    });
+    };
+    connect(nuevo, &QAbstractItemModel::modelAboutToBeReset, this, guardar);
+    connect(nuevo, &QAbstractItemModel::rowsAboutToBeInserted, this, guardar);
+    connect(nuevo, &QAbstractItemModel::rowsAboutToBeRemoved, this, guardar);
     connect(nuevo, &QAbstractItemModel::modelReset, this, [this] {
         AplicarCampos();
         Restaurar(textoAntes_, todoElegidoAntes_);
     });
+    const auto trasFilas = [this] {
+        if (currentText() == textoAntes_ && (!textoAntes_.isEmpty() || currentIndex() < 0)) return;
+        Restaurar(textoAntes_, todoElegidoAntes_);
+    };
+    connect(nuevo, &QAbstractItemModel::rowsInserted, this, trasFilas);
+    connect(nuevo, &QAbstractItemModel::rowsRemoved, this, trasFilas);
     AplicarCampos();
     // Typing completes from the value field, without regard to case.
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
@@ -141,7 +152,8 @@ std::string CombinacionBusqueda::Valor() const { return ACp1252(currentText()); 
 
 void CombinacionBusqueda::SetValor(const std::string &valor)
 {
-    const int i = findText(DeCp1252(valor), Qt::MatchFixedString);
+    // Nothing chosen is no row, not a row that happens to be empty (a line being added).
+    const int i = valor.empty() ? -1 : findText(DeCp1252(valor), Qt::MatchFixedString);
     setCurrentIndex(i);
     if (i < 0) setEditText(DeCp1252(valor));
 }
