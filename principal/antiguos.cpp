@@ -443,11 +443,12 @@ void CopiarAsigProfs(const std::vector<AsigProfLeida> &origen)
 void Confirmar(const Lectura &x)
 {
     HayErrores = 0;
-    LeerConfig(2);
+    const bool conConfig = LeerConfig(2);
     ActualizarHistoria();
     VaciarDatos();
     VaciarSolucion(1);
     AplicarCabecera(x);
+    AcotarHorasVistas(!conConfig);
     for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
     NumNomAsig = static_cast<int>(x.nomAsigs.size());
     lectura::CopiarRecursos(x.grupos, Grupos, NumGrupos);

@@ -460,15 +460,16 @@ void BorrarMalo(const std::string &ruta)
 
 } // namespace
 
-void LeerConfig(int modo)
+bool LeerConfig(int modo)
 {
+    bool leido = false;
     std::string ruta = ArchivoExistente(modo);
     if (modo == 2) {
-        if (ruta.empty()) return;
-        if (!std::ifstream(ruta, std::ios::binary)) return;
+        if (ruta.empty()) return false;
+        if (!std::ifstream(ruta, std::ios::binary)) return false;
         if (TamanoArchivo(ruta) < TamConfigMinimo || !FirmaBuena(Cabeza(ruta, 20))) {
             BorrarMalo(ruta);
-            return;
+            return false;
         }
     }
     PonerConfigPorDefecto(modo);
@@ -477,6 +478,7 @@ void LeerConfig(int modo)
         if (bytes.size() < TamConfigMinimo || !FirmaBuena(bytes)) {
             BorrarMalo(ruta);
         } else {
+            leido = true;
             Contenido f;
             f.leidos = std::min<std::size_t>(bytes.size(), TamConfigPrograma);
             f.bloque.PonerBytes(0, bytes.data(), f.leidos);
@@ -487,6 +489,20 @@ void LeerConfig(int modo)
         }
     }
     if (OyenteConfig *o = Instalado<OyenteConfig>()) o->AlLeerConfig(modo);
+    return leido;
+}
+
+void AcotarHorasVistas(bool todoElDia)
+{
+    const int ultima = std::max(1, NumHoras);
+    for (TConfHorario &c : ConfHorarios) {
+        if (todoElDia) {
+            c.HoraDesde = 1;
+            c.HoraHasta = ultima;
+        }
+        c.HoraDesde = std::clamp(c.HoraDesde, 1, ultima);
+        c.HoraHasta = std::clamp(c.HoraHasta, c.HoraDesde, ultima);
+    }
 }
 
 bool EscribirConfig(int modo)

@@ -92,8 +92,11 @@ public:
     virtual void AlLeerConfig(int modo) = 0;   // the mode read
 };
 
-// Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG.
-void LeerConfig(int modo);
+// Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG. True when a file was read.
+bool LeerConfig(int modo);
+// After a data set is read (NumHoras is its own): every view's hour range inside 1..NumHoras, and
+// the whole day when the data set came without a <name>.CFG of its own (`todoElDia`).
+void AcotarHorasVistas(bool todoElDia);
 // Writes the mode's file, silently; false when it could not be written (the old file is then left
 // whole) or there is no data set for mode 2.
 bool EscribirConfig(int modo);

@@ -574,11 +574,12 @@ void LeerArchivoComentarios()
 int Confirmar(const Lectura &x, Rejillas &rejillas)
 {
     HayErrores = 0;
-    LeerConfig(2);
+    const bool conConfig = LeerConfig(2);
     ActualizarHistoria();
     VaciarDatos();
     VaciarSolucion(1);
     AplicarCabecera(x);
+    AcotarHorasVistas(!conConfig);
     for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
     NumNomAsig = static_cast<int>(x.nomAsigs.size());
     CopiarRecursos(x.grupos, Grupos, NumGrupos);

@@ -6,6 +6,7 @@
 #include "motor/regenerar.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
+#include "principal/config.h"
 
 #include <gtest/gtest.h>
 
@@ -731,4 +732,40 @@ TEST_F(ArchivoDatos, UnAnilloDanadoQueNoSeCierraQuedaEnAnillosDeUno)
     EXPECT_EQ(Sesiones[4].Siguiente, 4);
     EXPECT_EQ(Sesiones[0].Siguiente, 1);   // the rings that close stay as they are
     EXPECT_EQ(Sesiones[1].Siguiente, 0);
+}
+
+// The views show the data set's whole day unless its own <name>.CFG says otherwise, and never
+// hours the day does not have (the fixture's day has 6).
+TEST_F(ArchivoDatos, LasVistasMuestranLasHorasDelDiaLeido)
+{
+    const struct {
+        const char *caso;
+        bool conConfig;
+        int desde, hasta;           // every view's range before the read (in the .CFG when written)
+        int desdeLeido, hastaLeido;
+    } casos[] = {
+        {"without its .CFG, the day of the previous data set", false, 3, 4, 1, 6},
+        {"without its .CFG, a longer previous day", false, 1, 12, 1, 6},
+        {"its .CFG within the day", true, 2, 5, 2, 5},
+        {"its .CFG past the day", true, 2, 9, 2, 6},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::filesystem::remove(Ruta("h.CFG"));
+        EscribirFixture("h.dat");
+        for (TConfHorario &v : ConfHorarios) {
+            v.HoraDesde = c.desde;
+            v.HoraHasta = c.hasta;
+        }
+        if (c.conConfig) {
+            RutaDatos = Ruta("h.dat");
+            ASSERT_TRUE(EscribirConfig(2));
+        }
+        ASSERT_EQ(LeerArchivoDatos(Ruta("h.dat").c_str()), 1);
+        ASSERT_EQ(NumHoras, 6);
+        for (const TConfHorario &v : ConfHorarios) {
+            EXPECT_EQ(v.HoraDesde, c.desdeLeido);
+            EXPECT_EQ(v.HoraHasta, c.hastaLeido);
+        }
+    }
 }
