@@ -779,7 +779,11 @@ int CompararCeldas(int a, int b, int celdaA, int celdaB, const TRecurso *arr, in
         return x.Linea == y.Linea && GrupoValido(x) == GrupoValido(y) && ProfeValido(x) == ProfeValido(y) &&
                (!conAula || AulaValida(x) == AulaValida(y));
     };
-    return ListasGemelas(MiembrosEnCelda(a, celdaA, filtro), MiembrosEnCelda(b, celdaB, filtro), gemelos) ? 1 : 0;
+    // A cell where neither session has a member of the entity holds nothing to compare: it is
+    // not the same session (a selected session that has left its cell matches no other).
+    const std::vector<int> ma = MiembrosEnCelda(a, celdaA, filtro), mb = MiembrosEnCelda(b, celdaB, filtro);
+    if (ma.empty() || mb.empty()) return 0;
+    return ListasGemelas(ma, mb, gemelos) ? 1 : 0;
 }
 
 } // namespace

@@ -477,6 +477,10 @@ TEST_F(Regeneracion, CeldasYAnillosIguales)
     Sesiones[sb + 1].AulaReasig = 5;
     EXPECT_EQ(CeldasIguales(sb, sb + 1, 12, 14, Profes, 1), 0);
     EXPECT_EQ(CeldasIgualesSinAula(sb, sb + 1, 12, 14, Profes, 1), 1);
+    // Cells where neither ring has a member are not the same session (a selected session that
+    // left its cell painted every other cell as its own).
+    EXPECT_EQ(CeldasIguales(sa, sb, 30, 31, Profes, 1), 0);
+    EXPECT_EQ(CeldasIgualesSinAula(sa, sb, 30, 31, Profes, 1), 0);
 }
 
 TEST_F(Regeneracion, TextosDeRecurso)
