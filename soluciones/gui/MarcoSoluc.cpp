@@ -36,10 +36,29 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 VentanaSoluciones *Ventana() { return Instalado<VentanaSoluciones>(); }
+
+// A dialog, a menu or a tooltip holds the focus for a while; coming back from one is not the
+// user entering the frame again (that would reset the entity shown and clear the session panel).
+bool DePaso(const QWidget *w)
+{
+    if (!w) return false;
+    const QWidget *v = w->window();
+    const Qt::WindowType tipo = v->windowType();
+    return v->isModal() || tipo == Qt::Dialog || tipo == Qt::Popup || tipo == Qt::ToolTip;
+}
+
+// Whether the last widget that held the focus in the program was in such a window (the window
+// itself may be gone by the time the frame is activated again).
+bool &UltimoFocoDePaso()
+{
+    static bool dePaso = false;
+    return dePaso;
+}
 
 // Frames alive: the first one opened shows a solution the move journal knows nothing of, and
 // every one shows the solution a refresh reports on.
@@ -373,7 +392,12 @@ void TMarcoSoluc::Conectar()
     });
 
     // The user entering or leaving the frame's pages.
-    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
+    // Whether the last widget that held the focus, as this frame saw it, was in a passing window.
+    auto ultimoDePaso = std::make_shared<bool>(false);
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this, ultimoDePaso](QWidget *antes, QWidget *ahora) {
+        const bool antesDePaso = antes ? DePaso(antes) : *ultimoDePaso;
+        if (ahora) *ultimoDePaso = UltimoFocoDePaso() = DePaso(ahora);
+        if (antesDePaso || DePaso(ahora)) return;
         const bool estaba = antes && PageControl->isAncestorOf(antes);
         const bool esta = ahora && (ahora == PageControl || PageControl->isAncestorOf(ahora));
         if (esta && !estaba && antes != PageControl) PageControlEnter();
@@ -458,7 +482,9 @@ void TMarcoSoluc::FormDestroy()
 
 bool TMarcoSoluc::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && isWindow()) FormActivate();
+    if (e->type() == QEvent::WindowActivate && isWindow()) {
+        if (!UltimoFocoDePaso()) FormActivate();
+    }
     else if (e->type() == QEvent::WindowDeactivate && isWindow()) FormDeactivate();
     return TMarcoSolucBase::event(e);
 }
