@@ -61,6 +61,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,31 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+
+namespace {
+
+// Where the user left each floating solution frame, while the program runs.
+QRect GeometriaMarcoFlotante[NumMarcosSoluc];
+
+// A new floating frame opens beside the main window where the screen has room for it, else over
+// its right half, and never over its menu and tool bar.
+QRect SitioMarcoFlotante(const QMainWindow &principal, QSize tamano, int orden)
+{
+    const QRect ventana = principal.frameGeometry();
+    const QScreen *pantalla = principal.screen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : ventana;
+    const int paso = 30 * (orden - 1);
+    QPoint p(ventana.right() + 1 + paso, ventana.top() + paso);
+    if (p.x() + tamano.width() > libre.right()) p.setX(std::max(libre.left(), ventana.right() - tamano.width() - paso));
+    // Room for the frame's own title bar, which the window manager adds above it.
+    constexpr int decoracion = 40;
+    const int bajoBarras = principal.geometry().top() + principal.centralWidget()->geometry().top() + decoracion;
+    p.setY(std::max(p.y(), bajoBarras + paso));
+    if (p.y() + tamano.height() > libre.bottom()) p.setY(std::max(libre.top(), libre.bottom() - tamano.height()));
+    return QRect(p, tamano);
+}
+
+} // namespace
 
 TMainForm *MainForm = nullptr;
 QPointer<TMarcoDatosBase> MarcoDatos;
@@ -414,6 +440,10 @@ void TMainForm::CrearPaneles()
     SplitHor->setStretchFactor(0, 1);
     SplitHor->setStretchFactor(1, 0);
     l1->addWidget(SplitHor);
+    // The layout buttons and the saved heights place the splitter where they say: it would
+    // otherwise keep the data panel at the minimum height of the data frame, which asks for most
+    // of the window; what does not fit is clipped, as when the user drags the splitter.
+    PanelDat->setMinimumSize(1, 1);
     setCentralWidget(central);
 }
 
@@ -436,7 +466,9 @@ void TMainForm::CrearBarraEstado()
     p.setColor(QPalette::Highlight, QColor(0, 0, 128));
     OvcMeter1->setPalette(p);
     PanelEstado2 = new QLabel(StatusLine);
-    PanelEstado2->setFixedWidth(50);
+    // At least 50 pixels, and as wide as the rest of the bar: the description of the session
+    // being moved is shown whole.
+    PanelEstado2->setMinimumWidth(50);
     PanelEstado2->setFrameShape(QFrame::Panel);
     PanelEstado2->setFrameShadow(QFrame::Sunken);
     QFont negrita = PanelEstado2->font();
@@ -447,8 +479,7 @@ void TMainForm::CrearBarraEstado()
     PanelEstado2->setPalette(rojo);
     StatusLine->addWidget(PanelEstado0);
     StatusLine->addWidget(OvcMeter1);
-    StatusLine->addWidget(PanelEstado2);
-    StatusLine->addWidget(new QWidget(StatusLine), 1);
+    StatusLine->addWidget(PanelEstado2, 1);
     setStatusBar(StatusLine);
 }
 
@@ -897,8 +928,11 @@ void TMainForm::AbrirMarcoSoluc()
         marco->setWindowFlags(Qt::Widget);
         PanelSol->layout()->addWidget(marco);
     } else {
-        // A window of the main window's own stays above it, and only above it.
-        marco->setParent(this, Qt::Window);
+        // A window of the main window's own stays above it, and only above it: a tool window
+        // that the window manager keeps over the main window it belongs to.
+        marco->setParent(this, Qt::Tool);
+        const QRect &guardada = GeometriaMarcoFlotante[i];
+        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(*this, marco->size(), i));
     }
     TraducirForm(marco);
     marco->setProperty("Tag", i);
@@ -908,10 +942,12 @@ void TMainForm::AbrirMarcoSoluc()
     connect(marco, &TMarcoSolucBase::Cerrandose, this, [this, i](TMarcoSolucBase *m) { MarcoSolucCerrado(i, m); });
     marco->RefrescarMarcoSoluc();
     marco->show();
+    if (i > 0 && marco->windowHandle() && windowHandle()) marco->windowHandle()->setTransientParent(windowHandle());
 }
 
 void TMainForm::MarcoSolucCerrado(int slot, QObject *marco)
 {
+    if (auto *w = qobject_cast<QWidget *>(marco); w && slot > 0 && w->isWindow()) GeometriaMarcoFlotante[slot] = w->geometry();
     MarcoSolucUsado[slot] = 0;
     ListaMarcoSoluc[slot] = nullptr;
     if (!MarcoSoluc || MarcoSoluc.data() == marco) MarcoSoluc = ListaMarcoSoluc[0];

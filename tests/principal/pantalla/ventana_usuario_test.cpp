@@ -1,0 +1,102 @@
+// The main window on a real display: the layout buttons give the panels the sizes they name,
+// whatever the data frame asks for, and the status bar shows a moved session's description whole.
+#include "comun/gui/usuario.h"
+
+#include "principal/gui/marcos_falsos.h"
+#include "principal/gui/ventana_fixture.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QLabel>
+#include <QLayout>
+#include <QSplitter>
+#include <QToolButton>
+
+using namespace usuario;
+
+TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuTamanoALosPaneles)
+{
+    TMainForm &v = Abrir();
+    v.PanelSBGuardar->show();
+    // A frame in the data panel that asks for much of the window, as the data frame does.
+    auto *marco = new QWidget;
+    marco->setMinimumSize(600, 600);
+    v.PanelDat->layout()->addWidget(marco);
+    ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
+    const int barra = v.PanelSBAbrir->height();
+
+    Clic(v.SBLayout3);   // "Ver solo Solución"
+    Dejar(100);
+    EXPECT_NEAR(v.PanelSol->height(), v.height() - barra - 80, 12);
+
+    Clic(v.SBLayout1);   // "Ver Datos y Solución"
+    Dejar(100);
+    EXPECT_NEAR(v.PanelSol->height(), (v.height() - barra) / 2, 12);
+}
+
+TEST_F(VentanaPrueba, LaBarraDeEstadoMuestraEnteraLaDescripcionDeLaSesion)
+{
+    TMainForm &v = Abrir();
+    ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
+    const QString descripcion = QStringLiteral("Asig: MAT  Prof: LUIS  Grupo: 2A  Aula: A12  Lunes 1");
+    v.PanelEstado2->setText(descripcion);   // what the frame writes while a session is moved
+    Dejar(50);
+    const int necesario = QFontMetrics(v.PanelEstado2->font()).horizontalAdvance(descripcion);
+    EXPECT_GE(v.PanelEstado2->contentsRect().width(), necesario);
+    EXPECT_TRUE(Alcanzable(v.PanelEstado2));
+}
+
+namespace {
+
+// The colour the screen shows at a global point: whichever window is on top there.
+QColor ColorDePantalla(QPoint global)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+} // namespace
+
+// A second solution frame floats above the main window, not over its menu and tool bar, stays
+// above it when the main window is clicked, and opens again where the user left it.
+TEST_F(VentanaPrueba, UnMarcoFlotanteQuedaSobreLaVentanaYRecuerdaSuSitio)
+{
+    marcos.Soluc = [](TMainForm *d) -> TMarcoSolucBase * {
+        auto *m = new MarcoSolucFalso(d);
+        m->resize(500, 400);
+        m->setAutoFillBackground(true);
+        QPalette p = m->palette();
+        p.setColor(QPalette::Window, QColor(255, 0, 255));
+        m->setPalette(p);
+        return m;
+    };
+    TMainForm &v = Abrir();
+    ASSERT_TRUE(Mostrar(&v, {1000, 700}));
+    v.AbrirMarcoSoluc();   // the first frame goes inside the window
+    v.AbrirMarcoSoluc();
+    QPointer<TMarcoSolucBase> f = ListaMarcoSoluc[1];
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_TRUE(f->isWindow());
+    const QRect barras(v.mapToGlobal(QPoint(0, 0)), QSize(v.width(), v.centralWidget()->geometry().top()));
+    EXPECT_FALSE(f->frameGeometry().intersects(barras)) << "over the menu and tool bar";
+
+    // Moved over the main window and the main window clicked: the frame is still on top.
+    const QPoint sitio = v.mapToGlobal(QPoint(200, 200));
+    f->move(sitio);
+    Dejar(300);
+    Clic(v.centralWidget(), v.centralWidget()->mapFromGlobal(v.mapToGlobal(QPoint(900, 650))));
+    Dejar(300);
+    EXPECT_EQ(ColorDePantalla(f->mapToGlobal(f->rect().center())), QColor(255, 0, 255)) << "the frame fell behind";
+
+    const QPoint dejado = f->pos();
+    f->close();
+    Dejar(100);
+    ASSERT_TRUE(f.isNull());
+    v.AbrirMarcoSoluc();
+    TMarcoSolucBase *otra = ListaMarcoSoluc[1];
+    ASSERT_NE(otra, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(otra));
+    EXPECT_LE((otra->pos() - dejado).manhattanLength(), 2);
+}
