@@ -2,6 +2,7 @@
 // translation finds a component by its name alone, so a name that differs from the file's key
 // leaves that caption untranslated. Every key of a section names a translatable component of its
 // form and gives the caption the form is built with; every captioned component has its key.
+#include "comun/fuentes.h"
 #include "ventana_fixture.h"
 
 #include "datos/gui/FormPref.h"
@@ -55,10 +56,8 @@
 
 namespace {
 
-// Made absolute before any test moves to its own folder.
-const std::string Archivo =
-    std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "../../../recursos/Castellano.IDI")
-        .string();
+// By the source tree's root: tests run in folders of their own, wherever the program starts.
+const std::string Archivo = RutaFuente("recursos/Castellano.IDI");
 
 class NombresComponentes : public VentanaConModulo {
 protected:
