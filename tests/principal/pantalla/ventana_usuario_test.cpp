@@ -4,6 +4,7 @@
 
 #include "principal/gui/marcos_falsos.h"
 #include "principal/gui/ventana_fixture.h"
+#include "soluciones/gui/VentanaSoluciones.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -41,7 +42,10 @@ TEST_F(VentanaPrueba, LaBarraDeEstadoMuestraEnteraLaDescripcionDeLaSesion)
     TMainForm &v = Abrir();
     ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
     const QString descripcion = QStringLiteral("Asig: MAT  Prof: LUIS  Grupo: 2A  Aula: A12  Lunes 1");
-    v.PanelEstado2->setText(descripcion);   // what the frame writes while a session is moved
+    // Written as the solution frame writes it while a session is moved: through the window's seam.
+    VentanaSoluciones *ventanaSoluciones = Instalado<VentanaSoluciones>();
+    ASSERT_NE(ventanaSoluciones, nullptr);
+    ventanaSoluciones->PanelEstado2(descripcion);
     Dejar(50);
     const int necesario = QFontMetrics(v.PanelEstado2->font()).horizontalAdvance(descripcion);
     EXPECT_GE(v.PanelEstado2->contentsRect().width(), necesario);
