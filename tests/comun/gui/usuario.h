@@ -106,13 +106,10 @@ inline void DobleClic(QWidget *w, QPoint p = {-1, -1})
 {
     QTest::mouseDClick(w, Qt::LeftButton, {}, p == QPoint(-1, -1) ? Centro(w) : p);
 }
-// A right click; the context menu event the window system sends with it follows.
+// A right click; going through the platform, it brings its context-menu event with it.
 inline void ClicDerecho(QWidget *w, QPoint p = {-1, -1})
 {
-    if (p == QPoint(-1, -1)) p = Centro(w);
-    QTest::mouseClick(w, Qt::RightButton, {}, p);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, p, w->mapToGlobal(p));
-    QApplication::sendEvent(w, &menu);
+    QTest::mouseClick(w, Qt::RightButton, {}, p == QPoint(-1, -1) ? Centro(w) : p);
 }
 
 // Where the user points at a cell: the middle of its visible rectangle in the view's viewport,

@@ -138,6 +138,7 @@ class Lienzo : public QWidget {
 public:
     QPoint pulsado{-1, -1}, soltado{-1, -1};
     int movidasConBoton = 0;
+    int menus = 0;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override { pulsado = e->position().toPoint(); }
@@ -146,6 +147,7 @@ protected:
         if (e->buttons() & Qt::LeftButton) ++movidasConBoton;
     }
     void mouseReleaseEvent(QMouseEvent *e) override { soltado = e->position().toPoint(); }
+    void contextMenuEvent(QContextMenuEvent *) override { ++menus; }
 };
 
 } // namespace
@@ -158,6 +160,11 @@ TEST(UsuarioEnPantalla, ArrastrarPulsaMueveConElBotonYSuelta)
     EXPECT_EQ(lienzo.pulsado, QPoint(20, 20));
     EXPECT_EQ(lienzo.soltado, QPoint(200, 150));
     EXPECT_GE(lienzo.movidasConBoton, 4);
+
+    // A right click asks for the context menu once, as on a desktop.
+    ClicDerecho(&lienzo, {50, 50});
+    Dejar(50);
+    EXPECT_EQ(lienzo.menus, 1);
 }
 
 TEST(UsuarioEnPantalla, UnaFormaApretadaNoEsUsable)
