@@ -253,12 +253,8 @@ int AulaEfectivaEnUso(const TSesion &s)
 
 int ReservarMemoria()
 {
-    LineasAsig = nullptr;
-    Sesiones = nullptr;
-    AuxLineasAsig = nullptr;
-    TextosLibres = nullptr;
-    BufTextoRecurso = nullptr;
-    TextosRecurso = nullptr;
+    // A second reservation releases the first rather than losing it.
+    LiberarMemoria();
 
     bool bien = (LineasAsig = Reservar<TLineaAsig>(MaxLineasAsig + RegistrosExtra)) &&
                 (Sesiones = Reservar<TSesion>(MaxSesiones + RegistrosExtra)) &&
