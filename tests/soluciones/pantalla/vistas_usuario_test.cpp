@@ -1,9 +1,13 @@
 // The solution frame on a real display: an all-entities view keeps the entity the user clicked
-// when a modal dialog comes and goes.
+// when a modal dialog comes and goes; after a session moved or cut away from the selected cell,
+// no other session is painted as the selected one.
 #include "comun/gui/usuario.h"
 
+#include "soluciones/gui/DialogosSoluciones.h"
 #include "soluciones/gui/prueba_marco.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 
 using namespace escuela;
@@ -36,4 +40,62 @@ TEST_F(VistasEnPantalla, LaVistaDeTodosGuardaSuEntidadTrasUnDialogo)
     EXPECT_EQ(m.RecursoActual, G1B) << "the view went back to another group";
     ASSERT_TRUE(m.CeldaActual(dia, franja, entidad));
     EXPECT_EQ(entidad, G1B);
+}
+
+namespace {
+
+// The colour painted near the top-left corner of a cell of a timetable grid (inside the border,
+// off the text).
+QColor ColorCelda(RejillaDibujo *g, int columna, int fila)
+{
+    return ColorEn(g->viewport(), g->CellRect(columna, fila).topLeft() + QPoint(2, 2));
+}
+
+} // namespace
+
+// "Grupos" page: 1A's Monday-1 session dragged onto its Monday-2 session, the report answered
+// with "Poner" (the displaced session is left out), then the moved session cut by the cell's
+// menu. Each time the selected cell no longer holds the session it was chosen by; the other
+// group's sessions keep the colour of an occupied cell instead of the selected session's black.
+TEST_F(VistasEnPantalla, SoloLaSesionSeleccionadaSePintaComoTalTrasMoverOQuitar)
+{
+    const QColor ocupada(224, 224, 224);
+    const int s = Puesta(MAT1A, Celda(0, 0));
+    const int t = Puesta(LEN1A, Celda(0, 1));
+    Puesta(MAT1B, Celda(1, 0));
+    Puesta(MAT1B, Celda(1, 2));
+    HaySolucion = 1;   // the editing commands of the cell's menu act on a solution
+    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    TDialogosSoluciones dialogos({&m, {}, {}, {}});
+    ASSERT_TRUE(Mostrar(&m));
+    RejillaDibujo *g = m.RejillaActiva;
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(m.FilasDeVista(), (std::vector<int>{G1A, G1B}));
+    // Columns: 1 + day x hours shown + hour; rows: 1 + the group's place.
+    const auto columna = [](int dia, int hora) { return 1 + dia * NumHoras + hora; };
+    const auto otrasSinNegro = [&](const char *paso) {
+        Dejar(100);
+        EXPECT_EQ(ColorCelda(g, columna(1, 0), 2), ocupada) << paso;
+        EXPECT_EQ(ColorCelda(g, columna(1, 2), 2), ocupada) << paso;
+    };
+
+    {
+        auto respuesta = ResponderCon(QStringLiteral("&Poner"));
+        Arrastrar(g->viewport(), g->CellRect(columna(0, 0), 1).center(), g->CellRect(columna(0, 1), 1).center());
+        ASSERT_TRUE(respuesta->Respondido()) << "no placement report";
+    }
+    ASSERT_EQ(Sesiones[s].Inicio, Celda(0, 1));
+    ASSERT_LT(Sesiones[t].Inicio, 0) << "the displaced session is left out";
+    otrasSinNegro("after the drop");
+
+    ClicDerecho(g->viewport(), g->CellRect(columna(0, 1), 1).center());
+    QMenu *menu = nullptr;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) && reloj.elapsed() < Espera) Dejar(20);
+    ASSERT_NE(menu, nullptr) << "no cell menu";
+    Clic(menu, menu->actionGeometry(m.MQuitar).center());
+    ASSERT_LT(Sesiones[s].Inicio, 0) << "the session was not cut";
+    EXPECT_EQ(ColorCelda(g, columna(0, 1), 1), QColor(Qt::white));
+    otrasSinNegro("after the cut");
 }
