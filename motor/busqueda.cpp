@@ -40,6 +40,35 @@ template <typename F> bool AlgunMiembro(int s, F f)
     return hay;
 }
 
+// The conflict list of the evaluation in hand while EvaluarInicio runs within a sweep. It starts
+// empty and only AnadirConflicto writes it then, each ring at the first free entry: the entries in
+// use are counted and the rings among the first ConflictosVistos marked by identity (listado[id]
+// == sello), so that asking whether a ring is listed is one look-up instead of a pass over the list.
+struct ListaEvaluada {
+    int *lista = nullptr;
+    int n = 0;
+    unsigned sello = 0;
+    std::vector<unsigned> listado;
+};
+ListaEvaluada listaEvaluada;
+
+void AbrirListaEvaluada(int *lista)
+{
+    ListaEvaluada &l = listaEvaluada;
+    if (l.listado.empty()) l.listado.assign(MaxSesiones, 0);
+    if (++l.sello == 0) {
+        std::fill(l.listado.begin(), l.listado.end(), 0);
+        l.sello = 1;
+    }
+    l.lista = lista;
+    l.n = 0;
+}
+
+// Closes the list when the evaluation returns.
+struct ListaAbierta {
+    ~ListaAbierta() { listaEvaluada.lista = nullptr; }
+};
+
 } // namespace
 
 int ExtensionMiembro(const TSesion &m)
@@ -60,6 +89,20 @@ int AnadirConflicto(int *lista, int s)
         });
     };
     bool listado;
+    if (lista == listaEvaluada.lista && BarridoCachesAbierto()) {
+        ListaEvaluada &l = listaEvaluada;
+        const int id = IdentidadAnillo(cabeza);
+        listado = l.listado[static_cast<std::size_t>(id)] == l.sello;
+        if (VerificarCachesBusqueda) {
+            ComprobarCache(listado == listadoFresco());
+            ComprobarCache(l.n == NumConflictos(lista));
+        }
+        if (listado || l.n >= MaxConflictos) return 0;
+        lista[l.n] = cabeza;
+        if (l.n < ConflictosVistos) l.listado[static_cast<std::size_t>(id)] = l.sello;
+        ++l.n;
+        return 1;
+    }
     if (BarridoCachesAbierto()) {
         // Within a sweep a ring is known by its identity: no walk of its members.
         const int id = IdentidadAnillo(cabeza);
@@ -866,6 +909,8 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
 {
     if (c == -1 || !IndiceSesion(r)) return NoCabe;
     std::fill(conflictos, conflictos + MaxConflictos, -1);
+    const ListaAbierta abierta;
+    if (BarridoCachesAbierto()) AbrirListaEvaluada(conflictos);
     OlvidarEleccionAulas();
     AtenderMensajes();
     // The search sets BastaPrimerConflicto only for a ring with no '*' teacher or room and no
