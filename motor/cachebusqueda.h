@@ -36,14 +36,20 @@ public:
     {
         const unsigned barrido = NumeroBarrido();
         if (barrido == 0) return nullptr;
-        if (barrido != barrido_) {
-            barrido_ = barrido;
-            if (tam > static_cast<int>(v_.size())) v_.resize(static_cast<std::size_t>(tam));
-        }
-        return i >= 0 && i < static_cast<int>(v_.size()) ? &v_[static_cast<std::size_t>(i)] : nullptr;
+        if (barrido != barrido_) Abrir(barrido, tam);
+        return static_cast<unsigned>(i) < tam_ ? &v_[static_cast<std::size_t>(i)] : nullptr;
     }
 
 private:
+    // The first use in a sweep, out of the line of the lookups that follow it.
+    [[gnu::noinline]] void Abrir(unsigned barrido, int tam)
+    {
+        barrido_ = barrido;
+        if (tam > static_cast<int>(v_.size())) v_.resize(static_cast<std::size_t>(tam));
+        tam_ = static_cast<unsigned>(v_.size());
+    }
+
+    unsigned tam_ = 0;
     unsigned barrido_ = 0;
     std::vector<T> v_;
 };

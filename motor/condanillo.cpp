@@ -250,8 +250,8 @@ struct ExploracionDia {
 // Looks up the scan of slot i of tabla (capacity cap) for day and ocup: null when it must be made
 // afresh (outside a sweep or for a slot outside the table), else the entry, with vigente telling
 // whether it holds an answer.
-ExploracionDia *Exploracion(TablaBarrido<ExploracionDia> &tabla, int tam, int i, int dia, const int *ocup,
-                            bool &vigente)
+inline ExploracionDia *Exploracion(TablaBarrido<ExploracionDia> &tabla, int tam, int i, int dia, const int *ocup,
+                                   bool &vigente)
 {
     ExploracionDia *e = tabla.Entrada(i, tam);
     vigente = e && e->epoca == EpocaOcupaciones && e->dia == dia && e->ocup == ocup;
