@@ -20,6 +20,7 @@
 #include "plataforma/tabla.h"
 
 #include <charconv>
+#include <cstring>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -627,8 +628,7 @@ void AtenderMensajes(TControlGenerar &d)
         largo = static_cast<std::size_t>(std::to_chars(texto, texto + sizeof texto, MemoriaBusqueda * 100).ptr - texto);
     }
     const std::string &etiqueta = d.labMemDisp;
-    bool igual = etiqueta.size() == largo;
-    for (std::size_t i = 0; igual && i < largo; ++i) igual = etiqueta[i] == texto[i];
+    const bool igual = etiqueta.size() == largo && std::memcmp(etiqueta.data(), texto, largo) == 0;
     if (!igual) d.PonerEtiqueta(Repintado::labMemDisp, std::string(texto, largo));
     AtenderEventos();
 }
