@@ -211,14 +211,25 @@ int MismaAsignatura(const TSesion &m, int s)
 }
 
 // MismaAsignatura within a sweep, where rings, subjects and groups do not change: the last answer
-// for each s is kept with the question it answered.
+// for each s is kept with the question it answered. Members of several subjects ask in turn about
+// the same sessions, so each s also keeps one bit per (subject, group) of the members walked from
+// it: a question whose bit is not set has no member to find, and is answered without a walk.
 struct RespuestaAsignatura {
     unsigned barrido = 0;
     int nomAsig, grupo;
     bool tipoG;
     int q;
+    unsigned barridoFirma = 0;
+    std::uint64_t firma = 0;
 };
 TablaBarrido<RespuestaAsignatura> respuestasAsignatura;
+
+std::uint64_t BitAsignatura(int nomAsig, int grupo)
+{
+    const std::uint64_t clave = static_cast<std::uint64_t>(static_cast<std::uint32_t>(nomAsig)) << 32 |
+                                static_cast<std::uint32_t>(grupo);
+    return std::uint64_t{1} << ((clave * 0x9E3779B97F4A7C15ULL) >> 58);
+}
 
 int MismaAsignaturaGuardada(const TSesion &m, int s)
 {
@@ -233,8 +244,22 @@ int MismaAsignaturaGuardada(const TSesion &m, int s)
         if (VerificarCachesBusqueda) ComprobarCache(r.q == MismaAsignatura(m, s));
         return r.q;
     }
-    r = {barrido, m.NomAsig, m.Grupo, tipoG, MismaAsignatura(m, s)};
-    return r.q;
+    if (r.barridoFirma != barrido) {
+        r.firma = 0;
+        RecorrerAnillo(s, [&r](int k) {
+            const TSesion &o = Sesiones[k];
+            if (LineaReal(o)) r.firma |= BitAsignatura(o.NomAsig, o.Grupo);
+        });
+        r.barridoFirma = barrido;
+    }
+    const int q = (r.firma & BitAsignatura(m.NomAsig, m.Grupo)) == 0 ? -1 : MismaAsignatura(m, s);
+    if (VerificarCachesBusqueda) ComprobarCache(q == MismaAsignatura(m, s));
+    r.barrido = barrido;
+    r.nomAsig = m.NomAsig;
+    r.grupo = m.Grupo;
+    r.tipoG = tipoG;
+    r.q = q;
+    return q;
 }
 
 // Day scans of one member or teacher, kept within a sweep with the day, the occupancy and the
