@@ -77,13 +77,17 @@ inline ::testing::AssertionResult Mostrar(QWidget *w, QSize tamano = {})
 }
 
 // The part of the widget the user sees is at least `minimo` (by default the widget's own
-// minimum size hint): a form squeezed into a sliver fails.
+// minimum size, or its minimum size hint when larger): a form squeezed into a sliver fails.
 inline ::testing::AssertionResult TamanoUsable(const QWidget *w, QSize minimo = {})
 {
     if (!w) return ::testing::AssertionFailure() << "no widget";
     if (!Expuesta(w)) return ::testing::AssertionFailure() << w->objectName().toStdString() << " is not shown";
-    if (!minimo.isValid()) minimo = w->minimumSizeHint();
-    const QRect visto = w->visibleRegion().boundingRect();
+    if (!minimo.isValid()) minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+    // What is not covered, cut to every parent up to the window: a form larger than the panel
+    // that holds it is clipped there.
+    QRect visto = w->visibleRegion().boundingRect();
+    for (const QWidget *a = w->parentWidget(); a; a = a->isWindow() ? nullptr : a->parentWidget())
+        visto &= QRect(w->mapFrom(a, QPoint(0, 0)), a->size());
     if (visto.width() < minimo.width() || visto.height() < minimo.height())
         return ::testing::AssertionFailure()
                << w->objectName().toStdString() << " shows " << visto.width() << "x" << visto.height()

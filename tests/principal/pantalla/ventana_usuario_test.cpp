@@ -37,6 +37,57 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuTamanoALosPaneles)
     EXPECT_NEAR(v.PanelSol->height(), (v.height() - barra) / 2, 12);
 }
 
+// The layout buttons and "Datos > Datos" give the side panel the window's width less 700 even
+// when the data frame asks for more; a side form keeps its usable width when that is less.
+TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
+{
+    TMainForm &v = Abrir();
+    v.PanelSBGuardar->show();
+    v.PonerMenu(v.MenuDatos);   // as when a data set is open
+    // A data frame that asks for most of the window's width, as the departments page does.
+    auto *marco = new QWidget;
+    marco->setMinimumSize(1400, 600);
+    v.PanelDat->layout()->addWidget(marco);
+    auto *forma = new QWidget;
+    forma->setObjectName(QStringLiteral("FormaLateral"));
+    forma->setMinimumSize(350, 300);
+    v.PanelInfo->layout()->addWidget(forma);
+    ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
+    const int pedido = v.width() - 700;
+
+    // Before each command the user drags the splitter most of the way to the right (points in
+    // the splitter's own coordinates: the handle moves with the mouse).
+    QSplitter *split = v.SplitVert;
+    const auto apartar = [&] {
+        const QPoint desde = split->handle(1)->geometry().center();
+        Arrastrar(split, desde, QPoint(split->width() - 200, desde.y()));
+        Dejar(100);
+    };
+    for (QToolButton *b : {v.SBLayout1, v.SBLayout3, v.SBLayout2}) {
+        apartar();
+        ASSERT_LT(v.PanelInfo->width(), pedido - 100) << "the splitter did not move";
+        Clic(b);
+        Dejar(100);
+        EXPECT_NEAR(v.PanelInfo->width(), pedido, 8) << b->objectName().toStdString();
+        EXPECT_TRUE(TamanoUsable(forma));
+    }
+    apartar();
+    QMenuBar *barra = v.MenuActual();
+    Clic(barra, barra->actionGeometry(v.MDatos->menuAction()).center());
+    Dejar(200);
+    ASSERT_TRUE(v.MDatos->isVisible()) << "the Datos menu did not open";
+    Clic(v.MDatos, v.MDatos->actionGeometry(v.MMarcoDatos).center());
+    Dejar(100);
+    EXPECT_NEAR(v.PanelInfo->width(), pedido, 8) << "Datos > Datos";
+
+    // A narrow window: the side panel asked for 200 pixels keeps the form's own width.
+    v.resize(900, 800);
+    Dejar(200);
+    Clic(v.SBLayout1);
+    Dejar(100);
+    EXPECT_TRUE(TamanoUsable(forma));
+}
+
 TEST_F(VentanaPrueba, LaBarraDeEstadoMuestraEnteraLaDescripcionDeLaSesion)
 {
     TMainForm &v = Abrir();
