@@ -96,15 +96,14 @@ protected:
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
     }
 
-    // A lookup cell: a click, F2 to open its list's edit, its text replaced by keys (Ctrl+A,
-    // then typing), then Tab.
+    // A lookup cell: a click, F2 to open its list's edit (the grid selects the value it opens
+    // with), the text typed over it, then Tab.
     static void EnBusqueda(RejillaDatos *r, int fila, const char *campo, const QString &texto)
     {
         SCOPED_TRACE(std::string(campo) + " <- " + texto.toStdString());
         ClicCelda(r, fila, Columna(r, campo));
         ASSERT_EQ(r->currentIndex().row(), fila);
         ASSERT_TRUE(Tecla(Qt::Key_F2));
-        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
         ASSERT_TRUE(Teclear(texto));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
     }
