@@ -121,24 +121,36 @@ void ParteDe(const int *cortes, int k, int pos, int &desde, int &hasta)
 
 // The cuts of the day as the member check reads them, worked out again only when the cuts or the
 // hours of the day change (they are asked for at every member of every evaluation).
+constexpr int MaxCeldasMascara = 64;
 struct PartesDia {
     int fuentes[7] = {-1};   // Cortes and NumHoras they were worked out from
     bool validas = false;    // CortesEnCeldas' answer
     int cortes[6] = {}, k = 0;
     int mayorParte = 0;      // the longest part of the day
     unsigned barrido = 0;    // the sweep they were last compared in
+    // Bit pos of cruzan[span]: span cells from position pos cross a cut. Kept for days of up to
+    // MaxCeldasMascara cells (conMascaras); a longer day compares the cuts one by one.
+    bool conMascaras = false;
+    std::uint64_t cruzan[MaxCeldasMascara + 1] = {};
 };
+PartesDia partesDia;
 
-const PartesDia &PartesDelDia()
+// Whether span cells from position pos cross one of the k cuts.
+bool CruzaCorte(const int *cortes, int k, int pos, int span)
 {
-    static PartesDia p;
-    // A sweep changes neither the cuts nor the hours: once compared in it they hold until it ends.
-    if (p.barrido != 0 && p.barrido == NumeroBarrido() && !VerificarCachesBusqueda) return p;
+    for (int i = 0; i < k; ++i)
+        if (pos < cortes[i] && cortes[i] < pos + span) return true;
+    return false;
+}
+
+void CompararPartesDelDia()
+{
+    PartesDia &p = partesDia;
     p.barrido = NumeroBarrido();
     int fuentes[7];
     std::copy(Cortes, Cortes + 6, fuentes);
     fuentes[6] = NumHoras;
-    if (std::equal(fuentes, fuentes + 7, p.fuentes)) return p;
+    if (std::equal(fuentes, fuentes + 7, p.fuentes)) return;
     std::copy(fuentes, fuentes + 7, p.fuentes);
     p.validas = CortesEnCeldas(p.cortes, p.k);
     p.mayorParte = 0;
@@ -148,6 +160,20 @@ const PartesDia &PartesDelDia()
         p.mayorParte = std::max(p.mayorParte, hasta - desde);
         desde = hasta;
     }
+    const int cd = CeldasDia();
+    p.conMascaras = p.validas && cd >= 0 && cd <= MaxCeldasMascara;
+    for (int span = 0; p.conMascaras && span <= cd; ++span) {
+        p.cruzan[span] = 0;
+        for (int pos = 0; pos < cd; ++pos)
+            if (CruzaCorte(p.cortes, p.k, pos, span)) p.cruzan[span] |= std::uint64_t{1} << pos;
+    }
+}
+
+inline const PartesDia &PartesDelDia()
+{
+    const PartesDia &p = partesDia;
+    // A sweep changes neither the cuts nor the hours: once compared in it they hold until it ends.
+    if (p.barrido == 0 || p.barrido != NumeroBarrido() || VerificarCachesBusqueda) CompararPartesDelDia();
     return p;
 }
 
@@ -157,9 +183,12 @@ bool DentroDelDia(const Miembro &x)
     if (x.pos + x.span > CeldasDia() || x.dia > x.diaInicio) return false;
     const PartesDia &p = PartesDelDia();
     if (!p.validas || x.span > p.mayorParte) return true;
-    for (int i = 0; i < p.k; ++i)
-        if (x.pos < p.cortes[i] && p.cortes[i] < x.pos + x.span) return false;
-    return true;
+    if (p.conMascaras && x.span >= 0 && x.pos >= 0 && x.pos < MaxCeldasMascara) {
+        const bool cruza = (p.cruzan[x.span] >> x.pos & 1) != 0;
+        if (VerificarCachesBusqueda) ComprobarCache(cruza == CruzaCorte(p.cortes, p.k, x.pos, x.span));
+        return !cruza;
+    }
+    return !CruzaCorte(p.cortes, p.k, x.pos, x.span);
 }
 
 // Lists the ring of s, or answers that it may not be moved. 1 when stored, 0 when already listed
@@ -180,8 +209,9 @@ int Apartar(Miembro &x, int s)
 // Buildings: within one day part a teacher stays in one building.
 bool EdificiosDelDia(Miembro &x)
 {
+    if (!CambioEdifCortes) return true;
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
-    if (!CambioEdifCortes || !linea || linea->EDIFICIO == 0) return true;
+    if (!linea || linea->EDIFICIO == 0) return true;
     if (!Concreto(x.m.Profe) || Concreto(x.m.ProfeReasig)) return true;
     const PartesDia &p = PartesDelDia();
     if (!p.validas) return true;
