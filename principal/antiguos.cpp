@@ -10,8 +10,6 @@
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
-#include "principal/config.h"
-#include "principal/historia.h"
 #include "principal/lectura.h"
 #include "principal/registros.h"
 #include "principal/tablasleidas.h"
@@ -92,17 +90,13 @@ struct AsigProfLeida {
     signed char NGR[10] = {};
 };
 
-struct Lectura {
+struct Lectura : lectura::ConjuntoLeido {
     char firma[36] = {};
     char version = 0;
     int item[NumItems] = {};
     std::size_t inicioBloques = 0;
     int cortes[6] = {};
-    std::vector<TNomAsig> nomAsigs;
-    std::vector<TRecurso> grupos, profes, aulas;
-    std::vector<TLineaAsig> lineas;
     std::vector<AsigProfLeida> asigProfs;
-    std::string comentDatos;
     std::vector<std::array<int, 3>> colores;   // background, fill style, font colour per number
 };
 
@@ -371,25 +365,21 @@ bool LeerBloques(std::string_view contenido, Lectura &x)
 
 // --- Commit ------------------------------------------------------------------------------------
 
-int BuscarEn(TRecurso *arr, int &cuenta, const char *abrev)
-{
-    PNumRecursos = &cuenta;
-    return BuscarRecurso(arr, abrev, -1);
-}
+using lectura::BuscarEn;
 
-void AplicarCabecera(const Lectura &x)
+// The header's values as the store takes them: the older versions had none of the later options.
+lectura::Parametros ParametrosDe(const Lectura &x)
 {
     const int *it = x.item;
-    std::memcpy(FirmaArchivo, x.firma, sizeof FirmaArchivo);
-    NumDias = it[ItDias];
-    NumHoras = it[ItHoras];
-    for (int k = 0; k < 6; ++k) Cortes[k] = x.cortes[k];
-    MaxHorasProfDia = it[ItMaxHoras];
-    MinHorasProfDia = it[ItMinHoras];
-    UsarMediasHoras = it[ItMediasHoras] != 0 ? 1 : 0;
-    UsarVistaPrGrAs = UsarProfIndeterminado = UsarAulaIndeterminada = 0;
-    UsarConexFlexibles = UsarMacrosPref = ImpedirCambiarNombres = 0;
-    RehacerTramos();
+    lectura::Parametros p;
+    std::memcpy(p.firma, x.firma, sizeof p.firma);
+    p.dias = it[ItDias];
+    p.horas = it[ItHoras];
+    for (int k = 0; k < 6; ++k) p.cortes[k] = x.cortes[k];
+    p.maxHoras = it[ItMaxHoras];
+    p.minHoras = it[ItMinHoras];
+    p.mediasHoras = it[ItMediasHoras] != 0 ? 1 : 0;
+    return p;
 }
 
 // Line numbers for records of versions that stored none.
@@ -440,23 +430,10 @@ void CopiarAsigProfs(const std::vector<AsigProfLeida> &origen)
     NumAsigProf = static_cast<int>(origen.size());
 }
 
-void Confirmar(const Lectura &x)
+// What an older file holds beyond the blocks of every version, into the store, and what its
+// version lacks made up.
+void PonerResto(const Lectura &x)
 {
-    HayErrores = 0;
-    const bool conConfig = LeerConfig(2);
-    ActualizarHistoria();
-    VaciarDatos();
-    VaciarSolucion(1);
-    AplicarCabecera(x);
-    AcotarHorasVistas(!conConfig);
-    for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
-    NumNomAsig = static_cast<int>(x.nomAsigs.size());
-    lectura::CopiarRecursos(x.grupos, Grupos, NumGrupos);
-    lectura::CopiarRecursos(x.profes, Profes, NumProfes);
-    lectura::CopiarRecursos(x.aulas, Aulas, NumAulas);
-    for (std::size_t i = 0; i < x.lineas.size(); ++i) LineasAsig[i] = x.lineas[i];
-    NumLineasAsig = static_cast<int>(x.lineas.size());
-    std::memcpy(ComentDatos, x.comentDatos.data(), TamComentario);
     for (std::size_t n = 0; n < x.colores.size(); ++n) {
         BloquesConex[n].COLORFONDO = x.colores[n][0];
         BloquesConex[n].ESTILOFOND = x.colores[n][1];
@@ -469,12 +446,9 @@ void Confirmar(const Lectura &x)
         Numerar(Profes, NumProfes);
         Numerar(Aulas, NumAulas);
     }
-    lectura::DepartamentosVacios();
     ResolverLineas();
     CopiarAsigProfs(x.asigProfs);
     lectura::OpcionesDeLosDatos();
-
-    lectura::DatosLeidos(0);
 }
 
 enum class Resultado { Leido, Incompatible, SinMemoria };
@@ -483,7 +457,7 @@ Resultado LeerYConfirmar(std::string_view contenido, Lectura &x)
 {
     try {
         if (!LeerBloques(contenido, x)) return Resultado::Incompatible;
-        Confirmar(x);
+        lectura::Confirmar(ParametrosDe(x), x, 0, [&] { PonerResto(x); });
         return Resultado::Leido;
     } catch (const std::bad_alloc &) {
         return Resultado::SinMemoria;

@@ -102,6 +102,31 @@ Fallo ValidarCabecera(const Cabecera &c)
     return mal ? Fallo::Incompatible : Fallo::Ninguno;
 }
 
+// The header's values as the store takes them.
+Parametros ParametrosDe(const Cabecera &c)
+{
+    const int *it = c.item;
+    Parametros p;
+    std::memcpy(p.firma, c.firma, sizeof p.firma);
+    p.dias = it[ItDias];
+    p.horas = it[ItHoras];
+    for (int k = 0; k < 6; ++k) p.cortes[k] = it[ItCorte0 + k];
+    p.maxHoras = it[ItMaxHoras];
+    p.minHoras = it[ItMinHoras];
+    auto opcion = [&](int i) { return it[i] != 0 ? 1 : 0; };
+    p.mediasHoras = opcion(ItMediasHoras);
+    p.mitadHora = opcion(ItMitadHora);
+    p.vistaPrGrAs = opcion(ItVistaPrGrAs);
+    p.profIndet = opcion(ItProfIndet);
+    p.aulaIndet = opcion(ItAulaIndet);
+    p.conexFlex = opcion(ItConexFlex);
+    p.macrosPref = opcion(ItMacrosPref);
+    p.impedirNombres = opcion(ItImpedirNombres);
+    p.textosLibres = it[ItTextosLibres];
+    p.asigDepart = it[ItAsigDepart];
+    return p;
+}
+
 template <typename T, typename F>
 bool LeerBloque(LectorBinario &l, std::size_t tam, int n, std::vector<T> &v, F decodificar)
 {
@@ -337,50 +362,7 @@ bool Sanear(Lectura &x)
     return bien;
 }
 
-// --- Look-ups over the arrays as read ----------------------------------------------------------
-
-int BuscarEn(TRecurso *arr, int &cuenta, const char *abrev)
-{
-    PNumRecursos = &cuenta;
-    return BuscarRecurso(arr, abrev, -1);
-}
-
-// --- Commit ------------------------------------------------------------------------------------
-
-void AplicarCabecera(const Lectura &x)
-{
-    const int *it = x.cab.item;
-    std::memcpy(FirmaArchivo, x.cab.firma, sizeof FirmaArchivo);
-    NumDias = it[ItDias];
-    NumHoras = it[ItHoras];
-    for (int k = 0; k < 6; ++k) Cortes[k] = it[ItCorte0 + k];
-    MaxHorasProfDia = it[ItMaxHoras];
-    MinHorasProfDia = it[ItMinHoras];
-    auto opcion = [&](int i) { return it[i] != 0 ? 1 : 0; };
-    UsarMediasHoras = opcion(ItMediasHoras);
-    SesionesMitadHora = opcion(ItMitadHora);
-    UsarVistaPrGrAs = opcion(ItVistaPrGrAs);
-    UsarProfIndeterminado = opcion(ItProfIndet);
-    UsarAulaIndeterminada = opcion(ItAulaIndet);
-    UsarConexFlexibles = opcion(ItConexFlex);
-    UsarMacrosPref = opcion(ItMacrosPref);
-    ImpedirCambiarNombres = opcion(ItImpedirNombres);
-    NumTextosLibres = it[ItTextosLibres];
-    NumAsigDepart = it[ItAsigDepart];
-    RehacerTramos();
-}
-
 } // namespace
-
-void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta)
-{
-    for (std::size_t i = 0; i < origen.size(); ++i) {
-        int *ocupacion = destino[i].Ocupacion;
-        destino[i] = origen[i];
-        destino[i].Ocupacion = ocupacion;
-    }
-    cuenta = static_cast<int>(origen.size());
-}
 
 void CerrarAnillos(std::vector<TSesion> &sesiones)
 {
@@ -407,17 +389,7 @@ void DepartamentosVacios()
     }
 }
 
-void DatosLeidos(int haySolucion)
-{
-    DatosCargados = 1;
-    HaySolucion = haySolucion;
-    SolucModificada = 0;
-    SesionesActualizadas = 0;
-    DatosModificados = 0;
-    RehacerClaves = 1;
-    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
-    UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
-}
+// --- Commit ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -570,36 +542,19 @@ void LeerArchivoComentarios()
     }
 }
 
-// Returns how many sessions stored as placed were read as not placed.
-int Confirmar(const Lectura &x, Rejillas &rejillas)
+// What a file of versions 'H' to 'L' holds beyond the blocks of every version, into the store.
+// Returns how many sessions stored as placed had to be read as not placed.
+int PonerResto(const Lectura &x, Rejillas &rejillas)
 {
-    HayErrores = 0;
-    const bool conConfig = LeerConfig(2);
-    ActualizarHistoria();
-    VaciarDatos();
-    VaciarSolucion(1);
-    AplicarCabecera(x);
-    AcotarHorasVistas(!conConfig);
-    for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
-    NumNomAsig = static_cast<int>(x.nomAsigs.size());
-    CopiarRecursos(x.grupos, Grupos, NumGrupos);
-    CopiarRecursos(x.profes, Profes, NumProfes);
-    CopiarRecursos(x.aulas, Aulas, NumAulas);
-    DepartamentosVacios();
-    for (std::size_t i = 0; i < x.lineas.size(); ++i) LineasAsig[i] = x.lineas[i];
-    NumLineasAsig = static_cast<int>(x.lineas.size());
     OpcionesDeLasLineas(x);
     CopiarAsigProfs(x.asigProfs);
     if (x.version >= 'L') CopiarAsigDeparts(x.asigDeparts);
     CopiarConexiones(x, rejillas);
-    std::memcpy(ComentDatos, x.comentDatos.data(), registros::TamComentario);
     const int sinSitio = CopiarSesiones(x);
     std::memcpy(ComentSolucion, x.comentSolucion.data(), registros::TamComentario);
     CopiarTextosLibres(x);
     LeerArchivoComentarios();
     for (std::size_t i = 0; i < x.textosRecurso.size(); ++i) TextosRecurso[i] = x.textosRecurso[i];
-
-    DatosLeidos(1);
     return sinSitio;
 }
 
@@ -614,14 +569,91 @@ Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x, int &s
             return Resultado::Incompatible;
         Rejillas rejillas;
         if (!PrepararRejillas(x, rejillas)) return Resultado::SinMemoria;
-        sinSitio = Confirmar(x, rejillas);
+        Confirmar(ParametrosDe(x.cab), x, 1, [&] { sinSitio = PonerResto(x, rejillas); });
         return Resultado::Leido;
     } catch (const std::bad_alloc &) {
         return Resultado::SinMemoria;
     }
 }
 
+// --- The commit every reader shares ----------------------------------------------------------
+
+void AplicarParametros(const Parametros &p)
+{
+    std::memcpy(FirmaArchivo, p.firma, sizeof FirmaArchivo);
+    NumDias = p.dias;
+    NumHoras = p.horas;
+    for (int k = 0; k < 6; ++k) Cortes[k] = p.cortes[k];
+    MaxHorasProfDia = p.maxHoras;
+    MinHorasProfDia = p.minHoras;
+    UsarMediasHoras = p.mediasHoras;
+    SesionesMitadHora = p.mitadHora;
+    UsarVistaPrGrAs = p.vistaPrGrAs;
+    UsarProfIndeterminado = p.profIndet;
+    UsarAulaIndeterminada = p.aulaIndet;
+    UsarConexFlexibles = p.conexFlex;
+    UsarMacrosPref = p.macrosPref;
+    ImpedirCambiarNombres = p.impedirNombres;
+    NumTextosLibres = p.textosLibres;
+    NumAsigDepart = p.asigDepart;
+    RehacerTramos();
+}
+
+// The records read into the first slots of an array, each slot keeping its own occupancy.
+void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta)
+{
+    for (std::size_t i = 0; i < origen.size(); ++i) {
+        int *ocupacion = destino[i].Ocupacion;
+        destino[i] = origen[i];
+        destino[i].Ocupacion = ocupacion;
+    }
+    cuenta = static_cast<int>(origen.size());
+}
+
+// The state of a data set just read from RutaDatos: loaded, unmodified, keys to rebuild, its name
+// and folder remembered.
+void DatosLeidos(int haySolucion)
+{
+    DatosCargados = 1;
+    HaySolucion = haySolucion;
+    SolucModificada = 0;
+    SesionesActualizadas = 0;
+    DatosModificados = 0;
+    RehacerClaves = 1;
+    NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
+    UltimaCarpetaDatos = archivos::Carpeta(RutaDatos);
+}
+
 } // namespace
+
+void Confirmar(const Parametros &p, const ConjuntoLeido &x, int haySolucion,
+               const std::function<void()> &resto)
+{
+    HayErrores = 0;
+    const bool conConfig = LeerConfig(2);
+    ActualizarHistoria();
+    VaciarDatos();
+    VaciarSolucion(1);
+    AplicarParametros(p);
+    AcotarHorasVistas(!conConfig);
+    for (std::size_t i = 0; i < x.nomAsigs.size(); ++i) NomAsigs[i] = x.nomAsigs[i];
+    NumNomAsig = static_cast<int>(x.nomAsigs.size());
+    CopiarRecursos(x.grupos, Grupos, NumGrupos);
+    CopiarRecursos(x.profes, Profes, NumProfes);
+    CopiarRecursos(x.aulas, Aulas, NumAulas);
+    DepartamentosVacios();
+    for (std::size_t i = 0; i < x.lineas.size(); ++i) LineasAsig[i] = x.lineas[i];
+    NumLineasAsig = static_cast<int>(x.lineas.size());
+    std::memcpy(ComentDatos, x.comentDatos.data(), registros::TamComentario);
+    resto();
+    DatosLeidos(haySolucion);
+}
+
+int BuscarEn(TRecurso *arr, int &cuenta, const char *abrev)
+{
+    PNumRecursos = &cuenta;
+    return BuscarRecurso(arr, abrev, -1);
+}
 
 void OpcionesDeLosDatos()
 {

@@ -5,6 +5,7 @@
 #include "motor/modelo.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,26 +31,56 @@ struct Cabecera {
     std::size_t inicioBloques = 0;   // the byte after the blank that follows the last number
 };
 
-// --- Staging copy of a data-set file as read ---------------------------------------------------
+// --- What every reader stages, and its one commit into the store --------------------------------
+
+// The header's values as the store takes them: the week, the cuts, a teacher's most and fewest
+// hours a day, the options (each 0 or 1) and the counts of free texts and department lines.
+struct Parametros {
+    char firma[36] = {};
+    int dias = 0, horas = 0, cortes[6] = {}, maxHoras = 0, minHoras = 0;
+    int mediasHoras = 0, mitadHora = 0, vistaPrGrAs = 0, profIndet = 0, aulaIndet = 0;
+    int conexFlex = 0, macrosPref = 0, impedirNombres = 0;
+    int textosLibres = 0, asigDepart = 0;
+};
+
+// The blocks a file of every version holds, as read.
+struct ConjuntoLeido {
+    std::vector<TNomAsig> nomAsigs;
+    std::vector<TRecurso> grupos, profes, aulas;
+    std::vector<TLineaAsig> lineas;
+    std::string comentDatos;   // 1200 bytes
+};
+
+// Puts a staged data set in the store, as every reader does: the data set's configuration read
+// and the history updated; the store emptied; the header's values set (the day parts rebuilt, the
+// hours shown kept within the day); the subject names, resources (each slot keeping its
+// occupancy), subject lines and data comment copied, and every teacher in use without a
+// department given "-". Then `resto` puts what the reader staged beyond these and mends what its
+// version lacks; last, the state of a data set just read from RutaDatos, with or without its
+// solution.
+void Confirmar(const Parametros &p, const ConjuntoLeido &x, int haySolucion,
+               const std::function<void()> &resto);
+
+// A resource by its abbreviation among the first `cuenta` slots of `arr`.
+int BuscarEn(TRecurso *arr, int &cuenta, const char *abrev);
+
+// --- Staging copy of a data-set file of versions 'H' to 'L' as read -------------------------------
 
 struct Duenos {
     char profe[5], grupo[5], aula[5];
 };
 
-struct Lectura {
+struct Lectura : ConjuntoLeido {
     Cabecera cab;
     char version = 0;
     int usarMedias = 0;        // half hours in use as the grids are laid out
     int ancho = 0;             // columns of a grid in the week read
     int semana = 0;            // cells of the week in use
-    std::vector<TNomAsig> nomAsigs;
-    std::vector<TRecurso> grupos, profes, aulas;
-    std::vector<TLineaAsig> lineas;
     std::vector<TAsigProf> asigProfs;
     std::vector<TAsigDepart> asigDeparts;
     std::vector<TBloqueConex> conex;
     std::vector<std::vector<TCeldaConex>> celdas;   // the cells as stored, row runs one after another
-    std::string comentDatos, comentSolucion;
+    std::string comentSolucion;
     std::vector<TSesion> sesiones;
     std::vector<TTextoLibre> textos;
     std::vector<Duenos> duenosH;                     // owners of the free texts of version 'H'
@@ -78,19 +109,12 @@ bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, i
 // already lie inside the vector.
 void CerrarAnillos(std::vector<TSesion> &sesiones);
 
-// The records read into the first slots of an array, each slot keeping its own occupancy.
-void CopiarRecursos(const std::vector<TRecurso> &origen, TRecurso *destino, int &cuenta);
-
 // The options that the data in memory show in use: '*' rooms and teachers, flexible connections,
 // half hours (DetectarMediasHoras), condition codes of groups, teachers or rooms. Each is only set.
 void OpcionesDeLosDatos();
 
 // Every teacher in use without a department gets "-".
 void DepartamentosVacios();
-
-// The state of a data set just read from RutaDatos, with or without its solution: loaded,
-// unmodified, keys to rebuild, its name and folder remembered.
-void DatosLeidos(int haySolucion);
 
 // Reads a file of version 'H' to 'L' whose bytes are given into the store; RutaDatos names the
 // data set. 1 read; 0 refused after its message, with nothing in memory changed.
