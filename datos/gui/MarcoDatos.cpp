@@ -1,6 +1,8 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
+#include "datos/gui/PaginaDepart.h"
+#include "datos/gui/componentes.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
 #include "datos/transferencias.h"
@@ -83,7 +85,6 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     CrearComponentes();
     CrearComandos();
     CrearEdicionViva();
-    CrearDepart();
     EnlazarTablas();
     Conectar();
     ConectarComandos();
@@ -92,7 +93,9 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
     EnlazarEdicionViva();
-    EnlazarDepart();
+    paginaDepart_->Escuchar();
+    connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEstructEnter);
+    connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
     Actual = this;
 }
 
@@ -102,8 +105,7 @@ TMarcoDatos::~TMarcoDatos()
     disconnect(conexionFoco_);
     SoltarPGA();
     SoltarEdicionViva();
-    DataSourceDepart.Desenlazar();
-    DataSourceAsigDepart.Desenlazar();
+    paginaDepart_->Soltar();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
@@ -119,37 +121,21 @@ void TMarcoDatos::EnlazarTablas()
         r->SetTabla(&d.TablaAsigEstruct);
     DBGridAsig->SetTabla(&d.TablaAsig);
     DBGridAsigDeProf->SetTabla(&d.TablaAsigProf);
-    DBGridAsigDepart->SetTabla(&d.TablaAsigDepart);
     // Each of the ten teachers of a line shows its columns under a band with its number.
     for (int k = 1; k <= 10; ++k) {
         const QString banda = QString::number(k);
         for (const std::string &c : {campo::PR(k), campo::NGR(k)}) DBGridAsigDeProf->SetGrupoColumna(c, banda);
-        for (const std::string &c : {campo::PR(k), campo::NGR(k), campo::GR(k)})
-            DBGridAsigDepart->SetGrupoColumna(c, banda);
     }
-    DBGridProfesDepart->SetTabla(&d.TablaProfList);
-    DBGridProfesDepart->Modelo()->SetSoloLectura(true);
+    paginaDepart_->EnlazarTablas();
     gridErrores->SetTabla(&d.TablaErrores);
     gridErrores->Modelo()->SetSoloLectura(true);
-    // The error grid shows TEXTO alone and the department's teacher list NOMBRE alone, also
-    // after their tables are reopened (a department chosen reopens the teacher list).
-    const auto soloCampo = [this](RejillaDatos *g, std::string nombre) {
-        const auto ocultar = [g, nombre] {
-            TTabla *t = g->Tabla();
-            if (!t || !t->Active()) return;
-            for (int c = 0; c < t->FieldCount(); ++c) g->setColumnHidden(c, t->Fields(c)->FieldName() != nombre);
-        };
-        connect(g->Modelo(), &QAbstractItemModel::modelReset, this, ocultar);
-        ocultar();
-    };
-    soloCampo(gridErrores, campo::TEXTO);
-    soloCampo(DBGridProfesDepart, campo::NOMBRE);
+    // The error grid shows TEXTO alone, also after its table is reopened.
+    componentes::SoloCampo(gridErrores, campo::TEXTO);
 
     wwDBNavigator1->SetTabla(&d.TablaProf);
     wwDBNavigator2->SetTabla(&d.TablaGrup);
     wwDBNavigator3->SetTabla(&d.TablaAula);
     wwDBNavigatorConex->SetTabla(&d.TablaConex);
-    wwDBNavigator4->SetTabla(&d.TablaDepart);
     DBTextConex->SetCampo(&d.TablaConex, campo::ABREV);
 
     wwDBEditNumProf->SetCampo(&d.TablaProf, campo::N);
@@ -446,7 +432,7 @@ void TMarcoDatos::MostrarPaginaActual()
     case PaginaDatos::Profes: TabProfesShow(); break;
     case PaginaDatos::Grupos: TabGruposShow(); break;
     case PaginaDatos::Aulas: TabAulasShow(); break;
-    case PaginaDatos::Depart: TabDepartShow(); break;
+    case PaginaDatos::Depart: paginaDepart_->Mostrar(); break;
     case PaginaDatos::PGA: TabPGAShow(); break;
     case PaginaDatos::Asig: TabAsigShow(); break;
     case PaginaDatos::AsigProf: TabAsigProfShow(); break;
@@ -711,6 +697,25 @@ void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
     if (fila >= 0) rejilla->setCurrentIndex(rejilla->Modelo()->index(fila, columna));
 }
 
+// --- What the pages ask of the frame ----------------------------------------------------------
+
+void TMarcoDatos::Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra)
+{
+    RejillaActual = rejilla;
+    TablaActualMarco = actual;
+    TablaMaestra = maestra;
+}
+
+void TMarcoDatos::MostrarErrores() { gridErrores->setEnabled(true); }
+
+// --- The departments page's calls ---------------------------------------------------------------
+
+void TMarcoDatos::CargarTablaAsigDepart() { paginaDepart_->Cargar(); }
+void TMarcoDatos::GuardarRegistroAsigDepart(int id) { paginaDepart_->GuardarRegistro(id); }
+void TMarcoDatos::CalcularTotalesDepart() { paginaDepart_->CalcularTotales(); }
+void TMarcoDatos::wwDBLookupComboDlgProfes3Enter() { paginaDepart_->LookupProfesEnter(); }
+std::string TMarcoDatos::DepartActual() const { return paginaDepart_->DepartActual(); }
+
 void TMarcoDatos::TabAsigProfEnter() { OcultarFormasLaterales(); }
 
 // The filter dialog and the filter bar are never in force together.
@@ -813,7 +818,7 @@ void TMarcoDatos::SalirPagina()
         break;
     case PaginaDatos::Depart:
         if (d.TablaAsigDepart.Active()) {
-            GuardarTablaAsigDepart();
+            paginaDepart_->Guardar();
             TablaActualMarco = &d.TablaAsigDepart;
             OrdenarPor(d.TablaAsigDepart, OrdenDepart);
             Renumerar();
@@ -887,7 +892,7 @@ void TMarcoDatos::GuardarDatos()
     GuardarTablaAula();
     GuardarTablaAsig();
     GuardarTablaAsigProf();
-    GuardarTablaAsigDepart();
+    paginaDepart_->Guardar();
     GuardarComentario();
     Cursor(false);
 }

@@ -21,6 +21,7 @@
 #include "datos/cruce.h"
 #include "datos/edicionviva.h"
 #include "datos/gui/MarcoDatosBase.h"
+#include "datos/gui/MarcoPaginas.h"
 #include "datos/paginasdatos.h"
 #include "datos/tablasdatos.h"
 #include "motor/generacion.h"
@@ -44,6 +45,7 @@ class EdicionCampoEntero;
 class EdicionCampoMascara;
 class EtiquetaCampo;
 class NavegadorDatos;
+class TPaginaDepart;
 class RejillaDatos;
 class TDataMod;
 class TablaCruce;
@@ -66,16 +68,14 @@ class QSplitter;
 class QTabWidget;
 class QTableWidget;
 
-// The page sort fields, kept for the program run.
-extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, OrdenAula,
-    OrdenConex, OrdenDepart;
 // The optional subject catalogue (MatIB.dbf), open while a frame lives; null when absent.
 extern std::unique_ptr<TTabla> TablaMatIB;
 
 class TMarcoDatos : public TMarcoDatosBase,
                     public Instalada<EnlaceMarcoDatos>,
                     public Instalada<ServiciosMarcoDatos>,
-                    public Instalada<DatosGeneracion> {
+                    public Instalada<DatosGeneracion>,
+                    private MarcoPaginas {
     Q_OBJECT
 
 public:
@@ -140,7 +140,6 @@ public:
     void TabAsigProfShow();
     void TabConexShow();
     void TabComentShow();
-    void TabDepartShow();
     void TabPGAShow();
     void TabResPrefShow();
 
@@ -165,8 +164,8 @@ public:
 
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
-    void Renumerar();
-    void DesactivarEdicion();
+    void Renumerar() override;
+    void DesactivarEdicion() override;
 
     // --- Side forms and the preference summary (MarcoDatosPref.cpp) ---------------------------
     // Each page shows its side form in the main window's side panel and hides the others: the
@@ -176,7 +175,7 @@ public:
     void MostrarFormPref();
     void MostrarFormColorNomAsg();
     void MostrarFormDistriConex();
-    void OcultarFormasLaterales();
+    void OcultarFormasLaterales() override;
     // Loads into FormPref the record at the cursor of the page shown.
     void CargarPrefActual();
     // Fills the summary of the kind of button `tag` (1 lines, 2 groups, 3 teachers, 4 rooms).
@@ -220,8 +219,8 @@ public:
     RejillaDatos *gridErrores;
     QWidget *TabNomAsg, *TabProfes, *TabGrupos, *TabAulas, *TabDepart, *TabPGA, *TabAsig,
         *TabAsigProf, *TabConex, *TabResPref, *TabComent;
-    RejillaDatos *DBGridNomAsg, *DBGridAsigProf, *DBGridAsigGrup, *DBGridAsigAula,
-        *DBGridAsigDepart, *DBGridProfesDepart, *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
+    RejillaDatos *DBGridNomAsg, *DBGridAsigProf, *DBGridAsigGrup, *DBGridAsigAula, *DBGridAsig,
+        *DBGridAsigDeProf, *DBGridConex;
 
     // Teachers.
     NavegadorDatos *wwDBNavigator1;
@@ -245,12 +244,6 @@ public:
     EdicionCampoMascara *wwDBEditAbrevAula, *wwDBEditNomAula, *wwDBEditEdifAula;
     QLabel *LNumAula, *LAbrevAula, *LNomAula, *LMaxAulmAula, *LEdifAula, *LOrdenarAula;
     QPushButton *BNumAula, *BNomAula, *BAbrevAula, *BEdifAula, *BAnadirAulas;
-    // Departments.
-    QFrame *Draw3D7;
-    NavegadorDatos *wwDBNavigator4;
-    QLabel *LDepartDepart, *LNumProfDepart, *LTotalHorasDepart, *LDepartDepart2, *LNumProfDepart2,
-        *LTotalHorasDepart2;
-    QPushButton *BCrearAsignaturas, *BExportarDepart, *BImportarDepart, *BMarcarDepart, *BDesmarcarDepart;
     // Teacher by group by subject table: see the cross table's block below.
     // Sessions and their filter bar.
     QFrame *Draw3D8;
@@ -375,31 +368,14 @@ public:
     QMenu *PopupMenu2;
     QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;
 
-    // --- Departments page (MarcoDatosDepart.cpp) -------------------------------------------------
-    // The page edits the lines of one department at a time; every edit of a line is stored into
-    // its slot at once, and leaving the page stores them all.
+    // --- Departments page (TPaginaDepart) -------------------------------------------------------
+    // The calls the rest of the frame makes on the page.
     void CargarTablaAsigDepart();
-    void GuardarTablaAsigDepart();
     void GuardarRegistroAsigDepart(int id);
     void CalcularTotalesDepart();
-    void DataSourceDepartDataChange();
-    void DataSourceAsigDepartDataChange();
-    void DBGridAsigDepartEnter();
-    void DBGridAsigDepartExit();
     void wwDBLookupComboDlgProfes3Enter();
-    void BMarcarDepartClick();
-    void BDesmarcarDepartClick();
-    void BCrearAsignaturasClick();
-    void BExportarDepartClick();
-    void BImportarDepartClick();
-    // DEP of the current row of Depart.dbf; empty when there is none.
-    std::string DepartActual();
-
-    FuenteDatos DataSourceDepart, DataSourceAsigDepart;
+    std::string DepartActual() const;
     CombinacionBusqueda *wwDBLookupComboDlgProfes3;
-    QComboBox *wwDBComboBoxTipoHora3;
-    // The field PR1..PR10 the teacher lookup of the departments grid edits.
-    std::string CampoLookupProfes3 = "PR1";
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -436,7 +412,7 @@ private:
     QWidget *CrearPaginaConex();
     QWidget *CrearPaginaResPref();
     QWidget *CrearPaginaComent();
-    RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre);
+    RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) override;
     void Conectar();
     void EnlazarTablas();
 
@@ -451,7 +427,7 @@ private:
     void SalirPaginaEntidad(const std::string &orden, bool conex);
     void ComandosBusqueda();
     void GuardarComentario();
-    void IrACampo(RejillaDatos *rejilla, const std::string &campo);
+    void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     void Cursor(bool ocupado);
     void CrearEdicionViva();
     void EnlazarEdicionViva();
@@ -468,7 +444,7 @@ private:
     void CancelarEnRejilla(RejillaDatos *rejilla);
     void DeshacerEnArrays(const Cancelacion &c);
     void LineaDataChange(TTabla &t, bool rejillaSuya);
-    void EnfocarRejilla();
+    void EnfocarRejilla() override;
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
     void AnadirDesdePlantilla(int cual);
@@ -486,11 +462,14 @@ private:
     void LineaCambiadaPGA();
     int CopiarLineaPGA();
     QString textoAlEntrarPGA_;
-    void CrearDepart();
-    void EnlazarDepart();
-    void FiltrarDepart(const std::string &dep);
-    void MarcarDepart(bool marca);
-    std::string ElegirCarpetaDepart(const char *clave, const char *defecto);
+    // MarcoPaginas.
+    void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;
+    RejillaDatos *RejillaActiva() const override { return RejillaActual; }
+    void MostrarErrores() override;
+
+    TPaginaDepart *paginaDepart_;
+    // The departments page's lines grid, which the frame's commands work on.
+    RejillaDatos *DBGridAsigDepart;
 
     TDataMod *dm_;
     int paginaAnterior_ = -1;

@@ -3,6 +3,8 @@
 // TraducirForm and TraducirMarcoDatos translate them.
 #include "datos/gui/MarcoDatos.h"
 
+#include "datos/gui/PaginaDepart.h"
+
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/etiquetacampo.h"
@@ -323,49 +325,8 @@ QWidget *TMarcoDatos::CrearPaginaAulas()
 
 QWidget *TMarcoDatos::CrearPaginaDepart()
 {
-    TabDepart = Nombrar(new QWidget, "TabDepart");
-    QWidget *p = TabDepart;
-    auto *l = new QVBoxLayout(p);
-    Draw3D7 = Nombrar(new QFrame(p), "Draw3D7");
-    Draw3D7->setFrameShape(QFrame::StyledPanel);
-    auto *cabecera = new QGridLayout(Draw3D7);
-    LDepartDepart = Etiqueta("LDepartDepart", "Departamento:", Draw3D7);
-    LNumProfDepart = Etiqueta("LNumProfDepart", "N\xBA de profesores:", Draw3D7);
-    LTotalHorasDepart = Etiqueta("LTotalHorasDepart", "Total horas:", Draw3D7);
-    LDepartDepart2 = Etiqueta("LDepartDepart2", "", Draw3D7);
-    LNumProfDepart2 = Etiqueta("LNumProfDepart2", "0", Draw3D7);
-    LTotalHorasDepart2 = Etiqueta("LTotalHorasDepart2", "0", Draw3D7);
-    cabecera->addWidget(LDepartDepart, 0, 0);
-    cabecera->addWidget(LDepartDepart2, 0, 1);
-    cabecera->addWidget(LNumProfDepart, 0, 2);
-    cabecera->addWidget(LNumProfDepart2, 0, 3);
-    cabecera->addWidget(LTotalHorasDepart, 0, 4);
-    cabecera->addWidget(LTotalHorasDepart2, 0, 5);
-    cabecera->setColumnStretch(1, 1);
-    wwDBNavigator4 = Nombrar(new NavegadorDatos(p), "wwDBNavigator4");
-    wwDBNavigator4->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10, B::Ultimo,
-                                B::Marcar, B::VolverAMarca, B::Buscar});
-    wwDBNavigator4->SetTituloBusqueda(DeCp1252("Buscar departamento"));
-    BCrearAsignaturas = Boton("BCrearAsignaturas", "Crear Asignaturas", p);
-    BExportarDepart = Boton("BExportarDepart", "Exportar hacia DoviraDep", p);
-    BImportarDepart = Boton("BImportarDepart", "Importar desde DoviraDep", p);
-    BMarcarDepart = Boton("BMarcarDepart", "Activar todas", p);
-    BDesmarcarDepart = Boton("BDesmarcarDepart", "Desactivar todas", p);
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(wwDBNavigator4);
-    for (QPushButton *b : {BCrearAsignaturas, BExportarDepart, BImportarDepart, BMarcarDepart, BDesmarcarDepart})
-        botones->addWidget(b);
-    botones->addStretch(1);
-    l->addWidget(Draw3D7);
-    l->addLayout(botones);
-    auto *abajo = new QHBoxLayout;
-    DBGridAsigDepart = NuevaRejilla("DBGridAsigDepart", p);
-    DBGridProfesDepart = NuevaRejilla("DBGridProfesDepart", p);
-    DBGridProfesDepart->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridProfesDepart->opciones = {false, true, false, false, false};
-    abajo->addWidget(DBGridAsigDepart, 4);
-    abajo->addWidget(DBGridProfesDepart, 1);
-    l->addLayout(abajo, 1);
+    TabDepart = paginaDepart_ = new TPaginaDepart(*this, dm_);
+    DBGridAsigDepart = paginaDepart_->Rejilla();
     return TabDepart;
 }
 

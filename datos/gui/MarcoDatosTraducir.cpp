@@ -2,10 +2,11 @@
 // fields behind them), the captions of its lookup and search dialogs, the option-dependent pages
 // and columns, the locked names, and the texts of the grids' own questions.
 #include "datos/gui/MarcoDatos.h"
-#include "plataforma/gui/busquedadatos.h"
 
+#include "datos/gui/PaginaDepart.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
+#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -188,7 +189,7 @@ void TMarcoDatos::TraducirMarcoDatos()
     }
     // The department's teachers: the one column of the list, titled for this grid (the list's
     // own label serves the lookups), also after the list is reopened.
-    DBGridProfesDepart->SetColumnas({{campo::NOMBRE, T("SProfe", "Profesor"), 40}});
+    paginaDepart_->TitularProfes(T("SProfe", "Profesor"));
 
     // Pages and columns by option.
     PageControl->setTabVisible(PageControl->indexOf(TabPGA), UsarVistaPrGrAs != 0);
@@ -258,7 +259,7 @@ void TMarcoDatos::TraducirMarcoDatos()
 
     // Every grid shows the new titles and column set.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) {
-        if (!r->Modelo() || r == gridErrores || r == DBGridProfesDepart) continue;
+        if (!r->Modelo() || r == gridErrores || paginaDepart_->ColumnasPropias(r)) continue;
         r->AjustarColumnas();
         emit r->Modelo()->headerDataChanged(Qt::Horizontal, 0, std::max(0, r->Modelo()->columnCount() - 1));
     }

@@ -2,10 +2,12 @@
 // "Crear Asignaturas" and the exchange buttons, and a department's load kept by a save.
 #include "marco_prueba.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/lineadepart.h"
 
 #include "datos/departamentos.h"
+#include "datos/gui/PaginaDepart.h"
 #include "datos/intercambiodepart.h"
 #include "motor/busquedas.h"
 #include "motor/traducir.h"
@@ -96,29 +98,29 @@ TEST_F(PaginaDepart, AbreTrasElGuionYMuestraLosTotales)
     TMarcoDatos &m = MostrarDepart();
     TTabla &t = dm->TablaAsigDepart;
     EXPECT_EQ(m.TablaActual(), &t);
-    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "MAT");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LDepartDepart2")), "MAT");
     // PEPE's "Mat" is another department.
-    EXPECT_EQ(Etiqueta(m.LNumProfDepart2), "2");
-    EXPECT_EQ(Etiqueta(m.LTotalHorasDepart2), "4.5");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LNumProfDepart2")), "2");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LTotalHorasDepart2")), "4.5");
     ASSERT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName("THORAS")->AsFloat(), 4.5);
-    EXPECT_TRUE(m.DBGridAsigDepart->Modelo()->CampoSoloLectura(t.FieldByName("THORAS")->Index()));
+    EXPECT_TRUE(Componente<RejillaDatos>(m, "DBGridAsigDepart")->Modelo()->CampoSoloLectura(t.FieldByName("THORAS")->Index()));
     m.GuardarDatos();
     EXPECT_EQ(AsigDeparts[s].THORAS, 4);
 
     // The next department: its own lines, teachers and totals.
     dm->TablaDepart.Next();
-    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "Mat");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LDepartDepart2")), "Mat");
     EXPECT_EQ(Columna(t, "ASIG"), std::vector<std::string>{"LEN"});
     EXPECT_EQ(Columna(dm->TablaProfList, "ABREV"), std::vector<std::string>{"PEPE"});
-    EXPECT_EQ(Etiqueta(m.LTotalHorasDepart2), "3");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LTotalHorasDepart2")), "3");
 }
 
 TEST_F(PaginaDepart, SinDepartamentosLaPaginaAnadeElGuion)
 {
     TMarcoDatos &m = MostrarDepart();
     EXPECT_EQ(Columna(dm->TablaDepart, "DEP"), std::vector<std::string>{"-"});
-    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "-");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LDepartDepart2")), "-");
     // Showing the page is no edit of the data.
     EXPECT_EQ(DatosModificados, 0);
 }
@@ -130,9 +132,9 @@ TEST_F(PaginaDepart, UnApostrofoEnElDepartamentoFiltraComoCualquierOtro)
     Linea("O'Neil", "LEN", "3", 3, {{"OLGA", 3}});
     TMarcoDatos &m = MostrarDepart();
     dm->TablaDepart.Last();
-    EXPECT_EQ(Etiqueta(m.LDepartDepart2), "O'Neil");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LDepartDepart2")), "O'Neil");
     EXPECT_EQ(Columna(dm->TablaAsigDepart, "ASIG"), std::vector<std::string>{"LEN"});
-    EXPECT_EQ(Etiqueta(m.LNumProfDepart2), "1");
+    EXPECT_EQ(Etiqueta(Componente<QLabel>(m, "LNumProfDepart2")), "1");
 }
 
 TEST_F(PaginaDepart, ActivarTodasSoloTocaElDepartamentoMostrado)
@@ -142,12 +144,12 @@ TEST_F(PaginaDepart, ActivarTodasSoloTocaElDepartamentoMostrado)
     const int b = Linea("MAT", "LEN", "3", 3, {{"ANA", 3}}, false);
     const int otra = Linea("Mat", "LEN", "3", 1, {{"PEPE", 1}}, false);
     TMarcoDatos &m = MostrarDepart();
-    m.BMarcarDepart->click();
+    Componente<QPushButton>(m, "BMarcarDepart")->click();
     EXPECT_EQ(AsigDeparts[a].MARCA, 1);
     EXPECT_EQ(AsigDeparts[b].MARCA, 1);
     EXPECT_EQ(AsigDeparts[otra].MARCA, 0);
     EXPECT_EQ(DatosModificados, 1);
-    m.BDesmarcarDepart->click();
+    Componente<QPushButton>(m, "BDesmarcarDepart")->click();
     EXPECT_EQ(AsigDeparts[a].MARCA, 0);
     EXPECT_EQ(AsigDeparts[otra].MARCA, 0);
 }
@@ -165,7 +167,7 @@ TEST_F(PaginaDepart, CadaEdicionSeGuardaEnSuHueco)
     EXPECT_EQ(SesionesModificadas, 1);
     // Leaving the cell recomputes the totals.
     marco->DBGridAsigDepartCellChanged();
-    EXPECT_EQ(ACp1252(marco->LTotalHorasDepart2->text()), "6");
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*marco, "LTotalHorasDepart2")->text()), "6");
     EXPECT_EQ(t.State(), dsEdit);
     t.Post();
     // A line typed as "-" is not kept by a store of the page.
@@ -181,7 +183,7 @@ TEST_F(PaginaDepart, CrearAsignaturasLlenaLasSesionesOMuestraLosErrores)
     Departamentos({"MAT"});
     const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}, {"LUIS", 1}});
     TMarcoDatos &m = MostrarDepart();
-    m.BCrearAsignaturas->click();
+    Componente<QPushButton>(m, "BCrearAsignaturas")->click();
     EXPECT_EQ(NumLineasAsig, 3);
     dm->TablaAsig.Open();
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 3);
@@ -196,7 +198,7 @@ TEST_F(PaginaDepart, CrearAsignaturasLlenaLasSesionesOMuestraLosErrores)
     t.FieldByName("NGRUPOS")->SetAsString("2");
     t.Post();
     ASSERT_EQ(AsigDeparts[s].NGRUPOS, 2);
-    m.BCrearAsignaturas->click();
+    Componente<QPushButton>(m, "BCrearAsignaturas")->click();
     EXPECT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(HayErrores, 1);
     EXPECT_TRUE(m.gridErrores->isEnabled());
@@ -210,7 +212,7 @@ TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
     const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}});
     TMarcoDatos &m = MostrarDepart();
     Carpetas({destino});
-    m.BExportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
     EXPECT_EQ(dialogos.carpetas, std::vector<QString>{QStringLiteral("Seleccione un destino")});
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Proceso terminado");
@@ -226,7 +228,7 @@ TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
         t.Post();
     }
     Carpetas({destino});
-    m.BImportarDepart->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
     EXPECT_EQ(dialogos.carpetas.back(), QStringLiteral("Seleccione un origen"));
     EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
     EXPECT_STREQ(AsigDeparts[s].PR[1], "LUIS");
@@ -244,7 +246,7 @@ TEST_F(PaginaDepart, UnaTablaDanadaSeRechazaAntesDeCopiarla)
     const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}});
     TMarcoDatos &m = MostrarDepart();
     Carpetas({destino});
-    m.BExportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
     {
         TTabla t;
         t.SetDatabaseName(destino);
@@ -263,7 +265,7 @@ TEST_F(PaginaDepart, UnaTablaDanadaSeRechazaAntesDeCopiarla)
     DatosModificados = 0;
 
     Carpetas({destino});
-    m.BImportarDepart->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
     ASSERT_FALSE(mensajes.preguntas.empty());
     EXPECT_NE(mensajes.preguntas.back().texto.find("Profe.dbf"), std::string::npos) << mensajes.preguntas.back().texto;
     EXPECT_EQ(mensajes.preguntas.back().titulo, Atencion);
@@ -284,8 +286,8 @@ TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchi
     // The working folder named through a link, then with a trailing separator.
     fs::create_directory_symlink(CarpetaDepartamentos(), carpeta.Ruta() + "/enlace");
     Carpetas({carpeta.Ruta() + "/enlace", CarpetaDepartamentos() + "/"});
-    m.BExportarDepart->click();
-    m.BExportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
     for (const auto &p : mensajes.preguntas) {
         EXPECT_EQ(p.texto, "No se puede exportar a esta carpeta.");
@@ -295,12 +297,12 @@ TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchi
 
     fs::create_directory(destino + "/profe.dbf");
     Carpetas({destino});
-    m.BExportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
     EXPECT_EQ(mensajes.preguntas.back().texto, "No se ha podido copiar el archivo profe.dbf");
     EXPECT_EQ(mensajes.preguntas.back().titulo, Atencion);
 
     // A cancelled choice says nothing.
-    m.BExportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
     EXPECT_EQ(mensajes.preguntas.size(), 3u);
 }
 
@@ -311,8 +313,8 @@ TEST_F(PaginaDepart, SinTablasNoHayDatosParaImportar)
     TMarcoDatos &m = MostrarDepart();
     // Cancelled with an empty working folder, then a folder without the tool's tables.
     Carpetas({"", destino});
-    m.BImportarDepart->click();
-    m.BImportarDepart->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
     for (const auto &p : mensajes.preguntas) {
         EXPECT_EQ(p.texto, "No hay datos para importar");
@@ -321,14 +323,14 @@ TEST_F(PaginaDepart, SinTablasNoHayDatosParaImportar)
     // The working folder itself: merged as it is (its teacher rows match), never copied onto
     // itself.
     Carpetas({destino});
-    m.BExportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
     const std::string antes = [&] {
         std::string c;
         archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", c);
         return c;
     }();
     Carpetas({CarpetaDepartamentos() + "/."});
-    m.BImportarDepart->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
     EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
     std::string despues;
     archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", despues);
@@ -348,7 +350,7 @@ TEST_F(PaginaDepart, LaCargaDeUnDepartamentoSeGuardaYSeLee)
         {"NGRUPOS", "3"}, {"PR1", "ANA"},  {"NGR1", "2"},  {"GR1", "A,C"}, {"PR2", "LUIS"}, {"NGR2", "1"}};
     for (const auto &[campo, valor] : campos) t.FieldByName(campo)->SetAsString(valor);
     t.Post();
-    m.BCrearAsignaturas->click();
+    Componente<QPushButton>(m, "BCrearAsignaturas")->click();
     ASSERT_EQ(NumLineasAsig, 3);
     EXPECT_STREQ(LineasAsig[2].GRUP, "1B");
     EXPECT_STREQ(LineasAsig[2].PROF, "LUIS");
@@ -369,10 +371,10 @@ TEST_F(PaginaDepart, UnaImportacionQueNoCasaConNadaLoDice)
     Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
     TMarcoDatos &m = MostrarDepart();
     dm->TablaDepart.Last();
-    ASSERT_EQ(Etiqueta(m.LDepartDepart2), "SIN");
+    ASSERT_EQ(Etiqueta(Componente<QLabel>(m, "LDepartDepart2")), "SIN");
     Carpetas({destino, destino});
-    m.BExportarDepart->click();
-    m.BImportarDepart->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
     EXPECT_EQ(mensajes.preguntas[1].texto, "No hay datos de este departamento.");
     EXPECT_EQ(mensajes.preguntas[1].titulo, Atencion);
@@ -389,11 +391,11 @@ TEST_F(PaginaDepart, ElOrdenPorTituloYRecuperarLineaGuardanLasLineas)
     std::strcpy(AsigDeparts[b].NIVEL, "BACH");
     TMarcoDatos &m = MostrarDepart();
     TTabla &t = dm->TablaAsigDepart;
-    m.DBGridTitleButtonClick(m.DBGridAsigDepart, "NIVEL");
+    m.DBGridTitleButtonClick(Componente<RejillaDatos>(m, "DBGridAsigDepart"), "NIVEL");
     EXPECT_EQ(OrdenDepart, "NIVEL");
     EXPECT_EQ(NLineaAsigDepart[b], 1);
     EXPECT_EQ(NLineaAsigDepart[a], 2);
-    m.DBGridTitleButtonClick(m.DBGridAsigDepart, "ASIG");
+    m.DBGridTitleButtonClick(Componente<RejillaDatos>(m, "DBGridAsigDepart"), "ASIG");
     EXPECT_EQ(Columna(t, "ASIG"), (std::vector<std::string>{"LEN", "MAT"}));
     EXPECT_EQ(NLineaAsigDepart[a], 1);
     EXPECT_EQ(NLineaAsigDepart[b], 2);
@@ -413,17 +415,17 @@ TEST_F(PaginaDepart, ElProfesorDeLaLineaEditaLaCasillaDeSuColumna)
     Departamentos({"MAT"});
     Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
     TMarcoDatos &m = MostrarDepart();
-    RejillaDatos *r = m.DBGridAsigDepart;
+    RejillaDatos *r = Componente<RejillaDatos>(m, "DBGridAsigDepart");
     TTabla &t = dm->TablaAsigDepart;
     for (const char *campo : {"PR2", "PR10", "PR1"}) {
         r->setCurrentIndex(r->model()->index(0, t.FieldByName(campo)->Index()));
         m.wwDBLookupComboDlgProfes3Enter();
-        EXPECT_EQ(m.CampoLookupProfes3, campo);
+        EXPECT_EQ(Componente<TPaginaDepart>(m, "TabDepart")->CampoLookupProfes(), campo);
     }
     // Another column leaves the slot as it was.
     r->setCurrentIndex(r->model()->index(0, t.FieldByName("GR4")->Index()));
     m.wwDBLookupComboDlgProfes3Enter();
-    EXPECT_EQ(m.CampoLookupProfes3, "PR1");
+    EXPECT_EQ(Componente<TPaginaDepart>(m, "TabDepart")->CampoLookupProfes(), "PR1");
 }
 
 // A renamed teacher or subject stays on the department lines: their texts follow the index, so

@@ -6,6 +6,7 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/TablaCruce.h"
 #include "motor/modelo.h"
@@ -240,7 +241,7 @@ TEST_F(BusquedasEnPantalla, LosProfesoresDelDepartamentoSonUnaColumna)
             d.TablaProfList.Open();
         }
         Pestana(m, "Depart.");
-        EXPECT_EQ(TitulosVistos(m.DBGridProfesDepart), QStringList{QStringLiteral("Profesor")});
+        EXPECT_EQ(TitulosVistos(Componente<RejillaDatos>(m, "DBGridProfesDepart")), QStringList{QStringLiteral("Profesor")});
         Pestana(m, "Asignaturas");
     }
 }

@@ -1,13 +1,12 @@
-// The departments page of the data frame: the lines of one department at a time, their totals,
-// the marking buttons, "Crear Asignaturas" and the exchange with the departments tool. The work
-// on tables and arrays is done by datos/departamentos.* and datos/intercambiodepart.*; this file
-// binds it to the page's widgets and messages.
-#include "datos/gui/MarcoDatos.h"
+#include "datos/gui/PaginaDepart.h"
 
 #include "datos/Error.h"
 #include "datos/departamentos.h"
+#include "datos/gui/MarcoPaginas.h"
+#include "datos/gui/componentes.h"
 #include "datos/intercambiodepart.h"
 #include "datos/renumerar.h"
+#include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -21,7 +20,10 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -53,16 +55,91 @@ template <typename F> void SinEscapar(F manejador)
 
 // --- Components and links ----------------------------------------------------------------------
 
-void TMarcoDatos::CrearDepart()
+TPaginaDepart::TPaginaDepart(MarcoPaginas &marco, TDataMod *dm)
+    : marco_(marco), dm_(dm)
 {
+    using namespace componentes;
+    using B = NavegadorDatos;
+    setObjectName(QStringLiteral("TabDepart"));
+    QWidget *p = this;
+    auto *l = new QVBoxLayout(p);
+    Draw3D7 = Nombrar(new QFrame(p), "Draw3D7");
+    Draw3D7->setFrameShape(QFrame::StyledPanel);
+    auto *cabecera = new QGridLayout(Draw3D7);
+    LDepartDepart = Etiqueta("LDepartDepart", "Departamento:", Draw3D7);
+    LNumProfDepart = Etiqueta("LNumProfDepart", "N\xBA de profesores:", Draw3D7);
+    LTotalHorasDepart = Etiqueta("LTotalHorasDepart", "Total horas:", Draw3D7);
+    LDepartDepart2 = Etiqueta("LDepartDepart2", "", Draw3D7);
+    LNumProfDepart2 = Etiqueta("LNumProfDepart2", "0", Draw3D7);
+    LTotalHorasDepart2 = Etiqueta("LTotalHorasDepart2", "0", Draw3D7);
+    cabecera->addWidget(LDepartDepart, 0, 0);
+    cabecera->addWidget(LDepartDepart2, 0, 1);
+    cabecera->addWidget(LNumProfDepart, 0, 2);
+    cabecera->addWidget(LNumProfDepart2, 0, 3);
+    cabecera->addWidget(LTotalHorasDepart, 0, 4);
+    cabecera->addWidget(LTotalHorasDepart2, 0, 5);
+    cabecera->setColumnStretch(1, 1);
+    wwDBNavigator4 = Nombrar(new NavegadorDatos(p), "wwDBNavigator4");
+    wwDBNavigator4->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10, B::Ultimo,
+                                B::Marcar, B::VolverAMarca, B::Buscar});
+    wwDBNavigator4->SetTituloBusqueda(DeCp1252("Buscar departamento"));
+    BCrearAsignaturas = Boton("BCrearAsignaturas", "Crear Asignaturas", p);
+    BExportarDepart = Boton("BExportarDepart", "Exportar hacia DoviraDep", p);
+    BImportarDepart = Boton("BImportarDepart", "Importar desde DoviraDep", p);
+    BMarcarDepart = Boton("BMarcarDepart", "Activar todas", p);
+    BDesmarcarDepart = Boton("BDesmarcarDepart", "Desactivar todas", p);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(wwDBNavigator4);
+    for (QPushButton *b : {BCrearAsignaturas, BExportarDepart, BImportarDepart, BMarcarDepart, BDesmarcarDepart})
+        botones->addWidget(b);
+    botones->addStretch(1);
+    l->addWidget(Draw3D7);
+    l->addLayout(botones);
+    auto *abajo = new QHBoxLayout;
+    DBGridAsigDepart = marco_.NuevaRejilla("DBGridAsigDepart", p);
+    DBGridProfesDepart = marco_.NuevaRejilla("DBGridProfesDepart", p);
+    DBGridProfesDepart->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridProfesDepart->opciones = {false, true, false, false, false};
+    abajo->addWidget(DBGridAsigDepart, 4);
+    abajo->addWidget(DBGridProfesDepart, 1);
+    l->addLayout(abajo, 1);
+
     // The type editor is lent to the grid's TIPO cells (the module names it); hidden until then.
-    wwDBComboBoxTipoHora3 = new QComboBox(this);
-    wwDBComboBoxTipoHora3->setObjectName(QStringLiteral("wwDBComboBoxTipoHora3"));
-    wwDBComboBoxTipoHora3->addItems({QStringLiteral(" "), QStringLiteral("G"), QStringLiteral("B")});
-    wwDBComboBoxTipoHora3->hide();
+    auto *tipo = Nombrar(new QComboBox(this), "wwDBComboBoxTipoHora3");
+    tipo->addItems({QStringLiteral(" "), QStringLiteral("G"), QStringLiteral("B")});
+    tipo->hide();
+
+    const std::pair<QPushButton *, void (TPaginaDepart::*)()> clics[] = {
+        {BMarcarDepart, &TPaginaDepart::BMarcarDepartClick},
+        {BDesmarcarDepart, &TPaginaDepart::BDesmarcarDepartClick},
+        {BCrearAsignaturas, &TPaginaDepart::BCrearAsignaturasClick},
+        {BExportarDepart, &TPaginaDepart::BExportarDepartClick},
+        {BImportarDepart, &TPaginaDepart::BImportarDepartClick}};
+    for (const auto &[b, clic] : clics)
+        connect(b, &QPushButton::clicked, this, [this, clic = clic] { SinEscapar([&] { (this->*clic)(); }); });
 }
 
-void TMarcoDatos::EnlazarDepart()
+TPaginaDepart::~TPaginaDepart() { Soltar(); }
+
+void TPaginaDepart::EnlazarTablas()
+{
+    if (!dm_) return;
+    TDataMod &d = *dm_;
+    DBGridAsigDepart->SetTabla(&d.TablaAsigDepart);
+    // Each of the ten teachers of a line shows its columns under a band with its number.
+    for (int k = 1; k <= 10; ++k) {
+        const QString banda = QString::number(k);
+        for (const std::string &c : {campo::PR(k), campo::NGR(k), campo::GR(k)})
+            DBGridAsigDepart->SetGrupoColumna(c, banda);
+    }
+    DBGridProfesDepart->SetTabla(&d.TablaProfList);
+    DBGridProfesDepart->Modelo()->SetSoloLectura(true);
+    // The department's teacher list shows NOMBRE alone (a department chosen reopens it).
+    componentes::SoloCampo(DBGridProfesDepart, campo::NOMBRE);
+    wwDBNavigator4->SetTabla(&d.TablaDepart);
+}
+
+void TPaginaDepart::Escuchar()
 {
     if (!dm_) return;
     TDataMod &d = *dm_;
@@ -70,27 +147,28 @@ void TMarcoDatos::EnlazarDepart()
     if (ModeloTabla *m = DBGridAsigDepart->Modelo()) m->SetCampoSoloLectura(campo::THORAS, true);
     DataSourceDepart.Enlazar(&d.TablaDepart, [this](TCampo *) { DataSourceDepartDataChange(); });
     DataSourceAsigDepart.Enlazar(&d.TablaAsigDepart, [this](TCampo *) { DataSourceAsigDepartDataChange(); });
-    connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigDepartEnter);
-    connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigDepartExit);
-    const std::pair<QPushButton *, void (TMarcoDatos::*)()> botones[] = {
-        {BMarcarDepart, &TMarcoDatos::BMarcarDepartClick},
-        {BDesmarcarDepart, &TMarcoDatos::BDesmarcarDepartClick},
-        {BCrearAsignaturas, &TMarcoDatos::BCrearAsignaturasClick},
-        {BExportarDepart, &TMarcoDatos::BExportarDepartClick},
-        {BImportarDepart, &TMarcoDatos::BImportarDepartClick}};
-    for (const auto &[b, clic] : botones)
-        connect(b, &QPushButton::clicked, this, [this, clic = clic] { SinEscapar([&] { (this->*clic)(); }); });
+}
+
+void TPaginaDepart::TitularProfes(const std::string &titulo)
+{
+    DBGridProfesDepart->SetColumnas({{campo::NOMBRE, titulo, 40}});
+}
+
+void TPaginaDepart::Soltar()
+{
+    DataSourceDepart.Desenlazar();
+    DataSourceAsigDepart.Desenlazar();
 }
 
 // --- Transfers -----------------------------------------------------------------------------------
 
-void TMarcoDatos::CargarTablaAsigDepart() { ::CargarTablaAsigDepart(dm_->TablaAsigDepart); }
-void TMarcoDatos::GuardarTablaAsigDepart() { ::GuardarTablaAsigDepart(dm_->TablaAsigDepart); }
-void TMarcoDatos::GuardarRegistroAsigDepart(int id) { ::GuardarRegistroAsigDepart(dm_->TablaAsigDepart, id); }
+void TPaginaDepart::Cargar() { CargarTablaAsigDepart(dm_->TablaAsigDepart); }
+void TPaginaDepart::Guardar() { GuardarTablaAsigDepart(dm_->TablaAsigDepart); }
+void TPaginaDepart::GuardarRegistro(int id) { GuardarRegistroAsigDepart(dm_->TablaAsigDepart, id); }
 
 // --- The page -------------------------------------------------------------------------------------
 
-std::string TMarcoDatos::DepartActual()
+std::string TPaginaDepart::DepartActual() const
 {
     TTabla &dep = dm_->TablaDepart;
     if (!dep.Active() || dep.IsEmpty()) return {};
@@ -99,7 +177,7 @@ std::string TMarcoDatos::DepartActual()
 
 // The lines and the teachers of one department. Filters are clauses, so a department with an
 // apostrophe in its name is matched like any other.
-void TMarcoDatos::FiltrarDepart(const std::string &dep)
+void TPaginaDepart::FiltrarDepart(const std::string &dep)
 {
     TDataMod &d = *dm_;
     TTabla &t = d.TablaAsigDepart;
@@ -114,7 +192,7 @@ void TMarcoDatos::FiltrarDepart(const std::string &dep)
     p.Open();
 }
 
-void TMarcoDatos::TabDepartShow()
+void TPaginaDepart::Mostrar()
 {
     TDataMod &d = *dm_;
     {
@@ -128,16 +206,14 @@ void TMarcoDatos::TabDepartShow()
             dep.Post();
         }
     }
-    DesactivarEdicion();
-    OcultarFormasLaterales();
-    RejillaActual = DBGridAsigDepart;
-    TablaMaestra = &d.TablaDepart;
+    marco_.DesactivarEdicion();
+    marco_.OcultarFormasLaterales();
 
     GuardaBandera comprobacion(&d.EnComprobacion, 1);
     TTabla &t = d.TablaAsigDepart;
     if (!t.Active()) t.Open();
-    TablaActualMarco = &t;
-    IrACampo(DBGridAsigDepart, campo::NHORAS);
+    marco_.Activar(DBGridAsigDepart, &t, &d.TablaDepart);
+    marco_.IrACampo(DBGridAsigDepart, campo::NHORAS);
     t.First();
     TTabla &dep = d.TablaDepart;
     dep.First();
@@ -145,27 +221,27 @@ void TMarcoDatos::TabDepartShow()
     DBGridAsigDepart->setEnabled(true);
     FiltrarDepart(DepartActual());
     OrdenarPor(t, OrdenDepart);
-    Renumerar();
-    CalcularTotalesDepart();
+    marco_.Renumerar();
+    CalcularTotales();
     t.Edit();
 }
 
-void TMarcoDatos::DataSourceDepartDataChange()
+void TPaginaDepart::DataSourceDepartDataChange()
 {
     TDataMod &d = *dm_;
-    if (d.CargaMasiva || d.EnComprobacion || RejillaActual != DBGridAsigDepart) return;
+    if (d.CargaMasiva || d.EnComprobacion || marco_.RejillaActiva() != DBGridAsigDepart) return;
     if (!d.TablaDepart.Active() || d.TablaDepart.IsEmpty()) return;
     SinEscapar([&] {
         // Its own moves of the lines' table are not the user's edits.
         GuardaBandera comprobacion(&d.EnComprobacion, 1);
         FiltrarDepart(DepartActual());
-        TablaActualMarco = &d.TablaAsigDepart;
-        Renumerar();
-        CalcularTotalesDepart();
+        marco_.Activar(DBGridAsigDepart, &d.TablaAsigDepart, &d.TablaDepart);
+        marco_.Renumerar();
+        CalcularTotales();
     });
 }
 
-void TMarcoDatos::CalcularTotalesDepart()
+void TPaginaDepart::CalcularTotales()
 {
     TTabla &t = dm_->TablaAsigDepart;
     const std::string dep = DepartActual();
@@ -175,23 +251,20 @@ void TMarcoDatos::CalcularTotalesDepart()
     if (t.Active() && t.RecordCount() > 0) t.Edit();
 }
 
-void TMarcoDatos::DataSourceAsigDepartDataChange()
+void TPaginaDepart::DataSourceAsigDepartDataChange()
 {
     TDataMod &d = *dm_;
     TTabla &t = d.TablaAsigDepart;
-    if (d.CargaMasiva || d.EnComprobacion || RejillaActual != DBGridAsigDepart) return;
+    if (d.CargaMasiva || d.EnComprobacion || marco_.RejillaActiva() != DBGridAsigDepart) return;
     if (!t.Active() || !t.Modified()) return;
     DatosModificados = 1;
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
-    GuardarRegistroAsigDepart(t.FieldByName(campo::ID)->AsInteger());
-    if (t.State() == dsEdit) EnfocarRejilla();
+    GuardarRegistro(t.FieldByName(campo::ID)->AsInteger());
+    if (t.State() == dsEdit) marco_.EnfocarRejilla();
 }
 
-void TMarcoDatos::DBGridAsigDepartEnter() { DBGridAsigEstructEnter(); }
-void TMarcoDatos::DBGridAsigDepartExit() { DBGridAsigEstructExit(); }
-
-void TMarcoDatos::wwDBLookupComboDlgProfes3Enter()
+void TPaginaDepart::LookupProfesEnter()
 {
     const QModelIndex i = DBGridAsigDepart->currentIndex();
     if (!i.isValid()) return;
@@ -200,10 +273,10 @@ void TMarcoDatos::wwDBLookupComboDlgProfes3Enter()
     for (int k = 0; k < i.column(); ++k)
         if (!DBGridAsigDepart->isColumnHidden(k)) ++c;
     const std::string campo = CampoProfesColumnaDepart(c);
-    if (!campo.empty()) CampoLookupProfes3 = campo;
+    if (!campo.empty()) campoLookupProfes_ = campo;
 }
 
-void TMarcoDatos::MarcarDepart(bool marca)
+void TPaginaDepart::MarcarDepart(bool marca)
 {
     TTabla &t = dm_->TablaAsigDepart;
     if (!t.Active()) return;
@@ -215,17 +288,18 @@ void TMarcoDatos::MarcarDepart(bool marca)
     }
 }
 
-void TMarcoDatos::BMarcarDepartClick() { MarcarDepart(true); }
-void TMarcoDatos::BDesmarcarDepartClick() { MarcarDepart(false); }
+
+void TPaginaDepart::BMarcarDepartClick() { MarcarDepart(true); }
+void TPaginaDepart::BDesmarcarDepartClick() { MarcarDepart(false); }
 
 // --- Subject lines from the department's lines ------------------------------------------------
 
-void TMarcoDatos::BCrearAsignaturasClick()
+void TPaginaDepart::BCrearAsignaturasClick()
 {
-    GuardarTablaAsigDepart();
+    Guardar();
     const ResultadoCrearAsignaturas r = CrearAsignaturasDepart(DepartActual());
-    if (r.errores) gridErrores->setEnabled(true);
-    AjustarPaneles();
+    if (r.errores) marco_.MostrarErrores();
+    marco_.AjustarPaneles();
     if (r.errores || r.lineas == 0) return;
     ::CargarTablaAsig();
     ::CargarTablaAsigProf();
@@ -234,16 +308,16 @@ void TMarcoDatos::BCrearAsignaturasClick()
 
 // --- Exchange with the departments tool ---------------------------------------------------------
 
-std::string TMarcoDatos::ElegirCarpetaDepart(const char *clave, const char *defecto)
+std::string TPaginaDepart::ElegirCarpetaDepart(const char *clave, const char *defecto)
 {
     return ARuta(PreguntarCarpeta(this, DeCp1252(TextoMensaje(clave, defecto))));
 }
 
-void TMarcoDatos::BExportarDepartClick()
+void TPaginaDepart::BExportarDepartClick()
 {
     TDataMod &d = *dm_;
     VaciarErrores();
-    AjustarPaneles();
+    marco_.AjustarPaneles();
     EscribirTablasDepart(DepartActual(), d.TablaAsigDepart, d.TablaProfList, d.TablaNomAsgList);
     const std::string destino = ElegirCarpetaDepart("SSelecDestino", "Seleccione un destino");
     if (destino.empty()) return;
@@ -255,11 +329,11 @@ void TMarcoDatos::BExportarDepartClick()
     ProcesoTerminado();
 }
 
-void TMarcoDatos::BImportarDepartClick()
+void TPaginaDepart::BImportarDepartClick()
 {
     TDataMod &d = *dm_;
     VaciarErrores();
-    AjustarPaneles();
+    marco_.AjustarPaneles();
     const std::string carpeta = CarpetaDepartamentos();
     const std::string origen = ElegirCarpetaDepart("SSelecOrigen", "Seleccione un origen");
     const std::string sinDatos = TextoMensaje("SNoDatosImport", "No hay datos para importar");

@@ -1,0 +1,40 @@
+#pragma once
+// What a page of the data frame asks of the frame that holds it. The frame keeps what the pages
+// share: the grid and tables the commands work on, the commands' state, the side panel and the
+// error grid. A page shown makes its grid and tables the current ones through Activar, and
+// reaches the rest through these calls alone.
+
+#include <string>
+
+class QWidget;
+class RejillaDatos;
+class TTabla;
+
+// The page sort fields, kept for the program run.
+extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, OrdenAula,
+    OrdenConex, OrdenDepart;
+
+class MarcoPaginas {
+public:
+    // The page shown edits `actual` in `rejilla` (null: no grid), under the current record of
+    // `maestra` (null: none).
+    virtual void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) = 0;
+    virtual RejillaDatos *RejillaActiva() const = 0;
+    // Rewrites N of the current table in its current order.
+    virtual void Renumerar() = 0;
+    // The editing commands off until a grid is entered.
+    virtual void DesactivarEdicion() = 0;
+    virtual void OcultarFormasLaterales() = 0;
+    // The focus back to the current grid after a stored edit, when it is within the pages.
+    virtual void EnfocarRejilla() = 0;
+    // The error grid shown after a check that wrote errors.
+    virtual void MostrarErrores() = 0;
+    virtual void AjustarPaneles() = 0;
+    // Moves the current grid's cell to `campo` in the current row.
+    virtual void IrACampo(RejillaDatos *rejilla, const std::string &campo) = 0;
+    // A data grid of a page, its keys and mouse watched by the frame.
+    virtual RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) = 0;
+
+protected:
+    ~MarcoPaginas() = default;
+};

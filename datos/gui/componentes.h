@@ -1,0 +1,46 @@
+#pragma once
+// Small makers of the data frame's components: each named by its objectName (the language file
+// finds it by that name) and captioned with its Spanish default in cp1252.
+
+#include "plataforma/gui/modelotabla.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+
+namespace componentes {
+
+template <class W> W *Nombrar(W *w, const char *nombre)
+{
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+inline QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
+{
+    return Nombrar(new QLabel(DeCp1252(texto), padre), nombre);
+}
+
+inline QPushButton *Boton(const char *nombre, const char *texto, QWidget *padre)
+{
+    return Nombrar(new QPushButton(DeCp1252(texto), padre), nombre);
+}
+
+// A grid that shows the field `nombre` alone, also after its table is reopened.
+inline void SoloCampo(RejillaDatos *g, std::string nombre)
+{
+    const auto ocultar = [g, nombre] {
+        TTabla *t = g->Tabla();
+        if (!t || !t->Active()) return;
+        for (int c = 0; c < t->FieldCount(); ++c) g->setColumnHidden(c, t->Fields(c)->FieldName() != nombre);
+    };
+    QObject::connect(g->Modelo(), &QAbstractItemModel::modelReset, g, ocultar);
+    ocultar();
+}
+
+} // namespace componentes
