@@ -2,6 +2,7 @@
 
 #include "datos/Error.h"
 #include "datos/gui/PaginaDepart.h"
+#include "datos/gui/PaginaResPref.h"
 #include "datos/gui/componentes.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
@@ -437,7 +438,7 @@ void TMarcoDatos::MostrarPaginaActual()
     case PaginaDatos::Asig: TabAsigShow(); break;
     case PaginaDatos::AsigProf: TabAsigProfShow(); break;
     case PaginaDatos::Conex: TabConexShow(); break;
-    case PaginaDatos::ResPref: TabResPrefShow(); break;
+    case PaginaDatos::ResPref: paginaResPref_->Mostrar(); break;
     case PaginaDatos::Coment: TabComentShow(); break;
     case PaginaDatos::Ninguna: break;
     }

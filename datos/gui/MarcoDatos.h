@@ -46,6 +46,7 @@ class EdicionCampoMascara;
 class EtiquetaCampo;
 class NavegadorDatos;
 class TPaginaDepart;
+class TPaginaResPref;
 class RejillaDatos;
 class TDataMod;
 class TablaCruce;
@@ -141,7 +142,6 @@ public:
     void TabConexShow();
     void TabComentShow();
     void TabPGAShow();
-    void TabResPrefShow();
 
     // Titles, sorting, selection and cell colours of the data grids (MarcoDatosComandos.cpp).
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
@@ -167,7 +167,7 @@ public:
     void Renumerar() override;
     void DesactivarEdicion() override;
 
-    // --- Side forms and the preference summary (MarcoDatosPref.cpp) ---------------------------
+    // --- Side forms (MarcoDatosPref.cpp) ---------------------------
     // Each page shows its side form in the main window's side panel and hides the others: the
     // week-marks editor (FormPref) on the teachers, groups, rooms, sessions and cross-table pages,
     // the names' colours and the connections distribution on theirs (made by the installed
@@ -178,8 +178,6 @@ public:
     void OcultarFormasLaterales() override;
     // Loads into FormPref the record at the cursor of the page shown.
     void CargarPrefActual();
-    // Fills the summary of the kind of button `tag` (1 lines, 2 groups, 3 teachers, 4 rooms).
-    void BResPrefClick(int tag);
     // The side form kept for `cual`, null when none has been made.
     QWidget *FormaLateralActual(FormaLateral cual) const;
 
@@ -253,12 +251,6 @@ public:
     QLabel *LNConexion, *LFlex;
     EtiquetaCampo *DBTextConex;
     NavegadorDatos *wwDBNavigatorConex;
-    // Preference summary.
-    QTableWidget *SGResPref;
-    CombinacionBusqueda *wwDBLookupComboDlgNomAsg1, *wwDBLookupComboDlgGrupos1, *wwDBLookupComboDlgProfes1,
-        *wwDBLookupComboDlgAulas1;
-    QLabel *LPreferde, *LPrefAsig, *LPrefGrup, *LPrefProf, *LPrefAula;
-    QPushButton *BPrefAsig, *BPrefProf, *BPrefGrup, *BPrefAula;
     // Comments.
     QLabel *LComentarios;
     QPlainTextEdit *MemoComent;
@@ -452,7 +444,6 @@ private:
     QWidget *PanelFormasLaterales();
     void AcoplarFormaLateral(FormaLateral cual, QWidget *forma);
     void OcultarFormaLateral(FormaLateral cual);
-    void CrearResumenPref(QWidget *pagina);
     void LiberarFormasPropias();
     void ConectarPGA();
     void SoltarPGA();
@@ -468,6 +459,7 @@ private:
     void MostrarErrores() override;
 
     TPaginaDepart *paginaDepart_;
+    TPaginaResPref *paginaResPref_;
     // The departments page's lines grid, which the frame's commands work on.
     RejillaDatos *DBGridAsigDepart;
 

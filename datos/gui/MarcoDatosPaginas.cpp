@@ -4,6 +4,8 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/gui/PaginaDepart.h"
+#include "datos/gui/PaginaResPref.h"
+#include "datos/gui/componentes.h"
 
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
@@ -28,33 +30,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace componentes;
+
 namespace {
-
-template <class W> W *Nombrar(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
-// A label or button with a cp1252 caption.
-QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
-{
-    return Nombrar(new QLabel(DeCp1252(texto), padre), nombre);
-}
-
-QPushButton *Boton(const char *nombre, const char *texto, QWidget *padre)
-{
-    return Nombrar(new QPushButton(DeCp1252(texto), padre), nombre);
-}
-
-// A radio group of buttons that stay down once pressed ("Ordenar por:").
-void Conmutables(std::initializer_list<QPushButton *> botones)
-{
-    for (QPushButton *b : botones) {
-        b->setCheckable(true);
-        b->setAutoExclusive(true);
-    }
-}
 
 void PistasNavegador(NavegadorDatos *n, std::initializer_list<std::pair<NavegadorDatos::Boton, const char *>> pistas)
 {
@@ -409,38 +387,7 @@ QWidget *TMarcoDatos::CrearPaginaConex()
 
 QWidget *TMarcoDatos::CrearPaginaResPref()
 {
-    TabResPref = Nombrar(new QWidget, "TabResPref");
-    QWidget *p = TabResPref;
-    auto *l = new QVBoxLayout(p);
-    auto *arriba = new QHBoxLayout;
-    LPreferde = Etiqueta("LPreferde", "Preferencias de:", p);
-    BPrefAsig = Boton("BPrefAsig", "Asignaturas", p);
-    BPrefProf = Boton("BPrefProf", "Profesores", p);
-    BPrefGrup = Boton("BPrefGrup", "Grupos", p);
-    BPrefAula = Boton("BPrefAula", "Aulas", p);
-    LPrefAsig = Etiqueta("LPrefAsig", "Asig:", p);
-    LPrefGrup = Etiqueta("LPrefGrup", "Grupo:", p);
-    LPrefProf = Etiqueta("LPrefProf", "Profesor:", p);
-    LPrefAula = Etiqueta("LPrefAula", "Aula:", p);
-    Conmutables({BPrefAsig, BPrefProf, BPrefGrup, BPrefAula});
-    CrearResumenPref(p);
-    for (QWidget *w : std::initializer_list<QWidget *>{LPreferde, BPrefAsig, BPrefProf, BPrefGrup, BPrefAula})
-        arriba->addWidget(w);
-    arriba->addStretch(1);
-    l->addLayout(arriba);
-    auto *patrones = new QHBoxLayout;
-    const std::pair<QLabel *, QWidget *> pares[] = {{LPrefAsig, wwDBLookupComboDlgNomAsg1},
-                                                    {LPrefGrup, wwDBLookupComboDlgGrupos1},
-                                                    {LPrefProf, wwDBLookupComboDlgProfes1},
-                                                    {LPrefAula, wwDBLookupComboDlgAulas1}};
-    for (const auto &[etiqueta, combo] : pares) {
-        patrones->addWidget(etiqueta);
-        patrones->addWidget(combo);
-    }
-    patrones->addStretch(1);
-    l->addLayout(patrones);
-    SGResPref = Nombrar(new QTableWidget(p), "SGResPref");
-    l->addWidget(SGResPref, 1);
+    TabResPref = paginaResPref_ = new TPaginaResPref(*this, dm_);
     return TabResPref;
 }
 

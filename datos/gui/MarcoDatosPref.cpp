@@ -1,6 +1,6 @@
 // The data frame's side forms (the week-marks editor, the names' colours, the connections
-// distribution) docked in the main window's side panel, which record the week-marks editor
-// shows, and the preference summary page.
+// distribution) docked in the main window's side panel, and which record the week-marks editor
+// shows.
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/gui/FormPref.h"
@@ -204,72 +204,4 @@ void TMarcoDatos::CargarPrefActual()
     o.aulaList = &dm_->TablaAulaList;
     o.depart = &dm_->TablaDepart;
     CargarPref(forma->Estado, o, TablaMaestra);
-}
-
-// --- The preference summary --------------------------------------------------------------------
-
-void TMarcoDatos::CrearResumenPref(QWidget *pagina)
-{
-    const std::vector<std::string> abrevNombre = {campo::ABREV, campo::NOMBRE};
-    const struct {
-        CombinacionBusqueda *&combo;
-        const char *nombre;
-        TTabla *lista;
-        std::vector<std::string> campos;
-    } combos[] = {
-        {wwDBLookupComboDlgNomAsg1, "wwDBLookupComboDlgNomAsg1", dm_ ? &dm_->TablaNomAsgList : nullptr, abrevNombre},
-        {wwDBLookupComboDlgGrupos1, "wwDBLookupComboDlgGrupos1", dm_ ? &dm_->TablaGrupList : nullptr,
-         {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO}},
-        {wwDBLookupComboDlgProfes1, "wwDBLookupComboDlgProfes1", dm_ ? &dm_->TablaProfList : nullptr, abrevNombre},
-        {wwDBLookupComboDlgAulas1, "wwDBLookupComboDlgAulas1", dm_ ? &dm_->TablaAulaList : nullptr, abrevNombre},
-    };
-    for (const auto &c : combos) {
-        c.combo = new CombinacionBusqueda(pagina);
-        c.combo->setObjectName(QString::fromLatin1(c.nombre));
-        c.combo->setEditable(true);
-        if (c.lista) c.combo->SetLista(c.lista, c.campos, campo::ABREV);
-    }
-    const std::pair<QPushButton *, int> botones[] = {{BPrefAsig, 1}, {BPrefGrup, 2}, {BPrefProf, 3}, {BPrefAula, 4}};
-    for (const auto &[b, tag] : botones)
-        connect(b, &QPushButton::clicked, this, [this, tag = tag] { BResPrefClick(tag); });
-}
-
-void TMarcoDatos::TabResPrefShow()
-{
-    DesactivarEdicion();
-    OcultarFormasLaterales();
-    TDataMod &d = *dm_;
-    for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaGrupList, &d.TablaAulaList})
-        if (!t->Active()) t->Open();
-    for (CombinacionBusqueda *c :
-         {wwDBLookupComboDlgNomAsg1, wwDBLookupComboDlgGrupos1, wwDBLookupComboDlgProfes1, wwDBLookupComboDlgAulas1})
-        c->setEditText(QStringLiteral("*"));
-}
-
-void TMarcoDatos::BResPrefClick(int tag)
-{
-    const auto patron = [](CombinacionBusqueda *c) { return ACp1252(c->currentText()); };
-    const ResumenPref r = CalcularResumenPref(tag, patron(wwDBLookupComboDlgNomAsg1), patron(wwDBLookupComboDlgGrupos1),
-                                              patron(wwDBLookupComboDlgProfes1), patron(wwDBLookupComboDlgAulas1));
-    if (r.columnas == 0) return;
-    QTableWidget *g = SGResPref;
-    g->clear();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setMinimumSectionSize(0);
-    g->setColumnCount(r.columnas);
-    g->setRowCount(r.filas);
-    const int ancho = QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("O0000000"));
-    const QBrush fijo(QColor(192, 192, 192));
-    for (int c = 0; c < r.columnas; ++c) g->setColumnWidth(c, r.anchoCero[c] ? 0 : ancho);
-    for (int f = 0; f < r.filas; ++f)
-        for (int c = 0; c < r.columnas; ++c) {
-            auto *item = new QTableWidgetItem(DeCp1252(r.Celda(f, c)));
-            item->setFlags(Qt::ItemIsEnabled);
-            item->setTextAlignment(Qt::AlignCenter);
-            // Three heading rows and the hours' column stay grey, as a string grid's fixed cells.
-            if (f < 3 || c == 0) item->setBackground(fijo);
-            g->setItem(f, c, item);
-        }
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 namespace componentes {
@@ -29,6 +30,15 @@ inline QLabel *Etiqueta(const char *nombre, const char *texto, QWidget *padre)
 inline QPushButton *Boton(const char *nombre, const char *texto, QWidget *padre)
 {
     return Nombrar(new QPushButton(DeCp1252(texto), padre), nombre);
+}
+
+// A radio group of buttons that stay down once pressed ("Ordenar por:").
+inline void Conmutables(std::initializer_list<QPushButton *> botones)
+{
+    for (QPushButton *b : botones) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
 }
 
 // A grid that shows the field `nombre` alone, also after its table is reopened.

@@ -125,8 +125,10 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         form.DesactivarTablas();
         return true;
     }
-    if (p == marco->TabResPref && marco->SGResPref) {
-        const RejillaQt rejilla(*marco->SGResPref);
+    // The summary's string grid, found by its name on the summary page.
+    const auto *resumen = p == marco->TabResPref ? p->findChild<const QTableWidget *>(QStringLiteral("SGResPref")) : nullptr;
+    if (resumen) {
+        const RejillaQt rejilla(*resumen);
         MedidorTextoQt medidor;
         TFormListasb form(medidor, rejilla, Pregunta(owner), FuenteGrid());
         Previsualizar(form, owner);

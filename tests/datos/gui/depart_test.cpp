@@ -2,7 +2,6 @@
 // "Crear Asignaturas" and the exchange buttons, and a department's load kept by a save.
 #include "marco_prueba.h"
 
-#include "comun/gui/componente.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/lineadepart.h"
 

@@ -304,11 +304,11 @@ TEST_F(FormasLateralesMarco, ResumenDeGruposEnLaPagina)
     CrearEn(PaginaDatos::Profes);
     marco->IrAPagina(PaginaDatos::ResPref);
     EXPECT_FALSE(Visible(FormaLateral::Pref));
-    for (CombinacionBusqueda *c : {marco->wwDBLookupComboDlgNomAsg1, marco->wwDBLookupComboDlgGrupos1,
-                                   marco->wwDBLookupComboDlgProfes1, marco->wwDBLookupComboDlgAulas1})
-        EXPECT_EQ(c->currentText(), QStringLiteral("*"));
-    marco->BPrefGrup->click();
-    QTableWidget *g = marco->SGResPref;
+    for (const char *combo : {"wwDBLookupComboDlgNomAsg1", "wwDBLookupComboDlgGrupos1", "wwDBLookupComboDlgProfes1",
+                              "wwDBLookupComboDlgAulas1"})
+        EXPECT_EQ(Componente<CombinacionBusqueda>(*marco, combo)->currentText(), QStringLiteral("*"));
+    Componente<QPushButton>(*marco, "BPrefGrup")->click();
+    QTableWidget *g = Componente<QTableWidget>(*marco, "SGResPref");
     ASSERT_EQ(g->columnCount(), 11);
     ASSERT_EQ(g->rowCount(), 9);
     for (int c = 1; c < 11; ++c) EXPECT_EQ(g->columnWidth(c) == 0, c % 2 == 0) << c;

@@ -194,8 +194,8 @@ TEST_F(BusquedasEnPantalla, ElPanelDelCruceYElResumenEscribenAbreviaturas)
     EXPECT_EQ(Txt(LineasAsig[0].ACTIV), "");
 
     Pestana(m, "Resumen de pref.");
-    ASSERT_TRUE(ElegirEnVentanaLista(m.wwDBLookupComboDlgGrupos1, QStringLiteral("1A")));
-    EXPECT_EQ(m.wwDBLookupComboDlgGrupos1->currentText(), QStringLiteral("1A"));
+    ASSERT_TRUE(ElegirEnVentanaLista(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgGrupos1"), QStringLiteral("1A")));
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgGrupos1")->currentText(), QStringLiteral("1A"));
 }
 
 // The names grid shows its six columns under their titles; the weighting is edited in a spin
