@@ -120,6 +120,7 @@ TEST_F(Conexiones, PatronesLargosSeCortanACatorceSesiones)
 {
     LineaConex(0, 0, "111111111111111111", NINGUNO);   // 18 sessions
     LineaConex(1, 1, "1", NINGUNO);
+    LiberarAuxLineasAsig();   // an earlier test's records, if any, are not lost
     AuxLineasAsig = new TAuxLineaAsig[MaxLineasAsig + RegistrosExtra]();
     AuxLineasAsig[1].FilaTabla = 77;
     ASSERT_EQ(AsignaClaves(), 1);
