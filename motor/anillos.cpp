@@ -85,16 +85,25 @@ int MismoAnillo(int a, int b)
     return mismo;
 }
 
-int MiembroCabe(const TSesion &m, int indice, int base)
+namespace {
+
+// MiembroCabe for a member whose occupancies d are known.
+bool CabeEn(const TSesion &m, int indice, int base, const Destinos &d)
 {
-    if (indice < 0 || indice > UltimaSesion) return 0;
-    Destinos d = DestinosDe(m);
     int desde, hasta;
     CeldasMiembro(m, base, desde, hasta);
     for (int c = desde; c < hasta; ++c)
         for (int *o : d.ocup)
-            if (o && !CeldaDisponible(o[c], indice)) return 0;
-    return 1;
+            if (o && !CeldaDisponible(o[c], indice)) return false;
+    return true;
+}
+
+} // namespace
+
+int MiembroCabe(const TSesion &m, int indice, int base)
+{
+    if (indice < 0 || indice > UltimaSesion) return 0;
+    return CabeEn(m, indice, base, DestinosDe(m)) ? 1 : 0;
 }
 
 namespace {
@@ -134,11 +143,10 @@ CeldasDeAnillo *CeldasDelAnillo(int s)
     return &r;
 }
 
-// ColocarMiembro's writing, for a member known to fit; the stretches written are recorded in r
-// (the record of the member's ring, null outside a sweep).
-void EscribirMiembro(TSesion &m, int indice, int base, CeldasDeAnillo *r)
+// ColocarMiembro's writing, for a member known to fit, into its occupancies d; the stretches
+// written are recorded in r (the record of the member's ring, null outside a sweep).
+void EscribirMiembro(TSesion &m, int indice, int base, const Destinos &d, CeldasDeAnillo *r)
 {
-    Destinos d = DestinosDe(m);
     int desde, hasta;
     CeldasMiembro(m, base, desde, hasta);
     m.Inicio = base + CeldasUnidad() * (m.Desplazamiento + m.Posicion);
@@ -156,7 +164,7 @@ void EscribirMiembro(TSesion &m, int indice, int base, CeldasDeAnillo *r)
 int ColocarMiembro(TSesion &m, int indice, int base)
 {
     if (!MiembroCabe(m, indice, base)) return 0;
-    EscribirMiembro(m, indice, base, CeldasDelAnillo(indice));
+    EscribirMiembro(m, indice, base, DestinosDe(m), CeldasDelAnillo(indice));
     return 1;
 }
 
@@ -166,17 +174,27 @@ int ColocarAnillo(int s, int celda)
     if (s < 0 || s > UltimaSesion || celda < 0 || celda >= CeldasEnUso()) return 0;
     int cabeza = CabezaAnillo(s);
     // Every member is tested before any is written, so a refusal leaves the timetable untouched.
+    // The occupancies each member is tested in are kept, in the order of the walk, for its writing.
+    static std::vector<Destinos> destinos;
+    destinos.clear();
     bool cabe = true;
     const bool cerrado = RecorrerAnillo(cabeza, [&](int k) {
-        if (cabe && LineaReal(Sesiones[k])) cabe = MiembroCabe(Sesiones[k], k, celda);
+        if (!cabe || !LineaReal(Sesiones[k])) return;
+        if (k > UltimaSesion) {
+            cabe = false;
+            return;
+        }
+        destinos.push_back(DestinosDe(Sesiones[k]));
+        cabe = CabeEn(Sesiones[k], k, celda, destinos.back());
     });
     if (!cabe) return 0;
     // In a closed ring, writing a member fills cells with its own ring, which every other member
     // may take: each still fits, and is written without testing it again.
     CeldasDeAnillo *r = cerrado ? CeldasDelAnillo(cabeza) : nullptr;
+    std::size_t i = 0;
     RecorrerAnillo(cabeza, [&](int k) {
         if (!LineaReal(Sesiones[k])) return;
-        if (cerrado) EscribirMiembro(Sesiones[k], k, celda, r);
+        if (cerrado) EscribirMiembro(Sesiones[k], k, celda, destinos[i++], r);
         else ColocarMiembro(Sesiones[k], k, celda);
     });
     return 1;
