@@ -87,13 +87,24 @@ int MismoAnillo(int a, int b)
 
 namespace {
 
-// MiembroCabe for a member whose occupancies d are known.
-bool CabeEn(const TSesion &m, int indice, int base, const Destinos &d)
-{
+// Where a member goes for a base cell: its occupancies and its cells [desde, hasta).
+struct Lugar {
+    Destinos d;
     int desde, hasta;
-    CeldasMiembro(m, base, desde, hasta);
-    for (int c = desde; c < hasta; ++c)
-        for (int *o : d.ocup)
+};
+
+Lugar LugarDe(const TSesion &m, int base)
+{
+    Lugar l{DestinosDe(m), 0, 0};
+    CeldasMiembro(m, base, l.desde, l.hasta);
+    return l;
+}
+
+// MiembroCabe for member indice whose place l is known.
+bool CabeEn(const Lugar &l, int indice)
+{
+    for (int c = l.desde; c < l.hasta; ++c)
+        for (int *o : l.d.ocup)
             if (o && !CeldaDisponible(o[c], indice)) return false;
     return true;
 }
@@ -103,7 +114,7 @@ bool CabeEn(const TSesion &m, int indice, int base, const Destinos &d)
 int MiembroCabe(const TSesion &m, int indice, int base)
 {
     if (indice < 0 || indice > UltimaSesion) return 0;
-    return CabeEn(m, indice, base, DestinosDe(m)) ? 1 : 0;
+    return CabeEn(LugarDe(m, base), indice) ? 1 : 0;
 }
 
 namespace {
@@ -143,12 +154,12 @@ CeldasDeAnillo *CeldasDelAnillo(int s)
     return &r;
 }
 
-// ColocarMiembro's writing, for a member known to fit, into its occupancies d; the stretches
-// written are recorded in r (the record of the member's ring, null outside a sweep).
-void EscribirMiembro(TSesion &m, int indice, int base, const Destinos &d, CeldasDeAnillo *r)
+// ColocarMiembro's writing, for a member known to fit, at its place l; the stretches written are
+// recorded in r (the record of the member's ring, null outside a sweep).
+void EscribirMiembro(TSesion &m, int indice, int base, const Lugar &l, CeldasDeAnillo *r)
 {
-    int desde, hasta;
-    CeldasMiembro(m, base, desde, hasta);
+    const Destinos &d = l.d;
+    const int desde = l.desde, hasta = l.hasta;
     m.Inicio = base + CeldasUnidad() * (m.Desplazamiento + m.Posicion);
     for (int c = desde; c < hasta; ++c)
         for (int *o : d.ocup)
@@ -163,8 +174,10 @@ void EscribirMiembro(TSesion &m, int indice, int base, const Destinos &d, Celdas
 
 int ColocarMiembro(TSesion &m, int indice, int base)
 {
-    if (!MiembroCabe(m, indice, base)) return 0;
-    EscribirMiembro(m, indice, base, DestinosDe(m), CeldasDelAnillo(indice));
+    if (indice < 0 || indice > UltimaSesion) return 0;
+    const Lugar l = LugarDe(m, base);
+    if (!CabeEn(l, indice)) return 0;
+    EscribirMiembro(m, indice, base, l, CeldasDelAnillo(indice));
     return 1;
 }
 
@@ -174,9 +187,9 @@ int ColocarAnillo(int s, int celda)
     if (s < 0 || s > UltimaSesion || celda < 0 || celda >= CeldasEnUso()) return 0;
     int cabeza = CabezaAnillo(s);
     // Every member is tested before any is written, so a refusal leaves the timetable untouched.
-    // The occupancies each member is tested in are kept, in the order of the walk, for its writing.
-    static std::vector<Destinos> destinos;
-    destinos.clear();
+    // The place each member is tested at is kept, in the order of the walk, for its writing.
+    static std::vector<Lugar> lugares;
+    lugares.clear();
     bool cabe = true;
     const bool cerrado = RecorrerAnillo(cabeza, [&](int k) {
         if (!cabe || !LineaReal(Sesiones[k])) return;
@@ -184,8 +197,8 @@ int ColocarAnillo(int s, int celda)
             cabe = false;
             return;
         }
-        destinos.push_back(DestinosDe(Sesiones[k]));
-        cabe = CabeEn(Sesiones[k], k, celda, destinos.back());
+        lugares.push_back(LugarDe(Sesiones[k], celda));
+        cabe = CabeEn(lugares.back(), k);
     });
     if (!cabe) return 0;
     // In a closed ring, writing a member fills cells with its own ring, which every other member
@@ -194,7 +207,7 @@ int ColocarAnillo(int s, int celda)
     std::size_t i = 0;
     RecorrerAnillo(cabeza, [&](int k) {
         if (!LineaReal(Sesiones[k])) return;
-        if (cerrado) EscribirMiembro(Sesiones[k], k, celda, destinos[i++], r);
+        if (cerrado) EscribirMiembro(Sesiones[k], k, celda, lugares[i++], r);
         else ColocarMiembro(Sesiones[k], k, celda);
     });
     return 1;
@@ -283,7 +296,7 @@ void LiberarMarcadas(int *const *ocup, const int *libre, int n, int indice)
 }
 
 // Names an occupancy for the removal in course, once.
-void NombrarOcupacion(TRecurso *arr, int cap, int primera, int id, int libre)
+inline void NombrarOcupacion(TRecurso *arr, int cap, int primera, int id, int libre)
 {
     int *o = Ocupacion(arr, cap, id);
     if (!o) return;
