@@ -456,13 +456,14 @@ void ContarAlumnosProfes(int r)
     for (const Clase &a : clases) clasesDe[static_cast<std::size_t>(a.profe)] = 0;
 }
 
-// The hard check and the criteria of one member at the ring's start cell c.
-bool MiembroAdmitido(TSesion &m, int c, unsigned char pond, unsigned char alter,
+// The hard check and the criteria of member k at the ring's start cell c.
+bool MiembroAdmitido(int k, int c, unsigned char pond, unsigned char alter,
                      unsigned char contig, unsigned char prefer, int *conflictos)
 {
+    TSesion &m = Sesiones[k];
     // At level 0 no measure falls below the level: the measure is not taken.
     if (alter != 0 && MedirAlternancia(m, c, static_cast<signed char>(alter)) < alter) return false;
-    int res = ComprobarCondicionesAnillo(m, c, conflictos, prefer);
+    int res = ComprobarCondicionesMiembro(k, c, conflictos, prefer);
     if (res > NodosPorArray) return false;   // a refusal code, or more rings than can move
     return ComprobarPonderAlta(m, c, pond) != 0 && ComprobarContiguidad(m, c, contig) != 0 &&
            ComprobarPreferencias(m, c, prefer) != 0 &&
@@ -927,7 +928,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {
         if (!falla && LineaReal(Sesiones[k]))
-            falla = !MiembroAdmitido(Sesiones[k], c, pond, alter, contig, prefer, conflictos);
+            falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
     });
     if (!falla) return NumConflictos(conflictos);
     if (GenAvanzada == 0 && !sinEleccion)

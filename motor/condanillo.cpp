@@ -26,6 +26,7 @@ constexpr int NoCuenta = 30000;   // Holgura of a room that cannot be used; Uso 
 // Where the member falls for a ring based at c, and the occupancies the check reads.
 struct Miembro {
     TSesion &m;
+    int indice;     // m's index in Sesiones, -1 for a record of its own
     int *conflictos;
     int diaInicio;
     int celda;      // the member's own first cell
@@ -38,16 +39,53 @@ struct Miembro {
     int listado = -1;   // a session whose ring Apartar would answer 0 for again (see there)
 };
 
-Miembro Situar(TSesion &m, int c, int *conflictos)
+// What Situar reads of a member that no sweep changes: its offset in the ring and its length, and
+// its reassigned or own group, teacher and room (data). A '*' teacher or room without one of its
+// own has its chosen one read at every check: a choice may change it.
+struct FijosMiembro {
+    unsigned barrido = 0;
+    int desplazamiento = 0;   // cells from the ring's base to the member's first
+    int span = 0;
+    int *ocupGrupo = nullptr, *ocupProfe = nullptr, *ocupAula = nullptr;
+    bool profeElegido = false, aulaElegida = false;
+    bool operator==(const FijosMiembro &) const = default;
+};
+
+FijosMiembro FijosFrescos(const TSesion &m, unsigned barrido)
 {
-    int cd = CeldasDia();
-    int celda = c + CeldasUnidad() * (m.Desplazamiento + m.Posicion);
-    int profe = PrimeroConcreto({m.ProfeReasig, m.Profe,
-                                 m.Profe == INDETERMINADO ? m.ProfeElegido : NINGUNO});
-    int aula = PrimeroConcreto({m.AulaReasig, m.Aula,
-                                m.Aula == INDETERMINADO ? m.AulaElegida : NINGUNO});
-    return {m, conflictos, c / cd, celda, ExtensionMiembro(m), celda / cd, celda % cd,
-            OcupGrupo(PrimeroConcreto({m.GrupoReasig, m.Grupo})), OcupProfe(profe), OcupAula(aula)};
+    const int profe = PrimeroConcreto({m.ProfeReasig, m.Profe});
+    const int aula = PrimeroConcreto({m.AulaReasig, m.Aula});
+    return {barrido,
+            CeldasUnidad() * (m.Desplazamiento + m.Posicion),
+            ExtensionMiembro(m),
+            OcupGrupo(PrimeroConcreto({m.GrupoReasig, m.Grupo})),
+            OcupProfe(profe),
+            OcupAula(aula),
+            profe == NINGUNO && m.Profe == INDETERMINADO,
+            aula == NINGUNO && m.Aula == INDETERMINADO};
+}
+
+// Kept per member within a sweep, from its first check in it.
+TablaBarrido<FijosMiembro> fijosMiembros;
+
+Miembro Situar(TSesion &m, int indice, int c, int *conflictos)
+{
+    const unsigned barrido = NumeroBarrido();
+    FijosMiembro fresco;
+    FijosMiembro *f = fijosMiembros.Entrada(indice, SesionesEnUso());
+    if (!f) {
+        fresco = FijosFrescos(m, barrido);
+        f = &fresco;
+    } else if (f->barrido != barrido) {
+        *f = FijosFrescos(m, barrido);
+    } else if (VerificarCachesBusqueda) {
+        ComprobarCache(*f == FijosFrescos(m, barrido));
+    }
+    const int cd = CeldasDia();
+    const int celda = c + f->desplazamiento;
+    return {m, indice, conflictos, c / cd, celda, f->span, celda / cd, celda % cd, f->ocupGrupo,
+            f->profeElegido ? OcupProfe(m.ProfeElegido) : f->ocupProfe,
+            f->aulaElegida ? OcupAula(m.AulaElegida) : f->ocupAula};
 }
 
 // The twin test. A member of type 'G' and one without any resource of its own (all missing or replaced
@@ -342,7 +380,7 @@ void PrimeraAsignaturaFresca(const Miembro &x, const int *ocup, int &s, int &q)
 void PrimeraAsignatura(const Miembro &x, const int *ocup, int &s, int &q)
 {
     bool vigente = false;
-    ExploracionDia *e = Exploracion(primerasDelDia, SesionesEnUso(), IndiceDe(x.m), x.diaInicio, ocup, vigente);
+    ExploracionDia *e = Exploracion(primerasDelDia, SesionesEnUso(), x.indice, x.diaInicio, ocup, vigente);
     if (e && vigente) {
         s = e->a;
         q = e->b;
@@ -594,11 +632,9 @@ bool CeldasPrimero(const Miembro &x)
     return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO;
 }
 
-} // namespace
-
-int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
+int Comprobar(TSesion &m, int indice, int c, int *conflictos, unsigned char prefer)
 {
-    Miembro x = Situar(m, c, conflictos);
+    Miembro x = Situar(m, indice, c, conflictos);
     const bool celdasPrimero = CeldasPrimero(x);
     if (celdasPrimero && CeldasTomadas(x)) return ResInamovible;
     // Past this test, cells looked at first are free: no twin sits there, and the cell walk would find
@@ -612,6 +648,18 @@ int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char
         if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
     if (!DentroDelMaximoDiario(x, liberadas)) return ResMaxHorasDia;
     return NumConflictos(conflictos);
+}
+
+} // namespace
+
+int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
+{
+    return Comprobar(m, IndiceDe(m), c, conflictos, prefer);
+}
+
+int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char prefer)
+{
+    return Comprobar(Sesiones[k], k, c, conflictos, prefer);
 }
 
 namespace {

@@ -22,6 +22,8 @@ constexpr int ResSinProfeElegido = 36;   // a '*' teacher with none chosen; an i
 // with ResInamovible as soon as a ring sits on one of its cells, before the other steps (whose
 // codes would refuse it all the same).
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer);
+// The same for Sesiones[k] (k a valid index), for a caller that walks the ring by index.
+int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char prefer);
 
 // Fills the Uso field of EleccionAulas for a member of a '*' room: 0 for the room a placed session
 // of the same line already chose, else the cells in use of every room that fits the line's room
