@@ -114,57 +114,18 @@ private:
 
 // Lays the connected sessions of one line into row m, each item at the first place that fits.
 // False when an item finds no place (the items laid before it stay).
-bool LlenarLineaFlex(int n, int m, int linea, int u)
+bool LlenarLineaFlex(int n, int m, int linea)
 {
-    TBloqueConex &b = BloquesConex[n];
-    const char *items = AuxLineasAsig[linea].LongitudesConex;
     const ColocadorFlex colocador(n, m, linea);
-    int p = 0, s = 1;
-    bool parentesis = false;
-    for (int k = 0; k < MaxItemsPatron && items[k]; ++k) {
-        const int x = items[k];
-        if (x == '.' || x == ')') {
-            p = 0;
-            s = 1;
-            if (x == ')') parentesis = false;
-            continue;
-        }
-        if (x == '(') {
-            s = SumaBloqueConex(items, k, u, false);
-            p = 0;
-            ++ContadorBloques;
-            parentesis = true;
-            continue;
-        }
-        // Inside parentheses the block keeps the size of the whole group.
-        if (x > u && !parentesis) {
-            s = x / u;
-            if (s > 1) {
-                p = 0;
-                ++ContadorBloques;
-            }
-        }
-        const int columnas = x / u > 1 ? x / u : 1;
-        int j = colocador.BuscarInicio(columnas);
-        if (j < 0) return false;
-        for (int t = 0; t < x && j < b.NumColumnas; t += u, ++j) {
-            LlenarCeldaConex(Celda(b, m, j), linea, u, p, s, LineasAsig[linea].NCON);
-            if (s > 1) ++p;
-        }
-        if (x > u && !parentesis) {
-            p = 0;
-            s = 1;
-        }
-    }
-    return true;
+    return LlenarFilaConex(n, m, linea, LineasAsig[linea].NCON,
+                           [&](int columnas) { return colocador.BuscarInicio(columnas); });
 }
 
 // One pass over a level in the given order; the index in `orden` of the line that failed, or -1.
-int LlenarPasada(int n, int m, const std::vector<int> &lineas, const std::vector<unsigned char> &orden,
-                 int u)
+int LlenarPasada(int n, int m, const std::vector<int> &lineas, const std::vector<unsigned char> &orden)
 {
     for (std::size_t i = 0; i < orden.size(); ++i)
-        if (!LlenarLineaFlex(n, m, lineas[orden[i]], u)) return static_cast<int>(i);
+        if (!LlenarLineaFlex(n, m, lineas[orden[i]])) return static_cast<int>(i);
     return -1;
 }
 
@@ -200,7 +161,7 @@ void AvisarLineasSinSitio(int n, const std::vector<int> &lineas,
 // Lays one level into row m, trying other orders of its lines until the row is accepted: on the
 // first attempt every line must fit within the columns the widest level needs, on the second
 // anywhere; the third attempt takes what its pass laid.
-void LlenarNivel(int n, int m, const std::vector<int> &lineas, int necesarias, int u)
+void LlenarNivel(int n, int m, const std::vector<int> &lineas, int necesarias)
 {
     TBloqueConex &b = BloquesConex[n];
     const int k = static_cast<int>(lineas.size());
@@ -210,7 +171,7 @@ void LlenarNivel(int n, int m, const std::vector<int> &lineas, int necesarias, i
     unsigned numOrden = 0;
     int intento = 1;
     for (;;) {
-        int fallida = LlenarPasada(n, m, lineas, orden, u);
+        int fallida = LlenarPasada(n, m, lineas, orden);
         int ultima = UltimaColumnaOcupada(b, m);
         if (necesarias > b.NumColumnas) intento = 3;
         if (intento >= 3 || (fallida < 0 && (intento == 2 || ultima < necesarias))) {
@@ -238,8 +199,7 @@ int RepartirConexFlexible(int n)
         if (LineasAsig[*p].NIVELCON > tope) tope = LineasAsig[*p].NIVELCON;
     if (tope < 1 || tope > 9) return 0;
     if (!ReservarRejillaConex(n, tope + 1)) return 0;
-    const int u = CeldasUnidad();
-    const int necesarias = ColumnasNecesarias(b, u);
+    const int necesarias = ColumnasNecesarias(b, CeldasUnidad());
     // Every line of a level takes part, however many a level holds.
     std::vector<int> niveles[10];
     for (const int *p = b.Lineas; *p != -1; ++p) {
@@ -249,7 +209,7 @@ int RepartirConexFlexible(int n)
     int m = 0;
     for (int nivel = 0; nivel <= tope; ++nivel) {
         if (niveles[nivel].empty()) continue;
-        LlenarNivel(n, m, niveles[nivel], necesarias, u);
+        LlenarNivel(n, m, niveles[nivel], necesarias);
         ++m;
     }
     b.NumFilas = m;

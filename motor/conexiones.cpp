@@ -266,66 +266,36 @@ int RehacerTablaConex()
     return 1;
 }
 
-// --- Plain grids ----------------------------------------------------------------------------
+// --- Grid rows ------------------------------------------------------------------------------
 
 TCeldaConex *Celda(TBloqueConex &b, int fila, int col)
 {
     return &b.Celdas[fila * b.NumColumnas + col];
 }
 
-// Lays the connected sessions of one line into row r, from column 0 on in pattern order.
-void LlenarFilaPlana(int n, int r, int linea)
+// Fills one grid cell with a unit of a session: line, length u, place p in a block of s columns,
+// the connection number shown in the cell, and the current block number when s > 1.
+void LlenarCeldaConex(TCeldaConex &celda, int linea, int u, int p, int s, int conexion)
 {
-    TBloqueConex &b = BloquesConex[n];
-    const char *items = AuxLineasAsig[linea].LongitudesConex;
-    const int u = CeldasUnidad();
-    int j = 0, p = 0, s = 1;
-    bool parentesis = false;
-    for (int k = 0; k < MaxItemsPatron && items[k]; ++k) {
-        const int x = items[k];
-        if (x == '.') {
-            if (parentesis) {   // a gap marker keeps the column in the block's group
-                if (j < b.NumColumnas) Celda(b, r, j)->Longitud = 1;
-                s = SumaBloqueConex(items, k, u, true);
-                if (s == 0) s = 1;
-            } else {
-                s = 1;
-            }
-            p = 0;
-            ++j;
-            continue;
-        }
-        if (x == '(') {
-            s = SumaBloqueConex(items, k, u, true);
-            p = 0;
-            ++ContadorBloques;
-            parentesis = true;
-            continue;
-        }
-        if (x == ')') {
-            p = 0;
-            s = 1;
-            parentesis = false;
-            continue;
-        }
-        // Inside parentheses the block keeps the size of the whole group.
-        if (x > u && !parentesis) {
-            s = x / u;
-            if (s > 1) {
-                p = 0;
-                ++ContadorBloques;
-            }
-        }
-        for (int t = 0; t < x && j < b.NumColumnas; t += u) {
-            LlenarCeldaConex(*Celda(b, r, j), linea, u, p, s, n);
-            if (s > 1) ++p;
-            ++j;
-        }
-        if (x > u && !parentesis) {
-            p = 0;
-            s = 1;
-        }
+    celda.Linea = linea;
+    celda.Longitud = static_cast<unsigned char>(u);
+    celda.Posicion = static_cast<short>(p);
+    celda.Tamano = static_cast<short>(s);
+    celda.Conexion = static_cast<short>(conexion);
+    celda.Bloque = static_cast<short>(s > 1 ? ContadorBloques : NINGUNO);
+}
+
+// The sum of x / u over the length items of `items` after position k up to the next ')' (and,
+// with hastaPunto, the next '.'), looking no further than the 14 items a pattern holds.
+int SumaBloqueConex(const char *items, int k, int u, bool hastaPunto)
+{
+    int suma = 0;
+    for (int i = k + 1; i < MaxItemsPatron && items[i]; ++i) {
+        char x = items[i];
+        if (x == ')' || (hastaPunto && x == '.')) break;
+        if (EsItemLongitud(x)) suma += x / u;
     }
+    return suma;
 }
 
 int RepartirConexPlana(int n)
@@ -334,7 +304,7 @@ int RepartirConexPlana(int n)
     int filas = 0;
     while (b.Lineas[filas] != -1) ++filas;
     if (!ReservarRejillaConex(n, filas)) return 0;
-    for (int r = 0; r < filas; ++r) LlenarFilaPlana(n, r, b.Lineas[r]);
+    for (int r = 0; r < filas; ++r) LlenarFilaConex(n, r, b.Lineas[r], n);
     return 1;
 }
 
@@ -437,25 +407,65 @@ int ReservarRejillaConex(int n, int filas)
     return 1;
 }
 
-void LlenarCeldaConex(TCeldaConex &celda, int linea, int u, int p, int s, int conexion)
+bool LlenarFilaConex(int n, int fila, int linea, int conexion,
+                     const std::function<int(int)> &inicio)
 {
-    celda.Linea = linea;
-    celda.Longitud = static_cast<unsigned char>(u);
-    celda.Posicion = static_cast<short>(p);
-    celda.Tamano = static_cast<short>(s);
-    celda.Conexion = static_cast<short>(conexion);
-    celda.Bloque = static_cast<short>(s > 1 ? ContadorBloques : NINGUNO);
-}
-
-int SumaBloqueConex(const char *items, int k, int u, bool hastaPunto)
-{
-    int suma = 0;
-    for (int i = k + 1; i < MaxItemsPatron && items[i]; ++i) {
-        char x = items[i];
-        if (x == ')' || (hastaPunto && x == '.')) break;
-        if (EsItemLongitud(x)) suma += x / u;
+    TBloqueConex &b = BloquesConex[n];
+    const char *items = AuxLineasAsig[linea].LongitudesConex;
+    const int u = CeldasUnidad();
+    const bool plana = !inicio;
+    int j = 0, p = 0, s = 1;
+    bool parentesis = false;
+    for (int k = 0; k < MaxItemsPatron && items[k]; ++k) {
+        const int x = items[k];
+        if (x == '.') {
+            s = 1;
+            if (plana) {
+                if (parentesis) {   // a gap marker keeps the column in the block's group
+                    if (j < b.NumColumnas) Celda(b, fila, j)->Longitud = 1;
+                    s = SumaBloqueConex(items, k, u, true);
+                    if (s == 0) s = 1;
+                }
+                ++j;
+            }
+            p = 0;
+            continue;
+        }
+        if (x == '(') {
+            s = SumaBloqueConex(items, k, u, plana);
+            p = 0;
+            ++ContadorBloques;
+            parentesis = true;
+            continue;
+        }
+        if (x == ')') {
+            p = 0;
+            s = 1;
+            parentesis = false;
+            continue;
+        }
+        // Inside parentheses the block keeps the size of the whole group.
+        if (x > u && !parentesis) {
+            s = x / u;
+            if (s > 1) {
+                p = 0;
+                ++ContadorBloques;
+            }
+        }
+        if (!plana) {
+            j = inicio(x / u > 1 ? x / u : 1);
+            if (j < 0) return false;
+        }
+        for (int t = 0; t < x && j < b.NumColumnas; t += u, ++j) {
+            LlenarCeldaConex(*Celda(b, fila, j), linea, u, p, s, conexion);
+            if (s > 1) ++p;
+        }
+        if (x > u && !parentesis) {
+            p = 0;
+            s = 1;
+        }
     }
-    return suma;
+    return true;
 }
 
 int RepartirSesionesConex(int n)

@@ -7,6 +7,8 @@
 // A grid the user arranged (or a data-set file brought) survives a rebuild while its rows still
 // hold the same cells. The flexible grids are built in motor/conexflex.
 
+#include <functional>
+
 struct TCeldaConex;
 
 // Rebuilds the keys when RehacerClaves is set; 1 on success or when nothing was to be done,
@@ -35,13 +37,15 @@ void LiberarAuxLineasAsig();
 // returns 0.
 int ReservarRejillaConex(int n, int filas);
 
-// Fills one grid cell with a unit of a session: line, length u, place p in a block of s columns,
-// the connection number shown in the cell, and the current block number when s > 1.
-void LlenarCeldaConex(TCeldaConex &celda, int linea, int u, int p, int s, int conexion);
-
-// The sum of x / u over the length items of `items` after position k up to the next ')' (and,
-// with hastaPunto, the next '.'), looking no further than the 14 items a pattern holds.
-int SumaBloqueConex(const char *items, int k, int u, bool hastaPunto);
+// Lays the connected sessions of `linea` into row `fila` of connection n's grid, walking its
+// pattern: each length item fills one cell per unit, each cell told `conexion` and its place in
+// its block (the units of one long item, or those of a parenthesised group). In a plain grid
+// (`inicio` empty) the items follow one another from column 0 and a '.' leaves a column empty
+// (inside parentheses, one kept in the group). In a flexible grid each item starts at the column
+// `inicio(columns it takes)` finds, and a '.' only ends the block; false when it finds none
+// (-1), the items laid before it staying.
+bool LlenarFilaConex(int n, int fila, int linea, int conexion,
+                     const std::function<int(int)> &inicio = nullptr);
 
 // The keep step: when the grid that connection n had before this rebuild still fits (same size,
 // no clash, each row holding the same cells in some order), it replaces the new one.

@@ -49,6 +49,42 @@ TEST_F(ConexFlexibles, SinNivelValidoNoHayRejilla)
     EXPECT_EQ(RepartirSesionesConex(Flex), 0);
 }
 
+// The same patterns as in a plain grid, laid where each item fits: a '.' leaves no empty column
+// and only ends the block, and a parenthesised group counts its sessions up to the ')'.
+TEST_F(ConexFlexibles, PuntosYParentesisEnLasSesionesConectadas)
+{
+    struct Caso {
+        const char *sesicon;
+        std::vector<int> ocupadas;     // 1 line, 0 empty
+        std::vector<int> posiciones;
+        std::vector<int> tamanos;
+        std::vector<int> grupos;
+    };
+    const std::vector<Caso> casos = {
+        {"1.1", {1, 1, 0, 0}, {0, 0, -1, -1}, {1, 1, -1, -1}, {1, 2, 255, 255}},
+        {"(1.1)", {1, 1, 0, 0}, {0, 0, -1, -1}, {2, 1, -1, -1}, {1, 2, 255, 255}},
+        {"(11)", {1, 1, 0, 0}, {0, 1, -1, -1}, {2, 2, -1, -1}, {1, 1, 255, 255}},
+        {"(21)", {1, 1, 1, 0}, {0, 1, 2, -1}, {3, 3, 3, -1}, {1, 1, 1, 255}},
+        {"2", {1, 1, 0, 0}, {0, 1, -1, -1}, {2, 2, -1, -1}, {1, 1, 255, 255}},
+    };
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        LineaConex(0, 0, casos[i].sesicon, NINGUNO, static_cast<short>(10 + i), 1);
+    ASSERT_EQ(AsignaClaves(), 1);
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const Caso &k = casos[i];
+        const int n = 10 + static_cast<int>(i);
+        SCOPED_TRACE(k.sesicon);
+        ASSERT_EQ(BloquesConex[n].NumFilas, 1);
+        for (int c = 0; c < 4; ++c) {
+            const TCeldaConex &celda = C(n, 0, c);
+            EXPECT_EQ(celda.Linea != NINGUNO ? 1 : 0, k.ocupadas[c]) << "column " << c;
+            EXPECT_EQ(celda.Posicion, k.posiciones[c]) << "column " << c;
+            EXPECT_EQ(celda.Tamano, k.tamanos[c]) << "column " << c;
+        }
+        EXPECT_EQ(Primeras(GruposColumnas(n), 4), k.grupos);
+    }
+}
+
 TEST_F(ConexFlexibles, AceptadaAlPrimerIntento)
 {
     int a = LineaConex(0, 0, "21", NINGUNO, Flex, 1);
