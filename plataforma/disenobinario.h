@@ -73,14 +73,9 @@ template <typename T, std::size_t N> struct Forma<T[N]> {
     }
 };
 
-// A char array stored byte for byte, not as a text.
+// A char array stored byte for byte, not as a text: read as it lies.
 template <typename T> struct FormaBytes;
-template <std::size_t N> struct FormaBytes<char[N]> {
-    static constexpr std::size_t ancho = N;
-    static void Poner(RegistroBinario &b, std::size_t off, const char (&t)[N])
-    {
-        b.PonerBytes(off, t, N);
-    }
+template <std::size_t N> struct FormaBytes<char[N]> : Forma<char[N]> {
     static void Tomar(const RegistroBinario &b, std::size_t off, char (&t)[N])
     {
         b.TomarBytes(off, t, N);
