@@ -4,7 +4,6 @@
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
-#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/binario.h"
@@ -478,31 +477,6 @@ void CopiarConexiones(const Lectura &x, Rejillas &rejillas)
     }
 }
 
-// The sessions into the store; then, with the half hours they show turned on, each is placed as
-// the engine lays it out. Returns how many stored as placed had to be read as not placed.
-int CopiarSesiones(const Lectura &x)
-{
-    UltimaSesion = static_cast<int>(x.sesiones.size()) - 1;
-    const int total = UltimaSesion + 1;
-    for (int k = 0; k < total; ++k) Sesiones[k] = x.sesiones[k];
-    MediasHorasDeLasSesiones();
-    int sinSitio = 0, ultimoPorcentaje = -1;
-    for (int k = 0; k < total; ++k) {
-        if (!ColocarSesionLeida(k)) ++sinSitio;
-        // After the placement, so that a session read as not placed counts no group.
-        if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
-            r->RecuperarIndeterminadoAlLeer(k);
-        else
-            RecuperarIndeterminado(k);
-        int porcentaje = static_cast<int>(static_cast<long long>(k) * 100 / total);
-        if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
-            MedidorProgreso(porcentaje);
-            ultimoPorcentaje = porcentaje;
-        }
-    }
-    return sinSitio;
-}
-
 void CopiarTextosLibres(const Lectura &x)
 {
     for (std::size_t i = 0; i < x.textos.size(); ++i) {
@@ -550,7 +524,7 @@ int PonerResto(const Lectura &x, Rejillas &rejillas)
     CopiarAsigProfs(x.asigProfs);
     if (x.version >= 'L') CopiarAsigDeparts(x.asigDeparts);
     CopiarConexiones(x, rejillas);
-    const int sinSitio = CopiarSesiones(x);
+    const int sinSitio = PonerSesionesLeidas(x.sesiones);
     std::memcpy(ComentSolucion, x.comentSolucion.data(), registros::TamComentario);
     CopiarTextosLibres(x);
     LeerArchivoComentarios();

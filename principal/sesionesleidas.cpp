@@ -2,8 +2,12 @@
 
 #include "motor/anillos.h"
 #include "motor/modelo.h"
+#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/progreso.h"
+#include "plataforma/servicio.h"
+#include "principal/archivodatos.h"
 
 void MediasHorasDeLasSesiones()
 {
@@ -33,6 +37,29 @@ bool ColocarSesionLeida(int k)
     if (enLaSemana && base >= 0 && base < semana && ColocarMiembro(s, k, base)) return true;
     s.Inicio = LIBRE;
     return false;
+}
+
+int PonerSesionesLeidas(const std::vector<TSesion> &sesiones)
+{
+    const int total = static_cast<int>(sesiones.size());
+    UltimaSesion = total - 1;
+    for (int k = 0; k < total; ++k) Sesiones[k] = sesiones[k];
+    MediasHorasDeLasSesiones();
+    int sinSitio = 0, ultimoPorcentaje = -1;
+    for (int k = 0; k < total; ++k) {
+        if (!ColocarSesionLeida(k)) ++sinSitio;
+        // After the placement, so that a session read as not placed counts no group.
+        if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
+            r->RecuperarIndeterminadoAlLeer(k);
+        else
+            RecuperarIndeterminado(k);
+        int porcentaje = static_cast<int>(static_cast<long long>(k) * 100 / total);
+        if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
+            MedidorProgreso(porcentaje);
+            ultimoPorcentaje = porcentaje;
+        }
+    }
+    return sinSitio;
 }
 
 void AvisarSesionesSinSitio(int n)

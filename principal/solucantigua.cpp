@@ -4,7 +4,6 @@
 #include "motor/avisos.h"
 #include "motor/busquedas.h"
 #include "motor/conexiones.h"
-#include "motor/regenerar.h"
 #include "motor/traducir.h"
 #include "motor/utiles.h"
 #include "plataforma/archivos.h"
@@ -193,24 +192,7 @@ int Confirmar(const Lectura &x)
 {
     VaciarSolucion(1);
     AsignaClaves();
-    const int total = static_cast<int>(x.sesiones.size());
-    UltimaSesion = total - 1;
-    for (int k = 0; k < total; ++k) Sesiones[k] = x.sesiones[k];
-    MediasHorasDeLasSesiones();
-    int sinSitio = 0, ultimoPorcentaje = -1;
-    for (int k = 0; k < total; ++k) {
-        if (!ColocarSesionLeida(k)) ++sinSitio;
-        // After the placement, so that a session read as not placed counts no group.
-        if (RecuperacionAlLeer *r = Instalado<RecuperacionAlLeer>())
-            r->RecuperarIndeterminadoAlLeer(k);
-        else
-            RecuperarIndeterminado(k);
-        int porcentaje = static_cast<int>(static_cast<long long>(k) * 100 / total);
-        if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
-            MedidorProgreso(porcentaje);
-            ultimoPorcentaje = porcentaje;
-        }
-    }
+    const int sinSitio = PonerSesionesLeidas(x.sesiones);
     std::memcpy(ComentSolucion, x.comentSolucion.data(), TamComentario);
     if (x.hayTextos) {
         NumTextosLibres = static_cast<int>(x.textos.size());
