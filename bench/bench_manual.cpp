@@ -108,7 +108,7 @@ void Arrastrar(int s, int dia, int media, bool conDeshacer, Medida &m)
         LimpiarCombinaciones(1);
         SesionAPoner = s;
         TextoAPoner.Inicio = LIBRE;
-        r = PonerEnCelda(dia, media);
+        r = PonerEnCelda(nullptr, -1, dia, media);
         if (r == 2 || r == 0) Diario.DeshacerHasta(marca);
         ValidarTextosLibres();
     }
@@ -136,8 +136,8 @@ template <typename Orden> void Medir(Orden orden, Medida &m)
 int Soltar(int s, int dia, int media)
 {
     const TSesion &c = Sesiones[s];
-    OrigenArrastre = {c.Inicio / (2 * NumHoras), c.Inicio % (2 * NumHoras), GrupEfectivo(c), s, -1};
-    return SoltarEnCelda(Grupos, dia, media);
+    TOrigenArrastre origen{c.Inicio / (2 * NumHoras), c.Inicio % (2 * NumHoras), GrupEfectivo(c), s, -1};
+    return SoltarEnCelda(origen, Grupos, origen.EntidadOrigen, dia, media);
 }
 
 // Nine rings marked where they stand, then permuted.

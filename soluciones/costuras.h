@@ -1,22 +1,18 @@
 #pragma once
 // What the manual editing of the solution needs of the windows around it: the report of a manual
-// placement, the room choice, the description of the session being put, and the view a cell
-// belongs to. Each is an interface owned here; the solution frame and its dialogs implement
+// placement, the room choice and the description of the session being put. Each is an interface owned here; the solution frame and its dialogs implement
 // them, tests script them. An implementation derives from Instalada<Interface>
 // (plataforma/servicio.h), which installs it while it lives and uninstalls it when it is
 // destroyed, so a closed window never leaves a dangling seam.
 //
 // The report and the room choice are essential: an operation that needs them while none is
-// installed refuses what it was doing and says so (a stop box and a line on stderr). So is the
-// view for putting a free text, whose owner it names. The description is not: without it
-// nothing is shown.
+// installed refuses what it was doing and says so (a stop box and a line on stderr). The
+// description is not: without it nothing is shown.
 
 #include "plataforma/servicio.h"
 
 #include <string>
 #include <vector>
-
-struct TRecurso;
 
 // --- The manual-placement report (the dialog "Informe") -----------------------------------------
 // What the dialog shows: its lines in order, and which of its buttons are enabled.
@@ -58,13 +54,4 @@ public:
     virtual void PanelEstado2(const std::string &texto) = 0;
     // The caption of LSesEditada in the session-information panel, when that panel exists.
     virtual void EtiquetaSesEditada(const std::string &texto) = 0;
-};
-
-// --- The view of the current solution frame (MarcoSoluc) ----------------------------------------
-class VistaSolucion {
-public:
-    virtual ~VistaSolucion() = default;
-    // The entity array the view shows (Grupos, Profes or Aulas) and its current slot
-    // (RecursoActual); false when the frame shows no single timetable.
-    virtual bool RecursoActual(TRecurso *&recursos, int &slot) const = 0;
 };

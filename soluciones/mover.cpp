@@ -67,19 +67,18 @@ void CortarDeCelda(TRecurso *recursos, int entidad, int dia, int franja)
     TomarDeCelda(recursos, entidad, dia, franja, true);
 }
 
-int PegarEnCelda(int dia, int franja)
+int PegarEnCelda(TRecurso *recursos, int entidad, int dia, int franja)
 {
     LimpiarCombinaciones(1);
     SesionAPoner = SesionEditada;
     TomarTextoAPoner(TextoEditado);
-    const int r = PonerEnCelda(dia, franja);
+    const int r = PonerEnCelda(recursos, entidad, dia, franja);
     if (r == 6) LanzarGeneracion(ModoGeneracion::PonerDesplazadas);
     return r;
 }
 
-int SoltarEnCelda(TRecurso *recursos, int dia, int franja)
+int SoltarEnCelda(TOrigenArrastre &o, TRecurso *recursos, int entidad, int dia, int franja)
 {
-    TOrigenArrastre &o = OrigenArrastre;
     if (dia == o.DiaOrigen && franja == o.FranjaOrigen) return 0;
     // What was pressed must still stand there: a session of the ring, or else the free text.
     const int enCelda = SesionEnCelda(recursos, o.EntidadOrigen, o.DiaOrigen, o.FranjaOrigen);
@@ -112,7 +111,7 @@ int SoltarEnCelda(TRecurso *recursos, int dia, int franja)
         const std::size_t marca = Diario.Marca();
         const int modificada = SolucModificada;
         QuitarEnCelda(recursos, o.EntidadOrigen, diaPulsado, franjaPulsada);
-        r = PonerEnCelda(dia, franja);
+        r = PonerEnCelda(recursos, entidad, dia, franja);
         if (r == 0 || r == 2) {
             // Refused: what left the origin goes back exactly as it was.
             Diario.DeshacerHasta(marca);

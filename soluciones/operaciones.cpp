@@ -317,7 +317,7 @@ void RestarGrupoProfElegido(int i)
 
 // --- Put -------------------------------------------------------------------------------------------
 
-int PonerEnCelda(int dia, int media)
+int PonerEnCelda(TRecurso *recursos, int slot, int dia, int media)
 {
     if (SesionAPoner < 0 && TextoAPoner.Inicio < 0) return 1;
     if (IndiceSesion(SesionAPoner) && Sesiones[SesionAPoner].Inicio >= 0) {
@@ -334,12 +334,10 @@ int PonerEnCelda(int dia, int media)
     const int celda = CeldaDe(dia, media);
     if (celda < 0) return 2;   // no cell of the week: nothing can go there
     const bool texto = SesionAPoner < 0;
-    TRecurso *recursos = nullptr;
-    int slot = -1;
-    if (texto) {
-        const VistaSolucion *vista = Requerido<VistaSolucion>("la vista de la soluci\xF3n");
-        if (!vista) return 2;
-        if (!vista->RecursoActual(recursos, slot)) return 2;
+    // A free text needs the view's entity to own it.
+    if (texto && (!recursos || (recursos != Profes && recursos != Grupos && recursos != Aulas))) {
+        AvisarCosturaAusente("la vista de la soluci\xF3n");
+        return 2;
     }
 
     TOperacionManual op;

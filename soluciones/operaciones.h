@@ -36,14 +36,14 @@ void QuitarEnCelda(TRecurso *recursos, int slot, int dia, int media);
 // Removes the placed ring of session s as QuitarEnCelda removes the ring in a cell.
 void QuitarAnilloDeSesion(int s);
 
-// Puts SesionAPoner, or a copy of TextoAPoner, at (dia, media) of the current view after the
-// manual-placement check and its report. 1: put, or nothing to put; 6: put, and the displaced
-// sessions are to be placed by the run "PonerDesplazadas" (the caller launches it); 2: not put
-// (blocked, "No poner", no free-text slot, the ring refused by the timetable, a cell outside the
-// week) with the solution
-// as it was; 0: every session identical to the one being put is placed already (after a
-// message).
-int PonerEnCelda(int dia, int media);
+// Puts SesionAPoner, or a copy of TextoAPoner, at (dia, media) of the view showing entity `slot`
+// of `recursos` (Grupos, Profes or Aulas: the free text goes to that entity; a session ignores
+// them) after the manual-placement check and its report. 1: put, or nothing to put; 6: put, and
+// the displaced sessions are to be placed by the run "PonerDesplazadas" (the caller launches it);
+// 2: not put (blocked, "No poner", no free-text slot, the ring refused by the timetable, a cell
+// outside the week, a free text with no view to own it, which is said) with the solution as it
+// was; 0: every session identical to the one being put is placed already (after a message).
+int PonerEnCelda(TRecurso *recursos, int slot, int dia, int media);
 
 // The '*' counter of the teacher chosen for session i: raised once the ring is put, lowered once
 // it is taken out, once per subject line (nothing while another placed session of the line has

@@ -21,7 +21,6 @@ void ReiniciarSoluciones()
     // solution replaced.
     ReiniciarColocacion();
     TextoAPoner = TTextoLibre{LIBRE, NINGUNO, NINGUNO, NINGUNO, {}};
-    OrigenArrastre = TOrigenArrastre{};
     DescSesionEditada = TDescSesionEditada{{}, {}, {}, {}, {}, {}, {}, {}, {}, -1};
     ColocacionBloqueada = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The reset of the solution views' state: what the manual operations keep between commands (the
-// move journal, the permutation list, the session or free text to put, the drag origin, the
+// move journal, the permutation list, the session or free text to put, the
 // described session, the placement block), and the engine's placement state the views read (the
 // table of proposed changes and the row shown, the lines displaced by a manual placement). Whoever replaces the solution in memory (a new data
 // set, a file read, a new or merged solution) calls it, since that state describes the solution

@@ -14,7 +14,6 @@
 int FilasVista[MaxFilasVista];
 int NumFilasVista = 0;
 TPermutar ListaPermutar[10];
-TOrigenArrastre OrigenArrastre;
 
 namespace {
 unsigned EpocaListaPermutar = 0;   // EpocaSesiones when the list was last emptied

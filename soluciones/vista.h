@@ -35,12 +35,12 @@ void VaciarListaPermutar();
 // indexes would name other sessions); every reader calls it first.
 void RevisarListaPermutar();
 
-// Where the drag of a session or free text started.
+// Where the drag of a session or free text started: the frame records it when the mouse is
+// pressed and hands it to the drop.
 struct TOrigenArrastre {
     int DiaOrigen = -1, FranjaOrigen = -1, EntidadOrigen = -1;
     int SesionOrigen = -1, TextoOrigen = -1;
 };
-extern TOrigenArrastre OrigenArrastre;
 
 // The count of the kind of the array (NumProfes, NumGrupos, NumAulas); 0 for any other array.
 int CuentaRecursos(const TRecurso *recursos);

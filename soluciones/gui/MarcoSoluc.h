@@ -13,6 +13,7 @@
 #include "plataforma/tabla.h"
 #include "principal/config.h"
 #include "soluciones/gui/MarcoSolucBase.h"
+#include "soluciones/vista.h"
 
 #include <string>
 #include <string_view>
@@ -139,6 +140,8 @@ public:
     int ColumnasRejilla = 0, FilasRejilla = 0;
     int AltoCabecera = 0;
     int EstadoArrastre = 0;
+    // Where the drag in hand was pressed; the drop reads it.
+    TOrigenArrastre OrigenArrastre;
     std::string InformeActual;
 
     // --- Components ---------------------------------------------------------------------------

@@ -24,23 +24,6 @@
 
 namespace {
 
-// While a command puts something, the view it puts into: the frame's entity array and the entity
-// of the command's cell (a free text goes to that entity).
-class VistaDeCelda : public Instalada<VistaSolucion> {
-public:
-    VistaDeCelda(TRecurso *recursos, int entidad) : recursos_(recursos), entidad_(entidad) {}
-    bool RecursoActual(TRecurso *&recursos, int &slot) const override
-    {
-        recursos = recursos_;
-        slot = entidad_;
-        return recursos_ != nullptr;
-    }
-
-private:
-    TRecurso *recursos_;
-    int entidad_;
-};
-
 void Traducir(QWidget *form)
 {
     if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(form);
@@ -75,11 +58,7 @@ void TMarcoSoluc::MPonerClick()
 {
     int dia, franja, entidad;
     if (!CeldaActual(dia, franja, entidad)) return;
-    int r;
-    {
-        VistaDeCelda vista(Recursos, entidad);
-        r = PegarEnCelda(dia, franja);
-    }
+    const int r = PegarEnCelda(Recursos, entidad, dia, franja);
     if (r == 2) return;   // refused: nothing changed, nothing to repaint
     ValidarTextosLibres();
     RefrescarMarcoSoluc();
@@ -105,11 +84,7 @@ void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, const QPoint &p)
         EstadoArrastre = 0;
         return;
     }
-    int r;
-    {
-        VistaDeCelda vista(Recursos, entidad);
-        r = SoltarEnCelda(Recursos, dia, franja);
-    }
+    const int r = SoltarEnCelda(OrigenArrastre, Recursos, entidad, dia, franja);
     if (r != 0) RefrescarMarcoSoluc();
     EstadoArrastre = 0;
 }

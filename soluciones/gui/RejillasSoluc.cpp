@@ -522,7 +522,7 @@ void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton boton, const QPoint &p)
         return;
     }
     RefrescarMarcoSoluc();
-    TOrigenArrastre &o = OrigenArrastre;
+    TOrigenArrastre o;
     if (!CeldaActual(o.DiaOrigen, o.FranjaOrigen, o.EntidadOrigen)) return;
     o.SesionOrigen = SesionEn(Recursos, o.EntidadOrigen, CeldaSemana(o.DiaOrigen, o.FranjaOrigen));
     o.TextoOrigen = BuscarTextoEnCelda(o.DiaOrigen, o.FranjaOrigen, Recursos, o.EntidadOrigen);
@@ -538,6 +538,7 @@ void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton boton, const QPoint &p)
         info->Dia = o.DiaOrigen;
         info->MediaHora = o.FranjaOrigen;
     }
+    OrigenArrastre = o;
     SincronizarInfoSesion(o.SesionOrigen, o.TextoOrigen);
 }
 
@@ -584,7 +585,7 @@ void TMarcoSoluc::DrawGridKeyUp(QKeyEvent *)
     const int franja = conf.FranjaSel + (UsarMediasHoras ? conf.MitadSel : 0);
     conf.SesionSel = SesionEn(Recursos, conf.RecursoSel, conf.DiaSel * NumHoras * 2 + conf.FranjaSel + conf.MitadSel);
     RefrescarMarcoSoluc();
-    OrigenArrastre.TextoOrigen = BuscarTextoEnCelda(conf.DiaSel, franja, Recursos, conf.RecursoSel);
+    const int texto = BuscarTextoEnCelda(conf.DiaSel, franja, Recursos, conf.RecursoSel);
     VentanaSoluciones *v = Instalado<VentanaSoluciones>();
     if (TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr) {
         info->Recursos = Recursos;
@@ -592,5 +593,5 @@ void TMarcoSoluc::DrawGridKeyUp(QKeyEvent *)
         info->Dia = conf.DiaSel;
         info->MediaHora = franja;
     }
-    SincronizarInfoSesion(conf.SesionSel, OrigenArrastre.TextoOrigen);
+    SincronizarInfoSesion(conf.SesionSel, texto);
 }

@@ -57,18 +57,3 @@ public:
     std::string panel = "(nada)", etiqueta = "(nada)";
 };
 
-// A view showing one timetable.
-class VistaFija : public Instalada<VistaSolucion> {
-public:
-    VistaFija(TRecurso *recursos, int slot) : recursos_(recursos), slot_(slot) {}
-    bool RecursoActual(TRecurso *&recursos, int &slot) const override
-    {
-        recursos = recursos_;
-        slot = slot_;
-        return recursos_ != nullptr;
-    }
-
-private:
-    TRecurso *recursos_;
-    int slot_;
-};

@@ -20,18 +20,25 @@ protected:
     {
         PruebaSoluciones::SetUp();
         SesionEditada = TextoEditado = -1;
-        OrigenArrastre = TOrigenArrastre{};
+        origen_ = TOrigenArrastre{};
     }
     // A drag pressed on (dia, franja) of the entity's timetable, as the frame records it.
-    static void Pulsar(TRecurso *recursos, int entidad, int dia, int franja)
+    void Pulsar(TRecurso *recursos, int entidad, int dia, int franja)
     {
-        TOrigenArrastre &o = OrigenArrastre;
+        TOrigenArrastre &o = origen_;
         o.DiaOrigen = dia;
         o.FranjaOrigen = franja;
         o.EntidadOrigen = entidad;
         o.SesionOrigen = SesionEnCelda(recursos, entidad, dia, franja);
         o.TextoOrigen = BuscarTextoEnCelda(dia, franja, recursos, entidad);
     }
+    // The drop on (dia, franja) of the pressed entity's timetable.
+    int Soltar(TRecurso *recursos, int dia, int franja)
+    {
+        return SoltarEnCelda(origen_, recursos, origen_.EntidadOrigen, dia, franja);
+    }
+
+    TOrigenArrastre origen_;
 
     InformeGuionado informe_;
     DescripcionGrabada descripcion_;
@@ -42,7 +49,7 @@ TEST_F(Mover, UnaSoltadaSinAvisosColocaSinInforme)
 {
     const int s = Puesta(MAT1A, Celda(0, 0));
     Pulsar(Grupos, G1A, 0, 0);
-    EXPECT_EQ(SoltarEnCelda(Grupos, 1, 4), 1);
+    EXPECT_EQ(Soltar(Grupos, 1, 4), 1);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(1, 2));
     EXPECT_EQ(Grupos[G1A].Ocupacion[Celda(0, 0)] < 0, true);
     EXPECT_TRUE(informe_.mostrados.empty());
@@ -68,7 +75,7 @@ TEST_F(Mover, SoltarEnSuPropiaCeldaOSinNadaNoHaceNada)
     // The same day and slot as the press, and a press on an empty cell.
     for (const Caso &c : {Caso{0, 2, 0, 2}, Caso{1, 0, 0, 0}}) {
         Pulsar(Grupos, G1A, c.pulsadaDia, c.pulsadaFranja);
-        EXPECT_EQ(SoltarEnCelda(Grupos, c.dia, c.franja), 0) << c.dia << "," << c.franja;
+        EXPECT_EQ(Soltar(Grupos, c.dia, c.franja), 0) << c.dia << "," << c.franja;
     }
     EXPECT_TRUE(Fotografiar() == antes);
     EXPECT_TRUE(informe_.mostrados.empty());
@@ -90,7 +97,7 @@ TEST_F(Mover, UnaSoltadaRechazadaDejaTodoComoEstaba)
 
     Pulsar(Grupos, G1A, 0, 4);
     informe_.Responder(2);
-    EXPECT_EQ(SoltarEnCelda(Grupos, 3, 6), 2);
+    EXPECT_EQ(Soltar(Grupos, 3, 6), 2);
     ASSERT_EQ(informe_.mostrados.size(), 1u);
     EXPECT_TRUE(Fotografiar() == antes);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(0, 2));
@@ -105,12 +112,12 @@ TEST_F(Mover, UnaSesionArrastradaPorSuSegundaHoraLlegaConLaPrimera)
 {
     const int s = Puesta(MAT1A, Celda(0, 1), 2);
     Pulsar(Grupos, G1A, 0, 4);
-    ASSERT_EQ(OrigenArrastre.SesionOrigen, s + 1);
-    EXPECT_EQ(SoltarEnCelda(Grupos, 2, 6), 1);
+    ASSERT_EQ(origen_.SesionOrigen, s + 1);
+    EXPECT_EQ(Soltar(Grupos, 2, 6), 1);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(2, 3));
     EXPECT_EQ(Sesiones[s + 1].Inicio, Celda(2, 4));
-    EXPECT_EQ(OrigenArrastre.DiaOrigen, 0);
-    EXPECT_EQ(OrigenArrastre.FranjaOrigen, 2);
+    EXPECT_EQ(origen_.DiaOrigen, 0);
+    EXPECT_EQ(origen_.FranjaOrigen, 2);
     const TMovimiento &m = Combinaciones[CombManual].Movimientos[0];
     EXPECT_EQ(m.SesionMovida, s);
     EXPECT_EQ(m.Origen, Celda(0, 1));
@@ -118,15 +125,14 @@ TEST_F(Mover, UnaSesionArrastradaPorSuSegundaHoraLlegaConLaPrimera)
 
 TEST_F(Mover, UnTextoLibreRechazadoVuelveASuHueco)
 {
-    VistaFija vista(Profes, ANA);
     Texto(5, Celda(0, 0), ANA);
     const int fija = Puesta(MAT1B, Celda(1, 2));
     Sesiones[fija].Marcas = MarcaFija;
     SolucModificada = 0;
     const Foto antes = Fotografiar();
     Pulsar(Profes, ANA, 0, 0);
-    ASSERT_EQ(OrigenArrastre.TextoOrigen, 5);
-    EXPECT_EQ(SoltarEnCelda(Profes, 1, 4), 2);
+    ASSERT_EQ(origen_.TextoOrigen, 5);
+    EXPECT_EQ(Soltar(Profes, 1, 4), 2);
     ASSERT_EQ(informe_.mostrados.size(), 1u);
     EXPECT_FALSE(informe_.mostrados[0].poner);
     EXPECT_TRUE(Fotografiar() == antes);
@@ -136,10 +142,9 @@ TEST_F(Mover, UnTextoLibreRechazadoVuelveASuHueco)
 
 TEST_F(Mover, UnTextoLibreSeMueveAOtraCelda)
 {
-    VistaFija vista(Profes, ANA);
     Texto(5, Celda(0, 0), ANA);
     Pulsar(Profes, ANA, 0, 0);
-    EXPECT_EQ(SoltarEnCelda(Profes, 2, 2), 1);
+    EXPECT_EQ(Soltar(Profes, 2, 2), 1);
     EXPECT_EQ(BuscarTextoEnCelda(0, 0, Profes, ANA), -1);
     const int n = BuscarTextoEnCelda(2, 2, Profes, ANA);
     ASSERT_GE(n, 0);
@@ -152,7 +157,7 @@ TEST_F(Mover, PonerDesplazadasLanzaLaEjecucion)
     const int len = Puesta(LEN1A, Celda(2, 1));
     Pulsar(Grupos, G1A, 0, 0);
     informe_.Responder(6);
-    EXPECT_EQ(SoltarEnCelda(Grupos, 2, 2), 6);
+    EXPECT_EQ(Soltar(Grupos, 2, 2), 6);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(2, 1));
     EXPECT_EQ(Sesiones[len].Inicio, LIBRE);
     ASSERT_EQ(runs_.lanzados.size(), 1u);
@@ -181,10 +186,10 @@ TEST_F(Mover, CortarYPegarMueveElAnilloYOtroPegarBuscaUnaIdentica)
     EXPECT_EQ(SesionEditada, a);
     EXPECT_EQ(Sesiones[a].Inicio, LIBRE);
     EXPECT_EQ(Sesiones[a].Marcas, 0);
-    EXPECT_EQ(PegarEnCelda(3, 2), 1);
+    EXPECT_EQ(PegarEnCelda(Grupos, G1A, 3, 2), 1);
     EXPECT_EQ(Sesiones[a].Inicio, Celda(3, 1));
     // Again: the edited session is placed and every identical one too.
-    EXPECT_EQ(PegarEnCelda(4, 0), 0);
+    EXPECT_EQ(PegarEnCelda(Grupos, G1A, 4, 0), 0);
     EXPECT_TRUE(mensajes_.Pregunto("colocadas"));
     EXPECT_EQ(Sesiones[b].Inicio, Celda(0, 1));
 }
@@ -192,24 +197,23 @@ TEST_F(Mover, CortarYPegarMueveElAnilloYOtroPegarBuscaUnaIdentica)
 TEST_F(Mover, PegarSinNadaEditadoDevuelveUno)
 {
     const Foto antes = Fotografiar();
-    EXPECT_EQ(PegarEnCelda(0, 0), 1);
+    EXPECT_EQ(PegarEnCelda(Grupos, G1A, 0, 0), 1);
     EXPECT_TRUE(Fotografiar() == antes);
 }
 
 TEST_F(Mover, UnTextoCortadoNoSePegaYUnoCopiadoSeDuplica)
 {
-    VistaFija vista(Profes, ANA);
     Texto(5, Celda(0, 0), ANA);
     Texto(6, Celda(0, 2), ANA, NINGUNO, NINGUNO, "Reunion");
     CortarDeCelda(Profes, ANA, 0, 0);
     EXPECT_EQ(TextoEditado, 5);
     EXPECT_EQ(TextosLibres[5].Inicio, LIBRE);
-    EXPECT_EQ(PegarEnCelda(1, 0), 1);
+    EXPECT_EQ(PegarEnCelda(Profes, ANA, 1, 0), 1);
     EXPECT_EQ(BuscarTextoEnCelda(1, 0, Profes, ANA), -1);
 
     CopiarDeCelda(Profes, ANA, 0, 4);
     EXPECT_EQ(TextoEditado, 6);
-    EXPECT_EQ(PegarEnCelda(1, 0), 1);
+    EXPECT_EQ(PegarEnCelda(Profes, ANA, 1, 0), 1);
     const int n = BuscarTextoEnCelda(1, 0, Profes, ANA);
     ASSERT_GE(n, 0);
     EXPECT_NE(n, 6);

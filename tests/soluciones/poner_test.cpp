@@ -25,7 +25,7 @@ TEST_F(Poner, SinAvisosNoHayInformeYSeColoca)
 {
     InformeGuionado informe;
     SesionAPoner = Sesion(MAT1A, 2);
-    EXPECT_EQ(PonerEnCelda(1, 4), 1);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 1, 4), 1);
     EXPECT_TRUE(informe.mostrados.empty());
     EXPECT_EQ(Sesiones[SesionAPoner].Inicio, Celda(1, 2));
     EXPECT_EQ(Sesiones[SesionAPoner + 1].Inicio, Celda(1, 3));
@@ -36,10 +36,10 @@ TEST_F(Poner, NadaQuePonerDevuelveUnoYFueraDeLaSemanaDos)
 {
     InformeGuionado informe;
     const Foto antes = Fotografiar();
-    EXPECT_EQ(PonerEnCelda(0, 0), 1);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 0, 0), 1);
     SesionAPoner = Sesion(MAT1A);
     for (auto [dia, media] : {std::pair{NumDias, 0}, {-1, 0}, {0, 2 * NumHoras}, {0, -1}})
-        EXPECT_EQ(PonerEnCelda(dia, media), 2) << dia << "," << media;
+        EXPECT_EQ(PonerEnCelda(nullptr, -1, dia, media), 2) << dia << "," << media;
     EXPECT_EQ(Sesiones[SesionAPoner].Inicio, LIBRE);
     EXPECT_TRUE(informe.mostrados.empty());
     EXPECT_TRUE(Fotografiar().ocupacion == antes.ocupacion);
@@ -68,7 +68,7 @@ TEST_F(Poner, RespuestasDelInforme)
         const Foto antes = Fotografiar();
         InformeGuionado informe({k.respuesta});
         LimpiarCombinaciones(1);
-        EXPECT_EQ(PonerEnCelda(2, 0), k.resultado) << k.respuesta;
+        EXPECT_EQ(PonerEnCelda(nullptr, -1, 2, 0), k.resultado) << k.respuesta;
         ASSERT_EQ(informe.mostrados.size(), 1u);
         EXPECT_TRUE(informe.mostrados[0].ponerDesplazadas);
         if (k.puesta) {
@@ -95,7 +95,7 @@ TEST_F(Poner, UnaSesionBloqueadaNoSePoneNiCambiaNada)
     SesionAPoner = Sesion(MAT1A);
     InformeGuionado informe({1});
     const Foto antes = Fotografiar();
-    EXPECT_EQ(PonerEnCelda(3, 0), 2);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 3, 0), 2);
     ASSERT_EQ(informe.mostrados.size(), 1u);
     EXPECT_FALSE(informe.mostrados[0].poner);
     EXPECT_EQ(informe.mostrados[0].lineas.back(), "\xA1\xA1\xA1Imposible colocar la sesi\xF3n!!!");
@@ -108,13 +108,13 @@ TEST_F(Poner, UnaColocadaPoneLaPrimeraIdenticaSinColocar)
     const int puesta = Puesta(MAT1A, Celda(0, 0));
     const int otra = Sesion(MAT1A);
     SesionAPoner = puesta;
-    EXPECT_EQ(PonerEnCelda(1, 0), 1);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 1, 0), 1);
     EXPECT_EQ(SesionAPoner, otra);
     EXPECT_EQ(Sesiones[otra].Inicio, Celda(1, 0));
 
     SesionAPoner = puesta;   // all placed now
     const Foto antes = Fotografiar();
-    EXPECT_EQ(PonerEnCelda(2, 0), 0);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 2, 0), 0);
     ASSERT_EQ(mensajes_.preguntas.size(), 1u);
     EXPECT_EQ(mensajes_.preguntas[0].texto,
               "Todas las sesiones id\xE9nticas a la editada\n o de la misma conexi\xF3n est\xE1n colocadas");
@@ -129,7 +129,7 @@ TEST_F(Poner, UnaConectadaBuscaPorSuConexion)
     ASSERT_EQ(ColocarAnillo(puesta, Celda(0, 0)), 1);
     const int otra = Anillo({{ING1B, 4}, {EF1A, 4}});
     SesionAPoner = puesta + 1;
-    EXPECT_EQ(PonerEnCelda(1, 0), 1);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 1, 0), 1);
     EXPECT_EQ(SesionAPoner, otra);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Poner, UnAnilloRechazadoTrasAceptarSeDeshaceEntero)
     InformeGuionado informe({1});
     int intrusa = -1;
     informe.antes = [&] { intrusa = Puesta(MAT1B, Celda(2, 0)); };   // ANA taken meanwhile
-    EXPECT_EQ(PonerEnCelda(2, 0), 2);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 2, 0), 2);
     EXPECT_EQ(Sesiones[SesionAPoner].Inicio, LIBRE);
     EXPECT_EQ(Sesiones[len].Inicio, Celda(2, 0));   // the displaced ring is back
     EXPECT_EQ(Sesiones[intrusa].Inicio, Celda(2, 0));
@@ -153,7 +153,7 @@ TEST_F(Poner, SinInformeInstaladoConAvisosNoSePone)
     Puesta(LEN1A, Celda(2, 0));
     SesionAPoner = Sesion(MAT1A);
     const Foto antes = Fotografiar();
-    EXPECT_EQ(PonerEnCelda(2, 0), 2);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 2, 0), 2);
     EXPECT_TRUE(mensajes_.Pregunto("el informe de colocaci\xF3n"));
     EXPECT_TRUE(Fotografiar() == antes);
 }
@@ -180,11 +180,10 @@ TEST_F(Poner, UnTextoPegadoTieneUnSoloDueno)
     };
     for (const CasoTexto &k : casos) {
         SetUp();
-        VistaFija vista(k.vista, k.slot);
         InformeGuionado informe;
         TextoAPoner = TTextoLibre{static_cast<short>(Celda(1, 1)), escuela::ANA, escuela::G1A, escuela::AU1, {}};
         for (int i = 0; i < k.lineas; ++i) std::strcpy(TextoAPoner.Texto[i], "Linea");
-        EXPECT_EQ(PonerEnCelda(3, 2), 1) << k.nombre;
+        EXPECT_EQ(PonerEnCelda(k.vista, k.slot, 3, 2), 1) << k.nombre;
         const int n = BuscarTextoEnCelda(3, 2, k.vista, k.slot);
         if (k.profe == -1) {
             EXPECT_EQ(n, -1) << k.nombre;
@@ -203,11 +202,10 @@ TEST_F(Poner, UnTextoPegadoTieneUnSoloDueno)
 
 TEST_F(Poner, UnTextoAnunciadoComoEliminadoSeVaAlPoner)
 {
-    VistaFija vista(Profes, escuela::EVA);
     InformeGuionado informe({1});
     TTextoLibre &viejo = Texto(5, Celda(4, 0), escuela::EVA);
     TextoAPoner = TTextoLibre{0, escuela::EVA, NINGUNO, NINGUNO, {"Nuevo"}};
-    EXPECT_EQ(PonerEnCelda(4, 0), 1);
+    EXPECT_EQ(PonerEnCelda(Profes, escuela::EVA, 4, 0), 1);
     ASSERT_EQ(informe.mostrados.size(), 1u);
     EXPECT_EQ(viejo.Inicio, LIBRE);
     const int n = BuscarTextoEnCelda(4, 0, Profes, escuela::EVA);
@@ -217,13 +215,12 @@ TEST_F(Poner, UnTextoAnunciadoComoEliminadoSeVaAlPoner)
 
 TEST_F(Poner, SinHuecoParaElTextoSeDiceYNoSePone)
 {
-    VistaFija vista(Profes, escuela::EVA);
     InformeGuionado informe({1});
     const int luis = Puesta(LEN1A, Celda(0, 0));
     for (int n = 0; n < MaxTextosLibres; ++n) Texto(n, Celda(4, 0), escuela::ANA);
     TextoAPoner = TTextoLibre{0, escuela::LUIS, NINGUNO, NINGUNO, {"Guardia"}};
     const Foto antes = Fotografiar();
-    EXPECT_EQ(PonerEnCelda(0, 0), 2);
+    EXPECT_EQ(PonerEnCelda(Profes, escuela::EVA, 0, 0), 2);
     EXPECT_TRUE(mensajes_.Pregunto("Se ha alcanzado el l\xEDmite de textos libres disponible (3000)"));
     EXPECT_EQ(Sesiones[luis].Inicio, 0);   // the ring in the way is back
     EXPECT_TRUE(Fotografiar() == antes);
@@ -232,7 +229,7 @@ TEST_F(Poner, SinHuecoParaElTextoSeDiceYNoSePone)
 TEST_F(Poner, UnTextoSinVistaSeNiegaYLoDice)
 {
     TextoAPoner = TTextoLibre{0, escuela::LUIS, NINGUNO, NINGUNO, {"Guardia"}};
-    EXPECT_EQ(PonerEnCelda(0, 0), 2);
+    EXPECT_EQ(PonerEnCelda(nullptr, -1, 0, 0), 2);
     EXPECT_TRUE(mensajes_.Pregunto("la vista de la soluci\xF3n"));
 }
 
@@ -345,7 +342,7 @@ TEST_F(EscuelaM, OperacionesYDeshacerVuelvenAlPrincipio)
             TextoAPoner.Inicio = LIBRE;
             aulas.respuesta = entre(0, 1) ? "" : SelecAulaGuionada::Primera;
             informe.Responder(std::array{1, 2, 6}[entre(0, 2)]);
-            const int r = PonerEnCelda(entre(0, NumDias - 1), 2 * entre(0, NumHoras - 1));
+            const int r = PonerEnCelda(nullptr, -1, entre(0, NumDias - 1), 2 * entre(0, NumHoras - 1));
             if (r == 2) Diario.DeshacerHasta(marca);   // not put: the ring goes back
             ValidarTextosLibres();
             puestas += r != 2;

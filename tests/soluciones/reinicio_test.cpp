@@ -24,11 +24,6 @@ Estado Globales()
                 Valor("TextoAPoner.Profe", TextoAPoner.Profe),
                 Valor("TextoAPoner.Grupo", TextoAPoner.Grupo),
                 Valor("TextoAPoner.Aula", TextoAPoner.Aula),
-                Valor("OrigenArrastre.DiaOrigen", OrigenArrastre.DiaOrigen),
-                Valor("OrigenArrastre.FranjaOrigen", OrigenArrastre.FranjaOrigen),
-                Valor("OrigenArrastre.EntidadOrigen", OrigenArrastre.EntidadOrigen),
-                Valor("OrigenArrastre.SesionOrigen", OrigenArrastre.SesionOrigen),
-                Valor("OrigenArrastre.TextoOrigen", OrigenArrastre.TextoOrigen),
                 Valor("DescSesionEditada.Asig", std::string(DescSesionEditada.Asig)),
                 Valor("DescSesionEditada.Posicion", std::string(DescSesionEditada.Posicion)),
                 Valor("DescSesionEditada.CeldaPosicion", DescSesionEditada.CeldaPosicion),
@@ -69,7 +64,6 @@ protected:
         Diario.Abrir();
         SesionAPoner = s;
         TextoAPoner.Inicio = 3, TextoAPoner.Profe = TextoAPoner.Grupo = TextoAPoner.Aula = 0;
-        OrigenArrastre = TOrigenArrastre{1, 2, 0, s, 4};
         std::strcpy(DescSesionEditada.Asig, "MAT");
         std::strcpy(DescSesionEditada.Posicion, "Lunes 1");
         DescSesionEditada.CeldaPosicion = 7;

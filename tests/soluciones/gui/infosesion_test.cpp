@@ -29,7 +29,7 @@ public:
         if (!CeldaActual(dia, franja, entidad)) return;
         SesionAPoner = SesionEditada;
         ++puestas;
-        PonerEnCelda(dia, franja);
+        PonerEnCelda(Recursos, entidad, dia, franja);
     }
     int puestas = 0;
 };

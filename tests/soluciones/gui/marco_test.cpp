@@ -88,8 +88,8 @@ TEST_F(Marco, UnaCeldaMediaVisibleNoSeEligeNiEmpiezaArrastre)
     g->SetCelda(1, 1);
     Pulsar(g, Centro(g, 1, 1));
     EXPECT_EQ(m.EstadoArrastre, 1);
-    EXPECT_EQ(OrigenArrastre.EntidadOrigen, G1A);
-    EXPECT_EQ(OrigenArrastre.SesionOrigen, Grupos[G1A].Ocupacion[0]);
+    EXPECT_EQ(m.OrigenArrastre.EntidadOrigen, G1A);
+    EXPECT_EQ(m.OrigenArrastre.SesionOrigen, Grupos[G1A].Ocupacion[0]);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     Soltar(g, Centro(g, 1, 1));
     EXPECT_EQ(m.EstadoArrastre, 0);
