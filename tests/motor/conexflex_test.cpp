@@ -130,6 +130,7 @@ TEST_F(ConexFlexibles, NivelDeMasDeVeinteLineasYLineaSinSitio)
     int z = LineaConex(0, -1, "1", NINGUNO, Flex, 2);
     std::vector<int> otras;
     for (int i = 0; i < 21; ++i) otras.push_back(LineaConex(1, -1, "1", NINGUNO, Flex, 2));
+    LiberarAuxLineasAsig();   // an earlier test's records, if any, are not lost
     AuxLineasAsig = new TAuxLineaAsig[MaxLineasAsig + RegistrosExtra]();
     AuxLineasAsig[z].FilaTabla = 40;
     ErroresGrabados avisos;
