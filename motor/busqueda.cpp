@@ -925,10 +925,11 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
         // counted when a room is first chosen, the pupils are those counted here.
         anilloSinContar = r;
     }
+    // The walk stops at the first member refused.
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {
-        if (!falla && LineaReal(Sesiones[k]))
-            falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
+        if (LineaReal(Sesiones[k])) falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
+        return !falla;
     });
     if (!falla) return NumConflictos(conflictos);
     if (GenAvanzada == 0 && !sinEleccion)
