@@ -466,7 +466,7 @@ bool MiembroAdmitido(int k, int c, unsigned char pond, unsigned char alter,
     int res = ComprobarCondicionesMiembro(k, c, conflictos, prefer);
     if (res > NodosPorArray) return false;   // a refusal code, or more rings than can move
     return ComprobarPonderAlta(m, c, pond) != 0 && ComprobarContiguidad(m, c, contig) != 0 &&
-           ComprobarPreferencias(m, c, prefer) != 0 &&
+           ComprobarPreferenciasMiembro(k, c, prefer) != 0 &&
            ComprobarMinSesProf(-1, &m, c, MinSesProfActual) != 0;
 }
 

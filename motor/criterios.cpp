@@ -194,16 +194,14 @@ std::uint32_t ClaveRecursos(const TSesion &m)
            parte(Aulas, MaxAulas, IdAula(m)) << 20;
 }
 
-} // namespace
-
-int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
+int Preferencias(const TSesion &m, int indice, int c, unsigned char prefer)
 {
     int celda = CeldaMiembro(m, c);
     if (celda < 0) return 0;
     PreferenciaGuardada *guardada = nullptr;
     std::uint32_t clave = 0;
     if (ProhibActivas && !GenAvanzada && celda < NumCeldasSemana) {
-        if (PreferenciasMiembro *e = preferenciasGuardadas.Entrada(IndiceDe(m), SesionesEnUso())) {
+        if (PreferenciasMiembro *e = preferenciasGuardadas.Entrada(indice, SesionesEnUso())) {
             // Sized to the cells of the week in use (grown if a later sweep asks beyond them).
             const auto i = static_cast<std::size_t>(2 * celda + (prefer ? 1 : 0));
             if (i >= e->celdas.size())
@@ -228,6 +226,18 @@ int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
     const int valor = PreferenciasFrescas(m, linea, x, celda, prefer);
     if (guardada && SoloMascaras(linea, x)) *guardada = {BarridoEnCurso, clave | static_cast<std::uint32_t>(valor) << 30};
     return valor;
+}
+
+} // namespace
+
+int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer)
+{
+    return Preferencias(m, IndiceDe(m), c, prefer);
+}
+
+int ComprobarPreferenciasMiembro(int k, int c, unsigned char prefer)
+{
+    return Preferencias(Sesiones[k], k, c, prefer);
 }
 
 // --- Contiguity --------------------------------------------------------------------------------

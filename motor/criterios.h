@@ -21,6 +21,8 @@ constexpr unsigned char ContigSinHuecos = 100;
 
 // 0 refused; 1 accepted; 2 accepted and some mark of the member's cells is 'o'.
 int ComprobarPreferencias(const TSesion &m, int c, unsigned char prefer);
+// The same for Sesiones[k] (k a valid index), for a caller that walks the ring by index.
+int ComprobarPreferenciasMiembro(int k, int c, unsigned char prefer);
 // 1 when the member keeps its teacher's day compact enough at level contig (0, 1, 2 or 100).
 int ComprobarContiguidad(const TSesion &m, int c, unsigned char contig);
 // 1 when the teacher (t, or m's when t is -1) can still reach his fewest hours every day. With no
