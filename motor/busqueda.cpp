@@ -382,9 +382,49 @@ void OlvidarEleccionAulas()
     eleccionLimpia = enBarrido;
 }
 
+// The members of a ring that share rooms, in the order of the walk from one of them: those with a
+// concrete room and those with a '*' room (members with a real line only).
+struct MiembrosReparto {
+    unsigned barrido = 0;
+    std::vector<int> conAula, sinAula;
+};
+
+void MiembrosRepartoFrescos(int r, MiembrosReparto &e)
+{
+    e.conAula.clear();
+    e.sinAula.clear();
+    RecorrerAnillo(r, [&](int k) {
+        const TSesion &m = Sesiones[k];
+        if (!LineaReal(m)) return;
+        if (Concreto(m.Aula)) e.conAula.push_back(k);
+        else if (m.Aula == INDETERMINADO) e.sinAula.push_back(k);
+    });
+}
+
+// The same within a sweep, where lines and rooms do not change: kept per session walked from.
+TablaBarrido<MiembrosReparto> miembrosReparto;
+
+const MiembrosReparto &MiembrosDelReparto(int r)
+{
+    static MiembrosReparto fresco;
+    MiembrosReparto *e = miembrosReparto.Entrada(r, SesionesEnUso());
+    if (!e) {
+        MiembrosRepartoFrescos(r, fresco);
+        return fresco;
+    }
+    if (e->barrido != NumeroBarrido()) {
+        MiembrosRepartoFrescos(r, *e);
+        e->barrido = NumeroBarrido();
+    } else if (VerificarCachesBusqueda) {
+        MiembrosRepartoFrescos(r, fresco);
+        ComprobarCache(fresco.conAula == e->conAula && fresco.sinAula == e->sinAula);
+    }
+    return *e;
+}
+
 // A teacher's '*'-room members share the room of his concrete-room member (the last one met
-// walking the ring, when several match). The concrete-room members are gathered in one walk and
-// the '*'-room members matched against them in a second.
+// walking the ring, when several match). The concrete-room members' rooms are given in the order
+// of the walk and the '*'-room members matched against them.
 void RepartirAulasAnillo(int r)
 {
     struct Dada {
@@ -392,24 +432,23 @@ void RepartirAulasAnillo(int r)
     };
     static std::vector<Dada> dadas;
     dadas.clear();
-    RecorrerAnillo(r, [&](int k) {
+    const MiembrosReparto &miembros = MiembrosDelReparto(r);
+    for (int k : miembros.conAula) {
         const TSesion &m = Sesiones[k];
-        if (!LineaReal(m) || !Concreto(m.Aula)) return;
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
-        if (t < 0) return;
+        if (t < 0) continue;
         if (m.Aula < NumAulas) AsignarAulaEleccion(m.Aula, t);
         dadas.push_back({m.Aula, m.Profe, m.ProfeElegido});
-    });
+    }
     if (dadas.empty()) return;
-    RecorrerAnillo(r, [&](int j) {
+    for (int j : miembros.sinAula) {
         TSesion &q = Sesiones[j];
-        if (!LineaReal(q) || q.Aula != INDETERMINADO) return;
         for (auto d = dadas.rbegin(); d != dadas.rend(); ++d)
             if ((Concreto(d->profe) && q.Profe == d->profe) || (Concreto(d->elegido) && q.ProfeElegido == d->elegido)) {
                 q.AulaElegida = d->aula;
-                return;
+                break;
             }
-    });
+    }
 }
 
 // The pupils each teacher has in the ring at its busiest moment. A session counts once, from its
