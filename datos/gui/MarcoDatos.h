@@ -24,6 +24,7 @@
 #include "datos/gui/MarcoPaginas.h"
 #include "datos/paginasdatos.h"
 #include "datos/tablasdatos.h"
+#include "datos/tuberiaedicion.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
 #include "plataforma/servicio.h"
@@ -76,7 +77,8 @@ class TMarcoDatos : public TMarcoDatosBase,
                     public Instalada<EnlaceMarcoDatos>,
                     public Instalada<ServiciosMarcoDatos>,
                     public Instalada<DatosGeneracion>,
-                    private MarcoPaginas {
+                    private MarcoPaginas,
+                    private VistaEdicion {
     Q_OBJECT
 
 public:
@@ -265,6 +267,8 @@ public:
     // --- Live editing (MarcoDatosEdicion.cpp) ---------------------------------------------------
     // Every edit reaches the engine arrays as it is typed; renames are carried into the records
     // that refer to the record renamed; the session grid of a record page follows its record.
+    // The frame's edit pipeline (TuberiaEdicion) runs all of it: the controls hand it what is
+    // typed, the data sources what else changes; the handlers below hand it their table.
     void DataSourceNomAsgDataChange();
     void DataSourceProfDataChange();
     void DataSourceGrupDataChange();
@@ -424,9 +428,14 @@ private:
     void CrearEdicionViva();
     void EnlazarEdicionViva();
     void SoltarEdicionViva();
-    void EntidadDataChange(TipoRecurso tipo);
-    void GuardarEntidad(TipoRecurso tipo, int id);
-    void GuardarNomAsg(int id);
+    // VistaEdicion: the pipeline's questions and news.
+    PaginaEdicion PaginaEnEdicion() override;
+    void SeguirEnSolucion(const char *pagina, const std::string &abrev) override;
+    void OtroRegistro(TipoRecurso tipo) override;
+    void NombreTratado() override;
+    void LineaGuardada() override;
+    void Ocupado(bool ocupado) override;
+    void OtraConexion() override;
     // A cancelled row: its table, whether it was a new row, its slot.
     struct Cancelacion {
         TTabla *tabla = nullptr;
@@ -435,7 +444,6 @@ private:
     };
     void CancelarEnRejilla(RejillaDatos *rejilla);
     void DeshacerEnArrays(const Cancelacion &c);
-    void LineaDataChange(TTabla &t, bool rejillaSuya);
     void EnfocarRejilla() override;
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
@@ -464,6 +472,8 @@ private:
     RejillaDatos *DBGridAsigDepart;
 
     TDataMod *dm_;
+    // The edit pipeline, while the frame is linked to the data module.
+    std::unique_ptr<TuberiaEdicion> tuberia_;
     int paginaAnterior_ = -1;
     bool cambiandoPagina_ = false;
     bool activo_ = false;

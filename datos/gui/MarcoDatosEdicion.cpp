@@ -1,8 +1,10 @@
-// Live editing of the data frame: the data sources of its tables store each edit into the engine
-// arrays as it is typed and carry renames into the records that refer to the record renamed; the
-// record pages' session grid follows its record, and so does the solution frame; the cell rules
-// complete the line under the cursor; the lookups are prepared for the line and column at hand;
-// the add-from-template buttons store around their dialogs.
+// Live editing of the data frame: its edit pipeline (datos/tuberiaedicion.h) stores each edit into
+// the engine arrays as it is typed and carries renames into the records that refer to the record
+// renamed; the record pages' session grid follows its record, and so does the solution frame. The
+// frame hands the pipeline what its controls type and what its data sources hear, and answers its
+// questions about the page; the cell rules complete the line under the cursor; the lookups are
+// prepared for the line and column at hand; the add-from-template buttons store around their
+// dialogs.
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/departamentos.h"
@@ -10,11 +12,10 @@
 #include "datos/gui/DialogosAnadir.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/gui/editoresmodulo.h"
-#include "datos/renumerar.h"
 #include "datos/transferencias.h"
-#include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -39,30 +40,9 @@
 
 namespace {
 
-// What the teacher, group and room handlers differ in.
-struct Entidad {
-    TRecurso *recursos;
-    TTabla *maestra;
-    const char *campo;            // the session lines' field the page filters on
-    int *ultimo;
-    NavegadorDatos *navegador;
-    const char *pagina;           // the data page, as the solution frame is told
-    void (*guardar)(int);
-};
-
 bool HayFila(TTabla &t)
 {
     return t.Active() && (t.RecordCount() > 0 || t.State() == dsInsert);
-}
-
-// A line the rules may complete: one that exists, and not a new one the user has not typed in
-// yet (it keeps its placeholder until then, and is dropped if left untouched).
-bool LineaCompletable(TTabla &t)
-{
-    // While the data module's new-record handler fills the new line its values count as changes;
-    // the view moving onto that line then must not complete it.
-    if (DataMod && DataMod->HuecoInsertado >= 0) return false;
-    return HayFila(t) && !(t.State() == dsInsert && !t.Modified());
 }
 
 std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
@@ -88,36 +68,6 @@ void VaciarNomAsig(TNomAsig &n)
     n.ID = NINGUNO;
 }
 
-// Puts a line into edit for a rule; false when the line is not left in edit. The edit's own
-// notice can run the cell rules again (the view following the cursor changes its current cell
-// from inside the edit), and they may apply the rule and post the line before the edit returns.
-bool EditarParaRegla(TTabla &t)
-{
-    return t.Edit() && (t.State() == dsEdit || t.State() == dsInsert);
-}
-
-// The placeholder rule: a line whose subject is "." gets "-" and is posted; true when it applied.
-bool ReglaMarcador(TTabla &t)
-{
-    if (!LineaCompletable(t) || Campo(t, campo::ASIG) != ".") return false;
-    if (!EditarParaRegla(t)) return Campo(t, campo::ASIG) != ".";   // applied from inside the edit
-    t.FieldByName(campo::ASIG)->SetAsString("-");
-    t.Post();
-    return true;
-}
-
-// The split rule: a line with hours and no split gets the default one and is posted.
-bool ReglaSesiones(TTabla &t)
-{
-    if (!LineaCompletable(t)) return false;
-    const std::string horas = Campo(t, campo::NHORAS);
-    if (horas.empty() || !Campo(t, campo::SESI).empty()) return false;
-    if (!EditarParaRegla(t)) return false;
-    t.FieldByName(campo::SESI)->SetAsString(SesionesPorDefecto(horas));
-    t.Post();
-    return true;
-}
-
 // Calls `entrar` when its object takes the focus from the user (not back from a list window).
 class OyenteEntrada : public QObject {
 public:
@@ -135,6 +85,16 @@ private:
     std::function<void()> entrar_;
 };
 
+// Every grid and field control under `raiz` hands what is typed to `entrada`.
+void FijarEntradas(QWidget &raiz, EntradaValores *entrada)
+{
+    for (RejillaDatos *r : raiz.findChildren<RejillaDatos *>()) r->SetEntrada(entrada);
+    for (auto *e : raiz.findChildren<EdicionCampoMascara *>()) e->Enlace().SetEntrada(entrada);
+    for (auto *e : raiz.findChildren<EdicionCampoEntero *>()) e->Enlace().SetEntrada(entrada);
+    for (auto *e : raiz.findChildren<EdicionCampoMemo *>()) e->Enlace().SetEntrada(entrada);
+    for (auto *e : raiz.findChildren<ListaCampo *>()) e->Enlace().SetEntrada(entrada);
+}
+
 // Runs a handler the widgets call: a table error is shown, never let out into the event loop.
 void Protegido(const std::function<void()> &manejador)
 {
@@ -151,6 +111,7 @@ void Protegido(const std::function<void()> &manejador)
 
 void TMarcoDatos::CrearEdicionViva()
 {
+    if (dm_) tuberia_ = std::make_unique<TuberiaEdicion>(*dm_, static_cast<VistaEdicion &>(*this));
     // The lookup combos are lent to the grids' cells (the module names them as column editors);
     // until then they stay hidden on the frame.
     const auto combo = [this](const char *nombre) {
@@ -203,17 +164,16 @@ void TMarcoDatos::EnlazarEdicionViva()
     AplicarEditoresModulo(*DBGridAsigDeProf, "TablaAsigProf");
     AplicarEditoresModulo(*DBGridAsigDepart, "TablaAsigDepart");
 
-    DataSourceNomAsg.Enlazar(&d.TablaNomAsg, [this](TCampo *c) {
-        DataSourceNomAsgDataChange();
-        if (c) DBGridNomAsgFieldChanged(c);
-    });
-    DataSourceProf.Enlazar(&d.TablaProf, [this](TCampo *) { DataSourceProfDataChange(); });
-    DataSourceGrup.Enlazar(&d.TablaGrup, [this](TCampo *) { DataSourceGrupDataChange(); });
-    DataSourceAula.Enlazar(&d.TablaAula, [this](TCampo *) { DataSourceAulaDataChange(); });
-    DataSourceAsig.Enlazar(&d.TablaAsig, [this](TCampo *) { DataSourceAsigDataChange(); });
-    DataSourceAsigEstruct.Enlazar(&d.TablaAsigEstruct, [this](TCampo *) { DataSourceAsigEstructDataChange(); });
-    DataSourceAsigProf.Enlazar(&d.TablaAsigProf, [this](TCampo *) { DataSourceAsigProfDataChange(); });
-    DataSourceConex.Enlazar(&d.TablaConex, [this](TCampo *) { DataSourceConexDataChange(); });
+    // What is typed goes down the pipeline from the controls; what else changes a table reaches
+    // it through the table's data source.
+    FijarEntradas(*this, tuberia_.get());
+    const std::pair<FuenteDatos *, TTabla *> fuentes[] = {
+        {&DataSourceNomAsg, &d.TablaNomAsg}, {&DataSourceProf, &d.TablaProf},
+        {&DataSourceGrup, &d.TablaGrup},     {&DataSourceAula, &d.TablaAula},
+        {&DataSourceAsig, &d.TablaAsig},     {&DataSourceAsigEstruct, &d.TablaAsigEstruct},
+        {&DataSourceAsigProf, &d.TablaAsigProf}, {&DataSourceConex, &d.TablaConex}};
+    for (const auto &[fuente, tabla] : fuentes)
+        fuente->Enlazar(tabla, [this, tabla = tabla](TCampo *c) { tuberia_->Aviso(*tabla, c); });
     // The update event belongs to the data sources: silent while the table's controls are off.
     for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
                       &d.TablaAsigProf})
@@ -255,6 +215,7 @@ void TMarcoDatos::SoltarEdicionViva()
     for (FuenteDatos *f : {&DataSourceNomAsg, &DataSourceProf, &DataSourceGrup, &DataSourceAula, &DataSourceAsig,
                            &DataSourceAsigEstruct, &DataSourceAsigProf, &DataSourceConex})
         f->Desenlazar();
+    FijarEntradas(*this, nullptr);
     // The update events are the frame's only while it is the current one.
     if (!dm_ || MarcoDatosActual() != this) return;
     TDataMod &d = *dm_;
@@ -265,103 +226,48 @@ void TMarcoDatos::SoltarEdicionViva()
 
 // --- Subject names -----------------------------------------------------------------------------
 
-void TMarcoDatos::DataSourceNomAsgDataChange()
-{
-    TDataMod &d = *dm_;
-    if (d.CargaMasiva || d.EnComprobacion || d.HuecoInsertado >= 0) return;
-    TTabla &t = d.TablaNomAsg;
-    if (t.Active() && t.Modified()) GuardarNomAsg(t.FieldByName(campo::ID)->AsInteger());
-    MostrarFormColorNomAsg();
-}
-
-// The name into its slot, its abbreviation carried into the lines that name it.
-void TMarcoDatos::GuardarNomAsg(int id)
-{
-    DatosModificados = 1;
-    DatosSinComprobar = 1;
-    GuardarRegistroNomAsg(id);
-    const Propagacion p = PropagarNomAsg(id);
-    const bool departamentos = PropagarADepartamentos();
-    if (p.lineas) ::CargarTablaAsig();
-    if (p.asigProf) {
-        CargarTablaAsigProf();
-        AsignaClaves();
-    }
-    if (p.asigProf || departamentos) CargarTablaAsigDepart();
-}
-
-void TMarcoDatos::DBGridNomAsgFieldChanged(TCampo *campo)
-{
-    TTabla &t = dm_->TablaNomAsg;
-    if (!campo || campo->FieldName() != campo::ACTIV || campo->AsInteger() != 0) return;
-    if (!ActividadUsada(t.FieldByName(campo::ID)->AsInteger())) return;
-    campo->SetAsInteger(1);
-    CajaMensaje("Actividad usada, no se puede desactivar", TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
-}
+void TMarcoDatos::DataSourceNomAsgDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaNomAsg, nullptr); }
+void TMarcoDatos::DBGridNomAsgFieldChanged(TCampo *campo) { if (tuberia_) tuberia_->ReglaActividad(campo); }
 
 // --- Teachers, groups and rooms ----------------------------------------------------------------
 
-void TMarcoDatos::DataSourceProfDataChange() { EntidadDataChange(TipoRecurso::Prof); }
-void TMarcoDatos::DataSourceGrupDataChange() { EntidadDataChange(TipoRecurso::Grup); }
-void TMarcoDatos::DataSourceAulaDataChange() { EntidadDataChange(TipoRecurso::Aula); }
+void TMarcoDatos::DataSourceProfDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaProf, nullptr); }
+void TMarcoDatos::DataSourceGrupDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaGrup, nullptr); }
+void TMarcoDatos::DataSourceAulaDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAula, nullptr); }
 
-void TMarcoDatos::EntidadDataChange(TipoRecurso tipo)
+// --- What the pipeline asks and tells ------------------------------------------------------------
+
+PaginaEdicion TMarcoDatos::PaginaEnEdicion()
 {
-    TDataMod &d = *dm_;
-    const Entidad e = tipo == TipoRecurso::Prof
-                          ? Entidad{Profes, &d.TablaProf, campo::PROF, &UltimoRegistroProf, wwDBNavigator1, "TabProfes",
-                                    &GuardarRegistroProf}
-                      : tipo == TipoRecurso::Grup
-                          ? Entidad{Grupos, &d.TablaGrup, campo::GRUP, &UltimoRegistroGrup, wwDBNavigator2, "TabGrupos",
-                                    &GuardarRegistroGrup}
-                          : Entidad{Aulas, &d.TablaAula, campo::AULA, &UltimoRegistroAula, wwDBNavigator3, "TabAulas",
-                                    &GuardarRegistroAula};
-    // Only the page of this kind of record: another page's lines are never filtered on it.
-    if (RecursosActuales != e.recursos || TablaMaestra != e.maestra) return;
-    if (d.CargaMasiva || d.EnComprobacion || d.HuecoInsertado >= 0) return;
-    TTabla &m = *e.maestra;
-    if (!m.Active()) return;
-    const bool vacia = m.RecordCount() == 0 && m.State() != dsInsert;
-    const int id = vacia ? -1 : m.FieldByName(campo::ID)->AsInteger();
-    // A record being inserted is posted and stored by the table's own new-record handler.
-    if (m.State() == dsInsert && d.HuecoInsertado != id) return;
-
-    if (TTabla *lineas = TablaActualMarco) {
-        lineas->SetFiltered(false);
-        lineas->SetFilter(FiltroLineasDe(e.campo, m));
-        lineas->SetFiltered(true);
-        ::Renumerar(*lineas);
+    PaginaEdicion p{TablaActualMarco, TablaMaestra, RecursosActuales};
+    if (RejillaActual) {
+        p.rejilla = RejillaActual->Tabla();
+        p.rejillaConex = RejillaActual == DBGridConex;
     }
-    if (d.EnSincronizacion == 1) return;
-    if (Sincronizar && !vacia)
-        if (VentanaDatos *v = Instalado<VentanaDatos>()) v->SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
-    AsignaClaves();
+    return p;
+}
 
-    if (m.Modified()) GuardarEntidad(tipo, id);
+void TMarcoDatos::SeguirEnSolucion(const char *pagina, const std::string &abrev)
+{
+    if (VentanaDatos *v = Instalado<VentanaDatos>()) v->SeguirEnSolucion(pagina, abrev);
+}
 
-    const int registro = m.RegistroFisico();
-    if (registro == *e.ultimo) return;
-    *e.ultimo = registro;
+void TMarcoDatos::OtroRegistro(TipoRecurso tipo)
+{
     if (RejillaActual) RejillaActual->clearSelection();
     ActualizarPref();
     if (tipo == TipoRecurso::Prof) ListarAsigProfesor();
-    e.navegador->update();
+    (tipo == TipoRecurso::Prof ? wwDBNavigator1 : tipo == TipoRecurso::Grup ? wwDBNavigator2 : wwDBNavigator3)->update();
 }
 
-// The record into its slot, its abbreviation carried into the lines that name it.
-void TMarcoDatos::GuardarEntidad(TipoRecurso tipo, int id)
+void TMarcoDatos::NombreTratado() { MostrarFormColorNomAsg(); }
+void TMarcoDatos::LineaGuardada() { EnfocarRejilla(); }
+void TMarcoDatos::Ocupado(bool ocupado) { Cursor(ocupado); }
+
+void TMarcoDatos::OtraConexion()
 {
-    DatosModificados = 1;
-    DatosSinComprobar = 1;
-    if (tipo == TipoRecurso::Prof) GuardarRegistroProf(id);
-    else if (tipo == TipoRecurso::Grup) GuardarRegistroGrup(id);
-    else GuardarRegistroAula(id);
-    const Propagacion p = PropagarRecurso(tipo, id);
-    const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
-    if (p.lineas) ::CargarTablaAsig();
-    if (p.asigProf) CargarTablaAsigProf();
-    if (p.asigProf || departamentos) CargarTablaAsigDepart();
-    if (p.lineas || p.asigProf) AsignaClaves();
+    RejillaActual->clearSelection();
+    MostrarFormDistriConex();
 }
 
 // --- Cancelled edits ---------------------------------------------------------------------------
@@ -401,7 +307,7 @@ void TMarcoDatos::DeshacerEnArrays(const Cancelacion &c)
     if (!HayFila(t) || t.FieldByName(campo::ID)->AsInteger() != c.id) return;
     if (lineas) GuardarRegistroAsig(t, c.id);
     else if (&t == &d.TablaAsigProf) GuardarRegistroAsigProf(c.id);
-    else if (&t == &d.TablaNomAsg) GuardarNomAsg(c.id);
+    else if (&t == &d.TablaNomAsg) tuberia_->GuardarNomAsg(c.id);
     else if (&t == &d.TablaAsigDepart) GuardarRegistroAsigDepart(c.id);
 }
 
@@ -415,35 +321,8 @@ void TMarcoDatos::ListarAsigProfesor()
 
 // --- Session lines and subjects of teachers ------------------------------------------------------
 
-void TMarcoDatos::DataSourceAsigDataChange()
-{
-    LineaDataChange(dm_->TablaAsig, RejillaActual == DBGridAsig);
-}
-
-void TMarcoDatos::DataSourceAsigEstructDataChange()
-{
-    const bool suya = RejillaActual && (RejillaActual == DBGridAsigProf || RejillaActual == DBGridAsigGrup
-                                        || RejillaActual == DBGridAsigAula || RejillaActual == DBGridConex);
-    LineaDataChange(dm_->TablaAsigEstruct, suya);
-}
-
-// The line is stored from the table that raised the event, whichever is the frame's current one.
-void TMarcoDatos::LineaDataChange(TTabla &t, bool rejillaSuya)
-{
-    TDataMod &d = *dm_;
-    if (d.CargaMasiva || d.EnComprobacion || !rejillaSuya) return;
-    // A new line still being initialised by its new-record handler is not stored: dropped
-    // untouched, it would leave its "." in the arrays.
-    if (t.State() == dsInsert && d.HuecoInsertado >= 0) return;
-    // A line being inserted into an empty table counts as a row: its edits are stored too.
-    if (!HayFila(t) || !t.Modified()) return;
-    DatosModificados = 1;
-    SesionesModificadas = 1;
-    DatosSinComprobar = 1;
-    GuardarRegistroAsig(t, t.FieldByName(campo::ID)->AsInteger());
-    // A line being initialised by its new-record handler is not the user's edit yet.
-    if (t.State() == dsEdit && d.HuecoInsertado < 0) EnfocarRejilla();
-}
+void TMarcoDatos::DataSourceAsigDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAsig, nullptr); }
+void TMarcoDatos::DataSourceAsigEstructDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAsigEstruct, nullptr); }
 
 // The focus goes back to the page's grid after a stored edit. Only from within the pages: focus
 // coming in from outside would enter the page control, whose entry shows the page again and
@@ -454,32 +333,8 @@ void TMarcoDatos::EnfocarRejilla()
     if (RejillaActual && foco && PageControl->isAncestorOf(foco)) RejillaActual->setFocus();
 }
 
-void TMarcoDatos::DataSourceAsigProfDataChange()
-{
-    TDataMod &d = *dm_;
-    TTabla &t = d.TablaAsigProf;
-    if (d.CargaMasiva || d.EnComprobacion || RejillaActual != DBGridAsigDeProf || !t.Active() || !t.Modified()) return;
-    DatosModificados = 1;
-    SesionesModificadas = 1;
-    DatosSinComprobar = 1;
-    GuardarRegistroAsigProf(t.FieldByName(campo::ID)->AsInteger());
-    if (t.State() == dsEdit) EnfocarRejilla();
-}
-
-void TMarcoDatos::DataSourceConexDataChange()
-{
-    TDataMod &d = *dm_;
-    TTabla &c = d.TablaConex;
-    if (RejillaActual != DBGridConex || !c.Active() || c.RecordCount() == 0 || !TablaActualMarco) return;
-    TTabla &lineas = *TablaActualMarco;
-    lineas.SetFiltered(false);
-    lineas.SetFilter(FiltroLineasConexion(Campo(c, campo::ABREV)));
-    lineas.SetFiltered(true);
-    Renumerar();
-    AsignaClaves();
-    RejillaActual->clearSelection();
-    MostrarFormDistriConex();
-}
+void TMarcoDatos::DataSourceAsigProfDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAsigProf, nullptr); }
+void TMarcoDatos::DataSourceConexDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaConex, nullptr); }
 
 // --- Before a post --------------------------------------------------------------------------------
 
@@ -525,8 +380,8 @@ void TMarcoDatos::DBGridAsigCellChanged()
     if (d.CargaMasiva) return;
     if (TablaActualMarco == &d.TablaAsig) {
         ActualizarPref();
-        if (ReglaMarcador(d.TablaAsig)) return;
-        ReglaSesiones(d.TablaAsig);
+        if (tuberia_->ReglaMarcador(d.TablaAsig)) return;
+        tuberia_->ReglaSesiones(d.TablaAsig);
     }
     if (TablaActualMarco && HayFila(*TablaActualMarco))
         d.NNuevaLinea = TablaActualMarco->FieldByName(campo::N)->AsInteger();
@@ -536,15 +391,15 @@ void TMarcoDatos::DBGridAsigEstructCellChanged()
 {
     TDataMod &d = *dm_;
     if (d.CargaMasiva || TablaActualMarco != &d.TablaAsigEstruct) return;
-    if (ReglaMarcador(d.TablaAsigEstruct)) return;
-    ReglaSesiones(d.TablaAsigEstruct);
+    if (tuberia_->ReglaMarcador(d.TablaAsigEstruct)) return;
+    tuberia_->ReglaSesiones(d.TablaAsigEstruct);
 }
 
 void TMarcoDatos::DBGridAsigDeProfCellChanged()
 {
     TDataMod &d = *dm_;
     if (d.CargaMasiva || TablaActualMarco != &d.TablaAsigProf) return;
-    ReglaMarcador(d.TablaAsigProf);
+    tuberia_->ReglaMarcador(d.TablaAsigProf);
 }
 
 // The department grid's rules post with the stores held back, and leave a filled line in edit.
@@ -556,8 +411,8 @@ void TMarcoDatos::DBGridAsigDepartCellChanged()
     TTabla &t = d.TablaAsigDepart;
     if (TablaActualMarco != &t) return;
     if (t.Modified()) CalcularTotalesDepart();
-    ReglaMarcador(t);
-    if (ReglaSesiones(t)) t.Edit();
+    tuberia_->ReglaMarcador(t);
+    if (tuberia_->ReglaSesiones(t)) t.Edit();
 }
 
 // --- Lookups -----------------------------------------------------------------------------------

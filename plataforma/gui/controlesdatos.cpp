@@ -76,7 +76,7 @@ bool EnlaceCampo::Escribir(const std::string &texto)
             Mostrar();
             return false;
         }
-        c->SetAsString(texto);
+        EscribirValor(entrada_, *tabla_, *c, texto);
         mostrando_ = false;
     } catch (const ErrorBaseDatos &e) {
         mostrando_ = false;

@@ -4,6 +4,7 @@
 // the field (a value the field cannot take is refused with a message through the message-box
 // seam). They do not own the cursor; a cursor destroyed first leaves them empty.
 
+#include "plataforma/entradavalores.h"
 #include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
 
@@ -28,8 +29,11 @@ public:
     TTabla *Tabla() const { return tabla_; }
     // The field, while the cursor is open and has it; else null.
     TCampo *Campo() const;
-    // Writes the user's text (cp1252); false when the cursor refused it.
+    // Writes the user's text (cp1252) through the entry, when one is set; false when the cursor
+    // refused it.
     bool Escribir(const std::string &texto);
+    // Where the values typed in go (not owned); null: the field is written here.
+    void SetEntrada(EntradaValores *entrada) { entrada_ = entrada; }
     // True while the control is being filled from the field, so its change signals are not edits.
     bool Mostrando() const { return mostrando_; }
     void Mostrar();
@@ -38,6 +42,7 @@ private:
     void Soltar();
     std::function<void()> mostrar_;
     TTabla *tabla_ = nullptr;
+    EntradaValores *entrada_ = nullptr;
     std::string campo_;
     int enlace_ = 0;
     bool mostrando_ = false;

@@ -267,7 +267,7 @@ bool ModeloTabla::Escribir(const QModelIndex &indice, std::string nuevo)
         if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
         TCampo *campo = tabla_->Fields(indice.column());
         if (campo->AsString() == nuevo) return true;
-        campo->SetAsString(nuevo);
+        EscribirValor(entrada_, *tabla_, *campo, nuevo);
     } catch (const ErrorBaseDatos &e) {
         MostrarMensaje(e.what());
         return false;

@@ -13,7 +13,8 @@
 // the cursor; a cursor destroyed first leaves the model empty.
 //
 // Editing: setData moves the cursor to the row, puts it in edit (or keeps the insertion) and
-// writes the field as text; a value the field cannot take is refused with a message through the
+// hands the text to the model's entry (EntradaValores), which writes the field, or writes it
+// itself when the model has none; a value the field cannot take is refused with a message through the
 // message-box seam and the row stays as it was typed so far. Titles are the fields' display
 // labels, a '~' breaking the line; the vertical header is the row indicator.
 //
@@ -21,6 +22,7 @@
 // function gives for the row's value of a key field (a subject's name for its abbreviation), and
 // is never edited.
 
+#include "plataforma/entradavalores.h"
 #include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
 
@@ -41,6 +43,8 @@ public:
     ~ModeloTabla() override;
 
     TTabla *Tabla() const { return tabla_; }
+    // Where the values typed in go (not owned); null: the model writes the field itself.
+    void SetEntrada(EntradaValores *entrada) { entrada_ = entrada; }
 
     int rowCount(const QModelIndex &padre = QModelIndex()) const override;
     int columnCount(const QModelIndex &padre = QModelIndex()) const override;
@@ -132,6 +136,7 @@ private:
     };
 
     TTabla *tabla_;
+    EntradaValores *entrada_ = nullptr;
     int enlace_ = 0;
     int filas_ = 0;        // rows as last told to the views
     int columnas_ = 0;

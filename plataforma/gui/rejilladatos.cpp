@@ -163,6 +163,12 @@ RejillaDatos::~RejillaDatos()
     setModel(nullptr);
 }
 
+void RejillaDatos::SetEntrada(EntradaValores *entrada)
+{
+    entrada_ = entrada;
+    if (modelo_) modelo_->SetEntrada(entrada);
+}
+
 void RejillaDatos::SetTabla(TTabla *tabla)
 {
     setModel(nullptr);
@@ -170,6 +176,7 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     modelo_.reset();
     if (!tabla) return;
     modelo_ = std::make_unique<ModeloTabla>(tabla);
+    modelo_->SetEntrada(entrada_);
     seleccion_ = std::make_unique<TListaMarcadores>(*tabla);
     // While rows come and go the view may shift its current row itself; that is no move of the
     // cursor. Connected before the view's own handlers, so they run first.

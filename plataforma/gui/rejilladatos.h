@@ -73,6 +73,8 @@ public:
     void SetTabla(TTabla *tabla);
     TTabla *Tabla() const { return modelo_ ? modelo_->Tabla() : nullptr; }
     ModeloTabla *Modelo() const { return modelo_.get(); }
+    // Where the values typed in go (ModeloTabla::SetEntrada), kept across SetTabla.
+    void SetEntrada(EntradaValores *entrada);
 
     // Widths and hidden columns from the cursor's fields (or from the grid's own column list);
     // call again after reopening it.
@@ -173,6 +175,7 @@ private:
     bool EnCeldaExtrema(bool ultima) const;
 
     std::unique_ptr<ModeloTabla> modelo_;
+    EntradaValores *entrada_ = nullptr;
     std::map<std::string, std::string> mascaras_;              // by field name in upper case
     std::map<std::string, std::pair<std::string, std::string>> casillas_;
     std::map<std::string, std::string> editoresNombrados_;

@@ -1,0 +1,260 @@
+#include "datos/tuberiaedicion.h"
+
+#include "datos/departamentos.h"
+#include "datos/renumerar.h"
+#include "datos/transferencias.h"
+#include "motor/conexiones.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/mensajes.h"
+#include "principal/Modulo.h"
+#include "principal/campos.h"
+#include "principal/serviciosmarco.h"
+
+namespace {
+
+bool HayFila(TTabla &t) { return t.Active() && (t.RecordCount() > 0 || t.State() == dsInsert); }
+
+std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+
+// Puts a line into edit for a rule; false when the line is not left in edit. The edit's own
+// notice can run the cell rules again (the view following the cursor changes its current cell
+// from inside the edit), and they may apply the rule and post the line before the edit returns.
+bool EditarParaRegla(TTabla &t) { return t.Edit() && (t.State() == dsEdit || t.State() == dsInsert); }
+
+void MarcarCambios()
+{
+    DatosModificados = 1;
+    DatosSinComprobar = 1;
+}
+
+// The lines `lineas` shows, filtered on `filtro` and renumbered.
+void FiltrarLineas(TTabla &lineas, const std::vector<CondicionFiltro> &filtro)
+{
+    lineas.SetFiltered(false);
+    lineas.SetFilter(filtro);
+    lineas.SetFiltered(true);
+    Renumerar(lineas);
+}
+
+// What the teacher, group and room steps differ in.
+struct Recurso {
+    TRecurso *recursos;
+    TTabla *maestra;
+    const char *campo;   // the session lines' field the page filters on
+    int *ultimo;
+    const char *pagina;  // the data page, as the solution frame is told
+};
+
+Recurso DeTipo(TDataMod &d, TipoRecurso tipo)
+{
+    switch (tipo) {
+    case TipoRecurso::Prof: return {Profes, &d.TablaProf, campo::PROF, &UltimoRegistroProf, "TabProfes"};
+    case TipoRecurso::Grup: return {Grupos, &d.TablaGrup, campo::GRUP, &UltimoRegistroGrup, "TabGrupos"};
+    case TipoRecurso::Aula: break;
+    }
+    return {Aulas, &d.TablaAula, campo::AULA, &UltimoRegistroAula, "TabAulas"};
+}
+
+} // namespace
+
+// --- Entries --------------------------------------------------------------------------------------
+
+void TuberiaEdicion::Escribir(TTabla &tabla, TCampo &campo, const std::string &valor)
+{
+    TTabla *const tablaAntes = tablaEscrita_;
+    TCampo *const campoAntes = campoEscrito_;
+    tablaEscrita_ = &tabla;
+    campoEscrito_ = &campo;
+    try {
+        campo.SetAsString(valor);
+    } catch (...) {
+        tablaEscrita_ = tablaAntes;
+        campoEscrito_ = campoAntes;
+        throw;
+    }
+    tablaEscrita_ = tablaAntes;
+    campoEscrito_ = campoAntes;
+    Pasos(tabla, &campo);
+}
+
+void TuberiaEdicion::Aviso(TTabla &tabla, TCampo *campo)
+{
+    if (campo && campo == campoEscrito_ && &tabla == tablaEscrita_) return;
+    Pasos(tabla, campo);
+}
+
+bool TuberiaEdicion::Abierta() const { return !datos_.CargaMasiva && !datos_.EnComprobacion; }
+
+void TuberiaEdicion::Pasos(TTabla &tabla, TCampo *campo)
+{
+    TDataMod &d = datos_;
+    if (&tabla == &d.TablaNomAsg) PasosNomAsg(campo);
+    else if (&tabla == &d.TablaProf) PasosRecurso(TipoRecurso::Prof);
+    else if (&tabla == &d.TablaGrup) PasosRecurso(TipoRecurso::Grup);
+    else if (&tabla == &d.TablaAula) PasosRecurso(TipoRecurso::Aula);
+    else if (&tabla == &d.TablaAsig || &tabla == &d.TablaAsigEstruct) PasosLinea(tabla);
+    else if (&tabla == &d.TablaAsigProf) PasosAsigProf();
+    else if (&tabla == &d.TablaConex) PasosConex();
+}
+
+// --- Subject names ----------------------------------------------------------------------------------
+
+void TuberiaEdicion::PasosNomAsg(TCampo *campo)
+{
+    TDataMod &d = datos_;
+    TTabla &t = d.TablaNomAsg;
+    if (Abierta() && d.HuecoInsertado < 0) {
+        if (t.Active() && t.Modified()) GuardarNomAsg(t.FieldByName(campo::ID)->AsInteger());
+        vista_.NombreTratado();
+    }
+    ReglaActividad(campo);
+}
+
+bool TuberiaEdicion::ReglaActividad(TCampo *campo)
+{
+    if (!campo || campo->FieldName() != campo::ACTIV || campo->AsInteger() != 0) return false;
+    if (!ActividadUsada(datos_.TablaNomAsg.FieldByName(campo::ID)->AsInteger())) return false;
+    campo->SetAsInteger(1);
+    CajaMensaje("Actividad usada, no se puede desactivar", TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+// The name into its slot, its abbreviation carried into the lines that name it.
+void TuberiaEdicion::GuardarNomAsg(int id)
+{
+    MarcarCambios();
+    GuardarRegistroNomAsg(id);
+    const Propagacion p = PropagarNomAsg(id);
+    const bool departamentos = PropagarADepartamentos();
+    if (p.lineas) CargarTablaAsig();
+    if (p.asigProf) {
+        CargarTablaAsigProf();
+        AsignaClaves();
+    }
+    if (p.asigProf || departamentos) CargarTablaAsigDepart(datos_.TablaAsigDepart);
+}
+
+// --- Teachers, groups and rooms ---------------------------------------------------------------------
+
+void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
+{
+    TDataMod &d = datos_;
+    const Recurso e = DeTipo(d, tipo);
+    const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+    // Only the page of this kind of record: another page's lines are never filtered on it.
+    if (pagina.recursos != e.recursos || pagina.maestra != e.maestra) return;
+    if (!Abierta() || d.HuecoInsertado >= 0) return;
+    TTabla &m = *e.maestra;
+    if (!m.Active()) return;
+    const bool vacia = m.RecordCount() == 0 && m.State() != dsInsert;
+    const int id = vacia ? -1 : m.FieldByName(campo::ID)->AsInteger();
+    // A record being inserted is posted and stored by the table's own new-record handler.
+    if (m.State() == dsInsert && d.HuecoInsertado != id) return;
+
+    if (pagina.lineas) FiltrarLineas(*pagina.lineas, FiltroLineasDe(e.campo, m));
+    if (d.EnSincronizacion == 1) return;
+    if (Sincronizar && !vacia) vista_.SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
+    AsignaClaves();
+
+    if (m.Modified()) GuardarRecurso(tipo, id);
+
+    const int registro = m.RegistroFisico();
+    if (registro == *e.ultimo) return;
+    *e.ultimo = registro;
+    vista_.OtroRegistro(tipo);
+}
+
+// The record into its slot, its abbreviation carried into the lines that name it.
+void TuberiaEdicion::GuardarRecurso(TipoRecurso tipo, int id)
+{
+    MarcarCambios();
+    if (tipo == TipoRecurso::Prof) GuardarRegistroProf(id);
+    else if (tipo == TipoRecurso::Grup) GuardarRegistroGrup(id);
+    else GuardarRegistroAula(id);
+    const Propagacion p = PropagarRecurso(tipo, id);
+    const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
+    if (p.lineas) CargarTablaAsig();
+    if (p.asigProf) CargarTablaAsigProf();
+    if (p.asigProf || departamentos) CargarTablaAsigDepart(datos_.TablaAsigDepart);
+    if (p.lineas || p.asigProf) AsignaClaves();
+}
+
+// --- Session lines, subjects of teachers, connections --------------------------------------------
+
+// The line is stored from the table that changed, whichever is the page's current one.
+void TuberiaEdicion::PasosLinea(TTabla &t)
+{
+    TDataMod &d = datos_;
+    const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+    if (!Abierta() || !pagina.rejilla || pagina.rejilla != &t) return;
+    // A new line still being initialised by its new-record handler is not stored: dropped
+    // untouched, it would leave its "." in the arrays.
+    if (t.State() == dsInsert && d.HuecoInsertado >= 0) return;
+    // A line being inserted into an empty table counts as a row: its edits are stored too.
+    if (!HayFila(t) || !t.Modified()) return;
+    MarcarCambios();
+    SesionesModificadas = 1;
+    GuardarRegistroAsig(t, t.FieldByName(campo::ID)->AsInteger());
+    // A line being initialised by its new-record handler is not the user's edit yet.
+    if (t.State() == dsEdit && d.HuecoInsertado < 0) vista_.LineaGuardada();
+}
+
+void TuberiaEdicion::PasosAsigProf()
+{
+    TDataMod &d = datos_;
+    TTabla &t = d.TablaAsigProf;
+    if (!Abierta() || vista_.PaginaEnEdicion().rejilla != &t || !t.Active() || !t.Modified()) return;
+    MarcarCambios();
+    SesionesModificadas = 1;
+    GuardarRegistroAsigProf(t.FieldByName(campo::ID)->AsInteger());
+    if (t.State() == dsEdit) vista_.LineaGuardada();
+}
+
+void TuberiaEdicion::PasosConex()
+{
+    TTabla &c = datos_.TablaConex;
+    const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+    if (!pagina.rejillaConex || !c.Active() || c.RecordCount() == 0 || !pagina.lineas) return;
+    TTabla &lineas = *pagina.lineas;
+    lineas.SetFiltered(false);
+    lineas.SetFilter(FiltroLineasConexion(Campo(c, campo::ABREV)));
+    lineas.SetFiltered(true);
+    vista_.Ocupado(true);
+    Renumerar(lineas);
+    vista_.Ocupado(false);
+    AsignaClaves();
+    vista_.OtraConexion();
+}
+
+// --- Cell rules --------------------------------------------------------------------------------------
+
+// A line the rules may complete: one that exists, and not a new one the user has not typed in
+// yet (it keeps its placeholder until then, and is dropped if left untouched).
+bool TuberiaEdicion::LineaCompletable(TTabla &t) const
+{
+    // While the data module's new-record handler fills the new line its values count as changes;
+    // the view moving onto that line then must not complete it.
+    if (datos_.HuecoInsertado >= 0) return false;
+    return HayFila(t) && !(t.State() == dsInsert && !t.Modified());
+}
+
+bool TuberiaEdicion::ReglaMarcador(TTabla &t)
+{
+    if (!LineaCompletable(t) || Campo(t, campo::ASIG) != ".") return false;
+    if (!EditarParaRegla(t)) return Campo(t, campo::ASIG) != ".";   // applied from inside the edit
+    Escribir(t, *t.FieldByName(campo::ASIG), "-");
+    t.Post();
+    return true;
+}
+
+bool TuberiaEdicion::ReglaSesiones(TTabla &t)
+{
+    if (!LineaCompletable(t)) return false;
+    const std::string horas = Campo(t, campo::NHORAS);
+    if (horas.empty() || !Campo(t, campo::SESI).empty()) return false;
+    if (!EditarParaRegla(t)) return false;
+    Escribir(t, *t.FieldByName(campo::SESI), SesionesPorDefecto(horas));
+    t.Post();
+    return true;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The data frame's edit pipeline: what an edit of a working table sets off, run once from one
+// entry. A value the user types is handed down by its control (EntradaValores): the pipeline
+// writes it into the field and runs the table's steps straight after. Whatever else changes a
+// table (a move, a post, a reload, a field written by code) reaches the pipeline from the frame's
+// data sources (Aviso) and runs the same steps; the notice of a field the pipeline is writing
+// itself is not run again.
+//
+// The steps, by table:
+//   - subject names: the name stored into its slot, its abbreviation carried into the lines and
+//     subjects of teachers that name it; an activity in use cannot be unmarked;
+//   - teachers, groups, rooms (on their own page only): the page's session lines filtered on the
+//     record and renumbered; unless the solution frame is repositioning itself, the solution frame
+//     follows the record, the connection keys are assigned again and an edited record is stored
+//     and carried into the records that name it; another record tells the frame;
+//   - session lines (both tables) and subjects of teachers, while the user is in their grid: an
+//     edited line stored into its slot;
+//   - connections, while the user is in their grid: the lines filtered on the connection,
+//     renumbered, the keys assigned again.
+// The cell rules complete the line under the cursor: a placeholder subject "." becomes "-", a
+// line with hours and no split gets the default split; each posts the line.
+//
+// Nothing runs while the data module loads or changes tables in bulk (CargaMasiva) or checks them
+// (EnComprobacion), nor while its new-record handler fills a new row (HuecoInsertado).
+
+#include "datos/edicionviva.h"
+#include "plataforma/entradavalores.h"
+
+#include <string>
+
+class TDataMod;
+struct TRecurso;
+
+// The frame's page as an edit finds it.
+struct PaginaEdicion {
+    TTabla *lineas = nullptr;       // the page's current table (its session lines on a record page)
+    TTabla *maestra = nullptr;      // the record page's own table: teachers, groups or rooms
+    TRecurso *recursos = nullptr;   // the engine array of that record page
+    TTabla *rejilla = nullptr;      // the table of the grid the user is in; null when none
+    bool rejillaConex = false;      // that grid is the connections page's
+};
+
+// What the pipeline asks of the frame above it and tells it: one interface, upwards.
+class VistaEdicion {
+public:
+    virtual ~VistaEdicion() = default;
+    virtual PaginaEdicion PaginaEnEdicion() = 0;
+    // The solution frame follows record `abrev` of the data page named `pagina`.
+    virtual void SeguirEnSolucion(const char *pagina, const std::string &abrev) = 0;
+    // Another teacher, group or room is the page's current record.
+    virtual void OtroRegistro(TipoRecurso tipo) = 0;
+    // A subject name was handled (its colours are shown).
+    virtual void NombreTratado() = 0;
+    // A line the user is editing was stored (the focus goes back to the page's grid).
+    virtual void LineaGuardada() = 0;
+    // The lines of another connection are shown; `ocupado` brackets their renumbering.
+    virtual void Ocupado(bool ocupado) = 0;
+    virtual void OtraConexion() = 0;
+};
+
+class TuberiaEdicion : public EntradaValores {
+public:
+    TuberiaEdicion(TDataMod &datos, VistaEdicion &vista) : datos_(datos), vista_(vista) {}
+
+    // A value typed in: written, and its table's steps run once.
+    void Escribir(TTabla &tabla, TCampo &campo, const std::string &valor) override;
+    // A notice of `tabla` (`campo`: the field written; null for any other change).
+    void Aviso(TTabla &tabla, TCampo *campo);
+
+    // False while nothing may run: a bulk load or change, a check.
+    bool Abierta() const;
+    // The subject name `id` stored into its slot and carried into what names it.
+    void GuardarNomAsg(int id);
+    // An activity some line uses stays one: `campo` of the names table, just written, put back
+    // to 1 with a message; false when it was left alone.
+    bool ReglaActividad(TCampo *campo);
+    // The placeholder rule on `t`; true when it applied.
+    bool ReglaMarcador(TTabla &t);
+    // The split rule on `t`; true when it applied.
+    bool ReglaSesiones(TTabla &t);
+
+private:
+    void Pasos(TTabla &tabla, TCampo *campo);
+    void PasosNomAsg(TCampo *campo);
+    void PasosRecurso(TipoRecurso tipo);
+    void PasosLinea(TTabla &t);
+    void PasosAsigProf();
+    void PasosConex();
+    void GuardarRecurso(TipoRecurso tipo, int id);
+    bool LineaCompletable(TTabla &t) const;
+
+    TDataMod &datos_;
+    VistaEdicion &vista_;
+    // The field the entry is writing, whose own notice is not run again.
+    TTabla *tablaEscrita_ = nullptr;
+    TCampo *campoEscrito_ = nullptr;
+};

@@ -1,0 +1,9 @@
+#include "plataforma/entradavalores.h"
+
+#include "plataforma/tabla.h"
+
+void EscribirValor(EntradaValores *entrada, TTabla &tabla, TCampo &campo, const std::string &valor)
+{
+    if (entrada) entrada->Escribir(tabla, campo, valor);
+    else campo.SetAsString(valor);
+}

@@ -1,0 +1,264 @@
+// The edit pipeline over the data module's real working tables, without a window: a value typed
+// in runs its table's steps once (its own notice does not run them again), what else changes a
+// table runs them through the data source's notice, and bulk work, checks, new-record handlers and
+// the solution frame's own repositioning hold them back as before.
+
+#include "comun/carpeta_temporal.h"
+#include "comun/escuela.h"
+#include "datos/tablasdatos.h"
+#include "datos/transferencias.h"
+#include "datos/tuberiaedicion.h"
+#include "motor/modelo.h"
+#include "principal/Modulo.h"
+#include "principal/campos.h"
+#include "principal/serviciosmarco.h"
+#include "principal/tablastrabajo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace escuela;
+
+namespace {
+
+// The frame's side, recorded.
+class VistaFalsa : public VistaEdicion {
+public:
+    PaginaEdicion PaginaEnEdicion() override { return pagina; }
+    void SeguirEnSolucion(const char *, const std::string &abrev) override { seguidos.push_back(abrev); }
+    void OtroRegistro(TipoRecurso) override { ++otrosRegistros; }
+    void NombreTratado() override { ++nombres; }
+    void LineaGuardada() override { ++lineas; }
+    void Ocupado(bool) override {}
+    void OtraConexion() override { ++conexiones; }
+
+    void Olvidar()
+    {
+        seguidos.clear();
+        otrosRegistros = nombres = lineas = conexiones = 0;
+    }
+
+    PaginaEdicion pagina;
+    std::vector<std::string> seguidos;
+    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0;
+};
+
+class Tuberia : public PruebaMotor {
+protected:
+    void SetUp() override
+    {
+        PruebaMotor::SetUp();
+        anterior_ = fs::current_path();
+        fs::current_path(carpeta_.Ruta());
+        dm_ = std::make_unique<TDataMod>();
+        CrearTablasTrabajo();
+        CrearEscuela();
+        for (auto cargar : {CargarTablaNomAsg, CargarTablaProf, CargarTablaGrup, CargarTablaAula, CargarTablaAsig,
+                            CargarTablaAsigProf})
+            cargar();
+        dm_->TablaAsigEstruct.Open();
+        tuberia_ = std::make_unique<TuberiaEdicion>(*dm_, vista_);
+        // The data sources, as the frame links them.
+        for (TTabla *t : {&dm_->TablaNomAsg, &dm_->TablaProf, &dm_->TablaAsig, &dm_->TablaAsigEstruct,
+                          &dm_->TablaAsigProf}) {
+            fuentes_.push_back(std::make_unique<FuenteDatos>());
+            fuentes_.back()->Enlazar(t, [this, t](TCampo *c) { tuberia_->Aviso(*t, c); });
+        }
+        Sincronizar = 1;
+        DatosModificados = 0;
+    }
+    void TearDown() override
+    {
+        fuentes_.clear();
+        tuberia_.reset();
+        dm_.reset();
+        fs::current_path(anterior_);
+    }
+
+    // The row of slot `id`, put in edit; the notices of the move and the edit are forgotten.
+    void EditarFila(TTabla &t, int id)
+    {
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName(campo::ID)->AsInteger() == id) break;
+        ASSERT_FALSE(t.Eof()) << id;
+        ASSERT_TRUE(t.Edit());
+        vista_.Olvidar();
+        DatosModificados = 0;
+    }
+    void Teclear(TTabla &t, const char *campo, const std::string &valor)
+    {
+        tuberia_->Escribir(t, *t.FieldByName(campo), valor);
+    }
+
+    // One field of the rows `t` shows, in its order.
+    static std::vector<std::string> Textos(TTabla &t, const char *campo)
+    {
+        std::vector<std::string> v;
+        for (t.First(); !t.Eof(); t.Next()) v.push_back(t.FieldByName(campo)->AsString());
+        return v;
+    }
+
+    void PaginaProfes()
+    {
+        vista_.pagina = {&dm_->TablaAsigEstruct, &dm_->TablaProf, Profes, &dm_->TablaAsigEstruct};
+    }
+    void PaginaSesiones() { vista_.pagina = {&dm_->TablaAsig, nullptr, nullptr, &dm_->TablaAsig}; }
+
+    CarpetaTemporal carpeta_;
+    fs::path anterior_;
+    std::unique_ptr<TDataMod> dm_;
+    VistaFalsa vista_;
+    std::unique_ptr<TuberiaEdicion> tuberia_;
+    std::vector<std::unique_ptr<FuenteDatos>> fuentes_;
+};
+
+// --- One run per edit ------------------------------------------------------------------------------
+
+TEST_F(Tuberia, UnProfesorTecleadoSeGuardaYSeSigueUnaSolaVez)
+{
+    PaginaProfes();
+    EditarFila(dm_->TablaProf, LUIS);
+    Teclear(dm_->TablaProf, campo::ABREV, "LUZ");
+    EXPECT_EQ(vista_.seguidos, std::vector<std::string>{"LUZ"});
+    EXPECT_STREQ(Profes[LUIS].ABREV, "LUZ");
+    for (int l : {2, 3, 6}) EXPECT_STREQ(LineasAsig[l].PROF, "LUZ") << l;
+    EXPECT_EQ(DatosModificados, 1);
+    // The page shows the teacher's lines, reloaded with the new abbreviation.
+    EXPECT_EQ(Textos(dm_->TablaAsigEstruct, campo::PROF), (std::vector<std::string>{"LUZ", "LUZ", "LUZ"}));
+}
+
+TEST_F(Tuberia, CadaTablaTecleadaCorreSusPasosUnaVez)
+{
+    {
+        SCOPED_TRACE("session line");
+        PaginaSesiones();
+        EditarFila(dm_->TablaAsig, 2);
+        Teclear(dm_->TablaAsig, campo::NHORAS, "5");
+        EXPECT_STREQ(LineasAsig[2].NHORAS, "5");
+        EXPECT_EQ(vista_.lineas, 1);
+        dm_->TablaAsig.Post();
+    }
+    {
+        SCOPED_TRACE("subjects of teachers");
+        vista_.pagina = {&dm_->TablaAsigProf, nullptr, nullptr, &dm_->TablaAsigProf};
+        EditarFila(dm_->TablaAsigProf, 0);
+        Teclear(dm_->TablaAsigProf, campo::NIVEL, "BACH");
+        EXPECT_STREQ(AsigProfs[0].NIVEL, "BACH");
+        EXPECT_EQ(vista_.lineas, 1);
+        dm_->TablaAsigProf.Post();
+    }
+    {
+        SCOPED_TRACE("subject name");
+        vista_.pagina = {&dm_->TablaNomAsg, nullptr, nullptr, &dm_->TablaNomAsg};
+        EditarFila(dm_->TablaNomAsg, LEN);
+        Teclear(dm_->TablaNomAsg, campo::ABREV, "LEX");
+        EXPECT_STREQ(NomAsigs[LEN].ABREV, "LEX");
+        EXPECT_STREQ(LineasAsig[2].ASIG, "LEX");
+        EXPECT_EQ(vista_.nombres, 1);
+    }
+}
+
+// What the user did not type (a field written by code) still runs the steps, through the notice.
+TEST_F(Tuberia, UnCampoEscritoPorCodigoCorreLosPasosPorElAviso)
+{
+    PaginaSesiones();
+    EditarFila(dm_->TablaAsig, 1);
+    dm_->TablaAsig.FieldByName(campo::NHORAS)->SetAsString("6");
+    EXPECT_STREQ(LineasAsig[1].NHORAS, "6");
+    EXPECT_EQ(vista_.lineas, 1);
+}
+
+// The placeholder rule writes "-" down the pipeline and posts: the line is stored once.
+TEST_F(Tuberia, LaReglaDelMarcadorGuardaLaLineaUnaVez)
+{
+    PaginaSesiones();
+    TTabla &t = dm_->TablaAsig;
+    EditarFila(t, 4);
+    {
+        GuardaBandera carga(&dm_->CargaMasiva, 1);
+        t.FieldByName(campo::ASIG)->SetAsString(".");
+        t.Post();
+    }
+    vista_.Olvidar();
+    EXPECT_TRUE(tuberia_->ReglaMarcador(t));
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.FieldByName(campo::ASIG)->AsString(), "-");
+    EXPECT_STREQ(LineasAsig[4].ASIG, "-");
+    EXPECT_EQ(vista_.lineas, 1);
+    EXPECT_FALSE(tuberia_->ReglaMarcador(t));
+}
+
+// --- Re-entry ----------------------------------------------------------------------------------------
+
+// Bulk work, a check and a new-record handler under way: the value is written, nothing is stored
+// (a line in edit, not being inserted, is stored whatever the new-record handler does).
+TEST_F(Tuberia, LasBanderasDelModuloDejanElValorSinGuardar)
+{
+    const struct {
+        const char *nombre;
+        int *bandera;
+        int valor;
+        bool lineaGuardada;
+    } casos[] = {{"CargaMasiva", &dm_->CargaMasiva, 1, false},
+                 {"EnComprobacion", &dm_->EnComprobacion, 1, false},
+                 {"HuecoInsertado", &dm_->HuecoInsertado, 2, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PaginaProfes();
+        EditarFila(dm_->TablaProf, EVA);
+        {
+            GuardaBandera bandera(c.bandera, c.valor);
+            Teclear(dm_->TablaProf, campo::ABREV, "EVO");
+        }
+        EXPECT_EQ(dm_->TablaProf.FieldByName(campo::ABREV)->AsString(), "EVO");
+        EXPECT_STREQ(Profes[EVA].ABREV, "EVA");
+        EXPECT_TRUE(vista_.seguidos.empty());
+        EXPECT_EQ(DatosModificados, 0);
+
+        PaginaSesiones();
+        dm_->TablaProf.Cancel();
+        EditarFila(dm_->TablaAsig, 0);
+        {
+            GuardaBandera bandera(c.bandera, c.valor);
+            Teclear(dm_->TablaAsig, campo::NHORAS, "9");
+        }
+        EXPECT_STREQ(LineasAsig[0].NHORAS, c.lineaGuardada ? "9" : "4");
+        EXPECT_EQ(vista_.lineas, 0);   // not the user's edit while the handler runs
+        dm_->TablaAsig.Cancel();
+        std::strcpy(LineasAsig[0].NHORAS, "4");
+    }
+}
+
+// While the solution frame repositions itself the page's lines still follow the record (on its
+// abbreviation as typed, which no line has yet), but the solution frame is not told back and the
+// record is not stored.
+TEST_F(Tuberia, EnSincronizacionLasLineasSiguenYNadaMas)
+{
+    PaginaProfes();
+    EditarFila(dm_->TablaProf, ANA);
+    {
+        GuardaBandera sincronizando(&dm_->EnSincronizacion, 1);
+        Teclear(dm_->TablaProf, campo::ABREV, "ANE");
+    }
+    EXPECT_TRUE(vista_.seguidos.empty());
+    EXPECT_STREQ(Profes[ANA].ABREV, "ANA");
+    EXPECT_TRUE(Textos(dm_->TablaAsigEstruct, campo::PROF).empty());
+}
+
+// Another page's record is never handled: the teachers' steps run on the teachers' page only.
+TEST_F(Tuberia, OtraPaginaNoFiltraNiGuardaElRegistro)
+{
+    PaginaSesiones();
+    EditarFila(dm_->TablaProf, ANA);
+    Teclear(dm_->TablaProf, campo::ABREV, "ANE");
+    EXPECT_TRUE(vista_.seguidos.empty());
+    EXPECT_STREQ(Profes[ANA].ABREV, "ANA");
+}
+
+} // namespace
