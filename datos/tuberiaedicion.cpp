@@ -11,6 +11,8 @@
 #include "principal/campos.h"
 #include "principal/serviciosmarco.h"
 
+#include <cstring>
+
 namespace {
 
 bool HayFila(TTabla &t) { return t.Active() && (t.RecordCount() > 0 || t.State() == dsInsert); }
@@ -35,6 +37,27 @@ void FiltrarLineas(TTabla &lineas, const std::vector<CondicionFiltro> &filtro)
     lineas.SetFilter(filtro);
     lineas.SetFiltered(true);
     Renumerar(lineas);
+}
+
+template <class R> int ContarHasta(const R *registros, int capacidad)
+{
+    int n = capacidad;
+    while (n > 0 && registros[n - 1].ID == NINGUNO) --n;
+    return n;
+}
+
+// Free slots, as the data module's deletes leave them.
+void VaciarAsigProf(TAsigProf &a)
+{
+    std::memset(&a, 0, sizeof a);
+    a.ID = a.IdNomAsig = NINGUNO;
+    for (int &p : a.IdProfes) p = NINGUNO;
+}
+
+void VaciarNomAsig(TNomAsig &n)
+{
+    std::memset(&n, 0, sizeof n);
+    n.ID = NINGUNO;
 }
 
 // What the teacher, group and room steps differ in.
@@ -82,6 +105,39 @@ void TuberiaEdicion::Aviso(TTabla &tabla, TCampo *campo)
 {
     if (campo && campo == campoEscrito_ && &tabla == tablaEscrita_) return;
     Pasos(tabla, campo);
+}
+
+void TuberiaEdicion::Cancelar(TTabla &t, const std::function<void()> &cancelar)
+{
+    TDataMod &d = datos_;
+    // The row as the cancel finds it: a typed one, with its slot.
+    bool deshacer = false, nueva = false;
+    int id = -1;
+    if (t.Active() && (t.State() == dsEdit || t.State() == dsInsert) && t.Modified() && !d.CargaMasiva)
+        if (const TCampo *c = t.FindField(campo::ID); c && !c->AsString().empty())
+            deshacer = true, nueva = t.State() == dsInsert, id = c->AsInteger();
+    cancelar();
+    if (!deshacer || !t.Active() || t.State() != dsBrowse) return;
+
+    const bool lineas = &t == &d.TablaAsig || &t == &d.TablaAsigEstruct;
+    if (nueva) {
+        if (lineas && id < MaxLineasAsig && LineasAsig[id].ID == id) {
+            VaciarLineaAsig(LineasAsig[id]);
+            NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
+        } else if (&t == &d.TablaAsigProf && id < MaxAsigProf && AsigProfs[id].ID == id) {
+            VaciarAsigProf(AsigProfs[id]);
+            NumAsigProf = ContarHasta(AsigProfs, MaxAsigProf);
+        } else if (&t == &d.TablaNomAsg && id < MaxNomAsig && NomAsigs[id].ID == id) {
+            VaciarNomAsig(NomAsigs[id]);
+            NumNomAsig = ContarHasta(NomAsigs, MaxNomAsig);
+        }
+        return;
+    }
+    if (!HayFila(t) || t.FieldByName(campo::ID)->AsInteger() != id) return;
+    if (lineas) GuardarRegistroAsig(t, id);
+    else if (&t == &d.TablaAsigProf) GuardarRegistroAsigProf(id);
+    else if (&t == &d.TablaNomAsg) GuardarNomAsg(id);
+    else if (&t == &d.TablaAsigDepart) GuardarRegistroAsigDepart(t, id);
 }
 
 bool TuberiaEdicion::Abierta() const { return !datos_.CargaMasiva && !datos_.EnComprobacion; }

@@ -26,6 +26,7 @@
 #include "datos/edicionviva.h"
 #include "plataforma/entradavalores.h"
 
+#include <functional>
 #include <string>
 
 class TDataMod;
@@ -64,6 +65,10 @@ public:
 
     // A value typed in: written, and its table's steps run once.
     void Escribir(TTabla &tabla, TCampo &campo, const std::string &valor) override;
+    // The edit of `tabla`'s row cancelled by `cancelar` (Escape on a grid). What was typed reached
+    // the arrays as it was typed, so they are put back: the row is stored again as it stands
+    // after the cancel, and a new row that was stored and is now dropped gives its slot back.
+    void Cancelar(TTabla &tabla, const std::function<void()> &cancelar);
     // A notice of `tabla` (`campo`: the field written; null for any other change).
     void Aviso(TTabla &tabla, TCampo *campo);
 

@@ -436,14 +436,7 @@ private:
     void LineaGuardada() override;
     void Ocupado(bool ocupado) override;
     void OtraConexion() override;
-    // A cancelled row: its table, whether it was a new row, its slot.
-    struct Cancelacion {
-        TTabla *tabla = nullptr;
-        bool nueva = false;
-        int id = -1;
-    };
     void CancelarEnRejilla(RejillaDatos *rejilla);
-    void DeshacerEnArrays(const Cancelacion &c);
     void EnfocarRejilla() override;
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);

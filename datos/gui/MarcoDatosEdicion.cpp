@@ -32,7 +32,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -46,27 +45,6 @@ bool HayFila(TTabla &t)
 }
 
 std::string Campo(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
-
-template <class R> int ContarHasta(const R *registros, int capacidad)
-{
-    int n = capacidad;
-    while (n > 0 && registros[n - 1].ID == NINGUNO) --n;
-    return n;
-}
-
-// Free slots, as the data module's deletes leave them.
-void VaciarAsigProf(TAsigProf &a)
-{
-    std::memset(&a, 0, sizeof a);
-    a.ID = a.IdNomAsig = NINGUNO;
-    for (int &p : a.IdProfes) p = NINGUNO;
-}
-
-void VaciarNomAsig(TNomAsig &n)
-{
-    std::memset(&n, 0, sizeof n);
-    n.ID = NINGUNO;
-}
 
 // Calls `entrar` when its object takes the focus from the user (not back from a list window).
 class OyenteEntrada : public QObject {
@@ -272,43 +250,12 @@ void TMarcoDatos::OtraConexion()
 
 // --- Cancelled edits ---------------------------------------------------------------------------
 
-// Escape on a grid cancels its line's edit. What was typed reached the arrays as it was typed,
-// so they are put back as they were: the line is stored again as it stands after the cancel,
-// and a new line that was stored and is now dropped gives its slot back.
+// Escape on a grid cancels its line's edit; the pipeline puts the arrays back.
 void TMarcoDatos::CancelarEnRejilla(RejillaDatos *rejilla)
 {
     TTabla *t = rejilla->Tabla();
-    Cancelacion c;
-    if (t && t->Active() && (t->State() == dsEdit || t->State() == dsInsert) && t->Modified() && !dm_->CargaMasiva)
-        if (const TCampo *id = t->FindField(campo::ID); id && !id->AsString().empty())
-            c = {t, t->State() == dsInsert, id->AsInteger()};
-    rejilla->Cancelar();
-    if (c.tabla && c.tabla->Active() && c.tabla->State() == dsBrowse) Protegido([&] { DeshacerEnArrays(c); });
-}
-
-void TMarcoDatos::DeshacerEnArrays(const Cancelacion &c)
-{
-    TDataMod &d = *dm_;
-    TTabla &t = *c.tabla;
-    const bool lineas = &t == &d.TablaAsig || &t == &d.TablaAsigEstruct;
-    if (c.nueva) {
-        if (lineas && c.id < MaxLineasAsig && LineasAsig[c.id].ID == c.id) {
-            VaciarLineaAsig(LineasAsig[c.id]);
-            NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
-        } else if (&t == &d.TablaAsigProf && c.id < MaxAsigProf && AsigProfs[c.id].ID == c.id) {
-            VaciarAsigProf(AsigProfs[c.id]);
-            NumAsigProf = ContarHasta(AsigProfs, MaxAsigProf);
-        } else if (&t == &d.TablaNomAsg && c.id < MaxNomAsig && NomAsigs[c.id].ID == c.id) {
-            VaciarNomAsig(NomAsigs[c.id]);
-            NumNomAsig = ContarHasta(NomAsigs, MaxNomAsig);
-        }
-        return;
-    }
-    if (!HayFila(t) || t.FieldByName(campo::ID)->AsInteger() != c.id) return;
-    if (lineas) GuardarRegistroAsig(t, c.id);
-    else if (&t == &d.TablaAsigProf) GuardarRegistroAsigProf(c.id);
-    else if (&t == &d.TablaNomAsg) tuberia_->GuardarNomAsg(c.id);
-    else if (&t == &d.TablaAsigDepart) GuardarRegistroAsigDepart(c.id);
+    if (!t || !tuberia_) return rejilla->Cancelar();
+    Protegido([&] { tuberia_->Cancelar(*t, [rejilla] { rejilla->Cancelar(); }); });
 }
 
 void TMarcoDatos::ListarAsigProfesor()

@@ -194,6 +194,31 @@ TEST_F(Tuberia, LaReglaDelMarcadorGuardaLaLineaUnaVez)
     EXPECT_FALSE(tuberia_->ReglaMarcador(t));
 }
 
+// Escape: the arrays go back to the row as it stands after the cancel; a new row gives its slot
+// back.
+TEST_F(Tuberia, CancelarDevuelveLosArraysComoEstaban)
+{
+    PaginaSesiones();
+    TTabla &t = dm_->TablaAsig;
+    EditarFila(t, 2);
+    Teclear(t, campo::NHORAS, "7");
+    ASSERT_STREQ(LineasAsig[2].NHORAS, "7");
+    tuberia_->Cancelar(t, [&] { t.Cancel(); });
+    EXPECT_STREQ(LineasAsig[2].NHORAS, "3");
+    EXPECT_EQ(t.FieldByName(campo::NHORAS)->AsString(), "3");
+
+    const int lineas = NumLineasAsig;
+    t.SetIndexName(campo::N);   // the new line is added in place, not posted by a change of order
+    t.Append();
+    ASSERT_EQ(t.State(), dsInsert);
+    const int id = t.FieldByName(campo::ID)->AsInteger();
+    Teclear(t, campo::NHORAS, "2");
+    ASSERT_EQ(LineasAsig[id].ID, id);
+    tuberia_->Cancelar(t, [&] { t.Cancel(); });
+    EXPECT_EQ(LineasAsig[id].ID, NINGUNO);
+    EXPECT_EQ(NumLineasAsig, lineas);
+}
+
 // --- Re-entry ----------------------------------------------------------------------------------------
 
 // Bulk work, a check and a new-record handler under way: the value is written, nothing is stored
