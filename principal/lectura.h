@@ -1,6 +1,7 @@
 #pragma once
 // The reader of data-set files of versions 'H' to 'L': the whole file is parsed and checked into
-// a staging copy, and the engine store changes only once the file has been read to its end.
+// a staging copy, and the engine store changes only once the file has been read to its end. Also
+// the commit of a staged data set that it shares with the reader of the older versions.
 
 #include "motor/modelo.h"
 
