@@ -71,9 +71,9 @@ TablaBarrido<FijosMiembro> fijosMiembros;
 Miembro Situar(TSesion &m, int indice, int c, int *conflictos)
 {
     const unsigned barrido = NumeroBarrido();
-    FijosMiembro fresco;
     FijosMiembro *f = fijosMiembros.Entrada(indice, SesionesEnUso());
     if (!f) {
+        static FijosMiembro fresco;
         fresco = FijosFrescos(m, barrido);
         f = &fresco;
     } else if (f->barrido != barrido) {
