@@ -97,21 +97,56 @@ bool TieneRecursoPropio(const TSesion &m)
            (Concreto(m.Aula) && !Concreto(m.AulaReasig));
 }
 
+// Whether some member walked from s has the line and length of primero.
+bool ConPar(int s, const TSesion &primero)
+{
+    bool par = false;
+    RecorrerAnillo(s, [&](int k) {
+        par = Sesiones[k].Linea == primero.Linea && Sesiones[k].Longitud == primero.Longitud;
+        return !par;
+    });
+    return par;
+}
+
+// One of 64 bits for a pair of values, for the sets of pairs kept per session below.
+std::uint64_t BitPar(int a, int b)
+{
+    const std::uint64_t par = static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 |
+                              static_cast<std::uint32_t>(b);
+    return std::uint64_t{1} << ((par * 0x9E3779B97F4A7C15ULL) >> 58);
+}
+
+// Within a sweep, where rings, lines and lengths do not change, each session keeps one bit per
+// (line, length) of the members walked from it: a pair whose bit is clear is in none of them.
+struct ParesSesion {
+    unsigned barrido = 0;
+    std::uint64_t firma = 0;
+};
+TablaBarrido<ParesSesion> paresSesiones;
+
+// ConPar, false at once when the kept bits rule the pair out, else true without a walk: the
+// caller's full test (AnillosGemelos) then answers.
+bool PuedeTenerPar(int s, const TSesion &primero)
+{
+    ParesSesion *e = paresSesiones.Entrada(s, SesionesEnUso());
+    if (!e) return ConPar(s, primero);
+    if (e->barrido != NumeroBarrido()) {
+        e->firma = 0;
+        RecorrerAnillo(s, [e](int k) { e->firma |= BitPar(Sesiones[k].Linea, Sesiones[k].Longitud); });
+        e->barrido = NumeroBarrido();
+    }
+    const bool puede = (e->firma & BitPar(primero.Linea, primero.Longitud)) != 0;
+    if (VerificarCachesBusqueda && !puede) ComprobarCache(!ConPar(s, primero));
+    return puede;
+}
+
 // Whether the ring of s is a twin of m's ring (AnillosGemelos from m.Siguiente). Every member of
-// a twin has its line and length in the ring of s, the first one walked (m.Siguiente) too: one walk
-// of the ring of s, stopped at the match, rules out most sessions before the whole test.
+// a twin has its line and length in the ring of s, the first one walked (m.Siguiente) too: a ring
+// of s without that pair, most of them, is ruled out before the whole test.
 bool Gemelo(const TSesion &m, int s)
 {
     const int a = m.Siguiente;
-    if (a >= 0 && a < MaxSesiones && a != s) {
-        const TSesion &primero = Sesiones[a];
-        bool par = false;
-        RecorrerAnillo(s, [&](int k) {
-            par = Sesiones[k].Linea == primero.Linea && Sesiones[k].Longitud == primero.Longitud;
-            return !par;
-        });
-        if (!par) return false;
-    }
+    if (a >= 0 && a < MaxSesiones && a != s && !PuedeTenerPar(s, Sesiones[a])) return false;
     return AnillosGemelos(a, s) != 0;
 }
 
@@ -292,13 +327,6 @@ struct RespuestaAsignatura {
 };
 TablaBarrido<RespuestaAsignatura> respuestasAsignatura;
 
-std::uint64_t BitAsignatura(int nomAsig, int grupo)
-{
-    const std::uint64_t clave = static_cast<std::uint64_t>(static_cast<std::uint32_t>(nomAsig)) << 32 |
-                                static_cast<std::uint32_t>(grupo);
-    return std::uint64_t{1} << ((clave * 0x9E3779B97F4A7C15ULL) >> 58);
-}
-
 int MismaAsignaturaGuardada(const TSesion &m, int s)
 {
     const unsigned barrido = NumeroBarrido();
@@ -316,11 +344,11 @@ int MismaAsignaturaGuardada(const TSesion &m, int s)
         r.firma = 0;
         RecorrerAnillo(s, [&r](int k) {
             const TSesion &o = Sesiones[k];
-            if (LineaReal(o)) r.firma |= BitAsignatura(o.NomAsig, o.Grupo);
+            if (LineaReal(o)) r.firma |= BitPar(o.NomAsig, o.Grupo);
         });
         r.barridoFirma = barrido;
     }
-    const int q = (r.firma & BitAsignatura(m.NomAsig, m.Grupo)) == 0 ? -1 : MismaAsignatura(m, s);
+    const int q = (r.firma & BitPar(m.NomAsig, m.Grupo)) == 0 ? -1 : MismaAsignatura(m, s);
     if (VerificarCachesBusqueda) ComprobarCache(q == MismaAsignatura(m, s));
     r.barrido = barrido;
     r.nomAsig = m.NomAsig;
