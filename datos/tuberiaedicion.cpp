@@ -140,6 +140,31 @@ void TuberiaEdicion::Cancelar(TTabla &t, const std::function<void()> &cancelar)
     else if (&t == &d.TablaAsigDepart) GuardarRegistroAsigDepart(t, id);
 }
 
+void TuberiaEdicion::AntesDePostear()
+{
+    TDataMod &d = datos_;
+    const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+    if (pagina.lineas && pagina.lineas->Modified()) MarcarCambios();
+    if (!pagina.profes) return;
+    TTabla &p = d.TablaProf;
+    if (!p.Active()) return;
+    std::string depart = Campo(p, campo::DEPART);
+    depart.erase(0, depart.find_first_not_of(' '));
+    depart.erase(depart.find_last_not_of(' ') + 1);
+    if (depart.empty()) {
+        depart = "-";
+        if (p.State() == dsEdit || p.State() == dsInsert) Escribir(p, *p.FieldByName(campo::DEPART), depart);
+        vista_.SinDepartamento();
+    }
+    TTabla &dep = d.TablaDepart;
+    if (!dep.Active()) dep.Open();
+    dep.SetIndexName(campo::DEP);
+    if (dep.FindKey({depart})) return;
+    dep.Append();
+    dep.FieldByName(campo::DEP)->SetAsString(depart);
+    dep.Post();
+}
+
 bool TuberiaEdicion::Abierta() const { return !datos_.CargaMasiva && !datos_.EnComprobacion; }
 
 void TuberiaEdicion::Pasos(TTabla &tabla, TCampo *campo)

@@ -17,6 +17,7 @@
 //     edited line stored into its slot;
 //   - connections, while the user is in their grid: the lines filtered on the connection,
 //     renumbered, the keys assigned again.
+// Before a row is posted the teacher's department is completed and registered.
 // The cell rules complete the line under the cursor: a placeholder subject "." becomes "-", a
 // line with hours and no split gets the default split; each posts the line.
 //
@@ -39,6 +40,7 @@ struct PaginaEdicion {
     TRecurso *recursos = nullptr;   // the engine array of that record page
     TTabla *rejilla = nullptr;      // the table of the grid the user is in; null when none
     bool rejillaConex = false;      // that grid is the connections page's
+    bool profes = false;            // the teachers page is shown
 };
 
 // What the pipeline asks of the frame above it and tells it: one interface, upwards.
@@ -57,6 +59,8 @@ public:
     // The lines of another connection are shown; `ocupado` brackets their renumbering.
     virtual void Ocupado(bool ocupado) = 0;
     virtual void OtraConexion() = 0;
+    // The teacher being posted had no department and takes "-".
+    virtual void SinDepartamento() = 0;
 };
 
 class TuberiaEdicion : public EntradaValores {
@@ -71,6 +75,11 @@ public:
     void Cancelar(TTabla &tabla, const std::function<void()> &cancelar);
     // A notice of `tabla` (`campo`: the field written; null for any other change).
     void Aviso(TTabla &tabla, TCampo *campo);
+
+    // A row about to be posted by the user (its table's update event): the data are marked
+    // changed; on the teachers page a teacher with no department takes "-", and a department the
+    // departments table lacks is added to it.
+    void AntesDePostear();
 
     // False while nothing may run: a bulk load or change, a check.
     bool Abierta() const;

@@ -436,6 +436,7 @@ private:
     void LineaGuardada() override;
     void Ocupado(bool ocupado) override;
     void OtraConexion() override;
+    void SinDepartamento() override;
     void CancelarEnRejilla(RejillaDatos *rejilla);
     void EnfocarRejilla() override;
     void LookupRecursoExit(TipoRecurso tipo);

@@ -218,6 +218,7 @@ void TMarcoDatos::DataSourceAulaDataChange() { if (tuberia_) tuberia_->Aviso(dm_
 PaginaEdicion TMarcoDatos::PaginaEnEdicion()
 {
     PaginaEdicion p{TablaActualMarco, TablaMaestra, RecursosActuales};
+    p.profes = Pagina() == PaginaDatos::Profes;
     if (RejillaActual) {
         p.rejilla = RejillaActual->Tabla();
         p.rejillaConex = RejillaActual == DBGridConex;
@@ -238,6 +239,7 @@ void TMarcoDatos::OtroRegistro(TipoRecurso tipo)
     (tipo == TipoRecurso::Prof ? wwDBNavigator1 : tipo == TipoRecurso::Grup ? wwDBNavigator2 : wwDBNavigator3)->update();
 }
 
+void TMarcoDatos::SinDepartamento() { wwDBEditDepartProf->setText(QStringLiteral("-")); }
 void TMarcoDatos::NombreTratado() { MostrarFormColorNomAsg(); }
 void TMarcoDatos::LineaGuardada() { EnfocarRejilla(); }
 void TMarcoDatos::Ocupado(bool ocupado) { Cursor(ocupado); }
@@ -287,30 +289,7 @@ void TMarcoDatos::DataSourceConexDataChange() { if (tuberia_) tuberia_->Aviso(dm
 
 void TMarcoDatos::DataSourcesUpdateData()
 {
-    TDataMod &d = *dm_;
-    if (TablaActualMarco && TablaActualMarco->Modified()) {
-        DatosModificados = 1;
-        DatosSinComprobar = 1;
-    }
-    if (Pagina() != PaginaDatos::Profes) return;
-    TTabla &p = d.TablaProf;
-    if (!p.Active()) return;
-    std::string depart = Campo(p, campo::DEPART);
-    depart.erase(0, depart.find_first_not_of(' '));
-    depart.erase(depart.find_last_not_of(' ') + 1);
-    if (depart.empty()) {
-        depart = "-";
-        // The teacher being posted takes "-" as its department; the edit shows it.
-        if (p.State() == dsEdit || p.State() == dsInsert) p.FieldByName(campo::DEPART)->SetAsString(depart);
-        wwDBEditDepartProf->setText(DeCp1252(depart));
-    }
-    TTabla &dep = d.TablaDepart;
-    if (!dep.Active()) dep.Open();
-    dep.SetIndexName(campo::DEP);
-    if (dep.FindKey({depart})) return;
-    dep.Append();
-    dep.FieldByName(campo::DEP)->SetAsString(depart);
-    dep.Post();
+    if (tuberia_) tuberia_->AntesDePostear();
 }
 
 void TMarcoDatos::DataSourceEstructUpdateData()

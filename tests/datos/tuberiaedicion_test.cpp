@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -37,16 +38,17 @@ public:
     void LineaGuardada() override { ++lineas; }
     void Ocupado(bool) override {}
     void OtraConexion() override { ++conexiones; }
+    void SinDepartamento() override { ++sinDepartamento; }
 
     void Olvidar()
     {
         seguidos.clear();
-        otrosRegistros = nombres = lineas = conexiones = 0;
+        otrosRegistros = nombres = lineas = conexiones = sinDepartamento = 0;
     }
 
     PaginaEdicion pagina;
     std::vector<std::string> seguidos;
-    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0;
+    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0, sinDepartamento = 0;
 };
 
 class Tuberia : public PruebaMotor {
@@ -106,7 +108,7 @@ protected:
 
     void PaginaProfes()
     {
-        vista_.pagina = {&dm_->TablaAsigEstruct, &dm_->TablaProf, Profes, &dm_->TablaAsigEstruct};
+        vista_.pagina = {&dm_->TablaAsigEstruct, &dm_->TablaProf, Profes, &dm_->TablaAsigEstruct, false, true};
     }
     void PaginaSesiones() { vista_.pagina = {&dm_->TablaAsig, nullptr, nullptr, &dm_->TablaAsig}; }
 
@@ -217,6 +219,28 @@ TEST_F(Tuberia, CancelarDevuelveLosArraysComoEstaban)
     tuberia_->Cancelar(t, [&] { t.Cancel(); });
     EXPECT_EQ(LineasAsig[id].ID, NINGUNO);
     EXPECT_EQ(NumLineasAsig, lineas);
+}
+
+// Before a teacher is posted: no department becomes "-", and the departments table learns each
+// department it lacks.
+TEST_F(Tuberia, AntesDePostearElProfesorTieneUnDepartamentoRegistrado)
+{
+    PaginaProfes();
+    TTabla &p = dm_->TablaProf;
+    EditarFila(p, EVA);
+    Teclear(p, campo::DEPART, "  ");
+    tuberia_->AntesDePostear();
+    EXPECT_EQ(p.FieldByName(campo::DEPART)->AsString(), "-");
+    EXPECT_EQ(vista_.sinDepartamento, 1);
+    p.Post();
+    EditarFila(p, ANA);
+    Teclear(p, campo::DEPART, "IDIOMAS");
+    tuberia_->AntesDePostear();
+    EXPECT_EQ(vista_.sinDepartamento, 0);
+    p.Post();
+    std::vector<std::string> departamentos = Textos(dm_->TablaDepart, campo::DEP);
+    std::sort(departamentos.begin(), departamentos.end());
+    EXPECT_EQ(departamentos, (std::vector<std::string>{"-", "IDIOMAS"}));
 }
 
 // --- Re-entry ----------------------------------------------------------------------------------------
