@@ -137,33 +137,29 @@ TEST_F(Tuberia, UnProfesorTecleadoSeGuardaYSeSigueUnaSolaVez)
 
 TEST_F(Tuberia, CadaTablaTecleadaCorreSusPasosUnaVez)
 {
-    {
-        SCOPED_TRACE("session line");
-        PaginaSesiones();
-        EditarFila(dm_->TablaAsig, 2);
-        Teclear(dm_->TablaAsig, campo::NHORAS, "5");
-        EXPECT_STREQ(LineasAsig[2].NHORAS, "5");
-        EXPECT_EQ(vista_.lineas, 1);
-        dm_->TablaAsig.Post();
+    const struct {
+        const char *nombre;
+        TTabla *tabla;
+        int id;
+        const char *campo, *valor;
+        const char *enArray;               // where the value is stored
+        int VistaFalsa::*aviso;            // what the frame is told, once
+    } casos[] = {
+        {"session line", &dm_->TablaAsig, 2, campo::NHORAS, "5", LineasAsig[2].NHORAS, &VistaFalsa::lineas},
+        {"subjects of teachers", &dm_->TablaAsigProf, 0, campo::NIVEL, "BACH", AsigProfs[0].NIVEL,
+         &VistaFalsa::lineas},
+        {"subject name", &dm_->TablaNomAsg, LEN, campo::ABREV, "LEX", NomAsigs[LEN].ABREV, &VistaFalsa::nombres}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vista_.pagina = {c.tabla, nullptr, nullptr, c.tabla};
+        EditarFila(*c.tabla, c.id);
+        Teclear(*c.tabla, c.campo, c.valor);
+        EXPECT_STREQ(c.enArray, c.valor);
+        EXPECT_EQ(vista_.*c.aviso, 1);
+        c.tabla->Post();
     }
-    {
-        SCOPED_TRACE("subjects of teachers");
-        vista_.pagina = {&dm_->TablaAsigProf, nullptr, nullptr, &dm_->TablaAsigProf};
-        EditarFila(dm_->TablaAsigProf, 0);
-        Teclear(dm_->TablaAsigProf, campo::NIVEL, "BACH");
-        EXPECT_STREQ(AsigProfs[0].NIVEL, "BACH");
-        EXPECT_EQ(vista_.lineas, 1);
-        dm_->TablaAsigProf.Post();
-    }
-    {
-        SCOPED_TRACE("subject name");
-        vista_.pagina = {&dm_->TablaNomAsg, nullptr, nullptr, &dm_->TablaNomAsg};
-        EditarFila(dm_->TablaNomAsg, LEN);
-        Teclear(dm_->TablaNomAsg, campo::ABREV, "LEX");
-        EXPECT_STREQ(NomAsigs[LEN].ABREV, "LEX");
-        EXPECT_STREQ(LineasAsig[2].ASIG, "LEX");
-        EXPECT_EQ(vista_.nombres, 1);
-    }
+    // The subject's new abbreviation reached the lines that name it.
+    EXPECT_STREQ(LineasAsig[2].ASIG, "LEX");
 }
 
 // What the user did not type (a field written by code) still runs the steps, through the notice.
