@@ -100,7 +100,7 @@ void DelOkALaVista()
     TMarcoSoluc marco;
     marco.resize(1600, 1000);
     marco.show();
-    marco.PageControl->setCurrentWidget(marco.TabGrupos);
+    marco.findChild<QTabWidget *>(QStringLiteral("PageControl"))->setCurrentWidget(marco.findChild<QWidget *>(QStringLiteral("TabGrupos")));
     QApplication::processEvents();
     Reloj::time_point ok{};
     std::clock_t cpuOk = 0;

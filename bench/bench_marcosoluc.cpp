@@ -50,12 +50,12 @@ int main(int argc, char **argv)
         marco.resize(1600, 1000);
         marco.show();
         QApplication::processEvents();
-        const std::pair<const char *, QWidget *> vistas[] = {{"grupos", marco.TabGrupos},
-                                                             {"profes", marco.TabProfes}};
+        const std::pair<const char *, QWidget *> vistas[] = {{"grupos", marco.findChild<QWidget *>(QStringLiteral("TabGrupos"))},
+                                                             {"profes", marco.findChild<QWidget *>(QStringLiteral("TabProfes"))}};
         for (const auto &[nombre, pagina] : vistas) {
-            marco.PageControl->setCurrentWidget(pagina);
+            marco.findChild<QTabWidget *>(QStringLiteral("PageControl"))->setCurrentWidget(pagina);
             QApplication::processEvents();
-            RejillaDibujo *g = marco.RejillaActiva;
+            RejillaDibujo *g = marco.findChild<QTabWidget *>(QStringLiteral("PageControl"))->currentWidget()->findChild<RejillaDibujo *>();
             std::printf("  %-8s %d filas, %d columnas en la rejilla\n", nombre, g->RowCount() - 1,
                         g->ColCount() - 1);
             int celdas = 0;

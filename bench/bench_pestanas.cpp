@@ -42,37 +42,42 @@ int main(int argc, char **argv)
         using M = TMarcoSoluc;
         const struct {
             const char *nombre;
-            QWidget *M::*pagina;      // on PageControl
-            QWidget *M::*subpagina;   // on PageControlOtros, or null
+            const char *pagina;      // on PageControl
+            const char *subpagina;   // on PageControlOtros, or null
             void (M::*mostrar)();
-            RejillaDatos *M::*rejilla;
+            const char *rejilla;
         } pestanas[] = {
-            {"Sin colocar", &M::TabSinColocar, nullptr, &M::TabSinColocarShow, &M::DBGridSinColocar},
-            {"Colocadas", &M::TabColocadas, nullptr, &M::TabColocadasShow, &M::DBGridColocadas},
-            {"Fijas", &M::TabOtros, &M::TabFijas, &M::TabFijasShow, &M::DBGridFijas},
-            {"Marcadas", &M::TabOtros, &M::TabMarcadas, &M::TabMarcadasShow, &M::DBGridMarcadas},
-            {"Reasignadas", &M::TabOtros, &M::TabLibres, &M::TabLibresShow, &M::DBGridReasig},
-            {"No cumplen prohib.", &M::TabOtros, &M::TabNoProhib, &M::TabNoProhibShow, &M::DBGridNoProhib},
-            {"No cumplen prefer.", &M::TabOtros, &M::TabNoPrefer, &M::TabNoPreferShow, &M::DBGridNoPref},
-            {"No cumplen alter.", &M::TabOtros, &M::TabNoAlter, &M::TabNoAlterShow, &M::DBGridNoAlter},
-            {"Info. prof", &M::TabOtros, &M::TabInfHorProf, &M::TabInfHorProfShow, &M::DBGridInfoProf},
-            {"Prof. disp", &M::TabOtros, &M::TabProfDisp, &M::TabProfDispShow, &M::DBGridProfDisp},
+            {"Sin colocar", "TabSinColocar", nullptr, &M::TabSinColocarShow, "DBGridSinColocar"},
+            {"Colocadas", "TabColocadas", nullptr, &M::TabColocadasShow, "DBGridColocadas"},
+            {"Fijas", "TabOtros", "TabFijas", &M::TabFijasShow, "DBGridFijas"},
+            {"Marcadas", "TabOtros", "TabMarcadas", &M::TabMarcadasShow, "DBGridMarcadas"},
+            {"Reasignadas", "TabOtros", "TabLibres", &M::TabLibresShow, "DBGridReasig"},
+            {"No cumplen prohib.", "TabOtros", "TabNoProhib", &M::TabNoProhibShow, "DBGridNoProhib"},
+            {"No cumplen prefer.", "TabOtros", "TabNoPrefer", &M::TabNoPreferShow, "DBGridNoPref"},
+            {"No cumplen alter.", "TabOtros", "TabNoAlter", &M::TabNoAlterShow, "DBGridNoAlter"},
+            {"Info. prof", "TabOtros", "TabInfHorProf", &M::TabInfHorProfShow, "DBGridInfoProf"},
+            {"Prof. disp", "TabOtros", "TabProfDisp", &M::TabProfDispShow, "DBGridProfDisp"},
         };
         std::printf("  %d sesiones, %d profesores; %d recargas por pesta\xC3\xB1" "a\n", UltimaSesion + 1,
                     NumProfes, veces);
         for (const auto &p : pestanas) {
-            if (p.subpagina) marco.PageControlOtros->setCurrentWidget(marco.*(p.subpagina));
-            marco.PageControl->setCurrentWidget(marco.*(p.pagina));
+            const auto componente = [&marco](const char *nombre) {
+                return marco.findChild<QWidget *>(QString::fromLatin1(nombre));
+            };
+            if (p.subpagina)
+                static_cast<QTabWidget *>(componente("PageControlOtros"))->setCurrentWidget(componente(p.subpagina));
+            static_cast<QTabWidget *>(componente("PageControl"))->setCurrentWidget(componente(p.pagina));
+            auto *rejilla = static_cast<RejillaDatos *>(componente(p.rejilla));
             QApplication::processEvents();
             std::vector<double> ms;
             for (int i = 0; i < veces; ++i) {
                 const auto t0 = Reloj::now();
                 (marco.*(p.mostrar))();
-                (marco.*(p.rejilla))->viewport()->repaint();
+                rejilla->viewport()->repaint();
                 ms.push_back(Ms(t0));
             }
             std::printf("  %-20s %5d filas  mediana %8.2f ms  max %8.2f ms\n", p.nombre,
-                        (marco.*(p.rejilla))->model()->rowCount(), Percentil(ms, 0.5), Percentil(ms, 1.0));
+                        rejilla->model()->rowCount(), Percentil(ms, 0.5), Percentil(ms, 1.0));
         }
     }
     return 0;

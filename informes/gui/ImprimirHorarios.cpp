@@ -19,24 +19,11 @@
 #include "soluciones/vista.h"
 
 #include <QCoreApplication>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
-
-// The kind of the frame's page: 1 to 6, 0 for a page without timetables.
-int TipoDePagina(const TMarcoSoluc &m)
-{
-    const QWidget *p = m.PageControl->currentWidget();
-    const std::pair<QWidget *, int> paginas[] = {{m.TabProfe, VistaProfe},   {m.TabGrupo, VistaGrupo},
-                                                 {m.TabAula, VistaAula},     {m.TabProfes, VistaProfes},
-                                                 {m.TabGrupos, VistaGrupos}, {m.TabAulas, VistaAulas}};
-    for (const auto &[pagina, tipo] : paginas)
-        if (p == pagina) return tipo;
-    return 0;
-}
 
 // Puts the noted colour flag of the view back when the command ends, however it ends.
 class ColorAnotado {
@@ -105,7 +92,7 @@ template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, P &&prep
 
 void ImprimirHorarios(TMarcoSoluc &marco)
 {
-    const int tipo = TipoDePagina(marco);
+    const int tipo = marco.TipoPagina();
     if (!VistaTodos(tipo) || !marco.ConfActiva) return;
     Imprimir<TFormHorarios>(marco, tipo, [&marco](TFormHorarios &) {
         // The rows printed are this frame's, whichever frame filled the shared rows last.
@@ -117,7 +104,7 @@ void ImprimirHorarios(TMarcoSoluc &marco)
 
 void ImprimirHorario(TMarcoSoluc &marco)
 {
-    const int tipo = TipoDePagina(marco);
+    const int tipo = marco.TipoPagina();
     if (tipo < VistaProfe || tipo > VistaAula || !marco.ConfActiva || !DataMod) return;
     Imprimir<TFormHorario>(marco, tipo, [&marco, tipo](TFormHorario &form) {
         TTabla &propia = tipo == VistaProfe ? marco.TablaProf : tipo == VistaGrupo ? marco.TablaGrup : marco.TablaAula;
@@ -135,7 +122,7 @@ bool ImprimirPaginaHorario(TMarcoSolucBase *base)
 {
     auto *marco = qobject_cast<TMarcoSoluc *>(base);
     if (!marco) return false;
-    const int tipo = TipoDePagina(*marco);
+    const int tipo = marco->TipoPagina();
     if (tipo == 0) return false;
     if (VistaTodos(tipo)) ImprimirHorarios(*marco);
     else ImprimirHorario(*marco);

@@ -162,23 +162,16 @@ bool ImprimirInformeSoluc(TMarcoSolucBase *base, QWidget *owner)
 {
     auto *marco = qobject_cast<TMarcoSoluc *>(base);
     if (!marco) return false;
-    const QWidget *p = marco->PageControl->currentWidget();
-    const QWidget *otro = marco->PageControlOtros->currentWidget();
+    const std::string_view clave = marco->InformeDelante();
+    if (clave.empty()) return false;
     MedidorTextoQt medidor;
-    const bool sesiones = p == marco->TabSinColocar || p == marco->TabColocadas ||
-                          (p == marco->TabOtros && (otro == marco->TabFijas || otro == marco->TabMarcadas ||
-                                                    otro == marco->TabLibres || otro == marco->TabNoProhib ||
-                                                    otro == marco->TabNoPrefer || otro == marco->TabNoAlter));
-    if (sesiones) {
-        TFormListasd form(medidor, marco->InformeActual, true, Pregunta(owner), FuenteGrid());
+    if (EsInformeSesiones(clave)) {
+        TFormListasd form(medidor, marco->InformeActual(), true, Pregunta(owner), FuenteGrid());
         Previsualizar(form, owner);
         return true;
     }
-    if (p == marco->TabOtros && (otro == marco->TabInfHorProf || otro == marco->TabProfDisp)) {
-        const std::string_view clave = otro == marco->TabInfHorProf ? claveinforme::InfoProf : claveinforme::ProfDisp;
-        TFormListasE form(medidor, clave, Pregunta(owner), FuenteGrid());
-        Previsualizar(form, owner);
-        return true;
-    }
+    TFormListasE form(medidor, clave, Pregunta(owner), FuenteGrid());
+    Previsualizar(form, owner);
+    return true;
     return false;
 }

@@ -13,6 +13,8 @@
 #include "soluciones/diario.h"
 #include "soluciones/estadisticas.h"
 #include "soluciones/gui/InformesMarco.h"
+#include "soluciones/gui/PaginaComentarios.h"
+#include "soluciones/gui/PestanasInformes.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/gui/fuentes.h"
 #include "soluciones/informessesiones.h"
@@ -27,9 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -136,7 +136,8 @@ TMarcoSoluc::~TMarcoSoluc()
     disconnect(foco_);
     disconnect(focoComentarios_);
     PageControl->disconnect(this);
-    PageControlOtros->disconnect(this);
+    informes_->disconnect(this);
+    TabComent->disconnect(this);
     for (RejillaDibujo *g : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
                              DrawGridAulas}) {
         g->disconnect(this);
@@ -228,58 +229,9 @@ void TMarcoSoluc::CrearComponentes()
     TabAulas = Pagina(PageControl, "TabAulas", "Aulas");
     DrawGridAulas = rejilla(TabAulas, "DrawGridAulas");
 
-    auto informe = [](QWidget *pagina, const char *nombre) {
-        auto *g = Nuevo<RejillaDatos>(pagina, nombre);
-        g->opciones = RejillaDatos::Opciones{false, true, false, false, false};
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        pagina->layout()->addWidget(g);
-        return g;
-    };
-    TabSinColocar = Pagina(PageControl, "TabSinColocar", "Sin colocar");
-    DBGridSinColocar = informe(TabSinColocar, "DBGridSinColocar");
-    TabColocadas = Pagina(PageControl, "TabColocadas", "Colocadas");
-    DBGridColocadas = informe(TabColocadas, "DBGridColocadas");
-
-    TabOtros = Pagina(PageControl, "TabOtros", "Otros informes");
-    PageControlOtros = Nuevo<QTabWidget>(TabOtros, "PageControlOtros");
-    TabOtros->layout()->addWidget(PageControlOtros);
-    TabFijas = Pagina(PageControlOtros, "TabFijas", "Fijas");
-    DBGridFijas = informe(TabFijas, "DBGridFijas");
-    TabMarcadas = Pagina(PageControlOtros, "TabMarcadas", "Marcadas");
-    DBGridMarcadas = informe(TabMarcadas, "DBGridMarcadas");
-    TabLibres = Pagina(PageControlOtros, "TabLibres", "Reasignadas");
-    DBGridReasig = informe(TabLibres, "DBGridReasig");
-    TabNoProhib = Pagina(PageControlOtros, "TabNoProhib", "No cumplen prohib.");
-    DBGridNoProhib = informe(TabNoProhib, "DBGridNoProhib");
-    TabNoPrefer = Pagina(PageControlOtros, "TabNoPrefer", "No cumplen prefer.");
-    DBGridNoPref = informe(TabNoPrefer, "DBGridNoPref");
-    TabNoAlter = Pagina(PageControlOtros, "TabNoAlter", "No cumplen alter.");
-    DBGridNoAlter = informe(TabNoAlter, "DBGridNoAlter");
-    TabInfHorProf = Pagina(PageControlOtros, "TabInfHorProf", "Info. prof");
-    DBGridInfoProf = informe(TabInfHorProf, "DBGridInfoProf");
-    TabProfDisp = Pagina(PageControlOtros, "TabProfDisp", "Prof. disp");
-    DBGridProfDisp = informe(TabProfDisp, "DBGridProfDisp");
-
-    TabComent = Pagina(PageControl, "TabComent", "Comentarios");
-    ScrollBox1 = Nuevo<QScrollArea>(TabComent, "ScrollBox1");
-    ScrollBox1->setWidgetResizable(true);
-    TabComent->layout()->addWidget(ScrollBox1);
-    auto *caja = new QWidget;
-    auto *lc = new QVBoxLayout(caja);
-    LComentSoluc = Nuevo<QLabel>(caja, "LComentSoluc");
-    LComentSoluc->setText(Q("Comentarios privados a toda la soluci\xF3n"));
-    MemoComent = Nuevo<QPlainTextEdit>(caja, "MemoComent");
-    LComentHor = Nuevo<QLabel>(caja, "LComentHor");
-    LComentHor->setText(Q("Comentarios individuales a un horario (pueden aparecer al imprimir)"));
-    LAplicar = Nuevo<QLabel>(caja, "LAplicar");
-    LAplicar->setText(Q("Aplicar a:"));
-    MemoComentIndiv = Nuevo<QPlainTextEdit>(caja, "MemoComentIndiv");
-    EdAplicar = Nuevo<QLineEdit>(caja, "EdAplicar");
-    for (QWidget *w : std::initializer_list<QWidget *>{LComentSoluc, MemoComent, LComentHor, LAplicar,
-                                                       EdAplicar, MemoComentIndiv})
-        lc->addWidget(w);
-    ScrollBox1->setWidget(caja);
+    informes_ = new TPestanasInformes(PageControl, this);
+    TabComent = new TPaginaComentarios(PageControl);
+    PageControl->addTab(TabComent, Q("Comentarios"));
 
     PistasNavegador(wwDBNavigatorProf,
                     {"Primer profesor", "Retroceder 10 profesores", "Profesor anterior",
@@ -312,18 +264,6 @@ void TMarcoSoluc::CrearPopups()
     MConfigurarcelda = Accion(PopupMenuSol, "MConfigurarcelda", "Conf. &celda");
     MMoverGenerar = Accion(PopupMenuSol, "MMoverGenerar", "Mover (&Generar)");
     MAsistenteMoverGenerar2 = Accion(PopupMenuSol, "MAsistenteMoverGenerar2", "&Asistente (Generar)");
-
-    PopupMenuSinColocar = Nuevo<QMenu>(this, "PopupMenuSinColocar");
-    MCopiar1 = Accion(PopupMenuSinColocar, "MCopiar1", "&Copiar");
-    MEditar2 = Accion(PopupMenuSinColocar, "MEditar2", "&Editar");
-    MPonerGenerar = Accion(PopupMenuSinColocar, "MPonerGenerar", "&Poner (Generar)");
-    MAsistentePonerGenerar = Accion(PopupMenuSinColocar, "MAsistentePonerGenerar", "&Asistente (Generar)");
-
-    PopupMenuOtrosInformes = Nuevo<QMenu>(this, "PopupMenuOtrosInformes");
-    MCopiar2 = Accion(PopupMenuOtrosInformes, "MCopiar2", "&Copiar");
-    MEditar1 = Accion(PopupMenuOtrosInformes, "MEditar1", "&Editar");
-    MMoverGenerar1 = Accion(PopupMenuOtrosInformes, "MMoverGenerar1", "&Mover (Generar)");
-    MAsistenteMoverGenerar = Accion(PopupMenuOtrosInformes, "MAsistenteMoverGenerar", "&Asistente (Generar)");
 }
 
 void TMarcoSoluc::Conectar()
@@ -337,15 +277,11 @@ void TMarcoSoluc::Conectar()
         {MMarcarTodo, &M::MMarcartodoClick},   {MPermutar, &M::MPermutarClick},
         {MIntercambiar, &M::MIntercambiarClick}, {MConfigurarcelda, &M::MConfCeldaClick},
         {MMoverGenerar, &M::MMoverGenerarClick}, {MAsistenteMoverGenerar2, &M::MAsistenteMoverGenerarClick},
-        {MCopiar1, &M::MCopiar1Click},         {MEditar2, &M::MEditar2Click},
-        {MPonerGenerar, &M::MPonerGenerarClick}, {MAsistentePonerGenerar, &M::MAsistentePonerGenerarClick},
-        {MCopiar2, &M::MCopiar1Click},         {MEditar1, &M::MEditar2Click},
-        {MMoverGenerar1, &M::MMoverGenerarClick}, {MAsistenteMoverGenerar, &M::MAsistenteMoverGenerarClick},
     };
     for (const auto &[accion, orden] : acciones) connect(accion, &QAction::triggered, this, orden);
 
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
-    connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] { PageControlOtrosChange(); });
+    connect(informes_, &TPestanasInformes::SubpaginaCambiada, this, &M::PageControlOtrosChange);
 
     for (RejillaDibujo *g : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
                              DrawGridAulas}) {
@@ -362,14 +298,6 @@ void TMarcoSoluc::Conectar()
         connect(g, &RejillaDibujo::DobleClic, this, &M::DrawGridDblClick);
     }
 
-    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas, DBGridReasig,
-                            DBGridNoProhib, DBGridNoPref, DBGridNoAlter, DBGridInfoProf, DBGridProfDisp}) {
-        QMenu *menu = g == DBGridSinColocar ? PopupMenuSinColocar : PopupMenuOtrosInformes;
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [g, menu](const QPoint &p) { menu->popup(g->viewport()->mapToGlobal(p)); });
-        if (g != DBGridInfoProf && g != DBGridProfDisp)
-            connect(g, &RejillaDatos::Entrada, this, &M::DBGridInformesEnter);
-    }
 
     TablaProf.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceProfDataChange(); };
     TablaGrup.OnDataChange = [this](TTabla &, TCampo *c) { if (!c) DataSourceGrupDataChange(); };
@@ -422,22 +350,7 @@ void TMarcoSoluc::AbrirTablas()
     for (TTabla *t : {&DataMod->TablaProfList, &DataMod->TablaGrupList, &DataMod->TablaAulaList,
                       &DataMod->TablaTextosCelda})
         AbrirSiCerrada(*t);
-    const std::pair<RejillaDatos *, TTabla *> informes[] = {
-        {DBGridSinColocar, &DataMod->TablaSinColocar}, {DBGridColocadas, &DataMod->TablaColocadas},
-        {DBGridFijas, &DataMod->TablaFijas},           {DBGridMarcadas, &DataMod->TablaMarcadas},
-        {DBGridReasig, &DataMod->TablaReasig},         {DBGridNoProhib, &DataMod->TablaNoProhib},
-        {DBGridNoPref, &DataMod->TablaNoPref},         {DBGridNoAlter, &DataMod->TablaNoAlter},
-        {DBGridInfoProf, &DataMod->TablaInfoProf},     {DBGridProfDisp, &DataMod->TablaProfDisp}};
-    for (const auto &[g, t] : informes) {
-        g->SetTabla(t);
-        if (g == DBGridInfoProf || g == DBGridProfDisp) continue;
-        enlaces_.push_back({t, t->AnadirEnlace([this](const TAvisoDatos &a) {
-                                if (a.evento == TEventoDatos::Desplazado ||
-                                    a.evento == TEventoDatos::VistaRehecha ||
-                                    a.evento == TEventoDatos::DatosCambiados)
-                                    DataSourceInformesDataChange();
-                            })});
-    }
+    informes_->AbrirTablas();
 }
 
 void TMarcoSoluc::FormCreate()
@@ -461,19 +374,14 @@ void TMarcoSoluc::FormCreate()
     if (MarcosVivos().size() == 1) Diario.Vaciar();
     SesionAPoner = SesionActual = SesionEditada = -1;
     DescribirSesion(-1);
-    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
-                            DBGridNoAlter, DBGridNoProhib, DBGridNoPref}) {
-        g->setFont(FuenteQt(FuenteRejilla));
-        g->horizontalHeader()->setFont(FuenteQt(FuenteRejilla));
-    }
+    informes_->PonerFuentes();
     TitulosInformes();
     if (VentanaSoluciones *v = Ventana()) v->TraducirForm(this);
 }
 
 void TMarcoSoluc::FormDestroy()
 {
-    for (const auto &[t, id] : enlaces_) t->QuitarEnlace(id);
-    enlaces_.clear();
+    informes_->QuitarEnlaces();
     for (TTabla *t : {&TablaProf, &TablaGrup, &TablaAula}) {
         t->OnDataChange = nullptr;
         if (t->Active()) t->Close();
@@ -552,12 +460,7 @@ void TMarcoSoluc::PageControlEnter()
     }
     FormActivate();
     if (PaginaHorario() && RejillaActiva) RejillaActiva->setFocus();
-    const std::pair<const char *, RejillaDatos *> informes[] = {
-        {"sincolocar", DBGridSinColocar}, {"colocadas", DBGridColocadas}, {"fijas", DBGridFijas},
-        {"libres", DBGridReasig},         {"marcadas", DBGridMarcadas},   {"nopref", DBGridNoPref},
-        {"noprohib", DBGridNoProhib},     {"noalter", DBGridNoAlter}};
-    for (const auto &[clave, g] : informes)
-        if (InformeActual == clave) g->viewport()->update();
+    informes_->RepintarActual();
 }
 
 // --- Pages -------------------------------------------------------------------------------------
@@ -583,6 +486,14 @@ bool TMarcoSoluc::DatosPagina(QWidget *pagina, int &tipo, TTabla *&tabla, TRecur
         return true;
     }
     return false;
+}
+
+int TMarcoSoluc::TipoPagina() const
+{
+    int tipo;
+    TTabla *t;
+    TRecurso *r;
+    return DatosPagina(PageControl->currentWidget(), tipo, t, r) ? tipo : 0;
 }
 
 bool TMarcoSoluc::PaginaHorario() const
@@ -654,16 +565,13 @@ void TMarcoSoluc::PageControlChange()
     }
     SincronizarInfoSesion(-1, -1);
     if (v) {
-        const bool otrosSinSesion = pagina == TabOtros && (PageControlOtros->currentWidget() == TabInfHorProf ||
-                                                           PageControlOtros->currentWidget() == TabProfDisp);
-        v->BotonesPagina(horario, pagina != TabComent && !otrosSinSesion, pagina != TabComent);
+        v->BotonesPagina(horario, !PaginaSinSesion(), pagina != TabComent);
     }
 }
 
 void TMarcoSoluc::PageControlOtrosChange()
 {
-    QWidget *p = PageControlOtros->currentWidget();
-    const bool conSesion = p != TabInfHorProf && p != TabProfDisp;
+    const bool conSesion = informes_->SubpaginaConSesiones();
     VentanaSoluciones *v = Ventana();
     if (!v) return;
     v->EditarCopiarVisibles(conSesion);
@@ -759,10 +667,7 @@ void TMarcoSoluc::SincronizarInfoSesion(int sesion, int texto)
 {
     VentanaSoluciones *v = Ventana();
     if (v) v->OcultarFormulariosDatos();
-    QWidget *pagina = PageControl->currentWidget();
-    const bool sinPanel = pagina == TabComent ||
-                          (pagina == TabOtros && (PageControlOtros->currentWidget() == TabInfHorProf ||
-                                                  PageControlOtros->currentWidget() == TabProfDisp));
+    const bool sinPanel = PaginaSinSesion();
     TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr;
     if (sinPanel && info) {
         info->hide();
@@ -781,28 +686,17 @@ void TMarcoSoluc::SincronizarInfoSesion(int sesion, int texto)
     RefrescarMarcoSoluc();
 }
 
-TTabla *TMarcoSoluc::TablaInforme() const
+bool TMarcoSoluc::PaginaSinSesion() const
 {
-    if (!DataMod) return nullptr;
-    QWidget *p = PageControl->currentWidget();
-    if (p == TabSinColocar) return &DataMod->TablaSinColocar;
-    if (p == TabColocadas) return &DataMod->TablaColocadas;
-    if (p != TabOtros) return nullptr;
-    QWidget *o = PageControlOtros->currentWidget();
-    if (o == TabFijas) return &DataMod->TablaFijas;
-    if (o == TabLibres) return &DataMod->TablaReasig;
-    if (o == TabMarcadas) return &DataMod->TablaMarcadas;
-    if (o == TabNoProhib) return &DataMod->TablaNoProhib;
-    if (o == TabNoPrefer) return &DataMod->TablaNoPref;
-    if (o == TabNoAlter) return &DataMod->TablaNoAlter;
-    return nullptr;
+    const std::string_view clave = informes_->ClaveDelante();
+    return PageControl->currentWidget() == TabComent || (!clave.empty() && !EsInformeSesiones(clave));
 }
 
 void TMarcoSoluc::MostrarSesionDeInforme()
 {
     VentanaSoluciones *v = Ventana();
     if (TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr) info->PonerHoras(QString());
-    TTabla *t = TablaInforme();
+    TTabla *t = informes_->TablaDelante();
     if (!t || !t->Active() || t->IsEmpty()) return;
     TCampo *pos = t->FindField(campo::POSICION);
     if (pos) SincronizarInfoSesion(pos->AsInteger(), -1);
@@ -823,14 +717,14 @@ void TMarcoSoluc::DrawGridDblClick()
 
 void TMarcoSoluc::MAsistentePonerGenerarClick()
 {
-    if (VentanaSoluciones *v = Ventana()) v->AsistenteGenerar(MAsistentePonerGenerar->objectName());
+    if (VentanaSoluciones *v = Ventana()) v->AsistenteGenerar(QStringLiteral("MAsistentePonerGenerar"));
 }
 
 void TMarcoSoluc::MAsistenteMoverGenerarClick()
 {
     auto *emisor = qobject_cast<QAction *>(sender());
     if (VentanaSoluciones *v = Ventana())
-        v->AsistenteGenerar(emisor ? emisor->objectName() : MAsistenteMoverGenerar->objectName());
+        v->AsistenteGenerar(emisor ? emisor->objectName() : QStringLiteral("MAsistenteMoverGenerar"));
 }
 
 void TMarcoSoluc::ConfigurarCelda()

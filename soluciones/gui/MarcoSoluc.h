@@ -6,9 +6,13 @@
 // current entity, and its own copy of the rows of its all-entities view.
 //
 // The frame reaches the main window only through the VentanaSoluciones seam. Ownership: every
-// component is a child widget; the three cursors are members. The cell commands, the drop, the
-// report pages' refills and the cell layout dialog are filled in by their own files; the frame
-// gives them CeldaActual, the selection of the view's settings and RefrescarMarcoSoluc.
+// component is a private child widget, reached from outside by its object name only (the
+// language file translates by it); the three cursors are members. The report pages with their
+// grids and popups are a TPestanasInformes, the comments page a TPaginaComentarios; the frame
+// keeps their handlers' names as forwarders and coordinates them with the timetable pages and the
+// session-information panel. The cell commands, the drop and the cell layout dialog are filled
+// in by their own files; the frame gives them CeldaActual, the selection of the view's settings
+// and RefrescarMarcoSoluc.
 
 #include "plataforma/tabla.h"
 #include "principal/config.h"
@@ -22,16 +26,13 @@
 class EtiquetaCampo;
 class NavegadorDatos;
 class QAction;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPainter;
-class QPlainTextEdit;
-class QScrollArea;
 class QTabWidget;
-class RejillaDatos;
 class RejillaDibujo;
 class TFormInfoSesionBase;
+class TPaginaComentarios;
+class TPestanasInformes;
 
 class TMarcoSoluc : public TMarcoSolucBase {
     Q_OBJECT
@@ -129,48 +130,24 @@ public:
 
     // The rows of this frame's all-entities view (entity slots in the table's order).
     const std::vector<int> &FilasDeVista() const { return filas_; }
+    // The kind of the timetable page in front (TipoDeVista), 0 when another page is.
+    int TipoPagina() const;
+    // The key of the report page in front (claveinforme), "" when another page is; and the key of
+    // the report refilled last (InformeActual), "" before the first.
+    std::string_view InformeDelante() const;
+    const std::string &InformeActual() const;
 
     // --- Run-time members --------------------------------------------------------------------
     TRecurso *Recursos = nullptr;
     int RecursoActual = 0;
     int NumHorasVista = 1;
     TConfHorario *ConfActiva = nullptr;
-    RejillaDibujo *RejillaActiva = nullptr;
     int TipoVistaActual = 1;
     int ColumnasRejilla = 0, FilasRejilla = 0;
     int AltoCabecera = 0;
     int EstadoArrastre = 0;
     // Where the drag in hand was pressed; the drop reads it.
     TOrigenArrastre OrigenArrastre;
-    std::string InformeActual;
-
-    // --- Components ---------------------------------------------------------------------------
-    QWidget *Panel1;
-    QTabWidget *PageControl;
-    QWidget *TabProfe, *TabGrupo, *TabAula, *TabProfes, *TabGrupos, *TabAulas, *TabSinColocar,
-        *TabColocadas, *TabOtros, *TabComent;
-    QWidget *Panel4, *Panel5, *Panel7, *Panel2;
-    NavegadorDatos *wwDBNavigatorProf, *wwDBNavigatorGrup, *wwDBNavigatorAula;
-    EtiquetaCampo *DBTAbrevProf, *DBTProf, *DBTAbrevGrup, *DBTTurno, *DBTNivel, *DBTCurso,
-        *DBTGrupo, *DBTAbrevAula, *DBTAula;
-    RejillaDibujo *DrawGridProf, *DrawGridGrup, *DrawGridAula, *DrawGridProfes, *DrawGridGrupos,
-        *DrawGridAulas;
-    RejillaDatos *DBGridSinColocar, *DBGridColocadas, *DBGridFijas, *DBGridMarcadas,
-        *DBGridReasig, *DBGridNoProhib, *DBGridNoPref, *DBGridNoAlter, *DBGridInfoProf,
-        *DBGridProfDisp;
-    QTabWidget *PageControlOtros;
-    QWidget *TabFijas, *TabMarcadas, *TabLibres, *TabNoProhib, *TabNoPrefer, *TabNoAlter,
-        *TabInfHorProf, *TabProfDisp;
-    QScrollArea *ScrollBox1;
-    QLabel *LComentSoluc, *LComentHor, *LAplicar;
-    QPlainTextEdit *MemoComent, *MemoComentIndiv;
-    QLineEdit *EdAplicar;
-    QMenu *PopupMenuSol, *PopupMenuSinColocar, *PopupMenuOtrosInformes;
-    QAction *MCopiar, *MQuitar, *MPoner, *MEditar, *MFijar, *MFijarTodo, *MFijarHorario, *MMarcar,
-        *MMarcarTodo, *MPermutar, *MIntercambiar, *MConfigurarcelda, *MMoverGenerar,
-        *MAsistenteMoverGenerar2;
-    QAction *MCopiar1, *MEditar2, *MPonerGenerar, *MAsistentePonerGenerar;
-    QAction *MCopiar2, *MEditar1, *MMoverGenerar1, *MAsistenteMoverGenerar;
 
     // The frame's own cursors over prof.dbf, grup.DBF and aula.DBF.
     TTabla TablaProf, TablaGrup, TablaAula;
@@ -180,6 +157,26 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    friend class PruebaMarco;   // the tests' fixture reads RejillaActiva
+
+    // --- Components ---------------------------------------------------------------------------
+    RejillaDibujo *RejillaActiva = nullptr;   // the grid of the timetable page shown last
+    QWidget *Panel1;
+    QTabWidget *PageControl;
+    QWidget *TabProfe, *TabGrupo, *TabAula, *TabProfes, *TabGrupos, *TabAulas;
+    TPestanasInformes *informes_;
+    TPaginaComentarios *TabComent;
+    QWidget *Panel4, *Panel5, *Panel7, *Panel2;
+    NavegadorDatos *wwDBNavigatorProf, *wwDBNavigatorGrup, *wwDBNavigatorAula;
+    EtiquetaCampo *DBTAbrevProf, *DBTProf, *DBTAbrevGrup, *DBTTurno, *DBTNivel, *DBTCurso,
+        *DBTGrupo, *DBTAbrevAula, *DBTAula;
+    RejillaDibujo *DrawGridProf, *DrawGridGrup, *DrawGridAula, *DrawGridProfes, *DrawGridGrupos,
+        *DrawGridAulas;
+    QMenu *PopupMenuSol;
+    QAction *MCopiar, *MQuitar, *MPoner, *MEditar, *MFijar, *MFijarTodo, *MFijarHorario, *MMarcar,
+        *MMarcarTodo, *MPermutar, *MIntercambiar, *MConfigurarcelda, *MMoverGenerar,
+        *MAsistenteMoverGenerar2;
+
     void CrearComponentes();
     void CrearPopups();
     void Conectar();
@@ -194,14 +191,12 @@ private:
     // The entity of a grid row (all-entities views, rows from 1), or RecursoActual; -1 none.
     int EntidadDeFila(int fila) const;
     bool EntidadValida(int e) const;
-    TTabla *TablaInforme() const;
-    // Report pages: their connections, the show of the page in front, one refill, the session of
-    // the selected row (-1 none) and the grid of a report key.
+    // Report pages: their signals, the show of the page in front, one refill.
     void ConectarInformes();
     void MostrarPestanaInforme();
     void RellenarPestana(std::string_view clave);
-    int SesionDeFila() const;
-    RejillaDatos *RejillaDeInforme(std::string_view clave) const;
+    // The comments or a report without sessions in front: no session panel.
+    bool PaginaSinSesion() const;
     bool comentariosAbiertos_ = false;                // the comments tab was shown and not left
     QMetaObject::Connection focoComentarios_;         // the focus leaving the comments tab
     void EscribirEstadisticas();
@@ -217,7 +212,6 @@ private:
     int OcupacionDia[40] = {};
     int LineasArriba = 0, LineasAbajo = 0;
     int MitadSuperior = 1;
-    std::vector<std::pair<TTabla *, int>> enlaces_;   // links to the report tables
     bool cursorArrastre_ = false;                     // the drag cursor is shown
     bool entrando_ = false;                           // PageControlEnter is running
     QMetaObject::Connection foco_;                    // the application's focus changes

@@ -1,51 +1,143 @@
-// The report pages of the solution frame: the refill of each report tab when it is shown, the
-// commands on a report row (copy, edit, put and move through the generator), the enabling of the
-// three popups, the order and colour of the report grids' titles, and the comments page.
-
-#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/PestanasInformes.h"
 
 #include "motor/generacion.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
-#include "soluciones/comentarios.h"
-#include "soluciones/descripcion.h"
-#include "soluciones/gui/EditarSesion.h"
-#include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/gui/fuentes.h"
 #include "soluciones/informessesiones.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 namespace ci = claveinforme;
 
-// Holds a memo to at most `maximo` characters, as typed or pasted.
-void LimitarMemo(QPlainTextEdit *memo, int maximo)
+QString Q(const char *cp1252) { return DeCp1252(cp1252); }
+
+template <class W> W *Nuevo(QWidget *padre, const char *nombre)
 {
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
-        const QString t = memo->toPlainText();
-        if (t.size() <= maximo) return;
-        const QSignalBlocker b(memo);
-        memo->setPlainText(t.left(maximo));
-        memo->moveCursor(QTextCursor::End);
-    });
+    auto *w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    return w;
+}
+
+QWidget *Pagina(QTabWidget *tabs, const char *nombre, const char *titulo)
+{
+    auto *p = Nuevo<QWidget>(tabs, nombre);
+    auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    tabs->addTab(p, Q(titulo));
+    return p;
+}
+
+QAction *Accion(QMenu *menu, const char *nombre, const char *texto)
+{
+    auto *a = menu->addAction(Q(texto));
+    a->setObjectName(QString::fromLatin1(nombre));
+    return a;
+}
+
+RejillaDatos *Informe(QWidget *pagina, const char *nombre)
+{
+    auto *g = Nuevo<RejillaDatos>(pagina, nombre);
+    g->opciones = RejillaDatos::Opciones{false, true, false, false, false};
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    pagina->layout()->addWidget(g);
+    return g;
+}
+
+// The generating and editing items act only on a solution of data without errors.
+void Habilitar(std::initializer_list<QAction *> acciones)
+{
+    const bool activas = HaySolucion && !HayErrores;
+    for (QAction *a : acciones) a->setEnabled(activas);
 }
 
 } // namespace
 
-void TMarcoSoluc::ConectarInformes()
+TPestanasInformes::TPestanasInformes(QTabWidget *paginas, QWidget *marco) : QObject(marco), PageControl(paginas)
 {
-    RejillaDatos *const informes[] = {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas,
-                                      DBGridReasig,     DBGridNoProhib,  DBGridNoPref, DBGridNoAlter,
-                                      DBGridInfoProf,   DBGridProfDisp};
-    for (RejillaDatos *g : informes) {
+    setObjectName(QStringLiteral("PestanasInformes"));
+    CrearPaginas(paginas);
+    CrearPopups(marco);
+    Conectar();
+}
+
+TPestanasInformes::~TPestanasInformes() { QuitarEnlaces(); }
+
+void TPestanasInformes::CrearPaginas(QTabWidget *paginas)
+{
+    TabSinColocar = Pagina(paginas, "TabSinColocar", "Sin colocar");
+    DBGridSinColocar = Informe(TabSinColocar, "DBGridSinColocar");
+    TabColocadas = Pagina(paginas, "TabColocadas", "Colocadas");
+    DBGridColocadas = Informe(TabColocadas, "DBGridColocadas");
+
+    TabOtros = Pagina(paginas, "TabOtros", "Otros informes");
+    PageControlOtros = Nuevo<QTabWidget>(TabOtros, "PageControlOtros");
+    TabOtros->layout()->addWidget(PageControlOtros);
+    TabFijas = Pagina(PageControlOtros, "TabFijas", "Fijas");
+    DBGridFijas = Informe(TabFijas, "DBGridFijas");
+    TabMarcadas = Pagina(PageControlOtros, "TabMarcadas", "Marcadas");
+    DBGridMarcadas = Informe(TabMarcadas, "DBGridMarcadas");
+    TabLibres = Pagina(PageControlOtros, "TabLibres", "Reasignadas");
+    DBGridReasig = Informe(TabLibres, "DBGridReasig");
+    TabNoProhib = Pagina(PageControlOtros, "TabNoProhib", "No cumplen prohib.");
+    DBGridNoProhib = Informe(TabNoProhib, "DBGridNoProhib");
+    TabNoPrefer = Pagina(PageControlOtros, "TabNoPrefer", "No cumplen prefer.");
+    DBGridNoPref = Informe(TabNoPrefer, "DBGridNoPref");
+    TabNoAlter = Pagina(PageControlOtros, "TabNoAlter", "No cumplen alter.");
+    DBGridNoAlter = Informe(TabNoAlter, "DBGridNoAlter");
+    TabInfHorProf = Pagina(PageControlOtros, "TabInfHorProf", "Info. prof");
+    DBGridInfoProf = Informe(TabInfHorProf, "DBGridInfoProf");
+    TabProfDisp = Pagina(PageControlOtros, "TabProfDisp", "Prof. disp");
+    DBGridProfDisp = Informe(TabProfDisp, "DBGridProfDisp");
+}
+
+void TPestanasInformes::CrearPopups(QWidget *marco)
+{
+    PopupMenuSinColocar = Nuevo<QMenu>(marco, "PopupMenuSinColocar");
+    MCopiar1 = Accion(PopupMenuSinColocar, "MCopiar1", "&Copiar");
+    MEditar2 = Accion(PopupMenuSinColocar, "MEditar2", "&Editar");
+    MPonerGenerar = Accion(PopupMenuSinColocar, "MPonerGenerar", "&Poner (Generar)");
+    MAsistentePonerGenerar = Accion(PopupMenuSinColocar, "MAsistentePonerGenerar", "&Asistente (Generar)");
+
+    PopupMenuOtrosInformes = Nuevo<QMenu>(marco, "PopupMenuOtrosInformes");
+    MCopiar2 = Accion(PopupMenuOtrosInformes, "MCopiar2", "&Copiar");
+    MEditar1 = Accion(PopupMenuOtrosInformes, "MEditar1", "&Editar");
+    MMoverGenerar1 = Accion(PopupMenuOtrosInformes, "MMoverGenerar1", "&Mover (Generar)");
+    MAsistenteMoverGenerar = Accion(PopupMenuOtrosInformes, "MAsistenteMoverGenerar", "&Asistente (Generar)");
+}
+
+std::vector<RejillaDatos *> TPestanasInformes::Rejillas() const
+{
+    return {DBGridSinColocar, DBGridColocadas, DBGridFijas,    DBGridMarcadas, DBGridReasig,
+            DBGridNoProhib,   DBGridNoPref,    DBGridNoAlter,  DBGridInfoProf, DBGridProfDisp};
+}
+
+void TPestanasInformes::Conectar()
+{
+    using P = TPestanasInformes;
+    const std::pair<QAction *, void (P::*)()> acciones[] = {
+        {MCopiar1, &P::CopiarFila},       {MEditar2, &P::EditarFila},   {MPonerGenerar, &P::PonerGenerar},
+        {MCopiar2, &P::CopiarFila},       {MEditar1, &P::EditarFila},   {MMoverGenerar1, &P::MoverGenerar}};
+    for (const auto &[accion, senal] : acciones) connect(accion, &QAction::triggered, this, senal);
+    for (QAction *a : {MAsistentePonerGenerar, MAsistenteMoverGenerar})
+        connect(a, &QAction::triggered, this, [this, a] { emit Asistente(a->objectName()); });
+
+    for (RejillaDatos *g : Rejillas()) {
+        QMenu *menu = g == DBGridSinColocar ? PopupMenuSinColocar : PopupMenuOtrosInformes;
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [g, menu](const QPoint &p) { menu->popup(g->viewport()->mapToGlobal(p)); });
+        const bool sesiones = g != DBGridInfoProf && g != DBGridProfDisp;
+        if (sesiones) connect(g, &RejillaDatos::Entrada, this, &P::FilaCambiada);
         g->setAlternatingRowColors(true);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -53,94 +145,99 @@ void TMarcoSoluc::ConectarInformes()
         // Titles on two lines: a '~' in a title breaks it.
         g->horizontalHeader()->setMinimumHeight(2 * g->horizontalHeader()->fontMetrics().height() + 8);
         g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-        connect(g, &RejillaDatos::TituloPulsado, this, &TMarcoSoluc::DBGridSinColocarTitleButtonClick);
-        g->ColorTitulo = [this](const QString &campo, QColor &color) {
-            DBGridSinColocarCalcTitleAttributes(campo, color);
-        };
-        if (g != DBGridInfoProf && g != DBGridProfDisp)
-            connect(g, &QAbstractItemView::doubleClicked, this, [this] { MEditar2Click(); });
+        connect(g, &RejillaDatos::TituloPulsado, this, &P::TituloPulsado);
+        g->ColorTitulo = [this](const QString &campo, QColor &color) { ColorTitulo(campo, color); };
+        if (sesiones) connect(g, &QAbstractItemView::doubleClicked, this, [this] { emit EditarFila(); });
     }
-    connect(PopupMenuSol, &QMenu::aboutToShow, this, &TMarcoSoluc::PopupMenuSolPopup);
-    connect(PopupMenuSinColocar, &QMenu::aboutToShow, this, &TMarcoSoluc::PopupMenuSinColocarPopup);
-    connect(PopupMenuOtrosInformes, &QMenu::aboutToShow, this, &TMarcoSoluc::PopupMenuOtrosInformesPopup);
-
-    // After the frame's own page change, so that the refilled row reaches the panel it set up.
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { MostrarPestanaInforme(); });
-    connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl->currentWidget() == TabOtros) MostrarPestanaInforme();
-    });
-
-    MemoComent->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoComent->setTabChangesFocus(false);
-    MemoComentIndiv->setTabChangesFocus(false);
-    LimitarMemo(MemoComent, MaxComentarioSolucion);
-    LimitarMemo(MemoComentIndiv, MaxComentarioRecurso + 1);
-    focoComentarios_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
-        if (antes && TabComent->isAncestorOf(antes) && !(ahora && TabComent->isAncestorOf(ahora)))
-            TabComentExit();
-    });
+    connect(PopupMenuSinColocar, &QMenu::aboutToShow, this, &P::PopupMenuSinColocarPopup);
+    connect(PopupMenuOtrosInformes, &QMenu::aboutToShow, this, &P::PopupMenuOtrosInformesPopup);
+    connect(PageControlOtros, &QTabWidget::currentChanged, this, &P::SubpaginaCambiada);
 }
 
-void TMarcoSoluc::MostrarPestanaInforme()
+void TPestanasInformes::AbrirTablas()
+{
+    if (!DataMod) return;
+    const std::pair<RejillaDatos *, TTabla *> informes[] = {
+        {DBGridSinColocar, &DataMod->TablaSinColocar}, {DBGridColocadas, &DataMod->TablaColocadas},
+        {DBGridFijas, &DataMod->TablaFijas},           {DBGridMarcadas, &DataMod->TablaMarcadas},
+        {DBGridReasig, &DataMod->TablaReasig},         {DBGridNoProhib, &DataMod->TablaNoProhib},
+        {DBGridNoPref, &DataMod->TablaNoPref},         {DBGridNoAlter, &DataMod->TablaNoAlter},
+        {DBGridInfoProf, &DataMod->TablaInfoProf},     {DBGridProfDisp, &DataMod->TablaProfDisp}};
+    for (const auto &[g, t] : informes) {
+        g->SetTabla(t);
+        if (g == DBGridInfoProf || g == DBGridProfDisp) continue;
+        enlaces_.push_back({t, t->AnadirEnlace([this](const TAvisoDatos &a) {
+                                if (a.evento == TEventoDatos::Desplazado ||
+                                    a.evento == TEventoDatos::VistaRehecha ||
+                                    a.evento == TEventoDatos::DatosCambiados)
+                                    emit FilaCambiada();
+                            })});
+    }
+}
+
+void TPestanasInformes::QuitarEnlaces()
+{
+    for (const auto &[t, id] : enlaces_) t->QuitarEnlace(id);
+    enlaces_.clear();
+}
+
+void TPestanasInformes::PonerFuentes()
+{
+    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridReasig, DBGridMarcadas, DBGridFijas,
+                            DBGridNoAlter, DBGridNoProhib, DBGridNoPref}) {
+        g->setFont(FuenteQt(FuenteRejilla));
+        g->horizontalHeader()->setFont(FuenteQt(FuenteRejilla));
+    }
+}
+
+// --- What is in front ----------------------------------------------------------------------------
+
+std::string_view TPestanasInformes::ClaveDelante() const
 {
     QWidget *p = PageControl->currentWidget();
-    if (comentariosAbiertos_ && p != TabComent) {
-        TabComentExit();
-        comentariosAbiertos_ = false;
-    }
-    if (p == TabSinColocar) return TabSinColocarShow();
-    if (p == TabColocadas) return TabColocadasShow();
-    if (p == TabComent) return TabComentShow();
-    if (p != TabOtros) return;
+    if (p == TabSinColocar) return ci::SinColocar;
+    if (p == TabColocadas) return ci::Colocadas;
+    if (p != TabOtros) return {};
     QWidget *o = PageControlOtros->currentWidget();
-    const std::pair<QWidget *, void (TMarcoSoluc::*)()> subpaginas[] = {
-        {TabFijas, &TMarcoSoluc::TabFijasShow},       {TabMarcadas, &TMarcoSoluc::TabMarcadasShow},
-        {TabLibres, &TMarcoSoluc::TabLibresShow},     {TabNoProhib, &TMarcoSoluc::TabNoProhibShow},
-        {TabNoPrefer, &TMarcoSoluc::TabNoPreferShow}, {TabNoAlter, &TMarcoSoluc::TabNoAlterShow},
-        {TabInfHorProf, &TMarcoSoluc::TabInfHorProfShow}, {TabProfDisp, &TMarcoSoluc::TabProfDispShow}};
-    for (const auto &[pagina, mostrar] : subpaginas)
-        if (o == pagina) return (this->*mostrar)();
+    const std::pair<QWidget *, std::string_view> subpaginas[] = {
+        {TabFijas, ci::Fijas},       {TabMarcadas, ci::Marcadas}, {TabLibres, ci::Libres},
+        {TabNoProhib, ci::NoProhib}, {TabNoPrefer, ci::NoPref},   {TabNoAlter, ci::NoAlter},
+        {TabInfHorProf, ci::InfoProf}, {TabProfDisp, ci::ProfDisp}};
+    for (const auto &[pagina, clave] : subpaginas)
+        if (o == pagina) return clave;
+    return {};
 }
 
-void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(ci::SinColocar); }
-void TMarcoSoluc::TabColocadasShow() { RellenarPestana(ci::Colocadas); }
-void TMarcoSoluc::TabFijasShow() { RellenarPestana(ci::Fijas); }
-void TMarcoSoluc::TabMarcadasShow() { RellenarPestana(ci::Marcadas); }
-void TMarcoSoluc::TabLibresShow() { RellenarPestana(ci::Libres); }
-void TMarcoSoluc::TabNoProhibShow() { RellenarPestana(ci::NoProhib); }
-void TMarcoSoluc::TabNoPreferShow() { RellenarPestana(ci::NoPref); }
-void TMarcoSoluc::TabNoAlterShow() { RellenarPestana(ci::NoAlter); }
-void TMarcoSoluc::TabInfHorProfShow() { RellenarPestana(ci::InfoProf); }
-void TMarcoSoluc::TabProfDispShow() { RellenarPestana(ci::ProfDisp); }
-
-void TMarcoSoluc::RellenarPestana(std::string_view clave)
+bool TPestanasInformes::EsPagina(const QWidget *pagina) const
 {
-    const bool sesiones = EsInformeSesiones(clave);
-    VentanaSoluciones *v = Instalado<VentanaSoluciones>();
-    if (!sesiones && v) {
-        v->OcultarFormulariosDatos();
-        if (TFormInfoSesionBase *info = v->InfoSesion(false)) info->hide();
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    InformeActual = std::string(clave);
-    RellenarInforme(clave);
-    TitulosInformes();
-    if (sesiones) DataSourceInformesDataChange();
-    QApplication::restoreOverrideCursor();
+    return pagina == TabSinColocar || pagina == TabColocadas || pagina == TabOtros;
 }
 
-void TMarcoSoluc::TitulosInformes()
+bool TPestanasInformes::SubpaginaConSesiones() const
 {
-    TitulosInformesTablas();
-    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas, DBGridReasig,
-                            DBGridNoProhib, DBGridNoPref, DBGridNoAlter, DBGridInfoProf, DBGridProfDisp}) {
-        g->AjustarColumnas();
-        if (ModeloTabla *m = g->Modelo(); m && m->columnCount() > 0)
-            emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
-    }
+    QWidget *o = PageControlOtros->currentWidget();
+    return o != TabInfHorProf && o != TabProfDisp;
 }
 
-RejillaDatos *TMarcoSoluc::RejillaDeInforme(std::string_view clave) const
+TTabla *TPestanasInformes::TablaDelante() const
+{
+    if (!DataMod) return nullptr;
+    const std::string_view clave = ClaveDelante();
+    if (clave.empty() || !EsInformeSesiones(clave)) return nullptr;
+    return TablaDeInforme(clave);
+}
+
+int TPestanasInformes::SesionDeFila() const
+{
+    TTabla *t = TablaDelante();
+    if (!t || !t->Active() || t->IsEmpty()) return -1;
+    const TCampo *pos = t->FindField(campo::POSICION);
+    const int s = pos ? pos->AsInteger() : -1;
+    // A row written before the sessions were rebuilt may name one that is gone.
+    return s >= 0 && s <= UltimaSesion && s < MaxSesiones ? s : -1;
+}
+
+RejillaDatos *TPestanasInformes::Rejilla(std::string_view clave) const
 {
     const std::pair<std::string_view, RejillaDatos *> rejillas[] = {
         {ci::SinColocar, DBGridSinColocar}, {ci::Colocadas, DBGridColocadas}, {ci::Fijas, DBGridFijas},
@@ -152,137 +249,56 @@ RejillaDatos *TMarcoSoluc::RejillaDeInforme(std::string_view clave) const
     return nullptr;
 }
 
-// --- Commands on a report row -------------------------------------------------------------------
+// --- Refills and titles ---------------------------------------------------------------------------
 
-int TMarcoSoluc::SesionDeFila() const
+void TPestanasInformes::Rellenar(std::string_view clave)
 {
-    TTabla *t = TablaInforme();
-    if (!t || !t->Active() || t->IsEmpty()) return -1;
-    const TCampo *pos = t->FindField(campo::POSICION);
-    const int s = pos ? pos->AsInteger() : -1;
-    // A row written before the sessions were rebuilt may name one that is gone.
-    return s >= 0 && s <= UltimaSesion && s < MaxSesiones ? s : -1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    actual_ = std::string(clave);
+    RellenarInforme(clave);
+    Titulos();
+    QApplication::restoreOverrideCursor();
 }
 
-void TMarcoSoluc::MCopiar1Click()
+void TPestanasInformes::Titulos()
 {
-    const int s = SesionDeFila();
-    if (s < 0) return;
-    SesionEditada = s;
-    TextoEditado = -1;
-    DescribirSesion(s);
-    if (RejillaDatos *g = EsInformeSesiones(InformeActual) ? RejillaDeInforme(InformeActual) : nullptr)
-        g->viewport()->update();
-}
-
-void TMarcoSoluc::MEditar2Click()
-{
-    const int s = SesionDeFila();
-    if (s < 0) return;
-    SesionEditada = s;
-    TextoEditado = -1;
-    AbrirEditorSesion(this, s, -1, Recursos, RecursoActual, 0, 0);
-    MCopiar1Click();
-}
-
-void TMarcoSoluc::MPonerGenerarClick()
-{
-    if (PageControl->currentWidget() != TabSinColocar) return;
-    const int s = SesionDeFila();
-    if (s < 0) return;
-    SesionEditada = s;
-    DescribirSesion(s);
-    LanzarGeneracion(ModoGeneracion::PonerEditada);
-}
-
-void TMarcoSoluc::MMoverGenerarClick()
-{
-    // A row of "Colocadas" moves its session as a row of the six other session lists does.
-    QWidget *p = PageControl->currentWidget();
-    int s = p == TabColocadas || (p == TabOtros && TablaInforme()) ? SesionDeFila() : -1;
-    if (s < 0) {
-        int dia, franja, entidad;
-        if (!CeldaActual(dia, franja, entidad)) return;
-        s = Recursos[entidad].Ocupacion[dia * NumHoras * 2 + franja];
-        if (s < 0) s = -1;
+    TitulosInformesTablas();
+    for (RejillaDatos *g : Rejillas()) {
+        g->AjustarColumnas();
+        if (ModeloTabla *m = g->Modelo(); m && m->columnCount() > 0)
+            emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
     }
-    SesionEditada = s;
-    if (s < 0) return;
-    DescribirSesion(s);
-    LanzarGeneracion(ModoGeneracion::MoverEditada);
+}
+
+void TPestanasInformes::RepintarActual()
+{
+    if (RejillaDatos *g = EsInformeSesiones(actual_) ? Rejilla(actual_) : nullptr) g->viewport()->update();
+}
+
+void TPestanasInformes::TituloPulsado(const QString &campo)
+{
+    if (!OrdenarInformePorTitulo(actual_, ACp1252(campo))) return;
+    for (RejillaDatos *g : Rejillas()) g->horizontalHeader()->viewport()->update();
+}
+
+void TPestanasInformes::ColorTitulo(const QString &campo, QColor &color) const
+{
+    if (!TablaDeInforme(actual_)) return;
+    color = TituloOrdenado(actual_, ACp1252(campo)) ? QColor(Qt::red) : QColor(Qt::black);
 }
 
 // --- Popups ---------------------------------------------------------------------------------------
 
-namespace {
-
-// The generating and editing items act only on a solution of data without errors.
-void Habilitar(std::initializer_list<QAction *> acciones)
-{
-    const bool activas = HaySolucion && !HayErrores;
-    for (QAction *a : acciones) a->setEnabled(activas);
-}
-
-} // namespace
-
-void TMarcoSoluc::PopupMenuSolPopup()
-{
-    Habilitar({MQuitar, MPoner, MEditar, MFijar, MFijarTodo, MFijarHorario, MMarcar, MMarcarTodo, MPermutar,
-               MIntercambiar, MConfigurarcelda, MMoverGenerar});
-    MCopiar->setEnabled(true);
-    MAsistenteMoverGenerar2->setEnabled(true);
-}
-
-void TMarcoSoluc::PopupMenuSinColocarPopup()
+void TPestanasInformes::PopupMenuSinColocarPopup()
 {
     Habilitar({MEditar2, MPonerGenerar});
     MCopiar1->setEnabled(true);
     MAsistentePonerGenerar->setEnabled(true);
 }
 
-void TMarcoSoluc::PopupMenuOtrosInformesPopup()
+void TPestanasInformes::PopupMenuOtrosInformesPopup()
 {
     Habilitar({MEditar1, MMoverGenerar1});
     MCopiar2->setEnabled(true);
     MAsistenteMoverGenerar->setEnabled(true);
 }
-
-// --- Titles ---------------------------------------------------------------------------------------
-
-void TMarcoSoluc::DBGridSinColocarTitleButtonClick(const QString &campo)
-{
-    if (!OrdenarInformePorTitulo(InformeActual, ACp1252(campo))) return;
-    for (RejillaDatos *g : {DBGridSinColocar, DBGridColocadas, DBGridFijas, DBGridMarcadas, DBGridReasig,
-                            DBGridNoProhib, DBGridNoPref, DBGridNoAlter, DBGridInfoProf, DBGridProfDisp})
-        g->horizontalHeader()->viewport()->update();
-}
-
-void TMarcoSoluc::DBGridSinColocarCalcTitleAttributes(const QString &campo, QColor &color)
-{
-    if (!TablaDeInforme(InformeActual)) return;
-    color = TituloOrdenado(InformeActual, ACp1252(campo)) ? QColor(Qt::red) : QColor(Qt::black);
-}
-
-// --- Comments -------------------------------------------------------------------------------------
-
-void TMarcoSoluc::TabComentShow()
-{
-    const TComentarios c = LeerComentarios(Recursos, RecursoActual);
-    MemoComent->setPlainText(DeCp1252(c.solucion));
-    MemoComentIndiv->setPlainText(DeCp1252(c.individual));
-    EdAplicar->setText(DeCp1252(c.aplicar));
-    if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) {
-        v->OcultarFormulariosDatos();
-        if (TFormInfoSesionBase *info = v->InfoSesion(false)) info->hide();
-    }
-    comentariosAbiertos_ = true;
-}
-
-void TMarcoSoluc::TabComentExit()
-{
-    if (!comentariosAbiertos_ || !ComentSolucion) return;
-    GuardarComentarios(Recursos, ACp1252(MemoComent->toPlainText()), ACp1252(MemoComentIndiv->toPlainText()),
-                       ACp1252(EdAplicar->text()));
-}
-
-void TMarcoSoluc::GuardarComentariosPendientes() { TabComentExit(); }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTabWidget>
 
 #include <stdexcept>
 #include <string>
@@ -14,4 +15,12 @@ template <class T> T *Componente(const QObject &ventana, const char *nombre)
     T *c = ventana.findChild<T *>(QString::fromLatin1(nombre));
     if (!c) throw std::runtime_error(std::string("no component named ") + nombre);
     return c;
+}
+
+// The first component of type T on the page in front of the window's tab widget "PageControl";
+// null when that page holds none.
+template <class T> T *EnPaginaDelante(const QObject &ventana)
+{
+    QWidget *pagina = Componente<QTabWidget>(ventana, "PageControl")->currentWidget();
+    return pagina ? pagina->findChild<T *>() : nullptr;
 }

@@ -80,7 +80,7 @@ protected:
 TEST_F(ImprimirDesdeMarco, TodosLosGruposAPdfEnBorradorYElColorVuelve)
 {
     Puesta(MAT1A, Celda(0, 0));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    TMarcoSoluc &m = Abrir("TabGrupos");
     ASSERT_EQ(m.ConfActiva->VerEnColor, 1);
     captura_ = QStringLiteral("vista_previa_horarios.png");
     GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBBorrador->setChecked(true); }, m);
@@ -99,7 +99,7 @@ TEST_F(ImprimirDesdeMarco, TodosLosGruposAPdfEnBorradorYElColorVuelve)
 TEST_F(ImprimirDesdeMarco, UnGrupoPorRegistroAPdf)
 {
     Puesta(MAT1B, Celda(1, 2));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+    TMarcoSoluc &m = Abrir("TabGrupo");
     GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBUnoSolo->setChecked(true); }, m);
     EXPECT_TRUE(ImprimirPaginaHorario(&m));
     EXPECT_EQ(guion.Hechos(), 2);
@@ -114,7 +114,7 @@ TEST_F(ImprimirDesdeMarco, UnGrupoPorRegistroAPdf)
 TEST_F(ImprimirDesdeMarco, UnPapelDondeNoCabeElHorarioLoDiceSinVistaPrevia)
 {
     Puesta(MAT1A, Celda(0, 0));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    TMarcoSoluc &m = Abrir("TabGrupos");
     MensajesGuionados mensajes;
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormSelecImprimir *>(w);
@@ -134,7 +134,7 @@ TEST_F(ImprimirDesdeMarco, UnPapelDondeNoCabeElHorarioLoDiceSinVistaPrevia)
 
 TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
 {
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfes);
+    TMarcoSoluc &m = Abrir("TabProfes");
     m.ConfActiva->VerEnColor = 1;
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormSelecImprimir *>(w);
@@ -147,7 +147,7 @@ TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
     EXPECT_EQ(m.ConfActiva->VerEnColor, 1);
     EXPECT_EQ(m.ConfActiva->Borrador, 0);
 
-    IrA(m, &TMarcoSoluc::TabSinColocar);
+    IrA(m, "TabSinColocar");
     EXPECT_FALSE(ImprimirPaginaHorario(&m));
     EXPECT_FALSE(ImprimirPaginaHorario(nullptr));
     EXPECT_EQ(guion.Hechos(), 1);

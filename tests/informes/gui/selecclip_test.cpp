@@ -97,7 +97,7 @@ protected:
 TEST_F(MarcoConInformes, CopiaDeUnHorarioYDeLaListaDesdeElMarco)
 {
     Puesta(MAT1A, Celda(0, 0));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfe);
+    TMarcoSoluc &m = Abrir("TabProfe");
     ASSERT_EQ(m.TipoVista(), VistaProfe);
     QApplication::clipboard()->setText(QStringLiteral("antes"));
     Responder<TFormSelecClip>([](TFormSelecClip &d) { d.BCancelar->click(); });
@@ -114,7 +114,7 @@ TEST_F(MarcoConInformes, CopiaDeUnHorarioYDeLaListaDesdeElMarco)
     EXPECT_EQ(texto.count(QStringLiteral("DINICIO")), 1);
     EXPECT_FALSE(texto.contains(QLatin1Char('\r')));
 
-    IrA(m, &TMarcoSoluc::TabGrupos);
+    IrA(m, "TabGrupos");
     ASSERT_EQ(m.TipoVista(), VistaGrupos);
     Responder<TFormSelecClip>([](TFormSelecClip &d) {
         EXPECT_TRUE(d.CBMarcas->isHidden());
@@ -129,9 +129,9 @@ TEST_F(MarcoConInformes, CopiaDeUnHorarioYDeLaListaDesdeElMarco)
 
 TEST_F(MarcoConInformes, ConfCeldaCambiaLaRejillaTrasOK)
 {
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+    TMarcoSoluc &m = Abrir("TabGrupo");
     ASSERT_NE(m.ConfActiva, nullptr);
-    const int antes = m.RejillaActiva->ColWidth(1);
+    const int antes = RejillaActiva(m)->ColWidth(1);
     Responder<TFormConfCelda>([](TFormConfCelda &f) {
         f.SizeControl1->PonerObjetivo(f.PanelCelda);
         f.SizeControl1->Redimensionar(4, f.PanelCelda->geometry(), QPoint(40, 0));
@@ -139,7 +139,7 @@ TEST_F(MarcoConInformes, ConfCeldaCambiaLaRejillaTrasOK)
     });
     m.ConfigurarCelda();
     EXPECT_EQ(m.ConfActiva->AnchoCelda, 132);
-    EXPECT_EQ(m.RejillaActiva->ColWidth(1), antes + 40);
+    EXPECT_EQ(RejillaActiva(m)->ColWidth(1), antes + 40);
 
     Responder<TFormConfCelda>([](TFormConfCelda &f) {
         f.BDefecto->click();

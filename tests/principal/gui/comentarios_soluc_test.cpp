@@ -3,6 +3,7 @@
 
 #include "ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "motor/modelo.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
@@ -21,8 +22,8 @@ TEST_F(VentanaPrueba, UnComentarioEscritoPideSalvarAntesDePerderse)
     v.AbrirMarcoSoluc();
     auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
     ASSERT_NE(m, nullptr);
-    m->PageControl->setCurrentWidget(m->TabComent);
-    m->MemoComent->setPlainText(QStringLiteral("Revisar los martes"));
+    Componente<QTabWidget>(*m, "PageControl")->setCurrentWidget(Componente<QWidget>(*m, "TabComent"));
+    Componente<QPlainTextEdit>(*m, "MemoComent")->setPlainText(QStringLiteral("Revisar los martes"));
     DatosModificados = SolucModificada = 0;
     // The menu command leaves the focus in the memo: the question comes all the same.
     mensajes.Responder(IDNO);

@@ -5,6 +5,7 @@
 
 #include "programa_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "bench/escuela_sintetica.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
@@ -120,7 +121,7 @@ TEST_F(ExtremoAExtremo, DeLosDatosAlPdfDeLosHorariosDeGrupos)
     auto *marco = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
     ASSERT_NE(marco, nullptr);
     marco->FormActivate();
-    marco->PageControl->setCurrentWidget(marco->TabGrupos);
+    Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabGrupos"));
     QApplication::processEvents();
 
     const QString pdf = QString::fromStdString(carpeta / "grupos.pdf");

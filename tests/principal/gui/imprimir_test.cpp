@@ -4,6 +4,7 @@
 
 #include "ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "informes/gui/Selecimp.h"
 #include "plataforma/gui/textoqt.h"
@@ -55,18 +56,18 @@ TEST_F(VentanaConModulo, ImprimirAbreLaSeleccionDeLaPaginaDeHorarios)
         d->BCancelar->click();
     };
     GuionDialogos guion({cancelar, cancelar});
-    marco->PageControl->setCurrentWidget(marco->TabGrupos);
+    Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabGrupos"));
     v.MImprimir->trigger();
-    marco->PageControl->setCurrentWidget(marco->TabProfe);
+    Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabProfe"));
     v.MImprimir->trigger();
     EXPECT_EQ(titulos, (QStringList{DeCp1252("Selecci\xF3n de horarios de grupos"),
                                     DeCp1252("Selecci\xF3n de profesores")}));
 
     // The comments page prints nothing yet, nor does the solution frame while the data frame's
     // tool bar shows.
-    marco->PageControl->setCurrentWidget(marco->TabComent);
+    Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabComent"));
     v.MImprimir->trigger();
-    marco->PageControl->setCurrentWidget(marco->TabGrupos);
+    Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabGrupos"));
     v.PanelSBSoluc->hide();
     v.PanelSBDatos->show();
     v.MImprimir->trigger();

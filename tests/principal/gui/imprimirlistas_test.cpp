@@ -4,6 +4,7 @@
 
 #include "principal/gui/ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
@@ -212,22 +213,22 @@ TEST_F(ImprimirListas, CadaPestanaDeInformesDelMarcoDeSolucionesImprimeSuLista)
         const char *vista;
     };
     const Caso casos[] = {
-        {s->TabSinColocar, nullptr, "Sesiones sin colocar"},
-        {s->TabColocadas, nullptr, "Sesiones colocadas"},
-        {s->TabOtros, s->TabFijas, "Sesiones fijadas"},
-        {s->TabOtros, s->TabMarcadas, "Sesiones marcadas"},
-        {s->TabOtros, s->TabLibres, "Sesiones reasignadas"},
-        {s->TabOtros, s->TabNoProhib, "Sesiones que no cumplen prohibiciones"},
-        {s->TabOtros, s->TabNoPrefer, "Sesiones que no cumplen preferencias"},
-        {s->TabOtros, s->TabNoAlter, "Sesiones que no cumplen alternancia"},
-        {s->TabOtros, s->TabInfHorProf, "Informe de horarios de profesores"},
-        {s->TabOtros, s->TabProfDisp, "Disponibilidad de horas de profesores"},
-        {s->TabComent, nullptr, nullptr},
+        {Componente<QWidget>(*s, "TabSinColocar"), nullptr, "Sesiones sin colocar"},
+        {Componente<QWidget>(*s, "TabColocadas"), nullptr, "Sesiones colocadas"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabFijas"), "Sesiones fijadas"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabMarcadas"), "Sesiones marcadas"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabLibres"), "Sesiones reasignadas"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabNoProhib"), "Sesiones que no cumplen prohibiciones"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabNoPrefer"), "Sesiones que no cumplen preferencias"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabNoAlter"), "Sesiones que no cumplen alternancia"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabInfHorProf"), "Informe de horarios de profesores"},
+        {Componente<QWidget>(*s, "TabOtros"), Componente<QWidget>(*s, "TabProfDisp"), "Disponibilidad de horas de profesores"},
+        {Componente<QWidget>(*s, "TabComent"), nullptr, nullptr},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.vista ? c.vista : "nada");
-        s->PageControl->setCurrentWidget(c.pagina);
-        if (c.otra) s->PageControlOtros->setCurrentWidget(c.otra);
+        Componente<QTabWidget>(*s, "PageControl")->setCurrentWidget(c.pagina);
+        if (c.otra) Componente<QTabWidget>(*s, "PageControlOtros")->setCurrentWidget(c.otra);
         s->FormActivate();   // the preview closed gave the focus back to the data frame
         const Impresion r = Imprimir([&v] { v.FilePrint(); });
         EXPECT_EQ(r.vista.toStdString(), c.vista ? DeCp1252(c.vista).toStdString() : std::string());

@@ -4,6 +4,7 @@
 
 #include "ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/transferencias.h"
@@ -52,11 +53,11 @@ TEST_F(VentanaPrueba, MarcosDeSolucionReales)
     EXPECT_TRUE(v.MPonerActual->isEnabled());
 
     // The tool buttons follow the page shown.
-    Marco(0)->PageControl->setCurrentWidget(Marco(0)->TabComent);
+    Componente<QTabWidget>(*Marco(0), "PageControl")->setCurrentWidget(Componente<QWidget>(*Marco(0), "TabComent"));
     EXPECT_FALSE(v.SpeedButtonQuitar->isVisibleTo(&v));
     EXPECT_FALSE(v.SpeedButtonEditar->isVisibleTo(&v));
     EXPECT_FALSE(v.MImprimir->isEnabled());
-    Marco(0)->PageControl->setCurrentWidget(Marco(0)->TabGrupos);
+    Componente<QTabWidget>(*Marco(0), "PageControl")->setCurrentWidget(Componente<QWidget>(*Marco(0), "TabGrupos"));
     EXPECT_TRUE(v.SpeedButtonQuitar->isVisibleTo(&v));
     EXPECT_TRUE(v.SpeedButtonEditar->isVisibleTo(&v));
     EXPECT_TRUE(v.MImprimir->isEnabled());
@@ -91,10 +92,10 @@ TEST_F(VentanaPrueba, PanelDeSesionYEditorEnLaVentana)
     TMarcoSoluc *m = Marco(0);
     ASSERT_NE(m, nullptr);
     m->FormActivate();
-    m->PageControl->setCurrentWidget(m->TabGrupo);
+    Componente<QTabWidget>(*m, "PageControl")->setCurrentWidget(Componente<QWidget>(*m, "TabGrupo"));
     QCoreApplication::processEvents();
     // MAT 1A stands on day 2, first hour (cell 12).
-    m->RejillaActiva->SetCelda(2, 1);
+    EnPaginaDelante<RejillaDibujo>(*m)->SetCelda(2, 1);
     m->DrawGridKeyUp(nullptr);
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
     ASSERT_NE(panel, nullptr);

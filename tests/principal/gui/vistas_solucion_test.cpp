@@ -6,6 +6,7 @@
 // back, the teachers' view following; then saved and opened again.
 #include "ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "bench/escuela_sintetica.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
@@ -99,7 +100,7 @@ protected:
     // The grid cell (column, row) of the view shown that stands for `celda` of `entidad`.
     static bool Casilla(TMarcoSoluc *m, int entidad, int celda, int &col, int &fila)
     {
-        RejillaDibujo *g = m->RejillaActiva;
+        RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
         for (int r = 1; r < g->RowCount(); ++r)
             for (int c = 1; c < g->ColCount(); ++c) {
                 g->SetCelda(c, r);
@@ -122,7 +123,7 @@ protected:
     }
     static void Pagina(TMarcoSoluc *m, QWidget *pagina)
     {
-        m->PageControl->setCurrentWidget(pagina);
+        Componente<QTabWidget>(*m, "PageControl")->setCurrentWidget(pagina);
         QApplication::processEvents();
     }
     // Two placed sessions of one line on different days, each alone in its ring, one unit long,
@@ -190,11 +191,11 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     m->FormActivate();
 
     // In the all-groups view, s is dragged onto t's cell: t has to make way.
-    Pagina(m, m->TabGrupos);
+    Pagina(m, Componente<QWidget>(*m, "TabGrupos"));
     int s, t, c0, f0, c1, f1;
     ASSERT_TRUE(ParDeUnaLinea(m, s, t, c0, f0, c1, f1));
     int hasta = Sesiones[t].Inicio;
-    RejillaDibujo *g = m->RejillaActiva;
+    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
     QStringList informe;
     ConDialogos(
         [&] {
@@ -240,12 +241,12 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
         if (p != propio && Profes[p].ID != NINGUNO && Profes[p].Ocupacion[hasta] < 0 && Profes[p].Cuadro[hasta] == '.')
             otro = p;
     ASSERT_GE(otro, 0);
-    Pagina(m, m->TabProfes);
+    Pagina(m, Componente<QWidget>(*m, "TabProfes"));
     int cp, fp, co, fo;
     ASSERT_TRUE(Casilla(m, propio, hasta, cp, fp));
     ASSERT_TRUE(Casilla(m, otro, hasta, co, fo));
-    const QImage propioAntes = ImagenEn(m->RejillaActiva, cp, fp), otroAntes = ImagenEn(m->RejillaActiva, co, fo);
-    Pagina(m, m->TabGrupos);
+    const QImage propioAntes = ImagenEn(EnPaginaDelante<RejillaDibujo>(*m), cp, fp), otroAntes = ImagenEn(EnPaginaDelante<RejillaDibujo>(*m), co, fo);
+    Pagina(m, Componente<QWidget>(*m, "TabGrupos"));
     g->SetCelda(c1, f1);
     m->MQuitarClick();
     ASSERT_LT(Sesiones[s].Inicio, 0);
@@ -272,9 +273,9 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     ASSERT_EQ(Sesiones[s].Inicio, hasta);
     EXPECT_EQ(Profes[otro].Ocupacion[hasta], s);
     EXPECT_LT(Profes[propio].Ocupacion[hasta], 0);
-    Pagina(m, m->TabProfes);
-    EXPECT_NE(ImagenEn(m->RejillaActiva, co, fo), otroAntes) << "the new teacher's cell is painted";
-    EXPECT_NE(ImagenEn(m->RejillaActiva, cp, fp), propioAntes) << "the own teacher's cell is cleared";
+    Pagina(m, Componente<QWidget>(*m, "TabProfes"));
+    EXPECT_NE(ImagenEn(EnPaginaDelante<RejillaDibujo>(*m), co, fo), otroAntes) << "the new teacher's cell is painted";
+    EXPECT_NE(ImagenEn(EnPaginaDelante<RejillaDibujo>(*m), cp, fp), propioAntes) << "the own teacher's cell is cleared";
     EXPECT_TRUE(ComprobarOcupacion().empty());
 
     // Saved and opened again: every start cell, flag and chosen resource as saved.

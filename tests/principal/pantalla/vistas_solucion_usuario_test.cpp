@@ -5,6 +5,7 @@
 // cut from the cell's menu, given another teacher in the editor the "Editar" button opens, put
 // back from the cell's menu; saved and opened again.
 #include "comun/gui/usuario.h"
+#include "comun/gui/componente.h"
 
 #include "../gui/programa_fixture.h"
 
@@ -122,7 +123,7 @@ protected:
     {
         const int desde = HorasVista(*m->ConfActiva).desde;
         const int col = celda / (2 * NumHoras) + 1, fila = (celda % (2 * NumHoras)) / 2 - desde + 2;
-        return m->RejillaActiva->CellRect(col, fila).center();
+        return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(col, fila).center();
     }
     // Two placed sessions of the group shown, of one line, on different days, each alone in its
     // ring, one unit long, neither fixed nor connected: the first dropped on the second's cell
@@ -186,8 +187,8 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_NE(m, nullptr);
 
     // The one-group view: s dragged onto t's cell; t has to make way.
-    ClicPestana(m->PageControl, m->TabGrupo);
-    RejillaDibujo *g = m->RejillaActiva;
+    ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
+    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
     // A first click into the view makes the frame current; the sessions may be rebuilt then.
     Clic(g->viewport(), g->CellRect(1, 1).center());
     Dejar(100);
@@ -245,7 +246,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         Clic(menu, menu->actionGeometry(entrada).center());
         Dejar(100);
     };
-    menuDeCelda(m->MQuitar);
+    menuDeCelda(Componente<QAction>(*m, "MQuitar"));
     ASSERT_LT(Sesiones[s].Inicio, 0);
     ASSERT_EQ(SesionEditada, s);
 
@@ -274,7 +275,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         ASSERT_TRUE(f->BPoner->isEnabled()) << "the put was blocked";
         Clic(f->BPoner);
     };
-    menuDeCelda(m->MPoner);
+    menuDeCelda(Componente<QAction>(*m, "MPoner"));
     ASSERT_TRUE(Esperar([&] { return Sesiones[s].Inicio == aqui; }));
     EXPECT_EQ(Profes[otro].Ocupacion[aqui], s);
     EXPECT_LT(Profes[propio].Ocupacion[aqui], 0);

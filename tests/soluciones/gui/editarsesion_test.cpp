@@ -355,7 +355,7 @@ TEST_F(EditarSesion, EditarEnUnaCeldaAbreElEditorSobreLoQueHay)
 {
     const int puesta = Puesta(LEN1A, Celda(0, 0));
     const int libre = Sesion(MAT1A);
-    TMarcoSoluc &m = PruebaMarco::Abrir(&TMarcoSoluc::TabGrupo);
+    TMarcoSoluc &m = PruebaMarco::Abrir("TabGrupo");
     const struct {
         int hora;
         int editada;     // SesionEditada before the command
@@ -363,7 +363,7 @@ TEST_F(EditarSesion, EditarEnUnaCeldaAbreElEditorSobreLoQueHay)
     } casos[] = {{0, -1, puesta}, {2, libre, libre}, {2, puesta, -1}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.hora);
-        m.RejillaActiva->SetCelda(1, c.hora + 1);
+        RejillaActiva(m)->SetCelda(1, c.hora + 1);
         SesionEditada = c.editada;
         int vista = -2;
         bool rejillaActiva = true;
@@ -371,13 +371,13 @@ TEST_F(EditarSesion, EditarEnUnaCeldaAbreElEditorSobreLoQueHay)
             auto *e = qobject_cast<TFormEditarSesion1 *>(w);
             ASSERT_NE(e, nullptr);
             vista = e->SesionMostrada;
-            rejillaActiva = m.RejillaActiva->isEnabled();
+            rejillaActiva = RejillaActiva(m)->isEnabled();
             e->reject();
         }});
         m.MEditarClick();
         EXPECT_EQ(guion.Hechos(), 1);
         EXPECT_EQ(vista, c.sesion);
         EXPECT_FALSE(rejillaActiva) << "the grid takes nothing while the editor is open";
-        EXPECT_TRUE(m.RejillaActiva->isEnabled());
+        EXPECT_TRUE(RejillaActiva(m)->isEnabled());
     }
 }

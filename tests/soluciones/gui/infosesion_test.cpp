@@ -69,7 +69,7 @@ protected:
         PruebaMarco::TearDown();
     }
     // A frame on the one-group page of 1A, its current cell (day, hour), told to the panel.
-    MarcoConPoner &Marco(int dia, int hora, QWidget *TMarcoSoluc::*pagina = &TMarcoSoluc::TabGrupo)
+    MarcoConPoner &Marco(int dia, int hora, const char *pagina = "TabGrupo")
     {
         ventana_->marco = nullptr;
         marco_ = std::make_unique<MarcoConPoner>();
@@ -77,7 +77,7 @@ protected:
         marco_->resize(1200, 800);
         marco_->show();
         IrA(*marco_, pagina);
-        if (marco_->RejillaActiva) marco_->RejillaActiva->SetCelda(dia + 1, hora + 1);
+        if (RejillaActiva(*marco_)) RejillaActiva(*marco_)->SetCelda(dia + 1, hora + 1);
         TFormInfoSesion &p = Panel();
         p.Recursos = Grupos;
         p.RecursoActual = G1A;
@@ -129,15 +129,15 @@ TEST_F(InfoSesion, BotonesPorPagina)
     const int s = Puesta(MAT1A, Celda(0, 0), 2);
     TFormInfoSesion &p = Panel();
     const struct {
-        QWidget *TMarcoSoluc::*pagina;
+        const char *pagina;
         int editada;
         bool texto;
         V activos;
     } casos[] = {
-        {&TMarcoSoluc::TabGrupo, -1, true, {"BLimpiar", "BBuscaSesion", "BDisgregar", "BCopiar", "BQuitar", "BPoner"}},
-        {&TMarcoSoluc::TabGrupo, s, true, {"BLimpiar", "BBuscaSesion", "BDisgregar", "BCopiar", "BQuitar", "BPoner", "BEditar"}},
-        {&TMarcoSoluc::TabSinColocar, -1, false, {"BLimpiar", "BBuscaSesion", "BCopiar"}},
-        {&TMarcoSoluc::TabSinColocar, s, false, {"BLimpiar", "BBuscaSesion", "BCopiar", "BEditar"}},
+        {"TabGrupo", -1, true, {"BLimpiar", "BBuscaSesion", "BDisgregar", "BCopiar", "BQuitar", "BPoner"}},
+        {"TabGrupo", s, true, {"BLimpiar", "BBuscaSesion", "BDisgregar", "BCopiar", "BQuitar", "BPoner", "BEditar"}},
+        {"TabSinColocar", -1, false, {"BLimpiar", "BBuscaSesion", "BCopiar"}},
+        {"TabSinColocar", s, false, {"BLimpiar", "BBuscaSesion", "BCopiar", "BEditar"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.activos.size());

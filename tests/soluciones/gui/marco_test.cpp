@@ -47,7 +47,7 @@ TEST_F(Marco, LaCeldaBajoElRatonEligeDiaFranjaMitadYSesion)
     UsarMediasHoras = 1;
     const int s = Puesta(MAT1A, Celda(2, 3));
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const QRect r = g->CellRect(3, 4);
     ASSERT_TRUE(m.CeldaEnRaton(g, m.ConfActiva, r.center().x(), r.top() + 3));
     EXPECT_EQ(m.ConfActiva->DiaSel, 2);
@@ -65,8 +65,8 @@ TEST_F(Marco, LaCeldaBajoElRatonEligeDiaFranjaMitadYSesion)
 TEST_F(Marco, UnaCeldaMediaVisibleNoSeEligeNiEmpiezaArrastre)
 {
     Puesta(MAT1A, Celda(0, 0));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
-    RejillaDibujo *g = m.RejillaActiva;
+    TMarcoSoluc &m = Abrir("TabGrupos");
+    RejillaDibujo *g = RejillaActiva(m);
     // The viewport ends inside a column: find the column cut by its right edge.
     const int ancho = g->viewport()->width();
     int cortada = -1;
@@ -100,7 +100,7 @@ TEST_F(Marco, UnDobleClicNoEmpiezaArrastre)
 {
     Puesta(MAT1A, Celda(0, 0));
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const QPoint p = Centro(g, 1, 1);
     Pulsar(g, p);
     Soltar(g, p);
@@ -127,20 +127,20 @@ TEST_F(Marco, ElClicDerechoEligeLaCeldaYAbreElMenuSinArrastre)
 {
     const int s = Puesta(MAT1A, Celda(1, 1));
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     Pulsar(g, Centro(g, 2, 2), Qt::RightButton);
     EXPECT_EQ(m.EstadoArrastre, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(m.ConfActiva->SesionSel, s);
     EXPECT_EQ(g->Col(), 2);
     EXPECT_EQ(g->Row(), 2);
-    EXPECT_TRUE(m.PopupMenuSol->isVisible());
-    m.PopupMenuSol->hide();
+    EXPECT_TRUE(Componente<QMenu>(m, "PopupMenuSol")->isVisible());
+    Componente<QMenu>(m, "PopupMenuSol")->hide();
     // The menu key opens it at the current cell.
     QTest::keyClick(g, Qt::Key_Menu);
-    EXPECT_TRUE(m.PopupMenuSol->isVisible());
+    EXPECT_TRUE(Componente<QMenu>(m, "PopupMenuSol")->isVisible());
     EXPECT_EQ(g->Row(), 2);
-    m.PopupMenuSol->hide();
+    Componente<QMenu>(m, "PopupMenuSol")->hide();
 }
 
 TEST_F(Marco, ElPrimerMarcoVaciaElDiarioYLosSiguientesNo)
@@ -157,7 +157,7 @@ TEST_F(Marco, ElPrimerMarcoVaciaElDiarioYLosSiguientesNo)
     EXPECT_EQ(Diario.NumOperaciones(), 0u);
     EXPECT_EQ(ListaPermutar[1].Sesion, -1);
     operacion();
-    Abrir(&TMarcoSoluc::TabGrupos);
+    Abrir("TabGrupos");
     EXPECT_EQ(Diario.NumOperaciones(), 1u);
 }
 
@@ -165,7 +165,7 @@ TEST_F(Marco, ArribaYAbajoPorMediasHoras)
 {
     UsarMediasHoras = 1;
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const int ultima = g->RowCount() - 1;
     ASSERT_EQ(ultima, 6);
     struct Caso {
@@ -199,15 +199,15 @@ TEST_F(Marco, ArribaYAbajoPorMediasHoras)
 TEST_F(Marco, LasFilasSiguenElOrdenDeLaTablaYLaCeldaSuEntidad)
 {
     const int s = Puesta(EF1A, Celda(0, 0));   // EVA
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfes);
+    TMarcoSoluc &m = Abrir("TabProfes");
     EXPECT_EQ(m.FilasDeVista(), (std::vector<int>{ANA, LUIS, EVA}));
-    IrA(m, &TMarcoSoluc::TabComent);
+    IrA(m, "TabComent");
     m.TablaProf.SetIndexName("NOMBRE");
-    IrA(m, &TMarcoSoluc::TabProfes);
+    IrA(m, "TabProfes");
     ASSERT_EQ(m.FilasDeVista(), (std::vector<int>{ANA, EVA, LUIS}));
     EXPECT_EQ(NumFilasVista, 3);
     EXPECT_EQ(FilasVista[1], EVA);
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     EXPECT_EQ(ColorEn(g, Centro(g, 1, 2)), QColor(224, 224, 224));
     EXPECT_EQ(ColorEn(g, Centro(g, 1, 3)), QColor(Qt::white));
     ASSERT_TRUE(m.CeldaEnRaton(g, m.ConfActiva, Centro(g, 1, 2).x(), Centro(g, 1, 2).y()));
@@ -226,20 +226,20 @@ TEST_F(Marco, LasFilasSiguenElOrdenDeLaTablaYLaCeldaSuEntidad)
 TEST_F(Marco, LaCeldaActualDeCadaVista)
 {
     struct Caso {
-        QWidget *TMarcoSoluc::*pagina;
+        const char *pagina;
         int col, fila;
         bool hay;
         int dia, franja, entidad;
     };
     const Caso casos[] = {
-        {&TMarcoSoluc::TabProfe, 3, 2, true, 2, 2, ANA},
-        {&TMarcoSoluc::TabGrupos, 8, 2, true, 1, 2, G1B},   // Tuesday's second hour of 1B
-        {&TMarcoSoluc::TabAulas, 1, 3, true, 0, 0, GIM},
-        {&TMarcoSoluc::TabComent, 1, 1, false, 0, 0, 0},
+        {"TabProfe", 3, 2, true, 2, 2, ANA},
+        {"TabGrupos", 8, 2, true, 1, 2, G1B},   // Tuesday's second hour of 1B
+        {"TabAulas", 1, 3, true, 0, 0, GIM},
+        {"TabComent", 1, 1, false, 0, 0, 0},
     };
     for (const Caso &c : casos) {
         TMarcoSoluc &m = Abrir(c.pagina);
-        if (m.RejillaActiva) m.RejillaActiva->SetCelda(c.col, c.fila);
+        if (RejillaActiva(m)) RejillaActiva(m)->SetCelda(c.col, c.fila);
         int dia = -9, franja = -9, entidad = -9;
         EXPECT_EQ(m.CeldaActual(dia, franja, entidad), c.hay);
         if (!c.hay) continue;
@@ -248,8 +248,8 @@ TEST_F(Marco, LaCeldaActualDeCadaVista)
         EXPECT_EQ(entidad, c.entidad);
     }
     // A slot that holds no entity has no current cell.
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfe);
-    m.RejillaActiva->SetCelda(1, 1);
+    TMarcoSoluc &m = Abrir("TabProfe");
+    RejillaActiva(m)->SetCelda(1, 1);
     Profes[ANA].ID = NINGUNO;
     int dia, franja, entidad;
     EXPECT_FALSE(m.CeldaActual(dia, franja, entidad));
@@ -271,7 +271,7 @@ TEST_F(Marco, LasHorasDeLaVistaQuedanDentroDelDia)
         ConfHorarios[2].HoraDesde = c.desde;
         ConfHorarios[2].HoraHasta = c.hasta;
         TMarcoSoluc &m = Abrir();
-        RejillaDibujo *g = m.RejillaActiva;
+        RejillaDibujo *g = RejillaActiva(m);
         EXPECT_EQ(g->RowCount() - 1, c.filas) << c.desde << "-" << c.hasta;
         g->SetCelda(1, g->RowCount() - 1);
         int dia, franja, entidad;
@@ -287,12 +287,12 @@ TEST_F(Marco, LasHorasDeLaVistaQuedanDentroDelDia)
 TEST_F(Marco, DosMarcosGuardanCadaUnoSusFilas)
 {
     Puesta(EF1A, Celda(0, 0));   // EVA, third teacher row
-    TMarcoSoluc &profes = Abrir(&TMarcoSoluc::TabProfes);
-    TMarcoSoluc &grupos = Abrir(&TMarcoSoluc::TabGrupos);
+    TMarcoSoluc &profes = Abrir("TabProfes");
+    TMarcoSoluc &grupos = Abrir("TabGrupos");
     EXPECT_EQ(NumFilasVista, 2);
     EXPECT_EQ(profes.FilasDeVista(), (std::vector<int>{ANA, LUIS, EVA}));
     EXPECT_EQ(grupos.FilasDeVista(), (std::vector<int>{G1A, G1B}));
-    RejillaDibujo *g = profes.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(profes);
     EXPECT_EQ(g->RowCount(), 4);
     EXPECT_EQ(ColorEn(g, Centro(g, 1, 3)), QColor(224, 224, 224));
     ASSERT_TRUE(profes.CeldaEnRaton(g, profes.ConfActiva, Centro(g, 1, 3).x(), Centro(g, 1, 3).y()));
@@ -302,8 +302,8 @@ TEST_F(Marco, DosMarcosGuardanCadaUnoSusFilas)
 TEST_F(Marco, ConErroresEntrarDevuelveElFocoALosDatos)
 {
     VentanaSolucionesFalsa v;
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
-    IrA(m, &TMarcoSoluc::TabComent);
+    TMarcoSoluc &m = Abrir("TabGrupos");
+    IrA(m, "TabComent");
     v.llamadas.clear();
     ReorganizarAutomat = 1;
     SesionesActualizadas = 0;
@@ -326,24 +326,24 @@ TEST_F(Marco, BotonesPorPagina)
     VentanaSolucionesFalsa v;
     TMarcoSoluc &m = Abrir();
     struct Caso {
-        QWidget *TMarcoSoluc::*pagina;
+        const char *pagina;
         std::vector<bool> botones;
     };
     const Caso casos[] = {
-        {&TMarcoSoluc::TabAulas, {true, true, true}},
-        {&TMarcoSoluc::TabSinColocar, {false, true, true}},
-        {&TMarcoSoluc::TabComent, {false, false, false}},
+        {"TabAulas", {true, true, true}},
+        {"TabSinColocar", {false, true, true}},
+        {"TabComent", {false, false, false}},
     };
     for (const Caso &c : casos) {
         IrA(m, c.pagina);
         EXPECT_EQ(v.botones, c.botones);
     }
-    m.PageControlOtros->setCurrentWidget(m.TabProfDisp);
-    IrA(m, &TMarcoSoluc::TabOtros);
+    Componente<QTabWidget>(m, "PageControlOtros")->setCurrentWidget(Componente<QWidget>(m, "TabProfDisp"));
+    IrA(m, "TabOtros");
     EXPECT_EQ(v.botones, (std::vector<bool>{false, false, true}));
     // The report and timetable pages keep the view of the timetable page shown last.
     EXPECT_EQ(m.TipoVista(), VistaAulas);
-    EXPECT_EQ(m.RejillaActiva, m.DrawGridAulas);
+    EXPECT_EQ(RejillaActiva(m), Componente<RejillaDibujo>(m, "DrawGridAulas"));
 }
 
 TEST_F(Marco, ElTextoDeEstadisticasVaAlPanel)
@@ -360,7 +360,7 @@ TEST_F(Marco, ElTextoDeEstadisticasVaAlPanel)
     EXPECT_EQ(m.RecursoActual, LUIS);
     EXPECT_EQ(v.panel.horas.left(19).toStdString(), "Profesor: Luis Gil\n");
     // The text goes to the frame the main window reports on, not to the one that asks.
-    TMarcoSoluc &otro = Abrir(&TMarcoSoluc::TabGrupo);
+    TMarcoSoluc &otro = Abrir("TabGrupo");
     otro.RefrescarMarcoSoluc();
     EXPECT_EQ(v.panel.horas.left(19).toStdString(), "Profesor: Luis Gil\n");
     v.informar = nullptr;
@@ -371,7 +371,7 @@ TEST_F(Marco, ElTextoDeEstadisticasVaAlPanel)
 
 TEST_F(Marco, LosNavegadoresMuevenLaEntidadDeLaVista)
 {
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+    TMarcoSoluc &m = Abrir("TabGrupo");
     EXPECT_EQ(m.Recursos, Grupos);
     EXPECT_EQ(m.RecursoActual, G1A);
     m.TablaGrup.Last();
@@ -395,7 +395,7 @@ TEST_F(Marco, ElBotonDeBusquedaLlevaAlProfesorElegido)
         QTest::keyClicks(d->findChild<QLineEdit *>(), QStringLiteral("EV"));
         d->accept();
     });
-    m.wwDBNavigatorProf->Pulsar(NavegadorDatos::Buscar);
+    Componente<NavegadorDatos>(m, "wwDBNavigatorProf")->Pulsar(NavegadorDatos::Buscar);
     EXPECT_EQ(titulo, QStringLiteral("Lista de profesores"));
     EXPECT_EQ(m.RecursoActual, EVA);
     EXPECT_EQ(m.TablaProf.FieldByName("ABREV")->AsString(), "EVA");

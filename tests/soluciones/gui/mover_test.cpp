@@ -44,7 +44,7 @@ protected:
     // The frame on the single group page, showing 1A.
     TMarcoSoluc &Grupo()
     {
-        TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
+        TMarcoSoluc &m = Abrir("TabGrupo");
         EXPECT_EQ(m.Recursos, Grupos);
         EXPECT_EQ(m.RecursoActual, G1A);
         return m;
@@ -58,7 +58,7 @@ TEST_F(MoverMarco, UnaSesionSeArrastraConElRaton)
 {
     const int s = Puesta(MAT1A, Celda(0, 0));
     TMarcoSoluc &m = Grupo();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     Arrastrar(g, Centro(g, 1, 1), Centro(g, 3, 2));
     EXPECT_EQ(Sesiones[s].Inicio, Celda(2, 1));
     EXPECT_EQ(g->Col(), 3);
@@ -75,7 +75,7 @@ TEST_F(MoverMarco, UnaSesionArrastradaPorSuSegundaHora)
 {
     const int s = Puesta(MAT1A, Celda(0, 1), 2);
     TMarcoSoluc &m = Grupo();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     Arrastrar(g, Centro(g, 1, 3), Centro(g, 4, 4));
     EXPECT_EQ(Sesiones[s].Inicio, Celda(3, 3));
     EXPECT_EQ(Sesiones[s + 1].Inicio, Celda(3, 4));
@@ -85,7 +85,7 @@ TEST_F(MoverMarco, SoltarDondeNoSeDebeNoHaceNada)
 {
     Puesta(MAT1A, Celda(0, 0));
     TMarcoSoluc &m = Grupo();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const Foto antes = Fotografiar();
     struct Caso {
         const char *nombre;
@@ -116,7 +116,7 @@ TEST_F(MoverMarco, UnTextoLibreSeArrastraASuEntidad)
 {
     Texto(3, Celda(1, 2), NINGUNO, G1A);
     TMarcoSoluc &m = Grupo();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     Arrastrar(g, Centro(g, 2, 3), Centro(g, 5, 6));
     const int n = BuscarTextoEnCelda(4, 10, Grupos, G1A);
     ASSERT_GE(n, 0);
@@ -131,45 +131,45 @@ TEST_F(MoverMarco, LasOrdenesDeCeldaActuanSobreLaCeldaActual)
     const int s = Puesta(MAT1A, Celda(0, 0));
     const int t = Puesta(LEN1A, Celda(0, 1));
     TMarcoSoluc &m = Grupo();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     g->SetCelda(1, 1);
-    m.MFijar->trigger();
+    Componente<QAction>(m, "MFijar")->trigger();
     EXPECT_EQ(Sesiones[s].Marcas & 3, MarcaFija);
     EXPECT_EQ(ColorEn(g, Centro(g, 1, 1)), QColor(146, 139, 167));
-    m.MMarcar->trigger();
+    Componente<QAction>(m, "MMarcar")->trigger();
     EXPECT_EQ(Sesiones[s].Marcas & 3, MarcaMarcada);
-    m.MMarcarTodo->trigger();
+    Componente<QAction>(m, "MMarcarTodo")->trigger();
     EXPECT_EQ(Sesiones[t].Marcas & 3, MarcaMarcada);
     // Every ring takes the fixed state of the cell's ring (not fixed): all marks go too.
-    m.MFijarTodo->trigger();
+    Componente<QAction>(m, "MFijarTodo")->trigger();
     EXPECT_EQ(Sesiones[t].Marcas & 3, 0);
-    m.MFijar->trigger();
-    m.MFijarHorario->trigger();
+    Componente<QAction>(m, "MFijar")->trigger();
+    Componente<QAction>(m, "MFijarHorario")->trigger();
     EXPECT_EQ(Sesiones[t].Marcas & 3, MarcaFija);
 
     // Cut, then paste on another cell; the fixed flag is gone with the cut.
-    m.MQuitar->trigger();
+    Componente<QAction>(m, "MQuitar")->trigger();
     EXPECT_EQ(Sesiones[s].Inicio, LIBRE);
     EXPECT_EQ(SesionEditada, s);
     g->SetCelda(2, 5);
-    m.MPoner->trigger();
+    Componente<QAction>(m, "MPoner")->trigger();
     EXPECT_EQ(Sesiones[s].Inicio, Celda(1, 4));
     EXPECT_EQ(Sesiones[s].Marcas & 3, 0);
     // Copy on an empty cell empties what is edited; fixing there does nothing.
     g->SetCelda(5, 6);
-    m.MCopiar->trigger();
+    Componente<QAction>(m, "MCopiar")->trigger();
     EXPECT_EQ(SesionEditada, -1);
     const Foto antes = Fotografiar();
-    m.MFijar->trigger();
+    Componente<QAction>(m, "MFijar")->trigger();
     EXPECT_TRUE(Fotografiar() == antes);
 }
 
 TEST_F(MoverMarco, SinCeldaValidaLasOrdenesNoHacenNada)
 {
     Puesta(MAT1A, Celda(0, 0));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabComent);
+    TMarcoSoluc &m = Abrir("TabComent");
     const Foto antes = Fotografiar();
-    for (QAction *a : {m.MFijar, m.MMarcar, m.MQuitar, m.MPoner, m.MPermutar, m.MIntercambiar}) a->trigger();
+    for (QAction *a : {Componente<QAction>(m, "MFijar"), Componente<QAction>(m, "MMarcar"), Componente<QAction>(m, "MQuitar"), Componente<QAction>(m, "MPoner"), Componente<QAction>(m, "MPermutar"), Componente<QAction>(m, "MIntercambiar")}) a->trigger();
     EXPECT_TRUE(Fotografiar() == antes);
 }
 
@@ -182,7 +182,7 @@ TEST_F(MoverMarco, ElDialogoDePermutarMarcaPermutaYLimpia)
     const int a = Puesta(MAT1A, Celda(0, 0));
     const int b = Puesta(LEN1A, Celda(3, 2));
     TMarcoSoluc &m = Grupo();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     {
         GuionDialogos guion({[](QWidget *w) {
             auto *f = Como<TFormPermutar>(w);
@@ -191,7 +191,7 @@ TEST_F(MoverMarco, ElDialogoDePermutarMarcaPermutaYLimpia)
             f->BMarcar->click();
         }});
         g->SetCelda(1, 1);
-        m.MPermutar->trigger();
+        Componente<QAction>(m, "MPermutar")->trigger();
         EXPECT_EQ(guion.Hechos(), 1);
     }
     EXPECT_EQ(ListaPermutar[1].Sesion, a);
@@ -199,18 +199,18 @@ TEST_F(MoverMarco, ElDialogoDePermutarMarcaPermutaYLimpia)
     // "Limpiar" empties the list; "Cerrar" does nothing.
     for (const char *boton : {"BLimpiar", "BCerrar"}) {
         GuionDialogos guion({[boton](QWidget *w) { Pulsar(w, boton); }});
-        m.MPermutar->trigger();
+        Componente<QAction>(m, "MPermutar")->trigger();
     }
     EXPECT_EQ(ListaPermutar[1].Sesion, -1);
     for (auto [col, fila] : {std::pair{1, 1}, std::pair{4, 3}}) {
         GuionDialogos guion({[](QWidget *w) { Pulsar(w, "BMarcar"); }});
         g->SetCelda(col, fila);
-        m.MPermutar->trigger();
+        Componente<QAction>(m, "MPermutar")->trigger();
     }
     EXPECT_EQ(ListaPermutar[2].Sesion, b);
     {
         GuionDialogos guion({[](QWidget *w) { Pulsar(w, "BPermutar"); }});
-        m.MPermutar->trigger();
+        Componente<QAction>(m, "MPermutar")->trigger();
     }
     EXPECT_EQ(Sesiones[a].Inicio, Celda(3, 2));
     EXPECT_EQ(Sesiones[b].Inicio, Celda(0, 0));
@@ -222,8 +222,8 @@ TEST_F(MoverMarco, PermutarEnUnaCeldaVaciaSinCamposNoAbreElDialogo)
     TMarcoSoluc &m = Grupo();
     std::memset(&DescSesionEditada, 0, sizeof DescSesionEditada);
     GuionDialogos guion({[](QWidget *w) { Pulsar(w, "BMarcar"); }});
-    m.RejillaActiva->SetCelda(2, 2);
-    m.MPermutar->trigger();
+    RejillaActiva(m)->SetCelda(2, 2);
+    Componente<QAction>(m, "MPermutar")->trigger();
     QTest::qWait(30);
     EXPECT_EQ(guion.Hechos(), 0);
     EXPECT_EQ(ListaPermutar[1].Sesion, -1);
@@ -236,7 +236,7 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaBandas)
     const int a = Puesta(MAT1A, Celda(0, 0));
     const int otro = Puesta(ING1B, Celda(2, 3));   // another group: not in the band
     TMarcoSoluc &m = Grupo();
-    m.RejillaActiva->SetCelda(1, 1);
+    RejillaActiva(m)->SetCelda(1, 1);
     GuionDialogos guion({[](QWidget *w) {
         auto *f = Como<TFormIntercambiar>(w);
         EXPECT_EQ(f->PageControl->currentWidget(), f->TabTextoLibre);
@@ -251,7 +251,7 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaBandas)
         f->EdHora2->setValue(4);
         f->BOKdh->click();
     }});
-    m.MIntercambiar->trigger();
+    Componente<QAction>(m, "MIntercambiar")->trigger();
     EXPECT_EQ(guion.Hechos(), 1);
     EXPECT_EQ(Sesiones[a].Inicio, Celda(2, 3));
     EXPECT_EQ(Sesiones[otro].Inicio, Celda(2, 3));
@@ -267,7 +267,7 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaProfesoresYLaTablaDeSesiones)
     const int a = Puesta(MAT1A, Celda(0, 0));
     const int b = Puesta(MAT1B, Celda(1, 0));
     TMarcoSoluc &m = Grupo();
-    m.RejillaActiva->SetCelda(1, 1);
+    RejillaActiva(m)->SetCelda(1, 1);
     const auto teclear = [](CombinacionBusqueda *c, const char *t) {
         c->lineEdit()->clear();
         QTest::keyClicks(c->lineEdit(), QString::fromLatin1(t));
@@ -285,7 +285,7 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaProfesoresYLaTablaDeSesiones)
         f->BOKProfes->click();
     }});
     // EVA does not teach MAT 1B: the second triple has no session.
-    m.MIntercambiar->trigger();
+    Componente<QAction>(m, "MIntercambiar")->trigger();
     EXPECT_TRUE(mensajes_.Pregunto("La segunda asignatura"));
     EXPECT_EQ(Sesiones[a].Profe, ANA);
 
@@ -305,7 +305,7 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaProfesoresYLaTablaDeSesiones)
         teclear(f->wwDBLookupComboDlgProfes2, "EVA");
         f->BOKProfes->click();
     }});
-    m.MIntercambiar->trigger();
+    Componente<QAction>(m, "MIntercambiar")->trigger();
     EXPECT_EQ(Sesiones[a].Profe, EVA);
     EXPECT_EQ(Sesiones[b].Profe, ANA);
     EXPECT_EQ(DatosModificados, 1);
@@ -325,7 +325,7 @@ TEST_F(MoverMarco, CancelarElIntercambioNoCambiaNada)
 {
     Puesta(MAT1A, Celda(0, 0));
     TMarcoSoluc &m = Grupo();
-    m.RejillaActiva->SetCelda(1, 1);
+    RejillaActiva(m)->SetCelda(1, 1);
     const Foto antes = Fotografiar();
     for (const char *boton : {"BCancelarProfes", "BCancelardh"}) {
         GuionDialogos guion({[boton](QWidget *w) {
@@ -334,7 +334,7 @@ TEST_F(MoverMarco, CancelarElIntercambioNoCambiaNada)
             f->EdDia2->setValue(2);
             f->findChild<QPushButton *>(QString::fromLatin1(boton))->click();
         }});
-        m.MIntercambiar->trigger();
+        Componente<QAction>(m, "MIntercambiar")->trigger();
         EXPECT_EQ(guion.Hechos(), 1);
     }
     EXPECT_TRUE(Fotografiar() == antes);

@@ -58,10 +58,10 @@ protected:
         QTimer reloj;
         std::vector<Editor> abiertos;
     };
-    static void IrAOtros(TMarcoSoluc &m, QWidget *TMarcoSoluc::*sub)
+    static void IrAOtros(TMarcoSoluc &m, const char *sub)
     {
-        m.PageControlOtros->setCurrentWidget(m.*sub);
-        IrA(m, &TMarcoSoluc::TabOtros);
+        Componente<QTabWidget>(m, "PageControlOtros")->setCurrentWidget(Componente<QWidget>(m, sub));
+        IrA(m, "TabOtros");
     }
     // The grid's current row moves to `fila` (its table follows).
     static void Fila(RejillaDatos *g, int fila)
@@ -86,27 +86,27 @@ TEST_F(Pestanas, CadaPestanaMuestraEnterosSusTitulosYTextos)
     Sesion(MAT1A);
     const int puesta = Puesta(LEN1A, Celda(1, 2));
     Sesiones[puesta].Marcas = 1;
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
+    TMarcoSoluc &m = Abrir("TabSinColocar");
     m.resize(1200, 700);
     const struct {
-        QWidget *TMarcoSoluc::*pagina, *TMarcoSoluc::*otra;
-        RejillaDatos *TMarcoSoluc::*rejilla;
+        const char *pagina, *otra;
+        const char *rejilla;
     } pestanas[] = {
-        {&TMarcoSoluc::TabSinColocar, nullptr, &TMarcoSoluc::DBGridSinColocar},
-        {&TMarcoSoluc::TabColocadas, nullptr, &TMarcoSoluc::DBGridColocadas},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabFijas, &TMarcoSoluc::DBGridFijas},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabMarcadas, &TMarcoSoluc::DBGridMarcadas},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabLibres, &TMarcoSoluc::DBGridReasig},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabNoProhib, &TMarcoSoluc::DBGridNoProhib},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabNoPrefer, &TMarcoSoluc::DBGridNoPref},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabNoAlter, &TMarcoSoluc::DBGridNoAlter},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabInfHorProf, &TMarcoSoluc::DBGridInfoProf},
-        {&TMarcoSoluc::TabOtros, &TMarcoSoluc::TabProfDisp, &TMarcoSoluc::DBGridProfDisp},
+        {"TabSinColocar", nullptr, "DBGridSinColocar"},
+        {"TabColocadas", nullptr, "DBGridColocadas"},
+        {"TabOtros", "TabFijas", "DBGridFijas"},
+        {"TabOtros", "TabMarcadas", "DBGridMarcadas"},
+        {"TabOtros", "TabLibres", "DBGridReasig"},
+        {"TabOtros", "TabNoProhib", "DBGridNoProhib"},
+        {"TabOtros", "TabNoPrefer", "DBGridNoPref"},
+        {"TabOtros", "TabNoAlter", "DBGridNoAlter"},
+        {"TabOtros", "TabInfHorProf", "DBGridInfoProf"},
+        {"TabOtros", "TabProfDisp", "DBGridProfDisp"},
     };
     for (const auto &p : pestanas) {
         if (p.otra) IrAOtros(m, p.otra);
         else IrA(m, p.pagina);
-        RejillaDatos *g = m.*(p.rejilla);
+        RejillaDatos *g = Componente<RejillaDatos>(m, p.rejilla);
         SCOPED_TRACE(g->objectName().toStdString());
         ASSERT_TRUE(g->Tabla() && g->Tabla()->Active());
         EXPECT_TRUE(TextosCortados(*g).isEmpty()) << TextosCortados(*g).join(u',').toStdString();
@@ -118,39 +118,39 @@ TEST_F(Pestanas, CadaPestanaSeRellenaAlMostrarse)
     Sesion(MAT1A);
     const int puesta = Puesta(LEN1A, Celda(1, 2));
     Sesiones[puesta].Marcas = 1;
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
-    EXPECT_EQ(m.InformeActual, "sincolocar");
-    EXPECT_EQ(m.DBGridSinColocar->model()->rowCount(), 1);
-    EXPECT_TRUE(m.DBGridSinColocar->isColumnHidden(m.DBGridSinColocar->Tabla()->FieldByName("POSICION")->Index()));
-    EXPECT_EQ(Titulo(m.DBGridSinColocar, "PROFR"), QStringLiteral("Prof.\nReasig"));
-    EXPECT_EQ(Titulo(m.DBGridSinColocar, "DIAHORA"), QStringLiteral("Dia (Hora)"));
+    TMarcoSoluc &m = Abrir("TabSinColocar");
+    EXPECT_EQ(m.InformeActual(), "sincolocar");
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridSinColocar")->model()->rowCount(), 1);
+    EXPECT_TRUE(Componente<RejillaDatos>(m, "DBGridSinColocar")->isColumnHidden(Componente<RejillaDatos>(m, "DBGridSinColocar")->Tabla()->FieldByName("POSICION")->Index()));
+    EXPECT_EQ(Titulo(Componente<RejillaDatos>(m, "DBGridSinColocar"), "PROFR"), QStringLiteral("Prof.\nReasig"));
+    EXPECT_EQ(Titulo(Componente<RejillaDatos>(m, "DBGridSinColocar"), "DIAHORA"), QStringLiteral("Dia (Hora)"));
     // The day and hour column shows its longest text whole.
-    const int diaHora = m.DBGridSinColocar->Tabla()->FieldByName("DIAHORA")->Index();
-    EXPECT_GE(m.DBGridSinColocar->columnWidth(diaHora),
-              m.DBGridSinColocar->fontMetrics().horizontalAdvance(QStringLiteral("Mi\u00E9rcoles (10.5)")));
+    const int diaHora = Componente<RejillaDatos>(m, "DBGridSinColocar")->Tabla()->FieldByName("DIAHORA")->Index();
+    EXPECT_GE(Componente<RejillaDatos>(m, "DBGridSinColocar")->columnWidth(diaHora),
+              Componente<RejillaDatos>(m, "DBGridSinColocar")->fontMetrics().horizontalAdvance(QStringLiteral("Mi\u00E9rcoles (10.5)")));
 
-    IrAOtros(m, &TMarcoSoluc::TabFijas);
-    EXPECT_EQ(m.InformeActual, "fijas");
-    EXPECT_EQ(m.DBGridFijas->model()->rowCount(), 1);
-    EXPECT_EQ(m.DBGridFijas->Tabla()->FieldByName("DIAHORA")->AsString(), "Martes (3.0)");
-    m.PageControlOtros->setCurrentWidget(m.TabInfHorProf);
+    IrAOtros(m, "TabFijas");
+    EXPECT_EQ(m.InformeActual(), "fijas");
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridFijas")->model()->rowCount(), 1);
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridFijas")->Tabla()->FieldByName("DIAHORA")->AsString(), "Martes (3.0)");
+    Componente<QTabWidget>(m, "PageControlOtros")->setCurrentWidget(Componente<QWidget>(m, "TabInfHorProf"));
     QApplication::processEvents();
-    EXPECT_EQ(m.InformeActual, "infoprof");
-    EXPECT_EQ(m.DBGridInfoProf->model()->rowCount(), 3);
-    m.PageControlOtros->setCurrentWidget(m.TabProfDisp);
+    EXPECT_EQ(m.InformeActual(), "infoprof");
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridInfoProf")->model()->rowCount(), 3);
+    Componente<QTabWidget>(m, "PageControlOtros")->setCurrentWidget(Componente<QWidget>(m, "TabProfDisp"));
     QApplication::processEvents();
-    EXPECT_EQ(m.InformeActual, "profdisp");
+    EXPECT_EQ(m.InformeActual(), "profdisp");
     // Back on a timetable the key of the last report stays.
-    IrA(m, &TMarcoSoluc::TabProfe);
-    EXPECT_EQ(m.InformeActual, "profdisp");
+    IrA(m, "TabProfe");
+    EXPECT_EQ(m.InformeActual(), "profdisp");
 }
 
 TEST_F(Pestanas, ElTituloPulsadoOrdenaYSeDibujaRojo)
 {
     Puesta(LEN1A, Celda(0, 0));
     TMarcoSoluc &m = Abrir();
-    IrAOtros(m, &TMarcoSoluc::TabInfHorProf);
-    RejillaDatos *g = m.DBGridInfoProf;
+    IrAOtros(m, "TabInfHorProf");
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridInfoProf");
     const int puestas = g->Tabla()->FieldByName("PUESTAS")->Index();
     QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(g->horizontalHeader()->sectionViewportPosition(puestas) + 5, 5));
@@ -160,11 +160,11 @@ TEST_F(Pestanas, ElTituloPulsadoOrdenaYSeDibujaRojo)
     EXPECT_EQ(ColorTitulo(g, "PUESTAS"), QColor(Qt::red));
     EXPECT_EQ(ColorTitulo(g, "HUECOS"), QColor(Qt::black));
 
-    m.PageControlOtros->setCurrentWidget(m.TabProfDisp);
+    Componente<QTabWidget>(m, "PageControlOtros")->setCurrentWidget(Componente<QWidget>(m, "TabProfDisp"));
     QApplication::processEvents();
     m.DBGridSinColocarTitleButtonClick(QStringLiteral("L9"));
-    EXPECT_EQ(m.DBGridProfDisp->Tabla()->IndexName(), "NUM");
-    EXPECT_EQ(ColorTitulo(m.DBGridProfDisp, "L9"), QColor(Qt::black));
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridProfDisp")->Tabla()->IndexName(), "NUM");
+    EXPECT_EQ(ColorTitulo(Componente<RejillaDatos>(m, "DBGridProfDisp"), "L9"), QColor(Qt::black));
 }
 
 TEST_F(Pestanas, EditarDesdeSinColocarDescribeLaSesionYDejaLaFila)
@@ -173,8 +173,8 @@ TEST_F(Pestanas, EditarDesdeSinColocarDescribeLaSesionYDejaLaFila)
     const int lengua = Sesion(LEN1A);
     EditoresAbiertos editores;
     const auto &editor = editores.abiertos;
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabSinColocar);
-    Fila(m.DBGridSinColocar, 1);
+    TMarcoSoluc &m = Abrir("TabSinColocar");
+    Fila(Componente<RejillaDatos>(m, "DBGridSinColocar"), 1);
     m.MEditar2Click();
     ASSERT_EQ(editor.size(), 1u);
     EXPECT_EQ(editor[0].sesion, lengua);
@@ -185,12 +185,12 @@ TEST_F(Pestanas, EditarDesdeSinColocarDescribeLaSesionYDejaLaFila)
     EXPECT_EQ(SesionEditada, lengua);
     EXPECT_EQ(SesionAPoner, lengua);
     EXPECT_STREQ(DescSesionEditada.Asig, "LEN");
-    EXPECT_EQ(m.DBGridSinColocar->model()->rowCount(), 2);
-    EXPECT_EQ(m.DBGridSinColocar->Tabla()->FieldByName("POSICION")->AsInteger(), lengua);
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridSinColocar")->model()->rowCount(), 2);
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridSinColocar")->Tabla()->FieldByName("POSICION")->AsInteger(), lengua);
     // A double click on a row edits it too.
-    const QRect r = m.DBGridSinColocar->visualRect(m.DBGridSinColocar->model()->index(0, 1));
-    QTest::mouseClick(m.DBGridSinColocar->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseDClick(m.DBGridSinColocar->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    const QRect r = Componente<RejillaDatos>(m, "DBGridSinColocar")->visualRect(Componente<RejillaDatos>(m, "DBGridSinColocar")->model()->index(0, 1));
+    QTest::mouseClick(Componente<RejillaDatos>(m, "DBGridSinColocar")->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    QTest::mouseDClick(Componente<RejillaDatos>(m, "DBGridSinColocar")->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_EQ(editor.size(), 2u);
 }
 
@@ -201,14 +201,14 @@ TEST_F(Pestanas, LasOrdenesSobreUnaFilaOUnaCelda)
     const int puesta = Puesta(LEN1A, Celda(0, 1));
     Sesiones[puesta].Marcas = 2;
     GeneradorFalso generador;
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabColocadas);
+    TMarcoSoluc &m = Abrir("TabColocadas");
     SesionEditada = -5;
     m.MPonerGenerarClick();   // only from "Sin colocar"
     EXPECT_TRUE(generador.lanzados.empty());
     m.MMoverGenerarClick();   // a row of "Colocadas" moves its session
-    IrA(m, &TMarcoSoluc::TabSinColocar);
+    IrA(m, "TabSinColocar");
     m.MPonerGenerarClick();
-    IrAOtros(m, &TMarcoSoluc::TabMarcadas);
+    IrAOtros(m, "TabMarcadas");
     m.MMoverGenerarClick();
     using P = std::pair<ModoGeneracion, int>;
     EXPECT_EQ(generador.lanzados, (std::vector<P>{{ModoGeneracion::MoverEditada, puesta},
@@ -216,27 +216,27 @@ TEST_F(Pestanas, LasOrdenesSobreUnaFilaOUnaCelda)
                                                  {ModoGeneracion::MoverEditada, puesta}}));
 
     // On a timetable page the cell under the cursor decides; a free cell launches nothing.
-    IrA(m, &TMarcoSoluc::TabProfe);
+    IrA(m, "TabProfe");
     m.TablaProf.First();
     m.TablaProf.Next();   // LUIS
     ASSERT_EQ(m.RecursoActual, LUIS);
-    m.RejillaActiva->SetCelda(1, 1 + 1);
+    RejillaActiva(m)->SetCelda(1, 1 + 1);
     m.MMoverGenerarClick();
     EXPECT_EQ(generador.lanzados.back(), (P{ModoGeneracion::MoverEditada, puesta}));
-    m.RejillaActiva->SetRow(1 + 3);
+    RejillaActiva(m)->SetRow(1 + 3);
     m.MMoverGenerarClick();
     EXPECT_EQ(SesionEditada, -1);
     EXPECT_EQ(generador.lanzados.size(), 4u);
 
     // The teacher pages and an empty list do nothing.
     EditoresAbiertos editores;
-    for (QWidget *TMarcoSoluc::*sub : {&TMarcoSoluc::TabInfHorProf, &TMarcoSoluc::TabProfDisp, &TMarcoSoluc::TabFijas}) {
+    for (const char *sub : {"TabInfHorProf", "TabProfDisp", "TabFijas"}) {
         IrAOtros(m, sub);
         SesionEditada = -5;
         m.MCopiar1Click();
         m.MEditar2Click();
         m.MMoverGenerarClick();
-        EXPECT_EQ(SesionEditada, -5) << m.InformeActual;
+        EXPECT_EQ(SesionEditada, -5) << m.InformeActual();
     }
     EXPECT_TRUE(editores.abiertos.empty());
     EXPECT_EQ(generador.lanzados.size(), 4u);
@@ -252,7 +252,7 @@ TEST_F(Pestanas, LosMenusSinSolucionOConErroresSoloCopianYAbrenElAsistente)
     for (const auto &c : casos) {
         HaySolucion = c.solucion;
         HayErrores = c.errores;
-        for (QMenu *menu : {m.PopupMenuSol, m.PopupMenuSinColocar, m.PopupMenuOtrosInformes}) {
+        for (QMenu *menu : {Componente<QMenu>(m, "PopupMenuSol"), Componente<QMenu>(m, "PopupMenuSinColocar"), Componente<QMenu>(m, "PopupMenuOtrosInformes")}) {
             emit menu->aboutToShow();
             for (QAction *a : menu->actions()) {
                 const bool siempre = a->objectName().startsWith(QStringLiteral("MCopiar")) ||
@@ -268,17 +268,17 @@ TEST_F(Pestanas, LosMenusSinSolucionOConErroresSoloCopianYAbrenElAsistente)
 TEST_F(Pestanas, LosComentariosSeGuardanAlSalirDeLaPestana)
 {
     std::strcpy(ComentSolucion, "Primera\r\n");
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabProfe);
+    TMarcoSoluc &m = Abrir("TabProfe");
     ASSERT_EQ(m.RecursoActual, ANA);
-    IrA(m, &TMarcoSoluc::TabComent);
-    EXPECT_EQ(m.MemoComent->toPlainText(), QStringLiteral("Primera"));
-    EXPECT_EQ(m.EdAplicar->text(), QStringLiteral("ANA"));
-    m.MemoComent->setPlainText(QString(1300, QLatin1Char('c')));
-    EXPECT_EQ(m.MemoComent->toPlainText().size(), 1190);
-    m.MemoComentIndiv->setPlainText(QStringLiteral("Martes libre"));
-    m.EdAplicar->setText(QStringLiteral("*"));
+    IrA(m, "TabComent");
+    EXPECT_EQ(Componente<QPlainTextEdit>(m, "MemoComent")->toPlainText(), QStringLiteral("Primera"));
+    EXPECT_EQ(Componente<QLineEdit>(m, "EdAplicar")->text(), QStringLiteral("ANA"));
+    Componente<QPlainTextEdit>(m, "MemoComent")->setPlainText(QString(1300, QLatin1Char('c')));
+    EXPECT_EQ(Componente<QPlainTextEdit>(m, "MemoComent")->toPlainText().size(), 1190);
+    Componente<QPlainTextEdit>(m, "MemoComentIndiv")->setPlainText(QStringLiteral("Martes libre"));
+    Componente<QLineEdit>(m, "EdAplicar")->setText(QStringLiteral("*"));
     DatosModificados = 0;
-    IrA(m, &TMarcoSoluc::TabSinColocar);
+    IrA(m, "TabSinColocar");
     EXPECT_EQ(std::string(ComentSolucion), std::string(1190, 'c'));
     for (int p : {ANA, LUIS, EVA}) {
         LeerTextoRecurso(Profes, p);
@@ -288,11 +288,11 @@ TEST_F(Pestanas, LosComentariosSeGuardanAlSalirDeLaPestana)
 
     // What is typed while the tab shows reaches the stores when the frame is asked to (a save, a
     // print) and when it closes.
-    IrA(m, &TMarcoSoluc::TabComent);
-    m.MemoComent->setPlainText(QStringLiteral("Antes de salvar"));
+    IrA(m, "TabComent");
+    Componente<QPlainTextEdit>(m, "MemoComent")->setPlainText(QStringLiteral("Antes de salvar"));
     m.GuardarComentariosPendientes();
     EXPECT_STREQ(ComentSolucion, "Antes de salvar");
-    m.MemoComent->setPlainText(QStringLiteral("Al cerrar"));
+    Componente<QPlainTextEdit>(m, "MemoComent")->setPlainText(QStringLiteral("Al cerrar"));
     m.close();
     EXPECT_STREQ(ComentSolucion, "Al cerrar");
     marcos_.back().release();   // closing deletes it

@@ -31,7 +31,7 @@ TEST_F(Pintar, CapturaDeTodosLosGrupos)
     Puesta(MAT1A, Celda(0, 0), 2);
     Puesta(LEN1A, Celda(1, 2));
     Puesta(MAT1B, Celda(0, 3));
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    TMarcoSoluc &m = Abrir("TabGrupos");
     ASSERT_EQ(m.TipoVista(), VistaGrupos);
     // The picture for a person to look at: beside the test program, or where the run says.
     QString destino = qEnvironmentVariable("SELTAVIO_ARTEFACTOS");
@@ -39,9 +39,9 @@ TEST_F(Pintar, CapturaDeTodosLosGrupos)
     QDir().mkpath(destino);
     EXPECT_TRUE(m.grab().save(destino + QStringLiteral("/todos_los_grupos.png")));
     EXPECT_EQ(m.FilasDeVista(), (std::vector<int>{G1A, G1B}));
-    EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 1, 1)), Gris);
-    EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 4, 2)), Gris);
-    EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 4, 1)), QColor(Qt::white));
+    EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 1, 1)), Gris);
+    EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 4, 2)), Gris);
+    EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 4, 1)), QColor(Qt::white));
 }
 
 TEST_F(Pintar, ColoresDeLaCeldaSegunLaSesion)
@@ -60,16 +60,16 @@ TEST_F(Pintar, ColoresDeLaCeldaSegunLaSesion)
         {"seleccionada", 1, true, QColor(Qt::black)},
     };
     const int s = Puesta(MAT1A, Celda(0, 0));
-    for (QWidget *TMarcoSoluc::*pagina : {&TMarcoSoluc::TabProfe, &TMarcoSoluc::TabProfes}) {
+    for (const char *pagina : {"TabProfe", "TabProfes"}) {
         TMarcoSoluc &m = Abrir(pagina);
-        EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 2, 1)), QColor(Qt::white)) << "libre";
+        EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 2, 1)), QColor(Qt::white)) << "libre";
         for (const Caso &c : casos) {
             Sesiones[s].Marcas = c.marcas;
             TConfHorario &conf = *m.ConfActiva;
             conf.SesionSel = c.seleccionada ? s : -1;
             conf.DiaSel = conf.FranjaSel = 0;
             conf.RecursoSel = ANA;
-            EXPECT_EQ(ColorEn(m.RejillaActiva, Centro(m.RejillaActiva, 1, 1)), c.esperado)
+            EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 1, 1)), c.esperado)
                 << c.nombre << " en " << m.TipoVista();
         }
         Sesiones[s].Marcas = 0;
@@ -84,7 +84,7 @@ TEST_F(Pintar, LaSegundaHoraSeUneALaPrimeraSinTodasLasCeldas)
     for (bool todas : {false, true}) {
         ConfHorarios[2].TodasLasCeldas = todas;
         TMarcoSoluc &m = Abrir();
-        RejillaDibujo *g = m.RejillaActiva;
+        RejillaDibujo *g = RejillaActiva(m);
         const QRect primera = g->CellRect(1, 1), segunda = g->CellRect(1, 2);
         // Joined, the subject is written in the first hour only; with every cell shown, the
         // second member of the ring writes its own.
@@ -107,7 +107,7 @@ TEST_F(Pintar, MediasHorasSesionQueEmpiezaALaMediaYTextosLibres)
     Texto(1, Celda(2, 0) + 1, ANA, NINGUNO, NINGUNO, "XXXXXXXX");   // lower half
     Texto(2, Celda(3, 0), LUIS, NINGUNO, NINGUNO, "XXXXXXXX");      // another teacher's
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const int alto = ConfHorarios[2].AltoLinea;
     const QRect h1 = g->CellRect(1, 1);
     const int medio = h1.top() + alto * ConfHorarios[2].NumLineas;
@@ -134,8 +134,8 @@ TEST_F(Pintar, ColoresDeAsignaturaYTirasDeConexion)
     Puesta(EF1A, Celda(0, 0));
     for (bool color : {true, false}) {
         ConfHorarios[0].VerEnColor = color;
-        TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupo);
-        RejillaDibujo *g = m.RejillaActiva;
+        TMarcoSoluc &m = Abrir("TabGrupo");
+        RejillaDibujo *g = RejillaActiva(m);
         const QRect c = g->CellRect(1, 1);
         EXPECT_EQ(ColorEn(g, c.topLeft() + Fondo), color ? QColor(Qt::red) : QColor(Qt::white)) << color;
         EXPECT_EQ(ColorEn(g, c.topLeft() + QPoint(15, 10)), color ? QColor(Qt::green) : Gris) << color;
@@ -149,7 +149,7 @@ TEST_F(Pintar, NumeroDePermutacionDelAnillo)
 {
     const int s = Puesta(MAT1A, Celda(0, 0));
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const QPoint esquina = g->CellRect(1, 1).topLeft() + QPoint(1, 1);
     EXPECT_EQ(ColorEn(g, esquina), Gris);
     ListaPermutar[3] = {s, Celda(0, 0)};
@@ -160,18 +160,18 @@ TEST_F(Pintar, NumeroDePermutacionDelAnillo)
 TEST_F(Pintar, UnCambioSeVeTrasRefrescar)
 {
     TMarcoSoluc &m = Abrir();
-    const QPoint p = Centro(m.RejillaActiva, 3, 2);
-    EXPECT_EQ(ColorEn(m.RejillaActiva, p), QColor(Qt::white));
+    const QPoint p = Centro(RejillaActiva(m), 3, 2);
+    EXPECT_EQ(ColorEn(RejillaActiva(m), p), QColor(Qt::white));
     Puesta(MAT1B, Celda(2, 1));
     m.RefrescarMarcoSoluc();
-    EXPECT_EQ(ColorEn(m.RejillaActiva, p), Gris);
+    EXPECT_EQ(ColorEn(RejillaActiva(m), p), Gris);
 }
 
 TEST_F(Pintar, LineaDeCorteTrasSuHora)
 {
     Cortes[0] = 3;
     TMarcoSoluc &m = Abrir();
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     const QRect tercera = g->CellRect(2, 3), cuarta = g->CellRect(2, 4);
     EXPECT_EQ(ColorEn(g, QPoint(tercera.center().x(), tercera.bottom() + 1)), QColor(Qt::black));
     EXPECT_NE(ColorEn(g, QPoint(cuarta.center().x(), cuarta.bottom() + 1)), QColor(Qt::black));

@@ -5,6 +5,7 @@
 // of the frames as a test sees it.
 
 #include "comun/carpeta_temporal.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/ventana_soluciones_falsa.h"
 #include "datos/transferencias.h"
 #include "motor/anillos.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     // A new frame, shown at a fixed size, on the page given.
-    TMarcoSoluc &Abrir(QWidget *TMarcoSoluc::*pagina = &TMarcoSoluc::TabProfe)
+    TMarcoSoluc &Abrir(const char *pagina = "TabProfe")
     {
         marcos_.push_back(std::make_unique<TMarcoSoluc>());
         TMarcoSoluc &m = *marcos_.back();
@@ -65,11 +66,13 @@ protected:
         IrA(m, pagina);
         return m;
     }
-    static void IrA(TMarcoSoluc &m, QWidget *TMarcoSoluc::*pagina)
+    static void IrA(TMarcoSoluc &m, const char *pagina)
     {
-        m.PageControl->setCurrentWidget(m.*pagina);
+        Componente<QTabWidget>(m, "PageControl")->setCurrentWidget(Componente<QWidget>(m, pagina));
         QApplication::processEvents();
     }
+    // The grid of the timetable page the frame showed last (it stays while a report page shows).
+    static RejillaDibujo *RejillaActiva(const TMarcoSoluc &m) { return m.RejillaActiva; }
     // The colour at a point of a grid's viewport, as painted now.
     static QColor ColorEn(RejillaDibujo *g, QPoint p) { return g->viewport()->grab().toImage().pixelColor(p); }
     static QPoint Centro(RejillaDibujo *g, int col, int fila) { return g->CellRect(col, fila).center(); }

@@ -21,9 +21,9 @@ class VistasEnPantalla : public PruebaMarco {};
 
 TEST_F(VistasEnPantalla, LaVistaDeTodosGuardaSuEntidadTrasUnDialogo)
 {
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    TMarcoSoluc &m = Abrir("TabGrupos");
     ASSERT_TRUE(Mostrar(&m));
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     ASSERT_NE(g, nullptr);
     Clic(g->viewport(), Centro(g, 8, 2));   // Tuesday's second hour of 1B
     int dia, franja, entidad;
@@ -65,10 +65,10 @@ TEST_F(VistasEnPantalla, SoloLaSesionSeleccionadaSePintaComoTalTrasMoverOQuitar)
     Puesta(MAT1B, Celda(1, 0));
     Puesta(MAT1B, Celda(1, 2));
     HaySolucion = 1;   // the editing commands of the cell's menu act on a solution
-    TMarcoSoluc &m = Abrir(&TMarcoSoluc::TabGrupos);
+    TMarcoSoluc &m = Abrir("TabGrupos");
     TDialogosSoluciones dialogos({&m, {}, {}, {}});
     ASSERT_TRUE(Mostrar(&m));
-    RejillaDibujo *g = m.RejillaActiva;
+    RejillaDibujo *g = RejillaActiva(m);
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(m.FilasDeVista(), (std::vector<int>{G1A, G1B}));
     // Columns: 1 + day x hours shown + hour; rows: 1 + the group's place.
@@ -94,7 +94,7 @@ TEST_F(VistasEnPantalla, SoloLaSesionSeleccionadaSePintaComoTalTrasMoverOQuitar)
     reloj.start();
     while (!(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) && reloj.elapsed() < Espera) Dejar(20);
     ASSERT_NE(menu, nullptr) << "no cell menu";
-    Clic(menu, menu->actionGeometry(m.MQuitar).center());
+    Clic(menu, menu->actionGeometry(Componente<QAction>(m, "MQuitar")).center());
     ASSERT_LT(Sesiones[s].Inicio, 0) << "the session was not cut";
     EXPECT_EQ(ColorCelda(g, columna(0, 1), 1), QColor(Qt::white));
     otrasSinNegro("after the cut");

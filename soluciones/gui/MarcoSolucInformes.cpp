@@ -1,0 +1,169 @@
+// The solution frame's side of its report and comments pages: the handlers the pages are known
+// by, forwarded to the pages, and what the frame coordinates around them (the session panel and
+// the data forms hidden, the row's session shown, the commands on a report row).
+
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include "motor/generacion.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "soluciones/descripcion.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/PaginaComentarios.h"
+#include "soluciones/gui/PestanasInformes.h"
+#include "soluciones/gui/VentanaSoluciones.h"
+#include "soluciones/informessesiones.h"
+
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+namespace ci = claveinforme;
+
+// Pages without sessions: the session panel and the data forms go.
+void OcultarPaneles()
+{
+    if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) {
+        v->OcultarFormulariosDatos();
+        if (TFormInfoSesionBase *info = v->InfoSesion(false)) info->hide();
+    }
+}
+
+} // namespace
+
+void TMarcoSoluc::ConectarInformes()
+{
+    using P = TPestanasInformes;
+    connect(informes_, &P::FilaCambiada, this, &TMarcoSoluc::DataSourceInformesDataChange);
+    connect(informes_, &P::CopiarFila, this, &TMarcoSoluc::MCopiar1Click);
+    connect(informes_, &P::EditarFila, this, &TMarcoSoluc::MEditar2Click);
+    connect(informes_, &P::PonerGenerar, this, &TMarcoSoluc::MPonerGenerarClick);
+    connect(informes_, &P::MoverGenerar, this, &TMarcoSoluc::MMoverGenerarClick);
+    connect(informes_, &P::Asistente, this, [](const QString &item) {
+        if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->AsistenteGenerar(item);
+    });
+    connect(PopupMenuSol, &QMenu::aboutToShow, this, &TMarcoSoluc::PopupMenuSolPopup);
+
+    // After the frame's own page change, so that the refilled row reaches the panel it set up.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { MostrarPestanaInforme(); });
+    connect(informes_, &P::SubpaginaCambiada, this, [this] {
+        if (informes_->EsPagina(PageControl->currentWidget())) MostrarPestanaInforme();
+    });
+    connect(TabComent, &TPaginaComentarios::FocoFuera, this, &TMarcoSoluc::TabComentExit);
+}
+
+void TMarcoSoluc::MostrarPestanaInforme()
+{
+    QWidget *p = PageControl->currentWidget();
+    if (p != TabComent) TabComent->Dejar(Recursos);
+    if (p == TabComent) return TabComentShow();
+    const std::string_view clave = informes_->ClaveDelante();
+    if (!clave.empty()) RellenarPestana(clave);
+}
+
+void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(ci::SinColocar); }
+void TMarcoSoluc::TabColocadasShow() { RellenarPestana(ci::Colocadas); }
+void TMarcoSoluc::TabFijasShow() { RellenarPestana(ci::Fijas); }
+void TMarcoSoluc::TabMarcadasShow() { RellenarPestana(ci::Marcadas); }
+void TMarcoSoluc::TabLibresShow() { RellenarPestana(ci::Libres); }
+void TMarcoSoluc::TabNoProhibShow() { RellenarPestana(ci::NoProhib); }
+void TMarcoSoluc::TabNoPreferShow() { RellenarPestana(ci::NoPref); }
+void TMarcoSoluc::TabNoAlterShow() { RellenarPestana(ci::NoAlter); }
+void TMarcoSoluc::TabInfHorProfShow() { RellenarPestana(ci::InfoProf); }
+void TMarcoSoluc::TabProfDispShow() { RellenarPestana(ci::ProfDisp); }
+
+void TMarcoSoluc::RellenarPestana(std::string_view clave)
+{
+    const bool sesiones = EsInformeSesiones(clave);
+    if (!sesiones) OcultarPaneles();
+    informes_->Rellenar(clave);
+    if (sesiones) DataSourceInformesDataChange();
+}
+
+void TMarcoSoluc::TitulosInformes() { informes_->Titulos(); }
+
+std::string_view TMarcoSoluc::InformeDelante() const { return informes_->ClaveDelante(); }
+const std::string &TMarcoSoluc::InformeActual() const { return informes_->Actual(); }
+
+void TMarcoSoluc::PopupMenuSinColocarPopup() { informes_->PopupMenuSinColocarPopup(); }
+void TMarcoSoluc::PopupMenuOtrosInformesPopup() { informes_->PopupMenuOtrosInformesPopup(); }
+
+void TMarcoSoluc::DBGridSinColocarTitleButtonClick(const QString &campo) { informes_->TituloPulsado(campo); }
+
+void TMarcoSoluc::DBGridSinColocarCalcTitleAttributes(const QString &campo, QColor &color)
+{
+    informes_->ColorTitulo(campo, color);
+}
+
+// --- Commands on a report row -------------------------------------------------------------------
+
+void TMarcoSoluc::MCopiar1Click()
+{
+    const int s = informes_->SesionDeFila();
+    if (s < 0) return;
+    SesionEditada = s;
+    TextoEditado = -1;
+    DescribirSesion(s);
+    informes_->RepintarActual();
+}
+
+void TMarcoSoluc::MEditar2Click()
+{
+    const int s = informes_->SesionDeFila();
+    if (s < 0) return;
+    SesionEditada = s;
+    TextoEditado = -1;
+    AbrirEditorSesion(this, s, -1, Recursos, RecursoActual, 0, 0);
+    MCopiar1Click();
+}
+
+void TMarcoSoluc::MPonerGenerarClick()
+{
+    if (informes_->ClaveDelante() != ci::SinColocar) return;
+    const int s = informes_->SesionDeFila();
+    if (s < 0) return;
+    SesionEditada = s;
+    DescribirSesion(s);
+    LanzarGeneracion(ModoGeneracion::PonerEditada);
+}
+
+void TMarcoSoluc::MMoverGenerarClick()
+{
+    // A row of "Colocadas" moves its session as a row of the six other session lists does.
+    const bool fila = informes_->TablaDelante() && informes_->ClaveDelante() != ci::SinColocar;
+    int s = fila ? informes_->SesionDeFila() : -1;
+    if (s < 0) {
+        int dia, franja, entidad;
+        if (!CeldaActual(dia, franja, entidad)) return;
+        s = Recursos[entidad].Ocupacion[dia * NumHoras * 2 + franja];
+        if (s < 0) s = -1;
+    }
+    SesionEditada = s;
+    if (s < 0) return;
+    DescribirSesion(s);
+    LanzarGeneracion(ModoGeneracion::MoverEditada);
+}
+
+// --- The cell popup -------------------------------------------------------------------------------
+
+void TMarcoSoluc::PopupMenuSolPopup()
+{
+    const bool activas = HaySolucion && !HayErrores;
+    for (QAction *a : {MQuitar, MPoner, MEditar, MFijar, MFijarTodo, MFijarHorario, MMarcar, MMarcarTodo,
+                       MPermutar, MIntercambiar, MConfigurarcelda, MMoverGenerar})
+        a->setEnabled(activas);
+    MCopiar->setEnabled(true);
+    MAsistenteMoverGenerar2->setEnabled(true);
+}
+
+// --- Comments -------------------------------------------------------------------------------------
+
+void TMarcoSoluc::TabComentShow()
+{
+    TabComent->Mostrar(Recursos, RecursoActual);
+    OcultarPaneles();
+}
+
+void TMarcoSoluc::TabComentExit() { TabComent->Guardar(Recursos); }
+
+void TMarcoSoluc::GuardarComentariosPendientes() { TabComentExit(); }

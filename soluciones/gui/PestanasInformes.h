@@ -1,0 +1,103 @@
+#pragma once
+// The report pages of a solution frame: "Sin colocar", "Colocadas" and "Otros informes" with its
+// eight sub-pages, each a read-only grid over its report table of the data module, and the popups
+// of their rows. The object builds its pages into the frame's page control, after the pages
+// already there, and owns them (through the page control), their grids, menus and handlers: the
+// refill of a report, the order and colour of its titles, the enabling of the popups. What acts
+// on the solution or on the frame's other pages (a row's commands, the row shown, the sub-page
+// changed) it signals; the frame decides.
+
+#include <QObject>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QColor;
+class QMenu;
+class QTabWidget;
+class QWidget;
+class RejillaDatos;
+class TTabla;
+
+class TPestanasInformes : public QObject {
+    Q_OBJECT
+
+public:
+    // The three pages at the end of `paginas`; the popups are children of `marco`.
+    TPestanasInformes(QTabWidget *paginas, QWidget *marco);
+    ~TPestanasInformes() override;
+
+    // Each grid on its report table of the data module, and the notices of the eight session
+    // reports' tables linked to FilaCambiada; QuitarEnlaces undoes the links.
+    void AbrirTablas();
+    void QuitarEnlaces();
+    // The grid font (FuenteRejilla) on the session reports' grids and titles.
+    void PonerFuentes();
+
+    // The key of the report page in front (claveinforme); "" when the frame shows another page.
+    std::string_view ClaveDelante() const;
+    // Whether `pagina` (a page of the frame's page control) is one of the report pages.
+    bool EsPagina(const QWidget *pagina) const;
+    // Whether the sub-page in front of "Otros informes" lists sessions (every one but "Info.
+    // prof" and "Prof. disp").
+    bool SubpaginaConSesiones() const;
+    // The report refilled last, by key; "" before the first.
+    const std::string &Actual() const { return actual_; }
+    // The table of the session report in front, null when the page in front is no session report.
+    TTabla *TablaDelante() const;
+    // The session of the selected row of the session report in front; -1 none, or one that is
+    // gone since the row was written.
+    int SesionDeFila() const;
+
+    // The refill of report `clave` from the solution in memory, with its titles.
+    void Rellenar(std::string_view clave);
+    // The titles and widths of every grid again (after a refill or a change of language).
+    void Titulos();
+    // The grid of the report refilled last repainted, when it lists sessions.
+    void RepintarActual();
+    // A click on a title: the report refilled last sorted by that column when it can be.
+    void TituloPulsado(const QString &campo);
+    // A title's colour: red for the column the report is sorted by, else black.
+    void ColorTitulo(const QString &campo, QColor &color) const;
+    // The popups' items enabled as the solution allows, just before a popup shows.
+    void PopupMenuSinColocarPopup();
+    void PopupMenuOtrosInformesPopup();
+
+signals:
+    // The row shown by a session report changed, or its grid was entered.
+    void FilaCambiada();
+    // The sub-page in front of "Otros informes" changed.
+    void SubpaginaCambiada();
+    // A report page came to the front, or a sub-page did while "Otros informes" is in front.
+    void PaginaMostrada();
+    // The row commands of the popups (and a double click, which edits).
+    void CopiarFila();
+    void EditarFila();
+    void PonerGenerar();
+    void MoverGenerar();
+    // The generation wizard, with the object name of the item that asked.
+    void Asistente(const QString &item);
+
+private:
+    void CrearPaginas(QTabWidget *paginas);
+    void CrearPopups(QWidget *marco);
+    void Conectar();
+    RejillaDatos *Rejilla(std::string_view clave) const;
+    std::vector<RejillaDatos *> Rejillas() const;
+
+    QTabWidget *PageControl;
+    QWidget *TabSinColocar, *TabColocadas, *TabOtros;
+    QTabWidget *PageControlOtros;
+    QWidget *TabFijas, *TabMarcadas, *TabLibres, *TabNoProhib, *TabNoPrefer, *TabNoAlter, *TabInfHorProf,
+        *TabProfDisp;
+    RejillaDatos *DBGridSinColocar, *DBGridColocadas, *DBGridFijas, *DBGridMarcadas, *DBGridReasig,
+        *DBGridNoProhib, *DBGridNoPref, *DBGridNoAlter, *DBGridInfoProf, *DBGridProfDisp;
+    QMenu *PopupMenuSinColocar, *PopupMenuOtrosInformes;
+    QAction *MCopiar1, *MEditar2, *MPonerGenerar, *MAsistentePonerGenerar;
+    QAction *MCopiar2, *MEditar1, *MMoverGenerar1, *MAsistenteMoverGenerar;
+
+    std::string actual_;                               // InformeActual
+    std::vector<std::pair<TTabla *, int>> enlaces_;    // links to the report tables
+};
