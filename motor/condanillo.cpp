@@ -36,6 +36,7 @@ struct Miembro {
     int *ocupGrupo; // effective group, teacher and room occupancies (null when none)
     int *ocupProfe;
     int *ocupAula;
+    char edificio;  // the building rule's letter for the member (see FijosMiembro)
     int listado = -1;   // a session whose ring Apartar would answer 0 for again (see there)
 };
 
@@ -48,6 +49,8 @@ struct FijosMiembro {
     int span = 0;
     int *ocupGrupo = nullptr, *ocupProfe = nullptr, *ocupAula = nullptr;
     bool profeElegido = false, aulaElegida = false;
+    // The building its line asks for when the member's own teacher is bound by it, else 0.
+    char edificio = 0;
     bool operator==(const FijosMiembro &) const = default;
 };
 
@@ -55,6 +58,8 @@ FijosMiembro FijosFrescos(const TSesion &m, unsigned barrido)
 {
     const int profe = PrimeroConcreto({m.ProfeReasig, m.Profe});
     const int aula = PrimeroConcreto({m.AulaReasig, m.Aula});
+    const TLineaAsig *linea = m.Linea >= 0 ? LineaAsig(m.Linea) : nullptr;
+    const bool profePropio = Concreto(m.Profe) && !Concreto(m.ProfeReasig);
     return {barrido,
             CeldasUnidad() * (m.Desplazamiento + m.Posicion),
             ExtensionMiembro(m),
@@ -62,7 +67,8 @@ FijosMiembro FijosFrescos(const TSesion &m, unsigned barrido)
             OcupProfe(profe),
             OcupAula(aula),
             profe == NINGUNO && m.Profe == INDETERMINADO,
-            aula == NINGUNO && m.Aula == INDETERMINADO};
+            aula == NINGUNO && m.Aula == INDETERMINADO,
+            linea && profePropio ? linea->EDIFICIO : '\0'};
 }
 
 // Kept per member within a sweep, from its first check in it.
@@ -85,7 +91,7 @@ Miembro Situar(TSesion &m, int indice, int c, int *conflictos)
     const int celda = c + f->desplazamiento;
     return {m, indice, conflictos, c / cd, celda, f->span, celda / cd, celda % cd, f->ocupGrupo,
             f->profeElegido ? OcupProfe(m.ProfeElegido) : f->ocupProfe,
-            f->aulaElegida ? OcupAula(m.AulaElegida) : f->ocupAula};
+            f->aulaElegida ? OcupAula(m.AulaElegida) : f->ocupAula, f->edificio};
 }
 
 // The twin test. A member of type 'G' and one without any resource of its own (all missing or replaced
@@ -282,10 +288,8 @@ int Apartar(Miembro &x, int s)
 // Buildings: within one day part a teacher stays in one building.
 bool EdificiosDelDia(Miembro &x)
 {
-    if (!CambioEdifCortes) return true;
-    const TLineaAsig *linea = LineaAsig(x.m.Linea);
-    if (!linea || linea->EDIFICIO == 0) return true;
-    if (!Concreto(x.m.Profe) || Concreto(x.m.ProfeReasig)) return true;
+    // The line's building and whether the teacher is the member's own are kept per sweep.
+    if (!CambioEdifCortes || x.edificio == 0) return true;
     const PartesDia &p = PartesDelDia();
     if (!p.validas) return true;
     int desde, hasta;
@@ -295,7 +299,7 @@ bool EdificiosDelDia(Miembro &x)
         int s = SesionEn(ocup, x.dia * CeldasDia() + j);
         if (s < 0) continue;
         char edificio = Sesiones[s].Profe == x.m.Profe ? Sesiones[s].EDIFICIO : 0;
-        if (edificio != 0 && edificio != linea->EDIFICIO && Apartar(x, s) < 0) return false;
+        if (edificio != 0 && edificio != x.edificio && Apartar(x, s) < 0) return false;
     }
     return true;
 }
