@@ -17,6 +17,7 @@
 #include "soluciones/operaciones.h"
 #include "plataforma/mensajes.h"
 #include "soluciones/gui/ComponentesSesion.h"
+#include "soluciones/gui/PaginaTextoLibre.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -136,8 +137,7 @@ TFormEditarSesion1::TFormEditarSesion1(QWidget *owner) : QDialog(owner)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     TabSesion = new QWidget;
     TabSesion->setObjectName(QStringLiteral("TabSesion"));
-    TabTextoLibre = new QWidget;
-    TabTextoLibre->setObjectName(QStringLiteral("TabTextoLibre"));
+    TabTextoLibre = texto_ = new TPaginaTextoLibre;
     PageControl->addTab(TabSesion, DeCp1252("Sesi\xF3n"));
     PageControl->addTab(TabTextoLibre, QStringLiteral("Texto libre"));
     CrearPaginaSesion();
@@ -243,50 +243,28 @@ void TFormEditarSesion1::CrearPaginaSesion()
 
 void TFormEditarSesion1::CrearPaginaTexto()
 {
-    QWidget *p = TabTextoLibre;
     static TTabla vacia;
     TTabla &textos = DataMod ? DataMod->TablaTextosCelda : vacia;
-    auto *g = new QGridLayout(p);
-    QLabel **numeros[] = {&Label10, &Label11, &Label12, &Label13, &Label14};
+    texto_->Construir([this, &textos](QWidget *p, int k) {
+        const std::string c = "wwDBLookupComboDlgTexto" + std::to_string(k + 1);
+        CombinacionBusqueda *caja = CajaTexto(p, c.c_str(), textos);
+        connect(caja->lineEdit(), &QLineEdit::editingFinished, this, [this, caja] { wwDBLookupComboDlgTextoExit(caja); });
+        return caja;
+    });
     CombinacionBusqueda **cajas[] = {&wwDBLookupComboDlgTexto1, &wwDBLookupComboDlgTexto2,
                                      &wwDBLookupComboDlgTexto3, &wwDBLookupComboDlgTexto4,
                                      &wwDBLookupComboDlgTexto5};
-    for (int k = 0; k < 5; ++k) {
-        const std::string n = "Label" + std::to_string(10 + k), t = std::to_string(k + 1);
-        *numeros[k] = Componente<QLabel>(p, n.c_str(), t.c_str());
-        const std::string c = "wwDBLookupComboDlgTexto" + std::to_string(k + 1);
-        *cajas[k] = CajaTexto(p, c.c_str(), textos);
-        CombinacionBusqueda *caja = *cajas[k];
-        connect(caja->lineEdit(), &QLineEdit::editingFinished, this, [this, caja] { wwDBLookupComboDlgTextoExit(caja); });
-        g->addWidget(*numeros[k], k, 0);
-        g->addWidget(caja, k, 1, 1, 3);
-    }
-    LPonerestos = Componente<QLabel>(p, "LPonerestos", "Poner estos textos en:");
-    LProfesor = Componente<QLabel>(p, "LProfesor", "Profesor:");
-    LGrupo2 = Componente<QLabel>(p, "LGrupo2", "Grupo:");
-    LAula2 = Componente<QLabel>(p, "LAula2", "Aula:");
-    TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
-    TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
-    TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
-    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {campo::ABREV, campo::NOMBRE});
-    wwDBLookupComboDlgGruposTexto =
-        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
-    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {campo::ABREV, campo::NOMBRE});
-    g->addWidget(LPonerestos, 5, 0, 1, 4);
-    g->addWidget(LProfesor, 6, 0);
-    g->addWidget(wwDBLookupComboDlgProfesTexto, 6, 1);
-    g->addWidget(LGrupo2, 7, 0);
-    g->addWidget(wwDBLookupComboDlgGruposTexto, 7, 1);
-    g->addWidget(LAula2, 8, 0);
-    g->addWidget(wwDBLookupComboDlgAulasTexto, 8, 1);
-    BOKTextos = Componente<QPushButton>(p, "BOKTextos", "&OK");
+    for (int k = 0; k < 5; ++k) *cajas[k] = texto_->Linea(k);
+    wwDBLookupComboDlgProfesTexto = texto_->CajaProfe();
+    wwDBLookupComboDlgGruposTexto = texto_->CajaGrupo();
+    wwDBLookupComboDlgAulasTexto = texto_->CajaAula();
+    BOKTextos = Componente<QPushButton>(texto_, "BOKTextos", "&OK");
     BOKTextos->setDefault(true);
-    BCancelarTextos = Boton(p, "BCancelarTextos", "&Cancelar");
-    auto *b = new QHBoxLayout;
+    BCancelarTextos = Boton(texto_, "BCancelarTextos", "&Cancelar");
+    QHBoxLayout *b = texto_->Botones();
     b->addStretch(1);
     b->addWidget(BOKTextos);
     b->addWidget(BCancelarTextos);
-    g->addLayout(b, 9, 0, 1, 4);
     connect(BOKTextos, &QPushButton::clicked, this, [this] {
         BOKTextosClick();
         accept();
@@ -302,13 +280,7 @@ TFormEditarSesion1::~TFormEditarSesion1()
     if (DataMod) DataMod->TablaAsigEditSes.Close();
 }
 
-CombinacionBusqueda *TFormEditarSesion1::Texto(int k) const
-{
-    CombinacionBusqueda *const cajas[] = {wwDBLookupComboDlgTexto1, wwDBLookupComboDlgTexto2,
-                                          wwDBLookupComboDlgTexto3, wwDBLookupComboDlgTexto4,
-                                          wwDBLookupComboDlgTexto5};
-    return cajas[k];
-}
+CombinacionBusqueda *TFormEditarSesion1::Texto(int k) const { return texto_->Linea(k); }
 
 void TFormEditarSesion1::showEvent(QShowEvent *e)
 {
@@ -476,20 +448,15 @@ void TFormEditarSesion1::MostrarTexto()
     }
     if (TextoEditado < MaxTextosLibres) {
         DescribirTexto(TextoEditado);
-        const TTextoLibre &x = TextosLibres[TextoEditado];
-        for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), std::string(x.Texto[k], strnlen(x.Texto[k], 26)));
-        PonerCaja(wwDBLookupComboDlgProfesTexto, AbrevProfe(x.Profe));
-        PonerCaja(wwDBLookupComboDlgGruposTexto, AbrevGrupo(x.Grupo));
-        PonerCaja(wwDBLookupComboDlgAulasTexto, AbrevAula(x.Aula));
+        texto_->Mostrar(TextosLibres[TextoEditado]);
     }
-    PonerEntidadDeVista(Recursos, RecursoActual, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                        wwDBLookupComboDlgAulasTexto);
+    texto_->PonerEntidadDeVista(Recursos, RecursoActual);
 }
 
 void TFormEditarSesion1::TitulosColumnas()
 {
     TitulosCajas(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib);
-    TitulosCajas(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto);
+    texto_->TitulosListas();
     const QString texto = DeCp1252(Clave("STexto", "Texto"));
     for (int k = 0; k < 5; ++k) Texto(k)->SetTitulo(texto);
     TTabla *t = DataMod ? &DataMod->TablaAsigEditSes : nullptr;
@@ -624,12 +591,7 @@ void TFormEditarSesion1::BAyudaClick()
 
 void TFormEditarSesion1::BOKTextosClick()
 {
-    TTextoEscrito e;
-    for (int k = 0; k < 5; ++k) e.lineas[k] = TextoCaja(Texto(k));
-    e.prof = TextoCaja(wwDBLookupComboDlgProfesTexto);
-    e.grup = TextoCaja(wwDBLookupComboDlgGruposTexto);
-    e.aula = TextoCaja(wwDBLookupComboDlgAulasTexto);
-    const int t = GuardarTextoLibre(TextoEditado, Dia * NumHoras * 2 + MediaHora, e);
+    const int t = GuardarTextoLibre(TextoEditado, Dia * NumHoras * 2 + MediaHora, texto_->Escrito());
     if (t < 0) return;
     TextoEditado = t;
     MostrarTexto();

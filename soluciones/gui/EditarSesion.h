@@ -21,6 +21,7 @@ class QTabWidget;
 class QComboBox;
 class RejillaDatos;
 class TRejillaConex;
+class TPaginaTextoLibre;
 
 // Opens the editor over `owner` on session `sesion` and free text `texto` (-1 none), from the
 // view's entity (recursos, recurso) at cell (dia, media); a report row passes 0 and 0 for the
@@ -72,7 +73,6 @@ public:
     RejillaDatos *DBGridAsig;
     QPushButton *BOtraSesion, *BLimpiar, *BBuscaSesion, *BCerrar, *BDisgregar, *BAyuda;
     TRejillaConex *DGConex;
-    QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *LPonerestos, *LProfesor, *LGrupo2, *LAula2;
     CombinacionBusqueda *wwDBLookupComboDlgTexto1, *wwDBLookupComboDlgTexto2, *wwDBLookupComboDlgTexto3,
         *wwDBLookupComboDlgTexto4, *wwDBLookupComboDlgTexto5;
     CombinacionBusqueda *wwDBLookupComboDlgProfesTexto, *wwDBLookupComboDlgGruposTexto,
@@ -91,6 +91,7 @@ protected:
 private:
     void CrearPaginaSesion();
     void CrearPaginaTexto();
+    TPaginaTextoLibre *texto_;   // the page "Texto libre"
     bool cargado_ = false;
     bool otraFormaActiva_ = false;   // a form of the program took the activation from the editor
 };

@@ -18,6 +18,7 @@
 #include "soluciones/gui/ComponentesSesion.h"
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/PaginaTextoLibre.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -127,8 +128,7 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     TabSesion = new QWidget;
     TabSesion->setObjectName(QStringLiteral("TabSesion"));
-    TabTextoLibre = new QWidget;
-    TabTextoLibre->setObjectName(QStringLiteral("TabTextoLibre"));
+    TabTextoLibre = texto_ = new TPaginaTextoLibre;
     PageControl->addTab(TabSesion, DeCp1252("Sesi\xF3n"));
     PageControl->addTab(TabTextoLibre, QStringLiteral("Texto libre"));
     CrearPaginaSesion();
@@ -244,16 +244,9 @@ void TFormInfoSesion::CrearPaginaSesion()
 
 void TFormInfoSesion::CrearPaginaTexto()
 {
-    QWidget *p = TabTextoLibre;
     static TTabla vacia;
     TTabla &textos = DataMod ? DataMod->TablaTextosCelda : vacia;
-    auto *g = new QGridLayout(p);
-    QLabel **numeros[] = {&Label10, &Label11, &Label12, &Label13, &Label14};
-    CombinacionBusqueda **cajas[] = {&DBLookupComboDlgTexto1, &DBLookupComboDlgTexto2, &DBLookupComboDlgTexto3,
-                                     &DBLookupComboDlgTexto4, &DBLookupComboDlgTexto5};
-    for (int k = 0; k < 5; ++k) {
-        const std::string n = "Label" + std::to_string(10 + k), t = std::to_string(k + 1);
-        *numeros[k] = Componente<QLabel>(p, n.c_str(), t.c_str());
+    texto_->Construir([this, &textos](QWidget *p, int k) {
         auto *caja = new CajaDesplegable(p);
         caja->setObjectName(QStringLiteral("DBLookupComboDlgTexto%1").arg(k + 1));
         caja->SetLista(&textos, {campo::TEXTO}, campo::TEXTO);
@@ -261,53 +254,32 @@ void TFormInfoSesion::CrearPaginaTexto()
         caja->setCurrentIndex(-1);
         caja->AlDesplegar = [this] { DBLookupComboDlgTextoDropDown(); };
         connect(caja->lineEdit(), &QLineEdit::editingFinished, this, [this, k] { DBLookupComboDlgTextoExit(k); });
-        *cajas[k] = caja;
-        g->addWidget(*numeros[k], k, 0);
-        g->addWidget(caja, k, 1, 1, 3);
-    }
-    LPonerestos = Componente<QLabel>(p, "LPonerestos", "Poner estos textos en:");
-    LProfesor = Componente<QLabel>(p, "LProfesor", "Profesor:");
-    LGrupo2 = Componente<QLabel>(p, "LGrupo2", "Grupo:");
-    LAula2 = Componente<QLabel>(p, "LAula2", "Aula:");
-    TTabla &prof = DataMod ? DataMod->TablaProfList : vacia;
-    TTabla &grup = DataMod ? DataMod->TablaGrupList : vacia;
-    TTabla &aula = DataMod ? DataMod->TablaAulaList : vacia;
-    wwDBLookupComboDlgProfesTexto = CajaLista(p, "wwDBLookupComboDlgProfesTexto", prof, {campo::ABREV, campo::NOMBRE});
-    wwDBLookupComboDlgGruposTexto =
-        CajaLista(p, "wwDBLookupComboDlgGruposTexto", grup, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
-    wwDBLookupComboDlgAulasTexto = CajaLista(p, "wwDBLookupComboDlgAulasTexto", aula, {campo::ABREV, campo::NOMBRE});
-    g->addWidget(LPonerestos, 5, 0, 1, 4);
-    g->addWidget(LProfesor, 6, 0);
-    g->addWidget(wwDBLookupComboDlgProfesTexto, 6, 1);
-    g->addWidget(LGrupo2, 7, 0);
-    g->addWidget(wwDBLookupComboDlgGruposTexto, 7, 1);
-    g->addWidget(LAula2, 8, 0);
-    g->addWidget(wwDBLookupComboDlgAulasTexto, 8, 1);
-    BCopiarTexto = Boton(p, "BCopiarTexto", "&Copiar", "SPistaCopiarTexto", "Copiar sesi\xF3n");
-    BQuitarTexto = Boton(p, "BQuitarTexto", "&Quitar", "SPistaQuitarTexto", "Quitar texto actual");
-    BPonerTexto = Boton(p, "BPonerTexto", "&Poner", "SPistaPonerTexto", "Poner/Pegar texto");
-    BLimpiarTexto = Boton(p, "BLimpiarTexto", "&Limpiar", "SPistaLimpiarTexto", "Limpiar textos actual y editado");
-    auto *b = new QHBoxLayout;
-    for (QPushButton *x : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) b->addWidget(x);
-    g->addLayout(b, 9, 0, 1, 4);
-    g->setRowStretch(10, 1);
+        return caja;
+    });
+    CombinacionBusqueda **cajas[] = {&DBLookupComboDlgTexto1, &DBLookupComboDlgTexto2, &DBLookupComboDlgTexto3,
+                                     &DBLookupComboDlgTexto4, &DBLookupComboDlgTexto5};
+    for (int k = 0; k < 5; ++k) *cajas[k] = texto_->Linea(k);
+    wwDBLookupComboDlgProfesTexto = texto_->CajaProfe();
+    wwDBLookupComboDlgGruposTexto = texto_->CajaGrupo();
+    wwDBLookupComboDlgAulasTexto = texto_->CajaAula();
+    BCopiarTexto = Boton(texto_, "BCopiarTexto", "&Copiar", "SPistaCopiarTexto", "Copiar sesi\xF3n");
+    BQuitarTexto = Boton(texto_, "BQuitarTexto", "&Quitar", "SPistaQuitarTexto", "Quitar texto actual");
+    BPonerTexto = Boton(texto_, "BPonerTexto", "&Poner", "SPistaPonerTexto", "Poner/Pegar texto");
+    BLimpiarTexto = Boton(texto_, "BLimpiarTexto", "&Limpiar", "SPistaLimpiarTexto", "Limpiar textos actual y editado");
+    for (QPushButton *x : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) texto_->Botones()->addWidget(x);
+    texto_->AlzarFilas();
     connect(BCopiarTexto, &QPushButton::clicked, this, &TFormInfoSesion::BCopiarTextoClick);
     connect(BQuitarTexto, &QPushButton::clicked, this, &TFormInfoSesion::BQuitarTextoClick);
     connect(BPonerTexto, &QPushButton::clicked, this, &TFormInfoSesion::BPonerTextoClick);
     connect(BLimpiarTexto, &QPushButton::clicked, this, &TFormInfoSesion::BLimpiarTextoClick);
 }
 
-CombinacionBusqueda *TFormInfoSesion::Texto(int k) const
-{
-    CombinacionBusqueda *const cajas[] = {DBLookupComboDlgTexto1, DBLookupComboDlgTexto2, DBLookupComboDlgTexto3,
-                                          DBLookupComboDlgTexto4, DBLookupComboDlgTexto5};
-    return cajas[k];
-}
+CombinacionBusqueda *TFormInfoSesion::Texto(int k) const { return texto_->Linea(k); }
 
 void TFormInfoSesion::TitulosListas()
 {
     TitulosCajas(wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib);
-    TitulosCajas(wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto);
+    texto_->TitulosListas();
 }
 
 void TFormInfoSesion::PonerHoras(const QString &texto) { labHoras->setText(texto); }
@@ -426,12 +398,9 @@ void TFormInfoSesion::MostrarSesion()
 void TFormInfoSesion::MostrarTexto()
 {
     DescribirTexto(TextoEditado >= 0 ? TextoEditado : -1);
-    for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), "");
-    for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto})
-        PonerCaja(c, "");
+    texto_->Vaciar();
     for (QPushButton *b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
-    PonerEntidadDeVista(Recursos, RecursoActual, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                        wwDBLookupComboDlgAulasTexto);
+    texto_->PonerEntidadDeVista(Recursos, RecursoActual);
     if (TextoActual < 0 && TextoEditado < 0) {
         TextoActual = NuevoTextoLibre();
         if (TextoActual < 0) {
@@ -442,13 +411,8 @@ void TFormInfoSesion::MostrarTexto()
     // Every slot of the table is shown: a text beyond the first slots has lines a user must see
     // before typing over them.
     if (TextoActual >= 0 && TextoActual < MaxTextosLibres) {
-        const TTextoLibre &x = TextosLibres[TextoActual];
-        for (int k = 0; k < 5; ++k) PonerCaja(Texto(k), std::string(x.Texto[k], strnlen(x.Texto[k], 26)));
-        PonerCaja(wwDBLookupComboDlgProfesTexto, AbrevProfe(x.Profe));
-        PonerCaja(wwDBLookupComboDlgGruposTexto, AbrevGrupo(x.Grupo));
-        PonerCaja(wwDBLookupComboDlgAulasTexto, AbrevAula(x.Aula));
-        PonerEntidadDeVista(Recursos, RecursoActual, wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                            wwDBLookupComboDlgAulasTexto);
+        texto_->Mostrar(TextosLibres[TextoActual]);
+        texto_->PonerEntidadDeVista(Recursos, RecursoActual);
     }
     if (TextoActual >= 0) {
         BLimpiarTexto->setEnabled(true);

@@ -25,6 +25,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class TMarcoSoluc;
+class TPaginaTextoLibre;
 class TRejillaConex;
 
 class TFormInfoSesion : public TFormInfoSesionBase {
@@ -74,7 +75,6 @@ public:
     CombinacionBusqueda *wwDBLookupComboDlgProfesLib, *wwDBLookupComboDlgGruposLib, *wwDBLookupComboDlgAulasLib;
     QPushButton *BLimpiar, *BBuscaSesion, *BDisgregar, *BCopiar, *BQuitar, *BPoner;
     TRejillaConex *DGConex;
-    QLabel *Label10, *Label11, *Label12, *Label13, *Label14, *LPonerestos, *LProfesor, *LGrupo2, *LAula2;
     CombinacionBusqueda *DBLookupComboDlgTexto1, *DBLookupComboDlgTexto2, *DBLookupComboDlgTexto3,
         *DBLookupComboDlgTexto4, *DBLookupComboDlgTexto5;
     CombinacionBusqueda *wwDBLookupComboDlgProfesTexto, *wwDBLookupComboDlgGruposTexto, *wwDBLookupComboDlgAulasTexto;
@@ -87,6 +87,7 @@ public:
 private:
     void CrearPaginaSesion();
     void CrearPaginaTexto();
+    TPaginaTextoLibre *texto_;   // the page "Texto libre"
     void IrAPagina(QWidget *pagina);
     // The current frame when it is a solution frame; null otherwise.
     TMarcoSoluc *Marco() const;

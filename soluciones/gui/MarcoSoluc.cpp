@@ -17,6 +17,7 @@
 #include "soluciones/gui/PestanasInformes.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/gui/piezasmarco.h"
 #include "soluciones/informessesiones.h"
 #include "soluciones/vista.h"
 
@@ -39,6 +40,8 @@
 #include <memory>
 
 namespace {
+
+using namespace piezasmarco;
 
 VentanaSoluciones *Ventana() { return Instalado<VentanaSoluciones>(); }
 
@@ -69,30 +72,6 @@ std::vector<TMarcoSoluc *> &MarcosVivos()
 }
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
-
-template <class W> W *Nuevo(QWidget *padre, const char *nombre)
-{
-    auto *w = new W(padre);
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
-QWidget *Pagina(QTabWidget *tabs, const char *nombre, const char *titulo)
-{
-    auto *p = Nuevo<QWidget>(tabs, nombre);
-    auto *l = new QVBoxLayout(p);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    tabs->addTab(p, Q(titulo));
-    return p;
-}
-
-QAction *Accion(QMenu *menu, const char *nombre, const char *texto)
-{
-    auto *a = menu->addAction(Q(texto));
-    a->setObjectName(QString::fromLatin1(nombre));
-    return a;
-}
 
 // The nine hints of a navigator: first, back ten, prior, next, forward ten, last, mark, go to the
 // mark, search.

@@ -3,6 +3,7 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/comentarios.h"
+#include "soluciones/gui/piezasmarco.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,12 +14,7 @@
 
 namespace {
 
-template <class W> W *Nuevo(QWidget *padre, const char *nombre)
-{
-    auto *w = new W(padre);
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
+using piezasmarco::Nuevo;
 
 // Holds a memo to at most `maximo` characters, as typed or pasted.
 void LimitarMemo(QPlainTextEdit *memo, int maximo)

@@ -6,6 +6,7 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/gui/piezasmarco.h"
 #include "soluciones/informessesiones.h"
 
 #include <QApplication>
@@ -18,31 +19,7 @@ namespace {
 
 namespace ci = claveinforme;
 
-QString Q(const char *cp1252) { return DeCp1252(cp1252); }
-
-template <class W> W *Nuevo(QWidget *padre, const char *nombre)
-{
-    auto *w = new W(padre);
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
-
-QWidget *Pagina(QTabWidget *tabs, const char *nombre, const char *titulo)
-{
-    auto *p = Nuevo<QWidget>(tabs, nombre);
-    auto *l = new QVBoxLayout(p);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    tabs->addTab(p, Q(titulo));
-    return p;
-}
-
-QAction *Accion(QMenu *menu, const char *nombre, const char *texto)
-{
-    auto *a = menu->addAction(Q(texto));
-    a->setObjectName(QString::fromLatin1(nombre));
-    return a;
-}
+using namespace piezasmarco;
 
 RejillaDatos *Informe(QWidget *pagina, const char *nombre)
 {
