@@ -5,6 +5,7 @@
 // moved session; a session cut, given another teacher in the editor opened by "Editar" and put
 // back, the teachers' view following; then saved and opened again.
 #include "ventana_fixture.h"
+#include "solucion_guardada.h"
 
 #include "comun/gui/componente.h"
 #include "bench/escuela_sintetica.h"
@@ -147,20 +148,6 @@ protected:
                     return true;
         return false;
     }
-    struct Estado {
-        int inicio, marcas, profe, aula, profeReasig, aulaReasig, grupoReasig;
-        bool operator==(const Estado &) const = default;
-    };
-    static std::vector<Estado> Solucion()
-    {
-        std::vector<Estado> v;
-        for (int i = 0; i <= UltimaSesion; ++i) {
-            const TSesion &x = Sesiones[i];
-            v.push_back({x.Inicio, x.Marcas & 3, x.ProfeElegido, x.AulaElegida, x.ProfeReasig, x.AulaReasig,
-                         x.GrupoReasig});
-        }
-        return v;
-    }
 
     std::string ruta_;
     std::unique_ptr<TDataMod> dm_;
@@ -279,11 +266,11 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     EXPECT_TRUE(ComprobarOcupacion().empty());
 
     // Saved and opened again: every start cell, flag and chosen resource as saved.
-    const std::vector<Estado> guardada = Solucion();
+    const std::vector<EstadoSesion> guardada = EstadoSolucion();
     v.MSalvarDatosClick();
     EXPECT_EQ(SolucModificada, 0);
     AbrirArchivo(v);
-    EXPECT_TRUE(Solucion() == guardada);
+    EXPECT_TRUE(EstadoSolucion() == guardada);
     EXPECT_TRUE(ComprobarOcupacion().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "comun/gui/componente.h"
 
 #include "../gui/programa_fixture.h"
+#include "../gui/solucion_guardada.h"
 
 #include "bench/escuela_sintetica.h"
 #include "motor/gui/Generar.h"
@@ -143,20 +144,6 @@ protected:
                     return true;
         return false;
     }
-    struct Estado {
-        int inicio, marcas, profe, aula, profeReasig, aulaReasig, grupoReasig;
-        bool operator==(const Estado &) const = default;
-    };
-    static std::vector<Estado> Solucion()
-    {
-        std::vector<Estado> v;
-        for (int i = 0; i <= UltimaSesion; ++i) {
-            const TSesion &x = Sesiones[i];
-            v.push_back({x.Inicio, x.Marcas & 3, x.ProfeElegido, x.AulaElegida, x.ProfeReasig, x.AulaReasig,
-                         x.GrupoReasig});
-        }
-        return v;
-    }
 
     int finales_ = 0;
 
@@ -282,12 +269,12 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     EXPECT_TRUE(ComprobarOcupacion().empty());
 
     // Saved and opened again through the menus: every start cell, flag and chosen resource.
-    const std::vector<Estado> guardada = Solucion();
+    const std::vector<EstadoSesion> guardada = EstadoSolucion();
     ASSERT_TRUE(Elegir({v.MArchivos}, v.MSalvarDatos));
     EXPECT_EQ(SolucModificada, 0);
     dialogos.ResponderArchivo(ruta);
     ASSERT_TRUE(Elegir({v.MArchivos}, v.MAbrirDatos));
-    EXPECT_TRUE(Solucion() == guardada);
+    EXPECT_TRUE(EstadoSolucion() == guardada);
     EXPECT_TRUE(ComprobarOcupacion().empty());
 }
 
