@@ -7,6 +7,7 @@
 // Each is run the given number of times (50 by default) and printed as median and maximum, in
 // elapsed and processor time.
 #include "datos/gui/MarcoDatos.h"
+#include "datos/gui/PaginaPGA.h"
 #include "datos/gui/TablaCruce.h"
 #include "escuela_sintetica.h"
 #include "medida.h"
@@ -33,13 +34,14 @@ int main(int argc, char **argv)
         marco->show();
         marco->IrAPagina(PaginaDatos::PGA);
         QApplication::processEvents();
+        auto *pagina = marco->findChild<TPaginaPGA *>(QStringLiteral("TabPGA"));
         std::printf("escuela L: %d grupos, %d profesores, %d lineas; tabla %d x %d\n", r.grupos, r.profes, r.lineas,
-                    marco->PGA.NumFilas(), marco->PGA.NumColumnas());
+                    pagina->PGA.NumFilas(), pagina->PGA.NumColumnas());
 
         // The layout rebuilt and painted.
-        TablaCruce *t = marco->OvcTablePGA;
+        auto *t = pagina->findChild<TablaCruce *>(QStringLiteral("OvcTablePGA"));
         medida::MedirYMostrar("DimensionarPGA y su pintado", 30, veces, 100, [&](int) {
-            marco->DimensionarPGA();
+            pagina->DimensionarPGA();
             t->viewport()->repaint();
         });
 
@@ -48,9 +50,9 @@ int main(int argc, char **argv)
         const int filas = enVista(t->rowAt(t->viewport()->height() - 1), t->model()->rowCount());
         const int cols = enVista(t->columnAt(t->viewport()->width() - 1), t->model()->columnCount());
         medida::MedirYMostrar("repintar la celda actual", 30, veces, 16, [&](int i) {
-            marco->FilaPGA = 1 + i % filas;
-            marco->ColPGA = 1 + (i * 7) % cols;
-            marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);
+            pagina->FilaPGA = 1 + i % filas;
+            pagina->ColPGA = 1 + (i * 7) % cols;
+            pagina->OvcTablePGAActiveCellChanged(pagina->FilaPGA, pagina->ColPGA);
             t->viewport()->repaint();
         });
         marco.reset();

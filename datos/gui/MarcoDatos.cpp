@@ -2,6 +2,7 @@
 
 #include "datos/Error.h"
 #include "datos/gui/PaginaDepart.h"
+#include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaResPref.h"
 #include "datos/gui/componentes.h"
 #include "datos/gui/VentanaDatos.h"
@@ -89,7 +90,6 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     EnlazarTablas();
     Conectar();
     ConectarComandos();
-    ConectarPGA();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
@@ -104,7 +104,7 @@ TMarcoDatos::~TMarcoDatos()
 {
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
-    SoltarPGA();
+    paginaPGA_->Soltar();
     SoltarEdicionViva();
     paginaDepart_->Soltar();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
@@ -434,7 +434,10 @@ void TMarcoDatos::MostrarPaginaActual()
     case PaginaDatos::Grupos: TabGruposShow(); break;
     case PaginaDatos::Aulas: TabAulasShow(); break;
     case PaginaDatos::Depart: paginaDepart_->Mostrar(); break;
-    case PaginaDatos::PGA: TabPGAShow(); break;
+    case PaginaDatos::PGA:
+        RecursosActuales = nullptr;
+        paginaPGA_->Mostrar();
+        break;
     case PaginaDatos::Asig: TabAsigShow(); break;
     case PaginaDatos::AsigProf: TabAsigProfShow(); break;
     case PaginaDatos::Conex: TabConexShow(); break;
@@ -709,6 +712,13 @@ void TMarcoDatos::Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra
 
 void TMarcoDatos::MostrarErrores() { gridErrores->setEnabled(true); }
 
+void TMarcoDatos::ComandosCelda(bool hayLinea)
+{
+    for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Borrar}) Activar(c, hayLinea);
+}
+
+void TMarcoDatos::PegadoPosible() { Activar(Comando::Pegar, true); }
+
 // --- The departments page's calls ---------------------------------------------------------------
 
 void TMarcoDatos::CargarTablaAsigDepart() { paginaDepart_->Cargar(); }
@@ -791,7 +801,7 @@ void TMarcoDatos::SalirPagina()
     case PaginaDatos::Aulas: SalirPaginaEntidad(OrdenAula, false); break;
     case PaginaDatos::Conex: SalirPaginaEntidad(OrdenConex, true); break;
     case PaginaDatos::PGA:
-        TerminarEdicionPGA();
+        paginaPGA_->TerminarEdicionPGA();
         CargarTablaAsig();
         TablaActualMarco = &d.TablaAsig;
         OrdenarPor(d.TablaAsig, OrdenAsig);
@@ -1030,12 +1040,7 @@ void TMarcoDatos::gridErroresDblClick()
 
 // --- Keys, navigators --------------------------------------------------------------------------
 
-bool TMarcoDatos::wwDBEditSesionesKeyPress(QString &texto)
-{
-    if (texto != QStringLiteral("\"")) return false;
-    texto = QString(QChar(0xBD));
-    return true;
-}
+bool TMarcoDatos::wwDBEditSesionesKeyPress(QString &texto) { return componentes::CambiarComillas(texto); }
 
 bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
 {

@@ -47,6 +47,7 @@ class EdicionCampoMascara;
 class EtiquetaCampo;
 class NavegadorDatos;
 class TPaginaDepart;
+class TPaginaPGA;
 class TPaginaResPref;
 class RejillaDatos;
 class TDataMod;
@@ -129,7 +130,7 @@ public:
     void DBGridAsigEnter();
     void DBGridAsigExit();
     void wwDBNavigatorClick(QWidget *navegador);
-    // A typed '"' becomes '½' in the session grids and the sessions edit; true when replaced.
+    // A typed '"' becomes '½' in the session grids; true when replaced.
     static bool wwDBEditSesionesKeyPress(QString &texto);
     void DBGridConexFieldChanged() {}
 
@@ -143,7 +144,6 @@ public:
     void TabAsigProfShow();
     void TabConexShow();
     void TabComentShow();
-    void TabPGAShow();
 
     // Titles, sorting, selection and cell colours of the data grids (MarcoDatosComandos.cpp).
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
@@ -311,60 +311,7 @@ public:
     // The table each subject lookup offers since its last entry.
     TTabla *ListaLookupNomAsg = nullptr, *ListaLookupNomAsg2 = nullptr;
 
-    // --- The cross table (MarcoDatosCruce.cpp) --------------------------------------------------
-    // The session lines as a matrix of two entity kinds; the detail panel edits the current
-    // cell's line, the mouse moves lines between cells, and the edit commands cut, copy, paste
-    // and delete the current cell's line through the one-line clipboard LineaCopiada. Everything
-    // writes LineasAsig; leaving the page reloads the sessions table from it.
-    void DimensionarPGA();
-    void LlenarPGA();
-    int SesionDeCeldaPGA(int fila, int col) const { return PGA.SesionDeCeldaPGA(fila, col); }
-    void PonerCeldaPGA(int linea, int fila, int col) { PGA.PonerCeldaPGA(linea, fila, col); }
-    QString OvcTablePGAGetCellData(int fila, int col);
-    ColoresCeldaPGA OvcTablePGAGetCellAttributes(int fila, int col) const;
-    void OvcTablePGAActiveCellChanged(int fila, int col);
-    void BFilasPGAClick(QAbstractButton *sender);
-    void BColumPGAClick(QAbstractButton *sender);
-    void TabPGAExit() {}
-    void OvcTablePGADblClick() {}
-    void OvcTablePGADoneEdit(int fila, int col);
-    void EditValoresPGAEnter(QWidget *sender);
-    void EditValoresPGAExit(QWidget *sender);
-    void wwDBLookupComboDlgPGAExit(QWidget *sender);
-    void BOtraAsigClick();
-    void BNuevaAsigClick();
-    void MostrarOtraLineaPGA(int fila, int col);
-    void OvcTablePGAMouseDown(const QPoint &punto);
-    void OvcTablePGAMouseUp(const QPoint &punto);
-    // The edit commands' cross-table branches.
-    void CortarPGA();
-    void CopiarPGA();
-    void PegarPGA();
-    void BorrarPGA();
-    // The detail control that has the focus is left first (its edit reaches the line).
-    void TerminarEdicionPGA();
-
-    CuadroPGA PGA;
-    // The current cell (from 1; 0 none), set by the mouse and by a rebuilt layout.
-    int FilaPGA = 0, ColPGA = 0;
-    // The third entity typed in an empty cell, until the next repaint.
-    std::string TextoCeldaPGA;
-    int IgnorarClicPGA = 0, ArrastrandoPGA = 0, FilaOrigenPGA = 0, ColOrigenPGA = 0;
-    TLineaAsig LineaArrastradaPGA{}, LineaCopiada{};
-
-    TablaCruce *OvcTablePGA;
-    QLabel *LEnFilasPGA, *LEnColumPGA;
-    QPushButton *BProfFilas, *BGrupFilas, *BAsigFilas, *BProfColum, *BGrupColum, *BAsigColum, *BOtraAsig,
-        *BNuevaAsig;
-    QButtonGroup *GrupoFilasPGA, *GrupoColumPGA;
-    CombinacionBusqueda *wwDBLookupComboDlgAsig2, *wwDBLookupComboDlgProf2, *wwDBLookupComboDlgGrup2,
-        *wwDBLookupComboDlgAulas2, *wwDBLookupComboDlgNomActiv2;
-    QLineEdit *EdNAlum, *EdNHoras, *EdSesion, *EdEdificio, *EdNCon, *EdNConFlex, *EdSesicon;
-    QComboBox *wwDBComboTipoHora2, *wwDBComboBoxNivelCon2;
-    QMenu *PopupMenu2;
-    QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;
-
-    // --- Departments page (TPaginaDepart) -------------------------------------------------------
+    // --- Departments page (PaginaDepart.cpp) -----------------------------------------------------
     // The calls the rest of the frame makes on the page.
     void CargarTablaAsigDepart();
     void GuardarRegistroAsigDepart(int id);
@@ -447,21 +394,19 @@ private:
     void AcoplarFormaLateral(FormaLateral cual, QWidget *forma);
     void OcultarFormaLateral(FormaLateral cual);
     void LiberarFormasPropias();
-    void ConectarPGA();
-    void SoltarPGA();
-    CombinacionBusqueda *ComboDeTipoPGA(char tipo) const;
-    DetalleLineaPGA DetallePanelPGA() const;
-    void MostrarDetallePGA(const TLineaAsig *linea);
-    void LineaCambiadaPGA();
-    int CopiarLineaPGA();
-    QString textoAlEntrarPGA_;
     // MarcoPaginas.
     void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;
     RejillaDatos *RejillaActiva() const override { return RejillaActual; }
     void MostrarErrores() override;
+    void ComandosCelda(bool hayLinea) override;
+    void PegadoPosible() override;
 
     TPaginaDepart *paginaDepart_;
     TPaginaResPref *paginaResPref_;
+    TPaginaPGA *paginaPGA_;
+    // The cross table's popup menu: the frame's edit commands.
+    QMenu *PopupMenu2;
+    QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;
     // The departments page's lines grid, which the frame's commands work on.
     RejillaDatos *DBGridAsigDepart;
 

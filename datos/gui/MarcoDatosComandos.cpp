@@ -7,6 +7,7 @@
 #include "datos/Error.h"
 #include "datos/departamentos.h"
 #include "datos/deposito.h"
+#include "datos/gui/PaginaPGA.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
 #include "datos/transferencias.h"
@@ -476,7 +477,7 @@ void TMarcoDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
 
 void TMarcoDatos::Cortar()
 {
-    if (Pagina() == PaginaDatos::PGA) return CortarPGA();
+    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->CortarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (TablaActualMarco->RecordCount() == 0) {
         DesactivarEdicion();
@@ -494,7 +495,7 @@ void TMarcoDatos::Cortar()
 
 void TMarcoDatos::Copiar()
 {
-    if (Pagina() == PaginaDatos::PGA) return CopiarPGA();
+    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->CopiarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
     const ResultadoDeposito r = CopiarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion(), *TablaDeposito);
@@ -505,7 +506,7 @@ void TMarcoDatos::Copiar()
 
 void TMarcoDatos::Pegar()
 {
-    if (Pagina() == PaginaDatos::PGA) return PegarPGA();
+    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->PegarPGA();
     if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
     const ArrayDeTabla array =
         TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
@@ -518,7 +519,7 @@ void TMarcoDatos::Pegar()
 
 void TMarcoDatos::Borrar()
 {
-    if (Pagina() == PaginaDatos::PGA) return BorrarPGA();
+    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->BorrarPGA();
     if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
     if (TablaActualMarco->RecordCount() == 0) return DesactivarEdicion();
     BorrarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion());

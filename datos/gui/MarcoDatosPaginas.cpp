@@ -4,6 +4,7 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/gui/PaginaDepart.h"
+#include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaResPref.h"
 #include "datos/gui/componentes.h"
 
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -383,6 +385,31 @@ QWidget *TMarcoDatos::CrearPaginaConex()
     DBGridConex = NuevaRejilla("DBGridConex", p);
     l->addWidget(DBGridConex, 1);
     return TabConex;
+}
+
+QWidget *TMarcoDatos::CrearPaginaPGA()
+{
+    TabPGA = paginaPGA_ = new TPaginaPGA(*this, dm_);
+    // The cross table's popup offers the frame's edit commands, which act on the current cell.
+    MCortar0 = Nombrar(new QAction(DeCp1252("Cor&tar"), this), "MCortar0");
+    MCopiar0 = Nombrar(new QAction(DeCp1252("&Copiar"), this), "MCopiar0");
+    MPegar0 = Nombrar(new QAction(DeCp1252("&Pegar"), this), "MPegar0");
+    MBorrar0 = Nombrar(new QAction(DeCp1252("&Borrar"), this), "MBorrar0");
+    const std::pair<QAction *, const char *> atajos[] = {
+        {MCortar0, "Ctrl+X"}, {MCopiar0, "Ctrl+C"}, {MPegar0, "Ctrl+V"}, {MBorrar0, "Ctrl+Del"}};
+    for (const auto &[a, atajo] : atajos) {
+        // The keys are the main window's menu's; the popup only shows them.
+        a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
+    connect(MCortar0, &QAction::triggered, this, &TMarcoDatos::Cortar);
+    connect(MCopiar0, &QAction::triggered, this, &TMarcoDatos::Copiar);
+    connect(MPegar0, &QAction::triggered, this, &TMarcoDatos::Pegar);
+    connect(MBorrar0, &QAction::triggered, this, &TMarcoDatos::Borrar);
+    PopupMenu2 = Nombrar(new QMenu(this), "PopupMenu2");
+    PopupMenu2->addActions({MCortar0, MCopiar0, MPegar0, MBorrar0});
+    connect(paginaPGA_, &TPaginaPGA::MenuPedido, this, [this](const QPoint &p) { PopupMenu2->popup(p); });
+    return TabPGA;
 }
 
 QWidget *TMarcoDatos::CrearPaginaResPref()

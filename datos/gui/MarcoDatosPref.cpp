@@ -5,6 +5,7 @@
 
 #include "datos/gui/FormPref.h"
 #include "datos/gui/FormasLaterales.h"
+#include "datos/gui/PaginaPGA.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/preferencias.h"
 #include "datos/transferencias.h"
@@ -198,7 +199,7 @@ void TMarcoDatos::CargarPrefActual()
     o.pagina = Pagina();
     o.actual = TablaActualMarco;
     o.columna = o.pagina == PaginaDatos::Asig ? ColumnaSesiones(RejillaActual) : 0;
-    o.lineaPGA = o.pagina == PaginaDatos::PGA ? SesionDeCeldaPGA(FilaPGA, ColPGA) : NINGUNO;
+    o.lineaPGA = o.pagina == PaginaDatos::PGA ? paginaPGA_->LineaActual() : NINGUNO;
     o.grupList = &dm_->TablaGrupList;
     o.profList = &dm_->TablaProfList;
     o.aulaList = &dm_->TablaAulaList;

@@ -27,6 +27,12 @@ public:
     virtual void OcultarFormasLaterales() = 0;
     // The focus back to the current grid after a stored edit, when it is within the pages.
     virtual void EnfocarRejilla() = 0;
+    // The edit commands a cell of the cross table offers: cut, copy and delete while the cell
+    // holds a line; paste once a line is in the clipboard.
+    virtual void ComandosCelda(bool hayLinea) = 0;
+    virtual void PegadoPosible() = 0;
+    // The week-marks editor shows the record or line now current.
+    virtual void ActualizarPref() = 0;
     // The error grid shown after a check that wrote errors.
     virtual void MostrarErrores() = 0;
     virtual void AjustarPaneles() = 0;

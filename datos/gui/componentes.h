@@ -41,6 +41,14 @@ inline void Conmutables(std::initializer_list<QPushButton *> botones)
     }
 }
 
+// A typed '"' becomes '\xBD' in the session edits; true when replaced.
+inline bool CambiarComillas(QString &texto)
+{
+    if (texto != QStringLiteral("\"")) return false;
+    texto = QString(QChar(0xBD));
+    return true;
+}
+
 // A grid that shows the field `nombre` alone, also after its table is reopened.
 inline void SoloCampo(RejillaDatos *g, std::string nombre)
 {

@@ -2,6 +2,7 @@
 
 #include "datos/cruce.h"
 #include "datos/gui/MarcoDatos.h"
+#include "datos/gui/PaginaPGA.h"
 #include "informes/FormEstructura.h"
 #include "informes/FormListas.h"
 #include "informes/FormListasCuadros.h"
@@ -134,8 +135,8 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         Previsualizar(form, owner);
         return true;
     }
-    if (p == marco->TabPGA) {
-        const CuadroDeMarco cuadro(marco->PGA);
+    if (const auto *cruce = qobject_cast<const TPaginaPGA *>(p)) {
+        const CuadroDeMarco cuadro(cruce->PGA);
         MedidorTextoQt medidor;
         TFormListasc form(medidor, cuadro, Pregunta(owner), FuenteGrid());
         Previsualizar(form, owner);

@@ -48,15 +48,15 @@ protected:
     }
     static QPoint Centro(TMarcoDatos &m, int fila, int col)
     {
-        return m.OvcTablePGA->visualRect(m.OvcTablePGA->model()->index(fila - 1, col - 1)).center();
+        return Componente<TablaCruce>(m, "OvcTablePGA")->visualRect(Componente<TablaCruce>(m, "OvcTablePGA")->model()->index(fila - 1, col - 1)).center();
     }
     static void Pulsar(TMarcoDatos &m, int fila, int col)
     {
-        QTest::mousePress(m.OvcTablePGA->viewport(), Qt::LeftButton, {}, Centro(m, fila, col));
+        QTest::mousePress(Componente<TablaCruce>(m, "OvcTablePGA")->viewport(), Qt::LeftButton, {}, Centro(m, fila, col));
     }
     static void Soltar(TMarcoDatos &m, int fila, int col)
     {
-        QTest::mouseRelease(m.OvcTablePGA->viewport(), Qt::LeftButton, {}, Centro(m, fila, col));
+        QTest::mouseRelease(Componente<TablaCruce>(m, "OvcTablePGA")->viewport(), Qt::LeftButton, {}, Centro(m, fila, col));
     }
     // A click on a cell; the first after the page is shown only takes the focus.
     static void Clic(TMarcoDatos &m, int fila, int col)
@@ -66,7 +66,7 @@ protected:
     }
     static QString Celda(TMarcoDatos &m, int fila, int col)
     {
-        return m.OvcTablePGA->model()->index(fila - 1, col - 1).data().toString();
+        return Componente<TablaCruce>(m, "OvcTablePGA")->model()->index(fila - 1, col - 1).data().toString();
     }
     static void Flags() { SesionesModificadas = DatosSinComprobar = DatosModificados = 0; }
 };
@@ -74,7 +74,7 @@ protected:
 TEST_F(CruceMarco, LaPaginaEmpiezaConProfesoresPorGrupos)
 {
     TMarcoDatos &m = Cruce();
-    QAbstractItemModel *t = m.OvcTablePGA->model();
+    QAbstractItemModel *t = Componente<TablaCruce>(m, "OvcTablePGA")->model();
     ASSERT_EQ(t->rowCount(), 3);
     ASSERT_EQ(t->columnCount(), 2);
     EXPECT_EQ(t->headerData(0, Qt::Horizontal).toString(), QStringLiteral("1A"));
@@ -82,17 +82,17 @@ TEST_F(CruceMarco, LaPaginaEmpiezaConProfesoresPorGrupos)
     EXPECT_EQ(Celda(m, 1, 1), QStringLiteral("MAT"));
     EXPECT_EQ(Celda(m, 2, 2), QStringLiteral("ING"));
     EXPECT_EQ(Celda(m, 3, 2), QString());
-    EXPECT_TRUE(m.BProfFilas->isChecked());
-    EXPECT_TRUE(m.BGrupColum->isChecked());
+    EXPECT_TRUE(Componente<QPushButton>(m, "BProfFilas")->isChecked());
+    EXPECT_TRUE(Componente<QPushButton>(m, "BGrupColum")->isChecked());
     // Only the third kind's combo is open to typing.
-    EXPECT_TRUE(m.wwDBLookupComboDlgAsig2->isEnabled());
-    EXPECT_FALSE(m.wwDBLookupComboDlgProf2->isEnabled());
-    EXPECT_FALSE(m.wwDBLookupComboDlgGrup2->isEnabled());
+    EXPECT_TRUE(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->isEnabled());
+    EXPECT_FALSE(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgProf2")->isEnabled());
+    EXPECT_FALSE(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgGrup2")->isEnabled());
     // The current cell is the first, its line in the panel.
-    EXPECT_EQ(m.FilaPGA, 1);
-    EXPECT_EQ(m.ColPGA, 1);
-    EXPECT_EQ(m.EdSesion->text(), QStringLiteral("211"));
-    EXPECT_EQ(m.wwDBLookupComboDlgAsig2->Valor(), "MAT");
+    EXPECT_EQ(Pga(m).FilaPGA, 1);
+    EXPECT_EQ(Pga(m).ColPGA, 1);
+    EXPECT_EQ(Componente<QLineEdit>(m, "EdSesion")->text(), QStringLiteral("211"));
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "MAT");
     EXPECT_EQ(m.TablaActualMarco, nullptr);
     EXPECT_EQ(m.RejillaActual, nullptr);
 }
@@ -102,26 +102,26 @@ TEST_F(CruceMarco, LosBotonesDeLosEjesEligenLosTipos)
 {
     TMarcoDatos &m = Cruce();
     struct Caso {
-        QPushButton *TMarcoDatos::*boton;
+        const char *boton;
         char filas, columnas;
-        QPushButton *TMarcoDatos::*abajoFilas, *TMarcoDatos::*abajoColum;
+        const char *abajoFilas, *abajoColum;
         const char *celda11;
     };
     const Caso casos[] = {
         // Groups already in the columns: nothing changes, "Profes." stays down.
-        {&TMarcoDatos::BGrupFilas, 'P', 'G', &TMarcoDatos::BProfFilas, &TMarcoDatos::BGrupColum, "MAT"},
+        {"BGrupFilas", 'P', 'G', "BProfFilas", "BGrupColum", "MAT"},
         // Subject names in their table's order (by abbreviation): EF, ING, LEN, MAT.
-        {&TMarcoDatos::BAsigFilas, 'A', 'G', &TMarcoDatos::BAsigFilas, &TMarcoDatos::BGrupColum, "EVA"},
-        {&TMarcoDatos::BProfColum, 'A', 'P', &TMarcoDatos::BAsigFilas, &TMarcoDatos::BProfColum, ""},
-        {&TMarcoDatos::BAsigColum, 'A', 'P', &TMarcoDatos::BAsigFilas, &TMarcoDatos::BProfColum, ""},
-        {&TMarcoDatos::BGrupFilas, 'G', 'P', &TMarcoDatos::BGrupFilas, &TMarcoDatos::BProfColum, "MAT"},
+        {"BAsigFilas", 'A', 'G', "BAsigFilas", "BGrupColum", "EVA"},
+        {"BProfColum", 'A', 'P', "BAsigFilas", "BProfColum", ""},
+        {"BAsigColum", 'A', 'P', "BAsigFilas", "BProfColum", ""},
+        {"BGrupFilas", 'G', 'P', "BGrupFilas", "BProfColum", "MAT"},
     };
     for (const Caso &k : casos) {
-        (m.*k.boton)->click();
-        EXPECT_EQ(m.PGA.TipoFilasPGA, k.filas);
-        EXPECT_EQ(m.PGA.TipoColumnasPGA, k.columnas);
-        EXPECT_TRUE((m.*k.abajoFilas)->isChecked());
-        EXPECT_TRUE((m.*k.abajoColum)->isChecked());
+        Componente<QPushButton>(m, k.boton)->click();
+        EXPECT_EQ(Pga(m).PGA.TipoFilasPGA, k.filas);
+        EXPECT_EQ(Pga(m).PGA.TipoColumnasPGA, k.columnas);
+        EXPECT_TRUE(Componente<QPushButton>(m, k.abajoFilas)->isChecked());
+        EXPECT_TRUE(Componente<QPushButton>(m, k.abajoColum)->isChecked());
         EXPECT_EQ(Celda(m, 1, 1), QString::fromLatin1(k.celda11)) << k.filas << k.columnas;
     }
 }
@@ -130,36 +130,36 @@ TEST_F(CruceMarco, ElPrimerClicSoloEnfocaYElSiguienteEligeLaCelda)
 {
     TMarcoDatos &m = Cruce();
     Clic(m, 2, 2);
-    EXPECT_EQ(m.FilaPGA, 1);
-    EXPECT_EQ(m.IgnorarClicPGA, 0);
+    EXPECT_EQ(Pga(m).FilaPGA, 1);
+    EXPECT_EQ(Pga(m).IgnorarClicPGA, 0);
     Clic(m, 2, 2);
-    EXPECT_EQ(m.FilaPGA, 2);
-    EXPECT_EQ(m.ColPGA, 2);
-    EXPECT_EQ(m.wwDBLookupComboDlgAsig2->Valor(), "ING");
-    EXPECT_EQ(m.EdNCon->text(), QStringLiteral("1"));
+    EXPECT_EQ(Pga(m).FilaPGA, 2);
+    EXPECT_EQ(Pga(m).ColPGA, 2);
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "ING");
+    EXPECT_EQ(Componente<QLineEdit>(m, "EdNCon")->text(), QStringLiteral("1"));
     // An empty cell: its entities in their combos, the rest cleared, cut and copy off.
     Clic(m, 3, 2);
-    EXPECT_EQ(m.wwDBLookupComboDlgProf2->Valor(), "EVA");
-    EXPECT_EQ(m.wwDBLookupComboDlgGrup2->Valor(), "1B");
-    EXPECT_EQ(m.wwDBLookupComboDlgAsig2->Valor(), "");
-    EXPECT_EQ(m.EdNHoras->text(), QString());
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgProf2")->Valor(), "EVA");
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgGrup2")->Valor(), "1B");
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "");
+    EXPECT_EQ(Componente<QLineEdit>(m, "EdNHoras")->text(), QString());
     EXPECT_FALSE(m.MCortar->isEnabled());
     EXPECT_FALSE(m.MBorrar->isEnabled());
     // Entering a detail control makes the next click a focus click again.
-    m.EditValoresPGAEnter(m.EdNHoras);
+    Pga(m).EditValoresPGAEnter(Componente<QLineEdit>(m, "EdNHoras"));
     Clic(m, 1, 1);
-    EXPECT_EQ(m.FilaPGA, 3);
+    EXPECT_EQ(Pga(m).FilaPGA, 3);
 }
 
 TEST_F(CruceMarco, LasFlechasNoMuevenLaCeldaActual)
 {
     TMarcoDatos &m = Cruce();
-    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_End}) QTest::keyClick(m.OvcTablePGA, k);
-    EXPECT_EQ(m.FilaPGA, 1);
-    EXPECT_EQ(m.ColPGA, 1);
-    EXPECT_EQ(m.OvcTablePGA->currentIndex().row(), 0);
-    EXPECT_EQ(m.OvcTablePGA->currentIndex().column(), 0);
-    EXPECT_EQ(m.EdSesion->text(), QStringLiteral("211"));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_End}) QTest::keyClick(Componente<TablaCruce>(m, "OvcTablePGA"), k);
+    EXPECT_EQ(Pga(m).FilaPGA, 1);
+    EXPECT_EQ(Pga(m).ColPGA, 1);
+    EXPECT_EQ(Componente<TablaCruce>(m, "OvcTablePGA")->currentIndex().row(), 0);
+    EXPECT_EQ(Componente<TablaCruce>(m, "OvcTablePGA")->currentIndex().column(), 0);
+    EXPECT_EQ(Componente<QLineEdit>(m, "EdSesion")->text(), QStringLiteral("211"));
 }
 
 TEST_F(CruceMarco, LaConexionDeLaLineaActualSePintaEnNegro)
@@ -167,12 +167,12 @@ TEST_F(CruceMarco, LaConexionDeLaLineaActualSePintaEnNegro)
     TMarcoDatos &m = Cruce();
     Clic(m, 3, 1);
     Clic(m, 3, 1);   // EVA x 1A: line 5, connection 1
-    const QModelIndex otra = m.OvcTablePGA->model()->index(1, 1);   // LUIS x 1B: line 6
+    const QModelIndex otra = Componente<TablaCruce>(m, "OvcTablePGA")->model()->index(1, 1);   // LUIS x 1B: line 6
     EXPECT_EQ(otra.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
     EXPECT_EQ(otra.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
     // Two lines in the current cell: grey with yellow text.
     Clic(m, 2, 2);
-    const QModelIndex actual = m.OvcTablePGA->model()->index(1, 1);
+    const QModelIndex actual = Componente<TablaCruce>(m, "OvcTablePGA")->model()->index(1, 1);
     EXPECT_EQ(actual.data(Qt::BackgroundRole).value<QColor>(), QColor(128, 128, 128));
     EXPECT_EQ(actual.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 0));
 }
@@ -185,7 +185,7 @@ TEST_F(CruceMarco, ArrastrarUnaLineaLaLlevaALaOtraCelda)
     Clic(m, 1, 1);
     Flags();
     Pulsar(m, 1, 1);   // ANA x 1A: line 0 MAT
-    EXPECT_EQ(m.ArrastrandoPGA, 1);
+    EXPECT_EQ(Pga(m).ArrastrandoPGA, 1);
     Soltar(m, 3, 2);   // EVA x 1B
     const TLineaAsig &l = LineasAsig[0];   // the freed slot is the first free
     EXPECT_STREQ(l.PROF, "EVA");
@@ -196,13 +196,13 @@ TEST_F(CruceMarco, ArrastrarUnaLineaLaLlevaALaOtraCelda)
     EXPECT_EQ(l.IdGrupo, G1B);
     EXPECT_EQ(Celda(m, 3, 2), QStringLiteral("MAT"));
     EXPECT_EQ(Celda(m, 1, 1), QString());
-    EXPECT_EQ(m.FilaPGA, 3);
+    EXPECT_EQ(Pga(m).FilaPGA, 3);
     EXPECT_EQ(DatosModificados, 1);
     EXPECT_EQ(SesionesModificadas, 1);
     EXPECT_EQ(DatosSinComprobar, 1);
     // A rebuilt layout shows it where it went.
-    m.BAsigFilas->click();
-    m.BProfFilas->click();
+    Componente<QPushButton>(m, "BAsigFilas")->click();
+    Componente<QPushButton>(m, "BProfFilas")->click();
     EXPECT_EQ(Celda(m, 3, 2), QStringLiteral("MAT"));
     EXPECT_EQ(Celda(m, 1, 1), QString());
 }
@@ -225,7 +225,7 @@ TEST_F(CruceMarco, SoltarEnElOrigenSoloCambiaLaCeldaActual)
     std::memcpy(&antes, &LineasAsig[0], sizeof antes);
     Clic(m, 1, 1);
     EXPECT_EQ(std::memcmp(&antes, &LineasAsig[0], sizeof antes), 0);
-    EXPECT_EQ(m.SesionDeCeldaPGA(1, 1), 0);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(1, 1), 0);
     EXPECT_EQ(NumLineasAsig, 7);
 }
 
@@ -237,15 +237,15 @@ TEST_F(CruceMarco, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
     Clic(m, 3, 2);
     Clic(m, 3, 2);   // EVA x 1B, empty
     // Leaving the hours without a subject creates nothing.
-    m.EditValoresPGAEnter(m.EdNHoras);
-    m.EdNHoras->setText(QStringLiteral("3"));
-    m.EditValoresPGAExit(m.EdNHoras);
+    Pga(m).EditValoresPGAEnter(Componente<QLineEdit>(m, "EdNHoras"));
+    Componente<QLineEdit>(m, "EdNHoras")->setText(QStringLiteral("3"));
+    Pga(m).EditValoresPGAExit(Componente<QLineEdit>(m, "EdNHoras"));
     EXPECT_EQ(NumLineasAsig, 7);
     EXPECT_EQ(SesionesModificadas, 1);
 
-    m.EditValoresPGAEnter(m.wwDBLookupComboDlgAsig2);
-    m.wwDBLookupComboDlgAsig2->SetValor("LEN");
-    m.wwDBLookupComboDlgPGAExit(m.wwDBLookupComboDlgAsig2);
+    Pga(m).EditValoresPGAEnter(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2"));
+    Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->SetValor("LEN");
+    Pga(m).wwDBLookupComboDlgPGAExit(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2"));
     ASSERT_EQ(NumLineasAsig, 8);
     const TLineaAsig &l = LineasAsig[7];
     EXPECT_EQ(l.ID, 7);
@@ -255,18 +255,18 @@ TEST_F(CruceMarco, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
     EXPECT_STREQ(l.NHORAS, "3");
     EXPECT_EQ(l.IdNomAsig, LEN);
     EXPECT_EQ(l.IdProfe, EVA);
-    EXPECT_EQ(m.SesionDeCeldaPGA(3, 2), 7);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 7);
     EXPECT_EQ(Celda(m, 3, 2), QStringLiteral("LEN"));
-    m.LlenarPGA();
-    EXPECT_EQ(m.SesionDeCeldaPGA(3, 2), 7);
+    Pga(m).LlenarPGA();
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 7);
 }
 
 TEST_F(CruceMarco, CambiarLaTerceraEntidadResuelveSuIndice)
 {
     TMarcoDatos &m = Cruce();
-    m.EditValoresPGAEnter(m.wwDBLookupComboDlgAsig2);
-    m.wwDBLookupComboDlgAsig2->SetValor("EF");
-    m.wwDBLookupComboDlgPGAExit(m.wwDBLookupComboDlgAsig2);
+    Pga(m).EditValoresPGAEnter(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2"));
+    Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->SetValor("EF");
+    Pga(m).wwDBLookupComboDlgPGAExit(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2"));
     EXPECT_STREQ(LineasAsig[0].ASIG, "EF");
     EXPECT_EQ(LineasAsig[0].IdNomAsig, EF);
     EXPECT_EQ(SesionesModificadas, 1);
@@ -278,23 +278,23 @@ TEST_F(CruceMarco, OtraYNuevaAsignatura)
     TMarcoDatos &m = Cruce();
     Clic(m, 2, 2);
     Clic(m, 2, 2);   // LUIS x 1B: lines 6 and 3
-    m.BOtraAsig->click();
-    EXPECT_EQ(m.SesionDeCeldaPGA(2, 2), 3);
-    m.BOtraAsig->click();
-    EXPECT_EQ(m.SesionDeCeldaPGA(2, 2), 6);
+    Componente<QPushButton>(m, "BOtraAsig")->click();
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(2, 2), 3);
+    Componente<QPushButton>(m, "BOtraAsig")->click();
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(2, 2), 6);
     // One line: "Otra Asig." empties the cell, a second click brings it back.
     Clic(m, 1, 1);
-    m.BOtraAsig->click();
-    EXPECT_EQ(m.SesionDeCeldaPGA(1, 1), NINGUNO);
-    m.BOtraAsig->click();
-    EXPECT_EQ(m.SesionDeCeldaPGA(1, 1), 0);
+    Componente<QPushButton>(m, "BOtraAsig")->click();
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(1, 1), NINGUNO);
+    Componente<QPushButton>(m, "BOtraAsig")->click();
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(1, 1), 0);
     // "Nueva Asig.": the cell empties, the panel shows the pair only, the line stays.
-    m.BNuevaAsig->click();
-    EXPECT_EQ(m.SesionDeCeldaPGA(1, 1), NINGUNO);
-    EXPECT_EQ(m.wwDBLookupComboDlgProf2->Valor(), "ANA");
-    EXPECT_EQ(m.wwDBLookupComboDlgGrup2->Valor(), "1A");
-    EXPECT_EQ(m.wwDBLookupComboDlgAsig2->Valor(), "");
-    EXPECT_EQ(m.EdSesion->text(), QString());
+    Componente<QPushButton>(m, "BNuevaAsig")->click();
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(1, 1), NINGUNO);
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgProf2")->Valor(), "ANA");
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgGrup2")->Valor(), "1A");
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "");
+    EXPECT_EQ(Componente<QLineEdit>(m, "EdSesion")->text(), QString());
     EXPECT_EQ(LineasAsig[0].ID, 0);
 }
 
@@ -316,17 +316,17 @@ TEST_F(CruceMarco, SalirDeCadaControlNoRecortaLaLinea)
     std::memcpy(&antes, &l, sizeof antes);
     TMarcoDatos &m = Crear();
     m.IrAPagina(PaginaDatos::PGA);
-    for (QWidget *w : std::initializer_list<QWidget *>{m.EdSesion, m.wwDBComboTipoHora2, m.EdNCon, m.wwDBLookupComboDlgAulas2,
-                                                       m.EdNConFlex, m.EdNAlum, m.wwDBComboBoxNivelCon2, m.EdEdificio,
-                                                       m.EdSesicon, m.EdNHoras}) {
-        m.EditValoresPGAEnter(w);
-        m.EditValoresPGAExit(w);
+    for (QWidget *w : std::initializer_list<QWidget *>{Componente<QLineEdit>(m, "EdSesion"), Componente<QComboBox>(m, "wwDBComboTipoHora2"), Componente<QLineEdit>(m, "EdNCon"), Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAulas2"),
+                                                       Componente<QLineEdit>(m, "EdNConFlex"), Componente<QLineEdit>(m, "EdNAlum"), Componente<QComboBox>(m, "wwDBComboBoxNivelCon2"), Componente<QLineEdit>(m, "EdEdificio"),
+                                                       Componente<QLineEdit>(m, "EdSesicon"), Componente<QLineEdit>(m, "EdNHoras")}) {
+        Pga(m).EditValoresPGAEnter(w);
+        Pga(m).EditValoresPGAExit(w);
         EXPECT_EQ(std::memcmp(&antes, &LineasAsig[0], sizeof antes), 0) << w->objectName().toStdString();
     }
-    m.EdNHoras->clear();
-    QTest::keyClicks(m.EdNHoras, QStringLiteral("2\""));
-    EXPECT_EQ(ACp1252(m.EdNHoras->text()), "2\xBD");
-    m.EditValoresPGAExit(m.EdNHoras);
+    Componente<QLineEdit>(m, "EdNHoras")->clear();
+    QTest::keyClicks(Componente<QLineEdit>(m, "EdNHoras"), QStringLiteral("2\""));
+    EXPECT_EQ(ACp1252(Componente<QLineEdit>(m, "EdNHoras")->text()), "2\xBD");
+    Pga(m).EditValoresPGAExit(Componente<QLineEdit>(m, "EdNHoras"));
     EXPECT_STREQ(LineasAsig[0].NHORAS, "2\xBD");
 }
 
@@ -336,15 +336,15 @@ TEST_F(CruceMarco, ElFocoQueSaleDeUnControlEscribeLaLinea)
     TMarcoDatos &m = Cruce();
     QApplication::setActiveWindow(&m);
     m.activateWindow();
-    m.EdSesion->setFocus();
+    Componente<QLineEdit>(m, "EdSesion")->setFocus();
     QApplication::processEvents();
-    if (QApplication::focusWidget() != m.EdSesion) GTEST_SKIP() << "no focus on this platform";
-    m.EdSesion->setText(QStringLiteral("22"));
-    m.EdNAlum->setFocus();
+    if (QApplication::focusWidget() != Componente<QLineEdit>(m, "EdSesion")) GTEST_SKIP() << "no focus on this platform";
+    Componente<QLineEdit>(m, "EdSesion")->setText(QStringLiteral("22"));
+    Componente<QLineEdit>(m, "EdNAlum")->setFocus();
     QApplication::processEvents();
     EXPECT_STREQ(LineasAsig[0].SESI, "22");
     EXPECT_EQ(DatosSinComprobar, 1);
-    EXPECT_EQ(m.IgnorarClicPGA, 1);
+    EXPECT_EQ(Pga(m).IgnorarClicPGA, 1);
 }
 
 // --- Edit commands -----------------------------------------------------------------------------
@@ -383,32 +383,32 @@ TEST_F(CruceMarco, CortarMuestraOtraLineaDelParYPegarLaLlevaALaCeldaActual)
     Clic(m, 2, 2);
     m.Cortar();   // line 6 ING goes; line 3 LEN takes the cell
     EXPECT_EQ(LineasAsig[6].ID, NINGUNO);
-    EXPECT_STREQ(m.LineaCopiada.ASIG, "ING");
-    EXPECT_EQ(m.SesionDeCeldaPGA(2, 2), 3);
+    EXPECT_STREQ(Pga(m).LineaCopiada.ASIG, "ING");
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(2, 2), 3);
     EXPECT_TRUE(m.MPegar->isEnabled());
     Clic(m, 3, 2);   // EVA x 1B
     m.Pegar();
-    EXPECT_EQ(m.SesionDeCeldaPGA(3, 2), 6);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 6);
     EXPECT_STREQ(LineasAsig[6].PROF, "EVA");
     EXPECT_EQ(LineasAsig[6].IdProfe, EVA);
     EXPECT_EQ(LineasAsig[6].NCON, 1);
     // The clipboard stays: a second paste makes another line.
     Clic(m, 3, 1);
     m.Pegar();
-    EXPECT_EQ(m.SesionDeCeldaPGA(3, 1), 7);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 1), 7);
 }
 
 TEST_F(CruceMarco, CortarUnaCeldaVaciaVaciaElPortapapeles)
 {
     TMarcoDatos &m = Cruce();
     m.Copiar();
-    ASSERT_STREQ(m.LineaCopiada.ASIG, "MAT");
+    ASSERT_STREQ(Pga(m).LineaCopiada.ASIG, "MAT");
     Clic(m, 3, 2);
     Clic(m, 3, 2);
     m.Cortar();
-    EXPECT_EQ(m.LineaCopiada.ASIG[0], '\0');
+    EXPECT_EQ(Pga(m).LineaCopiada.ASIG[0], '\0');
     m.Pegar();
-    EXPECT_EQ(m.SesionDeCeldaPGA(3, 2), NINGUNO);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), NINGUNO);
     EXPECT_EQ(NumLineasAsig, 7);
 }
 
@@ -421,25 +421,25 @@ TEST_F(CruceMarco, BorrarVaciaLaCeldaYElPortapapeles)
     m.Borrar();
     EXPECT_EQ(LineasAsig[6].ID, NINGUNO);
     // The cell stays empty though line 3 is of the same pair.
-    EXPECT_EQ(m.SesionDeCeldaPGA(2, 2), NINGUNO);
-    EXPECT_EQ(m.LineaCopiada.ASIG[0], '\0');
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(2, 2), NINGUNO);
+    EXPECT_EQ(Pga(m).LineaCopiada.ASIG[0], '\0');
     m.Pegar();
-    EXPECT_EQ(m.SesionDeCeldaPGA(2, 2), NINGUNO);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(2, 2), NINGUNO);
 }
 
 TEST_F(CruceMarco, PegarConProfesoresEnColumnasTomaLasEntidadesDeLosEncabezados)
 {
     TMarcoDatos &m = Cruce();
     m.Copiar();   // MAT 1A ANA
-    m.BAsigFilas->click();
-    m.BProfColum->click();
-    m.BGrupFilas->click();
-    ASSERT_EQ(m.PGA.TipoFilasPGA, 'G');
-    ASSERT_EQ(m.PGA.TipoColumnasPGA, 'P');
+    Componente<QPushButton>(m, "BAsigFilas")->click();
+    Componente<QPushButton>(m, "BProfColum")->click();
+    Componente<QPushButton>(m, "BGrupFilas")->click();
+    ASSERT_EQ(Pga(m).PGA.TipoFilasPGA, 'G');
+    ASSERT_EQ(Pga(m).PGA.TipoColumnasPGA, 'P');
     Clic(m, 2, 3);
     Clic(m, 2, 3);   // 1B x EVA
     m.Pegar();
-    const int i = m.SesionDeCeldaPGA(2, 3);
+    const int i = Pga(m).SesionDeCeldaPGA(2, 3);
     ASSERT_NE(i, NINGUNO);
     EXPECT_STREQ(LineasAsig[i].GRUP, "1B");
     EXPECT_STREQ(LineasAsig[i].PROF, "EVA");
@@ -449,8 +449,8 @@ TEST_F(CruceMarco, PegarConProfesoresEnColumnasTomaLasEntidadesDeLosEncabezados)
 TEST_F(CruceMarco, ElMenuDeLaTablaLlevaLasCuatroOrdenes)
 {
     TMarcoDatos &m = Cruce();
-    ASSERT_NE(m.PopupMenu2, nullptr);
-    const QList<QAction *> a = m.PopupMenu2->actions();
+    ASSERT_NE(Componente<QMenu>(m, "PopupMenu2"), nullptr);
+    const QList<QAction *> a = Componente<QMenu>(m, "PopupMenu2")->actions();
     ASSERT_EQ(a.size(), 4);
     EXPECT_EQ(a[0]->objectName(), QStringLiteral("MCortar0"));
     EXPECT_EQ(a[3]->text(), QStringLiteral("&Borrar"));
@@ -489,14 +489,14 @@ TEST_F(CruceMarco, UnaDisposicionDe300Por300SeMuestraEntera)
     const int l = NuevaLinea("MAT", "G299", "P299", "", "2", "11");
     TMarcoDatos &m = Crear();
     m.IrAPagina(PaginaDatos::PGA);
-    ASSERT_EQ(m.OvcTablePGA->model()->rowCount(), 300);
-    ASSERT_EQ(m.OvcTablePGA->model()->columnCount(), 300);
-    EXPECT_EQ(m.SesionDeCeldaPGA(300, 300), l);
+    ASSERT_EQ(Componente<TablaCruce>(m, "OvcTablePGA")->model()->rowCount(), 300);
+    ASSERT_EQ(Componente<TablaCruce>(m, "OvcTablePGA")->model()->columnCount(), 300);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(300, 300), l);
     EXPECT_EQ(Celda(m, 300, 300), QStringLiteral("MAT"));
-    m.OvcTablePGA->scrollTo(m.OvcTablePGA->model()->index(299, 299));
+    Componente<TablaCruce>(m, "OvcTablePGA")->scrollTo(Componente<TablaCruce>(m, "OvcTablePGA")->model()->index(299, 299));
     QApplication::processEvents();
-    m.PonerCeldaPGA(l, 301, 301);
-    EXPECT_EQ(m.SesionDeCeldaPGA(301, 301), NINGUNO);
+    Pga(m).PonerCeldaPGA(l, 301, 301);
+    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(301, 301), NINGUNO);
 }
 
 } // namespace

@@ -333,21 +333,21 @@ TEST_F(FormasLateralesMarco, ElEditorMuestraLaLineaDeLaCeldaDelCruce)
     int llena = 0, vacia = 0;
     for (int fila = 1; fila <= 20 && !(llena && vacia); ++fila)
         for (int col = 1; col <= 20; ++col) {
-            const int s = marco->SesionDeCeldaPGA(fila, col);
+            const int s = Pga(*marco).SesionDeCeldaPGA(fila, col);
             if (s == 0 && !llena) llena = fila * 100 + col;
-            if (s == NINGUNO && !vacia && marco->SesionDeCeldaPGA(fila, 1) != NINGUNO) vacia = fila * 100 + col;
+            if (s == NINGUNO && !vacia && Pga(*marco).SesionDeCeldaPGA(fila, 1) != NINGUNO) vacia = fila * 100 + col;
         }
     ASSERT_NE(llena, 0) << "line 0 (MAT 1A ANA) has a cell";
-    marco->FilaPGA = llena / 100;
-    marco->ColPGA = llena % 100;
-    marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);
+    Pga(*marco).FilaPGA = llena / 100;
+    Pga(*marco).ColPGA = llena % 100;
+    Pga(*marco).OvcTablePGAActiveCellChanged(Pga(*marco).FilaPGA, Pga(*marco).ColPGA);
     EXPECT_EQ(f->Estado.TipoPref, 's');
     EXPECT_EQ(f->Estado.LineaPref, LineaAsig(0));
     EXPECT_EQ(f->Estado.MarcasVistas[0], 'x');
     if (vacia) {
-        marco->FilaPGA = vacia / 100;
-        marco->ColPGA = vacia % 100;
-        marco->OvcTablePGAActiveCellChanged(marco->FilaPGA, marco->ColPGA);
+        Pga(*marco).FilaPGA = vacia / 100;
+        Pga(*marco).ColPGA = vacia % 100;
+        Pga(*marco).OvcTablePGAActiveCellChanged(Pga(*marco).FilaPGA, Pga(*marco).ColPGA);
         EXPECT_EQ(f->Estado.TipoPref, 0);
     }
 }

@@ -6,6 +6,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
+#include "paginas_marco.h"
 #include "comun/falsos.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"

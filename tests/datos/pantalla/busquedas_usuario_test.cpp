@@ -6,8 +6,8 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/escuela.h"
-#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
+#include "datos/gui/paginas_marco.h"
 #include "datos/gui/TablaCruce.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/busquedadatos.h"
@@ -169,28 +169,28 @@ TEST_F(BusquedasEnPantalla, ElPanelDelCruceYElResumenEscribenAbreviaturas)
 {
     TMarcoDatos &m = Abrir(true);
     Pestana(m, "Pr/Gr/As");
-    ClicCelda(m.OvcTablePGA, 0, 0);   // the first click only takes the focus
+    ClicCelda(Componente<TablaCruce>(m, "OvcTablePGA"), 0, 0);   // the first click only takes the focus
     Dejar(QApplication::doubleClickInterval() + 50);
-    ClicCelda(m.OvcTablePGA, 0, 0);   // ANA x 1A: line 0, MAT in AU1, no activity
-    EXPECT_EQ(m.wwDBLookupComboDlgAsig2->currentText(), QStringLiteral("MAT"));
-    EXPECT_EQ(m.wwDBLookupComboDlgAulas2->currentText(), QStringLiteral("AU1"));
-    EXPECT_EQ(m.wwDBLookupComboDlgNomActiv2->currentText(), QString());
+    ClicCelda(Componente<TablaCruce>(m, "OvcTablePGA"), 0, 0);   // ANA x 1A: line 0, MAT in AU1, no activity
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->currentText(), QStringLiteral("MAT"));
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAulas2")->currentText(), QStringLiteral("AU1"));
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgNomActiv2")->currentText(), QString());
 
-    Clic(m.wwDBLookupComboDlgNomActiv2);
-    Clic(m.EdNHoras);
+    Clic(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgNomActiv2"));
+    Clic(Componente<QLineEdit>(m, "EdNHoras"));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     EXPECT_EQ(Txt(LineasAsig[0].ACTIV), "");
     EXPECT_EQ(Txt(LineasAsig[0].AULA), "AU1");
     EXPECT_EQ(Txt(LineasAsig[0].ASIG), "MAT");
 
     QStringList vistos;
-    ASSERT_TRUE(ElegirEnVentanaLista(m.wwDBLookupComboDlgAulas2, QStringLiteral("AU2"), &vistos));
+    ASSERT_TRUE(ElegirEnVentanaLista(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAulas2"), QStringLiteral("AU2"), &vistos));
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("Abrev"), QStringLiteral("Nombre")}));
-    EXPECT_EQ(m.wwDBLookupComboDlgAulas2->currentText(), QStringLiteral("AU2"));
-    Clic(m.EdNHoras);
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAulas2")->currentText(), QStringLiteral("AU2"));
+    Clic(Componente<QLineEdit>(m, "EdNHoras"));
     EXPECT_EQ(Txt(LineasAsig[0].AULA), "AU2");
     EXPECT_EQ(Txt(LineasAsig[0].ASIG), "MAT");
-    EXPECT_EQ(m.wwDBLookupComboDlgAsig2->currentText(), QStringLiteral("MAT"));
+    EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->currentText(), QStringLiteral("MAT"));
     EXPECT_EQ(Txt(LineasAsig[0].ACTIV), "");
 
     Pestana(m, "Resumen de pref.");

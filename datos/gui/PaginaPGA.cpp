@@ -1,10 +1,9 @@
-// The data frame's cross-table page "Pr/Gr/As": the session lines as a matrix of teachers,
-// groups or subject names against one of the other two kinds, the detail panel that edits the
-// current cell's line or creates one in an empty cell, "Otra Asig." and "Nueva Asig.", the drag
-// of a line to another cell, and the edit commands on the current cell's line.
-#include "datos/gui/MarcoDatos.h"
+#include "datos/gui/PaginaPGA.h"
 
+#include "datos/edicionviva.h"
+#include "datos/gui/MarcoPaginas.h"
 #include "datos/gui/TablaCruce.h"
+#include "datos/gui/componentes.h"
 #include "datos/gui/editoresmodulo.h"
 #include "datos/mensajeserror.h"
 #include "datos/transferencias.h"
@@ -18,7 +17,6 @@
 #include "principal/config.h"
 #include "principal/serviciosmarco.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -29,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,12 +34,6 @@
 #include <cstring>
 
 namespace {
-
-template <class W> W *ConNombre(W *w, const char *nombre)
-{
-    w->setObjectName(QString::fromLatin1(nombre));
-    return w;
-}
 
 // The detail controls' entry and exit: the focus coming in and going out, not to or from the
 // control's own list window.
@@ -77,7 +68,7 @@ public:
         if (evento->type() != QEvent::KeyPress) return false;
         auto *tecla = static_cast<QKeyEvent *>(evento);
         QString texto = tecla->text();
-        if (!TMarcoDatos::wwDBEditSesionesKeyPress(texto)) return false;
+        if (!componentes::CambiarComillas(texto)) return false;
         QKeyEvent otra(QEvent::KeyPress, 0, tecla->modifiers(), texto);
         QCoreApplication::sendEvent(objeto, &otra);
         return true;
@@ -101,26 +92,27 @@ QFont FuenteDeRejilla()
 
 // --- Components --------------------------------------------------------------------------------
 
-QWidget *TMarcoDatos::CrearPaginaPGA()
+TPaginaPGA::TPaginaPGA(MarcoPaginas &marco, TDataMod *dm)
+    : marco_(marco), dm_(dm)
 {
-    TabPGA = ConNombre(new QWidget, "TabPGA");
-    auto *l = new QHBoxLayout(TabPGA);
-    OvcTablePGA = ConNombre(new TablaCruce(TabPGA), "OvcTablePGA");
+    setObjectName(QStringLiteral("TabPGA"));
+    auto *l = new QHBoxLayout(this);
+    OvcTablePGA = componentes::Nombrar(new TablaCruce(this), "OvcTablePGA");
     l->addWidget(OvcTablePGA, 1);
 
     auto *panel = new QVBoxLayout;
     l->addLayout(panel);
     const auto boton = [this](const char *nombre, const char *texto, int tag) {
-        auto *b = ConNombre(new QPushButton(DeCp1252(texto), TabPGA), nombre);
+        auto *b = componentes::Nombrar(new QPushButton(DeCp1252(texto), this), nombre);
         b->setCheckable(true);
         b->setProperty("Tag", tag);
         return b;
     };
     const auto ejes = [&](QLabel *&etiqueta, const char *nombre, const char *texto, QButtonGroup *&grupo,
                           std::initializer_list<QPushButton *> botones) {
-        etiqueta = ConNombre(new QLabel(DeCp1252(texto), TabPGA), nombre);
+        etiqueta = componentes::Nombrar(new QLabel(DeCp1252(texto), this), nombre);
         panel->addWidget(etiqueta);
-        grupo = new QButtonGroup(TabPGA);
+        grupo = new QButtonGroup(this);
         auto *fila = new QHBoxLayout;
         for (QPushButton *b : botones) {
             grupo->addButton(b);
@@ -141,23 +133,23 @@ QWidget *TMarcoDatos::CrearPaginaPGA()
     panel->addLayout(rejilla);
     int fila = 0;
     const auto poner = [&](QWidget *control, const char *nombreEtiqueta, const char *texto) {
-        rejilla->addWidget(ConNombre(new QLabel(DeCp1252(texto), TabPGA), nombreEtiqueta), fila, 0);
+        rejilla->addWidget(componentes::Nombrar(new QLabel(DeCp1252(texto), this), nombreEtiqueta), fila, 0);
         rejilla->addWidget(control, fila++, 1);
     };
     const auto busqueda = [this](const char *nombre) {
-        auto *c = ConNombre(new CombinacionBusqueda(TabPGA), nombre);
+        auto *c = componentes::Nombrar(new CombinacionBusqueda(this), nombre);
         c->lineEdit()->setMaxLength(4);
         return c;
     };
     // Each edit takes its field's whole width, so a line shown and left keeps its values.
     const auto edicion = [this](const char *nombre, int ancho, const std::string &mascara) {
-        auto *e = ConNombre(new QLineEdit(TabPGA), nombre);
+        auto *e = componentes::Nombrar(new QLineEdit(this), nombre);
         e->setMaxLength(ancho);
         if (!mascara.empty()) e->setValidator(new ValidadorMascara(MascaraEntrada(mascara), e));
         return e;
     };
     const auto lista = [this](const char *nombre, std::initializer_list<const char *> valores) {
-        auto *c = ConNombre(new QComboBox(TabPGA), nombre);
+        auto *c = componentes::Nombrar(new QComboBox(this), nombre);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->lineEdit()->setMaxLength(1);
@@ -194,19 +186,19 @@ QWidget *TMarcoDatos::CrearPaginaPGA()
     poner(EdSesicon, "LSesionesConPGA", "Sesiones conectadas");
     for (QLineEdit *e : {EdNHoras, EdSesion, EdSesicon}) e->installEventFilter(new OyenteComillas(e));
 
-    BOtraAsig = ConNombre(new QPushButton(DeCp1252("&Otra Asig."), TabPGA), "BOtraAsig");
+    BOtraAsig = componentes::Nombrar(new QPushButton(DeCp1252("&Otra Asig."), this), "BOtraAsig");
     BOtraAsig->setToolTip(DeCp1252("Editar otra asignatura de la misma celda."));
-    BNuevaAsig = ConNombre(new QPushButton(DeCp1252("&Nueva Asig."), TabPGA), "BNuevaAsig");
+    BNuevaAsig = componentes::Nombrar(new QPushButton(DeCp1252("&Nueva Asig."), this), "BNuevaAsig");
     BNuevaAsig->setToolTip(DeCp1252("Editar nueva asignatura en la misma celda."));
     auto *botones = new QHBoxLayout;
     botones->addWidget(BOtraAsig);
     botones->addWidget(BNuevaAsig);
     panel->addLayout(botones);
     panel->addStretch(1);
-    return TabPGA;
+    Conectar();
 }
 
-void TMarcoDatos::ConectarPGA()
+void TPaginaPGA::Conectar()
 {
     ModeloCruce *m = OvcTablePGA->Modelo();
     m->NumFilas = [this] { return PGA.NumFilas(); };
@@ -227,8 +219,8 @@ void TMarcoDatos::ConectarPGA()
         connect(b, &QPushButton::clicked, this, [this, b] { BFilasPGAClick(b); });
     for (QPushButton *b : {BProfColum, BGrupColum, BAsigColum})
         connect(b, &QPushButton::clicked, this, [this, b] { BColumPGAClick(b); });
-    connect(BOtraAsig, &QPushButton::clicked, this, &TMarcoDatos::BOtraAsigClick);
-    connect(BNuevaAsig, &QPushButton::clicked, this, &TMarcoDatos::BNuevaAsigClick);
+    connect(BOtraAsig, &QPushButton::clicked, this, &TPaginaPGA::BOtraAsigClick);
+    connect(BNuevaAsig, &QPushButton::clicked, this, &TPaginaPGA::BNuevaAsigClick);
 
     for (QWidget *w : std::initializer_list<QWidget *>{EdSesion, wwDBComboTipoHora2, EdNCon, wwDBLookupComboDlgAulas2,
                                                        EdNConFlex, EdNAlum, wwDBComboBoxNivelCon2, EdEdificio,
@@ -238,26 +230,9 @@ void TMarcoDatos::ConectarPGA()
                                                        wwDBLookupComboDlgGrup2, wwDBLookupComboDlgNomActiv2})
         new OyenteFocoPGA(w, [this, w] { EditValoresPGAEnter(w); }, [this, w] { wwDBLookupComboDlgPGAExit(w); });
 
-    MCortar0 = ConNombre(new QAction(DeCp1252("Cor&tar"), this), "MCortar0");
-    MCopiar0 = ConNombre(new QAction(DeCp1252("&Copiar"), this), "MCopiar0");
-    MPegar0 = ConNombre(new QAction(DeCp1252("&Pegar"), this), "MPegar0");
-    MBorrar0 = ConNombre(new QAction(DeCp1252("&Borrar"), this), "MBorrar0");
-    const std::pair<QAction *, const char *> atajos[] = {
-        {MCortar0, "Ctrl+X"}, {MCopiar0, "Ctrl+C"}, {MPegar0, "Ctrl+V"}, {MBorrar0, "Ctrl+Del"}};
-    for (const auto &[a, atajo] : atajos) {
-        // The keys are the main window's menu's; the popup only shows them.
-        a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
-        a->setShortcutContext(Qt::WidgetShortcut);
-    }
-    connect(MCortar0, &QAction::triggered, this, &TMarcoDatos::Cortar);
-    connect(MCopiar0, &QAction::triggered, this, &TMarcoDatos::Copiar);
-    connect(MPegar0, &QAction::triggered, this, &TMarcoDatos::Pegar);
-    connect(MBorrar0, &QAction::triggered, this, &TMarcoDatos::Borrar);
-    PopupMenu2 = ConNombre(new QMenu(this), "PopupMenu2");
-    PopupMenu2->addActions({MCortar0, MCopiar0, MPegar0, MBorrar0});
     OvcTablePGA->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(OvcTablePGA, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { PopupMenu2->popup(OvcTablePGA->viewport()->mapToGlobal(p)); });
+            [this](const QPoint &p) { emit MenuPedido(OvcTablePGA->viewport()->mapToGlobal(p)); });
 
     if (!dm_) return;
     TDataMod &d = *dm_;
@@ -271,20 +246,17 @@ void TMarcoDatos::ConectarPGA()
 }
 
 // The focus moves while the frame's widgets go: no exit of a detail control may run by then.
-void TMarcoDatos::SoltarPGA()
+void TPaginaPGA::Soltar()
 {
     for (QObject *o : findChildren<QObject *>(QStringLiteral("OyenteFocoPGA"))) delete o;
 }
 
 // --- Layout ------------------------------------------------------------------------------------
 
-void TMarcoDatos::TabPGAShow()
+void TPaginaPGA::Mostrar()
 {
-    RejillaActual = nullptr;
-    TablaActualMarco = nullptr;
-    TablaMaestra = nullptr;
-    RecursosActuales = nullptr;
-    DesactivarEdicion();
+    marco_.Activar(nullptr, nullptr, nullptr);
+    marco_.DesactivarEdicion();
     PGA.TipoFilasPGA = TipoProfPGA;
     PGA.TipoColumnasPGA = TipoGrupPGA;
     BProfFilas->setChecked(true);
@@ -298,7 +270,7 @@ void TMarcoDatos::TabPGAShow()
     IgnorarClicPGA = 1;
 }
 
-CombinacionBusqueda *TMarcoDatos::ComboDeTipoPGA(char tipo) const
+CombinacionBusqueda *TPaginaPGA::ComboDeTipoPGA(char tipo) const
 {
     switch (tipo) {
     case TipoProfPGA: return wwDBLookupComboDlgProf2;
@@ -307,7 +279,7 @@ CombinacionBusqueda *TMarcoDatos::ComboDeTipoPGA(char tipo) const
     }
 }
 
-void TMarcoDatos::DimensionarPGA()
+void TPaginaPGA::DimensionarPGA()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     OvcTablePGA->setUpdatesEnabled(false);
@@ -341,9 +313,7 @@ void TMarcoDatos::DimensionarPGA()
     OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
 }
 
-void TMarcoDatos::LlenarPGA() { PGA.LlenarPGA(); }
-
-void TMarcoDatos::BFilasPGAClick(QAbstractButton *sender)
+void TPaginaPGA::BFilasPGAClick(QAbstractButton *sender)
 {
     const int tag = sender->property("Tag").toInt();
     const char tipo = tag == 1 ? TipoProfPGA : tag == 2 ? TipoGrupPGA : TipoAsigPGA;
@@ -354,7 +324,7 @@ void TMarcoDatos::BFilasPGAClick(QAbstractButton *sender)
     DimensionarPGA();
 }
 
-void TMarcoDatos::BColumPGAClick(QAbstractButton *sender)
+void TPaginaPGA::BColumPGAClick(QAbstractButton *sender)
 {
     const int tag = sender->property("Tag").toInt();
     const char tipo = tag == 1 ? TipoProfPGA : tag == 2 ? TipoGrupPGA : TipoAsigPGA;
@@ -367,7 +337,7 @@ void TMarcoDatos::BColumPGAClick(QAbstractButton *sender)
 
 // --- Cells -------------------------------------------------------------------------------------
 
-QString TMarcoDatos::OvcTablePGAGetCellData(int fila, int col)
+QString TPaginaPGA::OvcTablePGAGetCellData(int fila, int col)
 {
     if (fila < 1 || fila > PGA.NumFilas()) return {};
     if (col == 0) return DeCp1252(PGA.AbrevFila(fila));
@@ -379,12 +349,12 @@ QString TMarcoDatos::OvcTablePGAGetCellData(int fila, int col)
     return DeCp1252(PGA.TextoCelda(fila, col));
 }
 
-ColoresCeldaPGA TMarcoDatos::OvcTablePGAGetCellAttributes(int fila, int col) const
+ColoresCeldaPGA TPaginaPGA::OvcTablePGAGetCellAttributes(int fila, int col) const
 {
     return AtributosCeldaPGA(PGA, fila, col, FilaPGA, ColPGA, ColorDeQColor(QApplication::palette().color(QPalette::Base)));
 }
 
-void TMarcoDatos::MostrarDetallePGA(const TLineaAsig *l)
+void TPaginaPGA::MostrarDetallePGA(const TLineaAsig *l)
 {
     const DetalleLineaPGA d = l ? DetalleDeLinea(*l) : DetalleLineaPGA{};
     const auto texto = [](const std::string &s) { return DeCp1252(s); };
@@ -401,7 +371,7 @@ void TMarcoDatos::MostrarDetallePGA(const TLineaAsig *l)
     EdSesicon->setText(texto(d.sesicon));
 }
 
-DetalleLineaPGA TMarcoDatos::DetallePanelPGA() const
+DetalleLineaPGA TPaginaPGA::DetallePanelPGA() const
 {
     DetalleLineaPGA d;
     d.aula = wwDBLookupComboDlgAulas2->Valor();
@@ -418,7 +388,7 @@ DetalleLineaPGA TMarcoDatos::DetallePanelPGA() const
     return d;
 }
 
-void TMarcoDatos::OvcTablePGAActiveCellChanged(int fila, int col)
+void TPaginaPGA::OvcTablePGAActiveCellChanged(int fila, int col)
 {
     if (fila < 1 || col < 1) return;
     const int s = SesionDeCeldaPGA(fila, col);
@@ -438,17 +408,15 @@ void TMarcoDatos::OvcTablePGAActiveCellChanged(int fila, int col)
         wwDBLookupComboDlgGrup2->SetValor(Texto(l.GRUP));
         MostrarDetallePGA(&l);
     }
-    Activar(Comando::Cortar, hay);
-    Activar(Comando::Copiar, hay);
-    Activar(Comando::Borrar, hay);
-    ActualizarPref();
+    marco_.ComandosCelda(hay);
+    marco_.ActualizarPref();
     OvcTablePGA->Mostrar(FilaPGA, ColPGA);
     OvcTablePGA->viewport()->update();
 }
 
 // --- Detail panel ------------------------------------------------------------------------------
 
-void TMarcoDatos::OvcTablePGADoneEdit(int fila, int col)
+void TPaginaPGA::OvcTablePGADoneEdit(int fila, int col)
 {
     if (fila < 1 || col < 1) return;
     int s = SesionDeCeldaPGA(fila, col);
@@ -479,7 +447,7 @@ QString TextoControl(QWidget *w)
 
 } // namespace
 
-void TMarcoDatos::EditValoresPGAEnter(QWidget *sender)
+void TPaginaPGA::EditValoresPGAEnter(QWidget *sender)
 {
     IgnorarClicPGA = 1;
     textoAlEntrarPGA_ = TextoControl(sender);
@@ -495,20 +463,20 @@ void TMarcoDatos::EditValoresPGAEnter(QWidget *sender)
     }
 }
 
-void TMarcoDatos::LineaCambiadaPGA()
+void TPaginaPGA::LineaCambiadaPGA()
 {
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
 }
 
-void TMarcoDatos::EditValoresPGAExit(QWidget *sender)
+void TPaginaPGA::EditValoresPGAExit(QWidget *sender)
 {
     OvcTablePGADoneEdit(FilaPGA, ColPGA);
     if (TextoControl(sender) != textoAlEntrarPGA_) LineaCambiadaPGA();
     textoAlEntrarPGA_ = TextoControl(sender);
 }
 
-void TMarcoDatos::wwDBLookupComboDlgPGAExit(QWidget *sender)
+void TPaginaPGA::wwDBLookupComboDlgPGAExit(QWidget *sender)
 {
     if (TextoControl(sender) != textoAlEntrarPGA_) LineaCambiadaPGA();
     textoAlEntrarPGA_ = TextoControl(sender);
@@ -526,7 +494,7 @@ void TMarcoDatos::wwDBLookupComboDlgPGAExit(QWidget *sender)
     OvcTablePGADoneEdit(FilaPGA, ColPGA);
 }
 
-void TMarcoDatos::TerminarEdicionPGA()
+void TPaginaPGA::TerminarEdicionPGA()
 {
     QWidget *foco = QApplication::focusWidget();
     for (QWidget *w = foco; w; w = w->parentWidget()) {
@@ -540,16 +508,16 @@ void TMarcoDatos::TerminarEdicionPGA()
     }
 }
 
-void TMarcoDatos::BOtraAsigClick() { MostrarOtraLineaPGA(FilaPGA, ColPGA); }
+void TPaginaPGA::BOtraAsigClick() { MostrarOtraLineaPGA(FilaPGA, ColPGA); }
 
-void TMarcoDatos::BNuevaAsigClick()
+void TPaginaPGA::BNuevaAsigClick()
 {
     if (SesionDeCeldaPGA(FilaPGA, ColPGA) == NINGUNO) return;
     PonerCeldaPGA(NINGUNO, FilaPGA, ColPGA);
     OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
 }
 
-void TMarcoDatos::MostrarOtraLineaPGA(int fila, int col)
+void TPaginaPGA::MostrarOtraLineaPGA(int fila, int col)
 {
     PonerCeldaPGA(PGA.OtraLinea(fila, col), fila, col);
     OvcTablePGAActiveCellChanged(fila, col);
@@ -557,7 +525,7 @@ void TMarcoDatos::MostrarOtraLineaPGA(int fila, int col)
 
 // --- Mouse -------------------------------------------------------------------------------------
 
-void TMarcoDatos::OvcTablePGAMouseDown(const QPoint &punto)
+void TPaginaPGA::OvcTablePGAMouseDown(const QPoint &punto)
 {
     if (IgnorarClicPGA) return;
     const auto [fila, col] = OvcTablePGA->CeldaEn(punto);
@@ -577,7 +545,7 @@ void TMarcoDatos::OvcTablePGAMouseDown(const QPoint &punto)
     }
 }
 
-void TMarcoDatos::OvcTablePGAMouseUp(const QPoint &punto)
+void TPaginaPGA::OvcTablePGAMouseUp(const QPoint &punto)
 {
     DatosSinComprobar = 1;
     if (IgnorarClicPGA) {
@@ -610,7 +578,7 @@ void TMarcoDatos::OvcTablePGAMouseUp(const QPoint &punto)
 
 // What cut and copy share: with a current cell, the clipboard emptied and given the cell's line.
 // Returns that line, NINGUNO when there is none.
-int TMarcoDatos::CopiarLineaPGA()
+int TPaginaPGA::CopiarLineaPGA()
 {
     if (FilaPGA < 1 || ColPGA < 1) return NINGUNO;
     const int i = SesionDeCeldaPGA(FilaPGA, ColPGA);
@@ -619,24 +587,24 @@ int TMarcoDatos::CopiarLineaPGA()
     return i;
 }
 
-void TMarcoDatos::CortarPGA()
+void TPaginaPGA::CortarPGA()
 {
     const int i = CopiarLineaPGA();
     if (i == NINGUNO) return;
     LiberarLineaPGA(i);
     PonerCeldaPGA(NINGUNO, FilaPGA, ColPGA);
     MostrarOtraLineaPGA(FilaPGA, ColPGA);
-    Activar(Comando::Pegar, true);
+    marco_.PegadoPosible();
     DatosModificados = 1;
     LineaCambiadaPGA();
 }
 
-void TMarcoDatos::CopiarPGA()
+void TPaginaPGA::CopiarPGA()
 {
-    if (CopiarLineaPGA() != NINGUNO) Activar(Comando::Pegar, true);
+    if (CopiarLineaPGA() != NINGUNO) marco_.PegadoPosible();
 }
 
-void TMarcoDatos::PegarPGA()
+void TPaginaPGA::PegarPGA()
 {
     const int r = FilaPGA, c = ColPGA;
     if (LineaCopiada.ASIG[0] == '\0' || r < 1 || c < 1) return;
@@ -646,7 +614,7 @@ void TMarcoDatos::PegarPGA()
     LineaCambiadaPGA();
 }
 
-void TMarcoDatos::BorrarPGA()
+void TPaginaPGA::BorrarPGA()
 {
     const int r = FilaPGA, c = ColPGA;
     if (r < 1 || c < 1) return;
