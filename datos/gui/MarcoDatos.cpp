@@ -1,6 +1,7 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
+#include "datos/gui/PaginaComent.h"
 #include "datos/gui/PaginaDepart.h"
 #include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaResPref.h"
@@ -442,7 +443,10 @@ void TMarcoDatos::MostrarPaginaActual()
     case PaginaDatos::AsigProf: TabAsigProfShow(); break;
     case PaginaDatos::Conex: TabConexShow(); break;
     case PaginaDatos::ResPref: paginaResPref_->Mostrar(); break;
-    case PaginaDatos::Coment: TabComentShow(); break;
+    case PaginaDatos::Coment:
+        paginaComent_->Mostrar();
+        Habilitar(OrdenVentana::Imprimir, false);
+        break;
     case PaginaDatos::Ninguna: break;
     }
 }
@@ -674,16 +678,6 @@ void TMarcoDatos::TabConexShow()
     }
 }
 
-void TMarcoDatos::TabComentShow()
-{
-    TablaActualMarco = nullptr;
-    TablaMaestra = nullptr;
-    DesactivarEdicion();
-    OcultarFormasLaterales();
-    Habilitar(OrdenVentana::Imprimir, false);
-    MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
-}
-
 void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
 {
     TTabla *t = rejilla->Tabla();
@@ -835,7 +829,7 @@ void TMarcoDatos::SalirPagina()
             Renumerar();
         }
         break;
-    case PaginaDatos::Coment: GuardarComentario(); break;
+    case PaginaDatos::Coment: paginaComent_->Guardar(); break;
     case PaginaDatos::ResPref:
     case PaginaDatos::Ninguna: break;
     }
@@ -849,11 +843,6 @@ void TMarcoDatos::SalirPagina()
     if (HayErrores) gridErrores->setEnabled(true);
     gridErrores->viewport()->update();
     if (HayErrores != errores) AjustarPaneles();
-}
-
-void TMarcoDatos::GuardarComentario()
-{
-    ComentarioDesdeTexto(ACp1252(MemoComent->toPlainText()), ComentDatos);
 }
 
 int TMarcoDatos::ComprobarDatos()
@@ -904,7 +893,7 @@ void TMarcoDatos::GuardarDatos()
     GuardarTablaAsig();
     GuardarTablaAsigProf();
     paginaDepart_->Guardar();
-    GuardarComentario();
+    paginaComent_->Guardar();
     Cursor(false);
 }
 

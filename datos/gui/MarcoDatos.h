@@ -46,6 +46,7 @@ class EdicionCampoEntero;
 class EdicionCampoMascara;
 class EtiquetaCampo;
 class NavegadorDatos;
+class TPaginaComent;
 class TPaginaDepart;
 class TPaginaPGA;
 class TPaginaResPref;
@@ -143,7 +144,6 @@ public:
     void TabAsigShow();
     void TabAsigProfShow();
     void TabConexShow();
-    void TabComentShow();
 
     // Titles, sorting, selection and cell colours of the data grids (MarcoDatosComandos.cpp).
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
@@ -253,9 +253,6 @@ public:
     QLabel *LNConexion, *LFlex;
     EtiquetaCampo *DBTextConex;
     NavegadorDatos *wwDBNavigatorConex;
-    // Comments.
-    QLabel *LComentarios;
-    QPlainTextEdit *MemoComent;
     // The frame's own commands and the grids' popup menu.
     QAction *MBuscar, *MSuprimirLinea, *MFiltro;
     QMenu *PopupMenu1;
@@ -369,7 +366,6 @@ private:
     void ReescribirTitulosReferencias();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
     void ComandosBusqueda();
-    void GuardarComentario();
     void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     void Cursor(bool ocupado);
     void CrearEdicionViva();
@@ -404,6 +400,7 @@ private:
     TPaginaDepart *paginaDepart_;
     TPaginaResPref *paginaResPref_;
     TPaginaPGA *paginaPGA_;
+    TPaginaComent *paginaComent_;
     // The cross table's popup menu: the frame's edit commands.
     QMenu *PopupMenu2;
     QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;

@@ -3,6 +3,7 @@
 // TraducirForm and TraducirMarcoDatos translate them.
 #include "datos/gui/MarcoDatos.h"
 
+#include "datos/gui/PaginaComent.h"
 #include "datos/gui/PaginaDepart.h"
 #include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaResPref.h"
@@ -420,11 +421,6 @@ QWidget *TMarcoDatos::CrearPaginaResPref()
 
 QWidget *TMarcoDatos::CrearPaginaComent()
 {
-    TabComent = Nombrar(new QWidget, "TabComent");
-    auto *l = new QVBoxLayout(TabComent);
-    LComentarios = Etiqueta("LComentarios", "Comentarios generales privados a este archivo de datos", TabComent);
-    MemoComent = Nombrar(new QPlainTextEdit(TabComent), "MemoComent");
-    l->addWidget(LComentarios);
-    l->addWidget(MemoComent, 1);
+    TabComent = paginaComent_ = new TPaginaComent(*this);
     return TabComent;
 }

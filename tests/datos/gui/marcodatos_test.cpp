@@ -291,7 +291,7 @@ TEST_F(Marco, ElComentarioSeCortaEn1190AlSalirDeSuPagina)
 {
     TMarcoDatos &m = Crear(0);
     m.IrAPagina(PaginaDatos::Coment);
-    m.MemoComent->setPlainText(QString(1500, QChar(u'a')));
+    Componente<QPlainTextEdit>(m, "MemoComent")->setPlainText(QString(1500, QChar(u'a')));
     m.IrAPagina(PaginaDatos::NomAsg);
     EXPECT_EQ(std::string(ComentDatos, 1190), std::string(1190, 'a'));
     for (int i = 1190; i < 1200; ++i) ASSERT_EQ(ComentDatos[i], '\0') << i;
@@ -488,7 +488,7 @@ TEST_F(Marco, LaGeneracionGuardaUnaEdicionSinPostear)
     p.Edit();
     p.FieldByName("NOMBRE")->SetAsString("Otra");
     ASSERT_EQ(p.State(), dsEdit);
-    m.MemoComent->setPlainText(QStringLiteral("nota"));
+    Componente<QPlainTextEdit>(m, "MemoComent")->setPlainText(QStringLiteral("nota"));
     LanzarGeneracion(ModoGeneracion::PonerTodas);
     EXPECT_STREQ(Profes[id].NOMBRE, "Otra");
     EXPECT_STREQ(ComentDatos, "nota");

@@ -1,0 +1,34 @@
+#include "datos/gui/PaginaComent.h"
+
+#include "datos/gui/MarcoPaginas.h"
+#include "datos/gui/componentes.h"
+#include "datos/paginasdatos.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/textoqt.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+TPaginaComent::TPaginaComent(MarcoPaginas &marco)
+    : marco_(marco)
+{
+    using namespace componentes;
+    setObjectName(QStringLiteral("TabComent"));
+    auto *l = new QVBoxLayout(this);
+    LComentarios = Etiqueta("LComentarios", "Comentarios generales privados a este archivo de datos", this);
+    MemoComent = Nombrar(new QPlainTextEdit(this), "MemoComent");
+    l->addWidget(LComentarios);
+    l->addWidget(MemoComent, 1);
+}
+
+void TPaginaComent::Mostrar()
+{
+    // The grid stays the current one; the tables do not.
+    marco_.Activar(marco_.RejillaActiva(), nullptr, nullptr);
+    marco_.DesactivarEdicion();
+    marco_.OcultarFormasLaterales();
+    MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
+}
+
+void TPaginaComent::Guardar() { ComentarioDesdeTexto(ACp1252(MemoComent->toPlainText()), ComentDatos); }

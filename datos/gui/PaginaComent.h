@@ -1,0 +1,26 @@
+#pragma once
+// The comments page of the data frame: the data set's private comment, shown from its buffer
+// when the page is shown and stored back into it when the page is left or the data are saved.
+
+#include <QWidget>
+
+class MarcoPaginas;
+class QLabel;
+class QPlainTextEdit;
+
+class TPaginaComent : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPaginaComent(MarcoPaginas &marco);
+
+    // OnShow: no table current, the comment buffer's text in the memo.
+    void Mostrar();
+    // The memo's text into the comment buffer.
+    void Guardar();
+
+private:
+    MarcoPaginas &marco_;
+    QLabel *LComentarios;
+    QPlainTextEdit *MemoComent;
+};
