@@ -431,9 +431,9 @@ void PrimeraAsignatura(const Miembro &x, const int *ocup, int &s, int &q)
 bool UnaAlDia(const Miembro &x)
 {
     if (x.m.TIPO == 'B') return true;
-    const int *ocup = Concreto(x.m.GrupoReasig) ? OcupGrupo(x.m.GrupoReasig) : OcupGrupo(x.m.Grupo);
+    // The reassigned or own group's occupancy, as set up for the member.
     int s, q;
-    PrimeraAsignatura(x, ocup, s, q);
+    PrimeraAsignatura(x, x.ocupGrupo, s, q);
     if (q < 0) return true;
     if (Inamovible(q) || BastaPrimerConflicto) return false;
     AnadirConflicto(x.conflictos, s);
