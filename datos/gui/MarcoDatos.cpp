@@ -161,6 +161,18 @@ void TMarcoDatos::EnlazarTablas()
     wwDBEditEdifAula->SetCampo(&d.TablaAula, campo::EDIFICIO);
 }
 
+namespace {
+
+// What was typed over a record's abbreviation, written through the box's field once.
+void TerminarAbreviatura(EdicionCampoMascara *e)
+{
+    if (!e->isModified() || !e->hasAcceptableInput() || e->Enlace().Mostrando()) return;
+    e->setModified(false);
+    e->Enlace().Escribir(ACp1252(e->text()));
+}
+
+} // namespace
+
 void TMarcoDatos::Conectar()
 {
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
@@ -210,8 +222,20 @@ void TMarcoDatos::Conectar()
     connect(DBGridAsig, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEnter);
     connect(DBGridAsig, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigExit);
     connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
-    for (NavegadorDatos *n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
-        connect(n, &NavegadorDatos::Pulsado, this, [this, n](NavegadorDatos::Boton b) {
+    // A record's abbreviation is handed down once its edit is finished (Return, leaving the box,
+    // or a navigator button, which takes no focus), never half typed: the session lines that name
+    // the record are found again by their text after every store, so a text on the way (empty,
+    // or another record's abbreviation) would cut them loose from it.
+    for (EdicionCampoMascara *e : {wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula}) {
+        disconnect(e, &QLineEdit::textEdited, e, nullptr);
+        connect(e, &QLineEdit::editingFinished, e, [e] { TerminarAbreviatura(e); });
+    }
+    const std::pair<NavegadorDatos *, EdicionCampoMascara *> fichas[] = {
+        {wwDBNavigator1, wwDBEditAbrevProf}, {wwDBNavigator2, wwDBEditAbrevGrup}, {wwDBNavigator3, wwDBEditAbrevAula}};
+    for (const auto &ficha : fichas)
+        connect(ficha.first, &NavegadorDatos::Pulsado, this,
+                [this, n = ficha.first, e = ficha.second](NavegadorDatos::Boton b) {
+            TerminarAbreviatura(e);
             if (b != NavegadorDatos::Insertar && b != NavegadorDatos::Borrar) wwDBNavigatorClick(n);
         });
     connect(SplitErrores, &QSplitter::splitterMoved, this, &TMarcoDatos::SplitErroresResize);

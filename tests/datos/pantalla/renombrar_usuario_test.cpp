@@ -1,0 +1,162 @@
+// A teacher renamed on the teachers page, by keys only, on a real display: the page's session
+// lines stay in its grid under the new abbreviation, and the teacher's subjects list keeps
+// showing the subjects of teachers that name it.
+#include "comun/gui/usuario.h"
+
+#include "comun/escuela.h"
+#include "datos/gui/MarcoDatos.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/campos.h"
+#include "principal/gui/Main.h"
+#include "principal/gui/ventana_fixture.h"
+
+#include <QListWidget>
+#include <QToolButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace usuario;
+
+namespace {
+
+class RenombrarEnPantalla : public VentanaConModulo {
+protected:
+    void TearDown() override
+    {
+        VentanaConModulo::TearDown();
+        UsarProfIndeterminado = 0;
+    }
+
+    TMarcoDatos &Abrir()
+    {
+        TMainForm &v = AbrirConModulo();
+        UsarProfIndeterminado = 1;
+        escuela::CrearEscuela();
+        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // weightings in their range
+        v.MostrarMarcoDatos(0);
+        EXPECT_TRUE(Mostrar(&v, {1500, 950}));
+        auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        EXPECT_NE(m, nullptr);
+        return *m;
+    }
+
+    static void Pestana(TMarcoDatos &m, const char *titulo)
+    {
+        QTabBar *b = m.PageControl->tabBar();
+        for (int i = 0; i < b->count(); ++i)
+            if (b->isTabVisible(i) && SinAcelerador(b->tabText(i)) == DeCp1252(titulo)) {
+                Clic(b, b->tabRect(i).center());
+                Dejar(50);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << titulo;
+    }
+
+    // The teacher cells of the grid, as shown.
+    static QStringList Profesores(RejillaDatos *g)
+    {
+        const int c = g->Tabla()->FieldByName(campo::PROF)->Index();
+        QStringList s;
+        for (int f = 0; f < g->model()->rowCount(); ++f) s << TextoCelda(g, f, c);
+        return s;
+    }
+
+    static QStringList Lista(QListWidget *l)
+    {
+        QStringList s;
+        for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+        return s;
+    }
+
+    // Clicks the teachers navigator's "next" until the abbreviation edit shows `abrev`.
+    static bool IrAProfesor(TMarcoDatos &m, const QString &abrev)
+    {
+        for (int i = 0; i < NumProfes + 1; ++i) {
+            if (m.wwDBEditAbrevProf->text().trimmed() == abrev) return true;
+            Clic(m.wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
+            Dejar(50);
+        }
+        return m.wwDBEditAbrevProf->text().trimmed() == abrev;
+    }
+
+    // Types `nuevo` over the abbreviation in its edit and leaves it with Tab.
+    static ::testing::AssertionResult Renombrar(TMarcoDatos &m, const QString &nuevo)
+    {
+        Clic(m.wwDBEditAbrevProf);
+        if (Foco() != m.wwDBEditAbrevProf) return ::testing::AssertionFailure() << "the edit took no focus";
+        if (auto r = Tecla(Qt::Key_End); !r) return r;
+        for (int i = 0; i < 6; ++i)
+            if (auto r = Tecla(Qt::Key_Backspace); !r) return r;
+        if (auto r = Teclear(nuevo); !r) return r;
+        if (auto r = Tecla(Qt::Key_Tab); !r) return r;
+        Dejar(100);
+        return ::testing::AssertionSuccess();
+    }
+};
+
+} // namespace
+
+// Ana teaches three lines; renamed ANX they are all still listed, each under ANX.
+TEST_F(RenombrarEnPantalla, LasLineasDelProfesorSiguenEnSuRejillaConLaNuevaAbreviatura)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Profes.");
+    ASSERT_TRUE(IrAProfesor(m, QStringLiteral("ANA")));
+    const QStringList antes = Profesores(m.DBGridAsigProf);
+    ASSERT_FALSE(antes.isEmpty());
+    for (const QString &p : antes) ASSERT_EQ(p, QStringLiteral("ANA"));
+
+    ASSERT_TRUE(Renombrar(m, QStringLiteral("ANX")));
+    EXPECT_EQ(m.wwDBEditAbrevProf->text().trimmed(), QStringLiteral("ANX"));
+    const QStringList despues = Profesores(m.DBGridAsigProf);
+    EXPECT_EQ(despues.size(), antes.size()) << despues.join(QStringLiteral(",")).toStdString();
+    for (const QString &p : despues) EXPECT_EQ(p, QStringLiteral("ANX"));
+}
+
+// Eva stands in a subjects-of-teachers slot: her list shows it, and after her rename it still
+// does, under the new abbreviation that the slot now holds.
+TEST_F(RenombrarEnPantalla, LaListaDeAsignaturasDelProfesorSigueTrasRenombrarlo)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Profes.");
+    ASSERT_TRUE(IrAProfesor(m, QStringLiteral("EVA")));
+    const QStringList antes = Lista(m.LBAsigProf);
+    ASSERT_EQ(antes.size(), 1) << antes.join(QStringLiteral("|")).toStdString();
+
+    ASSERT_TRUE(Renombrar(m, QStringLiteral("EVX")));
+    EXPECT_EQ(Lista(m.LBAsigProf), antes);
+}
+
+// A new abbreviation typed and left by the navigator, whose buttons take no focus, is not lost:
+// back on the teacher, the box and the lines show it.
+TEST_F(RenombrarEnPantalla, UnaAbreviaturaDejadaConElNavegadorSeGuarda)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Profes.");
+    ASSERT_TRUE(IrAProfesor(m, QStringLiteral("ANA")));
+    const int lineas = Profesores(m.DBGridAsigProf).size();
+    ASSERT_GT(lineas, 0);
+
+    Clic(m.wwDBEditAbrevProf);
+    ASSERT_EQ(Foco(), m.wwDBEditAbrevProf);
+    ASSERT_TRUE(Tecla(Qt::Key_End));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+    ASSERT_TRUE(Teclear(QStringLiteral("ANX")));
+    Clic(m.wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
+    Dejar(50);
+    EXPECT_NE(m.wwDBEditAbrevProf->text().trimmed(), QStringLiteral("ANX"));
+    Clic(m.wwDBNavigator1->BotonDe(NavegadorDatos::Anterior));
+    Dejar(50);
+    EXPECT_EQ(m.wwDBEditAbrevProf->text().trimmed(), QStringLiteral("ANX"));
+    const QStringList despues = Profesores(m.DBGridAsigProf);
+    EXPECT_EQ(despues.size(), lineas) << despues.join(QStringLiteral(",")).toStdString();
+    for (const QString &p : despues) EXPECT_EQ(p, QStringLiteral("ANX"));
+}
