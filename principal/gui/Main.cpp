@@ -25,7 +25,12 @@
 #include "plataforma/texto.h"
 #include "principal/config.h"
 #include "principal/gui/FabricaMarcos.h"
+#include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/LineaEstado.h"
 #include "principal/gui/MainSoluciones.h"
+#include "principal/gui/MenusPrincipal.h"
+#include "principal/gui/PanelesPrincipal.h"
+#include "principal/gui/coloresventana.h"
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
@@ -103,58 +108,9 @@ QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormIn
 
 namespace {
 
-constexpr int ColorVentana = 11310206;
-constexpr int ColorBarra = 12961221;
-constexpr int ColorPaneles = 14734780;
-constexpr int AltoBarra = 38;
-constexpr int AnchoSeparador = 6;
 constexpr int MsIntervaloOcioso = 500;
 
 QString T(const char *cp1252) { return DeCp1252(cp1252); }
-
-void Colorear(QWidget *w, int colorWindows)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ColorWindows(colorWindows));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QFrame *Panel(QWidget *padre, const char *nombre, int color)
-{
-    auto *f = new QFrame(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
-    Colorear(f, color);
-    return f;
-}
-
-// A tool-bar button with a picture: the first of `iconos` (standard names) that the icon theme
-// has, else Qt's `alternativo`.
-QToolButton *Boton(QFrame *panel, const char *nombre, const char *pista,
-                   std::initializer_list<const char *> iconos, QStyle::StandardPixmap alternativo)
-{
-    auto *b = new QToolButton(panel);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoRaise(true);
-    b->setFixedSize(33, 33);
-    b->setIconSize(QSize(24, 24));
-    b->setIcon(IconoTema(iconos, alternativo, panel->style()));
-    PonerPista(b, pista);
-    panel->layout()->addWidget(b);
-    return b;
-}
-
-QFrame *PanelBarra(QWidget *barra, const char *nombre, int ancho)
-{
-    QFrame *f = Panel(barra, nombre, ColorBarra);
-    f->setFrameShape(QFrame::StyledPanel);
-    auto *l = new QHBoxLayout(f);
-    l->setContentsMargins(2, 1, 2, 1);
-    l->setSpacing(1);
-    if (ancho > 0) f->setFixedWidth(ancho);
-    barra->layout()->addWidget(f);
-    return f;
-}
 
 // The path without the extension, lower-cased; `nombre` gets the name without folder and
 // extension.
@@ -195,12 +151,12 @@ class TMainForm::Oyentes : public Instalada<OyenteConfig>,
 public:
     explicit Oyentes(TMainForm &f) : f_(f) {}
     void AlLeerConfig(int) override { f_.AplicarConfig(); }
-    void AlActualizarHistoria() override { f_.ReconstruirMenusHistoria(); }
+    void AlActualizarHistoria() override { f_.menus_->ReconstruirHistoria(); }
     void AlLeerArchivoDatos() override
     {
         f_.ActualizarTitulo();
-        f_.OvcMeter1->setValue(0);
-        f_.MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+        f_.linea_->Medidor(0);
+        f_.menus_->MarcarReorganizar(ReorganizarAutomat != 0);
     }
 
 private:
@@ -243,42 +199,38 @@ private:
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
-    ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Seltavio"));
     resize(1220, 576);
     Colorear(this, ColorVentana);
 
     PrepararTemaIconos();
-    CrearMenus();
-    BarraMenus = new QWidget(this);
-    auto *lm = new QVBoxLayout(BarraMenus);
-    lm->setContentsMargins(0, 0, 0, 0);
-    lm->setSpacing(0);
-    lm->addWidget(MenuInicio);
-    lm->addWidget(MenuDatos);
-    setMenuWidget(BarraMenus);
-    PonerMenu(MenuInicio);
-
-    CrearPaneles();
-    CrearBarraEstado();
+    menus_ = std::make_unique<TMenusPrincipal>(*this);
+    auto *central = new QWidget(this);
+    auto *l = new QVBoxLayout(central);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    barra_ = std::make_unique<TBarraHerramientas>(*this, central);
+    l->addWidget(barra_->Barra());
+    paneles_ = std::make_unique<TPanelesPrincipal>(*this, central);
+    l->addWidget(paneles_->Raiz(), 1);
+    setCentralWidget(central);
+    linea_ = std::make_unique<TLineaEstado>(*this);
+    ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this, Partes());
     Conectar();
     InstalarServiciosGeneracion();
 
     mensajes_ = std::make_unique<MensajesQt>(this);
     if (!Instalado<ProveedorMensajes>()) instalacionMensajes_.emplace(mensajes_.get());
-    progreso_ = std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
+    progreso_ = linea_->NuevoProgreso();
     if (!Instalado<ProveedorProgreso>()) instalacionProgreso_.emplace(progreso_.get());
     dialogosSoluciones_ = std::make_unique<TDialogosSoluciones>(TEntornoDialogos{
         this, [this](QWidget *form) { TraducirForm(form); }, [this] { MSalvarestadoactualClick(); },
-        [this](const std::string &texto) {
-            PanelEstado0->setText(DeCp1252(texto));
-            PanelEstado0->repaint();
-        }});
+        [this](const std::string &texto) { linea_->Texto(DeCp1252(texto), true); }});
 
     FormCreate();
     ValoresIniciales();
-    ventanaDatos_ = NuevaVentanaDatos(*this);
+    ventanaDatos_ = NuevaVentanaDatos(*this, Partes());
 }
 
 TMainForm::~TMainForm()
@@ -299,228 +251,8 @@ TMainForm::~TMainForm()
     if (MainForm == this) MainForm = nullptr;
 }
 
-void TMainForm::CrearBarraHerramientas()
-{
-    SpeedBarInicio = new QWidget(this);
-    SpeedBarInicio->setObjectName(QStringLiteral("SpeedBarInicio"));
-    SpeedBarInicio->setFixedHeight(AltoBarra);
-    Colorear(SpeedBarInicio, ColorBarra);
-    auto *l = new QHBoxLayout(SpeedBarInicio);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    using S = QStyle;
-    PanelSBAbrir = PanelBarra(SpeedBarInicio, "PanelSBAbrir", 72);
-    SpeedButton4 = Boton(PanelSBAbrir, "SpeedButton4", "Datos nuevos", {"document-new"}, S::SP_FileIcon);
-    SpeedButton8 = Boton(PanelSBAbrir, "SpeedButton8", "Abrir datos", {"document-open"},
-                         S::SP_DialogOpenButton);
-
-    PanelSBGuardar = PanelBarra(SpeedBarInicio, "PanelSBGuardar", 210);
-    SpeedButton3 = Boton(PanelSBGuardar, "SpeedButton3", "Salvar datos", {"document-save"},
-                         S::SP_DialogSaveButton);
-    SpeedButton5 = Boton(PanelSBGuardar, "SpeedButton5", "Soluci\xF3n nueva", {"appointment-new"},
-                         S::SP_FileDialogNewFolder);
-    SpeedButton9 = Boton(PanelSBGuardar, "SpeedButton9", "Imprimir", {"document-print"},
-                         S::SP_FileDialogDetailedView);
-    SBLayout1 = Boton(PanelSBGuardar, "SBLayout1", "Ver Datos y Soluci\xF3n", {"view-restore"},
-                      S::SP_TitleBarNormalButton);
-    SBLayout2 = Boton(PanelSBGuardar, "SBLayout2", "Ver solo Datos", {"x-office-spreadsheet"},
-                      S::SP_FileDialogListView);
-    SBLayout3 = Boton(PanelSBGuardar, "SBLayout3", "Ver solo Soluci\xF3n", {"x-office-calendar"},
-                      S::SP_FileDialogInfoView);
-
-    PanelSBDatos = PanelBarra(SpeedBarInicio, "PanelSBDatos", 353);
-    SpeedButtonCorta = Boton(PanelSBDatos, "SpeedButtonCorta", "Cortar", {"edit-cut"},
-                             S::SP_DialogDiscardButton);
-    SpeedButtonCopia = Boton(PanelSBDatos, "SpeedButtonCopia", "Copiar", {"edit-copy"},
-                             S::SP_FileLinkIcon);
-    SpeedButtonPega = Boton(PanelSBDatos, "SpeedButtonPega", "Pegar", {"edit-paste"},
-                            S::SP_DialogApplyButton);
-    SpeedButtonBusca = Boton(PanelSBDatos, "SpeedButtonBusca", "Buscar|Buscar y/o reemplazar",
-                             {"edit-find"}, S::SP_FileDialogContentsView);
-    SpeedButtonFiltro = Boton(PanelSBDatos, "SpeedButtonFiltro", "Filtrar",
-                              {"view-filter", "view-sort-ascending"}, S::SP_ArrowDown);
-    CBSincro = new QCheckBox(T("Sincro"), PanelSBDatos);
-    CBSincro->setObjectName(QStringLiteral("CBSincro"));
-    CBSincro->setChecked(true);
-    PanelSBDatos->layout()->addWidget(CBSincro);
-    OvcFontComboBox = new QFontComboBox(PanelSBDatos);
-    OvcFontComboBox->setObjectName(QStringLiteral("OvcFontComboBox"));
-    OvcFontComboBox->setMaximumWidth(130);
-    PonerPista(OvcFontComboBox, "Fuentes|Seleccionar fuente");
-    PanelSBDatos->layout()->addWidget(OvcFontComboBox);
-    OvcComboSizeFontBox = new QComboBox(PanelSBDatos);
-    OvcComboSizeFontBox->setObjectName(QStringLiteral("OvcComboSizeFontBox"));
-    OvcComboSizeFontBox->setEditable(true);
-    for (const char *t : {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26",
-                          "28", "36", "48", "72"})
-        OvcComboSizeFontBox->addItem(QString::fromLatin1(t));
-    OvcComboSizeFontBox->setMaximumWidth(50);
-    PonerPista(OvcComboSizeFontBox, "Tama\xF1o|Seleccionar tama\xF1o de fuente");
-    PanelSBDatos->layout()->addWidget(OvcComboSizeFontBox);
-
-    PanelSBSoluc = PanelBarra(SpeedBarInicio, "PanelSBSoluc", 0);
-    SpeedButtonCopiar = Boton(PanelSBSoluc, "SpeedButtonCopiar", "Copiar sesi\xF3n|Copiar",
-                              {"edit-copy"}, S::SP_FileLinkIcon);
-    SpeedButtonQuitar = Boton(PanelSBSoluc, "SpeedButtonQuitar",
-                              "Quitar sesi\xF3n (cortar)|Quitar(cortar)|", {"edit-cut"},
-                              S::SP_DialogDiscardButton);
-    SpeedButtonPoner = Boton(PanelSBSoluc, "SpeedButtonPoner", "Poner sesi\xF3n(Pegar)|Poner(Pegar)",
-                             {"edit-paste"}, S::SP_DialogApplyButton);
-    SpeedButtonConfCelda = Boton(PanelSBSoluc, "SpeedButtonConfCelda",
-                                 "Configurar celda|Configurar celda", {"document-properties"},
-                                 S::SP_FileDialogDetailedView);
-    SpeedButtonEditar = Boton(PanelSBSoluc, "SpeedButtonEditar", "Editar sesi\xF3n|Editar",
-                              {"document-edit", "accessories-text-editor"}, S::SP_FileDialogContentsView);
-    SpeedButtonFijar = Boton(PanelSBSoluc, "SpeedButtonFijar", "Fijar sesi\xF3n|Fijar sesi\xF3n",
-                             {"changes-prevent"}, S::SP_DialogYesButton);
-    SpeedButtonfijartodo = Boton(PanelSBSoluc, "SpeedButtonfijartodo", "Fijar todo|Fijar todo",
-                                 {"emblem-readonly"}, S::SP_DialogYesToAllButton);
-    SpeedButtonFijarhorario =
-        Boton(PanelSBSoluc, "SpeedButtonFijarhorario",
-              "Fijar horario completo|Fijar horario completo", {"system-lock-screen"},
-              S::SP_DialogSaveAllButton);
-    SpeedButtonMarcar = Boton(PanelSBSoluc, "SpeedButtonMarcar", "Marcar sesi\xF3n|Marcar",
-                              {"emblem-default"}, S::SP_DialogOkButton);
-    SpeedButtonMarcartodo = Boton(PanelSBSoluc, "SpeedButtonMarcartodo", "Marcar todo|Marcar todo",
-                                  {"edit-select-all"}, S::SP_DialogApplyButton);
-    SpeedButtonPermutar = Boton(PanelSBSoluc, "SpeedButtonPermutar", "Permutar|Permutar",
-                                {"media-playlist-shuffle"}, S::SP_BrowserReload);
-    SpeedButtonIntercambiar = Boton(PanelSBSoluc, "SpeedButtonIntercambiar",
-                                    "Intercambiar|Intercambiar", {"object-flip-horizontal"},
-                                    S::SP_ArrowForward);
-    SpeedButtonCopiaClip =
-        Boton(PanelSBSoluc, "SpeedButtonCopiaClip",
-              "Copiar|Copiar horarios en el prortapapeles de Windows", {"emblem-documents"},
-              S::SP_DialogSaveButton);
-    static_cast<QHBoxLayout *>(PanelSBSoluc->layout())->addStretch(1);
-
-    PanelSBGuardar->hide();
-    PanelSBDatos->hide();
-    PanelSBSoluc->hide();
-}
-
-void TMainForm::CrearPaneles()
-{
-    auto *central = new QWidget(this);
-    auto *l = new QVBoxLayout(central);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-    CrearBarraHerramientas();
-    SpeedBarInicio->setParent(central);
-    l->addWidget(SpeedBarInicio);
-
-    SplitVert = new QSplitter(Qt::Horizontal, central);
-    SplitVert->setObjectName(QStringLiteral("SplitVert"));
-    SplitVert->setHandleWidth(AnchoSeparador);
-    Panel1 = Panel(SplitVert, "Panel1", ColorVentana);
-    PanelInfo = Panel(SplitVert, "PanelInfo", ColorPaneles);
-    PanelInfo->setLayout(new QVBoxLayout);
-    PanelInfo->layout()->setContentsMargins(0, 0, 0, 0);
-    SplitVert->addWidget(Panel1);
-    SplitVert->addWidget(PanelInfo);
-    SplitVert->setStretchFactor(0, 1);
-    SplitVert->setStretchFactor(1, 0);
-    l->addWidget(SplitVert, 1);
-
-    auto *l1 = new QVBoxLayout(Panel1);
-    l1->setContentsMargins(0, 0, 0, 0);
-    SplitHor = new QSplitter(Qt::Vertical, Panel1);
-    SplitHor->setObjectName(QStringLiteral("SplitHor"));
-    SplitHor->setHandleWidth(AnchoSeparador);
-    PanelDat = Panel(SplitHor, "PanelDat", ColorPaneles);
-    PanelSol = Panel(SplitHor, "PanelSol", ColorPaneles);
-    for (QFrame *p : {PanelDat, PanelSol}) {
-        p->setLayout(new QVBoxLayout);
-        p->layout()->setContentsMargins(0, 0, 0, 0);
-        p->setFrameShape(QFrame::StyledPanel);
-    }
-    SplitHor->addWidget(PanelDat);
-    SplitHor->addWidget(PanelSol);
-    SplitHor->setStretchFactor(0, 1);
-    SplitHor->setStretchFactor(1, 0);
-    l1->addWidget(SplitHor);
-    // The layout buttons and the saved heights place the splitter where they say: it would
-    // otherwise keep the data panel at the minimum height of the data frame, which asks for most
-    // of the window; what does not fit is clipped, as when the user drags the splitter.
-    PanelDat->setMinimumSize(1, 1);
-    setCentralWidget(central);
-}
-
-void TMainForm::CrearBarraEstado()
-{
-    StatusLine = new QStatusBar(this);
-    StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    StatusLine->setSizeGripEnabled(false);
-    PanelEstado0 = new QLabel(StatusLine);
-    PanelEstado0->setFixedWidth(250);
-    PanelEstado0->setFrameShape(QFrame::Panel);
-    PanelEstado0->setFrameShadow(QFrame::Sunken);
-    OvcMeter1 = new QProgressBar(StatusLine);
-    OvcMeter1->setObjectName(QStringLiteral("OvcMeter1"));
-    OvcMeter1->setFixedWidth(100);
-    OvcMeter1->setRange(0, 100);
-    OvcMeter1->setValue(0);
-    OvcMeter1->setTextVisible(false);
-    QPalette p = OvcMeter1->palette();
-    p.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    OvcMeter1->setPalette(p);
-    PanelEstado2 = new QLabel(StatusLine);
-    // At least 50 pixels, and as wide as the rest of the bar: the description of the session
-    // being moved is shown whole.
-    PanelEstado2->setMinimumWidth(50);
-    PanelEstado2->setFrameShape(QFrame::Panel);
-    PanelEstado2->setFrameShadow(QFrame::Sunken);
-    QFont negrita = PanelEstado2->font();
-    negrita.setBold(true);
-    PanelEstado2->setFont(negrita);
-    QPalette rojo = PanelEstado2->palette();
-    rojo.setColor(QPalette::WindowText, Qt::red);
-    PanelEstado2->setPalette(rojo);
-    StatusLine->addWidget(PanelEstado0);
-    StatusLine->addWidget(OvcMeter1);
-    StatusLine->addWidget(PanelEstado2, 1);
-    setStatusBar(StatusLine);
-}
-
 void TMainForm::Conectar()
 {
-    auto b = [this](QToolButton *t, void (TMainForm::*h)()) { connect(t, &QToolButton::clicked, this, h); };
-
-    b(SpeedButton4, &TMainForm::FileNew);
-    b(SpeedButton8, &TMainForm::FileOpen);
-    b(SpeedButton3, &TMainForm::MSalvarDatosClick);
-    b(SpeedButton5, &TMainForm::NuevaSolucClick);
-    b(SpeedButton9, &TMainForm::FilePrint);
-    b(SBLayout1, &TMainForm::LayoutClick);
-    b(SBLayout2, &TMainForm::LayoutClick);
-    b(SBLayout3, &TMainForm::LayoutClick);
-    b(SpeedButtonCorta, &TMainForm::EditCut);
-    b(SpeedButtonCopia, &TMainForm::EditCopy);
-    b(SpeedButtonPega, &TMainForm::EditPaste);
-    b(SpeedButtonBusca, &TMainForm::MBuscarClick);
-    b(SpeedButtonFiltro, &TMainForm::MFiltroClick);
-    connect(CBSincro, &QCheckBox::clicked, this, &TMainForm::CBSincroClick);
-    connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, this,
-            &TMainForm::OvcFontComboBoxChange);
-    connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, this,
-            &TMainForm::OvcComboSizeFontBoxChange);
-    b(SpeedButtonCopiar, &TMainForm::SpeedButtonCopiarClick);
-    b(SpeedButtonQuitar, &TMainForm::SpeedButtonQuitarClick);
-    b(SpeedButtonPoner, &TMainForm::SpeedButtonPonerClick);
-    b(SpeedButtonConfCelda, &TMainForm::SpeedButtonConfCeldaClick);
-    b(SpeedButtonEditar, &TMainForm::SpeedButtonEditarClick);
-    b(SpeedButtonFijar, &TMainForm::SpeedButtonFijarClick);
-    b(SpeedButtonfijartodo, &TMainForm::SpeedButtonfijartodoClick);
-    b(SpeedButtonFijarhorario, &TMainForm::SpeedButtonFijarhorarioClick);
-    b(SpeedButtonMarcar, &TMainForm::SpeedButtonMarcarClick);
-    b(SpeedButtonMarcartodo, &TMainForm::SpeedButtonMarcartodoClick);
-    b(SpeedButtonPermutar, &TMainForm::SpeedButtonPermutarClick);
-    b(SpeedButtonIntercambiar, &TMainForm::SpeedButtonIntercambiarClick);
-    b(SpeedButtonCopiaClip, &TMainForm::SpeedButtonCopiaClipClick);
-
-    connect(SplitHor, &QSplitter::splitterMoved, this, &TMainForm::SplitHorMoved);
-    connect(SplitVert, &QSplitter::splitterMoved, this, &TMainForm::SplitVertMoved);
     conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
 }
 
@@ -529,9 +261,9 @@ void TMainForm::FocoCambiado(QWidget *, QWidget *ahora)
     // A menu, a tooltip or a dialog borrows the focus and gives it back: no panel is left or
     // entered by that, or opening a menu would commit the data page and re-sort its grid.
     if (!FocoDeTrabajo(ahora)) return;
-    const bool enDat = PanelDat->isAncestorOf(ahora);
-    const bool enSol = PanelSol->isAncestorOf(ahora);
-    const bool enInfo = PanelInfo->isAncestorOf(ahora);
+    const bool enDat = paneles_->EnDatos(ahora);
+    const bool enSol = paneles_->EnSoluc(ahora);
+    const bool enInfo = paneles_->EnInfo(ahora);
     // The panel left hears it before the panel entered: the data frame commits its page before
     // the solution panel checks the data.
     if (datosActivos_ && !enDat) {
@@ -562,9 +294,9 @@ void TMainForm::FormCreate()
     LeerConfig(1);
     CargarTraduccionQt(NombreIdioma);
     ActualizarHistoria();
-    PonerAltoSol(5);
-    PonerAnchoInfo(5);
-    MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    paneles_->PonerAltoSol(5);
+    paneles_->PonerAnchoInfo(5);
+    menus_->MarcarReorganizar(ReorganizarAutomat != 0);
     MostrarFuenteRejilla();
     CrearTablasTrabajo();
     RelojRespaldo = std::make_unique<TRelojRespaldo>();
@@ -602,8 +334,8 @@ void TMainForm::ValoresIniciales()
     Sincronizar = 1;
     AsistenteGenerarActivo = 0;
     // Synchronisation is on at every start, whatever the configuration held: so are its marks.
-    MSincro->setChecked(true);
-    CBSincro->setChecked(true);
+    menus_->MarcarSincro(true);
+    barra_->MarcarSincro(true);
 }
 
 void TMainForm::FormActivate()
@@ -670,7 +402,7 @@ void TMainForm::FormDestroy()
 
 void TMainForm::ShowHint(const QString &pista)
 {
-    PanelEstado0->setText(pista);
+    linea_->Texto(pista);
 }
 
 void TMainForm::AplicacionOciosa()
@@ -718,33 +450,9 @@ void TMainForm::AnotarTamanos()
 // After a configuration file was read: the synchronisation marks and the two panels follow it.
 void TMainForm::AplicarConfig()
 {
-    MSincro->setChecked(Sincronizar != 0);
-    CBSincro->setChecked(Sincronizar != 0);
-    PonerAnchoInfo(AnchoPanelInfo);
-    PonerAltoSol(AltoPanelSol);
-}
-
-// Hides the ten history items, then shows one per path, newest first, in both menus. A
-// "Historia" submenu without entries is disabled: popped up empty, a menu may never show again.
-void TMainForm::ReconstruirMenusHistoria()
-{
-    for (int i = 0; i < 5; ++i) {
-        MHist0[i]->setVisible(false);
-        MHist[i]->setVisible(false);
-    }
-    const std::vector<std::string> entradas = EntradasHistoria();
-    for (size_t i = 0; i < entradas.size() && i < 5; ++i) {
-        // The path itself rides in the item's data: '&' in a caption is a mnemonic marker.
-        const QString ruta = DeRuta(entradas[i]);
-        QString titulo = ruta;
-        titulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        for (QAction *a : {MHist0[i], MHist[i]}) {
-            a->setText(titulo);
-            a->setData(ruta);
-            a->setVisible(true);
-        }
-    }
-    for (QMenu *m : {MHistoria0, MHistoria}) m->menuAction()->setEnabled(!entradas.empty());
+    menus_->MarcarSincro(Sincronizar != 0);
+    barra_->MarcarSincro(Sincronizar != 0);
+    paneles_->PonerGuardados();
 }
 
 void TMainForm::closeEvent(QCloseEvent *e)
@@ -767,97 +475,33 @@ void TMainForm::TraducirForm(QWidget *form)
     TraducirFormulario(form, ArchivoIdioma());
 }
 
-void TMainForm::PonerMenu(QMenuBar *menu)
-{
-    MenuInicio->setVisible(menu == MenuInicio);
-    MenuDatos->setVisible(menu == MenuDatos);
-}
+void TMainForm::PonerMenu(QMenuBar *menu) { menus_->Poner(menu); }
+QMenuBar *TMainForm::MenuActual() const { return menus_->Actual(); }
 
-QMenuBar *TMainForm::MenuActual() const
+TPartesVentana TMainForm::Partes() const { return {*menus_, *barra_, *linea_, *paneles_}; }
+
+QObject *TMainForm::BuscarComponente(const QString &nombre) const
 {
-    return MenuDatos->isVisibleTo(BarraMenus) ? MenuDatos : MenuInicio;
+    if (QObject *o = menus_->Componente(nombre)) return o;
+    if (QObject *o = barra_->Componente(nombre)) return o;
+    if (QObject *o = paneles_->Componente(nombre)) return o;
+    return linea_->Componente(nombre);
 }
 
 // --- Panels -----------------------------------------------------------------------------------------
 
-void TMainForm::PonerAltoSol(int alto)
-{
-    QList<int> t = SplitHor->sizes();
-    int total = t.value(0) + t.value(1);
-    if (total <= 0) total = std::max(SplitHor->height(), alto + 1);
-    alto = std::clamp(alto, 0, total);
-    SplitHor->setSizes({total - alto, alto});
-}
-
-void TMainForm::PonerAnchoInfo(int ancho)
-{
-    QList<int> t = SplitVert->sizes();
-    int total = t.value(0) + t.value(1);
-    if (total <= 0) total = std::max(SplitVert->width(), ancho + 1);
-    ancho = std::clamp(ancho, 0, total);
-    SplitVert->setSizes({total - ancho, ancho});
-}
-
-int TMainForm::AltoSol() const { return SplitHor->sizes().value(1); }
-int TMainForm::AnchoInfo() const { return SplitVert->sizes().value(1); }
-
-void TMainForm::AjustarPaneles()
-{
-    if (!MarcoDatos) return;
-    if (HayErrores) {
-        AltoPanelSol = 0;
-        PonerAltoSol(0);
-        const int alto = MarcoDatos->height();
-        if (MarcoDatos->PosicionSplitErrores() > alto - 50) MarcoDatos->MoverSplitErrores(alto - 150);
-    } else {
-        AltoPanelSol = AltoPanelSolSinErrores;
-        PonerAltoSol(AltoPanelSol);
-        MarcoDatos->MoverSplitErrores(MarcoDatos->height());
-    }
-}
+void TMainForm::AjustarPaneles() { paneles_->AjustarPaneles(); }
 
 void TMainForm::LayoutClick() { Disponer(sender()); }
 
 void TMainForm::Disponer(QObject *origen)
 {
-    const int barra = PanelSBAbrir->height();
-    int ancho = width() - 700;
-    int alto;
-    if (origen == SBLayout1) {
-        alto = static_cast<int>((height() - barra) * 0.5);
-    } else if (origen == SBLayout3) {
-        if (HayErrores) return;
-        alto = height() - barra - 80;
-    } else {
-        alto = 0;
-    }
-    AnchoPanelInfo = ancho;
-    AltoPanelSol = alto;
-    AltoPanelSolSinErrores = alto;
-    PonerAnchoInfo(ancho);
-    PonerAltoSol(alto);
+    paneles_->Disponer(barra_->BotonDisposicion(origen), size(), barra_->AltoPaneles());
 }
 
-void TMainForm::MMarcoDatosClick()
-{
-    const int ancho = width() - 700;
-    AnchoPanelInfo = ancho;
-    AltoPanelSol = 0;
-    AltoPanelSolSinErrores = 0;
-    PonerAnchoInfo(ancho);
-    PonerAltoSol(0);
-}
-
-void TMainForm::SplitHorMoved()
-{
-    AltoPanelSol = AltoSol();
-    if (!HayErrores) AltoPanelSolSinErrores = AltoPanelSol;
-}
-
-void TMainForm::SplitVertMoved()
-{
-    AnchoPanelInfo = AnchoInfo();
-}
+void TMainForm::MMarcoDatosClick() { paneles_->SoloDatos(width() - 700); }
+void TMainForm::SplitHorMoved() { paneles_->AnotarAltoSol(); }
+void TMainForm::SplitVertMoved() { paneles_->AnotarAnchoInfo(); }
 
 void TMainForm::PanelSolEnter()
 {
@@ -887,8 +531,8 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
         MarcoDatos->raise();
         return;
     }
-    PanelSBGuardar->show();
-    PonerMenu(MenuDatos);
+    barra_->MostrarGuardar();
+    menus_->Poner(menus_->Datos());
     const int errores = HayErrores;
     if (modoCarga == 0) AsignaClaves();
     Tag = modoCarga;
@@ -896,9 +540,7 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
     TMarcoDatosBase *marco = fabrica ? fabrica->CrearMarcoDatos(this) : nullptr;
     if (marco) {
         MarcarFormulario(marco);
-        marco->setParent(PanelDat);
-        marco->setWindowFlags(Qt::Widget);
-        PanelDat->layout()->addWidget(marco);
+        paneles_->AlojarDatos(marco);
         MarcoDatos = marco;
         AplicarFuenteRejilla();
     }
@@ -910,9 +552,7 @@ void TMainForm::MostrarMarcoDatos(int modoCarga)
 void TMainForm::AbrirMarcoSoluc()
 {
     if (!MarcoDatos) MostrarMarcoDatos(0);
-    MSoluciones->setEnabled(true);
-    MMarcoSoluciones->setEnabled(true);
-    MExportar->setEnabled(true);
+    menus_->HabilitarSoluciones();
 
     int i = 0;
     while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
@@ -924,9 +564,7 @@ void TMainForm::AbrirMarcoSoluc()
     MarcarFormulario(marco);
     marco->setAttribute(Qt::WA_DeleteOnClose);
     if (i == 0) {
-        marco->setParent(PanelSol);
-        marco->setWindowFlags(Qt::Widget);
-        PanelSol->layout()->addWidget(marco);
+        paneles_->AlojarSoluc(marco);
     } else {
         // A window of the main window's own stays above it, and only above it: a tool window
         // that the window manager keeps over the main window it belongs to.
@@ -991,22 +629,22 @@ void TMainForm::SincronizarDatosSoluc()
 void TMainForm::CBSincroClick()
 {
     Sincronizar = Sincronizar ? 0 : 1;
-    CBSincro->setChecked(Sincronizar != 0);
-    MSincro->setChecked(Sincronizar != 0);
+    barra_->MarcarSincro(Sincronizar != 0);
+    menus_->MarcarSincro(Sincronizar != 0);
     SincronizarDatosSoluc();
 }
 
 void TMainForm::MSincroClick()
 {
     Sincronizar = Sincronizar ? 0 : 1;
-    MSincro->setChecked(Sincronizar != 0);
-    CBSincro->setChecked(Sincronizar != 0);
+    menus_->MarcarSincro(Sincronizar != 0);
+    barra_->MarcarSincro(Sincronizar != 0);
     SincronizarDatosSoluc();
 }
 
 void TMainForm::MReorganizarAutomatClick()
 {
-    ReorganizarAutomat = MReorganizarAutomat->isChecked() ? 1 : 0;
+    ReorganizarAutomat = menus_->ReorganizarMarcado() ? 1 : 0;
 }
 
 // The templates window, modal, for one showing.
@@ -1044,7 +682,7 @@ void TMainForm::FilePrint()
         MostrarFormPrefDatos();
         return;
     }
-    if (PanelSBDatos->isVisibleTo(this)) {
+    if (barra_->DatosActivos()) {
         if (!MarcoDatos) return;
         if (ErroresConFoco(MarcoDatos)) {
             ImprimirErrores(this);
@@ -1054,7 +692,7 @@ void TMainForm::FilePrint()
         ImprimirPaginaDatos(MarcoDatos, this);
         return;
     }
-    if (MarcoSoluc && PanelSBSoluc->isVisibleTo(this) && !ImprimirPaginaHorario(MarcoSoluc))
+    if (MarcoSoluc && barra_->SolucionActiva() && !ImprimirPaginaHorario(MarcoSoluc))
         ImprimirInformeSoluc(MarcoSoluc, this);
 }
 
@@ -1063,7 +701,7 @@ void TMainForm::FileExit() { close(); }
 // The data frame's editing commands, only while its tool-bar panel shows.
 void TMainForm::OrdenMarcoDatos(void (TMarcoDatosBase::*orden)())
 {
-    if (MarcoDatos && PanelSBDatos->isVisibleTo(this)) (MarcoDatos.data()->*orden)();
+    if (MarcoDatos && barra_->DatosActivos()) (MarcoDatos.data()->*orden)();
 }
 
 void TMainForm::EditCut() { OrdenMarcoDatos(&TMarcoDatosBase::Cortar); }

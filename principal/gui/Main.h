@@ -1,10 +1,12 @@
 #pragma once
 // The main window: menus, tool bar, status line, the panels that dock the data frame and the
 // first solution frame, the ten solution-frame slots, and the routing of every command to the
-// frame, dialog or subsystem that does the work. Components are members named as the window's
-// design names them, with the same objectName, so that TraducirForm finds them.
+// frame, dialog or subsystem that does the work. The window coordinates: its parts own their
+// widgets, each named (objectName) as the window's design names it, so that TraducirForm finds
+// them, and the window's commands keep their names here.
 //
-// Ownership: every widget and action is owned by the window through Qt's parent chain. Frames
+// Ownership: every widget and action is owned by the window through Qt's parent chain; the
+// window's parts (menus, tool bar, status line, panels) hold theirs privately. Frames
 // are owned by the window too and are held here and in the globals by QPointer, so a frame that
 // is closed and deleted never leaves a dangling pointer behind.
 
@@ -13,6 +15,7 @@
 #include "principal/archivodatos.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
+#include <QAnyStringView>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -29,21 +32,14 @@ class ProveedorProgreso;
 class ProgresoQt;
 class TDialogosSoluciones;
 struct TRelojRespaldo;
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFontComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
 class QMenuBar;
-class QProgressBar;
-class QSplitter;
-class QStatusBar;
 class QTimer;
-class QToolButton;
 class QWidget;
+class TBarraHerramientas;
+class TLineaEstado;
 class TMainForm;
+class TMenusPrincipal;
+class TPanelesPrincipal;
 class VentanaDatos;
 class TVentanaSoluciones;
 
@@ -66,8 +62,15 @@ public:
 // The data frame the program shows (made by the program's frame factory, FabricaMarcos.h): null
 // when its creation failed, after the user was told why.
 TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena);
+// The window's parts, which its answers to the frames and the wizards work on.
+struct TPartesVentana {
+    TMenusPrincipal &menus;
+    TBarraHerramientas &barra;
+    TLineaEstado &linea;
+    TPanelesPrincipal &paneles;
+};
 // The main window's answer to the data frame's requests, installed while it lives.
-std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v);
+std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVentana &partes);
 // The data frame, the solution-frame slots and the current solution frame (null when none).
 extern QPointer<TMarcoDatosBase> MarcoDatos;
 extern QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
@@ -158,54 +161,17 @@ public:
     int AsistenteGenerarActivo = 0;
     int Tag = 0;                          // load mode handed to a new data frame
 
-    // --- Components -----------------------------------------------------------------------
-    QWidget *SpeedBarInicio;
-    QFrame *PanelSBAbrir, *PanelSBGuardar, *PanelSBDatos, *PanelSBSoluc;
-    QToolButton *SpeedButton4, *SpeedButton8;
-    QToolButton *SpeedButton3, *SpeedButton5, *SpeedButton9, *SBLayout1, *SBLayout2, *SBLayout3;
-    QToolButton *SpeedButtonCorta, *SpeedButtonCopia, *SpeedButtonPega, *SpeedButtonBusca,
-        *SpeedButtonFiltro;
-    QCheckBox *CBSincro;
-    QFontComboBox *OvcFontComboBox;
-    QComboBox *OvcComboSizeFontBox;
-    QToolButton *SpeedButtonCopiar, *SpeedButtonQuitar, *SpeedButtonPoner, *SpeedButtonConfCelda,
-        *SpeedButtonEditar, *SpeedButtonFijar, *SpeedButtonfijartodo, *SpeedButtonFijarhorario,
-        *SpeedButtonMarcar, *SpeedButtonMarcartodo, *SpeedButtonPermutar,
-        *SpeedButtonIntercambiar, *SpeedButtonCopiaClip;
-
-    QSplitter *SplitVert, *SplitHor;
-    QFrame *Panel1, *PanelDat, *PanelSol, *PanelInfo;
-    QStatusBar *StatusLine;
-    QLabel *PanelEstado0, *PanelEstado2;
-    QProgressBar *OvcMeter1;
-
-    QWidget *BarraMenus;
-    QMenuBar *MenuInicio;
-    QMenu *MArchivos0, *MHistoria0, *MAsistentes1, *MUtilidades0, *MAyuda0;
-    QAction *MNuevosdatos0, *MAbrirDatos0, *MHist0[5], *MAsistenteEntrarDatos1,
-        *MAsistenteCombinarHorarios1, *MImprimir0, *MImportarDatos0, *MSalir, *MFuente0,
-        *MCopiaSeguridad0, *MCambioIdioma0, *MCambioTextosImpHorarios0, *MConfigurarplantillas0,
-        *MContenidos0, *MComoUsarAyuda0, *MAcercaDe0;
-
-    QMenuBar *MenuDatos;
-    QMenu *MArchivos, *MHistoria, *MAsistentes2, *MEditar, *MDatos, *MGenerar, *MPoner, *MMover,
-        *MSoluciones, *MUtilidades, *MAyuda;
-    QAction *MNuevosDatos, *MAbrirDatos, *MHist[5], *MSalvarDatos, *MSalvarDatosComo,
-        *MAsistenteEntrarDatos2, *MAsistenteCombinarHorarios2, *MNuevaSol, *MSalvarestadoactual,
-        *MRecuperarEstadosAnteriores, *MImprimir, *MImportarDatos, *MSalir1;
-    QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MSuprimirLinea, *MRecuperarLinea,
-        *MFiltro, *MBuscar;
-    QAction *MParametrosGenerales, *MMarcoDatos;
-    QAction *MAsistenteGenerar, *MPonerTodas, *MPonerNoColocadas, *MPonerEditada, *MPonerActual,
-        *MMoverNoCondic, *MMoverMarcadas, *MMoverEditada, *MMoverActual, *MReorganizarSistema,
-        *MReorganizarAutomat;
-    QAction *MMarcoSoluciones, *MSincro, *MExportar;
-    QAction *MFuente, *MCopiaSeguridad, *MCambioIdioma, *MCambioTextosImpHorarios,
-        *MConfigurarPlantillas, *MContenidos, *MComoUsar, *MAcercaDe;
-
-    // The menu bar shown: MenuInicio or MenuDatos.
+    // The bar shown: MenuInicio, MenuDatos or, for null, none.
     void PonerMenu(QMenuBar *menu);
     QMenuBar *MenuActual() const;
+
+    // A component of the window itself (its menus and items, tool bar, panels and status line)
+    // by the name the language file knows it by; null when there is none of that name and kind.
+    template <class T = QObject>
+    T *Componente(QAnyStringView nombre) const
+    {
+        return qobject_cast<T *>(BuscarComponente(nombre.toString()));
+    }
 
 public slots:
     // --- Life of the window ---------------------------------------------------------------
@@ -293,10 +259,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void CrearMenus();                    // both menu bars (MainMenus.cpp)
-    void CrearBarraHerramientas();
-    void CrearPaneles();
-    void CrearBarraEstado();
+    QObject *BuscarComponente(const QString &nombre) const;
+    TPartesVentana Partes() const;
     void Conectar();
     // The focus entering or leaving the panels: the panels' enter and exit handlers.
     void FocoCambiado(QWidget *antes, QWidget *ahora);
@@ -314,13 +278,8 @@ private:
     std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
     std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
                                     const std::string &titulo);
-    void PonerAnchoInfo(int ancho);
-    void PonerAltoSol(int alto);
-    int AltoSol() const;
-    int AnchoInfo() const;
     void MarcoSolucCerrado(int slot, QObject *marco);
     void AplicarConfig();
-    void ReconstruirMenusHistoria();
     void AnotarTamanos();
     // Routes a command to the data frame (only while its tool-bar panel shows) or to the current
     // solution frame; nothing without the frame.
@@ -335,6 +294,12 @@ private:
     // take the focus from them): before a save, its question and a print.
     void GuardarComentariosSoluc();
 
+    // The window's parts, each owning its widgets: the menu bars, the tool bar, the status line
+    // and the panels.
+    std::unique_ptr<TMenusPrincipal> menus_;
+    std::unique_ptr<TBarraHerramientas> barra_;
+    std::unique_ptr<TLineaEstado> linea_;
+    std::unique_ptr<TPanelesPrincipal> paneles_;
     // What the window hears from the configuration, the history and the data-set reader, installed
     // from FormCreate to FormDestroy.
     class Oyentes;

@@ -13,9 +13,11 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/estados.h"
+#include "principal/gui/BarraHerramientas.h"
 #include "principal/gui/FormEstados.h"
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/FormRespaldo.h"
+#include "principal/gui/PanelesPrincipal.h"
 #include "principal/historia.h"
 #include "principal/parametros.h"
 #include "principal/reinicio.h"
@@ -137,10 +139,7 @@ void TMainForm::FileNew()
     MostrarMarcoDatos(0);
     AbrirMarcoSoluc();
     ActualizarTitulo();
-    AnchoPanelInfo = width() - 700;
-    PonerAnchoInfo(AnchoPanelInfo);
-    AltoPanelSol = AltoPanelSolSinErrores = (height() - PanelSBAbrir->height()) / 2;
-    PonerAltoSol(AltoPanelSol);
+    paneles_->Disponer(1, size(), barra_->AltoPaneles());
 }
 
 void TMainForm::FileOpen()

@@ -4,31 +4,35 @@
 #include "intercambio/gui/FormAsistenteEntrarDatos.h"
 #include "intercambio/gui/FormAsistenteGenerar.h"
 #include "plataforma/servicio.h"
+#include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/MenusPrincipal.h"
+#include "principal/gui/PanelesPrincipal.h"
 
-#include <QToolButton>
+#include <QWidget>
 
 namespace {
 
 // What the data-entry wizard asks of the window.
 class VentanaAsistenteDatos : public VentanaEntrarDatos {
 public:
-    explicit VentanaAsistenteDatos(TMainForm &v) : v_(v) {}
+    VentanaAsistenteDatos(TMainForm &v, const TPartesVentana &p) : v_(v), p_(p) {}
     void VerSoloDatos() override
     {
-        v_.Disponer(v_.SBLayout2);
-        v_.SpeedBarInicio->hide();
-        v_.PonerMenu(nullptr);
+        p_.paneles.Disponer(2, v_.size(), p_.barra.AltoPaneles());
+        p_.barra.Barra()->hide();
+        p_.menus.Poner(nullptr);
     }
     void VerDatosYSolucion() override
     {
-        v_.Disponer(v_.SBLayout1);
-        v_.SpeedBarInicio->show();
-        v_.PonerMenu(v_.MenuDatos);
+        p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
+        p_.barra.Barra()->show();
+        p_.menus.Poner(p_.menus.Datos());
     }
     void ActualizarTitulo() override { v_.ActualizarTitulo(); }
 
 private:
     TMainForm &v_;
+    TPartesVentana p_;
 };
 
 } // namespace
@@ -65,7 +69,7 @@ void TMainForm::AbrirAsistenteEntrarDatos()
 {
     // A new wizard every time; the one before (hidden by its Cerrar) goes.
     if (FormAsistenteEntrarDatos) FormAsistenteEntrarDatos->deleteLater();
-    FormAsistenteEntrarDatos = new TFormAsistenteEntrarDatos(this, std::make_unique<VentanaAsistenteDatos>(*this));
+    FormAsistenteEntrarDatos = new TFormAsistenteEntrarDatos(this, std::make_unique<VentanaAsistenteDatos>(*this, Partes()));
     TraducirForm(FormAsistenteEntrarDatos);
     FormAsistenteEntrarDatos->show();
 }

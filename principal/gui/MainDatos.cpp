@@ -4,89 +4,40 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/LineaEstado.h"
 #include "principal/gui/Main.h"
 #include "principal/gui/MainEdicion.h"
+#include "principal/gui/MenusPrincipal.h"
+#include "principal/gui/PanelesPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFontComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QToolButton>
 
 namespace {
 
 class VentanaDatosPrincipal : public Instalada<VentanaDatos> {
 public:
-    explicit VentanaDatosPrincipal(TMainForm &v) : v_(v) {}
+    VentanaDatosPrincipal(TMainForm &v, const TPartesVentana &p) : v_(v), p_(p) {}
 
-    void TextoEstado(const std::string &texto) override
-    {
-        v_.PanelEstado0->setText(DeCp1252(texto));
-        v_.PanelEstado0->repaint();
-    }
+    void TextoEstado(const std::string &texto) override { p_.linea.Texto(DeCp1252(texto), true); }
 
     void ModoDatos(bool generacion) override
     {
-        v_.PanelSBGuardar->show();
-        v_.PanelSBDatos->show();
-        v_.PanelSBSoluc->hide();
-        v_.PonerMenu(v_.MenuDatos);
-        v_.MEditar->menuAction()->setVisible(true);
-        for (QAction *a : {v_.MMover->menuAction(), v_.MPonerNoColocadas, v_.MPonerEditada, v_.MMoverNoCondic,
-                           v_.MMoverMarcadas, v_.MMoverEditada, v_.MReorganizarSistema, v_.MPonerActual})
-            a->setEnabled(generacion);
+        p_.barra.ModoDatos();
+        p_.menus.ModoDatos(generacion);
     }
 
     void HabilitarOrden(OrdenVentana orden, bool activa) override
     {
-        switch (orden) {
-        case OrdenVentana::Buscar:
-            v_.SpeedButtonBusca->setEnabled(activa);
-            v_.MBuscar->setEnabled(activa);
-            break;
-        case OrdenVentana::SuprimirLinea: v_.MSuprimirLinea->setEnabled(activa); break;
-        case OrdenVentana::Filtro:
-            v_.SpeedButtonFiltro->setEnabled(activa);
-            v_.MFiltro->setEnabled(activa);
-            break;
-        case OrdenVentana::Seleccion:
-            for (QAction *a : {v_.MCortar, v_.MCopiar, v_.MBorrar}) a->setEnabled(activa);
-            v_.SpeedButtonCorta->setEnabled(activa);
-            v_.SpeedButtonCopia->setEnabled(activa);
-            break;
-        case OrdenVentana::Imprimir:
-            v_.SpeedButton9->setEnabled(activa);
-            v_.MImprimir->setEnabled(activa);
-            v_.OvcFontComboBox->setVisible(activa);
-            v_.OvcComboSizeFontBox->setVisible(activa);
-            break;
-        case OrdenVentana::VerSoloSolucion: v_.SBLayout3->setEnabled(activa); break;
-        case OrdenVentana::Cortar:
-            v_.MCortar->setEnabled(activa);
-            v_.SpeedButtonCorta->setEnabled(activa);
-            break;
-        case OrdenVentana::Copiar:
-            v_.MCopiar->setEnabled(activa);
-            v_.SpeedButtonCopia->setEnabled(activa);
-            break;
-        case OrdenVentana::Pegar:
-            v_.MPegar->setEnabled(activa);
-            v_.SpeedButtonPega->setEnabled(activa);
-            break;
-        case OrdenVentana::Borrar: v_.MBorrar->setEnabled(activa); break;
-        case OrdenVentana::RecuperarLinea: v_.MRecuperarLinea->setEnabled(activa); break;
-        case OrdenVentana::BotonFiltro: v_.SpeedButtonFiltro->setEnabled(activa); break;
-        }
+        p_.barra.HabilitarOrden(orden, activa);
+        p_.menus.HabilitarOrden(orden, activa);
     }
 
     QWidget *MostrarFormBuscar() override { return MostrarFormBuscarDatos(v_); }
     QWidget *FormBuscarVisible() override { return FormBuscarDatosVisible(); }
     void IndiceTablaSoluc(char clase, const std::string &indice) override { IndiceTablaSolucDatos(clase, indice); }
-    QWidget *PanelLateral() override { return v_.PanelInfo; }
+    QWidget *PanelLateral() override { return p_.paneles.Lateral(); }
     QPointer<QWidget> *FormaLateralGlobal(FormaLateral cual) override
     {
         switch (cual) {
@@ -98,7 +49,7 @@ public:
         return nullptr;
     }
 
-    void SoltarBuscar() override { v_.SpeedButtonBusca->setChecked(false); }
+    void SoltarBuscar() override { p_.barra.SoltarBuscar(); }
     void AjustarPaneles() override { v_.AjustarPaneles(); }
     void ActualizarTitulo() override { v_.ActualizarTitulo(); }
     void SincronizarDatosSoluc() override { v_.SincronizarDatosSoluc(); }
@@ -124,13 +75,14 @@ public:
 
 private:
     TMainForm &v_;
+    TPartesVentana p_;
 };
 
 } // namespace
 
-std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v)
+std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVentana &partes)
 {
-    return std::make_unique<VentanaDatosPrincipal>(v);
+    return std::make_unique<VentanaDatosPrincipal>(v, partes);
 }
 
 TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena)

@@ -16,7 +16,10 @@
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
+#include "principal/gui/BarraHerramientas.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/MenusPrincipal.h"
+#include "principal/gui/PanelesPrincipal.h"
 #include "principal/tablastrabajo.h"
 
 #include <QFrame>
@@ -43,7 +46,7 @@ void TMainForm::MImportarDatosClick()
         resultado = asistente.Tag;
     }
     if (resultado < 0) {
-        PonerMenu(MenuInicio);
+        menus_->Poner(menus_->Inicio());
         return;
     }
     ImpedirCambiarNombres = 1;
@@ -59,7 +62,7 @@ void TMainForm::MImportarDatosClick()
             importado = ImportardatosGestion();
         } else {
             // The converter had nothing for us: the empty data set is left as at start-up.
-            PonerMenu(MenuInicio);
+            menus_->Poner(menus_->Inicio());
             CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."),
                         TituloInformacion, MB_OK | MB_ICONINFORMATION);
             return;
@@ -150,7 +153,7 @@ int TMainForm::ImportacionFallida(const std::string &mensaje)
     HaySolucion = 0;
     DatosModificados = 0;
     SolucModificada = 0;
-    PonerMenu(MenuInicio);
+    menus_->Poner(menus_->Inicio());
     return 0;
 }
 
@@ -171,10 +174,7 @@ void TMainForm::CerrarImportacion()
     }
     DatosModificados = 1;
     ActualizarTitulo();
-    AnchoPanelInfo = width() - 700;
-    PonerAnchoInfo(AnchoPanelInfo);
-    AltoPanelSol = AltoPanelSolSinErrores = (height() - PanelSBAbrir->height()) / 2;
-    PonerAltoSol(AltoPanelSol);
+    paneles_->Disponer(1, size(), barra_->AltoPaneles());
     if (MarcoDatos) MarcoDatos->setFocus();
 
     EsPonerTodas = 0;

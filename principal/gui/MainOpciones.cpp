@@ -10,6 +10,7 @@
 #include "plataforma/ini.h"
 #include "principal/config.h"
 #include "soluciones/gui/fuentes.h"
+#include "principal/gui/BarraHerramientas.h"
 #include "principal/gui/FormAcercade.h"
 #include "principal/gui/FormCambioIdioma.h"
 #include "principal/gui/FormCambioIdioma2.h"
@@ -18,11 +19,8 @@
 #include "principal/idiomas.h"
 #include "principal/parametros.h"
 
-#include <QComboBox>
-#include <QFontComboBox>
 #include <QFontDialog>
 #include <QHeaderView>
-#include <QSignalBlocker>
 #include <QTableView>
 
 #include <cstdio>
@@ -76,21 +74,19 @@ void TMainForm::MFuenteClick()
 
 void TMainForm::MostrarFuenteRejilla()
 {
-    const QSignalBlocker b1(OvcFontComboBox), b2(OvcComboSizeFontBox);
-    OvcFontComboBox->setCurrentFont(FuenteQt(FuenteRejilla));
-    OvcComboSizeFontBox->setEditText(QString::number(FuenteRejilla.Tamano));
+    barra_->MostrarFuente(FuenteQt(FuenteRejilla), FuenteRejilla.Tamano);
 }
 
 void TMainForm::OvcFontComboBoxChange()
 {
     std::snprintf(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre, "%s",
-                  ACp1252(OvcFontComboBox->currentFont().family()).c_str());
+                  ACp1252(barra_->FuenteElegida()).c_str());
     AplicarFuenteRejilla();
 }
 
 void TMainForm::OvcComboSizeFontBoxChange()
 {
-    const int tamano = OvcComboSizeFontBox->currentText().trimmed().toInt();
+    const int tamano = barra_->TamanoElegido();
     if (tamano > 0) FuenteRejilla.Tamano = tamano;
     AplicarFuenteRejilla();
 }

@@ -13,6 +13,7 @@
 #include "principal/archivodatos.h"
 #include "principal/config.h"
 #include "principal/gui/FormAsistenteFundirHorarios.h"
+#include "principal/gui/MenusPrincipal.h"
 #include "principal/tablastrabajo.h"
 #include "principal/solucantigua.h"
 #include "soluciones/reinicio.h"
@@ -149,5 +150,5 @@ void TMainForm::EjecutarCombinarHorarios()
     AbrirMarcoSoluc();
     ActualizarTitulo();
     if (MarcoDatos) MarcoDatos->setFocus();
-    MReorganizarAutomat->setChecked(ReorganizarAutomat != 0);
+    menus_->MarcarReorganizar(ReorganizarAutomat != 0);
 }

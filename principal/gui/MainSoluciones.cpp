@@ -1,13 +1,9 @@
 #include "principal/gui/MainSoluciones.h"
 
-#include "principal/gui/Main.h"
-
-#include <QAction>
-#include <QFrame>
-#include <QLabel>
-#include <QLayout>
-#include <QMenu>
-#include <QToolButton>
+#include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/LineaEstado.h"
+#include "principal/gui/MenusPrincipal.h"
+#include "principal/gui/PanelesPrincipal.h"
 
 TMarcoSolucBase *TVentanaSoluciones::MarcoAInformar()
 {
@@ -25,15 +21,8 @@ void TVentanaSoluciones::HacerActual(int slot)
 
 void TVentanaSoluciones::ModoSolucion()
 {
-    v_.PanelSBGuardar->show();
-    v_.PanelSBDatos->hide();
-    v_.PanelSBSoluc->show();
-    v_.PonerMenu(v_.MenuDatos);
-    v_.MEditar->menuAction()->setVisible(false);
-    v_.MMover->menuAction()->setEnabled(true);
-    for (QAction *a : {v_.MPonerNoColocadas, v_.MPonerEditada, v_.MMoverNoCondic, v_.MMoverMarcadas,
-                       v_.MMoverEditada, v_.MReorganizarSistema, v_.MPonerActual})
-        a->setEnabled(true);
+    p_.barra.ModoSolucion();
+    p_.menus.ModoSolucion();
     v_.OcultarBuscarDatos();
 }
 
@@ -42,21 +31,11 @@ void TVentanaSoluciones::ActualizarTitulo() { v_.ActualizarTitulo(); }
 
 void TVentanaSoluciones::BotonesPagina(bool horario, bool editarCopiar, bool imprimir)
 {
-    for (QToolButton *b : {v_.SpeedButtonQuitar, v_.SpeedButtonPoner, v_.SpeedButtonFijar,
-                           v_.SpeedButtonfijartodo, v_.SpeedButtonFijarhorario, v_.SpeedButtonMarcar,
-                           v_.SpeedButtonMarcartodo, v_.SpeedButtonPermutar, v_.SpeedButtonIntercambiar,
-                           v_.SpeedButtonConfCelda, v_.SpeedButtonCopiaClip})
-        b->setVisible(horario);
-    EditarCopiarVisibles(editarCopiar);
-    v_.SpeedButton9->setEnabled(imprimir);
-    v_.MImprimir->setEnabled(imprimir);
+    p_.barra.BotonesPagina(horario, editarCopiar, imprimir);
+    p_.menus.HabilitarImprimir(imprimir);
 }
 
-void TVentanaSoluciones::EditarCopiarVisibles(bool visibles)
-{
-    v_.SpeedButtonEditar->setVisible(visibles);
-    v_.SpeedButtonCopiar->setVisible(visibles);
-}
+void TVentanaSoluciones::EditarCopiarVisibles(bool visibles) { p_.barra.EditarCopiarVisibles(visibles); }
 
 void TVentanaSoluciones::EntrarEnDatos()
 {
@@ -78,9 +57,7 @@ TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
     if (!crear || FormInfoSesion || !fabrica) return nullptr;
     TFormInfoSesionBase *info = fabrica->CrearInfoSesion(&v_);
     if (!info) return nullptr;
-    info->setParent(v_.PanelInfo);
-    info->setWindowFlags(Qt::Widget);
-    if (v_.PanelInfo->layout()) v_.PanelInfo->layout()->addWidget(info);
+    p_.paneles.AlojarInfo(info);
     v_.TraducirForm(info);
     info->TitulosListas();
     FormInfoSesion = info;
@@ -95,6 +72,5 @@ TMarcoSolucBase *TVentanaSoluciones::MarcoActual() { return MarcoSoluc.data(); }
 
 void TVentanaSoluciones::PanelEstado2(const QString &texto)
 {
-    v_.PanelEstado2->setText(texto);
-    v_.PanelEstado2->repaint();
+    p_.linea.Texto2(texto);
 }

@@ -5,11 +5,11 @@
 
 #include "soluciones/gui/VentanaSoluciones.h"
 
-class TMainForm;
+#include "principal/gui/Main.h"
 
 class TVentanaSoluciones : public Instalada<VentanaSoluciones> {
 public:
-    explicit TVentanaSoluciones(TMainForm &ventana) : v_(ventana) {}
+    TVentanaSoluciones(TMainForm &ventana, const TPartesVentana &partes) : v_(ventana), p_(partes) {}
 
     TMarcoSolucBase *MarcoAInformar() override;
     void HacerActual(int slot) override;
@@ -28,4 +28,5 @@ public:
 
 private:
     TMainForm &v_;
+    TPartesVentana p_;
 };

@@ -33,19 +33,19 @@ TEST_F(ComandosVentana, ElMenuYLosBotonesSiguenALasOrdenesDelMarco)
 {
     TMarcoDatos &m = Sesiones();
     TMainForm &v = *ventana;
-    EXPECT_FALSE(v.SpeedButtonCorta->isEnabled()) << "the page's show disables editing";
-    EXPECT_TRUE(v.MBuscar->isEnabled());
+    EXPECT_FALSE(v.Componente<QToolButton>("SpeedButtonCorta")->isEnabled()) << "the page's show disables editing";
+    EXPECT_TRUE(v.Componente<QAction>("MBuscar")->isEnabled());
     RejillaDatos *r = m.DBGridAsig;
     const QModelIndex celda = r->model()->index(1, 0);
     m.DBGridMouseDown(r, Qt::LeftButton, Qt::ControlModifier, r->visualRect(celda).center());
-    for (QAction *a : {v.MCortar, v.MCopiar, v.MBorrar}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(v.SpeedButtonCorta->isEnabled());
-    EXPECT_TRUE(v.SpeedButtonCopia->isEnabled());
+    for (QAction *a : {v.Componente<QAction>("MCortar"), v.Componente<QAction>("MCopiar"), v.Componente<QAction>("MBorrar")}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(v.Componente<QToolButton>("SpeedButtonCorta")->isEnabled());
+    EXPECT_TRUE(v.Componente<QToolButton>("SpeedButtonCopia")->isEnabled());
     v.EditCut();
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 6);
-    EXPECT_TRUE(v.SpeedButtonPega->isEnabled());
-    EXPECT_TRUE(v.MPegar->isEnabled());
-    EXPECT_FALSE(v.SpeedButtonCorta->isEnabled());
+    EXPECT_TRUE(v.Componente<QToolButton>("SpeedButtonPega")->isEnabled());
+    EXPECT_TRUE(v.Componente<QAction>("MPegar")->isEnabled());
+    EXPECT_FALSE(v.Componente<QToolButton>("SpeedButtonCorta")->isEnabled());
     v.EditPaste();
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 7);
 }

@@ -9,6 +9,7 @@
 #include "plataforma/gui/rejilladatos.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,7 +27,7 @@ TEST_F(VentanaConDatos, ElMarcoSeAcoplaAlPanelDeDatosYAbreSusErrores)
     v.MostrarMarcoDatos(0);
     auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->parentWidget(), v.PanelDat);
+    EXPECT_EQ(m->parentWidget(), v.Componente<QFrame>("PanelDat"));
     EXPECT_EQ(m->PageControl->count(), 11);
     EXPECT_EQ(dm->TablaNomAsg.RecordCount(), 2);
     EXPECT_EQ(m->SplitErrores->sizes().value(1), 0) << "no errors yet: the error grid is closed";
@@ -34,7 +35,7 @@ TEST_F(VentanaConDatos, ElMarcoSeAcoplaAlPanelDeDatosYAbreSusErrores)
     v.PanelSolEnter();
     EXPECT_EQ(HayErrores, 1);
     EXPECT_EQ(AltoPanelSol, 0) << "the solution panel closes";
-    EXPECT_EQ(v.PanelSol->height(), 0);
+    EXPECT_EQ(v.Componente<QFrame>("PanelSol")->height(), 0);
     EXPECT_GT(m->SplitErrores->sizes().value(1), 50) << "the error grid opens";
 }
 
@@ -47,13 +48,13 @@ TEST_F(VentanaConDatos, LaActivacionPoneLaVentanaEnModoDatos)
     HaySolucion = 0;
     m->FormActivate();
     EXPECT_TRUE(m->Traducido);
-    EXPECT_TRUE(v.PanelSBDatos->isVisibleTo(&v));
-    EXPECT_FALSE(v.PanelSBSoluc->isVisibleTo(&v));
-    EXPECT_FALSE(v.MPonerNoColocadas->isEnabled()) << "no solution";
+    EXPECT_TRUE(v.Componente<QFrame>("PanelSBDatos")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QFrame>("PanelSBSoluc")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QAction>("MPonerNoColocadas")->isEnabled()) << "no solution";
     m->IrAPagina(PaginaDatos::Coment);
-    EXPECT_FALSE(v.SpeedButton9->isEnabled()) << "nothing to print on the comments page";
+    EXPECT_FALSE(v.Componente<QToolButton>("SpeedButton9")->isEnabled()) << "nothing to print on the comments page";
     m->IrAPagina(PaginaDatos::NomAsg);
-    EXPECT_TRUE(v.SpeedButton9->isEnabled());
+    EXPECT_TRUE(v.Componente<QToolButton>("SpeedButton9")->isEnabled());
 }
 
 TEST_F(VentanaConDatos, ElMarcoOcultaYLiberaElFormularioDeBusqueda)

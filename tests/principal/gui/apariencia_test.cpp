@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWidget>
 
 #include <cstring>
 #include <vector>
@@ -21,7 +22,7 @@
 TEST_F(VentanaPrueba, CadaBotonDeLaBarraTieneIcono_YConservaSuPista)
 {
     TMainForm &v = Abrir();
-    const QList<QToolButton *> botones = v.SpeedBarInicio->findChildren<QToolButton *>();
+    const QList<QToolButton *> botones = v.Componente<QWidget>("SpeedBarInicio")->findChildren<QToolButton *>();
     EXPECT_EQ(botones.size(), 26);
     for (QToolButton *b : botones) {
         SCOPED_TRACE(b->objectName().toStdString());
@@ -29,9 +30,9 @@ TEST_F(VentanaPrueba, CadaBotonDeLaBarraTieneIcono_YConservaSuPista)
         EXPECT_TRUE(b->text().isEmpty());
         EXPECT_FALSE(b->toolTip().isEmpty());
     }
-    EXPECT_EQ(v.SpeedButton4->toolTip(), QStringLiteral("Datos nuevos"));
-    EXPECT_EQ(v.SpeedButtonCopiaClip->toolTip(), QStringLiteral("Copiar"));
-    EXPECT_EQ(v.SpeedButtonCopiaClip->statusTip(),
+    EXPECT_EQ(v.Componente<QToolButton>("SpeedButton4")->toolTip(), QStringLiteral("Datos nuevos"));
+    EXPECT_EQ(v.Componente<QToolButton>("SpeedButtonCopiaClip")->toolTip(), QStringLiteral("Copiar"));
+    EXPECT_EQ(v.Componente<QToolButton>("SpeedButtonCopiaClip")->statusTip(),
               QStringLiteral("Copiar horarios en el prortapapeles de Windows"));
 }
 
@@ -44,9 +45,9 @@ TEST_F(VentanaPrueba, LosIconosVienenDelTemaDelEscritorio)
     struct Caso {
         QToolButton *boton;
         const char *nombre;
-    } casos[] = {{v.SpeedButton4, "document-new"}, {v.SpeedButton8, "document-open"},
-                 {v.SpeedButton3, "document-save"}, {v.SpeedButton9, "document-print"},
-                 {v.SpeedButtonCorta, "edit-cut"},  {v.SpeedButtonBusca, "edit-find"}};
+    } casos[] = {{v.Componente<QToolButton>("SpeedButton4"), "document-new"}, {v.Componente<QToolButton>("SpeedButton8"), "document-open"},
+                 {v.Componente<QToolButton>("SpeedButton3"), "document-save"}, {v.Componente<QToolButton>("SpeedButton9"), "document-print"},
+                 {v.Componente<QToolButton>("SpeedButtonCorta"), "edit-cut"},  {v.Componente<QToolButton>("SpeedButtonBusca"), "edit-find"}};
     for (const Caso &c : casos) EXPECT_EQ(c.boton->icon().name(), QString::fromLatin1(c.nombre));
 }
 
@@ -88,14 +89,14 @@ TEST_F(VentanaPrueba, ElMedidorSeVaciaAlAcabarElTrabajo)
     escuela::CrearEscuela();
     std::vector<TCuentaCelda> cuentas(NumDias * NumHoras);
     SumarMarcasPorCelda("*", "*", "*", "*", 0, cuentas.data());
-    EXPECT_EQ(v.OvcMeter1->value(), 0);
+    EXPECT_EQ(v.Componente<QProgressBar>("OvcMeter1")->value(), 0);
 
     CursorOcupado(true);
     CursorOcupado(true);
     MedidorProgreso(70);
     CursorOcupado(false);
-    EXPECT_EQ(v.OvcMeter1->value(), 70);
+    EXPECT_EQ(v.Componente<QProgressBar>("OvcMeter1")->value(), 70);
     CursorOcupado(false);
-    EXPECT_EQ(v.OvcMeter1->value(), 0);
+    EXPECT_EQ(v.Componente<QProgressBar>("OvcMeter1")->value(), 0);
     VaciarDatos();
 }

@@ -28,6 +28,7 @@
 #include "motor/regenerar.h"
 #include "motor/avanzado.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -356,17 +357,17 @@ TEST_F(ArchivoPrueba, LaHistoriaOfreceLoAbiertoYAbreAlPulsar)
     auto igual = [](const QString &a, const std::string &b) {
         return texto::CompararSinMayusculas(ACp1252(a), b) == 0;
     };
-    EXPECT_TRUE(igual(v.MHist[0]->data().toString(), carpeta / "B.DAT"));
-    EXPECT_TRUE(igual(v.MHist[0]->text(), carpeta / "B.DAT"));
-    EXPECT_TRUE(igual(v.MHist0[1]->data().toString(), carpeta / "A.DAT"));
-    EXPECT_FALSE(v.MHist[2]->isVisible());
+    EXPECT_TRUE(igual(v.Componente<QAction>("MHist1")->data().toString(), carpeta / "B.DAT"));
+    EXPECT_TRUE(igual(v.Componente<QAction>("MHist1")->text(), carpeta / "B.DAT"));
+    EXPECT_TRUE(igual(v.Componente<QAction>("MHist02")->data().toString(), carpeta / "A.DAT"));
+    EXPECT_FALSE(v.Componente<QAction>("MHist3")->isVisible());
 
-    v.MHist[1]->trigger();
+    v.Componente<QAction>("MHist2")->trigger();
     EXPECT_EQ(texto::MinusculasCp1252(RutaDatos), texto::MinusculasCp1252(carpeta / "A.DAT"));
 
     std::filesystem::remove(carpeta / "B.DAT");
     mensajes.preguntas.clear();
-    v.MHist[1]->trigger();
+    v.Componente<QAction>("MHist2")->trigger();
     EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo."));
 }
 
@@ -481,8 +482,8 @@ TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
     EXPECT_EQ(RutaDatos, ruta);
 
     // The history keeps the path as it is on disk, in the menus and in SELTAVIO.CFG.
-    EXPECT_EQ(v.MHist[0]->data().toString(), carpetaVista + QLatin1Char('/') + nombreVisto);
-    EXPECT_EQ(v.MHist0[0]->text(), carpetaVista + QLatin1Char('/') + nombreVisto);
+    EXPECT_EQ(v.Componente<QAction>("MHist1")->data().toString(), carpetaVista + QLatin1Char('/') + nombreVisto);
+    EXPECT_EQ(v.Componente<QAction>("MHist01")->text(), carpetaVista + QLatin1Char('/') + nombreVisto);
     PonerConfigPorDefecto(1);
     LeerConfig(1);
     EXPECT_EQ(EntradasHistoria().at(0), ruta);
@@ -495,8 +496,8 @@ TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
     DatosModificados = 1;
     mensajes.preguntas.clear();
     mensajes.Responder(IDNO);
-    ASSERT_TRUE(v.MHist[1]->isVisible());
-    v.MHist[1]->trigger();
+    ASSERT_TRUE(v.Componente<QAction>("MHist2")->isVisible());
+    v.Componente<QAction>("MHist2")->trigger();
     ASSERT_FALSE(mensajes.preguntas.empty());
     EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo actual (OTRO) ha sido modificado. \xBFSalvar?");
     EXPECT_FALSE(mensajes.Pregunto("Imposible abrir archivo."));
@@ -547,7 +548,7 @@ protected:
         });
         paso.start();
         mensajes.Responder(IDYES);   // the checks before the run
-        v.MPonerTodas->trigger();
+        v.Componente<QAction>("MPonerTodas")->trigger();
         EXPECT_TRUE(fin);
         EXPECT_EQ(ContarNoColocadas(), 0);
         EXPECT_EQ(SolucModificada, 1);
@@ -634,8 +635,8 @@ TEST_F(TrasGenerarPrueba, NuevoAbrirEHistoriaPreguntanTrasUnaGeneracion)
             v.FileOpen();
             pasos = static_cast<int>(abrir.archivos.size());
         } else {
-            ASSERT_TRUE(v.MHist[1]->isVisible());
-            v.MHist[1]->trigger();
+            ASSERT_TRUE(v.Componente<QAction>("MHist2")->isVisible());
+            v.Componente<QAction>("MHist2")->trigger();
             pasos = RutaDatos == otro;
         }
         ASSERT_EQ(mensajes.preguntas.size(), c.orden == Nuevo && c.respuesta != IDCANCEL ? 2u : 1u);
@@ -684,7 +685,7 @@ TEST_F(ArchivoPrueba, LaHistoriaVaciaSeDesactivaYLuegoMuestraSusEntradas)
     struct Menus {
         QMenuBar *barra;
         QMenu *archivos, *historia;
-    } menus[] = {{v.MenuInicio, v.MArchivos0, v.MHistoria0}, {v.MenuDatos, v.MArchivos, v.MHistoria}};
+    } menus[] = {{v.Componente<QMenuBar>("MenuInicio"), v.Componente<QMenu>("MArchivos0"), v.Componente<QMenu>("MHistoria0")}, {v.Componente<QMenuBar>("MenuDatos"), v.Componente<QMenu>("MArchivos"), v.Componente<QMenu>("MHistoria")}};
     for (const Menus &m : menus) {
         EXPECT_FALSE(m.historia->menuAction()->isEnabled());
         EXPECT_FALSE(abrir(m.barra, m.archivos, m.historia)) << "an empty history does not open";

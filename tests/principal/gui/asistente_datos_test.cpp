@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         TMainForm &v = AbrirConModulo();
         DatosCargados = 1;
         v.MostrarMarcoDatos(0);
-        v.PonerMenu(v.MenuDatos);
+        v.PonerMenu(v.Componente<QMenuBar>("MenuDatos"));
         return v;
     }
     static std::vector<QWidget *> PaginasVisibles(TMarcoDatos &m)
@@ -46,7 +47,7 @@ TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
     TMainForm &v = AbrirConMarco();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    v.MAsistenteEntrarDatos2->trigger();
+    v.Componente<QAction>("MAsistenteEntrarDatos2")->trigger();
     TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
@@ -82,9 +83,9 @@ TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
         EXPECT_EQ(a->HelpContext, p.ayuda);
         EXPECT_EQ(PaginasVisibles(*m), std::vector<QWidget *>{p.pagina});
         EXPECT_EQ(m->PageControl->currentWidget(), p.pagina);
-        EXPECT_FALSE(v.MenuInicio->isVisibleTo(&v));
-        EXPECT_FALSE(v.MenuDatos->isVisibleTo(&v));
-        EXPECT_FALSE(v.SpeedBarInicio->isVisibleTo(&v));
+        EXPECT_FALSE(v.Componente<QMenuBar>("MenuInicio")->isVisibleTo(&v));
+        EXPECT_FALSE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
+        EXPECT_FALSE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
         EXPECT_EQ(AltoPanelSol, 0) << "the data-only layout";
         a->BSiguiente->click();
     }
@@ -104,9 +105,9 @@ TEST_F(AsistenteDatos, CerrarDevuelvePaginasBarraMenuYDisposicion)
         a->BCerrar->click();
         EXPECT_FALSE(a->isVisible());
         EXPECT_EQ(PaginasVisibles(*m).size(), 11u);
-        EXPECT_TRUE(v.SpeedBarInicio->isVisibleTo(&v));
-        EXPECT_EQ(v.MenuActual(), v.MenuDatos);
-        EXPECT_TRUE(v.MenuDatos->isVisibleTo(&v));
+        EXPECT_TRUE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
+        EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuDatos"));
+        EXPECT_TRUE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
         EXPECT_GT(AltoPanelSol, 0) << "the data-and-solution layout";
         EXPECT_EQ(dm->CargaMasiva, 0);
     }
@@ -115,11 +116,11 @@ TEST_F(AsistenteDatos, CerrarDevuelvePaginasBarraMenuYDisposicion)
 TEST_F(AsistenteDatos, CadaAperturaCreaUnAsistenteNuevo)
 {
     TMainForm &v = AbrirConMarco();
-    v.MAsistenteEntrarDatos2->trigger();
+    v.Componente<QAction>("MAsistenteEntrarDatos2")->trigger();
     QPointer<TFormAsistenteEntrarDatos> primero = FormAsistenteEntrarDatos;
     primero->BSiguiente->click();
     primero->BCerrar->click();
-    v.MAsistenteEntrarDatos2->trigger();
+    v.Componente<QAction>("MAsistenteEntrarDatos2")->trigger();
     ASSERT_NE(FormAsistenteEntrarDatos.data(), primero.data());
     EXPECT_EQ(FormAsistenteEntrarDatos->Paso, 1);
     QTest::qWait(10);
@@ -169,21 +170,21 @@ TEST_F(AsistenteDatos, SinMarcoDeDatosSoloMuestraElTexto)
     ASSERT_NE(a, nullptr);
     a->BSiguiente->click();
     EXPECT_EQ(a->LTexto->text(), QStringLiteral("Complete la ficha de todos los profesores, incluyendo las preferencias."));
-    EXPECT_EQ(v.MenuActual(), v.MenuInicio) << "the window is left as it is";
-    EXPECT_TRUE(v.SpeedBarInicio->isVisibleTo(&v));
+    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio")) << "the window is left as it is";
+    EXPECT_TRUE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
     a->BCerrar->click();
-    EXPECT_EQ(v.MenuActual(), v.MenuInicio);
+    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio"));
 }
 
 TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
 {
     TMainForm &v = AbrirConModulo();
     GuionDialogos guion({[](QWidget *) { FormParaGen->BOK->click(); }});
-    v.MAsistenteEntrarDatos1->trigger();
+    v.Componente<QAction>("MAsistenteEntrarDatos1")->trigger();
     EXPECT_EQ(guion.Hechos(), 1) << "the general parameters of the new data set";
     ASSERT_NE(MarcoDatosActual(), nullptr);
     TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(PaginasVisibles(*MarcoDatosActual()), std::vector<QWidget *>{MarcoDatosActual()->TabNomAsg});
-    EXPECT_FALSE(v.MenuDatos->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
 }

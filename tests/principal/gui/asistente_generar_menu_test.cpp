@@ -66,7 +66,7 @@ TEST_F(VentanaPrueba, ElQueAbreElAsistenteDecideSuComienzo)
     }
     Visto visto;
     GuionDialogos guion = Cerrar(visto);
-    v.MAsistenteGenerar->trigger();
+    v.Componente<QAction>("MAsistenteGenerar")->trigger();
     EXPECT_EQ(visto.tag, 1);
 }
 
@@ -84,7 +84,7 @@ TEST_F(VentanaPrueba, LosTitulosTraducidosConservanSuTraduccion)
     Sesiones[0].Marcas |= 2;
     Visto visto;
     GuionDialogos guion = Cerrar(visto);
-    v.MAsistenteGenerar->trigger();
+    v.Componente<QAction>("MAsistenteGenerar")->trigger();
     EXPECT_EQ(visto.noColocadas, QStringLiteral("Place the unplaced sessions. (1)"));
     EXPECT_EQ(visto.marcadas, QStringLiteral("Move the marked sessions. (1)"));
 }
@@ -114,7 +114,7 @@ TEST_F(VentanaPrueba, ElAsistenteLanzaElDialogoConSuPreajusteYSeOculta)
                              modo = NombreModo(ModoGen);
                              QTest::mouseClick(f->BSalir, Qt::LeftButton);
                          }});
-    v.MAsistenteGenerar->trigger();
+    v.Componente<QAction>("MAsistenteGenerar")->trigger();
     EXPECT_EQ(guion.Hechos(), 2);
     EXPECT_FALSE(asistenteVisible);
     EXPECT_EQ(potencia, 6) << "the high-power preset";

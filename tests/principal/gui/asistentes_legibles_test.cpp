@@ -101,7 +101,7 @@ TEST_F(AsistentesLegibles, AsistenteParaEntrarDatos)
     v.MostrarMarcoDatos(0);
     EnAmbasLenguas(
         [&]() -> QWidget & {
-            v.MAsistenteEntrarDatos2->trigger();
+            v.Componente<QAction>("MAsistenteEntrarDatos2")->trigger();
             return *FormAsistenteEntrarDatos;
         },
         [&](QWidget &w) {

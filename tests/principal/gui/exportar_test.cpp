@@ -21,6 +21,7 @@
 #include "principal/config.h"
 #include "principal/gui/FormParaGen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -138,7 +139,7 @@ protected:
             QTest::mouseClick(f->BSalir, Qt::LeftButton);
         });
         espera.start();
-        v.MPonerTodas->trigger();
+        v.Componente<QAction>("MPonerTodas")->trigger();
         ASSERT_TRUE(visto);
     }
 

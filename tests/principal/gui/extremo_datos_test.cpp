@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,7 +239,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
         FormParaGen->CBProfIndet->setChecked(true);
         FormParaGen->BOK->click();
     }});
-    v.MNuevosDatos->trigger();
+    v.Componente<QAction>("MNuevosDatos")->trigger();
     ASSERT_EQ(parametros.Hechos(), 1);
     Activar();
     ASSERT_TRUE(mensajes.Pregunto("ANONIMO.DAT"));
@@ -290,7 +291,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     auto *pref = qobject_cast<TFormPref *>(FormPref.data());
     ASSERT_NE(pref, nullptr);
     ASSERT_TRUE(pref->isVisible());
-    EXPECT_TRUE(v.PanelInfo->isAncestorOf(pref));
+    EXPECT_TRUE(v.Componente<QFrame>("PanelInfo")->isAncestorOf(pref));
     EXPECT_EQ(pref->windowTitle(), QStringLiteral("Preferencias: P1"));
     MarcarCelda(*pref, 0, 0, "pP");   // each mark moves on a day
     EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(0, 4));
@@ -393,18 +394,18 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     EXPECT_EQ(HayErrores, 0);
 
     int incidencias = -1;
-    GenerarHastaElFin(v.MPonerTodas, incidencias);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerTodas"), incidencias);
     EXPECT_EQ(incidencias, 1) << "the second '*' line of the connection finds no teacher";
     EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
 
     // Saved under a name and read back: the same data.
     const std::string ruta = carpeta / "escuela.dat";
     dialogos.ResponderArchivo(ruta);
-    v.MSalvarDatos->trigger();
+    v.Componente<QAction>("MSalvarDatos")->trigger();
     ASSERT_EQ(RutaDatos, ruta);
     const std::vector<std::string> guardados = Datos();
     dialogos.ResponderArchivo(ruta);
-    v.MAbrirDatos->trigger();
+    v.Componente<QAction>("MAbrirDatos")->trigger();
     ASSERT_EQ(RutaDatos, ruta);
     EXPECT_EQ(Datos(), guardados);
     EXPECT_EQ(std::string(Profes[0].Cuadro, 60), semanaP1);

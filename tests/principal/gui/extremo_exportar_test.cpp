@@ -113,10 +113,10 @@ TEST_F(ExtremoAExtremo, DeLosDatosAlPdfDeLosHorariosDeGrupos)
     // The generator fills the arrays the window allocated, then writes the file.
     ASSERT_EQ(sintetica::EscribirEscuela(datos, 2026, sintetica::Tamano::S), 1);
     dialogos.ResponderArchivo(datos);
-    v.MAbrirDatos->trigger();
+    v.Componente<QAction>("MAbrirDatos")->trigger();
     ASSERT_EQ(RutaDatos, datos);
 
-    GenerarHastaElFin(v.MPonerTodas);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerTodas"));
 
     auto *marco = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
     ASSERT_NE(marco, nullptr);
@@ -137,7 +137,7 @@ TEST_F(ExtremoAExtremo, DeLosDatosAlPdfDeLosHorariosDeGrupos)
                              p->AGuardar->trigger();
                              p->reject();
                          }});
-    v.MImprimir->trigger();
+    v.Componente<QAction>("MImprimir")->trigger();
     ASSERT_EQ(guion.Hechos(), 2);
     ASSERT_TRUE(QFile::exists(pdf));
 

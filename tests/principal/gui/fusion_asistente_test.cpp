@@ -96,7 +96,7 @@ TEST_F(AsistenteFusion, DosEscuelasCombinadasSeGuardanYSeLeenIguales)
         EXPECT_EQ(w.LFinHor->text(), QStringLiteral("13"));
         EXPECT_EQ(w.LComHor->text(), QStringLiteral("1"));
     });
-    v.MAsistenteCombinarHorarios1->trigger();
+    v.Componente<QAction>("MAsistenteCombinarHorarios1")->trigger();
     EXPECT_EQ(guion.Hechos(), 1);
     ComprobarDialogos();
     EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas[0].texto;
@@ -125,7 +125,7 @@ TEST_F(AsistenteFusion, UnArchivoQueFaltaCierraElAsistenteSinCambiarNada)
     const std::string antes = Estado();
     bool paso2 = false;
     GuionDialogos guion = Guiar(a, carpeta / "falta.dat", [&](TFormAsistenteFundirHorarios &) { paso2 = true; });
-    v.MAsistenteCombinarHorarios1->trigger();
+    v.Componente<QAction>("MAsistenteCombinarHorarios1")->trigger();
     EXPECT_EQ(guion.Hechos(), 1);
     ComprobarDialogos();
     EXPECT_FALSE(paso2);

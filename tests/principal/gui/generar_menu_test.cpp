@@ -21,9 +21,9 @@ TEST_F(VentanaPrueba, CadaEntradaDeGenerarLanzaSuModoEnElDialogo)
         QAction *accion;
         const char *modo;
     } casos[] = {
-        {v.MPonerTodas, "PonerTodas"},       {v.MPonerNoColocadas, "PonerNoColocadas"},
-        {v.MPonerEditada, "PonerEditada"},   {v.MMoverNoCondic, "MoverNoCondic"},
-        {v.MMoverMarcadas, "MoverMarcadas"}, {v.MMoverEditada, "MoverEditada"},
+        {v.Componente<QAction>("MPonerTodas"), "PonerTodas"},       {v.Componente<QAction>("MPonerNoColocadas"), "PonerNoColocadas"},
+        {v.Componente<QAction>("MPonerEditada"), "PonerEditada"},   {v.Componente<QAction>("MMoverNoCondic"), "MoverNoCondic"},
+        {v.Componente<QAction>("MMoverMarcadas"), "MoverMarcadas"}, {v.Componente<QAction>("MMoverEditada"), "MoverEditada"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.modo);
@@ -54,7 +54,7 @@ TEST_F(VentanaPrueba, ReorganizarSistemaRehaceLasSesiones)
 {
     TMainForm &v = Abrir();
     HaySolucion = 0;
-    v.MReorganizarSistema->trigger();
+    v.Componente<QAction>("MReorganizarSistema")->trigger();
     EXPECT_TRUE(mensajes.Pregunto("No hay soluci\xF3n en memoria."));
     EXPECT_EQ(SesionesActualizadas, 0);
 
@@ -69,7 +69,7 @@ TEST_F(VentanaPrueba, ReorganizarSistemaRehaceLasSesiones)
     } motor;
     HaySolucion = 1;
     NumLineasAsig = 1;
-    v.MReorganizarSistema->trigger();
+    v.Componente<QAction>("MReorganizarSistema")->trigger();
     NumLineasAsig = 0;
     EXPECT_EQ(motor.llamadas, 1);
     EXPECT_EQ(SesionesActualizadas, 1);

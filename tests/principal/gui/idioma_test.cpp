@@ -83,7 +83,7 @@ TEST_F(IdiomaPrueba, CambiarDeIdiomaEscribeAntesElArchivoAnterior)
     EXPECT_EQ(SeccionActual, "Menu");
     EXPECT_EQ(editor.ValueListEditor1->rowCount(), 0);
     // Every window speaks the new language at once, lookups included.
-    EXPECT_EQ(v.MAbrirDatos0->text(), QStringLiteral("&Open data..."));
+    EXPECT_EQ(v.Componente<QAction>("MAbrirDatos0")->text(), QStringLiteral("&Open data..."));
     EXPECT_STREQ(NombresDias[0], "Monday");
     EXPECT_STREQ(TituloAtencion, "Warning");
 }
@@ -105,7 +105,7 @@ TEST_F(IdiomaPrueba, RecuperarLineaYSalir)
     editor.ValueListEditor1->item(1, 1)->setText(QStringLiteral("&Fin"));
     editor.BSalir->click();
     EXPECT_EQ(Leer(carpeta / "Castellano.IDI", "Menu", "MSalir"), "&Fin");
-    EXPECT_EQ(v.MSalir->text(), QStringLiteral("&Fin"));
+    EXPECT_EQ(v.Componente<QAction>("MSalir")->text(), QStringLiteral("&Fin"));
     EXPECT_TRUE(std::filesystem::exists(carpeta / "SELTAVIO.CFG")) << "the language is kept";
 }
 

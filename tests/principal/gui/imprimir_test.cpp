@@ -46,7 +46,7 @@ TEST_F(VentanaConModulo, ImprimirAbreLaSeleccionDeLaPaginaDeHorarios)
     auto *marco = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
     ASSERT_NE(marco, nullptr);
     marco->FormActivate();
-    ASSERT_TRUE(v.PanelSBSoluc->isVisibleTo(&v));
+    ASSERT_TRUE(v.Componente<QFrame>("PanelSBSoluc")->isVisibleTo(&v));
 
     QStringList titulos;
     const auto cancelar = [&titulos](QWidget *w) {
@@ -57,20 +57,20 @@ TEST_F(VentanaConModulo, ImprimirAbreLaSeleccionDeLaPaginaDeHorarios)
     };
     GuionDialogos guion({cancelar, cancelar});
     Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabGrupos"));
-    v.MImprimir->trigger();
+    v.Componente<QAction>("MImprimir")->trigger();
     Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabProfe"));
-    v.MImprimir->trigger();
+    v.Componente<QAction>("MImprimir")->trigger();
     EXPECT_EQ(titulos, (QStringList{DeCp1252("Selecci\xF3n de horarios de grupos"),
                                     DeCp1252("Selecci\xF3n de profesores")}));
 
     // The comments page prints nothing yet, nor does the solution frame while the data frame's
     // tool bar shows.
     Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabComent"));
-    v.MImprimir->trigger();
+    v.Componente<QAction>("MImprimir")->trigger();
     Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabGrupos"));
-    v.PanelSBSoluc->hide();
-    v.PanelSBDatos->show();
-    v.MImprimir->trigger();
+    v.Componente<QFrame>("PanelSBSoluc")->hide();
+    v.Componente<QFrame>("PanelSBDatos")->show();
+    v.Componente<QAction>("MImprimir")->trigger();
     EXPECT_EQ(guion.Hechos(), 2);
 }
 

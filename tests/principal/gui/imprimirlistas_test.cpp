@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -96,7 +97,7 @@ TEST_F(ImprimirListas, CadaPaginaDelMarcoDeDatosImprimeSuLista)
 {
     TMainForm &v = AbrirConDatos();
     TMarcoDatos &m = Datos();
-    ASSERT_TRUE(v.PanelSBDatos->isVisibleTo(&v));
+    ASSERT_TRUE(v.Componente<QFrame>("PanelSBDatos")->isVisibleTo(&v));
     struct Caso {
         PaginaDatos pagina;
         int respuesta;            // to "¿Incluir lista de asignaturas?", 0 when not asked
@@ -122,7 +123,7 @@ TEST_F(ImprimirListas, CadaPaginaDelMarcoDeDatosImprimeSuLista)
         m.IrAPagina(c.pagina);
         const std::size_t preguntas = mensajes.preguntas.size();
         if (c.respuesta) mensajes.Responder(c.respuesta);
-        const Impresion r = Imprimir([&v] { v.MImprimir->trigger(); });
+        const Impresion r = Imprimir([&v] { v.Componente<QAction>("MImprimir")->trigger(); });
         EXPECT_EQ(mensajes.preguntas.size() - preguntas, c.respuesta ? 1u : 0u);
         if (c.respuesta) {
             EXPECT_EQ(mensajes.preguntas.back().texto, "\xBFIncluir lista de asignaturas?");
@@ -147,7 +148,7 @@ TEST_F(ImprimirListas, CancelarLaPaginaNoMuestraNada)
     m.IrAPagina(PaginaDatos::NomAsg);
     const int fila = 2;
     dm->TablaNomAsg.SetRecNo(fila);
-    const Impresion r = Imprimir([&v] { v.MImprimir->trigger(); }, false);
+    const Impresion r = Imprimir([&v] { v.Componente<QAction>("MImprimir")->trigger(); }, false);
     EXPECT_EQ(r.dialogos, 1);
     EXPECT_TRUE(r.vista.isEmpty());
     EXPECT_EQ(dm->TablaNomAsg.RecNo(), fila);
@@ -207,7 +208,7 @@ TEST_F(ImprimirListas, CadaPestanaDeInformesDelMarcoDeSolucionesImprimeSuLista)
     auto *s = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
     ASSERT_NE(s, nullptr);
     s->FormActivate();
-    ASSERT_TRUE(v.PanelSBSoluc->isVisibleTo(&v));
+    ASSERT_TRUE(v.Componente<QFrame>("PanelSBSoluc")->isVisibleTo(&v));
     struct Caso {
         QWidget *pagina, *otra;
         const char *vista;

@@ -33,11 +33,11 @@ TEST_F(VentanaPrueba, ArrancaEnCarpetaVacia_ConMenuInicioYSoloPanelAbrir)
     EXPECT_EQ(MainForm, &v);
     EXPECT_EQ(std::filesystem::path(CarpetaTrabajo), std::filesystem::path(carpeta.Ruta()));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Seltavio  "));
-    EXPECT_EQ(v.MenuActual(), v.MenuInicio);
-    EXPECT_TRUE(v.PanelSBAbrir->isVisibleTo(&v));
-    EXPECT_FALSE(v.PanelSBGuardar->isVisibleTo(&v));
-    EXPECT_FALSE(v.PanelSBDatos->isVisibleTo(&v));
-    EXPECT_FALSE(v.PanelSBSoluc->isVisibleTo(&v));
+    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio"));
+    EXPECT_TRUE(v.Componente<QFrame>("PanelSBAbrir")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QFrame>("PanelSBGuardar")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QFrame>("PanelSBDatos")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QFrame>("PanelSBSoluc")->isVisibleTo(&v));
     EXPECT_EQ(MarcoDatos, nullptr);
     EXPECT_EQ(MarcoSoluc, nullptr);
     for (int i = 0; i < NumMarcosSoluc; ++i) {
@@ -85,23 +85,23 @@ TEST_F(VentanaPrueba, SincronizacionSiempreActivaAlArrancar)
     ASSERT_EQ(TamanoArchivo(carpeta / "SELTAVIO.CFG"), TamConfigPrograma);
     TMainForm &v = Abrir();
     EXPECT_EQ(Sincronizar, 1);
-    EXPECT_TRUE(v.MSincro->isChecked());
-    EXPECT_TRUE(v.CBSincro->isChecked());
+    EXPECT_TRUE(v.Componente<QAction>("MSincro")->isChecked());
+    EXPECT_TRUE(v.Componente<QCheckBox>("CBSincro")->isChecked());
 }
 
 TEST_F(VentanaPrueba, CasillaYMenuDeSincroVanALaPar)
 {
     TMainForm &v = Abrir();
-    v.PanelSBDatos->show();
+    v.Componente<QFrame>("PanelSBDatos")->show();
     v.show();
-    QTest::mouseClick(v.CBSincro, Qt::LeftButton);
+    QTest::mouseClick(v.Componente<QCheckBox>("CBSincro"), Qt::LeftButton);
     EXPECT_EQ(Sincronizar, 0);
-    EXPECT_FALSE(v.CBSincro->isChecked());
-    EXPECT_FALSE(v.MSincro->isChecked());
-    v.MSincro->trigger();
+    EXPECT_FALSE(v.Componente<QCheckBox>("CBSincro")->isChecked());
+    EXPECT_FALSE(v.Componente<QAction>("MSincro")->isChecked());
+    v.Componente<QAction>("MSincro")->trigger();
     EXPECT_EQ(Sincronizar, 1);
-    EXPECT_TRUE(v.CBSincro->isChecked());
-    EXPECT_TRUE(v.MSincro->isChecked());
+    EXPECT_TRUE(v.Componente<QCheckBox>("CBSincro")->isChecked());
+    EXPECT_TRUE(v.Componente<QAction>("MSincro")->isChecked());
 }
 
 TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
@@ -185,10 +185,10 @@ TEST_F(VentanaPrueba, HistoriaLeidaEnAmbosMenus_LaMasRecientePrimero)
     EXPECT_EQ(esperadas[0], "/d/c.dat");
     for (int i = 0; i < 5; ++i) {
         const bool usada = i < static_cast<int>(esperadas.size());
-        EXPECT_EQ(v.MHist0[i]->isVisible(), usada) << i;
-        EXPECT_EQ(v.MHist[i]->isVisible(), usada) << i;
+        EXPECT_EQ(v.Componente<QAction>(QStringLiteral("MHist0%1").arg(i + 1))->isVisible(), usada) << i;
+        EXPECT_EQ(v.Componente<QAction>(QStringLiteral("MHist%1").arg(i + 1))->isVisible(), usada) << i;
         if (usada) {
-            EXPECT_EQ(v.MHist[i]->text(), DeCp1252(esperadas[i])) << i;
+            EXPECT_EQ(v.Componente<QAction>(QStringLiteral("MHist%1").arg(i + 1))->text(), DeCp1252(esperadas[i])) << i;
         }
     }
 }
@@ -227,7 +227,7 @@ TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFalli
         if (a) a->BCerrarClick();
         else w->close();
     }});
-    v.MAsistenteCombinarHorarios2->trigger();
+    v.Componente<QAction>("MAsistenteCombinarHorarios2")->trigger();
     EXPECT_TRUE(mensajes.preguntas.empty());
     EXPECT_EQ(guion.Hechos(), 1);
 
@@ -277,12 +277,12 @@ TEST_F(VentanaPrueba, PreguntaAlCerrar_NoCierraYCancelarSeQueda)
 TEST_F(VentanaPrueba, PistaCortaEnElGloboYLargaEnElPanel0)
 {
     TMainForm &v = Abrir();
-    EXPECT_EQ(v.SpeedButtonBusca->toolTip(), QStringLiteral("Buscar"));
-    EXPECT_EQ(v.SpeedButtonBusca->statusTip(), QStringLiteral("Buscar y/o reemplazar"));
-    EXPECT_EQ(v.MSalir->statusTip(), QStringLiteral("Salir del programa"));
-    QStatusTipEvent e(v.MSalir->statusTip());
+    EXPECT_EQ(v.Componente<QToolButton>("SpeedButtonBusca")->toolTip(), QStringLiteral("Buscar"));
+    EXPECT_EQ(v.Componente<QToolButton>("SpeedButtonBusca")->statusTip(), QStringLiteral("Buscar y/o reemplazar"));
+    EXPECT_EQ(v.Componente<QAction>("MSalir")->statusTip(), QStringLiteral("Salir del programa"));
+    QStatusTipEvent e(v.Componente<QAction>("MSalir")->statusTip());
     QCoreApplication::sendEvent(&v, &e);
-    EXPECT_EQ(v.PanelEstado0->text(), QStringLiteral("Salir del programa"));
+    EXPECT_EQ(v.Componente<QLabel>("PanelEstado0")->text(), QStringLiteral("Salir del programa"));
 }
 
 TEST_F(VentanaPrueba, ElProgresoVaAlPanel0YAlMedidor)
@@ -290,10 +290,10 @@ TEST_F(VentanaPrueba, ElProgresoVaAlPanel0YAlMedidor)
     TMainForm &v = Abrir();
     TextoEstado(" - Trabajando . . .");
     MedidorProgreso(40);
-    EXPECT_EQ(v.PanelEstado0->text(), QStringLiteral(" - Trabajando . . ."));
-    EXPECT_EQ(v.OvcMeter1->value(), 40);
+    EXPECT_EQ(v.Componente<QLabel>("PanelEstado0")->text(), QStringLiteral(" - Trabajando . . ."));
+    EXPECT_EQ(v.Componente<QProgressBar>("OvcMeter1")->value(), 40);
     MedidorProgreso(250);
-    EXPECT_EQ(v.OvcMeter1->value(), 100);
+    EXPECT_EQ(v.Componente<QProgressBar>("OvcMeter1")->value(), 100);
 }
 
 TEST_F(VentanaPrueba, NadaOcioso_DuranteUnaOperacionLarga)
@@ -322,32 +322,32 @@ TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
     v.resize(1220, 576);
     v.show();
     QCoreApplication::processEvents();
-    v.PanelSBGuardar->show();
+    v.Componente<QFrame>("PanelSBGuardar")->show();
 
-    v.SBLayout2->click();
+    v.Componente<QToolButton>("SBLayout2")->click();
     EXPECT_EQ(AnchoPanelInfo, v.width() - 700);
     EXPECT_EQ(AltoPanelSol, 0);
     EXPECT_EQ(AltoPanelSolSinErrores, 0);
 
-    v.SBLayout1->click();
-    const int mitad = static_cast<int>((v.height() - v.PanelSBAbrir->height()) * 0.5);
+    v.Componente<QToolButton>("SBLayout1")->click();
+    const int mitad = static_cast<int>((v.height() - v.Componente<QFrame>("PanelSBAbrir")->height()) * 0.5);
     EXPECT_EQ(AltoPanelSol, mitad);
-    EXPECT_EQ(v.SplitHor->sizes().value(1), mitad);
-    EXPECT_EQ(v.SplitVert->sizes().value(1), v.width() - 700);
+    EXPECT_EQ(v.Componente<QSplitter>("SplitHor")->sizes().value(1), mitad);
+    EXPECT_EQ(v.Componente<QSplitter>("SplitVert")->sizes().value(1), v.width() - 700);
 
     HayErrores = 1;
-    v.SBLayout3->click();
+    v.Componente<QToolButton>("SBLayout3")->click();
     EXPECT_EQ(AltoPanelSol, mitad);
     EXPECT_EQ(AltoPanelSolSinErrores, mitad);
 
     // Moving the splitter while errors show keeps the height to restore afterwards.
-    v.SplitHor->setSizes({300, 120});
+    v.Componente<QSplitter>("SplitHor")->setSizes({300, 120});
     v.SplitHorMoved();
     EXPECT_EQ(AltoPanelSol, 120);
     EXPECT_EQ(AltoPanelSolSinErrores, mitad);
     HayErrores = 0;
-    v.SBLayout3->click();
-    EXPECT_EQ(AltoPanelSol, v.height() - v.PanelSBAbrir->height() - 80);
+    v.Componente<QToolButton>("SBLayout3")->click();
+    EXPECT_EQ(AltoPanelSol, v.height() - v.Componente<QFrame>("PanelSBAbrir")->height() - 80);
 }
 
 TEST_F(VentanaPrueba, VaciarErroresBorraLaMarcaDeErrores)
@@ -362,10 +362,10 @@ TEST_F(VentanaPrueba, ReorganizarAutomaticamenteSigueSuMarca)
 {
     ReorganizarAutomat = 1;
     TMainForm &v = Abrir();
-    EXPECT_TRUE(v.MReorganizarAutomat->isChecked());
-    v.MReorganizarAutomat->trigger();
+    EXPECT_TRUE(v.Componente<QAction>("MReorganizarAutomat")->isChecked());
+    v.Componente<QAction>("MReorganizarAutomat")->trigger();
     EXPECT_EQ(ReorganizarAutomat, 0);
-    v.MReorganizarAutomat->trigger();
+    v.Componente<QAction>("MReorganizarAutomat")->trigger();
     EXPECT_EQ(ReorganizarAutomat, 1);
 }
 
@@ -374,12 +374,12 @@ TEST_F(VentanaPrueba, CapturaDeLaVentanaPrincipal)
     const QString destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
     TMainForm &v = Abrir();
     v.resize(1220, 576);
-    v.PanelSBGuardar->show();
-    v.PanelSBDatos->show();
-    v.PanelSBSoluc->show();
-    v.PonerMenu(v.MenuDatos);
+    v.Componente<QFrame>("PanelSBGuardar")->show();
+    v.Componente<QFrame>("PanelSBDatos")->show();
+    v.Componente<QFrame>("PanelSBSoluc")->show();
+    v.PonerMenu(v.Componente<QMenuBar>("MenuDatos"));
     v.show();
-    v.SBLayout1->click();
+    v.Componente<QToolButton>("SBLayout1")->click();
     v.ShowHint(QStringLiteral("Salir del programa"));
     MedidorProgreso(60);
     QCoreApplication::processEvents();
@@ -399,8 +399,8 @@ TEST_F(VentanaPrueba, CadaElementoDeLosMenusTieneSuPropioNombre)
             if (a->menu()) recorrer(a->menu());
         }
     };
-    recorrer(v.MenuInicio);
-    recorrer(v.MenuDatos);
+    recorrer(v.Componente<QMenuBar>("MenuInicio"));
+    recorrer(v.Componente<QMenuBar>("MenuDatos"));
     EXPECT_EQ(nombres.size(), 86u);
     for (const auto &[nombre, veces] : nombres) {
         EXPECT_FALSE(nombre.isEmpty());

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -53,12 +54,12 @@ TEST_F(VentanaPrueba, DiezMarcosDeSolucion_ElUndecimoSeRechaza)
         EXPECT_EQ(v.MarcoSolucUsado[i], 1);
         EXPECT_EQ(ListaMarcoSoluc[i]->property("Tag").toInt(), i);
     }
-    EXPECT_TRUE(v.MSoluciones->isEnabled());
-    EXPECT_TRUE(v.MMarcoSoluciones->isEnabled());
-    EXPECT_TRUE(v.MExportar->isEnabled());
+    EXPECT_TRUE(v.Componente<QMenu>("MSoluciones")->isEnabled());
+    EXPECT_TRUE(v.Componente<QAction>("MMarcoSoluciones")->isEnabled());
+    EXPECT_TRUE(v.Componente<QAction>("MExportar")->isEnabled());
     // Slot 0 is docked in the solution panel; the others float above the main window, as its
     // own windows, but not above other programs.
-    EXPECT_EQ(ListaMarcoSoluc[0]->parentWidget(), v.PanelSol);
+    EXPECT_EQ(ListaMarcoSoluc[0]->parentWidget(), v.Componente<QFrame>("PanelSol"));
     EXPECT_FALSE(ListaMarcoSoluc[0]->isWindow());
     EXPECT_TRUE(ListaMarcoSoluc[3]->isWindow());
     EXPECT_EQ(ListaMarcoSoluc[3]->parentWidget(), &v);
@@ -147,18 +148,18 @@ TEST_F(VentanaPrueba, MarcoDeDatosAcopladoConMenuDeDatos_YPanelDeSolucionSegunEr
     HayErrores = 1;
     v.MostrarMarcoDatos(1);
     ASSERT_NE(MarcoDatos, nullptr);
-    EXPECT_EQ(MarcoDatos->parentWidget(), v.PanelDat);
-    EXPECT_EQ(v.MenuActual(), v.MenuDatos);
-    EXPECT_TRUE(v.PanelSBGuardar->isVisibleTo(&v));
+    EXPECT_EQ(MarcoDatos->parentWidget(), v.Componente<QFrame>("PanelDat"));
+    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuDatos"));
+    EXPECT_TRUE(v.Componente<QFrame>("PanelSBGuardar")->isVisibleTo(&v));
     EXPECT_EQ(HayErrores, 1);
     EXPECT_EQ(AltoPanelSol, 0);
-    EXPECT_EQ(v.SplitHor->sizes().value(1), 0);
+    EXPECT_EQ(v.Componente<QSplitter>("SplitHor")->sizes().value(1), 0);
 
     HayErrores = 0;
     v.MostrarMarcoDatos(0);   // already there: only laid out again
     EXPECT_EQ(creados, 1);
     EXPECT_EQ(AltoPanelSol, 150);
-    EXPECT_EQ(v.SplitHor->sizes().value(1), 150);
+    EXPECT_EQ(v.Componente<QSplitter>("SplitHor")->sizes().value(1), 150);
 }
 
 TEST_F(VentanaPrueba, AbrirMarcoSolucSinMarcoDeDatosLoCreaAntes)
@@ -208,7 +209,7 @@ TEST_F(VentanaPrueba, AlDestruirseNoOyeElFoco_YDejaLosMarcosNulos)
     };
     QObject::connect(MarcoDatos, &QObject::destroyed, [&] { comprobar("MarcoDatos"); });
     QObject::connect(ListaMarcoSoluc[1], &QObject::destroyed, [&] { comprobar("MarcoSoluc 1"); });
-    QObject::connect(v.PanelDat, &QObject::destroyed, [&] { comprobar("PanelDat"); });
+    QObject::connect(v.Componente<QFrame>("PanelDat"), &QObject::destroyed, [&] { comprobar("PanelDat"); });
     ventana.reset();
 
     EXPECT_TRUE(oyendo.empty()) << "still connected when " << oyendo.front() << " went";
@@ -228,30 +229,30 @@ TEST_F(VentanaPrueba, LasOrdenesDeEdicionVanAlMarcoDeDatos)
         std::function<void()> orden;
         const char *esperada;
     } casos[] = {
-        {[&] { v.MCortar->trigger(); }, "Cortar"},
-        {[&] { v.MCopiar->trigger(); }, "Copiar"},
-        {[&] { v.MPegar->trigger(); }, "Pegar"},
-        {[&] { v.MBorrar->trigger(); }, "Borrar"},
-        {[&] { v.MInsertar->trigger(); }, "InsertarLinea"},
-        {[&] { v.MSuprimirLinea->trigger(); }, "SuprimirLinea"},
-        {[&] { v.MRecuperarLinea->trigger(); }, "RecuperarLinea"},
-        {[&] { v.MFiltro->trigger(); }, "Filtrar"},
-        {[&] { v.MBuscar->trigger(); }, "MBuscarClick"},
-        {[&] { v.SpeedButtonCorta->click(); }, "Cortar"},
-        {[&] { v.SpeedButtonCopia->click(); }, "Copiar"},
-        {[&] { v.SpeedButtonPega->click(); }, "Pegar"},
-        {[&] { v.SpeedButtonBusca->click(); }, "MBuscarClick"},
-        {[&] { v.SpeedButtonFiltro->click(); }, "Filtrar"},
+        {[&] { v.Componente<QAction>("MCortar")->trigger(); }, "Cortar"},
+        {[&] { v.Componente<QAction>("MCopiar")->trigger(); }, "Copiar"},
+        {[&] { v.Componente<QAction>("MPegar")->trigger(); }, "Pegar"},
+        {[&] { v.Componente<QAction>("MBorrar")->trigger(); }, "Borrar"},
+        {[&] { v.Componente<QAction>("MInsertar")->trigger(); }, "InsertarLinea"},
+        {[&] { v.Componente<QAction>("MSuprimirLinea")->trigger(); }, "SuprimirLinea"},
+        {[&] { v.Componente<QAction>("MRecuperarLinea")->trigger(); }, "RecuperarLinea"},
+        {[&] { v.Componente<QAction>("MFiltro")->trigger(); }, "Filtrar"},
+        {[&] { v.Componente<QAction>("MBuscar")->trigger(); }, "MBuscarClick"},
+        {[&] { v.Componente<QToolButton>("SpeedButtonCorta")->click(); }, "Cortar"},
+        {[&] { v.Componente<QToolButton>("SpeedButtonCopia")->click(); }, "Copiar"},
+        {[&] { v.Componente<QToolButton>("SpeedButtonPega")->click(); }, "Pegar"},
+        {[&] { v.Componente<QToolButton>("SpeedButtonBusca")->click(); }, "MBuscarClick"},
+        {[&] { v.Componente<QToolButton>("SpeedButtonFiltro")->click(); }, "Filtrar"},
         {[&] { v.PanelSolEnter(); }, "ComprobarDatos"},
         {[&] { v.OcultarBuscarDatos(); }, "OcultarBuscar"},
     };
     for (const Caso &c : casos) c.orden();   // no data frame: nothing happens
     v.MostrarMarcoDatos(0);
     ASSERT_NE(marco, nullptr);
-    v.PanelSBDatos->hide();
+    v.Componente<QFrame>("PanelSBDatos")->hide();
     for (int i = 0; i < 14; ++i) casos[i].orden();
     EXPECT_TRUE(marco->ordenes.empty()) << "the data tool bar is hidden";
-    v.PanelSBDatos->show();
+    v.Componente<QFrame>("PanelSBDatos")->show();
     for (const Caso &c : casos) {
         marco->ordenes.clear();
         c.orden();
@@ -277,26 +278,26 @@ TEST_F(VentanaPrueba, LosBotonesDeSolucionVanAlMarcoActual)
         int vista;
         const char *esperada;   // "" for nothing
     } casos[] = {
-        {v.SpeedButtonEditar, true, 1, "MEditarClick"},
-        {v.SpeedButtonEditar, false, 0, "MEditar2Click"},
-        {v.SpeedButtonCopiar, true, 1, "MCopiarClick"},
-        {v.SpeedButtonCopiar, false, 0, "MCopiar1Click"},
-        {v.SpeedButtonQuitar, true, 1, "MQuitarClick"},
-        {v.SpeedButtonPoner, true, 1, "MPonerClick"},
-        {v.SpeedButtonFijar, true, 1, "MFijarClick"},
-        {v.SpeedButtonfijartodo, true, 1, "MFijartodoClick"},
-        {v.SpeedButtonFijarhorario, true, 1, "MFijarhorarioClick"},
-        {v.SpeedButtonMarcar, true, 1, "MMarcarClick"},
-        {v.SpeedButtonMarcartodo, true, 1, "MMarcartodoClick"},
-        {v.SpeedButtonPermutar, true, 1, "MPermutarClick"},
-        {v.SpeedButtonIntercambiar, true, 1, "MIntercambiarClick"},
-        {v.SpeedButtonConfCelda, true, 1, "ConfigurarCelda"},
-        {v.SpeedButtonCopiaClip, true, 0, ""},
-        {v.SpeedButtonCopiaClip, true, 3, "CopiarHorariosClip"},
-        {v.SpeedButtonCopiaClip, true, 4, "CopiarListaHorariosClip"},
-        {v.SpeedButtonCopiaClip, true, 7, ""},
-        {v.MPonerActual, true, 1, "MPonerGenerarClick"},
-        {v.MMoverActual, true, 1, "MMoverGenerarClick"},
+        {v.Componente<QToolButton>("SpeedButtonEditar"), true, 1, "MEditarClick"},
+        {v.Componente<QToolButton>("SpeedButtonEditar"), false, 0, "MEditar2Click"},
+        {v.Componente<QToolButton>("SpeedButtonCopiar"), true, 1, "MCopiarClick"},
+        {v.Componente<QToolButton>("SpeedButtonCopiar"), false, 0, "MCopiar1Click"},
+        {v.Componente<QToolButton>("SpeedButtonQuitar"), true, 1, "MQuitarClick"},
+        {v.Componente<QToolButton>("SpeedButtonPoner"), true, 1, "MPonerClick"},
+        {v.Componente<QToolButton>("SpeedButtonFijar"), true, 1, "MFijarClick"},
+        {v.Componente<QToolButton>("SpeedButtonfijartodo"), true, 1, "MFijartodoClick"},
+        {v.Componente<QToolButton>("SpeedButtonFijarhorario"), true, 1, "MFijarhorarioClick"},
+        {v.Componente<QToolButton>("SpeedButtonMarcar"), true, 1, "MMarcarClick"},
+        {v.Componente<QToolButton>("SpeedButtonMarcartodo"), true, 1, "MMarcartodoClick"},
+        {v.Componente<QToolButton>("SpeedButtonPermutar"), true, 1, "MPermutarClick"},
+        {v.Componente<QToolButton>("SpeedButtonIntercambiar"), true, 1, "MIntercambiarClick"},
+        {v.Componente<QToolButton>("SpeedButtonConfCelda"), true, 1, "ConfigurarCelda"},
+        {v.Componente<QToolButton>("SpeedButtonCopiaClip"), true, 0, ""},
+        {v.Componente<QToolButton>("SpeedButtonCopiaClip"), true, 3, "CopiarHorariosClip"},
+        {v.Componente<QToolButton>("SpeedButtonCopiaClip"), true, 4, "CopiarListaHorariosClip"},
+        {v.Componente<QToolButton>("SpeedButtonCopiaClip"), true, 7, ""},
+        {v.Componente<QAction>("MPonerActual"), true, 1, "MPonerGenerarClick"},
+        {v.Componente<QAction>("MMoverActual"), true, 1, "MMoverGenerarClick"},
     };
     auto disparar = [](QObject *o) {
         if (auto *a = qobject_cast<QAction *>(o))

@@ -44,23 +44,23 @@ TEST_F(VentanaPrueba, MarcosDeSolucionReales)
     EXPECT_EQ(seam->MarcoAInformar(), ListaMarcoSoluc[0]);
 
     // Activating the docked frame makes it current and puts the window in solution mode.
-    v.PanelSBSoluc->hide();
+    v.Componente<QFrame>("PanelSBSoluc")->hide();
     Marco(0)->FormActivate();
     EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[0]);
-    EXPECT_TRUE(v.PanelSBSoluc->isVisibleTo(&v));
-    EXPECT_FALSE(v.PanelSBDatos->isVisibleTo(&v));
-    EXPECT_FALSE(v.MEditar->menuAction()->isVisible());
-    EXPECT_TRUE(v.MPonerActual->isEnabled());
+    EXPECT_TRUE(v.Componente<QFrame>("PanelSBSoluc")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QFrame>("PanelSBDatos")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QMenu>("MEditar")->menuAction()->isVisible());
+    EXPECT_TRUE(v.Componente<QAction>("MPonerActual")->isEnabled());
 
     // The tool buttons follow the page shown.
     Componente<QTabWidget>(*Marco(0), "PageControl")->setCurrentWidget(Componente<QWidget>(*Marco(0), "TabComent"));
-    EXPECT_FALSE(v.SpeedButtonQuitar->isVisibleTo(&v));
-    EXPECT_FALSE(v.SpeedButtonEditar->isVisibleTo(&v));
-    EXPECT_FALSE(v.MImprimir->isEnabled());
+    EXPECT_FALSE(v.Componente<QToolButton>("SpeedButtonQuitar")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QToolButton>("SpeedButtonEditar")->isVisibleTo(&v));
+    EXPECT_FALSE(v.Componente<QAction>("MImprimir")->isEnabled());
     Componente<QTabWidget>(*Marco(0), "PageControl")->setCurrentWidget(Componente<QWidget>(*Marco(0), "TabGrupos"));
-    EXPECT_TRUE(v.SpeedButtonQuitar->isVisibleTo(&v));
-    EXPECT_TRUE(v.SpeedButtonEditar->isVisibleTo(&v));
-    EXPECT_TRUE(v.MImprimir->isEnabled());
+    EXPECT_TRUE(v.Componente<QToolButton>("SpeedButtonQuitar")->isVisibleTo(&v));
+    EXPECT_TRUE(v.Componente<QToolButton>("SpeedButtonEditar")->isVisibleTo(&v));
+    EXPECT_TRUE(v.Componente<QAction>("MImprimir")->isEnabled());
 
     // A floating frame closed by the user gives its slot back; the current frame is never it.
     Marco(1)->FormActivate();
@@ -99,12 +99,12 @@ TEST_F(VentanaPrueba, PanelDeSesionYEditorEnLaVentana)
     m->DrawGridKeyUp(nullptr);
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->parentWidget(), v.PanelInfo);
+    EXPECT_EQ(panel->parentWidget(), v.Componente<QFrame>("PanelInfo"));
     EXPECT_EQ(SesionActual, 0);
     EXPECT_EQ(panel->labNomAsg->text(), QStringLiteral("MAT"));
     panel->BCopiar->click();
     EXPECT_EQ(SesionEditada, 0);
-    EXPECT_TRUE(v.PanelEstado2->text().contains(QStringLiteral("MAT")));
+    EXPECT_TRUE(v.Componente<QLabel>("PanelEstado2")->text().contains(QStringLiteral("MAT")));
     EXPECT_TRUE(panel->LSesEditada->text().startsWith(QStringLiteral("MAT 1A")));
     int vista = -2;
     GuionDialogos guion({[&vista](QWidget *w) {

@@ -53,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <QAction>
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
         hacer(*MarcoDatos);
         ASSERT_NE(ListaMarcoSoluc[0].data(), nullptr);
         hacer(*ListaMarcoSoluc[0]);
-        v.MAsistenteEntrarDatos2->trigger();
+        v.Componente<QAction>("MAsistenteEntrarDatos2")->trigger();
         ASSERT_NE(FormAsistenteEntrarDatos.data(), nullptr);
         hacer(*FormAsistenteEntrarDatos);
 

@@ -29,17 +29,17 @@ TEST_F(VentanaPrueba, FuenteDeRejillaDesdeLaBarra)
     v.MostrarMarcoDatos(1);
     ASSERT_NE(rejilla, nullptr);
 
-    v.OvcComboSizeFontBox->setEditText(QStringLiteral("14"));
+    v.Componente<QComboBox>("OvcComboSizeFontBox")->setEditText(QStringLiteral("14"));
     EXPECT_EQ(FuenteRejilla.Tamano, 14);
     EXPECT_EQ(rejilla->font().pointSize(), 14);
     EXPECT_EQ(rejilla->horizontalHeader()->font().pointSize(), 14);
-    v.OvcComboSizeFontBox->setEditText(QStringLiteral("x"));
+    v.Componente<QComboBox>("OvcComboSizeFontBox")->setEditText(QStringLiteral("x"));
     EXPECT_EQ(FuenteRejilla.Tamano, 14) << "not a size: kept";
 
     const QFont otra(QStringLiteral("DejaVu Serif"));
-    v.OvcFontComboBox->setCurrentFont(otra);
-    EXPECT_EQ(DeCp1252(FuenteRejilla.Nombre), v.OvcFontComboBox->currentFont().family());
-    EXPECT_EQ(rejilla->font().family(), v.OvcFontComboBox->currentFont().family());
+    v.Componente<QFontComboBox>("OvcFontComboBox")->setCurrentFont(otra);
+    EXPECT_EQ(DeCp1252(FuenteRejilla.Nombre), v.Componente<QFontComboBox>("OvcFontComboBox")->currentFont().family());
+    EXPECT_EQ(rejilla->font().family(), v.Componente<QFontComboBox>("OvcFontComboBox")->currentFont().family());
 }
 
 TEST_F(VentanaPrueba, AcercaDeMuestraElPrograma)

@@ -206,7 +206,7 @@ TEST_F(SolucAntiguaVentana, SolucionNuevaConUnGuardadoFallidoNoCambiaNada)
     mensajes.preguntas.clear();
     mensajes.Responder(IDNO);
     mensajes.Responder(IDNO);
-    v.MNuevaSol->trigger();
+    v.Componente<QAction>("MNuevaSol")->trigger();
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
     EXPECT_NE(mensajes.preguntas[1].texto.find("eliminada"), std::string::npos);
     EXPECT_EQ(Estado(), antes);

@@ -67,13 +67,13 @@ TEST_F(TraducirFormPrueba, LaVentanaPrincipalLeeMenu_SoloTitulosDeMenuYCasilla)
              "CBSincro=Sync\r\nSpeedButton4=XX\r\nMAcercaDe0=\r\n"
              "[Otros]\r\nMNuevosdatos0=no\r\n");
     TMainForm &v = Abrir();
-    EXPECT_EQ(v.MArchivos0->title(), QStringLiteral("&Ficheros"));
-    EXPECT_EQ(v.MSalir->text(), QStringLiteral("&Quit"));
-    EXPECT_EQ(v.CBSincro->text(), QStringLiteral("Sync"));
-    EXPECT_EQ(v.MAcercaDe0->text(), QString());                            // present, empty
-    EXPECT_EQ(v.MNuevosdatos0->text(), QStringLiteral("&Nuevos datos"));   // other section
-    EXPECT_EQ(v.MSalir1->text(), QStringLiteral("Sal&ir"));                // missing key
-    EXPECT_NE(v.SpeedButton4->text(), QStringLiteral("XX"));   // speed buttons keep theirs
+    EXPECT_EQ(v.Componente<QMenu>("MArchivos0")->title(), QStringLiteral("&Ficheros"));
+    EXPECT_EQ(v.Componente<QAction>("MSalir")->text(), QStringLiteral("&Quit"));
+    EXPECT_EQ(v.Componente<QCheckBox>("CBSincro")->text(), QStringLiteral("Sync"));
+    EXPECT_EQ(v.Componente<QAction>("MAcercaDe0")->text(), QString());                            // present, empty
+    EXPECT_EQ(v.Componente<QAction>("MNuevosdatos0")->text(), QStringLiteral("&Nuevos datos"));   // other section
+    EXPECT_EQ(v.Componente<QAction>("MSalir1")->text(), QStringLiteral("Sal&ir"));                // missing key
+    EXPECT_NE(v.Componente<QToolButton>("SpeedButton4")->text(), QStringLiteral("XX"));   // speed buttons keep theirs
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Seltavio  "));   // the caption comes from the path
 }
 
@@ -147,5 +147,5 @@ TEST_F(TraducirFormPrueba, SinArchivoDeIdiomaNadaCambia_YSinNombreTampoco)
     Escribir(carpeta / "Castellano.IDI", "[]\r\nLab=y\r\n");
     v.TraducirForm(&form);
     EXPECT_EQ(lab->text(), QStringLiteral("x"));
-    EXPECT_EQ(v.MSalir->text(), QStringLiteral("Sal&ir"));
+    EXPECT_EQ(v.Componente<QAction>("MSalir")->text(), QStringLiteral("Sal&ir"));
 }

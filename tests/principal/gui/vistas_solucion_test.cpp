@@ -26,6 +26,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/textos_soluciones.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -170,7 +171,7 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
 
     // Generated with the dialog, to its end.
     mensajes.Responder(IDYES);   // the checks before the run
-    ConDialogos([&] { v.MPonerTodas->trigger(); });
+    ConDialogos([&] { v.Componente<QAction>("MPonerTodas")->trigger(); });
     ASSERT_EQ(finales_, 1);
     ASSERT_EQ(ContarNoColocadas(), 0);
     TMarcoSoluc *m = Marco();

@@ -17,11 +17,12 @@
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/Main.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <sstream>
 #include <string>
@@ -125,7 +126,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
     v.move(0, 0);
     ASSERT_TRUE(Mostrar(&v));
     GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
-    ASSERT_TRUE(ElegirMenu(v.MArchivos0, v.MNuevosdatos0));
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
     ASSERT_EQ(parametros.Hechos(), 1);
     Dejar(100);
     TMarcoDatos *m = MarcoDatosActual();
@@ -208,11 +209,11 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
     // Saved under a name through Archivos > Salvar datos, opened again: the same data.
     const std::string ruta = carpeta / "tecleada.dat";
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.MArchivos, v.MSalvarDatos));
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
     ASSERT_EQ(RutaDatos, ruta);
     const std::vector<std::string> guardados = Registros();
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.MArchivos, v.MAbrirDatos));
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
     ASSERT_EQ(RutaDatos, ruta);
     EXPECT_EQ(Registros(), guardados);
 }

@@ -24,13 +24,15 @@
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/Main.h"
 
+#include <QAction>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <cstring>
 #include <string>
@@ -116,12 +118,12 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
     for (int i = 0; i < NumLineasAsig; ++i) antes.push_back(LineasAsig[i].NHORAS);
 
     QMenuBar *barra = ventana->MenuActual();
-    Clic(barra, barra->actionGeometry(ventana->MDatos->menuAction()).center());
+    Clic(barra, barra->actionGeometry(ventana->Componente<QMenu>("MDatos")->menuAction()).center());
     Dejar(200);
-    ASSERT_TRUE(ventana->MDatos->isVisible()) << "the Datos menu did not open";
-    QTest::keyClick(ventana->MDatos, Qt::Key_Escape);
+    ASSERT_TRUE(ventana->Componente<QMenu>("MDatos")->isVisible()) << "the Datos menu did not open";
+    QTest::keyClick(ventana->Componente<QMenu>("MDatos"), Qt::Key_Escape);
     Dejar(100);
-    ASSERT_FALSE(ventana->MDatos->isVisible());
+    ASSERT_FALSE(ventana->Componente<QMenu>("MDatos")->isVisible());
 
     DobleClic(g->viewport(), donde);
     Dejar(50);
@@ -193,9 +195,9 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
     ClicCelda(m->DBGridNomAsg, 0, Columna(m->DBGridNomAsg, "NOMBRE"));
-    auto *color = ventana->PanelInfo->findChild<TFormColorNomAsg *>();
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
     ASSERT_NE(color, nullptr) << "no colour form beside the names page";
-    const QSize panel = ventana->PanelInfo->contentsRect().size();
+    const QSize panel = ventana->Componente<QFrame>("PanelInfo")->contentsRect().size();
     EXPECT_TRUE(TamanoUsable(color, {panel.width() - 20, panel.height() / 2}));
     EXPECT_TRUE(Alcanzable(color->BColorAsig));
     {
@@ -207,7 +209,7 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
     }
 
     ClicPestana(*m, m->TabConex);
-    auto *distri = ventana->PanelInfo->findChild<TFormDistriConex *>();
+    auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
     ASSERT_NE(distri, nullptr) << "no distribution form beside the connections page";
     EXPECT_TRUE(TamanoUsable(distri, {panel.width() - 20, panel.height() / 2}));
     for (QPushButton *b : {distri->BColorConex, distri->BActDistribSes})
@@ -235,7 +237,7 @@ TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
     Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero));
     Dejar(50);
     ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
-    auto *pref = v.PanelInfo->findChild<TFormPref *>();
+    auto *pref = v.Componente<QFrame>("PanelInfo")->findChild<TFormPref *>();
     ASSERT_NE(pref, nullptr);
     Clic(pref->BCopiar);
     Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
@@ -278,7 +280,7 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
 {
     TMainForm &v = Arrancar();
     GuionDialogos parametros({[](QWidget *) { FormParaGen->BOK->click(); }});
-    v.MNuevosDatos->trigger();
+    v.Componente<QAction>("MNuevosDatos")->trigger();
     ASSERT_EQ(parametros.Hechos(), 1);
     Dejar(100);
     TMarcoDatos *m = MarcoDatosActual();

@@ -6,12 +6,14 @@
 #include "principal/gui/ventana_fixture.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolButton>
 
@@ -20,21 +22,21 @@ using namespace usuario;
 TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuTamanoALosPaneles)
 {
     TMainForm &v = Abrir();
-    v.PanelSBGuardar->show();
+    v.Componente<QFrame>("PanelSBGuardar")->show();
     // A frame in the data panel that asks for much of the window, as the data frame does.
     auto *marco = new QWidget;
     marco->setMinimumSize(600, 600);
-    v.PanelDat->layout()->addWidget(marco);
+    v.Componente<QFrame>("PanelDat")->layout()->addWidget(marco);
     ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
-    const int barra = v.PanelSBAbrir->height();
+    const int barra = v.Componente<QFrame>("PanelSBAbrir")->height();
 
-    Clic(v.SBLayout3);   // "Ver solo Solución"
+    Clic(v.Componente<QToolButton>("SBLayout3"));   // "Ver solo Solución"
     Dejar(100);
-    EXPECT_NEAR(v.PanelSol->height(), v.height() - barra - 80, 12);
+    EXPECT_NEAR(v.Componente<QFrame>("PanelSol")->height(), v.height() - barra - 80, 12);
 
-    Clic(v.SBLayout1);   // "Ver Datos y Solución"
+    Clic(v.Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
     Dejar(100);
-    EXPECT_NEAR(v.PanelSol->height(), (v.height() - barra) / 2, 12);
+    EXPECT_NEAR(v.Componente<QFrame>("PanelSol")->height(), (v.height() - barra) / 2, 12);
 }
 
 // The layout buttons and "Datos > Datos" give the side panel the window's width less 700 even
@@ -42,48 +44,51 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuTamanoALosPaneles)
 TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
 {
     TMainForm &v = Abrir();
-    v.PanelSBGuardar->show();
-    v.PonerMenu(v.MenuDatos);   // as when a data set is open
+    v.Componente<QFrame>("PanelSBGuardar")->show();
+    v.PonerMenu(v.Componente<QMenuBar>("MenuDatos"));   // as when a data set is open
     // A data frame that asks for most of the window's width, as the departments page does.
     auto *marco = new QWidget;
     marco->setMinimumSize(1400, 600);
-    v.PanelDat->layout()->addWidget(marco);
+    v.Componente<QFrame>("PanelDat")->layout()->addWidget(marco);
     auto *forma = new QWidget;
     forma->setObjectName(QStringLiteral("FormaLateral"));
     forma->setMinimumSize(350, 300);
-    v.PanelInfo->layout()->addWidget(forma);
+    v.Componente<QFrame>("PanelInfo")->layout()->addWidget(forma);
     ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
     const int pedido = v.width() - 700;
 
     // Before each command the user drags the splitter most of the way to the right (points in
     // the splitter's own coordinates: the handle moves with the mouse).
-    QSplitter *split = v.SplitVert;
+    QSplitter *split = v.Componente<QSplitter>("SplitVert");
     const auto apartar = [&] {
         const QPoint desde = split->handle(1)->geometry().center();
         Arrastrar(split, desde, QPoint(split->width() - 200, desde.y()));
         Dejar(100);
     };
-    for (QToolButton *b : {v.SBLayout1, v.SBLayout3, v.SBLayout2}) {
+    QFrame *info = v.Componente<QFrame>("PanelInfo");
+    for (const char *boton : {"SBLayout1", "SBLayout3", "SBLayout2"}) {
+        auto *b = v.Componente<QToolButton>(boton);
         apartar();
-        ASSERT_LT(v.PanelInfo->width(), pedido - 100) << "the splitter did not move";
+        ASSERT_LT(info->width(), pedido - 100) << "the splitter did not move";
         Clic(b);
         Dejar(100);
-        EXPECT_NEAR(v.PanelInfo->width(), pedido, 8) << b->objectName().toStdString();
+        EXPECT_NEAR(info->width(), pedido, 8) << b->objectName().toStdString();
         EXPECT_TRUE(TamanoUsable(forma));
     }
     apartar();
     QMenuBar *barra = v.MenuActual();
-    Clic(barra, barra->actionGeometry(v.MDatos->menuAction()).center());
+    auto *menu = v.Componente<QMenu>("MDatos");
+    Clic(barra, barra->actionGeometry(menu->menuAction()).center());
     Dejar(200);
-    ASSERT_TRUE(v.MDatos->isVisible()) << "the Datos menu did not open";
-    Clic(v.MDatos, v.MDatos->actionGeometry(v.MMarcoDatos).center());
+    ASSERT_TRUE(menu->isVisible()) << "the Datos menu did not open";
+    Clic(menu, menu->actionGeometry(v.Componente<QAction>("MMarcoDatos")).center());
     Dejar(100);
-    EXPECT_NEAR(v.PanelInfo->width(), pedido, 8) << "Datos > Datos";
+    EXPECT_NEAR(info->width(), pedido, 8) << "Datos > Datos";
 
     // A narrow window: the side panel asked for 200 pixels keeps the form's own width.
     v.resize(900, 800);
     Dejar(200);
-    Clic(v.SBLayout1);
+    Clic(v.Componente<QToolButton>("SBLayout1"));
     Dejar(100);
     EXPECT_TRUE(TamanoUsable(forma));
 }
@@ -98,9 +103,9 @@ TEST_F(VentanaPrueba, LaBarraDeEstadoMuestraEnteraLaDescripcionDeLaSesion)
     ASSERT_NE(ventanaSoluciones, nullptr);
     ventanaSoluciones->PanelEstado2(descripcion);
     Dejar(50);
-    const int necesario = QFontMetrics(v.PanelEstado2->font()).horizontalAdvance(descripcion);
-    EXPECT_GE(v.PanelEstado2->contentsRect().width(), necesario);
-    EXPECT_TRUE(Alcanzable(v.PanelEstado2));
+    const int necesario = QFontMetrics(v.Componente<QLabel>("PanelEstado2")->font()).horizontalAdvance(descripcion);
+    EXPECT_GE(v.Componente<QLabel>("PanelEstado2")->contentsRect().width(), necesario);
+    EXPECT_TRUE(Alcanzable(v.Componente<QLabel>("PanelEstado2")));
 }
 
 namespace {

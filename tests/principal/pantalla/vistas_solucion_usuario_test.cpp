@@ -25,6 +25,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/textos_soluciones.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,14 +160,15 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     const std::string ruta = carpeta / "CURSO.DAT";
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(Elegir({v.MArchivos0}, v.MAbrirDatos0));
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos0")}, v.Componente<QAction>("MAbrirDatos0")));
     ASSERT_EQ(RutaDatos, ruta);
     TiempoParada = 0;
     Dialogos abiertos(finales_);
 
     // Generated from the menu, to its end.
     mensajes.Responder(IDYES);   // the checks before the run
-    ASSERT_TRUE(Elegir({v.MGenerar, v.MPoner}, v.MPonerTodas));
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                       v.Componente<QAction>("MPonerTodas")));
     ASSERT_TRUE(Esperar([this] { return finales_ == 1; })) << "the run did not end";
     Dejar(200);
     ASSERT_EQ(ContarNoColocadas(), 0);
@@ -249,8 +251,8 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         editado = true;
         Clic(e->BCerrar);
     };
-    ASSERT_TRUE(Alcanzable(v.SpeedButtonEditar));
-    Clic(v.SpeedButtonEditar);
+    ASSERT_TRUE(Alcanzable(v.Componente<QToolButton>("SpeedButtonEditar")));
+    Clic(v.Componente<QToolButton>("SpeedButtonEditar"));
     ASSERT_TRUE(Esperar([&] { return editado && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(Sesiones[s].ProfeReasig, otro);
 
@@ -270,10 +272,10 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
 
     // Saved and opened again through the menus: every start cell, flag and chosen resource.
     const std::vector<EstadoSesion> guardada = EstadoSolucion();
-    ASSERT_TRUE(Elegir({v.MArchivos}, v.MSalvarDatos));
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MSalvarDatos")));
     EXPECT_EQ(SolucModificada, 0);
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(Elegir({v.MArchivos}, v.MAbrirDatos));
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MAbrirDatos")));
     EXPECT_TRUE(EstadoSolucion() == guardada);
     EXPECT_TRUE(ComprobarOcupacion().empty());
 }

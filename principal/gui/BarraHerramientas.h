@@ -1,0 +1,71 @@
+#pragma once
+// The main window's tool bar, SpeedBarInicio: four panels of buttons, PanelSBAbrir always shown,
+// PanelSBGuardar from the first data frame on, PanelSBDatos while the data frame is active and
+// PanelSBSoluc while a solution frame is. Every button runs a command of the window; each
+// component is named as the language file names it (its objectName).
+
+#include "datos/gui/VentanaDatos.h"
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QFont;
+class QFontComboBox;
+class QFrame;
+class QObject;
+class QToolButton;
+class QWidget;
+class TMainForm;
+
+class TBarraHerramientas {
+public:
+    // Builds the bar into `padre`, only PanelSBAbrir shown; the buttons run `ventana`'s commands.
+    TBarraHerramientas(TMainForm &ventana, QWidget *padre);
+
+    QWidget *Barra() const { return SpeedBarInicio; }
+    int AltoPaneles() const;
+    // Which layout button `origen` is: 1, 2 or 3 for SBLayout1 to SBLayout3, else 0.
+    int BotonDisposicion(const QObject *origen) const;
+
+    // The data mode and the solution mode of the panels; PanelSBGuardar alone.
+    void ModoDatos();
+    void ModoSolucion();
+    void MostrarGuardar();
+    // Whether the data panel or the solution panel shows (in a window that is shown).
+    bool DatosActivos() const;
+    bool SolucionActiva() const;
+
+    // The buttons of a command that follows the data frame's page.
+    void HabilitarOrden(OrdenVentana orden, bool activa);
+    // The solution buttons by the page shown: the timetable commands, editing and copying,
+    // printing.
+    void BotonesPagina(bool horario, bool editarCopiar, bool imprimir);
+    void EditarCopiarVisibles(bool visibles);
+    void SoltarBuscar();
+    void MarcarSincro(bool marcado);
+    // The font combos show `fuente` and the size `tamano`; what they hold.
+    void MostrarFuente(const QFont &fuente, int tamano);
+    QString FuenteElegida() const;
+    int TamanoElegido() const;
+
+    QObject *Componente(const QString &nombre) const;
+
+private:
+    void Construir();
+    void Conectar(TMainForm &ventana);
+
+    QWidget *SpeedBarInicio;
+    QFrame *PanelSBAbrir, *PanelSBGuardar, *PanelSBDatos, *PanelSBSoluc;
+    QToolButton *SpeedButton4, *SpeedButton8;
+    QToolButton *SpeedButton3, *SpeedButton5, *SpeedButton9, *SBLayout1, *SBLayout2, *SBLayout3;
+    QToolButton *SpeedButtonCorta, *SpeedButtonCopia, *SpeedButtonPega, *SpeedButtonBusca,
+        *SpeedButtonFiltro;
+    QCheckBox *CBSincro;
+    QFontComboBox *OvcFontComboBox;
+    QComboBox *OvcComboSizeFontBox;
+    QToolButton *SpeedButtonCopiar, *SpeedButtonQuitar, *SpeedButtonPoner, *SpeedButtonConfCelda,
+        *SpeedButtonEditar, *SpeedButtonFijar, *SpeedButtonfijartodo, *SpeedButtonFijarhorario,
+        *SpeedButtonMarcar, *SpeedButtonMarcartodo, *SpeedButtonPermutar,
+        *SpeedButtonIntercambiar, *SpeedButtonCopiaClip;
+};
