@@ -3,6 +3,7 @@
 
 #include "plataforma/gui/textoqt.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/MarcosPrincipal.h"
 #include "principal/gui/coloresventana.h"
 #include "principal/gui/escritorio.h"
 
@@ -185,18 +186,26 @@ void TBarraHerramientas::Conectar(TMainForm &ventana)
     QObject::connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, &ventana,
                      &TMainForm::OvcComboSizeFontBoxChange);
     b(SpeedButtonCopiar, &TMainForm::SpeedButtonCopiarClick);
-    b(SpeedButtonQuitar, &TMainForm::SpeedButtonQuitarClick);
-    b(SpeedButtonPoner, &TMainForm::SpeedButtonPonerClick);
-    b(SpeedButtonConfCelda, &TMainForm::SpeedButtonConfCeldaClick);
     b(SpeedButtonEditar, &TMainForm::SpeedButtonEditarClick);
-    b(SpeedButtonFijar, &TMainForm::SpeedButtonFijarClick);
-    b(SpeedButtonfijartodo, &TMainForm::SpeedButtonfijartodoClick);
-    b(SpeedButtonFijarhorario, &TMainForm::SpeedButtonFijarhorarioClick);
-    b(SpeedButtonMarcar, &TMainForm::SpeedButtonMarcarClick);
-    b(SpeedButtonMarcartodo, &TMainForm::SpeedButtonMarcartodoClick);
-    b(SpeedButtonPermutar, &TMainForm::SpeedButtonPermutarClick);
-    b(SpeedButtonIntercambiar, &TMainForm::SpeedButtonIntercambiarClick);
-    b(SpeedButtonCopiaClip, &TMainForm::SpeedButtonCopiaClipClick);
+}
+
+// The timetable commands of the solution panel go to the current solution frame.
+void TBarraHerramientas::ConectarSoluc(TMarcosPrincipal &marcos)
+{
+    const auto orden = [this, &marcos](QToolButton *b, void (TMarcoSolucBase::*o)()) {
+        QObject::connect(b, &QToolButton::clicked, SpeedBarInicio, [&marcos, o] { marcos.OrdenSoluc(o); });
+    };
+    orden(SpeedButtonQuitar, &TMarcoSolucBase::MQuitarClick);
+    orden(SpeedButtonPoner, &TMarcoSolucBase::MPonerClick);
+    orden(SpeedButtonFijar, &TMarcoSolucBase::MFijarClick);
+    orden(SpeedButtonfijartodo, &TMarcoSolucBase::MFijartodoClick);
+    orden(SpeedButtonFijarhorario, &TMarcoSolucBase::MFijarhorarioClick);
+    orden(SpeedButtonMarcar, &TMarcoSolucBase::MMarcarClick);
+    orden(SpeedButtonMarcartodo, &TMarcoSolucBase::MMarcartodoClick);
+    orden(SpeedButtonPermutar, &TMarcoSolucBase::MPermutarClick);
+    orden(SpeedButtonIntercambiar, &TMarcoSolucBase::MIntercambiarClick);
+    QObject::connect(SpeedButtonConfCelda, &QToolButton::clicked, SpeedBarInicio, [&marcos] { marcos.ConfigurarCelda(); });
+    QObject::connect(SpeedButtonCopiaClip, &QToolButton::clicked, SpeedBarInicio, [&marcos] { marcos.CopiarClip(); });
 }
 
 int TBarraHerramientas::AltoPaneles() const { return PanelSBAbrir->height(); }

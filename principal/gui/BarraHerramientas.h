@@ -17,11 +17,15 @@ class QObject;
 class QToolButton;
 class QWidget;
 class TMainForm;
+class TMarcosPrincipal;
 
 class TBarraHerramientas {
 public:
     // Builds the bar into `padre`, only PanelSBAbrir shown; the buttons run `ventana`'s commands.
     TBarraHerramientas(TMainForm &ventana, QWidget *padre);
+
+    // The timetable buttons of PanelSBSoluc run their commands on the current solution frame.
+    void ConectarSoluc(TMarcosPrincipal &marcos);
 
     QWidget *Barra() const { return SpeedBarInicio; }
     int AltoPaneles() const;

@@ -26,8 +26,12 @@
 #include "principal/config.h"
 #include "principal/gui/FabricaMarcos.h"
 #include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/ComandosArchivo.h"
+#include "principal/gui/ComandosIntercambio.h"
+#include "principal/gui/ComandosOpciones.h"
 #include "principal/gui/LineaEstado.h"
 #include "principal/gui/MainSoluciones.h"
+#include "principal/gui/MarcosPrincipal.h"
 #include "principal/gui/MenusPrincipal.h"
 #include "principal/gui/PanelesPrincipal.h"
 #include "principal/gui/coloresventana.h"
@@ -75,31 +79,6 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace {
-
-// Where the user left each floating solution frame, while the program runs.
-QRect GeometriaMarcoFlotante[NumMarcosSoluc];
-
-// A new floating frame opens beside the main window where the screen has room for it, else over
-// its right half, and never over its menu and tool bar.
-QRect SitioMarcoFlotante(const QMainWindow &principal, QSize tamano, int orden)
-{
-    const QRect ventana = principal.frameGeometry();
-    const QScreen *pantalla = principal.screen();
-    const QRect libre = pantalla ? pantalla->availableGeometry() : ventana;
-    const int paso = 30 * (orden - 1);
-    QPoint p(ventana.right() + 1 + paso, ventana.top() + paso);
-    if (p.x() + tamano.width() > libre.right()) p.setX(std::max(libre.left(), ventana.right() - tamano.width() - paso));
-    // Room for the frame's own title bar, which the window manager adds above it.
-    constexpr int decoracion = 40;
-    const int bajoBarras = principal.geometry().top() + principal.centralWidget()->geometry().top() + decoracion;
-    p.setY(std::max(p.y(), bajoBarras + paso));
-    if (p.y() + tamano.height() > libre.bottom()) p.setY(std::max(libre.top(), libre.bottom() - tamano.height()));
-    return QRect(p, tamano);
-}
-
-} // namespace
-
 TMainForm *MainForm = nullptr;
 QPointer<TMarcoDatosBase> MarcoDatos;
 QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
@@ -111,18 +90,6 @@ namespace {
 constexpr int MsIntervaloOcioso = 500;
 
 QString T(const char *cp1252) { return DeCp1252(cp1252); }
-
-// The path without the extension, lower-cased; `nombre` gets the name without folder and
-// extension.
-std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
-{
-    size_t barra = ruta.find_last_of("/\\:");
-    size_t inicioNombre = barra == std::string::npos ? 0 : barra + 1;
-    size_t punto = ruta.find_last_of('.');
-    size_t finNombre = (punto == std::string::npos || punto < inicioNombre) ? ruta.size() : punto;
-    nombre = ruta.substr(inicioNombre, finNombre - inicioNombre);
-    return texto::MinusculasUtf8(ruta.substr(0, finNombre));
-}
 
 } // namespace
 
@@ -171,11 +138,7 @@ public:
         MostrarDialogoGenerar(control, &f_, [this](QWidget *form) { f_.TraducirForm(form); });
     }
     void AbrirMarcoSoluc() override { f_.AbrirMarcoSoluc(); }
-    bool HayMarcoSoluc() override
-    {
-        return std::any_of(std::begin(f_.MarcoSolucUsado), std::end(f_.MarcoSolucUsado),
-                           [](int usado) { return usado != 0; });
-    }
+    bool HayMarcoSoluc() override { return f_.marcos_->HaySoluc(); }
     void MostrarIncidencias() override
     {
         MostrarFormIncidencias(&f_, CarpetaTrabajo, [this](QWidget *form) { f_.TraducirForm(form); });
@@ -216,9 +179,17 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     l->addWidget(paneles_->Raiz(), 1);
     setCentralWidget(central);
     linea_ = std::make_unique<TLineaEstado>(*this);
+    marcos_ = std::make_unique<TMarcosPrincipal>(*this, Partes(), MarcoSolucUsado);
+    barra_->ConectarSoluc(*marcos_);
+    archivo_ = std::make_unique<TComandosArchivo>(*this, Partes(), *marcos_);
+    opciones_ = std::make_unique<TComandosOpciones>(*this, Partes(), *marcos_);
+    intercambio_ = std::make_unique<TComandosIntercambio>(*this, Partes(), *marcos_);
     ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this, Partes());
     Conectar();
-    InstalarServiciosGeneracion();
+    // What a generation run needs from the window: the dialog shown modally over it and
+    // translated, the title, the save, the frames, the end-of-run beep, the incidents list and
+    // the print command (the list's "&Imprimir").
+    serviciosGen_ = std::make_unique<ServiciosGen>(*this);
 
     mensajes_ = std::make_unique<MensajesQt>(this);
     if (!Instalado<ProveedorMensajes>()) instalacionMensajes_.emplace(mensajes_.get());
@@ -297,15 +268,14 @@ void TMainForm::FormCreate()
     paneles_->PonerAltoSol(5);
     paneles_->PonerAnchoInfo(5);
     menus_->MarcarReorganizar(ReorganizarAutomat != 0);
-    MostrarFuenteRejilla();
+    opciones_->MostrarFuenteRejilla();
     CrearTablasTrabajo();
     RelojRespaldo = std::make_unique<TRelojRespaldo>();
     relojOcioso_ = new QTimer(this);
     relojOcioso_->setInterval(MsIntervaloOcioso);
     connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);
     relojOcioso_->start();
-    IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
-    ::IniIdioma = IniIdioma.get();
+    opciones_->AbrirIdioma();
 }
 
 void TMainForm::ValoresIniciales()
@@ -345,43 +315,10 @@ void TMainForm::FormActivate()
     ActualizarTitulo();
 }
 
-void TMainForm::LeerTitulosYDias()
-{
-    Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
-    Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
-    Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
-    LeerNombresDias();
-}
-
 void TMainForm::FormClose(bool &cerrar)
 {
     RutaSinExtension(RutaDatos, NombreDatos);
     cerrar = NombreDatos.empty() || PreguntarSalvar();
-}
-
-bool TMainForm::PreguntarSalvar()
-{
-    GuardarComentariosSoluc();
-    RutaSinExtension(RutaDatos, NombreDatos);
-    // The message is cp1252 text; the name in it comes from a path.
-    const std::string pregunta =
-        FormatearMensaje("SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
-                         texto::Utf8ACp1252(NombreDatos));
-    switch (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        // A save that failed or was declined counts as Cancel: nothing unsaved is lost.
-        return EscribirArchivoDatos(RutaDatos.c_str()) == 1;
-    case IDNO: return true;
-    default: return false;
-    }
-}
-
-bool TMainForm::SalvarSiModificado()
-{
-    GuardarComentariosSoluc();
-    // A run changes the solution alone: it is as much the user's work as an edit of the data.
-    if (!DatosModificados && !SolucModificada) return true;
-    return PreguntarSalvar();
 }
 
 void TMainForm::FormDestroy()
@@ -396,8 +333,7 @@ void TMainForm::FormDestroy()
         EscribirConfig(1);
         LiberarMemoria();
     }
-    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
-    IniIdioma.reset();
+    opciones_->CerrarIdioma();
 }
 
 void TMainForm::ShowHint(const QString &pista)
@@ -492,11 +428,10 @@ QObject *TMainForm::BuscarComponente(const QString &nombre) const
 
 void TMainForm::AjustarPaneles() { paneles_->AjustarPaneles(); }
 
-void TMainForm::LayoutClick() { Disponer(sender()); }
-
-void TMainForm::Disponer(QObject *origen)
+// The layout buttons SBLayout1, SBLayout2 and SBLayout3.
+void TMainForm::LayoutClick()
 {
-    paneles_->Disponer(barra_->BotonDisposicion(origen), size(), barra_->AltoPaneles());
+    paneles_->Disponer(barra_->BotonDisposicion(sender()), size(), barra_->AltoPaneles());
 }
 
 void TMainForm::MMarcoDatosClick() { paneles_->SoloDatos(width() - 700); }
@@ -521,77 +456,7 @@ void TMainForm::PanelDatExit()
 
 void TMainForm::PanelInfoExit() {}
 
-// --- Frames -----------------------------------------------------------------------------------------
-
-void TMainForm::MostrarMarcoDatos(int modoCarga)
-{
-    if (MarcoDatos) {
-        MarcoDatos->showNormal();
-        AjustarPaneles();
-        MarcoDatos->raise();
-        return;
-    }
-    barra_->MostrarGuardar();
-    menus_->Poner(menus_->Datos());
-    const int errores = HayErrores;
-    if (modoCarga == 0) AsignaClaves();
-    Tag = modoCarga;
-    FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
-    TMarcoDatosBase *marco = fabrica ? fabrica->CrearMarcoDatos(this) : nullptr;
-    if (marco) {
-        MarcarFormulario(marco);
-        paneles_->AlojarDatos(marco);
-        MarcoDatos = marco;
-        AplicarFuenteRejilla();
-    }
-    HayErrores = errores;
-    AjustarPaneles();
-    if (marco) marco->show();
-}
-
-void TMainForm::AbrirMarcoSoluc()
-{
-    if (!MarcoDatos) MostrarMarcoDatos(0);
-    menus_->HabilitarSoluciones();
-
-    int i = 0;
-    while (i < NumMarcosSoluc && MarcoSolucUsado[i]) ++i;
-    if (i == NumMarcosSoluc) return;
-    FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
-    TMarcoSolucBase *marco = fabrica ? fabrica->CrearMarcoSoluc(this) : nullptr;
-    if (!marco) return;
-
-    MarcarFormulario(marco);
-    marco->setAttribute(Qt::WA_DeleteOnClose);
-    if (i == 0) {
-        paneles_->AlojarSoluc(marco);
-    } else {
-        // A window of the main window's own stays above it, and only above it: a tool window
-        // that the window manager keeps over the main window it belongs to.
-        marco->setParent(this, Qt::Tool);
-        const QRect &guardada = GeometriaMarcoFlotante[i];
-        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(*this, marco->size(), i));
-    }
-    TraducirForm(marco);
-    marco->setProperty("Tag", i);
-    MarcoSolucUsado[i] = 1;
-    ListaMarcoSoluc[i] = marco;
-    MarcoSoluc = marco;
-    connect(marco, &TMarcoSolucBase::Cerrandose, this, [this, i](TMarcoSolucBase *m) { MarcoSolucCerrado(i, m); });
-    marco->RefrescarMarcoSoluc();
-    marco->show();
-    if (i > 0 && marco->windowHandle() && windowHandle()) marco->windowHandle()->setTransientParent(windowHandle());
-}
-
-void TMainForm::MarcoSolucCerrado(int slot, QObject *marco)
-{
-    if (auto *w = qobject_cast<QWidget *>(marco); w && slot > 0 && w->isWindow()) GeometriaMarcoFlotante[slot] = w->geometry();
-    MarcoSolucUsado[slot] = 0;
-    ListaMarcoSoluc[slot] = nullptr;
-    if (!MarcoSoluc || MarcoSoluc.data() == marco) MarcoSoluc = ListaMarcoSoluc[0];
-}
-
-void TMainForm::MMarcoSolucionesClick() { AbrirMarcoSoluc(); }
+// --- Title, errors, synchronisation --------------------------------------------------------------
 
 void TMainForm::ActualizarTitulo()
 {
@@ -602,28 +467,6 @@ void TMainForm::ActualizarTitulo()
 void TMainForm::VaciarErrores()
 {
     ::VaciarErrores();
-}
-
-void TMainForm::OcultarBuscarDatos()
-{
-    if (MarcoDatos) MarcoDatos->OcultarBuscar();
-}
-
-void TMainForm::SincronizarDatosSoluc()
-{
-    if (!Sincronizar || !MarcoDatos || !MarcoSoluc || HayErrores || !DataMod) return;
-    auto *paginas = MarcoDatos->findChild<QTabWidget *>(QStringLiteral("PageControl"));
-    QWidget *pagina = paginas ? paginas->currentWidget() : nullptr;
-    if (!pagina) return;
-    const std::pair<const char *, TTabla *> fuentes[] = {{"TabProfes", &DataMod->TablaProf},
-                                                         {"TabGrupos", &DataMod->TablaGrup},
-                                                         {"TabAulas", &DataMod->TablaAula}};
-    for (const auto &[nombre, tabla] : fuentes) {
-        if (pagina->objectName() != QLatin1String(nombre)) continue;
-        if (!tabla->Active() || tabla->IsEmpty()) return;
-        MarcoSoluc->SeguirDatos(pagina->objectName(), tabla->FieldByName(campo::ABREV)->AsString());
-        return;
-    }
 }
 
 void TMainForm::CBSincroClick()
@@ -642,87 +485,9 @@ void TMainForm::MSincroClick()
     SincronizarDatosSoluc();
 }
 
-void TMainForm::MReorganizarAutomatClick()
-{
-    ReorganizarAutomat = menus_->ReorganizarMarcado() ? 1 : 0;
-}
-
-// The templates window, modal, for one showing.
-void TMainForm::MConfigurarplantillas0Click()
-{
-    std::unique_ptr<TMarcoPlanti> f = std::make_unique<TMarcoPlanti>(this);
-    MarcoPlanti = f.get();
-    TraducirForm(f.get());
-    f->exec();
-}
-
-// --- Commands that wait for their subsystems ---------------------------------------------------
-
-void TMainForm::MAsistenteCombinarHorarios2Click()
-{
-    if (!SalvarSiModificado()) return;
-    ComprobacionesActivas = 0;
-    CerrarVistas();
-    ComprobacionesActivas = 1;
-    EjecutarCombinarHorarios();
-}
-
-void TMainForm::FilePrint()
-{
-    GuardarComentariosSoluc();
-    // After the incident or error list the data frame shows the side form of its page again.
-    const auto MostrarFormPrefDatos = [] {
-        if (TMarcoDatos *m = MarcoDatosActual()) m->MostrarFormPref();
-    };
-    // The incidents list while its dialog is the active window; else the frame in question: the
-    // data frame while its tool-bar panel shows, else the current solution frame while its panel
-    // shows. With no frame (no data set) printing does nothing.
-    if (FormIncidencias && (FormIncidencias->isActiveWindow() || QApplication::activeModalWidget() == FormIncidencias)) {
-        ImprimirIncidencias(this);
-        MostrarFormPrefDatos();
-        return;
-    }
-    if (barra_->DatosActivos()) {
-        if (!MarcoDatos) return;
-        if (ErroresConFoco(MarcoDatos)) {
-            ImprimirErrores(this);
-            MostrarFormPrefDatos();
-            return;
-        }
-        ImprimirPaginaDatos(MarcoDatos, this);
-        return;
-    }
-    if (MarcoSoluc && barra_->SolucionActiva() && !ImprimirPaginaHorario(MarcoSoluc))
-        ImprimirInformeSoluc(MarcoSoluc, this);
-}
-
 void TMainForm::FileExit() { close(); }
 
-// The data frame's editing commands, only while its tool-bar panel shows.
-void TMainForm::OrdenMarcoDatos(void (TMarcoDatosBase::*orden)())
-{
-    if (MarcoDatos && barra_->DatosActivos()) (MarcoDatos.data()->*orden)();
-}
-
-void TMainForm::EditCut() { OrdenMarcoDatos(&TMarcoDatosBase::Cortar); }
-void TMainForm::EditCopy() { OrdenMarcoDatos(&TMarcoDatosBase::Copiar); }
-void TMainForm::EditPaste() { OrdenMarcoDatos(&TMarcoDatosBase::Pegar); }
-void TMainForm::MBorrarClick() { OrdenMarcoDatos(&TMarcoDatosBase::Borrar); }
-void TMainForm::MInsertarClick() { OrdenMarcoDatos(&TMarcoDatosBase::InsertarLinea); }
-void TMainForm::MSuprimirLineaClick() { OrdenMarcoDatos(&TMarcoDatosBase::SuprimirLinea); }
-void TMainForm::MRecuperarLineaClick() { OrdenMarcoDatos(&TMarcoDatosBase::RecuperarLinea); }
-void TMainForm::MFiltroClick() { OrdenMarcoDatos(&TMarcoDatosBase::Filtrar); }
-void TMainForm::MBuscarClick() { OrdenMarcoDatos(&TMarcoDatosBase::MBuscarClick); }
-
 // --- Generation ---------------------------------------------------------------------------------
-
-// What a generation run needs from the main window: the dialog shown modally over it and
-// translated, the title, the save, the frames, the end-of-run beep, the incidents list and the
-// print command (the list's "&Imprimir").
-void TMainForm::InstalarServiciosGeneracion()
-{
-    serviciosGen_ = std::make_unique<ServiciosGen>(*this);
-}
 
 void TMainForm::MPonerTodasClick() { LanzarGeneracion(ModoGeneracion::PonerTodas); }
 void TMainForm::MPonerNoColocadasClick() { LanzarGeneracion(ModoGeneracion::PonerNoColocadas); }
@@ -730,6 +495,7 @@ void TMainForm::MPonerEditadaClick() { LanzarGeneracion(ModoGeneracion::PonerEdi
 void TMainForm::MMoverNoCondicClick() { LanzarGeneracion(ModoGeneracion::MoverNoCondic); }
 void TMainForm::MMoverMarcadasClick() { LanzarGeneracion(ModoGeneracion::MoverMarcadas); }
 void TMainForm::MMoverEditadaClick() { LanzarGeneracion(ModoGeneracion::MoverEditada); }
+
 // Rebuilds the sessions from the data, keeping the placements that still match.
 void TMainForm::MReorganizarSistemaClick()
 {
@@ -738,81 +504,7 @@ void TMainForm::MReorganizarSistemaClick()
     MostrarMarcoDatos(0);
 }
 
-// Commands of the current solution frame: nothing without one.
-void TMainForm::OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)())
+void TMainForm::MReorganizarAutomatClick()
 {
-    if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+    ReorganizarAutomat = menus_->ReorganizarMarcado() ? 1 : 0;
 }
-
-void TMainForm::GuardarComentariosSoluc()
-{
-    for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
-        if (m) m->GuardarComentariosPendientes();
-}
-
-void TMainForm::MPonerActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerGenerarClick); }
-void TMainForm::MMoverActualClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMoverGenerarClick); }
-void TMainForm::SpeedButtonQuitarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MQuitarClick); }
-void TMainForm::SpeedButtonPonerClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPonerClick); }
-void TMainForm::SpeedButtonFijarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijarClick); }
-void TMainForm::SpeedButtonfijartodoClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijartodoClick); }
-void TMainForm::SpeedButtonFijarhorarioClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MFijarhorarioClick); }
-void TMainForm::SpeedButtonMarcarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMarcarClick); }
-void TMainForm::SpeedButtonMarcartodoClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MMarcartodoClick); }
-void TMainForm::SpeedButtonPermutarClick() { OrdenMarcoSoluc(&TMarcoSolucBase::MPermutarClick); }
-void TMainForm::SpeedButtonIntercambiarClick()
-{
-    OrdenMarcoSoluc(&TMarcoSolucBase::MIntercambiarClick);
-}
-
-// Editing and copying act on a session on the timetable pages, on a row on the report pages.
-void TMainForm::SpeedButtonEditarClick()
-{
-    if (MarcoSoluc)
-        OrdenMarcoSoluc(MarcoSoluc->PaginaHorario() ? &TMarcoSolucBase::MEditarClick
-                                                    : &TMarcoSolucBase::MEditar2Click);
-}
-
-void TMainForm::SpeedButtonCopiarClick()
-{
-    if (MarcoSoluc)
-        OrdenMarcoSoluc(MarcoSoluc->PaginaHorario() ? &TMarcoSolucBase::MCopiarClick
-                                                    : &TMarcoSolucBase::MCopiar1Click);
-}
-
-// The new cell layout reaches the grids and the data set's own configuration file.
-void TMainForm::SpeedButtonConfCeldaClick()
-{
-    if (!MarcoSoluc) return;
-    MarcoSoluc->ConfigurarCelda();
-    AplicarFuenteRejilla();
-    EscribirConfig(2);
-}
-
-void TMainForm::SpeedButtonCopiaClipClick()
-{
-    if (!MarcoSoluc) return;
-    const int vista = MarcoSoluc->TipoVista();
-    if (vista >= 1 && vista <= 3)
-        MarcoSoluc->CopiarHorariosClip();
-    else if (vista >= 4 && vista <= 6)
-        MarcoSoluc->CopiarListaHorariosClip();
-}
-
-// --- Help ---------------------------------------------------------------------------------------
-
-namespace {
-void AbrirAyuda()
-{
-    const std::string ruta =
-        archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "seltavioa9.chm"));
-    if (archivos::Existe(ruta)
-        && QDesktopServices::openUrl(QUrl::fromLocalFile(DeRuta(ruta))))
-        return;
-    Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
-    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);
-}
-} // namespace
-
-void TMainForm::HelpContents() { AbrirAyuda(); }
-void TMainForm::HelpHowToUse() { AbrirAyuda(); }

@@ -24,8 +24,6 @@
 #include <optional>
 #include <string>
 
-class ArchivoIni;
-struct FalloImportacion;
 class MensajesQt;
 class ProveedorMensajes;
 class ProveedorProgreso;
@@ -36,8 +34,12 @@ class QMenuBar;
 class QTimer;
 class QWidget;
 class TBarraHerramientas;
+class TComandosArchivo;
+class TComandosIntercambio;
+class TComandosOpciones;
 class TLineaEstado;
 class TMainForm;
+class TMarcosPrincipal;
 class TMenusPrincipal;
 class TPanelesPrincipal;
 class VentanaDatos;
@@ -89,7 +91,7 @@ public:
     // program must end without running.
     bool Iniciado() const { return iniciado_; }
 
-    // --- Plain services -------------------------------------------------------------------
+    // --- Plain services ---------------------------------------------------------------------
     void VaciarErrores();
     void OcultarBuscarDatos();
     void MostrarMarcoDatos(int modoCarga);
@@ -102,61 +104,37 @@ public:
     // frame's popup item "MAsistentePonerGenerar", "MAsistenteMoverGenerar" or
     // "MAsistenteMoverGenerar2", which choose the wizard's current-session mode).
     void AsistenteGenerar(const QString &emisor);
-    // Lays the window out as the layout button `origen` (SBLayout1, SBLayout2, SBLayout3) says.
-    void Disponer(QObject *origen);
     void EjecutarCombinarHorarios();
     void TraducirForm(QWidget *form);
     std::string ArchivoIdioma() const;    // the language file's path
+    // The grids of the frames take FuenteRejilla.
+    void AplicarFuenteRejilla();
+    // True while a long operation shows the busy cursor or pumps events.
+    bool OperacionEnCurso() const;
 
-    // --- Data sets, states, backup, history (MainArchivo.cpp) ------------------------------
+    // --- Data sets (ComandosArchivo.h) -----------------------------------------------------
     // Closes and frees the side forms, the data frame and every solution frame, and clears
     // their globals. Callers switch the data checks off around it.
     void CerrarVistas();
     void AvisarMemoriaInsuf(const char *lugar);
-    // Restores saved state n of the data set, which keeps its own path.
-    void RecuperarEstado(int n);
-    // Opens a data set from the history.
     void AbrirHistoria(const std::string &ruta);
-    // Asks for the solution file of a data set older than 'H' and reads it (MainSoluc.cpp).
     void MAbrirSolClick();
-    // The automatic backup's clock, from the window's creation to its destruction.
-    std::unique_ptr<TRelojRespaldo> RelojRespaldo;
-
-    // --- Options (MainOpciones.cpp) -------------------------------------------------------
-    void AplicarFuenteRejilla();           // the grids of the frames take FuenteRejilla
-    void MostrarFuenteRejilla();           // the tool-bar combos show FuenteRejilla
-    void CambiarArchivoIdioma();           // IniIdioma opened again on NombreIdioma's file
-    // After the language file changed: the window, its frames, the titles, the day names and
-    // the printed terms translated again.
-    void AplicarIdioma();
-
-    // The save question of every replacing action (Yes / No / Cancel, "Archivo actual (%s) ha
-    // sido modificado."): true to go on. Yes saves to RutaDatos; a save that fails or is
-    // declined counts as Cancel.
     bool PreguntarSalvar();
-    // The same question before the data set in memory is replaced (new, open, history, a saved
-    // state, merge; import and new solution when they are built), asked only when the data or
-    // the solution changed since the last save: true to go on, with nothing asked when neither
-    // changed.
     bool SalvarSiModificado();
 
-    // True while a long operation shows the busy cursor or pumps events.
-    bool OperacionEnCurso() const;
+    // --- Language (ComandosOpciones.h) -----------------------------------------------------
+    void CambiarArchivoIdioma();
+    void AplicarIdioma();
 
-    // --- Import (MainImportar.cpp) ----------------------------------------------------------
-    // The three import routines: each checks the tables it reads, empties the data set, asks
-    // for the general parameters and fills the working tables. 1 when imported; 0 when a table
-    // was refused, after telling the user, with the working tables empty and the start menu.
+    // --- Import and export (ComandosIntercambio.h) -----------------------------------------
     int ImportardatosGestion();
     int ImportarDatosGrupos();
     int ImportarDatosGestionM10();
-
-    // --- Export (MainExportar.cpp) ----------------------------------------------------------
-    // The folder Export and the interchange tables: 1 when written; 0 when a file could not be
-    // written, after telling the user which.
     int Exportar();
     int Exportar2();
 
+    // The automatic backup's clock, from the window's creation to its destruction.
+    std::unique_ptr<TRelojRespaldo> RelojRespaldo;
     int MarcoSolucUsado[NumMarcosSoluc] = {};
     int AsistenteGenerarActivo = 0;
     int Tag = 0;                          // load mode handed to a new data frame
@@ -240,17 +218,6 @@ public slots:
     void PanelInfoExit();
     void SpeedButtonEditarClick();
     void SpeedButtonCopiarClick();
-    void SpeedButtonQuitarClick();
-    void SpeedButtonPonerClick();
-    void SpeedButtonFijarClick();
-    void SpeedButtonfijartodoClick();
-    void SpeedButtonFijarhorarioClick();
-    void SpeedButtonMarcarClick();
-    void SpeedButtonMarcartodoClick();
-    void SpeedButtonPermutarClick();
-    void SpeedButtonIntercambiarClick();
-    void SpeedButtonConfCeldaClick();
-    void SpeedButtonCopiaClipClick();
 
 protected:
     bool event(QEvent *e) override;
@@ -264,35 +231,11 @@ private:
     void Conectar();
     // The focus entering or leaving the panels: the panels' enter and exit handlers.
     void FocoCambiado(QWidget *antes, QWidget *ahora);
-    void InstalarServiciosGeneracion();
     void ValoresIniciales();
     void FormClose(bool &cerrar);
     void FormDestroy();
-    void LeerTitulosYDias();
-    void CerrarTodo(bool crearTablas);
-    // Forgets what described the data set in memory before it was replaced (new, open, import,
-    // merge, saved state): the solution views' state, the checks' flags and reports, the data
-    // frame's change flags.
-    void OlvidarConjuntoAnterior();
-    void AbrirLeido();
-    std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
-    std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
-                                    const std::string &titulo);
-    void MarcoSolucCerrado(int slot, QObject *marco);
     void AplicarConfig();
     void AnotarTamanos();
-    // Routes a command to the data frame (only while its tool-bar panel shows) or to the current
-    // solution frame; nothing without the frame.
-    void OrdenMarcoDatos(void (TMarcoDatosBase::*orden)());
-    // The import's shared steps (MainImportar.cpp).
-    int EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
-                            const std::function<void()> &importar);
-    int ImportacionFallida(const std::string &mensaje);
-    void CerrarImportacion();
-    void OrdenMarcoSoluc(void (TMarcoSolucBase::*orden)());
-    // What the solution frames' comments pages hold reaches the stores (a menu command does not
-    // take the focus from them): before a save, its question and a print.
-    void GuardarComentariosSoluc();
 
     // The window's parts, each owning its widgets: the menu bars, the tool bar, the status line
     // and the panels.
@@ -300,6 +243,12 @@ private:
     std::unique_ptr<TBarraHerramientas> barra_;
     std::unique_ptr<TLineaEstado> linea_;
     std::unique_ptr<TPanelesPrincipal> paneles_;
+    // The frames the window holds and the commands routed to them; the commands of the data
+    // sets, of the options and of import and export.
+    std::unique_ptr<TMarcosPrincipal> marcos_;
+    std::unique_ptr<TComandosArchivo> archivo_;
+    std::unique_ptr<TComandosOpciones> opciones_;
+    std::unique_ptr<TComandosIntercambio> intercambio_;
     // What the window hears from the configuration, the history and the data-set reader, installed
     // from FormCreate to FormDestroy.
     class Oyentes;
@@ -307,7 +256,6 @@ private:
     // What a generation run needs from the window, installed while the window lives.
     class ServiciosGen;
     std::unique_ptr<ServiciosGen> serviciosGen_;
-    std::unique_ptr<ArchivoIni> IniIdioma;
     std::unique_ptr<MensajesQt> mensajes_;
     std::unique_ptr<ProgresoQt> progreso_;
     // The window's boxes and progress are installed only when no other is (a test's fakes stay).

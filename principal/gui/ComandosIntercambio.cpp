@@ -1,8 +1,8 @@
-// The main window's import command: the save question, the wizard that chooses the source, one
-// of the three import routines into the working tables, and the data frame that stores them
-// into the engine arrays with a new, empty solution. Member definitions of TMainForm.
-#include "principal/gui/Main.h"
+// The main window's import and export commands.
+#include "principal/gui/ComandosIntercambio.h"
 
+#include "intercambio/exportacion.h"
+#include "intercambio/gui/FormAsistenteExportar.h"
 #include "intercambio/gui/FormAsistenteImportarDatos.h"
 #include "intercambio/importacion.h"
 #include "intercambio/tablasintercambio.h"
@@ -14,24 +14,58 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
+#include "principal/Modulo.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
 #include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/ComandosArchivo.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/MarcosPrincipal.h"
 #include "principal/gui/MenusPrincipal.h"
 #include "principal/gui/PanelesPrincipal.h"
 #include "principal/tablastrabajo.h"
 
-#include <QFrame>
-
 #include <cstring>
 
-void TMainForm::MImportarDatosClick()
+namespace {
+
+// What the data frame's grids hold but have not posted yet goes to the working tables first, so
+// what goes out is what the user sees.
+void PostearEdiciones()
+{
+    if (!DataMod) return;
+    for (TTabla *t : DataMod->Tablas())
+        if ((t->State() == dsEdit || t->State() == dsInsert) && t->Modified()) t->Post();
+}
+
+// The solution table component is left bound to the last table written.
+void EnlazarTablaSoluc(const std::string &carpeta)
+{
+    if (!DataMod) return;
+    DataMod->TablaSoluc.Close();
+    DataMod->TablaSoluc.SetDatabaseName(carpeta);
+    DataMod->TablaSoluc.SetTableName("Soluc.dbf");
+}
+
+int FalloExportar(const FalloExportacion &f)
+{
+    CajaMensaje(TextoFallo(f), TituloAtencion, MB_OK | MB_ICONSTOP);
+    return 0;
+}
+
+} // namespace
+
+TComandosIntercambio::TComandosIntercambio(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
+    : v_(ventana), p_(partes), m_(marcos)
+{
+}
+
+void TComandosIntercambio::MImportarDatosClick()
 {
     // A save that fails or is declined leaves the data set in memory as it is.
-    if (!SalvarSiModificado()) return;
+    if (!v_.SalvarSiModificado()) return;
     std::strcpy(FirmaArchivo, FirmaActual);
-    CerrarTodo(true);
+    m_.CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
     RutaDatos = archivos::Unir(UltimaCarpetaDatos, "anonimo.dat");
     HayErrores = 0;
@@ -40,13 +74,13 @@ void TMainForm::MImportarDatosClick()
 
     int resultado;
     {
-        TFormAsistenteImportarDatos asistente(this);
-        TraducirForm(&asistente);
+        TFormAsistenteImportarDatos asistente(&v_);
+        v_.TraducirForm(&asistente);
         asistente.exec();
         resultado = asistente.Tag;
     }
     if (resultado < 0) {
-        menus_->Poner(menus_->Inicio());
+        p_.menus.Poner(p_.menus.Inicio());
         return;
     }
     ImpedirCambiarNombres = 1;
@@ -62,7 +96,7 @@ void TMainForm::MImportarDatosClick()
             importado = ImportardatosGestion();
         } else {
             // The converter had nothing for us: the empty data set is left as at start-up.
-            menus_->Poner(menus_->Inicio());
+            p_.menus.Poner(p_.menus.Inicio());
             CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."),
                         TituloInformacion, MB_OK | MB_ICONINFORMATION);
             return;
@@ -71,7 +105,7 @@ void TMainForm::MImportarDatosClick()
     if (importado == 1) CerrarImportacion();
 }
 
-int TMainForm::ImportardatosGestion()
+int TComandosIntercambio::ImportardatosGestion()
 {
     const std::string carpeta = PrepararCarpetaIntercambio();
     if (carpeta.empty()) return ImportacionFallida({});
@@ -83,7 +117,7 @@ int TMainForm::ImportardatosGestion()
                                });
 }
 
-int TMainForm::ImportarDatosGrupos()
+int TComandosIntercambio::ImportarDatosGrupos()
 {
     const std::string carpeta = PrepararCarpetaIntercambio();
     if (carpeta.empty()) return ImportacionFallida({});
@@ -99,14 +133,14 @@ int TMainForm::ImportarDatosGrupos()
     return r;
 }
 
-int TMainForm::ImportarDatosGestionM10()
+int TComandosIntercambio::ImportarDatosGestionM10()
 {
     const std::string carpeta = archivos::Unir(CarpetaTrabajo, CarpetaImport);
     return EjecutarImportacion([&] { return ComprobarTablasPropias(carpeta); },
                                [&] { ImportarPropias(carpeta); });
 }
 
-int TMainForm::EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
+int TComandosIntercambio::EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
                                    const std::function<void()> &importar)
 {
     // Every table is checked before anything is emptied, so a bad table costs nothing.
@@ -118,13 +152,13 @@ int TMainForm::EjecutarImportacion(const std::function<FalloImportacion()> &comp
     VaciarDatos();
     VaciarSolucion(1);
     UsarMediasHoras = 0;
-    EjecutarParametrosGenerales(this);
+    EjecutarParametrosGenerales(&v_);
     DatosCargados = 1;
     HaySolucion = 0;
     SolucModificada = 0;
     SesionesActualizadas = 0;
     DatosModificados = 0;
-    ActualizarTitulo();
+    v_.ActualizarTitulo();
     TextoEstado(TextoMensaje("SImportando", "Importando"));
     try {
         CursorOcupadoMientras ocupado;
@@ -137,7 +171,7 @@ int TMainForm::EjecutarImportacion(const std::function<FalloImportacion()> &comp
     return 1;
 }
 
-int TMainForm::ImportacionFallida(const std::string &mensaje)
+int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
 {
     if (!mensaje.empty()) CajaMensaje(mensaje, TituloAtencion, MB_OK | MB_ICONSTOP);
     // Nothing half-imported is kept: the working tables and the arrays are emptied and the
@@ -153,11 +187,11 @@ int TMainForm::ImportacionFallida(const std::string &mensaje)
     HaySolucion = 0;
     DatosModificados = 0;
     SolucModificada = 0;
-    menus_->Poner(menus_->Inicio());
+    p_.menus.Poner(p_.menus.Inicio());
     return 0;
 }
 
-void TMainForm::CerrarImportacion()
+void TComandosIntercambio::CerrarImportacion()
 {
     VaciarSolucion(1);
     DatosCargados = 1;
@@ -166,21 +200,56 @@ void TMainForm::CerrarImportacion()
     SesionesActualizadas = 0;
     DatosModificados = 0;
     // Mode 1: the new frame keeps the working tables as imported and stores them into the arrays.
-    MostrarMarcoDatos(1);
+    v_.MostrarMarcoDatos(1);
     if (!MarcoDatos) {
         // The frame could not store the tables and has said why.
         ImportacionFallida({});
         return;
     }
     DatosModificados = 1;
-    ActualizarTitulo();
-    paneles_->Disponer(1, size(), barra_->AltoPaneles());
+    v_.ActualizarTitulo();
+    p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
     if (MarcoDatos) MarcoDatos->setFocus();
 
     EsPonerTodas = 0;
     VaciarSolucion(0);
     if (Numerar() && Apilar()) {
         EsPonerTodas = 1;
-        AbrirMarcoSoluc();
+        v_.AbrirMarcoSoluc();
     }
+}
+
+void TComandosIntercambio::MExportarClick()
+{
+    // A step that fails has told the user; no converter runs on tables left stale or half written.
+    if (Exportar() != 1 || Exportar2() != 1) return;
+    TFormAsistenteExportar asistente(&v_);
+    v_.TraducirForm(&asistente);
+    asistente.exec();
+}
+
+int TComandosIntercambio::Exportar()
+{
+    PostearEdiciones();
+    FalloExportacion f;
+    {
+        CursorOcupadoMientras ocupado;
+        f = ExportarCarpetaPropia();
+    }
+    EnlazarTablaSoluc(archivos::Unir(CarpetaTrabajo, CarpetaExport));
+    return f.Hay() ? FalloExportar(f) : 1;
+}
+
+int TComandosIntercambio::Exportar2()
+{
+    PostearEdiciones();
+    const std::string carpeta = PrepararCarpetaIntercambio();
+    if (carpeta.empty()) return 0;
+    FalloExportacion f;
+    {
+        CursorOcupadoMientras ocupado;
+        f = ExportarIntercambio(carpeta);
+    }
+    EnlazarTablaSoluc(carpeta);
+    return f.Hay() ? FalloExportar(f) : 1;
 }

@@ -1,0 +1,169 @@
+// The main window's option commands: general parameters, grid font, language files, printed
+// texts, templates, help and the About box.
+#include "principal/gui/ComandosOpciones.h"
+
+#include "intercambio/gui/Planti.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/ini.h"
+#include "plataforma/mensajes.h"
+#include "principal/config.h"
+#include "principal/gui/BarraHerramientas.h"
+#include "principal/gui/FormAcercade.h"
+#include "principal/gui/FormCambioIdioma.h"
+#include "principal/gui/FormCambioIdioma2.h"
+#include "principal/gui/FormParaGen.h"
+#include "principal/gui/MarcosPrincipal.h"
+#include "principal/gui/escritorio.h"
+#include "principal/idiomas.h"
+#include "principal/parametros.h"
+#include "soluciones/gui/fuentes.h"
+
+#include <QDesktopServices>
+#include <QFontDialog>
+#include <QUrl>
+
+#include <cstdio>
+
+void LeerTitulosYDias()
+{
+    Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
+    Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
+    Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
+    LeerNombresDias();
+}
+
+TComandosOpciones::TComandosOpciones(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
+    : v_(ventana), p_(partes), m_(marcos)
+{
+}
+
+TComandosOpciones::~TComandosOpciones() { CerrarIdioma(); }
+
+// --- The language file -----------------------------------------------------------------------------
+
+void TComandosOpciones::AbrirIdioma()
+{
+    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
+    IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(v_.ArchivoIdioma()));
+    ::IniIdioma = IniIdioma.get();
+}
+
+void TComandosOpciones::CambiarArchivoIdioma()
+{
+    AbrirIdioma();
+    CargarTraduccionQt(NombreIdioma);
+}
+
+void TComandosOpciones::CerrarIdioma()
+{
+    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
+    IniIdioma.reset();
+}
+
+// --- General parameters ---------------------------------------------------------------------------
+
+void TComandosOpciones::MParametrosGeneralesClick()
+{
+    if (EjecutarParametrosGenerales(&v_) != ParaGenAceptado) return;
+    m_.CerrarTodo(true);
+    v_.AbrirMarcoSoluc();
+}
+
+// --- Grid font ----------------------------------------------------------------------------------
+
+void TComandosOpciones::MFuenteClick()
+{
+    bool aceptado = false;
+    const QFont f = QFontDialog::getFont(&aceptado, FuenteQt(FuenteRejilla), &v_);
+    std::snprintf(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre, "%s",
+                  ACp1252(f.family()).c_str());
+    if (f.pointSize() > 0) FuenteRejilla.Tamano = f.pointSize();
+    MostrarFuenteRejilla();
+    m_.AplicarFuente();
+}
+
+void TComandosOpciones::MostrarFuenteRejilla()
+{
+    p_.barra.MostrarFuente(FuenteQt(FuenteRejilla), FuenteRejilla.Tamano);
+}
+
+void TComandosOpciones::OvcFontComboBoxChange()
+{
+    std::snprintf(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre, "%s",
+                  ACp1252(p_.barra.FuenteElegida()).c_str());
+    m_.AplicarFuente();
+}
+
+void TComandosOpciones::OvcComboSizeFontBoxChange()
+{
+    const int tamano = p_.barra.TamanoElegido();
+    if (tamano > 0) FuenteRejilla.Tamano = tamano;
+    m_.AplicarFuente();
+}
+
+// --- Languages ------------------------------------------------------------------------------------
+
+void TComandosOpciones::MCambioIdiomaClick()
+{
+    TFormCambioIdioma2 editor(&v_);
+    v_.TraducirForm(&editor);
+    editor.setWindowState(Qt::WindowMaximized);
+    editor.exec();
+}
+
+void TComandosOpciones::MCambioTextosImpHorariosClick()
+{
+    TFormCambioIdioma dialogo(&v_);
+    v_.TraducirForm(&dialogo);
+    dialogo.exec();
+    m_.AplicarFuente();
+}
+
+void TComandosOpciones::AplicarIdioma()
+{
+    if (IniIdioma) IniIdioma->Recargar();
+    v_.TraducirForm(&v_);
+    v_.ActualizarTitulo();
+    // The frames' own grid titles and report titles are theirs to translate again.
+    if (MarcoDatos) {
+        v_.TraducirForm(MarcoDatos);
+        if (HaySolucion && MarcoSoluc) v_.TraducirForm(MarcoSoluc);
+    }
+    if (HaySolucion && MarcoSoluc) MarcoSoluc->TitulosInformes();
+    LeerTitulosYDias();
+    LeerTerminosImpresos();
+}
+
+// --- About ------------------------------------------------------------------------------------------
+
+void TComandosOpciones::HelpAbout()
+{
+    TFormAcercade acerca(&v_);
+    v_.TraducirForm(&acerca);
+    acerca.exec();
+}
+
+// --- Templates and help ----------------------------------------------------------------------
+
+// The templates window, modal, for one showing.
+void TComandosOpciones::MConfigurarplantillas0Click()
+{
+    std::unique_ptr<TMarcoPlanti> f = std::make_unique<TMarcoPlanti>(&v_);
+    MarcoPlanti = f.get();
+    v_.TraducirForm(f.get());
+    f->exec();
+}
+
+void TComandosOpciones::AbrirAyuda()
+{
+    const std::string ruta =
+        archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "seltavioa9.chm"));
+    if (archivos::Existe(ruta)
+        && QDesktopServices::openUrl(QUrl::fromLocalFile(DeRuta(ruta))))
+        return;
+    Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);
+}
