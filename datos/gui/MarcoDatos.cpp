@@ -202,13 +202,7 @@ void TMarcoDatos::Conectar()
         MostrarPaginaActual();
         PageControlChange();
         // The new page takes the focus: its grid, else its first control.
-        if (focoEnPaginas && PageControl->tabBar()->hasFocus()) {
-            QWidget *pagina = PageControl->currentWidget();
-            if (RejillaActual && pagina->isAncestorOf(RejillaActual) && RejillaActual->isEnabled())
-                RejillaActual->setFocus(Qt::OtherFocusReason);
-            else if (QWidget *control = PrimerControl(pagina))
-                control->setFocus(Qt::OtherFocusReason);
-        }
+        if (focoEnPaginas && PageControl->tabBar()->hasFocus()) EnfocarPagina();
     });
     conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
         // The find dialog, a menu or a message box taking the focus does not leave the pages:
@@ -492,6 +486,21 @@ void TMarcoDatos::PageControlChanging()
     SalirPagina();
     AjustarPaneles();
     Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
+}
+
+// The page shown takes the focus: its grid, else its first control. The main window calls it
+// when it shows a data set, as a form gives the focus to its active control: the keys go to the
+// page, and entering the pages shows the page's side form.
+void TMarcoDatos::EnfocarPagina()
+{
+    QWidget *pagina = PageControl->currentWidget();
+    if (!pagina) return;
+    if (RejillaActual && pagina->isAncestorOf(RejillaActual) && RejillaActual->isEnabled())
+        RejillaActual->setFocus(Qt::OtherFocusReason);
+    else if (QWidget *control = PrimerControl(pagina))
+        control->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus();
 }
 
 void TMarcoDatos::PageControlChange()

@@ -96,6 +96,7 @@ public:
     // The sessions table refilled from the arrays (after the store of a generation run).
     void CargarTablaAsig() override;
     void SalirPagina();
+    void EnfocarPagina() override;
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;
 

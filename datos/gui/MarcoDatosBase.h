@@ -28,6 +28,9 @@ public:
     // Hides the find dialog when it is shown.
     virtual void OcultarBuscar() = 0;
 
+    // Gives the keyboard to the page shown.
+    virtual void EnfocarPagina() { setFocus(); }
+
     // The focus entered or left the frame.
     virtual void FormActivate() {}
     virtual void FormDeactivate() {}

@@ -102,7 +102,7 @@ void TComandosArchivo::AbrirLeido()
         MAbrirSolClick();
     if (!HaySolucion) NuevaSolucClick();
     v_.ActualizarTitulo();
-    if (MarcoDatos) MarcoDatos->setFocus();
+    if (MarcoDatos) MarcoDatos->EnfocarPagina();
 }
 
 // --- New, open, save ---------------------------------------------------------------------------------

@@ -209,7 +209,7 @@ void TComandosIntercambio::CerrarImportacion()
     DatosModificados = 1;
     v_.ActualizarTitulo();
     p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
-    if (MarcoDatos) MarcoDatos->setFocus();
+    if (MarcoDatos) MarcoDatos->EnfocarPagina();
 
     EsPonerTodas = 0;
     VaciarSolucion(0);

@@ -6,6 +6,7 @@
 
 #include "../gui/programa_fixture.h"
 
+#include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/Error.h"
@@ -218,6 +219,33 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
     Clic(distri->BActDistribSes);
     Dejar(50);
     EXPECT_TRUE(distri->Distribucion.HayConexion());
+}
+
+// A data set opened from the menu leaves the keyboard in the page shown: Down moves the names
+// grid at once, and the names page has its colour form beside it.
+TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    dialogos.ResponderArchivo(ruta);
+    QMenuBar *barra = v.MenuActual();
+    auto *archivos = v.Componente<QMenu>("MArchivos0");
+    Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+    for (int i = 0; i < 50 && !Expuesta(archivos); ++i) Dejar(20);
+    ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
+    Clic(archivos, archivos->actionGeometry(v.Componente<QAction>("MAbrirDatos0")).center());
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *g = m->DBGridNomAsg;
+    ASSERT_EQ(g->currentIndex().row(), 0);
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the key went nowhere";
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    ASSERT_NE(color, nullptr) << "no colour form beside the names page";
+    EXPECT_TRUE(Expuesta(color));
 }
 
 // Marks copied from one teacher and pasted on the next are written when the user clicks back
