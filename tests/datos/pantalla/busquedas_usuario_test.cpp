@@ -16,6 +16,7 @@
 #include "principal/campos.h"
 #include "principal/gui/Main.h"
 #include "principal/gui/ventana_fixture.h"
+#include "marco_en_pantalla.h"
 
 #include <QSpinBox>
 #include <QTabBar>
@@ -32,44 +33,8 @@ namespace {
 
 std::string Txt(const char *s) { return std::string(s, strnlen(s, 40)); }
 
-// The main window with the program's data frame on the tiny school.
-class BusquedasEnPantalla : public VentanaConModulo {
+class BusquedasEnPantalla : public MarcoEnPantalla {
 protected:
-    void TearDown() override
-    {
-        VentanaConModulo::TearDown();
-        UsarVistaPrGrAs = 0;
-        UsarProfIndeterminado = 0;
-    }
-
-    // With the cross-table page when `cruce`.
-    TMarcoDatos &Abrir(bool cruce = false)
-    {
-        TMainForm &v = AbrirConModulo();
-        UsarProfIndeterminado = 1;
-        UsarVistaPrGrAs = cruce;
-        escuela::CrearEscuela();
-        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // weightings in their range
-        v.MostrarMarcoDatos(0);
-        EXPECT_TRUE(Mostrar(&v, {1500, 950}));
-        auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
-
-    // Clicks the tab that reads `titulo`.
-    static void Pestana(TMarcoDatos &m, const char *titulo)
-    {
-        QTabBar *b = m.PageControl->tabBar();
-        for (int i = 0; i < b->count(); ++i)
-            if (b->isTabVisible(i) && SinAcelerador(b->tabText(i)) == DeCp1252(titulo)) {
-                Clic(b, b->tabRect(i).center());
-                Dejar(50);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << titulo;
-    }
-
     static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
     // The row of the grid that shows the line of that subject and group.
     static int Fila(RejillaDatos *r, const char *asig, const char *grup)

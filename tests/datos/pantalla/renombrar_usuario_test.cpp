@@ -13,6 +13,7 @@
 #include "principal/campos.h"
 #include "principal/gui/Main.h"
 #include "principal/gui/ventana_fixture.h"
+#include "marco_en_pantalla.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -27,39 +28,8 @@ using namespace usuario;
 
 namespace {
 
-class RenombrarEnPantalla : public VentanaConModulo {
+class RenombrarEnPantalla : public MarcoEnPantalla {
 protected:
-    void TearDown() override
-    {
-        VentanaConModulo::TearDown();
-        UsarProfIndeterminado = 0;
-    }
-
-    TMarcoDatos &Abrir()
-    {
-        TMainForm &v = AbrirConModulo();
-        UsarProfIndeterminado = 1;
-        escuela::CrearEscuela();
-        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // weightings in their range
-        v.MostrarMarcoDatos(0);
-        EXPECT_TRUE(Mostrar(&v, {1500, 950}));
-        auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
-        EXPECT_NE(m, nullptr);
-        return *m;
-    }
-
-    static void Pestana(TMarcoDatos &m, const char *titulo)
-    {
-        QTabBar *b = m.PageControl->tabBar();
-        for (int i = 0; i < b->count(); ++i)
-            if (b->isTabVisible(i) && SinAcelerador(b->tabText(i)) == DeCp1252(titulo)) {
-                Clic(b, b->tabRect(i).center());
-                Dejar(50);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << titulo;
-    }
-
     // The teacher cells of the grid, as shown.
     static QStringList Profesores(RejillaDatos *g)
     {

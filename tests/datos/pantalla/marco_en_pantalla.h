@@ -1,0 +1,55 @@
+#pragma once
+// The main window with the program's data frame on the tiny school (comun/escuela.h), shown on a
+// real display, and the click on a page's tab, for the data frame's display tests.
+#include "comun/gui/usuario.h"
+
+#include "comun/escuela.h"
+#include "datos/gui/MarcoDatos.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/campos.h"
+#include "principal/gui/Main.h"
+#include "principal/gui/ventana_fixture.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+class MarcoEnPantalla : public VentanaConModulo {
+protected:
+    void TearDown() override
+    {
+        VentanaConModulo::TearDown();
+        UsarVistaPrGrAs = 0;
+        UsarProfIndeterminado = 0;
+    }
+
+    // With the cross-table page when `cruce`.
+    TMarcoDatos &Abrir(bool cruce = false)
+    {
+        TMainForm &v = AbrirConModulo();
+        UsarProfIndeterminado = 1;
+        UsarVistaPrGrAs = cruce;
+        escuela::CrearEscuela();
+        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // weightings in their range
+        v.MostrarMarcoDatos(0);
+        EXPECT_TRUE(usuario::Mostrar(&v, {1500, 950}));
+        auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        EXPECT_NE(m, nullptr);
+        return *m;
+    }
+
+    // Clicks the tab that reads `titulo`.
+    static void Pestana(TMarcoDatos &m, const char *titulo)
+    {
+        QTabBar *b = m.PageControl->tabBar();
+        for (int i = 0; i < b->count(); ++i)
+            if (b->isTabVisible(i) && usuario::SinAcelerador(b->tabText(i)) == DeCp1252(titulo)) {
+                usuario::Clic(b, b->tabRect(i).center());
+                usuario::Dejar(50);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << titulo;
+    }
+};
