@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 int Conflictos[MaxConflictos] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
@@ -382,12 +383,28 @@ void OlvidarEleccionAulas()
     eleccionLimpia = enBarrido;
 }
 
+// What the sharing of rooms in a ring does, in order: the rooms given to teachers (room, teacher)
+// and the rooms the '*'-room members take (member, room).
+struct PlanReparto {
+    std::vector<std::pair<int, int>> dadas, elegidas;
+    bool operator==(const PlanReparto &) const = default;
+};
+
 // The members of a ring that share rooms, in the order of the walk from one of them: those with a
-// concrete room and those with a '*' room (members with a real line only).
+// concrete room and those with a '*' room (members with a real line only). Within a sweep the
+// plan of the sharing is kept with the count of changes to chosen teachers it was made at (they
+// are the only data it reads that a sweep may change).
 struct MiembrosReparto {
     unsigned barrido = 0;
     std::vector<int> conAula, sinAula;
+    PlanReparto plan;
+    bool conPlan = false;
+    unsigned long long elegidosEn = 0;
 };
+
+// Moves whenever a sweep gives a session another chosen teacher: within a sweep only the undoing
+// of a displaced ring does, putting back the teacher it had before.
+unsigned long long cambiosElegidos = 0;
 
 void MiembrosRepartoFrescos(int r, MiembrosReparto &e)
 {
@@ -404,10 +421,12 @@ void MiembrosRepartoFrescos(int r, MiembrosReparto &e)
 // The same within a sweep, where lines and rooms do not change: kept per session walked from.
 TablaBarrido<MiembrosReparto> miembrosReparto;
 
-const MiembrosReparto &MiembrosDelReparto(int r)
+// The kept entry of r within a sweep, or (guardado false) one computed afresh.
+MiembrosReparto &MiembrosDelReparto(int r, bool &guardado)
 {
     static MiembrosReparto fresco;
     MiembrosReparto *e = miembrosReparto.Entrada(r, SesionesEnUso());
+    guardado = e != nullptr;
     if (!e) {
         MiembrosRepartoFrescos(r, fresco);
         return fresco;
@@ -415,6 +434,7 @@ const MiembrosReparto &MiembrosDelReparto(int r)
     if (e->barrido != NumeroBarrido()) {
         MiembrosRepartoFrescos(r, *e);
         e->barrido = NumeroBarrido();
+        e->conPlan = false;
     } else if (VerificarCachesBusqueda) {
         MiembrosRepartoFrescos(r, fresco);
         ComprobarCache(fresco.conAula == e->conAula && fresco.sinAula == e->sinAula);
@@ -425,30 +445,59 @@ const MiembrosReparto &MiembrosDelReparto(int r)
 // A teacher's '*'-room members share the room of his concrete-room member (the last one met
 // walking the ring, when several match). The concrete-room members' rooms are given in the order
 // of the walk and the '*'-room members matched against them.
-void RepartirAulasAnillo(int r)
+void PlanearReparto(const MiembrosReparto &miembros, PlanReparto &plan)
 {
     struct Dada {
         int aula, profe, elegido;
     };
     static std::vector<Dada> dadas;
     dadas.clear();
-    const MiembrosReparto &miembros = MiembrosDelReparto(r);
+    plan.dadas.clear();
+    plan.elegidas.clear();
     for (int k : miembros.conAula) {
         const TSesion &m = Sesiones[k];
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
         if (t < 0) continue;
-        if (m.Aula < NumAulas) AsignarAulaEleccion(m.Aula, t);
+        if (m.Aula < NumAulas) plan.dadas.emplace_back(m.Aula, t);
         dadas.push_back({m.Aula, m.Profe, m.ProfeElegido});
     }
     if (dadas.empty()) return;
     for (int j : miembros.sinAula) {
-        TSesion &q = Sesiones[j];
+        const TSesion &q = Sesiones[j];
         for (auto d = dadas.rbegin(); d != dadas.rend(); ++d)
             if ((Concreto(d->profe) && q.Profe == d->profe) || (Concreto(d->elegido) && q.ProfeElegido == d->elegido)) {
-                q.AulaElegida = d->aula;
+                plan.elegidas.emplace_back(j, d->aula);
                 break;
             }
     }
+}
+
+// The plan of ring r's sharing: kept within a sweep while no chosen teacher changes.
+const PlanReparto &PlanDelReparto(int r)
+{
+    static PlanReparto fresco;
+    bool guardado;
+    MiembrosReparto &miembros = MiembrosDelReparto(r, guardado);
+    if (!guardado) {
+        PlanearReparto(miembros, fresco);
+        return fresco;
+    }
+    if (!miembros.conPlan || miembros.elegidosEn != cambiosElegidos) {
+        PlanearReparto(miembros, miembros.plan);
+        miembros.elegidosEn = cambiosElegidos;
+        miembros.conPlan = true;
+    } else if (VerificarCachesBusqueda) {
+        PlanearReparto(miembros, fresco);
+        ComprobarCache(fresco == miembros.plan);
+    }
+    return miembros.plan;
+}
+
+void RepartirAulasAnillo(int r)
+{
+    const PlanReparto &plan = PlanDelReparto(r);
+    for (const auto &[aula, profe] : plan.dadas) AsignarAulaEleccion(aula, profe);
+    for (const auto &[miembro, aula] : plan.elegidas) Sesiones[miembro].AulaElegida = aula;
 }
 
 // The pupils each teacher has in the ring at its busiest moment. A session counts once, from its
@@ -1103,6 +1152,7 @@ void RestaurarDesplazadosRama(TNodoBusqueda *nodos)
                 TSesion &m = Sesiones[k];
                 if (!LineaReal(m)) return;
                 m.AulaElegida = m.AulaElegidaPrevia;
+                if (m.ProfeElegido != m.ProfeElegidoPrevio) ++cambiosElegidos;
                 m.ProfeElegido = m.ProfeElegidoPrevio;
             });
             ColocarAnillo(h.Anillo, h.Origen);

@@ -2,6 +2,7 @@
 #include "comun/falsos.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
+#include "motor/cachebusqueda.h"
 #include "motor/colocacion.h"
 #include "motor/combinaciones.h"
 #include "motor/controlgen.h"
@@ -676,6 +677,26 @@ TEST_F(Colocacion, ElMiembroDeAulaComodinTomaElAulaDelUltimoMiembroDelProfesor)
         EXPECT_EQ(EleccionAulas[AU1].ProfeAsignado, LUIS);
         EXPECT_EQ(EleccionAulas[AU2].ProfeAsignado, LUIS);
     }
+}
+
+// Within a sweep the sharing is worked out once per ring and given again at every evaluation: the
+// room a failed evaluation took back from the '*'-room member, and the rooms every evaluation's
+// reset took back from the teachers.
+TEST_F(Colocacion, DentroDeUnBarridoElRepartoSeDaEnCadaEvaluacion)
+{
+    TablasEleccion tablas;
+    const int r = NuevoAnillo({{3, 2, 0, 0}, {2, 2, 1, 0}, {6, 2, 2, 0}});
+    AbrirBarridoCaches();
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        Sesiones[r].AulaElegida = NINGUNO;
+        EleccionAulas[AU1].ProfeAsignado = EleccionAulas[AU2].ProfeAsignado = NINGUNO;
+        EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), 0);
+        EXPECT_EQ(Sesiones[r].AulaElegida, AU2);
+        EXPECT_EQ(EleccionAulas[AU1].ProfeAsignado, LUIS);
+        EXPECT_EQ(EleccionAulas[AU2].ProfeAsignado, LUIS);
+    }
+    CerrarBarridoCaches();
 }
 
 // In a connection column a teacher may teach at several times of the ring: his '*' room then
