@@ -273,16 +273,21 @@ bool DentroDelDia(const Miembro &x)
 // Lists the ring of s, or answers that it may not be moved. 1 when stored, 0 when already listed
 // or the list is full, -1 when the ring is fixed or in the chain (or any ring in the way will do
 // as a refusal: BastaPrimerConflicto).
-int Apartar(Miembro &x, int s)
+[[gnu::noinline]] int ApartarNuevo(Miembro &x, int s)
 {
-    // The same session meets the member in its group, teacher and room, cell after cell. Once its
-    // ring is listed among the entries a listing looks through (or the list is full, or it was
-    // there already), the list only grows: listing it again answers 0.
-    if (s == x.listado) return 0;
     if (Inamovible(s) || BastaPrimerConflicto) return -1;
     const int r = AnadirConflicto(x.conflictos, s);
     x.listado = r == 0 || x.conflictos[ConflictosVistos] == -1 ? s : -1;
     return r;
+}
+
+inline int Apartar(Miembro &x, int s)
+{
+    // The same session meets the member in its group, teacher and room, cell after cell. Once its
+    // ring is listed among the entries a listing looks through (or the list is full, or it was
+    // there already), the list only grows: listing it again answers 0, without a call.
+    if (s == x.listado) return 0;
+    return ApartarNuevo(x, s);
 }
 
 // Buildings: within one day part a teacher stays in one building.
