@@ -4,12 +4,13 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/RejillasHorario.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
 void TMarcoSoluc::MEditarClick()
 {
-    RejillaDibujo *rejilla = RejillaActiva;
+    RejillaDibujo *rejilla = rejillas_->Activa();
     if (rejilla) rejilla->setEnabled(false);
     int dia, franja, entidad;
     if (!CeldaActual(dia, franja, entidad) || !Recursos) {

@@ -31,27 +31,6 @@ void OcultarPaneles()
 
 } // namespace
 
-void TMarcoSoluc::ConectarInformes()
-{
-    using P = TPestanasInformes;
-    connect(informes_, &P::FilaCambiada, this, &TMarcoSoluc::DataSourceInformesDataChange);
-    connect(informes_, &P::CopiarFila, this, &TMarcoSoluc::MCopiar1Click);
-    connect(informes_, &P::EditarFila, this, &TMarcoSoluc::MEditar2Click);
-    connect(informes_, &P::PonerGenerar, this, &TMarcoSoluc::MPonerGenerarClick);
-    connect(informes_, &P::MoverGenerar, this, &TMarcoSoluc::MMoverGenerarClick);
-    connect(informes_, &P::Asistente, this, [](const QString &item) {
-        if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->AsistenteGenerar(item);
-    });
-    connect(PopupMenuSol, &QMenu::aboutToShow, this, &TMarcoSoluc::PopupMenuSolPopup);
-
-    // After the frame's own page change, so that the refilled row reaches the panel it set up.
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { MostrarPestanaInforme(); });
-    connect(informes_, &P::SubpaginaCambiada, this, [this] {
-        if (informes_->EsPagina(PageControl->currentWidget())) MostrarPestanaInforme();
-    });
-    connect(TabComent, &TPaginaComentarios::FocoFuera, this, &TMarcoSoluc::TabComentExit);
-}
-
 void TMarcoSoluc::MostrarPestanaInforme()
 {
     QWidget *p = PageControl->currentWidget();

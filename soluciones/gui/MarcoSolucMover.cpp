@@ -1,5 +1,5 @@
 // The solution frame's commands that move sessions by hand: fix and mark, copy, cut and paste,
-// the drop that ends a drag, the permutation and the exchanges. Each starts from the grid's
+// the permutation and the exchanges. Each starts from the grid's
 // current cell (CeldaActual) and does nothing without one; the work is done by the headless
 // operations (soluciones/mover.h, permutar.h, intercambiar.h), the frame adds its dialogs and
 // the repaint.
@@ -7,11 +7,11 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include "motor/combinaciones.h"
-#include "plataforma/gui/rejilladibujo.h"
 #include "soluciones/costuras.h"
 #include "soluciones/descripcion.h"
 #include "soluciones/gui/FormIntercambiar.h"
 #include "soluciones/gui/FormPermutar.h"
+#include "soluciones/gui/RejillasHorario.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/intercambiar.h"
 #include "soluciones/mover.h"
@@ -19,7 +19,6 @@
 #include "soluciones/permutar.h"
 #include "soluciones/vista.h"
 
-#include <QApplication>
 #include <QSpinBox>
 
 namespace {
@@ -64,31 +63,6 @@ void TMarcoSoluc::MPonerClick()
     RefrescarMarcoSoluc();
 }
 
-void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, const QPoint &p)
-{
-    if (cursorArrastre_) {
-        QApplication::restoreOverrideCursor();
-        cursorArrastre_ = false;
-    }
-    // Only a drag started on a valid cell drops (not the release after a double click).
-    const bool arrastrando = EstadoArrastre == 1;
-    int columna, fila, dia, franja, entidad;
-    if (!arrastrando || !RejillaActiva || !RejillaActiva->MouseToCell(p, columna, fila) || columna < 1 ||
-        fila < 1 || !CeldaEnRaton(RejillaActiva, ConfActiva, p.x(), p.y())) {
-        EstadoArrastre = 0;
-        return;
-    }
-    // The current cell follows the mouse to the cell it is released on.
-    RejillaActiva->SetCelda(columna, fila);
-    if (!CeldaActual(dia, franja, entidad)) {
-        EstadoArrastre = 0;
-        return;
-    }
-    const int r = SoltarEnCelda(OrigenArrastre, Recursos, entidad, dia, franja);
-    if (r != 0) RefrescarMarcoSoluc();
-    EstadoArrastre = 0;
-}
-
 void TMarcoSoluc::MPermutarClick()
 {
     int dia, franja, entidad;
@@ -114,7 +88,7 @@ void TMarcoSoluc::MPermutarClick()
     case 6:
         MarcarPermutar(s, dia * NumHoras * 2 + franja);
         // The digit shows at the next paint; the timetable itself did not change.
-        if (RejillaActiva) RejillaActiva->viewport()->update();
+        rejillas_->Repintar();
         return;
     case 1:
         if (PermutarSesiones() == 0) return;

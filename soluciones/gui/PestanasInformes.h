@@ -70,8 +70,6 @@ signals:
     void FilaCambiada();
     // The sub-page in front of "Otros informes" changed.
     void SubpaginaCambiada();
-    // A report page came to the front, or a sub-page did while "Otros informes" is in front.
-    void PaginaMostrada();
     // The row commands of the popups (and a double click, which edits).
     void CopiarFila();
     void EditarFila();

@@ -14,6 +14,7 @@
 #include "principal/config.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/RejillasHorario.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/vista.h"
 #include "soluciones/prueba_soluciones.h"
@@ -72,7 +73,7 @@ protected:
         QApplication::processEvents();
     }
     // The grid of the timetable page the frame showed last (it stays while a report page shows).
-    static RejillaDibujo *RejillaActiva(const TMarcoSoluc &m) { return m.RejillaActiva; }
+    static RejillaDibujo *RejillaActiva(const TMarcoSoluc &m) { return m.rejillas_->Activa(); }
     // The colour at a point of a grid's viewport, as painted now.
     static QColor ColorEn(RejillaDibujo *g, QPoint p) { return g->viewport()->grab().toImage().pixelColor(p); }
     static QPoint Centro(RejillaDibujo *g, int col, int fila) { return g->CellRect(col, fila).center(); }

@@ -1,23 +1,17 @@
-// The timetable grids of the solution frame: their geometry, the painting of each cell from the
-// occupancy arrays, the cell under the mouse or at the grid's current position, and the mouse and
-// key handlers that move the selection.
+// The painting of the timetable grids: each cell from the occupancy arrays, and the layout
+// elements of each session line.
 
-#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/gui/PintorHorario.h"
 
 #include "motor/anillos.h"
 #include "motor/regenerar.h"
 #include "plataforma/gui/coloresqt.h"
-#include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/codigoscelda.h"
-#include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/gui/fuentes.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/vista.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
@@ -44,13 +38,6 @@ void Escribir(QPainter &p, int x, int y, int derecha, int abajo, const std::stri
 
 int CeldaSemana(int dia, int franja) { return dia * NumHoras * 2 + franja; }
 
-int SesionEn(const TRecurso *recursos, int entidad, int celda)
-{
-    if (entidad < 0 || celda < 0 || celda >= NumCeldasSemana) return -1;
-    const int *oc = recursos[entidad].Ocupacion;
-    return oc ? oc[celda] : -1;
-}
-
 // The lowest session index of s's ring.
 int MenorDelAnillo(int s)
 {
@@ -65,68 +52,19 @@ int MenorDelAnillo(int s)
 
 } // namespace
 
-// --- Geometry ----------------------------------------------------------------------------------
-
-void TMarcoSoluc::DimensionarRejilla(RejillaDibujo *rejilla, TConfHorario *conf)
+const char *TPintorHorario::MarcasDe(int entidad)
 {
-    if (!rejilla || !conf) return;
-    const QFont fuente = FuenteQt(conf->FuenteTextos);
-    rejilla->setFont(fuente);
-    NumHorasVista = HorasVista(*conf).Cuantas();
-    const bool todos = rejilla == DrawGridProfes || rejilla == DrawGridGrupos || rejilla == DrawGridAulas;
-    if (todos) {
-        ColumnasRejilla = NumHorasVista * NumDias + 1;
-        FilasRejilla = static_cast<int>(filas_.size()) + 1;
-    } else {
-        ColumnasRejilla = NumDias + 1;
-        FilasRejilla = NumHorasVista + 1;
-    }
-    rejilla->SetColCount(ColumnasRejilla);
-    rejilla->SetRowCount(FilasRejilla);
-    const int ancho = conf->AnchoCelda + 20 ? conf->AnchoCelda + 20 : 100;
-    rejilla->SetColWidth(0, 50);
-    for (int c = 1; c < ColumnasRejilla; ++c) rejilla->SetColWidth(c, ancho);
-    // The header's height from the font's pixel height, at 96 pixels per inch.
-    const int alto = (fuente.pointSize() * 96 + 36) / 72;
-    const int h = (fuente.pointSize() > 0 ? (alto * 96) / 72 : QFontMetrics(fuente).height());
-    AltoCabecera = h;
-    rejilla->SetRowHeight(0, h);
-    const int altoFila = conf->AltoLinea * conf->NumLineas * (UsarMediasHoras ? 2 : 1);
-    for (int r = 1; r < FilasRejilla; ++r) rejilla->SetRowHeight(r, altoFila);
-    if (todos) {
-        rejilla->SetColWidth(0, rejilla == DrawGridProfes ? 10 * h : 4 * h);
-    } else {
-        const QFontMetrics fm(fuente);
-        int mayor = 10;
-        for (int k = 1; k <= NumHoras && 2 * (k - 1) < NumFilasHoras; ++k)
-            mayor = std::max(mayor, fm.horizontalAdvance(DeCp1252(FilasHoras[2 * (k - 1)].Texto)));
-        rejilla->SetColWidth(0, 10 + mayor);
-    }
-}
-
-// --- Painting ----------------------------------------------------------------------------------
-
-int TMarcoSoluc::EntidadDeFila(int fila) const
-{
-    if (!VistaTodos(TipoVistaActual)) return RecursoActual;
-    if (fila < 1 || fila > static_cast<int>(filas_.size())) return -1;
-    return filas_[fila - 1];
-}
-
-bool TMarcoSoluc::EntidadValida(int e) const { return e >= 0 && e < CuentaRecursos(Recursos); }
-
-const char *TMarcoSoluc::MarcasDe(int entidad)
-{
-    if (marcasRecursos_ != Recursos || marcasEntidad_ != entidad) {
-        MarcasEntidad(marcas_, Recursos[entidad]);
-        marcasRecursos_ = Recursos;
+    if (marcasRecursos_ != vista_.Recursos || marcasEntidad_ != entidad) {
+        MarcasEntidad(marcas_, vista_.Recursos[entidad]);
+        marcasRecursos_ = vista_.Recursos;
         marcasEntidad_ = entidad;
     }
     return marcas_;
 }
 
-void TMarcoSoluc::IndexarTextos()
+void TPintorHorario::AntesDePintar()
 {
+    marcasEntidad_ = -1;
     textosCelda_.assign(NumCeldasSemana, {});
     for (int n = 0; n < MaxTextosLibres; ++n) {
         const int c = TextosLibres[n].Inicio;
@@ -136,27 +74,22 @@ void TMarcoSoluc::IndexarTextos()
 }
 
 // BuscarTextoEnCelda, answered from the index while a repaint runs.
-int TMarcoSoluc::TextoEnCelda(int dia, int franja, int entidad) const
+int TPintorHorario::TextoEnCelda(int dia, int franja, int entidad) const
 {
     const int celda = CeldaSemana(dia, franja);
     if (!indiceTextos_ || celda < 0 || celda >= NumCeldasSemana)
-        return BuscarTextoEnCelda(dia, franja, Recursos, entidad);
-    if (!EntidadValida(entidad)) return -1;
-    const int id = Recursos[entidad].ID;
+        return BuscarTextoEnCelda(dia, franja, vista_.Recursos, entidad);
+    if (!vista_.EntidadValida(entidad)) return -1;
+    const int id = vista_.Recursos[entidad].ID;
     for (int n : textosCelda_[celda]) {
         const TTextoLibre &t = TextosLibres[n];
-        const int dueno = Recursos == Profes ? t.Profe : Recursos == Grupos ? t.Grupo : t.Aula;
+        const int dueno = vista_.Recursos == Profes ? t.Profe : vista_.Recursos == Grupos ? t.Grupo : t.Aula;
         if (dueno == id) return n;
     }
     return -1;
 }
 
-void TMarcoSoluc::DrawGridDrawCell(QPainter &canvas, int columna, int fila, const QRect &rect)
-{
-    PintarCelda(canvas, columna, fila, rect);
-}
-
-void TMarcoSoluc::FondoMitad(QPainter &canvas, const QRect &r, int s, int dia, int franja, bool superior)
+void TPintorHorario::FondoMitad(QPainter &canvas, const QRect &r, int s, int dia, int franja, bool superior)
 {
     QColor fondo = Qt::white, texto = Qt::black;
     if (s >= 0) {
@@ -167,10 +100,10 @@ void TMarcoSoluc::FondoMitad(QPainter &canvas, const QRect &r, int s, int dia, i
             fondo = ColorMarcada;
             texto = Qt::white;
         }
-        const TConfHorario &c = *ConfActiva;
+        const TConfHorario &c = *vista_.ConfActiva;
         if (c.SesionSel >= 0 && c.SesionSel <= UltimaSesion && Sesiones[c.SesionSel].Linea < NINGUNO &&
             CeldasIgualesSinAula(s, c.SesionSel, CeldaSemana(dia, franja), CeldaSemana(c.DiaSel, c.FranjaSel),
-                                 Recursos, c.RecursoSel)) {
+                                 vista_.Recursos, c.RecursoSel)) {
             fondo = Qt::black;
             texto = Qt::white;
         }
@@ -179,14 +112,14 @@ void TMarcoSoluc::FondoMitad(QPainter &canvas, const QRect &r, int s, int dia, i
     canvas.setPen(texto);
 }
 
-void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rect)
+void TPintorHorario::PintarCelda(QPainter &canvas, int columna, int fila, QRect rect)
 {
-    const int n = CuentaRecursos(Recursos);
-    if (!ConfActiva || n <= 0) return;
-    const TConfHorario &conf = *ConfActiva;
-    const bool todos = VistaTodos(TipoVistaActual);
+    const int n = CuentaRecursos(vista_.Recursos);
+    if (!vista_.ConfActiva || n <= 0) return;
+    const TConfHorario &conf = *vista_.ConfActiva;
+    const bool todos = VistaTodos(vista_.TipoVistaActual);
     const int desde = HorasVista(conf).desde;
-    const int nh = std::max(1, NumHorasVista);
+    const int nh = std::max(1, vista_.NumHorasVista);
     int dia, s;
     if (todos) {
         dia = columna >= 1 ? (columna - 1) / nh : 0;
@@ -195,8 +128,8 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
         dia = columna - 1;
         s = 2 * (desde + fila - 2);
     }
-    const int entidad = fila >= 1 ? EntidadDeFila(fila) : -1;
-    if (fila >= 1 && !EntidadValida(entidad)) return;
+    const int entidad = fila >= 1 ? vista_.EntidadDeFila(fila) : -1;
+    if (fila >= 1 && !vista_.EntidadValida(entidad)) return;
 
     const int izq = rect.left(), arriba = rect.top();
     const int der = rect.left() + rect.width(), abajo = rect.top() + rect.height();
@@ -206,7 +139,7 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
         std::string texto;
         if (columna == 0 && fila >= 1) {
             if (!todos) texto = s < NumFilasHoras ? FilasHoras[s].Texto : "";
-            else texto = Recursos == Profes ? Recursos[entidad].NOMBRE : Recursos[entidad].ABREV;
+            else texto = vista_.Recursos == Profes ? vista_.Recursos[entidad].NOMBRE : vista_.Recursos[entidad].ABREV;
         } else if (fila == 0 && columna >= 1) {
             if (!todos) texto = columna - 1 < 7 ? NombresDias[columna - 1] : "";
             else texto = std::string(dia < 7 ? NombresDias[dia] : "") + "-" + (s < NumFilasHoras ? FilasHoras[s].Texto : "");
@@ -216,7 +149,7 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
     }
     if (dia < 0 || dia >= NumDias || s < 0 || s + 1 >= 2 * NumHoras) return;
 
-    const int *oc = Recursos[entidad].Ocupacion;
+    const int *oc = vista_.Recursos[entidad].Ocupacion;
     for (int k = 0; k < 40; ++k) OcupacionDia[k] = oc && k < 2 * NumHoras ? oc[CeldaSemana(dia, k)] : -1;
     const int a = TextoEnCelda(dia, s, entidad);
     const int b = TextoEnCelda(dia, s + 1, entidad);
@@ -237,7 +170,7 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
     FondoMitad(canvas, superior, sa, dia, s, true);
     const int d = UsarMediasHoras ? 1 : 2;
     if (!conf.TodasLasCeldas && !todos && sa >= 0 && s >= 2 * desde && a == -1 &&
-        CeldasIguales(sa, OcupacionDia[s - d], CeldaSemana(dia, s), CeldaSemana(dia, s - d), Recursos, entidad)) {
+        CeldasIguales(sa, OcupacionDia[s - d], CeldaSemana(dia, s), CeldaSemana(dia, s - d), vista_.Recursos, entidad)) {
         superior.setTop(superior.top() - 1);
         celda.setTop(celda.top() - 1);
         canvas.save();
@@ -256,7 +189,7 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
         const int sb = OcupacionDia[s + 1];
         FondoMitad(canvas, inferior, sb, dia, s + 1, false);
         if (!conf.TodasLasCeldas && sb >= 0 && b == -1 &&
-            CeldasIguales(sb, sa, CeldaSemana(dia, s + 1), CeldaSemana(dia, s), Recursos, entidad)) {
+            CeldasIguales(sb, sa, CeldaSemana(dia, s + 1), CeldaSemana(dia, s), vista_.Recursos, entidad)) {
             inferior.setTop(inferior.top() - 1);
             canvas.save();
             canvas.setPen(ColorUnion);
@@ -305,10 +238,10 @@ void TMarcoSoluc::PintarCelda(QPainter &canvas, int columna, int fila, QRect rec
     }
 }
 
-void TMarcoSoluc::PintarContenido(QPainter &canvas, const QRect &celda, int top, int franja, int texto,
+void TPintorHorario::PintarContenido(QPainter &canvas, const QRect &celda, int top, int franja, int texto,
                                   int lineas, int dia, int fila, int entidad, bool superior)
 {
-    const TConfHorario &conf = *ConfActiva;
+    const TConfHorario &conf = *vista_.ConfActiva;
     const int izq = celda.left(), der = celda.left() + celda.width(), abajo = celda.top() + celda.height();
     const int s = OcupacionDia[franja];
     MitadSuperior = superior ? 1 : 0;
@@ -366,19 +299,17 @@ void TMarcoSoluc::PintarContenido(QPainter &canvas, const QRect &celda, int top,
     }
 }
 
-int TMarcoSoluc::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int dia, int franja,
+int TPintorHorario::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int dia, int franja,
                                    int linea, int fila)
 {
-    const TConfHorario &conf = *ConfActiva;
-    if (Recursos == Profes && conf.AcumularGrupos && linea > 0) return -2;
-    const int entidad = VistaTodos(TipoVistaActual)
-                            ? (fila >= 0 && fila < static_cast<int>(filas_.size()) ? filas_[fila] : -1)
-                            : RecursoActual;
-    if (!EntidadValida(entidad)) return -2;
+    const TConfHorario &conf = *vista_.ConfActiva;
+    if (vista_.Recursos == Profes && conf.AcumularGrupos && linea > 0) return -2;
+    const int entidad = vista_.EntidadDeFila(fila + 1);
+    if (!vista_.EntidadValida(entidad)) return -2;
     const char marca = MarcasDe(entidad)[CeldaSemana(dia, franja) % NumCeldasSemana];
 
     TCeldaTexto c;
-    c.recursos = Recursos;
+    c.recursos = vista_.Recursos;
     c.entidad = entidad;
     c.dia = dia;
     c.franja = franja;
@@ -411,7 +342,7 @@ int TMarcoSoluc::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int
         }
         return -2;
     }
-    if (!SesionDeLaVista(sesion, TipoVistaActual, Recursos, entidad)) return -1;
+    if (!SesionDeLaVista(sesion, vista_.TipoVistaActual, vista_.Recursos, entidad)) return -1;
 
     const TSesion &x = Sesiones[sesion];
     if (conf.VerEnColor) {
@@ -440,158 +371,4 @@ int TMarcoSoluc::PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int
         canvas.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, DeCp1252(texto));
     }
     return 1;
-}
-
-// --- The cell under the mouse and the current cell --------------------------------------------
-
-bool TMarcoSoluc::CeldaEnRaton(RejillaDibujo *rejilla, TConfHorario *conf, int x, int y)
-{
-    if (!rejilla || !conf) return false;
-    int columna, fila;
-    if (!rejilla->MouseToCell(QPoint(x, y), columna, fila)) return false;
-    const QRect r = rejilla->CellRect(columna, fila);
-    const QRect clip = rejilla->ClipRect();
-    if (r.isEmpty() || r.left() + r.width() >= clip.left() + clip.width() ||
-        r.top() + r.height() > clip.top() + clip.height())
-        return false;
-    columna = std::max(1, columna);
-    fila = std::max(1, fila);
-    const int c = columna - 1, f = fila - 1;
-    const int desde = HorasVista(*conf).desde;
-    const int nh = std::max(1, NumHorasVista);
-    const int n = CuentaRecursos(Recursos);
-    if (VistaTodos(TipoVistaActual)) {
-        if (f >= static_cast<int>(filas_.size())) return false;
-        conf->DiaSel = c / nh;
-        conf->FranjaSel = 2 * (c % nh + desde - 1);
-        int e = filas_[f];
-        if (e >= n) e = n - 1;
-        conf->RecursoSel = RecursoActual = e;
-    } else {
-        conf->DiaSel = c;
-        conf->FranjaSel = 2 * (f + desde - 1);
-        conf->RecursoSel = RecursoActual;
-    }
-    if (RecursoActual < 0 || RecursoActual >= n) return false;
-    conf->MitadSel = y > r.top() + r.height() / 2 ? 1 : 0;
-    conf->SesionSel = SesionEn(Recursos, conf->RecursoSel,
-                               conf->DiaSel * NumHoras * 2 + conf->FranjaSel + conf->MitadSel);
-    return true;
-}
-
-bool TMarcoSoluc::CeldaActual(int &dia, int &franja, int &entidad)
-{
-    if (!PaginaHorario() || !RejillaActiva || !ConfActiva) return false;
-    const int col = RejillaActiva->Col(), row = RejillaActiva->Row();
-    const THorasVista horas = HorasVista(*ConfActiva);
-    const int desde = horas.desde, hasta = horas.hasta;
-    const int nh = std::max(1, NumHorasVista);
-    int hora;
-    if (VistaTodos(TipoVistaActual)) {
-        dia = (col - 1) / nh;
-        hora = (col - 1) % nh + desde - 1;
-        entidad = EntidadDeFila(row);
-    } else {
-        dia = col - 1;
-        hora = row + desde - 2;
-        entidad = RecursoActual;
-    }
-    if (!EntidadValida(entidad) || Recursos[entidad].ID == NINGUNO) return false;
-    if (hora < desde - 1 || hora > hasta - 1 || dia < 0 || dia >= NumDias) return false;
-    franja = 2 * hora + (UsarMediasHoras ? ConfActiva->MitadSel : 0);
-    return true;
-}
-
-// --- Mouse --------------------------------------------------------------------------------------
-
-void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton boton, const QPoint &p)
-{
-    if (boton == Qt::RightButton) {
-        // The menu acts on the cell under the mouse; no drag starts.
-        EstadoArrastre = 0;
-        if (CeldaEnRaton(RejillaActiva, ConfActiva, p.x(), p.y())) RefrescarMarcoSoluc();
-        if (RejillaActiva) PopupMenuSol->popup(RejillaActiva->viewport()->mapToGlobal(p));
-        return;
-    }
-    if (EstadoArrastre == -1) {
-        EstadoArrastre = 0;
-        return;
-    }
-    if (!CeldaEnRaton(RejillaActiva, ConfActiva, p.x(), p.y())) {
-        EstadoArrastre = 0;
-        return;
-    }
-    RefrescarMarcoSoluc();
-    TOrigenArrastre o;
-    if (!CeldaActual(o.DiaOrigen, o.FranjaOrigen, o.EntidadOrigen)) return;
-    o.SesionOrigen = SesionEn(Recursos, o.EntidadOrigen, CeldaSemana(o.DiaOrigen, o.FranjaOrigen));
-    o.TextoOrigen = BuscarTextoEnCelda(o.DiaOrigen, o.FranjaOrigen, Recursos, o.EntidadOrigen);
-    if (!cursorArrastre_) {
-        QApplication::setOverrideCursor(Qt::DragMoveCursor);
-        cursorArrastre_ = true;
-    }
-    EstadoArrastre = 1;
-    VentanaSoluciones *v = Instalado<VentanaSoluciones>();
-    if (TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr) {
-        info->Recursos = Recursos;
-        info->RecursoActual = o.EntidadOrigen;
-        info->Dia = o.DiaOrigen;
-        info->MediaHora = o.FranjaOrigen;
-    }
-    OrigenArrastre = o;
-    SincronizarInfoSesion(o.SesionOrigen, o.TextoOrigen);
-}
-
-// --- Keys ---------------------------------------------------------------------------------------
-
-void TMarcoSoluc::DrawGridKeyDown(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Menu && RejillaActiva) {
-        const QRect r = RejillaActiva->CellRect(RejillaActiva->Col(), RejillaActiva->Row());
-        PopupMenuSol->popup(RejillaActiva->viewport()->mapToGlobal(r.isEmpty() ? QPoint() : r.center()));
-        RejillaActiva->OmitirMovimiento();
-        return;
-    }
-    if (!UsarMediasHoras || !ConfActiva || !RejillaActiva) return;
-    int &mitad = ConfActiva->MitadSel;
-    if (evento->key() == Qt::Key_Up) {
-        if (mitad == 1) RejillaActiva->OmitirMovimiento();
-        mitad = mitad == 1 ? 0 : 1;
-    } else if (evento->key() == Qt::Key_Down) {
-        if (mitad == 0) RejillaActiva->OmitirMovimiento();
-        mitad = mitad == 0 ? 1 : 0;
-    }
-}
-
-void TMarcoSoluc::DrawGridKeyUp(QKeyEvent *)
-{
-    if (!RejillaActiva || !ConfActiva) return;
-    TConfHorario &conf = *ConfActiva;
-    const int columna = std::max(1, RejillaActiva->Col()), fila = std::max(1, RejillaActiva->Row());
-    const int c = columna - 1;
-    const int desde = HorasVista(conf).desde;
-    const int nh = std::max(1, NumHorasVista);
-    if (VistaTodos(TipoVistaActual)) {
-        if (fila - 1 >= static_cast<int>(filas_.size())) return;
-        conf.DiaSel = c / nh;
-        conf.FranjaSel = 2 * (c % nh + desde - 1);
-        conf.RecursoSel = RecursoActual = filas_[fila - 1];
-    } else {
-        conf.DiaSel = c;
-        conf.FranjaSel = 2 * (desde + fila - 2);
-        conf.RecursoSel = RecursoActual;
-    }
-    if (!EntidadValida(RecursoActual) || Recursos[RecursoActual].ID == NINGUNO) return;
-    const int franja = conf.FranjaSel + (UsarMediasHoras ? conf.MitadSel : 0);
-    conf.SesionSel = SesionEn(Recursos, conf.RecursoSel, conf.DiaSel * NumHoras * 2 + conf.FranjaSel + conf.MitadSel);
-    RefrescarMarcoSoluc();
-    const int texto = BuscarTextoEnCelda(conf.DiaSel, franja, Recursos, conf.RecursoSel);
-    VentanaSoluciones *v = Instalado<VentanaSoluciones>();
-    if (TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr) {
-        info->Recursos = Recursos;
-        info->RecursoActual = conf.RecursoSel;
-        info->Dia = conf.DiaSel;
-        info->MediaHora = franja;
-    }
-    SincronizarInfoSesion(conf.SesionSel, texto);
 }
