@@ -85,59 +85,69 @@ TCursoresVista::TCursoresVista(TEstadoVista &vista, QWidget *marco) : vista_(vis
 
 TCursoresVista::~TCursoresVista() = default;
 
+namespace {
+
+// The header of each single-entity page: its panel, the navigator with its hints, the panel of the
+// record's texts when it has its own, the texts (the search dialog lists their fields), the shadow
+// list and the title of the search.
+struct Cabecera {
+    int tipo;
+    const char *panel, *navegador, *textos;
+    std::array<const char *, 9> pistas;
+    std::vector<std::pair<const char *, const char *>> campos;   // data text, field
+    TTabla TDataMod::*lista;
+    std::string TTitulosBusqueda::*titulo;
+};
+
+const Cabecera &CabeceraDe(int tipo)
+{
+    static const Cabecera cabeceras[] = {
+        {VistaProfe, "Panel4", "wwDBNavigatorProf", nullptr,
+         {"Primer profesor", "Retroceder 10 profesores", "Profesor anterior", "Profesor siguiente",
+          "Avanzar 10 profesores", "\xDAltimo profesor", "Marcar profesor", "Ir a profesor marcado",
+          "Buscar profesor"},
+         {{"DBTAbrevProf", campo::ABREV}, {"DBTProf", campo::NOMBRE}},
+         &TDataMod::TablaProfList, &TTitulosBusqueda::profes},
+        {VistaGrupo, "Panel5", "wwDBNavigatorGrup", "Panel7",
+         {"Primer grupo", "Retroceder 10 grupos", "Grupo anterior", "Grupos siguiente", "Avanzar 10 grupos",
+          "\xDAltimo grupo", "Marcar grupo", "Ir a grupo marcado", "Buscar grupo"},
+         {{"DBTAbrevGrup", campo::ABREV}, {"DBTTurno", campo::TURNO}, {"DBTNivel", campo::NIVEL},
+          {"DBTCurso", campo::CURSO}, {"DBTGrupo", campo::GRUPO}},
+         &TDataMod::TablaGrupList, &TTitulosBusqueda::grupos},
+        {VistaAula, "Panel2", "wwDBNavigatorAula", nullptr,
+         {"Primer aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente", "Avanzar 10 aulas",
+          "\xDAlatima aula", "Marcar aula", "Ir a aula marcada", "Buscar aula"},
+         {{"DBTAbrevAula", campo::ABREV}, {"DBTAula", campo::NOMBRE}},
+         &TDataMod::TablaAulaList, &TTitulosBusqueda::aulas},
+    };
+    return cabeceras[tipo == VistaProfe ? 0 : tipo == VistaGrupo ? 1 : 2];
+}
+
+} // namespace
+
 void TCursoresVista::CrearCabecera(int tipo, QWidget *pagina)
 {
-    QWidget *cabecera;
-    NavegadorDatos *n;
-    if (tipo == VistaProfe) {
-        cabecera = Panel(pagina, "Panel4");
-        n = Navegador(cabecera, "wwDBNavigatorProf", &vista_.TablaProf);
-        Texto(cabecera, "DBTAbrevProf", &vista_.TablaProf, campo::ABREV);
-        Texto(cabecera, "DBTProf", &vista_.TablaProf, campo::NOMBRE);
-        PistasNavegador(n, {"Primer profesor", "Retroceder 10 profesores", "Profesor anterior",
-                            "Profesor siguiente", "Avanzar 10 profesores", "\xDAltimo profesor",
-                            "Marcar profesor", "Ir a profesor marcado", "Buscar profesor"});
-        connect(n, &NavegadorDatos::BuscarPulsado, this, [this] {
-            if (DataMod)
-                Buscar(vista_.TablaProf, DataMod->TablaProfList, TitulosBusqueda().profes.c_str(),
-                       {campo::ABREV, campo::NOMBRE});
-        });
-    } else if (tipo == VistaGrupo) {
-        cabecera = Panel(pagina, "Panel5");
-        n = Navegador(cabecera, "wwDBNavigatorGrup", &vista_.TablaGrup);
-        auto *textos = Nuevo<QWidget>(cabecera, "Panel7");
+    const Cabecera &c = CabeceraDe(tipo);
+    TTabla &tabla = vista_.Tabla(tipo);
+    QWidget *cabecera = Panel(pagina, c.panel);
+    NavegadorDatos *n = Navegador(cabecera, c.navegador, &tabla);
+    QWidget *textos = cabecera;
+    if (c.textos) {
+        textos = Nuevo<QWidget>(cabecera, c.textos);
         textos->setLayout(new QHBoxLayout);
         textos->layout()->setContentsMargins(0, 0, 0, 0);
         cabecera->layout()->addWidget(textos);
-        Texto(textos, "DBTAbrevGrup", &vista_.TablaGrup, campo::ABREV);
-        Texto(textos, "DBTTurno", &vista_.TablaGrup, campo::TURNO);
-        Texto(textos, "DBTNivel", &vista_.TablaGrup, campo::NIVEL);
-        Texto(textos, "DBTCurso", &vista_.TablaGrup, campo::CURSO);
-        Texto(textos, "DBTGrupo", &vista_.TablaGrup, campo::GRUPO);
-        PistasNavegador(n, {"Primer grupo", "Retroceder 10 grupos", "Grupo anterior", "Grupos siguiente",
-                            "Avanzar 10 grupos", "\xDAltimo grupo", "Marcar grupo", "Ir a grupo marcado",
-                            "Buscar grupo"});
-        connect(n, &NavegadorDatos::BuscarPulsado, this, [this] {
-            if (DataMod)
-                Buscar(vista_.TablaGrup, DataMod->TablaGrupList, TitulosBusqueda().grupos.c_str(),
-                       {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});
-        });
-    } else {
-        cabecera = Panel(pagina, "Panel2");
-        n = Navegador(cabecera, "wwDBNavigatorAula", &vista_.TablaAula);
-        Texto(cabecera, "DBTAbrevAula", &vista_.TablaAula, campo::ABREV);
-        Texto(cabecera, "DBTAula", &vista_.TablaAula, campo::NOMBRE);
-        PistasNavegador(n, {"Primer aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente",
-                            "Avanzar 10 aulas", "\xDAlatima aula", "Marcar aula", "Ir a aula marcada",
-                            "Buscar aula"});
-        connect(n, &NavegadorDatos::BuscarPulsado, this, [this] {
-            if (DataMod)
-                Buscar(vista_.TablaAula, DataMod->TablaAulaList, TitulosBusqueda().aulas.c_str(),
-                       {campo::ABREV, campo::NOMBRE});
-        });
     }
+    for (const auto &[nombre, campoTexto] : c.campos) Texto(textos, nombre, &tabla, campoTexto);
     static_cast<QHBoxLayout *>(cabecera->layout())->addStretch(1);
     pagina->layout()->addWidget(cabecera);
+    PistasNavegador(n, c.pistas);
+    connect(n, &NavegadorDatos::BuscarPulsado, this, [this, &c, &tabla] {
+        if (!DataMod) return;
+        std::vector<std::string> campos;
+        for (const auto &texto : c.campos) campos.emplace_back(texto.second);
+        Buscar(tabla, DataMod->*c.lista, (TitulosBusqueda().*c.titulo).c_str(), campos);
+    });
 }
 
 void TCursoresVista::Abrir()

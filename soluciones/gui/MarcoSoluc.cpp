@@ -423,7 +423,7 @@ void TMarcoSoluc::ConfigurarCelda()
 
 // --- Commands of other parts of the program ------------------------------------------------------
 // The clipboard copies are installed with the cell layout editor. The cell commands are in
-// MarcoSolucMover.cpp, the report rows' commands in PestanasInformes.cpp.
+// MarcoSolucMover.cpp, the report rows' commands in MarcoSolucInformes.cpp.
 
 void TMarcoSoluc::CopiarHorariosClip()
 {

@@ -86,7 +86,7 @@ public:
     // The session of the report row shown becomes the panel's.
     void MostrarSesionDeInforme();
 
-    // --- Timetable grids ----------------------------------------------------------------------
+    // --- Timetable grids (forwarded to the timetable pages, RejillasHorario.h) ------------------
     void DimensionarRejilla(RejillaDibujo *rejilla, TConfHorario *conf);
     void PintarCelda(QPainter &canvas, int columna, int fila, QRect rect);
     int PintarTextoSesion(QPainter &canvas, QRect rect, int sesion, int dia, int franja, int linea,
