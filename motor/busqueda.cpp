@@ -370,9 +370,19 @@ void VaciarArray(TNodoBusqueda *nodos)
 
 // --- EvaluarInicio's steps ---
 
-void OlvidarEleccionAulas()
+struct PlanReparto;
+// Within a sweep the rooms the last evaluation's sharing plan gave open aulasAsignadas (planAplicado,
+// its first enPlan entries; null when they do not). The next evaluation's clear is then left
+// pending (olvidoPendiente) until its own plan is known: the same plan again keeps those rooms
+// with their teachers and only the entries after them are cleared.
+const PlanReparto *planAplicado = nullptr;
+std::size_t enPlan = 0;
+bool olvidoPendiente = false;
+
+void OlvidarEleccionAulasYa()
 {
-    if (!EleccionAulas) return;
+    olvidoPendiente = false;
+    planAplicado = nullptr;
     if (eleccionLimpia) {
         for (int i : aulasAsignadas) EleccionAulas[i].ProfeAsignado = NINGUNO;
     } else {
@@ -381,6 +391,13 @@ void OlvidarEleccionAulas()
     aulasAsignadas.clear();
     // Outside a sweep every evaluation clears the table whole; within one, only the first.
     eleccionLimpia = enBarrido;
+}
+
+void OlvidarEleccionAulas()
+{
+    if (!EleccionAulas) return;
+    if (eleccionLimpia && planAplicado) olvidoPendiente = true;
+    else OlvidarEleccionAulasYa();
 }
 
 // What the sharing of rooms in a ring does, in order: the rooms given to teachers (room, teacher)
@@ -472,17 +489,18 @@ void PlanearReparto(const MiembrosReparto &miembros, PlanReparto &plan)
     }
 }
 
-// The plan of ring r's sharing: kept within a sweep while no chosen teacher changes.
-const PlanReparto &PlanDelReparto(int r)
+// The plan of ring r's sharing: kept within a sweep while no chosen teacher changes (guardado),
+// else worked out afresh.
+const PlanReparto &PlanDelReparto(int r, bool &guardado)
 {
     static PlanReparto fresco;
-    bool guardado;
     MiembrosReparto &miembros = MiembrosDelReparto(r, guardado);
     if (!guardado) {
         PlanearReparto(miembros, fresco);
         return fresco;
     }
     if (!miembros.conPlan || miembros.elegidosEn != cambiosElegidos) {
+        if (planAplicado == &miembros.plan) planAplicado = nullptr;
         PlanearReparto(miembros, miembros.plan);
         miembros.elegidosEn = cambiosElegidos;
         miembros.conPlan = true;
@@ -493,10 +511,42 @@ const PlanReparto &PlanDelReparto(int r)
     return miembros.plan;
 }
 
+// Whether the rooms' teachers and the rooms listed as given are those the plan alone gives.
+bool SoloElPlan(const PlanReparto &plan)
+{
+    std::vector<int> esperados(static_cast<std::size_t>(std::max(NumAulas, 0)), NINGUNO);
+    std::vector<int> dadas;
+    for (const auto &[aula, profe] : plan.dadas)
+        if (aula >= 0 && aula < NumAulas) {
+            esperados[static_cast<std::size_t>(aula)] = profe;
+            dadas.push_back(aula);
+        }
+    for (int i = 0; i < NumAulas; ++i)
+        if (EleccionAulas[i].ProfeAsignado != esperados[static_cast<std::size_t>(i)]) return false;
+    return dadas == aulasAsignadas;
+}
+
 void RepartirAulasAnillo(int r)
 {
-    const PlanReparto &plan = PlanDelReparto(r);
-    for (const auto &[aula, profe] : plan.dadas) AsignarAulaEleccion(aula, profe);
+    bool guardado;
+    const PlanReparto &plan = PlanDelReparto(r, guardado);
+    if (olvidoPendiente && &plan == planAplicado) {
+        // The rooms given since the plan's were free when given (a choice takes only a room no
+        // teacher holds): clearing them leaves the plan's rooms as giving them again would.
+        for (std::size_t i = enPlan; i < aulasAsignadas.size(); ++i)
+            EleccionAulas[aulasAsignadas[i]].ProfeAsignado = NINGUNO;
+        aulasAsignadas.resize(enPlan);
+        olvidoPendiente = false;
+        if (VerificarCachesBusqueda) ComprobarCache(SoloElPlan(plan));
+    } else {
+        if (olvidoPendiente) OlvidarEleccionAulasYa();
+        for (const auto &[aula, profe] : plan.dadas) AsignarAulaEleccion(aula, profe);
+        // Only a plan kept for the sweep stays where it is until the next evaluation.
+        if (guardado && eleccionLimpia && EleccionAulas) {
+            planAplicado = &plan;
+            enPlan = aulasAsignadas.size();
+        }
+    }
     for (const auto &[miembro, aula] : plan.elegidas) Sesiones[miembro].AulaElegida = aula;
 }
 
@@ -1013,6 +1063,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
         // counted when a room is first chosen, the pupils are those counted here.
         anilloSinContar = r;
     }
+    if (olvidoPendiente) OlvidarEleccionAulasYa();
     // The walk stops at the first member refused.
     bool falla = false;
     RecorrerAnillo(r, [&](int k) {
