@@ -3,7 +3,9 @@
 #include "datos/Error.h"
 #include "datos/gui/PaginaComent.h"
 #include "datos/gui/PaginaDepart.h"
+#include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaPGA.h"
+#include "datos/gui/PaginaRecurso.h"
 #include "datos/gui/PaginaResPref.h"
 #include "datos/gui/componentes.h"
 #include "datos/gui/VentanaDatos.h"
@@ -118,9 +120,10 @@ void TMarcoDatos::EnlazarTablas()
 {
     if (!dm_) return;
     TDataMod &d = *dm_;
-    DBGridNomAsg->SetTabla(&d.TablaNomAsg);
-    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
-        r->SetTabla(&d.TablaAsigEstruct);
+    paginaNomAsg_->EnlazarTablas();
+    for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
+        p->EnlazarTablas();
+    DBGridConex->SetTabla(&d.TablaAsigEstruct);
     DBGridAsig->SetTabla(&d.TablaAsig);
     DBGridAsigDeProf->SetTabla(&d.TablaAsigProf);
     // Each of the ten teachers of a line shows its columns under a band with its number.
@@ -134,44 +137,9 @@ void TMarcoDatos::EnlazarTablas()
     // The error grid shows TEXTO alone, also after its table is reopened.
     componentes::SoloCampo(gridErrores, campo::TEXTO);
 
-    wwDBNavigator1->SetTabla(&d.TablaProf);
-    wwDBNavigator2->SetTabla(&d.TablaGrup);
-    wwDBNavigator3->SetTabla(&d.TablaAula);
     wwDBNavigatorConex->SetTabla(&d.TablaConex);
     DBTextConex->SetCampo(&d.TablaConex, campo::ABREV);
-
-    wwDBEditNumProf->SetCampo(&d.TablaProf, campo::N);
-    wwDBEditAbrevProf->SetCampo(&d.TablaProf, campo::ABREV);
-    wwDBEditNombreProf->SetCampo(&d.TablaProf, campo::NOMBRE);
-    wwDBEditMaxHorasProf->SetCampo(&d.TablaProf, campo::MAXHDIA);
-    wwDBEditMinHorasProf->SetCampo(&d.TablaProf, campo::MINHDIA);
-    wwDBEditDepartProf->SetCampo(&d.TablaProf, campo::DEPART);
-    wwDBEditNumGrup->SetCampo(&d.TablaGrup, campo::N);
-    wwDBEditAbrevGrup->SetCampo(&d.TablaGrup, campo::ABREV);
-    wwDBEditTurnoGrup->SetCampo(&d.TablaGrup, campo::TURNO);
-    wwDBEditNivelGrup->SetCampo(&d.TablaGrup, campo::NIVEL);
-    wwDBEditCursoGrup->SetCampo(&d.TablaGrup, campo::CURSO);
-    wwDBEditGrupGrup->SetCampo(&d.TablaGrup, campo::GRUPO);
-    wwDBEditNumAlumGrup->SetCampo(&d.TablaGrup, campo::MAXALUM);
-    wwDBEditDescripGrup->SetCampo(&d.TablaGrup, campo::DESCRIP);
-    wwDBEditNumAula->SetCampo(&d.TablaAula, campo::N);
-    wwDBEditAbrevAula->SetCampo(&d.TablaAula, campo::ABREV);
-    wwDBEditNomAula->SetCampo(&d.TablaAula, campo::NOMBRE);
-    wwDBEditMaxAlumAula->SetCampo(&d.TablaAula, campo::MAXALUM);
-    wwDBEditEdifAula->SetCampo(&d.TablaAula, campo::EDIFICIO);
 }
-
-namespace {
-
-// What was typed over a record's abbreviation, written through the box's field once.
-void TerminarAbreviatura(EdicionCampoMascara *e)
-{
-    if (!e->isModified() || !e->hasAcceptableInput() || e->Enlace().Mostrando()) return;
-    e->setModified(false);
-    e->Enlace().Escribir(ACp1252(e->text()));
-}
-
-} // namespace
 
 void TMarcoDatos::Conectar()
 {
@@ -194,7 +162,7 @@ void TMarcoDatos::Conectar()
         {
             const QSignalBlocker b(PageControl);
             PageControl->setCurrentIndex(paginaAnterior_);
-            if (vieja == PaginaDatos::NomAsg) TabNomAsgExit();
+            if (vieja == PaginaDatos::NomAsg) paginaNomAsg_->Salir();
             PageControlChanging();
             PageControl->setCurrentIndex(indiceNuevo);
         }
@@ -216,22 +184,6 @@ void TMarcoDatos::Conectar()
     connect(DBGridAsig, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEnter);
     connect(DBGridAsig, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigExit);
     connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
-    // A record's abbreviation is handed down once its edit is finished (Return, leaving the box,
-    // or a navigator button, which takes no focus), never half typed: the session lines that name
-    // the record are found again by their text after every store, so a text on the way (empty,
-    // or another record's abbreviation) would cut them loose from it.
-    for (EdicionCampoMascara *e : {wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula}) {
-        disconnect(e, &QLineEdit::textEdited, e, nullptr);
-        connect(e, &QLineEdit::editingFinished, e, [e] { TerminarAbreviatura(e); });
-    }
-    const std::pair<NavegadorDatos *, EdicionCampoMascara *> fichas[] = {
-        {wwDBNavigator1, wwDBEditAbrevProf}, {wwDBNavigator2, wwDBEditAbrevGrup}, {wwDBNavigator3, wwDBEditAbrevAula}};
-    for (const auto &ficha : fichas)
-        connect(ficha.first, &NavegadorDatos::Pulsado, this,
-                [this, n = ficha.first, e = ficha.second](NavegadorDatos::Boton b) {
-            TerminarAbreviatura(e);
-            if (b != NavegadorDatos::Insertar && b != NavegadorDatos::Borrar) wwDBNavigatorClick(n);
-        });
     connect(SplitErrores, &QSplitter::splitterMoved, this, &TMarcoDatos::SplitErroresResize);
 }
 
@@ -287,7 +239,7 @@ void TMarcoDatos::FormCreate(int modo)
         PageControl->setCurrentWidget(TabNomAsg);
     }
     paginaAnterior_ = 0;
-    RejillaActual = DBGridNomAsg;
+    RejillaActual = paginaNomAsg_->Rejilla();
     TablaActualMarco = &d.TablaNomAsg;
     TablaMaestra = nullptr;
     if (VentanaDatos *v = Ventana()) {
@@ -448,10 +400,10 @@ void TMarcoDatos::IrAPagina(PaginaDatos p)
 void TMarcoDatos::MostrarPaginaActual()
 {
     switch (Pagina()) {
-    case PaginaDatos::NomAsg: TabNomAsgShow(); break;
-    case PaginaDatos::Profes: TabProfesShow(); break;
-    case PaginaDatos::Grupos: TabGruposShow(); break;
-    case PaginaDatos::Aulas: TabAulasShow(); break;
+    case PaginaDatos::NomAsg: paginaNomAsg_->Mostrar(); break;
+    case PaginaDatos::Profes: paginaProfes_->Mostrar(); break;
+    case PaginaDatos::Grupos: paginaGrupos_->Mostrar(); break;
+    case PaginaDatos::Aulas: paginaAulas_->Mostrar(); break;
     case PaginaDatos::Depart: paginaDepart_->Mostrar(); break;
     case PaginaDatos::PGA:
         RecursosActuales = nullptr;
@@ -582,68 +534,6 @@ void TMarcoDatos::Renumerar()
     Cursor(true);
     ::Renumerar(*TablaActualMarco);
     Cursor(false);
-}
-
-void TMarcoDatos::TabNomAsgShow()
-{
-    TDataMod &d = *dm_;
-    TablaActualMarco = &d.TablaNomAsg;
-    TablaMaestra = nullptr;
-    RejillaActual = DBGridNomAsg;
-    DesactivarEdicion();
-    ComandosBusqueda();
-    if (!d.TablaNomAsg.Active()) d.TablaNomAsg.Open();
-    OrdenarPor(d.TablaNomAsg, OrdenNomAsg);
-    Renumerar();
-    // A data set without names gets a row to type the first one in. It comes after the
-    // renumbering, which would drop it untouched.
-    if (NumNomAsig == 0 && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
-}
-
-void TMarcoDatos::TabNomAsgExit()
-{
-    TDataMod &d = *dm_;
-    if (d.TablaNomAsg.Active()) d.TablaNomAsg.FlushBuffers();
-    if (d.TablaNomAsgList.Active()) d.TablaNomAsgList.Refresh();
-}
-
-// The record page of teachers, groups or rooms: the session grid lists the lines of the record
-// shown above it, in the page's order.
-void TMarcoDatos::MostrarEntidad(const char *campo, TTabla *maestra, RejillaDatos *rejilla,
-                                 const std::string &orden, TRecurso *recursos, bool edificio)
-{
-    if (RejillaActual == rejilla) return;
-    TDataMod &d = *dm_;
-    DesactivarEdicion();
-    TTabla &e = d.TablaAsigEstruct;
-    e.Open();
-    if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;
-    TablaActualMarco = &e;
-    TablaMaestra = maestra;
-    e.SetFiltered(false);
-    if (!maestra->Active()) maestra->Open();
-    e.SetFilter(FiltroLineasDe(campo, *maestra));
-    e.SetFiltered(true);
-    OrdenarPor(e, orden);
-    Renumerar();
-    RejillaActual = rejilla;
-    RecursosActuales = recursos;
-    if (edificio) IrACampo(rejilla, campo::EDIFICIO);
-}
-
-void TMarcoDatos::TabProfesShow()
-{
-    MostrarEntidad(campo::PROF, &dm_->TablaProf, DBGridAsigProf, OrdenProf, Profes, true);
-}
-
-void TMarcoDatos::TabGruposShow()
-{
-    MostrarEntidad(campo::GRUP, &dm_->TablaGrup, DBGridAsigGrup, OrdenGrup, Grupos, true);
-}
-
-void TMarcoDatos::TabAulasShow()
-{
-    MostrarEntidad(campo::AULA, &dm_->TablaAula, DBGridAsigAula, OrdenAula, Aulas, false);
 }
 
 void TMarcoDatos::TabAsigShow()
@@ -1009,7 +899,7 @@ void TMarcoDatos::gridErroresDblClick()
     TTabla *posicionada = nullptr;
     RejillaDatos *rejilla = nullptr;
     switch (destino.pagina) {
-    case PaginaDatos::NomAsg: posicionada = &d.TablaNomAsg; rejilla = DBGridNomAsg; break;
+    case PaginaDatos::NomAsg: posicionada = &d.TablaNomAsg; rejilla = paginaNomAsg_->Rejilla(); break;
     case PaginaDatos::Asig: posicionada = &d.TablaAsig; rejilla = DBGridAsig; break;
     case PaginaDatos::AsigProf: posicionada = &d.TablaAsigProf; rejilla = DBGridAsigDeProf; break;
     case PaginaDatos::Grupos: posicionada = &d.TablaGrup; break;
@@ -1067,7 +957,8 @@ bool TMarcoDatos::wwDBEditSesionesKeyPress(QString &texto) { return componentes:
 bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
 {
     const auto esRejillaSesiones = [this](QObject *o) {
-        for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsigDepart, DBGridAsig, DBGridConex})
+        for (RejillaDatos *r : {paginaProfes_->Rejilla(), paginaGrupos_->Rejilla(), paginaAulas_->Rejilla(),
+                                DBGridAsigDepart, DBGridAsig, DBGridConex})
             if (o == r || o == r->viewport() || (o->isWidgetType() && r->isAncestorOf(static_cast<QWidget *>(o))))
                 return true;
         return false;
@@ -1092,26 +983,6 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return TMarcoDatosBase::eventFilter(objeto, evento);
-}
-
-void TMarcoDatos::wwDBNavigatorClick(QWidget *)
-{
-    // A navigator pressed while the focus is in a side form (after Copiar in the week-marks
-    // editor) finds the frame deactivated: its page says which record edit takes the focus, so
-    // that the frame is active again before the move and the side form follows the record.
-    if (!RecursosActuales) {
-        const PaginaDatos p = Pagina();
-        if (p == PaginaDatos::Profes) wwDBEditNumProf->setFocus();
-        else if (p == PaginaDatos::Grupos) wwDBEditNumGrup->setFocus();
-        else if (p == PaginaDatos::Aulas) wwDBEditNumAula->setFocus();
-        return;
-    }
-    if (RecursosActuales == Profes)
-        wwDBEditNumProf->setFocus();
-    else if (RecursosActuales == Grupos)
-        wwDBEditNumGrup->setFocus();
-    else if (RecursosActuales == Aulas)
-        wwDBEditNumAula->setFocus();
 }
 
 // --- The data side's links ---------------------------------------------------------------------

@@ -42,12 +42,13 @@
 
 class CombinacionBusqueda;
 enum class FormaLateral;
-class EdicionCampoEntero;
-class EdicionCampoMascara;
 class EtiquetaCampo;
 class NavegadorDatos;
 class TPaginaComent;
 class TPaginaDepart;
+class TPaginaNomAsg;
+class TPaginaProfes;
+class TPaginaRecurso;
 class TPaginaPGA;
 class TPaginaResPref;
 class RejillaDatos;
@@ -62,11 +63,9 @@ class QLineEdit;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QToolButton;
 class QPlainTextEdit;
-class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -131,17 +130,11 @@ public:
     void TabAsigProfEnter();
     void DBGridAsigEnter();
     void DBGridAsigExit();
-    void wwDBNavigatorClick(QWidget *navegador);
     // A typed '"' becomes '½' in the session grids; true when replaced.
     static bool wwDBEditSesionesKeyPress(QString &texto);
     void DBGridConexFieldChanged() {}
 
-    // Page show handlers and the names page's exit.
-    void TabNomAsgShow();
-    void TabNomAsgExit();
-    void TabProfesShow();
-    void TabGruposShow();
-    void TabAulasShow();
+    // Page show handlers.
     void TabAsigShow();
     void TabAsigProfShow();
     void TabConexShow();
@@ -152,12 +145,6 @@ public:
     void DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift, const QPoint &punto);
     void DBGridKeyUp();
     void DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo, QColor &texto);
-    void BOrdenarProfClick(int tag);
-    void BOrdenarGruposClick(int tag);
-    void BOrdenarAulasClick(int tag);
-    void wwDBNavigator1InsertClick();
-    void wwNavButton7Click();
-    void wwNavButton21Click();
     void DBGridAsigEstructEnter();
     void DBGridAsigEstructExit();
     // The filter bar of the sessions page.
@@ -175,7 +162,7 @@ public:
     // week-marks editor (FormPref) on the teachers, groups, rooms, sessions and cross-table pages,
     // the names' colours and the connections distribution on theirs (made by the installed
     // FabricaFormasLaterales; hidden only while none is installed); FormInfoSesion is hidden.
-    void MostrarFormPref();
+    void MostrarFormPref() override;
     void MostrarFormColorNomAsg();
     void MostrarFormDistriConex();
     void OcultarFormasLaterales() override;
@@ -220,31 +207,8 @@ public:
     RejillaDatos *gridErrores;
     QWidget *TabNomAsg, *TabProfes, *TabGrupos, *TabAulas, *TabDepart, *TabPGA, *TabAsig,
         *TabAsigProf, *TabConex, *TabResPref, *TabComent;
-    RejillaDatos *DBGridNomAsg, *DBGridAsigProf, *DBGridAsigGrup, *DBGridAsigAula, *DBGridAsig,
-        *DBGridAsigDeProf, *DBGridConex;
+    RejillaDatos *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
 
-    // Teachers.
-    NavegadorDatos *wwDBNavigator1;
-    EdicionCampoEntero *wwDBEditNumProf, *wwDBEditMaxHorasProf, *wwDBEditMinHorasProf;
-    EdicionCampoMascara *wwDBEditAbrevProf, *wwDBEditNombreProf, *wwDBEditDepartProf;
-    QLabel *LNumProf, *LAbrevProf, *LNombreProf, *LMaxHorasDiaProf, *LMinHorasDiaProf,
-        *LDeparProf, *LOrdenarProf;
-    QPushButton *BNumProf, *BAbrevProf, *BNombreProf, *BDepartProf, *BAnadirProfes;
-    QListWidget *LBAsigProf;
-    // Groups.
-    NavegadorDatos *wwDBNavigator2;
-    EdicionCampoEntero *wwDBEditNumGrup, *wwDBEditNumAlumGrup;
-    EdicionCampoMascara *wwDBEditAbrevGrup, *wwDBEditTurnoGrup, *wwDBEditNivelGrup,
-        *wwDBEditCursoGrup, *wwDBEditGrupGrup, *wwDBEditDescripGrup;
-    QLabel *LNumGrup, *LAbrevGrup, *LTurnoGrup, *LNivelGrup, *LCursoGrup, *LGrupGrup,
-        *LNumAlumGrup, *LDescripGrup, *LOrdenarGrup;
-    QPushButton *BNumGrup, *BAbrevGrup, *BGrupGrup, *BAnadirGrupo;
-    // Rooms.
-    NavegadorDatos *wwDBNavigator3;
-    EdicionCampoEntero *wwDBEditNumAula, *wwDBEditMaxAlumAula;
-    EdicionCampoMascara *wwDBEditAbrevAula, *wwDBEditNomAula, *wwDBEditEdifAula;
-    QLabel *LNumAula, *LAbrevAula, *LNomAula, *LMaxAulmAula, *LEdifAula, *LOrdenarAula;
-    QPushButton *BNumAula, *BNomAula, *BAbrevAula, *BEdifAula, *BAnadirAulas;
     // Teacher by group by subject table: see the cross table's block below.
     // Sessions and their filter bar.
     QFrame *Draw3D8;
@@ -292,10 +256,6 @@ public:
     void wwDBLookupComboDlgNomAsgEnter();
     void wwDBLookupComboDlgNomAsg2Enter();
     void DBGridNomAsgFieldChanged(TCampo *campo);
-    // The add-from-template buttons.
-    void BAnadirProfesClick();
-    void BAnadirAulasClick();
-    void BAnadirGrupoClick();
 
     FuenteDatos DataSourceNomAsg, DataSourceProf, DataSourceGrup, DataSourceAula, DataSourceAsig,
         DataSourceAsigEstruct, DataSourceAsigProf, DataSourceConex;
@@ -333,7 +293,6 @@ private:
     std::string *OrdenPagina();
     bool TablaDeSesiones() const;
     void GuardarYComprobar(TTabla &t);
-    void OrdenarEntidad(const char *const indices[], int tag, TTabla *tablas[], char clase);
     void AvisarFalloDeposito(int estado, const std::string &detalle);
     struct TextosBarra {
         QString asig, prof, grup, aula, conex;
@@ -342,10 +301,6 @@ private:
     TextosBarra TextosBarraFiltro() const;
     void RellenarBarraFiltro(const TextosBarra &textos);
     void VaciarFiltroSesiones();
-    QWidget *CrearPaginaNomAsg();
-    QWidget *CrearPaginaProfes();
-    QWidget *CrearPaginaGrupos();
-    QWidget *CrearPaginaAulas();
     QWidget *CrearPaginaDepart();
     QWidget *CrearPaginaPGA();
     QWidget *CrearPaginaAsig();
@@ -362,11 +317,9 @@ private:
     void CargarTodas();
     void FormDestroy();
     void MostrarPaginaActual();
-    void MostrarEntidad(const char *campo, TTabla *maestra, RejillaDatos *rejilla,
-                        const std::string &orden, TRecurso *recursos, bool edificio);
     void ReescribirTitulosReferencias();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
-    void ComandosBusqueda();
+    void ComandosBusqueda() override;
     void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     void Cursor(bool ocupado);
     void CrearEdicionViva();
@@ -385,7 +338,6 @@ private:
     void EnfocarRejilla() override;
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
-    void AnadirDesdePlantilla(int cual);
     QPointer<QWidget> *GlobalFormaLateral(FormaLateral cual) const;
     QWidget *PanelFormasLaterales();
     void AcoplarFormaLateral(FormaLateral cual, QWidget *forma);
@@ -397,7 +349,12 @@ private:
     void MostrarErrores() override;
     void ComandosCelda(bool hayLinea) override;
     void PegadoPosible() override;
+    void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
 
+    // The names page and the record pages of teachers, groups and rooms.
+    TPaginaNomAsg *paginaNomAsg_ = nullptr;
+    TPaginaProfes *paginaProfes_ = nullptr;
+    TPaginaRecurso *paginaGrupos_ = nullptr, *paginaAulas_ = nullptr;
     TPaginaDepart *paginaDepart_;
     TPaginaResPref *paginaResPref_;
     TPaginaPGA *paginaPGA_;

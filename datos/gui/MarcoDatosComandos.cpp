@@ -7,7 +7,9 @@
 #include "datos/Error.h"
 #include "datos/departamentos.h"
 #include "datos/deposito.h"
+#include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaPGA.h"
+#include "datos/gui/PaginaRecurso.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
 #include "datos/transferencias.h"
@@ -125,7 +127,8 @@ void TMarcoDatos::ConectarComandos()
     connect(DBGridAsigIButton, &QToolButton::clicked, this, &TMarcoDatos::Filtrar);
     connect(MBuscar, &QAction::triggered, this, &TMarcoDatos::MBuscarClick);
 
-    RejillaDatos *const ordenables[] = {DBGridNomAsg, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula,
+    RejillaDatos *const fichas[] = {paginaProfes_->Rejilla(), paginaGrupos_->Rejilla(), paginaAulas_->Rejilla()};
+    RejillaDatos *const ordenables[] = {paginaNomAsg_->Rejilla(), fichas[0], fichas[1], fichas[2],
                                         DBGridAsig, DBGridAsigDeProf, DBGridConex, DBGridAsigDepart};
     for (RejillaDatos *r : ordenables) {
         connect(r, &RejillaDatos::TituloPulsado, this,
@@ -137,8 +140,7 @@ void TMarcoDatos::ConectarComandos()
                 [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });
     }
     // The names grid has no selection and keeps the grid's own colours.
-    for (RejillaDatos *r : {DBGridAsig, DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridAsigDeProf,
-                            DBGridAsigDepart, DBGridConex}) {
+    for (RejillaDatos *r : {DBGridAsig, fichas[0], fichas[1], fichas[2], DBGridAsigDeProf, DBGridAsigDepart, DBGridConex}) {
         connect(r, &RejillaDatos::RatonPulsado, this,
                 [this, r](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint &p) { DBGridMouseDown(r, b, m, p); });
         connect(r, &RejillaDatos::TeclaSoltada, this, &TMarcoDatos::DBGridKeyUp);
@@ -146,27 +148,10 @@ void TMarcoDatos::ConectarComandos()
             DBGridCalcCellColors(r, celda, foco, fondo, texto);
         };
     }
-    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex}) {
+    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], DBGridConex}) {
         connect(r, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEstructEnter);
         connect(r, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
     }
-
-    const std::pair<QPushButton *, int> profes[] = {{BNumProf, 1}, {BAbrevProf, 2}, {BNombreProf, 3}, {BDepartProf, 4}};
-    for (const auto &[b, tag] : profes) connect(b, &QPushButton::clicked, this, [this, tag = tag] { BOrdenarProfClick(tag); });
-    const std::pair<QPushButton *, int> aulas[] = {{BNumAula, 1}, {BNomAula, 2}, {BAbrevAula, 3}, {BEdifAula, 4}};
-    for (const auto &[b, tag] : aulas) connect(b, &QPushButton::clicked, this, [this, tag = tag] { BOrdenarAulasClick(tag); });
-    const std::pair<QPushButton *, int> grupos[] = {{BNumGrup, 1}, {BAbrevGrup, 2}, {BGrupGrup, 3}};
-    for (const auto &[b, tag] : grupos) connect(b, &QPushButton::clicked, this, [this, tag = tag] { BOrdenarGruposClick(tag); });
-
-    connect(wwDBNavigator1, &NavegadorDatos::Pulsado, this, [this](NavegadorDatos::Boton b) {
-        if (b == NavegadorDatos::Insertar) wwDBNavigator1InsertClick();
-    });
-    connect(wwDBNavigator2, &NavegadorDatos::Pulsado, this, [this](NavegadorDatos::Boton b) {
-        if (b == NavegadorDatos::Insertar) wwNavButton7Click();
-    });
-    connect(wwDBNavigator3, &NavegadorDatos::Pulsado, this, [this](NavegadorDatos::Boton b) {
-        if (b == NavegadorDatos::Insertar) wwNavButton21Click();
-    });
 
     // A combo changes when an item is chosen or a typed text is confirmed, not at each key.
     for (QComboBox *c : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) {
@@ -314,51 +299,6 @@ void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &co
         rojo = texto::CompararSinMayusculas(campo, *orden) == 0;
     color = rojo ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
-
-void TMarcoDatos::OrdenarEntidad(const char *const indices[], int tag, TTabla *tablas[], char clase)
-{
-    if (tag < 1 || tag > 4 || !indices[tag - 1]) return;
-    const std::string indice = indices[tag - 1];
-    for (int i = 0; i < 3; ++i)
-        if (tablas[i]) tablas[i]->SetIndexName(indice);
-    if (VentanaDatos *v = Ventana()) v->IndiceTablaSoluc(clase, indice);
-    VaciarErrores();
-    switch (clase) {
-    case 'P': GuardarTablaProf(); break;
-    case 'G': GuardarTablaGrup(); break;
-    default: GuardarTablaAula(); break;
-    }
-    AjustarPaneles();
-    MostrarFormPref();
-}
-
-void TMarcoDatos::BOrdenarProfClick(int tag)
-{
-    static const char *const indices[] = {campo::N, campo::ABREV, campo::NOMBRE, campo::DEPART};
-    TTabla *tablas[] = {&dm_->TablaProf, &dm_->TablaProfList, &dm_->TablaProfTemp};
-    OrdenarEntidad(indices, tag, tablas, 'P');
-    wwDBEditNumProf->setFocus();
-}
-
-void TMarcoDatos::BOrdenarGruposClick(int tag)
-{
-    static const char *const indices[] = {campo::N, campo::ABREV, "TNCG", nullptr};
-    TTabla *tablas[] = {&dm_->TablaGrup, &dm_->TablaGrupList, &dm_->TablaGrupTemp};
-    OrdenarEntidad(indices, tag, tablas, 'G');
-    wwDBEditNumGrup->setFocus();
-}
-
-void TMarcoDatos::BOrdenarAulasClick(int tag)
-{
-    static const char *const indices[] = {campo::N, campo::NOMBRE, campo::ABREV, campo::EDIFICIO};
-    TTabla *tablas[] = {&dm_->TablaAula, &dm_->TablaAulaList, &dm_->TablaAulaTemp};
-    OrdenarEntidad(indices, tag, tablas, 'A');
-    wwDBEditNumAula->setFocus();
-}
-
-void TMarcoDatos::wwDBNavigator1InsertClick() { wwDBEditNumProf->setFocus(); }
-void TMarcoDatos::wwNavButton7Click() { wwDBEditNumGrup->setFocus(); }
-void TMarcoDatos::wwNavButton21Click() { wwDBEditNumAula->setFocus(); }
 
 // --- Selection and colours -----------------------------------------------------------------------
 

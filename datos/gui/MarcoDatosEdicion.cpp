@@ -3,14 +3,15 @@
 // renamed; the record pages' session grid follows its record, and so does the solution frame. The
 // frame hands the pipeline what its controls type and what its data sources hear, and answers its
 // questions about the page; the cell rules complete the line under the cursor; the lookups are
-// prepared for the line and column at hand; the add-from-template buttons store around their
-// dialogs.
+// prepared for the line and column at hand.
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/departamentos.h"
 #include "datos/edicionviva.h"
-#include "datos/gui/DialogosAnadir.h"
+#include "datos/gui/PaginaNomAsg.h"
+#include "datos/gui/PaginaRecurso.h"
 #include "datos/gui/VentanaDatos.h"
+#include "datos/gui/componentes.h"
 #include "datos/gui/editoresmodulo.h"
 #include "datos/transferencias.h"
 #include "motor/modelo.h"
@@ -38,6 +39,8 @@
 #include <vector>
 
 namespace {
+
+using componentes::Protegido;
 
 bool HayFila(TTabla &t)
 {
@@ -71,16 +74,6 @@ void FijarEntradas(QWidget &raiz, EntradaValores *entrada)
     for (auto *e : raiz.findChildren<EdicionCampoEntero *>()) e->Enlace().SetEntrada(entrada);
     for (auto *e : raiz.findChildren<EdicionCampoMemo *>()) e->Enlace().SetEntrada(entrada);
     for (auto *e : raiz.findChildren<ListaCampo *>()) e->Enlace().SetEntrada(entrada);
-}
-
-// Runs a handler the widgets call: a table error is shown, never let out into the event loop.
-void Protegido(const std::function<void()> &manejador)
-{
-    try {
-        manejador();
-    } catch (const ErrorBaseDatos &e) {
-        CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
-    }
 }
 
 } // namespace
@@ -135,9 +128,10 @@ void TMarcoDatos::EnlazarEdicionViva()
     wwDBLookupComboDlgProfes3->SetLista(&d.TablaProfList, abrevNombre, campo::ABREV);
     wwDBLookupComboDlgAulas->SetLista(&d.TablaAulaList, abrevNombre, campo::ABREV);
     ListaLookupNomAsg = ListaLookupNomAsg2 = &d.TablaNomAsgList;
-    AplicarEditoresModulo(*DBGridNomAsg, "TablaNomAsg");
+    AplicarEditoresModulo(*paginaNomAsg_->Rejilla(), "TablaNomAsg");
     AplicarEditoresModulo(*DBGridAsig, "TablaAsig");
-    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+    RejillaDatos *const fichas[] = {paginaProfes_->Rejilla(), paginaGrupos_->Rejilla(), paginaAulas_->Rejilla()};
+    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], DBGridConex})
         AplicarEditoresModulo(*r, "TablaAsigEstruct");
     AplicarEditoresModulo(*DBGridAsigDeProf, "TablaAsigProf");
     AplicarEditoresModulo(*DBGridAsigDepart, "TablaAsigDepart");
@@ -165,7 +159,7 @@ void TMarcoDatos::EnlazarEdicionViva()
     const auto celda = [this](RejillaDatos *r, void (TMarcoDatos::*regla)()) {
         connect(r, &RejillaDatos::CeldaCambiada, this, [this, regla] { Protegido([&] { (this->*regla)(); }); });
     };
-    for (RejillaDatos *r : {DBGridAsigProf, DBGridAsigGrup, DBGridAsigAula, DBGridConex})
+    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], DBGridConex})
         celda(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
     celda(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
     celda(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
@@ -179,13 +173,6 @@ void TMarcoDatos::EnlazarEdicionViva()
                 else if (editor == wwDBLookupComboDlgAulas) wwDBLookupComboDlgAulasExit();
             });
         });
-
-    for (const auto &[b, clic] : {std::pair{BAnadirProfes, &TMarcoDatos::BAnadirProfesClick},
-                                  std::pair{BAnadirAulas, &TMarcoDatos::BAnadirAulasClick},
-                                  std::pair{BAnadirGrupo, &TMarcoDatos::BAnadirGrupoClick}})
-        connect(b, &QPushButton::clicked, this, [this, clic = clic] { Protegido([&] { (this->*clic)(); }); });
-    if (!Instalado<FabricaDialogosAnadir>())
-        for (QPushButton *b : {BAnadirProfes, BAnadirAulas, BAnadirGrupo}) b->setEnabled(false);
 }
 
 void TMarcoDatos::SoltarEdicionViva()
@@ -236,10 +223,11 @@ void TMarcoDatos::OtroRegistro(TipoRecurso tipo)
     if (RejillaActual) RejillaActual->clearSelection();
     ActualizarPref();
     if (tipo == TipoRecurso::Prof) ListarAsigProfesor();
-    (tipo == TipoRecurso::Prof ? wwDBNavigator1 : tipo == TipoRecurso::Grup ? wwDBNavigator2 : wwDBNavigator3)->update();
+    (tipo == TipoRecurso::Prof ? paginaProfes_ : tipo == TipoRecurso::Grup ? paginaGrupos_ : paginaAulas_)
+        ->RepintarNavegador();
 }
 
-void TMarcoDatos::SinDepartamento() { wwDBEditDepartProf->setText(QStringLiteral("-")); }
+void TMarcoDatos::SinDepartamento() { paginaProfes_->SinDepartamento(); }
 void TMarcoDatos::NombreTratado() { MostrarFormColorNomAsg(); }
 void TMarcoDatos::LineaGuardada() { EnfocarRejilla(); }
 void TMarcoDatos::Ocupado(bool ocupado) { Cursor(ocupado); }
@@ -260,13 +248,7 @@ void TMarcoDatos::CancelarEnRejilla(RejillaDatos *rejilla)
     Protegido([&] { tuberia_->Cancelar(*t, [rejilla] { rejilla->Cancelar(); }); });
 }
 
-void TMarcoDatos::ListarAsigProfesor()
-{
-    LBAsigProf->clear();
-    TTabla &p = dm_->TablaProf;
-    if (!p.Active() || (p.RecordCount() == 0 && p.State() != dsInsert)) return;
-    for (const std::string &item : ListaAsigProfesor(Campo(p, campo::ABREV))) LBAsigProf->addItem(DeCp1252(item));
-}
+void TMarcoDatos::ListarAsigProfesor() { paginaProfes_->ListarAsignaturas(); }
 
 // --- Session lines and subjects of teachers ------------------------------------------------------
 
@@ -412,7 +394,7 @@ void TMarcoDatos::LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart
         if (HayFila(t)) nivel = Campo(t, campo::NIVEL), curso = Campo(t, campo::CURSO);
     } else {
         switch (Pagina()) {
-        case PaginaDatos::Grupos: grupo = ACp1252(wwDBEditAbrevGrup->text()); break;
+        case PaginaDatos::Grupos: grupo = ACp1252(paginaGrupos_->AbreviaturaEscrita()); break;
         case PaginaDatos::Profes:
         case PaginaDatos::Aulas:
         case PaginaDatos::Asig:
@@ -438,46 +420,5 @@ void TMarcoDatos::LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart
     } else {
         nombres.SetFilter(FiltroActividades());
         nombres.SetFiltered(true);
-    }
-}
-
-// --- Add from templates --------------------------------------------------------------------------
-
-void TMarcoDatos::BAnadirProfesClick() { AnadirDesdePlantilla(static_cast<int>(DialogoAnadir::Profes)); }
-void TMarcoDatos::BAnadirAulasClick() { AnadirDesdePlantilla(static_cast<int>(DialogoAnadir::Aulas)); }
-void TMarcoDatos::BAnadirGrupoClick() { AnadirDesdePlantilla(static_cast<int>(DialogoAnadir::Grupo)); }
-
-// Teachers are stored before the dialog and after it; rooms after it; a group brings subject
-// names and session lines with it, stored in that order before the groups. The flags are set
-// whatever the dialog's answer.
-void TMarcoDatos::AnadirDesdePlantilla(int cual)
-{
-    FabricaDialogosAnadir *fabrica = Instalado<FabricaDialogosAnadir>();
-    if (!fabrica) return;
-    const auto tipo = static_cast<DialogoAnadir>(cual);
-    TDataMod &d = *dm_;
-    TTabla &tabla = tipo == DialogoAnadir::Profes ? d.TablaProf : tipo == DialogoAnadir::Aulas ? d.TablaAula : d.TablaGrup;
-    {
-        GuardaControles controles(&tabla);
-        if (tipo == DialogoAnadir::Profes) GuardarTablaProf();
-        std::unique_ptr<QDialog> dialogo(fabrica->CrearDialogoAnadir(tipo, this));
-        if (dialogo) {
-            if (VentanaDatos *v = Instalado<VentanaDatos>()) v->TraducirForm(dialogo.get());
-            dialogo->exec();
-        }
-    }
-    DatosModificados = 1;
-    SesionesModificadas = 1;
-    DatosSinComprobar = 1;
-    switch (tipo) {
-    case DialogoAnadir::Profes: GuardarTablaProf(); break;
-    case DialogoAnadir::Aulas: GuardarTablaAula(); break;
-    case DialogoAnadir::Grupo:
-        GuardarTablaNomAsg();
-        if (!d.TablaAsig.Active()) d.TablaAsig.Open();
-        d.TablaAsig.SetIndexName(campo::N);
-        GuardarTablaAsig();
-        GuardarTablaGrup();
-        break;
     }
 }

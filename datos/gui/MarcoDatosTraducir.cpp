@@ -4,6 +4,8 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/gui/PaginaDepart.h"
+#include "datos/gui/PaginaNomAsg.h"
+#include "datos/gui/PaginaRecurso.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/busquedadatos.h"
@@ -114,14 +116,7 @@ void TMarcoDatos::TraducirMarcoDatos()
     PonerEtiqueta(d.TablaNomAsg, campo::ABREV8, T("SAbrevLarga", "Abrev.larga"));
     PonerEtiqueta(d.TablaNomAsg, campo::NOMBRE, nombre);
     PonerEtiqueta(d.TablaNomAsg, campo::POND, T("SPond", "Pond."));
-    // The grid shows its own columns only: the line numbers' scratch N2 and the slot ID are the
-    // program's, not the user's.
-    DBGridNomAsg->SetColumnas({{campo::N, num, 4},
-                               {campo::ABREV, abrev, 5},
-                               {campo::ABREV8, T("SAbrevLarga", "Abrev.larga"), 8},
-                               {campo::NOMBRE, nombre, 39},
-                               {campo::POND, T("SPond", "Pond."), 5},
-                               {campo::ACTIV, "Activ.", 5}});
+    paginaNomAsg_->Titular(num, abrev, T("SAbrevLarga", "Abrev.larga"), nombre, T("SPond", "Pond."));
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaGrupList, &d.TablaProfList, &d.TablaAulaList})
         PonerEtiqueta(*t, campo::ABREV, abrev);
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaAulaList})
@@ -194,7 +189,7 @@ void TMarcoDatos::TraducirMarcoDatos()
     // Pages and columns by option.
     PageControl->setTabVisible(PageControl->indexOf(TabPGA), UsarVistaPrGrAs != 0);
     PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), UsarProfIndeterminado != 0);
-    LBAsigProf->setVisible(UsarProfIndeterminado != 0);
+    paginaProfes_->MostrarLista(UsarProfIndeterminado != 0);
     if (!UsarConexFlexibles)
         for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) {
             PonerVisible(*t, campo::NCONFLEX, false);
@@ -203,20 +198,9 @@ void TMarcoDatos::TraducirMarcoDatos()
 
     // Locked names: none created or deleted from the frame.
     if (ImpedirCambiarNombres) {
-        DBGridNomAsg->opciones.insertar = false;
-        DBGridNomAsg->opciones.borrar = false;
-        DBGridNomAsg->opciones.altaAlBajar = false;
-        DBGridNomAsg->setContextMenuPolicy(Qt::NoContextMenu);
-        if (ModeloTabla *m = DBGridNomAsg->Modelo()) {
-            m->SetCampoSoloLectura(campo::N, true);
-            m->SetCampoSoloLectura(campo::ABREV, true);
-        }
-        for (QWidget *w : std::initializer_list<QWidget *>{wwDBEditAbrevProf, wwDBEditAbrevGrup, wwDBEditAbrevAula,
-                                                           BAnadirProfes, BAnadirGrupo, BAnadirAulas})
-            w->setEnabled(false);
-        for (NavegadorDatos *n : {wwDBNavigator1, wwDBNavigator2, wwDBNavigator3})
-            for (NavegadorDatos::Boton b : {NavegadorDatos::Insertar, NavegadorDatos::Borrar})
-                if (QToolButton *boton = n->BotonDe(b)) boton->hide();
+        paginaNomAsg_->BloquearNombres();
+        for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
+            p->BloquearNombres();
     }
 
     // The texts of the grids' own dialogs and messages. The grids and navigators follow the delete

@@ -9,6 +9,7 @@
 class QWidget;
 class RejillaDatos;
 class TTabla;
+struct TRecurso;
 
 // The page sort fields, kept for the program run.
 extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, OrdenAula,
@@ -24,6 +25,8 @@ public:
     virtual void Renumerar() = 0;
     // The editing commands off until a grid is entered.
     virtual void DesactivarEdicion() = 0;
+    // Find and suppress-line on, for a page whose grid lists rows to find and suppress.
+    virtual void ComandosBusqueda() = 0;
     virtual void OcultarFormasLaterales() = 0;
     // The focus back to the current grid after a stored edit, when it is within the pages.
     virtual void EnfocarRejilla() = 0;
@@ -40,6 +43,10 @@ public:
     virtual void IrACampo(RejillaDatos *rejilla, const std::string &campo) = 0;
     // A data grid of a page, its keys and mouse watched by the frame.
     virtual RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) = 0;
+    // The week-marks editor in the side panel, the other side forms hidden.
+    virtual void MostrarFormPref() = 0;
+    // The records a record page shows (teachers, groups or rooms), which the week marks follow.
+    virtual void RecursosMostrados(TRecurso *recursos) = 0;
 
 protected:
     ~MarcoPaginas() = default;

@@ -41,16 +41,6 @@ void ProcesoTerminado()
     CajaMensaje(TextoMensaje("SProcesoFin", "Proceso terminado"), TituloInformacion, MB_OK | MB_ICONINFORMATION);
 }
 
-// Runs a handler a widget calls: a table error is shown, never let out into the event loop.
-template <typename F> void SinEscapar(F manejador)
-{
-    try {
-        manejador();
-    } catch (const ErrorBaseDatos &e) {
-        CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
-    }
-}
-
 } // namespace
 
 // --- Components and links ----------------------------------------------------------------------
@@ -116,7 +106,7 @@ TPaginaDepart::TPaginaDepart(MarcoPaginas &marco, TDataMod *dm)
         {BExportarDepart, &TPaginaDepart::BExportarDepartClick},
         {BImportarDepart, &TPaginaDepart::BImportarDepartClick}};
     for (const auto &[b, clic] : clics)
-        connect(b, &QPushButton::clicked, this, [this, clic = clic] { SinEscapar([&] { (this->*clic)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, clic = clic] { componentes::Protegido([&] { (this->*clic)(); }); });
 }
 
 TPaginaDepart::~TPaginaDepart() { Soltar(); }
@@ -231,7 +221,7 @@ void TPaginaDepart::DataSourceDepartDataChange()
     TDataMod &d = *dm_;
     if (d.CargaMasiva || d.EnComprobacion || marco_.RejillaActiva() != DBGridAsigDepart) return;
     if (!d.TablaDepart.Active() || d.TablaDepart.IsEmpty()) return;
-    SinEscapar([&] {
+    componentes::Protegido([&] {
         // Its own moves of the lines' table are not the user's edits.
         GuardaBandera comprobacion(&d.EnComprobacion, 1);
         FiltrarDepart(DepartActual());

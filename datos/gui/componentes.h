@@ -1,10 +1,14 @@
 #pragma once
 // Small makers of the data frame's components: each named by its objectName (the language file
-// finds it by that name) and captioned with its Spanish default in cp1252.
+// finds it by that name) and captioned with its Spanish default in cp1252; and the guard of the
+// handlers they call.
 
+#include "motor/traducir.h"
+#include "plataforma/campo.h"
 #include "plataforma/gui/modelotabla.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 
 #include <QLabel>
@@ -59,6 +63,16 @@ inline void SoloCampo(RejillaDatos *g, std::string nombre)
     };
     QObject::connect(g->Modelo(), &QAbstractItemModel::modelReset, g, ocultar);
     ocultar();
+}
+
+// Runs a handler a widget calls: a table error is shown, never let out into the event loop.
+template <typename F> void Protegido(F manejador)
+{
+    try {
+        manejador();
+    } catch (const ErrorBaseDatos &e) {
+        CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
+    }
 }
 
 } // namespace componentes

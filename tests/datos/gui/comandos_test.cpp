@@ -171,8 +171,8 @@ TEST_F(Comandos, EnLasLineasDeUnProfesorNoHaySeleccion)
     CrearEscuela();
     TMarcoDatos &m = Crear();
     m.IrAPagina(PaginaDatos::Profes);
-    Clic(m, m.DBGridAsigProf, 1, Qt::ControlModifier);
-    EXPECT_EQ(m.DBGridAsigProf->Seleccion()->Count(), 0);
+    Clic(m, Componente<RejillaDatos>(m, "DBGridAsigProf"), 1, Qt::ControlModifier);
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridAsigProf")->Seleccion()->Count(), 0);
     EXPECT_FALSE(m.MCortar->isEnabled());
     EXPECT_FALSE(m.MCopiar->isEnabled());
 }

@@ -4,6 +4,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "comun/pagina_datos.h"
 #include "datos/Error.h"
 #include "datos/edicionviva.h"
@@ -254,7 +255,7 @@ TEST_F(Viva, UnProfesorNuevoSeFiltraYRefrescaAlPrimerMovimiento)
 {
     Crear(PaginaDatos::Profes);
     TTabla &p = dm->TablaProf;
-    QSignalSpy refrescos(marco->LBAsigProf->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy refrescos(Componente<QListWidget>(*marco, "LBAsigProf")->model(), &QAbstractItemModel::modelReset);
     ASSERT_TRUE(p.Append());
     // The new-record handler stored the teacher in a free slot; nothing was filtered meanwhile.
     EXPECT_EQ(dm->HuecoInsertado, -1);
@@ -273,7 +274,8 @@ TEST_F(Viva, SoloUnMovimientoRefrescaLaListaDelProfesor)
     TTabla &p = dm->TablaProf;
     p.SetIndexName("ABREV");
     ASSERT_TRUE(p.FindKey({"ANA"}));
-    QSignalSpy refrescos(marco->LBAsigProf->model(), &QAbstractItemModel::modelReset);
+    QListWidget *lista = Componente<QListWidget>(*marco, "LBAsigProf");
+    QSignalSpy refrescos(lista->model(), &QAbstractItemModel::modelReset);
     Escribir(p, "NOMBRE", "A");
     p.FieldByName("NOMBRE")->SetAsString("An");
     p.Post();
@@ -282,21 +284,21 @@ TEST_F(Viva, SoloUnMovimientoRefrescaLaListaDelProfesor)
     EXPECT_EQ(refrescos.count(), 1);
     EXPECT_EQ(UltimoRegistroProf, p.RegistroFisico());
     // EVA's one slot: 1 group of ING in ESO 1, whose '*' line has 2 hours.
-    ASSERT_EQ(marco->LBAsigProf->count(), 1);
-    EXPECT_EQ(marco->LBAsigProf->item(0)->text(), QStringLiteral("1 grups de ING niv ESO cur 1 (2.0 h)"));
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("1 grups de ING niv ESO cur 1 (2.0 h)"));
     // A teacher in two slots of one line is listed twice; ANA in none has an empty list.
     AsigProfs[0].IdProfes[2] = EVA;
     std::strcpy(AsigProfs[0].PR[2], "EVA");
     marco->ListarAsigProfesor();
-    EXPECT_EQ(marco->LBAsigProf->count(), 2);
+    EXPECT_EQ(lista->count(), 2);
     ASSERT_TRUE(p.FindKey({"ANA"}));
-    EXPECT_EQ(marco->LBAsigProf->count(), 0);
+    EXPECT_EQ(lista->count(), 0);
     // Coming back to the page lists its teacher again.
     ASSERT_TRUE(p.FindKey({"EVA"}));
     marco->IrAPagina(PaginaDatos::Grupos);
-    marco->LBAsigProf->clear();
+    lista->clear();
     marco->IrAPagina(PaginaDatos::Profes);
-    EXPECT_EQ(marco->LBAsigProf->count(), 2);
+    EXPECT_EQ(lista->count(), 2);
 }
 
 // The main window as the frame sees it, recording who the solution frame is asked to follow.
@@ -341,7 +343,7 @@ TEST_F(Viva, UnProfesorSinDepartamentoTomaGuionYSuFila)
     p.FieldByName("NOMBRE")->SetAsString("Ana B");
     ASSERT_TRUE(p.Post());
     EXPECT_EQ(p.FieldByName("DEPART")->AsString(), "-");
-    EXPECT_EQ(marco->wwDBEditDepartProf->text(), QStringLiteral("-"));
+    EXPECT_EQ(Componente<EdicionCampoMascara>(*marco, "wwDBEditDepartProf")->text(), QStringLiteral("-"));
     EXPECT_EQ(dep.RecordCount(), filas + 1);
     dep.SetIndexName("DEP");
     EXPECT_TRUE(dep.FindKey({"-"}));
@@ -421,20 +423,21 @@ TEST_F(Viva, ElFocoVuelveALaRejillaTrasGuardarUnaLineaEnEdicion)
     Crear(PaginaDatos::Profes);
     QApplication::setActiveWindow(marco.get());
     marco->activateWindow();
-    marco->wwDBEditNombreProf->setFocus();
+    auto *nombre = Componente<EdicionCampoMascara>(*marco, "wwDBEditNombreProf");
+    nombre->setFocus();
     QApplication::processEvents();
-    if (QApplication::focusWidget() != marco->wwDBEditNombreProf) GTEST_SKIP() << "no focus on this platform";
+    if (QApplication::focusWidget() != nombre) GTEST_SKIP() << "no focus on this platform";
     TTabla &e = dm->TablaAsigEstruct;
     e.First();
     Escribir(e, "NALUM", "20");
-    EXPECT_EQ(QApplication::focusWidget(), marco->DBGridAsigProf);
+    EXPECT_EQ(QApplication::focusWidget(), Componente<RejillaDatos>(*marco, "DBGridAsigProf"));
     // A line being inserted leaves the focus where it is.
     e.Post();
-    marco->wwDBEditNombreProf->setFocus();
+    nombre->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), marco->wwDBEditNombreProf);
+    ASSERT_EQ(QApplication::focusWidget(), nombre);
     e.Append();
-    EXPECT_EQ(QApplication::focusWidget(), marco->wwDBEditNombreProf);
+    EXPECT_EQ(QApplication::focusWidget(), nombre);
     e.Cancel();
 }
 
@@ -769,7 +772,8 @@ public:
 TEST_F(Viva, SinFabricaLosBotonesDeAnadirEstanDesactivados)
 {
     Crear(PaginaDatos::Profes);
-    for (QPushButton *b : {marco->BAnadirProfes, marco->BAnadirAulas, marco->BAnadirGrupo}) EXPECT_FALSE(b->isEnabled());
+    for (const char *boton : {"BAnadirProfes", "BAnadirAulas", "BAnadirGrupo"})
+        EXPECT_FALSE(Componente<QPushButton>(*marco, boton)->isEnabled()) << boton;
 }
 
 TEST_F(Viva, AnadirProfesoresGuardaAntesYDespuesYAulasSoloDespues)
@@ -792,7 +796,7 @@ TEST_F(Viva, AnadirProfesoresGuardaAntesYDespuesYAulasSoloDespues)
         cambiarSinGuardar(dm->TablaProf, "EVA", "Eva en el dialogo");
     };
     ventana.traducidas = 0;
-    marco->BAnadirProfes->click();
+    Componente<QPushButton>(*marco, "BAnadirProfes")->click();
     EXPECT_EQ(visto, "Eva antes");
     EXPECT_STREQ(Profes[EVA].NOMBRE, "Eva en el dialogo");
     EXPECT_EQ(DatosModificados + SesionesModificadas + DatosSinComprobar, 3);
@@ -801,7 +805,7 @@ TEST_F(Viva, AnadirProfesoresGuardaAntesYDespuesYAulasSoloDespues)
     dm->TablaAula.Open();
     cambiarSinGuardar(dm->TablaAula, "GIM", "Gimnasio antes");
     fabrica.guion = [&] { visto = Aulas[GIM].NOMBRE; };
-    marco->BAnadirAulas->click();
+    Componente<QPushButton>(*marco, "BAnadirAulas")->click();
     EXPECT_NE(visto, "Gimnasio antes");
     EXPECT_STREQ(Aulas[GIM].NOMBRE, "Gimnasio antes");
     EXPECT_EQ(fabrica.pedidos, (std::vector<DialogoAnadir>{DialogoAnadir::Profes, DialogoAnadir::Aulas}));
@@ -831,7 +835,7 @@ TEST_F(Viva, AnadirUnGrupoGuardaNombresLineasYGruposEnEseOrden)
         a.Post();
     };
     const int nombres = NumNomAsig, lineas = NumLineasAsig;
-    marco->BAnadirGrupo->click();
+    Componente<QPushButton>(*marco, "BAnadirGrupo")->click();
     ASSERT_EQ(NumNomAsig, nombres + 1);
     ASSERT_EQ(NumLineasAsig, lineas + 1);
     // The line found its subject: the names were stored before the lines.

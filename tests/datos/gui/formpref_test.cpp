@@ -228,7 +228,7 @@ TEST_F(FormasLateralesMarco, RejillaConColumnasColoresYTeclas)
 
     // Leaving the grid writes the teacher's marks into the table and the array.
     EXPECT_EQ(Profes[ANA].Cuadro[0], '.');
-    Enfocar(marco->DBGridAsigProf);
+    Enfocar(Componente<RejillaDatos>(*marco, "DBGridAsigProf"));
     EXPECT_EQ(Profes[ANA].Cuadro[0], 'x');
     EXPECT_EQ(Profes[ANA].Cuadro[1], 'x');
     EXPECT_EQ(dm->TablaProf.FieldByName("CUAD1")->AsString().substr(0, 14), "xx..........pp");

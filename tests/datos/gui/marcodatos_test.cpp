@@ -65,8 +65,8 @@ TEST_F(Marco, ConDatosVaciosCargaTablasVaciasEnLaPaginaDeNombres)
     ASSERT_EQ(m.PageControl->count(), 11);
     for (int i = 0; i < 11; ++i) EXPECT_EQ(m.PageControl->widget(i)->objectName(), QString::fromLatin1(paginas[i]));
     EXPECT_EQ(m.Pagina(), PaginaDatos::NomAsg);
-    EXPECT_EQ(m.LMaxHorasDiaProf->text(), QString::fromUtf8("Max. horas d\u00EDa:"));
-    EXPECT_EQ(m.RejillaActual, m.DBGridNomAsg);
+    EXPECT_EQ(Componente<QLabel>(m, "LMaxHorasDiaProf")->text(), QString::fromUtf8("Max. horas d\u00EDa:"));
+    EXPECT_EQ(m.RejillaActual, Componente<RejillaDatos>(m, "DBGridNomAsg"));
     EXPECT_EQ(m.TablaActual(), &dm->TablaNomAsg);
     EXPECT_EQ(m.TablaMaestra, nullptr);
     EXPECT_EQ(DatosSinComprobar, 1);
@@ -88,15 +88,15 @@ TEST_F(Marco, LasRejillasMuestranLasTablasCargadasDeLosArrays)
     const struct {
         RejillaDatos *rejilla;
         TTabla *tabla;
-    } enlaces[] = {{m.DBGridNomAsg, &dm->TablaNomAsg}, {m.DBGridAsig, &dm->TablaAsig},
-                   {m.DBGridAsigProf, &dm->TablaAsigEstruct}, {m.DBGridAsigGrup, &dm->TablaAsigEstruct},
-                   {m.DBGridAsigAula, &dm->TablaAsigEstruct}, {m.DBGridConex, &dm->TablaAsigEstruct},
+    } enlaces[] = {{Componente<RejillaDatos>(m, "DBGridNomAsg"), &dm->TablaNomAsg}, {m.DBGridAsig, &dm->TablaAsig},
+                   {Componente<RejillaDatos>(m, "DBGridAsigProf"), &dm->TablaAsigEstruct}, {Componente<RejillaDatos>(m, "DBGridAsigGrup"), &dm->TablaAsigEstruct},
+                   {Componente<RejillaDatos>(m, "DBGridAsigAula"), &dm->TablaAsigEstruct}, {m.DBGridConex, &dm->TablaAsigEstruct},
                    {m.DBGridAsigDeProf, &dm->TablaAsigProf}, {m.gridErrores, &dm->TablaErrores}};
     for (const auto &e : enlaces) EXPECT_EQ(e.rejilla->Tabla(), e.tabla) << e.rejilla->objectName().toStdString();
     EXPECT_EQ(dm->TablaNomAsg.RecordCount(), 4);
     EXPECT_EQ(dm->TablaProf.RecordCount(), 3);
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 7);
-    EXPECT_EQ(m.DBGridNomAsg->model()->rowCount(), 4);
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridNomAsg")->model()->rowCount(), 4);
     // Loaded in array order; the names page sorts when it is shown.
     EXPECT_EQ(Columna(dm->TablaNomAsg, "ABREV"), (std::vector<std::string>{"MAT", "LEN", "ING", "EF"}));
 }
@@ -386,7 +386,7 @@ TEST_F(Marco, ElSaltoALaCabeceraDeGruposMuestraSuPrimeraFilaYSusLineas)
     m.gridErroresDblClick();
     EXPECT_EQ(m.Pagina(), PaginaDatos::Grupos);
     EXPECT_EQ(dm->TablaGrup.RecNo(), 1);
-    EXPECT_EQ(m.RejillaActual, m.DBGridAsigGrup);
+    EXPECT_EQ(m.RejillaActual, Componente<RejillaDatos>(m, "DBGridAsigGrup"));
     for (const std::string &g : Columna(dm->TablaAsigEstruct, "GRUP")) EXPECT_EQ(g, "1A");
 }
 
@@ -542,7 +542,7 @@ TEST_F(Marco, LosTextosDeLosDialogosDeLasRejillasSeTraducen)
     EXPECT_EQ(t.UserMessages.LocateNoMoreMatches, "Ninguna m\xE1s");
     EXPECT_EQ(t.FilterDialog.BtnClearFilterValue, "Limpiar");
     EXPECT_EQ(t.Navigator.ConfirmDeleteMessage, "\xBFQuitar la fila?");
-    EXPECT_EQ(m.DBGridNomAsg->TextoConfirmarBorrado, "\xBFQuitar la fila?");
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridNomAsg")->TextoConfirmarBorrado, "\xBFQuitar la fila?");
     EXPECT_TRUE(t.Conectado());
     EXPECT_GE(avisos, 1);
 }

@@ -6,6 +6,7 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/paginas_marco.h"
 #include "datos/gui/TablaCruce.h"
@@ -92,7 +93,7 @@ TEST_F(BusquedasEnPantalla, UnaCeldaDeBusquedaAbiertaYDejadaConservaSuValor)
     struct Caso {
         const char *pagina;
         RejillaDatos *rejilla;
-    } casos[] = {{"Asignaturas", m.DBGridAsig}, {"Profes.", m.DBGridAsigProf}};
+    } casos[] = {{"Asignaturas", m.DBGridAsig}, {"Profes.", Componente<RejillaDatos>(m, "DBGridAsigProf")}};
     for (const Caso &caso : casos) {
         Pestana(m, caso.pagina);
         RejillaDatos *g = caso.rejilla;
@@ -169,7 +170,7 @@ TEST_F(BusquedasEnPantalla, LaRejillaDeNombresMuestraSusColumnasYEditores)
 {
     TMarcoDatos &m = Abrir();
     Pestana(m, "Nombres de asig");
-    RejillaDatos *g = m.DBGridNomAsg;
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
     EXPECT_EQ(TitulosVistos(g), (QStringList{QStringLiteral("N\u00BA"), QStringLiteral("Abrev"),
                                              QStringLiteral("Abrev.larga"), QStringLiteral("Nombre"),
                                              QStringLiteral("Pond."), QStringLiteral("Activ.")}));

@@ -4,6 +4,7 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/controlesdatos.h"
@@ -30,6 +31,12 @@ namespace {
 
 class RenombrarEnPantalla : public MarcoEnPantalla {
 protected:
+    // The teachers page's abbreviation edit, navigator, session grid and subjects list.
+    static EdicionCampoMascara *Abrev(TMarcoDatos &m) { return Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf"); }
+    static NavegadorDatos *Navegador(TMarcoDatos &m) { return Componente<NavegadorDatos>(m, "wwDBNavigator1"); }
+    static RejillaDatos *Lineas(TMarcoDatos &m) { return Componente<RejillaDatos>(m, "DBGridAsigProf"); }
+    static QListWidget *Asignaturas(TMarcoDatos &m) { return Componente<QListWidget>(m, "LBAsigProf"); }
+
     // The teacher cells of the grid, as shown.
     static QStringList Profesores(RejillaDatos *g)
     {
@@ -50,18 +57,18 @@ protected:
     static bool IrAProfesor(TMarcoDatos &m, const QString &abrev)
     {
         for (int i = 0; i < NumProfes + 1; ++i) {
-            if (m.wwDBEditAbrevProf->text().trimmed() == abrev) return true;
-            Clic(m.wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
+            if (Abrev(m)->text().trimmed() == abrev) return true;
+            Clic(Navegador(m)->BotonDe(NavegadorDatos::Siguiente));
             Dejar(50);
         }
-        return m.wwDBEditAbrevProf->text().trimmed() == abrev;
+        return Abrev(m)->text().trimmed() == abrev;
     }
 
     // Types `nuevo` over the abbreviation in its edit and leaves it with Tab.
     static ::testing::AssertionResult Renombrar(TMarcoDatos &m, const QString &nuevo)
     {
-        Clic(m.wwDBEditAbrevProf);
-        if (Foco() != m.wwDBEditAbrevProf) return ::testing::AssertionFailure() << "the edit took no focus";
+        Clic(Abrev(m));
+        if (Foco() != Abrev(m)) return ::testing::AssertionFailure() << "the edit took no focus";
         if (auto r = Tecla(Qt::Key_End); !r) return r;
         for (int i = 0; i < 6; ++i)
             if (auto r = Tecla(Qt::Key_Backspace); !r) return r;
@@ -80,13 +87,13 @@ TEST_F(RenombrarEnPantalla, LasLineasDelProfesorSiguenEnSuRejillaConLaNuevaAbrev
     TMarcoDatos &m = Abrir();
     Pestana(m, "Profes.");
     ASSERT_TRUE(IrAProfesor(m, QStringLiteral("ANA")));
-    const QStringList antes = Profesores(m.DBGridAsigProf);
+    const QStringList antes = Profesores(Lineas(m));
     ASSERT_FALSE(antes.isEmpty());
     for (const QString &p : antes) ASSERT_EQ(p, QStringLiteral("ANA"));
 
     ASSERT_TRUE(Renombrar(m, QStringLiteral("ANX")));
-    EXPECT_EQ(m.wwDBEditAbrevProf->text().trimmed(), QStringLiteral("ANX"));
-    const QStringList despues = Profesores(m.DBGridAsigProf);
+    EXPECT_EQ(Abrev(m)->text().trimmed(), QStringLiteral("ANX"));
+    const QStringList despues = Profesores(Lineas(m));
     EXPECT_EQ(despues.size(), antes.size()) << despues.join(QStringLiteral(",")).toStdString();
     for (const QString &p : despues) EXPECT_EQ(p, QStringLiteral("ANX"));
 }
@@ -98,11 +105,11 @@ TEST_F(RenombrarEnPantalla, LaListaDeAsignaturasDelProfesorSigueTrasRenombrarlo)
     TMarcoDatos &m = Abrir();
     Pestana(m, "Profes.");
     ASSERT_TRUE(IrAProfesor(m, QStringLiteral("EVA")));
-    const QStringList antes = Lista(m.LBAsigProf);
+    const QStringList antes = Lista(Asignaturas(m));
     ASSERT_EQ(antes.size(), 1) << antes.join(QStringLiteral("|")).toStdString();
 
     ASSERT_TRUE(Renombrar(m, QStringLiteral("EVX")));
-    EXPECT_EQ(Lista(m.LBAsigProf), antes);
+    EXPECT_EQ(Lista(Asignaturas(m)), antes);
 }
 
 // A new abbreviation typed and left by the navigator, whose buttons take no focus, is not lost:
@@ -112,21 +119,21 @@ TEST_F(RenombrarEnPantalla, UnaAbreviaturaDejadaConElNavegadorSeGuarda)
     TMarcoDatos &m = Abrir();
     Pestana(m, "Profes.");
     ASSERT_TRUE(IrAProfesor(m, QStringLiteral("ANA")));
-    const int lineas = Profesores(m.DBGridAsigProf).size();
+    const int lineas = Profesores(Lineas(m)).size();
     ASSERT_GT(lineas, 0);
 
-    Clic(m.wwDBEditAbrevProf);
-    ASSERT_EQ(Foco(), m.wwDBEditAbrevProf);
+    Clic(Abrev(m));
+    ASSERT_EQ(Foco(), Abrev(m));
     ASSERT_TRUE(Tecla(Qt::Key_End));
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
     ASSERT_TRUE(Teclear(QStringLiteral("ANX")));
-    Clic(m.wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
+    Clic(Navegador(m)->BotonDe(NavegadorDatos::Siguiente));
     Dejar(50);
-    EXPECT_NE(m.wwDBEditAbrevProf->text().trimmed(), QStringLiteral("ANX"));
-    Clic(m.wwDBNavigator1->BotonDe(NavegadorDatos::Anterior));
+    EXPECT_NE(Abrev(m)->text().trimmed(), QStringLiteral("ANX"));
+    Clic(Navegador(m)->BotonDe(NavegadorDatos::Anterior));
     Dejar(50);
-    EXPECT_EQ(m.wwDBEditAbrevProf->text().trimmed(), QStringLiteral("ANX"));
-    const QStringList despues = Profesores(m.DBGridAsigProf);
+    EXPECT_EQ(Abrev(m)->text().trimmed(), QStringLiteral("ANX"));
+    const QStringList despues = Profesores(Lineas(m));
     EXPECT_EQ(despues.size(), lineas) << despues.join(QStringLiteral(",")).toStdString();
     for (const QString &p : despues) EXPECT_EQ(p, QStringLiteral("ANX"));
 }

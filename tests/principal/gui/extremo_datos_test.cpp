@@ -6,6 +6,7 @@
 
 #include "programa_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/FormPref.h"
 #include "datos/gui/MarcoDatos.h"
@@ -248,10 +249,11 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
 
     // Subject names.
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     for (const auto &[abrev, nombre] : {std::pair{"MAT", "Matem\xE1ticas"}, {"LEN", "Lengua"}, {"ING", "Ingl\xE9s"}}) {
-        const int f = NuevaFila(m->DBGridNomAsg);
-        Teclear(m->DBGridNomAsg, f, "ABREV", QString::fromLatin1(abrev));
-        Teclear(m->DBGridNomAsg, f, "NOMBRE", DeCp1252(nombre));
+        const int f = NuevaFila(nombres);
+        Teclear(nombres, f, "ABREV", QString::fromLatin1(abrev));
+        Teclear(nombres, f, "NOMBRE", DeCp1252(nombre));
     }
     EXPECT_EQ(NumNomAsig, 3) << "names stored";
 
@@ -259,23 +261,23 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     // record's edits.
     IrA(*m, m->TabProfes);
     for (const auto &[abrev, nombre] : {std::pair{"P1", "Ana"}, {"P2", "Luis"}, {"P3", "Eva"}}) {
-        m->wwDBNavigator1->BotonDe(NavegadorDatos::Insertar)->click();
-        Rellenar(m->wwDBEditAbrevProf, QString::fromLatin1(abrev));
-        Rellenar(m->wwDBEditNombreProf, QString::fromLatin1(nombre));
+        Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar)->click();
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(abrev));
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QString::fromLatin1(nombre));
     }
     IrA(*m, m->TabGrupos);
     for (const char *grupo : {"A", "B"}) {
-        m->wwDBNavigator2->BotonDe(NavegadorDatos::Insertar)->click();
-        Rellenar(m->wwDBEditAbrevGrup, QStringLiteral("1") + QString::fromLatin1(grupo));
-        Rellenar(m->wwDBEditNivelGrup, QStringLiteral("ESO"));
-        Rellenar(m->wwDBEditCursoGrup, QStringLiteral("1"));
-        Rellenar(m->wwDBEditGrupGrup, QString::fromLatin1(grupo));
+        Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar)->click();
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(grupo));
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(grupo));
     }
     IrA(*m, m->TabAulas);
     for (const auto &[abrev, nombre] : {std::pair{"A1", "Aula uno"}, {"A2", "Aula dos"}}) {
-        m->wwDBNavigator3->BotonDe(NavegadorDatos::Insertar)->click();
-        Rellenar(m->wwDBEditAbrevAula, QString::fromLatin1(abrev));
-        Rellenar(m->wwDBEditNomAula, QString::fromLatin1(nombre));
+        Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar)->click();
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(abrev));
+        Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditNomAula"), QString::fromLatin1(nombre));
     }
     EXPECT_EQ(NumProfes, 3);
     EXPECT_EQ(NumGrupos, 2);
@@ -286,7 +288,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     // Space turns '.' into 'p'); leaving the grid for the teacher's record stores them. Undesired
     // cells still leave every line allowed, so the run's checks stay quiet.
     IrA(*m, m->TabProfes);
-    m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero)->click();
+    Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero)->click();
     QApplication::processEvents();
     auto *pref = qobject_cast<TFormPref *>(FormPref.data());
     ASSERT_NE(pref, nullptr);
@@ -297,7 +299,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(0, 4));
     MarcarCelda(*pref, 5, 8, " ");
     EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(5, 8));
-    QTest::mouseClick(m->wwDBEditNombreProf, Qt::LeftButton);
+    QTest::mouseClick(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_FALSE(pref->isAncestorOf(QApplication::focusWidget()));
     const std::string semanaP1 = "pp..........pp" + std::string(44, '.') + "pp";
@@ -414,7 +416,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
     IrA(*m, m->TabProfes);
-    m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero)->click();
+    Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero)->click();
     QApplication::processEvents();
     pref = qobject_cast<TFormPref *>(FormPref.data());
     ASSERT_NE(pref, nullptr);

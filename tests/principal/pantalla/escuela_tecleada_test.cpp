@@ -6,6 +6,7 @@
 
 #include "../gui/programa_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
 #include "plataforma/gui/controlesdatos.h"
@@ -133,7 +134,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
     ASSERT_NE(m, nullptr);
 
     // Names: the grid of a new data set has a row to type in; Down from a typed row adds one.
-    RejillaDatos *nombres = m->DBGridNomAsg;
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     const char *asignaturas[][2] = {{"MAT", "Matematicas"}, {"LEN", "Lengua"}, {"ING", "Ingles"}};
     for (int i = 0; i < 3; ++i) {
         if (i > 0) {
@@ -148,22 +149,22 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
 
     // Teachers, groups and rooms: the navigator's insert, then the record's edits.
     for (const char *p : {"P1", "P2"}) {
-        Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(m->wwDBEditAbrevProf, QString::fromLatin1(p));
-        EnFicha(m->wwDBEditNombreProf, QStringLiteral("Profesor ") + QString::fromLatin1(p));
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
     }
     ClicPestana(*m, m->TabGrupos);
     for (const char *g : {"A", "B"}) {
-        Clic(m->wwDBNavigator2->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(m->wwDBEditAbrevGrup, QStringLiteral("1") + QString::fromLatin1(g));
-        EnFicha(m->wwDBEditNivelGrup, QStringLiteral("ESO"));
-        EnFicha(m->wwDBEditCursoGrup, QStringLiteral("1"));
-        EnFicha(m->wwDBEditGrupGrup, QString::fromLatin1(g));
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
     }
     ClicPestana(*m, m->TabAulas);
     for (const char *a : {"A1", "A2"}) {
-        Clic(m->wwDBNavigator3->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(m->wwDBEditAbrevAula, QString::fromLatin1(a));
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
     }
     ClicPestana(*m, m->TabAsig);
     EXPECT_EQ(NumProfes, 2);

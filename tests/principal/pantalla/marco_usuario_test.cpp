@@ -8,6 +8,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/Error.h"
 #include "datos/gui/FormPref.h"
@@ -195,7 +196,8 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicCelda(m->DBGridNomAsg, 0, Columna(m->DBGridNomAsg, "NOMBRE"));
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, Columna(nombres, "NOMBRE"));
     auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
     ASSERT_NE(color, nullptr) << "no colour form beside the names page";
     const QSize panel = ventana->Componente<QFrame>("PanelInfo")->contentsRect().size();
@@ -239,7 +241,7 @@ TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
-    RejillaDatos *g = m->DBGridNomAsg;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ASSERT_EQ(g->currentIndex().row(), 0);
     ASSERT_TRUE(Tecla(Qt::Key_Down));
     EXPECT_EQ(g->currentIndex().row(), 1) << "the key went nowhere";
@@ -262,19 +264,19 @@ TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
     ClicPestana(*m, m->TabProfes);
-    Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Primero));
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero));
     Dejar(50);
     ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
     auto *pref = v.Componente<QFrame>("PanelInfo")->findChild<TFormPref *>();
     ASSERT_NE(pref, nullptr);
     Clic(pref->BCopiar);
-    Clic(m->wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente));
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
     Dejar(50);
     const std::string otro = Texto(DataMod->TablaProf, "ABREV");
     ASSERT_NE(otro, "ANA");
     const int idOtro = DataMod->TablaProf.FieldByName("ID")->AsInteger();
     Clic(pref->BPegar);
-    Clic(m->wwDBEditNombreProf);
+    Clic(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"));
     Dejar(50);
     EXPECT_EQ(std::string(Profes[idOtro].Cuadro, 12), std::string(12, 'x')) << otro << " did not take the marks";
     EXPECT_EQ(Texto(DataMod->TablaProf, "ABREV"), otro);
@@ -314,7 +316,7 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
-    RejillaDatos *g = m->DBGridNomAsg;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ASSERT_EQ(g->model()->rowCount(), 1) << "no row to type in";
     ClicCelda(g, 0, Columna(g, "ABREV"));
     ASSERT_TRUE(Tecla(Qt::Key_F2));
@@ -345,7 +347,7 @@ TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
     ASSERT_NE(m, nullptr);
     ClicPestana(*m, m->TabGrupos);
     ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
-    Clic(m->wwDBEditNumAlumGrup);
+    Clic(Componente<EdicionCampoEntero>(*m, "wwDBEditNumAlumGrup"));
     ASSERT_TRUE(Teclear(QStringLiteral("3")));
     ClicPestana(*m, m->TabAulas);
     ASSERT_EQ(m->Pagina(), PaginaDatos::Aulas);

@@ -1,0 +1,388 @@
+#include "datos/gui/PaginaRecurso.h"
+
+#include "datos/Error.h"
+#include "datos/gui/DialogosAnadir.h"
+#include "datos/gui/MarcoPaginas.h"
+#include "datos/gui/VentanaDatos.h"
+#include "datos/gui/componentes.h"
+#include "datos/renumerar.h"
+#include "datos/tablasdatos.h"
+#include "datos/transferencias.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/Modulo.h"
+#include "principal/campos.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What makes one record page: its components' names and captions in creation order, its tables
+// and the stores and orders its commands use.
+struct DefPaginaRecurso {
+    // One record edit and its label; a wide one takes a whole row of the record's box.
+    struct Campo {
+        const char *etiqueta, *texto, *edicion, *campo;
+        bool entero = false, ancho = false;
+        int maximo = 0; // the spin box's top, 0: its own
+    };
+    // A sort button and the index it sorts by.
+    struct Orden {
+        const char *boton, *texto, *indice;
+    };
+    const char *pagina, *navegador;
+    // The navigator's hints, in the order of its buttons.
+    const char *pistas[11];
+    std::vector<Campo> campos;
+    const char *etiquetaOrden;
+    std::vector<Orden> orden;
+    const char *botonAnadir, *textoAnadir;
+    const char *lista; // the list beside the buttons; null: none
+    const char *rejilla;
+    // The session lines' field that names the record, and the page's sort field of them.
+    const char *campoLineas;
+    std::string *ordenLineas;
+    // The grid opens on the building column when it lists the record's lines.
+    bool edificio;
+    TTabla TDataMod::*tabla, TDataMod::*tablaLista, TDataMod::*tablaTemp;
+    TRecurso **recursos;
+    // The class letter of the solution frame's list tables, and the whole store of the records.
+    char clase;
+    void (*guardar)();
+    DialogoAnadir dialogo;
+};
+
+namespace {
+
+using B = NavegadorDatos;
+
+const DefPaginaRecurso Profes_{
+    "TabProfes",
+    "wwDBNavigator1",
+    {"Move to first record", "Move backward 10 records", "Move to prior record", "Move to next record",
+     "Move forward 10 records", "Move to last record", "Insert new record", "Delete current record",
+     "Bookmark current record", "Go back to saved bookmark", "Search the dataset"},
+    {{"LNumProf", "N\xFAmero:", "wwDBEditNumProf", campo::N, true, false, 99999},
+     {"LAbrevProf", "Abreviatura:", "wwDBEditAbrevProf", campo::ABREV},
+     {"LNombreProf", "Nombre:", "wwDBEditNombreProf", campo::NOMBRE, false, true},
+     {"LMaxHorasDiaProf", "Max. horas d\xED" "a:", "wwDBEditMaxHorasProf", campo::MAXHDIA, true},
+     {"LMinHorasDiaProf", "Min. horas d\xED" "a:", "wwDBEditMinHorasProf", campo::MINHDIA, true},
+     {"LDeparProf", "Departamento:", "wwDBEditDepartProf", campo::DEPART, false, true}},
+    "LOrdenarProf",
+    {{"BNumProf", "N\xFAmero", campo::N},
+     {"BAbrevProf", "Abrev.", campo::ABREV},
+     {"BNombreProf", "Nombre", campo::NOMBRE},
+     {"BDepartProf", "Depart.", campo::DEPART}},
+    "BAnadirProfes",
+    "A\xF1" "adir profesores (desde plantilla)",
+    "LBAsigProf",
+    "DBGridAsigProf",
+    campo::PROF,
+    &OrdenProf,
+    true,
+    &TDataMod::TablaProf,
+    &TDataMod::TablaProfList,
+    &TDataMod::TablaProfTemp,
+    &Profes,
+    'P',
+    GuardarTablaProf,
+    DialogoAnadir::Profes,
+};
+
+const DefPaginaRecurso Grupos_{
+    "TabGrupos",
+    "wwDBNavigator2",
+    {"Primer grupo", "Retroceder 10 grupos", "Grupo anterior", "Grupo siguiente", "Avanzar 10 grupos",
+     "\xDAltimo grupo", "Insertar nuevo grupo", "Borrar grupo", "Marcar grupo actual", "Ir a grupo marcado",
+     "Buscar grupo"},
+    {{"LNumGrup", "N\xFAmero:", "wwDBEditNumGrup", campo::N, true, false, 99999},
+     {"LAbrevGrup", "Abreviatura:", "wwDBEditAbrevGrup", campo::ABREV},
+     {"LTurnoGrup", "Turno:", "wwDBEditTurnoGrup", campo::TURNO},
+     {"LNivelGrup", "Nivel:", "wwDBEditNivelGrup", campo::NIVEL},
+     {"LCursoGrup", "Curso:", "wwDBEditCursoGrup", campo::CURSO},
+     {"LGrupGrup", "Grupo:", "wwDBEditGrupGrup", campo::GRUPO},
+     {"LNumAlumGrup", "N\xBA de alumnos:", "wwDBEditNumAlumGrup", campo::MAXALUM, true, false, 9999},
+     {"LDescripGrup", "Descripci\xF3n:", "wwDBEditDescripGrup", campo::DESCRIP, false, true}},
+    "LOrdenarGrup",
+    {{"BNumGrup", "N\xFAmero", campo::N}, {"BAbrevGrup", "Abrev.", campo::ABREV}, {"BGrupGrup", "Grupo", "TNCG"}},
+    "BAnadirGrupo",
+    "A\xF1" "adir Grupo (desde plantilla)",
+    nullptr,
+    "DBGridAsigGrup",
+    campo::GRUP,
+    &OrdenGrup,
+    true,
+    &TDataMod::TablaGrup,
+    &TDataMod::TablaGrupList,
+    &TDataMod::TablaGrupTemp,
+    &Grupos,
+    'G',
+    GuardarTablaGrup,
+    DialogoAnadir::Grupo,
+};
+
+const DefPaginaRecurso Aulas_{
+    "TabAulas",
+    "wwDBNavigator3",
+    {"Primer aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente", "Avanzar 10 aulas", "\xDAltima aula",
+     "Insertar nueva aula", "Borrar aula", "Marcar aula actual", "Ir a aula marcada", "Buscar aula"},
+    {{"LNumAula", "N\xFAmero:", "wwDBEditNumAula", campo::N, true, false, 99999},
+     {"LAbrevAula", "Abreviatura:", "wwDBEditAbrevAula", campo::ABREV},
+     {"LNomAula", "Nombre:", "wwDBEditNomAula", campo::NOMBRE, false, true},
+     {"LMaxAulmAula", "Max. alumnos", "wwDBEditMaxAlumAula", campo::MAXALUM, true, false, 9999},
+     {"LEdifAula", "Edificio:", "wwDBEditEdifAula", campo::EDIFICIO}},
+    "LOrdenarAula",
+    {{"BNumAula", "N\xFAmero", campo::N},
+     {"BNomAula", "Nombre", campo::NOMBRE},
+     {"BAbrevAula", "Abrev.", campo::ABREV},
+     {"BEdifAula", "Edificio", campo::EDIFICIO}},
+    "BAnadirAulas",
+    "A\xF1" "adir aulas (desde plantilla)",
+    nullptr,
+    "DBGridAsigAula",
+    campo::AULA,
+    &OrdenAula,
+    false,
+    &TDataMod::TablaAula,
+    &TDataMod::TablaAulaList,
+    &TDataMod::TablaAulaTemp,
+    &Aulas,
+    'A',
+    GuardarTablaAula,
+    DialogoAnadir::Aulas,
+};
+
+const DefPaginaRecurso &Def(TipoRecurso tipo)
+{
+    return tipo == TipoRecurso::Prof ? Profes_ : tipo == TipoRecurso::Grup ? Grupos_ : Aulas_;
+}
+
+// What was typed over a record's abbreviation, written through the box's field once.
+void TerminarAbreviatura(EdicionCampoMascara *e)
+{
+    if (!e->isModified() || !e->hasAcceptableInput() || e->Enlace().Mostrando()) return;
+    e->setModified(false);
+    e->Enlace().Escribir(ACp1252(e->text()));
+}
+
+} // namespace
+
+// --- Components ----------------------------------------------------------------------------------
+
+TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso tipo)
+    : marco_(marco), dm_(dm), def_(Def(tipo))
+{
+    using namespace componentes;
+    setObjectName(QString::fromLatin1(def_.pagina));
+    QWidget *p = this;
+    navegador_ = Nombrar(new NavegadorDatos(p), def_.navegador);
+    navegador_->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente, B::Avanzar10, B::Ultimo,
+                            B::Insertar, B::Borrar, B::Marcar, B::VolverAMarca, B::Buscar});
+    for (int b = 0; b < 11; ++b) navegador_->SetPista(static_cast<B::Boton>(b), DeCp1252(def_.pistas[b]));
+
+    // Labels first, then the edits, each in the order of the record's box.
+    std::vector<QLabel *> etiquetas;
+    for (const auto &c : def_.campos) etiquetas.push_back(Etiqueta(c.etiqueta, c.texto, p));
+    for (const auto &c : def_.campos) {
+        if (c.entero) {
+            auto *e = Nombrar(new EdicionCampoEntero(p), c.edicion);
+            if (c.campo == std::string(campo::N)) numero_ = e;
+            ediciones_.push_back(e);
+        } else {
+            auto *e = Nombrar(new EdicionCampoMascara(p), c.edicion);
+            if (c.campo == std::string(campo::ABREV)) abreviatura_ = e;
+            ediciones_.push_back(e);
+        }
+    }
+    for (std::size_t i = 0; i < def_.campos.size(); ++i)
+        if (def_.campos[i].maximo > 0) static_cast<EdicionCampoEntero *>(ediciones_[i])->setRange(0, def_.campos[i].maximo);
+
+    QLabel *etiquetaOrden = Etiqueta(def_.etiquetaOrden, "Ordenar por:", p);
+    std::vector<QPushButton *> botones;
+    for (const auto &o : def_.orden) {
+        QPushButton *b = Boton(o.boton, o.texto, p);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        connect(b, &QPushButton::clicked, this, [this, indice = o.indice] { Ordenar(indice); });
+        botones.push_back(b);
+    }
+    anadir_ = Boton(def_.botonAnadir, def_.textoAnadir, p);
+    if (def_.lista) lista_ = Nombrar(new QListWidget(p), def_.lista);
+    rejilla_ = marco_.NuevaRejilla(def_.rejilla, p);
+
+    // The record's box: narrow pairs two to a row, wide ones alone; beside it the sort buttons
+    // and the list; the session lines below.
+    auto *ficha = new QGridLayout;
+    int fila = 0, columna = 0;
+    for (std::size_t i = 0; i < def_.campos.size(); ++i) {
+        const bool ancho = def_.campos[i].ancho;
+        if (ancho && columna > 0) ++fila, columna = 0;
+        ficha->addWidget(etiquetas[i], fila, columna);
+        ficha->addWidget(ediciones_[i], fila, columna + 1, 1, ancho ? 3 : 1);
+        columna += ancho ? 4 : 2;
+        if (columna >= 4) ++fila, columna = 0;
+    }
+    auto *l = new QVBoxLayout(p);
+    auto *arriba = new QHBoxLayout;
+    auto *columnaBotones = new QVBoxLayout;
+    columnaBotones->addWidget(etiquetaOrden);
+    for (QPushButton *b : botones) columnaBotones->addWidget(b);
+    columnaBotones->addWidget(anadir_);
+    arriba->addLayout(ficha, 3);
+    arriba->addLayout(columnaBotones, 1);
+    if (lista_) arriba->addWidget(lista_, 2);
+    l->addWidget(navegador_);
+    l->addLayout(arriba);
+    l->addWidget(rejilla_, 1);
+
+    // A record's abbreviation is handed down once its edit is finished (Return, leaving the box,
+    // or a navigator button, which takes no focus), never half typed: the session lines that name
+    // the record are found again by their text after every store, so a text on the way (empty,
+    // or another record's abbreviation) would cut them loose from it.
+    EdicionCampoMascara *abrev = abreviatura_;
+    disconnect(abrev, &QLineEdit::textEdited, abrev, nullptr);
+    connect(abrev, &QLineEdit::editingFinished, abrev, [abrev] { TerminarAbreviatura(abrev); });
+    // A navigator button other than delete gives the focus to the record's number: pressed while
+    // the focus is in a side form (after Copiar in the week-marks editor), it makes the frame
+    // active again before the move, so that the side form follows the record.
+    connect(navegador_, &NavegadorDatos::Pulsado, this, [this](NavegadorDatos::Boton b) {
+        TerminarAbreviatura(abreviatura_);
+        if (b != NavegadorDatos::Borrar) numero_->setFocus();
+    });
+    connect(anadir_, &QPushButton::clicked, this, [this] { componentes::Protegido([this] { AnadirDesdePlantilla(); }); });
+    if (!Instalado<FabricaDialogosAnadir>()) anadir_->setEnabled(false);
+}
+
+void TPaginaRecurso::EnlazarTablas()
+{
+    if (!dm_) return;
+    TTabla &t = dm_->*def_.tabla;
+    rejilla_->SetTabla(&dm_->TablaAsigEstruct);
+    navegador_->SetTabla(&t);
+    for (std::size_t i = 0; i < def_.campos.size(); ++i) {
+        if (def_.campos[i].entero)
+            static_cast<EdicionCampoEntero *>(ediciones_[i])->SetCampo(&t, def_.campos[i].campo);
+        else
+            static_cast<EdicionCampoMascara *>(ediciones_[i])->SetCampo(&t, def_.campos[i].campo);
+    }
+}
+
+EdicionCampoMascara *TPaginaRecurso::EdicionTexto(const char *campo) const
+{
+    for (std::size_t i = 0; i < def_.campos.size(); ++i)
+        if (!def_.campos[i].entero && def_.campos[i].campo == std::string(campo))
+            return static_cast<EdicionCampoMascara *>(ediciones_[i]);
+    return nullptr;
+}
+
+QString TPaginaRecurso::AbreviaturaEscrita() const { return abreviatura_->text(); }
+
+void TPaginaRecurso::RepintarNavegador() { navegador_->update(); }
+
+void TPaginaRecurso::BloquearNombres()
+{
+    abreviatura_->setEnabled(false);
+    anadir_->setEnabled(false);
+    for (NavegadorDatos::Boton b : {NavegadorDatos::Insertar, NavegadorDatos::Borrar})
+        if (QToolButton *boton = navegador_->BotonDe(b)) boton->hide();
+}
+
+// --- Handlers -------------------------------------------------------------------------------------
+
+void TPaginaRecurso::Mostrar()
+{
+    if (marco_.RejillaActiva() == rejilla_) return;
+    TDataMod &d = *dm_;
+    TTabla &maestra = d.*def_.tabla;
+    marco_.DesactivarEdicion();
+    TTabla &e = d.TablaAsigEstruct;
+    e.Open();
+    if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;
+    // The grid becomes the current one once its lines are filtered and renumbered.
+    marco_.Activar(marco_.RejillaActiva(), &e, &maestra);
+    e.SetFiltered(false);
+    if (!maestra.Active()) maestra.Open();
+    e.SetFilter(FiltroLineasDe(def_.campoLineas, maestra));
+    e.SetFiltered(true);
+    OrdenarPor(e, *def_.ordenLineas);
+    marco_.Renumerar();
+    marco_.Activar(rejilla_, &e, &maestra);
+    marco_.RecursosMostrados(*def_.recursos);
+    if (def_.edificio) marco_.IrACampo(rejilla_, campo::EDIFICIO);
+}
+
+// The records sorted by `indice` in the page's table and the lists that follow it (also the
+// solution frame's), stored back into the arrays in that order.
+void TPaginaRecurso::Ordenar(const char *indice)
+{
+    TDataMod &d = *dm_;
+    for (TTabla TDataMod::*t : {def_.tabla, def_.tablaLista, def_.tablaTemp}) (d.*t).SetIndexName(indice);
+    if (VentanaDatos *v = Instalado<VentanaDatos>()) v->IndiceTablaSoluc(def_.clase, indice);
+    VaciarErrores();
+    def_.guardar();
+    marco_.AjustarPaneles();
+    marco_.MostrarFormPref();
+    numero_->setFocus();
+}
+
+// Teachers are stored before the dialog and after it; rooms after it; a group brings subject
+// names and session lines with it, stored in that order before the groups. The flags are set
+// whatever the dialog's answer.
+void TPaginaRecurso::AnadirDesdePlantilla()
+{
+    FabricaDialogosAnadir *fabrica = Instalado<FabricaDialogosAnadir>();
+    if (!fabrica) return;
+    TDataMod &d = *dm_;
+    const DialogoAnadir tipo = def_.dialogo;
+    {
+        GuardaControles controles(&(d.*def_.tabla));
+        if (tipo == DialogoAnadir::Profes) GuardarTablaProf();
+        std::unique_ptr<QDialog> dialogo(fabrica->CrearDialogoAnadir(tipo, this));
+        if (dialogo) {
+            if (VentanaDatos *v = Instalado<VentanaDatos>()) v->TraducirForm(dialogo.get());
+            dialogo->exec();
+        }
+    }
+    DatosModificados = 1;
+    SesionesModificadas = 1;
+    DatosSinComprobar = 1;
+    if (tipo == DialogoAnadir::Grupo) {
+        GuardarTablaNomAsg();
+        if (!d.TablaAsig.Active()) d.TablaAsig.Open();
+        d.TablaAsig.SetIndexName(campo::N);
+        GuardarTablaAsig();
+    }
+    def_.guardar();
+}
+
+// --- Teachers -------------------------------------------------------------------------------------
+
+TPaginaProfes::TPaginaProfes(MarcoPaginas &marco, TDataMod *dm)
+    : TPaginaRecurso(marco, dm, TipoRecurso::Prof)
+{
+}
+
+void TPaginaProfes::ListarAsignaturas()
+{
+    QListWidget *l = Lista();
+    l->clear();
+    TTabla &p = dm_->TablaProf;
+    if (!p.Active() || (p.RecordCount() == 0 && p.State() != dsInsert)) return;
+    for (const std::string &item : ListaAsigProfesor(p.FieldByName(campo::ABREV)->AsString()))
+        l->addItem(DeCp1252(item));
+}
+
+void TPaginaProfes::MostrarLista(bool visible) { Lista()->setVisible(visible); }
+
+void TPaginaProfes::SinDepartamento() { EdicionTexto(campo::DEPART)->setText(QStringLiteral("-")); }
