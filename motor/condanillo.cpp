@@ -37,7 +37,8 @@ struct Miembro {
     int *ocupProfe;
     int *ocupAula;
     char edificio;  // the building rule's letter for the member (see FijosMiembro)
-    int listado = -1;   // a session whose ring Apartar would answer 0 for again (see there)
+    // The last two sessions whose rings Apartar would answer 0 for again (see there).
+    int listado = -1, listadoAntes = -1;
 };
 
 // What Situar reads of a member that no sweep changes: its offset in the ring and its length, and
@@ -277,7 +278,10 @@ bool DentroDelDia(const Miembro &x)
 {
     if (Inamovible(s) || BastaPrimerConflicto) return -1;
     const int r = AnadirConflicto(x.conflictos, s);
-    x.listado = r == 0 || x.conflictos[ConflictosVistos] == -1 ? s : -1;
+    if (r == 0 || x.conflictos[ConflictosVistos] == -1) {
+        x.listadoAntes = x.listado;
+        x.listado = s;
+    }
     return r;
 }
 
@@ -286,7 +290,7 @@ inline int Apartar(Miembro &x, int s)
     // The same session meets the member in its group, teacher and room, cell after cell. Once its
     // ring is listed among the entries a listing looks through (or the list is full, or it was
     // there already), the list only grows: listing it again answers 0, without a call.
-    if (s == x.listado) return 0;
+    if (s == x.listado || s == x.listadoAntes) return 0;
     return ApartarNuevo(x, s);
 }
 
