@@ -171,14 +171,8 @@ void TPintorHorario::PintarCelda(QPainter &canvas, int columna, int fila, QRect 
     const int d = UsarMediasHoras ? 1 : 2;
     if (!conf.TodasLasCeldas && !todos && sa >= 0 && s >= 2 * desde && a == -1 &&
         CeldasIguales(sa, OcupacionDia[s - d], CeldaSemana(dia, s), CeldaSemana(dia, s - d), vista_.Recursos, entidad)) {
-        superior.setTop(superior.top() - 1);
         celda.setTop(celda.top() - 1);
-        canvas.save();
-        canvas.setPen(ColorUnion);
-        canvas.drawLine(izq, superior.top(), der - 1, superior.top());
-        canvas.restore();
-        MitadSuperior = 1;
-        PintarTextoSesion(canvas, superior, -1, dia, s, 0, fila - 1);
+        PintarUnion(canvas, superior, true, dia, s, fila);
     } else {
         PintarContenido(canvas, celda, celda.top(), s, a, LineasArriba, dia, fila, entidad, true);
     }
@@ -190,13 +184,7 @@ void TPintorHorario::PintarCelda(QPainter &canvas, int columna, int fila, QRect 
         FondoMitad(canvas, inferior, sb, dia, s + 1, false);
         if (!conf.TodasLasCeldas && sb >= 0 && b == -1 &&
             CeldasIguales(sb, sa, CeldaSemana(dia, s + 1), CeldaSemana(dia, s), vista_.Recursos, entidad)) {
-            inferior.setTop(inferior.top() - 1);
-            canvas.save();
-            canvas.setPen(ColorUnion);
-            canvas.drawLine(izq, inferior.top(), der - 1, inferior.top());
-            canvas.restore();
-            MitadSuperior = 0;
-            PintarTextoSesion(canvas, inferior, -1, dia, s + 1, 0, fila - 1);
+            PintarUnion(canvas, inferior, false, dia, s + 1, fila);
         } else {
             canvas.save();
             canvas.setPen(ColorMitades);
@@ -236,6 +224,18 @@ void TPintorHorario::PintarCelda(QPainter &canvas, int columna, int fila, QRect 
         canvas.drawRect(foco.adjusted(0, 0, -1, -1));
         canvas.restore();
     }
+}
+
+void TPintorHorario::PintarUnion(QPainter &canvas, QRect mitad, bool superior, int dia, int franja, int fila)
+{
+    // One pixel up, over the grid line, and a light line in its place.
+    mitad.setTop(mitad.top() - 1);
+    canvas.save();
+    canvas.setPen(ColorUnion);
+    canvas.drawLine(mitad.left(), mitad.top(), mitad.left() + mitad.width() - 1, mitad.top());
+    canvas.restore();
+    MitadSuperior = superior ? 1 : 0;
+    PintarTextoSesion(canvas, mitad, -1, dia, franja, 0, fila - 1);
 }
 
 void TPintorHorario::PintarContenido(QPainter &canvas, const QRect &celda, int top, int franja, int texto,

@@ -35,6 +35,8 @@ private:
     // permutation digit.
     void PintarContenido(QPainter &canvas, const QRect &celda, int top, int franja, int texto,
                          int lineas, int dia, int fila, int entidad, bool superior);
+    // A half that continues the session above it: joined to it by a light line, with the marks.
+    void PintarUnion(QPainter &canvas, QRect mitad, bool superior, int dia, int franja, int fila);
     // Background of a half holding session `s`.
     void FondoMitad(QPainter &canvas, const QRect &r, int s, int dia, int franja, bool superior);
     const char *MarcasDe(int entidad);
