@@ -176,15 +176,14 @@ void TextosQueSeVan(Escritor &e, int desde, int hasta, int profe, int grupo, int
     }
 }
 
-// The check of putting the free text TextoAPoner.
-void ComprobarTexto(Escritor &e, int celda, int *desplazadas)
+// The check of putting the free text `t` (the copy TextoAPoner).
+void ComprobarTexto(Escritor &e, const TTextoLibre &t, int celda, int *desplazadas)
 {
     const int r = EvaluarCeldaTexto(celda, desplazadas);
     const int cuenta = r % 256, flags = r / 256;
     AnadirMovimiento(MovimientoTexto, celda, -1);
     e.Linea(Clave("SParaPonerTexto", "Para poner texto en") + " " + (celda != -1 ? DiaHora(celda) : ""));
     if (cuenta >= 10) e.Bloqueo(Clave("SExcesoSesDespl", "Exceso de sesiones para desplazar."));
-    const TTextoLibre &t = TextoAPoner;
     if (flags & ProblemaFija) {
         e.bloqueante = 1;
         const int *ocups[3] = {comploc::OcupGrupo(t.Grupo), comploc::OcupProfe(t.Profe),
@@ -276,24 +275,25 @@ void ComprobarColocacionManual(TInformeColocacion &informe, int celda, int &bloq
 {
     ColocacionBloqueada = 0;
     Escritor e{informe, bloqueante, avisos};
-    if (SesionAPoner < 0 && TextoAPoner.Inicio >= 0) {
-        ComprobarTexto(e, celda, desplazadas);
+    const int s = SesionAPoner;
+    if (s < 0 && TextoAPoner.Inicio >= 0) {
+        ComprobarTexto(e, TextoAPoner, celda, desplazadas);
         ColocacionBloqueada = bloqueante;
         return;
     }
-    if (!IndiceSesion(SesionAPoner)) {
+    if (!IndiceSesion(s)) {
         e.Bloqueo(Clave("SSesDesc", "Sesi\xF3n desconocida."));
         ColocacionBloqueada = 1;
         return;
     }
-    if (Sesiones[SesionAPoner].Inicio >= 0) {
+    if (Sesiones[s].Inicio >= 0) {
         e.Bloqueo(Clave("SSesColoc", "Sesi\xF3n ya colocada."));
         ColocacionBloqueada = 1;
         return;
     }
-    AnadirMovimiento(SesionAPoner, celda, -1);
+    AnadirMovimiento(s, celda, -1);
     bool seguir = true;
-    RecorrerAnillo(SesionAPoner, [&](int k) {
+    RecorrerAnillo(s, [&](int k) {
         if (seguir && Sesiones[k].Posicion == 0) seguir = ComprobarMiembro(e, k, celda, desplazadas);
     });
     if (seguir) Desplazadas(e, desplazadas);

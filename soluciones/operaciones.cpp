@@ -166,30 +166,30 @@ void LiberarSlot(TTextoLibre &t)
 
 bool EsDuenoReal(int id) { return comploc::Concreto(id); }
 
-// The free texts at celda that the report announced as going (an owner shared with the text
-// being put); `nuevo` is the slot just put.
-void QuitarTextosAnunciados(int celda, int nuevo)
+// The free texts at celda that the report announced as going (an owner shared with `puesto`, the
+// text being put); `nuevo` is the slot just put.
+void QuitarTextosAnunciados(const TTextoLibre &puesto, int celda, int nuevo)
 {
     for (int n = 0; n < MaxTextosLibres; ++n) {
         TTextoLibre &t = TextosLibres[n];
         if (n == nuevo || t.Inicio != celda) continue;
-        const bool comparte = (EsDuenoReal(t.Profe) && t.Profe == TextoAPoner.Profe) ||
-                              (EsDuenoReal(t.Grupo) && t.Grupo == TextoAPoner.Grupo) ||
-                              (EsDuenoReal(t.Aula) && t.Aula == TextoAPoner.Aula);
+        const bool comparte = (EsDuenoReal(t.Profe) && t.Profe == puesto.Profe) ||
+                              (EsDuenoReal(t.Grupo) && t.Grupo == puesto.Grupo) ||
+                              (EsDuenoReal(t.Aula) && t.Aula == puesto.Aula);
         if (!comparte) continue;
         Diario.GuardarTexto(n);
         LiberarSlot(t);
     }
 }
 
-// For PonerEnCelda: a copy of TextoAPoner at celda, owned by the view's entity. false
-// when no slot is free.
-bool PonerTexto(int celda, TRecurso *recursos, int slot)
+// For PonerEnCelda: a copy of `texto` at celda, owned by the view's entity. false when no slot
+// is free.
+bool PonerTexto(const TTextoLibre &texto, int celda, TRecurso *recursos, int slot)
 {
     const int n = NuevoTextoLibre();
     if (n < 0) return false;
     TTextoLibre &t = TextosLibres[n];
-    t = TextoAPoner;
+    t = texto;
     t.Inicio = static_cast<short>(celda);
     t.Profe = t.Grupo = t.Aula = NINGUNO;
     const int id = slot >= 0 && slot < Capacidad(recursos) ? recursos[slot].ID : NINGUNO;
@@ -200,7 +200,7 @@ bool PonerTexto(int celda, TRecurso *recursos, int slot)
         LiberarSlot(t);
         return true;
     }
-    QuitarTextosAnunciados(celda, n);
+    QuitarTextosAnunciados(texto, celda, n);
     SolucModificada = 1;
     return true;
 }
@@ -358,7 +358,7 @@ int PonerEnCelda(TRecurso *recursos, int slot, int dia, int media)
         }
         MoverContadoresAnillo(SesionAPoner, +1);
         SolucModificada = 1;
-    } else if (!PonerTexto(celda, recursos, slot)) {
+    } else if (!PonerTexto(TextoAPoner, celda, recursos, slot)) {
         Diario.DeshacerHasta(marca);
         const std::string texto = FormatearMensaje(
             "SLimTextLib", "Se ha alcanzado el l\xEDmite de textos libres disponible (%d)",
