@@ -397,6 +397,17 @@ void TMarcoDatos::IrAPagina(PaginaDatos p)
     if (QWidget *w = PaginaDe(p)) PageControl->setCurrentWidget(w);
 }
 
+void TMarcoDatos::MostrarPestana(PaginaDatos p, bool visible)
+{
+    PageControl->setTabVisible(PageControl->indexOf(PaginaDe(p)), visible);
+}
+
+bool TMarcoDatos::ErroresConFoco() const
+{
+    const QWidget *foco = QApplication::focusWidget();
+    return foco && (foco == gridErrores || gridErrores->isAncestorOf(foco));
+}
+
 void TMarcoDatos::MostrarPaginaActual()
 {
     switch (Pagina()) {

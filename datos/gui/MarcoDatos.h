@@ -182,6 +182,10 @@ public:
     QWidget *PaginaDe(PaginaDatos p) const;
     // Shows a page as the user's choice of it would (commit of the page left, OnShow, change).
     void IrAPagina(PaginaDatos p);
+    // The page's tab shown or hidden in the page control.
+    void MostrarPestana(PaginaDatos p, bool visible);
+    // True while the focus is in the error grid under the pages.
+    bool ErroresConFoco() const;
 
     // --- EnlaceMarcoDatos ----------------------------------------------------------------------
     TTabla *TablaActual() override { return TablaActualMarco; }
@@ -202,11 +206,6 @@ public:
     std::vector<CondicionFiltro> CondicionesFiltro;
 
     // --- Components ----------------------------------------------------------------------------
-    QSplitter *SplitErrores;
-    QTabWidget *PageControl;
-    RejillaDatos *gridErrores;
-    QWidget *TabNomAsg, *TabProfes, *TabGrupos, *TabAulas, *TabDepart, *TabPGA, *TabAsig,
-        *TabAsigProf, *TabConex, *TabResPref, *TabComent;
     RejillaDatos *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
 
     // Teacher by group by subject table: see the cross table's block below.
@@ -352,6 +351,12 @@ private:
     void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
 
     // The names page and the record pages of teachers, groups and rooms.
+    // The error grid under the page control, in a splitter with it.
+    QSplitter *SplitErrores;
+    QTabWidget *PageControl;
+    RejillaDatos *gridErrores;
+    QWidget *TabNomAsg, *TabProfes, *TabGrupos, *TabAulas, *TabDepart, *TabPGA, *TabAsig,
+        *TabAsigProf, *TabConex, *TabResPref, *TabComent;
     TPaginaNomAsg *paginaNomAsg_ = nullptr;
     TPaginaProfes *paginaProfes_ = nullptr;
     TPaginaRecurso *paginaGrupos_ = nullptr, *paginaAulas_ = nullptr;

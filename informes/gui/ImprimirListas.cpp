@@ -99,26 +99,24 @@ void ImprimirErrores(QWidget *owner)
 bool ErroresConFoco(TMarcoDatosBase *base)
 {
     auto *marco = qobject_cast<TMarcoDatos *>(base);
-    if (!marco || !marco->gridErrores) return false;
-    QWidget *foco = QApplication::focusWidget();
-    return foco && (foco == marco->gridErrores || marco->gridErrores->isAncestorOf(foco));
+    return marco && marco->ErroresConFoco();
 }
 
 bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
 {
     auto *marco = qobject_cast<TMarcoDatos *>(base);
     if (!marco || !DataMod) return false;
-    const QWidget *p = marco->PageControl->currentWidget();
+    const PaginaDatos p = marco->Pagina();
     TDataMod &d = *DataMod;
-    const std::pair<QWidget *, std::pair<FuenteLista, TTabla *>> tablas[] = {
-        {marco->TabNomAsg, {FuenteLista::NomAsig, &d.TablaNomAsg}},
-        {marco->TabAsig, {FuenteLista::Asig, &d.TablaAsig}},
-        {marco->TabAsigProf, {FuenteLista::AsigProf, &d.TablaAsigProf}},
-        {marco->TabProfes, {FuenteLista::Prof, &d.TablaProf}},
-        {marco->TabGrupos, {FuenteLista::Grup, &d.TablaGrup}},
-        {marco->TabAulas, {FuenteLista::Aula, &d.TablaAula}},
+    const std::pair<PaginaDatos, std::pair<FuenteLista, TTabla *>> tablas[] = {
+        {PaginaDatos::NomAsg, {FuenteLista::NomAsig, &d.TablaNomAsg}},
+        {PaginaDatos::Asig, {FuenteLista::Asig, &d.TablaAsig}},
+        {PaginaDatos::AsigProf, {FuenteLista::AsigProf, &d.TablaAsigProf}},
+        {PaginaDatos::Profes, {FuenteLista::Prof, &d.TablaProf}},
+        {PaginaDatos::Grupos, {FuenteLista::Grup, &d.TablaGrup}},
+        {PaginaDatos::Aulas, {FuenteLista::Aula, &d.TablaAula}},
     };
-    if (p == marco->TabConex) {
+    if (p == PaginaDatos::Conex) {
         MedidorTextoQt medidor;
         TFormConexPrint form(medidor, d.Database.Carpeta, Pregunta(owner));
         form.ActivarTablas();
@@ -127,7 +125,9 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         return true;
     }
     // The summary's string grid, found by its name on the summary page.
-    const auto *resumen = p == marco->TabResPref ? p->findChild<const QTableWidget *>(QStringLiteral("SGResPref")) : nullptr;
+    const QWidget *delante = marco->PaginaDe(p);
+    const auto *resumen =
+        p == PaginaDatos::ResPref ? delante->findChild<const QTableWidget *>(QStringLiteral("SGResPref")) : nullptr;
     if (resumen) {
         const RejillaQt rejilla(*resumen);
         MedidorTextoQt medidor;
@@ -135,7 +135,7 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         Previsualizar(form, owner);
         return true;
     }
-    if (const auto *cruce = qobject_cast<const TPaginaPGA *>(p)) {
+    if (const auto *cruce = qobject_cast<const TPaginaPGA *>(delante)) {
         const CuadroDeMarco cuadro(cruce->PGA);
         MedidorTextoQt medidor;
         TFormListasc form(medidor, cuadro, Pregunta(owner), FuenteGrid());
@@ -144,7 +144,7 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
     }
     for (const auto &[pagina, fuente] : tablas) {
         if (p != pagina) continue;
-        if (pagina == marco->TabProfes || pagina == marco->TabGrupos || pagina == marco->TabAulas) {
+        if (pagina == PaginaDatos::Profes || pagina == PaginaDatos::Grupos || pagina == PaginaDatos::Aulas) {
             const std::string pregunta = TextoMensaje("SIncluirListAsig", "\xBFIncluir lista de asignaturas?");
             if (CajaMensaje(pregunta, TituloAtencion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 MedidorTextoQt medidor;

@@ -26,42 +26,39 @@ constexpr int Ancho = 507, Alto = 58;
 
 struct PasoDatos {
     const char *clave, *texto;
-    QWidget *TMarcoDatos::*pagina;
+    PaginaDatos pagina;
     int ayuda;
 };
 
 const PasoDatos Pasos[TFormAsistenteEntrarDatos::NumPasos] = {
     {"LTextoNomAsg", "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.",
-     &TMarcoDatos::TabNomAsg, 1032},
+     PaginaDatos::NomAsg, 1032},
     {"LTextoProfes", "Complete la ficha de todos los profesores, incluyendo las preferencias.",
-     &TMarcoDatos::TabProfes, 1033},
-    {"LTextoGrupos", "Complete la ficha de todos los grupos, incluyendo las preferencias.", &TMarcoDatos::TabGrupos,
-     1034},
-    {"LTextoAulas", "Complete la ficha de todas las aulas, incluyendo las preferencias.", &TMarcoDatos::TabAulas,
-     1035},
+     PaginaDatos::Profes, 1033},
+    {"LTextoGrupos", "Complete la ficha de todos los grupos, incluyendo las preferencias.", PaginaDatos::Grupos, 1034},
+    {"LTextoAulas", "Complete la ficha de todas las aulas, incluyendo las preferencias.", PaginaDatos::Aulas, 1035},
     {"LTextoDepart",
      "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas v\xED" "as posibles",
-     &TMarcoDatos::TabDepart, 1036},
-    {"LTextoAsig", "Escriba una l\xEDnea para cada asignatura de cada grupo.", &TMarcoDatos::TabAsig, 1038},
-    {"LTextoConex", "Revise las conexiones.", &TMarcoDatos::TabConex, 1040},
-    {"LTextoProfes2", "Revise las horas de todos los profesores, comprobando las sumas.", &TMarcoDatos::TabProfes,
-     1033},
-    {"LTextoGrupos2", "Revise las horas de todos los grupos, comprobando las sumas.", &TMarcoDatos::TabGrupos, 1034},
-    {"LTextoAulas2", "Revise las horas de todas las aulas, comprobando las sumas.", &TMarcoDatos::TabAulas, 1035},
+     PaginaDatos::Depart, 1036},
+    {"LTextoAsig", "Escriba una l\xEDnea para cada asignatura de cada grupo.", PaginaDatos::Asig, 1038},
+    {"LTextoConex", "Revise las conexiones.", PaginaDatos::Conex, 1040},
+    {"LTextoProfes2", "Revise las horas de todos los profesores, comprobando las sumas.", PaginaDatos::Profes, 1033},
+    {"LTextoGrupos2", "Revise las horas de todos los grupos, comprobando las sumas.", PaginaDatos::Grupos, 1034},
+    {"LTextoAulas2", "Revise las horas de todas las aulas, comprobando las sumas.", PaginaDatos::Aulas, 1035},
 };
 
 // The eleven pages of the data frame, in their order.
-QWidget *TMarcoDatos::*const Paginas[] = {
-    &TMarcoDatos::TabNomAsg, &TMarcoDatos::TabProfes, &TMarcoDatos::TabGrupos, &TMarcoDatos::TabAulas,
-    &TMarcoDatos::TabDepart, &TMarcoDatos::TabPGA,    &TMarcoDatos::TabAsig,   &TMarcoDatos::TabAsigProf,
-    &TMarcoDatos::TabConex,  &TMarcoDatos::TabResPref, &TMarcoDatos::TabComent};
+constexpr PaginaDatos Paginas[] = {PaginaDatos::NomAsg, PaginaDatos::Profes,   PaginaDatos::Grupos,
+                                   PaginaDatos::Aulas,  PaginaDatos::Depart,   PaginaDatos::PGA,
+                                   PaginaDatos::Asig,   PaginaDatos::AsigProf, PaginaDatos::Conex,
+                                   PaginaDatos::ResPref, PaginaDatos::Coment};
 
 // The data frame's pages shown or hidden with the data module's bulk-load flag up, so that its
 // handlers of new and changed rows stand aside meanwhile.
 void VerPaginas(TMarcoDatos &m, bool visibles)
 {
     if (DataMod) DataMod->CargaMasiva = 1;
-    for (QWidget *TMarcoDatos::*p : Paginas) m.PageControl->setTabVisible(m.PageControl->indexOf(m.*p), visibles);
+    for (PaginaDatos p : Paginas) m.MostrarPestana(p, visibles);
     if (DataMod) DataMod->CargaMasiva = 0;
 }
 
@@ -160,9 +157,8 @@ void TFormAsistenteEntrarDatos::MostrarPaso()
     char buffer[TamBufferMensaje];
     LTexto->setText(DeCp1252(TraducirSeccion("AsistenteEntrarDatos", p.clave, p.texto, buffer)));
     if (TMarcoDatos *m = MarcoDatosActual()) {
-        QWidget *pagina = m->*p.pagina;
-        m->PageControl->setTabVisible(m->PageControl->indexOf(pagina), true);
-        m->PageControl->setCurrentWidget(pagina);
+        m->MostrarPestana(p.pagina, true);
+        m->IrAPagina(p.pagina);
     }
     HelpContext = p.ayuda;
 }

@@ -200,7 +200,7 @@ TEST_F(PaginaDepart, CrearAsignaturasLlenaLasSesionesOMuestraLosErrores)
     Componente<QPushButton>(m, "BCrearAsignaturas")->click();
     EXPECT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(HayErrores, 1);
-    EXPECT_TRUE(m.gridErrores->isEnabled());
+    EXPECT_TRUE(Componente<RejillaDatos>(m, "gridErrores")->isEnabled());
     EXPECT_EQ(NumLineasAsig, 3);
 }
 

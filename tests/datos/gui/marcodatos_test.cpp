@@ -62,8 +62,9 @@ TEST_F(Marco, ConDatosVaciosCargaTablasVaciasEnLaPaginaDeNombres)
     TMarcoDatos &m = Crear(0);
     const char *paginas[] = {"TabNomAsg", "TabProfes", "TabGrupos", "TabAulas", "TabDepart", "TabPGA",
                              "TabAsig", "TabAsigProf", "TabConex", "TabResPref", "TabComent"};
-    ASSERT_EQ(m.PageControl->count(), 11);
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(m.PageControl->widget(i)->objectName(), QString::fromLatin1(paginas[i]));
+    QTabWidget *control = Componente<QTabWidget>(m, "PageControl");
+    ASSERT_EQ(control->count(), 11);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(control->widget(i)->objectName(), QString::fromLatin1(paginas[i]));
     EXPECT_EQ(m.Pagina(), PaginaDatos::NomAsg);
     EXPECT_EQ(Componente<QLabel>(m, "LMaxHorasDiaProf")->text(), QString::fromUtf8("Max. horas d\u00EDa:"));
     EXPECT_EQ(m.RejillaActual, Componente<RejillaDatos>(m, "DBGridNomAsg"));
@@ -91,7 +92,7 @@ TEST_F(Marco, LasRejillasMuestranLasTablasCargadasDeLosArrays)
     } enlaces[] = {{Componente<RejillaDatos>(m, "DBGridNomAsg"), &dm->TablaNomAsg}, {m.DBGridAsig, &dm->TablaAsig},
                    {Componente<RejillaDatos>(m, "DBGridAsigProf"), &dm->TablaAsigEstruct}, {Componente<RejillaDatos>(m, "DBGridAsigGrup"), &dm->TablaAsigEstruct},
                    {Componente<RejillaDatos>(m, "DBGridAsigAula"), &dm->TablaAsigEstruct}, {m.DBGridConex, &dm->TablaAsigEstruct},
-                   {m.DBGridAsigDeProf, &dm->TablaAsigProf}, {m.gridErrores, &dm->TablaErrores}};
+                   {m.DBGridAsigDeProf, &dm->TablaAsigProf}, {Componente<RejillaDatos>(m, "gridErrores"), &dm->TablaErrores}};
     for (const auto &e : enlaces) EXPECT_EQ(e.rejilla->Tabla(), e.tabla) << e.rejilla->objectName().toStdString();
     EXPECT_EQ(dm->TablaNomAsg.RecordCount(), 4);
     EXPECT_EQ(dm->TablaProf.RecordCount(), 3);
@@ -106,10 +107,11 @@ TEST_F(Marco, CadaPaginaMuestraEnterosSusTitulosYTextos)
     CrearEscuela();
     TMarcoDatos &m = Crear(0);
     m.resize(1200, 700);
-    for (int i = 0; i < m.PageControl->count(); ++i) {
-        m.PageControl->setCurrentIndex(i);
+    QTabWidget *control = Componente<QTabWidget>(m, "PageControl");
+    for (int i = 0; i < control->count(); ++i) {
+        control->setCurrentIndex(i);
         QApplication::processEvents();
-        for (RejillaDatos *g : m.PageControl->widget(i)->findChildren<RejillaDatos *>()) {
+        for (RejillaDatos *g : control->widget(i)->findChildren<RejillaDatos *>()) {
             if (!g->Tabla() || !g->Tabla()->Active()) continue;
             SCOPED_TRACE(g->objectName().toStdString());
             EXPECT_TRUE(TextosCortados(*g).isEmpty()) << TextosCortados(*g).join(u',').toStdString();
@@ -270,12 +272,12 @@ TEST_P(SumaDeComprobaciones, UnFalloEnCualquierTablaAbreElPanelDeErrores)
     EscuelaLimpia();
     TMarcoDatos &m = Crear(0);
     EXPECT_EQ(m.ComprobarDatos(), 0) << "the school is clean";
-    EXPECT_EQ(m.SplitErrores->sizes().value(1), 0) << "the error grid is closed";
+    EXPECT_EQ(Componente<QSplitter>(m, "SplitErrores")->sizes().value(1), 0) << "the error grid is closed";
     GetParam().estropear();
     EXPECT_EQ(m.ComprobarDatos(), 1);
     EXPECT_EQ(HayErrores, 1);
-    EXPECT_GT(m.SplitErrores->sizes().value(1), 50) << "the error grid shows";
-    EXPECT_TRUE(m.gridErrores->isEnabled());
+    EXPECT_GT(Componente<QSplitter>(m, "SplitErrores")->sizes().value(1), 50) << "the error grid shows";
+    EXPECT_TRUE(Componente<RejillaDatos>(m, "gridErrores")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -571,11 +573,12 @@ TEST_F(Marco, LaRejillaDeConexionesSoloEstaConConexiones)
         if (conConexiones) EscuelaLimpia();
         else VaciarDatos();
         TMarcoDatos &m = Crear(0);
-        QTabBar *pestanas = m.PageControl->tabBar();
+        QTabWidget *control = Componente<QTabWidget>(m, "PageControl");
+        QTabBar *pestanas = control->tabBar();
         QTest::mouseClick(pestanas, Qt::LeftButton, {},
-                          pestanas->tabRect(m.PageControl->indexOf(m.TabConex)).center());
+                          pestanas->tabRect(control->indexOf(m.PaginaDe(PaginaDatos::Conex))).center());
         QApplication::processEvents();
-        ASSERT_EQ(m.PageControl->currentWidget(), m.TabConex);
+        ASSERT_EQ(control->currentWidget(), m.PaginaDe(PaginaDatos::Conex));
         EXPECT_EQ(dm->TablaConex.RecordCount() > 0, conConexiones);
         EXPECT_EQ(m.DBGridConex->isHidden(), !conConexiones);
         if (conConexiones) EXPECT_TRUE(m.DBGridConex->isEnabled());

@@ -2,6 +2,7 @@
 #include "principal/gui/ventana_fixture.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
 #include "tabla_danada.h"
@@ -28,15 +29,15 @@ TEST_F(VentanaConDatos, ElMarcoSeAcoplaAlPanelDeDatosYAbreSusErrores)
     auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->parentWidget(), v.Componente<QFrame>("PanelDat"));
-    EXPECT_EQ(m->PageControl->count(), 11);
+    EXPECT_EQ(Componente<QTabWidget>(*m, "PageControl")->count(), 11);
     EXPECT_EQ(dm->TablaNomAsg.RecordCount(), 2);
-    EXPECT_EQ(m->SplitErrores->sizes().value(1), 0) << "no errors yet: the error grid is closed";
+    EXPECT_EQ(Componente<QSplitter>(*m, "SplitErrores")->sizes().value(1), 0) << "no errors yet: the error grid is closed";
 
     v.PanelSolEnter();
     EXPECT_EQ(HayErrores, 1);
     EXPECT_EQ(AltoPanelSol, 0) << "the solution panel closes";
     EXPECT_EQ(v.Componente<QFrame>("PanelSol")->height(), 0);
-    EXPECT_GT(m->SplitErrores->sizes().value(1), 50) << "the error grid opens";
+    EXPECT_GT(Componente<QSplitter>(*m, "SplitErrores")->sizes().value(1), 50) << "the error grid opens";
 }
 
 TEST_F(VentanaConDatos, LaActivacionPoneLaVentanaEnModoDatos)

@@ -4,6 +4,7 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/textoqt.h"
@@ -43,7 +44,7 @@ protected:
     // Clicks the tab that reads `titulo`.
     static void Pestana(TMarcoDatos &m, const char *titulo)
     {
-        QTabBar *b = m.PageControl->tabBar();
+        QTabBar *b = Componente<QTabWidget>(m, "PageControl")->tabBar();
         for (int i = 0; i < b->count(); ++i)
             if (b->isTabVisible(i) && usuario::SinAcelerador(b->tabText(i)) == DeCp1252(titulo)) {
                 usuario::Clic(b, b->tabRect(i).center());

@@ -2,6 +2,7 @@
 // page of the frame in the data-only layout without menu or tool bar; Cerrar gives them back.
 #include "principal/gui/ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormAsistenteEntrarDatos.h"
@@ -34,8 +35,9 @@ protected:
     static std::vector<QWidget *> PaginasVisibles(TMarcoDatos &m)
     {
         std::vector<QWidget *> v;
-        for (int i = 0; i < m.PageControl->count(); ++i)
-            if (m.PageControl->isTabVisible(i)) v.push_back(m.PageControl->widget(i));
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->isTabVisible(i)) v.push_back(paginas->widget(i));
         return v;
     }
 };
@@ -59,18 +61,18 @@ TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
         int ayuda;
     };
     const Paso pasos[] = {
-        {m->TabNomAsg, "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.", 1032},
-        {m->TabProfes, "Complete la ficha de todos los profesores, incluyendo las preferencias.", 1033},
-        {m->TabGrupos, "Complete la ficha de todos los grupos, incluyendo las preferencias.", 1034},
-        {m->TabAulas, "Complete la ficha de todas las aulas, incluyendo las preferencias.", 1035},
-        {m->TabDepart, "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas "
+        {m->PaginaDe(PaginaDatos::NomAsg), "Escriba las abreviaturas y los nombres de todas las asignaturas que vaya a usar.", 1032},
+        {m->PaginaDe(PaginaDatos::Profes), "Complete la ficha de todos los profesores, incluyendo las preferencias.", 1033},
+        {m->PaginaDe(PaginaDatos::Grupos), "Complete la ficha de todos los grupos, incluyendo las preferencias.", 1034},
+        {m->PaginaDe(PaginaDatos::Aulas), "Complete la ficha de todas las aulas, incluyendo las preferencias.", 1035},
+        {m->PaginaDe(PaginaDatos::Depart), "Escriba asignaturas de los departamentos. Consulte la ayuda para elegir entre las distintas "
                        "v\xED" "as posibles",
          1036},
-        {m->TabAsig, "Escriba una l\xEDnea para cada asignatura de cada grupo.", 1038},
-        {m->TabConex, "Revise las conexiones.", 1040},
-        {m->TabProfes, "Revise las horas de todos los profesores, comprobando las sumas.", 1033},
-        {m->TabGrupos, "Revise las horas de todos los grupos, comprobando las sumas.", 1034},
-        {m->TabAulas, "Revise las horas de todas las aulas, comprobando las sumas.", 1035},
+        {m->PaginaDe(PaginaDatos::Asig), "Escriba una l\xEDnea para cada asignatura de cada grupo.", 1038},
+        {m->PaginaDe(PaginaDatos::Conex), "Revise las conexiones.", 1040},
+        {m->PaginaDe(PaginaDatos::Profes), "Revise las horas de todos los profesores, comprobando las sumas.", 1033},
+        {m->PaginaDe(PaginaDatos::Grupos), "Revise las horas de todos los grupos, comprobando las sumas.", 1034},
+        {m->PaginaDe(PaginaDatos::Aulas), "Revise las horas de todas las aulas, comprobando las sumas.", 1035},
     };
     // Anterior on step 1 stays; then forward through every step and once past the last.
     a->BAnterior->click();
@@ -82,7 +84,7 @@ TEST_F(AsistenteDatos, CadaPasoMuestraSuPaginaSuTextoYSuAyuda)
         EXPECT_EQ(a->LTexto->text(), DeCp1252(p.texto));
         EXPECT_EQ(a->HelpContext, p.ayuda);
         EXPECT_EQ(PaginasVisibles(*m), std::vector<QWidget *>{p.pagina});
-        EXPECT_EQ(m->PageControl->currentWidget(), p.pagina);
+        EXPECT_EQ(Componente<QTabWidget>(*m, "PageControl")->currentWidget(), p.pagina);
         EXPECT_FALSE(v.Componente<QMenuBar>("MenuInicio")->isVisibleTo(&v));
         EXPECT_FALSE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
         EXPECT_FALSE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
@@ -185,6 +187,6 @@ TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
     ASSERT_NE(MarcoDatosActual(), nullptr);
     TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(PaginasVisibles(*MarcoDatosActual()), std::vector<QWidget *>{MarcoDatosActual()->TabNomAsg});
+    EXPECT_EQ(PaginasVisibles(*MarcoDatosActual()), std::vector<QWidget *>{MarcoDatosActual()->PaginaDe(PaginaDatos::NomAsg)});
     EXPECT_FALSE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
 }

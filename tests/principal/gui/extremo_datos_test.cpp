@@ -209,7 +209,7 @@ protected:
 
     static void IrA(TMarcoDatos &m, QWidget *pagina)
     {
-        m.PageControl->setCurrentWidget(pagina);
+        Componente<QTabWidget>(m, "PageControl")->setCurrentWidget(pagina);
         QApplication::processEvents();
     }
 
@@ -259,13 +259,13 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
 
     // Teachers, groups and rooms through their record pages: the navigator's insert, then the
     // record's edits.
-    IrA(*m, m->TabProfes);
+    IrA(*m, m->PaginaDe(PaginaDatos::Profes));
     for (const auto &[abrev, nombre] : {std::pair{"P1", "Ana"}, {"P2", "Luis"}, {"P3", "Eva"}}) {
         Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar)->click();
         Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(abrev));
         Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QString::fromLatin1(nombre));
     }
-    IrA(*m, m->TabGrupos);
+    IrA(*m, m->PaginaDe(PaginaDatos::Grupos));
     for (const char *grupo : {"A", "B"}) {
         Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar)->click();
         Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(grupo));
@@ -273,7 +273,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
         Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
         Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(grupo));
     }
-    IrA(*m, m->TabAulas);
+    IrA(*m, m->PaginaDe(PaginaDatos::Aulas));
     for (const auto &[abrev, nombre] : {std::pair{"A1", "Aula uno"}, {"A2", "Aula dos"}}) {
         Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar)->click();
         Rellenar(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(abrev));
@@ -287,7 +287,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     // first hour and Friday's last undesired, typed on the editor's grid ('P' is taken as 'p',
     // Space turns '.' into 'p'); leaving the grid for the teacher's record stores them. Undesired
     // cells still leave every line allowed, so the run's checks stay quiet.
-    IrA(*m, m->TabProfes);
+    IrA(*m, m->PaginaDe(PaginaDatos::Profes));
     Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero)->click();
     QApplication::processEvents();
     auto *pref = qobject_cast<TFormPref *>(FormPref.data());
@@ -310,7 +310,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     EXPECT_EQ(std::string(Profes[1].Cuadro, 60), std::string(60, '.')) << "only P1 is marked";
 
     // The subjects of teachers: Spanish of the first course is P3's, in both groups.
-    IrA(*m, m->TabAsigProf);
+    IrA(*m, m->PaginaDe(PaginaDatos::AsigProf));
     ASSERT_EQ(m->Pagina(), PaginaDatos::AsigProf);
     RejillaDatos *ap = m->DBGridAsigDeProf;
     const int fp = NuevaFila(ap);
@@ -329,7 +329,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     const Linea lineas[] = {{"ING", "1A", "P1", "A1", "2", "1"}, {"ING", "1B", "P2", "A2", "2", "1"},
                             {"LEN", "1A", "*", "A1", "3", "2"},  {"LEN", "1B", "*", "A2", "3", "2"},
                             {"MAT", "1A", "P1", "A1", "4", ""},  {"MAT", "1C", "P2", "A2", "4", ""}};
-    IrA(*m, m->TabAsig);
+    IrA(*m, m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = m->DBGridAsig;
     for (const Linea &l : lineas) {
         const int f = NuevaFila(g);
@@ -346,10 +346,11 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     EXPECT_EQ(NumLineasAsig, 6);
 
     // Leaving the page checks it: the unknown group is listed, and its row leads to the cell.
-    IrA(*m, m->TabConex);
+    IrA(*m, m->PaginaDe(PaginaDatos::Conex));
     ASSERT_EQ(HayErrores, 1);
-    ASSERT_NE(m->gridErrores->Tabla(), nullptr);
-    TTabla &errores = *m->gridErrores->Tabla();
+    RejillaDatos *gridErrores = Componente<RejillaDatos>(*m, "gridErrores");
+    ASSERT_NE(gridErrores->Tabla(), nullptr);
+    TTabla &errores = *gridErrores->Tabla();
     int filaError = -1;
     for (int i = 0; i < errores.RecordCount() && filaError < 0; ++i)
         if (errores.AsStringEnFila(i, errores.FieldByName("TEXTO")->Index()).find("Grupo desconocido") != std::string::npos)
@@ -357,18 +358,18 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     ASSERT_GE(filaError, 0) << "the unknown group is not listed";
     // A click on the row takes the focus to the error list; the double click follows it.
     const int texto = errores.FieldByName("TEXTO")->Index();
-    QTest::mouseClick(m->gridErrores->viewport(), Qt::LeftButton, {},
-                      m->gridErrores->visualRect(m->gridErrores->model()->index(filaError, texto)).center());
+    QTest::mouseClick(gridErrores->viewport(), Qt::LeftButton, {},
+                      gridErrores->visualRect(gridErrores->model()->index(filaError, texto)).center());
     QApplication::processEvents();
-    QTest::mouseDClick(m->gridErrores->viewport(), Qt::LeftButton, {},
-                       m->gridErrores->visualRect(m->gridErrores->model()->index(filaError, texto)).center());
+    QTest::mouseDClick(gridErrores->viewport(), Qt::LeftButton, {},
+                       gridErrores->visualRect(gridErrores->model()->index(filaError, texto)).center());
     QApplication::processEvents();
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
     ASSERT_EQ(g->CampoActual()->FieldName(), "GRUP");
     EXPECT_EQ(g->Tabla()->FieldByName("GRUP")->AsString(), "1C");
     Teclear(g, g->currentIndex().row(), "GRUP", QStringLiteral("1B"));
 
-    IrA(*m, m->TabNomAsg);
+    IrA(*m, m->PaginaDe(PaginaDatos::NomAsg));
     EXPECT_EQ(HayErrores, 0);
     EXPECT_EQ(NumAsigProf, 1);
     // Every line as typed, the group mended; the lookups resolved the indexes.
@@ -415,7 +416,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     // The editor shows P1's marks again beside the teachers page of the data read back.
     m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    IrA(*m, m->TabProfes);
+    IrA(*m, m->PaginaDe(PaginaDatos::Profes));
     Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero)->click();
     QApplication::processEvents();
     pref = qobject_cast<TFormPref *>(FormPref.data());

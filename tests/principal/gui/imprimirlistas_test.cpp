@@ -162,9 +162,9 @@ TEST_F(ImprimirListas, LaRejillaDeErroresConElFocoImprimeLosErrores)
     m.IrAPagina(PaginaDatos::Asig);
     QApplication::setActiveWindow(&v);
     v.activateWindow();
-    m.gridErrores->setFocus();
+    Componente<RejillaDatos>(m, "gridErrores")->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(m.gridErrores->hasFocus());
+    ASSERT_TRUE(Componente<RejillaDatos>(m, "gridErrores")->hasFocus());
     const Impresion r = Imprimir([&v] { v.FilePrint(); });
     EXPECT_EQ(r.vista, QStringLiteral("Errores"));
 }

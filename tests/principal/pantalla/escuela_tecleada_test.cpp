@@ -81,8 +81,9 @@ protected:
 
     static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
     {
-        QTabBar *barra = m.PageControl->tabBar();
-        Clic(barra, barra->tabRect(m.PageControl->indexOf(pagina)).center());
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        QTabBar *barra = paginas->tabBar();
+        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
         Dejar(50);
     }
 
@@ -144,7 +145,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
         EnCelda(nombres, i, "ABREV", QString::fromLatin1(asignaturas[i][0]));
         EnCelda(nombres, i, "NOMBRE", QString::fromLatin1(asignaturas[i][1]));
     }
-    ClicPestana(*m, m->TabProfes);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
     EXPECT_EQ(NumNomAsig, 3);
 
     // Teachers, groups and rooms: the navigator's insert, then the record's edits.
@@ -153,7 +154,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
     }
-    ClicPestana(*m, m->TabGrupos);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
     for (const char *g : {"A", "B"}) {
         Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
@@ -161,12 +162,12 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
     }
-    ClicPestana(*m, m->TabAulas);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
     for (const char *a : {"A1", "A2"}) {
         Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
     }
-    ClicPestana(*m, m->TabAsig);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     EXPECT_EQ(NumProfes, 2);
     EXPECT_EQ(NumGrupos, 2);
     EXPECT_EQ(NumAulas, 2);
@@ -191,7 +192,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
         EnBusqueda(g, i, "AULA", QString::fromLatin1(l.aula));
         EnCelda(g, i, "NHORAS", QString::fromLatin1(l.horas));
     }
-    ClicPestana(*m, m->TabNomAsg);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_EQ(NumLineasAsig, 4);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

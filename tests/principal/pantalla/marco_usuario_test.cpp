@@ -88,8 +88,9 @@ protected:
     // A click on a page's tab.
     static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
     {
-        QTabBar *barra = m.PageControl->tabBar();
-        Clic(barra, barra->tabRect(m.PageControl->indexOf(pagina)).center());
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        QTabBar *barra = paginas->tabBar();
+        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
         Dejar(100);
     }
 
@@ -105,7 +106,7 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
 {
     TMarcoDatos *m = AbrirEscuela(60);
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->TabAsig);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
     RejillaDatos *g = m->DBGridAsig;
     const int horas = Columna(g, "NHORAS");
@@ -144,7 +145,7 @@ TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->TabAsig);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = m->DBGridAsig;
     ClicCelda(g, 4, Columna(g, "PROF"));
     ASSERT_EQ(g->currentIndex().row(), 4);
@@ -162,7 +163,7 @@ TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->TabConex);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Conex);
     RejillaDatos *g = m->DBGridConex;
     const int ncon = Columna(g, "NCON");
@@ -182,7 +183,7 @@ TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
     EXPECT_EQ(TextoCelda(g, fila, ncon), antes);
     EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF) << "the cancelled edit is in the line";
 
-    ClicPestana(*m, m->TabAsig);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
     TTabla &asig = *m->DBGridAsig->Tabla();
     for (int f = 0; f < asig.RecordCount(); ++f)
@@ -211,7 +212,7 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
         EXPECT_TRUE(cancelar->Respondido()) << "no colour dialog came";
     }
 
-    ClicPestana(*m, m->TabConex);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
     auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
     ASSERT_NE(distri, nullptr) << "no distribution form beside the connections page";
     EXPECT_TRUE(TamanoUsable(distri, {panel.width() - 20, panel.height() / 2}));
@@ -263,7 +264,7 @@ TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->TabProfes);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero));
     Dejar(50);
     ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
@@ -289,7 +290,7 @@ TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->TabAsig);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = m->DBGridAsig;
     const int filas = g->model()->rowCount();
     const int lineas = NumLineasAsig;
@@ -326,7 +327,7 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
     EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
 
     // The sessions page without lines offers one the same way.
-    ClicPestana(*m, m->TabAsig);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
     EXPECT_EQ(m->DBGridAsig->model()->rowCount(), 1) << "no line to type in";
 }
@@ -345,11 +346,11 @@ TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->TabGrupos);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
     Clic(Componente<EdicionCampoEntero>(*m, "wwDBEditNumAlumGrup"));
     ASSERT_TRUE(Teclear(QStringLiteral("3")));
-    ClicPestana(*m, m->TabAulas);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Aulas);
     EXPECT_TRUE(m->isAncestorOf(Foco())) << "the focus left the data frame";
     TTabla &errores = DataMod->TablaErrores;
