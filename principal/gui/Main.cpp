@@ -15,6 +15,7 @@
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/activacion.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/foco.h"
 #include "plataforma/gui/mensajesqt.h"
@@ -168,6 +169,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     Colorear(this, ColorVentana);
 
     PrepararTemaIconos();
+    // A dialog closed with a popup still up leaves the window focused on the screen but not
+    // active in the program.
+    new ActivacionTrasPopup(this);
     menus_ = std::make_unique<TMenusPrincipal>(*this);
     auto *central = new QWidget(this);
     auto *l = new QVBoxLayout(central);

@@ -17,6 +17,7 @@
 #include "intercambio/gui/FormColor.h"
 #include "intercambio/gui/FormasIntercambio.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -27,7 +28,10 @@
 #include "principal/gui/Main.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,8 +39,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -249,6 +255,45 @@ TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
     auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
     ASSERT_NE(color, nullptr) << "no colour form beside the names page";
     EXPECT_TRUE(Expuesta(color));
+}
+
+// A data set without a configuration file of its own, opened through the desktop's file dialog
+// from the tool bar's open button, its path typed into the dialog's name box and Enter pressed at
+// once, as a quick typist does (the dialog's list of completions opens under the box a moment
+// later and is still up when the dialog closes). Once the window manager has given the window
+// back, the side panel shows the names page's colour form at its usable size, and Down moves the
+// names grid.
+TEST_F(MarcoUsuario, AlAbrirDatosConElDialogoDelEscritorioElTecladoEstaEnLaPagina)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    ASSERT_FALSE(std::filesystem::exists(carpeta / "ESCUELA.CFG"));
+    DialogosQt escritorio;
+    InstaladaDurante<DialogosComunes> conEscritorio(&escritorio);
+    bool tecleado = false;
+    AlAbrirse dialogo([&](QWidget *d) {
+        ASSERT_NE(qobject_cast<QFileDialog *>(d), nullptr) << "not a file dialog: " << d->windowTitle().toStdString();
+        ASSERT_NE(FocoEn<QLineEdit>(), nullptr) << "the name box does not hold the keyboard";
+        ASSERT_TRUE(Teclear(QString::fromStdString(ruta)));
+        // Enter goes where the window system sends it: the window that holds the keyboard.
+        QWindow *aqui = QGuiApplication::focusWindow();
+        ASSERT_NE(aqui, nullptr);
+        QTest::keyClick(aqui, Qt::Key_Return);
+        tecleado = true;
+    });
+    Clic(v.Componente<QToolButton>("SpeedButton8"));   // "Abrir datos"
+    ASSERT_TRUE(tecleado) << "no file dialog came";
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr) << "the data set was not opened";
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    EXPECT_TRUE(color && TamanoUsable(color)) << "no usable colour form beside the names page";
+    RejillaDatos *g = m->DBGridNomAsg;
+    ASSERT_EQ(g->currentIndex().row(), 0);
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the key went to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
 }
 
 // Marks copied from one teacher and pasted on the next are written when the user clicks back
