@@ -12,6 +12,7 @@
 #include "motor/traducir.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/dialogoscomunes.h"
+#include "plataforma/gui/filafluida.h"
 #include "plataforma/gui/modelotabla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -78,11 +79,11 @@ TPaginaDepart::TPaginaDepart(MarcoPaginas &marco, TDataMod *dm)
     BImportarDepart = Boton("BImportarDepart", "Importar desde DoviraDep", p);
     BMarcarDepart = Boton("BMarcarDepart", "Activar todas", p);
     BDesmarcarDepart = Boton("BDesmarcarDepart", "Desactivar todas", p);
-    auto *botones = new QHBoxLayout;
+    // In a narrow data panel the buttons go on in a second line rather than cutting their captions.
+    auto *botones = new FilaFluida;
     botones->addWidget(wwDBNavigator4);
     for (QPushButton *b : {BCrearAsignaturas, BExportarDepart, BImportarDepart, BMarcarDepart, BDesmarcarDepart})
         botones->addWidget(b);
-    botones->addStretch(1);
     l->addWidget(Draw3D7);
     l->addLayout(botones);
     auto *abajo = new QHBoxLayout;

@@ -12,15 +12,19 @@
 #include <QFontComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
 
 constexpr int AltoBarra = 38;
+constexpr int AnchoCajaFuente = 130;   // the font box's width when the name shown needs less
 
 QString T(const char *cp1252) { return DeCp1252(cp1252); }
 
@@ -47,7 +51,12 @@ QFrame *PanelBarra(QWidget *barra, const char *nombre, int ancho)
     auto *l = new QHBoxLayout(f);
     l->setContentsMargins(2, 1, 2, 1);
     l->setSpacing(1);
-    if (ancho > 0) f->setFixedWidth(ancho);
+    // The width named is the least: the panel widens when the desktop's fonts make its controls
+    // need more, so that no caption in it is cut.
+    if (ancho > 0) {
+        f->setMinimumWidth(ancho);
+        f->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
     barra->layout()->addWidget(f);
     return f;
 }
@@ -107,7 +116,7 @@ void TBarraHerramientas::Construir()
     PanelSBDatos->layout()->addWidget(CBSincro);
     OvcFontComboBox = new QFontComboBox(PanelSBDatos);
     OvcFontComboBox->setObjectName(QStringLiteral("OvcFontComboBox"));
-    OvcFontComboBox->setMaximumWidth(130);
+    OvcFontComboBox->setFixedWidth(AnchoCajaFuente);
     PonerPista(OvcFontComboBox, "Fuentes|Seleccionar fuente");
     PanelSBDatos->layout()->addWidget(OvcFontComboBox);
     OvcComboSizeFontBox = new QComboBox(PanelSBDatos);
@@ -183,6 +192,8 @@ void TBarraHerramientas::Conectar(TMainForm &ventana)
     QObject::connect(CBSincro, &QCheckBox::clicked, &ventana, &TMainForm::CBSincroClick);
     QObject::connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, &ventana,
                      &TMainForm::OvcFontComboBoxChange);
+    QObject::connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, SpeedBarInicio,
+                     [this] { AjustarCajaFuente(); });
     QObject::connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, &ventana,
                      &TMainForm::OvcComboSizeFontBoxChange);
     b(SpeedButtonCopiar, &TMainForm::SpeedButtonCopiarClick);
@@ -287,6 +298,23 @@ void TBarraHerramientas::MostrarFuente(const QFont &fuente, int tamano)
     const QSignalBlocker b1(OvcFontComboBox), b2(OvcComboSizeFontBox);
     OvcFontComboBox->setCurrentFont(fuente);
     OvcComboSizeFontBox->setEditText(QString::number(tamano));
+    AjustarCajaFuente();
+}
+
+// The font box as wide as the name it shows needs (a name wider than the box would show only
+// its end), and never narrower than its usual width.
+void TBarraHerramientas::AjustarCajaFuente()
+{
+    QComboBox *c = OvcFontComboBox;
+    QStyleOptionComboBox op;
+    op.initFrom(c);
+    op.editable = true;
+    op.currentText = c->currentText();
+    const QFontMetrics fm(c->lineEdit()->font());
+    // The line edit keeps 2 pixels each side of its text and one for the cursor.
+    const QSize texto(fm.horizontalAdvance(c->currentText()) + 5, fm.height());
+    const int ancho = c->style()->sizeFromContents(QStyle::CT_ComboBox, &op, texto, c).width();
+    c->setFixedWidth(std::max(ancho, AnchoCajaFuente));
 }
 
 QString TBarraHerramientas::FuenteElegida() const { return OvcFontComboBox->currentFont().family(); }

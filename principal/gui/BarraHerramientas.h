@@ -58,6 +58,7 @@ public:
 private:
     void Construir();
     void Conectar(TMainForm &ventana);
+    void AjustarCajaFuente();
 
     QWidget *SpeedBarInicio;
     QFrame *PanelSBAbrir, *PanelSBGuardar, *PanelSBDatos, *PanelSBSoluc;

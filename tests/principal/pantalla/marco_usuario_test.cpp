@@ -28,6 +28,7 @@
 #include "principal/gui/Main.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -402,6 +404,44 @@ TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
     for (int f = 0; errores.Active() && f < errores.RecordCount(); ++f)
         EXPECT_EQ(errores.AsStringEnFila(f, errores.FieldByName("TABLA")->Index()).find("NOMASG"), std::string::npos)
             << "the names were checked: " << errores.AsStringEnFila(f, errores.FieldByName("TEXTO")->Index());
+}
+
+// Captions shown whole on a desktop whose fonts are wider than the window was drawn for: the tool
+// bar's font box shows the whole name of the grid's font, and with the data panel at the width
+// the layout button "Ver Datos y Solución" leaves it, the departments page's buttons show their
+// whole captions.
+TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicCelda(m->DBGridNomAsg, 0, Columna(m->DBGridNomAsg, "NOMBRE"));
+    Dejar(100);
+    auto *fuente = ventana->Componente<QComboBox>("OvcFontComboBox");
+    ASSERT_TRUE(Expuesta(fuente)) << "the data tools are not shown";
+    QLineEdit *nombre = fuente->lineEdit();
+    const QString visto = nombre->text();
+    ASSERT_FALSE(visto.isEmpty());
+    // The line edit keeps 2 pixels each side of its text.
+    const int texto = nombre->fontMetrics().horizontalAdvance(visto) + 4;
+    const QMargins margen = nombre->textMargins();
+    EXPECT_GE(nombre->contentsRect().width() - margen.left() - margen.right(), texto)
+        << "the font box shows only part of '" << visto.toStdString() << "'";
+    EXPECT_TRUE(TamanoUsable(nombre, nombre->size()));
+
+    Clic(ventana->Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
+    Dejar(100);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Depart));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
+    const int marco = m->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (const char *nombreBoton : {"BCrearAsignaturas", "BExportarDepart", "BImportarDepart", "BMarcarDepart",
+                                    "BDesmarcarDepart"}) {
+        auto *b = m->findChild<QPushButton *>(QString::fromLatin1(nombreBoton));
+        ASSERT_NE(b, nullptr) << nombreBoton;
+        const QString titulo = SinAcelerador(b->text());
+        const int necesario = b->fontMetrics().horizontalAdvance(titulo) + 2 * marco;
+        EXPECT_TRUE(TamanoUsable(b, QSize(necesario, b->fontMetrics().height())))
+            << "'" << titulo.toStdString() << "' is cut";
+    }
 }
 
 } // namespace
