@@ -250,6 +250,8 @@ void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
     TraducirColumnas();
     DBGridNomAsgPl->SetTabla(&dm.TablaNomAsgPl);
     DBGridAsigCurPl->SetTabla(&dm.TablaAsigCurPl);
+    // The line number is the grids' fixed first column: renumbered, never typed.
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->Modelo()->SetCampoSoloLectura(campo::N, true);
     wwDBLookupComboDlgNomAsg->SetLista(&dm.TablaNomAsgPlList, {campo::ABREV, campo::NOMBRE}, campo::ABREV);
     wwDBNavigator2->SetTabla(&dm.TablaNivCurPl);
     wwDBNavigator2->SetTituloBusqueda(DeCp1252(TextoTraducido("SCurso", "Ccurso")));
@@ -414,7 +416,19 @@ void TMarcoPlanti::MInsertarClick()
 void TMarcoPlanti::InsertarLinea()
 {
     TTabla *t = TablaPlActual;
-    if (t && t->Active()) t->Insert();
+    if (!t || !t->Active()) return;
+    t->Insert();
+    // The typing of the new line starts past the line number, in the first column the user fills.
+    RejillaDatos *r = t == &DataMod->TablaNomAsgPl ? DBGridNomAsgPl : DBGridAsigCurPl;
+    const int fila = r->Tabla() == t ? r->Modelo()->FilaActual() : -1;
+    if (fila < 0) return;
+    const QModelIndex actual = r->currentIndex();
+    if (actual.isValid() && actual.column() != t->FieldByName(campo::N)->Index()) return;
+    for (int c = 0; c < t->FieldCount(); ++c)
+        if (t->Fields(c)->FieldName() != campo::N && !r->isColumnHidden(c)) {
+            r->setCurrentIndex(r->Modelo()->index(fila, c));
+            return;
+        }
 }
 
 void TMarcoPlanti::MSuprimirLineaClick() { SuprimirLinea(); }

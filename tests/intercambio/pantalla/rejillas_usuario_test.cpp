@@ -75,6 +75,31 @@ TEST_F(RejillasEnPantalla, EnterEnLaUltimaColumnaDeLaPlantillaNoVuelveALaPrimera
     EXPECT_EQ(Columna(t, "POND"), (V{"2", "4"}));
 }
 
+// A line inserted with Insert in an empty template's names grid (clicked into, as a user does)
+// is typed from its abbreviation: the line number stays in its fixed first column, the typing
+// lands in "Abrev", and no complaint about a number comes.
+TEST_F(RejillasEnPantalla, UnaLineaInsertadaEnLaPlantillaSeTecleaDesdeSuAbreviatura)
+{
+    ASSERT_EQ(CrearPlantilla("ESO"), 1);
+    std::strcpy(PlantillaActual, "ESO");
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    RejillaDatos *g = v.DBGridNomAsgPl;
+    ASSERT_EQ(g->model()->rowCount(), 0);
+    Clic(g->viewport(), QPoint(40, 40));
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_EQ(g->model()->rowCount(), 1) << "no line inserted";
+    for (const char *texto : {"MAT", "MATEM", "Matematicas"}) {
+        ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+    ClicCelda(g, 0, Col(g, "NOMBRE"));
+    EXPECT_FALSE(mensajes_.Pregunto("no es un n")) << mensajes_.preguntas.front().texto;
+    EXPECT_EQ(TextoCelda(g, 0, Col(g, "ABREV")).toStdString(), "MAT");
+    EXPECT_EQ(TextoCelda(g, 0, Col(g, "ABREV8")).toStdString(), "MATEM");
+    EXPECT_EQ(TextoCelda(g, 0, Col(g, "NOMBRE")).toStdString(), "Matematicas");
+}
+
 // The bulk addition of teachers shows five columns, none for the slot ID.
 TEST_F(RejillasEnPantalla, LaRejillaDeAnadirProfesoresTieneCincoColumnas)
 {
