@@ -400,7 +400,7 @@ void TComandosArchivo::EjecutarCombinarHorarios()
     v_.MostrarMarcoDatos(0);
     v_.AbrirMarcoSoluc();
     v_.ActualizarTitulo();
-    if (MarcoDatos) MarcoDatos->setFocus();
+    if (MarcoDatos) MarcoDatos->EnfocarPagina();
     p_.menus.MarcarReorganizar(ReorganizarAutomat != 0);
 }
 

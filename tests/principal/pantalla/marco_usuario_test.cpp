@@ -23,6 +23,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/archivodatos.h"
 #include "principal/gui/FormBuscar.h"
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/Main.h"
@@ -404,6 +405,56 @@ TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
     for (int f = 0; errores.Active() && f < errores.RecordCount(); ++f)
         EXPECT_EQ(errores.AsStringEnFila(f, errores.FieldByName("TABLA")->Index()).find("NOMASG"), std::string::npos)
             << "the names were checked: " << errores.AsStringEnFila(f, errores.FieldByName("TEXTO")->Index());
+}
+
+// Two timetables merged through the wizard, every step clicked: the merged data set shows with
+// the keyboard in its names page, as one opened from a file does: the side panel shows the colour
+// form at its usable size, and Down moves the names grid.
+TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
+{
+    TMainForm &v = Arrancar();
+    // Two solved schools, saved as the program saves them.
+    const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
+    for (const std::string &ruta : {a, b}) {
+        escuela::CrearEscuelaColocada();
+        ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    }
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    dialogos.ResponderArchivo(a);
+    dialogos.ResponderArchivo(b);
+    QMenuBar *barra = v.MenuActual();
+    auto *archivos = v.Componente<QMenu>("MArchivos0");
+    Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+    for (int i = 0; i < 50 && !Expuesta(archivos); ++i) Dejar(20);
+    ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
+    auto *asistentes = v.Componente<QMenu>("MAsistentes1");
+    Clic(archivos, archivos->actionGeometry(asistentes->menuAction()).center());
+    for (int i = 0; i < 50 && !Expuesta(asistentes); ++i) Dejar(20);
+    ASSERT_TRUE(Expuesta(asistentes)) << "the wizards' menu did not open";
+    int pasos = 0;
+    AlAbrirse asistente([&](QWidget *w) {
+        for (const char *boton : {"Horario 1", "Horario 2", "Siguiente", "Siguiente"}) {
+            QAbstractButton *bt = Boton(w, QString::fromLatin1(boton));
+            ASSERT_NE(bt, nullptr) << "no button " << boton;
+            Clic(bt);
+            Dejar(50);
+            ++pasos;
+        }
+    });
+    Clic(asistentes, asistentes->actionGeometry(v.Componente<QAction>("MAsistenteCombinarHorarios1")).center());
+    ASSERT_EQ(pasos, 4) << "the wizard did not come or stopped";
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr) << "nothing merged";
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    EXPECT_TRUE(color && TamanoUsable(color)) << "no usable colour form beside the names page";
+    RejillaDatos *g = m->DBGridNomAsg;
+    ASSERT_EQ(g->currentIndex().row(), 0);
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the key went to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
 }
 
 // Captions shown whole on a desktop whose fonts are wider than the window was drawn for: the tool
