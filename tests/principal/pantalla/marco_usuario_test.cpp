@@ -105,6 +105,24 @@ protected:
 
     static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
 
+    // A data set just shown, as the user finds it once the window is settled: its names page with
+    // the colour form beside it at its usable size, and Down moving the names grid. `sinDatos`
+    // says what failed when no data frame came.
+    void VerPaginaDeNombresConTeclado(const char *sinDatos)
+    {
+        Asentar();
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr) << sinDatos;
+        ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+        auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+        EXPECT_TRUE(color && TamanoUsable(color)) << "no usable colour form beside the names page";
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+        ASSERT_EQ(g->currentIndex().row(), 0);
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_EQ(g->currentIndex().row(), 1)
+            << "the key went to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
+    }
+
     static std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
 };
 
@@ -287,16 +305,7 @@ TEST_F(MarcoUsuario, AlAbrirDatosConElDialogoDelEscritorioElTecladoEstaEnLaPagin
     });
     Clic(v.Componente<QToolButton>("SpeedButton8"));   // "Abrir datos"
     ASSERT_TRUE(tecleado) << "no file dialog came";
-    Asentar();
-    TMarcoDatos *m = MarcoDatosActual();
-    ASSERT_NE(m, nullptr) << "the data set was not opened";
-    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
-    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
-    EXPECT_TRUE(color && TamanoUsable(color)) << "no usable colour form beside the names page";
-    RejillaDatos *g = m->DBGridNomAsg;
-    ASSERT_EQ(g->currentIndex().row(), 0);
-    ASSERT_TRUE(Tecla(Qt::Key_Down));
-    EXPECT_EQ(g->currentIndex().row(), 1) << "the key went to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
+    VerPaginaDeNombresConTeclado("the data set was not opened");
 }
 
 // Marks copied from one teacher and pasted on the next are written when the user clicks back
@@ -445,16 +454,7 @@ TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
     });
     Clic(asistentes, asistentes->actionGeometry(v.Componente<QAction>("MAsistenteCombinarHorarios1")).center());
     ASSERT_EQ(pasos, 4) << "the wizard did not come or stopped";
-    Asentar();
-    TMarcoDatos *m = MarcoDatosActual();
-    ASSERT_NE(m, nullptr) << "nothing merged";
-    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
-    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
-    EXPECT_TRUE(color && TamanoUsable(color)) << "no usable colour form beside the names page";
-    RejillaDatos *g = m->DBGridNomAsg;
-    ASSERT_EQ(g->currentIndex().row(), 0);
-    ASSERT_TRUE(Tecla(Qt::Key_Down));
-    EXPECT_EQ(g->currentIndex().row(), 1) << "the key went to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
+    VerPaginaDeNombresConTeclado("nothing merged");
 }
 
 // Captions shown whole on a desktop whose fonts are wider than the window was drawn for: the tool
@@ -465,7 +465,8 @@ TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicCelda(m->DBGridNomAsg, 0, Columna(m->DBGridNomAsg, "NOMBRE"));
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, Columna(nombres, "NOMBRE"));
     Dejar(100);
     auto *fuente = ventana->Componente<QComboBox>("OvcFontComboBox");
     ASSERT_TRUE(Expuesta(fuente)) << "the data tools are not shown";
