@@ -339,8 +339,11 @@ TEST_F(CruceMarco, ElFocoQueSaleDeUnControlEscribeLaLinea)
     Componente<QLineEdit>(m, "EdSesion")->setFocus();
     QApplication::processEvents();
     if (QApplication::focusWidget() != Componente<QLineEdit>(m, "EdSesion")) GTEST_SKIP() << "no focus on this platform";
-    Componente<QLineEdit>(m, "EdSesion")->setText(QStringLiteral("22"));
-    Componente<QLineEdit>(m, "EdNAlum")->setFocus();
+    // "22" typed over what the box holds, then a click on the pupils' box.
+    QTest::keyClick(Componente<QLineEdit>(m, "EdSesion"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Componente<QLineEdit>(m, "EdSesion"), QStringLiteral("22"));
+    ASSERT_EQ(Componente<QLineEdit>(m, "EdSesion")->text(), QStringLiteral("22"));
+    QTest::mouseClick(Componente<QLineEdit>(m, "EdNAlum"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_STREQ(LineasAsig[0].SESI, "22");
     EXPECT_EQ(DatosSinComprobar, 1);

@@ -276,7 +276,12 @@ TEST_F(Pestanas, LosComentariosSeGuardanAlSalirDeLaPestana)
     Componente<QPlainTextEdit>(m, "MemoComent")->setPlainText(QString(1300, QLatin1Char('c')));
     EXPECT_EQ(Componente<QPlainTextEdit>(m, "MemoComent")->toPlainText().size(), 1190);
     Componente<QPlainTextEdit>(m, "MemoComentIndiv")->setPlainText(QStringLiteral("Martes libre"));
-    Componente<QLineEdit>(m, "EdAplicar")->setText(QStringLiteral("*"));
+    // "*" typed over the teacher's abbreviation: the text applies to every teacher.
+    auto *aplicar = Componente<QLineEdit>(m, "EdAplicar");
+    QTest::mouseClick(aplicar, Qt::LeftButton);
+    QTest::keyClick(aplicar, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(aplicar, QStringLiteral("*"));
+    ASSERT_EQ(aplicar->text(), QStringLiteral("*"));
     DatosModificados = 0;
     IrA(m, "TabSinColocar");
     EXPECT_EQ(std::string(ComentSolucion), std::string(1190, 'c'));
