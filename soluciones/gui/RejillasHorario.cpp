@@ -159,6 +159,11 @@ void TRejillasHorario::RegistroCambiado(int tipo)
 {
     TRecurso *recursos = RecursosDe(tipo);
     if (!recursos) return;
+    QWidget *pagina = PageControl->currentWidget();
+    const int delante = TipoDe(pagina);
+    // A timetable page of another kind in front keeps its entity: that table only moved to follow
+    // the data frame's order.
+    if (delante != 0 && delante != tipo && delante != tipo + 3) return;
     TTabla &tabla = vista_.Tabla(tipo);
     const std::string abrev =
         tabla.Active() && !tabla.IsEmpty() ? tabla.FieldByName(campo::ABREV)->AsString() : std::string();
@@ -173,8 +178,6 @@ void TRejillasHorario::RegistroCambiado(int tipo)
     }
     emit Refrescar();
     if (DataMod && DataMod->EnSincronizacion == 1) return;
-    QWidget *pagina = PageControl->currentWidget();
-    const int delante = TipoDe(pagina);
     if (activa_ && (delante == tipo || delante == tipo + 3) && marco_->isVisible()) pagina->setFocus();
 }
 

@@ -43,9 +43,9 @@ public:
     // and entity array, which then takes the focus; the grid sized. False, with nothing changed,
     // for a page that is no timetable page.
     bool Establecer(QWidget *pagina);
-    // The table of the view's kind moved to another record: its entity becomes the current one,
-    // the frame refreshes, and unless the data module is following the data frame, the kind's
-    // page in front takes the focus.
+    // The table of kind `tipo` moved to another record: its entity becomes the current one, the
+    // frame refreshes, and unless the data module is following the data frame, the kind's page in
+    // front takes the focus. Nothing while a timetable page of another kind is in front.
     void RegistroCambiado(int tipo);
 
     // The grid's font, counts and sizes from the settings (ColumnasRejilla, FilasRejilla,

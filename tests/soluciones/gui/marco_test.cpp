@@ -402,3 +402,27 @@ TEST_F(Marco, ElBotonDeBusquedaLlevaAlProfesorElegido)
 }
 
 } // namespace
+
+namespace {
+
+// The data frame sorting its rooms or groups gives this frame's table of that kind the same order,
+// and the table's record notice follows; the teacher shown on a one-teacher or all-teachers page
+// stays the view's entity (the grid would paint a room's cells under the teacher's header).
+TEST_F(Marco, OrdenarLasAulasNoCambiaLaEntidadDeOtraVista)
+{
+    for (const char *pagina : {"TabProfe", "TabProfes"}) {
+        TMarcoSoluc &m = Abrir(pagina);
+        ASSERT_EQ(m.Recursos, Profes) << pagina;
+        const int antes = m.RecursoActual;
+        m.TablaAula.SetIndexName("NOMBRE");
+        m.TablaGrup.SetIndexName("ABREV");
+        EXPECT_EQ(m.Recursos, Profes) << pagina;
+        EXPECT_EQ(m.RecursoActual, antes) << pagina;
+        // Its own kind's notice still makes the record the view's entity.
+        m.TablaProf.Last();
+        EXPECT_EQ(m.Recursos, Profes) << pagina;
+        EXPECT_EQ(m.TablaProf.FieldByName("ABREV")->AsString(), m.Recursos[m.RecursoActual].ABREV) << pagina;
+    }
+}
+
+} // namespace
