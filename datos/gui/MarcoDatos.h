@@ -172,7 +172,8 @@ public:
     QWidget *FormaLateralActual(FormaLateral cual) const;
 
     // --- The frame's current members ---------------------------------------------------------
-    RejillaDatos *RejillaActual = nullptr;
+    // The grid the editing commands work on; null when none.
+    RejillaDatos *RejillaActiva() const override { return RejillaActual; }
     TTabla *TablaActualMarco = nullptr;
     TTabla *TablaMaestra = nullptr;
     TRecurso *RecursosActuales = nullptr;
@@ -217,10 +218,6 @@ public:
     QLabel *LNConexion, *LFlex;
     EtiquetaCampo *DBTextConex;
     NavegadorDatos *wwDBNavigatorConex;
-    // The frame's own commands and the grids' popup menu.
-    QAction *MBuscar, *MSuprimirLinea, *MFiltro;
-    QMenu *PopupMenu1;
-    QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MRecuperarLinea, *N1;
     QToolButton *DBGridAsigIButton;
     // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.
     std::unique_ptr<TTabla> TablaDeposito;
@@ -258,11 +255,6 @@ public:
 
     FuenteDatos DataSourceNomAsg, DataSourceProf, DataSourceGrup, DataSourceAula, DataSourceAsig,
         DataSourceAsigEstruct, DataSourceAsigProf, DataSourceConex;
-    CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgNomActiv, *wwDBLookupComboDlgGrupos,
-        *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas, *wwDBLookupComboDlgProfes2,
-        *wwDBLookupComboDlgNomAsg2;
-    // The weighting's spin box of the names grid's POND cells (1 to 5).
-    QSpinBox *wwDBSpinEditPond;
     // The field PR1..PR10 the teacher lookup of the subjects-of-teachers grid edits.
     std::string CampoLookupProfes2 = "PR1";
     // The table each subject lookup offers since its last entry.
@@ -275,7 +267,6 @@ public:
     void CalcularTotalesDepart();
     void wwDBLookupComboDlgProfes3Enter();
     std::string DepartActual() const;
-    CombinacionBusqueda *wwDBLookupComboDlgProfes3;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -344,13 +335,23 @@ private:
     void LiberarFormasPropias();
     // MarcoPaginas.
     void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;
-    RejillaDatos *RejillaActiva() const override { return RejillaActual; }
     void MostrarErrores() override;
     void ComandosCelda(bool hayLinea) override;
     void PegadoPosible() override;
     void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
 
     // The names page and the record pages of teachers, groups and rooms.
+    RejillaDatos *RejillaActual = nullptr;
+    // The frame's own commands and the grids' popup menu.
+    QAction *MBuscar, *MSuprimirLinea, *MFiltro;
+    QMenu *PopupMenu1;
+    QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MRecuperarLinea, *N1;
+    // The lookups lent to the grids' cells as their editors.
+    CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgNomActiv, *wwDBLookupComboDlgGrupos,
+        *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas, *wwDBLookupComboDlgProfes2,
+        *wwDBLookupComboDlgNomAsg2, *wwDBLookupComboDlgProfes3;
+    // The weighting's spin box of the names grid's POND cells (1 to 5).
+    QSpinBox *wwDBSpinEditPond;
     // The error grid under the page control, in a splitter with it.
     QSplitter *SplitErrores;
     QTabWidget *PageControl;

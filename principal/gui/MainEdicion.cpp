@@ -16,9 +16,9 @@ QWidget *MostrarFormBuscarDatos(TMainForm &v)
             TMarcoDatos *m = MarcoDatosActual();
             if (!m) return o;
             o.tabla = m->TablaActual();
-            o.rejilla = m->RejillaActual;
-            if (m->RejillaActual)
-                if (TCampo *c = m->RejillaActual->CampoActual()) o.campo = c->FieldName();
+            o.rejilla = m->RejillaActiva();
+            if (o.rejilla)
+                if (TCampo *c = o.rejilla->CampoActual()) o.campo = c->FieldName();
             return o;
         };
         FormBuscar = forma;

@@ -161,8 +161,8 @@ TEST_F(Comandos, SeleccionConControlYMayusculas)
         for (size_t i = 0; i < c.clics.size(); ++i)
             Clic(m, r, c.clics[i].first, c.clics[i].second, i + 1 == c.clics.size() ? c.ultimo : Qt::LeftButton);
         EXPECT_EQ(Seleccionadas(r), c.filas);
-        EXPECT_EQ(m.MCortar->isEnabled(), !c.filas.empty());
-        EXPECT_EQ(m.MBorrar->isEnabled(), !c.filas.empty());
+        EXPECT_EQ(Componente<QAction>(m, "MCortar")->isEnabled(), !c.filas.empty());
+        EXPECT_EQ(Componente<QAction>(m, "MBorrar")->isEnabled(), !c.filas.empty());
     }
 }
 
@@ -173,8 +173,8 @@ TEST_F(Comandos, EnLasLineasDeUnProfesorNoHaySeleccion)
     m.IrAPagina(PaginaDatos::Profes);
     Clic(m, Componente<RejillaDatos>(m, "DBGridAsigProf"), 1, Qt::ControlModifier);
     EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridAsigProf")->Seleccion()->Count(), 0);
-    EXPECT_FALSE(m.MCortar->isEnabled());
-    EXPECT_FALSE(m.MCopiar->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MCortar")->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MCopiar")->isEnabled());
 }
 
 TEST_F(Comandos, ColoresDeCeldas)
@@ -228,10 +228,10 @@ TEST_F(Comandos, CortarTresLineasYPegarEnOtraFila)
     m.Cortar();
     EXPECT_EQ(Lineas(t), (std::vector<std::string>{"EF 1A", "LEN 1B", "MAT 1A", "MAT 1B"}));
     for (int s : {2, 4, 6}) EXPECT_EQ(LineasAsig[s].ID, NINGUNO) << s;
-    EXPECT_TRUE(m.MPegar->isEnabled());
-    EXPECT_FALSE(m.MCortar->isEnabled());
-    EXPECT_FALSE(m.MCopiar->isEnabled());
-    EXPECT_FALSE(m.MRecuperarLinea->isEnabled());
+    EXPECT_TRUE(Componente<QAction>(m, "MPegar")->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MCortar")->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MCopiar")->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MRecuperarLinea")->isEnabled());
     EXPECT_EQ(DatosModificados, 1);
 
     t.Last();   // MAT 1B, number 7
@@ -244,7 +244,7 @@ TEST_F(Comandos, CortarTresLineasYPegarEnOtraFila)
     int conSiete = 0;
     for (const std::string &n : Columna(t, "N")) conSiete += n == "7";
     EXPECT_EQ(conSiete, 4);
-    EXPECT_TRUE(m.MPegar->isEnabled());
+    EXPECT_TRUE(Componente<QAction>(m, "MPegar")->isEnabled());
 }
 
 TEST_F(Comandos, SuprimirYRecuperarDosVeces)
@@ -255,7 +255,7 @@ TEST_F(Comandos, SuprimirYRecuperarDosVeces)
     m.SuprimirLinea();
     EXPECT_EQ(t.RecordCount(), 6);
     EXPECT_EQ(LineasAsig[2].ID, NINGUNO);
-    EXPECT_TRUE(m.MRecuperarLinea->isEnabled());
+    EXPECT_TRUE(Componente<QAction>(m, "MRecuperarLinea")->isEnabled());
     EXPECT_EQ(DatosSinComprobar, 1);
     m.RecuperarLinea();
     m.RecuperarLinea();
@@ -265,8 +265,8 @@ TEST_F(Comandos, SuprimirYRecuperarDosVeces)
     // A copy puts the clipboard rows in the deposit: recover is off.
     Clic(m, m.DBGridAsig, 1, Qt::ControlModifier);
     m.Copiar();
-    EXPECT_FALSE(m.MRecuperarLinea->isEnabled());
-    EXPECT_TRUE(m.MPegar->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MRecuperarLinea")->isEnabled());
+    EXPECT_TRUE(Componente<QAction>(m, "MPegar")->isEnabled());
 }
 
 TEST_F(Comandos, SuprimirUnNombreUsadoPreguntaYNoLoDejaComoEstaba)
@@ -357,7 +357,7 @@ TEST_F(Comandos, BarraDeFiltro)
         EXPECT_EQ(Lineas(t), c.lineas);
         EXPECT_EQ(Columna(t, "N"), UnoAN(static_cast<int>(c.lineas.size())));
         EXPECT_EQ(t.Filtered(), c.filtrada);
-        EXPECT_EQ(m.MFiltro->isEnabled(), !c.filtrada);
+        EXPECT_EQ(Componente<QAction>(m, "MFiltro")->isEnabled(), !c.filtrada);
     }
 }
 

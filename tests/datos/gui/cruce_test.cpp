@@ -94,7 +94,7 @@ TEST_F(CruceMarco, LaPaginaEmpiezaConProfesoresPorGrupos)
     EXPECT_EQ(Componente<QLineEdit>(m, "EdSesion")->text(), QStringLiteral("211"));
     EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "MAT");
     EXPECT_EQ(m.TablaActualMarco, nullptr);
-    EXPECT_EQ(m.RejillaActual, nullptr);
+    EXPECT_EQ(m.RejillaActiva(), nullptr);
 }
 
 // Each button of an axis takes the kind unless the other axis shows it.
@@ -143,8 +143,8 @@ TEST_F(CruceMarco, ElPrimerClicSoloEnfocaYElSiguienteEligeLaCelda)
     EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgGrup2")->Valor(), "1B");
     EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "");
     EXPECT_EQ(Componente<QLineEdit>(m, "EdNHoras")->text(), QString());
-    EXPECT_FALSE(m.MCortar->isEnabled());
-    EXPECT_FALSE(m.MBorrar->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MCortar")->isEnabled());
+    EXPECT_FALSE(Componente<QAction>(m, "MBorrar")->isEnabled());
     // Entering a detail control makes the next click a focus click again.
     Pga(m).EditValoresPGAEnter(Componente<QLineEdit>(m, "EdNHoras"));
     Clic(m, 1, 1);
@@ -388,7 +388,7 @@ TEST_F(CruceMarco, CortarMuestraOtraLineaDelParYPegarLaLlevaALaCeldaActual)
     EXPECT_EQ(LineasAsig[6].ID, NINGUNO);
     EXPECT_STREQ(Pga(m).LineaCopiada.ASIG, "ING");
     EXPECT_EQ(Pga(m).SesionDeCeldaPGA(2, 2), 3);
-    EXPECT_TRUE(m.MPegar->isEnabled());
+    EXPECT_TRUE(Componente<QAction>(m, "MPegar")->isEnabled());
     Clic(m, 3, 2);   // EVA x 1B
     m.Pegar();
     EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 6);

@@ -482,7 +482,7 @@ TEST_P(Reglas, ElCambioDeCeldaCompletaLaLinea)
     Crear(c.pagina);
     TTabla *t = marco->TablaActual();
     ASSERT_NE(t, nullptr);
-    RejillaDatos *r = marco->RejillaActual;
+    RejillaDatos *r = marco->RejillaActiva();
     const int columna = t->FieldByName("EDIFICIO")->Index();
     {
         GuardaBandera carga(&dm->CargaMasiva, 1);
@@ -590,7 +590,7 @@ TEST_F(Viva, ElLookupDeGruposPrestadoALaCeldaEscribeGrupnAlSalir)
     r->setCurrentIndex(celda);
     r->edit(celda);
     QApplication::processEvents();
-    CombinacionBusqueda *c = marco->wwDBLookupComboDlgGrupos;
+    CombinacionBusqueda *c = Componente<CombinacionBusqueda>(*marco, "wwDBLookupComboDlgGrupos");
     ASSERT_EQ(c->parentWidget(), r->viewport()) << "the named lookup is lent to the cell";
     EXPECT_EQ(c->Titulo(), QStringLiteral("Lista de grupos"));
     c->setEditText(QStringLiteral("1B"));

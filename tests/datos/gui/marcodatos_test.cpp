@@ -67,7 +67,7 @@ TEST_F(Marco, ConDatosVaciosCargaTablasVaciasEnLaPaginaDeNombres)
     for (int i = 0; i < 11; ++i) EXPECT_EQ(control->widget(i)->objectName(), QString::fromLatin1(paginas[i]));
     EXPECT_EQ(m.Pagina(), PaginaDatos::NomAsg);
     EXPECT_EQ(Componente<QLabel>(m, "LMaxHorasDiaProf")->text(), QString::fromUtf8("Max. horas d\u00EDa:"));
-    EXPECT_EQ(m.RejillaActual, Componente<RejillaDatos>(m, "DBGridNomAsg"));
+    EXPECT_EQ(m.RejillaActiva(), Componente<RejillaDatos>(m, "DBGridNomAsg"));
     EXPECT_EQ(m.TablaActual(), &dm->TablaNomAsg);
     EXPECT_EQ(m.TablaMaestra, nullptr);
     EXPECT_EQ(DatosSinComprobar, 1);
@@ -349,9 +349,9 @@ TEST_P(SaltoDeError, LlevaALaPaginaFilaYColumna)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->RecNo(), c.fila);
     if (*c.columna) {
-        ASSERT_NE(m.RejillaActual, nullptr);
-        ASSERT_NE(m.RejillaActual->CampoActual(), nullptr);
-        EXPECT_EQ(m.RejillaActual->CampoActual()->FieldName(), c.columna);
+        ASSERT_NE(m.RejillaActiva(), nullptr);
+        ASSERT_NE(m.RejillaActiva()->CampoActual(), nullptr);
+        EXPECT_EQ(m.RejillaActiva()->CampoActual()->FieldName(), c.columna);
     }
 }
 
@@ -388,7 +388,7 @@ TEST_F(Marco, ElSaltoALaCabeceraDeGruposMuestraSuPrimeraFilaYSusLineas)
     m.gridErroresDblClick();
     EXPECT_EQ(m.Pagina(), PaginaDatos::Grupos);
     EXPECT_EQ(dm->TablaGrup.RecNo(), 1);
-    EXPECT_EQ(m.RejillaActual, Componente<RejillaDatos>(m, "DBGridAsigGrup"));
+    EXPECT_EQ(m.RejillaActiva(), Componente<RejillaDatos>(m, "DBGridAsigGrup"));
     for (const std::string &g : Columna(dm->TablaAsigEstruct, "GRUP")) EXPECT_EQ(g, "1A");
 }
 
@@ -420,7 +420,7 @@ TEST_P(VueltaAlMarco, LaPaginaRecuperaSuTablaYSoloCambiaLaLineaEditada)
     m.FormActivate();
     EXPECT_EQ(m.TablaActual(), &dm->TablaAsigEstruct);
     EXPECT_EQ(m.TablaMaestra, dm->Tabla(c.maestra));
-    EXPECT_EQ(m.RejillaActual->Tabla(), &dm->TablaAsigEstruct);
+    EXPECT_EQ(m.RejillaActiva()->Tabla(), &dm->TablaAsigEstruct);
     EXPECT_TRUE(m.RecursosActuales == Profes || m.RecursosActuales == Grupos);
 
     // The sessions table rests elsewhere; an edit of the page's line is stored into its slot alone.

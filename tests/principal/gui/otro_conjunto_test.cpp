@@ -3,12 +3,14 @@
 #include "ventana_fixture.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/combinaciones.h"
 #include "principal/archivodatos.h"
 #include "soluciones/gui/FormVerCambios.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -57,7 +59,7 @@ TEST_F(OtroConjunto, LosFallosDeLineasDelAnteriorNoQuitanElFiltro)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(HayErroresAsig, 0);
     EXPECT_TRUE(m->Draw3D8->isVisible());
-    EXPECT_TRUE(m->MFiltro->isEnabled());
+    EXPECT_TRUE(Componente<QAction>(*m, "MFiltro")->isEnabled());
 }
 
 // What the changes view shows: the captions of its grids, teachers, groups and rooms.
