@@ -2,22 +2,20 @@
 // The data side's answer to what the layers below it ask: the error table and the data checks
 // for the engine's pre-run checks (motor/avisos.h), and the transfers that the data module's
 // table events need (principal/Modulo.h). One object, made by the program at start-up (and by
-// every test program), installs all three while it lives.
+// every test program), installs both while it lives.
 
 #include "motor/avisos.h"
 #include "principal/Modulo.h"
 
-class TServiciosDatos : public Instalada<ReceptorErroresDatos>,
-                        public Instalada<ComprobadorDatos>,
-                        public Instalada<TransferenciasModulo> {
+class TServiciosDatos : public Instalada<ComprobadorDatos>, public Instalada<TransferenciasModulo> {
 public:
-    // --- ReceptorErroresDatos
+    // --- ComprobadorDatos: the error table
     void AnadirError(const std::string &texto, const std::string &tabla, int linea,
                      int item) override;
     void AvisarError(const std::string &texto, const std::string &tabla, int linea,
                      int item) override;
 
-    // --- ComprobadorDatos
+    // --- ComprobadorDatos: the checks
     void VaciarErrores() override;
     bool ComprobarDatosEntrada() override;
     bool RenumerarTablaAsig() override;

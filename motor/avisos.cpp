@@ -4,7 +4,7 @@
 #include "plataforma/mensajes.h"
 
 namespace {
-ReceptorErroresDatos *Receptor() { return Requerido<ReceptorErroresDatos>("la tabla de errores"); }
+ComprobadorDatos *Receptor() { return Requerido<ComprobadorDatos>("la tabla de errores"); }
 } // namespace
 
 void AnadirErrorDatos(const std::string &texto, const std::string &tabla, int linea, int item)

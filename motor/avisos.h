@@ -1,19 +1,21 @@
 #pragma once
 // What the engine asks of the data side while it prepares a run, and how it reports faults.
 //
-// The data side owns the error table and the data checks; it implements the two interfaces below
-// and installs them (plataforma/servicio.h) for as long as it exists. The program cannot prepare
-// a run without them: while one is missing, its calls say so in a message box and fail.
+// The data side owns the error table and the data checks; it implements the interface below and
+// installs it (plataforma/servicio.h) for as long as it exists. The program cannot prepare a run
+// without it: while it is missing, its calls say so in a message box and fail.
 
 #include "plataforma/servicio.h"
 
 #include <string>
 
-// The error table's writer. A row holds the four values it stores (text, table name, 0-based line
-// or -1, item or -1).
-class ReceptorErroresDatos {
+// The data side's error table and data checks.
+class ComprobadorDatos {
 public:
-    virtual ~ReceptorErroresDatos() = default;
+    virtual ~ComprobadorDatos() = default;
+
+    // --- The error table's writer. A row holds the four values it stores (text, table name,
+    // 0-based line or -1, item or -1).
     // Appends the row.
     virtual void AnadirError(const std::string &texto, const std::string &tabla, int linea,
                              int item) = 0;
@@ -21,12 +23,8 @@ public:
     // rebuild may meet the same fault several times).
     virtual void AvisarError(const std::string &texto, const std::string &tabla, int linea,
                              int item) = 0;
-};
 
-// The data side's part of the checks before a run.
-class ComprobadorDatos {
-public:
-    virtual ~ComprobadorDatos() = default;
+    // --- The data side's part of the checks before a run.
     // Empties the error table (clearing HayErrores) and lays out the error panel.
     virtual void VaciarErrores() = 0;
     // Runs every data check of the data entry; true when any of them found errors.
@@ -36,8 +34,8 @@ public:
     virtual bool RenumerarTablaAsig() = 0;
 };
 
-// Hand one row to the installed receiver (AnadirError, AvisarError); with none installed they
-// say so.
+// Hand one row to the installed error table's writer (AnadirError, AvisarError); with none
+// installed they say so.
 void AnadirErrorDatos(const std::string &texto, const std::string &tabla, int linea, int item);
 void AvisarErrorDatos(const std::string &texto, const std::string &tabla, int linea, int item);
 

@@ -376,7 +376,7 @@ void PrepararLanzamiento(ModoGeneracion modo)
     VaciarTablaIncidencias();
 }
 
-void LanzarGeneracion(ModoGeneracion modo)
+void LanzarGeneracion(ModoGeneracion modo, const TEleccionAsistenteGen *eleccion)
 {
     if (DatosGeneracion *datos = Instalado<DatosGeneracion>()) {
         datos->GuardarDatos();
@@ -387,8 +387,7 @@ void LanzarGeneracion(ModoGeneracion modo)
         TControlGenerar dialogo;
         FormGenerar = &dialogo;
         dialogo.FormCreate();
-        if (AsistenteGeneracion *asistente = Instalado<AsistenteGeneracion>())
-            AplicarPresetGen(dialogo, asistente->PresetAsistente());
+        if (eleccion) AplicarPresetGen(dialogo, *eleccion);
         if (ServiciosGeneracion *sv = Instalado<ServiciosGeneracion>()) sv->MostrarDialogo(dialogo);
         dialogo.Cerrar();
         FormGenerar = nullptr;

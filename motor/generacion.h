@@ -69,10 +69,10 @@ constexpr char NombreMotorGeneracion[] = "el motor de colocaci\xF3n";
 // solution nor seems to run and finish without placing anything.
 bool MotorListo(TControlGenerar &dialogo);
 
-// --- What the main window, the data entry and the wizard supply ----------------------------------
+// --- What the main window and the data entry supply ----------------------------------------------
 // Each is installed by its owner while it lives. Without them a run still works headless: nothing
-// is stored from or refilled into the data frame, no preset is applied, no dialog is shown (the
-// caller drives it), no frame or list opens and nothing is saved.
+// is stored from or refilled into the data frame, no dialog is shown (the caller drives it), no
+// frame or list opens and nothing is saved.
 
 // The data entry, before the dialog is created.
 class DatosGeneracion {
@@ -80,13 +80,6 @@ public:
     virtual ~DatosGeneracion() = default;
     virtual void GuardarDatos() = 0;              // data frame into the arrays
     virtual void CargarTablaAsig() = 0;           // sessions table refilled from the arrays
-};
-
-// The generation wizard while it runs: its choice, applied to the new dialog.
-class AsistenteGeneracion {
-public:
-    virtual ~AsistenteGeneracion() = default;
-    virtual const TEleccionAsistenteGen &PresetAsistente() = 0;
 };
 
 // The main window.
@@ -107,7 +100,9 @@ public:
 };
 
 // --- The run -------------------------------------------------------------------------------------
-void LanzarGeneracion(ModoGeneracion modo);
+// `eleccion`: the generation wizard's choice, applied to the new dialog; null from every other
+// command.
+void LanzarGeneracion(ModoGeneracion modo, const TEleccionAsistenteGen *eleccion = nullptr);
 // The engine part of the launch: caches, seed, mode, run state, the incidents emptied.
 void PrepararLanzamiento(ModoGeneracion modo);
 

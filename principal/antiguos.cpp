@@ -11,6 +11,7 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/lectura.h"
+#include "principal/oyente.h"
 #include "principal/registros.h"
 #include "principal/tablasleidas.h"
 
@@ -511,7 +512,7 @@ int LeerVersionAntiguaDe(std::string_view contenido)
     if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);
-    if (OyenteLectura *o = Instalado<OyenteLectura>()) o->AlLeerArchivoDatos();
+    if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlLeerArchivoDatos();
     return 1;
 }
 

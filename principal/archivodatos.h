@@ -69,10 +69,3 @@ public:
     virtual void RecuperarIndeterminadoAlLeer(int k) = 0;
 };
 
-// Told after a successful read (the main window: its title, the meter, the check mark of the
-// automatic reorganisation). Without one installed nobody is told.
-class OyenteLectura {
-public:
-    virtual ~OyenteLectura() = default;
-    virtual void AlLeerArchivoDatos() = 0;
-};

@@ -6,6 +6,7 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/historia.h"
+#include "principal/oyente.h"
 #include "principal/respaldo.h"
 
 #include <algorithm>
@@ -488,7 +489,7 @@ bool LeerConfig(int modo)
             LeerPanelesEHistoria(f, modo);
         }
     }
-    if (OyenteConfig *o = Instalado<OyenteConfig>()) o->AlLeerConfig(modo);
+    if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlLeerConfig(modo);
     return leido;
 }
 

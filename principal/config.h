@@ -83,15 +83,6 @@ extern int PosSplitNomAsgPl, PosSplitCursosPl;  // splitter positions of the tem
 // defaults are computed from them.
 extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
 
-// Told after LeerConfig has set the settings, so the main window can apply them (panel sizes, the
-// synchronisation check marks, the fonts); installed through plataforma/servicio.h. Without one
-// installed nobody is told.
-class OyenteConfig {
-public:
-    virtual ~OyenteConfig() = default;
-    virtual void AlLeerConfig(int modo) = 0;   // the mode read
-};
-
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG. True when a file was read.
 bool LeerConfig(int modo);
 // After a data set is read (NumHoras is its own): every view's hour range inside 1..NumHoras, and

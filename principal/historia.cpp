@@ -4,6 +4,7 @@
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
+#include "principal/oyente.h"
 
 std::string Historia[NumHistoria];
 
@@ -38,7 +39,7 @@ void EntrarRuta()
 void ActualizarHistoria()
 {
     if (!RutaDatos.empty() && !MismaRuta(RutaDatos, Historia[4])) EntrarRuta();
-    if (OyenteHistoria *o = Instalado<OyenteHistoria>()) o->AlActualizarHistoria();
+    if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlActualizarHistoria();
     UltimaCarpetaDatos = RutaDatos.empty() ? "" : archivos::Carpeta(RutaDatos);
     EscribirConfig(1);
 }

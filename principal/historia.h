@@ -13,14 +13,6 @@ constexpr int TamRutaHistoria = 260;      // bytes of each slot kept in SELTAVIO
 
 extern std::string Historia[NumHistoria];
 
-// Told after the history changed (the main window rebuilds its two history menus); installed
-// through plataforma/servicio.h. Without one installed nobody is told.
-class OyenteHistoria {
-public:
-    virtual ~OyenteHistoria() = default;
-    virtual void AlActualizarHistoria() = 0;
-};
-
 // Enters RutaDatos into the history, sets UltimaCarpetaDatos to its folder and writes
 // SELTAVIO.CFG.
 void ActualizarHistoria();

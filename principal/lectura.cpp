@@ -11,6 +11,7 @@
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
 #include "principal/archivodatos.h"
+#include "principal/oyente.h"
 #include "principal/registros.h"
 #include "principal/sesionesleidas.h"
 #include "principal/tablasleidas.h"
@@ -707,7 +708,7 @@ int LeerFormatoActualDe(std::string_view contenido)
     RellenarTablaDepart(true);
     RellenarTablaTextosCelda();
     AvisarSesionesSinSitio(sinSitio);
-    if (OyenteLectura *o = Instalado<OyenteLectura>()) o->AlLeerArchivoDatos();
+    if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlLeerArchivoDatos();
     return 1;
 }
 

@@ -237,7 +237,7 @@ void TFormAsistenteGenerar::Lanzar()
     for (const auto &m : modos) {
         if (!m.rb->isChecked()) continue;
         if (m.actual) SesionEditada = SesionActual;
-        LanzarGeneracion(m.modo);
+        LanzarGeneracion(m.modo, &PresetAsistente());
         break;
     }
     done(QDialog::Accepted);

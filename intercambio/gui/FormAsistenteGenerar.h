@@ -3,8 +3,8 @@
 // sessions (a run mode), step 2 how hard the engine tries (a preset and "Mostrar cambios."), step 3
 // launches the run with the mode's name and closes the wizard. Made for one showing by the main
 // window, which sets `Tag` from the command that opened it (1 the menu, 2 the unplaced-sessions
-// list's popup, 3 the other popups) and installs the wizard as the generation's AsistenteGeneracion
-// while it is shown, so that the generation dialog applies the chosen preset and hides the wizard.
+// list's popup, 3 the other popups). The launch takes the chosen preset with it, so the generation
+// dialog applies it and hides the wizard.
 //
 // The wizard counts and describes sessions to label the modes; the only engine state it writes is
 // SesionEditada (from SesionActual, for the "current session" modes). The captions it appends
@@ -24,7 +24,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TFormAsistenteGenerar : public QDialog, public AsistenteGeneracion {
+class TFormAsistenteGenerar : public QDialog {
     Q_OBJECT
 
 public:
@@ -40,8 +40,9 @@ public:
     void BCerrarClick();
     void BAyudaClick() {}
 
-    // The preset chosen on step 2, read by the generation dialog; applying it hides the wizard.
-    const TEleccionAsistenteGen &PresetAsistente() override;
+    // The preset chosen on step 2, handed to the launch; applying it hides the wizard. Virtual so
+    // that a test may watch how often the launch reads it.
+    virtual const TEleccionAsistenteGen &PresetAsistente();
 
     QFrame *Draw3Dbajo, *Draw3D1, *Draw3D2;
     QLabel *LTitulo;

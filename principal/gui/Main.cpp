@@ -39,6 +39,7 @@
 #include "principal/gui/TraducirForm.h"
 #include "principal/gui/escritorio.h"
 #include "principal/historia.h"
+#include "principal/oyente.h"
 #include "principal/idiomas.h"
 #include "principal/respaldo.h"
 #include "principal/Modulo.h"
@@ -113,9 +114,7 @@ void PonerPista(QObject *o, const char *pista)
 
 // --- Construction -------------------------------------------------------------------------------
 
-class TMainForm::Oyentes : public Instalada<OyenteConfig>,
-                           public Instalada<OyenteHistoria>,
-                           public Instalada<OyenteLectura> {
+class TMainForm::Oyentes : public Instalada<OyentePrincipal> {
 public:
     explicit Oyentes(TMainForm &f) : f_(f) {}
     void AlLeerConfig(int) override { f_.AplicarConfig(); }

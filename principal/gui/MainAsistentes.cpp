@@ -49,11 +49,7 @@ void TMainForm::AsistenteGenerar(const QString &emisor)
         asistente.Tag = 3;
     TraducirForm(&asistente);
     AsistenteGenerarActivo = 1;
-    {
-        // While shown, the generation dialog takes the wizard's preset.
-        InstaladaDurante<AsistenteGeneracion> preset(&asistente);
-        asistente.exec();
-    }
+    asistente.exec();
     AsistenteGenerarActivo = 0;
 }
 

@@ -61,8 +61,9 @@ public:
 };
 
 // Records every row the engine hands to the error table's writer, in order (a report repeated
-// since the last emptying is dropped, as the writer does). Installs itself while it lives.
-class ErroresGrabados : public Instalada<ReceptorErroresDatos> {
+// since the last emptying is dropped, as the writer does). Installs itself while it lives; its
+// checks find nothing and emptying the table forgets the rows.
+class ErroresGrabados : public Instalada<ComprobadorDatos> {
 public:
     struct Fila {
         std::string texto, tabla;
@@ -80,6 +81,9 @@ public:
             if (g == f) return;
         filas.push_back(f);
     }
+    void VaciarErrores() override { filas.clear(); }
+    bool ComprobarDatosEntrada() override { return false; }
+    bool RenumerarTablaAsig() override { return true; }
 
     std::vector<Fila> filas;
 };

@@ -25,7 +25,7 @@ TEST_F(ServiciosMotor, SinLasComprobacionesDeDatosNoHayEjecucion)
 TEST_F(ServiciosMotor, SinLaTablaDeErroresElAvisoLoDice)
 {
     MensajesGuionados mensajes;
-    SinCostura<ReceptorErroresDatos> sin;
+    SinCostura<ComprobadorDatos> sin;
     AvisarErrorDatos("x", "ASIG", 0, -1);
     AnadirErrorDatos("y", "ASIG", 1, -1);
     EXPECT_EQ(mensajes.preguntas.size(), 2u);

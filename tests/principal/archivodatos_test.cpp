@@ -7,6 +7,7 @@
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
+#include "principal/oyente.h"
 
 #include <gtest/gtest.h>
 
@@ -572,7 +573,7 @@ TEST_F(ArchivoDatos, LosServiciosDeLaLecturaCorrenSoloSiSeLee)
 {
     std::string b = EscribirFixture("curso.dat");
     Escribir(Ruta("corto.dat"), b.substr(0, b.size() / 2));
-    struct Grabado : Instalada<OyenteLectura>, Instalada<RecuperacionAlLeer> {
+    struct Grabado : Instalada<OyentePrincipal>, Instalada<RecuperacionAlLeer> {
         void AlLeerArchivoDatos() override { ++avisos; }
         void RecuperarIndeterminadoAlLeer(int k) override { recuperadas.push_back(k); }
         int avisos = 0;

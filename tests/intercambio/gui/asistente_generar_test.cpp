@@ -37,7 +37,7 @@ struct ServiciosRegistrados : ServiciosGeneracionNulos {
     std::function<void(TControlGenerar &)> alMostrar;
 };
 
-// The wizard counting how often the dialog asks for its preset.
+// The wizard counting how often the launch reads its preset.
 struct AsistenteContado : TFormAsistenteGenerar {
     const TEleccionAsistenteGen &PresetAsistente() override
     {
@@ -69,7 +69,7 @@ protected:
         for (int i = 0; i < marcadas; ++i) Sesiones[i].Marcas |= 2;
     }
 
-    // Shown as the main window shows it: with its preset installed for the run.
+    // Shown as the main window shows it.
     void Mostrar(TFormAsistenteGenerar &a)
     {
         a.show();
@@ -97,7 +97,6 @@ TEST_F(AsistenteGenerar, SinSesionesColocadasEmpiezaEnLaPaginaDePreajustes)
 {
     for (int s = 0; s <= UltimaSesion; ++s) Sesiones[s].Inicio = LIBRE;
     AsistenteContado a;
-    InstaladaDurante<AsistenteGeneracion> preset(&a);
     Mostrar(a);
     EXPECT_EQ(a.Paso, 2);
     EXPECT_TRUE(a.Draw3D2->isVisible());
@@ -243,8 +242,7 @@ TEST_F(AsistenteGenerar, ElDialogoAplicaElPreajusteUnaVezYOcultaElAsistente)
                           {&TFormAsistenteGenerar::RBAlta, true, 6, 0, true}};
     for (const Caso &c : casos) {
         AsistenteContado a;
-        InstaladaDurante<AsistenteGeneracion> preset(&a);
-        Mostrar(a);
+            Mostrar(a);
         a.RBPonerTodas->setChecked(true);
         a.BSiguiente->click();
         (a.*c.preset)->setChecked(true);

@@ -1,5 +1,5 @@
-// The generation wizard opened by the main window: who opened it sets its start, the preset seam
-// and AsistenteGenerarActivo live exactly while it is shown, and its captions keep the language
+// The generation wizard opened by the main window: who opened it sets its start,
+// AsistenteGenerarActivo lives exactly while it is shown, and its captions keep the language
 // file's texts.
 #include "ventana_fixture.h"
 
@@ -21,7 +21,6 @@ namespace {
 
 struct Visto {
     int tag = -1, activo = -1;
-    bool presetInstalado = false;
     QString noColocadas, marcadas;
 };
 
@@ -33,7 +32,6 @@ GuionDialogos Cerrar(Visto &visto)
         ASSERT_NE(a, nullptr);
         visto.tag = a->Tag;
         visto.activo = MainForm->AsistenteGenerarActivo;
-        visto.presetInstalado = Instalado<AsistenteGeneracion>() == a;
         visto.noColocadas = a->RBPonerNoColocadas->text();
         visto.marcadas = a->RBMoverMarcadas->text();
         a->BCerrar->click();
@@ -59,9 +57,7 @@ TEST_F(VentanaPrueba, ElQueAbreElAsistenteDecideSuComienzo)
         Instalado<VentanaSoluciones>()->AsistenteGenerar(QString::fromLatin1(c.emisor));
         EXPECT_EQ(visto.tag, c.tag);
         EXPECT_EQ(visto.activo, 1);
-        EXPECT_TRUE(visto.presetInstalado);
         EXPECT_EQ(v.AsistenteGenerarActivo, 0);
-        EXPECT_EQ(Instalado<AsistenteGeneracion>(), nullptr);
         EXPECT_TRUE(FormAsistenteGenerar.isNull());
     }
     Visto visto;

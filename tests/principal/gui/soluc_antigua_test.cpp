@@ -144,12 +144,23 @@ TEST_F(SolucAntiguaVentana, UnNombreOExtensionAjenosNoLeenNadaYSeOfreceUnaSoluci
     Poner("OTRO.R01", antiguo::ArchivoSoluc('D', {Sesion0}));
     Poner("CURSO.X01", antiguo::ArchivoSoluc('D', {Sesion0}));
     TMainForm &v = Abrir();
-    // The data-entry checks read the working tables, which no data frame fills here.
+    // The data-entry checks read the working tables, which no data frame fills here; the error
+    // rows still reach the program's error table.
     struct SinErrores : Instalada<ComprobadorDatos> {
+        explicit SinErrores(ComprobadorDatos *tabla) : tabla_(tabla) {}
+        void AnadirError(const std::string &texto, const std::string &tabla, int linea, int item) override
+        {
+            if (tabla_) tabla_->AnadirError(texto, tabla, linea, item);
+        }
+        void AvisarError(const std::string &texto, const std::string &tabla, int linea, int item) override
+        {
+            if (tabla_) tabla_->AvisarError(texto, tabla, linea, item);
+        }
         void VaciarErrores() override { HayErrores = 0; }
         bool ComprobarDatosEntrada() override { return false; }
         bool RenumerarTablaAsig() override { return AsignaClaves() != 0; }
-    } comprobador;
+        ComprobadorDatos *tabla_;
+    } comprobador(Instalado<ComprobadorDatos>());
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.elegido);
         mensajes.preguntas.clear();
