@@ -12,6 +12,11 @@
 
 namespace fs = std::filesystem;
 
+std::string ArchivoIdioma()
+{
+    return archivos::Unir(CarpetaTrabajo, std::string(NombreIdioma) + ".IDI");
+}
+
 std::vector<std::string> ListaIdiomas(const std::string &carpeta)
 {
     std::vector<std::string> idiomas;

@@ -10,6 +10,8 @@
 // extension without regard to case), in name order.
 std::vector<std::string> ListaIdiomas(const std::string &carpeta);
 
+// The language file in use: "<NombreIdioma>.IDI" in CarpetaTrabajo.
+std::string ArchivoIdioma();
 // The language file and its reference copy for a language's name, found without regard to case.
 std::string RutaArchivoIdioma(const std::string &carpeta, const std::string &idioma);
 std::string RutaIdiomaOriginal(const std::string &carpeta, const std::string &idioma);

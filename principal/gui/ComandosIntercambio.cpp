@@ -63,7 +63,7 @@ TComandosIntercambio::TComandosIntercambio(TMainForm &ventana, const TPartesVent
 void TComandosIntercambio::MImportarDatosClick()
 {
     // A save that fails or is declined leaves the data set in memory as it is.
-    if (!v_.SalvarSiModificado()) return;
+    if (!v_.Comandos().archivo.SalvarSiModificado()) return;
     std::strcpy(FirmaArchivo, FirmaActual);
     m_.CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();

@@ -47,7 +47,7 @@ TComandosOpciones::~TComandosOpciones() { CerrarIdioma(); }
 void TComandosOpciones::AbrirIdioma()
 {
     if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
-    IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(v_.ArchivoIdioma()));
+    IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
     ::IniIdioma = IniIdioma.get();
 }
 

@@ -7,6 +7,7 @@
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/gui/ComandosOpciones.h"
 #include "principal/gui/Main.h"
 #include "principal/idiomas.h"
 
@@ -145,7 +146,7 @@ void TFormCambioIdioma2::GuardarYAplicar()
     }
     if (MainForm) MainForm->TraducirForm(this);
     TitulosRejilla();
-    if (MainForm) MainForm->AplicarIdioma();
+    if (MainForm) MainForm->Comandos().opciones.AplicarIdioma();
 }
 
 void TFormCambioIdioma2::ComboBoxSeccionesChange()
@@ -173,7 +174,7 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange()
     std::snprintf(NombreIdioma, sizeof NombreIdioma, "%s", idioma.c_str());
     labIdioma->setText(DeRuta(NombreIdioma));
     RutaIdioma = RutaArchivoIdioma(CarpetaTrabajo, NombreIdioma);
-    if (MainForm) MainForm->CambiarArchivoIdioma();
+    if (MainForm) MainForm->Comandos().opciones.CambiarArchivoIdioma();
     LlenarSecciones();
     GuardarYAplicar();
 }

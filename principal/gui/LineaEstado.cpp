@@ -3,6 +3,7 @@
 
 #include "plataforma/gui/progresoqt.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QMainWindow>
@@ -60,9 +61,18 @@ void TLineaEstado::Texto2(const QString &texto)
 
 void TLineaEstado::Medidor(int porcentaje) { OvcMeter1->setValue(porcentaje); }
 
-std::unique_ptr<ProgresoQt> TLineaEstado::NuevoProgreso() const
+TLineaEstado::~TLineaEstado() = default;
+
+void TLineaEstado::InstalarProgreso()
 {
-    return std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
+    progreso_ = std::make_unique<ProgresoQt>(PanelEstado0, OvcMeter1);
+    if (!Instalado<ProveedorProgreso>()) instalacion_.emplace(progreso_.get());
+}
+
+bool TLineaEstado::OperacionEnCurso() const
+{
+    if (progreso_ && Instalado<ProveedorProgreso>() == progreso_.get()) return progreso_->OperacionEnCurso();
+    return QApplication::overrideCursor() != nullptr;
 }
 
 QObject *TLineaEstado::Componente(const QString &nombre) const

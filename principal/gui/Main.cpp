@@ -93,6 +93,45 @@ constexpr int MsIntervaloOcioso = 500;
 
 QString T(const char *cp1252) { return DeCp1252(cp1252); }
 
+// The configuration's panel defaults are worked out from the window's and the screen's size.
+void AnotarTamanos(const QWidget &v)
+{
+    AnchoVentanaPrincipal = v.width();
+    AltoVentanaPrincipal = v.height();
+    if (QScreen *p = v.screen()) AltoPantalla = p->geometry().height();
+}
+
+// The start values the window's constructor sets once its parts are made; false when the engine
+// arrays could not be allocated (the user has been told).
+bool ValoresIniciales(TMainForm &v, const TPartesVentana &p)
+{
+    MarcoDatos = nullptr;
+    for (int i = 0; i < NumMarcosSoluc; ++i) {
+        ListaMarcoSoluc[i] = nullptr;
+        v.MarcoSolucUsado[i] = 0;
+    }
+    MarcoSoluc = nullptr;
+    FormBuscar = FormPref = FormColorNomAsg = FormDistriConex = FormInfoSesion = nullptr;
+
+    ReservaMemoria *reserva = Instalado<ReservaMemoria>();
+    if (!(reserva ? reserva->Reservar() : ReservarMemoria())) {
+        // Without the engine arrays the program can do nothing: say so and end in order.
+        v.AvisarMemoriaInsuf("");
+        return false;
+    }
+    SolucModificada = 0;
+    DatosModificados = 0;
+    ComprobacionesActivas = 1;
+    RehacerClaves = 1;
+    SesionActual = -1;
+    Sincronizar = 1;
+    v.AsistenteGenerarActivo = 0;
+    // Synchronisation is on at every start, whatever the configuration held: so are its marks.
+    p.menus.MarcarSincro(true);
+    p.barra.MarcarSincro(true);
+    return true;
+}
+
 } // namespace
 
 // A hint "short|long": the short part is the tooltip, the long part goes to the status line.
@@ -117,7 +156,13 @@ void PonerPista(QObject *o, const char *pista)
 class TMainForm::Oyentes : public Instalada<OyentePrincipal> {
 public:
     explicit Oyentes(TMainForm &f) : f_(f) {}
-    void AlLeerConfig(int) override { f_.AplicarConfig(); }
+    // The synchronisation marks and the two panels follow the configuration read.
+    void AlLeerConfig(int) override
+    {
+        f_.menus_->MarcarSincro(Sincronizar != 0);
+        f_.barra_->MarcarSincro(Sincronizar != 0);
+        f_.paneles_->PonerGuardados();
+    }
     void AlActualizarHistoria() override { f_.menus_->ReconstruirHistoria(); }
     void AlLeerArchivoDatos() override
     {
@@ -159,6 +204,80 @@ private:
     TMainForm &f_;
 };
 
+class TMainForm::SeguimientoFoco {
+public:
+    explicit SeguimientoFoco(TMainForm &f) : f_(f)
+    {
+        conexion_ = QObject::connect(qApp, &QApplication::focusChanged, &f,
+                                     [this](QWidget *, QWidget *ahora) { FocoCambiado(ahora); });
+    }
+    ~SeguimientoFoco() { QObject::disconnect(conexion_); }
+
+private:
+    void FocoCambiado(QWidget *ahora)
+    {
+        // A menu, a tooltip or a dialog borrows the focus and gives it back: no panel is left or
+        // entered by that, or opening a menu would commit the data page and re-sort its grid.
+        if (!FocoDeTrabajo(ahora)) return;
+        const bool enDat = f_.paneles_->EnDatos(ahora);
+        const bool enSol = f_.paneles_->EnSoluc(ahora);
+        const bool enInfo = f_.paneles_->EnInfo(ahora);
+        // The panel left hears it before the panel entered: the data frame commits its page
+        // before the solution panel checks the data.
+        if (datosActivos_ && !enDat) {
+            datosActivos_ = nullptr;
+            f_.PanelDatExit();
+        }
+        if (focoEnInfo_ && !enInfo) f_.PanelInfoExit();
+        focoEnInfo_ = enInfo;
+        if (enSol && !focoEnSol_) f_.PanelSolEnter();
+        focoEnSol_ = enSol;
+        // A data frame made since the focus last entered the panel is entered anew.
+        if (enDat && datosActivos_ != MarcoDatos) {
+            datosActivos_ = MarcoDatos.data();
+            f_.PanelDatEnter();
+        }
+    }
+
+    TMainForm &f_;
+    QMetaObject::Connection conexion_;
+    // Where the user's focus last was: the data frame it activated (null once it left the data
+    // panel), and whether in the solution or the side panel.
+    QPointer<QWidget> datosActivos_;
+    bool focoEnSol_ = false, focoEnInfo_ = false;
+};
+
+// Hints reach ShowHint as status-tip events; the window's activation runs FormActivate, its
+// close asks FormClose, and a new size is noted for the configuration's panel defaults.
+class TMainForm::Eventos : public QObject {
+public:
+    explicit Eventos(TMainForm &f) : f_(f) { f.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        if (objeto != &f_) return false;
+        switch (e->type()) {
+        case QEvent::StatusTip: f_.ShowHint(static_cast<QStatusTipEvent *>(e)->tip()); return true;
+        case QEvent::ActivationChange:
+            if (f_.isActiveWindow()) f_.FormActivate();
+            return false;
+        case QEvent::Close: {
+            bool cerrar = true;
+            f_.FormClose(cerrar);
+            if (cerrar) return false;   // the window's own handling accepts it
+            e->ignore();
+            return true;
+        }
+        case QEvent::Resize: AnotarTamanos(f_); return false;
+        default: return false;
+        }
+    }
+
+private:
+    TMainForm &f_;
+};
+
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     MainForm = this;
@@ -188,7 +307,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     opciones_ = std::make_unique<TComandosOpciones>(*this, Partes(), *marcos_);
     intercambio_ = std::make_unique<TComandosIntercambio>(*this, Partes(), *marcos_);
     ventanaSoluciones_ = std::make_unique<TVentanaSoluciones>(*this, Partes());
-    Conectar();
+    foco_ = std::make_unique<SeguimientoFoco>(*this);
+    eventos_ = std::make_unique<Eventos>(*this);
     // What a generation run needs from the window: the dialog shown modally over it and
     // translated, the title, the save, the frames, the end-of-run beep, the incidents list and
     // the print command (the list's "&Imprimir").
@@ -196,21 +316,20 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     mensajes_ = std::make_unique<MensajesQt>(this);
     if (!Instalado<ProveedorMensajes>()) instalacionMensajes_.emplace(mensajes_.get());
-    progreso_ = linea_->NuevoProgreso();
-    if (!Instalado<ProveedorProgreso>()) instalacionProgreso_.emplace(progreso_.get());
+    linea_->InstalarProgreso();
     dialogosSoluciones_ = std::make_unique<TDialogosSoluciones>(TEntornoDialogos{
         this, [this](QWidget *form) { TraducirForm(form); }, [this] { MSalvarestadoactualClick(); },
         [this](const std::string &texto) { linea_->Texto(DeCp1252(texto), true); }});
 
     FormCreate();
-    ValoresIniciales();
+    iniciado_ = ValoresIniciales(*this, Partes());
     ventanaDatos_ = NuevaVentanaDatos(*this, Partes());
 }
 
 TMainForm::~TMainForm()
 {
     // Focus moves while the frames and widgets go; by then no handler of this window may run.
-    disconnect(conexionFoco_);
+    foco_.reset();
     // Frames go first, while the window is whole, so their slots are not cleared from a half-
     // destroyed window.
     for (auto &marco : ListaMarcoSoluc) {
@@ -225,36 +344,6 @@ TMainForm::~TMainForm()
     if (MainForm == this) MainForm = nullptr;
 }
 
-void TMainForm::Conectar()
-{
-    conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, &TMainForm::FocoCambiado);
-}
-
-void TMainForm::FocoCambiado(QWidget *, QWidget *ahora)
-{
-    // A menu, a tooltip or a dialog borrows the focus and gives it back: no panel is left or
-    // entered by that, or opening a menu would commit the data page and re-sort its grid.
-    if (!FocoDeTrabajo(ahora)) return;
-    const bool enDat = paneles_->EnDatos(ahora);
-    const bool enSol = paneles_->EnSoluc(ahora);
-    const bool enInfo = paneles_->EnInfo(ahora);
-    // The panel left hears it before the panel entered: the data frame commits its page before
-    // the solution panel checks the data.
-    if (datosActivos_ && !enDat) {
-        datosActivos_ = nullptr;
-        PanelDatExit();
-    }
-    if (focoEnInfo_ && !enInfo) PanelInfoExit();
-    focoEnInfo_ = enInfo;
-    if (enSol && !focoEnSol_) PanelSolEnter();
-    focoEnSol_ = enSol;
-    // A data frame made since the focus last entered the panel is entered anew.
-    if (enDat && datosActivos_ != MarcoDatos) {
-        datosActivos_ = MarcoDatos.data();
-        PanelDatEnter();
-    }
-}
-
 // --- Life of the window ---------------------------------------------------------------------------
 
 void TMainForm::FormCreate()
@@ -263,7 +352,7 @@ void TMainForm::FormCreate()
     std::error_code ec;
     CarpetaTrabajo = std::filesystem::current_path(ec).string();
     // The fonts are kept in their stored form; each window builds its own font objects from them.
-    AnotarTamanos();
+    AnotarTamanos(*this);
     oyentes_ = std::make_unique<Oyentes>(*this);
     LeerConfig(1);
     CargarTraduccionQt(NombreIdioma);
@@ -281,36 +370,6 @@ void TMainForm::FormCreate()
     opciones_->AbrirIdioma();
 }
 
-void TMainForm::ValoresIniciales()
-{
-    MarcoDatos = nullptr;
-    for (int i = 0; i < NumMarcosSoluc; ++i) {
-        ListaMarcoSoluc[i] = nullptr;
-        MarcoSolucUsado[i] = 0;
-    }
-    MarcoSoluc = nullptr;
-    FormBuscar = FormPref = FormColorNomAsg = FormDistriConex = FormInfoSesion = nullptr;
-
-    ReservaMemoria *reserva = Instalado<ReservaMemoria>();
-    if (!(reserva ? reserva->Reservar() : ReservarMemoria())) {
-        // Without the engine arrays the program can do nothing: say so and end in order.
-        AvisarMemoriaInsuf("");
-        iniciado_ = false;
-        return;
-    }
-    iniciado_ = true;
-    SolucModificada = 0;
-    DatosModificados = 0;
-    ComprobacionesActivas = 1;
-    RehacerClaves = 1;
-    SesionActual = -1;
-    Sincronizar = 1;
-    AsistenteGenerarActivo = 0;
-    // Synchronisation is on at every start, whatever the configuration held: so are its marks.
-    menus_->MarcarSincro(true);
-    barra_->MarcarSincro(true);
-}
-
 void TMainForm::FormActivate()
 {
     TraducirForm(this);
@@ -321,7 +380,7 @@ void TMainForm::FormActivate()
 void TMainForm::FormClose(bool &cerrar)
 {
     RutaSinExtension(RutaDatos, NombreDatos);
-    cerrar = NombreDatos.empty() || PreguntarSalvar();
+    cerrar = NombreDatos.empty() || archivo_->PreguntarSalvar();
 }
 
 void TMainForm::FormDestroy()
@@ -347,66 +406,8 @@ void TMainForm::ShowHint(const QString &pista)
 void TMainForm::AplicacionOciosa()
 {
     // Never from inside a long operation that pumps events: the data are half changed there.
-    if (OperacionEnCurso()) return;
+    if (linea_->OperacionEnCurso()) return;
     if (RelojRespaldo) RespaldoAutomatico(*RelojRespaldo);
-}
-
-bool TMainForm::OperacionEnCurso() const
-{
-    if (Instalado<ProveedorProgreso>() == progreso_.get()) return progreso_->OperacionEnCurso();
-    return QApplication::overrideCursor() != nullptr;
-}
-
-bool TMainForm::event(QEvent *e)
-{
-    if (e->type() == QEvent::StatusTip) {
-        ShowHint(static_cast<QStatusTipEvent *>(e)->tip());
-        return true;
-    }
-    return QMainWindow::event(e);
-}
-
-void TMainForm::changeEvent(QEvent *e)
-{
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-}
-
-void TMainForm::resizeEvent(QResizeEvent *e)
-{
-    QMainWindow::resizeEvent(e);
-    AnotarTamanos();
-}
-
-// The configuration's panel defaults are worked out from the window's and the screen's size.
-void TMainForm::AnotarTamanos()
-{
-    AnchoVentanaPrincipal = width();
-    AltoVentanaPrincipal = height();
-    if (QScreen *p = screen()) AltoPantalla = p->geometry().height();
-}
-
-// After a configuration file was read: the synchronisation marks and the two panels follow it.
-void TMainForm::AplicarConfig()
-{
-    menus_->MarcarSincro(Sincronizar != 0);
-    barra_->MarcarSincro(Sincronizar != 0);
-    paneles_->PonerGuardados();
-}
-
-void TMainForm::closeEvent(QCloseEvent *e)
-{
-    bool cerrar = true;
-    FormClose(cerrar);
-    if (cerrar)
-        e->accept();
-    else
-        e->ignore();
-}
-
-std::string TMainForm::ArchivoIdioma() const
-{
-    return archivos::Unir(CarpetaTrabajo, std::string(NombreIdioma) + ".IDI");
 }
 
 void TMainForm::TraducirForm(QWidget *form)
@@ -414,17 +415,16 @@ void TMainForm::TraducirForm(QWidget *form)
     TraducirFormulario(form, ArchivoIdioma());
 }
 
-void TMainForm::PonerMenu(QMenuBar *menu) { menus_->Poner(menu); }
-QMenuBar *TMainForm::MenuActual() const { return menus_->Actual(); }
-
 TPartesVentana TMainForm::Partes() const { return {*menus_, *barra_, *linea_, *paneles_}; }
 
-QObject *TMainForm::BuscarComponente(const QString &nombre) const
+TComandosVentana TMainForm::Comandos() const { return {*marcos_, *archivo_, *opciones_, *intercambio_}; }
+
+QObject *BuscarComponente(const TPartesVentana &p, const QString &nombre)
 {
-    if (QObject *o = menus_->Componente(nombre)) return o;
-    if (QObject *o = barra_->Componente(nombre)) return o;
-    if (QObject *o = paneles_->Componente(nombre)) return o;
-    return linea_->Componente(nombre);
+    if (QObject *o = p.menus.Componente(nombre)) return o;
+    if (QObject *o = p.barra.Componente(nombre)) return o;
+    if (QObject *o = p.paneles.Componente(nombre)) return o;
+    return p.linea.Componente(nombre);
 }
 
 // --- Panels -----------------------------------------------------------------------------------------

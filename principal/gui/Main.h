@@ -26,8 +26,6 @@
 
 class MensajesQt;
 class ProveedorMensajes;
-class ProveedorProgreso;
-class ProgresoQt;
 class TDialogosSoluciones;
 struct TRelojRespaldo;
 class QMenuBar;
@@ -71,8 +69,23 @@ struct TPartesVentana {
     TLineaEstado &linea;
     TPanelesPrincipal &paneles;
 };
+// The frames the window holds and the commands it routes: the data sets, the options, import
+// and export.
+struct TComandosVentana {
+    TMarcosPrincipal &marcos;
+    TComandosArchivo &archivo;
+    TComandosOpciones &opciones;
+    TComandosIntercambio &intercambio;
+};
+// A component of the window's parts (menus and items, tool bar, panels, status line) by the name
+// the language file knows it by; null when none.
+QObject *BuscarComponente(const TPartesVentana &partes, const QString &nombre);
 // The main window's answer to the data frame's requests, installed while it lives.
 std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVentana &partes);
+// The generation wizard over window `v`, opened by the command named `emisor` (the menu item, or a
+// solution frame's popup item "MAsistentePonerGenerar", "MAsistenteMoverGenerar" or
+// "MAsistenteMoverGenerar2", which choose the wizard's current-session mode).
+void AsistenteGenerar(TMainForm &v, const QString &emisor);
 // The data frame, the solution-frame slots and the current solution frame (null when none).
 extern QPointer<TMarcoDatosBase> MarcoDatos;
 extern QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
@@ -100,31 +113,17 @@ public:
     void ActualizarTitulo();
     void SincronizarDatosSoluc();
     void AbrirAsistenteEntrarDatos();
-    // The generation wizard, opened by the command named `emisor` (the menu item, or a solution
-    // frame's popup item "MAsistentePonerGenerar", "MAsistenteMoverGenerar" or
-    // "MAsistenteMoverGenerar2", which choose the wizard's current-session mode).
-    void AsistenteGenerar(const QString &emisor);
     void EjecutarCombinarHorarios();
     void TraducirForm(QWidget *form);
-    std::string ArchivoIdioma() const;    // the language file's path
     // The grids of the frames take FuenteRejilla.
     void AplicarFuenteRejilla();
-    // True while a long operation shows the busy cursor or pumps events.
-    bool OperacionEnCurso() const;
 
     // --- Data sets (ComandosArchivo.h) -----------------------------------------------------
     // Closes and frees the side forms, the data frame and every solution frame, and clears
     // their globals. Callers switch the data checks off around it.
     void CerrarVistas();
     void AvisarMemoriaInsuf(const char *lugar);
-    void AbrirHistoria(const std::string &ruta);
     void MAbrirSolClick();
-    bool PreguntarSalvar();
-    bool SalvarSiModificado();
-
-    // --- Language (ComandosOpciones.h) -----------------------------------------------------
-    void CambiarArchivoIdioma();
-    void AplicarIdioma();
 
     // --- Import and export (ComandosIntercambio.h) -----------------------------------------
     int ImportardatosGestion();
@@ -139,16 +138,16 @@ public:
     int AsistenteGenerarActivo = 0;
     int Tag = 0;                          // load mode handed to a new data frame
 
-    // The bar shown: MenuInicio, MenuDatos or, for null, none.
-    void PonerMenu(QMenuBar *menu);
-    QMenuBar *MenuActual() const;
+    // The window's parts, and the frames and commands it routes to.
+    TPartesVentana Partes() const;
+    TComandosVentana Comandos() const;
 
     // A component of the window itself (its menus and items, tool bar, panels and status line)
     // by the name the language file knows it by; null when there is none of that name and kind.
     template <class T = QObject>
     T *Componente(QAnyStringView nombre) const
     {
-        return qobject_cast<T *>(BuscarComponente(nombre.toString()));
+        return qobject_cast<T *>(BuscarComponente(Partes(), nombre.toString()));
     }
 
 public slots:
@@ -196,7 +195,6 @@ public slots:
     void MMoverActualClick();
     void MReorganizarSistemaClick();
     void MReorganizarAutomatClick();
-    void MMarcoSolucionesClick();
     void MSincroClick();
     void CBSincroClick();
     void MFuenteClick();
@@ -219,23 +217,9 @@ public slots:
     void SpeedButtonEditarClick();
     void SpeedButtonCopiarClick();
 
-protected:
-    bool event(QEvent *e) override;
-    void changeEvent(QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-
 private:
-    QObject *BuscarComponente(const QString &nombre) const;
-    TPartesVentana Partes() const;
-    void Conectar();
-    // The focus entering or leaving the panels: the panels' enter and exit handlers.
-    void FocoCambiado(QWidget *antes, QWidget *ahora);
-    void ValoresIniciales();
     void FormClose(bool &cerrar);
     void FormDestroy();
-    void AplicarConfig();
-    void AnotarTamanos();
 
     // The window's parts, each owning its widgets: the menu bars, the tool bar, the status line
     // and the panels.
@@ -257,21 +241,22 @@ private:
     class ServiciosGen;
     std::unique_ptr<ServiciosGen> serviciosGen_;
     std::unique_ptr<MensajesQt> mensajes_;
-    std::unique_ptr<ProgresoQt> progreso_;
-    // The window's boxes and progress are installed only when no other is (a test's fakes stay).
+    // The window's boxes are installed only when no other is (a test's fakes stay).
     std::optional<InstaladaDurante<ProveedorMensajes>> instalacionMensajes_;
-    std::optional<InstaladaDurante<ProveedorProgreso>> instalacionProgreso_;
     // The placement report, the room choice and the dialog of proposed changes, owned by this
     // window and installed for the solution operations and the engine while it lives.
     std::unique_ptr<TDialogosSoluciones> dialogosSoluciones_;
     std::unique_ptr<TVentanaSoluciones> ventanaSoluciones_;   // what the solution frames ask
     QTimer *relojOcioso_ = nullptr;
     std::unique_ptr<VentanaDatos> ventanaDatos_;
-    QMetaObject::Connection conexionFoco_;   // the application's focus changes, to the panels
-    // Where the user's focus last was: the data frame it activated (null once it left the data
-    // panel), and whether in the solution or the side panel.
-    QPointer<QWidget> datosActivos_;
-    bool focoEnSol_ = false, focoEnInfo_ = false;
+    // The focus entering or leaving the panels, heard from the application: the panels' enter
+    // and exit handlers.
+    class SeguimientoFoco;
+    std::unique_ptr<SeguimientoFoco> foco_;
     bool iniciado_ = false;
     bool destruido_ = false;
+    // The window's own events (a hint, its activation, its close, its size) to its handlers;
+    // last, so it goes first.
+    class Eventos;
+    std::unique_ptr<Eventos> eventos_;
 };

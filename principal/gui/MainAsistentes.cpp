@@ -37,20 +37,20 @@ private:
 
 } // namespace
 
-void TMainForm::MAsistenteGenerarClick() { AsistenteGenerar(sender() ? sender()->objectName() : QString()); }
+void TMainForm::MAsistenteGenerarClick() { AsistenteGenerar(*this, sender() ? sender()->objectName() : QString()); }
 
-void TMainForm::AsistenteGenerar(const QString &emisor)
+void AsistenteGenerar(TMainForm &v, const QString &emisor)
 {
-    TFormAsistenteGenerar asistente(this);
+    TFormAsistenteGenerar asistente(&v);
     FormAsistenteGenerar = &asistente;
     asistente.Tag = 1;
     if (emisor == QStringLiteral("MAsistentePonerGenerar")) asistente.Tag = 2;
     if (emisor == QStringLiteral("MAsistenteMoverGenerar") || emisor == QStringLiteral("MAsistenteMoverGenerar2"))
         asistente.Tag = 3;
-    TraducirForm(&asistente);
-    AsistenteGenerarActivo = 1;
+    v.TraducirForm(&asistente);
+    v.AsistenteGenerarActivo = 1;
     asistente.exec();
-    AsistenteGenerarActivo = 0;
+    v.AsistenteGenerarActivo = 0;
 }
 
 void TMainForm::MAsistenteEntrarDatos1Click()

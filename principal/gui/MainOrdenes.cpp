@@ -19,13 +19,10 @@ void TMainForm::MSalvarDatosComoClick() { archivo_->MSalvarDatosComoClick(); }
 void TMainForm::MSalvarestadoactualClick() { archivo_->MSalvarestadoactualClick(); }
 void TMainForm::MRecuperarEstadosAnterioresClick() { archivo_->MRecuperarEstadosAnterioresClick(); }
 void TMainForm::MCopiaSeguridadClick() { archivo_->MCopiaSeguridadClick(); }
-void TMainForm::AbrirHistoria(const std::string &ruta) { archivo_->AbrirHistoria(ruta); }
 void TMainForm::MAbrirSolClick() { archivo_->MAbrirSolClick(); }
 void TMainForm::NuevaSolucClick() { archivo_->NuevaSolucClick(); }
 void TMainForm::EjecutarCombinarHorarios() { archivo_->EjecutarCombinarHorarios(); }
 void TMainForm::MAsistenteCombinarHorarios2Click() { archivo_->MAsistenteCombinarHorarios2Click(); }
-bool TMainForm::PreguntarSalvar() { return archivo_->PreguntarSalvar(); }
-bool TMainForm::SalvarSiModificado() { return archivo_->SalvarSiModificado(); }
 void TMainForm::CerrarVistas() { marcos_->CerrarVistas(); }
 void TMainForm::AvisarMemoriaInsuf(const char *lugar) { ::AvisarMemoriaInsuf(lugar); }
 
@@ -35,7 +32,7 @@ void TMainForm::MHistClick()
     auto *item = qobject_cast<QAction *>(sender());
     if (!item) return;
     const std::string ruta = ARuta(item->data().toString());
-    AbrirHistoria(ruta);
+    archivo_->AbrirHistoria(ruta);
 }
 
 // --- Import and export ---------------------------------------------------------------------------
@@ -56,8 +53,6 @@ void TMainForm::OvcFontComboBoxChange() { opciones_->OvcFontComboBoxChange(); }
 void TMainForm::OvcComboSizeFontBoxChange() { opciones_->OvcComboSizeFontBoxChange(); }
 void TMainForm::MCambioIdiomaClick() { opciones_->MCambioIdiomaClick(); }
 void TMainForm::MCambioTextosImpHorariosClick() { opciones_->MCambioTextosImpHorariosClick(); }
-void TMainForm::CambiarArchivoIdioma() { opciones_->CambiarArchivoIdioma(); }
-void TMainForm::AplicarIdioma() { opciones_->AplicarIdioma(); }
 void TMainForm::MConfigurarplantillas0Click() { opciones_->MConfigurarplantillas0Click(); }
 void TMainForm::HelpContents() { opciones_->AbrirAyuda(); }
 void TMainForm::HelpHowToUse() { opciones_->AbrirAyuda(); }
@@ -68,7 +63,6 @@ void TMainForm::AplicarFuenteRejilla() { marcos_->AplicarFuente(); }
 
 void TMainForm::MostrarMarcoDatos(int modoCarga) { marcos_->MostrarDatos(modoCarga); }
 void TMainForm::AbrirMarcoSoluc() { marcos_->AbrirSoluc(); }
-void TMainForm::MMarcoSolucionesClick() { AbrirMarcoSoluc(); }
 void TMainForm::OcultarBuscarDatos() { marcos_->OcultarBuscarDatos(); }
 void TMainForm::SincronizarDatosSoluc() { marcos_->SincronizarSoluc(); }
 void TMainForm::FilePrint() { marcos_->Imprimir(); }

@@ -64,7 +64,7 @@ TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
     return info;
 }
 
-void TVentanaSoluciones::AsistenteGenerar(const QString &emisor) { v_.AsistenteGenerar(emisor); }
+void TVentanaSoluciones::AsistenteGenerar(const QString &emisor) { ::AsistenteGenerar(v_, emisor); }
 
 void TVentanaSoluciones::TraducirForm(QWidget *form) { v_.TraducirForm(form); }
 

@@ -174,7 +174,7 @@ void TMenusPrincipal::Construir(TMainForm &ventana)
 
         {S, NoHay, MENU(MSoluciones), "&Soluciones"},
         {E, NoHay, ACCION(MMarcoSoluciones), "Nuevo marco de &Soluciones", "Marco de soluciones",
-         nullptr, &T::MMarcoSolucionesClick},
+         nullptr, &T::AbrirMarcoSoluc},
         {E, NoHay, ACCION(MSincro), "Sincronizar Datos y Soluciones", "Sincronizar datos y soluciones",
          nullptr, &T::MSincroClick},
         {Sep, NoHay, Hay},

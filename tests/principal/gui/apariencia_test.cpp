@@ -6,6 +6,7 @@
 #include "comun/escuela.h"
 #include "motor/mascaras.h"
 #include "plataforma/progreso.h"
+#include "principal/gui/ComandosOpciones.h"
 #include "principal/ventana.h"
 
 #include <QDialogButtonBox>
@@ -66,7 +67,7 @@ TEST_F(VentanaPrueba, ElDialogoDeArchivosHablaElIdiomaDelPrograma)
         SCOPED_TRACE(c.idioma);
         Abrir();
         std::strcpy(NombreIdioma, c.idioma);
-        ventana->CambiarArchivoIdioma();
+        ventana->Comandos().opciones.CambiarArchivoIdioma();
         QFileDialog d(nullptr);
         d.setOption(QFileDialog::DontUseNativeDialog);
         auto *botones = d.findChild<QDialogButtonBox *>();

@@ -21,6 +21,7 @@
 #include "principal/gui/FormEstados.h"
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/FormRespaldo.h"
+#include "principal/gui/MenusPrincipal.h"
 #include "principal/respaldo.h"
 #include "soluciones/costuras.h"
 #include "soluciones/descripcion.h"
@@ -671,7 +672,7 @@ TEST_F(ArchivoPrueba, LaHistoriaVaciaSeDesactivaYLuegoMuestraSusEntradas)
     v.show();
     QApplication::setActiveWindow(&v);
     auto abrir = [&](QMenuBar *barra, QMenu *archivos, QMenu *historia) {
-        v.PonerMenu(barra);
+        v.Partes().menus.Poner(barra);
         barra->setActiveAction(archivos->menuAction());
         archivos->setActiveAction(historia->menuAction());
         QTest::keyClick(archivos, Qt::Key_Right);

@@ -10,6 +10,7 @@
 #include "principal/config.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/MenusPrincipal.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,7 +30,7 @@ protected:
         TMainForm &v = AbrirConModulo();
         DatosCargados = 1;
         v.MostrarMarcoDatos(0);
-        v.PonerMenu(v.Componente<QMenuBar>("MenuDatos"));
+        v.Partes().menus.Poner(v.Componente<QMenuBar>("MenuDatos"));
         return v;
     }
     static std::vector<QWidget *> PaginasVisibles(TMarcoDatos &m)
@@ -108,7 +109,7 @@ TEST_F(AsistenteDatos, CerrarDevuelvePaginasBarraMenuYDisposicion)
         EXPECT_FALSE(a->isVisible());
         EXPECT_EQ(PaginasVisibles(*m).size(), 11u);
         EXPECT_TRUE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
-        EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuDatos"));
+        EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuDatos"));
         EXPECT_TRUE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
         EXPECT_GT(AltoPanelSol, 0) << "the data-and-solution layout";
         EXPECT_EQ(dm->CargaMasiva, 0);
@@ -172,10 +173,10 @@ TEST_F(AsistenteDatos, SinMarcoDeDatosSoloMuestraElTexto)
     ASSERT_NE(a, nullptr);
     a->BSiguiente->click();
     EXPECT_EQ(a->LTexto->text(), QStringLiteral("Complete la ficha de todos los profesores, incluyendo las preferencias."));
-    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio")) << "the window is left as it is";
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuInicio")) << "the window is left as it is";
     EXPECT_TRUE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
     a->BCerrar->click();
-    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio"));
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuInicio"));
 }
 
 TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)

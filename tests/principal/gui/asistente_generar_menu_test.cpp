@@ -10,6 +10,7 @@
 #include "motor/generacion.h"
 #include "motor/gui/Generar.h"
 #include "plataforma/ini.h"
+#include "principal/idiomas.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 
 #include <QAction>
@@ -71,7 +72,7 @@ TEST_F(VentanaPrueba, LosTitulosTraducidosConservanSuTraduccion)
 {
     TMainForm &v = Abrir();
     {
-        ArchivoIni idioma(v.ArchivoIdioma());
+        ArchivoIni idioma(ArchivoIdioma());
         idioma.EscribirCadena("AsistenteGenerar", "RBPonerNoColocadas", "Place the unplaced sessions.");
         idioma.EscribirCadena("AsistenteGenerar", "RBMoverMarcadas", "Move the marked sessions.");
     }

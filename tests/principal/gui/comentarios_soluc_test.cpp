@@ -5,6 +5,7 @@
 
 #include "comun/gui/componente.h"
 #include "motor/modelo.h"
+#include "principal/gui/ComandosArchivo.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ TEST_F(VentanaPrueba, UnComentarioEscritoPideSalvarAntesDePerderse)
     DatosModificados = SolucModificada = 0;
     // The menu command leaves the focus in the memo: the question comes all the same.
     mensajes.Responder(IDNO);
-    EXPECT_TRUE(v.SalvarSiModificado());
+    EXPECT_TRUE(v.Comandos().archivo.SalvarSiModificado());
     EXPECT_TRUE(mensajes.Pregunto("ha sido modificado"));
     EXPECT_STREQ(ComentSolucion, "Revisar los martes");
     EXPECT_EQ(DatosModificados, 1);
@@ -35,7 +36,7 @@ TEST_F(VentanaPrueba, UnComentarioEscritoPideSalvarAntesDePerderse)
     // Unchanged, nothing is asked.
     DatosModificados = 0;
     mensajes.preguntas.clear();
-    EXPECT_TRUE(v.SalvarSiModificado());
+    EXPECT_TRUE(v.Comandos().archivo.SalvarSiModificado());
     EXPECT_TRUE(mensajes.preguntas.empty());
 }
 

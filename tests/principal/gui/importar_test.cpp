@@ -14,6 +14,7 @@
 #include "plataforma/ini.h"
 #include "principal/Modulo.h"
 #include "principal/gui/FormParaGen.h"
+#include "principal/gui/MenusPrincipal.h"
 #include "soluciones/diario.h"
 
 #include <QMenuBar>
@@ -80,7 +81,7 @@ protected:
     }
     void ComprobarInicio(TMainForm &v)
     {
-        EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio"));
+        EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuInicio"));
         EXPECT_TRUE(MarcoDatos.isNull());
         EXPECT_EQ(NumLineasAsig, 0);
         EXPECT_EQ(NumNomAsig, 0);
@@ -106,7 +107,7 @@ TEST_F(Importar, ArchivosDeIntercambioEnElMarcoDeDatosConSolucionVacia)
     EXPECT_EQ(NumNomAsig, 2);
     EXPECT_EQ(NumProfes, 1);
     EXPECT_STREQ(LineasAsig[1].ASIG, "LEN");
-    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuDatos"));
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuDatos"));
     EXPECT_FALSE(MarcoDatos.isNull());
     EXPECT_FALSE(ListaMarcoSoluc[0].isNull()) << "a solution frame on the new, empty solution";
     EXPECT_EQ(DatosModificados, 1);
@@ -159,7 +160,7 @@ TEST_F(Importar, CadaResultadoDelAsistenteLlevaASuRutina)
         v.MImportarDatosClick();
         EXPECT_EQ(asistentes, 1);
         EXPECT_EQ(dialogosParametros, c.importa ? 1 : 0);
-        EXPECT_EQ(v.MenuActual(), c.importa ? v.Componente<QMenuBar>("MenuDatos") : v.Componente<QMenuBar>("MenuInicio"));
+        EXPECT_EQ(v.Partes().menus.Actual(), c.importa ? v.Componente<QMenuBar>("MenuDatos") : v.Componente<QMenuBar>("MenuInicio"));
         EXPECT_EQ(MarcoDatos.isNull(), !c.importa);
         EXPECT_EQ(NumLineasAsig, c.lineas);
         if (c.item == 2) EXPECT_EQ(NumNomAsig, 2);
@@ -189,7 +190,7 @@ TEST_F(Importar, LosConvertidoresImportanSegunLoQueInforman)
         mensajes.preguntas.clear();
         auto guion = Guion(c.item, c.importa);
         v.MImportarDatosClick();
-        EXPECT_EQ(v.MenuActual(), c.importa ? v.Componente<QMenuBar>("MenuDatos") : v.Componente<QMenuBar>("MenuInicio"));
+        EXPECT_EQ(v.Partes().menus.Actual(), c.importa ? v.Componente<QMenuBar>("MenuDatos") : v.Componente<QMenuBar>("MenuInicio"));
         EXPECT_EQ(NumLineasAsig, c.importa ? 3 : 0);
         EXPECT_EQ(mensajes.Pregunto("No se ha importado ning\xFAn dato"), !c.importa);
     }

@@ -3,7 +3,10 @@
 #include "comun/gui/guion_dialogos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/progreso.h"
+#include "principal/gui/ComandosArchivo.h"
 #include "principal/gui/FormAsistenteFundirHorarios.h"
+#include "principal/gui/LineaEstado.h"
+#include "principal/gui/MenusPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +36,7 @@ TEST_F(VentanaPrueba, ArrancaEnCarpetaVacia_ConMenuInicioYSoloPanelAbrir)
     EXPECT_EQ(MainForm, &v);
     EXPECT_EQ(std::filesystem::path(CarpetaTrabajo), std::filesystem::path(carpeta.Ruta()));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Seltavio  "));
-    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuInicio"));
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuInicio"));
     EXPECT_TRUE(v.Componente<QFrame>("PanelSBAbrir")->isVisibleTo(&v));
     EXPECT_FALSE(v.Componente<QFrame>("PanelSBGuardar")->isVisibleTo(&v));
     EXPECT_FALSE(v.Componente<QFrame>("PanelSBDatos")->isVisibleTo(&v));
@@ -233,15 +236,15 @@ TEST_F(VentanaPrueba, CombinarDesdeDatos_PreguntaSoloConCambios_YUnGuardadoFalli
 
     DatosModificados = 1;
     mensajes.Responder(IDYES);
-    EXPECT_FALSE(v.PreguntarSalvar());   // the folder does not exist: nothing written
+    EXPECT_FALSE(v.Comandos().archivo.PreguntarSalvar());   // the folder does not exist: nothing written
     EXPECT_EQ(DatosModificados, 1);
     mensajes.Responder(IDNO);
-    EXPECT_TRUE(v.PreguntarSalvar());
+    EXPECT_TRUE(v.Comandos().archivo.PreguntarSalvar());
     mensajes.Responder(IDCANCEL);
-    EXPECT_FALSE(v.PreguntarSalvar());
+    EXPECT_FALSE(v.Comandos().archivo.PreguntarSalvar());
     RutaDatos = carpeta / "CURSO.DAT";
     mensajes.Responder(IDYES);
-    EXPECT_TRUE(v.PreguntarSalvar());
+    EXPECT_TRUE(v.Comandos().archivo.PreguntarSalvar());
     EXPECT_EQ(DatosModificados, 0);
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT"));
 }
@@ -299,18 +302,18 @@ TEST_F(VentanaPrueba, ElProgresoVaAlPanel0YAlMedidor)
 TEST_F(VentanaPrueba, NadaOcioso_DuranteUnaOperacionLarga)
 {
     TMainForm &v = Abrir();
-    EXPECT_FALSE(v.OperacionEnCurso());
+    EXPECT_FALSE(v.Partes().linea.OperacionEnCurso());
     {
         CursorOcupadoMientras cursor;
-        EXPECT_TRUE(v.OperacionEnCurso());
+        EXPECT_TRUE(v.Partes().linea.OperacionEnCurso());
     }
-    EXPECT_FALSE(v.OperacionEnCurso());
+    EXPECT_FALSE(v.Partes().linea.OperacionEnCurso());
     // A timer that fires inside the engine's own pumping sees the operation under way.
     bool visto = false, enCurso = false;
-    QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.OperacionEnCurso(); });
+    QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.Partes().linea.OperacionEnCurso(); });
     QTest::qWait(5);   // lets the timer come due
     visto = false;
-    QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.OperacionEnCurso(); });
+    QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.Partes().linea.OperacionEnCurso(); });
     AtenderEventos();
     EXPECT_TRUE(visto);
     EXPECT_TRUE(enCurso);
@@ -377,7 +380,7 @@ TEST_F(VentanaPrueba, CapturaDeLaVentanaPrincipal)
     v.Componente<QFrame>("PanelSBGuardar")->show();
     v.Componente<QFrame>("PanelSBDatos")->show();
     v.Componente<QFrame>("PanelSBSoluc")->show();
-    v.PonerMenu(v.Componente<QMenuBar>("MenuDatos"));
+    v.Partes().menus.Poner(v.Componente<QMenuBar>("MenuDatos"));
     v.show();
     v.Componente<QToolButton>("SBLayout1")->click();
     v.ShowHint(QStringLiteral("Salir del programa"));

@@ -3,6 +3,7 @@
 #include "marcos_falsos.h"
 
 #include "motor/generacion.h"
+#include "principal/gui/MenusPrincipal.h"
 #include "soluciones/diario.h"
 
 #include <QAction>
@@ -149,7 +150,7 @@ TEST_F(VentanaPrueba, MarcoDeDatosAcopladoConMenuDeDatos_YPanelDeSolucionSegunEr
     v.MostrarMarcoDatos(1);
     ASSERT_NE(MarcoDatos, nullptr);
     EXPECT_EQ(MarcoDatos->parentWidget(), v.Componente<QFrame>("PanelDat"));
-    EXPECT_EQ(v.MenuActual(), v.Componente<QMenuBar>("MenuDatos"));
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuDatos"));
     EXPECT_TRUE(v.Componente<QFrame>("PanelSBGuardar")->isVisibleTo(&v));
     EXPECT_EQ(HayErrores, 1);
     EXPECT_EQ(AltoPanelSol, 0);

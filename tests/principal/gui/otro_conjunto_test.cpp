@@ -8,6 +8,7 @@
 #include "datos/gui/MarcoDatos.h"
 #include "motor/combinaciones.h"
 #include "principal/archivodatos.h"
+#include "principal/gui/ComandosArchivo.h"
 #include "soluciones/gui/FormVerCambios.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ protected:
         const std::string ruta = GuardarEscuela("ESCUELA.DAT", escuela::CrearEscuela);
         // What the check of the session lines of the data set in memory found.
         HayErroresAsig = 1;
-        v.AbrirHistoria(ruta);
+        v.Comandos().archivo.AbrirHistoria(ruta);
         TMarcoDatos *m = MarcoDatosActual();
         if (m) m->IrAPagina(PaginaDatos::Asig);
         QApplication::processEvents();
@@ -85,7 +86,7 @@ TEST_F(OtroConjunto, LasPropuestasDelAnteriorNoSeVenEnElSiguiente)
     const std::string b = GuardarEscuela("OTRO.DAT", escuela::CrearEscuelaColocada,
                                          [] { std::strcpy(Profes[escuela::LUIS].ABREV, "LUZ"); });
     const std::string a = GuardarEscuela("ESCUELA.DAT", escuela::CrearEscuelaColocada);
-    v.AbrirHistoria(a);
+    v.Comandos().archivo.AbrirHistoria(a);
     ASSERT_EQ(RutaDatos, a);
 
     // The run's proposal over A: LEN 1A (LUIS) taken out of its cell.
@@ -99,7 +100,7 @@ TEST_F(OtroConjunto, LasPropuestasDelAnteriorNoSeVenEnElSiguiente)
     const QStringList enA = GrillasDeLaVista(v);
     ASSERT_TRUE(enA.filter(QStringLiteral("(LUIS)")).size() == 1) << enA.join(u'|').toStdString();
 
-    v.AbrirHistoria(b);
+    v.Comandos().archivo.AbrirHistoria(b);
     ASSERT_EQ(RutaDatos, b);
     EXPECT_EQ(GrillasDeLaVista(v), QStringList{QStringLiteral("combinaciones: 0")});
 }

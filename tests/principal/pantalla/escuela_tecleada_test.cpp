@@ -17,6 +17,7 @@
 #include "principal/Modulo.h"
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/MenusPrincipal.h"
 
 #include <QAction>
 #include <QMenu>
@@ -70,7 +71,7 @@ protected:
     // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
     ::testing::AssertionResult ElegirMenu(QMenu *menu, QAction *entrada)
     {
-        QMenuBar *barra = ventana->MenuActual();
+        QMenuBar *barra = ventana->Partes().menus.Actual();
         Clic(barra, barra->actionGeometry(menu->menuAction()).center());
         for (int i = 0; i < 50 && !Expuesta(menu); ++i) Dejar(20);
         if (!Expuesta(menu)) return ::testing::AssertionFailure() << "the menu did not open";

@@ -27,6 +27,7 @@
 #include "principal/gui/FormBuscar.h"
 #include "principal/gui/FormParaGen.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/MenusPrincipal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -147,7 +148,7 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
     std::vector<std::string> antes;
     for (int i = 0; i < NumLineasAsig; ++i) antes.push_back(LineasAsig[i].NHORAS);
 
-    QMenuBar *barra = ventana->MenuActual();
+    QMenuBar *barra = ventana->Partes().menus.Actual();
     Clic(barra, barra->actionGeometry(ventana->Componente<QMenu>("MDatos")->menuAction()).center());
     Dejar(200);
     ASSERT_TRUE(ventana->Componente<QMenu>("MDatos")->isVisible()) << "the Datos menu did not open";
@@ -259,7 +260,7 @@ TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
     const std::string ruta = carpeta / "ESCUELA.DAT";
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     dialogos.ResponderArchivo(ruta);
-    QMenuBar *barra = v.MenuActual();
+    QMenuBar *barra = v.Partes().menus.Actual();
     auto *archivos = v.Componente<QMenu>("MArchivos0");
     Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
     for (int i = 0; i < 50 && !Expuesta(archivos); ++i) Dejar(20);

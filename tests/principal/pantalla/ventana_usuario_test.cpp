@@ -2,6 +2,7 @@
 // whatever the data frame asks for, and the status bar shows a moved session's description whole.
 #include "comun/gui/usuario.h"
 
+#include "principal/gui/MenusPrincipal.h"
 #include "principal/gui/marcos_falsos.h"
 #include "principal/gui/ventana_fixture.h"
 #include "soluciones/gui/VentanaSoluciones.h"
@@ -45,7 +46,7 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
 {
     TMainForm &v = Abrir();
     v.Componente<QFrame>("PanelSBGuardar")->show();
-    v.PonerMenu(v.Componente<QMenuBar>("MenuDatos"));   // as when a data set is open
+    v.Partes().menus.Poner(v.Componente<QMenuBar>("MenuDatos"));   // as when a data set is open
     // A data frame that asks for most of the window's width, as the departments page does.
     auto *marco = new QWidget;
     marco->setMinimumSize(1400, 600);
@@ -76,7 +77,7 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
         EXPECT_TRUE(TamanoUsable(forma));
     }
     apartar();
-    QMenuBar *barra = v.MenuActual();
+    QMenuBar *barra = v.Partes().menus.Actual();
     auto *menu = v.Componente<QMenu>("MDatos");
     Clic(barra, barra->actionGeometry(menu->menuAction()).center());
     Dejar(200);

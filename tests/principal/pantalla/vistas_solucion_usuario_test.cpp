@@ -18,6 +18,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/MenusPrincipal.h"
 #include "soluciones/codigoscelda.h"
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/FormInforme.h"
@@ -52,7 +53,7 @@ protected:
     // its entry, then clicks the last entry.
     ::testing::AssertionResult Elegir(std::initializer_list<QMenu *> menus, QAction *entrada)
     {
-        QWidget *donde = ventana->MenuActual();
+        QWidget *donde = ventana->Partes().menus.Actual();
         for (QMenu *m : menus) {
             if (auto *barra = qobject_cast<QMenuBar *>(donde))
                 Clic(barra, barra->actionGeometry(m->menuAction()).center());
