@@ -434,7 +434,7 @@ TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
     DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
     dialogos.ResponderArchivo(a);
     dialogos.ResponderArchivo(b);
-    QMenuBar *barra = v.MenuActual();
+    QMenuBar *barra = v.Partes().menus.Actual();
     auto *archivos = v.Componente<QMenu>("MArchivos0");
     Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
     for (int i = 0; i < 50 && !Expuesta(archivos); ++i) Dejar(20);
