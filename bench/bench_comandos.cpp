@@ -29,13 +29,14 @@ int main(int argc, char **argv)
         marco->IrAPagina(PaginaDatos::Asig);
         QApplication::processEvents();
         TTabla &asig = sesion.Modulo().TablaAsig;
+        auto *rejilla = marco->findChild<RejillaDatos *>(QStringLiteral("DBGridAsig"));
 
         auto t0 = Reloj::now();
-        marco->DBGridTitleButtonClick(marco->DBGridAsig, "PROF");
+        marco->DBGridTitleButtonClick(rejilla, "PROF");
         std::printf("title click on PROF (sort, renumber, store, check)  %8.1f ms  (target < 1000 ms)\n", Ms(t0));
 
         // Every tenth line selected, 1,000 in all.
-        TListaMarcadores &sel = *marco->DBGridAsig->Seleccion();
+        TListaMarcadores &sel = *rejilla->Seleccion();
         sel.Clear();
         for (int fila = 1; fila <= 10000; fila += 10) {
             asig.SetRecNo(fila);

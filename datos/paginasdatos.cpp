@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -93,6 +94,22 @@ std::string MarcaOrden(std::string_view columna, std::string_view orden)
         && orden.back() == 'N')
         return "~(num)";
     return "";
+}
+
+std::string RecortadoBarra(const std::string &s)
+{
+    const auto ini = s.find_first_not_of(' ');
+    if (ini == std::string::npos) return {};
+    return s.substr(ini, s.find_last_not_of(' ') - ini + 1);
+}
+
+int ConexionDeBarra(const std::string &texto)
+{
+    const std::string t = RecortadoBarra(texto);
+    int n = 0;
+    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (t.empty() || error != std::errc() || fin != t.data() + t.size()) return 0;
+    return n >= 1 && n <= 999 ? n : 0;
 }
 
 std::unique_ptr<TTabla> AbrirCatalogoMatIB(const std::string &carpeta)

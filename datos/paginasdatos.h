@@ -43,6 +43,12 @@ std::string TextoDeComentario(const char *comentario, std::size_t tamano);
 // (PROFN, GRUPN, AULAN), else nothing.
 std::string MarcaOrden(std::string_view columna, std::string_view orden);
 
+// The text of a filter-bar box without blanks at either end.
+std::string RecortadoBarra(const std::string &s);
+// The connection number of a bar text: its whole value when the trimmed text is a number in
+// 1..999; 0 otherwise (no clause).
+int ConexionDeBarra(const std::string &texto);
+
 // The subject catalogue MatIB.dbf of the interchange folder, opened on its index ABREV; null when
 // the file is absent, cannot be read, or lacks one of the fields ABREV, NOMBRE, NIVEL and CURSO
 // that the subject lookups read.

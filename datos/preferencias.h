@@ -80,8 +80,8 @@ struct OrigenPref {
     TTabla *grupList = nullptr, *profList = nullptr, *aulaList = nullptr, *depart = nullptr;
 };
 
-// Loads the record at the cursor into the state (the frame's CargarPrefActual). `maestra` is the
-// frame's master table: left alone on the departments page (and then the state too); on the
+// Loads the record at the cursor into the state (the data frame's side forms call it). `maestra`
+// is the frame's master table: left alone on the departments page (and then the state too); on the
 // sessions page it becomes the list table of the grid column (or null). On the sessions page a
 // line is the row's own slot (its ID), whatever other lines look alike.
 void CargarPref(TEstadoPref &e, const OrigenPref &o, TTabla *&maestra);

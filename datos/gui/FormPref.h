@@ -1,9 +1,10 @@
 #pragma once
 // The week-marks editor ("Preferencias"): a side form docked beside the data frame that shows
 // the week marks and the condition macro of a group, teacher or room, or the merged mask of a
-// session line, and takes the user's marks and macro. The data frame decides which record it
-// shows (CargarPrefActual fills Estado) and then calls MostrarPref; everything the form decides
-// lives in TEstadoPref (datos/preferencias.h), the form only paints it and routes its events.
+// session line, and takes the user's marks and macro. The data frame's side forms decide which
+// record it shows (TFormasLaterales fills Estado) and then call MostrarPref; everything the form
+// decides lives in TEstadoPref (datos/preferencias.h), the form only paints it and routes its
+// events.
 //
 // Writes: leaving the macro box stores the macro, leaving the grid stores the marks, and the
 // focus leaving the form (its deactivation) runs both; they go to the data frame's master table

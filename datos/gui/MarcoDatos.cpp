@@ -1,7 +1,11 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
+#include "datos/gui/FormasLateralesDatos.h"
+#include "datos/gui/PaginaAsig.h"
+#include "datos/gui/PaginaAsigProf.h"
 #include "datos/gui/PaginaComent.h"
+#include "datos/gui/PaginaConex.h"
 #include "datos/gui/PaginaDepart.h"
 #include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaPGA.h"
@@ -28,7 +32,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -123,22 +126,14 @@ void TMarcoDatos::EnlazarTablas()
     paginaNomAsg_->EnlazarTablas();
     for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
         p->EnlazarTablas();
-    DBGridConex->SetTabla(&d.TablaAsigEstruct);
-    DBGridAsig->SetTabla(&d.TablaAsig);
-    DBGridAsigDeProf->SetTabla(&d.TablaAsigProf);
-    // Each of the ten teachers of a line shows its columns under a band with its number.
-    for (int k = 1; k <= 10; ++k) {
-        const QString banda = QString::number(k);
-        for (const std::string &c : {campo::PR(k), campo::NGR(k)}) DBGridAsigDeProf->SetGrupoColumna(c, banda);
-    }
+    paginaAsig_->EnlazarTablas();
+    paginaAsigProf_->EnlazarTablas();
+    paginaConex_->EnlazarTablas();
     paginaDepart_->EnlazarTablas();
     gridErrores->SetTabla(&d.TablaErrores);
     gridErrores->Modelo()->SetSoloLectura(true);
     // The error grid shows TEXTO alone, also after its table is reopened.
     componentes::SoloCampo(gridErrores, campo::TEXTO);
-
-    wwDBNavigatorConex->SetTabla(&d.TablaConex);
-    DBTextConex->SetCampo(&d.TablaConex, campo::ABREV);
 }
 
 void TMarcoDatos::Conectar()
@@ -181,8 +176,6 @@ void TMarcoDatos::Conectar()
         if (esta && !enPageControl_) PageControlEnter();
     });
     connect(gridErrores, &RejillaDatos::Entrada, this, &TMarcoDatos::gridErroresEnter);
-    connect(DBGridAsig, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEnter);
-    connect(DBGridAsig, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigExit);
     connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
     connect(SplitErrores, &QSplitter::splitterMoved, this, &TMarcoDatos::SplitErroresResize);
 }
@@ -292,7 +285,7 @@ void TMarcoDatos::FormDestroy()
 {
     if (Actual == this) Actual = nullptr;
     if (VentanaDatos *v = Ventana()) v->LiberarFormasDatos();
-    LiberarFormasPropias();
+    formas_->LiberarFormasPropias();
     if (TablaMatIB) {
         TablaMatIB->Close();
         TablaMatIB.reset();
@@ -353,7 +346,7 @@ void TMarcoDatos::PageControlEnter()
     }
     if (VentanaDatos *v = Ventana()) v->ModoDatos(HaySolucion != 0 && HayErrores == 0);
     switch (Pagina()) {
-    case PaginaDatos::NomAsg: MostrarFormColorNomAsg(); break;
+    case PaginaDatos::NomAsg: formas_->MostrarFormColorNomAsg(); break;
     case PaginaDatos::Profes:
     case PaginaDatos::Grupos:
     case PaginaDatos::Aulas:
@@ -363,7 +356,7 @@ void TMarcoDatos::PageControlEnter()
         break;
     case PaginaDatos::Asig:
     case PaginaDatos::Depart: MostrarFormPref(); break;
-    case PaginaDatos::Conex: MostrarFormDistriConex(); break;
+    case PaginaDatos::Conex: formas_->MostrarFormDistriConex(); break;
     default: break;
     }
     AjustarPaneles();
@@ -420,9 +413,9 @@ void TMarcoDatos::MostrarPaginaActual()
         RecursosActuales = nullptr;
         paginaPGA_->Mostrar();
         break;
-    case PaginaDatos::Asig: TabAsigShow(); break;
-    case PaginaDatos::AsigProf: TabAsigProfShow(); break;
-    case PaginaDatos::Conex: TabConexShow(); break;
+    case PaginaDatos::Asig: paginaAsig_->Mostrar(); break;
+    case PaginaDatos::AsigProf: paginaAsigProf_->Mostrar(); break;
+    case PaginaDatos::Conex: paginaConex_->Mostrar(); break;
     case PaginaDatos::ResPref: paginaResPref_->Mostrar(); break;
     case PaginaDatos::Coment:
         paginaComent_->Mostrar();
@@ -478,24 +471,18 @@ void TMarcoDatos::PageControlChange()
     }
     AsignaClaves();
     switch (Pagina()) {
-    case PaginaDatos::NomAsg: MostrarFormColorNomAsg(); break;
+    case PaginaDatos::NomAsg: formas_->MostrarFormColorNomAsg(); break;
     case PaginaDatos::Profes:
     case PaginaDatos::Grupos:
     case PaginaDatos::Aulas:
     case PaginaDatos::PGA: MostrarFormPref(); break;
-    case PaginaDatos::Conex: MostrarFormDistriConex(); break;
+    case PaginaDatos::Conex: formas_->MostrarFormDistriConex(); break;
     default: break;
     }
     if (RecursosActuales == Profes) ListarAsigProfesor();
     if (Pagina() == PaginaDatos::NomAsg) DataSourceNomAsgDataChange();
     if (Pagina() == PaginaDatos::Conex) DataSourceConexDataChange();
-    if (Pagina() == PaginaDatos::Asig) {
-        const bool filtroPosible = HayErroresAsig == 0;
-        const bool barra = filtroPosible && !dm_->TablaAsig.Filtered() && CondicionesFiltro.empty();
-        MFiltro->setEnabled(filtroPosible && !dm_->TablaAsig.Filtered());
-        Habilitar(OrdenVentana::Filtro, filtroPosible && !dm_->TablaAsig.Filtered());
-        Draw3D8->setVisible(filtroPosible && (dm_->TablaAsig.Filtered() || barra));
-    }
+    if (Pagina() == PaginaDatos::Asig) paginaAsig_->Elegida();
     ReescribirTitulosReferencias();
     if (Pagina() != PaginaDatos::Depart && dm_->TablaProfList.Active()) dm_->TablaProfList.SetFiltered(false);
     if (VentanaDatos *v = Ventana()) {
@@ -541,75 +528,14 @@ void TMarcoDatos::ComandosBusqueda()
 
 void TMarcoDatos::Renumerar()
 {
-    if (!TablaActualMarco) return;
+    if (TablaActualMarco) RenumerarTabla(*TablaActualMarco);
+}
+
+void TMarcoDatos::RenumerarTabla(TTabla &t)
+{
     Cursor(true);
-    ::Renumerar(*TablaActualMarco);
+    ::Renumerar(t);
     Cursor(false);
-}
-
-void TMarcoDatos::TabAsigShow()
-{
-    TDataMod &d = *dm_;
-    const TextosBarra barra = TextosBarraFiltro();
-    d.TablaAsigEstruct.Close();
-    d.TablaAsig.Close();
-    TablaMaestra = nullptr;
-    TablaActualMarco = &d.TablaAsig;
-    d.TablaAsig.SetIndexName(campo::N);
-    d.TablaAsig.Open();
-    RejillaActual = DBGridAsig;
-    DesactivarEdicion();
-    ComandosBusqueda();
-    RellenarBarraFiltro(barra);
-    OrdenarPor(d.TablaAsig, OrdenAsig);
-    Renumerar();
-    d.TablaAsigEstruct.Open();
-    // A data set without lines gets a line to type the first one in, after the renumbering,
-    // which would drop it untouched.
-    if (NumLineasAsig == 0 && d.TablaAsig.RecordCount() == 0) d.TablaAsig.Append();
-    OcultarFormasLaterales();
-    IrACampo(DBGridAsig, campo::EDIFICIO);
-}
-
-void TMarcoDatos::TabAsigProfShow()
-{
-    OcultarFormasLaterales();
-    CargarTablaAsigProf();
-    TablaActualMarco = &dm_->TablaAsigProf;
-    TablaMaestra = nullptr;
-    RejillaActual = DBGridAsigDeProf;
-    DesactivarEdicion();
-    ComandosBusqueda();
-    OrdenarPor(dm_->TablaAsigProf, OrdenAsigProf);
-}
-
-void TMarcoDatos::TabConexShow()
-{
-    TDataMod &d = *dm_;
-    {
-        GuardaBandera carga(&d.CargaMasiva, 1);
-        CargarTablaConex();
-        // The lines' grid is there only while there is a connection to show.
-        DBGridConex->setVisible(d.TablaConex.RecordCount() > 0);
-        DesactivarEdicion();
-        TTabla &e = d.TablaAsigEstruct;
-        e.Open();
-        if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;
-        TablaActualMarco = &e;
-        TablaMaestra = &d.TablaConex;
-        if (d.TablaConex.RecordCount() == 0) {
-            DBGridConex->setEnabled(false);
-            return;
-        }
-        DBGridConex->setEnabled(true);
-        e.SetFiltered(false);
-        e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName(campo::ABREV)->AsString()));
-        e.SetFiltered(true);
-        OrdenarPor(e, OrdenConex);
-        Renumerar();
-        RejillaActual = DBGridConex;
-        IrACampo(DBGridConex, campo::EDIFICIO);
-    }
 }
 
 void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
@@ -654,31 +580,6 @@ void TMarcoDatos::GuardarRegistroAsigDepart(int id) { paginaDepart_->GuardarRegi
 void TMarcoDatos::CalcularTotalesDepart() { paginaDepart_->CalcularTotales(); }
 void TMarcoDatos::wwDBLookupComboDlgProfes3Enter() { paginaDepart_->LookupProfesEnter(); }
 std::string TMarcoDatos::DepartActual() const { return paginaDepart_->DepartActual(); }
-
-void TMarcoDatos::TabAsigProfEnter() { OcultarFormasLaterales(); }
-
-// The filter dialog and the filter bar are never in force together.
-void TMarcoDatos::DBGridAsigEnter()
-{
-    bool comandos = false, barra = false;
-    if (HayErroresAsig) {
-        comandos = barra = false;
-    } else if (!dm_->TablaAsig.Filtered()) {
-        comandos = true;
-        barra = CondicionesFiltro.empty();
-    } else {
-        barra = true;
-    }
-    Draw3D8->setVisible(barra);
-    MFiltro->setEnabled(comandos);
-    Habilitar(OrdenVentana::Filtro, comandos);
-}
-
-void TMarcoDatos::DBGridAsigExit()
-{
-    MFiltro->setEnabled(false);
-    Habilitar(OrdenVentana::Filtro, false);
-}
 
 void TMarcoDatos::OcultarBuscar()
 {
@@ -998,20 +899,14 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
 
 // --- The data side's links ---------------------------------------------------------------------
 
-void TMarcoDatos::AplicarBarraFiltro() { AplicarFiltroAsig(); }
-
-std::string TMarcoDatos::TextoFiltro(FiltroSesiones combo) const
+void TMarcoDatos::AplicarBarraFiltro() { paginaAsig_->AplicarFiltroAsig(); }
+void TMarcoDatos::FiltroTrasComprobar(bool hayErroresAsig) { paginaAsig_->FiltroTrasComprobar(hayErroresAsig); }
+std::vector<CondicionFiltro> TMarcoDatos::CondicionesDialogoFiltro() { return paginaAsig_->CondicionesFiltro(); }
+void TMarcoDatos::FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c)
 {
-    const QComboBox *c = nullptr;
-    switch (combo) {
-    case FiltroSesiones::Asig: c = CBAsigFiltro; break;
-    case FiltroSesiones::Prof: c = CBProfFiltro; break;
-    case FiltroSesiones::Grup: c = CBGrupFiltro; break;
-    case FiltroSesiones::Aula: c = CBAulaFiltro; break;
-    case FiltroSesiones::Conex: c = CBConexFiltro; break;
-    }
-    return c ? ACp1252(c->currentText()) : std::string();
+    paginaAsig_->FijarCondicionesDialogoFiltro(c);
 }
+std::string TMarcoDatos::TextoFiltro(FiltroSesiones combo) const { return paginaAsig_->TextoFiltro(combo); }
 
 PaginaMarco TMarcoDatos::PaginaActiva() const
 {
@@ -1024,4 +919,10 @@ PaginaMarco TMarcoDatos::PaginaActiva() const
     }
 }
 
-std::string TMarcoDatos::TituloLFlex() const { return ACp1252(LFlex->text()); }
+std::string TMarcoDatos::TituloLFlex() const { return paginaConex_->TituloFlex(); }
+
+// --- Side forms ----------------------------------------------------------------------------------
+
+void TMarcoDatos::MostrarFormPref() { formas_->MostrarFormPref(); }
+void TMarcoDatos::OcultarFormasLaterales() { formas_->OcultarFormasLaterales(); }
+void TMarcoDatos::ActualizarPref() { formas_->ActualizarPref(); }

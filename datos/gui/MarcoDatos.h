@@ -32,7 +32,6 @@
 
 #include <QColor>
 #include <QModelIndex>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -41,10 +40,12 @@
 #include <vector>
 
 class CombinacionBusqueda;
-enum class FormaLateral;
-class EtiquetaCampo;
 class NavegadorDatos;
+class TFormasLaterales;
+class TPaginaAsig;
+class TPaginaAsigProf;
 class TPaginaComent;
+class TPaginaConex;
 class TPaginaDepart;
 class TPaginaNomAsg;
 class TPaginaProfes;
@@ -56,20 +57,12 @@ class TDataMod;
 class TablaCruce;
 struct TRecurso;
 class TTabla;
-class QAbstractButton;
 class QAction;
-class QButtonGroup;
-class QLineEdit;
-class QComboBox;
-class QFrame;
 class QLabel;
 class QMenu;
-class QToolButton;
-class QPlainTextEdit;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
-class QTableWidget;
 
 // The optional subject catalogue (MatIB.dbf), open while a frame lives; null when absent.
 extern std::unique_ptr<TTabla> TablaMatIB;
@@ -94,7 +87,7 @@ public:
     void GuardarDatos() override;
     // The sessions table refilled from the arrays (after the store of a generation run).
     void CargarTablaAsig() override;
-    void SalirPagina();
+    void SalirPagina() override;
     void EnfocarPagina() override;
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;
@@ -127,17 +120,8 @@ public:
     void PageControlChange();
     void gridErroresDblClick();
     void gridErroresEnter();
-    void TabAsigProfEnter();
-    void DBGridAsigEnter();
-    void DBGridAsigExit();
     // A typed '"' becomes '½' in the session grids; true when replaced.
     static bool wwDBEditSesionesKeyPress(QString &texto);
-    void DBGridConexFieldChanged() {}
-
-    // Page show handlers.
-    void TabAsigShow();
-    void TabAsigProfShow();
-    void TabConexShow();
 
     // Titles, sorting, selection and cell colours of the data grids (MarcoDatosComandos.cpp).
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
@@ -147,29 +131,16 @@ public:
     void DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo, QColor &texto);
     void DBGridAsigEstructEnter();
     void DBGridAsigEstructExit();
-    // The filter bar of the sessions page.
-    void AplicarFiltroAsig();
-    void CBFiltroChange();
-    void DBGridAsigCheckValue() {}
 
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
     void Renumerar() override;
     void DesactivarEdicion() override;
 
-    // --- Side forms (MarcoDatosPref.cpp) ---------------------------
-    // Each page shows its side form in the main window's side panel and hides the others: the
-    // week-marks editor (FormPref) on the teachers, groups, rooms, sessions and cross-table pages,
-    // the names' colours and the connections distribution on theirs (made by the installed
-    // FabricaFormasLaterales; hidden only while none is installed); FormInfoSesion is hidden.
+    // --- Side forms (TFormasLaterales) ---------------------------------------------------------
+    // The page shown shows its side form in the main window's side panel and hides the others.
     void MostrarFormPref() override;
-    void MostrarFormColorNomAsg();
-    void MostrarFormDistriConex();
     void OcultarFormasLaterales() override;
-    // Loads into FormPref the record at the cursor of the page shown.
-    void CargarPrefActual();
-    // The side form kept for `cual`, null when none has been made.
-    QWidget *FormaLateralActual(FormaLateral cual) const;
 
     // --- The frame's current members ---------------------------------------------------------
     // The grid the editing commands work on; null when none.
@@ -179,7 +150,7 @@ public:
     TRecurso *RecursosActuales = nullptr;
     bool Traducido = false;
 
-    PaginaDatos Pagina() const;
+    PaginaDatos Pagina() const override;
     QWidget *PaginaDe(PaginaDatos p) const;
     // Shows a page as the user's choice of it would (commit of the page left, OnShow, change).
     void IrAPagina(PaginaDatos p);
@@ -191,7 +162,7 @@ public:
     // --- EnlaceMarcoDatos ----------------------------------------------------------------------
     TTabla *TablaActual() override { return TablaActualMarco; }
     void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
-    std::vector<CondicionFiltro> CondicionesDialogoFiltro() override { return CondicionesFiltro; }
+    std::vector<CondicionFiltro> CondicionesDialogoFiltro() override;
     void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c) override;
     void AplicarBarraFiltro() override;
     void FiltroTrasComprobar(bool hayErroresAsig) override;
@@ -203,22 +174,7 @@ public:
     PaginaMarco PaginaActiva() const override;
     std::string TituloLFlex() const override;
 
-    // The conditions of the sessions page's filter dialog (the dialog comes with the commands).
-    std::vector<CondicionFiltro> CondicionesFiltro;
-
     // --- Components ----------------------------------------------------------------------------
-    RejillaDatos *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
-
-    // Teacher by group by subject table: see the cross table's block below.
-    // Sessions and their filter bar.
-    QFrame *Draw3D8;
-    QLabel *LFiltro, *LAsigFiltro, *LGrupoFiltro, *LProfFiltro, *LAulaFiltro, *LConexFiltro;
-    QComboBox *CBAsigFiltro, *CBProfFiltro, *CBGrupFiltro, *CBAulaFiltro, *CBConexFiltro;
-    // Connections.
-    QLabel *LNConexion, *LFlex;
-    EtiquetaCampo *DBTextConex;
-    NavegadorDatos *wwDBNavigatorConex;
-    QToolButton *DBGridAsigIButton;
     // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.
     std::unique_ptr<TTabla> TablaDeposito;
 
@@ -244,7 +200,6 @@ public:
     void DBGridAsigDeProfCellChanged();
     void DBGridAsigDepartCellChanged();
     // Lookups.
-    void wwDBLookupComboDlgProfes2Enter();
     void wwDBLookupComboDlgGruposExit();
     void wwDBLookupComboDlgProfesExit();
     void wwDBLookupComboDlgAulasExit();
@@ -255,8 +210,6 @@ public:
 
     FuenteDatos DataSourceNomAsg, DataSourceProf, DataSourceGrup, DataSourceAula, DataSourceAsig,
         DataSourceAsigEstruct, DataSourceAsigProf, DataSourceConex;
-    // The field PR1..PR10 the teacher lookup of the subjects-of-teachers grid edits.
-    std::string CampoLookupProfes2 = "PR1";
     // The table each subject lookup offers since its last entry.
     TTabla *ListaLookupNomAsg = nullptr, *ListaLookupNomAsg2 = nullptr;
 
@@ -284,18 +237,8 @@ private:
     bool TablaDeSesiones() const;
     void GuardarYComprobar(TTabla &t);
     void AvisarFalloDeposito(int estado, const std::string &detalle);
-    struct TextosBarra {
-        QString asig, prof, grup, aula, conex;
-        bool operator==(const TextosBarra &) const = default;
-    };
-    TextosBarra TextosBarraFiltro() const;
-    void RellenarBarraFiltro(const TextosBarra &textos);
-    void VaciarFiltroSesiones();
     QWidget *CrearPaginaDepart();
     QWidget *CrearPaginaPGA();
-    QWidget *CrearPaginaAsig();
-    QWidget *CrearPaginaAsigProf();
-    QWidget *CrearPaginaConex();
     QWidget *CrearPaginaResPref();
     QWidget *CrearPaginaComent();
     RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) override;
@@ -328,13 +271,12 @@ private:
     void EnfocarRejilla() override;
     void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
-    QPointer<QWidget> *GlobalFormaLateral(FormaLateral cual) const;
-    QWidget *PanelFormasLaterales();
-    void AcoplarFormaLateral(FormaLateral cual, QWidget *forma);
-    void OcultarFormaLateral(FormaLateral cual);
-    void LiberarFormasPropias();
     // MarcoPaginas.
     void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;
+    TTabla *TablaActiva() const override { return TablaActualMarco; }
+    TTabla *TablaMaestraActiva() const override { return TablaMaestra; }
+    void RenumerarTabla(TTabla &t) override;
+    void FiltroPosible(bool activa) override;
     void MostrarErrores() override;
     void ComandosCelda(bool hayLinea) override;
     void PegadoPosible() override;
@@ -365,6 +307,13 @@ private:
     TPaginaResPref *paginaResPref_;
     TPaginaPGA *paginaPGA_;
     TPaginaComent *paginaComent_;
+    TPaginaAsig *paginaAsig_;
+    TPaginaAsigProf *paginaAsigProf_;
+    TPaginaConex *paginaConex_;
+    TFormasLaterales *formas_;
+    // The lines' grids of the sessions, subjects-of-teachers and connections pages, which the
+    // frame's commands work on.
+    RejillaDatos *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
     // The cross table's popup menu: the frame's edit commands.
     QMenu *PopupMenu2;
     QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;
@@ -379,9 +328,6 @@ private:
     bool activo_ = false;
     bool enPageControl_ = false;
     QMetaObject::Connection conexionFoco_;
-    TextosBarra barraAplicada_;
-    // The side forms while no main window keeps them (a frame alone: they lie on the frame).
-    mutable QPointer<QWidget> formasPropias_[4];
 };
 
 // The data frame, when the one the main window shows is this class; null otherwise.

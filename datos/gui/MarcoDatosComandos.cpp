@@ -1,15 +1,17 @@
 // The data frame's grid commands: title sort with renumbering, store and check; row selection
 // and cell colours; cut, copy, paste, delete, insert, suppress and recover line through the line
-// deposit; the filter bar and the filter dialog of the sessions page; the find form. Each
+// deposit; the Filter command (the sessions page runs its dialog); the find form. Each
 // command's state is its popup item and the main window's item and button, set together.
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
 #include "datos/departamentos.h"
 #include "datos/deposito.h"
+#include "datos/gui/PaginaAsig.h"
 #include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaRecurso.h"
+#include "datos/paginasdatos.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
 #include "datos/transferencias.h"
@@ -19,7 +21,6 @@
 #include "motor/traducir.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/controlesdatos.h"
-#include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -30,14 +31,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QFrame>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
-
-#include <charconv>
 
 namespace {
 
@@ -56,25 +51,6 @@ QAction *Accion(QObject *duena, const char *nombre, const char *texto, const cha
     if (atajo) a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
     a->setShortcutContext(Qt::WidgetShortcut);
     return a;
-}
-
-// The text without blanks at either end.
-std::string Recortado(const std::string &s)
-{
-    const auto ini = s.find_first_not_of(' ');
-    if (ini == std::string::npos) return {};
-    return s.substr(ini, s.find_last_not_of(' ') - ini + 1);
-}
-
-// The connection number of a bar text: its whole value when the trimmed text is a number in
-// 1..999; 0 otherwise (no clause).
-int ConexionDeBarra(const std::string &texto)
-{
-    const std::string t = Recortado(texto);
-    int n = 0;
-    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || error != std::errc() || fin != t.data() + t.size()) return 0;
-    return n >= 1 && n <= 999 ? n : 0;
 }
 
 } // namespace
@@ -103,15 +79,6 @@ void TMarcoDatos::CrearComandos()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addActions({MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea, N1,
                             MFiltro, MBuscar});
-
-    DBGridAsigIButton = new QToolButton(DBGridAsig);
-    DBGridAsigIButton->setObjectName(QStringLiteral("DBGridAsigIButton"));
-    DBGridAsigIButton->setFixedSize(24, 22);
-    DBGridAsigIButton->setToolTip(QStringLiteral("Filtro desactivado"));
-    DBGridAsigIButton->setEnabled(false);
-    DBGridAsigIButton->hide();
-    for (QComboBox *c : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro})
-        c->setInsertPolicy(QComboBox::NoInsert);
 }
 
 void TMarcoDatos::ConectarComandos()
@@ -124,7 +91,6 @@ void TMarcoDatos::ConectarComandos()
     connect(MSuprimirLinea, &QAction::triggered, this, &TMarcoDatos::SuprimirLinea);
     connect(MRecuperarLinea, &QAction::triggered, this, &TMarcoDatos::RecuperarLinea);
     connect(MFiltro, &QAction::triggered, this, &TMarcoDatos::Filtrar);
-    connect(DBGridAsigIButton, &QToolButton::clicked, this, &TMarcoDatos::Filtrar);
     connect(MBuscar, &QAction::triggered, this, &TMarcoDatos::MBuscarClick);
 
     RejillaDatos *const fichas[] = {paginaProfes_->Rejilla(), paginaGrupos_->Rejilla(), paginaAulas_->Rejilla()};
@@ -153,15 +119,6 @@ void TMarcoDatos::ConectarComandos()
         connect(r, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
     }
 
-    // A combo changes when an item is chosen or a typed text is confirmed, not at each key.
-    for (QComboBox *c : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) {
-        const auto cambio = [this] {
-            if (TextosBarraFiltro() == barraAplicada_) return;
-            CBFiltroChange();
-        };
-        connect(c, &QComboBox::activated, this, cambio);
-        connect(c->lineEdit(), &QLineEdit::editingFinished, this, cambio);
-    }
 }
 
 void TMarcoDatos::Activar(Comando c, bool activa)
@@ -178,6 +135,8 @@ void TMarcoDatos::Activar(Comando c, bool activa)
     case Comando::Filtro: MFiltro->setEnabled(activa); Orden(OrdenVentana::Filtro, activa); break;
     }
 }
+
+void TMarcoDatos::FiltroPosible(bool activa) { Activar(Comando::Filtro, activa); }
 
 void TMarcoDatos::DesactivarEdicion()
 {
@@ -550,151 +509,9 @@ void TMarcoDatos::DBGridAsigEstructExit()
     for (Comando c : {Comando::Pegar, Comando::Cortar, Comando::Copiar, Comando::Recuperar}) Activar(c, false);
 }
 
-// --- Filter bar and filter dialog of the sessions page ---------------------------------------------
+// --- The filter dialog of the sessions page ----------------------------------------------------------
 
-TMarcoDatos::TextosBarra TMarcoDatos::TextosBarraFiltro() const
-{
-    return {CBAsigFiltro->currentText(), CBProfFiltro->currentText(), CBGrupFiltro->currentText(),
-            CBAulaFiltro->currentText(), CBConexFiltro->currentText()};
-}
-
-// The combos refilled from the arrays, with the texts they had; the grid's filter button
-// follows the dialog's conditions; the bar's filter built again.
-void TMarcoDatos::RellenarBarraFiltro(const TextosBarra &textos)
-{
-    DBGridAsigIButton->setEnabled(!CondicionesFiltro.empty());
-    const auto llenar = [](QComboBox *c, const QStringList &items, const QString &texto) {
-        const QSignalBlocker b(c);
-        c->clear();
-        c->addItem(QString());
-        c->addItems(items);
-        c->setEditText(texto);
-    };
-    const auto abreviaturas = [](const auto *registros, int cuantos) {
-        QStringList l;
-        for (int i = 0; i < cuantos; ++i)
-            if (registros[i].ID != NINGUNO) l << DeCp1252(registros[i].ABREV);
-        return l;
-    };
-    llenar(CBAsigFiltro, abreviaturas(NomAsigs, NumNomAsig), textos.asig);
-    llenar(CBProfFiltro, abreviaturas(Profes, NumProfes), textos.prof);
-    llenar(CBGrupFiltro, abreviaturas(Grupos, NumGrupos), textos.grup);
-    llenar(CBAulaFiltro, abreviaturas(Aulas, NumAulas), textos.aula);
-    QStringList conexiones;
-    for (int c = 0; c < MaxConex; ++c)
-        if (BloquesConex[c].Lineas) conexiones << QString::asprintf("%03d", c);
-    llenar(CBConexFiltro, conexiones, textos.conex);
-    AplicarFiltroAsig();
-}
-
-void TMarcoDatos::AplicarFiltroAsig()
-{
-    TTabla *t = TablaActualMarco;
-    barraAplicada_ = TextosBarraFiltro();
-    if (!t) return;
-    std::vector<CondicionFiltro> clausulas;
-    const std::pair<const char *, const QComboBox *> textos[] = {{campo::ASIG, CBAsigFiltro},
-                                                                 {campo::PROF, CBProfFiltro},
-                                                                 {campo::GRUP, CBGrupFiltro},
-                                                                 {campo::AULA, CBAulaFiltro}};
-    // The texts are the clauses' values, compared as data: a quote is a character like any other.
-    for (const auto &[campo, combo] : textos) {
-        const std::string texto = ACp1252(combo->currentText());
-        if (!Recortado(texto).empty()) clausulas.push_back({campo, texto});
-    }
-    const std::string conex = ACp1252(CBConexFiltro->currentText());
-    if (const int n = ConexionDeBarra(conex); n > 0)
-        clausulas.push_back({BloquesConex[n].Tipo != 0 ? campo::NCONFLEX : campo::NCON, conex});
-    t->SetFiltered(false);
-    if (clausulas.empty()) return;
-    FijarCondicionesDialogoFiltro({});
-    Activar(Comando::Filtro, false);
-    t->SetFilter(clausulas);
-    t->SetFiltered(true);
-}
-
-void TMarcoDatos::CBFiltroChange()
-{
-    SalirPagina();
-    if (HayErroresAsig) {
-        barraAplicada_ = TextosBarraFiltro();
-        return;
-    }
-    AplicarFiltroAsig();
-    if (TablaActualMarco) OrdenarPor(*TablaActualMarco, OrdenAsig);
-    Renumerar();
-    if (dm_->TablaAsig.Filtered()) Activar(Comando::Filtro, false);
-}
-
-void TMarcoDatos::FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c)
-{
-    CondicionesFiltro = c;
-    dm_->TablaAsig.SetFiltroRegistro(c);
-}
-
-void TMarcoDatos::VaciarFiltroSesiones()
-{
-    FijarCondicionesDialogoFiltro({});
-    dm_->TablaAsig.SetFiltered(false);
-    Activar(Comando::Filtro, false);
-    Draw3D8->setVisible(false);
-}
-
-void TMarcoDatos::FiltroTrasComprobar(bool hayErroresAsig)
-{
-    Draw3D8->setVisible(true);
-    Activar(Comando::Filtro, true);
-    if (!hayErroresAsig) return;
-    for (QComboBox *c : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) {
-        const QSignalBlocker b(c);
-        c->setEditText(QString());
-    }
-    barraAplicada_ = TextosBarraFiltro();
-    Draw3D8->setVisible(false);
-    TDataMod &d = *dm_;
-    if (TablaActualMarco == &d.TablaAsig && d.TablaAsig.Filtered()) {
-        VaciarFiltroSesiones();
-        OrdenarPor(d.TablaAsig, OrdenAsig);
-        Renumerar();
-    } else if (TablaActualMarco == &d.TablaAsigEstruct) {
-        TTabla *antes = TablaActualMarco;
-        VaciarFiltroSesiones();
-        TablaActualMarco = &d.TablaAsig;
-        if (d.TablaAsig.Active()) OrdenarPor(d.TablaAsig, OrdenAsig);
-        Renumerar();
-        TablaActualMarco = antes;
-    }
-}
-
-void TMarcoDatos::Filtrar()
-{
-    if (RejillaActual != DBGridAsig || !dm_) return;
-    TTabla &t = dm_->TablaAsig;
-    {
-        DialogoFiltroRejilla dialogo(&t, this, DialogoFiltroRejilla::Metodo::PorFiltroRegistro);
-        dialogo.setObjectName(QStringLiteral("wwFilterDialogAsig"));
-        dialogo.setWindowTitle(DeCp1252(TextoMensaje("SFiltrarAsig", "Filtrar asignaturas")));
-        dialogo.SetCoincidenciaPorDefecto(TTipoCoincidencia::Comienzo);
-        dialogo.ElegirCampo(campo::ASIG);
-        dialogo.exec();
-    }
-    CondicionesFiltro = t.FiltroRegistro();
-    std::string mensaje;
-    if (CondicionesFiltro.empty()) {
-        mensaje = TextoMensaje("SFiltDesAct", "Filtro desactivado");
-        DBGridAsigIButton->setToolTip(DeCp1252(mensaje));
-        DBGridAsigIButton->setEnabled(false);
-        Draw3D8->setVisible(true);
-    } else {
-        mensaje = TextoMensaje("SFiltAct", "Filtro activado");
-        DBGridAsigIButton->setToolTip(DeCp1252(mensaje));
-        DBGridAsigIButton->setEnabled(true);
-        t.SetFiltered(false);
-        Draw3D8->setVisible(false);
-    }
-    CajaMensaje(mensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
-    Renumerar();
-}
+void TMarcoDatos::Filtrar() { paginaAsig_->Filtrar(); }
 
 // --- Find ------------------------------------------------------------------------------------------
 

@@ -8,6 +8,8 @@
 
 #include "datos/departamentos.h"
 #include "datos/edicionviva.h"
+#include "datos/gui/FormasLateralesDatos.h"
+#include "datos/gui/PaginaAsigProf.h"
 #include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaRecurso.h"
 #include "datos/gui/VentanaDatos.h"
@@ -103,14 +105,14 @@ void TMarcoDatos::CrearEdicionViva()
     wwDBSpinEditPond->setObjectName(QStringLiteral("wwDBSpinEditPond"));
     wwDBSpinEditPond->setRange(1, 5);
     wwDBSpinEditPond->hide();
-    const std::pair<CombinacionBusqueda *, void (TMarcoDatos::*)()> entradas[] = {
-        {wwDBLookupComboDlgProfes2, &TMarcoDatos::wwDBLookupComboDlgProfes2Enter},
-        {wwDBLookupComboDlgNomActiv, &TMarcoDatos::wwDBLookupComboDlgNomActivEnter},
-        {wwDBLookupComboDlgNomAsg, &TMarcoDatos::wwDBLookupComboDlgNomAsgEnter},
-        {wwDBLookupComboDlgNomAsg2, &TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter},
-        {wwDBLookupComboDlgProfes3, &TMarcoDatos::wwDBLookupComboDlgProfes3Enter}};
+    const std::pair<CombinacionBusqueda *, std::function<void()>> entradas[] = {
+        {wwDBLookupComboDlgProfes2, [this] { paginaAsigProf_->LookupProfesEnter(); }},
+        {wwDBLookupComboDlgNomActiv, [this] { wwDBLookupComboDlgNomActivEnter(); }},
+        {wwDBLookupComboDlgNomAsg, [this] { wwDBLookupComboDlgNomAsgEnter(); }},
+        {wwDBLookupComboDlgNomAsg2, [this] { wwDBLookupComboDlgNomAsg2Enter(); }},
+        {wwDBLookupComboDlgProfes3, [this] { wwDBLookupComboDlgProfes3Enter(); }}};
     for (const auto &[c, entrar] : entradas)
-        c->installEventFilter(new OyenteEntrada(c, [this, entrar = entrar] { Protegido([&] { (this->*entrar)(); }); }));
+        c->installEventFilter(new OyenteEntrada(c, [entrar = entrar] { Protegido(entrar); }));
 }
 
 void TMarcoDatos::EnlazarEdicionViva()
@@ -228,14 +230,14 @@ void TMarcoDatos::OtroRegistro(TipoRecurso tipo)
 }
 
 void TMarcoDatos::SinDepartamento() { paginaProfes_->SinDepartamento(); }
-void TMarcoDatos::NombreTratado() { MostrarFormColorNomAsg(); }
+void TMarcoDatos::NombreTratado() { formas_->MostrarFormColorNomAsg(); }
 void TMarcoDatos::LineaGuardada() { EnfocarRejilla(); }
 void TMarcoDatos::Ocupado(bool ocupado) { Cursor(ocupado); }
 
 void TMarcoDatos::OtraConexion()
 {
     RejillaActual->clearSelection();
-    MostrarFormDistriConex();
+    formas_->MostrarFormDistriConex();
 }
 
 // --- Cancelled edits ---------------------------------------------------------------------------
@@ -324,18 +326,6 @@ void TMarcoDatos::DBGridAsigDepartCellChanged()
 }
 
 // --- Lookups -----------------------------------------------------------------------------------
-
-void TMarcoDatos::wwDBLookupComboDlgProfes2Enter()
-{
-    const QModelIndex i = DBGridAsigDeProf->currentIndex();
-    if (!i.isValid()) return;
-    // Columns count as the user sees them, the indicator column as 0.
-    int c = 1;
-    for (int k = 0; k < i.column(); ++k)
-        if (!DBGridAsigDeProf->isColumnHidden(k)) ++c;
-    const std::string campo = CampoProfesColumna(c);
-    if (!campo.empty()) CampoLookupProfes2 = campo;
-}
 
 void TMarcoDatos::wwDBLookupComboDlgGruposExit() { LookupRecursoExit(TipoRecurso::Grup); }
 void TMarcoDatos::wwDBLookupComboDlgProfesExit() { LookupRecursoExit(TipoRecurso::Prof); }

@@ -3,7 +3,11 @@
 // TraducirForm and TraducirMarcoDatos translate them.
 #include "datos/gui/MarcoDatos.h"
 
+#include "datos/gui/FormasLateralesDatos.h"
+#include "datos/gui/PaginaAsig.h"
+#include "datos/gui/PaginaAsigProf.h"
 #include "datos/gui/PaginaComent.h"
+#include "datos/gui/PaginaConex.h"
 #include "datos/gui/PaginaDepart.h"
 #include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaPGA.h"
@@ -13,13 +17,11 @@
 
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
-#include "plataforma/gui/etiquetacampo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,11 +42,6 @@
 using namespace componentes;
 
 namespace {
-
-void PistasNavegador(NavegadorDatos *n, std::initializer_list<std::pair<NavegadorDatos::Boton, const char *>> pistas)
-{
-    for (const auto &[b, p] : pistas) n->SetPista(b, DeCp1252(p));
-}
 
 using B = NavegadorDatos;
 
@@ -96,16 +93,17 @@ void TMarcoDatos::CrearComponentes()
         {[this] { return TabAulas = paginaAulas_ = new TPaginaRecurso(*this, dm_, TipoRecurso::Aula); }, "Aulas"},
         {[this] { return CrearPaginaDepart(); }, "Depart."},
         {[this] { return CrearPaginaPGA(); }, "Pr/Gr/As"},
-        {[this] { return CrearPaginaAsig(); }, "Asignaturas"},
-        {[this] { return CrearPaginaAsigProf(); }, "Asig. de prof."},
-        {[this] { return CrearPaginaConex(); }, "Conex."},
+        {[this] { return TabAsig = paginaAsig_ = new TPaginaAsig(*this, dm_); }, "Asignaturas"},
+        {[this] { return TabAsigProf = paginaAsigProf_ = new TPaginaAsigProf(*this, dm_); }, "Asig. de prof."},
+        {[this] { return TabConex = paginaConex_ = new TPaginaConex(*this, dm_); }, "Conex."},
         {[this] { return CrearPaginaResPref(); }, "Resumen de pref."},
         {[this] { return CrearPaginaComent(); }, "Coment."},
     };
-    for (const Pagina &p : paginas) {
-        QWidget *w = p.crear();
-        PageControl->addTab(w, DeCp1252(p.titulo));
-    }
+    for (const Pagina &p : paginas) PageControl->addTab(p.crear(), DeCp1252(p.titulo));
+    DBGridAsig = paginaAsig_->Rejilla();
+    DBGridAsigDeProf = paginaAsigProf_->Rejilla();
+    DBGridConex = paginaConex_->Rejilla();
+    formas_ = new TFormasLaterales(*this, *this, dm_, *paginaPGA_, *paginaConex_);
     PageControl->setTabToolTip(PageControl->indexOf(TabProfes), QStringLiteral("Datos de los profesores"));
     PageControl->setTabToolTip(PageControl->indexOf(TabPGA), QStringLiteral("Cuadro de Profesores frente a grupos"));
 
@@ -119,83 +117,6 @@ QWidget *TMarcoDatos::CrearPaginaDepart()
     TabDepart = paginaDepart_ = new TPaginaDepart(*this, dm_);
     DBGridAsigDepart = paginaDepart_->Rejilla();
     return TabDepart;
-}
-
-QWidget *TMarcoDatos::CrearPaginaAsig()
-{
-    TabAsig = Nombrar(new QWidget, "TabAsig");
-    QWidget *p = TabAsig;
-    auto *l = new QVBoxLayout(p);
-    Draw3D8 = Nombrar(new QFrame(p), "Draw3D8");
-    Draw3D8->setFrameShape(QFrame::StyledPanel);
-    auto *barra = new QHBoxLayout(Draw3D8);
-    LFiltro = Etiqueta("LFiltro", "Filtro-->", Draw3D8);
-    barra->addWidget(LFiltro);
-    const struct {
-        QLabel **etiqueta;
-        const char *nombreEtiqueta, *texto;
-        QComboBox **combo;
-        const char *nombreCombo;
-    } filtros[] = {
-        {&LAsigFiltro, "LAsigFiltro", "Asig:", &CBAsigFiltro, "CBAsigFiltro"},
-        {&LGrupoFiltro, "LGrupoFiltro", "Grupo:", &CBGrupFiltro, "CBGrupFiltro"},
-        {&LProfFiltro, "LProfFiltro", "Prof:", &CBProfFiltro, "CBProfFiltro"},
-        {&LAulaFiltro, "LAulaFiltro", "Aula:", &CBAulaFiltro, "CBAulaFiltro"},
-        {&LConexFiltro, "LConexFiltro", "Conex:", &CBConexFiltro, "CBConexFiltro"},
-    };
-    for (const auto &f : filtros) {
-        *f.etiqueta = Etiqueta(f.nombreEtiqueta, f.texto, Draw3D8);
-        *f.combo = Nombrar(new QComboBox(Draw3D8), f.nombreCombo);
-        (*f.combo)->setEditable(true);
-        barra->addWidget(*f.etiqueta);
-        barra->addWidget(*f.combo);
-    }
-    barra->addStretch(1);
-    l->addWidget(Draw3D8);
-    DBGridAsig = NuevaRejilla("DBGridAsig", p);
-    l->addWidget(DBGridAsig, 1);
-    return TabAsig;
-}
-
-QWidget *TMarcoDatos::CrearPaginaAsigProf()
-{
-    TabAsigProf = Nombrar(new QWidget, "TabAsigProf");
-    auto *l = new QVBoxLayout(TabAsigProf);
-    DBGridAsigDeProf = NuevaRejilla("DBGridAsigDeProf", TabAsigProf);
-    l->addWidget(DBGridAsigDeProf);
-    return TabAsigProf;
-}
-
-QWidget *TMarcoDatos::CrearPaginaConex()
-{
-    TabConex = Nombrar(new QWidget, "TabConex");
-    QWidget *p = TabConex;
-    auto *l = new QVBoxLayout(p);
-    auto *arriba = new QHBoxLayout;
-    LNConexion = Etiqueta("LNConexion", "N\xBA de Conexi\xF3n:", p);
-    DBTextConex = Nombrar(new EtiquetaCampo(p), "DBTextConex");
-    wwDBNavigatorConex = Nombrar(new NavegadorDatos(p), "wwDBNavigatorConex");
-    wwDBNavigatorConex->SetBotones({B::Primero, B::Retroceder10, B::Anterior, B::Siguiente,
-                                    B::Avanzar10, B::Ultimo, B::Marcar, B::VolverAMarca, B::Buscar});
-    PistasNavegador(wwDBNavigatorConex, {{B::Primero, "Primera conexi\xF3n"},
-                                         {B::Retroceder10, "Retroceder 10 conexiones"},
-                                         {B::Anterior, "Conexi\xF3n anterior"},
-                                         {B::Siguiente, "Conexi\xF3n siguiente"},
-                                         {B::Avanzar10, "Avanzar 10 conexiones"},
-                                         {B::Ultimo, "\xDAltima conexi\xF3n"},
-                                         {B::Marcar, "Marcar conexi\xF3n actual"},
-                                         {B::VolverAMarca, "Ir a conexi\xF3n marcada"},
-                                         {B::Buscar, "Buscar conexi\xF3n"}});
-    LFlex = Etiqueta("LFlex", "Flex", p);
-    arriba->addWidget(LNConexion);
-    arriba->addWidget(DBTextConex);
-    arriba->addWidget(wwDBNavigatorConex);
-    arriba->addWidget(LFlex);
-    arriba->addStretch(1);
-    l->addLayout(arriba);
-    DBGridConex = NuevaRejilla("DBGridConex", p);
-    l->addWidget(DBGridConex, 1);
-    return TabConex;
 }
 
 QWidget *TMarcoDatos::CrearPaginaPGA()

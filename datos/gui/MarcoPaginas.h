@@ -4,6 +4,8 @@
 // error grid. A page shown makes its grid and tables the current ones through Activar, and
 // reaches the rest through these calls alone.
 
+#include "datos/paginasdatos.h"
+
 #include <string>
 
 class QWidget;
@@ -21,12 +23,21 @@ public:
     // `maestra` (null: none).
     virtual void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) = 0;
     virtual RejillaDatos *RejillaActiva() const = 0;
+    virtual TTabla *TablaActiva() const = 0;
+    virtual TTabla *TablaMaestraActiva() const = 0;
+    virtual PaginaDatos Pagina() const = 0;
+    // The commit of the page shown (sort, renumber, keys, checks), as leaving it runs it.
+    virtual void SalirPagina() = 0;
     // Rewrites N of the current table in its current order.
     virtual void Renumerar() = 0;
+    // Rewrites N of `t` in its current order, whichever table is the current one.
+    virtual void RenumerarTabla(TTabla &t) = 0;
     // The editing commands off until a grid is entered.
     virtual void DesactivarEdicion() = 0;
     // Find and suppress-line on, for a page whose grid lists rows to find and suppress.
     virtual void ComandosBusqueda() = 0;
+    // The filter command (the frame's item and the main window's).
+    virtual void FiltroPosible(bool activa) = 0;
     virtual void OcultarFormasLaterales() = 0;
     // The focus back to the current grid after a stored edit, when it is within the pages.
     virtual void EnfocarRejilla() = 0;

@@ -257,13 +257,8 @@ void TPaginaDepart::DataSourceAsigDepartDataChange()
 
 void TPaginaDepart::LookupProfesEnter()
 {
-    const QModelIndex i = DBGridAsigDepart->currentIndex();
-    if (!i.isValid()) return;
-    // Columns count as the user sees them, the indicator column as 0.
-    int c = 1;
-    for (int k = 0; k < i.column(); ++k)
-        if (!DBGridAsigDepart->isColumnHidden(k)) ++c;
-    const std::string campo = CampoProfesColumnaDepart(c);
+    if (!DBGridAsigDepart->currentIndex().isValid()) return;
+    const std::string campo = CampoProfesColumnaDepart(componentes::ColumnaVista(DBGridAsigDepart));
     if (!campo.empty()) campoLookupProfes_ = campo;
 }
 

@@ -6,6 +6,7 @@
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/modelotabla.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -17,6 +18,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace componentes {
 
@@ -73,6 +75,25 @@ template <typename F> void Protegido(F manejador)
     } catch (const ErrorBaseDatos &e) {
         CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
     }
+}
+
+// The grid's current column as the user counts it: the indicator column 0, the first shown
+// column 1, hidden columns not counted; 0 without a current cell.
+inline int ColumnaVista(const RejillaDatos *g)
+{
+    const QModelIndex i = g->currentIndex();
+    if (!i.isValid()) return 0;
+    int c = 1;
+    for (int k = 0; k < i.column(); ++k)
+        if (!g->isColumnHidden(k)) ++c;
+    return c;
+}
+
+// A navigator's buttons' hints.
+inline void PistasNavegador(NavegadorDatos *n,
+                            std::initializer_list<std::pair<NavegadorDatos::Boton, const char *>> pistas)
+{
+    for (const auto &[b, p] : pistas) n->SetPista(b, DeCp1252(p));
 }
 
 } // namespace componentes

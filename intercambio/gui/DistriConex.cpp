@@ -187,7 +187,8 @@ void TFormDistriConex::BActDistribSesClick()
     const int n = conex ? ConexionDeFila(*conex) : NINGUNO;
     if (n >= 1 && n < MaxConex && BloquesConex[n].Tipo != 0)
         if (TMarcoDatos *marco = MarcoDatosActual())
-            marco->LFlex->setText(DeCp1252(TextoMensaje("SFlexible", "Flexible")));
+            if (auto *flex = marco->findChild<QLabel *>(QStringLiteral("LFlex")))
+                flex->setText(DeCp1252(TextoMensaje("SFlexible", "Flexible")));
     AplicarTamano();
     Repintar();
     if (ventana) ventana->HabilitarOrden(OrdenVentana::Filtro, false);
@@ -221,7 +222,9 @@ void TFormDistriConex::BColorConexClick()
         b->ESTILOFOND = fila.estilo;
         if (fila.fuente) b->COLORFUENT = *fila.fuente;
     }
-    if (TMarcoDatos *marco = MarcoDatosActual()) marco->DBGridConex->viewport()->update();
+    // The connections page's grid paints its lines in the connection's colours.
+    if (TMarcoDatos *marco = MarcoDatosActual())
+        if (auto *r = marco->findChild<RejillaDatos *>(QStringLiteral("DBGridConex"))) r->viewport()->update();
 }
 
 // --- Grid -----------------------------------------------------------------------------------------

@@ -94,7 +94,7 @@ TEST_F(Comandos, ClicsEnElTituloProfAlternanAbreviaturaYNumero)
     };
     for (const auto &p : pasos) {
         SCOPED_TRACE(p.campo);
-        m.DBGridTitleButtonClick(m.DBGridAsig, p.campo);
+        m.DBGridTitleButtonClick(Componente<RejillaDatos>(m, "DBGridAsig"), p.campo);
         EXPECT_EQ(OrdenAsig, p.orden);
         EXPECT_EQ(t.FieldByName("PROF")->DisplayLabel, p.tituloProf);
         EXPECT_EQ(t.FieldByName("GRUP")->DisplayLabel, p.tituloGrup);
@@ -103,7 +103,7 @@ TEST_F(Comandos, ClicsEnElTituloProfAlternanAbreviaturaYNumero)
         }
         EXPECT_EQ(Columna(t, "N"), UnoAN(7));
         // The sort column's title is red; the others black.
-        const QVariant color = m.DBGridAsig->model()->headerData(colProf, Qt::Horizontal, Qt::ForegroundRole);
+        const QVariant color = Componente<RejillaDatos>(m, "DBGridAsig")->model()->headerData(colProf, Qt::Horizontal, Qt::ForegroundRole);
         EXPECT_EQ(color.value<QColor>(), std::string(p.campo) == "PROF" ? QColor(255, 0, 0) : QColor(0, 0, 0));
     }
     // The rows were stored in their new order and checked: the lines are where they were.
@@ -116,7 +116,7 @@ TEST_F(Comandos, ClicEnNNoHaceNada)
 {
     TMarcoDatos &m = Sesiones();
     const std::vector<std::string> antes = Lineas(dm->TablaAsig);
-    m.DBGridTitleButtonClick(m.DBGridAsig, "N");
+    m.DBGridTitleButtonClick(Componente<RejillaDatos>(m, "DBGridAsig"), "N");
     EXPECT_EQ(OrdenAsig, "ASIG");
     EXPECT_EQ(Lineas(dm->TablaAsig), antes);
 }
@@ -127,7 +127,7 @@ TEST_F(Comandos, ClicEnAsignaturasDeProfesoresDejaSoloSusErrores)
     TMarcoDatos &m = Crear();
     m.ComprobarDatos();
     m.IrAPagina(PaginaDatos::AsigProf);
-    m.DBGridTitleButtonClick(m.DBGridAsigDeProf, "NIVEL");
+    m.DBGridTitleButtonClick(Componente<RejillaDatos>(m, "DBGridAsigDeProf"), "NIVEL");
     EXPECT_EQ(OrdenAsigProf, "NIVEL");
     TTabla &e = dm->TablaErrores;
     std::set<std::string> tablas;
@@ -154,7 +154,7 @@ TEST_F(Comandos, SeleccionConControlYMayusculas)
         {"boton derecho", {{3, C}, {7, C}, {5, N}}, Qt::RightButton, {3, 7}},
     };
     TMarcoDatos &m = Sesiones();
-    RejillaDatos *r = m.DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(m, "DBGridAsig");
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         r->Seleccion()->Clear();
@@ -186,7 +186,7 @@ TEST_F(Comandos, ColoresDeCeldas)
     NomAsigs[MAT].COLORFUENT = 0xFFFFFF;
     BloquesConex[ConexionEF].COLORFONDO = 0x00FF00;
     BloquesConex[ConexionEF].COLORFUENT = 0xFF0000;
-    RejillaDatos *r = m.DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(m, "DBGridAsig");
     TTabla &t = dm->TablaAsig;
     ASSERT_TRUE(t.Edit());
     t.FieldByName("ASIG")->SetAsString("ZZZ");   // row 1 (EF 1A): a subject nobody has
@@ -224,7 +224,7 @@ TEST_F(Comandos, CortarTresLineasYPegarEnOtraFila)
 {
     TMarcoDatos &m = Sesiones();
     TTabla &t = dm->TablaAsig;
-    for (int f : {2, 3, 4}) Clic(m, m.DBGridAsig, f, Qt::ControlModifier);   // ING 1A, ING 1B, LEN 1A
+    for (int f : {2, 3, 4}) Clic(m, Componente<RejillaDatos>(m, "DBGridAsig"), f, Qt::ControlModifier);   // ING 1A, ING 1B, LEN 1A
     m.Cortar();
     EXPECT_EQ(Lineas(t), (std::vector<std::string>{"EF 1A", "LEN 1B", "MAT 1A", "MAT 1B"}));
     for (int s : {2, 4, 6}) EXPECT_EQ(LineasAsig[s].ID, NINGUNO) << s;
@@ -263,7 +263,7 @@ TEST_F(Comandos, SuprimirYRecuperarDosVeces)
     EXPECT_STREQ(LineasAsig[2].ASIG, "LEN");
     EXPECT_STREQ(LineasAsig[7].ASIG, "LEN");
     // A copy puts the clipboard rows in the deposit: recover is off.
-    Clic(m, m.DBGridAsig, 1, Qt::ControlModifier);
+    Clic(m, Componente<RejillaDatos>(m, "DBGridAsig"), 1, Qt::ControlModifier);
     m.Copiar();
     EXPECT_FALSE(Componente<QAction>(m, "MRecuperarLinea")->isEnabled());
     EXPECT_TRUE(Componente<QAction>(m, "MPegar")->isEnabled());
@@ -289,7 +289,7 @@ TEST_F(Comandos, SuprimirUnNombreUsadoPreguntaYNoLoDejaComoEstaba)
 TEST_F(Comandos, PegarEnAsignaturasDeProfesoresLoCopiadoEnSesionesNoHaceNada)
 {
     TMarcoDatos &m = Sesiones();
-    Clic(m, m.DBGridAsig, 1, Qt::ControlModifier);
+    Clic(m, Componente<RejillaDatos>(m, "DBGridAsig"), 1, Qt::ControlModifier);
     m.Copiar();
     m.IrAPagina(PaginaDatos::AsigProf);
     const int antes = dm->TablaAsigProf.RecordCount();
@@ -313,7 +313,7 @@ TEST_F(Comandos, InsertarLineaTomaElNumeroDeLaActual)
 TEST_F(Comandos, PegarSinHuecoLibreAvisaYNoInserta)
 {
     TMarcoDatos &m = Sesiones();
-    Clic(m, m.DBGridAsig, 1, Qt::ControlModifier);
+    Clic(m, Componente<RejillaDatos>(m, "DBGridAsig"), 1, Qt::ControlModifier);
     m.Copiar();
     for (int s = 0; s < MaxLineasAsig; ++s)
         if (LineasAsig[s].ID == NINGUNO) LineasAsig[s].ID = s;
@@ -348,12 +348,12 @@ TEST_F(Comandos, BarraDeFiltro)
     TTabla &t = dm->TablaAsig;
     for (const auto &c : casos) {
         SCOPED_TRACE(testing::Message() << c.asig << "|" << c.prof << "|" << c.grup << "|" << c.aula << "|" << c.conex);
-        m.CBAsigFiltro->setEditText(DeCp1252(c.asig));
-        m.CBProfFiltro->setEditText(DeCp1252(c.prof));
-        m.CBGrupFiltro->setEditText(DeCp1252(c.grup));
-        m.CBAulaFiltro->setEditText(DeCp1252(c.aula));
-        m.CBConexFiltro->setEditText(DeCp1252(c.conex));
-        m.CBFiltroChange();
+        Componente<QComboBox>(m, "CBAsigFiltro")->setEditText(DeCp1252(c.asig));
+        Componente<QComboBox>(m, "CBProfFiltro")->setEditText(DeCp1252(c.prof));
+        Componente<QComboBox>(m, "CBGrupFiltro")->setEditText(DeCp1252(c.grup));
+        Componente<QComboBox>(m, "CBAulaFiltro")->setEditText(DeCp1252(c.aula));
+        Componente<QComboBox>(m, "CBConexFiltro")->setEditText(DeCp1252(c.conex));
+        PaginaSesiones(m).CBFiltroChange();
         EXPECT_EQ(Lineas(t), c.lineas);
         EXPECT_EQ(Columna(t, "N"), UnoAN(static_cast<int>(c.lineas.size())));
         EXPECT_EQ(t.Filtered(), c.filtrada);
@@ -364,22 +364,22 @@ TEST_F(Comandos, BarraDeFiltro)
 TEST_F(Comandos, UnaComprobacionConFallosQuitaLaBarra)
 {
     TMarcoDatos &m = Sesiones();
-    m.CBProfFiltro->setEditText(QStringLiteral("LUIS"));
-    m.CBFiltroChange();
+    Componente<QComboBox>(m, "CBProfFiltro")->setEditText(QStringLiteral("LUIS"));
+    PaginaSesiones(m).CBFiltroChange();
     ASSERT_TRUE(dm->TablaAsig.Filtered());
     LineasAsig[0].TIPO = 'Z';
     ComprobarAsignaturas();
     EXPECT_FALSE(dm->TablaAsig.Filtered());
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 7);
-    EXPECT_TRUE(m.CBProfFiltro->currentText().isEmpty());
-    EXPECT_TRUE(m.Draw3D8->isHidden());
+    EXPECT_TRUE(Componente<QComboBox>(m, "CBProfFiltro")->currentText().isEmpty());
+    EXPECT_TRUE(Componente<QFrame>(m, "Draw3D8")->isHidden());
     EXPECT_EQ(Columna(dm->TablaAsig, "N"), UnoAN(7));
 }
 
 TEST_F(Comandos, ElDialogoDeFiltroYSusDosMensajes)
 {
     TMarcoDatos &m = Sesiones();
-    m.DBGridAsig->setFocus();
+    Componente<RejillaDatos>(m, "DBGridAsig")->setFocus();
     GuionDialogos guion({
         [](QWidget *w) {
             auto *d = qobject_cast<DialogoFiltroRejilla *>(w);
@@ -399,13 +399,13 @@ TEST_F(Comandos, ElDialogoDeFiltroYSusDosMensajes)
     EXPECT_EQ(Lineas(dm->TablaAsig), (std::vector<std::string>{"MAT 1A", "MAT 1B"}));
     EXPECT_EQ(Columna(dm->TablaAsig, "N"), UnoAN(2));
     EXPECT_TRUE(mensajes.Pregunto("Filtro activado"));
-    EXPECT_TRUE(m.Draw3D8->isHidden());
-    EXPECT_TRUE(m.DBGridAsigIButton->isEnabled());
+    EXPECT_TRUE(Componente<QFrame>(m, "Draw3D8")->isHidden());
+    EXPECT_TRUE(Componente<QToolButton>(m, "DBGridAsigIButton")->isEnabled());
     m.Filtrar();
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 7);
     EXPECT_TRUE(mensajes.Pregunto("Filtro desactivado"));
-    EXPECT_FALSE(m.Draw3D8->isHidden());
-    EXPECT_FALSE(m.DBGridAsigIButton->isEnabled());
+    EXPECT_FALSE(Componente<QFrame>(m, "Draw3D8")->isHidden());
+    EXPECT_FALSE(Componente<QToolButton>(m, "DBGridAsigIButton")->isEnabled());
     EXPECT_TRUE(guion.Terminado());
 }
 

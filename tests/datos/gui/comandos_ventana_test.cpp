@@ -3,6 +3,7 @@
 #include "principal/gui/ventana_fixture.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -35,7 +36,7 @@ TEST_F(ComandosVentana, ElMenuYLosBotonesSiguenALasOrdenesDelMarco)
     TMainForm &v = *ventana;
     EXPECT_FALSE(v.Componente<QToolButton>("SpeedButtonCorta")->isEnabled()) << "the page's show disables editing";
     EXPECT_TRUE(v.Componente<QAction>("MBuscar")->isEnabled());
-    RejillaDatos *r = m.DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(m, "DBGridAsig");
     const QModelIndex celda = r->model()->index(1, 0);
     m.DBGridMouseDown(r, Qt::LeftButton, Qt::ControlModifier, r->visualRect(celda).center());
     for (QAction *a : {v.Componente<QAction>("MCortar"), v.Componente<QAction>("MCopiar"), v.Componente<QAction>("MBorrar")}) EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
@@ -55,7 +56,7 @@ TEST_F(ComandosVentana, ElTituloDelBuscadorSigueALaColumna)
     TMarcoDatos &m = Sesiones();
     TMainForm &v = *ventana;
     TTabla &t = dm->TablaAsig;
-    RejillaDatos *r = m.DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(m, "DBGridAsig");
     r->setCurrentIndex(r->model()->index(0, t.FieldByName("GRUP")->Index()));
     v.MBuscarClick();
     ASSERT_TRUE(FormBuscar);

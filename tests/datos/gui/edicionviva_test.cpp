@@ -10,6 +10,7 @@
 #include "datos/edicionviva.h"
 #include "datos/gui/DialogosAnadir.h"
 #include "datos/gui/MarcoDatos.h"
+#include "paginas_marco.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/gui/reinicio.h"
 #include "ventana_datos_falsa.h"
@@ -522,7 +523,7 @@ TEST_F(Viva, NNuevaLineaSigueLaLineaSalvoTrasElMarcador)
 {
     Crear(PaginaDatos::Asig);
     TTabla &t = dm->TablaAsig;
-    RejillaDatos *r = marco->DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(*marco, "DBGridAsig");
     const int columna = t.FieldByName("EDIFICIO")->Index();
     r->setCurrentIndex(r->model()->index(2, columna));
     EXPECT_EQ(dm->NNuevaLinea, 3);
@@ -584,7 +585,7 @@ TEST_F(Viva, LaRejillaDeDepartamentosRellenaLaDivisionYDejaLaLineaEnEdicion)
 TEST_F(Viva, ElLookupDeGruposPrestadoALaCeldaEscribeGrupnAlSalir)
 {
     Crear(PaginaDatos::Asig);
-    RejillaDatos *r = marco->DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(*marco, "DBGridAsig");
     TTabla &t = dm->TablaAsig;
     const QModelIndex celda = r->model()->index(0, t.FieldByName("GRUP")->Index());
     r->setCurrentIndex(celda);
@@ -604,17 +605,17 @@ TEST_F(Viva, ElLookupDeGruposPrestadoALaCeldaEscribeGrupnAlSalir)
 TEST_F(Viva, ElProfesorDeAsignaturasDeProfesoresEditaLaCasillaDeSuColumna)
 {
     Crear(PaginaDatos::AsigProf);
-    RejillaDatos *r = marco->DBGridAsigDeProf;
+    RejillaDatos *r = Componente<RejillaDatos>(*marco, "DBGridAsigDeProf");
     TTabla &t = dm->TablaAsigProf;
     for (const char *campo : {"PR3", "PR10", "PR1"}) {
         r->setCurrentIndex(r->model()->index(0, t.FieldByName(campo)->Index()));
-        marco->wwDBLookupComboDlgProfes2Enter();
-        EXPECT_EQ(marco->CampoLookupProfes2, campo);
+        AsigProf(*marco).LookupProfesEnter();
+        EXPECT_EQ(AsigProf(*marco).CampoLookupProfes(), campo);
     }
     // Another column leaves the slot as it was.
     r->setCurrentIndex(r->model()->index(0, t.FieldByName("NGR4")->Index()));
-    marco->wwDBLookupComboDlgProfes2Enter();
-    EXPECT_EQ(marco->CampoLookupProfes2, "PR1");
+    AsigProf(*marco).LookupProfesEnter();
+    EXPECT_EQ(AsigProf(*marco).CampoLookupProfes(), "PR1");
 }
 
 TEST_F(Viva, ElNumeroDelGrupoSaleDelTextoDeLaLinea)
@@ -854,7 +855,7 @@ namespace {
 TEST_F(Viva, LineasTecleadasAlFinalNoMuestranErrores)
 {
     Crear(PaginaDatos::Asig);
-    RejillaDatos *r = marco->DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(*marco, "DBGridAsig");
     TTabla &t = dm->TablaAsig;
     const int lineas = NumLineasAsig;
     const auto teclear = [&](const char *campo, const char *texto) {

@@ -86,10 +86,10 @@ protected:
         Crear();
         marco->IrAPagina(p);
     }
-    TFormPref *Pref() const { return qobject_cast<TFormPref *>(marco->FormaLateralActual(FormaLateral::Pref)); }
+    TFormPref *Pref() const { return qobject_cast<TFormPref *>(Formas(*marco).FormaLateralActual(FormaLateral::Pref)); }
     bool Visible(FormaLateral f) const
     {
-        QWidget *w = marco->FormaLateralActual(f);
+        QWidget *w = Formas(*marco).FormaLateralActual(f);
         return w && !w->isHidden();
     }
     // Moves a table to the row whose `campo` is `valor`.
@@ -149,10 +149,10 @@ TEST_F(FormasLateralesMarco, SinFabricaLasFormasDeNombresYConexionesSoloSeOculta
     CrearEn(PaginaDatos::NomAsg);
     marco->IrAPagina(PaginaDatos::Profes);
     marco->IrAPagina(PaginaDatos::NomAsg);
-    EXPECT_EQ(marco->FormaLateralActual(FormaLateral::ColorNomAsg), nullptr);
+    EXPECT_EQ(Formas(*marco).FormaLateralActual(FormaLateral::ColorNomAsg), nullptr);
     EXPECT_FALSE(Visible(FormaLateral::Pref));
     marco->IrAPagina(PaginaDatos::Conex);
-    EXPECT_EQ(marco->FormaLateralActual(FormaLateral::DistriConex), nullptr);
+    EXPECT_EQ(Formas(*marco).FormaLateralActual(FormaLateral::DistriConex), nullptr);
 }
 
 TEST_F(FormasLateralesMarco, LasFormasSeAcoplanEnElPanelYLaDeSesionSeOculta)
@@ -172,7 +172,7 @@ TEST_F(FormasLateralesMarco, LasFormasSeAcoplanEnElPanelYLaDeSesionSeOculta)
     EXPECT_TRUE(info.isHidden());
     EXPECT_GT(ventana.traducidas, 0);
     marco->IrAPagina(PaginaDatos::NomAsg);
-    auto *color = dynamic_cast<ColorFalso *>(marco->FormaLateralActual(FormaLateral::ColorNomAsg));
+    auto *color = dynamic_cast<ColorFalso *>(Formas(*marco).FormaLateralActual(FormaLateral::ColorNomAsg));
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->parentWidget(), &ventana.panel);
     EXPECT_EQ(color->abrev, dm->TablaNomAsg.FieldByName("ABREV")->AsString());

@@ -89,10 +89,10 @@ TEST_F(Marco, LasRejillasMuestranLasTablasCargadasDeLosArrays)
     const struct {
         RejillaDatos *rejilla;
         TTabla *tabla;
-    } enlaces[] = {{Componente<RejillaDatos>(m, "DBGridNomAsg"), &dm->TablaNomAsg}, {m.DBGridAsig, &dm->TablaAsig},
+    } enlaces[] = {{Componente<RejillaDatos>(m, "DBGridNomAsg"), &dm->TablaNomAsg}, {Componente<RejillaDatos>(m, "DBGridAsig"), &dm->TablaAsig},
                    {Componente<RejillaDatos>(m, "DBGridAsigProf"), &dm->TablaAsigEstruct}, {Componente<RejillaDatos>(m, "DBGridAsigGrup"), &dm->TablaAsigEstruct},
-                   {Componente<RejillaDatos>(m, "DBGridAsigAula"), &dm->TablaAsigEstruct}, {m.DBGridConex, &dm->TablaAsigEstruct},
-                   {m.DBGridAsigDeProf, &dm->TablaAsigProf}, {Componente<RejillaDatos>(m, "gridErrores"), &dm->TablaErrores}};
+                   {Componente<RejillaDatos>(m, "DBGridAsigAula"), &dm->TablaAsigEstruct}, {Componente<RejillaDatos>(m, "DBGridConex"), &dm->TablaAsigEstruct},
+                   {Componente<RejillaDatos>(m, "DBGridAsigDeProf"), &dm->TablaAsigProf}, {Componente<RejillaDatos>(m, "gridErrores"), &dm->TablaErrores}};
     for (const auto &e : enlaces) EXPECT_EQ(e.rejilla->Tabla(), e.tabla) << e.rejilla->objectName().toStdString();
     EXPECT_EQ(dm->TablaNomAsg.RecordCount(), 4);
     EXPECT_EQ(dm->TablaProf.RecordCount(), 3);
@@ -460,7 +460,7 @@ TEST_F(Marco, UnaComillaDobleEscritaEnLaRejillaDeSesionesEntraComoMedio)
     CrearEscuela();
     TMarcoDatos &m = Crear(0);
     m.IrAPagina(PaginaDatos::Asig);
-    RejillaDatos *r = m.DBGridAsig;
+    RejillaDatos *r = Componente<RejillaDatos>(m, "DBGridAsig");
     TTabla &t = dm->TablaAsig;
     const int columna = t.FieldByName("NHORAS")->Index();
     const QModelIndex celda = r->model()->index(0, columna);
@@ -513,13 +513,13 @@ TEST_F(Marco, LasColumnasDeCadaProfesorVanBajoSuBanda)
     TTabla &t = dm->TablaAsigProf;
     ASSERT_TRUE(t.Active());
     const auto columna = [&t](const char *campo) { return t.FieldByName(campo)->Index(); };
-    EXPECT_EQ(m.DBGridAsigDeProf->GrupoColumna(columna("PR1")), QStringLiteral("1"));
-    EXPECT_EQ(m.DBGridAsigDeProf->GrupoColumna(columna("NGR1")), QStringLiteral("1"));
-    EXPECT_EQ(m.DBGridAsigDeProf->GrupoColumna(columna("NGR10")), QStringLiteral("10"));
-    EXPECT_TRUE(m.DBGridAsigDeProf->GrupoColumna(columna("ASIG")).isEmpty());
-    const QRect banda = m.DBGridAsigDeProf->BandaGrupo(columna("PR3"));
-    EXPECT_EQ(banda, m.DBGridAsigDeProf->BandaGrupo(columna("NGR3")));
-    EXPECT_NE(banda, m.DBGridAsigDeProf->BandaGrupo(columna("PR4")));
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridAsigDeProf")->GrupoColumna(columna("PR1")), QStringLiteral("1"));
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridAsigDeProf")->GrupoColumna(columna("NGR1")), QStringLiteral("1"));
+    EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridAsigDeProf")->GrupoColumna(columna("NGR10")), QStringLiteral("10"));
+    EXPECT_TRUE(Componente<RejillaDatos>(m, "DBGridAsigDeProf")->GrupoColumna(columna("ASIG")).isEmpty());
+    const QRect banda = Componente<RejillaDatos>(m, "DBGridAsigDeProf")->BandaGrupo(columna("PR3"));
+    EXPECT_EQ(banda, Componente<RejillaDatos>(m, "DBGridAsigDeProf")->BandaGrupo(columna("NGR3")));
+    EXPECT_NE(banda, Componente<RejillaDatos>(m, "DBGridAsigDeProf")->BandaGrupo(columna("PR4")));
 }
 
 // The grids' dialogs and messages take their texts from the language file when the frame is
@@ -580,7 +580,7 @@ TEST_F(Marco, LaRejillaDeConexionesSoloEstaConConexiones)
         QApplication::processEvents();
         ASSERT_EQ(control->currentWidget(), m.PaginaDe(PaginaDatos::Conex));
         EXPECT_EQ(dm->TablaConex.RecordCount() > 0, conConexiones);
-        EXPECT_EQ(m.DBGridConex->isHidden(), !conConexiones);
-        if (conConexiones) EXPECT_TRUE(m.DBGridConex->isEnabled());
+        EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridConex")->isHidden(), !conConexiones);
+        if (conConexiones) EXPECT_TRUE(Componente<RejillaDatos>(m, "DBGridConex")->isEnabled());
     }
 }

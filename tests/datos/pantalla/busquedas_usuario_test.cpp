@@ -56,7 +56,7 @@ TEST_F(BusquedasEnPantalla, LoTecleadoEnUnaCeldaDeBusquedaReemplazaSuValor)
 {
     TMarcoDatos &m = Abrir();
     Pestana(m, "Asignaturas");
-    RejillaDatos *g = m.DBGridAsig;
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsig");
     ClicCelda(g, Fila(g, "MAT", "1B"), Col(g, campo::AULA));   // AU2
     ASSERT_TRUE(Teclear(QStringLiteral("AU1")));
     ASSERT_TRUE(Tecla(Qt::Key_Return));
@@ -93,7 +93,7 @@ TEST_F(BusquedasEnPantalla, UnaCeldaDeBusquedaAbiertaYDejadaConservaSuValor)
     struct Caso {
         const char *pagina;
         RejillaDatos *rejilla;
-    } casos[] = {{"Asignaturas", m.DBGridAsig}, {"Profes.", Componente<RejillaDatos>(m, "DBGridAsigProf")}};
+    } casos[] = {{"Asignaturas", Componente<RejillaDatos>(m, "DBGridAsig")}, {"Profes.", Componente<RejillaDatos>(m, "DBGridAsigProf")}};
     for (const Caso &caso : casos) {
         Pestana(m, caso.pagina);
         RejillaDatos *g = caso.rejilla;

@@ -9,6 +9,7 @@
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/FormPref.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/colocacion.h"
 #include "motor/gui/FormIncidencias.h"
@@ -312,7 +313,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     // The subjects of teachers: Spanish of the first course is P3's, in both groups.
     IrA(*m, m->PaginaDe(PaginaDatos::AsigProf));
     ASSERT_EQ(m->Pagina(), PaginaDatos::AsigProf);
-    RejillaDatos *ap = m->DBGridAsigDeProf;
+    RejillaDatos *ap = Componente<RejillaDatos>(*m, "DBGridAsigDeProf");
     const int fp = NuevaFila(ap);
     Teclear(ap, fp, "ASIG", QStringLiteral("LEN"));
     Teclear(ap, fp, "NIVEL", QStringLiteral("ESO"));
@@ -330,7 +331,7 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
                             {"LEN", "1A", "*", "A1", "3", "2"},  {"LEN", "1B", "*", "A2", "3", "2"},
                             {"MAT", "1A", "P1", "A1", "4", ""},  {"MAT", "1C", "P2", "A2", "4", ""}};
     IrA(*m, m->PaginaDe(PaginaDatos::Asig));
-    RejillaDatos *g = m->DBGridAsig;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     for (const Linea &l : lineas) {
         const int f = NuevaFila(g);
         Teclear(g, f, "ASIG", QString::fromLatin1(l.asig));

@@ -5,6 +5,7 @@
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
 #include "datos/Error.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/combinaciones.h"
 #include "principal/archivodatos.h"
@@ -59,7 +60,7 @@ TEST_F(OtroConjunto, LosFallosDeLineasDelAnteriorNoQuitanElFiltro)
     TMarcoDatos *m = AbrirEscuelaGuardada(v);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(HayErroresAsig, 0);
-    EXPECT_TRUE(m->Draw3D8->isVisible());
+    EXPECT_TRUE(Componente<QFrame>(*m, "Draw3D8")->isVisible());
     EXPECT_TRUE(Componente<QAction>(*m, "MFiltro")->isEnabled());
 }
 

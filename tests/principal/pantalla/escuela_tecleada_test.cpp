@@ -8,6 +8,7 @@
 
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -179,7 +180,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
     };
     const Linea lineas[] = {{"MAT", "1A", "P1", "A1", "4"}, {"MAT", "1B", "P1", "A2", "4"},
                             {"LEN", "1A", "P2", "A1", "3"}, {"ING", "1B", "P2", "A2", "2"}};
-    RejillaDatos *g = m->DBGridAsig;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         if (g->model()->rowCount() <= i) {

@@ -12,6 +12,7 @@
 #include "comun/gui/guion_dialogos.h"
 #include "datos/Error.h"
 #include "datos/gui/FormPref.h"
+#include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/DistriConex.h"
 #include "intercambio/gui/FormColor.h"
@@ -136,7 +137,7 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
     ASSERT_NE(m, nullptr);
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
-    RejillaDatos *g = m->DBGridAsig;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int horas = Columna(g, "NHORAS");
     ClicCelda(g, 0, horas);
     ASSERT_TRUE(Tecla(Qt::Key_End, Qt::ControlModifier));
@@ -174,7 +175,7 @@ TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
-    RejillaDatos *g = m->DBGridAsig;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     ClicCelda(g, 4, Columna(g, "PROF"));
     ASSERT_EQ(g->currentIndex().row(), 4);
     ASSERT_TRUE(Tecla(Qt::Key_U, Qt::ControlModifier));
@@ -193,7 +194,7 @@ TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
     ASSERT_NE(m, nullptr);
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Conex);
-    RejillaDatos *g = m->DBGridConex;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridConex");
     const int ncon = Columna(g, "NCON");
     int fila = 0;
     while (fila < g->model()->rowCount() && TextoCelda(g, fila, ncon).isEmpty()) ++fila;
@@ -213,7 +214,7 @@ TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
 
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
-    TTabla &asig = *m->DBGridAsig->Tabla();
+    TTabla &asig = *Componente<RejillaDatos>(*m, "DBGridAsig")->Tabla();
     for (int f = 0; f < asig.RecordCount(); ++f)
         EXPECT_EQ(asig.AsStringEnFila(f, asig.FieldByName("NCON")->Index()).find('7'), std::string::npos) << "row " << f;
 }
@@ -349,7 +350,7 @@ TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
-    RejillaDatos *g = m->DBGridAsig;
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int filas = g->model()->rowCount();
     const int lineas = NumLineasAsig;
     ClicCelda(g, filas - 1, Columna(g, "ASIG"));
@@ -387,7 +388,7 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
     // The sessions page without lines offers one the same way.
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
-    EXPECT_EQ(m->DBGridAsig->model()->rowCount(), 1) << "no line to type in";
+    EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1) << "no line to type in";
 }
 
 // Leaving the groups page from a record edit by a click on another page's tab runs the

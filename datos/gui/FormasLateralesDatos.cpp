@@ -1,31 +1,21 @@
-// The data frame's side forms (the week-marks editor, the names' colours, the connections
-// distribution) docked in the main window's side panel, and which record the week-marks editor
-// shows.
-#include "datos/gui/MarcoDatos.h"
+#include "datos/gui/FormasLateralesDatos.h"
 
 #include "datos/gui/FormPref.h"
 #include "datos/gui/FormasLaterales.h"
+#include "datos/gui/MarcoPaginas.h"
+#include "datos/gui/PaginaConex.h"
 #include "datos/gui/PaginaPGA.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/preferencias.h"
 #include "datos/transferencias.h"
 #include "motor/modelo.h"
-#include "motor/traducir.h"
 #include "plataforma/campo.h"
-#include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/rejilladatos.h"
-#include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -35,28 +25,37 @@ constexpr int NumFormasLaterales = 4;
 
 } // namespace
 
+TFormasLaterales::TFormasLaterales(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, const TPaginaPGA &pga,
+                                   TPaginaConex &conex)
+    : QObject(&marco), marco_(marco), paginas_(paginas), dm_(dm), pga_(pga), conex_(conex)
+{
+    setObjectName(QStringLiteral("FormasLaterales"));
+}
+
+TFormasLaterales::~TFormasLaterales() { LiberarFormasPropias(); }
+
 // --- Where the side forms are kept and docked --------------------------------------------------
 
-QPointer<QWidget> *TMarcoDatos::GlobalFormaLateral(FormaLateral cual) const
+QPointer<QWidget> *TFormasLaterales::GlobalFormaLateral(FormaLateral cual) const
 {
     if (VentanaDatos *v = Ventana())
         if (QPointer<QWidget> *g = v->FormaLateralGlobal(cual)) return g;
     return &formasPropias_[static_cast<int>(cual)];
 }
 
-QWidget *TMarcoDatos::FormaLateralActual(FormaLateral cual) const { return GlobalFormaLateral(cual)->data(); }
+QWidget *TFormasLaterales::FormaLateralActual(FormaLateral cual) const { return GlobalFormaLateral(cual)->data(); }
 
 // Where the side forms are docked: the main window's side panel; without one (a frame alone)
 // the frame itself, so that no window of their own takes the activation from the frame's.
-QWidget *TMarcoDatos::PanelFormasLaterales()
+QWidget *TFormasLaterales::PanelFormasLaterales()
 {
     if (VentanaDatos *v = Ventana())
         if (QWidget *panel = v->PanelLateral()) return panel;
-    return this;
+    return &marco_;
 }
 
 // Docking: parent the side panel, fill it, no border, shown.
-void TMarcoDatos::AcoplarFormaLateral(FormaLateral cual, QWidget *forma)
+void TFormasLaterales::AcoplarFormaLateral(FormaLateral cual, QWidget *forma)
 {
     *GlobalFormaLateral(cual) = forma;
     QWidget *panel = PanelFormasLaterales();
@@ -66,22 +65,22 @@ void TMarcoDatos::AcoplarFormaLateral(FormaLateral cual, QWidget *forma)
     }
     // A form made with the panel as its parent is in the panel but not yet in its layout, which
     // is what makes it fill the panel.
-    if (panel != this && panel->layout() && panel->layout()->indexOf(forma) < 0) panel->layout()->addWidget(forma);
-    if (panel == this) forma->raise();
+    if (panel != &marco_ && panel->layout() && panel->layout()->indexOf(forma) < 0) panel->layout()->addWidget(forma);
+    if (panel == &marco_) forma->raise();
     forma->show();
 }
 
-void TMarcoDatos::OcultarFormaLateral(FormaLateral cual)
+void TFormasLaterales::OcultarFormaLateral(FormaLateral cual)
 {
     if (QWidget *f = FormaLateralActual(cual)) f->hide();
 }
 
-void TMarcoDatos::OcultarFormasLaterales()
+void TFormasLaterales::OcultarFormasLaterales()
 {
     for (int i = 0; i < NumFormasLaterales; ++i) OcultarFormaLateral(static_cast<FormaLateral>(i));
 }
 
-void TMarcoDatos::LiberarFormasPropias()
+void TFormasLaterales::LiberarFormasPropias()
 {
     for (QPointer<QWidget> &f : formasPropias_) {
         delete f.data();
@@ -91,12 +90,12 @@ void TMarcoDatos::LiberarFormasPropias()
 
 // --- The three showing routines ----------------------------------------------------------------
 
-void TMarcoDatos::MostrarFormPref()
+void TFormasLaterales::MostrarFormPref()
 {
     OcultarFormaLateral(FormaLateral::DistriConex);
     OcultarFormaLateral(FormaLateral::ColorNomAsg);
     OcultarFormaLateral(FormaLateral::InfoSesion);
-    switch (Pagina()) {
+    switch (paginas_.Pagina()) {
     case PaginaDatos::Profes:
     case PaginaDatos::Grupos:
     case PaginaDatos::Aulas:
@@ -112,12 +111,12 @@ void TMarcoDatos::MostrarFormPref()
     ActualizarPref();
 }
 
-void TMarcoDatos::MostrarFormColorNomAsg()
+void TFormasLaterales::MostrarFormColorNomAsg()
 {
     OcultarFormaLateral(FormaLateral::Pref);
     OcultarFormaLateral(FormaLateral::DistriConex);
     OcultarFormaLateral(FormaLateral::InfoSesion);
-    if (Pagina() != PaginaDatos::NomAsg) {
+    if (paginas_.Pagina() != PaginaDatos::NomAsg) {
         OcultarFormaLateral(FormaLateral::ColorNomAsg);
         return;
     }
@@ -132,9 +131,9 @@ void TMarcoDatos::MostrarFormColorNomAsg()
     forma->MostrarMuestra(dm_->TablaNomAsg);
 }
 
-void TMarcoDatos::MostrarFormDistriConex()
+void TFormasLaterales::MostrarFormDistriConex()
 {
-    if (Pagina() != PaginaDatos::Conex) {
+    if (paginas_.Pagina() != PaginaDatos::Conex) {
         OcultarFormaLateral(FormaLateral::DistriConex);
         return;
     }
@@ -150,25 +149,24 @@ void TMarcoDatos::MostrarFormDistriConex()
     }
     if (VentanaDatos *v = Ventana()) v->TraducirForm(forma);
     AcoplarFormaLateral(FormaLateral::DistriConex, forma);
-    LFlex->clear();
+    conex_.MarcarFlexible(false);
     TTabla &conex = dm_->TablaConex;
     if (!conex.Active() || conex.IsEmpty()) return;
     const std::string abrev = conex.FieldByName(campo::ABREV)->AsString();
     if (abrev.empty()) return;
     const int n = ValorTexto(abrev);
-    if (n >= 1 && n < MaxConex && BloquesConex[n].Tipo != 0)
-        LFlex->setText(DeCp1252(TextoMensaje("SFlexible", "Flexible")));
+    if (n >= 1 && n < MaxConex && BloquesConex[n].Tipo != 0) conex_.MarcarFlexible(true);
     forma->MostrarFila(conex);
 }
 
 // --- The week-marks editor's record ------------------------------------------------------------
 
-void TMarcoDatos::ActualizarPref()
+void TFormasLaterales::ActualizarPref()
 {
     if (!dm_ || dm_->CargaMasiva || dm_->EnComprobacion) return;
     auto *forma = qobject_cast<TFormPref *>(FormaLateralActual(FormaLateral::Pref));
     if (!forma || forma->isHidden()) return;
-    CargarPrefActual();
+    CargarPrefActual(*forma);
     forma->MostrarPref();
 }
 
@@ -191,18 +189,19 @@ int ColumnaSesiones(RejillaDatos *rejilla)
 
 } // namespace
 
-void TMarcoDatos::CargarPrefActual()
+void TFormasLaterales::CargarPrefActual(TFormPref &forma)
 {
-    auto *forma = qobject_cast<TFormPref *>(FormaLateralActual(FormaLateral::Pref));
-    if (!forma || !dm_) return;
     OrigenPref o;
-    o.pagina = Pagina();
-    o.actual = TablaActualMarco;
-    o.columna = o.pagina == PaginaDatos::Asig ? ColumnaSesiones(RejillaActual) : 0;
-    o.lineaPGA = o.pagina == PaginaDatos::PGA ? paginaPGA_->LineaActual() : NINGUNO;
+    o.pagina = paginas_.Pagina();
+    o.actual = paginas_.TablaActiva();
+    o.columna = o.pagina == PaginaDatos::Asig ? ColumnaSesiones(paginas_.RejillaActiva()) : 0;
+    o.lineaPGA = o.pagina == PaginaDatos::PGA ? pga_.LineaActual() : NINGUNO;
     o.grupList = &dm_->TablaGrupList;
     o.profList = &dm_->TablaProfList;
     o.aulaList = &dm_->TablaAulaList;
     o.depart = &dm_->TablaDepart;
-    CargarPref(forma->Estado, o, TablaMaestra);
+    // The sessions page's master becomes the list table of the grid's column.
+    TTabla *maestra = paginas_.TablaMaestraActiva();
+    CargarPref(forma.Estado, o, maestra);
+    paginas_.Activar(paginas_.RejillaActiva(), paginas_.TablaActiva(), maestra);
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The connections page of the data frame: one connection at a time, chosen with its navigator,
+// and the session lines that belong to it; "Flexible" beside it for a flexible connection. The
+// connections table is built from the arrays each time the page is shown.
+
+#include <QWidget>
+
+#include <string>
+
+class EtiquetaCampo;
+class MarcoPaginas;
+class NavegadorDatos;
+class QLabel;
+class RejillaDatos;
+class TDataMod;
+
+class TPaginaConex : public QWidget {
+    Q_OBJECT
+
+public:
+    TPaginaConex(MarcoPaginas &marco, TDataMod *dm);
+
+    void EnlazarTablas();
+    // The lines' grid, which the frame's commands work on.
+    RejillaDatos *Rejilla() const { return DBGridConex; }
+    // OnShow: the connections rebuilt; the lines of the current one, when there is one, in the
+    // page's order (the grid hidden while there is none).
+    void Mostrar();
+    // The mark beside the connection: "Flexible" (translated) or nothing.
+    void MarcarFlexible(bool flexible);
+    std::string TituloFlex() const;
+
+private:
+    MarcoPaginas &marco_;
+    TDataMod *dm_;
+    QLabel *LNConexion, *LFlex;
+    EtiquetaCampo *DBTextConex;
+    NavegadorDatos *wwDBNavigatorConex;
+    RejillaDatos *DBGridConex;
+};
