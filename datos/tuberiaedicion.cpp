@@ -2,6 +2,7 @@
 
 #include "datos/departamentos.h"
 #include "datos/renumerar.h"
+#include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
@@ -338,4 +339,46 @@ bool TuberiaEdicion::ReglaSesiones(TTabla &t)
     Escribir(t, *t.FieldByName(campo::SESI), SesionesPorDefecto(horas));
     t.Post();
     return true;
+}
+
+void TuberiaEdicion::CeldaCambiada(TTabla &t)
+{
+    TDataMod &d = datos_;
+    if (d.CargaMasiva) return;
+    const auto actual = [this] { return vista_.PaginaEnEdicion().lineas; };
+    if (&t == &d.TablaAsig) {
+        if (actual() == &t) {
+            vista_.CeldaDeLinea();
+            if (ReglaMarcador(t)) return;
+            ReglaSesiones(t);
+        }
+        if (TTabla *lineas = actual(); lineas && HayFila(*lineas))
+            d.NNuevaLinea = lineas->FieldByName(campo::N)->AsInteger();
+    } else if (&t == &d.TablaAsigEstruct) {
+        if (actual() == &t && !ReglaMarcador(t)) ReglaSesiones(t);
+    } else if (&t == &d.TablaAsigProf) {
+        if (actual() == &t) ReglaMarcador(t);
+    } else if (&t == &d.TablaAsigDepart) {
+        // The department lines' rules post with the stores held back, and leave a filled line in
+        // edit.
+        GuardaBandera carga(&d.CargaMasiva, 1);
+        if (actual() != &t) return;
+        if (t.Modified()) vista_.LineaDepartCambiada();
+        ReglaMarcador(t);
+        if (ReglaSesiones(t)) t.Edit();
+    }
+}
+
+void TuberiaEdicion::RecursoElegido(TipoRecurso tipo)
+{
+    TDataMod &d = datos_;
+    TTabla *t = vista_.PaginaEnEdicion().lineas;
+    if ((t != &d.TablaAsig && t != &d.TablaAsigEstruct) || !HayFila(*t)) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    const Recurso e = DeTipo(d, tipo);
+    int *const cuantos = tipo == TipoRecurso::Grup ? &NumGrupos : tipo == TipoRecurso::Prof ? &NumProfes : &NumAulas;
+    const int valor = NumeroRecurso(e.recursos, cuantos, Campo(*t, e.campo));
+    t->Edit();
+    t->FieldByName(std::string(e.campo) + "N")->SetAsInteger(valor);
+    t->Post();
 }

@@ -18,8 +18,9 @@
 //   - connections, while the user is in their grid: the lines filtered on the connection,
 //     renumbered, the keys assigned again.
 // Before a row is posted the teacher's department is completed and registered.
-// The cell rules complete the line under the cursor: a placeholder subject "." becomes "-", a
-// line with hours and no split gets the default split; each posts the line.
+// The cell rules complete the line under the cursor of the page's current table: a placeholder
+// subject "." becomes "-", a line with hours and no split gets the default split; each posts the
+// line. A group, teacher or room chosen in a line's lookup sets the line's number field.
 //
 // Nothing runs while the data module loads or changes tables in bulk (CargaMasiva) or checks them
 // (EnComprobacion), nor while its new-record handler fills a new row (HuecoInsertado).
@@ -61,6 +62,10 @@ public:
     virtual void OtraConexion() = 0;
     // The teacher being posted had no department and takes "-".
     virtual void SinDepartamento() = 0;
+    // The cell of the sessions page's grid moved (the week-marks editor follows the line).
+    virtual void CeldaDeLinea() = 0;
+    // A line of the departments page was changed (its totals are shown again).
+    virtual void LineaDepartCambiada() = 0;
 };
 
 class TuberiaEdicion : public EntradaValores {
@@ -75,6 +80,15 @@ public:
     void Cancelar(TTabla &tabla, const std::function<void()> &cancelar);
     // A notice of `tabla` (`campo`: the field written; null for any other change).
     void Aviso(TTabla &tabla, TCampo *campo);
+
+    // The current cell of a grid on `t` moved or its value changed: the cell rules of `t`, while
+    // it is the page's current table and no bulk change runs. The sessions table also keeps the
+    // number of the page's current line for the next new line.
+    void CeldaCambiada(TTabla &t);
+    // A group, teacher or room chosen (or typed) in a lookup of the page's current line: the
+    // line's number field of that kind set from its abbreviation and posted, with the stores held
+    // back.
+    void RecursoElegido(TipoRecurso tipo);
 
     // A row about to be posted by the user (its table's update event): the data are marked
     // changed; on the teachers page a teacher with no department takes "-", and a department the

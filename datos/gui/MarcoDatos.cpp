@@ -481,7 +481,7 @@ void TMarcoDatos::PageControlChange()
     }
     if (RecursosActuales == Profes) ListarAsigProfesor();
     if (Pagina() == PaginaDatos::NomAsg) DataSourceNomAsgDataChange();
-    if (Pagina() == PaginaDatos::Conex) DataSourceConexDataChange();
+    if (Pagina() == PaginaDatos::Conex && tuberia_) tuberia_->Aviso(dm_->TablaConex, nullptr);
     if (Pagina() == PaginaDatos::Asig) paginaAsig_->Elegida();
     ReescribirTitulosReferencias();
     if (Pagina() != PaginaDatos::Depart && dm_->TablaProfList.Active()) dm_->TablaProfList.SetFiltered(false);

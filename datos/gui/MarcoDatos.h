@@ -182,23 +182,13 @@ public:
     // Every edit reaches the engine arrays as it is typed; renames are carried into the records
     // that refer to the record renamed; the session grid of a record page follows its record.
     // The frame's edit pipeline (TuberiaEdicion) runs all of it: the controls hand it what is
-    // typed, the data sources what else changes; the handlers below hand it their table.
+    // typed, the data sources what else changes, the grids their cell moves and the lookups
+    // the record chosen; the handlers below hand it their table.
     void DataSourceNomAsgDataChange();
     void DataSourceProfDataChange();
     void DataSourceGrupDataChange();
     void DataSourceAulaDataChange();
-    void DataSourceAsigDataChange();
-    void DataSourceAsigEstructDataChange();
-    void DataSourceAsigProfDataChange();
-    void DataSourceConexDataChange();
-    void DataSourcesUpdateData();
-    void DataSourceEstructUpdateData();
     void ListarAsigProfesor();
-    // Cell rules: a placeholder subject "." becomes "-", an empty split gets the default one.
-    void DBGridAsigCellChanged();
-    void DBGridAsigEstructCellChanged();
-    void DBGridAsigDeProfCellChanged();
-    void DBGridAsigDepartCellChanged();
     // Lookups.
     void wwDBLookupComboDlgGruposExit();
     void wwDBLookupComboDlgProfesExit();
@@ -267,9 +257,10 @@ private:
     void Ocupado(bool ocupado) override;
     void OtraConexion() override;
     void SinDepartamento() override;
+    void CeldaDeLinea() override;
+    void LineaDepartCambiada() override;
     void CancelarEnRejilla(RejillaDatos *rejilla);
     void EnfocarRejilla() override;
-    void LookupRecursoExit(TipoRecurso tipo);
     void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
     // MarcoPaginas.
     void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;

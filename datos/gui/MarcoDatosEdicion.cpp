@@ -152,20 +152,21 @@ void TMarcoDatos::EnlazarEdicionViva()
     for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
                       &d.TablaAsigProf})
         t->OnUpdateData = [this](TTabla &x) {
-            if (!x.ControlsDisabled()) DataSourcesUpdateData();
+            if (!x.ControlsDisabled()) tuberia_->AntesDePostear();
         };
-    d.TablaDepart.OnUpdateData = [this](TTabla &x) {
-        if (!x.ControlsDisabled()) DataSourceEstructUpdateData();
+    d.TablaDepart.OnUpdateData = [](TTabla &x) {
+        if (x.ControlsDisabled()) return;
+        DatosModificados = 1;
+        DatosSinComprobar = 1;
     };
 
-    const auto celda = [this](RejillaDatos *r, void (TMarcoDatos::*regla)()) {
-        connect(r, &RejillaDatos::CeldaCambiada, this, [this, regla] { Protegido([&] { (this->*regla)(); }); });
-    };
-    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], DBGridConex})
-        celda(r, &TMarcoDatos::DBGridAsigEstructCellChanged);
-    celda(DBGridAsig, &TMarcoDatos::DBGridAsigCellChanged);
-    celda(DBGridAsigDeProf, &TMarcoDatos::DBGridAsigDeProfCellChanged);
-    celda(DBGridAsigDepart, &TMarcoDatos::DBGridAsigDepartCellChanged);
+    // The cell rules run in the pipeline, on the table of the grid whose cell changed.
+    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], DBGridConex, DBGridAsig, DBGridAsigDeProf, DBGridAsigDepart})
+        connect(r, &RejillaDatos::CeldaCambiada, this, [this, r] {
+            Protegido([&] {
+                if (TTabla *t = r->Tabla()) tuberia_->CeldaCambiada(*t);
+            });
+        });
     // A lookup is left when its cell's editor closes: by then the value chosen is in the line.
     for (RejillaDatos *r : findChildren<RejillaDatos *>())
         connect(r->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this](QWidget *editor) {
@@ -234,6 +235,9 @@ void TMarcoDatos::NombreTratado() { formas_->MostrarFormColorNomAsg(); }
 void TMarcoDatos::LineaGuardada() { EnfocarRejilla(); }
 void TMarcoDatos::Ocupado(bool ocupado) { Cursor(ocupado); }
 
+void TMarcoDatos::CeldaDeLinea() { ActualizarPref(); }
+void TMarcoDatos::LineaDepartCambiada() { CalcularTotalesDepart(); }
+
 void TMarcoDatos::OtraConexion()
 {
     RejillaActual->clearSelection();
@@ -254,8 +258,6 @@ void TMarcoDatos::ListarAsigProfesor() { paginaProfes_->ListarAsignaturas(); }
 
 // --- Session lines and subjects of teachers ------------------------------------------------------
 
-void TMarcoDatos::DataSourceAsigDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAsig, nullptr); }
-void TMarcoDatos::DataSourceAsigEstructDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAsigEstruct, nullptr); }
 
 // The focus goes back to the page's grid after a stored edit. Only from within the pages: focus
 // coming in from outside would enter the page control, whose entry shows the page again and
@@ -266,88 +268,12 @@ void TMarcoDatos::EnfocarRejilla()
     if (RejillaActual && foco && PageControl->isAncestorOf(foco)) RejillaActual->setFocus();
 }
 
-void TMarcoDatos::DataSourceAsigProfDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaAsigProf, nullptr); }
-void TMarcoDatos::DataSourceConexDataChange() { if (tuberia_) tuberia_->Aviso(dm_->TablaConex, nullptr); }
-
-// --- Before a post --------------------------------------------------------------------------------
-
-void TMarcoDatos::DataSourcesUpdateData()
-{
-    if (tuberia_) tuberia_->AntesDePostear();
-}
-
-void TMarcoDatos::DataSourceEstructUpdateData()
-{
-    DatosModificados = 1;
-    DatosSinComprobar = 1;
-}
-
-// --- Cell rules --------------------------------------------------------------------------------
-
-void TMarcoDatos::DBGridAsigCellChanged()
-{
-    TDataMod &d = *dm_;
-    if (d.CargaMasiva) return;
-    if (TablaActualMarco == &d.TablaAsig) {
-        ActualizarPref();
-        if (tuberia_->ReglaMarcador(d.TablaAsig)) return;
-        tuberia_->ReglaSesiones(d.TablaAsig);
-    }
-    if (TablaActualMarco && HayFila(*TablaActualMarco))
-        d.NNuevaLinea = TablaActualMarco->FieldByName(campo::N)->AsInteger();
-}
-
-void TMarcoDatos::DBGridAsigEstructCellChanged()
-{
-    TDataMod &d = *dm_;
-    if (d.CargaMasiva || TablaActualMarco != &d.TablaAsigEstruct) return;
-    if (tuberia_->ReglaMarcador(d.TablaAsigEstruct)) return;
-    tuberia_->ReglaSesiones(d.TablaAsigEstruct);
-}
-
-void TMarcoDatos::DBGridAsigDeProfCellChanged()
-{
-    TDataMod &d = *dm_;
-    if (d.CargaMasiva || TablaActualMarco != &d.TablaAsigProf) return;
-    tuberia_->ReglaMarcador(d.TablaAsigProf);
-}
-
-// The department grid's rules post with the stores held back, and leave a filled line in edit.
-void TMarcoDatos::DBGridAsigDepartCellChanged()
-{
-    TDataMod &d = *dm_;
-    if (d.CargaMasiva) return;
-    GuardaBandera carga(&d.CargaMasiva, 1);
-    TTabla &t = d.TablaAsigDepart;
-    if (TablaActualMarco != &t) return;
-    if (t.Modified()) CalcularTotalesDepart();
-    tuberia_->ReglaMarcador(t);
-    if (tuberia_->ReglaSesiones(t)) t.Edit();
-}
 
 // --- Lookups -----------------------------------------------------------------------------------
 
-void TMarcoDatos::wwDBLookupComboDlgGruposExit() { LookupRecursoExit(TipoRecurso::Grup); }
-void TMarcoDatos::wwDBLookupComboDlgProfesExit() { LookupRecursoExit(TipoRecurso::Prof); }
-void TMarcoDatos::wwDBLookupComboDlgAulasExit() { LookupRecursoExit(TipoRecurso::Aula); }
-
-// The number field of the line's group, teacher or room, from the line's own abbreviation (the
-// one chosen in the lookup, or typed by hand), posted with the stores held back.
-void TMarcoDatos::LookupRecursoExit(TipoRecurso tipo)
-{
-    TDataMod &d = *dm_;
-    TTabla *t = TablaActualMarco;
-    if (t != &d.TablaAsig && t != &d.TablaAsigEstruct) return;
-    if (!HayFila(*t)) return;
-    GuardaBandera carga(&d.CargaMasiva, 1);
-    const char *campo = tipo == TipoRecurso::Grup ? campo::GRUP : tipo == TipoRecurso::Prof ? campo::PROF : campo::AULA;
-    const int valor = tipo == TipoRecurso::Grup  ? NumeroRecurso(Grupos, &NumGrupos, Campo(*t, campo))
-                      : tipo == TipoRecurso::Prof ? NumeroRecurso(Profes, &NumProfes, Campo(*t, campo))
-                                                  : NumeroRecurso(Aulas, &NumAulas, Campo(*t, campo));
-    t->Edit();
-    t->FieldByName(std::string(campo) + "N")->SetAsInteger(valor);
-    t->Post();
-}
+void TMarcoDatos::wwDBLookupComboDlgGruposExit() { tuberia_->RecursoElegido(TipoRecurso::Grup); }
+void TMarcoDatos::wwDBLookupComboDlgProfesExit() { tuberia_->RecursoElegido(TipoRecurso::Prof); }
+void TMarcoDatos::wwDBLookupComboDlgAulasExit() { tuberia_->RecursoElegido(TipoRecurso::Aula); }
 
 void TMarcoDatos::wwDBLookupComboDlgNomActivEnter()
 {

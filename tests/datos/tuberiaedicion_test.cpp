@@ -39,16 +39,18 @@ public:
     void Ocupado(bool) override {}
     void OtraConexion() override { ++conexiones; }
     void SinDepartamento() override { ++sinDepartamento; }
+    void CeldaDeLinea() override { ++celdas; }
+    void LineaDepartCambiada() override { ++departs; }
 
     void Olvidar()
     {
         seguidos.clear();
-        otrosRegistros = nombres = lineas = conexiones = sinDepartamento = 0;
+        otrosRegistros = nombres = lineas = conexiones = sinDepartamento = celdas = departs = 0;
     }
 
     PaginaEdicion pagina;
     std::vector<std::string> seguidos;
-    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0, sinDepartamento = 0;
+    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0, sinDepartamento = 0, celdas = 0, departs = 0;
 };
 
 class Tuberia : public PruebaMotor {
@@ -190,6 +192,83 @@ TEST_F(Tuberia, LaReglaDelMarcadorGuardaLaLineaUnaVez)
     EXPECT_STREQ(LineasAsig[4].ASIG, "-");
     EXPECT_EQ(vista_.lineas, 1);
     EXPECT_FALSE(tuberia_->ReglaMarcador(t));
+}
+
+// A cell moved on a grid completes its line only while the grid's table is the page's current
+// one and no bulk change runs; the sessions page's editor hears of the cell.
+TEST_F(Tuberia, LasReglasDeCeldaSoloEnLaTablaDeLaPagina)
+{
+    const struct {
+        const char *que;
+        bool pagina, carga;
+        const char *asig;
+        int celdas;
+    } casos[] = {{"the page's table", true, false, "-", 1},
+                 {"another page's table", false, false, ".", 0},
+                 {"during a bulk change", true, true, ".", 0}};
+    TTabla &t = dm_->TablaAsig;
+    for (const auto &c : casos) {
+        vista_.pagina = {c.pagina ? &t : &dm_->TablaAsigProf, nullptr, nullptr, c.pagina ? &t : nullptr};
+        EditarFila(t, 4);
+        {
+            GuardaBandera carga(&dm_->CargaMasiva, 1);
+            t.FieldByName(campo::ASIG)->SetAsString(".");
+            t.Post();
+        }
+        vista_.Olvidar();
+        {
+            GuardaBandera carga(&dm_->CargaMasiva, c.carga ? 1 : 0);
+            tuberia_->CeldaCambiada(t);
+        }
+        EXPECT_EQ(t.FieldByName(campo::ASIG)->AsString(), c.asig) << c.que;
+        EXPECT_EQ(vista_.celdas, c.celdas) << c.que;
+    }
+}
+
+// A line with hours and no split takes the default split when its cell moves.
+TEST_F(Tuberia, UnaLineaSinDivisionTomaLaDeSusHoras)
+{
+    TTabla &e = dm_->TablaAsigEstruct;
+    vista_.pagina = {&e, nullptr, nullptr, &e};
+    EditarFila(e, 2);
+    {
+        GuardaBandera carga(&dm_->CargaMasiva, 1);
+        e.FieldByName(campo::NHORAS)->SetAsString("3");
+        e.FieldByName(campo::SESI)->SetAsString("");
+        e.Post();
+    }
+    tuberia_->CeldaCambiada(e);
+    EXPECT_EQ(e.FieldByName(campo::SESI)->AsString(), "111");
+    EXPECT_EQ(e.State(), dsBrowse);
+    EXPECT_STREQ(LineasAsig[2].SESI, "111");
+}
+
+// The number of a line's group, teacher or room follows the abbreviation the line holds, and is
+// posted without storing the line again.
+TEST_F(Tuberia, ElNumeroDelRecursoElegidoSaleDeSuAbreviatura)
+{
+    PaginaSesiones();
+    TTabla &t = dm_->TablaAsig;
+    EditarFila(t, 0);
+    {
+        GuardaBandera carga(&dm_->CargaMasiva, 1);
+        t.FieldByName(campo::PROF)->SetAsString(Profes[2].ABREV);
+        t.FieldByName(campo::PROFN)->SetAsInteger(NINGUNO);
+        t.Post();
+    }
+    vista_.Olvidar();
+    tuberia_->RecursoElegido(TipoRecurso::Prof);
+    EXPECT_EQ(t.FieldByName(campo::PROFN)->AsInteger(), Profes[2].N);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(vista_.lineas, 0);
+    EXPECT_EQ(dm_->CargaMasiva, 0);
+    // Another page's current table is left alone.
+    vista_.pagina = {&dm_->TablaAsigProf, nullptr, nullptr, &dm_->TablaAsigProf};
+    t.Edit();
+    t.FieldByName(campo::PROFN)->SetAsInteger(NINGUNO);
+    t.Post();
+    tuberia_->RecursoElegido(TipoRecurso::Prof);
+    EXPECT_EQ(t.FieldByName(campo::PROFN)->AsInteger(), NINGUNO);
 }
 
 // Escape: the arrays go back to the row as it stands after the cancel; a new row gives its slot

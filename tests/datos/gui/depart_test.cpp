@@ -165,7 +165,7 @@ TEST_F(PaginaDepart, CadaEdicionSeGuardaEnSuHueco)
     EXPECT_EQ(AsigDeparts[s].NGRUPOS, 2);
     EXPECT_EQ(SesionesModificadas, 1);
     // Leaving the cell recomputes the totals.
-    marco->DBGridAsigDepartCellChanged();
+    emit Componente<RejillaDatos>(*marco, "DBGridAsigDepart")->CeldaCambiada(QModelIndex());
     EXPECT_EQ(ACp1252(Componente<QLabel>(*marco, "LTotalHorasDepart2")->text()), "6");
     EXPECT_EQ(t.State(), dsEdit);
     t.Post();

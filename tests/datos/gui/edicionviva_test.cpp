@@ -552,7 +552,7 @@ TEST_F(Viva, LaRejillaDeAsignaturasDeProfesoresSoloCambiaElMarcador)
         t.FieldByName("ASIG")->SetAsString(".");
         t.Post();
     }
-    marco->DBGridAsigDeProfCellChanged();
+    emit Componente<RejillaDatos>(*marco, "DBGridAsigDeProf")->CeldaCambiada(QModelIndex());
     EXPECT_EQ(t.FieldByName("ASIG")->AsString(), "-");
     EXPECT_EQ(t.State(), dsBrowse);
 }
@@ -572,7 +572,7 @@ TEST_F(Viva, LaRejillaDeDepartamentosRellenaLaDivisionYDejaLaLineaEnEdicion)
         t.Post();
     }
     ASSERT_EQ(marco->TablaActual(), &t);
-    marco->DBGridAsigDepartCellChanged();
+    emit Componente<RejillaDatos>(*marco, "DBGridAsigDepart")->CeldaCambiada(QModelIndex());
     EXPECT_EQ(t.FieldByName("ASIG")->AsString(), "-");
     EXPECT_EQ(t.FieldByName("SESI")->AsString(), "111");
     EXPECT_EQ(t.State(), dsEdit);
