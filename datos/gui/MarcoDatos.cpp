@@ -243,8 +243,13 @@ void TMarcoDatos::FormCreate(int modo)
     TraducirMarcoDatos();
     if (VentanaDatos *v = Ventana()) v->ActualizarTitulo();
     TablaMatIB = AbrirCatalogoMatIB(CarpetaIntercambio());
-    // The names page shows a row to type the first name in, as its showing does; the page was
-    // made current above without it.
+    // The names page was made current above without its showing: it gets the showing's order
+    // (the page's sort field) and, with no names, a row to type the first one in. Otherwise the
+    // first page left would re-sort the names under the user's eyes.
+    if (d.TablaNomAsg.Active()) {
+        OrdenarPor(d.TablaNomAsg, OrdenNomAsg);
+        Renumerar();
+    }
     if (NumNomAsig == 0 && d.TablaNomAsg.Active() && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
 }
 

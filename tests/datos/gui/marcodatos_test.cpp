@@ -98,8 +98,9 @@ TEST_F(Marco, LasRejillasMuestranLasTablasCargadasDeLosArrays)
     EXPECT_EQ(dm->TablaProf.RecordCount(), 3);
     EXPECT_EQ(dm->TablaAsig.RecordCount(), 7);
     EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridNomAsg")->model()->rowCount(), 4);
-    // Loaded in array order; the names page sorts when it is shown.
-    EXPECT_EQ(Columna(dm->TablaNomAsg, "ABREV"), (std::vector<std::string>{"MAT", "LEN", "ING", "EF"}));
+    // Loaded in array order, then sorted by abbreviation for the names page, current from the
+    // start, as its showing does.
+    EXPECT_EQ(Columna(dm->TablaNomAsg, "ABREV"), (std::vector<std::string>{"EF", "ING", "LEN", "MAT"}));
 }
 
 TEST_F(Marco, CadaPaginaMuestraEnterosSusTitulosYTextos)

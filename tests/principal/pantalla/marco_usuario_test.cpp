@@ -499,3 +499,31 @@ TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
 }
 
 } // namespace
+
+namespace {
+
+// The names page shows its names sorted by abbreviation from the start: looking at another page
+// and coming back leaves the order the user saw (the school's names were entered out of order).
+TEST_F(MarcoUsuario, VerOtraPaginaNoReordenaLosNombres)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    const auto vistos = [&] {
+        QStringList r;
+        const int c = Columna(nombres, "ABREV");
+        for (int f = 0; f < nombres->model()->rowCount(); ++f) r << TextoCelda(nombres, f, c).trimmed();
+        return r;
+    };
+    const QStringList antes = vistos();
+    EXPECT_EQ(antes.join(u' ').toStdString(), "EF ING LEN MAT");
+
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Depart));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    EXPECT_EQ(vistos().join(u' ').toStdString(), antes.join(u' ').toStdString());
+}
+
+} // namespace
