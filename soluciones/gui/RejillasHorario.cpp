@@ -360,8 +360,19 @@ void TRejillasHorario::RatonSoltado(Qt::MouseButton, const QPoint &p)
         return;
     }
     const int r = SoltarEnCelda(vista_.OrigenArrastre, vista_.Recursos, entidad, dia, franja);
-    if (r != 0) emit Refrescar();
     vista_.EstadoArrastre = 0;
+    if (r == 0) return;
+    emit Refrescar();
+    // The session panel follows the cell released on, which is now the current one, as a press
+    // there would: after a move it shows the session standing there with its new day and hour,
+    // not the cell the drag started on.
+    if (TConfHorario *conf = vista_.ConfActiva) {
+        conf->SesionSel = SesionEn(vista_.Recursos, conf->RecursoSel,
+                                   conf->DiaSel * NumHoras * 2 + conf->FranjaSel + conf->MitadSel);
+        const int texto = BuscarTextoEnCelda(dia, franja, vista_.Recursos, entidad);
+        PanelEnCelda(vista_.Recursos, entidad, dia, franja);
+        emit CeldaElegida(conf->SesionSel, texto);
+    }
 }
 
 void TRejillasHorario::DobleClicAtendido()

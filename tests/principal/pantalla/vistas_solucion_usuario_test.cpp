@@ -11,6 +11,7 @@
 #include "../gui/solucion_guardada.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/escuela.h"
 #include "motor/gui/Generar.h"
 #include "motor/invariantes.h"
 #include "motor/parametrosgen.h"
@@ -279,6 +280,60 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MAbrirDatos")));
     EXPECT_TRUE(EstadoSolucion() == guardada);
     EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A session dragged to a free cell of the one-group view: the session panel, which showed the
+// cell the drag started on, shows the session's new day and hour once it is dropped.
+TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    HayErrores = 0;
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
+    HaySolucion = 1;
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    ReorganizarAutomat = 0;   // the sessions placed here are the solution
+    // The tiny school is not clean for the data checks, whose findings would keep the focus out
+    // of the solution frame: they are left out here.
+    ComprobacionesActivas = 0;
+    HayErrores = 0;
+    SesionesActualizadas = 1;
+    Dejar(300);
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
+    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
+    Clic(g->viewport(), g->CellRect(1, 1).center());
+    Dejar(100);
+    ASSERT_EQ(m->RecursoActual, escuela::G1A);
+    const int desde = Sesiones[0].Inicio, hasta = 3 * 2 * NumHoras + 2;   // Thursday's second hour
+    ASSERT_EQ(desde, 12);
+    ASSERT_LT(Grupos[escuela::G1A].Ocupacion[hasta], 0);
+    const auto diaHora = [](int celda) {
+        return "D\xED" "a: " + std::to_string(solucion::DiaNum(celda)) + ", Hora: " + solucion::Hora(celda);
+    };
+
+    int finales = 0;
+    Dialogos abiertos(finales);
+    abiertos.otro = [](QWidget *w) {   // a report on the drop, when one comes, is accepted
+        if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BPoner);
+    };
+    Arrastrar(g->viewport(), Punto(m, desde), Punto(m, hasta));
+    Dejar(200);
+    ASSERT_EQ(Sesiones[0].Inicio, hasta) << "the session was not moved";
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Expuesta(panel));
+    EXPECT_EQ(ACp1252(panel->labNomAsg->text()), "MAT");
+    EXPECT_EQ(ACp1252(panel->labdh->text()), diaHora(hasta)) << "the panel still shows " << diaHora(desde);
 }
 
 } // namespace
