@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -59,7 +60,7 @@ protected:
         dm_ = std::make_unique<TDataMod>();
         marcos.Datos = NuevoMarcoDatos;
         marcos.Soluc = [](TMainForm *duena) -> TMarcoSolucBase * { return new TMarcoSoluc(duena); };
-        v.resize(4200, 1600);
+        v.resize(4800, 1600);
         v.show();
         return v;
     }
@@ -184,6 +185,11 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     ASSERT_TRUE(ParDeUnaLinea(m, s, t, c0, f0, c1, f1));
     int hasta = Sesiones[t].Inicio;
     RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
+    // The press and the release go to cells whose places were read beforehand: the grid must not
+    // scroll sideways between them, so every column is on screen (the last one once was not).
+    ASSERT_EQ(g->horizontalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(g->viewport()->rect().contains(g->CellRect(c0, f0).center()));
+    ASSERT_TRUE(g->viewport()->rect().contains(g->CellRect(c1, f1).center()));
     QStringList informe;
     ConDialogos(
         [&] {
