@@ -1,6 +1,5 @@
 #include "datos/gui/FormPref.h"
 
-#include "datos/gui/MarcoDatos.h"
 #include "datos/gui/VentanaDatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -24,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -233,13 +233,22 @@ void TFormPref::FormDeactivate()
 DestinoPref TFormPref::Destino() const
 {
     DestinoPref d;
+    if (destino_) d = destino_();
     if (DataMod) d.cargaMasiva = &DataMod->CargaMasiva;
-    if (TMarcoDatos *m = MarcoDatosActual()) {
-        d.maestra = m->TablaMaestra;
-        if (m->Pagina() == PaginaDatos::Asig && DataMod && m->TablaActualMarco == &DataMod->TablaAsig)
-            d.sesiones = &DataMod->TablaAsig;
-    }
     return d;
+}
+
+void TFormPref::FijarDestino(const QObject *dueno, std::function<DestinoPref()> destino)
+{
+    duenoDestino_ = dueno;
+    destino_ = std::move(destino);
+}
+
+void TFormPref::SoltarDestino(const QObject *dueno)
+{
+    if (duenoDestino_ != dueno) return;
+    duenoDestino_ = nullptr;
+    destino_ = nullptr;
 }
 
 // --- Showing ---------------------------------------------------------------------------------------

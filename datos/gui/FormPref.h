@@ -8,14 +8,17 @@
 //
 // Writes: leaving the macro box stores the macro, leaving the grid stores the marks, and the
 // focus leaving the form (its deactivation) runs both; they go to the data frame's master table
-// (or its sessions table) and to the engine arrays. The form is owned by whoever docks it (the
-// main window's side panel); it holds no pointer that outlives the data frame.
+// (or its sessions table), as the frame's side forms hand them (FijarDestino), and to the engine
+// arrays. The form is owned by whoever docks it (the main window's side panel); the side forms
+// take their tables back as the frame goes, so it holds no pointer that outlives the frame.
 
 #include "datos/preferencias.h"
 
 #include <QAbstractTableModel>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -55,6 +58,11 @@ public:
     void MostrarRecuento();
     void AjustarRejilla();
 
+    // Where the marks and macro typed are stored: the tables of the data frame that shows the
+    // form (`dueno`, which alone takes it back). Without one only the engine arrays are written.
+    void FijarDestino(const QObject *dueno, std::function<DestinoPref()> destino);
+    void SoltarDestino(const QObject *dueno);
+
     // Published handlers.
     void FormActivate();
     void FormDeactivate();
@@ -85,6 +93,8 @@ protected:
 
 private:
     DestinoPref Destino() const;
+    const QObject *duenoDestino_ = nullptr;
+    std::function<DestinoPref()> destino_;
     bool mostrando_ = false;
     int largoMostrado_ = 0;
 };

@@ -82,6 +82,8 @@ void TFormasLaterales::OcultarFormasLaterales()
 
 void TFormasLaterales::LiberarFormasPropias()
 {
+    // The week-marks editor no longer writes into this frame's tables.
+    if (auto *pref = qobject_cast<TFormPref *>(FormaLateralActual(FormaLateral::Pref))) pref->SoltarDestino(this);
     for (QPointer<QWidget> &f : formasPropias_) {
         delete f.data();
         f = nullptr;
@@ -103,8 +105,16 @@ void TFormasLaterales::MostrarFormPref()
     case PaginaDatos::PGA: break;
     default: OcultarFormaLateral(FormaLateral::Pref); return;
     }
-    QWidget *forma = FormaLateralActual(FormaLateral::Pref);
+    auto *forma = qobject_cast<TFormPref *>(FormaLateralActual(FormaLateral::Pref));
     if (!forma) forma = new TFormPref(PanelFormasLaterales());
+    // What the user marks goes to the record page's table, or to the sessions table on its page.
+    forma->FijarDestino(this, [this] {
+        DestinoPref d;
+        d.maestra = paginas_.TablaMaestraActiva();
+        if (paginas_.Pagina() == PaginaDatos::Asig && dm_ && paginas_.TablaActiva() == &dm_->TablaAsig)
+            d.sesiones = &dm_->TablaAsig;
+        return d;
+    });
     AcoplarFormaLateral(FormaLateral::Pref, forma);
     if (VentanaDatos *v = Ventana()) v->TraducirForm(forma);
     forma->show();
