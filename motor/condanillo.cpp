@@ -499,15 +499,20 @@ const std::vector<int> &AulasQueEncajan(int l, const TLineaAsig &linea)
     return e->aulas;
 }
 
-// Room choice: whether room i may take the member's cells (tomadas: the ring's concrete rooms).
-bool AulaLibre(const Miembro &x, const std::vector<int> &tomadas, int i, unsigned char prefer)
+// Room choice: whether room i's cells for the member are free and its week marks allow it.
+bool CeldasDeAulaLibres(const Miembro &x, int i, unsigned char prefer)
 {
-    if (std::find(tomadas.begin(), tomadas.end(), Aulas[i].ID) != tomadas.end()) return false;
     char tope = prefer ? 'p' - 1 : 'p';
     for (int k = x.celda; k < x.celda + x.span; ++k)
         if (k >= NumCeldasSemana || Aulas[i].Ocupacion[k] != -1 || Aulas[i].Cuadro[k] > tope)
             return false;
     return true;
+}
+
+// Room choice: whether room i, its cells free, may be taken (tomadas: the ring's concrete rooms).
+bool AulaNoTomada(const std::vector<int> &tomadas, int i)
+{
+    return std::find(tomadas.begin(), tomadas.end(), Aulas[i].ID) == tomadas.end();
 }
 
 int Holgura(const TSesion &m, const TRecurso &aula)
@@ -568,17 +573,25 @@ bool ElegirAula(const Miembro &x, unsigned char prefer)
 {
     const TLineaAsig *linea = LineaAsig(x.m.Linea);
     if (!linea || !EleccionAulas) return false;
+    const std::vector<int> &aulas = AulasQueEncajan(x.m.Linea, *linea);
+    // Only a room with its cells free can be chosen, and most choices find none: they fail here,
+    // before the rooms' use is counted. Spare capacities and uses are read only by the choice that
+    // writes them, after forgetting those of the one before.
+    static std::vector<int> libres;
+    libres.clear();
+    for (int i : aulas)
+        if (CeldasDeAulaLibres(x, i, prefer)) libres.push_back(i);
+    if (libres.empty()) return false;
     OlvidarHolgurasYUsos();
     ContarUsoAulas(x.m);
-    const std::vector<int> &aulas = AulasQueEncajan(x.m.Linea, *linea);
-    // The concrete rooms of the ring, gathered once for every room of the pattern.
+    // The concrete rooms of the ring, gathered once for every free room of the pattern.
     static std::vector<int> tomadas;
     tomadas.clear();
     RecorrerAnillo(x.m.Siguiente, [&](int k) {
         if (Concreto(Sesiones[k].Aula)) tomadas.push_back(Sesiones[k].Aula);
     });
-    for (int i : aulas) {
-        if (!AulaLibre(x, tomadas, i, prefer)) continue;
+    for (int i : libres) {
+        if (!AulaNoTomada(tomadas, i)) continue;
         if (EleccionAulas[i].ProfeAsignado == NINGUNO) {
             EleccionAulas[i].Holgura = Holgura(x.m, Aulas[i]);
             AnotarEleccionEscrita(i);
