@@ -43,7 +43,6 @@
 
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
             OrdenGrup = campo::ASIG, OrdenAula = campo::ASIG, OrdenConex = campo::ASIG, OrdenDepart = campo::ASIG;
-std::unique_ptr<TTabla> TablaMatIB;
 
 namespace {
 
@@ -92,14 +91,16 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
 {
     CrearComponentes();
     CrearComandos();
-    CrearEdicionViva();
+    edicion_ = new TEdicionViva(*this, *this, dm_,
+                                {*paginaNomAsg_, *paginaProfes_, *paginaGrupos_, *paginaAulas_, *paginaAsig_,
+                                 *paginaAsigProf_, *paginaConex_, *paginaDepart_, *formas_});
     EnlazarTablas();
     Conectar();
     ConectarComandos();
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
-    EnlazarEdicionViva();
+    edicion_->Enlazar();
     paginaDepart_->Escuchar();
     connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEstructEnter);
     connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
@@ -111,7 +112,7 @@ TMarcoDatos::~TMarcoDatos()
     // Focus moves while the widgets go; no handler of this frame may run by then.
     disconnect(conexionFoco_);
     paginaPGA_->Soltar();
-    SoltarEdicionViva();
+    edicion_->Soltar(Actual == this);
     paginaDepart_->Soltar();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
@@ -486,7 +487,7 @@ void TMarcoDatos::PageControlChange()
     }
     if (RecursosActuales == Profes) ListarAsigProfesor();
     if (Pagina() == PaginaDatos::NomAsg) DataSourceNomAsgDataChange();
-    if (Pagina() == PaginaDatos::Conex && tuberia_) tuberia_->Aviso(dm_->TablaConex, nullptr);
+    if (Pagina() == PaginaDatos::Conex) edicion_->Aviso(dm_->TablaConex);
     if (Pagina() == PaginaDatos::Asig) paginaAsig_->Elegida();
     ReescribirTitulosReferencias();
     if (Pagina() != PaginaDatos::Depart && dm_->TablaProfList.Active()) dm_->TablaProfList.SetFiltered(false);
@@ -888,7 +889,7 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
                && static_cast<QKeyEvent *>(evento)->modifiers() == Qt::NoModifier && qobject_cast<RejillaDatos *>(objeto)
                && isAncestorOf(static_cast<QWidget *>(objeto))) {
         // Escape on a grid (not in a cell's editor, which closes first) cancels the line's edit.
-        CancelarEnRejilla(static_cast<RejillaDatos *>(objeto));
+        edicion_->CancelarEnRejilla(static_cast<RejillaDatos *>(objeto));
         return true;
     } else if (evento->type() == QEvent::KeyPress && esRejillaSesiones(objeto)) {
         auto *tecla = static_cast<QKeyEvent *>(evento);

@@ -20,6 +20,7 @@
 
 #include "datos/cruce.h"
 #include "datos/edicionviva.h"
+#include "datos/gui/EdicionViva.h"
 #include "datos/gui/MarcoDatosBase.h"
 #include "datos/gui/MarcoPaginas.h"
 #include "datos/paginasdatos.h"
@@ -64,15 +65,11 @@ class QSpinBox;
 class QSplitter;
 class QTabWidget;
 
-// The optional subject catalogue (MatIB.dbf), open while a frame lives; null when absent.
-extern std::unique_ptr<TTabla> TablaMatIB;
-
 class TMarcoDatos : public TMarcoDatosBase,
                     public Instalada<EnlaceMarcoDatos>,
                     public Instalada<ServiciosMarcoDatos>,
                     public Instalada<DatosGeneracion>,
-                    private MarcoPaginas,
-                    private VistaEdicion {
+                    private MarcoPaginas {
     Q_OBJECT
 
 public:
@@ -181,9 +178,7 @@ public:
     // --- Live editing (MarcoDatosEdicion.cpp) ---------------------------------------------------
     // Every edit reaches the engine arrays as it is typed; renames are carried into the records
     // that refer to the record renamed; the session grid of a record page follows its record.
-    // The frame's edit pipeline (TuberiaEdicion) runs all of it: the controls hand it what is
-    // typed, the data sources what else changes, the grids their cell moves and the lookups
-    // the record chosen; the handlers below hand it their table.
+    // The frame's live editing (TEdicionViva) runs all of it; the handlers below hand it on.
     void DataSourceNomAsgDataChange();
     void DataSourceProfDataChange();
     void DataSourceGrupDataChange();
@@ -197,11 +192,6 @@ public:
     void wwDBLookupComboDlgNomAsgEnter();
     void wwDBLookupComboDlgNomAsg2Enter();
     void DBGridNomAsgFieldChanged(TCampo *campo);
-
-    FuenteDatos DataSourceNomAsg, DataSourceProf, DataSourceGrup, DataSourceAula, DataSourceAsig,
-        DataSourceAsigEstruct, DataSourceAsigProf, DataSourceConex;
-    // The table each subject lookup offers since its last entry.
-    TTabla *ListaLookupNomAsg = nullptr, *ListaLookupNomAsg2 = nullptr;
 
     // --- Departments page (PaginaDepart.cpp) -----------------------------------------------------
     // The calls the rest of the frame makes on the page.
@@ -245,23 +235,7 @@ private:
     void ComandosBusqueda() override;
     void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     void Cursor(bool ocupado);
-    void CrearEdicionViva();
-    void EnlazarEdicionViva();
-    void SoltarEdicionViva();
-    // VistaEdicion: the pipeline's questions and news.
-    PaginaEdicion PaginaEnEdicion() override;
-    void SeguirEnSolucion(const char *pagina, const std::string &abrev) override;
-    void OtroRegistro(TipoRecurso tipo) override;
-    void NombreTratado() override;
-    void LineaGuardada() override;
-    void Ocupado(bool ocupado) override;
-    void OtraConexion() override;
-    void SinDepartamento() override;
-    void CeldaDeLinea() override;
-    void LineaDepartCambiada() override;
-    void CancelarEnRejilla(RejillaDatos *rejilla);
     void EnfocarRejilla() override;
-    void LookupNomAsgEnter(CombinacionBusqueda *combo, bool lineaDepart);
     // MarcoPaginas.
     void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;
     TTabla *TablaActiva() const override { return TablaActualMarco; }
@@ -272,6 +246,7 @@ private:
     void ComandosCelda(bool hayLinea) override;
     void PegadoPosible() override;
     void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
+    TRecurso *RecursosActivos() const override { return RecursosActuales; }
 
     // The names page and the record pages of teachers, groups and rooms.
     RejillaDatos *RejillaActual = nullptr;
@@ -279,12 +254,6 @@ private:
     QAction *MBuscar, *MSuprimirLinea, *MFiltro;
     QMenu *PopupMenu1;
     QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MRecuperarLinea, *N1;
-    // The lookups lent to the grids' cells as their editors.
-    CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgNomActiv, *wwDBLookupComboDlgGrupos,
-        *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas, *wwDBLookupComboDlgProfes2,
-        *wwDBLookupComboDlgNomAsg2, *wwDBLookupComboDlgProfes3;
-    // The weighting's spin box of the names grid's POND cells (1 to 5).
-    QSpinBox *wwDBSpinEditPond;
     // The error grid under the page control, in a splitter with it.
     QSplitter *SplitErrores;
     QTabWidget *PageControl;
@@ -312,8 +281,8 @@ private:
     RejillaDatos *DBGridAsigDepart;
 
     TDataMod *dm_;
-    // The edit pipeline, while the frame is linked to the data module.
-    std::unique_ptr<TuberiaEdicion> tuberia_;
+    // The live editing: the edit pipeline and the lookups lent to the grids' cells.
+    TEdicionViva *edicion_;
     int paginaAnterior_ = -1;
     bool cambiandoPagina_ = false;
     bool activo_ = false;

@@ -58,6 +58,7 @@ public:
     virtual void MostrarFormPref() = 0;
     // The records a record page shows (teachers, groups or rooms), which the week marks follow.
     virtual void RecursosMostrados(TRecurso *recursos) = 0;
+    virtual TRecurso *RecursosActivos() const = 0;
 
 protected:
     ~MarcoPaginas() = default;

@@ -703,13 +703,13 @@ TEST_F(Catalogo, LaAsignaturaOfreceElCatalogoDelNivelYCursoDeLaLinea)
     TTabla &t = dm->TablaAsig;
     Ir(t, "ID", "0");   // group 1A: ESO 1
     marco->wwDBLookupComboDlgNomAsgEnter();
-    EXPECT_EQ(marco->ListaLookupNomAsg, TablaMatIB.get());
+    EXPECT_EQ(Edicion(*marco).ListaNomAsg(false), TablaMatIB.get());
     EXPECT_EQ(Ofrecidos(TablaMatIB.get()), (std::vector<std::string>{"LEN", "MAT"}));
     // A group not in grup.DBF: only activities.
     Escribir(t, "GRUP", "9Z");
     t.Post();
     marco->wwDBLookupComboDlgNomAsgEnter();
-    EXPECT_EQ(marco->ListaLookupNomAsg, &dm->TablaNomAsgList);
+    EXPECT_EQ(Edicion(*marco).ListaNomAsg(false), &dm->TablaNomAsgList);
     EXPECT_EQ(Ofrecidos(&dm->TablaNomAsgList), std::vector<std::string>{"EF"});
     // The subjects-of-teachers page takes its line's own level and course.
     marco->IrAPagina(PaginaDatos::AsigProf);
@@ -721,14 +721,14 @@ TEST_F(Catalogo, LaAsignaturaOfreceElCatalogoDelNivelYCursoDeLaLinea)
     // The connections page takes no group: only activities.
     marco->IrAPagina(PaginaDatos::Conex);
     marco->wwDBLookupComboDlgNomAsgEnter();
-    EXPECT_EQ(marco->ListaLookupNomAsg, &dm->TablaNomAsgList);
+    EXPECT_EQ(Edicion(*marco).ListaNomAsg(false), &dm->TablaNomAsgList);
     EXPECT_EQ(Ofrecidos(&dm->TablaNomAsgList), std::vector<std::string>{"EF"});
     // An empty catalogue offers every name again.
     TablaMatIB->SetFiltered(false);
     TablaMatIB->First();
     while (!TablaMatIB->IsEmpty()) TablaMatIB->Delete();
     marco->wwDBLookupComboDlgNomAsgEnter();
-    EXPECT_EQ(marco->ListaLookupNomAsg, &dm->TablaNomAsgList);
+    EXPECT_EQ(Edicion(*marco).ListaNomAsg(false), &dm->TablaNomAsgList);
     EXPECT_EQ(Ofrecidos(&dm->TablaNomAsgList).size(), 4u);
 }
 

@@ -2,6 +2,7 @@
 // The data frame's pages as the tests reach them: by their objectName, like any component.
 
 #include "comun/gui/componente.h"
+#include "datos/gui/EdicionViva.h"
 #include "datos/gui/FormasLateralesDatos.h"
 #include "datos/gui/PaginaAsig.h"
 #include "datos/gui/PaginaAsigProf.h"
@@ -11,3 +12,4 @@ inline TPaginaPGA &Pga(const QObject &marco) { return *Componente<TPaginaPGA>(ma
 inline TPaginaAsig &PaginaSesiones(const QObject &marco) { return *Componente<TPaginaAsig>(marco, "TabAsig"); }
 inline TPaginaAsigProf &AsigProf(const QObject &marco) { return *Componente<TPaginaAsigProf>(marco, "TabAsigProf"); }
 inline TFormasLaterales &Formas(const QObject &marco) { return *Componente<TFormasLaterales>(marco, "FormasLaterales"); }
+inline TEdicionViva &Edicion(const QObject &marco) { return *Componente<TEdicionViva>(marco, "EdicionViva"); }
