@@ -35,6 +35,12 @@ constexpr int AnchoForm = 714, AltoForm = 540;
 constexpr int AreaCuadritosX = 20, AreaCuadritosY = 380;
 constexpr int ColorFondoCuadritos = 14008331;
 constexpr int ArbolX = 12, ArbolY = 12, AnchoArbol = 330;
+constexpr int DerechaX = 372;   // left edge of the right-hand column
+// The weight set's row, under the tree in advanced mode: its description as wide as the tree,
+// so that a preset's description is read whole, and the navigator across the gutter.
+constexpr int FilaConfGenY = 161;
+// The session counters and the clocks start below that row.
+constexpr int SesionesY = 192;
 
 QString T(const char *cp1252) { return DeCp1252(cp1252); }
 
@@ -121,9 +127,9 @@ void TFormGenerar::CrearColumnaIzquierda()
     TreeCondiciones->setColumnCount(1);
     TreeCondiciones->setIconSize(QSize(16, 16));
 
-    wwDBEditConfGen = Crear<QLineEdit>(this, "wwDBEditConfGen", QRect(ArbolX, 161, 222, 24));
+    wwDBEditConfGen = Crear<QLineEdit>(this, "wwDBEditConfGen", QRect(ArbolX, FilaConfGenY, AnchoArbol, 24));
     wwDBEditConfGen->setReadOnly(true);
-    wwDBNavigatorConfGen = Crear<QWidget>(this, "wwDBNavigatorConfGen", QRect(238, 161, 104, 24));
+    wwDBNavigatorConfGen = Crear<QWidget>(this, "wwDBNavigatorConfGen", QRect(DerechaX, FilaConfGenY, 104, 24));
     const auto nav = [this](const char *nombre, Qt::ArrowType flecha, int x) {
         QToolButton *b = Crear<QToolButton>(wwDBNavigatorConfGen, nombre, QRect(x, 0, 26, 24));
         b->setArrowType(flecha);
@@ -193,7 +199,7 @@ void TFormGenerar::CrearColumnaIzquierda()
 
 void TFormGenerar::CrearColumnaDerecha()
 {
-    fcLabel2 = Etiqueta(this, "fcLabel2", "SELTAVIO A-9", QRect(372, 8, 330, 30));
+    fcLabel2 = Etiqueta(this, "fcLabel2", "SELTAVIO A-9", QRect(DerechaX, 8, 330, 30));
     QFont marca = fcLabel2->font();
     marca.setPointSizeF(marca.pointSizeF() * 1.6);
     marca.setBold(true);
@@ -201,7 +207,7 @@ void TFormGenerar::CrearColumnaDerecha()
     fcLabel2->setFont(marca);
     fcLabel2->setAlignment(Qt::AlignCenter);
 
-    labTextoGen = Etiqueta(this, "labTextoGen", "", QRect(372, 44, 330, 112));
+    labTextoGen = Etiqueta(this, "labTextoGen", "", QRect(DerechaX, 44, 330, 112));
     labTextoGen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     labTextoGen->setAlignment(Qt::AlignCenter);
     labTextoGen->setWordWrap(true);
@@ -216,29 +222,29 @@ void TFormGenerar::CrearColumnaDerecha()
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
     labTextoGen->setPalette(pal);
 
-    LSesiones = Etiqueta(this, "LSesiones", "SESIONES:", QRect(372, 166, 100, 20));
+    LSesiones = Etiqueta(this, "LSesiones", "SESIONES:", QRect(DerechaX, SesionesY, 100, 20));
     QFont negrita = LSesiones->font();
     negrita.setBold(true);
     LSesiones->setFont(negrita);
-    LTotal = Etiqueta(this, "LTotal", "Total:", QRect(390, 188, 90, 20));
-    labTotSes = Etiqueta(this, "labTotSes", "", QRect(480, 188, 80, 20));
-    LActual = Etiqueta(this, "LActual", "Actual:", QRect(390, 208, 90, 20));
-    labActSes = Etiqueta(this, "labActSes", "", QRect(480, 208, 80, 20));
-    LSinColocar = Etiqueta(this, "LSinColocar", "Sin colocar:", QRect(390, 228, 90, 20));
-    labSinColSes = Etiqueta(this, "labSinColSes", "", QRect(480, 228, 80, 20));
+    LTotal = Etiqueta(this, "LTotal", "Total:", QRect(390, SesionesY + 22, 90, 20));
+    labTotSes = Etiqueta(this, "labTotSes", "", QRect(480, SesionesY + 22, 80, 20));
+    LActual = Etiqueta(this, "LActual", "Actual:", QRect(390, SesionesY + 42, 90, 20));
+    labActSes = Etiqueta(this, "labActSes", "", QRect(480, SesionesY + 42, 80, 20));
+    LSinColocar = Etiqueta(this, "LSinColocar", "Sin colocar:", QRect(390, SesionesY + 62, 90, 20));
+    labSinColSes = Etiqueta(this, "labSinColSes", "", QRect(480, SesionesY + 62, 80, 20));
     for (QLabel *l : {labTotSes, labActSes, labSinColSes}) {
         l->setFont(negrita);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    OvcClockTotal = Crear<TRelojGen>(this, "OvcClockTotal", QRect(402, 262, 110, 110));
-    OvcClockSesion = Crear<TRelojGen>(this, "OvcClockSesion", QRect(562, 262, 110, 110));
+    OvcClockTotal = Crear<TRelojGen>(this, "OvcClockTotal", QRect(402, SesionesY + 96, 110, 110));
+    OvcClockSesion = Crear<TRelojGen>(this, "OvcClockSesion", QRect(562, SesionesY + 96, 110, 110));
     OvcClockTotal->Segundos = [this] { return c_.OvcClockTotal.Segundos(); };
     OvcClockSesion->Segundos = [this] { return c_.OvcClockSesion.Segundos(); };
     std::string texto = Traducir("STiempoTotal", "Tiempo total", BufferMensaje);
-    LTiempoTotal = Etiqueta(this, "LTiempoTotal", texto.c_str(), QRect(382, 374, 150, 18));
+    LTiempoTotal = Etiqueta(this, "LTiempoTotal", texto.c_str(), QRect(382, SesionesY + 208, 150, 18));
     texto = Traducir("STiempoSesActual", "Tiempo sesi\xF3n actual", BufferMensaje);
-    LTiempoSesActual = Etiqueta(this, "LTiempoSesActual", texto.c_str(), QRect(542, 374, 150, 18));
+    LTiempoSesActual = Etiqueta(this, "LTiempoSesActual", texto.c_str(), QRect(542, SesionesY + 208, 150, 18));
     LTiempoTotal->setAlignment(Qt::AlignCenter);
     LTiempoSesActual->setAlignment(Qt::AlignCenter);
 
@@ -430,6 +436,8 @@ void TFormGenerar::MostrarConjuntoPesos()
     const bool hay = t && t->Active() && !t->IsEmpty();
     wwDBEditConfGen->setText(hay ? DeCp1252(t->FieldByName(campo::DESCRIP)->AsString()) : QString());
     wwDBEditConfGen->setCursorPosition(0);
+    // A description longer than the box (the strong presets') is read whole under the mouse.
+    wwDBEditConfGen->setToolTip(wwDBEditConfGen->text());
 }
 
 void TFormGenerar::MostrarCuadritos()

@@ -26,19 +26,25 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace usuario {
@@ -98,6 +104,15 @@ inline ::testing::AssertionResult TamanoUsable(const QWidget *w, QSize minimo = 
 // Lets the event loop run for a while (repaints, timers, window-manager replies).
 inline void Dejar(int ms = 50) { QTest::qWait(ms); }
 
+// Waits, letting the event loop run, until `cond` holds; false when it did not within `ms`.
+inline bool EsperarQue(const std::function<bool()> &cond, int ms = Espera)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms) Dejar(20);
+    return cond();
+}
+
 // --- Mouse ------------------------------------------------------------------------------
 
 inline QPoint Centro(const QWidget *w) { return w->rect().center(); }
@@ -153,6 +168,26 @@ inline void ArrastrarCelda(QAbstractItemView *v, int fila, int columna, int aFil
     const QPoint desde = PuntoCelda(v, fila, columna);
     const QPoint hasta = v->visualRect(v->model()->index(aFila, aColumna)).center();
     Arrastrar(v->viewport(), desde, hasta);
+}
+
+// Opens the menus in turn, the first by a click on its title in `barra`, each next one by a
+// click on its entry in the menu before, and clicks `entrada` in the last.
+inline ::testing::AssertionResult ElegirEnMenus(QMenuBar *barra, std::initializer_list<QMenu *> menus,
+                                                QAction *entrada)
+{
+    QWidget *donde = barra;
+    for (QMenu *m : menus) {
+        if (donde == barra) Clic(barra, barra->actionGeometry(m->menuAction()).center());
+        else Clic(donde, static_cast<QMenu *>(donde)->actionGeometry(m->menuAction()).center());
+        if (!EsperarQue([m] { return Expuesta(m); }))
+            return ::testing::AssertionFailure() << "the menu " << m->objectName().toStdString() << " did not open";
+        donde = m;
+    }
+    auto *ultimo = qobject_cast<QMenu *>(donde);
+    if (!ultimo) return ::testing::AssertionFailure() << "no menu to choose from";
+    Clic(ultimo, ultimo->actionGeometry(entrada).center());
+    Dejar(100);
+    return ::testing::AssertionSuccess();
 }
 
 // --- Keyboard ---------------------------------------------------------------------------
@@ -362,6 +397,32 @@ inline QStringList TitulosVistos(const QTableView *v)
         if (const int c = h->logicalIndex(vi); !v->isColumnHidden(c) && h->sectionSize(c) > 0)
             l << v->model()->headerData(c, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char('~'));
     return l;
+}
+
+// The whole of the edit's text fits in the part of the box that shows text: nothing of it is
+// scrolled out of view.
+inline bool TextoEntero(const QLineEdit *e)
+{
+    QStyleOptionFrame op;
+    op.initFrom(e);
+    op.rect = e->rect();
+    op.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &op, e) : 0;
+    op.midLineWidth = 0;
+    op.state |= QStyle::State_Sunken;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &op, e).marginsRemoved(e->textMargins());
+    constexpr int margenLinea = 2;   // what QLineEdit leaves free on each side of its text
+    return e->fontMetrics().horizontalAdvance(e->text()) <= r.width() - 2 * margenLinea;
+}
+
+// The tip that comes up when the mouse rests on `w`; empty when none came.
+inline QString PistaEnPantalla(QWidget *w)
+{
+    QTest::mouseMove(w, Centro(w) + QPoint(1, 0));
+    QTest::mouseMove(w, Centro(w));
+    if (!EsperarQue([] { return QToolTip::isVisible(); })) return {};
+    const QString texto = QToolTip::text();
+    QToolTip::hideText();
+    return texto;
 }
 
 // The text a cell shows.
