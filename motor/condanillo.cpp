@@ -686,11 +686,32 @@ bool CeldasPrimero(const Miembro &x)
     return BastaPrimerConflicto && x.m.Profe != INDETERMINADO && x.m.Aula != INDETERMINADO;
 }
 
-int Comprobar(TSesion &m, int indice, int c, int *conflictos, unsigned char prefer)
+// Whether the cell walk will have to choose a room for the member at its last cell and no room of
+// its pattern has the member's cells free (ElegirAula's first test): the member is then refused,
+// by that choice or by a step before it. A '*' teacher without a chosen one is left to the walk,
+// which notes an incident for it first.
+bool SinAulaLibre(const Miembro &x, unsigned char prefer)
+{
+    const TSesion &m = x.m;
+    if (m.Aula != INDETERMINADO || m.AulaElegida != NINGUNO || x.ocupAula || x.span < 1) return false;
+    if (m.Profe == INDETERMINADO && m.ProfeElegido == NINGUNO) return false;
+    const TLineaAsig *linea = LineaAsig(m.Linea);
+    if (!linea || !EleccionAulas) return false;
+    for (int i : AulasQueEncajan(m.Linea, *linea))
+        if (CeldasDeAulaLibres(x, i, prefer)) return false;
+    return true;
+}
+
+// rechazoAntes: the caller reads every refusal code alike, so a member sure to be refused without
+// a room may be refused before the other steps (ResSinAula).
+int Comprobar(TSesion &m, int indice, int c, int *conflictos, unsigned char prefer, bool rechazoAntes)
 {
     Miembro x = Situar(m, indice, c, conflictos);
     const bool celdasPrimero = CeldasPrimero(x);
     if (celdasPrimero && CeldasTomadas(x)) return ResInamovible;
+    // Most members of a '*' room that still have to choose one find every room of it taken. The
+    // steps before the choice have no effect on a member that is refused: the search skips them.
+    if (rechazoAntes && !celdasPrimero && SinAulaLibre(x, prefer)) return ResSinAula;
     // Past this test, cells looked at first are free: no twin sits there, and the cell walk would find
     // nothing to list or choose.
     if (!celdasPrimero && GemeloEnCelda(x)) return ResGemeloEnCelda;
@@ -708,12 +729,12 @@ int Comprobar(TSesion &m, int indice, int c, int *conflictos, unsigned char pref
 
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer)
 {
-    return Comprobar(m, IndiceDe(m), c, conflictos, prefer);
+    return Comprobar(m, IndiceDe(m), c, conflictos, prefer, false);
 }
 
 int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char prefer)
 {
-    return Comprobar(Sesiones[k], k, c, conflictos, prefer);
+    return Comprobar(Sesiones[k], k, c, conflictos, prefer, true);
 }
 
 namespace {

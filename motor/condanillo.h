@@ -22,7 +22,9 @@ constexpr int ResSinProfeElegido = 36;   // a '*' teacher with none chosen; an i
 // with ResInamovible as soon as a ring sits on one of its cells, before the other steps (whose
 // codes would refuse it all the same).
 int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char prefer);
-// The same for Sesiones[k] (k a valid index), for a caller that walks the ring by index.
+// The same for Sesiones[k] (k a valid index), for the search, which walks the ring by index and
+// reads every refusal code alike: a member that must choose a '*' room while no room of its pattern
+// has its cells free is refused with ResSinAula before the other steps, whose codes may differ.
 int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char prefer);
 
 // Fills the Uso field of EleccionAulas for a member of a '*' room: 0 for the room a placed session
