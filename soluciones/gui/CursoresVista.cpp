@@ -15,7 +15,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -226,11 +229,26 @@ void TCursoresVista::Buscar(TTabla &tabla, TTabla &lista, const char *titulo,
     auto *rejilla = new RejillaDatos(&d);
     rejilla->opciones = RejillaDatos::Opciones{false, false, false, false, false};
     rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the listed fields: given to the grid before its table, so that its current cell is
+    // on one of them and not on a hidden column it would scroll to.
+    std::vector<RejillaDatos::Columna> columnas;
+    for (const std::string &campo : campos) columnas.push_back({campo, {}, 0});
+    rejilla->SetColumnas(std::move(columnas));
     rejilla->SetTabla(&lista);
-    for (int c = 0; c < lista.FieldCount(); ++c) {
-        const std::string nombre = lista.Fields(c)->FieldName();
-        rejilla->setColumnHidden(c, std::find(campos.begin(), campos.end(), nombre) == campos.end());
-    }
+    // In the order listed, the abbreviation first.
+    for (size_t k = 0; k < campos.size(); ++k)
+        if (const TCampo *f = lista.FindField(campos[k])) {
+            QHeaderView *cabecera = rejilla->horizontalHeader();
+            cabecera->moveSection(cabecera->visualIndex(f->Index()), static_cast<int>(k));
+        }
+    // The abbreviation, which the typing searches, is the current column.
+    if (const TCampo *abrev = lista.FindField(campo::ABREV); abrev && rejilla->currentIndex().isValid())
+        rejilla->setCurrentIndex(rejilla->model()->index(rejilla->currentIndex().row(), abrev->Index()));
+    // Wide enough for every listed column, within the screen.
+    const int ancho = rejilla->horizontalHeader()->length() + rejilla->verticalHeader()->sizeHint().width() +
+                      2 * rejilla->frameWidth() + rejilla->verticalScrollBar()->sizeHint().width();
+    const QScreen *pantalla = marco_ ? marco_->screen() : nullptr;
+    rejilla->setMinimumWidth(pantalla ? std::min(ancho, pantalla->availableGeometry().width() * 9 / 10) : ancho);
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     l->addWidget(busca);
     l->addWidget(rejilla);
