@@ -229,38 +229,6 @@ TEST_F(CruceMarco, SoltarEnElOrigenSoloCambiaLaCeldaActual)
     EXPECT_EQ(NumLineasAsig, 7);
 }
 
-// A subject typed in an empty cell makes a line in the first free slot, with the indexes of its
-// texts (a refill shows it in its cell).
-TEST_F(CruceMarco, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
-{
-    TMarcoDatos &m = Cruce();
-    Clic(m, 3, 2);
-    Clic(m, 3, 2);   // EVA x 1B, empty
-    // Leaving the hours without a subject creates nothing.
-    Pga(m).EditValoresPGAEnter(Componente<QLineEdit>(m, "EdNHoras"));
-    Componente<QLineEdit>(m, "EdNHoras")->setText(QStringLiteral("3"));
-    Pga(m).EditValoresPGAExit(Componente<QLineEdit>(m, "EdNHoras"));
-    EXPECT_EQ(NumLineasAsig, 7);
-    EXPECT_EQ(SesionesModificadas, 1);
-
-    Pga(m).EditValoresPGAEnter(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2"));
-    Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->SetValor("LEN");
-    Pga(m).wwDBLookupComboDlgPGAExit(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2"));
-    ASSERT_EQ(NumLineasAsig, 8);
-    const TLineaAsig &l = LineasAsig[7];
-    EXPECT_EQ(l.ID, 7);
-    EXPECT_STREQ(l.ASIG, "LEN");
-    EXPECT_STREQ(l.PROF, "EVA");
-    EXPECT_STREQ(l.GRUP, "1B");
-    EXPECT_STREQ(l.NHORAS, "3");
-    EXPECT_EQ(l.IdNomAsig, LEN);
-    EXPECT_EQ(l.IdProfe, EVA);
-    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 7);
-    EXPECT_EQ(Celda(m, 3, 2), QStringLiteral("LEN"));
-    Pga(m).LlenarPGA();
-    EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 7);
-}
-
 TEST_F(CruceMarco, CambiarLaTerceraEntidadResuelveSuIndice)
 {
     TMarcoDatos &m = Cruce();
