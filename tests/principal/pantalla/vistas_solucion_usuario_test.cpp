@@ -30,7 +30,6 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -54,25 +53,7 @@ protected:
     // its entry, then clicks the last entry.
     ::testing::AssertionResult Elegir(std::initializer_list<QMenu *> menus, QAction *entrada)
     {
-        QWidget *donde = ventana->Partes().menus.Actual();
-        for (QMenu *m : menus) {
-            if (auto *barra = qobject_cast<QMenuBar *>(donde))
-                Clic(barra, barra->actionGeometry(m->menuAction()).center());
-            else
-                Clic(donde, static_cast<QMenu *>(donde)->actionGeometry(m->menuAction()).center());
-            if (!Esperar([m] { return Expuesta(m); })) return ::testing::AssertionFailure() << "a menu did not open";
-            donde = m;
-        }
-        Clic(donde, static_cast<QMenu *>(donde)->actionGeometry(entrada).center());
-        Dejar(100);
-        return ::testing::AssertionSuccess();
-    }
-    static bool Esperar(const std::function<bool()> &cond)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!cond() && t.elapsed() < Espera) Dejar(20);
-        return cond();
+        return ElegirEnMenus(ventana->Partes().menus.Actual(), menus, entrada);
     }
     // While it lives, the generation dialog is pressed on "Generar" until "F I N" and left by
     // "Salir", the incidents of a run are closed, and any other modal window goes to `otro`
@@ -121,6 +102,16 @@ protected:
         QTabBar *barra = t->tabBar();
         Clic(barra, barra->tabRect(t->indexOf(pagina)).center());
         Dejar(100);
+    }
+    // The one-group view brought in front by a click on its tab, and a first click into its grid,
+    // which makes the frame current (the sessions may be rebuilt then); its grid.
+    static RejillaDibujo *VistaDeUnGrupo(TMarcoSoluc *m)
+    {
+        ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
+        RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
+        Clic(g->viewport(), g->CellRect(1, 1).center());
+        Dejar(100);
+        return g;
     }
     // Where the one-entity view shows the week cell `celda`: its column (day) and row (hour).
     static QPoint Punto(TMarcoSoluc *m, int celda)
@@ -171,18 +162,14 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     mensajes.Responder(IDYES);   // the checks before the run
     ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
                        v.Componente<QAction>("MPonerTodas")));
-    ASSERT_TRUE(Esperar([this] { return finales_ == 1; })) << "the run did not end";
+    ASSERT_TRUE(EsperarQue([this] { return finales_ == 1; })) << "the run did not end";
     Dejar(200);
     ASSERT_EQ(ContarNoColocadas(), 0);
     TMarcoSoluc *m = Marco();
     ASSERT_NE(m, nullptr);
 
     // The one-group view: s dragged onto t's cell; t has to make way.
-    ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
-    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
-    // A first click into the view makes the frame current; the sessions may be rebuilt then.
-    Clic(g->viewport(), g->CellRect(1, 1).center());
-    Dejar(100);
+    RejillaDibujo *g = VistaDeUnGrupo(m);
     const int grupo = m->RecursoActual;
     int s, t;
     ASSERT_TRUE(ParDeUnaLinea(grupo, s, t)) << "group " << grupo;
@@ -195,7 +182,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         Clic(f->BPonerDesplazadas);
     };
     Arrastrar(g->viewport(), Punto(m, desde), Punto(m, hasta));
-    ASSERT_TRUE(Esperar([this] { return finales_ == 2; })) << "no run put the displaced session";
+    ASSERT_TRUE(EsperarQue([this] { return finales_ == 2; })) << "no run put the displaced session";
     Dejar(200);
     const int desplazar = informe.indexOf(QStringLiteral("Es necesario desplazar: "));
     ASSERT_GE(desplazar, 0) << informe.join(QLatin1Char('|')).toStdString();
@@ -232,7 +219,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_GE(otro, 0);
     const auto menuDeCelda = [&](QAction *entrada) {
         ClicDerecho(g->viewport(), Punto(m, aqui));
-        ASSERT_TRUE(Esperar([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+        ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         Clic(menu, menu->actionGeometry(entrada).center());
         Dejar(100);
@@ -255,7 +242,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     };
     ASSERT_TRUE(Alcanzable(v.Componente<QToolButton>("SpeedButtonEditar")));
     Clic(v.Componente<QToolButton>("SpeedButtonEditar"));
-    ASSERT_TRUE(Esperar([&] { return editado && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(EsperarQue([&] { return editado && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(Sesiones[s].ProfeReasig, otro);
 
     // Put back from the cell's menu; conditions the new teacher breaks, when there are any, are
@@ -267,7 +254,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         Clic(f->BPoner);
     };
     menuDeCelda(Componente<QAction>(*m, "MPoner"));
-    ASSERT_TRUE(Esperar([&] { return Sesiones[s].Inicio == aqui; }));
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[s].Inicio == aqui; }));
     EXPECT_EQ(Profes[otro].Ocupacion[aqui], s);
     EXPECT_LT(Profes[propio].Ocupacion[aqui], 0);
     EXPECT_TRUE(ComprobarOcupacion().empty());
@@ -309,10 +296,7 @@ TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
     Dejar(300);
     TMarcoSoluc *m = Marco();
     ASSERT_NE(m, nullptr);
-    ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
-    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
-    Clic(g->viewport(), g->CellRect(1, 1).center());
-    Dejar(100);
+    RejillaDibujo *g = VistaDeUnGrupo(m);
     ASSERT_EQ(m->RecursoActual, escuela::G1A);
     const int desde = Sesiones[0].Inicio, hasta = 3 * 2 * NumHoras + 2;   // Thursday's second hour
     ASSERT_EQ(desde, 12);
