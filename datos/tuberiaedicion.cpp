@@ -102,9 +102,36 @@ void TuberiaEdicion::Escribir(TTabla &tabla, TCampo &campo, const std::string &v
     Pasos(tabla, &campo);
 }
 
+bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
+{
+    TTabla *const tablaAntes = tablaMovida_;
+    const bool avisadaAntes = movidaAvisada_;
+    tablaMovida_ = &tabla;
+    movidaAvisada_ = false;
+    const auto terminar = [&] {
+        const bool avisada = movidaAvisada_;
+        tablaMovida_ = tablaAntes;
+        movidaAvisada_ = avisadaAntes;
+        if (avisada) Pasos(tabla, nullptr);
+    };
+    bool movido;
+    try {
+        movido = mover();
+    } catch (...) {
+        terminar();
+        throw;
+    }
+    terminar();
+    return movido;
+}
+
 void TuberiaEdicion::Aviso(TTabla &tabla, TCampo *campo)
 {
     if (campo && campo == campoEscrito_ && &tabla == tablaEscrita_) return;
+    if (!campo && &tabla == tablaMovida_) {
+        movidaAvisada_ = true;
+        return;
+    }
     Pasos(tabla, campo);
 }
 

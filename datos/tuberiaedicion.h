@@ -1,10 +1,12 @@
 #pragma once
 // The data frame's edit pipeline: what an edit of a working table sets off, run once from one
 // entry. A value the user types is handed down by its control (EntradaValores): the pipeline
-// writes it into the field and runs the table's steps straight after. Whatever else changes a
-// table (a move, a post, a reload, a field written by code) reaches the pipeline from the frame's
-// data sources (Aviso) and runs the same steps; the notice of a field the pipeline is writing
-// itself is not run again.
+// writes it into the field and runs the table's steps straight after. A move the user makes in a
+// grid or with a navigator, and the post of the row it leaves, are handed down the same way: the
+// pipeline makes the move and runs the table's steps once after it. Whatever else changes a
+// table (a move or post made by code, a reload, a field written by code) reaches the pipeline
+// from the frame's data sources (Aviso) and runs the same steps; the notices of a field the
+// pipeline is writing itself, and of a move it is making, are not run again.
 //
 // The steps, by table:
 //   - subject names: the name stored into its slot, its abbreviation carried into the lines and
@@ -78,6 +80,10 @@ public:
     // the arrays as it was typed, so they are put back: the row is stored again as it stands
     // after the cancel, and a new row that was stored and is now dropped gives its slot back.
     void Cancelar(TTabla &tabla, const std::function<void()> &cancelar);
+    // A move the user makes on `tabla` (a grid's row, a navigator's button), which posts the row
+    // left: its notices with no field (the post, the move, the new view) wait while it runs, and
+    // the table's steps run once after it when any came.
+    bool Mover(TTabla &tabla, const std::function<bool()> &mover) override;
     // A notice of `tabla` (`campo`: the field written; null for any other change).
     void Aviso(TTabla &tabla, TCampo *campo);
 
@@ -122,4 +128,8 @@ private:
     // The field the entry is writing, whose own notice is not run again.
     TTabla *tablaEscrita_ = nullptr;
     TCampo *campoEscrito_ = nullptr;
+    // The table the entry is moving, whose notices with no field wait for the move's end, and
+    // whether any came.
+    TTabla *tablaMovida_ = nullptr;
+    bool movidaAvisada_ = false;
 };

@@ -7,3 +7,8 @@ void EscribirValor(EntradaValores *entrada, TTabla &tabla, TCampo &campo, const 
     if (entrada) entrada->Escribir(tabla, campo, valor);
     else campo.SetAsString(valor);
 }
+
+bool MoverCursor(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &mover)
+{
+    return entrada ? entrada->Mover(tabla, mover) : mover();
+}

@@ -1,9 +1,12 @@
 #pragma once
-// Where a value the user typed for a cursor's field goes. The controls that write a field (a
-// grid's model, the one-field edits) put the row in edit or keep its insertion, then hand the
-// value to the entry their owner gave them; the entry writes the field and runs whatever the
-// edit sets off, once. A control without an entry writes the field itself.
+// Where a value the user typed for a cursor's field goes, and a move the user makes. The controls
+// that write a field (a grid's model, the one-field edits) put the row in edit or keep its
+// insertion, then hand the value to the entry their owner gave them; the entry writes the field
+// and runs whatever the edit sets off, once. The controls that move a cursor (a grid's model, a
+// navigator) hand the move to the entry the same way. A control without an entry writes the
+// field or moves the cursor itself.
 
+#include <functional>
 #include <string>
 
 class TCampo;
@@ -15,7 +18,13 @@ public:
     // Writes `valor` (cp1252) into `campo` of the current row of `tabla`, which is in edit or
     // insert. Throws ErrorBaseDatos when the field refuses it.
     virtual void Escribir(TTabla &tabla, TCampo &campo, const std::string &valor) = 0;
+    // Runs `mover` on `tabla`: a move of its cursor, which posts the row being edited first, or
+    // an insertion or a deletion; what the move and the post set off runs once, after it.
+    // Returns what `mover` returns.
+    virtual bool Mover(TTabla &tabla, const std::function<bool()> &mover) = 0;
 };
 
 // The value written: through `entrada` when there is one, else straight into the field.
 void EscribirValor(EntradaValores *entrada, TTabla &tabla, TCampo &campo, const std::string &valor);
+// The move made: through `entrada` when there is one, else straight on the cursor.
+bool MoverCursor(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &mover);

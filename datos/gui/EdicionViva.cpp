@@ -18,6 +18,7 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -69,6 +70,7 @@ void FijarEntradas(QWidget &raiz, EntradaValores *entrada)
     for (auto *e : raiz.findChildren<EdicionCampoEntero *>()) e->Enlace().SetEntrada(entrada);
     for (auto *e : raiz.findChildren<EdicionCampoMemo *>()) e->Enlace().SetEntrada(entrada);
     for (auto *e : raiz.findChildren<ListaCampo *>()) e->Enlace().SetEntrada(entrada);
+    for (auto *n : raiz.findChildren<NavegadorDatos *>()) n->SetEntrada(entrada);
 }
 
 } // namespace

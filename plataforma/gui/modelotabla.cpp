@@ -288,7 +288,7 @@ bool ModeloTabla::IrAFila(int fila)
     if (!tabla_ || !tabla_->Active() || fila < 0 || fila >= filas_) return false;
     if (fila == FilaActual()) return true;
     const TBookmark b = tabla_->BookmarkEnFila(FilaDeVista(fila));
-    const bool movido = !b.Vacio() && tabla_->GotoBookmark(b);
+    const bool movido = !b.Vacio() && MoverCursor(entrada_, *tabla_, [&] { return tabla_->GotoBookmark(b); });
     // When the cursor stayed (a post refused), the view is told where it still is.
     AvisarActual(!movido);
     return movido;

@@ -116,14 +116,21 @@ void NavegadorDatos::Pulsar(Boton b)
     emit Pulsado(b);
     if (!tabla_ || !tabla_->Active()) return;
     TTabla &t = *tabla_;
+    // The moves go through the entry, which runs what they set off once.
+    const auto mover = [&](const std::function<void()> &m) {
+        MoverCursor(entrada_, t, [&] {
+            m();
+            return true;
+        });
+    };
     try {
         switch (b) {
-        case Primero: t.First(); break;
-        case Retroceder10: t.MoveBy(-10); break;
-        case Anterior: t.Prior(); break;
-        case Siguiente: t.Next(); break;
-        case Avanzar10: t.MoveBy(10); break;
-        case Ultimo: t.Last(); break;
+        case Primero: mover([&] { t.First(); }); break;
+        case Retroceder10: mover([&] { t.MoveBy(-10); }); break;
+        case Anterior: mover([&] { t.Prior(); }); break;
+        case Siguiente: mover([&] { t.Next(); }); break;
+        case Avanzar10: mover([&] { t.MoveBy(10); }); break;
+        case Ultimo: mover([&] { t.Last(); }); break;
         case Insertar: t.Insert(); break;
         case Borrar:
             if (t.IsEmpty()) break;
@@ -133,7 +140,7 @@ void NavegadorDatos::Pulsar(Boton b)
             t.Delete();
             break;
         case Marcar: marca_ = t.GetBookmark(); break;
-        case VolverAMarca: t.GotoBookmark(marca_); break;
+        case VolverAMarca: mover([&] { t.GotoBookmark(marca_); }); break;
         case Buscar:
             emit BuscarPulsado();
             AbrirBusqueda();

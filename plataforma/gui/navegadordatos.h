@@ -4,6 +4,7 @@
 // and their hints are set by the form; the buttons are enabled as the cursor's place allows.
 // Table errors are shown through the message-box seam. It does not own the cursor.
 
+#include "plataforma/entradavalores.h"
 #include "plataforma/tabla.h"
 
 #include <QPointer>
@@ -27,6 +28,9 @@ public:
 
     void SetTabla(TTabla *tabla);
     TTabla *Tabla() const { return tabla_; }
+    // Where the moves, insertions and deletions of the buttons go (not owned); null: the
+    // navigator makes them on the cursor itself.
+    void SetEntrada(EntradaValores *entrada) { entrada_ = entrada; }
 
     // The buttons shown, in the fixed order above.
     void SetBotones(std::initializer_list<Boton> botones);
@@ -60,6 +64,7 @@ private:
     void AbrirBusqueda();
 
     TTabla *tabla_ = nullptr;
+    EntradaValores *entrada_ = nullptr;
     int enlace_ = 0;
     TBookmark marca_;
     std::string textoSeguido_;   // the translatable question last taken

@@ -318,6 +318,43 @@ TEST_F(Tuberia, AntesDePostearElProfesorTieneUnDepartamentoRegistrado)
     EXPECT_EQ(departamentos, (std::vector<std::string>{"-", "IDIOMAS"}));
 }
 
+// A move the user makes posts the row left and lands on another: the steps run once, on the row
+// landed on, however many notices the post and the move give; a bulk change still holds them.
+TEST_F(Tuberia, UnMovimientoDelUsuarioCorreLosPasosUnaVez)
+{
+    PaginaProfes();
+    TTabla &p = dm_->TablaProf;
+    EditarFila(p, ANA);
+    Teclear(p, campo::NOMBRE, "Ana Ruiz Gil");
+    vista_.Olvidar();
+    EXPECT_TRUE(tuberia_->Mover(p, [&] {
+        p.Next();
+        return true;
+    }));
+    EXPECT_EQ(p.State(), dsBrowse);
+    EXPECT_STREQ(Profes[ANA].NOMBRE, "Ana Ruiz Gil");
+    const std::string abrev = p.FieldByName(campo::ABREV)->AsString();
+    ASSERT_NE(abrev, "ANA");
+    EXPECT_EQ(vista_.seguidos, std::vector<std::string>{abrev});
+    EXPECT_EQ(vista_.otrosRegistros, 1);
+    // The page shows the lines of the teacher landed on.
+    const std::vector<std::string> lineas = Textos(dm_->TablaAsigEstruct, campo::PROF);
+    EXPECT_FALSE(lineas.empty());
+    EXPECT_EQ(std::count(lineas.begin(), lineas.end(), abrev), static_cast<long>(lineas.size()));
+
+    vista_.Olvidar();
+    {
+        GuardaBandera carga(&dm_->CargaMasiva, 1);
+        tuberia_->Mover(p, [&] {
+            p.Prior();
+            return true;
+        });
+    }
+    EXPECT_EQ(p.FieldByName(campo::ABREV)->AsString(), "ANA");
+    EXPECT_TRUE(vista_.seguidos.empty());
+    EXPECT_EQ(vista_.otrosRegistros, 0);
+}
+
 // --- Re-entry ----------------------------------------------------------------------------------------
 
 // Bulk work, a check and a new-record handler under way: the value is written, nothing is stored
