@@ -518,6 +518,48 @@ TEST_F(EleccionDeAula, LasAulasDelPatronSeGuardanSoloDuranteElBarrido)
     VerificarCachesBusqueda = verificar;
 }
 
+// The search's check refuses a member that must choose a '*' room while every room of its pattern
+// is taken at its cells before the other steps, so its code may differ from the full check's; a
+// member with a room free goes through every step alike, and a '*' teacher without a chosen one
+// still notes its incident.
+TEST_F(EleccionDeAula, LaBusquedaRechazaAntesSoloSinAulaLibre)
+{
+    const int luis = Colocada(2, 0);   // LEN 1A LUIS AU1: LUIS and AU1 taken at the member's cells
+    const struct {
+        const char *nombre;
+        bool fijo;       // LUIS's ring at the cells is fixed
+        bool au3Libre;   // the last room of the pattern is free there
+        int completa, busqueda;
+    } casos[] = {
+        {"sin aula libre, anillo fijo", true, false, ResInamovible, ResSinAula},
+        {"sin aula libre, anillo movible", false, false, ResSinAula, ResSinAula},
+        {"un aula libre, anillo fijo", true, true, ResInamovible, ResInamovible},
+        {"un aula libre, anillo movible", false, true, 1, 1},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Sesiones[luis].Marcas = k.fijo ? MarcaFija : 0;
+        Aulas[AU2].Ocupacion[0] = Aulas[AU2].Ocupacion[1] = luis;
+        Aulas[au3].Ocupacion[0] = Aulas[au3].Ocupacion[1] = k.au3Libre ? -1 : luis;
+        const auto comprobar = [&](bool busqueda) {
+            Sesiones[s].AulaElegida = NINGUNO;
+            for (auto &e : eleccion) e.ProfeAsignado = NINGUNO;
+            Limpiar();
+            return busqueda ? ComprobarCondicionesMiembro(s, 0, lista, 1) : Comprobar(s, 0);
+        };
+        EXPECT_EQ(comprobar(false), k.completa);
+        EXPECT_EQ(comprobar(true), k.busqueda);
+        EXPECT_EQ(Sesiones[s].AulaElegida, k.busqueda == 1 ? au3 : NINGUNO);
+    }
+    // Neither teacher nor room chosen yet: the incident comes before the room.
+    const int linea = NuevaLinea("ING", "1B", "*", "AU*", "1", "1");
+    const int sinProfe = Sesion(linea);
+    Aulas[au3].Ocupacion[0] = Aulas[au3].Ocupacion[1] = luis;
+    EXPECT_EQ(ComprobarCondicionesMiembro(sinProfe, 0, lista, 1), ResSinProfeElegido);
+    ASSERT_EQ(FilasIncidencias().size(), 1u);
+    EXPECT_EQ(FilasIncidencias()[0].NASIG, linea);
+}
+
 TEST_F(EleccionDeAula, ContarUsoAulas)
 {
     for (auto &e : eleccion) e.Uso = 30000;
