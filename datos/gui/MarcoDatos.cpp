@@ -1,6 +1,8 @@
 #include "datos/gui/MarcoDatos.h"
 
 #include "datos/Error.h"
+#include "datos/gui/ComandosDatos.h"
+#include "datos/gui/TraductorDatos.h"
 #include "datos/gui/FormasLateralesDatos.h"
 #include "datos/gui/PaginaAsig.h"
 #include "datos/gui/PaginaAsigProf.h"
@@ -89,14 +91,22 @@ TMarcoDatos *MarcoDatosActual() { return Actual; }
 TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     : TMarcoDatosBase(owner), dm_(DataMod)
 {
+    comandos_ = new TComandosDatos(*this, static_cast<MarcoPaginas &>(*this), dm_, TablaDeposito);
     CrearComponentes();
-    CrearComandos();
+    comandos_->CrearComandos();
+    traductor_ = std::make_unique<TTraductorDatos>(
+        *this, dm_,
+        TTraductorDatos::Componentes{PageControl, TabPGA, TabAsigProf, paginaNomAsg_, paginaProfes_, paginaGrupos_,
+                                     paginaAulas_, paginaDepart_, gridErrores});
     edicion_ = new TEdicionViva(*this, *this, dm_,
                                 {*paginaNomAsg_, *paginaProfes_, *paginaGrupos_, *paginaAulas_, *paginaAsig_,
                                  *paginaAsigProf_, *paginaConex_, *paginaDepart_, *formas_});
     EnlazarTablas();
     Conectar();
-    ConectarComandos();
+    comandos_->Conectar({paginaNomAsg_->Rejilla(),
+                         {paginaProfes_->Rejilla(), paginaGrupos_->Rejilla(), paginaAulas_->Rejilla()},
+                         DBGridAsig, DBGridAsigDeProf, DBGridConex, DBGridAsigDepart},
+                        *paginaAsig_);
     // A creation that throws leaves the seams as they were: the bases that install this frame
     // uninstall it as the exception leaves the constructor.
     FormCreate(modo);
@@ -524,14 +534,6 @@ void TMarcoDatos::ReescribirTitulosReferencias()
         emit RejillaActual->Modelo()->headerDataChanged(Qt::Horizontal, 0, RejillaActual->Modelo()->columnCount() - 1);
 }
 
-void TMarcoDatos::ComandosBusqueda()
-{
-    MBuscar->setEnabled(true);
-    MSuprimirLinea->setEnabled(true);
-    Habilitar(OrdenVentana::Buscar, true);
-    Habilitar(OrdenVentana::SuprimirLinea, true);
-}
-
 void TMarcoDatos::Renumerar()
 {
     if (TablaActualMarco) RenumerarTabla(*TablaActualMarco);
@@ -572,12 +574,50 @@ void TMarcoDatos::Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra
 
 void TMarcoDatos::MostrarErrores() { gridErrores->setEnabled(true); }
 
-void TMarcoDatos::ComandosCelda(bool hayLinea)
-{
-    for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Borrar}) Activar(c, hayLinea);
-}
 
-void TMarcoDatos::PegadoPosible() { Activar(Comando::Pegar, true); }
+// --- The edit commands ---------------------------------------------------------------------------
+
+void TMarcoDatos::Cortar() { comandos_->Cortar(); }
+void TMarcoDatos::Copiar() { comandos_->Copiar(); }
+void TMarcoDatos::Pegar() { comandos_->Pegar(); }
+void TMarcoDatos::Borrar() { comandos_->Borrar(); }
+void TMarcoDatos::InsertarLinea() { comandos_->InsertarLinea(); }
+void TMarcoDatos::SuprimirLinea() { comandos_->SuprimirLinea(); }
+void TMarcoDatos::RecuperarLinea() { comandos_->RecuperarLinea(); }
+void TMarcoDatos::Filtrar() { comandos_->Filtrar(); }
+void TMarcoDatos::MBuscarClick() { comandos_->MBuscarClick(); }
+void TMarcoDatos::ActualizarTituloBuscar() { comandos_->ActualizarTituloBuscar(); }
+void TMarcoDatos::PrepararDeposito() { comandos_->PrepararDeposito(); }
+int TMarcoDatos::DepositoDistinto() { return comandos_->DepositoDistinto(); }
+void TMarcoDatos::DesactivarEdicion() { comandos_->DesactivarEdicion(); }
+void TMarcoDatos::ComandosBusqueda() { comandos_->ComandosBusqueda(); }
+void TMarcoDatos::FiltroPosible(bool activa) { comandos_->FiltroPosible(activa); }
+void TMarcoDatos::ComandosCelda(bool hayLinea) { comandos_->ComandosCelda(hayLinea); }
+void TMarcoDatos::PegadoPosible() { comandos_->PegadoPosible(); }
+
+void TMarcoDatos::DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo)
+{
+    comandos_->DBGridTitleButtonClick(sender, campo);
+}
+void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &color)
+{
+    comandos_->DBGridCalcTitleAttributes(campo, color);
+}
+void TMarcoDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift,
+                                  const QPoint &punto)
+{
+    comandos_->DBGridMouseDown(sender, boton, shift, punto);
+}
+void TMarcoDatos::DBGridKeyUp() { comandos_->DBGridKeyUp(); }
+void TMarcoDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo,
+                                       QColor &texto)
+{
+    comandos_->DBGridCalcCellColors(sender, celda, foco, fondo, texto);
+}
+void TMarcoDatos::DBGridAsigEstructEnter() { comandos_->DBGridAsigEstructEnter(); }
+void TMarcoDatos::DBGridAsigEstructExit() { comandos_->DBGridAsigEstructExit(); }
+
+void TMarcoDatos::TraducirMarcoDatos() { traductor_->Traducir(); }
 
 // --- The departments page's calls ---------------------------------------------------------------
 

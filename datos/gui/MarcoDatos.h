@@ -41,6 +41,8 @@
 #include <vector>
 
 class CombinacionBusqueda;
+class TComandosDatos;
+class TTraductorDatos;
 class NavegadorDatos;
 class TFormasLaterales;
 class TPaginaAsig;
@@ -58,9 +60,7 @@ class TDataMod;
 class TablaCruce;
 struct TRecurso;
 class TTabla;
-class QAction;
 class QLabel;
-class QMenu;
 class QSpinBox;
 class QSplitter;
 class QTabWidget;
@@ -89,7 +89,7 @@ public:
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;
 
-    // The editing commands on the current grid and the line deposit (MarcoDatosComandos.cpp).
+    // The editing commands on the current grid and the line deposit, run by TComandosDatos.
     void Cortar() override;
     void Copiar() override;
     void Pegar() override;
@@ -120,7 +120,7 @@ public:
     // A typed '"' becomes '½' in the session grids; true when replaced.
     static bool wwDBEditSesionesKeyPress(QString &texto);
 
-    // Titles, sorting, selection and cell colours of the data grids (MarcoDatosComandos.cpp).
+    // Titles, sorting, selection and cell colours of the data grids, run by TComandosDatos.
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
     void DBGridCalcTitleAttributes(const std::string &campo, QColor &color);
     void DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift, const QPoint &punto);
@@ -208,19 +208,6 @@ protected:
 
 private:
     void CrearComponentes();
-    void CrearComandos();
-    void ConectarComandos();
-    // One command: its popup item and the main window's item and button, set together.
-    enum class Comando { Cortar, Copiar, Pegar, Borrar, Suprimir, Recuperar, Buscar, BotonFiltro, Filtro };
-    void Activar(Comando c, bool activa);
-    std::string *OrdenPagina();
-    bool TablaDeSesiones() const;
-    void GuardarYComprobar(TTabla &t);
-    void AvisarFalloDeposito(int estado, const std::string &detalle);
-    QWidget *CrearPaginaDepart();
-    QWidget *CrearPaginaPGA();
-    QWidget *CrearPaginaResPref();
-    QWidget *CrearPaginaComent();
     RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) override;
     void Conectar();
     void EnlazarTablas();
@@ -250,10 +237,10 @@ private:
 
     // The names page and the record pages of teachers, groups and rooms.
     RejillaDatos *RejillaActual = nullptr;
-    // The frame's own commands and the grids' popup menu.
-    QAction *MBuscar, *MSuprimirLinea, *MFiltro;
-    QMenu *PopupMenu1;
-    QAction *MCortar, *MCopiar, *MPegar, *MBorrar, *MInsertar, *MRecuperarLinea, *N1;
+    // The edit commands, their items and the grids' and cross table's popup menus.
+    TComandosDatos *comandos_;
+    // The frame's own translation.
+    std::unique_ptr<TTraductorDatos> traductor_;
     // The error grid under the page control, in a splitter with it.
     QSplitter *SplitErrores;
     QTabWidget *PageControl;
@@ -274,9 +261,6 @@ private:
     // The lines' grids of the sessions, subjects-of-teachers and connections pages, which the
     // frame's commands work on.
     RejillaDatos *DBGridAsig, *DBGridAsigDeProf, *DBGridConex;
-    // The cross table's popup menu: the frame's edit commands.
-    QMenu *PopupMenu2;
-    QAction *MCortar0, *MCopiar0, *MPegar0, *MBorrar0;
     // The departments page's lines grid, which the frame's commands work on.
     RejillaDatos *DBGridAsigDepart;
 

@@ -3,6 +3,7 @@
 // TraducirForm and TraducirMarcoDatos translate them.
 #include "datos/gui/MarcoDatos.h"
 
+#include "datos/gui/ComandosDatos.h"
 #include "datos/gui/FormasLateralesDatos.h"
 #include "datos/gui/PaginaAsig.h"
 #include "datos/gui/PaginaAsigProf.h"
@@ -91,13 +92,23 @@ void TMarcoDatos::CrearComponentes()
         {[this] { return TabProfes = paginaProfes_ = new TPaginaProfes(*this, dm_); }, "Profes."},
         {[this] { return TabGrupos = paginaGrupos_ = new TPaginaRecurso(*this, dm_, TipoRecurso::Grup); }, "Grupos"},
         {[this] { return TabAulas = paginaAulas_ = new TPaginaRecurso(*this, dm_, TipoRecurso::Aula); }, "Aulas"},
-        {[this] { return CrearPaginaDepart(); }, "Depart."},
-        {[this] { return CrearPaginaPGA(); }, "Pr/Gr/As"},
+        {[this] {
+             TabDepart = paginaDepart_ = new TPaginaDepart(*this, dm_);
+             DBGridAsigDepart = paginaDepart_->Rejilla();
+             return TabDepart;
+         },
+         "Depart."},
+        {[this] {
+             TabPGA = paginaPGA_ = new TPaginaPGA(*this, dm_);
+             comandos_->CrearMenuCruce(*paginaPGA_);
+             return TabPGA;
+         },
+         "Pr/Gr/As"},
         {[this] { return TabAsig = paginaAsig_ = new TPaginaAsig(*this, dm_); }, "Asignaturas"},
         {[this] { return TabAsigProf = paginaAsigProf_ = new TPaginaAsigProf(*this, dm_); }, "Asig. de prof."},
         {[this] { return TabConex = paginaConex_ = new TPaginaConex(*this, dm_); }, "Conex."},
-        {[this] { return CrearPaginaResPref(); }, "Resumen de pref."},
-        {[this] { return CrearPaginaComent(); }, "Coment."},
+        {[this] { return TabResPref = paginaResPref_ = new TPaginaResPref(*this, dm_); }, "Resumen de pref."},
+        {[this] { return TabComent = paginaComent_ = new TPaginaComent(*this); }, "Coment."},
     };
     for (const Pagina &p : paginas) PageControl->addTab(p.crear(), DeCp1252(p.titulo));
     DBGridAsig = paginaAsig_->Rejilla();
@@ -106,52 +117,4 @@ void TMarcoDatos::CrearComponentes()
     formas_ = new TFormasLaterales(*this, *this, dm_, *paginaPGA_, *paginaConex_);
     PageControl->setTabToolTip(PageControl->indexOf(TabProfes), QStringLiteral("Datos de los profesores"));
     PageControl->setTabToolTip(PageControl->indexOf(TabPGA), QStringLiteral("Cuadro de Profesores frente a grupos"));
-
-    MBuscar = Nombrar(new QAction(QStringLiteral("Buscar"), this), "MBuscar");
-    MSuprimirLinea = Nombrar(new QAction(DeCp1252("Suprimir l\xEDnea"), this), "MSuprimirLinea");
-    MFiltro = Nombrar(new QAction(QStringLiteral("Filtro"), this), "MFiltro");
-}
-
-QWidget *TMarcoDatos::CrearPaginaDepart()
-{
-    TabDepart = paginaDepart_ = new TPaginaDepart(*this, dm_);
-    DBGridAsigDepart = paginaDepart_->Rejilla();
-    return TabDepart;
-}
-
-QWidget *TMarcoDatos::CrearPaginaPGA()
-{
-    TabPGA = paginaPGA_ = new TPaginaPGA(*this, dm_);
-    // The cross table's popup offers the frame's edit commands, which act on the current cell.
-    MCortar0 = Nombrar(new QAction(DeCp1252("Cor&tar"), this), "MCortar0");
-    MCopiar0 = Nombrar(new QAction(DeCp1252("&Copiar"), this), "MCopiar0");
-    MPegar0 = Nombrar(new QAction(DeCp1252("&Pegar"), this), "MPegar0");
-    MBorrar0 = Nombrar(new QAction(DeCp1252("&Borrar"), this), "MBorrar0");
-    const std::pair<QAction *, const char *> atajos[] = {
-        {MCortar0, "Ctrl+X"}, {MCopiar0, "Ctrl+C"}, {MPegar0, "Ctrl+V"}, {MBorrar0, "Ctrl+Del"}};
-    for (const auto &[a, atajo] : atajos) {
-        // The keys are the main window's menu's; the popup only shows them.
-        a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
-        a->setShortcutContext(Qt::WidgetShortcut);
-    }
-    connect(MCortar0, &QAction::triggered, this, &TMarcoDatos::Cortar);
-    connect(MCopiar0, &QAction::triggered, this, &TMarcoDatos::Copiar);
-    connect(MPegar0, &QAction::triggered, this, &TMarcoDatos::Pegar);
-    connect(MBorrar0, &QAction::triggered, this, &TMarcoDatos::Borrar);
-    PopupMenu2 = Nombrar(new QMenu(this), "PopupMenu2");
-    PopupMenu2->addActions({MCortar0, MCopiar0, MPegar0, MBorrar0});
-    connect(paginaPGA_, &TPaginaPGA::MenuPedido, this, [this](const QPoint &p) { PopupMenu2->popup(p); });
-    return TabPGA;
-}
-
-QWidget *TMarcoDatos::CrearPaginaResPref()
-{
-    TabResPref = paginaResPref_ = new TPaginaResPref(*this, dm_);
-    return TabResPref;
-}
-
-QWidget *TMarcoDatos::CrearPaginaComent()
-{
-    TabComent = paginaComent_ = new TPaginaComent(*this);
-    return TabComent;
 }

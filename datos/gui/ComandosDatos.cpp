@@ -1,19 +1,18 @@
 // The data frame's grid commands: title sort with renumbering, store and check; row selection
 // and cell colours; cut, copy, paste, delete, insert, suppress and recover line through the line
-// deposit; the Filter command (the sessions page runs its dialog); the find form. Each
-// command's state is its popup item and the main window's item and button, set together.
-#include "datos/gui/MarcoDatos.h"
+// deposit; the Filter command (the sessions page runs its dialog); the find form.
+#include "datos/gui/ComandosDatos.h"
 
 #include "datos/Error.h"
 #include "datos/departamentos.h"
 #include "datos/deposito.h"
 #include "datos/gui/PaginaAsig.h"
-#include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaPGA.h"
-#include "datos/gui/PaginaRecurso.h"
-#include "datos/paginasdatos.h"
 #include "datos/gui/VentanaDatos.h"
+#include "datos/gui/componentes.h"
+#include "datos/paginasdatos.h"
 #include "datos/renumerar.h"
+#include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
 #include "motor/busquedas.h"
 #include "motor/conexiones.h"
@@ -21,7 +20,6 @@
 #include "motor/traducir.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/controlesdatos.h"
-#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -32,7 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPushButton>
 
 namespace {
 
@@ -45,83 +42,111 @@ void Orden(OrdenVentana o, bool activa)
 
 QAction *Accion(QObject *duena, const char *nombre, const char *texto, const char *atajo)
 {
-    auto *a = new QAction(DeCp1252(texto), duena);
-    a->setObjectName(QString::fromLatin1(nombre));
+    auto *a = componentes::Nombrar(new QAction(DeCp1252(texto), duena), nombre);
     // The keys are the main window's menu's; the popup only shows them.
     if (atajo) a->setShortcut(QKeySequence(QString::fromLatin1(atajo)));
     a->setShortcutContext(Qt::WidgetShortcut);
     return a;
 }
 
+void Cursor(bool ocupado)
+{
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
+
+TComandosDatos::TComandosDatos(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, std::unique_ptr<TTabla> &deposito)
+    : QObject(&marco), marco_(marco), paginas_(paginas), dm_(dm), deposito_(deposito)
+{
+    setObjectName(QStringLiteral("ComandosDatos"));
+}
 
 // --- Components and wiring ---------------------------------------------------------------------
 
-void TMarcoDatos::CrearComandos()
+void TComandosDatos::CrearMenuCruce(TPaginaPGA &pga)
 {
-    MCortar = Accion(this, "MCortar", "Cor&tar", "Ctrl+X");
-    MCopiar = Accion(this, "MCopiar", "&Copiar", "Ctrl+C");
-    MPegar = Accion(this, "MPegar", "&Pegar", "Ctrl+V");
-    MBorrar = Accion(this, "MBorrar", "&Borrar", "Ctrl+Del");
-    MInsertar = Accion(this, "MInsertar", "&Insertar l\xEDnea", "Ins");
-    MRecuperarLinea = Accion(this, "MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R");
-    N1 = new QAction(this);
-    N1->setObjectName(QStringLiteral("N1"));
+    pga_ = &pga;
+    MCortar0 = Accion(&marco_, "MCortar0", "Cor&tar", "Ctrl+X");
+    MCopiar0 = Accion(&marco_, "MCopiar0", "&Copiar", "Ctrl+C");
+    MPegar0 = Accion(&marco_, "MPegar0", "&Pegar", "Ctrl+V");
+    MBorrar0 = Accion(&marco_, "MBorrar0", "&Borrar", "Ctrl+Del");
+    PopupMenu2 = componentes::Nombrar(new QMenu(&marco_), "PopupMenu2");
+    PopupMenu2->addActions({MCortar0, MCopiar0, MPegar0, MBorrar0});
+    QObject::connect(pga_, &TPaginaPGA::MenuPedido, &marco_, [this](const QPoint &p) { PopupMenu2->popup(p); });
+}
+
+void TComandosDatos::CrearComandos()
+{
+    MBuscar = Accion(&marco_, "MBuscar", "B&uscar", "Ctrl+U");
+    MSuprimirLinea = Accion(&marco_, "MSuprimirLinea", "&Suprimir l\xEDnea", "Ctrl+S");
+    MFiltro = Accion(&marco_, "MFiltro", "&Filtro", "Ctrl+F");
+    MCortar = Accion(&marco_, "MCortar", "Cor&tar", "Ctrl+X");
+    MCopiar = Accion(&marco_, "MCopiar", "&Copiar", "Ctrl+C");
+    MPegar = Accion(&marco_, "MPegar", "&Pegar", "Ctrl+V");
+    MBorrar = Accion(&marco_, "MBorrar", "&Borrar", "Ctrl+Del");
+    MInsertar = Accion(&marco_, "MInsertar", "&Insertar l\xEDnea", "Ins");
+    MRecuperarLinea = Accion(&marco_, "MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R");
+    N1 = componentes::Nombrar(new QAction(&marco_), "N1");
     N1->setSeparator(true);
-    MSuprimirLinea->setText(DeCp1252("&Suprimir l\xEDnea"));
-    MSuprimirLinea->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    MFiltro->setText(QStringLiteral("&Filtro"));
-    MFiltro->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    MBuscar->setText(QStringLiteral("B&uscar"));
-    MBuscar->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    for (QAction *a : {MSuprimirLinea, MFiltro, MBuscar}) a->setShortcutContext(Qt::WidgetShortcut);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = componentes::Nombrar(new QMenu(&marco_), "PopupMenu1");
     PopupMenu1->addActions({MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea, N1,
                             MFiltro, MBuscar});
 }
 
-void TMarcoDatos::ConectarComandos()
+void TComandosDatos::Conectar(const Rejillas &g, TPaginaAsig &asig)
 {
-    connect(MCortar, &QAction::triggered, this, &TMarcoDatos::Cortar);
-    connect(MCopiar, &QAction::triggered, this, &TMarcoDatos::Copiar);
-    connect(MPegar, &QAction::triggered, this, &TMarcoDatos::Pegar);
-    connect(MBorrar, &QAction::triggered, this, &TMarcoDatos::Borrar);
-    connect(MInsertar, &QAction::triggered, this, &TMarcoDatos::InsertarLinea);
-    connect(MSuprimirLinea, &QAction::triggered, this, &TMarcoDatos::SuprimirLinea);
-    connect(MRecuperarLinea, &QAction::triggered, this, &TMarcoDatos::RecuperarLinea);
-    connect(MFiltro, &QAction::triggered, this, &TMarcoDatos::Filtrar);
-    connect(MBuscar, &QAction::triggered, this, &TMarcoDatos::MBuscarClick);
+    asig_ = &asig;
+    conex_ = g.conex;
+    const std::pair<QAction *, void (TComandosDatos::*)()> acciones[] = {
+        {MCortar, &TComandosDatos::Cortar},
+        {MCopiar, &TComandosDatos::Copiar},
+        {MPegar, &TComandosDatos::Pegar},
+        {MBorrar, &TComandosDatos::Borrar},
+        {MInsertar, &TComandosDatos::InsertarLinea},
+        {MSuprimirLinea, &TComandosDatos::SuprimirLinea},
+        {MRecuperarLinea, &TComandosDatos::RecuperarLinea},
+        {MFiltro, &TComandosDatos::Filtrar},
+        {MBuscar, &TComandosDatos::MBuscarClick},
+        {MCortar0, &TComandosDatos::Cortar},
+        {MCopiar0, &TComandosDatos::Copiar},
+        {MPegar0, &TComandosDatos::Pegar},
+        {MBorrar0, &TComandosDatos::Borrar},
+    };
+    for (const auto &[accion, orden] : acciones)
+        QObject::connect(accion, &QAction::triggered, &marco_, [this, orden = orden] { (this->*orden)(); });
 
-    RejillaDatos *const fichas[] = {paginaProfes_->Rejilla(), paginaGrupos_->Rejilla(), paginaAulas_->Rejilla()};
-    RejillaDatos *const ordenables[] = {paginaNomAsg_->Rejilla(), fichas[0], fichas[1], fichas[2],
-                                        DBGridAsig, DBGridAsigDeProf, DBGridConex, DBGridAsigDepart};
+    const auto &fichas = g.fichas;
+    RejillaDatos *const ordenables[] = {g.nombres, fichas[0], fichas[1], fichas[2], g.asig, g.asigProf, g.conex,
+                                        g.asigDepart};
     for (RejillaDatos *r : ordenables) {
-        connect(r, &RejillaDatos::TituloPulsado, this,
-                [this, r](const QString &campo) { DBGridTitleButtonClick(r, ACp1252(campo)); });
+        QObject::connect(r, &RejillaDatos::TituloPulsado, &marco_,
+                         [this, r](const QString &campo) { DBGridTitleButtonClick(r, ACp1252(campo)); });
         r->ColorTitulo = [this](const QString &campo, QColor &color) { DBGridCalcTitleAttributes(ACp1252(campo), color); };
-        connect(r, &RejillaDatos::CeldaCambiada, this, &TMarcoDatos::ActualizarTituloBuscar);
+        QObject::connect(r, &RejillaDatos::CeldaCambiada, &marco_, [this] { ActualizarTituloBuscar(); });
         r->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(r, &QWidget::customContextMenuRequested, this,
-                [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });
+        QObject::connect(r, &QWidget::customContextMenuRequested, &marco_,
+                         [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });
     }
     // The names grid has no selection and keeps the grid's own colours.
-    for (RejillaDatos *r : {DBGridAsig, fichas[0], fichas[1], fichas[2], DBGridAsigDeProf, DBGridAsigDepart, DBGridConex}) {
-        connect(r, &RejillaDatos::RatonPulsado, this,
-                [this, r](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint &p) { DBGridMouseDown(r, b, m, p); });
-        connect(r, &RejillaDatos::TeclaSoltada, this, &TMarcoDatos::DBGridKeyUp);
+    for (RejillaDatos *r : {g.asig, fichas[0], fichas[1], fichas[2], g.asigProf, g.asigDepart, g.conex}) {
+        QObject::connect(r, &RejillaDatos::RatonPulsado, &marco_,
+                         [this, r](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint &p) { DBGridMouseDown(r, b, m, p); });
+        QObject::connect(r, &RejillaDatos::TeclaSoltada, &marco_, [this] { DBGridKeyUp(); });
         r->ColoresCelda = [this, r](const QModelIndex &celda, bool, bool foco, QColor &fondo, QColor &texto) {
             DBGridCalcCellColors(r, celda, foco, fondo, texto);
         };
     }
-    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], DBGridConex}) {
-        connect(r, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEstructEnter);
-        connect(r, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
+    for (RejillaDatos *r : {fichas[0], fichas[1], fichas[2], g.conex}) {
+        QObject::connect(r, &RejillaDatos::Entrada, &marco_, [this] { DBGridAsigEstructEnter(); });
+        QObject::connect(r, &RejillaDatos::Salida, &marco_, [this] { DBGridAsigEstructExit(); });
     }
-
 }
 
-void TMarcoDatos::Activar(Comando c, bool activa)
+void TComandosDatos::Activar(Comando c, bool activa)
 {
     switch (c) {
     case Comando::Cortar: MCortar->setEnabled(activa); Orden(OrdenVentana::Cortar, activa); break;
@@ -136,20 +161,33 @@ void TMarcoDatos::Activar(Comando c, bool activa)
     }
 }
 
-void TMarcoDatos::FiltroPosible(bool activa) { Activar(Comando::Filtro, activa); }
+void TComandosDatos::FiltroPosible(bool activa) { Activar(Comando::Filtro, activa); }
 
-void TMarcoDatos::DesactivarEdicion()
+void TComandosDatos::DesactivarEdicion()
 {
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Pegar, Comando::BotonFiltro, Comando::Borrar,
                       Comando::Suprimir, Comando::Recuperar, Comando::Buscar})
         Activar(c, false);
 }
 
+void TComandosDatos::ComandosBusqueda()
+{
+    Activar(Comando::Buscar, true);
+    Activar(Comando::Suprimir, true);
+}
+
+void TComandosDatos::ComandosCelda(bool hayLinea)
+{
+    for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Borrar}) Activar(c, hayLinea);
+}
+
+void TComandosDatos::PegadoPosible() { Activar(Comando::Pegar, true); }
+
 // --- Titles and sorting ------------------------------------------------------------------------
 
-std::string *TMarcoDatos::OrdenPagina()
+std::string *TComandosDatos::OrdenPagina()
 {
-    switch (Pagina()) {
+    switch (paginas_.Pagina()) {
     case PaginaDatos::NomAsg: return &OrdenNomAsg;
     case PaginaDatos::Profes: return &OrdenProf;
     case PaginaDatos::Grupos: return &OrdenGrup;
@@ -162,50 +200,50 @@ std::string *TMarcoDatos::OrdenPagina()
     }
 }
 
-bool TMarcoDatos::TablaDeSesiones() const
+bool TComandosDatos::TablaDeSesiones() const
 {
-    return dm_ && (TablaActualMarco == &dm_->TablaAsig || TablaActualMarco == &dm_->TablaAsigEstruct);
+    return dm_ && (Tabla() == &dm_->TablaAsig || Tabla() == &dm_->TablaAsigEstruct);
 }
 
-void TMarcoDatos::DBGridTitleButtonClick(RejillaDatos *, const std::string &pulsado)
+void TComandosDatos::DBGridTitleButtonClick(RejillaDatos *, const std::string &pulsado)
 {
     std::string campo = pulsado;
     std::string *orden = OrdenPagina();
-    if (campo == campo::N || !TablaActualMarco || !TablaActualMarco->Active() || !orden) return;
+    if (campo == campo::N || !Tabla() || !Tabla()->Active() || !orden) return;
     const bool sesiones = TablaDeSesiones();
-    if (sesiones && RejillaActual) IrACampo(RejillaActual, campo::EDIFICIO);
+    if (sesiones && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
     const std::string antes = *orden;
     if (sesiones) {
         // A second click on a reference column sorts by the entity's number instead.
         for (const char *x : {campo::PROF, campo::GRUP, campo::AULA})
             if (campo == x && antes == x) campo = std::string(x) + "N";
-        if (RejillaActual && RejillaActual->Tabla()) {
+        if (Rejilla() && Rejilla()->Tabla()) {
             const struct {
                 const char *campo, *clave, *defecto;
             } columnas[] = {
                 {campo::PROF, "SProf", "Prof."}, {campo::GRUP, "SGrupo", "Grupo"}, {campo::AULA, "SAula", "Aula"}};
-            TTabla *t = RejillaActual->Tabla();
+            TTabla *t = Rejilla()->Tabla();
             for (const auto &c : columnas)
                 if (TCampo *f = t->FindField(c.campo))
                     f->DisplayLabel = Traducir(c.clave, c.defecto, BufferMensaje) + MarcaOrden(c.campo, campo);
-            if (ModeloTabla *m = RejillaActual->Modelo())
+            if (ModeloTabla *m = Rejilla()->Modelo())
                 emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
         }
     }
     Cursor(true);
-    OrdenarPor(*TablaActualMarco, campo);
+    OrdenarPor(*Tabla(), campo);
     *orden = campo;
-    Renumerar();
+    paginas_.Renumerar();
     VaciarErrores();
-    AjustarPaneles();
-    GuardarYComprobar(*TablaActualMarco);
+    paginas_.AjustarPaneles();
+    GuardarYComprobar(*Tabla());
     Cursor(false);
     SesionesActualizadas = 0;
-    AjustarPaneles();
+    paginas_.AjustarPaneles();
 }
 
 // The page's table stored back into its array row by row in its new order, and checked.
-void TMarcoDatos::GuardarYComprobar(TTabla &t)
+void TComandosDatos::GuardarYComprobar(TTabla &t)
 {
     TDataMod &d = *dm_;
     if (&t == &d.TablaAsig) {
@@ -247,7 +285,7 @@ void TMarcoDatos::GuardarYComprobar(TTabla &t)
     }
 }
 
-void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &color)
+void TComandosDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &color)
 {
     const std::string *orden = OrdenPagina();
     if (!orden) return;
@@ -261,7 +299,7 @@ void TMarcoDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor &co
 
 // --- Selection and colours -----------------------------------------------------------------------
 
-void TMarcoDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift,
+void TComandosDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift,
                                   const QPoint &punto)
 {
     // The clicked row is the current row while the handler runs.
@@ -269,9 +307,9 @@ void TMarcoDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Q
     if (celda.isValid() && sender->Modelo() && celda.row() != sender->Modelo()->FilaActual())
         sender->Modelo()->IrAFila(celda.row());
     bool activa = false;
-    TTabla *t = TablaActualMarco;
-    if (t && t != &dm_->TablaAsigEstruct && RejillaActual && RejillaActual->Seleccion() && t->Active()) {
-        TListaMarcadores &sel = *RejillaActual->Seleccion();
+    TTabla *t = Tabla();
+    if (t && t != &dm_->TablaAsigEstruct && Rejilla() && Rejilla()->Seleccion() && t->Active()) {
+        TListaMarcadores &sel = *Rejilla()->Seleccion();
         if (boton == Qt::LeftButton) {
             if (shift & Qt::ControlModifier) {
                 if (sel.IsSelected())
@@ -300,26 +338,26 @@ void TMarcoDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Q
         }
         activa = sel.Count() > 0;
         // Repainted also when emptied, so that no row stays painted as selected.
-        RejillaActual->viewport()->update();
+        Rejilla()->viewport()->update();
     }
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Borrar}) Activar(c, activa);
 }
 
-void TMarcoDatos::DBGridKeyUp()
+void TComandosDatos::DBGridKeyUp()
 {
-    const bool activa = RejillaActual && RejillaActual->Seleccion() && RejillaActual->Seleccion()->Count() > 0;
+    const bool activa = Rejilla() && Rejilla()->Seleccion() && Rejilla()->Seleccion()->Count() > 0;
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Borrar}) Activar(c, activa);
 }
 
-void TMarcoDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo,
+void TComandosDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo,
                                        QColor &texto)
 {
     TTabla *t = sender->Tabla();
     if (!t || !t->Active() || celda.column() >= t->FieldCount()) return;
     const std::string campo = t->Fields(celda.column())->FieldName();
     const bool enFoco = foco || celda == sender->currentIndex();
-    if (sender == RejillaActual && RejillaActual->Seleccion() && !enFoco && campo != campo::N &&
-        RejillaActual->Seleccion()->Contiene(t->BookmarkEnFila(celda.row()))) {
+    if (sender == Rejilla() && Rejilla()->Seleccion() && !enFoco && campo != campo::N &&
+        Rejilla()->Seleccion()->Contiene(t->BookmarkEnFila(celda.row()))) {
         fondo = QColor(0, 0, 255);
         texto = QColor(255, 255, 255);
         return;
@@ -343,20 +381,28 @@ void TMarcoDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &
 
 // --- Cut, copy, paste, delete and the deposit ------------------------------------------------------
 
-void TMarcoDatos::PrepararDeposito()
+TTabla *TComandosDatos::Deposito()
 {
-    if (!TablaActualMarco) return;
-    if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
-    ::PrepararDeposito(*TablaDeposito, *TablaActualMarco);
+    if (!deposito_) deposito_ = std::make_unique<TTabla>();
+    return deposito_.get();
 }
 
-int TMarcoDatos::DepositoDistinto()
+RejillaDatos *TComandosDatos::Rejilla() const { return paginas_.RejillaActiva(); }
+TTabla *TComandosDatos::Tabla() const { return paginas_.TablaActiva(); }
+
+void TComandosDatos::PrepararDeposito()
 {
-    if (!TablaDeposito || !TablaActualMarco) return 1;
-    return ::DepositoDistinto(*TablaDeposito, *TablaActualMarco);
+    if (!Tabla()) return;
+    ::PrepararDeposito(*Deposito(), *Tabla());
 }
 
-void TMarcoDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
+int TComandosDatos::DepositoDistinto()
+{
+    if (!deposito_ || !Tabla()) return 1;
+    return ::DepositoDistinto(*deposito_, *Tabla());
+}
+
+void TComandosDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
 {
     std::string texto;
     switch (static_cast<EstadoDeposito>(estado)) {
@@ -374,69 +420,67 @@ void TMarcoDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
     CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void TMarcoDatos::Cortar()
+void TComandosDatos::Cortar()
 {
-    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->CortarPGA();
-    if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
-    if (TablaActualMarco->RecordCount() == 0) {
+    if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->CortarPGA();
+    if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
+    if (Tabla()->RecordCount() == 0) {
         DesactivarEdicion();
         Activar(Comando::Pegar, false);
         return;
     }
-    if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
-    const ResultadoDeposito r = CortarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion(), *TablaDeposito);
-    RejillaActual->viewport()->update();
+    const ResultadoDeposito r = CortarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
+    Rejilla()->viewport()->update();
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Recuperar}) Activar(c, false);
     DatosModificados = 1;
 }
 
-void TMarcoDatos::Copiar()
+void TComandosDatos::Copiar()
 {
-    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->CopiarPGA();
-    if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
-    if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
-    const ResultadoDeposito r = CopiarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion(), *TablaDeposito);
+    if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->CopiarPGA();
+    if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
+    const ResultadoDeposito r = CopiarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
     Activar(Comando::Recuperar, false);
 }
 
-void TMarcoDatos::Pegar()
+void TComandosDatos::Pegar()
 {
-    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->PegarPGA();
-    if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
+    if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->PegarPGA();
+    if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const ArrayDeTabla array =
-        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
-    const ResultadoDeposito r = PegarDeposito(*TablaActualMarco, *TablaDeposito, array, false);
+        Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
+    const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, array, false);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
-    RejillaActual->viewport()->update();
+    Rejilla()->viewport()->update();
     DatosModificados = 1;
 }
 
-void TMarcoDatos::Borrar()
+void TComandosDatos::Borrar()
 {
-    if (Pagina() == PaginaDatos::PGA) return paginaPGA_->BorrarPGA();
-    if (!RejillaActual || !TablaActualMarco || !RejillaActual->Seleccion()) return;
-    if (TablaActualMarco->RecordCount() == 0) return DesactivarEdicion();
-    BorrarSeleccion(*TablaActualMarco, *RejillaActual->Seleccion());
-    RejillaActual->viewport()->update();
+    if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
+    if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
+    if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
+    BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion());
+    Rejilla()->viewport()->update();
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Pegar, Comando::Recuperar}) Activar(c, false);
     DatosModificados = 1;
-    if (TablaActualMarco->RecordCount() == 0) DesactivarEdicion();
+    if (Tabla()->RecordCount() == 0) DesactivarEdicion();
 }
 
-void TMarcoDatos::InsertarLinea()
+void TComandosDatos::InsertarLinea()
 {
-    TTabla *t = TablaActualMarco;
+    TTabla *t = Tabla();
     if (!t || !t->Active()) return;
     TCampo *campoN = t->FindField(campo::N);
     const int n = campoN && t->RecordCount() > 0 ? campoN->AsInteger() : 0;
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
-    if (TablaDeSesiones() && RejillaActual) IrACampo(RejillaActual, campo::EDIFICIO);
+    if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
     if (!t->Insert()) return;
     // The new-record handler may have posted the row already (it sets the N index).
     if (t->State() == dsBrowse && !t->Edit()) return;
@@ -445,17 +489,17 @@ void TMarcoDatos::InsertarLinea()
     t->SetIndexName(campo::N);
 }
 
-void TMarcoDatos::SuprimirLinea()
+void TComandosDatos::SuprimirLinea()
 {
-    TTabla *t = TablaActualMarco;
-    if (!RejillaActual || !t || !t->Active()) return;
+    TTabla *t = Tabla();
+    if (!Rejilla() || !t || !t->Active()) return;
     if (t->RecordCount() == 0) {
         DesactivarEdicion();
         Activar(Comando::Recuperar, false);
         return;
     }
     const bool sesiones = TablaDeSesiones();
-    if (sesiones) IrACampo(RejillaActual, campo::EDIFICIO);
+    if (sesiones) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
     if (t == &dm_->TablaNomAsg) {
         const int id = t->FieldByName(campo::ID)->AsInteger();
         if (NombreAsigEnUso(id) &&
@@ -464,70 +508,69 @@ void TMarcoDatos::SuprimirLinea()
                         "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
-    if (!TablaDeposito) TablaDeposito = std::make_unique<TTabla>();
-    const ResultadoDeposito r = SuprimirFila(*t, *TablaDeposito);
+    const ResultadoDeposito r = SuprimirFila(*t, *Deposito());
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (r.estado != EstadoDeposito::Hecho) return;
-    if (RejillaActual->Seleccion()) RejillaActual->Seleccion()->Clear();
-    RejillaActual->viewport()->update();
-    if (RejillaActual == DBGridConex) AsignaClaves();
+    if (Rejilla()->Seleccion()) Rejilla()->Seleccion()->Clear();
+    Rejilla()->viewport()->update();
+    if (Rejilla() == conex_) AsignaClaves();
     Activar(Comando::Recuperar, true);
     DatosModificados = 1;
     DatosSinComprobar = 1;
 }
 
-void TMarcoDatos::RecuperarLinea()
+void TComandosDatos::RecuperarLinea()
 {
-    if (!RejillaActual || !TablaActualMarco || DepositoDistinto()) return;
+    if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const ArrayDeTabla array =
-        TablaActualMarco == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(TablaActualMarco);
-    const ResultadoDeposito r = PegarDeposito(*TablaActualMarco, *TablaDeposito, array, true);
+        Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
+    const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, array, true);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
-    if (RejillaActual == DBGridConex) AsignaClaves();
-    RejillaActual->viewport()->update();
+    if (Rejilla() == conex_) AsignaClaves();
+    Rejilla()->viewport()->update();
     DatosModificados = 1;
     DatosSinComprobar = 1;
 }
 
 // --- The session-line grids of the record pages ----------------------------------------------------
 
-void TMarcoDatos::DBGridAsigEstructEnter()
+void TComandosDatos::DBGridAsigEstructEnter()
 {
     DesactivarEdicion();
-    if (TablaActualMarco && TablaActualMarco->Active() && TablaActualMarco->RecordCount() == 0 &&
-        TablaActualMarco->State() == dsBrowse)
-        TablaActualMarco->Edit();
+    if (Tabla() && Tabla()->Active() && Tabla()->RecordCount() == 0 &&
+        Tabla()->State() == dsBrowse)
+        Tabla()->Edit();
     Activar(Comando::Suprimir, true);
 }
 
-void TMarcoDatos::DBGridAsigEstructExit()
+void TComandosDatos::DBGridAsigEstructExit()
 {
-    if (RejillaActual) {
-        if (RejillaActual->Seleccion()) RejillaActual->Seleccion()->Clear();
-        RejillaActual->viewport()->update();
+    if (Rejilla()) {
+        if (Rejilla()->Seleccion()) Rejilla()->Seleccion()->Clear();
+        Rejilla()->viewport()->update();
     }
     for (Comando c : {Comando::Pegar, Comando::Cortar, Comando::Copiar, Comando::Recuperar}) Activar(c, false);
 }
 
 // --- The filter dialog of the sessions page ----------------------------------------------------------
 
-void TMarcoDatos::Filtrar() { paginaAsig_->Filtrar(); }
+void TComandosDatos::Filtrar() { asig_->Filtrar(); }
 
 // --- Find ------------------------------------------------------------------------------------------
 
-void TMarcoDatos::MBuscarClick()
+void TComandosDatos::MBuscarClick()
 {
     if (VentanaDatos *v = Ventana()) v->MostrarFormBuscar();
     ActualizarTituloBuscar();
 }
 
-void TMarcoDatos::ActualizarTituloBuscar()
+void TComandosDatos::ActualizarTituloBuscar()
 {
     VentanaDatos *v = Ventana();
     QWidget *forma = v ? v->FormBuscarVisible() : nullptr;
     if (!forma) return;
     std::string titulo;
-    if (RejillaActual)
-        if (TCampo *c = RejillaActual->CampoActual()) titulo = c->DisplayLabel.empty() ? c->FieldName() : c->DisplayLabel;
+    if (Rejilla())
+        if (TCampo *c = Rejilla()->CampoActual()) titulo = c->DisplayLabel.empty() ? c->FieldName() : c->DisplayLabel;
     forma->setWindowTitle(DeCp1252(TextoMensaje("SBuscar", "Buscar") + " " + titulo));
 }

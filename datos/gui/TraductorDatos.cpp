@@ -1,11 +1,12 @@
-// The data frame's own translation: the titles of its grids' columns (the display labels of the
-// fields behind them), the captions of its lookup and search dialogs, the option-dependent pages
-// and columns, the locked names, and the texts of the grids' own questions.
-#include "datos/gui/MarcoDatos.h"
+// The data frame's own translation, step by step: captions, names grid, session lines and the
+// other line grids, pages and locks by option, the grids' own texts, and last the grids shown
+// again with their new titles.
+#include "datos/gui/TraductorDatos.h"
 
 #include "datos/gui/PaginaDepart.h"
 #include "datos/gui/PaginaNomAsg.h"
 #include "datos/gui/PaginaRecurso.h"
+#include "datos/tablasdatos.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/busquedadatos.h"
@@ -78,13 +79,26 @@ struct Caption {
 
 } // namespace
 
-void TMarcoDatos::TraducirMarcoDatos()
+TTraductorDatos::TTraductorDatos(QWidget &marco, TDataMod *dm, const Componentes &c)
+    : marco_(marco), dm_(dm), c_(c)
+{
+}
+
+void TTraductorDatos::Traducir()
 {
     if (!dm_) return;
-    TDataMod &d = *dm_;
-    GuardaBandera carga(&d.CargaMasiva, 1);
+    GuardaBandera carga(&dm_->CargaMasiva, 1);
+    TraducirCaptions();
+    const std::string num = TitularNombres();
+    TitularLineas(num);
+    MostrarPorOpcion();
+    TraducirTextosRejilla();
+    RefrescarRejillas();
+}
 
-    // Captions of the lookup and search dialogs, on those the frame holds.
+// Captions of the lookup and search dialogs, on those the frame holds.
+void TTraductorDatos::TraducirCaptions()
+{
     const Caption captions[] = {
         {"SListaNomAsig", "Lista de nombres de asignaturas",
          {"wwDBLookupComboDlgNomAsg", "wwDBLookupComboDlgNomAsg1", "wwDBLookupComboDlgAsig2"}},
@@ -100,14 +114,19 @@ void TMarcoDatos::TraducirMarcoDatos()
     for (const Caption &c : captions) {
         const QString texto = DeCp1252(T(c.clave, c.defecto));
         for (const char *nombre : c.componentes)
-            for (QObject *o : findChildren<QObject *>(QString::fromLatin1(nombre))) {
+            for (QObject *o : marco_.findChildren<QObject *>(QString::fromLatin1(nombre))) {
                 o->setProperty("windowTitle", texto);
                 // A lookup with a caption opens its list as a window under it.
                 if (auto *busqueda = qobject_cast<CombinacionBusqueda *>(o)) busqueda->SetTitulo(texto);
             }
     }
+}
 
-    // The names grid, and the same texts on the list tables of the lookups.
+// The names grid, and the same texts on the list tables of the lookups. Returns the number
+// column's title, which the line grids share.
+std::string TTraductorDatos::TitularNombres()
+{
+    TDataMod &d = *dm_;
     const std::string num = T("SNum", "N\xBA"), abrev = T("SAbrev", "Abrev"),
                       nombre = T("SNombre", "Nombre");
     PonerEtiqueta(d.TablaNomAsg, campo::N, num);
@@ -116,12 +135,18 @@ void TMarcoDatos::TraducirMarcoDatos()
     PonerEtiqueta(d.TablaNomAsg, campo::ABREV8, T("SAbrevLarga", "Abrev.larga"));
     PonerEtiqueta(d.TablaNomAsg, campo::NOMBRE, nombre);
     PonerEtiqueta(d.TablaNomAsg, campo::POND, T("SPond", "Pond."));
-    paginaNomAsg_->Titular(num, abrev, T("SAbrevLarga", "Abrev.larga"), nombre, T("SPond", "Pond."));
+    c_.nombres->Titular(num, abrev, T("SAbrevLarga", "Abrev.larga"), nombre, T("SPond", "Pond."));
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaGrupList, &d.TablaProfList, &d.TablaAulaList})
         PonerEtiqueta(*t, campo::ABREV, abrev);
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaAulaList})
         PonerEtiqueta(*t, campo::NOMBRE, nombre);
+    return num;
+}
 
+// The session-line columns and the other line grids' titles; `num` titles their N columns.
+void TTraductorDatos::TitularLineas(const std::string &num)
+{
+    TDataMod &d = *dm_;
     PonerVisible(d.TablaAsig, campo::ID, false);
     PonerVisible(d.TablaAsigEstruct, campo::N, true);
 
@@ -184,12 +209,16 @@ void TMarcoDatos::TraducirMarcoDatos()
     }
     // The department's teachers: the one column of the list, titled for this grid (the list's
     // own label serves the lookups), also after the list is reopened.
-    paginaDepart_->TitularProfes(T("SProfe", "Profesor"));
+    c_.depart->TitularProfes(T("SProfe", "Profesor"));
+}
 
-    // Pages and columns by option.
-    PageControl->setTabVisible(PageControl->indexOf(TabPGA), UsarVistaPrGrAs != 0);
-    PageControl->setTabVisible(PageControl->indexOf(TabAsigProf), UsarProfIndeterminado != 0);
-    paginaProfes_->MostrarLista(UsarProfIndeterminado != 0);
+// Pages and columns by option.
+void TTraductorDatos::MostrarPorOpcion()
+{
+    TDataMod &d = *dm_;
+    c_.control->setTabVisible(c_.control->indexOf(c_.tabPGA), UsarVistaPrGrAs != 0);
+    c_.control->setTabVisible(c_.control->indexOf(c_.tabAsigProf), UsarProfIndeterminado != 0);
+    c_.profes->MostrarLista(UsarProfIndeterminado != 0);
     if (!UsarConexFlexibles)
         for (TTabla *t : {&d.TablaAsig, &d.TablaAsigEstruct}) {
             PonerVisible(*t, campo::NCONFLEX, false);
@@ -198,13 +227,16 @@ void TMarcoDatos::TraducirMarcoDatos()
 
     // Locked names: none created or deleted from the frame.
     if (ImpedirCambiarNombres) {
-        paginaNomAsg_->BloquearNombres();
-        for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
+        c_.nombres->BloquearNombres();
+        for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(c_.profes), c_.grupos, c_.aulas})
             p->BloquearNombres();
     }
+}
 
-    // The texts of the grids' own dialogs and messages. The grids and navigators follow the delete
-    // question, and open dialogs take the new texts when the set is connected again.
+// The texts of the grids' own dialogs and messages. The grids and navigators follow the delete
+// question, and open dialogs take the new texts when the set is connected again.
+void TTraductorDatos::TraducirTextosRejilla()
+{
     TwwIntl &intl = wwIntl1();
     intl.Desconectar();
     intl.SearchDialog.SearchByLabel = T("SwwBuscarPor", "Buscar &por");
@@ -240,10 +272,13 @@ void TMarcoDatos::TraducirMarcoDatos()
     intl.UserMessages.LocateNoMoreMatches =
         T("SwwNoMasCoinciden", "No se han encontrado m\xE1s coincidencias");
     intl.Conectar();
+}
 
-    // Every grid shows the new titles and column set.
-    for (RejillaDatos *r : findChildren<RejillaDatos *>()) {
-        if (!r->Modelo() || r == gridErrores || paginaDepart_->ColumnasPropias(r)) continue;
+// Every grid shows the new titles and column set.
+void TTraductorDatos::RefrescarRejillas()
+{
+    for (RejillaDatos *r : marco_.findChildren<RejillaDatos *>()) {
+        if (!r->Modelo() || r == c_.errores || c_.depart->ColumnasPropias(r)) continue;
         r->AjustarColumnas();
         emit r->Modelo()->headerDataChanged(Qt::Horizontal, 0, std::max(0, r->Modelo()->columnCount() - 1));
     }

@@ -1,0 +1,114 @@
+#pragma once
+// The data frame's edit commands: cut, copy, paste, delete, insert, suppress and recover line
+// through the line deposit, the Filter and Find commands, the title sort with its store and
+// check, the row selection and the cell colours of the data grids. A command's state is its
+// popup item and the main window's item and button, set together.
+//
+// The frame holds one as its child, made before its pages, and forwards its own command names to
+// it; it lives while the frame's widgets go, as the pages may still set the commands' state then.
+// The items and menus are the frame's children, named as the language file knows them; every
+// connection made here has the frame as its context, so the frame's teardown cuts them with its
+// own. The commands act on the frame's current grid and table, asked of it through MarcoPaginas;
+// the deposit's table is the frame's member, lent here.
+
+#include "datos/gui/MarcoPaginas.h"
+
+#include <QColor>
+#include <QModelIndex>
+#include <QObject>
+#include <QPoint>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QMenu;
+class RejillaDatos;
+class TDataMod;
+class TPaginaAsig;
+class TPaginaPGA;
+class TTabla;
+
+class TComandosDatos : public QObject {
+    Q_OBJECT
+
+public:
+    // `marco` is the frame's widget; `deposito` its line deposit, made on the first cut, copy or
+    // suppress.
+    TComandosDatos(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, std::unique_ptr<TTabla> &deposito);
+
+    // The cross table's popup (PopupMenu2): its items run the same commands on the current cell.
+    // Made as the cross-table page is made, in the frame's creation order.
+    void CrearMenuCruce(TPaginaPGA &pga);
+    // The grids' popup (PopupMenu1) and the frame's own items, after the pages.
+    void CrearComandos();
+    // The items and grids wired to the commands. `fichas` are the session-line grids of the
+    // teachers, groups and rooms pages, `nombres` the names grid; the others are the lines grids
+    // of their pages.
+    struct Rejillas {
+        RejillaDatos *nombres, *fichas[3], *asig, *asigProf, *conex, *asigDepart;
+    };
+    void Conectar(const Rejillas &r, TPaginaAsig &asig);
+
+    void Cortar();
+    void Copiar();
+    void Pegar();
+    void Borrar();
+    void InsertarLinea();
+    void SuprimirLinea();
+    void RecuperarLinea();
+    void Filtrar();
+    void MBuscarClick();
+    void ActualizarTituloBuscar();
+    void PrepararDeposito();
+    int DepositoDistinto();
+
+    // Every command off until a grid is entered.
+    void DesactivarEdicion();
+    // Find and suppress-line on.
+    void ComandosBusqueda();
+    void FiltroPosible(bool activa);
+    // Cut, copy and delete while the cross table's cell holds a line; paste once one is copied.
+    void ComandosCelda(bool hayLinea);
+    void PegadoPosible();
+
+    // Titles and sorting, selection and colours of the data grids.
+    void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);
+    void DBGridCalcTitleAttributes(const std::string &campo, QColor &color);
+    void DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift,
+                         const QPoint &punto);
+    void DBGridKeyUp();
+    void DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo,
+                              QColor &texto);
+    // The session-line grids of the record pages, and the departments page's lines grid.
+    void DBGridAsigEstructEnter();
+    void DBGridAsigEstructExit();
+
+private:
+    enum class Comando { Cortar, Copiar, Pegar, Borrar, Suprimir, Recuperar, Buscar, BotonFiltro, Filtro };
+    void Activar(Comando c, bool activa);
+    std::string *OrdenPagina();
+    bool TablaDeSesiones() const;
+    void GuardarYComprobar(TTabla &t);
+    void AvisarFalloDeposito(int estado, const std::string &detalle);
+    // The deposit's table, made on first use.
+    TTabla *Deposito();
+    // The frame's current grid and table, asked afresh at every use as the frame may change them.
+    RejillaDatos *Rejilla() const;
+    TTabla *Tabla() const;
+
+    QWidget &marco_;
+    MarcoPaginas &paginas_;
+    TDataMod *dm_;
+    std::unique_ptr<TTabla> &deposito_;
+    TPaginaPGA *pga_ = nullptr;
+    TPaginaAsig *asig_ = nullptr;
+    RejillaDatos *conex_ = nullptr;
+
+    QAction *MBuscar = nullptr, *MSuprimirLinea = nullptr, *MFiltro = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *MCortar = nullptr, *MCopiar = nullptr, *MPegar = nullptr, *MBorrar = nullptr, *MInsertar = nullptr,
+            *MRecuperarLinea = nullptr, *N1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QAction *MCortar0 = nullptr, *MCopiar0 = nullptr, *MPegar0 = nullptr, *MBorrar0 = nullptr;
+};
