@@ -29,7 +29,7 @@ class TPaginaAsig;
 class TPaginaPGA;
 class TTabla;
 
-class TComandosDatos : public QObject {
+class TComandosDatos : public QObject, public ComandosPaginas {
     Q_OBJECT
 
 public:
@@ -63,14 +63,12 @@ public:
     void PrepararDeposito();
     int DepositoDistinto();
 
-    // Every command off until a grid is entered.
-    void DesactivarEdicion();
-    // Find and suppress-line on.
-    void ComandosBusqueda();
-    void FiltroPosible(bool activa);
-    // Cut, copy and delete while the cross table's cell holds a line; paste once one is copied.
-    void ComandosCelda(bool hayLinea);
-    void PegadoPosible();
+    // ComandosPaginas.
+    void DesactivarEdicion() override;
+    void ComandosBusqueda() override;
+    void FiltroPosible(bool activa) override;
+    void ComandosCelda(bool hayLinea) override;
+    void PegadoPosible() override;
 
     // Titles and sorting, selection and colours of the data grids.
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);

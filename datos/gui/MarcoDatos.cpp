@@ -590,10 +590,7 @@ void TMarcoDatos::ActualizarTituloBuscar() { comandos_->ActualizarTituloBuscar()
 void TMarcoDatos::PrepararDeposito() { comandos_->PrepararDeposito(); }
 int TMarcoDatos::DepositoDistinto() { return comandos_->DepositoDistinto(); }
 void TMarcoDatos::DesactivarEdicion() { comandos_->DesactivarEdicion(); }
-void TMarcoDatos::ComandosBusqueda() { comandos_->ComandosBusqueda(); }
-void TMarcoDatos::FiltroPosible(bool activa) { comandos_->FiltroPosible(activa); }
-void TMarcoDatos::ComandosCelda(bool hayLinea) { comandos_->ComandosCelda(hayLinea); }
-void TMarcoDatos::PegadoPosible() { comandos_->PegadoPosible(); }
+ComandosPaginas &TMarcoDatos::Comandos() { return *comandos_; }
 
 void TMarcoDatos::DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo)
 {

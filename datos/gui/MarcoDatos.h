@@ -132,7 +132,7 @@ public:
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
     void Renumerar() override;
-    void DesactivarEdicion() override;
+    void DesactivarEdicion();
 
     // --- Side forms (TFormasLaterales) ---------------------------------------------------------
     // The page shown shows its side form in the main window's side panel and hides the others.
@@ -219,7 +219,6 @@ private:
     void MostrarPaginaActual();
     void ReescribirTitulosReferencias();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
-    void ComandosBusqueda() override;
     void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     void Cursor(bool ocupado);
     void EnfocarRejilla() override;
@@ -228,10 +227,8 @@ private:
     TTabla *TablaActiva() const override { return TablaActualMarco; }
     TTabla *TablaMaestraActiva() const override { return TablaMaestra; }
     void RenumerarTabla(TTabla &t) override;
-    void FiltroPosible(bool activa) override;
+    ComandosPaginas &Comandos() override;
     void MostrarErrores() override;
-    void ComandosCelda(bool hayLinea) override;
-    void PegadoPosible() override;
     void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
     TRecurso *RecursosActivos() const override { return RecursosActuales; }
 

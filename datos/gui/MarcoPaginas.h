@@ -1,8 +1,8 @@
 #pragma once
 // What a page of the data frame asks of the frame that holds it. The frame keeps what the pages
-// share: the grid and tables the commands work on, the commands' state, the side panel and the
-// error grid. A page shown makes its grid and tables the current ones through Activar, and
-// reaches the rest through these calls alone.
+// share: the grid and tables the commands work on, the commands (whose state the pages set
+// through ComandosPaginas), the side panel and the error grid. A page shown makes its grid and
+// tables the current ones through Activar, and reaches the rest through these calls alone.
 
 #include "datos/paginasdatos.h"
 
@@ -16,6 +16,25 @@ struct TRecurso;
 // The page sort fields, kept for the program run.
 extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, OrdenAula,
     OrdenConex, OrdenDepart;
+
+// The state of the frame's edit commands, as a page sets it when it is shown or its grid or cell
+// changes.
+class ComandosPaginas {
+public:
+    // The editing commands off until a grid is entered.
+    virtual void DesactivarEdicion() = 0;
+    // Find and suppress-line on, for a page whose grid lists rows to find and suppress.
+    virtual void ComandosBusqueda() = 0;
+    // The filter command (the frame's item and the main window's).
+    virtual void FiltroPosible(bool activa) = 0;
+    // The edit commands a cell of the cross table offers: cut, copy and delete while the cell
+    // holds a line; paste once a line is in the clipboard.
+    virtual void ComandosCelda(bool hayLinea) = 0;
+    virtual void PegadoPosible() = 0;
+
+protected:
+    ~ComandosPaginas() = default;
+};
 
 class MarcoPaginas {
 public:
@@ -32,19 +51,11 @@ public:
     virtual void Renumerar() = 0;
     // Rewrites N of `t` in its current order, whichever table is the current one.
     virtual void RenumerarTabla(TTabla &t) = 0;
-    // The editing commands off until a grid is entered.
-    virtual void DesactivarEdicion() = 0;
-    // Find and suppress-line on, for a page whose grid lists rows to find and suppress.
-    virtual void ComandosBusqueda() = 0;
-    // The filter command (the frame's item and the main window's).
-    virtual void FiltroPosible(bool activa) = 0;
+    // The frame's edit commands.
+    virtual ComandosPaginas &Comandos() = 0;
     virtual void OcultarFormasLaterales() = 0;
     // The focus back to the current grid after a stored edit, when it is within the pages.
     virtual void EnfocarRejilla() = 0;
-    // The edit commands a cell of the cross table offers: cut, copy and delete while the cell
-    // holds a line; paste once a line is in the clipboard.
-    virtual void ComandosCelda(bool hayLinea) = 0;
-    virtual void PegadoPosible() = 0;
     // The week-marks editor shows the record or line now current.
     virtual void ActualizarPref() = 0;
     // The error grid shown after a check that wrote errors.

@@ -95,8 +95,8 @@ void TPaginaAsig::Mostrar()
     d.TablaAsig.SetIndexName(campo::N);
     d.TablaAsig.Open();
     marco_.Activar(DBGridAsig, &d.TablaAsig, nullptr);
-    marco_.DesactivarEdicion();
-    marco_.ComandosBusqueda();
+    marco_.Comandos().DesactivarEdicion();
+    marco_.Comandos().ComandosBusqueda();
     RellenarBarraFiltro(barra);
     OrdenarPor(d.TablaAsig, OrdenAsig);
     marco_.Renumerar();
@@ -112,7 +112,7 @@ void TPaginaAsig::Elegida()
 {
     const bool filtroPosible = HayErroresAsig == 0;
     const bool filtrada = dm_->TablaAsig.Filtered();
-    marco_.FiltroPosible(filtroPosible && !filtrada);
+    marco_.Comandos().FiltroPosible(filtroPosible && !filtrada);
     Draw3D8->setVisible(filtroPosible && (filtrada || condiciones_.empty()));
 }
 
@@ -129,10 +129,10 @@ void TPaginaAsig::DBGridAsigEnter()
         barra = true;
     }
     Draw3D8->setVisible(barra);
-    marco_.FiltroPosible(comandos);
+    marco_.Comandos().FiltroPosible(comandos);
 }
 
-void TPaginaAsig::DBGridAsigExit() { marco_.FiltroPosible(false); }
+void TPaginaAsig::DBGridAsigExit() { marco_.Comandos().FiltroPosible(false); }
 
 // --- The filter bar ---------------------------------------------------------------------------------
 
@@ -205,7 +205,7 @@ void TPaginaAsig::AplicarFiltroAsig()
     t->SetFiltered(false);
     if (clausulas.empty()) return;
     FijarCondicionesDialogoFiltro({});
-    marco_.FiltroPosible(false);
+    marco_.Comandos().FiltroPosible(false);
     t->SetFilter(clausulas);
     t->SetFiltered(true);
 }
@@ -220,7 +220,7 @@ void TPaginaAsig::CBFiltroChange()
     AplicarFiltroAsig();
     if (TTabla *t = marco_.TablaActiva()) OrdenarPor(*t, OrdenAsig);
     marco_.Renumerar();
-    if (dm_->TablaAsig.Filtered()) marco_.FiltroPosible(false);
+    if (dm_->TablaAsig.Filtered()) marco_.Comandos().FiltroPosible(false);
 }
 
 // --- The filter dialog --------------------------------------------------------------------------------
@@ -235,14 +235,14 @@ void TPaginaAsig::VaciarFiltroSesiones()
 {
     FijarCondicionesDialogoFiltro({});
     dm_->TablaAsig.SetFiltered(false);
-    marco_.FiltroPosible(false);
+    marco_.Comandos().FiltroPosible(false);
     Draw3D8->setVisible(false);
 }
 
 void TPaginaAsig::FiltroTrasComprobar(bool hayErroresAsig)
 {
     Draw3D8->setVisible(true);
-    marco_.FiltroPosible(true);
+    marco_.Comandos().FiltroPosible(true);
     if (!hayErroresAsig) return;
     for (QComboBox *c : {CBAsigFiltro, CBProfFiltro, CBGrupFiltro, CBAulaFiltro, CBConexFiltro}) {
         const QSignalBlocker b(c);

@@ -37,8 +37,8 @@ void TPaginaAsigProf::Mostrar()
     marco_.OcultarFormasLaterales();
     CargarTablaAsigProf();
     marco_.Activar(DBGridAsigDeProf, &dm_->TablaAsigProf, nullptr);
-    marco_.DesactivarEdicion();
-    marco_.ComandosBusqueda();
+    marco_.Comandos().DesactivarEdicion();
+    marco_.Comandos().ComandosBusqueda();
     OrdenarPor(dm_->TablaAsigProf, OrdenAsigProf);
 }
 

@@ -26,7 +26,7 @@ void TPaginaComent::Mostrar()
 {
     // The grid stays the current one; the tables do not.
     marco_.Activar(marco_.RejillaActiva(), nullptr, nullptr);
-    marco_.DesactivarEdicion();
+    marco_.Comandos().DesactivarEdicion();
     marco_.OcultarFormasLaterales();
     MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
 }

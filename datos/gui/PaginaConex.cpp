@@ -67,7 +67,7 @@ void TPaginaConex::Mostrar()
     CargarTablaConex();
     // The lines' grid is there only while there is a connection to show.
     DBGridConex->setVisible(d.TablaConex.RecordCount() > 0);
-    marco_.DesactivarEdicion();
+    marco_.Comandos().DesactivarEdicion();
     TTabla &e = d.TablaAsigEstruct;
     e.Open();
     if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;

@@ -197,7 +197,7 @@ void TPaginaDepart::Mostrar()
             dep.Post();
         }
     }
-    marco_.DesactivarEdicion();
+    marco_.Comandos().DesactivarEdicion();
     marco_.OcultarFormasLaterales();
 
     GuardaBandera comprobacion(&d.EnComprobacion, 1);

@@ -29,8 +29,8 @@ void TPaginaNomAsg::Mostrar()
 {
     TTabla &t = dm_->TablaNomAsg;
     marco_.Activar(DBGridNomAsg, &t, nullptr);
-    marco_.DesactivarEdicion();
-    marco_.ComandosBusqueda();
+    marco_.Comandos().DesactivarEdicion();
+    marco_.Comandos().ComandosBusqueda();
     if (!t.Active()) t.Open();
     OrdenarPor(t, OrdenNomAsg);
     marco_.Renumerar();

@@ -256,7 +256,7 @@ void TPaginaPGA::Soltar()
 void TPaginaPGA::Mostrar()
 {
     marco_.Activar(nullptr, nullptr, nullptr);
-    marco_.DesactivarEdicion();
+    marco_.Comandos().DesactivarEdicion();
     PGA.TipoFilasPGA = TipoProfPGA;
     PGA.TipoColumnasPGA = TipoGrupPGA;
     BProfFilas->setChecked(true);
@@ -408,7 +408,7 @@ void TPaginaPGA::OvcTablePGAActiveCellChanged(int fila, int col)
         wwDBLookupComboDlgGrup2->SetValor(Texto(l.GRUP));
         MostrarDetallePGA(&l);
     }
-    marco_.ComandosCelda(hay);
+    marco_.Comandos().ComandosCelda(hay);
     marco_.ActualizarPref();
     OvcTablePGA->Mostrar(FilaPGA, ColPGA);
     OvcTablePGA->viewport()->update();
@@ -594,14 +594,14 @@ void TPaginaPGA::CortarPGA()
     LiberarLineaPGA(i);
     PonerCeldaPGA(NINGUNO, FilaPGA, ColPGA);
     MostrarOtraLineaPGA(FilaPGA, ColPGA);
-    marco_.PegadoPosible();
+    marco_.Comandos().PegadoPosible();
     DatosModificados = 1;
     LineaCambiadaPGA();
 }
 
 void TPaginaPGA::CopiarPGA()
 {
-    if (CopiarLineaPGA() != NINGUNO) marco_.PegadoPosible();
+    if (CopiarLineaPGA() != NINGUNO) marco_.Comandos().PegadoPosible();
 }
 
 void TPaginaPGA::PegarPGA()

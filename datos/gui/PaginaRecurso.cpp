@@ -305,7 +305,7 @@ void TPaginaRecurso::Mostrar()
     if (marco_.RejillaActiva() == rejilla_) return;
     TDataMod &d = *dm_;
     TTabla &maestra = d.*def_.tabla;
-    marco_.DesactivarEdicion();
+    marco_.Comandos().DesactivarEdicion();
     TTabla &e = d.TablaAsigEstruct;
     e.Open();
     if (TCampo *pref = e.FindField(campo::PREF)) pref->Visible = false;

@@ -80,7 +80,7 @@ TPaginaResPref::TPaginaResPref(MarcoPaginas &marco, TDataMod *dm)
 
 void TPaginaResPref::Mostrar()
 {
-    marco_.DesactivarEdicion();
+    marco_.Comandos().DesactivarEdicion();
     marco_.OcultarFormasLaterales();
     TDataMod &d = *dm_;
     for (TTabla *t : {&d.TablaNomAsgList, &d.TablaProfList, &d.TablaGrupList, &d.TablaAulaList})
