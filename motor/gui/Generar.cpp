@@ -149,9 +149,11 @@ void TFormGenerar::CrearColumnaIzquierda()
     TrackBarPotencia->setPageStep(1);
     TrackBarPotencia->setTickPosition(QSlider::TicksBelow);
     TrackBarPotencia->setTickInterval(1);
+    // Centred under the slider, a little wider than it and a line high: the spaces that set the
+    // digits under the ticks are part of the caption.
     TrackBarPotenciaLabel1 = Etiqueta(this, "TrackBarPotenciaLabel1",
                                       "  1        2        3       4        5        6 ",
-                                      QRect(130, 220, 200, 16));
+                                      QRect(120, 220, 220, 20));
     TrackBarPotenciaLabel1->setAlignment(Qt::AlignCenter);
 
     LTiempoLimite = Etiqueta(this, "LTiempoLimite", "Tiempo m\xE1ximo por sesi\xF3n (en minutos):",
@@ -164,9 +166,10 @@ void TFormGenerar::CrearColumnaIzquierda()
     EdTiempoParada = Crear<QSpinBox>(this, "EdTiempoParada", QRect(280, 290, 62, 24));
     EdTiempoParada->setRange(0, 1000);
 
-    CBGenAvanzada = Crear<QCheckBox>(this, "CBGenAvanzada", QRect(12, 324, 170, 22));
+    // The button takes what the check box does not need, up to the tree's right edge.
+    CBGenAvanzada = Crear<QCheckBox>(this, "CBGenAvanzada", QRect(12, 324, 160, 22));
     CBGenAvanzada->setText(T("Generaci\xF3n avanzada"));
-    BConfGenAv = Boton(this, "BConfGenAv", "Modificar &configuraciones", QRect(182, 322, 160, 26));
+    BConfGenAv = Boton(this, "BConfGenAv", "Modificar &configuraciones", QRect(172, 322, 170, 26));
     LCombEncontradas = Etiqueta(this, "LCombEncontradas", "Combinaciones encontradas:",
                                 QRect(12, 352, 184, 20));
     labCombEncontradas = Etiqueta(this, "labCombEncontradas", "", QRect(198, 352, 80, 20));

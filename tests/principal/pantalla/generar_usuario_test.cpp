@@ -1,9 +1,12 @@
 // The generation dialog as the user meets it on a real display: a synthetic school opened and
 // "Todas las sesiones" chosen from the menus; in the dialog, "Generación avanzada" ticked and the
-// weight sets gone through with the navigator, reading the description each one shows.
+// weight sets gone through with the navigator, reading the description each one shows; the
+// dialog read in both modes.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
+
+#include "comun/gui/textos_enteros.h"
 
 #include "bench/escuela_sintetica.h"
 #include "motor/gui/Generar.h"
@@ -13,10 +16,12 @@
 #include "principal/gui/MenusPrincipal.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +44,25 @@ protected:
         EXPECT_EQ(RutaDatos, ruta);
         return v;
     }
+    // Opens the generation dialog from the menus ("Generar", "Poner", "Todas las sesiones"),
+    // hands it to `usar`, which leaves it, and waits until it is gone.
+    void EnElDialogo(TMainForm &v, const std::function<void(TFormGenerar &)> &usar)
+    {
+        mensajes.Responder(IDYES);   // the checks before the run
+        AlAbrirse dialogo([&](QWidget *w) {
+            auto *f = qobject_cast<TFormGenerar *>(w);
+            if (!f) {
+                ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
+                w->close();
+                return;
+            }
+            usar(*f);
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(),
+                                  {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                                  v.Componente<QAction>("MPonerTodas")));
+        ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    }
 };
 
 struct DescripcionVista {
@@ -52,32 +76,21 @@ struct DescripcionVista {
 TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
 {
     TMainForm &v = AbrirEscuela();
-    mensajes.Responder(IDYES);   // the checks before the run
     std::vector<DescripcionVista> vistas;
-    AlAbrirse dialogo([&](QWidget *w) {
-        auto *f = qobject_cast<TFormGenerar *>(w);
-        if (!f) {
-            ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
-            w->close();
-            return;
-        }
-        if (!f->CBGenAvanzada->isChecked()) Clic(f->CBGenAvanzada);
-        ASSERT_TRUE(EsperarQue([f] { return Alcanzable(f->wwDBEditConfGen); }));
-        Clic(f->NavPrimero);
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        if (!f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(f.wwDBEditConfGen); }));
+        Clic(f.NavPrimero);
         for (size_t i = 0; i < ConjuntosPesosIniciales().size(); ++i) {
-            QLineEdit *e = f->wwDBEditConfGen;
+            QLineEdit *e = f.wwDBEditConfGen;
             DescripcionVista d{e->text(), TextoEntero(e), {}};
             if (!d.entera) d.pista = PistaEnPantalla(e);
             vistas.push_back(d);
-            Clic(f->NavSiguiente);
+            Clic(f.NavSiguiente);
             Dejar(50);
         }
-        Clic(f->BSalir);
+        Clic(f.BSalir);
     });
-    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(),
-                              {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
-                              v.Componente<QAction>("MPonerTodas")));
-    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
 
     ASSERT_EQ(vistas.size(), ConjuntosPesosIniciales().size());
     for (size_t i = 0; i < vistas.size(); ++i) {
@@ -87,6 +100,30 @@ TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
         if (i < 2) EXPECT_TRUE(vistas[i].entera) << "cut: " << esperado.toStdString();
         if (!vistas[i].entera) EXPECT_EQ(vistas[i].pista.toStdString(), esperado.toStdString()) << "weight set " << i;
     }
+}
+
+// In either mode, before a run and after it, every caption of the dialog reads whole, inside the
+// dialog, and no control lies over another (the weight set's row among them in advanced mode).
+TEST_F(GenerarUsuario, ElDialogoSeLeeEnteroEnLosDosModos)
+{
+    TMainForm &v = AbrirEscuela();
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        const auto leer = [&f](const char *cuando) {
+            for (const std::string &falta : textos_enteros::Faltas(&f)) ADD_FAILURE() << cuando << ": " << falta;
+        };
+        if (f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        ASSERT_TRUE(EsperarQue([&f] { return !f.wwDBEditConfGen->isVisible(); }));
+        leer("normal");
+        Clic(f.CBGenAvanzada);
+        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(f.wwDBEditConfGen) && Alcanzable(f.NavSiguiente); }));
+        leer("advanced");
+        Clic(f.BGenerar);
+        ASSERT_TRUE(EsperarQue([&f] { return f.labTextoGen->text().contains(QStringLiteral("F I N")); }, 60000))
+            << "the run did not end";
+        Dejar(100);
+        leer("advanced, after the run");
+        Clic(f.BSalir);
+    });
 }
 
 } // namespace
