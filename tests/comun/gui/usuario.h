@@ -46,6 +46,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace usuario {
 
@@ -171,21 +172,34 @@ inline void ArrastrarCelda(QAbstractItemView *v, int fila, int columna, int aFil
 }
 
 // Opens the menus in turn, the first by a click on its title in `barra`, each next one by a
-// click on its entry in the menu before, and clicks `entrada` in the last.
+// click on its entry in the menu before, and clicks `entrada` in the last. Fails without a click
+// when an entry is missing there, hidden or disabled: the user could not choose it.
 inline ::testing::AssertionResult ElegirEnMenus(QMenuBar *barra, std::initializer_list<QMenu *> menus,
                                                 QAction *entrada)
 {
+    // Where the user clicks `a` in `w` (the bar or a menu); empty when he cannot.
+    const auto lugar = [](QWidget *w, const QAction *a) {
+        if (!w || !a || !a->isVisible() || !a->isEnabled()) return QRect();
+        if (auto *b = qobject_cast<QMenuBar *>(w)) return b->actionGeometry(const_cast<QAction *>(a));
+        return static_cast<QMenu *>(w)->actionGeometry(const_cast<QAction *>(a));
+    };
+    const auto nombre = [](const QObject *o) { return o ? o->objectName().toStdString() : std::string("(none)"); };
     QWidget *donde = barra;
     for (QMenu *m : menus) {
-        if (donde == barra) Clic(barra, barra->actionGeometry(m->menuAction()).center());
-        else Clic(donde, static_cast<QMenu *>(donde)->actionGeometry(m->menuAction()).center());
+        const QRect r = lugar(donde, m ? m->menuAction() : nullptr);
+        if (r.isEmpty())
+            return ::testing::AssertionFailure() << "the menu " << nombre(m) << " cannot be opened from " << nombre(donde);
+        Clic(donde, r.center());
         if (!EsperarQue([m] { return Expuesta(m); }))
-            return ::testing::AssertionFailure() << "the menu " << m->objectName().toStdString() << " did not open";
+            return ::testing::AssertionFailure() << "the menu " << nombre(m) << " did not open";
         donde = m;
     }
     auto *ultimo = qobject_cast<QMenu *>(donde);
     if (!ultimo) return ::testing::AssertionFailure() << "no menu to choose from";
-    Clic(ultimo, ultimo->actionGeometry(entrada).center());
+    const QRect r = lugar(ultimo, entrada);
+    if (r.isEmpty())
+        return ::testing::AssertionFailure() << "the entry " << nombre(entrada) << " cannot be chosen in " << nombre(ultimo);
+    Clic(ultimo, r.center());
     Dejar(100);
     return ::testing::AssertionSuccess();
 }

@@ -11,6 +11,8 @@
 #include "comun/carpeta_temporal.h"
 
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -185,4 +187,40 @@ TEST(UsuarioEnPantalla, UnaFormaApretadaNoEsUsable)
     ventana.resize(60, 20);
     Dejar(200);
     EXPECT_FALSE(TamanoUsable(forma));
+}
+
+// A menu entry is chosen through the menus a user opens, a submenu's included; an entry the user
+// could not choose (disabled, hidden, or in another menu) is refused without a click.
+TEST(UsuarioEnPantalla, ElegirEnMenusSoloEligeLoQueElUsuarioPuede)
+{
+    QWidget ventana;
+    auto *barra = new QMenuBar(&ventana);
+    QMenu *archivo = barra->addMenu(QStringLiteral("Archivo"));
+    QMenu *otro = barra->addMenu(QStringLiteral("Otro"));
+    QMenu *recientes = archivo->addMenu(QStringLiteral("Recientes"));
+    QAction *abrir = archivo->addAction(QStringLiteral("Abrir"));
+    QAction *cerrar = archivo->addAction(QStringLiteral("Cerrar"));
+    QAction *oculta = archivo->addAction(QStringLiteral("Oculta"));
+    QAction *primero = recientes->addAction(QStringLiteral("Primero"));
+    QAction *ajena = otro->addAction(QStringLiteral("Ajena"));
+    cerrar->setEnabled(false);
+    oculta->setVisible(false);
+    ASSERT_TRUE(Mostrar(&ventana, {400, 200}));
+    QStringList elegidas;
+    for (QAction *a : {abrir, cerrar, oculta, primero, ajena})
+        QObject::connect(a, &QAction::triggered, &ventana, [&elegidas, a] { elegidas << a->text(); });
+    const auto cerrarMenus = [] {
+        while (QWidget *p = QApplication::activePopupWidget()) p->close();
+        Dejar(50);
+    };
+
+    EXPECT_TRUE(ElegirEnMenus(barra, {archivo}, abrir));
+    EXPECT_TRUE(ElegirEnMenus(barra, {archivo, recientes}, primero));
+    for (QAction *a : {cerrar, oculta, ajena}) {
+        EXPECT_FALSE(ElegirEnMenus(barra, {archivo}, a)) << a->text().toStdString();
+        cerrarMenus();
+    }
+    EXPECT_FALSE(ElegirEnMenus(barra, {recientes}, primero));   // not a menu of the bar
+    cerrarMenus();
+    EXPECT_EQ(elegidas.join(QLatin1Char('|')).toStdString(), "Abrir|Primero");
 }
