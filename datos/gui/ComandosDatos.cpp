@@ -49,6 +49,19 @@ QAction *Accion(QObject *duena, const char *nombre, const char *texto, const cha
     return a;
 }
 
+// The titles of the reference columns PROF, GRUP and AULA of `t`, shown in `r`, each with the
+// mark of `orden` when it sorts by that column.
+void TitularReferencias(RejillaDatos &r, TTabla &t, const std::string &orden)
+{
+    const struct {
+        const char *campo, *clave, *defecto;
+    } columnas[] = {{campo::PROF, "SProf", "Prof."}, {campo::GRUP, "SGrupo", "Grupo"}, {campo::AULA, "SAula", "Aula"}};
+    for (const auto &c : columnas)
+        if (TCampo *f = t.FindField(c.campo))
+            f->DisplayLabel = Traducir(c.clave, c.defecto, BufferMensaje) + MarcaOrden(c.campo, orden);
+    if (ModeloTabla *m = r.Modelo()) emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
+}
+
 void Cursor(bool ocupado)
 {
     if (ocupado)
@@ -217,18 +230,7 @@ void TComandosDatos::DBGridTitleButtonClick(RejillaDatos *, const std::string &p
         // A second click on a reference column sorts by the entity's number instead.
         for (const char *x : {campo::PROF, campo::GRUP, campo::AULA})
             if (campo == x && antes == x) campo = std::string(x) + "N";
-        if (Rejilla() && Rejilla()->Tabla()) {
-            const struct {
-                const char *campo, *clave, *defecto;
-            } columnas[] = {
-                {campo::PROF, "SProf", "Prof."}, {campo::GRUP, "SGrupo", "Grupo"}, {campo::AULA, "SAula", "Aula"}};
-            TTabla *t = Rejilla()->Tabla();
-            for (const auto &c : columnas)
-                if (TCampo *f = t->FindField(c.campo))
-                    f->DisplayLabel = Traducir(c.clave, c.defecto, BufferMensaje) + MarcaOrden(c.campo, campo);
-            if (ModeloTabla *m = Rejilla()->Modelo())
-                emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
-        }
+        if (Rejilla() && Rejilla()->Tabla()) TitularReferencias(*Rejilla(), *Rejilla()->Tabla(), campo);
     }
     Cursor(true);
     OrdenarPor(*Tabla(), campo);
@@ -297,10 +299,28 @@ void TComandosDatos::DBGridCalcTitleAttributes(const std::string &campo, QColor 
     color = rojo ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
 
+void TComandosDatos::ReescribirTitulosReferencias()
+{
+    TTabla *t = Tabla();
+    if (!Rejilla() || (t != &dm_->TablaAsig && t != &dm_->TablaAsigEstruct)) return;
+    std::string orden;
+    switch (paginas_.Pagina()) {
+    case PaginaDatos::Asig: orden = OrdenAsig; break;
+    case PaginaDatos::Grupos: orden = OrdenGrup; break;
+    case PaginaDatos::Profes: orden = OrdenProf; break;
+    case PaginaDatos::Aulas: orden = OrdenAula; break;
+    case PaginaDatos::Conex: orden = OrdenConex; break;
+    default: break;
+    }
+    TTabla *tabla = Rejilla()->Tabla();
+    if (!tabla || !tabla->Active()) return;
+    TitularReferencias(*Rejilla(), *tabla, orden);
+}
+
 // --- Selection and colours -----------------------------------------------------------------------
 
 void TComandosDatos::DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift,
-                                  const QPoint &punto)
+                                     const QPoint &punto)
 {
     // The clicked row is the current row while the handler runs.
     const QModelIndex celda = sender->indexAt(punto);
@@ -350,7 +370,7 @@ void TComandosDatos::DBGridKeyUp()
 }
 
 void TComandosDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo,
-                                       QColor &texto)
+                                          QColor &texto)
 {
     TTabla *t = sender->Tabla();
     if (!t || !t->Active() || celda.column() >= t->FieldCount()) return;

@@ -81,6 +81,9 @@ public:
     // The session-line grids of the record pages, and the departments page's lines grid.
     void DBGridAsigEstructEnter();
     void DBGridAsigEstructExit();
+    // The reference columns' titles of the session grid shown, with the mark of the page's order,
+    // as a page shown gets them.
+    void ReescribirTitulosReferencias();
 
 private:
     enum class Comando { Cortar, Copiar, Pegar, Borrar, Suprimir, Recuperar, Buscar, BotonFiltro, Filtro };

@@ -499,39 +499,13 @@ void TMarcoDatos::PageControlChange()
     if (Pagina() == PaginaDatos::NomAsg) DataSourceNomAsgDataChange();
     if (Pagina() == PaginaDatos::Conex) edicion_->Aviso(dm_->TablaConex);
     if (Pagina() == PaginaDatos::Asig) paginaAsig_->Elegida();
-    ReescribirTitulosReferencias();
+    comandos_->ReescribirTitulosReferencias();
     if (Pagina() != PaginaDatos::Depart && dm_->TablaProfList.Active()) dm_->TablaProfList.SetFiltered(false);
     if (VentanaDatos *v = Ventana()) {
         v->ActualizarTitulo();
         v->SincronizarDatosSoluc();
     }
     setFocus();
-}
-
-// The reference columns' titles of the session grid shown, with the mark of the page's order.
-void TMarcoDatos::ReescribirTitulosReferencias()
-{
-    TTabla *t = TablaActualMarco;
-    if (!RejillaActual || (t != &dm_->TablaAsig && t != &dm_->TablaAsigEstruct)) return;
-    std::string orden;
-    switch (Pagina()) {
-    case PaginaDatos::Asig: orden = OrdenAsig; break;
-    case PaginaDatos::Grupos: orden = OrdenGrup; break;
-    case PaginaDatos::Profes: orden = OrdenProf; break;
-    case PaginaDatos::Aulas: orden = OrdenAula; break;
-    case PaginaDatos::Conex: orden = OrdenConex; break;
-    default: break;
-    }
-    const struct {
-        const char *campo, *clave, *defecto;
-    } columnas[] = {{campo::PROF, "SProf", "Prof."}, {campo::GRUP, "SGrupo", "Grupo"}, {campo::AULA, "SAula", "Aula"}};
-    TTabla *tabla = RejillaActual->Tabla();
-    if (!tabla || !tabla->Active()) return;
-    for (const auto &c : columnas)
-        if (TCampo *f = tabla->FindField(c.campo))
-            f->DisplayLabel = Traducir(c.clave, c.defecto, BufferMensaje) + MarcaOrden(c.campo, orden);
-    if (RejillaActual->Modelo())
-        emit RejillaActual->Modelo()->headerDataChanged(Qt::Horizontal, 0, RejillaActual->Modelo()->columnCount() - 1);
 }
 
 void TMarcoDatos::Renumerar()

@@ -217,7 +217,6 @@ private:
     void CargarTodas();
     void FormDestroy();
     void MostrarPaginaActual();
-    void ReescribirTitulosReferencias();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
     void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     void Cursor(bool ocupado);
