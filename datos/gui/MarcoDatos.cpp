@@ -13,6 +13,7 @@
 #include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaRecurso.h"
 #include "datos/gui/PaginaResPref.h"
+#include "datos/gui/PanelErrores.h"
 #include "datos/gui/componentes.h"
 #include "datos/gui/VentanaDatos.h"
 #include "datos/renumerar.h"
@@ -39,7 +40,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -97,7 +97,7 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     traductor_ = std::make_unique<TTraductorDatos>(
         *this, dm_,
         TTraductorDatos::Componentes{PageControl, TabPGA, TabAsigProf, paginaNomAsg_, paginaProfes_, paginaGrupos_,
-                                     paginaAulas_, paginaDepart_, gridErrores});
+                                     paginaAulas_, paginaDepart_, errores_->Rejilla()});
     edicion_ = new TEdicionViva(*this, *this, dm_,
                                 {*paginaNomAsg_, *paginaProfes_, *paginaGrupos_, *paginaAulas_, *paginaAsig_,
                                  *paginaAsigProf_, *paginaConex_, *paginaDepart_, *formas_});
@@ -124,6 +124,7 @@ TMarcoDatos::~TMarcoDatos()
     paginaPGA_->Soltar();
     edicion_->Soltar(Actual == this);
     paginaDepart_->Soltar();
+    errores_->Soltar();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
@@ -133,7 +134,6 @@ TMarcoDatos::~TMarcoDatos()
 void TMarcoDatos::EnlazarTablas()
 {
     if (!dm_) return;
-    TDataMod &d = *dm_;
     paginaNomAsg_->EnlazarTablas();
     for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
         p->EnlazarTablas();
@@ -141,10 +141,7 @@ void TMarcoDatos::EnlazarTablas()
     paginaAsigProf_->EnlazarTablas();
     paginaConex_->EnlazarTablas();
     paginaDepart_->EnlazarTablas();
-    gridErrores->SetTabla(&d.TablaErrores);
-    gridErrores->Modelo()->SetSoloLectura(true);
-    // The error grid shows TEXTO alone, also after its table is reopened.
-    componentes::SoloCampo(gridErrores, campo::TEXTO);
+    errores_->EnlazarTabla();
 }
 
 void TMarcoDatos::Conectar()
@@ -186,9 +183,7 @@ void TMarcoDatos::Conectar()
         if (enPageControl_ && !esta) PageControlExit();
         if (esta && !enPageControl_) PageControlEnter();
     });
-    connect(gridErrores, &RejillaDatos::Entrada, this, &TMarcoDatos::gridErroresEnter);
-    connect(gridErrores, &QAbstractItemView::doubleClicked, this, [this] { gridErroresDblClick(); });
-    connect(SplitErrores, &QSplitter::splitterMoved, this, &TMarcoDatos::SplitErroresResize);
+    connect(errores_, &TPanelErrores::SaltoPedido, this, &TMarcoDatos::gridErroresDblClick);
 }
 
 void TMarcoDatos::Cursor(bool ocupado)
@@ -411,12 +406,6 @@ void TMarcoDatos::MostrarPestana(PaginaDatos p, bool visible)
     PageControl->setTabVisible(PageControl->indexOf(PaginaDe(p)), visible);
 }
 
-bool TMarcoDatos::ErroresConFoco() const
-{
-    const QWidget *foco = QApplication::focusWidget();
-    return foco && (foco == gridErrores || gridErrores->isAncestorOf(foco));
-}
-
 void TMarcoDatos::MostrarPaginaActual()
 {
     switch (Pagina()) {
@@ -546,7 +535,7 @@ void TMarcoDatos::Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra
     TablaMaestra = maestra;
 }
 
-void TMarcoDatos::MostrarErrores() { gridErrores->setEnabled(true); }
+void TMarcoDatos::MostrarErrores() { errores_->Mostrar(); }
 
 
 // --- The edit commands ---------------------------------------------------------------------------
@@ -692,8 +681,8 @@ void TMarcoDatos::SalirPagina()
     }
     if (SesionesModificadas || DatosSinComprobar) SesionesActualizadas = 0;
     SesionesModificadas = 0;
-    if (HayErrores) gridErrores->setEnabled(true);
-    gridErrores->viewport()->update();
+    if (HayErrores) errores_->Mostrar();
+    errores_->Repintar();
     if (HayErrores != errores) AjustarPaneles();
 }
 
@@ -717,14 +706,14 @@ int TMarcoDatos::ComprobarDatos()
     sumar();
     if (suma != 0) {
         HayErrores = 1;
-        gridErrores->setEnabled(true);
+        errores_->Mostrar();
         AjustarPaneles();
     }
     if (!HayErrores) {
         DatosSinComprobar = 0;
         DatosModificados = 1;
     }
-    gridErrores->viewport()->update();
+    errores_->Repintar();
     Cursor(false);
     return HayErrores;
 }
@@ -751,20 +740,8 @@ void TMarcoDatos::GuardarDatos()
 
 // --- Error panel and jump --------------------------------------------------------------------
 
-int TMarcoDatos::PosicionSplitErrores() const
-{
-    const QList<int> t = SplitErrores->sizes();
-    return t.value(0);
-}
-
-void TMarcoDatos::MoverSplitErrores(int posicion)
-{
-    const QList<int> t = SplitErrores->sizes();
-    int total = t.value(0) + t.value(1);
-    if (total <= 0) total = std::max(height(), posicion);
-    posicion = std::clamp(posicion, 0, total);
-    SplitErrores->setSizes({posicion, total - posicion});
-}
+int TMarcoDatos::PosicionSplitErrores() const { return errores_->Posicion(); }
+void TMarcoDatos::MoverSplitErrores(int posicion) { errores_->Mover(posicion); }
 
 void TMarcoDatos::AjustarPaneles()
 {
@@ -773,26 +750,11 @@ void TMarcoDatos::AjustarPaneles()
         return;
     }
     // A frame without a main window lays out its own error grid.
-    if (HayErrores) {
-        if (height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
-    } else {
-        MoverSplitErrores(height());
-    }
+    errores_->Ajustar();
 }
 
-void TMarcoDatos::FormResize()
-{
-    if (HayErrores) {
-        if (height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
-    } else {
-        MoverSplitErrores(height());
-    }
-}
-
-void TMarcoDatos::SplitErroresResize()
-{
-    if (HayErrores && height() - 50 < PosicionSplitErrores()) MoverSplitErrores(height() - 150);
-}
+void TMarcoDatos::FormResize() { errores_->Ajustar(); }
+void TMarcoDatos::SplitErroresResize() { errores_->AlMover(); }
 
 void TMarcoDatos::closeEvent(QCloseEvent *evento)
 {
@@ -806,25 +768,18 @@ void TMarcoDatos::resizeEvent(QResizeEvent *evento)
     if (Actual == this) FormResize();
 }
 
-void TMarcoDatos::gridErroresEnter()
-{
-    TTabla &e = dm_->TablaErrores;
-    const int filas = e.Active() ? e.RecordCount() + (e.State() == dsInsert ? 1 : 0) : 0;
-    if (filas < 2 || !HayErrores) gridErrores->setEnabled(false);
-}
+void TMarcoDatos::gridErroresEnter() { errores_->Entrar(); }
 
 void TMarcoDatos::gridErroresDblClick()
 {
-    TDataMod &d = *dm_;
-    TTabla &e = d.TablaErrores;
-    if (!e.Active() || e.State() == dsInsert) {
+    const std::optional<TPanelErrores::Salto> salto = errores_->SaltoActual();
+    if (!salto) {
         MostrarFormPref();
         return;
     }
-    const std::string tabla = e.FieldByName(campo::TABLA)->AsString();
-    const int linea = e.FieldByName(campo::LINEA)->AsInteger();
-    const int item = e.FieldByName(campo::ITEM)->AsInteger();
-    const DestinoError destino = DestinoDeError(tabla, item);
+    TDataMod &d = *dm_;
+    const DestinoError &destino = salto->destino;
+    const int linea = salto->linea;
     TTabla *posicionada = nullptr;
     RejillaDatos *rejilla = nullptr;
     switch (destino.pagina) {

@@ -55,6 +55,7 @@ class TPaginaProfes;
 class TPaginaRecurso;
 class TPaginaPGA;
 class TPaginaResPref;
+class TPanelErrores;
 class RejillaDatos;
 class TDataMod;
 class TablaCruce;
@@ -62,7 +63,6 @@ struct TRecurso;
 class TTabla;
 class QLabel;
 class QSpinBox;
-class QSplitter;
 class QTabWidget;
 
 class TMarcoDatos : public TMarcoDatosBase,
@@ -153,8 +153,6 @@ public:
     void IrAPagina(PaginaDatos p);
     // The page's tab shown or hidden in the page control.
     void MostrarPestana(PaginaDatos p, bool visible);
-    // True while the focus is in the error grid under the pages.
-    bool ErroresConFoco() const;
 
     // --- EnlaceMarcoDatos ----------------------------------------------------------------------
     TTabla *TablaActual() override { return TablaActualMarco; }
@@ -238,9 +236,8 @@ private:
     // The frame's own translation.
     std::unique_ptr<TTraductorDatos> traductor_;
     // The error grid under the page control, in a splitter with it.
-    QSplitter *SplitErrores;
+    TPanelErrores *errores_;
     QTabWidget *PageControl;
-    RejillaDatos *gridErrores;
     QWidget *TabNomAsg, *TabProfes, *TabGrupos, *TabAulas, *TabDepart, *TabPGA, *TabAsig,
         *TabAsigProf, *TabConex, *TabResPref, *TabComent;
     TPaginaNomAsg *paginaNomAsg_ = nullptr;

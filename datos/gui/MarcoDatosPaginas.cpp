@@ -1,5 +1,5 @@
-// The data frame's components: the pages, their grids and record edits, and the error grid
-// under them, each a member with its name as objectName. Captions are the Spanish defaults;
+// The data frame's components: the pages, their grids and record edits, each a member with its
+// name as objectName, in the error panel's splitter above its grid. Captions are the Spanish defaults;
 // TraducirForm and TraducirMarcoDatos translate them.
 #include "datos/gui/MarcoDatos.h"
 
@@ -14,6 +14,7 @@
 #include "datos/gui/PaginaPGA.h"
 #include "datos/gui/PaginaRecurso.h"
 #include "datos/gui/PaginaResPref.h"
+#include "datos/gui/PanelErrores.h"
 #include "datos/gui/componentes.h"
 
 #include "plataforma/gui/busquedadatos.h"
@@ -27,13 +28,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -66,22 +65,12 @@ void TMarcoDatos::CrearComponentes()
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    SplitErrores = Nombrar(new QSplitter(Qt::Vertical, this), "SplitErrores");
-    SplitErrores->setChildrenCollapsible(true);
-    raiz->addWidget(SplitErrores);
-
-    PageControl = Nombrar(new QTabWidget(SplitErrores), "PageControl");
-    PageControl->installEventFilter(this);
-    gridErrores = NuevaRejilla("gridErrores", SplitErrores);
-    gridErrores->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridErrores->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridErrores->opciones = {false, true, false, false, false};
-    gridErrores->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView { color: blue; font-weight: bold; }"));
-    gridErrores->horizontalHeader()->setStretchLastSection(true);
-    SplitErrores->addWidget(PageControl);
-    SplitErrores->addWidget(gridErrores);
-    SplitErrores->setStretchFactor(0, 1);
-    SplitErrores->setStretchFactor(1, 0);
+    errores_ = new TPanelErrores(this, *this, dm_, [this](QWidget *padre) {
+        PageControl = Nombrar(new QTabWidget(padre), "PageControl");
+        PageControl->installEventFilter(this);
+        return PageControl;
+    });
+    raiz->addWidget(errores_);
 
     struct Pagina {
         std::function<QWidget *()> crear;

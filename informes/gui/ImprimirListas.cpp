@@ -3,6 +3,7 @@
 #include "datos/cruce.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/PaginaPGA.h"
+#include "datos/gui/PanelErrores.h"
 #include "informes/FormEstructura.h"
 #include "informes/FormListas.h"
 #include "informes/FormListasCuadros.h"
@@ -98,8 +99,8 @@ void ImprimirErrores(QWidget *owner)
 
 bool ErroresConFoco(TMarcoDatosBase *base)
 {
-    auto *marco = qobject_cast<TMarcoDatos *>(base);
-    return marco && marco->ErroresConFoco();
+    const auto *panel = base ? base->findChild<TPanelErrores *>() : nullptr;
+    return panel && panel->ConFoco();
 }
 
 bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
