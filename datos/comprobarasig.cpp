@@ -377,7 +377,7 @@ void ComprobarAsignaturas()
         RecontarNumLineasAsig();
         for (int s = 0; s < NumLineasAsig; ++s) ComprobarLineaAsig(s);
     }
-    if (EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>()) m->FiltroTrasComprobar(HayErroresAsig != 0);
+    if (EnlaceFiltroSesiones *f = Instalado<EnlaceFiltroSesiones>()) f->FiltroTrasComprobar(HayErroresAsig != 0);
 }
 
 void ComprobarLineaAsig(int hueco)

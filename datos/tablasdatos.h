@@ -1,7 +1,7 @@
 #pragma once
 // What the transfers and the data checks reach outside the engine arrays: the data module's
-// working tables and its two flags, and the data frame's part of the work (its current table, the
-// filters of the sessions page, the layout of the error panel). Both are reached through this
+// working tables and its two flags, the data frame's part of the work (its current table, the
+// layout of the error panel) and the filters of its sessions page. All are reached through this
 // header only, so that the transfers and the checks run headless, in the engine's pre-run checks
 // and in the tests, with or without a data frame.
 //
@@ -28,9 +28,18 @@ public:
     virtual TTabla *TablaActual() = 0;
     virtual void FijarTablaActual(TTabla *t) = 0;
 
-    // The conditions of the sessions page's filter dialog, taken away while the sessions are
-    // stored and given back (and applied) afterwards; then the filter bar's own filter is rebuilt
-    // and applied again.
+    // The main window's layout of the error panel after a whole store.
+    virtual void AjustarPaneles() = 0;
+};
+
+// The filters of the data frame's sessions page in the transfers and checks. The page installs
+// its implementation while it exists; without one the transfers and checks leave filters alone.
+class EnlaceFiltroSesiones {
+public:
+    virtual ~EnlaceFiltroSesiones() = default;
+
+    // The conditions of the filter dialog, taken away while the sessions are stored and given
+    // back (and applied) afterwards; then the filter bar's own filter is rebuilt and applied again.
     virtual std::vector<CondicionFiltro> CondicionesDialogoFiltro() = 0;
     virtual void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c) = 0;
     virtual void AplicarBarraFiltro() = 0;
@@ -39,14 +48,11 @@ public:
     // when the check found faults the bar's combos are emptied, the bar hidden, the filter
     // commands disabled and the sessions table unfiltered, sorted and renumbered again.
     virtual void FiltroTrasComprobar(bool hayErroresAsig) = 0;
-
-    // The main window's layout of the error panel after a whole store.
-    virtual void AjustarPaneles() = 0;
 };
 
-// The frame's implementation derives from Instalada<EnlaceMarcoDatos> (or is installed with
-// InstaladaDurante while the frame exists); the transfers and checks read it with
-// Instalado<EnlaceMarcoDatos>().
+// The frame's implementation derives from Instalada<EnlaceMarcoDatos>, the sessions page's from
+// Instalada<EnlaceFiltroSesiones> (fakes are installed with InstaladaDurante); the transfers and
+// checks read them with Instalado<...>().
 
 // Sets an int flag for its lifetime and puts back the value it found, on every way out.
 class GuardaBandera {

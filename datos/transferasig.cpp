@@ -196,25 +196,25 @@ struct FiltrosSesiones {
 // The filter dialog's conditions a whole store keeps: the first ones, at most this many.
 constexpr std::size_t CondicionesGuardadas = 20;
 
-FiltrosSesiones QuitarFiltros(TTabla &t, EnlaceMarcoDatos *m)
+FiltrosSesiones QuitarFiltros(TTabla &t, EnlaceFiltroSesiones *filtro)
 {
     FiltrosSesiones f{t.Filter(), {}, t.Filtered()};
-    if (m) {
-        f.dialogo = m->CondicionesDialogoFiltro();
+    if (filtro) {
+        f.dialogo = filtro->CondicionesDialogoFiltro();
         if (f.dialogo.size() > CondicionesGuardadas) f.dialogo.resize(CondicionesGuardadas);
-        m->FijarCondicionesDialogoFiltro({});
+        filtro->FijarCondicionesDialogoFiltro({});
     }
     t.SetFiltered(false);
     return f;
 }
 
-void DevolverFiltros(TTabla &t, EnlaceMarcoDatos *m, const FiltrosSesiones &f)
+void DevolverFiltros(TTabla &t, EnlaceFiltroSesiones *filtro, const FiltrosSesiones &f)
 {
     t.SetFilter(f.tabla);
     t.SetFiltered(f.filtrada);
-    if (m) {
-        m->FijarCondicionesDialogoFiltro(f.dialogo);
-        m->AplicarBarraFiltro();
+    if (filtro) {
+        filtro->FijarCondicionesDialogoFiltro(f.dialogo);
+        filtro->AplicarBarraFiltro();
     }
 }
 
@@ -230,11 +230,12 @@ void GuardarTablaAsig()
     if (t.IsEmpty()) return;
     EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
     const bool eraActual = !m || m->TablaActual() == &t;
+    EnlaceFiltroSesiones *filtro = Instalado<EnlaceFiltroSesiones>();
     TBookmark marca = eraActual ? t.GetBookmark() : TBookmark{};
     for (int s = 0; s < MaxLineasAsig; ++s) VaciarLineaAsig(LineasAsig[s]);
     {
         GuardaControles controles(&t);
-        const FiltrosSesiones filtros = QuitarFiltros(t, m);
+        const FiltrosSesiones filtros = QuitarFiltros(t, filtro);
         if (d.AsigEstruct) d.AsigEstruct->Close();
         NumLineasAsig = 0;
         if (m) m->FijarTablaActual(&t);
@@ -243,7 +244,7 @@ void GuardarTablaAsig()
             if (hueco >= 0 && hueco < MaxLineasAsig) GuardarRegistroAsig(t, hueco);
         }
         AsignaClaves();
-        DevolverFiltros(t, m, filtros);
+        DevolverFiltros(t, filtro, filtros);
         if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
         t.FreeBookmark(marca);
     }

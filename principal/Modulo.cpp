@@ -559,7 +559,7 @@ void TDataMod::TablaAsigNewRecord(TTabla &t)
     Poner(t, campo::ID, hueco);
     Poner(t, campo::N, NNuevaLinea);
     Poner(t, campo::ASIG, ".");
-    if (ServiciosMarcoDatos *m = Marco()) {
+    if (const TextosFiltroSesiones *m = Instalado<TextosFiltroSesiones>()) {
         const std::pair<FiltroSesiones, const char *> filtros[] = {
             {FiltroSesiones::Asig, campo::ASIG}, {FiltroSesiones::Prof, campo::PROF},
             {FiltroSesiones::Grup, campo::GRUP}, {FiltroSesiones::Aula, campo::AULA}};

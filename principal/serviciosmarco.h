@@ -1,7 +1,6 @@
 #pragma once
 // What the data module's table events need from the data frame's window: the refresh of the
-// week-marks side form, the texts of the sessions page's filter bar, the page shown and the
-// caption that tells a flexible connection. The data frame installs its implementation while it
+// week-marks side form, the page shown and the caption that tells a flexible connection. The data frame installs its implementation while it
 // exists; tests install a fake. With none installed (no data frame open) nothing is refreshed,
 // there is no filter and no page.
 
@@ -28,7 +27,6 @@ public:
     // Reload the week-marks side form from the current row (TMarcoDatos::ActualizarPref).
     virtual void ActualizarPref() = 0;
 
-    virtual std::string TextoFiltro(FiltroSesiones combo) const = 0;   // "" is no filter
     virtual PaginaMarco PaginaActiva() const = 0;
     virtual std::string TituloLFlex() const = 0;                       // caption of LFlex
 };
@@ -36,3 +34,11 @@ public:
 // The data frame's implementation derives from Instalada<ServiciosMarcoDatos> (or is installed with
 // InstaladaDurante while the frame exists); the data module reads it with
 // Instalado<ServiciosMarcoDatos>().
+
+// The texts of the sessions page's filter bar, which a new session line takes. The sessions page
+// installs its implementation while it exists; with none there is no filter.
+class TextosFiltroSesiones {
+public:
+    virtual ~TextosFiltroSesiones() = default;
+    virtual std::string TextoFiltro(FiltroSesiones combo) const = 0;   // "" is no filter
+};

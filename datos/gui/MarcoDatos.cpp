@@ -217,7 +217,7 @@ void TMarcoDatos::FormCreate(int modo)
         // No filter survives from an earlier frame.
         d.TablaAsig.Open();
         d.TablaAsig.SetFiltered(false);
-        FijarCondicionesDialogoFiltro({});
+        paginaAsig_->FijarCondicionesDialogoFiltro({});
         d.TablaAsig.SetFilter({});
         d.TablaAsig.Close();
         if (modo != 0)
@@ -800,7 +800,7 @@ void TMarcoDatos::gridErroresDblClick()
         // LINEA counts rows in the order of the check that wrote it: all lines, in the page's order.
         TTabla *antes = TablaActualMarco;
         d.TablaAsig.Open();
-        FijarCondicionesDialogoFiltro({});
+        paginaAsig_->FijarCondicionesDialogoFiltro({});
         d.TablaAsig.SetFilter({});
         d.TablaAsig.SetFiltered(false);
         TablaActualMarco = &d.TablaAsig;
@@ -870,15 +870,6 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
 }
 
 // --- The data side's links ---------------------------------------------------------------------
-
-void TMarcoDatos::AplicarBarraFiltro() { paginaAsig_->AplicarFiltroAsig(); }
-void TMarcoDatos::FiltroTrasComprobar(bool hayErroresAsig) { paginaAsig_->FiltroTrasComprobar(hayErroresAsig); }
-std::vector<CondicionFiltro> TMarcoDatos::CondicionesDialogoFiltro() { return paginaAsig_->CondicionesFiltro(); }
-void TMarcoDatos::FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c)
-{
-    paginaAsig_->FijarCondicionesDialogoFiltro(c);
-}
-std::string TMarcoDatos::TextoFiltro(FiltroSesiones combo) const { return paginaAsig_->TextoFiltro(combo); }
 
 PaginaMarco TMarcoDatos::PaginaActiva() const
 {

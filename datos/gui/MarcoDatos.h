@@ -14,7 +14,7 @@
 // control for PageControlEnter and PageControlExit; the main window's focus moves drive them.
 // While it lives the frame is the data side's link (EnlaceMarcoDatos) and the data module's
 // (ServiciosMarcoDatos), and it supplies the generation run's GuardarDatos and CargarTablaAsig
-// (DatosGeneracion).
+// (DatosGeneracion); its sessions page is the link to the sessions' filters.
 //
 // Widgets are owned by the frame through Qt's parent chain; the tables are the data module's.
 
@@ -157,15 +157,10 @@ public:
     // --- EnlaceMarcoDatos ----------------------------------------------------------------------
     TTabla *TablaActual() override { return TablaActualMarco; }
     void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
-    std::vector<CondicionFiltro> CondicionesDialogoFiltro() override;
-    void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c) override;
-    void AplicarBarraFiltro() override;
-    void FiltroTrasComprobar(bool hayErroresAsig) override;
     void AjustarPaneles() override;
 
     // --- ServiciosMarcoDatos -------------------------------------------------------------------
     void ActualizarPref() override;
-    std::string TextoFiltro(FiltroSesiones combo) const override;
     PaginaMarco PaginaActiva() const override;
     std::string TituloLFlex() const override;
 

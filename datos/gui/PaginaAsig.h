@@ -3,8 +3,11 @@
 // box for each of subject, group, teacher, room and connection, and the filter dialog the frame's
 // Filter command opens. The bar and the dialog are never in force together: conditions of the
 // dialog hide the bar, a clause of the bar clears them. The conditions live here; the bar's
-// boxes are refilled from the arrays each time the page is shown.
+// boxes are refilled from the arrays each time the page is shown. While it lives the page is the
+// transfers' and checks' link to its filters (EnlaceFiltroSesiones) and gives the data module the
+// bar's texts for a new line (TextosFiltroSesiones).
 
+#include "datos/tablasdatos.h"
 #include "plataforma/tabla.h"
 #include "principal/serviciosmarco.h"
 
@@ -22,7 +25,9 @@ class QToolButton;
 class RejillaDatos;
 class TDataMod;
 
-class TPaginaAsig : public QWidget {
+class TPaginaAsig : public QWidget,
+                    public Instalada<EnlaceFiltroSesiones>,
+                    public Instalada<TextosFiltroSesiones> {
     Q_OBJECT
 
 public:
@@ -42,15 +47,17 @@ public:
     void AplicarFiltroAsig();
     // A box's text chosen or confirmed: the page committed, then the bar applied.
     void CBFiltroChange();
-    std::string TextoFiltro(FiltroSesiones combo) const;
+    std::string TextoFiltro(FiltroSesiones combo) const override;
+    // The bar's filter rebuilt and applied again (after a whole store).
+    void AplicarBarraFiltro() override { AplicarFiltroAsig(); }
 
     // The filter dialog on the lines; its conditions hide the bar.
     void Filtrar();
-    const std::vector<CondicionFiltro> &CondicionesFiltro() const { return condiciones_; }
-    void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c);
+    std::vector<CondicionFiltro> CondicionesDialogoFiltro() override { return condiciones_; }
+    void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &c) override;
     // After a check of the lines: the bar back, emptied (with every filter off) when the lines
     // have errors.
-    void FiltroTrasComprobar(bool hayErroresAsig);
+    void FiltroTrasComprobar(bool hayErroresAsig) override;
 
 private:
     struct TextosBarra {

@@ -78,6 +78,7 @@ void PruebaDatos::TearDown()
 {
     EstablecerTablasDatos({});
     enlace_.reset();
+    filtro_.reset();
     ComprobacionesActivas = 1;
     for (TTabla *t : {&nomAsg, &nomAsgList, &prof, &profList, &grup, &grupList, &aula, &aulaList, &asig,
                       &asigEstruct, &asigProf, &conex, &errores})

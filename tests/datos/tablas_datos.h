@@ -14,7 +14,7 @@
 
 // The frame's part, recorded: its current table, the filter dialog's conditions, how often the
 // filter bar was rebuilt and the panels laid out, and what each session-line check told it.
-class MarcoFalso : public EnlaceMarcoDatos {
+class MarcoFalso : public EnlaceMarcoDatos, public EnlaceFiltroSesiones {
 public:
     TTabla *TablaActual() override { return actual; }
     void FijarTablaActual(TTabla *t) override { actual = t; }
@@ -57,8 +57,13 @@ protected:
     int cargaMasiva = 0, enComprobacion = 0;
     MarcoFalso marco;
     // Installs `marco` as the frame link until TearDown (tests without a frame leave it out).
-    void InstalarMarco() { enlace_.emplace(&marco); }
+    void InstalarMarco()
+    {
+        enlace_.emplace(&marco);
+        filtro_.emplace(&marco);
+    }
 
 private:
     std::optional<InstaladaDurante<EnlaceMarcoDatos>> enlace_;
+    std::optional<InstaladaDurante<EnlaceFiltroSesiones>> filtro_;
 };

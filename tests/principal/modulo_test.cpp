@@ -22,7 +22,7 @@ namespace {
 
 // The data frame's window as the table events see it: counts the refreshes of the week-marks
 // form and shows the filter texts, page and caption a test sets.
-class MarcoFalso : public Instalada<ServiciosMarcoDatos> {
+class MarcoFalso : public Instalada<ServiciosMarcoDatos>, public Instalada<TextosFiltroSesiones> {
 public:
     void ActualizarPref() override { ++actualizacionesPref; }
     std::string TextoFiltro(FiltroSesiones c) const override

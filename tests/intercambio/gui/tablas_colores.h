@@ -20,10 +20,6 @@ class EnlaceNomAsg : public EnlaceMarcoDatos {
 public:
     TTabla *TablaActual() override { return actual; }
     void FijarTablaActual(TTabla *t) override { actual = t; }
-    std::vector<CondicionFiltro> CondicionesDialogoFiltro() override { return {}; }
-    void FijarCondicionesDialogoFiltro(const std::vector<CondicionFiltro> &) override {}
-    void AplicarBarraFiltro() override {}
-    void FiltroTrasComprobar(bool) override {}
     void AjustarPaneles() override {}
     TTabla *actual = nullptr;
 };
