@@ -645,15 +645,22 @@ void TMarcoDatos::SalirPagina()
         CompletarAsigProf();
         ComprobarAsignaturas();
         break;
-    case PaginaDatos::Asig:
-        if (TablaActualMarco) OrdenarPor(*TablaActualMarco, OrdenAsig);
+    case PaginaDatos::Asig: {
+        // The sessions table itself is sorted and renumbered: by the time a tab click gets here
+        // the focus may already stand in the new page's grid, whose table (a teacher's, group's
+        // or room's lines) is then the current one; the new page keeps it afterwards.
+        TTabla *nueva = TablaActualMarco;
+        TablaActualMarco = &d.TablaAsig;
+        OrdenarPor(d.TablaAsig, OrdenAsig);
         d.TablaAsigEstruct.Close();
         Renumerar();
         d.TablaAsigEstruct.Open();
         AsignaClaves();
         CompletarAsigProf();
         ComprobarAsignaturas();
+        if (nueva) TablaActualMarco = nueva;
         break;
+    }
     case PaginaDatos::AsigProf:
         PostearPendiente(d.TablaAsigProf);
         TablaActualMarco = &d.TablaAsigProf;
