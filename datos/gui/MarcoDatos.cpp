@@ -647,9 +647,12 @@ void TMarcoDatos::SalirPagina()
         break;
     case PaginaDatos::Asig: {
         // The sessions table itself is sorted and renumbered: by the time a tab click gets here
-        // the focus may already stand in the new page's grid, whose table (a teacher's, group's
-        // or room's lines) is then the current one; the new page keeps it afterwards.
-        TTabla *nueva = TablaActualMarco;
+        // the focus may already stand in the new page's grid, whose grid, table (a teacher's,
+        // group's or room's lines) and master are then the current ones; the new page gets them
+        // back afterwards.
+        RejillaDatos *const rejillaNueva = RejillaActual;
+        TTabla *const nueva = TablaActualMarco, *const maestraNueva = TablaMaestra;
+        const bool otraPagina = nueva && nueva != &d.TablaAsig;
         TablaActualMarco = &d.TablaAsig;
         OrdenarPor(d.TablaAsig, OrdenAsig);
         d.TablaAsigEstruct.Close();
@@ -658,7 +661,7 @@ void TMarcoDatos::SalirPagina()
         AsignaClaves();
         CompletarAsigProf();
         ComprobarAsignaturas();
-        if (nueva) TablaActualMarco = nueva;
+        if (otraPagina) Activar(rejillaNueva, nueva, maestraNueva);
         break;
     }
     case PaginaDatos::AsigProf:

@@ -4,8 +4,12 @@
 #include "comun/gui/usuario.h"
 
 #include "marco_en_pantalla.h"
+#include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/tabla.h"
+
+#include <QApplication>
+#include <QLabel>
 
 #include <string>
 
@@ -24,6 +28,15 @@ protected:
             if (TextoCelda(g, f, Columna(g, campo::ASIG)) == asig && TextoCelda(g, f, Columna(g, campo::GRUP)) == grupo)
                 return f;
         return -1;
+    }
+
+    // The text of the label of that name that is on screen.
+    static QString EtiquetaVista(const char *nombre)
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *l = qobject_cast<QLabel *>(w); l && l->objectName() == QLatin1String(nombre) && l->isVisible())
+                return l->text();
+        return {};
     }
 
     // The first cell of the error grid whose text starts with `inicio`.
@@ -55,6 +68,11 @@ TEST_F(ErroresEnPantalla, ElErrorDeUnaLineaNombraSuNumeroYLlevaAElla)
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     Dejar(100);
     Pestana(m, "Profes.");
+    // The teachers page works on its own teacher: the week-marks form beside it names them.
+    const QString profesor = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf")->text().trimmed();
+    ASSERT_FALSE(profesor.isEmpty());
+    EXPECT_TRUE(EtiquetaVista("stNombre").startsWith(profesor + QStringLiteral(" >> ")))
+        << EtiquetaVista("stNombre").toStdString();
 
     auto *e = Componente<RejillaDatos>(m, "gridErrores");
     int fe = -1, ce = -1;
