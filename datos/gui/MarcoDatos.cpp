@@ -645,25 +645,20 @@ void TMarcoDatos::SalirPagina()
         CompletarAsigProf();
         ComprobarAsignaturas();
         break;
-    case PaginaDatos::Asig: {
-        // The sessions table itself is sorted and renumbered: by the time a tab click gets here
-        // the focus may already stand in the new page's grid, whose grid, table (a teacher's,
-        // group's or room's lines) and master are then the current ones; the new page gets them
-        // back afterwards.
-        RejillaDatos *const rejillaNueva = RejillaActual;
-        TTabla *const nueva = TablaActualMarco, *const maestraNueva = TablaMaestra;
-        const bool otraPagina = nueva && nueva != &d.TablaAsig;
-        TablaActualMarco = &d.TablaAsig;
-        OrdenarPor(d.TablaAsig, OrdenAsig);
+    case PaginaDatos::Asig:
+        // A tab click moves the focus into the new page's grid before the page left is
+        // committed, and that grid's table (a teacher's, group's or room's lines over the same
+        // file) became the current one. The sessions page is made current again for its commit,
+        // as when it is left by keys; the new page takes its grid when it is shown.
+        if (TablaActualMarco && TablaActualMarco != &d.TablaAsig) Activar(DBGridAsig, &d.TablaAsig, nullptr);
+        if (TablaActualMarco) OrdenarPor(*TablaActualMarco, OrdenAsig);
         d.TablaAsigEstruct.Close();
         Renumerar();
         d.TablaAsigEstruct.Open();
         AsignaClaves();
         CompletarAsigProf();
         ComprobarAsignaturas();
-        if (otraPagina) Activar(rejillaNueva, nueva, maestraNueva);
         break;
-    }
     case PaginaDatos::AsigProf:
         PostearPendiente(d.TablaAsigProf);
         TablaActualMarco = &d.TablaAsigProf;

@@ -73,6 +73,11 @@ TEST_F(ErroresEnPantalla, ElErrorDeUnaLineaNombraSuNumeroYLlevaAElla)
     ASSERT_FALSE(profesor.isEmpty());
     EXPECT_TRUE(EtiquetaVista("stNombre").startsWith(profesor + QStringLiteral(" >> ")))
         << EtiquetaVista("stNombre").toStdString();
+    // Their lines are numbered down their own grid, not by the sessions page.
+    auto *lineas = Componente<RejillaDatos>(m, "DBGridAsigProf");
+    ASSERT_GT(lineas->model()->rowCount(), 0);
+    for (int f = 0; f < lineas->model()->rowCount(); ++f)
+        EXPECT_EQ(TextoCelda(lineas, f, Columna(lineas, campo::N)).toStdString(), std::to_string(f + 1)) << "row " << f;
 
     auto *e = Componente<RejillaDatos>(m, "gridErrores");
     int fe = -1, ce = -1;
