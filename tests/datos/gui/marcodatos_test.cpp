@@ -109,9 +109,12 @@ TEST_F(Marco, CadaPaginaMuestraEnterosSusTitulosYTextos)
     TMarcoDatos &m = Crear(0);
     m.resize(1200, 700);
     QTabWidget *control = Componente<QTabWidget>(m, "PageControl");
+    QTabBar *pestanas = control->tabBar();
     for (int i = 0; i < control->count(); ++i) {
-        control->setCurrentIndex(i);
+        if (!pestanas->isTabVisible(i)) continue;   // a tab the user cannot reach
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(i).center());
         QApplication::processEvents();
+        ASSERT_EQ(control->currentIndex(), i) << "the click on the tab " << pestanas->tabText(i).toStdString();
         for (RejillaDatos *g : control->widget(i)->findChildren<RejillaDatos *>()) {
             if (!g->Tabla() || !g->Tabla()->Active()) continue;
             SCOPED_TRACE(g->objectName().toStdString());
