@@ -233,6 +233,15 @@ template <class T> T *FocoEn()
     return nullptr;
 }
 
+// Waits until the keyboard is in a widget of type T, as a user waits for a window the window
+// manager has not yet activated before typing; null when it never comes.
+template <class T> T *EsperarFocoEn(int ms = Espera)
+{
+    T *t = nullptr;
+    EsperarQue([&] { return (t = FocoEn<T>()) != nullptr; }, ms);
+    return t;
+}
+
 // Types `texto` a character at a time into whatever holds the focus at each keystroke (an
 // editor opened by the first key receives the rest, as on a desktop).
 inline ::testing::AssertionResult Teclear(const QString &texto)
@@ -364,7 +373,12 @@ private:
         titulo_ = m->windowTitle();
         if (auto *caja = qobject_cast<QMessageBox *>(m)) texto_ = caja->text();
         respondido_ = true;
+        QPointer<QWidget> abierto(m);
         accion_(m);
+        // An answer that failed half-way would leave the dialog up and the test blocked in the
+        // key or click that opened it until the runner's time-out: close it so the failure shows.
+        if (::testing::Test::HasFailure() && abierto && abierto == QApplication::activeModalWidget())
+            if (auto *d = qobject_cast<QDialog *>(abierto.data())) d->reject();
     }
 
     std::function<void(QWidget *)> accion_;

@@ -41,7 +41,7 @@ TEST_F(PlantillasEnPantalla, UnaPlantillaNuevaSeNombraEnLaCajaDeCrearPlantilla)
     bool escrito = false;
     AlAbrirse caja([&](QWidget *d) {
         titulo = d->windowTitle();
-        ASSERT_NE(FocoEn<QLineEdit>(), nullptr) << "the keyboard is not in the box";
+        ASSERT_NE(EsperarFocoEn<QLineEdit>(), nullptr) << "the keyboard is not in the box";
         ASSERT_TRUE(Teclear(QStringLiteral("ESO")));
         ASSERT_TRUE(Tecla(Qt::Key_Return));
         escrito = true;

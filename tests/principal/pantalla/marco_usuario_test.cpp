@@ -297,7 +297,7 @@ TEST_F(MarcoUsuario, AlAbrirDatosConElDialogoDelEscritorioElTecladoEstaEnLaPagin
     bool tecleado = false;
     AlAbrirse dialogo([&](QWidget *d) {
         ASSERT_NE(qobject_cast<QFileDialog *>(d), nullptr) << "not a file dialog: " << d->windowTitle().toStdString();
-        ASSERT_NE(FocoEn<QLineEdit>(), nullptr) << "the name box does not hold the keyboard";
+        ASSERT_NE(EsperarFocoEn<QLineEdit>(), nullptr) << "the name box does not hold the keyboard";
         ASSERT_TRUE(Teclear(QString::fromStdString(ruta)));
         // Enter goes where the window system sends it: the window that holds the keyboard.
         QWindow *aqui = QGuiApplication::focusWindow();
