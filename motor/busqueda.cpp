@@ -594,6 +594,41 @@ void ContarAlumnosProfes(int r)
     for (const Clase &a : clases) clasesDe[static_cast<std::size_t>(a.profe)] = 0;
 }
 
+// The teacher a '*' room is chosen for: Profe, or the chosen one of a '*' teacher.
+int ProfeDeAulaElegida(const TSesion &m)
+{
+    if (m.Profe == INDETERMINADO && Concreto(m.ProfeElegido)) return m.ProfeElegido;
+    return m.Profe;
+}
+
+// Whether the ring of r is sure to be refused at c for want of a room: one of its '*'-room members
+// has no room of its pattern free there, whatever the members checked before it do. A member's
+// check may give its chosen room to the ring's other '*'-room members of its teacher, so a member
+// sharing its teacher with another is not answered here; and a ring with a '*' teacher not yet
+// chosen is left to the walk, which notes an incident for it. The refusal is the walk's own:
+// the search reads every refusal alike and the refused evaluation forgets the rooms chosen on its
+// way, so answering it before the walk leaves the same state behind.
+bool SinAulaSegura(int r, int c, unsigned char prefer)
+{
+    bool guardado;
+    const MiembrosReparto &miembros = MiembrosDelReparto(r, guardado);
+    const std::vector<int> &sinAula = miembros.sinAula;
+    for (int k : sinAula) {
+        if (!MiembroSinAulaLibre(k, c, prefer)) continue;
+        const TSesion &m = Sesiones[k];
+        const bool compartido = std::any_of(sinAula.begin(), sinAula.end(), [&](int j) {
+            const int t = ProfeDeAulaElegida(Sesiones[j]);
+            return j != k && (t == m.Profe || t == m.ProfeElegido);
+        });
+        if (compartido) continue;
+        return !AlgunMiembro(r, [](int j) {
+            const TSesion &o = Sesiones[j];
+            return LineaReal(o) && o.Profe == INDETERMINADO && o.ProfeElegido == NINGUNO;
+        });
+    }
+    return false;
+}
+
 // The hard check and the criteria of member k at the ring's start cell c.
 bool MiembroAdmitido(int k, int c, unsigned char pond, unsigned char alter,
                      unsigned char contig, unsigned char prefer, int *conflictos)
@@ -1057,19 +1092,28 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     const bool sinEleccion = BastaPrimerConflicto;
     // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
     const CuentaPendiente cuenta;
-    if (EsModoPoner == 1 && !sinEleccion && ConAulaIndeterminada(r)) {
+    const bool conAulaComodin = !sinEleccion && ConAulaIndeterminada(r);
+    if (EsModoPoner == 1 && conAulaComodin) {
         RepartirAulasAnillo(r);
         // The members' teachers, pupils and places do not change while the ring is evaluated:
         // counted when a room is first chosen, the pupils are those counted here.
         anilloSinContar = r;
     }
     if (olvidoPendiente) OlvidarEleccionAulasYa();
-    // The walk stops at the first member refused.
+    // Most evaluations of a ring with '*' rooms end at a member with every room of its pattern
+    // taken, after the members before it listed what is in their way: answered without the walk
+    // where the simple engine forgets the rooms a refused evaluation chose.
+    const bool sinAula = GenAvanzada == 0 && conAulaComodin && EleccionAulas && SinAulaSegura(r, c, prefer);
+    // The walk stops at the first member refused. Under the caches' check it is taken even for a
+    // ring answered before it, and must refuse it too.
     bool falla = false;
-    RecorrerAnillo(r, [&](int k) {
-        if (LineaReal(Sesiones[k])) falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
-        return !falla;
-    });
+    if (!sinAula || VerificarCachesBusqueda)
+        RecorrerAnillo(r, [&](int k) {
+            if (LineaReal(Sesiones[k])) falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
+            return !falla;
+        });
+    if (sinAula && VerificarCachesBusqueda) ComprobarCache(falla);
+    falla = falla || sinAula;
     if (!falla) return NumConflictos(conflictos);
     if (GenAvanzada == 0 && !sinEleccion)
         RecorrerAnillo(r, [](int k) {

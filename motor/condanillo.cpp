@@ -737,6 +737,11 @@ int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char pre
     return Comprobar(Sesiones[k], k, c, conflictos, prefer, true);
 }
 
+bool MiembroSinAulaLibre(int k, int c, unsigned char prefer)
+{
+    return SinAulaLibre(Situar(Sesiones[k], k, c, nullptr), prefer);
+}
+
 namespace {
 
 bool ElegidaEnLinea(const TSesion &o, int linea) { return o.Linea == linea && o.Inicio >= 0 && Concreto(o.AulaElegida); }

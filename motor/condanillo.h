@@ -27,6 +27,11 @@ int ComprobarCondicionesAnillo(TSesion &m, int c, int *conflictos, unsigned char
 // has its cells free is refused with ResSinAula before the other steps, whose codes may differ.
 int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char prefer);
 
+// Whether Sesiones[k] (a valid index) must choose a '*' room at base cell c and no room of its
+// pattern has its cells free, as its check would find it first (ComprobarCondicionesMiembro refuses
+// it with ResSinAula then). Reads the member's chosen room as it stands.
+bool MiembroSinAulaLibre(int k, int c, unsigned char prefer);
+
 // Fills the Uso field of EleccionAulas for a member of a '*' room: 0 for the room a placed session
 // of the same line already chose, else the cells in use of every room that fits the line's room
 // pattern. 0 (nothing done) when m's room is no pattern, else 1.

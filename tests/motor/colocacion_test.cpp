@@ -734,6 +734,51 @@ TEST_F(Colocacion, LosAlumnosDeUnProfesorSeCuentanPorMomentoEnUnaConexion)
     }
 }
 
+// A '*'-room member with every room of its pattern taken refuses the cell, unless a member checked
+// before it gives it a room: LUIS's LEN 1B (AU*) chooses a free AU room and gives it to his MAT 1A
+// (LAB*), whose only LAB room is taken an hour later. Walked the other way round, MAT 1A is
+// refused first. A '*' teacher with none chosen met before the refusal still notes its incident.
+TEST_F(Colocacion, UnAulaComodinSinSitioRechazaSalvoSiOtroMiembroLaDa)
+{
+    TablasEleccion tablas;
+    const int lab = NuevaAula("LAB1", "Laboratorio");
+    std::memset(Aulas[lab].Cuadro, '.', NumCeldasSemana);
+    const int mat = NuevaLinea("MAT", "1A", "LUIS", "LAB*", "1", "1");
+    const int ocupante = Sesion(NuevaLinea("EF", "1B", "EVA", "LAB1", "1", "1"));
+    ASSERT_EQ(ColocarAnillo(ocupante, 2), 1);   // LAB1 taken at the second hour
+    struct Caso {
+        const char *nombre;
+        int primera;   // the line of the member walked first (MAT 1A's is always the second hour)
+        int esperado;
+        int incidencias;
+    };
+    for (const Caso &k : {Caso{"LEN 1B primero", 3, 0, 0}, Caso{"MAT 1A primero", mat, NoCabe, 0},
+                          Caso{"ING 1A de profesor sin elegir primero", 4, NoCabe, 1}}) {
+        SCOPED_TRACE(k.nombre);
+        const int segunda = k.primera == mat ? 3 : mat;
+        const auto hora = [&](int linea) { return static_cast<short>(linea == mat ? 1 : 0); };
+        const int r = NuevoAnillo({{k.primera, 2, hora(k.primera), 0}, {segunda, 2, hora(segunda), 0}});
+        // Under the caches' check the walk is taken in any case and must give the same answer.
+        for (int verificar : {0, 1}) {
+            VerificarCachesBusqueda = verificar != 0;
+            FallosCachesBusqueda = 0;
+            VaciarIncidencias();
+            for (int i = r; i < r + 2; ++i) Sesiones[i].AulaElegida = NINGUNO;
+            EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), k.esperado);
+            EXPECT_EQ(FallosCachesBusqueda, 0);
+            EXPECT_EQ(FilasIncidencias().size(), static_cast<std::size_t>(k.incidencias));
+        }
+        VerificarCachesBusqueda = false;
+        if (k.esperado == 0) {
+            EXPECT_TRUE(EsValido(Sesiones[r].AulaElegida));
+            EXPECT_EQ(Sesiones[r + 1].AulaElegida, Sesiones[r].AulaElegida);
+        } else {
+            EXPECT_EQ(Sesiones[r].AulaElegida, NINGUNO);
+            EXPECT_EQ(Sesiones[r + 1].AulaElegida, NINGUNO);
+        }
+    }
+}
+
 TEST_F(LoteProfeIndeterminado, LaEleccionDeProfesorCuentaSoloSiSePide)
 {
     struct {
