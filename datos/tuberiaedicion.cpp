@@ -102,34 +102,79 @@ void TuberiaEdicion::Escribir(TTabla &tabla, TCampo &campo, const std::string &v
     Pasos(tabla, &campo);
 }
 
-bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
+bool TuberiaEdicion::Retener(TTabla &tabla, bool campos, const std::function<bool()> &accion,
+                             const std::function<void(bool avisada)> &despues)
 {
-    TTabla *const tablaAntes = tablaMovida_;
-    const bool avisadaAntes = movidaAvisada_;
-    tablaMovida_ = &tabla;
-    movidaAvisada_ = false;
-    const auto terminar = [&] {
-        const bool avisada = movidaAvisada_;
-        tablaMovida_ = tablaAntes;
-        movidaAvisada_ = avisadaAntes;
-        if (avisada) Pasos(tabla, nullptr);
+    const Retenida antes = retenida_;
+    retenida_ = {&tabla, campos, false};
+    const auto soltar = [&] {
+        const bool avisada = retenida_.avisada;
+        retenida_ = antes;
+        despues(avisada);
     };
-    bool movido;
+    bool hecho;
     try {
-        movido = mover();
+        hecho = accion();
     } catch (...) {
-        terminar();
+        soltar();
         throw;
     }
-    terminar();
-    return movido;
+    soltar();
+    return hecho;
+}
+
+bool TuberiaEdicion::RetenerYPasos(TTabla &tabla, bool campos, const std::function<bool()> &accion)
+{
+    return Retener(tabla, campos, accion, [&](bool avisada) {
+        if (avisada) Pasos(tabla, nullptr);
+    });
+}
+
+bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
+{
+    return RetenerYPasos(tabla, false, mover);
+}
+
+bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
+{
+    return RetenerYPasos(tabla, true, abrir);
+}
+
+bool TuberiaEdicion::Quitar(TTabla &tabla, const std::function<bool()> &quitar)
+{
+    return RetenerYPasos(tabla, true, quitar);
+}
+
+bool TuberiaEdicion::InsertarLinea(TTabla &t)
+{
+    if (!t.Active()) return false;
+    TCampo *const campoN = t.FindField(campo::N);
+    const int n = campoN && t.RecordCount() > 0 ? campoN->AsInteger() : 0;
+    bool numerada = false;
+    return Retener(
+        t, true,
+        [&] {
+            if (!t.Insert()) return false;
+            // The new-record handler may have posted the row already (it sets the N index).
+            if (t.State() == dsBrowse && !t.Edit()) return false;
+            if (campoN) campoN->SetAsInteger(n);
+            // The line as numbered is the user's edit: stored before its post.
+            numerada = true;
+            Pasos(t, campoN);
+            t.Post();
+            t.SetIndexName(campo::N);
+            return true;
+        },
+        [&](bool avisada) {
+            if (avisada && !numerada) Pasos(t, nullptr);
+        });
 }
 
 void TuberiaEdicion::Aviso(TTabla &tabla, TCampo *campo)
 {
     if (campo && campo == campoEscrito_ && &tabla == tablaEscrita_) return;
-    if (!campo && &tabla == tablaMovida_) {
-        movidaAvisada_ = true;
+    if (&tabla == retenida_.tabla && (!campo || retenida_.campos)) {
+        retenida_.avisada = true;
         return;
     }
     Pasos(tabla, campo);
@@ -144,7 +189,10 @@ void TuberiaEdicion::Cancelar(TTabla &t, const std::function<void()> &cancelar)
     if (t.Active() && (t.State() == dsEdit || t.State() == dsInsert) && t.Modified() && !d.CargaMasiva)
         if (const TCampo *c = t.FindField(campo::ID); c && !c->AsString().empty())
             deshacer = true, nueva = t.State() == dsInsert, id = c->AsInteger();
-    cancelar();
+    RetenerYPasos(t, true, [&] {
+        cancelar();
+        return true;
+    });
     if (!deshacer || !t.Active() || t.State() != dsBrowse) return;
 
     const bool lineas = &t == &d.TablaAsig || &t == &d.TablaAsigEstruct;

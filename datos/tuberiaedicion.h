@@ -1,12 +1,14 @@
 #pragma once
 // The data frame's edit pipeline: what an edit of a working table sets off, run once from one
 // entry. A value the user types is handed down by its control (EntradaValores): the pipeline
-// writes it into the field and runs the table's steps straight after. A move the user makes in a
-// grid or with a navigator, and the post of the row it leaves, are handed down the same way: the
-// pipeline makes the move and runs the table's steps once after it. Whatever else changes a
-// table (a move or post made by code, a reload, a field written by code) reaches the pipeline
-// from the frame's data sources (Aviso) and runs the same steps; the notices of a field the
-// pipeline is writing itself, and of a move it is making, are not run again.
+// writes it into the field and runs the table's steps straight after. A move, a new row or a
+// deletion the user makes in a grid or with a navigator, the frame's insert-line and
+// suppress-line commands, the find dialog's jump and Escape on a grid are handed down the same
+// way: the pipeline makes the change with the table's notices held, and runs the table's steps
+// once after it. Whatever else changes a table (a move or post made by code, a reload, a filter,
+// a field written by code) reaches the pipeline from the frame's data sources (Aviso) and runs the
+// same steps; the notices of a field the pipeline is writing itself, and of a change it is
+// making, are not run again: the notices then only feed the views.
 //
 // The steps, by table:
 //   - subject names: the name stored into its slot, its abbreviation carried into the lines and
@@ -25,7 +27,8 @@
 // line. A group, teacher or room chosen in a line's lookup sets the line's number field.
 //
 // Nothing runs while the data module loads or changes tables in bulk (CargaMasiva) or checks them
-// (EnComprobacion), nor while its new-record handler fills a new row (HuecoInsertado).
+// (EnComprobacion), nor while its new-record handler fills a new row (HuecoInsertado): a row opened
+// by code is held back by that flag, one opened by the user by the pipeline's own hold.
 
 #include "datos/edicionviva.h"
 #include "plataforma/entradavalores.h"
@@ -76,14 +79,31 @@ public:
 
     // A value typed in: written, and its table's steps run once.
     void Escribir(TTabla &tabla, TCampo &campo, const std::string &valor) override;
-    // The edit of `tabla`'s row cancelled by `cancelar` (Escape on a grid). What was typed reached
-    // the arrays as it was typed, so they are put back: the row is stored again as it stands
-    // after the cancel, and a new row that was stored and is now dropped gives its slot back.
+    // The edit of `tabla`'s row cancelled by `cancelar` (Escape on a grid), with the table's
+    // notices held and its steps run once after the cancel. What was typed reached the arrays as
+    // it was typed, so they are put back: the row is stored again as it stands after the cancel,
+    // and a new row that was stored and is now dropped gives its slot back.
     void Cancelar(TTabla &tabla, const std::function<void()> &cancelar);
-    // A move the user makes on `tabla` (a grid's row, a navigator's button), which posts the row
-    // left: its notices with no field (the post, the move, the new view) wait while it runs, and
-    // the table's steps run once after it when any came.
+    // A move the user makes on `tabla` (a grid's row, a navigator's button, the find dialog's
+    // jump), which posts the row left: its notices with no field (the post, the move, the new
+    // view) wait while it runs, and the table's steps run once after it when any came.
     bool Mover(TTabla &tabla, const std::function<bool()> &mover) override;
+    // A new row the user opens on `tabla` (a grid's Insert key or Down past its last row, a
+    // navigator's button), which posts the row left: every notice of `tabla` waits while it runs,
+    // those of the values the new-record handler gives the row included, and the table's steps
+    // run once after it. A new line left as its handler made it is stored nowhere (its
+    // placeholder never reaches the arrays); a teacher, group or room the handler stored becomes
+    // the page's record.
+    bool Abrir(TTabla &tabla, const std::function<bool()> &abrir) override;
+    // A row the user deletes on `tabla` (Ctrl+Delete on a grid, a navigator's button, the frame's
+    // suppress-line command): its notices wait while it runs, and the table's steps run once
+    // after it, on the row the cursor lands on.
+    bool Quitar(TTabla &tabla, const std::function<bool()> &quitar) override;
+    // The frame's insert-line command on `tabla`: a new line numbered as the current one (0 on
+    // an empty table), posted, and the table put in N order. Its notices wait as for Abrir; the
+    // steps run once, on the numbered line before its post, which stores it. False when no line
+    // was inserted.
+    bool InsertarLinea(TTabla &tabla);
     // A notice of `tabla` (`campo`: the field written; null for any other change).
     void Aviso(TTabla &tabla, TCampo *campo);
 
@@ -114,6 +134,12 @@ public:
     bool ReglaSesiones(TTabla &t);
 
 private:
+    // Runs `accion` with the notices of `tabla` held: those with no field, and with `campos` those
+    // of a field too. `despues` runs once after it, returned or thrown, told whether any came.
+    bool Retener(TTabla &tabla, bool campos, const std::function<bool()> &accion,
+                 const std::function<void(bool avisada)> &despues);
+    // `accion` held, and the table's steps once after it when any notice came.
+    bool RetenerYPasos(TTabla &tabla, bool campos, const std::function<bool()> &accion);
     void Pasos(TTabla &tabla, TCampo *campo);
     void PasosNomAsg(TCampo *campo);
     void PasosRecurso(TipoRecurso tipo);
@@ -128,8 +154,12 @@ private:
     // The field the entry is writing, whose own notice is not run again.
     TTabla *tablaEscrita_ = nullptr;
     TCampo *campoEscrito_ = nullptr;
-    // The table the entry is moving, whose notices with no field wait for the move's end, and
-    // whether any came.
-    TTabla *tablaMovida_ = nullptr;
-    bool movidaAvisada_ = false;
+    // The table an entry is changing, whose notices wait for the change's end (those of a field
+    // too when `campos`), and whether any came.
+    struct Retenida {
+        TTabla *tabla = nullptr;
+        bool campos = false;
+        bool avisada = false;
+    };
+    Retenida retenida_;
 };

@@ -12,3 +12,13 @@ bool MoverCursor(EntradaValores *entrada, TTabla &tabla, const std::function<boo
 {
     return entrada ? entrada->Mover(tabla, mover) : mover();
 }
+
+bool AbrirFila(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &abrir)
+{
+    return entrada ? entrada->Abrir(tabla, abrir) : abrir();
+}
+
+bool QuitarFila(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &quitar)
+{
+    return entrada ? entrada->Quitar(tabla, quitar) : quitar();
+}

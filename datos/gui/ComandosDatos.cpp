@@ -14,6 +14,7 @@
 #include "datos/renumerar.h"
 #include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
+#include "datos/tuberiaedicion.h"
 #include "motor/busquedas.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
@@ -496,17 +497,11 @@ void TComandosDatos::InsertarLinea()
 {
     TTabla *t = Tabla();
     if (!t || !t->Active()) return;
-    TCampo *campoN = t->FindField(campo::N);
-    const int n = campoN && t->RecordCount() > 0 ? campoN->AsInteger() : 0;
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
     if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
-    if (!t->Insert()) return;
-    // The new-record handler may have posted the row already (it sets the N index).
-    if (t->State() == dsBrowse && !t->Edit()) return;
-    if (campoN) campoN->SetAsInteger(n);
-    t->Post();
-    t->SetIndexName(campo::N);
+    // The pipeline numbers the line as the current one and runs what the insertion sets off once.
+    if (TuberiaEdicion *tuberia = paginas_.Tuberia()) tuberia->InsertarLinea(*t);
 }
 
 void TComandosDatos::SuprimirLinea()
@@ -528,7 +523,12 @@ void TComandosDatos::SuprimirLinea()
                         "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
     }
-    const ResultadoDeposito r = SuprimirFila(*t, *Deposito());
+    // The deletion goes down the edit pipeline, which runs what it sets off once.
+    ResultadoDeposito r;
+    QuitarFila(paginas_.Tuberia(), *t, [&] {
+        r = SuprimirFila(*t, *Deposito());
+        return r.estado == EstadoDeposito::Hecho;
+    });
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (r.estado != EstadoDeposito::Hecho) return;
     if (Rejilla()->Seleccion()) Rejilla()->Seleccion()->Clear();

@@ -66,6 +66,8 @@ public:
     // `frameActual` (they are the current frame's only).
     void Soltar(bool frameActual);
 
+    // The pipeline; null without a data module.
+    TuberiaEdicion *Tuberia() const { return tuberia_.get(); }
     // A change of `t` other than a field written (a move, a post, another view).
     void Aviso(TTabla &t);
     // The activity rule on a field of the names table just written.

@@ -536,6 +536,7 @@ void TMarcoDatos::Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra
 }
 
 void TMarcoDatos::MostrarErrores() { errores_->Mostrar(); }
+TuberiaEdicion *TMarcoDatos::Tuberia() const { return edicion_->Tuberia(); }
 
 
 // --- The edit commands ---------------------------------------------------------------------------

@@ -223,6 +223,7 @@ private:
     void MostrarErrores() override;
     void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
     TRecurso *RecursosActivos() const override { return RecursosActuales; }
+    TuberiaEdicion *Tuberia() const override;
 
     // The names page and the record pages of teachers, groups and rooms.
     RejillaDatos *RejillaActual = nullptr;

@@ -11,6 +11,7 @@
 class QWidget;
 class RejillaDatos;
 class TTabla;
+class TuberiaEdicion;
 struct TRecurso;
 
 // The page sort fields, kept for the program run.
@@ -70,6 +71,9 @@ public:
     // The records a record page shows (teachers, groups or rooms), which the week marks follow.
     virtual void RecursosMostrados(TRecurso *recursos) = 0;
     virtual TRecurso *RecursosActivos() const = 0;
+    // The edit pipeline the user's edits of the frame's tables go down; null without a data
+    // module.
+    virtual TuberiaEdicion *Tuberia() const = 0;
 
 protected:
     ~MarcoPaginas() = default;

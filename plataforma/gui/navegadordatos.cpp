@@ -116,7 +116,8 @@ void NavegadorDatos::Pulsar(Boton b)
     emit Pulsado(b);
     if (!tabla_ || !tabla_->Active()) return;
     TTabla &t = *tabla_;
-    // The moves go through the entry, which runs what they set off once.
+    // The moves, the new row and the deletion go through the entry, which runs what they set off
+    // once.
     const auto mover = [&](const std::function<void()> &m) {
         MoverCursor(entrada_, t, [&] {
             m();
@@ -131,13 +132,13 @@ void NavegadorDatos::Pulsar(Boton b)
         case Siguiente: mover([&] { t.Next(); }); break;
         case Avanzar10: mover([&] { t.MoveBy(10); }); break;
         case Ultimo: mover([&] { t.Last(); }); break;
-        case Insertar: t.Insert(); break;
+        case Insertar: AbrirFila(entrada_, t, [&] { return t.Insert(); }); break;
         case Borrar:
             if (t.IsEmpty()) break;
             if (!TextoConfirmarBorrado.empty() &&
                 CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
                 break;
-            t.Delete();
+            QuitarFila(entrada_, t, [&] { return t.Delete(); });
             break;
         case Marcar: marca_ = t.GetBookmark(); break;
         case VolverAMarca: mover([&] { t.GotoBookmark(marca_); }); break;

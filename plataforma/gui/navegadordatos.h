@@ -28,8 +28,8 @@ public:
 
     void SetTabla(TTabla *tabla);
     TTabla *Tabla() const { return tabla_; }
-    // Where the moves of the buttons go (not owned); null: the navigator makes them on the
-    // cursor itself. Insertions and deletions always act on the cursor itself.
+    // Where the moves, insertions and deletions of the buttons go (not owned); null: the
+    // navigator makes them on the cursor itself.
     void SetEntrada(EntradaValores *entrada) { entrada_ = entrada; }
 
     // The buttons shown, in the fixed order above.

@@ -1,5 +1,6 @@
 #include "plataforma/gui/rejilladatos.h"
 
+#include "plataforma/entradavalores.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/gui/validadormascara.h"
@@ -428,13 +429,13 @@ bool RejillaDatos::Proteger(const std::function<bool()> &accion)
 bool RejillaDatos::Anadir()
 {
     TTabla *t = Tabla();
-    return t && t->Active() && Proteger([t] { return t->Append(); });
+    return t && t->Active() && Proteger([this, t] { return AbrirFila(entrada_, *t, [t] { return t->Append(); }); });
 }
 
 bool RejillaDatos::Insertar()
 {
     TTabla *t = Tabla();
-    return t && t->Active() && Proteger([t] { return t->Insert(); });
+    return t && t->Active() && Proteger([this, t] { return AbrirFila(entrada_, *t, [t] { return t->Insert(); }); });
 }
 
 bool RejillaDatos::Borrar()
@@ -444,7 +445,7 @@ bool RejillaDatos::Borrar()
     if (opciones.confirmarBorrado &&
         CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
-    return Proteger([t] { return t->Delete(); });
+    return Proteger([this, t] { return QuitarFila(entrada_, *t, [t] { return t->Delete(); }); });
 }
 
 void RejillaDatos::Cancelar()

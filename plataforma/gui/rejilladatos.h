@@ -73,8 +73,10 @@ public:
     void SetTabla(TTabla *tabla);
     TTabla *Tabla() const { return modelo_ ? modelo_->Tabla() : nullptr; }
     ModeloTabla *Modelo() const { return modelo_.get(); }
-    // Where the values typed in go (ModeloTabla::SetEntrada), kept across SetTabla.
+    // Where the values typed in go (ModeloTabla::SetEntrada), kept across SetTabla; the grid's
+    // own new rows and deletions go there too.
     void SetEntrada(EntradaValores *entrada);
+    EntradaValores *EntradaDeValores() const { return entrada_; }
 
     // Widths and hidden columns from the cursor's fields (or from the grid's own column list);
     // call again after reopening it.

@@ -28,10 +28,14 @@ using namespace escuela;
 
 namespace {
 
-// The frame's side, recorded.
+// The frame's side, recorded. The steps of a session-lines table ask for the page once per run.
 class VistaFalsa : public VistaEdicion {
 public:
-    PaginaEdicion PaginaEnEdicion() override { return pagina; }
+    PaginaEdicion PaginaEnEdicion() override
+    {
+        ++pasos;
+        return pagina;
+    }
     void SeguirEnSolucion(const char *, const std::string &abrev) override { seguidos.push_back(abrev); }
     void OtroRegistro(TipoRecurso) override { ++otrosRegistros; }
     void NombreTratado() override { ++nombres; }
@@ -45,12 +49,13 @@ public:
     void Olvidar()
     {
         seguidos.clear();
-        otrosRegistros = nombres = lineas = conexiones = sinDepartamento = celdas = departs = 0;
+        otrosRegistros = nombres = lineas = conexiones = sinDepartamento = celdas = departs = pasos = 0;
     }
 
     PaginaEdicion pagina;
     std::vector<std::string> seguidos;
-    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0, sinDepartamento = 0, celdas = 0, departs = 0;
+    int otrosRegistros = 0, nombres = 0, lineas = 0, conexiones = 0, sinDepartamento = 0, celdas = 0, departs = 0,
+        pasos = 0;
 };
 
 class Tuberia : public PruebaMotor {
@@ -353,6 +358,119 @@ TEST_F(Tuberia, UnMovimientoDelUsuarioCorreLosPasosUnaVez)
     EXPECT_EQ(p.FieldByName(campo::ABREV)->AsString(), "ANA");
     EXPECT_TRUE(vista_.seguidos.empty());
     EXPECT_EQ(vista_.otrosRegistros, 0);
+}
+
+// A new row the user opens (a navigator's insert, Down past a grid's last row): the notices of
+// the new-record handler's values, of the row left and of the new view wait, and the steps run
+// once after it. A teacher the handler stores becomes the page's record: the page shows its
+// lines (none), not those of the teacher left. A new line is stored nowhere until typed in.
+TEST_F(Tuberia, UnaFilaAbiertaPorElUsuarioCorreLosPasosUnaVez)
+{
+    PaginaProfes();
+    TTabla &p = dm_->TablaProf;
+    EditarFila(p, ANA);
+    ASSERT_FALSE(Textos(dm_->TablaAsigEstruct, campo::PROF).empty());
+    vista_.Olvidar();
+    EXPECT_TRUE(tuberia_->Abrir(p, [&] { return p.Insert(); }));
+    const std::string nuevo = p.FieldByName(campo::ABREV)->AsString();
+    ASSERT_NE(nuevo, "ANA");
+    EXPECT_EQ(vista_.seguidos, std::vector<std::string>{nuevo});
+    EXPECT_EQ(vista_.otrosRegistros, 1);
+    EXPECT_TRUE(Textos(dm_->TablaAsigEstruct, campo::PROF).empty());
+
+    PaginaSesiones();
+    TTabla &t = dm_->TablaAsig;
+    t.SetIndexName(campo::N);   // the new line is added in place, not posted by a change of order
+    const int lineas = NumLineasAsig;
+    EditarFila(t, 2);
+    Teclear(t, campo::NHORAS, "5");
+    vista_.Olvidar();
+    DatosModificados = 0;
+    EXPECT_TRUE(tuberia_->Abrir(t, [&] { return t.Append(); }));
+    EXPECT_EQ(vista_.pasos, 1);
+    ASSERT_EQ(t.State(), dsInsert);
+    EXPECT_EQ(t.FieldByName(campo::ASIG)->AsString(), ".");
+    const int id = t.FieldByName(campo::ID)->AsInteger();
+    EXPECT_EQ(LineasAsig[id].ID, NINGUNO);
+    EXPECT_EQ(NumLineasAsig, lineas);
+    EXPECT_EQ(vista_.lineas, 0);
+    // The line left kept what was typed in it; the new one is stored once typed in.
+    EXPECT_STREQ(LineasAsig[2].NHORAS, "5");
+    Teclear(t, campo::NHORAS, "1");
+    EXPECT_EQ(LineasAsig[id].ID, id);
+    EXPECT_STREQ(LineasAsig[id].ASIG, ".");
+    EXPECT_EQ(NumLineasAsig, lineas + 1);
+}
+
+// The frame's insert-line command: a line numbered as the current one, posted and stored once,
+// the table in N order. A full array leaves no line and stores nothing.
+TEST_F(Tuberia, InsertarLineaLaNumeraYLaGuardaUnaVez)
+{
+    PaginaSesiones();
+    TTabla &t = dm_->TablaAsig;
+    t.SetIndexName(campo::ID);
+    EditarFila(t, 3);
+    t.Cancel();
+    const int n = t.FieldByName(campo::N)->AsInteger(), lineas = NumLineasAsig;
+    vista_.Olvidar();
+    ASSERT_TRUE(tuberia_->InsertarLinea(t));
+    EXPECT_EQ(vista_.pasos, 1);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.IndexName(), campo::N);
+    const int id = t.FieldByName(campo::ID)->AsInteger();
+    EXPECT_EQ(t.FieldByName(campo::N)->AsInteger(), n);
+    EXPECT_EQ(LineasAsig[id].ID, id);
+    EXPECT_STREQ(LineasAsig[id].ASIG, ".");
+    EXPECT_EQ(NumLineasAsig, lineas + 1);
+    EXPECT_EQ(DatosModificados, 1);
+
+    for (int s = 0; s < MaxLineasAsig; ++s)
+        if (LineasAsig[s].ID == NINGUNO) LineasAsig[s].ID = s;
+    const int filas = t.RecordCount();
+    vista_.Olvidar();
+    EXPECT_FALSE(tuberia_->InsertarLinea(t));
+    EXPECT_EQ(t.RecordCount(), filas);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(vista_.pasos, 1);
+}
+
+// A row the user deletes: the steps run once, on the record the cursor lands on.
+TEST_F(Tuberia, UnaFilaQuitadaCorreLosPasosUnaVezEnLaQueQueda)
+{
+    PaginaProfes();
+    TTabla &p = dm_->TablaProf;
+    EditarFila(p, LUIS);
+    Teclear(p, campo::NOMBRE, "Luis Sanz");
+    vista_.Olvidar();
+    const int filas = p.RecordCount();
+    EXPECT_TRUE(tuberia_->Quitar(p, [&] { return p.Delete(); }));
+    EXPECT_EQ(p.RecordCount(), filas - 1);
+    EXPECT_EQ(vista_.otrosRegistros, 1);
+    const std::string queda = p.FieldByName(campo::ABREV)->AsString();
+    ASSERT_NE(queda, "LUIS");
+    EXPECT_EQ(vista_.seguidos, std::vector<std::string>{queda});
+    const std::vector<std::string> lineas = Textos(dm_->TablaAsigEstruct, campo::PROF);
+    EXPECT_EQ(std::count(lineas.begin(), lineas.end(), queda), static_cast<long>(lineas.size()));
+}
+
+// Escape on a new line: the cancel's notices wait, the steps run once after it, and the line's
+// slot is given back.
+TEST_F(Tuberia, CancelarUnaLineaNuevaCorreLosPasosUnaVez)
+{
+    PaginaSesiones();
+    TTabla &t = dm_->TablaAsig;
+    t.SetIndexName(campo::N);
+    const int lineas = NumLineasAsig;
+    ASSERT_TRUE(tuberia_->Abrir(t, [&] { return t.Append(); }));
+    const int id = t.FieldByName(campo::ID)->AsInteger();
+    Teclear(t, campo::NHORAS, "2");
+    ASSERT_EQ(LineasAsig[id].ID, id);
+    vista_.Olvidar();
+    tuberia_->Cancelar(t, [&] { t.Cancel(); });
+    EXPECT_EQ(vista_.pasos, 1);
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(LineasAsig[id].ID, NINGUNO);
+    EXPECT_EQ(NumLineasAsig, lineas);
 }
 
 // --- Re-entry ----------------------------------------------------------------------------------------

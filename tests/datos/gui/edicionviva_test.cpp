@@ -19,6 +19,7 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -266,6 +268,33 @@ TEST_F(Viva, UnProfesorNuevoSeFiltraYRefrescaAlPrimerMovimiento)
     EXPECT_EQ(dm->TablaAsigEstruct.Filter()[0].valor, "NUE");
     EXPECT_EQ(dm->TablaAsigEstruct.RecordCount(), 0);
     EXPECT_GE(refrescos.count(), 1);
+}
+
+// The insert button of a record page's navigator: the new record is the page's record at once,
+// and the page's lines grid shows its lines (none), not those of the record left.
+TEST_F(Viva, ElInsertarDelNavegadorMuestraLasLineasDelRegistroNuevo)
+{
+    const struct {
+        PaginaDatos pagina;
+        const char *navegador, *rejilla, *abrev;
+        TTabla TDataMod::*tabla;
+    } casos[] = {{PaginaDatos::Profes, "wwDBNavigator1", "DBGridAsigProf", "ANA", &TDataMod::TablaProf},
+                 {PaginaDatos::Grupos, "wwDBNavigator2", "DBGridAsigGrup", "1A", &TDataMod::TablaGrup}};
+    Crear(PaginaDatos::Profes);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.navegador);
+        marco->IrAPagina(c.pagina);
+        TTabla &t = (*dm).*c.tabla;
+        Ir(t, "ABREV", c.abrev);
+        RejillaDatos *lineas = Componente<RejillaDatos>(*marco, c.rejilla);
+        ASSERT_GT(lineas->model()->rowCount(), 0);
+        QToolButton *insertar = Componente<NavegadorDatos>(*marco, c.navegador)->BotonDe(NavegadorDatos::Insertar);
+        QTest::mouseClick(insertar, Qt::LeftButton, {}, insertar->rect().center());
+        QApplication::processEvents();
+        ASSERT_NE(t.FieldByName("ABREV")->AsString(), c.abrev);
+        EXPECT_EQ(lineas->model()->rowCount(), 0);
+        EXPECT_EQ(t.FieldByName("ABREV")->AsString(), dm->TablaAsigEstruct.Filter()[0].valor);
+    }
 }
 
 TEST_F(Viva, SoloUnMovimientoRefrescaLaListaDelProfesor)
