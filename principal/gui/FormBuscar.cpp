@@ -1,6 +1,7 @@
 #include "principal/gui/FormBuscar.h"
 
 #include "motor/traducir.h"
+#include "plataforma/entradavalores.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -90,21 +91,30 @@ int TFormBuscar::BuscarSiguiente()
     TTabla &t = *o.tabla;
     const std::string buscado = ACp1252(TextoBuscar->text());
     const bool adelante = !RBAtras->isChecked();
-    int encontrado = 0;
-    t.DisableControls();
+    // The search is one jump of the user's: it goes down the entry, which runs what it sets off
+    // once, at the row found.
+    bool encontrado = false;
     try {
-        for (adelante ? t.Next() : t.Prior(); !(adelante ? t.Eof() : t.Bof()); adelante ? t.Next() : t.Prior())
-            if (CoincideTexto(t.FieldByName(o.campo)->AsString(), buscado)) {
-                encontrado = 1;
-                break;
+        MoverCursor(o.entrada, t, [&] {
+            t.DisableControls();
+            try {
+                for (adelante ? t.Next() : t.Prior(); !(adelante ? t.Eof() : t.Bof()); adelante ? t.Next() : t.Prior())
+                    if (CoincideTexto(t.FieldByName(o.campo)->AsString(), buscado)) {
+                        encontrado = true;
+                        break;
+                    }
+            } catch (...) {
+                t.EnableControls();
+                throw;
             }
+            t.EnableControls();
+            return encontrado;
+        });
     } catch (const ErrorBaseDatos &e) {
-        t.EnableControls();
         MostrarMensaje(e.what());
         return 0;
     }
-    t.EnableControls();
-    return encontrado;
+    return encontrado ? 1 : 0;
 }
 
 void TFormBuscar::BBuscaClick()
@@ -124,7 +134,7 @@ bool TFormBuscar::Reemplazar()
     const bool yaEditaba = t.State() == dsEdit || t.State() == dsInsert;
     try {
         if (!yaEditaba && !t.Edit()) return false;
-        c->SetAsString(ACp1252(TextoReemplazar->text()));
+        EscribirValor(o.entrada, t, *c, ACp1252(TextoReemplazar->text()));
     } catch (const ErrorBaseDatos &e) {
         // The row stays as it was: an edit begun here is dropped.
         if (!yaEditaba && t.State() == dsEdit) t.Cancel();

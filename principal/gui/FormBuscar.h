@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+class EntradaValores;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -26,11 +27,13 @@ class TFormBuscar : public QDialog {
 public:
     explicit TFormBuscar(QWidget *owner = nullptr);
 
-    // What the dialog works on: the table, its grid (may be null) and the field's name.
+    // What the dialog works on: the table, its grid (may be null) and the field's name, and
+    // the entry its jumps and replacements go down (null: made on the table itself).
     struct TObjetivo {
         TTabla *tabla = nullptr;
         RejillaDatos *rejilla = nullptr;
         std::string campo;
+        EntradaValores *entrada = nullptr;
     };
     std::function<TObjetivo()> Objetivo;
 

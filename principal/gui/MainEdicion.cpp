@@ -17,8 +17,11 @@ QWidget *MostrarFormBuscarDatos(TMainForm &v)
             if (!m) return o;
             o.tabla = m->TablaActual();
             o.rejilla = m->RejillaActiva();
-            if (o.rejilla)
+            if (o.rejilla) {
                 if (TCampo *c = o.rejilla->CampoActual()) o.campo = c->FieldName();
+                // The frame's edit pipeline, which the grid's own edits go down.
+                o.entrada = o.rejilla->EntradaDeValores();
+            }
             return o;
         };
         FormBuscar = forma;

@@ -1,6 +1,7 @@
 // The find dialog over a grid's table: matching under its options, searching forward and
 // backward from the current row, replacing one field or all, and refusing what a field cannot
 // take.
+#include "plataforma/entradavalores.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/tabla.h"
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,4 +147,49 @@ TEST_F(Buscar, ReemplazoRechazado)
     rejilla.Modelo()->SetCampoSoloLectura("N", false);
     form.BReemplazarClick();
     EXPECT_EQ(tabla.FieldByName("N")->AsInteger(), 7);
+}
+
+namespace {
+
+// An entry that records what is handed to it, and does it.
+class EntradaAnotada : public EntradaValores {
+public:
+    void Escribir(TTabla &, TCampo &campo, const std::string &valor) override
+    {
+        escritos.push_back(campo.FieldName() + "=" + valor);
+        campo.SetAsString(valor);
+    }
+    bool Mover(TTabla &, const std::function<bool()> &mover) override
+    {
+        ++movimientos;
+        return mover();
+    }
+    bool Abrir(TTabla &, const std::function<bool()> &abrir) override { return abrir(); }
+    bool Quitar(TTabla &, const std::function<bool()> &quitar) override { return quitar(); }
+
+    int movimientos = 0;
+    V escritos;
+};
+
+} // namespace
+
+// With an entry, a search is one move handed to it (found or not), and a replacement a value
+// written through it: what they set off runs once, where the entry runs it.
+TEST_F(Buscar, SaltoYReemplazoPasanPorLaEntrada)
+{
+    Preparar({"uno", "dos", "uno"});
+    EntradaAnotada entrada;
+    form.Objetivo = [&] { return TFormBuscar::TObjetivo{&tabla, &rejilla, "ABREV", &entrada}; };
+    form.TextoBuscar->setText(QStringLiteral("uno"));
+    form.TextoReemplazar->setText(QStringLiteral("seis"));
+    form.BBuscaClick();
+    EXPECT_EQ(tabla.RecNo(), 3);
+    EXPECT_EQ(entrada.movimientos, 1);
+    form.BReemplazarClick();
+    EXPECT_EQ(entrada.escritos, V{"ABREV=seis"});
+    tabla.Post();
+    form.BBuscaClick();
+    EXPECT_TRUE(mensajes.Pregunto("Se ha llegado al final de la lista"));
+    EXPECT_EQ(entrada.movimientos, 2);
+    EXPECT_EQ(Columna(), (V{"uno", "dos", "seis"}));
 }
