@@ -1100,20 +1100,24 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
         anilloSinContar = r;
     }
     if (olvidoPendiente) OlvidarEleccionAulasYa();
+    // Answers the walk would give, found without it. With BastaPrimerConflicto any ring on a
+    // member's cells refuses that member, and so the evaluation, which leaves nothing behind then.
     // Most evaluations of a ring with '*' rooms end at a member with every room of its pattern
     // taken, after the members before it listed what is in their way: answered without the walk
     // where the simple engine forgets the rooms a refused evaluation chose.
-    const bool sinAula = GenAvanzada == 0 && conAulaComodin && EleccionAulas && SinAulaSegura(r, c, prefer);
+    const bool rechazada = sinEleccion ? AnilloConCeldasTomadas(r, c)
+                                       : GenAvanzada == 0 && conAulaComodin && EleccionAulas &&
+                                             SinAulaSegura(r, c, prefer);
     // The walk stops at the first member refused. Under the caches' check it is taken even for a
     // ring answered before it, and must refuse it too.
     bool falla = false;
-    if (!sinAula || VerificarCachesBusqueda)
+    if (!rechazada || VerificarCachesBusqueda)
         RecorrerAnillo(r, [&](int k) {
             if (LineaReal(Sesiones[k])) falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
             return !falla;
         });
-    if (sinAula && VerificarCachesBusqueda) ComprobarCache(falla);
-    falla = falla || sinAula;
+    if (rechazada && VerificarCachesBusqueda) ComprobarCache(falla);
+    falla = falla || rechazada;
     if (!falla) return NumConflictos(conflictos);
     if (GenAvanzada == 0 && !sinEleccion)
         RecorrerAnillo(r, [](int k) {

@@ -737,6 +737,69 @@ int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char pre
     return Comprobar(Sesiones[k], k, c, conflictos, prefer, true);
 }
 
+namespace {
+
+// The members of the ring last asked about, as the cell test reads them: within a sweep a ring's
+// members, their offsets, lengths and own or reassigned resources do not change, and the search
+// asks about one ring at cell after cell.
+struct CeldasDeMiembro {
+    int desplazamiento, span;
+    const int *ocup[3];
+    bool operator==(const CeldasDeMiembro &) const = default;
+};
+
+void CeldasDelAnillo(int r, std::vector<CeldasDeMiembro> &miembros)
+{
+    miembros.clear();
+    RecorrerAnillo(r, [&](int k) {
+        const TSesion &m = Sesiones[k];
+        // A member of a '*' teacher or room goes through its steps in order (CeldasPrimero).
+        if (!LineaReal(m) || m.Profe == INDETERMINADO || m.Aula == INDETERMINADO) return;
+        const FijosMiembro f = FijosFrescos(m, 0);
+        miembros.push_back({f.desplazamiento, f.span, {f.ocupGrupo, f.ocupProfe, f.ocupAula}});
+    });
+}
+
+struct AnilloGuardado {
+    int r = -1;
+    unsigned barrido = 0;
+    std::vector<CeldasDeMiembro> miembros;
+};
+AnilloGuardado anilloCeldas;
+
+const std::vector<CeldasDeMiembro> &MiembrosConCeldas(int r)
+{
+    static std::vector<CeldasDeMiembro> fresco;
+    AnilloGuardado &g = anilloCeldas;
+    const unsigned barrido = NumeroBarrido();
+    if (barrido == 0) {
+        CeldasDelAnillo(r, fresco);
+        return fresco;
+    }
+    if (g.r != r || g.barrido != barrido) {
+        CeldasDelAnillo(r, g.miembros);
+        g.r = r;
+        g.barrido = barrido;
+    } else if (VerificarCachesBusqueda) {
+        CeldasDelAnillo(r, fresco);
+        ComprobarCache(fresco == g.miembros);
+    }
+    return g.miembros;
+}
+
+} // namespace
+
+bool AnilloConCeldasTomadas(int r, int c)
+{
+    for (const CeldasDeMiembro &x : MiembrosConCeldas(r)) {
+        const int celda = c + x.desplazamiento;
+        for (int k = celda; k < celda + x.span; ++k)
+            if (SesionEn(x.ocup[0], k) >= 0 || SesionEn(x.ocup[1], k) >= 0 || SesionEn(x.ocup[2], k) >= 0)
+                return true;
+    }
+    return false;
+}
+
 bool MiembroSinAulaLibre(int k, int c, unsigned char prefer)
 {
     return SinAulaLibre(Situar(Sesiones[k], k, c, nullptr), prefer);

@@ -32,6 +32,11 @@ int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char pre
 // it with ResSinAula then). Reads the member's chosen room as it stands.
 bool MiembroSinAulaLibre(int k, int c, unsigned char prefer);
 
+// Whether a member with a real line and no '*' teacher or room of the ring of r, based at c, has a
+// ring on one of its cells in its group, teacher or room: the test such a member's check makes
+// first with BastaPrimerConflicto set (it refuses the member with ResInamovible then).
+bool AnilloConCeldasTomadas(int r, int c);
+
 // Fills the Uso field of EleccionAulas for a member of a '*' room: 0 for the room a placed session
 // of the same line already chose, else the cells in use of every room that fits the line's room
 // pattern. 0 (nothing done) when m's room is no pattern, else 1.

@@ -456,6 +456,39 @@ TEST_F(Evaluacion, UnAnilloDelArbolNoSeDesplazaOtraVez)
     EXPECT_EQ(MemoriaBusqueda, 0);
 }
 
+// At the last level (BastaPrimerConflicto) a ring on any member's cells refuses the cell, where the
+// full evaluation lists it: MAT 1A (ANA, AU1) then ING 1B (LUIS, AU2) an hour later, and MAT 1B
+// (ANA, AU2) placed on ING 1B's hour or on the hour after it.
+TEST_F(Evaluacion, AlFinalUnAnilloEnLasCeldasDeCualquierMiembroRechaza)
+{
+    NumDias = 1;
+    NumHoras = 12;
+    Profes[ANA].MAXHDIA = Profes[LUIS].MAXHDIA = 12;
+    const int r = NuevoAnillo({{0, 2, 0, 0}, {6, 2, 1, 0}});
+    const int otro = Sesion(1);
+    const struct {
+        int celda;   // of MAT 1B
+        int completa, basta;
+    } casos[] = {{2, 1, NoCabe}, {4, 0, 0}};
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.celda);
+        ASSERT_EQ(ColocarAnillo(otro, k.celda), 1);
+        for (bool verificar : {false, true}) {
+            VerificarCachesBusqueda = verificar;
+            FallosCachesBusqueda = 0;
+            AbrirBarridoCaches();
+            EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), k.completa);
+            BastaPrimerConflicto = true;
+            EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), k.basta);
+            BastaPrimerConflicto = false;
+            CerrarBarridoCaches();
+            EXPECT_EQ(FallosCachesBusqueda, 0);
+        }
+        VerificarCachesBusqueda = false;
+        QuitarAnillo(otro);
+    }
+}
+
 TEST_F(Evaluacion, EnUnArrayUnAnilloQueFallaDetieneLosSiguientes)
 {
     SemanaDeDosHoras();
