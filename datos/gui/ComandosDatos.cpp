@@ -450,7 +450,12 @@ void TComandosDatos::Cortar()
         Activar(Comando::Pegar, false);
         return;
     }
-    const ResultadoDeposito r = CortarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
+    // The rows leave the table down the edit pipeline, which runs what they set off once.
+    ResultadoDeposito r;
+    QuitarFila(paginas_.Tuberia(), *Tabla(), [&] {
+        r = CortarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
+        return r.filas > 0;
+    });
     Rejilla()->viewport()->update();
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
@@ -486,7 +491,8 @@ void TComandosDatos::Borrar()
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
-    BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion());
+    QuitarFila(paginas_.Tuberia(), *Tabla(),
+               [&] { return BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion()).filas > 0; });
     Rejilla()->viewport()->update();
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Pegar, Comando::Recuperar}) Activar(c, false);
     DatosModificados = 1;
