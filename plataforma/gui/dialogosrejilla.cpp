@@ -1,5 +1,6 @@
 #include "plataforma/gui/dialogosrejilla.h"
 
+#include "plataforma/entradavalores.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
@@ -146,7 +147,10 @@ bool DialogoBuscarRejilla::Buscar(const std::string &texto)
     // Rows are read by place, so the cursor moves once, to the row found.
     const int filas = tabla_->RecordCount();
     for (int f = 0; f < filas; ++f)
-        if (Empieza(tabla_->AsStringEnFila(f, campo->Index()), texto)) return tabla_->GotoBookmark(tabla_->BookmarkEnFila(f));
+        if (Empieza(tabla_->AsStringEnFila(f, campo->Index()), texto)) {
+            const TBookmark b = tabla_->BookmarkEnFila(f);
+            return MoverCursor(entrada_, *tabla_, [&] { return tabla_->GotoBookmark(b); });
+        }
     return false;
 }
 
@@ -154,7 +158,8 @@ void DialogoBuscarRejilla::done(int resultado)
 {
     if (tabla_ && tabla_->Active() && !cerrado_) {
         try {
-            if (resultado != QDialog::Accepted && !inicio_.Vacio()) tabla_->GotoBookmark(inicio_);
+            if (resultado != QDialog::Accepted && !inicio_.Vacio())
+                MoverCursor(entrada_, *tabla_, [&] { return tabla_->GotoBookmark(inicio_); });
             tabla_->SetIndexName(indiceOriginal_);
         } catch (const ErrorBaseDatos &e) {
             MostrarMensaje(e.what());

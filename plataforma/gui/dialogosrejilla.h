@@ -27,6 +27,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class EntradaValores;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,10 @@ class DialogoBuscarRejilla : public QDialog {
 public:
     explicit DialogoBuscarRejilla(TTabla *tabla, QWidget *padre = nullptr);
     ~DialogoBuscarRejilla() override;
+
+    // Where the jumps to a row found, and back to the starting row on Cancel, go (not owned);
+    // null: the dialog moves the cursor itself.
+    void SetEntrada(EntradaValores *entrada) { entrada_ = entrada; }
 
     // The fields offered in "search by" (cp1252 names); the first is chosen.
     std::vector<std::string> CamposBusqueda() const;
@@ -63,6 +68,7 @@ private:
     void Traducir();
 
     TTabla *tabla_;
+    EntradaValores *entrada_ = nullptr;
     std::string indiceOriginal_;
     TBookmark inicio_;
     std::vector<std::string> campos_;

@@ -82,6 +82,12 @@ void NavegadorDatos::SetBotones(std::initializer_list<Boton> botones)
     for (Boton b : botones) BotonDe(b)->show();
 }
 
+void NavegadorDatos::SetEntrada(EntradaValores *entrada)
+{
+    entrada_ = entrada;
+    if (dialogo_) dialogo_->SetEntrada(entrada);
+}
+
 void NavegadorDatos::SetPista(Boton b, const QString &pista) { BotonDe(b)->setToolTip(pista); }
 
 void NavegadorDatos::Oir(const TAvisoDatos &a)
@@ -159,6 +165,7 @@ void NavegadorDatos::AbrirBusqueda()
     if (tituloBusqueda_.isEmpty() || !tabla_ || !tabla_->Active()) return;
     if (dialogo_) return dialogo_->raise();
     dialogo_ = new DialogoBuscarRejilla(tabla_, this);
+    dialogo_->SetEntrada(entrada_);
     dialogo_->setAttribute(Qt::WA_DeleteOnClose);
     dialogo_->setWindowTitle(tituloBusqueda_);
     dialogo_->open();

@@ -28,9 +28,9 @@ public:
 
     void SetTabla(TTabla *tabla);
     TTabla *Tabla() const { return tabla_; }
-    // Where the moves, insertions and deletions of the buttons go (not owned); null: the
-    // navigator makes them on the cursor itself.
-    void SetEntrada(EntradaValores *entrada) { entrada_ = entrada; }
+    // Where the moves, insertions and deletions of the buttons, and the jumps of the search
+    // dialog, go (not owned); null: the navigator makes them on the cursor itself.
+    void SetEntrada(EntradaValores *entrada);
 
     // The buttons shown, in the fixed order above.
     void SetBotones(std::initializer_list<Boton> botones);

@@ -1,6 +1,7 @@
 // The data grid and the navigator over a three-row table, driven by keys as a user would:
 // titles and hidden columns from the fields, typing, posting on leaving the row, Escape,
 // append-and-drop, Insert, delete with its question, a value the field refuses.
+#include "plataforma/entradavalores.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,79 @@ TEST_F(RejillaSobreTabla, NavegadorSobreLaMismaTabla)
     nav.DialogoBusqueda()->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(nav.DialogoBusqueda(), nullptr);
+}
+
+// An entry that records what the controls hand it, and does it.
+class EntradaAnotada : public EntradaValores {
+public:
+    void Escribir(TTabla &, TCampo &campo, const std::string &valor) override
+    {
+        hechos.push_back("Escribir");
+        campo.SetAsString(valor);
+    }
+    bool Mover(TTabla &, const std::function<bool()> &mover) override { return Anotar("Mover", mover); }
+    bool Abrir(TTabla &, const std::function<bool()> &abrir) override { return Anotar("Abrir", abrir); }
+    bool Quitar(TTabla &, const std::function<bool()> &quitar) override { return Anotar("Quitar", quitar); }
+
+    bool Anotar(const char *que, const std::function<bool()> &accion)
+    {
+        hechos.push_back(que);
+        return accion();
+    }
+    V hechos;
+};
+
+// With an entry, what the user does on the grid and the navigator is handed to it, each change
+// once: a new row (Insert, Down past the last row, the insert button), a deletion (Ctrl+Delete,
+// the delete button), a jump of the navigator's search dialog and its way back on Cancel.
+TEST_F(RejillaSobreTabla, LoQueHaceElUsuarioPasaPorLaEntrada)
+{
+    EntradaAnotada entrada;
+    rejilla.SetEntrada(&entrada);
+    NavegadorDatos nav;
+    nav.SetTabla(&tabla);
+    nav.SetEntrada(&entrada);
+    nav.SetTituloBusqueda(QStringLiteral("Buscar grupo"));
+    const struct {
+        const char *que;
+        std::function<void()> hacer;
+        V hechos;
+    } casos[] = {
+        {"Insert", [&] { Tecla(Qt::Key_Insert); }, {"Abrir"}},
+        {"Escape", [&] { Tecla(Qt::Key_Escape); }, {}},
+        {"Down past the last row",
+         [&] {
+             rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+             entrada.hechos.clear();
+             Tecla(Qt::Key_Down);
+         },
+         {"Abrir"}},
+        {"Ctrl+Delete", [&] {
+             mensajes.Responder(IDOK);
+             Tecla(Qt::Key_Delete, Qt::ControlModifier);
+         }, {"Quitar"}},
+        {"the insert button", [&] { nav.BotonDe(NavegadorDatos::Insertar)->click(); }, {"Abrir"}},
+        {"the delete button", [&] {
+             mensajes.Responder(IDOK);
+             nav.BotonDe(NavegadorDatos::Borrar)->click();
+         }, {"Quitar"}},
+        {"the search dialog", [&] {
+             nav.BotonDe(NavegadorDatos::Buscar)->click();
+             ASSERT_NE(nav.DialogoBusqueda(), nullptr);
+             nav.DialogoBusqueda()->EBuscar->setFocus();
+             entrada.hechos.clear();
+             QTest::keyClicks(nav.DialogoBusqueda()->EBuscar, QStringLiteral("3"));
+             EXPECT_EQ(tabla.FieldByName("ABREV")->AsString(), "C");
+         }, {"Mover"}},
+        {"the search dialog's Cancel", [&] { nav.DialogoBusqueda()->reject(); }, {"Mover"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        entrada.hechos.clear();
+        c.hacer();
+        EXPECT_EQ(entrada.hechos, c.hechos);
+    }
+    EXPECT_EQ(Abrevs(), (V{"A", "B", "C"}));
 }
 
 // A lookup column: the list's rows drop down with ABREV and NOMBRE, typing completes the ABREV,
