@@ -82,6 +82,47 @@ bool EsEntidad(PaginaDatos p)
     return p == PaginaDatos::Profes || p == PaginaDatos::Grupos || p == PaginaDatos::Aulas;
 }
 
+// The hourglass while the frame works.
+void Cursor(bool ocupado)
+{
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// Mode 1: the tables already hold imported rows; they are stored into the arrays with the checks
+// off, names and lines a second time once the lines are in (the names' activity flag reads them).
+// The checks come back on however the stores end.
+void GuardarImportadas(TDataMod &d)
+{
+    for (TTabla *t : {&d.TablaNomAsg, &d.TablaNomAsgList, &d.TablaProf, &d.TablaProfList, &d.TablaGrup,
+                      &d.TablaGrupList, &d.TablaAula, &d.TablaAulaList, &d.TablaAsig, &d.TablaAsigEstruct})
+        t->Open();
+    GuardaBandera checks(&ComprobacionesActivas, 0);
+    GuardarTablaNomAsg();
+    GuardarTablaProf();
+    GuardarTablaGrup();
+    GuardarTablaAula();
+    GuardarTablaAsig();
+    AsignaClaves();
+    GuardarTablaNomAsg();
+    GuardarTablaAsig();
+    AsignaClaves();
+}
+
+// Mode 0: every working table is filled from the arrays.
+void CargarTodas(TPaginaDepart &depart)
+{
+    CargarTablaNomAsg();
+    CargarTablaProf();
+    CargarTablaGrup();
+    CargarTablaAula();
+    CargarTablaAsig();
+    CargarTablaAsigProf();
+    depart.Cargar();
+}
+
 } // namespace
 
 TMarcoDatos *MarcoDatosActual() { return Actual; }
@@ -91,14 +132,14 @@ TMarcoDatos *MarcoDatosActual() { return Actual; }
 TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     : TMarcoDatosBase(owner), dm_(DataMod)
 {
-    comandos_ = new TComandosDatos(*this, static_cast<MarcoPaginas &>(*this), dm_, TablaDeposito);
+    comandos_ = new TComandosDatos(*this, enlace_, dm_, TablaDeposito);
     CrearComponentes();
     comandos_->CrearComandos();
     traductor_ = std::make_unique<TTraductorDatos>(
         *this, dm_,
         TTraductorDatos::Componentes{PageControl, TabPGA, TabAsigProf, paginaNomAsg_, paginaProfes_, paginaGrupos_,
                                      paginaAulas_, paginaDepart_, errores_->Rejilla()});
-    edicion_ = new TEdicionViva(*this, *this, dm_,
+    edicion_ = new TEdicionViva(*this, enlace_, dm_,
                                 {*paginaNomAsg_, *paginaProfes_, *paginaGrupos_, *paginaAulas_, *paginaAsig_,
                                  *paginaAsigProf_, *paginaConex_, *paginaDepart_, *formas_});
     EnlazarTablas();
@@ -186,14 +227,6 @@ void TMarcoDatos::Conectar()
     connect(errores_, &TPanelErrores::SaltoPedido, this, &TMarcoDatos::gridErroresDblClick);
 }
 
-void TMarcoDatos::Cursor(bool ocupado)
-{
-    if (ocupado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 void TMarcoDatos::FormCreate(int modo)
 {
     TDataMod &d = *dm_;
@@ -203,9 +236,8 @@ void TMarcoDatos::FormCreate(int modo)
     TablaActualMarco = nullptr;
     Cursor(true);
     struct FinCursor {
-        TMarcoDatos *m;
-        ~FinCursor() { m->Cursor(false); }
-    } finCursor{this};
+        ~FinCursor() { Cursor(false); }
+    } finCursor;
     if (VentanaDatos *v = Ventana()) v->TextoEstado(Traducir("STrabajando", " - Trabajando . . .", BufferMensaje));
 
     try {
@@ -221,9 +253,9 @@ void TMarcoDatos::FormCreate(int modo)
         d.TablaAsig.SetFilter({});
         d.TablaAsig.Close();
         if (modo != 0)
-            GuardarImportadas();
+            GuardarImportadas(d);
         else
-            CargarTodas();
+            CargarTodas(*paginaDepart_);
     } catch (const ErrorBaseDatos &e) {
         if (VentanaDatos *v = Ventana()) v->TextoEstado("");
         CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
@@ -257,39 +289,6 @@ void TMarcoDatos::FormCreate(int modo)
         Renumerar();
     }
     if (NumNomAsig == 0 && d.TablaNomAsg.Active() && d.TablaNomAsg.State() != dsInsert) d.TablaNomAsg.Append();
-}
-
-// Mode 1: the tables already hold imported rows; they are stored into the arrays with the checks
-// off, names and lines a second time once the lines are in (the names' activity flag reads them).
-// The checks come back on however the stores end.
-void TMarcoDatos::GuardarImportadas()
-{
-    TDataMod &d = *dm_;
-    for (TTabla *t : {&d.TablaNomAsg, &d.TablaNomAsgList, &d.TablaProf, &d.TablaProfList, &d.TablaGrup,
-                      &d.TablaGrupList, &d.TablaAula, &d.TablaAulaList, &d.TablaAsig, &d.TablaAsigEstruct})
-        t->Open();
-    GuardaBandera checks(&ComprobacionesActivas, 0);
-    GuardarTablaNomAsg();
-    GuardarTablaProf();
-    GuardarTablaGrup();
-    GuardarTablaAula();
-    GuardarTablaAsig();
-    AsignaClaves();
-    GuardarTablaNomAsg();
-    GuardarTablaAsig();
-    AsignaClaves();
-}
-
-// Mode 0: every working table is filled from the arrays.
-void TMarcoDatos::CargarTodas()
-{
-    CargarTablaNomAsg();
-    CargarTablaProf();
-    CargarTablaGrup();
-    CargarTablaAula();
-    CargarTablaAsig();
-    CargarTablaAsigProf();
-    CargarTablaAsigDepart();
 }
 
 void TMarcoDatos::FormDestroy()
@@ -499,45 +498,8 @@ void TMarcoDatos::PageControlChange()
 
 void TMarcoDatos::Renumerar()
 {
-    if (TablaActualMarco) RenumerarTabla(*TablaActualMarco);
+    if (TablaActualMarco) enlace_.RenumerarTabla(*TablaActualMarco);
 }
-
-void TMarcoDatos::RenumerarTabla(TTabla &t)
-{
-    Cursor(true);
-    ::Renumerar(t);
-    Cursor(false);
-}
-
-void TMarcoDatos::IrACampo(RejillaDatos *rejilla, const std::string &campo)
-{
-    TTabla *t = rejilla->Tabla();
-    if (!t || !t->Active()) return;
-    int columna = -1;
-    if (campo.empty()) {
-        // The first data column: the first shown after N.
-        for (int c = 0; c < t->FieldCount() && columna < 0; ++c)
-            if (t->Fields(c)->FieldName() != campo::N && !rejilla->isColumnHidden(c)) columna = c;
-    } else if (TCampo *f = t->FindField(campo)) {
-        columna = f->Index();
-    }
-    if (columna < 0) return;
-    const int fila = rejilla->Modelo()->FilaActual();
-    if (fila >= 0) rejilla->setCurrentIndex(rejilla->Modelo()->index(fila, columna));
-}
-
-// --- What the pages ask of the frame ----------------------------------------------------------
-
-void TMarcoDatos::Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra)
-{
-    RejillaActual = rejilla;
-    TablaActualMarco = actual;
-    TablaMaestra = maestra;
-}
-
-void TMarcoDatos::MostrarErrores() { errores_->Mostrar(); }
-TuberiaEdicion *TMarcoDatos::Tuberia() const { return edicion_->Tuberia(); }
-
 
 // --- The edit commands ---------------------------------------------------------------------------
 
@@ -554,7 +516,6 @@ void TMarcoDatos::ActualizarTituloBuscar() { comandos_->ActualizarTituloBuscar()
 void TMarcoDatos::PrepararDeposito() { comandos_->PrepararDeposito(); }
 int TMarcoDatos::DepositoDistinto() { return comandos_->DepositoDistinto(); }
 void TMarcoDatos::DesactivarEdicion() { comandos_->DesactivarEdicion(); }
-ComandosPaginas &TMarcoDatos::Comandos() { return *comandos_; }
 
 void TMarcoDatos::DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo)
 {
@@ -651,7 +612,7 @@ void TMarcoDatos::SalirPagina()
         // committed, and that grid's table (a teacher's, group's or room's lines over the same
         // file) became the current one. The sessions page is made current again for its commit,
         // as when it is left by keys; the new page takes its grid when it is shown.
-        if (TablaActualMarco && TablaActualMarco != &d.TablaAsig) Activar(DBGridAsig, &d.TablaAsig, nullptr);
+        if (TablaActualMarco && TablaActualMarco != &d.TablaAsig) enlace_.Activar(DBGridAsig, &d.TablaAsig, nullptr);
         if (TablaActualMarco) OrdenarPor(*TablaActualMarco, OrdenAsig);
         d.TablaAsigEstruct.Close();
         Renumerar();
@@ -834,7 +795,7 @@ void TMarcoDatos::gridErroresDblClick()
         MostrarPaginaActual();
     }
     if (rejilla) {
-        IrACampo(rejilla, destino.campo);
+        enlace_.IrACampo(rejilla, destino.campo);
         rejilla->setFocus();
     }
     MostrarFormPref();
@@ -877,21 +838,7 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
 
 // --- The data side's links ---------------------------------------------------------------------
 
-PaginaMarco TMarcoDatos::PaginaActiva() const
-{
-    switch (Pagina()) {
-    case PaginaDatos::Profes: return PaginaMarco::Profes;
-    case PaginaDatos::Grupos: return PaginaMarco::Grupos;
-    case PaginaDatos::Aulas: return PaginaMarco::Aulas;
-    case PaginaDatos::Conex: return PaginaMarco::Conex;
-    default: return PaginaMarco::Otra;
-    }
-}
-
-std::string TMarcoDatos::TituloLFlex() const { return paginaConex_->TituloFlex(); }
-
 // --- Side forms ----------------------------------------------------------------------------------
 
 void TMarcoDatos::MostrarFormPref() { formas_->MostrarFormPref(); }
-void TMarcoDatos::OcultarFormasLaterales() { formas_->OcultarFormasLaterales(); }
 void TMarcoDatos::ActualizarPref() { formas_->ActualizarPref(); }

@@ -12,15 +12,17 @@
 //
 // Activation: the focus entering the frame stands for FormActivate, entering and leaving the page
 // control for PageControlEnter and PageControlExit; the main window's focus moves drive them.
-// While it lives the frame is the data side's link (EnlaceMarcoDatos) and the data module's
-// (ServiciosMarcoDatos), and it supplies the generation run's GuardarDatos and CargarTablaAsig
-// (DatosGeneracion); its sessions page is the link to the sessions' filters.
+// While it lives the frame is the data side's link (EnlaceMarcoDatos) and supplies the generation
+// run's GuardarDatos and CargarTablaAsig (DatosGeneracion); its TEnlacePaginas answers its pages
+// (MarcoPaginas) and the data module (ServiciosMarcoDatos); its sessions page is the link to the
+// sessions' filters.
 //
 // Widgets are owned by the frame through Qt's parent chain; the tables are the data module's.
 
 #include "datos/cruce.h"
 #include "datos/edicionviva.h"
 #include "datos/gui/EdicionViva.h"
+#include "datos/gui/EnlacePaginas.h"
 #include "datos/gui/MarcoDatosBase.h"
 #include "datos/gui/MarcoPaginas.h"
 #include "datos/paginasdatos.h"
@@ -67,9 +69,7 @@ class QTabWidget;
 
 class TMarcoDatos : public TMarcoDatosBase,
                     public Instalada<EnlaceMarcoDatos>,
-                    public Instalada<ServiciosMarcoDatos>,
-                    public Instalada<DatosGeneracion>,
-                    private MarcoPaginas {
+                    public Instalada<DatosGeneracion> {
     Q_OBJECT
 
 public:
@@ -84,7 +84,8 @@ public:
     void GuardarDatos() override;
     // The sessions table refilled from the arrays (after the store of a generation run).
     void CargarTablaAsig() override;
-    void SalirPagina() override;
+    // The commit of the page shown (sort, renumber, keys, checks), as leaving it runs it.
+    void SalirPagina();
     void EnfocarPagina() override;
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;
@@ -131,23 +132,22 @@ public:
 
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
-    void Renumerar() override;
+    void Renumerar();
     void DesactivarEdicion();
 
     // --- Side forms (TFormasLaterales) ---------------------------------------------------------
     // The page shown shows its side form in the main window's side panel and hides the others.
-    void MostrarFormPref() override;
-    void OcultarFormasLaterales() override;
+    void MostrarFormPref();
 
     // --- The frame's current members ---------------------------------------------------------
     // The grid the editing commands work on; null when none.
-    RejillaDatos *RejillaActiva() const override { return RejillaActual; }
+    RejillaDatos *RejillaActiva() const { return RejillaActual; }
     TTabla *TablaActualMarco = nullptr;
     TTabla *TablaMaestra = nullptr;
     TRecurso *RecursosActuales = nullptr;
     bool Traducido = false;
 
-    PaginaDatos Pagina() const override;
+    PaginaDatos Pagina() const;
     QWidget *PaginaDe(PaginaDatos p) const;
     // Shows a page as the user's choice of it would (commit of the page left, OnShow, change).
     void IrAPagina(PaginaDatos p);
@@ -159,10 +159,8 @@ public:
     void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
     void AjustarPaneles() override;
 
-    // --- ServiciosMarcoDatos -------------------------------------------------------------------
-    void ActualizarPref() override;
-    PaginaMarco PaginaActiva() const override;
-    std::string TituloLFlex() const override;
+    // The week-marks editor shows the record or line now current.
+    void ActualizarPref();
 
     // --- Components ----------------------------------------------------------------------------
     // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.
@@ -200,31 +198,19 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    friend class TEnlacePaginas;
+
     void CrearComponentes();
-    RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) override;
     void Conectar();
     void EnlazarTablas();
 
     void FormCreate(int modo);
-    void GuardarImportadas();
-    void CargarTodas();
     void FormDestroy();
     void MostrarPaginaActual();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
-    void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
-    void Cursor(bool ocupado);
-    void EnfocarRejilla() override;
-    // MarcoPaginas.
-    void Activar(RejillaDatos *rejilla, TTabla *actual, TTabla *maestra) override;
-    TTabla *TablaActiva() const override { return TablaActualMarco; }
-    TTabla *TablaMaestraActiva() const override { return TablaMaestra; }
-    void RenumerarTabla(TTabla &t) override;
-    ComandosPaginas &Comandos() override;
-    void MostrarErrores() override;
-    void RecursosMostrados(TRecurso *recursos) override { RecursosActuales = recursos; }
-    TRecurso *RecursosActivos() const override { return RecursosActuales; }
-    TuberiaEdicion *Tuberia() const override;
 
+    // What the pages and the data module ask of the frame; installed for the data module.
+    TEnlacePaginas enlace_{*this};
     // The names page and the record pages of teachers, groups and rooms.
     RejillaDatos *RejillaActual = nullptr;
     // The edit commands, their items and the grids' and cross table's popup menus.

@@ -22,12 +22,3 @@ void TMarcoDatos::wwDBLookupComboDlgAulasExit() { edicion_->RecursoElegido(TipoR
 void TMarcoDatos::wwDBLookupComboDlgNomActivEnter() { edicion_->LookupActividadEnter(); }
 void TMarcoDatos::wwDBLookupComboDlgNomAsgEnter() { edicion_->LookupNomAsgEnter(false); }
 void TMarcoDatos::wwDBLookupComboDlgNomAsg2Enter() { edicion_->LookupNomAsgEnter(true); }
-
-// The focus goes back to the page's grid after a stored edit. Only from within the pages: focus
-// coming in from outside would enter the page control, whose entry shows the page again and
-// moves the line being edited.
-void TMarcoDatos::EnfocarRejilla()
-{
-    QWidget *foco = QApplication::focusWidget();
-    if (RejillaActual && foco && PageControl->isAncestorOf(foco)) RejillaActual->setFocus();
-}

@@ -47,14 +47,6 @@ using B = NavegadorDatos;
 
 } // namespace
 
-RejillaDatos *TMarcoDatos::NuevaRejilla(const char *nombre, QWidget *padre)
-{
-    auto *r = Nombrar(new RejillaDatos(padre), nombre);
-    r->installEventFilter(this);
-    r->viewport()->installEventFilter(this);
-    return r;
-}
-
 void TMarcoDatos::CrearComponentes()
 {
     setObjectName(QStringLiteral("MarcoDatos"));
@@ -65,7 +57,7 @@ void TMarcoDatos::CrearComponentes()
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
-    errores_ = new TPanelErrores(this, *this, dm_, [this](QWidget *padre) {
+    errores_ = new TPanelErrores(this, enlace_, dm_, [this](QWidget *padre) {
         PageControl = Nombrar(new QTabWidget(padre), "PageControl");
         PageControl->installEventFilter(this);
         return PageControl;
@@ -77,33 +69,33 @@ void TMarcoDatos::CrearComponentes()
         const char *titulo;
     };
     const Pagina paginas[] = {
-        {[this] { return TabNomAsg = paginaNomAsg_ = new TPaginaNomAsg(*this, dm_); }, "Nombres de asig"},
-        {[this] { return TabProfes = paginaProfes_ = new TPaginaProfes(*this, dm_); }, "Profes."},
-        {[this] { return TabGrupos = paginaGrupos_ = new TPaginaRecurso(*this, dm_, TipoRecurso::Grup); }, "Grupos"},
-        {[this] { return TabAulas = paginaAulas_ = new TPaginaRecurso(*this, dm_, TipoRecurso::Aula); }, "Aulas"},
+        {[this] { return TabNomAsg = paginaNomAsg_ = new TPaginaNomAsg(enlace_, dm_); }, "Nombres de asig"},
+        {[this] { return TabProfes = paginaProfes_ = new TPaginaProfes(enlace_, dm_); }, "Profes."},
+        {[this] { return TabGrupos = paginaGrupos_ = new TPaginaRecurso(enlace_, dm_, TipoRecurso::Grup); }, "Grupos"},
+        {[this] { return TabAulas = paginaAulas_ = new TPaginaRecurso(enlace_, dm_, TipoRecurso::Aula); }, "Aulas"},
         {[this] {
-             TabDepart = paginaDepart_ = new TPaginaDepart(*this, dm_);
+             TabDepart = paginaDepart_ = new TPaginaDepart(enlace_, dm_);
              DBGridAsigDepart = paginaDepart_->Rejilla();
              return TabDepart;
          },
          "Depart."},
         {[this] {
-             TabPGA = paginaPGA_ = new TPaginaPGA(*this, dm_);
+             TabPGA = paginaPGA_ = new TPaginaPGA(enlace_, dm_);
              comandos_->CrearMenuCruce(*paginaPGA_);
              return TabPGA;
          },
          "Pr/Gr/As"},
-        {[this] { return TabAsig = paginaAsig_ = new TPaginaAsig(*this, dm_); }, "Asignaturas"},
-        {[this] { return TabAsigProf = paginaAsigProf_ = new TPaginaAsigProf(*this, dm_); }, "Asig. de prof."},
-        {[this] { return TabConex = paginaConex_ = new TPaginaConex(*this, dm_); }, "Conex."},
-        {[this] { return TabResPref = paginaResPref_ = new TPaginaResPref(*this, dm_); }, "Resumen de pref."},
-        {[this] { return TabComent = paginaComent_ = new TPaginaComent(*this); }, "Coment."},
+        {[this] { return TabAsig = paginaAsig_ = new TPaginaAsig(enlace_, dm_); }, "Asignaturas"},
+        {[this] { return TabAsigProf = paginaAsigProf_ = new TPaginaAsigProf(enlace_, dm_); }, "Asig. de prof."},
+        {[this] { return TabConex = paginaConex_ = new TPaginaConex(enlace_, dm_); }, "Conex."},
+        {[this] { return TabResPref = paginaResPref_ = new TPaginaResPref(enlace_, dm_); }, "Resumen de pref."},
+        {[this] { return TabComent = paginaComent_ = new TPaginaComent(enlace_); }, "Coment."},
     };
     for (const Pagina &p : paginas) PageControl->addTab(p.crear(), DeCp1252(p.titulo));
     DBGridAsig = paginaAsig_->Rejilla();
     DBGridAsigDeProf = paginaAsigProf_->Rejilla();
     DBGridConex = paginaConex_->Rejilla();
-    formas_ = new TFormasLaterales(*this, *this, dm_, *paginaPGA_, *paginaConex_);
+    formas_ = new TFormasLaterales(*this, enlace_, dm_, *paginaPGA_, *paginaConex_);
     PageControl->setTabToolTip(PageControl->indexOf(TabProfes), QStringLiteral("Datos de los profesores"));
     PageControl->setTabToolTip(PageControl->indexOf(TabPGA), QStringLiteral("Cuadro de Profesores frente a grupos"));
 }
