@@ -59,6 +59,13 @@ std::vector<TMarcoSoluc *> &MarcosVivos()
     return marcos;
 }
 
+// The comments or a report without sessions in front: no session panel.
+bool PaginaSinSesion(const QTabWidget &paginas, const QWidget *comentarios, const TPestanasInformes &informes)
+{
+    const std::string_view clave = informes.ClaveDelante();
+    return paginas.currentWidget() == comentarios || (!clave.empty() && !EsInformeSesiones(clave));
+}
+
 } // namespace
 
 TMarcoSoluc::TMarcoSoluc(QWidget *owner) : TMarcoSolucBase(owner)
@@ -286,7 +293,7 @@ void TMarcoSoluc::PageControlChange()
     if (horario) cursores_->Releer(TipoVistaActual);
     SincronizarInfoSesion(-1, -1);
     if (v) {
-        v->BotonesPagina(horario, !PaginaSinSesion(), pagina != TabComent);
+        v->BotonesPagina(horario, !PaginaSinSesion(*PageControl, TabComent, *informes_), pagina != TabComent);
     }
 }
 
@@ -365,7 +372,7 @@ void TMarcoSoluc::SincronizarInfoSesion(int sesion, int texto)
 {
     VentanaSoluciones *v = Ventana();
     if (v) v->OcultarFormulariosDatos();
-    const bool sinPanel = PaginaSinSesion();
+    const bool sinPanel = PaginaSinSesion(*PageControl, TabComent, *informes_);
     TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr;
     if (sinPanel && info) {
         info->hide();
@@ -382,12 +389,6 @@ void TMarcoSoluc::SincronizarInfoSesion(int sesion, int texto)
         info->Preparar();
     }
     RefrescarMarcoSoluc();
-}
-
-bool TMarcoSoluc::PaginaSinSesion() const
-{
-    const std::string_view clave = informes_->ClaveDelante();
-    return PageControl->currentWidget() == TabComent || (!clave.empty() && !EsInformeSesiones(clave));
 }
 
 void TMarcoSoluc::MostrarSesionDeInforme()

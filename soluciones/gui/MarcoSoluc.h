@@ -155,11 +155,8 @@ private:
 
     void CrearComponentes();
     void Conectar();
-    // Report pages: the show of the page in front, one refill.
+    // Report pages: the show of the page in front.
     void MostrarPestanaInforme();
-    void RellenarPestana(std::string_view clave);
-    // The comments or a report without sessions in front: no session panel.
-    bool PaginaSinSesion() const;
 
     bool entrando_ = false;                           // PageControlEnter is running
     QMetaObject::Connection foco_;                    // the application's focus changes

@@ -29,6 +29,16 @@ void OcultarPaneles()
     }
 }
 
+// The refill of the report page `clave`; a report of sessions shows its current row's session in
+// the panel, any other hides the panels.
+void RellenarPestana(TMarcoSoluc &marco, TPestanasInformes &informes, std::string_view clave)
+{
+    const bool sesiones = EsInformeSesiones(clave);
+    if (!sesiones) OcultarPaneles();
+    informes.Rellenar(clave);
+    if (sesiones) marco.DataSourceInformesDataChange();
+}
+
 } // namespace
 
 void TMarcoSoluc::MostrarPestanaInforme()
@@ -37,27 +47,19 @@ void TMarcoSoluc::MostrarPestanaInforme()
     if (p != TabComent) TabComent->Dejar(Recursos);
     if (p == TabComent) return TabComentShow();
     const std::string_view clave = informes_->ClaveDelante();
-    if (!clave.empty()) RellenarPestana(clave);
+    if (!clave.empty()) RellenarPestana(*this, *informes_, clave);
 }
 
-void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(ci::SinColocar); }
-void TMarcoSoluc::TabColocadasShow() { RellenarPestana(ci::Colocadas); }
-void TMarcoSoluc::TabFijasShow() { RellenarPestana(ci::Fijas); }
-void TMarcoSoluc::TabMarcadasShow() { RellenarPestana(ci::Marcadas); }
-void TMarcoSoluc::TabLibresShow() { RellenarPestana(ci::Libres); }
-void TMarcoSoluc::TabNoProhibShow() { RellenarPestana(ci::NoProhib); }
-void TMarcoSoluc::TabNoPreferShow() { RellenarPestana(ci::NoPref); }
-void TMarcoSoluc::TabNoAlterShow() { RellenarPestana(ci::NoAlter); }
-void TMarcoSoluc::TabInfHorProfShow() { RellenarPestana(ci::InfoProf); }
-void TMarcoSoluc::TabProfDispShow() { RellenarPestana(ci::ProfDisp); }
-
-void TMarcoSoluc::RellenarPestana(std::string_view clave)
-{
-    const bool sesiones = EsInformeSesiones(clave);
-    if (!sesiones) OcultarPaneles();
-    informes_->Rellenar(clave);
-    if (sesiones) DataSourceInformesDataChange();
-}
+void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(*this, *informes_, ci::SinColocar); }
+void TMarcoSoluc::TabColocadasShow() { RellenarPestana(*this, *informes_, ci::Colocadas); }
+void TMarcoSoluc::TabFijasShow() { RellenarPestana(*this, *informes_, ci::Fijas); }
+void TMarcoSoluc::TabMarcadasShow() { RellenarPestana(*this, *informes_, ci::Marcadas); }
+void TMarcoSoluc::TabLibresShow() { RellenarPestana(*this, *informes_, ci::Libres); }
+void TMarcoSoluc::TabNoProhibShow() { RellenarPestana(*this, *informes_, ci::NoProhib); }
+void TMarcoSoluc::TabNoPreferShow() { RellenarPestana(*this, *informes_, ci::NoPref); }
+void TMarcoSoluc::TabNoAlterShow() { RellenarPestana(*this, *informes_, ci::NoAlter); }
+void TMarcoSoluc::TabInfHorProfShow() { RellenarPestana(*this, *informes_, ci::InfoProf); }
+void TMarcoSoluc::TabProfDispShow() { RellenarPestana(*this, *informes_, ci::ProfDisp); }
 
 void TMarcoSoluc::TitulosInformes() { informes_->Titulos(); }
 
