@@ -739,9 +739,9 @@ int ComprobarCondicionesMiembro(int k, int c, int *conflictos, unsigned char pre
 
 namespace {
 
-// The members of the ring last asked about, as the cell test reads them: within a sweep a ring's
-// members, their offsets, lengths and own or reassigned resources do not change, and the search
-// asks about one ring at cell after cell.
+// The members of a ring as the cell test reads them: within a sweep a ring's members, their
+// offsets, lengths and own or reassigned resources do not change, and the search asks about one
+// ring at cell after cell, and about the same rings again as it moves them.
 struct CeldasDeMiembro {
     int desplazamiento, span;
     const int *ocup[3];
@@ -760,31 +760,29 @@ void CeldasDelAnillo(int r, std::vector<CeldasDeMiembro> &miembros)
     });
 }
 
+// Kept per session walked from, from its first question in the sweep.
 struct AnilloGuardado {
-    int r = -1;
     unsigned barrido = 0;
     std::vector<CeldasDeMiembro> miembros;
 };
-AnilloGuardado anilloCeldas;
+TablaBarrido<AnilloGuardado> anillosConCeldas;
 
 const std::vector<CeldasDeMiembro> &MiembrosConCeldas(int r)
 {
     static std::vector<CeldasDeMiembro> fresco;
-    AnilloGuardado &g = anilloCeldas;
-    const unsigned barrido = NumeroBarrido();
-    if (barrido == 0) {
+    AnilloGuardado *g = anillosConCeldas.Entrada(r, SesionesEnUso());
+    if (!g) {
         CeldasDelAnillo(r, fresco);
         return fresco;
     }
-    if (g.r != r || g.barrido != barrido) {
-        CeldasDelAnillo(r, g.miembros);
-        g.r = r;
-        g.barrido = barrido;
+    if (g->barrido != NumeroBarrido()) {
+        CeldasDelAnillo(r, g->miembros);
+        g->barrido = NumeroBarrido();
     } else if (VerificarCachesBusqueda) {
         CeldasDelAnillo(r, fresco);
-        ComprobarCache(fresco == g.miembros);
+        ComprobarCache(fresco == g->miembros);
     }
-    return g.miembros;
+    return g->miembros;
 }
 
 } // namespace
@@ -802,6 +800,9 @@ bool AnilloConCeldasTomadas(int r, int c)
 
 bool MiembroSinAulaLibre(int k, int c, unsigned char prefer)
 {
+    // A member that holds a chosen room chooses none: SinAulaLibre's first test, before the set-up.
+    const TSesion &m = Sesiones[k];
+    if (m.Aula != INDETERMINADO || m.AulaElegida != NINGUNO) return false;
     return SinAulaLibre(Situar(Sesiones[k], k, c, nullptr), prefer);
 }
 
