@@ -408,12 +408,14 @@ struct PlanReparto {
 };
 
 // The members of a ring that share rooms, in the order of the walk from one of them: those with a
-// concrete room and those with a '*' room (members with a real line only). Within a sweep the
+// concrete room and those with a '*' room (members with a real line only), and apart those of a
+// '*' teacher, whose chosen teacher the early refusal for want of a room reads. Within a sweep the
 // plan of the sharing is kept with the count of changes to chosen teachers it was made at (they
 // are the only data it reads that a sweep may change).
 struct MiembrosReparto {
     unsigned barrido = 0;
     std::vector<int> conAula, sinAula;
+    std::vector<int> profeComodin;   // the members of a '*' teacher, whatever their room
     PlanReparto plan;
     bool conPlan = false;
     unsigned long long elegidosEn = 0;
@@ -427,11 +429,13 @@ void MiembrosRepartoFrescos(int r, MiembrosReparto &e)
 {
     e.conAula.clear();
     e.sinAula.clear();
+    e.profeComodin.clear();
     RecorrerAnillo(r, [&](int k) {
         const TSesion &m = Sesiones[k];
         if (!LineaReal(m)) return;
         if (Concreto(m.Aula)) e.conAula.push_back(k);
         else if (m.Aula == INDETERMINADO) e.sinAula.push_back(k);
+        if (m.Profe == INDETERMINADO) e.profeComodin.push_back(k);
     });
 }
 
@@ -454,7 +458,8 @@ MiembrosReparto &MiembrosDelReparto(int r, bool &guardado)
         e->conPlan = false;
     } else if (VerificarCachesBusqueda) {
         MiembrosRepartoFrescos(r, fresco);
-        ComprobarCache(fresco.conAula == e->conAula && fresco.sinAula == e->sinAula);
+        ComprobarCache(fresco.conAula == e->conAula && fresco.sinAula == e->sinAula &&
+                       fresco.profeComodin == e->profeComodin);
     }
     return *e;
 }
@@ -621,10 +626,8 @@ bool SinAulaSegura(int r, int c, unsigned char prefer)
             return j != k && (t == m.Profe || t == m.ProfeElegido);
         });
         if (compartido) continue;
-        return !AlgunMiembro(r, [](int j) {
-            const TSesion &o = Sesiones[j];
-            return LineaReal(o) && o.Profe == INDETERMINADO && o.ProfeElegido == NINGUNO;
-        });
+        const std::vector<int> &comodin = miembros.profeComodin;
+        return std::none_of(comodin.begin(), comodin.end(), [](int j) { return Sesiones[j].ProfeElegido == NINGUNO; });
     }
     return false;
 }
