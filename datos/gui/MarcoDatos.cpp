@@ -188,7 +188,6 @@ void TMarcoDatos::EnlazarTablas()
 void TMarcoDatos::Conectar()
 {
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
-        if (cambiandoPagina_) return;
         const PaginaDatos nueva = Pagina();
         const PaginaDatos vieja = paginaAnterior_ < 0 ? nueva : OrdenPaginas[paginaAnterior_];
         if (nueva == vieja) return;

@@ -138,6 +138,8 @@ public:
     // --- Side forms (TFormasLaterales) ---------------------------------------------------------
     // The page shown shows its side form in the main window's side panel and hides the others.
     void MostrarFormPref();
+    // The week-marks editor shows the record or line now current.
+    void ActualizarPref();
 
     // --- The frame's current members ---------------------------------------------------------
     // The grid the editing commands work on; null when none.
@@ -158,9 +160,6 @@ public:
     TTabla *TablaActual() override { return TablaActualMarco; }
     void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
     void AjustarPaneles() override;
-
-    // The week-marks editor shows the record or line now current.
-    void ActualizarPref();
 
     // --- Components ----------------------------------------------------------------------------
     // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.
@@ -243,7 +242,6 @@ private:
     // The live editing: the edit pipeline and the lookups lent to the grids' cells.
     TEdicionViva *edicion_;
     int paginaAnterior_ = -1;
-    bool cambiandoPagina_ = false;
     bool activo_ = false;
     bool enPageControl_ = false;
     QMetaObject::Connection conexionFoco_;
