@@ -144,8 +144,9 @@ void TEdicionViva::Enlazar()
     AplicarEditoresModulo(*asigProf, "TablaAsigProf");
     AplicarEditoresModulo(*depart, "TablaAsigDepart");
 
-    // What is typed goes down the pipeline from the controls; what else changes a table reaches
-    // it through the table's data source.
+    // What is typed, and the moves, new rows and deletions the controls make, go down the
+    // pipeline from the controls; what else changes a table reaches it through the table's data
+    // source.
     FijarEntradas(marco_, tuberia_.get());
     const std::pair<FuenteDatos *, TTabla *> fuentes[] = {
         {&DataSourceNomAsg, &d.TablaNomAsg}, {&DataSourceProf, &d.TablaProf},

@@ -1,11 +1,12 @@
 #pragma once
 // The data frame's live editing: the edit pipeline (datos/tuberiaedicion.h) that stores each edit
 // into the engine arrays as it is typed and carries renames into the records that refer to the
-// record renamed, and what feeds it: the controls hand it what is typed, the data sources what
-// else changes a table, the grids their cell moves and the lookups the record chosen. It answers
-// the pipeline's questions about the page from the frame's pages (MarcoPaginas) and tells the
-// pages what the pipeline tells. It also owns the lookups lent to the grids' cells as their
-// editors, prepared for the line and column at hand when they take the focus.
+// record renamed, and what feeds it: the controls hand it what is typed and the moves, new rows
+// and deletions they make, the data sources what else changes a table, the grids their cell moves
+// and the lookups the record chosen. It answers the pipeline's questions about the page from the
+// frame's pages (MarcoPaginas) and tells the pages what the pipeline tells. It also owns the
+// lookups lent to the grids' cells as their editors, prepared for the line and column at hand
+// when they take the focus.
 //
 // One per frame, a child of the frame's widget ("EdicionViva"); its lookups and spin box are the
 // frame's children too, under the objectNames the language file and the data module name.
