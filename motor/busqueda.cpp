@@ -599,13 +599,6 @@ void ContarAlumnosProfes(int r)
     for (const Clase &a : clases) clasesDe[static_cast<std::size_t>(a.profe)] = 0;
 }
 
-// The teacher a '*' room is chosen for: Profe, or the chosen one of a '*' teacher.
-int ProfeDeAulaElegida(const TSesion &m)
-{
-    if (m.Profe == INDETERMINADO && Concreto(m.ProfeElegido)) return m.ProfeElegido;
-    return m.Profe;
-}
-
 // Whether the ring of r is sure to be refused at c for want of a room: one of its '*'-room members
 // has no room of its pattern free there, whatever the members checked before it do. A member's
 // check may give its chosen room to the ring's other '*'-room members of its teacher, so a member
@@ -622,7 +615,7 @@ bool SinAulaSegura(int r, int c, unsigned char prefer)
         if (!MiembroSinAulaLibre(k, c, prefer)) continue;
         const TSesion &m = Sesiones[k];
         const bool compartido = std::any_of(sinAula.begin(), sinAula.end(), [&](int j) {
-            const int t = ProfeDeAulaElegida(Sesiones[j]);
+            const int t = ProfeDeAula(Sesiones[j]);
             return j != k && (t == m.Profe || t == m.ProfeElegido);
         });
         if (compartido) continue;

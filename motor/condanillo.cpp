@@ -458,13 +458,6 @@ void AnotarProfeSinElegir(const TSesion &m)
                          " es correcto.");
 }
 
-// The teacher a '*' room is chosen for: Profe, or the chosen one of a '*' teacher.
-int ProfeDeAula(const TSesion &m)
-{
-    if (m.Profe == INDETERMINADO && Concreto(m.ProfeElegido)) return m.ProfeElegido;
-    return m.Profe;
-}
-
 // The rooms whose abbreviation fits the room pattern of a line, in index order.
 void AulasDelPatronFresco(const TLineaAsig &linea, std::vector<int> &aulas)
 {

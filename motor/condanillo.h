@@ -5,7 +5,15 @@
 // room is a pattern ('*'), and it notes an incident for a member of a '*' teacher for which no
 // teacher was chosen.
 
-struct TSesion;
+#include "motor/modelo.h"
+
+// The teacher a '*' room is chosen for: Profe, or the chosen one of a '*' teacher. A member's choice
+// gives the room to every member of its ring of that teacher.
+inline int ProfeDeAula(const TSesion &m)
+{
+    if (m.Profe == INDETERMINADO && m.ProfeElegido >= 0 && m.ProfeElegido < INDETERMINADO) return m.ProfeElegido;
+    return m.Profe;
+}
 
 // Results of ComprobarCondicionesAnillo above the conflict counts (0 .. 20).
 constexpr int ResGemeloEnCelda = 31;     // a twin ring sits at the member's cell, same Posicion
