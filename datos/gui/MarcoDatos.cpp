@@ -167,6 +167,12 @@ TMarcoDatos::~TMarcoDatos()
     paginaDepart_->Soltar();
     errores_->Soltar();
     for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
+    // Nor a page's: closing the frame's window moves the focus out of a grid after the frame is
+    // gone, and a page's handler of that would call into it.
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) {
+        disconnect(r, &RejillaDatos::Entrada, nullptr, nullptr);
+        disconnect(r, &RejillaDatos::Salida, nullptr, nullptr);
+    }
     FormDestroy();
     // The grids let go of the tables before the frame's members go.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->SetTabla(nullptr);
