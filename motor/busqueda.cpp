@@ -172,7 +172,6 @@ namespace {
 struct DatosAnillo {
     unsigned barrido = 0;
     bool cerrado = false;          // the walk from the session came back to it
-    bool aulaIndeterminada = false;   // some member with a real line has a '*' room
     std::vector<std::uint64_t> pares; // (line, length) of every member, sorted, without repeats
     std::uint64_t firma = 0;          // one bit per pair: a ring whose bits are not all in another's
                                       // cannot have all its pairs there
@@ -194,14 +193,12 @@ const DatosAnillo *DatosDelAnillo(int s)
     }
     d.barrido = barrido;
     d.propio = -1;
-    d.aulaIndeterminada = false;
     d.pares.clear();
     d.firma = 0;
     static std::vector<int> miembros;
     miembros.clear();
     d.cerrado = RecorrerAnillo(s, [&d](int k) {
         const TSesion &m = Sesiones[k];
-        d.aulaIndeterminada = d.aulaIndeterminada || (LineaReal(m) && m.Aula == INDETERMINADO);
         const std::uint64_t par = static_cast<std::uint64_t>(static_cast<std::uint32_t>(m.Linea)) << 32 |
                                   static_cast<std::uint32_t>(m.Longitud);
         d.pares.push_back(par);
@@ -239,15 +236,6 @@ int AnillosGemelosFresco(int a, int b)
         return todos;
     });
     return todos ? 1 : 0;
-}
-
-// Whether some member with a real line of the ring of r has a '*' room.
-bool ConAulaIndeterminada(int r)
-{
-    const auto indeterminada = [](int k) { return LineaReal(Sesiones[k]) && Sesiones[k].Aula == INDETERMINADO; };
-    if (Sesiones[r].Siguiente == r) return indeterminada(r);   // a ring of one: no lookup
-    if (const DatosAnillo *d = DatosDelAnillo(r)) return d->aulaIndeterminada;
-    return AlgunMiembro(r, indeterminada);
 }
 
 } // namespace
@@ -411,9 +399,11 @@ struct PlanReparto {
 // concrete room and those with a '*' room (members with a real line only), and apart those of a
 // '*' teacher, whose chosen teacher the early refusal for want of a room reads. Within a sweep the
 // plan of the sharing is kept with the count of changes to chosen teachers it was made at (they
-// are the only data it reads that a sweep may change).
+// are the only data it reads that a sweep may change). With them, every member with a real line:
+// those whose chosen rooms a refused evaluation clears.
 struct MiembrosReparto {
     unsigned barrido = 0;
+    std::vector<int> reales;
     std::vector<int> conAula, sinAula;
     std::vector<int> profeComodin;   // the members of a '*' teacher, whatever their room
     PlanReparto plan;
@@ -427,12 +417,14 @@ unsigned long long cambiosElegidos = 0;
 
 void MiembrosRepartoFrescos(int r, MiembrosReparto &e)
 {
+    e.reales.clear();
     e.conAula.clear();
     e.sinAula.clear();
     e.profeComodin.clear();
     RecorrerAnillo(r, [&](int k) {
         const TSesion &m = Sesiones[k];
         if (!LineaReal(m)) return;
+        e.reales.push_back(k);
         if (Concreto(m.Aula)) e.conAula.push_back(k);
         else if (m.Aula == INDETERMINADO) e.sinAula.push_back(k);
         if (m.Profe == INDETERMINADO) e.profeComodin.push_back(k);
@@ -458,8 +450,8 @@ MiembrosReparto &MiembrosDelReparto(int r, bool &guardado)
         e->conPlan = false;
     } else if (VerificarCachesBusqueda) {
         MiembrosRepartoFrescos(r, fresco);
-        ComprobarCache(fresco.conAula == e->conAula && fresco.sinAula == e->sinAula &&
-                       fresco.profeComodin == e->profeComodin);
+        ComprobarCache(fresco.reales == e->reales && fresco.conAula == e->conAula &&
+                       fresco.sinAula == e->sinAula && fresco.profeComodin == e->profeComodin);
     }
     return *e;
 }
@@ -494,12 +486,11 @@ void PlanearReparto(const MiembrosReparto &miembros, PlanReparto &plan)
     }
 }
 
-// The plan of ring r's sharing: kept within a sweep while no chosen teacher changes (guardado),
-// else worked out afresh.
-const PlanReparto &PlanDelReparto(int r, bool &guardado)
+// The plan of a ring's sharing, from its members as MiembrosDelReparto gave them: kept within a
+// sweep while no chosen teacher changes (guardado), else worked out afresh.
+const PlanReparto &PlanDelReparto(MiembrosReparto &miembros, bool guardado)
 {
     static PlanReparto fresco;
-    MiembrosReparto &miembros = MiembrosDelReparto(r, guardado);
     if (!guardado) {
         PlanearReparto(miembros, fresco);
         return fresco;
@@ -531,10 +522,9 @@ bool SoloElPlan(const PlanReparto &plan)
     return dadas == aulasAsignadas;
 }
 
-void RepartirAulasAnillo(int r)
+void RepartirAulasAnillo(MiembrosReparto &miembros, bool guardado)
 {
-    bool guardado;
-    const PlanReparto &plan = PlanDelReparto(r, guardado);
+    const PlanReparto &plan = PlanDelReparto(miembros, guardado);
     if (olvidoPendiente && &plan == planAplicado) {
         // The rooms given since the plan's were free when given (a choice takes only a room no
         // teacher holds): clearing them leaves the plan's rooms as giving them again would.
@@ -599,17 +589,15 @@ void ContarAlumnosProfes(int r)
     for (const Clase &a : clases) clasesDe[static_cast<std::size_t>(a.profe)] = 0;
 }
 
-// Whether the ring of r is sure to be refused at c for want of a room: one of its '*'-room members
-// has no room of its pattern free there, whatever the members checked before it do. A member's
-// check may give its chosen room to the ring's other '*'-room members of its teacher, so a member
-// sharing its teacher with another is not answered here; and a ring with a '*' teacher not yet
-// chosen is left to the walk, which notes an incident for it. The refusal is the walk's own:
-// the search reads every refusal alike and the refused evaluation forgets the rooms chosen on its
-// way, so answering it before the walk leaves the same state behind.
-bool SinAulaSegura(int r, int c, unsigned char prefer)
+// Whether the ring with these members is sure to be refused at c for want of a room: one of its
+// '*'-room members has no room of its pattern free there, whatever the members checked before it
+// do. A member's check may give its chosen room to the ring's other '*'-room members of its
+// teacher, so a member sharing its teacher with another is not answered here; and a ring with a
+// '*' teacher not yet chosen is left to the walk, which notes an incident for it. The refusal is
+// the walk's own: the search reads every refusal alike and the refused evaluation forgets the
+// rooms chosen on its way, so answering it before the walk leaves the same state behind.
+bool SinAulaSegura(const MiembrosReparto &miembros, int c, unsigned char prefer)
 {
-    bool guardado;
-    const MiembrosReparto &miembros = MiembrosDelReparto(r, guardado);
     const std::vector<int> &sinAula = miembros.sinAula;
     for (int k : sinAula) {
         if (!MiembroSinAulaLibre(k, c, prefer)) continue;
@@ -1088,9 +1076,13 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     const bool sinEleccion = BastaPrimerConflicto;
     // Rooms given to teachers and their pupils are read only by the choice of a '*' room.
     const CuentaPendiente cuenta;
-    const bool conAulaComodin = !sinEleccion && ConAulaIndeterminada(r);
+    // The ring's members as the sharing, the early refusal and the clearing after a refusal read
+    // them, looked up once; a ring that chooses rooms has '*'-room members among them.
+    bool guardado = false;
+    MiembrosReparto *miembros = sinEleccion ? nullptr : &MiembrosDelReparto(r, guardado);
+    const bool conAulaComodin = miembros && !miembros->sinAula.empty();
     if (EsModoPoner == 1 && conAulaComodin) {
-        RepartirAulasAnillo(r);
+        RepartirAulasAnillo(*miembros, guardado);
         // The members' teachers, pupils and places do not change while the ring is evaluated:
         // counted when a room is first chosen, the pupils are those counted here.
         anilloSinContar = r;
@@ -1103,22 +1095,26 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     // where the simple engine forgets the rooms a refused evaluation chose.
     const bool rechazada = sinEleccion ? AnilloConCeldasTomadas(r, c)
                                        : GenAvanzada == 0 && conAulaComodin && EleccionAulas &&
-                                             SinAulaSegura(r, c, prefer);
+                                             SinAulaSegura(*miembros, c, prefer);
     // The walk stops at the first member refused. Under the caches' check it is taken even for a
     // ring answered before it, and must refuse it too.
     bool falla = false;
-    if (!rechazada || VerificarCachesBusqueda)
-        RecorrerAnillo(r, [&](int k) {
-            if (LineaReal(Sesiones[k])) falla = !MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos);
-            return !falla;
-        });
+    if (!rechazada || VerificarCachesBusqueda) {
+        const auto admitido = [&](int k) { return MiembroAdmitido(k, c, pond, alter, contig, prefer, conflictos); };
+        // The kept members with a real line are those of the walk, in its order.
+        if (miembros)
+            falla = !std::all_of(miembros->reales.begin(), miembros->reales.end(), admitido);
+        else
+            RecorrerAnillo(r, [&](int k) {
+                if (LineaReal(Sesiones[k])) falla = !admitido(k);
+                return !falla;
+            });
+    }
     if (rechazada && VerificarCachesBusqueda) ComprobarCache(falla);
     falla = falla || rechazada;
     if (!falla) return NumConflictos(conflictos);
-    if (GenAvanzada == 0 && !sinEleccion)
-        RecorrerAnillo(r, [](int k) {
-            if (LineaReal(Sesiones[k])) Sesiones[k].AulaElegida = NINGUNO;
-        });
+    if (GenAvanzada == 0 && miembros)
+        for (int k : miembros->reales) Sesiones[k].AulaElegida = NINGUNO;
     else if (GenAvanzada == 0 && VerificarCachesBusqueda)
         RecorrerAnillo(r, [](int k) { ComprobarCache(!LineaReal(Sesiones[k]) || Sesiones[k].AulaElegida == NINGUNO); });
     return NoCabe;
