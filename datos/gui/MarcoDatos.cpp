@@ -166,9 +166,16 @@ TMarcoDatos::~TMarcoDatos()
     edicion_->Soltar(Actual == this);
     paginaDepart_->Soltar();
     errores_->Soltar();
-    for (QObject *hijo : findChildren<QObject *>()) disconnect(hijo, nullptr, this, nullptr);
-    // Nor a page's: closing the frame's window moves the focus out of a grid after the frame is
-    // gone, and a page's handler of that would call into it.
+    // Nor a page's (they reach the frame through its link): the focus leaving a widget as the
+    // widgets go would run them on a frame no longer there.
+    QObject *const receptores[] = {this, paginaNomAsg_, paginaProfes_, paginaGrupos_, paginaAulas_, paginaDepart_,
+                                   paginaPGA_, paginaAsig_, paginaAsigProf_, paginaConex_, paginaResPref_,
+                                   paginaComent_};
+    for (QObject *hijo : findChildren<QObject *>())
+        for (QObject *receptor : receptores)
+            if (receptor) disconnect(hijo, nullptr, receptor, nullptr);
+    // Closing the frame's window moves the focus out of a grid after the frame is gone, whoever
+    // hears it.
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) {
         disconnect(r, &RejillaDatos::Entrada, nullptr, nullptr);
         disconnect(r, &RejillaDatos::Salida, nullptr, nullptr);

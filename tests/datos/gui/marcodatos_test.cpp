@@ -10,6 +10,7 @@
 #include "datos/Error.h"
 #include "datos/gui/MarcoDatos.h"
 #include "tabla_danada.h"
+#include "ventana_datos_falsa.h"
 #include "datos/transferencias.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
@@ -21,6 +22,7 @@
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +35,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -507,6 +510,57 @@ TEST_F(Marco, SinMarcoLaGeneracionNoTieneQueGuardar)
     EXPECT_EQ(Instalado<DatosGeneracion>(), &m);
     marco.reset();
     EXPECT_EQ(Instalado<DatosGeneracion>(), nullptr);
+}
+
+// The frame let go of while one of its widgets holds the keyboard: the focus leaves it as the
+// widgets go, and no handler of the frame's pages may reach the frame then. Leaving the sessions
+// grid greys the window's filter command; leaving a filter box with a text typed and not yet
+// confirmed applies the filter (the page is committed, the lines filtered and renumbered).
+TEST_F(Marco, AlIrseConElFocoEnUnaPaginaNingunManejadorLlegaAlMarcoDeshecho)
+{
+    class VentanaAnotada : public VentanaDatosFalsa {
+    public:
+        void HabilitarOrden(OrdenVentana, bool) override
+        {
+            if (marco && !qobject_cast<TMarcoDatos *>(marco)) ++trasElMarco;
+        }
+        QObject *marco = nullptr;
+        int trasElMarco = 0;
+    };
+    const struct {
+        const char *donde;
+        // Gives the keyboard to a widget of the sessions page as a user does, and returns it.
+        std::function<QWidget *(TMarcoDatos &)> enfocar;
+    } casos[] = {
+        {"a cell of the sessions grid",
+         [](TMarcoDatos &m) -> QWidget * {
+             auto *r = Componente<RejillaDatos>(m, "DBGridAsig");
+             QTest::mouseClick(r->viewport(), Qt::LeftButton, {}, r->visualRect(r->model()->index(0, 2)).center());
+             return r;
+         }},
+        {"a filter box with a teacher typed",
+         [](TMarcoDatos &m) -> QWidget * {
+             QLineEdit *e = Componente<QComboBox>(m, "CBProfFiltro")->lineEdit();
+             QTest::mouseClick(e, Qt::LeftButton);
+             QTest::keyClicks(e, QStringLiteral("LUIS"));
+             return e;
+         }},
+    };
+    EscuelaLimpia();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.donde);
+        VentanaAnotada ventana;
+        TMarcoDatos &m = Crear(0);
+        ventana.marco = &m;
+        m.IrAPagina(PaginaDatos::Asig);
+        QApplication::setActiveWindow(&m);
+        ASSERT_TRUE(c.enfocar(m)->hasFocus());
+        ASSERT_FALSE(dm->TablaAsig.Filtered());
+        marco.reset();
+        ventana.marco = nullptr;
+        EXPECT_EQ(ventana.trasElMarco, 0);
+        EXPECT_FALSE(dm->TablaAsig.Filtered());
+    }
 }
 
 // A line's ten teachers each show their two columns under one band named by the teacher's number.
