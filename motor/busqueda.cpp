@@ -409,6 +409,11 @@ struct MiembrosReparto {
     PlanReparto plan;
     bool conPlan = false;
     unsigned long long elegidosEn = 0;
+    // Per '*'-room member, as in sinAula: whether another '*'-room member's teacher is its own or
+    // its chosen one. Kept as the plan is.
+    std::vector<char> compartido;
+    bool conCompartidos = false;
+    unsigned long long compartidosEn = 0;
 };
 
 // Moves whenever a sweep gives a session another chosen teacher: within a sweep only the undoing
@@ -448,6 +453,7 @@ MiembrosReparto &MiembrosDelReparto(int r, bool &guardado)
         MiembrosRepartoFrescos(r, *e);
         e->barrido = NumeroBarrido();
         e->conPlan = false;
+        e->conCompartidos = false;
     } else if (VerificarCachesBusqueda) {
         MiembrosRepartoFrescos(r, fresco);
         ComprobarCache(fresco.reales == e->reales && fresco.conAula == e->conAula &&
@@ -596,17 +602,47 @@ void ContarAlumnosProfes(int r)
 // '*' teacher not yet chosen is left to the walk, which notes an incident for it. The refusal is
 // the walk's own: the search reads every refusal alike and the refused evaluation forgets the
 // rooms chosen on its way, so answering it before the walk leaves the same state behind.
-bool SinAulaSegura(const MiembrosReparto &miembros, int c, unsigned char prefer)
+void CompartidosFrescos(const MiembrosReparto &miembros, std::vector<char> &compartido)
 {
     const std::vector<int> &sinAula = miembros.sinAula;
-    for (int k : sinAula) {
-        if (!MiembroSinAulaLibre(k, c, prefer)) continue;
+    compartido.assign(sinAula.size(), 0);
+    for (std::size_t i = 0; i < sinAula.size(); ++i) {
+        const int k = sinAula[i];
         const TSesion &m = Sesiones[k];
-        const bool compartido = std::any_of(sinAula.begin(), sinAula.end(), [&](int j) {
+        compartido[i] = std::any_of(sinAula.begin(), sinAula.end(), [&](int j) {
             const int t = ProfeDeAula(Sesiones[j]);
             return j != k && (t == m.Profe || t == m.ProfeElegido);
         });
-        if (compartido) continue;
+    }
+}
+
+// The '*'-room members' shared teachers: kept within a sweep while no chosen teacher changes
+// (guardado, as for the plan), else worked out afresh.
+const std::vector<char> &Compartidos(MiembrosReparto &miembros, bool guardado)
+{
+    static std::vector<char> fresco;
+    if (!guardado) {
+        CompartidosFrescos(miembros, fresco);
+        return fresco;
+    }
+    if (!miembros.conCompartidos || miembros.compartidosEn != cambiosElegidos) {
+        CompartidosFrescos(miembros, miembros.compartido);
+        miembros.compartidosEn = cambiosElegidos;
+        miembros.conCompartidos = true;
+    } else if (VerificarCachesBusqueda) {
+        CompartidosFrescos(miembros, fresco);
+        ComprobarCache(fresco == miembros.compartido);
+    }
+    return miembros.compartido;
+}
+
+bool SinAulaSegura(MiembrosReparto &miembros, bool guardado, int c, unsigned char prefer)
+{
+    const std::vector<int> &sinAula = miembros.sinAula;
+    const std::vector<char> &compartido = Compartidos(miembros, guardado);
+    for (std::size_t i = 0; i < sinAula.size(); ++i) {
+        // A shared member is not answered whatever its rooms: they are not looked at.
+        if (compartido[i] || !MiembroSinAulaLibre(sinAula[i], c, prefer)) continue;
         const std::vector<int> &comodin = miembros.profeComodin;
         return std::none_of(comodin.begin(), comodin.end(), [](int j) { return Sesiones[j].ProfeElegido == NINGUNO; });
     }
@@ -1095,7 +1131,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     // where the simple engine forgets the rooms a refused evaluation chose.
     const bool rechazada = sinEleccion ? AnilloConCeldasTomadas(r, c)
                                        : GenAvanzada == 0 && conAulaComodin && EleccionAulas &&
-                                             SinAulaSegura(*miembros, c, prefer);
+                                             SinAulaSegura(*miembros, guardado, c, prefer);
     // The walk stops at the first member refused. Under the caches' check it is taken even for a
     // ring answered before it, and must refuse it too.
     bool falla = false;

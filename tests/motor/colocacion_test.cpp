@@ -791,15 +791,21 @@ TEST_F(Colocacion, UnAulaComodinSinSitioRechazaSalvoSiOtroMiembroLaDa)
         const int segunda = k.primera == mat ? 3 : mat;
         const auto hora = [&](int linea) { return static_cast<short>(linea == mat ? 1 : 0); };
         const int r = NuevoAnillo({{k.primera, 2, hora(k.primera), 0}, {segunda, 2, hora(segunda), 0}});
-        // Under the caches' check the walk is taken in any case and must give the same answer.
-        for (int verificar : {0, 1}) {
-            VerificarCachesBusqueda = verificar != 0;
-            FallosCachesBusqueda = 0;
-            VaciarIncidencias();
-            for (int i = r; i < r + 2; ++i) Sesiones[i].AulaElegida = NINGUNO;
-            EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), k.esperado);
-            EXPECT_EQ(FallosCachesBusqueda, 0);
-            EXPECT_EQ(FilasIncidencias().size(), static_cast<std::size_t>(k.incidencias));
+        // Under the caches' check the walk is taken in any case and must give the same answer; so
+        // within a sweep, where the ring's members and which of them share a teacher are kept.
+        for (const bool enBarrido : {false, true}) {
+            SCOPED_TRACE(enBarrido ? "en un barrido" : "fuera de un barrido");
+            if (enBarrido) AbrirBarridoCaches();
+            for (int verificar : {0, 1}) {
+                VerificarCachesBusqueda = verificar != 0;
+                FallosCachesBusqueda = 0;
+                VaciarIncidencias();
+                for (int i = r; i < r + 2; ++i) Sesiones[i].AulaElegida = NINGUNO;
+                EXPECT_EQ(EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos), k.esperado);
+                EXPECT_EQ(FallosCachesBusqueda, 0);
+                EXPECT_EQ(FilasIncidencias().size(), static_cast<std::size_t>(k.incidencias));
+            }
+            if (enBarrido) CerrarBarridoCaches();
         }
         VerificarCachesBusqueda = false;
         if (k.esperado == 0) {
