@@ -695,6 +695,23 @@ bool SinAulaLibre(const Miembro &x, unsigned char prefer)
     return true;
 }
 
+// The steps that list the rings in the member's way, to be moved for it, in order: a session of
+// the teacher's in another building within the member's day part, the first session of the day
+// in its group with a member of its subject and group, and the rings on its cells in its group,
+// teacher and room, where a '*' teacher or room is checked or chosen at the last cell (unless the
+// cells were found free before: celdasLibres). Returns 0 when the member can take its cells with
+// the listed rings moved, else the code of the first step that refuses it (a fixed ring in the
+// way, or no chosen teacher or room); adds to liberadas the teacher's class cells the moves free.
+// Kept out of line so that a profile shows the check's own work and this stage apart; the call
+// costs about half a percent of a search.
+[[gnu::noinline]] int ListarLoQueEstorba(Miembro &x, unsigned char prefer, bool celdasLibres, int &liberadas)
+{
+    if (!EdificiosDelDia(x)) return ResInamovible;
+    if (!UnaAlDia(x)) return ResInamovible;
+    if (celdasLibres) return 0;
+    return RecorrerCeldas(x, prefer, liberadas);
+}
+
 // rechazoAntes: the caller reads every refusal code alike, so a member sure to be refused without
 // a room may be refused before the other steps (ResSinAula).
 int Comprobar(TSesion &m, int indice, int c, int *conflictos, unsigned char prefer, bool rechazoAntes)
@@ -709,11 +726,8 @@ int Comprobar(TSesion &m, int indice, int c, int *conflictos, unsigned char pref
     // nothing to list or choose.
     if (!celdasPrimero && GemeloEnCelda(x)) return ResGemeloEnCelda;
     if (!DentroDelDia(x)) return ResFueraDeDia;
-    if (!EdificiosDelDia(x)) return ResInamovible;
-    if (!UnaAlDia(x)) return ResInamovible;
     int liberadas = 0;
-    if (!celdasPrimero)
-        if (int r = RecorrerCeldas(x, prefer, liberadas)) return r;
+    if (int r = ListarLoQueEstorba(x, prefer, celdasPrimero, liberadas)) return r;
     if (!DentroDelMaximoDiario(x, liberadas)) return ResMaxHorasDia;
     return NumConflictos(conflictos);
 }
