@@ -389,9 +389,12 @@ void OlvidarEleccionAulas()
 }
 
 // What the sharing of rooms in a ring does, in order: the rooms given to teachers (room, teacher)
-// and the rooms the '*'-room members take (member, room).
+// and the rooms the '*'-room members take (member, room). With it, for the early refusal for want
+// of a room, per '*'-room member (as in MiembrosReparto::sinAula): whether another '*'-room
+// member's teacher is its own or its chosen one.
 struct PlanReparto {
     std::vector<std::pair<int, int>> dadas, elegidas;
+    std::vector<char> compartido;
     bool operator==(const PlanReparto &) const = default;
 };
 
@@ -409,11 +412,6 @@ struct MiembrosReparto {
     PlanReparto plan;
     bool conPlan = false;
     unsigned long long elegidosEn = 0;
-    // Per '*'-room member, as in sinAula: whether another '*'-room member's teacher is its own or
-    // its chosen one. Kept as the plan is.
-    std::vector<char> compartido;
-    bool conCompartidos = false;
-    unsigned long long compartidosEn = 0;
 };
 
 // Moves whenever a sweep gives a session another chosen teacher: within a sweep only the undoing
@@ -453,7 +451,6 @@ MiembrosReparto &MiembrosDelReparto(int r, bool &guardado)
         MiembrosRepartoFrescos(r, *e);
         e->barrido = NumeroBarrido();
         e->conPlan = false;
-        e->conCompartidos = false;
     } else if (VerificarCachesBusqueda) {
         MiembrosRepartoFrescos(r, fresco);
         ComprobarCache(fresco.reales == e->reales && fresco.conAula == e->conAula &&
@@ -474,6 +471,16 @@ void PlanearReparto(const MiembrosReparto &miembros, PlanReparto &plan)
     dadas.clear();
     plan.dadas.clear();
     plan.elegidas.clear();
+    const std::vector<int> &sinAula = miembros.sinAula;
+    plan.compartido.assign(sinAula.size(), 0);
+    for (std::size_t i = 0; i < sinAula.size(); ++i) {
+        const int k = sinAula[i];
+        const TSesion &m = Sesiones[k];
+        plan.compartido[i] = std::any_of(sinAula.begin(), sinAula.end(), [&](int j) {
+            const int t = ProfeDeAula(Sesiones[j]);
+            return j != k && (t == m.Profe || t == m.ProfeElegido);
+        });
+    }
     for (int k : miembros.conAula) {
         const TSesion &m = Sesiones[k];
         int t = Concreto(m.Profe) ? m.Profe : Concreto(m.ProfeElegido) ? m.ProfeElegido : -1;
@@ -528,9 +535,8 @@ bool SoloElPlan(const PlanReparto &plan)
     return dadas == aulasAsignadas;
 }
 
-void RepartirAulasAnillo(MiembrosReparto &miembros, bool guardado)
+void RepartirAulasAnillo(const PlanReparto &plan, bool guardado)
 {
-    const PlanReparto &plan = PlanDelReparto(miembros, guardado);
     if (olvidoPendiente && &plan == planAplicado) {
         // The rooms given since the plan's were free when given (a choice takes only a room no
         // teacher holds): clearing them leaves the plan's rooms as giving them again would.
@@ -602,44 +608,10 @@ void ContarAlumnosProfes(int r)
 // '*' teacher not yet chosen is left to the walk, which notes an incident for it. The refusal is
 // the walk's own: the search reads every refusal alike and the refused evaluation forgets the
 // rooms chosen on its way, so answering it before the walk leaves the same state behind.
-void CompartidosFrescos(const MiembrosReparto &miembros, std::vector<char> &compartido)
+bool SinAulaSegura(const MiembrosReparto &miembros, const PlanReparto &plan, int c, unsigned char prefer)
 {
     const std::vector<int> &sinAula = miembros.sinAula;
-    compartido.assign(sinAula.size(), 0);
-    for (std::size_t i = 0; i < sinAula.size(); ++i) {
-        const int k = sinAula[i];
-        const TSesion &m = Sesiones[k];
-        compartido[i] = std::any_of(sinAula.begin(), sinAula.end(), [&](int j) {
-            const int t = ProfeDeAula(Sesiones[j]);
-            return j != k && (t == m.Profe || t == m.ProfeElegido);
-        });
-    }
-}
-
-// The '*'-room members' shared teachers: kept within a sweep while no chosen teacher changes
-// (guardado, as for the plan), else worked out afresh.
-const std::vector<char> &Compartidos(MiembrosReparto &miembros, bool guardado)
-{
-    static std::vector<char> fresco;
-    if (!guardado) {
-        CompartidosFrescos(miembros, fresco);
-        return fresco;
-    }
-    if (!miembros.conCompartidos || miembros.compartidosEn != cambiosElegidos) {
-        CompartidosFrescos(miembros, miembros.compartido);
-        miembros.compartidosEn = cambiosElegidos;
-        miembros.conCompartidos = true;
-    } else if (VerificarCachesBusqueda) {
-        CompartidosFrescos(miembros, fresco);
-        ComprobarCache(fresco == miembros.compartido);
-    }
-    return miembros.compartido;
-}
-
-bool SinAulaSegura(MiembrosReparto &miembros, bool guardado, int c, unsigned char prefer)
-{
-    const std::vector<int> &sinAula = miembros.sinAula;
-    const std::vector<char> &compartido = Compartidos(miembros, guardado);
+    const std::vector<char> &compartido = plan.compartido;
     for (std::size_t i = 0; i < sinAula.size(); ++i) {
         // A shared member is not answered whatever its rooms: they are not looked at.
         if (compartido[i] || !MiembroSinAulaLibre(sinAula[i], c, prefer)) continue;
@@ -1117,8 +1089,10 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     bool guardado = false;
     MiembrosReparto *miembros = sinEleccion ? nullptr : &MiembrosDelReparto(r, guardado);
     const bool conAulaComodin = miembros && !miembros->sinAula.empty();
+    // Its plan of the sharing when it has some.
+    const PlanReparto *plan = conAulaComodin ? &PlanDelReparto(*miembros, guardado) : nullptr;
     if (EsModoPoner == 1 && conAulaComodin) {
-        RepartirAulasAnillo(*miembros, guardado);
+        RepartirAulasAnillo(*plan, guardado);
         // The members' teachers, pupils and places do not change while the ring is evaluated:
         // counted when a room is first chosen, the pupils are those counted here.
         anilloSinContar = r;
@@ -1131,7 +1105,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     // where the simple engine forgets the rooms a refused evaluation chose.
     const bool rechazada = sinEleccion ? AnilloConCeldasTomadas(r, c)
                                        : GenAvanzada == 0 && conAulaComodin && EleccionAulas &&
-                                             SinAulaSegura(*miembros, guardado, c, prefer);
+                                             SinAulaSegura(*miembros, *plan, c, prefer);
     // The walk stops at the first member refused. Under the caches' check it is taken even for a
     // ring answered before it, and must refuse it too.
     bool falla = false;
