@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <ostream>
 #include <vector>
 
 using namespace escuela;
@@ -730,6 +732,64 @@ TEST_F(Colocacion, DentroDeUnBarridoElRepartoSeDaEnCadaEvaluacion)
         EXPECT_EQ(EleccionAulas[AU2].ProfeAsignado, LUIS);
     }
     CerrarBarridoCaches();
+}
+
+namespace {
+
+// What an evaluation of the ring below answers and leaves: its result, the members' chosen rooms
+// and the teachers given AU1 and AU2.
+struct Respuesta {
+    int resultado, aulaIng1a, aulaIng1b, profeAu1, profeAu2;
+    bool operator==(const Respuesta &) const = default;
+    friend std::ostream &operator<<(std::ostream &os, const Respuesta &x)
+    {
+        return os << "{" << x.resultado << ", rooms " << x.aulaIng1a << " " << x.aulaIng1b << ", AU1 to "
+                  << x.profeAu1 << ", AU2 to " << x.profeAu2 << "}";
+    }
+};
+
+} // namespace
+
+// The sharing kept for a sweep follows the chosen teachers: when the undoing of a displaced ring
+// puts back another chosen teacher, the ring's next evaluation in the sweep answers as a fresh
+// sweep does. ING 1A ('*' teacher, AU2) and ING 1B ('*' teacher, AU*) an hour later: while both
+// have LUIS chosen, ING 1B shares AU2; once ING 1A has EVA back, ING 1B chooses AU1 itself.
+TEST_F(Colocacion, UnProfesorElegidoPuestoDeNuevoRehaceElRepartoDelBarrido)
+{
+    TablasEleccion tablas;
+    const int ing1b = NuevaLinea("ING", "1B", "*", "AU*", "1", "1");
+    const int r = NuevoAnillo({{4, 2, 0, 0}, {ing1b, 2, 1, 0}});
+    ASSERT_EQ(Sesiones[r].Profe, INDETERMINADO);
+    ASSERT_EQ(Sesiones[r + 1].Aula, INDETERMINADO);
+    for (int k = r; k < r + 2; ++k) Sesiones[k].ProfeElegido = LUIS;
+    const auto evaluar = [&] {
+        for (int k = r; k < r + 2; ++k) Sesiones[k].AulaElegida = NINGUNO;
+        const int res = EvaluarInicio(r, 0, 0, 0, 0, 0, Conflictos);
+        return Respuesta{res, Sesiones[r].AulaElegida, Sesiones[r + 1].AulaElegida,
+                         EleccionAulas[AU1].ProfeAsignado, EleccionAulas[AU2].ProfeAsignado};
+    };
+    AbrirBarridoCaches();
+    const Respuesta antes = evaluar();
+    EXPECT_EQ(antes, (Respuesta{0, NINGUNO, AU2, NINGUNO, LUIS}));
+    // The search placed the ring, took it out again and now undoes that: ING 1A gets EVA back,
+    // and the ring, out once more, is evaluated again within the same sweep.
+    TNodoBusqueda desplazado[NodosPorArray];
+    std::fill(std::begin(desplazado), std::end(desplazado), TNodoBusqueda{-1, -1, -1, nullptr});
+    desplazado[0] = {r, 0, -1, nullptr};
+    for (int k = r; k < r + 2; ++k) Sesiones[k].AulaElegidaPrevia = Sesiones[k].AulaElegida;
+    Sesiones[r].ProfeElegidoPrevio = EVA;
+    Sesiones[r + 1].ProfeElegidoPrevio = LUIS;
+    RestaurarDesplazadosRama(desplazado);
+    ASSERT_EQ(Sesiones[r].Inicio, 0);
+    ASSERT_EQ(Sesiones[r].ProfeElegido, EVA);
+    QuitarAnillo(r);
+    const Respuesta despues = evaluar();
+    CerrarBarridoCaches();
+    AbrirBarridoCaches();
+    const Respuesta fresca = evaluar();
+    CerrarBarridoCaches();
+    EXPECT_EQ(fresca, (Respuesta{0, NINGUNO, AU1, LUIS, EVA}));
+    EXPECT_EQ(despues, fresca);
 }
 
 // In a connection column a teacher may teach at several times of the ring: his '*' room then
