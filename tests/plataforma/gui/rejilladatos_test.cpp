@@ -312,7 +312,8 @@ TEST_F(RejillaSobreTabla, LoQueHaceElUsuarioPasaPorLaEntrada)
         {"Escape", [&] { Tecla(Qt::Key_Escape); }, {}},
         {"Down past the last row",
          [&] {
-             rejilla.setCurrentIndex(rejilla.model()->index(2, 1));
+             QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {},
+                               rejilla.visualRect(rejilla.model()->index(2, 1)).center());
              entrada.hechos.clear();
              Tecla(Qt::Key_Down);
          },

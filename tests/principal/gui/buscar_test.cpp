@@ -12,11 +12,14 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,15 +183,22 @@ TEST_F(Buscar, SaltoYReemplazoPasanPorLaEntrada)
     Preparar({"uno", "dos", "uno"});
     EntradaAnotada entrada;
     form.Objetivo = [&] { return TFormBuscar::TObjetivo{&tabla, &rejilla, "ABREV", &entrada}; };
-    form.TextoBuscar->setText(QStringLiteral("uno"));
-    form.TextoReemplazar->setText(QStringLiteral("seis"));
-    form.BBuscaClick();
+    // Both texts typed into their boxes and the buttons clicked, as the user does.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const auto &[caja, texto] : {std::pair{form.TextoBuscar, QStringLiteral("uno")},
+                                      std::pair{form.TextoReemplazar, QStringLiteral("seis")}}) {
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QTest::keyClicks(caja, texto);
+        ASSERT_EQ(caja->text(), texto);
+    }
+    QTest::mouseClick(form.BBusca, Qt::LeftButton);
     EXPECT_EQ(tabla.RecNo(), 3);
     EXPECT_EQ(entrada.movimientos, 1);
-    form.BReemplazarClick();
+    QTest::mouseClick(form.BReemplazar, Qt::LeftButton);
     EXPECT_EQ(entrada.escritos, V{"ABREV=seis"});
     tabla.Post();
-    form.BBuscaClick();
+    QTest::mouseClick(form.BBusca, Qt::LeftButton);
     EXPECT_TRUE(mensajes.Pregunto("Se ha llegado al final de la lista"));
     EXPECT_EQ(entrada.movimientos, 2);
     EXPECT_EQ(Columna(), (V{"uno", "dos", "seis"}));
