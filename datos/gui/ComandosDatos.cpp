@@ -63,14 +63,6 @@ void TitularReferencias(RejillaDatos &r, TTabla &t, const std::string &orden)
     if (ModeloTabla *m = r.Modelo()) emit m->headerDataChanged(Qt::Horizontal, 0, m->columnCount() - 1);
 }
 
-void Cursor(bool ocupado)
-{
-    if (ocupado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 } // namespace
 
 TComandosDatos::TComandosDatos(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, std::unique_ptr<TTabla> &deposito)
@@ -233,14 +225,14 @@ void TComandosDatos::DBGridTitleButtonClick(RejillaDatos *, const std::string &p
             if (campo == x && antes == x) campo = std::string(x) + "N";
         if (Rejilla() && Rejilla()->Tabla()) TitularReferencias(*Rejilla(), *Rejilla()->Tabla(), campo);
     }
-    Cursor(true);
+    componentes::Ocupado(true);
     OrdenarPor(*Tabla(), campo);
     *orden = campo;
     paginas_.Renumerar();
     VaciarErrores();
     paginas_.AjustarPaneles();
     GuardarYComprobar(*Tabla());
-    Cursor(false);
+    componentes::Ocupado(false);
     SesionesActualizadas = 0;
     paginas_.AjustarPaneles();
 }

@@ -252,13 +252,7 @@ void TEdicionViva::SinDepartamento() { p_.profes.SinDepartamento(); }
 void TEdicionViva::NombreTratado() { p_.formas.MostrarFormColorNomAsg(); }
 void TEdicionViva::LineaGuardada() { paginas_.EnfocarRejilla(); }
 
-void TEdicionViva::Ocupado(bool ocupado)
-{
-    if (ocupado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
+void TEdicionViva::Ocupado(bool ocupado) { componentes::Ocupado(ocupado); }
 
 void TEdicionViva::CeldaDeLinea() { paginas_.ActualizarPref(); }
 void TEdicionViva::LineaDepartCambiada() { p_.depart.CalcularTotales(); }

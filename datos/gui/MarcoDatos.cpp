@@ -82,15 +82,6 @@ bool EsEntidad(PaginaDatos p)
     return p == PaginaDatos::Profes || p == PaginaDatos::Grupos || p == PaginaDatos::Aulas;
 }
 
-// The hourglass while the frame works.
-void Cursor(bool ocupado)
-{
-    if (ocupado)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
 // Mode 1: the tables already hold imported rows; they are stored into the arrays with the checks
 // off, names and lines a second time once the lines are in (the names' activity flag reads them).
 // The checks come back on however the stores end.
@@ -246,9 +237,9 @@ void TMarcoDatos::FormCreate(int modo)
     d.EnComprobacion = 0;
     d.EnSincronizacion = 0;
     TablaActualMarco = nullptr;
-    Cursor(true);
+    componentes::Ocupado(true);
     struct FinCursor {
-        ~FinCursor() { Cursor(false); }
+        ~FinCursor() { componentes::Ocupado(false); }
     } finCursor;
     if (VentanaDatos *v = Ventana()) v->TextoEstado(Traducir("STrabajando", " - Trabajando . . .", BufferMensaje));
 
@@ -593,7 +584,7 @@ void TMarcoDatos::SalirPagina()
 {
     if (!dm_) return;
     TDataMod &d = *dm_;
-    Cursor(true);
+    componentes::Ocupado(true);
     const int errores = HayErrores;
     switch (Pagina()) {
     case PaginaDatos::NomAsg:
@@ -653,7 +644,7 @@ void TMarcoDatos::SalirPagina()
     case PaginaDatos::ResPref:
     case PaginaDatos::Ninguna: break;
     }
-    Cursor(false);
+    componentes::Ocupado(false);
     if (!HayErrores) {
         DatosSinComprobar = 0;
         DatosModificados = 1;
@@ -667,7 +658,7 @@ void TMarcoDatos::SalirPagina()
 
 int TMarcoDatos::ComprobarDatos()
 {
-    Cursor(true);
+    componentes::Ocupado(true);
     VaciarErrores();
     int suma = 0;
     const auto sumar = [&suma] { suma += HayErrores; };
@@ -693,7 +684,7 @@ int TMarcoDatos::ComprobarDatos()
         DatosModificados = 1;
     }
     errores_->Repintar();
-    Cursor(false);
+    componentes::Ocupado(false);
     return HayErrores;
 }
 
@@ -701,7 +692,7 @@ void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
 
 void TMarcoDatos::GuardarDatos()
 {
-    Cursor(true);
+    componentes::Ocupado(true);
     TDataMod &d = *dm_;
     // An edit typed in a session grid of a record page and not yet posted is stored too.
     PostearPendiente(d.TablaAsigEstruct);
@@ -714,7 +705,7 @@ void TMarcoDatos::GuardarDatos()
     GuardarTablaAsigProf();
     paginaDepart_->Guardar();
     paginaComent_->Guardar();
-    Cursor(false);
+    componentes::Ocupado(false);
 }
 
 // --- Error panel and jump --------------------------------------------------------------------

@@ -32,9 +32,9 @@ void TEnlacePaginas::Renumerar() { m_.Renumerar(); }
 
 void TEnlacePaginas::RenumerarTabla(TTabla &t)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    componentes::Ocupado(true);
     ::Renumerar(t);
-    QApplication::restoreOverrideCursor();
+    componentes::Ocupado(false);
 }
 
 ComandosPaginas &TEnlacePaginas::Comandos() { return *m_.comandos_; }

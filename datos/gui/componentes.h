@@ -12,6 +12,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -94,6 +95,15 @@ inline void PistasNavegador(NavegadorDatos *n,
                             std::initializer_list<std::pair<NavegadorDatos::Boton, const char *>> pistas)
 {
     for (const auto &[b, p] : pistas) n->SetPista(b, DeCp1252(p));
+}
+
+// The hourglass while the frame works (on with true, off again with false; they nest).
+inline void Ocupado(bool ocupado)
+{
+    if (ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 } // namespace componentes
