@@ -2,16 +2,23 @@
 
 #include "plataforma/texto.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -106,59 +113,254 @@ bool LeerTodo(const std::string &ruta, std::string &contenido)
 
 namespace {
 
-// A temporary beside `ruta`, made new: a name that exists already (a planted link, a temporary
-// left by a write that was cut short) is never opened, the next free name is taken instead.
-int CrearTemporal(const std::string &ruta, std::string &temporal)
+// What a temporary's name adds to its file's name: this mark, then a random part.
+constexpr char MarcaTemporal[] = ".tmp~";
+constexpr std::size_t LargoAzar = 8;
+
+bool MismoInodo(const struct stat &a, const struct stat &b)
 {
-    for (int n = 0; n < 100; ++n) {
-        temporal = ruta + ".tmp~" + (n == 0 ? std::string() : std::to_string(n));
-        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::string Azar()
+{
+    static constexpr char letras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char b[LargoAzar];
+    if (::getrandom(b, sizeof b, 0) != static_cast<ssize_t>(sizeof b)) {
+        std::random_device azar;
+        for (unsigned char &c : b) c = static_cast<unsigned char>(azar());
     }
+    std::string r;
+    for (unsigned char c : b) r += letras[c % (sizeof letras - 1)];
+    return r;
+}
+
+// Whether `n` is the name of a temporary of the file named `nombre`: the random part of now, or
+// the numbers earlier writes gave (".tmp~", ".tmp~1" ... ".tmp~99").
+bool EsTemporalDe(const std::string &n, const std::string &nombre)
+{
+    const std::string prefijo = nombre + MarcaTemporal;
+    if (n.size() < prefijo.size() || n.compare(0, prefijo.size(), prefijo) != 0) return false;
+    const std::string_view resto = std::string_view(n).substr(prefijo.size());
+    const auto todos = [&](int (*clase)(int)) {
+        return std::all_of(resto.begin(), resto.end(), [&](char c) { return clase(static_cast<unsigned char>(c)) != 0; });
+    };
+    if (resto.size() <= 2) return todos(isdigit);
+    return resto.size() == LargoAzar && todos(isalnum);
+}
+
+// The file a write of `ruta` replaces: links in its last component followed, as opening it for
+// writing would. Empty, with errno set, when the links go round.
+std::string Destino(const std::string &ruta)
+{
+    std::string r = ruta;
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat st;
+        if (::lstat(r.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return r;
+        std::error_code ec;
+        const fs::path a = fs::read_symlink(r, ec);
+        if (ec) return r;
+        r = a.is_absolute() ? a.string() : (fs::path(r).parent_path() / a).string();
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// Removes the temporaries of `destino` that writes cut short left behind. A writer holds its
+// temporary locked for as long as it lives, so one whose lock can be taken belongs to no running
+// program. The lock is held while the name goes, and the name must still be that file: a writer
+// that made a new temporary in between sees it gone and makes another.
+void QuitarSobrantes(const std::string &destino)
+{
+    const fs::path p(destino);
+    const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string nombre = p.filename().string();
+    std::vector<std::string> sobrantes;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), fin; !ec && it != fin; it.increment(ec))
+        if (EsTemporalDe(it->path().filename().string(), nombre)) sobrantes.push_back(it->path().string());
+    for (const std::string &s : sobrantes) {
+        // Never through a link, and never waiting on a pipe planted under such a name.
+        const int fd = ::open(s.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat abierto, nombrado;
+        if (::fstat(fd, &abierto) == 0 && S_ISREG(abierto.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(s.c_str(), &nombrado) == 0 && MismoInodo(abierto, nombrado))
+            ::unlink(s.c_str());
+        ::close(fd);
+    }
+}
+
+// A new temporary beside `destino`, locked: a name that exists already (a planted link, a
+// temporary of another write) is never opened, another random name is taken instead.
+int CrearTemporal(const std::string &destino, mode_t modo, std::string &temporal)
+{
+    for (int intento = 0; intento < 16; ++intento) {
+        temporal = destino + MarcaTemporal + Azar();
+        const int fd = ::open(temporal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // A file system without locks: no other write can take it for a leftover either.
+            if (errno != EWOULDBLOCK) return fd;
+            // Taken for a leftover by another write between the open and the lock, which
+            // removes it.
+            ::close(fd);
+            continue;
+        }
+        // Or removed as a leftover before the lock was taken.
+        struct stat abierto, nombrado;
+        if (::fstat(fd, &abierto) == 0 && ::lstat(temporal.c_str(), &nombrado) == 0 && MismoInodo(abierto, nombrado))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
     return -1;
+}
+
+// The replaced file's owner, group and permission bits for its replacement, as far as the
+// process may set them (an ordinary user keeps a group it belongs to, never another's owner).
+void ConservarDueno(int fd, const struct stat &viejo)
+{
+    struct stat nuevo;
+    if (::fstat(fd, &nuevo) == 0 && (nuevo.st_uid != viejo.st_uid || nuevo.st_gid != viejo.st_gid) &&
+        ::fchown(fd, viejo.st_uid, viejo.st_gid) != 0 && nuevo.st_gid != viejo.st_gid &&
+        ::fchown(fd, static_cast<uid_t>(-1), viejo.st_gid) != 0) {
+        // The new file stays the writer's own.
+    }
+    // After the owners: a change of owner clears the set-id bits.
+    ::fchmod(fd, viejo.st_mode & 07777);
 }
 
 } // namespace
 
-bool EscribirTemporal(const std::string &ruta, std::string_view contenido, std::string &temporal,
-                      bool *abierto)
+Temporal::~Temporal()
 {
+    Soltar();
+}
+
+Temporal::Temporal(Temporal &&otro) noexcept
+    : ruta_(std::move(otro.ruta_)), destino_(std::move(otro.destino_)), nombre_(std::move(otro.nombre_)),
+      fd_(std::exchange(otro.fd_, -1))
+{
+}
+
+Temporal &Temporal::operator=(Temporal &&otro) noexcept
+{
+    if (this != &otro) {
+        Soltar();
+        ruta_ = std::move(otro.ruta_);
+        destino_ = std::move(otro.destino_);
+        nombre_ = std::move(otro.nombre_);
+        fd_ = std::exchange(otro.fd_, -1);
+    }
+    return *this;
+}
+
+void Temporal::Soltar()
+{
+    if (fd_ < 0) return;
+    // Removed while still locked, so no other write can take the name for a leftover meanwhile.
+    if (!ruta_.empty()) ::unlink(ruta_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    ruta_.clear();
+}
+
+bool Temporal::Escribir(const std::string &ruta, std::string_view contenido, bool *abierto)
+{
+    Soltar();
     if (abierto) *abierto = false;
-    const int fd = CrearTemporal(ruta, temporal);
-    if (fd < 0) return false;
+    nombre_ = ruta;
+    destino_ = Destino(ruta);
+    if (destino_.empty()) return false;
+    // The file there must be one this process may write, as opening it for writing would need.
+    struct stat viejo;
+    const bool hay = ::lstat(destino_.c_str(), &viejo) == 0;
+    if (hay) {
+        if (!S_ISREG(viejo.st_mode)) {
+            errno = S_ISDIR(viejo.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
+        if (::faccessat(AT_FDCWD, destino_.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    }
+    QuitarSobrantes(destino_);
+    // Private until it has the replaced file's permissions; a new file gets what the umask allows.
+    fd_ = CrearTemporal(destino_, hay ? 0600 : 0666, ruta_);
+    if (fd_ < 0) {
+        ruta_.clear();
+        return false;
+    }
     if (abierto) *abierto = true;
+    bool escrito = EscribirEntero(fd_, contenido);
+    if (escrito && hay) ConservarDueno(fd_, viejo);
     // Every byte reaches the disk before the name moves: after a power cut the target holds the
     // old contents or the new ones, never a short file.
-    bool escrito = EscribirEntero(fd, contenido) && ::fsync(fd) == 0;
-    escrito = ::close(fd) == 0 && escrito;
+    escrito = escrito && ::fsync(fd_) == 0;
     if (escrito) return true;
-    std::error_code ec;
-    fs::remove(temporal, ec);
+    const int e = errno;
+    Soltar();
+    errno = e;
     return false;
 }
 
-bool PonerTemporal(const std::string &temporal, const std::string &ruta, Gemelos gemelos)
+bool Temporal::Poner(Gemelos gemelos)
 {
-    std::error_code ec;
-    fs::rename(temporal, ruta, ec);
-    if (ec) {
-        fs::remove(temporal, ec);
+    if (fd_ < 0) {
+        errno = EBADF;
         return false;
     }
+    if (::rename(ruta_.c_str(), destino_.c_str()) != 0) {
+        const int e = errno;
+        Soltar();
+        errno = e;
+        return false;
+    }
+    ruta_.clear();   // the name is the file's now
+    ::close(fd_);
+    fd_ = -1;
     // The rename itself is made durable by syncing the folder that holds the name. Case twins go
-    // only now: while the new file was not in place they were the data's only copy.
-    SincronizarCarpeta(ruta);
+    // only now: while the new file was not in place they were the data's only copy. A folder is
+    // no twin, nor a name that leads to the file just written.
+    SincronizarCarpeta(destino_);
     if (gemelos == Gemelos::Conservar) return true;
+    struct stat escrito;
+    const bool hayEscrito = ::stat(destino_.c_str(), &escrito) == 0;
     bool quitado = false;
-    for (const std::string &gemelo : GemelosDe(ruta)) quitado = fs::remove(gemelo, ec) || quitado;
-    if (quitado) SincronizarCarpeta(ruta);
+    for (const std::string &gemelo : GemelosDe(nombre_)) {
+        struct stat g;
+        if (::lstat(gemelo.c_str(), &g) != 0 || S_ISDIR(g.st_mode)) continue;
+        if (hayEscrito && ::stat(gemelo.c_str(), &g) == 0 && MismoInodo(g, escrito)) continue;
+        quitado = ::unlink(gemelo.c_str()) == 0 || quitado;
+    }
+    if (quitado) SincronizarCarpeta(nombre_);
     return true;
 }
 
 bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto, Gemelos gemelos)
 {
-    std::string temporal;
-    return EscribirTemporal(ruta, contenido, temporal, abierto) && PonerTemporal(temporal, ruta, gemelos);
+    Temporal t;
+    return t.Escribir(ruta, contenido, abierto) && t.Poner(gemelos);
+}
+
+bool EscribirJuntos(const std::vector<std::string> &rutas, const std::vector<std::string_view> &contenidos,
+                    Gemelos gemelos, std::size_t *fallido)
+{
+    std::vector<Temporal> temporales(rutas.size());
+    const auto fallar = [&](std::size_t i) {
+        const int e = errno;
+        temporales.clear();
+        if (fallido) *fallido = i;
+        errno = e;
+        return false;
+    };
+    for (std::size_t i = 0; i < rutas.size(); ++i)
+        if (i >= contenidos.size() || !temporales[i].Escribir(rutas[i], contenidos[i])) return fallar(i);
+    for (std::size_t i = 0; i < rutas.size(); ++i)
+        if (!temporales[i].Poner(gemelos)) return fallar(i);
+    return true;
 }
 
 bool Borrar(const std::string &ruta)

@@ -4,8 +4,10 @@
 // written replaces any twin whose name differs only in case. Paths are the bytes the filesystem
 // uses (UTF-8), and letter case is folded for accented letters too ("AÑO.DAT" is "año.dat").
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The working folder: the current directory at start-up.
 extern std::string CarpetaTrabajo;
@@ -29,20 +31,54 @@ bool LeerTodo(const std::string &ruta, std::string &contenido);
 enum class Gemelos { Quitar, Conservar };
 
 // Writes the whole file through a temporary beside it, renamed over the target only once every
-// byte is on disk, so a failed write leaves the old file whole. The temporary is always a new
-// file (never a link or a file that was there), so nothing but the target is written. False when
-// the file cannot be written; `abierto`, when given, tells whether the temporary could be made at
-// all (a folder that does not exist or takes no files) or the writing itself failed.
+// byte is on disk, so a failed write leaves the old file whole. What the file was is kept: a
+// link is followed and the file it points to is replaced (the link stays), the new file takes
+// the old one's permission bits (and its owner and group where the process may set them), and
+// a file the process may not write is refused, as opening it for writing would be. False when
+// the file cannot be written; `abierto`, when given, tells whether the file could be opened for
+// writing at all (a read-only file, a folder in its place, a folder that does not exist or takes
+// no files) or the writing itself failed.
 bool EscribirTodo(const std::string &ruta, std::string_view contenido, bool *abierto = nullptr,
                   Gemelos gemelos = Gemelos::Quitar);
 
 // The two steps of EscribirTodo, for a writer of several files that must all be written before
-// any takes its name. EscribirTemporal writes a new temporary beside `ruta` (named in `temporal`)
-// and syncs it; on failure nothing is left. PonerTemporal renames it onto `ruta`; on failure the
-// temporary is removed and `ruta` is as it was.
-bool EscribirTemporal(const std::string &ruta, std::string_view contenido, std::string &temporal,
-                      bool *abierto = nullptr);
-bool PonerTemporal(const std::string &temporal, const std::string &ruta, Gemelos gemelos);
+// any takes its name. The temporary is always a new file (never a link or a file that was
+// there, so nothing but the target is written), with a random part in its name, and it is
+// locked while it lives: a temporary of the same file left by a write that was cut short, which
+// no running program holds, is removed by the next write of that file.
+class Temporal {
+public:
+    Temporal() = default;
+    ~Temporal();   // removes a temporary that did not take its name
+    Temporal(Temporal &&otro) noexcept;
+    Temporal &operator=(Temporal &&otro) noexcept;
+    Temporal(const Temporal &) = delete;
+    Temporal &operator=(const Temporal &) = delete;
+
+    // Writes a new temporary beside the file `ruta` names and syncs it; on failure nothing is
+    // left. `abierto` as for EscribirTodo.
+    bool Escribir(const std::string &ruta, std::string_view contenido, bool *abierto = nullptr);
+    // Renames the temporary onto its file; on failure the temporary is removed and the file is
+    // as it was.
+    bool Poner(Gemelos gemelos);
+
+    const std::string &Ruta() const { return ruta_; }   // the temporary's own name
+
+private:
+    void Soltar();
+
+    std::string ruta_;      // the temporary
+    std::string destino_;   // the file it replaces, links followed
+    std::string nombre_;    // the name it was written under, whose case twins may go
+    int fd_ = -1;           // open and locked while the temporary lives
+};
+
+// Writes several files all or none: each goes to a temporary first, and they take their names
+// only once every one is written, so a refused write leaves every file as it was and nothing
+// new. On failure `fallido`, when given, is the index of the file that could not be written,
+// and errno tells why.
+bool EscribirJuntos(const std::vector<std::string> &rutas, const std::vector<std::string_view> &contenidos,
+                    Gemelos gemelos, std::size_t *fallido = nullptr);
 
 // Removes the file and its case twins; true when none is left.
 bool Borrar(const std::string &ruta);

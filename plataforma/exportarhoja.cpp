@@ -153,31 +153,13 @@ bool EscribirArchivos(const std::vector<std::string> &rutas, const std::vector<s
 {
     // Every page is written to a temporary first, and the pages take their names only once all
     // are written: a refused export leaves an older export under the same names whole.
-    std::vector<std::string> temporales;
-    auto fallar = [&](const std::string &ruta, const char *porque) {
-        std::error_code ec;
-        for (const std::string &t : temporales) std::filesystem::remove(t, ec);
-        if (error) *error = Falla(ruta, porque);
-        return false;
-    };
-    for (std::size_t i = 0; i < rutas.size(); ++i) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(rutas[i], ec)) return fallar(rutas[i], std::strerror(EISDIR));
-        std::string temporal;
-        errno = 0;
-        if (!archivos::EscribirTemporal(rutas[i], contenidos[i], temporal))
-            return fallar(rutas[i], errno ? std::strerror(errno) : "no se puede escribir");
-        temporales.push_back(temporal);
-    }
-    for (std::size_t i = 0; i < rutas.size(); ++i) {
-        errno = 0;
-        if (!archivos::PonerTemporal(temporales[i], rutas[i], archivos::Gemelos::Conservar)) {
-            const std::string ruta = rutas[i];
-            temporales.erase(temporales.begin(), temporales.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-            return fallar(ruta, errno ? std::strerror(errno) : "no se puede escribir");
-        }
-    }
-    return true;
+    const std::vector<std::string_view> bytes(contenidos.begin(), contenidos.end());
+    std::size_t fallido = 0;
+    errno = 0;
+    if (archivos::EscribirJuntos(rutas, bytes, archivos::Gemelos::Conservar, &fallido)) return true;
+    if (error) *error = Falla(fallido < rutas.size() ? rutas[fallido] : std::string(),
+                              errno ? std::strerror(errno) : "no se puede escribir");
+    return false;
 }
 
 // --- CSV -------------------------------------------------------------------------------------

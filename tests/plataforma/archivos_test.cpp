@@ -2,6 +2,7 @@
 #include "plataforma/texto.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/como_usuario.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(Archivos, UnaEscrituraQueNoLlegaASuSitioNoBorraLosGemelos)
     std::string s;
     ASSERT_TRUE(archivos::LeerTodo(dir / "CURSO.DAT", s));
     EXPECT_EQ(s, "original");
-    EXPECT_FALSE(std::filesystem::exists(dir / "curso.dat.tmp~"));
+    EXPECT_TRUE(Temporales(dir.Ruta()).empty());
 }
 
 TEST(Archivos, UnTemporalQueYaExisteNoSeAbreNiSeSigue)
@@ -118,7 +119,7 @@ TEST(Archivos, UnTemporalQueYaExisteNoSeAbreNiSeSigue)
     ASSERT_TRUE(archivos::LeerTodo(dir / "victima", s));
     EXPECT_EQ(s, "intacta");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "curso.dat.tmp~"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "curso.dat.tmp~1"));
+    EXPECT_EQ(Temporales(dir.Ruta()), std::vector<std::string>{"curso.dat.tmp~"}) << "only the planted link";
 }
 
 TEST(Archivos, UnArchivoDelUsuarioConservaSusGemelos)
