@@ -1,5 +1,7 @@
 #include "conjunto_prueba.h"
 
+#include "comun/como_usuario.h"
+
 #include "motor/conexiones.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
@@ -206,7 +208,7 @@ TEST_F(ArchivoDatos, AnonimoPreguntaYNoNoEscribe)
 TEST_F(ArchivoDatos, UnaEscrituraFallidaDejaElOriginalYLasBanderas)
 {
     LlenarConjuntoPrueba();
-    // A name of 251 bytes: the file takes it, the temporary (5 bytes longer) cannot be made.
+    // A name of 251 bytes: the file takes it, the temporary (its name longer) cannot be made.
     const std::string largo = Ruta(std::string(247, 'c') + ".dat");
     Escribir(largo, "ORIGINAL");
     ASSERT_EQ(Leer(largo), "ORIGINAL");
@@ -239,7 +241,7 @@ TEST_F(ArchivoDatos, UnArchivoQueSeAbrePeroNoSeEscribeEnteroSeAvisaYDejaElOrigin
     std::signal(SIGXFSZ, senal);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(Leer(Ruta("curso.dat")), "ORIGINAL");
-    EXPECT_FALSE(std::filesystem::exists(Ruta("curso.dat.tmp~")));
+    EXPECT_TRUE(Temporales(carpeta.Ruta()).empty());
     EXPECT_EQ(DatosModificados, 1);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible escribir archivo.");
