@@ -249,14 +249,17 @@ std::string TextoFallo(const FalloExportacion &f)
                             texto::Utf8ACp1252(f.archivo), f.motivo);
 }
 
-FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSoluc> &filas, bool conTarea)
+namespace {
+
+// The bytes of the solution table EscribirSoluc writes; false (with the reason) when its layout
+// cannot be made.
+bool ComponerSoluc(const std::vector<FilaSoluc> &filas, bool conTarea, std::string &bytes, std::string &error)
 {
     const EsquemaTabla &esquema = *BuscarEsquema("soluc.DBF");
     std::vector<dbf::DefCampo> defs;
     for (const CampoTrabajo &c : esquema.campos) defs.push_back(DefinicionDbf(c));
     dbf::Estructura e;
-    std::string error;
-    if (!dbf::CrearEstructura(defs, e, error)) return Fallo(ruta, error);
+    if (!dbf::CrearEstructura(defs, e, error)) return false;
     auto indice = [&](const char *nombre) {
         for (std::size_t i = 0; i < e.campos.size(); ++i)
             if (e.campos[i].nombre == nombre) return static_cast<int>(i);
@@ -277,7 +280,17 @@ FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSo
         dbf::PonerNumero(e, indice(campo::SESIONES), r, f.SESIONES);
         registros.push_back(std::move(r));
     }
-    if (!dbf::EscribirArchivo(ruta, e, registros, error)) return Fallo(ruta, error);
+    bytes = dbf::Componer(e, registros);
+    return true;
+}
+
+} // namespace
+
+FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSoluc> &filas, bool conTarea)
+{
+    std::string bytes, error;
+    if (!ComponerSoluc(filas, conTarea, bytes, error)) return Fallo(ruta, error);
+    if (!archivos::EscribirTodo(ruta, bytes)) return Fallo(ruta, "no se puede escribir " + texto::Utf8ACp1252(ruta));
     return {};
 }
 
@@ -293,13 +306,30 @@ FalloExportacion ExportarCarpetaPropia()
         if (entrada.is_regular_file(ec) && EsArchivoExport(entrada.path().filename().string()))
             nombres.push_back(entrada.path().filename().string());
     std::sort(nombres.begin(), nombres.end());
+    // Every file is read and made first, and they all take their names together: a refused
+    // export leaves the folder as it was, with nothing new in it. The working solution table is
+    // not copied: "Soluc.dbf", written with the sessions, takes its place.
+    std::vector<std::string> rutas, contenidos;
     for (const std::string &n : nombres) {
-        const std::string destino = archivos::Unir(carpeta, n);
-        if (!CopiarArchivo(destino, archivos::Unir(CarpetaTrabajo, n)))
-            return Fallo(destino, TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
+        if (Minusculas(n) == "soluc.dbf") continue;
+        std::string bytes;
+        if (!archivos::LeerTodo(archivos::Unir(CarpetaTrabajo, n), bytes))
+            return Fallo(archivos::Unir(carpeta, n), TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
+        rutas.push_back(archivos::Unir(carpeta, n));
+        contenidos.push_back(std::move(bytes));
+    }
+    const std::string soluc = archivos::Unir(carpeta, "Soluc.dbf");
+    std::string bytes, error;
+    if (!ComponerSoluc(FilasSoluc(), false, bytes, error)) return Fallo(soluc, error);
+    rutas.push_back(soluc);
+    contenidos.push_back(std::move(bytes));
+    std::size_t fallido = 0;
+    if (!archivos::EscribirJuntos(rutas, {contenidos.begin(), contenidos.end()}, archivos::Gemelos::Quitar, &fallido)) {
+        if (fallido + 1 >= rutas.size()) return Fallo(soluc, "no se puede escribir " + texto::Utf8ACp1252(soluc));
+        return Fallo(rutas[fallido], TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
     }
     for (const char *t : ArchivosExport) QuitarIndice(archivos::Unir(carpeta, t));
-    return EscribirSoluc(archivos::Unir(carpeta, "Soluc.dbf"), FilasSoluc(), false);
+    return {};
 }
 
 FalloExportacion ExportarIntercambio(const std::string &carpeta)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -226,6 +227,33 @@ TEST_F(Exportacion, UnaCopiaQueNoSePuedeEscribirDetieneLaExportacion)
     const FalloExportacion f = ExportarCarpetaPropia();
     ASSERT_TRUE(f.Hay());
     EXPECT_EQ(archivos::NombreConExtension(f.archivo), "asig.dbf");
+}
+
+// A refused export leaves nothing new: with a folder where "Soluc.dbf" goes, no copy of a
+// working table, no solution table and no temporary appears in Export, and an older export's
+// files are as they were.
+TEST_F(Exportacion, UnaExportacionRechazadaNoDejaNadaNuevo)
+{
+    const std::string exp = archivos::Unir(CarpetaTrabajo, CarpetaExport);
+    std::filesystem::create_directories(archivos::Unir(exp, "Soluc.dbf/dentro"));
+    std::ofstream(archivos::Unir(exp, "prof.dbf")) << "export anterior";
+    FilaTrabajo("Nomasg.dbf", {{"ABREV", "MAT"}, {"NOMBRE", "Matem\xE1ticas"}});
+    NuevaSesion(0, 5);
+    const auto listado = [&] {
+        std::vector<std::string> r;
+        for (const auto &e : std::filesystem::recursive_directory_iterator(exp))
+            r.push_back(std::filesystem::relative(e.path(), exp).string());
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const std::vector<std::string> antes = listado();
+    const FalloExportacion f = ExportarCarpetaPropia();
+    ASSERT_TRUE(f.Hay());
+    EXPECT_EQ(archivos::NombreConExtension(f.archivo), "Soluc.dbf");
+    EXPECT_EQ(listado(), antes);
+    std::string s;
+    ASSERT_TRUE(archivos::LeerTodo(archivos::Unir(exp, "prof.dbf"), s));
+    EXPECT_EQ(s, "export anterior");
 }
 
 TEST_F(Exportacion, CatalogosCompletadosSinDuplicarYSolucReescrita)
