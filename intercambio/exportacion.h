@@ -50,8 +50,8 @@ std::string TextoFallo(const FalloExportacion &f);
 FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSoluc> &filas, bool conTarea);
 
 // The folder Export under CarpetaTrabajo: created when missing; every one of the six working
-// tables found in CarpetaTrabajo copied into it; its "Soluc.dbf" rewritten with the sessions,
-// TAREA left empty.
+// tables found in CarpetaTrabajo copied into it, the solution table as "Soluc.dbf" written with
+// the sessions, TAREA left empty. All or nothing: a refused export leaves nothing new there.
 FalloExportacion ExportarCarpetaPropia();
 
 // The interchange tables in `carpeta`: AsigNomt, GRUPOST, proft and AULAT, when present, get a row
