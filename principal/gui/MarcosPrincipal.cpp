@@ -47,8 +47,9 @@ QRect AreaLibre(const QMainWindow &principal)
 }
 
 // A new floating frame opens beside the main window where the screen has room for it, else over
-// its right part, never over its menu and tool bar, and always inside the screen's free area.
-QRect SitioMarcoFlotante(const QMainWindow &principal, QSize tamano, int orden)
+// its right part, never over its menu and tool bar (above `paneles`, the window's panels), and
+// always inside the screen's free area.
+QRect SitioMarcoFlotante(const QMainWindow &principal, const QWidget &paneles, QSize tamano, int orden)
 {
     const QRect ventana = principal.frameGeometry();
     const QRect libre = AreaLibre(principal);
@@ -59,7 +60,7 @@ QRect SitioMarcoFlotante(const QMainWindow &principal, QSize tamano, int orden)
         p.setX(ventana.right() - BordeDecoracion - tamano.width() - paso);
     p.setX(std::clamp(p.x(), libre.left() + BordeDecoracion,
                       std::max(libre.left() + BordeDecoracion, libre.right() - BordeDecoracion - tamano.width())));
-    const int bajoBarras = principal.geometry().top() + principal.centralWidget()->geometry().top() + AltoDecoracion;
+    const int bajoBarras = paneles.mapToGlobal(QPoint(0, 0)).y() + AltoDecoracion;
     p.setY(std::max(p.y(), bajoBarras + paso));
     if (p.y() + tamano.height() + BordeDecoracion > libre.bottom())
         p.setY(std::max(libre.top() + AltoDecoracion, libre.bottom() - BordeDecoracion - tamano.height()));
@@ -159,7 +160,7 @@ void TMarcosPrincipal::AbrirSoluc()
         // that the window manager keeps over the main window it belongs to.
         marco->setParent(&v_, Qt::Tool);
         const QRect &guardada = sitios_[i];
-        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(v_, TamanoInicialFlotante, i));
+        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(v_, *p_.paneles.Raiz(), TamanoInicialFlotante, i));
     }
     v_.TraducirForm(marco);
     marco->setProperty("Tag", i);
@@ -174,7 +175,7 @@ void TMarcosPrincipal::AbrirSoluc()
     // Laid out now, a new floating frame takes the size that shows its timetable whole, as far
     // as the screen allows.
     if (i > 0 && !sitios_[i].isValid())
-        marco->setGeometry(SitioMarcoFlotante(v_, TamanoParaHorario(*marco), i));
+        marco->setGeometry(SitioMarcoFlotante(v_, *p_.paneles.Raiz(), TamanoParaHorario(*marco), i));
 }
 
 bool TMarcosPrincipal::HaySoluc() const

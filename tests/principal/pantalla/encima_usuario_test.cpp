@@ -223,7 +223,8 @@ TEST_F(EncimaUsuario, UnMarcoNuevoSeAbreEnLaPantallaYMuestraSuHorario)
             EXPECT_GE(marco.left(), principal.right() - 10) << "not beside the main window";
         else
             EXPECT_GT(marco.center().x(), principal.center().x()) << "not over the main window's right part";
-        const QRect barras(v.mapToGlobal(QPoint(0, 0)), QSize(v.width(), v.centralWidget()->geometry().top()));
+        const QWidget *paneles = v.Componente<QWidget>("SplitVert");
+        const QRect barras(v.mapToGlobal(QPoint(0, 0)), QSize(v.width(), paneles->mapTo(&v, QPoint(0, 0)).y()));
         EXPECT_FALSE(marco.intersects(barras)) << "over the menu and tool bar";
         // The next test round starts from its own window.
         f->close();
