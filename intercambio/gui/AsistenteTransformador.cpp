@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <cstdio>
 #include <filesystem>
@@ -67,13 +68,17 @@ TAsistenteTransformador::TAsistenteTransformador(QWidget *owner, const TSistemaG
     BAyuda = barra.BAyuda;
     BCerrar = barra.BCerrar;
 
+    // The page keeps its room while the second step hides what it holds: the button bar stays
+    // at the bottom of the dialog.
+    auto *pagina = new QWidget(this);
+    pagina->setObjectName(QStringLiteral("PaginaAsistente"));
+    auto *contenido = new QVBoxLayout(pagina);
+    contenido->setContentsMargins(12, 12, 12, 12);
+    contenido->addWidget(LTexto11);
+    contenido->addWidget(RadioGroup1, 1);
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(0, 0, 0, 0);
-    auto *pagina = new QVBoxLayout;
-    pagina->setContentsMargins(12, 12, 12, 12);
-    pagina->addWidget(LTexto11);
-    pagina->addWidget(RadioGroup1, 1);
-    todo->addLayout(pagina, 1);
+    todo->addWidget(pagina, 1);
     todo->addWidget(Draw3Dbajo);
 
     reloj_ = new QTimer(this);

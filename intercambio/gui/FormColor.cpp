@@ -188,11 +188,17 @@ TFormColorNomAsg::TFormColorNomAsg(QWidget *owner) : TFormColorNomAsgBase(owner)
     LabelMuestraSolido = EtiquetaMuestra(ShapeMuestraSolido, "LabelMuestraSolido");
     static_cast<QHBoxLayout *>(Panel2->layout())->setStretch(1, 3);
     BColorAsig = Componente<QPushButton>(Panel1, "BColorAsig", "Color");
+    // The sample keeps about the size of a timetable cell at the top of the side panel, its
+    // button beside it, however large the panel is.
     auto *l = new QHBoxLayout(Panel1);
     l->addWidget(Panel2, 1);
     l->addWidget(BColorAsig);
-    (new QVBoxLayout(this))->addWidget(Panel1);
-    Panel2->setMinimumHeight(40);
+    l->addStretch(0);
+    auto *columna = new QVBoxLayout(this);
+    columna->addWidget(Panel1);
+    columna->addStretch(1);
+    Panel2->setMinimumHeight(48);
+    Panel2->setMaximumSize(320, 80);
     connect(BColorAsig, &QPushButton::clicked, this, &TFormColorNomAsg::BColorAsigClick);
     Pintar();
 }

@@ -3,6 +3,7 @@
 #include "plataforma/gui/textoqt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 
 #include <vector>
@@ -45,13 +46,31 @@ QMessageBox::Icon IconoDe(unsigned flags)
     }
 }
 
+// Some window of the program is shown and kept above the others (a wizard, the find dialog).
+bool HayVentanaEncima()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
 } // namespace
+
+QWidget *MensajesQt::Padre() const
+{
+    if (QWidget *m = QApplication::activeModalWidget(); m && m->isVisible()) return m;
+    if (QWidget *a = QApplication::activeWindow(); a && a->isVisible()) return a;
+    return padre_;
+}
 
 QMessageBox *MensajesQt::Construir(std::string_view texto, std::string_view titulo,
                                    unsigned flags) const
 {
     auto *caja = new QMessageBox(IconoDe(flags), DeCp1252(titulo), DeCp1252(texto),
-                                 QMessageBox::NoButton, padre_);
+                                 QMessageBox::NoButton, Padre());
+    // Over a window kept on top, the box must be kept on top too, or it opens under it and the
+    // program looks hung: its modality blocks the window the user sees.
+    if (HayVentanaEncima()) caja->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const std::vector<Boton> botones = BotonesDe(flags);
     const size_t porDefecto = (flags >> 8) & 0x0F;
     for (size_t i = 0; i < botones.size(); ++i) {

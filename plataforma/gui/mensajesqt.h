@@ -10,7 +10,9 @@ class QWidget;
 
 class MensajesQt : public ProveedorMensajes {
 public:
-    // Boxes are shown over `padre` (may be null). Its owner installs it (InstaladaDurante).
+    // A box stands over the window the user is in: the modal dialog or wizard shown, else the
+    // active window (a tool window such as the find dialog), else `padre` (may be null). Its owner
+    // installs it (InstaladaDurante).
     explicit MensajesQt(QWidget *padre = nullptr) : padre_(padre) {}
     int Mostrar(std::string_view texto, std::string_view titulo, unsigned flags) override;
 
@@ -19,5 +21,6 @@ public:
     QMessageBox *Construir(std::string_view texto, std::string_view titulo, unsigned flags) const;
 
 private:
+    QWidget *Padre() const;
     QWidget *padre_;
 };

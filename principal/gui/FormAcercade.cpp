@@ -2,7 +2,9 @@
 
 #include "plataforma/gui/textoqt.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -73,6 +75,24 @@ TFormAcercade::TFormAcercade(QWidget *parent) : QDialog(parent)
     caja->addSpacing(8);
     caja->addWidget(BOK, 0, Qt::AlignCenter);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    AjustarATitulo();
+}
+
+void TFormAcercade::AjustarATitulo()
+{
+    // The window manager cuts a title wider than the title bar: the box is at least as wide as
+    // its title in a bold face, with room for the bar's icon and buttons.
+    constexpr int botonesDeLaBarra = 120;
+    QFont negrita = font();
+    negrita.setBold(true);
+    static_cast<QBoxLayout *>(layout())->addStrut(QFontMetrics(negrita).horizontalAdvance(windowTitle()) + botonesDeLaBarra);
+}
+
+void TFormAcercade::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // A translated title asks for its own width.
+    if (e->type() == QEvent::WindowTitleChange && layout()) AjustarATitulo();
 }
 
 void TFormAcercade::paintEvent(QPaintEvent *)

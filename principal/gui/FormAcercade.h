@@ -21,4 +21,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;   // the tiled background (fcImager1)
+    void changeEvent(QEvent *e) override;
+
+private:
+    void AjustarATitulo();
 };

@@ -20,13 +20,14 @@ public:
     {
         p_.paneles.Disponer(2, v_.size(), p_.barra.AltoPaneles());
         p_.barra.Barra()->hide();
-        p_.menus.Poner(nullptr);
+        p_.menus.Ocultar(true);
     }
     void VerDatosYSolucion() override
     {
         p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
         p_.barra.Barra()->show();
         p_.menus.Poner(p_.menus.Datos());
+        p_.menus.Ocultar(false);
     }
     void ActualizarTitulo() override { v_.ActualizarTitulo(); }
 

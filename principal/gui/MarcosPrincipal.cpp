@@ -8,6 +8,7 @@
 #include "motor/gui/FormIncidencias.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/rejilladibujo.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "principal/config.h"
@@ -31,25 +32,57 @@
 
 namespace {
 
-// Where the user left each floating solution frame, while the program runs.
-QRect GeometriaMarcoFlotante[NumMarcosSoluc];
+// The size a new floating frame is laid out at before it is fitted to its timetable.
+constexpr QSize TamanoInicialFlotante(640, 480);
+
+// Room the window manager takes around a floating frame: its title bar above, a border around.
+constexpr int AltoDecoracion = 40;
+constexpr int BordeDecoracion = 8;
+
+// The screen's area where windows may go, around the main window.
+QRect AreaLibre(const QMainWindow &principal)
+{
+    const QScreen *pantalla = principal.screen();
+    return pantalla ? pantalla->availableGeometry() : principal.frameGeometry();
+}
 
 // A new floating frame opens beside the main window where the screen has room for it, else over
-// its right half, and never over its menu and tool bar.
-QRect SitioMarcoFlotante(const QMainWindow &principal, QSize tamano, int orden)
+// its right part, never over its menu and tool bar (above `paneles`, the window's panels), and
+// always inside the screen's free area.
+QRect SitioMarcoFlotante(const QMainWindow &principal, const QWidget &paneles, QSize tamano, int orden)
 {
     const QRect ventana = principal.frameGeometry();
-    const QScreen *pantalla = principal.screen();
-    const QRect libre = pantalla ? pantalla->availableGeometry() : ventana;
+    const QRect libre = AreaLibre(principal);
+    tamano = tamano.boundedTo(QSize(libre.width() - 2 * BordeDecoracion, libre.height() - AltoDecoracion));
     const int paso = 30 * (orden - 1);
-    QPoint p(ventana.right() + 1 + paso, ventana.top() + paso);
-    if (p.x() + tamano.width() > libre.right()) p.setX(std::max(libre.left(), ventana.right() - tamano.width() - paso));
-    // Room for the frame's own title bar, which the window manager adds above it.
-    constexpr int decoracion = 40;
-    const int bajoBarras = principal.geometry().top() + principal.centralWidget()->geometry().top() + decoracion;
+    QPoint p(ventana.right() + 1 + BordeDecoracion + paso, ventana.top() + paso);
+    if (p.x() + tamano.width() + BordeDecoracion > libre.right())
+        p.setX(ventana.right() - BordeDecoracion - tamano.width() - paso);
+    p.setX(std::clamp(p.x(), libre.left() + BordeDecoracion,
+                      std::max(libre.left() + BordeDecoracion, libre.right() - BordeDecoracion - tamano.width())));
+    const int bajoBarras = paneles.mapToGlobal(QPoint(0, 0)).y() + AltoDecoracion;
     p.setY(std::max(p.y(), bajoBarras + paso));
-    if (p.y() + tamano.height() > libre.bottom()) p.setY(std::max(libre.top(), libre.bottom() - tamano.height()));
+    if (p.y() + tamano.height() + BordeDecoracion > libre.bottom())
+        p.setY(std::max(libre.top() + AltoDecoracion, libre.bottom() - BordeDecoracion - tamano.height()));
     return QRect(p, tamano);
+}
+
+// What a new floating frame needs to show the whole timetable on its front page: the size it has
+// now, grown by what its grid's columns and rows want beyond the grid's visible part. The frame
+// must be laid out at its present size.
+QSize TamanoParaHorario(const QWidget &marco)
+{
+    QSize t = marco.size();
+    for (const RejillaDibujo *r : marco.findChildren<RejillaDibujo *>()) {
+        if (!r->isVisible()) continue;
+        int ancho = 0, alto = 0;
+        for (int c = 0; c < r->ColCount(); ++c) ancho += r->ColWidth(c) + r->GrosorLinea();
+        for (int f = 0; f < r->RowCount(); ++f) alto += r->RowHeight(f) + r->GrosorLinea();
+        const QSize visto = r->viewport()->size();
+        t += QSize(std::max(0, ancho - visto.width()), std::max(0, alto - visto.height()));
+        break;
+    }
+    return t;
 }
 
 // The grids of the data frame and of a solution frame that show the grid font.
@@ -126,8 +159,8 @@ void TMarcosPrincipal::AbrirSoluc()
         // A window of the main window's own stays above it, and only above it: a tool window
         // that the window manager keeps over the main window it belongs to.
         marco->setParent(&v_, Qt::Tool);
-        const QRect &guardada = GeometriaMarcoFlotante[i];
-        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(v_, marco->size(), i));
+        const QRect &guardada = sitios_[i];
+        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(v_, *p_.paneles.Raiz(), TamanoInicialFlotante, i));
     }
     v_.TraducirForm(marco);
     marco->setProperty("Tag", i);
@@ -139,6 +172,10 @@ void TMarcosPrincipal::AbrirSoluc()
     marco->show();
     if (i > 0 && marco->windowHandle() && v_.windowHandle())
         marco->windowHandle()->setTransientParent(v_.windowHandle());
+    // Laid out now, a new floating frame takes the size that shows its timetable whole, as far
+    // as the screen allows.
+    if (i > 0 && !sitios_[i].isValid())
+        marco->setGeometry(SitioMarcoFlotante(v_, *p_.paneles.Raiz(), TamanoParaHorario(*marco), i));
 }
 
 bool TMarcosPrincipal::HaySoluc() const
@@ -148,7 +185,7 @@ bool TMarcosPrincipal::HaySoluc() const
 
 void TMarcosPrincipal::SolucCerrado(int slot, QObject *marco)
 {
-    if (auto *w = qobject_cast<QWidget *>(marco); w && slot > 0 && w->isWindow()) GeometriaMarcoFlotante[slot] = w->geometry();
+    if (auto *w = qobject_cast<QWidget *>(marco); w && slot > 0 && w->isWindow()) sitios_[slot] = w->geometry();
     usados_[slot] = 0;
     ListaMarcoSoluc[slot] = nullptr;
     if (!MarcoSoluc || MarcoSoluc.data() == marco) MarcoSoluc = ListaMarcoSoluc[0];

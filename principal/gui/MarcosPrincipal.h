@@ -8,6 +8,8 @@
 #include "principal/gui/Main.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
+#include <QRect>
+
 class QObject;
 
 class TMarcosPrincipal {
@@ -56,4 +58,5 @@ private:
     TMainForm &v_;
     TPartesVentana p_;
     int (&usados_)[NumMarcosSoluc];
+    QRect sitios_[NumMarcosSoluc];   // where the user left each floating frame, while the window lives
 };

@@ -270,8 +270,15 @@ void TMenusPrincipal::Construir(TMainForm &ventana)
 
 void TMenusPrincipal::Poner(QMenuBar *menu)
 {
-    MenuInicio->setVisible(menu == MenuInicio);
-    MenuDatos->setVisible(menu == MenuDatos);
+    puesto_ = menu;
+    MenuInicio->setVisible(!ocultas_ && menu == MenuInicio);
+    MenuDatos->setVisible(!ocultas_ && menu == MenuDatos);
+}
+
+void TMenusPrincipal::Ocultar(bool ocultas)
+{
+    ocultas_ = ocultas;
+    Poner(puesto_);
 }
 
 QMenuBar *TMenusPrincipal::Actual() const

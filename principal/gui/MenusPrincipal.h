@@ -22,6 +22,9 @@ public:
 
     // The bar shown: MenuInicio, MenuDatos or, for null, none.
     void Poner(QMenuBar *menu);
+    // While a wizard leads the user through the data pages no bar is shown: the one the program
+    // puts meanwhile (a page or a frame activated) comes when they are shown again.
+    void Ocultar(bool ocultas);
     QMenuBar *Actual() const;
     QMenuBar *Inicio() const { return MenuInicio; }
     QMenuBar *Datos() const { return MenuDatos; }
@@ -49,6 +52,8 @@ private:
 
     QWidget *BarraMenus;
     QMenuBar *MenuInicio, *MenuDatos;
+    QMenuBar *puesto_ = nullptr;   // the bar put last
+    bool ocultas_ = false;
     QMenu *MArchivos0, *MHistoria0, *MAsistentes1, *MUtilidades0, *MAyuda0;
     QAction *MNuevosdatos0, *MAbrirDatos0, *MHist0[5], *MAsistenteEntrarDatos1,
         *MAsistenteCombinarHorarios1, *MImprimir0, *MImportarDatos0, *MSalir, *MFuente0,

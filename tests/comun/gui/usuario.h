@@ -118,6 +118,14 @@ inline bool EsperarQue(const std::function<bool()> &cond, int ms = Espera)
 
 inline QPoint Centro(const QWidget *w) { return w->rect().center(); }
 
+// A click at the middle of `w` reaches it: on the screen no other window lies over it there (the
+// window system is asked, which knows how the window manager stacked them; the clicks of these
+// tests reach their widget whatever covers it).
+inline bool AlFrente(const QWidget *w)
+{
+    return Expuesta(w) && QApplication::topLevelAt(w->mapToGlobal(Centro(w))) == w->window();
+}
+
 inline void Clic(QWidget *w, QPoint p = {-1, -1}, Qt::KeyboardModifiers mod = {})
 {
     QTest::mouseClick(w, Qt::LeftButton, mod, p == QPoint(-1, -1) ? Centro(w) : p);
