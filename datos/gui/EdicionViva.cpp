@@ -103,7 +103,7 @@ TEdicionViva::TEdicionViva(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, 
     wwDBSpinEditPond->setRange(1, 5);
     wwDBSpinEditPond->hide();
     const std::pair<CombinacionBusqueda *, std::function<void()>> entradas[] = {
-        {wwDBLookupComboDlgProfes2, [this] { p_.asigProf.LookupProfesEnter(); }},
+        {wwDBLookupComboDlgProfes2, [this] { p_.asigProf.wwDBLookupComboDlgProfes2Enter(); }},
         {wwDBLookupComboDlgNomActiv, [this] { LookupActividadEnter(); }},
         {wwDBLookupComboDlgNomAsg, [this] { LookupNomAsgEnter(false); }},
         {wwDBLookupComboDlgNomAsg2, [this] { LookupNomAsgEnter(true); }},
