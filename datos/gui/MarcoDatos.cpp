@@ -180,7 +180,7 @@ void TMarcoDatos::EnlazarTablas()
 {
     if (!dm_) return;
     paginaNomAsg_->EnlazarTablas();
-    for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
+    for (TPaginaRecurso *p : std::initializer_list<TPaginaRecurso *>{paginaProfes_, paginaGrupos_, paginaAulas_})
         p->EnlazarTablas();
     paginaAsig_->EnlazarTablas();
     paginaAsigProf_->EnlazarTablas();
@@ -413,9 +413,9 @@ void TMarcoDatos::MostrarPaginaActual()
 {
     switch (Pagina()) {
     case PaginaDatos::NomAsg: paginaNomAsg_->TabNomAsgShow(); break;
-    case PaginaDatos::Profes: paginaProfes_->Mostrar(); break;
-    case PaginaDatos::Grupos: paginaGrupos_->Mostrar(); break;
-    case PaginaDatos::Aulas: paginaAulas_->Mostrar(); break;
+    case PaginaDatos::Profes: paginaProfes_->TabProfesShow(); break;
+    case PaginaDatos::Grupos: paginaGrupos_->TabGruposShow(); break;
+    case PaginaDatos::Aulas: paginaAulas_->TabAulasShow(); break;
     case PaginaDatos::Depart: paginaDepart_->TabDepartShow(); break;
     case PaginaDatos::PGA:
         RecursosActuales = nullptr;

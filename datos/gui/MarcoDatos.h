@@ -53,6 +53,8 @@ class TPaginaComent;
 class TPaginaConex;
 class TPaginaDepart;
 class TPaginaNomAsg;
+class TPaginaAulas;
+class TPaginaGrupos;
 class TPaginaProfes;
 class TPaginaRecurso;
 class TPaginaPGA;
@@ -223,7 +225,8 @@ private:
         *TabAsigProf, *TabConex, *TabResPref, *TabComent;
     TPaginaNomAsg *paginaNomAsg_ = nullptr;
     TPaginaProfes *paginaProfes_ = nullptr;
-    TPaginaRecurso *paginaGrupos_ = nullptr, *paginaAulas_ = nullptr;
+    TPaginaGrupos *paginaGrupos_ = nullptr;
+    TPaginaAulas *paginaAulas_ = nullptr;
     TPaginaDepart *paginaDepart_;
     TPaginaResPref *paginaResPref_;
     TPaginaPGA *paginaPGA_;
