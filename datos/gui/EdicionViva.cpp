@@ -159,12 +159,10 @@ void TEdicionViva::Enlazar()
     for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
                       &d.TablaAsigProf})
         t->OnUpdateData = [this](TTabla &x) {
-            if (!x.ControlsDisabled()) tuberia_->AntesDePostear();
+            if (!x.ControlsDisabled()) tuberia_->DataSourcesUpdateData();
         };
-    d.TablaDepart.OnUpdateData = [](TTabla &x) {
-        if (x.ControlsDisabled()) return;
-        DatosModificados = 1;
-        DatosSinComprobar = 1;
+    d.TablaDepart.OnUpdateData = [this](TTabla &x) {
+        if (!x.ControlsDisabled()) tuberia_->DataSourceEstructUpdateData();
     };
 
     // The cell rules run in the pipeline, on the table of the grid whose cell changed. The frame
