@@ -144,8 +144,8 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     FormCreate(modo);
     edicion_->Enlazar();
     paginaDepart_->Escuchar();
-    connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEstructEnter);
-    connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
+    connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigDepartEnter);
+    connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigDepartExit);
     Actual = this;
 }
 
@@ -540,8 +540,8 @@ void TMarcoDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &
 {
     comandos_->DBGridCalcCellColors(sender, celda, foco, fondo, texto);
 }
-void TMarcoDatos::DBGridAsigEstructEnter() { comandos_->DBGridAsigEstructEnter(); }
-void TMarcoDatos::DBGridAsigEstructExit() { comandos_->DBGridAsigEstructExit(); }
+void TMarcoDatos::DBGridAsigDepartEnter() { comandos_->DBGridAsigEstructEnter(); }
+void TMarcoDatos::DBGridAsigDepartExit() { comandos_->DBGridAsigEstructExit(); }
 
 void TMarcoDatos::TraducirMarcoDatos() { traductor_->Traducir(); }
 

@@ -129,8 +129,9 @@ public:
     void DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift, const QPoint &punto);
     void DBGridKeyUp();
     void DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo, QColor &texto);
-    void DBGridAsigEstructEnter();
-    void DBGridAsigEstructExit();
+    // The departments grid entered and left: handled as the record pages' line grids.
+    void DBGridAsigDepartEnter();
+    void DBGridAsigDepartExit();
 
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
