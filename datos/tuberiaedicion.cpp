@@ -216,7 +216,7 @@ void TuberiaEdicion::Cancelar(TTabla &t, const std::function<void()> &cancelar)
     else if (&t == &d.TablaAsigDepart) GuardarRegistroAsigDepart(t, id);
 }
 
-void TuberiaEdicion::AntesDePostear()
+void TuberiaEdicion::DataSourcesUpdateData()
 {
     TDataMod &d = datos_;
     const PaginaEdicion pagina = vista_.PaginaEnEdicion();
@@ -241,6 +241,12 @@ void TuberiaEdicion::AntesDePostear()
     dep.Post();
 }
 
+void TuberiaEdicion::DataSourceEstructUpdateData()
+{
+    DatosModificados = 1;
+    DatosSinComprobar = 1;
+}
+
 bool TuberiaEdicion::Abierta() const { return !datos_.CargaMasiva && !datos_.EnComprobacion; }
 
 void TuberiaEdicion::Pasos(TTabla &tabla, TCampo *campo)
@@ -250,9 +256,10 @@ void TuberiaEdicion::Pasos(TTabla &tabla, TCampo *campo)
     else if (&tabla == &d.TablaProf) PasosRecurso(TipoRecurso::Prof);
     else if (&tabla == &d.TablaGrup) PasosRecurso(TipoRecurso::Grup);
     else if (&tabla == &d.TablaAula) PasosRecurso(TipoRecurso::Aula);
-    else if (&tabla == &d.TablaAsig || &tabla == &d.TablaAsigEstruct) PasosLinea(tabla);
-    else if (&tabla == &d.TablaAsigProf) PasosAsigProf();
-    else if (&tabla == &d.TablaConex) PasosConex();
+    else if (&tabla == &d.TablaAsig) DataSourceAsigDataChange();
+    else if (&tabla == &d.TablaAsigEstruct) DataSourceAsigEstructDataChange();
+    else if (&tabla == &d.TablaAsigProf) DataSourceAsigProfDataChange();
+    else if (&tabla == &d.TablaConex) DataSourceConexDataChange();
 }
 
 // --- Subject names ----------------------------------------------------------------------------------
@@ -339,12 +346,24 @@ void TuberiaEdicion::GuardarRecurso(TipoRecurso tipo, int id)
 
 // --- Session lines, subjects of teachers, connections --------------------------------------------
 
+// The sessions page's line, while the user is in its grid.
+void TuberiaEdicion::DataSourceAsigDataChange()
+{
+    TTabla &t = datos_.TablaAsig;
+    if (vista_.PaginaEnEdicion().rejilla == &t && Abierta()) GuardarLineaEditada(t);
+}
+
+// The line of a record page or of the connections page, while the user is in its grid.
+void TuberiaEdicion::DataSourceAsigEstructDataChange()
+{
+    TTabla &t = datos_.TablaAsigEstruct;
+    if (vista_.PaginaEnEdicion().rejilla == &t && Abierta()) GuardarLineaEditada(t);
+}
+
 // The line is stored from the table that changed, whichever is the page's current one.
-void TuberiaEdicion::PasosLinea(TTabla &t)
+void TuberiaEdicion::GuardarLineaEditada(TTabla &t)
 {
     TDataMod &d = datos_;
-    const PaginaEdicion pagina = vista_.PaginaEnEdicion();
-    if (!Abierta() || !pagina.rejilla || pagina.rejilla != &t) return;
     // A new line still being initialised by its new-record handler is not stored: dropped
     // untouched, it would leave its "." in the arrays.
     if (t.State() == dsInsert && d.HuecoInsertado >= 0) return;
@@ -357,7 +376,7 @@ void TuberiaEdicion::PasosLinea(TTabla &t)
     if (t.State() == dsEdit && d.HuecoInsertado < 0) vista_.LineaGuardada();
 }
 
-void TuberiaEdicion::PasosAsigProf()
+void TuberiaEdicion::DataSourceAsigProfDataChange()
 {
     TDataMod &d = datos_;
     TTabla &t = d.TablaAsigProf;
@@ -368,7 +387,7 @@ void TuberiaEdicion::PasosAsigProf()
     if (t.State() == dsEdit) vista_.LineaGuardada();
 }
 
-void TuberiaEdicion::PasosConex()
+void TuberiaEdicion::DataSourceConexDataChange()
 {
     TTabla &c = datos_.TablaConex;
     const PaginaEdicion pagina = vista_.PaginaEnEdicion();
@@ -420,28 +439,48 @@ void TuberiaEdicion::CeldaCambiada(TTabla &t)
 {
     TDataMod &d = datos_;
     if (d.CargaMasiva) return;
+    if (&t == &d.TablaAsig) DBGridAsigCellChanged();
+    else if (&t == &d.TablaAsigEstruct) DBGridAsigEstructCellChanged();
+    else if (&t == &d.TablaAsigProf) DBGridAsigDeProfCellChanged();
+    else if (&t == &d.TablaAsigDepart) DBGridAsigDepartCellChanged();
+}
+
+void TuberiaEdicion::DBGridAsigCellChanged()
+{
+    TDataMod &d = datos_;
+    TTabla &t = d.TablaAsig;
     const auto actual = [this] { return vista_.PaginaEnEdicion().lineas; };
-    if (&t == &d.TablaAsig) {
-        if (actual() == &t) {
-            vista_.CeldaDeLinea();
-            if (ReglaMarcador(t)) return;
-            ReglaSesiones(t);
-        }
-        if (TTabla *lineas = actual(); lineas && HayFila(*lineas))
-            d.NNuevaLinea = lineas->FieldByName(campo::N)->AsInteger();
-    } else if (&t == &d.TablaAsigEstruct) {
-        if (actual() == &t && !ReglaMarcador(t)) ReglaSesiones(t);
-    } else if (&t == &d.TablaAsigProf) {
-        if (actual() == &t) ReglaMarcador(t);
-    } else if (&t == &d.TablaAsigDepart) {
-        // The department lines' rules post with the stores held back, and leave a filled line in
-        // edit.
-        GuardaBandera carga(&d.CargaMasiva, 1);
-        if (actual() != &t) return;
-        if (t.Modified()) vista_.LineaDepartCambiada();
-        ReglaMarcador(t);
-        if (ReglaSesiones(t)) t.Edit();
+    if (actual() == &t) {
+        vista_.CeldaDeLinea();
+        if (ReglaMarcador(t)) return;
+        ReglaSesiones(t);
     }
+    if (TTabla *lineas = actual(); lineas && HayFila(*lineas))
+        d.NNuevaLinea = lineas->FieldByName(campo::N)->AsInteger();
+}
+
+void TuberiaEdicion::DBGridAsigEstructCellChanged()
+{
+    TTabla &t = datos_.TablaAsigEstruct;
+    if (vista_.PaginaEnEdicion().lineas == &t && !ReglaMarcador(t)) ReglaSesiones(t);
+}
+
+void TuberiaEdicion::DBGridAsigDeProfCellChanged()
+{
+    TTabla &t = datos_.TablaAsigProf;
+    if (vista_.PaginaEnEdicion().lineas == &t) ReglaMarcador(t);
+}
+
+// The department lines' rules post with the stores held back, and leave a filled line in edit.
+void TuberiaEdicion::DBGridAsigDepartCellChanged()
+{
+    TDataMod &d = datos_;
+    TTabla &t = d.TablaAsigDepart;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    if (vista_.PaginaEnEdicion().lineas != &t) return;
+    if (t.Modified()) vista_.LineaDepartCambiada();
+    ReglaMarcador(t);
+    if (ReglaSesiones(t)) t.Edit();
 }
 
 void TuberiaEdicion::RecursoElegido(TipoRecurso tipo)

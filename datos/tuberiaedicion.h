@@ -119,7 +119,9 @@ public:
     // A row about to be posted by the user (its table's update event): the data are marked
     // changed; on the teachers page a teacher with no department takes "-", and a department the
     // departments table lacks is added to it.
-    void AntesDePostear();
+    void DataSourcesUpdateData();
+    // A department about to be posted by the user: the data are marked changed.
+    void DataSourceEstructUpdateData();
 
     // False while nothing may run: a bulk load or change, a check.
     bool Abierta() const;
@@ -143,9 +145,16 @@ private:
     void Pasos(TTabla &tabla, TCampo *campo);
     void PasosNomAsg(TCampo *campo);
     void PasosRecurso(TipoRecurso tipo);
-    void PasosLinea(TTabla &t);
-    void PasosAsigProf();
-    void PasosConex();
+    void DataSourceAsigDataChange();
+    void DataSourceAsigEstructDataChange();
+    void GuardarLineaEditada(TTabla &t);
+    void DataSourceAsigProfDataChange();
+    void DataSourceConexDataChange();
+    // The cell rules of each grid's table.
+    void DBGridAsigCellChanged();
+    void DBGridAsigEstructCellChanged();
+    void DBGridAsigDeProfCellChanged();
+    void DBGridAsigDepartCellChanged();
     void GuardarRecurso(TipoRecurso tipo, int id);
     bool LineaCompletable(TTabla &t) const;
 

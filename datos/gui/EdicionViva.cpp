@@ -103,7 +103,7 @@ TEdicionViva::TEdicionViva(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, 
     wwDBSpinEditPond->setRange(1, 5);
     wwDBSpinEditPond->hide();
     const std::pair<CombinacionBusqueda *, std::function<void()>> entradas[] = {
-        {wwDBLookupComboDlgProfes2, [this] { p_.asigProf.LookupProfesEnter(); }},
+        {wwDBLookupComboDlgProfes2, [this] { p_.asigProf.wwDBLookupComboDlgProfes2Enter(); }},
         {wwDBLookupComboDlgNomActiv, [this] { LookupActividadEnter(); }},
         {wwDBLookupComboDlgNomAsg, [this] { LookupNomAsgEnter(false); }},
         {wwDBLookupComboDlgNomAsg2, [this] { LookupNomAsgEnter(true); }},
@@ -159,12 +159,10 @@ void TEdicionViva::Enlazar()
     for (TTabla *t : {&d.TablaNomAsg, &d.TablaProf, &d.TablaGrup, &d.TablaAula, &d.TablaAsig, &d.TablaAsigEstruct,
                       &d.TablaAsigProf})
         t->OnUpdateData = [this](TTabla &x) {
-            if (!x.ControlsDisabled()) tuberia_->AntesDePostear();
+            if (!x.ControlsDisabled()) tuberia_->DataSourcesUpdateData();
         };
-    d.TablaDepart.OnUpdateData = [](TTabla &x) {
-        if (x.ControlsDisabled()) return;
-        DatosModificados = 1;
-        DatosSinComprobar = 1;
+    d.TablaDepart.OnUpdateData = [this](TTabla &x) {
+        if (!x.ControlsDisabled()) tuberia_->DataSourceEstructUpdateData();
     };
 
     // The cell rules run in the pipeline, on the table of the grid whose cell changed. The frame

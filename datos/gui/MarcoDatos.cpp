@@ -144,8 +144,8 @@ TMarcoDatos::TMarcoDatos(QWidget *owner, int modo)
     FormCreate(modo);
     edicion_->Enlazar();
     paginaDepart_->Escuchar();
-    connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigEstructEnter);
-    connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigEstructExit);
+    connect(DBGridAsigDepart, &RejillaDatos::Entrada, this, &TMarcoDatos::DBGridAsigDepartEnter);
+    connect(DBGridAsigDepart, &RejillaDatos::Salida, this, &TMarcoDatos::DBGridAsigDepartExit);
     Actual = this;
 }
 
@@ -180,7 +180,7 @@ void TMarcoDatos::EnlazarTablas()
 {
     if (!dm_) return;
     paginaNomAsg_->EnlazarTablas();
-    for (TPaginaRecurso *p : {static_cast<TPaginaRecurso *>(paginaProfes_), paginaGrupos_, paginaAulas_})
+    for (TPaginaRecurso *p : std::initializer_list<TPaginaRecurso *>{paginaProfes_, paginaGrupos_, paginaAulas_})
         p->EnlazarTablas();
     paginaAsig_->EnlazarTablas();
     paginaAsigProf_->EnlazarTablas();
@@ -209,7 +209,8 @@ void TMarcoDatos::Conectar()
         {
             const QSignalBlocker b(PageControl);
             PageControl->setCurrentIndex(paginaAnterior_);
-            if (vieja == PaginaDatos::NomAsg) paginaNomAsg_->Salir();
+            if (vieja == PaginaDatos::NomAsg) paginaNomAsg_->TabNomAsgExit();
+            if (vieja == PaginaDatos::PGA) paginaPGA_->TabPGAExit();
             PageControlChanging();
             PageControl->setCurrentIndex(indiceNuevo);
         }
@@ -411,21 +412,21 @@ void TMarcoDatos::MostrarPestana(PaginaDatos p, bool visible)
 void TMarcoDatos::MostrarPaginaActual()
 {
     switch (Pagina()) {
-    case PaginaDatos::NomAsg: paginaNomAsg_->Mostrar(); break;
-    case PaginaDatos::Profes: paginaProfes_->Mostrar(); break;
-    case PaginaDatos::Grupos: paginaGrupos_->Mostrar(); break;
-    case PaginaDatos::Aulas: paginaAulas_->Mostrar(); break;
-    case PaginaDatos::Depart: paginaDepart_->Mostrar(); break;
+    case PaginaDatos::NomAsg: paginaNomAsg_->TabNomAsgShow(); break;
+    case PaginaDatos::Profes: paginaProfes_->TabProfesShow(); break;
+    case PaginaDatos::Grupos: paginaGrupos_->TabGruposShow(); break;
+    case PaginaDatos::Aulas: paginaAulas_->TabAulasShow(); break;
+    case PaginaDatos::Depart: paginaDepart_->TabDepartShow(); break;
     case PaginaDatos::PGA:
         RecursosActuales = nullptr;
-        paginaPGA_->Mostrar();
+        paginaPGA_->TabPGAShow();
         break;
-    case PaginaDatos::Asig: paginaAsig_->Mostrar(); break;
-    case PaginaDatos::AsigProf: paginaAsigProf_->Mostrar(); break;
-    case PaginaDatos::Conex: paginaConex_->Mostrar(); break;
-    case PaginaDatos::ResPref: paginaResPref_->Mostrar(); break;
+    case PaginaDatos::Asig: paginaAsig_->TabAsigShow(); break;
+    case PaginaDatos::AsigProf: paginaAsigProf_->TabAsigProfShow(); break;
+    case PaginaDatos::Conex: paginaConex_->TabConexShow(); break;
+    case PaginaDatos::ResPref: paginaResPref_->TabResPrefShow(); break;
     case PaginaDatos::Coment:
-        paginaComent_->Mostrar();
+        paginaComent_->TabComentShow();
         Habilitar(OrdenVentana::Imprimir, false);
         break;
     case PaginaDatos::Ninguna: break;
@@ -539,8 +540,8 @@ void TMarcoDatos::DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &
 {
     comandos_->DBGridCalcCellColors(sender, celda, foco, fondo, texto);
 }
-void TMarcoDatos::DBGridAsigEstructEnter() { comandos_->DBGridAsigEstructEnter(); }
-void TMarcoDatos::DBGridAsigEstructExit() { comandos_->DBGridAsigEstructExit(); }
+void TMarcoDatos::DBGridAsigDepartEnter() { comandos_->DBGridAsigEstructEnter(); }
+void TMarcoDatos::DBGridAsigDepartExit() { comandos_->DBGridAsigEstructExit(); }
 
 void TMarcoDatos::TraducirMarcoDatos() { traductor_->Traducir(); }
 

@@ -53,6 +53,8 @@ class TPaginaComent;
 class TPaginaConex;
 class TPaginaDepart;
 class TPaginaNomAsg;
+class TPaginaAulas;
+class TPaginaGrupos;
 class TPaginaProfes;
 class TPaginaRecurso;
 class TPaginaPGA;
@@ -127,8 +129,9 @@ public:
     void DBGridMouseDown(RejillaDatos *sender, Qt::MouseButton boton, Qt::KeyboardModifiers shift, const QPoint &punto);
     void DBGridKeyUp();
     void DBGridCalcCellColors(RejillaDatos *sender, const QModelIndex &celda, bool foco, QColor &fondo, QColor &texto);
-    void DBGridAsigEstructEnter();
-    void DBGridAsigEstructExit();
+    // The departments grid entered and left: handled as the record pages' line grids.
+    void DBGridAsigDepartEnter();
+    void DBGridAsigDepartExit();
 
     void TraducirMarcoDatos();
     // Rewrites N of the current table in its current order (hourglass meanwhile).
@@ -223,7 +226,8 @@ private:
         *TabAsigProf, *TabConex, *TabResPref, *TabComent;
     TPaginaNomAsg *paginaNomAsg_ = nullptr;
     TPaginaProfes *paginaProfes_ = nullptr;
-    TPaginaRecurso *paginaGrupos_ = nullptr, *paginaAulas_ = nullptr;
+    TPaginaGrupos *paginaGrupos_ = nullptr;
+    TPaginaAulas *paginaAulas_ = nullptr;
     TPaginaDepart *paginaDepart_;
     TPaginaResPref *paginaResPref_;
     TPaginaPGA *paginaPGA_;

@@ -71,8 +71,8 @@ void TMarcoDatos::CrearComponentes()
     const Pagina paginas[] = {
         {[this] { return TabNomAsg = paginaNomAsg_ = new TPaginaNomAsg(enlace_, dm_); }, "Nombres de asig"},
         {[this] { return TabProfes = paginaProfes_ = new TPaginaProfes(enlace_, dm_); }, "Profes."},
-        {[this] { return TabGrupos = paginaGrupos_ = new TPaginaRecurso(enlace_, dm_, TipoRecurso::Grup); }, "Grupos"},
-        {[this] { return TabAulas = paginaAulas_ = new TPaginaRecurso(enlace_, dm_, TipoRecurso::Aula); }, "Aulas"},
+        {[this] { return TabGrupos = paginaGrupos_ = new TPaginaGrupos(enlace_, dm_); }, "Grupos"},
+        {[this] { return TabAulas = paginaAulas_ = new TPaginaAulas(enlace_, dm_); }, "Aulas"},
         {[this] {
              TabDepart = paginaDepart_ = new TPaginaDepart(enlace_, dm_);
              DBGridAsigDepart = paginaDepart_->Rejilla();

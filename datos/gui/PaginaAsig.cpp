@@ -85,7 +85,7 @@ void TPaginaAsig::EnlazarTablas()
 
 // --- The page ---------------------------------------------------------------------------------------
 
-void TPaginaAsig::Mostrar()
+void TPaginaAsig::TabAsigShow()
 {
     TDataMod &d = *dm_;
     const TextosBarra barra = TextosBarraFiltro();

@@ -38,7 +38,7 @@ public:
     RejillaDatos *Rejilla() const { return DBGridAsig; }
 
     // OnShow: the lines in the page's order, the bar refilled with the texts it had and applied.
-    void Mostrar();
+    void TabAsigShow();
     // The page chosen: the filter command and the bar as the filters in force allow.
     void Elegida();
 

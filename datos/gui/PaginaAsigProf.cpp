@@ -32,9 +32,9 @@ void TPaginaAsigProf::EnlazarTablas()
     }
 }
 
-void TPaginaAsigProf::Mostrar()
+void TPaginaAsigProf::TabAsigProfShow()
 {
-    marco_.OcultarFormasLaterales();
+    TabAsigProfEnter();
     CargarTablaAsigProf();
     marco_.Activar(DBGridAsigDeProf, &dm_->TablaAsigProf, nullptr);
     marco_.Comandos().DesactivarEdicion();
@@ -42,7 +42,9 @@ void TPaginaAsigProf::Mostrar()
     OrdenarPor(dm_->TablaAsigProf, OrdenAsigProf);
 }
 
-void TPaginaAsigProf::LookupProfesEnter()
+void TPaginaAsigProf::TabAsigProfEnter() { marco_.OcultarFormasLaterales(); }
+
+void TPaginaAsigProf::wwDBLookupComboDlgProfes2Enter()
 {
     if (!DBGridAsigDeProf->currentIndex().isValid()) return;
     const std::string campo = CampoProfesColumna(componentes::ColumnaVista(DBGridAsigDeProf));

@@ -20,9 +20,11 @@ public:
     // The lines' grid, which the frame's commands work on.
     RejillaDatos *Rejilla() const { return DBGridAsigDeProf; }
     // OnShow: the table loaded from the arrays and sorted in the page's order.
-    void Mostrar();
+    void TabAsigProfShow();
+    // Entering the page: the side forms hidden, none of them belongs to these lines.
+    void TabAsigProfEnter();
     // The teacher lookup entered: which of PR1..PR10 it edits, from the grid's current column.
-    void LookupProfesEnter();
+    void wwDBLookupComboDlgProfes2Enter();
     const std::string &CampoLookupProfes() const { return campoLookupProfes_; }
 
 private:

@@ -22,7 +22,7 @@ TPaginaComent::TPaginaComent(MarcoPaginas &marco)
     l->addWidget(MemoComent, 1);
 }
 
-void TPaginaComent::Mostrar()
+void TPaginaComent::TabComentShow()
 {
     // The grid stays the current one; the tables do not.
     marco_.Activar(marco_.RejillaActiva(), nullptr, nullptr);

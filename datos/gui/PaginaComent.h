@@ -15,7 +15,7 @@ public:
     explicit TPaginaComent(MarcoPaginas &marco);
 
     // OnShow: no table current, the comment buffer's text in the memo.
-    void Mostrar();
+    void TabComentShow();
     // The memo's text into the comment buffer.
     void Guardar();
 

@@ -49,7 +49,11 @@ TPaginaConex::TPaginaConex(MarcoPaginas &marco, TDataMod *dm)
     l->addLayout(arriba);
     DBGridConex = marco_.NuevaRejilla("DBGridConex", p);
     l->addWidget(DBGridConex, 1);
+    connect(DBGridConex, &RejillaDatos::CampoCambiado, this, &TPaginaConex::DBGridConexFieldChanged);
 }
+
+// The edit pipeline hears the lines' table itself: the grid's column has nothing to add.
+void TPaginaConex::DBGridConexFieldChanged() {}
 
 void TPaginaConex::EnlazarTablas()
 {
@@ -60,7 +64,7 @@ void TPaginaConex::EnlazarTablas()
     DBTextConex->SetCampo(&d.TablaConex, campo::ABREV);
 }
 
-void TPaginaConex::Mostrar()
+void TPaginaConex::TabConexShow()
 {
     TDataMod &d = *dm_;
     GuardaBandera carga(&d.CargaMasiva, 1);

@@ -25,7 +25,9 @@ public:
     RejillaDatos *Rejilla() const { return DBGridConex; }
     // OnShow: the connections rebuilt; the lines of the current one, when there is one, in the
     // page's order (the grid hidden while there is none).
-    void Mostrar();
+    void TabConexShow();
+    // Another column of the lines' grid became the current one: nothing to do.
+    void DBGridConexFieldChanged();
     // The mark beside the connection: "Flexible" (translated) or nothing.
     void MarcarFlexible(bool flexible);
     std::string TituloFlex() const;

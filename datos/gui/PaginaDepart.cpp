@@ -183,7 +183,7 @@ void TPaginaDepart::FiltrarDepart(const std::string &dep)
     p.Open();
 }
 
-void TPaginaDepart::Mostrar()
+void TPaginaDepart::TabDepartShow()
 {
     TDataMod &d = *dm_;
     {

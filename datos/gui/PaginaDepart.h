@@ -32,7 +32,7 @@ public:
     void Escuchar();
     void Soltar();
     // OnShow: the first department that is not "-", its lines filtered, renumbered and totalled.
-    void Mostrar();
+    void TabDepartShow();
     // The lines' table filled from the arrays, and stored back into them.
     void Cargar();
     void Guardar();

@@ -25,7 +25,7 @@ void TPaginaNomAsg::EnlazarTablas()
     if (dm_) DBGridNomAsg->SetTabla(&dm_->TablaNomAsg);
 }
 
-void TPaginaNomAsg::Mostrar()
+void TPaginaNomAsg::TabNomAsgShow()
 {
     TTabla &t = dm_->TablaNomAsg;
     marco_.Activar(DBGridNomAsg, &t, nullptr);
@@ -39,7 +39,7 @@ void TPaginaNomAsg::Mostrar()
     if (NumNomAsig == 0 && t.State() != dsInsert) t.Append();
 }
 
-void TPaginaNomAsg::Salir()
+void TPaginaNomAsg::TabNomAsgExit()
 {
     if (dm_->TablaNomAsg.Active()) dm_->TablaNomAsg.FlushBuffers();
     if (dm_->TablaNomAsgList.Active()) dm_->TablaNomAsgList.Refresh();

@@ -18,9 +18,9 @@ public:
 
     void EnlazarTablas();
     // OnShow: the names' table current, in the page's order, renumbered.
-    void Mostrar();
+    void TabNomAsgShow();
     // OnExit: the names' edits flushed and the lookups' list of them read again.
-    void Salir();
+    void TabNomAsgExit();
     // The grid's own columns under the titles given (the line numbers' scratch N2 and the slot
     // ID are the program's, not the user's).
     void Titular(const std::string &num, const std::string &abrev, const std::string &abrevLarga,

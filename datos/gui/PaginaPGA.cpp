@@ -253,7 +253,7 @@ void TPaginaPGA::Soltar()
 
 // --- Layout ------------------------------------------------------------------------------------
 
-void TPaginaPGA::Mostrar()
+void TPaginaPGA::TabPGAShow()
 {
     marco_.Activar(nullptr, nullptr, nullptr);
     marco_.Comandos().DesactivarEdicion();
@@ -269,6 +269,8 @@ void TPaginaPGA::Mostrar()
     DimensionarPGA();
     IgnorarClicPGA = 1;
 }
+
+void TPaginaPGA::TabPGAExit() {}
 
 CombinacionBusqueda *TPaginaPGA::ComboDeTipoPGA(char tipo) const
 {

@@ -32,7 +32,9 @@ public:
     TPaginaPGA(MarcoPaginas &marco, TDataMod *dm);
 
     // OnShow: teachers in rows, groups in columns, the items of the three kinds read anew.
-    void Mostrar();
+    void TabPGAShow();
+    // The page left: nothing to commit, every edit reached its line as it was made.
+    void TabPGAExit();
     // The focus moves while the frame's widgets go: no exit of a detail control may run by then.
     void Soltar();
 

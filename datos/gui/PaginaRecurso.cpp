@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-// What makes one record page: its components' names and captions in creation order, its tables
-// and the stores and orders its commands use.
+// What makes one record page: its components' names and captions in creation order, its table
+// and the session lines' filter and order.
 struct DefPaginaRecurso {
     // One record edit and its label; a wide one takes a whole row of the record's box.
     struct Campo {
@@ -53,14 +53,7 @@ struct DefPaginaRecurso {
     // The session lines' field that names the record, and the page's sort field of them.
     const char *campoLineas;
     std::string *ordenLineas;
-    // The grid opens on the building column when it lists the record's lines.
-    bool edificio;
-    TTabla TDataMod::*tabla, TDataMod::*tablaLista, TDataMod::*tablaTemp;
-    TRecurso **recursos;
-    // The class letter of the solution frame's list tables, and the whole store of the records.
-    char clase;
-    void (*guardar)();
-    DialogoAnadir dialogo;
+    TTabla TDataMod::*tabla;
 };
 
 namespace {
@@ -90,14 +83,7 @@ const DefPaginaRecurso Profes_{
     "DBGridAsigProf",
     campo::PROF,
     &OrdenProf,
-    true,
     &TDataMod::TablaProf,
-    &TDataMod::TablaProfList,
-    &TDataMod::TablaProfTemp,
-    &Profes,
-    'P',
-    GuardarTablaProf,
-    DialogoAnadir::Profes,
 };
 
 const DefPaginaRecurso Grupos_{
@@ -122,14 +108,7 @@ const DefPaginaRecurso Grupos_{
     "DBGridAsigGrup",
     campo::GRUP,
     &OrdenGrup,
-    true,
     &TDataMod::TablaGrup,
-    &TDataMod::TablaGrupList,
-    &TDataMod::TablaGrupTemp,
-    &Grupos,
-    'G',
-    GuardarTablaGrup,
-    DialogoAnadir::Grupo,
 };
 
 const DefPaginaRecurso Aulas_{
@@ -153,14 +132,7 @@ const DefPaginaRecurso Aulas_{
     "DBGridAsigAula",
     campo::AULA,
     &OrdenAula,
-    false,
     &TDataMod::TablaAula,
-    &TDataMod::TablaAulaList,
-    &TDataMod::TablaAulaTemp,
-    &Aulas,
-    'A',
-    GuardarTablaAula,
-    DialogoAnadir::Aulas,
 };
 
 const DefPaginaRecurso &Def(TipoRecurso tipo)
@@ -214,7 +186,7 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
         QPushButton *b = Boton(o.boton, o.texto, p);
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        connect(b, &QPushButton::clicked, this, [this, indice = o.indice] { Ordenar(indice); });
+        orden_.emplace_back(b, o.indice);
         botones.push_back(b);
     }
     anadir_ = Boton(def_.botonAnadir, def_.textoAnadir, p);
@@ -258,10 +230,21 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
     // active again before the move, so that the side form follows the record.
     connect(navegador_, &NavegadorDatos::Pulsado, this, [this](NavegadorDatos::Boton b) {
         TerminarAbreviatura(abreviatura_);
-        if (b != NavegadorDatos::Borrar) numero_->setFocus();
+        if (b != NavegadorDatos::Borrar && b != NavegadorDatos::Insertar) wwDBNavigatorClick();
     });
-    connect(anadir_, &QPushButton::clicked, this, [this] { componentes::Protegido([this] { AnadirDesdePlantilla(); }); });
     if (!Instalado<FabricaDialogosAnadir>()) anadir_->setEnabled(false);
+}
+
+void TPaginaRecurso::ConectarBotones(const std::function<void(const char *)> &ordenar,
+                                     const std::function<void()> &anadir, const std::function<void()> &insertar)
+{
+    for (const auto &[b, indice] : orden_)
+        connect(b, &QPushButton::clicked, this, [ordenar, indice = indice] { ordenar(indice); });
+    connect(anadir_, &QPushButton::clicked, this, [anadir] { componentes::Protegido(anadir); });
+    // After the page's own handler of the navigator, which hands the abbreviation down first.
+    connect(navegador_, &NavegadorDatos::Pulsado, this, [insertar](NavegadorDatos::Boton b) {
+        if (b == NavegadorDatos::Insertar) insertar();
+    });
 }
 
 void TPaginaRecurso::EnlazarTablas()
@@ -286,6 +269,8 @@ EdicionCampoMascara *TPaginaRecurso::EdicionTexto(const char *campo) const
     return nullptr;
 }
 
+QWidget *TPaginaRecurso::EdicionNumero() const { return numero_; }
+
 QString TPaginaRecurso::AbreviaturaEscrita() const { return abreviatura_->text(); }
 
 void TPaginaRecurso::RepintarNavegador() { navegador_->update(); }
@@ -300,9 +285,11 @@ void TPaginaRecurso::BloquearNombres()
 
 // --- Handlers -------------------------------------------------------------------------------------
 
-void TPaginaRecurso::Mostrar()
+void TPaginaRecurso::wwDBNavigatorClick() { numero_->setFocus(); }
+
+bool TPaginaRecurso::MostrarLineas()
 {
-    if (marco_.RejillaActiva() == rejilla_) return;
+    if (marco_.RejillaActiva() == rejilla_) return false;
     TDataMod &d = *dm_;
     TTabla &maestra = d.*def_.tabla;
     marco_.Comandos().DesactivarEdicion();
@@ -318,36 +305,26 @@ void TPaginaRecurso::Mostrar()
     OrdenarPor(e, *def_.ordenLineas);
     marco_.Renumerar();
     marco_.Activar(rejilla_, &e, &maestra);
-    marco_.RecursosMostrados(*def_.recursos);
-    if (def_.edificio) marco_.IrACampo(rejilla_, campo::EDIFICIO);
+    return true;
 }
 
-// The records sorted by `indice` in the page's table and the lists that follow it (also the
-// solution frame's), stored back into the arrays in that order.
-void TPaginaRecurso::Ordenar(const char *indice)
+void TPaginaRecurso::Reordenado(char clase, const char *indice, void (*guardar)())
 {
-    TDataMod &d = *dm_;
-    for (TTabla TDataMod::*t : {def_.tabla, def_.tablaLista, def_.tablaTemp}) (d.*t).SetIndexName(indice);
-    if (VentanaDatos *v = Instalado<VentanaDatos>()) v->IndiceTablaSoluc(def_.clase, indice);
+    if (VentanaDatos *v = Instalado<VentanaDatos>()) v->IndiceTablaSoluc(clase, indice);
     VaciarErrores();
-    def_.guardar();
+    guardar();
     marco_.AjustarPaneles();
     marco_.MostrarFormPref();
     numero_->setFocus();
 }
 
-// Teachers are stored before the dialog and after it; rooms after it; a group brings subject
-// names and session lines with it, stored in that order before the groups. The flags are set
-// whatever the dialog's answer.
-void TPaginaRecurso::AnadirDesdePlantilla()
+bool TPaginaRecurso::DialogoDesdePlantilla(DialogoAnadir tipo, const std::function<void()> &antes)
 {
     FabricaDialogosAnadir *fabrica = Instalado<FabricaDialogosAnadir>();
-    if (!fabrica) return;
-    TDataMod &d = *dm_;
-    const DialogoAnadir tipo = def_.dialogo;
+    if (!fabrica) return false;
     {
-        GuardaControles controles(&(d.*def_.tabla));
-        if (tipo == DialogoAnadir::Profes) GuardarTablaProf();
+        GuardaControles controles(&(dm_->*def_.tabla));
+        if (antes) antes();
         std::unique_ptr<QDialog> dialogo(fabrica->CrearDialogoAnadir(tipo, this));
         if (dialogo) {
             if (VentanaDatos *v = Instalado<VentanaDatos>()) v->TraducirForm(dialogo.get());
@@ -357,13 +334,7 @@ void TPaginaRecurso::AnadirDesdePlantilla()
     DatosModificados = 1;
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
-    if (tipo == DialogoAnadir::Grupo) {
-        GuardarTablaNomAsg();
-        if (!d.TablaAsig.Active()) d.TablaAsig.Open();
-        d.TablaAsig.SetIndexName(campo::N);
-        GuardarTablaAsig();
-    }
-    def_.guardar();
+    return true;
 }
 
 // --- Teachers -------------------------------------------------------------------------------------
@@ -371,7 +342,32 @@ void TPaginaRecurso::AnadirDesdePlantilla()
 TPaginaProfes::TPaginaProfes(MarcoPaginas &marco, TDataMod *dm)
     : TPaginaRecurso(marco, dm, TipoRecurso::Prof)
 {
+    ConectarBotones([this](const char *indice) { BOrdenarProfClick(indice); }, [this] { BAnadirProfesClick(); },
+                    [this] { wwDBNavigator1InsertClick(); });
 }
+
+void TPaginaProfes::TabProfesShow()
+{
+    if (!MostrarLineas()) return;
+    marco_.RecursosMostrados(Profes);
+    marco_.IrACampo(Rejilla(), campo::EDIFICIO);
+}
+
+// The lists that follow the teachers' table are sorted with it, the solution frame's too.
+void TPaginaProfes::BOrdenarProfClick(const char *indice)
+{
+    TDataMod &d = *dm_;
+    for (TTabla *t : {&d.TablaProf, &d.TablaProfList, &d.TablaProfTemp}) t->SetIndexName(indice);
+    Reordenado('P', indice, GuardarTablaProf);
+}
+
+void TPaginaProfes::BAnadirProfesClick()
+{
+    if (!DialogoDesdePlantilla(DialogoAnadir::Profes, [] { GuardarTablaProf(); })) return;
+    GuardarTablaProf();
+}
+
+void TPaginaProfes::wwDBNavigator1InsertClick() { EdicionNumero()->setFocus(); }
 
 void TPaginaProfes::ListarAsignaturas()
 {
@@ -386,3 +382,71 @@ void TPaginaProfes::ListarAsignaturas()
 void TPaginaProfes::MostrarLista(bool visible) { Lista()->setVisible(visible); }
 
 void TPaginaProfes::SinDepartamento() { EdicionTexto(campo::DEPART)->setText(QStringLiteral("-")); }
+
+// --- Groups ---------------------------------------------------------------------------------------
+
+TPaginaGrupos::TPaginaGrupos(MarcoPaginas &marco, TDataMod *dm)
+    : TPaginaRecurso(marco, dm, TipoRecurso::Grup)
+{
+    ConectarBotones([this](const char *indice) { BOrdenarGruposClick(indice); }, [this] { BAnadirGrupoClick(); },
+                    [this] { wwNavButton7Click(); });
+}
+
+void TPaginaGrupos::TabGruposShow()
+{
+    if (!MostrarLineas()) return;
+    marco_.RecursosMostrados(Grupos);
+    marco_.IrACampo(Rejilla(), campo::EDIFICIO);
+}
+
+void TPaginaGrupos::BOrdenarGruposClick(const char *indice)
+{
+    TDataMod &d = *dm_;
+    for (TTabla *t : {&d.TablaGrup, &d.TablaGrupList, &d.TablaGrupTemp}) t->SetIndexName(indice);
+    Reordenado('G', indice, GuardarTablaGrup);
+}
+
+// The subject names and session lines the group brings are stored in that order before the
+// groups.
+void TPaginaGrupos::BAnadirGrupoClick()
+{
+    if (!DialogoDesdePlantilla(DialogoAnadir::Grupo, nullptr)) return;
+    TDataMod &d = *dm_;
+    GuardarTablaNomAsg();
+    if (!d.TablaAsig.Active()) d.TablaAsig.Open();
+    d.TablaAsig.SetIndexName(campo::N);
+    GuardarTablaAsig();
+    GuardarTablaGrup();
+}
+
+void TPaginaGrupos::wwNavButton7Click() { EdicionNumero()->setFocus(); }
+
+// --- Rooms ----------------------------------------------------------------------------------------
+
+TPaginaAulas::TPaginaAulas(MarcoPaginas &marco, TDataMod *dm)
+    : TPaginaRecurso(marco, dm, TipoRecurso::Aula)
+{
+    ConectarBotones([this](const char *indice) { BOrdenarAulasClick(indice); }, [this] { BAnadirAulasClick(); },
+                    [this] { wwNavButton21Click(); });
+}
+
+void TPaginaAulas::TabAulasShow()
+{
+    if (!MostrarLineas()) return;
+    marco_.RecursosMostrados(Aulas);
+}
+
+void TPaginaAulas::BOrdenarAulasClick(const char *indice)
+{
+    TDataMod &d = *dm_;
+    for (TTabla *t : {&d.TablaAula, &d.TablaAulaList, &d.TablaAulaTemp}) t->SetIndexName(indice);
+    Reordenado('A', indice, GuardarTablaAula);
+}
+
+void TPaginaAulas::BAnadirAulasClick()
+{
+    if (!DialogoDesdePlantilla(DialogoAnadir::Aulas, nullptr)) return;
+    GuardarTablaAula();
+}
+
+void TPaginaAulas::wwNavButton21Click() { EdicionNumero()->setFocus(); }

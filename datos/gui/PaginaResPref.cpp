@@ -78,7 +78,7 @@ TPaginaResPref::TPaginaResPref(MarcoPaginas &marco, TDataMod *dm)
     l->addWidget(SGResPref, 1);
 }
 
-void TPaginaResPref::Mostrar()
+void TPaginaResPref::TabResPrefShow()
 {
     marco_.Comandos().DesactivarEdicion();
     marco_.OcultarFormasLaterales();

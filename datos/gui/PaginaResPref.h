@@ -19,7 +19,7 @@ public:
     TPaginaResPref(MarcoPaginas &marco, TDataMod *dm);
 
     // OnShow: the lookups' lists open and every pattern back to "*".
-    void Mostrar();
+    void TabResPrefShow();
 
 private:
     // Fills the summary of the kind of button `tag` (1 lines, 2 groups, 3 teachers, 4 rooms).

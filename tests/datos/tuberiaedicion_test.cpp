@@ -309,13 +309,13 @@ TEST_F(Tuberia, AntesDePostearElProfesorTieneUnDepartamentoRegistrado)
     TTabla &p = dm_->TablaProf;
     EditarFila(p, EVA);
     Teclear(p, campo::DEPART, "  ");
-    tuberia_->AntesDePostear();
+    tuberia_->DataSourcesUpdateData();
     EXPECT_EQ(p.FieldByName(campo::DEPART)->AsString(), "-");
     EXPECT_EQ(vista_.sinDepartamento, 1);
     p.Post();
     EditarFila(p, ANA);
     Teclear(p, campo::DEPART, "IDIOMAS");
-    tuberia_->AntesDePostear();
+    tuberia_->DataSourcesUpdateData();
     EXPECT_EQ(vista_.sinDepartamento, 0);
     p.Post();
     std::vector<std::string> departamentos = Textos(dm_->TablaDepart, campo::DEP);

@@ -638,12 +638,12 @@ TEST_F(Viva, ElProfesorDeAsignaturasDeProfesoresEditaLaCasillaDeSuColumna)
     TTabla &t = dm->TablaAsigProf;
     for (const char *campo : {"PR3", "PR10", "PR1"}) {
         r->setCurrentIndex(r->model()->index(0, t.FieldByName(campo)->Index()));
-        AsigProf(*marco).LookupProfesEnter();
+        AsigProf(*marco).wwDBLookupComboDlgProfes2Enter();
         EXPECT_EQ(AsigProf(*marco).CampoLookupProfes(), campo);
     }
     // Another column leaves the slot as it was.
     r->setCurrentIndex(r->model()->index(0, t.FieldByName("NGR4")->Index()));
-    AsigProf(*marco).LookupProfesEnter();
+    AsigProf(*marco).wwDBLookupComboDlgProfes2Enter();
     EXPECT_EQ(AsigProf(*marco).CampoLookupProfes(), "PR1");
 }
 
