@@ -76,7 +76,7 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
     return texto::MinusculasUtf8(ruta.substr(0, finNombre));
 }
 
-TComandosArchivo::TComandosArchivo(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
+TComandosArchivo::TComandosArchivo(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
     : v_(ventana), p_(partes), m_(marcos)
 {
 }
@@ -122,7 +122,7 @@ void TComandosArchivo::FileNew()
     // The day parts of the previous data set must not outlive it, even when the dialog is
     // cancelled.
     PonerParametrosPorDefecto();
-    EjecutarParametrosGenerales(&v_);
+    EjecutarParametrosGenerales(&v_.Ventana());
 
     // Accepting the parameters marks the data modified: a new data set is not, yet.
     DatosCargados = 1;
@@ -136,7 +136,7 @@ void TComandosArchivo::FileNew()
     v_.MostrarMarcoDatos(0);
     v_.AbrirMarcoSoluc();
     v_.ActualizarTitulo();
-    p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
+    p_.paneles.Disponer(1, v_.Ventana().size(), p_.barra.AltoPaneles());
 }
 
 void TComandosArchivo::FileOpen()
@@ -202,7 +202,7 @@ std::string TComandosArchivo::ElegirArchivoAbrir(const std::string &carpeta, con
     PeticionArchivo p;
     p.carpeta = DeRuta(carpeta);
     p.filtros = {Filtro(titulo)};
-    return ARuta(PreguntarArchivo(&v_, p).ruta);
+    return ARuta(PreguntarArchivo(&v_.Ventana(), p).ruta);
 }
 
 std::string TComandosArchivo::ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
@@ -214,7 +214,7 @@ std::string TComandosArchivo::ElegirArchivoSalvar(const std::string &carpeta, co
     p.nombre = DeRuta(archivos::NombreConExtension(ruta));
     p.filtros = {Filtro(titulo)};
     p.sufijo = QStringLiteral("dat");
-    return ARuta(PreguntarArchivo(&v_, p).ruta);
+    return ARuta(PreguntarArchivo(&v_.Ventana(), p).ruta);
 }
 
 // --- Saved states ---------------------------------------------------------------------------------
@@ -238,7 +238,7 @@ void TComandosArchivo::MSalvarestadoactualClick()
 void TComandosArchivo::MRecuperarEstadosAnterioresClick()
 {
     RefrescarNombreDatos();
-    TFormEstados dialogo(archivos::Carpeta(RutaDatos), NombreDatos, &v_);
+    TFormEstados dialogo(archivos::Carpeta(RutaDatos), NombreDatos, &v_.Ventana());
     dialogo.Recuperar = [this](int n) { RecuperarEstado(n); };
     v_.TraducirForm(&dialogo);
     dialogo.exec();
@@ -263,7 +263,7 @@ void TComandosArchivo::RecuperarEstado(int n)
 
 void TComandosArchivo::MCopiaSeguridadClick()
 {
-    TFormRespaldo dialogo(&v_);
+    TFormRespaldo dialogo(&v_.Ventana());
     v_.TraducirForm(&dialogo);
     dialogo.SpinIntervalo->setValue(static_cast<int>(MinutosRespaldo));
     dialogo.EdArchivo->setText(DeRuta(NombreRespaldo));
@@ -308,7 +308,7 @@ void TComandosArchivo::MAbrirSolClick()
     p.carpeta = DeRuta(UltimaCarpetaDatos);
     p.filtros = {DeCp1252(TextoMensaje("SArchiSoluc", "Archivos de soluciones de Dovira")) +
                  QStringLiteral(" (") + patrones.join(QLatin1Char(' ')) + QLatin1Char(')')};
-    const std::string ruta = ARuta(PreguntarArchivo(&v_, p).ruta);
+    const std::string ruta = ARuta(PreguntarArchivo(&v_.Ventana(), p).ruta);
     if (ruta.empty()) return;
     // The name is compared without regard to case; the file is opened as chosen.
     const std::string nombre = archivos::NombreConExtension(archivos::CambiarExtension(ruta, ""));
@@ -369,7 +369,7 @@ void TComandosArchivo::EjecutarCombinarHorarios()
     CrearTablasTrabajo();
     int tag = 0;
     {
-        TFormAsistenteFundirHorarios asistente(&v_);
+        TFormAsistenteFundirHorarios asistente(&v_.Ventana());
         v_.TraducirForm(&asistente);
         asistente.exec();
         tag = asistente.Tag;

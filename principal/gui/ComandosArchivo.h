@@ -3,7 +3,7 @@
 // settings, the history, the legacy solution file, the new solution and the merge of two data
 // sets, with the save question every replacing command asks first.
 
-#include "principal/gui/Main.h"
+#include "principal/gui/VentanaPrincipal.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ void OlvidarConjuntoAnterior();
 
 class TComandosArchivo {
 public:
-    TComandosArchivo(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
+    TComandosArchivo(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
 
     void FileNew();
     void FileOpen();
@@ -51,7 +51,7 @@ private:
     std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
                                     const std::string &titulo);
 
-    TMainForm &v_;
+    VentanaPrincipal &v_;
     TPartesVentana p_;
     TMarcosPrincipal &m_;
 };

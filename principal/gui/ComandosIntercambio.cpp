@@ -55,7 +55,7 @@ int FalloExportar(const FalloExportacion &f)
 
 } // namespace
 
-TComandosIntercambio::TComandosIntercambio(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
+TComandosIntercambio::TComandosIntercambio(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
     : v_(ventana), p_(partes), m_(marcos)
 {
 }
@@ -74,7 +74,7 @@ void TComandosIntercambio::MImportarDatosClick()
 
     int resultado;
     {
-        TFormAsistenteImportarDatos asistente(&v_);
+        TFormAsistenteImportarDatos asistente(&v_.Ventana());
         v_.TraducirForm(&asistente);
         asistente.exec();
         resultado = asistente.Tag;
@@ -152,7 +152,7 @@ int TComandosIntercambio::EjecutarImportacion(const std::function<FalloImportaci
     VaciarDatos();
     VaciarSolucion(1);
     UsarMediasHoras = 0;
-    EjecutarParametrosGenerales(&v_);
+    EjecutarParametrosGenerales(&v_.Ventana());
     DatosCargados = 1;
     HaySolucion = 0;
     SolucModificada = 0;
@@ -208,7 +208,7 @@ void TComandosIntercambio::CerrarImportacion()
     }
     DatosModificados = 1;
     v_.ActualizarTitulo();
-    p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
+    p_.paneles.Disponer(1, v_.Ventana().size(), p_.barra.AltoPaneles());
     if (MarcoDatos) MarcoDatos->EnfocarPagina();
 
     EsPonerTodas = 0;
@@ -223,7 +223,7 @@ void TComandosIntercambio::MExportarClick()
 {
     // A step that fails has told the user; no converter runs on tables left stale or half written.
     if (Exportar() != 1 || Exportar2() != 1) return;
-    TFormAsistenteExportar asistente(&v_);
+    TFormAsistenteExportar asistente(&v_.Ventana());
     v_.TraducirForm(&asistente);
     asistente.exec();
 }

@@ -4,7 +4,7 @@
 // frame that stores them into the engine arrays with a new, empty solution. The export: the
 // folder Export, the interchange tables, then the wizard that runs the chosen converter.
 
-#include "principal/gui/Main.h"
+#include "principal/gui/VentanaPrincipal.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +14,7 @@ class TMarcosPrincipal;
 
 class TComandosIntercambio {
 public:
-    TComandosIntercambio(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
+    TComandosIntercambio(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
 
     void MImportarDatosClick();
     // The three import routines: each checks the tables it reads, empties the data set, asks
@@ -36,7 +36,7 @@ private:
     int ImportacionFallida(const std::string &mensaje);
     void CerrarImportacion();
 
-    TMainForm &v_;
+    VentanaPrincipal &v_;
     TPartesVentana p_;
     TMarcosPrincipal &m_;
 };

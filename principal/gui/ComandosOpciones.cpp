@@ -35,7 +35,7 @@ void LeerTitulosYDias()
     LeerNombresDias();
 }
 
-TComandosOpciones::TComandosOpciones(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
+TComandosOpciones::TComandosOpciones(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
     : v_(ventana), p_(partes), m_(marcos)
 {
 }
@@ -67,7 +67,7 @@ void TComandosOpciones::CerrarIdioma()
 
 void TComandosOpciones::MParametrosGeneralesClick()
 {
-    if (EjecutarParametrosGenerales(&v_) != ParaGenAceptado) return;
+    if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
     m_.CerrarTodo(true);
     v_.AbrirMarcoSoluc();
 }
@@ -77,7 +77,7 @@ void TComandosOpciones::MParametrosGeneralesClick()
 void TComandosOpciones::MFuenteClick()
 {
     bool aceptado = false;
-    const QFont f = QFontDialog::getFont(&aceptado, FuenteQt(FuenteRejilla), &v_);
+    const QFont f = QFontDialog::getFont(&aceptado, FuenteQt(FuenteRejilla), &v_.Ventana());
     std::snprintf(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre, "%s",
                   ACp1252(f.family()).c_str());
     if (f.pointSize() > 0) FuenteRejilla.Tamano = f.pointSize();
@@ -108,7 +108,7 @@ void TComandosOpciones::OvcComboSizeFontBoxChange()
 
 void TComandosOpciones::MCambioIdiomaClick()
 {
-    TFormCambioIdioma2 editor(&v_);
+    TFormCambioIdioma2 editor(&v_.Ventana());
     v_.TraducirForm(&editor);
     editor.setWindowState(Qt::WindowMaximized);
     editor.exec();
@@ -116,7 +116,7 @@ void TComandosOpciones::MCambioIdiomaClick()
 
 void TComandosOpciones::MCambioTextosImpHorariosClick()
 {
-    TFormCambioIdioma dialogo(&v_);
+    TFormCambioIdioma dialogo(&v_.Ventana());
     v_.TraducirForm(&dialogo);
     dialogo.exec();
     m_.AplicarFuente();
@@ -125,7 +125,7 @@ void TComandosOpciones::MCambioTextosImpHorariosClick()
 void TComandosOpciones::AplicarIdioma()
 {
     if (IniIdioma) IniIdioma->Recargar();
-    v_.TraducirForm(&v_);
+    v_.TraducirForm(&v_.Ventana());
     v_.ActualizarTitulo();
     // The frames' own grid titles and report titles are theirs to translate again.
     if (MarcoDatos) {
@@ -141,7 +141,7 @@ void TComandosOpciones::AplicarIdioma()
 
 void TComandosOpciones::HelpAbout()
 {
-    TFormAcercade acerca(&v_);
+    TFormAcercade acerca(&v_.Ventana());
     v_.TraducirForm(&acerca);
     acerca.exec();
 }
@@ -151,7 +151,7 @@ void TComandosOpciones::HelpAbout()
 // The templates window, modal, for one showing.
 void TComandosOpciones::MConfigurarplantillas0Click()
 {
-    std::unique_ptr<TMarcoPlanti> f = std::make_unique<TMarcoPlanti>(&v_);
+    std::unique_ptr<TMarcoPlanti> f = std::make_unique<TMarcoPlanti>(&v_.Ventana());
     MarcoPlanti = f.get();
     v_.TraducirForm(f.get());
     f->exec();

@@ -3,7 +3,7 @@
 // the tool bar's combos), the language file with its editors, the templates, the help and the
 // About box. Holds the language file the lookups read (IniIdioma) while the window lives.
 
-#include "principal/gui/Main.h"
+#include "principal/gui/VentanaPrincipal.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ void LeerTitulosYDias();
 
 class TComandosOpciones {
 public:
-    TComandosOpciones(TMainForm &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
+    TComandosOpciones(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
     ~TComandosOpciones();
 
     // IniIdioma opened on the window's language file and made the one the lookups read; opened
@@ -41,7 +41,7 @@ public:
     void AbrirAyuda();
 
 private:
-    TMainForm &v_;
+    VentanaPrincipal &v_;
     TPartesVentana p_;
     TMarcosPrincipal &m_;
     std::unique_ptr<ArchivoIni> IniIdioma;

@@ -3,6 +3,6 @@
 #include "principal/gui/Main.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
-TMarcoDatosBase *TFabricaMarcos::CrearMarcoDatos(TMainForm *duena) { return NuevoMarcoDatos(duena); }
+TMarcoDatosBase *TFabricaMarcos::CrearMarcoDatos(QWidget *duena, int modoCarga) { return NuevoMarcoDatos(duena, modoCarga); }
 
-TMarcoSolucBase *TFabricaMarcos::CrearMarcoSoluc(TMainForm *duena) { return new TMarcoSoluc(duena); }
+TMarcoSolucBase *TFabricaMarcos::CrearMarcoSoluc(QWidget *duena) { return new TMarcoSoluc(duena); }

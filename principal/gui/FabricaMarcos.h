@@ -6,7 +6,7 @@
 
 #include "plataforma/servicio.h"
 
-class TMainForm;
+class QWidget;
 class TMarcoDatosBase;
 class TMarcoSolucBase;
 
@@ -15,13 +15,15 @@ public:
     virtual ~FabricaMarcos() = default;
     // A new frame with `duena` as its parent, which the window takes over; null when none is
     // made (the user has been told why).
-    virtual TMarcoDatosBase *CrearMarcoDatos(TMainForm *duena) = 0;
-    virtual TMarcoSolucBase *CrearMarcoSoluc(TMainForm *duena) = 0;
+    // The data frame fills the working tables from the engine arrays when `modoCarga` is 0 and
+    // keeps them as they are otherwise (they were just filled by an import).
+    virtual TMarcoDatosBase *CrearMarcoDatos(QWidget *duena, int modoCarga) = 0;
+    virtual TMarcoSolucBase *CrearMarcoSoluc(QWidget *duena) = 0;
 };
 
 // The program's frames: the data frame of NuevoMarcoDatos and a TMarcoSoluc.
 class TFabricaMarcos : public Instalada<FabricaMarcos> {
 public:
-    TMarcoDatosBase *CrearMarcoDatos(TMainForm *duena) override;
-    TMarcoSolucBase *CrearMarcoSoluc(TMainForm *duena) override;
+    TMarcoDatosBase *CrearMarcoDatos(QWidget *duena, int modoCarga) override;
+    TMarcoSolucBase *CrearMarcoSoluc(QWidget *duena) override;
 };

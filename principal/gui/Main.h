@@ -13,6 +13,7 @@
 #include "datos/gui/MarcoDatosBase.h"
 #include "plataforma/servicio.h"
 #include "principal/archivodatos.h"
+#include "principal/gui/VentanaPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
 #include <QAnyStringView>
@@ -43,8 +44,6 @@ class TPanelesPrincipal;
 class VentanaDatos;
 class TVentanaSoluciones;
 
-constexpr int NumMarcosSoluc = 10;
-
 // A hint "short|long" on an action or a widget: the short part is the tooltip, the long part
 // goes to the status line. Without a bar both are the whole text. The hint is cp1252 text.
 void PonerPista(QObject *o, const char *pista);
@@ -59,41 +58,16 @@ public:
     virtual int Reservar() = 0;   // 1 when every array was allocated, 0 otherwise
 };
 
-// The data frame the program shows (made by the program's frame factory, FabricaMarcos.h): null
-// when its creation failed, after the user was told why.
-TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena);
-// The window's parts, which its answers to the frames and the wizards work on.
-struct TPartesVentana {
-    TMenusPrincipal &menus;
-    TBarraHerramientas &barra;
-    TLineaEstado &linea;
-    TPanelesPrincipal &paneles;
-};
-// The frames the window holds and the commands it routes: the data sets, the options, import
-// and export.
-struct TComandosVentana {
-    TMarcosPrincipal &marcos;
-    TComandosArchivo &archivo;
-    TComandosOpciones &opciones;
-    TComandosIntercambio &intercambio;
-};
+// The data frame the program shows (made by the program's frame factory, FabricaMarcos.h) in load
+// mode `modoCarga`: null when its creation failed, after the user was told why.
+TMarcoDatosBase *NuevoMarcoDatos(QWidget *duena, int modoCarga);
 // A component of the window's parts (menus and items, tool bar, panels, status line) by the name
 // the language file knows it by; null when none.
 QObject *BuscarComponente(const TPartesVentana &partes, const QString &nombre);
 // The main window's answer to the data frame's requests, installed while it lives.
 std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVentana &partes);
-// The generation wizard over window `v`, opened by the command named `emisor` (the menu item, or a
-// solution frame's popup item "MAsistentePonerGenerar", "MAsistenteMoverGenerar" or
-// "MAsistenteMoverGenerar2", which choose the wizard's current-session mode).
-void AsistenteGenerar(TMainForm &v, const QString &emisor);
-// The data frame, the solution-frame slots and the current solution frame (null when none).
-extern QPointer<TMarcoDatosBase> MarcoDatos;
-extern QPointer<TMarcoSolucBase> ListaMarcoSoluc[NumMarcosSoluc];
-extern QPointer<TMarcoSolucBase> MarcoSoluc;
-// Side forms and dialogs kept between uses (null until first created).
-extern QPointer<QWidget> FormBuscar, FormPref, FormColorNomAsg, FormDistriConex, FormInfoSesion;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public VentanaPrincipal {
     Q_OBJECT
 
 public:
@@ -106,15 +80,15 @@ public:
 
     // --- Plain services ---------------------------------------------------------------------
     void VaciarErrores();
-    void OcultarBuscarDatos();
-    void MostrarMarcoDatos(int modoCarga);
-    void AbrirMarcoSoluc();
+    void OcultarBuscarDatos() override;
+    void MostrarMarcoDatos(int modoCarga) override;
+    void AbrirMarcoSoluc() override;
     void AjustarPaneles();
-    void ActualizarTitulo();
+    void ActualizarTitulo() override;
     void SincronizarDatosSoluc();
     void AbrirAsistenteEntrarDatos();
     void EjecutarCombinarHorarios();
-    void TraducirForm(QWidget *form);
+    void TraducirForm(QWidget *form) override;
     // The grids of the frames take FuenteRejilla.
     void AplicarFuenteRejilla();
 
@@ -134,13 +108,16 @@ public:
 
     // The automatic backup's clock, from the window's creation to its destruction.
     std::unique_ptr<TRelojRespaldo> RelojRespaldo;
-    int MarcoSolucUsado[NumMarcosSoluc] = {};
     int AsistenteGenerarActivo = 0;
-    int Tag = 0;                          // load mode handed to a new data frame
 
     // The window's parts, and the frames and commands it routes to.
     TPartesVentana Partes() const;
-    TComandosVentana Comandos() const;
+    TComandosVentana Comandos() const override;
+    // The generation wizard, opened by the command named `emisor` (the menu item, or a solution
+    // frame's popup item "MAsistentePonerGenerar", "MAsistenteMoverGenerar" or
+    // "MAsistenteMoverGenerar2", which choose the wizard's current-session mode).
+    void AbrirAsistenteGenerar(const QString &emisor) override;
+    QMainWindow &Ventana() override { return *this; }
 
     // A component of the window itself (its menus and items, tool bar, panels and status line)
     // by the name the language file knows it by; null when there is none of that name and kind.

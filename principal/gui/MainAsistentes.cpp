@@ -38,10 +38,11 @@ private:
 
 } // namespace
 
-void TMainForm::MAsistenteGenerarClick() { AsistenteGenerar(*this, sender() ? sender()->objectName() : QString()); }
+void TMainForm::MAsistenteGenerarClick() { AbrirAsistenteGenerar(sender() ? sender()->objectName() : QString()); }
 
-void AsistenteGenerar(TMainForm &v, const QString &emisor)
+void TMainForm::AbrirAsistenteGenerar(const QString &emisor)
 {
+    TMainForm &v = *this;
     TFormAsistenteGenerar asistente(&v);
     FormAsistenteGenerar = &asistente;
     asistente.Tag = 1;

@@ -85,11 +85,11 @@ std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVenta
     return std::make_unique<VentanaDatosPrincipal>(v, partes);
 }
 
-TMarcoDatosBase *NuevoMarcoDatos(TMainForm *duena)
+TMarcoDatosBase *NuevoMarcoDatos(QWidget *duena, int modoCarga)
 {
     if (!DataMod) return nullptr;   // no working tables to show
     try {
-        return new TMarcoDatos(duena, duena->Tag);
+        return new TMarcoDatos(duena, modoCarga);
     } catch (const ErrorBaseDatos &) {
         // The frame has told the user; no frame is shown.
         return nullptr;

@@ -41,7 +41,7 @@ void TVentanaSoluciones::EntrarEnDatos()
 {
     if (!MarcoDatos) return;
     MarcoDatos->setFocus();
-    MarcoDatos->PageControlEnter(&v_);
+    MarcoDatos->PageControlEnter(&v_.Ventana());
 }
 
 void TVentanaSoluciones::OcultarFormulariosDatos()
@@ -55,7 +55,7 @@ TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
     if (auto *info = qobject_cast<TFormInfoSesionBase *>(FormInfoSesion.data())) return info;
     FabricaInfoSesion *fabrica = Instalado<FabricaInfoSesion>();
     if (!crear || FormInfoSesion || !fabrica) return nullptr;
-    TFormInfoSesionBase *info = fabrica->CrearInfoSesion(&v_);
+    TFormInfoSesionBase *info = fabrica->CrearInfoSesion(&v_.Ventana());
     if (!info) return nullptr;
     p_.paneles.AlojarInfo(info);
     v_.TraducirForm(info);
@@ -64,7 +64,7 @@ TFormInfoSesionBase *TVentanaSoluciones::InfoSesion(bool crear)
     return info;
 }
 
-void TVentanaSoluciones::AsistenteGenerar(const QString &emisor) { ::AsistenteGenerar(v_, emisor); }
+void TVentanaSoluciones::AsistenteGenerar(const QString &emisor) { v_.AbrirAsistenteGenerar(emisor); }
 
 void TVentanaSoluciones::TraducirForm(QWidget *form) { v_.TraducirForm(form); }
 

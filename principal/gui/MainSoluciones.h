@@ -5,11 +5,11 @@
 
 #include "soluciones/gui/VentanaSoluciones.h"
 
-#include "principal/gui/Main.h"
+#include "principal/gui/VentanaPrincipal.h"
 
 class TVentanaSoluciones : public Instalada<VentanaSoluciones> {
 public:
-    TVentanaSoluciones(TMainForm &ventana, const TPartesVentana &partes) : v_(ventana), p_(partes) {}
+    TVentanaSoluciones(VentanaPrincipal &ventana, const TPartesVentana &partes) : v_(ventana), p_(partes) {}
 
     TMarcoSolucBase *MarcoAInformar() override;
     void HacerActual(int slot) override;
@@ -27,6 +27,6 @@ public:
     void PanelEstado2(const QString &texto) override;
 
 private:
-    TMainForm &v_;
+    VentanaPrincipal &v_;
     TPartesVentana p_;
 };

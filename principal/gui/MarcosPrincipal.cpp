@@ -108,7 +108,7 @@ void PonerFuente(QWidget *w, const TFuenteCfg &f)
 
 } // namespace
 
-TMarcosPrincipal::TMarcosPrincipal(TMainForm &ventana, const TPartesVentana &partes, int (&usados)[NumMarcosSoluc])
+TMarcosPrincipal::TMarcosPrincipal(VentanaPrincipal &ventana, const TPartesVentana &partes, int (&usados)[NumMarcosSoluc])
     : v_(ventana), p_(partes), usados_(usados)
 {
 }
@@ -127,7 +127,7 @@ void TMarcosPrincipal::MostrarDatos(int modoCarga)
     if (modoCarga == 0) AsignaClaves();
     v_.Tag = modoCarga;
     FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
-    TMarcoDatosBase *marco = fabrica ? fabrica->CrearMarcoDatos(&v_) : nullptr;
+    TMarcoDatosBase *marco = fabrica ? fabrica->CrearMarcoDatos(&v_.Ventana(), v_.Tag) : nullptr;
     if (marco) {
         MarcarFormulario(marco);
         p_.paneles.AlojarDatos(marco);
@@ -148,7 +148,7 @@ void TMarcosPrincipal::AbrirSoluc()
     while (i < NumMarcosSoluc && usados_[i]) ++i;
     if (i == NumMarcosSoluc) return;
     FabricaMarcos *fabrica = Instalado<FabricaMarcos>();
-    TMarcoSolucBase *marco = fabrica ? fabrica->CrearMarcoSoluc(&v_) : nullptr;
+    TMarcoSolucBase *marco = fabrica ? fabrica->CrearMarcoSoluc(&v_.Ventana()) : nullptr;
     if (!marco) return;
 
     MarcarFormulario(marco);
@@ -158,24 +158,24 @@ void TMarcosPrincipal::AbrirSoluc()
     } else {
         // A window of the main window's own stays above it, and only above it: a tool window
         // that the window manager keeps over the main window it belongs to.
-        marco->setParent(&v_, Qt::Tool);
+        marco->setParent(&v_.Ventana(), Qt::Tool);
         const QRect &guardada = sitios_[i];
-        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(v_, *p_.paneles.Raiz(), TamanoInicialFlotante, i));
+        marco->setGeometry(guardada.isValid() ? guardada : SitioMarcoFlotante(v_.Ventana(), *p_.paneles.Raiz(), TamanoInicialFlotante, i));
     }
     v_.TraducirForm(marco);
     marco->setProperty("Tag", i);
     usados_[i] = 1;
     ListaMarcoSoluc[i] = marco;
     MarcoSoluc = marco;
-    QObject::connect(marco, &TMarcoSolucBase::Cerrandose, &v_, [this, i](TMarcoSolucBase *m) { SolucCerrado(i, m); });
+    QObject::connect(marco, &TMarcoSolucBase::Cerrandose, &v_.Ventana(), [this, i](TMarcoSolucBase *m) { SolucCerrado(i, m); });
     marco->RefrescarMarcoSoluc();
     marco->show();
-    if (i > 0 && marco->windowHandle() && v_.windowHandle())
-        marco->windowHandle()->setTransientParent(v_.windowHandle());
+    if (i > 0 && marco->windowHandle() && v_.Ventana().windowHandle())
+        marco->windowHandle()->setTransientParent(v_.Ventana().windowHandle());
     // Laid out now, a new floating frame takes the size that shows its timetable whole, as far
     // as the screen allows.
     if (i > 0 && !sitios_[i].isValid())
-        marco->setGeometry(SitioMarcoFlotante(v_, *p_.paneles.Raiz(), TamanoParaHorario(*marco), i));
+        marco->setGeometry(SitioMarcoFlotante(v_.Ventana(), *p_.paneles.Raiz(), TamanoParaHorario(*marco), i));
 }
 
 bool TMarcosPrincipal::HaySoluc() const
@@ -288,22 +288,22 @@ void TMarcosPrincipal::Imprimir()
     // data frame while its tool-bar panel shows, else the current solution frame while its panel
     // shows. With no frame (no data set) printing does nothing.
     if (FormIncidencias && (FormIncidencias->isActiveWindow() || QApplication::activeModalWidget() == FormIncidencias)) {
-        ImprimirIncidencias(&v_);
+        ImprimirIncidencias(&v_.Ventana());
         MostrarFormPrefDatos();
         return;
     }
     if (p_.barra.DatosActivos()) {
         if (!MarcoDatos) return;
         if (ErroresConFoco(MarcoDatos)) {
-            ImprimirErrores(&v_);
+            ImprimirErrores(&v_.Ventana());
             MostrarFormPrefDatos();
             return;
         }
-        ImprimirPaginaDatos(MarcoDatos, &v_);
+        ImprimirPaginaDatos(MarcoDatos, &v_.Ventana());
         return;
     }
     if (MarcoSoluc && p_.barra.SolucionActiva() && !ImprimirPaginaHorario(MarcoSoluc))
-        ImprimirInformeSoluc(MarcoSoluc, &v_);
+        ImprimirInformeSoluc(MarcoSoluc, &v_.Ventana());
 }
 
 void TMarcosPrincipal::SincronizarSoluc()

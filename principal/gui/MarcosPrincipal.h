@@ -5,7 +5,7 @@
 // timetable, printing, the grid font and the synchronisation of the solution with the data.
 
 #include "datos/gui/MarcoDatosBase.h"
-#include "principal/gui/Main.h"
+#include "principal/gui/VentanaPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
 #include <QRect>
@@ -15,7 +15,7 @@ class QObject;
 class TMarcosPrincipal {
 public:
     // `usados` is the window's MarcoSolucUsado: entry i is 1 while slot i holds a frame.
-    TMarcosPrincipal(TMainForm &ventana, const TPartesVentana &partes, int (&usados)[NumMarcosSoluc]);
+    TMarcosPrincipal(VentanaPrincipal &ventana, const TPartesVentana &partes, int (&usados)[NumMarcosSoluc]);
 
     // The data frame shown (made in load mode `modoCarga` when there is none), its panels laid out.
     void MostrarDatos(int modoCarga);
@@ -55,7 +55,7 @@ public:
 private:
     void SolucCerrado(int slot, QObject *marco);
 
-    TMainForm &v_;
+    VentanaPrincipal &v_;
     TPartesVentana p_;
     int (&usados_)[NumMarcosSoluc];
     QRect sitios_[NumMarcosSoluc];   // where the user left each floating frame, while the window lives

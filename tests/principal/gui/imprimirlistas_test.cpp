@@ -45,7 +45,7 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
+        marcos.Datos = [](TMainForm *duena) { return NuevoMarcoDatos(duena, duena->Tag); };
         marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         v.resize(1200, 900);
         v.show();

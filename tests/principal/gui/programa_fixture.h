@@ -39,7 +39,7 @@ protected:
     TMainForm &ArrancarPrograma()
     {
         TMainForm &v = Abrir();
-        marcos.Datos = NuevoMarcoDatos;
+        marcos.Datos = [](TMainForm *duena) { return NuevoMarcoDatos(duena, duena->Tag); };
         marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         v.resize(1600, 1000);
         v.show();

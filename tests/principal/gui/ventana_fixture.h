@@ -23,8 +23,8 @@
 // The frames the window makes, as the test sets them; an unset maker makes none.
 class MarcosPrueba : public Instalada<FabricaMarcos> {
 public:
-    TMarcoDatosBase *CrearMarcoDatos(TMainForm *duena) override { return Datos ? Datos(duena) : nullptr; }
-    TMarcoSolucBase *CrearMarcoSoluc(TMainForm *duena) override { return Soluc ? Soluc(duena) : nullptr; }
+    TMarcoDatosBase *CrearMarcoDatos(QWidget *duena, int) override { return Datos ? Datos(qobject_cast<TMainForm *>(duena)) : nullptr; }
+    TMarcoSolucBase *CrearMarcoSoluc(QWidget *duena) override { return Soluc ? Soluc(qobject_cast<TMainForm *>(duena)) : nullptr; }
 
     std::function<TMarcoDatosBase *(TMainForm *)> Datos;
     std::function<TMarcoSolucBase *(TMainForm *)> Soluc;
@@ -76,7 +76,7 @@ protected:
         LiberarMemoria();
         TMainForm &v = Abrir();
         dm = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
+        marcos.Datos = [](TMainForm *duena) { return NuevoMarcoDatos(duena, duena->Tag); };
         v.resize(1200, 900);
         v.show();
         return v;

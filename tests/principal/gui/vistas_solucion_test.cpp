@@ -58,7 +58,7 @@ protected:
     {
         TMainForm &v = Abrir();
         dm_ = std::make_unique<TDataMod>();
-        marcos.Datos = NuevoMarcoDatos;
+        marcos.Datos = [](TMainForm *duena) { return NuevoMarcoDatos(duena, duena->Tag); };
         marcos.Soluc = [](TMainForm *duena) -> TMarcoSolucBase * { return new TMarcoSoluc(duena); };
         v.resize(4800, 1600);
         v.show();
