@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
 
 // --- Delegate --------------------------------------------------------------------------------
 
@@ -207,9 +208,22 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
-    connect(m, &QAbstractItemModel::modelReset, this, [this, despues] {
+    // A reset (the cursor's view rebuilt: a walk with its controls off, a filter, another index)
+    // loses the view's current cell; the user's column is kept and the cell put back on the
+    // cursor's row in it, so that what he types next goes where he was.
+    auto columna = std::make_shared<int>(-1);
+    connect(m, &QAbstractItemModel::modelAboutToBeReset, this, [this, columna] {
+        *columna = currentIndex().isValid() ? currentIndex().column() : -1;
+    });
+    connect(m, &QAbstractItemModel::modelReset, this, [this, despues, columna] {
         // A reopened cursor may expose other fields.
         AjustarColumnas();
+        const int fila = modelo_->FilaActual();
+        if (!currentIndex().isValid() && fila >= 0 && *columna >= 0 && *columna < modelo_->columnCount()) {
+            siguiendo_ = true;
+            setCurrentIndex(modelo_->index(fila, *columna));
+            siguiendo_ = false;
+        }
         despues();
     });
     AjustarColumnas();

@@ -84,9 +84,12 @@ int TFormBuscar::CoincideTexto(const std::string &textoCampo, const std::string 
     return !b.empty() && campo.find(b) != std::string::npos ? 1 : 0;
 }
 
-int TFormBuscar::BuscarSiguiente()
+TFormBuscar::TObjetivo TFormBuscar::ObjetivoActual() const { return Objetivo ? Objetivo() : TObjetivo{}; }
+
+int TFormBuscar::BuscarSiguiente() { return BuscarSiguiente(ObjetivoActual()); }
+
+int TFormBuscar::BuscarSiguiente(const TObjetivo &o)
 {
-    const TObjetivo o = Objetivo ? Objetivo() : TObjetivo{};
     if (!o.tabla || !o.tabla->Active() || !o.tabla->FindField(o.campo)) return 0;
     TTabla &t = *o.tabla;
     const std::string buscado = ACp1252(TextoBuscar->text());
@@ -124,9 +127,8 @@ void TFormBuscar::BBuscaClick()
 }
 
 // Sets the field of the current row to the whole replacement text; false when refused.
-bool TFormBuscar::Reemplazar()
+bool TFormBuscar::Reemplazar(const TObjetivo &o)
 {
-    const TObjetivo o = Objetivo ? Objetivo() : TObjetivo{};
     if (!o.tabla || !o.tabla->Active()) return false;
     TTabla &t = *o.tabla;
     TCampo *c = t.FindField(o.campo);
@@ -144,12 +146,15 @@ bool TFormBuscar::Reemplazar()
     return true;
 }
 
-void TFormBuscar::BReemplazarClick() { Reemplazar(); }
+void TFormBuscar::BReemplazarClick() { Reemplazar(ObjetivoActual()); }
 
+// The table, grid and column are taken once: every search and replacement of the run works on
+// the column the user was in when he pressed the button.
 void TFormBuscar::ReemplazaTodo0Click()
 {
-    while (BuscarSiguiente() == 1)
-        if (!Reemplazar()) break;
+    const TObjetivo o = ObjetivoActual();
+    while (BuscarSiguiente(o) == 1)
+        if (!Reemplazar(o)) break;
 }
 
 void TFormBuscar::closeEvent(QCloseEvent *evento)

@@ -56,5 +56,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;   // FormClose: only hidden
 
 private:
-    bool Reemplazar();
+    TObjetivo ObjetivoActual() const;
+    int BuscarSiguiente(const TObjetivo &o);
+    bool Reemplazar(const TObjetivo &o);
 };

@@ -1,0 +1,112 @@
+// The departments page typed into on a real display, by keys and clicks only, on the tiny school
+// (comun/escuela.h) with two lines of the department "-": after an edit that is stored, the keys
+// go on into the cell the user moved to (by Enter, Tab or a click), never into the line number.
+#include "comun/gui/usuario.h"
+
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "principal/campos.h"
+#include "marco_en_pantalla.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using namespace usuario;
+
+namespace {
+
+std::string Txt(const char *s, size_t n) { return std::string(s, strnlen(s, n)); }
+
+class DepartamentosEnPantalla : public MarcoEnPantalla {
+protected:
+    // Two lines of the department "-" in the arrays, loaded by the frame when it is made.
+    TMarcoDatos &AbrirConLineas()
+    {
+        TMainForm &v = AbrirConModulo();
+        UsarProfIndeterminado = 1;
+        escuela::CrearEscuela();
+        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
+        const auto linea = [](int id, const char *asig, const char *horas) {
+            TAsigDepart &a = AsigDeparts[id];
+            std::memset(&a, 0, sizeof a);
+            a.ID = id;
+            a.MARCA = 1;
+            std::strcpy(a.DEPART, "-");
+            a.IdNomAsig = NINGUNO;
+            std::strcpy(a.ASIG, asig);
+            std::strcpy(a.NIVEL, "ESO");
+            std::strcpy(a.CURSO, "1");
+            std::strcpy(a.NHORAS, horas);
+            a.NGRUPOS = 1;
+            for (int j = 0; j < 10; ++j) a.IdProfes[j] = NINGUNO;
+        };
+        linea(0, "MAT", "4");
+        linea(1, "ING", "3");
+        NumAsigDepart = 2;
+        v.MostrarMarcoDatos(0);
+        EXPECT_TRUE(Mostrar(&v, {1500, 950}));
+        auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        EXPECT_NE(m, nullptr);
+        Pestana(*m, "Depart.");
+        return *m;
+    }
+    static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+    // The row that shows the line of the array slot `id`.
+    static int Fila(RejillaDatos *r, int id)
+    {
+        TTabla &t = *r->Tabla();
+        for (int f = 0; f < r->model()->rowCount(); ++f)
+            if (t.AsStringEnFila(f, Col(r, campo::ID)) == std::to_string(id)) return f;
+        ADD_FAILURE() << "no row for the line " << id;
+        return 0;
+    }
+};
+
+} // namespace
+
+// A subject typed into a line and left by Enter, by Tab or by a click on another cell of the
+// line: the level (or the course clicked) typed next lands in that cell and is stored, the line
+// numbers stay, and no number error comes.
+TEST_F(DepartamentosEnPantalla, TrasUnaEdicionGuardadaLoTecleadoVaALaCeldaElegida)
+{
+    TMarcoDatos &m = AbrirConLineas();
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsigDepart");
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    enum class Salida { Enter, Tab, Clic };
+    struct Caso {
+        const char *nombre;
+        Salida salida;
+        int id;
+        const char *asig, *campo, *valor;
+    } casos[] = {{"Enter", Salida::Enter, 0, "LEN", campo::NIVEL, "BACH"},
+                 {"Tab", Salida::Tab, 1, "EF", campo::NIVEL, "FP"},
+                 {"a click on the course", Salida::Clic, 0, "ING", campo::CURSO, "2"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString nAntes = TextoCelda(g, Fila(g, c.id), Col(g, campo::N));
+        ClicCelda(g, Fila(g, c.id), Col(g, campo::ASIG));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(c.asig)));
+        switch (c.salida) {
+        case Salida::Enter: ASSERT_TRUE(Tecla(Qt::Key_Return)); break;
+        case Salida::Tab: ASSERT_TRUE(Tecla(Qt::Key_Tab)); break;
+        case Salida::Clic: ClicCelda(g, Fila(g, c.id), Col(g, c.campo)); break;
+        }
+        Dejar(50);
+        EXPECT_EQ(Txt(AsigDeparts[c.id].ASIG, 5), c.asig) << "the subject typed was not stored";
+        EXPECT_EQ(g->currentIndex().column(), Col(g, c.campo)) << "the grid left the cell the user moved to";
+        ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        Dejar(50);
+        const TAsigDepart &a = AsigDeparts[c.id];
+        EXPECT_EQ(c.campo == std::string(campo::NIVEL) ? Txt(a.NIVEL, 6) : Txt(a.CURSO, 4), c.valor);
+        EXPECT_EQ(TextoCelda(g, Fila(g, c.id), Col(g, c.campo)), QString::fromLatin1(c.valor));
+        EXPECT_EQ(TextoCelda(g, Fila(g, c.id), Col(g, campo::N)), nAntes) << "the line number was typed over";
+        EXPECT_EQ(Txt(a.ASIG, 5), c.asig);
+    }
+    EXPECT_EQ(NumAsigDepart, 2);
+    for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
+}
