@@ -379,3 +379,40 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
 }
 
 } // namespace
+
+namespace {
+
+// Archivos > Salvar datos chosen while a name is still being typed in its cell: the save holds it.
+TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    for (const char *texto : {"MAT", "MATES"}) {
+        ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+    ASSERT_TRUE(Teclear(QStringLiteral("Matematicas")));
+    ASSERT_NE(gn->EditorAbierto(), nullptr);
+
+    const std::string ruta = carpeta / "abierta.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+    EXPECT_STREQ(NomAsigs[0].ABREV8, "MATES");
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+}
+
+} // namespace
