@@ -433,8 +433,16 @@ void TComandosDatos::AvisarFalloDeposito(int estado, const std::string &detalle)
     CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// A command acts on the rows as the user left them: what the current grid's open cell editor
+// holds is written into its row first (a refused value is told and left out).
+void TComandosDatos::TerminarEdicion()
+{
+    if (RejillaDatos *r = Rejilla()) r->TerminarEdicion();
+}
+
 void TComandosDatos::Cortar()
 {
+    TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->CortarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     if (Tabla()->RecordCount() == 0) {
@@ -457,6 +465,7 @@ void TComandosDatos::Cortar()
 
 void TComandosDatos::Copiar()
 {
+    TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->CopiarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     const ResultadoDeposito r = CopiarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
@@ -467,6 +476,7 @@ void TComandosDatos::Copiar()
 
 void TComandosDatos::Pegar()
 {
+    TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->PegarPGA();
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const ArrayDeTabla array =
@@ -480,6 +490,7 @@ void TComandosDatos::Pegar()
 
 void TComandosDatos::Borrar()
 {
+    TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
@@ -493,6 +504,7 @@ void TComandosDatos::Borrar()
 
 void TComandosDatos::InsertarLinea()
 {
+    TerminarEdicion();
     TTabla *t = Tabla();
     if (!t || !t->Active()) return;
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
@@ -504,6 +516,7 @@ void TComandosDatos::InsertarLinea()
 
 void TComandosDatos::SuprimirLinea()
 {
+    TerminarEdicion();
     TTabla *t = Tabla();
     if (!Rejilla() || !t || !t->Active()) return;
     if (t->RecordCount() == 0) {
@@ -539,6 +552,7 @@ void TComandosDatos::SuprimirLinea()
 
 void TComandosDatos::RecuperarLinea()
 {
+    TerminarEdicion();
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const ArrayDeTabla array =
         Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
@@ -572,7 +586,11 @@ void TComandosDatos::DBGridAsigEstructExit()
 
 // --- The filter dialog of the sessions page ----------------------------------------------------------
 
-void TComandosDatos::Filtrar() { asig_->Filtrar(); }
+void TComandosDatos::Filtrar()
+{
+    TerminarEdicion();
+    asig_->Filtrar();
+}
 
 // --- Find ------------------------------------------------------------------------------------------
 

@@ -97,6 +97,8 @@ private:
     // The frame's current grid and table, asked afresh at every use as the frame may change them.
     RejillaDatos *Rejilla() const;
     TTabla *Tabla() const;
+    // What the current grid's open cell editor holds, written into its row.
+    void TerminarEdicion();
 
     QWidget &marco_;
     MarcoPaginas &paginas_;

@@ -693,6 +693,9 @@ void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
 
 void TMarcoDatos::GuardarDatos()
 {
+    // What a grid's open cell editor holds is part of what is stored (a save or a generation
+    // chosen from a menu or a tool button leaves the editor open).
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
     componentes::Ocupado(true);
     TDataMod &d = *dm_;
     // An edit typed in a session grid of a record page and not yet posted is stored too.

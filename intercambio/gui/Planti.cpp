@@ -407,8 +407,30 @@ void TMarcoPlanti::DBGridPlCellChanged()
         DataMod->NNuevaLinea = t->FieldByName(campo::N)->AsInteger();
 }
 
+// The grid that shows `t`; null for none.
+RejillaDatos *TMarcoPlanti::RejillaDe(TTabla *t) const
+{
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl})
+        if (t && r->Tabla() == t) return r;
+    return nullptr;
+}
+
+// What the open cell editor holds goes into its line, and the line is posted, before a command
+// moves off it: an insertion would otherwise take the line's place with the editor still open
+// on it. A refused value is told and left out.
+void TMarcoPlanti::TerminarEdicion()
+{
+    TTabla *t = TablaPlActual;
+    if (RejillaDatos *r = RejillaDe(t)) r->TerminarEdicion();
+    if (t && t->Active() && (t->State() == dsEdit || t->State() == dsInsert)) {
+        if (t->Modified()) t->Post();
+        else t->Cancel();
+    }
+}
+
 void TMarcoPlanti::MInsertarClick()
 {
+    TerminarEdicion();
     DBGridPlCellChanged();
     InsertarLinea();
 }
@@ -431,7 +453,11 @@ void TMarcoPlanti::InsertarLinea()
         }
 }
 
-void TMarcoPlanti::MSuprimirLineaClick() { SuprimirLinea(); }
+void TMarcoPlanti::MSuprimirLineaClick()
+{
+    TerminarEdicion();
+    SuprimirLinea();
+}
 
 void TMarcoPlanti::SuprimirLinea()
 {

@@ -91,6 +91,8 @@ private:
     void Usables(bool hay);
     void CrearEditoresCelda();
     void ColumnasRejillas();
+    RejillaDatos *RejillaDe(TTabla *t) const;
+    void TerminarEdicion();
 
     AspectoMuestra aspecto_;
     int enlaceCursos_ = -1;

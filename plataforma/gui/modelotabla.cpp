@@ -254,9 +254,12 @@ bool ModeloTabla::setData(const QModelIndex &indice, const QVariant &valor, int 
     if (const MascaraEntrada *m = Mascara(indice.column());
         m && m->Validar(nuevo) != MascaraEntrada::Estado::Aceptable) {
         MostrarMensaje("'" + nuevo + "' no es un valor v\xE1lido para " + tabla_->Fields(indice.column())->FieldName());
+        ++rechazos_;
         return false;
     }
-    return Escribir(indice, std::move(nuevo));
+    const bool escrito = Escribir(indice, std::move(nuevo));
+    if (!escrito) ++rechazos_;
+    return escrito;
 }
 
 // Puts the row in edit (or keeps its insertion) and writes the field; a table error is shown.

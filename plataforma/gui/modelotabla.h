@@ -52,6 +52,9 @@ public:
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &indice) const override;
     bool setData(const QModelIndex &indice, const QVariant &valor, int rol = Qt::EditRole) override;
+    // How many values setData has refused so far: a caller tells by it whether a write it caused
+    // (an editor's commit) was taken.
+    int Rechazos() const { return rechazos_; }
 
     // A looked-up column: `nombre` names it as a field would (titles, clicks), `etiqueta` is its
     // title; each row shows Buscar(the row's text of `campoClave`). Kept across reopenings.
@@ -139,6 +142,7 @@ private:
     EntradaValores *entrada_ = nullptr;
     int enlace_ = 0;
     int filas_ = 0;        // rows as last told to the views
+    int rechazos_ = 0;
     int columnas_ = 0;
     int nueva_ = -1;       // model row of the new row while the cursor inserts
     int actual_ = -2;      // current row as last told

@@ -8,6 +8,7 @@
 #include "plataforma/texto.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,6 +26,19 @@ DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(re
 bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
 {
     auto *editor = qobject_cast<QWidget *>(objeto);
+    if (editor && evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        // Up and Down move between rows in every cell: a spin box or a list would take them to
+        // step its value, and what was typed would change as the user leaves the line. Its
+        // arrows (mouse), Alt+Down and typing still change it.
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (qobject_cast<QAbstractSpinBox *>(editor) || qobject_cast<QComboBox *>(editor))) {
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(rejilla_, &copia);
+            return true;
+        }
+    }
     if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -440,20 +454,47 @@ bool RejillaDatos::Proteger(const std::function<bool()> &accion)
     return hecho;
 }
 
+QWidget *RejillaDatos::EditorAbierto() const
+{
+    if (state() != EditingState) return nullptr;
+    // Editors live on the viewport: the one that holds the keyboard, else the one shown.
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->parentWidget() == viewport()) return w;
+    for (QObject *o : viewport()->children())
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible()) return w;
+    return nullptr;
+}
+
+bool RejillaDatos::TerminarEdicion()
+{
+    QWidget *editor = EditorAbierto();
+    if (!editor) return true;
+    const int rechazos = modelo_ ? modelo_->Rechazos() : 0;
+    commitData(editor);
+    const bool tomado = !modelo_ || modelo_->Rechazos() == rechazos;
+    // Closed either way: a refused value was told and is not kept in a hidden editor.
+    if (EditorAbierto() == editor) closeEditor(editor, tomado ? QAbstractItemDelegate::NoHint
+                                                              : QAbstractItemDelegate::RevertModelCache);
+    return tomado;
+}
+
 bool RejillaDatos::Anadir()
 {
+    TerminarEdicion();
     TTabla *t = Tabla();
     return t && t->Active() && Proteger([this, t] { return AbrirFila(entrada_, *t, [t] { return t->Append(); }); });
 }
 
 bool RejillaDatos::Insertar()
 {
+    TerminarEdicion();
     TTabla *t = Tabla();
     return t && t->Active() && Proteger([this, t] { return AbrirFila(entrada_, *t, [t] { return t->Insert(); }); });
 }
 
 bool RejillaDatos::Borrar()
 {
+    TerminarEdicion();
     TTabla *t = Tabla();
     if (!t || !t->Active() || t->IsEmpty()) return false;
     if (opciones.confirmarBorrado &&
@@ -481,8 +522,12 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
     case Qt::Key_Escape:
         Cancelar();
         return;
+    case Qt::Key_Up:
     case Qt::Key_Down:
-        if (opciones.altaAlBajar && mod == Qt::NoModifier &&
+        // The open editor's value goes into its row before the row is left; refused, the
+        // cursor stays where the message was about.
+        if (mod == Qt::NoModifier && !TerminarEdicion()) return;
+        if (evento->key() == Qt::Key_Down && opciones.altaAlBajar && mod == Qt::NoModifier &&
             currentIndex().row() == modelo_->rowCount() - 1) {
             // On an untouched new row Down stays; on a typed one it posts and appends another.
             if (t->State() != dsInsert || t->Modified()) Anadir();

@@ -8,6 +8,10 @@
 // left untouched; Enter moves to the next cell as Tab does, both stopping at the last cell of
 // the last row (never going round to the first row); Insert inserts a row; Ctrl+Delete deletes
 // the current row after the confirmation question. Each can be switched off in `opciones`.
+// Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
+// and typing change its value). Whatever leaves an open cell editor first writes what it holds
+// into the row: a key of the grid, the grid's actions, and the form's commands through
+// TerminarEdicion.
 // Table errors on a move or a delete are shown through the message-box seam.
 //
 // The grid owns its model; it does not own the cursor.
@@ -142,7 +146,16 @@ public:
     // it spans every shown column of the group next to it.
     QRect BandaGrupo(int columna) const;
 
-    // The actions of the keys, also for menus and tests; false when refused.
+    // Writes what the open cell editor holds into its row and closes the editor; false when the
+    // value was refused (the message is shown and the editor closes without it). Without an open
+    // editor, true. Commands of a form that act on the grid's table call it first, so that what
+    // was typed is never left behind in an editor while the row moves.
+    bool TerminarEdicion();
+    // The open cell editor; null when none.
+    QWidget *EditorAbierto() const;
+
+    // The actions of the keys, also for menus and tests; false when refused. Each writes the
+    // open editor's value first.
     bool Anadir();
     bool Insertar();
     bool Borrar();

@@ -8,6 +8,7 @@
 #include "motor/gui/FormIncidencias.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
@@ -231,6 +232,10 @@ void TMarcosPrincipal::CerrarTodo(bool crearTablas)
 
 void TMarcosPrincipal::GuardarComentarios()
 {
+    // What is being typed in a cell of the data frame goes into its line before the data set is
+    // written: a menu or a tool button leaves the cell's editor open.
+    if (MarcoDatos)
+        for (RejillaDatos *r : MarcoDatos->findChildren<RejillaDatos *>()) r->TerminarEdicion();
     for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
         if (m) m->GuardarComentariosPendientes();
 }

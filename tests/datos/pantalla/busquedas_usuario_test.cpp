@@ -20,6 +20,7 @@
 #include "marco_en_pantalla.h"
 
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -185,7 +186,13 @@ TEST_F(BusquedasEnPantalla, LaRejillaDeNombresMuestraSusColumnasYEditores)
     auto *spin = FocoEn<QSpinBox>();
     ASSERT_NE(spin, nullptr) << "the weighting is edited in a spin box";
     EXPECT_TRUE(Alcanzable(spin));
-    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    // The box's up arrow, clicked: Up and Down are the grid's, moving between lines.
+    QStyleOptionSpinBox op;
+    op.initFrom(spin);
+    op.subControls = QStyle::SC_SpinBoxUp;
+    op.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    Clic(spin, spin->style()->subControlRect(QStyle::CC_SpinBox, &op, QStyle::SC_SpinBoxUp, spin).center());
+    EXPECT_EQ(spin->value(), pond + 1);
     ASSERT_TRUE(Tecla(Qt::Key_Return));
     ClicCelda(g, mat, Col(g, campo::ACTIV));
     ASSERT_TRUE(Tecla(Qt::Key_Space));

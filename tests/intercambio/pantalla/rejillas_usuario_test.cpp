@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -98,6 +99,43 @@ TEST_F(RejillasEnPantalla, UnaLineaInsertadaEnLaPlantillaSeTecleaDesdeSuAbreviat
     EXPECT_EQ(TextoCelda(g, 0, Col(g, "ABREV")).toStdString(), "MAT");
     EXPECT_EQ(TextoCelda(g, 0, Col(g, "ABREV8")).toStdString(), "MATEM");
     EXPECT_EQ(TextoCelda(g, 0, Col(g, "NOMBRE")).toStdString(), "Matematicas");
+}
+
+// Insert pressed while a cell of the names grid is being edited posts that edit, then inserts a
+// line before it: the line edited keeps its values and what is typed next goes into the new line.
+TEST_F(RejillasEnPantalla, InsertarConUnaCeldaAbiertaGuardaLaLineaEInserta)
+{
+    ASSERT_EQ(CrearPlantilla("ESO"), 1);
+    const std::string pl = CarpetaPlantilla("ESO");
+    EscribirFila(pl, "NomAsgpl.dbf", {{"N", "1"}, {"ABREV", "LEN"}, {"NOMBRE", "Lengua"}, {"POND", "1"}});
+    EscribirFila(pl, "NomAsgpl.dbf", {{"N", "2"}, {"ABREV", "MAT"}, {"NOMBRE", "Matematicas"}, {"POND", "2"}});
+    std::strcpy(PlantillaActual, "ESO");
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    RejillaDatos *g = v.DBGridNomAsgPl;
+    TTabla &t = dm_->TablaNomAsgPl;
+    ASSERT_EQ(g->model()->rowCount(), 2);
+
+    ClicCelda(g, 1, Col(g, "ABREV8"));
+    ASSERT_TRUE(Teclear(QStringLiteral("MATES")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));   // the next cell, "Nombre", opens for editing
+    ASSERT_NE(g->EditorAbierto(), nullptr);
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_EQ(g->model()->rowCount(), 3) << "no line inserted";
+    ASSERT_TRUE(Teclear(QStringLiteral("FIS")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(Teclear(QStringLiteral("3")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ClicCelda(g, 0, Col(g, "NOMBRE"));
+
+    // The new line shares MAT's number until the next renumbering: the lines in any order.
+    V lineas;
+    const V abrev = Columna(t, "ABREV"), abrev8 = Columna(t, "ABREV8"), nombre = Columna(t, "NOMBRE"),
+            pond = Columna(t, "POND");
+    for (size_t i = 0; i < abrev.size(); ++i) lineas.push_back(abrev[i] + "|" + abrev8[i] + "|" + nombre[i] + "|" + pond[i]);
+    std::sort(lineas.begin(), lineas.end());
+    EXPECT_EQ(lineas, (V{"LEN||Lengua|1", "MAT|MATES|Matematicas|2", "||FIS|3"}));
 }
 
 // The bulk addition of teachers shows five columns, none for the slot ID.

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,18 @@ protected:
     {
         std::vector<std::string> r;
         for (int f = 0; f < tabla.RecordCount(); ++f) r.push_back(tabla.AsStringEnFila(f, 1));
+        return r;
+    }
+    std::vector<std::string> AbrevsOrdenadas()
+    {
+        std::vector<std::string> r = Abrevs();
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    std::vector<std::string> Numeros()
+    {
+        std::vector<std::string> r;
+        for (int f = 0; f < tabla.RecordCount(); ++f) r.push_back(tabla.AsStringEnFila(f, 0));
         return r;
     }
 
@@ -102,6 +116,65 @@ TEST_F(RejillaEnPantalla, LaPreguntaDeBorrarSeRespondePorSusBotones)
         EXPECT_TRUE(respuesta->Respondido());
     }
     EXPECT_EQ(Abrevs(), (V{"A", "C"}));
+}
+
+// Every way of leaving an open cell editor writes what was typed into its row.
+TEST_F(RejillaEnPantalla, SalirDeUnaCeldaAbiertaGuardaLoTecleado)
+{
+    const struct {
+        const char *salida;
+        std::function<void()> salir;
+    } salidas[] = {
+        {"Down", [] { ASSERT_TRUE(Tecla(Qt::Key_Down)); }},
+        {"Up", [] { ASSERT_TRUE(Tecla(Qt::Key_Up)); }},
+        {"Tab", [] { ASSERT_TRUE(Tecla(Qt::Key_Tab)); }},
+        {"Enter", [] { ASSERT_TRUE(Tecla(Qt::Key_Return)); }},
+        {"click", [this] { ClicCelda(&rejilla, 2, 0); }},
+    };
+    for (const auto &s : salidas) {
+        SCOPED_TRACE(s.salida);
+        ClicCelda(&rejilla, 1, 1);
+        const QString texto = QStringLiteral("K") + QString::fromLatin1(s.salida).left(3);
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_NE(rejilla.EditorAbierto(), nullptr);
+        s.salir();
+        ClicCelda(&rejilla, 0, 0);   // off the row: posted
+        EXPECT_EQ(rejilla.EditorAbierto(), nullptr);
+        EXPECT_EQ(Abrevs(), (V{"A", texto.toStdString(), "C"}));
+    }
+}
+
+// Down from an open editor on the last row keeps what was typed there and opens a new row below,
+// which takes the typing that follows; the new row left untouched is dropped by Escape.
+TEST_F(RejillaEnPantalla, BajarDesdeUnaCeldaAbiertaDeLaUltimaFilaGuardaYAnade)
+{
+    ClicCelda(&rejilla, 2, 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("Z")));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(rejilla.model()->rowCount(), 4) << "Down added no row";
+    EXPECT_EQ(rejilla.currentIndex().row(), 3);
+    ASSERT_TRUE(Teclear(QStringLiteral("W")));
+    ASSERT_TRUE(Tecla(Qt::Key_Backtab));
+    ASSERT_TRUE(Teclear(QStringLiteral("4")));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(rejilla.model()->rowCount(), 5);
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_EQ(rejilla.model()->rowCount(), 4);
+    EXPECT_EQ(Abrevs(), (V{"A", "B", "Z", "W"}));
+    EXPECT_EQ(Numeros(), (V{"1", "2", "3", "4"}));
+}
+
+// Insert pressed while a cell is being edited posts the edit, then inserts a row before it.
+TEST_F(RejillaEnPantalla, InsertarConUnaCeldaAbiertaGuardaYInserta)
+{
+    ClicCelda(&rejilla, 1, 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("Q")));
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_EQ(rejilla.model()->rowCount(), 4) << "no row inserted";
+    EXPECT_EQ(rejilla.currentIndex().row(), 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("R")));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(AbrevsOrdenadas(), (V{"A", "C", "Q", "R"}));
 }
 
 TEST_F(RejillaEnPantalla, UnaFilaDeLaListaDeBusquedaSeEligeConElRaton)

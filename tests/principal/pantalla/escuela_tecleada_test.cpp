@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <sstream>
@@ -111,6 +112,15 @@ protected:
         ASSERT_TRUE(Tecla(Qt::Key_F2));
         ASSERT_TRUE(Teclear(texto));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+
+    // Tab until the grid's current cell is in the column of `campo`, as a user Tabs along a line
+    // watching the screen; false when it never comes within the line.
+    static bool TabHasta(RejillaDatos *r, const char *campo)
+    {
+        for (int i = 0; i < 12 && r->currentIndex().column() != Columna(r, campo); ++i)
+            if (!Tecla(Qt::Key_Tab)) return false;
+        return r->currentIndex().column() == Columna(r, campo);
     }
 
     // A click into a record edit, its text replaced by keys (Ctrl+A, then typing), then Tab.
@@ -220,6 +230,189 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
     ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
     ASSERT_EQ(RutaDatos, ruta);
     EXPECT_EQ(Registros(), guardados);
+}
+
+} // namespace
+
+namespace {
+
+// A school typed by keys as a typist does: cells filled one after the other with Tab, every line
+// left by Down (or Up) while the editor of its last cell is still open, the weightings typed in
+// their spin boxes and left by Down and Up; saved, read back, and exactly what was typed is there.
+TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+
+    // Names: abbreviation, long abbreviation, name, weighting (its spin box), then Down from the
+    // open box to the next line. The last one is left by Up, and the line above takes another
+    // weighting, left by Down.
+    struct Nombre {
+        const char *abrev, *abrev8, *nombre, *pond;
+    };
+    const Nombre nombres[] = {{"MAT", "MATES", "Matematicas", "4"}, {"LEN", "LENGUA", "Lengua", "3"},
+                              {"ING", "INGLES", "Ingles", "2"}};
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i].abrev);
+        ASSERT_EQ(gn->currentIndex().row(), i);
+        ASSERT_EQ(gn->currentIndex().column(), Columna(gn, "ABREV"));
+        for (const char *texto : {nombres[i].abrev, nombres[i].abrev8, nombres[i].nombre}) {
+            ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        ASSERT_EQ(gn->currentIndex().column(), Columna(gn, "POND"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(nombres[i].pond)));
+        ASSERT_NE(FocoEn<QSpinBox>(), nullptr) << "the weighting opened no spin box";
+        if (i < 2) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+            ASSERT_EQ(gn->model()->rowCount(), i + 2) << "Down opened no new line";
+            ASSERT_TRUE(Tecla(Qt::Key_Home));
+            ASSERT_TRUE(TabHasta(gn, "ABREV"));
+        }
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ASSERT_EQ(gn->currentIndex().row(), 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("5")));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(gn->currentIndex().row(), 2);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(NumNomAsig, 3);
+
+    for (const char *p : {"P1", "P2"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+    for (const char *g : {"A", "B"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+    for (const char *a : {"A1", "A2"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+
+    // Session lines: each cell typed and left by Tab, the split typed in "Sesiones" and the line
+    // left by Down from its open editor, which opens the next line; the last is left by Up.
+    struct Linea {
+        const char *asig, *grup, *prof, *aula, *horas, *sesi;
+    };
+    const Linea lineas[] = {{"MAT", "1A", "P1", "A1", "4", "211"}, {"MAT", "1B", "P1", "A2", "4", "22"},
+                            {"LEN", "1A", "P2", "A1", "3", "111"}, {"ING", "1B", "P2", "A2", "2", "11"}};
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_GE(g->model()->rowCount(), 1);
+    ClicCelda(g, 0, Columna(g, "ASIG"));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Linea &l = lineas[i];
+        ASSERT_EQ(g->currentIndex().row(), i);
+        ASSERT_EQ(g->currentIndex().column(), Columna(g, "ASIG"));
+        for (const char *texto : {l.asig, l.grup, l.prof, l.aula}) {
+            ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        ASSERT_TRUE(TabHasta(g, "NHORAS"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(l.horas)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_EQ(g->currentIndex().column(), Columna(g, "SESI"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(l.sesi)));
+        ASSERT_NE(g->EditorAbierto(), nullptr);
+        if (i < 3) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+            ASSERT_EQ(g->model()->rowCount(), i + 2) << "Down opened no new line";
+            ASSERT_TRUE(Tecla(Qt::Key_Home));
+            ASSERT_TRUE(TabHasta(g, "ASIG"));
+        }
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ASSERT_EQ(g->currentIndex().row(), 2);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+
+    ASSERT_EQ(NumNomAsig, 3);
+    const char *pesos[] = {"4", "5", "2"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV, nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV8, nombres[i].abrev8);
+        EXPECT_STREQ(NomAsigs[i].NOMBRE, nombres[i].nombre);
+        EXPECT_EQ(std::to_string(int(NomAsigs[i].POND)), pesos[i]);
+    }
+    ASSERT_EQ(NumLineasAsig, 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].ASIG, lineas[i].asig);
+        EXPECT_STREQ(LineasAsig[i].GRUP, lineas[i].grup);
+        EXPECT_STREQ(LineasAsig[i].PROF, lineas[i].prof);
+        EXPECT_STREQ(LineasAsig[i].AULA, lineas[i].aula);
+        EXPECT_STREQ(LineasAsig[i].NHORAS, lineas[i].horas);
+        EXPECT_STREQ(LineasAsig[i].SESI, lineas[i].sesi);
+    }
+    EXPECT_EQ(HayErrores, 0);
+
+    const std::string ruta = carpeta / "tecleada.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    const std::vector<std::string> guardados = Registros();
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(Registros(), guardados);
+    ASSERT_EQ(NumLineasAsig, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(LineasAsig[i].SESI, lineas[i].sesi) << i;
+}
+
+} // namespace
+
+namespace {
+
+// Archivos > Salvar datos chosen while a name is still being typed in its cell: the save holds it.
+TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    for (const char *texto : {"MAT", "MATES"}) {
+        ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+    ASSERT_TRUE(Teclear(QStringLiteral("Matematicas")));
+    ASSERT_NE(gn->EditorAbierto(), nullptr);
+
+    const std::string ruta = carpeta / "abierta.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+    EXPECT_STREQ(NomAsigs[0].ABREV8, "MATES");
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
 }
 
 } // namespace
