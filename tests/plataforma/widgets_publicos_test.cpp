@@ -16,15 +16,13 @@ namespace {
 
 // Each class still above ten, with the most it may show.
 const std::map<std::string, int> Pendientes = {
-    {"TFormInfoSesion", 47},      {"TFormEditarSesion1", 42},           {"TFormSelecImprimir", 38},
-    {"TFormIntercambiar", 37},    {"TFormCambios", 28},                 {"TFormConfCelda", 28},
-    {"TFormVerCambios", 27},      {"TFormSelecClip", 18},               {"TFormBuscarSesion", 15},
-    {"TFormConfImp", 11},
-    {"TFormGenerar", 45},         {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30},
-    {"DialogoFiltroRejilla", 28}, {"TMarcoPlanti", 26},                 {"TFormParaGen", 25},
-    {"TFormAsistenteGenerar", 21}, {"TFormConfGenAv2", 15},             {"TFormDistriConex", 14},
-    {"TFormCambioIdioma", 13},    {"TFormAnadirRecursos", 12},          {"TFormColor", 12},
-    {"TFormPref", 12},
+    {"TFormInfoSesion", 47}, {"TFormEditarSesion1", 42}, {"TFormIntercambiar", 37},
+    {"TFormCambios", 28}, {"TFormConfCelda", 28}, {"TFormVerCambios", 27},
+    {"TFormBuscarSesion", 15}, {"TFormConfImp", 11}, {"TFormGenerar", 45},
+    {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30}, {"DialogoFiltroRejilla", 28},
+    {"TMarcoPlanti", 26}, {"TFormParaGen", 25}, {"TFormAsistenteGenerar", 21},
+    {"TFormConfGenAv2", 15}, {"TFormDistriConex", 14}, {"TFormCambioIdioma", 13},
+    {"TFormAnadirRecursos", 12}, {"TFormColor", 12}, {"TFormPref", 12},
 };
 
 std::string Salida(const std::string &orden)
