@@ -64,6 +64,7 @@ public:
     void DBGridAsigCalcCellColors(const QModelIndex &celda, QColor &fondo, QColor &texto);
     void TabSesionEnter() {}
 
+private:
     // --- Components ---------------------------------------------------------------------------
     QTabWidget *PageControl;
     QWidget *TabSesion, *TabTextoLibre;
@@ -82,6 +83,7 @@ public:
         *wwDBLookupComboDlgAulasTexto;
     QPushButton *BOKTextos, *BCancelarTextos;
 
+public:
     CombinacionBusqueda *Texto(int k) const;
 
 protected:
@@ -109,6 +111,9 @@ class TFormBuscarSesion : public QDialog {
     Q_OBJECT
 public:
     explicit TFormBuscarSesion(QWidget *owner = nullptr);
+
+private:
+    friend void DescripcionDeBuscarSesion(const TFormBuscarSesion &f);
 
     QLabel *LBuscar, *LAsig, *LProf, *LGrup, *LAula, *LSesion, *LTipo;
     CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgGrupos,
