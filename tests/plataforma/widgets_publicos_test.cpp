@@ -16,7 +16,7 @@ namespace {
 
 // Each class still above ten, with the most it may show.
 const std::map<std::string, int> Pendientes = {
-    {"TFormIntercambiar", 37}, {"TFormConfCelda", 28}, {"TFormConfImp", 11}, {"TFormGenerar", 45},
+    {"TFormConfCelda", 28}, {"TFormConfImp", 11}, {"TFormGenerar", 45},
     {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30}, {"DialogoFiltroRejilla", 28},
     {"TMarcoPlanti", 26}, {"TFormParaGen", 25}, {"TFormAsistenteGenerar", 21},
     {"TFormConfGenAv2", 15}, {"TFormDistriConex", 14}, {"TFormCambioIdioma", 13},
