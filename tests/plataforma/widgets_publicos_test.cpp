@@ -16,11 +16,11 @@ namespace {
 
 // Each class still above ten, with the most it may show.
 const std::map<std::string, int> Pendientes = {
-    {"TFormConfImp", 11}, {"TFormGenerar", 45}, {"TFormAsistenteFundirHorarios", 31},
-    {"TFormAnadirGrupo", 30}, {"DialogoFiltroRejilla", 28}, {"TMarcoPlanti", 26},
-    {"TFormParaGen", 25}, {"TFormAsistenteGenerar", 21}, {"TFormConfGenAv2", 15},
-    {"TFormDistriConex", 14}, {"TFormCambioIdioma", 13}, {"TFormAnadirRecursos", 12},
-    {"TFormColor", 12}, {"TFormPref", 12},
+    {"TFormGenerar", 45},         {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30},
+    {"DialogoFiltroRejilla", 28}, {"TMarcoPlanti", 26},                 {"TFormParaGen", 25},
+    {"TFormAsistenteGenerar", 21}, {"TFormConfGenAv2", 15},             {"TFormDistriConex", 14},
+    {"TFormCambioIdioma", 13},    {"TFormAnadirRecursos", 12},          {"TFormColor", 12},
+    {"TFormPref", 12},
 };
 
 std::string Salida(const std::string &orden)
