@@ -18,7 +18,7 @@ namespace {
 const std::map<std::string, int> Pendientes = {
     {"TFormGenerar", 45},         {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30},
     {"DialogoFiltroRejilla", 28}, {"TMarcoPlanti", 26},                 {"TFormParaGen", 25},
-    {"TFormAsistenteGenerar", 21}, {"TFormConfGenAv2", 15},             {"TFormDistriConex", 14},
+    {"TFormAsistenteGenerar", 21}, {"TFormDistriConex", 14},
     {"TFormCambioIdioma", 13},    {"TFormAnadirRecursos", 12},          {"TFormColor", 12},
     {"TFormPref", 12},
 };
