@@ -104,10 +104,11 @@ int main(int argc, char **argv)
         vista.show();
         QApplication::processEvents();
         for (int i = 0; i < pasos; ++i) {
-            QPushButton *b = (i / (Propuestas - 1)) % 2 == 0 ? vista.BSiguiente : vista.BAnterior;
+            QPushButton *b = vista.findChild<QPushButton *>((i / (Propuestas - 1)) % 2 == 0 ? QStringLiteral("BSiguiente")
+                                                                                           : QStringLiteral("BAnterior"));
             const auto t0 = std::chrono::steady_clock::now();
             b->click();
-            vista.PageControl1->currentWidget()->grab();
+            vista.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentWidget()->grab();
             ms.push_back(Ms(t0));
         }
         if (argc > 2) vista.grab().save(QString::fromLocal8Bit(argv[2]));

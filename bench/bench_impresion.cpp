@@ -111,10 +111,10 @@ void DelOkALaVista()
     QObject::connect(&reloj, &QTimer::timeout, [&] {
         QWidget *w = QApplication::activeModalWidget();
         if (auto *d = qobject_cast<TFormSelecImprimir *>(w)) {
-            d->BotonesOrienta->button(1)->click();
+            d->findChild<QAbstractButton *>(QStringLiteral("RGOrienta1"))->click();
             ok = Reloj::now();
             cpuOk = std::clock();
-            d->BOK->click();
+            d->findChild<QAbstractButton *>(QStringLiteral("BOK"))->click();
         } else if (auto *v = qobject_cast<TVistaPreviaInforme *>(w)) {
             if (v->Vista) v->Vista->grab();
             ms = Ms(ok);

@@ -21,6 +21,15 @@
 //     edited line stored into its slot;
 //   - connections, while the user is in their grid: the lines filtered on the connection,
 //     renumbered, the keys assigned again.
+// A typed session line is thus stored at once (PasosLinea: GuardarRegistroAsig into its slot of
+// LineasAsig), but checked only when its page is left: the frame's commit of the page
+// (TMarcoDatos::SalirPagina, datos/gui/MarcoDatos.cpp) sorts and renumbers the page's table and
+// runs ComprobarAsignaturas, which checks every line with ComprobarLineaAsig (datos/
+// comprobarasig.cpp); a subject of teachers likewise with ComprobarLineaAsigProf. The commit runs
+// on a change of page (PageControlChanging), when the frame is deactivated or closed, and when the
+// sessions page's filter changes; a sort by a column title of the sessions grid checks too
+// (TComandosDatos::GuardarYComprobar). Until then the error panel shows the last check's findings.
+//
 // Before a row is posted the teacher's department is completed and registered.
 // The cell rules complete the line under the cursor of the page's current table: a placeholder
 // subject "." becomes "-", a line with hours and no split gets the default split; each posts the

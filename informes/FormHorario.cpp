@@ -36,21 +36,12 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     QR.PrintIfEmpty = false;
     DetailBand = QR.CrearBanda(TipoBanda::Detalle, "DetailBand");
 
-    const auto cabecera = [this](auto *p, int left, int top) {
-        p->Left = left;
-        p->Top = top;
-        p->Height = 18;
-        return p;
-    };
-    LabSeltavio = cabecera(DetailBand->Crear<TEtiquetaInforme>("LabSeltavio"), 2, 1);
-    LabSeltavio->Caption = "Seltavio A9";
-    LabSeltavio->Font.Size = 8;
+    const auto cabecera = [](auto *p, int left, int top) { return EnCabecera(p, left, top, 18); };
+    LabSeltavio = EtiquetaPrograma(*DetailBand, "LabSeltavio", 2, 1, 18);
     LabCentro = cabecera(DetailBand->Crear<TEtiquetaInforme>("LabCentro"), 112, 0);
     LabTitulo = cabecera(DetailBand->Crear<TEtiquetaInforme>("LabTitulo"), 0, 24);
     LabTitulo->Caption = "Horario del profesor";
-    QRSysData1 = cabecera(DetailBand->Crear<TDatoSistema>("QRSysData1"), 368, 25);
-    QRSysData1->Data = TipoDatoSistema::NumeroPagina;
-    QRSysData1->Text = "P.: ";
+    QRSysData1 = NumeroPagina(*DetailBand, "QRSysData1", 368, 25, 18);
     QRSysData2 = cabecera(DetailBand->Crear<TDatoSistema>("QRSysData2"), 1, 43);
     QRSysData2->Data = TipoDatoSistema::NumeroDetalle;
     QRSysData2->Text = "N\xBA ";

@@ -33,21 +33,11 @@ TFormHorarios::TFormHorarios(MedidorTexto &medidor) : QR(medidor)
     HeaderBand = QR.CrearBanda(TipoBanda::CabeceraPagina, "HeaderBand");
     DetailBand = QR.CrearBanda(TipoBanda::Detalle, "DetailBand");
 
-    const auto cabecera = [this](auto *p, int left, int top) {
-        p->Left = left;
-        p->Top = top;
-        p->Height = 17;
-        return p;
-    };
-    QRLabel7 = cabecera(HeaderBand->Crear<TEtiquetaInforme>("QRLabel7"), 1, 1);
-    QRLabel7->Caption = "Seltavio A9";
-    QRLabel7->Font.Size = 8;
-    QRSysData2 = cabecera(HeaderBand->Crear<TDatoSistema>("QRSysData2"), 264, 0);
-    QRSysData2->Data = TipoDatoSistema::NumeroPagina;
-    QRSysData2->Text = "P.: ";
-    LabTitulo = cabecera(HeaderBand->Crear<TEtiquetaInforme>("LabTitulo"), 0, 18);
+    QRLabel7 = EtiquetaPrograma(*HeaderBand, "QRLabel7", 1, 1, 17);
+    QRSysData2 = NumeroPagina(*HeaderBand, "QRSysData2", 264, 0, 17);
+    LabTitulo = EnCabecera(HeaderBand->Crear<TEtiquetaInforme>("LabTitulo"), 0, 18, 17);
     LabTitulo->Caption = "Horario de los profesores";
-    LabCentro = cabecera(HeaderBand->Crear<TEtiquetaInforme>("LabCentro"), 0, 37);
+    LabCentro = EnCabecera(HeaderBand->Crear<TEtiquetaInforme>("LabCentro"), 0, 37, 17);
     LabNombreST = DetailBand->Crear<TEtiquetaInforme>("LabNombreST");
     LabNombreST->Transparent = false;
     LabNombreST->Color = ColorPlata;

@@ -23,3 +23,19 @@ ModeloInforme PrepararInforme(TInforme &informe)
     informe.TextoProgreso = Traducir("SPreparandoInforme", "Preparando el informe...", buf);
     return informe.Preparar();
 }
+
+TEtiquetaInforme *EtiquetaPrograma(TBanda &banda, const char *nombre, int left, int top, int alto)
+{
+    auto *e = EnCabecera(banda.Crear<TEtiquetaInforme>(nombre), left, top, alto);
+    e->Caption = "Seltavio A9";
+    e->Font.Size = 8;
+    return e;
+}
+
+TDatoSistema *NumeroPagina(TBanda &banda, const char *nombre, int left, int top, int alto)
+{
+    auto *d = EnCabecera(banda.Crear<TDatoSistema>(nombre), left, top, alto);
+    d->Data = TipoDatoSistema::NumeroPagina;
+    d->Text = "P.: ";
+    return d;
+}

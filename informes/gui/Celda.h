@@ -59,15 +59,17 @@ public:
     const TConfHorario &Copia() const { return copia_; }
 
     // --- Components -----------------------------------------------------------------------------
+    std::array<QPushButton *, NumCodigosElemento> Botones{};   // in the order of the code table
+    TControlTamano *SizeControl1;                               // the handles of the chosen element
+
+private:
     TDraw3D *Draw3D1;
     QLabel *LExplicacion;
     QWidget *fcButtonGroup1;
     QButtonGroup *GrupoBotones;
-    std::array<QPushButton *, NumCodigosElemento> Botones{};   // in the order of the code table
     QScrollArea *ScrollBox1;
     QWidget *LienzoCelda;                                       // inside ScrollBox1
     QWidget *PanelCelda;
-    TControlTamano *SizeControl1;
     QWidget *Panel1;
     QLabel *LNumLineas, *LMostrar, *LHasta;
     QSpinBox *SpinNLin, *SpinDesde, *SpinHasta;
@@ -79,6 +81,7 @@ public:
     QComboBox *FontSizeCombo;
     QPushButton *BBorrar, *BDefecto, *BOK, *BCancelar;
 
+public:
     // --- The editor's state ---------------------------------------------------------------------
     std::array<QLabel *, MaxElementosCelda> Elementos{};
     std::array<int, MaxElementosCelda> TagElemento{};   // code number, 0 not in use

@@ -4,9 +4,18 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
+#include "soluciones/vista.h"
 
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 QStringList DepartamentosLista()
 {
@@ -36,4 +45,62 @@ QPixmap HojaDibujada(bool apaisada, int lado)
     pintor.setPen(QColor(0xA0, 0xA0, 0xA0));
     for (int l = y + 5; l < y + h - 4; l += 4) pintor.drawLine(x + 4, l, x + w - 5, l);
     return p;
+}
+
+void EleccionHorarios::Crear(QDialog *dialogo, const char *textoActual, const char *nombreAbrev)
+{
+    CBHorActual = Nombrado(new QCheckBox(DeCp1252(textoActual), dialogo), "CBHorActual");
+    LDesde = Nombrado(new QLabel(DeCp1252("Desde horario n\xBA"), dialogo), "LDesde");
+    EdDesde = Nombrado(new QLineEdit(dialogo), "EdDesde");
+    Lhasta = Nombrado(new QLabel(DeCp1252("hasta horario n\xBA"), dialogo), "Lhasta");
+    EdHasta = Nombrado(new QLineEdit(dialogo), "EdHasta");
+    LAbrev = Nombrado(new QLabel(DeCp1252("Solo los siguientes horarios (abreviaturas separadas por comas)"), dialogo),
+                      nombreAbrev);
+    EdAbrevHorarios = Nombrado(new QLineEdit(dialogo), "EdAbrevHorarios");
+    LDepart = Nombrado(new QLabel(DeCp1252("Departamento:"), dialogo), "LDepart");
+    EdDepart = Nombrado(new QComboBox(dialogo), "EdDepart");
+    EdDepart->setEditable(true);
+    EdDepart->addItems(DepartamentosLista());
+    EdDepart->setCurrentIndex(-1);
+    EdDepart->setEditText(QString());
+}
+
+void BotonesAceptar::Crear(QDialog *dialogo)
+{
+    BOK = Nombrado(new QPushButton(QStringLiteral("OK"), dialogo), "BOK");
+    BCancelar = Nombrado(new QPushButton(DeCp1252("Cancelar"), dialogo), "BCancelar");
+    BOK->setDefault(true);
+}
+
+QVBoxLayout *EleccionHorarios::Colocar(QDialog *dialogo, const std::function<void(QVBoxLayout &)> &medio,
+                                       const BotonesAceptar &b) const
+{
+    auto *rango = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(LDesde), static_cast<QWidget *>(EdDesde),
+                       static_cast<QWidget *>(Lhasta), static_cast<QWidget *>(EdHasta)})
+        rango->addWidget(w);
+    auto *depart = new QHBoxLayout;
+    depart->addWidget(LDepart);
+    depart->addWidget(EdDepart, 1);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(b.BOK);
+    botones->addWidget(b.BCancelar);
+    auto *todo = new QVBoxLayout(dialogo);
+    todo->addWidget(CBHorActual);
+    todo->addLayout(rango);
+    todo->addWidget(LAbrev);
+    todo->addWidget(EdAbrevHorarios);
+    todo->addLayout(depart);
+    medio(*todo);
+    todo->addLayout(botones);
+    return todo;
+}
+
+void TituloSeleccion(QDialog &dialogo, int tipoVista)
+{
+    const char *sufijos[] = {"", " de profesores", " de grupos", " de horarios de aulas",
+                             " de horarios de profesores", " de horarios de grupos", " de horarios de aulas"};
+    if (tipoVista >= VistaProfe && tipoVista <= VistaAulas)
+        dialogo.setWindowTitle(dialogo.windowTitle() + DeCp1252(sufijos[tipoVista]));
 }

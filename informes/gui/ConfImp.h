@@ -26,6 +26,7 @@ public:
     void ElegirPapel(int item);
     void ElegirOrientacion(int item);
 
+private:
     TDraw3D *Draw3D1;
     QGroupBox *RGPapel, *RGOrienta;
     QButtonGroup *BotonesPapel, *BotonesOrienta;

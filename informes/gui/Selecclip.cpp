@@ -37,20 +37,7 @@ TFormSelecClip::TFormSelecClip(int tipoVista, QWidget *owner) : QDialog(owner), 
     auto caja = [this](const char *nombre, const char *texto) {
         return Nombrado(new QCheckBox(Q(texto), this), nombre);
     };
-    CBHorActual = caja("CBHorActual", "Solo horario actual");
-    LDesde = Nombrado(new QLabel(Q("Desde horario n\xBA"), this), "LDesde");
-    EdDesde = Nombrado(new QLineEdit(this), "EdDesde");
-    Lhasta = Nombrado(new QLabel(Q("hasta horario n\xBA"), this), "Lhasta");
-    EdHasta = Nombrado(new QLineEdit(this), "EdHasta");
-    LAbrev = Nombrado(new QLabel(Q("Solo los siguientes horarios (abreviaturas separadas por comas)"), this),
-                      "LAbrev");
-    EdAbrevHorarios = Nombrado(new QLineEdit(this), "EdAbrevHorarios");
-    LDepart = Nombrado(new QLabel(Q("Departamento:"), this), "LDepart");
-    EdDepart = Nombrado(new QComboBox(this), "EdDepart");
-    EdDepart->setEditable(true);
-    EdDepart->addItems(DepartamentosLista());
-    EdDepart->setCurrentIndex(-1);
-    EdDepart->setEditText(QString());
+    e_.Crear(this, "Solo horario actual", "LAbrev");
     CBIdent = caja("CBIdent", "Incluir identificador de cada horario");
     CBDias = caja("CBDias", "Poner encabezamiento de d\xED" "as");
     CBHoras = caja("CBHoras", "Poner encabezamiento de horas");
@@ -64,46 +51,31 @@ TFormSelecClip::TFormSelecClip(int tipoVista, QWidget *owner) : QDialog(owner), 
                       "LTexto");
     LTexto->setWordWrap(true);
     (new QVBoxLayout(Panel1))->addWidget(LTexto);
-    BOK = Nombrado(new QPushButton(QStringLiteral("OK"), this), "BOK");
-    BCancelar = Nombrado(new QPushButton(Q("Cancelar"), this), "BCancelar");
-    BOK->setDefault(true);
-
-    auto *rango = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(LDesde), static_cast<QWidget *>(EdDesde),
-                       static_cast<QWidget *>(Lhasta), static_cast<QWidget *>(EdHasta)})
-        rango->addWidget(w);
-    auto *depart = new QHBoxLayout;
-    depart->addWidget(LDepart);
-    depart->addWidget(EdDepart, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(BOK);
-    botones->addWidget(BCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(CBHorActual);
-    todo->addLayout(rango);
-    todo->addWidget(LAbrev);
-    todo->addWidget(EdAbrevHorarios);
-    todo->addLayout(depart);
-    for (QWidget *w : {CBIdent, CBDias, CBHoras, CBMarcas}) todo->addWidget(w);
-    todo->addWidget(Panel1);
-    todo->addLayout(botones);
+    botones_.Crear(this);
+    e_.Colocar(this, [this](QVBoxLayout &todo) {
+        for (QWidget *w : {CBIdent, CBDias, CBHoras, CBMarcas}) todo.addWidget(w);
+        todo.addWidget(Panel1);
+    }, botones_);
 
     connect(CBMarcas, &QCheckBox::clicked, this, &TFormSelecClip::CBMarcasClick);
-    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(botones_.BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(botones_.BCancelar, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
 }
 
 void TFormSelecClip::FormCreate()
 {
-    const char *sufijos[] = {"", " de profesores", " de grupos", " de horarios de aulas",
-                             " de horarios de profesores", " de horarios de grupos", " de horarios de aulas"};
-    if (tipoVista_ >= VistaProfe && tipoVista_ <= VistaAulas)
-        setWindowTitle(windowTitle() + Q(sufijos[tipoVista_]));
+    TituloSeleccion(*this, tipoVista_);
     const bool profes = tipoVista_ == VistaProfe || tipoVista_ == VistaProfes;
-    LDepart->setVisible(profes);
-    EdDepart->setVisible(profes);
+    e_.LDepart->setVisible(profes);
+    e_.EdDepart->setVisible(profes);
+}
+
+void TFormSelecClip::SinMarcasNiIdentificador()
+{
+    CBMarcas->setChecked(false);
+    CBMarcas->hide();
+    CBIdent->hide();
 }
 
 void TFormSelecClip::CBMarcasClick()
@@ -115,11 +87,11 @@ void TFormSelecClip::CBMarcasClick()
 TSeleccionClip TFormSelecClip::Seleccion() const
 {
     TSeleccionClip s;
-    s.SoloActual = CBHorActual->isChecked();
-    s.Desde = NumeroInicial(ACp1252(EdDesde->text()));
-    s.Hasta = NumeroInicial(ACp1252(EdHasta->text()));
-    s.Abreviaturas = ACp1252(EdAbrevHorarios->text());
-    if (!EdDepart->isHidden()) s.Departamento = ACp1252(EdDepart->currentText());
+    s.SoloActual = e_.CBHorActual->isChecked();
+    s.Desde = NumeroInicial(ACp1252(e_.EdDesde->text()));
+    s.Hasta = NumeroInicial(ACp1252(e_.EdHasta->text()));
+    s.Abreviaturas = ACp1252(e_.EdAbrevHorarios->text());
+    if (!e_.EdDepart->isHidden()) s.Departamento = ACp1252(e_.EdDepart->currentText());
     s.Identificador = CBIdent->isChecked() && !CBIdent->isHidden();
     s.Dias = CBDias->isChecked();
     s.Horas = CBHoras->isChecked();
@@ -139,11 +111,7 @@ namespace {
 void Copiar(TMarcoSoluc &marco, bool lista)
 {
     TFormSelecClip d(marco.TipoVista(), &marco);
-    if (lista) {
-        d.CBMarcas->setChecked(false);
-        d.CBMarcas->hide();
-        d.CBIdent->hide();
-    }
+    if (lista) d.SinMarcasNiIdentificador();
     if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&d);
     const int resultado = d.exec();
     const TSeleccionClip sel = d.Seleccion();

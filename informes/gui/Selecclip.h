@@ -4,15 +4,13 @@
 // through the one cp1252 crossing.
 
 #include "informes/clip.h"
+#include "informes/gui/ComunDialogos.h"
 #include "soluciones/gui/InformesMarco.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 class TDraw3D;
 class TMarcoSoluc;
 
@@ -29,18 +27,16 @@ public:
 
     // The copy selection the controls hold.
     TSeleccionClip Seleccion() const;
+    // The list copy: no marks and no identifiers are offered.
+    void SinMarcasNiIdentificador();
 
+private:
     TDraw3D *Draw3D1;
-    QCheckBox *CBHorActual;
-    QLabel *LDesde, *Lhasta, *LAbrev, *LDepart;
-    QLineEdit *EdDesde, *EdHasta, *EdAbrevHorarios;
-    QComboBox *EdDepart;
+    EleccionHorarios e_;
+    BotonesAceptar botones_;
     QCheckBox *CBIdent, *CBDias, *CBHoras, *CBMarcas;
     QWidget *Panel1;
     QLabel *LTexto;
-    QPushButton *BOK, *BCancelar;
-
-private:
     int tipoVista_;
 };
 

@@ -55,19 +55,7 @@ TFormSelecImprimir::TFormSelecImprimir(int tipoVista, TConfHorario *conf, QWidge
     };
     auto edicion = [](const char *nombre, QWidget *padre) { return Nombrado(new QLineEdit(padre), nombre); };
 
-    CBHorActual = caja("CBHorActual", "Imprimir solo horario actual");
-    LDesde = etiqueta("LDesde", "Desde horario n\xBA", this);
-    EdDesde = edicion("EdDesde", this);
-    Lhasta = etiqueta("Lhasta", "hasta horario n\xBA", this);
-    EdHasta = edicion("EdHasta", this);
-    LabAbrev = etiqueta("LabAbrev", "Solo los siguientes horarios (abreviaturas separadas por comas)", this);
-    EdAbrevHorarios = edicion("EdAbrevHorarios", this);
-    LDepart = etiqueta("LDepart", "Departamento:", this);
-    EdDepart = Nombrado(new QComboBox(this), "EdDepart");
-    EdDepart->setEditable(true);
-    EdDepart->addItems(DepartamentosLista());
-    EdDepart->setCurrentIndex(-1);
-    EdDepart->setEditText(QString());
+    e_.Crear(this, "Imprimir solo horario actual", "LabAbrev");
     CBLineas = caja("CBLineas", "Dibujar l\xEDneas");
     CBComentarios = caja("CBComentarios", "A\xF1" "adir comentarios");
     CBListaProf = caja("CBListaProf", "A\xF1" "adir lista de asignaturas");
@@ -107,9 +95,7 @@ TFormSelecImprimir::TFormSelecImprimir(int tipoVista, TConfHorario *conf, QWidge
     LMargenDer = etiqueta("LMargenDer", "Derecho:", GBMargenes);
     EditMargenDer = edicion("EditMargenDer", GBMargenes);
 
-    BOK = Nombrado(new QPushButton(QStringLiteral("OK"), this), "BOK");
-    BCancelar = Nombrado(new QPushButton(Q("Cancelar"), this), "BCancelar");
-    BOK->setDefault(true);
+    botones_.Crear(this);
 
     auto *margenes = new QGridLayout(GBMargenes);
     margenes->addWidget(LMargenSup, 0, 0);
@@ -132,51 +118,32 @@ TFormSelecImprimir::TFormSelecImprimir(int tipoVista, TConfHorario *conf, QWidge
     papel->addWidget(RGOrienta, 1, 2, 3, 2);
     papel->addWidget(GBMargenes, 4, 0, 1, 4);
 
-    auto *rango = new QHBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(LDesde), static_cast<QWidget *>(EdDesde),
-                       static_cast<QWidget *>(Lhasta), static_cast<QWidget *>(EdHasta)})
-        rango->addWidget(w);
-    auto *depart = new QHBoxLayout;
-    depart->addWidget(LDepart);
-    depart->addWidget(EdDepart, 1);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(BOK);
-    botones->addWidget(BCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(CBHorActual);
-    todo->addLayout(rango);
-    todo->addWidget(LabAbrev);
-    todo->addWidget(EdAbrevHorarios);
-    todo->addLayout(depart);
-    for (QWidget *w : {CBLineas, CBComentarios, CBListaProf, CBUnoSolo, CBBorrador, CBColor, CBAjustarCeldas})
-        todo->addWidget(w);
-    todo->addWidget(GBPapel);
-    todo->addLayout(botones);
+    e_.Colocar(this, [this](QVBoxLayout &todo) {
+        for (QWidget *w : {CBLineas, CBComentarios, CBListaProf, CBUnoSolo, CBBorrador, CBColor, CBAjustarCeldas})
+            todo.addWidget(w);
+        todo.addWidget(GBPapel);
+    }, botones_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(CBTamPapel, &QComboBox::currentIndexChanged, this, [this] { CBTamPapelChange(); });
     connect(BotonesOrienta, &QButtonGroup::idClicked, this, [this] { CBTamPapelChange(); });
-    connect(BOK, &QPushButton::clicked, this, [this] {
+    connect(botones_.BOK, &QPushButton::clicked, this, [this] {
         if (BOKClick()) accept();
     });
-    connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(botones_.BCancelar, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
 }
 
 void TFormSelecImprimir::FormCreate()
 {
-    const char *sufijos[] = {"", " de profesores", " de grupos", " de horarios de aulas",
-                             " de horarios de profesores", " de horarios de grupos", " de horarios de aulas"};
-    if (tipoVista_ >= VistaProfe && tipoVista_ <= VistaAulas)
-        setWindowTitle(windowTitle() + Q(sufijos[tipoVista_]));
-    LabAbrev->show();
-    EdAbrevHorarios->show();
+    TituloSeleccion(*this, tipoVista_);
+    e_.LAbrev->show();
+    e_.EdAbrevHorarios->show();
     const bool todos = tipoVista_ == VistaProfes || tipoVista_ == VistaGrupos || tipoVista_ == VistaAulas;
-    for (QCheckBox *c : {CBComentarios, CBListaProf, CBHorActual, CBUnoSolo}) c->setVisible(!todos);
-    LDepart->setVisible(VistaConDepartamento(tipoVista_));
-    EdDepart->setVisible(VistaConDepartamento(tipoVista_));
-    EdDepart->setEditText(QString());
+    for (QCheckBox *c : {CBComentarios, CBListaProf, e_.CBHorActual, CBUnoSolo}) c->setVisible(!todos);
+    e_.LDepart->setVisible(VistaConDepartamento(tipoVista_));
+    e_.EdDepart->setVisible(VistaConDepartamento(tipoVista_));
+    e_.EdDepart->setEditText(QString());
     if (!conf_) return;
 
     const TConfHorario &c = *conf_;
@@ -268,10 +235,10 @@ TSeleccionImpresion TFormSelecImprimir::Seleccion() const
     TSeleccionImpresion s;
     s.Orientacion = OrientacionElegida();
     s.Papel = leidos_;
-    s.SoloActual = CBHorActual->isChecked() && !CBHorActual->isHidden();
-    s.HorarioDesde = NumeroInicial(ACp1252(EdDesde->text()));
-    s.HorarioHasta = NumeroInicial(ACp1252(EdHasta->text()));
-    s.FiltroAbrev = FiltroAbreviaturas(ACp1252(EdAbrevHorarios->text()));
-    if (VistaConDepartamento(tipoVista_)) s.FiltroDepart = SinBlancosFinales(ACp1252(EdDepart->currentText()));
+    s.SoloActual = e_.CBHorActual->isChecked() && !e_.CBHorActual->isHidden();
+    s.HorarioDesde = NumeroInicial(ACp1252(e_.EdDesde->text()));
+    s.HorarioHasta = NumeroInicial(ACp1252(e_.EdHasta->text()));
+    s.FiltroAbrev = FiltroAbreviaturas(ACp1252(e_.EdAbrevHorarios->text()));
+    if (VistaConDepartamento(tipoVista_)) s.FiltroDepart = SinBlancosFinales(ACp1252(e_.EdDepart->currentText()));
     return s;
 }

@@ -2,6 +2,7 @@
 // The selection dialog of the timetable prints: the page settings of the view (read from and
 // stored into its layout record on OK), the paper table, and which timetables are printed.
 
+#include "informes/gui/ComunDialogos.h"
 #include "informes/papeles.h"
 
 #include <QDialog>
@@ -12,7 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class TDraw3D;
 
 class TFormSelecImprimir : public QDialog {
@@ -34,11 +34,10 @@ public:
 
     int OrientacionElegida() const;
 
+private:
     TDraw3D *Draw3D1;
-    QCheckBox *CBHorActual;
-    QLabel *LDesde, *Lhasta, *LabAbrev, *LDepart;
-    QLineEdit *EdDesde, *EdHasta, *EdAbrevHorarios;
-    QComboBox *EdDepart;
+    EleccionHorarios e_;
+    BotonesAceptar botones_;
     QCheckBox *CBLineas, *CBComentarios, *CBListaProf, *CBUnoSolo, *CBBorrador, *CBColor, *CBAjustarCeldas;
     QGroupBox *GBPapel, *GBMargenes, *RGOrienta;
     QButtonGroup *BotonesOrienta;
@@ -46,9 +45,6 @@ public:
     QComboBox *CBTamPapel;
     QLineEdit *EditAncho, *EditAlto, *EditColumnas, *EditMargenSup, *EditMargenIzq, *EditMargenInf,
         *EditMargenDer;
-    QPushButton *BOK, *BCancelar;
-
-private:
     int tipoVista_;
     TConfHorario *conf_;
     TAjustesPapel leidos_;

@@ -29,13 +29,13 @@ public:
     void BOKClick();
     void done(int resultado) override;
 
+private:
     NavegadorDatos *wwDBNavigator1;
     QLabel *LDescripcion, *LPeso, *LHuecos, *LProhib, *LPrefer, *LAlter, *LPonder;
     EdicionCampoMemo *wwDBEdit1;
     EdicionCampoEntero *wwDBSpinEdit1, *wwDBSpinEdit2, *wwDBSpinEdit3, *wwDBSpinEdit4, *wwDBSpinEdit5;
     QPushButton *BOK;
 
-private:
     void PostearPendiente();
     TTabla &tabla_;
 };

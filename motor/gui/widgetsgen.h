@@ -36,6 +36,7 @@ public:
     int ColCount = 0, RowCount = 0;
     int DefaultColWidth = 3, DefaultRowHeight = 3;
     QColor Color;   // background
+    // Answered by TFormGenerar::DGCuadritosDrawCell (motor/gui/Generar.h): the run's squares.
     std::function<void(QPainter &, int columna, int fila, const QRect &rect)> DibujarCelda;
 
 protected:

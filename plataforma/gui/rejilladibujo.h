@@ -48,9 +48,14 @@ public:
     // The rectangle painting is clipped to: the viewport's.
     QRect ClipRect() const;
 
-    // Paints one cell: the painter, the column, the row and the cell's rectangle.
+    // Paints one cell: the painter, the column, the row and the cell's rectangle. In the program
+    // it is answered by TPintorHorario::PintarCelda (soluciones/gui/PintorHorario.h) for the
+    // solution frame's timetables, hooked up by TRejillasHorario (soluciones/gui/RejillasHorario.cpp),
+    // and by TFormDistriConex::DGConexDrawCell (intercambio/gui/DistriConex.h) for the connection
+    // layout.
     std::function<void(QPainter &, int, int, const QRect &)> DibujarCelda;
-    // Called once before and once after the cells of a repaint.
+    // Called once before and once after the cells of a repaint (for the timetables,
+    // TPintorHorario::AntesDePintar and DespuesDePintar).
     std::function<void()> AntesDePintar, DespuesDePintar;
     // Called by a key handler: the key that is being handled does not move the current cell.
     void OmitirMovimiento() { omitir_ = true; }

@@ -18,6 +18,7 @@ class TFormCambioIdioma : public QDialog {
 public:
     explicit TFormCambioIdioma(QWidget *parent = nullptr);
 
+private:
     QLabel *LHorario, *LProf, *LGrup, *LAula, *LDias, *LHoras;
     QLineEdit *EdHorario, *EdProf, *EdGrup, *EdAula;
     QTableWidget *OvcTableDias;           // 7 rows: number, name

@@ -19,6 +19,7 @@ class TFormParaGen : public QDialog {
 public:
     explicit TFormParaGen(QWidget *parent = nullptr);
 
+private:
     QLabel *LDias, *LHoras, *LCortes, *LMaxHoras, *LMinHoras;
     QSpinBox *EdDias;
     QSpinBox *EdHoras;

@@ -27,6 +27,8 @@ public:
     QRect CellRect(int col, int fila) const;
     bool MouseToCell(const QPoint &p, int &col, int &fila) const;
 
+    // Answered by DGConexDrawCell of the session panel (TFormInfoSesion) and of the session
+    // editor (TFormEditarSesion1), both through PintarCeldaConex.
     std::function<void(QPainter &, int col, int fila, const QRect &)> DibujarCelda;
 
     QSize sizeHint() const override;

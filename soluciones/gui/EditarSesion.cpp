@@ -540,22 +540,29 @@ void DescripcionDeBuscarSesion(const TFormBuscarSesion &f)
     Poner(d.Duracion, Recortado(ACp1252(f.EdSesion->text())));
 }
 
-void TFormEditarSesion1::BOtraAsigClick()
+std::optional<int> BuscarSesionReasignando(QWidget *owner, int &mostrada,
+                                           const std::function<void()> &reasignar)
 {
     {
-        TFormBuscarSesion f(this);
+        TFormBuscarSesion f(owner);
         if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
-        if (f.exec() != 1) return;
+        if (f.exec() != 1) return std::nullopt;
         DescripcionDeBuscarSesion(f);
     }
-    AplicarReasignacion();
+    reasignar();
     const TDescSesionEditada &d = DescSesionEditada;
-    if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return;
-    if (SesionMostrada < 0) SesionMostrada = 0;
-    const int f = BuscarSesionPorCampos(SesionMostrada);
+    if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return std::nullopt;
+    if (mostrada < 0) mostrada = 0;
+    return BuscarSesionPorCampos(mostrada);
+}
+
+void TFormEditarSesion1::BOtraAsigClick()
+{
+    const std::optional<int> f = BuscarSesionReasignando(this, SesionMostrada, [this] { AplicarReasignacion(); });
+    if (!f) return;
     // The next member of the ring of the session found, or, when none is found (the search has
     // told so), of the session shown.
-    if (f >= 0) SesionMostrada = f;
+    if (*f >= 0) SesionMostrada = *f;
     if (SesionMostrada <= UltimaSesion) SesionMostrada = Sesiones[SesionMostrada].Siguiente;
     MostrarSesion();
     SesionEditada = SesionMostrada;

@@ -13,6 +13,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class CombinacionBusqueda;
 class QLabel;
 class QLineEdit;
@@ -61,6 +64,7 @@ public:
     void DBGridAsigCalcCellColors(const QModelIndex &celda, QColor &fondo, QColor &texto);
     void TabSesionEnter() {}
 
+private:
     // --- Components ---------------------------------------------------------------------------
     QTabWidget *PageControl;
     QWidget *TabSesion, *TabTextoLibre;
@@ -79,6 +83,7 @@ public:
         *wwDBLookupComboDlgAulasTexto;
     QPushButton *BOKTextos, *BCancelarTextos;
 
+public:
     CombinacionBusqueda *Texto(int k) const;
 
 protected:
@@ -107,6 +112,9 @@ class TFormBuscarSesion : public QDialog {
 public:
     explicit TFormBuscarSesion(QWidget *owner = nullptr);
 
+private:
+    friend void DescripcionDeBuscarSesion(const TFormBuscarSesion &f);
+
     QLabel *LBuscar, *LAsig, *LProf, *LGrup, *LAula, *LSesion, *LTipo;
     CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgGrupos,
         *wwDBLookupComboDlgAulas;
@@ -117,3 +125,11 @@ public:
 
 // Copies the find dialog's boxes into the description (each cut to 4 characters and stripped).
 void DescripcionDeBuscarSesion(const TFormBuscarSesion &f);
+
+// The find dialog "Buscar sesion" over `owner`, as the session editor and the session panel use
+// it: its boxes copied into the description, `reasignar` run (the caller's reassignment of the
+// session shown), and the description looked for from `mostrada`, which is 0 when it was below 0.
+// Nothing when the dialog is cancelled or the description names no subject, group, teacher or
+// room; otherwise the session found, -1 when none (the search has told the user).
+std::optional<int> BuscarSesionReasignando(QWidget *owner, int &mostrada,
+                                           const std::function<void()> &reasignar);

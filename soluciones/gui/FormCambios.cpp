@@ -54,10 +54,7 @@ TFormCambios::TFormCambios(QWidget *owner, std::function<void()> salvarEstado,
     LTotal = Componente<QLabel>(this, "LTotal", "Total");
     LCombinaciones = Componente<QLabel>(this, "LCombinaciones", "Combinaciones: ");
     LActual = Componente<QLabel>(this, "LActual", "Actual: ");
-    BAnterior = SinDefecto(Componente<QPushButton>(this, "BAnterior", "&Anterior"));
-    BSiguiente = SinDefecto(Componente<QPushButton>(this, "BSiguiente", "&Siguiente"));
-    BPrimera = SinDefecto(Componente<QPushButton>(this, "BPrimera", "&Primera"));
-    BUltima = SinDefecto(Componente<QPushButton>(this, "BUltima", "&\xDAltima"));
+    hojeo_ = CrearBotonesHojeo(this, this);
     BPoner = SinDefecto(Componente<QPushButton>(this, "BPoner", "&Poner"));
     BNoPoner = SinDefecto(Componente<QPushButton>(this, "BNoPoner", "&No Poner"));
     BAlto = SinDefecto(Componente<QPushButton>(this, "BAlto", "&Parar"));
@@ -83,7 +80,7 @@ TFormCambios::TFormCambios(QWidget *owner, std::function<void()> salvarEstado,
     for (QWidget *w : std::initializer_list<QWidget *>{LCombinaciones, LActual})
         hojeo->addWidget(w);
     hojeo->addStretch(1);
-    for (QPushButton *b : {BPrimera, BAnterior, BSiguiente, BUltima}) hojeo->addWidget(b);
+    for (QPushButton *b : {hojeo_.BPrimera, hojeo_.BAnterior, hojeo_.BSiguiente, hojeo_.BUltima}) hojeo->addWidget(b);
     auto *botones = new QHBoxLayout;
     for (QPushButton *b : {BPoner, BNoPoner, BAlto, BVerCambios, BSalvarEstado}) botones->addWidget(b);
     auto *v = new QVBoxLayout(this);
@@ -96,10 +93,6 @@ TFormCambios::TFormCambios(QWidget *owner, std::function<void()> salvarEstado,
     connect(BAlto, &QPushButton::clicked, this, [this] { done(resultado_cambios::Parar); });
     connect(BVerCambios, &QPushButton::clicked, this, &TFormCambios::BVerCambiosClick);
     connect(BSalvarEstado, &QPushButton::clicked, this, &TFormCambios::BSalvarEstadoClick);
-    connect(BAnterior, &QPushButton::clicked, this, &TFormCambios::BAnteriorClick);
-    connect(BSiguiente, &QPushButton::clicked, this, &TFormCambios::BSiguienteClick);
-    connect(BPrimera, &QPushButton::clicked, this, &TFormCambios::BPrimeraClick);
-    connect(BUltima, &QPushButton::clicked, this, &TFormCambios::BUltimaClick);
     resize(760, 440);
     FormCambios = this;
 }

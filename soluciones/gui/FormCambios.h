@@ -5,6 +5,8 @@
 // "&No poner" closes this dialog with it) and "Salvar &estado actual" (saves, stays open).
 // Escape and the close box answer 2. Created for one use by ElegirCombinacion, modal.
 
+#include "soluciones/gui/FormVerCambios.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -34,19 +36,21 @@ public:
 
     void reject() override;
 
-    QTableWidget *StringGridCambios;
-    QLabel *LValoracion, *labValor, *LHuecos, *labHuecosp, *LMedia, *labHuecospm, *LOtras,
-        *label4, *labxp, *label5, *labpp, *LAlternas, *labAlter, *LPonderacion, *labPonder,
-        *LTotal, *LCombinaciones, *LActual;
-    QPushButton *BAnterior, *BSiguiente, *BPrimera, *BUltima, *BPoner, *BNoPoner, *BAlto,
-        *BVerCambios, *BSalvarEstado;
-
     // The translated captions of LCombinaciones and LActual.
     QString TextoCombinaciones, TextoActual;
     // The next grid row to fill.
     int FilaSiguiente = 1;
 
 private:
+    friend void LlenarRejillaCambios(TFormCambios &form);
+
+    QTableWidget *StringGridCambios;
+    QLabel *LValoracion, *labValor, *LHuecos, *labHuecosp, *LMedia, *labHuecospm, *LOtras,
+        *label4, *labxp, *label5, *labpp, *LAlternas, *labAlter, *LPonderacion, *labPonder,
+        *LTotal, *LCombinaciones, *LActual;
+    BotonesHojeo hojeo_;
+    QPushButton *BPoner, *BNoPoner, *BAlto, *BVerCambios, *BSalvarEstado;
+
     std::function<void()> salvarEstado_;
     std::function<void(QWidget *)> traducir_;
 };

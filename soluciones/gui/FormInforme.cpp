@@ -85,8 +85,7 @@ void TFormInforme::BVerCambiosClick()
     if (traducir_) traducir_(&vista);
     vista.Tag = InformeAbreVista;
     // The view offers no answer the report would refuse.
-    vista.BPonerDesplazadas->setEnabled(BPonerDesplazadas->isEnabled());
-    vista.BPoner->setEnabled(BPoner->isEnabled());
+    vista.HabilitarPoner(BPonerDesplazadas->isEnabled(), BPoner->isEnabled());
     done(vista.exec());
 }
 

@@ -6,6 +6,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
+#include "soluciones/intercambiar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,3 +232,21 @@ std::string TFormIntercambiar::Texto(const CombinacionBusqueda *c)
 }
 
 void TFormIntercambiar::reject() { done(ResultadoCancelar); }
+
+void TFormIntercambiar::LeerDatos(TDatosIntercambio &d) const
+{
+    d.Dia1 = EdDia1->value() - 1;
+    d.Dia2 = EdDia2->value() - 1;
+    d.Hora1 = EdHora1->value() - 1;
+    d.Hora2 = EdHora2->value() - 1;
+    const auto poner = [](char(&campo)[5], const CombinacionBusqueda *c) { PonerCampoIntercambio(campo, Texto(c)); };
+    poner(d.FiltroProf, wwDBLookupComboDlgProfes);
+    poner(d.FiltroGrupo, wwDBLookupComboDlgGrupos);
+    poner(d.FiltroAula, wwDBLookupComboDlgAulas);
+    poner(d.Asig1, wwDBLookupComboDlgNomAsg1);
+    poner(d.Asig2, wwDBLookupComboDlgNomAsg2);
+    poner(d.Grupo1, wwDBLookupComboDlgGrupos1);
+    poner(d.Grupo2, wwDBLookupComboDlgGrupos2);
+    poner(d.Prof1, wwDBLookupComboDlgProfes1);
+    poner(d.Prof2, wwDBLookupComboDlgProfes2);
+}

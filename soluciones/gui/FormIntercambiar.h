@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+struct TDatosIntercambio;
 
 class TFormIntercambiar : public QDialog {
     Q_OBJECT
@@ -39,6 +40,11 @@ public:
 
     void reject() override;
 
+    // The exchange the dialog holds, into the days, hours and patterns of `d` (days and hours
+    // 0-based).
+    void LeerDatos(TDatosIntercambio &d) const;
+
+private:
     QTabWidget *PageControl;
     QWidget *TabDiasHoras, *TabTextoLibre;
     QLabel *LDia1, *LHora1, *Lcon, *LDia2, *LHora2, *LTexto, *LPara, *LProf1, *LGrupo1, *LAula1;

@@ -81,6 +81,16 @@ QScrollArea *Caja(QWidget *pagina, const char *nombre)
 
 } // namespace
 
+BotonesHojeo CrearBotonesHojeo(QWidget *padre)
+{
+    BotonesHojeo b;
+    b.BPrimera = SinDefecto(Componente<QPushButton>(padre, "BPrimera", "&Primera"));
+    b.BAnterior = SinDefecto(Componente<QPushButton>(padre, "BAnterior", "&Anterior"));
+    b.BSiguiente = SinDefecto(Componente<QPushButton>(padre, "BSiguiente", "&Siguiente"));
+    b.BUltima = SinDefecto(Componente<QPushButton>(padre, "BUltima", "&\xDAltima"));
+    return b;
+}
+
 // --- One grid -------------------------------------------------------------------------------------
 
 TRejillaCambio::TRejillaCambio(TFormVerCambios *form, QWidget *padre) : QWidget(padre), form_(form) {}
@@ -143,17 +153,14 @@ TFormVerCambios::TFormVerCambios(QWidget *owner) : QDialog(owner)
     BPoner = SinDefecto(Componente<QPushButton>(Panel, "BPoner", "&Poner"));
     BCancel = SinDefecto(Componente<QPushButton>(Panel, "BCancel", "&No poner"));
     BAlto = SinDefecto(Componente<QPushButton>(Panel, "BAlto", "&Alto"));
-    BPrimera = SinDefecto(Componente<QPushButton>(Panel, "BPrimera", "&Primera"));
-    BAnterior = SinDefecto(Componente<QPushButton>(Panel, "BAnterior", "&Anterior"));
-    BSiguiente = SinDefecto(Componente<QPushButton>(Panel, "BSiguiente", "&Siguiente"));
-    BUltima = SinDefecto(Componente<QPushButton>(Panel, "BUltima", "&\xDAltima"));
+    hojeo_ = CrearBotonesHojeo(Panel, this);
     for (QWidget *w : std::initializer_list<QWidget *>{
              Shape1, LDestino, Shape2, LOrigen, Shape3, LOrigenyDestino, LCombinaciones,
              LNCombinaciones, LActual, LNActual})
         h->addWidget(w);
     h->addStretch(1);
-    for (QPushButton *b : {BPrimera, BAnterior, BSiguiente, BUltima, BPonerDesplazadas, BPoner,
-                           BCancel, BAlto})
+    for (QPushButton *b : {hojeo_.BPrimera, hojeo_.BAnterior, hojeo_.BSiguiente, hojeo_.BUltima,
+                           BPonerDesplazadas, BPoner, BCancel, BAlto})
         h->addWidget(b);
 
     PageControl1 = new QTabWidget(this);
@@ -187,10 +194,6 @@ TFormVerCambios::TFormVerCambios(QWidget *owner) : QDialog(owner)
         BPonerDesplazadasClick();
         done(resultado_cambios::PonerDesplazadas);
     });
-    connect(BAnterior, &QPushButton::clicked, this, &TFormVerCambios::BAnteriorClick);
-    connect(BSiguiente, &QPushButton::clicked, this, &TFormVerCambios::BSiguienteClick);
-    connect(BPrimera, &QPushButton::clicked, this, &TFormVerCambios::BPrimeraClick);
-    connect(BUltima, &QPushButton::clicked, this, &TFormVerCambios::BUltimaClick);
     resize(1000, 700);
     FormVerCambios = this;
     FormCreate();
@@ -284,8 +287,8 @@ void TFormVerCambios::PrepararRejilla(TRejillaCambio *grid, QLabel *caption)
 void TFormVerCambios::FormActivate()
 {
     const bool informe = Tag == 1;
-    for (QWidget *w : std::initializer_list<QWidget *>{BAlto, BAnterior, BSiguiente, BPrimera,
-                                                       BUltima, LCombinaciones, LNCombinaciones,
+    for (QWidget *w : std::initializer_list<QWidget *>{BAlto, hojeo_.BAnterior, hojeo_.BSiguiente, hojeo_.BPrimera,
+                                                       hojeo_.BUltima, LCombinaciones, LNCombinaciones,
                                                        LActual, LNActual})
         w->setVisible(!informe);
     BPonerDesplazadas->setVisible(informe);
@@ -340,6 +343,12 @@ void TFormVerCambios::BSiguienteClick() { Hojear(static_cast<int>(Hojeo::Siguien
 void TFormVerCambios::BPrimeraClick() { Hojear(static_cast<int>(Hojeo::Primera)); }
 void TFormVerCambios::BUltimaClick() { Hojear(static_cast<int>(Hojeo::Ultima)); }
 void TFormVerCambios::BPonerDesplazadasClick() {}
+
+void TFormVerCambios::HabilitarPoner(bool desplazadas, bool poner)
+{
+    BPonerDesplazadas->setEnabled(desplazadas);
+    BPoner->setEnabled(poner);
+}
 
 void TFormVerCambios::reject() { done(resultado_cambios::Cerrar); }
 

@@ -9,6 +9,7 @@
 // 2 "&No poner" (also Escape and the close box), 3 "&Alto", 6 "Poner desplazadas".
 // Created for one use; its grids are rebuilt on every browse step and freed with it.
 
+#include <QAbstractButton>
 #include <QDialog>
 
 #include <vector>
@@ -23,6 +24,23 @@ class QWidget;
 struct TRecurso;
 
 class TFormVerCambios;
+
+// The browse over the proposals that the dialog of proposed changes and this view share:
+// "&Primera", "&Anterior", "&Siguiente" and "&\xDAltima" (cp1252), children of `padre` made in
+// that order, none a default button, each connected to its handler of `form`.
+struct BotonesHojeo {
+    QPushButton *BPrimera, *BAnterior, *BSiguiente, *BUltima;
+};
+BotonesHojeo CrearBotonesHojeo(QWidget *padre);
+template <class Form> BotonesHojeo CrearBotonesHojeo(QWidget *padre, Form *form)
+{
+    const BotonesHojeo b = CrearBotonesHojeo(padre);
+    QObject::connect(b.BPrimera, &QAbstractButton::clicked, form, &Form::BPrimeraClick);
+    QObject::connect(b.BAnterior, &QAbstractButton::clicked, form, &Form::BAnteriorClick);
+    QObject::connect(b.BSiguiente, &QAbstractButton::clicked, form, &Form::BSiguienteClick);
+    QObject::connect(b.BUltima, &QAbstractButton::clicked, form, &Form::BUltimaClick);
+    return b;
+}
 
 // One owner-drawn week grid: NumDias + 1 columns and NumHoras + 1 rows, painted cell by cell by
 // its form. Tag: 1000 + teacher slot, 2000 + group slot, 3000 + room slot (0: the template).
@@ -63,22 +81,15 @@ public:
     void BPrimeraClick();
     void BUltimaClick();
     void BPonerDesplazadasClick();
+    // Enables "Poner desplazadas (&Generar)" and "&Poner" (the opener offers no answer it would
+    // refuse).
+    void HabilitarPoner(bool desplazadas, bool poner);
     // Rebuilds the grids of the row shown.
     void Actualiza();
     // Sets up one grid and its caption.
     void PrepararRejilla(TRejillaCambio *grid, QLabel *caption);
 
     void reject() override;
-
-    QFrame *Panel, *Shape1, *Shape2, *Shape3;
-    QLabel *LDestino, *LOrigen, *LOrigenyDestino, *LCombinaciones, *LNCombinaciones, *LActual,
-        *LNActual;
-    QPushButton *BPonerDesplazadas, *BPoner, *BCancel, *BAlto, *BSiguiente, *BAnterior, *BPrimera,
-        *BUltima;
-    QTabWidget *PageControl1;
-    QWidget *TabProfes, *TabGrupos, *TabAulas;
-    QScrollArea *ScrollBoxProfes, *ScrollBoxGrupos, *ScrollBoxAulas;
-    TRejillaCambio *DrawGrid1;
 
     // The grids and captions of each kind (teachers, groups, rooms), and the slots they show.
     struct Tipo {
@@ -97,6 +108,16 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    QFrame *Panel, *Shape1, *Shape2, *Shape3;
+    QLabel *LDestino, *LOrigen, *LOrigenyDestino, *LCombinaciones, *LNCombinaciones, *LActual,
+        *LNActual;
+    QPushButton *BPonerDesplazadas, *BPoner, *BCancel, *BAlto;
+    BotonesHojeo hojeo_;
+    QTabWidget *PageControl1;
+    QWidget *TabProfes, *TabGrupos, *TabAulas;
+    QScrollArea *ScrollBoxProfes, *ScrollBoxGrupos, *ScrollBoxAulas;
+    TRejillaCambio *DrawGrid1;
+
     void Hojear(int paso);
     void Colocar(Tipo &t, int ancho);
     void Liberar(Tipo &t);

@@ -543,19 +543,9 @@ void TFormInfoSesion::BLimpiarClick()
 
 void TFormInfoSesion::BBuscaSesionClick()
 {
-    {
-        TFormBuscarSesion f(this);
-        if (VentanaSoluciones *v = Instalado<VentanaSoluciones>()) v->TraducirForm(&f);
-        if (f.exec() != 1) return;
-        DescripcionDeBuscarSesion(f);
-    }
-    AplicarReasignacion();
-    const TDescSesionEditada &d = DescSesionEditada;
-    if (!d.Asig[0] && !d.Grup[0] && !d.Prof[0] && !d.Aula[0]) return;
-    if (SesionMostrada < 0) SesionMostrada = 0;
-    const int f = BuscarSesionPorCampos(SesionMostrada);
-    if (f < 0) return;
-    SesionMostrada = Sesiones[f].Siguiente;
+    const std::optional<int> f = BuscarSesionReasignando(this, SesionMostrada, [this] { AplicarReasignacion(); });
+    if (!f || *f < 0) return;
+    SesionMostrada = Sesiones[*f].Siguiente;
     SesionActual = SesionEditada = SesionMostrada;
     Preparar();
 }

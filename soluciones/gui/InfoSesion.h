@@ -65,6 +65,9 @@ public:
     void TabSesionEnter() { MostrarSesion(); }
     void TabTextoLibreEnter() { MostrarTexto(); }
 
+private:
+    friend class TServiciosInfoSesion;   // shows the edited session's description in LSesEditada
+
     // --- Components ---------------------------------------------------------------------------
     QWidget *Panel1, *Panel2, *Draw3D1;
     QLabel *labHoras;
@@ -82,6 +85,7 @@ public:
     QLabel *LTitSesEditada, *LSesEditada;
     QPushButton *BEditar;
 
+public:
     CombinacionBusqueda *Texto(int k) const;
 
 private:

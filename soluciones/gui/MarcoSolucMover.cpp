@@ -112,23 +112,7 @@ void TMarcoSoluc::MIntercambiarClick()
         FormIntercambiar.Recursos = Recursos;
         FormIntercambiar.RecursoActual = entidad;
         r = FormIntercambiar.exec();
-        TDatosIntercambio &d = DatosIntercambio;
-        d.Dia1 = FormIntercambiar.EdDia1->value() - 1;
-        d.Dia2 = FormIntercambiar.EdDia2->value() - 1;
-        d.Hora1 = FormIntercambiar.EdHora1->value() - 1;
-        d.Hora2 = FormIntercambiar.EdHora2->value() - 1;
-        const auto poner = [](char(&campo)[5], const CombinacionBusqueda *c) {
-            PonerCampoIntercambio(campo, TFormIntercambiar::Texto(c));
-        };
-        poner(d.FiltroProf, FormIntercambiar.wwDBLookupComboDlgProfes);
-        poner(d.FiltroGrupo, FormIntercambiar.wwDBLookupComboDlgGrupos);
-        poner(d.FiltroAula, FormIntercambiar.wwDBLookupComboDlgAulas);
-        poner(d.Asig1, FormIntercambiar.wwDBLookupComboDlgNomAsg1);
-        poner(d.Asig2, FormIntercambiar.wwDBLookupComboDlgNomAsg2);
-        poner(d.Grupo1, FormIntercambiar.wwDBLookupComboDlgGrupos1);
-        poner(d.Grupo2, FormIntercambiar.wwDBLookupComboDlgGrupos2);
-        poner(d.Prof1, FormIntercambiar.wwDBLookupComboDlgProfes1);
-        poner(d.Prof2, FormIntercambiar.wwDBLookupComboDlgProfes2);
+        FormIntercambiar.LeerDatos(DatosIntercambio);
     }
     if (r == 1) {
         IntercambiarBandas(Recursos, entidad);

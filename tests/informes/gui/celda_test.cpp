@@ -6,6 +6,7 @@
 #include "informes/gui/ControlTamano.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "soluciones/vista.h"
 
 #include <QCheckBox>
@@ -74,7 +75,7 @@ TEST_F(EditorCelda, CasosDelEditor)
              f.Botones[4]->click();
              EXPECT_EQ(f.ElementoAPoner, -1);
              for (QPushButton *b : f.Botones) EXPECT_FALSE(b->isChecked());
-             QTest::mouseClick(f.PanelCelda, Qt::LeftButton, {}, QPoint(60, 5));
+             QTest::mouseClick(Componente<QWidget>(f, "PanelCelda"), Qt::LeftButton, {}, QPoint(60, 5));
              EXPECT_EQ(Visibles(f), 10);
          },
          [](const TConfHorario &c, TFormConfCelda &) {
@@ -97,8 +98,8 @@ TEST_F(EditorCelda, CasosDelEditor)
         {"borrar el primero de tres deja los otros en 0 y 1", VistaAula, [](TConfHorario &) {},
          [](TFormConfCelda &f) {
              f.SizeControl1->PonerObjetivo(f.Elementos[0]);
-             EXPECT_TRUE(f.BBorrar->isEnabled());
-             f.BBorrar->click();
+             EXPECT_TRUE(Componente<QPushButton>(f, "BBorrar")->isEnabled());
+             Componente<QPushButton>(f, "BBorrar")->click();
              EXPECT_TRUE(f.Elementos[0]->isHidden());
          },
          [](const TConfHorario &c, TFormConfCelda &) {
@@ -115,7 +116,7 @@ TEST_F(EditorCelda, CasosDelEditor)
              c.AnchoCelda = 200;
              c.IndicePapel = 3;
          },
-         [](TFormConfCelda &f) { f.BDefecto->click(); },
+         [](TFormConfCelda &f) { Componente<QPushButton>(f, "BDefecto")->click(); },
          [](const TConfHorario &c, TFormConfCelda &) {
              EXPECT_EQ(Codigo(c, 0), "As4");
              EXPECT_EQ(Codigo(c, 1), "Pr4");
@@ -132,8 +133,8 @@ TEST_F(EditorCelda, CasosDelEditor)
              c.AltoLinea = 9;
          },
          [](TFormConfCelda &f) {
-             EXPECT_EQ(f.PanelCelda->width(), 150);
-             EXPECT_EQ(f.PanelCelda->height(), 25);
+             EXPECT_EQ(Componente<QWidget>(f, "PanelCelda")->width(), 150);
+             EXPECT_EQ(Componente<QWidget>(f, "PanelCelda")->height(), 25);
          },
          [](const TConfHorario &c, TFormConfCelda &) {
              EXPECT_EQ(c.AnchoCelda, 150);
@@ -144,7 +145,7 @@ TEST_F(EditorCelda, CasosDelEditor)
              f.Botones[CodPr40 - 1]->click();
              EXPECT_EQ(f.ElementoAPoner, 2);
              EXPECT_TRUE(f.Botones[CodPr40 - 1]->isChecked());
-             QTest::mouseClick(f.PanelCelda, Qt::LeftButton, {}, QPoint(30, 7));
+             QTest::mouseClick(Componente<QWidget>(f, "PanelCelda"), Qt::LeftButton, {}, QPoint(30, 7));
              EXPECT_EQ(f.ElementoAPoner, -1);
              EXPECT_FALSE(f.Botones[CodPr40 - 1]->isChecked());
              QLabel *e = f.Elementos[2];
@@ -175,7 +176,7 @@ TEST_F(EditorCelda, CasosDelEditor)
         TFormConfCelda f(conf, k.tipoVista);
         f.show();
         k.hacer(f);
-        f.BOK->click();
+        Componente<QPushButton>(f, "BOK")->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         k.comprobar(conf, f);
     }
@@ -188,8 +189,8 @@ TEST_F(EditorCelda, AcumularGruposSoloEnLasPaginasDeProfesores)
         TFormConfCelda f(ConfHorarios[VistaDe[tipo]], tipo);
         f.show();
         const bool profes = tipo == VistaProfe || tipo == VistaProfes;
-        EXPECT_EQ(f.CBAcumularGrupos->isVisible(), profes) << tipo;
-        EXPECT_EQ(f.CBListaProf->isVisible(), false) << tipo;   // a print option, never shown
+        EXPECT_EQ(Componente<QCheckBox>(f, "CBAcumularGrupos")->isVisible(), profes) << tipo;
+        EXPECT_EQ(Componente<QCheckBox>(f, "CBListaProf")->isVisible(), false) << tipo;   // a print option, never shown
         EXPECT_TRUE(f.windowTitle().endsWith(QString::fromLatin1(titulos[tipo]))) << f.windowTitle().toStdString();
     }
 }
@@ -200,12 +201,12 @@ TEST_F(EditorCelda, CancelarDejaElRegistroIgualByteAByte)
         {"borrar elemento",
          [](TFormConfCelda &f) {
              f.SizeControl1->PonerObjetivo(f.Elementos[1]);
-             f.BBorrar->click();
+             Componente<QPushButton>(f, "BBorrar")->click();
              EXPECT_TRUE(SlotVacio(f.Copia(), 1));
          }},
         {"volver a valores por defecto",
          [](TFormConfCelda &f) {
-             f.BDefecto->click();
+             Componente<QPushButton>(f, "BDefecto")->click();
              EXPECT_EQ(f.Copia().IndicePapel, 7);
          }},
     };
@@ -224,9 +225,9 @@ TEST_F(EditorCelda, CancelarDejaElRegistroIgualByteAByte)
                 TFormConfCelda f(conf, VistaAula);
                 f.show();
                 accion(f);
-                f.SpinNLin->setValue(7);
+                Componente<QSpinBox>(f, "SpinNLin")->setValue(7);
                 if (cerrar) f.close();
-                else f.BCancelar->click();
+                else Componente<QPushButton>(f, "BCancelar")->click();
                 EXPECT_EQ(f.result(), QDialog::Rejected);
             }
             EXPECT_EQ(std::memcmp(antes, &conf, sizeof conf), 0);
@@ -242,19 +243,19 @@ TEST_F(EditorCelda, LaPrimeraHoraNuncaPasaDeLaUltima)
     conf.HoraDesde = 6;
     conf.HoraHasta = 3;   // stored inverted: read as the whole day
     TFormConfCelda f(conf, VistaGrupo);
-    EXPECT_EQ(f.SpinDesde->value(), 1);
-    EXPECT_EQ(f.SpinHasta->value(), 8);
+    EXPECT_EQ(Componente<QSpinBox>(f, "SpinDesde")->value(), 1);
+    EXPECT_EQ(Componente<QSpinBox>(f, "SpinHasta")->value(), 8);
     struct Paso {
         QSpinBox *spin;
         int valor, desde, hasta;
-    } pasos[] = {{f.SpinHasta, 3, 1, 3}, {f.SpinDesde, 5, 5, 5}, {f.SpinHasta, 2, 2, 2},
-                 {f.SpinDesde, 1, 1, 2}, {f.SpinHasta, 7, 1, 7}};
+    } pasos[] = {{Componente<QSpinBox>(f, "SpinHasta"), 3, 1, 3}, {Componente<QSpinBox>(f, "SpinDesde"), 5, 5, 5}, {Componente<QSpinBox>(f, "SpinHasta"), 2, 2, 2},
+                 {Componente<QSpinBox>(f, "SpinDesde"), 1, 1, 2}, {Componente<QSpinBox>(f, "SpinHasta"), 7, 1, 7}};
     for (const Paso &p : pasos) {
         p.spin->setValue(p.valor);
-        EXPECT_EQ(f.SpinDesde->value(), p.desde);
-        EXPECT_EQ(f.SpinHasta->value(), p.hasta);
+        EXPECT_EQ(Componente<QSpinBox>(f, "SpinDesde")->value(), p.desde);
+        EXPECT_EQ(Componente<QSpinBox>(f, "SpinHasta")->value(), p.hasta);
     }
-    f.BOK->click();
+    Componente<QPushButton>(f, "BOK")->click();
     EXPECT_EQ(conf.HoraDesde, 1);
     EXPECT_EQ(conf.HoraHasta, 7);
 }
@@ -271,10 +272,10 @@ TEST_F(EditorCelda, UnTextoDeTamanoSinNumeroDejaElTamano)
         int tamano;
     } casos[] = {{"14", 14}, {"abc", 14}, {"", 14}, {"0", 14}, {"9 pt", 9}, {"-3", 9}, {" 22", 22}};
     for (const Caso &c : casos) {
-        f.FontSizeCombo->setEditText(QString::fromLatin1(c.texto));
+        Componente<QComboBox>(f, "FontSizeCombo")->setEditText(QString::fromLatin1(c.texto));
         EXPECT_EQ(f.Elementos[0]->font().pointSize(), c.tamano) << c.texto;
     }
-    f.BOK->click();
+    Componente<QPushButton>(f, "BOK")->click();
     EXPECT_EQ(conf.FuenteElemento[0].Tamano, 22);
 }
 
@@ -285,11 +286,11 @@ TEST_F(EditorCelda, MoverYRedimensionarEnUnaRejillaDeDosPixeles)
     f.show();
     QLabel *e = f.Elementos[0];   // (4, 4, 44, 20)
     // Selecting the sample cell disables the font controls; an element enables them.
-    f.SizeControl1->PonerObjetivo(f.PanelCelda);
-    EXPECT_FALSE(f.BFuente->isEnabled());
+    f.SizeControl1->PonerObjetivo(Componente<QWidget>(f, "PanelCelda"));
+    EXPECT_FALSE(Componente<QPushButton>(f, "BFuente")->isEnabled());
     QTest::mousePress(e, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_EQ(f.SizeControl1->Objetivo(), e);
-    EXPECT_TRUE(f.BFuente->isEnabled());
+    EXPECT_TRUE(Componente<QPushButton>(f, "BFuente")->isEnabled());
     struct Caso {
         int asa;
         QPoint delta;
@@ -315,9 +316,9 @@ TEST_F(EditorCelda, MoverYRedimensionarEnUnaRejillaDeDosPixeles)
     QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(12, 8));
     EXPECT_EQ(e->pos(), QPoint(12, 8));
     // The sample cell resized through its handle gives the cell width and line height.
-    f.SizeControl1->PonerObjetivo(f.PanelCelda);
-    f.SizeControl1->Redimensionar(4, f.PanelCelda->geometry(), QPoint(20, 10));
-    f.BOK->click();
+    f.SizeControl1->PonerObjetivo(Componente<QWidget>(f, "PanelCelda"));
+    f.SizeControl1->Redimensionar(4, Componente<QWidget>(f, "PanelCelda")->geometry(), QPoint(20, 10));
+    Componente<QPushButton>(f, "BOK")->click();
     EXPECT_EQ(conf.AnchoCelda, 112);
     EXPECT_EQ(conf.AltoLinea, 34);
     EXPECT_EQ(conf.RectElemento[0].left, 12);

@@ -8,6 +8,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
@@ -37,7 +38,7 @@ protected:
                                   auto *d = qobject_cast<TFormSelecImprimir *>(w);
                                   ASSERT_NE(d, nullptr);
                                   elegir(*d);
-                                  d->BOK->click();
+                                  Componente<QPushButton>(*d, "BOK")->click();
                               },
                               [this, &m](QWidget *w) {
                                   auto *v = qobject_cast<TVistaPreviaInforme *>(w);
@@ -83,7 +84,7 @@ TEST_F(ImprimirDesdeMarco, TodosLosGruposAPdfEnBorradorYElColorVuelve)
     TMarcoSoluc &m = Abrir("TabGrupos");
     ASSERT_EQ(m.ConfActiva->VerEnColor, 1);
     captura_ = QStringLiteral("vista_previa_horarios.png");
-    GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBBorrador->setChecked(true); }, m);
+    GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { Componente<QCheckBox>(d, "CBBorrador")->setChecked(true); }, m);
     EXPECT_TRUE(ImprimirPaginaHorario(&m));
     EXPECT_EQ(guion.Hechos(), 2);
     EXPECT_EQ(colorEnVista_, 0);             // the draft prints without colour ...
@@ -100,7 +101,7 @@ TEST_F(ImprimirDesdeMarco, UnGrupoPorRegistroAPdf)
 {
     Puesta(MAT1B, Celda(1, 2));
     TMarcoSoluc &m = Abrir("TabGrupo");
-    GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { d.CBUnoSolo->setChecked(true); }, m);
+    GuionDialogos guion = Aceptar([](TFormSelecImprimir &d) { Componente<QCheckBox>(d, "CBUnoSolo")->setChecked(true); }, m);
     EXPECT_TRUE(ImprimirPaginaHorario(&m));
     EXPECT_EQ(guion.Hechos(), 2);
     EXPECT_EQ(colorEnVista_, 1);
@@ -120,10 +121,10 @@ TEST_F(ImprimirDesdeMarco, UnPapelDondeNoCabeElHorarioLoDiceSinVistaPrevia)
         auto *d = qobject_cast<TFormSelecImprimir *>(w);
         ASSERT_NE(d, nullptr);
         // The user picks the smallest paper by typing its name in the paper list.
-        d->CBTamPapel->setFocus();
-        QTest::keyClicks(d->CBTamPapel, QStringLiteral("A10"));
-        ASSERT_TRUE(d->CBTamPapel->currentText().startsWith(QStringLiteral("A10"))) << d->CBTamPapel->currentText().toStdString();
-        QTest::mouseClick(d->BOK, Qt::LeftButton);
+        Componente<QComboBox>(*d, "CBTamPapel")->setFocus();
+        QTest::keyClicks(Componente<QComboBox>(*d, "CBTamPapel"), QStringLiteral("A10"));
+        ASSERT_TRUE(Componente<QComboBox>(*d, "CBTamPapel")->currentText().startsWith(QStringLiteral("A10"))) << Componente<QComboBox>(*d, "CBTamPapel")->currentText().toStdString();
+        QTest::mouseClick(Componente<QPushButton>(*d, "BOK"), Qt::LeftButton);
     }});
     EXPECT_TRUE(ImprimirPaginaHorario(&m));
     EXPECT_EQ(guion.Hechos(), 1);   // no preview of a cut heading
@@ -139,8 +140,8 @@ TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormSelecImprimir *>(w);
         ASSERT_NE(d, nullptr);
-        d->CBBorrador->setChecked(true);
-        d->BCancelar->click();
+        Componente<QCheckBox>(*d, "CBBorrador")->setChecked(true);
+        Componente<QPushButton>(*d, "BCancelar")->click();
     }});
     EXPECT_TRUE(ImprimirPaginaHorario(&m));
     EXPECT_EQ(guion.Hechos(), 1);

@@ -8,6 +8,7 @@
 #include "informes/gui/ConfImp.h"
 
 #include "comun/carpeta_datos.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
 #include "informes/tablas_escuela.h"
@@ -50,15 +51,15 @@ TEST(ConfImp, A3ApaisadoYLaSiguienteVezA4Vertical)
                              ASSERT_NE(d, nullptr);
                              EXPECT_EQ(d->windowTitle(), QStringLiteral("Imprimir en "));
                              ofrecidos.push_back({d->Papel(), d->Orientacion()});
-                             d->RBA3->click();
-                             d->fcImageBtn2->click();   // the lying sheet
-                             d->BOK->click();
+                             Componente<QRadioButton>(*d, "RGPapel1")->click();
+                             Componente<QToolButton>(*d, "fcImageBtn2")->click();   // the lying sheet
+                             Componente<QPushButton>(*d, "BOK")->click();
                          },
                          [&ofrecidos](QWidget *w) {
                              auto *d = qobject_cast<TFormConfImp *>(w);
                              ASSERT_NE(d, nullptr);
                              ofrecidos.push_back({d->Papel(), d->Orientacion()});
-                             d->BitBtn1->click();
+                             Componente<QPushButton>(*d, "BitBtn1")->click();
                          }});
     const RespuestaConfImp a = PreguntarConfImp(nullptr);
     EXPECT_TRUE(a.Aceptada);

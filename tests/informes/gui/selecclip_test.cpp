@@ -7,6 +7,7 @@
 #include "plataforma/gui/textoqt.h"
 
 #include "soluciones/gui/prueba_marco.h"
+#include "comun/gui/componente.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ TEST(SelecClip, TituloDepartamentoYMarcasAlAbrir)
     for (const Caso &c : casos) {
         TFormSelecClip d(c.tipo);
         EXPECT_EQ(d.windowTitle(), DeCp1252(c.titulo));
-        EXPECT_EQ(!d.EdDepart->isHidden(), c.depart) << c.tipo;
+        EXPECT_EQ(!Componente<QComboBox>(d, "EdDepart")->isHidden(), c.depart) << c.tipo;
         const TSeleccionClip s = d.Seleccion();
         EXPECT_TRUE(s.Marcas);
         EXPECT_FALSE(s.Identificador || s.Dias || s.Horas || s.SoloActual);
@@ -52,16 +53,16 @@ TEST(SelecClip, MarcarLasMarcasQuitaLosEncabezamientos)
 {
     TFormSelecClip d(VistaProfe);
     d.show();
-    d.CBMarcas->click();   // unticked: the others may be ticked
-    for (QCheckBox *c : {d.CBIdent, d.CBDias, d.CBHoras}) c->click();
-    EXPECT_TRUE(d.CBIdent->isChecked() && d.CBDias->isChecked() && d.CBHoras->isChecked());
-    d.CBMarcas->click();   // ticked again: they are unticked
-    EXPECT_FALSE(d.CBIdent->isChecked() || d.CBDias->isChecked() || d.CBHoras->isChecked());
-    d.CBDias->click();
-    d.EdDesde->setText(QStringLiteral(" 3x"));
-    d.EdHasta->setText(QStringLiteral("abc"));
-    d.EdAbrevHorarios->setText(DeCp1252("ANA,JOS\xC9"));
-    d.EdDepart->setEditText(QStringLiteral("Letras"));
+    Componente<QCheckBox>(d, "CBMarcas")->click();   // unticked: the others may be ticked
+    for (QCheckBox *c : {Componente<QCheckBox>(d, "CBIdent"), Componente<QCheckBox>(d, "CBDias"), Componente<QCheckBox>(d, "CBHoras")}) c->click();
+    EXPECT_TRUE(Componente<QCheckBox>(d, "CBIdent")->isChecked() && Componente<QCheckBox>(d, "CBDias")->isChecked() && Componente<QCheckBox>(d, "CBHoras")->isChecked());
+    Componente<QCheckBox>(d, "CBMarcas")->click();   // ticked again: they are unticked
+    EXPECT_FALSE(Componente<QCheckBox>(d, "CBIdent")->isChecked() || Componente<QCheckBox>(d, "CBDias")->isChecked() || Componente<QCheckBox>(d, "CBHoras")->isChecked());
+    Componente<QCheckBox>(d, "CBDias")->click();
+    Componente<QLineEdit>(d, "EdDesde")->setText(QStringLiteral(" 3x"));
+    Componente<QLineEdit>(d, "EdHasta")->setText(QStringLiteral("abc"));
+    Componente<QLineEdit>(d, "EdAbrevHorarios")->setText(DeCp1252("ANA,JOS\xC9"));
+    Componente<QComboBox>(d, "EdDepart")->setEditText(QStringLiteral("Letras"));
     const TSeleccionClip s = d.Seleccion();
     EXPECT_TRUE(s.Dias && s.Marcas);
     EXPECT_EQ(s.Desde, 3);
@@ -100,13 +101,13 @@ TEST_F(MarcoConInformes, CopiaDeUnHorarioYDeLaListaDesdeElMarco)
     TMarcoSoluc &m = Abrir("TabProfe");
     ASSERT_EQ(m.TipoVista(), VistaProfe);
     QApplication::clipboard()->setText(QStringLiteral("antes"));
-    Responder<TFormSelecClip>([](TFormSelecClip &d) { d.BCancelar->click(); });
+    Responder<TFormSelecClip>([](TFormSelecClip &d) { Componente<QPushButton>(d, "BCancelar")->click(); });
     m.CopiarHorariosClip();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
 
     Responder<TFormSelecClip>([](TFormSelecClip &d) {
-        d.CBHorActual->click();
-        d.BOK->click();
+        Componente<QCheckBox>(d, "CBHorActual")->click();
+        Componente<QPushButton>(d, "BOK")->click();
     });
     m.CopiarHorariosClip();
     const QString texto = QApplication::clipboard()->text();
@@ -117,9 +118,9 @@ TEST_F(MarcoConInformes, CopiaDeUnHorarioYDeLaListaDesdeElMarco)
     IrA(m, "TabGrupos");
     ASSERT_EQ(m.TipoVista(), VistaGrupos);
     Responder<TFormSelecClip>([](TFormSelecClip &d) {
-        EXPECT_TRUE(d.CBMarcas->isHidden());
-        EXPECT_TRUE(d.CBIdent->isHidden());
-        d.BOK->click();
+        EXPECT_TRUE(Componente<QCheckBox>(d, "CBMarcas")->isHidden());
+        EXPECT_TRUE(Componente<QCheckBox>(d, "CBIdent")->isHidden());
+        Componente<QPushButton>(d, "BOK")->click();
     });
     m.CopiarListaHorariosClip();
     const QString lista = QApplication::clipboard()->text();
@@ -133,17 +134,17 @@ TEST_F(MarcoConInformes, ConfCeldaCambiaLaRejillaTrasOK)
     ASSERT_NE(m.ConfActiva, nullptr);
     const int antes = RejillaActiva(m)->ColWidth(1);
     Responder<TFormConfCelda>([](TFormConfCelda &f) {
-        f.SizeControl1->PonerObjetivo(f.PanelCelda);
-        f.SizeControl1->Redimensionar(4, f.PanelCelda->geometry(), QPoint(40, 0));
-        f.BOK->click();
+        f.SizeControl1->PonerObjetivo(Componente<QWidget>(f, "PanelCelda"));
+        f.SizeControl1->Redimensionar(4, Componente<QWidget>(f, "PanelCelda")->geometry(), QPoint(40, 0));
+        Componente<QPushButton>(f, "BOK")->click();
     });
     m.ConfigurarCelda();
     EXPECT_EQ(m.ConfActiva->AnchoCelda, 132);
     EXPECT_EQ(RejillaActiva(m)->ColWidth(1), antes + 40);
 
     Responder<TFormConfCelda>([](TFormConfCelda &f) {
-        f.BDefecto->click();
-        f.BCancelar->click();
+        Componente<QPushButton>(f, "BDefecto")->click();
+        Componente<QPushButton>(f, "BCancelar")->click();
     });
     m.ConfigurarCelda();
     EXPECT_EQ(m.ConfActiva->AnchoCelda, 132);

@@ -6,6 +6,7 @@
 #include "soluciones/vista.h"
 
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -63,15 +65,15 @@ TEST(SelecImprimir, AbrirMuestraElRegistroYLasCajasDeLaVista)
         TConfHorario conf = ConfPrueba();
         TFormSelecImprimir d(c.tipo, &conf);
         EXPECT_EQ(d.windowTitle(), DeCp1252(c.titulo));
-        for (QCheckBox *b : {d.CBComentarios, d.CBListaProf, d.CBHorActual, d.CBUnoSolo})
+        for (QCheckBox *b : {Componente<QCheckBox>(d, "CBComentarios"), Componente<QCheckBox>(d, "CBListaProf"), Componente<QCheckBox>(d, "CBHorActual"), Componente<QCheckBox>(d, "CBUnoSolo")})
             EXPECT_EQ(!b->isHidden(), c.cajas) << c.tipo;
-        EXPECT_EQ(!d.EdDepart->isHidden(), c.depart) << c.tipo;
-        EXPECT_EQ(d.CBTamPapel->count(), 43);
-        EXPECT_EQ(d.CBTamPapel->currentIndex(), 7);
-        EXPECT_EQ(d.EditAncho->text(), QStringLiteral("250"));
-        EXPECT_EQ(d.EditAlto->text(), QStringLiteral("297"));
-        EXPECT_TRUE(d.CBComentarios->isChecked() && d.CBUnoSolo->isChecked() && !d.CBListaProf->isChecked());
-        EXPECT_TRUE(d.EdDesde->text().isEmpty() && !d.CBHorActual->isChecked());
+        EXPECT_EQ(!Componente<QComboBox>(d, "EdDepart")->isHidden(), c.depart) << c.tipo;
+        EXPECT_EQ(Componente<QComboBox>(d, "CBTamPapel")->count(), 43);
+        EXPECT_EQ(Componente<QComboBox>(d, "CBTamPapel")->currentIndex(), 7);
+        EXPECT_EQ(Componente<QLineEdit>(d, "EditAncho")->text(), QStringLiteral("250"));
+        EXPECT_EQ(Componente<QLineEdit>(d, "EditAlto")->text(), QStringLiteral("297"));
+        EXPECT_TRUE(Componente<QCheckBox>(d, "CBComentarios")->isChecked() && Componente<QCheckBox>(d, "CBUnoSolo")->isChecked() && !Componente<QCheckBox>(d, "CBListaProf")->isChecked());
+        EXPECT_TRUE(Componente<QLineEdit>(d, "EdDesde")->text().isEmpty() && !Componente<QCheckBox>(d, "CBHorActual")->isChecked());
     }
 }
 
@@ -84,33 +86,33 @@ TEST(SelecImprimir, PapelYOrientacionLlenanLasMedidas)
         const char *ancho, *alto;
     } const pasos[] = {{7, 1, "297", "210"}, {40, 0, "279", "216"}, {35, 0, "28", "40"}, {35, 1, "40", "28"}};
     for (const Paso &p : pasos) {
-        d.CBTamPapel->setCurrentIndex(p.fila);
-        d.BotonesOrienta->button(p.orientacion)->click();
-        EXPECT_EQ(d.EditAncho->text(), QString::fromLatin1(p.ancho)) << p.fila;
-        EXPECT_EQ(d.EditAlto->text(), QString::fromLatin1(p.alto)) << p.fila;
+        Componente<QComboBox>(d, "CBTamPapel")->setCurrentIndex(p.fila);
+        Componente<QRadioButton>(d, p.orientacion == 0 ? "RGOrienta0" : "RGOrienta1")->click();
+        EXPECT_EQ(Componente<QLineEdit>(d, "EditAncho")->text(), QString::fromLatin1(p.ancho)) << p.fila;
+        EXPECT_EQ(Componente<QLineEdit>(d, "EditAlto")->text(), QString::fromLatin1(p.alto)) << p.fila;
     }
     // The orientation alone swaps the fields to the row's sizes, also after typed sizes.
-    d.EditAncho->setText(QStringLiteral("123"));
-    d.BotonesOrienta->button(0)->click();
-    EXPECT_EQ(d.EditAncho->text(), QStringLiteral("28"));
-    EXPECT_EQ(d.EditAlto->text(), QStringLiteral("40"));
+    Componente<QLineEdit>(d, "EditAncho")->setText(QStringLiteral("123"));
+    Componente<QRadioButton>(d, "RGOrienta0")->click();
+    EXPECT_EQ(Componente<QLineEdit>(d, "EditAncho")->text(), QStringLiteral("28"));
+    EXPECT_EQ(Componente<QLineEdit>(d, "EditAlto")->text(), QStringLiteral("40"));
 }
 
 TEST(SelecImprimir, OkGuardaYEntregaLaSeleccion)
 {
     TConfHorario conf = ConfPrueba();
     TFormSelecImprimir d(VistaProfe, &conf);
-    d.CBTamPapel->setCurrentIndex(7);
-    d.BotonesOrienta->button(1)->click();
-    d.CBBorrador->setChecked(true);
-    d.CBColor->setChecked(true);
-    d.EditMargenIzq->setText(QStringLiteral("7"));
-    d.EditColumnas->setText(QStringLiteral("2"));
-    d.EdDesde->setText(QStringLiteral("  12x"));
-    d.EdHasta->setText(QStringLiteral("abc"));
-    d.EdAbrevHorarios->setText(QStringLiteral("A, B  "));
-    d.EdDepart->setEditText(QStringLiteral("Ciencias "));
-    d.CBHorActual->setChecked(true);
+    Componente<QComboBox>(d, "CBTamPapel")->setCurrentIndex(7);
+    Componente<QRadioButton>(d, "RGOrienta1")->click();
+    Componente<QCheckBox>(d, "CBBorrador")->setChecked(true);
+    Componente<QCheckBox>(d, "CBColor")->setChecked(true);
+    Componente<QLineEdit>(d, "EditMargenIzq")->setText(QStringLiteral("7"));
+    Componente<QLineEdit>(d, "EditColumnas")->setText(QStringLiteral("2"));
+    Componente<QLineEdit>(d, "EdDesde")->setText(QStringLiteral("  12x"));
+    Componente<QLineEdit>(d, "EdHasta")->setText(QStringLiteral("abc"));
+    Componente<QLineEdit>(d, "EdAbrevHorarios")->setText(QStringLiteral("A, B  "));
+    Componente<QComboBox>(d, "EdDepart")->setEditText(QStringLiteral("Ciencias "));
+    Componente<QCheckBox>(d, "CBHorActual")->setChecked(true);
     ASSERT_TRUE(d.BOKClick());
     EXPECT_EQ(conf.Borrador, 1);
     EXPECT_EQ(conf.VerEnColor, 0);
@@ -133,7 +135,7 @@ TEST(SelecImprimir, OkGuardaYEntregaLaSeleccion)
     // The department is no filter on a group page; hidden boxes store what they were loaded with.
     TConfHorario todos = ConfPrueba();
     TFormSelecImprimir g(VistaGrupos, &todos);
-    g.EdDepart->setEditText(QStringLiteral("Ciencias"));
+    Componente<QComboBox>(g, "EdDepart")->setEditText(QStringLiteral("Ciencias"));
     ASSERT_TRUE(g.BOKClick());
     EXPECT_EQ(g.Seleccion().FiltroDepart, "");
     EXPECT_FALSE(g.Seleccion().SoloActual);
@@ -146,30 +148,30 @@ TEST(SelecImprimir, OkGuardaYEntregaLaSeleccion)
 TEST(SelecImprimir, UnCampoMaloNoGuardaNadaYLoNombra)
 {
     struct Caso {
-        QLineEdit *TFormSelecImprimir::*campo;
+        const char *campo;
         const char *texto, *nombre;
-    } const casos[] = {{&TFormSelecImprimir::EditAncho, "abc", "\"Ancho\""},
-                       {&TFormSelecImprimir::EditAlto, "0", "\"Alto\""},
-                       {&TFormSelecImprimir::EditColumnas, "1,5", "\"Columnas\""},
-                       {&TFormSelecImprimir::EditMargenSup, "-2", "\"Superior\""},
-                       {&TFormSelecImprimir::EditMargenIzq, "7,5", "\"Izquierdo\""},
-                       {&TFormSelecImprimir::EditMargenDer, "245", "\"Derecho\""}};
+    } const casos[] = {{"EditAncho", "abc", "\"Ancho\""},
+                       {"EditAlto", "0", "\"Alto\""},
+                       {"EditColumnas", "1,5", "\"Columnas\""},
+                       {"EditMargenSup", "-2", "\"Superior\""},
+                       {"EditMargenIzq", "7,5", "\"Izquierdo\""},
+                       {"EditMargenDer", "245", "\"Derecho\""}};
     for (const Caso &c : casos) {
         TConfHorario conf = ConfPrueba();
         const TConfHorario antes = conf;
         TFormSelecImprimir d(VistaGrupo, &conf);
         d.show();
         d.activateWindow();
-        d.CBLineas->setChecked(false);   // a change before the bad field is not stored either
-        (d.*c.campo)->setText(QString::fromLatin1(c.texto));
+        Componente<QCheckBox>(d, "CBLineas")->setChecked(false);   // a change before the bad field is not stored either
+        Componente<QLineEdit>(d, c.campo)->setText(QString::fromLatin1(c.texto));
         MensajesGuionados mensajes;
-        d.BOK->click();
+        Componente<QPushButton>(d, "BOK")->click();
         EXPECT_TRUE(MismoRegistro(conf, antes)) << c.texto;
         EXPECT_TRUE(d.isVisible()) << c.texto;
         EXPECT_EQ(d.result(), 0) << c.texto;
         ASSERT_EQ(mensajes.preguntas.size(), 1u) << c.texto;
         EXPECT_TRUE(mensajes.Pregunto(c.nombre)) << mensajes.preguntas[0].texto;
-        EXPECT_EQ(d.focusWidget(), d.*c.campo) << c.texto;
+        EXPECT_EQ(d.focusWidget(), Componente<QLineEdit>(d, c.campo)) << c.texto;
     }
 }
 
@@ -180,12 +182,12 @@ TEST(SelecImprimir, IndiceFueraDeLaTablaYCancelar)
         conf.IndicePapel = indice;
         const TConfHorario antes = conf;
         TFormSelecImprimir d(VistaGrupo, &conf);
-        EXPECT_EQ(d.CBTamPapel->currentIndex(), 0) << indice;
-        EXPECT_EQ(d.EditAncho->text(), QStringLiteral("250")) << indice;
-        d.BotonesOrienta->button(1)->click();
-        EXPECT_EQ(d.EditAncho->text(), QStringLiteral("210"));
-        d.CBLineas->setChecked(false);
-        d.BCancelar->click();
+        EXPECT_EQ(Componente<QComboBox>(d, "CBTamPapel")->currentIndex(), 0) << indice;
+        EXPECT_EQ(Componente<QLineEdit>(d, "EditAncho")->text(), QStringLiteral("250")) << indice;
+        Componente<QRadioButton>(d, "RGOrienta1")->click();
+        EXPECT_EQ(Componente<QLineEdit>(d, "EditAncho")->text(), QStringLiteral("210"));
+        Componente<QCheckBox>(d, "CBLineas")->setChecked(false);
+        Componente<QPushButton>(d, "BCancelar")->click();
         EXPECT_EQ(d.result(), static_cast<int>(QDialog::Rejected));
         EXPECT_TRUE(MismoRegistro(conf, antes)) << indice;
     }

@@ -15,6 +15,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -83,8 +84,8 @@ TEST_F(EditorConfGen, AbreEnElConjuntoEnUso)
         TFormConfGenAv2 f(nullptr, tabla);
         EXPECT_EQ(tabla.RecNo(), c.fila) << c.pesos[0] << "," << c.pesos[1];
         EXPECT_EQ(FormConfGenAv2, &f);
-        EXPECT_EQ(f.wwDBSpinEdit2->value(), tabla.FieldByName("PROHIB")->AsInteger());
-        EXPECT_EQ(f.wwDBEdit1->toPlainText(), DeCp1252(tabla.FieldByName("DESCRIP")->AsString()));
+        EXPECT_EQ(Componente<EdicionCampoEntero>(f, "wwDBSpinEdit2")->value(), tabla.FieldByName("PROHIB")->AsInteger());
+        EXPECT_EQ(Componente<EdicionCampoMemo>(f, "wwDBEdit1")->toPlainText(), DeCp1252(tabla.FieldByName("DESCRIP")->AsString()));
     }
     EXPECT_EQ(FormConfGenAv2, nullptr);
 }
@@ -98,7 +99,7 @@ TEST_F(EditorConfGen, CerrarPosteaLoEditado)
         const char *como;
         void (*cerrar)(TFormConfGenAv2 &);
     } cierres[] = {
-        {"OK", [](TFormConfGenAv2 &f) { f.BOK->click(); }},
+        {"OK", [](TFormConfGenAv2 &f) { Componente<QPushButton>(f, "BOK")->click(); }},
         {"close box", [](TFormConfGenAv2 &f) { f.close(); }},
         {"Escape", [](TFormConfGenAv2 &f) { f.reject(); }},
     };
@@ -107,7 +108,7 @@ TEST_F(EditorConfGen, CerrarPosteaLoEditado)
         TFormConfGenAv2 f(nullptr, tabla);
         f.show();
         ASSERT_EQ(tabla.RecNo(), 1);
-        f.wwDBSpinEdit1->setValue(++valor);
+        Componente<EdicionCampoEntero>(f, "wwDBSpinEdit1")->setValue(++valor);
         EXPECT_EQ(tabla.State(), dsEdit) << c.como;
         c.cerrar(f);
         EXPECT_EQ(tabla.State(), dsBrowse) << c.como;
@@ -116,15 +117,15 @@ TEST_F(EditorConfGen, CerrarPosteaLoEditado)
     }
 
     TFormConfGenAv2 f(nullptr, tabla);
-    f.wwDBSpinEdit5->setValue(42);
-    f.wwDBNavigator1->BotonDe(NavegadorDatos::Siguiente)->click();
+    Componente<EdicionCampoEntero>(f, "wwDBSpinEdit5")->setValue(42);
+    Componente<NavegadorDatos>(f, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente)->click();
     EXPECT_EQ(tabla.RecNo(), 2);
     tabla.First();
     EXPECT_EQ(tabla.FieldByName("PONDER")->AsInteger(), 42);
-    EXPECT_EQ(f.wwDBSpinEdit5->value(), 42);
+    EXPECT_EQ(Componente<EdicionCampoEntero>(f, "wwDBSpinEdit5")->value(), 42);
     // The dialog's navigator has the six buttons of the weight sets.
-    EXPECT_TRUE(f.wwDBNavigator1->BotonDe(NavegadorDatos::Borrar)->isVisibleTo(&f));
-    EXPECT_FALSE(f.wwDBNavigator1->BotonDe(NavegadorDatos::Avanzar10)->isVisibleTo(&f));
+    EXPECT_TRUE(Componente<NavegadorDatos>(f, "wwDBNavigator1")->BotonDe(NavegadorDatos::Borrar)->isVisibleTo(&f));
+    EXPECT_FALSE(Componente<NavegadorDatos>(f, "wwDBNavigator1")->BotonDe(NavegadorDatos::Avanzar10)->isVisibleTo(&f));
 }
 
 // The incidents list shows the table's rows in line order under "Advertencias"; "&Imprimir"

@@ -1,6 +1,7 @@
 // The data-set commands of the main window, driven as a user would: message boxes answered by
 // script, the parameters and states dialogs by their widgets, the file dialogs by hooks.
 #include "ventana_fixture.h"
+#include "comun/gui/componente.h"
 
 #include "marcos_falsos.h"
 
@@ -111,17 +112,17 @@ TEST_F(ArchivoPrueba, NuevoEsAnonimoYLosParametrosVuelvenConCortesMalos)
     int vistos = 0;
     GuionDialogos guion({[&](QWidget *) {
                              ++vistos;
-                             FormParaGen->EdHoras->setValue(7);
-                             FormParaGen->EdCorte[0]->setValue(3);
-                             FormParaGen->EdCorte[2]->setValue(5);
-                             FormParaGen->BOK->click();
+                             Componente<QSpinBox>(*FormParaGen, "EdHoras")->setValue(7);
+                             Componente<QSpinBox>(*FormParaGen, "EdCorte1")->setValue(3);
+                             Componente<QSpinBox>(*FormParaGen, "EdCorte3")->setValue(5);
+                             Componente<QPushButton>(*FormParaGen, "BOK")->click();
                          },
                          [&](QWidget *) {
                              ++vistos;
-                             EXPECT_EQ(FormParaGen->EdCorte[2]->value(), 5) << "values kept";
-                             EXPECT_EQ(FormParaGen->EdHoras->value(), 7);
-                             FormParaGen->EdCorte[2]->setValue(0);
-                             FormParaGen->BOK->click();
+                             EXPECT_EQ(Componente<QSpinBox>(*FormParaGen, "EdCorte3")->value(), 5) << "values kept";
+                             EXPECT_EQ(Componente<QSpinBox>(*FormParaGen, "EdHoras")->value(), 7);
+                             Componente<QSpinBox>(*FormParaGen, "EdCorte3")->setValue(0);
+                             Componente<QPushButton>(*FormParaGen, "BOK")->click();
                          }});
     v.FileNew();
 
@@ -237,7 +238,7 @@ TEST_F(ArchivoPrueba, OtroConjuntoDeDatosOlvidaLosMovimientosDelAnterior)
     comprobar("saved state");
 
     ensuciar();
-    GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
+    GuionDialogos guion({[&](QWidget *) { Componente<QPushButton>(*FormParaGen, "BCancelar")->click(); }});
     v.FileNew();
     comprobar("new");
 }
@@ -337,8 +338,8 @@ TEST_F(ArchivoPrueba, MenosHorasEnLosParametrosQuitanLasSesionesDeFuera)
 
     mensajes.Responder(IDOK);
     GuionDialogos guion({[&](QWidget *) {
-        FormParaGen->EdHoras->setValue(5);
-        FormParaGen->BOK->click();
+        Componente<QSpinBox>(*FormParaGen, "EdHoras")->setValue(5);
+        Componente<QPushButton>(*FormParaGen, "BOK")->click();
     }});
     v.MParametrosGeneralesClick();
 
@@ -409,7 +410,7 @@ TEST_F(ArchivoPrueba, NuevoConParametrosCanceladosTomaLosDeOmision)
     UsarConexFlexibles = 1;
     RehacerTramos();
     ASSERT_EQ(NumTramos, 2);
-    GuionDialogos guion({[&](QWidget *) { FormParaGen->BCancelar->click(); }});
+    GuionDialogos guion({[&](QWidget *) { Componente<QPushButton>(*FormParaGen, "BCancelar")->click(); }});
     v.FileNew();
     EXPECT_EQ(guion.Hechos(), 1);
     EXPECT_EQ(NumDias, 5);
@@ -627,7 +628,7 @@ TEST_F(TrasGenerarPrueba, NuevoAbrirEHistoriaPreguntanTrasUnaGeneracion)
         if (c.orden == Nuevo) {
             GuionDialogos guion({[&](QWidget *) {
                 ++pasos;
-                FormParaGen->BCancelar->click();
+                Componente<QPushButton>(*FormParaGen, "BCancelar")->click();
             }});
             v.FileNew();
         } else if (c.orden == Abrir) {

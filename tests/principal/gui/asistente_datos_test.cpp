@@ -182,7 +182,7 @@ TEST_F(AsistenteDatos, SinMarcoDeDatosSoloMuestraElTexto)
 TEST_F(AsistenteDatos, DesdeElMenuDeInicioEmpiezaUnosDatosNuevos)
 {
     TMainForm &v = AbrirConModulo();
-    GuionDialogos guion({[](QWidget *) { FormParaGen->BOK->click(); }});
+    GuionDialogos guion({[](QWidget *) { Componente<QPushButton>(*FormParaGen, "BOK")->click(); }});
     v.Componente<QAction>("MAsistenteEntrarDatos1")->trigger();
     EXPECT_EQ(guion.Hechos(), 1) << "the general parameters of the new data set";
     ASSERT_NE(MarcoDatosActual(), nullptr);

@@ -3,6 +3,7 @@
 // school imported from it, a teacher added, a timetable generated, exported and imported again.
 #include "principal/gui/ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
 #include "intercambio/exportacion.h"
@@ -95,7 +96,7 @@ protected:
             a->SetItemIndex(ItemImportar);
             a->BSiguiente->click();
         });
-        pasos.push_back([](QWidget *) { FormParaGen->BOK->click(); });
+        pasos.push_back([](QWidget *) { Componente<QPushButton>(*FormParaGen, "BOK")->click(); });
         return std::make_unique<GuionDialogos>(std::move(pasos));
     }
 

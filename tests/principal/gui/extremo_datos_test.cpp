@@ -236,10 +236,10 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
 
     // A new data set: five days of six hours, '*' teachers allowed.
     GuionDialogos parametros({[](QWidget *) {
-        FormParaGen->EdDias->setValue(5);
-        FormParaGen->EdHoras->setValue(6);
-        FormParaGen->CBProfIndet->setChecked(true);
-        FormParaGen->BOK->click();
+        Componente<QSpinBox>(*FormParaGen, "EdDias")->setValue(5);
+        Componente<QSpinBox>(*FormParaGen, "EdHoras")->setValue(6);
+        Componente<QCheckBox>(*FormParaGen, "CBProfIndet")->setChecked(true);
+        Componente<QPushButton>(*FormParaGen, "BOK")->click();
     }});
     v.Componente<QAction>("MNuevosDatos")->trigger();
     ASSERT_EQ(parametros.Hechos(), 1);

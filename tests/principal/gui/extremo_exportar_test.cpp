@@ -128,7 +128,7 @@ TEST_F(ExtremoAExtremo, DeLosDatosAlPdfDeLosHorariosDeGrupos)
     GuionDialogos guion({[](QWidget *w) {
                              auto *d = qobject_cast<TFormSelecImprimir *>(w);
                              ASSERT_NE(d, nullptr);
-                             d->BOK->click();
+                             Componente<QPushButton>(*d, "BOK")->click();
                          },
                          [&](QWidget *w) {
                              auto *p = qobject_cast<TVistaPreviaInforme *>(w);

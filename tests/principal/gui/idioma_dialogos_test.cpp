@@ -1,6 +1,7 @@
 // The shipped language file's sections of the solution dialogs: every key names a component of
 // its dialog and gives the caption the dialog is built with, so the file and the forms agree.
 #include "comun/fuentes.h"
+#include "comun/gui/componente.h"
 #include "comun/idioma_prueba.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
@@ -73,11 +74,11 @@ TEST(IdiomaDialogosSoluciones, PistasYTitulosDeDosLineasSeTraducen)
                            {"SPistaQuitarTexto", "Remove the text"}});
     TFormEditarSesion1 e(nullptr);
     TFormInfoSesion p(nullptr);
-    EXPECT_EQ(e.BOtraSesion->text(), QStringLiteral("&Other\nSession"));
-    EXPECT_EQ(p.BPoner->toolTip(), QStringLiteral("Put the session"));
-    EXPECT_EQ(p.BQuitarTexto->toolTip(), QStringLiteral("Remove the text"));
-    EXPECT_EQ(e.BLimpiar->text(), DeCp1252("&Limpiar\nSesi\xF3n"));
-    EXPECT_EQ(p.BEditar->toolTip(), DeCp1252("Copiar a sesi\xF3n editada"));
+    EXPECT_EQ(Componente<QPushButton>(e, "BOtraSesion")->text(), QStringLiteral("&Other\nSession"));
+    EXPECT_EQ(Componente<QPushButton>(p, "BPoner")->toolTip(), QStringLiteral("Put the session"));
+    EXPECT_EQ(Componente<QPushButton>(p, "BQuitarTexto")->toolTip(), QStringLiteral("Remove the text"));
+    EXPECT_EQ(Componente<QPushButton>(e, "BLimpiar")->text(), DeCp1252("&Limpiar\nSesi\xF3n"));
+    EXPECT_EQ(Componente<QPushButton>(p, "BEditar")->toolTip(), DeCp1252("Copiar a sesi\xF3n editada"));
 }
 
 } // namespace

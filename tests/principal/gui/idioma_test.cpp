@@ -6,6 +6,7 @@
 #include "principal/config.h"
 #include "principal/gui/FormCambioIdioma.h"
 #include "principal/gui/FormCambioIdioma2.h"
+#include "comun/gui/componente.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -114,17 +115,17 @@ TEST_F(IdiomaPrueba, TextosDeImpresionSeEscribenEnElIdioma)
     TMainForm &v = Abrir();
     UsarMediasHoras = 0;
     TFormCambioIdioma d(&v);
-    EXPECT_EQ(d.EdHorario->text(), QStringLiteral("Horario"));
-    EXPECT_EQ(d.OvcTableDias->item(0, 1)->text(), QStringLiteral("Lunes"));
-    EXPECT_TRUE(d.OvcTableHoras->isRowHidden(1)) << "half-hour rows hidden without half hours";
-    EXPECT_FALSE(d.OvcTableHoras->isRowHidden(2));
+    EXPECT_EQ(Componente<QLineEdit>(d, "EdHorario")->text(), QStringLiteral("Horario"));
+    EXPECT_EQ(Componente<QTableWidget>(d, "OvcTableDias")->item(0, 1)->text(), QStringLiteral("Lunes"));
+    EXPECT_TRUE(Componente<QTableWidget>(d, "OvcTableHoras")->isRowHidden(1)) << "half-hour rows hidden without half hours";
+    EXPECT_FALSE(Componente<QTableWidget>(d, "OvcTableHoras")->isRowHidden(2));
 
-    d.OvcTableDias->item(1, 1)->setText(QStringLiteral("Mar"));
-    d.OvcTableHoras->item(2, 2)->setText(QStringLiteral("09:15"));
+    Componente<QTableWidget>(d, "OvcTableDias")->item(1, 1)->setText(QStringLiteral("Mar"));
+    Componente<QTableWidget>(d, "OvcTableHoras")->item(2, 2)->setText(QStringLiteral("09:15"));
     EXPECT_STREQ(NombresDias[1], "Mar") << "edited in place";
     EXPECT_STREQ(FilasHoras[2].Inicio, "09:15");
-    d.EdProf->setText(QStringLiteral("Docente"));
-    d.BOK->click();
+    Componente<QLineEdit>(d, "EdProf")->setText(QStringLiteral("Docente"));
+    Componente<QPushButton>(d, "BOK")->click();
 
     const std::string idioma = carpeta / "Castellano.IDI";
     EXPECT_EQ(Leer(idioma, "Otros", "SProfe"), "Docente");

@@ -3,6 +3,7 @@
 // the project's fake converter.
 #include "principal/gui/ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
 #include "datos/Error.h"
@@ -75,7 +76,7 @@ protected:
         if (parametros)
             pasos.push_back([this](QWidget *) {
                 ++dialogosParametros;
-                FormParaGen->BOK->click();
+                Componente<QPushButton>(*FormParaGen, "BOK")->click();
             });
         return std::make_unique<GuionDialogos>(std::move(pasos));
     }

@@ -53,7 +53,7 @@ TEST_F(VentanaConModulo, ImprimirAbreLaSeleccionDeLaPaginaDeHorarios)
         auto *d = qobject_cast<TFormSelecImprimir *>(w);
         ASSERT_NE(d, nullptr);
         titulos << d->windowTitle();
-        d->BCancelar->click();
+        Componente<QPushButton>(*d, "BCancelar")->click();
     };
     GuionDialogos guion({cancelar, cancelar});
     Componente<QTabWidget>(*marco, "PageControl")->setCurrentWidget(Componente<QWidget>(*marco, "TabGrupos"));

@@ -77,7 +77,7 @@ protected:
                                  ASSERT_NE(d, nullptr);
                                  ++r.dialogos;
                                  r.ofrecioA4Vertical = d->Papel() == 0 && d->Orientacion() == 0;
-                                 (aceptar ? d->BOK : d->BitBtn1)->click();
+                                 (aceptar ? Componente<QPushButton>(*d, "BOK") : Componente<QPushButton>(*d, "BitBtn1"))->click();
                              },
                              [&r](QWidget *w) {
                                  auto *v = qobject_cast<TVistaPreviaInforme *>(w);
@@ -188,7 +188,7 @@ TEST_F(ImprimirListas, ElDialogoDeIncidenciasImprimeSuLista)
             d->close();
         } else if (auto *d = qobject_cast<TFormConfImp *>(w)) {
             ++r.dialogos;
-            d->BOK->click();
+            Componente<QPushButton>(*d, "BOK")->click();
         } else {
             r.vista = w->windowTitle();
             w->close();

@@ -101,11 +101,11 @@ TEST_F(VentanaPrueba, PanelDeSesionYEditorEnLaVentana)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parentWidget(), v.Componente<QFrame>("PanelInfo"));
     EXPECT_EQ(SesionActual, 0);
-    EXPECT_EQ(panel->labNomAsg->text(), QStringLiteral("MAT"));
-    panel->BCopiar->click();
+    EXPECT_EQ(Componente<QLabel>(*panel, "labNomAsg")->text(), QStringLiteral("MAT"));
+    Componente<QPushButton>(*panel, "BCopiar")->click();
     EXPECT_EQ(SesionEditada, 0);
     EXPECT_TRUE(v.Componente<QLabel>("PanelEstado2")->text().contains(QStringLiteral("MAT")));
-    EXPECT_TRUE(panel->LSesEditada->text().startsWith(QStringLiteral("MAT 1A")));
+    EXPECT_TRUE(Componente<QLabel>(*panel, "LSesEditada")->text().startsWith(QStringLiteral("MAT 1A")));
     int vista = -2;
     GuionDialogos guion({[&vista](QWidget *w) {
         auto *e = qobject_cast<TFormEditarSesion1 *>(w);

@@ -74,7 +74,7 @@ QStringList GrillasDeLaVista(TMainForm &v)
     QStringList titulos;
     for (auto *t : {&vista.Profesores, &vista.GruposV, &vista.AulasV})
         for (QLabel *l : t->titulos) titulos << l->text().trimmed();
-    titulos << QStringLiteral("combinaciones: ") + vista.LNCombinaciones->text();
+    titulos << QStringLiteral("combinaciones: ") + Componente<QLabel>(vista, "LNCombinaciones")->text();
     return titulos;
 }
 

@@ -225,7 +225,7 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(SesionActual, s);
     const std::string dh = "D\xED" "a: " + std::to_string(solucion::DiaNum(hasta)) + ", Hora: " + solucion::Hora(hasta);
-    EXPECT_EQ(ACp1252(panel->labdh->text()), dh);
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labdh")->text()), dh);
 
     // s is cut, given a free teacher in the editor that "Editar" opens on the empty cell, and put
     // back there: the teachers' view shows it under that teacher and no longer under its own.
@@ -250,8 +250,8 @@ TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)
                     auto *e = qobject_cast<TFormEditarSesion1 *>(w);
                     ASSERT_NE(e, nullptr);
                     EXPECT_EQ(e->SesionMostrada, s);
-                    PonerCaja(e->wwDBLookupComboDlgProfesLib, Profes[otro].ABREV);
-                    e->BCerrar->click();
+                    PonerCaja(Componente<CombinacionBusqueda>(*e, "wwDBLookupComboDlgProfesLib"), Profes[otro].ABREV);
+                    Componente<QPushButton>(*e, "BCerrar")->click();
                 });
     ASSERT_EQ(Sesiones[s].ProfeReasig, otro);
     g->SetCelda(c1, f1);

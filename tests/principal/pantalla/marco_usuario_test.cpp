@@ -369,7 +369,7 @@ TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
 TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
 {
     TMainForm &v = Arrancar();
-    GuionDialogos parametros({[](QWidget *) { FormParaGen->BOK->click(); }});
+    GuionDialogos parametros({[](QWidget *) { Componente<QPushButton>(*FormParaGen, "BOK")->click(); }});
     v.Componente<QAction>("MNuevosDatos")->trigger();
     ASSERT_EQ(parametros.Hechos(), 1);
     Dejar(100);

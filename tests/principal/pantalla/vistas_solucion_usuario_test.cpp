@@ -208,7 +208,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(SesionActual, s);
     const std::string dh = "D\xED" "a: " + std::to_string(solucion::DiaNum(aqui)) + ", Hora: " + solucion::Hora(aqui);
-    EXPECT_EQ(ACp1252(panel->labdh->text()), dh);
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labdh")->text()), dh);
 
     // s cut from the cell's menu.
     const int propio = Sesiones[s].Profe;
@@ -234,11 +234,11 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         auto *e = qobject_cast<TFormEditarSesion1 *>(w);
         ASSERT_NE(e, nullptr) << w->objectName().toStdString();
         EXPECT_EQ(e->SesionMostrada, s);
-        Clic(e->wwDBLookupComboDlgProfesLib->lineEdit());
+        Clic(Componente<CombinacionBusqueda>(*e, "wwDBLookupComboDlgProfesLib")->lineEdit());
         ASSERT_TRUE(Teclear(DeCp1252(Profes[otro].ABREV)));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
         editado = true;
-        Clic(e->BCerrar);
+        Clic(Componente<QPushButton>(*e, "BCerrar"));
     };
     ASSERT_TRUE(Alcanzable(v.Componente<QToolButton>("SpeedButtonEditar")));
     Clic(v.Componente<QToolButton>("SpeedButtonEditar"));
@@ -316,8 +316,8 @@ TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Expuesta(panel));
-    EXPECT_EQ(ACp1252(panel->labNomAsg->text()), "MAT");
-    EXPECT_EQ(ACp1252(panel->labdh->text()), diaHora(hasta)) << "the panel still shows " << diaHora(desde);
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()), "MAT");
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labdh")->text()), diaHora(hasta)) << "the panel still shows " << diaHora(desde);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The placement report, the room choice and the dialogs of proposed changes, driven through their
 // buttons on the tiny school.
 #include "comun/carpeta_temporal.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/motor_avanzado.h"
 #include "motor/anillos.h"
@@ -143,10 +144,10 @@ TEST_F(Dialogos, ElInformeMuestraLasLineasYHabilitaLosBotones)
             auto *f = Como<TFormInforme>(w);
             for (int i = 0; i < f->ListBox->count(); ++i)
                 vistas.push_back(ACp1252(f->ListBox->item(i)->text()));
-            poner = f->BPoner->isEnabled();
-            ver = f->BVerCambios->isEnabled();
+            poner = Componente<QPushButton>(*f, "BPoner")->isEnabled();
+            ver = Componente<QPushButton>(*f, "BVerCambios")->isEnabled();
             desplazadas = f->BPonerDesplazadas->isEnabled();
-            f->BNoPoner->click();
+            Componente<QPushButton>(*f, "BNoPoner")->click();
         }});
         EXPECT_EQ(Informar(Celda(0, 0)), 2);
         ASSERT_EQ(guion.Hechos(), 1);
@@ -192,10 +193,10 @@ TEST_F(Dialogos, VerCambiosDesdeElInforme)
                                  auto *v = Como<TFormVerCambios>(w);
                                  EXPECT_EQ(v->Tag, 1);
                                  for (QWidget *x : std::initializer_list<QWidget *>{
-                                          v->BAlto, v->BAnterior, v->BSiguiente, v->BPrimera,
-                                          v->BUltima, v->LCombinaciones, v->LActual})
+                                          Componente<QPushButton>(*v, "BAlto"), Componente<QPushButton>(*v, "BAnterior"), Componente<QPushButton>(*v, "BSiguiente"), Componente<QPushButton>(*v, "BPrimera"),
+                                          Componente<QPushButton>(*v, "BUltima"), Componente<QLabel>(*v, "LCombinaciones"), Componente<QLabel>(*v, "LActual")})
                                      EXPECT_FALSE(x->isVisible()) << x->objectName().toStdString();
-                                 EXPECT_TRUE(v->BPonerDesplazadas->isVisible());
+                                 EXPECT_TRUE(Componente<QPushButton>(*v, "BPonerDesplazadas")->isVisible());
                                  // The manual row: LUIS, groups 1A and 1B, rooms AU1 and AU2.
                                  EXPECT_EQ(v->Profesores.ids, std::vector<int>{LUIS});
                                  EXPECT_EQ(v->GruposV.ids, (std::vector<int>{G1A, G1B}));
@@ -224,9 +225,9 @@ TEST_F(Dialogos, ElEstadoGuardadoEsElDeAntesDelMovimiento)
         Puesta(ING1B, Celda(0, 0));
         GuionDialogos guion({[](QWidget *w) {
             auto *f = Como<TFormInforme>(w);
-            f->BSalvarEstado->click();
+            Componente<QPushButton>(*f, "BSalvarEstado")->click();
             EXPECT_TRUE(f->isVisible()) << "the report stays open";
-            f->BNoPoner->click();
+            Componente<QPushButton>(*f, "BNoPoner")->click();
         }});
         EXPECT_EQ(Informar(Celda(0, 0)), 2);
         EXPECT_EQ(Sesiones[s].Inicio, LIBRE);
@@ -298,15 +299,15 @@ TEST_F(Dialogos, ElegirCombinacionResponde)
         Paso paso;
         int respuesta, guardados;
     } casos[] = {
-        {"Poner en la segunda", [](TFormCambios *f) { f->BSiguiente->click(); f->BPoner->click(); }, 1, 0},
-        {"No Poner", [](TFormCambios *f) { f->BNoPoner->click(); }, -1, 0},
-        {"Parar", [](TFormCambios *f) { f->BAlto->click(); }, -2, 0},
+        {"Poner en la segunda", [](TFormCambios *f) { Componente<QPushButton>(*f, "BSiguiente")->click(); Componente<QPushButton>(*f, "BPoner")->click(); }, 1, 0},
+        {"No Poner", [](TFormCambios *f) { Componente<QPushButton>(*f, "BNoPoner")->click(); }, -1, 0},
+        {"Parar", [](TFormCambios *f) { Componente<QPushButton>(*f, "BAlto")->click(); }, -2, 0},
         {"cerrar", [](TFormCambios *f) { f->reject(); }, -1, 0},
         {"guardar y Poner", [](TFormCambios *f) {
-             f->BUltima->click();
-             f->BSalvarEstado->click();
+             Componente<QPushButton>(*f, "BUltima")->click();
+             Componente<QPushButton>(*f, "BSalvarEstado")->click();
              EXPECT_TRUE(f->isVisible());
-             f->BPoner->click();
+             Componente<QPushButton>(*f, "BPoner")->click();
          }, 2, 1},
     };
     for (const Caso &c : casos) {
@@ -325,18 +326,18 @@ TEST_F(Dialogos, HojeoDeLasPropuestas)
     std::vector<QString> actuales, destinos;
     GuionDialogos guion({[&](QWidget *w) {
         auto *f = Como<TFormCambios>(w);
-        EXPECT_EQ(f->LCombinaciones->text(), QStringLiteral("Combinaciones: 3"));
-        EXPECT_EQ(f->StringGridCambios->horizontalHeaderItem(9)->text(), QStringLiteral("Destino"));
+        EXPECT_EQ(Componente<QLabel>(*f, "LCombinaciones")->text(), QStringLiteral("Combinaciones: 3"));
+        EXPECT_EQ(Componente<QTableWidget>(*f, "StringGridCambios")->horizontalHeaderItem(9)->text(), QStringLiteral("Destino"));
         const auto anotar = [&] {
-            actuales.push_back(f->LActual->text());
-            destinos.push_back(f->StringGridCambios->item(0, 9)->text());
+            actuales.push_back(Componente<QLabel>(*f, "LActual")->text());
+            destinos.push_back(Componente<QTableWidget>(*f, "StringGridCambios")->item(0, 9)->text());
         };
         anotar();
-        for (QPushButton *b : {f->BAnterior, f->BSiguiente, f->BSiguiente, f->BSiguiente, f->BPrimera, f->BUltima}) {
+        for (QPushButton *b : {Componente<QPushButton>(*f, "BAnterior"), Componente<QPushButton>(*f, "BSiguiente"), Componente<QPushButton>(*f, "BSiguiente"), Componente<QPushButton>(*f, "BSiguiente"), Componente<QPushButton>(*f, "BPrimera"), Componente<QPushButton>(*f, "BUltima")}) {
             b->click();
             anotar();
         }
-        f->BNoPoner->click();
+        Componente<QPushButton>(*f, "BNoPoner")->click();
     }});
     ElegirCombinacion();
     const std::vector<QString> esperados = {
@@ -362,20 +363,20 @@ TEST_F(Dialogos, VistaDeCambiosDesdeElDialogo)
         SCOPED_TRACE(c.nombre);
         QString visto;
         GuionDialogos guion({
-            [](QWidget *w) { Como<TFormCambios>(w)->BVerCambios->click(); },
+            [](QWidget *w) { Componente<QPushButton>(*Como<TFormCambios>(w), "BVerCambios")->click(); },
             [&](QWidget *w) {
                 auto *v = Como<TFormVerCambios>(w);
-                EXPECT_FALSE(v->BPonerDesplazadas->isVisible());
-                EXPECT_TRUE(v->BSiguiente->isVisible());
-                v->BSiguiente->click();
-                visto = v->LNActual->text();
-                (c.ponerEnVista ? v->BPoner : v->BCancel)->click();
+                EXPECT_FALSE(Componente<QPushButton>(*v, "BPonerDesplazadas")->isVisible());
+                EXPECT_TRUE(Componente<QPushButton>(*v, "BSiguiente")->isVisible());
+                Componente<QPushButton>(*v, "BSiguiente")->click();
+                visto = Componente<QLabel>(*v, "LNActual")->text();
+                (c.ponerEnVista ? Componente<QPushButton>(*v, "BPoner") : Componente<QPushButton>(*v, "BCancel"))->click();
             },
             // Back in the dialog (only when the view returned to it): one step on, and put.
             [&](QWidget *w) {
                 auto *f = Como<TFormCambios>(w);
-                f->BSiguiente->click();
-                f->BPoner->click();
+                Componente<QPushButton>(*f, "BSiguiente")->click();
+                Componente<QPushButton>(*f, "BPoner")->click();
             }});
         EXPECT_EQ(ElegirCombinacion(), c.respuesta);
         EXPECT_EQ(visto, QStringLiteral("2"));
@@ -424,7 +425,7 @@ TEST_F(Dialogos, CientoVeinteProfesoresDibujanCienRejillas)
     TFormVerCambios v(nullptr);
     v.Tag = 2;
     EXPECT_EQ(v.Profesores.rejillas.size(), 100u);
-    EXPECT_EQ(v.ScrollBoxProfes->widget()->findChildren<TRejillaCambio *>().size(), 101) << "and the template";
+    EXPECT_EQ(Componente<QScrollArea>(v, "ScrollBoxProfes")->widget()->findChildren<TRejillaCambio *>().size(), 101) << "and the template";
     EXPECT_EQ(v.GruposV.rejillas.size(), 1u);
     EXPECT_EQ(v.AulasV.rejillas.size(), 1u);
 }
@@ -461,8 +462,8 @@ TEST_F(Dialogos, ElMotorAvanzadoAplicaLaPropuestaElegida)
     GuionDialogos guion({[&](QWidget *w) {
         auto *f = Como<TFormCambios>(w);
         filas = NumCombinaciones;
-        f->BSiguiente->click();
-        f->BPoner->click();
+        Componente<QPushButton>(*f, "BSiguiente")->click();
+        Componente<QPushButton>(*f, "BPoner")->click();
     }});
     EXPECT_EQ(ColocarAvanzado(a, -1), 1);
     EXPECT_EQ(filas, 3);

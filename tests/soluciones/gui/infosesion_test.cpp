@@ -2,6 +2,7 @@
 // timetable and report pages, its free texts, cutting and putting, and its connection grid.
 
 #include "comun/falsos_soluciones.h"
+#include "comun/gui/componente.h"
 #include "motor/anillos.h"
 #include "motor/conexiones.h"
 #include "plataforma/gui/textoqt.h"
@@ -144,12 +145,12 @@ TEST_F(InfoSesion, BotonesPorPagina)
         Marco(0, 0, c.pagina);
         SesionEditada = c.editada;
         Mostrar(s, -1);
-        EXPECT_EQ(Activos({p.BLimpiar, p.BBuscaSesion, p.BDisgregar, p.BCopiar, p.BQuitar, p.BPoner, p.BEditar}),
+        EXPECT_EQ(Activos({Componente<QPushButton>(p, "BLimpiar"), Componente<QPushButton>(p, "BBuscaSesion"), Componente<QPushButton>(p, "BDisgregar"), Componente<QPushButton>(p, "BCopiar"), Componente<QPushButton>(p, "BQuitar"), Componente<QPushButton>(p, "BPoner"), Componente<QPushButton>(p, "BEditar")}),
                   c.activos);
-        EXPECT_EQ(p.PageControl->isTabEnabled(p.PageControl->indexOf(p.TabTextoLibre)), c.texto);
-        EXPECT_EQ(ACp1252(p.labNomAsg->text()), "MAT");
-        EXPECT_EQ(ACp1252(p.labdh->text()), "D\xED" "a: 1, Hora: 1.0");
-        EXPECT_EQ(ACp1252(p.labses->text()), "Sesi\xF3n actual - Duraci\xF3n : 2");
+        EXPECT_EQ(Componente<QTabWidget>(p, "PageControl")->isTabEnabled(Componente<QTabWidget>(p, "PageControl")->indexOf(Componente<QWidget>(p, "TabTextoLibre"))), c.texto);
+        EXPECT_EQ(ACp1252(Componente<QLabel>(p, "labNomAsg")->text()), "MAT");
+        EXPECT_EQ(ACp1252(Componente<QLabel>(p, "labdh")->text()), "D\xED" "a: 1, Hora: 1.0");
+        EXPECT_EQ(ACp1252(Componente<QLabel>(p, "labses")->text()), "Sesi\xF3n actual - Duraci\xF3n : 2");
     }
 }
 
@@ -160,10 +161,10 @@ TEST_F(InfoSesion, UnTextoMasAllaDeLosPrimerosHuecosSeMuestra)
     SesionEditada = TextoEditado = -1;
     Mostrar(-1, 450);
     TFormInfoSesion &p = Panel();
-    EXPECT_EQ(p.PageControl->currentWidget(), p.TabTextoLibre);
-    EXPECT_EQ(TextoCaja(p.DBLookupComboDlgTexto1), "Excursi\xF3n");
-    EXPECT_EQ(TextoCaja(p.wwDBLookupComboDlgGruposTexto), "1A");
-    EXPECT_TRUE(p.BQuitarTexto->isEnabled());
+    EXPECT_EQ(Componente<QTabWidget>(p, "PageControl")->currentWidget(), Componente<QWidget>(p, "TabTextoLibre"));
+    EXPECT_EQ(TextoCaja(Componente<CombinacionBusqueda>(p, "DBLookupComboDlgTexto1")), "Excursi\xF3n");
+    EXPECT_EQ(TextoCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgGruposTexto")), "1A");
+    EXPECT_TRUE(Componente<QPushButton>(p, "BQuitarTexto")->isEnabled());
 }
 
 TEST_F(InfoSesion, PonerUnTextoDeOtraCeldaHaceUnoNuevo)
@@ -174,9 +175,9 @@ TEST_F(InfoSesion, PonerUnTextoDeOtraCeldaHaceUnoNuevo)
     SesionEditada = -1;
     Mostrar(-1, -1);
     TFormInfoSesion &p = Panel();
-    PonerCaja(p.DBLookupComboDlgTexto1, "Tutor\xED" "a");
-    PonerCaja(p.wwDBLookupComboDlgGruposTexto, "1A");
-    p.BPonerTexto->click();
+    PonerCaja(Componente<CombinacionBusqueda>(p, "DBLookupComboDlgTexto1"), "Tutor\xED" "a");
+    PonerCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgGruposTexto"), "1A");
+    Componente<QPushButton>(p, "BPonerTexto")->click();
     ASSERT_GE(TextoActual, 0);
     EXPECT_NE(TextoActual, 5);
     EXPECT_EQ(TextoEditado, TextoActual);
@@ -192,7 +193,7 @@ TEST_F(InfoSesion, QuitarUnaSesionColocadaSacaSuAnillo)
     Marco(0, 1);
     SesionEditada = -1;
     Mostrar(s + 1, -1);
-    Panel().BQuitar->click();
+    Componente<QPushButton>(Panel(), "BQuitar")->click();
     EXPECT_EQ(Sesiones[s].Inicio, LIBRE);
     EXPECT_EQ(Sesiones[s + 1].Inicio, LIBRE);
     EXPECT_EQ(SesionEditada, s + 1);
@@ -204,7 +205,7 @@ TEST_F(InfoSesion, QuitarElTextoDejaLaSesionDeLaCelda)
     Texto(9, Celda(3, 2), NINGUNO, G1A);
     Marco(3, 2);
     Mostrar(-1, 9);
-    Panel().BQuitarTexto->click();
+    Componente<QPushButton>(Panel(), "BQuitarTexto")->click();
     EXPECT_EQ(TextosLibres[9].Inicio, LIBRE);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(3, 2));
     EXPECT_EQ(SesionEditada, s);
@@ -217,10 +218,10 @@ TEST_F(InfoSesion, PonerConOtrasCajasQuitaReasignaYPone)
     SesionEditada = -1;
     Mostrar(s, -1);
     TFormInfoSesion &p = Panel();
-    PonerCaja(p.wwDBLookupComboDlgAulasLib, "AU2");
+    PonerCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgAulasLib"), "AU2");
     p.wwDBLookupComboDlgLibChange();
     EXPECT_EQ(SesionEditada, s);
-    p.BPoner->click();
+    Componente<QPushButton>(p, "BPoner")->click();
     EXPECT_EQ(m.puestas, 1);
     EXPECT_EQ(Sesiones[s].AulaReasig, AU2);
     EXPECT_EQ(Sesiones[s].Inicio, Celda(2, 0));
@@ -237,10 +238,10 @@ TEST_F(InfoSesion, UnaPuestaRechazadaVuelveConSusRecursos)
     SesionEditada = -1;
     Mostrar(s, -1);
     TFormInfoSesion &p = Panel();
-    PonerCaja(p.wwDBLookupComboDlgAulasLib, "AU2");
+    PonerCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgAulasLib"), "AU2");
     p.wwDBLookupComboDlgLibChange();
     informe_.Responder(2);   // "No poner"
-    p.BPoner->click();
+    Componente<QPushButton>(p, "BPoner")->click();
     EXPECT_EQ(Sesiones[s].Inicio, Celda(0, 0));
     EXPECT_EQ(Sesiones[s].AulaReasig, NINGUNO);
     EXPECT_EQ(Aulas[AU1].Ocupacion[Celda(0, 0)], s);
@@ -252,8 +253,8 @@ TEST_F(InfoSesion, CopiarUnaSesionColocadaNoLaReasigna)
     Marco(0, 0);
     Mostrar(s, -1);
     TFormInfoSesion &p = Panel();
-    PonerCaja(p.wwDBLookupComboDlgProfesLib, "EVA");
-    p.BCopiar->click();
+    PonerCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgProfesLib"), "EVA");
+    Componente<QPushButton>(p, "BCopiar")->click();
     EXPECT_EQ(SesionEditada, s);
     EXPECT_EQ(Sesiones[s].ProfeReasig, NINGUNO);
     EXPECT_EQ(Profes[LUIS].Ocupacion[Celda(0, 0)], s);
@@ -266,9 +267,9 @@ TEST_F(InfoSesion, LaRejillaDeConexionEligeSesionesSalvoEnLaFila0)
     SesionEditada = -1;
     Mostrar(s, -1);
     TFormInfoSesion &p = Panel();
-    ASSERT_TRUE(p.DGConex->isVisibleTo(&p));
-    EXPECT_EQ(p.DGConex->RowCount(), 3);
-    EXPECT_EQ(p.DGConex->AltoFila0(), 3);
+    ASSERT_TRUE(Componente<TRejillaConex>(p, "DGConex")->isVisibleTo(&p));
+    EXPECT_EQ(Componente<TRejillaConex>(p, "DGConex")->RowCount(), 3);
+    EXPECT_EQ(Componente<TRejillaConex>(p, "DGConex")->AltoFila0(), 3);
     p.DGConexSelectCell(0, 0);
     EXPECT_EQ(SesionActual, s);
     EXPECT_EQ(SesionEditada, -1) << "row 0 selects nothing";
@@ -286,11 +287,11 @@ TEST_F(InfoSesion, LimpiarOlvidaLasDosSesiones)
     Marco(0, 0);
     SesionEditada = s;
     Mostrar(s, -1);
-    Panel().BLimpiar->click();
+    Componente<QPushButton>(Panel(), "BLimpiar")->click();
     EXPECT_EQ(SesionActual, -1);
     EXPECT_EQ(SesionEditada, -1);
     EXPECT_EQ(SesionAPoner, -1);
-    EXPECT_FALSE(Panel().DGConex->isVisible());
+    EXPECT_FALSE(Componente<TRejillaConex>(Panel(), "DGConex")->isVisible());
 }
 
 TEST_F(InfoSesion, LaRejillaDeConexionPintaColumnasYUnidadesPuestas)
@@ -303,9 +304,9 @@ TEST_F(InfoSesion, LaRejillaDeConexionPintaColumnasYUnidadesPuestas)
     Marco(1, 1);
     Mostrar(s, -1);
     TFormInfoSesion &p = Panel();
-    const QImage img = p.DGConex->grab().toImage();
+    const QImage img = Componente<TRejillaConex>(p, "DGConex")->grab().toImage();
     const auto en = [&](int fila, int dy) {
-        const QRect r = p.DGConex->CellRect(0, fila);
+        const QRect r = Componente<TRejillaConex>(p, "DGConex")->CellRect(0, fila);
         return img.pixelColor(r.left() + r.width() / 2, r.top() + dy);
     };
     EXPECT_EQ(en(0, 1), QColor(Qt::black)) << "an even group shows black in the strip";

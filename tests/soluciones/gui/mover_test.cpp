@@ -12,6 +12,7 @@
 #include "soluciones/gui/FormPermutar.h"
 #include "soluciones/intercambiar.h"
 #include "comun/generador_falso.h"
+#include "comun/gui/componente.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -239,17 +240,17 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaBandas)
     RejillaActiva(m)->SetCelda(1, 1);
     GuionDialogos guion({[](QWidget *w) {
         auto *f = Como<TFormIntercambiar>(w);
-        EXPECT_EQ(f->PageControl->currentWidget(), f->TabTextoLibre);
-        EXPECT_EQ(f->EdDia1->maximum(), NumDias);
-        EXPECT_EQ(f->wwDBLookupComboDlgGrupos->currentText(), QStringLiteral("1A"));
-        EXPECT_EQ(f->wwDBLookupComboDlgProfes->currentText(), QStringLiteral("*"));
-        EXPECT_FALSE(f->wwDBLookupComboDlgProfes1->Titulo().isEmpty());
-        f->PageControl->setCurrentWidget(f->TabDiasHoras);
-        f->EdDia1->setValue(1);
-        f->EdHora1->setValue(1);
-        f->EdDia2->setValue(3);
-        f->EdHora2->setValue(4);
-        f->BOKdh->click();
+        EXPECT_EQ(Componente<QTabWidget>(*f, "PageControl")->currentWidget(), Componente<QWidget>(*f, "TabTextoLibre"));
+        EXPECT_EQ(Componente<QSpinBox>(*f, "EdDia1")->maximum(), NumDias);
+        EXPECT_EQ(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgGrupos")->currentText(), QStringLiteral("1A"));
+        EXPECT_EQ(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes")->currentText(), QStringLiteral("*"));
+        EXPECT_FALSE(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes1")->Titulo().isEmpty());
+        Componente<QTabWidget>(*f, "PageControl")->setCurrentWidget(Componente<QWidget>(*f, "TabDiasHoras"));
+        Componente<QSpinBox>(*f, "EdDia1")->setValue(1);
+        Componente<QSpinBox>(*f, "EdHora1")->setValue(1);
+        Componente<QSpinBox>(*f, "EdDia2")->setValue(3);
+        Componente<QSpinBox>(*f, "EdHora2")->setValue(4);
+        Componente<QPushButton>(*f, "BOKdh")->click();
     }});
     Componente<QAction>(m, "MIntercambiar")->trigger();
     EXPECT_EQ(guion.Hechos(), 1);
@@ -274,15 +275,15 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaProfesoresYLaTablaDeSesiones)
     };
     GuionDialogos guion({[&](QWidget *w) {
         auto *f = Como<TFormIntercambiar>(w);
-        teclear(f->wwDBLookupComboDlgNomAsg1, "MAT");
-        teclear(f->wwDBLookupComboDlgGrupos1, "1A");
-        teclear(f->wwDBLookupComboDlgProfes1, "ANAXYZ");   // cut to four: "ANAX"
-        EXPECT_EQ(f->wwDBLookupComboDlgProfes1->lineEdit()->text(), QStringLiteral("ANAX"));
-        teclear(f->wwDBLookupComboDlgProfes1, "ANA");
-        teclear(f->wwDBLookupComboDlgNomAsg2, "MAT");
-        teclear(f->wwDBLookupComboDlgGrupos2, "1B");
-        teclear(f->wwDBLookupComboDlgProfes2, "EVA");
-        f->BOKProfes->click();
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgNomAsg1"), "MAT");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgGrupos1"), "1A");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes1"), "ANAXYZ");   // cut to four: "ANAX"
+        EXPECT_EQ(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes1")->lineEdit()->text(), QStringLiteral("ANAX"));
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes1"), "ANA");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgNomAsg2"), "MAT");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgGrupos2"), "1B");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes2"), "EVA");
+        Componente<QPushButton>(*f, "BOKProfes")->click();
     }});
     // EVA does not teach MAT 1B: the second triple has no session.
     Componente<QAction>(m, "MIntercambiar")->trigger();
@@ -297,13 +298,13 @@ TEST_F(MoverMarco, ElDialogoDeIntercambiarCambiaProfesoresYLaTablaDeSesiones)
     ASSERT_EQ(ColocarAnillo(b, Celda(1, 0)), 1);
     GuionDialogos otra({[&](QWidget *w) {
         auto *f = Como<TFormIntercambiar>(w);
-        teclear(f->wwDBLookupComboDlgNomAsg1, "MAT");
-        teclear(f->wwDBLookupComboDlgGrupos1, "1A");
-        teclear(f->wwDBLookupComboDlgProfes1, "ANA");
-        teclear(f->wwDBLookupComboDlgNomAsg2, "MAT");
-        teclear(f->wwDBLookupComboDlgGrupos2, "1B");
-        teclear(f->wwDBLookupComboDlgProfes2, "EVA");
-        f->BOKProfes->click();
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgNomAsg1"), "MAT");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgGrupos1"), "1A");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes1"), "ANA");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgNomAsg2"), "MAT");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgGrupos2"), "1B");
+        teclear(Componente<CombinacionBusqueda>(*f, "wwDBLookupComboDlgProfes2"), "EVA");
+        Componente<QPushButton>(*f, "BOKProfes")->click();
     }});
     Componente<QAction>(m, "MIntercambiar")->trigger();
     EXPECT_EQ(Sesiones[a].Profe, EVA);
@@ -330,8 +331,8 @@ TEST_F(MoverMarco, CancelarElIntercambioNoCambiaNada)
     for (const char *boton : {"BCancelarProfes", "BCancelardh"}) {
         GuionDialogos guion({[boton](QWidget *w) {
             auto *f = Como<TFormIntercambiar>(w);
-            f->EdDia1->setValue(1);
-            f->EdDia2->setValue(2);
+            Componente<QSpinBox>(*f, "EdDia1")->setValue(1);
+            Componente<QSpinBox>(*f, "EdDia2")->setValue(2);
             f->findChild<QPushButton *>(QString::fromLatin1(boton))->click();
         }});
         Componente<QAction>(m, "MIntercambiar")->trigger();

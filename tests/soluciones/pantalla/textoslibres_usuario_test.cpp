@@ -1,6 +1,7 @@
 // The free-text lines of the session editor typed by a user on a real display: each line box
 // keeps what was typed into it and nothing else, also when the line typed is the first one of
 // the predefined lines' table.
+#include "comun/gui/componente.h"
 #include "comun/gui/usuario.h"
 
 #include "plataforma/gui/busquedadatos.h"
@@ -49,8 +50,8 @@ TEST_F(TextosLibresEnPantalla, CadaLineaGuardaSoloLoQueSeEscribioEnElla)
     TFormEditarSesion1 &e = *editor_;
     const int t = TextoEditado;
     ASSERT_GE(t, 0);
-    CombinacionBusqueda *cajas[] = {e.wwDBLookupComboDlgTexto1, e.wwDBLookupComboDlgTexto2, e.wwDBLookupComboDlgTexto3,
-                                    e.wwDBLookupComboDlgTexto4, e.wwDBLookupComboDlgTexto5};
+    CombinacionBusqueda *cajas[] = {Componente<CombinacionBusqueda>(e, "wwDBLookupComboDlgTexto1"), Componente<CombinacionBusqueda>(e, "wwDBLookupComboDlgTexto2"), Componente<CombinacionBusqueda>(e, "wwDBLookupComboDlgTexto3"),
+                                    Componente<CombinacionBusqueda>(e, "wwDBLookupComboDlgTexto4"), Componente<CombinacionBusqueda>(e, "wwDBLookupComboDlgTexto5")};
 
     Clic(cajas[0]->lineEdit());
     ASSERT_TRUE(Teclear(QStringLiteral("Reunion equipo")));
