@@ -34,7 +34,7 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     v.move(0, 0);
     ASSERT_TRUE(Mostrar(&v));
     // The parameters dialog answered by its button (the message that follows is scripted).
-    GuionDialogos dialogos({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
     ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
                               v.Componente<QAction>("MNuevosdatos0")));
     ASSERT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))

@@ -245,7 +245,7 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
     v.resize(1400, 850);
     v.move(0, 0);
     ASSERT_TRUE(Mostrar(&v));
-    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
     ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
     ASSERT_EQ(parametros.Hechos(), 1);
     Dejar(100);
@@ -389,7 +389,7 @@ TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
     v.resize(1400, 850);
     v.move(0, 0);
     ASSERT_TRUE(Mostrar(&v));
-    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
     ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
     Dejar(100);
     TMarcoDatos *m = MarcoDatosActual();
