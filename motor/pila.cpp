@@ -45,17 +45,14 @@ template <typename T> void Liberar(T *&p)
     p = nullptr;
 }
 
+// The steps' text in the status panel. The busy cursor is not set here: Numerar and Apilar each
+// hold it for their whole run with a guard, so every path out of them takes it back once.
 void MostrarOrganizando(const char *paso)
 {
     TextoEstado(Traducir("SOrganizando", "-Un momento... organizando", BufferMensaje) + paso);
-    CursorOcupado(true);
 }
 
-void TerminarEstado()
-{
-    TextoEstado("");
-    CursorOcupado(false);
-}
+void TerminarEstado() { TextoEstado(""); }
 
 // --- Numerar ----------------------------------------------------------------------------------
 
@@ -455,6 +452,7 @@ void LiberarArraysTrabajo()
 int Numerar()
 {
     if (!AsignaClaves()) return 0;
+    CursorOcupadoMientras ocupado;
     MostrarOrganizando(" 1");
     if (!ReservarArraysRun() || !ReservarArraysNumerar()) {
         TerminarEstado();
@@ -519,6 +517,7 @@ float DificultadExtra(int linea)
 int Apilar()
 {
     if (!OrdenLineas || !AuxLineasAsig) return 0;
+    CursorOcupadoMientras ocupado;
     MostrarOrganizando(" 3");
     // The whole stack is counted before anything is written, so a refusal leaves Sesiones as it
     // was; the building checks the capacity again at every ring.

@@ -198,7 +198,9 @@ int EscribirArchivoDatos(const char *Ruta)
         SolucModificada = 0;
         DatosModificados = 0;
     }
-    ActualizarHistoria();
+    // The history offers files to open: a data set never saved (a new one's "anonimo.dat" whose
+    // backup or saved state was written) stays out of it.
+    if (archivos::Existe(RutaDatos)) ActualizarHistoria();
     EscribirConfig(2);
     return 1;
 }

@@ -42,6 +42,7 @@ TFormEstados::TFormEstados(std::string carpeta, std::string nombre, QWidget *par
     connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(BBorrar, &QPushButton::clicked, this, &TFormEstados::BBorrarClick);
     connect(BBorrartodos, &QPushButton::clicked, this, &TFormEstados::BBorrartodosClick);
+    connect(ListBoxEstados, &QListWidget::itemSelectionChanged, this, &TFormEstados::HabilitarBotones);
 
     auto *rejilla = new QGridLayout(this);
     rejilla->addWidget(LFechayhora, 0, 0);
@@ -60,6 +61,16 @@ void TFormEstados::FormCreate()
     std::vector<TEstadoGuardado> estados;
     ListarEstados(carpeta_, nombre_, estados);
     for (const auto &e : estados) ListBoxEstados->addItem(DeCp1252(LineaEstado(e)));
+    HabilitarBotones();
+}
+
+// "Recuperar" and "Borrar" act on the chosen state: with none chosen they are disabled, so that
+// the dialog never closes as if it had restored something.
+void TFormEstados::HabilitarBotones()
+{
+    const bool elegido = NumeroSeleccionado() > 0;
+    BRecuperar->setEnabled(elegido);
+    BBorrar->setEnabled(elegido);
 }
 
 int TFormEstados::NumeroSeleccionado() const
@@ -71,7 +82,7 @@ int TFormEstados::NumeroSeleccionado() const
 
 void TFormEstados::BRecuperarClick()
 {
-    // An OK button: the dialog closes in every case.
+    // An OK button: the dialog closes in every case. It is enabled only while a state is chosen.
     const int n = NumeroSeleccionado();
     if (n > 0 && Recuperar) Recuperar(n);
     accept();
@@ -83,6 +94,7 @@ void TFormEstados::BBorrarClick()
     if (n <= 0) return;
     BorrarEstados(n);
     delete ListBoxEstados->takeItem(ListBoxEstados->currentRow());
+    HabilitarBotones();
 }
 
 void TFormEstados::BBorrartodosClick()

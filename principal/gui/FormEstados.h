@@ -1,7 +1,8 @@
 #pragma once
 // The dialog "Estados anteriores": the saved states of the current data set with their times,
-// to restore one or delete one or all. Restoring is the main window's work: the dialog hands the
-// chosen number to Recuperar and closes, whether or not anything was restored.
+// to restore one or delete one or all. "Recuperar" and "Borrar" are enabled only while a state
+// is chosen. Restoring is the main window's work: the dialog hands the chosen number to
+// Recuperar and closes, whether or not anything was restored.
 
 #include <QDialog>
 
@@ -39,6 +40,7 @@ public slots:
 
 private:
     int NumeroSeleccionado() const;       // 0 when no line is selected
+    void HabilitarBotones();
 
     std::string carpeta_, nombre_;
 };

@@ -30,6 +30,18 @@ protected:
     }
 };
 
+// The busy cursor was set as often as it was taken back, and never taken back before it was set.
+::testing::AssertionResult CursorDevuelto(const ProgresoGrabado &p)
+{
+    int puestos = 0;
+    for (bool o : p.cursor) {
+        puestos += o ? 1 : -1;
+        if (puestos < 0) return ::testing::AssertionFailure() << "the cursor was taken back once too often";
+    }
+    if (puestos) return ::testing::AssertionFailure() << puestos << " busy cursor(s) left";
+    return ::testing::AssertionSuccess();
+}
+
 // The members of the ring of i in walk order, i first.
 std::vector<int> Anillo(int i)
 {
@@ -225,8 +237,11 @@ TEST_F(Pila, CapacidadDeLaPila)
             LineasAsig[l].TIPO = 'G';
         }
         MensajesGuionados avisos;
+        ProgresoGrabado progreso;
         ASSERT_EQ(Numerar(), 1);
         EXPECT_EQ(Apilar(), c.resultado);
+        EXPECT_TRUE(CursorDevuelto(progreso));
+        EXPECT_EQ(progreso.textos.back(), "");
         if (c.resultado) {
             EXPECT_EQ(UltimaSesion, MaxSesiones - 1);
             EXPECT_FALSE(avisos.Pregunto("EN APILA"));
@@ -236,6 +251,29 @@ TEST_F(Pila, CapacidadDeLaPila)
             EXPECT_EQ(Sesiones[0].Linea, NINGUNO);
             EXPECT_EQ(Sesiones[MaxSesiones - 1].Linea, NINGUNO);
         }
+        LiberarArraysTrabajo();
+    }
+}
+
+// Ordering and stacking show the busy cursor while they work and leave none behind, whether
+// they end well or the checks stop them: a cursor left over keeps the pointer busy and stops
+// the automatic backup, which waits for the work under way to end.
+TEST_F(Pila, ElCursorOcupadoSeDevuelveAlTerminar)
+{
+    struct Caso {
+        const char *nombre;
+        bool conLinea;   // without lines the checks stop the ordering
+        int resultado;
+    } casos[] = {{"ordered and stacked", true, 1}, {"stopped by the checks", false, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PruebaPila::SetUp();
+        if (c.conLinea) DarSesiones(LineaConex(0, 0, "", NINGUNO), "21");
+        ProgresoGrabado progreso;
+        EXPECT_EQ(NumerarYApilar(), c.resultado);
+        EXPECT_TRUE(CursorDevuelto(progreso));
+        ASSERT_FALSE(progreso.cursor.empty());
+        EXPECT_TRUE(progreso.cursor.front());
         LiberarArraysTrabajo();
     }
 }

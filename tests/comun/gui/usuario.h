@@ -50,7 +50,20 @@
 
 namespace usuario {
 
-inline constexpr int Espera = 5000;   // ms: how long a test waits for what a user would see
+// How long, in ms, a test waits for what a user would see: a window mapped, the focus given back
+// by the window manager, a dialog come up. A wait ends as soon as its condition holds, so the
+// bound costs nothing when things go well; it is generous so that a loaded two-core machine
+// (the window manager starved by a build or other tests) does not fail a sound test. The
+// environment's SELTAVIO_ESPERA (seconds) sets another bound.
+inline int EsperaDelEntorno()
+{
+    constexpr int porDefecto = 30000;
+    const QByteArray v = qgetenv("SELTAVIO_ESPERA");
+    bool bien = false;
+    const double s = v.toDouble(&bien);
+    return bien && s > 0 && s < 3600 ? static_cast<int>(s * 1000) : porDefecto;
+}
+inline const int Espera = EsperaDelEntorno();
 
 // --- What the user sees -------------------------------------------------------------------
 

@@ -89,7 +89,9 @@ TEST(EstadosDialogo, ListaBorraYEntregaElNumeroElegido)
     EXPECT_FALSE(f.isVisible()) << "Recuperar closes the dialog";
 }
 
-TEST(EstadosDialogo, RecuperarSinSeleccionCierraSinRecuperar)
+// "Recuperar" and "Borrar" wait for a state to be chosen: pressed with none they neither close
+// the dialog nor restore or delete anything.
+TEST(EstadosDialogo, SinEstadoElegidoRecuperarYBorrarNoHacenNada)
 {
     CarpetaTemporal dir;
     Crear(dir / "CURSO.K05");
@@ -97,8 +99,18 @@ TEST(EstadosDialogo, RecuperarSinSeleccionCierraSinRecuperar)
     int pedido = 0;
     f.Recuperar = [&](int n) { pedido = n; };
     f.show();
+    EXPECT_FALSE(f.BRecuperar->isEnabled());
+    EXPECT_FALSE(f.BBorrar->isEnabled());
     QTest::mouseClick(f.BRecuperar, Qt::LeftButton);
+    QTest::mouseClick(f.BBorrar, Qt::LeftButton);
     EXPECT_EQ(pedido, 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dir / "CURSO.K05"));
+    f.ListBoxEstados->setCurrentRow(0);
+    EXPECT_TRUE(f.BRecuperar->isEnabled());
+    EXPECT_TRUE(f.BBorrar->isEnabled());
+    QTest::mouseClick(f.BRecuperar, Qt::LeftButton);
+    EXPECT_EQ(pedido, 5);
     EXPECT_FALSE(f.isVisible());
 }
 

@@ -75,7 +75,7 @@ protected:
     {
         QMenuBar *barra = ventana->Partes().menus.Actual();
         Clic(barra, barra->actionGeometry(menu->menuAction()).center());
-        for (int i = 0; i < 50 && !Expuesta(menu); ++i) Dejar(20);
+        EsperarQue([&] { return Expuesta(menu); });
         if (!Expuesta(menu)) return ::testing::AssertionFailure() << "the menu did not open";
         Clic(menu, menu->actionGeometry(entrada).center());
         Dejar(100);

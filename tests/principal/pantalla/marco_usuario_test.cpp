@@ -93,7 +93,7 @@ protected:
     void Asentar()
     {
         Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
     }
 
     // A click on a page's tab.
@@ -264,7 +264,7 @@ TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
     QMenuBar *barra = v.Partes().menus.Actual();
     auto *archivos = v.Componente<QMenu>("MArchivos0");
     Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
-    for (int i = 0; i < 50 && !Expuesta(archivos); ++i) Dejar(20);
+    EsperarQue([&] { return Expuesta(archivos); });
     ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
     Clic(archivos, archivos->actionGeometry(v.Componente<QAction>("MAbrirDatos0")).center());
     Asentar();
@@ -438,11 +438,11 @@ TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
     QMenuBar *barra = v.Partes().menus.Actual();
     auto *archivos = v.Componente<QMenu>("MArchivos0");
     Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
-    for (int i = 0; i < 50 && !Expuesta(archivos); ++i) Dejar(20);
+    EsperarQue([&] { return Expuesta(archivos); });
     ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
     auto *asistentes = v.Componente<QMenu>("MAsistentes1");
     Clic(archivos, archivos->actionGeometry(asistentes->menuAction()).center());
-    for (int i = 0; i < 50 && !Expuesta(asistentes); ++i) Dejar(20);
+    EsperarQue([&] { return Expuesta(asistentes); });
     ASSERT_TRUE(Expuesta(asistentes)) << "the wizards' menu did not open";
     int pasos = 0;
     AlAbrirse asistente([&](QWidget *w) {

@@ -138,7 +138,7 @@ TEST_F(VentanaPrueba, UnMarcoFlotanteQuedaSobreLaVentanaYRecuerdaSuSitio)
     v.AbrirMarcoSoluc();
     QPointer<TMarcoSolucBase> f = ListaMarcoSoluc[1];
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f, Espera));
     EXPECT_TRUE(f->isWindow());
     const QRect barras(v.mapToGlobal(QPoint(0, 0)), QSize(v.width(), v.centralWidget()->geometry().top()));
     EXPECT_FALSE(f->frameGeometry().intersects(barras)) << "over the menu and tool bar";
@@ -158,6 +158,6 @@ TEST_F(VentanaPrueba, UnMarcoFlotanteQuedaSobreLaVentanaYRecuerdaSuSitio)
     v.AbrirMarcoSoluc();
     TMarcoSolucBase *otra = ListaMarcoSoluc[1];
     ASSERT_NE(otra, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(otra));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(otra, Espera));
     EXPECT_LE((otra->pos() - dejado).manhattanLength(), 2);
 }
