@@ -1,7 +1,8 @@
 // The generation dialog as the user meets it on a real display: a synthetic school opened and
 // "Todas las sesiones" chosen from the menus; in the dialog, "Generación avanzada" ticked and the
 // weight sets gone through with the navigator, reading the description each one shows; the
-// dialog read in both modes.
+// dialog read in both modes; a run the checks refuse, started from the solution panel, leaves
+// its reasons in the error list.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -9,18 +10,38 @@
 #include "comun/gui/textos_enteros.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/gui/componente.h"
+#include "motor/conexiones.h"
 #include "motor/gui/Generar.h"
+#include "motor/gui/widgetsgen.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "principal/archivodatos.h"
+#include "soluciones/gui/MarcoSoluc.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/gui/Main.h"
+#include "principal/gui/PanelesPrincipal.h"
 #include "principal/gui/MenusPrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +52,27 @@ using namespace usuario;
 
 class GenerarUsuario : public ProgramaPrueba {
 protected:
+    // Writes the synthetic school of that size with its first group's week closed but for four
+    // half hours (its rings find no place, and the checks' warnings name it), and opens it
+    // through "Archivos"; the group's abbreviation.
+    QString AbrirEscuelaSobrecargada(TMainForm &v, sintetica::Tamano tamano)
+    {
+        sintetica::CrearEscuela(2026, tamano);
+        int g = 0;
+        while (g < NumGrupos && Grupos[g].ID == NINGUNO) ++g;
+        EXPECT_LT(g, NumGrupos);
+        for (int c = 4; c < NumDias * NumHoras * 2; ++c) Grupos[g].Cuadro[c] = 'x';
+        const QString grupo = QString::fromLatin1(Grupos[g].ABREV);
+        RehacerClaves = 1;
+        EXPECT_TRUE(AsignaClaves());
+        const std::string ruta = carpeta / "SOBRECARGA.DAT";
+        EXPECT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+        dialogos.ResponderArchivo(ruta);
+        EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                                  v.Componente<QAction>("MAbrirDatos0")));
+        EXPECT_EQ(RutaDatos, ruta);
+        return grupo;
+    }
     // The program started on a synthetic school opened through "Archivos".
     TMainForm &AbrirEscuela()
     {
@@ -124,6 +166,54 @@ TEST_F(GenerarUsuario, ElDialogoSeLeeEnteroEnLosDosModos)
         leer("advanced, after the run");
         Clic(f.BSalir);
     });
+}
+
+// A school whose first group has four free half hours left in its week: the warnings of the
+// checks name it. A first run without the warnings gives a solution frame in the solution panel;
+// the user clicks into it (its check of the data finds nothing), starts "Todas las sesiones"
+// again and answers Yes to the checks. The run is refused, the dialog closes and the focus comes
+// back to the solution panel: the error list still says why, with the group's row.
+TEST_F(GenerarUsuario, UnaEjecucionRechazadaDiceElPorque)
+{
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    const QString grupo = AbrirEscuelaSobrecargada(v, sintetica::Tamano::S);
+
+    // The first run, without the warnings, to the end; the incidents list is closed.
+    mensajes.Responder(IDNO);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerTodas"), [](QWidget *w) {
+        if (w->objectName() != QStringLiteral("FormIncidencias")) return false;
+        w->close();
+        return true;
+    });
+    ASSERT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget() && MarcoSoluc; }));
+    auto *marco = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_TRUE(marco);
+    ASSERT_TRUE(v.Partes().paneles.EnSoluc(marco));
+    RejillaDibujo *rejilla = EnPaginaDelante<RejillaDibujo>(*marco);
+    ASSERT_TRUE(rejilla);
+    ASSERT_TRUE(EsperarQue([rejilla] { return Expuesta(rejilla); }));
+    Clic(rejilla->viewport(), rejilla->CellRect(1, 1).center());
+    Dejar(200);
+
+    // "Todas las sesiones" again: the solution is not saved, the checks are made.
+    mensajes.Responder(IDNO);
+    mensajes.Responder(IDYES);
+    EnElDialogo(v, [](TFormGenerar &f) { Clic(f.BGenerar); });
+    Dejar(500);
+    ASSERT_TRUE(MarcoDatos);
+    auto *errores = Componente<RejillaDatos>(*MarcoDatos, "gridErrores");
+    ASSERT_TRUE(EsperarQue([errores] { return Expuesta(errores); }));
+    QStringList filas;
+    for (int f = 0; f < errores->model()->rowCount(); ++f)
+        for (int c = 0; c < errores->model()->columnCount(); ++c)
+            if (!TextoCelda(errores, f, c).isEmpty()) filas << TextoCelda(errores, f, c);
+    const QString todas = filas.join(QStringLiteral(" | "));
+    EXPECT_TRUE(filas.contains(QStringLiteral("ADVERTENCIAS"))) << todas.toStdString();
+    bool nombrado = false;
+    for (const QString &f : filas)
+        nombrado |= f.contains(QStringLiteral("grupo")) && f.trimmed().endsWith(grupo);
+    EXPECT_TRUE(nombrado) << "no row names " << grupo.toStdString() << ": " << todas.toStdString();
 }
 
 } // namespace
