@@ -216,4 +216,90 @@ TEST_F(GenerarUsuario, UnaEjecucionRechazadaDiceElPorque)
     EXPECT_TRUE(nombrado) << "no row names " << grupo.toStdString() << ": " << todas.toStdString();
 }
 
+// The screen's pixels of a widget, as the user sees them (not a fresh paint of it).
+QImage EnPantalla(QWidget *w)
+{
+    const QPoint p = w->mapToGlobal(QPoint(0, 0));
+    return w->screen()->grabWindow(0, p.x(), p.y(), w->width(), w->height()).toImage();
+}
+
+// A run that the dialog's timer continues after a pause: its clock goes on turning on the screen
+// while the run works. The school has a group whose rings find no place, so the run pauses at
+// once, again and again; the pause is set to 0 seconds, so the timer continues it at its next
+// tick, and the advanced engine at depth 4 then works for seconds on the rest ("&Parar" ends it
+// after six seconds of work).
+TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
+{
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    AbrirEscuelaSobrecargada(v, sintetica::Tamano::M);
+
+    struct Muestra {
+        qint64 ms;
+        bool enMarcha;
+        QImage reloj;
+    };
+    std::vector<Muestra> muestras;
+    mensajes.Responder(IDNO);   // no checks: the run goes on with the group's rings left out
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        if (!f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        // Depth 4: the slider's handle clicked, then two steps to the right.
+        QStyleOptionSlider opcion;
+        opcion.initFrom(f.TrackBarPotencia);
+        opcion.orientation = f.TrackBarPotencia->orientation();
+        opcion.minimum = f.TrackBarPotencia->minimum();
+        opcion.maximum = f.TrackBarPotencia->maximum();
+        opcion.sliderPosition = opcion.sliderValue = f.TrackBarPotencia->value();
+        const QRect asa = f.TrackBarPotencia->style()->subControlRect(QStyle::CC_Slider, &opcion,
+                                                                     QStyle::SC_SliderHandle, f.TrackBarPotencia);
+        Clic(f.TrackBarPotencia, asa.center());
+        while (f.TrackBarPotencia->value() < 4 && Tecla(Qt::Key_Right)) {}
+        ASSERT_EQ(f.TrackBarPotencia->value(), 4);
+        // No pause: the field emptied by keys and 0 typed.
+        Clic(f.EdTiempoParada);
+        Tecla(Qt::Key_End);
+        for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Backspace);
+        ASSERT_TRUE(Teclear(QStringLiteral("0")));
+        ASSERT_EQ(f.EdTiempoParada->value(), 0);
+
+        // The clock sampled as the user sees it every 100 ms; once the runs have worked for six
+        // seconds, "&Parar" is clicked.
+        QElapsedTimer desde;
+        desde.start();
+        QTimer muestreo;
+        qint64 trabajado = 0;
+        bool parado = false;
+        QObject::connect(&muestreo, &QTimer::timeout, [&] {
+            const bool enMarcha = f.BParar->isVisible();
+            if (!muestras.empty() && enMarcha && muestras.back().enMarcha)
+                trabajado += desde.elapsed() - muestras.back().ms;
+            muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(f.OvcClockTotal)});
+            if (trabajado >= 6000 && enMarcha && !parado) {
+                parado = true;
+                Clic(f.BParar);
+            }
+        });
+        muestreo.start(100);
+        Clic(f.BGenerar);
+        ASSERT_TRUE(EsperarQue([&] { return (parado || f.labTextoGen->text().contains(QStringLiteral("F I N"))) &&
+                                            !f.BParar->isVisible(); },
+                               120000))
+            << "the run neither worked six seconds nor ended";
+        muestreo.stop();
+        Clic(f.BSalir);
+    });
+
+    // The longest stretch of a run at work in which the clock on the screen did not move.
+    qint64 enMarcha = 0, quieto = 0;
+    for (std::size_t i = 1; i < muestras.size(); ++i) {
+        if (!muestras[i].enMarcha || !muestras[i - 1].enMarcha) continue;
+        enMarcha += muestras[i].ms - muestras[i - 1].ms;
+        std::size_t j = i - 1;
+        while (j > 0 && muestras[j - 1].enMarcha && muestras[j - 1].reloj == muestras[i].reloj) --j;
+        if (muestras[j].reloj == muestras[i].reloj) quieto = std::max(quieto, muestras[i].ms - muestras[j].ms);
+    }
+    ASSERT_GT(enMarcha, 4000) << "the run did not work long enough to tell";
+    EXPECT_LT(quieto, 2500) << "the clock stood still for " << quieto << " ms of " << enMarcha << " ms at work";
+}
+
 } // namespace
