@@ -263,7 +263,7 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
         ASSERT_EQ(f.EdTiempoParada->value(), 0);
 
         // The clock sampled as the user sees it every 100 ms; once the runs have worked for six
-        // seconds, "&Parar" is clicked.
+        // seconds, "&Parar" is clicked, again at every sample while the run still works.
         QElapsedTimer desde;
         desde.start();
         QTimer muestreo;
@@ -274,7 +274,7 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
             if (!muestras.empty() && enMarcha && muestras.back().enMarcha)
                 trabajado += desde.elapsed() - muestras.back().ms;
             muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(f.OvcClockTotal)});
-            if (trabajado >= 6000 && enMarcha && !parado) {
+            if (trabajado >= 6000 && enMarcha) {
                 parado = true;
                 Clic(f.BParar);
             }
@@ -284,7 +284,9 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
         ASSERT_TRUE(EsperarQue([&] { return (parado || f.labTextoGen->text().contains(QStringLiteral("F I N"))) &&
                                             !f.BParar->isVisible(); },
                                120000))
-            << "the run neither worked six seconds nor ended";
+            << "the run neither worked six seconds nor ended: " << trabajado << " ms of work in " << muestras.size()
+            << " samples, " << f.labTextoGen->text().toStdString() << ", generar " << f.BGenerar->isVisible()
+            << " parar " << f.BParar->isVisible() << " salir " << f.BSalir->isVisible();
         muestreo.stop();
         Clic(f.BSalir);
     });
