@@ -274,6 +274,7 @@ void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
                 m.msPorAnillo.size());
     std::printf("  evaluaciones         %6lld, %.0f por segundo de CPU%s\n", m.evaluaciones, PorSegundo(m),
                 m.parada ? " (parada al tope)" : "");
+    std::printf("  mayor espera sin atender eventos: %.0f ms (objetivo: 100 ms como mucho)\n", m.msMayorEspera);
     Calidad();
     const auto fallos = ComprobarOcupacion();
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
@@ -285,8 +286,8 @@ void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
 int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
 {
     std::printf("%s, semilla %u, \"%s\"\n", o.datos.c_str(), o.ajustes.semilla, o.ajustes.modo.c_str());
-    std::printf("%4s %-8s %11s %12s %11s %11s %12s %5s %5s  %-16s\n", "prof", "motor", "colocadas", "evaluaciones",
-                "pared ms", "CPU ms", "eval/s CPU", "'x'", "'z'", "huella");
+    std::printf("%4s %-8s %11s %12s %11s %11s %12s %9s %5s %5s  %-16s\n", "prof", "motor", "colocadas",
+                "evaluaciones", "pared ms", "CPU ms", "eval/s CPU", "espera ms", "'x'", "'z'", "huella");
     for (int p = 2; p <= o.hasta; ++p)
         for (bool avanzada : {false, true}) {
             if (!LeerArchivoDatos(ruta.c_str())) return 1;
@@ -297,9 +298,10 @@ int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
             if (Rechazada(r, errores)) return 1;
             const corrida::Colocacion c = corrida::ContarColocacion();
             const HorasProhibidas h = ContarProhibidas();
-            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %5d %5d  %016llx%s\n", p, Motor(a),
-                        c.sesionesPuestas, c.sesiones, r.evaluaciones, r.msPared, r.msCpu, PorSegundo(r), h.x, h.z,
-                        static_cast<unsigned long long>(corrida::Huella()), r.parada ? " (parada)" : "");
+            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %9.0f %5d %5d  %016llx%s\n", p, Motor(a),
+                        c.sesionesPuestas, c.sesiones, r.evaluaciones, r.msPared, r.msCpu, PorSegundo(r),
+                        r.msMayorEspera, h.x, h.z, static_cast<unsigned long long>(corrida::Huella()),
+                        r.parada ? " (parada)" : "");
             std::fflush(stdout);
         }
     return 0;

@@ -1,6 +1,7 @@
 #include "bench/corrida_generacion.h"
 
 #include "motor/arbolcondiciones.h"
+#include "motor/busqueda.h"
 #include "motor/campos.h"
 #include "motor/colocacion.h"
 #include "motor/controlgen.h"
@@ -12,6 +13,7 @@
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -29,7 +31,8 @@ double Ms(Reloj::time_point desde, Reloj::time_point hasta)
     return std::chrono::duration<double, std::milli>(hasta - desde).count();
 }
 
-// Counts the pumps: the search pumps once per evaluated start cell.
+// Presses "&Parar" once the search has evaluated `tope` start cells, and measures the longest
+// time between two pumps, the longest the window would go without handling its events.
 class ContadorEvaluaciones : public ProveedorProgreso {
 public:
     void TextoEstado(std::string_view) override {}
@@ -37,11 +40,27 @@ public:
     void Medidor(int) override {}
     void AtenderEventos() override
     {
-        if (++bombeos == tope && alTope) alTope();
+        Anotar();
+        ++bombeos;
+        if (tope > 0 && !alcanzado && EvaluacionesBusqueda - base >= tope && alTope) {
+            alcanzado = true;
+            alTope();
+        }
+    }
+    // The time since the pump before (or since the start) counts as a wait.
+    void Anotar()
+    {
+        const Reloj::time_point ahora = Reloj::now();
+        mayorEspera = std::max(mayorEspera, Ms(ultimo, ahora));
+        ultimo = ahora;
     }
     long long bombeos = 0;
+    long long base = EvaluacionesBusqueda;   // the search's count when the run began
     long long tope = 0;
+    bool alcanzado = false;
     std::function<void()> alTope;
+    Reloj::time_point ultimo = Reloj::now();
+    double mayorEspera = 0;
 };
 
 // Answers the pre-run checks question as set, every other question with its first button.
@@ -142,6 +161,7 @@ Resultado Ejecutar(const Ajustes &ajustes)
         d.TrackBarPotencia = ajustes.profundidad;
         d.MarcarGenAvanzada(ajustes.avanzada);
         d.EdTiempoParada = 0;
+        evaluaciones.ultimo = Reloj::now();
         d.BGenerarClick();
         const int tope = 2 * (UltimaSesion + 1) + 10;
         const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
@@ -149,10 +169,12 @@ Resultado Ejecutar(const Ajustes &ajustes)
             ++r.pausas;
             d.BGenerarClick();
         }
+        evaluaciones.Anotar();   // from the last pump to the run's return
         r.terminada = fin();
         d.Cerrar();
         FormGenerar = nullptr;
-        r.evaluaciones = evaluaciones.bombeos;
+        r.evaluaciones = EvaluacionesBusqueda - evaluaciones.base;
+        r.msMayorEspera = evaluaciones.mayorEspera;
     }
     r.msCpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     r.msPared = Ms(t0, Reloj::now());

@@ -32,10 +32,13 @@ struct Ajustes {
 };
 
 struct Resultado {
-    long long evaluaciones = 0;      // start cells evaluated (the search pumps once per cell)
+    long long evaluaciones = 0;      // start cells evaluated (EvaluacionesBusqueda)
     int pausas = 0;                  // times the run paused and "&Generar" was pressed again
     std::vector<double> msPorAnillo; // wall time of each ring handed to the driver
     double msPared = 0, msCpu = 0;   // the whole run, preparation included
+    // The longest time between two pumps of the run's events, from the first "&Generar" to the
+    // run's return: how long the dialog could go without its buttons and timer being served.
+    double msMayorEspera = 0;
     int anillosIntentados = 0;       // rings handed to the driver
     bool terminada = false;          // the run reached its end banner ("F I N")
     bool parada = false;             // stopped at maxEvaluaciones

@@ -1038,6 +1038,8 @@ bool ColocarNodo(TNodoBusqueda &nodo, int *lista, unsigned char profundidad, con
 
 } // namespace
 
+long long EvaluacionesBusqueda = 0;
+
 int MemoriaListaCandidatos() { return 4 * NumDias * NumHoras; }
 
 TNodoBusqueda *NuevosNodos()
@@ -1078,6 +1080,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     const ListaAbierta abierta;
     if (BarridoCachesAbierto()) AbrirListaEvaluada(conflictos);
     OlvidarEleccionAulas();
+    ++EvaluacionesBusqueda;
     AtenderMensajes();
     // The search sets BastaPrimerConflicto only for a ring with no '*' teacher or room and no
     // chosen room: its evaluation chooses no room, so there is none to share or to forget.

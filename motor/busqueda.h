@@ -81,6 +81,11 @@ TNodoBusqueda *NuevosNodos();
 // MemoriaBusqueda.
 void LiberarNodos(TNodoBusqueda *nodos);
 
+// Start cells evaluated since the program started: every EvaluarInicio call that got past its
+// index check, each of which pumps the window's events. The benchmark and the tests count a
+// search's work by it, whatever else pumps.
+extern long long EvaluacionesBusqueda;
+
 // Whether ring r may start at cell c at the criterion levels: NoCabe when not, else the number of
 // rings listed in conflictos that must move away first (0: it fits as the timetable stands).
 int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigned char contig,

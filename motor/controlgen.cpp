@@ -361,7 +361,8 @@ void TControlGenerar::Timer1Timer()
     if (ParadoPorUsuario == 0 && MarcaPausa != 0 && OvcClockTotal.Segundos() - MarcaPausa > pausa) {
         MarcaPausa = 0;
         EstadoGen = GenParar;
-        BGenerarClick();
+        if (AlContinuar) AlContinuar();
+        else BGenerarClick();
     }
 }
 

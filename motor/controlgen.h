@@ -150,6 +150,11 @@ public:
     std::function<void(Repintado componente)> AlRepintar;
     std::function<void()> AlRefrescarCuadritos;
     std::function<void()> AlCerrar;
+    // Starts the continuation of a paused run that the timer decided (the run state set for it);
+    // empty: the timer presses "&Generar" itself. A window hands it to its event queue, so that
+    // the run does not go on inside the timer's own tick, which would hold the timer (and the
+    // clocks it moves) still until the run stops again.
+    std::function<void()> AlContinuar;
     // "grup.DBF" IDs in its index order; empty: the data module's open groups table, else the
     // group slots.
     std::function<std::vector<int>()> IdsTablaGrup;

@@ -656,6 +656,8 @@ void TerminarGeneracion(TControlGenerar &d)
     MarcaPausa = 0;
     HaySolucion = 1;
     SolucModificada = 1;
+    // The end shows before the backup is written, which takes a while on a large school.
+    AtenderEventos();
     if (auto *s = Requerido<ServiciosDatosGen>("el m\xF3" "dulo de datos")) s->EscribirRespaldo();
     d.Botones(false, false, false, true);
 }

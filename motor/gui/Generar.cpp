@@ -2,6 +2,7 @@
 
 #include "motor/campos.h"
 #include "motor/controlgen.h"
+#include "motor/generacion.h"
 #include "motor/gui/FormConfGenAv2.h"
 #include "motor/gui/widgetsgen.h"
 #include "motor/modelo.h"
@@ -109,6 +110,7 @@ TFormGenerar::~TFormGenerar()
     c_.AlRepintar = nullptr;
     c_.AlRefrescarCuadritos = nullptr;
     c_.AlCerrar = nullptr;
+    c_.AlContinuar = nullptr;
 }
 
 void TFormGenerar::CrearComponentes()
@@ -285,6 +287,18 @@ void TFormGenerar::Conectar()
 
     c_.AlRepintar = [this](Repintado componente) { Repintar(componente); };
     c_.AlRefrescarCuadritos = [this] { RefrescarCuadritos(); };
+    // The timer's continuation of a paused run comes back through the event queue: run inside the
+    // tick, it would keep the timer from ticking, the clocks still, until the run stops again.
+    // Pressed when it arrives only if the pause is still as the timer left it (not closed, not
+    // stopped, not continued or ended by the user meanwhile).
+    c_.AlContinuar = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (c_.Cerrado || EnEjecucion() || MarcaPausa != 0 || ParadoPorUsuario != 0 || EstadoGen != GenParar ||
+                !c_.BGenerar)
+                return;
+            BGenerarClick();
+        });
+    };
     c_.AlCerrar = [this] {
         Timer1->stop();
         done(QDialog::Rejected);

@@ -231,7 +231,11 @@ private:
         if (focoEnInfo_ && !enInfo) f_.PanelInfoExit();
         focoEnInfo_ = enInfo;
         if (enSol && !focoEnSol_) f_.PanelSolEnter();
-        focoEnSol_ = enSol;
+        // Another window (a dialog that blocks this one, a floating frame) holds the keyboard for
+        // a while and gives it back to the control it took it from: the solution panel is not
+        // entered again by that. Its check would empty the error list, and with it the rows that
+        // told why a run the dialog started was refused.
+        if (ahora->window() == &f_) focoEnSol_ = enSol;
         // A data frame made since the focus last entered the panel is entered anew.
         if (enDat && datosActivos_ != MarcoDatos) {
             datosActivos_ = MarcoDatos.data();

@@ -125,6 +125,15 @@ protected:
         return *form;
     }
 
+    // One tick of the dialog's timer, and what it sent through the event queue (a continuation of
+    // a paused run) handled.
+    static void Tic(TFormGenerar &f)
+    {
+        f.Timer1Timer();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     // Closes the dialog as "&Salir" does; the parameters are read back.
     void Salir()
     {
@@ -500,7 +509,7 @@ TEST_F(FormGenerarPrueba, PararEnMitadDetieneYNoSeCierraNiSeEmpiezaOtraVez)
 
     // No automatic continuation after "&Parar", whatever the pause.
     reloj.t += 30;
-    f.Timer1Timer();
+    Tic(f);
     EXPECT_EQ(Colocadas(), antes);
 
     // "&Generar" continues below the ring that was in hand, which stays out; nothing is placed
@@ -562,7 +571,7 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
     while (!f.labTextoGen->text().contains(QStringLiteral("F I N")) && !control->Cerrado && pausas < 400) {
         ++pausas;
         reloj.t += 1;
-        f.Timer1Timer();
+        Tic(f);
     }
     ASSERT_FALSE(control->Cerrado);
     EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
@@ -598,7 +607,7 @@ TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
     // The timer continues after each unplaceable ring until the click arrives.
     for (int i = 0; i < 400 && !ParadoPorUsuario && !f.labTextoGen->text().contains(QStringLiteral("F I N")); ++i) {
         reloj.t += 1;
-        f.Timer1Timer();
+        Tic(f);
     }
     ASSERT_GE(bombeo.bombeos, 800);
     EXPECT_EQ(ParadoPorUsuario, 1);
@@ -612,7 +621,7 @@ TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
     QTest::mouseClick(f.BGenerar, Qt::LeftButton);
     for (int i = 0; i < 400 && !f.labTextoGen->text().contains(QStringLiteral("F I N")); ++i) {
         reloj.t += 1;
-        f.Timer1Timer();
+        Tic(f);
     }
     EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
     EXPECT_GT(Colocadas(), colocadas);
