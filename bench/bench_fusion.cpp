@@ -10,7 +10,7 @@
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 #include "principal/fusion.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 #include "principal/ventana.h"
 
 #include <cstdint>

@@ -34,7 +34,7 @@
 #include "motor/modelo.h"
 #include "plataforma/tabla.h"
 #include "principal/archivodatos.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 #include "principal/tablastrabajo.h"
 #include "principal/ventana.h"
 

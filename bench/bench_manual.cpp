@@ -24,7 +24,7 @@
 #include "motor/regenerar.h"
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 #include "principal/tablastrabajo.h"
 #include "principal/ventana.h"
 #include "soluciones/costuras.h"

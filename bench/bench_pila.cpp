@@ -7,7 +7,7 @@
 #include "bench/escuela_sintetica.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 
 #include <chrono>
 #include <cstdio>

@@ -14,7 +14,7 @@
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "motor/regenerar.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 
 #include <chrono>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "motor/modelo.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 #include "principal/tablastrabajo.h"
 #include "principal/ventana.h"
 

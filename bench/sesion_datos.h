@@ -7,7 +7,7 @@
 
 #include "motor/modelo.h"
 #include "principal/Modulo.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 #include "principal/tablastrabajo.h"
 
 #include <QApplication>

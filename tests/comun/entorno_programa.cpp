@@ -2,7 +2,7 @@
 // what happens without one empties its slot for a while (SinServicio). Each test starts from the
 // program's start state (comun/reinicio_capas.h).
 #include "comun/reinicio_capas.h"
-#include "principal/gui/serviciosprograma.h"
+#include "programa/serviciosprograma.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The data frame's grid commands through the main window: its edit menu and tool buttons follow
 // the frame's commands, and the find form is made and titled after the grid's column.
-#include "principal/gui/ventana_fixture.h"
+#include "programa/gui/ventana_fixture.h"
 
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"

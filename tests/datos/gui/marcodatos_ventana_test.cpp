@@ -1,5 +1,5 @@
 // The data frame the program makes, docked in the main window.
-#include "principal/gui/ventana_fixture.h"
+#include "programa/gui/ventana_fixture.h"
 
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"

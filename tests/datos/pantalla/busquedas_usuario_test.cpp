@@ -15,8 +15,8 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/campos.h"
-#include "principal/gui/Main.h"
-#include "principal/gui/ventana_fixture.h"
+#include "programa/Main.h"
+#include "programa/gui/ventana_fixture.h"
 #include "marco_en_pantalla.h"
 
 #include <QSpinBox>

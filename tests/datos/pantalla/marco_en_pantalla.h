@@ -9,8 +9,8 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/campos.h"
-#include "principal/gui/Main.h"
-#include "principal/gui/ventana_fixture.h"
+#include "programa/Main.h"
+#include "programa/gui/ventana_fixture.h"
 
 #include <QTabBar>
 #include <QTabWidget>

@@ -6,7 +6,7 @@
 #include "motor/conexiones.h"
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/rejilladibujo.h"
-#include "principal/gui/marcos_falsos.h"
+#include "programa/gui/marcos_falsos.h"
 #include "tablas_colores.h"
 
 #include <QCheckBox>

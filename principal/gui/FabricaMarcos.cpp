@@ -1,8 +1,0 @@
-#include "principal/gui/FabricaMarcos.h"
-
-#include "principal/gui/Main.h"
-#include "soluciones/gui/MarcoSoluc.h"
-
-TMarcoDatosBase *TFabricaMarcos::CrearMarcoDatos(QWidget *duena, int modoCarga) { return NuevoMarcoDatos(duena, modoCarga); }
-
-TMarcoSolucBase *TFabricaMarcos::CrearMarcoSoluc(QWidget *duena) { return new TMarcoSoluc(duena); }

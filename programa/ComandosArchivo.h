@@ -1,0 +1,57 @@
+#pragma once
+// The main window's data-set commands: new, open, save, save as, the saved states, the backup
+// settings, the history, the legacy solution file, the new solution and the merge of two data
+// sets, with the save question every replacing command asks first.
+
+#include "programa/VentanaPrincipal.h"
+
+#include <string>
+
+class TMarcosPrincipal;
+
+// The path without the extension, lower-cased; `nombre` gets the name without folder and
+// extension.
+std::string RutaSinExtension(const std::string &ruta, std::string &nombre);
+// Forgets what described the data set in memory before it was replaced (new, open, import,
+// merge, saved state): the solution views' state, the checks' flags and reports, the data
+// frame's change flags.
+void OlvidarConjuntoAnterior();
+
+class TComandosArchivo {
+public:
+    TComandosArchivo(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
+
+    void FileNew();
+    void FileOpen();
+    void MSalvarDatosClick();
+    void MSalvarDatosComoClick();
+    void MSalvarestadoactualClick();
+    void MRecuperarEstadosAnterioresClick();
+    // Restores saved state n of the data set, which keeps its own path.
+    void RecuperarEstado(int n);
+    void MCopiaSeguridadClick();
+    // Opens a data set from the history.
+    void AbrirHistoria(const std::string &ruta);
+    // Asks for the solution file of a data set older than 'H' and reads it.
+    void MAbrirSolClick();
+    void NuevaSolucClick();
+    void EjecutarCombinarHorarios();
+    void MAsistenteCombinarHorarios2Click();
+
+    // The save question (Yes / No / Cancel, "Archivo actual (%s) ha sido modificado."): true to
+    // go on. Yes saves to RutaDatos; a save that fails or is declined counts as Cancel.
+    bool PreguntarSalvar();
+    // The same question before the data set in memory is replaced, asked only when the data or
+    // the solution changed since the last save: true to go on.
+    bool SalvarSiModificado();
+
+private:
+    void AbrirLeido();
+    std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
+    std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
+                                    const std::string &titulo);
+
+    VentanaPrincipal &v_;
+    TPartesVentana p_;
+    TMarcosPrincipal &m_;
+};

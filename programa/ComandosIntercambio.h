@@ -1,0 +1,42 @@
+#pragma once
+// The main window's import and export commands. The import: the save question, the wizard that
+// chooses the source, one of the three import routines into the working tables, and the data
+// frame that stores them into the engine arrays with a new, empty solution. The export: the
+// folder Export, the interchange tables, then the wizard that runs the chosen converter.
+
+#include "programa/VentanaPrincipal.h"
+
+#include <functional>
+#include <string>
+
+struct FalloImportacion;
+class TMarcosPrincipal;
+
+class TComandosIntercambio {
+public:
+    TComandosIntercambio(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
+
+    void MImportarDatosClick();
+    // The three import routines: each checks the tables it reads, empties the data set, asks
+    // for the general parameters and fills the working tables. 1 when imported; 0 when a table
+    // was refused, after telling the user, with the working tables empty and the start menu.
+    int ImportardatosGestion();
+    int ImportarDatosGrupos();
+    int ImportarDatosGestionM10();
+
+    void MExportarClick();
+    // The folder Export and the interchange tables: 1 when written; 0 when a file could not be
+    // written, after telling the user which.
+    int Exportar();
+    int Exportar2();
+
+private:
+    int EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
+                            const std::function<void()> &importar);
+    int ImportacionFallida(const std::string &mensaje);
+    void CerrarImportacion();
+
+    VentanaPrincipal &v_;
+    TPartesVentana p_;
+    TMarcosPrincipal &m_;
+};

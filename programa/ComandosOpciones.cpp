@@ -1,0 +1,169 @@
+// The main window's option commands: general parameters, grid font, language files, printed
+// texts, templates, help and the About box.
+#include "programa/ComandosOpciones.h"
+
+#include "intercambio/gui/Planti.h"
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/ini.h"
+#include "plataforma/mensajes.h"
+#include "principal/config.h"
+#include "programa/BarraHerramientas.h"
+#include "programa/FormAcercade.h"
+#include "programa/FormCambioIdioma.h"
+#include "programa/FormCambioIdioma2.h"
+#include "programa/FormParaGen.h"
+#include "programa/MarcosPrincipal.h"
+#include "programa/escritorio.h"
+#include "principal/idiomas.h"
+#include "principal/parametros.h"
+#include "soluciones/gui/fuentes.h"
+
+#include <QDesktopServices>
+#include <QFontDialog>
+#include <QUrl>
+
+#include <cstdio>
+
+void LeerTitulosYDias()
+{
+    Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
+    Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
+    Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
+    LeerNombresDias();
+}
+
+TComandosOpciones::TComandosOpciones(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)
+    : v_(ventana), p_(partes), m_(marcos)
+{
+}
+
+TComandosOpciones::~TComandosOpciones() { CerrarIdioma(); }
+
+// --- The language file -----------------------------------------------------------------------------
+
+void TComandosOpciones::AbrirIdioma()
+{
+    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
+    IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
+    ::IniIdioma = IniIdioma.get();
+}
+
+void TComandosOpciones::CambiarArchivoIdioma()
+{
+    AbrirIdioma();
+    CargarTraduccionQt(NombreIdioma);
+}
+
+void TComandosOpciones::CerrarIdioma()
+{
+    if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
+    IniIdioma.reset();
+}
+
+// --- General parameters ---------------------------------------------------------------------------
+
+void TComandosOpciones::MParametrosGeneralesClick()
+{
+    if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
+    m_.CerrarTodo(true);
+    v_.AbrirMarcoSoluc();
+}
+
+// --- Grid font ----------------------------------------------------------------------------------
+
+void TComandosOpciones::MFuenteClick()
+{
+    bool aceptado = false;
+    const QFont f = QFontDialog::getFont(&aceptado, FuenteQt(FuenteRejilla), &v_.Ventana());
+    std::snprintf(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre, "%s",
+                  ACp1252(f.family()).c_str());
+    if (f.pointSize() > 0) FuenteRejilla.Tamano = f.pointSize();
+    MostrarFuenteRejilla();
+    m_.AplicarFuente();
+}
+
+void TComandosOpciones::MostrarFuenteRejilla()
+{
+    p_.barra.MostrarFuente(FuenteQt(FuenteRejilla), FuenteRejilla.Tamano);
+}
+
+void TComandosOpciones::OvcFontComboBoxChange()
+{
+    std::snprintf(FuenteRejilla.Nombre, sizeof FuenteRejilla.Nombre, "%s",
+                  ACp1252(p_.barra.FuenteElegida()).c_str());
+    m_.AplicarFuente();
+}
+
+void TComandosOpciones::OvcComboSizeFontBoxChange()
+{
+    const int tamano = p_.barra.TamanoElegido();
+    if (tamano > 0) FuenteRejilla.Tamano = tamano;
+    m_.AplicarFuente();
+}
+
+// --- Languages ------------------------------------------------------------------------------------
+
+void TComandosOpciones::MCambioIdiomaClick()
+{
+    TFormCambioIdioma2 editor(&v_.Ventana());
+    v_.TraducirForm(&editor);
+    editor.setWindowState(Qt::WindowMaximized);
+    editor.exec();
+}
+
+void TComandosOpciones::MCambioTextosImpHorariosClick()
+{
+    TFormCambioIdioma dialogo(&v_.Ventana());
+    v_.TraducirForm(&dialogo);
+    dialogo.exec();
+    m_.AplicarFuente();
+}
+
+void TComandosOpciones::AplicarIdioma()
+{
+    if (IniIdioma) IniIdioma->Recargar();
+    v_.TraducirForm(&v_.Ventana());
+    v_.ActualizarTitulo();
+    // The frames' own grid titles and report titles are theirs to translate again.
+    if (MarcoDatos) {
+        v_.TraducirForm(MarcoDatos);
+        if (HaySolucion && MarcoSoluc) v_.TraducirForm(MarcoSoluc);
+    }
+    if (HaySolucion && MarcoSoluc) MarcoSoluc->TitulosInformes();
+    LeerTitulosYDias();
+    LeerTerminosImpresos();
+}
+
+// --- About ------------------------------------------------------------------------------------------
+
+void TComandosOpciones::HelpAbout()
+{
+    TFormAcercade acerca(&v_.Ventana());
+    v_.TraducirForm(&acerca);
+    acerca.exec();
+}
+
+// --- Templates and help ----------------------------------------------------------------------
+
+// The templates window, modal, for one showing.
+void TComandosOpciones::MConfigurarplantillas0Click()
+{
+    std::unique_ptr<TMarcoPlanti> f = std::make_unique<TMarcoPlanti>(&v_.Ventana());
+    MarcoPlanti = f.get();
+    v_.TraducirForm(f.get());
+    f->exec();
+}
+
+void TComandosOpciones::AbrirAyuda()
+{
+    const std::string ruta =
+        archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, "seltavioa9.chm"));
+    if (archivos::Existe(ruta)
+        && QDesktopServices::openUrl(QUrl::fromLocalFile(DeRuta(ruta))))
+        return;
+    Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
+    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);
+}

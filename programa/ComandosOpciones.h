@@ -1,0 +1,48 @@
+#pragma once
+// The main window's option commands: the general parameters, the grid font (the font dialog and
+// the tool bar's combos), the language file with its editors, the templates, the help and the
+// About box. Holds the language file the lookups read (IniIdioma) while the window lives.
+
+#include "programa/VentanaPrincipal.h"
+
+#include <memory>
+
+class ArchivoIni;
+class TMarcosPrincipal;
+
+// The three message-box titles and the seven day names read again from the language file.
+void LeerTitulosYDias();
+
+class TComandosOpciones {
+public:
+    TComandosOpciones(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos);
+    ~TComandosOpciones();
+
+    // IniIdioma opened on the window's language file and made the one the lookups read; opened
+    // again on NombreIdioma's file with Qt's own texts in that language; closed.
+    void AbrirIdioma();
+    void CambiarArchivoIdioma();
+    void CerrarIdioma();
+    // After the language file changed: the window, its frames, the titles, the day names and
+    // the printed terms translated again.
+    void AplicarIdioma();
+
+    void MParametrosGeneralesClick();
+    void MFuenteClick();
+    // The tool-bar combos show FuenteRejilla.
+    void MostrarFuenteRejilla();
+    void OvcFontComboBoxChange();
+    void OvcComboSizeFontBoxChange();
+    void MCambioIdiomaClick();
+    void MCambioTextosImpHorariosClick();
+    void MConfigurarplantillas0Click();
+    void HelpAbout();
+    // The help file, or a box saying it is not installed.
+    void AbrirAyuda();
+
+private:
+    VentanaPrincipal &v_;
+    TPartesVentana p_;
+    TMarcosPrincipal &m_;
+    std::unique_ptr<ArchivoIni> IniIdioma;
+};

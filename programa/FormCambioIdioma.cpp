@@ -1,0 +1,216 @@
+#include "programa/FormCambioIdioma.h"
+
+#include "motor/modelo.h"
+#include "motor/traducir.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/ini.h"
+#include "principal/config.h"
+#include "programa/Main.h"
+#include "principal/idiomas.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char *ClavesDias[7] = {"SLunes",   "SMartes", "SMiercoles", "SJueves",
+                                       "SViernes", "SSabado", "SDomingo"};
+
+// The editor of a cell: its longest text and, for the hour columns, the characters it takes.
+class DelegadoTexto : public QStyledItemDelegate {
+public:
+    DelegadoTexto(QObject *padre, int maximo, const QString &patron = {})
+        : QStyledItemDelegate(padre), maximo_(maximo), patron_(patron) {}
+
+    QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *e = new QLineEdit(padre);
+        e->setMaxLength(maximo_);
+        if (!patron_.isEmpty())
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(patron_), e));
+        return e;
+    }
+
+private:
+    int maximo_;
+    QString patron_;
+};
+
+QLineEdit *Edicion(QWidget *padre, const char *nombre)
+{
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(QString::fromLatin1(nombre));
+    e->setMaxLength(20);
+    return e;
+}
+
+QLabel *Etiqueta(QWidget *padre, const char *nombre, const char *texto, QWidget *amigo = nullptr)
+{
+    auto *l = new QLabel(DeCp1252(texto), padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    if (amigo) l->setBuddy(amigo);
+    return l;
+}
+
+QTableWidgetItem *Celda(const char *texto, bool editable)
+{
+    auto *c = new QTableWidgetItem(DeCp1252(texto));
+    if (!editable) c->setFlags(c->flags() & ~Qt::ItemIsEditable);
+    return c;
+}
+
+// Copies a cell's text into a fixed field, cut to fit.
+template <std::size_t N>
+void Copiar(char (&campo)[N], const QTableWidgetItem *celda, std::size_t maximo = N - 1)
+{
+    std::snprintf(campo, std::min(N, maximo + 1), "%s", ACp1252(celda->text()).c_str());
+}
+
+} // namespace
+
+TFormCambioIdioma::TFormCambioIdioma(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormCambioIdioma"));
+    setWindowTitle(QStringLiteral("Cambio de idioma"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    EdHorario = Edicion(this, "EdHorario");
+    EdProf = Edicion(this, "EdProf");
+    EdGrup = Edicion(this, "EdGrup");
+    EdAula = Edicion(this, "EdAula");
+    LHorario = Etiqueta(this, "LHorario", "Horario:", EdHorario);
+    LProf = Etiqueta(this, "LProf", "Profesor:", EdProf);
+    LGrup = Etiqueta(this, "LGrup", "Grupo:", EdGrup);
+    LAula = Etiqueta(this, "LAula", "Aula:", EdAula);
+    LDias = Etiqueta(this, "LDias", "DIAS");
+    LHoras = Etiqueta(this, "LHoras", "HORAS");
+
+    OvcTableDias = new QTableWidget(7, 2, this);
+    OvcTableDias->setObjectName(QStringLiteral("OvcTableDias"));
+    OvcTableDias->setHorizontalHeaderLabels({DeCp1252("N\xBA"), QStringLiteral("Texto")});
+    OvcTableDias->verticalHeader()->hide();
+    OvcTableDias->setItemDelegateForColumn(1, new DelegadoTexto(this, 20));
+
+    OvcTableHoras = new QTableWidget(NumFilasHoras, 4, this);
+    OvcTableHoras->setObjectName(QStringLiteral("OvcTableHoras"));
+    OvcTableHoras->setHorizontalHeaderLabels({DeCp1252("N\xBA"), QStringLiteral("Texto"),
+                                              QStringLiteral("Hora (hh:mm)"),
+                                              DeCp1252("Duraci\xF3n (mmm)")});
+    OvcTableHoras->verticalHeader()->hide();
+    OvcTableHoras->setItemDelegateForColumn(0, new DelegadoTexto(this, 3));
+    OvcTableHoras->setItemDelegateForColumn(1, new DelegadoTexto(this, 15));
+    OvcTableHoras->setItemDelegateForColumn(
+        2, new DelegadoTexto(this, 5, QStringLiteral("[0-9]{0,2}(:[0-9]{0,2})?")));
+    OvcTableHoras->setItemDelegateForColumn(3, new DelegadoTexto(this, 3, QStringLiteral("[0-9]{0,3}")));
+    for (QTableWidget *t : {OvcTableDias, OvcTableHoras}) {
+        t->verticalHeader()->setDefaultSectionSize(22);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setColumnWidth(0, 40);
+    }
+    OvcTableHoras->setColumnWidth(1, 110);
+    OvcTableHoras->setColumnWidth(2, 100);
+
+    BOK = new QPushButton(QStringLiteral("OK"), this);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BOK->setDefault(true);
+
+    auto *terminos = new QGridLayout;
+    int f = 0;
+    for (auto [l, e] : {std::pair{LHorario, EdHorario}, {LProf, EdProf}, {LGrup, EdGrup}, {LAula, EdAula}}) {
+        terminos->addWidget(l, f, 0);
+        terminos->addWidget(e, f++, 1);
+    }
+    auto *dias = new QVBoxLayout;
+    dias->addLayout(terminos);
+    dias->addWidget(LDias);
+    dias->addWidget(OvcTableDias);
+    auto *horas = new QVBoxLayout;
+    horas->addWidget(LHoras);
+    horas->addWidget(OvcTableHoras);
+    auto *caja = new QGridLayout(this);
+    caja->addLayout(dias, 0, 0);
+    caja->addLayout(horas, 0, 1);
+    caja->addWidget(BOK, 1, 1, Qt::AlignRight);
+    setMinimumSize(760, 520);
+
+    FormCreate();
+    connect(OvcTableDias, &QTableWidget::itemChanged, this, &TFormCambioIdioma::OvcTableDiasGetCellData);
+    connect(OvcTableHoras, &QTableWidget::itemChanged, this, &TFormCambioIdioma::OvcTableHorasGetCellData);
+    connect(BOK, &QPushButton::clicked, this, &TFormCambioIdioma::BOKClick);
+}
+
+void TFormCambioIdioma::FormCreate()
+{
+    LeerTerminosImpresos();
+    EdHorario->setText(DeCp1252(TextoHorario));
+    EdProf->setText(DeCp1252(TextoProfesor));
+    EdGrup->setText(DeCp1252(TextoGrupo));
+    EdAula->setText(DeCp1252(TextoAula));
+    LeerNombresDias();
+    LlenarTablas();
+    // Without half hours only the whole-hour rows are listed.
+    for (int r = 1; r < NumFilasHoras; r += 2) OvcTableHoras->setRowHidden(r, UsarMediasHoras == 0);
+}
+
+void TFormCambioIdioma::LlenarTablas()
+{
+    for (int d = 0; d < 7; ++d) {
+        OvcTableDias->setItem(d, 0, Celda(std::to_string(d + 1).c_str(), false));
+        OvcTableDias->setItem(d, 1, Celda(NombresDias[d], true));
+    }
+    for (int r = 0; r < NumFilasHoras; ++r) {
+        const TFilaHora &h = FilasHoras[r];
+        OvcTableHoras->setItem(r, 0, Celda(h.Numero, true));
+        OvcTableHoras->setItem(r, 1, Celda(h.Texto, true));
+        OvcTableHoras->setItem(r, 2, Celda(h.Inicio, true));
+        OvcTableHoras->setItem(r, 3, Celda(h.Minutos, true));
+    }
+}
+
+void TFormCambioIdioma::OvcTableDiasGetCellData(QTableWidgetItem *celda)
+{
+    if (celda->column() == 1) Copiar(NombresDias[celda->row()], celda);
+}
+
+void TFormCambioIdioma::OvcTableHorasGetCellData(QTableWidgetItem *celda)
+{
+    TFilaHora &h = FilasHoras[celda->row()];
+    switch (celda->column()) {
+    case 0: Copiar(h.Numero, celda); break;
+    case 1: Copiar(h.Texto, celda, 15); break;
+    case 2: Copiar(h.Inicio, celda, 5); break;
+    case 3: Copiar(h.Minutos, celda, 3); break;
+    }
+}
+
+void TFormCambioIdioma::BOKClick()
+{
+    auto copiar = [](char (&termino)[21], const QLineEdit *e) {
+        std::snprintf(termino, sizeof termino, "%s", ACp1252(e->text()).c_str());
+    };
+    copiar(TextoHorario, EdHorario);
+    copiar(TextoProfesor, EdProf);
+    copiar(TextoGrupo, EdGrup);
+    copiar(TextoAula, EdAula);
+    {
+        ArchivoIni ini(RutaArchivoIdioma(CarpetaTrabajo, NombreIdioma));
+        ini.EscribirCadena("Otros", "SHorario", TextoHorario);
+        ini.EscribirCadena("Otros", "SProfe", TextoProfesor);
+        ini.EscribirCadena("Otros", "SGrupo", TextoGrupo);
+        ini.EscribirCadena("Otros", "SAula", TextoAula);
+        for (int d = 0; d < 7; ++d) ini.EscribirCadena("Otros", ClavesDias[d], NombresDias[d]);
+    }
+    if (IniIdioma) IniIdioma->Recargar();
+    accept();
+}

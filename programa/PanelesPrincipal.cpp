@@ -1,0 +1,162 @@
+// The main window's panels and their sizes.
+#include "programa/PanelesPrincipal.h"
+
+#include "datos/gui/MarcoDatosBase.h"
+#include "motor/modelo.h"
+#include "programa/Main.h"
+#include "programa/coloresventana.h"
+#include "principal/ventana.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QSize>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int AnchoSeparador = 6;
+} // namespace
+
+TPanelesPrincipal::TPanelesPrincipal(TMainForm &ventana, QWidget *padre)
+{
+    SplitVert = new QSplitter(Qt::Horizontal, padre);
+    SplitVert->setObjectName(QStringLiteral("SplitVert"));
+    SplitVert->setHandleWidth(AnchoSeparador);
+    Panel1 = PanelColoreado(SplitVert, "Panel1", ColorVentana);
+    PanelInfo = PanelColoreado(SplitVert, "PanelInfo", ColorPaneles);
+    PanelInfo->setLayout(new QVBoxLayout);
+    PanelInfo->layout()->setContentsMargins(0, 0, 0, 0);
+    SplitVert->addWidget(Panel1);
+    SplitVert->addWidget(PanelInfo);
+    SplitVert->setStretchFactor(0, 1);
+    SplitVert->setStretchFactor(1, 0);
+
+    auto *l1 = new QVBoxLayout(Panel1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    SplitHor = new QSplitter(Qt::Vertical, Panel1);
+    SplitHor->setObjectName(QStringLiteral("SplitHor"));
+    SplitHor->setHandleWidth(AnchoSeparador);
+    PanelDat = PanelColoreado(SplitHor, "PanelDat", ColorPaneles);
+    PanelSol = PanelColoreado(SplitHor, "PanelSol", ColorPaneles);
+    for (QFrame *p : {PanelDat, PanelSol}) {
+        p->setLayout(new QVBoxLayout);
+        p->layout()->setContentsMargins(0, 0, 0, 0);
+        p->setFrameShape(QFrame::StyledPanel);
+    }
+    SplitHor->addWidget(PanelDat);
+    SplitHor->addWidget(PanelSol);
+    SplitHor->setStretchFactor(0, 1);
+    SplitHor->setStretchFactor(1, 0);
+    l1->addWidget(SplitHor);
+    // The layout buttons and the saved heights place the splitter where they say: it would
+    // otherwise keep the data panel at the minimum height of the data frame, which asks for most
+    // of the window; what does not fit is clipped, as when the user drags the splitter.
+    PanelDat->setMinimumSize(1, 1);
+
+    QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &TMainForm::SplitHorMoved);
+    QObject::connect(SplitVert, &QSplitter::splitterMoved, &ventana, &TMainForm::SplitVertMoved);
+}
+
+void TPanelesPrincipal::PonerAltoSol(int alto)
+{
+    QList<int> t = SplitHor->sizes();
+    int total = t.value(0) + t.value(1);
+    if (total <= 0) total = std::max(SplitHor->height(), alto + 1);
+    alto = std::clamp(alto, 0, total);
+    SplitHor->setSizes({total - alto, alto});
+}
+
+void TPanelesPrincipal::PonerAnchoInfo(int ancho)
+{
+    QList<int> t = SplitVert->sizes();
+    int total = t.value(0) + t.value(1);
+    if (total <= 0) total = std::max(SplitVert->width(), ancho + 1);
+    ancho = std::clamp(ancho, 0, total);
+    SplitVert->setSizes({total - ancho, ancho});
+}
+
+int TPanelesPrincipal::AltoSol() const { return SplitHor->sizes().value(1); }
+int TPanelesPrincipal::AnchoInfo() const { return SplitVert->sizes().value(1); }
+
+QWidget *TPanelesPrincipal::Raiz() const { return SplitVert; }
+
+void TPanelesPrincipal::PonerGuardados()
+{
+    PonerAnchoInfo(AnchoPanelInfo);
+    PonerAltoSol(AltoPanelSol);
+}
+
+void TPanelesPrincipal::Disponer(int boton, QSize ventana, int altoBarra)
+{
+    int alto;
+    if (boton == 1) {
+        alto = static_cast<int>((ventana.height() - altoBarra) * 0.5);
+    } else if (boton == 3) {
+        if (HayErrores) return;
+        alto = ventana.height() - altoBarra - 80;
+    } else {
+        alto = 0;
+    }
+    AnchoPanelInfo = ventana.width() - 700;
+    AltoPanelSol = alto;
+    AltoPanelSolSinErrores = alto;
+    PonerGuardados();
+}
+
+void TPanelesPrincipal::SoloDatos(int ancho)
+{
+    AnchoPanelInfo = ancho;
+    AltoPanelSol = 0;
+    AltoPanelSolSinErrores = 0;
+    PonerGuardados();
+}
+
+void TPanelesPrincipal::AjustarPaneles()
+{
+    if (!MarcoDatos) return;
+    if (HayErrores) {
+        AltoPanelSol = 0;
+        PonerAltoSol(0);
+        const int alto = MarcoDatos->height();
+        if (MarcoDatos->PosicionSplitErrores() > alto - 50) MarcoDatos->MoverSplitErrores(alto - 150);
+    } else {
+        AltoPanelSol = AltoPanelSolSinErrores;
+        PonerAltoSol(AltoPanelSol);
+        MarcoDatos->MoverSplitErrores(MarcoDatos->height());
+    }
+}
+
+void TPanelesPrincipal::AnotarAltoSol()
+{
+    AltoPanelSol = AltoSol();
+    if (!HayErrores) AltoPanelSolSinErrores = AltoPanelSol;
+}
+
+void TPanelesPrincipal::AnotarAnchoInfo() { AnchoPanelInfo = AnchoInfo(); }
+
+namespace {
+void Alojar(QFrame *panel, QWidget *w)
+{
+    w->setParent(panel);
+    w->setWindowFlags(Qt::Widget);
+    if (panel->layout()) panel->layout()->addWidget(w);
+}
+} // namespace
+
+void TPanelesPrincipal::AlojarDatos(QWidget *marco) { Alojar(PanelDat, marco); }
+void TPanelesPrincipal::AlojarSoluc(QWidget *marco) { Alojar(PanelSol, marco); }
+void TPanelesPrincipal::AlojarInfo(QWidget *forma) { Alojar(PanelInfo, forma); }
+QWidget *TPanelesPrincipal::Lateral() const { return PanelInfo; }
+
+bool TPanelesPrincipal::EnDatos(const QWidget *w) const { return PanelDat->isAncestorOf(w); }
+bool TPanelesPrincipal::EnSoluc(const QWidget *w) const { return PanelSol->isAncestorOf(w); }
+bool TPanelesPrincipal::EnInfo(const QWidget *w) const { return PanelInfo->isAncestorOf(w); }
+
+QObject *TPanelesPrincipal::Componente(const QString &nombre) const
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{SplitVert, SplitHor, Panel1, PanelDat, PanelSol, PanelInfo})
+        if (w->objectName() == nombre) return w;
+    return nullptr;
+}

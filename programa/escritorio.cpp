@@ -1,0 +1,100 @@
+#include "programa/escritorio.h"
+
+#include "plataforma/gui/textoqt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTranslator>
+
+
+namespace {
+
+// A language file's name, written in Spanish or in the language itself, and the locale of Qt's
+// translation for it. Names are compared without letter case or accents.
+struct IdiomaQt {
+    const char *nombre, *locale;
+};
+constexpr IdiomaQt IdiomasQt[] = {
+    {"castellano", "es"}, {"espanol", "es"},    {"catala", "ca"},    {"catalan", "ca"},
+    {"valencia", "ca"},   {"valenciano", "ca"}, {"ingles", "en"},    {"english", "en"},
+    {"frances", "fr"},    {"francais", "fr"},   {"aleman", "de"},    {"deutsch", "de"},
+    {"italiano", "it"},   {"portugues", "pt_BR"},
+};
+constexpr const char *LocaleOmision = "es";
+
+QString SinAcentos(const QString &s)
+{
+    QString r;
+    for (QChar c : s.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) r += c.toLower();
+    return r.trimmed();
+}
+
+QString LocaleDe(const std::string &idioma)
+{
+    const QString nombre = SinAcentos(DeRuta(idioma));
+    for (const IdiomaQt &i : IdiomasQt)
+        if (nombre == QLatin1String(i.nombre)) return QString::fromLatin1(i.locale);
+    return QString::fromLatin1(LocaleOmision);
+}
+
+QPointer<QTranslator> &TraduccionInstalada()
+{
+    static QPointer<QTranslator> t;
+    return t;
+}
+
+} // namespace
+
+std::string CargarTraduccionQt(const std::string &idioma)
+{
+    QString locale = LocaleDe(idioma);
+    QPointer<QTranslator> &instalada = TraduccionInstalada();
+    if (instalada) {
+        QCoreApplication::removeTranslator(instalada);
+        delete instalada.data();
+    }
+    // Qt speaks English by itself.
+    if (locale == QLatin1String("en")) return "en";
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qt_") + locale, carpeta)) {
+        locale = QString::fromLatin1(LocaleOmision);
+        if (!t->load(QStringLiteral("qt_") + locale, carpeta)) {
+            delete t;
+            return {};
+        }
+    }
+    QCoreApplication::installTranslator(t);
+    instalada = t;
+    return locale.toStdString();
+}
+
+void PrepararTemaIconos()
+{
+    // Platforms without a desktop (offscreen) search no XDG folder for themes.
+    QStringList rutas = QIcon::themeSearchPaths();
+    for (const QString &datos : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString iconos = QDir(datos).filePath(QStringLiteral("icons"));
+        if (!rutas.contains(iconos) && QDir(iconos).exists()) rutas << iconos;
+    }
+    QIcon::setThemeSearchPaths(rutas);
+    // Without a theme name Qt looks nowhere, not even in the fallback theme.
+    if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("hicolor"));
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
+QIcon IconoTema(std::initializer_list<const char *> nombres, QStyle::StandardPixmap alternativo,
+                const QStyle *estilo)
+{
+    for (const char *n : nombres) {
+        const QString nombre = QString::fromLatin1(n);
+        if (QIcon::hasThemeIcon(nombre)) return QIcon::fromTheme(nombre);
+    }
+    return estilo->standardIcon(alternativo);
+}

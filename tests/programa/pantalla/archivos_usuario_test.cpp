@@ -1,0 +1,211 @@
+// The "Archivos" side of the program on a real display, by clicks and keys: the busy cursor and
+// the automatic backup around a regeneration, the saved states restored from their dialog and
+// the history of data sets.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "bench/escuela_sintetica.h"
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "principal/config.h"
+#include "programa/FormEstados.h"
+#include "programa/FormParaGen.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+#include "principal/respaldo.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+namespace fs = std::filesystem;
+
+class ArchivosUsuario : public ProgramaPrueba {
+protected:
+    void TearDown() override
+    {
+        MinutosRespaldo = minutos_;
+        ProgramaPrueba::TearDown();
+    }
+
+    TMainForm &Arrancar()
+    {
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v));
+        return v;
+    }
+
+    ::testing::AssertionResult Elegir(std::initializer_list<QMenu *> menus, QAction *entrada)
+    {
+        return ElegirEnMenus(ventana->Partes().menus.Actual(), menus, entrada);
+    }
+
+    // The data-set file `ruta` opened through "Archivos", "Abrir datos...".
+    ::testing::AssertionResult AbrirDatos(const fs::path &ruta)
+    {
+        dialogos.ResponderArchivo(ruta.string());
+        auto r = Elegir({ventana->Componente<QMenu>("MArchivos0")}, ventana->Componente<QAction>("MAbrirDatos0"));
+        if (!r) return r;
+        if (RutaDatos != ruta.string())
+            return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
+        Dejar(300);
+        return ::testing::AssertionSuccess();
+    }
+
+    // The backup clock turned by hand: the user waits that many seconds.
+    void RelojDeRespaldoAMano()
+    {
+        ahora_ = ventana->RelojRespaldo->UltimoRespaldo;
+        ventana->RelojRespaldo->Ahora = [this] { return ahora_; };
+    }
+    // Time passes beyond the backup interval; true when the program, left idle, wrote the backup.
+    bool PasaElIntervaloYSeRespalda()
+    {
+        const fs::path respaldo = carpeta / (std::string(NombreRespaldo) + ".DAT");
+        std::error_code ec;
+        fs::remove(respaldo, ec);
+        ahora_ += static_cast<std::int64_t>(MinutosRespaldo * 60) + 2;
+        return EsperarQue([&] { return fs::exists(respaldo); });
+    }
+
+    // The entries the user reads in "Archivos", "Historia", opened by clicks and closed by
+    // Escape.
+    QStringList HistoriaVista()
+    {
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        auto *archivos = ventana->Componente<QMenu>("MArchivos");
+        auto *historia = ventana->Componente<QMenu>("MHistoria");
+        Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+        if (!EsperarQue([&] { return Expuesta(archivos); })) return {QStringLiteral("(Archivos did not open)")};
+        Clic(archivos, archivos->actionGeometry(historia->menuAction()).center());
+        if (!EsperarQue([&] { return Expuesta(historia); })) return {QStringLiteral("(Historia did not open)")};
+        QStringList vistas;
+        for (QAction *a : historia->actions())
+            if (a->isVisible()) vistas << SinAcelerador(a->text());
+        // Escape goes to the open menu, which holds the keyboard: the submenu first.
+        QTest::keyClick(historia, Qt::Key_Escape);
+        QTest::keyClick(archivos, Qt::Key_Escape);
+        if (!EsperarQue([&] { return !Expuesta(archivos); })) vistas << QStringLiteral("(Archivos stayed open)");
+        return vistas;
+    }
+
+    std::int64_t ahora_ = 0;
+
+private:
+    double minutos_ = MinutosRespaldo;
+};
+
+// A click into the solution timetable after the data changed rebuilds the sessions under the
+// busy cursor; once done no busy cursor is left, and the program left idle writes the backup
+// at every interval, before and after.
+TEST_F(ArchivosUsuario, TrasRegenerarNoQuedaElCursorOcupadoYElRespaldoSigue)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(ruta));
+    MinutosRespaldo = 1;
+    RelojDeRespaldoAMano();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a busy cursor is left after opening";
+    EXPECT_TRUE(PasaElIntervaloYSeRespalda()) << "no backup after opening";
+
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_NE(m, nullptr);
+    SesionesActualizadas = 0;   // as after any edit of the data
+    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(Alcanzable(g));
+    Clic(g->viewport(), g->CellRect(1, 1).center());
+    ASSERT_TRUE(EsperarQue([] { return SesionesActualizadas == 1; })) << "the click rebuilt no sessions";
+    Dejar(200);
+
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a busy cursor is left after the regeneration";
+    EXPECT_TRUE(PasaElIntervaloYSeRespalda()) << "no backup after the regeneration";
+    EXPECT_TRUE(PasaElIntervaloYSeRespalda()) << "no second backup after the regeneration";
+}
+
+// The lines of the data set in memory, as text: which data set was read.
+std::string Lineas()
+{
+    std::string r;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        r += std::string(l.ASIG) + '|' + l.GRUP + '|' + l.PROF + '|' + l.AULA + '|' + l.SESI + '\n';
+    }
+    return r;
+}
+
+// "Recuperar estados anteriores": "Recuperar" pressed before a state is chosen neither closes
+// the dialog nor restores anything; the state clicked in the list is then restored.
+TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(carpeta / "CURSO.K01", 2027, sintetica::Tamano::S));
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(ruta));
+    const std::string propio = Lineas();
+
+    bool visto = false;
+    AlAbrirse dialogo([&](QWidget *w) {
+        QPointer<QWidget> d(w);
+        auto *lista = qobject_cast<TFormEstados *>(w) ? w->findChild<QListWidget *>(QStringLiteral("ListBoxEstados")) : nullptr;
+        ASSERT_NE(lista, nullptr) << "unexpected dialog " << w->objectName().toStdString();
+        ASSERT_EQ(lista->count(), 1);
+        Clic(Boton(w, QStringLiteral("Recuperar")));
+        Dejar(200);
+        ASSERT_TRUE(d && Expuesta(d)) << "\"Recuperar\" closed the dialog with no state chosen";
+        EXPECT_EQ(Lineas(), propio);
+        ClicCelda(lista, 0, 0);
+        Clic(Boton(w, QStringLiteral("Recuperar")));
+        visto = true;
+    });
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")},
+                       ventana->Componente<QAction>("MRecuperarEstadosAnteriores")));
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(visto);
+    Dejar(300);
+    EXPECT_NE(Lineas(), propio) << "the state chosen was not restored";
+    EXPECT_EQ(RutaDatos, ruta.string());
+}
+
+// A new data set is never saved: the backup written meanwhile and a saved state of it leave
+// its name ("anonimo.dat") out of the history, which keeps the file opened before.
+TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(ruta));
+
+    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MNuevosDatos")));
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(300);
+    ASSERT_EQ(NombreDatos, "anonimo");
+    MinutosRespaldo = 1;
+    RelojDeRespaldoAMano();
+    ASSERT_TRUE(PasaElIntervaloYSeRespalda());
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")},
+                       ventana->Componente<QAction>("MSalvarestadoactual")));
+    Dejar(200);
+
+    const QStringList vistas = HistoriaVista();
+    EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), ruta.string());
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// A new data set made from the menu on a real display, as a user starts one: the data frame is
+// the active one at once (its menu and tool bar shown, the solution's tool bar hidden) and the
+// keys go to its names grid without a click: a name typed, and Down adds the next row.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "programa/FormParaGen.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class DatosNuevosUsuario : public ProgramaPrueba {};
+
+TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
+{
+    HayErrores = 0;
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    // The parameters dialog answered by its button (the message that follows is scripted).
+    GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                              v.Componente<QAction>("MNuevosdatos0")));
+    ASSERT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
+        << "the parameters dialog was not answered";
+    ASSERT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; })) << "the window is not active";
+    Dejar(300);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+
+    // The data frame's menu and tool bar.
+    QMenuBar *barra = v.Partes().menus.Actual();
+    QAction *editar = v.Componente<QMenu>("MEditar")->menuAction();
+    EXPECT_TRUE(barra->actions().contains(editar) && editar->isVisible()) << "no Editar menu";
+    EXPECT_TRUE(v.Componente<QFrame>("PanelSBDatos")->isVisible()) << "the data tool bar is hidden";
+    EXPECT_FALSE(v.Componente<QFrame>("PanelSBSoluc")->isVisible()) << "the solution tool bar shows";
+
+    // A name typed without a click.
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    EXPECT_TRUE(g->isAncestorOf(Foco()) || Foco() == g)
+        << "the keys go to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
+    // From the line number, Tab to the abbreviation; Enter after the name opens the weighting,
+    // which Escape leaves as it is; Down on the typed row adds the next one.
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("Matematicas")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(g->model()->rowCount(), 2) << "Down added no row";
+    ASSERT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+    EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
+}
+
+} // namespace

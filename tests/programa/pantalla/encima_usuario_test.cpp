@@ -1,0 +1,308 @@
+// Windows on a real display as the user meets them: a message box comes up over the window the
+// user is in (the find dialog, the merge wizard), which is kept above the main window, and can
+// be answered by a click; a new floating solution frame opens on the screen at a size that
+// shows its timetable; the data-entry wizard keeps the menu away while it leads.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/escuela.h"
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/FormColor.h"
+#include "intercambio/gui/FormasIntercambio.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/tabla.h"
+#include "principal/archivodatos.h"
+#include "programa/FormAsistenteFundirHorarios.h"
+#include "programa/FormBuscar.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class EncimaUsuario : public ProgramaPrueba {
+protected:
+    void SetUp() override
+    {
+        ProgramaPrueba::SetUp();
+        InstalarFormasIntercambio();
+    }
+
+    // The program's window, whole on the screen at the top left.
+    TMainForm &Arrancar()
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v));
+        return v;
+    }
+
+    // The small school of escuela.h with its data frame and a solution frame open.
+    TMarcoDatos *AbrirEscuela()
+    {
+        TMainForm &v = Arrancar();
+        VaciarDatos();
+        escuela::CrearEscuela();
+        v.MostrarMarcoDatos(0);
+        v.AbrirMarcoSoluc();
+        Dejar(300);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        return MarcoDatosActual();
+    }
+
+    // Opens the menus `menus` in turn from the window's menu bar and chooses `entrada`.
+    ::testing::AssertionResult Elegir(std::initializer_list<const char *> menus, const char *entrada)
+    {
+        std::vector<QMenu *> m;
+        for (const char *n : menus) m.push_back(ventana->Componente<QMenu>(n));
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        QAction *a = ventana->Componente<QAction>(entrada);
+        switch (m.size()) {
+        case 1: return ElegirEnMenus(barra, {m[0]}, a);
+        case 2: return ElegirEnMenus(barra, {m[0], m[1]}, a);
+        default: return ::testing::AssertionFailure() << "menus";
+        }
+    }
+};
+
+// The answer of a message box as the user gives it: the box must be in front where he clicks its
+// button. Records the box's text and whether it was in front.
+struct RespuestaEnFrente {
+    bool vino = false, enFrente = false;
+    QString texto;
+    std::unique_ptr<AlAbrirse> vigilante;
+
+    explicit RespuestaEnFrente(const QString &boton)
+    {
+        vigilante = std::make_unique<AlAbrirse>([this, boton](QWidget *m) {
+            auto *caja = qobject_cast<QMessageBox *>(m);
+            if (!caja) return;
+            vino = true;
+            texto = caja->text();
+            QAbstractButton *b = Boton(caja, boton);
+            ASSERT_NE(b, nullptr) << "no button " << boton.toStdString();
+            Dejar(300);   // the window manager has stacked the box
+            enFrente = AlFrente(caja) && AlFrente(b);
+            Clic(b);
+        });
+    }
+};
+
+// "Buscar" with a text that no row holds: the end-of-list message comes up in front of the find
+// dialog, even where the dialog lies over the middle of the main window, and its button answers it.
+TEST_F(EncimaUsuario, ElFinalDeLaListaSaleDelanteDelDialogoBuscar)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    auto *paginas = Componente<QTabWidget>(*m, "PageControl");
+    QTabBar *pestanas = paginas->tabBar();
+    Clic(pestanas, pestanas->tabRect(paginas->indexOf(m->PaginaDe(PaginaDatos::Asig))).center());
+    Dejar(100);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ClicCelda(g, 1, g->Tabla()->FieldByName("PROF")->Index());
+    ASSERT_TRUE(Tecla(Qt::Key_U, Qt::ControlModifier));
+    auto *buscar = ventana->findChild<TFormBuscar *>();
+    ASSERT_NE(buscar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(buscar));
+    // The user has dragged the dialog over the middle of the window, where a box of the window's
+    // own would come up.
+    buscar->move(ventana->frameGeometry().center() - QPoint(buscar->width() / 2, buscar->height() / 2));
+    Dejar(300);
+    Clic(buscar->TextoBuscar);
+    ASSERT_TRUE(Teclear(QStringLiteral("NADIE")));
+
+    RespuestaEnFrente respuesta(QStringLiteral("Aceptar"));
+    Clic(buscar->BBusca);
+    ASSERT_TRUE(EsperarQue([&] { return respuesta.vino; }));
+    EXPECT_EQ(respuesta.texto, QStringLiteral("Se ha llegado al final de la lista"));
+    EXPECT_TRUE(respuesta.enFrente) << "the message box opened behind a window";
+    EXPECT_TRUE(Expuesta(buscar)) << "the find dialog went away";
+}
+
+// The merge wizard refusing its first file (one without sessions): "Archivo incompatible." comes
+// up in front of the wizard, its button answers it, and the wizard then closes, leaving the
+// program at its start with no data set.
+TEST_F(EncimaUsuario, LaNegativaDelAsistenteDeCombinarSaleDelanteYElAsistenteSeCierra)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    TMainForm &v = Arrancar();
+    const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
+    VaciarDatos();
+    VaciarSolucion(1);
+    escuela::CrearEscuela();
+    UltimaSesion = 0;   // no timetable: not to be merged
+    ASSERT_EQ(EscribirArchivoDatos(a.c_str()), 1);
+    escuela::CrearEscuelaColocada();
+    ASSERT_EQ(EscribirArchivoDatos(b.c_str()), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    dialogos.ResponderArchivo(a);
+    dialogos.ResponderArchivo(b);
+
+    QPointer<QWidget> asistente;
+    std::unique_ptr<RespuestaEnFrente> respuesta;
+    AlAbrirse pasos([&](QWidget *w) {
+        asistente = w;
+        for (const char *boton : {"Horario 1", "Horario 2", "Siguiente"}) {
+            QAbstractButton *bt = Boton(w, QString::fromLatin1(boton));
+            ASSERT_NE(bt, nullptr) << "no button " << boton;
+            Clic(bt);
+            Dejar(50);
+        }
+        respuesta = std::make_unique<RespuestaEnFrente>(QStringLiteral("Aceptar"));
+        Clic(Boton(w, QStringLiteral("Siguiente")));
+        Dejar(100);
+        // Whatever else the refusal left, Cerrar is the user's way out.
+        if (asistente && asistente->isVisible())
+            if (QAbstractButton *cerrar = Boton(asistente, QStringLiteral("Cerrar"))) Clic(cerrar);
+    });
+    ASSERT_TRUE(Elegir({"MArchivos0", "MAsistentes1"}, "MAsistenteCombinarHorarios1"));
+    ASSERT_TRUE(pasos.Respondido()) << "the wizard did not come";
+    ASSERT_TRUE(respuesta && respuesta->vino) << "no message came";
+    EXPECT_EQ(respuesta->texto, QStringLiteral("Archivo incompatible."));
+    EXPECT_TRUE(respuesta->enFrente) << "the message box opened behind the wizard";
+    EXPECT_TRUE(EsperarQue([&] { return !asistente || !asistente->isVisible(); })) << "the wizard stayed";
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
+}
+
+// Soluciones > "Nuevo marco de Soluciones": the new frame lies whole in the screen's free area,
+// shows the whole week of its timetable, and opens beside the main window where the screen has
+// room for it, else over the window's right part, below its menu and tool bar.
+TEST_F(EncimaUsuario, UnMarcoNuevoSeAbreEnLaPantallaYMuestraSuHorario)
+{
+    struct Caso {
+        int ancho;     // of the main window
+        bool alLado;   // room beside it
+    };
+    for (const Caso c : {Caso{1590, false}, Caso{760, true}}) {
+        SCOPED_TRACE(c.ancho);
+        ASSERT_NE(AbrirEscuela(), nullptr);
+        TMainForm &v = *ventana;
+        v.resize(c.ancho, 800);
+        Dejar(300);
+        ASSERT_TRUE(Elegir({"MSoluciones"}, "MMarcoSoluciones"));
+        QPointer<TMarcoSolucBase> f = ListaMarcoSoluc[1];
+        ASSERT_NE(f, nullptr) << "no new frame";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        Dejar(300);
+        const QRect libre = v.screen()->availableGeometry();
+        const QRect marco = f->frameGeometry();
+        EXPECT_TRUE(libre.contains(marco)) << "the frame lies at " << marco.x() << "," << marco.y() << " "
+                                          << marco.width() << "x" << marco.height() << ", off the screen";
+        RejillaDibujo *horario = nullptr;
+        for (RejillaDibujo *r : f->findChildren<RejillaDibujo *>())
+            if (r->isVisible()) horario = r;
+        ASSERT_NE(horario, nullptr) << "no timetable in front";
+        const QRect ultima = horario->CellRect(horario->ColCount() - 1, horario->RowCount() - 1);
+        EXPECT_FALSE(ultima.isEmpty()) << "the last day's last hour is out of view";
+        EXPECT_TRUE(horario->ClipRect().contains(ultima)) << "the last day's last hour is cut";
+        const QRect principal = v.frameGeometry();
+        if (c.alLado)
+            EXPECT_GE(marco.left(), principal.right() - 10) << "not beside the main window";
+        else
+            EXPECT_GT(marco.center().x(), principal.center().x()) << "not over the main window's right part";
+        const QWidget *paneles = v.Componente<QWidget>("SplitVert");
+        const QRect barras(v.mapToGlobal(QPoint(0, 0)), QSize(v.width(), paneles->mapTo(&v, QPoint(0, 0)).y()));
+        EXPECT_FALSE(marco.intersects(barras)) << "over the menu and tool bar";
+        // The next test round starts from its own window.
+        f->close();
+        Dejar(100);
+    }
+}
+
+// Ayuda > "Acerca de...": the box is wide enough for the window manager to show its whole title
+// (in the bar's bold face, beside the bar's icon and buttons), and OK closes it.
+TEST_F(EncimaUsuario, ElTituloDeAcercaDeSeLeeEntero)
+{
+    Arrancar();
+    int ancho = 0, necesario = 0;
+    QString titulo;
+    AlAbrirse acerca([&](QWidget *w) {
+        titulo = w->windowTitle();
+        QFont negrita = w->font();
+        negrita.setBold(true);
+        necesario = QFontMetrics(negrita).horizontalAdvance(titulo) + 100;
+        ancho = w->frameGeometry().width();
+        Clic(Boton(w, QStringLiteral("OK")));
+    });
+    ASSERT_TRUE(Elegir({"MAyuda0"}, "MAcercaDe0"));
+    ASSERT_TRUE(acerca.Respondido()) << "the box did not come";
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Acerca de"))) << titulo.toStdString();
+    EXPECT_GE(ancho, necesario) << "the title \"" << titulo.toStdString() << "\" is cut";
+}
+
+// The names page's colour form beside it: its sample keeps about the size of a timetable cell at
+// the top of the side panel, however large the panel is, and its button is at hand.
+TEST_F(EncimaUsuario, LaMuestraDeColorNoLlenaElPanelLateral)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
+    Dejar(100);
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    ASSERT_NE(color, nullptr) << "no colour form beside the names page";
+    auto *muestra = color->findChild<QWidget *>(QStringLiteral("Panel2"));
+    ASSERT_NE(muestra, nullptr);
+    EXPECT_TRUE(TamanoUsable(muestra));
+    EXPECT_LE(muestra->width(), 400) << "the sample is " << muestra->width() << "x" << muestra->height();
+    EXPECT_LE(muestra->height(), 120) << "the sample is " << muestra->width() << "x" << muestra->height();
+    EXPECT_TRUE(Alcanzable(color->BColorAsig));
+}
+
+// The data-entry wizard at its groups step, "Añadir Grupo (desde plantilla)" clicked and its
+// dialog left with "Salir": the main window still shows no menu bar while the wizard leads, and
+// Cerrar gives the data menu back.
+TEST_F(EncimaUsuario, ElAsistenteDeDatosNoRecuperaElMenuTrasAnadirGrupo)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    TMenusPrincipal &menus = ventana->Partes().menus;
+    ASSERT_TRUE(Elegir({"MArchivos", "MAsistentes2"}, "MAsistenteEntrarDatos2"));
+    auto *asistente = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+    ASSERT_NE(asistente, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(asistente));
+    const auto sinMenu = [&] { return !menus.Inicio()->isVisible() && !menus.Datos()->isVisible(); };
+    EXPECT_TRUE(sinMenu()) << "the wizard left a menu bar";
+    for (int i = 0; i < 2; ++i) Clic(Boton(asistente, QStringLiteral("Siguiente")));
+    Dejar(200);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
+
+    auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
+    ASSERT_NE(anadir, nullptr);
+    ASSERT_TRUE(Alcanzable(anadir));
+    auto salir = ResponderCon(QStringLiteral("Salir"));
+    Clic(anadir);
+    ASSERT_TRUE(salir->Respondido()) << "no dialog came";
+    Dejar(300);
+    EXPECT_TRUE(sinMenu()) << "the menu bar came back while the wizard leads";
+    EXPECT_TRUE(Expuesta(asistente));
+
+    Clic(Boton(asistente, QStringLiteral("Cerrar")));
+    Dejar(200);
+    EXPECT_TRUE(menus.Datos()->isVisible()) << "Cerrar did not give the data menu back";
+}
+
+} // namespace

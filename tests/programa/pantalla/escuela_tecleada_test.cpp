@@ -1,0 +1,418 @@
+// End to end on a real display, as a new user types a school in: the program's menus clicked,
+// the general parameters accepted, names typed into the names grid, teachers, groups and rooms
+// into their record pages after the navigator's insert, session lines typed into the sessions
+// grid, the data saved and read back identical. Keys and clicks only.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "programa/FormParaGen.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace usuario;
+
+// The data set as text, record by record: what a save and a read must keep.
+std::vector<std::string> Registros()
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < NumNomAsig; ++i) {
+        const TNomAsig &n = NomAsigs[i];
+        std::ostringstream s;
+        s << "nombre " << n.ID << '|' << n.ABREV << '|' << n.ABREV8 << '|' << n.NOMBRE << '|' << int(n.POND) << '|'
+          << n.ACTIV;
+        r.push_back(s.str());
+    }
+    const auto recurso = [&r](const char *clase, const TRecurso &x) {
+        std::ostringstream s;
+        s << clase << ' ' << x.ID << '|' << x.N << '|' << x.ABREV << '|' << x.NOMBRE << '|' << x.MAXALUM << '|'
+          << x.MAXHDIA << '|' << x.MINHDIA << '|' << x.NIVEL << '|' << x.CURSO << '|' << x.GRUPO << '|'
+          << std::string(x.Cuadro, NumCeldasSemana);
+        r.push_back(s.str());
+    };
+    for (int i = 0; i < NumProfes; ++i) recurso("profesor", Profes[i]);
+    for (int i = 0; i < NumGrupos; ++i) recurso("grupo", Grupos[i]);
+    for (int i = 0; i < NumAulas; ++i) recurso("aula", Aulas[i]);
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        std::ostringstream s;
+        s << "linea " << l.ID << '|' << l.ASIG << '|' << l.GRUP << '|' << l.PROF << '|' << l.AULA << '|' << l.IdNomAsig
+          << '|' << l.IdGrupo << '|' << l.IdProfe << '|' << l.IdAula << '|' << l.NHORAS << '|' << l.SESI << '|'
+          << l.NCON << '|' << l.SESICON;
+        r.push_back(s.str());
+    }
+    return r;
+}
+
+class EscuelaTecleada : public ProgramaPrueba {
+protected:
+    // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
+    ::testing::AssertionResult ElegirMenu(QMenu *menu, QAction *entrada)
+    {
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        Clic(barra, barra->actionGeometry(menu->menuAction()).center());
+        EsperarQue([&] { return Expuesta(menu); });
+        if (!Expuesta(menu)) return ::testing::AssertionFailure() << "the menu did not open";
+        Clic(menu, menu->actionGeometry(entrada).center());
+        Dejar(100);
+        return ::testing::AssertionSuccess();
+    }
+
+    static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
+    {
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        QTabBar *barra = paginas->tabBar();
+        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
+        Dejar(50);
+    }
+
+    static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+
+    // A click on a cell, then the text typed (the first key opens the cell's editor), then Tab.
+    static void EnCelda(RejillaDatos *r, int fila, const char *campo, const QString &texto)
+    {
+        SCOPED_TRACE(std::string(campo) + " <- " + texto.toStdString());
+        ClicCelda(r, fila, Columna(r, campo));
+        ASSERT_EQ(r->currentIndex().row(), fila);
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+
+    // A lookup cell: a click, F2 to open its list's edit (the grid selects the value it opens
+    // with), the text typed over it, then Tab.
+    static void EnBusqueda(RejillaDatos *r, int fila, const char *campo, const QString &texto)
+    {
+        SCOPED_TRACE(std::string(campo) + " <- " + texto.toStdString());
+        ClicCelda(r, fila, Columna(r, campo));
+        ASSERT_EQ(r->currentIndex().row(), fila);
+        ASSERT_TRUE(Tecla(Qt::Key_F2));
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+
+    // Tab until the grid's current cell is in the column of `campo`, as a user Tabs along a line
+    // watching the screen; false when it never comes within the line.
+    static bool TabHasta(RejillaDatos *r, const char *campo)
+    {
+        for (int i = 0; i < 12 && r->currentIndex().column() != Columna(r, campo); ++i)
+            if (!Tecla(Qt::Key_Tab)) return false;
+        return r->currentIndex().column() == Columna(r, campo);
+    }
+
+    // A click into a record edit, its text replaced by keys (Ctrl+A, then typing), then Tab.
+    static void EnFicha(QWidget *edicion, const QString &texto)
+    {
+        Clic(edicion);
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(texto));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+};
+
+TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+
+    // Names: the grid of a new data set has a row to type in; Down from a typed row adds one.
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    const char *asignaturas[][2] = {{"MAT", "Matematicas"}, {"LEN", "Lengua"}, {"ING", "Ingles"}};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            ClicCelda(nombres, i - 1, Columna(nombres, "NOMBRE"));
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        }
+        EnCelda(nombres, i, "ABREV", QString::fromLatin1(asignaturas[i][0]));
+        EnCelda(nombres, i, "NOMBRE", QString::fromLatin1(asignaturas[i][1]));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    EXPECT_EQ(NumNomAsig, 3);
+
+    // Teachers, groups and rooms: the navigator's insert, then the record's edits.
+    for (const char *p : {"P1", "P2"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+    for (const char *g : {"A", "B"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+    for (const char *a : {"A1", "A2"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    EXPECT_EQ(NumProfes, 2);
+    EXPECT_EQ(NumGrupos, 2);
+    EXPECT_EQ(NumAulas, 2);
+
+    // Session lines, typed cell by cell; Down on the last line opens the next.
+    struct Linea {
+        const char *asig, *grup, *prof, *aula, *horas;
+    };
+    const Linea lineas[] = {{"MAT", "1A", "P1", "A1", "4"}, {"MAT", "1B", "P1", "A2", "4"},
+                            {"LEN", "1A", "P2", "A1", "3"}, {"ING", "1B", "P2", "A2", "2"}};
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (g->model()->rowCount() <= i) {
+            ClicCelda(g, i - 1, Columna(g, "NHORAS"));
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        }
+        const Linea &l = lineas[i];
+        EnBusqueda(g, i, "ASIG", QString::fromLatin1(l.asig));
+        EnBusqueda(g, i, "GRUP", QString::fromLatin1(l.grup));
+        EnBusqueda(g, i, "PROF", QString::fromLatin1(l.prof));
+        EnBusqueda(g, i, "AULA", QString::fromLatin1(l.aula));
+        EnCelda(g, i, "NHORAS", QString::fromLatin1(l.horas));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ASSERT_EQ(NumLineasAsig, 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].ASIG, lineas[i].asig);
+        EXPECT_STREQ(LineasAsig[i].GRUP, lineas[i].grup);
+        EXPECT_STREQ(LineasAsig[i].PROF, lineas[i].prof);
+        EXPECT_STREQ(LineasAsig[i].AULA, lineas[i].aula);
+        EXPECT_STREQ(LineasAsig[i].NHORAS, lineas[i].horas);
+        EXPECT_GE(LineasAsig[i].IdNomAsig, 0);
+        EXPECT_GE(LineasAsig[i].IdGrupo, 0);
+        EXPECT_GE(LineasAsig[i].IdProfe, 0);
+        EXPECT_GE(LineasAsig[i].IdAula, 0);
+    }
+    EXPECT_EQ(HayErrores, 0);
+
+    // Saved under a name through Archivos > Salvar datos, opened again: the same data.
+    const std::string ruta = carpeta / "tecleada.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    const std::vector<std::string> guardados = Registros();
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(Registros(), guardados);
+}
+
+} // namespace
+
+namespace {
+
+// A school typed by keys as a typist does: cells filled one after the other with Tab, every line
+// left by Down (or Up) while the editor of its last cell is still open, the weightings typed in
+// their spin boxes and left by Down and Up; saved, read back, and exactly what was typed is there.
+TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+
+    // Names: abbreviation, long abbreviation, name, weighting (its spin box), then Down from the
+    // open box to the next line. The last one is left by Up, and the line above takes another
+    // weighting, left by Down.
+    struct Nombre {
+        const char *abrev, *abrev8, *nombre, *pond;
+    };
+    const Nombre nombres[] = {{"MAT", "MATES", "Matematicas", "4"}, {"LEN", "LENGUA", "Lengua", "3"},
+                              {"ING", "INGLES", "Ingles", "2"}};
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i].abrev);
+        ASSERT_EQ(gn->currentIndex().row(), i);
+        ASSERT_EQ(gn->currentIndex().column(), Columna(gn, "ABREV"));
+        for (const char *texto : {nombres[i].abrev, nombres[i].abrev8, nombres[i].nombre}) {
+            ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        ASSERT_EQ(gn->currentIndex().column(), Columna(gn, "POND"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(nombres[i].pond)));
+        ASSERT_NE(FocoEn<QSpinBox>(), nullptr) << "the weighting opened no spin box";
+        if (i < 2) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+            ASSERT_EQ(gn->model()->rowCount(), i + 2) << "Down opened no new line";
+            ASSERT_TRUE(Tecla(Qt::Key_Home));
+            ASSERT_TRUE(TabHasta(gn, "ABREV"));
+        }
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ASSERT_EQ(gn->currentIndex().row(), 1);
+    ASSERT_TRUE(Teclear(QStringLiteral("5")));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(gn->currentIndex().row(), 2);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(NumNomAsig, 3);
+
+    for (const char *p : {"P1", "P2"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+    for (const char *g : {"A", "B"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+    for (const char *a : {"A1", "A2"}) {
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
+    }
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+
+    // Session lines: each cell typed and left by Tab, the split typed in "Sesiones" and the line
+    // left by Down from its open editor, which opens the next line; the last is left by Up.
+    struct Linea {
+        const char *asig, *grup, *prof, *aula, *horas, *sesi;
+    };
+    const Linea lineas[] = {{"MAT", "1A", "P1", "A1", "4", "211"}, {"MAT", "1B", "P1", "A2", "4", "22"},
+                            {"LEN", "1A", "P2", "A1", "3", "111"}, {"ING", "1B", "P2", "A2", "2", "11"}};
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_GE(g->model()->rowCount(), 1);
+    ClicCelda(g, 0, Columna(g, "ASIG"));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Linea &l = lineas[i];
+        ASSERT_EQ(g->currentIndex().row(), i);
+        ASSERT_EQ(g->currentIndex().column(), Columna(g, "ASIG"));
+        for (const char *texto : {l.asig, l.grup, l.prof, l.aula}) {
+            ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        ASSERT_TRUE(TabHasta(g, "NHORAS"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(l.horas)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_EQ(g->currentIndex().column(), Columna(g, "SESI"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(l.sesi)));
+        ASSERT_NE(g->EditorAbierto(), nullptr);
+        if (i < 3) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+            ASSERT_EQ(g->model()->rowCount(), i + 2) << "Down opened no new line";
+            ASSERT_TRUE(Tecla(Qt::Key_Home));
+            ASSERT_TRUE(TabHasta(g, "ASIG"));
+        }
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ASSERT_EQ(g->currentIndex().row(), 2);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+
+    ASSERT_EQ(NumNomAsig, 3);
+    const char *pesos[] = {"4", "5", "2"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV, nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV8, nombres[i].abrev8);
+        EXPECT_STREQ(NomAsigs[i].NOMBRE, nombres[i].nombre);
+        EXPECT_EQ(std::to_string(int(NomAsigs[i].POND)), pesos[i]);
+    }
+    ASSERT_EQ(NumLineasAsig, 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].ASIG, lineas[i].asig);
+        EXPECT_STREQ(LineasAsig[i].GRUP, lineas[i].grup);
+        EXPECT_STREQ(LineasAsig[i].PROF, lineas[i].prof);
+        EXPECT_STREQ(LineasAsig[i].AULA, lineas[i].aula);
+        EXPECT_STREQ(LineasAsig[i].NHORAS, lineas[i].horas);
+        EXPECT_STREQ(LineasAsig[i].SESI, lineas[i].sesi);
+    }
+    EXPECT_EQ(HayErrores, 0);
+
+    const std::string ruta = carpeta / "tecleada.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    const std::vector<std::string> guardados = Registros();
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(Registros(), guardados);
+    ASSERT_EQ(NumLineasAsig, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_STREQ(LineasAsig[i].SESI, lineas[i].sesi) << i;
+}
+
+} // namespace
+
+namespace {
+
+// Archivos > Salvar datos chosen while a name is still being typed in its cell: the save holds it.
+TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
+{
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    for (const char *texto : {"MAT", "MATES"}) {
+        ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+    ASSERT_TRUE(Teclear(QStringLiteral("Matematicas")));
+    ASSERT_NE(gn->EditorAbierto(), nullptr);
+
+    const std::string ruta = carpeta / "abierta.dat";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_EQ(RutaDatos, ruta);
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+    EXPECT_STREQ(NomAsigs[0].ABREV8, "MATES");
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+}
+
+} // namespace

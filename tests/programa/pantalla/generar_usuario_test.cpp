@@ -1,0 +1,307 @@
+// The generation dialog as the user meets it on a real display: a synthetic school opened and
+// "Todas las sesiones" chosen from the menus; in the dialog, "Generación avanzada" ticked and the
+// weight sets gone through with the navigator, reading the description each one shows; the
+// dialog read in both modes; a run the checks refuse, started from the solution panel, leaves
+// its reasons in the error list.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/gui/textos_enteros.h"
+
+#include "bench/escuela_sintetica.h"
+#include "comun/gui/componente.h"
+#include "motor/conexiones.h"
+#include "motor/gui/Generar.h"
+#include "motor/gui/widgetsgen.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "principal/archivodatos.h"
+#include "soluciones/gui/MarcoSoluc.h"
+#include "motor/recursosgen.h"
+#include "plataforma/gui/textoqt.h"
+#include "programa/Main.h"
+#include "programa/PanelesPrincipal.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace usuario;
+
+class GenerarUsuario : public ProgramaPrueba {
+protected:
+    // Writes the synthetic school of that size with its first group's week closed but for four
+    // half hours (its rings find no place, and the checks' warnings name it), and opens it
+    // through "Archivos"; the group's abbreviation.
+    QString AbrirEscuelaSobrecargada(TMainForm &v, sintetica::Tamano tamano)
+    {
+        sintetica::CrearEscuela(2026, tamano);
+        int g = 0;
+        while (g < NumGrupos && Grupos[g].ID == NINGUNO) ++g;
+        EXPECT_LT(g, NumGrupos);
+        for (int c = 4; c < NumDias * NumHoras * 2; ++c) Grupos[g].Cuadro[c] = 'x';
+        const QString grupo = QString::fromLatin1(Grupos[g].ABREV);
+        RehacerClaves = 1;
+        EXPECT_TRUE(AsignaClaves());
+        const std::string ruta = carpeta / "SOBRECARGA.DAT";
+        EXPECT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+        dialogos.ResponderArchivo(ruta);
+        EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                                  v.Componente<QAction>("MAbrirDatos0")));
+        EXPECT_EQ(RutaDatos, ruta);
+        return grupo;
+    }
+    // The program started on a synthetic school opened through "Archivos".
+    TMainForm &AbrirEscuela()
+    {
+        TMainForm &v = ArrancarPrograma();
+        EXPECT_TRUE(Mostrar(&v));
+        const std::string ruta = carpeta / "CURSO.DAT";
+        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        dialogos.ResponderArchivo(ruta);
+        EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                                  v.Componente<QAction>("MAbrirDatos0")));
+        EXPECT_EQ(RutaDatos, ruta);
+        return v;
+    }
+    // Opens the generation dialog from the menus ("Generar", "Poner", "Todas las sesiones"),
+    // hands it to `usar`, which leaves it, and waits until it is gone.
+    void EnElDialogo(TMainForm &v, const std::function<void(TFormGenerar &)> &usar)
+    {
+        mensajes.Responder(IDYES);   // the checks before the run
+        AlAbrirse dialogo([&](QWidget *w) {
+            auto *f = qobject_cast<TFormGenerar *>(w);
+            if (!f) {
+                ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
+                w->close();
+                return;
+            }
+            usar(*f);
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(),
+                                  {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                                  v.Componente<QAction>("MPonerTodas")));
+        ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    }
+};
+
+struct DescripcionVista {
+    QString texto;
+    bool entera;    // the whole text in the box
+    QString pista;  // the tip under the mouse, for a text the box cannot hold
+};
+
+// The short preset descriptions are read whole in the box at the dialog's own size; a longer
+// one comes whole in the tip under the mouse.
+TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
+{
+    TMainForm &v = AbrirEscuela();
+    std::vector<DescripcionVista> vistas;
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        if (!f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(f.wwDBEditConfGen); }));
+        Clic(f.NavPrimero);
+        for (size_t i = 0; i < ConjuntosPesosIniciales().size(); ++i) {
+            QLineEdit *e = f.wwDBEditConfGen;
+            DescripcionVista d{e->text(), TextoEntero(e), {}};
+            if (!d.entera) d.pista = PistaEnPantalla(e);
+            vistas.push_back(d);
+            Clic(f.NavSiguiente);
+            Dejar(50);
+        }
+        Clic(f.BSalir);
+    });
+
+    ASSERT_EQ(vistas.size(), ConjuntosPesosIniciales().size());
+    for (size_t i = 0; i < vistas.size(); ++i) {
+        const QString esperado = DeCp1252(ConjuntosPesosIniciales()[i].DESCRIP);
+        EXPECT_EQ(vistas[i].texto.toStdString(), esperado.toStdString()) << "weight set " << i;
+        // The quick test and the medium power: their descriptions fit in the box.
+        if (i < 2) EXPECT_TRUE(vistas[i].entera) << "cut: " << esperado.toStdString();
+        if (!vistas[i].entera) EXPECT_EQ(vistas[i].pista.toStdString(), esperado.toStdString()) << "weight set " << i;
+    }
+}
+
+// In either mode, before a run and after it, every caption of the dialog reads whole, inside the
+// dialog, and no control lies over another (the weight set's row among them in advanced mode).
+TEST_F(GenerarUsuario, ElDialogoSeLeeEnteroEnLosDosModos)
+{
+    TMainForm &v = AbrirEscuela();
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        const auto leer = [&f](const char *cuando) {
+            for (const std::string &falta : textos_enteros::Faltas(&f)) ADD_FAILURE() << cuando << ": " << falta;
+        };
+        if (f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        ASSERT_TRUE(EsperarQue([&f] { return !f.wwDBEditConfGen->isVisible(); }));
+        leer("normal");
+        Clic(f.CBGenAvanzada);
+        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(f.wwDBEditConfGen) && Alcanzable(f.NavSiguiente); }));
+        leer("advanced");
+        Clic(f.BGenerar);
+        ASSERT_TRUE(EsperarQue([&f] { return f.labTextoGen->text().contains(QStringLiteral("F I N")); }, 60000))
+            << "the run did not end";
+        Dejar(100);
+        leer("advanced, after the run");
+        Clic(f.BSalir);
+    });
+}
+
+// A school whose first group has four free half hours left in its week: the warnings of the
+// checks name it. A first run without the warnings gives a solution frame in the solution panel;
+// the user clicks into it (its check of the data finds nothing), starts "Todas las sesiones"
+// again and answers Yes to the checks. The run is refused, the dialog closes and the focus comes
+// back to the solution panel: the error list still says why, with the group's row.
+TEST_F(GenerarUsuario, UnaEjecucionRechazadaDiceElPorque)
+{
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    const QString grupo = AbrirEscuelaSobrecargada(v, sintetica::Tamano::S);
+
+    // The first run, without the warnings, to the end; the incidents list is closed.
+    mensajes.Responder(IDNO);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerTodas"), [](QWidget *w) {
+        if (w->objectName() != QStringLiteral("FormIncidencias")) return false;
+        w->close();
+        return true;
+    });
+    ASSERT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget() && MarcoSoluc; }));
+    auto *marco = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_TRUE(marco);
+    ASSERT_TRUE(v.Partes().paneles.EnSoluc(marco));
+    RejillaDibujo *rejilla = EnPaginaDelante<RejillaDibujo>(*marco);
+    ASSERT_TRUE(rejilla);
+    ASSERT_TRUE(EsperarQue([rejilla] { return Expuesta(rejilla); }));
+    Clic(rejilla->viewport(), rejilla->CellRect(1, 1).center());
+    Dejar(200);
+
+    // "Todas las sesiones" again: the solution is not saved, the checks are made.
+    mensajes.Responder(IDNO);
+    mensajes.Responder(IDYES);
+    EnElDialogo(v, [](TFormGenerar &f) { Clic(f.BGenerar); });
+    Dejar(500);
+    ASSERT_TRUE(MarcoDatos);
+    auto *errores = Componente<RejillaDatos>(*MarcoDatos, "gridErrores");
+    ASSERT_TRUE(EsperarQue([errores] { return Expuesta(errores); }));
+    QStringList filas;
+    for (int f = 0; f < errores->model()->rowCount(); ++f)
+        for (int c = 0; c < errores->model()->columnCount(); ++c)
+            if (!TextoCelda(errores, f, c).isEmpty()) filas << TextoCelda(errores, f, c);
+    const QString todas = filas.join(QStringLiteral(" | "));
+    EXPECT_TRUE(filas.contains(QStringLiteral("ADVERTENCIAS"))) << todas.toStdString();
+    bool nombrado = false;
+    for (const QString &f : filas)
+        nombrado |= f.contains(QStringLiteral("grupo")) && f.trimmed().endsWith(grupo);
+    EXPECT_TRUE(nombrado) << "no row names " << grupo.toStdString() << ": " << todas.toStdString();
+}
+
+// The screen's pixels of a widget, as the user sees them (not a fresh paint of it).
+QImage EnPantalla(QWidget *w)
+{
+    const QPoint p = w->mapToGlobal(QPoint(0, 0));
+    return w->screen()->grabWindow(0, p.x(), p.y(), w->width(), w->height()).toImage();
+}
+
+// A run that the dialog's timer continues after a pause: its clock goes on turning on the screen
+// while the run works. The school has a group whose rings find no place, so the run pauses at
+// once, again and again; the pause is set to 0 seconds, so the timer continues it at its next
+// tick, and the advanced engine at depth 4 then works for seconds on the rest ("&Parar" ends it
+// after six seconds of work).
+TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
+{
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    AbrirEscuelaSobrecargada(v, sintetica::Tamano::M);
+
+    struct Muestra {
+        qint64 ms;
+        bool enMarcha;
+        QImage reloj;
+    };
+    std::vector<Muestra> muestras;
+    mensajes.Responder(IDNO);   // no checks: the run goes on with the group's rings left out
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        if (!f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        // Depth 4: the slider's handle clicked, then two steps to the right.
+        QStyleOptionSlider opcion;
+        opcion.initFrom(f.TrackBarPotencia);
+        opcion.orientation = f.TrackBarPotencia->orientation();
+        opcion.minimum = f.TrackBarPotencia->minimum();
+        opcion.maximum = f.TrackBarPotencia->maximum();
+        opcion.sliderPosition = opcion.sliderValue = f.TrackBarPotencia->value();
+        const QRect asa = f.TrackBarPotencia->style()->subControlRect(QStyle::CC_Slider, &opcion,
+                                                                     QStyle::SC_SliderHandle, f.TrackBarPotencia);
+        Clic(f.TrackBarPotencia, asa.center());
+        while (f.TrackBarPotencia->value() < 4 && Tecla(Qt::Key_Right)) {}
+        ASSERT_EQ(f.TrackBarPotencia->value(), 4);
+        // No pause: the field emptied by keys and 0 typed.
+        Clic(f.EdTiempoParada);
+        Tecla(Qt::Key_End);
+        for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Backspace);
+        ASSERT_TRUE(Teclear(QStringLiteral("0")));
+        ASSERT_EQ(f.EdTiempoParada->value(), 0);
+
+        // The clock sampled as the user sees it every 100 ms; once the runs have worked for six
+        // seconds, "&Parar" is clicked, again at every sample while the run still works.
+        QElapsedTimer desde;
+        desde.start();
+        QTimer muestreo;
+        qint64 trabajado = 0;
+        bool parado = false;
+        QObject::connect(&muestreo, &QTimer::timeout, [&] {
+            const bool enMarcha = f.BParar->isVisible();
+            if (!muestras.empty() && enMarcha && muestras.back().enMarcha)
+                trabajado += desde.elapsed() - muestras.back().ms;
+            muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(f.OvcClockTotal)});
+            if (trabajado >= 6000 && enMarcha) {
+                parado = true;
+                Clic(f.BParar);
+            }
+        });
+        muestreo.start(100);
+        Clic(f.BGenerar);
+        ASSERT_TRUE(EsperarQue([&] { return (parado || f.labTextoGen->text().contains(QStringLiteral("F I N"))) &&
+                                            !f.BParar->isVisible(); },
+                               120000))
+            << "the run neither worked six seconds nor ended: " << trabajado << " ms of work in " << muestras.size()
+            << " samples, " << f.labTextoGen->text().toStdString() << ", generar " << f.BGenerar->isVisible()
+            << " parar " << f.BParar->isVisible() << " salir " << f.BSalir->isVisible();
+        muestreo.stop();
+        Clic(f.BSalir);
+    });
+
+    // The longest stretch of a run at work in which the clock on the screen did not move.
+    qint64 enMarcha = 0, quieto = 0;
+    for (std::size_t i = 1; i < muestras.size(); ++i) {
+        if (!muestras[i].enMarcha || !muestras[i - 1].enMarcha) continue;
+        enMarcha += muestras[i].ms - muestras[i - 1].ms;
+        std::size_t j = i - 1;
+        while (j > 0 && muestras[j - 1].enMarcha && muestras[j - 1].reloj == muestras[i].reloj) --j;
+        if (muestras[j].reloj == muestras[i].reloj) quieto = std::max(quieto, muestras[i].ms - muestras[j].ms);
+    }
+    ASSERT_GT(enMarcha, 4000) << "the run did not work long enough to tell";
+    EXPECT_LT(quieto, 2500) << "the clock stood still for " << quieto << " ms of " << enMarcha << " ms at work";
+}
+
+} // namespace

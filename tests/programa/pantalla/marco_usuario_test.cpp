@@ -1,0 +1,529 @@
+// The data frame used as a user does on a real display, with keys and clicks only: a menu
+// opened over the sessions grid, the find dialog called from a grid, an edit cancelled with
+// Escape, the side forms beside their pages, week marks copied from one teacher to another, a
+// new line left untouched, the first name of a new data set, and a page left from a record edit.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "bench/escuela_sintetica.h"
+#include "comun/escuela.h"
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/Error.h"
+#include "datos/gui/FormPref.h"
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/DistriConex.h"
+#include "intercambio/gui/FormColor.h"
+#include "intercambio/gui/FormasIntercambio.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/dialogoscomunes.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "principal/archivodatos.h"
+#include "programa/FormBuscar.h"
+#include "programa/FormParaGen.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class MarcoUsuario : public ProgramaPrueba {
+protected:
+    void SetUp() override
+    {
+        ProgramaPrueba::SetUp();
+        InstalarFormasIntercambio();
+    }
+
+    // The program with the small school of escuela.h and `extra` more lines of mathematics for
+    // group 1A (so that the sessions grid scrolls), its data frame and a solution frame open.
+    TMarcoDatos *AbrirEscuela(int extra = 0)
+    {
+        TMainForm &v = Arrancar();
+        VaciarDatos();
+        escuela::CrearEscuela();
+        for (int i = 0; i < extra; ++i) escuela::NuevaLinea("MAT", "1A", "ANA", "AU1", "1", "1");
+        v.MostrarMarcoDatos(0);
+        v.AbrirMarcoSoluc();
+        Asentar();
+        return MarcoDatosActual();
+    }
+
+    // The program's window, whole on the screen wherever the window manager put the one before.
+    TMainForm &Arrancar()
+    {
+        // A data set read anew starts without the errors of the one before.
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v));
+        return v;
+    }
+
+    // The window laid out and active again after its frames came, as before a user's first
+    // click.
+    void Asentar()
+    {
+        Dejar(300);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
+    }
+
+    // A click on a page's tab.
+    static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
+    {
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        QTabBar *barra = paginas->tabBar();
+        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
+        Dejar(100);
+    }
+
+    static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+
+    // A data set just shown, as the user finds it once the window is settled: its names page with
+    // the colour form beside it at its usable size, and Down moving the names grid. `sinDatos`
+    // says what failed when no data frame came.
+    void VerPaginaDeNombresConTeclado(const char *sinDatos)
+    {
+        Asentar();
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr) << sinDatos;
+        ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+        auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+        EXPECT_TRUE(color && TamanoUsable(color)) << "no usable colour form beside the names page";
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+        ASSERT_EQ(g->currentIndex().row(), 0);
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_EQ(g->currentIndex().row(), 1)
+            << "the key went to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
+    }
+
+    static std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+};
+
+// Opening a menu over the sessions grid and closing it leaves the grid where the user had it:
+// a double click where the last line was, 9 typed and Enter, gives that line 9 hours and no
+// other line changes.
+TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
+{
+    TMarcoDatos *m = AbrirEscuela(60);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    const int horas = Columna(g, "NHORAS");
+    ClicCelda(g, 0, horas);
+    ASSERT_TRUE(Tecla(Qt::Key_End, Qt::ControlModifier));
+    const int ultima = g->model()->rowCount() - 1;
+    ASSERT_EQ(g->currentIndex().row(), ultima);
+    const int id = g->Tabla()->FieldByName("ID")->AsInteger();
+    const QPoint donde = g->visualRect(g->model()->index(ultima, horas)).center();
+    ASSERT_TRUE(g->viewport()->rect().contains(donde));
+    std::vector<std::string> antes;
+    for (int i = 0; i < NumLineasAsig; ++i) antes.push_back(LineasAsig[i].NHORAS);
+
+    QMenuBar *barra = ventana->Partes().menus.Actual();
+    Clic(barra, barra->actionGeometry(ventana->Componente<QMenu>("MDatos")->menuAction()).center());
+    Dejar(200);
+    ASSERT_TRUE(ventana->Componente<QMenu>("MDatos")->isVisible()) << "the Datos menu did not open";
+    QTest::keyClick(ventana->Componente<QMenu>("MDatos"), Qt::Key_Escape);
+    Dejar(100);
+    ASSERT_FALSE(ventana->Componente<QMenu>("MDatos")->isVisible());
+
+    DobleClic(g->viewport(), donde);
+    Dejar(50);
+    ASSERT_TRUE(Teclear(QStringLiteral("9")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    Dejar(50);
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].NHORAS, i == id ? "9" : antes[static_cast<size_t>(i)].c_str());
+    }
+}
+
+// The find dialog called from a grid with Ctrl+U comes up on the screen and stays, and the
+// grid keeps its current row.
+TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ClicCelda(g, 4, Columna(g, "PROF"));
+    ASSERT_EQ(g->currentIndex().row(), 4);
+    ASSERT_TRUE(Tecla(Qt::Key_U, Qt::ControlModifier));
+    Dejar(300);
+    QWidget *buscar = ventana->findChild<TFormBuscar *>();
+    ASSERT_NE(buscar, nullptr);
+    EXPECT_TRUE(Expuesta(buscar)) << "the find dialog is not on the screen";
+    EXPECT_EQ(g->currentIndex().row(), 4);
+}
+
+// An edit of a connection number cancelled with Escape leaves the line as it was, in the grid
+// and in the data: another page shows the old connection.
+TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Conex);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridConex");
+    const int ncon = Columna(g, "NCON");
+    int fila = 0;
+    while (fila < g->model()->rowCount() && TextoCelda(g, fila, ncon).isEmpty()) ++fila;
+    ASSERT_LT(fila, g->model()->rowCount()) << "no line of the connection shown";
+    ClicCelda(g, fila, ncon);
+    ASSERT_EQ(g->currentIndex().row(), fila);
+    const QString antes = TextoCelda(g, fila, ncon);
+    const int id = g->Tabla()->FieldByName("ID")->AsInteger();
+    ASSERT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
+    ASSERT_TRUE(Tecla(Qt::Key_F2));
+    ASSERT_TRUE(Teclear(QStringLiteral("7")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_EQ(TextoCelda(g, fila, ncon), antes);
+    EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF) << "the cancelled edit is in the line";
+
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
+    TTabla &asig = *Componente<RejillaDatos>(*m, "DBGridAsig")->Tabla();
+    for (int f = 0; f < asig.RecordCount(); ++f)
+        EXPECT_EQ(asig.AsStringEnFila(f, asig.FieldByName("NCON")->Index()).find('7'), std::string::npos) << "row " << f;
+}
+
+// The side forms fill the side panel beside their pages and are used by clicks: the names'
+// colour button opens its dialog, the distribution's buttons are all reachable and "Actualizar"
+// lays the connection out.
+TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, Columna(nombres, "NOMBRE"));
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    ASSERT_NE(color, nullptr) << "no colour form beside the names page";
+    const QSize panel = ventana->Componente<QFrame>("PanelInfo")->contentsRect().size();
+    EXPECT_TRUE(TamanoUsable(color, {panel.width() - 20, panel.height() / 2}));
+    EXPECT_TRUE(Alcanzable(color->BColorAsig));
+    {
+        auto cancelar = std::make_unique<AlAbrirse>([](QWidget *d) {
+            if (auto *q = qobject_cast<QDialog *>(d)) q->reject();
+        });
+        Clic(color->BColorAsig);
+        EXPECT_TRUE(cancelar->Respondido()) << "no colour dialog came";
+    }
+
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
+    auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
+    ASSERT_NE(distri, nullptr) << "no distribution form beside the connections page";
+    EXPECT_TRUE(TamanoUsable(distri, {panel.width() - 20, panel.height() / 2}));
+    for (QPushButton *b : {distri->BColorConex, distri->BActDistribSes})
+        EXPECT_TRUE(Alcanzable(b)) << b->objectName().toStdString();
+    EXPECT_TRUE(Alcanzable(distri->DGConex));
+    Clic(distri->BActDistribSes);
+    Dejar(50);
+    EXPECT_TRUE(distri->Distribucion.HayConexion());
+}
+
+// A data set opened from the menu leaves the keyboard in the page shown: Down moves the names
+// grid at once, and the names page has its colour form beside it.
+TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    dialogos.ResponderArchivo(ruta);
+    QMenuBar *barra = v.Partes().menus.Actual();
+    auto *archivos = v.Componente<QMenu>("MArchivos0");
+    Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+    EsperarQue([&] { return Expuesta(archivos); });
+    ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
+    Clic(archivos, archivos->actionGeometry(v.Componente<QAction>("MAbrirDatos0")).center());
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ASSERT_EQ(g->currentIndex().row(), 0);
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(g->currentIndex().row(), 1) << "the key went nowhere";
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    ASSERT_NE(color, nullptr) << "no colour form beside the names page";
+    EXPECT_TRUE(Expuesta(color));
+}
+
+// A data set without a configuration file of its own, opened through the desktop's file dialog
+// from the tool bar's open button, its path typed into the dialog's name box and Enter pressed at
+// once, as a quick typist does (the dialog's list of completions opens under the box a moment
+// later and is still up when the dialog closes). Once the window manager has given the window
+// back, the side panel shows the names page's colour form at its usable size, and Down moves the
+// names grid.
+TEST_F(MarcoUsuario, AlAbrirDatosConElDialogoDelEscritorioElTecladoEstaEnLaPagina)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    ASSERT_FALSE(std::filesystem::exists(carpeta / "ESCUELA.CFG"));
+    DialogosQt escritorio;
+    InstaladaDurante<DialogosComunes> conEscritorio(&escritorio);
+    bool tecleado = false;
+    AlAbrirse dialogo([&](QWidget *d) {
+        ASSERT_NE(qobject_cast<QFileDialog *>(d), nullptr) << "not a file dialog: " << d->windowTitle().toStdString();
+        ASSERT_NE(EsperarFocoEn<QLineEdit>(), nullptr) << "the name box does not hold the keyboard";
+        ASSERT_TRUE(Teclear(QString::fromStdString(ruta)));
+        // Enter goes where the window system sends it: the window that holds the keyboard.
+        QWindow *aqui = QGuiApplication::focusWindow();
+        ASSERT_NE(aqui, nullptr);
+        QTest::keyClick(aqui, Qt::Key_Return);
+        tecleado = true;
+    });
+    Clic(v.Componente<QToolButton>("SpeedButton8"));   // "Abrir datos"
+    ASSERT_TRUE(tecleado) << "no file dialog came";
+    VerPaginaDeNombresConTeclado("the data set was not opened");
+}
+
+// Marks copied from one teacher and pasted on the next are written when the user clicks back
+// into the teacher's record.
+TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
+{
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    escuela::CrearEscuela();
+    std::memset(Profes[escuela::ANA].Cuadro, 'x', 12);
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero));
+    Dejar(50);
+    ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
+    auto *pref = v.Componente<QFrame>("PanelInfo")->findChild<TFormPref *>();
+    ASSERT_NE(pref, nullptr);
+    Clic(pref->BCopiar);
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
+    Dejar(50);
+    const std::string otro = Texto(DataMod->TablaProf, "ABREV");
+    ASSERT_NE(otro, "ANA");
+    const int idOtro = DataMod->TablaProf.FieldByName("ID")->AsInteger();
+    Clic(pref->BPegar);
+    Clic(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"));
+    Dejar(50);
+    EXPECT_EQ(std::string(Profes[idOtro].Cuadro, 12), std::string(12, 'x')) << otro << " did not take the marks";
+    EXPECT_EQ(Texto(DataMod->TablaProf, "ABREV"), otro);
+    EXPECT_EQ(Texto(DataMod->TablaProf, "CUAD1").substr(0, 12), std::string(12, 'x'));
+}
+
+// Down past the last session line opens a new line; Up at once drops it untouched, and the
+// data keep no line for it.
+TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    const int filas = g->model()->rowCount();
+    const int lineas = NumLineasAsig;
+    ClicCelda(g, filas - 1, Columna(g, "ASIG"));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(g->model()->rowCount(), filas + 1);
+    EXPECT_EQ(TextoCelda(g, filas, Columna(g, "ASIG")), QStringLiteral("."));
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    Dejar(50);
+    EXPECT_EQ(g->model()->rowCount(), filas);
+    EXPECT_EQ(NumLineasAsig, lineas);
+    for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STRNE(LineasAsig[i].ASIG, "-") << i;
+}
+
+// A new data set shows a row on the names page to type the first name into, and a line on the
+// sessions page.
+TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
+{
+    TMainForm &v = Arrancar();
+    GuionDialogos parametros({[](QWidget *) { Componente<QPushButton>(*FormParaGen, "BOK")->click(); }});
+    v.Componente<QAction>("MNuevosDatos")->trigger();
+    ASSERT_EQ(parametros.Hechos(), 1);
+    Dejar(100);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ASSERT_EQ(g->model()->rowCount(), 1) << "no row to type in";
+    ClicCelda(g, 0, Columna(g, "ABREV"));
+    ASSERT_TRUE(Tecla(Qt::Key_F2));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    EXPECT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
+
+    // The sessions page without lines offers one the same way.
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
+    EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1) << "no line to type in";
+}
+
+// Leaving the groups page from a record edit by a click on another page's tab runs the
+// groups page's own check, not the full one, and the focus stays in the data frame.
+TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
+{
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    escuela::CrearEscuela();
+    // A fault only the names' check finds: two names with one abbreviation.
+    escuela::NuevaAsignatura("MAT", "Otra");
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
+    Clic(Componente<EdicionCampoEntero>(*m, "wwDBEditNumAlumGrup"));
+    ASSERT_TRUE(Teclear(QStringLiteral("3")));
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Aulas);
+    EXPECT_TRUE(m->isAncestorOf(Foco())) << "the focus left the data frame";
+    TTabla &errores = DataMod->TablaErrores;
+    for (int f = 0; errores.Active() && f < errores.RecordCount(); ++f)
+        EXPECT_EQ(errores.AsStringEnFila(f, errores.FieldByName("TABLA")->Index()).find("NOMASG"), std::string::npos)
+            << "the names were checked: " << errores.AsStringEnFila(f, errores.FieldByName("TEXTO")->Index());
+}
+
+// Two timetables merged through the wizard, every step clicked: the merged data set shows with
+// the keyboard in its names page, as one opened from a file does: the side panel shows the colour
+// form at its usable size, and Down moves the names grid.
+TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
+{
+    TMainForm &v = Arrancar();
+    // Two solved schools, saved as the program saves them.
+    const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
+    for (const std::string &ruta : {a, b}) {
+        escuela::CrearEscuelaColocada();
+        ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    }
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    dialogos.ResponderArchivo(a);
+    dialogos.ResponderArchivo(b);
+    QMenuBar *barra = v.Partes().menus.Actual();
+    auto *archivos = v.Componente<QMenu>("MArchivos0");
+    Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+    EsperarQue([&] { return Expuesta(archivos); });
+    ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
+    auto *asistentes = v.Componente<QMenu>("MAsistentes1");
+    Clic(archivos, archivos->actionGeometry(asistentes->menuAction()).center());
+    EsperarQue([&] { return Expuesta(asistentes); });
+    ASSERT_TRUE(Expuesta(asistentes)) << "the wizards' menu did not open";
+    int pasos = 0;
+    AlAbrirse asistente([&](QWidget *w) {
+        for (const char *boton : {"Horario 1", "Horario 2", "Siguiente", "Siguiente"}) {
+            QAbstractButton *bt = Boton(w, QString::fromLatin1(boton));
+            ASSERT_NE(bt, nullptr) << "no button " << boton;
+            Clic(bt);
+            Dejar(50);
+            ++pasos;
+        }
+    });
+    Clic(asistentes, asistentes->actionGeometry(v.Componente<QAction>("MAsistenteCombinarHorarios1")).center());
+    ASSERT_EQ(pasos, 4) << "the wizard did not come or stopped";
+    VerPaginaDeNombresConTeclado("nothing merged");
+}
+
+// Captions shown whole on a desktop whose fonts are wider than the window was drawn for: the tool
+// bar's font box shows the whole name of the grid's font, and with the data panel at the width
+// the layout button "Ver Datos y Solución" leaves it, the departments page's buttons show their
+// whole captions.
+TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, Columna(nombres, "NOMBRE"));
+    Dejar(100);
+    auto *fuente = ventana->Componente<QComboBox>("OvcFontComboBox");
+    ASSERT_TRUE(Expuesta(fuente)) << "the data tools are not shown";
+    QLineEdit *nombre = fuente->lineEdit();
+    const QString visto = nombre->text();
+    ASSERT_FALSE(visto.isEmpty());
+    // The line edit keeps 2 pixels each side of its text.
+    const int texto = nombre->fontMetrics().horizontalAdvance(visto) + 4;
+    const QMargins margen = nombre->textMargins();
+    EXPECT_GE(nombre->contentsRect().width() - margen.left() - margen.right(), texto)
+        << "the font box shows only part of '" << visto.toStdString() << "'";
+    EXPECT_TRUE(TamanoUsable(nombre, nombre->size()));
+
+    Clic(ventana->Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
+    Dejar(100);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Depart));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
+    const int marco = m->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (const char *nombreBoton : {"BCrearAsignaturas", "BExportarDepart", "BImportarDepart", "BMarcarDepart",
+                                    "BDesmarcarDepart"}) {
+        auto *b = m->findChild<QPushButton *>(QString::fromLatin1(nombreBoton));
+        ASSERT_NE(b, nullptr) << nombreBoton;
+        const QString titulo = SinAcelerador(b->text());
+        const int necesario = b->fontMetrics().horizontalAdvance(titulo) + 2 * marco;
+        EXPECT_TRUE(TamanoUsable(b, QSize(necesario, b->fontMetrics().height())))
+            << "'" << titulo.toStdString() << "' is cut";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The names page shows its names sorted by abbreviation from the start: looking at another page
+// and coming back leaves the order the user saw (the school's names were entered out of order).
+TEST_F(MarcoUsuario, VerOtraPaginaNoReordenaLosNombres)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    const auto vistos = [&] {
+        QStringList r;
+        const int c = Columna(nombres, "ABREV");
+        for (int f = 0; f < nombres->model()->rowCount(); ++f) r << TextoCelda(nombres, f, c).trimmed();
+        return r;
+    };
+    const QStringList antes = vistos();
+    EXPECT_EQ(antes.join(u' ').toStdString(), "EF ING LEN MAT");
+
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Depart));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    EXPECT_EQ(vistos().join(u' ').toStdString(), antes.join(u' ').toStdString());
+}
+
+} // namespace

@@ -1,0 +1,323 @@
+// The solution views from end to end on a real display, by clicks and keys alone: a synthetic
+// school opened and generated through the menus; in the one-group view a session dragged onto
+// another session of its line, the placement report answered with "Poner desplazadas (&Generar)"
+// and the run that puts the displaced session again; the panel on the moved session; the session
+// cut from the cell's menu, given another teacher in the editor the "Editar" button opens, put
+// back from the cell's menu; saved and opened again.
+#include "comun/gui/usuario.h"
+#include "comun/gui/componente.h"
+
+#include "../gui/programa_fixture.h"
+#include "../gui/solucion_guardada.h"
+
+#include "bench/escuela_sintetica.h"
+#include "comun/escuela.h"
+#include "motor/gui/Generar.h"
+#include "motor/invariantes.h"
+#include "motor/parametrosgen.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/textoqt.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+#include "soluciones/codigoscelda.h"
+#include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/FormInforme.h"
+#include "soluciones/gui/InfoSesion.h"
+#include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/textos_soluciones.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace usuario;
+
+class VistasSolucionUsuario : public ProgramaPrueba {
+protected:
+    void TearDown() override
+    {
+        TiempoParada = tiempoParada_;
+        ProgramaPrueba::TearDown();
+    }
+    // Opens a menu of the window's menu bar by a click on its title, each submenu by a click on
+    // its entry, then clicks the last entry.
+    ::testing::AssertionResult Elegir(std::initializer_list<QMenu *> menus, QAction *entrada)
+    {
+        return ElegirEnMenus(ventana->Partes().menus.Actual(), menus, entrada);
+    }
+    // While it lives, the generation dialog is pressed on "Generar" until "F I N" and left by
+    // "Salir", the incidents of a run are closed, and any other modal window goes to `otro`
+    // once.
+    class Dialogos {
+    public:
+        explicit Dialogos(int &finales) : finales_(finales)
+        {
+            QObject::connect(&reloj_, &QTimer::timeout, [this] { Mirar(); });
+            reloj_.start(20);
+        }
+        std::function<void(QWidget *)> otro;
+
+    private:
+        void Mirar()
+        {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || !Expuesta(w) || ocupado_) return;
+            ocupado_ = true;
+            if (auto *f = qobject_cast<TFormGenerar *>(w)) {
+                if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+                    if (f != contado_) ++finales_;
+                    contado_ = f;
+                    Clic(f->BSalir);
+                } else if (f->BGenerar->isVisible() && f->BGenerar->isEnabled()) {
+                    Clic(f->BGenerar);
+                }
+            } else if (w->objectName() == QStringLiteral("FormIncidencias")) {
+                w->close();
+            } else if (w != atendido_) {
+                atendido_ = w;
+                if (otro) otro(w);
+                else ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
+            }
+            ocupado_ = false;
+        }
+        int &finales_;
+        QTimer reloj_;
+        QPointer<QWidget> atendido_, contado_;
+        bool ocupado_ = false;
+    };
+
+    static TMarcoSoluc *Marco() { return qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); }
+    static void ClicPestana(QTabWidget *t, QWidget *pagina)
+    {
+        QTabBar *barra = t->tabBar();
+        Clic(barra, barra->tabRect(t->indexOf(pagina)).center());
+        Dejar(100);
+    }
+    // The one-group view brought in front by a click on its tab, and a first click into its grid,
+    // which makes the frame current (the sessions may be rebuilt then); its grid.
+    static RejillaDibujo *VistaDeUnGrupo(TMarcoSoluc *m)
+    {
+        ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
+        RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
+        Clic(g->viewport(), g->CellRect(1, 1).center());
+        Dejar(100);
+        return g;
+    }
+    // Where the one-entity view shows the week cell `celda`: its column (day) and row (hour).
+    static QPoint Punto(TMarcoSoluc *m, int celda)
+    {
+        const int desde = HorasVista(*m->ConfActiva).desde;
+        const int col = celda / (2 * NumHoras) + 1, fila = (celda % (2 * NumHoras)) / 2 - desde + 2;
+        return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(col, fila).center();
+    }
+    // Two placed sessions of the group shown, of one line, on different days, each alone in its
+    // ring, one unit long, neither fixed nor connected: the first dropped on the second's cell
+    // displaces only the second, which can go where the first was.
+    static bool ParDeUnaLinea(int grupo, int &s, int &t)
+    {
+        const auto sola = [grupo](int i) {
+            const TSesion &x = Sesiones[i];
+            return x.Grupo == grupo && x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio >= 0 &&
+                   x.Siguiente == i && x.Tamano == 1 && !(x.Marcas & 1) && (x.NCON == 0 || x.NCON == NINGUNO) &&
+                   (x.NCONFLEX == 0 || x.NCONFLEX == NINGUNO) && x.Profe >= 0 && x.Profe < MaxProfes;
+        };
+        for (s = 0; s <= UltimaSesion; ++s)
+            for (t = s + 1; sola(s) && t <= UltimaSesion; ++t)
+                if (sola(t) && Sesiones[t].Linea == Sesiones[s].Linea &&
+                    solucion::DiaNum(Sesiones[t].Inicio) != solucion::DiaNum(Sesiones[s].Inicio))
+                    return true;
+        return false;
+    }
+
+    int finales_ = 0;
+
+private:
+    int tiempoParada_ = TiempoParada;
+};
+
+TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    const std::string ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos0")}, v.Componente<QAction>("MAbrirDatos0")));
+    ASSERT_EQ(RutaDatos, ruta);
+    TiempoParada = 0;
+    Dialogos abiertos(finales_);
+
+    // Generated from the menu, to its end.
+    mensajes.Responder(IDYES);   // the checks before the run
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                       v.Componente<QAction>("MPonerTodas")));
+    ASSERT_TRUE(EsperarQue([this] { return finales_ == 1; })) << "the run did not end";
+    Dejar(200);
+    ASSERT_EQ(ContarNoColocadas(), 0);
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+
+    // The one-group view: s dragged onto t's cell; t has to make way.
+    RejillaDibujo *g = VistaDeUnGrupo(m);
+    const int grupo = m->RecursoActual;
+    int s, t;
+    ASSERT_TRUE(ParDeUnaLinea(grupo, s, t)) << "group " << grupo;
+    const int desde = Sesiones[s].Inicio, hasta = Sesiones[t].Inicio, linea = Sesiones[s].Linea;
+    QStringList informe;
+    abiertos.otro = [&](QWidget *w) {
+        auto *f = qobject_cast<TFormInforme *>(w);
+        ASSERT_NE(f, nullptr) << w->objectName().toStdString();
+        for (int i = 0; i < f->ListBox->count(); ++i) informe << f->ListBox->item(i)->text();
+        Clic(f->BPonerDesplazadas);
+    };
+    Arrastrar(g->viewport(), Punto(m, desde), Punto(m, hasta));
+    ASSERT_TRUE(EsperarQue([this] { return finales_ == 2; })) << "no run put the displaced session";
+    Dejar(200);
+    const int desplazar = informe.indexOf(QStringLiteral("Es necesario desplazar: "));
+    ASSERT_GE(desplazar, 0) << informe.join(QLatin1Char('|')).toStdString();
+    const std::string destino = std::string(" -> ") + NombresDias[hasta / (2 * NumHoras)] + "(" + solucion::Hora(hasta) + ")";
+    EXPECT_TRUE(ACp1252(informe.value(0)).find(destino) != std::string::npos) << informe.value(0).toStdString();
+    EXPECT_GE(Sesiones[t].Inicio, 0);
+    EXPECT_EQ(ContarNoColocadas(), 0);
+    // The run may move the dropped session to place the displaced one, and coming back to the
+    // frame may rebuild the sessions: one of the line's sessions is followed from here on.
+    Clic(g->viewport(), g->CellRect(1, 1).center());
+    Dejar(100);
+    s = -1;
+    for (int i = 0; i <= UltimaSesion && s < 0; ++i)
+        if (Sesiones[i].Linea == linea && Sesiones[i].Grupo == grupo && Sesiones[i].Inicio >= 0) s = i;
+    ASSERT_GE(s, 0);
+    const int aqui = Sesiones[s].Inicio;
+    ASSERT_EQ(Grupos[grupo].Ocupacion[aqui], s);
+
+    // A click on the moved session: the panel shows its new day and hour.
+    Clic(g->viewport(), Punto(m, aqui));
+    Dejar(100);
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(SesionActual, s);
+    const std::string dh = "D\xED" "a: " + std::to_string(solucion::DiaNum(aqui)) + ", Hora: " + solucion::Hora(aqui);
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labdh")->text()), dh);
+
+    // s cut from the cell's menu.
+    const int propio = Sesiones[s].Profe;
+    int otro = -1;
+    for (int p = 0; p < NumProfes && otro < 0; ++p)
+        if (p != propio && Profes[p].ID != NINGUNO && Profes[p].Ocupacion[aqui] < 0 && Profes[p].Cuadro[aqui] == '.')
+            otro = p;
+    ASSERT_GE(otro, 0);
+    const auto menuDeCelda = [&](QAction *entrada) {
+        ClicDerecho(g->viewport(), Punto(m, aqui));
+        ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        Clic(menu, menu->actionGeometry(entrada).center());
+        Dejar(100);
+    };
+    menuDeCelda(Componente<QAction>(*m, "MQuitar"));
+    ASSERT_LT(Sesiones[s].Inicio, 0);
+    ASSERT_EQ(SesionEditada, s);
+
+    // "Editar": the free teacher typed into the editor's teacher box, then "Cerrar".
+    bool editado = false;
+    abiertos.otro = [&](QWidget *w) {
+        auto *e = qobject_cast<TFormEditarSesion1 *>(w);
+        ASSERT_NE(e, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(e->SesionMostrada, s);
+        Clic(Componente<CombinacionBusqueda>(*e, "wwDBLookupComboDlgProfesLib")->lineEdit());
+        ASSERT_TRUE(Teclear(DeCp1252(Profes[otro].ABREV)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        editado = true;
+        Clic(Componente<QPushButton>(*e, "BCerrar"));
+    };
+    ASSERT_TRUE(Alcanzable(v.Componente<QToolButton>("SpeedButtonEditar")));
+    Clic(v.Componente<QToolButton>("SpeedButtonEditar"));
+    ASSERT_TRUE(EsperarQue([&] { return editado && !QApplication::activeModalWidget(); }));
+    ASSERT_EQ(Sesiones[s].ProfeReasig, otro);
+
+    // Put back from the cell's menu; conditions the new teacher breaks, when there are any, are
+    // reported, and the session is put anyway.
+    abiertos.otro = [&](QWidget *w) {
+        auto *f = qobject_cast<TFormInforme *>(w);
+        ASSERT_NE(f, nullptr) << w->objectName().toStdString();
+        ASSERT_TRUE(f->BPoner->isEnabled()) << "the put was blocked";
+        Clic(f->BPoner);
+    };
+    menuDeCelda(Componente<QAction>(*m, "MPoner"));
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[s].Inicio == aqui; }));
+    EXPECT_EQ(Profes[otro].Ocupacion[aqui], s);
+    EXPECT_LT(Profes[propio].Ocupacion[aqui], 0);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+
+    // Saved and opened again through the menus: every start cell, flag and chosen resource.
+    const std::vector<EstadoSesion> guardada = EstadoSolucion();
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MSalvarDatos")));
+    EXPECT_EQ(SolucModificada, 0);
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MAbrirDatos")));
+    EXPECT_TRUE(EstadoSolucion() == guardada);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A session dragged to a free cell of the one-group view: the session panel, which showed the
+// cell the drag started on, shows the session's new day and hour once it is dropped.
+TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    HayErrores = 0;
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
+    HaySolucion = 1;
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    ReorganizarAutomat = 0;   // the sessions placed here are the solution
+    // The tiny school is not clean for the data checks, whose findings would keep the focus out
+    // of the solution frame: they are left out here.
+    ComprobacionesActivas = 0;
+    HayErrores = 0;
+    SesionesActualizadas = 1;
+    Dejar(300);
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+    RejillaDibujo *g = VistaDeUnGrupo(m);
+    ASSERT_EQ(m->RecursoActual, escuela::G1A);
+    const int desde = Sesiones[0].Inicio, hasta = 3 * 2 * NumHoras + 2;   // Thursday's second hour
+    ASSERT_EQ(desde, 12);
+    ASSERT_LT(Grupos[escuela::G1A].Ocupacion[hasta], 0);
+    const auto diaHora = [](int celda) {
+        return "D\xED" "a: " + std::to_string(solucion::DiaNum(celda)) + ", Hora: " + solucion::Hora(celda);
+    };
+
+    int finales = 0;
+    Dialogos abiertos(finales);
+    abiertos.otro = [](QWidget *w) {   // a report on the drop, when one comes, is accepted
+        if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BPoner);
+    };
+    Arrastrar(g->viewport(), Punto(m, desde), Punto(m, hasta));
+    Dejar(200);
+    ASSERT_EQ(Sesiones[0].Inicio, hasta) << "the session was not moved";
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Expuesta(panel));
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()), "MAT");
+    EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labdh")->text()), diaHora(hasta)) << "the panel still shows " << diaHora(desde);
+}
+
+} // namespace
