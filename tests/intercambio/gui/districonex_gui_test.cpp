@@ -1,3 +1,4 @@
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/ventana_soluciones_falsa.h"
 #include "datos/gui/VentanaDatos.h"
@@ -248,8 +249,8 @@ TEST_F(DistriConexVentana, ColorDeLaConexionConOKYConCancelar)
         ASSERT_NE(d, nullptr);
         titulo = d->windowTitle();
         EXPECT_EQ(d->ColorFondo, 65280);
-        d->fcColorListLetra->setCurrentRow(10);
-        d->fcColorListLetraDblClick(d->fcColorListLetra->item(10));
+        Componente<QListWidget>(*d, "fcColorListLetra")->setCurrentRow(10);
+        d->fcColorListLetraDblClick(Componente<QListWidget>(*d, "fcColorListLetra")->item(10));
         d->accept();
     }});
     forma.BColorConexClick();

@@ -2,6 +2,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "intercambio/gui/FormColor.h"
@@ -223,7 +224,7 @@ TEST_F(Planti, ColorDeUnaAsignaturaPorElDialogo)
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormColor *>(w);
         ASSERT_NE(d, nullptr);
-        d->fcColorListFondoDblClick(d->fcColorListFondo->item(3));
+        d->fcColorListFondoDblClick(Componente<QListWidget>(*d, "fcColorListFondo")->item(3));
         d->ComboBoxEstiloChange(2);
         d->accept();
     }});
