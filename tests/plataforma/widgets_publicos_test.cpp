@@ -23,7 +23,6 @@ const std::map<std::string, int> Pendientes = {
     {"TMarcoPlanti", 26},
     {"TFormAsistenteGenerar", 21},
     {"TFormDistriConex", 14},
-    {"TFormAnadirRecursos", 12},
     {"TFormPref", 12},
 };
 
