@@ -22,7 +22,6 @@ const std::map<std::string, int> Pendientes = {
     {"DialogoFiltroRejilla", 28},
     {"TMarcoPlanti", 26},
     {"TFormAsistenteGenerar", 21},
-    {"TFormDistriConex", 14},
     {"TFormPref", 12},
 };
 
