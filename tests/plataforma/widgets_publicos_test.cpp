@@ -20,7 +20,6 @@ const std::map<std::string, int> Pendientes = {
     {"TFormAsistenteFundirHorarios", 31},
     {"TFormAnadirGrupo", 30},
     {"DialogoFiltroRejilla", 28},
-    {"TMarcoPlanti", 26},
     {"TFormAsistenteGenerar", 21},
     {"TFormPref", 12},
 };
