@@ -18,7 +18,6 @@ namespace {
 const std::map<std::string, int> Pendientes = {
     {"TFormGenerar", 45},
     {"TFormAsistenteFundirHorarios", 31},
-    {"TFormAnadirGrupo", 30},
     {"DialogoFiltroRejilla", 28},
     {"TFormAsistenteGenerar", 21},
     {"TFormPref", 12},
