@@ -17,7 +17,6 @@ namespace {
 // Each class still above ten, with the most it may show.
 const std::map<std::string, int> Pendientes = {
     {"TFormGenerar", 45},
-    {"TFormAsistenteFundirHorarios", 31},
     {"DialogoFiltroRejilla", 28},
     {"TFormAsistenteGenerar", 21},
     {"TFormPref", 12},
