@@ -130,8 +130,9 @@ TEST_F(AnadirGrupoGui, LaLineaInsertadaSeEscribeConLasBusquedas)
     r->Tabla()->Post();
     EXPECT_EQ(r->Tabla()->FieldByName("SESI")->AsString(), "11");
     EXPECT_EQ(r->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(Componente<NavegadorDatos>(d, "wwDBNavigator2")->BotonDe(NavegadorDatos::Primero)->toolTip(), QStringLiteral("Move to first record"));
-    EXPECT_EQ(Componente<NavegadorDatos>(d, "wwDBNavigator2")->BotonDe(NavegadorDatos::Borrar)->toolTip(), QStringLiteral("Delete current record"));
+    NavegadorDatos *grupos = Componente<NavegadorDatos>(d, "wwDBNavigator2");
+    EXPECT_EQ(grupos->BotonDe(NavegadorDatos::Primero)->toolTip(), QStringLiteral("Move to first record"));
+    EXPECT_EQ(grupos->BotonDe(NavegadorDatos::Borrar)->toolTip(), QStringLiteral("Delete current record"));
 }
 
 // Each dialog names its help topic.

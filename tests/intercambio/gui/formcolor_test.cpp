@@ -48,8 +48,10 @@ Vista Leer(const TFormColor &f)
             Componente<QListWidget>(f, "fcColorListLetra")->currentRow()};
 }
 
-void DobleClic(QListWidget *l, int fila, void (TFormColor::*h)(QListWidgetItem *), TFormColor &f)
+// A double click on row `fila` of the list named `lista`.
+void DobleClic(const char *lista, int fila, void (TFormColor::*h)(QListWidgetItem *), TFormColor &f)
 {
+    QListWidget *l = Componente<QListWidget>(f, lista);
     l->setCurrentRow(fila);
     (f.*h)(l->item(fila));
 }
@@ -71,10 +73,10 @@ TEST(FormColor, TablaDeEventos)
         {"un clic solo elige", [](TFormColor &g) { Componente<QListWidget>(g, "fcColorListFondo")->setCurrentRow(5); },
          {0x123456, 0, 2, 5, 1}},
         {"doble clic en el fondo",
-         [](TFormColor &g) { DobleClic(Componente<QListWidget>(g, "fcColorListFondo"), 3, &TFormColor::fcColorListFondoDblClick, g); },
+         [](TFormColor &g) { DobleClic("fcColorListFondo", 3, &TFormColor::fcColorListFondoDblClick, g); },
          {ColoresLista[3], 0, 2, 3, 1}},
         {"doble clic en la letra",
-         [](TFormColor &g) { DobleClic(Componente<QListWidget>(g, "fcColorListLetra"), 10, &TFormColor::fcColorListLetraDblClick, g); },
+         [](TFormColor &g) { DobleClic("fcColorListLetra", 10, &TFormColor::fcColorListLetraDblClick, g); },
          {ColoresLista[3], ColoresLista[10], 2, 3, 10}},
         {"estilo",
          [](TFormColor &g) {
@@ -118,7 +120,7 @@ TEST(FormColor, OtrosColoresYDespuesUnColorDeLetra)
     EXPECT_EQ(guion.Hechos(), 1);
     EXPECT_EQ(f.ColorFondo, 0x030201);
     EXPECT_EQ(f.ColorFuente, ColoresLista[1]);
-    DobleClic(Componente<QListWidget>(f, "fcColorListLetra"), 5, &TFormColor::fcColorListLetraDblClick, f);
+    DobleClic("fcColorListLetra", 5, &TFormColor::fcColorListLetraDblClick, f);
     f.FormActivate();
     const Vista v = Leer(f);
     EXPECT_EQ(v.fondo, 0x030201);
@@ -190,7 +192,7 @@ TEST_F(ColorNomAsg, OKEscribeLosTresTextos)
         fondoAlAbrir = d->ColorFondo;
         estiloAlAbrir = d->EstiloFondo;
         fuenteAlAbrir = d->ColorFuente;
-        DobleClic(Componente<QListWidget>(*d, "fcColorListFondo"), 2, &TFormColor::fcColorListFondoDblClick, *d);
+        DobleClic("fcColorListFondo", 2, &TFormColor::fcColorListFondoDblClick, *d);
         d->ComboBoxEstiloChange(5);
         d->accept();
     }});
@@ -217,7 +219,7 @@ TEST_F(ColorNomAsg, CancelarNoTocaNada)
     forma.Aspecto = {0x111111, 3, 0x222222};
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormColor *>(w);
-        DobleClic(Componente<QListWidget>(*d, "fcColorListFondo"), 2, &TFormColor::fcColorListFondoDblClick, *d);
+        DobleClic("fcColorListFondo", 2, &TFormColor::fcColorListFondoDblClick, *d);
         d->reject();
     }});
     forma.BColorAsigClick();

@@ -256,8 +256,9 @@ TEST_F(Planti, ColumnasYEditoresDeLasRejillas)
     const int bloque = dm_->TablaAsigCurPl.FieldByName("BLOQUE")->Index();
     EXPECT_EQ(cursos->model()->headerData(bloque, Qt::Horizontal).toString(), QStringLiteral("Com\nOpt"));
     EXPECT_EQ(Componente<CombinacionBusqueda>(v, "wwDBLookupComboDlgNomAsg")->Titulo(), QStringLiteral("Lista de nombres de asignaturas"));
-    EXPECT_EQ(Componente<NavegadorDatos>(v, "wwDBNavigator2")->BotonDe(NavegadorDatos::Retroceder10)->toolTip(), QStringLiteral("Retroceder 10 "));
-    EXPECT_EQ(Componente<NavegadorDatos>(v, "wwDBNavigator2")->BotonDe(NavegadorDatos::Ultimo)->toolTip(), DeCp1252("\xDAltimo"));
+    NavegadorDatos *navegador = Componente<NavegadorDatos>(v, "wwDBNavigator2");
+    EXPECT_EQ(navegador->BotonDe(NavegadorDatos::Retroceder10)->toolTip(), QStringLiteral("Retroceder 10 "));
+    EXPECT_EQ(navegador->BotonDe(NavegadorDatos::Ultimo)->toolTip(), DeCp1252("\xDAltimo"));
 
     const struct {
         RejillaDatos *rejilla;
