@@ -41,6 +41,15 @@ public:
     // File f (1 or 2) merged in step 3 (fusion::FusionHorarios::FundirArchivoDatos).
     int FundirArchivoDatos(const std::string &ruta, int f);
 
+private:
+    void Elegir(QLabel *destino);
+    void MostrarHoras();
+    void MostrarCombinado();
+    void Combinar();
+    std::string Ruta(int n) const;
+    std::unique_ptr<fusion::FusionHorarios> fusion_;   // the merge of step 3, while it runs
+    bool mostrando_ = false;   // the edits are being filled: their change is not the user's
+    // --- Components (each named as its member) ------------------------------------------------
     QFrame *Draw3D1, *Draw3D2, *Draw3D3;
     QLabel *LTexto11, *LTexto12, *LHorario11, *LHorario12;
     QPushButton *BHorario1, *BHorario2;
@@ -51,13 +60,4 @@ public:
     QLabel *LTexto3;
     QLabel *LTitulo;
     QPushButton *BAnterior, *BSiguiente, *BAyuda, *BCerrar;
-
-private:
-    void Elegir(QLabel *destino);
-    void MostrarHoras();
-    void MostrarCombinado();
-    void Combinar();
-    std::string Ruta(int n) const;
-    std::unique_ptr<fusion::FusionHorarios> fusion_;   // the merge of step 3, while it runs
-    bool mostrando_ = false;   // the edits are being filled: their change is not the user's
 };

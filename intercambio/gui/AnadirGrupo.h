@@ -47,6 +47,20 @@ public:
     std::string NivelCursoActual() const;
     std::string NivCurActual() const;
 
+    TTabla TablaGrup2;      // grup.DBF in N order: the list of created groups
+
+private:
+    void MostrarAsignaturas();
+    void MostrarOptativas();
+    void LlenarCursos();
+    void CrearEditoresCelda();
+
+    std::vector<TTabla *> listasAbiertas_;   // list tables this dialog opened and closes
+
+    std::unique_ptr<GrupoDesdePlantilla> grupo_;
+    bool enCambioFila_ = false;
+
+    // --- Components (each named as its member) ------------------------------------------------
     QLabel *LExplica, *Label1, *Label2, *Label3, *LPlantillaActual, *LNivelCurso, *lnivelcur, *LTurno,
         *LGrupo, *LAbrev;
     QPushButton *BSalir, *BCrearGrupo;
@@ -60,16 +74,4 @@ public:
     // the data set's subjects, teachers and rooms, and the session split.
     CombinacionBusqueda *wwDBLookupComboDlgNomAsg, *wwDBLookupComboDlgProfes, *wwDBLookupComboDlgAulas;
     QLineEdit *wwDBEditSesiones;
-    TTabla TablaGrup2;      // grup.DBF in N order: the list of created groups
-
-private:
-    void MostrarAsignaturas();
-    void MostrarOptativas();
-    void LlenarCursos();
-    void CrearEditoresCelda();
-
-    std::vector<TTabla *> listasAbiertas_;   // list tables this dialog opened and closes
-
-    std::unique_ptr<GrupoDesdePlantilla> grupo_;
-    bool enCambioFila_ = false;
 };

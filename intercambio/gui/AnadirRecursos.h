@@ -26,22 +26,22 @@ public:
     void BAnadirBloqueClick();
     void BOKClick();
 
-    QLabel *LExplica, *LNumero, *LAbrevEmpieza, *LNombreEmpieza;
-    QSpinBox *EdNumProf;
-    QLineEdit *EdAbrevEmpieza, *EdNombreEmpieza;
-    RejillaDatos *Rejilla;
-    NavegadorDatos *wwDBNavigator1;
-    QPushButton *BAnadirBloque, *BOK, *BCancelar;
-
 protected:
     TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner);
     // The values of the block's other widgets.
     virtual ValoresBloque Valores() const;
     TTabla &Temp() const;
     QWidget *PanelBloque;    // the block widgets' column, for the kinds' own rows
+    // The components each kind fills or hooks up itself.
+    QLineEdit *EdAbrevEmpieza, *EdNombreEmpieza;
+    RejillaDatos *Rejilla;
+    NavegadorDatos *wwDBNavigator1;
 
 private:
     TipoAnadir tipo_;
+    QLabel *LExplica, *LNumero, *LAbrevEmpieza, *LNombreEmpieza;
+    QSpinBox *EdNumProf;
+    QPushButton *BAnadirBloque, *BOK, *BCancelar;
 };
 
 class TFormAnadirProfes : public TFormAnadirRecursos {

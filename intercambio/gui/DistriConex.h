@@ -45,14 +45,6 @@ public:
     // the grid's last one to the right of them.
     int ColumnaEn(int x) const;
 
-    // --- Components ----------------------------------------------------------------------------
-    QWidget *Draw3D8, *Panel3;
-    QPushButton *BColorConex, *BActDistribSes, *BOtra, *BOtra2;
-    TShape *ShapeMuestraConex, *ShapeMuestraSolidoConex;
-    QLabel *LMuestraConex, *LMuestraSolidoConex, *LDistribucion, *LDiaHora;
-    QCheckBox *CBFijarConex;
-    RejillaDibujo *DGConex;
-
     TDistribucionConex Distribucion;   // the form's state and steps
     AspectoMuestra AspectoConex;       // what the colour sample shows
 
@@ -60,4 +52,12 @@ private:
     void AplicarTamano();
     void Repintar();
     void PintarMuestra() const;
+
+    // --- Components (each named as its member) ------------------------------------------------
+    QWidget *Draw3D8, *Panel3;
+    QPushButton *BColorConex, *BActDistribSes, *BOtra, *BOtra2;
+    TShape *ShapeMuestraConex, *ShapeMuestraSolidoConex;
+    QLabel *LMuestraConex, *LMuestraSolidoConex, *LDistribucion, *LDiaHora;
+    QCheckBox *CBFijarConex;
+    RejillaDibujo *DGConex;
 };

@@ -44,7 +44,15 @@ public:
     void BOtrosColoresClick();
     void FormCreate() {}
 
-    // --- Components ----------------------------------------------------------------------------
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+
+private:
+    MuestraColor Muestra() const;
+    AspectoMuestra Aspecto() const { return {ColorFondo, EstiloFondo, ColorFuente}; }
+
+    // --- Components (each named as its member) ------------------------------------------------
     QLabel *LFondo, *LLetra, *LEstilo, *Label4;
     QListWidget *fcColorListFondo, *fcColorListLetra;
     QComboBox *ComboBoxEstilo;
@@ -53,14 +61,6 @@ public:
     QLabel *LabelMuestra, *LabelMuestraSolido;
     QPushButton *BOK, *BCancelar, *BOtrosColores;
     QColorDialog *ColorDialog;
-
-protected:
-    void showEvent(QShowEvent *evento) override;
-    void changeEvent(QEvent *evento) override;
-
-private:
-    MuestraColor Muestra() const;
-    AspectoMuestra Aspecto() const { return {ColorFondo, EstiloFondo, ColorFuente}; }
 };
 
 // The dialog while a side form has it open; null otherwise.

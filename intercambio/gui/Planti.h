@@ -62,6 +62,23 @@ public:
     void SuprimirLinea();
     void TraducirColumnas();
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void AbrirPlantilla(const std::string &nombre);
+    void FiltrarCurso();
+    void Usables(bool hay);
+    void CrearEditoresCelda();
+    void ColumnasRejillas();
+    RejillaDatos *RejillaDe(TTabla *t) const;
+    void TerminarEdicion();
+
+    AspectoMuestra aspecto_;
+    int enlaceCursos_ = -1;
+    bool abierta_ = false;
+
+    // --- Components (each named as its member) ------------------------------------------------
     QLabel *LPlantillaActual;
     QComboBox *cbPlantillas;
     QPushButton *BCrearPlantilla, *BSalir, *BColorAsig;
@@ -81,22 +98,6 @@ public:
     CombinacionBusqueda *wwDBLookupComboDlgNomAsg;
     QComboBox *wwDBComboTipoHora;
     QLineEdit *wwDBEditSesiones;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
-private:
-    void AbrirPlantilla(const std::string &nombre);
-    void FiltrarCurso();
-    void Usables(bool hay);
-    void CrearEditoresCelda();
-    void ColumnasRejillas();
-    RejillaDatos *RejillaDe(TTabla *t) const;
-    void TerminarEdicion();
-
-    AspectoMuestra aspecto_;
-    int enlaceCursos_ = -1;
-    bool abierta_ = false;
 };
 
 extern QPointer<TMarcoPlanti> MarcoPlanti;

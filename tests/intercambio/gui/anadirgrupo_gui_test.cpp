@@ -2,6 +2,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "intercambio/gui/AnadirGrupo.h"
 #include "intercambio/gui/AnadirRecursos.h"
 #include "intercambio/plantillas.h"
@@ -58,20 +59,20 @@ protected:
 TEST_F(AnadirGrupoGui, DeLaPlantillaActualAUnGrupoCreado)
 {
     TFormAnadirGrupo d;
-    EXPECT_EQ(d.cbPlantillas->currentText(), QStringLiteral("ESO"));
-    EXPECT_EQ(d.wwDBLookupComboNivCur->currentText(), QStringLiteral("ESO1"));
-    EXPECT_EQ(d.lnivelcur->text(), QStringLiteral("ESO 1"));
-    QTest::keyClicks(d.EdTurno, QStringLiteral("M"));
-    QTest::keyClicks(d.EdGrupo, QStringLiteral("A"));
-    EXPECT_EQ(d.EdAbrev->text(), QStringLiteral("ME1A"));
-    EXPECT_EQ(d.SGOptativas->item(0, 0)->text(), QStringLiteral("B"));
-    EXPECT_EQ(d.SGOptativas->item(0, 1)->text(), QStringLiteral("Nombre B"));
-    EXPECT_EQ(d.SGOptativas->item(1, 0)->text(), QString());
+    EXPECT_EQ(Componente<QComboBox>(d, "cbPlantillas")->currentText(), QStringLiteral("ESO"));
+    EXPECT_EQ(Componente<QComboBox>(d, "wwDBLookupComboNivCur")->currentText(), QStringLiteral("ESO1"));
+    EXPECT_EQ(Componente<QLabel>(d, "lnivelcur")->text(), QStringLiteral("ESO 1"));
+    QTest::keyClicks(Componente<QLineEdit>(d, "EdTurno"), QStringLiteral("M"));
+    QTest::keyClicks(Componente<QLineEdit>(d, "EdGrupo"), QStringLiteral("A"));
+    EXPECT_EQ(Componente<QLineEdit>(d, "EdAbrev")->text(), QStringLiteral("ME1A"));
+    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(0, 0)->text(), QStringLiteral("B"));
+    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(0, 1)->text(), QStringLiteral("Nombre B"));
+    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(1, 0)->text(), QString());
     EXPECT_EQ(dm_->TablaAsigTemp.RecordCount(), 2);
-    d.SBDerTodo->click();
-    EXPECT_EQ(d.SGOptativas->item(0, 0)->text(), QString());
+    Componente<QToolButton>(d, "SBDerTodo")->click();
+    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(0, 0)->text(), QString());
     EXPECT_EQ(dm_->TablaAsigTemp.RecordCount(), 3);
-    d.BCrearGrupo->click();
+    Componente<QPushButton>(d, "BCrearGrupo")->click();
     EXPECT_EQ(d.TablaGrup2.RecordCount(), 1);
     TTabla asig;
     asig.SetDatabaseName(carpeta_.Ruta());
@@ -80,9 +81,9 @@ TEST_F(AnadirGrupoGui, DeLaPlantillaActualAUnGrupoCreado)
     EXPECT_EQ(asig.RecordCount(), 3);
 
     // "Bach" has no course: the lists stay empty.
-    d.cbPlantillas->setCurrentText(QStringLiteral("Bach"));
-    EXPECT_EQ(d.wwDBLookupComboNivCur->count(), 0);
-    EXPECT_EQ(d.lnivelcur->text(), QStringLiteral("----"));
+    Componente<QComboBox>(d, "cbPlantillas")->setCurrentText(QStringLiteral("Bach"));
+    EXPECT_EQ(Componente<QComboBox>(d, "wwDBLookupComboNivCur")->count(), 0);
+    EXPECT_EQ(Componente<QLabel>(d, "lnivelcur")->text(), QStringLiteral("----"));
 }
 
 // The group's existing lines change only through the moves; a line inserted with the navigator
@@ -96,12 +97,12 @@ TEST_F(AnadirGrupoGui, LaLineaInsertadaSeEscribeConLasBusquedas)
     TFormAnadirGrupo d;
     d.show();
     QApplication::setActiveWindow(&d);
-    QTest::keyClicks(d.EdGrupo, QStringLiteral("A"));
-    RejillaDatos *r = d.DBGridAsigGrup;
+    QTest::keyClicks(Componente<QLineEdit>(d, "EdGrupo"), QStringLiteral("A"));
+    RejillaDatos *r = Componente<RejillaDatos>(d, "DBGridAsigGrup");
     ASSERT_EQ(r->model()->rowCount(), 2);
     EXPECT_EQ(r->editTriggers(), QAbstractItemView::NoEditTriggers);
     r->setFocus();
-    d.wwDBNavigator1->Pulsar(NavegadorDatos::Insertar);
+    Componente<NavegadorDatos>(d, "wwDBNavigator1")->Pulsar(NavegadorDatos::Insertar);
     ASSERT_EQ(r->Tabla()->State(), dsInsert);
     EXPECT_NE(r->editTriggers(), QAbstractItemView::NoEditTriggers);
     const struct {
@@ -109,10 +110,10 @@ TEST_F(AnadirGrupoGui, LaLineaInsertadaSeEscribeConLasBusquedas)
         QWidget *editor;
         const char *titulo;
         int filas;
-    } casos[] = {{"ASIG", d.wwDBLookupComboDlgNomAsg, "Nombres de asignaturas", 1},
-                 {"PROF", d.wwDBLookupComboDlgProfes, "Profesores", 1},
-                 {"AULA", d.wwDBLookupComboDlgAulas, "Aulas", 1},
-                 {"SESI", d.wwDBEditSesiones, nullptr, 0}};
+    } casos[] = {{"ASIG", Componente<CombinacionBusqueda>(d, "wwDBLookupComboDlgNomAsg"), "Nombres de asignaturas", 1},
+                 {"PROF", Componente<CombinacionBusqueda>(d, "wwDBLookupComboDlgProfes"), "Profesores", 1},
+                 {"AULA", Componente<CombinacionBusqueda>(d, "wwDBLookupComboDlgAulas"), "Aulas", 1},
+                 {"SESI", Componente<QLineEdit>(d, "wwDBEditSesiones"), nullptr, 0}};
     const int fila = r->Modelo()->FilaActual();
     for (const auto &c : casos) {
         r->setCurrentIndex(r->model()->index(fila, r->Tabla()->FieldByName(c.campo)->Index()));
@@ -123,14 +124,15 @@ TEST_F(AnadirGrupoGui, LaLineaInsertadaSeEscribeConLasBusquedas)
             EXPECT_EQ(b->count(), c.filas);
         }
     }
-    QTest::keyClicks(d.wwDBEditSesiones, QStringLiteral("1x1"));
-    EXPECT_EQ(d.wwDBEditSesiones->text(), QStringLiteral("11"));
+    QTest::keyClicks(Componente<QLineEdit>(d, "wwDBEditSesiones"), QStringLiteral("1x1"));
+    EXPECT_EQ(Componente<QLineEdit>(d, "wwDBEditSesiones")->text(), QStringLiteral("11"));
     r->setCurrentIndex(r->model()->index(fila, r->Tabla()->FieldByName("ASIG")->Index()));
     r->Tabla()->Post();
     EXPECT_EQ(r->Tabla()->FieldByName("SESI")->AsString(), "11");
     EXPECT_EQ(r->editTriggers(), QAbstractItemView::NoEditTriggers);
-    EXPECT_EQ(d.wwDBNavigator2->BotonDe(NavegadorDatos::Primero)->toolTip(), QStringLiteral("Move to first record"));
-    EXPECT_EQ(d.wwDBNavigator2->BotonDe(NavegadorDatos::Borrar)->toolTip(), QStringLiteral("Delete current record"));
+    NavegadorDatos *grupos = Componente<NavegadorDatos>(d, "wwDBNavigator2");
+    EXPECT_EQ(grupos->BotonDe(NavegadorDatos::Primero)->toolTip(), QStringLiteral("Move to first record"));
+    EXPECT_EQ(grupos->BotonDe(NavegadorDatos::Borrar)->toolTip(), QStringLiteral("Delete current record"));
 }
 
 // Each dialog names its help topic.

@@ -2,6 +2,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "intercambio/gui/AnadirRecursos.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -62,7 +63,7 @@ TEST_F(AnadirRecursosGui, EdicionSeQuedaConOKYSePierdeConCancelar)
         ASSERT_TRUE(t.Edit());
         t.FieldByName("NOMBRE")->SetAsString(ok ? "Ana OK" : "Ana Cancelada");
         ASSERT_TRUE(t.Post());
-        (ok ? d.BOK : d.BCancelar)->click();
+        Componente<QPushButton>(d, ok ? "BOK" : "BCancelar")->click();
         EXPECT_EQ(d.result(), ok ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(NombreDeAna(), ok ? "Ana OK" : "Ana");
     }
@@ -72,10 +73,10 @@ TEST_F(AnadirRecursosGui, ElDepartamentoDaLosPrefijosYSeGuardaAlPostear)
 {
     TFormAnadirProfes d;
     d.wwDBLookupDepartProf->setEditText(QStringLiteral("Lengua"));
-    EXPECT_EQ(d.EdAbrevEmpieza->text(), QStringLiteral("Le"));
-    EXPECT_EQ(d.EdNombreEmpieza->text(), QStringLiteral("Profesor Lengua"));
-    d.EdNumProf->setValue(2);
-    d.BAnadirBloque->click();
+    EXPECT_EQ(Componente<QLineEdit>(d, "EdAbrevEmpieza")->text(), QStringLiteral("Le"));
+    EXPECT_EQ(Componente<QLineEdit>(d, "EdNombreEmpieza")->text(), QStringLiteral("Profesor Lengua"));
+    Componente<QSpinBox>(d, "EdNumProf")->setValue(2);
+    Componente<QPushButton>(d, "BAnadirBloque")->click();
     TTabla &t = dm_->TablaProfTemp;
     ASSERT_TRUE(t.FindKey({"Le02"}));
     EXPECT_EQ(t.FieldByName("NOMBRE")->AsString(), "Profesor Lengua 2");
@@ -84,7 +85,7 @@ TEST_F(AnadirRecursosGui, ElDepartamentoDaLosPrefijosYSeGuardaAlPostear)
     if (!dep.Active()) dep.Open();
     EXPECT_TRUE(dep.FindKey({"Lengua"}));
     EXPECT_EQ(dep.RecordCount(), 1);
-    d.BOK->click();
+    Componente<QPushButton>(d, "BOK")->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     dm_->TablaProf.Refresh();
     EXPECT_EQ(dm_->TablaProf.RecordCount(), 3);
@@ -95,11 +96,11 @@ TEST_F(AnadirRecursosGui, AulasQueNoCabenDejanElDialogoAbierto)
 {
     for (int i = 0; i < MaxAulas - 1; ++i) Aulas[i].ID = i;
     TFormAnadirAulas d;
-    d.EdNumProf->setValue(2);
+    Componente<QSpinBox>(d, "EdNumProf")->setValue(2);
     d.EdEdificio->setText(QStringLiteral("BC"));
-    d.BAnadirBloque->click();
+    Componente<QPushButton>(d, "BAnadirBloque")->click();
     d.setResult(-1);
-    d.BOK->click();
+    Componente<QPushButton>(d, "BOK")->click();
     EXPECT_EQ(d.result(), -1);
     EXPECT_EQ(mensajes_.preguntas.size(), 1u);
     dm_->TablaAula.Open();

@@ -2,6 +2,7 @@
 // its subject-name record through the frame's live editing.
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormColor.h"
@@ -63,8 +64,8 @@ TEST_F(ColorNomAsgMarco, OKLlegaAlRegistroDeLaAsignatura)
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormColor *>(w);
         ASSERT_NE(d, nullptr);
-        d->fcColorListFondo->setCurrentRow(12);
-        d->fcColorListFondoDblClick(d->fcColorListFondo->item(12));
+        Componente<QListWidget>(*d, "fcColorListFondo")->setCurrentRow(12);
+        d->fcColorListFondoDblClick(Componente<QListWidget>(*d, "fcColorListFondo")->item(12));
         d->ComboBoxEstiloChange(7);
         d->accept();
     }});

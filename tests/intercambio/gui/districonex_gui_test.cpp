@@ -1,3 +1,4 @@
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/ventana_soluciones_falsa.h"
 #include "datos/gui/VentanaDatos.h"
@@ -62,13 +63,14 @@ protected:
         ASSERT_EQ(AsignaClaves(), 1);
         forma.MostrarConexion(n);
     }
+    RejillaDibujo *DGConex() const { return Componente<RejillaDibujo>(forma, "DGConex"); }
     // The colour painted at a point of the grid's viewport.
     int Pixel(QPoint p)
     {
-        return ColorDeQColor(forma.DGConex->viewport()->grab().toImage().pixelColor(p));
+        return ColorDeQColor(DGConex()->viewport()->grab().toImage().pixelColor(p));
     }
-    int Centro(int col, int fila) { return Pixel(forma.DGConex->CellRect(col, fila).center()); }
-    QPoint CentroDe(int col, int fila) { return forma.DGConex->CellRect(col, fila).center(); }
+    int Centro(int col, int fila) { return Pixel(DGConex()->CellRect(col, fila).center()); }
+    QPoint CentroDe(int col, int fila) { return DGConex()->CellRect(col, fila).center(); }
 
     TFormDistriConex forma;
 };
@@ -79,15 +81,15 @@ TEST_F(DistriConexVentana, PlanaDeTresLineasSeisPorCinco)
 {
     for (int p = 0; p < 3; ++p) LineaConex(p, p, "11111", Plana);
     Mostrar(Plana);
-    EXPECT_EQ(forma.DGConex->ColCount(), 6);
-    EXPECT_EQ(forma.DGConex->RowCount(), 5);
-    EXPECT_EQ(forma.DGConex->RowHeight(1), 3);
-    EXPECT_EQ(forma.DGConex->ColWidth(3), 14);
-    EXPECT_EQ(forma.DGConex->GrosorLinea(), 2);
-    QTest::mousePress(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
+    EXPECT_EQ(DGConex()->ColCount(), 6);
+    EXPECT_EQ(DGConex()->RowCount(), 5);
+    EXPECT_EQ(DGConex()->RowHeight(1), 3);
+    EXPECT_EQ(DGConex()->ColWidth(3), 14);
+    EXPECT_EQ(DGConex()->GrosorLinea(), 2);
+    QTest::mousePress(DGConex()->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
     EXPECT_EQ(forma.Distribucion.ColOrigenArrastre, -1);   // no drag in a plain connection
-    EXPECT_EQ(forma.DGConex->viewport()->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseRelease(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
+    EXPECT_EQ(DGConex()->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseRelease(DGConex()->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
 }
 
 TEST_F(DistriConexVentana, FlexibleConCabeceraRojaDelNivelElegido)
@@ -96,11 +98,11 @@ TEST_F(DistriConexVentana, FlexibleConCabeceraRojaDelNivelElegido)
     LineaConex(1, 1, "11", NINGUNO, Flex, 2);
     forma.Distribucion.FilaSel = 1;
     Mostrar(Flex);
-    EXPECT_EQ(forma.DGConex->ColCount(), 10);
-    EXPECT_EQ(forma.DGConex->RowCount(), 4);
+    EXPECT_EQ(DGConex()->ColCount(), 10);
+    EXPECT_EQ(DGConex()->RowCount(), 4);
     auto hayRojo = [&](int fila) {
-        const QImage i = forma.DGConex->viewport()->grab().toImage();
-        const QRect r = forma.DGConex->CellRect(0, fila);
+        const QImage i = DGConex()->viewport()->grab().toImage();
+        const QRect r = DGConex()->CellRect(0, fila);
         // The text is drawn smoothed: any clearly red pixel counts.
         for (int x = r.left(); x <= r.right(); ++x)
             for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -124,12 +126,12 @@ TEST_F(DistriConexVentana, SesionDeDosColumnasYBarraDeGrupos)
     ASSERT_EQ(FilaLineas(Plana, 0)[1], larga);
     EXPECT_EQ(Centro(1, 2), 0x00C000);
     // Drawn across the grid line between its two columns, not across the one after them.
-    const QRect a = forma.DGConex->CellRect(1, 2), b = forma.DGConex->CellRect(2, 2);
+    const QRect a = DGConex()->CellRect(1, 2), b = DGConex()->CellRect(2, 2);
     EXPECT_EQ(Pixel({a.right() + 1, a.center().y()}), 0x00C000);
     EXPECT_NE(Pixel({b.right() + 1, b.center().y()}), 0x00C000);
     // Row 1: group 1 (columns 0 and 1) white and joined, group 2 black.
     EXPECT_EQ(Centro(1, 1), 0xFFFFFF);
-    EXPECT_EQ(Pixel({a.right() + 1, forma.DGConex->CellRect(1, 1).center().y()}), 0xFFFFFF);
+    EXPECT_EQ(Pixel({a.right() + 1, DGConex()->CellRect(1, 1).center().y()}), 0xFFFFFF);
     EXPECT_EQ(Centro(3, 1), 0x000000);
     EXPECT_EQ(Centro(0, 1), 0x808080);
 }
@@ -147,16 +149,16 @@ TEST_F(DistriConexVentana, DiaYHoraDeLaCeldaActual)
     Sesiones[0] = s;
     UltimaSesion = 0;
     forma.MostrarConexion(Plana);
-    forma.DGConex->setFocus();
-    forma.DGConex->SetCelda(1, 2);
-    QTest::keyClick(forma.DGConex, Qt::Key_Right);   // the label follows on the key's release
-    EXPECT_EQ(forma.LDiaHora->text(), QString::fromUtf8("D\u00eda: 2, Hora: 1.5"));
+    DGConex()->setFocus();
+    DGConex()->SetCelda(1, 2);
+    QTest::keyClick(DGConex(), Qt::Key_Right);   // the label follows on the key's release
+    EXPECT_EQ(Componente<QLabel>(forma, "LDiaHora")->text(), QString::fromUtf8("D\u00eda: 2, Hora: 1.5"));
     // The placed cell has its white strip with the red line.
-    const QRect r = forma.DGConex->CellRect(2, 2);
+    const QRect r = DGConex()->CellRect(2, 2);
     EXPECT_EQ(Pixel({r.center().x(), r.top()}), 0xFFFFFF);
     EXPECT_EQ(Pixel({r.center().x(), r.top() + 1}), ColorRojoConex);
-    QTest::keyClick(forma.DGConex, Qt::Key_Left);
-    EXPECT_EQ(forma.LDiaHora->text(), QString());
+    QTest::keyClick(DGConex(), Qt::Key_Left);
+    EXPECT_EQ(Componente<QLabel>(forma, "LDiaHora")->text(), QString());
 }
 
 // A block dragged with the mouse. The column under the mouse is the grid's own hit test, so a
@@ -169,21 +171,21 @@ TEST_F(DistriConexVentana, ArrastrarUnBloqueConLaRejillaDesplazada)
     Mostrar(Flex);
     ASSERT_EQ(FilaLineas(Flex, 1)[0], c);
     ASSERT_EQ(FilaLineas(Flex, 1)[1], e);
-    forma.DGConex->setFixedWidth(45);   // room for two columns beside the row numbers
-    forma.DGConex->horizontalScrollBar()->setValue(1);
-    ASSERT_EQ(forma.DGConex->LeftCol(), 2);   // connection column 0 scrolled out
+    DGConex()->setFixedWidth(45);   // room for two columns beside the row numbers
+    DGConex()->horizontalScrollBar()->setValue(1);
+    ASSERT_EQ(DGConex()->LeftCol(), 2);   // connection column 0 scrolled out
 
-    QTest::mousePress(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
-    EXPECT_EQ(forma.DGConex->viewport()->cursor().shape(), Qt::DragMoveCursor);
+    QTest::mousePress(DGConex()->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
+    EXPECT_EQ(DGConex()->viewport()->cursor().shape(), Qt::DragMoveCursor);
     EXPECT_EQ(forma.Distribucion.ColOrigenArrastre, 1);
-    QTest::mouseRelease(forma.DGConex->viewport(), Qt::LeftButton, {}, CentroDe(3, 3));
-    EXPECT_EQ(forma.DGConex->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseRelease(DGConex()->viewport(), Qt::LeftButton, {}, CentroDe(3, 3));
+    EXPECT_EQ(DGConex()->viewport()->cursor().shape(), Qt::ArrowCursor);
     std::vector<int> fila1 = FilaLineas(Flex, 1);
     fila1.resize(3);
     EXPECT_EQ(fila1, (std::vector<int>{c, -1, e}));
     EXPECT_EQ(FilaLineas(Flex, 0)[0], a);
     EXPECT_EQ(DatosModificados, 1);
-    EXPECT_EQ(forma.DGConex->ColCount(), 5);   // three used columns and the one to drop into
+    EXPECT_EQ(DGConex()->ColCount(), 5);   // three used columns and the one to drop into
 }
 
 TEST_F(DistriConexVentana, ActualizarAvisaALaVentanaPrincipal)
@@ -194,7 +196,7 @@ TEST_F(DistriConexVentana, ActualizarAvisaALaVentanaPrincipal)
     soluciones.actual = &marco;
     LineaConex(0, 0, "1", NINGUNO, Flex, 1);
     Mostrar(Flex);
-    forma.BActDistribSes->click();
+    Componente<QPushButton>(forma, "BActDistribSes")->click();
     EXPECT_EQ(ventana.paneles, 1);
     EXPECT_FALSE(ventana.filtro);
     EXPECT_EQ(marco.ordenes, std::vector<std::string>{"RefrescarMarcoSoluc"});
@@ -210,10 +212,10 @@ TEST_F(DistriConexVentana, LaFilaDeConexMuestraSuConexionYSusColores)
     Anadir(conex, {{"ABREV", "004"}, {"COLORFONDO", "255"}, {"ESTILOFOND", "6"}, {"COLORFUENT", ""}});
     forma.MostrarFila(conex);
     EXPECT_EQ(forma.Distribucion.ConexActual, Flex);
-    EXPECT_EQ(forma.ShapeMuestraConex->Color(), 255);
-    EXPECT_EQ(forma.ShapeMuestraConex->Estilo(), 6);
-    EXPECT_EQ(forma.ShapeMuestraSolidoConex->Estilo(), 0);
-    EXPECT_EQ(forma.DGConex->ColCount(), 4);
+    EXPECT_EQ(Componente<TShape>(forma, "ShapeMuestraConex")->Color(), 255);
+    EXPECT_EQ(Componente<TShape>(forma, "ShapeMuestraConex")->Estilo(), 6);
+    EXPECT_EQ(Componente<TShape>(forma, "ShapeMuestraSolidoConex")->Estilo(), 0);
+    EXPECT_EQ(DGConex()->ColCount(), 4);
 
     conex.Edit();
     conex.FieldByName("ABREV")->SetAsString("");
@@ -226,15 +228,15 @@ TEST_F(DistriConexVentana, FijarCambiaElTipoDeLaFlexible)
 {
     LineaConex(0, 0, "1", NINGUNO, Flex, 1);
     Mostrar(Flex);
-    EXPECT_FALSE(forma.CBFijarConex->isChecked());
-    forma.CBFijarConex->click();
+    EXPECT_FALSE(Componente<QCheckBox>(forma, "CBFijarConex")->isChecked());
+    Componente<QCheckBox>(forma, "CBFijarConex")->click();
     EXPECT_EQ(BloquesConex[Flex].Tipo, 2);
     EXPECT_EQ(DatosModificados, 1);
     // The next rebuild of the keys keeps the fixed kind, and showing it again ticks the box.
     RehacerClaves = 1;
     ASSERT_EQ(AsignaClaves(), 1);
     forma.MostrarConexion(Flex);
-    EXPECT_TRUE(forma.CBFijarConex->isChecked());
+    EXPECT_TRUE(Componente<QCheckBox>(forma, "CBFijarConex")->isChecked());
 }
 
 TEST_F(DistriConexVentana, ColorDeLaConexionConOKYConCancelar)
@@ -248,8 +250,8 @@ TEST_F(DistriConexVentana, ColorDeLaConexionConOKYConCancelar)
         ASSERT_NE(d, nullptr);
         titulo = d->windowTitle();
         EXPECT_EQ(d->ColorFondo, 65280);
-        d->fcColorListLetra->setCurrentRow(10);
-        d->fcColorListLetraDblClick(d->fcColorListLetra->item(10));
+        Componente<QListWidget>(*d, "fcColorListLetra")->setCurrentRow(10);
+        d->fcColorListLetraDblClick(Componente<QListWidget>(*d, "fcColorListLetra")->item(10));
         d->accept();
     }});
     forma.BColorConexClick();
@@ -258,7 +260,7 @@ TEST_F(DistriConexVentana, ColorDeLaConexionConOKYConCancelar)
     EXPECT_EQ(BloquesConex[Flex].COLORFUENT, ColoresLista[10]);
     EXPECT_EQ(BloquesConex[Flex].COLORFONDO, 65280);
     EXPECT_EQ(BloquesConex[Flex].ESTILOFOND, 2);
-    EXPECT_EQ(ColorDeQColor(forma.LMuestraConex->palette().color(QPalette::WindowText)), ColoresLista[10]);
+    EXPECT_EQ(ColorDeQColor(Componente<QLabel>(forma, "LMuestraConex")->palette().color(QPalette::WindowText)), ColoresLista[10]);
 
     // Cancelled, the connection still takes what the row holds.
     BloquesConex[Flex].COLORFONDO = 1;

@@ -1,3 +1,4 @@
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/idioma_prueba.h"
 #include "intercambio/gui/DistriConex.h"
@@ -37,18 +38,20 @@ struct Vista {
 
 Vista Leer(const TFormColor &f)
 {
-    EXPECT_EQ(f.ShapeMuestra->Color(), f.ColorFondo);
-    EXPECT_EQ(f.ShapeMuestraSolido->Color(), f.ColorFondo);
-    EXPECT_EQ(f.ShapeMuestra->Estilo(), f.EstiloFondo);
-    EXPECT_EQ(f.ShapeMuestraSolido->Estilo(), 0);
-    EXPECT_EQ(ColorTexto(f.LabelMuestra), f.ColorFuente);
-    EXPECT_EQ(ColorTexto(f.LabelMuestraSolido), f.ColorFuente);
-    return {f.ColorFondo, f.ColorFuente, f.EstiloFondo, f.fcColorListFondo->currentRow(),
-            f.fcColorListLetra->currentRow()};
+    EXPECT_EQ(Componente<TShape>(f, "ShapeMuestra")->Color(), f.ColorFondo);
+    EXPECT_EQ(Componente<TShape>(f, "ShapeMuestraSolido")->Color(), f.ColorFondo);
+    EXPECT_EQ(Componente<TShape>(f, "ShapeMuestra")->Estilo(), f.EstiloFondo);
+    EXPECT_EQ(Componente<TShape>(f, "ShapeMuestraSolido")->Estilo(), 0);
+    EXPECT_EQ(ColorTexto(Componente<QLabel>(f, "LabelMuestra")), f.ColorFuente);
+    EXPECT_EQ(ColorTexto(Componente<QLabel>(f, "LabelMuestraSolido")), f.ColorFuente);
+    return {f.ColorFondo, f.ColorFuente, f.EstiloFondo, Componente<QListWidget>(f, "fcColorListFondo")->currentRow(),
+            Componente<QListWidget>(f, "fcColorListLetra")->currentRow()};
 }
 
-void DobleClic(QListWidget *l, int fila, void (TFormColor::*h)(QListWidgetItem *), TFormColor &f)
+// A double click on row `fila` of the list named `lista`.
+void DobleClic(const char *lista, int fila, void (TFormColor::*h)(QListWidgetItem *), TFormColor &f)
 {
+    QListWidget *l = Componente<QListWidget>(f, lista);
     l->setCurrentRow(fila);
     (f.*h)(l->item(fila));
 }
@@ -67,18 +70,18 @@ TEST(FormColor, TablaDeEventos)
         Vista vista;
     } pasos[] = {
         {"activacion", [](TFormColor &g) { g.FormActivate(); }, {0x123456, 0, 2, -1, 1}},
-        {"un clic solo elige", [](TFormColor &g) { g.fcColorListFondo->setCurrentRow(5); },
+        {"un clic solo elige", [](TFormColor &g) { Componente<QListWidget>(g, "fcColorListFondo")->setCurrentRow(5); },
          {0x123456, 0, 2, 5, 1}},
         {"doble clic en el fondo",
-         [](TFormColor &g) { DobleClic(g.fcColorListFondo, 3, &TFormColor::fcColorListFondoDblClick, g); },
+         [](TFormColor &g) { DobleClic("fcColorListFondo", 3, &TFormColor::fcColorListFondoDblClick, g); },
          {ColoresLista[3], 0, 2, 3, 1}},
         {"doble clic en la letra",
-         [](TFormColor &g) { DobleClic(g.fcColorListLetra, 10, &TFormColor::fcColorListLetraDblClick, g); },
+         [](TFormColor &g) { DobleClic("fcColorListLetra", 10, &TFormColor::fcColorListLetraDblClick, g); },
          {ColoresLista[3], ColoresLista[10], 2, 3, 10}},
         {"estilo",
          [](TFormColor &g) {
-             g.ComboBoxEstilo->setCurrentIndex(6);
-             emit g.ComboBoxEstilo->activated(6);
+             Componente<QComboBox>(g, "ComboBoxEstilo")->setCurrentIndex(6);
+             emit Componente<QComboBox>(g, "ComboBoxEstilo")->activated(6);
          }, {ColoresLista[3], ColoresLista[10], 6, 3, 10}},
         {"la activacion rehace la muestra de los miembros",
          [](TFormColor &g) {
@@ -96,7 +99,7 @@ TEST(FormColor, TablaDeEventos)
         EXPECT_EQ(v.estilo, p.vista.estilo);
         EXPECT_EQ(v.filaFondo, p.vista.filaFondo);
         EXPECT_EQ(v.filaLetra, p.vista.filaLetra);
-        EXPECT_EQ(f.ComboBoxEstilo->currentIndex(), f.EstiloFondo);
+        EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->currentIndex(), f.EstiloFondo);
     }
 }
 
@@ -117,7 +120,7 @@ TEST(FormColor, OtrosColoresYDespuesUnColorDeLetra)
     EXPECT_EQ(guion.Hechos(), 1);
     EXPECT_EQ(f.ColorFondo, 0x030201);
     EXPECT_EQ(f.ColorFuente, ColoresLista[1]);
-    DobleClic(f.fcColorListLetra, 5, &TFormColor::fcColorListLetraDblClick, f);
+    DobleClic("fcColorListLetra", 5, &TFormColor::fcColorListLetraDblClick, f);
     f.FormActivate();
     const Vista v = Leer(f);
     EXPECT_EQ(v.fondo, 0x030201);
@@ -136,26 +139,26 @@ TEST(FormColor, EstiloLimpioDejaSinRellenoLaMuestraConEstilo)
     f.ColorFondo = ColoresLista[6];
     f.EstiloFondo = 1;
     f.FormActivate();
-    EXPECT_EQ(ColorCentro(f.Panel1, f.ShapeMuestra), 0xFFFFFF);
-    EXPECT_EQ(ColorCentro(f.Panel1, f.ShapeMuestraSolido), ColoresLista[6]);
+    EXPECT_EQ(ColorCentro(Componente<QWidget>(f, "Panel1"), Componente<TShape>(f, "ShapeMuestra")), 0xFFFFFF);
+    EXPECT_EQ(ColorCentro(Componente<QWidget>(f, "Panel1"), Componente<TShape>(f, "ShapeMuestraSolido")), ColoresLista[6]);
     f.ComboBoxEstiloChange(0);
-    EXPECT_EQ(ColorCentro(f.Panel1, f.ShapeMuestra), ColoresLista[6]);
+    EXPECT_EQ(ColorCentro(Componente<QWidget>(f, "Panel1"), Componente<TShape>(f, "ShapeMuestra")), ColoresLista[6]);
 }
 
 TEST(FormColor, LosTextosDelEstiloSeTraducenEnCadaActivacion)
 {
     TFormColor f;
-    EXPECT_EQ(f.ComboBoxEstilo->count(), 8);
+    EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->count(), 8);
     {
         IdiomaDePrueba idioma({{"SSolido", "Solid"}, {"SCruzDiagonal", "Diagonal cross"}});
         f.FormActivate();
-        EXPECT_EQ(f.ComboBoxEstilo->count(), 8);
-        EXPECT_EQ(f.ComboBoxEstilo->itemText(0), QStringLiteral("Solid"));
-        EXPECT_EQ(f.ComboBoxEstilo->itemText(1), QStringLiteral("Limpio"));
-        EXPECT_EQ(f.ComboBoxEstilo->itemText(7), QStringLiteral("Diagonal cross"));
+        EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->count(), 8);
+        EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->itemText(0), QStringLiteral("Solid"));
+        EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->itemText(1), QStringLiteral("Limpio"));
+        EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->itemText(7), QStringLiteral("Diagonal cross"));
     }
     f.FormActivate();
-    EXPECT_EQ(f.ComboBoxEstilo->itemText(0), QString::fromUtf8("S\u00f3lido"));
+    EXPECT_EQ(Componente<QComboBox>(f, "ComboBoxEstilo")->itemText(0), QString::fromUtf8("S\u00f3lido"));
 }
 
 // --- The names page's side form --------------------------------------------------------------------
@@ -189,7 +192,7 @@ TEST_F(ColorNomAsg, OKEscribeLosTresTextos)
         fondoAlAbrir = d->ColorFondo;
         estiloAlAbrir = d->EstiloFondo;
         fuenteAlAbrir = d->ColorFuente;
-        DobleClic(d->fcColorListFondo, 2, &TFormColor::fcColorListFondoDblClick, *d);
+        DobleClic("fcColorListFondo", 2, &TFormColor::fcColorListFondoDblClick, *d);
         d->ComboBoxEstiloChange(5);
         d->accept();
     }});
@@ -216,7 +219,7 @@ TEST_F(ColorNomAsg, CancelarNoTocaNada)
     forma.Aspecto = {0x111111, 3, 0x222222};
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormColor *>(w);
-        DobleClic(d->fcColorListFondo, 2, &TFormColor::fcColorListFondoDblClick, *d);
+        DobleClic("fcColorListFondo", 2, &TFormColor::fcColorListFondoDblClick, *d);
         d->reject();
     }});
     forma.BColorAsigClick();

@@ -2,6 +2,7 @@
 #include "comun/carpeta_datos.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "intercambio/gui/FormColor.h"
@@ -98,25 +99,25 @@ protected:
 TEST_F(Planti, SinPlantillasSoloSePuedeCrearUna)
 {
     TMarcoPlanti v;
-    EXPECT_FALSE(v.PageControl1->isEnabled());
-    EXPECT_FALSE(v.cbPlantillas->isEnabled());
-    EXPECT_TRUE(v.BCrearPlantilla->isEnabled());
+    EXPECT_FALSE(Componente<QTabWidget>(v, "PageControl1")->isEnabled());
+    EXPECT_FALSE(Componente<QComboBox>(v, "cbPlantillas")->isEnabled());
+    EXPECT_TRUE(Componente<QPushButton>(v, "BCrearPlantilla")->isEnabled());
     DialogosGuionados dialogos;
     dialogos.ResponderTexto(QStringLiteral("ESO"));
     dialogos.ResponderTexto(QStringLiteral("ESO"));
     dialogos.ResponderTexto(QString());   // OK on an empty box
     v.BCrearPlantillaClick();
-    EXPECT_TRUE(v.PageControl1->isEnabled());
-    EXPECT_EQ(v.cbPlantillas->currentText(), QStringLiteral("ESO"));
+    EXPECT_TRUE(Componente<QTabWidget>(v, "PageControl1")->isEnabled());
+    EXPECT_EQ(Componente<QComboBox>(v, "cbPlantillas")->currentText(), QStringLiteral("ESO"));
     EXPECT_STREQ(PlantillaActual, "ESO");
     EXPECT_TRUE(dm_->TablaNomAsgPl.Active());
     v.BCrearPlantillaClick();     // the same name again: chosen, not listed twice
-    EXPECT_EQ(v.cbPlantillas->count(), 1);
+    EXPECT_EQ(Componente<QComboBox>(v, "cbPlantillas")->count(), 1);
     // Neither an empty name nor a cancelled box makes a template.
     for (const char *caso : {"empty", "cancelled"}) {
         SCOPED_TRACE(caso);
         v.BCrearPlantillaClick();
-        EXPECT_EQ(v.cbPlantillas->count(), 1);
+        EXPECT_EQ(Componente<QComboBox>(v, "cbPlantillas")->count(), 1);
         EXPECT_STREQ(PlantillaActual, "ESO");
     }
     EXPECT_EQ(dialogos.textos, std::vector<QString>(4, QStringLiteral("Nombre")));
@@ -148,8 +149,8 @@ TEST_F(Planti, TituloNombreRenumeraAlfabeticamenteYSePoneRojo)
     EXPECT_EQ(Columna(t, "ABREV"), (std::vector<std::string>{"BIO", "ING", "MAT"}));
     EXPECT_EQ(Columna(t, "N"), (std::vector<std::string>{"1", "2", "3"}));
     QColor rojo, negro;
-    v.DBGridNomAsgPl->ColorTitulo(QStringLiteral("NOMBRE"), rojo);
-    v.DBGridNomAsgPl->ColorTitulo(QStringLiteral("ABREV"), negro);
+    Componente<RejillaDatos>(v, "DBGridNomAsgPl")->ColorTitulo(QStringLiteral("NOMBRE"), rojo);
+    Componente<RejillaDatos>(v, "DBGridNomAsgPl")->ColorTitulo(QStringLiteral("ABREV"), negro);
     EXPECT_EQ(rojo, QColor(255, 0, 0));
     EXPECT_EQ(negro, QColor(0, 0, 0));
 }
@@ -165,7 +166,7 @@ TEST_F(Planti, InsertarEnUnCursoYRenumerar)
     cursos.FieldByName("NIVEL")->SetAsString("ESO");
     cursos.FieldByName("CURSO")->SetAsString("1");
     ASSERT_TRUE(cursos.Post());
-    v.PageControl1->setCurrentIndex(1);
+    Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(TablaPlActual, &dm_->TablaAsigCurPl);
     TTabla &t = dm_->TablaAsigCurPl;
@@ -199,19 +200,19 @@ TEST_F(Planti, ComillaEsMediaHoraYElFocoVaAlNivelVacio)
     TMarcoPlanti v;
     v.show();
     QApplication::setActiveWindow(&v);
-    v.PageControl1->setCurrentIndex(1);
+    Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
-    auto *celda = new QLineEdit(v.DBGridAsigCurPl->viewport());
+    auto *celda = new QLineEdit(Componente<RejillaDatos>(v, "DBGridAsigCurPl")->viewport());
     celda->show();
     QTest::keyClicks(celda, QStringLiteral("1\""));
     EXPECT_EQ(celda->text(), QStringLiteral("1") + QChar(0xBD));
 
-    v.EditCurso->setText(QStringLiteral("1"));
+    Componente<EdicionCampoMascara>(v, "EditCurso")->setText(QStringLiteral("1"));
     v.DBGridAsigCurPlEnter();
-    EXPECT_EQ(QApplication::focusWidget(), v.EditNivel);
-    v.EditCurso->clear();
+    EXPECT_EQ(QApplication::focusWidget(), Componente<EdicionCampoMascara>(v, "EditNivel"));
+    Componente<EdicionCampoMascara>(v, "EditCurso")->clear();
     v.DBGridAsigCurPlEnter();
-    EXPECT_EQ(QApplication::focusWidget(), v.EditCurso);
+    EXPECT_EQ(QApplication::focusWidget(), Componente<EdicionCampoMascara>(v, "EditCurso"));
 }
 
 TEST_F(Planti, ColorDeUnaAsignaturaPorElDialogo)
@@ -223,7 +224,7 @@ TEST_F(Planti, ColorDeUnaAsignaturaPorElDialogo)
     GuionDialogos guion({[](QWidget *w) {
         auto *d = qobject_cast<TFormColor *>(w);
         ASSERT_NE(d, nullptr);
-        d->fcColorListFondoDblClick(d->fcColorListFondo->item(3));
+        d->fcColorListFondoDblClick(Componente<QListWidget>(*d, "fcColorListFondo")->item(3));
         d->ComboBoxEstiloChange(2);
         d->accept();
     }});
@@ -231,7 +232,7 @@ TEST_F(Planti, ColorDeUnaAsignaturaPorElDialogo)
     ASSERT_EQ(guion.Hechos(), 1);
     EXPECT_EQ(t.FieldByName("COLORFONDO")->AsString(), std::to_string(ColoresLista[3]));
     EXPECT_EQ(t.FieldByName("ESTILOFOND")->AsInteger(), 2);
-    EXPECT_EQ(v.ShapeMuestra->Estilo(), 2);
+    EXPECT_EQ(Componente<TShape>(v, "ShapeMuestra")->Estilo(), 2);
 }
 
 // The columns each grid shows, the subject's name looked up beside its abbreviation, and the
@@ -242,10 +243,10 @@ TEST_F(Planti, ColumnasYEditoresDeLasRejillas)
     TMarcoPlanti v;
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-    EXPECT_EQ(Columnas(v.DBGridNomAsgPl), (QStringList{QStringLiteral("N"), QStringLiteral("ABREV"), QStringLiteral("ABREV8"), QStringLiteral("NOMBRE"), QStringLiteral("POND")}));
-    v.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(Columnas(Componente<RejillaDatos>(v, "DBGridNomAsgPl")), (QStringList{QStringLiteral("N"), QStringLiteral("ABREV"), QStringLiteral("ABREV8"), QStringLiteral("NOMBRE"), QStringLiteral("POND")}));
+    Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
-    RejillaDatos *cursos = v.DBGridAsigCurPl;
+    RejillaDatos *cursos = Componente<RejillaDatos>(v, "DBGridAsigCurPl");
     ASSERT_EQ(cursos->model()->rowCount(), 1);
     EXPECT_EQ(Columnas(cursos), (QStringList{QStringLiteral("N"), QStringLiteral("ABREV"), QStringLiteral("NOMBRE"), QStringLiteral("BLOQUE"),
                                         QStringLiteral("NHORAS"), QStringLiteral("SESIONES")}));
@@ -254,21 +255,22 @@ TEST_F(Planti, ColumnasYEditoresDeLasRejillas)
     EXPECT_EQ(cursos->model()->headerData(nombre, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
     const int bloque = dm_->TablaAsigCurPl.FieldByName("BLOQUE")->Index();
     EXPECT_EQ(cursos->model()->headerData(bloque, Qt::Horizontal).toString(), QStringLiteral("Com\nOpt"));
-    EXPECT_EQ(v.wwDBLookupComboDlgNomAsg->Titulo(), QStringLiteral("Lista de nombres de asignaturas"));
-    EXPECT_EQ(v.wwDBNavigator2->BotonDe(NavegadorDatos::Retroceder10)->toolTip(), QStringLiteral("Retroceder 10 "));
-    EXPECT_EQ(v.wwDBNavigator2->BotonDe(NavegadorDatos::Ultimo)->toolTip(), DeCp1252("\xDAltimo"));
+    EXPECT_EQ(Componente<CombinacionBusqueda>(v, "wwDBLookupComboDlgNomAsg")->Titulo(), QStringLiteral("Lista de nombres de asignaturas"));
+    NavegadorDatos *navegador = Componente<NavegadorDatos>(v, "wwDBNavigator2");
+    EXPECT_EQ(navegador->BotonDe(NavegadorDatos::Retroceder10)->toolTip(), QStringLiteral("Retroceder 10 "));
+    EXPECT_EQ(navegador->BotonDe(NavegadorDatos::Ultimo)->toolTip(), DeCp1252("\xDAltimo"));
 
     const struct {
         RejillaDatos *rejilla;
         const char *campo;
         QWidget *editor;
         int pagina;
-    } casos[] = {{v.DBGridNomAsgPl, "POND", v.wwDBSpinEditPond, 0},
-                 {cursos, "ABREV", v.wwDBLookupComboDlgNomAsg, 1},
-                 {cursos, "BLOQUE", v.wwDBComboTipoHora, 1},
-                 {cursos, "SESIONES", v.wwDBEditSesiones, 1}};
+    } casos[] = {{Componente<RejillaDatos>(v, "DBGridNomAsgPl"), "POND", Componente<QSpinBox>(v, "wwDBSpinEditPond"), 0},
+                 {cursos, "ABREV", Componente<CombinacionBusqueda>(v, "wwDBLookupComboDlgNomAsg"), 1},
+                 {cursos, "BLOQUE", Componente<QComboBox>(v, "wwDBComboTipoHora"), 1},
+                 {cursos, "SESIONES", Componente<QLineEdit>(v, "wwDBEditSesiones"), 1}};
     for (const auto &c : casos) {
-        v.PageControl1->setCurrentIndex(c.pagina);
+        Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(c.pagina);
         QApplication::processEvents();
         c.rejilla->setFocus();
         c.rejilla->setCurrentIndex(Celda(c.rejilla, c.campo));
@@ -278,13 +280,13 @@ TEST_F(Planti, ColumnasYEditoresDeLasRejillas)
         c.rejilla->setCurrentIndex(Celda(c.rejilla, "N"));
         EXPECT_FALSE(c.editor->isVisible()) << c.campo;
     }
-    EXPECT_EQ(v.wwDBSpinEditPond->maximum(), 5);
-    EXPECT_EQ(v.wwDBSpinEditPond->minimum(), 1);
-    EXPECT_EQ(v.wwDBComboTipoHora->count(), 2);
-    EXPECT_EQ(v.wwDBLookupComboDlgNomAsg->count(), 1);
+    EXPECT_EQ(Componente<QSpinBox>(v, "wwDBSpinEditPond")->maximum(), 5);
+    EXPECT_EQ(Componente<QSpinBox>(v, "wwDBSpinEditPond")->minimum(), 1);
+    EXPECT_EQ(Componente<QComboBox>(v, "wwDBComboTipoHora")->count(), 2);
+    EXPECT_EQ(Componente<CombinacionBusqueda>(v, "wwDBLookupComboDlgNomAsg")->count(), 1);
     // The split takes digits, '½' and '.', nothing else.
-    QTest::keyClicks(v.wwDBEditSesiones, QStringLiteral("2a.1"));
-    EXPECT_EQ(v.wwDBEditSesiones->text(), QStringLiteral("2.1"));
+    QTest::keyClicks(Componente<QLineEdit>(v, "wwDBEditSesiones"), QStringLiteral("2a.1"));
+    EXPECT_EQ(Componente<QLineEdit>(v, "wwDBEditSesiones")->text(), QStringLiteral("2.1"));
     // A common/optional mark other than C or O is refused.
     QAbstractItemModel *m = cursos->model();
     EXPECT_FALSE(m->setData(m->index(0, bloque), QStringLiteral("X")));
@@ -300,9 +302,9 @@ TEST_F(Planti, ElNombreBuscadoSigueALaAbreviatura)
     TMarcoPlanti v;
     v.show();
     Nombre(dm_->TablaNomAsgPl, "ING", "Ingl\xE9s");
-    v.PageControl1->setCurrentIndex(1);
+    Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
-    QAbstractItemModel *m = v.DBGridAsigCurPl->model();
+    QAbstractItemModel *m = Componente<RejillaDatos>(v, "DBGridAsigCurPl")->model();
     const int nombre = dm_->TablaAsigCurPl.FieldCount();
     TTabla &t = dm_->TablaAsigCurPl;
     ASSERT_TRUE(t.Edit());
@@ -329,10 +331,10 @@ TEST_F(Planti, LosDivisoresVuelvenALaConfiguracion)
             v.resize(1100, 800);
             v.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
-            v.PageControl1->setCurrentIndex(1);
+            Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(1);
             QApplication::processEvents();
-            EXPECT_EQ(v.SplitNomAsgPl->sizes().value(0), c.nomAsgAbierto) << c.nomAsg;
-            EXPECT_EQ(v.SplitCursosPl->sizes().value(0), c.cursosAbierto) << c.cursos;
+            EXPECT_EQ(Componente<QSplitter>(v, "SplitNomAsgPl")->sizes().value(0), c.nomAsgAbierto) << c.nomAsg;
+            EXPECT_EQ(Componente<QSplitter>(v, "SplitCursosPl")->sizes().value(0), c.cursosAbierto) << c.cursos;
         }
         EXPECT_EQ(PosSplitNomAsgPl, c.nomAsgAbierto);
         EXPECT_EQ(PosSplitCursosPl, c.cursosAbierto);
@@ -352,15 +354,15 @@ TEST_F(Planti, ContextosDeAyuda)
     v.show();
     QApplication::setActiveWindow(&v);
     EXPECT_EQ(ContextoAyuda(&v), 4020);
-    EXPECT_EQ(ContextoAyuda(v.BSalir), 4020);
-    v.DBGridNomAsgPl->setFocus();
-    QTest::keyClick(v.DBGridNomAsgPl, Qt::Key_F1);
-    v.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(ContextoAyuda(Componente<QPushButton>(v, "BSalir")), 4020);
+    Componente<RejillaDatos>(v, "DBGridNomAsgPl")->setFocus();
+    QTest::keyClick(Componente<RejillaDatos>(v, "DBGridNomAsgPl"), Qt::Key_F1);
+    Componente<QTabWidget>(v, "PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
-    v.DBGridAsigCurPl->setFocus();
-    QTest::keyClick(v.DBGridAsigCurPl, Qt::Key_F1);
-    v.BSalir->setFocus();
-    QTest::keyClick(v.BSalir, Qt::Key_F1);
+    Componente<RejillaDatos>(v, "DBGridAsigCurPl")->setFocus();
+    QTest::keyClick(Componente<RejillaDatos>(v, "DBGridAsigCurPl"), Qt::Key_F1);
+    Componente<QPushButton>(v, "BSalir")->setFocus();
+    QTest::keyClick(Componente<QPushButton>(v, "BSalir"), Qt::Key_F1);
     EXPECT_EQ(ayuda.pedidos, (std::vector<int>{1032, 1034, 4020}));
 }
 

@@ -1,5 +1,6 @@
 // The templates window on a real display: a template made with "Crear Plantilla", its name
 // typed into the box the button opens.
+#include "comun/gui/componente.h"
 #include "comun/gui/usuario.h"
 
 #include "comun/carpeta_datos.h"
@@ -36,7 +37,7 @@ TEST_F(PlantillasEnPantalla, UnaPlantillaNuevaSeNombraEnLaCajaDeCrearPlantilla)
 {
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
-    ASSERT_TRUE(Alcanzable(v.BCrearPlantilla));
+    ASSERT_TRUE(Alcanzable(Componente<QPushButton>(v, "BCrearPlantilla")));
     QString titulo;
     bool escrito = false;
     AlAbrirse caja([&](QWidget *d) {
@@ -46,12 +47,12 @@ TEST_F(PlantillasEnPantalla, UnaPlantillaNuevaSeNombraEnLaCajaDeCrearPlantilla)
         ASSERT_TRUE(Tecla(Qt::Key_Return));
         escrito = true;
     });
-    Clic(v.BCrearPlantilla);
+    Clic(Componente<QPushButton>(v, "BCrearPlantilla"));
     ASSERT_TRUE(EsperarQue([&] { return escrito && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(titulo.toStdString(), "Nombre");
-    EXPECT_EQ(v.cbPlantillas->currentText().toStdString(), "ESO");
-    EXPECT_EQ(v.cbPlantillas->count(), 1);
+    EXPECT_EQ(Componente<QComboBox>(v, "cbPlantillas")->currentText().toStdString(), "ESO");
+    EXPECT_EQ(Componente<QComboBox>(v, "cbPlantillas")->count(), 1);
     EXPECT_STREQ(PlantillaActual, "ESO");
-    EXPECT_TRUE(v.PageControl1->isEnabled());
+    EXPECT_TRUE(Componente<QTabWidget>(v, "PageControl1")->isEnabled());
     EXPECT_TRUE(dm_->TablaNomAsgPl.Active());
 }

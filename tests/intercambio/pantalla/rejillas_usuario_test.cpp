@@ -1,6 +1,7 @@
 // The grids of the templates window and of the bulk addition of teachers on a real display,
 // used by keys and clicks: Enter on the last column never sends the next typing to line 1, and
 // the teachers' grid shows the five columns a user types.
+#include "comun/gui/componente.h"
 #include "comun/gui/usuario.h"
 
 #include "comun/carpeta_datos.h"
@@ -55,7 +56,7 @@ TEST_F(RejillasEnPantalla, EnterEnLaUltimaColumnaDeLaPlantillaNoVuelveALaPrimera
     std::strcpy(PlantillaActual, "ESO");
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
-    RejillaDatos *g = v.DBGridNomAsgPl;
+    RejillaDatos *g = Componente<RejillaDatos>(v, "DBGridNomAsgPl");
     TTabla &t = dm_->TablaNomAsgPl;
     ASSERT_EQ(g->model()->rowCount(), 2);
     const QModelIndex pond = g->model()->index(1, Col(g, "POND"));
@@ -85,7 +86,7 @@ TEST_F(RejillasEnPantalla, UnaLineaInsertadaEnLaPlantillaSeTecleaDesdeSuAbreviat
     std::strcpy(PlantillaActual, "ESO");
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
-    RejillaDatos *g = v.DBGridNomAsgPl;
+    RejillaDatos *g = Componente<RejillaDatos>(v, "DBGridNomAsgPl");
     ASSERT_EQ(g->model()->rowCount(), 0);
     Clic(g->viewport(), QPoint(40, 40));
     ASSERT_TRUE(Tecla(Qt::Key_Insert));
@@ -112,7 +113,7 @@ TEST_F(RejillasEnPantalla, InsertarConUnaCeldaAbiertaGuardaLaLineaEInserta)
     std::strcpy(PlantillaActual, "ESO");
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
-    RejillaDatos *g = v.DBGridNomAsgPl;
+    RejillaDatos *g = Componente<RejillaDatos>(v, "DBGridNomAsgPl");
     TTabla &t = dm_->TablaNomAsgPl;
     ASSERT_EQ(g->model()->rowCount(), 2);
 

@@ -1,5 +1,6 @@
 // The three small wizards at their own sizes, in Spanish and in a translation longer than the
 // Spanish: every caption reads whole, inside the wizard, and none lies over another.
+#include "comun/gui/componente.h"
 #include "ventana_fixture.h"
 
 #include "comun/escuela.h"
@@ -135,13 +136,13 @@ TEST_F(AsistentesLegibles, AsistenteParaCombinarHorarios)
             UltimaCarpetaDatos = carpeta.Ruta();
             dialogos.ResponderArchivo(a);
             dialogos.ResponderArchivo(b);
-            QTest::mouseClick(f->BHorario1, Qt::LeftButton);
-            QTest::mouseClick(f->BHorario2, Qt::LeftButton);
+            QTest::mouseClick(Componente<QPushButton>(*f, "BHorario1"), Qt::LeftButton);
+            QTest::mouseClick(Componente<QPushButton>(*f, "BHorario2"), Qt::LeftButton);
             for (const std::string &x : Faltas(w)) ADD_FAILURE() << "step 1: " << x;
-            QTest::mouseClick(f->BSiguiente, Qt::LeftButton);
-            ASSERT_TRUE(f->Draw3D2->isVisible());
+            QTest::mouseClick(Componente<QPushButton>(*f, "BSiguiente"), Qt::LeftButton);
+            ASSERT_TRUE(Componente<QFrame>(*f, "Draw3D2")->isVisible());
             for (const std::string &x : Faltas(w)) ADD_FAILURE() << "step 2: " << x;
-            f->BCerrar->click();
+            Componente<QPushButton>(*f, "BCerrar")->click();
         });
 }
 

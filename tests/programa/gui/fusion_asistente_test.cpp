@@ -1,4 +1,5 @@
 // The merge wizard from the menu: two solved schools merged, saved and read back.
+#include "comun/gui/componente.h"
 #include "ventana_fixture.h"
 
 #include "comun/escuela.h"
@@ -84,17 +85,17 @@ TEST_F(AsistenteFusion, DosEscuelasCombinadasSeGuardanYSeLeenIguales)
     VaciarSolucion(1);
     DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
     GuionDialogos guion = Guiar(a, b, [](TFormAsistenteFundirHorarios &w) {
-        EXPECT_EQ(w.LHorario21->text(), QStringLiteral("a.dat"));
-        EXPECT_EQ(w.LnHoras1->text(), QStringLiteral("6"));
-        EXPECT_EQ(w.EdCom2->text(), QStringLiteral("7"));
-        EXPECT_EQ(w.LFinHor->text(), QStringLiteral("12"));
-        w.EdCom2->setText(QStringLiteral("0"));    // refused: the start comes back
-        EXPECT_EQ(w.EdCom2->text(), QStringLiteral("7"));
-        w.EdCom2->setText(QStringLiteral("x"));    // no number: nothing changes
+        EXPECT_EQ(Componente<QLabel>(w, "LHorario21")->text(), QStringLiteral("a.dat"));
+        EXPECT_EQ(Componente<QLabel>(w, "LnHoras1")->text(), QStringLiteral("6"));
+        EXPECT_EQ(Componente<QLineEdit>(w, "EdCom2")->text(), QStringLiteral("7"));
+        EXPECT_EQ(Componente<QLabel>(w, "LFinHor")->text(), QStringLiteral("12"));
+        Componente<QLineEdit>(w, "EdCom2")->setText(QStringLiteral("0"));    // refused: the start comes back
+        EXPECT_EQ(Componente<QLineEdit>(w, "EdCom2")->text(), QStringLiteral("7"));
+        Componente<QLineEdit>(w, "EdCom2")->setText(QStringLiteral("x"));    // no number: nothing changes
         EXPECT_EQ(w.ComienzoHorario2, 7);
-        w.EdCom2->setText(QStringLiteral("8"));
-        EXPECT_EQ(w.LFinHor->text(), QStringLiteral("13"));
-        EXPECT_EQ(w.LComHor->text(), QStringLiteral("1"));
+        Componente<QLineEdit>(w, "EdCom2")->setText(QStringLiteral("8"));
+        EXPECT_EQ(Componente<QLabel>(w, "LFinHor")->text(), QStringLiteral("13"));
+        EXPECT_EQ(Componente<QLabel>(w, "LComHor")->text(), QStringLiteral("1"));
     });
     v.Componente<QAction>("MAsistenteCombinarHorarios1")->trigger();
     EXPECT_EQ(guion.Hechos(), 1);

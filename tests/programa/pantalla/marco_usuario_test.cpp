@@ -245,10 +245,10 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
     auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
     ASSERT_NE(distri, nullptr) << "no distribution form beside the connections page";
     EXPECT_TRUE(TamanoUsable(distri, {panel.width() - 20, panel.height() / 2}));
-    for (QPushButton *b : {distri->BColorConex, distri->BActDistribSes})
-        EXPECT_TRUE(Alcanzable(b)) << b->objectName().toStdString();
-    EXPECT_TRUE(Alcanzable(distri->DGConex));
-    Clic(distri->BActDistribSes);
+    for (const char *b : {"BColorConex", "BActDistribSes"})
+        EXPECT_TRUE(Alcanzable(Componente<QPushButton>(*distri, b))) << b;
+    EXPECT_TRUE(Alcanzable(Componente<RejillaDibujo>(*distri, "DGConex")));
+    Clic(Componente<QPushButton>(*distri, "BActDistribSes"));
     Dejar(50);
     EXPECT_TRUE(distri->Distribucion.HayConexion());
 }
