@@ -131,6 +131,31 @@ protected:
         ASSERT_TRUE(Teclear(texto));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
     }
+
+    // Two teachers, two groups and two rooms, each by the navigator's insert and the record's edits,
+    // starting on the teachers page; ends on the sessions page.
+    void TeclearRecursos(TMarcoDatos *m)
+    {
+        for (const char *p : {"P1", "P2"}) {
+            Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
+        }
+        ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+        for (const char *g : {"A", "B"}) {
+            Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
+        }
+        ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+        for (const char *a : {"A1", "A2"}) {
+            Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
+            EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
+        }
+        ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    }
 };
 
 TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
@@ -161,25 +186,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
     EXPECT_EQ(NumNomAsig, 3);
 
     // Teachers, groups and rooms: the navigator's insert, then the record's edits.
-    for (const char *p : {"P1", "P2"}) {
-        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
-    }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
-    for (const char *g : {"A", "B"}) {
-        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
-    }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
-    for (const char *a : {"A1", "A2"}) {
-        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
-    }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    TeclearRecursos(m);
     EXPECT_EQ(NumProfes, 2);
     EXPECT_EQ(NumGrupos, 2);
     EXPECT_EQ(NumAulas, 2);
@@ -288,25 +295,7 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
     ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
     ASSERT_EQ(NumNomAsig, 3);
 
-    for (const char *p : {"P1", "P2"}) {
-        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
-    }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
-    for (const char *g : {"A", "B"}) {
-        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNivelGrup"), QStringLiteral("ESO"));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
-    }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
-    for (const char *a : {"A1", "A2"}) {
-        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
-        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
-    }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    TeclearRecursos(m);
 
     // Session lines: each cell typed and left by Tab, the split typed in "Sesiones" and the line
     // left by Down from its open editor, which opens the next line; the last is left by Up.
