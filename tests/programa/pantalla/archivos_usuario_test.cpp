@@ -192,7 +192,7 @@ TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
     ASSERT_TRUE(AbrirDatos(ruta));
 
-    GuionDialogos parametros({[](QWidget *) { Clic(FormParaGen->BOK); }});
+    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
     ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MNuevosDatos")));
     ASSERT_EQ(parametros.Hechos(), 1);
     Dejar(300);
