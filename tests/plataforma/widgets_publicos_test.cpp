@@ -19,7 +19,6 @@ const std::map<std::string, int> Pendientes = {
     {"TFormGenerar", 45},          {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30},
     {"DialogoFiltroRejilla", 28},  {"TMarcoPlanti", 26},                 {"TFormAsistenteGenerar", 21},
     {"TFormDistriConex", 14},      {"TFormAnadirRecursos", 12},          {"TFormColor", 12},
-    {"TFormPref", 12},
 };
 
 std::string Salida(const std::string &orden)
