@@ -16,9 +16,8 @@ namespace {
 
 // Each class still above ten, with the most it may show.
 const std::map<std::string, int> Pendientes = {
-    {"TFormGenerar", 45}, {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30},
-    {"TMarcoPlanti", 26}, {"TFormDistriConex", 14},             {"TFormAnadirRecursos", 12},
-    {"TFormColor", 12},
+    {"TFormAsistenteFundirHorarios", 31}, {"TFormAnadirGrupo", 30}, {"TMarcoPlanti", 26},
+    {"TFormDistriConex", 14},             {"TFormAnadirRecursos", 12}, {"TFormColor", 12},
 };
 
 std::string Salida(const std::string &orden)

@@ -110,7 +110,7 @@ TEST_F(VentanaPrueba, ElAsistenteLanzaElDialogoConSuPreajusteYSeOculta)
                              asistenteVisible = FormAsistenteGenerar && FormAsistenteGenerar->isVisible();
                              potencia = f->Control().TrackBarPotencia;
                              modo = NombreModo(ModoGen);
-                             QTest::mouseClick(f->BSalir, Qt::LeftButton);
+                             QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
                          }});
     v.Componente<QAction>("MAsistenteGenerar")->trigger();
     EXPECT_EQ(guion.Hechos(), 2);
