@@ -79,12 +79,7 @@ public:
     // The caption taken when the form was made (translated).
     QString TituloPref;
 
-    // Components.
-    QFrame *Panel1, *Draw3D1, *Panel2, *fcButtonGroup1, *Draw3DMacroPref;
-    QLabel *stNombre, *stRecuento;
-    QPushButton *BCortar, *BCopiar, *BPegar;
-    QPlainTextEdit *EditPref;
-    QTableView *gridPref;
+    // The grid's model (tests find the grid itself by its name, "gridPref").
     ModeloPref *Modelo;
 
 protected:
@@ -92,6 +87,13 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
+    // Components, each named as the language file knows it.
+    QFrame *Panel1, *Draw3D1, *Panel2, *fcButtonGroup1, *Draw3DMacroPref;
+    QLabel *stNombre, *stRecuento;
+    QPushButton *BCortar, *BCopiar, *BPegar;
+    QPlainTextEdit *EditPref;
+    QTableView *gridPref;
+
     DestinoPref Destino() const;
     const QObject *duenoDestino_ = nullptr;
     std::function<DestinoPref()> destino_;

@@ -21,39 +21,39 @@ constexpr int AltoBotones = 44;
 
 // The radio buttons of one page, in their order, with their captions in the form's defaults.
 struct Opcion {
-    QRadioButton *TFormAsistenteGenerar::*boton;
     const char *nombre, *texto;
 };
 
 const Opcion OpcionesModo[] = {
-    {&TFormAsistenteGenerar::RBPonerTodas, "RBPonerTodas", "Poner todas las sesiones."},
-    {&TFormAsistenteGenerar::RBPonerNoColocadas, "RBPonerNoColocadas", "Poner las sesiones no colocadas."},
-    {&TFormAsistenteGenerar::RBPonerEditada, "RBPonerEditada", "Poner sesi\xF3n editada."},
-    {&TFormAsistenteGenerar::RBPonerActual, "RBPonerActual", "Poner sesi\xF3n actual (de lista de no colocadas)"},
-    {&TFormAsistenteGenerar::RBMoverNoCondic, "RBMoverNoCondic", "Mover las sesiones que no cumplen las condiciones."},
-    {&TFormAsistenteGenerar::RBMoverMarcadas, "RBMoverMarcadas", "Mover las sesiones marcadas."},
-    {&TFormAsistenteGenerar::RBMoverEditada, "RBMoverEditada", "Mover sesi\xF3n editada."},
-    {&TFormAsistenteGenerar::RBMoverActual, "RBMoverActual", "Mover sesi\xF3n actual."},
+    {"RBPonerTodas", "Poner todas las sesiones."},
+    {"RBPonerNoColocadas", "Poner las sesiones no colocadas."},
+    {"RBPonerEditada", "Poner sesi\xF3n editada."},
+    {"RBPonerActual", "Poner sesi\xF3n actual (de lista de no colocadas)"},
+    {"RBMoverNoCondic", "Mover las sesiones que no cumplen las condiciones."},
+    {"RBMoverMarcadas", "Mover las sesiones marcadas."},
+    {"RBMoverEditada", "Mover sesi\xF3n editada."},
+    {"RBMoverActual", "Mover sesi\xF3n actual."},
 };
 
 const Opcion OpcionesPreajuste[] = {
-    {&TFormAsistenteGenerar::RBPrueba, "RBPrueba", "Hacer un generaci\xF3n r\xE1pida para comprobar incompatibilidades."},
-    {&TFormAsistenteGenerar::RBMedia1, "RBMedia1", "Generar a potencia media y condiciones normales."},
-    {&TFormAsistenteGenerar::RBMedia2, "RBMedia2", "Generar a potencia media y condiciones fuertes."},
-    {&TFormAsistenteGenerar::RBAlta, "RBAlta", "Generar a potencia alta y condiciones fuertes."},
+    {"RBPrueba", "Hacer un generaci\xF3n r\xE1pida para comprobar incompatibilidades."},
+    {"RBMedia1", "Generar a potencia media y condiciones normales."},
+    {"RBMedia2", "Generar a potencia media y condiciones fuertes."},
+    {"RBAlta", "Generar a potencia alta y condiciones fuertes."},
 };
 
-// A page holding the options, one under another.
-template <std::size_t N> QFrame *Pagina(TFormAsistenteGenerar &f, const char *nombre, const Opcion (&opciones)[N])
+// A page holding the options, one under another; each button made goes to its place in `botones`.
+template <std::size_t N>
+QFrame *Pagina(QWidget &f, const char *nombre, const Opcion (&opciones)[N], QRadioButton **const (&botones)[N])
 {
     QFrame *p = Nombrado(new PanelDegradado(&f), nombre);
     // Eight options one under another fit the page only close together.
     auto *columna = new QVBoxLayout(p);
     columna->setContentsMargins(10, 4, 10, 4);
     columna->setSpacing(1);
-    for (const Opcion &o : opciones) {
-        f.*o.boton = Nombrado(new QRadioButton(DeCp1252(o.texto), p), o.nombre);
-        columna->addWidget(f.*o.boton);
+    for (std::size_t i = 0; i < N; ++i) {
+        *botones[i] = Nombrado(new QRadioButton(DeCp1252(opciones[i].texto), p), opciones[i].nombre);
+        columna->addWidget(*botones[i]);
     }
     return p;
 }
@@ -95,9 +95,12 @@ TFormAsistenteGenerar::TFormAsistenteGenerar(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Asistente para generar horarios"));
     setFixedSize(507, 247);
 
-    Draw3D1 = Pagina(*this, "Draw3D1", OpcionesModo);
+    QRadioButton **const modos[] = {&RBPonerTodas,   &RBPonerNoColocadas, &RBPonerEditada, &RBPonerActual,
+                                    &RBMoverNoCondic, &RBMoverMarcadas,   &RBMoverEditada, &RBMoverActual};
+    Draw3D1 = Pagina(*this, "Draw3D1", OpcionesModo, modos);
     RBPonerNoColocadas->setChecked(true);
-    Draw3D2 = Pagina(*this, "Draw3D2", OpcionesPreajuste);
+    QRadioButton **const preajustes[] = {&RBPrueba, &RBMedia1, &RBMedia2, &RBAlta};
+    Draw3D2 = Pagina(*this, "Draw3D2", OpcionesPreajuste, preajustes);
     CBMostrarCambios = Nombrado(new QCheckBox(QStringLiteral("Mostrar cambios."), Draw3D2), "CBMostrarCambios");
     Draw3D2->layout()->addWidget(CBMostrarCambios);
     RBMedia1->setChecked(true);

@@ -44,6 +44,12 @@ public:
     // that a test may watch how often the launch reads it.
     virtual const TEleccionAsistenteGen &PresetAsistente();
 
+protected:
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    // Components, each named (objectName) as its member.
     QFrame *Draw3Dbajo, *Draw3D1, *Draw3D2;
     QLabel *LTitulo;
     QPushButton *BAnterior, *BSiguiente, *BAyuda, *BCerrar;
@@ -52,11 +58,6 @@ public:
     QRadioButton *RBPrueba, *RBMedia1, *RBMedia2, *RBAlta;
     QCheckBox *CBMostrarCambios;
 
-protected:
-    void changeEvent(QEvent *e) override;
-    void showEvent(QShowEvent *e) override;
-
-private:
     void MostrarModos();
     void Lanzar();
     // The kept caption of a mode button with `anadido` in parentheses after it.

@@ -69,13 +69,15 @@ QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto, QRect 
     return b;
 }
 
+} // namespace
+
 // The value labels that the controller writes, with the member that holds each text.
-struct EtiquetaValor {
+struct TFormGenerar::EtiquetaValor {
     Repintado destino;
     QLabel *TFormGenerar::*etiqueta;
 };
 
-const EtiquetaValor EtiquetasValor[] = {
+const TFormGenerar::EtiquetaValor TFormGenerar::EtiquetasValor[] = {
     {Repintado::labMemDisp, &TFormGenerar::labMemDisp},
     {Repintado::labTotSes, &TFormGenerar::labTotSes},
     {Repintado::labActSes, &TFormGenerar::labActSes},
@@ -89,8 +91,6 @@ const EtiquetaValor EtiquetasValor[] = {
     {Repintado::labTextoGen, &TFormGenerar::labTextoGen},
     {Repintado::labCombEncontradas, &TFormGenerar::labCombEncontradas},
 };
-
-} // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
 

@@ -46,27 +46,8 @@ public:
     // Translates the windows the dialog opens (the weight-set editor); empty leaves them as built.
     std::function<void(QWidget *)> TraducirVentana;
 
-    // --- Components -------------------------------------------------------------------------
-    QTreeWidget *TreeCondiciones;
-    QSlider *TrackBarPotencia;
-    QLabel *TrackBarPotenciaLabel1, *LPotencia, *labPot;
-    QSpinBox *EdTiempoMaxSesion, *EdTiempoParada;
-    QLabel *LTiempoLimite, *LSinLimite, *LTiempoParada;
-    QCheckBox *CBGenAvanzada;
-    QPushButton *BConfGenAv;
-    QLineEdit *wwDBEditConfGen;
-    QWidget *wwDBNavigatorConfGen;
-    QToolButton *NavPrimero, *NavAnterior, *NavSiguiente, *NavUltimo;
-    QLabel *LCombEncontradas, *labCombEncontradas;
-    QLabel *labPond, *labAlter, *labContig, *labPrefer, *labProhib;
-    QLabel *LMemoriaOcupada, *labMemDisp;
-    QLabel *LSesiones, *LTotal, *labTotSes, *LActual, *labActSes, *LSinColocar, *labSinColSes;
-    QLabel *labTextoGen, *fcLabel2;
-    QPushButton *BGenerar, *BParar, *BSigSes, *BSalir;
-    TRelojGen *OvcClockTotal, *OvcClockSesion;
-    QLabel *LTiempoTotal, *LTiempoSesActual;
+    // The one-second timer that hands its ticks to the controller.
     QTimer *Timer1;
-    TRejillaDibujo *DGCuadritos;
 
 public slots:
     void FormCreate();
@@ -91,6 +72,31 @@ protected:
     void reject() override;
 
 private:
+    // --- Components (each named, objectName, as its member) ---------------------------------
+    QTreeWidget *TreeCondiciones;
+    QSlider *TrackBarPotencia;
+    QLabel *TrackBarPotenciaLabel1, *LPotencia, *labPot;
+    QSpinBox *EdTiempoMaxSesion, *EdTiempoParada;
+    QLabel *LTiempoLimite, *LSinLimite, *LTiempoParada;
+    QCheckBox *CBGenAvanzada;
+    QPushButton *BConfGenAv;
+    QLineEdit *wwDBEditConfGen;
+    QWidget *wwDBNavigatorConfGen;
+    QToolButton *NavPrimero, *NavAnterior, *NavSiguiente, *NavUltimo;
+    QLabel *LCombEncontradas, *labCombEncontradas;
+    QLabel *labPond, *labAlter, *labContig, *labPrefer, *labProhib;
+    QLabel *LMemoriaOcupada, *labMemDisp;
+    QLabel *LSesiones, *LTotal, *labTotSes, *LActual, *labActSes, *LSinColocar, *labSinColSes;
+    QLabel *labTextoGen, *fcLabel2;
+    QPushButton *BGenerar, *BParar, *BSigSes, *BSalir;
+    TRelojGen *OvcClockTotal, *OvcClockSesion;
+    QLabel *LTiempoTotal, *LTiempoSesActual;
+    TRejillaDibujo *DGCuadritos;
+
+    // The value labels that the controller writes, each with the repaint that names it.
+    struct EtiquetaValor;
+    static const EtiquetaValor EtiquetasValor[];
+
     void CrearComponentes();
     void CrearColumnaIzquierda();
     void CrearColumnaDerecha();

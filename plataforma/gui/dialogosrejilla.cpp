@@ -211,6 +211,19 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre, Metodo
     LResumen->hide();
     TextoResumen->hide();
     Botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    const std::pair<QWidget *, const char *> nombres[] = {
+        {LCampos, "LCampos"},           {ListaCampos, "ListaCampos"},     {RBTodos, "RBTodos"},
+        {RBBuscados, "RBBuscados"},     {GBOrden, "GBOrden"},             {RBAlfabetico, "RBAlfabetico"},
+        {RBLogico, "RBLogico"},         {LValor, "LValor"},               {EValor, "EValor"},
+        {GBTipo, "GBTipo"},             {RBExacta, "RBExacta"},           {RBComienzo, "RBComienzo"},
+        {RBCualquiera, "RBCualquiera"}, {CBMayusculas, "CBMayusculas"},   {RBPorValor, "RBPorValor"},
+        {RBPorRango, "RBPorRango"},     {LDesde, "LDesde"},               {LHasta, "LHasta"},
+        {EDesde, "EDesde"},             {EHasta, "EHasta"},               {BVaciarDesde, "BVaciarDesde"},
+        {BVaciarHasta, "BVaciarHasta"}, {BResumen, "BResumen"},           {BOtraBusqueda, "BOtraBusqueda"},
+        {BLimpiar, "BLimpiar"},         {LResumen, "LResumen"},           {TextoResumen, "TextoResumen"},
+        {Botones, "Botones"},
+    };
+    for (const auto &[w, nombre] : nombres) w->setObjectName(QString::fromLatin1(nombre));
 
     // Radio groups: which fields, their order, how a value matches, value or range.
     for (auto par : {std::pair{RBTodos, RBBuscados}, std::pair{RBPorValor, RBPorRango}}) {

@@ -96,6 +96,8 @@ public:
     // What OK does; false when the dialog stays open.
     bool Aplicar();
 
+private:
+    // Components, each named (objectName) as its member.
     QLabel *LCampos;
     QListWidget *ListaCampos;
     QRadioButton *RBTodos, *RBBuscados;
@@ -115,7 +117,6 @@ public:
     QPlainTextEdit *TextoResumen;
     QDialogButtonBox *Botones;
 
-private:
     void Traducir();
     void LlenarLista();
     void Mostrar();

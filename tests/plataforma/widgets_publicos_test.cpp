@@ -1,26 +1,16 @@
 // Windows keep their widgets to themselves: no class of the program (tests and benchmarks left
-// out) shows more than ten pointers to widgets in its public sections, but for the classes listed
-// below, which are still to be closed and may only shrink (a class closed leaves the list).
-// scripts/widgets-publicos counts them; tests reach a window's widgets by name (Componente).
+// out) shows more than ten pointers to widgets in its public sections. scripts/widgets-publicos
+// counts them; tests reach a window's widgets by name (Componente).
 #include "comun/fuentes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 
 namespace {
-
-// Each class still above ten, with the most it may show.
-const std::map<std::string, int> Pendientes = {
-    {"TFormGenerar", 45},
-    {"DialogoFiltroRejilla", 28},
-    {"TFormAsistenteGenerar", 21},
-    {"TFormPref", 12},
-};
 
 std::string Salida(const std::string &orden)
 {
@@ -33,7 +23,7 @@ std::string Salida(const std::string &orden)
     return salida;
 }
 
-TEST(WidgetsPublicos, NingunaClaseMuestraMasDeDiezSalvoLasPendientesYSinCrecer)
+TEST(WidgetsPublicos, NingunaClaseMuestraMasDeDiez)
 {
     if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
     const std::string script = "/usr/bin/python3 '" + RutaFuente("scripts/widgets-publicos") + "'";
@@ -44,13 +34,8 @@ TEST(WidgetsPublicos, NingunaClaseMuestraMasDeDiezSalvoLasPendientesYSinCrecer)
     std::istringstream lineas(pasan);
     int cuenta = 0;
     std::string clase, archivo;
-    while (lineas >> cuenta >> clase >> archivo) {
-        const auto p = Pendientes.find(clase);
-        if (p == Pendientes.end())
-            ADD_FAILURE() << clase << " (" << archivo << ") shows " << cuenta << " public widget pointers";
-        else
-            EXPECT_LE(cuenta, p->second) << clase << " (" << archivo << ")";
-    }
+    while (lineas >> cuenta >> clase >> archivo)
+        ADD_FAILURE() << clase << " (" << archivo << ") shows " << cuenta << " public widget pointers";
 }
 
 } // namespace

@@ -385,14 +385,14 @@ TEST_F(Comandos, ElDialogoDeFiltroYSusDosMensajes)
             auto *d = qobject_cast<DialogoFiltroRejilla *>(w);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(w->windowTitle(), QStringLiteral("Filtrar asignaturas"));
-            QTest::keyClicks(d->EValor, QStringLiteral("MA"));
-            d->Botones->button(QDialogButtonBox::Ok)->click();
+            QTest::keyClicks(Componente<QLineEdit>(*d, "EValor"), QStringLiteral("MA"));
+            Componente<QDialogButtonBox>(*d, "Botones")->button(QDialogButtonBox::Ok)->click();
         },
         [](QWidget *w) {
             auto *d = qobject_cast<DialogoFiltroRejilla *>(w);
             ASSERT_NE(d, nullptr);
-            d->BOtraBusqueda->click();
-            d->Botones->button(QDialogButtonBox::Ok)->click();
+            Componente<QPushButton>(*d, "BOtraBusqueda")->click();
+            Componente<QDialogButtonBox>(*d, "Botones")->button(QDialogButtonBox::Ok)->click();
         },
     });
     m.Filtrar();

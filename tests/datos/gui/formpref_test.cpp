@@ -3,6 +3,7 @@
 #include "marco_prueba.h"
 #include "ventana_datos_falsa.h"
 
+#include "comun/gui/componente.h"
 #include "datos/gui/FormPref.h"
 #include "datos/gui/FormasLaterales.h"
 #include "datos/gui/VentanaDatos.h"
@@ -110,8 +111,8 @@ protected:
     // The colour painted inside a grid cell, away from its letter.
     static QColor ColorCelda(TFormPref &f, int hora, int columna)
     {
-        const QRect r = f.gridPref->visualRect(f.Modelo->index(hora, columna));
-        return f.gridPref->viewport()->grab().toImage().pixelColor(r.topLeft() + QPoint(2, 2));
+        const QRect r = Componente<QTableView>(f, "gridPref")->visualRect(f.Modelo->index(hora, columna));
+        return Componente<QTableView>(f, "gridPref")->viewport()->grab().toImage().pixelColor(r.topLeft() + QPoint(2, 2));
     }
 };
 
@@ -189,8 +190,8 @@ TEST_F(FormasLateralesMarco, ElEditorSigueAlProfesorActual)
     EXPECT_EQ(f->Estado.TipoPref, 'p');
     EXPECT_STREQ(f->Estado.AbrevPref, "LUIS");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Preferencias: LUIS"));
-    EXPECT_EQ(f->stNombre->text(), QStringLiteral("LUIS >> Luis Gil"));
-    EXPECT_TRUE(f->stRecuento->text().startsWith(QStringLiteral("Tot:10.0 ")));
+    EXPECT_EQ(Componente<QLabel>(*f, "stNombre")->text(), QStringLiteral("LUIS >> Luis Gil"));
+    EXPECT_TRUE(Componente<QLabel>(*f, "stRecuento")->text().startsWith(QStringLiteral("Tot:10.0 ")));
 }
 
 TEST_F(FormasLateralesMarco, RejillaConColumnasColoresYTeclas)
@@ -202,25 +203,25 @@ TEST_F(FormasLateralesMarco, RejillaConColumnasColoresYTeclas)
     // 5 days, whole hours: the first half of each day shows.
     std::vector<int> visibles;
     for (int c = 0; c < 14; ++c)
-        if (!f->gridPref->isColumnHidden(c)) visibles.push_back(c);
+        if (!Componente<QTableView>(*f, "gridPref")->isColumnHidden(c)) visibles.push_back(c);
     EXPECT_EQ(visibles, (std::vector<int>{0, 2, 4, 6, 8}));
     QStringList titulos;
     for (int c : visibles) titulos << f->Modelo->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titulos.join(QString()), QStringLiteral("LMMJV"));
     EXPECT_EQ(f->Modelo->rowCount(), 6);
 
-    Enfocar(f->gridPref);
-    f->gridPref->setCurrentIndex(f->Modelo->index(0, 0));
-    QTest::keyClick(f->gridPref, Qt::Key_X, Qt::ShiftModifier);
+    Enfocar(Componente<QTableView>(*f, "gridPref"));
+    Componente<QTableView>(*f, "gridPref")->setCurrentIndex(f->Modelo->index(0, 0));
+    QTest::keyClick(Componente<QTableView>(*f, "gridPref"), Qt::Key_X, Qt::ShiftModifier);
     EXPECT_EQ(f->Estado.MarcasVistas[0], 'x');
-    EXPECT_EQ(f->gridPref->currentIndex().column(), 2);
-    QTest::keyClick(f->gridPref, Qt::Key_Space);
+    EXPECT_EQ(Componente<QTableView>(*f, "gridPref")->currentIndex().column(), 2);
+    QTest::keyClick(Componente<QTableView>(*f, "gridPref"), Qt::Key_Space);
     EXPECT_EQ(f->Estado.MarcasVistas[CeldaPref(0, 2)], 'p');
-    EXPECT_EQ(f->gridPref->currentIndex().column(), 2);
-    f->gridPref->setCurrentIndex(f->Modelo->index(0, 8));
-    QTest::keyClick(f->gridPref, Qt::Key_Return);
-    EXPECT_EQ(f->gridPref->currentIndex().row(), 1);
-    EXPECT_EQ(f->gridPref->currentIndex().column(), 0);
+    EXPECT_EQ(Componente<QTableView>(*f, "gridPref")->currentIndex().column(), 2);
+    Componente<QTableView>(*f, "gridPref")->setCurrentIndex(f->Modelo->index(0, 8));
+    QTest::keyClick(Componente<QTableView>(*f, "gridPref"), Qt::Key_Return);
+    EXPECT_EQ(Componente<QTableView>(*f, "gridPref")->currentIndex().row(), 1);
+    EXPECT_EQ(Componente<QTableView>(*f, "gridPref")->currentIndex().column(), 0);
 
     EXPECT_EQ(ColorCelda(*f, 0, 0), QColor(255, 0, 0));
     EXPECT_EQ(ColorCelda(*f, 0, 2), QColor(128, 128, 128));
@@ -241,15 +242,15 @@ TEST_F(FormasLateralesMarco, ElMacroSeEscribeAlSalirDeSuCaja)
     TFormPref *f = Pref();
     ASSERT_NE(f, nullptr);
     Ir(dm->TablaProf, "ABREV", "EVA");
-    EXPECT_FALSE(f->Draw3DMacroPref->isHidden());
-    EXPECT_FALSE(f->BPegar->isEnabled());
+    EXPECT_FALSE(Componente<QFrame>(*f, "Draw3DMacroPref")->isHidden());
+    EXPECT_FALSE(Componente<QPushButton>(*f, "BPegar")->isEnabled());
     char codigos[41] = "Ax02";
     char texto[TamTextoCondiciones];
     CondicionesATexto(codigos, texto);
-    Enfocar(f->EditPref);
-    f->EditPref->setPlainText(DeCp1252(texto));
+    Enfocar(Componente<QPlainTextEdit>(*f, "EditPref"));
+    Componente<QPlainTextEdit>(*f, "EditPref")->setPlainText(DeCp1252(texto));
     DatosModificados = 0;
-    Enfocar(f->gridPref);
+    Enfocar(Componente<QTableView>(*f, "gridPref"));
     EXPECT_EQ(dm->TablaProf.FieldByName("PREF")->AsString(), texto);
     EXPECT_EQ(std::string(Profes[EVA].Condiciones, 4), "Ax02");
     EXPECT_EQ(DatosModificados, 1);
@@ -263,10 +264,10 @@ TEST_F(FormasLateralesMarco, UnaComillaEnElMacroEsMediaHora)
     CrearEn(PaginaDatos::Profes);
     TFormPref *f = Pref();
     ASSERT_NE(f, nullptr);
-    Enfocar(f->EditPref);
-    f->EditPref->clear();
-    QTest::keyClicks(f->EditPref, QStringLiteral("L.(1\"")); // '"' typed
-    EXPECT_EQ(f->EditPref->toPlainText(), QStringLiteral("L.(1") + QChar(0xBD));
+    Enfocar(Componente<QPlainTextEdit>(*f, "EditPref"));
+    Componente<QPlainTextEdit>(*f, "EditPref")->clear();
+    QTest::keyClicks(Componente<QPlainTextEdit>(*f, "EditPref"), QStringLiteral("L.(1\"")); // '"' typed
+    EXPECT_EQ(Componente<QPlainTextEdit>(*f, "EditPref")->toPlainText(), QStringLiteral("L.(1") + QChar(0xBD));
 }
 
 TEST_F(FormasLateralesMarco, SinMacrosLaCajaNoSeVePeroElMacroSigueEnLaRejilla)
@@ -277,7 +278,7 @@ TEST_F(FormasLateralesMarco, SinMacrosLaCajaNoSeVePeroElMacroSigueEnLaRejilla)
     TFormPref *f = Pref();
     ASSERT_NE(f, nullptr);
     Ir(dm->TablaProf, "ABREV", "LUIS");
-    EXPECT_TRUE(f->Draw3DMacroPref->isHidden());
+    EXPECT_TRUE(Componente<QFrame>(*f, "Draw3DMacroPref")->isHidden());
     EXPECT_EQ(f->Estado.MarcasVistas[0], 'z');
 }
 
@@ -288,10 +289,10 @@ TEST_F(FormasLateralesMarco, CopiarYPegarEntreProfesores)
     ASSERT_NE(f, nullptr);
     Ir(dm->TablaProf, "ABREV", "ANA");
     f->Estado.CuadroPref[CeldaPref(2, 4)] = 'z';
-    f->BCopiar->click();
-    EXPECT_TRUE(f->BPegar->isEnabled());
+    Componente<QPushButton>(*f, "BCopiar")->click();
+    EXPECT_TRUE(Componente<QPushButton>(*f, "BPegar")->isEnabled());
     Ir(dm->TablaProf, "ABREV", "EVA");
-    f->BPegar->click();
+    Componente<QPushButton>(*f, "BPegar")->click();
     EXPECT_EQ(f->Estado.MarcasVistas[CeldaPref(2, 4)], 'z');
     f->gridPrefExit();
     EXPECT_EQ(Profes[EVA].Cuadro[CeldaPref(2, 4)], 'z');

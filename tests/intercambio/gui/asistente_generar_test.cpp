@@ -2,6 +2,7 @@
 // the launch on step 3. The generation dialog is not shown: a stand-in of the main window's
 // generation services records the dialog the run made.
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "comun/intercambio_prueba.h"
 #include "intercambio/gui/FormAsistenteGenerar.h"
 #include "motor/colocacion.h"
@@ -99,14 +100,14 @@ TEST_F(AsistenteGenerar, SinSesionesColocadasEmpiezaEnLaPaginaDePreajustes)
     AsistenteContado a;
     Mostrar(a);
     EXPECT_EQ(a.Paso, 2);
-    EXPECT_TRUE(a.Draw3D2->isVisible());
-    EXPECT_FALSE(a.Draw3D1->isVisible());
-    EXPECT_TRUE(a.RBPonerTodas->isChecked());
-    EXPECT_TRUE(a.RBPrueba->isEnabled());
-    a.BAnterior->click();
+    EXPECT_TRUE(Componente<QFrame>(a, "Draw3D2")->isVisible());
+    EXPECT_FALSE(Componente<QFrame>(a, "Draw3D1")->isVisible());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPonerTodas")->isChecked());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPrueba")->isEnabled());
+    Componente<QPushButton>(a, "BAnterior")->click();
     EXPECT_EQ(a.Paso, 2);
-    EXPECT_TRUE(a.Draw3D2->isVisible());
-    a.BSiguiente->click();
+    EXPECT_TRUE(Componente<QFrame>(a, "Draw3D2")->isVisible());
+    Componente<QPushButton>(a, "BSiguiente")->click();
     EXPECT_EQ(servicios.dialogos, 1);
     EXPECT_EQ(servicios.modo, "PonerTodas");
     EXPECT_EQ(a.presets, 1);
@@ -121,14 +122,14 @@ TEST_F(AsistenteGenerar, LosTitulosConCuentasNoCrecenAlIrYVolver)
     ASSERT_EQ(a.Paso, 1);
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         SCOPED_TRACE(vuelta);
-        EXPECT_EQ(a.RBPonerNoColocadas->text(), Titulo("Poner las sesiones no colocadas.", QStringLiteral("7")));
-        EXPECT_EQ(a.RBMoverMarcadas->text(), Titulo("Mover las sesiones marcadas.", QStringLiteral("3")));
-        EXPECT_EQ(a.RBPonerTodas->text(), QStringLiteral("Poner todas las sesiones."));
-        EXPECT_TRUE(a.RBPonerNoColocadas->isEnabled());
-        EXPECT_TRUE(a.RBMoverMarcadas->isEnabled());
-        a.BSiguiente->click();
+        EXPECT_EQ(Componente<QRadioButton>(a, "RBPonerNoColocadas")->text(), Titulo("Poner las sesiones no colocadas.", QStringLiteral("7")));
+        EXPECT_EQ(Componente<QRadioButton>(a, "RBMoverMarcadas")->text(), Titulo("Mover las sesiones marcadas.", QStringLiteral("3")));
+        EXPECT_EQ(Componente<QRadioButton>(a, "RBPonerTodas")->text(), QStringLiteral("Poner todas las sesiones."));
+        EXPECT_TRUE(Componente<QRadioButton>(a, "RBPonerNoColocadas")->isEnabled());
+        EXPECT_TRUE(Componente<QRadioButton>(a, "RBMoverMarcadas")->isEnabled());
+        Componente<QPushButton>(a, "BSiguiente")->click();
         EXPECT_EQ(a.Paso, 2);
-        a.BAnterior->click();
+        Componente<QPushButton>(a, "BAnterior")->click();
         EXPECT_EQ(a.Paso, 1);
     }
     EXPECT_EQ(servicios.dialogos, 0);
@@ -139,15 +140,15 @@ TEST_F(AsistenteGenerar, SinNoColocadasNiMarcadasEsosModosSeDesactivanSinDesmarc
     TFormAsistenteGenerar a;
     Mostrar(a);
     ASSERT_EQ(a.Paso, 1);
-    for (QRadioButton *rb : {a.RBPonerNoColocadas, a.RBPonerEditada, a.RBPonerActual, a.RBMoverMarcadas,
-                             a.RBMoverEditada, a.RBMoverActual})
+    for (QRadioButton *rb : {Componente<QRadioButton>(a, "RBPonerNoColocadas"), Componente<QRadioButton>(a, "RBPonerEditada"), Componente<QRadioButton>(a, "RBPonerActual"), Componente<QRadioButton>(a, "RBMoverMarcadas"),
+                             Componente<QRadioButton>(a, "RBMoverEditada"), Componente<QRadioButton>(a, "RBMoverActual")})
         EXPECT_FALSE(rb->isEnabled()) << rb->objectName().toStdString();
-    EXPECT_TRUE(a.RBPonerTodas->isEnabled());
-    EXPECT_TRUE(a.RBMoverNoCondic->isEnabled());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPonerTodas")->isEnabled());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBMoverNoCondic")->isEnabled());
     // The default mode stays checked, and is launched: the dialog reports what it cannot do.
-    EXPECT_TRUE(a.RBPonerNoColocadas->isChecked());
-    a.BSiguiente->click();
-    a.BSiguiente->click();
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPonerNoColocadas")->isChecked());
+    Componente<QPushButton>(a, "BSiguiente")->click();
+    Componente<QPushButton>(a, "BSiguiente")->click();
     EXPECT_EQ(servicios.modo, "PonerNoColocadas");
 }
 
@@ -159,17 +160,17 @@ TEST_F(AsistenteGenerar, DesdeLaListaDeNoColocadasPoneLaSesionActual)
     TFormAsistenteGenerar a;
     a.Tag = 2;
     Mostrar(a);
-    EXPECT_TRUE(a.RBPonerActual->isChecked());
-    EXPECT_TRUE(a.RBPonerActual->isEnabled());
-    EXPECT_EQ(a.RBPonerActual->text(), Titulo("Poner sesi\xF3n actual (de lista de no colocadas)", Descripcion(5)));
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPonerActual")->isChecked());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPonerActual")->isEnabled());
+    EXPECT_EQ(Componente<QRadioButton>(a, "RBPonerActual")->text(), Titulo("Poner sesi\xF3n actual (de lista de no colocadas)", Descripcion(5)));
     // The edited session is placed: "Mover sesión editada." is offered with its description.
-    EXPECT_TRUE(a.RBMoverEditada->isEnabled());
-    EXPECT_EQ(a.RBMoverEditada->text(), Titulo("Mover sesi\xF3n editada.", Descripcion(0)));
-    EXPECT_FALSE(a.RBPonerEditada->isEnabled());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBMoverEditada")->isEnabled());
+    EXPECT_EQ(Componente<QRadioButton>(a, "RBMoverEditada")->text(), Titulo("Mover sesi\xF3n editada.", Descripcion(0)));
+    EXPECT_FALSE(Componente<QRadioButton>(a, "RBPonerEditada")->isEnabled());
     int editadaEnElDialogo = -2;
     servicios.alMostrar = [&](TControlGenerar &) { editadaEnElDialogo = SesionEditada; };
-    a.BSiguiente->click();
-    a.BSiguiente->click();
+    Componente<QPushButton>(a, "BSiguiente")->click();
+    Componente<QPushButton>(a, "BSiguiente")->click();
     EXPECT_EQ(servicios.modo, "PonerEditada");
     EXPECT_EQ(editadaEnElDialogo, 5);
     EXPECT_EQ(SesionEditada, 5);
@@ -182,15 +183,15 @@ TEST_F(AsistenteGenerar, DesdeElHorarioSinSesionActualMueveLaEditadaInexistente)
     TFormAsistenteGenerar a;
     a.Tag = 3;
     Mostrar(a);
-    EXPECT_TRUE(a.RBMoverActual->isChecked());
-    EXPECT_FALSE(a.RBMoverActual->isEnabled());
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBMoverActual")->isChecked());
+    EXPECT_FALSE(Componente<QRadioButton>(a, "RBMoverActual")->isEnabled());
     servicios.alMostrar = [&](TControlGenerar &d) {
         // What the dialog's "Generar" does in this mode, with the engine installed.
         TMotorColocacion motor;
         EjecutarMoverEditada(d, SesionEditada);
     };
-    a.BSiguiente->click();
-    a.BSiguiente->click();
+    Componente<QPushButton>(a, "BSiguiente")->click();
+    Componente<QPushButton>(a, "BSiguiente")->click();
     EXPECT_EQ(servicios.modo, "MoverEditada");
     EXPECT_EQ(SesionEditada, -1);
     EXPECT_TRUE(mensajes.Pregunto("No hay sesi\xF3n editada"));
@@ -201,13 +202,13 @@ TEST_F(AsistenteGenerar, LaPruebaRapidaSoloConTodasLasSesiones)
     Anadir(1);
     TFormAsistenteGenerar a;
     Mostrar(a);
-    a.RBPonerNoColocadas->setChecked(true);
-    a.BSiguiente->click();
-    EXPECT_FALSE(a.RBPrueba->isEnabled());
-    a.BAnterior->click();
-    a.RBPonerTodas->setChecked(true);
-    a.BSiguiente->click();
-    EXPECT_TRUE(a.RBPrueba->isEnabled());
+    Componente<QRadioButton>(a, "RBPonerNoColocadas")->setChecked(true);
+    Componente<QPushButton>(a, "BSiguiente")->click();
+    EXPECT_FALSE(Componente<QRadioButton>(a, "RBPrueba")->isEnabled());
+    Componente<QPushButton>(a, "BAnterior")->click();
+    Componente<QRadioButton>(a, "RBPonerTodas")->setChecked(true);
+    Componente<QPushButton>(a, "BSiguiente")->click();
+    EXPECT_TRUE(Componente<QRadioButton>(a, "RBPrueba")->isEnabled());
 }
 
 TEST_F(AsistenteGenerar, CerrarNoLanzaNada)
@@ -220,9 +221,9 @@ TEST_F(AsistenteGenerar, CerrarNoLanzaNada)
         TFormAsistenteGenerar a;
         a.Tag = 2;
         Mostrar(a);
-        if (paso == 2) a.BSiguiente->click();
+        if (paso == 2) Componente<QPushButton>(a, "BSiguiente")->click();
         ASSERT_EQ(a.Paso, paso);
-        a.BCerrar->click();
+        Componente<QPushButton>(a, "BCerrar")->click();
         EXPECT_FALSE(a.isVisible());
         EXPECT_EQ(a.result(), QDialog::Rejected);
         EXPECT_EQ(servicios.dialogos, 0);
@@ -233,20 +234,20 @@ TEST_F(AsistenteGenerar, CerrarNoLanzaNada)
 TEST_F(AsistenteGenerar, ElDialogoAplicaElPreajusteUnaVezYOcultaElAsistente)
 {
     struct Caso {
-        QRadioButton *TFormAsistenteGenerar::*preset;
+        const char *preset;   // the preset's radio button
         bool cambios;
         int potencia, tiempoMax;
         bool avanzada;
     };
-    const Caso casos[] = {{&TFormAsistenteGenerar::RBPrueba, false, 2, 1, false},
-                          {&TFormAsistenteGenerar::RBAlta, true, 6, 0, true}};
+    const Caso casos[] = {{"RBPrueba", false, 2, 1, false},
+                          {"RBAlta", true, 6, 0, true}};
     for (const Caso &c : casos) {
         AsistenteContado a;
             Mostrar(a);
-        a.RBPonerTodas->setChecked(true);
-        a.BSiguiente->click();
-        (a.*c.preset)->setChecked(true);
-        a.CBMostrarCambios->setChecked(c.cambios);
+        Componente<QRadioButton>(a, "RBPonerTodas")->setChecked(true);
+        Componente<QPushButton>(a, "BSiguiente")->click();
+        Componente<QRadioButton>(a, c.preset)->setChecked(true);
+        Componente<QCheckBox>(a, "CBMostrarCambios")->setChecked(c.cambios);
         bool visible = true;
         int potencia = -1, tiempoMax = -1;
         bool avanzada = !c.avanzada;
@@ -256,7 +257,7 @@ TEST_F(AsistenteGenerar, ElDialogoAplicaElPreajusteUnaVezYOcultaElAsistente)
             tiempoMax = d.EdTiempoMaxSesion;
             avanzada = d.CBGenAvanzada;
         };
-        a.BSiguiente->click();
+        Componente<QPushButton>(a, "BSiguiente")->click();
         EXPECT_EQ(a.presets, 1);
         EXPECT_FALSE(visible) << "the wizard hides while the dialog runs";
         EXPECT_EQ(potencia, c.potencia);

@@ -5,6 +5,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 #include "bench/escuela_sintetica.h"
 #include "motor/anillos.h"
 #include "motor/colocacion.h"
@@ -137,14 +138,14 @@ protected:
     // Closes the dialog as "&Salir" does; the parameters are read back.
     void Salir()
     {
-        QTest::mouseClick(form->BSalir, Qt::LeftButton);
+        QTest::mouseClick(Componente<QPushButton>(*form, "BSalir"), Qt::LeftButton);
         EXPECT_TRUE(control->Cerrado);
         EXPECT_FALSE(form->isVisible());
     }
 
     QTreeWidgetItem *Criterio(const char *texto)
     {
-        const auto items = form->TreeCondiciones->findItems(DeCp1252(texto), Qt::MatchExactly);
+        const auto items = Componente<QTreeWidget>(*form, "TreeCondiciones")->findItems(DeCp1252(texto), Qt::MatchExactly);
         return items.isEmpty() ? nullptr : items.front();
     }
 
@@ -256,28 +257,28 @@ TEST_F(FormGenerarPrueba, LosComponentesLlevanSusNombresYLaCreacionMuestraLosDel
     EXPECT_EQ(f.objectName(), QStringLiteral("FormGenerar"));
     EXPECT_EQ(f.size(), QSize(714, 540));
 
-    EXPECT_TRUE(f.BGenerar->isVisible() && f.BSalir->isVisible());
-    EXPECT_FALSE(f.BParar->isVisible() || f.BSigSes->isVisible());
-    EXPECT_EQ(f.TrackBarPotencia->value(), 2);
-    EXPECT_EQ(f.EdTiempoParada->value(), 10);
+    EXPECT_TRUE(Componente<QPushButton>(f, "BGenerar")->isVisible() && Componente<QPushButton>(f, "BSalir")->isVisible());
+    EXPECT_FALSE(Componente<QPushButton>(f, "BParar")->isVisible() || Componente<QPushButton>(f, "BSigSes")->isVisible());
+    EXPECT_EQ(Componente<QSlider>(f, "TrackBarPotencia")->value(), 2);
+    EXPECT_EQ(Componente<QSpinBox>(f, "EdTiempoParada")->value(), 10);
     EXPECT_TRUE(f.Timer1->isActive());
     // The simple engine's tree: nine criteria, no "Mostrar Cambios", the taller tree.
-    EXPECT_FALSE(f.CBGenAvanzada->isChecked());
-    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 9);
+    EXPECT_FALSE(Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked());
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->topLevelItemCount(), 9);
     EXPECT_EQ(Criterio("Mostrar Cambios"), nullptr);
-    EXPECT_EQ(f.TreeCondiciones->height(), 177);
-    EXPECT_FALSE(f.BConfGenAv->isVisible() || f.wwDBNavigatorConfGen->isVisible() ||
-                 f.wwDBEditConfGen->isVisible() || f.LCombEncontradas->isVisible());
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->height(), 177);
+    EXPECT_FALSE(Componente<QPushButton>(f, "BConfGenAv")->isVisible() || Componente<QWidget>(f, "wwDBNavigatorConfGen")->isVisible() ||
+                 Componente<QLineEdit>(f, "wwDBEditConfGen")->isVisible() || Componente<QLabel>(f, "LCombEncontradas")->isVisible());
 
     // Switching to the advanced engine reloads its tree and shows its controls and weight set.
-    f.CBGenAvanzada->setChecked(true);
+    Componente<QCheckBox>(f, "CBGenAvanzada")->setChecked(true);
     EXPECT_TRUE(control->CBGenAvanzada);
-    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 10);
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->topLevelItemCount(), 10);
     ASSERT_NE(Criterio("Mostrar Cambios"), nullptr);
-    EXPECT_EQ(f.TreeCondiciones->height(), 144);
-    EXPECT_TRUE(f.BConfGenAv->isVisible() && f.wwDBNavigatorConfGen->isVisible() &&
-                f.wwDBEditConfGen->isVisible());
-    EXPECT_EQ(f.wwDBEditConfGen->text(), DeCp1252(ConjuntosPesosIniciales()[0].DESCRIP));
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->height(), 144);
+    EXPECT_TRUE(Componente<QPushButton>(f, "BConfGenAv")->isVisible() && Componente<QWidget>(f, "wwDBNavigatorConfGen")->isVisible() &&
+                Componente<QLineEdit>(f, "wwDBEditConfGen")->isVisible());
+    EXPECT_EQ(Componente<QLineEdit>(f, "wwDBEditConfGen")->text(), DeCp1252(ConjuntosPesosIniciales()[0].DESCRIP));
     Salir();
 }
 
@@ -302,12 +303,12 @@ TEST_F(FormGenerarPrueba, CadaEtiquetaDelControlLlegaASuRotulo)
 TEST_F(FormGenerarPrueba, LosRotulosCabenEnterosEnSusEtiquetas)
 {
     TFormGenerar &f = Abrir("PonerTodas");
-    for (QLabel *l : {f.LPotencia, f.LTiempoLimite, f.LSinLimite, f.LTiempoParada, f.LCombEncontradas,
-                      f.LMemoriaOcupada, f.LSesiones, f.LTotal, f.LActual, f.LSinColocar, f.LTiempoTotal,
-                      f.LTiempoSesActual})
+    for (QLabel *l : {Componente<QLabel>(f, "LPotencia"), Componente<QLabel>(f, "LTiempoLimite"), Componente<QLabel>(f, "LSinLimite"), Componente<QLabel>(f, "LTiempoParada"), Componente<QLabel>(f, "LCombEncontradas"),
+                      Componente<QLabel>(f, "LMemoriaOcupada"), Componente<QLabel>(f, "LSesiones"), Componente<QLabel>(f, "LTotal"), Componente<QLabel>(f, "LActual"), Componente<QLabel>(f, "LSinColocar"), Componente<QLabel>(f, "LTiempoTotal"),
+                      Componente<QLabel>(f, "LTiempoSesActual")})
         EXPECT_LE(l->sizeHint().width(), l->width()) << qPrintable(l->objectName());
     // The caption and its value do not overlap.
-    EXPECT_LE(f.LCombEncontradas->geometry().right(), f.labCombEncontradas->x());
+    EXPECT_LE(Componente<QLabel>(f, "LCombEncontradas")->geometry().right(), Componente<QLabel>(f, "labCombEncontradas")->x());
     Salir();
 }
 
@@ -337,8 +338,8 @@ TEST_F(FormGenerarPrueba, ElArbolMuestraLosParametrosYUnaOpcionElegidaSeGuardaAl
     EXPECT_EQ(OpcionMarcada(*BuscarCriterio(control->TreeCondiciones, "Alternancia")), 2);
 
     contig->child(0)->setCheckState(0, Qt::Checked);
-    f.TrackBarPotencia->setValue(5);
-    f.EdTiempoMaxSesion->setValue(3);
+    Componente<QSlider>(f, "TrackBarPotencia")->setValue(5);
+    Componente<QSpinBox>(f, "EdTiempoMaxSesion")->setValue(3);
     Salir();
     EXPECT_EQ(AlterIni, 2);
     EXPECT_EQ(AlterFin, 2);
@@ -350,8 +351,8 @@ TEST_F(FormGenerarPrueba, ElArbolMuestraLosParametrosYUnaOpcionElegidaSeGuardaAl
     Abrir("PonerTodas");
     EXPECT_EQ(Marcada(Criterio("Alternancia")), 2);
     EXPECT_EQ(Marcada(Criterio("Contig\xFCidad")), 0);
-    EXPECT_EQ(form->TrackBarPotencia->value(), 5);
-    EXPECT_EQ(form->EdTiempoMaxSesion->value(), 3);
+    EXPECT_EQ(Componente<QSlider>(*form, "TrackBarPotencia")->value(), 5);
+    EXPECT_EQ(Componente<QSpinBox>(*form, "EdTiempoMaxSesion")->value(), 3);
 }
 
 TEST_F(FormGenerarPrueba, UnArchivoDeArbolDanadoDejaElArbolDeReferencia)
@@ -360,7 +361,7 @@ TEST_F(FormGenerarPrueba, UnArchivoDeArbolDanadoDejaElArbolDeReferencia)
     AlterIni = 2;
     TFormGenerar &f = Abrir("PonerTodas");
     EXPECT_TRUE(mensajes.Pregunto("nodos1.tvw"));
-    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 10);
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->topLevelItemCount(), 10);
     EXPECT_EQ(Marcada(Criterio("Alternancia")), 1);
     EXPECT_TRUE(f.Timer1->isActive());
 }
@@ -369,12 +370,12 @@ TEST_F(FormGenerarPrueba, SinElArbolAvanzadoElCambioDeMotorMuestraElDeReferencia
 {
     std::filesystem::remove(CarpetaTrabajo + "/nodos2.tvw");
     TFormGenerar &f = Abrir("PonerTodas");
-    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 9);
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->topLevelItemCount(), 9);
     mensajes.preguntas.clear();   // the creation loads the advanced tree first, as the box starts checked
-    f.CBGenAvanzada->setChecked(true);
+    Componente<QCheckBox>(f, "CBGenAvanzada")->setChecked(true);
     EXPECT_TRUE(mensajes.Pregunto("nodos2.tvw"));
     // Not the simple engine's tree it had: the built-in one, with the advanced engine's criterion.
-    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 10);
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->topLevelItemCount(), 10);
     ASSERT_NE(Criterio("Mostrar Cambios"), nullptr);
     EXPECT_EQ(Marcada(Criterio("Mostrar Cambios")), 0);
 }
@@ -384,17 +385,17 @@ TEST_F(FormGenerarPrueba, ElNavegadorEligeElConjuntoDePesosQueLeeLaLectura)
     GenAvanzada = 1;
     TFormGenerar &f = Abrir("PonerTodas");
     const auto &conjuntos = ConjuntosPesosIniciales();
-    QTest::mouseClick(f.NavUltimo, Qt::LeftButton);
-    EXPECT_EQ(f.wwDBEditConfGen->text(), DeCp1252(conjuntos[3].DESCRIP));
-    QTest::mouseClick(f.NavAnterior, Qt::LeftButton);
-    EXPECT_EQ(f.wwDBEditConfGen->text(), DeCp1252(conjuntos[2].DESCRIP));
+    QTest::mouseClick(Componente<QToolButton>(f, "NavUltimo"), Qt::LeftButton);
+    EXPECT_EQ(Componente<QLineEdit>(f, "wwDBEditConfGen")->text(), DeCp1252(conjuntos[3].DESCRIP));
+    QTest::mouseClick(Componente<QToolButton>(f, "NavAnterior"), Qt::LeftButton);
+    EXPECT_EQ(Componente<QLineEdit>(f, "wwDBEditConfGen")->text(), DeCp1252(conjuntos[2].DESCRIP));
     LeerParametrosGen(*control);
     EXPECT_EQ(PesoProhib, 80);
     EXPECT_EQ(PesoAlter, 100);
     EXPECT_EQ(PesoPonder, 50);
-    QTest::mouseClick(f.NavPrimero, Qt::LeftButton);
-    QTest::mouseClick(f.NavSiguiente, Qt::LeftButton);
-    EXPECT_EQ(f.wwDBEditConfGen->text(), DeCp1252(conjuntos[1].DESCRIP));
+    QTest::mouseClick(Componente<QToolButton>(f, "NavPrimero"), Qt::LeftButton);
+    QTest::mouseClick(Componente<QToolButton>(f, "NavSiguiente"), Qt::LeftButton);
+    EXPECT_EQ(Componente<QLineEdit>(f, "wwDBEditConfGen")->text(), DeCp1252(conjuntos[1].DESCRIP));
     // Escape closes the dialog as its close does: the weights are read back.
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_TRUE(control->Cerrado);
@@ -424,9 +425,9 @@ TEST_F(FormGenerarPrueba, ElResumenPintaCadaGrupoConElColorDeSuAsignatura)
 
     TFormGenerar &f = Abrir("PonerTodas");
     // 5 days of 6 hours and 2 groups: 30 x 2 cells of 3 pixels, centred in 210 x 141.
-    EXPECT_EQ(f.DGCuadritos->size(), QSize(90, 6));
-    EXPECT_EQ(f.DGCuadritos->pos(), QPoint(20 + 60, 380 + 67));
-    const QImage imagen = f.DGCuadritos->grab().toImage();
+    EXPECT_EQ(Componente<TRejillaDibujo>(f, "DGCuadritos")->size(), QSize(90, 6));
+    EXPECT_EQ(Componente<TRejillaDibujo>(f, "DGCuadritos")->pos(), QPoint(20 + 60, 380 + 67));
+    const QImage imagen = Componente<TRejillaDibujo>(f, "DGCuadritos")->grab().toImage();
     const QColor fondo = ColorWindows(14008331);
     EXPECT_EQ(imagen.pixelColor(1, 1), fondo);                 // 1A, first hour: free
     EXPECT_EQ(imagen.pixelColor(4, 1), QColor(255, 0, 0));     // 1A, second hour: MAT
@@ -455,9 +456,9 @@ TEST_F(FormGenerarPrueba, ConSesentaGruposElResumenSeCortaEnSuAltoYMuestra47Fila
     ASSERT_EQ(ColocarAnillo(0, 0), 1);
 
     TFormGenerar &f = Abrir("PonerTodas");
-    EXPECT_EQ(f.DGCuadritos->size(), QSize(90, 141));
-    EXPECT_EQ(f.DGCuadritos->pos(), QPoint(20 + 60, 380));
-    const QImage imagen = f.DGCuadritos->grab().toImage();
+    EXPECT_EQ(Componente<TRejillaDibujo>(f, "DGCuadritos")->size(), QSize(90, 141));
+    EXPECT_EQ(Componente<TRejillaDibujo>(f, "DGCuadritos")->pos(), QPoint(20 + 60, 380));
+    const QImage imagen = Componente<TRejillaDibujo>(f, "DGCuadritos")->grab().toImage();
     EXPECT_EQ(imagen.pixelColor(1, 46 * 3 + 1), QColor(0, 255, 0));
     EXPECT_EQ(imagen.pixelColor(1, 45 * 3 + 1), ColorWindows(14008331));
 }
@@ -466,14 +467,14 @@ TEST_F(FormGenerarPrueba, GenerarColocaTodoHastaElFinYGuardaUnaCaptura)
 {
     SesionesSinColocar();
     TFormGenerar &f = Abrir("PonerNoColocadas");
-    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
     EXPECT_EQ(llamadas, 13);   // one call per ring
-    EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
+    EXPECT_TRUE(Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")));
     EXPECT_EQ(Colocadas(), UltimaSesion + 1);
     EXPECT_TRUE(ComprobarOcupacion().empty());
-    EXPECT_TRUE(f.BSalir->isVisible());
-    EXPECT_FALSE(f.BGenerar->isVisible() || f.BParar->isVisible() || f.BSigSes->isVisible());
-    EXPECT_EQ(f.labSinColSes->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Componente<QPushButton>(f, "BSalir")->isVisible());
+    EXPECT_FALSE(Componente<QPushButton>(f, "BGenerar")->isVisible() || Componente<QPushButton>(f, "BParar")->isVisible() || Componente<QPushButton>(f, "BSigSes")->isVisible());
+    EXPECT_EQ(Componente<QLabel>(f, "labSinColSes")->text(), QStringLiteral("0"));
 
     const QString ruta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("generar_fin.png"));
     EXPECT_TRUE(f.grab().save(ruta));
@@ -489,20 +490,20 @@ TEST_F(FormGenerarPrueba, PararEnMitadDetieneYNoSeCierraNiSeEmpiezaOtraVez)
         ++dentro;
         if (dentro != 3) return;
         // Clicks and a close that arrive while the run pumps events.
-        EXPECT_TRUE(f.BParar->isVisible() && f.BSigSes->isVisible());
-        EXPECT_FALSE(f.BGenerar->isVisible());
+        EXPECT_TRUE(Componente<QPushButton>(f, "BParar")->isVisible() && Componente<QPushButton>(f, "BSigSes")->isVisible());
+        EXPECT_FALSE(Componente<QPushButton>(f, "BGenerar")->isVisible());
         f.BGenerarClick();
         f.close();
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(control->Cerrado);
-        QTest::mouseClick(f.BParar, Qt::LeftButton);
+        QTest::mouseClick(Componente<QPushButton>(f, "BParar"), Qt::LeftButton);
     };
-    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
     EXPECT_EQ(dentro, 3);   // the second "&Generar" started nothing
     EXPECT_EQ(EstadoGen, GenParar);
-    EXPECT_TRUE(f.BGenerar->isVisible() && f.BSalir->isVisible());
-    EXPECT_FALSE(f.BParar->isVisible());
+    EXPECT_TRUE(Componente<QPushButton>(f, "BGenerar")->isVisible() && Componente<QPushButton>(f, "BSalir")->isVisible());
+    EXPECT_FALSE(Componente<QPushButton>(f, "BParar")->isVisible());
     const int antes = Colocadas();
     EXPECT_LT(antes, UltimaSesion + 1);
     EXPECT_TRUE(ComprobarOcupacion().empty());
@@ -515,11 +516,11 @@ TEST_F(FormGenerarPrueba, PararEnMitadDetieneYNoSeCierraNiSeEmpiezaOtraVez)
     // "&Generar" continues below the ring that was in hand, which stays out; nothing is placed
     // twice.
     durante = nullptr;
-    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
-    EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
+    QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
+    EXPECT_TRUE(Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")));
     EXPECT_EQ(llamadas, 13);
     EXPECT_EQ(Colocadas(), UltimaSesion);
-    EXPECT_EQ(f.labSinColSes->text(), QStringLiteral("1"));
+    EXPECT_EQ(Componente<QLabel>(f, "labSinColSes")->text(), QStringLiteral("1"));
     EXPECT_TRUE(ComprobarOcupacion().empty());
     Salir();
 }
@@ -528,12 +529,12 @@ TEST_F(FormGenerarPrueba, UnPresetSeVeEnElDialogoYEncuentraSuConjuntoEnLaTablaEn
 {
     TFormGenerar &f = Abrir("PonerTodas");
     for (int vez = 0; vez < 2; ++vez) AplicarPresetGen(*control, {PresetGen::Media2, false, nullptr});
-    EXPECT_TRUE(f.CBGenAvanzada->isChecked());
-    EXPECT_EQ(f.TrackBarPotencia->value(), 4);
-    EXPECT_EQ(f.EdTiempoMaxSesion->value(), 0);
-    EXPECT_EQ(f.TreeCondiciones->topLevelItemCount(), 10);
+    EXPECT_TRUE(Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked());
+    EXPECT_EQ(Componente<QSlider>(f, "TrackBarPotencia")->value(), 4);
+    EXPECT_EQ(Componente<QSpinBox>(f, "EdTiempoMaxSesion")->value(), 0);
+    EXPECT_EQ(Componente<QTreeWidget>(f, "TreeCondiciones")->topLevelItemCount(), 10);
     EXPECT_EQ(Marcada(Criterio("M\xEDnimo de sesiones por profesor")), 1);
-    EXPECT_EQ(f.wwDBEditConfGen->text(), DeCp1252(ConjuntosPesosIniciales()[2].DESCRIP));
+    EXPECT_EQ(Componente<QLineEdit>(f, "wwDBEditConfGen")->text(), DeCp1252(ConjuntosPesosIniciales()[2].DESCRIP));
     EXPECT_EQ(control->TablaConfGen->RecordCount(), 4);   // found, not appended
     Salir();
 }
@@ -564,23 +565,23 @@ TEST_F(FormGenerarPrueba, UnaEscuelaSinteticaSeGeneraDesdeElDialogoHastaElFin)
     MotorConReloj motor(reloj);
 
     TFormGenerar &f = Abrir("PonerTodas");
-    f.EdTiempoParada->setValue(0);
+    Componente<QSpinBox>(f, "EdTiempoParada")->setValue(0);
     mensajes.Responder(IDYES);   // the pre-run checks
-    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
     int pausas = 0;
-    while (!f.labTextoGen->text().contains(QStringLiteral("F I N")) && !control->Cerrado && pausas < 400) {
+    while (!Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")) && !control->Cerrado && pausas < 400) {
         ++pausas;
         reloj.t += 1;
         Tic(f);
     }
     ASSERT_FALSE(control->Cerrado);
-    EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
-    EXPECT_TRUE(f.BSalir->isVisible());
-    EXPECT_FALSE(f.BGenerar->isVisible() || f.BParar->isVisible() || f.BSigSes->isVisible());
-    EXPECT_EQ(f.labSinColSes->text(), QString::number(ContarNoColocadas()));
+    EXPECT_TRUE(Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")));
+    EXPECT_TRUE(Componente<QPushButton>(f, "BSalir")->isVisible());
+    EXPECT_FALSE(Componente<QPushButton>(f, "BGenerar")->isVisible() || Componente<QPushButton>(f, "BParar")->isVisible() || Componente<QPushButton>(f, "BSigSes")->isVisible());
+    EXPECT_EQ(Componente<QLabel>(f, "labSinColSes")->text(), QString::number(ContarNoColocadas()));
     // Every session of the school is placed.
     EXPECT_EQ(ContarNoColocadas(), 0);
-    EXPECT_EQ(f.labSinColSes->text(), QStringLiteral("0"));
+    EXPECT_EQ(Componente<QLabel>(f, "labSinColSes")->text(), QStringLiteral("0"));
     EXPECT_TRUE(ComprobarOcupacion().empty());
     EXPECT_TRUE(HaySolucion && SolucModificada);
     const QString png = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("generar_escuela_S.png"));
@@ -598,32 +599,32 @@ TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
     MotorConReloj motor(reloj);
 
     TFormGenerar &f = Abrir("PonerTodas");
-    f.EdTiempoParada->setValue(0);
+    Componente<QSpinBox>(f, "EdTiempoParada")->setValue(0);
     mensajes.Responder(IDYES);
     BombeoConClic bombeo;
     bombeo.en = 800;
-    bombeo.boton = f.BParar;
-    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
+    bombeo.boton = Componente<QPushButton>(f, "BParar");
+    QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
     // The timer continues after each unplaceable ring until the click arrives.
-    for (int i = 0; i < 400 && !ParadoPorUsuario && !f.labTextoGen->text().contains(QStringLiteral("F I N")); ++i) {
+    for (int i = 0; i < 400 && !ParadoPorUsuario && !Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")); ++i) {
         reloj.t += 1;
         Tic(f);
     }
     ASSERT_GE(bombeo.bombeos, 800);
     EXPECT_EQ(ParadoPorUsuario, 1);
-    EXPECT_TRUE(f.BGenerar->isVisible() && f.BSalir->isVisible());
+    EXPECT_TRUE(Componente<QPushButton>(f, "BGenerar")->isVisible() && Componente<QPushButton>(f, "BSalir")->isVisible());
     const int colocadas = Colocadas();
     EXPECT_GT(colocadas, 0);
     EXPECT_LT(colocadas, UltimaSesion + 1);
     EXPECT_TRUE(ComprobarOcupacion().empty());
 
     bombeo.boton = nullptr;
-    QTest::mouseClick(f.BGenerar, Qt::LeftButton);
-    for (int i = 0; i < 400 && !f.labTextoGen->text().contains(QStringLiteral("F I N")); ++i) {
+    QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
+    for (int i = 0; i < 400 && !Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")); ++i) {
         reloj.t += 1;
         Tic(f);
     }
-    EXPECT_TRUE(f.labTextoGen->text().contains(QStringLiteral("F I N")));
+    EXPECT_TRUE(Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")));
     EXPECT_GT(Colocadas(), colocadas);
     EXPECT_TRUE(ComprobarOcupacion().empty());
     Salir();

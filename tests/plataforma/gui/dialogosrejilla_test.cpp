@@ -7,6 +7,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/gui/componente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ protected:
 struct Criterio {
     const char *campo;
     const char *valor;
-    QRadioButton *DialogoFiltroRejilla::*tipo;
+    const char *tipo;   // the radio button of the kind of match
     bool mayusculas;
     const char *desde = nullptr;   // non-null: by range
     const char *hasta = nullptr;
@@ -89,36 +90,35 @@ void Rellenar(DialogoFiltroRejilla &d, const Criterio &c)
 {
     ASSERT_TRUE(d.ElegirCampo(c.campo)) << c.campo;
     if (c.desde) {
-        d.RBPorRango->click();
-        QTest::keyClicks(d.EDesde, DeCp1252(c.desde));
-        QTest::keyClicks(d.EHasta, DeCp1252(c.hasta));
+        Componente<QRadioButton>(d, "RBPorRango")->click();
+        QTest::keyClicks(Componente<QLineEdit>(d, "EDesde"), DeCp1252(c.desde));
+        QTest::keyClicks(Componente<QLineEdit>(d, "EHasta"), DeCp1252(c.hasta));
     } else {
-        QTest::keyClicks(d.EValor, DeCp1252(c.valor));
-        (d.*c.tipo)->click();
+        QTest::keyClicks(Componente<QLineEdit>(d, "EValor"), DeCp1252(c.valor));
+        Componente<QRadioButton>(d, c.tipo)->click();
     }
-    if (c.mayusculas) d.CBMayusculas->click();
+    if (c.mayusculas) Componente<QCheckBox>(d, "CBMayusculas")->click();
 }
 
 } // namespace
 
 TEST_F(DialogosRejilla, FiltroPorLosControlesDelDialogo)
 {
-    using D = DialogoFiltroRejilla;
     struct Caso {
         const char *nombre;
         std::vector<Criterio> criterios;
         V esperado;
     };
     const Caso casos[] = {
-        {"exacta sin caso", {{"ABREV", "BEA", &D::RBExacta, false}}, {"bea"}},
-        {"exacta con caso", {{"ABREV", "BEA", &D::RBExacta, true}}, {}},
-        {"comienzo sin caso", {{"ABREV", "b", &D::RBComienzo, false}}, {"bea", "BLAS"}},
-        {"comienzo con caso", {{"ABREV", "B", &D::RBComienzo, true}}, {"BLAS"}},
-        {"cualquier lugar", {{"NOMBRE", "an", &D::RBCualquiera, false}}, {"ANA", "LUIS"}},
-        {"cualquier lugar con caso", {{"NOMBRE", "An", &D::RBCualquiera, true}}, {"ANA"}},
+        {"exacta sin caso", {{"ABREV", "BEA", "RBExacta", false}}, {"bea"}},
+        {"exacta con caso", {{"ABREV", "BEA", "RBExacta", true}}, {}},
+        {"comienzo sin caso", {{"ABREV", "b", "RBComienzo", false}}, {"bea", "BLAS"}},
+        {"comienzo con caso", {{"ABREV", "B", "RBComienzo", true}}, {"BLAS"}},
+        {"cualquier lugar", {{"NOMBRE", "an", "RBCualquiera", false}}, {"ANA", "LUIS"}},
+        {"cualquier lugar con caso", {{"NOMBRE", "An", "RBCualquiera", true}}, {"ANA"}},
         {"rango de numeros", {{"HORAS", "", nullptr, false, "15", "20"}}, {"ANA", "bea"}},
         {"rango abierto", {{"HORAS", "", nullptr, false, "", "18"}}, {"ANA", "BLAS"}},
-        {"dos campos", {{"NOMBRE", "a", &D::RBCualquiera, false}, {"HORAS", "", nullptr, false, "19", ""}}, {"bea", "LUIS"}},
+        {"dos campos", {{"NOMBRE", "a", "RBCualquiera", false}, {"HORAS", "", nullptr, false, "19", ""}}, {"bea", "LUIS"}},
     };
     for (const Caso &c : casos) {
         tabla.SetFiltered(false);
@@ -139,41 +139,41 @@ TEST_F(DialogosRejilla, FiltroEnVigorBuscadosOrdenYResumen)
     {
         DialogoFiltroRejilla d(&tabla);
         // The hidden field is not offered; labels show on one line.
-        ASSERT_EQ(d.ListaCampos->count(), 4);
-        EXPECT_EQ(d.ListaCampos->item(2)->text(), QStringLiteral("Nombre completo"));
-        d.BResumen->click();
+        ASSERT_EQ(Componente<QListWidget>(d, "ListaCampos")->count(), 4);
+        EXPECT_EQ(Componente<QListWidget>(d, "ListaCampos")->item(2)->text(), QStringLiteral("Nombre completo"));
+        Componente<QPushButton>(d, "BResumen")->click();
         EXPECT_TRUE(mensajes.Pregunto(wwIntl1().UserMessages.FilterDlgNoCriteria));
-        EXPECT_FALSE(d.TextoResumen->isVisibleTo(&d));
-        Rellenar(d, {"NOMBRE", "i", &DialogoFiltroRejilla::RBCualquiera, false});
+        EXPECT_FALSE(Componente<QPlainTextEdit>(d, "TextoResumen")->isVisibleTo(&d));
+        Rellenar(d, {"NOMBRE", "i", "RBCualquiera", false});
         Rellenar(d, {"ABREV", "", nullptr, false, "B", "M"});
         EXPECT_EQ(d.Resumen(), "Abrev: por Rango 'B' - 'M'\nNombre completo: Parcial cualquier lugar 'i'\n");
-        d.BResumen->click();
-        EXPECT_TRUE(d.TextoResumen->isVisibleTo(&d));
-        EXPECT_EQ(d.LResumen->text(), DeCp1252(wwIntl1().FilterDialog.SummarySearchLabel));
-        EXPECT_EQ(d.TextoResumen->toPlainText(), DeCp1252(d.Resumen()));
+        Componente<QPushButton>(d, "BResumen")->click();
+        EXPECT_TRUE(Componente<QPlainTextEdit>(d, "TextoResumen")->isVisibleTo(&d));
+        EXPECT_EQ(Componente<QLabel>(d, "LResumen")->text(), DeCp1252(wwIntl1().FilterDialog.SummarySearchLabel));
+        EXPECT_EQ(Componente<QPlainTextEdit>(d, "TextoResumen")->toPlainText(), DeCp1252(d.Resumen()));
         ASSERT_TRUE(d.Aplicar());
         EXPECT_EQ(Abrevs(), (V{"bea", "BLAS", "LUIS"}));
     }
     // Opened again it shows the filter in force; the fields by label, then only the searched.
     DialogoFiltroRejilla d(&tabla);
-    d.RBAlfabetico->click();
+    Componente<QRadioButton>(d, "RBAlfabetico")->click();
     QStringList orden;
-    for (int i = 0; i < d.ListaCampos->count(); ++i) orden << d.ListaCampos->item(i)->text();
+    for (int i = 0; i < Componente<QListWidget>(d, "ListaCampos")->count(); ++i) orden << Componente<QListWidget>(d, "ListaCampos")->item(i)->text();
     EXPECT_EQ(orden, (QStringList{QStringLiteral("Abrev"), QStringLiteral("Horas"), QStringLiteral("Nombre completo"),
                                   DeCp1252("N\xBA")}));
-    d.RBBuscados->click();
-    ASSERT_EQ(d.ListaCampos->count(), 2);
+    Componente<QRadioButton>(d, "RBBuscados")->click();
+    ASSERT_EQ(Componente<QListWidget>(d, "ListaCampos")->count(), 2);
     ASSERT_TRUE(d.ElegirCampo("NOMBRE"));
-    EXPECT_EQ(d.EValor->text(), QStringLiteral("i"));
-    EXPECT_TRUE(d.RBCualquiera->isChecked());
+    EXPECT_EQ(Componente<QLineEdit>(d, "EValor")->text(), QStringLiteral("i"));
+    EXPECT_TRUE(Componente<QRadioButton>(d, "RBCualquiera")->isChecked());
     EXPECT_FALSE(d.ElegirCampo("HORAS"));   // not listed among the searched
     // "Clear" empties the current field's criterion, "new search" all of them; then OK with no
     // criterion switches the filter off.
-    d.BLimpiar->click();
-    EXPECT_EQ(d.EValor->text(), QString());
-    ASSERT_EQ(d.ListaCampos->count(), 2);   // the list is refilled on the next change of view
-    d.BOtraBusqueda->click();
-    EXPECT_EQ(d.ListaCampos->count(), 0);
+    Componente<QPushButton>(d, "BLimpiar")->click();
+    EXPECT_EQ(Componente<QLineEdit>(d, "EValor")->text(), QString());
+    ASSERT_EQ(Componente<QListWidget>(d, "ListaCampos")->count(), 2);   // the list is refilled on the next change of view
+    Componente<QPushButton>(d, "BOtraBusqueda")->click();
+    EXPECT_EQ(Componente<QListWidget>(d, "ListaCampos")->count(), 0);
     EXPECT_TRUE(d.Aplicar());
     EXPECT_FALSE(tabla.Filtered());
     EXPECT_EQ(tabla.RecordCount(), 4);
@@ -183,14 +183,14 @@ TEST_F(DialogosRejilla, LosTextosCambianAlReconectar)
 {
     DialogoFiltroRejilla filtro(&tabla);
     DialogoBuscarRejilla buscar(&tabla);
-    EXPECT_EQ(filtro.RBCualquiera->text(), QStringLiteral("Parcial &cualquier lugar"));
+    EXPECT_EQ(Componente<QRadioButton>(filtro, "RBCualquiera")->text(), QStringLiteral("Parcial &cualquier lugar"));
     EXPECT_EQ(buscar.LBuscarPor->text(), QStringLiteral("Buscar &por"));
     const TwwIntl guardado;
     wwIntl1().Desconectar();
     wwIntl1().FilterDialog.MatchAnyLabel = "&Anywhere";
     wwIntl1().SearchDialog.SearchByLabel = "Search &by";
     wwIntl1().Conectar();
-    EXPECT_EQ(filtro.RBCualquiera->text(), QStringLiteral("&Anywhere"));
+    EXPECT_EQ(Componente<QRadioButton>(filtro, "RBCualquiera")->text(), QStringLiteral("&Anywhere"));
     EXPECT_EQ(buscar.LBuscarPor->text(), QStringLiteral("Search &by"));
     wwIntl1().FilterDialog.MatchAnyLabel = guardado.FilterDialog.MatchAnyLabel;
     wwIntl1().SearchDialog.SearchByLabel = guardado.SearchDialog.SearchByLabel;

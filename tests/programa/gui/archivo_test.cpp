@@ -540,12 +540,12 @@ protected:
         QObject::connect(&paso, &QTimer::timeout, [&] {
             auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
             if (!f) return;
-            if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+            if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
                 fin = true;
                 paso.stop();
-                QTest::mouseClick(f->BSalir, Qt::LeftButton);
-            } else if (f->BGenerar->isVisible()) {
-                QTest::mouseClick(f->BGenerar, Qt::LeftButton);
+                QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+            } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible()) {
+                QTest::mouseClick(Componente<QPushButton>(*f, "BGenerar"), Qt::LeftButton);
             }
         });
         paso.start();

@@ -4,6 +4,7 @@
 #include "ventana_fixture.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "intercambio/gui/FormAsistenteGenerar.h"
 #include "motor/controlgen.h"
@@ -33,9 +34,9 @@ GuionDialogos Cerrar(Visto &visto)
         ASSERT_NE(a, nullptr);
         visto.tag = a->Tag;
         visto.activo = MainForm->AsistenteGenerarActivo;
-        visto.noColocadas = a->RBPonerNoColocadas->text();
-        visto.marcadas = a->RBMoverMarcadas->text();
-        a->BCerrar->click();
+        visto.noColocadas = Componente<QRadioButton>(*a, "RBPonerNoColocadas")->text();
+        visto.marcadas = Componente<QRadioButton>(*a, "RBMoverMarcadas")->text();
+        Componente<QPushButton>(*a, "BCerrar")->click();
     }});
 }
 
@@ -100,8 +101,8 @@ TEST_F(VentanaPrueba, ElAsistenteLanzaElDialogoConSuPreajusteYSeOculta)
                              auto *a = qobject_cast<TFormAsistenteGenerar *>(w);
                              ASSERT_NE(a, nullptr);
                              ASSERT_EQ(a->Paso, 2) << "nothing placed: the preset page";
-                             a->RBAlta->setChecked(true);
-                             a->BSiguiente->click();
+                             Componente<QRadioButton>(*a, "RBAlta")->setChecked(true);
+                             Componente<QPushButton>(*a, "BSiguiente")->click();
                          },
                          [&](QWidget *w) {
                              auto *f = qobject_cast<TFormGenerar *>(w);
@@ -109,7 +110,7 @@ TEST_F(VentanaPrueba, ElAsistenteLanzaElDialogoConSuPreajusteYSeOculta)
                              asistenteVisible = FormAsistenteGenerar && FormAsistenteGenerar->isVisible();
                              potencia = f->Control().TrackBarPotencia;
                              modo = NombreModo(ModoGen);
-                             QTest::mouseClick(f->BSalir, Qt::LeftButton);
+                             QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
                          }});
     v.Componente<QAction>("MAsistenteGenerar")->trigger();
     EXPECT_EQ(guion.Hechos(), 2);

@@ -4,6 +4,7 @@
 #include "ventana_fixture.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/componente.h"
 #include "comun/gui/textos_enteros.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormAsistenteEntrarDatos.h"
@@ -86,12 +87,12 @@ TEST_F(AsistentesLegibles, AsistenteParaGenerar)
         [&](QWidget &w) {
             w.show();
             EXPECT_EQ(w.size(), QSize(507, 247));
-            ASSERT_TRUE(a->Draw3D1->isVisible()) << "the modes' page comes first with sessions placed";
+            ASSERT_TRUE(Componente<QFrame>(*a, "Draw3D1")->isVisible()) << "the modes' page comes first with sessions placed";
             for (const std::string &f : Faltas(w)) ADD_FAILURE() << "modes: " << f;
-            QTest::mouseClick(a->BSiguiente, Qt::LeftButton);
-            ASSERT_TRUE(a->Draw3D2->isVisible());
+            QTest::mouseClick(Componente<QPushButton>(*a, "BSiguiente"), Qt::LeftButton);
+            ASSERT_TRUE(Componente<QFrame>(*a, "Draw3D2")->isVisible());
             for (const std::string &f : Faltas(w)) ADD_FAILURE() << "presets: " << f;
-            a->BCerrar->click();
+            Componente<QPushButton>(*a, "BCerrar")->click();
         });
 }
 

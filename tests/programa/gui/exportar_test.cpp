@@ -137,7 +137,7 @@ protected:
                             d.labTextoGen.find("F I N") == std::string::npos;
                  ++i)
                 d.BGenerarClick();
-            QTest::mouseClick(f->BSalir, Qt::LeftButton);
+            QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
         });
         espera.start();
         v.Componente<QAction>("MPonerTodas")->trigger();

@@ -199,12 +199,12 @@ protected:
     // A click on a cell of the week-marks grid, then keys typed on it.
     static void MarcarCelda(TFormPref &f, int hora, int columna, const char *teclas)
     {
-        const QRect celda = f.gridPref->visualRect(f.Modelo->index(hora, columna));
+        const QRect celda = Componente<QTableView>(f, "gridPref")->visualRect(f.Modelo->index(hora, columna));
         ASSERT_TRUE(celda.isValid()) << hora << ", " << columna;
-        QTest::mouseClick(f.gridPref->viewport(), Qt::LeftButton, {}, celda.center());
-        ASSERT_EQ(f.gridPref->currentIndex(), f.Modelo->index(hora, columna));
-        ASSERT_TRUE(f.gridPref->hasFocus());
-        QTest::keyClicks(f.gridPref, QString::fromLatin1(teclas));
+        QTest::mouseClick(Componente<QTableView>(f, "gridPref")->viewport(), Qt::LeftButton, {}, celda.center());
+        ASSERT_EQ(Componente<QTableView>(f, "gridPref")->currentIndex(), f.Modelo->index(hora, columna));
+        ASSERT_TRUE(Componente<QTableView>(f, "gridPref")->hasFocus());
+        QTest::keyClicks(Componente<QTableView>(f, "gridPref"), QString::fromLatin1(teclas));
         QApplication::processEvents();
     }
 
@@ -297,9 +297,9 @@ TEST_F(ExtremoDatos, UnaEscuelaTecleadaSeGeneraSeGuardaYSeLeeIgual)
     EXPECT_TRUE(v.Componente<QFrame>("PanelInfo")->isAncestorOf(pref));
     EXPECT_EQ(pref->windowTitle(), QStringLiteral("Preferencias: P1"));
     MarcarCelda(*pref, 0, 0, "pP");   // each mark moves on a day
-    EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(0, 4));
+    EXPECT_EQ(Componente<QTableView>(*pref, "gridPref")->currentIndex(), pref->Modelo->index(0, 4));
     MarcarCelda(*pref, 5, 8, " ");
-    EXPECT_EQ(pref->gridPref->currentIndex(), pref->Modelo->index(5, 8));
+    EXPECT_EQ(Componente<QTableView>(*pref, "gridPref")->currentIndex(), pref->Modelo->index(5, 8));
     QTest::mouseClick(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_FALSE(pref->isAncestorOf(QApplication::focusWidget()));

@@ -3,6 +3,7 @@
 
 #include "ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "motor/controlgen.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
@@ -39,7 +40,7 @@ TEST_F(VentanaPrueba, CadaEntradaDeGenerarLanzaSuModoEnElDialogo)
             EXPECT_EQ(f->parentWidget(), &v);
             EXPECT_EQ(FormGenerar, &f->Control());
             EXPECT_STREQ(NombreModo(ModoGen), c.modo);
-            QTest::mouseClick(f->BSalir, Qt::LeftButton);
+            QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
         });
         espera.start();
         c.accion->trigger();

@@ -4,6 +4,7 @@
 
 #include "ventana_fixture.h"
 
+#include "comun/gui/componente.h"
 #include "motor/colocacion.h"
 #include "motor/gui/Generar.h"
 #include "motor/recursosgen.h"
@@ -58,11 +59,11 @@ protected:
             if (otra && modal && otra(modal)) return;
             auto *f = qobject_cast<TFormGenerar *>(modal);
             if (!f || !f->isVisible()) return;
-            if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+            if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
                 fin = true;
-                f->BSalir->click();
-            } else if (f->BGenerar->isEnabled()) {
-                f->BGenerar->click();
+                Componente<QPushButton>(*f, "BSalir")->click();
+            } else if (Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
+                Componente<QPushButton>(*f, "BGenerar")->click();
             }
         });
         reloj.start();

@@ -82,11 +82,11 @@ protected:
             QWidget *w = QApplication::activeModalWidget();
             if (!w || !w->isVisible()) return;
             if (auto *f = qobject_cast<TFormGenerar *>(w)) {
-                if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
                     ++finales_;
-                    QTest::mouseClick(f->BSalir, Qt::LeftButton);
-                } else if (f->BGenerar->isVisible() && f->BGenerar->isEnabled()) {
-                    QTest::mouseClick(f->BGenerar, Qt::LeftButton);
+                    QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+                } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible() && Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
+                    QTest::mouseClick(Componente<QPushButton>(*f, "BGenerar"), Qt::LeftButton);
                 }
             } else if (w != atendido) {
                 atendido = w;

@@ -120,18 +120,18 @@ TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
     TMainForm &v = AbrirEscuela();
     std::vector<DescripcionVista> vistas;
     EnElDialogo(v, [&](TFormGenerar &f) {
-        if (!f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
-        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(f.wwDBEditConfGen); }));
-        Clic(f.NavPrimero);
+        if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(Componente<QLineEdit>(f, "wwDBEditConfGen")); }));
+        Clic(Componente<QToolButton>(f, "NavPrimero"));
         for (size_t i = 0; i < ConjuntosPesosIniciales().size(); ++i) {
-            QLineEdit *e = f.wwDBEditConfGen;
+            QLineEdit *e = Componente<QLineEdit>(f, "wwDBEditConfGen");
             DescripcionVista d{e->text(), TextoEntero(e), {}};
             if (!d.entera) d.pista = PistaEnPantalla(e);
             vistas.push_back(d);
-            Clic(f.NavSiguiente);
+            Clic(Componente<QToolButton>(f, "NavSiguiente"));
             Dejar(50);
         }
-        Clic(f.BSalir);
+        Clic(Componente<QPushButton>(f, "BSalir"));
     });
 
     ASSERT_EQ(vistas.size(), ConjuntosPesosIniciales().size());
@@ -153,18 +153,18 @@ TEST_F(GenerarUsuario, ElDialogoSeLeeEnteroEnLosDosModos)
         const auto leer = [&f](const char *cuando) {
             for (const std::string &falta : textos_enteros::Faltas(&f)) ADD_FAILURE() << cuando << ": " << falta;
         };
-        if (f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
-        ASSERT_TRUE(EsperarQue([&f] { return !f.wwDBEditConfGen->isVisible(); }));
+        if (Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        ASSERT_TRUE(EsperarQue([&f] { return !Componente<QLineEdit>(f, "wwDBEditConfGen")->isVisible(); }));
         leer("normal");
-        Clic(f.CBGenAvanzada);
-        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(f.wwDBEditConfGen) && Alcanzable(f.NavSiguiente); }));
+        Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        ASSERT_TRUE(EsperarQue([&f] { return Alcanzable(Componente<QLineEdit>(f, "wwDBEditConfGen")) && Alcanzable(Componente<QToolButton>(f, "NavSiguiente")); }));
         leer("advanced");
-        Clic(f.BGenerar);
-        ASSERT_TRUE(EsperarQue([&f] { return f.labTextoGen->text().contains(QStringLiteral("F I N")); }, 60000))
+        Clic(Componente<QPushButton>(f, "BGenerar"));
+        ASSERT_TRUE(EsperarQue([&f] { return Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")); }, 60000))
             << "the run did not end";
         Dejar(100);
         leer("advanced, after the run");
-        Clic(f.BSalir);
+        Clic(Componente<QPushButton>(f, "BSalir"));
     });
 }
 
@@ -199,7 +199,7 @@ TEST_F(GenerarUsuario, UnaEjecucionRechazadaDiceElPorque)
     // "Todas las sesiones" again: the solution is not saved, the checks are made.
     mensajes.Responder(IDNO);
     mensajes.Responder(IDYES);
-    EnElDialogo(v, [](TFormGenerar &f) { Clic(f.BGenerar); });
+    EnElDialogo(v, [](TFormGenerar &f) { Clic(Componente<QPushButton>(f, "BGenerar")); });
     Dejar(500);
     ASSERT_TRUE(MarcoDatos);
     auto *errores = Componente<RejillaDatos>(*MarcoDatos, "gridErrores");
@@ -242,25 +242,25 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
     std::vector<Muestra> muestras;
     mensajes.Responder(IDNO);   // no checks: the run goes on with the group's rings left out
     EnElDialogo(v, [&](TFormGenerar &f) {
-        if (!f.CBGenAvanzada->isChecked()) Clic(f.CBGenAvanzada);
+        if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
         // Depth 4: the slider's handle clicked, then two steps to the right.
         QStyleOptionSlider opcion;
-        opcion.initFrom(f.TrackBarPotencia);
-        opcion.orientation = f.TrackBarPotencia->orientation();
-        opcion.minimum = f.TrackBarPotencia->minimum();
-        opcion.maximum = f.TrackBarPotencia->maximum();
-        opcion.sliderPosition = opcion.sliderValue = f.TrackBarPotencia->value();
-        const QRect asa = f.TrackBarPotencia->style()->subControlRect(QStyle::CC_Slider, &opcion,
-                                                                     QStyle::SC_SliderHandle, f.TrackBarPotencia);
-        Clic(f.TrackBarPotencia, asa.center());
-        while (f.TrackBarPotencia->value() < 4 && Tecla(Qt::Key_Right)) {}
-        ASSERT_EQ(f.TrackBarPotencia->value(), 4);
+        opcion.initFrom(Componente<QSlider>(f, "TrackBarPotencia"));
+        opcion.orientation = Componente<QSlider>(f, "TrackBarPotencia")->orientation();
+        opcion.minimum = Componente<QSlider>(f, "TrackBarPotencia")->minimum();
+        opcion.maximum = Componente<QSlider>(f, "TrackBarPotencia")->maximum();
+        opcion.sliderPosition = opcion.sliderValue = Componente<QSlider>(f, "TrackBarPotencia")->value();
+        const QRect asa = Componente<QSlider>(f, "TrackBarPotencia")->style()->subControlRect(QStyle::CC_Slider, &opcion,
+                                                                     QStyle::SC_SliderHandle, Componente<QSlider>(f, "TrackBarPotencia"));
+        Clic(Componente<QSlider>(f, "TrackBarPotencia"), asa.center());
+        while (Componente<QSlider>(f, "TrackBarPotencia")->value() < 4 && Tecla(Qt::Key_Right)) {}
+        ASSERT_EQ(Componente<QSlider>(f, "TrackBarPotencia")->value(), 4);
         // No pause: the field emptied by keys and 0 typed.
-        Clic(f.EdTiempoParada);
+        Clic(Componente<QSpinBox>(f, "EdTiempoParada"));
         Tecla(Qt::Key_End);
         for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Backspace);
         ASSERT_TRUE(Teclear(QStringLiteral("0")));
-        ASSERT_EQ(f.EdTiempoParada->value(), 0);
+        ASSERT_EQ(Componente<QSpinBox>(f, "EdTiempoParada")->value(), 0);
 
         // The clock sampled as the user sees it every 100 ms; once the runs have worked for six
         // seconds, "&Parar" is clicked, again at every sample while the run still works.
@@ -270,25 +270,25 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
         qint64 trabajado = 0;
         bool parado = false;
         QObject::connect(&muestreo, &QTimer::timeout, [&] {
-            const bool enMarcha = f.BParar->isVisible();
+            const bool enMarcha = Componente<QPushButton>(f, "BParar")->isVisible();
             if (!muestras.empty() && enMarcha && muestras.back().enMarcha)
                 trabajado += desde.elapsed() - muestras.back().ms;
-            muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(f.OvcClockTotal)});
+            muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(Componente<TRelojGen>(f, "OvcClockTotal"))});
             if (trabajado >= 6000 && enMarcha) {
                 parado = true;
-                Clic(f.BParar);
+                Clic(Componente<QPushButton>(f, "BParar"));
             }
         });
         muestreo.start(100);
-        Clic(f.BGenerar);
-        ASSERT_TRUE(EsperarQue([&] { return (parado || f.labTextoGen->text().contains(QStringLiteral("F I N"))) &&
-                                            !f.BParar->isVisible(); },
+        Clic(Componente<QPushButton>(f, "BGenerar"));
+        ASSERT_TRUE(EsperarQue([&] { return (parado || Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) &&
+                                            !Componente<QPushButton>(f, "BParar")->isVisible(); },
                                120000))
             << "the run neither worked six seconds nor ended: " << trabajado << " ms of work in " << muestras.size()
-            << " samples, " << f.labTextoGen->text().toStdString() << ", generar " << f.BGenerar->isVisible()
-            << " parar " << f.BParar->isVisible() << " salir " << f.BSalir->isVisible();
+            << " samples, " << Componente<QLabel>(f, "labTextoGen")->text().toStdString() << ", generar " << Componente<QPushButton>(f, "BGenerar")->isVisible()
+            << " parar " << Componente<QPushButton>(f, "BParar")->isVisible() << " salir " << Componente<QPushButton>(f, "BSalir")->isVisible();
         muestreo.stop();
-        Clic(f.BSalir);
+        Clic(Componente<QPushButton>(f, "BSalir"));
     });
 
     // The longest stretch of a run at work in which the clock on the screen did not move.

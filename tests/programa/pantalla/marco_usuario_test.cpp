@@ -329,13 +329,13 @@ TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
     ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
     auto *pref = v.Componente<QFrame>("PanelInfo")->findChild<TFormPref *>();
     ASSERT_NE(pref, nullptr);
-    Clic(pref->BCopiar);
+    Clic(Componente<QPushButton>(*pref, "BCopiar"));
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
     Dejar(50);
     const std::string otro = Texto(DataMod->TablaProf, "ABREV");
     ASSERT_NE(otro, "ANA");
     const int idOtro = DataMod->TablaProf.FieldByName("ID")->AsInteger();
-    Clic(pref->BPegar);
+    Clic(Componente<QPushButton>(*pref, "BPegar"));
     Clic(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"));
     Dejar(50);
     EXPECT_EQ(std::string(Profes[idOtro].Cuadro, 12), std::string(12, 'x')) << otro << " did not take the marks";

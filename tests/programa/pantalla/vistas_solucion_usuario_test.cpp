@@ -74,12 +74,12 @@ protected:
             if (!w || !Expuesta(w) || ocupado_) return;
             ocupado_ = true;
             if (auto *f = qobject_cast<TFormGenerar *>(w)) {
-                if (f->labTextoGen->text().contains(QStringLiteral("F I N"))) {
+                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
                     if (f != contado_) ++finales_;
                     contado_ = f;
-                    Clic(f->BSalir);
-                } else if (f->BGenerar->isVisible() && f->BGenerar->isEnabled()) {
-                    Clic(f->BGenerar);
+                    Clic(Componente<QPushButton>(*f, "BSalir"));
+                } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible() && Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
+                    Clic(Componente<QPushButton>(*f, "BGenerar"));
                 }
             } else if (w->objectName() == QStringLiteral("FormIncidencias")) {
                 w->close();
