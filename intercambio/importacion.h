@@ -30,9 +30,6 @@ void ImportarDiasHoras(const std::string &carpeta);
 // catalogues are read when TIPGRUP is missing. Returns how many lines were left without their
 // connection because CONEX numbers more than 999 connections.
 int ImportarGrupos(const std::string &carpeta);
-// How many subject lines ImportarGrupos writes from the folder's TIPGRUP and GRUPOST (0 without
-// them). The tables must have passed ComprobarTablasGrupos's field checks.
-int ContarLineasGrupos(const std::string &carpeta);
 
 // The program's own tables of the folder Import (ASIG, NOMASG, GRUP, PROF, AULA) into the
 // working tables of the same names, renumbered, with the defaults of a new record where the

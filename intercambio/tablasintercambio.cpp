@@ -1,7 +1,6 @@
 #include "intercambio/tablasintercambio.h"
 
 #include "intercambio/campos.h"
-#include "intercambio/importacion.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"

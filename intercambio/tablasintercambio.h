@@ -46,3 +46,8 @@ void CopiarFilas(const std::string &carpeta, const char *origen, const char *des
 std::string CuadroLibre();
 
 } // namespace intercambio
+
+// How many subject lines ImportarGrupos (importacion.h) writes from the folder's TIPGRUP and
+// GRUPOST (0 without them), which the checks weigh against the capacity before anything is
+// emptied. The tables must have passed ComprobarTablasGrupos's field checks.
+int ContarLineasGrupos(const std::string &carpeta);
