@@ -6,6 +6,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/como_usuario.h"
+#include "comun/escritor_hijo.h"
 
 #include <gtest/gtest.h>
 
@@ -268,11 +269,14 @@ TEST(Reemplazo, UnaEscrituraMatadaDejaElArchivoEnteroYLaSiguienteQuitaSusTempora
     std::mt19937 azar(63);
     int conTemporales = 0, rondas = 0;
     for (; rondas < 200 && conTemporales < 5; ++rondas) {
-        const pid_t hijo = ::fork();
+        const std::vector<std::string> antes = Temporales(dir.Ruta());
+        const pid_t hijo = EscritorHijo([&](int i) { archivos::EscribirTodo(ruta, i % 2 ? a : b); });
         ASSERT_GE(hijo, 0);
-        if (hijo == 0)
-            for (int i = 0;; ++i) archivos::EscribirTodo(ruta, i % 2 ? a : b);
-        std::this_thread::sleep_for(std::chrono::microseconds(1000 + azar() % 30000));
+        // Every other round the kill comes as soon as a write of the child is under way.
+        if (rondas % 2)
+            EsperarTemporalNuevo(dir.Ruta(), antes, 2000);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(1000 + azar() % 30000));
         ::kill(hijo, SIGKILL);
         int estado = 0;
         ::waitpid(hijo, &estado, 0);

@@ -6,6 +6,7 @@
 #include "conjunto_prueba.h"
 
 #include "comun/como_usuario.h"
+#include "comun/escritor_hijo.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
@@ -148,14 +149,17 @@ TEST_F(Guardar, UnGuardadoMatadoDejaElArchivoEnteroYElSiguienteNoDejaTemporales)
     std::mt19937 azar(63);
     int conTemporales = 0, rondas = 0;
     for (; rondas < 300 && conTemporales < 5; ++rondas) {
-        const pid_t hijo = ::fork();
+        const std::vector<std::string> antes = Temporales(carpeta.Ruta());
+        const pid_t hijo = EscritorHijo([](int i) {
+            NomAsigs[0].NOMBRE[0] = i % 2 ? 'A' : 'B';
+            EscribirArchivoDatos();
+        });
         ASSERT_GE(hijo, 0);
-        if (hijo == 0)
-            for (int i = 0;; ++i) {
-                NomAsigs[0].NOMBRE[0] = i % 2 ? 'A' : 'B';
-                EscribirArchivoDatos();
-            }
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + azar() % 20000));
+        // Every other round the kill comes as soon as a write of the child is under way.
+        if (rondas % 2)
+            EsperarTemporalNuevo(carpeta.Ruta(), antes, 2000);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(500 + azar() % 20000));
         ::kill(hijo, SIGKILL);
         int estado = 0;
         ::waitpid(hijo, &estado, 0);
