@@ -132,6 +132,26 @@ protected:
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
     }
 
+    // The program's window at 1400 x 850 and "Datos nuevos" chosen from its menu, the parameters
+    // accepted by their OK: the new data set's frame, null (with the failure said) when none opened.
+    TMarcoDatos *EmpezarDatosNuevos(TMainForm &v)
+    {
+        v.resize(1400, 850);
+        v.move(0, 0);
+        if (!Mostrar(&v)) {
+            ADD_FAILURE() << "the main window did not show";
+            return nullptr;
+        }
+        GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        if (!ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0"))) {
+            ADD_FAILURE() << "Archivos > Nuevos datos could not be chosen";
+            return nullptr;
+        }
+        EXPECT_EQ(parametros.Hechos(), 1);
+        Dejar(100);
+        return MarcoDatosActual();
+    }
+
     // Two teachers, two groups and two rooms, each by the navigator's insert and the record's edits,
     // starting on the teachers page; ends on the sessions page.
     void TeclearRecursos(TMarcoDatos *m)
@@ -161,14 +181,7 @@ protected:
 TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
 {
     TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
-    ASSERT_EQ(parametros.Hechos(), 1);
-    Dejar(100);
-    TMarcoDatos *m = MarcoDatosActual();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
     ASSERT_NE(m, nullptr);
 
     // Names: the grid of a new data set has a row to type in; Down from a typed row adds one.
@@ -249,14 +262,7 @@ namespace {
 TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
 {
     TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
-    ASSERT_EQ(parametros.Hechos(), 1);
-    Dejar(100);
-    TMarcoDatos *m = MarcoDatosActual();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
     ASSERT_NE(m, nullptr);
 
     // Names: abbreviation, long abbreviation, name, weighting (its spin box), then Down from the
@@ -375,13 +381,7 @@ namespace {
 TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
 {
     TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0")));
-    Dejar(100);
-    TMarcoDatos *m = MarcoDatosActual();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
     ASSERT_NE(m, nullptr);
     RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ClicCelda(gn, 0, Columna(gn, "ABREV"));
