@@ -37,7 +37,6 @@ std::string Txt(const char *s) { return std::string(s, strnlen(s, 40)); }
 
 class BusquedasEnPantalla : public MarcoEnPantalla {
 protected:
-    static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
     // The row of the grid that shows the line of that subject and group.
     static int Fila(RejillaDatos *r, const char *asig, const char *grup)
     {

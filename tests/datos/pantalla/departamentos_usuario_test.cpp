@@ -54,16 +54,6 @@ protected:
         Pestana(*m, "Depart.");
         return *m;
     }
-    static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
-    // The row that shows the line of the array slot `id`.
-    static int Fila(RejillaDatos *r, int id)
-    {
-        TTabla &t = *r->Tabla();
-        for (int f = 0; f < r->model()->rowCount(); ++f)
-            if (t.AsStringEnFila(f, Col(r, campo::ID)) == std::to_string(id)) return f;
-        ADD_FAILURE() << "no row for the line " << id;
-        return 0;
-    }
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
+#include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
 #include "principal/campos.h"
 #include "programa/Main.h"
 #include "programa/gui/ventana_fixture.h"
@@ -17,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 class MarcoEnPantalla : public VentanaConModulo {
 protected:
     void TearDown() override
@@ -24,6 +28,18 @@ protected:
         VentanaConModulo::TearDown();
         UsarVistaPrGrAs = 0;
         UsarProfIndeterminado = 0;
+    }
+
+    // The column of a grid that shows field `campo`.
+    static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+    // The row of a grid that shows the line of the array slot `id`.
+    static int Fila(RejillaDatos *r, int id)
+    {
+        TTabla &t = *r->Tabla();
+        for (int f = 0; f < r->model()->rowCount(); ++f)
+            if (t.AsStringEnFila(f, Col(r, campo::ID)) == std::to_string(id)) return f;
+        ADD_FAILURE() << "no row for the line " << id;
+        return 0;
     }
 
     // With the cross-table page when `cruce`.

@@ -26,19 +26,7 @@ namespace {
 
 std::string Txt(const char *s) { return std::string(s, strnlen(s, 5)); }
 
-class VentanaListaEnPantalla : public MarcoEnPantalla {
-protected:
-    static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
-    // The row of the grid that shows the line of the array slot `id`.
-    static int Fila(RejillaDatos *r, int id)
-    {
-        TTabla &t = *r->Tabla();
-        for (int f = 0; f < r->model()->rowCount(); ++f)
-            if (t.AsStringEnFila(f, Col(r, campo::ID)) == std::to_string(id)) return f;
-        ADD_FAILURE() << "no row for the line " << id;
-        return 0;
-    }
-};
+class VentanaListaEnPantalla : public MarcoEnPantalla {};
 
 enum class Toma { Aceptar, DobleClic, Enter };
 
