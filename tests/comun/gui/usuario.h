@@ -230,16 +230,27 @@ inline ::testing::AssertionResult ElegirEnMenus(QMenuBar *barra, std::initialize
 // The widget that holds the keyboard focus now.
 inline QWidget *Foco() { return QApplication::focusWidget(); }
 
+// `w` lies in `ventana`, its popups (a combo's list) included.
+inline bool DentroDe(const QWidget *ventana, const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (w == ventana) return true;
+    return false;
+}
+
 // Where the next key goes: the focus widget, or the active window when no widget holds it.
 // After a dialog closes the window manager gives the focus back a moment later, as a user
-// sees, so this waits for it.
+// sees, so this waits for it; likewise a dialog that has just opened takes the keys only once
+// the window manager has activated it (a user types into it then, not into the window behind).
 inline QWidget *DestinoTecla()
 {
     QElapsedTimer t;
     t.start();
     for (;;) {
-        if (QWidget *f = Foco()) return f;
-        if (QWidget *v = QApplication::activeWindow()) return v;
+        QWidget *f = Foco();
+        if (!f) f = QApplication::activeWindow();
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (f && (!modal || DentroDe(modal, f) || t.elapsed() >= Espera)) return f;
         if (t.elapsed() >= Espera) return nullptr;
         Dejar(20);
     }
