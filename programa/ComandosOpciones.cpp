@@ -16,9 +16,11 @@
 #include "programa/FormCambioIdioma2.h"
 #include "programa/FormParaGen.h"
 #include "programa/MarcosPrincipal.h"
+#include "programa/VentanaPrincipal.h"
 #include "programa/escritorio.h"
 #include "principal/idiomas.h"
 #include "principal/parametros.h"
+#include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/fuentes.h"
 
 #include <QDesktopServices>
@@ -68,8 +70,20 @@ void TComandosOpciones::CerrarIdioma()
 void TComandosOpciones::MParametrosGeneralesClick()
 {
     if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
+    // The frames are rebuilt: the new view comes back on the teacher, group or room shown.
+    QString pagina;
+    std::string abrev;
+    if (auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); m && m->EntidadValida(m->RecursoActual)) {
+        const int tipo = m->TipoPagina();
+        pagina = tipo == VistaProfe ? QStringLiteral("TabProfes")
+                 : tipo == VistaGrupo ? QStringLiteral("TabGrupos")
+                 : tipo == VistaAula  ? QStringLiteral("TabAulas")
+                                      : QString();
+        abrev = m->Recursos[m->RecursoActual].ABREV;
+    }
     m_.CerrarTodo(true);
     v_.AbrirMarcoSoluc();
+    if (!pagina.isEmpty() && MarcoSoluc) MarcoSoluc->SeguirDatos(pagina, abrev);
 }
 
 // --- Grid font ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The main window's panels with a school open, on a real display: the layout buttons leave the
-// data frame wide enough for its pages (the departments page's teacher list shows its title).
+// data frame wide enough for its pages (the departments page's teacher list shows its title),
+// and the general parameters accepted bring the docked view back on the teacher it showed.
 #include "comun/gui/usuario.h"
 #include "comun/gui/componente.h"
 
@@ -7,9 +8,11 @@
 
 #include "bench/escuela_sintetica.h"
 #include "datos/gui/MarcoDatosBase.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
+#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -100,4 +103,38 @@ TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
                               v.Componente<QAction>("MAbrirDatos")));
     Dejar(300);
     verDepartamentos("opened again 1100 wide");
+}
+
+// Datos > "Parámetros generales" accepted rebuilds the frames: the docked view comes back on the
+// teacher it showed, not on the first one.
+TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuProfesor)
+{
+    TMainForm &v = AbrirEscuela();
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_NE(m, nullptr);
+    // The view moves to a later teacher by its "next" button, as the user steps through them.
+    QToolButton *siguiente = Componente<NavegadorDatos>(*m, "wwDBNavigatorProf")->BotonDe(NavegadorDatos::Siguiente);
+    ASSERT_TRUE(Alcanzable(siguiente));
+    for (int k = 0; k < 3; ++k) {
+        Clic(siguiente);
+        Dejar(50);
+    }
+    const int profesor = m->RecursoActual;
+    ASSERT_GT(profesor, 0);
+
+    bool aceptado = false;
+    AlAbrirse aceptar([&](QWidget *w) {
+        QAbstractButton *ok = Boton(w, QStringLiteral("OK"));
+        ASSERT_NE(ok, nullptr) << w->objectName().toStdString();
+        aceptado = true;
+        Clic(ok);
+    });
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MDatos")},
+                              v.Componente<QAction>("MParametrosGenerales")));
+    ASSERT_TRUE(EsperarQue([&] { return aceptado && !QApplication::activeModalWidget(); }));
+    Dejar(200);
+    m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Recursos, Profes);
+    EXPECT_EQ(m->RecursoActual, profesor);
 }
