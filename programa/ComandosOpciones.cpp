@@ -25,6 +25,7 @@
 
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QTabWidget>
 #include <QUrl>
 
 #include <cstdio>
@@ -70,20 +71,28 @@ void TComandosOpciones::CerrarIdioma()
 void TComandosOpciones::MParametrosGeneralesClick()
 {
     if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
-    // The frames are rebuilt: the new view comes back on the teacher, group or room shown.
-    QString pagina;
+    // The frames are rebuilt: the new view comes back on the page and the teacher, group or room
+    // shown.
+    QString pagina, tabla;
     std::string abrev;
-    if (auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); m && m->EntidadValida(m->RecursoActual)) {
+    if (auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data())) {
+        if (const auto *t = m->findChild<QTabWidget *>(QStringLiteral("PageControl")); t && t->currentWidget())
+            pagina = t->currentWidget()->objectName();
         const int tipo = m->TipoPagina();
-        pagina = tipo == VistaProfe ? QStringLiteral("TabProfes")
-                 : tipo == VistaGrupo ? QStringLiteral("TabGrupos")
-                 : tipo == VistaAula  ? QStringLiteral("TabAulas")
-                                      : QString();
-        abrev = m->Recursos[m->RecursoActual].ABREV;
+        if (m->EntidadValida(m->RecursoActual) && tipo >= VistaProfe && tipo <= VistaAula) {
+            tabla = tipo == VistaProfe ? QStringLiteral("TabProfes")
+                    : tipo == VistaGrupo ? QStringLiteral("TabGrupos")
+                                         : QStringLiteral("TabAulas");
+            abrev = m->Recursos[m->RecursoActual].ABREV;
+        }
     }
     m_.CerrarTodo(true);
     v_.AbrirMarcoSoluc();
-    if (!pagina.isEmpty() && MarcoSoluc) MarcoSoluc->SeguirDatos(pagina, abrev);
+    if (!MarcoSoluc) return;
+    auto *t = MarcoSoluc->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    QWidget *delante = t && !pagina.isEmpty() ? t->findChild<QWidget *>(pagina) : nullptr;
+    if (delante && t->indexOf(delante) >= 0) t->setCurrentWidget(delante);
+    if (!tabla.isEmpty()) MarcoSoluc->SeguirDatos(tabla, abrev);
 }
 
 // --- Grid font ----------------------------------------------------------------------------------

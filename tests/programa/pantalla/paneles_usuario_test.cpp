@@ -106,35 +106,45 @@ TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
 }
 
 // Datos > "Parámetros generales" accepted rebuilds the frames: the docked view comes back on the
-// teacher it showed, not on the first one.
-TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuProfesor)
+// page and the teacher or group it showed, not on the first teacher.
+TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuEntidad)
 {
     TMainForm &v = AbrirEscuela();
-    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
-    ASSERT_NE(m, nullptr);
-    // The view moves to a later teacher by its "next" button, as the user steps through them.
-    QToolButton *siguiente = Componente<NavegadorDatos>(*m, "wwDBNavigatorProf")->BotonDe(NavegadorDatos::Siguiente);
-    ASSERT_TRUE(Alcanzable(siguiente));
-    for (int k = 0; k < 3; ++k) {
-        Clic(siguiente);
-        Dejar(50);
-    }
-    const int profesor = m->RecursoActual;
-    ASSERT_GT(profesor, 0);
+    const struct {
+        const char *pestana, *pagina, *navegador;
+        TRecurso *recursos;
+    } casos[] = {{"Prof.", "TabProfe", "wwDBNavigatorProf", Profes}, {"Grupo", "TabGrupo", "wwDBNavigatorGrup", Grupos}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina);
+        auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        ASSERT_NE(m, nullptr);
+        ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QString::fromLatin1(c.pestana));
+        // The view moves to a later entity by its "next" button, as the user steps through them.
+        QToolButton *siguiente = Componente<NavegadorDatos>(*m, c.navegador)->BotonDe(NavegadorDatos::Siguiente);
+        ASSERT_TRUE(Alcanzable(siguiente));
+        for (int k = 0; k < 3; ++k) {
+            Clic(siguiente);
+            Dejar(50);
+        }
+        ASSERT_EQ(m->Recursos, c.recursos);
+        const int entidad = m->RecursoActual;
+        ASSERT_GT(entidad, 0);
 
-    bool aceptado = false;
-    AlAbrirse aceptar([&](QWidget *w) {
-        QAbstractButton *ok = Boton(w, QStringLiteral("OK"));
-        ASSERT_NE(ok, nullptr) << w->objectName().toStdString();
-        aceptado = true;
-        Clic(ok);
-    });
-    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MDatos")},
-                              v.Componente<QAction>("MParametrosGenerales")));
-    ASSERT_TRUE(EsperarQue([&] { return aceptado && !QApplication::activeModalWidget(); }));
-    Dejar(200);
-    m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->Recursos, Profes);
-    EXPECT_EQ(m->RecursoActual, profesor);
+        bool aceptado = false;
+        AlAbrirse aceptar([&](QWidget *w) {
+            QAbstractButton *ok = Boton(w, QStringLiteral("OK"));
+            ASSERT_NE(ok, nullptr) << w->objectName().toStdString();
+            aceptado = true;
+            Clic(ok);
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MDatos")},
+                                  v.Componente<QAction>("MParametrosGenerales")));
+        ASSERT_TRUE(EsperarQue([&] { return aceptado && !QApplication::activeModalWidget(); }));
+        Dejar(200);
+        m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(Componente<QTabWidget>(*m, "PageControl")->currentWidget()->objectName().toStdString(), c.pagina);
+        EXPECT_EQ(m->Recursos, c.recursos);
+        EXPECT_EQ(m->RecursoActual, entidad);
+    }
 }
