@@ -16,13 +16,16 @@
 #include "programa/FormCambioIdioma2.h"
 #include "programa/FormParaGen.h"
 #include "programa/MarcosPrincipal.h"
+#include "programa/VentanaPrincipal.h"
 #include "programa/escritorio.h"
 #include "principal/idiomas.h"
 #include "principal/parametros.h"
+#include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/fuentes.h"
 
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QTabWidget>
 #include <QUrl>
 
 #include <cstdio>
@@ -68,8 +71,28 @@ void TComandosOpciones::CerrarIdioma()
 void TComandosOpciones::MParametrosGeneralesClick()
 {
     if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
+    // The frames are rebuilt: the new view comes back on the page and the teacher, group or room
+    // shown.
+    QString pagina, tabla;
+    std::string abrev;
+    if (auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data())) {
+        if (const auto *t = m->findChild<QTabWidget *>(QStringLiteral("PageControl")); t && t->currentWidget())
+            pagina = t->currentWidget()->objectName();
+        const int tipo = m->TipoPagina();
+        if (m->EntidadValida(m->RecursoActual) && tipo >= VistaProfe && tipo <= VistaAula) {
+            tabla = tipo == VistaProfe ? QStringLiteral("TabProfes")
+                    : tipo == VistaGrupo ? QStringLiteral("TabGrupos")
+                                         : QStringLiteral("TabAulas");
+            abrev = m->Recursos[m->RecursoActual].ABREV;
+        }
+    }
     m_.CerrarTodo(true);
     v_.AbrirMarcoSoluc();
+    if (!MarcoSoluc) return;
+    auto *t = MarcoSoluc->findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    QWidget *delante = t && !pagina.isEmpty() ? t->findChild<QWidget *>(pagina) : nullptr;
+    if (delante && t->indexOf(delante) >= 0) t->setCurrentWidget(delante);
+    if (!tabla.isEmpty()) MarcoSoluc->SeguirDatos(tabla, abrev);
 }
 
 // --- Grid font ----------------------------------------------------------------------------------

@@ -73,6 +73,9 @@ void TPanelesPrincipal::PonerAnchoInfo(int ancho)
     QList<int> t = SplitVert->sizes();
     int total = t.value(0) + t.value(1);
     if (total <= 0) total = std::max(SplitVert->width(), ancho + 1);
+    // The side panel takes what it is given, but never the width the data frame needs.
+    if (const auto *marco = PanelDat->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
+        ancho = std::min(ancho, total - marco->AnchoUsable() - 2 * PanelDat->frameWidth());
     ancho = std::clamp(ancho, 0, total);
     SplitVert->setSizes({total - ancho, ancho});
 }
@@ -145,7 +148,13 @@ void Alojar(QFrame *panel, QWidget *w)
 }
 } // namespace
 
-void TPanelesPrincipal::AlojarDatos(QWidget *marco) { Alojar(PanelDat, marco); }
+void TPanelesPrincipal::AlojarDatos(QWidget *marco)
+{
+    Alojar(PanelDat, marco);
+    // A side panel laid out before the frame came (a data set opened) makes room for it.
+    const QList<int> t = SplitVert->sizes();
+    if (t.value(0) + t.value(1) > 0) PonerAnchoInfo(AnchoInfo());
+}
 void TPanelesPrincipal::AlojarSoluc(QWidget *marco) { Alojar(PanelSol, marco); }
 void TPanelesPrincipal::AlojarInfo(QWidget *forma) { Alojar(PanelInfo, forma); }
 QWidget *TPanelesPrincipal::Lateral() const { return PanelInfo; }

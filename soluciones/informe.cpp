@@ -215,10 +215,12 @@ bool ComprobarMiembro(Escritor &e, int k, int celda, int *desplazadas)
 {
     TSesion &m = Sesiones[k];
     const bool real = LineaReal(m);
+    // The evaluation writes no line but may ask for the room: the line that heads the member's
+    // lines describes it with the room chosen.
+    const int r = real ? EvaluarCeldaSesion(m, celda, desplazadas) : 0;
     if (real)
         e.Linea(Clave("SParaPoner", "Para poner") + " " + Descripcion(k) +
                 (celda != -1 ? " -> " + DiaHora(celda) : ""));
-    const int r = real ? EvaluarCeldaSesion(m, celda, desplazadas) : 0;
     const int cuenta = r % 256, flags = r / 256;
     if (cuenta >= 10) e.Bloqueo(Clave("SExcesoSesDespl", "Exceso de sesiones para desplazar."));
     if (flags & ProblemaNoCabe) e.Bloqueo(Clave("SParteNoCabe", "Parte de la sesi\xF3n no cabe."));

@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -450,6 +451,13 @@ void TMarcoDatos::PageControlChanging()
     SalirPagina();
     AjustarPaneles();
     Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
+}
+
+// The widest of the pages' own minimum widths, with the frame's edges: the rows of buttons wrap
+// and the grids scroll below it, but the lists would lose their titles.
+int TMarcoDatos::AnchoUsable() const
+{
+    return layout() ? layout()->minimumSize().width() : PageControl->minimumSizeHint().width();
 }
 
 // The page shown takes the focus: its grid, else its first control. The main window calls it

@@ -82,6 +82,7 @@ public:
 
     // --- What the main window calls ------------------------------------------------------------
     int ComprobarDatos() override;
+    int AnchoUsable() const override;
     void OcultarBuscar() override;
     void GuardarDatos() override;
     // The sessions table refilled from the arrays (after the store of a generation run).

@@ -28,6 +28,10 @@ public:
     // Hides the find dialog when it is shown.
     virtual void OcultarBuscar() = 0;
 
+    // The narrowest width at which every page shows its controls and the titles of its lists;
+    // the main window's side panel never takes the frame below it.
+    virtual int AnchoUsable() const { return 0; }
+
     // Gives the keyboard to the page shown.
     virtual void EnfocarPagina() { setFocus(); }
 

@@ -25,8 +25,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <filesystem>
 
@@ -143,6 +145,13 @@ void TPaginaDepart::Escuchar()
 void TPaginaDepart::TitularProfes(const std::string &titulo)
 {
     DBGridProfesDepart->SetColumnas({{campo::NOMBRE, titulo, 40}});
+    // The list's one column fills the list, so its centred title stays in sight however narrow
+    // the page; the list is never narrower than that title.
+    QHeaderView *cabecera = DBGridProfesDepart->horizontalHeader();
+    cabecera->setSectionResizeMode(QHeaderView::Stretch);
+    const int margen = 2 * DBGridProfesDepart->frameWidth() + DBGridProfesDepart->verticalHeader()->sizeHint().width() +
+                       DBGridProfesDepart->verticalScrollBar()->sizeHint().width();
+    DBGridProfesDepart->setMinimumWidth(cabecera->fontMetrics().horizontalAdvance(DeCp1252(titulo)) + 24 + margen);
 }
 
 void TPaginaDepart::Soltar()

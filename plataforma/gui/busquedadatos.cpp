@@ -143,7 +143,13 @@ void CombinacionBusqueda::showPopup()
         setCurrentIndex(fila);
         emit activated(fila);
     });
-    d->resize(std::max(300, rejilla->horizontalHeader()->length() + 40), 300);
+    // Wide enough for the list's columns and for its title: a window manager draws the title in
+    // a bold face beside an icon and three buttons about as wide as the title bar is high.
+    QFont negrita = d->font();
+    negrita.setBold(true);
+    const QFontMetrics letra(negrita);
+    const int titulo = letra.horizontalAdvance(titulo_) + 6 * (letra.height() + 6);
+    d->resize(std::max({300, rejilla->horizontalHeader()->length() + 40, titulo}), 300);
     ventana_ = d;
     d->open();
 }

@@ -107,6 +107,10 @@ QPushButton *BotonDosLineas(QWidget *padre, const char *nombre, const char *clav
     return Boton(padre, nombre, titulo.c_str());
 }
 
+// The side of a box of the sessions' distribution: 9 pixels, or a line of `w`'s text when that
+// is more.
+int LadoCajaConex(const QWidget *w) { return std::max(9, w->fontMetrics().height()); }
+
 } // namespace
 
 // --- Opening -------------------------------------------------------------------------------------
@@ -202,7 +206,9 @@ void TFormEditarSesion1::CrearPaginaSesion()
     BDisgregar = BotonDosLineas(p, "BDisgregar", "SBotonDisgregarSesion", "&Disgregar\nSesi\xF3nes");
     BAyuda = Boton(p, "BAyuda", "&Ayuda");
     LDistribucion = Componente<QLabel>(p, "LDistribucion", "Distribuci\xF3n de las sesiones");
-    DGConex = new TRejillaConex(p, 9, 2, ColorWindows(15466238));
+    // Each box of the distribution is at least a line of text high and wide, so that the user
+    // sees and can pick it on any screen.
+    DGConex = new TRejillaConex(p, LadoCajaConex(LDistribucion), 2, ColorWindows(15466238));
     DGConex->setObjectName(QStringLiteral("DGConex"));
     DGConex->SetAltoFila0(3);
     DGConex->DibujarCelda = [this](QPainter &c, int col, int fila, const QRect &r) { DGConexDrawCell(c, col, fila, r); };
@@ -387,7 +393,7 @@ void TFormEditarSesion1::CargarSesion()
         t->SetRange({id}, {id});
     }
     const TTamanoConex tam = TamanoRejillaConex(s.Linea, ConexMostrada);
-    DGConex->SetAltoFila0(AltoFila0(ConexMostrada, 9));
+    DGConex->SetAltoFila0(AltoFila0(ConexMostrada, LadoCajaConex(LDistribucion)));
     DGConex->SetTamano(tam.columnas, tam.filas);
     const TDescSesionEditada &d = DescSesionEditada;
     t->DisableControls();

@@ -619,6 +619,10 @@ void TFormInfoSesion::BCopiarTextoClick()
 {
     GuardarTextos();
     TextoEditado = TextoActual;
+    // The text copied replaces a session stored before it, as a cell's copy does: the next
+    // empty cell offers the text, and "Sesión almacenada" names it.
+    SesionEditada = -1;
+    DescribirTexto(TextoEditado);
     Preparar();
 }
 

@@ -297,3 +297,37 @@ TEST(UsuarioEnPantalla, ElegirEnMenusSoloEligeLoQueElUsuarioPuede)
     cerrarMenus();
     EXPECT_EQ(elegidas.join(QLatin1Char('|')).toStdString(), "Abrir|Primero");
 }
+
+// A lookup's list window is wide enough for its title: the title bar holds the whole caption
+// beside the window manager's icon and buttons, even over a list of narrow columns.
+TEST_F(RejillaEnPantalla, LaVentanaDeListaMuestraEnteroSuTitulo)
+{
+    TTabla lista;
+    lista.SetDatabaseName(dir.Ruta());
+    lista.SetTableName("nomasig.dbf");
+    lista.FieldDefs = {dbf::CampoTexto("ABREV", 5)};
+    lista.CreateTable();
+    lista.Open();
+    ASSERT_TRUE(lista.Append());
+    lista.FieldByName("ABREV")->SetAsString("MAT");
+    ASSERT_TRUE(lista.Post());
+    CombinacionBusqueda caja;
+    caja.SetLista(&lista, {"ABREV"}, "ABREV");
+    const QString titulo = QStringLiteral("Lista de nombres de asignaturas");
+    caja.SetTitulo(titulo);
+    ASSERT_TRUE(Mostrar(&caja, {120, 30}));
+
+    Clic(&caja, PuntoFlecha(&caja));
+    QWidget *ventana = EsperarModal();
+    ASSERT_NE(ventana, nullptr) << "no list window opened";
+    ASSERT_EQ(ventana->windowTitle(), titulo);
+    // The title bar's height measures its icon and three buttons, each about as wide as the bar
+    // is high, and the caption's margins; the caption is drawn in a bold face.
+    const int barra = ventana->geometry().top() - ventana->frameGeometry().top();
+    ASSERT_GT(barra, 0) << "the window has no title bar";
+    QFont negrita = ventana->font();
+    negrita.setBold(true);
+    const int necesario = QFontMetrics(negrita).horizontalAdvance(titulo) + 5 * barra;
+    EXPECT_GE(ventana->frameGeometry().width(), necesario) << "title bar " << barra << " high";
+    Clic(Boton(ventana, QStringLiteral("Cancel")) ? Boton(ventana, QStringLiteral("Cancel")) : Boton(ventana, QStringLiteral("Cancelar")));
+}

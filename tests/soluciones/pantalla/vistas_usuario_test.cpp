@@ -1,12 +1,17 @@
 // The solution frame on a real display: an all-entities view keeps the entity the user clicked
 // when a modal dialog comes and goes; after a session moved or cut away from the selected cell,
-// no other session is painted as the selected one.
+// no other session is painted as the selected one; the room chosen in the room dialog shows in
+// the placement report.
 #include "comun/gui/usuario.h"
 
 #include "soluciones/gui/DialogosSoluciones.h"
+#include "soluciones/gui/FormInforme.h"
+#include "soluciones/gui/FormSelecAula.h"
 #include "soluciones/gui/prueba_marco.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -98,4 +103,53 @@ TEST_F(VistasEnPantalla, SoloLaSesionSeleccionadaSePintaComoTalTrasMoverOQuitar)
     ASSERT_LT(Sesiones[s].Inicio, 0) << "the session was not cut";
     EXPECT_EQ(ColorCelda(g, columna(0, 1), 1), QColor(Qt::white));
     otrasSinNegro("after the cut");
+}
+
+// 1B's LEN ("AU*" rooms) cut from Tuesday 1 and put back on Monday 2 by the cell's menu, where
+// its room AU1 is taken: the user picks AU2 in the room dialog, and the placement report (1B has
+// LEN on Monday already) names AU2 in its "Para poner" line.
+TEST_F(VistasEnPantalla, ElInformeNombraElAulaElegidaEnElDialogo)
+{
+    Puesta(LEN1B, Celda(0, 0));
+    const int s = Puesta(LEN1B, Celda(1, 0));
+    Puesta(MAT1A, Celda(0, 1));   // AU1 taken on Monday 2
+    Sesiones[s].AulaElegida = AU1;
+    HaySolucion = 1;
+    TMarcoSoluc &m = Abrir("TabGrupos");
+    TDialogosSoluciones dialogos({&m, {}, {}, {}});
+    ASSERT_TRUE(Mostrar(&m));
+    RejillaDibujo *g = RejillaActiva(m);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(m.FilasDeVista(), (std::vector<int>{G1A, G1B}));
+    const auto celda = [&](int dia, int hora) { return g->CellRect(1 + dia * NumHoras + hora, 2).center(); };
+    const auto menuDeCelda = [&](QPoint p, const char *entrada) {
+        ClicDerecho(g->viewport(), p);
+        ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        Clic(menu, menu->actionGeometry(Componente<QAction>(m, entrada)).center());
+    };
+
+    menuDeCelda(celda(1, 0), "MQuitar");
+    ASSERT_LT(Sesiones[s].Inicio, 0) << "the session was not cut";
+
+    QStringList informe;
+    std::unique_ptr<AlAbrirse> despues;
+    AlAbrirse aula([&](QWidget *w) {
+        auto *f = qobject_cast<TFormSelecAula *>(w);
+        ASSERT_NE(f, nullptr) << "not the room dialog: " << w->objectName().toStdString();
+        ASSERT_TRUE(ElegirEnLista(f->CBAula, QStringLiteral("AU2")));
+        despues = std::make_unique<AlAbrirse>([&](QWidget *w2) {
+            auto *r = qobject_cast<TFormInforme *>(w2);
+            ASSERT_NE(r, nullptr) << "not the placement report: " << w2->objectName().toStdString();
+            for (int i = 0; i < r->ListBox->count(); ++i) informe << r->ListBox->item(i)->text();
+            Clic(r->BNoPoner);
+        });
+        Clic(f->BOK);
+    });
+    menuDeCelda(celda(0, 1), "MPoner");
+    ASSERT_TRUE(EsperarQue([&] { return despues && despues->Respondido() && !QApplication::activeModalWidget(); }))
+        << "no report came after the room dialog";
+    ASSERT_FALSE(informe.isEmpty());
+    EXPECT_TRUE(informe.value(0).startsWith(QStringLiteral("Para poner"))) << informe.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(informe.value(0).contains(QStringLiteral("AU2"))) << informe.value(0).toStdString();
 }

@@ -1,0 +1,150 @@
+// The main window's panels with a school open, on a real display: the layout buttons leave the
+// data frame wide enough for its pages (the departments page's teacher list shows its title),
+// and the general parameters accepted bring the docked view back on the teacher it showed.
+#include "comun/gui/usuario.h"
+#include "comun/gui/componente.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "bench/escuela_sintetica.h"
+#include "datos/gui/MarcoDatosBase.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using namespace usuario;
+
+class PanelesUsuario : public ProgramaPrueba {
+protected:
+    // The program started and the synthetic school of size M opened from "Archivos".
+    TMainForm &AbrirEscuela()
+    {
+        TMainForm &v = ArrancarPrograma();
+        EXPECT_TRUE(Mostrar(&v));
+        const std::string ruta = carpeta / "CURSO.DAT";
+        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::M));
+        dialogos.ResponderArchivo(ruta);
+        EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                                  v.Componente<QAction>("MAbrirDatos0")));
+        EXPECT_EQ(RutaDatos, ruta);
+        Dejar(200);
+        return v;
+    }
+    static void ClicPestana(QTabWidget *t, const QString &titulo)
+    {
+        QTabBar *barra = t->tabBar();
+        for (int i = 0; i < t->count(); ++i)
+            if (SinAcelerador(t->tabText(i)) == titulo) {
+                Clic(barra, barra->tabRect(i).center());
+                Dejar(150);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << titulo.toStdString();
+    }
+};
+
+// The part of a grid's column title the user sees: the title's text fits in the visible part
+// of its header section, where the header centres it.
+bool TituloVisto(const QTableView *v, int columna)
+{
+    const QHeaderView *h = v->horizontalHeader();
+    const QString titulo = v->model()->headerData(columna, Qt::Horizontal).toString();
+    const int ancho = h->fontMetrics().horizontalAdvance(titulo);
+    const int desde = h->sectionViewportPosition(columna);
+    const int centro = desde + h->sectionSize(columna) / 2;
+    return centro - ancho / 2 >= std::max(desde, 0) && centro + ancho / 2 <= std::min(desde + h->sectionSize(columna), h->viewport()->width());
+}
+
+} // namespace
+
+// "Ver Datos y Solución" gives the side panel the window's width less 700 while the data frame
+// keeps the width its pages need; the side panel's width kept from a wider window, applied when
+// the data set is opened again in a narrower one, leaves the data frame that width too.
+TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
+{
+    TMainForm &v = AbrirEscuela();
+    ASSERT_NE(MarcoDatos, nullptr);
+    QFrame *info = v.Componente<QFrame>("PanelInfo");
+    const auto verDepartamentos = [&](const char *paso) {
+        ASSERT_NE(MarcoDatos, nullptr) << paso;
+        ClicPestana(Componente<QTabWidget>(*MarcoDatos, "PageControl"), QStringLiteral("Depart."));
+        auto *profesores = Componente<RejillaDatos>(*MarcoDatos, "DBGridProfesDepart");
+        ASSERT_TRUE(Alcanzable(profesores)) << paso;
+        int columna = -1;
+        for (int c = 0; c < profesores->model()->columnCount() && columna < 0; ++c)
+            if (!profesores->isColumnHidden(c)) columna = c;
+        ASSERT_GE(columna, 0) << paso;
+        const int usable = MarcoDatos->AnchoUsable();
+        EXPECT_GT(usable, 200) << paso;
+        EXPECT_GE(MarcoDatos->width(), usable) << paso;
+        EXPECT_TRUE(TituloVisto(profesores, columna)) << paso << ": the teacher list is " << profesores->width() << " wide";
+    };
+
+    Clic(v.Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
+    Dejar(200);
+    EXPECT_NEAR(info->width(), v.width() - 700, 8) << "the window leaves room for both";
+    verDepartamentos("1600 wide");
+
+    v.resize(1100, 1000);
+    Dejar(200);
+    dialogos.ResponderArchivo(RutaDatos);
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                              v.Componente<QAction>("MAbrirDatos")));
+    Dejar(300);
+    verDepartamentos("opened again 1100 wide");
+}
+
+// Datos > "Parámetros generales" accepted rebuilds the frames: the docked view comes back on the
+// page and the teacher or group it showed, not on the first teacher.
+TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuEntidad)
+{
+    TMainForm &v = AbrirEscuela();
+    const struct {
+        const char *pestana, *pagina, *navegador;
+        TRecurso *recursos;
+    } casos[] = {{"Prof.", "TabProfe", "wwDBNavigatorProf", Profes}, {"Grupo", "TabGrupo", "wwDBNavigatorGrup", Grupos}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pagina);
+        auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        ASSERT_NE(m, nullptr);
+        ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QString::fromLatin1(c.pestana));
+        // The view moves to a later entity by its "next" button, as the user steps through them.
+        QToolButton *siguiente = Componente<NavegadorDatos>(*m, c.navegador)->BotonDe(NavegadorDatos::Siguiente);
+        ASSERT_TRUE(Alcanzable(siguiente));
+        for (int k = 0; k < 3; ++k) {
+            Clic(siguiente);
+            Dejar(50);
+        }
+        ASSERT_EQ(m->Recursos, c.recursos);
+        const int entidad = m->RecursoActual;
+        ASSERT_GT(entidad, 0);
+
+        bool aceptado = false;
+        AlAbrirse aceptar([&](QWidget *w) {
+            QAbstractButton *ok = Boton(w, QStringLiteral("OK"));
+            ASSERT_NE(ok, nullptr) << w->objectName().toStdString();
+            aceptado = true;
+            Clic(ok);
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MDatos")},
+                                  v.Componente<QAction>("MParametrosGenerales")));
+        ASSERT_TRUE(EsperarQue([&] { return aceptado && !QApplication::activeModalWidget(); }));
+        Dejar(200);
+        m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(Componente<QTabWidget>(*m, "PageControl")->currentWidget()->objectName().toStdString(), c.pagina);
+        EXPECT_EQ(m->Recursos, c.recursos);
+        EXPECT_EQ(m->RecursoActual, entidad);
+    }
+}
