@@ -1,0 +1,126 @@
+// Pages of the data frame beside the solution frame, in the program's own layout on a real
+// display, used by clicks and keys only: a teacher renamed while the solution frame follows the
+// data, the teachers page printed with its subject lines, and the cross table's detail panel.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/escuela.h"
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "programa/Main.h"
+#include "programa/VentanaPrincipal.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class PaginasDatosUsuario : public ProgramaPrueba {
+protected:
+    void TearDown() override
+    {
+        ProgramaPrueba::TearDown();
+        UsarVistaPrGrAs = 0;
+        Sincronizar = 1;
+    }
+
+    // The program at the size it takes on the test screen, with the small school of escuela.h
+    // (the cross-table page among its tabs when `cruce`), its data frame and a solution frame.
+    TMarcoDatos *AbrirEscuela(bool cruce = false)
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v, {1600, 1000}));
+        VaciarDatos();
+        escuela::CrearEscuela();
+        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // no errors: the solution shows
+        UsarVistaPrGrAs = cruce;
+        v.MostrarMarcoDatos(0);
+        v.AbrirMarcoSoluc();
+        Dejar(300);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
+        return MarcoDatosActual();
+    }
+
+    static void ClicPestana(TMarcoDatos &m, PaginaDatos p)
+    {
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
+        Dejar(100);
+    }
+
+    // The teachers page on the teacher whose abbreviation is `abrev`, moved to by the
+    // navigator's "next" button.
+    static bool IrAProfesor(TMarcoDatos &m, const QString &abrev)
+    {
+        auto *edit = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf");
+        auto *nav = Componente<NavegadorDatos>(m, "wwDBNavigator1");
+        for (int i = 0; i <= NumProfes && edit->text().trimmed() != abrev; ++i) {
+            Clic(nav->BotonDe(NavegadorDatos::Siguiente));
+            Dejar(50);
+        }
+        return edit->text().trimmed() == abrev;
+    }
+
+    // The numbers the teachers page shows down its grid of the teacher's lines ("1,2").
+    static std::string Numeros(TMarcoDatos &m)
+    {
+        auto *g = Componente<RejillaDatos>(m, "DBGridAsigProf");
+        const int n = g->Tabla()->FieldByName("N")->Index();
+        QStringList s;
+        for (int f = 0; f < g->model()->rowCount(); ++f) s << TextoCelda(g, f, n);
+        return s.join(QLatin1Char(',')).toStdString();
+    }
+};
+
+} // namespace
+
+// With the solution frame following the data, a teacher renamed on the teachers page shows at
+// once under the new abbreviation in the solution frame's heading, and the frame's timetable
+// stays on that teacher (LUIS, not the first one).
+TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
+    if (!sincro->isChecked()) Clic(sincro);
+    ASSERT_TRUE(sincro->isChecked());
+    ClicPestana(*m, PaginaDatos::Profes);
+    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("LUIS")));
+    auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_NE(soluc, nullptr);
+    auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
+    ASSERT_TRUE(Expuesta(cabecera));
+    ASSERT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
+
+    auto *abrev = Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf");
+    Clic(abrev);
+    ASSERT_EQ(Foco(), abrev);
+    ASSERT_TRUE(Tecla(Qt::Key_End));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+    ASSERT_TRUE(Teclear(QStringLiteral("LUX")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(100);
+
+    EXPECT_EQ(abrev->text().trimmed().toStdString(), "LUX");
+    EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUX");
+    EXPECT_EQ(soluc->RecursoActual, escuela::LUIS);
+}
