@@ -124,3 +124,42 @@ TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
     EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUX");
     EXPECT_EQ(soluc->RecursoActual, escuela::LUIS);
 }
+
+// The teachers page printed with its subject lines: while the page set-up dialog is up, and
+// after it, the teacher's lines are still numbered 1, 2 down the page (ANA's two lines, 6 and 7
+// on the sessions page).
+TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, PaginaDatos::Profes);
+    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("ANA")));
+    const std::string antes = Numeros(*m);
+    ASSERT_EQ(antes, "1,2");
+
+    MensajesEnPantalla mensajes(ventana.get());
+    QString pregunta;
+    std::string durante;
+    bool configurada = false;
+    GuionDialogos guion({[&](QWidget *d) {
+                             auto *caja = qobject_cast<QMessageBox *>(d);
+                             ASSERT_NE(caja, nullptr) << d->windowTitle().toStdString();
+                             pregunta = caja->text();
+                             ASSERT_TRUE(EsperarQue([d] { return Expuesta(d); }));
+                             Clic(Boton(d, QStringLiteral("S\u00ED")));
+                         },
+                         [&](QWidget *d) {
+                             ASSERT_TRUE(EsperarQue([d] { return Expuesta(d); }));
+                             Dejar(100);
+                             configurada = true;
+                             durante = Numeros(*m);
+                             Clic(Boton(d, QStringLiteral("Cancelar")));
+                         }});
+    Clic(ventana->Componente<QToolButton>("SpeedButton9"));   // "Imprimir"
+    EXPECT_TRUE(EsperarQue([&] { return guion.Terminado(); }));
+    EXPECT_EQ(pregunta, QStringLiteral("\u00BFIncluir lista de asignaturas?"));
+    ASSERT_TRUE(configurada) << "no page set-up dialog came";
+    EXPECT_EQ(durante, antes);
+    Dejar(200);
+    EXPECT_EQ(Numeros(*m), antes);
+}
