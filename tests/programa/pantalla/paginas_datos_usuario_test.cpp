@@ -163,3 +163,31 @@ TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
     Dejar(200);
     EXPECT_EQ(Numeros(*m), antes);
 }
+
+// The cross table in the program's own layout, the solution frame below it: every control of
+// the detail panel, its caption and the axis buttons are shown whole, none squeezed below the
+// size its text needs.
+TEST_F(PaginasDatosUsuario, ElPanelDelCuadroCruzadoSeVeEntero)
+{
+    TMarcoDatos *m = AbrirEscuela(true);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, PaginaDatos::PGA);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::PGA);
+    ASSERT_TRUE(MarcoSoluc && TamanoUsable(MarcoSoluc.data(), {600, 300})) << "no solution frame below the data";
+    const char *controles[] = {
+        "wwDBLookupComboDlgAsig2", "wwDBLookupComboDlgProf2", "wwDBLookupComboDlgGrup2", "wwDBLookupComboDlgAulas2",
+        "wwDBLookupComboDlgNomActiv2", "EdNAlum", "EdNHoras", "EdSesion", "EdEdificio", "wwDBComboTipoHora2",
+        "EdNCon", "EdNConFlex", "wwDBComboBoxNivelCon2", "EdSesicon", "LAsigPGA", "LProfPGA", "LGrupPGA",
+        "LAulaPGA", "LActivPGA", "LNAlPGA", "LNHorasPGA", "LSesionesPGA", "Label34", "LTipoPGA", "LNConPGA",
+        "LNConFlexPGA", "LNivelConPGA", "LSesionesConPGA", "LEnFilasPGA", "LEnColumPGA", "BProfFilas",
+        "BGrupFilas", "BAsigFilas", "BProfColum", "BGrupColum", "BAsigColum", "BOtraAsig", "BNuevaAsig"};
+    for (const char *nombre : controles) {
+        auto *w = Componente<QWidget>(*m, nombre);
+        // A caption or a button needs its whole text; an edit or a list, one line of it.
+        const QSize necesita = qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)
+                                   ? w->sizeHint()
+                                   : w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_TRUE(TamanoUsable(w, necesita)) << nombre;
+    }
+    EXPECT_TRUE(TamanoUsable(Componente<QWidget>(*m, "OvcTablePGA"), {300, 150}));
+}
