@@ -61,6 +61,15 @@ void VaciarNomAsig(TNomAsig &n)
     n.ID = NINGUNO;
 }
 
+// The record in edit holds another abbreviation than the one the table holds for it.
+bool AbreviaturaSinPostear(TTabla &t)
+{
+    if (t.State() != dsEdit) return false;
+    const TCampo *abrev = t.FieldByName(campo::ABREV);
+    const int fila = t.RecNo() - 1;
+    return fila >= 0 && t.AsStringEnFila(fila, abrev->Index()) != abrev->AsString();
+}
+
 // What the teacher, group and room steps differ in.
 struct Recurso {
     TRecurso *recursos;
@@ -318,10 +327,15 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
 
     if (pagina.lineas) FiltrarLineas(*pagina.lineas, FiltroLineasDe(e.campo, m));
     if (d.EnSincronizacion == 1) return;
-    if (Sincronizar && !vacia) vista_.SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
+    // The solution frame reads the table through a cursor of its own, which sees only posted
+    // records: a new abbreviation is posted once stored, and the post's own event has that
+    // frame follow the record under it, so its heading and its view show the new name at once.
+    const bool renombrado = AbreviaturaSinPostear(m);
+    if (Sincronizar && !vacia && !renombrado) vista_.SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
     AsignaClaves();
 
     if (m.Modified()) GuardarRecurso(tipo, id);
+    if (renombrado && m.State() == dsEdit) m.Post();
 
     const int registro = m.RegistroFisico();
     if (registro == *e.ultimo) return;

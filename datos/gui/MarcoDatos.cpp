@@ -813,6 +813,9 @@ void TMarcoDatos::gridErroresDblClick()
         enlace_.IrACampo(rejilla, destino.campo);
         rejilla->setFocus();
     }
+    // The page's table may have been opened afresh, its titles with it: they say again which
+    // column (by abbreviation or by number) the page is sorted on.
+    comandos_->ReescribirTitulosReferencias();
     MostrarFormPref();
 }
 

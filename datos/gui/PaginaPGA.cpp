@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,6 +90,25 @@ QFont FuenteDeRejilla()
     return f;
 }
 
+// A scrolled panel as wide as its contents need (and room for its scroll bar), so that no
+// caption or control is cut at the side; only its height gives way.
+class PanelDesplazable : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override { return {Ancho(), QScrollArea::minimumSizeHint().height()}; }
+    QSize sizeHint() const override
+    {
+        return {Ancho(), widget() ? widget()->sizeHint().height() : QScrollArea::sizeHint().height()};
+    }
+
+private:
+    int Ancho() const
+    {
+        const int contenido = widget() ? widget()->minimumSizeHint().width() : 0;
+        return contenido + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    }
+};
+
 } // namespace
 
 // --- Components --------------------------------------------------------------------------------
@@ -100,25 +121,38 @@ TPaginaPGA::TPaginaPGA(MarcoPaginas &marco, TDataMod *dm)
     OvcTablePGA = componentes::Nombrar(new TablaCruce(this), "OvcTablePGA");
     l->addWidget(OvcTablePGA, 1);
 
-    auto *panel = new QVBoxLayout;
-    l->addLayout(panel);
-    const auto boton = [this](const char *nombre, const char *texto, int tag) {
-        auto *b = componentes::Nombrar(new QPushButton(DeCp1252(texto), this), nombre);
+    // The detail panel is laid out compactly (each axis on one line, the fields in two
+    // columns) so that it fits the page beside the solution frame; when the page is shorter
+    // still, it scrolls rather than squeezing its controls.
+    auto *desplazable = componentes::Nombrar(new PanelDesplazable(this), "ScrollPanelPGA");
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->viewport()->setAutoFillBackground(false);   // the page's own background
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *contenido = new QWidget(desplazable);
+    auto *panel = new QVBoxLayout(contenido);
+    panel->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(desplazable);
+    const auto boton = [contenido](const char *nombre, const char *texto, int tag) {
+        auto *b = componentes::Nombrar(new QPushButton(DeCp1252(texto), contenido), nombre);
         b->setCheckable(true);
         b->setProperty("Tag", tag);
         return b;
     };
+    auto *ejesRejilla = new QGridLayout;
+    panel->addLayout(ejesRejilla);
+    int filaEje = 0;
     const auto ejes = [&](QLabel *&etiqueta, const char *nombre, const char *texto, QButtonGroup *&grupo,
                           std::initializer_list<QPushButton *> botones) {
-        etiqueta = componentes::Nombrar(new QLabel(DeCp1252(texto), this), nombre);
-        panel->addWidget(etiqueta);
+        etiqueta = componentes::Nombrar(new QLabel(DeCp1252(texto), contenido), nombre);
+        ejesRejilla->addWidget(etiqueta, filaEje, 0);
         grupo = new QButtonGroup(this);
-        auto *fila = new QHBoxLayout;
+        int columna = 1;
         for (QPushButton *b : botones) {
             grupo->addButton(b);
-            fila->addWidget(b);
+            ejesRejilla->addWidget(b, filaEje, columna++);
         }
-        panel->addLayout(fila);
+        ++filaEje;
     };
     BProfFilas = boton("BProfFilas", "Profes.", 1);
     BGrupFilas = boton("BGrupFilas", "Grupos", 2);
@@ -131,25 +165,29 @@ TPaginaPGA::TPaginaPGA(MarcoPaginas &marco, TDataMod *dm)
 
     auto *rejilla = new QGridLayout;
     panel->addLayout(rejilla);
-    int fila = 0;
+    // Seven fields down each of two columns: caption, control, caption, control.
+    constexpr int filasCampos = 7;
+    int campo = 0;
     const auto poner = [&](QWidget *control, const char *nombreEtiqueta, const char *texto) {
-        rejilla->addWidget(componentes::Nombrar(new QLabel(DeCp1252(texto), this), nombreEtiqueta), fila, 0);
-        rejilla->addWidget(control, fila++, 1);
+        const int fila = campo % filasCampos, columna = campo / filasCampos * 2;
+        ++campo;
+        rejilla->addWidget(componentes::Nombrar(new QLabel(DeCp1252(texto), contenido), nombreEtiqueta), fila, columna);
+        rejilla->addWidget(control, fila, columna + 1);
     };
-    const auto busqueda = [this](const char *nombre) {
-        auto *c = componentes::Nombrar(new CombinacionBusqueda(this), nombre);
+    const auto busqueda = [contenido](const char *nombre) {
+        auto *c = componentes::Nombrar(new CombinacionBusqueda(contenido), nombre);
         c->lineEdit()->setMaxLength(4);
         return c;
     };
     // Each edit takes its field's whole width, so a line shown and left keeps its values.
-    const auto edicion = [this](const char *nombre, int ancho, const std::string &mascara) {
-        auto *e = componentes::Nombrar(new QLineEdit(this), nombre);
+    const auto edicion = [contenido](const char *nombre, int ancho, const std::string &mascara) {
+        auto *e = componentes::Nombrar(new QLineEdit(contenido), nombre);
         e->setMaxLength(ancho);
         if (!mascara.empty()) e->setValidator(new ValidadorMascara(MascaraEntrada(mascara), e));
         return e;
     };
-    const auto lista = [this](const char *nombre, std::initializer_list<const char *> valores) {
-        auto *c = componentes::Nombrar(new QComboBox(this), nombre);
+    const auto lista = [contenido](const char *nombre, std::initializer_list<const char *> valores) {
+        auto *c = componentes::Nombrar(new QComboBox(contenido), nombre);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->lineEdit()->setMaxLength(1);
@@ -186,15 +224,16 @@ TPaginaPGA::TPaginaPGA(MarcoPaginas &marco, TDataMod *dm)
     poner(EdSesicon, "LSesionesConPGA", "Sesiones conectadas");
     for (QLineEdit *e : {EdNHoras, EdSesion, EdSesicon}) e->installEventFilter(new OyenteComillas(e));
 
-    BOtraAsig = componentes::Nombrar(new QPushButton(DeCp1252("&Otra Asig."), this), "BOtraAsig");
+    BOtraAsig = componentes::Nombrar(new QPushButton(DeCp1252("&Otra Asig."), contenido), "BOtraAsig");
     BOtraAsig->setToolTip(DeCp1252("Editar otra asignatura de la misma celda."));
-    BNuevaAsig = componentes::Nombrar(new QPushButton(DeCp1252("&Nueva Asig."), this), "BNuevaAsig");
+    BNuevaAsig = componentes::Nombrar(new QPushButton(DeCp1252("&Nueva Asig."), contenido), "BNuevaAsig");
     BNuevaAsig->setToolTip(DeCp1252("Editar nueva asignatura en la misma celda."));
     auto *botones = new QHBoxLayout;
     botones->addWidget(BOtraAsig);
     botones->addWidget(BNuevaAsig);
     panel->addLayout(botones);
     panel->addStretch(1);
+    desplazable->setWidget(contenido);
     Conectar();
 }
 

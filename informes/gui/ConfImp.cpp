@@ -3,6 +3,7 @@
 #include "datos/gui/VentanaDatos.h"
 #include "informes/gui/ComunDialogos.h"
 #include "informes/gui/Draw3D.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
 #include "soluciones/gui/VentanaSoluciones.h"
@@ -41,6 +42,8 @@ TFormConfImp::TFormConfImp(QWidget *owner) : QDialog(owner)
     setWindowTitle(DeCp1252("Imprimir en "));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowContextHelpButtonHint);
     setFixedSize(215, 180);
+    // Choosing the paper leaves the page being printed as it is.
+    PrestarFoco(this);
     Draw3D1 = new TDraw3D(this);
 
     RGPapel = GrupoRadio(this, "RGPapel", "Tama\xF1o de hoja", QRect(8, 8, 199, 50));

@@ -2,6 +2,7 @@
 
 #include "motor/traducir.h"
 #include "plataforma/gui/dialogoscomunes.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -59,6 +60,8 @@ TVistaPreviaInforme::TVistaPreviaInforme(const ModeloInforme &modelo, QWidget *p
     setObjectName(QStringLiteral("VistaPreviaInforme"));
     setWindowTitle(modelo.Titulo.empty() ? T("SVistaPrevia", "Vista previa") : DeCp1252(modelo.Titulo));
     setModal(true);
+    // Looking at the report leaves the page printed as it is.
+    PrestarFoco(this);
     auto *capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     auto *barra = new QToolBar(this);

@@ -3,8 +3,10 @@
 // a message box, a tool dialog that does not block (the find dialog) or a combo's list opened as
 // a window (a lookup's list window, still part of the value being edited) borrows the focus and
 // gives it back where it was: the part the user works in is not left by it and must not commit
-// or re-check anything. The focus landing on another control of a window the user works in
-// (the main window, a floating frame, a dialog that blocks the window) moves it.
+// or re-check anything. So does a blocking window that only shows the work (a print's page
+// set-up and its preview), marked by PrestarFoco: the page printed stays as the user left it.
+// The focus landing on another control of a window the user works in (the main window, a
+// floating frame, any other dialog that blocks the window) moves it.
 
 #include <QComboBox>
 #include <QDialog>
@@ -14,15 +16,19 @@
 
 // True when the focus arriving at `ahora` moves the user's work there; false for no widget (the
 // application lost the focus), a popup or tooltip, the menu bar, a message box, a dialog that
-// does not block or a combo's list window.
+// does not block, a combo's list window or a window marked by PrestarFoco.
 inline bool FocoDeTrabajo(const QWidget *ahora)
 {
     if (!ahora) return false;
     if (qobject_cast<const QMenuBar *>(ahora)) return false;
     const QWidget *ventana = ahora->window();
+    if (ventana->property("prestaFoco").toBool()) return false;
     const Qt::WindowType tipo = ventana->windowType();
     if (tipo == Qt::Popup || tipo == Qt::ToolTip) return false;
     if (qobject_cast<const QMessageBox *>(ventana)) return false;
     if (qobject_cast<const QComboBox *>(ventana->parentWidget())) return false;
     return !(qobject_cast<const QDialog *>(ventana) && ventana->windowModality() == Qt::NonModal);
 }
+
+// Marks a window that only looks at the work: the focus it takes is borrowed.
+inline void PrestarFoco(QWidget *ventana) { ventana->setProperty("prestaFoco", true); }

@@ -95,3 +95,40 @@ TEST_F(ErroresEnPantalla, ElErrorDeUnaLineaNombraSuNumeroYLlevaAElla)
     for (int f = 0; f < g->model()->rowCount(); ++f)
         EXPECT_EQ(TextoCelda(g, f, Columna(g, campo::N)).toStdString(), std::to_string(f + 1)) << "row " << f;
 }
+
+// The sessions grid sorted by teacher number (two clicks on the teacher's title): a double click
+// on an error of a line, from another page, brings the grid back still titled by that order.
+TEST_F(ErroresEnPantalla, ElSaltoAUnErrorConservaElTituloDelOrden)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Asignaturas");
+    auto *g = Componente<RejillaDatos>(m, "DBGridAsig");
+    const int fila = Fila(g, QStringLiteral("LEN"), QStringLiteral("1A"));
+    ASSERT_GE(fila, 0);
+    ClicCelda(g, fila, Columna(g, campo::PROF));
+    ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(100);
+
+    QHeaderView *titulos = g->horizontalHeader();
+    const int prof = Columna(g, campo::PROF);
+    for (int i = 0; i < 2; ++i) {
+        Clic(titulos->viewport(),
+             {titulos->sectionViewportPosition(prof) + titulos->sectionSize(prof) / 2, titulos->height() / 2});
+        Dejar(QApplication::doubleClickInterval() + 50);
+    }
+    const QString porNumero = QStringLiteral("Prof.~(num)");
+    ASSERT_TRUE(TitulosVistos(g).contains(porNumero)) << TitulosVistos(g).join(QLatin1Char('|')).toStdString();
+
+    Pestana(m, "Profes.");
+    auto *e = Componente<RejillaDatos>(m, "gridErrores");
+    int fe = -1, ce = -1;
+    ASSERT_TRUE(CeldaDeError(e, QStringLiteral("Profesor desconocido"), fe, ce));
+    DobleClicCelda(e, fe, ce);
+    Dejar(100);
+    ASSERT_TRUE(Expuesta(g)) << "the sessions page is not shown";
+    EXPECT_TRUE(TitulosVistos(g).contains(porNumero)) << TitulosVistos(g).join(QLatin1Char('|')).toStdString();
+    const int actual = g->currentIndex().row();
+    ASSERT_GE(actual, 0);
+    EXPECT_EQ(TextoCelda(g, actual, prof).toStdString(), "ZZZ");
+}

@@ -1,0 +1,193 @@
+// Pages of the data frame beside the solution frame, in the program's own layout on a real
+// display, used by clicks and keys only: a teacher renamed while the solution frame follows the
+// data, the teachers page printed with its subject lines, and the cross table's detail panel.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/escuela.h"
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "programa/Main.h"
+#include "programa/VentanaPrincipal.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class PaginasDatosUsuario : public ProgramaPrueba {
+protected:
+    void TearDown() override
+    {
+        ProgramaPrueba::TearDown();
+        UsarVistaPrGrAs = 0;
+        Sincronizar = 1;
+    }
+
+    // The program at the size it takes on the test screen, with the small school of escuela.h
+    // (the cross-table page among its tabs when `cruce`), its data frame and a solution frame.
+    TMarcoDatos *AbrirEscuela(bool cruce = false)
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v, {1600, 1000}));
+        VaciarDatos();
+        escuela::CrearEscuela();
+        for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // no errors: the solution shows
+        UsarVistaPrGrAs = cruce;
+        v.MostrarMarcoDatos(0);
+        v.AbrirMarcoSoluc();
+        Dejar(300);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
+        return MarcoDatosActual();
+    }
+
+    static void ClicPestana(TMarcoDatos &m, PaginaDatos p)
+    {
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
+        Dejar(100);
+    }
+
+    // The teachers page on the teacher whose abbreviation is `abrev`, moved to by the
+    // navigator's "next" button.
+    static bool IrAProfesor(TMarcoDatos &m, const QString &abrev)
+    {
+        auto *edit = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf");
+        auto *nav = Componente<NavegadorDatos>(m, "wwDBNavigator1");
+        for (int i = 0; i <= NumProfes && edit->text().trimmed() != abrev; ++i) {
+            Clic(nav->BotonDe(NavegadorDatos::Siguiente));
+            Dejar(50);
+        }
+        return edit->text().trimmed() == abrev;
+    }
+
+    // The numbers the teachers page shows down its grid of the teacher's lines ("1,2").
+    static std::string Numeros(TMarcoDatos &m)
+    {
+        auto *g = Componente<RejillaDatos>(m, "DBGridAsigProf");
+        const int n = g->Tabla()->FieldByName("N")->Index();
+        QStringList s;
+        for (int f = 0; f < g->model()->rowCount(); ++f) s << TextoCelda(g, f, n);
+        return s.join(QLatin1Char(',')).toStdString();
+    }
+};
+
+} // namespace
+
+// With the solution frame following the data, a teacher renamed on the teachers page shows at
+// once under the new abbreviation in the solution frame's heading, and the frame's timetable
+// stays on that teacher (LUIS, not the first one).
+TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
+    if (!sincro->isChecked()) Clic(sincro);
+    ASSERT_TRUE(sincro->isChecked());
+    ClicPestana(*m, PaginaDatos::Profes);
+    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("LUIS")));
+    auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_NE(soluc, nullptr);
+    auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
+    ASSERT_TRUE(Expuesta(cabecera));
+    ASSERT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
+
+    auto *abrev = Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf");
+    Clic(abrev);
+    ASSERT_EQ(Foco(), abrev);
+    ASSERT_TRUE(Tecla(Qt::Key_End));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+    ASSERT_TRUE(Teclear(QStringLiteral("LUX")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(100);
+
+    EXPECT_EQ(abrev->text().trimmed().toStdString(), "LUX");
+    EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUX");
+    EXPECT_EQ(soluc->RecursoActual, escuela::LUIS);
+}
+
+// The teachers page printed with its subject lines: while the page set-up dialog is up, and
+// after it, the teacher's lines are still numbered 1, 2 down the page (ANA's two lines, 6 and 7
+// on the sessions page).
+TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, PaginaDatos::Profes);
+    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("ANA")));
+    const std::string antes = Numeros(*m);
+    ASSERT_EQ(antes, "1,2");
+
+    MensajesEnPantalla mensajes(ventana.get());
+    QString pregunta;
+    std::string durante;
+    bool configurada = false;
+    GuionDialogos guion({[&](QWidget *d) {
+                             auto *caja = qobject_cast<QMessageBox *>(d);
+                             ASSERT_NE(caja, nullptr) << d->windowTitle().toStdString();
+                             pregunta = caja->text();
+                             ASSERT_TRUE(EsperarQue([d] { return Expuesta(d); }));
+                             Clic(Boton(d, QStringLiteral("S\u00ED")));
+                         },
+                         [&](QWidget *d) {
+                             ASSERT_TRUE(EsperarQue([d] { return Expuesta(d); }));
+                             Dejar(100);
+                             configurada = true;
+                             durante = Numeros(*m);
+                             Clic(Boton(d, QStringLiteral("Cancelar")));
+                         }});
+    Clic(ventana->Componente<QToolButton>("SpeedButton9"));   // "Imprimir"
+    EXPECT_TRUE(EsperarQue([&] { return guion.Terminado(); }));
+    EXPECT_EQ(pregunta, QStringLiteral("\u00BFIncluir lista de asignaturas?"));
+    ASSERT_TRUE(configurada) << "no page set-up dialog came";
+    EXPECT_EQ(durante, antes);
+    Dejar(200);
+    EXPECT_EQ(Numeros(*m), antes);
+}
+
+// The cross table in the program's own layout, the solution frame below it: every control of
+// the detail panel, its caption and the axis buttons are shown whole, none squeezed below the
+// size its text needs.
+TEST_F(PaginasDatosUsuario, ElPanelDelCuadroCruzadoSeVeEntero)
+{
+    TMarcoDatos *m = AbrirEscuela(true);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, PaginaDatos::PGA);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::PGA);
+    ASSERT_TRUE(MarcoSoluc && TamanoUsable(MarcoSoluc.data(), {600, 300})) << "no solution frame below the data";
+    const char *controles[] = {
+        "wwDBLookupComboDlgAsig2", "wwDBLookupComboDlgProf2", "wwDBLookupComboDlgGrup2", "wwDBLookupComboDlgAulas2",
+        "wwDBLookupComboDlgNomActiv2", "EdNAlum", "EdNHoras", "EdSesion", "EdEdificio", "wwDBComboTipoHora2",
+        "EdNCon", "EdNConFlex", "wwDBComboBoxNivelCon2", "EdSesicon", "LAsigPGA", "LProfPGA", "LGrupPGA",
+        "LAulaPGA", "LActivPGA", "LNAlPGA", "LNHorasPGA", "LSesionesPGA", "Label34", "LTipoPGA", "LNConPGA",
+        "LNConFlexPGA", "LNivelConPGA", "LSesionesConPGA", "LEnFilasPGA", "LEnColumPGA", "BProfFilas",
+        "BGrupFilas", "BAsigFilas", "BProfColum", "BGrupColum", "BAsigColum", "BOtraAsig", "BNuevaAsig"};
+    for (const char *nombre : controles) {
+        auto *w = Componente<QWidget>(*m, nombre);
+        // A caption or a button needs its whole text; an edit or a list, one line of it.
+        const QSize necesita = qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)
+                                   ? w->sizeHint()
+                                   : w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_TRUE(TamanoUsable(w, necesita)) << nombre;
+    }
+    EXPECT_TRUE(TamanoUsable(Componente<QWidget>(*m, "OvcTablePGA"), {300, 150}));
+}
