@@ -576,11 +576,11 @@ void RecuperarTodos()
     }
 }
 
-int ContarNoColocadas(const TSesion *arr, int ultima)
+int ContarColocadas(const TSesion *arr, int ultima)
 {
     int n = 0;
     for (int i = 0; i <= ultima; ++i)
-        if (LineaReal(arr[i]) && arr[i].Inicio < 0) ++n;
+        if (Colocada(arr[i])) ++n;
     return n;
 }
 
@@ -694,8 +694,10 @@ int Regenerar()
     for (int i = 0; i < MaxAsigProf; ++i) std::memset(AsigProfs[i].GruposDados, 0, sizeof AsigProfs[i].GruposDados);
     RecuperarTodos();
 
+    // Only a placed session lost is reported: new hours or lines come in unplaced, and that is
+    // nothing taken out of the timetable.
     if (UltimaSesionPrevia > 0 && UltimaSesion > 0 &&
-        ContarNoColocadas(Sesiones, UltimaSesion) > ContarNoColocadas(SesionesPrevias, UltimaSesionPrevia))
+        ContarColocadas(Sesiones, UltimaSesion) < ContarColocadas(SesionesPrevias, UltimaSesionPrevia))
         AvisarSesionesQuitadas();
 
     LiberarPrevias();

@@ -224,9 +224,9 @@ TEST_F(Regeneracion, SolapeQueEmpiezaEnOtraCeldaNoDejaDobleReserva)
     EsperarSinChoques();
 }
 
-// More weekly hours: the old sessions keep their cells through pass 1, the new one is unplaced,
-// and the loss of placed sessions is reported.
-TEST_F(Regeneracion, HorasAnadidasDanElAviso)
+// More weekly hours: the old sessions keep their cells through pass 1 and the new one comes in
+// unplaced; nothing placed was lost, so nothing is said to have been taken out.
+TEST_F(Regeneracion, HorasAnadidasEntranSinColocarSinAviso)
 {
     const int a = Linea("1A", "P0", "R0", "2", "11");
     ASSERT_EQ(Apilado(), 1);
@@ -240,9 +240,46 @@ TEST_F(Regeneracion, HorasAnadidasDanElAviso)
     for (int s : AnillosDe(a)) inicios.push_back(Sesiones[s].Inicio);
     std::sort(inicios.begin(), inicios.end());
     EXPECT_EQ(inicios, (std::vector<int>{LIBRE, 0, 12}));
-    EXPECT_TRUE(AvisoQuitadas());
-    EXPECT_FALSE(mensajes.Pregunto("reorganizaci\xF3n"));
+    EXPECT_FALSE(AvisoQuitadas());
     EsperarSinChoques();
+}
+
+// The warning speaks of placed sessions taken out: it comes when fewer sessions are placed than
+// before, never for sessions or lines that come in unplaced.
+TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
+{
+    const struct {
+        const char *caso;
+        bool colocar;         // every session placed before the change
+        const char *sesiones; // the line's sessions after it
+        bool lineaNueva;      // a line added as well
+        bool aviso;
+    } casos[] = {
+        {"nothing placed, a line added", false, "11", true, false},
+        {"nothing placed, an hour added", false, "111", false, false},
+        {"all placed, a line added", true, "11", true, false},
+        {"all placed, an hour taken away", true, "1", false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TearDown();
+        SetUp();
+        const int a = Linea("1A", "P0", "R0", "2", "11");
+        const int b = Linea("1C", "P2", "R2", "1", "1");   // left alone
+        ASSERT_EQ(Apilado(), 1);
+        if (c.colocar) {
+            ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 0), 1);
+            ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 12), 1);
+            ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 40), 1);
+        }
+        DarSesiones(a, c.sesiones);
+        if (c.lineaNueva) Linea("1B", "P1", "R1", "1", "1");
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        EXPECT_EQ(AvisoQuitadas(), c.aviso);
+        EsperarSinChoques();
+    }
 }
 
 // Fewer days: a saved start on the day that no longer exists becomes unplaced and writes nothing.
