@@ -616,7 +616,7 @@ void TextoProgresoGen(int s)
 
 void AtenderMensajes(TControlGenerar &d)
 {
-    // The search calls this at every evaluation, while the figure changes only when a level takes
+    // The search calls this many times a second, while the figure changes only when a level takes
     // or frees memory: its text is kept from the call before (rewritten when the figure moved),
     // compared in place with the label's, and the label is rewritten and repainted when they differ.
     static int memoriaTexto = 0;
@@ -636,6 +636,11 @@ void AtenderMensajes()
 {
     if (FormGenerar) AtenderMensajes(*FormGenerar);
     else AtenderEventos();
+}
+
+void AtenderDialogoSiToca()
+{
+    if (FormGenerar && TocaAtenderEventos()) AtenderMensajes(*FormGenerar);
 }
 
 void TerminarGeneracion(TControlGenerar &d)
