@@ -204,6 +204,12 @@ FinRecorrido Recorrer(TControlGenerar &d, Bucle b)
     EsModoPoner = poner ? 1 : 0;
     paradaPorMemoria = false;
     if (!MotorListo(d)) return FinRecorrido::Devuelto;
+    // "&Parar" pressed while the run was being prepared (its checks handle events) holds: the walk
+    // does not begin, and "&Generar" begins it where it would have.
+    if (ParadoPorUsuario != 0 && PasadaRepaso == 0) {
+        SesionReanudacion = SesionEnCurso;
+        return FinRecorrido::Devuelto;
+    }
     EstadoGen = GenCorriendo;
     while (SesionEnCurso >= 0) {
         if (!SaltarVacias()) break;
