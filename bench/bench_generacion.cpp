@@ -19,6 +19,9 @@
 //                           each from the data as read, and prints one table
 //   --max-evaluaciones N    presses "Parar" after N evaluations and leaves the run there: runs
 //                           too long to wait for are compared over the same first evaluations
+//                           (the events are then handled at every evaluation)
+//   --max-segundos S        presses "Parar" once the run has gone S seconds: a run too long to
+//                           wait for, measured over its first seconds
 //   --aulas-patron N        S, M or L with N % of the lines on a two-room '*' room pattern
 //   S, M or L: the synthetic school of that size (seed 2026) is written to a temporary file first.
 // The runs happen in a temporary working folder (tree files, weight set, error table, backup).
@@ -241,6 +244,7 @@ bool LeerOpciones(int argc, char **argv, Opciones &o)
         else if (a == "--luego" && hayValor) luego.push_back(argv[++i]);
         else if (a == "--tabla") o.tabla = true;
         else if (a == "--max-evaluaciones" && hayValor) o.ajustes.maxEvaluaciones = std::atoll(argv[++i]);
+        else if (a == "--max-segundos" && hayValor) o.ajustes.maxSegundos = std::atof(argv[++i]);
         else if (a == "--hasta" && hayValor) o.hasta = std::atoi(argv[++i]);
         else if (a == "--aulas-patron" && hayValor) o.aulasPatron = std::atoi(argv[++i]);
         else if (!a.empty() && a[0] != '-' && posicional == 0) o.datos = a, ++posicional;
@@ -252,7 +256,8 @@ bool LeerOpciones(int argc, char **argv, Opciones &o)
         o.luego.emplace_back();
         if (!LeerEncadenada(l, o.ajustes, o.luego.back())) return false;
     }
-    return posicional > 0 && o.ajustes.profundidad >= 1 && o.ajustes.profundidad <= 6 && o.hasta >= 2 &&
+    return posicional > 0 && o.ajustes.maxSegundos >= 0 && o.ajustes.profundidad >= 1 &&
+           o.ajustes.profundidad <= 6 && o.hasta >= 2 &&
            o.hasta <= 6 && o.aulasPatron >= 0 && o.aulasPatron <= 100;
 }
 
@@ -274,7 +279,8 @@ void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
                 m.msPorAnillo.size());
     std::printf("  evaluaciones         %6lld, %.0f por segundo de CPU%s\n", m.evaluaciones, PorSegundo(m),
                 m.parada ? " (parada al tope)" : "");
-    std::printf("  mayor espera sin atender eventos: %.0f ms (objetivo: 100 ms como mucho)\n", m.msMayorEspera);
+    std::printf("  mayor espera sin atender eventos: %.0f ms (objetivo: 100 ms como mucho), %.0f ms de CPU\n",
+                m.msMayorEspera, m.msMayorEsperaCpu);
     Calidad();
     const auto fallos = ComprobarOcupacion();
     std::printf("  ocupacion            %s (%zu fallos)\n", fallos.empty() ? "correcta" : "INCORRECTA", fallos.size());
@@ -286,8 +292,8 @@ void Informe(const corrida::Ajustes &a, const corrida::Resultado &m)
 int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
 {
     std::printf("%s, semilla %u, \"%s\"\n", o.datos.c_str(), o.ajustes.semilla, o.ajustes.modo.c_str());
-    std::printf("%4s %-8s %11s %12s %11s %11s %12s %9s %5s %5s  %-16s\n", "prof", "motor", "colocadas",
-                "evaluaciones", "pared ms", "CPU ms", "eval/s CPU", "espera ms", "'x'", "'z'", "huella");
+    std::printf("%4s %-8s %11s %12s %11s %11s %12s %9s %6s %5s %5s  %-16s\n", "prof", "motor", "colocadas",
+                "evaluaciones", "pared ms", "CPU ms", "eval/s CPU", "espera ms", "de CPU", "'x'", "'z'", "huella");
     for (int p = 2; p <= o.hasta; ++p)
         for (bool avanzada : {false, true}) {
             if (!LeerArchivoDatos(ruta.c_str())) return 1;
@@ -298,9 +304,9 @@ int Tabla(const Opciones &o, const std::string &ruta, TablaErrores &errores)
             if (Rechazada(r, errores)) return 1;
             const corrida::Colocacion c = corrida::ContarColocacion();
             const HorasProhibidas h = ContarProhibidas();
-            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %9.0f %5d %5d  %016llx%s\n", p, Motor(a),
+            std::printf("%4d %-8s %5d/%-5d %12lld %11.1f %11.1f %12.0f %9.0f %6.0f %5d %5d  %016llx%s\n", p, Motor(a),
                         c.sesionesPuestas, c.sesiones, r.evaluaciones, r.msPared, r.msCpu, PorSegundo(r),
-                        r.msMayorEspera, h.x, h.z, static_cast<unsigned long long>(corrida::Huella()),
+                        r.msMayorEspera, r.msMayorEsperaCpu, h.x, h.z, static_cast<unsigned long long>(corrida::Huella()),
                         r.parada ? " (parada)" : "");
             std::fflush(stdout);
         }
@@ -316,7 +322,7 @@ int main(int argc, char **argv)
     if (!LeerOpciones(argc, argv, o)) {
         std::fprintf(stderr, "uso: bench_generacion <archivo.dat | S | M | L> [semilla] [-p profundidad] "
                              "[--avanzada] [--sin-comprobar] [--luego MODO:N[:avanzada|:simple]]... "
-                             "[--tabla [--hasta N]] [--max-evaluaciones N] [--aulas-patron N]\n");
+                             "[--tabla [--hasta N]] [--max-evaluaciones N] [--max-segundos S] [--aulas-patron N]\n");
         return 2;
     }
     namespace fs = std::filesystem;

@@ -20,6 +20,8 @@
 #include <optional>
 #include <set>
 
+#include <time.h>
+
 namespace corrida {
 
 namespace {
@@ -29,6 +31,14 @@ using Reloj = std::chrono::steady_clock;
 double Ms(Reloj::time_point desde, Reloj::time_point hasta)
 {
     return std::chrono::duration<double, std::milli>(hasta - desde).count();
+}
+
+// The processor time of the calling thread.
+double MsCpuHilo()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // Presses "&Parar" once the search has evaluated `tope` start cells, and measures the longest
@@ -42,33 +52,45 @@ public:
     {
         Anotar();
         ++bombeos;
-        if (tope > 0 && !alcanzado && EvaluacionesBusqueda - base >= tope && alTope) {
+        const bool agotado = (tope > 0 && EvaluacionesBusqueda - base >= tope) ||
+                             (plazo > Reloj::duration::zero() && ultimo - inicio >= plazo);
+        if (agotado && !alcanzado && alTope) {
             alcanzado = true;
             alTope();
         }
     }
-    // The time since the pump before (or since the start) counts as a wait.
+    // The time since the pump before (or since the start) counts as a wait, on the wall clock and
+    // in the processor time of the thread (the work itself, without the time the system gave
+    // other programs).
     void Anotar()
     {
         const Reloj::time_point ahora = Reloj::now();
+        const double cpu = MsCpuHilo();
         mayorEspera = std::max(mayorEspera, Ms(ultimo, ahora));
+        mayorEsperaCpu = std::max(mayorEsperaCpu, cpu - ultimoCpu);
         ultimo = ahora;
+        ultimoCpu = cpu;
     }
     long long bombeos = 0;
     long long base = EvaluacionesBusqueda;   // the search's count when the run began
     long long tope = 0;
+    Reloj::duration plazo{};   // of the run's time, from inicio
+    Reloj::time_point inicio = Reloj::now();
     bool alcanzado = false;
     std::function<void()> alTope;
     Reloj::time_point ultimo = Reloj::now();
-    double mayorEspera = 0;
+    double ultimoCpu = MsCpuHilo();
+    double mayorEspera = 0, mayorEsperaCpu = 0;
 };
 
-// Answers the pre-run checks question as set, every other question with its first button.
+// Answers the pre-run checks question as set, every other question with its first button. A
+// message box handles the window's events while it is up: each answer counts as a pump.
 class Respuestas : public ProveedorMensajes {
 public:
-    explicit Respuestas(bool comprobar) : comprobar_(comprobar) {}
+    Respuestas(bool comprobar, ContadorEvaluaciones &bombeo) : comprobar_(comprobar), bombeo_(bombeo) {}
     int Mostrar(std::string_view texto, std::string_view, unsigned flags) override
     {
+        bombeo_.Anotar();
         char pregunta[TamBufferMensaje];
         Traducir("SHacerComprob", " \xBF HACER COMPROBACIONES ? ", pregunta);
         if (texto == pregunta) return comprobar_ ? IDYES : IDNO;
@@ -77,6 +99,7 @@ public:
 
 private:
     bool comprobar_;
+    ContadorEvaluaciones &bombeo_;
 };
 
 // Installs both providers for its lifetime.
@@ -148,11 +171,13 @@ Resultado Ejecutar(const Ajustes &ajustes)
     PrepararLanzamiento(ModoDeNombre(ajustes.modo));
     {
         ContadorEvaluaciones evaluaciones;
-        Respuestas respuestas(ajustes.comprobar);
+        Respuestas respuestas(ajustes.comprobar, evaluaciones);
         TControlGenerar d;
         FormGenerar = &d;
         d.FormCreate();
         evaluaciones.tope = ajustes.maxEvaluaciones;
+        evaluaciones.plazo = std::chrono::duration_cast<Reloj::duration>(
+            std::chrono::duration<double>(ajustes.maxSegundos));
         evaluaciones.alTope = [&] {
             r.parada = true;
             d.BPararClick();
@@ -161,7 +186,11 @@ Resultado Ejecutar(const Ajustes &ajustes)
         d.TrackBarPotencia = ajustes.profundidad;
         d.MarcarGenAvanzada(ajustes.avanzada);
         d.EdTiempoParada = 0;
-        evaluaciones.ultimo = Reloj::now();
+        // A stop after a count of evaluations must fall on the same one in every build.
+        const int intervalo = IntervaloAtencion();
+        if (ajustes.maxEvaluaciones > 0) FijarIntervaloAtencion(0);
+        evaluaciones.ultimo = evaluaciones.inicio = Reloj::now();
+        evaluaciones.ultimoCpu = MsCpuHilo();
         d.BGenerarClick();
         const int tope = 2 * (UltimaSesion + 1) + 10;
         const auto fin = [&d] { return d.labTextoGen.find("F I N") != std::string::npos; };
@@ -170,11 +199,13 @@ Resultado Ejecutar(const Ajustes &ajustes)
             d.BGenerarClick();
         }
         evaluaciones.Anotar();   // from the last pump to the run's return
+        FijarIntervaloAtencion(intervalo);
         r.terminada = fin();
         d.Cerrar();
         FormGenerar = nullptr;
         r.evaluaciones = EvaluacionesBusqueda - evaluaciones.base;
         r.msMayorEspera = evaluaciones.mayorEspera;
+        r.msMayorEsperaCpu = evaluaciones.mayorEsperaCpu;
     }
     r.msCpu = 1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
     r.msPared = Ms(t0, Reloj::now());

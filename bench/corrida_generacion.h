@@ -27,8 +27,12 @@ struct Ajustes {
     std::uint32_t semilla = 2026;
     bool comprobar = true;        // the answer to " \xBF HACER COMPROBACIONES ? "
     // "&Parar" pressed after this many evaluations, and the run left there (0: never). Runs too
-    // long to wait for are compared over the same first evaluations.
+    // long to wait for are compared over the same first evaluations: the events are then handled
+    // at every evaluation, not on the pump's clock, so that the stop falls on the same one.
     long long maxEvaluaciones = 0;
+    // "&Parar" pressed at the first handling of events after this many seconds of the run (0:
+    // never): a run too long to wait for, measured over its first seconds as the user meets it.
+    double maxSegundos = 0;
 };
 
 struct Resultado {
@@ -39,9 +43,12 @@ struct Resultado {
     // The longest time between two pumps of the run's events, from the first "&Generar" to the
     // run's return: how long the dialog could go without its buttons and timer being served.
     double msMayorEspera = 0;
+    // The same in the processor time of the run's thread: what the run's own work accounts for
+    // when the machine is busy with other programs.
+    double msMayorEsperaCpu = 0;
     int anillosIntentados = 0;       // rings handed to the driver
     bool terminada = false;          // the run reached its end banner ("F I N")
-    bool parada = false;             // stopped at maxEvaluaciones
+    bool parada = false;             // stopped at maxEvaluaciones or maxSegundos
 };
 
 // Runs the mode with these settings on the data set in memory, in the working folder

@@ -297,7 +297,9 @@ int ColocarAvanzado(int r, int evitar)
     const int aplicada = AplicarCombinacion(fila);
     if (MostrarCambios && EstadoGen == GenParar) EstadoGen = GenPararSinInforme;
     if (!aplicada) return 0;
-    BotonesEnMarcha(r, true);
+    // A stop or a skip pressed during the sweeps has shown the buttons of a stopped run, and the
+    // run stops after this ring: only a run still going shows "&Parar" again.
+    if (EstadoGen == GenCorriendo) BotonesEnMarcha(r, true);
     return 1;
 }
 

@@ -1081,7 +1081,7 @@ int EvaluarInicio(int r, int c, unsigned char pond, unsigned char alter, unsigne
     if (BarridoCachesAbierto()) AbrirListaEvaluada(conflictos);
     OlvidarEleccionAulas();
     ++EvaluacionesBusqueda;
-    AtenderMensajes();
+    AtenderMensajesSiToca();
     // The search sets BastaPrimerConflicto only for a ring with no '*' teacher or room and no
     // chosen room: its evaluation chooses no room, so there is none to share or to forget.
     const bool sinEleccion = BastaPrimerConflicto;

@@ -82,8 +82,8 @@ TNodoBusqueda *NuevosNodos();
 void LiberarNodos(TNodoBusqueda *nodos);
 
 // Start cells evaluated since the program started: every EvaluarInicio call that got past its
-// index check, each of which pumps the window's events. The benchmark and the tests count a
-// search's work by it, whatever else pumps.
+// index check, each of which looks at the pump's clock and handles the window's events when their
+// time has come. The benchmark and the tests count a search's work by it, whatever else pumps.
 extern long long EvaluacionesBusqueda;
 
 // Whether ring r may start at cell c at the criterion levels: NoCabe when not, else the number of

@@ -4,6 +4,7 @@
 #include "motor/avisos.h"
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
+#include "motor/generacion.h"
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
@@ -70,12 +71,18 @@ bool Permitida(char m) { return m < 'x'; }
 
 void ContarHorasClase()
 {
-    for (int g = 0; g < NumGrupos; ++g)
+    for (int g = 0; g < NumGrupos; ++g) {
         if (Grupos[g].ID != NINGUNO) HorasClaseGrupos[g] = HorasClase(1, g);
-    for (int p = 0; p < NumProfes; ++p)
+        AtenderDialogoSiToca();
+    }
+    for (int p = 0; p < NumProfes; ++p) {
         if (Profes[p].ID != NINGUNO) HorasClaseProfes[p] = HorasClase(2, p);
-    for (int a = 0; a < NumAulas; ++a)
+        AtenderDialogoSiToca();
+    }
+    for (int a = 0; a < NumAulas; ++a) {
         if (Aulas[a].ID != NINGUNO) HorasClaseAulas[a] = HorasClase(3, a);
+        AtenderDialogoSiToca();
+    }
 }
 
 void ContarCeldasLineas()
@@ -86,6 +93,7 @@ void ContarCeldasLineas()
         if (LineasAsig[i].ID == NINGUNO) continue;
         MascaraDeLinea(LineasAsig[i], mascara);
         OrdenLineas[i].CeldasPermitidas = ContarCeldasPermitidas(mascara, nullptr);
+        AtenderDialogoSiToca();
     }
 }
 
@@ -110,6 +118,7 @@ void PasarRecursos(const TipoRecurso &t)
         const int u = ContarCeldasPermitidas(r.Cuadro, r.Condiciones);
         if (u > 0) t.carga[i] = static_cast<float>(h) / static_cast<float>(u);
         if (u <= 0 || h > u) AnadirFilaCon(t.clave, t.defecto, Abrev(r), t.tabla, t.fila(r) - 1);
+        AtenderDialogoSiToca();
     }
 }
 
@@ -236,6 +245,7 @@ void PasarCeldasGrupos(TCuentaCelda *cuentas)
     for (int g = 0; g < NumGrupos; ++g) {
         const TRecurso &r = Grupos[g];
         if (r.ID == NINGUNO) continue;
+        AtenderDialogoSiToca();
         SumarMarcasPorCelda("*", Abrev(r).c_str(), "*", "*", 0, cuentas);
         AvisarHorasEstrechas(r, cuentas);
         if (HorasClaseGrupos[g] > TiempoPermitido(cuentas))
@@ -250,6 +260,7 @@ void PasarCeldasProfes(TCuentaCelda *cuentas)
     for (int p = 0; p < NumProfes; ++p) {
         const TRecurso &r = Profes[p];
         if (r.ID == NINGUNO) continue;
+        AtenderDialogoSiToca();
         SumarMarcasPorCelda("*", "*", Abrev(r).c_str(), "*", 0, cuentas);
         if (SinCuentas(cuentas)) continue;   // a teacher without lines
         if (HorasClaseProfes[p] > TiempoPermitido(cuentas))
@@ -264,6 +275,7 @@ void PasarCeldasAulas(TCuentaCelda *cuentas)
     for (int a = 0; a < NumAulas; ++a) {
         const TRecurso &r = Aulas[a];
         if (r.ID == NINGUNO) continue;
+        AtenderDialogoSiToca();
         SumarMarcasPorCelda("*", "*", "*", Abrev(r).c_str(), 0, cuentas);
         if (HorasClaseAulas[a] > TiempoPermitido(cuentas))
             AnadirFilaCon("SNHorClaMayorAula",
@@ -312,8 +324,10 @@ int PasarAdvertencias()
         CursorOcupado(false);
         return -1;
     }
-    for (int i = 0; i < NumLineasAsig; ++i)
+    for (int i = 0; i < NumLineasAsig; ++i) {
         if (LineasAsig[i].ID != NINGUNO) PasarLinea(i);
+        AtenderDialogoSiToca();
+    }
     const bool bien = PasarCeldas();
     TextoEstado("");
     CursorOcupado(false);
@@ -324,9 +338,12 @@ int PasarAdvertencias()
 bool PrepararCifras(bool &fallo)
 {
     if (!Datos().RenumerarTablaAsig()) return false;
+    AtenderDialogoSiToca();
     fallo = Datos().ComprobarDatosEntrada();
+    AtenderDialogoSiToca();
     RehacerClaves = 1;
     if (!ReconstruirClaves()) return false;
+    AtenderDialogoSiToca();
     RehacerClaves = 0;
     ContarHorasClase();
     RehacerClaves = 1;

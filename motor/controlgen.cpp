@@ -321,6 +321,9 @@ void TControlGenerar::Dispatch()
         Cerrar();
         return;
     }
+    // "&Parar" pressed during the preparation (the regeneration handles events) holds; the next
+    // "&Generar" starts the mode without preparing again.
+    if (ParadoPorUsuario != 0) return;
     if (ModoGen == ModoGeneracion::PonerNoColocadas) EjecutarPonerNoColocadas(*this);
     else if (ModoGen == ModoGeneracion::PonerEditada) EjecutarPonerEditada(*this, CopiaSesionEditada);
     else if (ModoGen == ModoGeneracion::PonerDesplazadas) EjecutarPonerDesplazadas(*this);

@@ -204,6 +204,12 @@ FinRecorrido Recorrer(TControlGenerar &d, Bucle b)
     EsModoPoner = poner ? 1 : 0;
     paradaPorMemoria = false;
     if (!MotorListo(d)) return FinRecorrido::Devuelto;
+    // "&Parar" pressed while the run was being prepared (its checks handle events) holds: the walk
+    // does not begin, and "&Generar" begins it where it would have.
+    if (ParadoPorUsuario != 0 && PasadaRepaso == 0) {
+        SesionReanudacion = SesionEnCurso;
+        return FinRecorrido::Devuelto;
+    }
     EstadoGen = GenCorriendo;
     while (SesionEnCurso >= 0) {
         if (!SaltarVacias()) break;
@@ -616,7 +622,7 @@ void TextoProgresoGen(int s)
 
 void AtenderMensajes(TControlGenerar &d)
 {
-    // The search calls this at every evaluation, while the figure changes only when a level takes
+    // The search calls this many times a second, while the figure changes only when a level takes
     // or frees memory: its text is kept from the call before (rewritten when the figure moved),
     // compared in place with the label's, and the label is rewritten and repainted when they differ.
     static int memoriaTexto = 0;
@@ -636,6 +642,11 @@ void AtenderMensajes()
 {
     if (FormGenerar) AtenderMensajes(*FormGenerar);
     else AtenderEventos();
+}
+
+void AtenderDialogoSiToca()
+{
+    if (FormGenerar && TocaAtenderEventos()) AtenderMensajes(*FormGenerar);
 }
 
 void TerminarGeneracion(TControlGenerar &d)

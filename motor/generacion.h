@@ -5,6 +5,7 @@
 // top down, handing each selected ring to the ring placement driver. The run state below is shared
 // with the dialog's buttons and timer, which act on the run only through EstadoGen.
 
+#include "plataforma/progreso.h"
 #include "plataforma/servicio.h"
 
 #include <cstdint>
@@ -127,6 +128,16 @@ void TextoProgresoGen(int s);
 void AtenderMensajes(TControlGenerar &dialog);
 // The search's form: through FormGenerar, or just the pump outside a run.
 void AtenderMensajes();
+// The search's call at every evaluated start cell: AtenderMensajes on the pump's clock
+// (plataforma/progreso.h), once its interval has passed since the events were last handled.
+inline void AtenderMensajesSiToca()
+{
+    if (TocaAtenderEventos()) AtenderMensajes();
+}
+// The same clock in the run's other long steps (the checks before a run, the ordering, the
+// backup at its end), which also run outside a run: there they handle events only while the
+// generation dialog is up, whose modality keeps every other window from acting meanwhile.
+void AtenderDialogoSiToca();
 
 // Sessions with a real line that are not placed.
 int ContarNoColocadas();

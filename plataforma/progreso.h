@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+#include <time.h>
+
 class ProveedorProgreso {
 public:
     virtual ~ProveedorProgreso() = default;
@@ -23,7 +25,38 @@ public:
 void TextoEstado(std::string_view texto);
 void CursorOcupado(bool ocupado);
 void MedidorProgreso(int porcentaje);
-void AtenderEventos();
+void AtenderEventos();   // every pump goes through here, and sets the clock below going again
+
+// The pump on a clock, for work on the GUI thread that runs long in many small steps (a search,
+// the checks before a run): each step looks at a coarse clock (a few nanoseconds) and the
+// events are handled only once IntervaloAtencionMs have passed since they last were, which
+// keeps a window served several times a second for far less than handling them at every step.
+constexpr int IntervaloAtencionMs = 20;
+
+namespace atencion {
+extern long long proxima;   // the clock's reading, in ms, from which the next pump falls due
+
+inline long long RelojMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+} // namespace atencion
+
+// The interval has passed since the last pump.
+inline bool TocaAtenderEventos() { return atencion::RelojMs() >= atencion::proxima; }
+
+// AtenderEventos once the interval has passed.
+inline void AtenderEventosSiToca()
+{
+    if (TocaAtenderEventos()) AtenderEventos();
+}
+
+// The interval, IntervaloAtencionMs at start; 0 makes every step pump (tests that act on each
+// pump set it).
+void FijarIntervaloAtencion(int ms);
+int IntervaloAtencion();
 
 // Shows the busy cursor for its lifetime.
 class CursorOcupadoMientras {

@@ -1,6 +1,8 @@
 #include "principal/archivodatos.h"
 
 #include "motor/conexiones.h"
+#include "motor/controlgen.h"
+#include "motor/generacion.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
@@ -10,7 +12,9 @@
 #include "principal/registros.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <new>
 
 std::string UltimaCarpetaDatos;
@@ -136,6 +140,18 @@ std::string ContenidoArchivoDatos()
     return salida;
 }
 
+// Runs a step of a write that waits for the disk (a sync can take a tenth of a second and more
+// on a busy machine) on a thread of its own while the generation dialog, when one is up, is served
+// on the pump's clock; the step touches only its file and what it is handed. Without the dialog
+// it runs here.
+template <typename Paso> bool EsperandoAlDisco(Paso paso)
+{
+    if (!FormGenerar) return paso();
+    std::future<bool> hecho = std::async(std::launch::async, paso);
+    while (hecho.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready) AtenderDialogoSiToca();
+    return hecho.get();
+}
+
 // Whether two paths name one file, letter case aside.
 bool MismoArchivo(const std::string &a, const std::string &b)
 {
@@ -175,8 +191,13 @@ int EscribirArchivoDatos(const char *Ruta)
     } catch (const std::bad_alloc &) {
         memoria = false;
     }
+    // Written as EscribirTodo does, in its two steps, each of which waits for the disk: the end of
+    // a generation run writes its backup here, with its dialog served meanwhile.
+    AtenderDialogoSiToca();
     bool abierto = false;
-    bool escrito = memoria && archivos::EscribirTodo(ruta, contenido, &abierto, archivos::Gemelos::Conservar);
+    archivos::Temporal temporal;
+    bool escrito = memoria && EsperandoAlDisco([&] { return temporal.Escribir(ruta, contenido, &abierto); });
+    escrito = escrito && EsperandoAlDisco([&] { return temporal.Poner(archivos::Gemelos::Conservar); });
     TextoEstado("");
     CursorOcupado(false);
     if (!memoria) {
@@ -201,7 +222,7 @@ int EscribirArchivoDatos(const char *Ruta)
     // The history offers files to open: a data set never saved (a new one's "anonimo.dat" whose
     // backup or saved state was written) stays out of it.
     if (archivos::Existe(RutaDatos)) ActualizarHistoria();
-    EscribirConfig(2);
+    EsperandoAlDisco([] { return EscribirConfig(2); });
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "motor/reinicio.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/progreso.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
 #include "principal/historia.h"
@@ -101,6 +102,7 @@ private:
 
 void ReiniciarCapas()
 {
+    FijarIntervaloAtencion(IntervaloAtencionMs);
     ReiniciarMotor();
     ReiniciarPrincipal();
     ReiniciarDatos();

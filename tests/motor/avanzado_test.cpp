@@ -22,8 +22,10 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -462,6 +464,48 @@ TEST_F(MotorAvanzadoPrueba, EtiquetasYBotonesDelDialogo)
     EXPECT_TRUE(d.BGenerar && d.BSalir);
     FormGenerar = nullptr;
     ParadoPorUsuario = 0;
+}
+
+// "&Parar" or the skip button pressed while the sweeps run (in the search's pump), once some
+// combination is recorded: the best found is still applied, and the buttons stay as the press
+// left them, those of a stopped run; "&Parar" is not shown again for a run that is not going on.
+TEST_F(MotorAvanzadoPrueba, UnaParadaDuranteLosBarridosDejaLosBotonesDeParado)
+{
+    struct Caso {
+        const char *boton;
+        void (TControlGenerar::*pulsar)();
+        int estado;
+    } casos[] = {{"Parar", &TControlGenerar::BPararClick, GenParar},
+                 {"Saltar", &TControlGenerar::BSigSesClick, GenSaltar}};
+    const int a = Sesion(0);
+    Potencia = 2;
+    FijarIntervaloAtencion(0);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.boton);
+        TControlGenerar d;
+        FormGenerar = &d;
+        EstadoGen = GenCorriendo;
+        if (Sesiones[a].Inicio >= 0) QuitarAnillo(a);
+        d.Botones(false, true, true, false);
+        struct Pulsacion : ProgresoGrabado {
+            std::function<void()> pulsar;
+            void AtenderEventos() override
+            {
+                if (NumCombinaciones > 0 && pulsar) std::exchange(pulsar, nullptr)();
+            }
+        } bombeo;
+        bombeo.pulsar = [&] { (d.*c.pulsar)(); };
+
+        EXPECT_EQ(ColocarAvanzado(a, -1), 1);
+        EXPECT_FALSE(bombeo.pulsar) << "the button was never pressed";
+        EXPECT_GE(Sesiones[a].Inicio, 0);
+        EXPECT_EQ(EstadoGen, c.estado);
+        EXPECT_TRUE(d.BGenerar && d.BSalir);
+        EXPECT_FALSE(d.BParar || d.BSigSes);
+        FormGenerar = nullptr;
+    }
+    ParadoPorUsuario = 0;
+    EstadoGen = GenCorriendo;
 }
 
 // A ring with no cell at all records nothing and is not placed.

@@ -36,6 +36,9 @@ protected:
     {
         PruebaGeneracion::SetUp();
         UsarMotorReal();
+        // The search handles events at every evaluation: the user's click arrives at the pump
+        // the test names.
+        FijarIntervaloAtencion(0);
     }
     // A stack of the tiny school: MAT 1A x3, LEN 1A x3, MAT 1B x4 and the '*' line ING 1A x2
     // (its teachers' subject 0) on top.

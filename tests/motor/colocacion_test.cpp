@@ -43,6 +43,9 @@ protected:
     void SetUp() override
     {
         PruebaAnillos::SetUp();
+        // The search handles events at every evaluation: a stop or a skip arrives at the pump
+        // the test names.
+        FijarIntervaloAtencion(0);
         CrearEscuela();
         for (TRecurso *arr : {Grupos, Profes, Aulas})
             for (int i = 0; i < 3; ++i) std::memset(arr[i].Cuadro, '.', NumCeldasSemana);

@@ -134,3 +134,38 @@ TEST_F(EjecucionCompleta, ElMotorConLaMismaSemillaDaElMismoHorario)
     Ejecutar(Escuela::SinteticaS, 12);
     EXPECT_NE(Inicios(), primero);
 }
+
+// "&Parar" pressed while "&Generar" prepares the run (the checks handle the dialog's events):
+// the walk does not begin behind the buttons of a stopped run, no automatic continuation
+// follows, and the next "&Generar" starts the walk on the prepared stack.
+TEST_F(EjecucionCompleta, PararMientrasSePreparaDetieneAntesDelPrimerAnillo)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    TControlGenerar &d = Dialogo("PonerTodas");
+    d.EdTiempoParada = 0;
+    FijarIntervaloAtencion(0);
+    struct PararAlPrimerBombeo : ProgresoGrabado {
+        TControlGenerar *dialogo = nullptr;
+        void AtenderEventos() override
+        {
+            if (++bombeos == 1) dialogo->BPararClick();
+        }
+    } bombeo;
+    bombeo.dialogo = &d;
+    d.BGenerarClick();
+    ASSERT_GT(bombeo.bombeos, 0) << "the preparation never handled events";
+    EXPECT_GT(UltimaSesion, 100) << "the stack was prepared";
+    EXPECT_EQ(llamadas, 0);
+    EXPECT_EQ(EstadoGen, GenParar);
+    EXPECT_TRUE(d.BGenerar && d.BSalir);
+    EXPECT_FALSE(d.BParar);
+    Esperar(5);
+    EXPECT_EQ(llamadas, 0);
+    EXPECT_FALSE(Terminada());
+
+    d.BGenerarClick();
+    for (int s = 0; s < 3600 && !Terminada(); ++s) Esperar(1);
+    EXPECT_TRUE(Terminada());
+    EXPECT_GT(llamadas, 0);
+    EXPECT_EQ(ComprobarOcupacion(), std::vector<std::string>{});
+}

@@ -14,6 +14,7 @@
 #include "motor/mascaras.h"
 #include "motor/modelo.h"
 #include "motor/parametrosgen.h"
+#include "plataforma/progreso.h"
 #include "principal/archivodatos.h"
 #include "principal/ventana.h"
 
@@ -125,6 +126,23 @@ TEST_P(HuellasFijadas, LaCorridaDaLaMismaSolucion)
 }
 
 INSTANTIATE_TEST_SUITE_P(Escuelas, HuellasFijadas, ::testing::ValuesIn(Corridas),
+                         [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
+
+// The window's events handled at every evaluation instead of on the pump's clock: the same
+// timetable from the same evaluations, with both engines. What the engine decides does not hang
+// on when the window is served.
+class BombeoEnCadaEvaluacion : public HuellasFijadas {};
+
+TEST_P(BombeoEnCadaEvaluacion, DaLaMismaSolucionQueConElReloj)
+{
+    const CorridaFijada &c = GetParam();
+    FijarIntervaloAtencion(0);
+    const corrida::Resultado r = Correr(c);
+    EXPECT_EQ(r.evaluaciones, c.evaluaciones);
+    EXPECT_EQ(corrida::Huella(), c.huella) << std::hex << corrida::Huella();
+}
+
+INSTANTIATE_TEST_SUITE_P(EscuelaMediana, BombeoEnCadaEvaluacion, ::testing::Values(Corridas[4], Corridas[5]),
                          [](const ::testing::TestParamInfo<CorridaFijada> &i) { return Nombre(i.param); });
 
 // A chained run on a timetable with nothing left to place hands no ring to the driver and still

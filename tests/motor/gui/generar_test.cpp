@@ -601,6 +601,7 @@ TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
     TFormGenerar &f = Abrir("PonerTodas");
     Componente<QSpinBox>(f, "EdTiempoParada")->setValue(0);
     mensajes.Responder(IDYES);
+    FijarIntervaloAtencion(0);   // the 800th pump falls in the search, at one evaluation
     BombeoConClic bombeo;
     bombeo.en = 800;
     bombeo.boton = Componente<QPushButton>(f, "BParar");

@@ -74,17 +74,34 @@ protected:
         return grupo;
     }
     // The program started on a synthetic school opened through "Archivos".
-    TMainForm &AbrirEscuela()
+    TMainForm &AbrirEscuela(sintetica::Tamano tamano = sintetica::Tamano::S)
     {
         TMainForm &v = ArrancarPrograma();
         EXPECT_TRUE(Mostrar(&v));
         const std::string ruta = carpeta / "CURSO.DAT";
-        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, tamano));
         dialogos.ResponderArchivo(ruta);
         EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
                                   v.Componente<QAction>("MAbrirDatos0")));
         EXPECT_EQ(RutaDatos, ruta);
         return v;
+    }
+    // The depth slider set to `potencia`: its handle clicked, then the arrow keys.
+    static void ElegirPotencia(TFormGenerar &f, int potencia)
+    {
+        auto *barra = Componente<QSlider>(f, "TrackBarPotencia");
+        QStyleOptionSlider opcion;
+        opcion.initFrom(barra);
+        opcion.orientation = barra->orientation();
+        opcion.minimum = barra->minimum();
+        opcion.maximum = barra->maximum();
+        opcion.sliderPosition = opcion.sliderValue = barra->value();
+        const QRect asa =
+            barra->style()->subControlRect(QStyle::CC_Slider, &opcion, QStyle::SC_SliderHandle, barra);
+        Clic(barra, asa.center());
+        while (barra->value() < potencia && Tecla(Qt::Key_Right)) {}
+        while (barra->value() > potencia && Tecla(Qt::Key_Left)) {}
+        ASSERT_EQ(barra->value(), potencia);
     }
     // Opens the generation dialog from the menus ("Generar", "Poner", "Todas las sesiones"),
     // hands it to `usar`, which leaves it, and waits until it is gone.
@@ -243,18 +260,8 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
     mensajes.Responder(IDNO);   // no checks: the run goes on with the group's rings left out
     EnElDialogo(v, [&](TFormGenerar &f) {
         if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
-        // Depth 4: the slider's handle clicked, then two steps to the right.
-        QStyleOptionSlider opcion;
-        opcion.initFrom(Componente<QSlider>(f, "TrackBarPotencia"));
-        opcion.orientation = Componente<QSlider>(f, "TrackBarPotencia")->orientation();
-        opcion.minimum = Componente<QSlider>(f, "TrackBarPotencia")->minimum();
-        opcion.maximum = Componente<QSlider>(f, "TrackBarPotencia")->maximum();
-        opcion.sliderPosition = opcion.sliderValue = Componente<QSlider>(f, "TrackBarPotencia")->value();
-        const QRect asa = Componente<QSlider>(f, "TrackBarPotencia")->style()->subControlRect(QStyle::CC_Slider, &opcion,
-                                                                     QStyle::SC_SliderHandle, Componente<QSlider>(f, "TrackBarPotencia"));
-        Clic(Componente<QSlider>(f, "TrackBarPotencia"), asa.center());
-        while (Componente<QSlider>(f, "TrackBarPotencia")->value() < 4 && Tecla(Qt::Key_Right)) {}
-        ASSERT_EQ(Componente<QSlider>(f, "TrackBarPotencia")->value(), 4);
+        ElegirPotencia(f, 4);
+        if (HasFatalFailure()) return;
         // No pause: the field emptied by keys and 0 typed.
         Clic(Componente<QSpinBox>(f, "EdTiempoParada"));
         Tecla(Qt::Key_End);
@@ -302,6 +309,62 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
     }
     ASSERT_GT(enMarcha, 4000) << "the run did not work long enough to tell";
     EXPECT_LT(quieto, 2500) << "the clock stood still for " << quieto << " ms of " << enMarcha << " ms at work";
+}
+
+// One click on "&Parar" while the advanced engine searches stops the run. At depth 6 on the
+// medium school a ring's search goes on for a long while after it has found its first
+// combinations ("Combinaciones encontradas" above 0); the click comes then. The best combination
+// found is still applied, and from then on the dialog shows "&Generar" and "&Salir" and the
+// session in hand stays as it is. The run works inside the click on "&Generar" (and, after each
+// ring that finds no place, inside the dialog's timer); the user's look at the dialog and the
+// click on "&Parar" come from a timer, served by the run's handling of events.
+TEST_F(GenerarUsuario, UnSoloClicEnPararDetieneLaGeneracionAvanzada)
+{
+    TMainForm &v = AbrirEscuela(sintetica::Tamano::M);
+    bool clicado = false;
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        auto *parar = Componente<QPushButton>(f, "BParar");
+        auto *generar = Componente<QPushButton>(f, "BGenerar");
+        auto *encontradas = Componente<QLabel>(f, "labCombEncontradas");
+        if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        ElegirPotencia(f, 6);
+        if (HasFatalFailure()) return;
+        // No pause after a ring that finds no place: the timer continues the run at its next tick.
+        Clic(Componente<QSpinBox>(f, "EdTiempoParada"));
+        Tecla(Qt::Key_End);
+        for (int i = 0; i < 4; ++i) Tecla(Qt::Key_Backspace);
+        ASSERT_TRUE(Teclear(QStringLiteral("0")));
+        QElapsedTimer desde;
+        desde.start();
+        QTimer vista;
+        QObject::connect(&vista, &QTimer::timeout, [&] {
+            // Once: after a second and a half of work, while the ring in hand shows combinations
+            // found; at two minutes a run that never showed any is stopped all the same.
+            const bool conCombinaciones = encontradas->text().trimmed().toInt() > 0;
+            if (clicado || !parar->isVisible() || desde.elapsed() < 1500) return;
+            if (!conCombinaciones && desde.elapsed() < 120000) return;
+            EXPECT_TRUE(conCombinaciones) << "no ring's search was seen with combinations found";
+            clicado = true;
+            vista.stop();
+            Clic(parar);
+        });
+        vista.start(50);
+        Clic(generar);
+        ASSERT_TRUE(EsperarQue([&] { return clicado && !f.EnEjecucion(); }, 180000))
+            << "no click: " << Componente<QLabel>(f, "labTextoGen")->text().toStdString();
+        vista.stop();
+        EXPECT_TRUE(EsperarQue([&] { return generar->isVisible() && !parar->isVisible(); }, 3000))
+            << "after one click: generar " << generar->isVisible() << ", parar " << parar->isVisible();
+        const QString actual = Componente<QLabel>(f, "labActSes")->text();
+        Dejar(1500);
+        EXPECT_TRUE(generar->isVisible());
+        EXPECT_FALSE(parar->isVisible());
+        EXPECT_EQ(Componente<QLabel>(f, "labActSes")->text().toStdString(), actual.toStdString()) << "the run went on";
+        if (parar->isVisible()) Clic(parar);
+        ASSERT_TRUE(EsperarQue([&] { return Componente<QPushButton>(f, "BSalir")->isVisible(); }, 5000));
+        Clic(Componente<QPushButton>(f, "BSalir"));
+    });
+    EXPECT_TRUE(clicado);
 }
 
 } // namespace
