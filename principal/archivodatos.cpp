@@ -222,7 +222,11 @@ int EscribirArchivoDatos(const char *Ruta)
     // The history offers files to open: a data set never saved (a new one's "anonimo.dat" whose
     // backup or saved state was written) stays out of it.
     if (archivos::Existe(RutaDatos)) ActualizarHistoria();
-    EsperandoAlDisco([] { return EscribirConfig(2); });
+    // The settings are read here; only the write waits on the disk beside the dialog.
+    if (const std::string rutaConfig = RutaConfig(2); !rutaConfig.empty()) {
+        const std::string config = ContenidoConfig(2);
+        EsperandoAlDisco([&] { return EscribirContenidoConfig(rutaConfig, config, 2); });
+    }
     return 1;
 }
 

@@ -510,6 +510,11 @@ bool EscribirConfig(int modo)
 {
     std::string ruta = RutaConfig(modo);
     if (ruta.empty()) return false;
+    return EscribirContenidoConfig(ruta, ContenidoConfig(modo), modo);
+}
+
+std::string ContenidoConfig(int modo)
+{
     RegistroBinario b(modo == 1 ? TamConfigPrograma : TamConfigDatos);
     b.PonerBytes(0, FirmaActual, sizeof FirmaActual);
     for (int v = 0; v < NumConfHorarios; ++v) {
@@ -540,8 +545,13 @@ bool EscribirConfig(int modo)
     if (modo == 1)
         for (int k = 0; k < NumHistoria; ++k)
             PonerRuta(b, OffHistoria + TamRutaHistoria * k, Historia[k], TamRutaHistoria - 1);
+    return b.Bytes();
+}
+
+bool EscribirContenidoConfig(const std::string &ruta, const std::string &contenido, int modo)
+{
     // A data set's own settings are named after it: a twin in other letter case is another one's.
-    return archivos::EscribirTodo(ruta, b.Bytes(), nullptr,
+    return archivos::EscribirTodo(ruta, contenido, nullptr,
                                   modo == 1 ? archivos::Gemelos::Quitar : archivos::Gemelos::Conservar);
 }
 

@@ -91,6 +91,10 @@ void AcotarHorasVistas(bool todoElDia);
 // Writes the mode's file, silently; false when it could not be written (the old file is then left
 // whole) or there is no data set for mode 2.
 bool EscribirConfig(int modo);
+// EscribirConfig in its two steps: the mode's bytes, read from the settings in memory, and their
+// write to `ruta` (a step that touches only the file, so it may wait for the disk elsewhere).
+std::string ContenidoConfig(int modo);
+bool EscribirContenidoConfig(const std::string &ruta, const std::string &contenido, int modo);
 // The path of a mode's file: CarpetaTrabajo/SELTAVIO.CFG, or RutaDatos with the extension ".CFG"
 // ("" without a data set); mode 2 refreshes NombreDatos from RutaDatos on the way.
 std::string RutaConfig(int modo);
