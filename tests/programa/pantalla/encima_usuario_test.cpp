@@ -11,6 +11,7 @@
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormColor.h"
 #include "intercambio/gui/FormasIntercambio.h"
+#include "intercambio/transformadores.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
@@ -262,6 +263,51 @@ TEST_F(EncimaCombinar, LaNegativaDeCombinarNombraElArchivoYElPorque)
         EXPECT_TRUE(n.respuesta->enFrente) << "the message box opened behind the wizard";
         EXPECT_TRUE(EsperarQue([&] { return !n.asistente || !n.asistente->isVisible(); })) << "the wizard stayed";
     }
+}
+
+// Archivos > "Importar Datos" with the first system chosen and no interchange table in the
+// interchange folder: the import is refused with the folder named, in front of the window, and
+// the program is left at its start, not with an empty data set that looks imported.
+TEST_F(EncimaUsuario, UnaImportacionSinTablasDiceDondeLasBusco)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    TMainForm &v = Arrancar();
+    const std::string dtemp = PrepararCarpetaIntercambio();
+    ASSERT_FALSE(dtemp.empty());
+
+    // The window that comes after the wizard: the refusal, answered by its button where it stands,
+    // or, had the import gone on, the parameters of the new data set, taken as they are.
+    QString texto, despues;
+    bool enFrente = false;
+    std::unique_ptr<AlAbrirse> siguiente;
+    AlAbrirse asistente([&](QWidget *w) {
+        QAbstractButton *b = Boton(w, QStringLiteral("Siguiente"));
+        ASSERT_NE(b, nullptr) << "no Siguiente in " << w->objectName().toStdString();
+        siguiente = std::make_unique<AlAbrirse>([&](QWidget *m) {
+            despues = m->objectName();
+            auto *caja = qobject_cast<QMessageBox *>(m);
+            QAbstractButton *boton = Boton(m, caja ? QStringLiteral("Aceptar") : QStringLiteral("OK"));
+            ASSERT_NE(boton, nullptr) << "no button in " << despues.toStdString();
+            if (caja) {
+                texto = caja->text();
+                Dejar(300);   // the window manager has stacked the box
+                enFrente = AlFrente(caja) && AlFrente(boton);
+            }
+            Clic(boton);
+        });
+        Clic(b);
+    });
+    ASSERT_TRUE(Elegir({"MArchivos0"}, "MImportarDatos0"));
+    ASSERT_TRUE(asistente.Respondido()) << "the wizard did not come";
+    ASSERT_TRUE(siguiente && siguiente->Respondido()) << "nothing came after the wizard";
+    EXPECT_EQ(texto.toStdString(),
+              "No hay ninguna tabla de intercambio (AsigNomt, GRUPOST, proft, AULAT, ASIGT, DIASHORAST) en " + dtemp +
+                  ". No se ha importado nada.")
+        << "after the wizard came " << despues.toStdString();
+    EXPECT_TRUE(enFrente) << "the message box opened behind a window";
+    EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
+    EXPECT_EQ(DatosCargados, 0);
 }
 
 // Soluciones > "Nuevo marco de Soluciones": the new frame lies whole in the screen's free area,
