@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -263,6 +264,51 @@ TEST_F(EncimaCombinar, LaNegativaDeCombinarNombraElArchivoYElPorque)
         EXPECT_TRUE(n.respuesta->enFrente) << "the message box opened behind the wizard";
         EXPECT_TRUE(EsperarQue([&] { return !n.asistente || !n.asistente->isVisible(); })) << "the wizard stayed";
     }
+}
+
+// "Siguiente" before both timetables are chosen: the wizard says which one is missing, in front
+// of it, and stays on its first step, where the user chooses it and goes on to the hours.
+TEST_F(EncimaCombinar, SinElegirUnHorarioElAsistenteLoPideYSigueAbierto)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    Arrancar();
+    const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
+    Escribir(a, true);
+    Escribir(b, true);
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    dialogos.ResponderArchivo(b);
+    dialogos.ResponderArchivo(a);
+
+    std::unique_ptr<RespuestaEnFrente> respuesta;
+    bool abiertoTrasLaNegativa = false, horasVistas = false;
+    AlAbrirse pasos([&](QWidget *w) {
+        QPointer<QWidget> asistente(w);
+        Clic(Boton(w, QStringLiteral("Horario 2")));
+        Dejar(50);
+        respuesta = std::make_unique<RespuestaEnFrente>(QStringLiteral("Aceptar"));
+        Clic(Boton(w, QStringLiteral("Siguiente")));
+        Dejar(300);
+        abiertoTrasLaNegativa = asistente && Expuesta(asistente) && Alcanzable(Boton(w, QStringLiteral("Horario 1")));
+        if (abiertoTrasLaNegativa) {
+            Clic(Boton(w, QStringLiteral("Horario 1")));
+            Dejar(50);
+            Clic(Boton(w, QStringLiteral("Siguiente")));
+            Dejar(100);
+            auto *horas = asistente ? asistente->findChild<QLabel *>(QStringLiteral("LHorario21")) : nullptr;
+            horasVistas = horas && Expuesta(horas) && horas->text() == QStringLiteral("A.DAT");
+        }
+        if (asistente && asistente->isVisible())
+            if (QAbstractButton *cerrar = Boton(asistente, QStringLiteral("Cerrar"))) Clic(cerrar);
+    });
+    ASSERT_TRUE(Elegir({"MArchivos0", "MAsistentes1"}, "MAsistenteCombinarHorarios1"));
+    ASSERT_TRUE(pasos.Respondido()) << "the wizard did not come";
+    ASSERT_TRUE(respuesta && respuesta->vino) << "no message came";
+    EXPECT_EQ(respuesta->texto.toStdString(), "Falta el horario 1: el\u00edjalo con su bot\u00f3n.");
+    EXPECT_TRUE(respuesta->enFrente) << "the message box opened behind the wizard";
+    EXPECT_TRUE(abiertoTrasLaNegativa) << "the wizard did not stay on its first step";
+    EXPECT_TRUE(horasVistas) << "the hours' step did not show the first timetable";
 }
 
 // Archivos > "Importar Datos" with the first system chosen and no interchange table in the
