@@ -311,6 +311,40 @@ TEST_F(EncimaCombinar, SinElegirUnHorarioElAsistenteLoPideYSigueAbierto)
     EXPECT_TRUE(horasVistas) << "the hours' step did not show the first timetable";
 }
 
+// The merge wizard closed by "Cerrar" over an open data set: the data set is shown again with the
+// keyboard in its data frame, the names page's colour form beside it, as after opening it.
+TEST_F(EncimaCombinar, TrasCerrarElAsistenteElTecladoVuelveAlMarcoDeDatos)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
+    Dejar(100);
+    DatosCargados = HaySolucion = 1;   // as after opening it
+    DatosModificados = SolucModificada = 0;
+
+    bool cerrado = false;
+    AlAbrirse asistente([&](QWidget *w) {
+        QAbstractButton *cerrar = Boton(w, QStringLiteral("Cerrar"));
+        ASSERT_NE(cerrar, nullptr);
+        Clic(cerrar);
+        cerrado = true;
+    });
+    ASSERT_TRUE(Elegir({"MArchivos", "MAsistentes2"}, "MAsistenteCombinarHorarios2"));
+    ASSERT_TRUE(cerrado) << "the wizard did not come";
+    const auto enElMarco = [] {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == MarcoDatosActual()) return true;
+        return false;
+    };
+    EXPECT_TRUE(EsperarQue(enElMarco)) << "the keyboard is in "
+                                       << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                       : std::string("no widget"));
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    EXPECT_TRUE(EsperarQue([&] { return color && Alcanzable(color->BColorAsig); }))
+        << "no colour form beside the names page";
+}
+
 // Archivos > "Importar Datos" with the first system chosen and no interchange table in the
 // interchange folder: the import is refused with the folder named, in front of the window, and
 // the program is left at its start, not with an empty data set that looks imported.
