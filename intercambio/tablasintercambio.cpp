@@ -162,6 +162,13 @@ FalloImportacion ComprobarTablasGestion(const std::string &carpeta)
     return ExisteTabla(carpeta, "DIASHORAST") ? ComprobarDiasHoras(carpeta) : FalloImportacion{};
 }
 
+bool HayTablasGestion(const std::string &carpeta)
+{
+    for (const char *t : {"AsigNomt", "GRUPOST", "proft", "AULAT", "ASIGT", "DIASHORAST"})
+        if (intercambio::ExisteTabla(carpeta, t)) return true;
+    return false;
+}
+
 FalloImportacion ComprobarTablasGrupos(const std::string &carpeta)
 {
     FalloImportacion f = ComprobarPresentes(carpeta, Catalogos());

@@ -21,6 +21,8 @@ class TTabla;
 // What the import of item 0, 3 and the converters reads: AsigNomt, GRUPOST, proft, AULAT,
 // ASIGT, DIASHORAST.
 FalloImportacion ComprobarTablasGestion(const std::string &carpeta);
+// Whether `carpeta` holds any of those six tables: without one there is nothing to import.
+bool HayTablasGestion(const std::string &carpeta);
 // What the import of group structures reads: the four catalogues, then (when TIPGRUP exists)
 // TIPGRUP, CONEX, GRUPOST, ASIGCURT, which must then all exist.
 FalloImportacion ComprobarTablasGrupos(const std::string &carpeta);

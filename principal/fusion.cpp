@@ -43,6 +43,30 @@ void AvisarIncompatible()
     Avisar("SArchivNoComp", "Archivo incompatible.");
 }
 
+// Why a file cannot be merged, beyond "Archivo incompatible.": the refusal names the file and,
+// where it is known, what the user can do about it.
+enum class Motivo { Ninguno, VersionAnterior, SinSesiones };
+
+void AvisarIncompatible(const std::string &ruta, Motivo motivo)
+{
+    std::string texto = TextoMensaje("SArchivNoComp", "Archivo incompatible.") + " (" +
+                        texto::Utf8ACp1252(ruta) + ")";
+    switch (motivo) {
+    case Motivo::Ninguno: break;
+    case Motivo::VersionAnterior:
+        texto += "\n" + TextoMensaje("SFusionVersionAnterior",
+                                    "Hecho con una versi\xF3n anterior: c\xE1rguelo y s\xE1lvelo de "
+                                    "nuevo con esta versi\xF3n.");
+        break;
+    case Motivo::SinSesiones:
+        texto += "\n" + TextoMensaje("SFusionSinSesiones",
+                                    "El horario 1 no tiene sesiones: elija como horario 1 uno ya "
+                                    "generado.");
+        break;
+    }
+    CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONERROR);
+}
+
 // A file of the merge: read whole and checked (the staging decoder of the data-set reader), of
 // version 'I' or later; the first file must hold sessions. False after its message.
 bool LeerArchivo(const std::string &ruta, bool primero, Lectura &x)
@@ -50,6 +74,11 @@ bool LeerArchivo(const std::string &ruta, bool primero, Lectura &x)
     std::string contenido;
     if (!archivos::LeerTodo(ruta, contenido)) {
         AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta);
+        return false;
+    }
+    // A data set of an older version is told as such before its blocks are read.
+    if (const char v = lectura::VersionDe(contenido); v != 0 && v < 'I') {
+        AvisarIncompatible(ruta, Motivo::VersionAnterior);
         return false;
     }
     switch (lectura::DecodificarConjunto(contenido, x)) {
@@ -60,10 +89,10 @@ bool LeerArchivo(const std::string &ruta, bool primero, Lectura &x)
     case lectura::Decodificado::SinMemoria:
         AvisarMemoriaInsuf("EN COMBINAR");
         return false;
-    default: AvisarIncompatible(); return false;
+    default: AvisarIncompatible(ruta, Motivo::Ninguno); return false;
     }
-    if (x.version < 'I' || (primero && x.cab.item[lectura::ItUltimaSesion] == 0)) {
-        AvisarIncompatible();
+    if (primero && x.cab.item[lectura::ItUltimaSesion] == 0) {
+        AvisarIncompatible(ruta, Motivo::SinSesiones);
         return false;
     }
     return true;
@@ -500,9 +529,13 @@ int LeerCabeceraDatos(const std::string &ruta, int &horas)
     }
     lectura::Cabecera c;
     const char v = lectura::VersionDe(contenido);
-    if (v < 'I' || !lectura::LeerCabeceraTexto(contenido, c.firma, c.item, lectura::NumItemsCabecera,
-                                                c.inicioBloques)) {
-        AvisarIncompatible();
+    if (v == 0 || !lectura::LeerCabeceraTexto(contenido, c.firma, c.item, lectura::NumItemsCabecera,
+                                              c.inicioBloques)) {
+        AvisarIncompatible(ruta, Motivo::Ninguno);
+        return 0;
+    }
+    if (v < 'I') {
+        AvisarIncompatible(ruta, Motivo::VersionAnterior);
         return 0;
     }
     horas = c.item[lectura::ItHoras];

@@ -377,10 +377,12 @@ void TComandosArchivo::EjecutarCombinarHorarios()
         tag = asistente.Tag;
     }
     if (tag == 0) {
-        // A refused merge changed nothing: the data set in memory, if any, is shown again.
+        // A refused merge changed nothing: the data set in memory, if any, is shown again, with the
+        // keyboard in its data frame as after opening it.
         if (DatosCargados) {
             v_.MostrarMarcoDatos(0);
             if (HaySolucion) v_.AbrirMarcoSoluc();
+            if (MarcoDatos) MarcoDatos->EnfocarPagina();
         }
         return;
     }

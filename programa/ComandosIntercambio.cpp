@@ -14,6 +14,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/tabla.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
@@ -109,6 +110,13 @@ int TComandosIntercambio::ImportardatosGestion()
 {
     const std::string carpeta = PrepararCarpetaIntercambio();
     if (carpeta.empty()) return ImportacionFallida({});
+    // A folder without any of the tables would give an empty data set that looks imported.
+    if (!HayTablasGestion(carpeta))
+        return ImportacionFallida(FormatearMensaje("SImportarSinTablas",
+                                                   "No hay ninguna tabla de intercambio (AsigNomt, GRUPOST, "
+                                                   "proft, AULAT, ASIGT, DIASHORAST) en %s. No se ha "
+                                                   "importado nada.",
+                                                   texto::Utf8ACp1252(carpeta)));
     return EjecutarImportacion([&] { return ComprobarTablasGestion(carpeta); },
                                [&] {
                                    ImportarCatalogos(carpeta);

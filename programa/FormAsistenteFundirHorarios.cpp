@@ -1,8 +1,10 @@
 #include "programa/FormAsistenteFundirHorarios.h"
 
+#include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "principal/archivodatos.h"
 #include "principal/fusion.h"
@@ -163,6 +165,16 @@ std::string TFormAsistenteFundirHorarios::Ruta(int n) const
 void TFormAsistenteFundirHorarios::BSiguienteClick()
 {
     if (PasoActual >= 3) return;
+    // A timetable not chosen yet is asked for on this step: the next one would only fail to open
+    // an empty path and close the wizard.
+    if (PasoActual == 1)
+        for (int n = 1; n <= 2; ++n)
+            if (Ruta(n).empty()) {
+                CajaMensaje(FormatearMensaje("SFusionFaltaHorario",
+                                             "Falta el horario %d: el\xEDjalo con su bot\xF3n.", n),
+                            TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+                return;
+            }
     ++PasoActual;
     MostrarPaso();
 }

@@ -9,6 +9,8 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -100,11 +102,30 @@ TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog
     g->addWidget(BOK, fila, 1, Qt::AlignRight);
     connect(BOK, &QPushButton::clicked, this, &TFormConfGenAv2::BOKClick);
 
+    AjustarATitulo();
+
     FormConfGenAv2 = this;
     if (tabla_.Active()) SituarEnPesosEnUso(tabla_);
     wwDBNavigator1->SetTabla(&tabla_);
     wwDBEdit1->SetCampo(&tabla_, campo::DESCRIP);
     for (const Peso &p : pesos) p.spin->SetCampo(&tabla_, p.campo);
+}
+
+void TFormConfGenAv2::AjustarATitulo()
+{
+    // The window manager cuts a title wider than the title bar: the editor is at least as wide as
+    // its title in a bold face, with room for the bar's icon and buttons.
+    constexpr int botonesDeLaBarra = 120;
+    QFont negrita = font();
+    negrita.setBold(true);
+    setMinimumWidth(QFontMetrics(negrita).horizontalAdvance(windowTitle()) + botonesDeLaBarra);
+}
+
+void TFormConfGenAv2::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // A translated title asks for its own width.
+    if (e->type() == QEvent::WindowTitleChange) AjustarATitulo();
 }
 
 TFormConfGenAv2::~TFormConfGenAv2()

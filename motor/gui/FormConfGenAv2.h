@@ -29,6 +29,9 @@ public:
     void BOKClick();
     void done(int resultado) override;
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
     NavegadorDatos *wwDBNavigator1;
     QLabel *LDescripcion, *LPeso, *LHuecos, *LProhib, *LPrefer, *LAlter, *LPonder;
@@ -37,6 +40,7 @@ private:
     QPushButton *BOK;
 
     void PostearPendiente();
+    void AjustarATitulo();
     TTabla &tabla_;
 };
 

@@ -171,15 +171,18 @@ TEST_F(Fusion, CadaArchivoDaSuResultadoYElSegundoSeLeeAunqueFalleElPrimero)
     std::string h = Leer(bueno);
     h[8] = 'H';
     Escribir(Ruta("h.dat"), h);
+    // The refusal of the old file names it and says what to do with it.
+    const std::string antiguo = "Archivo incompatible. (" + Ruta("h.dat") +
+                                ")\nHecho con una versi\xF3n anterior: c\xE1rguelo y s\xE1lvelo de nuevo "
+                                "con esta versi\xF3n.";
     struct Caso {
         const char *a, *b;
         int r1, r2;
         std::vector<std::string> mensajes;
     } casos[] = {
-        {"falta.dat", "h.dat", 0, 0,
-         {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")", "Archivo incompatible."}},
+        {"falta.dat", "h.dat", 0, 0, {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")", antiguo}},
         {"falta.dat", "bueno.dat", 0, 1, {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")"}},
-        {"bueno.dat", "h.dat", 1, 0, {"Archivo incompatible."}},
+        {"bueno.dat", "h.dat", 1, 0, {antiguo}},
     };
     LlenarConjuntoPrueba();
     const std::string antes = InstantaneaModelo();

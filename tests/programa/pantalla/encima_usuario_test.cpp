@@ -11,6 +11,8 @@
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormColor.h"
 #include "intercambio/gui/FormasIntercambio.h"
+#include "intercambio/transformadores.h"
+#include "plataforma/archivos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/tabla.h"
@@ -23,10 +25,12 @@
 #include <QAction>
 #include <QFrame>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -140,51 +144,250 @@ TEST_F(EncimaUsuario, ElFinalDeLaListaSaleDelanteDelDialogoBuscar)
     EXPECT_TRUE(Expuesta(buscar)) << "the find dialog went away";
 }
 
+// Archivos > Asistentes > "Combinar horarios" with the files `a` and `b`, chosen by the wizard's
+// buttons, the hours' step passed by "Siguiente" as far as the wizard goes: the message box that
+// refuses the merge is answered by its button where it stands. What came, and the wizard.
+struct NegativaDeCombinar {
+    std::unique_ptr<RespuestaEnFrente> respuesta;
+    QPointer<QWidget> asistente;
+    bool vino = false;
+};
+
+class EncimaCombinar : public EncimaUsuario {
+protected:
+    void Combinar(const std::string &a, const std::string &b, NegativaDeCombinar &n)
+    {
+        dialogos.ResponderArchivo(a);
+        dialogos.ResponderArchivo(b);
+        AlAbrirse pasos([&](QWidget *w) {
+            n.asistente = w;
+            for (const char *boton : {"Horario 1", "Horario 2", "Siguiente", "Siguiente"}) {
+                QAbstractButton *bt = Boton(w, QString::fromLatin1(boton));
+                ASSERT_NE(bt, nullptr) << "no button " << boton;
+                // Watching for the box only while the click that may bring it is handled: between
+                // clicks the wizard itself is the modal window on the screen.
+                n.respuesta = std::make_unique<RespuestaEnFrente>(QStringLiteral("Aceptar"));
+                Clic(bt);
+                if (n.respuesta->vino) break;
+                n.respuesta.reset();
+                Dejar(100);
+                if (!n.asistente || !n.asistente->isVisible()) break;
+            }
+            // Whatever else the refusal left, Cerrar is the user's way out.
+            if (n.asistente && n.asistente->isVisible())
+                if (QAbstractButton *cerrar = Boton(n.asistente, QStringLiteral("Cerrar"))) Clic(cerrar);
+        });
+        ASSERT_TRUE(Elegir({"MArchivos0", "MAsistentes1"}, "MAsistenteCombinarHorarios1"));
+        n.vino = pasos.Respondido();
+    }
+
+    // A timetable written to `ruta`: the small school, placed or without sessions.
+    static void Escribir(const std::string &ruta, bool conSesiones)
+    {
+        VaciarDatos();
+        VaciarSolucion(1);
+        if (conSesiones) {
+            escuela::CrearEscuelaColocada();
+        } else {
+            escuela::CrearEscuela();
+            UltimaSesion = 0;   // no timetable: not to be merged
+        }
+        ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    }
+};
+
 // The merge wizard refusing its first file (one without sessions): "Archivo incompatible." comes
 // up in front of the wizard, its button answers it, and the wizard then closes, leaving the
 // program at its start with no data set.
-TEST_F(EncimaUsuario, LaNegativaDelAsistenteDeCombinarSaleDelanteYElAsistenteSeCierra)
+TEST_F(EncimaCombinar, LaNegativaDelAsistenteDeCombinarSaleDelanteYElAsistenteSeCierra)
 {
     MensajesEnPantalla cajas(ventana.get());
     TMainForm &v = Arrancar();
     const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
-    VaciarDatos();
-    VaciarSolucion(1);
-    escuela::CrearEscuela();
-    UltimaSesion = 0;   // no timetable: not to be merged
-    ASSERT_EQ(EscribirArchivoDatos(a.c_str()), 1);
-    escuela::CrearEscuelaColocada();
-    ASSERT_EQ(EscribirArchivoDatos(b.c_str()), 1);
+    Escribir(a, false);
+    Escribir(b, true);
     VaciarDatos();
     VaciarSolucion(1);
     DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
-    dialogos.ResponderArchivo(a);
-    dialogos.ResponderArchivo(b);
 
-    QPointer<QWidget> asistente;
-    std::unique_ptr<RespuestaEnFrente> respuesta;
-    AlAbrirse pasos([&](QWidget *w) {
-        asistente = w;
-        for (const char *boton : {"Horario 1", "Horario 2", "Siguiente"}) {
-            QAbstractButton *bt = Boton(w, QString::fromLatin1(boton));
-            ASSERT_NE(bt, nullptr) << "no button " << boton;
-            Clic(bt);
-            Dejar(50);
+    NegativaDeCombinar n;
+    Combinar(a, b, n);
+    ASSERT_TRUE(n.vino) << "the wizard did not come";
+    ASSERT_TRUE(n.respuesta && n.respuesta->vino) << "no message came";
+    EXPECT_TRUE(n.respuesta->texto.startsWith(QStringLiteral("Archivo incompatible.")))
+        << n.respuesta->texto.toStdString();
+    EXPECT_TRUE(n.respuesta->enFrente) << "the message box opened behind the wizard";
+    EXPECT_TRUE(EsperarQue([&] { return !n.asistente || !n.asistente->isVisible(); })) << "the wizard stayed";
+    EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
+}
+
+// A refused merge says which file was refused and why, so that the user knows what to do: the
+// first timetable holds no sessions (one not yet generated), or a file was written by a version
+// too old to be merged.
+TEST_F(EncimaCombinar, LaNegativaDeCombinarNombraElArchivoYElPorque)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    const struct Caso {
+        const char *nombre;
+        bool primeroConSesiones;
+        bool segundoAntiguo;   // its version letter put back before 'I'
+        const char *archivo;   // the file the refusal names
+        const char *porque;
+    } casos[] = {
+        {"first without sessions", false, false, "A.DAT",
+         "El horario 1 no tiene sesiones: elija como horario 1 uno ya generado."},
+        {"second of an old version", true, true, "B.DAT",
+         "Hecho con una versi\u00f3n anterior: c\u00e1rguelo y s\u00e1lvelo de nuevo con esta versi\u00f3n."},
+    };
+    Arrancar();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
+        Escribir(a, c.primeroConSesiones);
+        Escribir(b, true);
+        if (c.segundoAntiguo) {
+            std::string contenido;
+            ASSERT_TRUE(archivos::LeerTodo(b, contenido));
+            const std::size_t firma = contenido.find("DOVIRA-V");
+            ASSERT_NE(firma, std::string::npos);
+            contenido[firma + 8] = 'H';
+            ASSERT_TRUE(archivos::EscribirTodo(b, contenido));
         }
+        NegativaDeCombinar n;
+        Combinar(a, b, n);
+        ASSERT_TRUE(n.vino) << "the wizard did not come";
+        ASSERT_TRUE(n.respuesta && n.respuesta->vino) << "no message came";
+        EXPECT_EQ(n.respuesta->texto.toStdString(),
+                  (QStringLiteral("Archivo incompatible. (") + QString::fromStdString(carpeta / c.archivo) +
+                   QStringLiteral(")\n") + QString::fromUtf8(c.porque))
+                      .toStdString());
+        EXPECT_TRUE(n.respuesta->enFrente) << "the message box opened behind the wizard";
+        EXPECT_TRUE(EsperarQue([&] { return !n.asistente || !n.asistente->isVisible(); })) << "the wizard stayed";
+    }
+}
+
+// "Siguiente" before both timetables are chosen: the wizard says which one is missing, in front
+// of it, and stays on its first step, where the user chooses it and goes on to the hours.
+TEST_F(EncimaCombinar, SinElegirUnHorarioElAsistenteLoPideYSigueAbierto)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    Arrancar();
+    const std::string a = carpeta / "A.DAT", b = carpeta / "B.DAT";
+    Escribir(a, true);
+    Escribir(b, true);
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    dialogos.ResponderArchivo(b);
+    dialogos.ResponderArchivo(a);
+
+    std::unique_ptr<RespuestaEnFrente> respuesta;
+    bool abiertoTrasLaNegativa = false, horasVistas = false;
+    AlAbrirse pasos([&](QWidget *w) {
+        QPointer<QWidget> asistente(w);
+        Clic(Boton(w, QStringLiteral("Horario 2")));
+        Dejar(50);
         respuesta = std::make_unique<RespuestaEnFrente>(QStringLiteral("Aceptar"));
         Clic(Boton(w, QStringLiteral("Siguiente")));
-        Dejar(100);
-        // Whatever else the refusal left, Cerrar is the user's way out.
+        Dejar(300);
+        abiertoTrasLaNegativa = asistente && Expuesta(asistente) && Alcanzable(Boton(w, QStringLiteral("Horario 1")));
+        if (abiertoTrasLaNegativa) {
+            Clic(Boton(w, QStringLiteral("Horario 1")));
+            Dejar(50);
+            Clic(Boton(w, QStringLiteral("Siguiente")));
+            Dejar(100);
+            auto *horas = asistente ? asistente->findChild<QLabel *>(QStringLiteral("LHorario21")) : nullptr;
+            horasVistas = horas && Expuesta(horas) && horas->text() == QStringLiteral("A.DAT");
+        }
         if (asistente && asistente->isVisible())
             if (QAbstractButton *cerrar = Boton(asistente, QStringLiteral("Cerrar"))) Clic(cerrar);
     });
     ASSERT_TRUE(Elegir({"MArchivos0", "MAsistentes1"}, "MAsistenteCombinarHorarios1"));
     ASSERT_TRUE(pasos.Respondido()) << "the wizard did not come";
     ASSERT_TRUE(respuesta && respuesta->vino) << "no message came";
-    EXPECT_EQ(respuesta->texto, QStringLiteral("Archivo incompatible."));
+    EXPECT_EQ(respuesta->texto.toStdString(), "Falta el horario 1: el\u00edjalo con su bot\u00f3n.");
     EXPECT_TRUE(respuesta->enFrente) << "the message box opened behind the wizard";
-    EXPECT_TRUE(EsperarQue([&] { return !asistente || !asistente->isVisible(); })) << "the wizard stayed";
+    EXPECT_TRUE(abiertoTrasLaNegativa) << "the wizard did not stay on its first step";
+    EXPECT_TRUE(horasVistas) << "the hours' step did not show the first timetable";
+}
+
+// The merge wizard closed by "Cerrar" over an open data set: the data set is shown again with the
+// keyboard in its data frame, the names page's colour form beside it, as after opening it.
+TEST_F(EncimaCombinar, TrasCerrarElAsistenteElTecladoVuelveAlMarcoDeDatos)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
+    Dejar(100);
+    DatosCargados = HaySolucion = 1;   // as after opening it
+    DatosModificados = SolucModificada = 0;
+
+    bool cerrado = false;
+    AlAbrirse asistente([&](QWidget *w) {
+        QAbstractButton *cerrar = Boton(w, QStringLiteral("Cerrar"));
+        ASSERT_NE(cerrar, nullptr);
+        Clic(cerrar);
+        cerrado = true;
+    });
+    ASSERT_TRUE(Elegir({"MArchivos", "MAsistentes2"}, "MAsistenteCombinarHorarios2"));
+    ASSERT_TRUE(cerrado) << "the wizard did not come";
+    const auto enElMarco = [] {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == MarcoDatosActual()) return true;
+        return false;
+    };
+    EXPECT_TRUE(EsperarQue(enElMarco)) << "the keyboard is in "
+                                       << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                       : std::string("no widget"));
+    auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    EXPECT_TRUE(EsperarQue([&] { return color && Alcanzable(color->BColorAsig); }))
+        << "no colour form beside the names page";
+}
+
+// Archivos > "Importar Datos" with the first system chosen and no interchange table in the
+// interchange folder: the import is refused with the folder named, in front of the window, and
+// the program is left at its start, not with an empty data set that looks imported.
+TEST_F(EncimaUsuario, UnaImportacionSinTablasDiceDondeLasBusco)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    TMainForm &v = Arrancar();
+    const std::string dtemp = PrepararCarpetaIntercambio();
+    ASSERT_FALSE(dtemp.empty());
+
+    // The window that comes after the wizard: the refusal, answered by its button where it stands,
+    // or, had the import gone on, the parameters of the new data set, taken as they are.
+    QString texto, despues;
+    bool enFrente = false;
+    std::unique_ptr<AlAbrirse> siguiente;
+    AlAbrirse asistente([&](QWidget *w) {
+        QAbstractButton *b = Boton(w, QStringLiteral("Siguiente"));
+        ASSERT_NE(b, nullptr) << "no Siguiente in " << w->objectName().toStdString();
+        siguiente = std::make_unique<AlAbrirse>([&](QWidget *m) {
+            despues = m->objectName();
+            auto *caja = qobject_cast<QMessageBox *>(m);
+            QAbstractButton *boton = Boton(m, caja ? QStringLiteral("Aceptar") : QStringLiteral("OK"));
+            ASSERT_NE(boton, nullptr) << "no button in " << despues.toStdString();
+            if (caja) {
+                texto = caja->text();
+                Dejar(300);   // the window manager has stacked the box
+                enFrente = AlFrente(caja) && AlFrente(boton);
+            }
+            Clic(boton);
+        });
+        Clic(b);
+    });
+    ASSERT_TRUE(Elegir({"MArchivos0"}, "MImportarDatos0"));
+    ASSERT_TRUE(asistente.Respondido()) << "the wizard did not come";
+    ASSERT_TRUE(siguiente && siguiente->Respondido()) << "nothing came after the wizard";
+    EXPECT_EQ(texto.toStdString(),
+              "No hay ninguna tabla de intercambio (AsigNomt, GRUPOST, proft, AULAT, ASIGT, DIASHORAST) en " + dtemp +
+                  ". No se ha importado nada.")
+        << "after the wizard came " << despues.toStdString();
+    EXPECT_TRUE(enFrente) << "the message box opened behind a window";
+    EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
+    EXPECT_EQ(DatosCargados, 0);
 }
 
 // Soluciones > "Nuevo marco de Soluciones": the new frame lies whole in the screen's free area,

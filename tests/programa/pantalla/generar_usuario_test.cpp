@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -159,6 +160,33 @@ TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
         if (i < 2) EXPECT_TRUE(vistas[i].entera) << "cut: " << esperado.toStdString();
         if (!vistas[i].entera) EXPECT_EQ(vistas[i].pista.toStdString(), esperado.toStdString()) << "weight set " << i;
     }
+}
+
+// "Modificar configuraciones" of the advanced engine: the weight-set editor opens wide enough for
+// the window manager to show its whole title.
+TEST_F(GenerarUsuario, ElTituloDelEditorDePesosSeLeeEntero)
+{
+    TMainForm &v = AbrirEscuela();
+    int ancho = 0, necesario = 0;
+    QString titulo;
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        QPushButton *configurar = Componente<QPushButton>(f, "BConfGenAv");
+        ASSERT_TRUE(EsperarQue([configurar] { return Alcanzable(configurar); }));
+        AlAbrirse editor([&](QWidget *w) {
+            titulo = w->windowTitle();
+            QFont negrita = w->font();
+            negrita.setBold(true);
+            necesario = QFontMetrics(negrita).horizontalAdvance(titulo) + 100;   // with the bar's buttons
+            ancho = w->frameGeometry().width();
+            Clic(Boton(w, QStringLiteral("OK")));
+        });
+        Clic(configurar);
+        EXPECT_TRUE(editor.Respondido()) << "the editor did not come";
+        Clic(Componente<QPushButton>(f, "BSalir"));
+    });
+    EXPECT_EQ(titulo.toStdString(), "Configurar generaci\u00f3n avanzada");
+    EXPECT_GE(ancho, necesario) << "the title \"" << titulo.toStdString() << "\" is cut";
 }
 
 // In either mode, before a run and after it, every caption of the dialog reads whole, inside the
