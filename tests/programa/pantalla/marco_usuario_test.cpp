@@ -29,9 +29,11 @@
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
+#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -48,6 +50,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -524,6 +527,97 @@ TEST_F(MarcoUsuario, VerOtraPaginaNoReordenaLosNombres)
     ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
     EXPECT_EQ(vistos().join(u' ').toStdString(), antes.join(u' ').toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// A name being typed in its cell, the editor still open, and the cell left by some way other than
+// a key of the grid: whatever way the user leaves, the typed name is in the line, in the data that
+// are saved, and shown when he comes back to the names page.
+TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    TMainForm &v = *ventana;
+    const auto cancelarModal = [] {
+        return std::make_unique<AlAbrirse>([](QWidget *d) {
+            auto *botones = d->findChild<QDialogButtonBox *>();
+            QAbstractButton *b = botones ? botones->button(QDialogButtonBox::Cancel) : nullptr;
+            if (!b) b = d->findChild<QPushButton *>(QStringLiteral("BCancelar"));
+            ASSERT_NE(b, nullptr) << "no cancel button on " << d->windowTitle().toStdString();
+            Clic(b);
+        });
+    };
+    const auto elegirMenu = [&v](const char *menu, const char *entrada) {
+        QMenuBar *barra = v.Partes().menus.Actual();
+        auto *mm = v.Componente<QMenu>(menu);
+        Clic(barra, barra->actionGeometry(mm->menuAction()).center());
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(mm); })) << menu << " did not open";
+        Clic(mm, mm->actionGeometry(v.Componente<QAction>(entrada)).center());
+    };
+    const struct {
+        const char *como;
+        std::function<void()> salir;
+    } salidas[] = {
+        {"a click on another page's tab", [&] { ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes)); }},
+        {"Utilidades > Fuente, cancelled",
+         [&] {
+             auto cancelar = cancelarModal();
+             elegirMenu("MUtilidades", "MFuente");
+             EXPECT_TRUE(cancelar->Respondido()) << "no font dialog came";
+         }},
+        {"Datos > Parametros generales, cancelled",
+         [&] {
+             auto cancelar = cancelarModal();
+             elegirMenu("MDatos", "MParametrosGenerales");
+             EXPECT_TRUE(cancelar->Respondido()) << "no parameters dialog came";
+         }},
+        {"Soluciones > Sincronizar, a menu command with no dialog", [&] { elegirMenu("MSoluciones", "MSincro"); }},
+        {"a layout button of the tool bar", [&] { Clic(v.Componente<QToolButton>("SBLayout1")); }},
+        {"a click into the solution frame's timetable",
+         [&] {
+             auto *s = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+             ASSERT_NE(s, nullptr);
+             RejillaDibujo *horario = EnPaginaDelante<RejillaDibujo>(*s);
+             ASSERT_NE(horario, nullptr);
+             Clic(horario->viewport(), horario->CellRect(1, 1).center());
+         }},
+        {"a click into the colour form beside the page",
+         [&] {
+             auto *color = v.Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+             ASSERT_NE(color, nullptr);
+             Clic(color, QPoint(color->width() / 2, color->height() - 5));
+         }},
+    };
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    int caso = 0;
+    for (const auto &s : salidas) {
+        SCOPED_TRACE(s.como);
+        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+        const int fila = caso % g->model()->rowCount();
+        const QString abrev = TextoCelda(g, fila, Columna(g, "ABREV"));
+        const QString tecleado = QStringLiteral("Nombre tecleado %1").arg(++caso);
+        ClicCelda(g, fila, Columna(g, "NOMBRE"));
+        ASSERT_TRUE(Teclear(tecleado));
+        ASSERT_NE(g->EditorAbierto(), nullptr);
+        s.salir();
+        Dejar(100);
+        if (::testing::Test::HasFatalFailure()) return;
+        int id = -1;
+        for (int i = 0; i < NumNomAsig; ++i)
+            if (QString::fromLatin1(NomAsigs[i].ABREV) == abrev) id = i;
+        ASSERT_GE(id, 0) << abrev.toStdString();
+        EXPECT_EQ(std::string(NomAsigs[id].NOMBRE), tecleado.toStdString()) << "the name is not in the data";
+        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        int vista = -1;
+        for (int f = 0; f < g->model()->rowCount(); ++f)
+            if (TextoCelda(g, f, Columna(g, "ABREV")) == abrev) vista = f;
+        ASSERT_GE(vista, 0);
+        EXPECT_EQ(TextoCelda(g, vista, Columna(g, "NOMBRE")).toStdString(), tecleado.toStdString()) << "the grid does not show it";
+    }
 }
 
 } // namespace
