@@ -114,6 +114,13 @@ public:
     int AltoBanda() const { return HayGrupos() ? fontMetrics().height() + 6 : 0; }
 
 protected:
+    // Titles set in another font take the room that font needs.
+    void changeEvent(QEvent *evento) override
+    {
+        QHeaderView::changeEvent(evento);
+        if (evento->type() == QEvent::FontChange) rejilla_->AjustarAFuente();
+    }
+
     QSize sizeHint() const override
     {
         QSize s = QHeaderView::sizeHint();
@@ -268,6 +275,25 @@ int AnchoColumna(const RejillaDatos &r, int columna, int caracteres, TFieldType 
 }
 
 } // namespace
+
+void RejillaDatos::changeEvent(QEvent *evento)
+{
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) AjustarAFuente();
+}
+
+void RejillaDatos::AjustarAFuente()
+{
+    // Rows as high as a line of the cells' font, titles in the header's font, columns as wide
+    // as their widest text in them.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    if (modelo_) {
+        modelo_->fuenteTitulo = horizontalHeader()->font();
+        if (modelo_->columnCount() > 0) emit modelo_->headerDataChanged(Qt::Horizontal, 0, modelo_->columnCount() - 1);
+    }
+    AjustarColumnas();
+    updateGeometries();
+}
 
 void RejillaDatos::AjustarColumnas()
 {

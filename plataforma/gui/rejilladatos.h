@@ -87,6 +87,9 @@ public:
     // Widths and hidden columns from the cursor's fields (or from the grid's own column list);
     // call again after reopening it.
     void AjustarColumnas();
+    // Row heights, title font and column widths laid out again for the fonts of the cells and
+    // the titles; done by itself whenever either font changes.
+    void AjustarAFuente();
     // The grid's own column list, as a form lists a grid's columns: only these fields are shown,
     // each under its title (cp1252) and at its width in characters when given, else under the
     // field's label and width. Holds across SetTabla and reopenings; an empty list shows the
@@ -184,6 +187,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint pista) override;
     bool edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     // While a cell editor is open the grid watches the application's clicks and shortcuts: one

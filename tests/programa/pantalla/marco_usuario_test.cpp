@@ -9,6 +9,7 @@
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/Error.h"
 #include "datos/gui/FormPref.h"
@@ -25,6 +26,7 @@
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
+#include "principal/config.h"
 #include "programa/FormBuscar.h"
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
@@ -38,9 +40,11 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -618,6 +622,97 @@ TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
         ASSERT_GE(vista, 0);
         EXPECT_EQ(TextoCelda(g, vista, Columna(g, "NOMBRE")).toStdString(), tecleado.toStdString()) << "the grid does not show it";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The grids show their titles and texts whole, in width and in height, at the font in use: at
+// the program's own font, at 12 points chosen in Utilidades > Fuente, and once the data set
+// is read again at 12 points. Every data page and every report page of the solution frame is
+// looked at, each reached by a click on its tab.
+TEST_F(MarcoUsuario, LasRejillasSeLeenEnterasConCadaTamanoDeLetra)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    const auto abrir = [&](const char *menu, const char *entrada) {
+        dialogos.ResponderArchivo(ruta);
+        QMenuBar *barra = v.Partes().menus.Actual();
+        auto *archivos = v.Componente<QMenu>(menu);
+        Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(archivos); })) << "the menu did not open";
+        Clic(archivos, archivos->actionGeometry(v.Componente<QAction>(entrada)).center());
+        Asentar();
+        ASSERT_NE(MarcoDatosActual(), nullptr);
+        ASSERT_NE(MarcoSoluc.data(), nullptr);
+    };
+    // Every tab of the frame's page controls clicked in turn, nested ones too, and each grid
+    // shown with its rows checked once.
+    const auto revisar = [&](QWidget &marco) {
+        QSet<RejillaDatos *> vistas;
+        std::function<void(QTabWidget *)> recorrer = [&](QTabWidget *paginas) {
+            QTabBar *barra = paginas->tabBar();
+            for (int i = 0; i < paginas->count(); ++i) {
+                if (!barra->isTabVisible(i) || !barra->isTabEnabled(i)) continue;
+                Clic(barra, barra->tabRect(i).center());
+                Dejar(100);
+                ASSERT_EQ(paginas->currentIndex(), i) << barra->tabText(i).toStdString();
+                for (RejillaDatos *g : paginas->currentWidget()->findChildren<RejillaDatos *>()) {
+                    if (vistas.contains(g) || !g->isVisible() || !g->Tabla() || !g->Tabla()->Active()) continue;
+                    vistas.insert(g);
+                    const QStringList cortados = TextosCortados(*g);
+                    EXPECT_TRUE(cortados.isEmpty()) << barra->tabText(i).toStdString() << " / "
+                                                    << g->objectName().toStdString() << ": "
+                                                    << cortados.join(u',').toStdString();
+                }
+                for (QTabWidget *dentro : paginas->currentWidget()->findChildren<QTabWidget *>())
+                    if (dentro->isVisible()) recorrer(dentro);
+            }
+        };
+        recorrer(Componente<QTabWidget>(marco, "PageControl"));
+        EXPECT_GE(vistas.size(), 8);
+    };
+    const auto revisarTodo = [&](const char *cuando) {
+        SCOPED_TRACE(cuando);
+        revisar(*MarcoDatosActual());
+        revisar(*MarcoSoluc.data());
+    };
+
+    abrir("MArchivos0", "MAbrirDatos0");
+    if (HasFatalFailure()) return;
+    revisarTodo("the program's font");
+    // Utilidades > Fuente: 12 clicked in the dialog's list of sizes, then its OK.
+    AlAbrirse fuente([](QWidget *d) {
+        bool elegido = false;
+        for (QListView *l : d->findChildren<QListView *>()) {
+            const QModelIndexList doce =
+                l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("12"), 1, Qt::MatchExactly);
+            if (doce.isEmpty()) continue;
+            l->scrollTo(doce.first());
+            Clic(l->viewport(), l->visualRect(doce.first()).center());
+            elegido = true;
+            break;
+        }
+        ASSERT_TRUE(elegido) << "no size 12 in the font dialog";
+        auto *botones = d->findChild<QDialogButtonBox *>();
+        ASSERT_NE(botones, nullptr);
+        Clic(botones->button(QDialogButtonBox::Ok));
+    });
+    QMenuBar *barra = v.Partes().menus.Actual();
+    auto *utilidades = v.Componente<QMenu>("MUtilidades");
+    Clic(barra, barra->actionGeometry(utilidades->menuAction()).center());
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(utilidades); })) << "the menu did not open";
+    Clic(utilidades, utilidades->actionGeometry(v.Componente<QAction>("MFuente")).center());
+    ASSERT_TRUE(fuente.Respondido()) << "no font dialog came";
+    Dejar(100);
+    ASSERT_EQ(FuenteRejilla.Tamano, 12);
+    revisarTodo("12 points chosen");
+    abrir("MArchivos", "MAbrirDatos");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(FuenteRejilla.Tamano, 12);
+    revisarTodo("read again at 12 points");
 }
 
 } // namespace
