@@ -114,6 +114,13 @@ public:
     int AltoBanda() const { return HayGrupos() ? fontMetrics().height() + 6 : 0; }
 
 protected:
+    // Titles set in another font take the room that font needs.
+    void changeEvent(QEvent *evento) override
+    {
+        QHeaderView::changeEvent(evento);
+        if (evento->type() == QEvent::FontChange) rejilla_->AjustarAFuente();
+    }
+
     QSize sizeHint() const override
     {
         QSize s = QHeaderView::sizeHint();
@@ -174,6 +181,7 @@ RejillaDatos::~RejillaDatos()
     // A grid being destroyed tells no one: its owner may be half destroyed already (a form whose
     // constructor threw), and a slot of it must not run.
     blockSignals(true);
+    Vigilar(false);
     // Open editors are released first, so a control lent to a cell goes back to its form.
     reset();
     setModel(nullptr);
@@ -267,6 +275,25 @@ int AnchoColumna(const RejillaDatos &r, int columna, int caracteres, TFieldType 
 }
 
 } // namespace
+
+void RejillaDatos::changeEvent(QEvent *evento)
+{
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) AjustarAFuente();
+}
+
+void RejillaDatos::AjustarAFuente()
+{
+    // Rows as high as a line of the cells' font, titles in the header's font, columns as wide
+    // as their widest text in them.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    if (modelo_) {
+        modelo_->fuenteTitulo = horizontalHeader()->font();
+        if (modelo_->columnCount() > 0) emit modelo_->headerDataChanged(Qt::Horizontal, 0, modelo_->columnCount() - 1);
+    }
+    AjustarColumnas();
+    updateGeometries();
+}
 
 void RejillaDatos::AjustarColumnas()
 {
@@ -587,6 +614,61 @@ void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
         (pista == QAbstractItemDelegate::EditPreviousItem && EnCeldaExtrema(false)))
         pista = QAbstractItemDelegate::NoHint;
     QTableView::closeEditor(editor, pista);
+    if (state() != EditingState) Vigilar(false);
+}
+
+bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento)
+{
+    const bool abierto = QTableView::edit(indice, disparo, evento);
+    if (abierto && state() == EditingState) Vigilar(true);
+    return abierto;
+}
+
+void RejillaDatos::Vigilar(bool si)
+{
+    if (si == vigilando_) return;
+    vigilando_ = si;
+    if (si) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+}
+
+// A click on a widget of the grid's window outside the grid and its editor, or a shortcut of
+// the window (a menu's key, a command's keys): the user leaves the cell for something else. The
+// editor's own windows (a lookup's list, a combo's popup) and other windows (a message about the
+// value) are not leaving.
+bool RejillaDatos::FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QWidget *editor) const
+{
+    const auto dentro = [](const QWidget *w, const QWidget *de) {
+        for (; w; w = w->parentWidget())
+            if (w == de) return true;
+        return false;
+    };
+    if (tipo == QEvent::Shortcut) {
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != window()) return false;
+        const auto *w = qobject_cast<const QWidget *>(objeto);
+        return !w || !dentro(w, editor);
+    }
+    const auto *w = qobject_cast<const QWidget *>(objeto);
+    return w && w->window() == window() && !dentro(w, this) && !dentro(w, editor);
+}
+
+bool RejillaDatos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (vigilando_ && !terminando_ && (tipo == QEvent::MouseButtonPress || tipo == QEvent::Shortcut)) {
+        QWidget *editor = EditorAbierto();
+        if (!editor) {
+            Vigilar(false);
+        } else if (FueraDeLaEdicion(objeto, tipo, editor)) {
+            terminando_ = true;
+            const bool tomado = TerminarEdicion();
+            terminando_ = false;
+            // Refused: the message was shown and the click or command does not go on.
+            if (!tomado) return true;
+        }
+    }
+    return QTableView::eventFilter(objeto, evento);
 }
 
 void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)

@@ -20,6 +20,7 @@
 
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <QEvent>
 #include <QTableView>
 
 #include <functional>
@@ -72,6 +73,7 @@ public:
 
     explicit RejillaDatos(QWidget *padre = nullptr);
     ~RejillaDatos() override;
+    using QTableView::edit;
 
     // Shows the cursor (null: nothing) through a new model, and lays out its columns.
     void SetTabla(TTabla *tabla);
@@ -85,6 +87,9 @@ public:
     // Widths and hidden columns from the cursor's fields (or from the grid's own column list);
     // call again after reopening it.
     void AjustarColumnas();
+    // Row heights, title font and column widths laid out again for the fonts of the cells and
+    // the titles; done by itself whenever either font changes.
+    void AjustarAFuente();
     // The grid's own column list, as a form lists a grid's columns: only these fields are shown,
     // each under its title (cp1252) and at its width in characters when given, else under the
     // field's label and width. Holds across SetTabla and reopenings; an empty list shows the
@@ -180,8 +185,16 @@ protected:
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint pista) override;
+    bool edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
+    // While a cell editor is open the grid watches the application's clicks and shortcuts: one
+    // elsewhere in the grid's window (a tool button, a menu, a side form) writes the editor's value
+    // into its row first, as leaving the cell by a key does.
+    void Vigilar(bool si);
+    bool FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QWidget *editor) const;
     void SeguirFilaActual(int fila);
     bool Proteger(const std::function<bool()> &accion);
 
@@ -205,5 +218,7 @@ private:
     std::unique_ptr<TListaMarcadores> seleccion_;
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
+    bool vigilando_ = false;   // the application's events are watched for an open editor
+    bool terminando_ = false;  // the watch is writing the editor's value
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset
 };

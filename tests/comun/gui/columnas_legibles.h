@@ -1,6 +1,6 @@
 #pragma once
 // Whether a grid shows its titles and texts whole: the columns the user sees that cut a title
-// line or a cell's text, as "column: text" entries.
+// line or a cell's text, in width or in height, as "column: text" entries.
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -20,13 +20,20 @@ inline QStringList TextosCortados(const QTableView &v)
     for (int c = 0; c < m->columnCount(); ++c) {
         if (v.isColumnHidden(c)) continue;
         const QVariant fuenteTitulo = m->headerData(c, Qt::Horizontal, Qt::FontRole);
-        const QFontMetrics ft(fuenteTitulo.isValid() ? fuenteTitulo.value<QFont>() : h->font());
-        for (const QString &l : m->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+        // The title's own font stands on the header's for what it leaves unset, as painted.
+        const QFontMetrics ft(fuenteTitulo.isValid() ? fuenteTitulo.value<QFont>().resolve(h->font()) : h->font());
+        const QStringList lineas = m->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n'));
+        for (const QString &l : lineas)
             if (ft.horizontalAdvance(l) + margen > h->sectionSize(c)) r << QStringLiteral("%1: %2").arg(c).arg(l);
+        // Every line of the title stands in the header's height.
+        if (lineas.size() * ft.lineSpacing() > h->height())
+            r << QStringLiteral("%1: %2 (height)").arg(c).arg(lineas.join(QLatin1Char('~')));
         for (int f = 0; f < m->rowCount(); ++f) {
             const QString t = m->index(f, c).data().toString();
             if (v.fontMetrics().horizontalAdvance(t) + margen > v.columnWidth(c))
                 r << QStringLiteral("%1: %2").arg(c).arg(t);
+            if (!t.isEmpty() && v.fontMetrics().height() > v.rowHeight(f))
+                r << QStringLiteral("%1: %2 (height)").arg(c).arg(t);
         }
     }
     return r;

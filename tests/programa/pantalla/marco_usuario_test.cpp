@@ -9,6 +9,7 @@
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/Error.h"
 #include "datos/gui/FormPref.h"
@@ -25,20 +26,25 @@
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
+#include "principal/config.h"
 #include "programa/FormBuscar.h"
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
+#include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -48,6 +54,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -524,6 +531,188 @@ TEST_F(MarcoUsuario, VerOtraPaginaNoReordenaLosNombres)
     ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
     EXPECT_EQ(vistos().join(u' ').toStdString(), antes.join(u' ').toStdString());
+}
+
+} // namespace
+
+namespace {
+
+// A name being typed in its cell, the editor still open, and the cell left by some way other than
+// a key of the grid: whatever way the user leaves, the typed name is in the line, in the data that
+// are saved, and shown when he comes back to the names page.
+TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    TMainForm &v = *ventana;
+    const auto cancelarModal = [] {
+        return std::make_unique<AlAbrirse>([](QWidget *d) {
+            auto *botones = d->findChild<QDialogButtonBox *>();
+            QAbstractButton *b = botones ? botones->button(QDialogButtonBox::Cancel) : nullptr;
+            if (!b) b = d->findChild<QPushButton *>(QStringLiteral("BCancelar"));
+            ASSERT_NE(b, nullptr) << "no cancel button on " << d->windowTitle().toStdString();
+            Clic(b);
+        });
+    };
+    const auto elegirMenu = [&v](const char *menu, const char *entrada) {
+        QMenuBar *barra = v.Partes().menus.Actual();
+        auto *mm = v.Componente<QMenu>(menu);
+        Clic(barra, barra->actionGeometry(mm->menuAction()).center());
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(mm); })) << menu << " did not open";
+        Clic(mm, mm->actionGeometry(v.Componente<QAction>(entrada)).center());
+    };
+    const struct {
+        const char *como;
+        std::function<void()> salir;
+    } salidas[] = {
+        {"a click on another page's tab", [&] { ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes)); }},
+        {"Utilidades > Fuente, cancelled",
+         [&] {
+             auto cancelar = cancelarModal();
+             elegirMenu("MUtilidades", "MFuente");
+             EXPECT_TRUE(cancelar->Respondido()) << "no font dialog came";
+         }},
+        {"Datos > Parametros generales, cancelled",
+         [&] {
+             auto cancelar = cancelarModal();
+             elegirMenu("MDatos", "MParametrosGenerales");
+             EXPECT_TRUE(cancelar->Respondido()) << "no parameters dialog came";
+         }},
+        {"Soluciones > Sincronizar, a menu command with no dialog", [&] { elegirMenu("MSoluciones", "MSincro"); }},
+        {"a layout button of the tool bar", [&] { Clic(v.Componente<QToolButton>("SBLayout1")); }},
+        {"a click into the solution frame's timetable",
+         [&] {
+             auto *s = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+             ASSERT_NE(s, nullptr);
+             RejillaDibujo *horario = EnPaginaDelante<RejillaDibujo>(*s);
+             ASSERT_NE(horario, nullptr);
+             Clic(horario->viewport(), horario->CellRect(1, 1).center());
+         }},
+        {"a click into the colour form beside the page",
+         [&] {
+             auto *color = v.Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+             ASSERT_NE(color, nullptr);
+             Clic(color, QPoint(color->width() / 2, color->height() - 5));
+         }},
+    };
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    int caso = 0;
+    for (const auto &s : salidas) {
+        SCOPED_TRACE(s.como);
+        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+        const int fila = caso % g->model()->rowCount();
+        const QString abrev = TextoCelda(g, fila, Columna(g, "ABREV"));
+        const QString tecleado = QStringLiteral("Nombre tecleado %1").arg(++caso);
+        ClicCelda(g, fila, Columna(g, "NOMBRE"));
+        ASSERT_TRUE(Teclear(tecleado));
+        ASSERT_NE(g->EditorAbierto(), nullptr);
+        s.salir();
+        Dejar(100);
+        if (::testing::Test::HasFatalFailure()) return;
+        int id = -1;
+        for (int i = 0; i < NumNomAsig; ++i)
+            if (QString::fromLatin1(NomAsigs[i].ABREV) == abrev) id = i;
+        ASSERT_GE(id, 0) << abrev.toStdString();
+        EXPECT_EQ(std::string(NomAsigs[id].NOMBRE), tecleado.toStdString()) << "the name is not in the data";
+        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        int vista = -1;
+        for (int f = 0; f < g->model()->rowCount(); ++f)
+            if (TextoCelda(g, f, Columna(g, "ABREV")) == abrev) vista = f;
+        ASSERT_GE(vista, 0);
+        EXPECT_EQ(TextoCelda(g, vista, Columna(g, "NOMBRE")).toStdString(), tecleado.toStdString()) << "the grid does not show it";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The grids show their titles and texts whole, in width and in height, at the font in use: at
+// the program's own font, at 12 points chosen in Utilidades > Fuente, and once the data set
+// is read again at 12 points. Every data page and every report page of the solution frame is
+// looked at, each reached by a click on its tab.
+TEST_F(MarcoUsuario, LasRejillasSeLeenEnterasConCadaTamanoDeLetra)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    const auto abrir = [&](const char *menu, const char *entrada) {
+        dialogos.ResponderArchivo(ruta);
+        QMenuBar *barra = v.Partes().menus.Actual();
+        auto *archivos = v.Componente<QMenu>(menu);
+        Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(archivos); })) << "the menu did not open";
+        Clic(archivos, archivos->actionGeometry(v.Componente<QAction>(entrada)).center());
+        Asentar();
+        ASSERT_NE(MarcoDatosActual(), nullptr);
+        ASSERT_NE(MarcoSoluc.data(), nullptr);
+    };
+    // Every tab of the frame's page controls clicked in turn, nested ones too, and each grid
+    // shown with its rows checked once.
+    const auto revisar = [&](QWidget &marco) {
+        QSet<RejillaDatos *> vistas;
+        std::function<void(QTabWidget *)> recorrer = [&](QTabWidget *paginas) {
+            QTabBar *barra = paginas->tabBar();
+            for (int i = 0; i < paginas->count(); ++i) {
+                if (!barra->isTabVisible(i) || !barra->isTabEnabled(i)) continue;
+                Clic(barra, barra->tabRect(i).center());
+                Dejar(100);
+                ASSERT_EQ(paginas->currentIndex(), i) << barra->tabText(i).toStdString();
+                for (RejillaDatos *g : paginas->currentWidget()->findChildren<RejillaDatos *>()) {
+                    if (vistas.contains(g) || !g->isVisible() || !g->Tabla() || !g->Tabla()->Active()) continue;
+                    vistas.insert(g);
+                    const QStringList cortados = TextosCortados(*g);
+                    EXPECT_TRUE(cortados.isEmpty()) << barra->tabText(i).toStdString() << " / "
+                                                    << g->objectName().toStdString() << ": "
+                                                    << cortados.join(u',').toStdString();
+                }
+                for (QTabWidget *dentro : paginas->currentWidget()->findChildren<QTabWidget *>())
+                    if (dentro->isVisible()) recorrer(dentro);
+            }
+        };
+        recorrer(Componente<QTabWidget>(marco, "PageControl"));
+        EXPECT_GE(vistas.size(), 8);
+    };
+    const auto revisarTodo = [&](const char *cuando) {
+        SCOPED_TRACE(cuando);
+        revisar(*MarcoDatosActual());
+        revisar(*MarcoSoluc.data());
+    };
+
+    abrir("MArchivos0", "MAbrirDatos0");
+    if (HasFatalFailure()) return;
+    revisarTodo("the program's font");
+    // Utilidades > Fuente: 12 clicked in the dialog's list of sizes, then its OK.
+    AlAbrirse fuente([](QWidget *d) {
+        bool elegido = false;
+        for (QListView *l : d->findChildren<QListView *>()) {
+            const QModelIndexList doce =
+                l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("12"), 1, Qt::MatchExactly);
+            if (doce.isEmpty()) continue;
+            l->scrollTo(doce.first());
+            Clic(l->viewport(), l->visualRect(doce.first()).center());
+            elegido = true;
+            break;
+        }
+        ASSERT_TRUE(elegido) << "no size 12 in the font dialog";
+        auto *botones = d->findChild<QDialogButtonBox *>();
+        ASSERT_NE(botones, nullptr);
+        Clic(botones->button(QDialogButtonBox::Ok));
+    });
+    QMenuBar *barra = v.Partes().menus.Actual();
+    auto *utilidades = v.Componente<QMenu>("MUtilidades");
+    Clic(barra, barra->actionGeometry(utilidades->menuAction()).center());
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(utilidades); })) << "the menu did not open";
+    Clic(utilidades, utilidades->actionGeometry(v.Componente<QAction>("MFuente")).center());
+    ASSERT_TRUE(fuente.Respondido()) << "no font dialog came";
+    Dejar(100);
+    ASSERT_EQ(FuenteRejilla.Tamano, 12);
+    revisarTodo("12 points chosen");
+    abrir("MArchivos", "MAbrirDatos");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(FuenteRejilla.Tamano, 12);
+    revisarTodo("read again at 12 points");
 }
 
 } // namespace
