@@ -209,6 +209,8 @@ void TMarcoDatos::Conectar()
         {
             const QSignalBlocker b(PageControl);
             PageControl->setCurrentIndex(paginaAnterior_);
+            // The marks typed in the side form go to the record of the page left.
+            formas_->GuardarPref();
             if (vieja == PaginaDatos::NomAsg) paginaNomAsg_->TabNomAsgExit();
             if (vieja == PaginaDatos::PGA) paginaPGA_->TabPGAExit();
             PageControlChanging();
