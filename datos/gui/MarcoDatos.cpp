@@ -403,7 +403,13 @@ QWidget *TMarcoDatos::PaginaDe(PaginaDatos p) const
 
 void TMarcoDatos::IrAPagina(PaginaDatos p)
 {
-    if (QWidget *w = PaginaDe(p)) PageControl->setCurrentWidget(w);
+    QWidget *w = PaginaDe(p);
+    if (!w) return;
+    // As a click on a tab does: the keyboard waits on the tabs while the pages change.
+    QWidget *foco = QApplication::focusWidget();
+    if (w != PageControl->currentWidget() && foco && PageControl->isAncestorOf(foco))
+        PageControl->tabBar()->setFocus(Qt::OtherFocusReason);
+    PageControl->setCurrentWidget(w);
 }
 
 void TMarcoDatos::MostrarPestana(PaginaDatos p, bool visible)
