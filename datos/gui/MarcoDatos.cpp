@@ -40,8 +40,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <utility>
 
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
             OrdenGrup = campo::ASIG, OrdenAula = campo::ASIG, OrdenConex = campo::ASIG, OrdenDepart = campo::ASIG;
@@ -191,6 +194,36 @@ void TMarcoDatos::EnlazarTablas()
 
 void TMarcoDatos::Conectar()
 {
+    // Ctrl+Tab and Ctrl+Shift+Tab change the page from anywhere in the frame, a grid or its open
+    // cell editor included: the grids take Tab and Ctrl+Tab for their cells.
+    const auto pasar = [this](int paso) {
+        const int n = PageControl->count();
+        int i = PageControl->currentIndex();
+        for (int k = 0; k < n; ++k) {
+            i = (i + paso + n) % n;
+            if (PageControl->isTabVisible(i) && PageControl->isTabEnabled(i)) break;
+        }
+        // As a click on a tab: the keyboard waits on the tabs, and then goes into the new page.
+        if (i == PageControl->currentIndex()) return;
+        PageControl->tabBar()->setFocus(Qt::OtherFocusReason);
+        PageControl->setCurrentIndex(i);
+        EnfocarPagina();
+    };
+    // Shift+Tab comes as Backtab, with or without the Shift, or as Tab with it, by keyboard map;
+    // the several forms of one direction matching at once are no ambiguity.
+    const std::pair<QList<QKeySequence>, int> direcciones[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_Backtab)},
+         -1}};
+    for (const auto &[teclas, paso] : direcciones) {
+        auto *atajo = new QShortcut(this);
+        atajo->setKeys(teclas);
+        atajo->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atajo, &QShortcut::activated, this, [pasar, paso = paso] { pasar(paso); });
+        connect(atajo, &QShortcut::activatedAmbiguously, this, [pasar, paso = paso] { pasar(paso); });
+    }
+
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
         const PaginaDatos nueva = Pagina();
         const PaginaDatos vieja = paginaAnterior_ < 0 ? nueva : OrdenPaginas[paginaAnterior_];

@@ -446,3 +446,36 @@ INSTANTIATE_TEST_SUITE_P(EscuelaTecleada, InsertarEnProfesores, ::testing::Bool(
                          [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "ConProfesor" : "SinProfesores"; });
 
 } // namespace
+
+namespace {
+
+// The pages changed by keys alone, from a grid whose cell editor is still open: Ctrl+Tab takes
+// the next page and Ctrl+Shift+Tab the one before, the name being typed is kept, and the keys
+// go on into the page shown.
+TEST_F(EscuelaTecleada, CtrlTabCambiaDePaginaDesdeUnaCeldaAbierta)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("Matematicas")));
+    ASSERT_NE(gn->EditorAbierto(), nullptr);
+
+    ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
+    EXPECT_EQ(m->Pagina(), PaginaDatos::Profes);
+    ASSERT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+
+    ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    EXPECT_TRUE(gn->hasFocus());
+    EXPECT_EQ(TextoCelda(gn, 0, Columna(gn, "NOMBRE")), QStringLiteral("Matematicas"));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(gn->model()->rowCount(), 2) << "the keys did not reach the names grid";
+}
+
+} // namespace
