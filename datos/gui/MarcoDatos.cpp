@@ -44,6 +44,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <memory>
 #include <utility>
 
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
@@ -224,7 +225,11 @@ void TMarcoDatos::Conectar()
         connect(atajo, &QShortcut::activatedAmbiguously, this, [pasar, paso = paso] { pasar(paso); });
     }
 
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+    // A click on a tab, told apart from a change of page by the code or by the arrows on the tabs.
+    const auto clicEnPestana = std::make_shared<bool>(false);
+    connect(PageControl->tabBar(), &QTabBar::tabBarClicked, this,
+            [this, clicEnPestana](int i) { *clicEnPestana = i != PageControl->currentIndex(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this, clicEnPestana](int) {
         const PaginaDatos nueva = Pagina();
         const PaginaDatos vieja = paginaAnterior_ < 0 ? nueva : OrdenPaginas[paginaAnterior_];
         if (nueva == vieja) return;
@@ -252,8 +257,12 @@ void TMarcoDatos::Conectar()
         paginaAnterior_ = indiceNuevo;
         MostrarPaginaActual();
         PageControlChange();
-        // The new page takes the focus: its grid, else its first control.
-        if (focoEnPaginas && PageControl->tabBar()->hasFocus()) EnfocarPagina();
+        // The new page takes the focus: its grid, else its first control. After a click on its
+        // tab the user types into it, wherever the page's change left the keyboard (on the frame).
+        QWidget *ahora = QApplication::focusWidget();
+        const bool clic = std::exchange(*clicEnPestana, false);
+        if ((focoEnPaginas && ahora == PageControl->tabBar()) || (clic && (ahora == PageControl->tabBar() || ahora == this)))
+            EnfocarPagina();
     });
     conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
         // The find dialog, a menu or a message box taking the focus does not leave the pages:
