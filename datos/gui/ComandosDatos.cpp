@@ -507,6 +507,11 @@ void TComandosDatos::InsertarLinea()
     TerminarEdicion();
     TTabla *t = Tabla();
     if (!t || !t->Active()) return;
+    // A teacher's, group's, room's or connection's line belongs to the record shown: with no
+    // record there it would belong to nobody, hidden from every page but failing the checks.
+    if (TTabla *maestra = paginas_.TablaMaestraActiva(); maestra && maestra->Active() && maestra->RecordCount() == 0
+                                                          && maestra->State() != dsInsert)
+        return;
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
     if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);

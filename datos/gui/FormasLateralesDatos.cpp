@@ -15,6 +15,7 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
+#include <QApplication>
 #include <QLayout>
 
 namespace {
@@ -119,6 +120,12 @@ void TFormasLaterales::MostrarFormPref()
     if (VentanaDatos *v = Ventana()) v->TraducirForm(forma);
     forma->show();
     ActualizarPref();
+}
+
+void TFormasLaterales::GuardarPref()
+{
+    auto *forma = qobject_cast<TFormPref *>(FormaLateralActual(FormaLateral::Pref));
+    if (forma && forma->isVisible() && forma->isAncestorOf(QApplication::focusWidget())) forma->FormDeactivate();
 }
 
 void TFormasLaterales::MostrarFormColorNomAsg()

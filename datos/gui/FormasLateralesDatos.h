@@ -33,6 +33,9 @@ public:
     void OcultarFormasLaterales();
     // The week-marks editor, when shown, loads the record at the cursor of the page shown.
     void ActualizarPref();
+    // What the week-marks editor shows is written to its record while the keyboard is still in
+    // it: a click on a tab of the pages takes no focus, so the editor's exit has not run.
+    void GuardarPref();
     // The side form kept for `cual`, null when none has been made.
     QWidget *FormaLateralActual(FormaLateral cual) const;
     // The forms the frame made for itself go with it.

@@ -41,8 +41,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <memory>
+#include <utility>
 
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
             OrdenGrup = campo::ASIG, OrdenAula = campo::ASIG, OrdenConex = campo::ASIG, OrdenDepart = campo::ASIG;
@@ -192,7 +196,41 @@ void TMarcoDatos::EnlazarTablas()
 
 void TMarcoDatos::Conectar()
 {
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) {
+    // Ctrl+Tab and Ctrl+Shift+Tab change the page from anywhere in the frame, a grid or its open
+    // cell editor included: the grids take Tab and Ctrl+Tab for their cells.
+    const auto pasar = [this](int paso) {
+        const int n = PageControl->count();
+        int i = PageControl->currentIndex();
+        for (int k = 0; k < n; ++k) {
+            i = (i + paso + n) % n;
+            if (PageControl->isTabVisible(i) && PageControl->isTabEnabled(i)) break;
+        }
+        // As a click on a tab: the keyboard waits on the tabs, and then goes into the new page.
+        if (i == PageControl->currentIndex()) return;
+        PageControl->tabBar()->setFocus(Qt::OtherFocusReason);
+        PageControl->setCurrentIndex(i);
+        EnfocarPagina();
+    };
+    // Shift+Tab comes as Backtab, with or without the Shift, or as Tab with it, by keyboard map;
+    // the several forms of one direction matching at once are no ambiguity.
+    const std::pair<QList<QKeySequence>, int> direcciones[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_Backtab)},
+         -1}};
+    for (const auto &[teclas, paso] : direcciones) {
+        auto *atajo = new QShortcut(this);
+        atajo->setKeys(teclas);
+        atajo->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atajo, &QShortcut::activated, this, [pasar, paso = paso] { pasar(paso); });
+        connect(atajo, &QShortcut::activatedAmbiguously, this, [pasar, paso = paso] { pasar(paso); });
+    }
+
+    // A click on a tab, told apart from a change of page by the code or by the arrows on the tabs.
+    const auto clicEnPestana = std::make_shared<bool>(false);
+    connect(PageControl->tabBar(), &QTabBar::tabBarClicked, this,
+            [this, clicEnPestana](int i) { *clicEnPestana = i != PageControl->currentIndex(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this, clicEnPestana](int) {
         const PaginaDatos nueva = Pagina();
         const PaginaDatos vieja = paginaAnterior_ < 0 ? nueva : OrdenPaginas[paginaAnterior_];
         if (nueva == vieja) return;
@@ -210,6 +248,8 @@ void TMarcoDatos::Conectar()
         {
             const QSignalBlocker b(PageControl);
             PageControl->setCurrentIndex(paginaAnterior_);
+            // The marks typed in the side form go to the record of the page left.
+            formas_->GuardarPref();
             if (vieja == PaginaDatos::NomAsg) paginaNomAsg_->TabNomAsgExit();
             if (vieja == PaginaDatos::PGA) paginaPGA_->TabPGAExit();
             PageControlChanging();
@@ -218,8 +258,12 @@ void TMarcoDatos::Conectar()
         paginaAnterior_ = indiceNuevo;
         MostrarPaginaActual();
         PageControlChange();
-        // The new page takes the focus: its grid, else its first control.
-        if (focoEnPaginas && PageControl->tabBar()->hasFocus()) EnfocarPagina();
+        // The new page takes the focus: its grid, else its first control. After a click on its
+        // tab the user types into it, wherever the page's change left the keyboard (on the frame).
+        QWidget *ahora = QApplication::focusWidget();
+        const bool clic = std::exchange(*clicEnPestana, false);
+        if ((focoEnPaginas && ahora == PageControl->tabBar()) || (clic && (ahora == PageControl->tabBar() || ahora == this)))
+            EnfocarPagina();
     });
     conexionFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ahora) {
         // The find dialog, a menu or a message box taking the focus does not leave the pages:
@@ -402,7 +446,13 @@ QWidget *TMarcoDatos::PaginaDe(PaginaDatos p) const
 
 void TMarcoDatos::IrAPagina(PaginaDatos p)
 {
-    if (QWidget *w = PaginaDe(p)) PageControl->setCurrentWidget(w);
+    QWidget *w = PaginaDe(p);
+    if (!w) return;
+    // As a click on a tab does: the keyboard waits on the tabs while the pages change.
+    QWidget *foco = QApplication::focusWidget();
+    if (w != PageControl->currentWidget() && foco && PageControl->isAncestorOf(foco))
+        PageControl->tabBar()->setFocus(Qt::OtherFocusReason);
+    PageControl->setCurrentWidget(w);
 }
 
 void TMarcoDatos::MostrarPestana(PaginaDatos p, bool visible)

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -60,6 +61,12 @@ void TMarcoDatos::CrearComponentes()
     errores_ = new TPanelErrores(this, enlace_, dm_, [this](QWidget *padre) {
         PageControl = Nombrar(new QTabWidget(padre), "PageControl");
         PageControl->installEventFilter(this);
+        // A click on a tab takes the keyboard to the tabs before the pages change: the page left
+        // is committed and its side form writes back while it is still the page shown. Were the
+        // focus left in the page, hiding it would move the focus first, and the handlers the move
+        // sets off would take the new page for the current one before the old one was left (the
+        // editing commands then acting on the old page's table).
+        PageControl->tabBar()->setFocusPolicy(Qt::StrongFocus);
         return PageControl;
     });
     raiz->addWidget(errores_);

@@ -405,3 +405,77 @@ TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
 }
 
 } // namespace
+
+namespace {
+
+// Insert pressed on the teachers page of a new data set, just after the names page was left by a
+// click on the teachers' tab: the line goes to the teacher shown, and with no teacher there it
+// would belong to nobody, so nothing is added. Above all no blank subject name comes into the
+// names page (it failed the next generation's checks with "Sin abreviatura").
+class InsertarEnProfesores : public EscuelaTecleada, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InsertarEnProfesores, AnadeUnaLineaDelProfesorYNingunNombre)
+{
+    const bool conProfesor = GetParam();
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+    if (conProfesor) {
+        ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+        Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+        EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QStringLiteral("P1"));
+        ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    }
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(NumProfes, conProfesor ? 1 : 0);
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    RejillaDatos *lineas = Componente<RejillaDatos>(*m, "DBGridAsigProf");
+    EXPECT_EQ(lineas->model()->rowCount() > 0, conProfesor);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    EXPECT_EQ(gn->model()->rowCount(), 1);
+    EXPECT_EQ(NumNomAsig, 1);
+    EXPECT_EQ(NumLineasAsig > 0, conProfesor);
+    for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STREQ(LineasAsig[i].PROF, "P1") << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(EscuelaTecleada, InsertarEnProfesores, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "ConProfesor" : "SinProfesores"; });
+
+} // namespace
+
+namespace {
+
+// The pages changed by keys alone, from a grid whose cell editor is still open: Ctrl+Tab takes
+// the next page and Ctrl+Shift+Tab the one before, the name being typed is kept, and the keys
+// go on into the page shown.
+TEST_F(EscuelaTecleada, CtrlTabCambiaDePaginaDesdeUnaCeldaAbierta)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(gn, 0, Columna(gn, "ABREV"));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("Matematicas")));
+    ASSERT_NE(gn->EditorAbierto(), nullptr);
+
+    ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
+    EXPECT_EQ(m->Pagina(), PaginaDatos::Profes);
+    ASSERT_EQ(NumNomAsig, 1);
+    EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+
+    ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    EXPECT_TRUE(gn->hasFocus());
+    EXPECT_EQ(TextoCelda(gn, 0, Columna(gn, "NOMBRE")), QStringLiteral("Matematicas"));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(gn->model()->rowCount(), 2) << "the keys did not reach the names grid";
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// Week marks typed in the week-marks editor docked beside the teachers page, on a real display:
+// however the user leaves the editor, by a click on another page's tab or elsewhere in the
+// frame, the marks typed are the teacher's.
+#include "comun/gui/usuario.h"
+
+#include "comun/escuela.h"
+#include "comun/gui/componente.h"
+#include "datos/gui/FormPref.h"
+#include "datos/gui/MarcoDatos.h"
+#include "datos/preferencias.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "marco_en_pantalla.h"
+
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace usuario;
+
+namespace {
+
+class MarcasEnPantalla : public MarcoEnPantalla {};
+
+// An hour of Ana's Monday marked 'x' on the editor's grid, then the editor left in each way a
+// user leaves it: her week holds the mark, and back on her page the editor shows it.
+TEST_F(MarcasEnPantalla, LaMarcaTecleadaSeQuedaAlDejarElEditor)
+{
+    struct Caso {
+        const char *como;
+        std::function<void(TMarcoDatos &)> dejar;
+    };
+    const Caso casos[] = {
+        {"a click on another page's tab", [](TMarcoDatos &m) { Pestana(m, "Grupos"); }},
+        {"a click on the teacher's name", [](TMarcoDatos &m) {
+             Clic(Componente<EdicionCampoMascara>(m, "wwDBEditNombreProf"));
+         }},
+    };
+    TMarcoDatos &m = Abrir();
+    int hora = 0;   // each way marks an hour of its own
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.como);
+        Pestana(m, "Profes.");
+        ASSERT_EQ(Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf")->text().trimmed(), QStringLiteral("ANA"));
+        auto *pref = qobject_cast<TFormPref *>(FormPref.data());
+        ASSERT_NE(pref, nullptr);
+        ASSERT_TRUE(EsperarQue([pref] { return Expuesta(pref); }));
+        auto *rejilla = Componente<QTableView>(*pref, "gridPref");
+        const int celda = CeldaPref(hora, 0);
+        ASSERT_EQ(Profes[escuela::ANA].Cuadro[celda], '.');
+
+        ClicCelda(rejilla, hora, 0);
+        ASSERT_TRUE(rejilla->hasFocus());
+        ASSERT_TRUE(Teclear(QStringLiteral("x")));
+        ASSERT_EQ(rejilla->model()->index(hora, 0).data().toString(), QStringLiteral("x"));
+        c.dejar(m);
+        Dejar(100);
+        EXPECT_EQ(Profes[escuela::ANA].Cuadro[celda], 'x');
+
+        Pestana(m, "Profes.");
+        ASSERT_EQ(Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf")->text().trimmed(), QStringLiteral("ANA"));
+        pref = qobject_cast<TFormPref *>(FormPref.data());
+        ASSERT_NE(pref, nullptr);
+        rejilla = Componente<QTableView>(*pref, "gridPref");
+        EXPECT_EQ(rejilla->model()->index(hora, 0).data().toString(), QStringLiteral("x"));
+        ++hora;
+    }
+}
+
+} // namespace
