@@ -67,7 +67,7 @@ void TComandosOpciones::CerrarIdioma()
 
 void TComandosOpciones::MParametrosGeneralesClick()
 {
-    if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
+    if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
     m_.CerrarTodo(true);
     v_.AbrirMarcoSoluc();
 }
@@ -108,7 +108,7 @@ void TComandosOpciones::OvcComboSizeFontBoxChange()
 
 void TComandosOpciones::MCambioIdiomaClick()
 {
-    TFormCambioIdioma2 editor(&v_.Ventana());
+    TFormCambioIdioma2 editor(&v_);
     v_.TraducirForm(&editor);
     editor.setWindowState(Qt::WindowMaximized);
     editor.exec();

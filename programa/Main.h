@@ -58,9 +58,6 @@ public:
     virtual int Reservar() = 0;   // 1 when every array was allocated, 0 otherwise
 };
 
-// The data frame the program shows (made by the program's frame factory, FabricaMarcos.h) in load
-// mode `modoCarga`: null when its creation failed, after the user was told why.
-TMarcoDatosBase *NuevoMarcoDatos(QWidget *duena, int modoCarga);
 // A component of the window's parts (menus and items, tool bar, panels, status line) by the name
 // the language file knows it by; null when none.
 QObject *BuscarComponente(const TPartesVentana &partes, const QString &nombre);
@@ -89,8 +86,8 @@ public:
     void AbrirAsistenteEntrarDatos();
     void EjecutarCombinarHorarios();
     void TraducirForm(QWidget *form) override;
-    // The grids of the frames take FuenteRejilla.
-    void AplicarFuenteRejilla();
+    void AplicarIdioma() override;
+    void CambiarArchivoIdioma() override;
 
     // --- Data sets (ComandosArchivo.h) -----------------------------------------------------
     // Closes and frees the side forms, the data frame and every solution frame, and clears
