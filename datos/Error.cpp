@@ -1,7 +1,6 @@
 #include "datos/Error.h"
 
 #include "datos/mensajeserror.h"
-#include "datos/reinicio.h"
 #include "datos/tablasdatos.h"
 #include "motor/avisos.h"
 #include "motor/busquedas.h"

@@ -15,6 +15,9 @@
 // their check; cleared by ComprobarAsignaturas before it writes its header. HayErrores (engine
 // store) is set by AnadirError for every row that points at a line (LINEA 0 or more).
 extern int HayErroresAsig;
+// HayErroresAsig cleared and the reports written by AvisarError forgotten: the error table's part
+// of the data set's reset (reinicio.h).
+void ReiniciarErrores();
 
 // The line-number maps (FilaNomAsig, FilaProf, ...) are the engine store's (motor/modelo.h).
 

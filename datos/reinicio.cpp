@@ -1,5 +1,6 @@
 #include "datos/reinicio.h"
 
+#include "datos/Error.h"
 #include "datos/departamentos.h"
 #include "datos/edicionviva.h"
 

@@ -9,10 +9,6 @@
 // emptied table), no department line numbers remembered.
 void ReiniciarConjuntoDatos();
 
-// The error table's part of the above (HayErroresAsig and the reports already written), defined
-// beside the table's writer.
-void ReiniciarErrores();
-
 // Everything above, and the record numbers last handled by the live editing of teachers, groups
 // and rooms, which the program keeps for its whole run, across data sets.
 void ReiniciarDatos();

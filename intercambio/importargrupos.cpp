@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <tuple>
 
 using namespace intercambio;
@@ -82,43 +81,6 @@ std::string TextoHoras(double horas)
     std::string t = std::to_string(static_cast<long long>(w));
     if (horas - w >= 0.5) t += '\xBD';
     return t;
-}
-
-namespace {
-
-// Walks the subject lines the group structures give, in the import's order: for each TIPGRUP row,
-// each GRUPOST group whose key (shift, level, course, letter) is the row's TNCG, each of the
-// row's 20 subjects that this group has not had before with that division. `linea` gets the
-// subject's place 1..20 with both tables on their rows.
-template <typename F> void RecorrerLineasGrupos(TTabla &tipos, TTabla &grupos, F linea)
-{
-    std::set<std::string> usadas;
-    for (tipos.First(); !tipos.Eof(); tipos.Next()) {
-        const std::string tkey = Leer(tipos, campo::TNCG);
-        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
-            const std::string gkey = Leer(grupos, campo::TURNO) + Leer(grupos, campo::NIVEL) +
-                                     Leer(grupos, campo::CURSO) + Leer(grupos, campo::GRUPO);
-            if (gkey != tkey) continue;
-            for (int n = 1; n <= 20; ++n) {
-                const std::string materia = Leer(tipos, campo::ASIGn(n));
-                if (materia.empty() || !usadas.insert(gkey + materia + Leer(tipos, campo::DIVn(n))).second) continue;
-                linea(n);
-            }
-        }
-    }
-}
-
-} // namespace
-
-int ContarLineasGrupos(const std::string &carpeta)
-{
-    if (!ExisteTabla(carpeta, "TIPGRUP") || !ExisteTabla(carpeta, "GRUPOST")) return 0;
-    TTabla tipos, grupos;
-    AbrirTabla(tipos, carpeta, "TIPGRUP");
-    AbrirTabla(grupos, carpeta, "GRUPOST");
-    int m = 0;
-    RecorrerLineasGrupos(tipos, grupos, [&](int) { ++m; });
-    return m;
 }
 
 int ImportarGrupos(const std::string &carpeta)

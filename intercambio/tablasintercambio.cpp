@@ -9,6 +9,7 @@
 #include "principal/tablastrabajo.h"
 
 #include <functional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +60,38 @@ void CopiarFilas(const std::string &carpeta, const char *origen, const char *des
 
 std::string CuadroLibre() { return std::string(200, '.'); }
 
+void RecorrerLineasGrupos(TTabla &tipos, TTabla &grupos, const std::function<void(int)> &linea)
+{
+    const auto leer = [](TTabla &t, const std::string &campo) { return t.FieldByName(campo)->AsString(); };
+    std::set<std::string> usadas;
+    for (tipos.First(); !tipos.Eof(); tipos.Next()) {
+        const std::string tkey = leer(tipos, campo::TNCG);
+        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+            const std::string gkey = leer(grupos, campo::TURNO) + leer(grupos, campo::NIVEL) +
+                                     leer(grupos, campo::CURSO) + leer(grupos, campo::GRUPO);
+            if (gkey != tkey) continue;
+            for (int n = 1; n <= 20; ++n) {
+                const std::string materia = leer(tipos, campo::ASIGn(n));
+                if (materia.empty() || !usadas.insert(gkey + materia + leer(tipos, campo::DIVn(n))).second) continue;
+                linea(n);
+            }
+        }
+    }
+}
+
 } // namespace intercambio
+
+int ContarLineasGrupos(const std::string &carpeta)
+{
+    using namespace intercambio;
+    if (!ExisteTabla(carpeta, "TIPGRUP") || !ExisteTabla(carpeta, "GRUPOST")) return 0;
+    TTabla tipos, grupos;
+    AbrirTabla(tipos, carpeta, "TIPGRUP");
+    AbrirTabla(grupos, carpeta, "GRUPOST");
+    int m = 0;
+    RecorrerLineasGrupos(tipos, grupos, [&](int) { ++m; });
+    return m;
+}
 
 namespace {
 

@@ -46,6 +46,12 @@ void CopiarFilas(const std::string &carpeta, const char *origen, const char *des
                  const std::function<void(TTabla &origen, TTabla &destino, int k)> &fila);
 // 200 free week marks, what a CUAD field holds for a record without marks.
 std::string CuadroLibre();
+// Walks the subject lines the group structures give, in the import's order: for each TIPGRUP row,
+// each GRUPOST group whose key (shift, level, course, letter) is the row's TNCG, each of the
+// row's 20 subjects that this group has not had before with that division. `linea` gets the
+// subject's place 1..20 with both tables on their rows. The checks count these lines; the
+// import of group structures writes one subject line for each.
+void RecorrerLineasGrupos(TTabla &tipos, TTabla &grupos, const std::function<void(int)> &linea);
 
 } // namespace intercambio
 

@@ -2,10 +2,10 @@
 #include "programa/BarraHerramientas.h"
 
 #include "plataforma/gui/textoqt.h"
-#include "programa/Main.h"
-#include "programa/MarcosPrincipal.h"
+#include "programa/OrdenesVentana.h"
 #include "programa/coloresventana.h"
 #include "programa/escritorio.h"
+#include "soluciones/gui/MarcoSolucBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +63,7 @@ QFrame *PanelBarra(QWidget *barra, const char *nombre, int ancho)
 
 } // namespace
 
-TBarraHerramientas::TBarraHerramientas(TMainForm &ventana, QWidget *padre)
+TBarraHerramientas::TBarraHerramientas(OrdenesVentana &ventana, QWidget *padre)
 {
     SpeedBarInicio = new QWidget(padre);
     Construir();
@@ -170,38 +170,38 @@ void TBarraHerramientas::Construir()
     PanelSBSoluc->hide();
 }
 
-void TBarraHerramientas::Conectar(TMainForm &ventana)
+void TBarraHerramientas::Conectar(OrdenesVentana &ventana)
 {
-    auto b = [&ventana](QToolButton *t, void (TMainForm::*h)()) {
+    auto b = [&ventana](QToolButton *t, void (OrdenesVentana::*h)()) {
         QObject::connect(t, &QToolButton::clicked, &ventana, h);
     };
 
-    b(SpeedButton4, &TMainForm::FileNew);
-    b(SpeedButton8, &TMainForm::FileOpen);
-    b(SpeedButton3, &TMainForm::MSalvarDatosClick);
-    b(SpeedButton5, &TMainForm::NuevaSolucClick);
-    b(SpeedButton9, &TMainForm::FilePrint);
-    b(SBLayout1, &TMainForm::LayoutClick);
-    b(SBLayout2, &TMainForm::LayoutClick);
-    b(SBLayout3, &TMainForm::LayoutClick);
-    b(SpeedButtonCorta, &TMainForm::EditCut);
-    b(SpeedButtonCopia, &TMainForm::EditCopy);
-    b(SpeedButtonPega, &TMainForm::EditPaste);
-    b(SpeedButtonBusca, &TMainForm::MBuscarClick);
-    b(SpeedButtonFiltro, &TMainForm::MFiltroClick);
-    QObject::connect(CBSincro, &QCheckBox::clicked, &ventana, &TMainForm::CBSincroClick);
+    b(SpeedButton4, &OrdenesVentana::FileNew);
+    b(SpeedButton8, &OrdenesVentana::FileOpen);
+    b(SpeedButton3, &OrdenesVentana::MSalvarDatosClick);
+    b(SpeedButton5, &OrdenesVentana::NuevaSolucClick);
+    b(SpeedButton9, &OrdenesVentana::FilePrint);
+    b(SBLayout1, &OrdenesVentana::LayoutClick);
+    b(SBLayout2, &OrdenesVentana::LayoutClick);
+    b(SBLayout3, &OrdenesVentana::LayoutClick);
+    b(SpeedButtonCorta, &OrdenesVentana::EditCut);
+    b(SpeedButtonCopia, &OrdenesVentana::EditCopy);
+    b(SpeedButtonPega, &OrdenesVentana::EditPaste);
+    b(SpeedButtonBusca, &OrdenesVentana::MBuscarClick);
+    b(SpeedButtonFiltro, &OrdenesVentana::MFiltroClick);
+    QObject::connect(CBSincro, &QCheckBox::clicked, &ventana, &OrdenesVentana::CBSincroClick);
     QObject::connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, &ventana,
-                     &TMainForm::OvcFontComboBoxChange);
+                     &OrdenesVentana::OvcFontComboBoxChange);
     QObject::connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, SpeedBarInicio,
                      [this] { AjustarCajaFuente(); });
     QObject::connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, &ventana,
-                     &TMainForm::OvcComboSizeFontBoxChange);
-    b(SpeedButtonCopiar, &TMainForm::SpeedButtonCopiarClick);
-    b(SpeedButtonEditar, &TMainForm::SpeedButtonEditarClick);
+                     &OrdenesVentana::OvcComboSizeFontBoxChange);
+    b(SpeedButtonCopiar, &OrdenesVentana::SpeedButtonCopiarClick);
+    b(SpeedButtonEditar, &OrdenesVentana::SpeedButtonEditarClick);
 }
 
 // The timetable commands of the solution panel go to the current solution frame.
-void TBarraHerramientas::ConectarSoluc(TMarcosPrincipal &marcos)
+void TBarraHerramientas::ConectarSoluc(OrdenesSolucion &marcos)
 {
     const auto orden = [this, &marcos](QToolButton *b, void (TMarcoSolucBase::*o)()) {
         QObject::connect(b, &QToolButton::clicked, SpeedBarInicio, [&marcos, o] { marcos.OrdenSoluc(o); });

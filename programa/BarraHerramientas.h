@@ -16,16 +16,27 @@ class QFrame;
 class QObject;
 class QToolButton;
 class QWidget;
-class TMainForm;
-class TMarcosPrincipal;
+class OrdenesVentana;
+class TMarcoSolucBase;
+
+// What the solution panel's timetable buttons run: a command of the current solution frame, its
+// cell layout and the copy of its timetables to the clipboard (nothing without a frame). The
+// window's frames (MarcosPrincipal.h) answer.
+class OrdenesSolucion {
+public:
+    virtual ~OrdenesSolucion() = default;
+    virtual void OrdenSoluc(void (TMarcoSolucBase::*orden)()) = 0;
+    virtual void ConfigurarCelda() = 0;
+    virtual void CopiarClip() = 0;
+};
 
 class TBarraHerramientas {
 public:
     // Builds the bar into `padre`, only PanelSBAbrir shown; the buttons run `ventana`'s commands.
-    TBarraHerramientas(TMainForm &ventana, QWidget *padre);
+    TBarraHerramientas(OrdenesVentana &ventana, QWidget *padre);
 
     // The timetable buttons of PanelSBSoluc run their commands on the current solution frame.
-    void ConectarSoluc(TMarcosPrincipal &marcos);
+    void ConectarSoluc(OrdenesSolucion &marcos);
 
     QWidget *Barra() const { return SpeedBarInicio; }
     int AltoPaneles() const;
@@ -57,7 +68,7 @@ public:
 
 private:
     void Construir();
-    void Conectar(TMainForm &ventana);
+    void Conectar(OrdenesVentana &ventana);
     void AjustarCajaFuente();
 
     QWidget *SpeedBarInicio;

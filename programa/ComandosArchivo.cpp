@@ -122,7 +122,7 @@ void TComandosArchivo::FileNew()
     // The day parts of the previous data set must not outlive it, even when the dialog is
     // cancelled.
     PonerParametrosPorDefecto();
-    EjecutarParametrosGenerales(&v_.Ventana());
+    EjecutarParametrosGenerales(v_);
 
     // Accepting the parameters marks the data modified: a new data set is not, yet.
     DatosCargados = 1;

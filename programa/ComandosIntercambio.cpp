@@ -160,7 +160,7 @@ int TComandosIntercambio::EjecutarImportacion(const std::function<FalloImportaci
     VaciarDatos();
     VaciarSolucion(1);
     UsarMediasHoras = 0;
-    EjecutarParametrosGenerales(&v_.Ventana());
+    EjecutarParametrosGenerales(v_);
     DatosCargados = 1;
     HaySolucion = 0;
     SolucModificada = 0;

@@ -70,7 +70,7 @@ void TComandosOpciones::CerrarIdioma()
 
 void TComandosOpciones::MParametrosGeneralesClick()
 {
-    if (EjecutarParametrosGenerales(&v_.Ventana()) != ParaGenAceptado) return;
+    if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
     // The frames are rebuilt: the new view comes back on the page and the teacher, group or room
     // shown.
     QString pagina, tabla;
@@ -131,7 +131,7 @@ void TComandosOpciones::OvcComboSizeFontBoxChange()
 
 void TComandosOpciones::MCambioIdiomaClick()
 {
-    TFormCambioIdioma2 editor(&v_.Ventana());
+    TFormCambioIdioma2 editor(&v_);
     v_.TraducirForm(&editor);
     editor.setWindowState(Qt::WindowMaximized);
     editor.exec();

@@ -21,6 +21,10 @@ public:
     virtual TMarcoSolucBase *CrearMarcoSoluc(QWidget *duena) = 0;
 };
 
+// The data frame the program shows, in load mode `modoCarga`: null when there are no working
+// tables to show or its creation failed, after the user was told why.
+TMarcoDatosBase *NuevoMarcoDatos(QWidget *duena, int modoCarga);
+
 // The program's frames: the data frame of NuevoMarcoDatos and a TMarcoSoluc.
 class TFabricaMarcos : public Instalada<FabricaMarcos> {
 public:

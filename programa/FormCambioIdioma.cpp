@@ -5,7 +5,6 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 #include "principal/config.h"
-#include "programa/Main.h"
 #include "principal/idiomas.h"
 
 #include <QGridLayout>

@@ -7,8 +7,7 @@
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
-#include "programa/ComandosOpciones.h"
-#include "programa/Main.h"
+#include "programa/VentanaPrincipal.h"
 #include "principal/idiomas.h"
 
 #include <QComboBox>
@@ -43,7 +42,8 @@ QPushButton *Boton(QWidget *padre, const char *nombre, const char *texto)
 
 } // namespace
 
-TFormCambioIdioma2::TFormCambioIdioma2(QWidget *parent) : QDialog(parent)
+TFormCambioIdioma2::TFormCambioIdioma2(VentanaPrincipal *ventana)
+    : QDialog(ventana ? &ventana->Ventana() : nullptr), ventana_(ventana)
 {
     setObjectName(QStringLiteral("FormCambioIdioma2"));
     setWindowTitle(QStringLiteral("Cambio de idioma"));
@@ -144,9 +144,9 @@ void TFormCambioIdioma2::GuardarYAplicar()
                                valor ? ACp1252(valor->text()) : std::string());
         }
     }
-    if (MainForm) MainForm->TraducirForm(this);
+    if (ventana_) ventana_->TraducirForm(this);
     TitulosRejilla();
-    if (MainForm) MainForm->Comandos().opciones.AplicarIdioma();
+    if (ventana_) ventana_->AplicarIdioma();
 }
 
 void TFormCambioIdioma2::ComboBoxSeccionesChange()
@@ -174,7 +174,7 @@ void TFormCambioIdioma2::ComboBoxIdiomasChange()
     std::snprintf(NombreIdioma, sizeof NombreIdioma, "%s", idioma.c_str());
     labIdioma->setText(DeRuta(NombreIdioma));
     RutaIdioma = RutaArchivoIdioma(CarpetaTrabajo, NombreIdioma);
-    if (MainForm) MainForm->Comandos().opciones.CambiarArchivoIdioma();
+    if (ventana_) ventana_->CambiarArchivoIdioma();
     LlenarSecciones();
     GuardarYAplicar();
 }

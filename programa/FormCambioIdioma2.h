@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class VentanaPrincipal;
 
 // The path of the language file the editor works on, and the section it shows (kept from one
 // opening to the next; empty until a section is chosen).
@@ -22,7 +23,9 @@ class TFormCambioIdioma2 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFormCambioIdioma2(QWidget *parent = nullptr);
+    // Over the main window `ventana`, which translates the editor and applies each change of
+    // language or of its texts; without one (null) the changes are only written.
+    explicit TFormCambioIdioma2(VentanaPrincipal *ventana = nullptr);
 
     void GuardarYAplicar();
 
@@ -43,4 +46,6 @@ public slots:
 private:
     void TitulosRejilla();
     void LlenarSecciones();
+
+    VentanaPrincipal *ventana_;
 };

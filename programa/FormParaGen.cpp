@@ -1,7 +1,7 @@
 #include "programa/FormParaGen.h"
 
 #include "plataforma/gui/textoqt.h"
-#include "programa/Main.h"
+#include "programa/VentanaPrincipal.h"
 #include "principal/parametros.h"
 
 #include <QCheckBox>
@@ -157,10 +157,10 @@ void TFormParaGen::reject()
     done(ParaGenCancelado);
 }
 
-int EjecutarParametrosGenerales(QWidget *owner)
+int EjecutarParametrosGenerales(VentanaPrincipal &ventana)
 {
-    TFormParaGen dialogo(owner);
-    if (MainForm) MainForm->TraducirForm(&dialogo);
+    TFormParaGen dialogo(&ventana.Ventana());
+    ventana.TraducirForm(&dialogo);
     FormParaGen = &dialogo;
     int r;
     do r = dialogo.exec();

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class VentanaPrincipal;
 
 class TFormParaGen : public QDialog {
     Q_OBJECT
@@ -46,6 +47,6 @@ private:
 // The global instance while the dialog is open; null otherwise.
 extern TFormParaGen *FormParaGen;
 
-// Creates the dialog, translates it, shows it until it ends with something other than show
-// again, frees it; returns the final result (ParaGenAceptado, ParaGenCancelado).
-int EjecutarParametrosGenerales(QWidget *owner);
+// Creates the dialog over the main window, translates it, shows it until it ends with something
+// other than show again, frees it; returns the final result (ParaGenAceptado, ParaGenCancelado).
+int EjecutarParametrosGenerales(VentanaPrincipal &ventana);

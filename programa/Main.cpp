@@ -91,8 +91,6 @@ namespace {
 
 constexpr int MsIntervaloOcioso = 500;
 
-QString T(const char *cp1252) { return DeCp1252(cp1252); }
-
 // The configuration's panel defaults are worked out from the window's and the screen's size.
 void AnotarTamanos(const QWidget &v)
 {
@@ -133,23 +131,6 @@ bool ValoresIniciales(TMainForm &v, const TPartesVentana &p)
 }
 
 } // namespace
-
-// A hint "short|long": the short part is the tooltip, the long part goes to the status line.
-// Without a bar both are the whole text.
-void PonerPista(QObject *o, const char *pista)
-{
-    if (!pista) return;
-    QString p = T(pista);
-    QString corta = p.section(QLatin1Char('|'), 0, 0);
-    QString larga = p.contains(QLatin1Char('|')) ? p.section(QLatin1Char('|'), 1, 1) : p;
-    if (auto *a = qobject_cast<QAction *>(o)) {
-        a->setToolTip(corta);
-        a->setStatusTip(larga);
-    } else if (auto *w = qobject_cast<QWidget *>(o)) {
-        w->setToolTip(corta);
-        w->setStatusTip(larga);
-    }
-}
 
 // --- Construction -------------------------------------------------------------------------------
 
@@ -282,7 +263,7 @@ private:
     TMainForm &f_;
 };
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+TMainForm::TMainForm(QWidget *parent) : OrdenesVentana(parent)
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));

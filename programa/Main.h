@@ -3,7 +3,8 @@
 // first solution frame, the ten solution-frame slots, and the routing of every command to the
 // frame, dialog or subsystem that does the work. The window coordinates: its parts own their
 // widgets, each named (objectName) as the window's design names it, so that TraducirForm finds
-// them, and the window's commands keep their names here.
+// them, and the window's commands keep their names here (those its menus, tool bar and panels
+// connect to are declared in OrdenesVentana.h, which its parts see instead of this header).
 //
 // Ownership: every widget and action is owned by the window through Qt's parent chain; the
 // window's parts (menus, tool bar, status line, panels) hold theirs privately. Frames
@@ -13,6 +14,7 @@
 #include "datos/gui/MarcoDatosBase.h"
 #include "plataforma/servicio.h"
 #include "principal/archivodatos.h"
+#include "programa/OrdenesVentana.h"
 #include "programa/VentanaPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
@@ -44,10 +46,6 @@ class TPanelesPrincipal;
 class VentanaDatos;
 class TVentanaSoluciones;
 
-// A hint "short|long" on an action or a widget: the short part is the tooltip, the long part
-// goes to the status line. Without a bar both are the whole text. The hint is cp1252 text.
-void PonerPista(QObject *o, const char *pista);
-
 extern TMainForm *MainForm;
 
 // What allocates the engine arrays when the main window is made: the engine's ReservarMemoria
@@ -58,16 +56,13 @@ public:
     virtual int Reservar() = 0;   // 1 when every array was allocated, 0 otherwise
 };
 
-// The data frame the program shows (made by the program's frame factory, FabricaMarcos.h) in load
-// mode `modoCarga`: null when its creation failed, after the user was told why.
-TMarcoDatosBase *NuevoMarcoDatos(QWidget *duena, int modoCarga);
 // A component of the window's parts (menus and items, tool bar, panels, status line) by the name
 // the language file knows it by; null when none.
 QObject *BuscarComponente(const TPartesVentana &partes, const QString &nombre);
 // The main window's answer to the data frame's requests, installed while it lives.
 std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVentana &partes);
 
-class TMainForm : public QMainWindow, public VentanaPrincipal {
+class TMainForm : public OrdenesVentana, public VentanaPrincipal {
     Q_OBJECT
 
 public:
@@ -87,10 +82,10 @@ public:
     void ActualizarTitulo() override;
     void SincronizarDatosSoluc();
     void AbrirAsistenteEntrarDatos();
-    void EjecutarCombinarHorarios();
+    void EjecutarCombinarHorarios() override;
     void TraducirForm(QWidget *form) override;
-    // The grids of the frames take FuenteRejilla.
-    void AplicarFuenteRejilla();
+    void AplicarIdioma() override;
+    void CambiarArchivoIdioma() override;
 
     // --- Data sets (ComandosArchivo.h) -----------------------------------------------------
     // Closes and frees the side forms, the data frame and every solution frame, and clears
@@ -135,64 +130,64 @@ public slots:
     void AplicacionOciosa();
 
     // --- Commands -------------------------------------------------------------------------
-    void FileNew();
-    void FileOpen();
-    void FilePrint();
-    void FileExit();
-    void MHistClick();
-    void MSalvarDatosClick();
-    void MSalvarDatosComoClick();
-    void NuevaSolucClick();
-    void MSalvarestadoactualClick();
-    void MRecuperarEstadosAnterioresClick();
-    void MImportarDatosClick();
-    void MExportarClick();
-    void MAsistenteCombinarHorarios2Click();
-    void MAsistenteEntrarDatos1Click();
-    void MAsistenteEntrarDatos2Click();
-    void EditCut();
-    void EditCopy();
-    void EditPaste();
-    void MBorrarClick();
-    void MInsertarClick();
-    void MSuprimirLineaClick();
-    void MRecuperarLineaClick();
-    void MFiltroClick();
-    void MBuscarClick();
-    void MParametrosGeneralesClick();
-    void MMarcoDatosClick();
-    void MAsistenteGenerarClick();
-    void MPonerTodasClick();
-    void MPonerNoColocadasClick();
-    void MPonerEditadaClick();
-    void MPonerActualClick();
-    void MMoverNoCondicClick();
-    void MMoverMarcadasClick();
-    void MMoverEditadaClick();
-    void MMoverActualClick();
-    void MReorganizarSistemaClick();
-    void MReorganizarAutomatClick();
-    void MSincroClick();
-    void CBSincroClick();
-    void MFuenteClick();
-    void OvcFontComboBoxChange();
-    void OvcComboSizeFontBoxChange();
-    void MCopiaSeguridadClick();
-    void MCambioIdiomaClick();
-    void MCambioTextosImpHorariosClick();
-    void MConfigurarplantillas0Click();
-    void HelpContents();
-    void HelpHowToUse();
-    void HelpAbout();
-    void LayoutClick();
-    void SplitHorMoved();
-    void SplitVertMoved();
+    void FileNew() override;
+    void FileOpen() override;
+    void FilePrint() override;
+    void FileExit() override;
+    void MHistClick() override;
+    void MSalvarDatosClick() override;
+    void MSalvarDatosComoClick() override;
+    void NuevaSolucClick() override;
+    void MSalvarestadoactualClick() override;
+    void MRecuperarEstadosAnterioresClick() override;
+    void MImportarDatosClick() override;
+    void MExportarClick() override;
+    void MAsistenteCombinarHorarios2Click() override;
+    void MAsistenteEntrarDatos1Click() override;
+    void MAsistenteEntrarDatos2Click() override;
+    void EditCut() override;
+    void EditCopy() override;
+    void EditPaste() override;
+    void MBorrarClick() override;
+    void MInsertarClick() override;
+    void MSuprimirLineaClick() override;
+    void MRecuperarLineaClick() override;
+    void MFiltroClick() override;
+    void MBuscarClick() override;
+    void MParametrosGeneralesClick() override;
+    void MMarcoDatosClick() override;
+    void MAsistenteGenerarClick() override;
+    void MPonerTodasClick() override;
+    void MPonerNoColocadasClick() override;
+    void MPonerEditadaClick() override;
+    void MPonerActualClick() override;
+    void MMoverNoCondicClick() override;
+    void MMoverMarcadasClick() override;
+    void MMoverEditadaClick() override;
+    void MMoverActualClick() override;
+    void MReorganizarSistemaClick() override;
+    void MReorganizarAutomatClick() override;
+    void MSincroClick() override;
+    void CBSincroClick() override;
+    void MFuenteClick() override;
+    void OvcFontComboBoxChange() override;
+    void OvcComboSizeFontBoxChange() override;
+    void MCopiaSeguridadClick() override;
+    void MCambioIdiomaClick() override;
+    void MCambioTextosImpHorariosClick() override;
+    void MConfigurarplantillas0Click() override;
+    void HelpContents() override;
+    void HelpHowToUse() override;
+    void HelpAbout() override;
+    void LayoutClick() override;
+    void SplitHorMoved() override;
+    void SplitVertMoved() override;
     void PanelSolEnter();
     void PanelDatEnter();
     void PanelDatExit();
     void PanelInfoExit();
-    void SpeedButtonEditarClick();
-    void SpeedButtonCopiarClick();
+    void SpeedButtonEditarClick() override;
+    void SpeedButtonCopiarClick() override;
 
 private:
     void FormClose(bool &cerrar);

@@ -1,13 +1,12 @@
-// What the data frame asks of the main window (VentanaDatos), and the frame the program makes.
-#include "datos/gui/MarcoDatos.h"
+// What the data frame asks of the main window (VentanaDatos).
 #include "datos/gui/VentanaDatos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/textoqt.h"
-#include "principal/Modulo.h"
 #include "programa/BarraHerramientas.h"
 #include "programa/LineaEstado.h"
 #include "programa/Main.h"
 #include "programa/MainEdicion.h"
+#include "programa/MarcosPrincipal.h"
 #include "programa/MenusPrincipal.h"
 #include "programa/PanelesPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
@@ -57,7 +56,7 @@ public:
     {
         if (MarcoSoluc) MarcoSoluc->SeguirDatos(QString::fromLatin1(paginaDatos), abrev);
     }
-    void AplicarFuenteRejilla() override { v_.AplicarFuenteRejilla(); }
+    void AplicarFuenteRejilla() override { v_.Comandos().marcos.AplicarFuente(); }
     void TraducirForm(QWidget *form) override { v_.TraducirForm(form); }
 
     void OcultarFormBuscar() override
@@ -83,15 +82,4 @@ private:
 std::unique_ptr<VentanaDatos> NuevaVentanaDatos(TMainForm &v, const TPartesVentana &partes)
 {
     return std::make_unique<VentanaDatosPrincipal>(v, partes);
-}
-
-TMarcoDatosBase *NuevoMarcoDatos(QWidget *duena, int modoCarga)
-{
-    if (!DataMod) return nullptr;   // no working tables to show
-    try {
-        return new TMarcoDatos(duena, modoCarga);
-    } catch (const ErrorBaseDatos &) {
-        // The frame has told the user; no frame is shown.
-        return nullptr;
-    }
 }

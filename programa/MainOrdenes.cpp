@@ -52,12 +52,13 @@ void TMainForm::MFuenteClick() { opciones_->MFuenteClick(); }
 void TMainForm::OvcFontComboBoxChange() { opciones_->OvcFontComboBoxChange(); }
 void TMainForm::OvcComboSizeFontBoxChange() { opciones_->OvcComboSizeFontBoxChange(); }
 void TMainForm::MCambioIdiomaClick() { opciones_->MCambioIdiomaClick(); }
+void TMainForm::AplicarIdioma() { opciones_->AplicarIdioma(); }
+void TMainForm::CambiarArchivoIdioma() { opciones_->CambiarArchivoIdioma(); }
 void TMainForm::MCambioTextosImpHorariosClick() { opciones_->MCambioTextosImpHorariosClick(); }
 void TMainForm::MConfigurarplantillas0Click() { opciones_->MConfigurarplantillas0Click(); }
 void TMainForm::HelpContents() { opciones_->AbrirAyuda(); }
 void TMainForm::HelpHowToUse() { opciones_->AbrirAyuda(); }
 void TMainForm::HelpAbout() { opciones_->HelpAbout(); }
-void TMainForm::AplicarFuenteRejilla() { marcos_->AplicarFuente(); }
 
 // --- Frames ----------------------------------------------------------------------------------------
 

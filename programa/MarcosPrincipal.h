@@ -5,6 +5,7 @@
 // timetable, printing, the grid font and the synchronisation of the solution with the data.
 
 #include "datos/gui/MarcoDatosBase.h"
+#include "programa/BarraHerramientas.h"
 #include "programa/VentanaPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
@@ -12,7 +13,7 @@
 
 class QObject;
 
-class TMarcosPrincipal {
+class TMarcosPrincipal : public OrdenesSolucion {
 public:
     // `usados` is the window's MarcoSolucUsado: entry i is 1 while slot i holds a frame.
     TMarcosPrincipal(VentanaPrincipal &ventana, const TPartesVentana &partes, int (&usados)[NumMarcosSoluc]);
@@ -35,14 +36,14 @@ public:
     // A command of the data frame, only while its tool-bar panel shows; of the current solution
     // frame. Nothing without the frame.
     void OrdenDatos(void (TMarcoDatosBase::*orden)());
-    void OrdenSoluc(void (TMarcoSolucBase::*orden)());
+    void OrdenSoluc(void (TMarcoSolucBase::*orden)()) override;
     // Editing and copying: a session on the timetable pages, a row on the report pages.
     void EditarSoluc();
     void CopiarSoluc();
     // The cell layout, which reaches the grids and the data set's configuration file.
-    void ConfigurarCelda();
+    void ConfigurarCelda() override;
     // The timetables, or the list of timetables, to the clipboard.
-    void CopiarClip();
+    void CopiarClip() override;
     // The print command: the incidents list, the error list, the data page or the solution page
     // as the window shows them.
     void Imprimir();

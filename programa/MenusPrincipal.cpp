@@ -3,7 +3,7 @@
 #include "programa/MenusPrincipal.h"
 
 #include "plataforma/gui/textoqt.h"
-#include "programa/Main.h"
+#include "programa/OrdenesVentana.h"
 #include "principal/historia.h"
 
 #include <QAction>
@@ -46,12 +46,12 @@ struct FilaMenu {
     const char *titulo = nullptr;               // cp1252
     const char *pista = nullptr;
     const char *atajo = nullptr;
-    void (TMainForm::*orden)() = nullptr;
+    void (OrdenesVentana::*orden)() = nullptr;
     const char *tituloInicio = nullptr;         // MenuInicio's caption where it differs
-    void (TMainForm::*ordenInicio)() = nullptr; // MenuInicio's command where it differs
+    void (OrdenesVentana::*ordenInicio)() = nullptr; // MenuInicio's command where it differs
 };
 
-using T = TMainForm;
+using T = OrdenesVentana;
 constexpr Clase E = Clase::Elemento, S = Clase::Submenu, F = Clase::FinSubmenu,
                 Sep = Clase::Separador;
 
@@ -65,7 +65,7 @@ QMenuBar *NuevaBarra(QWidget *padre, const char *nombre)
 
 } // namespace
 
-TMenusPrincipal::TMenusPrincipal(TMainForm &ventana)
+TMenusPrincipal::TMenusPrincipal(OrdenesVentana &ventana)
 {
     BarraMenus = new QWidget(&ventana);
     MenuInicio = NuevaBarra(BarraMenus, "MenuInicio");
@@ -80,7 +80,7 @@ TMenusPrincipal::TMenusPrincipal(TMainForm &ventana)
     Poner(MenuInicio);
 }
 
-void TMenusPrincipal::Construir(TMainForm &ventana)
+void TMenusPrincipal::Construir(OrdenesVentana &ventana)
 {
 #define ACCION(m) Accion(#m, &TMenusPrincipal::m)
 #define MENU(m) Menu(#m, &TMenusPrincipal::m)
@@ -256,7 +256,7 @@ void TMenusPrincipal::Construir(TMainForm &ventana)
         MHist[i]->setObjectName(QStringLiteral("MHist") + n);
         for (QAction *a : {MHist0[i], MHist[i]}) {
             a->setVisible(false);
-            QObject::connect(a, &QAction::triggered, &ventana, &TMainForm::MHistClick);
+            QObject::connect(a, &QAction::triggered, &ventana, &OrdenesVentana::MHistClick);
         }
     }
 

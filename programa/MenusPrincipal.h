@@ -13,12 +13,12 @@ class QMenu;
 class QMenuBar;
 class QObject;
 class QWidget;
-class TMainForm;
+class OrdenesVentana;
 
 class TMenusPrincipal {
 public:
     // Builds both bars and sets their holder as the window's menu widget, MenuInicio shown.
-    explicit TMenusPrincipal(TMainForm &ventana);
+    explicit TMenusPrincipal(OrdenesVentana &ventana);
 
     // The bar shown: MenuInicio, MenuDatos or, for null, none.
     void Poner(QMenuBar *menu);
@@ -48,7 +48,7 @@ public:
     QObject *Componente(const QString &nombre) const;
 
 private:
-    void Construir(TMainForm &ventana);
+    void Construir(OrdenesVentana &ventana);
 
     QWidget *BarraMenus;
     QMenuBar *MenuInicio, *MenuDatos;

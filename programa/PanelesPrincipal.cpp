@@ -3,7 +3,8 @@
 
 #include "datos/gui/MarcoDatosBase.h"
 #include "motor/modelo.h"
-#include "programa/Main.h"
+#include "programa/OrdenesVentana.h"
+#include "programa/VentanaPrincipal.h"
 #include "programa/coloresventana.h"
 #include "principal/ventana.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int AnchoSeparador = 6;
 } // namespace
 
-TPanelesPrincipal::TPanelesPrincipal(TMainForm &ventana, QWidget *padre)
+TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
 {
     SplitVert = new QSplitter(Qt::Horizontal, padre);
     SplitVert->setObjectName(QStringLiteral("SplitVert"));
@@ -55,8 +56,8 @@ TPanelesPrincipal::TPanelesPrincipal(TMainForm &ventana, QWidget *padre)
     // of the window; what does not fit is clipped, as when the user drags the splitter.
     PanelDat->setMinimumSize(1, 1);
 
-    QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &TMainForm::SplitHorMoved);
-    QObject::connect(SplitVert, &QSplitter::splitterMoved, &ventana, &TMainForm::SplitVertMoved);
+    QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitHorMoved);
+    QObject::connect(SplitVert, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitVertMoved);
 }
 
 void TPanelesPrincipal::PonerAltoSol(int alto)

@@ -12,12 +12,12 @@ class QObject;
 class QSize;
 class QSplitter;
 class QWidget;
-class TMainForm;
+class OrdenesVentana;
 
 class TPanelesPrincipal {
 public:
     // Builds the panels into `padre`; the splitters' moves reach `ventana`'s handlers.
-    TPanelesPrincipal(TMainForm &ventana, QWidget *padre);
+    TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre);
 
     QWidget *Raiz() const;
 

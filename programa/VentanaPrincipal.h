@@ -58,6 +58,10 @@ public:
     virtual void AbrirMarcoSoluc() = 0;
     virtual void OcultarBuscarDatos() = 0;
     virtual void TraducirForm(QWidget *form) = 0;
+    // After the language file changed: the window and its frames translated again. The file the
+    // lookups read opened again on the language NombreIdioma names.
+    virtual void AplicarIdioma() = 0;
+    virtual void CambiarArchivoIdioma() = 0;
     // The generation wizard, opened by the command named `emisor`.
     virtual void AbrirAsistenteGenerar(const QString &emisor) = 0;
     virtual TComandosVentana Comandos() const = 0;

@@ -169,10 +169,15 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     connect(BColorAsig, &QPushButton::clicked, this, &TMarcoPlanti::BColorAsigClick);
     connect(MInsertar, &QAction::triggered, this, &TMarcoPlanti::MInsertarClick);
     connect(MSuprimirLinea, &QAction::triggered, this, &TMarcoPlanti::MSuprimirLineaClick);
+    // A page shown is entered as well: the names page's entry follows its showing; the courses
+    // page's showing enters it.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
-        TraducirColumnas();
-        if (i == 0) TabNomAsgEnter();
-        else TabCursosEnter();
+        if (i == 0) {
+            TabNomAsgShow();
+            TabNomAsgEnter();
+        } else {
+            TabCursosShow();
+        }
     });
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) {
         connect(r, &RejillaDatos::TituloPulsado, this, &TMarcoPlanti::DBGridPlTitleButtonClick);
@@ -320,6 +325,14 @@ void TMarcoPlanti::BCrearPlantillaClick()
         cbPlantillas->setCurrentText(DeCp1252(nombre));
     }
     cbPlantillasChange();
+}
+
+void TMarcoPlanti::TabNomAsgShow() { TraducirColumnas(); }
+
+void TMarcoPlanti::TabCursosShow()
+{
+    TraducirColumnas();
+    TabCursosEnter();
 }
 
 void TMarcoPlanti::TabNomAsgEnter()

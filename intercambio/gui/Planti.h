@@ -47,6 +47,9 @@ public:
     void FormDestroy();
     void cbPlantillasChange();
     void BCrearPlantillaClick();
+    // A page shown: its grid's column titles translated; the courses page is entered too.
+    void TabNomAsgShow();
+    void TabCursosShow();
     void TabNomAsgEnter();
     void TabCursosEnter();
     void DatSourceNivCurPlDataChange();

@@ -1,14 +1,15 @@
-// The handlers of the data frame, its pages and its edit pipeline keep their handler names: the
-// component's name and its event, as the language file names the components. A reader looking for
-// what a page does when shown, what a button does or which step stores a typed line finds it by
-// that name. Each name is looked for as a definition (`Class::Name(` starting a line) in the data
-// layer's sources.
+// The handlers of the data frame, its pages and its edit pipeline, and of the templates window,
+// keep their handler names: the component's name and its event, as the language file names the
+// components. A reader looking for what a page does when shown, what a button does or which step
+// stores a typed line finds it by that name. Each name is looked for as a definition
+// (`Class::Name(` starting a line) in the sources of the data layer and of the interchange layer.
 #include "comun/fuentes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,25 +87,30 @@ const Manejador Manejadores[] = {
     {"TuberiaEdicion", "DBGridAsigEstructCellChanged"},
     {"TuberiaEdicion", "DBGridAsigDeProfCellChanged"},
     {"TuberiaEdicion", "DBGridAsigDepartCellChanged"},
+    // The templates window: what showing each of its pages does.
+    {"TMarcoPlanti", "TabNomAsgShow"},
+    {"TMarcoPlanti", "TabCursosShow"},
 };
 
-// The lines of the data layer's sources that start a definition (no indent, no comment).
+// The lines of the data and interchange layers' sources that start a definition (no indent, no
+// comment).
 std::vector<std::string> LineasDeDefinicion()
 {
     std::vector<std::string> lineas;
-    for (const auto &e : std::filesystem::recursive_directory_iterator(RutaFuente("datos"))) {
-        if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
-        std::ifstream f(e.path());
-        for (std::string l; std::getline(f, l);)
-            if (!l.empty() && l[0] != ' ' && l[0] != '\t' && l[0] != '/' && l[0] != '#') lineas.push_back(l);
-    }
+    for (const char *capa : {"datos", "intercambio"})
+        for (const auto &e : std::filesystem::recursive_directory_iterator(RutaFuente(capa))) {
+            if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
+            std::ifstream f(e.path());
+            for (std::string l; std::getline(f, l);)
+                if (!l.empty() && l[0] != ' ' && l[0] != '\t' && l[0] != '/' && l[0] != '#') lineas.push_back(l);
+        }
     return lineas;
 }
 
 TEST(NombresManejadores, CadaManejadorEstaDefinidoEnSuClase)
 {
     const std::vector<std::string> lineas = LineasDeDefinicion();
-    ASSERT_GT(lineas.size(), 100u) << "the data layer's sources were not found";
+    ASSERT_GT(lineas.size(), 100u) << "the layers' sources were not found";
     for (const Manejador &m : Manejadores) {
         const std::string buscado = std::string(m.clase) + "::" + m.nombre + "(";
         bool definido = false;
@@ -116,7 +122,7 @@ TEST(NombresManejadores, CadaManejadorEstaDefinidoEnSuClase)
                 break;
             }
         }
-        EXPECT_TRUE(definido) << buscado << ") is defined nowhere in datos/";
+        EXPECT_TRUE(definido) << buscado << ") is defined nowhere in datos/ or intercambio/";
     }
 }
 
