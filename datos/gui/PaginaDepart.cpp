@@ -145,10 +145,14 @@ void TPaginaDepart::Escuchar()
 void TPaginaDepart::TitularProfes(const std::string &titulo)
 {
     DBGridProfesDepart->SetColumnas({{campo::NOMBRE, titulo, 40}});
-    // The list's one column fills the list, so its centred title stays in sight however narrow
-    // the page; the list is never narrower than that title.
+    // The list's one column fills the list and keeps at least its own width, which fits the names
+    // at the font in use; its title stands at the left, in sight however narrow the page, and the
+    // list is never narrower than that title.
     QHeaderView *cabecera = DBGridProfesDepart->horizontalHeader();
-    cabecera->setSectionResizeMode(QHeaderView::Stretch);
+    cabecera->setStretchLastSection(true);
+    DBGridProfesDepart->AtributosTitulo = [](const QString &, QFont &, QColor &, Qt::Alignment &alineacion) {
+        alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    };
     const int margen = 2 * DBGridProfesDepart->frameWidth() + DBGridProfesDepart->verticalHeader()->sizeHint().width() +
                        DBGridProfesDepart->verticalScrollBar()->sizeHint().width();
     DBGridProfesDepart->setMinimumWidth(cabecera->fontMetrics().horizontalAdvance(DeCp1252(titulo)) + 24 + margen);

@@ -55,15 +55,20 @@ protected:
 };
 
 // The part of a grid's column title the user sees: the title's text fits in the visible part
-// of its header section, where the header centres it.
+// of its header section, where the header puts it (at the left, the right or the centre).
 bool TituloVisto(const QTableView *v, int columna)
 {
     const QHeaderView *h = v->horizontalHeader();
     const QString titulo = v->model()->headerData(columna, Qt::Horizontal).toString();
+    const QVariant a = v->model()->headerData(columna, Qt::Horizontal, Qt::TextAlignmentRole);
+    const Qt::Alignment alineacion = a.isValid() ? Qt::Alignment(a.toInt()) : h->defaultAlignment();
     const int ancho = h->fontMetrics().horizontalAdvance(titulo);
     const int desde = h->sectionViewportPosition(columna);
-    const int centro = desde + h->sectionSize(columna) / 2;
-    return centro - ancho / 2 >= std::max(desde, 0) && centro + ancho / 2 <= std::min(desde + h->sectionSize(columna), h->viewport()->width());
+    const int seccion = h->sectionSize(columna);
+    int x = desde + (seccion - ancho) / 2;
+    if (alineacion & Qt::AlignLeft) x = desde + 4;   // the style's margin inside the section
+    else if (alineacion & Qt::AlignRight) x = desde + seccion - 4 - ancho;
+    return x >= std::max(desde, 0) && x + ancho <= std::min(desde + seccion, h->viewport()->width());
 }
 
 } // namespace
