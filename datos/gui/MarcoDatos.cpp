@@ -415,10 +415,27 @@ void TMarcoDatos::PageControlEnter()
         break;
     case PaginaDatos::Asig:
     case PaginaDatos::Depart: MostrarFormPref(); break;
-    case PaginaDatos::Conex: formas_->MostrarFormDistriConex(); break;
+    case PaginaDatos::Conex:
+        formas_->MostrarFormDistriConex();
+        VolverAConexion();
+        break;
     default: break;
     }
     AjustarPaneles();
+}
+
+// The commit of the frame's deactivation renumbered the whole sessions table and left it the
+// current one: the grid would show the connection's lines under their places in that table.
+// The grid becomes the current one again, over the current connection's lines numbered 1..n.
+void TMarcoDatos::VolverAConexion()
+{
+    TDataMod &d = *dm_;
+    if (!d.TablaConex.Active() || d.TablaConex.RecordCount() == 0 || !d.TablaAsigEstruct.Active()) return;
+    if (RejillaActual == DBGridConex && TablaActualMarco == &d.TablaAsigEstruct) return;
+    RejillaActual = DBGridConex;
+    TablaActualMarco = &d.TablaAsigEstruct;
+    TablaMaestra = &d.TablaConex;
+    edicion_->Aviso(d.TablaConex);
 }
 
 void TMarcoDatos::PageControlExit()

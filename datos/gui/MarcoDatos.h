@@ -211,6 +211,8 @@ private:
     void FormDestroy();
     void MostrarPaginaActual();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
+    // Back into the connections page after a commit: its grid over the current connection again.
+    void VolverAConexion();
 
     // What the pages and the data module ask of the frame; installed for the data module.
     TEnlacePaginas enlace_{*this};

@@ -1,6 +1,6 @@
 // The "Archivos" side of the program on a real display, by clicks and keys: the busy cursor and
 // the automatic backup around a regeneration, the saved states restored from their dialog and
-// the history of data sets.
+// the history of data sets; a data set opened and used on its connections page.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -8,8 +8,12 @@
 #include "bench/escuela_sintetica.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/tabla.h"
 #include "principal/config.h"
 #include "programa/FormEstados.h"
 #include "programa/FormParaGen.h"
@@ -22,6 +26,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTabWidget>
+
 
 #include <chrono>
 #include <filesystem>
@@ -206,6 +214,70 @@ TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
 
     const QStringList vistas = HistoriaVista();
     EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), ruta.string());
+}
+
+// The tab of page `p` of the data frame clicked where the user clicks it.
+void ClicPestanaDatos(TMarcoDatos &m, PaginaDatos p)
+{
+    QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+    Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
+    Dejar(150);
+}
+
+// The texts shown down the column of field `campo` of `g` ("1,2,3").
+std::string ColumnaRejilla(RejillaDatos *g, const char *campo)
+{
+    const int n = g->Tabla()->FieldByName(campo)->Index();
+    QStringList s;
+    for (int f = 0; f < g->model()->rowCount(); ++f) s << TextoCelda(g, f, n).trimmed();
+    return s.join(QLatin1Char(',')).toStdString();
+}
+
+std::string NumerosRejilla(RejillaDatos *g) { return ColumnaRejilla(g, "N"); }
+
+// The connections page numbers the lines of the connection shown 1, 2, 3... Leaving the data
+// panel (a click on the font box of the tool bar) commits the page, which renumbers the whole
+// sessions table; coming back into the grid by a click shows the same lines numbered 1..n
+// again, not their places in the sessions table.
+TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::M));
+    ASSERT_TRUE(AbrirDatos(ruta));
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestanaDatos(*m, PaginaDatos::Conex);
+    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
+    ASSERT_TRUE(Expuesta(g));
+    // The second connection: its lines are not the first lines of the sessions table.
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigatorConex")->BotonDe(NavegadorDatos::Siguiente));
+    Dejar(100);
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2);
+    QStringList esperados;
+    for (int i = 1; i <= filas; ++i) esperados << QString::number(i);
+    ASSERT_EQ(NumerosRejilla(g), esperados.join(QLatin1Char(',')).toStdString());
+    // The same lines come back; the commit may have sorted them by the page's sort field.
+    const auto ordenadas = [](std::string t) {
+        QStringList l = QString::fromStdString(t).split(QLatin1Char(','));
+        l.sort();
+        return l.join(QLatin1Char(',')).toStdString();
+    };
+    const std::string asignaturas = ordenadas(ColumnaRejilla(g, "ASIG"));
+
+    auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
+    ASSERT_NE(fuente, nullptr);
+    Clic(fuente);
+    ASSERT_TRUE(EsperarQue([&] { return !m->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Dejar(100);
+    Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName("ASIG")->Index())).center());
+    Dejar(150);
+    ASSERT_EQ(Foco(), g);
+
+    EXPECT_EQ(NumerosRejilla(g), esperados.join(QLatin1Char(',')).toStdString());
+    EXPECT_EQ(ordenadas(ColumnaRejilla(g, "ASIG")), asignaturas);
 }
 
 } // namespace
