@@ -4,6 +4,7 @@
 
 #include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/prueba_marco.h"
+#include "soluciones/gui/ventana_con_panel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,25 +16,7 @@ using namespace usuario;
 namespace {
 
 // The solution window as the program is to the frame: its panel is a window of its own here.
-class Ventana : public Instalada<VentanaSoluciones> {
-public:
-    TMarcoSolucBase *MarcoAInformar() override { return marco; }
-    void HacerActual(int) override {}
-    void ModoSolucion() override {}
-    void OcultarBuscarDatos() override {}
-    void ActualizarTitulo() override {}
-    void BotonesPagina(bool, bool, bool) override {}
-    void EditarCopiarVisibles(bool) override {}
-    void EntrarEnDatos() override {}
-    void OcultarFormulariosDatos() override {}
-    TFormInfoSesionBase *InfoSesion(bool) override { return &panel; }
-    void AsistenteGenerar(const QString &) override {}
-    void TraducirForm(QWidget *) override {}
-    TMarcoSolucBase *MarcoActual() override { return marco; }
-
-    TMarcoSolucBase *marco = nullptr;
-    TFormInfoSesion panel;
-};
+using Ventana = VentanaConPanel;
 
 class PanelSesionEnPantalla : public PruebaMarco {
 protected:
