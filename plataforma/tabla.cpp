@@ -708,6 +708,7 @@ void TTabla::Refresh()
 bool TTabla::Edit()
 {
     ExigirActiva(*this);
+    if (posteando_) return false;
     if (estado_ == dsEdit || estado_ == dsInsert) return true;
     CheckBrowseMode();
     ExigirFilaViva();
@@ -731,6 +732,7 @@ bool TTabla::Append() { return Alta(true); }
 bool TTabla::Alta(bool alFinal)
 {
     ExigirActiva(*this);
+    if (posteando_) return false;
     if (!CheckBrowseMode() || !Active()) return false;
     Sincronizar();
     filaInsercion_ = alFinal ? static_cast<int>(vista_.size()) : std::max(pos_, 0);
@@ -794,6 +796,7 @@ bool TTabla::Post()
         return true;
     }
     if (estado_ != dsEdit && estado_ != dsInsert) return true;
+    if (posteando_) return false;
     const TDataSetState st = estado_;
     bool seguir = EjecutarAbortable(OnUpdateData);
     if (seguir && Active() && estado_ == st) seguir = EjecutarAbortable(BeforePost);
@@ -805,12 +808,18 @@ bool TTabla::Post()
     std::shared_ptr<AlmacenTabla> a = almacen_;
     Sincronizar();
     int r;
+    posteando_ = true;
+    struct FinEscritura {
+        bool &b;
+        ~FinEscritura() { b = false; }
+    } finEscritura{posteando_};
     if (st == dsInsert) {
         try {
             r = a->Anadir(buffer_, this);
         } catch (const ErrorBaseDatos &) {
             // The file and the store are as before the append: the cursor browses the row it
             // was on, the refused row left in its buffer, and the caller hears why.
+            posteando_ = false;
             std::string rechazada = std::move(buffer_);
             Cancel();
             buffer_ = std::move(rechazada);
@@ -822,6 +831,7 @@ bool TTabla::Post()
             throw ErrorBaseDatos("El registro editado ya no existe: " + texto::Utf8ACp1252(nombre_));
         a->Cambiar(r, buffer_, this);
     }
+    posteando_ = false;
     if (!Active()) return false;
     // The posted row is the current one, or the row that took its place when it left the view.
     registro_ = r;

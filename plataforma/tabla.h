@@ -332,6 +332,10 @@ private:
     int filaInsercion_ = -1;
     TDataSetState estadoPrevioClave_ = dsInactive;
     bool posteadoEnAlta_ = false;
+    // The row in edit is being written into the store: the store's notices to the other cursors
+    // may call back into this one, which then neither edits, posts nor opens a row (its buffer
+    // is already in the store; posting it again would write the row twice).
+    bool posteando_ = false;
 
     bool hayRango_ = false;
     std::string rangoDesde_, rangoHasta_;

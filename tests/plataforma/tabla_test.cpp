@@ -934,3 +934,40 @@ TEST_F(Tablas, EnlacesDeVistas)
     t.Next();
     EXPECT_EQ(log.size(), 2u);
 }
+
+// A cursor's post tells the other cursors of the store while it writes; a handler of theirs that
+// comes back into the posting cursor (as a view following the new row does) can neither edit,
+// post nor open a row on it then: the new row is written once, not once per post.
+TEST_F(Tablas, PostReentranteNoGrabaDosVeces)
+{
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b, "N");
+    int entradas = 0;
+    bool dentro = false;
+    V hechos;
+    a.AnadirEnlace([&](const TAvisoDatos &x) {
+        if (dentro || (x.evento != TEventoDatos::FilaInsertada && x.evento != TEventoDatos::FilaCambiada)) return;
+        dentro = true;
+        ++entradas;
+        if (b.Edit()) {
+            b.FieldByName("ABREV")->SetAsString("X");
+            hechos.push_back(b.Post() ? "post" : "edit");
+        } else {
+            hechos.push_back("edit");
+        }
+        if (b.Append()) hechos.push_back("append");
+        dentro = false;
+    });
+    Anadir(b, {{"N", "1"}, {"ABREV", "A"}});
+    EXPECT_GT(entradas, 0);
+    EXPECT_EQ(b.State(), dsBrowse);
+    EXPECT_EQ(Ids(a), (V{"1/A"}));
+    EXPECT_EQ(Ids(b), (V{"1/A"}));
+    ASSERT_TRUE(b.Edit());
+    b.FieldByName("ABREV")->SetAsString("B");
+    ASSERT_TRUE(b.Post());
+    EXPECT_EQ(b.State(), dsBrowse);
+    EXPECT_EQ(Ids(a), (V{"1/B"}));
+    EXPECT_EQ(hechos, (V{"edit", "edit"}));
+}

@@ -434,16 +434,77 @@ TEST_P(InsertarEnProfesores, AnadeUnaLineaDelProfesorYNingunNombre)
     ASSERT_EQ(NumProfes, conProfesor ? 1 : 0);
     ASSERT_TRUE(Tecla(Qt::Key_Insert));
     RejillaDatos *lineas = Componente<RejillaDatos>(*m, "DBGridAsigProf");
-    EXPECT_EQ(lineas->model()->rowCount() > 0, conProfesor);
+    // One Insert, one line: never a copy of it in the sessions table.
+    const int esperadas = conProfesor ? 1 : 0;
+    EXPECT_EQ(lineas->model()->rowCount(), esperadas);
     ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
     EXPECT_EQ(gn->model()->rowCount(), 1);
     EXPECT_EQ(NumNomAsig, 1);
-    EXPECT_EQ(NumLineasAsig > 0, conProfesor);
+    EXPECT_EQ(NumLineasAsig, esperadas);
     for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STREQ(LineasAsig[i].PROF, "P1") << i;
+    // (With no line the sessions grid shows a row to type in: counted only with the teacher's.)
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    if (conProfesor) EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EscuelaTecleada, InsertarEnProfesores, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "ConProfesor" : "SinProfesores"; });
+
+// Insert pressed in the lines grid of a teacher's, group's or room's page, after a click into
+// that grid: exactly one line is added, to the record shown, and the sessions page shows exactly
+// that one line.
+struct PaginaConLineas {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *navegador;
+    const char *abreviatura;
+    const char *rejilla;
+    const char *valor;   // the record's abbreviation, as typed
+    char (TLineaAsig::*campo)[5];   // the lines' field naming the record
+};
+
+class InsertarEnLineasDeRegistro : public EscuelaTecleada, public ::testing::WithParamInterface<PaginaConLineas> {};
+
+TEST_P(InsertarEnLineasDeRegistro, AnadeExactamenteUnaLinea)
+{
+    const PaginaConLineas &c = GetParam();
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, m->PaginaDe(c.pagina));
+    Clic(Componente<NavegadorDatos>(*m, c.navegador)->BotonDe(NavegadorDatos::Insertar));
+    EnFicha(Componente<EdicionCampoMascara>(*m, c.abreviatura), QString::fromLatin1(c.valor));
+    RejillaDatos *lineas = Componente<RejillaDatos>(*m, c.rejilla);
+    ASSERT_EQ(lineas->model()->rowCount(), 0);
+    Clic(lineas->viewport());
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    Dejar(100);
+    EXPECT_EQ(lineas->model()->rowCount(), 1);
+    // The line is typed into (its hours), then left by Tab as a typist does.
+    if (lineas->model()->rowCount() == 1) {
+        ClicCelda(lineas, 0, Columna(lineas, "NHORAS"));
+        ASSERT_TRUE(Teclear(QStringLiteral("3")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+    EXPECT_EQ(lineas->model()->rowCount(), 1);
+    ASSERT_EQ(NumLineasAsig, 1);
+    EXPECT_STREQ(LineasAsig[0].*c.campo, c.valor);
+    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    RejillaDatos *sesiones = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_EQ(sesiones->model()->rowCount(), 1);
+    EXPECT_EQ(TextoCelda(sesiones, 0, Columna(sesiones, "NHORAS")), QStringLiteral("3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EscuelaTecleada, InsertarEnLineasDeRegistro,
+    ::testing::Values(
+        PaginaConLineas{"Profesores", PaginaDatos::Profes, "wwDBNavigator1", "wwDBEditAbrevProf", "DBGridAsigProf", "P1",
+                        &TLineaAsig::PROF},
+        PaginaConLineas{"Grupos", PaginaDatos::Grupos, "wwDBNavigator2", "wwDBEditAbrevGrup", "DBGridAsigGrup", "1A",
+                        &TLineaAsig::GRUP},
+        PaginaConLineas{"Aulas", PaginaDatos::Aulas, "wwDBNavigator3", "wwDBEditAbrevAula", "DBGridAsigAula", "A1",
+                        &TLineaAsig::AULA}),
+    [](const ::testing::TestParamInfo<PaginaConLineas> &i) { return std::string(i.param.nombre); });
 
 } // namespace
 
