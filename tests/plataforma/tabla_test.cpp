@@ -940,12 +940,13 @@ TEST_F(Tablas, EnlacesDeVistas)
 // post nor open a row on it then: the new row is written once, not once per post.
 TEST_F(Tablas, PostReentranteNoGrabaDosVeces)
 {
-    TTabla a, b;
-    Abrir(a, "N");
-    Abrir(b, "N");
+    // Declared before the cursors: the handler is told again as they close.
     int entradas = 0;
     bool dentro = false;
     V hechos;
+    TTabla a, b;
+    Abrir(a, "N");
+    Abrir(b, "N");
     a.AnadirEnlace([&](const TAvisoDatos &x) {
         if (dentro || (x.evento != TEventoDatos::FilaInsertada && x.evento != TEventoDatos::FilaCambiada)) return;
         dentro = true;
