@@ -82,6 +82,20 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Archivos > Salvar datos under `ruta`, then Archivos > Abrir datos of it: the records read
+    // back are those saved.
+    void GuardarYAbrir(TMainForm &v, const std::string &ruta)
+    {
+        dialogos.ResponderArchivo(ruta);
+        ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+        ASSERT_EQ(RutaDatos, ruta);
+        const std::vector<std::string> guardados = Registros();
+        dialogos.ResponderArchivo(ruta);
+        ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+        ASSERT_EQ(RutaDatos, ruta);
+        EXPECT_EQ(Registros(), guardados);
+    }
+
     static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
     {
         QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
@@ -242,14 +256,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
 
     // Saved under a name through Archivos > Salvar datos, opened again: the same data.
     const std::string ruta = carpeta / "tecleada.dat";
-    dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
-    ASSERT_EQ(RutaDatos, ruta);
-    const std::vector<std::string> guardados = Registros();
-    dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
-    ASSERT_EQ(RutaDatos, ruta);
-    EXPECT_EQ(Registros(), guardados);
+    ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v, ruta));
 }
 
 } // namespace
@@ -361,14 +368,7 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
     EXPECT_EQ(HayErrores, 0);
 
     const std::string ruta = carpeta / "tecleada.dat";
-    dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
-    ASSERT_EQ(RutaDatos, ruta);
-    const std::vector<std::string> guardados = Registros();
-    dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
-    ASSERT_EQ(RutaDatos, ruta);
-    EXPECT_EQ(Registros(), guardados);
+    ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v, ruta));
     ASSERT_EQ(NumLineasAsig, 4);
     for (int i = 0; i < 4; ++i) EXPECT_STREQ(LineasAsig[i].SESI, lineas[i].sesi) << i;
 }
