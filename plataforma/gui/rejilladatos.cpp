@@ -203,7 +203,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     modelo_->SetEntrada(entrada_);
     seleccion_ = std::make_unique<TListaMarcadores>(*tabla);
     // While rows come and go the view may shift its current row itself; that is no move of the
-    // cursor. Connected before the view's own handlers, so they run first.
+    // cursor. The start is heard before the view's own handlers (connected before the model is
+    // set), the end after them (connected after): only then do the view and its row header know
+    // the rows, so that the cursor's row can be made current and scrolled into sight.
     ModeloTabla *m = modelo_.get();
     const auto antes = [this] { ++cambiando_; };
     const auto despues = [this] {
@@ -214,9 +216,6 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, antes);
     connect(m, &QAbstractItemModel::rowsAboutToBeMoved, this, antes);
     connect(m, &QAbstractItemModel::modelAboutToBeReset, this, antes);
-    connect(m, &QAbstractItemModel::rowsInserted, this, despues);
-    connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
-    connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     AplicarEditores();
     m->fuenteTitulo = horizontalHeader()->font();
     m->fondoTitulo = horizontalHeader()->palette().color(QPalette::Button);
@@ -229,6 +228,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         if (ColorTitulo && !campo.empty()) ColorTitulo(DeCp1252(campo), texto);
     };
     setModel(m);
+    connect(m, &QAbstractItemModel::rowsInserted, this, despues);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
+    connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     // A reset (the cursor's view rebuilt: a walk with its controls off, a filter, another index)
     // loses the view's current cell; the user's column is kept and the cell put back on the

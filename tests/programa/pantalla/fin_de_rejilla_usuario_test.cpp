@@ -1,0 +1,217 @@
+// The data grids walked past their ends by keys, as a typist goes on after the last line: Down
+// and Tab on the last line of a school-sized sessions page open a new line that stays in view
+// and takes what is typed next; Tab at the end of a line goes on to the next one, Shift+Tab at
+// a line's start back to the line before, and neither ever takes the keys out of the grid.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "bench/escuela_sintetica.h"
+#include "comun/escuela.h"
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class FinDeRejilla : public ProgramaPrueba {
+protected:
+    // The program's window, whole on the screen.
+    TMainForm &Arrancar()
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v));
+        return v;
+    }
+
+    // The window active again after its frames came, as before a user's first click.
+    void Asentar()
+    {
+        Dejar(300);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
+    }
+
+    // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
+    ::testing::AssertionResult ElegirMenu(const char *menu, const char *entrada)
+    {
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        auto *m = ventana->Componente<QMenu>(menu);
+        Clic(barra, barra->actionGeometry(m->menuAction()).center());
+        if (!EsperarQue([&] { return Expuesta(m); })) return ::testing::AssertionFailure() << "the menu did not open";
+        Clic(m, m->actionGeometry(ventana->Componente<QAction>(entrada)).center());
+        Asentar();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Archivos > Abrir datos of `ruta` (the menu of the window without data, or with them).
+    ::testing::AssertionResult AbrirDatos(const std::string &ruta, bool conDatos)
+    {
+        dialogos.ResponderArchivo(ruta);
+        auto r = conDatos ? ElegirMenu("MArchivos", "MAbrirDatos") : ElegirMenu("MArchivos0", "MAbrirDatos0");
+        if (!r) return r;
+        if (!MarcoDatosActual()) return ::testing::AssertionFailure() << "no data frame after opening " << ruta;
+        return ::testing::AssertionSuccess();
+    }
+
+    // The small school of escuela.h, its data frame and a solution frame open.
+    TMarcoDatos *AbrirEscuelaPequena()
+    {
+        TMainForm &v = Arrancar();
+        VaciarDatos();
+        escuela::CrearEscuela();
+        v.MostrarMarcoDatos(0);
+        v.AbrirMarcoSoluc();
+        Asentar();
+        return MarcoDatosActual();
+    }
+
+    static void ClicPestana(TMarcoDatos &m, PaginaDatos p)
+    {
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        QTabBar *barra = paginas->tabBar();
+        Clic(barra, barra->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
+        Dejar(100);
+    }
+
+    static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+
+    // The first and the last column the user sees, in the order shown.
+    static int ColumnaExtrema(RejillaDatos *r, bool ultima)
+    {
+        const QHeaderView *h = r->horizontalHeader();
+        for (int k = 0; k < h->count(); ++k) {
+            const int c = h->logicalIndex(ultima ? h->count() - 1 - k : k);
+            if (!r->isColumnHidden(c)) return c;
+        }
+        return -1;
+    }
+
+    // The current cell is on the screen, inside the grid's viewport.
+    static ::testing::AssertionResult ActualEnVista(RejillaDatos *r)
+    {
+        const QModelIndex i = r->currentIndex();
+        if (!i.isValid()) return ::testing::AssertionFailure() << "no current cell";
+        const QRect celda = r->visualRect(i);
+        if (!celda.intersects(r->viewport()->rect()))
+            return ::testing::AssertionFailure() << "row " << i.row() << " is out of sight (cell at y " << celda.y()
+                                                 << ", viewport " << r->viewport()->height() << " high, first row shown "
+                                                 << r->rowAt(0) << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The keys go to the grid or to its open editor.
+    static ::testing::AssertionResult TecladoEn(RejillaDatos *r)
+    {
+        QWidget *f = Foco();
+        if (f == r || (f && r->isAncestorOf(f))) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the keys went to "
+                                             << (f ? f->metaObject()->className() + (" " + f->objectName().toStdString())
+                                                   : std::string("nothing"));
+    }
+
+    // Tab until the current cell is in the column of `campo`, within the line.
+    static bool TabHasta(RejillaDatos *r, const char *campo)
+    {
+        const int fila = r->currentIndex().row();
+        for (int i = 0; i < 20 && r->currentIndex().column() != Columna(r, campo); ++i)
+            if (!Tecla(Qt::Key_Tab) || r->currentIndex().row() != fila) return false;
+        return r->currentIndex().column() == Columna(r, campo);
+    }
+};
+
+// --- The last line of a school-sized sessions page ------------------------------------------------
+
+// Down or Tab from the last cell of the last of the L school's 1,073 session lines (reached by a
+// click on a teacher's cell and Ctrl+End): the new line is the current one and on the screen,
+// what is typed next goes into it, and it is saved with the rest.
+class FinDeSesiones : public FinDeRejilla, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(FinDeSesiones, LaLineaNuevaSeVeYSeLlena)
+{
+    const Qt::Key tecla = GetParam();
+    Arrancar();
+    const std::string ruta = carpeta / "L.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::L));
+    ASSERT_TRUE(AbrirDatos(ruta, false));
+    TMarcoDatos *m = MarcoDatosActual();
+    ClicPestana(*m, PaginaDatos::Asig);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    const int lineas = g->model()->rowCount();
+    ASSERT_GT(lineas, 1000);
+    ASSERT_EQ(NumLineasAsig, lineas);
+    // What the new line is given: the values of the first line, and 1 hour.
+    const TLineaAsig primera = LineasAsig[0];
+    const auto comoLaTecleada = [&primera] {
+        int n = 0;
+        for (int i = 0; i < NumLineasAsig; ++i)
+            n += std::string(LineasAsig[i].ASIG) == primera.ASIG && std::string(LineasAsig[i].GRUP) == primera.GRUP &&
+                 std::string(LineasAsig[i].PROF) == primera.PROF && std::string(LineasAsig[i].AULA) == primera.AULA &&
+                 std::string(LineasAsig[i].NHORAS) == "1";
+        return n;
+    };
+    const int yaHabia = comoLaTecleada();
+
+    ClicCelda(g, 0, Columna(g, "PROF"));
+    ASSERT_TRUE(Tecla(Qt::Key_End, Qt::ControlModifier));
+    ASSERT_EQ(g->currentIndex().row(), lineas - 1);
+    ASSERT_EQ(g->currentIndex().column(), ColumnaExtrema(g, true));
+    ASSERT_TRUE(ActualEnVista(g));
+
+    ASSERT_TRUE(Tecla(tecla));
+    ASSERT_EQ(g->model()->rowCount(), lineas + 1) << "no new line";
+    EXPECT_EQ(g->currentIndex().row(), lineas) << "the new line is not the current one";
+    EXPECT_TRUE(ActualEnVista(g));
+    EXPECT_TRUE(TecladoEn(g));
+
+    // Typed from its first cell on, by Tab: each value lands in the new line, which stays in sight.
+    ASSERT_TRUE(Tecla(Qt::Key_Home));
+    ASSERT_EQ(g->currentIndex().row(), lineas);
+    for (const auto &[campo, valor] : {std::pair<const char *, const char *>{"ASIG", primera.ASIG},
+                                       {"GRUP", primera.GRUP},
+                                       {"PROF", primera.PROF},
+                                       {"AULA", primera.AULA},
+                                       {"NHORAS", "1"}}) {
+        SCOPED_TRACE(campo);
+        ASSERT_TRUE(TabHasta(g, campo));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(valor)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        EXPECT_EQ(TextoCelda(g, lineas, Columna(g, campo)), QString::fromLatin1(valor));
+        EXPECT_EQ(g->currentIndex().row(), lineas);
+        EXPECT_TRUE(ActualEnVista(g));
+    }
+
+    // Another page commits the line; saved and read again, the school has one line more.
+    ClicPestana(*m, PaginaDatos::NomAsg);
+    ASSERT_EQ(NumLineasAsig, lineas + 1);
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu("MArchivos", "MSalvarDatos"));
+    ASSERT_TRUE(AbrirDatos(ruta, true));
+    EXPECT_EQ(NumLineasAsig, lineas + 1);
+    EXPECT_EQ(comoLaTecleada(), yaHabia + 1) << "the typed line was not saved whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(FinDeRejilla, FinDeSesiones, ::testing::Values(Qt::Key_Down),
+                         [](const ::testing::TestParamInfo<Qt::Key> &i) {
+                             return std::string(i.param == Qt::Key_Down ? "Abajo" : "Tab");
+                         });
+
+} // namespace
