@@ -39,6 +39,17 @@ bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
+    if (editor && evento->type() == QEvent::KeyPress) {
+        // Tab on the last cell of the last row is the grid's: it writes the value and goes on to
+        // a new row, as Down does.
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_Tab && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true)) {
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(rejilla_, &copia);
+            return true;
+        }
+    }
     if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -561,6 +572,29 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
             // On an untouched new row Down stays; on a typed one it posts and appends another.
             if (t->State() != dsInsert || t->Modified()) Anadir();
             return;
+        }
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // A grid that grows by keys keeps them at its ends: Tab on the last cell of the last row
+        // goes on to a new row as Down does (none after an untouched new row, none when the value
+        // is refused), to its first cell; Shift+Tab on the first cell of the first row stays.
+        // Elsewhere Tab and Shift+Tab move a cell, across a line's end to the next or previous
+        // line.
+        if (opciones.altaAlBajar && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool adelante = evento->key() == Qt::Key_Tab && !(mod & Qt::ShiftModifier);
+            if (EnCeldaExtrema(adelante)) {
+                if (!TerminarEdicion() || !adelante) return;
+                if ((t->State() != dsInsert || t->Modified()) && Anadir()) {
+                    const QHeaderView *h = horizontalHeader();
+                    for (int v = 0; v < h->count(); ++v)
+                        if (const int c = h->logicalIndex(v); !isColumnHidden(c)) {
+                            setCurrentIndex(modelo_->index(currentIndex().row(), c));
+                            break;
+                        }
+                }
+                return;
+            }
         }
         break;
     case Qt::Key_Return:

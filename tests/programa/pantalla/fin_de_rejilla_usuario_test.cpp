@@ -24,6 +24,7 @@
 #include <QTabWidget>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -209,9 +210,139 @@ TEST_P(FinDeSesiones, LaLineaNuevaSeVeYSeLlena)
     EXPECT_EQ(comoLaTecleada(), yaHabia + 1) << "the typed line was not saved whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(FinDeRejilla, FinDeSesiones, ::testing::Values(Qt::Key_Down),
+INSTANTIATE_TEST_SUITE_P(FinDeRejilla, FinDeSesiones, ::testing::Values(Qt::Key_Down, Qt::Key_Tab),
                          [](const ::testing::TestParamInfo<Qt::Key> &i) {
                              return std::string(i.param == Qt::Key_Down ? "Abajo" : "Tab");
                          });
+
+// --- Tab and Shift+Tab across the ends of the lines, in every grid of lines -------------------------
+
+struct RejillaDeLineas {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *rejilla;
+    const char *campo;              // a column typed into on the line left and on the line arrived at
+    const char *valor, *otroValor;
+};
+
+enum class Movimiento {
+    TabAlFinal,           // Tab on the last cell of the last line: a new line
+    TabAlFinDeLinea,      // Tab on the last cell of the first line: the second line
+    TabEnMedio,           // Tab inside a line: the next cell
+    ShiftTabAlPrincipio,  // Shift+Tab on the first cell of the second line: the first line's last cell
+    ShiftTabPrimeraCelda  // Shift+Tab on the grid's first cell: it stays, and the keys stay in the grid
+};
+
+const char *NombreMovimiento(Movimiento m)
+{
+    switch (m) {
+    case Movimiento::TabAlFinal: return "TabAlFinal";
+    case Movimiento::TabAlFinDeLinea: return "TabAlFinDeLinea";
+    case Movimiento::TabEnMedio: return "TabEnMedio";
+    case Movimiento::ShiftTabAlPrincipio: return "ShiftTabAlPrincipio";
+    case Movimiento::ShiftTabPrimeraCelda: return "ShiftTabPrimeraCelda";
+    }
+    return "";
+}
+
+class TabEnRejilla : public FinDeRejilla,
+                     public ::testing::WithParamInterface<std::tuple<RejillaDeLineas, Movimiento>> {};
+
+TEST_P(TabEnRejilla, SigueEnLaRejillaYEnLaLineaQueToca)
+{
+    const auto &[r, movimiento] = GetParam();
+    TMarcoDatos *m = AbrirEscuelaPequena();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, r.pagina);
+    ASSERT_EQ(m->Pagina(), r.pagina);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, r.rejilla);
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2) << "the grid needs two lines";
+    const int primera = ColumnaExtrema(g, false), ultima = ColumnaExtrema(g, true), tecleada = Columna(g, r.campo);
+    const QString valor = QString::fromLatin1(r.valor);
+
+    switch (movimiento) {
+    case Movimiento::TabAlFinal:
+    case Movimiento::TabAlFinDeLinea: {
+        // A value typed on the line, then Tab after Tab to its end and past it.
+        const int fila = movimiento == Movimiento::TabAlFinal ? filas - 1 : 0;
+        ClicCelda(g, fila, tecleada);
+        ASSERT_TRUE(Teclear(valor));
+        for (int i = 0; i < g->model()->columnCount() && g->currentIndex().row() == fila; ++i) {
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            ASSERT_TRUE(TecladoEn(g));
+        }
+        const int llegada = fila + 1;
+        ASSERT_EQ(g->currentIndex().row(), llegada) << "Tab did not go past the line's end";
+        EXPECT_EQ(g->currentIndex().column(), primera);
+        EXPECT_EQ(g->model()->rowCount(), movimiento == Movimiento::TabAlFinal ? filas + 1 : filas);
+        EXPECT_TRUE(ActualEnVista(g));
+        EXPECT_EQ(TextoCelda(g, fila, tecleada), valor) << "the line left lost what was typed";
+        // What is typed next goes into the line arrived at.
+        ASSERT_TRUE(TabHasta(g, r.campo));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(r.otroValor)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        // A posted line takes its place in the grid's order (a record page's new line goes by its
+        // number): the lines are found by what they show, the one arrived at being the current one.
+        const int actual = g->currentIndex().row();
+        EXPECT_EQ(TextoCelda(g, actual, tecleada), QString::fromLatin1(r.otroValor));
+        EXPECT_TRUE(ActualEnVista(g));
+        EXPECT_TRUE(TecladoEn(g));
+        QList<int> conValor;
+        for (int f = 0; f < g->model()->rowCount(); ++f)
+            if (TextoCelda(g, f, tecleada) == valor) conValor << f;
+        EXPECT_EQ(conValor.size(), 1) << "the line left does not keep what was typed";
+        EXPECT_FALSE(conValor.contains(actual));
+        break;
+    }
+    case Movimiento::TabEnMedio: {
+        ClicCelda(g, 0, tecleada);
+        ASSERT_TRUE(Teclear(valor));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        const QHeaderView *h = g->horizontalHeader();
+        int siguiente = -1;
+        for (int v = h->visualIndex(tecleada) + 1; v < h->count() && siguiente < 0; ++v)
+            if (!g->isColumnHidden(h->logicalIndex(v))) siguiente = h->logicalIndex(v);
+        EXPECT_EQ(g->currentIndex().row(), 0);
+        EXPECT_EQ(g->currentIndex().column(), siguiente);
+        EXPECT_EQ(g->model()->rowCount(), filas);
+        EXPECT_EQ(TextoCelda(g, 0, tecleada), valor);
+        EXPECT_TRUE(TecladoEn(g));
+        break;
+    }
+    case Movimiento::ShiftTabAlPrincipio:
+        ClicCelda(g, 1, primera);
+        ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+        EXPECT_EQ(g->currentIndex().row(), 0);
+        EXPECT_EQ(g->currentIndex().column(), ultima);
+        EXPECT_TRUE(ActualEnVista(g));
+        EXPECT_TRUE(TecladoEn(g));
+        break;
+    case Movimiento::ShiftTabPrimeraCelda:
+        ClicCelda(g, 0, primera);
+        ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+        EXPECT_EQ(g->currentIndex().row(), 0);
+        EXPECT_EQ(g->currentIndex().column(), primera);
+        ASSERT_TRUE(TecladoEn(g));
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_EQ(g->currentIndex().row(), 1) << "Down did not reach the grid";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinDeRejilla, TabEnRejilla,
+    ::testing::Combine(
+        ::testing::Values(RejillaDeLineas{"Nombres", PaginaDatos::NomAsg, "DBGridNomAsg", "NOMBRE", "Fisica", "Quimica"},
+                          RejillaDeLineas{"Sesiones", PaginaDatos::Asig, "DBGridAsig", "NHORAS", "7", "6"},
+                          RejillaDeLineas{"Profesores", PaginaDatos::Profes, "DBGridAsigProf", "NHORAS", "7", "6"},
+                          RejillaDeLineas{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "NHORAS", "7", "6"},
+                          RejillaDeLineas{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "NHORAS", "7", "6"},
+                          RejillaDeLineas{"Conexiones", PaginaDatos::Conex, "DBGridConex", "NHORAS", "7", "6"}),
+        ::testing::Values(Movimiento::TabAlFinal, Movimiento::TabAlFinDeLinea, Movimiento::TabEnMedio,
+                          Movimiento::ShiftTabAlPrincipio, Movimiento::ShiftTabPrimeraCelda)),
+    [](const ::testing::TestParamInfo<std::tuple<RejillaDeLineas, Movimiento>> &i) {
+        return std::string(std::get<0>(i.param).nombre) + "_" + NombreMovimiento(std::get<1>(i.param));
+    });
 
 } // namespace
