@@ -4,24 +4,17 @@
 // a line's start back to the line before, and neither ever takes the keys out of the grid.
 #include "comun/gui/usuario.h"
 
-#include "../gui/programa_fixture.h"
+#include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
-#include "comun/gui/componente.h"
-#include "datos/gui/MarcoDatos.h"
-#include "plataforma/gui/rejilladatos.h"
-#include "plataforma/tabla.h"
 #include "principal/Modulo.h"
-#include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include <string>
 #include <tuple>
@@ -30,26 +23,8 @@ namespace {
 
 using namespace usuario;
 
-class FinDeRejilla : public ProgramaPrueba {
+class FinDeRejilla : public ProgramaEnPantalla {
 protected:
-    // The program's window, whole on the screen.
-    TMainForm &Arrancar()
-    {
-        HayErrores = 0;
-        TMainForm &v = ArrancarPrograma();
-        v.resize(1400, 850);
-        v.move(0, 0);
-        EXPECT_TRUE(Mostrar(&v));
-        return v;
-    }
-
-    // The window active again after its frames came, as before a user's first click.
-    void Asentar()
-    {
-        Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
-    }
-
     // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
     ::testing::AssertionResult ElegirMenu(const char *menu, const char *entrada)
     {
@@ -83,16 +58,6 @@ protected:
         Asentar();
         return MarcoDatosActual();
     }
-
-    static void ClicPestana(TMarcoDatos &m, PaginaDatos p)
-    {
-        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-        QTabBar *barra = paginas->tabBar();
-        Clic(barra, barra->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
-        Dejar(100);
-    }
-
-    static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
 
     // The first and the last column the user sees, in the order shown.
     static int ColumnaExtrema(RejillaDatos *r, bool ultima)
