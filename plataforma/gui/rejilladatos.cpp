@@ -558,6 +558,8 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
     TTabla *t = Tabla();
     if (!t || !t->Active() || !modelo_) return QTableView::keyPressEvent(evento);
     const Qt::KeyboardModifiers mod = evento->modifiers() & ~Qt::KeypadModifier;
+    // A grid nothing is typed into (a list to choose from) never grows by keys.
+    const bool crece = opciones.altaAlBajar && !modelo_->SoloLectura();
     switch (evento->key()) {
     case Qt::Key_Escape:
         Cancelar();
@@ -567,7 +569,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         // The open editor's value goes into its row before the row is left; refused, the
         // cursor stays where the message was about.
         if (mod == Qt::NoModifier && !TerminarEdicion()) return;
-        if (evento->key() == Qt::Key_Down && opciones.altaAlBajar && mod == Qt::NoModifier &&
+        if (evento->key() == Qt::Key_Down && crece && mod == Qt::NoModifier &&
             currentIndex().row() == modelo_->rowCount() - 1) {
             // On an untouched new row Down stays; on a typed one it posts and appends another.
             if (t->State() != dsInsert || t->Modified()) Anadir();
@@ -581,7 +583,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         // is refused), to its first cell; Shift+Tab on the first cell of the first row stays.
         // Elsewhere Tab and Shift+Tab move a cell, across a line's end to the next or previous
         // line.
-        if (opciones.altaAlBajar && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (crece && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
             const bool adelante = evento->key() == Qt::Key_Tab && !(mod & Qt::ShiftModifier);
             if (EnCeldaExtrema(adelante)) {
                 if (!TerminarEdicion() || !adelante) return;

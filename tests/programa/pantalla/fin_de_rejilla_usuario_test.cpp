@@ -1,20 +1,25 @@
 // The data grids walked past their ends by keys, as a typist goes on after the last line: Down
 // and Tab on the last line of a school-sized sessions page open a new line that stays in view
 // and takes what is typed next; Tab at the end of a line goes on to the next one, Shift+Tab at
-// a line's start back to the line before, and neither ever takes the keys out of the grid.
+// a line's start back to the line before, and neither ever takes the keys out of the grid; a
+// list to choose from gets no new row by either.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "plataforma/gui/dialogosrejilla.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "principal/Modulo.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include <string>
 #include <tuple>
@@ -309,5 +314,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<RejillaDeLineas, Movimiento>> &i) {
         return std::string(std::get<0>(i.param).nombre) + "_" + NombreMovimiento(std::get<1>(i.param));
     });
+
+} // namespace
+
+namespace {
+
+// The list of the departments' search (the navigator's magnifier) is for choosing, not typing:
+// Down on its last row and Tab on its last cell add no row to it, and Tab goes on to the
+// dialog's buttons.
+TEST_F(FinDeRejilla, LaListaDeBusquedaNoAnadeFilas)
+{
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, PaginaDatos::Depart);
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator4")->BotonDe(NavegadorDatos::Buscar));
+    DialogoBuscarRejilla *d = nullptr;
+    ASSERT_TRUE(EsperarQue([&] { return (d = ventana->findChild<DialogoBuscarRejilla *>()) && Expuesta(d); }))
+        << "no search list came";
+    RejillaDatos *g = d->Rejilla;
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 1);
+    ClicCelda(g, filas - 1, ColumnaExtrema(g, false));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_EQ(g->model()->rowCount(), filas) << "Down added a row to the list";
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ClicCelda(g, filas - 1, ColumnaExtrema(g, true));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    EXPECT_EQ(g->model()->rowCount(), filas) << "Tab added a row to the list";
+    EXPECT_TRUE(DentroDe(d->Botones, Foco())) << "Tab did not go on to the buttons";
+}
 
 } // namespace
