@@ -9,6 +9,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "datos/gui/FormPref.h"
 #include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "principal/Modulo.h"
@@ -16,6 +17,8 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +172,14 @@ TEST_P(FinDeSesiones, LaLineaNuevaSeVeYSeLlena)
         EXPECT_EQ(g->currentIndex().row(), lineas);
         EXPECT_TRUE(ActualEnVista(g));
     }
+
+    // The side form describes the line typed.
+    auto *pref = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormPref *>();
+    ASSERT_NE(pref, nullptr);
+    EXPECT_TRUE(Expuesta(pref));
+    EXPECT_TRUE(Componente<QLabel>(*pref, "stNombre")->text().startsWith(QString::fromLatin1(primera.ASIG) + QStringLiteral(" >> ")));
+    EXPECT_TRUE(Componente<QLabel>(*pref, "stRecuento")->text().startsWith(QStringLiteral("Tot:1.0 ")))
+        << Componente<QLabel>(*pref, "stRecuento")->text().toStdString();
 
     // Another page commits the line; saved and read again, the school has one line more.
     ClicPestana(*m, PaginaDatos::NomAsg);
