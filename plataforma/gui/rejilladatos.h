@@ -5,9 +5,12 @@
 //
 // Keys: typing edits the current row and leaving the row posts it (the cursor's move does);
 // Escape cancels the row's edit or insertion; Down on the last row appends a row, dropped when
-// left untouched; Enter moves to the next cell as Tab does, both stopping at the last cell of
-// the last row (never going round to the first row); Insert inserts a row; Ctrl+Delete deletes
-// the current row after the confirmation question. Each can be switched off in `opciones`.
+// left untouched; Tab on the last cell of the last row does the same and goes to the new row's
+// first cell, and Shift+Tab on the first cell of the first row stays (a grid that appends no
+// rows, or whose model is read-only, appends none and lets them take the focus on); Enter moves
+// to the next cell as Tab does, stopping at the last cell of the last row (never going round to
+// the first row); Insert inserts a row; Ctrl+Delete deletes the current row after the
+// confirmation question. Each can be switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through
@@ -166,6 +169,9 @@ public:
     bool Borrar();
     void Cancelar();
 
+    // The current cell is the last (first) shown cell of the last (first) row.
+    bool EnCeldaExtrema(bool ultima) const;
+
 signals:
     void TituloPulsado(const QString &campo);
     void CeldaCambiada(const QModelIndex &actual);
@@ -199,8 +205,6 @@ private:
     bool Proteger(const std::function<bool()> &accion);
 
     void AplicarEditores();
-    // The current cell is the last (first) shown cell of the last (first) row.
-    bool EnCeldaExtrema(bool ultima) const;
 
     std::unique_ptr<ModeloTabla> modelo_;
     EntradaValores *entrada_ = nullptr;
