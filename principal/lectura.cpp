@@ -656,6 +656,33 @@ bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, i
     return true;
 }
 
+bool TamanosPosibles(std::string_view cabeza, std::size_t &minimo, std::size_t &maximo)
+{
+    using namespace registros;
+    Cabecera c;
+    const char v = VersionDe(cabeza);
+    if (v < 'H' || !LeerCabecera(cabeza, c) || ValidarCabecera(c) != Fallo::Ninguno) return false;
+    const int *it = c.item;
+    const auto n = [](int k) { return static_cast<std::size_t>(k); };
+    const bool actual = v >= 'K';
+    const std::size_t recursos = n(it[ItGrupos]) + n(it[ItProfes]) + n(it[ItAulas]);
+    const std::size_t bloques =
+        c.inicioBloques + n(it[ItNomAsig]) * (actual ? TamNomAsig : TamNomAsigAntiguo) +
+        recursos * (actual ? TamRecurso : TamRecursoAntiguo) +
+        n(it[ItLineas]) * (actual ? TamLineaAsig : TamLineaAsigAntigua) + n(it[ItAsigProf]) * TamAsigProf +
+        (v >= 'L' ? n(it[ItAsigDepart]) * TamAsigDepart : 0) + MaxConex * TamBloqueConex + 2 * TamComentario +
+        n(it[ItUltimaSesion] + 1) * TamSesion + n(it[ItTextosLibres]) * TamTextoLibre;
+    const std::size_t textosRecurso = recursos * TamTextoRecurso;
+    // The rows LeerConexiones lets all grids hold together, plus the extra row of each grid; a
+    // row runs one cell past the widest week (half hours on).
+    const std::size_t filas = n(MaxLineasAsig) + 10 * n(MaxConex) + n(MaxConex);
+    const std::size_t celdas =
+        actual ? filas * (n(it[ItDias]) * n(it[ItHoras]) * 2 + 1) * TamCeldaConex : 0;
+    minimo = bloques + (v == 'H' ? 0 : textosRecurso);
+    maximo = bloques + textosRecurso + celdas;
+    return true;
+}
+
 char VersionDe(std::string_view contenido)
 {
     char firma[36];
