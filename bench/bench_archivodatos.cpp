@@ -6,6 +6,7 @@
 // at once, with the data set in memory kept.
 // Usage: bench_archivodatos. Each step prints its time.
 
+#include "bench/medida.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 
@@ -93,17 +94,6 @@ std::string Leer(const std::string &ruta)
     return ss.str();
 }
 
-// Bytes this process has read so far.
-long long BytesLeidos()
-{
-    std::ifstream io("/proc/self/io");
-    std::string clave;
-    long long valor = 0;
-    while (io >> clave >> valor)
-        if (clave == "rchar:") return valor;
-    return -1;
-}
-
 // Each file that is not a data set refused, timed, with the bytes read; false when one is read.
 bool Rechazos(const std::string &carpeta, const std::string &bueno)
 {
@@ -124,14 +114,14 @@ bool Rechazos(const std::string &carpeta, const std::string &bueno)
     if (!hechos || ec) return false;
     bool bien = true;
     for (const std::string &r : {tuberia, cero, otros, sobra}) {
-        const long long antes = BytesLeidos();
+        const long long antes = medida::BytesLeidos();
         auto t = Reloj::now();
         const int leido = LeerArchivoDatos(r.c_str());
         char nombre[40];
         std::snprintf(nombre, sizeof nombre, "rechazar %s", fs::path(r).filename().c_str());
         std::printf("%-28s %10.1f ms, %lld bytes leidos%s\n", nombre,
                     std::chrono::duration<double, std::milli>(Reloj::now() - t).count(),
-                    BytesLeidos() - antes, leido ? ", LEIDO" : "");
+                    medida::BytesLeidos() - antes, leido ? ", LEIDO" : "");
         bien = bien && !leido;
     }
     return bien;

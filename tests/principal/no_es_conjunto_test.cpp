@@ -4,6 +4,7 @@
 // leaving the data set in memory, its path, the history and every file as they were.
 #include "conjunto_prueba.h"
 
+#include "bench/medida.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
@@ -25,17 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Bytes this process has read through the system so far.
-long long BytesLeidos()
-{
-    std::ifstream io("/proc/self/io");
-    std::string clave;
-    long long valor = 0;
-    while (io >> clave >> valor)
-        if (clave == "rchar:") return valor;
-    return -1;
-}
 
 // More than any header, far less than any of the files below.
 constexpr long long UnosPocosMB = 4LL << 20;
@@ -117,9 +107,9 @@ TEST_P(NoEsConjunto, SeRechazaSinLeerloYNoCambiaNada)
     }();
     const std::string cfg = Leer(Ruta("curso.CFG"));
 
-    const long long leidos = BytesLeidos();
+    const long long leidos = medida::BytesLeidos();
     EXPECT_EQ(LeerArchivoDatos(ruta.c_str()), 0);
-    const long long despues = BytesLeidos();
+    const long long despues = medida::BytesLeidos();
     ASSERT_GE(leidos, 0) << "no /proc/self/io";
     EXPECT_LE(despues - leidos, UnosPocosMB) << "bytes read to refuse it";
 

@@ -417,17 +417,6 @@ std::string Bytes(const std::string &ruta)
     return c;
 }
 
-// The lines in memory, as text.
-std::string LineasEnMemoria()
-{
-    std::string r;
-    for (int i = 0; i < NumLineasAsig; ++i) {
-        const TLineaAsig &l = LineasAsig[i];
-        r += std::string(l.ASIG) + '|' + l.GRUP + '|' + l.PROF + '|' + l.AULA + '|' + l.SESI + '\n';
-    }
-    return r;
-}
-
 // Archivos > "Importar Datos" with a data set open from its file and no interchange table: the
 // import is refused and nothing was imported, so the data set open before is open again, as it
 // is on disk, shown as before, with its frames and its data tool bar at work.
@@ -443,7 +432,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDejaAbiertoElConjuntoDeAntes)
     Dejar(300);
     ASSERT_FALSE(PrepararCarpetaIntercambio().empty());
     const std::string enDisco = Bytes(ruta);
-    const std::string lineas = LineasEnMemoria();
+    const std::string lineas = LineasEnTexto();
     const QStringList mostrados = DatosMostrados();
     ASSERT_GT(NumLineasAsig, 0);
 
@@ -474,7 +463,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDejaAbiertoElConjuntoDeAntes)
     EXPECT_EQ(DatosCargados, 1);
     EXPECT_EQ(DatosModificados, 0);
     EXPECT_EQ(Bytes(ruta), enDisco);
-    EXPECT_EQ(LineasEnMemoria(), lineas);
+    EXPECT_EQ(LineasEnTexto(), lineas);
     EXPECT_EQ(DatosMostrados(), mostrados);
     EXPECT_NE(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
     EXPECT_TRUE(EsperarQue([] { return MarcoSoluc && Expuesta(MarcoSoluc.data()); })) << "no solution frame";
