@@ -344,12 +344,23 @@ template <typename A> bool SanearAsignacion(A &a, const EnUsoLeidos &n)
     return bien;
 }
 
+// Each record names its own slot or is free: a search by abbreviation answers the record's ID,
+// which must be a slot the file holds.
+template <typename T> bool EnSuHueco(const std::vector<T> &v)
+{
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i].ID != static_cast<int>(i) && v[i].ID != NINGUNO) return false;
+    return true;
+}
+
 // Mends what a damaged file may hold without harm (links, starts, sentinels); false when some
-// reference names a slot past those the file holds, which makes the file damaged.
+// record names another slot than its own, or some reference names a slot past those the file
+// holds, which makes the file damaged.
 bool Sanear(Lectura &x)
 {
     const EnUsoLeidos n(x);
-    bool bien = true;
+    bool bien = EnSuHueco(x.nomAsigs) && EnSuHueco(x.grupos) && EnSuHueco(x.profes) && EnSuHueco(x.aulas) &&
+                EnSuHueco(x.lineas);
     for (TLineaAsig &l : x.lineas) bien = SanearLinea(l, n, x.version >= 'K') && bien;
     for (TAsigProf &a : x.asigProfs) bien = SanearAsignacion(a, n) && bien;
     for (TAsigDepart &a : x.asigDeparts) bien = SanearAsignacion(a, n) && bien;
