@@ -24,7 +24,7 @@ int LeerVersionAntiguaDe(std::string_view contenido);
 int LeerVersionAntigua(const std::string &ruta);
 
 // The bytes a file of version '2' to 'G' whose header `cabeza` begins holds: its blocks for the
-// header's counts, which nothing follows. False when the header is one the reader refuses by
+// header's counts. False when the header is one the reader refuses by
 // itself (malformed, counts over the capacities, a week out of range): the header alone then
 // tells why.
 bool TamanoPosible(std::string_view cabeza, std::size_t &tamano);

@@ -253,7 +253,10 @@ BytesDatos ArchivoDatosLeido::LeerEntero(std::string &contenido)
     std::size_t minimo = 0, maximo = 0;
     const bool medida = version >= 'H' ? lectura::TamanosPosibles(contenido, minimo, maximo)
                                        : antiguos::TamanoPosible(contenido, minimo);
-    if (version < 'H') maximo = minimo;
+    // An older file is its blocks, but the tools of its day could leave a little after them (an
+    // end-of-file mark, a copy padded to a sector): its reader never looked past the blocks.
+    constexpr std::size_t ColaAntigua = 4096;
+    if (version < 'H') maximo = minimo + ColaAntigua;
     // The readers refuse such a header by itself, with their own message.
     if (!medida) return BytesDatos::Leidos;
     if (archivo_.Tamano() < minimo || archivo_.Tamano() > maximo || contenido.size() > maximo)
