@@ -68,10 +68,15 @@ void Habilitar(OrdenVentana o, bool activa)
     if (VentanaDatos *v = Ventana()) v->HabilitarOrden(o, activa);
 }
 
-// Posts a pending edit or insertion of the table.
+// Posts a pending edit or insertion of the table that holds a change. A new line nobody typed
+// into is dropped: posted, its placeholder subject would become a line of the data set.
 void PostearPendiente(TTabla &t)
 {
-    if (t.Active() && (t.State() == dsEdit || t.State() == dsInsert)) t.Post();
+    if (!t.Active() || (t.State() != dsEdit && t.State() != dsInsert)) return;
+    if (t.Modified())
+        t.Post();
+    else
+        t.Cancel();
 }
 
 // The first control of a page the Tab key can reach; null when none is shown.
