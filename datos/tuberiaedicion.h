@@ -56,6 +56,7 @@ struct PaginaEdicion {
     TTabla *rejilla = nullptr;      // the table of the grid the user is in; null when none
     bool rejillaConex = false;      // that grid is the connections page's
     bool profes = false;            // the teachers page is shown
+    std::string orden;              // the sort field of the page's lines; empty when none
 };
 
 // What the pipeline asks of the frame above it and tells it: one interface, upwards.

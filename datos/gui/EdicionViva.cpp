@@ -226,6 +226,7 @@ PaginaEdicion TEdicionViva::PaginaEnEdicion()
 {
     PaginaEdicion p{paginas_.TablaActiva(), paginas_.TablaMaestraActiva(), paginas_.RecursosActivos()};
     p.profes = paginas_.Pagina() == PaginaDatos::Profes;
+    if (const std::string *orden = OrdenDePagina(paginas_.Pagina())) p.orden = *orden;
     if (RejillaDatos *r = paginas_.RejillaActiva()) {
         p.rejilla = r->Tabla();
         p.rejillaConex = r == p_.conex.Rejilla();

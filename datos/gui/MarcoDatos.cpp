@@ -51,6 +51,21 @@
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
             OrdenGrup = campo::ASIG, OrdenAula = campo::ASIG, OrdenConex = campo::ASIG, OrdenDepart = campo::ASIG;
 
+std::string *OrdenDePagina(PaginaDatos p)
+{
+    switch (p) {
+    case PaginaDatos::NomAsg: return &OrdenNomAsg;
+    case PaginaDatos::Profes: return &OrdenProf;
+    case PaginaDatos::Grupos: return &OrdenGrup;
+    case PaginaDatos::Aulas: return &OrdenAula;
+    case PaginaDatos::Asig: return &OrdenAsig;
+    case PaginaDatos::AsigProf: return &OrdenAsigProf;
+    case PaginaDatos::Conex: return &OrdenConex;
+    case PaginaDatos::Depart: return &OrdenDepart;
+    default: return nullptr;
+    }
+}
+
 namespace {
 
 QPointer<TMarcoDatos> Actual;
