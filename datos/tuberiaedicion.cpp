@@ -336,6 +336,7 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
 
     if (m.Modified()) GuardarRecurso(tipo, id);
     if (renombrado && m.State() == dsEdit) m.Post();
+    if (renombrado) vista_.RegistroRenombrado();
 
     const int registro = m.RegistroFisico();
     if (registro == *e.ultimo) return;
