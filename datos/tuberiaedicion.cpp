@@ -336,6 +336,7 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
 
     if (m.Modified()) GuardarRecurso(tipo, id);
     if (renombrado && m.State() == dsEdit) m.Post();
+    if (renombrado) vista_.RegistroRenombrado();
 
     const int registro = m.RegistroFisico();
     if (registro == *e.ultimo) return;
@@ -352,7 +353,15 @@ void TuberiaEdicion::GuardarRecurso(TipoRecurso tipo, int id)
     else GuardarRegistroAula(id);
     const Propagacion p = PropagarRecurso(tipo, id);
     const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
-    if (p.lineas) CargarTablaAsig();
+    if (p.lineas) {
+        CargarTablaAsig();
+        // The reload numbers the lines in slot order: the page's lines are put back in its own.
+        const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+        if (pagina.lineas && !pagina.orden.empty()) {
+            OrdenarPor(*pagina.lineas, pagina.orden);
+            Renumerar(*pagina.lineas);
+        }
+    }
     if (p.asigProf) CargarTablaAsigProf();
     if (p.asigProf || departamentos) CargarTablaAsigDepart(datos_.TablaAsigDepart);
     if (p.lineas || p.asigProf) AsignaClaves();
