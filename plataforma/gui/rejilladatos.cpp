@@ -202,6 +202,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     modelo_ = std::make_unique<ModeloTabla>(tabla);
     modelo_->SetEntrada(entrada_);
     seleccion_ = std::make_unique<TListaMarcadores>(*tabla);
+    // The columns' editors first: a looked-up column rebuilds the model, which is no change of
+    // rows to count below (its end would come before the reset's handler is connected).
+    AplicarEditores();
     // While rows come and go the view may shift its current row itself; that is no move of the
     // cursor. Connected before the view's own handlers, so they run first.
     ModeloTabla *m = modelo_.get();
@@ -217,7 +220,6 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsInserted, this, despues);
     connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
     connect(m, &QAbstractItemModel::rowsMoved, this, despues);
-    AplicarEditores();
     m->fuenteTitulo = horizontalHeader()->font();
     m->fondoTitulo = horizontalHeader()->palette().color(QPalette::Button);
     m->AtributosTitulo = [this](int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion) {
