@@ -38,6 +38,14 @@ bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
             QCoreApplication::sendEvent(rejilla_, &copia);
             return true;
         }
+        // Ctrl+Delete deletes the line from an open editor as from the grid: a line edit would
+        // take it to delete a word and the line would stay.
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+            rejilla_->opciones.borrar) {
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(rejilla_, &copia);
+            return true;
+        }
     }
     if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();

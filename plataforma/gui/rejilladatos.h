@@ -7,7 +7,8 @@
 // Escape cancels the row's edit or insertion; Down on the last row appends a row, dropped when
 // left untouched; Enter moves to the next cell as Tab does, both stopping at the last cell of
 // the last row (never going round to the first row); Insert inserts a row; Ctrl+Delete deletes
-// the current row after the confirmation question. Each can be switched off in `opciones`.
+// the current row after the confirmation question, from an open cell editor too. Each can be
+// switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through

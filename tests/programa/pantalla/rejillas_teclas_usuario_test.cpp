@@ -376,5 +376,6 @@ std::vector<Caso> Casos(std::initializer_list<Rejilla> rejillas, std::initialize
 
 INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::PlantillaNombres, Rejilla::PlantillaCursos},
-                                                   {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir})),
+                                                   {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
+                                                    Accion::SuprimirConEditor})),
                          Nombre);
