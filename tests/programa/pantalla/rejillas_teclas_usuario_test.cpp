@@ -379,3 +379,5 @@ INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                                                    {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
                                                     Accion::SuprimirConEditor})),
                          Nombre);
+INSTANTIATE_TEST_SUITE_P(Departamentos, RejillasTeclas,
+                         ::testing::ValuesIn(Casos({Rejilla::Departamentos}, {Accion::Subir})), Nombre);
