@@ -537,7 +537,16 @@ bool RejillaDatos::Borrar()
     if (opciones.confirmarBorrado &&
         CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
-    return Proteger([this, t] { return QuitarFila(entrada_, *t, [t] { return t->Delete(); }); });
+    return Proteger([this, t] {
+        // Deleted with the cursor's controls off, as the editing commands delete: the grid learns
+        // of the change once it is over, and no handler of a cell left runs on a line half gone.
+        t->DisableControls();
+        struct Reactivar {
+            TTabla *t;
+            ~Reactivar() { t->EnableControls(); }
+        } reactivar{t};
+        return QuitarFila(entrada_, *t, [t] { return t->Delete(); });
+    });
 }
 
 void RejillaDatos::Cancelar()

@@ -381,3 +381,28 @@ INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                          Nombre);
 INSTANTIATE_TEST_SUITE_P(Departamentos, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::Departamentos}, {Accion::Subir})), Nombre);
+
+// Ctrl+Delete with a department line's hours being typed: the line goes, the others stay as
+// they were, stored, and nothing fails on the line deleted.
+using LineaDeDepartamento = RejillasTeclas;
+
+TEST_F(LineaDeDepartamento, SeSuprimeConSuEditorAbierto)
+{
+    const Vista x = Abrir(Rejilla::Departamentos);
+    QAbstractItemView *v = x.v;
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->model()->rowCount(), 3);
+    const Lista antes = Vistos(v, x.col);
+    mensajes.Responder(IDOK);
+    ClicCelda(v, 2, x.col);
+    ASSERT_TRUE(Teclear(x.v1));
+    ASSERT_TRUE(Foco() && v->viewport()->isAncestorOf(Foco())) << "typing opened no editor";
+    ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+    Dejar(100);
+    ASSERT_EQ(v->model()->rowCount(), 2) << "no line deleted";
+    const Lista quedan(antes.begin(), antes.end() - 1);
+    EXPECT_EQ(Vistos(v, x.col), quedan);
+    ClicCelda(v, 0, x.col);
+    Dejar(50);
+    EXPECT_EQ(Guardados(Rejilla::Departamentos, v, x.col), quedan);
+}
