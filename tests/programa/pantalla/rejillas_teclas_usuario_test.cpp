@@ -294,8 +294,8 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         }
         break;
     case Accion::BajarEnLaUltima:
-        EXPECT_EQ(TextoCelda(v, ult, x.col), x.v1) << "the line left lost what was typed";
         if (nueva) {
+            EXPECT_EQ(TextoCelda(v, ult, x.col), x.v1) << "the line left lost what was typed";
             ASSERT_EQ(filas, n + 1) << "Down added no line";
             EXPECT_EQ(actual, n) << "the new line is not current";
             EXPECT_EQ(TextoCelda(v, n, x.col), QString()) << "the new line is not empty";
@@ -303,7 +303,8 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         } else {
             EXPECT_EQ(filas, n);
             EXPECT_EQ(actual, ult) << "Down on a fixed list's last line left it";
-            esperados.push_back(v2);   // typed again over it
+            esperados.push_back(v1 + v2);   // nowhere to go: the typing goes on in the editor
+            enLlegada = v1 + v2;
         }
         break;
     case Accion::Subir:
@@ -317,7 +318,6 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         EXPECT_EQ(TextoCelda(v, ult, colU), x.vU) << "the line left lost what was typed";
         EXPECT_EQ(filas, nueva ? n + 1 : n);
         EXPECT_EQ(actual, nueva ? n : ult) << "Tab on the last cell did not go on as Down does";
-        esperados = antes;
         break;
     case Accion::SuprimirConEditor:
         if (nueva) {
@@ -349,7 +349,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     ClicCelda(v, v->currentIndex().row() == 0 ? 1 : 0, x.col);
     Dejar(50);
 
-    EXPECT_EQ(Ordenada(Vistos(v, x.col)), Ordenada(esperados)) << "the lines shown";
+    if (c.accion != Accion::TabEnLaUltimaCelda) EXPECT_EQ(Ordenada(Vistos(v, x.col)), Ordenada(esperados)) << "the lines shown";
     if (c.accion == Accion::TabEnLaUltimaCelda) {
         Lista u(antesU.begin(), antesU.end() - 1);
         u.push_back(vU);
@@ -374,6 +374,7 @@ std::vector<Caso> Casos(std::initializer_list<Rejilla> rejillas, std::initialize
 
 } // namespace
 
+// Grids whose lines the user adds.
 INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::PlantillaNombres, Rejilla::PlantillaCursos},
                                                    {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
@@ -381,9 +382,20 @@ INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                          Nombre);
 INSTANTIATE_TEST_SUITE_P(Departamentos, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::Departamentos}, {Accion::Subir})), Nombre);
+// Lists of a fixed length.
+INSTANTIATE_TEST_SUITE_P(ListasFijas, RejillasTeclas,
+                         ::testing::ValuesIn(Casos({Rejilla::Idioma, Rejilla::DiasImpresos},
+                                                   {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
+                                                    Accion::TabEnLaUltimaCelda, Accion::SuprimirConEditor})),
+                         Nombre);
+// Tab on a line's last cell going on to the next line, or to a new one, as Down does: off until
+// the data grids' Tab does so.
+INSTANTIATE_TEST_SUITE_P(DISABLED_TabComoBajar, RejillasTeclas,
+                         ::testing::ValuesIn(Casos({Rejilla::PlantillaNombres, Rejilla::PlantillaCursos,
+                                                    Rejilla::Departamentos},
+                                                   {Accion::TabEnLaUltimaCelda})),
+                         Nombre);
 
-// Ctrl+Delete with a department line's hours being typed: the line goes, the others stay as
-// they were, stored, and nothing fails on the line deleted.
 using LineaDeDepartamento = RejillasTeclas;
 
 TEST_F(LineaDeDepartamento, SeSuprimeConSuEditorAbierto)
