@@ -136,22 +136,7 @@ protected:
             UsarProfIndeterminado = 1;
             escuela::CrearEscuela();
             for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
-            const char *lineas[][2] = {{"MAT", "4"}, {"ING", "3"}, {"LEN", "2"}};
-            for (int id = 0; id < 3; ++id) {
-                TAsigDepart &a = AsigDeparts[id];
-                std::memset(&a, 0, sizeof a);
-                a.ID = id;
-                a.MARCA = 1;
-                std::strcpy(a.DEPART, "-");
-                a.IdNomAsig = NINGUNO;
-                std::strcpy(a.ASIG, lineas[id][0]);
-                std::strcpy(a.NIVEL, "ESO");
-                std::strcpy(a.CURSO, "1");
-                std::strcpy(a.NHORAS, lineas[id][1]);
-                a.NGRUPOS = 1;
-                for (int j = 0; j < 10; ++j) a.IdProfes[j] = NINGUNO;
-            }
-            NumAsigDepart = 3;
+            LineasDepartamento({{"MAT", "4"}, {"ING", "3"}, {"LEN", "2"}});
             v.MostrarMarcoDatos(0);
             EXPECT_TRUE(Mostrar(&v, {1500, 950}));
             auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
