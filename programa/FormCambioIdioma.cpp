@@ -6,6 +6,7 @@
 #include "plataforma/ini.h"
 #include "principal/config.h"
 #include "principal/idiomas.h"
+#include "programa/TablaTextos.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -101,13 +102,13 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget *parent) : QDialog(parent)
     LDias = Etiqueta(this, "LDias", "DIAS");
     LHoras = Etiqueta(this, "LHoras", "HORAS");
 
-    OvcTableDias = new QTableWidget(7, 2, this);
+    OvcTableDias = new TablaTextos(7, 2, this);
     OvcTableDias->setObjectName(QStringLiteral("OvcTableDias"));
     OvcTableDias->setHorizontalHeaderLabels({DeCp1252("N\xBA"), QStringLiteral("Texto")});
     OvcTableDias->verticalHeader()->hide();
     OvcTableDias->setItemDelegateForColumn(1, new DelegadoTexto(this, 20));
 
-    OvcTableHoras = new QTableWidget(NumFilasHoras, 4, this);
+    OvcTableHoras = new TablaTextos(NumFilasHoras, 4, this);
     OvcTableHoras->setObjectName(QStringLiteral("OvcTableHoras"));
     OvcTableHoras->setHorizontalHeaderLabels({DeCp1252("N\xBA"), QStringLiteral("Texto"),
                                               QStringLiteral("Hora (hh:mm)"),

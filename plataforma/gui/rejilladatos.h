@@ -10,7 +10,7 @@
 // rows, or whose model is read-only, appends none and lets them take the focus on); Enter moves
 // to the next cell as Tab does, stopping at the last cell of the last row (never going round to
 // the first row); Insert inserts a row; Ctrl+Delete deletes the current row after the
-// confirmation question. Each can be switched off in `opciones`.
+// confirmation question, from an open cell editor too. Each can be switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through
