@@ -310,6 +310,7 @@ void TMarcoDatos::FormCreate(int modo)
         CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
         throw;
     }
+    paginaComent_->Cargar();
     VaciarErrores();
     AjustarPaneles();
     if (VentanaDatos *v = Ventana()) v->TextoEstado("");
@@ -765,6 +766,12 @@ int TMarcoDatos::ComprobarDatos()
 }
 
 void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
+
+void TMarcoDatos::TerminarEdicion()
+{
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
+    if (Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
+}
 
 void TMarcoDatos::GuardarDatos()
 {

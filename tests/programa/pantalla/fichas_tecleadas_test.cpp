@@ -97,6 +97,8 @@ std::vector<std::string> LeerAula(const std::string &abrev)
     return {a->ABREV, a->NOMBRE, std::to_string(a->MAXALUM), a->EDIFICIO, std::to_string(a->N)};
 }
 
+std::vector<std::string> LeerComentario(const std::string &) { return {TextoDeComentario(ComentDatos)}; }
+
 // The course typed, as NivCurPl.dbf holds it: its level and course; empty when the table holds
 // another number of courses than one.
 std::vector<std::string> LeerCurso(const std::string &)
@@ -141,6 +143,11 @@ const PaginaFicha Aulas_{"Aulas",
                           {"wwDBEditNumAula", "777"}},
                          LeerAula,
                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+const PaginaFicha Coment_{"Coment",
+                          PaginaDatos::Coment,
+                          {{"MemoComent", "Comentario tecleado"}},
+                          LeerComentario,
+                          {Salida::Tab, Salida::ShiftTab, Salida::ClicPestana, Salida::CtrlTab}};
 const PaginaFicha Cursos_{"Plantilla", PaginaDatos::Ninguna, {{"EditNivel", "ESO"}, {"EditCurso", "3"}}, LeerCurso,
                           {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
 
@@ -168,7 +175,7 @@ void PrintTo(const CasoFicha &c, std::ostream *os)
     *os << c.pagina->nombre << (c.tabla == Tabla::Vacia ? " vacia " : " con registros ") << NombreSalida(c.salida);
 }
 
-class FichasTecleadas : public ProgramaPrueba, public ::testing::WithParamInterface<CasoFicha> {
+class Fichas : public ProgramaPrueba {
 protected:
     static void ClicPestana(QTabWidget *paginas, QWidget *pagina)
     {
@@ -292,6 +299,8 @@ protected:
     std::string ruta_ = carpeta / "fichas.dat";
 };
 
+class FichasTecleadas : public Fichas, public ::testing::WithParamInterface<CasoFicha> {};
+
 TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
 {
     const CasoFicha &c = GetParam();
@@ -326,17 +335,41 @@ TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
     }
     for (size_t i = mensajesAntes; i < mensajes.preguntas.size(); ++i)
         ADD_FAILURE() << "a message came up: " << DeCp1252(mensajes.preguntas[i].texto).toStdString();
-    if (p.pagina != PaginaDatos::Ninguna) ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v));
+    if (p.pagina != PaginaDatos::Ninguna) {
+        ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v));
+    }
 
     const std::vector<std::string> leidos = p.leer(p.campos[0].texto);
     ASSERT_EQ(leidos.size(), p.campos.size()) << "no record " << p.campos[0].texto << " was saved";
     for (size_t i = 0; i < p.campos.size(); ++i) EXPECT_EQ(leidos[i], p.campos[i].texto) << p.campos[i].edicion;
 }
 
+// The generation dialog opened from the menu and left by "Salir" stores every page first; the
+// comment of a data set whose comments page was never shown stays as it was read.
+TEST_F(Fichas, GenerarSinVerLosComentariosLosConserva)
+{
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_NE(Empezar(v, Tabla::ConRegistros), nullptr);
+    const std::string comentario = TextoDeComentario(ComentDatos);
+    ASSERT_FALSE(comentario.empty());
+    mensajes.Responder(IDYES);   // the checks before the run
+    AlAbrirse dialogo([](QWidget *w) {
+        if (auto *b = w->findChild<QPushButton *>(QStringLiteral("BSalir"))) Clic(b);
+        else ADD_FAILURE() << "no generation dialog: " << w->objectName().toStdString();
+    });
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(),
+                              {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                              v.Componente<QAction>("MPonerTodas")));
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(TextoDeComentario(ComentDatos), comentario);
+    ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v));
+    EXPECT_EQ(TextoDeComentario(ComentDatos), comentario);
+}
+
 std::vector<CasoFicha> Casos()
 {
     std::vector<CasoFicha> casos;
-    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Cursos_})
+    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Coment_, &Cursos_})
         for (Tabla t : {Tabla::Vacia, Tabla::ConRegistros})
             for (Salida s : p->salidas) casos.push_back({p, t, s});
     return casos;
