@@ -771,6 +771,9 @@ void TMarcoDatos::TerminarEdicion()
 {
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
     if (Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
+    // The department lines as the page shows them: the cell rules' values (a default split) are
+    // stored only with the whole page, when it is left.
+    if (Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
 }
 
 void TMarcoDatos::GuardarDatos()

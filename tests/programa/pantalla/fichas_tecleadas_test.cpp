@@ -1,9 +1,10 @@
 // Every field of a record page typed on a real display, as a user fills a record in: a click into
-// the field, its text replaced by keys, the field left by Tab, Shift+Tab, Enter, a click on the
-// next field, a click on another page's tab or Ctrl+Tab; on an empty table (the first record is
-// made by the first field written) and on one with records (the current record is changed). The
-// data set is then saved from the menu and opened again (the templates window closed by its
-// button), and every value typed is read back. No message may come up on the way.
+// the field (or a department line's cell), its text replaced by keys, the field left by Tab,
+// Shift+Tab, Enter, a click on the next field, a click on another page's tab or Ctrl+Tab; on an
+// empty table (the first record is made by the first field written) and on one with records (the
+// current record is changed). The data set is then saved from the menu and opened again (the
+// templates window closed by its button), and every value typed is read back. No message may
+// come up on the way.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -13,6 +14,7 @@
 #include "datos/gui/MarcoDatos.h"
 #include "bench/escuela_sintetica.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -44,10 +47,13 @@ using namespace usuario;
 enum class Salida { Tab, ShiftTab, Enter, ClicCampo, ClicPestana, CtrlTab };
 enum class Tabla { Vacia, ConRegistros };
 
-// A record edit of a page: its component and what is typed into it.
+// A record edit of a page: its component and what is typed into it; with `campo`, the component
+// is a grid and the field its column on the grid's first line (`busqueda`: a lookup, opened by F2).
 struct CampoFicha {
     const char *edicion;
     const char *texto;
+    const char *campo = nullptr;
+    bool busqueda = false;
 };
 
 // A page with record edits: the page (Ninguna: the courses page of the templates window), its
@@ -97,6 +103,15 @@ std::vector<std::string> LeerAula(const std::string &abrev)
     return {a->ABREV, a->NOMBRE, std::to_string(a->MAXALUM), a->EDIFICIO, std::to_string(a->N)};
 }
 
+std::vector<std::string> LeerLineaDepart(const std::string &asig)
+{
+    for (int i = 0; i < NumAsigDepart; ++i) {
+        const TAsigDepart &a = AsigDeparts[i];
+        if (a.ID != NINGUNO && asig == a.ASIG) return {a.ASIG, a.NIVEL, a.CURSO, a.NHORAS, a.SESI};
+    }
+    return {};
+}
+
 std::vector<std::string> LeerComentario(const std::string &) { return {TextoDeComentario(ComentDatos)}; }
 
 // The course typed, as NivCurPl.dbf holds it: its level and course; empty when the table holds
@@ -143,6 +158,18 @@ const PaginaFicha Aulas_{"Aulas",
                           {"wwDBEditNumAula", "777"}},
                          LeerAula,
                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+// The departments page: a line of the department shown, typed into its grid (the page opens one
+// on an empty table); the subject is a name of the data set. The split typed is the one the cell
+// rule gives 3 hours when the hours are left: the grid shows it before it is typed.
+const PaginaFicha Depart_{"Depart",
+                          PaginaDatos::Depart,
+                          {{"DBGridAsigDepart", "MAT", "ASIG", true},
+                           {"DBGridAsigDepart", "ESO", "NIVEL"},
+                           {"DBGridAsigDepart", "1", "CURSO"},
+                           {"DBGridAsigDepart", "3", "NHORAS"},
+                           {"DBGridAsigDepart", "111", "SESI"}},
+                          LeerLineaDepart,
+                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
 const PaginaFicha Coment_{"Coment",
                           PaginaDatos::Coment,
                           {{"MemoComent", "Comentario tecleado"}},
@@ -237,13 +264,14 @@ protected:
 
     // The field left as the case says, on page `pagina` of `paginas`; `siguiente` is the field
     // typed next, `otra` another page.
-    static void Salir(QTabWidget *paginas, QWidget *pagina, QWidget *otra, Salida s, QWidget *siguiente)
+    static void Salir(QTabWidget *paginas, QWidget *pagina, QWidget *otra, Salida s,
+                      const std::function<void()> &clicSiguiente)
     {
         switch (s) {
         case Salida::Tab: ASSERT_TRUE(Tecla(Qt::Key_Tab)); break;
         case Salida::ShiftTab: ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier)); break;
         case Salida::Enter: ASSERT_TRUE(Tecla(Qt::Key_Return)); break;
-        case Salida::ClicCampo: Clic(siguiente); break;
+        case Salida::ClicCampo: clicSiguiente(); break;
         case Salida::ClicPestana:
             ClicPestana(paginas, otra);
             ASSERT_EQ(paginas->currentWidget(), otra);
@@ -265,20 +293,39 @@ protected:
     {
         std::vector<QWidget *> ediciones;
         for (const CampoFicha &f : p.campos) ediciones.push_back(Componente<QWidget>(raiz, f.edicion));
+        // A click into field `i`: into its edit, or on its cell of the grid's first line. A cell
+        // that is the current one already is typed into without a click.
+        const auto clic = [&](size_t i) {
+            auto *r = qobject_cast<RejillaDatos *>(ediciones[i]);
+            if (!r) return Clic(ediciones[i]);
+            const int columna = r->Tabla()->FieldByName(p.campos[i].campo)->Index();
+            if (r->hasFocus() && r->currentIndex() == r->model()->index(0, columna)) return;
+            ClicCelda(r, 0, columna);
+        };
         for (size_t i = 0; i < p.campos.size(); ++i) {
-            SCOPED_TRACE(p.campos[i].edicion);
-            Clic(ediciones[i]);
-            ASSERT_TRUE(EsperarQue([&] { return ediciones[i]->hasFocus(); })) << "the click gave the field no focus";
-            ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
-            ASSERT_TRUE(Teclear(QString::fromLatin1(p.campos[i].texto)));
-            ASSERT_NO_FATAL_FAILURE(Salir(paginas, pagina, otra, salida, ediciones[(i + 1) % ediciones.size()]));
+            const CampoFicha &f = p.campos[i];
+            SCOPED_TRACE(std::string(f.edicion) + (f.campo ? std::string(".") + f.campo : std::string()));
+            clic(i);
+            ASSERT_TRUE(EsperarQue([&] { return ediciones[i]->hasFocus() || ediciones[i]->isAncestorOf(Foco()); }))
+                << "the click gave the field no focus";
+            // A grid's cell is typed over; a lookup's edit opens on its value selected.
+            if (!f.campo) {
+                ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+            } else if (f.busqueda) {
+                ASSERT_TRUE(Tecla(Qt::Key_F2));
+            }
+            ASSERT_TRUE(Teclear(QString::fromLatin1(f.texto)));
+            ASSERT_NO_FATAL_FAILURE(Salir(paginas, pagina, otra, salida, [&] { clic((i + 1) % ediciones.size()); }));
         }
         for (size_t i = 0; i < p.campos.size(); ++i) {
             QString visto;
-            if (auto *e = qobject_cast<QLineEdit *>(ediciones[i])) visto = e->text();
+            if (auto *r = qobject_cast<RejillaDatos *>(ediciones[i]))
+                visto = TextoCelda(r, 0, r->Tabla()->FieldByName(p.campos[i].campo)->Index());
+            else if (auto *e = qobject_cast<QLineEdit *>(ediciones[i])) visto = e->text();
             else if (auto *n = qobject_cast<QSpinBox *>(ediciones[i])) visto = n->cleanText();
             else if (auto *t = qobject_cast<QPlainTextEdit *>(ediciones[i])) visto = t->toPlainText();
-            EXPECT_EQ(visto.toStdString(), p.campos[i].texto) << p.campos[i].edicion;
+            EXPECT_EQ(visto.toStdString(), p.campos[i].texto)
+                << p.campos[i].edicion << ' ' << (p.campos[i].campo ? p.campos[i].campo : "");
         }
     }
 
@@ -328,6 +375,13 @@ TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
         ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
     } else {
         auto *paginas = Componente<QTabWidget>(*m, "PageControl");
+        if (p.pagina == PaginaDatos::Depart && c.tabla == Tabla::Vacia) {
+            // The subject of the line, typed first into the new data set's names grid.
+            RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+            ClicCelda(nombres, 0, nombres->Tabla()->FieldByName(campo::ABREV)->Index());
+            ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
         ClicPestana(paginas, m->PaginaDe(p.pagina));
         ASSERT_EQ(m->Pagina(), p.pagina);
         ASSERT_NO_FATAL_FAILURE(
@@ -369,7 +423,7 @@ TEST_F(Fichas, GenerarSinVerLosComentariosLosConserva)
 std::vector<CasoFicha> Casos()
 {
     std::vector<CasoFicha> casos;
-    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Coment_, &Cursos_})
+    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Depart_, &Coment_, &Cursos_})
         for (Tabla t : {Tabla::Vacia, Tabla::ConRegistros})
             for (Salida s : p->salidas) casos.push_back({p, t, s});
     return casos;
