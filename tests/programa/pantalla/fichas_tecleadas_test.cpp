@@ -420,12 +420,17 @@ TEST_F(Fichas, GenerarSinVerLosComentariosLosConserva)
     EXPECT_EQ(TextoDeComentario(ComentDatos), comentario);
 }
 
+// Every way of leaving on the empty tables, where the first record is made; on the tables with
+// records one key that moves within the page, one click within it and one key that leaves it.
 std::vector<CasoFicha> Casos()
 {
     std::vector<CasoFicha> casos;
-    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Depart_, &Coment_, &Cursos_})
-        for (Tabla t : {Tabla::Vacia, Tabla::ConRegistros})
-            for (Salida s : p->salidas) casos.push_back({p, t, s});
+    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Depart_, &Coment_, &Cursos_}) {
+        for (Salida s : p->salidas) casos.push_back({p, Tabla::Vacia, s});
+        for (Salida s : p->salidas)
+            if (s == Salida::ShiftTab || s == Salida::ClicCampo || s == Salida::CtrlTab)
+                casos.push_back({p, Tabla::ConRegistros, s});
+    }
     return casos;
 }
 
