@@ -18,6 +18,14 @@ bool AbrirFila(EntradaValores *entrada, TTabla &tabla, const std::function<bool(
     return entrada ? entrada->Abrir(tabla, abrir) : abrir();
 }
 
+bool EditarParaEscribir(EntradaValores *entrada, TTabla &t)
+{
+    const auto editando = [&t] { return t.State() == dsEdit || t.State() == dsInsert; };
+    if (editando()) return true;
+    if (t.IsEmpty() && !AbrirFila(entrada, t, [&t] { return t.Edit(); })) return false;
+    return editando() || (t.Edit() && editando());
+}
+
 bool QuitarFila(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &quitar)
 {
     return entrada ? entrada->Quitar(tabla, quitar) : quitar();

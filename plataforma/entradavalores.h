@@ -36,5 +36,11 @@ void EscribirValor(EntradaValores *entrada, TTabla &tabla, TCampo &campo, const 
 bool MoverCursor(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &mover);
 // The new row opened: through `entrada` when there is one, else straight on the cursor.
 bool AbrirFila(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &abrir);
+// The current row of `tabla` put in edit for a value the user typed, or its insertion kept; true
+// when the row is then in edit or insert. On an empty table the edit opens a new row, a new row
+// the user opens (through `entrada`). A new-record handler that stores its row at once leaves the
+// table browsing it: that row is put in edit, so that the value typed goes into the record the
+// handler made instead of being refused, and wins over the handler's default.
+bool EditarParaEscribir(EntradaValores *entrada, TTabla &tabla);
 // The row deleted: through `entrada` when there is one, else straight on the cursor.
 bool QuitarFila(EntradaValores *entrada, TTabla &tabla, const std::function<bool()> &quitar);

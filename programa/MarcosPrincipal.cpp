@@ -232,10 +232,8 @@ void TMarcosPrincipal::CerrarTodo(bool crearTablas)
 
 void TMarcosPrincipal::GuardarComentarios()
 {
-    // What is being typed in a cell of the data frame goes into its line before the data set is
-    // written: a menu or a tool button leaves the cell's editor open.
-    if (MarcoDatos)
-        for (RejillaDatos *r : MarcoDatos->findChildren<RejillaDatos *>()) r->TerminarEdicion();
+    // What is being typed in the data frame goes into the data before the data set is written.
+    if (MarcoDatos) MarcoDatos->TerminarEdicion();
     for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
         if (m) m->GuardarComentariosPendientes();
 }

@@ -330,6 +330,7 @@ void TMarcoDatos::FormCreate(int modo)
         CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
         throw;
     }
+    paginaComent_->Cargar();
     VaciarErrores();
     AjustarPaneles();
     if (VentanaDatos *v = Ventana()) v->TextoEstado("");
@@ -785,6 +786,15 @@ int TMarcoDatos::ComprobarDatos()
 }
 
 void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
+
+void TMarcoDatos::TerminarEdicion()
+{
+    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
+    if (Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
+    // The department lines as the page shows them: the cell rules' values (a default split) are
+    // stored only with the whole page, when it is left.
+    if (Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+}
 
 void TMarcoDatos::GuardarDatos()
 {

@@ -85,6 +85,7 @@ public:
     int AnchoUsable() const override;
     void OcultarBuscar() override;
     void GuardarDatos() override;
+    void TerminarEdicion() override;
     // The sessions table refilled from the arrays (after the store of a generation run).
     void CargarTablaAsig() override;
     // The commit of the page shown (sort, renumber, keys, checks), as leaving it runs it.

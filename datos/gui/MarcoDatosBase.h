@@ -27,6 +27,10 @@ public:
     virtual int ComprobarDatos() = 0;
     // Hides the find dialog when it is shown.
     virtual void OcultarBuscar() = 0;
+    // What is being typed in the frame goes into the data before the data set is written (a menu
+    // or a tool button leaves it where it is): a grid's open cell into its line, the comment or
+    // the department lines of the page shown into the data set.
+    virtual void TerminarEdicion() {}
 
     // The narrowest width at which every page shows its controls and the titles of its lists;
     // the main window's side panel never takes the frame below it.

@@ -18,6 +18,8 @@ TPaginaComent::TPaginaComent(MarcoPaginas &marco)
     auto *l = new QVBoxLayout(this);
     LComentarios = Etiqueta("LComentarios", "Comentarios generales privados a este archivo de datos", this);
     MemoComent = Nombrar(new QPlainTextEdit(this), "MemoComent");
+    // Tab and Shift+Tab leave the comment, as they leave every other field of the frame.
+    MemoComent->setTabChangesFocus(true);
     l->addWidget(LComentarios);
     l->addWidget(MemoComent, 1);
 }
@@ -28,7 +30,9 @@ void TPaginaComent::TabComentShow()
     marco_.Activar(marco_.RejillaActiva(), nullptr, nullptr);
     marco_.Comandos().DesactivarEdicion();
     marco_.OcultarFormasLaterales();
-    MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos)));
+    Cargar();
 }
+
+void TPaginaComent::Cargar() { MemoComent->setPlainText(DeCp1252(TextoDeComentario(ComentDatos))); }
 
 void TPaginaComent::Guardar() { ComentarioDesdeTexto(ACp1252(MemoComent->toPlainText()), ComentDatos); }

@@ -16,6 +16,10 @@ public:
 
     // OnShow: no table current, the comment buffer's text in the memo.
     void TabComentShow();
+    // The comment buffer's text into the memo: on the frame's creation, so that the memo holds
+    // the data set's comment whether or not the page has been shown (every store of the frame
+    // writes the memo back), and on each showing.
+    void Cargar();
     // The memo's text into the comment buffer.
     void Guardar();
 

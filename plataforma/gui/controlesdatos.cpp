@@ -71,7 +71,8 @@ bool EnlaceCampo::Escribir(const std::string &texto)
         // The notices of the edit beginning and of the field written must not refill the control
         // being typed in with the stored value.
         mostrando_ = true;
-        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) {
+        // The edit may open the record first, whose new-record steps may reopen the cursor.
+        if (!EditarParaEscribir(entrada_, *tabla_) || !(c = Campo())) {
             mostrando_ = false;
             Mostrar();
             return false;

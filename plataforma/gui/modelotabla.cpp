@@ -267,7 +267,7 @@ bool ModeloTabla::Escribir(const QModelIndex &indice, std::string nuevo)
 {
     try {
         if (!IrAFila(indice.row())) return false;
-        if (tabla_->State() != dsEdit && tabla_->State() != dsInsert && !tabla_->Edit()) return false;
+        if (!EditarParaEscribir(entrada_, *tabla_)) return false;
         TCampo *campo = tabla_->Fields(indice.column());
         if (campo->AsString() == nuevo) return true;
         EscribirValor(entrada_, *tabla_, *campo, nuevo);

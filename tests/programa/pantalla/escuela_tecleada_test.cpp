@@ -540,3 +540,128 @@ TEST_F(EscuelaTecleada, CtrlTabCambiaDePaginaDesdeUnaCeldaAbierta)
 }
 
 } // namespace
+
+namespace {
+
+// A new school typed by keys alone from "Datos nuevos", into pages that hold nothing yet: no
+// click after the menu and the parameters' OK. The pages are changed by Ctrl+Tab, the fields and
+// cells reached by Tab and Shift+Tab, the lines opened by Down; each record page gets its first
+// record from the first field typed. Saved, opened again, and exactly what was typed is there.
+class EscuelaSoloTeclas : public EscuelaTecleada {
+protected:
+    // Tab (or Shift+Tab) until `destino` holds the keyboard, as a user Tabs watching the screen.
+    static bool TabHastaFoco(QWidget *destino, bool atras = false)
+    {
+        for (int i = 0; i < 30 && !destino->hasFocus(); ++i)
+            if (!Tecla(atras ? Qt::Key_Backtab : Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier)) return false;
+        return destino->hasFocus();
+    }
+    // Ctrl+Tab until page `p` shows.
+    static bool CtrlTabHasta(TMarcoDatos &m, PaginaDatos p)
+    {
+        for (int i = 0; i < 12 && m.Pagina() != p; ++i)
+            if (!Tecla(Qt::Key_Tab, Qt::ControlModifier)) return false;
+        return m.Pagina() == p;
+    }
+    // The record page's fields typed in turn, from its abbreviation, each left by Tab.
+    static void Ficha(TMarcoDatos &m, const char *abreviatura, std::initializer_list<const char *> textos)
+    {
+        auto *abrev = Componente<EdicionCampoMascara>(m, abreviatura);
+        ASSERT_TRUE(TabHastaFoco(abrev, true)) << "Shift+Tab never reached " << abreviatura;
+        for (const char *t : textos) {
+            ASSERT_TRUE(Teclear(QString::fromLatin1(t)));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+    }
+};
+
+TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+
+    // Names: the keys go to the names grid; Tab past the number to the abbreviation (the grid
+    // starts on "N\xBA"), Down from the last cell typed opens the next line.
+    const char *nombres[][2] = {{"MAT", "Matematicas"}, {"LEN", "Lengua"}, {"ING", "Ingles"}, {"HIS", "Historia"},
+                                {"GEO", "Geografia"},   {"FIS", "Fisica"}, {"QUI", "Quimica"}, {"BIO", "Biologia"}};
+    RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ASSERT_TRUE(EsperarQue([&] { return gn->hasFocus() || gn->isAncestorOf(Foco()); }));
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(nombres[i][0]);
+        ASSERT_TRUE(Tecla(Qt::Key_Home));
+        ASSERT_TRUE(TabHasta(gn, "ABREV"));
+        ASSERT_EQ(gn->currentIndex().row(), i);
+        ASSERT_TRUE(Teclear(QString::fromLatin1(nombres[i][0])));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(TabHasta(gn, "NOMBRE"));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(nombres[i][1])));
+        if (i < 7) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        }
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+
+    // One teacher, one group and one room, each typed into its empty page.
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Profes));
+    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBEditAbrevProf", {"GAR", "Garcia Lopez"}));
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Grupos));
+    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBEditAbrevGrup", {"1A", "M", "ESO", "1", "A"}));
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Aulas));
+    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBEditAbrevAula", {"A1", "Aula uno"}));
+
+    // Eight lines: subject, group, teacher and room typed and left by Tab, then the hours; Down
+    // opens the next line, Home and Tab go back to its subject.
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Asig));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_TRUE(TabHastaFoco(g));
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Tecla(Qt::Key_Home));
+        ASSERT_TRUE(TabHasta(g, "ASIG"));
+        ASSERT_EQ(g->currentIndex().row(), i);
+        for (const char *texto : {nombres[i][0], "1A", "GAR", "A1"}) {
+            ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        ASSERT_TRUE(TabHasta(g, "NHORAS"));
+        ASSERT_TRUE(Teclear(QStringLiteral("2")));
+        if (i < 7) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+            ASSERT_EQ(g->model()->rowCount(), i + 2) << "Down opened no new line";
+        }
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
+
+    const std::string ruta = carpeta / "teclas.dat";
+    ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v, ruta));
+    ASSERT_EQ(NumNomAsig, 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_STREQ(NomAsigs[i].ABREV, nombres[i][0]) << i;
+        EXPECT_STREQ(NomAsigs[i].NOMBRE, nombres[i][1]) << i;
+    }
+    ASSERT_EQ(NumProfes, 1);
+    EXPECT_STREQ(Profes[0].ABREV, "GAR");
+    EXPECT_STREQ(Profes[0].NOMBRE, "Garcia Lopez");
+    ASSERT_EQ(NumGrupos, 1);
+    EXPECT_STREQ(Grupos[0].ABREV, "1A");
+    EXPECT_STREQ(Grupos[0].TURNO, "M");
+    EXPECT_STREQ(Grupos[0].NIVEL, "ESO");
+    EXPECT_STREQ(Grupos[0].CURSO, "1");
+    EXPECT_STREQ(Grupos[0].GRUPO, "A");
+    ASSERT_EQ(NumAulas, 1);
+    EXPECT_STREQ(Aulas[0].ABREV, "A1");
+    EXPECT_STREQ(Aulas[0].NOMBRE, "Aula uno");
+    ASSERT_EQ(NumLineasAsig, 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(LineasAsig[i].ASIG, nombres[i][0]);
+        EXPECT_STREQ(LineasAsig[i].GRUP, "1A");
+        EXPECT_STREQ(LineasAsig[i].PROF, "GAR");
+        EXPECT_STREQ(LineasAsig[i].AULA, "A1");
+        EXPECT_STREQ(LineasAsig[i].NHORAS, "2");
+    }
+}
+
+} // namespace

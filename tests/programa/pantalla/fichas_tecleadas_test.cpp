@@ -1,0 +1,444 @@
+// Every field of a record page typed on a real display, as a user fills a record in: a click into
+// the field (or a department line's cell), its text replaced by keys, the field left by Tab,
+// Shift+Tab, Enter, a click on the next field, a click on another page's tab or Ctrl+Tab; on an
+// empty table (the first record is made by the first field written) and on one with records (the
+// current record is changed). The data set is then saved from the menu and opened again (the
+// templates window closed by its button), and every value typed is read back. No message may
+// come up on the way.
+#include "comun/gui/usuario.h"
+
+#include "../gui/programa_fixture.h"
+
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "bench/escuela_sintetica.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "programa/FormParaGen.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+#include "datos/paginasdatos.h"
+#include "intercambio/plantillas.h"
+#include "plataforma/archivos.h"
+#include "principal/campos.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace usuario;
+
+enum class Salida { Tab, ShiftTab, Enter, ClicCampo, ClicPestana, CtrlTab };
+enum class Tabla { Vacia, ConRegistros };
+
+// A record edit of a page: its component and what is typed into it; with `campo`, the component
+// is a grid and the field its column on the grid's first line (`busqueda`: a lookup, opened by F2).
+struct CampoFicha {
+    const char *edicion;
+    const char *texto;
+    const char *campo = nullptr;
+    bool busqueda = false;
+};
+
+// A page with record edits: the page (Ninguna: the courses page of the templates window), its
+// edits in the order they are typed, what the saved data holds for each, read from the record
+// whose first field was typed, and the ways its fields are left (a memo takes Enter as a line
+// break, and has no other field to click).
+struct PaginaFicha {
+    const char *nombre;
+    PaginaDatos pagina;
+    std::vector<CampoFicha> campos;
+    std::vector<std::string> (*leer)(const std::string &primero);
+    std::vector<Salida> salidas;
+};
+
+constexpr Salida TodasLasSalidas[] = {Salida::Tab,       Salida::ShiftTab,    Salida::Enter,
+                                      Salida::ClicCampo, Salida::ClicPestana, Salida::CtrlTab};
+
+// The record of `abrev` in `r` (the first `n`), its fields as the page shows them; empty when
+// there is none.
+const TRecurso *Buscar(const TRecurso *r, int n, const std::string &abrev)
+{
+    for (int i = 0; i < n; ++i)
+        if (r[i].ID != NINGUNO && abrev == r[i].ABREV) return &r[i];
+    return nullptr;
+}
+
+std::vector<std::string> LeerProfe(const std::string &abrev)
+{
+    const TRecurso *p = Buscar(Profes, NumProfes, abrev);
+    if (!p) return {};
+    return {p->ABREV, p->NOMBRE, std::to_string(p->MAXHDIA), std::to_string(p->MINHDIA), p->DEPART,
+            std::to_string(p->N)};
+}
+
+std::vector<std::string> LeerGrupo(const std::string &abrev)
+{
+    const TRecurso *g = Buscar(Grupos, NumGrupos, abrev);
+    if (!g) return {};
+    return {g->ABREV, g->TURNO, g->NIVEL, g->CURSO, g->GRUPO, std::to_string(g->MAXALUM), g->DESCRIP,
+            std::to_string(g->N)};
+}
+
+std::vector<std::string> LeerAula(const std::string &abrev)
+{
+    const TRecurso *a = Buscar(Aulas, NumAulas, abrev);
+    if (!a) return {};
+    return {a->ABREV, a->NOMBRE, std::to_string(a->MAXALUM), a->EDIFICIO, std::to_string(a->N)};
+}
+
+std::vector<std::string> LeerLineaDepart(const std::string &asig)
+{
+    for (int i = 0; i < NumAsigDepart; ++i) {
+        const TAsigDepart &a = AsigDeparts[i];
+        if (a.ID != NINGUNO && asig == a.ASIG) return {a.ASIG, a.NIVEL, a.CURSO, a.NHORAS, a.SESI};
+    }
+    return {};
+}
+
+std::vector<std::string> LeerComentario(const std::string &) { return {TextoDeComentario(ComentDatos)}; }
+
+// The course typed, as NivCurPl.dbf holds it: its level and course; empty when the table holds
+// another number of courses than one.
+std::vector<std::string> LeerCurso(const std::string &)
+{
+    TTabla t;
+    t.SetDatabaseName(CarpetaPlantilla("ESO"));
+    t.SetTableName("NivCurPl.dbf");
+    t.Open();
+    if (t.RecordCount() != 1) return {};
+    t.First();
+    return {t.FieldByName(campo::NIVEL)->AsString(), t.FieldByName(campo::CURSO)->AsString()};
+}
+
+const PaginaFicha Profes_{"Profes",
+                          PaginaDatos::Profes,
+                          {{"wwDBEditAbrevProf", "GAR"},
+                           {"wwDBEditNombreProf", "Garcia Lopez"},
+                           {"wwDBEditMaxHorasProf", "5"},
+                           {"wwDBEditMinHorasProf", "2"},
+                           {"wwDBEditDepartProf", "Ciencias"},
+                           {"wwDBEditNumProf", "777"}},
+                          LeerProfe,
+                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+const PaginaFicha Grupos_{"Grupos",
+                          PaginaDatos::Grupos,
+                          {{"wwDBEditAbrevGrup", "2C"},
+                           {"wwDBEditTurnoGrup", "M"},
+                           {"wwDBEditNivelGrup", "ESO"},
+                           {"wwDBEditCursoGrup", "2"},
+                           {"wwDBEditGrupGrup", "C"},
+                           {"wwDBEditNumAlumGrup", "28"},
+                           {"wwDBEditDescripGrup", "Segundo C"},
+                           {"wwDBEditNumGrup", "777"}},
+                          LeerGrupo,
+                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+const PaginaFicha Aulas_{"Aulas",
+                         PaginaDatos::Aulas,
+                         {{"wwDBEditAbrevAula", "LAB"},
+                          {"wwDBEditNomAula", "Laboratorio"},
+                          {"wwDBEditMaxAlumAula", "24"},
+                          {"wwDBEditEdifAula", "B"},
+                          {"wwDBEditNumAula", "777"}},
+                         LeerAula,
+                         {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+// The departments page: a line of the department shown, typed into its grid (the page opens one
+// on an empty table); the subject is a name of the data set. The split typed is the one the cell
+// rule gives 3 hours when the hours are left: the grid shows it before it is typed.
+const PaginaFicha Depart_{"Depart",
+                          PaginaDatos::Depart,
+                          {{"DBGridAsigDepart", "MAT", "ASIG", true},
+                           {"DBGridAsigDepart", "ESO", "NIVEL"},
+                           {"DBGridAsigDepart", "1", "CURSO"},
+                           {"DBGridAsigDepart", "3", "NHORAS"},
+                           {"DBGridAsigDepart", "111", "SESI"}},
+                          LeerLineaDepart,
+                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+const PaginaFicha Coment_{"Coment",
+                          PaginaDatos::Coment,
+                          {{"MemoComent", "Comentario tecleado"}},
+                          LeerComentario,
+                          {Salida::Tab, Salida::ShiftTab, Salida::ClicPestana, Salida::CtrlTab}};
+const PaginaFicha Cursos_{"Plantilla", PaginaDatos::Ninguna, {{"EditNivel", "ESO"}, {"EditCurso", "3"}}, LeerCurso,
+                          {std::begin(TodasLasSalidas), std::end(TodasLasSalidas)}};
+
+struct CasoFicha {
+    const PaginaFicha *pagina;
+    Tabla tabla;
+    Salida salida;
+};
+
+const char *NombreSalida(Salida s)
+{
+    switch (s) {
+    case Salida::Tab: return "Tab";
+    case Salida::ShiftTab: return "ShiftTab";
+    case Salida::Enter: return "Enter";
+    case Salida::ClicCampo: return "ClicCampo";
+    case Salida::ClicPestana: return "ClicPestana";
+    case Salida::CtrlTab: return "CtrlTab";
+    }
+    return "";
+}
+
+void PrintTo(const CasoFicha &c, std::ostream *os)
+{
+    *os << c.pagina->nombre << (c.tabla == Tabla::Vacia ? " vacia " : " con registros ") << NombreSalida(c.salida);
+}
+
+class Fichas : public ProgramaPrueba {
+protected:
+    static void ClicPestana(QTabWidget *paginas, QWidget *pagina)
+    {
+        QTabBar *barra = paginas->tabBar();
+        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
+        Dejar(50);
+    }
+
+    // The program's window with a new data set ("Archivos", "Nuevos datos", the parameters taken
+    // by their OK) or with a school of some records opened from "Archivos", "Abrir datos".
+    TMarcoDatos *Empezar(TMainForm &v, Tabla tabla)
+    {
+        v.resize(1400, 850);
+        v.move(0, 0);
+        if (!Mostrar(&v)) {
+            ADD_FAILURE() << "the main window did not show";
+            return nullptr;
+        }
+        QMenuBar *barra = v.Partes().menus.Actual();
+        if (tabla == Tabla::Vacia) {
+            GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+            if (!ElegirEnMenus(barra, {v.Componente<QMenu>("MArchivos0")}, v.Componente<QAction>("MNuevosdatos0"))) {
+                ADD_FAILURE() << "Archivos > Nuevos datos could not be chosen";
+                return nullptr;
+            }
+            EXPECT_TRUE(EsperarQue([&] { return parametros.Terminado() && !QApplication::activeModalWidget(); }));
+        } else {
+            if (!sintetica::EscribirEscuela(ruta_, 2026, sintetica::Tamano::S)) {
+                ADD_FAILURE() << "no school written";
+                return nullptr;
+            }
+            dialogos.ResponderArchivo(ruta_);
+            if (!ElegirEnMenus(barra, {v.Componente<QMenu>("MArchivos0")}, v.Componente<QAction>("MAbrirDatos0"))) {
+                ADD_FAILURE() << "Archivos > Abrir datos could not be chosen";
+                return nullptr;
+            }
+            EXPECT_EQ(RutaDatos, ruta_);
+        }
+        Dejar(200);
+        return MarcoDatosActual();
+    }
+
+    // The template "ESO" for the templates window: empty, or holding one course.
+    static void PrepararPlantilla(Tabla tabla)
+    {
+        std::filesystem::create_directories(CarpetaPlantilla("ESO"));
+        CompletarPlantilla("ESO");
+        if (tabla == Tabla::Vacia) return;
+        TTabla t;
+        t.SetDatabaseName(CarpetaPlantilla("ESO"));
+        t.SetTableName("NivCurPl.dbf");
+        t.Open();
+        t.Append();
+        t.FieldByName(campo::NIVEL)->SetAsString("BACH");
+        t.FieldByName(campo::CURSO)->SetAsString("1");
+        t.FieldByName(campo::NIVCUR)->SetAsString("BACH1");
+        t.Post();
+    }
+
+    // The field left as the case says, on page `pagina` of `paginas`; `siguiente` is the field
+    // typed next, `otra` another page.
+    static void Salir(QTabWidget *paginas, QWidget *pagina, QWidget *otra, Salida s,
+                      const std::function<void()> &clicSiguiente)
+    {
+        switch (s) {
+        case Salida::Tab: ASSERT_TRUE(Tecla(Qt::Key_Tab)); break;
+        case Salida::ShiftTab: ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier)); break;
+        case Salida::Enter: ASSERT_TRUE(Tecla(Qt::Key_Return)); break;
+        case Salida::ClicCampo: clicSiguiente(); break;
+        case Salida::ClicPestana:
+            ClicPestana(paginas, otra);
+            ASSERT_EQ(paginas->currentWidget(), otra);
+            ClicPestana(paginas, pagina);
+            break;
+        case Salida::CtrlTab:
+            ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
+            ASSERT_NE(paginas->currentWidget(), pagina) << "Ctrl+Tab did not change the page";
+            ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier));
+            break;
+        }
+        ASSERT_EQ(paginas->currentWidget(), pagina);
+    }
+
+    // Every field of the page typed: a click into it, Ctrl+A, the text, then left; what the page
+    // shows is then what was typed.
+    static void TeclearCampos(QWidget &raiz, QTabWidget *paginas, QWidget *pagina, QWidget *otra,
+                              const PaginaFicha &p, Salida salida)
+    {
+        std::vector<QWidget *> ediciones;
+        for (const CampoFicha &f : p.campos) ediciones.push_back(Componente<QWidget>(raiz, f.edicion));
+        // A click into field `i`: into its edit, or on its cell of the grid's first line. A cell
+        // that is the current one already is typed into without a click.
+        const auto clic = [&](size_t i) {
+            auto *r = qobject_cast<RejillaDatos *>(ediciones[i]);
+            if (!r) return Clic(ediciones[i]);
+            const int columna = r->Tabla()->FieldByName(p.campos[i].campo)->Index();
+            if (r->hasFocus() && r->currentIndex() == r->model()->index(0, columna)) return;
+            ClicCelda(r, 0, columna);
+        };
+        for (size_t i = 0; i < p.campos.size(); ++i) {
+            const CampoFicha &f = p.campos[i];
+            SCOPED_TRACE(std::string(f.edicion) + (f.campo ? std::string(".") + f.campo : std::string()));
+            clic(i);
+            ASSERT_TRUE(EsperarQue([&] { return ediciones[i]->hasFocus() || ediciones[i]->isAncestorOf(Foco()); }))
+                << "the click gave the field no focus";
+            // A grid's cell is typed over; a lookup's edit opens on its value selected.
+            if (!f.campo) {
+                ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+            } else if (f.busqueda) {
+                ASSERT_TRUE(Tecla(Qt::Key_F2));
+            }
+            ASSERT_TRUE(Teclear(QString::fromLatin1(f.texto)));
+            ASSERT_NO_FATAL_FAILURE(Salir(paginas, pagina, otra, salida, [&] { clic((i + 1) % ediciones.size()); }));
+        }
+        for (size_t i = 0; i < p.campos.size(); ++i) {
+            QString visto;
+            if (auto *r = qobject_cast<RejillaDatos *>(ediciones[i]))
+                visto = TextoCelda(r, 0, r->Tabla()->FieldByName(p.campos[i].campo)->Index());
+            else if (auto *e = qobject_cast<QLineEdit *>(ediciones[i])) visto = e->text();
+            else if (auto *n = qobject_cast<QSpinBox *>(ediciones[i])) visto = n->cleanText();
+            else if (auto *t = qobject_cast<QPlainTextEdit *>(ediciones[i])) visto = t->toPlainText();
+            EXPECT_EQ(visto.toStdString(), p.campos[i].texto)
+                << p.campos[i].edicion << ' ' << (p.campos[i].campo ? p.campos[i].campo : "");
+        }
+    }
+
+    // "Archivos", "Salvar datos" (under `ruta_` when it asks), then "Archivos", "Abrir datos" of it.
+    void GuardarYAbrir(TMainForm &v)
+    {
+        dialogos.ResponderArchivo(ruta_);
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                                  v.Componente<QAction>("MSalvarDatos")));
+        ASSERT_EQ(RutaDatos, ruta_);
+        dialogos.ResponderArchivo(ruta_);
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                                  v.Componente<QAction>("MAbrirDatos")));
+        ASSERT_EQ(RutaDatos, ruta_);
+        Dejar(100);
+    }
+
+    std::string ruta_ = carpeta / "fichas.dat";
+};
+
+class FichasTecleadas : public Fichas, public ::testing::WithParamInterface<CasoFicha> {};
+
+TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
+{
+    const CasoFicha &c = GetParam();
+    const PaginaFicha &p = *c.pagina;
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = Empezar(v, c.tabla);
+    ASSERT_NE(m, nullptr);
+    const size_t mensajesAntes = mensajes.preguntas.size();
+
+    if (p.pagina == PaginaDatos::Ninguna) {
+        // The templates window, from "Utilidades", "Configurar plantillas"; closed by "Salir".
+        PrepararPlantilla(c.tabla);
+        bool cerrada = false;
+        AlAbrirse plantillas([&](QWidget *w) {
+            auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
+            QWidget *cursos = Componente<QWidget>(*w, "TabCursos");
+            ClicPestana(paginas, cursos);
+            ASSERT_EQ(paginas->currentWidget(), cursos);
+            ASSERT_NO_FATAL_FAILURE(TeclearCampos(*w, paginas, cursos, Componente<QWidget>(*w, "TabNomAsg"), p, c.salida));
+            Clic(Componente<QPushButton>(*w, "BSalir"));
+            cerrada = true;
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades")},
+                                  v.Componente<QAction>("MConfigurarPlantillas")));
+        ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
+    } else {
+        auto *paginas = Componente<QTabWidget>(*m, "PageControl");
+        if (p.pagina == PaginaDatos::Depart && c.tabla == Tabla::Vacia) {
+            // The subject of the line, typed first into the new data set's names grid.
+            RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+            ClicCelda(nombres, 0, nombres->Tabla()->FieldByName(campo::ABREV)->Index());
+            ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        ClicPestana(paginas, m->PaginaDe(p.pagina));
+        ASSERT_EQ(m->Pagina(), p.pagina);
+        ASSERT_NO_FATAL_FAILURE(
+            TeclearCampos(*m, paginas, m->PaginaDe(p.pagina), m->PaginaDe(PaginaDatos::NomAsg), p, c.salida));
+    }
+    for (size_t i = mensajesAntes; i < mensajes.preguntas.size(); ++i)
+        ADD_FAILURE() << "a message came up: " << DeCp1252(mensajes.preguntas[i].texto).toStdString();
+    if (p.pagina != PaginaDatos::Ninguna) {
+        ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v));
+    }
+
+    const std::vector<std::string> leidos = p.leer(p.campos[0].texto);
+    ASSERT_EQ(leidos.size(), p.campos.size()) << "no record " << p.campos[0].texto << " was saved";
+    for (size_t i = 0; i < p.campos.size(); ++i) EXPECT_EQ(leidos[i], p.campos[i].texto) << p.campos[i].edicion;
+}
+
+// The generation dialog opened from the menu and left by "Salir" stores every page first; the
+// comment of a data set whose comments page was never shown stays as it was read.
+TEST_F(Fichas, GenerarSinVerLosComentariosLosConserva)
+{
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_NE(Empezar(v, Tabla::ConRegistros), nullptr);
+    const std::string comentario = TextoDeComentario(ComentDatos);
+    ASSERT_FALSE(comentario.empty());
+    mensajes.Responder(IDYES);   // the checks before the run
+    AlAbrirse dialogo([](QWidget *w) {
+        if (auto *b = w->findChild<QPushButton *>(QStringLiteral("BSalir"))) Clic(b);
+        else ADD_FAILURE() << "no generation dialog: " << w->objectName().toStdString();
+    });
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(),
+                              {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                              v.Componente<QAction>("MPonerTodas")));
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(TextoDeComentario(ComentDatos), comentario);
+    ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v));
+    EXPECT_EQ(TextoDeComentario(ComentDatos), comentario);
+}
+
+// Every way of leaving on the empty tables, where the first record is made; on the tables with
+// records one key that moves within the page, one click within it and one key that leaves it.
+std::vector<CasoFicha> Casos()
+{
+    std::vector<CasoFicha> casos;
+    for (const PaginaFicha *p : {&Profes_, &Grupos_, &Aulas_, &Depart_, &Coment_, &Cursos_}) {
+        for (Salida s : p->salidas) casos.push_back({p, Tabla::Vacia, s});
+        for (Salida s : p->salidas)
+            if (s == Salida::ShiftTab || s == Salida::ClicCampo || s == Salida::CtrlTab)
+                casos.push_back({p, Tabla::ConRegistros, s});
+    }
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, FichasTecleadas, ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<CasoFicha> &i) {
+                             return std::string(i.param.pagina->nombre) +
+                                    (i.param.tabla == Tabla::Vacia ? "Vacia" : "ConRegistros") +
+                                    NombreSalida(i.param.salida);
+                         });
+
+} // namespace
