@@ -164,7 +164,7 @@ void NavegadorDatos::AbrirBusqueda()
 {
     if (tituloBusqueda_.isEmpty() || !tabla_ || !tabla_->Active()) return;
     if (dialogo_) return dialogo_->raise();
-    dialogo_ = new DialogoBuscarRejilla(tabla_, this);
+    dialogo_ = new DialogoBuscarRejilla(tabla_, this, sombraBusqueda_, camposBusqueda_);
     dialogo_->SetEntrada(entrada_);
     dialogo_->setAttribute(Qt::WA_DeleteOnClose);
     dialogo_->setWindowTitle(tituloBusqueda_);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 class MarcoEnPantalla : public VentanaConModulo {
@@ -42,14 +43,15 @@ protected:
         return 0;
     }
 
-    // With the cross-table page when `cruce`.
-    TMarcoDatos &Abrir(bool cruce = false)
+    // With the cross-table page when `cruce`; `retocar` changes the school before it is shown.
+    TMarcoDatos &Abrir(bool cruce = false, const std::function<void()> &retocar = {})
     {
         TMainForm &v = AbrirConModulo();
         UsarProfIndeterminado = 1;
         UsarVistaPrGrAs = cruce;
         escuela::CrearEscuela();
         for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // weightings in their range
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         EXPECT_TRUE(usuario::Mostrar(&v, {1500, 950}));
         auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
