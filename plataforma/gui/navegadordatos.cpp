@@ -1,6 +1,7 @@
 #include "plataforma/gui/navegadordatos.h"
 
 #include "plataforma/gui/dialogosrejilla.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/mensajes.h"
@@ -168,6 +169,9 @@ void NavegadorDatos::AbrirBusqueda()
     dialogo_->SetEntrada(entrada_);
     dialogo_->setAttribute(Qt::WA_DeleteOnClose);
     dialogo_->setWindowTitle(tituloBusqueda_);
+    // It only looks for a row of the work under it: the focus it takes is borrowed, so the form
+    // stays active and follows the rows reached as moves of its own.
+    PrestarFoco(dialogo_);
     dialogo_->open();
 }
 

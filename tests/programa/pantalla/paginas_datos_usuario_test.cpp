@@ -191,3 +191,31 @@ TEST_F(PaginasDatosUsuario, ElPanelDelCuadroCruzadoSeVeEntero)
     }
     EXPECT_TRUE(TamanoUsable(Componente<QWidget>(*m, "OvcTablePGA"), {300, 150}));
 }
+
+// With the solution frame following the data, the teacher picked in the teachers navigator's
+// search is the one the solution frame's heading then shows, as after a move by its buttons.
+TEST_F(PaginasDatosUsuario, LaBusquedaDelNavegadorLlevaLaSolucionAlProfesorElegido)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
+    if (!sincro->isChecked()) Clic(sincro);
+    ASSERT_TRUE(sincro->isChecked());
+    ClicPestana(*m, PaginaDatos::Profes);
+    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("ANA")));
+    auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    ASSERT_NE(soluc, nullptr);
+    auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
+    ASSERT_EQ(cabecera->text().trimmed().toStdString(), "ANA");
+
+    AlAbrirse dialogo([](QWidget *) {
+        ASSERT_TRUE(Teclear(QStringLiteral("lu")));
+        ASSERT_TRUE(Tecla(Qt::Key_Return));
+    });
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Buscar));
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }, 5000))
+        << "no search dialog came, or it stayed open";
+    EXPECT_EQ(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf")->text().trimmed().toStdString(), "LUIS");
+    EsperarQue([&] { return cabecera->text().trimmed() == QStringLiteral("LUIS"); }, 2000);
+    EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
+}
