@@ -80,6 +80,23 @@ protected:
         return edit->text().trimmed() == abrev;
     }
 
+    // The teachers page on the teacher `abrev`, with the solution frame following the data (its
+    // "Sincro" box ticked by a click): the solution frame's heading of the teacher, once shown;
+    // null when something on the way failed.
+    QLabel *SeguirAlProfesor(TMarcoDatos &m, const QString &abrev)
+    {
+        auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
+        if (!sincro->isChecked()) Clic(sincro);
+        EXPECT_TRUE(sincro->isChecked());
+        ClicPestana(m, PaginaDatos::Profes);
+        EXPECT_TRUE(IrAProfesor(m, abrev));
+        auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        if (!soluc || !sincro->isChecked()) return nullptr;
+        auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
+        EXPECT_TRUE(Expuesta(cabecera));
+        return cabecera;
+    }
+
     // The numbers the teachers page shows down its grid of the teacher's lines ("1,2").
     static std::string Numeros(TMarcoDatos &m)
     {
@@ -100,15 +117,8 @@ TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
-    if (!sincro->isChecked()) Clic(sincro);
-    ASSERT_TRUE(sincro->isChecked());
-    ClicPestana(*m, PaginaDatos::Profes);
-    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("LUIS")));
-    auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
-    ASSERT_NE(soluc, nullptr);
-    auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
-    ASSERT_TRUE(Expuesta(cabecera));
+    QLabel *cabecera = SeguirAlProfesor(*m, QStringLiteral("LUIS"));
+    ASSERT_NE(cabecera, nullptr);
     ASSERT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
 
     auto *abrev = Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf");
@@ -122,7 +132,7 @@ TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
 
     EXPECT_EQ(abrev->text().trimmed().toStdString(), "LUX");
     EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUX");
-    EXPECT_EQ(soluc->RecursoActual, escuela::LUIS);
+    EXPECT_EQ(qobject_cast<TMarcoSoluc *>(MarcoSoluc.data())->RecursoActual, escuela::LUIS);
 }
 
 // The teachers page printed with its subject lines: while the page set-up dialog is up, and
@@ -198,14 +208,8 @@ TEST_F(PaginasDatosUsuario, LaBusquedaDelNavegadorLlevaLaSolucionAlProfesorElegi
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
-    if (!sincro->isChecked()) Clic(sincro);
-    ASSERT_TRUE(sincro->isChecked());
-    ClicPestana(*m, PaginaDatos::Profes);
-    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("ANA")));
-    auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
-    ASSERT_NE(soluc, nullptr);
-    auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
+    QLabel *cabecera = SeguirAlProfesor(*m, QStringLiteral("ANA"));
+    ASSERT_NE(cabecera, nullptr);
     ASSERT_EQ(cabecera->text().trimmed().toStdString(), "ANA");
 
     AlAbrirse dialogo([](QWidget *) {
