@@ -75,9 +75,14 @@ void Llenar()
         TSesion &s = Sesiones[k];
         s.Linea = k / 2;
         s.Grupo = s.Profe = s.Aula = (k / 2) % 1000;
+        s.GrupoReasig = s.ProfeReasig = s.AulaReasig = NINGUNO;
+        s.ProfeElegido = s.ProfeElegidoPrevio = s.AulaElegida = s.AulaElegidaPrevia = NINGUNO;
         s.Siguiente = k;
         s.Longitud = 2;
-        s.Inicio = (k % 3 == 0) ? (k % (ancho)) * 2 : LIBRE;
+        // The reader places what it reads as the engine does, refusing a session on cells its
+        // group, teacher or room already holds: each of the twenty sessions of a group (ten lines)
+        // gets its own hour of the week.
+        s.Inicio = (k % 3 == 0) ? ((s.Linea / 1000) * 2 + k % 2) * 2 : LIBRE;
     }
     UltimaSesion = MaxSesiones - 1;
     for (int i = 0; i < MaxTextosLibres; ++i) {

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,15 +114,35 @@ void TTraductorDatos::TraducirCaptions()
          {"wwDBLookupComboDlgAulas", "wwSearchDialogAula", "wwDBLookupComboDlgAulas1", "wwDBLookupComboDlgAulas2"}},
         {"SConexiones", "Conexiones", {"wwSearchDialogConex"}},
     };
-    // The search dialog a navigator's search button opens, by the navigator.
-    const std::pair<const char *, const char *> busquedas[] = {{"wwSearchDialogConex", "wwDBNavigatorConex"}};
+    // The search dialog a navigator's search button opens, by the navigator: the list it shows
+    // (null: the navigator's own table) and its fields, the abbreviation first, under the
+    // titles of the frame's grids (empty: the list's own label).
+    TDataMod &d = *dm_;
+    const std::vector<CampoListado> abrevNombre = {{campo::ABREV, {}}, {campo::NOMBRE, {}}};
+    const struct {
+        const char *dialogo, *navegador;
+        TTabla *lista;
+        std::vector<CampoListado> campos;
+    } busquedas[] = {
+        {"wwSearchDialogProf", "wwDBNavigator1", &d.TablaProfList, abrevNombre},
+        {"wwSearchDialogGrup", "wwDBNavigator2", &d.TablaGrupList,
+         {{campo::ABREV, {}},
+          {campo::TURNO, "Turno"},
+          {campo::NIVEL, T("SNivel", "Nivel")},
+          {campo::CURSO, T("SCurso", "Curso")},
+          {campo::GRUPO, T("SGrupo", "Grupo")}}},
+        {"wwSearchDialogAula", "wwDBNavigator3", &d.TablaAulaList, abrevNombre},
+        {"wwSearchDialogConex", "wwDBNavigatorConex", nullptr, {{campo::ABREV, T("SConexion", "Conexi\xF3n")}}},
+    };
     for (const Caption &c : captions) {
         const QString texto = DeCp1252(T(c.clave, c.defecto));
         for (const char *nombre : c.componentes) {
-            for (const auto &[dialogo, navegador] : busquedas)
-                if (std::strcmp(dialogo, nombre) == 0)
-                    if (auto *n = marco_.findChild<NavegadorDatos *>(QString::fromLatin1(navegador)))
+            for (const auto &b : busquedas)
+                if (std::strcmp(b.dialogo, nombre) == 0)
+                    if (auto *n = marco_.findChild<NavegadorDatos *>(QString::fromLatin1(b.navegador))) {
                         n->SetTituloBusqueda(texto);
+                        n->SetListaBusqueda(b.lista, b.campos);
+                    }
             for (QObject *o : marco_.findChildren<QObject *>(QString::fromLatin1(nombre))) {
                 o->setProperty("windowTitle", texto);
                 // A lookup with a caption opens its list as a window under it.

@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +60,9 @@ bool Empieza(std::string_view texto, std::string_view prefijo)
 
 // --- Search dialog ---------------------------------------------------------------------------
 
-DialogoBuscarRejilla::DialogoBuscarRejilla(TTabla *tabla, QWidget *padre) : QDialog(padre), tabla_(tabla)
+DialogoBuscarRejilla::DialogoBuscarRejilla(TTabla *tabla, QWidget *padre, TTabla *sombra,
+                                           const std::vector<CampoListado> &listados)
+    : QDialog(padre), tabla_(tabla), lista_(sombra && sombra->Active() ? sombra : tabla)
 {
     setObjectName(QStringLiteral("DialogoBuscarRejilla"));
     LBuscarPor = new QLabel(this);
@@ -79,19 +84,34 @@ DialogoBuscarRejilla::DialogoBuscarRejilla(TTabla *tabla, QWidget *padre) : QDia
     capas->addWidget(Botones);
     connect(Botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A double click on a row picks it.
+    connect(Rejilla, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
-    if (tabla_ && tabla_->Active()) {
-        indiceOriginal_ = tabla_->IndexName();
-        inicio_ = tabla_->GetBookmark();
-        for (int i = 0; i < tabla_->FieldCount(); ++i) {
-            const TCampo *c = tabla_->Fields(i);
-            if (!c->Visible || tabla_->IndiceQueEmpiezaPor(c->FieldName()).empty()) continue;
+    if (lista_ && lista_->Active()) {
+        indiceOriginal_ = lista_->IndexName();
+        inicio_ = lista_->GetBookmark();
+        // A shadow opens on the table's row.
+        if (lista_ != tabla_ && tabla_ && tabla_->Active()) {
+            const TBookmark actual = tabla_->GetBookmark();
+            if (!actual.Vacio()) lista_->GotoBookmark(actual);
+        }
+        // The fields shown, offered to search by when an index starts with them.
+        std::vector<std::pair<const TCampo *, std::string>> mostrados;
+        if (listados.empty()) {
+            for (int i = 0; i < lista_->FieldCount(); ++i)
+                if (const TCampo *c = lista_->Fields(i); c->Visible) mostrados.emplace_back(c, EtiquetaDe(c));
+        } else {
+            for (const CampoListado &l : listados)
+                if (const TCampo *c = lista_->FindField(l.campo))
+                    mostrados.emplace_back(c, l.titulo.empty() ? EtiquetaDe(c) : l.titulo);
+        }
+        for (const auto &[c, titulo] : mostrados) {
+            if (lista_->IndiceQueEmpiezaPor(c->FieldName()).empty()) continue;
             campos_.push_back(c->FieldName());
-            CBBuscarPor->addItem(DeCp1252(EtiquetaDe(c)));
+            CBBuscarPor->addItem(DeCp1252(titulo));
         }
     }
-    Rejilla->SetTabla(tabla_);
-    if (Rejilla->Modelo()) Rejilla->Modelo()->SetSoloLectura(true);
+    Listar(listados);
     connect(CBBuscarPor, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0 && i < static_cast<int>(campos_.size())) SetCampoBusqueda(campos_[static_cast<size_t>(i)]);
     });
@@ -102,11 +122,51 @@ DialogoBuscarRejilla::DialogoBuscarRejilla(TTabla *tabla, QWidget *padre) : QDia
     EBuscar->setFocus();
 }
 
+// The grid: only the listed fields, given before its cursor so that its current cell is on one
+// of them, shown in the listed order with the first as the current column.
+void DialogoBuscarRejilla::Listar(const std::vector<CampoListado> &listados)
+{
+    if (!listados.empty()) {
+        std::vector<RejillaDatos::Columna> columnas;
+        for (const CampoListado &l : listados) columnas.push_back({l.campo, l.titulo, 0});
+        Rejilla->SetColumnas(std::move(columnas));
+    }
+    Rejilla->SetTabla(lista_);
+    if (Rejilla->Modelo()) Rejilla->Modelo()->SetSoloLectura(true);
+    if (!lista_ || !lista_->Active() || listados.empty()) return;
+    QHeaderView *cabecera = Rejilla->horizontalHeader();
+    int lugar = 0;
+    for (const CampoListado &l : listados)
+        if (const TCampo *f = lista_->FindField(l.campo))
+            cabecera->moveSection(cabecera->visualIndex(f->Index()), lugar++);
+    if (const TCampo *primero = lista_->FindField(listados.front().campo); primero && Rejilla->currentIndex().isValid())
+        Rejilla->setCurrentIndex(Rejilla->model()->index(Rejilla->currentIndex().row(), primero->Index()));
+}
+
+// Wide enough for every column shown and for the title, within the screen.
+void DialogoBuscarRejilla::showEvent(QShowEvent *evento)
+{
+    const int columnas = Rejilla->horizontalHeader()->length() + Rejilla->verticalHeader()->width() +
+                         2 * Rejilla->frameWidth() + Rejilla->verticalScrollBar()->sizeHint().width();
+    // A window manager draws the title in a bold face beside an icon and three buttons about as
+    // wide as the title bar is high.
+    QFont negrita = font();
+    negrita.setBold(true);
+    const QFontMetrics letra(negrita);
+    const int titulo = letra.horizontalAdvance(windowTitle()) + 6 * (letra.height() + 6);
+    const QScreen *pantalla = screen();
+    const int maximo = pantalla ? pantalla->availableGeometry().width() * 9 / 10 : columnas;
+    Rejilla->setMinimumWidth(std::min(columnas, maximo));
+    const int margenes = layout() ? layout()->contentsMargins().left() + layout()->contentsMargins().right() : 0;
+    resize(std::max({width(), std::min(titulo, maximo), Rejilla->minimumWidth() + margenes}), std::max(height(), 300));
+    QDialog::showEvent(evento);
+}
+
 DialogoBuscarRejilla::~DialogoBuscarRejilla()
 {
-    if (!cerrado_ && tabla_ && tabla_->Active()) {
+    if (!cerrado_ && lista_ && lista_->Active()) {
         try {
-            tabla_->SetIndexName(indiceOriginal_);
+            lista_->SetIndexName(indiceOriginal_);
         } catch (const ErrorBaseDatos &) {
             // The index went with a reopened table; the cursor keeps the one it has.
         }
@@ -125,11 +185,11 @@ bool DialogoBuscarRejilla::SetCampoBusqueda(const std::string &campo)
 {
     const auto it = std::find_if(campos_.begin(), campos_.end(),
                                  [&](const std::string &c) { return texto::CompararSinMayusculas(c, campo) == 0; });
-    if (it == campos_.end() || !tabla_ || !tabla_->Active()) return false;
+    if (it == campos_.end() || !lista_ || !lista_->Active()) return false;
     const int i = static_cast<int>(it - campos_.begin());
     if (CBBuscarPor->currentIndex() != i) CBBuscarPor->setCurrentIndex(i);   // comes back here
     try {
-        tabla_->SetIndexName(tabla_->IndiceQueEmpiezaPor(*it));
+        lista_->SetIndexName(lista_->IndiceQueEmpiezaPor(*it));
     } catch (const ErrorBaseDatos &e) {
         MostrarMensaje(e.what());
         return false;
@@ -141,26 +201,32 @@ bool DialogoBuscarRejilla::SetCampoBusqueda(const std::string &campo)
 bool DialogoBuscarRejilla::Buscar(const std::string &texto)
 {
     const int i = CBBuscarPor->currentIndex();
-    if (!tabla_ || !tabla_->Active() || i < 0 || i >= static_cast<int>(campos_.size())) return false;
-    TCampo *campo = tabla_->FindField(campos_[static_cast<size_t>(i)]);
+    if (!lista_ || !lista_->Active() || i < 0 || i >= static_cast<int>(campos_.size())) return false;
+    TCampo *campo = lista_->FindField(campos_[static_cast<size_t>(i)]);
     if (!campo) return false;
     // Rows are read by place, so the cursor moves once, to the row found.
-    const int filas = tabla_->RecordCount();
+    const int filas = lista_->RecordCount();
     for (int f = 0; f < filas; ++f)
-        if (Empieza(tabla_->AsStringEnFila(f, campo->Index()), texto)) {
-            const TBookmark b = tabla_->BookmarkEnFila(f);
-            return MoverCursor(entrada_, *tabla_, [&] { return tabla_->GotoBookmark(b); });
+        if (Empieza(lista_->AsStringEnFila(f, campo->Index()), texto)) {
+            const TBookmark b = lista_->BookmarkEnFila(f);
+            if (lista_ != tabla_) return lista_->GotoBookmark(b);
+            return MoverCursor(entrada_, *lista_, [&] { return lista_->GotoBookmark(b); });
         }
     return false;
 }
 
 void DialogoBuscarRejilla::done(int resultado)
 {
-    if (tabla_ && tabla_->Active() && !cerrado_) {
+    if (lista_ && lista_->Active() && !cerrado_) {
         try {
+            const bool sombra = lista_ != tabla_;
+            // The row picked in the shadow becomes the table's.
+            const TBookmark elegida = lista_->GetBookmark();
             if (resultado != QDialog::Accepted && !inicio_.Vacio())
-                MoverCursor(entrada_, *tabla_, [&] { return tabla_->GotoBookmark(inicio_); });
-            tabla_->SetIndexName(indiceOriginal_);
+                MoverCursor(sombra ? nullptr : entrada_, *lista_, [&] { return lista_->GotoBookmark(inicio_); });
+            lista_->SetIndexName(indiceOriginal_);
+            if (sombra && resultado == QDialog::Accepted && !elegida.Vacio() && tabla_ && tabla_->Active())
+                MoverCursor(entrada_, *tabla_, [&] { return tabla_->GotoBookmark(elegida); });
         } catch (const ErrorBaseDatos &e) {
             MostrarMensaje(e.what());
         }

@@ -5,7 +5,11 @@
 // starts with (the cursor takes that index while the dialog is open) and "search characters": as
 // they are typed the cursor goes to the first row whose field starts with them, letter case
 // aside. OK keeps the row reached; Cancel goes back to the row the dialog opened on. Either way
-// the cursor gets its own index back, keeping the row.
+// the cursor gets its own index back, keeping the row. With a shadow (a second cursor over the
+// same file) the dialog lists and searches the shadow instead, and only OK moves the table, to
+// the row picked. It may list only some fields, in their order and under their own titles; the
+// first of them that an index starts with is the one searched by at first. It opens wide enough
+// for its columns and its title.
 //
 // DialogoFiltroRejilla: per field of the table a value matched exactly, at the start or anywhere,
 // with or without regard to letter case, or a range with optional ends. The fields list shows
@@ -37,10 +41,19 @@ class QPushButton;
 class QRadioButton;
 class RejillaDatos;
 
+// A field a search dialog lists, under its title (cp1252; empty: the field's label).
+struct CampoListado {
+    std::string campo;
+    std::string titulo;
+};
+
 class DialogoBuscarRejilla : public QDialog {
     Q_OBJECT
 public:
-    explicit DialogoBuscarRejilla(TTabla *tabla, QWidget *padre = nullptr);
+    // `sombra`: the cursor listed and searched (null, or closed: the table itself); `listados`:
+    // the fields shown (none: every visible field).
+    explicit DialogoBuscarRejilla(TTabla *tabla, QWidget *padre = nullptr, TTabla *sombra = nullptr,
+                                  const std::vector<CampoListado> &listados = {});
     ~DialogoBuscarRejilla() override;
 
     // Where the jumps to a row found, and back to the starting row on Cancel, go (not owned);
@@ -64,10 +77,15 @@ public:
     RejillaDatos *Rejilla;
     QDialogButtonBox *Botones;
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+
 private:
     void Traducir();
+    void Listar(const std::vector<CampoListado> &listados);
 
     TTabla *tabla_;
+    TTabla *lista_;   // the cursor listed and searched: the shadow or the table
     EntradaValores *entrada_ = nullptr;
     std::string indiceOriginal_;
     TBookmark inicio_;

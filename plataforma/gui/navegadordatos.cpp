@@ -1,6 +1,7 @@
 #include "plataforma/gui/navegadordatos.h"
 
 #include "plataforma/gui/dialogosrejilla.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/mensajes.h"
@@ -164,10 +165,13 @@ void NavegadorDatos::AbrirBusqueda()
 {
     if (tituloBusqueda_.isEmpty() || !tabla_ || !tabla_->Active()) return;
     if (dialogo_) return dialogo_->raise();
-    dialogo_ = new DialogoBuscarRejilla(tabla_, this);
+    dialogo_ = new DialogoBuscarRejilla(tabla_, this, sombraBusqueda_, camposBusqueda_);
     dialogo_->SetEntrada(entrada_);
     dialogo_->setAttribute(Qt::WA_DeleteOnClose);
     dialogo_->setWindowTitle(tituloBusqueda_);
+    // It only looks for a row of the work under it: the focus it takes is borrowed, so the form
+    // stays active and follows the rows reached as moves of its own.
+    PrestarFoco(dialogo_);
     dialogo_->open();
 }
 

@@ -5,6 +5,7 @@
 // Table errors are shown through the message-box seam. It does not own the cursor.
 
 #include "plataforma/entradavalores.h"
+#include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/tabla.h"
 
 #include <QPointer>
@@ -13,8 +14,9 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
-class DialogoBuscarRejilla;
 class QToolButton;
 
 class NavegadorDatos : public QWidget {
@@ -46,6 +48,13 @@ public:
     // dialog (DialogoBuscarRejilla) on the navigator's table under it, besides signalling.
     void SetTituloBusqueda(const QString &titulo) { tituloBusqueda_ = titulo; }
     QString TituloBusqueda() const { return tituloBusqueda_; }
+    // What the search dialog lists: a shadow cursor over the navigator's file (null: the table
+    // itself) and the fields shown (none: every visible field).
+    void SetListaBusqueda(TTabla *sombra, std::vector<CampoListado> campos)
+    {
+        sombraBusqueda_ = sombra;
+        camposBusqueda_ = std::move(campos);
+    }
     // The search dialog while it is open; null otherwise.
     DialogoBuscarRejilla *DialogoBusqueda() const;
 
@@ -69,6 +78,8 @@ private:
     TBookmark marca_;
     std::string textoSeguido_;   // the translatable question last taken
     QString tituloBusqueda_;
+    TTabla *sombraBusqueda_ = nullptr;
+    std::vector<CampoListado> camposBusqueda_;
     QPointer<DialogoBuscarRejilla> dialogo_;
     std::array<QToolButton *, NumBotones> botones_{};
 };

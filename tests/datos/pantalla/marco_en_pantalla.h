@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -67,14 +68,15 @@ protected:
         NumAsigDepart = id;
     }
 
-    // With the cross-table page when `cruce`.
-    TMarcoDatos &Abrir(bool cruce = false)
+    // With the cross-table page when `cruce`; `retocar` changes the school before it is shown.
+    TMarcoDatos &Abrir(bool cruce = false, const std::function<void()> &retocar = {})
     {
         TMainForm &v = AbrirConModulo();
         UsarProfIndeterminado = 1;
         UsarVistaPrGrAs = cruce;
         escuela::CrearEscuela();
         for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;   // weightings in their range
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         EXPECT_TRUE(usuario::Mostrar(&v, {1500, 950}));
         auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());

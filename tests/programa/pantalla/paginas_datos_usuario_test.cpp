@@ -80,6 +80,23 @@ protected:
         return edit->text().trimmed() == abrev;
     }
 
+    // The teachers page on the teacher `abrev`, with the solution frame following the data (its
+    // "Sincro" box ticked by a click): the solution frame's heading of the teacher, once shown;
+    // null when something on the way failed.
+    QLabel *SeguirAlProfesor(TMarcoDatos &m, const QString &abrev)
+    {
+        auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
+        if (!sincro->isChecked()) Clic(sincro);
+        EXPECT_TRUE(sincro->isChecked());
+        ClicPestana(m, PaginaDatos::Profes);
+        EXPECT_TRUE(IrAProfesor(m, abrev));
+        auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        if (!soluc || !sincro->isChecked()) return nullptr;
+        auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
+        EXPECT_TRUE(Expuesta(cabecera));
+        return cabecera;
+    }
+
     // The numbers the teachers page shows down its grid of the teacher's lines ("1,2").
     static std::string Numeros(TMarcoDatos &m)
     {
@@ -100,15 +117,8 @@ TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
-    if (!sincro->isChecked()) Clic(sincro);
-    ASSERT_TRUE(sincro->isChecked());
-    ClicPestana(*m, PaginaDatos::Profes);
-    ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("LUIS")));
-    auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
-    ASSERT_NE(soluc, nullptr);
-    auto *cabecera = Componente<QLabel>(*soluc, "DBTAbrevProf");
-    ASSERT_TRUE(Expuesta(cabecera));
+    QLabel *cabecera = SeguirAlProfesor(*m, QStringLiteral("LUIS"));
+    ASSERT_NE(cabecera, nullptr);
     ASSERT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
 
     auto *abrev = Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf");
@@ -122,7 +132,7 @@ TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
 
     EXPECT_EQ(abrev->text().trimmed().toStdString(), "LUX");
     EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUX");
-    EXPECT_EQ(soluc->RecursoActual, escuela::LUIS);
+    EXPECT_EQ(qobject_cast<TMarcoSoluc *>(MarcoSoluc.data())->RecursoActual, escuela::LUIS);
 }
 
 // The teachers page printed with its subject lines: while the page set-up dialog is up, and
@@ -190,4 +200,26 @@ TEST_F(PaginasDatosUsuario, ElPanelDelCuadroCruzadoSeVeEntero)
         EXPECT_TRUE(TamanoUsable(w, necesita)) << nombre;
     }
     EXPECT_TRUE(TamanoUsable(Componente<QWidget>(*m, "OvcTablePGA"), {300, 150}));
+}
+
+// With the solution frame following the data, the teacher picked in the teachers navigator's
+// search is the one the solution frame's heading then shows, as after a move by its buttons.
+TEST_F(PaginasDatosUsuario, LaBusquedaDelNavegadorLlevaLaSolucionAlProfesorElegido)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    QLabel *cabecera = SeguirAlProfesor(*m, QStringLiteral("ANA"));
+    ASSERT_NE(cabecera, nullptr);
+    ASSERT_EQ(cabecera->text().trimmed().toStdString(), "ANA");
+
+    AlAbrirse dialogo([](QWidget *) {
+        ASSERT_TRUE(Teclear(QStringLiteral("lu")));
+        ASSERT_TRUE(Tecla(Qt::Key_Return));
+    });
+    Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Buscar));
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }, 5000))
+        << "no search dialog came, or it stayed open";
+    EXPECT_EQ(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf")->text().trimmed().toStdString(), "LUIS");
+    EsperarQue([&] { return cabecera->text().trimmed() == QStringLiteral("LUIS"); }, 2000);
+    EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
 }

@@ -1,0 +1,168 @@
+// The navigators' search on the teachers, groups, rooms and connections pages, on a real
+// display: the magnifier opens the list under its caption, with readable titles shown whole and
+// the abbreviation searched first; the record picked there by Enter, by a click on its row and
+// OK, or by a double click on its row is the one the page then shows, with its lines.
+#include "comun/gui/usuario.h"
+
+#include "comun/gui/columnas_legibles.h"
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "marco_en_pantalla.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/dialogosrejilla.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "principal/campos.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+
+using namespace usuario;
+
+namespace {
+
+struct PaginaBuscada {
+    const char *nombre;
+    const char *pestana;
+    const char *navegador;
+    const char *titulo;       // of the search dialog
+    const char *columnas;     // titles shown, in order, joined by '|'
+    const char *tecleado;     // typed to reach the record picked
+    const char *otro;         // typed to reach another record (before a click on the record's row)
+    const char *elegido;      // the record's abbreviation, as the dialog and the page show it
+    const char *ficha;        // the page's component that shows the current record's abbreviation
+    const char *lineas;       // the page's grid of the record's lines
+    const char *campoLinea;   // the lines' field that the record's lines share
+    const char *valorLinea;   // its value in every line of the record
+};
+
+void PrintTo(const PaginaBuscada &p, std::ostream *os) { *os << p.nombre; }
+
+enum class Eleccion { Enter, ClicYAceptar, DobleClic };
+
+const char *NombreEleccion(Eleccion e)
+{
+    return e == Eleccion::Enter ? "Enter" : e == Eleccion::ClicYAceptar ? "ClicYAceptar" : "DobleClic";
+}
+
+void PrintTo(Eleccion e, std::ostream *os) { *os << NombreEleccion(e); }
+
+class BusquedaNavegador : public MarcoEnPantalla,
+                          public ::testing::WithParamInterface<std::tuple<PaginaBuscada, Eleccion>> {};
+
+// The text a record's box shows, be it an edit or a label.
+QString TextoFicha(TMarcoDatos &m, const char *nombre)
+{
+    if (auto *e = m.findChild<QLineEdit *>(QString::fromLatin1(nombre))) return e->text().trimmed();
+    return Componente<QLabel>(m, nombre)->text().trimmed();
+}
+
+// The row of the dialog's list that shows `abrev` in its first column shown.
+int FilaDe(RejillaDatos *g, int columna, const QString &abrev)
+{
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        if (TextoCelda(g, f, columna).trimmed() == abrev) return f;
+    return -1;
+}
+
+TEST_P(BusquedaNavegador, ElRegistroElegidoEsElDeLaPagina)
+{
+    const auto &[p, eleccion] = GetParam();
+    // MAT 1A joins connection 2, so that there are two connections to choose from.
+    TMarcoDatos &m = Abrir(false, [] { LineasAsig[0].NCON = 2; });
+    Pestana(m, p.pestana);
+    ASSERT_NE(TextoFicha(m, p.ficha), QString::fromLatin1(p.elegido)) << "the page starts on the record picked";
+    QToolButton *lupa = Componente<NavegadorDatos>(m, p.navegador)->BotonDe(NavegadorDatos::Buscar);
+    ASSERT_TRUE(Alcanzable(lupa));
+    ASSERT_TRUE(lupa->isEnabled());
+
+    QString titulo;
+    QStringList titulos, cortados, buscaPor;
+    QString alTeclear;
+    bool todasALaVista = false, foco = false;
+    AlAbrirse dialogo([&](QWidget *w) {
+        titulo = w->windowTitle();
+        auto *d = qobject_cast<DialogoBuscarRejilla *>(w);
+        ASSERT_NE(d, nullptr) << "not the search dialog";
+        RejillaDatos *g = d->Rejilla;
+        Dejar(100);
+        titulos = TitulosVistos(g);
+        cortados = TextosCortados(*g);
+        todasALaVista = g->horizontalHeader()->length() <= g->viewport()->width();
+        buscaPor << d->CBBuscarPor->currentText();
+        foco = Foco() == d->EBuscar;
+        const int primera = g->horizontalHeader()->logicalIndex(0);
+        const bool conClic = eleccion != Eleccion::Enter;
+        ASSERT_TRUE(Teclear(QString::fromLatin1(conClic ? p.otro : p.tecleado)));
+        Dejar(50);
+        alTeclear = TextoCelda(g, g->currentIndex().row(), primera).trimmed();
+        if (!conClic) {
+            ASSERT_TRUE(Tecla(Qt::Key_Return));
+            return;
+        }
+        const int fila = FilaDe(g, primera, QString::fromLatin1(p.elegido));
+        ASSERT_GE(fila, 0) << "the list has no row " << p.elegido;
+        if (eleccion == Eleccion::DobleClic) {
+            DobleClicCelda(g, fila, primera);
+            return;
+        }
+        ClicCelda(g, fila, primera);
+        Clic(d->Botones->button(QDialogButtonBox::Ok));
+    });
+    Clic(lupa);
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }, 5000))
+        << "no search dialog came, or it stayed open";
+    EXPECT_EQ(titulo.toStdString(), DeCp1252(p.titulo).toStdString());
+    EXPECT_EQ(titulos.join(QLatin1Char('|')).toStdString(), DeCp1252(p.columnas).toStdString());
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(todasALaVista) << "the list is narrower than its columns";
+    EXPECT_EQ(buscaPor.join(QString()).toStdString(), titulos.value(0).toStdString())
+        << "the search is not by the first column";
+    EXPECT_TRUE(foco) << "the typing does not go to the search box";
+    const QString tecleadoLlega = QString::fromLatin1(eleccion == Eleccion::Enter ? p.elegido : p.otro);
+    EXPECT_EQ(alTeclear.toStdString(), tecleadoLlega.toStdString()) << "typing went elsewhere";
+
+    // The page follows once the main window is active again.
+    RejillaDatos *g = Componente<RejillaDatos>(m, p.lineas);
+    const auto lineasDelRegistro = [&] {
+        const int filas = g->model()->rowCount();
+        for (int f = 0; f < filas; ++f)
+            if (TextoCelda(g, f, Col(g, p.campoLinea)).trimmed() != QString::fromLatin1(p.valorLinea)) return false;
+        return filas > 0;
+    };
+    EsperarQue([&] { return AlFrente(m.window()) && lineasDelRegistro(); }, 2000);
+    EXPECT_EQ(TextoFicha(m, p.ficha).toStdString(), p.elegido);
+    ASSERT_GT(g->model()->rowCount(), 0) << "the page shows no lines of the record";
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        EXPECT_EQ(TextoCelda(g, f, Col(g, p.campoLinea)).trimmed().toStdString(), p.valorLinea) << "line " << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, BusquedaNavegador,
+    ::testing::Combine(
+        ::testing::Values(
+            PaginaBuscada{"Profes", "Profes.", "wwDBNavigator1", "Lista de profesores", "Abrev|Nombre", "lu", "ANA",
+                          "LUIS", "wwDBEditAbrevProf", "DBGridAsigProf", campo::PROF, "LUIS"},
+            PaginaBuscada{"Grupos", "Grupos", "wwDBNavigator2", "Lista de grupos", "Abrev|Turno|Nivel|Curso|Grupo",
+                          "1b", "1A", "1B", "wwDBEditAbrevGrup", "DBGridAsigGrup", campo::GRUP, "1B"},
+            PaginaBuscada{"Aulas", "Aulas", "wwDBNavigator3", "Lista de aulas", "Abrev|Nombre", "G", "AU1", "GIM",
+                          "wwDBEditAbrevAula", "DBGridAsigAula", campo::AULA, "GIM"},
+            PaginaBuscada{"Conex", "Conex.", "wwDBNavigatorConex", "Conexiones", "Conexi\xF3n", "002", "001", "002",
+                          "DBTextConex", "DBGridConex", campo::ASIG, "MAT"}),
+        ::testing::Values(Eleccion::Enter, Eleccion::ClicYAceptar, Eleccion::DobleClic)),
+    [](const ::testing::TestParamInfo<std::tuple<PaginaBuscada, Eleccion>> &i) {
+        return std::string(std::get<0>(i.param).nombre) + "_" + NombreEleccion(std::get<1>(i.param));
+    });
+
+} // namespace
