@@ -94,11 +94,14 @@ void PostearPendiente(TTabla &t)
         t.Cancel();
 }
 
-// The first control of a page the Tab key can reach; null when none is shown.
+// The first control of a page the Tab key can reach, past the navigator's buttons (a key would
+// press them); null when none is shown.
 QWidget *PrimerControl(QWidget *pagina)
 {
     for (QWidget *w : pagina->findChildren<QWidget *>())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy()) return w;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            !qobject_cast<NavegadorDatos *>(w->parentWidget()))
+            return w;
     return nullptr;
 }
 

@@ -219,9 +219,9 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
     l->addWidget(rejilla_, 1);
 
     // A record's abbreviation is handed down once its edit is finished (Return, leaving the box,
-    // or a navigator button, which takes no focus), never half typed: the session lines that name
-    // the record are found again by their text after every store, so a text on the way (empty,
-    // or another record's abbreviation) would cut them loose from it.
+    // or a click on a navigator button, which takes no focus), never half typed: the session
+    // lines that name the record are found again by their text after every store, so a text on
+    // the way (empty, or another record's abbreviation) would cut them loose from it.
     EdicionCampoMascara *abrev = abreviatura_;
     disconnect(abrev, &QLineEdit::textEdited, abrev, nullptr);
     connect(abrev, &QLineEdit::editingFinished, abrev, [abrev] { TerminarAbreviatura(abrev); });

@@ -50,7 +50,9 @@ NavegadorDatos::NavegadorDatos(QWidget *padre) : QWidget(padre)
         b->setText(DeCp1252(d.texto));
         b->setToolTip(DeCp1252(d.pista));
         b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and pressed by Space like any button, so that a record can be added
+        // without the mouse; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         fila->addWidget(b);
         botones_[static_cast<size_t>(i)] = b;
         connect(b, &QToolButton::clicked, this, [this, i] { Pulsar(static_cast<Boton>(i)); });

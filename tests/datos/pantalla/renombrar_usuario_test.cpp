@@ -113,7 +113,7 @@ TEST_F(RenombrarEnPantalla, LaListaDeAsignaturasDelProfesorSigueTrasRenombrarlo)
     EXPECT_EQ(Lista(Asignaturas(m)), antes);
 }
 
-// A new abbreviation typed and left by the navigator, whose buttons take no focus, is not lost:
+// A new abbreviation typed and left by a click on the navigator, which takes no focus, is not lost:
 // back on the teacher, the box and the lines show it.
 TEST_F(RenombrarEnPantalla, UnaAbreviaturaDejadaConElNavegadorSeGuarda)
 {

@@ -546,7 +546,9 @@ namespace {
 // A new school typed by keys alone from "Datos nuevos", into pages that hold nothing yet: no
 // click after the menu and the parameters' OK. The pages are changed by Ctrl+Tab, the fields and
 // cells reached by Tab and Shift+Tab, the lines opened by Down; each record page gets its first
-// record from the first field typed. Saved, opened again, and exactly what was typed is there.
+// record from the first field typed, and the next ones from the navigator's insert button,
+// reached by Shift+Tab and pressed by Space. Saved, opened again, and exactly what was typed is
+// there.
 class EscuelaSoloTeclas : public EscuelaTecleada {
 protected:
     // Tab (or Shift+Tab) until `destino` holds the keyboard, as a user Tabs watching the screen.
@@ -563,11 +565,23 @@ protected:
             if (!Tecla(Qt::Key_Tab, Qt::ControlModifier)) return false;
         return m.Pagina() == p;
     }
-    // The record page's fields typed in turn, from its abbreviation, each left by Tab.
-    static void Ficha(TMarcoDatos &m, const char *abreviatura, std::initializer_list<const char *> textos)
+    // The record page's fields typed in turn, from its abbreviation, each left by Tab: into the
+    // record shown (the first of an empty page), or with `nueva` into a new one, inserted by
+    // Space on the navigator's insert button, which gives the focus to the record's number.
+    static void Ficha(TMarcoDatos &m, const char *navegador, const char *numero, const char *abreviatura, bool nueva,
+                      std::initializer_list<const char *> textos)
     {
         auto *abrev = Componente<EdicionCampoMascara>(m, abreviatura);
-        ASSERT_TRUE(TabHastaFoco(abrev, true)) << "Shift+Tab never reached " << abreviatura;
+        if (nueva) {
+            QToolButton *insertar = Componente<NavegadorDatos>(m, navegador)->BotonDe(NavegadorDatos::Insertar);
+            ASSERT_TRUE(TabHastaFoco(insertar, true)) << "Shift+Tab never reached the insert button of " << navegador;
+            ASSERT_TRUE(Tecla(Qt::Key_Space));
+            ASSERT_TRUE(EsperarQue([&] { return Componente<QWidget>(m, numero)->hasFocus(); }))
+                << "the new record's number does not hold the keyboard";
+            ASSERT_TRUE(TabHastaFoco(abrev)) << "Tab never reached " << abreviatura;
+        } else {
+            ASSERT_TRUE(TabHastaFoco(abrev, true)) << "Shift+Tab never reached " << abreviatura;
+        }
         for (const char *t : textos) {
             ASSERT_TRUE(Teclear(QString::fromLatin1(t)));
             ASSERT_TRUE(Tecla(Qt::Key_Tab));
@@ -602,13 +616,29 @@ TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
     }
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
 
-    // One teacher, one group and one room, each typed into its empty page.
+    // Three teachers, two groups and two rooms, each page's first typed into the empty page.
+    const char *profes[][2] = {{"GAR", "Garcia Lopez"}, {"PER", "Perez Ruiz"}, {"SAN", "Sanz Gil"}};
+    const char *grupos[][5] = {{"1A", "M", "ESO", "1", "A"}, {"1B", "T", "ESO", "1", "B"}};
+    const char *aulas[][2] = {{"A1", "Aula uno"}, {"A2", "Aula dos"}};
     ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Profes));
-    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBEditAbrevProf", {"GAR", "Garcia Lopez"}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(profes[i][0]);
+        ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBNavigator1", "wwDBEditNumProf", "wwDBEditAbrevProf", i > 0,
+                                      {profes[i][0], profes[i][1]}));
+    }
     ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Grupos));
-    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBEditAbrevGrup", {"1A", "M", "ESO", "1", "A"}));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(grupos[i][0]);
+        const char *const *g = grupos[i];
+        ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBNavigator2", "wwDBEditNumGrup", "wwDBEditAbrevGrup", i > 0,
+                                      {g[0], g[1], g[2], g[3], g[4]}));
+    }
     ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Aulas));
-    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBEditAbrevAula", {"A1", "Aula uno"}));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(aulas[i][0]);
+        ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBNavigator3", "wwDBEditNumAula", "wwDBEditAbrevAula", i > 0,
+                                      {aulas[i][0], aulas[i][1]}));
+    }
 
     // Eight lines: subject, group, teacher and room typed and left by Tab, then the hours; Down
     // opens the next line, Home and Tab go back to its subject.
@@ -620,7 +650,7 @@ TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
         ASSERT_TRUE(Tecla(Qt::Key_Home));
         ASSERT_TRUE(TabHasta(g, "ASIG"));
         ASSERT_EQ(g->currentIndex().row(), i);
-        for (const char *texto : {nombres[i][0], "1A", "GAR", "A1"}) {
+        for (const char *texto : {nombres[i][0], grupos[i % 2][0], profes[i % 3][0], aulas[i / 4][0]}) {
             ASSERT_TRUE(Teclear(QString::fromLatin1(texto)));
             ASSERT_TRUE(Tecla(Qt::Key_Tab));
         }
@@ -641,25 +671,32 @@ TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
         EXPECT_STREQ(NomAsigs[i].ABREV, nombres[i][0]) << i;
         EXPECT_STREQ(NomAsigs[i].NOMBRE, nombres[i][1]) << i;
     }
-    ASSERT_EQ(NumProfes, 1);
-    EXPECT_STREQ(Profes[0].ABREV, "GAR");
-    EXPECT_STREQ(Profes[0].NOMBRE, "Garcia Lopez");
-    ASSERT_EQ(NumGrupos, 1);
-    EXPECT_STREQ(Grupos[0].ABREV, "1A");
-    EXPECT_STREQ(Grupos[0].TURNO, "M");
-    EXPECT_STREQ(Grupos[0].NIVEL, "ESO");
-    EXPECT_STREQ(Grupos[0].CURSO, "1");
-    EXPECT_STREQ(Grupos[0].GRUPO, "A");
-    ASSERT_EQ(NumAulas, 1);
-    EXPECT_STREQ(Aulas[0].ABREV, "A1");
-    EXPECT_STREQ(Aulas[0].NOMBRE, "Aula uno");
+    ASSERT_EQ(NumProfes, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_STREQ(Profes[i].ABREV, profes[i][0]) << i;
+        EXPECT_STREQ(Profes[i].NOMBRE, profes[i][1]) << i;
+    }
+    ASSERT_EQ(NumGrupos, 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(grupos[i][0]);
+        EXPECT_STREQ(Grupos[i].ABREV, grupos[i][0]);
+        EXPECT_STREQ(Grupos[i].TURNO, grupos[i][1]);
+        EXPECT_STREQ(Grupos[i].NIVEL, grupos[i][2]);
+        EXPECT_STREQ(Grupos[i].CURSO, grupos[i][3]);
+        EXPECT_STREQ(Grupos[i].GRUPO, grupos[i][4]);
+    }
+    ASSERT_EQ(NumAulas, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_STREQ(Aulas[i].ABREV, aulas[i][0]) << i;
+        EXPECT_STREQ(Aulas[i].NOMBRE, aulas[i][1]) << i;
+    }
     ASSERT_EQ(NumLineasAsig, 8);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(LineasAsig[i].ASIG, nombres[i][0]);
-        EXPECT_STREQ(LineasAsig[i].GRUP, "1A");
-        EXPECT_STREQ(LineasAsig[i].PROF, "GAR");
-        EXPECT_STREQ(LineasAsig[i].AULA, "A1");
+        EXPECT_STREQ(LineasAsig[i].GRUP, grupos[i % 2][0]);
+        EXPECT_STREQ(LineasAsig[i].PROF, profes[i % 3][0]);
+        EXPECT_STREQ(LineasAsig[i].AULA, aulas[i / 4][0]);
         EXPECT_STREQ(LineasAsig[i].NHORAS, "2");
     }
 }
