@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -745,7 +746,12 @@ void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 
 void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 {
+    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
     emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
+    // The press's handlers may move the cursor, and the view scrolls to keep its cell in sight;
+    // the click is on the cell the user saw under the pointer.
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
     QTableView::mousePressEvent(evento);
 }
 

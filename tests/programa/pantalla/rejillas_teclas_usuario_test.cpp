@@ -95,6 +95,7 @@ protected:
         QString v1, v2, vU;
         bool lineasNuevas = false;   // Insert and Down at the end add lines
         bool insertaDebajo = false;  // Insert opens the new line below the line left, not above
+        bool nuevaSeQueda = false;   // a new line is stored as it opens: left untouched, it stays
     };
 
     // Opens the window of the grid on three lines (seven for the day names) and shows it.
@@ -145,7 +146,7 @@ protected:
             if (!m) return x;
             Pestana(*m, "Depart.");
             auto *g = Componente<RejillaDatos>(*m, "DBGridAsigDepart");
-            x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true, true};
+            x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true, true, true};
             break;
         }
         case Rejilla::Idioma: {
@@ -342,6 +343,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     if (c.accion == Accion::TabEnLaUltimaCelda) {
         Lista u(antesU.begin(), antesU.end() - 1);
         u.push_back(vU);
+        if (x.nuevaSeQueda) u.emplace_back();
         EXPECT_EQ(Vistos(v, colU), u);
         EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, colU)), Ordenada(u)) << "the lines stored";
     } else {
@@ -372,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
 INSTANTIATE_TEST_SUITE_P(Departamentos, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::Departamentos},
                                                    {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
-                                                    Accion::SuprimirConEditor})),
+                                                    Accion::TabEnLaUltimaCelda, Accion::SuprimirConEditor})),
                          Nombre);
 // Lists of a fixed length.
 INSTANTIATE_TEST_SUITE_P(ListasFijas, RejillasTeclas,
