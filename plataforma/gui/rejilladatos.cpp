@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -506,10 +508,11 @@ bool RejillaDatos::Proteger(const std::function<bool()> &accion)
 
 QWidget *RejillaDatos::EditorAbierto() const
 {
-    if (state() != EditingState) return nullptr;
-    // Editors live on the viewport: the one that holds the keyboard, else the one shown.
+    // Editors live on the viewport: the one that holds the keyboard (open whatever state the view
+    // was left in by a handler run meanwhile), else the one shown.
     for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
         if (w->parentWidget() == viewport()) return w;
+    if (state() != EditingState) return nullptr;
     for (QObject *o : viewport()->children())
         if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible()) return w;
     return nullptr;
@@ -520,11 +523,14 @@ bool RejillaDatos::TerminarEdicion()
     QWidget *editor = EditorAbierto();
     if (!editor) return true;
     const int rechazos = modelo_ ? modelo_->Rechazos() : 0;
+    const QPointer<QWidget> abierto(editor);
     commitData(editor);
     const bool tomado = !modelo_ || modelo_->Rechazos() == rechazos;
-    // Closed either way: a refused value was told and is not kept in a hidden editor.
-    if (EditorAbierto() == editor) closeEditor(editor, tomado ? QAbstractItemDelegate::NoHint
-                                                              : QAbstractItemDelegate::RevertModelCache);
+    // Closed either way: a refused value was told and is not kept in a hidden editor. The row's
+    // handlers may have taken the keyboard meanwhile; an editor left open would be written again
+    // into whatever row is current when the view next moves.
+    if (abierto && (EditorAbierto() == editor || (editor->parentWidget() == viewport() && editor->isVisible())))
+        closeEditor(editor, tomado ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
     return tomado;
 }
 
@@ -740,7 +746,12 @@ void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 
 void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 {
+    const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
     emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
+    // The press's handlers may move the cursor, and the view scrolls to keep its cell in sight;
+    // the click is on the cell the user saw under the pointer.
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
     QTableView::mousePressEvent(evento);
 }
 

@@ -94,6 +94,8 @@ protected:
         int col = -1;
         QString v1, v2, vU;
         bool lineasNuevas = false;   // Insert and Down at the end add lines
+        bool insertaDebajo = false;  // Insert opens the new line below the line left, not above
+        bool nuevaSeQueda = false;   // a new line is stored as it opens: left untouched, it stays
     };
 
     // Opens the window of the grid on three lines (seven for the day names) and shows it.
@@ -144,7 +146,7 @@ protected:
             if (!m) return x;
             Pestana(*m, "Depart.");
             auto *g = Componente<RejillaDatos>(*m, "DBGridAsigDepart");
-            x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true};
+            x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true, true, true};
             break;
         }
         case Rejilla::Idioma: {
@@ -257,6 +259,8 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     case Accion::SuprimirConEditor: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
     }
     Dejar(50);
+    // The keys that follow go to the grid still.
+    EXPECT_TRUE(Foco() && (Foco() == v || v->isAncestorOf(Foco()))) << "the grid lost the keyboard";
 
     // Where the key led, and the line left as the user sees it.
     const int filas = v->model()->rowCount(), actual = v->currentIndex().row();
@@ -266,10 +270,11 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     switch (c.accion) {
     case Accion::Insertar:
         if (nueva) {
+            const int nuevaEn = x.insertaDebajo ? ult + 1 : ult, dejadaEn = x.insertaDebajo ? ult : ult + 1;
             ASSERT_EQ(filas, n + 1) << "no line inserted";
-            EXPECT_EQ(actual, ult) << "the new line is not current";
-            EXPECT_EQ(TextoCelda(v, ult, x.col), QString()) << "the new line is not empty";
-            EXPECT_EQ(TextoCelda(v, ult + 1, x.col), x.v1) << "the line left lost what was typed";
+            EXPECT_EQ(actual, nuevaEn) << "the new line is not current";
+            EXPECT_EQ(TextoCelda(v, nuevaEn, x.col), QString()) << "the new line is not empty";
+            EXPECT_EQ(TextoCelda(v, dejadaEn, x.col), x.v1) << "the line left lost what was typed";
             esperados.insert(esperados.end(), {v1, v2});
         } else {
             EXPECT_EQ(filas, n) << "a fixed list took a line";
@@ -338,6 +343,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     if (c.accion == Accion::TabEnLaUltimaCelda) {
         Lista u(antesU.begin(), antesU.end() - 1);
         u.push_back(vU);
+        if (x.nuevaSeQueda) u.emplace_back();
         EXPECT_EQ(Vistos(v, colU), u);
         EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, colU)), Ordenada(u)) << "the lines stored";
     } else {
@@ -366,7 +372,10 @@ INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                                                     Accion::SuprimirConEditor})),
                          Nombre);
 INSTANTIATE_TEST_SUITE_P(Departamentos, RejillasTeclas,
-                         ::testing::ValuesIn(Casos({Rejilla::Departamentos}, {Accion::Subir})), Nombre);
+                         ::testing::ValuesIn(Casos({Rejilla::Departamentos},
+                                                   {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
+                                                    Accion::TabEnLaUltimaCelda, Accion::SuprimirConEditor})),
+                         Nombre);
 // Lists of a fixed length.
 INSTANTIATE_TEST_SUITE_P(ListasFijas, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::Idioma, Rejilla::DiasImpresos},
