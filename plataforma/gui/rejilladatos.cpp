@@ -4,6 +4,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/gui/validadormascara.h"
+#include "plataforma/gui/validadornumero.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 
@@ -20,6 +21,24 @@
 #include <memory>
 
 // --- Delegate --------------------------------------------------------------------------------
+
+namespace {
+
+// What a column's line edit takes as it is typed: its mask, or for a number field a number as
+// wide as the field with its decimals; null when anything goes.
+QValidator *ValidadorColumna(const RejillaDatos &rejilla, int columna, QObject *padre)
+{
+    const ModeloTabla *m = rejilla.Modelo();
+    if (!m) return nullptr;
+    if (const MascaraEntrada *mascara = m->Mascara(columna)) return new ValidadorMascara(*mascara, padre);
+    TTabla *t = rejilla.Tabla();
+    if (!t || !t->Active() || columna < 0 || columna >= t->FieldCount()) return nullptr;
+    const TCampo *campo = t->Fields(columna);
+    if (campo->DataType() != ftFloat) return nullptr;
+    return new ValidadorNumero(campo->Definicion().tamano, campo->Definicion().decimales, padre);
+}
+
+} // namespace
 
 DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(rejilla), rejilla_(rejilla) {}
 
@@ -60,10 +79,22 @@ QWidget *DelegadoRejilla::createEditor(QWidget *padre, const QStyleOptionViewIte
         return nombrado;
     }
     QWidget *editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
-    const ModeloTabla *m = rejilla_->Modelo();
-    if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && m && m->Mascara(indice.column()))
-        linea->setValidator(new ValidadorMascara(*m->Mascara(indice.column()), linea));
+    if (auto *linea = qobject_cast<QLineEdit *>(editor))
+        if (QValidator *v = ValidadorColumna(*rejilla_, indice.column(), linea)) linea->setValidator(v);
     return editor;
+}
+
+bool DelegadoRejilla::AdmiteTecla(const QModelIndex &indice, const QString &texto) const
+{
+    int posicion = static_cast<int>(texto.size());
+    QString t = texto;
+    if (QWidget *nombrado = rejilla_->EditorNombrado(indice.column())) {
+        // A spin box lent to the cell: what it would make of the key replacing its value.
+        auto *numero = qobject_cast<QAbstractSpinBox *>(nombrado);
+        return !numero || numero->validate(t, posicion) != QValidator::Invalid;
+    }
+    const std::unique_ptr<QValidator> v(ValidadorColumna(*rejilla_, indice.column(), nullptr));
+    return !v || v->validate(t, posicion) != QValidator::Invalid;
 }
 
 void DelegadoRejilla::setEditorData(QWidget *editor, const QModelIndex &indice) const
@@ -449,13 +480,25 @@ void RejillaDatos::SeguirFilaActual(int fila)
     if (fila < 0) {
         selectionModel()->clearCurrentIndex();
     } else {
-        int columna = currentIndex().isValid() ? currentIndex().column() : 0;
-        while (columna < modelo_->columnCount() - 1 && isColumnHidden(columna)) ++columna;
+        // A line just added or inserted (the view not yet on it) takes the typing at the start
+        // column, as the grid's first current cell does.
+        const bool nueva = !campoInicial_.empty() && fila == modelo_->FilaNueva() && currentIndex().row() != fila;
+        const int columna = currentIndex().isValid() && !nueva ? currentIndex().column() : ColumnaInicial();
         const QModelIndex i = modelo_->index(fila, columna);
         if (i != currentIndex()) setCurrentIndex(i);
         viewport()->update();
     }
     siguiendo_ = false;
+}
+
+int RejillaDatos::ColumnaInicial() const
+{
+    if (!campoInicial_.empty())
+        if (const TTabla *t = Tabla(); t && t->Active())
+            if (const TCampo *c = t->FindField(campoInicial_); c && !isColumnHidden(c->Index())) return c->Index();
+    int columna = 0;
+    while (columna < modelo_->columnCount() - 1 && isColumnHidden(columna)) ++columna;
+    return columna;
 }
 
 void RejillaDatos::currentChanged(const QModelIndex &actual, const QModelIndex &anterior)
@@ -582,9 +625,26 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         }
         break;
     default:
+        // A letter on a number cell does not open it: its editor would refuse the key.
+        if (TeclaRechazada(evento)) {
+            evento->accept();
+            return;
+        }
         break;
     }
     QTableView::keyPressEvent(evento);
+}
+
+bool RejillaDatos::TeclaRechazada(const QKeyEvent *evento) const
+{
+    const QString texto = evento->text();
+    const QModelIndex i = currentIndex();
+    if (texto.isEmpty() || !texto.front().isPrint() || state() == EditingState || !i.isValid() ||
+        (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        !(editTriggers() & AnyKeyPressed) || !(model()->flags(i) & Qt::ItemIsEditable))
+        return false;
+    const auto *delegado = qobject_cast<const DelegadoRejilla *>(itemDelegateForIndex(i));
+    return delegado && !delegado->AdmiteTecla(i, texto);
 }
 
 bool RejillaDatos::EnCeldaExtrema(bool ultima) const
@@ -680,6 +740,13 @@ void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 {
     emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
+    // The delegate takes a press on a check box (the release ticks it), and the view would leave
+    // its current cell where it was: the clicked cell becomes current first, so that the keys
+    // that follow (Space) go to the box the user clicked.
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    if (evento->button() == Qt::LeftButton && i.isValid() && modelo_ && modelo_->EsCasilla(i.column()) &&
+        i != currentIndex())
+        setCurrentIndex(i);
     QTableView::mousePressEvent(evento);
 }
 

@@ -44,6 +44,9 @@ public:
     // The value opened in an editable combo or a spin box is selected whole, as in a line
     // edit: typing replaces it.
     void setEditorData(QWidget *editor, const QModelIndex &indice) const override;
+    // Whether the cell's editor takes `texto` as the first key typed on the cell: a number cell
+    // (a number field, a mask, a spin box) refuses a letter, and the cell then does not open.
+    bool AdmiteTecla(const QModelIndex &indice, const QString &texto) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override;
@@ -102,6 +105,10 @@ public:
     void SetColumnas(std::vector<Columna> columnas);
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
+    // The field whose column a line's typing starts in (a page's first column to fill): the
+    // grid opens on it, and a line the grid adds or inserts lands on it. Empty: the first shown
+    // column, and a new line keeps the user's column.
+    void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
 
     // Column editors by field name; each holds across SetTabla.
     // An input mask (picture syntax, cp1252): typing is held to it and a value that does not fit
@@ -199,6 +206,11 @@ private:
     bool Proteger(const std::function<bool()> &accion);
 
     void AplicarEditores();
+    // The column the grid opens on and a new line starts at: the start field's when set and
+    // shown, else the first shown column.
+    int ColumnaInicial() const;
+    // A printable key that would open the current cell and that its editor refuses.
+    bool TeclaRechazada(const QKeyEvent *evento) const;
     // The current cell is the last (first) shown cell of the last (first) row.
     bool EnCeldaExtrema(bool ultima) const;
 
@@ -209,6 +221,7 @@ private:
     std::map<std::string, std::string> editoresNombrados_;
     std::map<std::string, QString> grupos_;
     std::vector<Columna> columnas_;
+    std::string campoInicial_;
     struct Busqueda {
         ModeloTabla::ColumnaBusqueda columna;
         std::string despuesDe;

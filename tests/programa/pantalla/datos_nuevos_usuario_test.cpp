@@ -56,9 +56,8 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     EXPECT_TRUE(g->isAncestorOf(Foco()) || Foco() == g)
         << "the keys go to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
-    // From the line number, Tab to the abbreviation; Enter after the name opens the weighting,
-    // which Escape leaves as it is; Down on the typed row adds the next one.
-    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    // The first key goes to the abbreviation; Enter after the name opens the weighting, which
+    // Escape leaves as it is; Down on the typed row adds the next one.
     ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
