@@ -184,12 +184,17 @@ TEST_F(CeldasUsuario, LosNombresSeSeleccionanTrasMarcarActiv)
     ASSERT_TRUE(Tecla(Qt::Key_Space));
     EXPECT_NE(marcada(2), antes);
 
-    // Rows 1 and 3 by Ctrl+click, then row 2 added to them by Shift+click.
+    // Rows 1 and 3 by Ctrl+click, then row 2 added to them by Shift+click: painted as selected
+    // (off the current cell), and the commands come on.
+    QAction *cortar = ventana->Componente<QAction>("MCortar");
+    QAction *copiar = ventana->Componente<QAction>("MCopiar");
+    EXPECT_FALSE(cortar->isEnabled()) << "Cortar on with nothing selected";
+    const QColor azul(0, 0, 255);
     ClicCelda(g, 1, abrev, Qt::ControlModifier);
     ClicCelda(g, 3, abrev, Qt::ControlModifier);
     ClicCelda(g, 2, abrev, Qt::ShiftModifier);
-    QAction *cortar = ventana->Componente<QAction>("MCortar");
-    QAction *copiar = ventana->Componente<QAction>("MCopiar");
+    for (int f = 1; f <= 3; ++f) EXPECT_EQ(ColorCelda(g, f, Col(g, campo::NOMBRE)), azul) << "row " << f;
+    EXPECT_NE(ColorCelda(g, 0, Col(g, campo::NOMBRE)), azul);
     EXPECT_TRUE(cortar->isEnabled()) << "Cortar stays disabled";
     EXPECT_TRUE(copiar->isEnabled()) << "Copiar stays disabled";
     std::set<std::string> quedan = todas;
