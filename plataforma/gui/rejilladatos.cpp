@@ -739,11 +739,17 @@ void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 
 void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 {
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    const bool yaElegida = i.isValid() && selectionModel()->isSelected(i);
     emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
+    // A handler that took the cursor to the clicked row (a row selection) made the clicked cell
+    // the view's one when it was in the current column; the view would take the click for one on
+    // a cell already chosen and open it. Only a click on the cell chosen before opens it.
+    if (!yaElegida && i.isValid() && selectionModel()->isSelected(i))
+        selectionModel()->select(i, QItemSelectionModel::Deselect);
     // The delegate takes a press on a check box (the release ticks it), and the view would leave
     // its current cell where it was: the clicked cell becomes current first, so that the keys
     // that follow (Space) go to the box the user clicked.
-    const QModelIndex i = indexAt(evento->position().toPoint());
     if (evento->button() == Qt::LeftButton && i.isValid() && modelo_ && modelo_->EsCasilla(i.column()) &&
         i != currentIndex())
         setCurrentIndex(i);

@@ -193,6 +193,9 @@ TEST_F(CeldasUsuario, LosNombresSeSeleccionanTrasMarcarActiv)
     ClicCelda(g, 1, abrev, Qt::ControlModifier);
     ClicCelda(g, 3, abrev, Qt::ControlModifier);
     ClicCelda(g, 2, abrev, Qt::ShiftModifier);
+    // A click that selects a row opens no cell (Ctrl+X then cuts rows, not a cell's text).
+    Dejar(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(g->EditorAbierto(), nullptr) << "a click that selected a row opened its cell";
     for (int f = 1; f <= 3; ++f) EXPECT_EQ(ColorCelda(g, f, Col(g, campo::NOMBRE)), azul) << "row " << f;
     EXPECT_NE(ColorCelda(g, 0, Col(g, campo::NOMBRE)), azul);
     EXPECT_TRUE(cortar->isEnabled()) << "Cortar stays disabled";
