@@ -193,6 +193,11 @@ RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
     setHorizontalHeader(new CabeceraRejilla(this));
     SeguirPreguntaBorrado(this, TextoConfirmarBorrado, textoSeguido_);
     setItemDelegate(new DelegadoRejilla(this));
+    edicionDiferida_.setSingleShot(true);
+    connect(&edicionDiferida_, &QTimer::timeout, this, [this] {
+        if (state() != EditingState && celdaDiferida_.isValid() && celdaDiferida_ == currentIndex())
+            edit(celdaDiferida_, AllEditTriggers, nullptr);
+    });
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -261,6 +266,18 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     };
     setModel(m);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
+    // A line begun (the cursor gone into insertion, by the grid's keys or anyone's Append or
+    // Insert) takes the typing at the start column; the view is already on it.
+    insertando_ = tabla->State() == dsInsert;
+    connect(m, &ModeloTabla::EstadoCambiado, this, [this, tabla] {
+        const bool antes = insertando_;
+        insertando_ = tabla->Active() && tabla->State() == dsInsert;
+        const int fila = modelo_->FilaNueva();
+        if (campoInicial_.empty() || antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
+        siguiendo_ = true;
+        setCurrentIndex(modelo_->index(fila, ColumnaInicial()));
+        siguiendo_ = false;
+    });
     // A reset (the cursor's view rebuilt: a walk with its controls off, a filter, another index)
     // loses the view's current cell; the user's column is kept and the cell put back on the
     // cursor's row in it, so that what he types next goes where he was.
@@ -480,10 +497,7 @@ void RejillaDatos::SeguirFilaActual(int fila)
     if (fila < 0) {
         selectionModel()->clearCurrentIndex();
     } else {
-        // A line just added or inserted (the view not yet on it) takes the typing at the start
-        // column, as the grid's first current cell does.
-        const bool nueva = !campoInicial_.empty() && fila == modelo_->FilaNueva() && currentIndex().row() != fila;
-        const int columna = currentIndex().isValid() && !nueva ? currentIndex().column() : ColumnaInicial();
+        const int columna = currentIndex().isValid() ? currentIndex().column() : ColumnaInicial();
         const QModelIndex i = modelo_->index(fila, columna);
         if (i != currentIndex()) setCurrentIndex(i);
         viewport()->update();
@@ -679,8 +693,24 @@ void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
 
 bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento)
 {
+    // A click on the cell already chosen opens it once no double click can follow, as the view
+    // would do; but while the view's own wait runs it takes the keys typed for a search, and
+    // they are lost. The wait is the grid's: a key typed meanwhile opens the cell with itself.
+    if (disparo == SelectedClicked) {
+        // The delegate sees the click first (a check box ticks on it).
+        if (QTableView::edit(indice, NoEditTriggers, evento)) return true;
+        if (!(editTriggers() & SelectedClicked) || !indice.isValid() || state() == EditingState ||
+            !(model()->flags(indice) & Qt::ItemIsEditable) || !selectionModel()->isSelected(indice))
+            return false;
+        celdaDiferida_ = indice;
+        edicionDiferida_.start(QApplication::doubleClickInterval());
+        return true;
+    }
     const bool abierto = QTableView::edit(indice, disparo, evento);
-    if (abierto && state() == EditingState) Vigilar(true);
+    if (abierto && state() == EditingState) {
+        edicionDiferida_.stop();
+        Vigilar(true);
+    }
     return abierto;
 }
 

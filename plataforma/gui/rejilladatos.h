@@ -22,6 +22,7 @@
 #include <QStyledItemDelegate>
 #include <QEvent>
 #include <QTableView>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -229,8 +230,13 @@ private:
     };
     std::vector<Busqueda> busquedas_;
     std::unique_ptr<TListaMarcadores> seleccion_;
+    // A click on the chosen cell opens it once no double click can follow; the wait is the
+    // grid's own (see edit).
+    QTimer edicionDiferida_;
+    QPersistentModelIndex celdaDiferida_;
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
+    bool insertando_ = false;  // the cursor was inserting a line when last told
     bool vigilando_ = false;   // the application's events are watched for an open editor
     bool terminando_ = false;  // the watch is writing the editor's value
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset

@@ -484,3 +484,24 @@ TEST_F(CeldasEnPantalla, UnClicEnLaCasillaLaMarcaYLaHaceActual)
     EXPECT_EQ(Columna("ACTIV"), (V{"0", "1", "1"}));
     EXPECT_EQ(Columna("ABREV"), (V{"A", "B", "C"}));
 }
+
+// A click on the cell already current opens it once no double click can follow; typing at once
+// after that click goes into the cell and stays, the keys not lost to the wait.
+TEST_F(CeldasEnPantalla, TeclearTrasPulsarLaCeldaActualGuardaLoTecleado)
+{
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    Dejar(QApplication::doubleClickInterval() + 100);
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    EXPECT_TRUE(EsperarQue([this] { return rejilla.EditorAbierto() != nullptr; }, 3000))
+        << "a click on the current cell did not open it";
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    Dejar(QApplication::doubleClickInterval() + 100);
+
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    ASSERT_TRUE(Teclear(QStringLiteral("XY")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(QApplication::doubleClickInterval() + 100);
+    ClicCelda(&rejilla, 0, Col("N"));
+    EXPECT_EQ(Columna("ABREV"), (V{"A", "XY", "C"}));
+    EXPECT_TRUE(mensajes.textos.empty()) << mensajes.textos.front();
+}
