@@ -269,9 +269,10 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     // A line begun (the cursor gone into insertion, by the grid's keys or anyone's Append or
     // Insert) takes the typing at the start column; the view is already on it.
     insertando_ = tabla->State() == dsInsert;
-    connect(m, &ModeloTabla::EstadoCambiado, this, [this, tabla] {
+    connect(m, &ModeloTabla::EstadoCambiado, this, [this] {
         const bool antes = insertando_;
-        insertando_ = tabla->Active() && tabla->State() == dsInsert;
+        const TTabla *t = modelo_->Tabla();
+        insertando_ = t && t->Active() && t->State() == dsInsert;
         const int fila = modelo_->FilaNueva();
         if (campoInicial_.empty() || antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
         siguiendo_ = true;

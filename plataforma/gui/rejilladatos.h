@@ -33,8 +33,10 @@
 class RejillaDatos;
 
 // The grid's editors: Enter leaves the cell as Tab does, and the grid's colour hook is applied.
-// A column with an input mask edits through a line edit that refuses what does not fit; a column
-// with a named editor borrows that control from the form (see RejillaDatos::SetEditorNombrado).
+// A column with an input mask edits through a line edit that refuses what does not fit, and a
+// number field's through one that takes only a number as wide as the field, with its decimals;
+// a key refused so does not open the cell either. A column with a named editor borrows that
+// control from the form (see RejillaDatos::SetEditorNombrado).
 class DelegadoRejilla : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -107,8 +109,9 @@ public:
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
     // The field whose column a line's typing starts in (a page's first column to fill): the
-    // grid opens on it, and a line the grid adds or inserts lands on it. Empty: the first shown
-    // column, and a new line keeps the user's column.
+    // grid opens on it, and a line begun (Down at the end, Insert, anyone's Append or Insert on
+    // the cursor) lands on it. Empty: the first shown column, and a new line keeps the user's
+    // column.
     void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
 
     // Column editors by field name; each holds across SetTabla.

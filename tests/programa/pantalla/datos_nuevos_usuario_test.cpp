@@ -1,6 +1,7 @@
 // A new data set made from the menu on a real display, as a user starts one: the data frame is
 // the active one at once (its menu and tool bar shown, the solution's tool bar hidden) and the
-// keys go to its names grid without a click: a name typed, and Down adds the next row.
+// keys go to its names grid without a click: a name typed, and Down adds the next row. Names
+// typed at once start at the abbreviation, on the first line and on each new one.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -12,6 +13,8 @@
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
+#include "principal/campos.h"
+#include "principal/Modulo.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,25 +27,33 @@ namespace {
 
 using namespace usuario;
 
-class DatosNuevosUsuario : public ProgramaPrueba {};
+class DatosNuevosUsuario : public ProgramaPrueba {
+protected:
+    // The program on the screen and "Datos nuevos" chosen from its menu, the parameters dialog
+    // answered by its button (the message that follows is scripted); the data frame it shows.
+    TMarcoDatos *EmpezarDatosNuevos()
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        EXPECT_TRUE(Mostrar(&v));
+        GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                                  v.Componente<QAction>("MNuevosdatos0")));
+        EXPECT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
+            << "the parameters dialog was not answered";
+        EXPECT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; })) << "the window is not active";
+        Dejar(300);
+        return MarcoDatosActual();
+    }
+};
 
 TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
 {
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    // The parameters dialog answered by its button (the message that follows is scripted).
-    GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
-                              v.Componente<QAction>("MNuevosdatos0")));
-    ASSERT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
-        << "the parameters dialog was not answered";
-    ASSERT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; })) << "the window is not active";
-    Dejar(300);
-    TMarcoDatos *m = MarcoDatosActual();
+    TMarcoDatos *m = EmpezarDatosNuevos();
     ASSERT_NE(m, nullptr);
+    TMainForm &v = *ventana;
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
 
     // The data frame's menu and tool bar.
@@ -69,6 +80,44 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     ASSERT_EQ(NumNomAsig, 1);
     EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
     EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+    EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
+}
+
+// "Datos nuevos", then names typed at once: the first key goes to the abbreviation, Tab on to
+// the long one and the name, Down to the next line, which starts at the abbreviation again.
+// Nothing goes into a number, and no key is lost to a message. Home goes to the line number,
+// which then refuses a letter without opening.
+TEST_F(DatosNuevosUsuario, LosNombresDeDatosNuevosSeTecleanDesdeLaAbreviatura)
+{
+    TMarcoDatos *m = EmpezarDatosNuevos();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ASSERT_TRUE(g->isAncestorOf(Foco()) || Foco() == g);
+
+    const struct {
+        const char *abrev, *larga, *nombre;
+    } nombres[] = {{"EF", "EdFisica", "Educacion fisica"}, {"MAT", "Matemat", "Matematicas"}, {"LEN", "Lengua", "Lengua"}};
+    for (const auto &n : nombres) {
+        ASSERT_TRUE(Teclear(QString::fromLatin1(n.abrev)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(n.larga)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(n.nombre)));
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+    }
+    EXPECT_EQ(g->currentIndex().column(), g->Tabla()->FieldByName(campo::ABREV)->Index()) << "the new line starts elsewhere";
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ASSERT_TRUE(Tecla(Qt::Key_Home));
+    ASSERT_TRUE(Teclear(QStringLiteral("x")));
+    EXPECT_EQ(g->EditorAbierto(), nullptr) << "a letter opened the line number";
+
+    ASSERT_EQ(NumNomAsig, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV, nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV8, nombres[i].larga);
+        EXPECT_STREQ(NomAsigs[i].NOMBRE, nombres[i].nombre);
+    }
     EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
 }
 
