@@ -1,8 +1,12 @@
 // Times the data-set file at full capacity: every table filled to its capacity (2000 subject
 // names, 1000 groups, teachers and rooms, 10000 lines, 20000 sessions, 3000 free texts, 500
-// connection grids), written, read back and written again; the two files must be equal.
+// connection grids), written, read back and written again; the two files must be equal. Then
+// the refusal of what is not a data set: a named pipe, a link to /dev/zero, 150 MB of other
+// bytes, and a data set with 150 MB more than its header's counts hold; each must be refused
+// at once, with the data set in memory kept.
 // Usage: bench_archivodatos. Each step prints its time.
 
+#include "bench/medida.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 
@@ -13,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +94,39 @@ std::string Leer(const std::string &ruta)
     return ss.str();
 }
 
+// Each file that is not a data set refused, timed, with the bytes read; false when one is read.
+bool Rechazos(const std::string &carpeta, const std::string &bueno)
+{
+    namespace fs = std::filesystem;
+    const std::string tuberia = carpeta + "/tuberia.dat", cero = carpeta + "/cero.dat",
+                      otros = carpeta + "/otros.dat", sobra = carpeta + "/sobra.dat";
+    constexpr std::uintmax_t Grande = 150u << 20;
+    std::error_code ec;
+    bool hechos = ::mkfifo(tuberia.c_str(), 0600) == 0;
+    fs::create_symlink("/dev/zero", cero, ec);
+    hechos = hechos && !ec;
+    { std::ofstream(otros, std::ios::binary) << "PK\x03\x04 otra cosa"; }
+    fs::resize_file(otros, Grande, ec);
+    hechos = hechos && !ec;
+    fs::copy_file(bueno, sobra, ec);
+    hechos = hechos && !ec;
+    fs::resize_file(sobra, fs::file_size(bueno) + Grande, ec);
+    if (!hechos || ec) return false;
+    bool bien = true;
+    for (const std::string &r : {tuberia, cero, otros, sobra}) {
+        const long long antes = medida::BytesLeidos();
+        auto t = Reloj::now();
+        const int leido = LeerArchivoDatos(r.c_str());
+        char nombre[40];
+        std::snprintf(nombre, sizeof nombre, "rechazar %s", fs::path(r).filename().c_str());
+        std::printf("%-28s %10.1f ms, %lld bytes leidos%s\n", nombre,
+                    std::chrono::duration<double, std::milli>(Reloj::now() - t).count(),
+                    medida::BytesLeidos() - antes, leido ? ", LEIDO" : "");
+        bien = bien && !leido;
+    }
+    return bien;
+}
+
 } // namespace
 
 int main()
@@ -108,7 +146,9 @@ int main()
     Paso("escribir de nuevo", t);
     bool iguales = Leer(a) == Leer(b);
     std::printf("%-28s %10zu bytes, %s\n", "archivo", Leer(a).size(), iguales ? "iguales" : "DISTINTOS");
+    const bool rechazados = Rechazos(plantilla, a);
     LiberarMemoria();
-    if (!iguales) std::printf("kept in %s\n", plantilla.c_str()); else std::filesystem::remove_all(plantilla);
-    return iguales ? 0 : 1;
+    const bool bien = iguales && rechazados;
+    if (!bien) std::printf("kept in %s\n", plantilla.c_str()); else std::filesystem::remove_all(plantilla);
+    return bien ? 0 : 1;
 }

@@ -1,12 +1,15 @@
 #pragma once
-// Timing helpers of the benchmarks: elapsed milliseconds and a percentile of a set of times.
+// Timing helpers of the benchmarks: elapsed milliseconds and a percentile of a set of times; the
+// bytes the process has read.
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace medida {
@@ -25,6 +28,18 @@ inline double Percentil(std::vector<double> v, double p)
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+// Bytes this process has read through the system so far (rchar of /proc/self/io); -1 when the
+// system does not tell.
+inline long long BytesLeidos()
+{
+    std::ifstream io("/proc/self/io");
+    std::string clave;
+    long long valor = 0;
+    while (io >> clave >> valor)
+        if (clave == "rchar:") return valor;
+    return -1;
 }
 
 // Milliseconds of processor time this process has used.

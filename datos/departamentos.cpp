@@ -79,11 +79,16 @@ void CargarTablaAsigDepart(TTabla &t)
     t.First();
 }
 
+bool EsAsigDeLinea(const std::string &asig)
+{
+    return !asig.empty() && asig != "-" && asig != ".";
+}
+
 void GuardarRegistroAsigDepart(TTabla &t, int id)
 {
     if (id < 0 || id >= MaxAsigDepart) return;
     const std::string asig = Leer(t, campo::ASIG);
-    if (asig.empty() || asig == "-" || asig == ".") return;
+    if (!EsAsigDeLinea(asig)) return;
     TAsigDepart &a = AsigDeparts[id];
     VaciarAsigDepart(a);
     a.ID = id;

@@ -18,6 +18,10 @@ class TTabla;
 // The line number N each slot had when it was last stored; the creation's error rows point at it.
 extern int NLineaAsigDepart[MaxAsigDepart];
 
+// Whether a department line's subject makes it a line: an empty one, "-" (what a new line holds
+// until a subject is given) and "." do not; such a row is neither stored nor exported.
+bool EsAsigDeLinea(const std::string &asig);
+
 // --- Transfers -----------------------------------------------------------------------------------
 // Array to table: one row per slot in use below NumAsigDepart, N running from 1; first row after.
 void CargarTablaAsigDepart(TTabla &t);

@@ -120,7 +120,9 @@ std::vector<LineaMarcada> LineasMarcadas(TTabla &asigDepart, TTabla &nombres)
 {
     std::vector<LineaMarcada> v;
     Recorrer(asigDepart, [&] {
-        if (!asigDepart.FieldByName(campo::MARCA)->AsBoolean()) return true;
+        // A row without a subject (a new line left as "-") is no line of the department.
+        if (!asigDepart.FieldByName(campo::MARCA)->AsBoolean() || !EsAsigDeLinea(Leer(asigDepart, campo::ASIG)))
+            return true;
         LineaMarcada l{
             Leer(asigDepart, campo::ASIG),          {},
             Leer(asigDepart, campo::NIVEL),         Leer(asigDepart, campo::CURSO),

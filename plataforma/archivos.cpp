@@ -111,6 +111,49 @@ bool LeerTodo(const std::string &ruta, std::string &contenido)
     return !f.bad();
 }
 
+ArchivoRegular::ArchivoRegular(const std::string &ruta)
+{
+    const std::string real = BuscarSinMayusculas(ruta);
+    // The type is looked at before opening, and again on what was opened: the name may have been
+    // given to something else in between.
+    struct stat st {};
+    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+    tamano_ = static_cast<std::size_t>(st.st_size);
+}
+
+ArchivoRegular::~ArchivoRegular()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool ArchivoRegular::Leer(std::size_t n, std::string &destino)
+{
+    if (fd_ < 0) return false;
+    constexpr std::size_t Trozo = 1 << 20;
+    while (n > 0) {
+        const std::size_t antes = destino.size();
+        const std::size_t pedir = std::min(n, Trozo);
+        destino.resize(antes + pedir);
+        const ssize_t r = ::read(fd_, destino.data() + antes, pedir);
+        if (r < 0 && errno == EINTR) {
+            destino.resize(antes);
+            continue;
+        }
+        destino.resize(antes + static_cast<std::size_t>(std::max<ssize_t>(r, 0)));
+        if (r < 0) return false;
+        if (r == 0) break;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
 namespace {
 
 // What a temporary's name adds to its file's name: this mark, then a random part.

@@ -24,6 +24,28 @@ bool Existe(const std::string &ruta);   // case-insensitive, as above
 // Whole file as bytes; false when it cannot be read.
 bool LeerTodo(const std::string &ruta, std::string &contenido);
 
+// A regular file open for reading (found as Existe finds it, links followed). What is not a
+// regular file (a folder, a pipe, a device, a socket) is not opened: opening a pipe waits for a
+// writer, and a device may never end.
+class ArchivoRegular {
+public:
+    explicit ArchivoRegular(const std::string &ruta);
+    ~ArchivoRegular();
+    ArchivoRegular(const ArchivoRegular &) = delete;
+    ArchivoRegular &operator=(const ArchivoRegular &) = delete;
+
+    bool Abierto() const { return fd_ >= 0; }
+    // Its size when it was opened.
+    std::size_t Tamano() const { return tamano_; }
+    // Appends at most `n` more bytes to `destino`, fewer at the end of the file; false on a
+    // read error.
+    bool Leer(std::size_t n, std::string &destino);
+
+private:
+    int fd_ = -1;
+    std::size_t tamano_ = 0;
+};
+
 // What a write does with the files beside it whose names differ only in letter case: the
 // program's own files (tables, settings) are one file however spelled, and their twins are
 // removed; a file the user names (a data set, an export) is the exact name only, and a twin is

@@ -519,11 +519,27 @@ int LeerVersionAntiguaDe(std::string_view contenido)
 int LeerVersionAntigua(const std::string &ruta)
 {
     std::string contenido;
-    if (!archivos::LeerTodo(ruta, contenido)) {
-        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
-        return 0;
-    }
+    if (!LeerBytesArchivoDatos(ruta, contenido)) return 0;
     return LeerVersionAntiguaDe(contenido);
+}
+
+bool TamanoPosible(std::string_view cabeza, std::size_t &tamano)
+{
+    Lectura x;
+    x.version = lectura::VersionDe(cabeza);
+    if (x.version == 0 || x.version >= 'H' ||
+        !lectura::LeerCabeceraTexto(cabeza, x.firma, x.item, NumItems, x.inicioBloques) ||
+        ValidarCabecera(x) != Fallo::Ninguno)
+        return false;
+    const int *it = x.item;
+    const auto n = [](int k) { return static_cast<std::size_t>(k); };
+    const char v = x.version;
+    const std::size_t marcas = n(it[ItDias]) * n(it[ItHoras]) * (v >= '9' ? 2 : 1);
+    tamano = x.inicioBloques + n(it[ItNomAsig]) * DisenoNomAsigDe(v, x.firma[10]).tam +
+             (n(it[ItGrupos]) + n(it[ItProfes]) + n(it[ItAulas])) * (DisenoRecursoDe(v).tam + marcas) +
+             n(it[ItLineas]) * DisenoLineaDe(v).tam + (v >= 'A' ? n(it[ItAsigProf]) * TamAsigProfAntigua : 0) +
+             (v >= '4' ? TamComentario : 0) + (v >= 'D' ? MaxConex * TamColorConex : 0);
+    return true;
 }
 
 } // namespace antiguos

@@ -8,6 +8,7 @@
 #include "plataforma/servicio.h"
 #include "principal/archivodatos.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ int LeerVersionAntiguaDe(std::string_view contenido);
 
 // The same for the file at `ruta` ("Imposible abrir archivo." when it cannot be read).
 int LeerVersionAntigua(const std::string &ruta);
+
+// The bytes a file of version '2' to 'G' whose header `cabeza` begins holds: its blocks for the
+// header's counts. False when the header is one the reader refuses by
+// itself (malformed, counts over the capacities, a week out of range): the header alone then
+// tells why.
+bool TamanoPosible(std::string_view cabeza, std::size_t &tamano);
 
 } // namespace antiguos
 

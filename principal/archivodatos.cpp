@@ -8,6 +8,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
+#include "principal/antiguos.h"
 #include "principal/lectura.h"
 #include "principal/registros.h"
 
@@ -230,19 +231,76 @@ int EscribirArchivoDatos(const char *Ruta)
     return 1;
 }
 
+ArchivoDatosLeido::ArchivoDatosLeido(const std::string &ruta) : archivo_(ruta)
+{
+    // More than any header of ours, blanks and all.
+    constexpr std::size_t TamCabeza = 64 * 1024;
+    abierto_ = archivo_.Abierto() && archivo_.Leer(TamCabeza, cabeza_);
+}
+
+char ArchivoDatosLeido::Version() const
+{
+    return lectura::VersionDe(cabeza_);
+}
+
+BytesDatos ArchivoDatosLeido::LeerEntero(std::string &contenido)
+{
+    contenido.clear();
+    if (!abierto_) return BytesDatos::NoAbre;
+    const char version = Version();
+    if (version == 0) return BytesDatos::Incompatible;
+    contenido = cabeza_;
+    std::size_t minimo = 0, maximo = 0;
+    const bool medida = version >= 'H' ? lectura::TamanosPosibles(contenido, minimo, maximo)
+                                       : antiguos::TamanoPosible(contenido, minimo);
+    // An older file is its blocks, but the tools of its day could leave a little after them (an
+    // end-of-file mark, a copy padded to a sector): its reader never looked past the blocks.
+    constexpr std::size_t ColaAntigua = 4096;
+    if (version < 'H') maximo = minimo + ColaAntigua;
+    // The readers refuse such a header by itself, with their own message.
+    if (!medida) return BytesDatos::Leidos;
+    if (archivo_.Tamano() < minimo || archivo_.Tamano() > maximo || contenido.size() > maximo)
+        return BytesDatos::Incompatible;
+    // One byte more than it may hold tells a file that grew since it was opened.
+    if (!archivo_.Leer(maximo + 1 - contenido.size(), contenido)) return BytesDatos::NoAbre;
+    return contenido.size() > maximo ? BytesDatos::Incompatible : BytesDatos::Leidos;
+}
+
+BytesDatos LeerBytesDatos(const std::string &ruta, std::string &contenido)
+{
+    ArchivoDatosLeido archivo(ruta);
+    return archivo.LeerEntero(contenido);
+}
+
+namespace {
+
+bool AvisarBytes(BytesDatos r)
+{
+    switch (r) {
+    case BytesDatos::Leidos: return true;
+    case BytesDatos::NoAbre: lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo."); break;
+    case BytesDatos::Incompatible: lectura::Avisar("SArchivNoComp", "Archivo incompatible."); break;
+    }
+    return false;
+}
+
+} // namespace
+
+bool LeerBytesArchivoDatos(const std::string &ruta, std::string &contenido)
+{
+    return AvisarBytes(LeerBytesDatos(ruta, contenido));
+}
+
 int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
 {
     std::string ruta = Ruta ? Ruta : RutaDatos;
+    // The header tells the version; the reader of the older ones reads the file itself.
+    ArchivoDatosLeido archivo(ruta);
+    if (!archivo.Abierto()) return AvisarBytes(BytesDatos::NoAbre);
+    const char version = archivo.Version();
+    if (version == 0) return AvisarBytes(BytesDatos::Incompatible);
     std::string contenido;
-    if (!archivos::LeerTodo(ruta, contenido)) {
-        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
-        return 0;
-    }
-    char version = lectura::VersionDe(contenido);
-    if (version == 0) {
-        lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
-        return 0;
-    }
+    if (version >= 'H' && !AvisarBytes(archivo.LeerEntero(contenido))) return 0;
     std::string anterior = RutaDatos;
     if (Ruta && !ConservarRuta) RutaDatos = Ruta;
     int leido;
@@ -261,10 +319,11 @@ int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
 int LeerFormatoActual(const char *Ruta)
 {
     std::string contenido;
-    if (!Ruta || !archivos::LeerTodo(Ruta, contenido)) {
+    if (!Ruta) {
         lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
         return 0;
     }
+    if (!LeerBytesArchivoDatos(Ruta, contenido)) return 0;
     return lectura::LeerFormatoActualDe(contenido);
 }
 

@@ -10,11 +10,13 @@
 //
 // A file is read whole into a staging copy and checked before anything in memory changes: a
 // refused file leaves the data set, RutaDatos, the history and the configuration as they were.
+// What is not a data set is refused from its header, before the rest of it is read.
 // A file is written through a temporary file renamed over the original only when every byte is
 // on disk.
 
 #include "motor/avisos.h"
 #include "motor/modelo.h"
+#include "plataforma/archivos.h"
 #include "plataforma/servicio.h"
 #include "principal/config.h"
 #include "principal/historia.h"
@@ -41,6 +43,42 @@ int LeerArchivoDatos(const char *Ruta = nullptr, bool ConservarRuta = false);
 // The reader of versions 'H' to 'L', called by LeerArchivoDatos with RutaDatos naming the data
 // set the file becomes.
 int LeerFormatoActual(const char *Ruta);
+
+// How the bytes of a data-set file were read.
+enum class BytesDatos { Leidos, NoAbre, Incompatible };
+
+// A data-set file opened for reading (found without regard to case), never read beyond what a
+// data set can hold. What is not a regular file (a folder, a pipe, a device; links are followed)
+// is not opened, as a file that cannot be read. The first bytes, which hold the header of any
+// data set, are read at once; the rest only when the file's size is one that a data set of its
+// header's counts has.
+class ArchivoDatosLeido {
+public:
+    explicit ArchivoDatosLeido(const std::string &ruta);
+    // False when the file could not be opened or read.
+    bool Abierto() const { return abierto_; }
+    // The first bytes read.
+    const std::string &Cabeza() const { return cabeza_; }
+    // The format version its signature gives ('2'..'L'), 0 when it is no data set.
+    char Version() const;
+    // The whole file into `contenido`. Incompatible, with no more read, for a file that is no
+    // data set by its signature or whose size no data set of its header's counts has. A header
+    // the readers refuse by itself (counts over the capacities, a week out of range) comes back
+    // alone, for them to tell why.
+    BytesDatos LeerEntero(std::string &contenido);
+
+private:
+    archivos::ArchivoRegular archivo_;
+    std::string cabeza_;
+    bool abierto_ = false;
+};
+
+// The whole file at `ruta`, as ArchivoDatosLeido reads it.
+BytesDatos LeerBytesDatos(const std::string &ruta, std::string &contenido);
+
+// The same with its message ("Imposible abrir archivo.", "Archivo incompatible."): false when
+// refused.
+bool LeerBytesArchivoDatos(const std::string &ruta, std::string &contenido);
 
 // AvisarMemoriaInsuf (the "MEMORIA INSUFICIENTE " message) is the engine's (motor/avisos.h).
 

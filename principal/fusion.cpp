@@ -6,7 +6,6 @@
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
-#include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
@@ -67,19 +66,29 @@ void AvisarIncompatible(const std::string &ruta, Motivo motivo)
     CajaMensaje(texto, TituloAtencion, MB_OK | MB_ICONERROR);
 }
 
+// A file of the merge opened: false after its message when it cannot be.
+bool Abrir(const ArchivoDatosLeido &archivo, const std::string &ruta)
+{
+    if (!archivo.Abierto()) AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta);
+    return archivo.Abierto();
+}
+
 // A file of the merge: read whole and checked (the staging decoder of the data-set reader), of
 // version 'I' or later; the first file must hold sessions. False after its message.
 bool LeerArchivo(const std::string &ruta, bool primero, Lectura &x)
 {
-    std::string contenido;
-    if (!archivos::LeerTodo(ruta, contenido)) {
-        AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta);
-        return false;
-    }
+    ArchivoDatosLeido archivo(ruta);
+    if (!Abrir(archivo, ruta)) return false;
     // A data set of an older version is told as such before its blocks are read.
-    if (const char v = lectura::VersionDe(contenido); v != 0 && v < 'I') {
+    if (const char v = archivo.Version(); v != 0 && v < 'I') {
         AvisarIncompatible(ruta, Motivo::VersionAnterior);
         return false;
+    }
+    std::string contenido;
+    switch (archivo.LeerEntero(contenido)) {
+    case BytesDatos::Leidos: break;
+    case BytesDatos::NoAbre: AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta); return false;
+    case BytesDatos::Incompatible: AvisarIncompatible(ruta, Motivo::Ninguno); return false;
     }
     switch (lectura::DecodificarConjunto(contenido, x)) {
     case lectura::Decodificado::Bien: break;
@@ -522,13 +531,11 @@ void Terminar()
 
 int LeerCabeceraDatos(const std::string &ruta, int &horas)
 {
-    std::string contenido;
-    if (!archivos::LeerTodo(ruta, contenido)) {
-        AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta);
-        return 0;
-    }
+    ArchivoDatosLeido archivo(ruta);
+    if (!Abrir(archivo, ruta)) return 0;
+    const std::string &contenido = archivo.Cabeza();
     lectura::Cabecera c;
-    const char v = lectura::VersionDe(contenido);
+    const char v = archivo.Version();
     if (v == 0 || !lectura::LeerCabeceraTexto(contenido, c.firma, c.item, lectura::NumItemsCabecera,
                                               c.inicioBloques)) {
         AvisarIncompatible(ruta, Motivo::Ninguno);

@@ -344,12 +344,23 @@ template <typename A> bool SanearAsignacion(A &a, const EnUsoLeidos &n)
     return bien;
 }
 
+// Each record names its own slot or is free: a search by abbreviation answers the record's ID,
+// which must be a slot the file holds.
+template <typename T> bool EnSuHueco(const std::vector<T> &v)
+{
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i].ID != static_cast<int>(i) && v[i].ID != NINGUNO) return false;
+    return true;
+}
+
 // Mends what a damaged file may hold without harm (links, starts, sentinels); false when some
-// reference names a slot past those the file holds, which makes the file damaged.
+// record names another slot than its own, or some reference names a slot past those the file
+// holds, which makes the file damaged.
 bool Sanear(Lectura &x)
 {
     const EnUsoLeidos n(x);
-    bool bien = true;
+    bool bien = EnSuHueco(x.nomAsigs) && EnSuHueco(x.grupos) && EnSuHueco(x.profes) && EnSuHueco(x.aulas) &&
+                EnSuHueco(x.lineas);
     for (TLineaAsig &l : x.lineas) bien = SanearLinea(l, n, x.version >= 'K') && bien;
     for (TAsigProf &a : x.asigProfs) bien = SanearAsignacion(a, n) && bien;
     for (TAsigDepart &a : x.asigDeparts) bien = SanearAsignacion(a, n) && bien;
@@ -653,6 +664,33 @@ bool LeerCabeceraTexto(std::string_view contenido, char firma[36], int *items, i
         if (!LeerNumero(contenido, pos, items[i])) return false;
     if (pos >= contenido.size()) return false;
     inicioBloques = pos + 1;
+    return true;
+}
+
+bool TamanosPosibles(std::string_view cabeza, std::size_t &minimo, std::size_t &maximo)
+{
+    using namespace registros;
+    Cabecera c;
+    const char v = VersionDe(cabeza);
+    if (v < 'H' || !LeerCabecera(cabeza, c) || ValidarCabecera(c) != Fallo::Ninguno) return false;
+    const int *it = c.item;
+    const auto n = [](int k) { return static_cast<std::size_t>(k); };
+    const bool actual = v >= 'K';
+    const std::size_t recursos = n(it[ItGrupos]) + n(it[ItProfes]) + n(it[ItAulas]);
+    const std::size_t bloques =
+        c.inicioBloques + n(it[ItNomAsig]) * (actual ? TamNomAsig : TamNomAsigAntiguo) +
+        recursos * (actual ? TamRecurso : TamRecursoAntiguo) +
+        n(it[ItLineas]) * (actual ? TamLineaAsig : TamLineaAsigAntigua) + n(it[ItAsigProf]) * TamAsigProf +
+        (v >= 'L' ? n(it[ItAsigDepart]) * TamAsigDepart : 0) + MaxConex * TamBloqueConex + 2 * TamComentario +
+        n(it[ItUltimaSesion] + 1) * TamSesion + n(it[ItTextosLibres]) * TamTextoLibre;
+    const std::size_t textosRecurso = recursos * TamTextoRecurso;
+    // The rows LeerConexiones lets all grids hold together, plus the extra row of each grid; a
+    // row runs one cell past the widest week (half hours on).
+    const std::size_t filas = n(MaxLineasAsig) + 10 * n(MaxConex) + n(MaxConex);
+    const std::size_t celdas =
+        actual ? filas * (n(it[ItDias]) * n(it[ItHoras]) * 2 + 1) * TamCeldaConex : 0;
+    minimo = bloques + (v == 'H' ? 0 : textosRecurso);
+    maximo = bloques + textosRecurso + celdas;
     return true;
 }
 

@@ -99,6 +99,13 @@ Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x);
 // not one of ours (its first eight characters, without regard to case, or a version out of range).
 char VersionDe(std::string_view contenido);
 
+// The least and the most bytes a file of version 'H' to 'L' whose header `cabeza` begins can
+// hold: its blocks for the header's counts, with no connection cells at the least and with every
+// cell the connections of its week can have at the most (a file of version 'H' may end before its
+// resource texts). False when the header is one the reader refuses by itself (malformed, counts
+// over the capacities, a week out of range): the header alone then tells why.
+bool TamanosPosibles(std::string_view cabeza, std::size_t &minimo, std::size_t &maximo);
+
 // The text header of a data-set file: the signature token (at most 35 characters) and `n`
 // decimal numbers; `inicioBloques` is the byte after the separator that follows the last number.
 // False when the header is malformed or the file ends inside it.

@@ -27,6 +27,7 @@
 #include "principal/tablastrabajo.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -65,6 +66,11 @@ void TComandosIntercambio::MImportarDatosClick()
 {
     // A save that fails or is declined leaves the data set in memory as it is.
     if (!v_.Comandos().archivo.SalvarSiModificado()) return;
+    // The user has answered the save question: the file holds the data set as it is to be kept.
+    // A new data set never saved (still "anonimo") has no file of its own.
+    const bool enDisco = DatosCargados && archivos::Existe(RutaDatos) &&
+                         texto::CompararSinMayusculasUtf8(archivos::NombreConExtension(RutaDatos), "anonimo.dat") != 0;
+    anterior_ = enDisco ? RutaDatos : std::string();
     std::strcpy(FirmaArchivo, FirmaActual);
     m_.CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
@@ -196,6 +202,11 @@ int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
     DatosModificados = 0;
     SolucModificada = 0;
     p_.menus.Poner(p_.menus.Inicio());
+    // Nothing was imported: the data set that was open comes back from its file, with its frames.
+    if (!anterior_.empty()) {
+        const std::string ruta = std::exchange(anterior_, std::string());
+        v_.Comandos().archivo.AbrirHistoria(ruta);
+    }
     return 0;
 }
 

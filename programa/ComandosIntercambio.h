@@ -19,7 +19,8 @@ public:
     void MImportarDatosClick();
     // The three import routines: each checks the tables it reads, empties the data set, asks
     // for the general parameters and fills the working tables. 1 when imported; 0 when a table
-    // was refused, after telling the user, with the working tables empty and the start menu.
+    // was refused, after telling the user, with the data set that was open before opened again
+    // from its file, or with the working tables empty and the start menu when there was none.
     int ImportardatosGestion();
     int ImportarDatosGrupos();
     int ImportarDatosGestionM10();
@@ -39,4 +40,7 @@ private:
     VentanaPrincipal &v_;
     TPartesVentana p_;
     TMarcosPrincipal &m_;
+    // The file of the data set the import replaces, when it is one on disk: an import that
+    // imports nothing opens it again. Empty otherwise.
+    std::string anterior_;
 };

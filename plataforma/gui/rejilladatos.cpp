@@ -58,6 +58,17 @@ bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
+    if (editor && evento->type() == QEvent::KeyPress) {
+        // Tab on the last cell of the last row is the grid's: it writes the value and goes on to
+        // a new row, as Down does.
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_Tab && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true)) {
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(rejilla_, &copia);
+            return true;
+        }
+    }
     if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -239,7 +250,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     modelo_->SetEntrada(entrada_);
     seleccion_ = std::make_unique<TListaMarcadores>(*tabla);
     // While rows come and go the view may shift its current row itself; that is no move of the
-    // cursor. Connected before the view's own handlers, so they run first.
+    // cursor. The start is heard before the view's own handlers (connected before the model is
+    // set), the end after them (connected after): only then do the view and its row header know
+    // the rows, so that the cursor's row can be made current and scrolled into sight.
     ModeloTabla *m = modelo_.get();
     const auto antes = [this] { ++cambiando_; };
     const auto despues = [this] {
@@ -250,9 +263,6 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, antes);
     connect(m, &QAbstractItemModel::rowsAboutToBeMoved, this, antes);
     connect(m, &QAbstractItemModel::modelAboutToBeReset, this, antes);
-    connect(m, &QAbstractItemModel::rowsInserted, this, despues);
-    connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
-    connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     AplicarEditores();
     m->fuenteTitulo = horizontalHeader()->font();
     m->fondoTitulo = horizontalHeader()->palette().color(QPalette::Button);
@@ -265,6 +275,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         if (ColorTitulo && !campo.empty()) ColorTitulo(DeCp1252(campo), texto);
     };
     setModel(m);
+    connect(m, &QAbstractItemModel::rowsInserted, this, despues);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
+    connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
     // A line begun (the cursor gone into insertion, by the grid's keys or anyone's Append or
     // Insert) takes the typing at the start column; the view is already on it.
@@ -511,9 +524,10 @@ int RejillaDatos::ColumnaInicial() const
     if (!campoInicial_.empty())
         if (const TTabla *t = Tabla(); t && t->Active())
             if (const TCampo *c = t->FindField(campoInicial_); c && !isColumnHidden(c->Index())) return c->Index();
-    int columna = 0;
-    while (columna < modelo_->columnCount() - 1 && isColumnHidden(columna)) ++columna;
-    return columna;
+    const QHeaderView *h = horizontalHeader();
+    for (int v = 0; v < h->count(); ++v)
+        if (const int c = h->logicalIndex(v); !isColumnHidden(c)) return c;
+    return 0;
 }
 
 void RejillaDatos::currentChanged(const QModelIndex &actual, const QModelIndex &anterior)
@@ -603,6 +617,8 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
     TTabla *t = Tabla();
     if (!t || !t->Active() || !modelo_) return QTableView::keyPressEvent(evento);
     const Qt::KeyboardModifiers mod = evento->modifiers() & ~Qt::KeypadModifier;
+    // A grid nothing is typed into (a list to choose from) never grows by keys.
+    const bool crece = opciones.altaAlBajar && !modelo_->SoloLectura();
     switch (evento->key()) {
     case Qt::Key_Escape:
         Cancelar();
@@ -612,11 +628,28 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         // The open editor's value goes into its row before the row is left; refused, the
         // cursor stays where the message was about.
         if (mod == Qt::NoModifier && !TerminarEdicion()) return;
-        if (evento->key() == Qt::Key_Down && opciones.altaAlBajar && mod == Qt::NoModifier &&
+        if (evento->key() == Qt::Key_Down && crece && mod == Qt::NoModifier &&
             currentIndex().row() == modelo_->rowCount() - 1) {
             // On an untouched new row Down stays; on a typed one it posts and appends another.
             if (t->State() != dsInsert || t->Modified()) Anadir();
             return;
+        }
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // A grid that grows by keys keeps them at its ends: Tab on the last cell of the last row
+        // goes on to a new row as Down does (none after an untouched new row, none when the value
+        // is refused), to its start column; Shift+Tab on the first cell of the first row stays.
+        // Elsewhere Tab and Shift+Tab move a cell, across a line's end to the next or previous
+        // line.
+        if (crece && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool adelante = evento->key() == Qt::Key_Tab && !(mod & Qt::ShiftModifier);
+            if (EnCeldaExtrema(adelante)) {
+                if (!TerminarEdicion() || !adelante) return;
+                if ((t->State() != dsInsert || t->Modified()) && Anadir())
+                    setCurrentIndex(modelo_->index(currentIndex().row(), ColumnaInicial()));
+                return;
+            }
         }
         break;
     case Qt::Key_Return:

@@ -5,9 +5,12 @@
 //
 // Keys: typing edits the current row and leaving the row posts it (the cursor's move does);
 // Escape cancels the row's edit or insertion; Down on the last row appends a row, dropped when
-// left untouched; Enter moves to the next cell as Tab does, both stopping at the last cell of
-// the last row (never going round to the first row); Insert inserts a row; Ctrl+Delete deletes
-// the current row after the confirmation question. Each can be switched off in `opciones`.
+// left untouched; Tab on the last cell of the last row does the same and goes to the new row's
+// start column (SetCampoInicial), and Shift+Tab on the first cell of the first row stays (a grid that appends no
+// rows, or whose model is read-only, appends none and lets them take the focus on); Enter moves
+// to the next cell as Tab does, stopping at the last cell of the last row (never going round to
+// the first row); Insert inserts a row; Ctrl+Delete deletes the current row after the
+// confirmation question. Each can be switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through
@@ -177,6 +180,9 @@ public:
     bool Borrar();
     void Cancelar();
 
+    // The current cell is the last (first) shown cell of the last (first) row.
+    bool EnCeldaExtrema(bool ultima) const;
+
 signals:
     void TituloPulsado(const QString &campo);
     void CeldaCambiada(const QModelIndex &actual);
@@ -215,8 +221,6 @@ private:
     int ColumnaInicial() const;
     // A printable key that would open the current cell and that its editor refuses.
     bool TeclaRechazada(const QKeyEvent *evento) const;
-    // The current cell is the last (first) shown cell of the last (first) row.
-    bool EnCeldaExtrema(bool ultima) const;
 
     std::unique_ptr<ModeloTabla> modelo_;
     EntradaValores *entrada_ = nullptr;

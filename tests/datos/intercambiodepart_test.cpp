@@ -132,6 +132,20 @@ TEST_F(IntercambioDepart, ExportaLasLineasMarcadasYLosProfesoresUnoAUno)
     EXPECT_TRUE(asigDepart.Filtered());
 }
 
+// Rows of the department that are no line (a new line's "-" left by the user, ".", an empty
+// subject), marked as a new line is, go out neither as lines nor as rows of its teachers.
+TEST_F(IntercambioDepart, SoloSeExportanLineasConAsignatura)
+{
+    for (const char *asig : {"-", ".", ""})
+        Anadir(asigDepart, {{"DEPART", "MAT"}, {"ASIG", asig}, {"NIVEL", ""}, {"CURSO", ""}, {"MARCA", "T"}});
+    Exportar();
+    TTabla asig, asigDeProf;
+    Abrir(asig, "asigdepart.dbf");
+    EXPECT_EQ(Columna(asig, "ASIG"), (std::vector<std::string>{"MAT", "LEN", "XYZ"}));
+    Abrir(asigDeProf, "asigdeprof.dbf");
+    EXPECT_EQ(Columna(asigDeProf, "ASIG"), (std::vector<std::string>{"MAT", "LEN", "XYZ", "MAT", "LEN", "XYZ"}));
+}
+
 TEST_F(IntercambioDepart, LasEdicionesDeLaHerramientaVuelvenALasLineasYALosProfesores)
 {
     Exportar();

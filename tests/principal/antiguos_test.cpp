@@ -154,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(Disposiciones, PorVersion,
                              return std::string(1, i.param.version) + "_" + i.param.caracter11;
                          });
 
+// The tools of the older versions' day could leave an end-of-file mark or a sector's padding
+// after the blocks; such a file opens as before, while a file far longer than its blocks is no
+// data set of its header.
+TEST_F(Antiguos, UnaColaCortaTrasLosBloquesSeAceptaYUnaLargaNo)
+{
+    const std::string bloques = antiguo::ArchivoDatos('D', Base('D'));
+    Escribir(Ruta("marca.dat"), bloques + '\x1a');
+    EXPECT_EQ(LeerArchivoDatos(Ruta("marca.dat").c_str()), 1);
+    Escribir(Ruta("sector.dat"), bloques + std::string(511, '\0'));
+    EXPECT_EQ(LeerArchivoDatos(Ruta("sector.dat").c_str()), 1);
+    EXPECT_TRUE(mensajes.preguntas.empty());
+
+    Escribir(Ruta("largo.dat"), bloques + std::string(1 << 20, '\0'));
+    EXPECT_EQ(LeerArchivoDatos(Ruta("largo.dat").c_str()), 0);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo incompatible.");
+}
+
 // --- The edge cases of the conversions ---------------------------------------------------------
 
 TEST_F(Antiguos, LosGruposSinNombreLoTomanDeSuAbreviatura)

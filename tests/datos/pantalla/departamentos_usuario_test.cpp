@@ -10,10 +10,14 @@
 #include "principal/campos.h"
 #include "marco_en_pantalla.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace usuario;
 
@@ -99,4 +103,36 @@ TEST_F(DepartamentosEnPantalla, TrasUnaEdicionGuardadaLoTecleadoVaALaCeldaElegid
     }
     EXPECT_EQ(NumAsigDepart, 2);
     for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
+}
+
+// Down on the last line makes a new line, "-" until a subject is typed in it; left so by Escape,
+// it is no line of the department: "Exportar hacia DoviraDep" writes only the two lines there
+// were.
+TEST_F(DepartamentosEnPantalla, UnaLineaNuevaDejadaSinAsignaturaNoSeExporta)
+{
+    TMarcoDatos &m = AbrirConLineas();
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsigDepart");
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    ClicCelda(g, 1, Col(g, campo::ASIG));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 3; })) << "Down on the last line made no line";
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    Dejar(100);
+    ASSERT_EQ(g->model()->rowCount(), 3) << "Escape took the new line away";
+    EXPECT_EQ(TextoCelda(g, 2, Col(g, campo::ASIG)), QStringLiteral("-"));
+
+    const std::string destino = carpeta / "destino";
+    ASSERT_TRUE(std::filesystem::create_directories(destino));
+    dialogos.ResponderCarpeta(destino);
+    Clic(Componente<QPushButton>(m, "BExportarDepart"));
+    ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); }));
+    EXPECT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
+    TTabla t;
+    t.SetDatabaseName(destino);
+    t.SetTableName("asigdepart.dbf");
+    t.Open();
+    std::vector<std::string> exportadas;
+    for (t.First(); !t.Eof(); t.Next()) exportadas.push_back(t.FieldByName(campo::ASIG)->AsString());
+    EXPECT_EQ(exportadas, (std::vector<std::string>{"ING", "MAT"}));
 }

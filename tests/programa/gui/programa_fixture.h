@@ -7,6 +7,7 @@
 #include "comun/gui/componente.h"
 #include "motor/colocacion.h"
 #include "motor/gui/Generar.h"
+#include "motor/modelo.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -21,6 +22,18 @@
 #include <functional>
 
 #include <memory>
+#include <string>
+
+// The lines of the data set in memory, as text: which data set was read.
+inline std::string LineasEnTexto()
+{
+    std::string r;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        r += std::string(l.ASIG) + '|' + l.GRUP + '|' + l.PROF + '|' + l.AULA + '|' + l.SESI + '\n';
+    }
+    return r;
+}
 
 class ProgramaPrueba : public VentanaPrueba {
 protected:

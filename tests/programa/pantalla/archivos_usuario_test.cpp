@@ -146,17 +146,6 @@ TEST_F(ArchivosUsuario, TrasRegenerarNoQuedaElCursorOcupadoYElRespaldoSigue)
     EXPECT_TRUE(PasaElIntervaloYSeRespalda()) << "no second backup after the regeneration";
 }
 
-// The lines of the data set in memory, as text: which data set was read.
-std::string Lineas()
-{
-    std::string r;
-    for (int i = 0; i < NumLineasAsig; ++i) {
-        const TLineaAsig &l = LineasAsig[i];
-        r += std::string(l.ASIG) + '|' + l.GRUP + '|' + l.PROF + '|' + l.AULA + '|' + l.SESI + '\n';
-    }
-    return r;
-}
-
 // "Recuperar estados anteriores": "Recuperar" pressed before a state is chosen neither closes
 // the dialog nor restores anything; the state clicked in the list is then restored.
 TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
@@ -166,7 +155,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
     ASSERT_TRUE(sintetica::EscribirEscuela(carpeta / "CURSO.K01", 2027, sintetica::Tamano::S));
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
     ASSERT_TRUE(AbrirDatos(ruta));
-    const std::string propio = Lineas();
+    const std::string propio = LineasEnTexto();
 
     bool visto = false;
     AlAbrirse dialogo([&](QWidget *w) {
@@ -177,7 +166,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
         Clic(Boton(w, QStringLiteral("Recuperar")));
         Dejar(200);
         ASSERT_TRUE(d && Expuesta(d)) << "\"Recuperar\" closed the dialog with no state chosen";
-        EXPECT_EQ(Lineas(), propio);
+        EXPECT_EQ(LineasEnTexto(), propio);
         ClicCelda(lista, 0, 0);
         Clic(Boton(w, QStringLiteral("Recuperar")));
         visto = true;
@@ -187,7 +176,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
     ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(visto);
     Dejar(300);
-    EXPECT_NE(Lineas(), propio) << "the state chosen was not restored";
+    EXPECT_NE(LineasEnTexto(), propio) << "the state chosen was not restored";
     EXPECT_EQ(RutaDatos, ruta.string());
 }
 

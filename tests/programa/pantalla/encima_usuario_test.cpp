@@ -6,6 +6,7 @@
 
 #include "../gui/programa_fixture.h"
 
+#include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <string>
 
@@ -173,7 +175,7 @@ protected:
                 Dejar(100);
                 if (!n.asistente || !n.asistente->isVisible()) break;
             }
-            // Whatever else the refusal left, Cerrar is the user's way out.
+            // Whatever else the negativa left, Cerrar is the user's way out.
             if (n.asistente && n.asistente->isVisible())
                 if (QAbstractButton *cerrar = Boton(n.asistente, QStringLiteral("Cerrar"))) Clic(cerrar);
         });
@@ -231,7 +233,7 @@ TEST_F(EncimaCombinar, LaNegativaDeCombinarNombraElArchivoYElPorque)
         const char *nombre;
         bool primeroConSesiones;
         bool segundoAntiguo;   // its version letter put back before 'I'
-        const char *archivo;   // the file the refusal names
+        const char *archivo;   // the file the negativa names
         const char *porque;
     } casos[] = {
         {"first without sessions", false, false, "A.DAT",
@@ -355,7 +357,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDiceDondeLasBusco)
     const std::string dtemp = PrepararCarpetaIntercambio();
     ASSERT_FALSE(dtemp.empty());
 
-    // The window that comes after the wizard: the refusal, answered by its button where it stands,
+    // The window that comes after the wizard: the negativa, answered by its button where it stands,
     // or, had the import gone on, the parameters of the new data set, taken as they are.
     QString texto, despues;
     bool enFrente = false;
@@ -388,6 +390,91 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDiceDondeLasBusco)
     EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
     EXPECT_EQ(DatosCargados, 0);
+}
+
+// What the data frame shows: the rows of each of its grids on the screen, as text.
+QStringList DatosMostrados()
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    if (!m) return {QStringLiteral("(no data frame)")};
+    QStringList v;
+    for (RejillaDatos *r : m->findChildren<RejillaDatos *>()) {
+        if (!Expuesta(r)) continue;
+        v << r->objectName();
+        for (int f = 0; f < r->model()->rowCount(); ++f) {
+            QStringList fila;
+            for (int c = 0; c < r->model()->columnCount(); ++c) fila << TextoCelda(r, f, c);
+            v << fila.join(QLatin1Char('|'));
+        }
+    }
+    return v;
+}
+
+std::string Bytes(const std::string &ruta)
+{
+    std::string c;
+    archivos::LeerTodo(ruta, c);
+    return c;
+}
+
+// Archivos > "Importar Datos" with a data set open from its file and no interchange table: the
+// import is refused and nothing was imported, so the data set open before is open again, as it
+// is on disk, shown as before, with its frames and its data tool bar at work.
+TEST_F(EncimaUsuario, UnaImportacionSinTablasDejaAbiertoElConjuntoDeAntes)
+{
+    MensajesEnPantalla cajas(ventana.get());
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(Elegir({"MArchivos0"}, "MAbrirDatos0"));
+    ASSERT_TRUE(EsperarQue([&] { return RutaDatos == ruta && MarcoDatosActual(); })) << "the data set did not open";
+    Dejar(300);
+    ASSERT_FALSE(PrepararCarpetaIntercambio().empty());
+    const std::string enDisco = Bytes(ruta);
+    const std::string lineas = LineasEnTexto();
+    const QStringList mostrados = DatosMostrados();
+    ASSERT_GT(NumLineasAsig, 0);
+
+    QString texto;
+    std::unique_ptr<AlAbrirse> negativa;
+    AlAbrirse asistente([&](QWidget *w) {
+        QAbstractButton *b = Boton(w, QStringLiteral("Siguiente"));
+        ASSERT_NE(b, nullptr) << "no Siguiente in " << w->objectName().toStdString();
+        negativa = std::make_unique<AlAbrirse>([&](QWidget *m) {
+            auto *caja = qobject_cast<QMessageBox *>(m);
+            ASSERT_NE(caja, nullptr) << "after the wizard came " << m->objectName().toStdString();
+            texto = caja->text();
+            Clic(Boton(m, QStringLiteral("Aceptar")));
+        });
+        Clic(b);
+    });
+    ASSERT_TRUE(Elegir({"MArchivos"}, "MImportarDatos"));
+    ASSERT_TRUE(asistente.Respondido()) << "the wizard did not come";
+    ASSERT_TRUE(negativa && negativa->Respondido()) << "nothing came after the wizard";
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("No se ha importado nada."))) << texto.toStdString();
+    EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); }));
+
+    // The same data set, from the same file, which is as it was.
+    ASSERT_TRUE(EsperarQue([] { return MarcoDatosActual() && Expuesta(MarcoDatosActual()); }))
+        << "no data frame after the refused import";
+    Dejar(300);
+    EXPECT_EQ(RutaDatos, ruta);
+    EXPECT_EQ(DatosCargados, 1);
+    EXPECT_EQ(DatosModificados, 0);
+    EXPECT_EQ(Bytes(ruta), enDisco);
+    EXPECT_EQ(LineasEnTexto(), lineas);
+    EXPECT_EQ(DatosMostrados(), mostrados);
+    EXPECT_NE(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
+    EXPECT_TRUE(EsperarQue([] { return MarcoSoluc && Expuesta(MarcoSoluc.data()); })) << "no solution frame";
+    // The data tool bar works on it: "Buscar" opens the find dialog.
+    auto *buscar = v.Componente<QToolButton>("SpeedButtonBusca");
+    ASSERT_TRUE(Alcanzable(buscar));
+    Clic(buscar);
+    EXPECT_TRUE(EsperarQue([&] {
+        auto *f = v.findChild<TFormBuscar *>();
+        return f && Expuesta(f);
+    })) << "Buscar did nothing";
 }
 
 // Soluciones > "Nuevo marco de Soluciones": the new frame lies whole in the screen's free area,
