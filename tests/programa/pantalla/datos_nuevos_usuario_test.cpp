@@ -94,18 +94,25 @@ TEST_F(DatosNuevosUsuario, LosNombresDeDatosNuevosSeTecleanDesdeLaAbreviatura)
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ASSERT_TRUE(g->isAncestorOf(Foco()) || Foco() == g);
 
+    // Each line left by Down, or by Tab on along the weighting and "Activ." past the line's end.
     const struct {
         const char *abrev, *larga, *nombre;
-    } nombres[] = {{"EF", "EdFisica", "Educacion fisica"}, {"MAT", "Matemat", "Matematicas"}, {"LEN", "Lengua", "Lengua"}};
+        bool porTab;
+    } nombres[] = {{"EF", "EdFisica", "Educacion fisica", false},
+                   {"MAT", "Matemat", "Matematicas", true},
+                   {"LEN", "Lengua", "Lengua", false}};
+    const int abrev = g->Tabla()->FieldByName(campo::ABREV)->Index();
     for (const auto &n : nombres) {
+        SCOPED_TRACE(n.abrev);
         ASSERT_TRUE(Teclear(QString::fromLatin1(n.abrev)));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
         ASSERT_TRUE(Teclear(QString::fromLatin1(n.larga)));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
         ASSERT_TRUE(Teclear(QString::fromLatin1(n.nombre)));
-        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        for (int i = 0; i < (n.porTab ? 3 : 0); ++i) ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        if (!n.porTab) ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_EQ(g->currentIndex().column(), abrev) << "the new line starts elsewhere";
     }
-    EXPECT_EQ(g->currentIndex().column(), g->Tabla()->FieldByName(campo::ABREV)->Index()) << "the new line starts elsewhere";
     ASSERT_TRUE(Tecla(Qt::Key_Up));
     ASSERT_TRUE(Tecla(Qt::Key_Home));
     ASSERT_TRUE(Teclear(QStringLiteral("x")));
