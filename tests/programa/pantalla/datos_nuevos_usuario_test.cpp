@@ -4,7 +4,7 @@
 // typed at once start at the abbreviation, on the first line and on each new one.
 #include "comun/gui/usuario.h"
 
-#include "../gui/programa_fixture.h"
+#include "programa_en_pantalla.h"
 
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
@@ -27,17 +27,13 @@ namespace {
 
 using namespace usuario;
 
-class DatosNuevosUsuario : public ProgramaPrueba {
+class DatosNuevosUsuario : public ProgramaEnPantalla {
 protected:
     // The program on the screen and "Datos nuevos" chosen from its menu, the parameters dialog
     // answered by its button (the message that follows is scripted); the data frame it shows.
     TMarcoDatos *EmpezarDatosNuevos()
     {
-        HayErrores = 0;
-        TMainForm &v = ArrancarPrograma();
-        v.resize(1400, 850);
-        v.move(0, 0);
-        EXPECT_TRUE(Mostrar(&v));
+        TMainForm &v = Arrancar();
         GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
         EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
                                   v.Componente<QAction>("MNuevosdatos0")));
@@ -101,7 +97,7 @@ TEST_F(DatosNuevosUsuario, LosNombresDeDatosNuevosSeTecleanDesdeLaAbreviatura)
     } nombres[] = {{"EF", "EdFisica", "Educacion fisica", false},
                    {"MAT", "Matemat", "Matematicas", true},
                    {"LEN", "Lengua", "Lengua", false}};
-    const int abrev = g->Tabla()->FieldByName(campo::ABREV)->Index();
+    const int abrev = Columna(g, campo::ABREV);
     for (const auto &n : nombres) {
         SCOPED_TRACE(n.abrev);
         ASSERT_TRUE(Teclear(QString::fromLatin1(n.abrev)));
