@@ -12,6 +12,8 @@
 #include "principal/campos.h"
 #include "principal/serviciosmarco.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -68,6 +70,16 @@ bool AbreviaturaSinPostear(TTabla &t)
     const TCampo *abrev = t.FieldByName(campo::ABREV);
     const int fila = t.RecNo() - 1;
     return fila >= 0 && t.AsStringEnFila(fila, abrev->Index()) != abrev->AsString();
+}
+
+// The highest line number among the rows the table shows; 0 when it shows none.
+int MayorNumero(TTabla &t)
+{
+    const int campoN = t.FieldByName(campo::N)->Index();
+    int mayor = 0;
+    for (int fila = 0, filas = t.RecordCount(); fila < filas; ++fila)
+        mayor = std::max(mayor, std::atoi(t.AsStringEnFila(fila, campoN).c_str()));
+    return mayor;
 }
 
 // What the teacher, group and room steps differ in.
@@ -146,6 +158,10 @@ bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 
 bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
 {
+    // A record's lines take their new line's number from the frame: a line opened by a grid
+    // (Down past the last line, Tab from its last cell) is numbered after the last one shown,
+    // so that it opens at the end and stays there. Inserting at a line goes by InsertarLinea.
+    if (&tabla == &datos_.TablaAsigEstruct && tabla.Active()) datos_.NNuevaLinea = MayorNumero(tabla) + 1;
     return RetenerYPasos(tabla, true, abrir);
 }
 
@@ -336,6 +352,7 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
 
     if (m.Modified()) GuardarRecurso(tipo, id);
     if (renombrado && m.State() == dsEdit) m.Post();
+    if (renombrado) vista_.RegistroRenombrado();
 
     const int registro = m.RegistroFisico();
     if (registro == *e.ultimo) return;
@@ -352,7 +369,15 @@ void TuberiaEdicion::GuardarRecurso(TipoRecurso tipo, int id)
     else GuardarRegistroAula(id);
     const Propagacion p = PropagarRecurso(tipo, id);
     const bool departamentos = tipo == TipoRecurso::Prof && PropagarADepartamentos();
-    if (p.lineas) CargarTablaAsig();
+    if (p.lineas) {
+        CargarTablaAsig();
+        // The reload numbers the lines in slot order: the page's lines are put back in its own.
+        const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+        if (pagina.lineas && !pagina.orden.empty()) {
+            OrdenarPor(*pagina.lineas, pagina.orden);
+            Renumerar(*pagina.lineas);
+        }
+    }
     if (p.asigProf) CargarTablaAsigProf();
     if (p.asigProf || departamentos) CargarTablaAsigDepart(datos_.TablaAsigDepart);
     if (p.lineas || p.asigProf) AsignaClaves();

@@ -56,6 +56,7 @@ struct PaginaEdicion {
     TTabla *rejilla = nullptr;      // the table of the grid the user is in; null when none
     bool rejillaConex = false;      // that grid is the connections page's
     bool profes = false;            // the teachers page is shown
+    std::string orden;              // the sort field of the page's lines; empty when none
 };
 
 // What the pipeline asks of the frame above it and tells it: one interface, upwards.
@@ -67,6 +68,9 @@ public:
     virtual void SeguirEnSolucion(const char *pagina, const std::string &abrev) = 0;
     // Another teacher, group or room is the page's current record.
     virtual void OtroRegistro(TipoRecurso tipo) = 0;
+    // The page's record was stored under another abbreviation (the week-marks editor, which
+    // heads and counts the record by it, reads it again).
+    virtual void RegistroRenombrado() = 0;
     // A subject name was handled (its colours are shown).
     virtual void NombreTratado() = 0;
     // A line the user is editing was stored (the focus goes back to the page's grid).

@@ -646,7 +646,9 @@ void AtenderMensajes()
 
 void AtenderDialogoSiToca()
 {
-    if (FormGenerar && TocaAtenderEventos()) AtenderMensajes(*FormGenerar);
+    // Only the search moves the memory figure: these steps leave the dialog's label alone, so the
+    // figure the end of a run shows stays while its backup is written.
+    if (FormGenerar && TocaAtenderEventos()) AtenderEventos();
 }
 
 void TerminarGeneracion(TControlGenerar &d)

@@ -136,7 +136,8 @@ inline void AtenderMensajesSiToca()
 }
 // The same clock in the run's other long steps (the checks before a run, the ordering, the
 // backup at its end), which also run outside a run: there they handle events only while the
-// generation dialog is up, whose modality keeps every other window from acting meanwhile.
+// generation dialog is up, whose modality keeps every other window from acting meanwhile. They
+// leave the dialog's memory figure as it stands.
 void AtenderDialogoSiToca();
 
 // Sessions with a real line that are not placed.

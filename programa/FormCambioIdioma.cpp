@@ -6,7 +6,10 @@
 #include "plataforma/ini.h"
 #include "principal/config.h"
 #include "principal/idiomas.h"
+#include "programa/TablaTextos.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,10 +17,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,6 +36,8 @@ class DelegadoTexto : public QStyledItemDelegate {
 public:
     DelegadoTexto(QObject *padre, int maximo, const QString &patron = {})
         : QStyledItemDelegate(padre), maximo_(maximo), patron_(patron) {}
+
+    int Maximo() const { return maximo_; }
 
     QWidget *createEditor(QWidget *padre, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -95,13 +102,13 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget *parent) : QDialog(parent)
     LDias = Etiqueta(this, "LDias", "DIAS");
     LHoras = Etiqueta(this, "LHoras", "HORAS");
 
-    OvcTableDias = new QTableWidget(7, 2, this);
+    OvcTableDias = new TablaTextos(7, 2, this);
     OvcTableDias->setObjectName(QStringLiteral("OvcTableDias"));
     OvcTableDias->setHorizontalHeaderLabels({DeCp1252("N\xBA"), QStringLiteral("Texto")});
     OvcTableDias->verticalHeader()->hide();
     OvcTableDias->setItemDelegateForColumn(1, new DelegadoTexto(this, 20));
 
-    OvcTableHoras = new QTableWidget(NumFilasHoras, 4, this);
+    OvcTableHoras = new TablaTextos(NumFilasHoras, 4, this);
     OvcTableHoras->setObjectName(QStringLiteral("OvcTableHoras"));
     OvcTableHoras->setHorizontalHeaderLabels({DeCp1252("N\xBA"), QStringLiteral("Texto"),
                                               QStringLiteral("Hora (hh:mm)"),
@@ -112,13 +119,7 @@ TFormCambioIdioma::TFormCambioIdioma(QWidget *parent) : QDialog(parent)
     OvcTableHoras->setItemDelegateForColumn(
         2, new DelegadoTexto(this, 5, QStringLiteral("[0-9]{0,2}(:[0-9]{0,2})?")));
     OvcTableHoras->setItemDelegateForColumn(3, new DelegadoTexto(this, 3, QStringLiteral("[0-9]{0,3}")));
-    for (QTableWidget *t : {OvcTableDias, OvcTableHoras}) {
-        t->verticalHeader()->setDefaultSectionSize(22);
-        t->horizontalHeader()->setStretchLastSection(true);
-        t->setColumnWidth(0, 40);
-    }
-    OvcTableHoras->setColumnWidth(1, 110);
-    OvcTableHoras->setColumnWidth(2, 100);
+    for (QTableWidget *t : {OvcTableDias, OvcTableHoras}) t->horizontalHeader()->setStretchLastSection(true);
 
     BOK = new QPushButton(QStringLiteral("OK"), this);
     BOK->setObjectName(QStringLiteral("BOK"));
@@ -160,6 +161,36 @@ void TFormCambioIdioma::FormCreate()
     LlenarTablas();
     // Without half hours only the whole-hour rows are listed.
     for (int r = 1; r < NumFilasHoras; r += 2) OvcTableHoras->setRowHidden(r, UsarMediasHoras == 0);
+    AjustarColumnas();
+}
+
+void TFormCambioIdioma::changeEvent(QEvent *evento)
+{
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange && OvcTableHoras) AjustarColumnas();
+}
+
+void TFormCambioIdioma::AjustarColumnas()
+{
+    for (QTableWidget *t : {OvcTableDias, OvcTableHoras}) {
+        const QFontMetrics fm = t->fontMetrics();
+        t->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
+        // The text's margins in a cell and in its editor's frame.
+        const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 8;
+        const int caracter = std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0')));
+        int ancho = 2 * t->frameWidth() + t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t);
+        for (int c = 0; c < t->columnCount(); ++c) {
+            int columna = t->horizontalHeader()->sectionSizeHint(c);
+            for (int f = 0; f < t->rowCount(); ++f)
+                if (const QTableWidgetItem *i = t->item(f, c))
+                    columna = std::max(columna, fm.horizontalAdvance(i->text()) + margen);
+            if (const auto *d = dynamic_cast<const DelegadoTexto *>(t->itemDelegateForColumn(c)))
+                columna = std::max(columna, d->Maximo() * caracter + margen);
+            t->setColumnWidth(c, columna);
+            ancho += columna;
+        }
+        t->setMinimumWidth(ancho);
+    }
 }
 
 void TFormCambioIdioma::LlenarTablas()

@@ -21,15 +21,20 @@ public:
 private:
     QLabel *LHorario, *LProf, *LGrup, *LAula, *LDias, *LHoras;
     QLineEdit *EdHorario, *EdProf, *EdGrup, *EdAula;
-    QTableWidget *OvcTableDias;           // 7 rows: number, name
-    QTableWidget *OvcTableHoras;          // 40 rows: number, text, start (hh:mm), minutes
+    QTableWidget *OvcTableDias = nullptr;    // 7 rows: number, name
+    QTableWidget *OvcTableHoras = nullptr;   // 40 rows: number, text, start (hh:mm), minutes
     QPushButton *BOK;
 
 public slots:
     void FormCreate();
     void BOKClick();
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
+    // Each table column as wide as its title and the longest text it takes, in the font in use.
+    void AjustarColumnas();
     void OvcTableDiasGetCellData(QTableWidgetItem *celda);
     void OvcTableHorasGetCellData(QTableWidgetItem *celda);
     void LlenarTablas();

@@ -9,6 +9,7 @@
 #include "principal/config.h"
 #include "programa/VentanaPrincipal.h"
 #include "principal/idiomas.h"
+#include "programa/TablaTextos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,7 +67,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(VentanaPrincipal *ventana)
     BSalir->setAutoDefault(false);
     BRecuperar->setAutoDefault(false);
 
-    ValueListEditor1 = new QTableWidget(0, 2, this);
+    ValueListEditor1 = new TablaTextos(0, 2, this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->setColumnWidth(0, 160);

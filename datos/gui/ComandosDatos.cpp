@@ -192,20 +192,7 @@ void TComandosDatos::PegadoPosible() { Activar(Comando::Pegar, true); }
 
 // --- Titles and sorting ------------------------------------------------------------------------
 
-std::string *TComandosDatos::OrdenPagina()
-{
-    switch (paginas_.Pagina()) {
-    case PaginaDatos::NomAsg: return &OrdenNomAsg;
-    case PaginaDatos::Profes: return &OrdenProf;
-    case PaginaDatos::Grupos: return &OrdenGrup;
-    case PaginaDatos::Aulas: return &OrdenAula;
-    case PaginaDatos::Asig: return &OrdenAsig;
-    case PaginaDatos::AsigProf: return &OrdenAsigProf;
-    case PaginaDatos::Conex: return &OrdenConex;
-    case PaginaDatos::Depart: return &OrdenDepart;
-    default: return nullptr;
-    }
-}
+std::string *TComandosDatos::OrdenPagina() { return OrdenDePagina(paginas_.Pagina()); }
 
 bool TComandosDatos::TablaDeSesiones() const
 {

@@ -226,6 +226,7 @@ PaginaEdicion TEdicionViva::PaginaEnEdicion()
 {
     PaginaEdicion p{paginas_.TablaActiva(), paginas_.TablaMaestraActiva(), paginas_.RecursosActivos()};
     p.profes = paginas_.Pagina() == PaginaDatos::Profes;
+    if (const std::string *orden = OrdenDePagina(paginas_.Pagina())) p.orden = *orden;
     if (RejillaDatos *r = paginas_.RejillaActiva()) {
         p.rejilla = r->Tabla();
         p.rejillaConex = r == p_.conex.Rejilla();
@@ -245,6 +246,8 @@ void TEdicionViva::OtroRegistro(TipoRecurso tipo)
     if (tipo == TipoRecurso::Prof) p_.profes.ListarAsignaturas();
     (tipo == TipoRecurso::Prof ? p_.profes : tipo == TipoRecurso::Grup ? p_.grupos : p_.aulas).RepintarNavegador();
 }
+
+void TEdicionViva::RegistroRenombrado() { paginas_.ActualizarPref(); }
 
 void TEdicionViva::SinDepartamento() { p_.profes.SinDepartamento(); }
 void TEdicionViva::NombreTratado() { p_.formas.MostrarFormColorNomAsg(); }

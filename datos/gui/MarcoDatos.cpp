@@ -51,6 +51,21 @@
 std::string OrdenNomAsg = campo::ABREV, OrdenAsigProf = campo::ASIG, OrdenAsig = campo::ASIG, OrdenProf = campo::ASIG,
             OrdenGrup = campo::ASIG, OrdenAula = campo::ASIG, OrdenConex = campo::ASIG, OrdenDepart = campo::ASIG;
 
+std::string *OrdenDePagina(PaginaDatos p)
+{
+    switch (p) {
+    case PaginaDatos::NomAsg: return &OrdenNomAsg;
+    case PaginaDatos::Profes: return &OrdenProf;
+    case PaginaDatos::Grupos: return &OrdenGrup;
+    case PaginaDatos::Aulas: return &OrdenAula;
+    case PaginaDatos::Asig: return &OrdenAsig;
+    case PaginaDatos::AsigProf: return &OrdenAsigProf;
+    case PaginaDatos::Conex: return &OrdenConex;
+    case PaginaDatos::Depart: return &OrdenDepart;
+    default: return nullptr;
+    }
+}
+
 namespace {
 
 QPointer<TMarcoDatos> Actual;
@@ -68,10 +83,15 @@ void Habilitar(OrdenVentana o, bool activa)
     if (VentanaDatos *v = Ventana()) v->HabilitarOrden(o, activa);
 }
 
-// Posts a pending edit or insertion of the table.
+// Posts a pending edit or insertion of the table that holds a change. A new line nobody typed
+// into is dropped: posted, its placeholder subject would become a line of the data set.
 void PostearPendiente(TTabla &t)
 {
-    if (t.Active() && (t.State() == dsEdit || t.State() == dsInsert)) t.Post();
+    if (!t.Active() || (t.State() != dsEdit && t.State() != dsInsert)) return;
+    if (t.Modified())
+        t.Post();
+    else
+        t.Cancel();
 }
 
 // The first control of a page the Tab key can reach; null when none is shown.

@@ -17,6 +17,8 @@ struct TRecurso;
 // The page sort fields, kept for the program run.
 extern std::string OrdenNomAsg, OrdenAsigProf, OrdenAsig, OrdenProf, OrdenGrup, OrdenAula,
     OrdenConex, OrdenDepart;
+// The sort field of page `p`; null for a page without one.
+std::string *OrdenDePagina(PaginaDatos p);
 
 // The state of the frame's edit commands, as a page sets it when it is shown or its grid or cell
 // changes.

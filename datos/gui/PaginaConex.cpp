@@ -40,6 +40,8 @@ TPaginaConex::TPaginaConex(MarcoPaginas &marco, TDataMod *dm)
                                          {B::Marcar, "Marcar conexi\xF3n actual"},
                                          {B::VolverAMarca, "Ir a conexi\xF3n marcada"},
                                          {B::Buscar, "Buscar conexi\xF3n"}});
+    // Its search button opens the search dialog over the connections.
+    wwDBNavigatorConex->SetTituloBusqueda(DeCp1252("Buscar conexi\xF3n"));
     LFlex = Etiqueta("LFlex", "Flex", p);
     arriba->addWidget(LNConexion);
     arriba->addWidget(DBTextConex);

@@ -23,7 +23,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -111,14 +113,21 @@ void TTraductorDatos::TraducirCaptions()
          {"wwDBLookupComboDlgAulas", "wwSearchDialogAula", "wwDBLookupComboDlgAulas1", "wwDBLookupComboDlgAulas2"}},
         {"SConexiones", "Conexiones", {"wwSearchDialogConex"}},
     };
+    // The search dialog a navigator's search button opens, by the navigator.
+    const std::pair<const char *, const char *> busquedas[] = {{"wwSearchDialogConex", "wwDBNavigatorConex"}};
     for (const Caption &c : captions) {
         const QString texto = DeCp1252(T(c.clave, c.defecto));
-        for (const char *nombre : c.componentes)
+        for (const char *nombre : c.componentes) {
+            for (const auto &[dialogo, navegador] : busquedas)
+                if (std::strcmp(dialogo, nombre) == 0)
+                    if (auto *n = marco_.findChild<NavegadorDatos *>(QString::fromLatin1(navegador)))
+                        n->SetTituloBusqueda(texto);
             for (QObject *o : marco_.findChildren<QObject *>(QString::fromLatin1(nombre))) {
                 o->setProperty("windowTitle", texto);
                 // A lookup with a caption opens its list as a window under it.
                 if (auto *busqueda = qobject_cast<CombinacionBusqueda *>(o)) busqueda->SetTitulo(texto);
             }
+        }
     }
 }
 

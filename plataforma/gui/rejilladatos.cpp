@@ -57,6 +57,14 @@ bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
             QCoreApplication::sendEvent(rejilla_, &copia);
             return true;
         }
+        // Ctrl+Delete deletes the line from an open editor as from the grid: a line edit would
+        // take it to delete a word and the line would stay.
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+            rejilla_->opciones.borrar) {
+            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QCoreApplication::sendEvent(rejilla_, &copia);
+            return true;
+        }
     }
     if (editor && evento->type() == QEvent::KeyPress) {
         // Tab on the last cell of the last row is the grid's: it writes the value and goes on to
@@ -204,11 +212,6 @@ RejillaDatos::RejillaDatos(QWidget *padre) : QTableView(padre)
     setHorizontalHeader(new CabeceraRejilla(this));
     SeguirPreguntaBorrado(this, TextoConfirmarBorrado, textoSeguido_);
     setItemDelegate(new DelegadoRejilla(this));
-    edicionDiferida_.setSingleShot(true);
-    connect(&edicionDiferida_, &QTimer::timeout, this, [this] {
-        if (state() != EditingState && celdaDiferida_.isValid() && celdaDiferida_ == currentIndex())
-            edit(celdaDiferida_, AllEditTriggers, nullptr);
-    });
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -249,6 +252,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     modelo_ = std::make_unique<ModeloTabla>(tabla);
     modelo_->SetEntrada(entrada_);
     seleccion_ = std::make_unique<TListaMarcadores>(*tabla);
+    // The columns' editors first: a looked-up column rebuilds the model, which is no change of
+    // rows to count below (its end would come before the reset's handler is connected).
+    AplicarEditores();
     // While rows come and go the view may shift its current row itself; that is no move of the
     // cursor. The start is heard before the view's own handlers (connected before the model is
     // set), the end after them (connected after): only then do the view and its row header know
@@ -263,7 +269,6 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, antes);
     connect(m, &QAbstractItemModel::rowsAboutToBeMoved, this, antes);
     connect(m, &QAbstractItemModel::modelAboutToBeReset, this, antes);
-    AplicarEditores();
     m->fuenteTitulo = horizontalHeader()->font();
     m->fondoTitulo = horizontalHeader()->palette().color(QPalette::Button);
     m->AtributosTitulo = [this](int columna, QFont &fuente, QColor &fondo, Qt::Alignment &alineacion) {
@@ -599,7 +604,16 @@ bool RejillaDatos::Borrar()
     if (opciones.confirmarBorrado &&
         CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
-    return Proteger([this, t] { return QuitarFila(entrada_, *t, [t] { return t->Delete(); }); });
+    return Proteger([this, t] {
+        // Deleted with the cursor's controls off, as the editing commands delete: the grid learns
+        // of the change once it is over, and no handler of a cell left runs on a line half gone.
+        t->DisableControls();
+        struct Reactivar {
+            TTabla *t;
+            ~Reactivar() { t->EnableControls(); }
+        } reactivar{t};
+        return QuitarFila(entrada_, *t, [t] { return t->Delete(); });
+    });
 }
 
 void RejillaDatos::Cancelar()
@@ -727,24 +741,12 @@ void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
 
 bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento)
 {
-    // A click on the cell already chosen opens it once no double click can follow, as the view
-    // would do; but while the view's own wait runs it takes the keys typed for a search, and
-    // they are lost. The wait is the grid's: a key typed meanwhile opens the cell with itself.
-    if (disparo == SelectedClicked) {
-        // The delegate sees the click first (a check box ticks on it).
-        if (QTableView::edit(indice, NoEditTriggers, evento)) return true;
-        if (!(editTriggers() & SelectedClicked) || !indice.isValid() || state() == EditingState ||
-            !(model()->flags(indice) & Qt::ItemIsEditable) || !selectionModel()->isSelected(indice))
-            return false;
-        celdaDiferida_ = indice;
-        edicionDiferida_.start(QApplication::doubleClickInterval());
-        return true;
-    }
+    // A click on the current cell opens its editor at once: the view would wait for a double
+    // click first, and the keys typed meanwhile would be lost.
+    if (disparo == SelectedClicked && state() != EditingState && (editTriggers() & EditKeyPressed))
+        disparo = EditKeyPressed;
     const bool abierto = QTableView::edit(indice, disparo, evento);
-    if (abierto && state() == EditingState) {
-        edicionDiferida_.stop();
-        Vigilar(true);
-    }
+    if (abierto && state() == EditingState) Vigilar(true);
     return abierto;
 }
 

@@ -6,11 +6,12 @@
 // Keys: typing edits the current row and leaving the row posts it (the cursor's move does);
 // Escape cancels the row's edit or insertion; Down on the last row appends a row, dropped when
 // left untouched; Tab on the last cell of the last row does the same and goes to the new row's
-// start column (SetCampoInicial), and Shift+Tab on the first cell of the first row stays (a grid that appends no
-// rows, or whose model is read-only, appends none and lets them take the focus on); Enter moves
+// start column (SetCampoInicial), and Shift+Tab on the first cell of the first row stays (a grid
+// that appends no rows, or whose model is read-only, appends none and lets them take the focus
+// on); Enter moves
 // to the next cell as Tab does, stopping at the last cell of the last row (never going round to
 // the first row); Insert inserts a row; Ctrl+Delete deletes the current row after the
-// confirmation question. Each can be switched off in `opciones`.
+// confirmation question, from an open cell editor too. Each can be switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through
@@ -25,7 +26,6 @@
 #include <QStyledItemDelegate>
 #include <QEvent>
 #include <QTableView>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -237,10 +237,6 @@ private:
     };
     std::vector<Busqueda> busquedas_;
     std::unique_ptr<TListaMarcadores> seleccion_;
-    // A click on the chosen cell opens it once no double click can follow; the wait is the
-    // grid's own (see edit).
-    QTimer edicionDiferida_;
-    QPersistentModelIndex celdaDiferida_;
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
     bool insertando_ = false;  // the cursor was inserting a line when last told

@@ -29,6 +29,7 @@ inline QStringList TextosCortados(const QTableView &v)
         if (lineas.size() * ft.lineSpacing() > h->height())
             r << QStringLiteral("%1: %2 (height)").arg(c).arg(lineas.join(QLatin1Char('~')));
         for (int f = 0; f < m->rowCount(); ++f) {
+            if (v.isRowHidden(f)) continue;   // a hidden row shows nothing to cut
             const QString t = m->index(f, c).data().toString();
             if (v.fontMetrics().horizontalAdvance(t) + margen > v.columnWidth(c))
                 r << QStringLiteral("%1: %2").arg(c).arg(t);

@@ -34,23 +34,7 @@ protected:
         UsarProfIndeterminado = 1;
         escuela::CrearEscuela();
         for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
-        const auto linea = [](int id, const char *asig, const char *horas) {
-            TAsigDepart &a = AsigDeparts[id];
-            std::memset(&a, 0, sizeof a);
-            a.ID = id;
-            a.MARCA = 1;
-            std::strcpy(a.DEPART, "-");
-            a.IdNomAsig = NINGUNO;
-            std::strcpy(a.ASIG, asig);
-            std::strcpy(a.NIVEL, "ESO");
-            std::strcpy(a.CURSO, "1");
-            std::strcpy(a.NHORAS, horas);
-            a.NGRUPOS = 1;
-            for (int j = 0; j < 10; ++j) a.IdProfes[j] = NINGUNO;
-        };
-        linea(0, "MAT", "4");
-        linea(1, "ING", "3");
-        NumAsigDepart = 2;
+        LineasDepartamento({{"MAT", "4"}, {"ING", "3"}});
         v.MostrarMarcoDatos(0);
         EXPECT_TRUE(Mostrar(&v, {1500, 950}));
         auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());

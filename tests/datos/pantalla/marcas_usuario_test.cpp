@@ -10,9 +10,12 @@
 #include "datos/preferencias.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "marco_en_pantalla.h"
 
+#include <QLabel>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,37 @@ TEST_F(MarcasEnPantalla, LaMarcaTecleadaSeQuedaAlDejarElEditor)
         EXPECT_EQ(rejilla->model()->index(hora, 0).data().toString(), QStringLiteral("x"));
         ++hora;
     }
+}
+
+// A teacher added with the navigator's "+" is first abbreviated by its number; the user types
+// GAR over it and leaves the box with Tab. The editor beside the page heads its figures with
+// GAR at once, not with the number.
+TEST_F(MarcasEnPantalla, ElEditorTomaLaAbreviaturaTecleadaDeUnProfesorNuevo)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Profes.");
+    auto *abrev = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf");
+    Clic(Componente<NavegadorDatos>(m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+    Dejar(100);
+    const QString numero = abrev->text().trimmed();
+    ASSERT_FALSE(numero.isEmpty());
+    ASSERT_NE(numero, QStringLiteral("EVA"));
+    auto *pref = qobject_cast<TFormPref *>(FormPref.data());
+    ASSERT_NE(pref, nullptr);
+    ASSERT_TRUE(EsperarQue([pref] { return Expuesta(pref); }));
+    auto *nombre = Componente<QLabel>(*pref, "stNombre");
+    ASSERT_TRUE(nombre->text().startsWith(numero + QStringLiteral(" >>"))) << nombre->text().toStdString();
+
+    Clic(abrev);
+    ASSERT_EQ(Foco(), abrev);
+    ASSERT_TRUE(Tecla(Qt::Key_End));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+    ASSERT_TRUE(Teclear(QStringLiteral("GAR")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(100);
+    ASSERT_EQ(abrev->text().trimmed(), QStringLiteral("GAR"));
+    EXPECT_TRUE(nombre->text().startsWith(QStringLiteral("GAR >>"))) << nombre->text().toStdString();
+    EXPECT_TRUE(pref->windowTitle().endsWith(QStringLiteral(": GAR"))) << pref->windowTitle().toStdString();
 }
 
 } // namespace

@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class MarcoEnPantalla : public VentanaConModulo {
 protected:
@@ -40,6 +43,28 @@ protected:
             if (t.AsStringEnFila(f, Col(r, campo::ID)) == std::to_string(id)) return f;
         ADD_FAILURE() << "no row for the line " << id;
         return 0;
+    }
+
+    // Lines of the department "-", level ESO course 1, in the arrays (slots 0, 1, ...: subject and
+    // hours), loaded by the frame when it is made.
+    static void LineasDepartamento(std::initializer_list<std::pair<const char *, const char *>> lineas)
+    {
+        int id = 0;
+        for (const auto &[asig, horas] : lineas) {
+            TAsigDepart &a = AsigDeparts[id];
+            std::memset(&a, 0, sizeof a);
+            a.ID = id++;
+            a.MARCA = 1;
+            std::strcpy(a.DEPART, "-");
+            a.IdNomAsig = NINGUNO;
+            std::strcpy(a.ASIG, asig);
+            std::strcpy(a.NIVEL, "ESO");
+            std::strcpy(a.CURSO, "1");
+            std::strcpy(a.NHORAS, horas);
+            a.NGRUPOS = 1;
+            for (int j = 0; j < 10; ++j) a.IdProfes[j] = NINGUNO;
+        }
+        NumAsigDepart = id;
     }
 
     // With the cross-table page when `cruce`.

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace usuario;
@@ -136,4 +137,47 @@ TEST_F(RenombrarEnPantalla, UnaAbreviaturaDejadaConElNavegadorSeGuarda)
     const QStringList despues = Profesores(Lineas(m));
     EXPECT_EQ(despues.size(), lineas) << despues.join(QStringLiteral(",")).toStdString();
     for (const QString &p : despues) EXPECT_EQ(p, QStringLiteral("ANX"));
+}
+
+namespace {
+
+// The subjects of a grid's lines, from top to bottom as shown.
+QStringList AsignaturasVistas(RejillaDatos *g)
+{
+    const int c = g->Tabla()->FieldByName(campo::ASIG)->Index();
+    QStringList s;
+    for (int f = 0; f < g->model()->rowCount(); ++f) s << TextoCelda(g, f, c);
+    return s;
+}
+
+} // namespace
+
+// Group 1A renamed 1X on its page: its lines are still shown sorted by subject, as the red title
+// of the "Asig." column says, and numbered from the top.
+TEST_F(RenombrarEnPantalla, LasLineasDeUnGrupoRenombradoSiguenOrdenadas)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Grupos");
+    auto *abrev = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevGrup");
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsigGrup");
+    ASSERT_EQ(abrev->text().trimmed(), QStringLiteral("1A"));
+    QStringList ordenadas = AsignaturasVistas(g);
+    ASSERT_GE(ordenadas.size(), 3);
+    std::sort(ordenadas.begin(), ordenadas.end());
+    ASSERT_EQ(AsignaturasVistas(g), ordenadas);
+    const auto vistas = [&] { return AsignaturasVistas(g).join(QLatin1Char(',')).toStdString(); };
+
+    Clic(abrev);
+    ASSERT_EQ(Foco(), abrev);
+    ASSERT_TRUE(Tecla(Qt::Key_End));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+    ASSERT_TRUE(Teclear(QStringLiteral("1X")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(100);
+
+    EXPECT_EQ(AsignaturasVistas(g), ordenadas) << vistas();
+    const int n = g->Tabla()->FieldByName(campo::N)->Index();
+    for (int f = 0; f < g->model()->rowCount(); ++f) EXPECT_EQ(TextoCelda(g, f, n), QString::number(f + 1));
+    const int grup = g->Tabla()->FieldByName(campo::GRUP)->Index();
+    for (int f = 0; f < g->model()->rowCount(); ++f) EXPECT_EQ(TextoCelda(g, f, grup), QStringLiteral("1X"));
 }

@@ -328,6 +328,79 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(i.param).nombre) + "_" + NombreMovimiento(std::get<1>(i.param));
     });
 
+// --- A line added at the end of a record's lines -------------------------------------------------------
+
+// Down on the last line of a teacher's, group's, room's or connection's lines, or Tab from its
+// last cell, opens a line numbered after the last; typed into, it is posted and stays at the
+// end with that number, and saved and read again the record's lines show it so.
+struct FichaConLineas {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *rejilla;
+};
+
+class LineaAlFinal : public FinDeRejilla, public ::testing::WithParamInterface<std::tuple<FichaConLineas, Qt::Key>> {};
+
+TEST_P(LineaAlFinal, QuedaAlFinalConElNumeroSiguiente)
+{
+    const auto &[ficha, tecla] = GetParam();
+    TMarcoDatos *m = AbrirEscuelaPequena();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(*m, ficha.pagina);
+    ASSERT_EQ(m->Pagina(), ficha.pagina);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, ficha.rejilla);
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2);
+    const int colN = Columna(g, "N"), colAsig = Columna(g, "ASIG"), colHoras = Columna(g, "NHORAS");
+    ASSERT_EQ(TextoCelda(g, filas - 1, colN), QString::number(filas)) << "the lines are not numbered 1..n";
+    const QString siguiente = QString::number(filas + 1);
+
+    ClicCelda(g, filas - 1, tecla == Qt::Key_Down ? colAsig : ColumnaExtrema(g, true));
+    ASSERT_TRUE(Tecla(tecla));
+    ASSERT_EQ(g->model()->rowCount(), filas + 1) << "no new line";
+    ASSERT_EQ(g->currentIndex().row(), filas);
+    EXPECT_EQ(TextoCelda(g, filas, colN), siguiente) << "the new line is not numbered after the last";
+
+    ASSERT_TRUE(Tecla(Qt::Key_Home));
+    for (const auto &[campo, valor] : {std::pair<const char *, const char *>{"ASIG", "MAT"}, {"NHORAS", "7"}}) {
+        SCOPED_TRACE(campo);
+        ASSERT_TRUE(TabHasta(g, campo));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(valor)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        EXPECT_EQ(g->currentIndex().row(), filas) << "the line typed left the end of the grid";
+        EXPECT_EQ(TextoCelda(g, filas, colN), siguiente);
+        EXPECT_EQ(TextoCelda(g, filas, Columna(g, campo)), QString::fromLatin1(valor));
+        EXPECT_TRUE(ActualEnVista(g));
+    }
+
+    // Committed by another page, saved and read again: the record's last line is the one typed,
+    // with the number it had.
+    ClicPestana(*m, PaginaDatos::NomAsg);
+    const std::string ruta = carpeta / "P.DAT";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu("MArchivos", "MSalvarDatos"));
+    ASSERT_TRUE(AbrirDatos(ruta, true));
+    m = MarcoDatosActual();
+    ClicPestana(*m, ficha.pagina);
+    ASSERT_EQ(m->Pagina(), ficha.pagina);
+    g = Componente<RejillaDatos>(*m, ficha.rejilla);
+    ASSERT_EQ(g->model()->rowCount(), filas + 1);
+    EXPECT_EQ(TextoCelda(g, filas, colAsig), QStringLiteral("MAT"));
+    EXPECT_EQ(TextoCelda(g, filas, colHoras), QStringLiteral("7"));
+    EXPECT_EQ(TextoCelda(g, filas, colN), siguiente);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinDeRejilla, LineaAlFinal,
+    ::testing::Combine(::testing::Values(FichaConLineas{"Profesores", PaginaDatos::Profes, "DBGridAsigProf"},
+                                         FichaConLineas{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup"},
+                                         FichaConLineas{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula"},
+                                         FichaConLineas{"Conexiones", PaginaDatos::Conex, "DBGridConex"}),
+                       ::testing::Values(Qt::Key_Down, Qt::Key_Tab)),
+    [](const ::testing::TestParamInfo<std::tuple<FichaConLineas, Qt::Key>> &i) {
+        return std::string(std::get<0>(i.param).nombre) + (std::get<1>(i.param) == Qt::Key_Down ? "_Abajo" : "_Tab");
+    });
+
 } // namespace
 
 namespace {

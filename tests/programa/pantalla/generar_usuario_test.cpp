@@ -396,3 +396,24 @@ TEST_F(GenerarUsuario, UnSoloClicEnPararDetieneLaGeneracionAvanzada)
 }
 
 } // namespace
+
+namespace {
+
+// A run to its end: at "F I N" the dialog's "Memoria ocupada" reads 1048576, and it still does
+// once the backup that follows has been written, however often the dialog is served meanwhile.
+TEST_F(GenerarUsuario, AlFinLaMemoriaOcupadaMuestraLaCifraDelFin)
+{
+    TMainForm &v = AbrirEscuela();
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        auto *memoria = Componente<QLabel>(f, "labMemDisp");
+        Clic(Componente<QPushButton>(f, "BGenerar"));
+        ASSERT_TRUE(EsperarQue([&f] { return Componente<QPushButton>(f, "BSalir")->isVisible(); }, 60000))
+            << "the run did not end";
+        ASSERT_TRUE(Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")));
+        Dejar(200);
+        EXPECT_EQ(memoria->text(), QStringLiteral("1048576"));
+        Clic(Componente<QPushButton>(f, "BSalir"));
+    });
+}
+
+} // namespace

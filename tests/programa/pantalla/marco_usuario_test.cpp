@@ -49,6 +49,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QWindow>
 
@@ -133,6 +134,33 @@ protected:
     }
 
     static std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
+
+    // Utilidades > Fuente (`menu`, `entrada`): 12 clicked in the dialog's list of sizes, then its
+    // OK.
+    void ElegirDocePuntos(TMainForm &v, const char *menu, const char *entrada)
+    {
+        AlAbrirse fuente([](QWidget *d) {
+            bool elegido = false;
+            for (QListView *l : d->findChildren<QListView *>()) {
+                const QModelIndexList doce = l->model()->match(l->model()->index(0, 0), Qt::DisplayRole,
+                                                               QStringLiteral("12"), 1, Qt::MatchExactly);
+                if (doce.isEmpty()) continue;
+                l->scrollTo(doce.first());
+                Clic(l->viewport(), l->visualRect(doce.first()).center());
+                elegido = true;
+                break;
+            }
+            ASSERT_TRUE(elegido) << "no size 12 in the font dialog";
+            auto *botones = d->findChild<QDialogButtonBox *>();
+            ASSERT_NE(botones, nullptr);
+            Clic(botones->button(QDialogButtonBox::Ok));
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>(menu)},
+                                  v.Componente<QAction>(entrada)));
+        ASSERT_TRUE(fuente.Respondido()) << "no font dialog came";
+        Dejar(100);
+        ASSERT_EQ(FuenteRejilla.Tamano, 12);
+    }
 };
 
 // Opening a menu over the sessions grid and closing it leaves the grid where the user had it:
@@ -683,36 +711,44 @@ TEST_F(MarcoUsuario, LasRejillasSeLeenEnterasConCadaTamanoDeLetra)
     abrir("MArchivos0", "MAbrirDatos0");
     if (HasFatalFailure()) return;
     revisarTodo("the program's font");
-    // Utilidades > Fuente: 12 clicked in the dialog's list of sizes, then its OK.
-    AlAbrirse fuente([](QWidget *d) {
-        bool elegido = false;
-        for (QListView *l : d->findChildren<QListView *>()) {
-            const QModelIndexList doce =
-                l->model()->match(l->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("12"), 1, Qt::MatchExactly);
-            if (doce.isEmpty()) continue;
-            l->scrollTo(doce.first());
-            Clic(l->viewport(), l->visualRect(doce.first()).center());
-            elegido = true;
-            break;
-        }
-        ASSERT_TRUE(elegido) << "no size 12 in the font dialog";
-        auto *botones = d->findChild<QDialogButtonBox *>();
-        ASSERT_NE(botones, nullptr);
-        Clic(botones->button(QDialogButtonBox::Ok));
-    });
-    QMenuBar *barra = v.Partes().menus.Actual();
-    auto *utilidades = v.Componente<QMenu>("MUtilidades");
-    Clic(barra, barra->actionGeometry(utilidades->menuAction()).center());
-    ASSERT_TRUE(EsperarQue([&] { return Expuesta(utilidades); })) << "the menu did not open";
-    Clic(utilidades, utilidades->actionGeometry(v.Componente<QAction>("MFuente")).center());
-    ASSERT_TRUE(fuente.Respondido()) << "no font dialog came";
-    Dejar(100);
-    ASSERT_EQ(FuenteRejilla.Tamano, 12);
+    ElegirDocePuntos(v, "MUtilidades", "MFuente");
+    if (HasFatalFailure()) return;
     revisarTodo("12 points chosen");
     abrir("MArchivos", "MAbrirDatos");
     if (HasFatalFailure()) return;
     ASSERT_EQ(FuenteRejilla.Tamano, 12);
     revisarTodo("read again at 12 points");
+}
+
+} // namespace
+
+namespace {
+
+// "Cambio de textos en impresión de horarios" shows its two tables' titles and texts whole, at
+// the program's font and after 12 points were chosen in Utilidades > Fuente.
+TEST_F(MarcoUsuario, LosTextosDeImpresionDeHorariosSeLeenEnterosConCadaTamanoDeLetra)
+{
+    TMainForm &v = Arrancar();
+    const auto revisar = [&](const char *cuando) {
+        SCOPED_TRACE(cuando);
+        AlAbrirse dialogo([](QWidget *d) {
+            for (const char *nombre : {"OvcTableDias", "OvcTableHoras"}) {
+                auto *t = d->findChild<QTableView *>(QString::fromLatin1(nombre));
+                ASSERT_NE(t, nullptr) << nombre;
+                const QStringList cortados = TextosCortados(*t);
+                EXPECT_TRUE(cortados.isEmpty()) << nombre << ": " << cortados.join(u',').toStdString();
+            }
+            Clic(Boton(d, QStringLiteral("OK")));
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades0")},
+                                  v.Componente<QAction>("MCambioTextosImpHorarios0")));
+        ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }))
+            << "the dialog did not come or did not close";
+    };
+    revisar("the program's font");
+    ElegirDocePuntos(v, "MUtilidades0", "MFuente0");
+    if (HasFatalFailure()) return;
+    revisar("12 points chosen");
 }
 
 } // namespace

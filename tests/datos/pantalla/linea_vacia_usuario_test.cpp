@@ -1,0 +1,137 @@
+// A new session line opened by Down at the end of a record page's lines and left untouched, on a
+// real display: leaving the page drops it. Neither the data set nor asig.dbf ever holds a line
+// with nothing but the placeholder subject and the page's own teacher, group, room or
+// connection; a new line the user typed into is kept.
+#include "comun/gui/usuario.h"
+
+#include "comun/gui/componente.h"
+#include "datos/gui/MarcoDatos.h"
+#include "marco_en_pantalla.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/tabla.h"
+#include "principal/Modulo.h"
+#include "principal/campos.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace usuario;
+
+namespace {
+
+// How the page is left: a click on another tab, Ctrl+Tab, or the data-entry wizard's next step
+// (the wizard then leads from its start to the page).
+enum class Salida { ClicEnPestana, CtrlTab, Asistente };
+
+struct CasoLineaVacia {
+    const char *pestana, *rejilla;
+    Salida salida;
+    bool teclea;   // hours typed into the new line before leaving
+};
+
+class LineaVaciaEnPantalla : public MarcoEnPantalla, public ::testing::WithParamInterface<CasoLineaVacia> {
+protected:
+    // The subjects of the lines in use in the data set.
+    static std::vector<std::string> AsignaturasEnDatos()
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < NumLineasAsig; ++i)
+            if (LineasAsig[i].ID != NINGUNO) v.emplace_back(LineasAsig[i].ASIG);
+        return v;
+    }
+    // The subjects of every row of asig.dbf.
+    static std::vector<std::string> AsignaturasEnTabla()
+    {
+        TTabla &t = DataMod->TablaAsig;
+        std::vector<std::string> v;
+        if (!t.Active()) return v;
+        const bool filtrada = t.Filtered();
+        t.SetFiltered(false);
+        for (int f = 0; f < t.RecordCount(); ++f) v.push_back(t.AsStringEnFila(f, t.FieldByName(campo::ASIG)->Index()));
+        t.SetFiltered(filtrada);
+        return v;
+    }
+    static int Marcadores(const std::vector<std::string> &v)
+    {
+        int n = 0;
+        for (const std::string &a : v) n += a == "-" || a == "." || a.empty();
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
+{
+    const CasoLineaVacia c = GetParam();
+    TMarcoDatos &m = Abrir();
+    QWidget *asistente = nullptr;
+    if (c.salida == Salida::Asistente) {
+        auto &v = static_cast<TMainForm &>(*m.window());
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos"), v.Componente<QMenu>("MAsistentes2")},
+                                  v.Componente<QAction>("MAsistenteEntrarDatos2")));
+        asistente = v.findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+        ASSERT_NE(asistente, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(asistente));
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        for (int i = 0; i < 10 && usuario::SinAcelerador(paginas->tabText(paginas->currentIndex())) != DeCp1252(c.pestana); ++i) {
+            Clic(Boton(asistente, QStringLiteral("Siguiente")));
+            Dejar(100);
+        }
+    } else {
+        Pestana(m, c.pestana);
+    }
+    RejillaDatos *g = Componente<RejillaDatos>(m, c.rejilla);
+    const int filas = g->model()->rowCount();
+    ASSERT_GT(filas, 0);
+    const int lineas = static_cast<int>(AsignaturasEnDatos().size());
+
+    ClicCelda(g, filas - 1, Col(g, campo::NHORAS));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; }, 2000)) << "no new line";
+    if (c.teclea) {
+        ASSERT_TRUE(Teclear(QStringLiteral("2")));
+        ASSERT_TRUE(Tecla(Qt::Key_Right));
+    }
+
+    if (c.salida == Salida::ClicEnPestana) {
+        Pestana(m, "Asignaturas");
+    } else if (c.salida == Salida::Asistente) {
+        Clic(Boton(asistente, QStringLiteral("Siguiente")));
+        Dejar(100);
+    } else {
+        ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
+        Dejar(100);
+    }
+    ASSERT_NE(Componente<QTabWidget>(m, "PageControl")->currentWidget(), g->parentWidget()) << "the page was not left";
+
+    const std::vector<std::string> datos = AsignaturasEnDatos(), tabla = AsignaturasEnTabla();
+    EXPECT_EQ(static_cast<int>(datos.size()), lineas + (c.teclea ? 1 : 0));
+    EXPECT_EQ(static_cast<int>(tabla.size()), lineas + (c.teclea ? 1 : 0));
+    EXPECT_EQ(Marcadores(datos), c.teclea ? 1 : 0) << "lines with no subject in the data set";
+    EXPECT_EQ(Marcadores(tabla), c.teclea ? 1 : 0) << "lines with no subject in asig.dbf";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaginasYSalidas, LineaVaciaEnPantalla,
+    ::testing::Values(CasoLineaVacia{"Profes.", "DBGridAsigProf", Salida::ClicEnPestana, false},
+                      CasoLineaVacia{"Grupos", "DBGridAsigGrup", Salida::CtrlTab, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::ClicEnPestana, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::CtrlTab, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::Asistente, false},
+                      CasoLineaVacia{"Conex.", "DBGridConex", Salida::ClicEnPestana, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::ClicEnPestana, true}),
+    [](const ::testing::TestParamInfo<CasoLineaVacia> &i) {
+        std::string n = i.param.rejilla;
+        n += i.param.salida == Salida::ClicEnPestana ? "_Pestana" : i.param.salida == Salida::CtrlTab ? "_CtrlTab" : "_Asistente";
+        return n + (i.param.teclea ? "_Tecleada" : "");
+    });
