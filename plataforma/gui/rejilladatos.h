@@ -8,10 +8,9 @@
 // left untouched; Tab on the last cell of the last row does the same and goes to the new row's
 // start column (SetCampoInicial), and Shift+Tab on the first cell of the first row stays (a grid
 // that appends no rows, or whose model is read-only, appends none and lets them take the focus
-// on); Enter moves
-// to the next cell as Tab does, stopping at the last cell of the last row (never going round to
-// the first row); Insert inserts a row; Ctrl+Delete deletes the current row after the
-// confirmation question, from an open cell editor too. Each can be switched off in `opciones`.
+// on); Enter moves to the next cell as Tab does, stopping at the last cell of the last row (never
+// going round to the first row); Insert inserts a row; Ctrl+Delete deletes the current row after
+// the confirmation question, from an open cell editor too. Each can be switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through
