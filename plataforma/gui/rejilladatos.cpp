@@ -822,6 +822,18 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
     QTableView::mousePressEvent(evento);
 }
 
+void RejillaDatos::mouseReleaseEvent(QMouseEvent *evento)
+{
+    QTableView::mouseReleaseEvent(evento);
+    // A click that opened the current cell (see edit) leaves its editor open, but the view ends
+    // the release by leaving its editing state: the grid would no longer see the editor, and
+    // what leaves the cell would not write its value first.
+    if (state() != EditingState && currentIndex().isValid() && indexWidget(currentIndex())) {
+        setState(EditingState);
+        Vigilar(true);
+    }
+}
+
 void RejillaDatos::focusInEvent(QFocusEvent *evento)
 {
     QTableView::focusInEvent(evento);
