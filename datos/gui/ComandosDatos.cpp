@@ -137,8 +137,9 @@ void TComandosDatos::Conectar(const Rejillas &g, TPaginaAsig &asig)
         QObject::connect(r, &QWidget::customContextMenuRequested, &marco_,
                          [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });
     }
-    // The names grid has no selection and keeps the grid's own colours.
-    for (RejillaDatos *r : {g.asig, fichas[0], fichas[1], fichas[2], g.asigProf, g.asigDepart, g.conex}) {
+    // The names grid selects rows as the others do, so that its names can be cut, copied and
+    // deleted; it has no subject or connection column to colour.
+    for (RejillaDatos *r : {g.nombres, g.asig, fichas[0], fichas[1], fichas[2], g.asigProf, g.asigDepart, g.conex}) {
         QObject::connect(r, &RejillaDatos::RatonPulsado, &marco_,
                          [this, r](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint &p) { DBGridMouseDown(r, b, m, p); });
         QObject::connect(r, &RejillaDatos::TeclaSoltada, &marco_, [this] { DBGridKeyUp(); });

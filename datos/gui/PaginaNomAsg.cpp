@@ -17,6 +17,9 @@ TPaginaNomAsg::TPaginaNomAsg(MarcoPaginas &marco, TDataMod *dm)
     setObjectName(QStringLiteral("TabNomAsg"));
     auto *l = new QVBoxLayout(this);
     DBGridNomAsg = marco_.NuevaRejilla("DBGridNomAsg", this);
+    // A name is typed from its abbreviation: the page opens there and a new line starts there,
+    // not on the line number.
+    DBGridNomAsg->SetCampoInicial(campo::ABREV);
     l->addWidget(DBGridNomAsg);
 }
 

@@ -4,6 +4,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/gui/validadormascara.h"
+#include "plataforma/gui/validadornumero.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 
@@ -22,6 +23,24 @@
 #include <memory>
 
 // --- Delegate --------------------------------------------------------------------------------
+
+namespace {
+
+// What a column's line edit takes as it is typed: its mask, or for a number field a number as
+// wide as the field with its decimals; null when anything goes.
+QValidator *ValidadorColumna(const RejillaDatos &rejilla, int columna, QObject *padre)
+{
+    const ModeloTabla *m = rejilla.Modelo();
+    if (!m) return nullptr;
+    if (const MascaraEntrada *mascara = m->Mascara(columna)) return new ValidadorMascara(*mascara, padre);
+    TTabla *t = rejilla.Tabla();
+    if (!t || !t->Active() || columna < 0 || columna >= t->FieldCount()) return nullptr;
+    const TCampo *campo = t->Fields(columna);
+    if (campo->DataType() != ftFloat) return nullptr;
+    return new ValidadorNumero(campo->Definicion().tamano, campo->Definicion().decimales, padre);
+}
+
+} // namespace
 
 DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(rejilla), rejilla_(rejilla) {}
 
@@ -81,10 +100,22 @@ QWidget *DelegadoRejilla::createEditor(QWidget *padre, const QStyleOptionViewIte
         return nombrado;
     }
     QWidget *editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
-    const ModeloTabla *m = rejilla_->Modelo();
-    if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && m && m->Mascara(indice.column()))
-        linea->setValidator(new ValidadorMascara(*m->Mascara(indice.column()), linea));
+    if (auto *linea = qobject_cast<QLineEdit *>(editor))
+        if (QValidator *v = ValidadorColumna(*rejilla_, indice.column(), linea)) linea->setValidator(v);
     return editor;
+}
+
+bool DelegadoRejilla::AdmiteTecla(const QModelIndex &indice, const QString &texto) const
+{
+    int posicion = static_cast<int>(texto.size());
+    QString t = texto;
+    if (QWidget *nombrado = rejilla_->EditorNombrado(indice.column())) {
+        // A spin box lent to the cell: what it would make of the key replacing its value.
+        auto *numero = qobject_cast<QAbstractSpinBox *>(nombrado);
+        return !numero || numero->validate(t, posicion) != QValidator::Invalid;
+    }
+    const std::unique_ptr<QValidator> v(ValidadorColumna(*rejilla_, indice.column(), nullptr));
+    return !v || v->validate(t, posicion) != QValidator::Invalid;
 }
 
 void DelegadoRejilla::setEditorData(QWidget *editor, const QModelIndex &indice) const
@@ -255,6 +286,19 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
     connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
+    // A line begun (the cursor gone into insertion, by the grid's keys or anyone's Append or
+    // Insert) takes the typing at the start column; the view is already on it.
+    insertando_ = tabla->State() == dsInsert;
+    connect(m, &ModeloTabla::EstadoCambiado, this, [this] {
+        const bool antes = insertando_;
+        const TTabla *t = modelo_->Tabla();
+        insertando_ = t && t->Active() && t->State() == dsInsert;
+        const int fila = modelo_->FilaNueva();
+        if (campoInicial_.empty() || antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
+        siguiendo_ = true;
+        setCurrentIndex(modelo_->index(fila, ColumnaInicial()));
+        siguiendo_ = false;
+    });
     // A reset (the cursor's view rebuilt: a walk with its controls off, a filter, another index)
     // loses the view's current cell; the user's column is kept and the cell put back on the
     // cursor's row in it, so that what he types next goes where he was.
@@ -474,13 +518,23 @@ void RejillaDatos::SeguirFilaActual(int fila)
     if (fila < 0) {
         selectionModel()->clearCurrentIndex();
     } else {
-        int columna = currentIndex().isValid() ? currentIndex().column() : 0;
-        while (columna < modelo_->columnCount() - 1 && isColumnHidden(columna)) ++columna;
+        const int columna = currentIndex().isValid() ? currentIndex().column() : ColumnaInicial();
         const QModelIndex i = modelo_->index(fila, columna);
         if (i != currentIndex()) setCurrentIndex(i);
         viewport()->update();
     }
     siguiendo_ = false;
+}
+
+int RejillaDatos::ColumnaInicial() const
+{
+    if (!campoInicial_.empty())
+        if (const TTabla *t = Tabla(); t && t->Active())
+            if (const TCampo *c = t->FindField(campoInicial_); c && !isColumnHidden(c->Index())) return c->Index();
+    const QHeaderView *h = horizontalHeader();
+    for (int v = 0; v < h->count(); ++v)
+        if (const int c = h->logicalIndex(v); !isColumnHidden(c)) return c;
+    return 0;
 }
 
 void RejillaDatos::currentChanged(const QModelIndex &actual, const QModelIndex &anterior)
@@ -605,21 +659,15 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
     case Qt::Key_Backtab:
         // A grid that grows by keys keeps them at its ends: Tab on the last cell of the last row
         // goes on to a new row as Down does (none after an untouched new row, none when the value
-        // is refused), to its first cell; Shift+Tab on the first cell of the first row stays.
+        // is refused), to its start column; Shift+Tab on the first cell of the first row stays.
         // Elsewhere Tab and Shift+Tab move a cell, across a line's end to the next or previous
         // line.
         if (crece && !(mod & (Qt::ControlModifier | Qt::AltModifier))) {
             const bool adelante = evento->key() == Qt::Key_Tab && !(mod & Qt::ShiftModifier);
             if (EnCeldaExtrema(adelante)) {
                 if (!TerminarEdicion() || !adelante) return;
-                if ((t->State() != dsInsert || t->Modified()) && Anadir()) {
-                    const QHeaderView *h = horizontalHeader();
-                    for (int v = 0; v < h->count(); ++v)
-                        if (const int c = h->logicalIndex(v); !isColumnHidden(c)) {
-                            setCurrentIndex(modelo_->index(currentIndex().row(), c));
-                            break;
-                        }
-                }
+                if ((t->State() != dsInsert || t->Modified()) && Anadir())
+                    setCurrentIndex(modelo_->index(currentIndex().row(), ColumnaInicial()));
                 return;
             }
         }
@@ -645,9 +693,26 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         }
         break;
     default:
+        // A letter on a number cell does not open it: its editor would refuse the key.
+        if (TeclaRechazada(evento)) {
+            evento->accept();
+            return;
+        }
         break;
     }
     QTableView::keyPressEvent(evento);
+}
+
+bool RejillaDatos::TeclaRechazada(const QKeyEvent *evento) const
+{
+    const QString texto = evento->text();
+    const QModelIndex i = currentIndex();
+    if (texto.isEmpty() || !texto.front().isPrint() || state() == EditingState || !i.isValid() ||
+        (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        !(editTriggers() & AnyKeyPressed) || !(model()->flags(i) & Qt::ItemIsEditable))
+        return false;
+    const auto *delegado = qobject_cast<const DelegadoRejilla *>(itemDelegateForIndex(i));
+    return delegado && !delegado->AdmiteTecla(i, texto);
 }
 
 bool RejillaDatos::EnCeldaExtrema(bool ultima) const
@@ -746,13 +811,38 @@ void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 
 void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 {
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    const bool yaElegida = i.isValid() && selectionModel()->isSelected(i);
     const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
     emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
     // The press's handlers may move the cursor, and the view scrolls to keep its cell in sight;
     // the click is on the cell the user saw under the pointer.
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
+    // A handler that took the cursor to the clicked row (a row selection) made the clicked cell
+    // the view's one when it was in the current column; the view would take the click for one on
+    // a cell already chosen and open it. Only a click on the cell chosen before opens it.
+    if (!yaElegida && i.isValid() && selectionModel()->isSelected(i))
+        selectionModel()->select(i, QItemSelectionModel::Deselect);
+    // The delegate takes a press on a check box (the release ticks it), and the view would leave
+    // its current cell where it was: the clicked cell becomes current first, so that the keys
+    // that follow (Space) go to the box the user clicked.
+    if (evento->button() == Qt::LeftButton && i.isValid() && modelo_ && modelo_->EsCasilla(i.column()) &&
+        i != currentIndex())
+        setCurrentIndex(i);
     QTableView::mousePressEvent(evento);
+}
+
+void RejillaDatos::mouseReleaseEvent(QMouseEvent *evento)
+{
+    QTableView::mouseReleaseEvent(evento);
+    // A click that opened the current cell (see edit) leaves its editor open, but the view ends
+    // the release by leaving its editing state: the grid would no longer see the editor, and
+    // what leaves the cell would not write its value first.
+    if (state() != EditingState && currentIndex().isValid() && indexWidget(currentIndex())) {
+        setState(EditingState);
+        Vigilar(true);
+    }
 }
 
 void RejillaDatos::focusInEvent(QFocusEvent *evento)

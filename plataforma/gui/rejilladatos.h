@@ -6,11 +6,11 @@
 // Keys: typing edits the current row and leaving the row posts it (the cursor's move does);
 // Escape cancels the row's edit or insertion; Down on the last row appends a row, dropped when
 // left untouched; Tab on the last cell of the last row does the same and goes to the new row's
-// first cell, and Shift+Tab on the first cell of the first row stays (a grid that appends no
-// rows, or whose model is read-only, appends none and lets them take the focus on); Enter moves
-// to the next cell as Tab does, stopping at the last cell of the last row (never going round to
-// the first row); Insert inserts a row; Ctrl+Delete deletes the current row after the
-// confirmation question, from an open cell editor too. Each can be switched off in `opciones`.
+// start column (SetCampoInicial), and Shift+Tab on the first cell of the first row stays (a grid
+// that appends no rows, or whose model is read-only, appends none and lets them take the focus
+// on); Enter moves to the next cell as Tab does, stopping at the last cell of the last row (never
+// going round to the first row); Insert inserts a row; Ctrl+Delete deletes the current row after
+// the confirmation question, from an open cell editor too. Each can be switched off in `opciones`.
 // Up and Down move between rows in every cell, a spin box's or a list's included (its arrows
 // and typing change its value). Whatever leaves an open cell editor first writes what it holds
 // into the row: a key of the grid, the grid's actions, and the form's commands through
@@ -35,8 +35,10 @@
 class RejillaDatos;
 
 // The grid's editors: Enter leaves the cell as Tab does, and the grid's colour hook is applied.
-// A column with an input mask edits through a line edit that refuses what does not fit; a column
-// with a named editor borrows that control from the form (see RejillaDatos::SetEditorNombrado).
+// A column with an input mask edits through a line edit that refuses what does not fit, and a
+// number field's through one that takes only a number as wide as the field, with its decimals;
+// a key refused so does not open the cell either. A column with a named editor borrows that
+// control from the form (see RejillaDatos::SetEditorNombrado).
 class DelegadoRejilla : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -47,6 +49,9 @@ public:
     // The value opened in an editable combo or a spin box is selected whole, as in a line
     // edit: typing replaces it.
     void setEditorData(QWidget *editor, const QModelIndex &indice) const override;
+    // Whether the cell's editor takes `texto` as the first key typed on the cell: a number cell
+    // (a number field, a mask, a spin box) refuses a letter, and the cell then does not open.
+    bool AdmiteTecla(const QModelIndex &indice, const QString &texto) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override;
@@ -105,6 +110,11 @@ public:
     void SetColumnas(std::vector<Columna> columnas);
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
+    // The field whose column a line's typing starts in (a page's first column to fill): the
+    // grid opens on it, and a line begun (Down at the end, Insert, anyone's Append or Insert on
+    // the cursor) lands on it. Empty: the first shown column, and a new line keeps the user's
+    // column.
+    void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
 
     // Column editors by field name; each holds across SetTabla.
     // An input mask (picture syntax, cp1252): typing is held to it and a value that does not fit
@@ -186,6 +196,7 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void keyReleaseEvent(QKeyEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
@@ -205,6 +216,11 @@ private:
     bool Proteger(const std::function<bool()> &accion);
 
     void AplicarEditores();
+    // The column the grid opens on and a new line starts at: the start field's when set and
+    // shown, else the first shown column.
+    int ColumnaInicial() const;
+    // A printable key that would open the current cell and that its editor refuses.
+    bool TeclaRechazada(const QKeyEvent *evento) const;
 
     std::unique_ptr<ModeloTabla> modelo_;
     EntradaValores *entrada_ = nullptr;
@@ -213,6 +229,7 @@ private:
     std::map<std::string, std::string> editoresNombrados_;
     std::map<std::string, QString> grupos_;
     std::vector<Columna> columnas_;
+    std::string campoInicial_;
     struct Busqueda {
         ModeloTabla::ColumnaBusqueda columna;
         std::string despuesDe;
@@ -222,6 +239,7 @@ private:
     std::unique_ptr<TListaMarcadores> seleccion_;
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
+    bool insertando_ = false;  // the cursor was inserting a line when last told
     bool vigilando_ = false;   // the application's events are watched for an open editor
     bool terminando_ = false;  // the watch is writing the editor's value
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset

@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,27 @@ inline void DobleClicCelda(QAbstractItemView *v, int fila, int columna)
 inline void ClicDerechoCelda(QAbstractItemView *v, int fila, int columna)
 {
     ClicDerecho(v->viewport(), PuntoCelda(v, fila, columna));
+}
+
+// Where the user points at the check box drawn in a cell: the middle of the box as the style
+// lays it out in the cell's rectangle (the box, not the cell's middle, takes the click that
+// ticks it).
+inline QPoint PuntoCasilla(QAbstractItemView *v, int fila, int columna)
+{
+    const QModelIndex i = v->model()->index(fila, columna);
+    const QPoint centro = PuntoCelda(v, fila, columna);
+    QStyleOptionViewItem op;
+    op.initFrom(v->viewport());
+    op.rect = v->visualRect(i);
+    op.features = QStyleOptionViewItem::HasCheckIndicator;
+    op.checkState = static_cast<Qt::CheckState>(i.data(Qt::CheckStateRole).toInt());
+    op.displayAlignment = Qt::Alignment(i.data(Qt::TextAlignmentRole).toInt());
+    const QRect caja = v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &op, v);
+    return caja.isValid() ? caja.center() : centro;
+}
+inline void ClicCasilla(QAbstractItemView *v, int fila, int columna, Qt::KeyboardModifiers mod = {})
+{
+    Clic(v->viewport(), PuntoCasilla(v, fila, columna), mod);
 }
 
 // A drag: press at `desde`, move there in steps with the button held, release at `hasta`.

@@ -1,11 +1,14 @@
 // The data grid on a real display, used only by keys and clicks: typing into a clicked cell,
 // Enter and Escape, the delete question answered by its buttons, a lookup row picked with the
-// mouse, a drag seen by the widget, and a squeezed form reported as unusable. These also prove
-// the user layer itself: each check here fails when the step it names does not reach the window.
+// mouse, a drag seen by the widget, a squeezed form reported as unusable, number cells that
+// refuse letters as they are typed, new lines that start at the first column filled, and a click
+// on a check box that makes its cell current. These also prove the user layer itself: each
+// check here fails when the step it names does not reach the window.
 #include "comun/gui/usuario.h"
 
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 
 #include "comun/carpeta_temporal.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -330,4 +334,174 @@ TEST_F(RejillaEnPantalla, LaVentanaDeListaMuestraEnteroSuTitulo)
     const int necesario = QFontMetrics(negrita).horizontalAdvance(titulo) + 5 * barra;
     EXPECT_GE(ventana->frameGeometry().width(), necesario) << "title bar " << barra << " high";
     Clic(Boton(ventana, QStringLiteral("Cancel")) ? Boton(ventana, QStringLiteral("Cancel")) : Boton(ventana, QStringLiteral("Cancelar")));
+}
+
+namespace {
+
+// Keeps the messages the grid would show, unanswered but for their first button.
+class MensajesAnotados : public Instalada<ProveedorMensajes> {
+public:
+    int Mostrar(std::string_view texto, std::string_view, unsigned flags) override
+    {
+        textos.emplace_back(texto);
+        return RespuestaPorDefecto(flags);
+    }
+    std::vector<std::string> textos;
+};
+
+// Names "nombres.dbf" in the order they were added: N (a whole number 6 wide), ABREV, PESO (a
+// number 19 wide with 4 decimals) and ACTIV (a check box over 1 and 0); rows 1/A, 2/B, 3/C with
+// PESO 1, 2, 3. Shown in a grid of its own window whose new lines start at ABREV.
+class CeldasEnPantalla : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TTabla t;
+        t.SetDatabaseName(dir.Ruta());
+        t.SetTableName("nombres.dbf");
+        t.FieldDefs = {dbf::CampoEntero16("N"), dbf::CampoTexto("ABREV", 5), dbf::CampoReal("PESO"),
+                       dbf::CampoEntero16("ACTIV")};
+        t.CreateTable();
+        tabla.SetDatabaseName(dir.Ruta());
+        tabla.SetTableName("nombres");
+        tabla.Open();
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_TRUE(tabla.Append());
+            tabla.FieldByName("N")->SetAsInteger(n);
+            tabla.FieldByName("ABREV")->SetAsString(std::string(1, static_cast<char>('A' + n - 1)));
+            tabla.FieldByName("PESO")->SetAsInteger(n);
+            tabla.FieldByName("ACTIV")->SetAsInteger(0);
+            ASSERT_TRUE(tabla.Post());
+        }
+        tabla.First();
+        rejilla.SetCasilla("ACTIV", "1", "0");
+        rejilla.SetCampoInicial("ABREV");
+        rejilla.SetTabla(&tabla);
+        ASSERT_TRUE(Mostrar(&rejilla, {600, 300}));
+    }
+
+    int Col(const char *campo) { return tabla.FieldByName(campo)->Index(); }
+    std::string Valor(int fila, const char *campo) { return tabla.AsStringEnFila(fila, Col(campo)); }
+    std::vector<std::string> Columna(const char *campo)
+    {
+        std::vector<std::string> r;
+        for (int f = 0; f < tabla.RecordCount(); ++f) r.push_back(Valor(f, campo));
+        return r;
+    }
+
+    MensajesAnotados mensajes;
+    CarpetaTemporal dir;
+    TTabla tabla;
+    RejillaDatos rejilla;
+};
+
+} // namespace
+
+// A number cell takes only what a number of its field can hold, key by key, the key that opens
+// it included: nothing typed there turns into a message once the cell is left.
+TEST_F(CeldasEnPantalla, UnaCeldaDeNumeroRechazaLasLetrasAlTeclearlas)
+{
+    const struct {
+        const char *caso;
+        const char *campo;
+        const char *tecleado;
+        Qt::Key salida;
+        const char *guardado;
+    } casos[] = {
+        {"a letter as the first key", "N", "x7", Qt::Key_Tab, "7"},
+        {"letters among the digits", "N", "4x2", Qt::Key_Down, "42"},
+        {"a whole number as wide as its field", "N", "1234567", Qt::Key_Tab, "123456"},
+        {"a sign", "N", "-5", Qt::Key_Return, "-5"},
+        {"no decimals in a whole number", "N", "3,5", Qt::Key_Up, "35"},
+        {"a decimal comma, then a letter", "PESO", "1,5a", Qt::Key_Tab, "1.5"},
+        {"no more decimals than the field's", "PESO", "2.123456", Qt::Key_Down, "2.1234"},
+        {"a letter first in a decimal number", "PESO", "e8", Qt::Key_Return, "8"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.textos.clear();
+        ClicCelda(&rejilla, 1, Col(c.campo));
+        const QString tecleado = QString::fromLatin1(c.tecleado);
+        ASSERT_TRUE(Teclear(tecleado.left(1)));
+        if (tecleado.front().isLetter()) {
+            EXPECT_EQ(rejilla.EditorAbierto(), nullptr) << "a letter opened the cell";
+        }
+        ASSERT_TRUE(Teclear(tecleado.mid(1)));
+        ASSERT_TRUE(Tecla(c.salida));
+        ClicCelda(&rejilla, 0, Col("ABREV"));   // off the row: posted
+        EXPECT_EQ(Valor(1, c.campo), c.guardado);
+        EXPECT_EQ(TextoCelda(&rejilla, 1, Col(c.campo)), QString::fromLatin1(c.guardado));
+        EXPECT_TRUE(mensajes.textos.empty()) << mensajes.textos.front();
+    }
+}
+
+// The grid opens on the column its new lines start at, and a line it adds (Down at the end,
+// Insert) takes the typing there, whatever column the user was in.
+TEST_F(CeldasEnPantalla, LasLineasNuevasEmpiezanEnLaColumnaInicial)
+{
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(0, Col("ABREV")));
+    ASSERT_TRUE(Teclear(QStringLiteral("AA")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("9")));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(rejilla.model()->rowCount(), 4) << "Down added no row";
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(3, Col("ABREV")));
+    ASSERT_TRUE(Teclear(QStringLiteral("D")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("4")));
+
+    ClicCelda(&rejilla, 1, Col("PESO"));
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_EQ(rejilla.model()->rowCount(), 5) << "Insert added no row";
+    EXPECT_EQ(rejilla.currentIndex().column(), Col("ABREV"));
+    ASSERT_TRUE(Teclear(QStringLiteral("E")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("5")));
+    ClicCelda(&rejilla, 0, Col("N"));
+
+    std::map<std::string, std::string> pesos;
+    for (int f = 0; f < tabla.RecordCount(); ++f) pesos[Valor(f, "ABREV")] = Valor(f, "PESO");
+    EXPECT_EQ(pesos, (std::map<std::string, std::string>{{"AA", "9"}, {"B", "2"}, {"C", "3"}, {"D", "4"}, {"E", "5"}}));
+    EXPECT_TRUE(mensajes.textos.empty()) << mensajes.textos.front();
+}
+
+// A click on a cell's check box ticks it and makes that cell the current one, so that Space
+// goes on toggling the box the user clicked.
+TEST_F(CeldasEnPantalla, UnClicEnLaCasillaLaMarcaYLaHaceActual)
+{
+    const int activ = Col("ACTIV");
+    ClicCelda(&rejilla, 0, Col("ABREV"));
+    ClicCasilla(&rejilla, 2, activ);
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(2, activ));
+    EXPECT_EQ(rejilla.model()->index(2, activ).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    ASSERT_TRUE(Tecla(Qt::Key_Space));
+    EXPECT_EQ(rejilla.EditorAbierto(), nullptr);
+    EXPECT_EQ(rejilla.model()->index(2, activ).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(Tecla(Qt::Key_Space));
+    ClicCasilla(&rejilla, 1, activ);
+    EXPECT_EQ(rejilla.currentIndex(), rejilla.model()->index(1, activ));
+    ClicCelda(&rejilla, 0, Col("ABREV"));
+    EXPECT_EQ(Columna("ACTIV"), (V{"0", "1", "1"}));
+    EXPECT_EQ(Columna("ABREV"), (V{"A", "B", "C"}));
+}
+
+// A click on the cell already current opens it once no double click can follow; typing at once
+// after that click goes into the cell and stays, the keys not lost to the wait.
+TEST_F(CeldasEnPantalla, TeclearTrasPulsarLaCeldaActualGuardaLoTecleado)
+{
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    Dejar(QApplication::doubleClickInterval() + 100);
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    EXPECT_TRUE(EsperarQue([this] { return rejilla.EditorAbierto() != nullptr; }, 3000))
+        << "a click on the current cell did not open it";
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    Dejar(QApplication::doubleClickInterval() + 100);
+
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    ASSERT_TRUE(Teclear(QStringLiteral("XY")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Dejar(QApplication::doubleClickInterval() + 100);
+    ClicCelda(&rejilla, 0, Col("N"));
+    EXPECT_EQ(Columna("ABREV"), (V{"A", "XY", "C"}));
+    EXPECT_TRUE(mensajes.textos.empty()) << mensajes.textos.front();
 }

@@ -1,9 +1,10 @@
 // A new data set made from the menu on a real display, as a user starts one: the data frame is
 // the active one at once (its menu and tool bar shown, the solution's tool bar hidden) and the
-// keys go to its names grid without a click: a name typed, and Down adds the next row.
+// keys go to its names grid without a click: a name typed, and Down adds the next row. Names
+// typed at once start at the abbreviation, on the first line and on each new one.
 #include "comun/gui/usuario.h"
 
-#include "../gui/programa_fixture.h"
+#include "programa_en_pantalla.h"
 
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
@@ -12,6 +13,8 @@
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
+#include "principal/campos.h"
+#include "principal/Modulo.h"
 
 #include <QAction>
 #include <QFrame>
@@ -24,25 +27,29 @@ namespace {
 
 using namespace usuario;
 
-class DatosNuevosUsuario : public ProgramaPrueba {};
+class DatosNuevosUsuario : public ProgramaEnPantalla {
+protected:
+    // The program on the screen and "Datos nuevos" chosen from its menu, the parameters dialog
+    // answered by its button (the message that follows is scripted); the data frame it shows.
+    TMarcoDatos *EmpezarDatosNuevos()
+    {
+        TMainForm &v = Arrancar();
+        GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                                  v.Componente<QAction>("MNuevosdatos0")));
+        EXPECT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
+            << "the parameters dialog was not answered";
+        EXPECT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; })) << "the window is not active";
+        Dejar(300);
+        return MarcoDatosActual();
+    }
+};
 
 TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
 {
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    // The parameters dialog answered by its button (the message that follows is scripted).
-    GuionDialogos dialogos({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
-                              v.Componente<QAction>("MNuevosdatos0")));
-    ASSERT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
-        << "the parameters dialog was not answered";
-    ASSERT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; })) << "the window is not active";
-    Dejar(300);
-    TMarcoDatos *m = MarcoDatosActual();
+    TMarcoDatos *m = EmpezarDatosNuevos();
     ASSERT_NE(m, nullptr);
+    TMainForm &v = *ventana;
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
 
     // The data frame's menu and tool bar.
@@ -56,9 +63,8 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     EXPECT_TRUE(g->isAncestorOf(Foco()) || Foco() == g)
         << "the keys go to " << (Foco() ? Foco()->metaObject()->className() : "nothing");
-    // From the line number, Tab to the abbreviation; Enter after the name opens the weighting,
-    // which Escape leaves as it is; Down on the typed row adds the next one.
-    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    // The first key goes to the abbreviation; Enter after the name opens the weighting, which
+    // Escape leaves as it is; Down on the typed row adds the next one.
     ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
@@ -70,6 +76,51 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     ASSERT_EQ(NumNomAsig, 1);
     EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
     EXPECT_STREQ(NomAsigs[0].NOMBRE, "Matematicas");
+    EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
+}
+
+// "Datos nuevos", then names typed at once: the first key goes to the abbreviation, Tab on to
+// the long one and the name, Down to the next line, which starts at the abbreviation again.
+// Nothing goes into a number, and no key is lost to a message. Home goes to the line number,
+// which then refuses a letter without opening.
+TEST_F(DatosNuevosUsuario, LosNombresDeDatosNuevosSeTecleanDesdeLaAbreviatura)
+{
+    TMarcoDatos *m = EmpezarDatosNuevos();
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ASSERT_TRUE(g->isAncestorOf(Foco()) || Foco() == g);
+
+    // Each line left by Down, or by Tab on along the weighting and "Activ." past the line's end.
+    const struct {
+        const char *abrev, *larga, *nombre;
+        bool porTab;
+    } nombres[] = {{"EF", "EdFisica", "Educacion fisica", false},
+                   {"MAT", "Matemat", "Matematicas", true},
+                   {"LEN", "Lengua", "Lengua", false}};
+    const int abrev = Columna(g, campo::ABREV);
+    for (const auto &n : nombres) {
+        SCOPED_TRACE(n.abrev);
+        ASSERT_TRUE(Teclear(QString::fromLatin1(n.abrev)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(n.larga)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(n.nombre)));
+        for (int i = 0; i < (n.porTab ? 3 : 0); ++i) ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        if (!n.porTab) ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_EQ(g->currentIndex().column(), abrev) << "the new line starts elsewhere";
+    }
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    ASSERT_TRUE(Tecla(Qt::Key_Home));
+    ASSERT_TRUE(Teclear(QStringLiteral("x")));
+    EXPECT_EQ(g->EditorAbierto(), nullptr) << "a letter opened the line number";
+
+    ASSERT_EQ(NumNomAsig, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV, nombres[i].abrev);
+        EXPECT_STREQ(NomAsigs[i].ABREV8, nombres[i].larga);
+        EXPECT_STREQ(NomAsigs[i].NOMBRE, nombres[i].nombre);
+    }
     EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
 }
 

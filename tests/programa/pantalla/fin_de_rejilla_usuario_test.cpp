@@ -204,6 +204,7 @@ struct RejillaDeLineas {
     const char *rejilla;
     const char *campo;              // a column typed into on the line left and on the line arrived at
     const char *valor, *otroValor;
+    const char *inicio = nullptr;   // where a new line's typing starts; null: its first cell
 };
 
 enum class Movimiento {
@@ -255,8 +256,9 @@ TEST_P(TabEnRejilla, SigueEnLaRejillaYEnLaLineaQueToca)
         }
         const int llegada = fila + 1;
         ASSERT_EQ(g->currentIndex().row(), llegada) << "Tab did not go past the line's end";
-        EXPECT_EQ(g->currentIndex().column(), primera);
-        EXPECT_EQ(g->model()->rowCount(), movimiento == Movimiento::TabAlFinal ? filas + 1 : filas);
+        const bool nueva = movimiento == Movimiento::TabAlFinal;
+        EXPECT_EQ(g->currentIndex().column(), nueva && r.inicio ? Columna(g, r.inicio) : primera);
+        EXPECT_EQ(g->model()->rowCount(), nueva ? filas + 1 : filas);
         EXPECT_TRUE(ActualEnVista(g));
         EXPECT_EQ(TextoCelda(g, fila, tecleada), valor) << "the line left lost what was typed";
         // What is typed next goes into the line arrived at.
@@ -314,7 +316,7 @@ TEST_P(TabEnRejilla, SigueEnLaRejillaYEnLaLineaQueToca)
 INSTANTIATE_TEST_SUITE_P(
     FinDeRejilla, TabEnRejilla,
     ::testing::Combine(
-        ::testing::Values(RejillaDeLineas{"Nombres", PaginaDatos::NomAsg, "DBGridNomAsg", "NOMBRE", "Fisica", "Quimica"},
+        ::testing::Values(RejillaDeLineas{"Nombres", PaginaDatos::NomAsg, "DBGridNomAsg", "NOMBRE", "Fisica", "Quimica", "ABREV"},
                           RejillaDeLineas{"Sesiones", PaginaDatos::Asig, "DBGridAsig", "NHORAS", "7", "6"},
                           RejillaDeLineas{"Profesores", PaginaDatos::Profes, "DBGridAsigProf", "NHORAS", "7", "6"},
                           RejillaDeLineas{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "NHORAS", "7", "6"},

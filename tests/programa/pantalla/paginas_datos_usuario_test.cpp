@@ -1,6 +1,7 @@
 // Pages of the data frame beside the solution frame, in the program's own layout on a real
 // display, used by clicks and keys only: a teacher renamed while the solution frame follows the
-// data, the teachers page printed with its subject lines, and the cross table's detail panel.
+// data, the teachers page printed with its subject lines, the cross table's detail panel, number
+// cells that refuse letters as they are typed, and names selected after a tick in "Activ.".
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -14,18 +15,25 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
 #include "programa/VentanaPrincipal.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -66,6 +74,8 @@ protected:
         Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
         Dejar(100);
     }
+
+    static int Col(RejillaDatos *g, const char *campo) { return g->Tabla()->FieldByName(campo)->Index(); }
 
     // The teachers page on the teacher whose abbreviation is `abrev`, moved to by the
     // navigator's "next" button.
@@ -222,4 +232,100 @@ TEST_F(PaginasDatosUsuario, LaBusquedaDelNavegadorLlevaLaSolucionAlProfesorElegi
     EXPECT_EQ(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf")->text().trimmed().toStdString(), "LUIS");
     EsperarQue([&] { return cabecera->text().trimmed() == QStringLiteral("LUIS"); }, 2000);
     EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUIS");
+}
+
+// Every number cell of the data grids refuses a letter as it is typed: the letter opens no
+// editor and brings no message, and a number typed after it is taken when the cell is left.
+TEST_F(PaginasDatosUsuario, LasCeldasDeNumerosRechazanLasLetras)
+{
+    const struct {
+        PaginaDatos pagina;
+        const char *rejilla, *campo, *tecleado, *mostrado;
+    } celdas[] = {
+        {PaginaDatos::NomAsg, "DBGridNomAsg", campo::N, "9", "9"},
+        {PaginaDatos::NomAsg, "DBGridNomAsg", campo::POND, "4", "4"},
+        {PaginaDatos::Asig, "DBGridAsig", campo::N, "9", "9"},
+        {PaginaDatos::Asig, "DBGridAsig", campo::NALUM, "9", "9"},
+        {PaginaDatos::Asig, "DBGridAsig", campo::NHORAS, "9", "9"},
+        {PaginaDatos::Asig, "DBGridAsig", campo::NCON, "9", "009"},
+        {PaginaDatos::Profes, "DBGridAsigProf", campo::N, "9", "9"},
+        {PaginaDatos::Profes, "DBGridAsigProf", campo::NHORAS, "9", "9"},
+    };
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    for (const auto &c : celdas) {
+        SCOPED_TRACE(std::string(c.rejilla) + " " + c.campo);
+        mensajes.preguntas.clear();
+        ClicPestana(*m, c.pagina);
+        auto *g = Componente<RejillaDatos>(*m, c.rejilla);
+        // The last line, of fewer than 9: a line number 9 keeps it last.
+        const int filas = g->model()->rowCount(), ultima = filas - 1;
+        ASSERT_GE(filas, 2);
+        ASSERT_LT(filas, 9);
+        const int k = Col(g, c.campo);
+        ClicCelda(g, ultima, k);
+        const QString antes = TextoCelda(g, ultima, k);
+        ASSERT_TRUE(Teclear(QStringLiteral("x")));
+        EXPECT_EQ(g->EditorAbierto(), nullptr) << "a letter opened the cell";
+        EXPECT_EQ(TextoCelda(g, ultima, k), antes);
+        ASSERT_TRUE(Teclear(QString::fromLatin1(c.tecleado)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ClicCelda(g, 0, k);
+        EXPECT_EQ(TextoCelda(g, ultima, k), QString::fromLatin1(c.mostrado));
+        EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas.front().texto;
+    }
+}
+
+// On the names grid a click on an "Activ." box ticks it and makes it the current cell (Space
+// then toggles it, not another cell); Ctrl+click and Shift+click then select rows, which Cortar,
+// Copiar and Borrar of the Editar menu act on: Borrar deletes exactly the rows selected.
+TEST_F(PaginasDatosUsuario, LosNombresSeSeleccionanTrasMarcarActiv)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    auto *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ASSERT_EQ(g->model()->rowCount(), 4);
+    const int activ = Col(g, campo::ACTIV), abrev = Col(g, campo::ABREV);
+    const auto marcada = [&](int fila) { return g->model()->index(fila, activ).data(Qt::CheckStateRole).toInt() == Qt::Checked; };
+    const auto abrevs = [&] {
+        std::set<std::string> s;
+        for (int f = 0; f < g->model()->rowCount(); ++f) s.insert(TextoCelda(g, f, abrev).trimmed().toStdString());
+        return s;
+    };
+    const std::set<std::string> todas = abrevs();
+
+    ClicCelda(g, 0, abrev);
+    const bool antes = marcada(2);
+    ClicCasilla(g, 2, activ);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(2, activ)) << "the click left the current cell elsewhere";
+    EXPECT_NE(marcada(2), antes);
+    ASSERT_TRUE(Tecla(Qt::Key_Space));
+    EXPECT_EQ(g->EditorAbierto(), nullptr) << "Space opened a cell";
+    EXPECT_EQ(marcada(2), antes);
+    ASSERT_TRUE(Tecla(Qt::Key_Space));
+    EXPECT_NE(marcada(2), antes);
+
+    // Rows 1 and 3 by Ctrl+click, then row 2 added to them by Shift+click: painted as selected
+    // (off the current cell), and the commands come on.
+    QAction *cortar = ventana->Componente<QAction>("MCortar");
+    QAction *copiar = ventana->Componente<QAction>("MCopiar");
+    EXPECT_FALSE(cortar->isEnabled()) << "Cortar on with nothing selected";
+    const QColor azul(0, 0, 255);
+    ClicCelda(g, 1, abrev, Qt::ControlModifier);
+    ClicCelda(g, 3, abrev, Qt::ControlModifier);
+    ClicCelda(g, 2, abrev, Qt::ShiftModifier);
+    // A click that selects a row opens no cell (Ctrl+X then cuts rows, not a cell's text).
+    Dejar(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(g->EditorAbierto(), nullptr) << "a click that selected a row opened its cell";
+    for (int f = 1; f <= 3; ++f) EXPECT_EQ(ColorCelda(g, f, Col(g, campo::NOMBRE)), azul) << "row " << f;
+    EXPECT_NE(ColorCelda(g, 0, Col(g, campo::NOMBRE)), azul);
+    EXPECT_TRUE(cortar->isEnabled()) << "Cortar stays disabled";
+    EXPECT_TRUE(copiar->isEnabled()) << "Copiar stays disabled";
+    std::set<std::string> quedan = todas;
+    for (int f = 1; f <= 3; ++f) quedan.erase(TextoCelda(g, f, abrev).trimmed().toStdString());
+    ClicCelda(g, 0, abrev, Qt::ControlModifier);
+    ClicCelda(g, 0, abrev, Qt::ControlModifier);   // and out again
+    ASSERT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MEditar")},
+                              ventana->Componente<QAction>("MBorrar")));
+    EXPECT_EQ(abrevs(), quedan);
 }
