@@ -207,6 +207,7 @@ private:
     void CrearComponentes();
     void Conectar();
     void EnlazarTablas();
+    QWidget *AbreviaturaDePaginaVacia() const;
 
     void FormCreate(int modo);
     void FormDestroy();

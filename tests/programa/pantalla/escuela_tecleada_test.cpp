@@ -580,7 +580,8 @@ protected:
                 << "the new record's number does not hold the keyboard";
             ASSERT_TRUE(TabHastaFoco(abrev)) << "Tab never reached " << abreviatura;
         } else {
-            ASSERT_TRUE(TabHastaFoco(abrev, true)) << "Shift+Tab never reached " << abreviatura;
+            // The page came in by Ctrl+Tab with no record: the keys are already in its abbreviation.
+            ASSERT_TRUE(EsperarQue([&] { return abrev->hasFocus(); })) << abreviatura << " does not hold the keyboard";
         }
         for (const char *t : textos) {
             ASSERT_TRUE(Teclear(QString::fromLatin1(t)));
