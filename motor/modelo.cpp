@@ -274,7 +274,10 @@ int ReservarMemoria()
         return 0;
     }
     ReiniciarParametrosGenerales();
+    // An empty data set with an empty solution: every session and free text marked unused, so
+    // that the store is one the data-set file can hold from the start.
     VaciarDatos();
+    VaciarSolucion(1);
     return 1;
 }
 

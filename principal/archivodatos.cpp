@@ -163,6 +163,15 @@ bool MismoArchivo(const std::string &a, const std::string &b)
     return texto::CompararSinMayusculasUtf8(x.string(), y.string()) == 0;
 }
 
+// The file just written read back as the program opens it, without touching memory.
+bool SeReleeBien(const std::string &ruta)
+{
+    std::string leido;
+    if (LeerBytesDatos(ruta, leido) != BytesDatos::Leidos) return false;
+    lectura::Lectura x;
+    return lectura::DecodificarConjunto(leido, x) == lectura::Decodificado::Bien;
+}
+
 } // namespace
 
 std::string RutaRespaldo()
@@ -198,11 +207,21 @@ int EscribirArchivoDatos(const char *Ruta)
     bool abierto = false;
     archivos::Temporal temporal;
     bool escrito = memoria && EsperandoAlDisco([&] { return temporal.Escribir(ruta, contenido, &abierto); });
-    escrito = escrito && EsperandoAlDisco([&] { return temporal.Poner(archivos::Gemelos::Conservar); });
+    // What the reader would refuse never takes the file's name: the old file stays whole.
+    const bool legible = !escrito || SeReleeBien(temporal.Ruta());
+    escrito = escrito && legible && EsperandoAlDisco([&] { return temporal.Poner(archivos::Gemelos::Conservar); });
     TextoEstado("");
     CursorOcupado(false);
     if (!memoria) {
         AvisarMemoriaInsuf("EN ESCRIBIR");
+        return 0;
+    }
+    if (!legible) {
+        CajaMensaje(FormatearMensaje("SGuardadoIlegible",
+                                     "Los datos en memoria no forman un archivo que se pueda volver a "
+                                     "abrir: no se ha guardado nada y %s queda como estaba.",
+                                     texto::Utf8ACp1252(ruta)),
+                    TituloAtencion, MB_OK | MB_ICONSTOP);
         return 0;
     }
     if (!escrito && !abierto) {

@@ -76,7 +76,10 @@ void TComandosIntercambio::MImportarDatosClick()
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
     RutaDatos = archivos::Unir(UltimaCarpetaDatos, "anonimo.dat");
     HayErrores = 0;
+    // The sessions and free texts go with the data they belong to: nothing of the set replaced
+    // stays behind the new one, nor behind an import that brings nothing.
     VaciarDatos();
+    VaciarSolucion(1);
     OlvidarConjuntoAnterior();
 
     int resultado;
@@ -86,8 +89,9 @@ void TComandosIntercambio::MImportarDatosClick()
         asistente.exec();
         resultado = asistente.Tag;
     }
+    // Closed without importing: the data set that was open comes back, as after a refused table.
     if (resultado < 0) {
-        p_.menus.Poner(p_.menus.Inicio());
+        ImportacionFallida({});
         return;
     }
     ImpedirCambiarNombres = 1;
@@ -102,10 +106,10 @@ void TComandosIntercambio::MImportarDatosClick()
         if (LeerTransformado() >= 1) {
             importado = ImportardatosGestion();
         } else {
-            // The converter had nothing for us: the empty data set is left as at start-up.
-            p_.menus.Poner(p_.menus.Inicio());
+            // The converter had nothing for us: the data set that was open comes back.
             CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."),
                         TituloInformacion, MB_OK | MB_ICONINFORMATION);
+            ImportacionFallida({});
             return;
         }
     }

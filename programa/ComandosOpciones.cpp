@@ -30,11 +30,16 @@
 
 #include <cstdio>
 
-void LeerTitulosYDias()
+void LeerTitulos()
 {
     Traducir("SAtencion", "Atenci\xF3n", TituloAtencion);
     Traducir("SAdvertencia", "Advertencia", TituloAdvertencia);
     Traducir("SInformacion", "Informaci\xF3n", TituloInformacion);
+}
+
+void LeerTitulosYDias()
+{
+    LeerTitulos();
     LeerNombresDias();
 }
 

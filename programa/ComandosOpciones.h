@@ -10,7 +10,10 @@
 class ArchivoIni;
 class TMarcosPrincipal;
 
-// The three message-box titles and the seven day names read again from the language file.
+// The three message-box titles read again from the language file; LeerTitulosYDias also the
+// seven day names, which only a start or a change of language or of its texts takes from there:
+// between those the day names are the data set's own (its settings file, an import).
+void LeerTitulos();
 void LeerTitulosYDias();
 
 class TComandosOpciones {

@@ -157,7 +157,8 @@ void TFormCambioIdioma::FormCreate()
     EdProf->setText(DeCp1252(TextoProfesor));
     EdGrup->setText(DeCp1252(TextoGrupo));
     EdAula->setText(DeCp1252(TextoAula));
-    LeerNombresDias();
+    // The day names shown are those in use (the data set's own, an import's), not the language
+    // file's: OK writes them there.
     LlenarTablas();
     // Without half hours only the whole-hour rows are listed.
     for (int r = 1; r < NumFilasHoras; r += 2) OvcTableHoras->setRowHidden(r, UsarMediasHoras == 0);

@@ -353,12 +353,13 @@ void TMainForm::FormCreate()
     connect(relojOcioso_, &QTimer::timeout, this, &TMainForm::AplicacionOciosa);
     relojOcioso_->start();
     opciones_->AbrirIdioma();
+    LeerTitulosYDias();
 }
 
 void TMainForm::FormActivate()
 {
     TraducirForm(this);
-    LeerTitulosYDias();
+    LeerTitulos();
     ActualizarTitulo();
 }
 

@@ -174,3 +174,41 @@ TEST_F(Guardar, UnGuardadoMatadoDejaElArchivoEnteroYElSiguienteNoDejaTemporales)
     EXPECT_TRUE(Temporales(carpeta.Ruta()).empty());
     ASSERT_EQ(LeerArchivoDatos(RutaDatos.c_str()), 1);
 }
+
+// A data set in memory that the reader would refuse (what an emptied import leaves: no names,
+// groups, teachers, rooms or lines, but the sessions of the set before; a line naming a teacher
+// past those held) is never saved: the file on disk stays as it was, no temporary is left, the
+// user is told, and the data set still counts as unsaved.
+TEST_F(Guardar, LoQueElLectorRechazariaNoSeGuarda)
+{
+    struct Caso {
+        const char *nombre;
+        void (*estropear)();
+    };
+    const Caso casos[] = {
+        {"sessions left from an emptied set", [] { VaciarDatos(); }},
+        {"a line naming a teacher past those held", [] { LineasAsig[0].IdProfe = NumProfes + 2; }},
+        {"a free text naming a group past those held",
+         [] {
+             for (int i = 0; i < MaxTextosLibres; ++i)
+                 if (TextosLibres[i].Inicio != LIBRE) TextosLibres[i].Grupo = NumGrupos + 5;
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VaciarDatos();
+        VaciarSolucion(1);
+        LlenarConjuntoPrueba();
+        RutaDatos = Ruta("curso.dat");
+        ASSERT_EQ(EscribirArchivoDatos(), 1);
+        const std::string guardado = Leer(RutaDatos);
+        c.estropear();
+        DatosModificados = 1;
+        mensajes.preguntas.clear();
+        EXPECT_EQ(EscribirArchivoDatos(), 0);
+        EXPECT_TRUE(Leer(RutaDatos) == guardado) << "the saved file was replaced";
+        EXPECT_TRUE(Temporales(carpeta.Ruta()).empty());
+        EXPECT_TRUE(mensajes.Pregunto("no se ha guardado nada")) << "the user is not told";
+        EXPECT_EQ(DatosModificados, 1);
+    }
+}

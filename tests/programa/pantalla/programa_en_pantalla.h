@@ -12,7 +12,9 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/tabla.h"
 #include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
 
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -36,6 +38,25 @@ protected:
     {
         usuario::Dejar(300);
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), usuario::Espera));
+    }
+
+    // A menu of the bar in use opened by a click on its title, then its entry clicked.
+    ::testing::AssertionResult Elegir(const char *menu, const char *entrada)
+    {
+        return usuario::ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>(menu)},
+                                      ventana->Componente<QAction>(entrada));
+    }
+
+    // "Archivos", "Abrir datos..." from the start menu with the file dialog answered, and the
+    // window settled on the data set.
+    ::testing::AssertionResult AbrirDatos(const std::string &ruta)
+    {
+        dialogos.ResponderArchivo(ruta);
+        auto r = Elegir("MArchivos0", "MAbrirDatos0");
+        if (!r) return r;
+        if (RutaDatos != ruta) return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
+        Asentar();
+        return ::testing::AssertionSuccess();
     }
 
     // A click on the tab of a data page.

@@ -1,0 +1,197 @@
+// "Importar Datos" on a real display, driven through its wizard's buttons: an import that brings
+// nothing gives back the data set that was open, so that no save afterwards can put an empty set
+// over a file of the user's; and the day names an import reads reach the timetables and the data
+// set's settings file.
+#include "comun/gui/usuario.h"
+
+#include "programa_en_pantalla.h"
+
+#include "bench/escuela_sintetica.h"
+#include "comun/gui/guion_dialogos.h"
+#include "comun/intercambio_prueba.h"
+#include "intercambio/gui/FormAsistenteImportarDatos.h"
+#include "intercambio/transformadores.h"
+#include "motor/traducir.h"
+#include "plataforma/archivos.h"
+#include "plataforma/ini.h"
+#include "principal/archivodatos.h"
+#include "principal/config.h"
+#include "programa/FormParaGen.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace usuario;
+namespace fs = std::filesystem;
+
+class ImportarUsuario : public ProgramaEnPantalla {
+protected:
+    // In the wizard: the system named `sistema` chosen by a click on its circle and "Siguiente"
+    // clicked.
+    static void ElegirSistema(TFormAsistenteImportarDatos &a, const char *sistema)
+    {
+        for (QRadioButton *r : a.RadioGroup1->findChildren<QRadioButton *>())
+            if (r->text() == QString::fromLatin1(sistema)) {
+                ASSERT_TRUE(Alcanzable(r)) << sistema << " is out of reach";
+                Clic(r, QPoint(8, r->height() / 2));
+            }
+        ASSERT_EQ(a.RadioGroup1->findChildren<QRadioButton *>().value(a.ItemIndex())->text(),
+                  QString::fromLatin1(sistema));
+        Clic(a.BSiguiente);
+    }
+
+    // "Archivos", "Importar Datos" with the wizard answered by `asistente` and any later dialog
+    // (the general parameters) by its OK button.
+    void Importar(const std::function<void(TFormAsistenteImportarDatos &)> &asistente)
+    {
+        GuionDialogos guion({[&](QWidget *w) {
+                                 auto *a = qobject_cast<TFormAsistenteImportarDatos *>(w);
+                                 ASSERT_NE(a, nullptr) << "no wizard";
+                                 ASSERT_TRUE(QTest::qWaitForWindowExposed(a, Espera));
+                                 asistente(*a);
+                             },
+                             [](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        const bool inicio = ventana->Partes().menus.Actual() == ventana->Componente<QMenuBar>("MenuInicio");
+        EXPECT_TRUE(Elegir(inicio ? "MArchivos0" : "MArchivos", inicio ? "MImportarDatos0" : "MImportarDatos"));
+        EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); })) << "a dialog is left open";
+        Asentar();
+    }
+
+    // The converter of `item` is the project's fake one, doing what `accion` says.
+    void Convertidor(int item, const char *accion, int resultado)
+    {
+        const fs::path trans = carpeta / "trans";
+        fs::create_directories(trans);
+        fs::remove(trans / SistemasImportar[item].transformador);
+        fs::create_symlink(TRANSFORMADOR_FALSO, trans / SistemasImportar[item].transformador);
+        ArchivoIni(carpeta / "Seltavio.ini").EscribirCadena("Transformadores", "CarpetaTransformadores", "trans");
+        ::mkdir((carpeta / "DTEMP").c_str(), 0700);
+        ArchivoIni control(carpeta / "DTEMP/control.ini");
+        control.EscribirCadena("Control", "Accion", accion);
+        control.EscribirEntero("Control", "Resultado", resultado);
+    }
+
+    static std::string Bytes(const fs::path &ruta)
+    {
+        std::string b;
+        archivos::LeerTodo(ruta.string(), b);
+        return b;
+    }
+};
+
+} // namespace
+
+// A saved school is open and the user's own anonimo.dat lies beside it. Every way out of the
+// wizard that imports nothing leaves that school open as it was; leaving the program afterwards,
+// saying yes to every question, leaves anonimo.dat as it was.
+TEST_F(ImportarUsuario, UnaImportacionQueNoTraeNadaDevuelveElConjuntoAbierto)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "k2.dat", anonimo = carpeta / "anonimo.dat";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(sintetica::EscribirEscuela(anonimo.string(), 2027, sintetica::Tamano::S));
+    const std::string suyo = Bytes(anonimo);
+    ASSERT_TRUE(AbrirDatos(escuela.string()));
+    const std::string lineas = LineasEnTexto();
+
+    Convertidor(9, "informar", -1);   // Séneca's converter answers that it has nothing
+    struct Caso {
+        const char *nombre;
+        std::function<void(TFormAsistenteImportarDatos &)> asistente;
+    };
+    const Caso casos[] = {
+        {"Cerrar on the first page", [](TFormAsistenteImportarDatos &a) { Clic(a.BCerrar); }},
+        {"a converter that is missing, then Cerrar",
+         [this](TFormAsistenteImportarDatos &a) {
+             ElegirSistema(a, "Delphos");
+             ASSERT_TRUE(EsperarQue([&] { return a.Paso == 1; })) << "the wizard stays on its second page";
+             EXPECT_TRUE(mensajes.Pregunto("TransDoviraDelphos")) << "the missing converter is not named";
+             Clic(a.BCerrar);
+         }},
+        {"a converter that brings nothing", [](TFormAsistenteImportarDatos &a) { ElegirSistema(a, "S\xE9neca"); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Importar(c.asistente);
+        EXPECT_EQ(RutaDatos, escuela.string());
+        EXPECT_EQ(LineasEnTexto(), lineas) << "the school open is not the one before the import";
+        EXPECT_EQ(DatosModificados, 0);
+        EXPECT_EQ(ventana->Partes().menus.Actual(), ventana->Componente<QMenuBar>("MenuDatos"));
+        TMarcoDatos *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        ASSERT_NE(m, nullptr) << "no data frame";
+        EXPECT_TRUE(TamanoUsable(m, QSize(600, 200)));
+    }
+
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDYES);
+    mensajes.Responder(IDYES);
+    EXPECT_TRUE(Elegir("MArchivos", "MSalir1"));
+    Dejar(200);
+    for (const auto &p : mensajes.preguntas)
+        EXPECT_EQ(p.texto.find("anonimo"), std::string::npos) << "asked: " << p.texto;
+    EXPECT_EQ(Bytes(anonimo), suyo) << "the user's anonimo.dat was written over";
+}
+
+// The day and hour texts of DIASHORAST, imported through the wizard, are the ones the timetables
+// show once the window is back in front, and the ones the saved settings file keeps.
+TEST_F(ImportarUsuario, LosNombresDeDiasImportadosLleganAlHorarioYAlArchivoDeConfiguracion)
+{
+    Arrancar();
+    const std::string dtemp = carpeta / "DTEMP";
+    ::mkdir(dtemp.c_str(), 0700);
+    EscribirTabla(dtemp, "AsigNomt", CamposTexto({"NOMBRE", "COD", "CODLARGO"}), {{"Matem\xE1ticas", "MAT", "MATES"}});
+    EscribirTabla(dtemp, "GRUPOST", CamposTexto({"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}), {{"1A", "D", "ESO", "1", "A"}});
+    EscribirTabla(dtemp, "proft", CamposTexto({"ABREV", "NOMBRE", "DEPART"}), {{"ANA", "Ana", "Ciencias"}});
+    EscribirTabla(dtemp, "AULAT", CamposTexto({"ABREV", "NOMBRE", "EDIFICIO"}), {{"AU1", "Aula 1", "A"}});
+    EscribirTabla(dtemp, "ASIGT", CamposTexto({"CASIG", "CPROF", "CGRUP", "CAULA", "HORAS", "SESIONES"}),
+                  {{"MAT", "ANA", "1A", "AU1", "2", "11"}});
+    const char *dias[] = {"LUNES-X", "MARTES-X", "MIERCOLES-X", "JUEVES-X", "VIERNES-X"};
+    FilasTabla filas;
+    for (int d = 0; d < 5; ++d) filas.push_back({std::to_string(d + 1), dias[d], "1", "Primera", "08:10", "55"});
+    EscribirTabla(dtemp, "DIASHORAST", CamposTexto({"DIA", "TEXTODIA", "HORA", "TEXTOHOR", "HORADESDE", "MINUTOS"}), filas);
+
+    Importar([](TFormAsistenteImportarDatos &a) { ElegirSistema(a, "Archivos de intercambio Seltavio"); });
+    ASSERT_NE(MarcoDatos.data(), nullptr) << "nothing was imported";
+    ASSERT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == ventana.get(); }));
+    Dejar(200);
+    for (int d = 0; d < 5; ++d) EXPECT_STREQ(NombresDias[d], dias[d]) << "day " << d;
+    EXPECT_STREQ(FilasHoras[0].Texto, "Primera");
+    // The window comes to the front again after another one, as it does all the time.
+    {
+        GuionDialogos acerca({[](QWidget *w) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w, Espera));
+            Clic(Componente<QPushButton>(*w, "BOK"));
+        }});
+        EXPECT_TRUE(Elegir("MAyuda", "MAcercaDe"));
+        EXPECT_TRUE(EsperarQue([&] { return acerca.Terminado() && !QApplication::activeModalWidget(); }));
+        Asentar();
+    }
+    for (int d = 0; d < 5; ++d) EXPECT_STREQ(NombresDias[d], dias[d]) << "day " << d << " once the window is in front again";
+
+    // Saved under a name of its own: the settings file beside it holds the imported names.
+    const fs::path ruta = carpeta / "importado.dat";
+    dialogos.ResponderArchivo(ruta.string());
+    EXPECT_TRUE(Elegir("MArchivos", "MSalvarDatosComo"));
+    Asentar();
+    ASSERT_EQ(RutaDatos, ruta.string());
+    const std::string cfg = Bytes(carpeta / "importado.CFG");
+    ASSERT_EQ(cfg.size(), static_cast<std::size_t>(TamConfigDatos));
+    for (int d = 0; d < 5; ++d) EXPECT_STREQ(cfg.c_str() + 10535 + 21 * d, dias[d]) << "day " << d << " in the settings file";
+
+    // Opened again after a restart, the school shows them.
+    ventana.reset();
+    Arrancar();
+    ASSERT_TRUE(AbrirDatos(ruta.string()));
+    for (int d = 0; d < 5; ++d) EXPECT_STREQ(NombresDias[d], dias[d]) << "day " << d << " after opening again";
+}
