@@ -159,25 +159,6 @@ void TomarConfHorario(const RegistroBinario &b, std::size_t o, TConfHorario &c)
     c.SesionSel = b.TomarI32(o + 380);
 }
 
-// View settings out of their ranges (a file written elsewhere, or damaged) take safe values.
-void AcotarConfHorario(TConfHorario &c)
-{
-    if (c.NumLineas < 1 || c.NumLineas > 10) c.NumLineas = 2;
-    if (c.IndicePapel < 0 || c.IndicePapel >= NumPapeles) c.IndicePapel = 7;
-    c.HoraDesde = std::clamp(c.HoraDesde, 1, 20);
-    c.HoraHasta = std::clamp(c.HoraHasta, c.HoraDesde, 20);
-    if (c.Orientacion != 0 && c.Orientacion != 1) c.Orientacion = 0;
-    if (c.Columnas < 1) c.Columnas = 1;
-}
-
-void AcotarSemana()
-{
-    if (NumDias < 1 || NumDias > 7) NumDias = 5;
-    if (NumHoras < 1 || NumHoras > 20) NumHoras = 6;
-    for (int &c : Cortes)
-        if (c < 0 || c > 20) c = 0;
-}
-
 // --- TFilaHora: 47 bytes, the times as length-prefixed strings ---------------------------------
 
 void PonerCorta(RegistroBinario &b, std::size_t off, const char *t)
@@ -248,7 +229,6 @@ void LeerVistas(const Contenido &f)
         std::size_t o = OffVistas + v * TamVista;
         TConfHorario &c = ConfHorarios[v];
         if (f.Cabe(o, TamConfHorario)) TomarConfHorario(f.bloque, o, c);
-        AcotarConfHorario(c);
         if (f.Cabe(o + TamConfHorario, TamFuente))
             TomarFuente(f.bloque, o + TamConfHorario, c.FuenteTextos);
         for (int k = 0; k < 10; ++k) {
@@ -275,7 +255,6 @@ void LeerSemanaYTextos(const Contenido &f, int modo)
     auto semana = ValoresSemana();
     for (std::size_t k = 0; k < semana.size(); ++k)
         if (f.Cabe(OffSemana + 2 * k, 2)) TomarBajo16(f.bloque, OffSemana + 2 * k, *semana[k]);
-    AcotarSemana();
     if (modo == 1 && f.Cabe(OffCarpeta, 81)) {
         char carpeta[81];
         f.bloque.TomarTexto(OffCarpeta, carpeta, sizeof carpeta);
@@ -487,6 +466,7 @@ bool LeerConfig(int modo)
             LeerRespaldo(f);
             LeerSemanaYTextos(f, modo);
             LeerPanelesEHistoria(f, modo);
+            AcotarConfig();
         }
     }
     if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlLeerConfig(modo);

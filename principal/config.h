@@ -85,6 +85,10 @@ extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
 
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG. True when a file was read.
 bool LeerConfig(int modo);
+// Every setting a configuration file holds kept to the range of the dialog or control that sets
+// it (view layouts, page set-up, fonts, week, weights, flags, splitters), any other value replaced
+// by its default. LeerConfig runs it over what it read.
+void AcotarConfig();
 // After a data set is read (NumHoras is its own): every view's hour range inside 1..NumHoras, and
 // the whole day when the data set came without a <name>.CFG of its own (`todoElDia`).
 void AcotarHorasVistas(bool todoElDia);

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -214,6 +216,98 @@ TEST_F(Config, ValoresFueraDeRangoSeAcotan)
     EXPECT_STREQ(NombreRespaldo, "RESPALDO");
     EXPECT_EQ(AnchoPanelInfo, AnchoVentanaPrincipal - 700);
     EXPECT_EQ(NumHoras, 6);
+}
+
+// Each value a settings file holds, stored out of the range its dialog accepts, reads back as its
+// default; stored at the edge of that range, it reads back as stored.
+TEST_F(Config, CadaValorFueraDeSuRangoTomaSuDefecto)
+{
+    enum Tipo { I32, I16, F32, U8 };
+    struct Caso {
+        const char *nombre;
+        std::size_t off;
+        Tipo tipo;
+        double malo, bueno, defecto;
+        std::function<double()> valor;
+    };
+    constexpr std::size_t v0 = 20, v4 = 20 + 4 * 1664, fuente = v0 + 432, rejilla = 12562;
+    const TConfHorario &g = ConfHorarios[0];
+    const TConfHorario &a = ConfHorarios[4];
+    const Caso casos[] = {
+        {"row height", v0 + 4, I32, 100000, 200, 24, [&] { return g.AltoLinea; }},
+        {"row height 0", v0 + 4, I32, 0, 5, 24, [&] { return g.AltoLinea; }},
+        {"cell width", v0 + 8, I32, -92, 1000, 92, [&] { return g.AnchoCelda; }},
+        {"room cell width", v4 + 8, I32, 1001, 5, 136, [&] { return a.AnchoCelda; }},
+        {"element left", v0 + 64, I32, 2000000000, -1000, 4, [&] { return g.RectElemento[0].left; }},
+        {"element right before left", v0 + 72, I32, 3, 44, 44, [&] { return g.RectElemento[0].right; }},
+        {"colour flag", v0 + 234, U8, 7, 0, 1, [&] { return g.VerEnColor; }},
+        {"selected half", v0 + 244, I32, 5, 1, 0, [&] { return g.MitadSel; }},
+        {"paper width", v0 + 256, F32, -3, 2378, 210, [&] { return g.AnchoPapel; }},
+        {"paper height", v0 + 260, F32, std::numeric_limits<double>::quiet_NaN(), 100, 297, [&] { return g.AltoPapel; }},
+        {"columns", v0 + 264, I32, 0, 3, 1, [&] { return g.Columnas; }},
+        {"top margin", v0 + 268, F32, 5000, 280, 10, [&] { return g.MargenSup; }},
+        {"selected day", v0 + 372, I32, 9, 6, 0, [&] { return g.DiaSel; }},
+        {"selected row", v0 + 376, I32, 99, 39, 0, [&] { return g.FranjaSel; }},
+        {"selected session", v0 + 380, I32, -500, 19999, -11, [&] { return g.SesionSel; }},
+        {"text font size", fuente + 104, I32, 2000000000, 512, 8, [&] { return g.FuenteTextos.Tamano; }},
+        {"text font colour", fuente, I32, 0x7F00FF00, 0x00FFFFFF, 0, [&] { return g.FuenteTextos.Color; }},
+        {"grid font size", rejilla + 104, I32, -4, 1, 8, [&] { return FuenteRejilla.Tamano; }},
+        {"grid font name", rejilla + 4, U8, 7, 'X', 'A', [&] { return FuenteRejilla.Nombre[0]; }},
+        {"most hours a day", 10268 + 16, I16, 300, 20, 5, [] { return MaxHorasProfDia; }},
+        {"fewest hours a day", 10268 + 18, I16, -1, 0, 2, [] { return MinHorasProfDia; }},
+        {"automatic reorganisation", 12674, I16, 7, 0, 1, [] { return ReorganizarAutomat; }},
+        {"templates splitter", 12682, I16, -3, 200, 450, [] { return PosSplitNomAsgPl; }},
+        {"gaps weight", 12686, I16, 500, 100, 50, [] { return PesoHuecos; }},
+        {"alternatives weight", 12694, I16, -2, 0, 50, [] { return PesoAlter; }},
+        {"synchronise", 12696, U8, 9, 0, 1, [] { return Sincronizar; }},
+    };
+    const std::string original = ArchivoPrograma();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const double v : {c.malo, c.bueno}) {
+            std::string b = original;
+            switch (c.tipo) {
+            case I32: PonerI32(b, c.off, static_cast<int>(v)); break;
+            case I16: b[c.off] = static_cast<char>(static_cast<int>(v) & 0xFF), b[c.off + 1] = static_cast<char>((static_cast<int>(v) >> 8) & 0xFF); break;
+            case F32: { const float f = static_cast<float>(v); std::memcpy(&b[c.off], &f, 4); } break;
+            case U8: b[c.off] = static_cast<char>(v); break;
+            }
+            Escribir(Ruta("SELTAVIO.CFG"), b);
+            ASSERT_TRUE(LeerConfig(1));
+            EXPECT_EQ(c.valor(), v == c.bueno ? c.bueno : c.defecto) << "stored " << v;
+        }
+    }
+}
+
+// A data set's settings file with random bytes behind a good signature gives settings the program
+// can show: every view's cell fits a screen and its fonts are of sizes the font dialog offers.
+TEST_F(Config, BytesAlAzarTrasLaFirmaDanAjustesUsables)
+{
+    std::mt19937 azar(73);
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        std::string b(TamConfigDatos, '\0');
+        for (char &c : b) c = static_cast<char>(azar());
+        std::memcpy(b.data(), "DOVIRA-VL.00E", 14);
+        Escribir(Ruta("curso.CFG"), b);
+        ASSERT_TRUE(LeerConfig(2));
+        for (const TConfHorario &c : ConfHorarios) {
+            EXPECT_LE(c.NumLineas * c.AltoLinea, 2000);
+            EXPECT_GE(c.AltoLinea, 5);
+            EXPECT_GE(c.AnchoCelda, 5);
+            EXPECT_LE(c.AnchoCelda, 1000);
+            for (const TFuenteCfg *f = c.FuenteElemento; f != c.FuenteElemento + 10; ++f) {
+                EXPECT_GE(f->Tamano, 1);
+                EXPECT_LE(f->Tamano, 512);
+            }
+            EXPECT_LE(c.FuenteTextos.Tamano, 512);
+            EXPECT_EQ(c.FuenteTextos.Color & ~0xFFFFFF, 0);
+        }
+        EXPECT_GE(FuenteRejilla.Tamano, 1);
+        EXPECT_LE(FuenteRejilla.Tamano, 512);
+        EXPECT_TRUE(Sincronizar == 0 || Sincronizar == 1);
+        EXPECT_LE(PesoHuecos, 100);
+    }
 }
 
 TEST_F(Config, LaHistoriaLeidaSeDesplazaUnPuesto)
