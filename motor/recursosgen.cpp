@@ -23,6 +23,8 @@ void AnadirFila(TTabla &t, const TConjuntoPesos &p)
     t.Post();
 }
 
+} // namespace
+
 bool CopiarSiFalta(const std::string &origen, const std::string &destino)
 {
     if (archivos::Existe(destino)) return true;
@@ -30,8 +32,6 @@ bool CopiarSiFalta(const std::string &origen, const std::string &destino)
     return archivos::LeerTodo(archivos::BuscarSinMayusculas(origen), bytes) &&
            archivos::EscribirTodo(destino, bytes);
 }
-
-} // namespace
 
 const EsquemaTabla &EsquemaConfGen()
 {

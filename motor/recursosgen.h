@@ -37,6 +37,10 @@ extern const char *const ArchivosArbolCondiciones[2];
 TArbolNodos ArbolCondicionesSimple();
 TArbolNodos ArbolCondicionesAvanzado();
 
+// Copies the file `origen` (found without regard to case) to `destino` when no file of that name
+// is there. True when `destino` exists afterwards.
+bool CopiarSiFalta(const std::string &origen, const std::string &destino);
+
 // Copies each tree file that carpetaTrabajo lacks from carpetaPrograma, and creates the
 // weight-set table when it is missing. False when something could not be put in place (a tree
 // missing from both folders, or a file that could not be written); the dialog then falls back

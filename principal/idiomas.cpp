@@ -1,5 +1,6 @@
 #include "principal/idiomas.h"
 
+#include "motor/recursosgen.h"
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/texto.h"
@@ -12,6 +13,49 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The regular files "*.IDI" (the extension without regard to case) of a folder.
+std::vector<fs::path> ArchivosIdioma(const std::string &carpeta)
+{
+    std::vector<fs::path> lista;
+    std::error_code ec;
+    fs::directory_iterator it(carpeta.empty() ? fs::path(".") : fs::path(carpeta), ec);
+    for (fs::directory_iterator fin; !ec && it != fin; it.increment(ec))
+        if (texto::CompararSinMayusculas(it->path().extension().string(), ".IDI") == 0 && it->is_regular_file(ec))
+            lista.push_back(it->path());
+    return lista;
+}
+
+std::string CarpetaIdiomasEntregados;   // the program's folder, where the shipped files lie
+
+// The shipped file and its reference copy, each under the name it is shipped with.
+bool InstalarIdioma(const std::string &entregado, const std::string &carpetaTrabajo)
+{
+    const std::string idioma = archivos::NombreConExtension(archivos::CambiarExtension(entregado, ""));
+    const bool archivo = CopiarSiFalta(entregado, archivos::Unir(carpetaTrabajo, idioma + ".IDI"));
+    const bool original = CopiarSiFalta(entregado, archivos::Unir(carpetaTrabajo, idioma + ".INI"));
+    return archivo && original;
+}
+
+} // namespace
+
+bool InstalarIdiomas(const std::string &carpetaPrograma, const std::string &carpetaTrabajo)
+{
+    CarpetaIdiomasEntregados = carpetaPrograma;
+    bool bien = true;
+    for (const fs::path &entregado : ArchivosIdioma(carpetaPrograma))
+        bien &= InstalarIdioma(entregado.string(), carpetaTrabajo);
+    return bien;
+}
+
+void PrepararArchivoIdioma()
+{
+    if (CarpetaIdiomasEntregados.empty()) return;
+    const std::string entregado = RutaArchivoIdioma(CarpetaIdiomasEntregados, NombreIdioma);
+    if (archivos::Existe(entregado)) InstalarIdioma(entregado, CarpetaTrabajo);
+}
+
 std::string ArchivoIdioma()
 {
     return archivos::Unir(CarpetaTrabajo, std::string(NombreIdioma) + ".IDI");
@@ -20,14 +64,8 @@ std::string ArchivoIdioma()
 std::vector<std::string> ListaIdiomas(const std::string &carpeta)
 {
     std::vector<std::string> idiomas;
-    std::error_code ec;
-    fs::directory_iterator it(carpeta.empty() ? fs::path(".") : fs::path(carpeta), ec);
-    for (fs::directory_iterator fin; !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        const std::string ext = archivos::Extension(nombre);
-        if (texto::CompararSinMayusculas(ext, ".IDI") != 0 || !it->is_regular_file(ec)) continue;
-        idiomas.push_back(texto::MinusculasUtf8(nombre.substr(0, nombre.size() - ext.size())));
-    }
+    for (const fs::path &archivo : ArchivosIdioma(carpeta))
+        idiomas.push_back(texto::MinusculasUtf8(archivo.stem().string()));
     std::sort(idiomas.begin(), idiomas.end());
     return idiomas;
 }

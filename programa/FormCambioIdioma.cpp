@@ -234,6 +234,7 @@ void TFormCambioIdioma::BOKClick()
     copiar(TextoProfesor, EdProf);
     copiar(TextoGrupo, EdGrup);
     copiar(TextoAula, EdAula);
+    PrepararArchivoIdioma();
     {
         ArchivoIni ini(RutaArchivoIdioma(CarpetaTrabajo, NombreIdioma));
         ini.EscribirCadena("Otros", "SHorario", TextoHorario);

@@ -134,6 +134,7 @@ void TFormCambioIdioma2::FormCreate()
 
 void TFormCambioIdioma2::GuardarYAplicar()
 {
+    PrepararArchivoIdioma();
     RutaIdioma = RutaArchivoIdioma(CarpetaTrabajo, NombreIdioma);
     {
         ArchivoIni ini(RutaIdioma);

@@ -4,6 +4,7 @@
 #include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
+#include "principal/idiomas.h"
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -55,6 +56,7 @@ int main(int argc, char **argv)
         // A working folder of its own receives the generation files the program ships; what
         // cannot be put there is handled when the generation dialog opens.
         InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
+        InstalarIdiomas(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
         // Converters are looked for first beside the program.

@@ -1,6 +1,6 @@
 #pragma once
-// The program as it starts: the data module before the main window, the generation files in the
-// working folder, the placement engine installed, and the frames the program makes.
+// The program as it starts: the data module before the main window, the generation and language
+// files in the working folder, the placement engine installed, and the frames the program makes.
 
 #include "ventana_fixture.h"
 
@@ -11,6 +11,7 @@
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/idiomas.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ protected:
         VentanaPrueba::SetUp();
         modulo_ = std::make_unique<TDataMod>();
         ASSERT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
+        ASSERT_TRUE(InstalarIdiomas(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
     }
     void TearDown() override
     {

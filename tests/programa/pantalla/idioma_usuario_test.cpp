@@ -1,0 +1,93 @@
+// The language files on a real display, as a user who starts the program in a folder of his own
+// finds them: the language editor lists the shipped language and its sections, and the dialog of
+// the printed texts writes into that whole file, never a file of its own.
+#include "comun/gui/usuario.h"
+
+#include "programa_en_pantalla.h"
+
+#include "comun/gui/guion_dialogos.h"
+#include "plataforma/ini.h"
+#include "programa/FormCambioIdioma.h"
+#include "programa/FormCambioIdioma2.h"
+#include "programa/MenusPrincipal.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+namespace fs = std::filesystem;
+
+class IdiomaUsuario : public ProgramaEnPantalla {
+protected:
+    // "Utilidades", then `entrada`, with the dialog it opens handed to `dialogo`.
+    void Utilidad(const char *entrada, const std::function<void(QWidget *)> &dialogo)
+    {
+        GuionDialogos guion({[&](QWidget *w) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w, Espera));
+            dialogo(w);
+        }});
+        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MUtilidades0")},
+                                  ventana->Componente<QAction>(entrada)));
+        EXPECT_TRUE(EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
+            << "the dialog was not answered";
+        Asentar();
+    }
+
+    // What the language editor offers: its languages and its sections.
+    std::pair<QStringList, QStringList> EditorOfrece()
+    {
+        QStringList idiomas, secciones;
+        Utilidad("MCambioIdioma0", [&](QWidget *w) {
+            auto *e = qobject_cast<TFormCambioIdioma2 *>(w);
+            ASSERT_NE(e, nullptr);
+            for (int i = 0; i < e->ComboBoxIdiomas->count(); ++i) idiomas << e->ComboBoxIdiomas->itemText(i);
+            for (int i = 0; i < e->ComboBoxSecciones->count(); ++i) secciones << e->ComboBoxSecciones->itemText(i);
+            EXPECT_TRUE(Alcanzable(e->BSalir));
+            Clic(e->BSalir);
+        });
+        return {idiomas, secciones};
+    }
+};
+
+} // namespace
+
+// Started in an empty folder, the editor lists the shipped language with its sections; after OK
+// in the printed texts' dialog it still does, also when the language file went away meanwhile,
+// and the file holds the day names written.
+TEST_F(IdiomaUsuario, ElIdiomaEntregadoSeUsaYSeEscribeEntero)
+{
+    struct Caso {
+        const char *nombre;
+        bool quitarArchivo;
+    };
+    const Caso casos[] = {{"the shipped file in place", false}, {"the language file removed", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Arrancar();
+        Asentar();
+        const auto [idiomas, secciones] = EditorOfrece();
+        EXPECT_TRUE(idiomas.contains(QStringLiteral("castellano"))) << idiomas.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(secciones.contains(QStringLiteral("Menu")));
+        EXPECT_GT(secciones.size(), 20);
+        if (c.quitarArchivo) fs::remove(fs::path(carpeta.Ruta()) / "Castellano.IDI");
+
+        Utilidad("MCambioTextosImpHorarios0", [](QWidget *w) {
+            auto *d = qobject_cast<TFormCambioIdioma *>(w);
+            ASSERT_NE(d, nullptr);
+            Clic(Componente<QPushButton>(*d, "BOK"));
+        });
+        const auto [despues, seccionesDespues] = EditorOfrece();
+        EXPECT_EQ(seccionesDespues.size(), secciones.size()) << seccionesDespues.join(QLatin1Char(',')).toStdString();
+        const fs::path idi = fs::path(carpeta.Ruta()) / "Castellano.IDI";
+        EXPECT_GT(fs::file_size(idi), 10000u);
+        EXPECT_EQ(ArchivoIni(idi).LeerCadena("Otros", "SLunes", "?"), NombresDias[0]);
+        EXPECT_TRUE(fs::exists(fs::path(carpeta.Ruta()) / "Castellano.INI")) << "no reference copy";
+    }
+}
