@@ -65,6 +65,18 @@ protected:
         const bool inicio = ventana->Partes().menus.Actual() == ventana->Componente<QMenuBar>("MenuInicio");
         EXPECT_TRUE(Elegir(inicio ? "MArchivos0" : "MArchivos", inicio ? "MImportarDatos0" : "MImportarDatos"));
         EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); })) << "a dialog is left open";
+        AlFrente();
+    }
+
+    // The window in front and active again after a dialog: the window manager need not give it
+    // the focus back, and then the user brings it to the front, as a click on its title does.
+    void AlFrente()
+    {
+        Dejar(300);
+        if (!QTest::qWaitForWindowActive(ventana.get(), 2000)) {
+            ventana->raise();
+            ventana->activateWindow();
+        }
         Asentar();
     }
 
@@ -163,7 +175,6 @@ TEST_F(ImportarUsuario, LosNombresDeDiasImportadosLleganAlHorarioYAlArchivoDeCon
 
     Importar([](TFormAsistenteImportarDatos &a) { ElegirSistema(a, "Archivos de intercambio Seltavio"); });
     ASSERT_NE(MarcoDatos.data(), nullptr) << "nothing was imported";
-    ASSERT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == ventana.get(); }));
     Dejar(200);
     for (int d = 0; d < 5; ++d) EXPECT_STREQ(NombresDias[d], dias[d]) << "day " << d;
     EXPECT_STREQ(FilasHoras[0].Texto, "Primera");
@@ -175,7 +186,7 @@ TEST_F(ImportarUsuario, LosNombresDeDiasImportadosLleganAlHorarioYAlArchivoDeCon
         }});
         EXPECT_TRUE(Elegir("MAyuda", "MAcercaDe"));
         EXPECT_TRUE(EsperarQue([&] { return acerca.Terminado() && !QApplication::activeModalWidget(); }));
-        Asentar();
+        AlFrente();
     }
     for (int d = 0; d < 5; ++d) EXPECT_STREQ(NombresDias[d], dias[d]) << "day " << d << " once the window is in front again";
 
