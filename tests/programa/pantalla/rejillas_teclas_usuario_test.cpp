@@ -126,9 +126,7 @@ protected:
                 auto *g = Componente<RejillaDatos>(*planti_, "DBGridNomAsgPl");
                 x = {g, Col(g, campo::NOMBRE), QStringLiteral("Fisica"), QStringLiteral("Quimica"), QStringLiteral("5"), true};
             } else {
-                QTabBar *b = Componente<QTabWidget>(*planti_, "PageControl1")->tabBar();
-                Clic(b, b->tabRect(1).center());
-                Dejar(50);
+                ClicPestana(Componente<QWidget>(*planti_, "TabCursos"));
                 auto *g = Componente<RejillaDatos>(*planti_, "DBGridAsigCurPl");
                 x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("1111"), true};
             }
@@ -312,6 +310,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     case Accion::SuprimirConEditor:
         if (nueva) {
             ASSERT_EQ(filas, n - 1) << "no line deleted";
+            EXPECT_EQ(Vistos(v, x.col), Lista(antes.begin(), antes.end() - 1)) << "the lines left changed their order";
             EXPECT_EQ(actual, ult - 1);
             EXPECT_EQ(TextoCelda(v, ult - 1, x.col).toStdString(), antes[ult - 1]) << "the line above was typed over";
             esperados.pop_back();
@@ -347,7 +346,13 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         EXPECT_EQ(Vistos(v, colU), u);
         EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, colU)), Ordenada(u)) << "the lines stored";
     } else {
-        EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, x.col)), Ordenada(esperados)) << "the lines stored";
+        const Lista guardados = Guardados(c.rejilla, v, x.col);
+        EXPECT_EQ(Ordenada(guardados), Ordenada(esperados)) << "the lines stored";
+        // A deletion leaves the other lines in their order, on the screen and stored.
+        if (c.accion == Accion::SuprimirConEditor && x.lineasNuevas) {
+            EXPECT_EQ(Vistos(v, x.col), esperados) << "the order of the lines shown";
+            EXPECT_EQ(guardados, esperados) << "the order of the lines stored";
+        }
     }
     for (const auto &p : mensajes.preguntas)
         if (!(p.flags & MB_ICONQUESTION)) ADD_FAILURE() << "message: " << p.texto;
@@ -387,26 +392,3 @@ INSTANTIATE_TEST_SUITE_P(TabComoBajar, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::PlantillaNombres, Rejilla::PlantillaCursos},
                                                    {Accion::TabEnLaUltimaCelda})),
                          Nombre);
-
-using LineaDeDepartamento = RejillasTeclas;
-
-TEST_F(LineaDeDepartamento, SeSuprimeConSuEditorAbierto)
-{
-    const Vista x = Abrir(Rejilla::Departamentos);
-    QAbstractItemView *v = x.v;
-    ASSERT_NE(v, nullptr);
-    ASSERT_EQ(v->model()->rowCount(), 3);
-    const Lista antes = Vistos(v, x.col);
-    mensajes.Responder(IDOK);
-    ClicCelda(v, 2, x.col);
-    ASSERT_TRUE(Teclear(x.v1));
-    ASSERT_TRUE(Foco() && v->viewport()->isAncestorOf(Foco())) << "typing opened no editor";
-    ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
-    Dejar(100);
-    ASSERT_EQ(v->model()->rowCount(), 2) << "no line deleted";
-    const Lista quedan(antes.begin(), antes.end() - 1);
-    EXPECT_EQ(Vistos(v, x.col), quedan);
-    ClicCelda(v, 0, x.col);
-    Dejar(50);
-    EXPECT_EQ(Guardados(Rejilla::Departamentos, v, x.col), quedan);
-}
