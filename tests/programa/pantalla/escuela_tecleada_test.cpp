@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
@@ -685,6 +686,45 @@ TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
         EXPECT_STREQ(LineasAsig[i].AULA, aulas[i / 4][0]);
         EXPECT_STREQ(LineasAsig[i].NHORAS, "2");
     }
+}
+
+} // namespace
+
+namespace {
+
+// A slip while typing the first room of a new school: Shift+Tab once too often lands on the
+// navigator's delete button and the next words typed press it. Space there asks "\xBFBorrar
+// registro actual?"; the keys typed on (here "la " of "de la ") answer it, and the room is kept.
+TEST_F(EscuelaSoloTeclas, UnEspacioTecleadoNoBorraElAula)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+    MensajesEnPantalla enPantalla(&v);
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Aulas));
+    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBNavigator3", "wwDBEditNumAula", "wwDBEditAbrevAula", false, {"A1", "Aula uno"}));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+
+    QString pregunta;
+    GuionDialogos sigueTecleando({[&](QWidget *w) {
+        pregunta = static_cast<QMessageBox *>(w)->text();
+        ASSERT_TRUE(Teclear(QStringLiteral("la ")));
+    }});
+    ASSERT_TRUE(Teclear(QStringLiteral("de ")));
+    ASSERT_TRUE(EsperarQue([&] { return sigueTecleando.Terminado() && !QApplication::activeModalWidget(); }, 5000))
+        << "the question did not come, or it stayed open";
+    EXPECT_EQ(pregunta, QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+
+    EXPECT_EQ(DataMod->TablaAula.RecordCount(), 1) << "the page lost the room";
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Asig));
+    TTabla enDisco;
+    enDisco.SetDatabaseName(DataMod->TablaAula.DatabaseName());
+    enDisco.SetTableName("aula.DBF");
+    enDisco.Open();
+    EXPECT_EQ(enDisco.RecordCount(), 1) << "aula.DBF lost the room";
+    ASSERT_EQ(NumAulas, 1);
+    EXPECT_STREQ(Aulas[0].ABREV, "A1");
+    EXPECT_STREQ(Aulas[0].NOMBRE, "Aula uno");
 }
 
 } // namespace
