@@ -7,11 +7,13 @@
 // Grids whose lines the user adds (the templates' two grids, the departments' lines) get a new
 // line from Insert and from Down or Tab at the end; the fixed lists (the language file's texts,
 // the day names printed on timetables) keep their lines and their keyboard on the last line.
+// The templates' courses, above their grid, take a new course by Ctrl+N from their fields.
 #include "datos/pantalla/marco_en_pantalla.h"
 
 #include "comun/gui/componente.h"
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
@@ -22,11 +24,13 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -392,3 +396,41 @@ INSTANTIATE_TEST_SUITE_P(TabComoBajar, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::PlantillaNombres, Rejilla::PlantillaCursos},
                                                    {Accion::TabEnLaUltimaCelda})),
                          Nombre);
+
+// The templates' courses page, a record page of its own: Ctrl+N typed in the course's level or
+// course starts a new course as the navigator's insert button does (its tip names the key), the
+// keys go on into the new course where they were, and the course typed is stored beside the other.
+using CursoDePlantilla = RejillasTeclas;
+
+TEST_F(CursoDePlantilla, CtrlNEmpiezaUnCursoDondeSeTeclea)
+{
+    ASSERT_NE(Abrir(Rejilla::PlantillaCursos).v, nullptr);
+    auto *nivel = Componente<QLineEdit>(*planti_, "EditNivel");
+    auto *curso = Componente<QLineEdit>(*planti_, "EditCurso");
+    ASSERT_EQ(nivel->text(), QStringLiteral("ESO"));
+    QToolButton *insertar = Componente<NavegadorDatos>(*planti_, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar);
+    const QString pista = PistaEnPantalla(insertar);
+    EXPECT_TRUE(pista.endsWith(QStringLiteral(" (") + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText) +
+                               QLatin1Char(')')))
+        << "the insert button's tip: " << pista.toStdString();
+
+    Clic(curso);
+    ASSERT_TRUE(Tecla(Qt::Key_N, Qt::ControlModifier));
+    EXPECT_EQ(nivel->text(), QString()) << "no new course";
+    EXPECT_EQ(curso->text(), QString()) << "no new course";
+    EXPECT_EQ(Foco(), curso) << "the keys left the course";
+    ASSERT_TRUE(Teclear(QStringLiteral("2")));
+    ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+    ASSERT_EQ(Foco(), nivel);
+    ASSERT_TRUE(Teclear(QStringLiteral("BAC")));
+    Clic(Componente<RejillaDatos>(*planti_, "DBGridAsigCurPl")->viewport());
+    Dejar(50);
+
+    TTabla &t = DataMod->TablaNivCurPl;
+    EXPECT_EQ(t.State(), dsBrowse) << "the new course was not stored";
+    Lista cursos;
+    for (int f = 0; f < t.RecordCount(); ++f)
+        cursos.push_back(t.AsStringEnFila(f, t.FieldByName(campo::NIVEL)->Index()) + " " +
+                         t.AsStringEnFila(f, t.FieldByName(campo::CURSO)->Index()));
+    EXPECT_EQ(Ordenada(cursos), (Lista{"BAC 2", "ESO 1"}));
+}
