@@ -258,7 +258,8 @@ void BorrarRecurso(TTabla &t, Clase k)
                  "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
                  "Puede cambiar la abreviatura. \xBF" "Borrar?",
                  BufferMensaje);
-        if (CajaMensaje(BufferMensaje, "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        // No is the default: a key typed on without reading keeps the record.
+        if (CajaMensaje(BufferMensaje, "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             throw Abortar{};
     }
     LiberarRecurso(k, id);

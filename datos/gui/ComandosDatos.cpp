@@ -520,11 +520,12 @@ void TComandosDatos::SuprimirLinea()
     const bool sesiones = TablaDeSesiones();
     if (sesiones) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
     if (t == &dm_->TablaNomAsg) {
+        // No is the default: a key typed on without reading keeps the name.
         const int id = t->FieldByName(campo::ID)->AsInteger();
         if (NombreAsigEnUso(id) &&
             CajaMensaje(TextoMensaje("SAsigUsada", "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado "
                                                    "de ellas. Puede cambiar la abreviatura. \xBF" "Borrar?"),
-                        "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION) != IDYES)
+                        "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             return;
     }
     // The deletion goes down the edit pipeline, which runs what it sets off once.

@@ -179,6 +179,7 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
     }
     for (std::size_t i = 0; i < def_.campos.size(); ++i)
         if (def_.campos[i].maximo > 0) static_cast<EdicionCampoEntero *>(ediciones_[i])->setRange(0, def_.campos[i].maximo);
+    navegador_->SetCamposRegistro(ediciones_);
 
     QLabel *etiquetaOrden = Etiqueta(def_.etiquetaOrden, "Ordenar por:", p);
     std::vector<QPushButton *> botones;

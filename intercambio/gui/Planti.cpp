@@ -118,6 +118,7 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
         {N::Insertar, "Insertar nuevo"}, {N::Borrar, "Borrar"},               {N::Marcar, "Marcar"},
         {N::VolverAMarca, "Ir a marca"}, {N::Buscar, "Buscar"}};
     for (const auto &[boton, pista] : pistas) wwDBNavigator2->SetPista(boton, DeCp1252(pista));
+    wwDBNavigator2->SetCamposRegistro({EditNivel, EditCurso});
     auto *cabecera = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{LNivelGrup, EditNivel, LCursoGrup, EditCurso, wwDBNavigator2})
         cabecera->addWidget(w);

@@ -109,6 +109,7 @@ TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog
     wwDBNavigator1->SetTabla(&tabla_);
     wwDBEdit1->SetCampo(&tabla_, campo::DESCRIP);
     for (const Peso &p : pesos) p.spin->SetCampo(&tabla_, p.campo);
+    wwDBNavigator1->SetCamposRegistro({wwDBEdit1, wwDBSpinEdit1, wwDBSpinEdit2, wwDBSpinEdit3, wwDBSpinEdit4, wwDBSpinEdit5});
 }
 
 void TFormConfGenAv2::AjustarATitulo()

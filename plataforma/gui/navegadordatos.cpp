@@ -6,6 +6,7 @@
 #include "plataforma/gui/textosrejilla.h"
 #include "plataforma/mensajes.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -58,7 +59,31 @@ NavegadorDatos::NavegadorDatos(QWidget *padre) : QWidget(padre)
         connect(b, &QToolButton::clicked, this, [this, i] { Pulsar(static_cast<Boton>(i)); });
     }
     fila->addStretch();
+    pistaInsertar_ = BotonDe(Insertar)->toolTip();
+    registroNuevo_ = new QAction(this);
+    registroNuevo_->setShortcut(TeclaRegistroNuevo());
+    registroNuevo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(registroNuevo_, &QAction::triggered, this, [this] {
+        QToolButton *b = BotonDe(Insertar);
+        if (!b->isHidden() && b->isEnabled()) Pulsar(Insertar);
+    });
     ActualizarBotones();
+}
+
+QKeySequence NavegadorDatos::TeclaRegistroNuevo() { return QKeySequence(Qt::CTRL | Qt::Key_N); }
+
+void NavegadorDatos::SetCamposRegistro(const std::vector<QWidget *> &campos)
+{
+    for (QWidget *c : campos) c->addAction(registroNuevo_);
+    PonerPistaInsertar();
+}
+
+void NavegadorDatos::PonerPistaInsertar()
+{
+    QString pista = pistaInsertar_;
+    if (!registroNuevo_->associatedObjects().isEmpty())
+        pista += QStringLiteral(" (") + TeclaRegistroNuevo().toString(QKeySequence::NativeText) + QLatin1Char(')');
+    BotonDe(Insertar)->setToolTip(pista);
 }
 
 NavegadorDatos::~NavegadorDatos() { Soltar(); }
@@ -91,7 +116,13 @@ void NavegadorDatos::SetEntrada(EntradaValores *entrada)
     if (dialogo_) dialogo_->SetEntrada(entrada);
 }
 
-void NavegadorDatos::SetPista(Boton b, const QString &pista) { BotonDe(b)->setToolTip(pista); }
+void NavegadorDatos::SetPista(Boton b, const QString &pista)
+{
+    BotonDe(b)->setToolTip(pista);
+    if (b != Insertar) return;
+    pistaInsertar_ = pista;
+    PonerPistaInsertar();
+}
 
 void NavegadorDatos::Oir(const TAvisoDatos &a)
 {
@@ -145,7 +176,8 @@ void NavegadorDatos::Pulsar(Boton b)
         case Borrar:
             if (t.IsEmpty()) break;
             if (!TextoConfirmarBorrado.empty() &&
-                CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+                CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado,
+                            MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
                 break;
             QuitarFila(entrada_, t, [&] { return t.Delete(); });
             break;

@@ -8,6 +8,7 @@
 #include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/tabla.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QToolButton;
 
 class NavegadorDatos : public QWidget {
@@ -39,7 +41,14 @@ public:
     void SetPista(Boton b, const QString &pista);
     QToolButton *BotonDe(Boton b) const { return botones_[static_cast<size_t>(b)]; }
 
-    // The question before a delete (cp1252), asked with OK and Cancel; no question when empty.
+    // The record's fields: while the keyboard is in one of them, TeclaRegistroNuevo() does what
+    // the insert button does (nothing while that button is hidden or off), and the button's hint
+    // names the key. A user starts the next record from where he types, counting no Tab stops.
+    void SetCamposRegistro(const std::vector<QWidget *> &campos);
+    static QKeySequence TeclaRegistroNuevo();
+
+    // The question before a delete (cp1252), asked with OK and Cancel, Cancel the default: a key
+    // typed on without reading (Space, Enter) keeps the record. No question when empty.
     // It follows the navigator's question of wwIntl1() until the form sets another.
     std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
@@ -71,6 +80,7 @@ private:
     void ActualizarBotones();
     void Soltar();
     void AbrirBusqueda();
+    void PonerPistaInsertar();
 
     TTabla *tabla_ = nullptr;
     EntradaValores *entrada_ = nullptr;
@@ -82,4 +92,6 @@ private:
     std::vector<CampoListado> camposBusqueda_;
     QPointer<DialogoBuscarRejilla> dialogo_;
     std::array<QToolButton *, NumBotones> botones_{};
+    QAction *registroNuevo_;
+    QString pistaInsertar_;
 };

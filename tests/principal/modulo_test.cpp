@@ -421,7 +421,8 @@ TEST_F(Modulo, BorrarProfesorUsadoPreguntaYSoloConSiLoQuita)
     EXPECT_EQ(t.RecordCount(), 1);
     ASSERT_EQ(mensajes_.preguntas.size(), 1u);
     EXPECT_EQ(mensajes_.preguntas[0].titulo, "Atenci\xF3n");
-    EXPECT_EQ(mensajes_.preguntas[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+    // No is the default button: a key typed on without reading keeps the teacher.
+    EXPECT_EQ(mensajes_.preguntas[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
     EXPECT_TRUE(mensajes_.Pregunto("Hay asignaturas que usan este nombre"));
 
     mensajes_.Responder(IDYES);

@@ -36,6 +36,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -378,6 +380,35 @@ inline QString SinAcelerador(QString s)
     s.remove(QLatin1Char('&'));
     s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return s;
+}
+
+// A click on the tab of `pagina`, a page of a tab widget, as the user changes page.
+inline void ClicPestana(QWidget *pagina)
+{
+    QTabWidget *paginas = nullptr;
+    for (QWidget *w = pagina ? pagina->parentWidget() : nullptr; w && !paginas; w = w->parentWidget())
+        paginas = qobject_cast<QTabWidget *>(w);
+    if (!paginas || paginas->indexOf(pagina) < 0) {
+        ADD_FAILURE() << "no tab for the page " << (pagina ? pagina->objectName().toStdString() : "(none)");
+        return;
+    }
+    QTabBar *barra = paginas->tabBar();
+    Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
+    Dejar(150);
+}
+
+// A click on the tab of `paginas` that reads `titulo` ('&' ignored); fails without a click when
+// no tab shown reads so.
+inline ::testing::AssertionResult ClicPestana(QTabWidget *paginas, const QString &titulo)
+{
+    QTabBar *barra = paginas->tabBar();
+    for (int i = 0; i < barra->count(); ++i)
+        if (barra->isTabVisible(i) && SinAcelerador(barra->tabText(i)) == SinAcelerador(titulo)) {
+            Clic(barra, barra->tabRect(i).center());
+            Dejar(150);
+            return ::testing::AssertionSuccess();
+        }
+    return ::testing::AssertionFailure() << "no tab " << titulo.toStdString();
 }
 
 // The button of `ventana` whose caption reads `texto` ('&' ignored on both sides); null if none.

@@ -1,7 +1,8 @@
 // The navigators' search on the teachers, groups, rooms and connections pages, on a real
 // display: the magnifier opens the list under its caption, with readable titles shown whole and
 // the abbreviation searched first; the record picked there by Enter, by a click on its row and
-// OK, or by a double click on its row is the one the page then shows, with its lines.
+// OK, or by a double click on its row is the one the page then shows, with its lines. The
+// connections page is also reached with a connection the user just typed into a line.
 #include "comun/gui/usuario.h"
 
 #include "comun/gui/columnas_legibles.h"
@@ -45,6 +46,13 @@ struct PaginaBuscada {
     const char *lineas;       // the page's grid of the record's lines
     const char *campoLinea;   // the lines' field that the record's lines share
     const char *valorLinea;   // its value in every line of the record
+    const char *campoLinea2 = nullptr;   // another field every line of the record shares, if any
+    const char *valorLinea2 = nullptr;
+    int numLineas = 0;                   // how many lines the record has; 0: any number
+    // The connection is made on the sessions page by typing its number into the line's "Conex"
+    // cell, instead of coming with the data set; the page then starts on `inicial`.
+    bool conexTecleada = false;
+    const char *inicial = nullptr;
 };
 
 void PrintTo(const PaginaBuscada &p, std::ostream *os) { *os << p.nombre; }
@@ -59,7 +67,24 @@ const char *NombreEleccion(Eleccion e)
 void PrintTo(Eleccion e, std::ostream *os) { *os << NombreEleccion(e); }
 
 class BusquedaNavegador : public MarcoEnPantalla,
-                          public ::testing::WithParamInterface<std::tuple<PaginaBuscada, Eleccion>> {};
+                          public ::testing::WithParamInterface<std::tuple<PaginaBuscada, Eleccion>> {
+protected:
+    // MAT 1A joins connection 2, typed into its "Conex" cell on the sessions page and left by Return.
+    static void TeclearConexionDeMat1A(TMarcoDatos &m)
+    {
+        Pestana(m, "Asignaturas");
+        RejillaDatos *s = Componente<RejillaDatos>(m, "DBGridAsig");
+        int fila = -1;
+        for (int f = 0; f < s->model()->rowCount(); ++f)
+            if (TextoCelda(s, f, Col(s, campo::ASIG)) == QStringLiteral("MAT") &&
+                TextoCelda(s, f, Col(s, campo::GRUP)) == QStringLiteral("1A"))
+                fila = f;
+        ASSERT_GE(fila, 0);
+        ClicCelda(s, fila, Col(s, campo::NCON));
+        ASSERT_TRUE(Teclear(QStringLiteral("2")));
+        ASSERT_TRUE(Tecla(Qt::Key_Return));
+    }
+};
 
 // The text a record's box shows, be it an edit or a label.
 QString TextoFicha(TMarcoDatos &m, const char *nombre)
@@ -80,9 +105,15 @@ TEST_P(BusquedaNavegador, ElRegistroElegidoEsElDeLaPagina)
 {
     const auto &[p, eleccion] = GetParam();
     // MAT 1A joins connection 2, so that there are two connections to choose from.
-    TMarcoDatos &m = Abrir(false, [] { LineasAsig[0].NCON = 2; });
+    TMarcoDatos &m = p.conexTecleada ? Abrir() : Abrir(false, [] { LineasAsig[0].NCON = 2; });
+    if (p.conexTecleada) {
+        ASSERT_NO_FATAL_FAILURE(TeclearConexionDeMat1A(m));
+    }
     Pestana(m, p.pestana);
     ASSERT_NE(TextoFicha(m, p.ficha), QString::fromLatin1(p.elegido)) << "the page starts on the record picked";
+    if (p.inicial) {
+        ASSERT_EQ(TextoFicha(m, p.ficha).toStdString(), p.inicial);
+    }
     QToolButton *lupa = Componente<NavegadorDatos>(m, p.navegador)->BotonDe(NavegadorDatos::Buscar);
     ASSERT_TRUE(Alcanzable(lupa));
     ASSERT_TRUE(lupa->isEnabled());
@@ -144,8 +175,15 @@ TEST_P(BusquedaNavegador, ElRegistroElegidoEsElDeLaPagina)
     EsperarQue([&] { return AlFrente(m.window()) && lineasDelRegistro(); }, 2000);
     EXPECT_EQ(TextoFicha(m, p.ficha).toStdString(), p.elegido);
     ASSERT_GT(g->model()->rowCount(), 0) << "the page shows no lines of the record";
-    for (int f = 0; f < g->model()->rowCount(); ++f)
+    if (p.numLineas) {
+        EXPECT_EQ(g->model()->rowCount(), p.numLineas);
+    }
+    for (int f = 0; f < g->model()->rowCount(); ++f) {
         EXPECT_EQ(TextoCelda(g, f, Col(g, p.campoLinea)).trimmed().toStdString(), p.valorLinea) << "line " << f;
+        if (p.campoLinea2) {
+            EXPECT_EQ(TextoCelda(g, f, Col(g, p.campoLinea2)).trimmed().toStdString(), p.valorLinea2) << "line " << f;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
             PaginaBuscada{"Aulas", "Aulas", "wwDBNavigator3", "Lista de aulas", "Abrev|Nombre", "G", "AU1", "GIM",
                           "wwDBEditAbrevAula", "DBGridAsigAula", campo::AULA, "GIM"},
             PaginaBuscada{"Conex", "Conex.", "wwDBNavigatorConex", "Conexiones", "Conexi\xF3n", "002", "001", "002",
-                          "DBTextConex", "DBGridConex", campo::ASIG, "MAT"}),
+                          "DBTextConex", "DBGridConex", campo::ASIG, "MAT", campo::GRUP, "1A", 1},
+            PaginaBuscada{"ConexTecleada", "Conex.", "wwDBNavigatorConex", "Conexiones", "Conexi\xF3n", "002", "001",
+                          "002", "DBTextConex", "DBGridConex", campo::ASIG, "MAT", campo::GRUP, "1A", 1, true, "001"}),
         ::testing::Values(Eleccion::Enter, Eleccion::ClicYAceptar, Eleccion::DobleClic)),
     [](const ::testing::TestParamInfo<std::tuple<PaginaBuscada, Eleccion>> &i) {
         return std::string(std::get<0>(i.param).nombre) + "_" + NombreEleccion(std::get<1>(i.param));

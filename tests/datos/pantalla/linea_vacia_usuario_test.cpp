@@ -83,10 +83,13 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
         ASSERT_NE(asistente, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(asistente));
         QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-        for (int i = 0; i < 10 && usuario::SinAcelerador(paginas->tabText(paginas->currentIndex())) != DeCp1252(c.pestana); ++i) {
+        const auto pestanaActual = [paginas] { return SinAcelerador(paginas->tabText(paginas->currentIndex())); };
+        for (int i = 0; i < 10 && pestanaActual() != DeCp1252(c.pestana); ++i) {
             Clic(Boton(asistente, QStringLiteral("Siguiente")));
             Dejar(100);
         }
+        ASSERT_EQ(pestanaActual().toStdString(), DeCp1252(c.pestana).toStdString())
+            << "\"Siguiente\" never led the wizard to the page";
     } else {
         Pestana(m, c.pestana);
     }

@@ -14,7 +14,6 @@
 #include "programa/Main.h"
 #include "programa/gui/ventana_fixture.h"
 
-#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -84,16 +83,9 @@ protected:
         return *m;
     }
 
-    // Clicks the tab that reads `titulo`.
+    // Clicks the frame's tab that reads `titulo` (cp1252).
     static void Pestana(TMarcoDatos &m, const char *titulo)
     {
-        QTabBar *b = Componente<QTabWidget>(m, "PageControl")->tabBar();
-        for (int i = 0; i < b->count(); ++i)
-            if (b->isTabVisible(i) && usuario::SinAcelerador(b->tabText(i)) == DeCp1252(titulo)) {
-                usuario::Clic(b, b->tabRect(i).center());
-                usuario::Dejar(50);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << titulo;
+        EXPECT_TRUE(usuario::ClicPestana(Componente<QTabWidget>(m, "PageControl"), DeCp1252(titulo)));
     }
 };

@@ -485,15 +485,14 @@ TEST_F(CeldasEnPantalla, UnClicEnLaCasillaLaMarcaYLaHaceActual)
     EXPECT_EQ(Columna("ABREV"), (V{"A", "B", "C"}));
 }
 
-// A click on the cell already current opens it once no double click can follow; typing at once
-// after that click goes into the cell and stays, the keys not lost to the wait.
+// A click on the cell already current opens its editor at once, without waiting to see whether a
+// double click follows; typing at once after that click goes into the cell and stays.
 TEST_F(CeldasEnPantalla, TeclearTrasPulsarLaCeldaActualGuardaLoTecleado)
 {
     ClicCelda(&rejilla, 1, Col("ABREV"));
     Dejar(QApplication::doubleClickInterval() + 100);
     ClicCelda(&rejilla, 1, Col("ABREV"));
-    EXPECT_TRUE(EsperarQue([this] { return rejilla.EditorAbierto() != nullptr; }, 3000))
-        << "a click on the current cell did not open it";
+    EXPECT_NE(rejilla.EditorAbierto(), nullptr) << "a click on the current cell did not open it at once";
     ASSERT_TRUE(Tecla(Qt::Key_Escape));
     Dejar(QApplication::doubleClickInterval() + 100);
 

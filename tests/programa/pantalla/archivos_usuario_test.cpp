@@ -205,14 +205,6 @@ TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
     EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), ruta.string());
 }
 
-// The tab of page `p` of the data frame clicked where the user clicks it.
-void ClicPestanaDatos(TMarcoDatos &m, PaginaDatos p)
-{
-    QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-    Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
-    Dejar(150);
-}
-
 // The texts shown down the column of field `campo` of `g` ("1,2,3").
 std::string ColumnaRejilla(RejillaDatos *g, const char *campo)
 {
@@ -236,7 +228,7 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     ASSERT_TRUE(AbrirDatos(ruta));
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestanaDatos(*m, PaginaDatos::Conex);
+    ClicPestana(m->PaginaDe(PaginaDatos::Conex));
     auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
     ASSERT_TRUE(Expuesta(g));
     // The second connection: its lines are not the first lines of the sessions table.

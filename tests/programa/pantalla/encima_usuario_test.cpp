@@ -121,10 +121,7 @@ TEST_F(EncimaUsuario, ElFinalDeLaListaSaleDelanteDelDialogoBuscar)
     MensajesEnPantalla cajas(ventana.get());
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    auto *paginas = Componente<QTabWidget>(*m, "PageControl");
-    QTabBar *pestanas = paginas->tabBar();
-    Clic(pestanas, pestanas->tabRect(paginas->indexOf(m->PaginaDe(PaginaDatos::Asig))).center());
-    Dejar(100);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     ClicCelda(g, 1, g->Tabla()->FieldByName("PROF")->Index());
     ASSERT_TRUE(Tecla(Qt::Key_U, Qt::ControlModifier));
@@ -175,7 +172,7 @@ protected:
                 Dejar(100);
                 if (!n.asistente || !n.asistente->isVisible()) break;
             }
-            // Whatever else the negativa left, Cerrar is the user's way out.
+            // Whatever else the refusal left, Cerrar is the user's way out.
             if (n.asistente && n.asistente->isVisible())
                 if (QAbstractButton *cerrar = Boton(n.asistente, QStringLiteral("Cerrar"))) Clic(cerrar);
         });
@@ -233,7 +230,7 @@ TEST_F(EncimaCombinar, LaNegativaDeCombinarNombraElArchivoYElPorque)
         const char *nombre;
         bool primeroConSesiones;
         bool segundoAntiguo;   // its version letter put back before 'I'
-        const char *archivo;   // the file the negativa names
+        const char *archivo;   // the file the refusal names
         const char *porque;
     } casos[] = {
         {"first without sessions", false, false, "A.DAT",
@@ -357,7 +354,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDiceDondeLasBusco)
     const std::string dtemp = PrepararCarpetaIntercambio();
     ASSERT_FALSE(dtemp.empty());
 
-    // The window that comes after the wizard: the negativa, answered by its button where it stands,
+    // The window that comes after the wizard: the refusal, answered by its button where it stands,
     // or, had the import gone on, the parameters of the new data set, taken as they are.
     QString texto, despues;
     bool enFrente = false;

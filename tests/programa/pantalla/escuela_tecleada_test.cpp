@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
@@ -70,38 +71,20 @@ std::vector<std::string> Registros()
 
 class EscuelaTecleada : public ProgramaPrueba {
 protected:
-    // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
-    ::testing::AssertionResult ElegirMenu(QMenu *menu, QAction *entrada)
-    {
-        QMenuBar *barra = ventana->Partes().menus.Actual();
-        Clic(barra, barra->actionGeometry(menu->menuAction()).center());
-        EsperarQue([&] { return Expuesta(menu); });
-        if (!Expuesta(menu)) return ::testing::AssertionFailure() << "the menu did not open";
-        Clic(menu, menu->actionGeometry(entrada).center());
-        Dejar(100);
-        return ::testing::AssertionSuccess();
-    }
-
     // Archivos > Salvar datos under `ruta`, then Archivos > Abrir datos of it: the records read
     // back are those saved.
     void GuardarYAbrir(TMainForm &v, const std::string &ruta)
     {
         dialogos.ResponderArchivo(ruta);
-        ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                                  v.Componente<QAction>("MSalvarDatos")));
         ASSERT_EQ(RutaDatos, ruta);
         const std::vector<std::string> guardados = Registros();
         dialogos.ResponderArchivo(ruta);
-        ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                                  v.Componente<QAction>("MAbrirDatos")));
         ASSERT_EQ(RutaDatos, ruta);
         EXPECT_EQ(Registros(), guardados);
-    }
-
-    static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
-    {
-        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-        QTabBar *barra = paginas->tabBar();
-        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
-        Dejar(50);
     }
 
     static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
@@ -157,7 +140,8 @@ protected:
             return nullptr;
         }
         GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-        if (!ElegirMenu(v.Componente<QMenu>("MArchivos0"), v.Componente<QAction>("MNuevosdatos0"))) {
+        if (!ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                           v.Componente<QAction>("MNuevosdatos0"))) {
             ADD_FAILURE() << "Archivos > Nuevos datos could not be chosen";
             return nullptr;
         }
@@ -175,7 +159,7 @@ protected:
             EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QString::fromLatin1(p));
             EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"), QStringLiteral("Profesor ") + QString::fromLatin1(p));
         }
-        ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+        ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
         for (const char *g : {"A", "B"}) {
             Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar));
             EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevGrup"), QStringLiteral("1") + QString::fromLatin1(g));
@@ -183,12 +167,12 @@ protected:
             EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditCursoGrup"), QStringLiteral("1"));
             EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditGrupGrup"), QString::fromLatin1(g));
         }
-        ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+        ClicPestana(m->PaginaDe(PaginaDatos::Aulas));
         for (const char *a : {"A1", "A2"}) {
             Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator3")->BotonDe(NavegadorDatos::Insertar));
             EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevAula"), QString::fromLatin1(a));
         }
-        ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     }
 };
 
@@ -209,7 +193,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
         EnCelda(nombres, i, "ABREV", QString::fromLatin1(asignaturas[i][0]));
         EnCelda(nombres, i, "NOMBRE", QString::fromLatin1(asignaturas[i][1]));
     }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
     EXPECT_EQ(NumNomAsig, 3);
 
     // Teachers, groups and rooms: the navigator's insert, then the record's edits.
@@ -238,7 +222,7 @@ TEST_F(EscuelaTecleada, SeGuardaYSeLeeIgual)
         EnBusqueda(g, i, "AULA", QString::fromLatin1(l.aula));
         EnCelda(g, i, "NHORAS", QString::fromLatin1(l.horas));
     }
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_EQ(NumLineasAsig, 4);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -305,7 +289,7 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
     ASSERT_TRUE(Teclear(QStringLiteral("5")));
     ASSERT_TRUE(Tecla(Qt::Key_Down));
     ASSERT_EQ(gn->currentIndex().row(), 2);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
     ASSERT_EQ(NumNomAsig, 3);
 
     TeclearRecursos(m);
@@ -344,7 +328,7 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
     }
     ASSERT_TRUE(Tecla(Qt::Key_Up));
     ASSERT_EQ(g->currentIndex().row(), 2);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
 
     ASSERT_EQ(NumNomAsig, 3);
     const char *pesos[] = {"4", "5", "2"};
@@ -394,10 +378,12 @@ TEST_F(EscuelaTecleada, SalvarDesdeElMenuConUnaCeldaAbiertaGuardaLoTecleado)
 
     const std::string ruta = carpeta / "abierta.dat";
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MSalvarDatos")));
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                              v.Componente<QAction>("MSalvarDatos")));
     ASSERT_EQ(RutaDatos, ruta);
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu(v.Componente<QMenu>("MArchivos"), v.Componente<QAction>("MAbrirDatos")));
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                              v.Componente<QAction>("MAbrirDatos")));
     ASSERT_EQ(NumNomAsig, 1);
     EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
     EXPECT_STREQ(NomAsigs[0].ABREV8, "MATES");
@@ -421,29 +407,29 @@ TEST_P(InsertarEnProfesores, AnadeUnaLineaDelProfesorYNingunNombre)
     TMarcoDatos *m = EmpezarDatosNuevos(v);
     ASSERT_NE(m, nullptr);
     if (conProfesor) {
-        ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+        ClicPestana(m->PaginaDe(PaginaDatos::Profes));
         Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
         EnFicha(Componente<EdicionCampoMascara>(*m, "wwDBEditAbrevProf"), QStringLiteral("P1"));
-        ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     }
     RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ClicCelda(gn, 0, Columna(gn, "ABREV"));
     ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
     ASSERT_EQ(NumProfes, conProfesor ? 1 : 0);
     ASSERT_TRUE(Tecla(Qt::Key_Insert));
     RejillaDatos *lineas = Componente<RejillaDatos>(*m, "DBGridAsigProf");
     // One Insert, one line: never a copy of it in the sessions table.
     const int esperadas = conProfesor ? 1 : 0;
     EXPECT_EQ(lineas->model()->rowCount(), esperadas);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     EXPECT_EQ(gn->model()->rowCount(), 1);
     EXPECT_EQ(NumNomAsig, 1);
     EXPECT_EQ(NumLineasAsig, esperadas);
     for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STREQ(LineasAsig[i].PROF, "P1") << i;
     // (With no line the sessions grid shows a row to type in: counted only with the teacher's.)
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     if (conProfesor) EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1);
 }
 
@@ -471,7 +457,7 @@ TEST_P(InsertarEnLineasDeRegistro, AnadeExactamenteUnaLinea)
     TMainForm &v = ArrancarPrograma();
     TMarcoDatos *m = EmpezarDatosNuevos(v);
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(c.pagina));
+    ClicPestana(m->PaginaDe(c.pagina));
     Clic(Componente<NavegadorDatos>(*m, c.navegador)->BotonDe(NavegadorDatos::Insertar));
     EnFicha(Componente<EdicionCampoMascara>(*m, c.abreviatura), QString::fromLatin1(c.valor));
     RejillaDatos *lineas = Componente<RejillaDatos>(*m, c.rejilla);
@@ -489,7 +475,7 @@ TEST_P(InsertarEnLineasDeRegistro, AnadeExactamenteUnaLinea)
     EXPECT_EQ(lineas->model()->rowCount(), 1);
     ASSERT_EQ(NumLineasAsig, 1);
     EXPECT_STREQ(LineasAsig[0].*c.campo, c.valor);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *sesiones = Componente<RejillaDatos>(*m, "DBGridAsig");
     ASSERT_EQ(sesiones->model()->rowCount(), 1);
     EXPECT_EQ(TextoCelda(sesiones, 0, Columna(sesiones, "NHORAS")), QStringLiteral("3"));
@@ -596,8 +582,8 @@ TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
     TMarcoDatos *m = EmpezarDatosNuevos(v);
     ASSERT_NE(m, nullptr);
 
-    // Names: the keys go to the names grid; Tab past the number to the abbreviation (the grid
-    // starts on "N\xBA"), Down from the last cell typed opens the next line.
+    // Names: the keys go to the names grid; each line's abbreviation reached by Home and Tab,
+    // Down from the last cell typed opens the next line.
     const char *nombres[][2] = {{"MAT", "Matematicas"}, {"LEN", "Lengua"}, {"ING", "Ingles"}, {"HIS", "Historia"},
                                 {"GEO", "Geografia"},   {"FIS", "Fisica"}, {"QUI", "Quimica"}, {"BIO", "Biologia"}};
     RejillaDatos *gn = Componente<RejillaDatos>(*m, "DBGridNomAsg");
@@ -700,6 +686,45 @@ TEST_F(EscuelaSoloTeclas, SeGuardaYSeLeeIgual)
         EXPECT_STREQ(LineasAsig[i].AULA, aulas[i / 4][0]);
         EXPECT_STREQ(LineasAsig[i].NHORAS, "2");
     }
+}
+
+} // namespace
+
+namespace {
+
+// A slip while typing the first room of a new school: Shift+Tab once too often lands on the
+// navigator's delete button and the next words typed press it. Space there asks "\xBFBorrar
+// registro actual?"; the keys typed on (here "la " of "de la ") answer it, and the room is kept.
+TEST_F(EscuelaSoloTeclas, UnEspacioTecleadoNoBorraElAula)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = EmpezarDatosNuevos(v);
+    ASSERT_NE(m, nullptr);
+    MensajesEnPantalla enPantalla(&v);
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Aulas));
+    ASSERT_NO_FATAL_FAILURE(Ficha(*m, "wwDBNavigator3", "wwDBEditNumAula", "wwDBEditAbrevAula", false, {"A1", "Aula uno"}));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+
+    QString pregunta;
+    GuionDialogos sigueTecleando({[&](QWidget *w) {
+        pregunta = static_cast<QMessageBox *>(w)->text();
+        ASSERT_TRUE(Teclear(QStringLiteral("la ")));
+    }});
+    ASSERT_TRUE(Teclear(QStringLiteral("de ")));
+    ASSERT_TRUE(EsperarQue([&] { return sigueTecleando.Terminado() && !QApplication::activeModalWidget(); }, 5000))
+        << "the question did not come, or it stayed open";
+    EXPECT_EQ(pregunta, QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+
+    EXPECT_EQ(DataMod->TablaAula.RecordCount(), 1) << "the page lost the room";
+    ASSERT_TRUE(CtrlTabHasta(*m, PaginaDatos::Asig));
+    TTabla enDisco;
+    enDisco.SetDatabaseName(DataMod->TablaAula.DatabaseName());
+    enDisco.SetTableName("aula.DBF");
+    enDisco.Open();
+    EXPECT_EQ(enDisco.RecordCount(), 1) << "aula.DBF lost the room";
+    ASSERT_EQ(NumAulas, 1);
+    EXPECT_STREQ(Aulas[0].ABREV, "A1");
+    EXPECT_STREQ(Aulas[0].NOMBRE, "Aula uno");
 }
 
 } // namespace

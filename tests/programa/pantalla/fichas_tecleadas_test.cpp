@@ -204,12 +204,6 @@ void PrintTo(const CasoFicha &c, std::ostream *os)
 
 class Fichas : public ProgramaPrueba {
 protected:
-    static void ClicPestana(QTabWidget *paginas, QWidget *pagina)
-    {
-        QTabBar *barra = paginas->tabBar();
-        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
-        Dejar(50);
-    }
 
     // The program's window with a new data set ("Archivos", "Nuevos datos", the parameters taken
     // by their OK) or with a school of some records opened from "Archivos", "Abrir datos".
@@ -273,9 +267,9 @@ protected:
         case Salida::Enter: ASSERT_TRUE(Tecla(Qt::Key_Return)); break;
         case Salida::ClicCampo: clicSiguiente(); break;
         case Salida::ClicPestana:
-            ClicPestana(paginas, otra);
+            ClicPestana(otra);
             ASSERT_EQ(paginas->currentWidget(), otra);
-            ClicPestana(paginas, pagina);
+            ClicPestana(pagina);
             break;
         case Salida::CtrlTab:
             ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
@@ -364,7 +358,7 @@ TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
         AlAbrirse plantillas([&](QWidget *w) {
             auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
             QWidget *cursos = Componente<QWidget>(*w, "TabCursos");
-            ClicPestana(paginas, cursos);
+            ClicPestana(cursos);
             ASSERT_EQ(paginas->currentWidget(), cursos);
             ASSERT_NO_FATAL_FAILURE(TeclearCampos(*w, paginas, cursos, Componente<QWidget>(*w, "TabNomAsg"), p, c.salida));
             Clic(Componente<QPushButton>(*w, "BSalir"));
@@ -382,7 +376,7 @@ TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
             ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
             ASSERT_TRUE(Tecla(Qt::Key_Tab));
         }
-        ClicPestana(paginas, m->PaginaDe(p.pagina));
+        ClicPestana(m->PaginaDe(p.pagina));
         ASSERT_EQ(m->Pagina(), p.pagina);
         ASSERT_NO_FATAL_FAILURE(
             TeclearCampos(*m, paginas, m->PaginaDe(p.pagina), m->PaginaDe(PaginaDatos::NomAsg), p, c.salida));

@@ -33,23 +33,21 @@ using namespace usuario;
 
 class FinDeRejilla : public ProgramaEnPantalla {
 protected:
-    // Opens a menu of the window's menu bar by a click on its title, then clicks its entry.
-    ::testing::AssertionResult ElegirMenu(const char *menu, const char *entrada)
+    // Opens a menu of the window's menu bar by a click on its title, clicks its entry, and lets
+    // the window settle.
+    ::testing::AssertionResult Elegir(const char *menu, const char *entrada)
     {
-        QMenuBar *barra = ventana->Partes().menus.Actual();
-        auto *m = ventana->Componente<QMenu>(menu);
-        Clic(barra, barra->actionGeometry(m->menuAction()).center());
-        if (!EsperarQue([&] { return Expuesta(m); })) return ::testing::AssertionFailure() << "the menu did not open";
-        Clic(m, m->actionGeometry(ventana->Componente<QAction>(entrada)).center());
-        Asentar();
-        return ::testing::AssertionSuccess();
+        auto r = ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>(menu)},
+                               ventana->Componente<QAction>(entrada));
+        if (r) Asentar();
+        return r;
     }
 
     // Archivos > Abrir datos of `ruta` (the menu of the window without data, or with them).
     ::testing::AssertionResult AbrirDatos(const std::string &ruta, bool conDatos)
     {
         dialogos.ResponderArchivo(ruta);
-        auto r = conDatos ? ElegirMenu("MArchivos", "MAbrirDatos") : ElegirMenu("MArchivos0", "MAbrirDatos0");
+        auto r = conDatos ? Elegir("MArchivos", "MAbrirDatos") : Elegir("MArchivos0", "MAbrirDatos0");
         if (!r) return r;
         if (!MarcoDatosActual()) return ::testing::AssertionFailure() << "no data frame after opening " << ruta;
         return ::testing::AssertionSuccess();
@@ -126,7 +124,7 @@ TEST_P(FinDeSesiones, LaLineaNuevaSeVeYSeLlena)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::L));
     ASSERT_TRUE(AbrirDatos(ruta, false));
     TMarcoDatos *m = MarcoDatosActual();
-    ClicPestana(*m, PaginaDatos::Asig);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int lineas = g->model()->rowCount();
@@ -182,10 +180,10 @@ TEST_P(FinDeSesiones, LaLineaNuevaSeVeYSeLlena)
         << Componente<QLabel>(*pref, "stRecuento")->text().toStdString();
 
     // Another page commits the line; saved and read again, the school has one line more.
-    ClicPestana(*m, PaginaDatos::NomAsg);
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_EQ(NumLineasAsig, lineas + 1);
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu("MArchivos", "MSalvarDatos"));
+    ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
     ASSERT_TRUE(AbrirDatos(ruta, true));
     EXPECT_EQ(NumLineasAsig, lineas + 1);
     EXPECT_EQ(comoLaTecleada(), yaHabia + 1) << "the typed line was not saved whole";
@@ -235,7 +233,7 @@ TEST_P(TabEnRejilla, SigueEnLaRejillaYEnLaLineaQueToca)
     const auto &[r, movimiento] = GetParam();
     TMarcoDatos *m = AbrirEscuelaPequena();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, r.pagina);
+    ClicPestana(m->PaginaDe(r.pagina));
     ASSERT_EQ(m->Pagina(), r.pagina);
     RejillaDatos *g = Componente<RejillaDatos>(*m, r.rejilla);
     const int filas = g->model()->rowCount();
@@ -346,7 +344,7 @@ TEST_P(LineaAlFinal, QuedaAlFinalConElNumeroSiguiente)
     const auto &[ficha, tecla] = GetParam();
     TMarcoDatos *m = AbrirEscuelaPequena();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, ficha.pagina);
+    ClicPestana(m->PaginaDe(ficha.pagina));
     ASSERT_EQ(m->Pagina(), ficha.pagina);
     RejillaDatos *g = Componente<RejillaDatos>(*m, ficha.rejilla);
     const int filas = g->model()->rowCount();
@@ -375,13 +373,13 @@ TEST_P(LineaAlFinal, QuedaAlFinalConElNumeroSiguiente)
 
     // Committed by another page, saved and read again: the record's last line is the one typed,
     // with the number it had.
-    ClicPestana(*m, PaginaDatos::NomAsg);
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     const std::string ruta = carpeta / "P.DAT";
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu("MArchivos", "MSalvarDatos"));
+    ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
     ASSERT_TRUE(AbrirDatos(ruta, true));
     m = MarcoDatosActual();
-    ClicPestana(*m, ficha.pagina);
+    ClicPestana(m->PaginaDe(ficha.pagina));
     ASSERT_EQ(m->Pagina(), ficha.pagina);
     g = Componente<RejillaDatos>(*m, ficha.rejilla);
     ASSERT_EQ(g->model()->rowCount(), filas + 1);
@@ -418,7 +416,7 @@ TEST_F(FinDeRejilla, LaListaDeBusquedaNoAnadeFilas)
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, PaginaDatos::Depart);
+    ClicPestana(m->PaginaDe(PaginaDatos::Depart));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator4")->BotonDe(NavegadorDatos::Buscar));
     DialogoBuscarRejilla *d = nullptr;

@@ -15,6 +15,7 @@
 #include "motor/gui/Generar.h"
 #include "motor/gui/widgetsgen.h"
 #include "motor/modelo.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "principal/archivodatos.h"
@@ -30,7 +31,9 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeySequence>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
@@ -187,6 +190,53 @@ TEST_F(GenerarUsuario, ElTituloDelEditorDePesosSeLeeEntero)
     });
     EXPECT_EQ(titulo.toStdString(), "Configurar generaci\u00f3n avanzada");
     EXPECT_GE(ancho, necesario) << "the title \"" << titulo.toStdString() << "\" is cut";
+}
+
+// In the weight-set editor, Ctrl+N typed in the set's description starts a new set, as the
+// editor's insert button does (its tip names the key); the description typed next is the new
+// set's, stored by OK beside the sets there were.
+TEST_F(GenerarUsuario, CtrlNEmpiezaUnConjuntoDePesos)
+{
+    TMainForm &v = AbrirEscuela();
+    bool empezado = false;
+    int antes = -1;
+    QString pista, alEmpezar;
+    std::vector<std::string> descripciones;
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        QPushButton *configurar = Componente<QPushButton>(f, "BConfGenAv");
+        ASSERT_TRUE(EsperarQue([configurar] { return Alcanzable(configurar); }));
+        AlAbrirse editor([&](QWidget *w) {
+            auto *navegador = Componente<NavegadorDatos>(*w, "wwDBNavigator1");
+            TTabla *conjuntos = navegador->Tabla();
+            ASSERT_NE(conjuntos, nullptr);
+            antes = conjuntos->RecordCount();
+            pista = PistaEnPantalla(navegador->BotonDe(NavegadorDatos::Insertar));
+            auto *descripcion = Componente<QPlainTextEdit>(*w, "wwDBEdit1");
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w, Espera)) << "the editor never became active";
+            Clic(descripcion->viewport());
+            ASSERT_TRUE(Tecla(Qt::Key_N, Qt::ControlModifier));
+            empezado = conjuntos->State() == dsInsert;
+            alEmpezar = descripcion->toPlainText();
+            ASSERT_TRUE(Teclear(QStringLiteral("Mio")));
+            Clic(Boton(w, QStringLiteral("OK")));
+            for (int i = 0; i < conjuntos->RecordCount(); ++i)
+                descripciones.push_back(conjuntos->AsStringEnFila(i, conjuntos->FieldByName("DESCRIP")->Index()));
+        });
+        Clic(configurar);
+        EXPECT_TRUE(editor.Respondido()) << "the editor did not come";
+        Clic(Componente<QPushButton>(f, "BSalir"));
+    });
+    EXPECT_TRUE(pista.endsWith(QStringLiteral(" (") + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText) +
+                               QLatin1Char(')')))
+        << "the insert button's tip: " << pista.toStdString();
+    EXPECT_TRUE(empezado) << "no weight set started";
+    EXPECT_EQ(alEmpezar, QString()) << "the description shown is not a new set's";
+    ASSERT_EQ(static_cast<int>(descripciones.size()), antes + 1);
+    EXPECT_EQ(std::count(descripciones.begin(), descripciones.end(), "Mio"), 1);
+    for (size_t i = 0; i < ConjuntosPesosIniciales().size(); ++i)
+        EXPECT_EQ(std::count(descripciones.begin(), descripciones.end(), ConjuntosPesosIniciales()[i].DESCRIP), 1)
+            << "weight set " << i << " changed";
 }
 
 // In either mode, before a run and after it, every caption of the dialog reads whole, inside the

@@ -104,15 +104,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
     }
 
-    // A click on a page's tab.
-    static void ClicPestana(TMarcoDatos &m, QWidget *pagina)
-    {
-        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-        QTabBar *barra = paginas->tabBar();
-        Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
-        Dejar(100);
-    }
-
     static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
 
     // A data set just shown, as the user finds it once the window is settled: its names page with
@@ -170,7 +161,7 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
 {
     TMarcoDatos *m = AbrirEscuela(60);
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int horas = Columna(g, "NHORAS");
@@ -209,7 +200,7 @@ TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     ClicCelda(g, 4, Columna(g, "PROF"));
     ASSERT_EQ(g->currentIndex().row(), 4);
@@ -227,7 +218,7 @@ TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
+    ClicPestana(m->PaginaDe(PaginaDatos::Conex));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Conex);
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridConex");
     const int ncon = Columna(g, "NCON");
@@ -247,7 +238,7 @@ TEST_F(MarcoUsuario, UnaEdicionCanceladaConEscapeNoQuedaEnLosDatos)
     EXPECT_EQ(TextoCelda(g, fila, ncon), antes);
     EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF) << "the cancelled edit is in the line";
 
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     EXPECT_EQ(LineasAsig[id].NCON, escuela::ConexionEF);
     TTabla &asig = *Componente<RejillaDatos>(*m, "DBGridAsig")->Tabla();
     for (int f = 0; f < asig.RecordCount(); ++f)
@@ -276,7 +267,7 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
         EXPECT_TRUE(cancelar->Respondido()) << "no colour dialog came";
     }
 
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Conex));
+    ClicPestana(m->PaginaDe(PaginaDatos::Conex));
     auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
     ASSERT_NE(distri, nullptr) << "no distribution form beside the connections page";
     EXPECT_TRUE(TamanoUsable(distri, {panel.width() - 20, panel.height() / 2}));
@@ -358,7 +349,7 @@ TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes));
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero));
     Dejar(50);
     ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
@@ -384,7 +375,7 @@ TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int filas = g->model()->rowCount();
     const int lineas = NumLineasAsig;
@@ -421,7 +412,7 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
     EXPECT_STREQ(NomAsigs[0].ABREV, "MAT");
 
     // The sessions page without lines offers one the same way.
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Asig));
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
     EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1) << "no line to type in";
 }
@@ -440,11 +431,11 @@ TEST_F(MarcoUsuario, CambiarDePaginaDesdeUnaFichaNoCompruebaTodo)
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Grupos));
+    ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
     Clic(Componente<EdicionCampoEntero>(*m, "wwDBEditNumAlumGrup"));
     ASSERT_TRUE(Teclear(QStringLiteral("3")));
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Aulas));
+    ClicPestana(m->PaginaDe(PaginaDatos::Aulas));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Aulas);
     EXPECT_TRUE(m->isAncestorOf(Foco())) << "the focus left the data frame";
     TTabla &errores = DataMod->TablaErrores;
@@ -519,7 +510,7 @@ TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
 
     Clic(ventana->Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
     Dejar(100);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Depart));
+    ClicPestana(m->PaginaDe(PaginaDatos::Depart));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
     const int marco = m->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     for (const char *nombreBoton : {"BCrearAsignaturas", "BExportarDepart", "BImportarDepart", "BMarcarDepart",
@@ -554,9 +545,9 @@ TEST_F(MarcoUsuario, VerOtraPaginaNoReordenaLosNombres)
     const QStringList antes = vistos();
     EXPECT_EQ(antes.join(u' ').toStdString(), "EF ING LEN MAT");
 
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::Depart));
+    ClicPestana(m->PaginaDe(PaginaDatos::Depart));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
-    ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
     EXPECT_EQ(vistos().join(u' ').toStdString(), antes.join(u' ').toStdString());
 }
@@ -593,7 +584,7 @@ TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
         const char *como;
         std::function<void()> salir;
     } salidas[] = {
-        {"a click on another page's tab", [&] { ClicPestana(*m, m->PaginaDe(PaginaDatos::Profes)); }},
+        {"a click on another page's tab", [&] { ClicPestana(m->PaginaDe(PaginaDatos::Profes)); }},
         {"Utilidades > Fuente, cancelled",
          [&] {
              auto cancelar = cancelarModal();
@@ -627,7 +618,7 @@ TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
     int caso = 0;
     for (const auto &s : salidas) {
         SCOPED_TRACE(s.como);
-        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
         ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
         const int fila = caso % g->model()->rowCount();
         const QString abrev = TextoCelda(g, fila, Columna(g, "ABREV"));
@@ -643,7 +634,7 @@ TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
             if (QString::fromLatin1(NomAsigs[i].ABREV) == abrev) id = i;
         ASSERT_GE(id, 0) << abrev.toStdString();
         EXPECT_EQ(std::string(NomAsigs[id].NOMBRE), tecleado.toStdString()) << "the name is not in the data";
-        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(*m, m->PaginaDe(PaginaDatos::NomAsg));
+        if (m->Pagina() != PaginaDatos::NomAsg) ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
         int vista = -1;
         for (int f = 0; f < g->model()->rowCount(); ++f)
             if (TextoCelda(g, f, Columna(g, "ABREV")) == abrev) vista = f;
@@ -684,8 +675,7 @@ TEST_F(MarcoUsuario, LasRejillasSeLeenEnterasConCadaTamanoDeLetra)
             QTabBar *barra = paginas->tabBar();
             for (int i = 0; i < paginas->count(); ++i) {
                 if (!barra->isTabVisible(i) || !barra->isTabEnabled(i)) continue;
-                Clic(barra, barra->tabRect(i).center());
-                Dejar(100);
+                ClicPestana(paginas->widget(i));
                 ASSERT_EQ(paginas->currentIndex(), i) << barra->tabText(i).toStdString();
                 for (RejillaDatos *g : paginas->currentWidget()->findChildren<RejillaDatos *>()) {
                     if (vistas.contains(g) || !g->isVisible() || !g->Tabla() || !g->Tabla()->Active()) continue;

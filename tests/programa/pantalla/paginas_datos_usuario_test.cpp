@@ -68,13 +68,6 @@ protected:
         return MarcoDatosActual();
     }
 
-    static void ClicPestana(TMarcoDatos &m, PaginaDatos p)
-    {
-        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-        Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
-        Dejar(100);
-    }
-
     static int Col(RejillaDatos *g, const char *campo) { return g->Tabla()->FieldByName(campo)->Index(); }
 
     // The teachers page on the teacher whose abbreviation is `abrev`, moved to by the
@@ -98,7 +91,7 @@ protected:
         auto *sincro = ventana->Componente<QCheckBox>("CBSincro");
         if (!sincro->isChecked()) Clic(sincro);
         EXPECT_TRUE(sincro->isChecked());
-        ClicPestana(m, PaginaDatos::Profes);
+        ClicPestana(m.PaginaDe(PaginaDatos::Profes));
         EXPECT_TRUE(IrAProfesor(m, abrev));
         auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
         if (!soluc || !sincro->isChecked()) return nullptr;
@@ -152,7 +145,7 @@ TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
 {
     TMarcoDatos *m = AbrirEscuela();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, PaginaDatos::Profes);
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
     ASSERT_TRUE(IrAProfesor(*m, QStringLiteral("ANA")));
     const std::string antes = Numeros(*m);
     ASSERT_EQ(antes, "1,2");
@@ -191,7 +184,7 @@ TEST_F(PaginasDatosUsuario, ElPanelDelCuadroCruzadoSeVeEntero)
 {
     TMarcoDatos *m = AbrirEscuela(true);
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, PaginaDatos::PGA);
+    ClicPestana(m->PaginaDe(PaginaDatos::PGA));
     ASSERT_EQ(m->Pagina(), PaginaDatos::PGA);
     ASSERT_TRUE(MarcoSoluc && TamanoUsable(MarcoSoluc.data(), {600, 300})) << "no solution frame below the data";
     const char *controles[] = {
@@ -256,7 +249,7 @@ TEST_F(PaginasDatosUsuario, LasCeldasDeNumerosRechazanLasLetras)
     for (const auto &c : celdas) {
         SCOPED_TRACE(std::string(c.rejilla) + " " + c.campo);
         mensajes.preguntas.clear();
-        ClicPestana(*m, c.pagina);
+        ClicPestana(m->PaginaDe(c.pagina));
         auto *g = Componente<RejillaDatos>(*m, c.rejilla);
         // The last line, of fewer than 9: a line number 9 keeps it last.
         const int filas = g->model()->rowCount(), ultima = filas - 1;

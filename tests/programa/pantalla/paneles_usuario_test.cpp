@@ -41,17 +41,6 @@ protected:
         Dejar(200);
         return v;
     }
-    static void ClicPestana(QTabWidget *t, const QString &titulo)
-    {
-        QTabBar *barra = t->tabBar();
-        for (int i = 0; i < t->count(); ++i)
-            if (SinAcelerador(t->tabText(i)) == titulo) {
-                Clic(barra, barra->tabRect(i).center());
-                Dejar(150);
-                return;
-            }
-        ADD_FAILURE() << "no tab " << titulo.toStdString();
-    }
 };
 
 // The part of a grid's column title the user sees: the title's text fits in the visible part
@@ -83,7 +72,7 @@ TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
     QFrame *info = v.Componente<QFrame>("PanelInfo");
     const auto verDepartamentos = [&](const char *paso) {
         ASSERT_NE(MarcoDatos, nullptr) << paso;
-        ClicPestana(Componente<QTabWidget>(*MarcoDatos, "PageControl"), QStringLiteral("Depart."));
+        EXPECT_TRUE(ClicPestana(Componente<QTabWidget>(*MarcoDatos, "PageControl"), QStringLiteral("Depart.")));
         auto *profesores = Componente<RejillaDatos>(*MarcoDatos, "DBGridProfesDepart");
         ASSERT_TRUE(Alcanzable(profesores)) << paso;
         int columna = -1;
@@ -123,7 +112,7 @@ TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuEntidad)
         SCOPED_TRACE(c.pagina);
         auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
         ASSERT_NE(m, nullptr);
-        ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QString::fromLatin1(c.pestana));
+        EXPECT_TRUE(ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QString::fromLatin1(c.pestana)));
         // The view moves to a later entity by its "next" button, as the user steps through them.
         QToolButton *siguiente = Componente<NavegadorDatos>(*m, c.navegador)->BotonDe(NavegadorDatos::Siguiente);
         ASSERT_TRUE(Alcanzable(siguiente));

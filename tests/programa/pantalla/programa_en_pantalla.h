@@ -59,15 +59,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // A click on the tab of a data page.
-    static void ClicPestana(TMarcoDatos &m, PaginaDatos p)
-    {
-        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
-        QTabBar *barra = paginas->tabBar();
-        usuario::Clic(barra, barra->tabRect(paginas->indexOf(m.PaginaDe(p))).center());
-        usuario::Dejar(100);
-    }
-
     // The column of a field in a data grid.
     static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
 };

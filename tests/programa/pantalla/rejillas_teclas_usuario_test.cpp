@@ -7,11 +7,13 @@
 // Grids whose lines the user adds (the templates' two grids, the departments' lines) get a new
 // line from Insert and from Down or Tab at the end; the fixed lists (the language file's texts,
 // the day names printed on timetables) keep their lines and their keyboard on the last line.
+// The templates' courses, above their grid, take a new course by Ctrl+N from their fields.
 #include "datos/pantalla/marco_en_pantalla.h"
 
 #include "comun/gui/componente.h"
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
@@ -22,11 +24,13 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -126,9 +130,7 @@ protected:
                 auto *g = Componente<RejillaDatos>(*planti_, "DBGridNomAsgPl");
                 x = {g, Col(g, campo::NOMBRE), QStringLiteral("Fisica"), QStringLiteral("Quimica"), QStringLiteral("5"), true};
             } else {
-                QTabBar *b = Componente<QTabWidget>(*planti_, "PageControl1")->tabBar();
-                Clic(b, b->tabRect(1).center());
-                Dejar(50);
+                ClicPestana(Componente<QWidget>(*planti_, "TabCursos"));
                 auto *g = Componente<RejillaDatos>(*planti_, "DBGridAsigCurPl");
                 x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("1111"), true};
             }
@@ -312,6 +314,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     case Accion::SuprimirConEditor:
         if (nueva) {
             ASSERT_EQ(filas, n - 1) << "no line deleted";
+            EXPECT_EQ(Vistos(v, x.col), Lista(antes.begin(), antes.end() - 1)) << "the lines left changed their order";
             EXPECT_EQ(actual, ult - 1);
             EXPECT_EQ(TextoCelda(v, ult - 1, x.col).toStdString(), antes[ult - 1]) << "the line above was typed over";
             esperados.pop_back();
@@ -347,7 +350,13 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         EXPECT_EQ(Vistos(v, colU), u);
         EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, colU)), Ordenada(u)) << "the lines stored";
     } else {
-        EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, x.col)), Ordenada(esperados)) << "the lines stored";
+        const Lista guardados = Guardados(c.rejilla, v, x.col);
+        EXPECT_EQ(Ordenada(guardados), Ordenada(esperados)) << "the lines stored";
+        // A deletion leaves the other lines in their order, on the screen and stored.
+        if (c.accion == Accion::SuprimirConEditor && x.lineasNuevas) {
+            EXPECT_EQ(Vistos(v, x.col), esperados) << "the order of the lines shown";
+            EXPECT_EQ(guardados, esperados) << "the order of the lines stored";
+        }
     }
     for (const auto &p : mensajes.preguntas)
         if (!(p.flags & MB_ICONQUESTION)) ADD_FAILURE() << "message: " << p.texto;
@@ -388,25 +397,40 @@ INSTANTIATE_TEST_SUITE_P(TabComoBajar, RejillasTeclas,
                                                    {Accion::TabEnLaUltimaCelda})),
                          Nombre);
 
-using LineaDeDepartamento = RejillasTeclas;
+// The templates' courses page, a record page of its own: Ctrl+N typed in the course's level or
+// course starts a new course as the navigator's insert button does (its tip names the key), the
+// keys go on into the new course where they were, and the course typed is stored beside the other.
+using CursoDePlantilla = RejillasTeclas;
 
-TEST_F(LineaDeDepartamento, SeSuprimeConSuEditorAbierto)
+TEST_F(CursoDePlantilla, CtrlNEmpiezaUnCursoDondeSeTeclea)
 {
-    const Vista x = Abrir(Rejilla::Departamentos);
-    QAbstractItemView *v = x.v;
-    ASSERT_NE(v, nullptr);
-    ASSERT_EQ(v->model()->rowCount(), 3);
-    const Lista antes = Vistos(v, x.col);
-    mensajes.Responder(IDOK);
-    ClicCelda(v, 2, x.col);
-    ASSERT_TRUE(Teclear(x.v1));
-    ASSERT_TRUE(Foco() && v->viewport()->isAncestorOf(Foco())) << "typing opened no editor";
-    ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
-    Dejar(100);
-    ASSERT_EQ(v->model()->rowCount(), 2) << "no line deleted";
-    const Lista quedan(antes.begin(), antes.end() - 1);
-    EXPECT_EQ(Vistos(v, x.col), quedan);
-    ClicCelda(v, 0, x.col);
+    ASSERT_NE(Abrir(Rejilla::PlantillaCursos).v, nullptr);
+    auto *nivel = Componente<QLineEdit>(*planti_, "EditNivel");
+    auto *curso = Componente<QLineEdit>(*planti_, "EditCurso");
+    ASSERT_EQ(nivel->text(), QStringLiteral("ESO"));
+    QToolButton *insertar = Componente<NavegadorDatos>(*planti_, "wwDBNavigator2")->BotonDe(NavegadorDatos::Insertar);
+    const QString pista = PistaEnPantalla(insertar);
+    EXPECT_TRUE(pista.endsWith(QStringLiteral(" (") + QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText) +
+                               QLatin1Char(')')))
+        << "the insert button's tip: " << pista.toStdString();
+
+    Clic(curso);
+    ASSERT_TRUE(Tecla(Qt::Key_N, Qt::ControlModifier));
+    EXPECT_EQ(nivel->text(), QString()) << "no new course";
+    EXPECT_EQ(curso->text(), QString()) << "no new course";
+    EXPECT_EQ(Foco(), curso) << "the keys left the course";
+    ASSERT_TRUE(Teclear(QStringLiteral("2")));
+    ASSERT_TRUE(Tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+    ASSERT_EQ(Foco(), nivel);
+    ASSERT_TRUE(Teclear(QStringLiteral("BAC")));
+    Clic(Componente<RejillaDatos>(*planti_, "DBGridAsigCurPl")->viewport());
     Dejar(50);
-    EXPECT_EQ(Guardados(Rejilla::Departamentos, v, x.col), quedan);
+
+    TTabla &t = DataMod->TablaNivCurPl;
+    EXPECT_EQ(t.State(), dsBrowse) << "the new course was not stored";
+    Lista cursos;
+    for (int f = 0; f < t.RecordCount(); ++f)
+        cursos.push_back(t.AsStringEnFila(f, t.FieldByName(campo::NIVEL)->Index()) + " " +
+                         t.AsStringEnFila(f, t.FieldByName(campo::CURSO)->Index()));
+    EXPECT_EQ(Ordenada(cursos), (Lista{"BAC 2", "ESO 1"}));
 }

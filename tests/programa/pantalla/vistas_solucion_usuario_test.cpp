@@ -97,17 +97,11 @@ protected:
     };
 
     static TMarcoSoluc *Marco() { return qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); }
-    static void ClicPestana(QTabWidget *t, QWidget *pagina)
-    {
-        QTabBar *barra = t->tabBar();
-        Clic(barra, barra->tabRect(t->indexOf(pagina)).center());
-        Dejar(100);
-    }
     // The one-group view brought in front by a click on its tab, and a first click into its grid,
     // which makes the frame current (the sessions may be rebuilt then); its grid.
     static RejillaDibujo *VistaDeUnGrupo(TMarcoSoluc *m)
     {
-        ClicPestana(Componente<QTabWidget>(*m, "PageControl"), Componente<QWidget>(*m, "TabGrupo"));
+        ClicPestana(Componente<QWidget>(*m, "TabGrupo"));
         RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
         Clic(g->viewport(), g->CellRect(1, 1).center());
         Dejar(100);
