@@ -116,6 +116,18 @@ bool VersionConocida(char primero)
     }
 }
 
+// The first bytes of a table: at least `minimo` of them, beginning with a version of the format.
+bool Comienzo(std::string_view b, std::size_t minimo, std::string &error)
+{
+    if (b.size() < minimo)
+        error = "archivo demasiado corto para una tabla dBASE";
+    else if (!VersionConocida(b[0]))
+        error = "no es una tabla dBASE";
+    else
+        return true;
+    return false;
+}
+
 // More than any table the program reads holds.
 constexpr unsigned long long MaxTabla = 256ULL << 20;
 
@@ -123,14 +135,7 @@ constexpr unsigned long long MaxTabla = 256ULL << 20;
 // when they are no table's or declare more than a table may hold.
 bool TamanoDeclarado(std::string_view cabeza, std::size_t &declarado, std::string &error)
 {
-    if (cabeza.size() < 32) {
-        error = "archivo demasiado corto para una tabla dBASE";
-        return false;
-    }
-    if (!VersionConocida(cabeza[0])) {
-        error = "no es una tabla dBASE";
-        return false;
-    }
+    if (!Comienzo(cabeza, 32, error)) return false;
     const unsigned long long bytes =
         Leer16(cabeza, 8) + static_cast<unsigned long long>(Leer32(cabeza, 4)) * Leer16(cabeza, 10);
     if (bytes > MaxTabla) {
@@ -227,14 +232,7 @@ bool CrearEstructura(const std::vector<DefCampo> &campos, Estructura &e, std::st
 bool Leer(std::string_view b, Tabla &t, std::string &error)
 {
     t = Tabla{};
-    if (b.size() < 33) {
-        error = "archivo demasiado corto para una tabla dBASE";
-        return false;
-    }
-    if (!VersionConocida(b[0])) {
-        error = "no es una tabla dBASE";
-        return false;
-    }
+    if (!Comienzo(b, 33, error)) return false;
     unsigned long numRegistros = Leer32(b, 4);
     size_t longCabecera = Leer16(b, 8);
     size_t longRegistro = Leer16(b, 10);
