@@ -9,6 +9,7 @@
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
 #include "plataforma/archivos.h"
+#include "plataforma/dbf.h"
 #include "plataforma/esquema.h"
 #include "principal/config.h"
 #include "principal/serviciosmarco.h"
@@ -256,8 +257,8 @@ std::string CopiarArchivosDepart(const std::string &origen, const std::string &d
     for (const fs::path &p : archivos) {
         const std::string nombre = Minusculas(p.filename().string());
         if (soloTablas && !TerminaEn(nombre, ".dbf") && !TerminaEn(nombre, ".mdx")) continue;
-        std::string contenido;
-        if (!archivos::LeerTodo(p.string(), contenido) ||
+        std::string contenido, error;
+        if (!dbf::LeerParaCopiar(p.string(), contenido, error) ||
             !archivos::EscribirTodo(archivos::Unir(destino, nombre), contenido))
             return nombre;
     }

@@ -312,8 +312,8 @@ FalloExportacion ExportarCarpetaPropia()
     std::vector<std::string> rutas, contenidos;
     for (const std::string &n : nombres) {
         if (Minusculas(n) == "soluc.dbf") continue;
-        std::string bytes;
-        if (!archivos::LeerTodo(archivos::Unir(CarpetaTrabajo, n), bytes))
+        std::string bytes, error;
+        if (!dbf::LeerParaCopiar(archivos::Unir(CarpetaTrabajo, n), bytes, error))
             return Fallo(archivos::Unir(carpeta, n), TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
         rutas.push_back(archivos::Unir(carpeta, n));
         contenidos.push_back(std::move(bytes));

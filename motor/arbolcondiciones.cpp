@@ -295,7 +295,7 @@ std::string EscribirNodosArbol(const TArbolNodos &arbol)
 bool LeerArchivoNodos(const std::string &ruta, TArbolNodos &arbol)
 {
     std::string bytes;
-    return archivos::LeerTodo(archivos::BuscarSinMayusculas(ruta), bytes) && LeerNodosArbol(bytes, arbol);
+    return archivos::LeerTodo(ruta, bytes, MaxArchivoNodos) && LeerNodosArbol(bytes, arbol);
 }
 
 bool EscribirArchivoNodos(const std::string &ruta, const TArbolNodos &arbol)

@@ -11,6 +11,7 @@
 // three zero bytes, int32 data, int32 lengths of the two data strings, int32 child count, the text
 // as a length byte and its characters; then the two data strings; then the children.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +46,11 @@ bool LeerNodosArbol(std::string_view bytes, TArbolNodos &arbol);
 // The node stream of a tree. A text longer than 255 characters is cut to 255.
 std::string EscribirNodosArbol(const TArbolNodos &arbol);
 
-// Reads a node file. False, arbol untouched, when it cannot be read or is not a node stream.
+// More than any node file holds (a tree of every criterion with its presets is a few kilobytes).
+constexpr std::size_t MaxArchivoNodos = std::size_t{16} << 20;
+
+// Reads a node file. False, arbol untouched, when it cannot be read, is no regular file or more
+// than a node file holds, or is not a node stream.
 bool LeerArchivoNodos(const std::string &ruta, TArbolNodos &arbol);
 bool EscribirArchivoNodos(const std::string &ruta, const TArbolNodos &arbol);
 

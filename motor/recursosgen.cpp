@@ -1,5 +1,6 @@
 #include "motor/recursosgen.h"
 
+#include "motor/arbolcondiciones.h"
 #include "motor/campos.h"
 #include "plataforma/archivos.h"
 #include "plataforma/texto.h"
@@ -29,7 +30,7 @@ bool CopiarSiFalta(const std::string &origen, const std::string &destino)
 {
     if (archivos::Existe(destino)) return true;
     std::string bytes;
-    return archivos::LeerTodo(archivos::BuscarSinMayusculas(origen), bytes) &&
+    return archivos::LeerTodo(origen, bytes, MaxArchivoNodos) &&
            archivos::EscribirTodo(destino, bytes);
 }
 

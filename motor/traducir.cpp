@@ -1,6 +1,7 @@
 #include "motor/traducir.h"
 
 #include "plataforma/ini.h"
+#include "plataforma/texto.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -58,6 +59,19 @@ std::string TextoMensaje(std::string_view Clave, std::string_view Defecto)
     char buffer[TamBufferMensaje];
     Traducir(Clave, Defecto, buffer);
     return buffer;
+}
+
+std::string TextoArchivoRechazado(const std::string &ruta, archivos::Rechazo motivo)
+{
+    const char *clave = "";
+    switch (motivo) {
+    case archivos::Rechazo::Ninguno: return "";
+    case archivos::Rechazo::NoExiste: clave = "SArchivoNoExiste"; break;
+    case archivos::Rechazo::NoEsArchivo: clave = "SArchivoNoEsArchivo"; break;
+    case archivos::Rechazo::DemasiadoGrande: clave = "SArchivoDemasiadoGrande"; break;
+    case archivos::Rechazo::NoSeLee: clave = "SArchivoNoSeLee"; break;
+    }
+    return texto::Utf8ACp1252(ruta) + ": " + TextoMensaje(clave, archivos::TextoRechazo(motivo)) + ".";
 }
 
 namespace {

@@ -6,6 +6,8 @@
 // for messages shown whole (as a rule the shared BufferMensaje). A message with numbers or names in
 // it is made by FormatearMensaje below, which never lets a translated text reach printf unchecked.
 
+#include "plataforma/archivos.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -47,6 +49,12 @@ std::string TraducirSeccion(std::string_view Seccion, std::string_view Clave,
 // backslash-n pairs turned into line feeds), as the caller's own string: for a message shown
 // whole, which events pumped before it is used cannot overwrite as they could BufferMensaje.
 std::string TextoMensaje(std::string_view Clave, std::string_view Defecto);
+
+// A file the program would not read, named by its path (UTF-8), and what is wrong with it:
+// "<ruta>: no es un archivo.", "<ruta>: demasiado grande."... The reason is looked up under its
+// own key ("SArchivoNoEsArchivo", "SArchivoDemasiadoGrande", "SArchivoNoSeLee",
+// "SArchivoNoExiste").
+std::string TextoArchivoRechazado(const std::string &ruta, archivos::Rechazo motivo);
 
 // The same with a character array, whose size is taken from its type, so that the small buffers
 // (titles, day names) are never written past their end.

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <random>
 #include <system_error>
@@ -97,18 +95,30 @@ bool Existe(const std::string &ruta)
     return fs::exists(BuscarSinMayusculas(ruta), ec);
 }
 
-bool LeerTodo(const std::string &ruta, std::string &contenido)
+const char *TextoRechazo(Rechazo motivo)
 {
-    const std::string real = BuscarSinMayusculas(ruta);
-    // A folder opens as a stream that reads nothing: it is no file to read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(real, ec)) return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f) return false;
-    std::stringstream ss;
-    ss << f.rdbuf();
-    contenido = ss.str();
-    return !f.bad();
+    switch (motivo) {
+    case Rechazo::Ninguno: return "";
+    case Rechazo::NoExiste: return "no existe";
+    case Rechazo::NoEsArchivo: return "no es un archivo";
+    case Rechazo::DemasiadoGrande: return "demasiado grande";
+    case Rechazo::NoSeLee: return "no se puede leer";
+    }
+    return "";
+}
+
+bool LeerTodo(const std::string &ruta, std::string &contenido, std::size_t maximo, Rechazo *motivo)
+{
+    ArchivoRegular archivo(ruta);
+    std::string leido;
+    Rechazo r = archivo.Motivo();
+    if (r == Rechazo::Ninguno && archivo.Tamano() > maximo) r = Rechazo::DemasiadoGrande;
+    // One byte more than it may hold tells a file that grew since it was opened.
+    if (r == Rechazo::Ninguno && !archivo.Leer(maximo + 1, leido)) r = Rechazo::NoSeLee;
+    if (r == Rechazo::Ninguno && leido.size() > maximo) r = Rechazo::DemasiadoGrande;
+    if (r == Rechazo::Ninguno) contenido = std::move(leido);
+    if (motivo) *motivo = r;
+    return r == Rechazo::Ninguno;
 }
 
 ArchivoRegular::ArchivoRegular(const std::string &ruta)
@@ -117,15 +127,24 @@ ArchivoRegular::ArchivoRegular(const std::string &ruta)
     // The type is looked at before opening, and again on what was opened: the name may have been
     // given to something else in between.
     struct stat st {};
-    if (::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (::stat(real.c_str(), &st) != 0) {
+        motivo_ = errno == ENOENT || errno == ENOTDIR ? Rechazo::NoExiste : Rechazo::NoSeLee;
+        return;
+    }
+    motivo_ = Rechazo::NoEsArchivo;
+    if (!S_ISREG(st.st_mode)) return;
     const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        motivo_ = Rechazo::NoSeLee;
+        return;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
         ::close(fd);
         return;
     }
     fd_ = fd;
     tamano_ = static_cast<std::size_t>(st.st_size);
+    motivo_ = Rechazo::Ninguno;
 }
 
 ArchivoRegular::~ArchivoRegular()

@@ -21,12 +21,27 @@ std::string BuscarSinMayusculas(const std::string &ruta);
 
 bool Existe(const std::string &ruta);   // case-insensitive, as above
 
-// Whole file as bytes; false when it cannot be read.
-bool LeerTodo(const std::string &ruta, std::string &contenido);
+// Why a file was not read.
+enum class Rechazo {
+    Ninguno,
+    NoExiste,          // nothing by that name
+    NoEsArchivo,       // a folder, a pipe, a device, a socket (a link to one too)
+    DemasiadoGrande,   // more bytes than its format can hold
+    NoSeLee,           // no permission, or a read error
+};
+
+// What is wrong with the file, in a few Spanish words (cp1252): "no es un archivo",
+// "demasiado grande"...; empty for Ninguno.
+const char *TextoRechazo(Rechazo motivo);
+
+// More than any file the program reads holds; a reader with a format of its own gives its own.
+constexpr std::size_t MaxLectura = std::size_t{256} << 20;
 
 // A regular file open for reading (found as Existe finds it, links followed). What is not a
 // regular file (a folder, a pipe, a device, a socket) is not opened: opening a pipe waits for a
-// writer, and a device may never end.
+// writer, and a device may never end. It is opened without waiting, and its type is looked at
+// before opening and again on what was opened. Every reader of the program opens its files
+// through this class, and reads no more of one than its format can hold.
 class ArchivoRegular {
 public:
     explicit ArchivoRegular(const std::string &ruta);
@@ -35,6 +50,8 @@ public:
     ArchivoRegular &operator=(const ArchivoRegular &) = delete;
 
     bool Abierto() const { return fd_ >= 0; }
+    // Why it was not opened (Ninguno when it was).
+    Rechazo Motivo() const { return motivo_; }
     // Its size when it was opened.
     std::size_t Tamano() const { return tamano_; }
     // Appends at most `n` more bytes to `destino`, fewer at the end of the file; false on a
@@ -44,7 +61,15 @@ public:
 private:
     int fd_ = -1;
     std::size_t tamano_ = 0;
+    Rechazo motivo_ = Rechazo::Ninguno;
 };
+
+// The whole file (through ArchivoRegular) when it holds at most `maximo` bytes; false, with the
+// reason in `motivo` when given, when it is refused or cannot be read. A file that grows past
+// `maximo` while it is read is refused too, with no more than `maximo` + 1 bytes read. On
+// failure `contenido` is left as it was.
+bool LeerTodo(const std::string &ruta, std::string &contenido, std::size_t maximo = MaxLectura,
+              Rechazo *motivo = nullptr);
 
 // What a write does with the files beside it whose names differ only in letter case: the
 // program's own files (tables, settings) are one file however spelled, and their twins are

@@ -103,6 +103,49 @@ std::string_view SinBlancos(std::string_view s)
     return s;
 }
 
+// The first byte of a dBASE file: its version (dBASE III to V, with or without memo, and the
+// FoxPro family). Any other first byte is no table.
+bool VersionConocida(char primero)
+{
+    switch (static_cast<unsigned char>(primero)) {
+    case 0x02: case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32: case 0x43:
+    case 0x63: case 0x83: case 0x8B: case 0x8E: case 0xCB: case 0xE5: case 0xF5: case 0xFB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first bytes of a table: at least `minimo` of them, beginning with a version of the format.
+bool Comienzo(std::string_view b, std::size_t minimo, std::string &error)
+{
+    if (b.size() < minimo)
+        error = "archivo demasiado corto para una tabla dBASE";
+    else if (!VersionConocida(b[0]))
+        error = "no es una tabla dBASE";
+    else
+        return true;
+    return false;
+}
+
+// More than any table the program reads holds.
+constexpr unsigned long long MaxTabla = 256ULL << 20;
+
+// From the first 32 bytes of a file, the bytes of its header and records: false with the reason
+// when they are no table's or declare more than a table may hold.
+bool TamanoDeclarado(std::string_view cabeza, std::size_t &declarado, std::string &error)
+{
+    if (!Comienzo(cabeza, 32, error)) return false;
+    const unsigned long long bytes =
+        Leer16(cabeza, 8) + static_cast<unsigned long long>(Leer32(cabeza, 4)) * Leer16(cabeza, 10);
+    if (bytes > MaxTabla) {
+        error = "demasiado grande";
+        return false;
+    }
+    declarado = static_cast<std::size_t>(bytes);
+    return true;
+}
+
 // Field descriptors from offset 32 up to the terminator, each checked against the header.
 bool LeerCampos(std::string_view b, size_t longCabecera, Estructura &e, std::string &error)
 {
@@ -189,10 +232,7 @@ bool CrearEstructura(const std::vector<DefCampo> &campos, Estructura &e, std::st
 bool Leer(std::string_view b, Tabla &t, std::string &error)
 {
     t = Tabla{};
-    if (b.size() < 33) {
-        error = "archivo demasiado corto para una tabla dBASE";
-        return false;
-    }
+    if (!Comienzo(b, 33, error)) return false;
     unsigned long numRegistros = Leer32(b, 4);
     size_t longCabecera = Leer16(b, 8);
     size_t longRegistro = Leer16(b, 10);
@@ -223,18 +263,64 @@ bool Leer(std::string_view b, Tabla &t, std::string &error)
     return true;
 }
 
-bool LeerArchivo(const std::string &ruta, Tabla &t, std::string &error)
+namespace {
+
+// The bytes of a table file up to the end of its records (and its end mark), refused from its
+// first bytes when they are no table's or declare more than a table may hold. The error does not
+// name the file yet.
+bool LeerBytesTabla(const std::string &ruta, std::string &bytes, std::string &error)
 {
-    std::string bytes;
-    if (!archivos::LeerTodo(ruta, bytes)) {
-        error = "no se puede leer " + texto::Utf8ACp1252(ruta);
+    bytes.clear();
+    archivos::ArchivoRegular archivo(ruta);
+    if (!archivo.Abierto()) {
+        error = archivos::TextoRechazo(archivo.Motivo());
         return false;
     }
-    if (!Leer(bytes, t, error)) {
-        error = texto::Utf8ACp1252(ruta) + ": " + error;
+    // The end-of-file mark after the records is read too, though a table may lack it.
+    std::size_t declarado = 0;
+    if (!archivo.Leer(32, bytes) || !TamanoDeclarado(bytes, declarado, error) ||
+        !archivo.Leer(std::max(declarado + 1, bytes.size()) - bytes.size(), bytes)) {
+        if (error.empty()) error = archivos::TextoRechazo(archivos::Rechazo::NoSeLee);
         return false;
     }
     return true;
+}
+
+// The file named in front of the reason it was refused.
+bool ConNombre(const std::string &ruta, std::string &error)
+{
+    error = texto::Utf8ACp1252(ruta) + ": " + error;
+    return false;
+}
+
+} // namespace
+
+bool LeerArchivo(const std::string &ruta, Tabla &t, std::string &error)
+{
+    std::string bytes;
+    if (!LeerBytesTabla(ruta, bytes, error) || !Leer(bytes, t, error)) return ConNombre(ruta, error);
+    return true;
+}
+
+bool LeerImagen(const std::string &ruta, std::string &bytes, std::string &error)
+{
+    Tabla t;
+    if (!LeerBytesTabla(ruta, bytes, error) || !Leer(bytes, t, error)) {
+        bytes.clear();
+        return ConNombre(ruta, error);
+    }
+    return true;
+}
+
+bool LeerParaCopiar(const std::string &ruta, std::string &bytes, std::string &error)
+{
+    std::string ext = archivos::Extension(ruta);
+    for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".dbf") return LeerImagen(ruta, bytes, error);
+    archivos::Rechazo motivo = archivos::Rechazo::Ninguno;
+    if (archivos::LeerTodo(ruta, bytes, archivos::MaxLectura, &motivo)) return true;
+    error = texto::Utf8ACp1252(ruta) + ": " + archivos::TextoRechazo(motivo);
+    return false;
 }
 
 std::string Componer(const Estructura &e, const std::vector<std::string> &registros)

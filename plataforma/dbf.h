@@ -53,7 +53,16 @@ struct Tabla {
 
 // Parses a file image. False with the reason when the image is damaged.
 bool Leer(std::string_view bytes, Tabla &t, std::string &error);
+// A file is opened through archivos::ArchivoRegular (what is no regular file is refused) and no
+// more of it is read than its header declares, up to a bound no table of the program comes near:
+// a file whose first bytes are no table's is refused as "no es una tabla dBASE" from them.
 bool LeerArchivo(const std::string &ruta, Tabla &t, std::string &error);
+// The bytes of a table file, read and checked as LeerArchivo reads them (nothing after its
+// records and end mark).
+bool LeerImagen(const std::string &ruta, std::string &bytes, std::string &error);
+// The bytes a copy of the file takes: a table (".dbf") as LeerImagen reads it, any other file
+// whole when it is a regular file of at most archivos::MaxLectura bytes. False with the reason.
+bool LeerParaCopiar(const std::string &ruta, std::string &bytes, std::string &error);
 
 // File image of a table (header, records without the deleted ones, end-of-file mark).
 std::string Componer(const Estructura &e, const std::vector<std::string> &registros);

@@ -5,8 +5,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -46,13 +44,10 @@ void ArchivoIni::Recargar()
 {
     lineas_.clear();
     std::string ruta = archivos::BuscarSinMayusculas(ruta_);
-    std::ifstream f(ruta, std::ios::binary);
-    existe_ = static_cast<bool>(f);
+    std::string todo;
+    existe_ = archivos::LeerTodo(ruta, todo, MaxIni, &motivo_);
     if (existe_) {
         ruta_ = ruta;
-        std::stringstream ss;
-        ss << f.rdbuf();
-        std::string todo = ss.str();
         size_t pos = 0;
         bool primera = true;
         while (pos < todo.size()) {
@@ -226,6 +221,8 @@ std::vector<std::string> ArchivoIni::Claves(std::string_view seccion) const
 
 bool ArchivoIni::Guardar()
 {
+    // A file that is there but was not read is not replaced by the few lines written since.
+    if (motivo_ != archivos::Rechazo::Ninguno && motivo_ != archivos::Rechazo::NoExiste) return false;
     std::string todo;
     for (const Linea &l : lineas_) {
         todo += l.texto;

@@ -6,6 +6,9 @@
 //
 // The file is read when the object is made (and by Recargar); every write goes to disk at once.
 
+#include "plataforma/archivos.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +21,9 @@ public:
     const std::string &Ruta() const { return ruta_; }
     // True when the file existed (or has been written since).
     bool Existe() const { return existe_; }
+    // Why the file was not read: NoExiste for a missing one. A file that is there but refused (not
+    // a regular file, larger than any ini file, unreadable) reads as empty and is never written.
+    archivos::Rechazo Motivo() const { return motivo_; }
     void Recargar();
 
     // Value of a key, trimmed, with one pair of enclosing quotes removed; the default when the
@@ -52,8 +58,12 @@ private:
     int BuscarLinea(std::string_view seccion, std::string_view clave) const;
     int BuscarSeccion(std::string_view seccion) const;
 
+    // More than any settings or language file holds.
+    static constexpr std::size_t MaxIni = std::size_t{4} << 20;
+
     std::string ruta_;
     bool existe_ = false;
+    archivos::Rechazo motivo_ = archivos::Rechazo::NoExiste;
     std::string finLinea_ = "\r\n";
     std::vector<Linea> lineas_;
     std::unordered_map<std::string, int> indice_;   // "SECCION\x01CLAVE" -> first line

@@ -516,13 +516,6 @@ int LeerVersionAntiguaDe(std::string_view contenido)
     return 1;
 }
 
-int LeerVersionAntigua(const std::string &ruta)
-{
-    std::string contenido;
-    if (!LeerBytesArchivoDatos(ruta, contenido)) return 0;
-    return LeerVersionAntiguaDe(contenido);
-}
-
 bool TamanoPosible(std::string_view cabeza, std::size_t &tamano)
 {
     Lectura x;
@@ -544,9 +537,9 @@ bool TamanoPosible(std::string_view cabeza, std::size_t &tamano)
 
 } // namespace antiguos
 
-int TLectorVersionAntigua::LeerVersionAntigua(const std::string &ruta)
+int TLectorVersionAntigua::LeerVersionAntigua(std::string_view contenido)
 {
-    return antiguos::LeerVersionAntigua(ruta);
+    return antiguos::LeerVersionAntiguaDe(contenido);
 }
 
 void ConvertirOemAnsi()

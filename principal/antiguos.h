@@ -20,9 +20,6 @@ namespace antiguos {
 // counts over the capacities), with nothing in memory changed.
 int LeerVersionAntiguaDe(std::string_view contenido);
 
-// The same for the file at `ruta` ("Imposible abrir archivo." when it cannot be read).
-int LeerVersionAntigua(const std::string &ruta);
-
 // The bytes a file of version '2' to 'G' whose header `cabeza` begins holds: its blocks for the
 // header's counts. False when the header is one the reader refuses by
 // itself (malformed, counts over the capacities, a week out of range): the header alone then
@@ -34,7 +31,7 @@ bool TamanoPosible(std::string_view cabeza, std::size_t &tamano);
 // The reader above in the data-set reader's seam; the program installs one at start-up.
 class TLectorVersionAntigua : public Instalada<LectorVersionAntigua> {
 public:
-    int LeerVersionAntigua(const std::string &ruta) override;
+    int LeerVersionAntigua(std::string_view contenido) override;
 };
 
 // Converts in place, from the OEM code page (cp850) to cp1252, the texts of the records in use:

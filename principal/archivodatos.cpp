@@ -285,65 +285,50 @@ BytesDatos ArchivoDatosLeido::LeerEntero(std::string &contenido)
     return contenido.size() > maximo ? BytesDatos::Incompatible : BytesDatos::Leidos;
 }
 
-BytesDatos LeerBytesDatos(const std::string &ruta, std::string &contenido)
+TextoBytes TextoBytesDatos(BytesDatos r)
 {
-    ArchivoDatosLeido archivo(ruta);
-    return archivo.LeerEntero(contenido);
+    switch (r) {
+    case BytesDatos::Leidos: break;
+    case BytesDatos::NoAbre: return {"SImposibleAbrir", "Imposible abrir archivo."};
+    case BytesDatos::Incompatible: return {"SArchivNoComp", "Archivo incompatible."};
+    }
+    return {"", ""};
 }
 
 namespace {
 
+// Shows the message of a read that failed; false then.
 bool AvisarBytes(BytesDatos r)
 {
-    switch (r) {
-    case BytesDatos::Leidos: return true;
-    case BytesDatos::NoAbre: lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo."); break;
-    case BytesDatos::Incompatible: lectura::Avisar("SArchivNoComp", "Archivo incompatible."); break;
-    }
+    if (r == BytesDatos::Leidos) return true;
+    const TextoBytes t = TextoBytesDatos(r);
+    lectura::Avisar(t.clave, t.defecto);
     return false;
 }
 
 } // namespace
 
-bool LeerBytesArchivoDatos(const std::string &ruta, std::string &contenido)
-{
-    return AvisarBytes(LeerBytesDatos(ruta, contenido));
-}
-
 int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
 {
     std::string ruta = Ruta ? Ruta : RutaDatos;
-    // The header tells the version; the reader of the older ones reads the file itself.
+    // The file is opened and read once, whatever its version; its header tells which reader
+    // takes the bytes.
     ArchivoDatosLeido archivo(ruta);
-    if (!archivo.Abierto()) return AvisarBytes(BytesDatos::NoAbre);
-    const char version = archivo.Version();
-    if (version == 0) return AvisarBytes(BytesDatos::Incompatible);
     std::string contenido;
-    if (version >= 'H' && !AvisarBytes(archivo.LeerEntero(contenido))) return 0;
+    if (!AvisarBytes(archivo.LeerEntero(contenido))) return 0;
     std::string anterior = RutaDatos;
     if (Ruta && !ConservarRuta) RutaDatos = Ruta;
     int leido;
-    if (version >= 'H') {
+    if (archivo.Version() >= 'H') {
         leido = lectura::LeerFormatoActualDe(contenido);
     } else if (LectorVersionAntigua *antigua = Instalado<LectorVersionAntigua>()) {
-        leido = antigua->LeerVersionAntigua(ruta);
+        leido = antigua->LeerVersionAntigua(contenido);
     } else {
         lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
         leido = 0;
     }
     if (!leido) RutaDatos = anterior;
     return leido;
-}
-
-int LeerFormatoActual(const char *Ruta)
-{
-    std::string contenido;
-    if (!Ruta) {
-        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
-        return 0;
-    }
-    if (!LeerBytesArchivoDatos(Ruta, contenido)) return 0;
-    return lectura::LeerFormatoActualDe(contenido);
 }
 
 void RehacerTramos()

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 constexpr char FirmaActual[] = "DOVIRA-VL.00E";   // the ninth character is the format version
 constexpr char VersionActual = 'L';
@@ -39,10 +40,6 @@ int EscribirArchivoDatos(const char *Ruta = nullptr);
 // read succeeds, except with ConservarRuta (the restore of a saved state, which reads the state
 // file while the data set keeps its own path). 1 read; 0 refused, nothing changed.
 int LeerArchivoDatos(const char *Ruta = nullptr, bool ConservarRuta = false);
-
-// The reader of versions 'H' to 'L', called by LeerArchivoDatos with RutaDatos naming the data
-// set the file becomes.
-int LeerFormatoActual(const char *Ruta);
 
 // How the bytes of a data-set file were read.
 enum class BytesDatos { Leidos, NoAbre, Incompatible };
@@ -73,12 +70,13 @@ private:
     bool abierto_ = false;
 };
 
-// The whole file at `ruta`, as ArchivoDatosLeido reads it.
-BytesDatos LeerBytesDatos(const std::string &ruta, std::string &contenido);
-
-// The same with its message ("Imposible abrir archivo.", "Archivo incompatible."): false when
-// refused.
-bool LeerBytesArchivoDatos(const std::string &ruta, std::string &contenido);
+// The message of a read that failed ("Imposible abrir archivo.", "Archivo incompatible."): its
+// key and default text, for every reader of data-set files to tell it, alone or with the file.
+struct TextoBytes {
+    const char *clave;
+    const char *defecto;
+};
+TextoBytes TextoBytesDatos(BytesDatos r);
 
 // AvisarMemoriaInsuf (the "MEMORIA INSUFICIENTE " message) is the engine's (motor/avisos.h).
 
@@ -95,8 +93,9 @@ void RehacerTramos();
 class LectorVersionAntigua {
 public:
     virtual ~LectorVersionAntigua() = default;
-    // Reads a file of versions '2' to 'G' (its path); 1 read, 0 refused (after its own message).
-    virtual int LeerVersionAntigua(const std::string &ruta) = 0;
+    // Reads a file of versions '2' to 'G' from its bytes, read whole by LeerArchivoDatos; 1 read,
+    // 0 refused (after its own message).
+    virtual int LeerVersionAntigua(std::string_view contenido) = 0;
 };
 
 // Recovers the '*'-teacher bookkeeping of session k after it is read. Without one installed the

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 TConfHorario ConfHorarios[NumConfHorarios];
 TFuenteCfg FuenteRejilla = {0, "Arial", 8};
@@ -318,15 +317,6 @@ std::string ArchivoExistente(int modo)
     return std::filesystem::is_regular_file(ruta, ec) ? ruta : "";
 }
 
-std::string Cabeza(const std::string &ruta, std::size_t n)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::string s(n, '\0');
-    f.read(s.data(), static_cast<std::streamsize>(n));
-    s.resize(static_cast<std::size_t>(std::max<std::streamsize>(f.gcount(), 0)));
-    return s;
-}
-
 } // namespace
 
 void ConfVistaPorDefecto(TConfHorario &c, int v)
@@ -442,35 +432,32 @@ void BorrarMalo(const std::string &ruta)
 
 bool LeerConfig(int modo)
 {
-    bool leido = false;
-    std::string ruta = ArchivoExistente(modo);
-    if (modo == 2) {
-        if (ruta.empty()) return false;
-        if (!std::ifstream(ruta, std::ios::binary)) return false;
-        if (TamanoArchivo(ruta) < TamConfigMinimo || !FirmaBuena(Cabeza(ruta, 20))) {
-            BorrarMalo(ruta);
-            return false;
-        }
+    const std::string ruta = ArchivoExistente(modo);
+    // What is no regular file is not opened (as a file that cannot be opened), and no more than
+    // the layout holds is read: the settings end there, whatever follows.
+    archivos::ArchivoRegular archivo(ruta);
+    std::string bytes;
+    const bool abierto = !ruta.empty() && archivo.Abierto() && archivo.Leer(TamConfigPrograma, bytes);
+    const bool bueno = abierto && bytes.size() >= TamConfigMinimo && FirmaBuena(bytes);
+    if (modo == 2 && !abierto) return false;
+    if (modo == 2 && !bueno) {
+        BorrarMalo(ruta);
+        return false;
     }
     PonerConfigPorDefecto(modo);
-    std::string bytes;
-    if (!ruta.empty() && archivos::LeerTodo(ruta, bytes)) {
-        if (bytes.size() < TamConfigMinimo || !FirmaBuena(bytes)) {
-            BorrarMalo(ruta);
-        } else {
-            leido = true;
-            Contenido f;
-            f.leidos = std::min<std::size_t>(bytes.size(), TamConfigPrograma);
-            f.bloque.PonerBytes(0, bytes.data(), f.leidos);
-            LeerVistas(f);
-            LeerRespaldo(f);
-            LeerSemanaYTextos(f, modo);
-            LeerPanelesEHistoria(f, modo);
-            AcotarConfig();
-        }
+    if (abierto && !bueno) BorrarMalo(ruta);
+    if (bueno) {
+        Contenido f;
+        f.leidos = bytes.size();
+        f.bloque.PonerBytes(0, bytes.data(), f.leidos);
+        LeerVistas(f);
+        LeerRespaldo(f);
+        LeerSemanaYTextos(f, modo);
+        LeerPanelesEHistoria(f, modo);
+        AcotarConfig();
     }
     if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlLeerConfig(modo);
-    return leido;
+    return bueno;
 }
 
 void AcotarHorasVistas(bool todoElDia)

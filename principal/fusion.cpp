@@ -32,6 +32,13 @@ void AvisarConRuta(const char *clave, const char *defecto, const std::string &ru
                 TituloAtencion, MB_OK | MB_ICONERROR);
 }
 
+// The data-set reader's message for a read that failed, with the file.
+void AvisarBytesConRuta(BytesDatos r, const std::string &ruta)
+{
+    const TextoBytes t = TextoBytesDatos(r);
+    AvisarConRuta(t.clave, t.defecto, ruta);
+}
+
 void Avisar(const char *clave, const char *defecto)
 {
     CajaMensaje(TextoMensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONERROR);
@@ -69,7 +76,7 @@ void AvisarIncompatible(const std::string &ruta, Motivo motivo)
 // A file of the merge opened: false after its message when it cannot be.
 bool Abrir(const ArchivoDatosLeido &archivo, const std::string &ruta)
 {
-    if (!archivo.Abierto()) AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta);
+    if (!archivo.Abierto()) AvisarBytesConRuta(BytesDatos::NoAbre, ruta);
     return archivo.Abierto();
 }
 
@@ -85,10 +92,9 @@ bool LeerArchivo(const std::string &ruta, bool primero, Lectura &x)
         return false;
     }
     std::string contenido;
-    switch (archivo.LeerEntero(contenido)) {
-    case BytesDatos::Leidos: break;
-    case BytesDatos::NoAbre: AvisarConRuta("SImposibleAbrir", "Imposible abrir archivo.", ruta); return false;
-    case BytesDatos::Incompatible: AvisarIncompatible(ruta, Motivo::Ninguno); return false;
+    if (const BytesDatos r = archivo.LeerEntero(contenido); r != BytesDatos::Leidos) {
+        AvisarBytesConRuta(r, ruta);
+        return false;
     }
     switch (lectura::DecodificarConjunto(contenido, x)) {
     case lectura::Decodificado::Bien: break;

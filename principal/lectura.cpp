@@ -30,6 +30,14 @@ void Avisar(const char *clave, const char *defecto)
     CajaMensaje(TextoMensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONSTOP);
 }
 
+void AvisarRechazo(const std::string &ruta, archivos::Rechazo motivo)
+{
+    if (motivo == archivos::Rechazo::NoEsArchivo || motivo == archivos::Rechazo::DemasiadoGrande)
+        CajaMensaje(TextoArchivoRechazado(ruta, motivo), TituloAtencion, MB_OK | MB_ICONSTOP);
+    else
+        Avisar("SImposibleAbrir", "Imposible abrir archivo.");
+}
+
 namespace {
 
 constexpr int MaxTextosComentario = MaxGrupos + MaxProfes + MaxAulas + 2;
@@ -502,13 +510,17 @@ void CopiarTextosLibres(const Lectura &x)
 }
 
 // The comment file <name>.KOM beside the data set: records of 316 bytes after 14 bytes of head,
-// each a kind ('P', 'G', 'A', or 0xFF), the owner's abbreviation and its text.
-void LeerArchivoComentarios()
+// each a kind ('P', 'G', 'A', or 0xFF), the owner's abbreviation and its text. A file that is
+// there but is no regular file or holds more records than there are slots is not read: the
+// comments stay empty, and the reason comes back. A missing file is no fault.
+archivos::Rechazo LeerArchivoComentarios()
 {
+    constexpr std::size_t Cabeza = 14, TamRegistro = 316;
     std::string contenido;
     std::string ruta = archivos::CambiarExtension(RutaDatos, ".KOM");
-    if (!archivos::Existe(ruta) || !archivos::LeerTodo(ruta, contenido)) return;
-    constexpr std::size_t Cabeza = 14, TamRegistro = 316;
+    archivos::Rechazo motivo = archivos::Rechazo::Ninguno;
+    if (!archivos::LeerTodo(ruta, contenido, Cabeza + MaxTextosComentario * TamRegistro, &motivo))
+        return motivo == archivos::Rechazo::NoExiste ? archivos::Rechazo::Ninguno : motivo;
     for (int i = 0; i < MaxTextosComentario; ++i) {
         std::size_t off = Cabeza + i * TamRegistro;
         if (off + TamRegistro > contenido.size()) break;
@@ -526,36 +538,43 @@ void LeerArchivoComentarios()
         std::size_t n = strnlen(r + 6, 299);
         std::memcpy(t.Texto, r + 6, n);
     }
+    return archivos::Rechazo::Ninguno;
 }
 
+// What putting the rest in the store has to tell once the data set is open.
+struct Resto {
+    int sinSitio = 0;   // sessions stored as placed that had to be read as not placed
+    archivos::Rechazo comentarios = archivos::Rechazo::Ninguno;   // why the .KOM was not read
+};
+
 // What a file of versions 'H' to 'L' holds beyond the blocks of every version, into the store.
-// Returns how many sessions stored as placed had to be read as not placed.
-int PonerResto(const Lectura &x, Rejillas &rejillas)
+Resto PonerResto(const Lectura &x, Rejillas &rejillas)
 {
+    Resto r;
     OpcionesDeLasLineas(x);
     CopiarAsigProfs(x.asigProfs);
     if (x.version >= 'L') CopiarAsigDeparts(x.asigDeparts);
     CopiarConexiones(x, rejillas);
-    const int sinSitio = PonerSesionesLeidas(x.sesiones);
+    r.sinSitio = PonerSesionesLeidas(x.sesiones);
     std::memcpy(ComentSolucion, x.comentSolucion.data(), registros::TamComentario);
     CopiarTextosLibres(x);
-    LeerArchivoComentarios();
+    r.comentarios = LeerArchivoComentarios();
     for (std::size_t i = 0; i < x.textosRecurso.size(); ++i) TextosRecurso[i] = x.textosRecurso[i];
-    return sinSitio;
+    return r;
 }
 
 enum class Resultado { Leido, Incompatible, SinMemoria };
 
 // Reads every block into the staging copy and, when the whole file is good and the grids could be
 // allocated, puts it in the store.
-Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x, int &sinSitio)
+Resultado LeerYConfirmar(std::string_view contenido, Fallo f, Lectura &x, Resto &resto)
 {
     try {
         if (f != Fallo::Ninguno || !LeerBloques(contenido, x) || !Sanear(x))
             return Resultado::Incompatible;
         Rejillas rejillas;
         if (!PrepararRejillas(x, rejillas)) return Resultado::SinMemoria;
-        Confirmar(ParametrosDe(x.cab), x, 1, [&] { sinSitio = PonerResto(x, rejillas); });
+        Confirmar(ParametrosDe(x.cab), x, 1, [&] { resto = PonerResto(x, rejillas); });
         return Resultado::Leido;
     } catch (const std::bad_alloc &) {
         return Resultado::SinMemoria;
@@ -735,8 +754,8 @@ int LeerFormatoActualDe(std::string_view contenido)
     }
     TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " + texto::Utf8ACp1252(RutaDatos));
     CursorOcupado(true);
-    int sinSitio = 0;
-    Resultado r = LeerYConfirmar(contenido, f, x, sinSitio);
+    Resto resto;
+    Resultado r = LeerYConfirmar(contenido, f, x, resto);
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);
@@ -745,7 +764,11 @@ int LeerFormatoActualDe(std::string_view contenido)
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);
     RellenarTablaTextosCelda();
-    AvisarSesionesSinSitio(sinSitio);
+    AvisarSesionesSinSitio(resto.sinSitio);
+    if (resto.comentarios != archivos::Rechazo::Ninguno)
+        CajaMensaje(TextoArchivoRechazado(archivos::CambiarExtension(RutaDatos, ".KOM"), resto.comentarios) +
+                        "\n" + TextoMensaje("SComentariosNoLeidos", "No se han le\xED" "do sus comentarios."),
+                    TituloAtencion, MB_OK | MB_ICONWARNING);
     if (OyentePrincipal *o = Instalado<OyentePrincipal>()) o->AlLeerArchivoDatos();
     return 1;
 }

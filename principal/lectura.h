@@ -4,6 +4,7 @@
 // the commit of a staged data set that it shares with the reader of the older versions.
 
 #include "motor/modelo.h"
+#include "plataforma/archivos.h"
 
 #include <cstddef>
 #include <functional>
@@ -15,6 +16,11 @@ namespace lectura {
 
 // A stop box with the title TituloAtencion.
 void Avisar(const char *clave, const char *defecto);
+
+// The message of a file refused by the opener: "Imposible abrir archivo." for one that is not
+// there or cannot be read, the file and what is wrong with it for one that is no regular file or
+// more than its kind holds.
+void AvisarRechazo(const std::string &ruta, archivos::Rechazo motivo);
 
 constexpr int NumItemsCabecera = 30;
 

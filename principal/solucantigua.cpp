@@ -91,7 +91,7 @@ void VaciarSesion(TSesion &s)
 
 // --- Staging copy ------------------------------------------------------------------------------
 
-enum class Fallo { Ninguno, NoAbre, Incompatible, NoCabe };
+enum class Fallo { Ninguno, Incompatible, NoCabe };
 
 struct Lectura {
     char firma[36] = {};
@@ -166,10 +166,8 @@ bool LeerTextoLibre(LectorBinario &l, char v, TTextoLibre &t, int semana)
     return true;
 }
 
-Fallo LeerTextos(const std::string &ruta, Lectura &x)
+Fallo LeerTextos(std::string_view d, Lectura &x)
 {
-    std::string d;
-    if (!archivos::LeerTodo(ruta, d)) return Fallo::NoAbre;
     int n = 0;
     std::size_t inicio = 0;
     char v = 0;
@@ -208,17 +206,31 @@ int Confirmar(const Lectura &x)
 
 void AvisarFallo(Fallo f)
 {
-    if (f == Fallo::NoAbre) lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
     if (f == Fallo::Incompatible) lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
     if (f == Fallo::NoCabe) lectura::Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
 }
 
-Fallo LeerAmbos(const std::string &ruta, const std::string &contenido, Lectura &x)
+Fallo LeerAmbos(const std::string &contenido, const std::string *textos, Lectura &x)
 {
     Fallo f = LeerSesiones(contenido, x);
-    const std::string textos = RutaTextosSoluc(ruta);
-    if (f == Fallo::Ninguno && archivos::Existe(textos)) f = LeerTextos(textos, x);
+    if (f == Fallo::Ninguno && textos) f = LeerTextos(*textos, x);
     return f;
+}
+
+// The most a file of its kind holds: the text header (within the first bytes a data set's header
+// takes), the records at their longest and, as with the data sets of those versions, a little left
+// after them by the tools of their day.
+constexpr std::size_t CabezaYCola = 64 * 1024 + 4096;
+constexpr std::size_t MaxArchivoSoluc = CabezaYCola + std::size_t{MaxSesiones} * 78 + TamComentario;
+constexpr std::size_t MaxArchivoTextos = CabezaYCola + std::size_t{MaxTextosLibres} * 148;
+
+// The bytes of a file of an older version, no more than its kind holds; false after its message.
+bool LeerBytes(const std::string &ruta, std::size_t maximo, std::string &bytes)
+{
+    archivos::Rechazo motivo = archivos::Rechazo::Ninguno;
+    if (archivos::LeerTodo(ruta, bytes, maximo, &motivo)) return true;
+    lectura::AvisarRechazo(ruta, motivo);
+    return false;
 }
 
 } // namespace
@@ -288,11 +300,13 @@ std::string RutaTextosSoluc(const std::string &rutaSoluc)
 
 int LeerArchivoSoluc(const std::string &ruta)
 {
-    std::string contenido;
-    if (!archivos::LeerTodo(ruta, contenido)) {
-        AvisarFallo(Fallo::NoAbre);
+    // Both files are read, or refused, before anything else is done.
+    std::string contenido, textos;
+    const std::string rutaTextos = RutaTextosSoluc(ruta);
+    const bool hayTextos = !rutaTextos.empty() && archivos::Existe(rutaTextos);
+    if (!LeerBytes(ruta, MaxArchivoSoluc, contenido) ||
+        (hayTextos && !LeerBytes(rutaTextos, MaxArchivoTextos, textos)))
         return 0;
-    }
     TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " +
                 texto::Utf8ACp1252(ruta));
     CursorOcupado(true);
@@ -300,7 +314,7 @@ int LeerArchivoSoluc(const std::string &ruta)
     Fallo f;
     bool memoria = true;
     try {
-        f = LeerAmbos(ruta, contenido, x);
+        f = LeerAmbos(contenido, hayTextos ? &textos : nullptr, x);
     } catch (const std::bad_alloc &) {
         memoria = false;
     }

@@ -2,6 +2,7 @@
 
 #include "motor/incidencias.h"
 #include "plataforma/archivos.h"
+#include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
 #include "principal/Modulo.h"
@@ -316,7 +317,7 @@ void CrearTablasTrabajo()
 
 int CopiarArchivo(const std::string &destino, const std::string &origen)
 {
-    std::string contenido;
-    if (!archivos::LeerTodo(origen, contenido)) return 0;
+    std::string contenido, error;
+    if (!dbf::LeerParaCopiar(origen, contenido, error)) return 0;
     return archivos::EscribirTodo(destino, contenido) ? 1 : 0;
 }

@@ -57,6 +57,11 @@ void TComandosOpciones::AbrirIdioma()
     if (::IniIdioma == IniIdioma.get()) ::IniIdioma = nullptr;
     IniIdioma = std::make_unique<ArchivoIni>(archivos::BuscarSinMayusculas(ArchivoIdioma()));
     ::IniIdioma = IniIdioma.get();
+    // A missing language file is no fault (the texts are the defaults); one that is there but
+    // refused (a pipe, a device, far too large) is told, as the texts shown are not its own.
+    if (const archivos::Rechazo motivo = IniIdioma->Motivo();
+        motivo != archivos::Rechazo::Ninguno && motivo != archivos::Rechazo::NoExiste)
+        CajaMensaje(TextoArchivoRechazado(IniIdioma->Ruta(), motivo), TituloAtencion, MB_OK | MB_ICONWARNING);
 }
 
 void TComandosOpciones::CambiarArchivoIdioma()

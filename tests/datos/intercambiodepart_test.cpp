@@ -316,7 +316,13 @@ TEST_F(IntercambioDepart, UnaTablaDanadaNoFundeNada)
         EXPECT_EQ(f.tabla, c.tabla);
         EXPECT_EQ(f.campo, c.campo);
         EXPECT_EQ(f.fila, c.fila);
-        ASSERT_EQ(CopiarArchivosDepart(destino, CarpetaDepartamentos(), true), "");
+        // The damaged tables put in the working folder as they are (the import's own copy
+        // refuses a file that is no table), for the merge to meet them there.
+        for (const fs::directory_entry &e : fs::directory_iterator(destino)) {
+            std::string bytes;
+            ASSERT_TRUE(archivos::LeerTodo(e.path().string(), bytes));
+            ASSERT_TRUE(archivos::EscribirTodo(archivos::Unir(CarpetaDepartamentos(), e.path().filename().string()), bytes));
+        }
         int cuenta = -1;
         f = FundirTablasDepart("MAT", asigDepart, cuenta);
         EXPECT_EQ(f.tabla, c.tabla);

@@ -1,6 +1,7 @@
 // Data-set files of versions '2' to 'G', written here byte by byte from their layouts.
 #include "conjunto_prueba.h"
 
+#include "bench/medida.h"
 #include "comun/archivo_antiguo.h"
 #include "motor/modelo.h"
 #include "principal/antiguos.h"
@@ -170,6 +171,25 @@ TEST_F(Antiguos, UnaColaCortaTrasLosBloquesSeAceptaYUnaLargaNo)
     EXPECT_EQ(LeerArchivoDatos(Ruta("largo.dat").c_str()), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo incompatible.");
+}
+
+// An older data set is opened and read once: the bytes the version was told from are the bytes
+// its reader takes, and the file is not opened again by its path.
+TEST_F(Antiguos, SeLeeUnaSolaVez)
+{
+    antiguo::Datos d = Base('G');
+    for (int i = 0; i < 400; ++i) {
+        antiguo::Linea l = d.lineas[0];
+        l.ncon = 0;
+        d.lineas.push_back(l);
+    }
+    const std::string bytes = antiguo::ArchivoDatos('G', d);
+    ASSERT_GT(bytes.size(), 20000u);
+    Escribir(Ruta("viejo.dat"), bytes);
+    const long long antes = medida::BytesLeidos();
+    ASSERT_GE(antes, 0) << "no /proc/self/io";
+    EXPECT_EQ(LeerArchivoDatos(Ruta("viejo.dat").c_str()), 1);
+    EXPECT_LT(medida::BytesLeidos() - antes, static_cast<long long>(bytes.size() * 3 / 2));
 }
 
 // --- The edge cases of the conversions ---------------------------------------------------------

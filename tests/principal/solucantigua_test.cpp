@@ -259,7 +259,7 @@ const CasoMalo casosMalos[] = {
          Poner(s, SolucE());
          std::filesystem::create_directory(t);
      },
-     "Imposible abrir archivo."},
+     "%s: no es un archivo."},
     {"TextosConCuentaNegativa",
      [](const std::string &s, const std::string &t) {
          Poner(s, SolucE());
@@ -283,7 +283,10 @@ TEST_P(SolucMala, NoCambiaNadaDeLaSolucion)
     GetParam().preparar(Ruta("CURSO.R01"), Ruta("CURSO.T01"));
     EXPECT_EQ(LeerArchivoSoluc(Ruta("CURSO.R01")), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);
+    // A file that is refused before it is read is named ("%s", the free-text file).
+    std::string mensaje = GetParam().mensaje;
+    if (const auto p = mensaje.find("%s"); p != std::string::npos) mensaje.replace(p, 2, Ruta("CURSO.T01"));
+    EXPECT_EQ(mensajes.preguntas[0].texto, mensaje);
     EXPECT_EQ(InstantaneaModelo(), antes);
     EXPECT_EQ(FirmaArchivo, firma);
     EXPECT_EQ(SolucModificada, 1);

@@ -1,6 +1,7 @@
 // Files of versions 'H' to 'K', built here byte by byte from their layouts.
 #include "conjunto_prueba.h"
 
+#include "comun/archivo_antiguo.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
 
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -269,8 +271,7 @@ TEST_F(Versiones, VersionKLeeLasCeldasYNoTieneLineasDeDepartamento)
 
 TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
 {
-    std::string b = ArchivoAntiguo('H', false);
-    b[8] = 'G';
+    const std::string b = antiguo::ArchivoDatos('G', antiguo::Base('G'));
     Escribir(Ruta("g.dat"), b);
     {
         SinCostura<LectorVersionAntigua> sinLector;
@@ -279,14 +280,14 @@ TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
     }
 
     struct LectorGrabado : Instalada<LectorVersionAntigua> {
-        int LeerVersionAntigua(const std::string &ruta) override
+        int LeerVersionAntigua(std::string_view contenido) override
         {
-            leida = ruta;
+            leida = contenido;
             return 1;
         }
         std::string leida;
     } lector;
     EXPECT_EQ(LeerArchivoDatos(Ruta("g.dat").c_str()), 1);
-    EXPECT_EQ(lector.leida, Ruta("g.dat"));
+    EXPECT_EQ(lector.leida, b);
     EXPECT_EQ(RutaDatos, Ruta("g.dat"));
 }

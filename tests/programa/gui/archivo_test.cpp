@@ -48,6 +48,8 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 TMarcoSolucBase *MarcoDePrueba(TMainForm *duena)
@@ -700,5 +702,53 @@ TEST_F(ArchivoPrueba, LaHistoriaVaciaSeDesactivaYLuegoMuestraSusEntradas)
         int visibles = 0;
         for (QAction *a : m.historia->actions()) visibles += a->isVisible();
         EXPECT_EQ(visibles, 1);
+    }
+}
+
+// A file the program reads beside a data set or at start that is a named pipe: the command that
+// reads it answers, says which file is wrong where the file is one the user meets, and the data
+// set open stays open.
+TEST_F(ArchivoPrueba, UnaTuberiaEnLugarDeUnArchivoNoDetieneElPrograma)
+{
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    auto abrirDatos = [&](TMainForm *&v, bool responder) {
+        DialogosGuionados dialogo;   // cancelled unless answered
+        if (responder) dialogo.ResponderArchivo(ruta);
+        v->Componente<QAction>("MAbrirDatos0")->trigger();
+        EXPECT_EQ(dialogo.archivos.size(), 1u) << "the file dialog comes up";
+    };
+    struct Caso {
+        const char *nombre;
+        const char *archivo;                        // planted as a named pipe
+        std::function<void(TMainForm *&)> usar;     // the command that reads it
+        const char *mensaje;                        // "" for none
+        bool conservaConjunto;                      // the data set open stays (not a new start)
+    };
+    const Caso casos[] = {
+        {"comentarios al abrir", "ESCUELA.KOM", [&](TMainForm *&v) { abrirDatos(v, true); },
+         "ESCUELA.KOM: no es un archivo.", true},
+        {"ini al abrir datos", "Seltavio.ini", [&](TMainForm *&v) { abrirDatos(v, false); }, "", true},
+        {"idioma al empezar", "Castellano.IDI", [&](TMainForm *&v) { v = &Abrir(); },
+         "Castellano.IDI: no es un archivo.", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TMainForm *v = &AbrirConEscuela();
+        SalvarComo(*v, "ESCUELA");
+        const Instantanea escrita = Tomar();
+        std::filesystem::remove(carpeta / c.archivo);
+        ASSERT_EQ(::mkfifo((carpeta / c.archivo).c_str(), 0600), 0);
+        mensajes.preguntas.clear();
+        c.usar(v);
+        if (*c.mensaje) {
+            EXPECT_TRUE(mensajes.Pregunto(c.mensaje)) << (mensajes.preguntas.empty() ? "" : mensajes.preguntas[0].texto);
+        } else {
+            EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas[0].texto;
+        }
+        if (c.conservaConjunto) {
+            EXPECT_EQ(Tomar(), escrita);
+            EXPECT_EQ(RutaDatos, ruta);
+        }
+        std::filesystem::remove(carpeta / c.archivo);
     }
 }

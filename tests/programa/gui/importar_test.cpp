@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -245,6 +246,24 @@ TEST_F(Importar, UnaTablaMalaSeRechazaAntesDeVaciarNada)
              EscribirTabla(d, "ASIGT", CamposTexto({"CASIG", "CPROF", "CGRUP", "HORAS", "SESIONES"}), {{"MAT", "ANA", "1A", "2", "11"}});
          },
          "campo CAULA"},
+        // Files that are no table are refused from what they are, without waiting or reading them
+        // (the pipe last: the next school could not be written over it).
+        {"ASIGT de bytes al azar",
+         [](const std::string &d) {
+             std::mt19937 g(2001);
+             std::string b(32 << 20, '\0');
+             for (char &c : b) c = static_cast<char>(g());
+             b[0] = 'X';   // a first byte no version of the format has
+             archivos::EscribirTodo(archivos::BuscarSinMayusculas(d + "/ASIGT.DBF"), b);
+         },
+         "no es una tabla dBASE"},
+        {"ASIGT una tuberia",
+         [](const std::string &d) {
+             const std::string asigt = archivos::BuscarSinMayusculas(d + "/ASIGT.DBF");
+             fs::remove(asigt);
+             ::mkfifo(asigt.c_str(), 0600);
+         },
+         "no es un archivo"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
