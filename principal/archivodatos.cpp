@@ -167,7 +167,8 @@ bool MismoArchivo(const std::string &a, const std::string &b)
 bool SeReleeBien(const std::string &ruta)
 {
     std::string leido;
-    if (LeerBytesDatos(ruta, leido) != BytesDatos::Leidos) return false;
+    ArchivoDatosLeido archivo(ruta);
+    if (archivo.LeerEntero(leido) != BytesDatos::Leidos) return false;
     lectura::Lectura x;
     return lectura::DecodificarConjunto(leido, x) == lectura::Decodificado::Bien;
 }
