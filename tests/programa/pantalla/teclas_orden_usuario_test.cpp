@@ -6,8 +6,8 @@
 // or record left afterwards, saved and opened again, holds it. No key wipes a value.
 //
 // The templates window, a dialog with grids, has keys of its own over its grids (Insert, Ctrl+S):
-// they run there with a cell being typed, and a key that no command of the window owns (Ctrl+U)
-// leaves the cell's text as it was.
+// they run there with a cell being typed, and the keys that no command of the window owns and
+// that delete text on X11 (Ctrl+U, Ctrl+K, Ctrl+D) leave the cell's text as it was.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -419,17 +419,22 @@ INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeOrdenEnEditores, ::testing::ValuesIn(Ca
 
 enum class EfectoPl { Inserta, Suprime, Ninguno };
 
+// A key over the name being typed; `alPrincipio`: pressed with the cursor moved to the start by
+// Home (the keys that delete from the cursor on).
 struct TeclaPl {
     const char *nombre;
     Qt::Key tecla;
     Qt::KeyboardModifiers mod;
     EfectoPl efecto;
+    bool alPrincipio = false;
 };
 
 constexpr TeclaPl TeclasPl[] = {
     {"Insert", Qt::Key_Insert, Qt::NoModifier, EfectoPl::Inserta},
     {"CtrlS", Qt::Key_S, Qt::ControlModifier, EfectoPl::Suprime},
     {"CtrlU", Qt::Key_U, Qt::ControlModifier, EfectoPl::Ninguno},
+    {"CtrlK", Qt::Key_K, Qt::ControlModifier, EfectoPl::Ninguno, true},
+    {"CtrlD", Qt::Key_D, Qt::ControlModifier, EfectoPl::Ninguno, true},
 };
 
 void PrintTo(const TeclaPl &t, std::ostream *os) { *os << t.nombre; }
@@ -480,7 +485,8 @@ protected:
 };
 
 // The name of line 2 typed over, the key, Down: Insert gave a new line after writing the name,
-// Ctrl+S took the line away, Ctrl+U left the name; the window closed by "Salir" wrote so.
+// Ctrl+S took the line away, the keys no command owns left the name; the window closed by
+// "Salir" wrote so.
 TEST_P(TeclasEnPlantillas, LaTeclaDeLaVentanaCorreYNingunaBorraLoTecleado)
 {
     const TeclaPl &t = GetParam();
@@ -495,6 +501,9 @@ TEST_P(TeclasEnPlantillas, LaTeclaDeLaVentanaCorreYNingunaBorraLoTecleado)
     ASSERT_TRUE(Teclear(QStringLiteral("Fisica")));
     ASSERT_NE(g->EditorAbierto(), nullptr);
     const int filas = g->model()->rowCount();
+    if (t.alPrincipio) {
+        ASSERT_TRUE(Tecla(Qt::Key_Home));
+    }
     ASSERT_TRUE(Tecla(t.tecla, t.mod));
     Dejar(100);
     const int esperadas = filas + (t.efecto == EfectoPl::Inserta) - (t.efecto == EfectoPl::Suprime);
