@@ -20,6 +20,7 @@
 #include "plataforma/gui/foco.h"
 #include "plataforma/gui/mensajesqt.h"
 #include "plataforma/gui/progresoqt.h"
+#include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 #include "plataforma/mensajes.h"
@@ -275,6 +276,8 @@ TMainForm::TMainForm(QWidget *parent) : OrdenesVentana(parent)
     // A dialog closed with a popup still up leaves the window focused on the screen but not
     // active in the program.
     new ActivacionTrasPopup(this);
+    // The keys of the program's menus and commands are theirs in every editor of its windows.
+    new TeclasDeOrden(this);
     menus_ = std::make_unique<TMenusPrincipal>(*this);
     auto *central = new QWidget(this);
     auto *l = new QVBoxLayout(central);
