@@ -1,6 +1,7 @@
 // The "Archivos" side of the program on a real display, by clicks and keys: the busy cursor and
 // the automatic backup around a regeneration, the saved states restored from their dialog and
-// the history of data sets; a data set opened and used on its connections page.
+// the history of data sets; a data set opened and used on its connections page; a saved
+// timetable opened, looked at on every tab and saved again; an exported school imported back.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -9,11 +10,14 @@
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/intercambio_prueba.h"
 #include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/AsistenteTransformador.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
 #include "principal/config.h"
 #include "programa/FormEstados.h"
@@ -26,7 +30,10 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
@@ -313,6 +320,76 @@ TEST_F(ArchivosUsuario, AbrirRecorrerPestanasYGuardarConservaLaSolucion)
         EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
         Dejar(100);
+    }
+}
+
+// The wizard's system `item` chosen by a click on its circle, then "Siguiente".
+void ElegirEnAsistente(QWidget *w, int item)
+{
+    auto *a = qobject_cast<TAsistenteTransformador *>(w);
+    ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+    const QList<QRadioButton *> sistemas = a->RadioGroup1->findChildren<QRadioButton *>();
+    ASSERT_GT(sistemas.size(), item);
+    Clic(sistemas[item], QPoint(8, sistemas[item]->height() / 2));
+    ASSERT_EQ(a->ItemIndex(), item);
+    Clic(a->BSiguiente);
+}
+
+// "Soluciones", "Exportar" on an opened school; its tables copied from Export into Import; then
+// "Archivos", "Importar Datos", "Archivos de intercambio Seltavio (año 2001 y anteriores)": the
+// school comes back whole and the table in Import keeps its bytes. A subject-lines table without
+// a field the import needs is refused by the table's and the field's names, nothing is imported,
+// the open school comes back, and the table stays as the user left it.
+TEST_F(ArchivosUsuario, LoExportadoSeImportaDesdeImportSinTocarLaTabla)
+{
+    const struct {
+        const char *caso;
+        bool sinNcon;   // Import's subject lines rewritten without NCON
+    } casos[] = {{"as exported", false}, {"without a field", true}};
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.preguntas.clear();
+        ASSERT_TRUE(AbrirDatos(ruta, RutaDatos.empty() ? "MArchivos0" : "MArchivos",
+                               RutaDatos.empty() ? "MAbrirDatos0" : "MAbrirDatos"));
+        const std::string lineas = LineasEnTexto();
+        const int cuantas = NumLineasAsig, nombres = NumNomAsig, grupos = NumGrupos, profes = NumProfes, aulas = NumAulas;
+        ASSERT_GT(NumLineasAsig, 50);
+
+        GuionDialogos exportar({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MExportar")));
+        ASSERT_TRUE(EsperarQue([&] { return exportar.Terminado() && !QApplication::activeModalWidget(); }));
+        const fs::path import = carpeta / "Import", asig = import / "asig.dbf";
+        for (const auto &e : fs::directory_iterator(carpeta / "Export"))
+            fs::copy_file(e.path(), import / e.path().filename(), fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(fs::exists(asig));
+        if (c.sinNcon)
+            EscribirTabla(import.string(), "asig",
+                          CamposTexto({"ASIG", "GRUP", "PROF", "AULA", "TIPO", "EDIFICIO", "PREF", "NHORAS", "SESI", "SESICON"}),
+                          {{"MAT", "1A", "MA01", "A01", "", "", "", "1", "1", ""}});
+        std::string antes;
+        ASSERT_TRUE(archivos::LeerTodo(asig.string(), antes));
+
+        GuionDialogos importar({[](QWidget *w) { ElegirEnAsistente(w, 1); },
+                                [](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MImportarDatos")));
+        ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+        Dejar(300);
+
+        std::string despues;
+        ASSERT_TRUE(archivos::LeerTodo(asig.string(), despues));
+        EXPECT_TRUE(despues == antes) << "the table in Import was rewritten";
+        EXPECT_FALSE(mensajes.Pregunto("No hay asignaturas para colocar"));
+        EXPECT_EQ(mensajes.Pregunto("Tabla ASIG, campo NCON"), c.sinNcon);
+        EXPECT_EQ(NumLineasAsig, cuantas);
+        EXPECT_TRUE(LineasEnTexto() == lineas) << "the subject lines differ";
+        EXPECT_EQ(NumNomAsig, nombres);
+        EXPECT_EQ(NumGrupos, grupos);
+        EXPECT_EQ(NumProfes, profes);
+        EXPECT_EQ(NumAulas, aulas);
+        EXPECT_EQ(archivos::NombreConExtension(RutaDatos), c.sinNcon ? "CURSO.DAT" : "anonimo.dat");
     }
 }
 
