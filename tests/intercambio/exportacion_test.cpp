@@ -34,13 +34,7 @@ protected:
     TSesion &NuevaSesion(int linea, int inicio = LIBRE, int longitud = 2)
     {
         const int k = ++UltimaSesion;
-        TSesion &s = Sesiones[k];
-        const TLineaAsig &l = LineasAsig[linea];
-        s.Linea = linea;
-        s.NomAsig = l.IdNomAsig;
-        s.Grupo = l.IdGrupo;
-        s.Profe = l.IdProfe;
-        s.Aula = l.IdAula;
+        TSesion &s = SesionDeLinea(k, linea);
         s.ProfeElegido = s.AulaElegida = NINGUNO;
         s.GrupoReasig = s.ProfeReasig = s.AulaReasig = NINGUNO;
         s.Siguiente = k;

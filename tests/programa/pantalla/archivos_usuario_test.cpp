@@ -249,13 +249,7 @@ bool EscribirSolucionConCondicion(const fs::path &ruta)
     } sesiones[] = {{0, 0, 2}, {0, 13, 2}, {0, LIBRE, 2}, {1, 24, 4}};
     int k = 0;
     for (const auto &x : sesiones) {
-        TSesion &s = Sesiones[k];
-        const TLineaAsig &l = LineasAsig[x.linea];
-        s.Linea = x.linea;
-        s.NomAsig = l.IdNomAsig;
-        s.Grupo = l.IdGrupo;
-        s.Profe = l.IdProfe;
-        s.Aula = l.IdAula;
+        TSesion &s = escuela::SesionDeLinea(k, x.linea);
         s.Siguiente = k;
         s.Tamano = 1;
         s.Longitud = static_cast<short>(x.longitud);
