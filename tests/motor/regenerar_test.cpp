@@ -426,12 +426,12 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
         std::vector<int> esperados;               // the line's starts after, sorted
         bool aviso;
     } casos[] = {
+        {"half hours turned on and the session split", 0, 1, "2", "11", false, 12, {LIBRE, LIBRE, LIBRE, LIBRE}, true},
         {"half hours turned on, two-hour session", 0, 1, "2", "2", false, 12, {12, 13, 14, 15}, false},
         {"half hours turned on, one-hour session", 0, 1, "1", "1", false, 21, {21, 22}, false},
         {"half hours turned off", 1, 0, "2", "2", false, 26, {26, 28}, false},
         {"stored as one record, half hours on", 1, 1, "2", "2", true, 25, {25, 26, 27, 28}, false},
         {"stored as one record, half hours off", 0, 0, "2", "2", true, 14, {14, 16}, false},
-        {"half hours turned on and the session split", 0, 1, "2", "11", false, 12, {LIBRE, LIBRE, LIBRE, LIBRE}, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
