@@ -11,6 +11,7 @@
 #include "motor/condiciones.h"
 #include "motor/conexiones.h"
 #include "motor/modelo.h"
+#include "principal/Modulo.h"
 #include "principal/campos.h"
 
 #include <algorithm>
@@ -251,6 +252,23 @@ void GuardarTablaAsig()
     CompletarAsigProf();
     AjustarPaneles();
     if (d.AsigEstruct) d.AsigEstruct->Open();
+}
+
+void GuardarTablasImportadas(TDataMod &d)
+{
+    for (TTabla *t : {&d.TablaNomAsg, &d.TablaNomAsgList, &d.TablaProf, &d.TablaProfList, &d.TablaGrup,
+                      &d.TablaGrupList, &d.TablaAula, &d.TablaAulaList, &d.TablaAsig, &d.TablaAsigEstruct})
+        t->Open();
+    GuardaBandera checks(&ComprobacionesActivas, 0);
+    GuardarTablaNomAsg();
+    GuardarTablaProf();
+    GuardarTablaGrup();
+    GuardarTablaAula();
+    GuardarTablaAsig();
+    AsignaClaves();
+    GuardarTablaNomAsg();
+    GuardarTablaAsig();
+    AsignaClaves();
 }
 
 // --- Subjects of teachers --------------------------------------------------------------------------

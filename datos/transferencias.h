@@ -13,6 +13,7 @@
 
 #include <string>
 
+class TDataMod;
 class TTabla;
 struct TLineaAsig;
 
@@ -66,6 +67,11 @@ void VaciarLineaAsig(TLineaAsig &linea);
 // The line's subject-name, group, teacher, room and activity indexes looked up from its texts,
 // as the store of a row does ('*' teacher and room patterns INDETERMINADO, unknown NINGUNO).
 void ResolverIndicesLinea(TLineaAsig &linea);
+
+// The working tables as an import filled them (subject names, teachers, groups, rooms, lines),
+// stored into the arrays with the checks off: names and lines a second time once the lines are
+// in, since a name's activity flag reads them. The checks come back on however the stores end.
+void GuardarTablasImportadas(TDataMod &d);
 
 // --- Subjects of teachers and connections ------------------------------------------------------
 // Adds the subjects-of-teachers slot each '*' line needs (its subject, and its group's level and

@@ -182,6 +182,36 @@ void AnadirFila(TTabla &t, const std::string &dia, const std::string &hora, int 
     if (!t.Post()) throw ErrorBaseDatos("no se ha podido a\xF1" "adir una fila");
 }
 
+// The fields EscribirDiasHoras writes, each with the width it gets in a table that lacks it.
+std::vector<dbf::DefCampo> CamposEscritosDiasHoras()
+{
+    using namespace campo;
+    return {dbf::CampoTexto(DIA, 2),        dbf::CampoTexto(HORA, 2),       dbf::CampoTexto(DIHO, 4),
+            dbf::CampoTexto(TEXTODIA, 20),  dbf::CampoTexto(HORADESDE, 10), dbf::CampoTexto(HORAHASTA, 5),
+            dbf::CampoTexto(MINUTOS, 10)};
+}
+
+// A DiasHorast written by a converter, or left by an import that read it, may lack fields the
+// export writes: they are added, blank in every row, after the table's own fields, which keep
+// their rows and values. The table is rewritten whole through a temporary file.
+void CompletarCampos(const std::string &ruta, const std::vector<dbf::DefCampo> &campos)
+{
+    dbf::Tabla t;
+    std::string error;
+    if (!dbf::LeerArchivo(ruta, t, error)) throw ErrorBaseDatos(error);
+    std::vector<dbf::DefCampo> defs = t.estructura.campos;
+    for (const dbf::DefCampo &c : campos)
+        if (std::none_of(defs.begin(), defs.end(), [&](const dbf::DefCampo &d) {
+                return texto::CompararSinMayusculas(d.nombre, c.nombre) == 0;
+            }))
+            defs.push_back(c);
+    if (defs.size() == t.estructura.campos.size()) return;
+    dbf::Estructura e;
+    if (!dbf::CrearEstructura(defs, e, error)) throw ErrorBaseDatos(error);
+    for (std::string &r : t.registros) r.append(e.longitudRegistro - t.estructura.longitudRegistro, ' ');
+    if (!dbf::EscribirArchivo(ruta, e, t.registros, error)) throw ErrorBaseDatos(error);
+}
+
 // Every row of the week (day 1..NumDias, hour row 1.. in steps of an hour or a half hour):
 // the rows of DiasHorast whose DIA and HORA texts name it are updated, and one is added when
 // none does.
@@ -345,7 +375,10 @@ FalloExportacion ExportarIntercambio(const std::string &carpeta)
     QuitarIndice(soluc);
     if (!ExisteTabla(carpeta, "DiasHorast")) return {};
     const std::string ruta = archivos::BuscarSinMayusculas(archivos::Unir(carpeta, "DiasHorast.DBF"));
-    FalloExportacion f = Paso(ruta, [&] { EscribirDiasHoras(carpeta); });
+    FalloExportacion f = Paso(ruta, [&] {
+        CompletarCampos(ruta, CamposEscritosDiasHoras());
+        EscribirDiasHoras(carpeta);
+    });
     if (!f.Hay()) QuitarIndice(ruta);
     return f;
 }

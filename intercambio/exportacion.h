@@ -56,7 +56,8 @@ FalloExportacion ExportarCarpetaPropia();
 
 // The interchange tables in `carpeta`: AsigNomt, GRUPOST, proft and AULAT, when present, get a row
 // for every working row whose abbreviation they lack; SOLUC is rewritten with the sessions, TAREA
-// included; DiasHorast, when present, gets its day and hour rows updated or added.
+// included; DiasHorast, when present, gets the fields written here that it lacks (added blank,
+// its own fields and rows kept) and its day and hour rows updated or added.
 FalloExportacion ExportarIntercambio(const std::string &carpeta);
 
 // The end of an hour row for DiasHorast: its start time `desde` ("H:MM" or "H:MM:SS") plus

@@ -32,8 +32,9 @@ void ImportarDiasHoras(const std::string &carpeta);
 int ImportarGrupos(const std::string &carpeta);
 
 // The program's own tables of the folder Import (ASIG, NOMASG, GRUP, PROF, AULA) into the
-// working tables of the same names, renumbered, with the defaults of a new record where the
-// source leaves a value empty or 0.
+// working tables of the same names, renumbered, every field the source has copied whole (what
+// the export writes comes back as it went out), with the defaults of a new record where the
+// source lacks a value or leaves it empty or 0.
 void ImportarPropias(const std::string &carpetaImport);
 
 // The session pattern of a subject of h weekly hours over `dias` days: one-hour sessions when

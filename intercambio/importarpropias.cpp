@@ -32,6 +32,19 @@ void CopiarMarcas(TTabla &o, TTabla &d)
         if (d.FieldByName(c)->AsString().empty()) d.FieldByName(c)->SetAsString(CuadroLibre());
 }
 
+// A value the source gives: the field present and not blank. The tables the export writes carry
+// every field of the working tables; older ones lack some, which then take a new record's value.
+bool Dado(TTabla &o, const char *campo)
+{
+    TCampo *c = o.FindField(campo);
+    return c && c->AsString().find_first_not_of(' ') != std::string::npos;
+}
+
+void CopiarODefecto(TTabla &o, TTabla &d, const char *campo, const std::string &defecto)
+{
+    d.FieldByName(campo)->SetAsString(Dado(o, campo) ? o.FieldByName(campo)->AsString() : defecto);
+}
+
 // NHORAS: whole hours, at least 1; hours written with a half ('\xBD') are kept as written.
 std::string Horas(TCampo &c)
 {
@@ -49,18 +62,20 @@ void ImportarPropias(const std::string &carpetaImport)
         Copiar(o, d,
                {campo::ASIG, campo::PROF, campo::GRUP, campo::AULA, campo::TIPO, campo::NCON,
                 campo::EDIFICIO, campo::PREF});
-        if (o.FindField(campo::NCONFLEX)) Copiar(o, d, {campo::NCONFLEX});
-        d.FieldByName(campo::NALUM)->SetAsString("0");
+        for (const char *c : {campo::NCONFLEX, campo::ACTIV, campo::NIVELCON})
+            if (o.FindField(c)) Copiar(o, d, {c});
+        CopiarODefecto(o, d, campo::NALUM, "0");
         d.FieldByName(campo::NHORAS)->SetAsString(Horas(*o.FieldByName(campo::NHORAS)));
-        for (const char *c : {campo::SESI, campo::SESICON})
-            d.FieldByName(c)->SetAsString(o.FieldByName(c)->AsString().substr(0, 14));
+        // The patterns whole, as wide as the working fields hold them.
+        Copiar(o, d, {campo::SESI, campo::SESICON});
     });
     CopiarFilas(carpetaImport, "NOMASG", "Nomasg.dbf", 1, [](TTabla &o, TTabla &d, int k) {
         Copiar(o, d, {campo::NOMBRE, campo::ABREV, campo::ABREV8});
-        d.FieldByName(campo::COLORFONDO)->SetAsString(std::to_string(ColorConex(k)));
-        d.FieldByName(campo::COLORFUENT)->SetAsString("0");
-        d.FieldByName(campo::ESTILOFOND)->SetAsInteger(5);
-        d.FieldByName(campo::POND)->SetAsInteger(1);
+        CopiarODefecto(o, d, campo::COLORFONDO, std::to_string(ColorConex(k)));
+        CopiarODefecto(o, d, campo::COLORFUENT, "0");
+        CopiarODefecto(o, d, campo::ESTILOFOND, "5");
+        CopiarODefecto(o, d, campo::POND, "1");
+        if (o.FindField(campo::ACTIV)) Copiar(o, d, {campo::ACTIV});
     });
     CopiarFilas(carpetaImport, "GRUP", "grup.DBF", 10, [](TTabla &o, TTabla &d, int) {
         Copiar(o, d, {campo::ABREV, campo::TURNO, campo::NIVEL, campo::CURSO, campo::GRUPO});

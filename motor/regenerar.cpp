@@ -297,6 +297,88 @@ int EmparejarAntiguas(int t, std::vector<int> &pares, std::vector<int> &fuentes,
     return q;
 }
 
+// A ring stored on another unit than the new stack's: whole-hour members after the half hours
+// were turned on (or half-hour members after they were turned off), or a session stored as one
+// record over its whole length. Nothing of the line changed, so the ring pairs with the new ring
+// of the same line that covers the same length; each new member takes its data from the old
+// member under its cell (the old member's start moved on by the difference of their offsets)
+// and keeps the new ring's own layout. Only free rings: a connection ring's cells come from its
+// grid, which a new unit rebuilds.
+struct MiembroViejo {
+    int copia, desde, longitud;   // the copy, its offset in the ring and its length in cells
+};
+
+// The old ring's members in ring order with their offsets, when it is a free ring of real
+// members some of which are not one unit of the new stack long; empty otherwise.
+std::vector<MiembroViejo> RepartoViejo(int t, int tamano)
+{
+    std::vector<MiembroViejo> m;
+    bool otra = false;
+    for (int i = t; i < t + tamano; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v) || v.Disgregada || v.NCON != NINGUNO || v.NCONFLEX != NINGUNO || v.Longitud < 1) return {};
+        otra = otra || v.Longitud != CeldasUnidad();
+        m.push_back({i, v.Posicion, v.Longitud});
+    }
+    if (!otra) return {};
+    std::sort(m.begin(), m.end(), [](const MiembroViejo &a, const MiembroViejo &b) { return a.desde < b.desde; });
+    int desde = 0;
+    for (MiembroViejo &x : m) {
+        x.desde = desde;
+        desde += x.longitud;
+    }
+    return m;
+}
+
+// Pairs new ring `anillo` (its members in place order) with the old members: the member at
+// offset o takes its data from the old member covering o. 0 when the lengths differ or some pair
+// does not compare acceptably; else the lowest comparison.
+int RepartirEnUnidades(const std::vector<int> &anillo, const std::vector<MiembroViejo> &viejos, int pasada,
+                       std::vector<int> &pares, std::vector<int> &fuentes)
+{
+    int total = 0, nuevo = 0;
+    for (const MiembroViejo &v : viejos) total += v.longitud;
+    for (int m : anillo) {
+        const TSesion &n = Sesiones[m];
+        if (!LineaReal(n) || n.Inicio >= 0 || n.Emparejada == 1 || n.Longitud != CeldasUnidad()) return 0;
+        nuevo += n.Longitud;
+    }
+    if (nuevo != total) return 0;
+    pares = anillo;
+    fuentes.assign(anillo.size(), -1);
+    int q = 15, desde = 0;
+    std::size_t k = 0;
+    for (std::size_t p = 0; p < anillo.size(); ++p) {
+        while (desde >= viejos[k].desde + viejos[k].longitud) ++k;
+        const TSesion &n = Sesiones[anillo[p]], &v = SesionesPrevias[viejos[k].copia];
+        const int valor = MismaConexion(n, v) ? PuntosCampos(n, v) : 0;
+        if (!Aceptable(valor, pasada)) return 0;
+        q = std::min(q, valor);
+        fuentes[p] = viejos[k].copia;
+        desde += n.Longitud;
+    }
+    return q;
+}
+
+int EmparejarOtraUnidad(int t, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano, int pasada)
+{
+    const std::vector<MiembroViejo> viejos = RepartoViejo(t, tamano);
+    if (viejos.empty()) return 0;
+    const TSesion &v0 = SesionesPrevias[viejos.front().copia];
+    std::unordered_set<int> probados;
+    int q = 0;
+    Indice.Recorrer(v0, pasada, [&](int c) {
+        std::vector<int> anillo = MiembrosNuevos(c);
+        if (anillo.empty() || !probados.insert(anillo.front()).second) return false;
+        std::sort(anillo.begin(), anillo.end(),
+                  [](int a, int b) { return Sesiones[a].Posicion < Sesiones[b].Posicion; });
+        q = RepartirEnUnidades(anillo, viejos, pasada, pares, fuentes);
+        return q != 0;
+    });
+    if (q) tamano = static_cast<int>(pares.size());
+    return q;
+}
+
 // --- The steps of Regenerar --------------------------------------------------------------------
 
 std::string TextoTrabajando(const char *paso)
@@ -338,8 +420,12 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
-// Step 4 for one paired position p.
-void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fuentes, int p)
+// The offset in cells of a member from the start of its free ring.
+int DesplazamientoEnAnillo(const TSesion &s) { return s.Longitud * s.Posicion; }
+
+// Step 4 for one paired position p. `otraUnidad`: the pairing spread an old ring over the units
+// of a new one (EmparejarOtraUnidad), whose members keep their own layout.
+void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fuentes, int p, bool otraUnidad)
 {
     const int tamano = static_cast<int>(pares.size());
     TSesion &n = Sesiones[pares[p]];
@@ -360,7 +446,9 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
     n.ProfeReasig = o.ProfeReasig;
     n.GrupoReasig = o.GrupoReasig;
     n.AulaReasig = o.AulaReasig;
-    if (Version() >= 'E') {
+    if (otraUnidad) {
+        n.Inicio += DesplazamientoEnAnillo(n) - DesplazamientoEnAnillo(o);
+    } else if (Version() >= 'E') {
         n.Bloque = o.Bloque;
         n.Posicion = o.Posicion;
         n.Tamano = o.Tamano;
@@ -383,6 +471,23 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
     if (IndiceVigente) Indice.Quitar(pares[p]);
 }
 
+// EmparejarSesiones; `otraUnidad` tells a ring spread over the units of a new one.
+int Emparejar(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano, int pasada,
+              bool &otraUnidad)
+{
+    pares.clear();
+    fuentes.clear();
+    otraUnidad = false;
+    if (!SesionesPrevias || anillo < 0 || anillo > UltimaSesionPrevia || tamano < 1) return 0;
+    if (!IndiceVigente) Indice.Construir();
+    if (SesionesPrevias[anillo].Disgregada) return EmparejarDisgregadas(anillo, pares, fuentes, tamano, pasada);
+    if (Version() < 'E') return EmparejarAntiguas(anillo, pares, fuentes, tamano, pasada);
+    if (const int q = EmparejarPrincipal(anillo, pares, fuentes, tamano, pasada)) return q;
+    const int q = EmparejarOtraUnidad(anillo, pares, fuentes, tamano, pasada);
+    otraUnidad = q != 0;
+    return q;
+}
+
 void Pasada(int pasada)
 {
     std::vector<int> pares, fuentes;
@@ -403,9 +508,10 @@ void Pasada(int pasada)
             MedidorProgreso(std::min(porcentaje, 100));
             ultimoPorcentaje = porcentaje;
         }
-        if (!Aceptable(EmparejarSesiones(anillo, pares, fuentes, tamano, pasada), pasada)) continue;
+        bool otraUnidad = false;
+        if (!Aceptable(Emparejar(anillo, pares, fuentes, tamano, pasada, otraUnidad), pasada)) continue;
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
-            if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p);
+            if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad);
     }
 }
 
@@ -576,11 +682,13 @@ void RecuperarTodos()
     }
 }
 
-int ContarColocadas(const TSesion *arr, int ultima)
+// The cells the placed sessions cover: a change of unit splits or joins sessions without taking
+// anything out of the timetable, so what is lost is counted in cells, not in sessions.
+long ContarCeldasColocadas(const TSesion *arr, int ultima)
 {
-    int n = 0;
+    long n = 0;
     for (int i = 0; i <= ultima; ++i)
-        if (Colocada(arr[i])) ++n;
+        if (Colocada(arr[i])) n += arr[i].Longitud;
     return n;
 }
 
@@ -635,13 +743,8 @@ int CompararSesionesAntiguas(const TSesion &nueva, const TSesion &vieja)
 int EmparejarSesiones(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano,
                       int pasada)
 {
-    pares.clear();
-    fuentes.clear();
-    if (!SesionesPrevias || anillo < 0 || anillo > UltimaSesionPrevia || tamano < 1) return 0;
-    if (!IndiceVigente) Indice.Construir();
-    if (SesionesPrevias[anillo].Disgregada) return EmparejarDisgregadas(anillo, pares, fuentes, tamano, pasada);
-    if (Version() < 'E') return EmparejarAntiguas(anillo, pares, fuentes, tamano, pasada);
-    return EmparejarPrincipal(anillo, pares, fuentes, tamano, pasada);
+    bool otraUnidad = false;
+    return Emparejar(anillo, pares, fuentes, tamano, pasada, otraUnidad);
 }
 
 // --- Regenerar -----------------------------------------------------------------------------------
@@ -697,7 +800,7 @@ int Regenerar()
     // Only a placed session lost is reported: new hours or lines come in unplaced, and that is
     // nothing taken out of the timetable.
     if (UltimaSesionPrevia > 0 && UltimaSesion > 0 &&
-        ContarColocadas(Sesiones, UltimaSesion) < ContarColocadas(SesionesPrevias, UltimaSesionPrevia))
+        ContarCeldasColocadas(Sesiones, UltimaSesion) < ContarCeldasColocadas(SesionesPrevias, UltimaSesionPrevia))
         AvisarSesionesQuitadas();
 
     LiberarPrevias();

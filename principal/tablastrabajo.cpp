@@ -233,30 +233,31 @@ void CrearVacia(const std::string &carpeta, const EsquemaTabla &e)
     t.CreateTable();
 }
 
-// Copies into Import each of the five data tables (and index files) that it does not hold yet.
+// Import holds the tables the user puts there for the import from the program's own tables; a
+// table found there, whatever its layout, is the user's and is never replaced. What is missing
+// is made: the subject-lines table empty in its import layout, the other four data tables as
+// copies of the empty working ones.
 void CopiarAImport(const std::string &import)
 {
-    static const char *const nombres[] = {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf",
-                                          "asig.dbf",   "nomasg.mdx", "prof.mdx", "grup.mdx",
-                                          "aula.mdx",   "asig.mdx"};
+    static const char *const nombres[] = {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf"};
     for (const char *nombre : nombres) {
         std::string origen = archivos::BuscarSinMayusculas(archivos::Unir(CarpetaTrabajo, nombre));
         if (!archivos::Existe(origen)) continue;
         std::string destino = archivos::Unir(import, archivos::NombreConExtension(origen));
-        // A copy that fails leaves Import without that table; the import layout of "asig.dbf"
-        // is made below in any case.
+        // A copy that fails leaves Import without that table, which the import then skips.
         if (!archivos::Existe(destino)) CopiarArchivo(destino, origen);
     }
 }
 
-bool TieneTipocon(const std::string &import)
+// Whether the table at `ruta` has every field of the schema.
+bool TieneCampos(const std::string &ruta, const EsquemaTabla &e)
 {
     TTabla t;
-    t.SetDatabaseName(import);
-    t.SetTableName("Asig");
-    if (!t.Exists()) return false;
+    t.SetDatabaseName(archivos::Carpeta(ruta));
+    t.SetTableName(archivos::NombreConExtension(ruta));
     t.Open();
-    bool tiene = t.FindField(TIPOCON) != nullptr;
+    bool tiene = true;
+    for (const CampoTrabajo &c : e.campos) tiene = tiene && t.FindField(c.nombre) != nullptr;
     t.Close();
     return tiene;
 }
@@ -268,10 +269,17 @@ void PrepararImport()
     std::filesystem::create_directory(import, ec);
     CopiarAImport(import);
     const EsquemaTabla &e = EsquemaImportAsig();
-    if (TieneTipocon(import))
-        RegistrarIndices(archivos::Unir(import, e.archivo), IndicesDbf(e));
-    else
+    const std::string asig = archivos::BuscarSinMayusculas(archivos::Unir(import, e.archivo));
+    if (!archivos::Existe(asig)) {
         CrearVacia(import, e);
+        return;
+    }
+    // A table in the import layout gets that layout's indexes; one the table layer cannot read
+    // is left as it is, for the import's checks to refuse by name.
+    try {
+        if (TieneCampos(asig, e)) RegistrarIndices(asig, IndicesDbf(e));
+    } catch (const ErrorBaseDatos &) {
+    }
 }
 
 std::string ConExtension(std::string_view archivo)

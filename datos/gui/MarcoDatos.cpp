@@ -110,26 +110,6 @@ bool EsEntidad(PaginaDatos p)
     return p == PaginaDatos::Profes || p == PaginaDatos::Grupos || p == PaginaDatos::Aulas;
 }
 
-// Mode 1: the tables already hold imported rows; they are stored into the arrays with the checks
-// off, names and lines a second time once the lines are in (the names' activity flag reads them).
-// The checks come back on however the stores end.
-void GuardarImportadas(TDataMod &d)
-{
-    for (TTabla *t : {&d.TablaNomAsg, &d.TablaNomAsgList, &d.TablaProf, &d.TablaProfList, &d.TablaGrup,
-                      &d.TablaGrupList, &d.TablaAula, &d.TablaAulaList, &d.TablaAsig, &d.TablaAsigEstruct})
-        t->Open();
-    GuardaBandera checks(&ComprobacionesActivas, 0);
-    GuardarTablaNomAsg();
-    GuardarTablaProf();
-    GuardarTablaGrup();
-    GuardarTablaAula();
-    GuardarTablaAsig();
-    AsignaClaves();
-    GuardarTablaNomAsg();
-    GuardarTablaAsig();
-    AsignaClaves();
-}
-
 // Mode 0: every working table is filled from the arrays.
 void CargarTodas(TPaginaDepart &depart)
 {
@@ -325,7 +305,7 @@ void TMarcoDatos::FormCreate(int modo)
         d.TablaAsig.SetFilter({});
         d.TablaAsig.Close();
         if (modo != 0)
-            GuardarImportadas(d);
+            GuardarTablasImportadas(d);
         else
             CargarTodas(*paginaDepart_);
     } catch (const ErrorBaseDatos &e) {

@@ -155,6 +155,18 @@ void CrearEscuela()
     NuevaAsigProf("ING", "ESO", "1", {{"EVA", 1}, {"LUIS", 1}});
 }
 
+TSesion &SesionDeLinea(int k, int linea)
+{
+    TSesion &s = Sesiones[k];
+    const TLineaAsig &l = LineasAsig[linea];
+    s.Linea = linea;
+    s.NomAsig = l.IdNomAsig;
+    s.Grupo = l.IdGrupo;
+    s.Profe = l.IdProfe;
+    s.Aula = l.IdAula;
+    return s;
+}
+
 void CrearEscuelaColocada()
 {
     VaciarDatos();
@@ -171,14 +183,8 @@ void CrearEscuelaColocada()
     } sesiones[] = {{0, 12, 0}, {2, 16, 1}, {5, 20, 3}, {6, 20, 2}};
     int k = 0;
     for (const Sesion &x : sesiones) {
-        TSesion &s = Sesiones[k];
-        const TLineaAsig &l = LineasAsig[x.linea];
-        s.Linea = x.linea;
-        s.NomAsig = l.IdNomAsig;
-        s.Grupo = l.IdGrupo;
-        s.Profe = l.IdProfe;
-        s.Aula = l.IdAula;
-        s.NCON = l.NCON;
+        TSesion &s = SesionDeLinea(k, x.linea);
+        s.NCON = LineasAsig[x.linea].NCON;
         s.Siguiente = x.siguiente;
         s.Longitud = 2;
         s.Inicio = x.inicio;

@@ -61,6 +61,10 @@ int NuevaLinea(const char *asig, const char *grup, const char *prof, const char 
 int NuevaAsigProf(const char *asig, const char *nivel, const char *curso,
                   std::initializer_list<std::pair<const char *, int>> profes);
 
+// Sessions[k] as a session of line `linea`: the line, its subject name, group, teacher and room;
+// the rest of the record as it was.
+TSesion &SesionDeLinea(int k, int linea);
+
 // Fills the empty data with the tiny school above.
 void CrearEscuela();
 

@@ -41,6 +41,9 @@ protected:
     void SetUp() override
     {
         PruebaConex::SetUp();
+        // A table of cases starts each case again by TearDown and SetUp: no question asked in
+        // an earlier case counts in the next.
+        mensajes.preguntas.clear();
         NomAsigs[0].POND = 3;
         EsPonerTodas = 0;
         ComprobacionesActivas = 1;

@@ -34,13 +34,7 @@ protected:
     TSesion &NuevaSesion(int linea, int inicio = LIBRE, int longitud = 2)
     {
         const int k = ++UltimaSesion;
-        TSesion &s = Sesiones[k];
-        const TLineaAsig &l = LineasAsig[linea];
-        s.Linea = linea;
-        s.NomAsig = l.IdNomAsig;
-        s.Grupo = l.IdGrupo;
-        s.Profe = l.IdProfe;
-        s.Aula = l.IdAula;
+        TSesion &s = SesionDeLinea(k, linea);
         s.ProfeElegido = s.AulaElegida = NINGUNO;
         s.GrupoReasig = s.ProfeReasig = s.AulaReasig = NINGUNO;
         s.Siguiente = k;
@@ -341,4 +335,41 @@ TEST_F(Exportacion, DiasHorasAnadeLasFilasQueFaltan)
     EXPECT_EQ(Columna(dtemp, "DiasHorast", "TEXTODIA"), (V{"Lunes", "Lunes", "Lunes", "Lunes"}));
     EXPECT_EQ(Columna(dtemp, "DiasHorast", "HORADESDE"), (V{"8:00", "8:30", "no", "9:30"}));
     EXPECT_EQ(Columna(dtemp, "DiasHorast", "HORAHASTA"), (V{"9:00", "", "", "10:00"}));
+}
+
+// A DiasHorast that an import read and left in the interchange folder may hold only the fields
+// the import reads, or fewer: the export adds the fields it writes, keeps every row and value
+// the table had, and exports again as often as asked.
+TEST_F(Exportacion, DiasHorasSinLosCamposDeLaExportacionLosRecibe)
+{
+    const struct {
+        const char *caso;
+        std::vector<dbf::DefCampo> campos;
+        std::vector<std::string> fila;   // day 1, hour 1
+    } casos[] = {
+        {"the fields the import reads", CamposTexto({"DIA", "HORA", "TEXTODIA", "TEXTOHOR", "HORADESDE", "MINUTOS"}),
+         {"1", "1", "LUNES-X", "Primera", "8:00", "60"}},
+        {"day and hour only", CamposTexto({"DIA", "HORA"}), {"1", "1"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        archivos::Borrar(archivos::Unir(dtemp, "DiasHorast.DBF"));
+        NumDias = 1;
+        NumHoras = 2;
+        std::strcpy(NombresDias[0], "Lunes");
+        PonerFilaHora(0, "Primera", "8:00", "60");
+        PonerFilaHora(2, "Segunda", "9:00", "30");
+        EscribirTabla(dtemp, "DiasHorast", c.campos, {c.fila});
+        for (int vez = 0; vez < 2; ++vez) {
+            const FalloExportacion f = ExportarIntercambio(dtemp);
+            ASSERT_FALSE(f.Hay()) << TextoFallo(f);
+        }
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "DIA"), (V{"1", "1"}));
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "HORA"), (V{"1", "2"}));
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "DIHO"), (V{"", "12"}));
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "TEXTODIA"), (V{"Lunes", "Lunes"}));
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "HORADESDE"), (V{"08:00", "09:00"}));
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "HORAHASTA"), (V{"09:00", "09:30"}));
+        EXPECT_EQ(Columna(dtemp, "DiasHorast", "MINUTOS"), (V{"60", "30"}));
+    }
 }

@@ -439,7 +439,7 @@ TEST_F(Importacion, PropiasRenumeradasYConValoresPorDefecto)
     ASSERT_FALSE(ComprobarTablasPropias(import).Hay());
     ImportarPropias(import);
     EXPECT_EQ(Trabajo("asig.dbf", "NHORAS"), (V{"1", "3", "2\xBD"}));
-    EXPECT_EQ(Trabajo("asig.dbf", "SESI"), (V{"12345678901234", "111", "21"}));
+    EXPECT_EQ(Trabajo("asig.dbf", "SESI"), (V{"12345678901234567890", "111", "21"}));
     EXPECT_EQ(Trabajo("asig.dbf", "NCON"), (V{"3", "", ""}));
     EXPECT_EQ(Trabajo("asig.dbf", "ID"), (V{"0", "1", "2"}));
     EXPECT_EQ(Trabajo("Nomasg.dbf", "N"), (V{"1", "2"}));

@@ -411,6 +411,82 @@ TEST_F(Regeneracion, FormatoAntiguoReparteLaSesionEnteraEnUnidades)
     EsperarSinChoques();
 }
 
+// The unit of the stack changes with the half hours: a ring built of whole-hour members, or
+// stored as one record over its whole length, pairs with the new ring of the same line and the
+// same length, each new member at the old start moved on by its place and taking the flags of
+// the old member under it. Only a change of the sessions themselves takes a placement away.
+TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
+{
+    const struct {
+        const char *caso;
+        int mediasAntes, mediasDespues;
+        const char *sesiones, *sesionesDespues;   // the line's pattern before and after
+        bool unRegistro;                          // the ring stored as one record
+        int inicio;
+        std::vector<int> esperados;               // the line's starts after, sorted
+        bool aviso;
+    } casos[] = {
+        {"half hours turned on and the session split", 0, 1, "2", "11", false, 12, {LIBRE, LIBRE, LIBRE, LIBRE}, true},
+        {"half hours turned on, two-hour session", 0, 1, "2", "2", false, 12, {12, 13, 14, 15}, false},
+        {"half hours turned on, one-hour session", 0, 1, "1", "1", false, 21, {21, 22}, false},
+        {"half hours turned off", 1, 0, "2", "2", false, 26, {26, 28}, false},
+        {"stored as one record, half hours on", 1, 1, "2", "2", true, 25, {25, 26, 27, 28}, false},
+        {"stored as one record, half hours off", 0, 0, "2", "2", true, 14, {14, 16}, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TearDown();
+        SetUp();
+        UsarMediasHoras = c.mediasAntes;
+        const int a = Linea("1A", "P0", "R0", "1", "1");
+        DarSesiones(a, c.sesiones);
+        const int b = Linea("1B", "P1", "R1", "1", "1");   // one hour, placed apart
+        ASSERT_EQ(Apilado(), 1);
+        const int ra = AnillosDe(a)[0];
+        ASSERT_EQ(ColocarAnillo(ra, c.inicio), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 40), 1);
+        std::vector<int> anillo;
+        RecorrerAnillo(ra, [&](int k) { anillo.push_back(k); }, UltimaSesion);
+        for (int k : anillo) Sesiones[k].Marcas = MarcaFija;
+        if (c.unRegistro) {
+            // The ring as one record over its whole length; the other members hold nothing.
+            TSesion &s = Sesiones[ra];
+            s.Longitud = static_cast<short>(s.Longitud * anillo.size());
+            s.Tamano = 1;
+            s.Siguiente = ra;
+            s.Bloque = NINGUNO;
+            for (int k : anillo) {
+                if (k == ra) continue;
+                TSesion &v = Sesiones[k];
+                v.Linea = v.NomAsig = v.Grupo = v.Profe = v.Aula = NINGUNO;
+                v.Inicio = LIBRE;
+                v.Siguiente = k;
+                v.Tamano = 1;
+                v.Posicion = 0;
+            }
+        }
+        UsarMediasHoras = c.mediasDespues;
+        DarSesiones(a, c.sesionesDespues);
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        std::vector<int> inicios;
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (s.Linea != a) continue;
+            inicios.push_back(s.Inicio);
+            EXPECT_EQ(s.Longitud, CeldasUnidad()) << i;
+            if (s.Inicio >= 0) EXPECT_EQ(s.Marcas & MarcaFija, MarcaFija) << i;
+        }
+        std::sort(inicios.begin(), inicios.end());
+        EXPECT_EQ(inicios, c.esperados);
+        const int sb = AnillosDe(b)[0];
+        EXPECT_EQ(Sesiones[sb].Inicio, 40);
+        EXPECT_EQ(AvisoQuitadas(), c.aviso);
+        EsperarSinChoques();
+    }
+}
+
 // '*' teachers: the teachers' subject of the line is found for the first placed session of each
 // chosen teacher, and each teacher counts one group per line however many sessions it has.
 TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)

@@ -142,30 +142,44 @@ TEST_F(Modulo, ProfdispTieneSusCamposEIndicesSeaCualSeaLaSemana)
     EXPECT_TRUE(t.Indices()[42].descendente);
 }
 
-TEST_F(Modulo, ImportConservaUnaAsigConTipoconYReemplazaLaQueNoLoTiene)
+// The folder Import starts with an empty subject-lines table in the import layout; a table the
+// user puts there, in that layout or in the working layout the export writes, keeps every byte
+// through every later call, rows included.
+TEST_F(Modulo, ImportEmpiezaConLaDisposicionDeImportacionYNoTocaLaTablaDelUsuario)
 {
     const std::string import = carpeta_ / "Import";
     TTabla t;
     t.SetDatabaseName(import);
     t.SetTableName("Asig");
     ASSERT_NO_THROW(t.Open());
-    ASSERT_NE(t.FindField("TIPOCON"), nullptr);   // the copy made by the first call was replaced
-    EXPECT_EQ(t.FindField("ID"), nullptr);
-    Fila(t, {{"ASIG", "MAT"}, {"TIPOCON", "F"}});
-    t.Close();
-
-    CrearTablasTrabajo();
-    ASSERT_NO_THROW(t.Open());
-    EXPECT_EQ(t.RecordCount(), 1);
-    t.Close();
-
-    // A working-layout table put there by hand is replaced by the empty import layout.
-    ASSERT_TRUE(archivos::Borrar(import + "/asig.dbf"));
-    ASSERT_EQ(CopiarArchivo(import + "/ASIG.DBF", carpeta_ / "asig.dbf"), 1);
-    CrearTablasTrabajo();
-    ASSERT_NO_THROW(t.Open());
     EXPECT_NE(t.FindField("TIPOCON"), nullptr);
+    EXPECT_EQ(t.FindField("ID"), nullptr);
     EXPECT_EQ(t.RecordCount(), 0);
+    t.Close();
+
+    const struct {
+        const char *caso;
+        const char *desde;   // the working table copied into Import, or null for the import layout
+    } casos[] = {{"import layout", nullptr}, {"working layout, as exported", "asig.dbf"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string ruta = import + "/asig.dbf";
+        if (c.desde) ASSERT_EQ(CopiarArchivo(ruta, carpeta_ / c.desde), 1);
+        TTabla u;
+        u.SetDatabaseName(import);
+        u.SetTableName("Asig");
+        Fila(u, {{"ASIG", "MAT"}, {"GRUP", "1A"}});
+        u.Close();
+        const std::string antes = Contenido(ruta);
+
+        CrearTablasTrabajo();
+        CrearTablasTrabajo();
+
+        EXPECT_TRUE(Contenido(ruta) == antes) << "the table in Import was rewritten";
+        ASSERT_NO_THROW(u.Open());
+        EXPECT_EQ(u.RecordCount(), 1);
+        u.Close();
+    }
 }
 
 TEST_F(Modulo, ElMarcoDeDatosAlcanzaLasTablasDelModulo)

@@ -1,18 +1,23 @@
 // The "Archivos" side of the program on a real display, by clicks and keys: the busy cursor and
 // the automatic backup around a regeneration, the saved states restored from their dialog and
-// the history of data sets; a data set opened and used on its connections page.
+// the history of data sets; a data set opened and used on its connections page; a saved
+// timetable opened, looked at on every tab and saved again; an exported school imported back.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/escuela.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/intercambio_prueba.h"
 #include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/AsistenteTransformador.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
 #include "principal/config.h"
 #include "programa/FormEstados.h"
@@ -25,14 +30,20 @@
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
 
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -63,10 +74,13 @@ protected:
     }
 
     // The data-set file `ruta` opened through "Archivos", "Abrir datos...".
-    ::testing::AssertionResult AbrirDatos(const fs::path &ruta)
+    // From the start menu bar; with a data set open, from the data menu bar ("MArchivos",
+    // "MAbrirDatos").
+    ::testing::AssertionResult AbrirDatos(const fs::path &ruta, const char *menu = "MArchivos0",
+                                          const char *entrada = "MAbrirDatos0")
     {
         dialogos.ResponderArchivo(ruta.string());
-        auto r = Elegir({ventana->Componente<QMenu>("MArchivos0")}, ventana->Componente<QAction>("MAbrirDatos0"));
+        auto r = Elegir({ventana->Componente<QMenu>(menu)}, ventana->Componente<QAction>(entrada));
         if (!r) return r;
         if (RutaDatos != ruta.string())
             return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
@@ -203,6 +217,174 @@ TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
 
     const QStringList vistas = HistoriaVista();
     EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), ruta.string());
+}
+
+// A small data set as saved after the half hours were turned on with a timetable in memory: its
+// sessions still one record per hour, one of them moved to the second half of an hour. Two lines
+// with a line condition (no lessons on Tuesday's first hours): MAT 2ESA three hours, placed on
+// Monday at hour 1 and on Tuesday at hour 1 and a half, the third unplaced; FIS 4C one
+// two-hour session on Wednesday at hour 1.
+bool EscribirSolucionConCondicion(const fs::path &ruta)
+{
+    VaciarDatos();
+    VaciarSolucion(1);
+    NumDias = 5;
+    NumHoras = 6;
+    UsarMediasHoras = 1;
+    escuela::NuevaAsignatura("MAT", "Matem\xE1ticas");
+    escuela::NuevaAsignatura("FIS", "F\xEDsica");
+    escuela::NuevoGrupo("2ESA", "ESO", "2", "A");
+    escuela::NuevoGrupo("4C", "ESO", "4", "C");
+    escuela::NuevoProfe("NUN", "Nu\xF1" "ez");
+    escuela::NuevaAula("AU", "Aula \xFAnica");
+    const int lineas[] = {escuela::NuevaLinea("MAT", "2ESA", "NUN", "AU", "3", "111"),
+                          escuela::NuevaLinea("FIS", "4C", "NUN", "AU", "2", "2")};
+    for (int l : lineas) {
+        std::strcpy(LineasAsig[l].Condiciones, "Bx04");
+        LineasAsig[l].TIPO = '\0';
+    }
+    for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 1;
+    const struct {
+        int linea, inicio, longitud;
+    } sesiones[] = {{0, 0, 2}, {0, 13, 2}, {0, LIBRE, 2}, {1, 24, 4}};
+    int k = 0;
+    for (const auto &x : sesiones) {
+        TSesion &s = escuela::SesionDeLinea(k, x.linea);
+        s.Siguiente = k;
+        s.Tamano = 1;
+        s.Longitud = static_cast<short>(x.longitud);
+        s.Inicio = x.inicio;
+        ++k;
+    }
+    UltimaSesion = k - 1;
+    return EscribirArchivoDatos(ruta.string().c_str()) == 1;
+}
+
+// The cells each line's placed sessions cover, line by line.
+std::map<int, std::set<int>> CeldasColocadas()
+{
+    std::map<int, std::set<int>> celdas;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (!Colocada(s)) continue;
+        for (int c = s.Inicio; c < s.Inicio + s.Longitud; ++c) celdas[s.Linea].insert(c);
+    }
+    return celdas;
+}
+
+// Every tab of the data frame, then every tab of the solution frame (the other reports' tabs
+// too), each clicked where the user clicks it.
+void RecorrerPestanas(TMarcoDatos &datos, TMarcoSoluc &soluc)
+{
+    const auto recorrer = [](QTabWidget *paginas) {
+        for (int i = 0; i < paginas->count(); ++i) {
+            Clic(paginas->tabBar(), paginas->tabBar()->tabRect(i).center());
+            Dejar(100);
+        }
+    };
+    recorrer(Componente<QTabWidget>(datos, "PageControl"));
+    QTabWidget *paginas = Componente<QTabWidget>(soluc, "PageControl");
+    for (int i = 0; i < paginas->count(); ++i) {
+        Clic(paginas->tabBar(), paginas->tabBar()->tabRect(i).center());
+        Dejar(100);
+        if (paginas->widget(i)->objectName() == QStringLiteral("TabOtros"))
+            recorrer(Componente<QTabWidget>(soluc, "PageControlOtros"));
+    }
+}
+
+// Opened, every tab visited, saved and opened again: the timetable keeps every placement it was
+// saved with, nothing is reported taken out and the timetable does not count as changed.
+TEST_F(ArchivosUsuario, AbrirRecorrerPestanasYGuardarConservaLaSolucion)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "CONDICION.DAT";
+    ASSERT_TRUE(EscribirSolucionConCondicion(ruta));
+    const std::map<int, std::set<int>> guardadas = {{0, {0, 1, 13, 14}}, {1, {24, 25, 26, 27}}};
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta == 0 ? "first opening" : "after the save");
+        ASSERT_TRUE(AbrirDatos(ruta, vuelta == 0 ? "MArchivos0" : "MArchivos", vuelta == 0 ? "MAbrirDatos0" : "MAbrirDatos"));
+        ASSERT_EQ(CeldasColocadas(), guardadas);
+        TMarcoDatos *datos = MarcoDatosActual();
+        auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        ASSERT_TRUE(datos && soluc);
+        RecorrerPestanas(*datos, *soluc);
+        EXPECT_TRUE(SesionesActualizadas) << "no tab rebuilt the sessions";
+        EXPECT_EQ(CeldasColocadas(), guardadas);
+        EXPECT_FALSE(mensajes.Pregunto("Se han quitado algunas sesiones"));
+        EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
+        Dejar(100);
+    }
+}
+
+// The wizard's system `item` chosen by a click on its circle, then "Siguiente".
+void ElegirEnAsistente(QWidget *w, int item)
+{
+    auto *a = qobject_cast<TAsistenteTransformador *>(w);
+    ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+    const QList<QRadioButton *> sistemas = a->RadioGroup1->findChildren<QRadioButton *>();
+    ASSERT_GT(sistemas.size(), item);
+    Clic(sistemas[item], QPoint(8, sistemas[item]->height() / 2));
+    ASSERT_EQ(a->ItemIndex(), item);
+    Clic(a->BSiguiente);
+}
+
+// "Soluciones", "Exportar" on an opened school; its tables copied from Export into Import; then
+// "Archivos", "Importar Datos", "Archivos de intercambio Seltavio (año 2001 y anteriores)": the
+// school comes back whole and the table in Import keeps its bytes. A subject-lines table without
+// a field the import needs is refused by the table's and the field's names, nothing is imported,
+// the open school comes back, and the table stays as the user left it.
+TEST_F(ArchivosUsuario, LoExportadoSeImportaDesdeImportSinTocarLaTabla)
+{
+    const struct {
+        const char *caso;
+        bool sinNcon;   // Import's subject lines rewritten without NCON
+    } casos[] = {{"as exported", false}, {"without a field", true}};
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.preguntas.clear();
+        ASSERT_TRUE(AbrirDatos(ruta, RutaDatos.empty() ? "MArchivos0" : "MArchivos",
+                               RutaDatos.empty() ? "MAbrirDatos0" : "MAbrirDatos"));
+        const std::string lineas = LineasEnTexto();
+        const int cuantas = NumLineasAsig, nombres = NumNomAsig, grupos = NumGrupos, profes = NumProfes, aulas = NumAulas;
+        ASSERT_GT(NumLineasAsig, 50);
+
+        GuionDialogos exportar({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MExportar")));
+        ASSERT_TRUE(EsperarQue([&] { return exportar.Terminado() && !QApplication::activeModalWidget(); }));
+        const fs::path import = carpeta / "Import", asig = import / "asig.dbf";
+        for (const auto &e : fs::directory_iterator(carpeta / "Export"))
+            fs::copy_file(e.path(), import / e.path().filename(), fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(fs::exists(asig));
+        if (c.sinNcon)
+            EscribirTabla(import.string(), "asig",
+                          CamposTexto({"ASIG", "GRUP", "PROF", "AULA", "TIPO", "EDIFICIO", "PREF", "NHORAS", "SESI", "SESICON"}),
+                          {{"MAT", "1A", "MA01", "A01", "", "", "", "1", "1", ""}});
+        std::string antes;
+        ASSERT_TRUE(archivos::LeerTodo(asig.string(), antes));
+
+        GuionDialogos importar({[](QWidget *w) { ElegirEnAsistente(w, 1); },
+                                [](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MImportarDatos")));
+        ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+        Dejar(300);
+
+        std::string despues;
+        ASSERT_TRUE(archivos::LeerTodo(asig.string(), despues));
+        EXPECT_TRUE(despues == antes) << "the table in Import was rewritten";
+        EXPECT_FALSE(mensajes.Pregunto("No hay asignaturas para colocar"));
+        EXPECT_EQ(mensajes.Pregunto("Tabla ASIG, campo NCON"), c.sinNcon);
+        EXPECT_EQ(NumLineasAsig, cuantas);
+        EXPECT_TRUE(LineasEnTexto() == lineas) << "the subject lines differ";
+        EXPECT_EQ(NumNomAsig, nombres);
+        EXPECT_EQ(NumGrupos, grupos);
+        EXPECT_EQ(NumProfes, profes);
+        EXPECT_EQ(NumAulas, aulas);
+        EXPECT_EQ(archivos::NombreConExtension(RutaDatos), c.sinNcon ? "CURSO.DAT" : "anonimo.dat");
+    }
 }
 
 // The texts shown down the column of field `campo` of `g` ("1,2,3").
