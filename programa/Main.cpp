@@ -180,7 +180,10 @@ public:
     {
         // The run replaced the solution: the move journal no longer describes it.
         Diario.Vaciar();
-        if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        if (!MarcoSoluc) return;
+        MarcoSoluc->RefrescarMarcoSoluc();
+        // A report page in front lists what the run left.
+        MarcoSoluc->RefrescarInformeDelante();
     }
 
 private:

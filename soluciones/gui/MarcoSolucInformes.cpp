@@ -68,6 +68,11 @@ void TMarcoSoluc::MostrarPestanaInforme()
     if (!clave.empty()) RellenarPestana(*this, *informes_, clave);
 }
 
+void TMarcoSoluc::RefrescarInformeDelante()
+{
+    if (informes_->EsPagina(PageControl->currentWidget())) MostrarPestanaInforme();
+}
+
 void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(*this, *informes_, ci::SinColocar); }
 void TMarcoSoluc::TabColocadasShow() { RellenarPestana(*this, *informes_, ci::Colocadas); }
 void TMarcoSoluc::TabFijasShow() { RellenarPestana(*this, *informes_, ci::Fijas); }
