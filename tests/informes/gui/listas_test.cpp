@@ -98,6 +98,17 @@ protected:
         return TextoPdf(pdf_);
     }
 
+    // One unplaced session, MAT on "Lunes (1)", in the "Sin colocar" report's table.
+    void UnaSinColocar()
+    {
+        TTabla &r = dm_->TablaSinColocar;
+        r.Open();
+        r.Append();
+        r.FieldByName("ASIG")->SetAsString("MAT");
+        r.FieldByName("DIAHORA")->SetAsString("Lunes (1)");
+        r.Post();
+    }
+
     MedidorTextoQt medidor_;
     int guardados_ = 0;
     QString pdf_ = QString::fromStdString(carpeta_.Ruta() + "/lista.pdf");
@@ -136,12 +147,7 @@ TEST_F(ListasPdf, ConexionesInformesYCuadros)
             EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
     }
     {
-        TTabla &r = dm_->TablaSinColocar;
-        r.Open();
-        r.Append();
-        r.FieldByName("ASIG")->SetAsString("MAT");
-        r.FieldByName("DIAHORA")->SetAsString("Lunes (1)");
-        r.Post();
+        UnaSinColocar();
         TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), Rejilla());
         const QString t = Texto(f.QR.Preparar());
         for (const char *s : {"Sesiones sin colocar", "Dia (Hora)", "Lunes (1)"})
@@ -261,10 +267,14 @@ struct CasoTitulos {
 
 void PrintTo(const CasoTitulos &c, std::ostream *o) { *o << c.nombre; }
 
-ListaHecha TablaDatos(MedidorTexto &m, const FuenteInforme &f, FuenteLista fuente, TTabla &t)
+// The list of one of the data module's tables, in the grid font.
+CasoTitulos CasoTabla(const char *nombre, FuenteLista fuente, TTabla TDataMod::*tabla)
 {
-    t.Open();
-    return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
+    return {nombre, "BandaTitulo", true, [fuente, tabla](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+                TTabla &t = DataMod->*tabla;
+                t.Open();
+                return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
+            }};
 }
 
 class ResumenSemana : public RejillaResumen {
@@ -296,30 +306,12 @@ public:
 const std::vector<CasoTitulos> &CasosTitulos()
 {
     static const std::vector<CasoTitulos> casos = {
-        {"NomAsig", "BandaTitulo", true,
-         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-             return TablaDatos(m, f, FuenteLista::NomAsig, DataMod->TablaNomAsg);
-         }},
-        {"Asig", "BandaTitulo", true,
-         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-             return TablaDatos(m, f, FuenteLista::Asig, DataMod->TablaAsig);
-         }},
-        {"AsigProf", "BandaTitulo", true,
-         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-             return TablaDatos(m, f, FuenteLista::AsigProf, DataMod->TablaAsigProf);
-         }},
-        {"Prof", "BandaTitulo", true,
-         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-             return TablaDatos(m, f, FuenteLista::Prof, DataMod->TablaProf);
-         }},
-        {"Grup", "BandaTitulo", true,
-         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-             return TablaDatos(m, f, FuenteLista::Grup, DataMod->TablaGrup);
-         }},
-        {"Aula", "BandaTitulo", true,
-         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-             return TablaDatos(m, f, FuenteLista::Aula, DataMod->TablaAula);
-         }},
+        CasoTabla("NomAsig", FuenteLista::NomAsig, &TDataMod::TablaNomAsg),
+        CasoTabla("Asig", FuenteLista::Asig, &TDataMod::TablaAsig),
+        CasoTabla("AsigProf", FuenteLista::AsigProf, &TDataMod::TablaAsigProf),
+        CasoTabla("Prof", FuenteLista::Prof, &TDataMod::TablaProf),
+        CasoTabla("Grup", FuenteLista::Grup, &TDataMod::TablaGrup),
+        CasoTabla("Aula", FuenteLista::Aula, &TDataMod::TablaAula),
         {"SinColocar", "BandaTitulo", true,
          [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
              return Hecha(std::make_shared<TFormListasd>(m, claveinforme::SinColocar, true, Aceptar(), f));
@@ -380,12 +372,7 @@ protected:
     {
         ListasPdf::SetUp();
         EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
-        TTabla &r = dm_->TablaSinColocar;
-        r.Open();
-        r.Append();
-        r.FieldByName("ASIG")->SetAsString("MAT");
-        r.FieldByName("DIAHORA")->SetAsString("Lunes (1)");
-        r.Post();
+        UnaSinColocar();
         for (TTabla *t : {&dm_->TablaInfoProf, &dm_->TablaProfDisp}) {
             t->Open();
             t->Append();
