@@ -4,6 +4,7 @@
 #include "motor/modelo.h"
 #include "principal/campos.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -132,31 +133,38 @@ TTextoDato *TFormMaestroLineas::CrearDato(const char *campo, int left, int ancho
     return d;
 }
 
-void TFormMaestroLineas::CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero)
+std::string TFormMaestroLineas::TextoTitulo(const ColumnaLinea &c)
 {
-    for (const ColumnaLinea &c : columnas) {
-        // The number's title and value are right-aligned; the others size themselves, cut short
-        // of the next title where the design's places leave them less room ("NALUM").
-        const bool numero = std::string(c.campo ? c.campo : "") == campo::N;
-        int ancho = numero ? anchoNumero : 0;
-        if (!numero) {
-            int siguiente = 0;
-            for (const ColumnaLinea &o : columnas)
-                if (o.tituloLeft > c.tituloLeft && (siguiente == 0 || o.tituloLeft < siguiente)) siguiente = o.tituloLeft;
-            if (siguiente > 0) ancho = siguiente - c.tituloLeft - 2;
-        }
-        CrearTitulo(*QRBand1, c.titulo, c.tituloLeft, top, c.diseno, numero, ancho);
-        if (c.campo) CrearDato(c.campo, c.datoLeft, c.ancho, numero);
-    }
+    if (c.partes.empty()) return c.diseno;
+    std::string texto;
+    for (const auto &[clave, defecto] : c.partes) texto += T(clave, defecto);
+    return texto;
 }
 
-void TFormMaestroLineas::TraducirColumnas(const std::vector<ColumnaLinea> &columnas)
+void TFormMaestroLineas::CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero)
 {
-    for (const ColumnaLinea &c : columnas) {
-        if (c.partes.empty()) continue;
-        std::string texto;
-        for (const auto &[clave, defecto] : c.partes) texto += T(clave, defecto);
-        TituloColumna(c.titulo)->Caption = texto;
+    // The columns keep their design places where their titles fit; a wider title (a design
+    // caption or a translation) moves the columns after it, within the upright A4 page the
+    // lists are designed for.
+    std::vector<std::string> textos;
+    std::vector<SitioColumna> sitios;
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        const ColumnaLinea &c = columnas[i];
+        textos.push_back(TextoTitulo(c));
+        const int sitio = i + 1 < columnas.size() ? columnas[i + 1].tituloLeft - c.tituloLeft
+                                                  : c.datoLeft + c.ancho - c.tituloLeft;
+        sitios.push_back({c.tituloLeft, sitio, QR.AnchoTexto(QR.Font, textos.back()) + SeparacionTitulos});
+    }
+    const std::vector<std::pair<int, int>> lugares = ColocarSinSolape(sitios, ConfPagina{}.AnchoBanda());
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        const ColumnaLinea &c = columnas[i];
+        const auto [left, ancho] = lugares[i];
+        // The number's title and value are right-aligned.
+        const bool numero = std::string(c.campo ? c.campo : "") == campo::N;
+        CrearTitulo(*QRBand1, c.titulo, left, top, textos[i], numero,
+                    numero ? std::min(anchoNumero, ancho) : ancho - SeparacionTitulos / 2);
+        const int desplazamiento = left - c.tituloLeft, cedido = std::min(0, ancho - sitios[i].sitio);
+        if (c.campo) CrearDato(c.campo, c.datoLeft + desplazamiento, std::max(1, c.ancho + cedido), numero);
     }
 }
 
@@ -195,10 +203,12 @@ TFormEstructPr::TFormEstructPr(MedidorTexto &medidor, FuenteLista pagina, const 
     QRExprNombre->Font = Arial(9, true);
 
     CrearColumnas(ColumnasEstructura(), 46, 27);
+    // The subject's name prints under the subject's title, as wide as its column.
+    const TEtiquetaInforme *asig = TituloColumna("QRLabel14");
     QRDBTextNombreAsig = QRSubDetail1->Crear<TEtiquetaInforme>("QRDBText2");
     QRDBTextNombreAsig->Font = Arial(7);
-    QRDBTextNombreAsig->Left = 34;
-    QRDBTextNombreAsig->Width = 191;
+    QRDBTextNombreAsig->Left = asig->Left - 1;
+    QRDBTextNombreAsig->Width = asig->Width;
     QRDBTextNombreAsig->Height = QR.AltoTexto(Arial(8));
     // The subject's name is looked up for each line; a subject missing from the names prints
     // an empty name.
@@ -238,8 +248,6 @@ void TFormEstructPr::FormCreate(FuenteLista pagina, const PreguntaConfImp &pregu
         LabelTitulo->Caption = T(p.clave, p.defecto);
         QR.Titulo = LabelTitulo->Caption;
     }
-
-    TraducirColumnas(ColumnasEstructura());
 
     if (Table1.TableName().empty()) return;
     Table1.Open();
@@ -300,7 +308,6 @@ TFormConexPrint::TFormConexPrint(MedidorTexto &medidor, const std::string &carpe
     Tag = ConfigurarPaginaLista(QR, preguntar);
     QRLabel1->Caption = T("SConexiones", "Conexi\xF3nes");
     QR.Titulo = QRLabel1->Caption;
-    TraducirColumnas(ColumnasConexiones());
 }
 
 void TFormConexPrint::QRBand1BeforePrint(bool &)

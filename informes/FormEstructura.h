@@ -45,8 +45,8 @@ protected:
     // The column titles `top` pixels down the master band and the fields on the detail band;
     // the number's title is `anchoNumero` wide.
     void CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero);
-    // The titles that have a translation take it.
-    void TraducirColumnas(const std::vector<ColumnaLinea> &columnas);
+    // A column's title: its translation where it has one, else its design caption.
+    static std::string TextoTitulo(const ColumnaLinea &c);
     void PrepararTablas(const std::string &carpeta);
 
 private:

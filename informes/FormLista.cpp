@@ -3,6 +3,8 @@
 #include "informes/cabecera.h"
 #include "motor/traducir.h"
 
+#include <algorithm>
+
 namespace {
 
 FuenteInforme Arial8(bool negrita = false)
@@ -28,6 +30,41 @@ int ConfigurarPaginaLista(TInforme &QR, const PreguntaConfImp &preguntar)
     QR.LastPageFooter = true;
     QR.PrintIfEmpty = false;
     return r.Aceptada ? 1 : 0;
+}
+
+std::vector<std::pair<int, int>> ColocarSinSolape(const std::vector<SitioColumna> &columnas, int fin)
+{
+    std::vector<int> anchos;
+    int total = columnas.empty() ? 0 : columnas.front().left;
+    for (const SitioColumna &c : columnas) {
+        anchos.push_back(std::max(c.sitio, c.necesita));
+        total += anchos.back();
+    }
+    for (int exceso = total - fin; exceso > 0; --exceso) {
+        std::size_t holgada = 0;
+        for (std::size_t i = 1; i < anchos.size(); ++i)
+            if (anchos[i] - columnas[i].necesita > anchos[holgada] - columnas[holgada].necesita) holgada = i;
+        if (anchos.empty() || anchos[holgada] <= columnas[holgada].necesita) break;
+        --anchos[holgada];
+    }
+    std::vector<std::pair<int, int>> r;
+    int x = columnas.empty() ? 0 : columnas.front().left;
+    for (int a : anchos) {
+        r.emplace_back(x, a);
+        x += a;
+    }
+    return r;
+}
+
+int AnchoLineas(const TInforme &QR, const FuenteInforme &f, const std::string &texto)
+{
+    int ancho = 0;
+    for (std::size_t i = 0;;) {
+        const std::size_t fin = texto.find('\n', i);
+        ancho = std::max(ancho, QR.AnchoTexto(f, texto.substr(i, fin == std::string::npos ? fin : fin - i)));
+        if (fin == std::string::npos) return ancho;
+        i = fin + 1;
+    }
 }
 
 std::string TextoLista(const char *clave, const char *defecto) { return TextoMensaje(clave, defecto); }
@@ -68,6 +105,10 @@ void TFormLista::PasosComunes(const PreguntaConfImp &preguntar, const FuenteInfo
     QR.Font = fuente;
     H = QR.AltoTexto(fuente);
     W = QR.AnchoTexto(fuente, "O");
+    // The column titles sit at the foot of the header; in a large font the header grows so that
+    // they stay under the header text.
+    const int finCabecera = LabelCentro->Top + QR.AltoTexto(LabelCentro->Font) + 2;
+    BandaTitulo->Height = std::max(BandaTitulo->Height, finCabecera + H + 2);
     LabelCentro->Caption = TextoCabeceraInformes();
 }
 

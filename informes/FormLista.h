@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The answer of the page set-up: confirmed or not, paper (0 A4, 1 A3) and orientation (0 upright,
 // 1 lying), as the dialog's two radio groups hold them when it closes.
@@ -31,6 +32,25 @@ using PreguntaConfImp = std::function<RespuestaConfImp()>;
 // answer), one page column, 10 mm margins and no printing of an empty data set. The form's Tag:
 // 1 when confirmed, 0 otherwise (also without anyone to ask).
 int ConfigurarPaginaLista(TInforme &QR, const PreguntaConfImp &preguntar);
+
+// A column of a list laid out at design places: where its title starts by design, the room the
+// design leaves it (up to the next title) and the width its title needs to stand whole.
+struct SitioColumna {
+    int left, sitio, necesita;
+};
+
+// Room left between a column title and the next one.
+inline constexpr int SeparacionTitulos = 4;
+
+// Where each column goes (left, width) so that every title stands whole and apart: from left to
+// right a column takes its design room, or the width its title needs when that is more, and the
+// columns after it move right by as much. When the last would then end past `fin`, the columns
+// with the most room beyond their titles give up the excess, the roomiest first, as far as they
+// have room to give; a list still wider runs past the page as every wide list does.
+std::vector<std::pair<int, int>> ColocarSinSolape(const std::vector<SitioColumna> &columnas, int fin);
+
+// The width of the widest line of a text (lines broken at '\n').
+int AnchoLineas(const TInforme &QR, const FuenteInforme &f, const std::string &texto);
 
 // A translated text with its Spanish default (cp1252).
 std::string TextoLista(const char *clave, const char *defecto);
@@ -82,7 +102,6 @@ private:
 template <class T>
 std::pair<TEtiquetaInforme *, T *> TFormLista::ColocarColumna(const std::string &titulo, int ancho, std::string nombre)
 {
-    constexpr int SeparacionTitulos = 4;
     ancho = std::max(ancho, QR.AnchoTexto(QR.Font, titulo) + SeparacionTitulos);
     auto *t = BandaTitulo->Crear<TEtiquetaInforme>();
     Ajustar(*t, x, BandaTitulo->Height - H - 2, ancho);

@@ -107,18 +107,28 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
     // The header grows to hold the two-line titles below the common labels.
     constexpr int ArribaTitulos = 56;
     BandaTitulo->Height = std::max(BandaTitulo->Height, ArribaTitulos + 2 * H + 2);
+    // The columns keep their design places while their titles fit; in a larger grid font a
+    // wider title moves the columns after it, so that each title stands whole.
+    std::vector<SitioColumna> sitios;
     for (int i = 0; i < Columnas; ++i) {
         const ColumnaSesiones &c = ColumnasSesiones[i];
+        const int sitio = i + 1 < Columnas ? ColumnasSesiones[i + 1].tituloLeft - c.tituloLeft : c.ancho;
+        sitios.push_back({c.tituloLeft, sitio,
+                          AnchoLineas(QR, QR.Font, titulos[static_cast<std::size_t>(i)]) + SeparacionTitulos});
+    }
+    const std::vector<std::pair<int, int>> lugares = ColocarSinSolape(sitios, QR.Page.AnchoBanda());
+    for (int i = 0; i < Columnas; ++i) {
+        const ColumnaSesiones &c = ColumnasSesiones[i];
+        const auto [left, ancho] = lugares[static_cast<std::size_t>(i)];
         auto *t = BandaTitulo->Crear<TEtiquetaInforme>(c.titulo);
-        t->Left = c.tituloLeft;
+        t->Left = left;
         t->Top = ArribaTitulos;
-        // A title wider than its column (a larger grid font) is cut short of the next one.
-        if (i + 1 < Columnas) t->Width = ColumnasSesiones[i + 1].tituloLeft - c.tituloLeft - 3;
+        t->Width = ancho - SeparacionTitulos / 2;
         t->Caption = titulos[static_cast<std::size_t>(i)];
         auto *d = BandaDetalle->Crear<TTextoDato>(c.texto);
-        d->Left = c.textoLeft;
+        d->Left = c.textoLeft + left - c.tituloLeft;
         d->Top = 0;
-        d->Width = c.ancho;
+        d->Width = std::max(1, c.ancho + ancho - sitios[static_cast<std::size_t>(i)].sitio);
         d->Height = H;   // the band does not grow: one line of a wrapped text prints
         d->WordWrap = true;
         d->DataSet = Tabla;

@@ -136,7 +136,7 @@ void TComandosArchivo::FileNew()
     v_.MostrarMarcoDatos(0);
     v_.AbrirMarcoSoluc();
     v_.ActualizarTitulo();
-    p_.paneles.Disponer(1, v_.Ventana().size(), p_.barra.AltoPaneles());
+    p_.paneles.DisponerConLateral(1, v_.Ventana().size(), p_.barra.AltoPaneles());
     // The data frame is the one to type into: its page takes the keys, which makes it active.
     if (MarcoDatos) MarcoDatos->EnfocarPagina();
 }

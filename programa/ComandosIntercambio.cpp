@@ -231,7 +231,7 @@ void TComandosIntercambio::CerrarImportacion()
     }
     DatosModificados = 1;
     v_.ActualizarTitulo();
-    p_.paneles.Disponer(1, v_.Ventana().size(), p_.barra.AltoPaneles());
+    p_.paneles.DisponerConLateral(1, v_.Ventana().size(), p_.barra.AltoPaneles());
     if (MarcoDatos) MarcoDatos->EnfocarPagina();
 
     EsPonerTodas = 0;

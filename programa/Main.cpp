@@ -138,12 +138,14 @@ bool ValoresIniciales(TMainForm &v, const TPartesVentana &p)
 class TMainForm::Oyentes : public Instalada<OyentePrincipal> {
 public:
     explicit Oyentes(TMainForm &f) : f_(f) {}
-    // The synchronisation marks and the two panels follow the configuration read.
+    // The synchronisation marks, the two panels and the tool bar's font boxes follow the
+    // configuration read.
     void AlLeerConfig(int) override
     {
         f_.menus_->MarcarSincro(Sincronizar != 0);
         f_.barra_->MarcarSincro(Sincronizar != 0);
         f_.paneles_->PonerGuardados();
+        if (f_.opciones_) f_.opciones_->MostrarFuenteRejilla();
     }
     void AlActualizarHistoria() override { f_.menus_->ReconstruirHistoria(); }
     void AlLeerArchivoDatos() override
@@ -179,7 +181,10 @@ public:
     {
         // The run replaced the solution: the move journal no longer describes it.
         Diario.Vaciar();
-        if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
+        if (!MarcoSoluc) return;
+        MarcoSoluc->RefrescarMarcoSoluc();
+        // A report page in front lists what the run left.
+        MarcoSoluc->RefrescarInformeDelante();
     }
 
 private:

@@ -94,6 +94,18 @@ void TPanelesPrincipal::PonerGuardados()
 
 void TPanelesPrincipal::Disponer(int boton, QSize ventana, int altoBarra)
 {
+    AnchoPanelInfo = ventana.width() - 700;
+    DisponerAltos(boton, ventana, altoBarra);
+}
+
+void TPanelesPrincipal::DisponerConLateral(int boton, QSize ventana, int altoBarra)
+{
+    AnchoPanelInfo = AnchoInfo();
+    DisponerAltos(boton, ventana, altoBarra);
+}
+
+void TPanelesPrincipal::DisponerAltos(int boton, QSize ventana, int altoBarra)
+{
     int alto;
     if (boton == 1) {
         alto = static_cast<int>((ventana.height() - altoBarra) * 0.5);
@@ -103,7 +115,6 @@ void TPanelesPrincipal::Disponer(int boton, QSize ventana, int altoBarra)
     } else {
         alto = 0;
     }
-    AnchoPanelInfo = ventana.width() - 700;
     AltoPanelSol = alto;
     AltoPanelSolSinErrores = alto;
     PonerGuardados();

@@ -28,6 +28,9 @@ public:
     // A layout button: 1 data and solution halves, 2 data alone, 3 solution alone (not while the
     // data have errors), for a window of size `ventana` with a tool bar `altoBarra` high.
     void Disponer(int boton, QSize ventana, int altoBarra);
+    // The same heights, the side panel kept as wide as it is ("Datos nuevos", an import: the
+    // frames as a fresh start has them).
+    void DisponerConLateral(int boton, QSize ventana, int altoBarra);
     // The data alone, the side panel `ancho` wide.
     void SoloDatos(int ancho);
     // The solution panel closed while the data have errors, back at its height otherwise; the
@@ -50,6 +53,7 @@ public:
     QObject *Componente(const QString &nombre) const;
 
 private:
+    void DisponerAltos(int boton, QSize ventana, int altoBarra);
     int AltoSol() const;
     int AnchoInfo() const;
 

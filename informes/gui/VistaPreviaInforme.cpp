@@ -46,6 +46,13 @@ QAction *Accion(QToolBar *barra, QStyle::StandardPixmap icono, const char *tema,
     return a;
 }
 
+// The folder the last report was saved in, where the next save starts (empty: the working folder).
+QString &CarpetaUltimoGuardado()
+{
+    static QString carpeta;
+    return carpeta;
+}
+
 } // namespace
 
 std::vector<FormatoGuardado> &FormatosGuardado()
@@ -173,10 +180,11 @@ void TVistaPreviaInforme::Guardar()
         p.filtros << QStringLiteral("%1 (*.%2)").arg(f.Nombre, f.Extension);
     // The extension is added below and an existing file is asked about here, in our own words.
     p.confirmarSobrescribir = false;
+    p.carpeta = CarpetaUltimoGuardado();
     const ArchivoElegido elegido = PreguntarArchivo(this, p);
     QString ruta = elegido.ruta;
     if (ruta.isEmpty()) return;
-    const FormatoGuardado &f = FormatosGuardado().at(elegido.filtro);
+    const FormatoGuardado &f = FormatoDeRuta(ruta, elegido.filtro);
     if (QFileInfo(ruta).suffix().compare(f.Extension, Qt::CaseInsensitive) != 0)
         ruta += QLatin1Char('.') + f.Extension;
     if (QFileInfo::exists(ruta) &&
@@ -187,6 +195,19 @@ void TVistaPreviaInforme::Guardar()
     if (!f.Guardar(modelo_, ruta, &error))
         CajaMensaje(Con("SNoSeGuarda", "No se ha podido guardar el archivo %s.", ruta) + "\n" + ACp1252(error),
                     TituloAtencion, MB_OK | MB_ICONERROR);
+    else
+        CarpetaUltimoGuardado() = QFileInfo(ruta).absolutePath();
+}
+
+const FormatoGuardado &FormatoDeRuta(const QString &ruta, int filtro)
+{
+    const std::vector<FormatoGuardado> &formatos = FormatosGuardado();
+    const FormatoGuardado &elegido = formatos.at(static_cast<std::size_t>(filtro));
+    const QString sufijo = QFileInfo(ruta).suffix();
+    if (sufijo.compare(elegido.Extension, Qt::CaseInsensitive) == 0) return elegido;
+    for (const FormatoGuardado &f : formatos)
+        if (sufijo.compare(f.Extension, Qt::CaseInsensitive) == 0) return f;
+    return elegido;
 }
 
 void MostrarVistaPrevia(const ModeloInforme &modelo, bool maximizada, QWidget *parent)

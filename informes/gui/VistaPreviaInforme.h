@@ -21,6 +21,10 @@ class QPrintPreviewWidget;
 // The formats "Guardar" offers: PDF and every document exporter.
 std::vector<FormatoGuardado> &FormatosGuardado();
 
+// The format a report is saved in: the one whose extension ends the name typed (the chosen
+// filter's when several share it), else the filter's (`filtro`, an index into FormatosGuardado).
+const FormatoGuardado &FormatoDeRuta(const QString &ruta, int filtro);
+
 class TVistaPreviaInforme : public QDialog {
     Q_OBJECT
 public:

@@ -137,6 +137,9 @@ TFormConfGenAv2::~TFormConfGenAv2()
 void TFormConfGenAv2::PostearPendiente()
 {
     if (!tabla_.Active() || (tabla_.State() != dsEdit && tabla_.State() != dsInsert)) return;
+    // A weight never typed into (a new set's) shows its box's 0: the row stores what is shown.
+    for (EdicionCampoEntero *spin : {wwDBSpinEdit1, wwDBSpinEdit2, wwDBSpinEdit3, wwDBSpinEdit4, wwDBSpinEdit5})
+        if (TCampo *c = spin->Enlace().Campo(); c && c->IsNull()) c->SetAsInteger(spin->value());
     try {
         tabla_.Post();
     } catch (const ErrorBaseDatos &e) {

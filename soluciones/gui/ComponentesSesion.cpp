@@ -24,6 +24,8 @@ void TRejillaConex::SetTamano(int columnas, int filas)
     columnas_ = std::max(1, columnas);
     filas_ = std::max(1, filas);
     setMinimumSize(sizeHint());
+    // Inside a scroll area the grid keeps the size it draws at, smaller as well as larger.
+    resize(sizeHint());
     updateGeometry();
     update();
 }
@@ -33,6 +35,8 @@ void TRejillaConex::SetAltoFila0(int alto)
     if (alto0_ == alto) return;
     alto0_ = alto;
     setMinimumSize(sizeHint());
+    // Inside a scroll area the grid keeps the size it draws at, smaller as well as larger.
+    resize(sizeHint());
     updateGeometry();
     update();
 }

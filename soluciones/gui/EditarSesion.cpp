@@ -6,6 +6,7 @@
 #include "motor/traducir.h"
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/enpantalla.h"
 #include "plataforma/gui/componentes.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -230,7 +232,13 @@ void TFormEditarSesion1::CrearPaginaSesion()
     g->addWidget(labdh, f++, 2, 1, 2);
     g->addWidget(DBGridAsig, f++, 0, 1, 4);
     g->addWidget(LDistribucion, f++, 0, 1, 4);
-    g->addWidget(DGConex, f++, 0, 1, 4);
+    // A connection of many lines draws a distribution taller than any screen: it scrolls.
+    auto *desplazable = new QScrollArea(p);
+    desplazable->setObjectName(QStringLiteral("DesplazableConex"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidget(DGConex);
+    desplazable->setWidgetResizable(false);
+    g->addWidget(desplazable, f++, 0, 1, 4);
     auto *b = new QHBoxLayout;
     for (QPushButton *x : {BOtraSesion, BLimpiar, BBuscaSesion, BDisgregar, BAyuda, BCerrar}) b->addWidget(x);
     g->addLayout(b, f, 0, 1, 4);
@@ -291,6 +299,7 @@ CombinacionBusqueda *TFormEditarSesion1::Texto(int k) const { return texto_->Lin
 void TFormEditarSesion1::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    CaberEnPantalla(*this);
     if (!cargado_) {
         cargado_ = true;
         FormActivate();

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormCambios *FormCambios = nullptr;
 
 namespace {
@@ -21,6 +23,17 @@ namespace {
 constexpr int FilasVisibles = 19;
 constexpr int AnchosColumnas[ColumnasCambios] = {30, 38, 39, 40, 39, 29, 26, 31, 92, 87};
 constexpr int CambiosAbreVista = 2;
+
+// Each column as wide as its title and texts need in the grid's font, never narrower than its
+// design width.
+void AjustarColumnas(QTableWidget &g)
+{
+    for (int c = 0; c < ColumnasCambios; ++c) {
+        g.resizeColumnToContents(c);
+        g.setColumnWidth(c, std::max(g.columnWidth(c), AnchosColumnas[c]));
+    }
+}
+
 } // namespace
 
 TFormCambios::TFormCambios(QWidget *owner, std::function<void()> salvarEstado,
@@ -110,6 +123,7 @@ void TFormCambios::Iniciar()
     QStringList titulos;
     for (const std::string &t : TitulosCambios()) titulos << DeCp1252(t);
     StringGridCambios->setHorizontalHeaderLabels(titulos);
+    AjustarColumnas(*StringGridCambios);
     FilaSiguiente = 1;
 }
 
@@ -136,6 +150,7 @@ void LlenarRejillaCambios(TFormCambios &form)
             g->setItem(y, c, new QTableWidgetItem(DeCp1252(fila[c])));
         ++form.FilaSiguiente;
     }
+    AjustarColumnas(*g);
     g->viewport()->update();
 }
 

@@ -61,6 +61,7 @@ public:
     void MPonerGenerarClick() override;
     void MMoverGenerarClick() override;
     void RefrescarMarcoSoluc() override;
+    void RefrescarInformeDelante() override;
     void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
 
     // --- Handlers ---------------------------------------------------------------------------

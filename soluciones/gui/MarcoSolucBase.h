@@ -53,6 +53,9 @@ public:
     virtual void MMoverGenerarClick() = 0;
     // Shows the solution in memory again.
     virtual void RefrescarMarcoSoluc() = 0;
+    // The report page in front, if one is, listed again from the solution in memory (after a
+    // generation run).
+    virtual void RefrescarInformeDelante() {}
     // The data frame's page (its object name) and current abbreviation: a frame showing one
     // teacher, group or room of that kind moves to it.
     virtual void SeguirDatos(const QString &paginaDatos, const std::string &abrev) {}

@@ -12,6 +12,8 @@
 #include "soluciones/gui/PestanasInformes.h"
 #include "soluciones/gui/VentanaSoluciones.h"
 #include "soluciones/informessesiones.h"
+#include "plataforma/tabla.h"
+#include "principal/campos.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -39,6 +41,22 @@ void RellenarPestana(TMarcoSoluc &marco, TPestanasInformes &informes, std::strin
     if (sesiones) marco.DataSourceInformesDataChange();
 }
 
+// The report's row of session s made current again after a refill (the first row when it is
+// gone), the grid told once.
+void VolverASesion(TTabla &t, int s)
+{
+    if (!t.Active()) return;
+    t.DisableControls();
+    t.First();
+    while (!t.Eof()) {
+        const TCampo *p = t.FindField(campo::POSICION);
+        if (p && p->AsInteger() == s) break;
+        t.Next();
+    }
+    if (t.Eof()) t.First();
+    t.EnableControls();
+}
+
 } // namespace
 
 void TMarcoSoluc::MostrarPestanaInforme()
@@ -48,6 +66,11 @@ void TMarcoSoluc::MostrarPestanaInforme()
     if (p == TabComent) return TabComentShow();
     const std::string_view clave = informes_->ClaveDelante();
     if (!clave.empty()) RellenarPestana(*this, *informes_, clave);
+}
+
+void TMarcoSoluc::RefrescarInformeDelante()
+{
+    if (informes_->EsPagina(PageControl->currentWidget())) MostrarPestanaInforme();
 }
 
 void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(*this, *informes_, ci::SinColocar); }
@@ -95,6 +118,9 @@ void TMarcoSoluc::MEditar2Click()
     SesionEditada = s;
     TextoEditado = -1;
     AbrirEditorSesion(this, s, -1, Recursos, RecursoActual, 0, 0);
+    // What the editor changed (a reassignment) shows in the list at once, on the same row.
+    MostrarPestanaInforme();
+    if (TTabla *t = informes_->TablaDelante()) VolverASesion(*t, s);
     MCopiar1Click();
 }
 

@@ -100,7 +100,9 @@ TEST_F(ListasSesiones, LosCatorceTitulosYLosReasignadosEnDosLineas)
     EXPECT_EQ(titulos, esperados);
     EXPECT_EQ(f.Titulos[3]->Name, "QRLabel4");
     EXPECT_EQ(f.Textos[13]->DataField, "DIAHORA");
-    EXPECT_EQ(f.Titulos[13]->Left, 610);
+    // "Sesiones" and "Conexi\xF3n" need 4 pixels more than their design room each at this
+    // measure: the day and hour's title moves from its design place, 610, by as much.
+    EXPECT_EQ(f.Titulos[13]->Left, 618);
     EXPECT_EQ(f.Textos[12]->Width, 28);
 }
 

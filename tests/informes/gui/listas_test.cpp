@@ -21,12 +21,16 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
 
 namespace {
 
@@ -87,12 +91,22 @@ protected:
         EXPECT_TRUE(GuardarPdf(m, pdf_, &error)) << error.toStdString();
         const QString destino = QCoreApplication::applicationDirPath() + QStringLiteral("/artefactos");
         QDir().mkpath(destino);
-        const QString copia = QStringLiteral("%1/%2_%3.pdf")
-                                  .arg(destino, QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                                  .arg(++guardados_);
+        QString prueba = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QString copia = QStringLiteral("%1/%2_%3.pdf").arg(destino, prueba.replace(u'/', u'_')).arg(++guardados_);
         QFile::remove(copia);
         QFile::copy(pdf_, copia);
         return TextoPdf(pdf_);
+    }
+
+    // One unplaced session, MAT on "Lunes (1)", in the "Sin colocar" report's table.
+    void UnaSinColocar()
+    {
+        TTabla &r = dm_->TablaSinColocar;
+        r.Open();
+        r.Append();
+        r.FieldByName("ASIG")->SetAsString("MAT");
+        r.FieldByName("DIAHORA")->SetAsString("Lunes (1)");
+        r.Post();
     }
 
     MedidorTextoQt medidor_;
@@ -133,12 +147,7 @@ TEST_F(ListasPdf, ConexionesInformesYCuadros)
             EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
     }
     {
-        TTabla &r = dm_->TablaSinColocar;
-        r.Open();
-        r.Append();
-        r.FieldByName("ASIG")->SetAsString("MAT");
-        r.FieldByName("DIAHORA")->SetAsString("Lunes (1)");
-        r.Post();
+        UnaSinColocar();
         TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), Rejilla());
         const QString t = Texto(f.QR.Preparar());
         for (const char *s : {"Sesiones sin colocar", "Dia (Hora)", "Lunes (1)"})
@@ -232,5 +241,195 @@ TEST_F(ListasPdf, RecuentoYCuadroCruzado)
     for (const char *s : {"Cuadro de profesores por grupo y asignatura", "1B", "MAT", "ANA"})
         EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
 }
+
+} // namespace
+
+// --- Column titles whole and apart ----------------------------------------------------------
+
+namespace {
+
+// A list print laid out: the form (kept alive while its report is read) and its report.
+struct ListaHecha {
+    std::shared_ptr<void> forma;
+    TInforme *informe = nullptr;
+};
+
+template <class F> ListaHecha Hecha(std::shared_ptr<F> f) { return {f, &f->QR}; }
+
+// One list print: the band its column titles print on, and how it is built at a grid font
+// (`rejilla` false: it prints in its own font, whatever the grid's).
+struct CasoTitulos {
+    const char *nombre;
+    const char *banda;
+    bool rejilla;
+    std::function<ListaHecha(MedidorTexto &, const FuenteInforme &, const std::string &carpeta)> hacer;
+};
+
+void PrintTo(const CasoTitulos &c, std::ostream *o) { *o << c.nombre; }
+
+// The list of one of the data module's tables, in the grid font.
+CasoTitulos CasoTabla(const char *nombre, FuenteLista fuente, TTabla TDataMod::*tabla)
+{
+    return {nombre, "BandaTitulo", true, [fuente, tabla](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+                TTabla &t = DataMod->*tabla;
+                t.Open();
+                return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
+            }};
+}
+
+class ResumenSemana : public RejillaResumen {
+public:
+    int ColCount() const override { return 6; }
+    int RowCount() const override { return 2; }
+    std::string Cells(int c, int f) const override
+    {
+        static const char *const t[2][6] = {{"Hora", "Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes"},
+                                            {"1", "3/0", "2/1", "0/0", "1/1", "4/0"}};
+        return t[f][c];
+    }
+    int ColWidths(int c) const override { return c == 0 ? 30 : 40; }
+};
+
+class CuadroGruposAsig : public CuadroCruzado {
+public:
+    char TipoFilas() const override { return 'G'; }
+    char TipoColumnas() const override { return 'A'; }
+    std::vector<int> Items(char tipo) const override
+    {
+        std::vector<int> r;
+        for (int i = 0; i < (tipo == 'G' ? NumGrupos : NumNomAsig); ++i) r.push_back(i);
+        return r;
+    }
+    int SesionDeCeldaPGA(int, int) const override { return NINGUNO; }
+};
+
+const std::vector<CasoTitulos> &CasosTitulos()
+{
+    static const std::vector<CasoTitulos> casos = {
+        CasoTabla("NomAsig", FuenteLista::NomAsig, &TDataMod::TablaNomAsg),
+        CasoTabla("Asig", FuenteLista::Asig, &TDataMod::TablaAsig),
+        CasoTabla("AsigProf", FuenteLista::AsigProf, &TDataMod::TablaAsigProf),
+        CasoTabla("Prof", FuenteLista::Prof, &TDataMod::TablaProf),
+        CasoTabla("Grup", FuenteLista::Grup, &TDataMod::TablaGrup),
+        CasoTabla("Aula", FuenteLista::Aula, &TDataMod::TablaAula),
+        {"SinColocar", "BandaTitulo", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             return Hecha(std::make_shared<TFormListasd>(m, claveinforme::SinColocar, true, Aceptar(), f));
+         }},
+        {"InfoProf", "BandaTitulo", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             return Hecha(std::make_shared<TFormListasE>(m, claveinforme::InfoProf, Aceptar(), f));
+         }},
+        {"ProfDisp", "BandaTitulo", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             return Hecha(std::make_shared<TFormListasE>(m, claveinforme::ProfDisp, Aceptar(), f));
+         }},
+        {"Recuento", "BandaTitulo", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             static const ResumenSemana resumen;
+             return Hecha(std::make_shared<TFormListasb>(m, resumen, Aceptar(), f));
+         }},
+        {"Cuadro", "BandaTitulo", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             static const CuadroGruposAsig cuadro;
+             return Hecha(std::make_shared<TFormListasc>(m, cuadro, Aceptar(), f));
+         }},
+        {"EstructuraProf", "QRBand1", false,
+         [](MedidorTexto &m, const FuenteInforme &, const std::string &carpeta) {
+             return Hecha(std::make_shared<TFormEstructPr>(m, FuenteLista::Prof, carpeta, Aceptar()));
+         }},
+        {"EstructuraGrup", "QRBand1", false,
+         [](MedidorTexto &m, const FuenteInforme &, const std::string &carpeta) {
+             return Hecha(std::make_shared<TFormEstructPr>(m, FuenteLista::Grup, carpeta, Aceptar()));
+         }},
+        {"Conexiones", "QRBand1", false,
+         [](MedidorTexto &m, const FuenteInforme &, const std::string &carpeta) {
+             auto f = std::make_shared<TFormConexPrint>(m, carpeta, Aceptar());
+             f->ActivarTablas();
+             return Hecha(f);
+         }},
+    };
+    return casos;
+}
+
+// Every list at every size of the tool bar's size box; the lists in their own font once.
+std::vector<std::pair<CasoTitulos, int>> CasosPorTamano()
+{
+    std::vector<std::pair<CasoTitulos, int>> r;
+    for (const CasoTitulos &c : CasosTitulos()) {
+        if (!c.rejilla) {
+            r.emplace_back(c, 8);
+            continue;
+        }
+        for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) r.emplace_back(c, t);
+    }
+    return r;
+}
+
+class TitulosListas : public ListasPdf, public ::testing::WithParamInterface<std::pair<CasoTitulos, int>> {
+protected:
+    void SetUp() override
+    {
+        ListasPdf::SetUp();
+        EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
+        UnaSinColocar();
+        for (TTabla *t : {&dm_->TablaInfoProf, &dm_->TablaProfDisp}) {
+            t->Open();
+            t->Append();
+            t->FieldByName("PROF")->SetAsString("ANA");
+            t->FieldByName("NOMPROF")->SetAsString("Ana");
+            t->Post();
+        }
+    }
+};
+
+
+// The texts of the titles' band on the first page: each line fits its box, no two boxes
+// overlap; then, in the PDF, each of their words reads whole and clear of the others.
+TEST_P(TitulosListas, CadaTituloSeLeeEnteroYAparte)
+{
+    const auto &[caso, tamano] = GetParam();
+    FuenteInforme fuente = Rejilla();
+    fuente.Size = tamano;
+    const ListaHecha lista = caso.hacer(medidor_, fuente, carpeta_.Ruta());
+    const ModeloInforme m = lista.informe->Preparar();
+    ASSERT_FALSE(m.Paginas.empty());
+    std::vector<const ElementoPagina *> textos;
+    QStringList palabrasTitulos;
+    for (const ElementoPagina &e : m.Paginas.front().Elementos) {
+        if (e.Tipo == TipoElemento::Figura || e.NombreBanda != caso.banda) continue;
+        // A list wider than the page runs past its edge: what lies there is not printed.
+        const bool enPagina = e.X + e.Ancho <= m.Paginas.front().AnchoPixeles();
+        for (const std::string &l : e.Lineas) {
+            EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut";
+            if (enPagina)
+                for (const QString &p : DeCp1252(l).split(u' ', Qt::SkipEmptyParts)) palabrasTitulos << p;
+        }
+        EXPECT_LE(e.AltoLinea * static_cast<int>(e.Lineas.size()), e.Alto) << e.Lineas.front();
+        for (const ElementoPagina *o : textos) {
+            const QRect a(e.X, e.Y, e.Ancho, e.Alto), b(o->X, o->Y, o->Ancho, o->Alto);
+            EXPECT_FALSE(a.intersects(b)) << "\"" << e.Lineas.front() << "\" over \"" << o->Lineas.front() << "\"";
+        }
+        textos.push_back(&e);
+    }
+    ASSERT_GE(textos.size(), 2u);
+    if (tamano != 8 && tamano != 12) return;
+    ModeloInforme primera = m;
+    primera.Paginas.resize(1);
+    Texto(primera);
+    std::vector<PalabraPdf> leidas;
+    for (const PalabraPdf &p : PalabrasPdf(pdf_, 1))
+        if (palabrasTitulos.contains(p.texto)) leidas.push_back(p);
+    QStringList vistas;
+    for (const PalabraPdf &p : leidas) vistas << p.texto;
+    for (const QString &p : palabrasTitulos)
+        EXPECT_TRUE(vistas.contains(p)) << p.toStdString() << " is not read whole";
+    EXPECT_TRUE(PalabrasSolapadas(leidas).isEmpty()) << PalabrasSolapadas(leidas).join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, TitulosListas, ::testing::ValuesIn(CasosPorTamano()),
+                         [](const ::testing::TestParamInfo<std::pair<CasoTitulos, int>> &i) {
+                             return std::string(i.param.first.nombre) + "_" + std::to_string(i.param.second);
+                         });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "plataforma/informe.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -149,6 +150,60 @@ TEST_F(VistaPrevia, EscapeCierra)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
     QTest::keyClick(&v, Qt::Key_Escape);
     EXPECT_FALSE(v.isVisible());
+}
+
+
+
+// The name typed and the type chosen in the save dialog: a known extension typed chooses the
+// format, whatever the type box says; otherwise the type box's format is added to the name.
+struct CasoGuardar {
+    const char *tecleado;
+    const char *tipoElegido;   // the extension of the type box's entry
+    const char *guardado;
+    const char *comienzo;      // the first bytes of the file written
+};
+
+class GuardarComo : public VistaPrevia, public ::testing::WithParamInterface<CasoGuardar> {};
+
+int Filtro(const char *extension)
+{
+    for (std::size_t i = 0; i < FormatosGuardado().size(); ++i)
+        if (FormatosGuardado()[i].Extension == QLatin1String(extension)) return static_cast<int>(i);
+    ADD_FAILURE() << "no format ." << extension;
+    return 0;
+}
+
+TEST_P(GuardarComo, ElTipoLoDaLaExtensionTecleada)
+{
+    const CasoGuardar &c = GetParam();
+    ModeloInforme m = Modelo(3);
+    TVistaPreviaInforme v(m);
+    dialogos.ResponderArchivo(Ruta(c.tecleado), Filtro(c.tipoElegido));
+    v.AGuardar->trigger();
+    EXPECT_TRUE(Leer(Ruta(c.guardado)).startsWith(c.comienzo)) << c.guardado;
+    EXPECT_EQ(QDir(QString::fromStdString(dir.Ruta())).entryList(QDir::Files), QStringList{QString::fromLatin1(c.guardado)});
+}
+
+INSTANTIATE_TEST_SUITE_P(VistaPrevia, GuardarComo,
+                         ::testing::Values(CasoGuardar{"hand.xlsx", "pdf", "hand.xlsx", "PK"},
+                                           CasoGuardar{"hand.PDF", "xlsx", "hand.PDF", "%PDF"},
+                                           CasoGuardar{"hand", "xlsx", "hand.xlsx", "PK"},
+                                           CasoGuardar{"hand.v2", "pdf", "hand.v2.pdf", "%PDF"}));
+
+// The save dialog opens in the folder the last report was saved in.
+TEST_F(VistaPrevia, GuardarAbreLaCarpetaDelUltimoGuardado)
+{
+    ModeloInforme m = Modelo(3);
+    TVistaPreviaInforme v(m);
+    ASSERT_TRUE(QDir().mkpath(Ruta("otra")));
+    dialogos.ResponderArchivo(Ruta("otra/lista"), 0);
+    v.AGuardar->trigger();
+    ASSERT_TRUE(QFile::exists(Ruta("otra/lista.pdf")));
+    TVistaPreviaInforme w(m);
+    dialogos.ResponderArchivo(QString(), 0);
+    w.AGuardar->trigger();
+    ASSERT_EQ(dialogos.archivos.size(), 2u);
+    EXPECT_EQ(QDir(dialogos.archivos[1].carpeta).canonicalPath(), QDir(Ruta("otra")).canonicalPath());
 }
 
 } // namespace

@@ -128,6 +128,44 @@ TEST_F(EditorConfGen, CerrarPosteaLoEditado)
     EXPECT_FALSE(Componente<NavegadorDatos>(f, "wwDBNavigator1")->BotonDe(NavegadorDatos::Avanzar10)->isVisibleTo(&f));
 }
 
+// A weight set added with "+", given a description and two weights typed and stored by "&OK",
+// holds the three weights left untouched as their boxes show them: 0, not empty.
+TEST_F(EditorConfGen, UnConjuntoNuevoGuardaLosPesosComoSeMuestran)
+{
+    TFormConfGenAv2 f(nullptr, tabla);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(Componente<NavegadorDatos>(f, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar), Qt::LeftButton);
+    auto *descripcion = Componente<EdicionCampoMemo>(f, "wwDBEdit1");
+    descripcion->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(descripcion, QStringLiteral("Nuevo"));
+    const std::pair<const char *, const char *> tecleados[] = {{"wwDBSpinEdit1", "90"}, {"wwDBSpinEdit2", "70"}};
+    for (const auto &[caja, texto] : tecleados) {
+        auto *spin = Componente<EdicionCampoEntero>(f, caja);
+        spin->setFocus(Qt::TabFocusReason);   // reached by Tab: its text is selected
+        QTest::keyClicks(spin, QString::fromLatin1(texto));
+    }
+    for (const char *caja : {"wwDBSpinEdit3", "wwDBSpinEdit4", "wwDBSpinEdit5"})
+        EXPECT_EQ(Componente<EdicionCampoEntero>(f, caja)->text(), QStringLiteral("0")) << caja;
+    QTest::mouseClick(Componente<QPushButton>(f, "BOK"), Qt::LeftButton);
+    ASSERT_EQ(tabla.State(), dsBrowse);
+
+    TTabla leida;
+    leida.SetDatabaseName(dir.Ruta());
+    leida.SetTableName("confgen.DBF");
+    leida.Open();
+    bool hallado = false;
+    for (leida.First(); !leida.Eof(); leida.Next()) {
+        if (leida.FieldByName("DESCRIP")->AsString() != "Nuevo") continue;
+        hallado = true;
+        EXPECT_EQ(leida.FieldByName("HUECOS")->AsString(), "90");
+        EXPECT_EQ(leida.FieldByName("PROHIB")->AsString(), "70");
+        for (const char *campo : {"PREFER", "ALTER", "PONDER"})
+            EXPECT_EQ(leida.FieldByName(campo)->AsString(), "0") << campo;
+    }
+    EXPECT_TRUE(hallado) << "the new weight set was not stored";
+}
+
 // The incidents list shows the table's rows in line order under "Advertencias"; "&Imprimir"
 // calls the print command with the dialog as sender.
 TEST(Incidencias, ListaEnOrdenDeLineaEImprimir)

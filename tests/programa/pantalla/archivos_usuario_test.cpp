@@ -28,6 +28,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QGroupBox>
@@ -444,3 +445,26 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
 }
 
 } // namespace
+
+// The program's own settings draw the grids at 12; a data set whose settings say 8 is opened:
+// the grids take 8 and the tool bar's size box says 8.
+TEST_F(ArchivosUsuario, LaCajaDeTamanoDiceElTamanoDeLosDatosAbiertos)
+{
+    PonerConfigPorDefecto(1);
+    FuenteRejilla.Tamano = 12;
+    ASSERT_TRUE(EscribirConfig(1));
+    Arrancar();
+    auto *caja = ventana->Componente<QComboBox>("OvcComboSizeFontBox");
+    ASSERT_EQ(caja->currentText(), QStringLiteral("12"));
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    RutaDatos = ruta.string();
+    FuenteRejilla.Tamano = 8;
+    ASSERT_TRUE(EscribirConfig(2));
+    RutaDatos.clear();
+    FuenteRejilla.Tamano = 12;
+    ASSERT_TRUE(AbrirDatos(ruta));
+    EXPECT_EQ(FuenteRejilla.Tamano, 8);
+    EXPECT_TRUE(EsperarQue([&] { return Expuesta(caja); }));
+    EXPECT_EQ(caja->currentText(), QStringLiteral("8"));
+}

@@ -79,6 +79,16 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
 }
 
+// "Datos nuevos" leaves the frames as a fresh start has them: the data frame takes the window's
+// width, the (empty) side panel none of it.
+TEST_F(DatosNuevosUsuario, ElMarcoDeDatosTieneElAnchoDeLaVentana)
+{
+    TMarcoDatos *m = EmpezarDatosNuevos();
+    ASSERT_NE(m, nullptr);
+    TMainForm &v = *ventana;
+    EXPECT_GT(m->width(), v.width() * 9 / 10) << "the data frame is " << m->width() << " of " << v.width() << " px";
+}
+
 // "Datos nuevos", then names typed at once: the first key goes to the abbreviation, Tab on to
 // the long one and the name, Down to the next line, which starts at the abbreviation again.
 // Nothing goes into a number, and no key is lost to a message. Home goes to the line number,

@@ -20,6 +20,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "principal/archivodatos.h"
 #include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/operaciones.h"
 #include "motor/recursosgen.h"
 #include "plataforma/gui/textoqt.h"
 #include "programa/Main.h"
@@ -39,6 +40,8 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -467,3 +470,46 @@ TEST_F(GenerarUsuario, AlFinLaMemoriaOcupadaMuestraLaCifraDelFin)
 }
 
 } // namespace
+
+namespace {
+
+// The rows of the "Sin colocar" page of the solution frame, as its grid shows them.
+int FilasSinColocar(TMarcoSoluc &m) { return Componente<RejillaDatos>(m, "DBGridSinColocar")->model()->rowCount(); }
+
+int SesionesSinColocar()
+{
+    int n = 0;
+    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
+        if (Sesiones[s].Linea >= 0 && Sesiones[s].Inicio < 0) ++n;
+    return n;
+}
+
+} // namespace
+
+// "Sin colocar" in front lists a session taken out of the timetable; a "Sesiones no colocadas"
+// run chosen from the menus puts it back: when the run ends, the page lists what is left.
+TEST_F(GenerarUsuario, AlFinDeUnaEjecucionLaPaginaSinColocarEstaAlDia)
+{
+    TMainForm &v = AbrirEscuela();
+    mensajes.Responder(IDYES);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerTodas"));
+    auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    ASSERT_NE(m, nullptr);
+    int puesta = 0;
+    while (puesta <= UltimaSesion && (Sesiones[puesta].Linea < 0 || Sesiones[puesta].Inicio < 0)) ++puesta;
+    ASSERT_LE(puesta, UltimaSesion);
+    QuitarAnilloDeSesion(puesta);
+    const int antes = SesionesSinColocar();
+    ASSERT_GT(antes, 0);
+    QTabWidget *paginas = Componente<QTabWidget>(*m, "PageControl");
+    Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(Componente<QWidget>(*m, "TabSinColocar"))).center());
+    Dejar(100);
+    ASSERT_EQ(FilasSinColocar(*m), antes);
+
+    mensajes.Responder(IDYES);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerNoColocadas"));
+    Dejar(100);
+    ASSERT_EQ(paginas->currentWidget(), Componente<QWidget>(*m, "TabSinColocar"));
+    EXPECT_LT(SesionesSinColocar(), antes) << "the run put nothing back";
+    EXPECT_EQ(FilasSinColocar(*m), SesionesSinColocar());
+}

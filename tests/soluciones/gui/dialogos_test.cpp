@@ -1,6 +1,7 @@
 // The placement report, the room choice and the dialogs of proposed changes, driven through their
 // buttons on the tiny school.
 #include "comun/carpeta_temporal.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/motor_avanzado.h"
@@ -347,6 +348,25 @@ TEST_F(Dialogos, HojeoDeLasPropuestas)
     EXPECT_EQ(actuales, esperados);
     EXPECT_EQ(destinos.front(), QStringLiteral("LUNES(2.0)"));
     EXPECT_EQ(destinos[3], QStringLiteral("MIERCOLES(2.0)"));
+}
+
+// Every proposal's rows and the column titles read whole in the grid of "Cambios".
+TEST_F(Dialogos, LasColumnasDeLosCambiosSeLeenEnteras)
+{
+    TresPropuestas();
+    QStringList cortados;
+    GuionDialogos guion({[&](QWidget *w) {
+        auto *f = Como<TFormCambios>(w);
+        auto *rejilla = Componente<QTableWidget>(*f, "StringGridCambios");
+        cortados << TextosCortados(*rejilla);
+        for (int k = 0; k < 2; ++k) {
+            Componente<QPushButton>(*f, "BSiguiente")->click();
+            cortados << TextosCortados(*rejilla);
+        }
+        Componente<QPushButton>(*f, "BNoPoner")->click();
+    }});
+    ElegirCombinacion();
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u',').toStdString();
 }
 
 // The changes view opened from the dialog browses the proposals; "No poner" there returns to the

@@ -15,6 +15,8 @@
 #include "soluciones/informessesiones.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -192,6 +194,38 @@ TEST_F(Pestanas, EditarDesdeSinColocarDescribeLaSesionYDejaLaFila)
     QTest::mouseClick(Componente<RejillaDatos>(m, "DBGridSinColocar")->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTest::mouseDClick(Componente<RejillaDatos>(m, "DBGridSinColocar")->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_EQ(editor.size(), 2u);
+}
+
+// A teacher typed into the editor's "Reasignar a" for an unplaced session, opened by a double
+// click on its "Sin colocar" row and closed by "Cerrar": the row shows the new teacher under "Prof.
+// Reasig" at once.
+TEST_F(Pestanas, TrasReasignarEnElEditorSinColocarMuestraElProfesor)
+{
+    Sesion(MAT1A);
+    Sesion(LEN1A);
+    TMarcoSoluc &m = Abrir("TabSinColocar");
+    auto *g = Componente<RejillaDatos>(m, "DBGridSinColocar");
+    QTimer reloj;
+    reloj.setInterval(10);
+    bool cerrado = false;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto *f = qobject_cast<TFormEditarSesion1 *>(QApplication::activeModalWidget());
+        if (!f || cerrado) return;
+        cerrado = true;
+        QLineEdit *caja = Componente<QComboBox>(*f, "wwDBLookupComboDlgProfesLib")->lineEdit();
+        caja->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(caja, QStringLiteral("EVA"));
+        QTest::mouseClick(Componente<QPushButton>(*f, "BCerrar"), Qt::LeftButton);
+    });
+    reloj.start();
+    const QRect fila = g->visualRect(g->model()->index(1, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, fila.center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, fila.center());
+    ASSERT_TRUE(cerrado);
+    const int columna = g->Tabla()->FieldByName("PROFR")->Index();
+    QStringList vistos;
+    for (int f = 0; f < g->model()->rowCount(); ++f) vistos << g->model()->index(f, columna).data().toString().trimmed();
+    EXPECT_TRUE(vistos.contains(QStringLiteral("EVA"))) << vistos.join(u',').toStdString();
 }
 
 // Which command launches what, on which page; nothing runs the generator for real.

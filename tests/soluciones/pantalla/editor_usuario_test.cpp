@@ -3,11 +3,14 @@
 #include "comun/gui/usuario.h"
 
 #include "datos/transferencias.h"
+#include "motor/conexiones.h"
 #include "soluciones/gui/ComponentesSesion.h"
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/prueba_marco.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 
 using namespace escuela;
 using namespace usuario;
@@ -56,5 +59,36 @@ TEST_F(EditorEnPantalla, LaDistribucionMuestraUnaCajaVisiblePorSesion)
         EXPECT_GE(r.width(), linea) << "box " << c + 1;
         EXPECT_GE(r.height(), linea) << "box " << c + 1;
         EXPECT_TRUE(rejilla->rect().contains(r)) << "box " << c + 1 << " is cut";
+    }
+}
+
+// A connection of seventy lines (as a large school's connections are): its distribution needs
+// more height than a 1600 x 1000 screen has. The editor opens whole on that screen, every
+// button at the foot reachable, and the distribution scrolls within it.
+TEST_F(EditorEnPantalla, SobreUnaConexionGrandeCabeEnLaPantalla)
+{
+    constexpr short Conexion = 2;
+    int primera = -1;
+    for (int k = 0; k < 70; ++k) {
+        const int l = NuevaLinea("MAT", "1A", "ANA", "AU1", "1", "1", Conexion);
+        if (primera < 0) primera = l;
+    }
+    RehacerClaves = 1;
+    ASSERT_EQ(AsignaClaves(), 1);
+    CargarTablaAsig();
+    SesionEditada = Sesion(primera);
+    TextoEditado = -1;
+    editor_ = std::make_unique<TFormEditarSesion1>();
+    editor_->Recursos = Grupos;
+    editor_->RecursoActual = G1A;
+    ASSERT_TRUE(Mostrar(editor_.get()));
+    ASSERT_GT(Componente<TRejillaConex>(*editor_, "DGConex")->sizeHint().height(), 900) << "the distribution is not that tall";
+    const QRect libre = editor_->screen()->availableGeometry();
+    EXPECT_TRUE(libre.contains(editor_->frameGeometry()))
+        << editor_->frameGeometry().height() << " px high at y " << editor_->frameGeometry().y();
+    for (const char *b : {"BOtraSesion", "BLimpiar", "BBuscaSesion", "BDisgregar", "BAyuda", "BCerrar"}) {
+        auto *boton = Componente<QPushButton>(*editor_, b);
+        EXPECT_TRUE(libre.contains(QRect(boton->mapToGlobal(QPoint(0, 0)), boton->size()))) << b << " is off the screen";
+        EXPECT_TRUE(AlFrente(boton)) << b;
     }
 }
