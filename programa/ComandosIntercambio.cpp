@@ -87,7 +87,7 @@ void TComandosIntercambio::MImportarDatosClick()
         resultado = asistente.Tag;
     }
     if (resultado < 0) {
-        p_.menus.Poner(p_.menus.Inicio());
+        VentanaDeInicio();
         return;
     }
     ImpedirCambiarNombres = 1;
@@ -103,7 +103,7 @@ void TComandosIntercambio::MImportarDatosClick()
             importado = ImportardatosGestion();
         } else {
             // The converter had nothing for us: the empty data set is left as at start-up.
-            p_.menus.Poner(p_.menus.Inicio());
+            VentanaDeInicio();
             CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."),
                         TituloInformacion, MB_OK | MB_ICONINFORMATION);
             return;
@@ -201,13 +201,19 @@ int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
     HaySolucion = 0;
     DatosModificados = 0;
     SolucModificada = 0;
-    p_.menus.Poner(p_.menus.Inicio());
+    VentanaDeInicio();
     // Nothing was imported: the data set that was open comes back from its file, with its frames.
     if (!anterior_.empty()) {
         const std::string ruta = std::exchange(anterior_, std::string());
         v_.Comandos().archivo.AbrirHistoria(ruta);
     }
     return 0;
+}
+
+void TComandosIntercambio::VentanaDeInicio()
+{
+    p_.menus.Poner(p_.menus.Inicio());
+    p_.barra.ModoInicio();
 }
 
 void TComandosIntercambio::CerrarImportacion()
