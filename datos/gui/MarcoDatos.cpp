@@ -403,13 +403,23 @@ void TMarcoDatos::FormActivate()
 void TMarcoDatos::FormDeactivate()
 {
     activo_ = false;
+    ConfirmarPagina();
+    RecursosActuales = nullptr;
+}
+
+void TMarcoDatos::ConfirmarPagina()
+{
+    // The error list is refilled by the commit's checks, not added to: a line mended since the
+    // last check leaves the list, and the page's section is not listed twice.
+    const int errores = HayErrores;
+    VaciarErrores();
     // The commit sorts and renumbers the page's table, which leaves it on its first row; the
     // line the user was on stays the current one, so an edit on coming back lands on it.
     TTabla *t = TablaActualMarco;
     const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
     SalirPagina();
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
-    RecursosActuales = nullptr;
+    if (HayErrores != errores) AjustarPaneles();
 }
 
 void TMarcoDatos::FormClose()
@@ -818,6 +828,9 @@ void TMarcoDatos::TerminarEdicion()
     // The department lines as the page shows them: the cell rules' values (a default split) are
     // stored only with the whole page, when it is left.
     if (Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+    // While errors are listed, the page is checked again: what the user mended since leaves the
+    // list before the data set is written.
+    if (HayErrores) ConfirmarPagina();
 }
 
 void TMarcoDatos::GuardarDatos()

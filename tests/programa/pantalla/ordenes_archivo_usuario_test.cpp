@@ -1,6 +1,7 @@
 // The program's data-set commands as the window looks after them, on a real display: "Importar
 // Datos" closed at its first step leaves the window as at start-up, with no tool bar of a data
-// set's frames left to click.
+// set's frames left to click; a save lists the errors the data have when it is made, not those
+// of a line mended since, nor a page's errors twice.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -46,7 +47,18 @@ protected:
         Asentar();
         return ::testing::AssertionSuccess();
     }
+
+    // The texts the error grid shows, one per row.
+    static QStringList Errores(TMarcoDatos &m)
+    {
+        auto *e = Componente<RejillaDatos>(m, "gridErrores");
+        QStringList v;
+        for (int f = 0; f < e->model()->rowCount(); ++f) v << TextoCelda(e, f, 0);
+        return v;
+    }
 };
+
+class SalvarTrasEnmendar : public OrdenesArchivo, public ::testing::WithParamInterface<const char *> {};
 
 } // namespace
 
@@ -69,3 +81,46 @@ TEST_F(OrdenesArchivo, ImportarCerradoDejaLaVentanaDeInicio)
     for (const char *panel : {"PanelSBGuardar", "PanelSBDatos", "PanelSBSoluc"})
         EXPECT_FALSE(Expuesta(v.Componente<QFrame>(panel))) << panel << " is still shown";
 }
+
+// A teacher nobody has typed into a line, the page left (the error is listed), the line reached
+// by a double click on the error and mended with its own teacher again, then the data set saved
+// from the menu: the error is gone from the
+// list, and the sessions' section is listed once at most.
+TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
+{
+    Arrancar();
+    ASSERT_TRUE(AbrirEscuela(carpeta / "CURSO.DAT"));
+    TMarcoDatos *m = MarcoDatosActual();
+    ClicPestana(*m, PaginaDatos::Asig);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    const int prof = Columna(g, "PROF");
+    const int fila = g->model()->rowCount() / 2;
+    const QString suyo = TextoCelda(g, fila, prof);
+    ASSERT_FALSE(suyo.isEmpty());
+    ClicCelda(g, fila, prof);
+    ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ClicPestana(*m, PaginaDatos::NomAsg);
+    ASSERT_FALSE(Errores(*m).filter(QStringLiteral("Profesor desconocido")).isEmpty()) << "no error listed";
+
+    // A double click on the error goes to the line, as the user mends it.
+    auto *e = Componente<RejillaDatos>(*m, "gridErrores");
+    const int error = static_cast<int>(Errores(*m).indexOf(Errores(*m).filter(QStringLiteral("Profesor desconocido")).front()));
+    DobleClicCelda(e, error, 0);
+    Dejar(100);
+    ASSERT_TRUE(Expuesta(g)) << "the error did not lead to the sessions page";
+    const int enmendada = g->currentIndex().row();
+    ASSERT_EQ(TextoCelda(g, enmendada, prof).toStdString(), "ZZZ");
+    ClicCelda(g, enmendada, prof);
+    ASSERT_TRUE(Teclear(suyo));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    dialogos.ResponderArchivo(carpeta / "OTRO.DAT");
+    ASSERT_TRUE(Elegir("MArchivos", GetParam()));
+    Dejar(100);
+    const QStringList errores = Errores(*m);
+    EXPECT_TRUE(errores.filter(QStringLiteral("Profesor desconocido")).isEmpty()) << errores.join(QLatin1Char('|')).toStdString();
+    EXPECT_LE(errores.filter(QStringLiteral("EN ASIGNATURAS")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdenesArchivo, SalvarTrasEnmendar, ::testing::Values("MSalvarDatos", "MSalvarDatosComo"),
+                         [](const ::testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
