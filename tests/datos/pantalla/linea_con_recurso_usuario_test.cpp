@@ -32,14 +32,6 @@ struct LineaConRecurso {
 
 class LineaConRecursoEnPantalla : public MarcoEnPantalla, public ::testing::WithParamInterface<LineaConRecurso> {
 protected:
-    static bool TabHasta(RejillaDatos *g, const char *campo)
-    {
-        const int fila = g->currentIndex().row();
-        for (int i = 0; i < 20 && g->currentIndex().column() != Col(g, campo); ++i)
-            if (!Tecla(Qt::Key_Tab) || g->currentIndex().row() != fila) return false;
-        return g->currentIndex().column() == Col(g, campo);
-    }
-
     // Clicks the title of the column of `campo`.
     static void ClicTitulo(RejillaDatos *g, const char *campo)
     {

@@ -28,15 +28,6 @@ struct LineaDejada {
 
 class LineaDejadaEnPantalla : public MarcoEnPantalla, public ::testing::WithParamInterface<LineaDejada> {
 protected:
-    // Tab until the current cell is in the column of `campo`, within the line.
-    static bool TabHasta(RejillaDatos *g, const char *campo)
-    {
-        const int fila = g->currentIndex().row();
-        for (int i = 0; i < 20 && g->currentIndex().column() != Col(g, campo); ++i)
-            if (!Tecla(Qt::Key_Tab) || g->currentIndex().row() != fila) return false;
-        return g->currentIndex().column() == Col(g, campo);
-    }
-
     // The row that shows the typed values; -1 when none does.
     static int FilaTecleada(RejillaDatos *g, const LineaDejada &c)
     {
