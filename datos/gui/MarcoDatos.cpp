@@ -417,7 +417,7 @@ void TMarcoDatos::ConfirmarPagina()
     // line the user was on stays the current one, so an edit on coming back lands on it.
     TTabla *t = TablaActualMarco;
     const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
-    SalirPagina();
+    SalirSinMarcar();
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
     if (HayErrores != errores) AjustarPaneles();
 }
@@ -425,8 +425,22 @@ void TMarcoDatos::ConfirmarPagina()
 void TMarcoDatos::FormClose()
 {
     VaciarErrores();
-    SalirPagina();
+    SalirSinMarcar();
     AjustarPaneles();
+}
+
+// A page left by the user marks the data modified once its checks find nothing; a commit he did
+// not ask for (the frame deactivated by a dialog, closed before another data set, a save) keeps
+// the mark as his edits left it, so that a command that changed nothing (a cancelled Open, an
+// export) is not followed by the save question. The comment is stored by the commit itself: a
+// changed one marks the data.
+void TMarcoDatos::SalirSinMarcar()
+{
+    const int modificados = DatosModificados;
+    const std::string comentario = ComentDatos ? std::string(ComentDatos, 1200) : std::string();
+    SalirPagina();
+    const bool otroComentario = ComentDatos && comentario != std::string(ComentDatos, 1200);
+    DatosModificados = modificados || otroComentario ? 1 : 0;
 }
 
 void TMarcoDatos::PageControlEnter()
@@ -810,10 +824,10 @@ int TMarcoDatos::ComprobarDatos()
         errores_->Mostrar();
         AjustarPaneles();
     }
-    if (!HayErrores) {
-        DatosSinComprobar = 0;
-        DatosModificados = 1;
-    }
+    // A check changes no data: the mark of modified data stays as the edits left it (the focus
+    // passing to the solution panel as frames close would otherwise bring the save question
+    // after a command that changed nothing).
+    if (!HayErrores) DatosSinComprobar = 0;
     errores_->Repintar();
     componentes::Ocupado(false);
     return HayErrores;

@@ -9,6 +9,7 @@
 #include "bench/escuela_sintetica.h"
 #include "intercambio/gui/FormasIntercambio.h"
 #include "programa/BarraHerramientas.h"
+#include "plataforma/archivos.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
@@ -124,3 +125,67 @@ TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
 
 INSTANTIATE_TEST_SUITE_P(OrdenesArchivo, SalvarTrasEnmendar, ::testing::Values("MSalvarDatos", "MSalvarDatosComo"),
                          [](const ::testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
+
+// A data set opened and left as it is, then a command that changes nothing in it: an Open
+// cancelled, an Open of a file that is not a data set, an export carried to its end. The next
+// Open asks no "ha sido modificado": there is nothing to save.
+enum class OrdenSinCambios { AbrirCancelado, AbrirRechazado, Exportar };
+
+std::string NombreOrden(OrdenSinCambios o)
+{
+    switch (o) {
+    case OrdenSinCambios::AbrirCancelado: return "AbrirCancelado";
+    case OrdenSinCambios::AbrirRechazado: return "AbrirRechazado";
+    case OrdenSinCambios::Exportar: break;
+    }
+    return "Exportar";
+}
+
+class NadaQueSalvar : public OrdenesArchivo, public ::testing::WithParamInterface<OrdenSinCambios> {
+protected:
+    // Archivos > Abrir datos from whichever menu the window shows (with or without frames).
+    ::testing::AssertionResult AbrirDatos()
+    {
+        TMainForm &v = *ventana;
+        const bool conDatos = v.Partes().menus.Actual() != v.Partes().menus.Inicio();
+        return conDatos ? Elegir("MArchivos", "MAbrirDatos") : Elegir("MArchivos0", "MAbrirDatos0");
+    }
+};
+
+TEST_P(NadaQueSalvar, ElSiguienteAbrirNoPreguntaSiSalvar)
+{
+    Arrancar();
+    ASSERT_TRUE(AbrirEscuela(carpeta / "CURSO.DAT"));
+    ASSERT_EQ(DatosModificados, 0);
+    switch (GetParam()) {
+    case OrdenSinCambios::AbrirCancelado: ASSERT_TRUE(AbrirDatos()); break;
+    case OrdenSinCambios::AbrirRechazado: {
+        const std::string otro = carpeta / "notas.txt";
+        ASSERT_TRUE(archivos::EscribirTodo(otro, "nada"));
+        dialogos.ResponderArchivo(otro);
+        ASSERT_TRUE(AbrirDatos());
+        EXPECT_TRUE(mensajes.Pregunto("La extensi"));
+        break;
+    }
+    case OrdenSinCambios::Exportar: {
+        AlAbrirse asistente([](QWidget *w) {
+            QAbstractButton *cerrar = Boton(w, QStringLiteral("Cerrar"));
+            ASSERT_NE(cerrar, nullptr) << "no Cerrar in " << w->objectName().toStdString();
+            Clic(cerrar);
+        });
+        ASSERT_TRUE(Elegir("MSoluciones", "MExportar"));
+        ASSERT_TRUE(EsperarQue([&] { return asistente.Respondido() && !QApplication::activeModalWidget(); }))
+            << "the export wizard did not come or did not close";
+        break;
+    }
+    }
+    Dejar(200);
+    mensajes.preguntas.clear();
+    ASSERT_TRUE(AbrirDatos());   // the file dialog cancelled
+    EXPECT_FALSE(mensajes.Pregunto("ha sido modificado"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdenesArchivo, NadaQueSalvar,
+                         ::testing::Values(OrdenSinCambios::AbrirCancelado, OrdenSinCambios::AbrirRechazado,
+                                           OrdenSinCambios::Exportar),
+                         [](const ::testing::TestParamInfo<OrdenSinCambios> &i) { return NombreOrden(i.param); });
