@@ -49,6 +49,14 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // A wizard closed by its "Cerrar".
+    static void ClicCerrar(QWidget *w)
+    {
+        QAbstractButton *cerrar = Boton(w, QStringLiteral("Cerrar"));
+        ASSERT_NE(cerrar, nullptr) << "no Cerrar in " << w->objectName().toStdString();
+        Clic(cerrar);
+    }
+
     // The texts the error grid shows, one per row.
     static QStringList Errores(TMarcoDatos &m)
     {
@@ -69,11 +77,7 @@ TEST_F(OrdenesArchivo, ImportarCerradoDejaLaVentanaDeInicio)
     ASSERT_TRUE(AbrirEscuela(carpeta / "CURSO.DAT"));
     ASSERT_TRUE(Expuesta(v.Componente<QFrame>("PanelSBDatos")));
 
-    AlAbrirse asistente([](QWidget *w) {
-        QAbstractButton *cerrar = Boton(w, QStringLiteral("Cerrar"));
-        ASSERT_NE(cerrar, nullptr) << "no Cerrar in " << w->objectName().toStdString();
-        Clic(cerrar);
-    });
+    AlAbrirse asistente(ClicCerrar);
     ASSERT_TRUE(Elegir("MArchivos", "MImportarDatos"));
     ASSERT_TRUE(EsperarQue([&] { return asistente.Respondido() && !QApplication::activeModalWidget(); }))
         << "the wizard did not come or did not close";
@@ -168,11 +172,7 @@ TEST_P(NadaQueSalvar, ElSiguienteAbrirNoPreguntaSiSalvar)
         break;
     }
     case OrdenSinCambios::Exportar: {
-        AlAbrirse asistente([](QWidget *w) {
-            QAbstractButton *cerrar = Boton(w, QStringLiteral("Cerrar"));
-            ASSERT_NE(cerrar, nullptr) << "no Cerrar in " << w->objectName().toStdString();
-            Clic(cerrar);
-        });
+        AlAbrirse asistente(ClicCerrar);
         ASSERT_TRUE(Elegir("MSoluciones", "MExportar"));
         ASSERT_TRUE(EsperarQue([&] { return asistente.Respondido() && !QApplication::activeModalWidget(); }))
             << "the export wizard did not come or did not close";
