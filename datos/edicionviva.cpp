@@ -119,13 +119,6 @@ std::vector<std::string> ListaAsigProfesor(const std::string &abrev)
     return items;
 }
 
-int NumeroRecurso(const TRecurso *recursos, int *numRecursos, const std::string &abrev)
-{
-    PNumRecursos = numRecursos;
-    const int hueco = BuscarRecurso(recursos, abrev.c_str(), -1);
-    return hueco >= 0 && hueco < INDETERMINADO ? recursos[hueco].N : NINGUNO;
-}
-
 std::string CampoProfesColumna(int columna)
 {
     if (columna < 5 || columna > 23 || columna % 2 == 0) return {};

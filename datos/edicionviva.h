@@ -8,6 +8,7 @@
 // Filters are clauses (CondicionFiltro): an abbreviation, level or course holding a quote filters
 // exactly, never breaks an expression.
 
+#include "motor/busquedas.h"
 #include "plataforma/tabla.h"
 
 #include <functional>
@@ -53,10 +54,6 @@ Propagacion PropagarRecurso(TipoRecurso tipo, int id);
 std::vector<std::string> ListaAsigProfesor(const std::string &abrev);
 
 // --- Lookups -----------------------------------------------------------------------------------
-
-// The line number N of the group, teacher or room whose abbreviation is exactly `abrev`; 29999
-// when none is (an unknown text, a pattern, an empty one).
-int NumeroRecurso(const TRecurso *recursos, int *numRecursos, const std::string &abrev);
 
 // The field PR1..PR10 that the teacher lookup of the subjects-of-teachers grid edits in grid
 // column `columna` (the indicator column is 0; PR1 is column 5, PRk column 2k + 3); "" elsewhere.

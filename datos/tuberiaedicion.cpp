@@ -153,6 +153,7 @@ bool TuberiaEdicion::RetenerYPasos(TTabla &tabla, bool campos, const std::functi
 
 bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 {
+    CompletarLineaDejada(tabla);
     return RetenerYPasos(tabla, false, mover);
 }
 
@@ -162,6 +163,7 @@ bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
     // (Down past the last line, Tab from its last cell) is numbered after the last one shown,
     // so that it opens at the end and stays there. Inserting at a line goes by InsertarLinea.
     if (&tabla == &datos_.TablaAsigEstruct && tabla.Active()) datos_.NNuevaLinea = MayorNumero(tabla) + 1;
+    CompletarLineaDejada(tabla);
     return RetenerYPasos(tabla, true, abrir);
 }
 
@@ -472,6 +474,23 @@ bool TuberiaEdicion::ReglaSesiones(TTabla &t)
     Escribir(t, *t.FieldByName(campo::SESI), SesionesPorDefecto(horas));
     t.Post();
     return true;
+}
+
+// The line about to be left gets the split rule too: the rule on the line arrived at alone left
+// a line typed and left by Down (onto a new line) without a split, which its check then reports.
+// The split is written into the row being edited, and the move posts it with the rest.
+void TuberiaEdicion::CompletarLineaDejada(TTabla &t)
+{
+    TDataMod &d = datos_;
+    const bool depart = &t == &d.TablaAsigDepart;
+    if (d.CargaMasiva || (!depart && &t != &d.TablaAsig && &t != &d.TablaAsigEstruct)) return;
+    if (!LineaCompletable(t)) return;
+    const std::string horas = Campo(t, campo::NHORAS);
+    if (horas.empty() || !Campo(t, campo::SESI).empty() || vista_.PaginaEnEdicion().lineas != &t) return;
+    // The department lines' rules raise no store, as on a cell change.
+    GuardaBandera carga(depart ? &d.CargaMasiva : nullptr, 1);
+    if (!EditarParaRegla(t)) return;
+    Escribir(t, *t.FieldByName(campo::SESI), SesionesPorDefecto(horas));
 }
 
 void TuberiaEdicion::CeldaCambiada(TTabla &t)

@@ -33,7 +33,9 @@
 // Before a row is posted the teacher's department is completed and registered.
 // The cell rules complete the line under the cursor of the page's current table: a placeholder
 // subject "." becomes "-", a line with hours and no split gets the default split; each posts the
-// line. A group, teacher or room chosen in a line's lookup sets the line's number field.
+// line. A session or department line the user leaves by a move (Down, Up, a click on another
+// line, a new line opened) gets the split rule too, written before the move posts it. A group,
+// teacher or room chosen in a line's lookup sets the line's number field.
 //
 // Nothing runs while the data module loads or changes tables in bulk (CargaMasiva) or checks them
 // (EnComprobacion), nor while its new-record handler fills a new row (HuecoInsertado): a row opened
@@ -170,6 +172,8 @@ private:
     void DBGridAsigDepartCellChanged();
     void GuardarRecurso(TipoRecurso tipo, int id);
     bool LineaCompletable(TTabla &t) const;
+    // The split rule on the current line of `t` before the user's move leaves it, unposted.
+    void CompletarLineaDejada(TTabla &t);
 
     TDataMod &datos_;
     VistaEdicion &vista_;

@@ -47,6 +47,13 @@ void AbrirPorAbrev(TTabla &t, const TTabla &junto, const char *archivo)
     t.Open();
 }
 
+// A teacher's department as stored: a blank one is the "-" every teacher without a department
+// has, as the teachers page gives one.
+std::string Departamento(const std::string &texto)
+{
+    return texto.find_first_not_of(' ') == std::string::npos ? std::string("-") : texto;
+}
+
 std::string Numerada(const std::string &prefijo, int n)
 {
     char buf[16];
@@ -97,7 +104,7 @@ void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp)
         temp.FieldByName(campo::ABREV)->SetAsString(Numerada(v.prefijoAbrev, n));
         temp.FieldByName(campo::NOMBRE)->SetAsString(v.prefijoNombre + " " + std::to_string(n));
         if (tipo == TipoAnadir::Profes) {
-            temp.FieldByName(campo::DEPART)->SetAsString(v.departEdificio);
+            temp.FieldByName(campo::DEPART)->SetAsString(Departamento(v.departEdificio));
             temp.FieldByName(campo::MAXHDIA)->SetAsInteger(MaxHorasProfDia);
             temp.FieldByName(campo::MINHDIA)->SetAsInteger(MinHorasProfDia);
         } else {
@@ -148,6 +155,10 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
             trabajo.FieldByName(campo::ID)->SetAsInteger(reserva.Tomar());
         }
         Copiar(c, temp, trabajo);
+        if (tipo == TipoAnadir::Profes) {
+            TCampo *depart = trabajo.FieldByName(campo::DEPART);
+            depart->SetAsString(Departamento(depart->AsString()));
+        }
         trabajo.Post();
     }
     trabajo.Close();
@@ -155,8 +166,9 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
     return 1;
 }
 
-void AnadirDepartamentoSiFalta(TTabla &depart, const std::string &dep)
+void AnadirDepartamentoSiFalta(TTabla &depart, const std::string &texto)
 {
+    const std::string dep = Departamento(texto);
     if (depart.FindKey({dep})) return;
     depart.Append();
     depart.FieldByName(campo::DEP)->SetAsString(dep);

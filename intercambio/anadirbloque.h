@@ -30,15 +30,16 @@ struct ValoresBloque {
 void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp);
 
 // Appends `v.cuenta` rows to the scratch table, each with the lowest number whose abbreviation
-// neither the working table nor the scratch table holds, and posts each.
+// neither the working table nor the scratch table holds, and posts each. Teachers with a blank
+// department take "-".
 void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp);
 
-// Writes every scratch row into the working table: a row whose ABREV is there overwrites it, the
-// others are appended with N := (rows + 1) x 10 and a free engine slot as ID, distinct for any
+// Writes every scratch row into the working table (a teacher with a blank department takes "-"):
+// a row whose ABREV is there overwrites it, the others are appended with N := (rows + 1) x 10 and a free engine slot as ID, distinct for any
 // number of rows. When the new rows do not fit (the working table's or the engine array's
 // capacity), says so and writes nothing: 0. 1 when written.
 int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp);
 
-// Teachers: when Depart.dbf (`depart`, open, index DEP) lacks `dep` (an empty text included), a
-// row with DEP := dep is appended and posted.
+// Teachers: when Depart.dbf (`depart`, open, index DEP) lacks the department `dep` ("-" for a
+// blank text, as a teacher without a department has), a row with DEP := it is appended and posted.
 void AnadirDepartamentoSiFalta(TTabla &depart, const std::string &dep);

@@ -34,6 +34,13 @@ bool CoincideLinea(const TLineaAsig &l, const char *asig, const char *grup, cons
 
 } // namespace
 
+int NumeroRecurso(const TRecurso *recursos, int *numRecursos, const std::string &abrev)
+{
+    PNumRecursos = numRecursos;
+    const int hueco = BuscarRecurso(recursos, abrev.c_str(), -1);
+    return hueco >= 0 && hueco < INDETERMINADO ? recursos[hueco].N : NINGUNO;
+}
+
 int BuscarRecurso(const TRecurso *Recursos, const char *Abrev, int Excluido)
 {
     if (Abrev[0] == '\0' || !PNumRecursos) return NINGUNO;

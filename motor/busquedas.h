@@ -3,6 +3,8 @@
 // names an indeterminate one), a subject name and a subject line. Slots whose ID is NINGUNO
 // (holes) are passed over.
 
+#include <string>
+
 struct TRecurso;
 
 // The count of slots BuscarRecurso searches: the caller points it at NumGrupos, NumProfes or
@@ -13,6 +15,11 @@ extern int *PNumRecursos;
 // INDETERMINADO when Abrev, as a pattern, fits the ABREV of some slot (Excluido included); else
 // NINGUNO (always for an empty text).
 int BuscarRecurso(const TRecurso *Recursos, const char *Abrev, int Excluido);
+
+// The line number N of the group, teacher or room whose abbreviation is exactly `abrev` among
+// the `*numRecursos` slots of `recursos` (PNumRecursos is pointed there); NINGUNO when none is
+// (an unknown text, a pattern, an empty one).
+int NumeroRecurso(const TRecurso *recursos, int *numRecursos, const std::string &abrev);
 
 // The ID of the first subject name other than Excluido whose ABREV equals Abrev, else NINGUNO.
 int BuscarNomAsig(const char *Abrev, int Excluido);

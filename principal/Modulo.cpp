@@ -1,5 +1,6 @@
 #include "principal/Modulo.h"
 
+#include "motor/busquedas.h"
 #include "motor/modelo.h"
 #include "motor/recursosgen.h"
 #include "principal/campos.h"
@@ -97,6 +98,23 @@ void Poner(TTabla &t, const char *campo, const std::string &valor)
 }
 
 void Poner(TTabla &t, const char *campo, int valor) { t.FieldByName(campo)->SetAsInteger(valor); }
+
+// A value a new session line takes from the page; a group, teacher or room also gives the line
+// its number field (that record's line number, NINGUNO when no record has the abbreviation), as
+// choosing it in the line's lookup does, so that the lines sort by number with the rest.
+void PonerEnLinea(TTabla &t, const char *campo, const std::string &valor)
+{
+    Poner(t, campo, valor);
+    const struct {
+        const char *campo, *numero;
+        TRecurso *recursos;
+        int *cuantos;
+    } referencias[] = {{campo::PROF, campo::PROFN, Profes, &NumProfes},
+                       {campo::GRUP, campo::GRUPN, Grupos, &NumGrupos},
+                       {campo::AULA, campo::AULAN, Aulas, &NumAulas}};
+    for (const auto &r : referencias)
+        if (std::strcmp(r.campo, campo) == 0) Poner(t, r.numero, NumeroRecurso(r.recursos, r.cuantos, valor));
+}
 
 // Drops the row being inserted: the table goes to its first record.
 void SoltarNuevo(TTabla &t) { t.First(); }
@@ -566,7 +584,7 @@ void TDataMod::TablaAsigNewRecord(TTabla &t)
             {FiltroSesiones::Grup, campo::GRUP}, {FiltroSesiones::Aula, campo::AULA}};
         for (const auto &[combo, campo] : filtros) {
             std::string texto = m->TextoFiltro(combo);
-            if (!SinBlancos(texto).empty()) Poner(t, campo, texto);
+            if (!SinBlancos(texto).empty()) PonerEnLinea(t, campo, texto);
         }
         std::string conex = m->TextoFiltro(FiltroSesiones::Conex);
         int n;
@@ -590,9 +608,9 @@ void TDataMod::TablaAsigEstructNewRecord(TTabla &t)
     if (ServiciosMarcoDatos *m = Marco()) {
         auto abrev = [](TTabla &origen) { return origen.FieldByName(campo::ABREV)->AsString(); };
         switch (m->PaginaActiva()) {
-        case PaginaMarco::Profes: Poner(t, campo::PROF, abrev(TablaProf)); break;
-        case PaginaMarco::Grupos: Poner(t, campo::GRUP, abrev(TablaGrup)); break;
-        case PaginaMarco::Aulas: Poner(t, campo::AULA, abrev(TablaAula)); break;
+        case PaginaMarco::Profes: PonerEnLinea(t, campo::PROF, abrev(TablaProf)); break;
+        case PaginaMarco::Grupos: PonerEnLinea(t, campo::GRUP, abrev(TablaGrup)); break;
+        case PaginaMarco::Aulas: PonerEnLinea(t, campo::AULA, abrev(TablaAula)); break;
         case PaginaMarco::Conex: {
             bool flexible = texto::MinusculasCp1252(m->TituloLFlex()) == "flexible";
             Poner(t, flexible ? campo::NCONFLEX : campo::NCON, abrev(TablaConex));

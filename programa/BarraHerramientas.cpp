@@ -165,9 +165,7 @@ void TBarraHerramientas::Construir()
               S::SP_DialogSaveButton);
     static_cast<QHBoxLayout *>(PanelSBSoluc->layout())->addStretch(1);
 
-    PanelSBGuardar->hide();
-    PanelSBDatos->hide();
-    PanelSBSoluc->hide();
+    ModoInicio();
 }
 
 void TBarraHerramientas::Conectar(OrdenesVentana &ventana)
@@ -244,6 +242,13 @@ void TBarraHerramientas::ModoSolucion()
 }
 
 void TBarraHerramientas::MostrarGuardar() { PanelSBGuardar->show(); }
+
+void TBarraHerramientas::ModoInicio()
+{
+    PanelSBGuardar->hide();
+    PanelSBDatos->hide();
+    PanelSBSoluc->hide();
+}
 
 bool TBarraHerramientas::DatosActivos() const { return PanelSBDatos->isVisibleTo(SpeedBarInicio->window()); }
 bool TBarraHerramientas::SolucionActiva() const { return PanelSBSoluc->isVisibleTo(SpeedBarInicio->window()); }

@@ -43,10 +43,12 @@ public:
     // Which layout button `origen` is: 1, 2 or 3 for SBLayout1 to SBLayout3, else 0.
     int BotonDisposicion(const QObject *origen) const;
 
-    // The data mode and the solution mode of the panels; PanelSBGuardar alone.
+    // The data mode and the solution mode of the panels; PanelSBGuardar alone; none of them, as
+    // at start-up with no data set.
     void ModoDatos();
     void ModoSolucion();
     void MostrarGuardar();
+    void ModoInicio();
     // Whether the data panel or the solution panel shows (in a window that is shown).
     bool DatosActivos() const;
     bool SolucionActiva() const;

@@ -205,13 +205,19 @@ int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
     HaySolucion = 0;
     DatosModificados = 0;
     SolucModificada = 0;
-    p_.menus.Poner(p_.menus.Inicio());
+    VentanaDeInicio();
     // Nothing was imported: the data set that was open comes back from its file, with its frames.
     if (!anterior_.empty()) {
         const std::string ruta = std::exchange(anterior_, std::string());
         v_.Comandos().archivo.AbrirHistoria(ruta);
     }
     return 0;
+}
+
+void TComandosIntercambio::VentanaDeInicio()
+{
+    p_.menus.Poner(p_.menus.Inicio());
+    p_.barra.ModoInicio();
 }
 
 void TComandosIntercambio::CerrarImportacion()

@@ -36,6 +36,8 @@ private:
                             const std::function<void()> &importar);
     int ImportacionFallida(const std::string &mensaje);
     void CerrarImportacion();
+    // The window as at start-up, with no data set: the start menu and no tool bar of the frames.
+    void VentanaDeInicio();
 
     VentanaPrincipal &v_;
     TPartesVentana p_;

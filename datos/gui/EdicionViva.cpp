@@ -16,6 +16,7 @@
 #include "datos/gui/editoresmodulo.h"
 #include "datos/transferencias.h"
 #include "motor/modelo.h"
+#include "plataforma/gui/avisorango.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -102,6 +103,7 @@ TEdicionViva::TEdicionViva(QWidget &marco, MarcoPaginas &paginas, TDataMod *dm, 
     wwDBSpinEditPond->setObjectName(QStringLiteral("wwDBSpinEditPond"));
     wwDBSpinEditPond->setRange(1, 5);
     wwDBSpinEditPond->hide();
+    if (RejillaDatos *nombres = p_.nomAsg.Rejilla()) new AvisoRango(*wwDBSpinEditPond, *nombres, campo::POND);
     const std::pair<CombinacionBusqueda *, std::function<void()>> entradas[] = {
         {wwDBLookupComboDlgProfes2, [this] { p_.asigProf.wwDBLookupComboDlgProfes2Enter(); }},
         {wwDBLookupComboDlgNomActiv, [this] { LookupActividadEnter(); }},

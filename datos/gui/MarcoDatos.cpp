@@ -383,20 +383,44 @@ void TMarcoDatos::FormActivate()
 void TMarcoDatos::FormDeactivate()
 {
     activo_ = false;
+    ConfirmarPagina();
+    RecursosActuales = nullptr;
+}
+
+void TMarcoDatos::ConfirmarPagina()
+{
+    // The error list is refilled by the commit's checks, not added to: a line mended since the
+    // last check leaves the list, and the page's section is not listed twice.
+    const int errores = HayErrores;
+    VaciarErrores();
     // The commit sorts and renumbers the page's table, which leaves it on its first row; the
     // line the user was on stays the current one, so an edit on coming back lands on it.
     TTabla *t = TablaActualMarco;
     const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
-    SalirPagina();
+    SalirSinMarcar();
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
-    RecursosActuales = nullptr;
+    if (HayErrores != errores) AjustarPaneles();
 }
 
 void TMarcoDatos::FormClose()
 {
     VaciarErrores();
-    SalirPagina();
+    SalirSinMarcar();
     AjustarPaneles();
+}
+
+// A page left by the user marks the data modified once its checks find nothing; a commit he did
+// not ask for (the frame deactivated by a dialog, closed before another data set, a save) keeps
+// the mark as his edits left it, so that a command that changed nothing (a cancelled Open, an
+// export) is not followed by the save question. The comment is stored by the commit itself: a
+// changed one marks the data.
+void TMarcoDatos::SalirSinMarcar()
+{
+    const int modificados = DatosModificados;
+    const std::string comentario = ComentDatos ? std::string(ComentDatos, 1200) : std::string();
+    SalirPagina();
+    const bool otroComentario = ComentDatos && comentario != std::string(ComentDatos, 1200);
+    DatosModificados = modificados || otroComentario ? 1 : 0;
 }
 
 void TMarcoDatos::PageControlEnter()
@@ -780,10 +804,10 @@ int TMarcoDatos::ComprobarDatos()
         errores_->Mostrar();
         AjustarPaneles();
     }
-    if (!HayErrores) {
-        DatosSinComprobar = 0;
-        DatosModificados = 1;
-    }
+    // A check changes no data: the mark of modified data stays as the edits left it (the focus
+    // passing to the solution panel as frames close would otherwise bring the save question
+    // after a command that changed nothing).
+    if (!HayErrores) DatosSinComprobar = 0;
     errores_->Repintar();
     componentes::Ocupado(false);
     return HayErrores;
@@ -798,6 +822,9 @@ void TMarcoDatos::TerminarEdicion()
     // The department lines as the page shows them: the cell rules' values (a default split) are
     // stored only with the whole page, when it is left.
     if (Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+    // While errors are listed, the page is checked again: what the user mended since leaves the
+    // list before the data set is written.
+    if (HayErrores) ConfirmarPagina();
 }
 
 void TMarcoDatos::GuardarDatos()

@@ -90,6 +90,11 @@ public:
     void CargarTablaAsig() override;
     // The commit of the page shown (sort, renumber, keys, checks), as leaving it runs it.
     void SalirPagina();
+    // The commit of the page shown while it stays shown: the error list holds what its checks
+    // find now, and the line the user was on stays the current one.
+    void ConfirmarPagina();
+    // The commit of the page shown, leaving the data's modified mark as the user's edits left it.
+    void SalirSinMarcar();
     void EnfocarPagina() override;
     int PosicionSplitErrores() const override;
     void MoverSplitErrores(int posicion) override;

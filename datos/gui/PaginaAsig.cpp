@@ -289,5 +289,8 @@ void TPaginaAsig::Filtrar()
         Draw3D8->setVisible(false);
     }
     CajaMensaje(mensaje, TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+    // The renumbering leaves the table in N order, where the lines a filter renumbered lie among
+    // the others: the lines shown now are put back in the page's order before they are numbered.
+    OrdenarPor(t, OrdenAsig);
     marco_.Renumerar();
 }

@@ -319,12 +319,18 @@ void TPaginaRecurso::Reordenado(char clase, const char *indice, void (*guardar)(
     numero_->setFocus();
 }
 
-bool TPaginaRecurso::DialogoDesdePlantilla(DialogoAnadir tipo, const std::function<void()> &antes)
+bool TPaginaRecurso::DialogoDesdePlantilla(DialogoAnadir tipo, const std::function<void()> &antes,
+                                           const std::function<void()> &despues)
 {
     FabricaDialogosAnadir *fabrica = Instalado<FabricaDialogosAnadir>();
     if (!fabrica) return false;
+    TTabla &maestra = dm_->*def_.tabla;
+    // The stores and the dialog's copy of the table leave it on its first record: the page comes
+    // back to the record it showed.
+    const std::string abrev =
+        maestra.Active() && maestra.RecordCount() > 0 ? maestra.FieldByName(campo::ABREV)->AsString() : std::string();
     {
-        GuardaControles controles(&(dm_->*def_.tabla));
+        GuardaControles controles(&maestra);
         if (antes) antes();
         std::unique_ptr<QDialog> dialogo(fabrica->CrearDialogoAnadir(tipo, this));
         if (dialogo) {
@@ -335,6 +341,14 @@ bool TPaginaRecurso::DialogoDesdePlantilla(DialogoAnadir tipo, const std::functi
     DatosModificados = 1;
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
+    if (despues) despues();
+    if (abrev.empty() || !maestra.Active()) return true;
+    const int columna = maestra.FieldByName(campo::ABREV)->Index();
+    for (int fila = 0, filas = maestra.RecordCount(); fila < filas; ++fila)
+        if (maestra.AsStringEnFila(fila, columna) == abrev) {
+            maestra.GotoBookmark(maestra.BookmarkEnFila(fila));
+            break;
+        }
     return true;
 }
 
@@ -364,8 +378,7 @@ void TPaginaProfes::BOrdenarProfClick(const char *indice)
 
 void TPaginaProfes::BAnadirProfesClick()
 {
-    if (!DialogoDesdePlantilla(DialogoAnadir::Profes, [] { GuardarTablaProf(); })) return;
-    GuardarTablaProf();
+    DialogoDesdePlantilla(DialogoAnadir::Profes, GuardarTablaProf, GuardarTablaProf);
 }
 
 void TPaginaProfes::wwDBNavigator1InsertClick() { EdicionNumero()->setFocus(); }
@@ -411,13 +424,14 @@ void TPaginaGrupos::BOrdenarGruposClick(const char *indice)
 // groups.
 void TPaginaGrupos::BAnadirGrupoClick()
 {
-    if (!DialogoDesdePlantilla(DialogoAnadir::Grupo, nullptr)) return;
     TDataMod &d = *dm_;
-    GuardarTablaNomAsg();
-    if (!d.TablaAsig.Active()) d.TablaAsig.Open();
-    d.TablaAsig.SetIndexName(campo::N);
-    GuardarTablaAsig();
-    GuardarTablaGrup();
+    DialogoDesdePlantilla(DialogoAnadir::Grupo, nullptr, [&d] {
+        GuardarTablaNomAsg();
+        if (!d.TablaAsig.Active()) d.TablaAsig.Open();
+        d.TablaAsig.SetIndexName(campo::N);
+        GuardarTablaAsig();
+        GuardarTablaGrup();
+    });
 }
 
 void TPaginaGrupos::wwNavButton7Click() { EdicionNumero()->setFocus(); }
@@ -446,8 +460,7 @@ void TPaginaAulas::BOrdenarAulasClick(const char *indice)
 
 void TPaginaAulas::BAnadirAulasClick()
 {
-    if (!DialogoDesdePlantilla(DialogoAnadir::Aulas, nullptr)) return;
-    GuardarTablaAula();
+    DialogoDesdePlantilla(DialogoAnadir::Aulas, nullptr, GuardarTablaAula);
 }
 
 void TPaginaAulas::wwNavButton21Click() { EdicionNumero()->setFocus(); }

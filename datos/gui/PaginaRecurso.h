@@ -60,8 +60,10 @@ protected:
     // class `clase` too, the records stored back by `guardar` in that order.
     void Reordenado(char clase, const char *indice, void (*guardar)());
     // The add-from-template dialog `tipo` shown modally with the record controls off, `antes`
-    // run first; the data flagged changed whatever its answer. False when there is no dialog.
-    bool DialogoDesdePlantilla(DialogoAnadir tipo, const std::function<void()> &antes);
+    // run first; the data flagged changed whatever its answer, then `despues` run (the stores
+    // after it), and the page put back on the record it showed. False when there is no dialog.
+    bool DialogoDesdePlantilla(DialogoAnadir tipo, const std::function<void()> &antes,
+                               const std::function<void()> &despues);
     // The record's number edit.
     QWidget *EdicionNumero() const;
     MarcoPaginas &marco_;

@@ -8,6 +8,7 @@
 #include "motor/traducir.h"
 #include "intercambio/gui/Nombrados.h"
 #include "plataforma/campo.h"
+#include "plataforma/gui/avisorango.h"
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/componentes.h"
@@ -200,6 +201,7 @@ void TMarcoPlanti::CrearEditoresCelda()
     wwDBSpinEditPond = Nombrado(new QSpinBox(this), "wwDBSpinEditPond");
     wwDBSpinEditPond->setRange(1, 5);
     wwDBSpinEditPond->setSingleStep(1);
+    new AvisoRango(*wwDBSpinEditPond, *DBGridNomAsgPl, campo::POND);
     wwDBLookupComboDlgNomAsg = Nombrado(new CombinacionBusqueda(this), "wwDBLookupComboDlgNomAsg");
     wwDBComboTipoHora = Nombrado(new QComboBox(this), "wwDBComboTipoHora");
     wwDBComboTipoHora->addItems({QStringLiteral("C"), QStringLiteral("O")});

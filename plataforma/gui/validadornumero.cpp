@@ -11,9 +11,13 @@ QValidator::State ValidadorNumero::validate(QString &entrada, int &) const
     int i = 0;
     if (i < entrada.size() && (entrada[i] == QLatin1Char('-') || entrada[i] == QLatin1Char('+'))) ++i;
     int separador = -1;
+    bool cifras = false;
     for (; i < entrada.size(); ++i) {
         const QChar c = entrada[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            cifras = true;
+            continue;
+        }
         if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && decimales_ > 0 && separador < 0) {
             separador = i;
             continue;
@@ -21,5 +25,7 @@ QValidator::State ValidadorNumero::validate(QString &entrada, int &) const
         return Invalid;
     }
     if (separador >= 0 && entrada.size() - separador - 1 > decimales_) return Invalid;
-    return Acceptable;
+    // A sign or a decimal mark with no digit yet may still become a number, but is none: an
+    // empty text is an empty field.
+    return cifras || entrada.isEmpty() ? Acceptable : Intermediate;
 }

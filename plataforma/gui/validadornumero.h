@@ -1,8 +1,8 @@
 #pragma once
 // A Qt validator for a number field of a table, fitted to its width and decimals: a sign, digits
 // and (with decimals) one decimal point or comma followed by no more digits than the field
-// keeps, the whole no wider than the field. What it refuses is refused as it is typed; a text it
-// takes that is still no number (a lone sign) is told when the cell is left.
+// keeps, the whole no wider than the field. What it refuses is refused as it is typed; a sign or
+// a decimal mark with no digit is no number yet (Intermediate): the cell is not left with it.
 
 #include <QValidator>
 

@@ -192,8 +192,9 @@ TEST_F(AnadirBloqueTest, DepartamentoQueFaltaSeAnadeUnaVez)
 {
     TTabla &d = dm_->TablaDepart;
     d.Open();
-    for (const char *dep : {"Lengua", "Lengua", "", ""}) AnadirDepartamentoSiFalta(d, dep);
-    EXPECT_EQ(Columna(d, "DEP"), (std::vector<std::string>{"", "Lengua"}));
+    // A blank department is the "-" of the teachers without one, never a nameless department.
+    for (const char *dep : {"Lengua", "Lengua", "", "  ", "-"}) AnadirDepartamentoSiFalta(d, dep);
+    EXPECT_EQ(Columna(d, "DEP"), (std::vector<std::string>{"-", "Lengua"}));
 }
 
 } // namespace

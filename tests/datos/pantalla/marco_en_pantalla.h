@@ -35,6 +35,15 @@ protected:
 
     // The column of a grid that shows field `campo`.
     static int Col(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
+    // Tab until the current cell is in the column of `campo`, within the line, as a user Tabs
+    // along a line watching the screen; false when it never comes.
+    static bool TabHasta(RejillaDatos *g, const char *campo)
+    {
+        const int fila = g->currentIndex().row();
+        for (int i = 0; i < 20 && g->currentIndex().column() != Col(g, campo); ++i)
+            if (!usuario::Tecla(Qt::Key_Tab) || g->currentIndex().row() != fila) return false;
+        return g->currentIndex().column() == Col(g, campo);
+    }
     // The row of a grid that shows the line of the array slot `id`.
     static int Fila(RejillaDatos *r, int id)
     {

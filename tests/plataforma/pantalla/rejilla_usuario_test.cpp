@@ -435,6 +435,30 @@ TEST_F(CeldasEnPantalla, UnaCeldaDeNumeroRechazaLasLetrasAlTeclearlas)
     }
 }
 
+// A sign or a decimal mark typed alone is no number yet: Tab does not leave the cell with it (no
+// box comes for it later), and Escape gives the cell back its value.
+TEST_F(CeldasEnPantalla, UnSignoOUnaComaSolosNoSonUnNumero)
+{
+    const struct {
+        const char *campo, *tecleado;
+    } casos[] = {{"N", "-"}, {"N", "+"}, {"PESO", "."}, {"PESO", ","}, {"PESO", "-,"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        mensajes.textos.clear();
+        const std::string antes = Valor(1, c.campo);
+        ClicCelda(&rejilla, 1, Col(c.campo));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(c.tecleado)));
+        ASSERT_NE(rejilla.EditorAbierto(), nullptr) << "the key did not open the cell";
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        EXPECT_NE(rejilla.EditorAbierto(), nullptr) << "the cell was left holding no number";
+        EXPECT_EQ(rejilla.currentIndex().column(), Col(c.campo));
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        ClicCelda(&rejilla, 0, Col("ABREV"));
+        EXPECT_EQ(Valor(1, c.campo), antes);
+        EXPECT_TRUE(mensajes.textos.empty()) << mensajes.textos.front();
+    }
+}
+
 // The grid opens on the column its new lines start at, and a line it adds (Down at the end,
 // Insert) takes the typing there, whatever column the user was in.
 TEST_F(CeldasEnPantalla, LasLineasNuevasEmpiezanEnLaColumnaInicial)
