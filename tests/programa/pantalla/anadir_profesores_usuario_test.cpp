@@ -50,7 +50,7 @@ protected:
         v.AbrirMarcoSoluc();
         Asentar();
         TMarcoDatos *m = MarcoDatosActual();
-        if (m) ClicPestana(*m, PaginaDatos::Profes);
+        if (m) ClicPestana(m->PaginaDe(PaginaDatos::Profes));
         return m;
     }
 
@@ -100,7 +100,7 @@ TEST_F(AnadirProfesores, SinDepartamentoTomanElGuion)
     EXPECT_FALSE(habia.count(ACp1252(AbreviaturaMostrada(*m))));
     EXPECT_EQ(Componente<EdicionCampoMascara>(*m, "wwDBEditDepartProf")->text().trimmed().toStdString(), "-");
     // The departments page opens on a department with a name.
-    ClicPestana(*m, PaginaDatos::Depart);
+    ClicPestana(m->PaginaDe(PaginaDatos::Depart));
     EXPECT_EQ(Componente<QLabel>(*m, "LDepartDepart2")->text().trimmed().toStdString(), "-");
 
     const std::string ruta = carpeta / "bloque.dat";

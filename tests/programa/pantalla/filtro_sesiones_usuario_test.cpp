@@ -54,7 +54,7 @@ TEST_F(FiltroDeSesiones, AlLimpiarloLasLineasVuelvenEnElOrdenDeLaPagina)
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(*m, PaginaDatos::Asig);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int lineas = g->model()->rowCount();
     ASSERT_GT(lineas, 300);

@@ -96,7 +96,7 @@ TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
     Arrancar();
     ASSERT_TRUE(AbrirEscuela(carpeta / "CURSO.DAT"));
     TMarcoDatos *m = MarcoDatosActual();
-    ClicPestana(*m, PaginaDatos::Asig);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     const int prof = Columna(g, "PROF");
     const int fila = g->model()->rowCount() / 2;
@@ -105,7 +105,7 @@ TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
     ClicCelda(g, fila, prof);
     ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    ClicPestana(*m, PaginaDatos::NomAsg);
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
     ASSERT_FALSE(Errores(*m).filter(QStringLiteral("Profesor desconocido")).isEmpty()) << "no error listed";
 
     // A double click on the error goes to the line, as the user mends it.
