@@ -286,15 +286,16 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
     connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
-    // A line begun (the cursor gone into insertion, by the grid's keys or anyone's Append or
-    // Insert) takes the typing at the start column; the view is already on it.
+    // A line begun (the cursor gone into insertion, by the grid's keys, a click that opens a line
+    // on an empty grid, or anyone's Append or Insert) takes the typing at the start column; the
+    // view is already on its row.
     insertando_ = tabla->State() == dsInsert;
     connect(m, &ModeloTabla::EstadoCambiado, this, [this] {
         const bool antes = insertando_;
         const TTabla *t = modelo_->Tabla();
         insertando_ = t && t->Active() && t->State() == dsInsert;
         const int fila = modelo_->FilaNueva();
-        if (campoInicial_.empty() || antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
+        if (antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
         siguiendo_ = true;
         setCurrentIndex(modelo_->index(fila, ColumnaInicial()));
         siguiendo_ = false;

@@ -111,9 +111,9 @@ public:
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
     // The field whose column a line's typing starts in (a page's first column to fill): the
-    // grid opens on it, and a line begun (Down at the end, Insert, anyone's Append or Insert on
-    // the cursor) lands on it. Empty: the first shown column, and a new line keeps the user's
-    // column.
+    // grid opens on it, and a line begun (Down or Tab at the end, Insert, anyone's Append or
+    // Insert on the cursor) lands on it, whatever column the user was in. Empty or hidden: the
+    // first shown column.
     void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
 
     // Column editors by field name; each holds across SetTabla.
