@@ -295,7 +295,7 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         const TTabla *t = modelo_->Tabla();
         insertando_ = t && t->Active() && t->State() == dsInsert;
         const int fila = modelo_->FilaNueva();
-        if (antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
+        if (campoInicial_.empty() || antes || !insertando_ || fila < 0 || cambiando_ > 0) return;
         siguiendo_ = true;
         setCurrentIndex(modelo_->index(fila, ColumnaInicial()));
         siguiendo_ = false;

@@ -112,8 +112,8 @@ public:
     TCampo *CampoActual() const;
     // The field whose column a line's typing starts in (a page's first column to fill): the
     // grid opens on it, and a line begun (Down or Tab at the end, Insert, anyone's Append or
-    // Insert on the cursor) lands on it, whatever column the user was in. Empty or hidden: the
-    // first shown column.
+    // Insert on the cursor) lands on it, whatever column the user was in. Empty: the first shown
+    // column, and a new line keeps the user's column.
     void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
 
     // Column editors by field name; each holds across SetTabla.
