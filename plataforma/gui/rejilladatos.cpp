@@ -44,50 +44,41 @@ QValidator *ValidadorColumna(const RejillaDatos &rejilla, int columna, QObject *
 
 DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(rejilla), rejilla_(rejilla) {}
 
+// Keys an open editor would take for itself that are the grid's: Up and Down move between rows in
+// every cell (a spin box or a list would step its value, and what was typed would change as the
+// user leaves the line; its arrows, Alt+Down and typing still change it); Ctrl+Delete deletes the
+// line (a line edit would delete a word); Tab on the last cell of the last row writes the value
+// and goes on to a new row, as Down does.
+bool DelegadoRejilla::TeclaDeLaRejilla(const QWidget *editor, const QKeyEvent *k) const
+{
+    const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return mod == Qt::NoModifier &&
+               (qobject_cast<const QAbstractSpinBox *>(editor) || qobject_cast<const QComboBox *>(editor));
+    case Qt::Key_Delete: return mod == Qt::ControlModifier && rejilla_->opciones.borrar;
+    case Qt::Key_Tab: return mod == Qt::NoModifier && rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true);
+    default: return false;
+    }
+}
+
 bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
 {
     auto *editor = qobject_cast<QWidget *>(objeto);
-    if (editor && evento->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(evento);
-        // Up and Down move between rows in every cell: a spin box or a list would take them to
-        // step its value, and what was typed would change as the user leaves the line. Its
-        // arrows (mouse), Alt+Down and typing still change it.
-        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
-            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            (qobject_cast<QAbstractSpinBox *>(editor) || qobject_cast<QComboBox *>(editor))) {
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(rejilla_, &copia);
-            return true;
-        }
-        // Ctrl+Delete deletes the line from an open editor as from the grid: a line edit would
-        // take it to delete a word and the line would stay.
-        if (k->key() == Qt::Key_Delete && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
-            rejilla_->opciones.borrar) {
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(rejilla_, &copia);
-            return true;
-        }
+    if (!editor || evento->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(objeto, evento);
+    auto *k = static_cast<QKeyEvent *>(evento);
+    if (TeclaDeLaRejilla(editor, k)) {
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(rejilla_, &copia);
+        return true;
     }
-    if (editor && evento->type() == QEvent::KeyPress) {
-        // Tab on the last cell of the last row is the grid's: it writes the value and goes on to
-        // a new row, as Down does.
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_Tab && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true)) {
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(rejilla_, &copia);
-            return true;
-        }
-    }
-    if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            // A masked value not yet complete keeps the cell, as Tab does.
-            if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && !linea->hasAcceptableInput()) return true;
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
-            return true;
-        }
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && rejilla_->opciones.enterComoTab) {
+        // A masked value not yet complete keeps the cell, as Tab does.
+        if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && !linea->hasAcceptableInput()) return true;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+        return true;
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }

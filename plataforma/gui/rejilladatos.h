@@ -56,6 +56,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override;
     RejillaDatos *Rejilla() const { return rejilla_; }
+    // A key pressed in an open editor that the grid handles instead (it is passed on to it).
+    bool TeclaDeLaRejilla(const QWidget *editor, const QKeyEvent *k) const;
 
 private:
     // A named control lent to a cell, and where it goes back when the cell is left.
