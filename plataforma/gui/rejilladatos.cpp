@@ -739,10 +739,10 @@ void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
 
 bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento)
 {
-    // A click on the current cell opens its editor at once: the view would wait for a double
-    // click first, and the keys typed meanwhile would be lost.
-    if (disparo == SelectedClicked && state() != EditingState && (editTriggers() & EditKeyPressed))
-        disparo = EditKeyPressed;
+    // A click on the current cell opens its editor at once, on a grid whose cells open so: the
+    // view would wait for a double click first, and the keys typed meanwhile would be lost.
+    if (disparo == SelectedClicked && state() != EditingState && (editTriggers() & SelectedClicked))
+        disparo = AllEditTriggers;
     const bool abierto = QTableView::edit(indice, disparo, evento);
     if (abierto && state() == EditingState) Vigilar(true);
     return abierto;
