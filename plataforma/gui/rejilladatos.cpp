@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // --- Delegate --------------------------------------------------------------------------------
 
@@ -224,7 +225,7 @@ RejillaDatos::~RejillaDatos()
     // A grid being destroyed tells no one: its owner may be half destroyed already (a form whose
     // constructor threw), and a slot of it must not run.
     blockSignals(true);
-    Vigilar(false);
+    Abierto(nullptr);
     // Open editors are released first, so a control lent to a cell goes back to its form.
     reset();
     setModel(nullptr);
@@ -554,14 +555,8 @@ bool RejillaDatos::Proteger(const std::function<bool()> &accion)
 
 QWidget *RejillaDatos::EditorAbierto() const
 {
-    // Editors live on the viewport: the one that holds the keyboard (open whatever state the view
-    // was left in by a handler run meanwhile), else the one shown.
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (w->parentWidget() == viewport()) return w;
-    if (state() != EditingState) return nullptr;
-    for (QObject *o : viewport()->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible()) return w;
-    return nullptr;
+    // The view releases an editor by hiding it (a reset, a row removed) as well as by closing it.
+    return editor_ && editor_->isVisible() && editor_->parentWidget() == viewport() ? editor_.data() : nullptr;
 }
 
 bool RejillaDatos::TerminarEdicion()
@@ -569,13 +564,11 @@ bool RejillaDatos::TerminarEdicion()
     QWidget *editor = EditorAbierto();
     if (!editor) return true;
     const int rechazos = modelo_ ? modelo_->Rechazos() : 0;
-    const QPointer<QWidget> abierto(editor);
     commitData(editor);
     const bool tomado = !modelo_ || modelo_->Rechazos() == rechazos;
-    // Closed either way: a refused value was told and is not kept in a hidden editor. The row's
-    // handlers may have taken the keyboard meanwhile; an editor left open would be written again
-    // into whatever row is current when the view next moves.
-    if (abierto && (EditorAbierto() == editor || (editor->parentWidget() == viewport() && editor->isVisible())))
+    // Closed either way: a refused value was told and is not kept in a hidden editor; an editor
+    // left open would be written again into whatever row is current when the view next moves.
+    if (EditorAbierto() == editor)
         closeEditor(editor, tomado ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
     return tomado;
 }
@@ -699,7 +692,7 @@ bool RejillaDatos::TeclaRechazada(const QKeyEvent *evento) const
 {
     const QString texto = evento->text();
     const QModelIndex i = currentIndex();
-    if (texto.isEmpty() || !texto.front().isPrint() || state() == EditingState || !i.isValid() ||
+    if (texto.isEmpty() || !texto.front().isPrint() || EditorAbierto() || !i.isValid() ||
         (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
         !(editTriggers() & AnyKeyPressed) || !(model()->flags(i) & Qt::ItemIsEditable))
         return false;
@@ -733,27 +726,33 @@ void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
     if ((pista == QAbstractItemDelegate::EditNextItem && EnCeldaExtrema(true)) ||
         (pista == QAbstractItemDelegate::EditPreviousItem && EnCeldaExtrema(false)))
         pista = QAbstractItemDelegate::NoHint;
+    if (editor == editor_) Abierto(nullptr);
     QTableView::closeEditor(editor, pista);
-    if (state() != EditingState) Vigilar(false);
 }
 
 bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento)
 {
-    // A click on the current cell opens its editor at once, on a grid whose cells open so: the
-    // view would wait for a double click first, and the keys typed meanwhile would be lost.
-    if (disparo == SelectedClicked && state() != EditingState && (editTriggers() & SelectedClicked))
-        disparo = AllEditTriggers;
+    // A click on the current cell opens its editor once the click is over (see mouseReleaseEvent),
+    // on a grid whose cells open so: the view would wait for a double click first, and the keys
+    // typed meanwhile would be lost.
+    if (disparo == SelectedClicked) {
+        if ((editTriggers() & SelectedClicked) && !EditorAbierto()) abrirAlSoltar_ = indice;
+        return false;
+    }
     const bool abierto = QTableView::edit(indice, disparo, evento);
-    if (abierto && state() == EditingState) Vigilar(true);
+    if (QWidget *w = abierto ? indexWidget(indice) : nullptr) Abierto(w);
     return abierto;
 }
 
-void RejillaDatos::Vigilar(bool si)
+// The editor open on a cell (null: none). While one is open the application's clicks and
+// shortcuts are watched.
+void RejillaDatos::Abierto(QWidget *editor)
 {
-    if (si == vigilando_) return;
-    vigilando_ = si;
-    if (si) qApp->installEventFilter(this);
-    else qApp->removeEventFilter(this);
+    if (!editor_ != !editor) {
+        if (editor) qApp->installEventFilter(this);
+        else qApp->removeEventFilter(this);
+    }
+    editor_ = editor;
 }
 
 // A click on a widget of the grid's window outside the grid and its editor, or a shortcut of
@@ -780,10 +779,10 @@ bool RejillaDatos::FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QW
 bool RejillaDatos::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (vigilando_ && !terminando_ && (tipo == QEvent::MouseButtonPress || tipo == QEvent::Shortcut)) {
+    if (editor_ && !terminando_ && (tipo == QEvent::MouseButtonPress || tipo == QEvent::Shortcut)) {
         QWidget *editor = EditorAbierto();
         if (!editor) {
-            Vigilar(false);
+            Abierto(nullptr);
         } else if (FueraDeLaEdicion(objeto, tipo, editor)) {
             terminando_ = true;
             const bool tomado = TerminarEdicion();
@@ -827,14 +826,11 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 
 void RejillaDatos::mouseReleaseEvent(QMouseEvent *evento)
 {
+    abrirAlSoltar_ = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(evento);
-    // A click that opened the current cell (see edit) leaves its editor open, but the view ends
-    // the release by leaving its editing state: the grid would no longer see the editor, and
-    // what leaves the cell would not write its value first.
-    if (state() != EditingState && currentIndex().isValid() && indexWidget(currentIndex())) {
-        setState(EditingState);
-        Vigilar(true);
-    }
+    // After the view's own release, which would leave the editing state behind it.
+    if (const QModelIndex i = std::exchange(abrirAlSoltar_, QPersistentModelIndex()); i.isValid())
+        edit(i, AllEditTriggers, evento);
 }
 
 void RejillaDatos::focusInEvent(QFocusEvent *evento)

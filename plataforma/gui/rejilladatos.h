@@ -212,7 +212,7 @@ private:
     // While a cell editor is open the grid watches the application's clicks and shortcuts: one
     // elsewhere in the grid's window (a tool button, a menu, a side form) writes the editor's value
     // into its row first, as leaving the cell by a key does.
-    void Vigilar(bool si);
+    void Abierto(QWidget *editor);
     bool FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QWidget *editor) const;
     void SeguirFilaActual(int fila);
     bool Proteger(const std::function<bool()> &accion);
@@ -242,7 +242,8 @@ private:
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
     bool insertando_ = false;  // the cursor was inserting a line when last told
-    bool vigilando_ = false;   // the application's events are watched for an open editor
+    QPointer<QWidget> editor_;             // the editor open on a cell
+    QPersistentModelIndex abrirAlSoltar_;  // the cell a click opens once released
     bool terminando_ = false;  // the watch is writing the editor's value
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset
 };
