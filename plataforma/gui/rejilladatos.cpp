@@ -580,6 +580,13 @@ bool RejillaDatos::Anadir()
     return t && t->Active() && Proteger([this, t] { return AbrirFila(entrada_, *t, [t] { return t->Append(); }); });
 }
 
+bool RejillaDatos::CrecerAlFinal()
+{
+    // An untouched new row is already the line to type into: the grid stays on it.
+    const TTabla *t = Tabla();
+    return t && (t->State() != dsInsert || t->Modified()) && Anadir();
+}
+
 bool RejillaDatos::Insertar()
 {
     TerminarEdicion();
@@ -635,8 +642,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         if (mod == Qt::NoModifier && !TerminarEdicion()) return;
         if (evento->key() == Qt::Key_Down && crece && mod == Qt::NoModifier &&
             currentIndex().row() == modelo_->rowCount() - 1) {
-            // On an untouched new row Down stays; on a typed one it posts and appends another.
-            if (t->State() != dsInsert || t->Modified()) Anadir();
+            CrecerAlFinal();
             return;
         }
         break;
@@ -651,8 +657,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
             const bool adelante = evento->key() == Qt::Key_Tab && !(mod & Qt::ShiftModifier);
             if (EnCeldaExtrema(adelante)) {
                 if (!TerminarEdicion() || !adelante) return;
-                if ((t->State() != dsInsert || t->Modified()) && Anadir())
-                    setCurrentIndex(modelo_->index(currentIndex().row(), ColumnaInicial()));
+                if (CrecerAlFinal()) setCurrentIndex(modelo_->index(currentIndex().row(), ColumnaInicial()));
                 return;
             }
         }

@@ -216,6 +216,9 @@ private:
     bool FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QWidget *editor) const;
     void SeguirFilaActual(int fila);
     bool Proteger(const std::function<bool()> &accion);
+    // Down or Tab past the last row: the row is posted and a new one appended, unless it is a
+    // new row nothing was typed into; false when no row was added.
+    bool CrecerAlFinal();
 
     void AplicarEditores();
     // The column the grid opens on and a new line starts at: the start field's when set and
