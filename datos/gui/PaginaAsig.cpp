@@ -56,6 +56,8 @@ TPaginaAsig::TPaginaAsig(MarcoPaginas &marco, TDataMod *dm)
     barra->addStretch(1);
     l->addWidget(Draw3D8);
     DBGridAsig = marco_.NuevaRejilla("DBGridAsig", p);
+    // A line is typed from its subject: a new line starts there, not on the line number.
+    DBGridAsig->SetCampoInicial(campo::ASIG);
     l->addWidget(DBGridAsig, 1);
 
     DBGridAsigIButton = Nombrar(new QToolButton(DBGridAsig), "DBGridAsigIButton");
@@ -101,11 +103,11 @@ void TPaginaAsig::TabAsigShow()
     OrdenarPor(d.TablaAsig, OrdenAsig);
     marco_.Renumerar();
     d.TablaAsigEstruct.Open();
+    marco_.IrACampo(DBGridAsig, campo::EDIFICIO);
     // A data set without lines gets a line to type the first one in, after the renumbering,
-    // which would drop it untouched.
+    // which would drop it untouched; the grid starts it at its subject.
     if (NumLineasAsig == 0 && d.TablaAsig.RecordCount() == 0) d.TablaAsig.Append();
     marco_.OcultarFormasLaterales();
-    marco_.IrACampo(DBGridAsig, campo::EDIFICIO);
 }
 
 void TPaginaAsig::Elegida()

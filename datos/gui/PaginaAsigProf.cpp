@@ -18,6 +18,7 @@ TPaginaAsigProf::TPaginaAsigProf(MarcoPaginas &marco, TDataMod *dm)
     setObjectName(QStringLiteral("TabAsigProf"));
     auto *l = new QVBoxLayout(this);
     DBGridAsigDeProf = marco_.NuevaRejilla("DBGridAsigDeProf", this);
+    DBGridAsigDeProf->SetCampoInicial(campo::ASIG);   // a teachers' subject is typed from its subject
     l->addWidget(DBGridAsigDeProf);
 }
 

@@ -50,6 +50,7 @@ TPaginaConex::TPaginaConex(MarcoPaginas &marco, TDataMod *dm)
     arriba->addStretch(1);
     l->addLayout(arriba);
     DBGridConex = marco_.NuevaRejilla("DBGridConex", p);
+    DBGridConex->SetCampoInicial(campo::ASIG);   // a connection's line is typed from its subject
     l->addWidget(DBGridConex, 1);
     connect(DBGridConex, &RejillaDatos::CampoCambiado, this, &TPaginaConex::DBGridConexFieldChanged);
 }

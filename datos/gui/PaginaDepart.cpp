@@ -90,6 +90,7 @@ TPaginaDepart::TPaginaDepart(MarcoPaginas &marco, TDataMod *dm)
     l->addLayout(botones);
     auto *abajo = new QHBoxLayout;
     DBGridAsigDepart = marco_.NuevaRejilla("DBGridAsigDepart", p);
+    DBGridAsigDepart->SetCampoInicial(campo::ASIG);   // a department line is typed from its subject
     DBGridProfesDepart = marco_.NuevaRejilla("DBGridProfesDepart", p);
     DBGridProfesDepart->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridProfesDepart->opciones = {false, true, false, false, false};

@@ -193,6 +193,7 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
     anadir_ = Boton(def_.botonAnadir, def_.textoAnadir, p);
     if (def_.lista) lista_ = Nombrar(new QListWidget(p), def_.lista);
     rejilla_ = marco_.NuevaRejilla(def_.rejilla, p);
+    rejilla_->SetCampoInicial(campo::ASIG);   // a record's line is typed from its subject
 
     // The record's box: narrow pairs two to a row, wide ones alone; beside it the sort buttons
     // and the list; the session lines below.

@@ -126,6 +126,8 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     cabecera->addStretch();
     SplitCursosPl = Nombrado(new QSplitter(Qt::Vertical, TabCursos), "SplitCursosPl");
     DBGridAsigCurPl = Nombrado(new RejillaDatos(SplitCursosPl), "DBGridAsigCurPl");
+    // Both grids' lines are typed from the abbreviation, not from the line number.
+    for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->SetCampoInicial(campo::ABREV);
     SplitCursosPl->addWidget(new QWidget(SplitCursosPl));
     // The splitters' positions are the first panes' sizes: resizing the window changes the others.
     for (QSplitter *d : {SplitNomAsgPl, SplitCursosPl}) {
@@ -453,20 +455,8 @@ void TMarcoPlanti::MInsertarClick()
 
 void TMarcoPlanti::InsertarLinea()
 {
-    TTabla *t = TablaPlActual;
-    if (!t || !t->Active()) return;
-    t->Insert();
-    // The typing of the new line starts past the line number, in the first column the user fills.
-    RejillaDatos *r = t == &DataMod->TablaNomAsgPl ? DBGridNomAsgPl : DBGridAsigCurPl;
-    const int fila = r->Tabla() == t ? r->Modelo()->FilaActual() : -1;
-    if (fila < 0) return;
-    const QModelIndex actual = r->currentIndex();
-    if (actual.isValid() && actual.column() != t->FieldByName(campo::N)->Index()) return;
-    for (int c = 0; c < t->FieldCount(); ++c)
-        if (t->Fields(c)->FieldName() != campo::N && !r->isColumnHidden(c)) {
-            r->setCurrentIndex(r->Modelo()->index(fila, c));
-            return;
-        }
+    // The grid takes the new line's typing at its start column.
+    if (TTabla *t = TablaPlActual; t && t->Active()) t->Insert();
 }
 
 void TMarcoPlanti::MSuprimirLineaClick()

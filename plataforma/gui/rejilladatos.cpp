@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // --- Delegate --------------------------------------------------------------------------------
 
@@ -44,50 +45,41 @@ QValidator *ValidadorColumna(const RejillaDatos &rejilla, int columna, QObject *
 
 DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(rejilla), rejilla_(rejilla) {}
 
+// Keys an open editor would take for itself that are the grid's: Up and Down move between rows in
+// every cell (a spin box or a list would step its value, and what was typed would change as the
+// user leaves the line; its arrows, Alt+Down and typing still change it); Ctrl+Delete deletes the
+// line (a line edit would delete a word); Tab on the last cell of the last row writes the value
+// and goes on to a new row, as Down does.
+bool DelegadoRejilla::TeclaDeLaRejilla(const QWidget *editor, const QKeyEvent *k) const
+{
+    const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return mod == Qt::NoModifier &&
+               (qobject_cast<const QAbstractSpinBox *>(editor) || qobject_cast<const QComboBox *>(editor));
+    case Qt::Key_Delete: return mod == Qt::ControlModifier && rejilla_->opciones.borrar;
+    case Qt::Key_Tab: return mod == Qt::NoModifier && rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true);
+    default: return false;
+    }
+}
+
 bool DelegadoRejilla::eventFilter(QObject *objeto, QEvent *evento)
 {
     auto *editor = qobject_cast<QWidget *>(objeto);
-    if (editor && evento->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(evento);
-        // Up and Down move between rows in every cell: a spin box or a list would take them to
-        // step its value, and what was typed would change as the user leaves the line. Its
-        // arrows (mouse), Alt+Down and typing still change it.
-        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) &&
-            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            (qobject_cast<QAbstractSpinBox *>(editor) || qobject_cast<QComboBox *>(editor))) {
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(rejilla_, &copia);
-            return true;
-        }
-        // Ctrl+Delete deletes the line from an open editor as from the grid: a line edit would
-        // take it to delete a word and the line would stay.
-        if (k->key() == Qt::Key_Delete && (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
-            rejilla_->opciones.borrar) {
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(rejilla_, &copia);
-            return true;
-        }
+    if (!editor || evento->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(objeto, evento);
+    auto *k = static_cast<QKeyEvent *>(evento);
+    if (TeclaDeLaRejilla(editor, k)) {
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(rejilla_, &copia);
+        return true;
     }
-    if (editor && evento->type() == QEvent::KeyPress) {
-        // Tab on the last cell of the last row is the grid's: it writes the value and goes on to
-        // a new row, as Down does.
-        auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_Tab && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true)) {
-            QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
-            QCoreApplication::sendEvent(rejilla_, &copia);
-            return true;
-        }
-    }
-    if (editor && evento->type() == QEvent::KeyPress && rejilla_->opciones.enterComoTab) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            // A masked value not yet complete keeps the cell, as Tab does.
-            if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && !linea->hasAcceptableInput()) return true;
-            emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
-            return true;
-        }
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && rejilla_->opciones.enterComoTab) {
+        // A masked value not yet complete keeps the cell, as Tab does.
+        if (auto *linea = qobject_cast<QLineEdit *>(editor); linea && !linea->hasAcceptableInput()) return true;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+        return true;
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }
@@ -233,7 +225,7 @@ RejillaDatos::~RejillaDatos()
     // A grid being destroyed tells no one: its owner may be half destroyed already (a form whose
     // constructor threw), and a slot of it must not run.
     blockSignals(true);
-    Vigilar(false);
+    Abierto(nullptr);
     // Open editors are released first, so a control lent to a cell goes back to its form.
     reset();
     setModel(nullptr);
@@ -286,8 +278,9 @@ void RejillaDatos::SetTabla(TTabla *tabla)
     connect(m, &QAbstractItemModel::rowsRemoved, this, despues);
     connect(m, &QAbstractItemModel::rowsMoved, this, despues);
     connect(modelo_.get(), &ModeloTabla::FilaActualCambiada, this, &RejillaDatos::SeguirFilaActual);
-    // A line begun (the cursor gone into insertion, by the grid's keys or anyone's Append or
-    // Insert) takes the typing at the start column; the view is already on it.
+    // A line begun (the cursor gone into insertion, by the grid's keys, a click that opens a line
+    // on an empty grid, or anyone's Append or Insert) takes the typing at the start column; the
+    // view is already on its row.
     insertando_ = tabla->State() == dsInsert;
     connect(m, &ModeloTabla::EstadoCambiado, this, [this] {
         const bool antes = insertando_;
@@ -562,14 +555,8 @@ bool RejillaDatos::Proteger(const std::function<bool()> &accion)
 
 QWidget *RejillaDatos::EditorAbierto() const
 {
-    // Editors live on the viewport: the one that holds the keyboard (open whatever state the view
-    // was left in by a handler run meanwhile), else the one shown.
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (w->parentWidget() == viewport()) return w;
-    if (state() != EditingState) return nullptr;
-    for (QObject *o : viewport()->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible()) return w;
-    return nullptr;
+    // The view releases an editor by hiding it (a reset, a row removed) as well as by closing it.
+    return editor_ && editor_->isVisible() && editor_->parentWidget() == viewport() ? editor_.data() : nullptr;
 }
 
 bool RejillaDatos::TerminarEdicion()
@@ -577,13 +564,11 @@ bool RejillaDatos::TerminarEdicion()
     QWidget *editor = EditorAbierto();
     if (!editor) return true;
     const int rechazos = modelo_ ? modelo_->Rechazos() : 0;
-    const QPointer<QWidget> abierto(editor);
     commitData(editor);
     const bool tomado = !modelo_ || modelo_->Rechazos() == rechazos;
-    // Closed either way: a refused value was told and is not kept in a hidden editor. The row's
-    // handlers may have taken the keyboard meanwhile; an editor left open would be written again
-    // into whatever row is current when the view next moves.
-    if (abierto && (EditorAbierto() == editor || (editor->parentWidget() == viewport() && editor->isVisible())))
+    // Closed either way: a refused value was told and is not kept in a hidden editor; an editor
+    // left open would be written again into whatever row is current when the view next moves.
+    if (EditorAbierto() == editor)
         closeEditor(editor, tomado ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
     return tomado;
 }
@@ -593,6 +578,13 @@ bool RejillaDatos::Anadir()
     TerminarEdicion();
     TTabla *t = Tabla();
     return t && t->Active() && Proteger([this, t] { return AbrirFila(entrada_, *t, [t] { return t->Append(); }); });
+}
+
+bool RejillaDatos::CrecerAlFinal()
+{
+    // An untouched new row is already the line to type into: the grid stays on it.
+    const TTabla *t = Tabla();
+    return t && (t->State() != dsInsert || t->Modified()) && Anadir();
 }
 
 bool RejillaDatos::Insertar()
@@ -650,8 +642,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
         if (mod == Qt::NoModifier && !TerminarEdicion()) return;
         if (evento->key() == Qt::Key_Down && crece && mod == Qt::NoModifier &&
             currentIndex().row() == modelo_->rowCount() - 1) {
-            // On an untouched new row Down stays; on a typed one it posts and appends another.
-            if (t->State() != dsInsert || t->Modified()) Anadir();
+            CrecerAlFinal();
             return;
         }
         break;
@@ -666,8 +657,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
             const bool adelante = evento->key() == Qt::Key_Tab && !(mod & Qt::ShiftModifier);
             if (EnCeldaExtrema(adelante)) {
                 if (!TerminarEdicion() || !adelante) return;
-                if ((t->State() != dsInsert || t->Modified()) && Anadir())
-                    setCurrentIndex(modelo_->index(currentIndex().row(), ColumnaInicial()));
+                if (CrecerAlFinal()) setCurrentIndex(modelo_->index(currentIndex().row(), ColumnaInicial()));
                 return;
             }
         }
@@ -707,7 +697,7 @@ bool RejillaDatos::TeclaRechazada(const QKeyEvent *evento) const
 {
     const QString texto = evento->text();
     const QModelIndex i = currentIndex();
-    if (texto.isEmpty() || !texto.front().isPrint() || state() == EditingState || !i.isValid() ||
+    if (texto.isEmpty() || !texto.front().isPrint() || EditorAbierto() || !i.isValid() ||
         (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
         !(editTriggers() & AnyKeyPressed) || !(model()->flags(i) & Qt::ItemIsEditable))
         return false;
@@ -741,27 +731,33 @@ void RejillaDatos::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
     if ((pista == QAbstractItemDelegate::EditNextItem && EnCeldaExtrema(true)) ||
         (pista == QAbstractItemDelegate::EditPreviousItem && EnCeldaExtrema(false)))
         pista = QAbstractItemDelegate::NoHint;
+    if (editor == editor_) Abierto(nullptr);
     QTableView::closeEditor(editor, pista);
-    if (state() != EditingState) Vigilar(false);
 }
 
 bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento)
 {
-    // A click on the current cell opens its editor at once: the view would wait for a double
-    // click first, and the keys typed meanwhile would be lost.
-    if (disparo == SelectedClicked && state() != EditingState && (editTriggers() & EditKeyPressed))
-        disparo = EditKeyPressed;
+    // A click on the current cell opens its editor once the click is over (see mouseReleaseEvent),
+    // on a grid whose cells open so: the view would wait for a double click first, and the keys
+    // typed meanwhile would be lost.
+    if (disparo == SelectedClicked) {
+        if ((editTriggers() & SelectedClicked) && !EditorAbierto()) abrirAlSoltar_ = indice;
+        return false;
+    }
     const bool abierto = QTableView::edit(indice, disparo, evento);
-    if (abierto && state() == EditingState) Vigilar(true);
+    if (QWidget *w = abierto ? indexWidget(indice) : nullptr) Abierto(w);
     return abierto;
 }
 
-void RejillaDatos::Vigilar(bool si)
+// The editor open on a cell (null: none). While one is open the application's clicks and
+// shortcuts are watched.
+void RejillaDatos::Abierto(QWidget *editor)
 {
-    if (si == vigilando_) return;
-    vigilando_ = si;
-    if (si) qApp->installEventFilter(this);
-    else qApp->removeEventFilter(this);
+    if (!editor_ != !editor) {
+        if (editor) qApp->installEventFilter(this);
+        else qApp->removeEventFilter(this);
+    }
+    editor_ = editor;
 }
 
 // A click on a widget of the grid's window outside the grid and its editor, or a shortcut of
@@ -788,10 +784,10 @@ bool RejillaDatos::FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QW
 bool RejillaDatos::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (vigilando_ && !terminando_ && (tipo == QEvent::MouseButtonPress || tipo == QEvent::Shortcut)) {
+    if (editor_ && !terminando_ && (tipo == QEvent::MouseButtonPress || tipo == QEvent::Shortcut)) {
         QWidget *editor = EditorAbierto();
         if (!editor) {
-            Vigilar(false);
+            Abierto(nullptr);
         } else if (FueraDeLaEdicion(objeto, tipo, editor)) {
             terminando_ = true;
             const bool tomado = TerminarEdicion();
@@ -835,14 +831,11 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 
 void RejillaDatos::mouseReleaseEvent(QMouseEvent *evento)
 {
+    abrirAlSoltar_ = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(evento);
-    // A click that opened the current cell (see edit) leaves its editor open, but the view ends
-    // the release by leaving its editing state: the grid would no longer see the editor, and
-    // what leaves the cell would not write its value first.
-    if (state() != EditingState && currentIndex().isValid() && indexWidget(currentIndex())) {
-        setState(EditingState);
-        Vigilar(true);
-    }
+    // After the view's own release, which would leave the editing state behind it.
+    if (const QModelIndex i = std::exchange(abrirAlSoltar_, QPersistentModelIndex()); i.isValid())
+        edit(i, AllEditTriggers, evento);
 }
 
 void RejillaDatos::focusInEvent(QFocusEvent *evento)

@@ -56,6 +56,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override;
     RejillaDatos *Rejilla() const { return rejilla_; }
+    // A key pressed in an open editor that the grid handles instead (it is passed on to it).
+    bool TeclaDeLaRejilla(const QWidget *editor, const QKeyEvent *k) const;
 
 private:
     // A named control lent to a cell, and where it goes back when the cell is left.
@@ -111,9 +113,9 @@ public:
     // The field of the current column; null when none.
     TCampo *CampoActual() const;
     // The field whose column a line's typing starts in (a page's first column to fill): the
-    // grid opens on it, and a line begun (Down at the end, Insert, anyone's Append or Insert on
-    // the cursor) lands on it. Empty: the first shown column, and a new line keeps the user's
-    // column.
+    // grid opens on it, and a line begun (Down or Tab at the end, Insert, anyone's Append or
+    // Insert on the cursor) lands on it, whatever column the user was in. Empty: the first shown
+    // column, and a new line keeps the user's column.
     void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
 
     // Column editors by field name; each holds across SetTabla.
@@ -210,10 +212,13 @@ private:
     // While a cell editor is open the grid watches the application's clicks and shortcuts: one
     // elsewhere in the grid's window (a tool button, a menu, a side form) writes the editor's value
     // into its row first, as leaving the cell by a key does.
-    void Vigilar(bool si);
+    void Abierto(QWidget *editor);
     bool FueraDeLaEdicion(QObject *objeto, QEvent::Type tipo, const QWidget *editor) const;
     void SeguirFilaActual(int fila);
     bool Proteger(const std::function<bool()> &accion);
+    // Down or Tab past the last row: the row is posted and a new one appended, unless it is a
+    // new row nothing was typed into; false when no row was added.
+    bool CrecerAlFinal();
 
     void AplicarEditores();
     // The column the grid opens on and a new line starts at: the start field's when set and
@@ -240,7 +245,8 @@ private:
     std::string textoSeguido_;   // the translatable question last taken
     bool siguiendo_ = false;   // the view follows the cursor: no move back to it
     bool insertando_ = false;  // the cursor was inserting a line when last told
-    bool vigilando_ = false;   // the application's events are watched for an open editor
+    QPointer<QWidget> editor_;             // the editor open on a cell
+    QPersistentModelIndex abrirAlSoltar_;  // the cell a click opens once released
     bool terminando_ = false;  // the watch is writing the editor's value
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset
 };

@@ -6,6 +6,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/falsos.h"
+#include "comun/fila_tabla.h"
 #include "plataforma/archivos.h"
 #include "plataforma/campo.h"
 #include "principal/Modulo.h"
@@ -36,18 +37,10 @@ protected:
         std::filesystem::current_path(anterior_);
     }
 
-    // Appends and posts a row of texts to the table `tabla` of `carpeta`, through a cursor of its
-    // own (no data-module events).
-    using Valores = std::vector<std::pair<const char *, std::string>>;
+    using Valores = ValoresFila;
     static void EscribirFila(const std::string &carpeta, const char *tabla, const Valores &v)
     {
-        TTabla t;
-        t.SetDatabaseName(carpeta);
-        t.SetTableName(tabla);
-        t.Open();
-        t.Append();
-        for (const auto &[c, x] : v) t.FieldByName(c)->SetAsString(x);
-        t.Post();
+        ::EscribirFila(carpeta, tabla, v);
     }
 
     CarpetaTemporal carpeta_;

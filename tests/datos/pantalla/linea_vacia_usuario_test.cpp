@@ -102,6 +102,9 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
     ASSERT_TRUE(Tecla(Qt::Key_Down));
     ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; }, 2000)) << "no new line";
     if (c.teclea) {
+        // The new line starts at its subject: the hours are reached by Tab.
+        for (int i = 0; i < g->model()->columnCount() && g->currentIndex().column() != Col(g, campo::NHORAS); ++i)
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
         ASSERT_TRUE(Teclear(QStringLiteral("2")));
         ASSERT_TRUE(Tecla(Qt::Key_Right));
     }

@@ -528,3 +528,22 @@ TEST_F(CeldasEnPantalla, TeclearTrasPulsarLaCeldaActualGuardaLoTecleado)
     EXPECT_EQ(Columna("ABREV"), (V{"A", "XY", "C"}));
     EXPECT_TRUE(mensajes.textos.empty()) << mensajes.textos.front();
 }
+
+// A grid whose cells open by keys and double clicks only (a list whose lines are edited only
+// while being entered) does not open its current cell on a second click: the click chooses the
+// cell, and the keys typed next still open it and are kept.
+TEST_F(CeldasEnPantalla, SinAbrirPorClicUnSegundoClicNoAbreLaCelda)
+{
+    rejilla.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    Dejar(QApplication::doubleClickInterval() + 100);
+    ClicCelda(&rejilla, 1, Col("ABREV"));
+    Dejar(QApplication::doubleClickInterval() + 100);
+    EXPECT_EQ(rejilla.EditorAbierto(), nullptr) << "a click opened the cell";
+
+    ASSERT_TRUE(Teclear(QStringLiteral("XY")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ClicCelda(&rejilla, 0, Col("N"));
+    EXPECT_EQ(Columna("ABREV"), (V{"A", "XY", "C"}));
+}

@@ -9,10 +9,16 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "comun/fila_tabla.h"
+#include "comun/gui/guion_dialogos.h"
+#include "comun/lineadepart.h"
 #include "datos/gui/FormPref.h"
+#include "intercambio/plantillas.h"
 #include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
+#include "programa/FormParaGen.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
@@ -22,8 +28,13 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
+#include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -53,12 +64,14 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // The small school of escuela.h, its data frame and a solution frame open.
-    TMarcoDatos *AbrirEscuelaPequena()
+    // The small school of escuela.h (with what `retocar` adds), its data frame and a solution
+    // frame open.
+    TMarcoDatos *AbrirEscuelaPequena(const std::function<void()> &retocar = {})
     {
         TMainForm &v = Arrancar();
         VaciarDatos();
         escuela::CrearEscuela();
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
         Asentar();
@@ -315,11 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
     FinDeRejilla, TabEnRejilla,
     ::testing::Combine(
         ::testing::Values(RejillaDeLineas{"Nombres", PaginaDatos::NomAsg, "DBGridNomAsg", "NOMBRE", "Fisica", "Quimica", "ABREV"},
-                          RejillaDeLineas{"Sesiones", PaginaDatos::Asig, "DBGridAsig", "NHORAS", "7", "6"},
-                          RejillaDeLineas{"Profesores", PaginaDatos::Profes, "DBGridAsigProf", "NHORAS", "7", "6"},
-                          RejillaDeLineas{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "NHORAS", "7", "6"},
-                          RejillaDeLineas{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "NHORAS", "7", "6"},
-                          RejillaDeLineas{"Conexiones", PaginaDatos::Conex, "DBGridConex", "NHORAS", "7", "6"}),
+                          RejillaDeLineas{"Sesiones", PaginaDatos::Asig, "DBGridAsig", "NHORAS", "7", "6", "ASIG"},
+                          RejillaDeLineas{"Profesores", PaginaDatos::Profes, "DBGridAsigProf", "NHORAS", "7", "6", "ASIG"},
+                          RejillaDeLineas{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "NHORAS", "7", "6", "ASIG"},
+                          RejillaDeLineas{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "NHORAS", "7", "6", "ASIG"},
+                          RejillaDeLineas{"Conexiones", PaginaDatos::Conex, "DBGridConex", "NHORAS", "7", "6", "ASIG"}),
         ::testing::Values(Movimiento::TabAlFinal, Movimiento::TabAlFinDeLinea, Movimiento::TabEnMedio,
                           Movimiento::ShiftTabAlPrincipio, Movimiento::ShiftTabPrimeraCelda)),
     [](const ::testing::TestParamInfo<std::tuple<RejillaDeLineas, Movimiento>> &i) {
@@ -398,6 +411,294 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<FichaConLineas, Qt::Key>> &i) {
         return std::string(std::get<0>(i.param).nombre) + (std::get<1>(i.param) == Qt::Key_Down ? "_Abajo" : "_Tab");
     });
+
+
+// --- Where a new line takes the typing -------------------------------------------------------------
+
+// Every grid the user adds lines to, and every way a line appears in it: the new line's current
+// cell is the column the user fills first (the subject on the lines, the abbreviation on the
+// names), what is typed at once lands there, and the data set saved and opened again (the
+// templates' tables once their window is left) holds it.
+enum class Via {
+    AbajoAlFinal,   // Down on the last line, from another column
+    TabAlFinal,     // Tab on the last cell of the last line
+    Insertar,       // Insert on the last line, from another column
+    MenuInsertar,   // "Insertar línea" from the menu (the templates' pop-up menu)
+    ClicEnVacia,    // a click on the empty part of a record's empty lines
+    DatosNuevos     // the line a page of "Datos nuevos" opens by itself
+};
+
+int Contar(int n, const std::function<bool(int)> &cumple)
+{
+    int r = 0;
+    for (int i = 0; i < n; ++i) r += cumple(i);
+    return r;
+}
+
+int NombresCon(const std::string &v)
+{
+    return Contar(NumNomAsig, [&](int i) { return NomAsigs[i].ID != NINGUNO && v == NomAsigs[i].ABREV; });
+}
+int LineasCon(const std::string &v)
+{
+    return Contar(NumLineasAsig, [&](int i) { return LineasAsig[i].ID != NINGUNO && v == LineasAsig[i].ASIG; });
+}
+int AsigProfCon(const std::string &v)
+{
+    return Contar(NumAsigProf, [&](int i) { return AsigProfs[i].ID != NINGUNO && v == AsigProfs[i].ASIG; });
+}
+int DepartCon(const std::string &v)
+{
+    return Contar(NumAsigDepart, [&](int i) { return AsigDeparts[i].ID != NINGUNO && v == AsigDeparts[i].ASIG; });
+}
+// The rows of a table of the template "ESO" whose ABREV holds `v`.
+int PlantillaCon(const char *tabla, const std::string &v)
+{
+    TTabla t;
+    t.SetDatabaseName(CarpetaPlantilla("ESO"));
+    t.SetTableName(tabla);
+    t.Open();
+    const int abrev = t.FieldByName(campo::ABREV)->Index();
+    return Contar(t.RecordCount(), [&](int f) { return t.AsStringEnFila(f, abrev) == v; });
+}
+int NombresPlantillaCon(const std::string &v) { return PlantillaCon("NomAsgpl.dbf", v); }
+int CursoPlantillaCon(const std::string &v) { return PlantillaCon("AsigCurPl.DBF", v); }
+
+struct RejillaNueva {
+    const char *nombre;
+    PaginaDatos pagina;   // Ninguna: a grid of the templates window
+    const char *rejilla;
+    const char *inicio;   // the column the user fills first
+    const char *otra;     // the column the user is on before the line appears
+    const char *valor;    // typed into the new line at once (a subject of the school on lines)
+    int (*guardados)(const std::string &valor);
+};
+
+const RejillaNueva NombresN{"Nombres", PaginaDatos::NomAsg, "DBGridNomAsg", campo::ABREV, campo::NOMBRE, "QUI", NombresCon};
+const RejillaNueva SesionesN{"Sesiones", PaginaDatos::Asig, "DBGridAsig", campo::ASIG, campo::NHORAS, "LEN", LineasCon};
+const RejillaNueva ProfesN{"Profesores", PaginaDatos::Profes, "DBGridAsigProf", campo::ASIG, campo::NHORAS, "LEN", LineasCon};
+const RejillaNueva GruposN{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", campo::ASIG, campo::NHORAS, "LEN", LineasCon};
+const RejillaNueva AulasN{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", campo::ASIG, campo::NHORAS, "LEN", LineasCon};
+const RejillaNueva ConexN{"Conexiones", PaginaDatos::Conex, "DBGridConex", campo::ASIG, campo::NHORAS, "LEN", LineasCon};
+const RejillaNueva AsigProfN{"AsigProfes", PaginaDatos::AsigProf, "DBGridAsigDeProf", campo::ASIG, campo::CURSO, "MAT", AsigProfCon};
+const RejillaNueva DepartN{"Departamentos", PaginaDatos::Depart, "DBGridAsigDepart", campo::ASIG, campo::NHORAS, "LEN", DepartCon};
+const RejillaNueva PlantillaNombresN{"PlantillaNombres", PaginaDatos::Ninguna, "DBGridNomAsgPl", campo::ABREV,
+                                     campo::NOMBRE, "QUI", NombresPlantillaCon};
+const RejillaNueva PlantillaCursosN{"PlantillaCursos", PaginaDatos::Ninguna, "DBGridAsigCurPl", campo::ABREV,
+                                    campo::SESIONES, "BIO", CursoPlantillaCon};
+
+struct CasoNueva {
+    const RejillaNueva *rejilla;
+    Via via;
+};
+
+const char *NombreVia(Via v)
+{
+    switch (v) {
+    case Via::AbajoAlFinal: return "AbajoAlFinal";
+    case Via::TabAlFinal: return "TabAlFinal";
+    case Via::Insertar: return "Insertar";
+    case Via::MenuInsertar: return "MenuInsertar";
+    case Via::ClicEnVacia: return "ClicEnVacia";
+    case Via::DatosNuevos: return "DatosNuevos";
+    }
+    return "";
+}
+
+void PrintTo(const CasoNueva &c, std::ostream *os) { *os << c.rejilla->nombre << ' ' << NombreVia(c.via); }
+
+class LineaNueva : public FinDeRejilla, public ::testing::WithParamInterface<CasoNueva> {
+protected:
+    void TearDown() override
+    {
+        FinDeRejilla::TearDown();
+        UsarProfIndeterminado = 0;
+    }
+
+    // The small school, with two lines of the department "-" and a teacher, a group and a room
+    // that have no lines yet (each the last of its page).
+    TMarcoDatos *AbrirEscuela()
+    {
+        return AbrirEscuelaPequena([] {
+            UsarProfIndeterminado = 1;   // the teachers' subjects page is shown
+            for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
+            NuevaLineaDepart({"-", "MAT", "ESO", "1", "4", "1111", 1, ""}, {});
+            NuevaLineaDepart({"-", "ING", "ESO", "1", "3", "111", 1, ""}, {});
+            escuela::NuevoProfe("ZPR", "Sin clases");
+            escuela::NuevoGrupo("ZGR", "ESO", "4", "Z");
+            escuela::NuevaAula("ZAU", "Sin clases");
+        });
+    }
+
+    // "Archivos", "Nuevos datos", its parameters taken by their OK.
+    TMarcoDatos *EmpezarDatosNuevos()
+    {
+        TMainForm &v = Arrancar();
+        GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+        EXPECT_TRUE(ElegirMenu("MArchivos0", "MNuevosdatos0"));
+        EXPECT_TRUE(EsperarQue([&] { return parametros.Terminado() && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; }));
+        Asentar();
+        return MarcoDatosActual();
+    }
+
+    // The template "ESO": the names LEN, MAT, ING and BIO, and the course ESO 1 with the first
+    // three.
+    static void PrepararPlantilla()
+    {
+        std::filesystem::create_directories(CarpetaPlantilla("ESO"));
+        CompletarPlantilla("ESO");
+        const std::string pl = CarpetaPlantilla("ESO");
+        const char *asig[][2] = {{"LEN", "Lengua"}, {"MAT", "Matematicas"}, {"ING", "Ingles"}, {"BIO", "Biologia"}};
+        for (int n = 1; n <= 4; ++n) {
+            const char *abrev = asig[n - 1][0];
+            EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", abrev}, {"NOMBRE", asig[n - 1][1]}, {"POND", "3"}});
+            if (n < 4)
+                EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", abrev},
+                                                   {"BLOQUE", "C"}, {"NHORAS", "2"}, {"SESIONES", "11"}});
+        }
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+    }
+
+    // The way `via` makes a line appear in `g` (the menu through `menu`); false when it could not
+    // be done.
+    ::testing::AssertionResult AparecerLinea(RejillaDatos *g, const RejillaNueva &r, Via via,
+                                             const std::function<::testing::AssertionResult()> &menu)
+    {
+        const int filas = g->model()->rowCount(), otra = Columna(g, r.otra);
+        switch (via) {
+        case Via::AbajoAlFinal:
+            ClicCelda(g, filas - 1, otra);
+            return Tecla(Qt::Key_Down);
+        case Via::TabAlFinal:
+            ClicCelda(g, filas - 1, ColumnaExtrema(g, true));
+            return Tecla(Qt::Key_Tab);
+        case Via::Insertar:
+            ClicCelda(g, filas - 1, otra);
+            return Tecla(Qt::Key_Insert);
+        case Via::MenuInsertar:
+            ClicCelda(g, filas - 1, otra);
+            return menu();
+        case Via::ClicEnVacia:
+            if (filas != 0) return ::testing::AssertionFailure() << "the record has lines";
+            Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() * 2 / 3});
+            Dejar(100);
+            return ::testing::AssertionSuccess();
+        case Via::DatosNuevos:
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure();
+    }
+
+    // The line appears; its current cell is the first column to fill, and what is typed at once
+    // lands there.
+    void TeclearEnLineaNueva(RejillaDatos *g, const RejillaNueva &r, Via via,
+                             const std::function<::testing::AssertionResult()> &menu = {})
+    {
+        const int filas = g->model()->rowCount();
+        ASSERT_TRUE(AparecerLinea(g, r, via, menu));
+        if (via != Via::DatosNuevos) {
+            ASSERT_EQ(g->model()->rowCount(), filas + 1) << "no new line";
+        }
+        ASSERT_TRUE(g->currentIndex().isValid()) << "the new line has no current cell";
+        const int fila = g->currentIndex().row();
+        const auto titulo = [g](int c) { return g->model()->headerData(c, Qt::Horizontal).toString().toStdString(); };
+        EXPECT_EQ(titulo(g->currentIndex().column()), titulo(Columna(g, r.inicio))) << "the new line starts elsewhere";
+        EXPECT_TRUE(TecladoEn(g));
+        ASSERT_TRUE(Teclear(QString::fromLatin1(r.valor)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        EXPECT_EQ(TextoCelda(g, fila, Columna(g, r.inicio)), QString::fromLatin1(r.valor)) << "what was typed went elsewhere";
+    }
+
+    // The templates window from "Utilidades", "Configurar plantillas", on the page of `r`; the
+    // line made and typed into, then the window left by "Salir".
+    void EnPlantillas(const RejillaNueva &r, Via via)
+    {
+        PrepararPlantilla();
+        const int antes = r.guardados(r.valor);
+        bool hecho = false;
+        AlAbrirse plantillas([&](QWidget *w) {
+            auto *g = Componente<RejillaDatos>(*w, r.rejilla);
+            if (g == Componente<RejillaDatos>(*w, "DBGridAsigCurPl")) {
+                auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
+                QTabBar *b = paginas->tabBar();
+                Clic(b, b->tabRect(paginas->indexOf(Componente<QWidget>(*w, "TabCursos"))).center());
+                Dejar(100);
+            }
+            const auto menu = [&]() -> ::testing::AssertionResult {
+                auto *m = Componente<QMenu>(*w, "PopupMenu1");
+                ClicDerechoCelda(g, g->currentIndex().row(), g->currentIndex().column());
+                if (!EsperarQue([&] { return Expuesta(m); })) return ::testing::AssertionFailure() << "no pop-up menu";
+                Clic(m, m->actionGeometry(Componente<QAction>(*w, "MInsertar")).center());
+                Dejar(100);
+                return ::testing::AssertionSuccess();
+            };
+            TeclearEnLineaNueva(g, r, via, menu);
+            Clic(Componente<QPushButton>(*w, "BSalir"));
+            hecho = true;
+        });
+        ASSERT_TRUE(ElegirMenu("MUtilidades0", "MConfigurarplantillas0"));
+        ASSERT_TRUE(EsperarQue([&] { return hecho && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(r.guardados(r.valor), antes + 1) << "the table does not hold the line typed";
+    }
+};
+
+TEST_P(LineaNueva, TomaLoTecleadoEnSuPrimeraColumna)
+{
+    const RejillaNueva &r = *GetParam().rejilla;
+    const Via via = GetParam().via;
+    if (r.pagina == PaginaDatos::Ninguna) {
+        Arrancar();
+        return EnPlantillas(r, via);
+    }
+    TMarcoDatos *m = via == Via::DatosNuevos ? EmpezarDatosNuevos() : AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    if (via == Via::DatosNuevos && r.pagina != PaginaDatos::NomAsg) {
+        // The subject the line is typed with, a name first.
+        ASSERT_TRUE(Teclear(QString::fromLatin1(r.valor)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    }
+    const int antes = r.guardados(r.valor);
+    // A new data set is typed by keys alone: Ctrl+Tab on to the page, whose grid takes the keys.
+    for (int i = 0; via == Via::DatosNuevos && m->Pagina() != r.pagina && i < 12; ++i)
+        ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
+    if (via != Via::DatosNuevos) ClicPestana(*m, r.pagina);
+    ASSERT_EQ(m->Pagina(), r.pagina);
+    if (via == Via::ClicEnVacia) Clic(m->PaginaDe(r.pagina)->findChild<NavegadorDatos *>()->BotonDe(NavegadorDatos::Ultimo));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, r.rejilla);
+    ASSERT_NO_FATAL_FAILURE(TeclearEnLineaNueva(g, r, via, [&] {
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        QMenu *editar = ventana->Componente<QMenu>("MEditar");
+        QAction *insertar = nullptr;
+        for (QAction *a : editar->actions())
+            if (a->objectName() == QStringLiteral("MInsertar")) insertar = a;
+        return ElegirEnMenus(barra, {editar}, insertar);
+    }));
+
+    // Another page commits the line; saved and read again, the data set holds it.
+    ClicPestana(*m, r.pagina == PaginaDatos::NomAsg ? PaginaDatos::Asig : PaginaDatos::NomAsg);
+    const std::string ruta = carpeta / "N.DAT";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(ElegirMenu("MArchivos", "MSalvarDatos"));
+    ASSERT_TRUE(AbrirDatos(ruta, true));
+    EXPECT_EQ(r.guardados(r.valor), antes + 1) << "the data set does not hold the line typed";
+}
+
+std::vector<CasoNueva> CasosNuevas()
+{
+    std::vector<CasoNueva> c;
+    for (const RejillaNueva *r : {&NombresN, &SesionesN, &ProfesN, &GruposN, &AulasN, &ConexN, &AsigProfN, &DepartN,
+                                  &PlantillaNombresN, &PlantillaCursosN})
+        for (Via v : {Via::AbajoAlFinal, Via::TabAlFinal, Via::Insertar, Via::MenuInsertar}) c.push_back({r, v});
+    for (const RejillaNueva *r : {&ProfesN, &GruposN, &AulasN}) c.push_back({r, Via::ClicEnVacia});
+    for (const RejillaNueva *r : {&NombresN, &SesionesN, &DepartN}) c.push_back({r, Via::DatosNuevos});
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(FinDeRejilla, LineaNueva, ::testing::ValuesIn(CasosNuevas()),
+                         [](const ::testing::TestParamInfo<CasoNueva> &i) {
+                             return std::string(i.param.rejilla->nombre) + "_" + NombreVia(i.param.via);
+                         });
 
 } // namespace
 

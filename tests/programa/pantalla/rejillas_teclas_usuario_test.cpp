@@ -10,6 +10,7 @@
 // The templates' courses, above their grid, take a new course by Ctrl+N from their fields.
 #include "datos/pantalla/marco_en_pantalla.h"
 
+#include "comun/fila_tabla.h"
 #include "comun/gui/componente.h"
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
@@ -100,6 +101,7 @@ protected:
         bool lineasNuevas = false;   // Insert and Down at the end add lines
         bool insertaDebajo = false;  // Insert opens the new line below the line left, not above
         bool nuevaSeQueda = false;   // a new line is stored as it opens: left untouched, it stays
+        int inicio = -1;             // the column a new line's typing starts in
     };
 
     // Opens the window of the grid on three lines (seven for the day names) and shows it.
@@ -116,23 +118,25 @@ protected:
             int n = 0;
             for (const auto &a : asig) {
                 ++n;
-                PruebaFila(pl, "NomAsgpl.dbf",
+                EscribirFila(pl, "NomAsgpl.dbf",
                            {{"N", std::to_string(n)}, {"ABREV", a[0]}, {"NOMBRE", a[1]}, {"POND", std::to_string(n)}});
-                PruebaFila(pl, "AsigCurPl.DBF",
+                EscribirFila(pl, "AsigCurPl.DBF",
                            {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a[0]}, {"BLOQUE", "C"},
                             {"NHORAS", a[2]}, {"SESIONES", std::string(std::stoi(a[2]), '1')}});
             }
-            PruebaFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+            EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
             std::strcpy(PlantillaActual, "ESO");
             planti_ = std::make_unique<TMarcoPlanti>(&v);
             EXPECT_TRUE(Mostrar(planti_.get(), {1000, 600}));
             if (r == Rejilla::PlantillaNombres) {
                 auto *g = Componente<RejillaDatos>(*planti_, "DBGridNomAsgPl");
                 x = {g, Col(g, campo::NOMBRE), QStringLiteral("Fisica"), QStringLiteral("Quimica"), QStringLiteral("5"), true};
+                x.inicio = Col(g, campo::ABREV);
             } else {
                 ClicPestana(Componente<QWidget>(*planti_, "TabCursos"));
                 auto *g = Componente<RejillaDatos>(*planti_, "DBGridAsigCurPl");
                 x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("1111"), true};
+                x.inicio = Col(g, campo::ABREV);
             }
             break;
         }
@@ -149,6 +153,7 @@ protected:
             Pestana(*m, "Depart.");
             auto *g = Componente<RejillaDatos>(*m, "DBGridAsigDepart");
             x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true, true, true};
+            x.inicio = Col(g, campo::ASIG);
             break;
         }
         case Rejilla::Idioma: {
@@ -169,18 +174,6 @@ protected:
         }
         }
         return x;
-    }
-
-    static void PruebaFila(const std::string &carpeta, const char *tabla,
-                           const std::vector<std::pair<const char *, std::string>> &valores)
-    {
-        TTabla t;
-        t.SetDatabaseName(carpeta);
-        t.SetTableName(tabla);
-        t.Open();
-        t.Append();
-        for (const auto &[c, x] : valores) t.FieldByName(c)->SetAsString(x);
-        t.Post();
     }
 
     // The last column a line shows.
@@ -332,6 +325,12 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     // grid's), then the line is left by a click on another line.
     if (c.accion != Accion::TabEnLaUltimaCelda) {
         const int llegada = v->currentIndex().row();
+        // A new line starts at its first column to fill; the user goes on to the column by Tab.
+        if (nueva && (c.accion == Accion::Insertar || c.accion == Accion::BajarEnLaUltima)) {
+            EXPECT_EQ(v->currentIndex().column(), x.inicio) << "the new line does not start at its first column";
+            for (int i = 0; i < v->model()->columnCount() && v->currentIndex().column() != x.col; ++i)
+                ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
         EXPECT_EQ(v->currentIndex().column(), x.col) << "the column changed";
         ASSERT_TRUE(Teclear(x.v2));
         ASSERT_TRUE(Tecla(Qt::Key_Return));
