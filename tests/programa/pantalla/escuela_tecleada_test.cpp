@@ -430,7 +430,9 @@ TEST_P(InsertarEnProfesores, AnadeUnaLineaDelProfesorYNingunNombre)
     for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STREQ(LineasAsig[i].PROF, "P1") << i;
     // (With no line the sessions grid shows a row to type in: counted only with the teacher's.)
     ClicPestana(m->PaginaDe(PaginaDatos::Asig));
-    if (conProfesor) EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1);
+    if (conProfesor) {
+        EXPECT_EQ(Componente<RejillaDatos>(*m, "DBGridAsig")->model()->rowCount(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EscuelaTecleada, InsertarEnProfesores, ::testing::Bool(),

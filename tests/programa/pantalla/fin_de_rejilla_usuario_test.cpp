@@ -535,7 +535,7 @@ protected:
     {
         TMainForm &v = Arrancar();
         GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
-        EXPECT_TRUE(ElegirMenu("MArchivos0", "MNuevosdatos0"));
+        EXPECT_TRUE(Elegir("MArchivos0", "MNuevosdatos0"));
         EXPECT_TRUE(EsperarQue([&] { return parametros.Terminado() && !QApplication::activeModalWidget(); }));
         EXPECT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; }));
         Asentar();
@@ -637,7 +637,7 @@ protected:
             Clic(Componente<QPushButton>(*w, "BSalir"));
             hecho = true;
         });
-        ASSERT_TRUE(ElegirMenu("MUtilidades0", "MConfigurarplantillas0"));
+        ASSERT_TRUE(Elegir("MUtilidades0", "MConfigurarplantillas0"));
         ASSERT_TRUE(EsperarQue([&] { return hecho && !QApplication::activeModalWidget(); }));
         EXPECT_EQ(r.guardados(r.valor), antes + 1) << "the table does not hold the line typed";
     }
@@ -662,7 +662,7 @@ TEST_P(LineaNueva, TomaLoTecleadoEnSuPrimeraColumna)
     // A new data set is typed by keys alone: Ctrl+Tab on to the page, whose grid takes the keys.
     for (int i = 0; via == Via::DatosNuevos && m->Pagina() != r.pagina && i < 12; ++i)
         ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
-    if (via != Via::DatosNuevos) ClicPestana(*m, r.pagina);
+    if (via != Via::DatosNuevos) ClicPestana(m->PaginaDe(r.pagina));
     ASSERT_EQ(m->Pagina(), r.pagina);
     if (via == Via::ClicEnVacia) Clic(m->PaginaDe(r.pagina)->findChild<NavegadorDatos *>()->BotonDe(NavegadorDatos::Ultimo));
     RejillaDatos *g = Componente<RejillaDatos>(*m, r.rejilla);
@@ -676,10 +676,10 @@ TEST_P(LineaNueva, TomaLoTecleadoEnSuPrimeraColumna)
     }));
 
     // Another page commits the line; saved and read again, the data set holds it.
-    ClicPestana(*m, r.pagina == PaginaDatos::NomAsg ? PaginaDatos::Asig : PaginaDatos::NomAsg);
+    ClicPestana(m->PaginaDe(r.pagina == PaginaDatos::NomAsg ? PaginaDatos::Asig : PaginaDatos::NomAsg));
     const std::string ruta = carpeta / "N.DAT";
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(ElegirMenu("MArchivos", "MSalvarDatos"));
+    ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
     ASSERT_TRUE(AbrirDatos(ruta, true));
     EXPECT_EQ(r.guardados(r.valor), antes + 1) << "the data set does not hold the line typed";
 }
