@@ -123,9 +123,12 @@ TEST_F(RejillasEnPantalla, InsertarConUnaCeldaAbiertaGuardaLaLineaEInserta)
     ASSERT_NE(g->EditorAbierto(), nullptr);
     ASSERT_TRUE(Tecla(Qt::Key_Insert));
     ASSERT_EQ(g->model()->rowCount(), 3) << "no line inserted";
+    // The new line starts at its abbreviation, the first column typed on this grid.
     ASSERT_TRUE(Teclear(QStringLiteral("FIS")));
     ASSERT_TRUE(Tecla(Qt::Key_Return));
-    ASSERT_TRUE(Teclear(QStringLiteral("3")));
+    ASSERT_TRUE(Teclear(QStringLiteral("FISI")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(Teclear(QStringLiteral("Fisica")));
     ASSERT_TRUE(Tecla(Qt::Key_Return));
     ASSERT_TRUE(Tecla(Qt::Key_Down));
     ClicCelda(g, 0, Col(g, "NOMBRE"));
@@ -136,7 +139,7 @@ TEST_F(RejillasEnPantalla, InsertarConUnaCeldaAbiertaGuardaLaLineaEInserta)
             pond = Columna(t, "POND");
     for (size_t i = 0; i < abrev.size(); ++i) lineas.push_back(abrev[i] + "|" + abrev8[i] + "|" + nombre[i] + "|" + pond[i]);
     std::sort(lineas.begin(), lineas.end());
-    EXPECT_EQ(lineas, (V{"LEN||Lengua|1", "MAT|MATES|Matematicas|2", "||FIS|3"}));
+    EXPECT_EQ(lineas, (V{"FIS|FISI|Fisica|1", "LEN||Lengua|1", "MAT|MATES|Matematicas|2"}));
 }
 
 // The bulk addition of teachers shows five columns, none for the slot ID.
