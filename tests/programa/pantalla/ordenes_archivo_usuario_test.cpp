@@ -1,6 +1,6 @@
 // The program's data-set commands as the window looks after them, on a real display: "Importar
-// Datos" closed at its first step leaves the window as at start-up, with no tool bar of a data
-// set's frames left to click; a save lists the errors the data have when it is made, not those
+// Datos" closed at its first step leaves the window as it was (at start-up with no tool bar of a
+// data set's frames left to click, or on the school that was open); a save lists the errors the data have when it is made, not those
 // of a line mended since, nor a page's errors twice.
 #include "comun/gui/usuario.h"
 
@@ -74,17 +74,42 @@ class SalvarTrasEnmendar : public OrdenesArchivo, public ::testing::WithParamInt
 TEST_F(OrdenesArchivo, ImportarCerradoDejaLaVentanaDeInicio)
 {
     TMainForm &v = Arrancar();
-    ASSERT_TRUE(AbrirEscuela(carpeta / "CURSO.DAT"));
-    ASSERT_TRUE(Expuesta(v.Componente<QFrame>("PanelSBDatos")));
-
     AlAbrirse asistente(ClicCerrar);
-    ASSERT_TRUE(Elegir("MArchivos", "MImportarDatos"));
+    ASSERT_TRUE(Elegir("MArchivos0", "MImportarDatos0"));
     ASSERT_TRUE(EsperarQue([&] { return asistente.Respondido() && !QApplication::activeModalWidget(); }))
         << "the wizard did not come or did not close";
     Dejar(200);
     EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
     for (const char *panel : {"PanelSBGuardar", "PanelSBDatos", "PanelSBSoluc"})
-        EXPECT_FALSE(Expuesta(v.Componente<QFrame>(panel))) << panel << " is still shown";
+        EXPECT_FALSE(Expuesta(v.Componente<QFrame>(panel))) << panel << " is shown";
+}
+
+// Closed over an open school, the school comes back with its menus and tool bars, and "Salvar
+// datos" then saves it whole, never an emptied set.
+TEST_F(OrdenesArchivo, ImportarCerradoDevuelveLaEscuelaAbierta)
+{
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(AbrirEscuela(ruta));
+    const int lineas = NumLineasAsig;
+    ASSERT_GT(lineas, 0);
+
+    AlAbrirse asistente(ClicCerrar);
+    ASSERT_TRUE(Elegir("MArchivos", "MImportarDatos"));
+    ASSERT_TRUE(EsperarQue([&] { return asistente.Respondido() && !QApplication::activeModalWidget(); }))
+        << "the wizard did not come or did not close";
+    ASSERT_TRUE(EsperarQue([&] { return RutaDatos == ruta && MarcoDatosActual(); })) << "the school did not come back";
+    Asentar();
+    EXPECT_NE(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
+    EXPECT_TRUE(Expuesta(v.Componente<QFrame>("PanelSBDatos")));
+    EXPECT_EQ(NumLineasAsig, lineas);
+
+    ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+    Dejar(200);
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(Elegir("MArchivos", "MAbrirDatos"));
+    ASSERT_TRUE(EsperarQue([&] { return RutaDatos == ruta && MarcoDatosActual(); }));
+    EXPECT_EQ(NumLineasAsig, lineas) << "the save wrote another data set";
 }
 
 // A teacher nobody has typed into a line, the page left (the error is listed), the line reached
