@@ -6,6 +6,10 @@
 #include "comun/carpeta_datos.h"
 #include "intercambio/gui/Planti.h"
 #include "principal/config.h"
+#include "plataforma/campo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "principal/Modulo.h"
+#include "intercambio/plantillas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,3 +60,49 @@ TEST_F(PlantillasEnPantalla, UnaPlantillaNuevaSeNombraEnLaCajaDeCrearPlantilla)
     EXPECT_TRUE(Componente<QTabWidget>(v, "PageControl1")->isEnabled());
     EXPECT_TRUE(dm_->TablaNomAsgPl.Active());
 }
+
+namespace {
+
+struct PrimeraLinea {
+    const char *nombre;
+    const char *pagina;    // the tab the grid stands on
+    const char *rejilla;
+};
+
+class PrimeraLineaDePlantillaVacia : public PlantillasEnPantalla,
+                                     public ::testing::WithParamInterface<PrimeraLinea> {};
+
+} // namespace
+
+// The first line typed into an empty template is line 1, whatever line the data set's own grids
+// last stood on: the number shown and the number stored.
+TEST_P(PrimeraLineaDePlantillaVacia, EsLaLineaUno)
+{
+    const PrimeraLinea &c = GetParam();
+    ASSERT_EQ(CrearPlantilla("ESO"), 1);
+    EscribirFila(CarpetaPlantilla("ESO"), "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+    std::strcpy(PlantillaActual, "ESO");
+    dm_->NNuevaLinea = 2184;   // where the data set's subject lines were left
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *rejilla = Componente<RejillaDatos>(v, c.rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 0);
+    Clic(rejilla->viewport());
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Tecla(Qt::Key_Up));   // leaving the cell, as a user does
+    TTabla &t = *rejilla->Tabla();
+    ASSERT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(TextoCelda(rejilla, 0, t.FieldByName(campo::ABREV)->Index()).toStdString(), "MAT");
+    EXPECT_EQ(TextoCelda(rejilla, 0, t.FieldByName(campo::N)->Index()).toStdString(), "1");
+    ASSERT_TRUE(t.State() == dsBrowse || t.Post());
+    t.First();
+    EXPECT_EQ(t.FieldByName(campo::N)->AsInteger(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrimeraLineaDePlantillaVacia,
+                         ::testing::Values(PrimeraLinea{"Nombres", "Nombres de asignaturas", "DBGridNomAsgPl"},
+                                           PrimeraLinea{"Cursos", "Cursos", "DBGridAsigCurPl"}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
