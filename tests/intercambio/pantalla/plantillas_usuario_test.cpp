@@ -4,6 +4,7 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/carpeta_datos.h"
+#include "intercambio/gui/AnadirGrupo.h"
 #include "intercambio/gui/Planti.h"
 #include "principal/config.h"
 #include "plataforma/campo.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +108,55 @@ TEST_P(PrimeraLineaDePlantillaVacia, EsLaLineaUno)
 INSTANTIATE_TEST_SUITE_P(, PrimeraLineaDePlantillaVacia,
                          ::testing::Values(PrimeraLinea{"Nombres", "Nombres de asignaturas", "DBGridNomAsgPl"},
                                            PrimeraLinea{"Cursos", "Cursos", "DBGridAsigCurPl"}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+struct CursoConOptativas {
+    const char *nombre;
+    const char *bloques;       // the block of each of the course's subjects A, B, C
+    int optativas;             // the rows "Optativas" shows
+};
+
+class OptativasDeAnadirGrupo : public PlantillasEnPantalla,
+                               public ::testing::WithParamInterface<CursoConOptativas> {};
+
+} // namespace
+
+// "Optativas" lists the course's optional subjects and nothing else: no blank rows, and no row
+// highlighted where there is none; moving them all to the group empties it.
+TEST_P(OptativasDeAnadirGrupo, MuestraSoloLasOptativasDelCurso)
+{
+    const CursoConOptativas &c = GetParam();
+    ASSERT_EQ(CrearPlantilla("ESO"), 1);
+    const std::string pl = CarpetaPlantilla("ESO");
+    EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+    for (int i = 0; i < 3; ++i) {
+        const std::string a(1, char('A' + i));
+        EscribirFila(pl, "AsigCurPl.DBF", {{"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", std::string(1, c.bloques[i])}, {"NHORAS", "2"}});
+        EscribirFila(pl, "NomAsgpl.dbf", {{"ABREV", a}, {"NOMBRE", "Nombre " + a}});
+    }
+    std::strcpy(PlantillaActual, "ESO");
+    TFormAnadirGrupo d;
+    ASSERT_TRUE(Mostrar(&d));
+    Clic(Componente<QLineEdit>(d, "EdGrupo"));
+    ASSERT_TRUE(Teclear(QStringLiteral("A")));
+    auto *optativas = Componente<QTableWidget>(d, "SGOptativas");
+    const auto filas = [&] {
+        QStringList l;
+        for (int f = 0; f < optativas->rowCount(); ++f) l << TextoCelda(optativas, f, 0);
+        return l;
+    };
+    EXPECT_EQ(optativas->rowCount(), c.optativas) << filas().join(u',').toStdString();
+    EXPECT_FALSE(filas().contains(QString())) << "a blank row";
+    if (c.optativas == 0) EXPECT_TRUE(optativas->selectedItems().isEmpty());
+    Clic(Componente<QToolButton>(d, "SBDerTodo"));
+    EXPECT_EQ(optativas->rowCount(), 0) << filas().join(u',').toStdString();
+    EXPECT_TRUE(optativas->selectedItems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OptativasDeAnadirGrupo,
+                         ::testing::Values(CursoConOptativas{"SinOptativas", "CCC", 0},
+                                           CursoConOptativas{"UnaOptativa", "COC", 1},
+                                           CursoConOptativas{"TodasOptativas", "OOO", 3}),
                          [](const auto &i) { return std::string(i.param.nombre); });
