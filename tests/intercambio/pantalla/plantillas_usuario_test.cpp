@@ -34,6 +34,15 @@ protected:
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
         PruebaCarpetaDatos::TearDown();
     }
+    // The current template "ESO" with the one course ESO 1 and no subject; its folder.
+    std::string PlantillaConUnCurso()
+    {
+        EXPECT_EQ(CrearPlantilla("ESO"), 1);
+        const std::string pl = CarpetaPlantilla("ESO");
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+        std::strcpy(PlantillaActual, "ESO");
+        return pl;
+    }
 };
 
 } // namespace
@@ -82,9 +91,7 @@ class PrimeraLineaDePlantillaVacia : public PlantillasEnPantalla,
 TEST_P(PrimeraLineaDePlantillaVacia, EsLaLineaUno)
 {
     const PrimeraLinea &c = GetParam();
-    ASSERT_EQ(CrearPlantilla("ESO"), 1);
-    EscribirFila(CarpetaPlantilla("ESO"), "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
-    std::strcpy(PlantillaActual, "ESO");
+    PlantillaConUnCurso();
     dm_->NNuevaLinea = 2184;   // where the data set's subject lines were left
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
@@ -128,15 +135,12 @@ class OptativasDeAnadirGrupo : public PlantillasEnPantalla,
 TEST_P(OptativasDeAnadirGrupo, MuestraSoloLasOptativasDelCurso)
 {
     const CursoConOptativas &c = GetParam();
-    ASSERT_EQ(CrearPlantilla("ESO"), 1);
-    const std::string pl = CarpetaPlantilla("ESO");
-    EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+    const std::string pl = PlantillaConUnCurso();
     for (int i = 0; i < 3; ++i) {
         const std::string a(1, char('A' + i));
         EscribirFila(pl, "AsigCurPl.DBF", {{"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", std::string(1, c.bloques[i])}, {"NHORAS", "2"}});
         EscribirFila(pl, "NomAsgpl.dbf", {{"ABREV", a}, {"NOMBRE", "Nombre " + a}});
     }
-    std::strcpy(PlantillaActual, "ESO");
     TFormAnadirGrupo d;
     ASSERT_TRUE(Mostrar(&d));
     Clic(Componente<QLineEdit>(d, "EdGrupo"));

@@ -769,17 +769,13 @@ TEST_P(TrasReconstruir, LaPaginaDeNombresTieneSuFormaDeColor)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     dialogos.ResponderArchivo(ruta);
     const auto elegir = [&v](const char *menu, const char *entrada) {
-        QMenuBar *barra = v.Partes().menus.Actual();
-        auto *m = v.Componente<QMenu>(menu);
-        Clic(barra, barra->actionGeometry(m->menuAction()).center());
-        ASSERT_TRUE(EsperarQue([&] { return Expuesta(m); })) << menu << " did not open";
-        Clic(m, m->actionGeometry(v.Componente<QAction>(entrada)).center());
+        return ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>(menu)}, v.Componente<QAction>(entrada));
     };
-    ASSERT_NO_FATAL_FAILURE(elegir("MArchivos0", "MAbrirDatos0"));
+    ASSERT_TRUE(elegir("MArchivos0", "MAbrirDatos0"));
     Asentar();
     ASSERT_NE(MarcoDatosActual(), nullptr);
     AlAbrirse respuesta(c.responder);
-    ASSERT_NO_FATAL_FAILURE(elegir(c.menu, c.entrada));
+    ASSERT_TRUE(elegir(c.menu, c.entrada));
     ASSERT_TRUE(EsperarQue([&] { return respuesta.Respondido() && !QApplication::activeModalWidget(); }))
         << "no dialog came, or it stayed open";
     VerPaginaDeNombresConTeclado("no data frame after the command");
