@@ -658,9 +658,18 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     t.Edit();
 }
 
+// A template's new line takes the number of the line it is inserted at; a number no line of
+// this template holds (an empty template, or one left by the data set's own grids) puts it last.
+int TDataMod::NumeroLineaPlantilla(TTabla &t)
+{
+    const int lineas = t.RecordCount();
+    if (NNuevaLinea < 1 || NNuevaLinea > lineas) NNuevaLinea = lineas + 1;
+    return NNuevaLinea;
+}
+
 void TDataMod::TablaNomAsgPlNewRecord(TTabla &t)
 {
-    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::N, NumeroLineaPlantilla(t));
     Poner(t, campo::POND, 1);
     int color = ColoresConex[((NNuevaLinea % NumColoresConex) + NumColoresConex) % NumColoresConex];
     Poner(t, campo::COLORFONDO, std::to_string(color));
@@ -670,7 +679,7 @@ void TDataMod::TablaNomAsgPlNewRecord(TTabla &t)
 
 void TDataMod::TablaAsigCurPlNewRecord(TTabla &t)
 {
-    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::N, NumeroLineaPlantilla(t));
     Poner(t, campo::NIVCUR,
           TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName(campo::NIVCUR)->AsString() : "");
 }

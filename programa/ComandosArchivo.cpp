@@ -259,6 +259,8 @@ void TComandosArchivo::RecuperarEstado(int n)
     v_.MostrarMarcoDatos(0);
     v_.AbrirMarcoSoluc();
     HaySolucion = 1;
+    // As after opening: the data page takes the keys and shows its side form.
+    if (MarcoDatos) MarcoDatos->EnfocarPagina();
 }
 
 // --- Backup --------------------------------------------------------------------------------------

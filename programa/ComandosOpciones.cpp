@@ -103,6 +103,8 @@ void TComandosOpciones::MParametrosGeneralesClick()
     QWidget *delante = t && !pagina.isEmpty() ? t->findChild<QWidget *>(pagina) : nullptr;
     if (delante && t->indexOf(delante) >= 0) t->setCurrentWidget(delante);
     if (!tabla.isEmpty()) MarcoSoluc->SeguirDatos(tabla, abrev);
+    // As after opening: the data page takes the keys and shows its side form.
+    if (MarcoDatos) MarcoDatos->EnfocarPagina();
 }
 
 // --- Grid font ----------------------------------------------------------------------------------

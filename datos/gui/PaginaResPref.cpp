@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,6 @@ void TPaginaResPref::BResPrefClick(int tag)
     g->setRowCount(r.filas);
     const int ancho = QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("O0000000"));
     const QBrush fijo(QColor(192, 192, 192));
-    for (int c = 0; c < r.columnas; ++c) g->setColumnWidth(c, r.anchoCero[c] ? 0 : ancho);
     for (int f = 0; f < r.filas; ++f)
         for (int c = 0; c < r.columnas; ++c) {
             auto *item = new QTableWidgetItem(DeCp1252(r.Celda(f, c)));
@@ -116,4 +116,11 @@ void TPaginaResPref::BResPrefClick(int tag)
             if (f < 3 || c == 0) item->setBackground(fijo);
             g->setItem(f, c, item);
         }
+    // A column is as wide as its widest text, a day's name included, and never narrower than
+    // the usual cell; a half hour's column unused is hidden.
+    g->resizeColumnsToContents();
+    for (int c = 0; c < r.columnas; ++c) {
+        g->setColumnHidden(c, r.anchoCero[c]);
+        g->setColumnWidth(c, std::max(ancho, g->columnWidth(c)));
+    }
 }

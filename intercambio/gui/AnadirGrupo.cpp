@@ -337,13 +337,12 @@ void TFormAnadirGrupo::wwDBGridGruposRowChanged()
 void TFormAnadirGrupo::MostrarOptativas()
 {
     const auto &filas = grupo_->Optativas;
-    SGOptativas->setRowCount(std::max<int>(100, static_cast<int>(filas.size())));
+    SGOptativas->setRowCount(static_cast<int>(filas.size()));
     for (int i = 0; i < SGOptativas->rowCount(); ++i) {
-        const bool hay = i < static_cast<int>(filas.size());
-        SGOptativas->setItem(i, 0, new QTableWidgetItem(hay ? DeCp1252(filas[i].abrev) : QString()));
-        SGOptativas->setItem(i, 1, new QTableWidgetItem(hay ? DeCp1252(filas[i].nombre) : QString()));
+        SGOptativas->setItem(i, 0, new QTableWidgetItem(DeCp1252(filas[i].abrev)));
+        SGOptativas->setItem(i, 1, new QTableWidgetItem(DeCp1252(filas[i].nombre)));
     }
-    SGOptativas->setCurrentCell(0, 0);
+    if (!filas.empty()) SGOptativas->setCurrentCell(0, 0);
 }
 
 void TFormAnadirGrupo::SBDerClick()

@@ -607,7 +607,7 @@ TEST_F(Modulo, PlantillasRechazanCursoYAsignaturaRepetidos)
     };
     ASSERT_TRUE(nuevaAsig("MAT"));
     EXPECT_EQ(asig.FieldByName("NIVCUR")->AsString(), "ESO1");
-    EXPECT_EQ(asig.FieldByName("N")->AsInteger(), 3);
+    EXPECT_EQ(asig.FieldByName("N")->AsInteger(), 1);   // the course held no line 3: it is line 1
     EXPECT_FALSE(nuevaAsig("MAT"));
     EXPECT_EQ(mensajes_.preguntas.back().texto, "Esta asignatura ya existe.");
     ASSERT_TRUE(Situar(cursos, "NIVCUR", "ESO2"));

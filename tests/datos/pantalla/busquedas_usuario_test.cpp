@@ -6,6 +6,7 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/escuela.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "datos/gui/paginas_marco.h"
@@ -23,6 +24,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -217,3 +219,25 @@ TEST_F(BusquedasEnPantalla, LosProfesoresDelDepartamentoSonUnaColumna)
         Pestana(m, "Asignaturas");
     }
 }
+
+namespace {
+
+class ResumenDePreferencias : public BusquedasEnPantalla, public ::testing::WithParamInterface<const char *> {};
+
+} // namespace
+
+// The preference summary of each kind shows every day's name and every cell whole.
+TEST_P(ResumenDePreferencias, MuestraCadaTextoEntero)
+{
+    TMarcoDatos &m = Abrir();
+    Pestana(m, "Resumen de pref.");
+    auto *resumen = Componente<QTableWidget>(m, "SGResPref");
+    Clic(Boton(&m, QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(EsperarQue([&] { return resumen->rowCount() > 3; }));
+    QStringList dias;
+    for (int c = 0; c < resumen->columnCount(); ++c) dias << TextoCelda(resumen, 0, c);
+    EXPECT_TRUE(dias.join(u' ').contains(QStringLiteral("Mi"))) << dias.join(u',').toStdString();
+    EXPECT_EQ(TextosCortados(*resumen).join(u',').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResumenDePreferencias, ::testing::Values("Asignaturas", "Profesores", "Grupos", "Aulas"));

@@ -67,10 +67,10 @@ TEST_F(AnadirGrupoGui, DeLaPlantillaActualAUnGrupoCreado)
     EXPECT_EQ(Componente<QLineEdit>(d, "EdAbrev")->text(), QStringLiteral("ME1A"));
     EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(0, 0)->text(), QStringLiteral("B"));
     EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(0, 1)->text(), QStringLiteral("Nombre B"));
-    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(1, 0)->text(), QString());
+    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->rowCount(), 1);
     EXPECT_EQ(dm_->TablaAsigTemp.RecordCount(), 2);
     Componente<QToolButton>(d, "SBDerTodo")->click();
-    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->item(0, 0)->text(), QString());
+    EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->rowCount(), 0);
     EXPECT_EQ(dm_->TablaAsigTemp.RecordCount(), 3);
     Componente<QPushButton>(d, "BCrearGrupo")->click();
     EXPECT_EQ(d.TablaGrup2.RecordCount(), 1);

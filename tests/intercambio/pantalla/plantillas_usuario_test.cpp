@@ -4,13 +4,20 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/carpeta_datos.h"
+#include "intercambio/gui/AnadirGrupo.h"
 #include "intercambio/gui/Planti.h"
 #include "principal/config.h"
+#include "plataforma/campo.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "principal/Modulo.h"
+#include "intercambio/plantillas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +33,15 @@ protected:
     {
         std::memset(PlantillaActual, 0, sizeof PlantillaActual);
         PruebaCarpetaDatos::TearDown();
+    }
+    // The current template "ESO" with the one course ESO 1 and no subject; its folder.
+    std::string PlantillaConUnCurso()
+    {
+        EXPECT_EQ(CrearPlantilla("ESO"), 1);
+        const std::string pl = CarpetaPlantilla("ESO");
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+        std::strcpy(PlantillaActual, "ESO");
+        return pl;
     }
 };
 
@@ -56,3 +72,95 @@ TEST_F(PlantillasEnPantalla, UnaPlantillaNuevaSeNombraEnLaCajaDeCrearPlantilla)
     EXPECT_TRUE(Componente<QTabWidget>(v, "PageControl1")->isEnabled());
     EXPECT_TRUE(dm_->TablaNomAsgPl.Active());
 }
+
+namespace {
+
+struct PrimeraLinea {
+    const char *nombre;
+    const char *pagina;    // the tab the grid stands on
+    const char *rejilla;
+};
+
+class PrimeraLineaDePlantillaVacia : public PlantillasEnPantalla,
+                                     public ::testing::WithParamInterface<PrimeraLinea> {};
+
+} // namespace
+
+// The first line typed into an empty template is line 1, whatever line the data set's own grids
+// last stood on: the number shown and the number stored.
+TEST_P(PrimeraLineaDePlantillaVacia, EsLaLineaUno)
+{
+    const PrimeraLinea &c = GetParam();
+    PlantillaConUnCurso();
+    dm_->NNuevaLinea = 2184;   // where the data set's subject lines were left
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *rejilla = Componente<RejillaDatos>(v, c.rejilla);
+    ASSERT_EQ(rejilla->model()->rowCount(), 0);
+    Clic(rejilla->viewport());
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Tecla(Qt::Key_Up));   // leaving the cell, as a user does
+    TTabla &t = *rejilla->Tabla();
+    ASSERT_EQ(rejilla->model()->rowCount(), 1);
+    EXPECT_EQ(TextoCelda(rejilla, 0, t.FieldByName(campo::ABREV)->Index()).toStdString(), "MAT");
+    EXPECT_EQ(TextoCelda(rejilla, 0, t.FieldByName(campo::N)->Index()).toStdString(), "1");
+    ASSERT_TRUE(t.State() == dsBrowse || t.Post());
+    t.First();
+    EXPECT_EQ(t.FieldByName(campo::N)->AsInteger(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrimeraLineaDePlantillaVacia,
+                         ::testing::Values(PrimeraLinea{"Nombres", "Nombres de asignaturas", "DBGridNomAsgPl"},
+                                           PrimeraLinea{"Cursos", "Cursos", "DBGridAsigCurPl"}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+struct CursoConOptativas {
+    const char *nombre;
+    const char *bloques;       // the block of each of the course's subjects A, B, C
+    int optativas;             // the rows "Optativas" shows
+};
+
+class OptativasDeAnadirGrupo : public PlantillasEnPantalla,
+                               public ::testing::WithParamInterface<CursoConOptativas> {};
+
+} // namespace
+
+// "Optativas" lists the course's optional subjects and nothing else: no blank rows, and no row
+// highlighted where there is none; moving them all to the group empties it.
+TEST_P(OptativasDeAnadirGrupo, MuestraSoloLasOptativasDelCurso)
+{
+    const CursoConOptativas &c = GetParam();
+    const std::string pl = PlantillaConUnCurso();
+    for (int i = 0; i < 3; ++i) {
+        const std::string a(1, char('A' + i));
+        EscribirFila(pl, "AsigCurPl.DBF", {{"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", std::string(1, c.bloques[i])}, {"NHORAS", "2"}});
+        EscribirFila(pl, "NomAsgpl.dbf", {{"ABREV", a}, {"NOMBRE", "Nombre " + a}});
+    }
+    TFormAnadirGrupo d;
+    ASSERT_TRUE(Mostrar(&d));
+    Clic(Componente<QLineEdit>(d, "EdGrupo"));
+    ASSERT_TRUE(Teclear(QStringLiteral("A")));
+    auto *optativas = Componente<QTableWidget>(d, "SGOptativas");
+    const auto filas = [&] {
+        QStringList l;
+        for (int f = 0; f < optativas->rowCount(); ++f) l << TextoCelda(optativas, f, 0);
+        return l;
+    };
+    EXPECT_EQ(optativas->rowCount(), c.optativas) << filas().join(u',').toStdString();
+    EXPECT_FALSE(filas().contains(QString())) << "a blank row";
+    if (c.optativas == 0) EXPECT_TRUE(optativas->selectedItems().isEmpty());
+    Clic(Componente<QToolButton>(d, "SBDerTodo"));
+    EXPECT_EQ(optativas->rowCount(), 0) << filas().join(u',').toStdString();
+    EXPECT_TRUE(optativas->selectedItems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OptativasDeAnadirGrupo,
+                         ::testing::Values(CursoConOptativas{"SinOptativas", "CCC", 0},
+                                           CursoConOptativas{"UnaOptativa", "COC", 1},
+                                           CursoConOptativas{"TodasOptativas", "OOO", 3}),
+                         [](const auto &i) { return std::string(i.param.nombre); });

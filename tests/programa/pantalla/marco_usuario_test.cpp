@@ -41,6 +41,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -742,3 +743,54 @@ TEST_F(MarcoUsuario, LosTextosDeImpresionDeHorariosSeLeenEnterosConCadaTamanoDeL
 }
 
 } // namespace
+
+namespace {
+
+// A command that builds the frames again, chosen from its menu and its dialog answered.
+struct Reconstruccion {
+    const char *nombre;
+    const char *menu;
+    const char *entrada;
+    std::function<void(QWidget *)> responder;
+};
+
+class TrasReconstruir : public MarcoUsuario, public ::testing::WithParamInterface<Reconstruccion> {};
+
+} // namespace
+
+// After a command that builds the frames again the names page comes back with its colour form
+// beside it at its usable size and the keys in its grid, without another tab being clicked.
+TEST_P(TrasReconstruir, LaPaginaDeNombresTieneSuFormaDeColor)
+{
+    const Reconstruccion &c = GetParam();
+    TMainForm &v = Arrancar();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(carpeta / "ESCUELA.K01", 2027, sintetica::Tamano::S));
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    dialogos.ResponderArchivo(ruta);
+    const auto elegir = [&v](const char *menu, const char *entrada) {
+        return ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>(menu)}, v.Componente<QAction>(entrada));
+    };
+    ASSERT_TRUE(elegir("MArchivos0", "MAbrirDatos0"));
+    Asentar();
+    ASSERT_NE(MarcoDatosActual(), nullptr);
+    AlAbrirse respuesta(c.responder);
+    ASSERT_TRUE(elegir(c.menu, c.entrada));
+    ASSERT_TRUE(EsperarQue([&] { return respuesta.Respondido() && !QApplication::activeModalWidget(); }))
+        << "no dialog came, or it stayed open";
+    VerPaginaDeNombresConTeclado("no data frame after the command");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TrasReconstruir,
+    ::testing::Values(
+        Reconstruccion{"ParametrosGenerales", "MDatos", "MParametrosGenerales",
+                       [](QWidget *d) { Clic(Componente<QPushButton>(*d, "BOK")); }},
+        Reconstruccion{"RecuperarEstado", "MArchivos", "MRecuperarEstadosAnteriores",
+                       [](QWidget *d) {
+                           auto *lista = d->findChild<QListWidget *>(QStringLiteral("ListBoxEstados"));
+                           ASSERT_NE(lista, nullptr) << "unexpected dialog " << d->windowTitle().toStdString();
+                           ClicCelda(lista, 0, 0);
+                           Clic(Boton(d, QStringLiteral("Recuperar")));
+                       }}),
+    [](const auto &i) { return std::string(i.param.nombre); });
