@@ -815,13 +815,19 @@ int TMarcoDatos::ComprobarDatos()
 
 void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
 
-void TMarcoDatos::TerminarEdicion()
+// What is typed and not yet in the data: every grid's open cell editor, then the department lines
+// and the comment, which their pages store themselves (the cell rules' values of a department
+// line, a default split, are stored only with the whole page): those of the page shown, or both.
+void TMarcoDatos::GuardarTecleado(bool ambasPaginas)
 {
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
-    if (Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
-    // The department lines as the page shows them: the cell rules' values (a default split) are
-    // stored only with the whole page, when it is left.
-    if (Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+    if (ambasPaginas || Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+    if (ambasPaginas || Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
+}
+
+void TMarcoDatos::TerminarEdicion()
+{
+    GuardarTecleado(false);
     // While errors are listed, the page is checked again: what the user mended since leaves the
     // list before the data set is written.
     if (HayErrores) ConfirmarPagina();
@@ -829,9 +835,9 @@ void TMarcoDatos::TerminarEdicion()
 
 void TMarcoDatos::GuardarDatos()
 {
-    // What a grid's open cell editor holds is part of what is stored (a save or a generation
-    // chosen from a menu or a tool button leaves the editor open).
-    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
+    // What an open editor holds is part of what is stored (a generation chosen from a menu or a
+    // tool button leaves the editor open).
+    GuardarTecleado(true);
     componentes::Ocupado(true);
     TDataMod &d = *dm_;
     // An edit typed in a session grid of a record page and not yet posted is stored too.
@@ -843,8 +849,6 @@ void TMarcoDatos::GuardarDatos()
     GuardarTablaAula();
     GuardarTablaAsig();
     GuardarTablaAsigProf();
-    paginaDepart_->Guardar();
-    paginaComent_->Guardar();
     componentes::Ocupado(false);
 }
 

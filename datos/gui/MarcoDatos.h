@@ -218,6 +218,7 @@ private:
     void FormDestroy();
     void MostrarPaginaActual();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
+    void GuardarTecleado(bool ambasPaginas);
     // Back into the connections page after a commit: its grid over the current connection again.
     void VolverAConexion();
 
