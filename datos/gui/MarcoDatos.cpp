@@ -555,21 +555,6 @@ int TMarcoDatos::AnchoUsable() const
     return layout() ? layout()->minimumSize().width() : PageControl->minimumSizeHint().width();
 }
 
-// The abbreviation edit of the teachers', groups' or rooms' page shown when its table holds no
-// record and none is being added; null on any other page, or when the edit takes no typing.
-QWidget *TMarcoDatos::AbreviaturaDePaginaVacia() const
-{
-    const PaginaDatos p = Pagina();
-    if (!EsEntidad(p)) return nullptr;
-    TTabla &t = p == PaginaDatos::Profes ? dm_->TablaProf : p == PaginaDatos::Grupos ? dm_->TablaGrup : dm_->TablaAula;
-    if (!t.Active() || t.RecordCount() > 0 || t.State() == dsInsert) return nullptr;
-    const char *nombre = p == PaginaDatos::Profes  ? "wwDBEditAbrevProf"
-                         : p == PaginaDatos::Grupos ? "wwDBEditAbrevGrup"
-                                                    : "wwDBEditAbrevAula";
-    auto *abrev = findChild<QWidget *>(QString::fromLatin1(nombre));
-    return abrev && abrev->isVisible() && abrev->isEnabled() ? abrev : nullptr;
-}
-
 // The page shown takes the focus: its grid, else its first control. The main window calls it
 // when it shows a data set, as a form gives the focus to its active control: the keys go to the
 // page, and entering the pages shows the page's side form.
@@ -579,7 +564,8 @@ void TMarcoDatos::EnfocarPagina()
     if (!pagina) return;
     // A teachers', groups' or rooms' page with no record yet has no lines to type into: the keys
     // go to the abbreviation, where the first record begins.
-    if (QWidget *abrev = AbreviaturaDePaginaVacia(); abrev && pagina->isAncestorOf(abrev)) {
+    auto *recurso = qobject_cast<TPaginaRecurso *>(pagina);
+    if (QWidget *abrev = recurso ? recurso->AbreviaturaSinRegistros() : nullptr) {
         abrev->setFocus(Qt::OtherFocusReason);
         return;
     }

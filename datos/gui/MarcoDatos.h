@@ -212,7 +212,6 @@ private:
     void CrearComponentes();
     void Conectar();
     void EnlazarTablas();
-    QWidget *AbreviaturaDePaginaVacia() const;
 
     void FormCreate(int modo);
     void FormDestroy();
