@@ -555,21 +555,6 @@ int TMarcoDatos::AnchoUsable() const
     return layout() ? layout()->minimumSize().width() : PageControl->minimumSizeHint().width();
 }
 
-// The abbreviation edit of the teachers', groups' or rooms' page shown when its table holds no
-// record and none is being added; null on any other page, or when the edit takes no typing.
-QWidget *TMarcoDatos::AbreviaturaDePaginaVacia() const
-{
-    const PaginaDatos p = Pagina();
-    if (!EsEntidad(p)) return nullptr;
-    TTabla &t = p == PaginaDatos::Profes ? dm_->TablaProf : p == PaginaDatos::Grupos ? dm_->TablaGrup : dm_->TablaAula;
-    if (!t.Active() || t.RecordCount() > 0 || t.State() == dsInsert) return nullptr;
-    const char *nombre = p == PaginaDatos::Profes  ? "wwDBEditAbrevProf"
-                         : p == PaginaDatos::Grupos ? "wwDBEditAbrevGrup"
-                                                    : "wwDBEditAbrevAula";
-    auto *abrev = findChild<QWidget *>(QString::fromLatin1(nombre));
-    return abrev && abrev->isVisible() && abrev->isEnabled() ? abrev : nullptr;
-}
-
 // The page shown takes the focus: its grid, else its first control. The main window calls it
 // when it shows a data set, as a form gives the focus to its active control: the keys go to the
 // page, and entering the pages shows the page's side form.
@@ -579,7 +564,8 @@ void TMarcoDatos::EnfocarPagina()
     if (!pagina) return;
     // A teachers', groups' or rooms' page with no record yet has no lines to type into: the keys
     // go to the abbreviation, where the first record begins.
-    if (QWidget *abrev = AbreviaturaDePaginaVacia(); abrev && pagina->isAncestorOf(abrev)) {
+    auto *recurso = qobject_cast<TPaginaRecurso *>(pagina);
+    if (QWidget *abrev = recurso ? recurso->AbreviaturaSinRegistros() : nullptr) {
         abrev->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -815,13 +801,19 @@ int TMarcoDatos::ComprobarDatos()
 
 void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
 
-void TMarcoDatos::TerminarEdicion()
+// What is typed and not yet in the data: every grid's open cell editor, then the department lines
+// and the comment, which their pages store themselves (the cell rules' values of a department
+// line, a default split, are stored only with the whole page): those of the page shown, or both.
+void TMarcoDatos::GuardarTecleado(bool ambasPaginas)
 {
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
-    if (Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
-    // The department lines as the page shows them: the cell rules' values (a default split) are
-    // stored only with the whole page, when it is left.
-    if (Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+    if (ambasPaginas || Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
+    if (ambasPaginas || Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
+}
+
+void TMarcoDatos::TerminarEdicion()
+{
+    GuardarTecleado(false);
     // While errors are listed, the page is checked again: what the user mended since leaves the
     // list before the data set is written.
     if (HayErrores) ConfirmarPagina();
@@ -829,9 +821,9 @@ void TMarcoDatos::TerminarEdicion()
 
 void TMarcoDatos::GuardarDatos()
 {
-    // What a grid's open cell editor holds is part of what is stored (a save or a generation
-    // chosen from a menu or a tool button leaves the editor open).
-    for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
+    // What an open editor holds is part of what is stored (a generation chosen from a menu or a
+    // tool button leaves the editor open).
+    GuardarTecleado(true);
     componentes::Ocupado(true);
     TDataMod &d = *dm_;
     // An edit typed in a session grid of a record page and not yet posted is stored too.
@@ -843,8 +835,6 @@ void TMarcoDatos::GuardarDatos()
     GuardarTablaAula();
     GuardarTablaAsig();
     GuardarTablaAsigProf();
-    paginaDepart_->Guardar();
-    paginaComent_->Guardar();
     componentes::Ocupado(false);
 }
 

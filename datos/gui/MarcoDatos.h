@@ -212,12 +212,12 @@ private:
     void CrearComponentes();
     void Conectar();
     void EnlazarTablas();
-    QWidget *AbreviaturaDePaginaVacia() const;
 
     void FormCreate(int modo);
     void FormDestroy();
     void MostrarPaginaActual();
     void SalirPaginaEntidad(const std::string &orden, bool conex);
+    void GuardarTecleado(bool ambasPaginas);
     // Back into the connections page after a commit: its grid over the current connection again.
     void VolverAConexion();
 

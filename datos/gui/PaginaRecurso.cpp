@@ -275,6 +275,13 @@ QWidget *TPaginaRecurso::EdicionNumero() const { return numero_; }
 
 QString TPaginaRecurso::AbreviaturaEscrita() const { return abreviatura_->text(); }
 
+QWidget *TPaginaRecurso::AbreviaturaSinRegistros() const
+{
+    TTabla &t = dm_->*def_.tabla;
+    if (!t.Active() || t.RecordCount() > 0 || t.State() == dsInsert) return nullptr;
+    return abreviatura_->isVisible() && abreviatura_->isEnabled() ? abreviatura_ : nullptr;
+}
+
 void TPaginaRecurso::RepintarNavegador() { navegador_->update(); }
 
 void TPaginaRecurso::BloquearNombres()

@@ -41,6 +41,9 @@ public:
     void BloquearNombres();
     // The text in the abbreviation edit, as shown.
     QString AbreviaturaEscrita() const;
+    // The abbreviation edit while the record table holds no record and none is being added, where
+    // the first record begins; null otherwise, or when the edit takes no typing.
+    QWidget *AbreviaturaSinRegistros() const;
     // The grid of the record's session lines, which the frame's commands work on.
     RejillaDatos *Rejilla() const { return rejilla_; }
 

@@ -1,6 +1,6 @@
-// The data frame's own translation, step by step: captions, names grid, session lines and the
-// other line grids, pages and locks by option, the grids' own texts, and last the grids shown
-// again with their new titles.
+// The data frame's own translation, step by step: captions, the navigators' searches, names grid,
+// session lines and the other line grids, pages and locks by option, the grids' own texts, and
+// last the grids shown again with their new titles.
 #include "datos/gui/TraductorDatos.h"
 
 #include "datos/gui/PaginaDepart.h"
@@ -23,7 +23,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +91,7 @@ void TTraductorDatos::Traducir()
     if (!dm_) return;
     GuardaBandera carga(&dm_->CargaMasiva, 1);
     TraducirCaptions();
+    TitularBusquedas();
     const std::string num = TitularNombres();
     TitularLineas(num);
     MostrarPorOpcion();
@@ -99,57 +99,58 @@ void TTraductorDatos::Traducir()
     RefrescarRejillas();
 }
 
-// Captions of the lookup and search dialogs, on those the frame holds.
+// Captions of the lookup dialogs, on those the frame holds.
 void TTraductorDatos::TraducirCaptions()
 {
     const Caption captions[] = {
         {"SListaNomAsig", "Lista de nombres de asignaturas",
          {"wwDBLookupComboDlgNomAsg", "wwDBLookupComboDlgNomAsg1", "wwDBLookupComboDlgAsig2"}},
         {"SListaGrup", "Lista de grupos",
-         {"wwDBLookupComboDlgGrupos", "wwSearchDialogGrup", "wwDBLookupComboDlgGrupos1", "wwDBLookupComboDlgGrup2"}},
+         {"wwDBLookupComboDlgGrupos", "wwDBLookupComboDlgGrupos1", "wwDBLookupComboDlgGrup2"}},
         {"SListaProf", "Lista de profesores",
-         {"wwDBLookupComboDlgProfes", "wwSearchDialogProf", "wwDBLookupComboDlgProfes1",
-          "wwDBLookupComboDlgProf2", "wwDBLookupComboDlgProfes3"}},
+         {"wwDBLookupComboDlgProfes", "wwDBLookupComboDlgProfes1", "wwDBLookupComboDlgProf2",
+          "wwDBLookupComboDlgProfes3"}},
         {"SListaAulas", "Lista de aulas",
-         {"wwDBLookupComboDlgAulas", "wwSearchDialogAula", "wwDBLookupComboDlgAulas1", "wwDBLookupComboDlgAulas2"}},
-        {"SConexiones", "Conexiones", {"wwSearchDialogConex"}},
-    };
-    // The search dialog a navigator's search button opens, by the navigator: the list it shows
-    // (null: the navigator's own table) and its fields, the abbreviation first, under the
-    // titles of the frame's grids (empty: the list's own label).
-    TDataMod &d = *dm_;
-    const std::vector<CampoListado> abrevNombre = {{campo::ABREV, {}}, {campo::NOMBRE, {}}};
-    const struct {
-        const char *dialogo, *navegador;
-        TTabla *lista;
-        std::vector<CampoListado> campos;
-    } busquedas[] = {
-        {"wwSearchDialogProf", "wwDBNavigator1", &d.TablaProfList, abrevNombre},
-        {"wwSearchDialogGrup", "wwDBNavigator2", &d.TablaGrupList,
-         {{campo::ABREV, {}},
-          {campo::TURNO, "Turno"},
-          {campo::NIVEL, T("SNivel", "Nivel")},
-          {campo::CURSO, T("SCurso", "Curso")},
-          {campo::GRUPO, T("SGrupo", "Grupo")}}},
-        {"wwSearchDialogAula", "wwDBNavigator3", &d.TablaAulaList, abrevNombre},
-        {"wwSearchDialogConex", "wwDBNavigatorConex", nullptr, {{campo::ABREV, T("SConexion", "Conexi\xF3n")}}},
+         {"wwDBLookupComboDlgAulas", "wwDBLookupComboDlgAulas1", "wwDBLookupComboDlgAulas2"}},
     };
     for (const Caption &c : captions) {
         const QString texto = DeCp1252(T(c.clave, c.defecto));
-        for (const char *nombre : c.componentes) {
-            for (const auto &b : busquedas)
-                if (std::strcmp(b.dialogo, nombre) == 0)
-                    if (auto *n = marco_.findChild<NavegadorDatos *>(QString::fromLatin1(b.navegador))) {
-                        n->SetTituloBusqueda(texto);
-                        n->SetListaBusqueda(b.lista, b.campos);
-                    }
+        for (const char *nombre : c.componentes)
             for (QObject *o : marco_.findChildren<QObject *>(QString::fromLatin1(nombre))) {
                 o->setProperty("windowTitle", texto);
                 // A lookup with a caption opens its list as a window under it.
                 if (auto *busqueda = qobject_cast<CombinacionBusqueda *>(o)) busqueda->SetTitulo(texto);
             }
-        }
     }
+}
+
+// The search dialog each navigator's search button opens: its caption, the list it shows (null:
+// the navigator's own table) and its fields, the abbreviation first, under the titles of the
+// frame's grids (empty: the list's own label). Set on each translation, as the titles are texts.
+void TTraductorDatos::TitularBusquedas()
+{
+    TDataMod &d = *dm_;
+    const std::vector<CampoListado> abrevNombre = {{campo::ABREV, {}}, {campo::NOMBRE, {}}};
+    const struct {
+        const char *navegador, *clave, *defecto;
+        TTabla *lista;
+        std::vector<CampoListado> campos;
+    } busquedas[] = {
+        {"wwDBNavigator1", "SListaProf", "Lista de profesores", &d.TablaProfList, abrevNombre},
+        {"wwDBNavigator2", "SListaGrup", "Lista de grupos", &d.TablaGrupList,
+         {{campo::ABREV, {}},
+          {campo::TURNO, "Turno"},
+          {campo::NIVEL, T("SNivel", "Nivel")},
+          {campo::CURSO, T("SCurso", "Curso")},
+          {campo::GRUPO, T("SGrupo", "Grupo")}}},
+        {"wwDBNavigator3", "SListaAulas", "Lista de aulas", &d.TablaAulaList, abrevNombre},
+        {"wwDBNavigatorConex", "SConexiones", "Conexiones", nullptr, {{campo::ABREV, T("SConexion", "Conexi\xF3n")}}},
+    };
+    for (const auto &b : busquedas)
+        if (auto *n = marco_.findChild<NavegadorDatos *>(QString::fromLatin1(b.navegador))) {
+            n->SetTituloBusqueda(DeCp1252(T(b.clave, b.defecto)));
+            n->SetListaBusqueda(b.lista, b.campos);
+        }
 }
 
 // The names grid, and the same texts on the list tables of the lookups. Returns the number

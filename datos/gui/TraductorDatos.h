@@ -41,6 +41,7 @@ public:
 
 private:
     void TraducirCaptions();
+    void TitularBusquedas();
     std::string TitularNombres();
     void TitularLineas(const std::string &num);
     void MostrarPorOpcion();
