@@ -18,6 +18,13 @@ TFieldType TCampo::DataType() const
     return ftString;
 }
 
+std::string TCampo::Titulo() const
+{
+    std::string t = DisplayLabel.empty() ? FieldName() : DisplayLabel;
+    std::replace(t.begin(), t.end(), '~', ' ');
+    return t;
+}
+
 int TCampo::Size() const { return DataType() == ftString ? def_.tamano : 0; }
 
 int TCampo::DataSize() const

@@ -45,6 +45,8 @@ public:
     void Clear();
 
     std::string DisplayLabel;
+    // The title on one line: DisplayLabel (else the field's name), its '~' line breaks as blanks.
+    std::string Titulo() const;
     int DisplayWidth = 0;
     bool Visible = true;
 

@@ -601,6 +601,6 @@ void TComandosDatos::ActualizarTituloBuscar()
     if (!forma) return;
     std::string titulo;
     if (Rejilla())
-        if (TCampo *c = Rejilla()->CampoActual()) titulo = c->DisplayLabel.empty() ? c->FieldName() : c->DisplayLabel;
+        if (TCampo *c = Rejilla()->CampoActual()) titulo = c->Titulo();
     forma->setWindowTitle(DeCp1252(TextoMensaje("SBuscar", "Buscar") + " " + titulo));
 }

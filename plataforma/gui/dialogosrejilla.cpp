@@ -36,13 +36,6 @@ std::string SinAtajo(std::string s)
     return s;
 }
 
-std::string EtiquetaDe(const TCampo *c)
-{
-    std::string e = c->DisplayLabel.empty() ? c->FieldName() : c->DisplayLabel;
-    std::replace(e.begin(), e.end(), '~', ' ');
-    return e;
-}
-
 // A criterion that asks nothing, for the same field.
 void Vaciar(CriterioFiltro &c)
 {
@@ -99,11 +92,11 @@ DialogoBuscarRejilla::DialogoBuscarRejilla(TTabla *tabla, QWidget *padre, TTabla
         std::vector<std::pair<const TCampo *, std::string>> mostrados;
         if (listados.empty()) {
             for (int i = 0; i < lista_->FieldCount(); ++i)
-                if (const TCampo *c = lista_->Fields(i); c->Visible) mostrados.emplace_back(c, EtiquetaDe(c));
+                if (const TCampo *c = lista_->Fields(i); c->Visible) mostrados.emplace_back(c, c->Titulo());
         } else {
             for (const CampoListado &l : listados)
                 if (const TCampo *c = lista_->FindField(l.campo))
-                    mostrados.emplace_back(c, l.titulo.empty() ? EtiquetaDe(c) : l.titulo);
+                    mostrados.emplace_back(c, l.titulo.empty() ? c->Titulo() : l.titulo);
         }
         for (const auto &[c, titulo] : mostrados) {
             if (lista_->IndiceQueEmpiezaPor(c->FieldName()).empty()) continue;
@@ -360,7 +353,7 @@ DialogoFiltroRejilla::DialogoFiltroRejilla(TTabla *tabla, QWidget *padre, Metodo
                 if (texto::CompararSinMayusculas(v.campo, cr.campo) == 0) cr = v;
             cr.campo = c->FieldName();
             criterios_.push_back(cr);
-            etiquetas_.push_back(EtiquetaDe(c));
+            etiquetas_.push_back(c->Titulo());
         }
     }
 

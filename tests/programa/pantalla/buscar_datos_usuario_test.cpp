@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <cstring>
 #include <string>
@@ -135,6 +136,30 @@ TEST_F(BuscarDatosUsuario, BuscarYReemplazarSeQuedanEnLaColumna)
     int hist = 0;
     for (int i = 0; i < NumNomAsig; ++i) hist += std::string(NomAsigs[i].NOMBRE) == "HIST";
     EXPECT_EQ(hist, 2);
+}
+
+// The caption names a two-line column title as the grid header shows it, the line break as a
+// blank, on each such column of the sessions grid.
+TEST_F(BuscarDatosUsuario, TituloDeColumnaEnDosLineas)
+{
+    TMarcoDatos *m = AbrirNombres();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QStringLiteral("Asignaturas")));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_GT(g->model()->rowCount(), 0);
+    for (const char *campo : {campo::NHORAS, campo::SESICON}) {
+        SCOPED_TRACE(campo);
+        const int col = Columna(g, campo);
+        const QString cabecera = g->model()->headerData(col, Qt::Horizontal).toString();
+        ASSERT_TRUE(cabecera.contains(QLatin1Char('\n'))) << cabecera.toStdString();
+        ClicCelda(g, 0, col);
+        TFormBuscar *f = AbrirBuscar(QString(), QString());
+        ASSERT_NE(f, nullptr) << "the find dialog did not come";
+        QString esperado = cabecera;
+        esperado.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_EQ(f->windowTitle().toStdString(), (QStringLiteral("Buscar ") + esperado).toStdString());
+        f->hide();
+    }
 }
 
 } // namespace
