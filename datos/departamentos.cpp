@@ -13,10 +13,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 int NLineaAsigDepart[MaxAsigDepart];
 
@@ -199,16 +201,40 @@ int ProfesDeDepartamento(const std::string &dep)
     return n;
 }
 
+namespace {
+
+// The hours of the line in row `fila` of the view: its groups times its hours.
+double HorasDeFila(TTabla &t, int fila)
+{
+    const int medias = HorasAMedias(t.AsStringEnFila(fila, t.FieldByName(campo::NHORAS)->Index()).c_str());
+    return std::atoi(t.AsStringEnFila(fila, t.FieldByName(campo::NGRUPOS)->Index()).c_str()) * (medias * 0.5);
+}
+
+} // namespace
+
 float CalcularHorasDepart(TTabla &t)
 {
+    if (!t.Active()) return 0;
+    // A pending edit is stored first, so that the total counts it. Called while the table is
+    // storing a row (from a handler of that store), nothing more can be stored and the cursor
+    // cannot move: the total is counted from the rows as they stand, and their hours are written
+    // at the next call.
+    const bool pendiente = (t.State() == dsEdit || t.State() == dsInsert) && t.Modified();
     float suma = 0;
-    if (!t.Active()) return suma;
+    if (pendiente && !t.Post()) {
+        for (int f = 0, n = t.RecordCount(); f < n; ++f) suma += static_cast<float>(HorasDeFila(t, f));
+        return suma;
+    }
+    // The rows are listed first and visited by bookmark: posting a row can move it in the view
+    // (a new line shares its number with the line it was inserted by).
+    std::vector<TBookmark> filas;
+    for (int f = 0, n = t.RecordCount(); f < n; ++f) filas.push_back(t.BookmarkEnFila(f));
     TBookmark marca = t.GetBookmark();
     {
         GuardaControles controles(&t);
-        for (t.First(); !t.Eof(); t.Next()) {
-            const int medias = HorasAMedias(Leer(t, campo::NHORAS).c_str());
-            const double horas = LeerEntero(t, campo::NGRUPOS) * (medias * 0.5);
+        for (const TBookmark &fila : filas) {
+            if (!t.BookmarkValid(fila) || !t.GotoBookmark(fila)) continue;
+            const double horas = HorasAMedias(Leer(t, campo::NHORAS).c_str()) * 0.5 * LeerEntero(t, campo::NGRUPOS);
             if (!t.Edit()) continue;
             t.FieldByName(campo::THORAS)->SetAsFloat(horas);
             t.Post();

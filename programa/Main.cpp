@@ -261,6 +261,7 @@ protected:
             return true;
         }
         case QEvent::Resize: AnotarTamanos(f_); return false;
+        case QEvent::Show: f_.cierreAceptado_ = false; return false;
         default: return false;
         }
     }
@@ -373,8 +374,12 @@ void TMainForm::FormActivate()
 
 void TMainForm::FormClose(bool &cerrar)
 {
+    // The window manager may send a close request more than once for one key (Alt+F4): the
+    // question answered once is not asked again while the window closes.
+    if (cierreAceptado_) return;
     RutaSinExtension(RutaDatos, NombreDatos);
     cerrar = NombreDatos.empty() || archivo_->PreguntarSalvar();
+    cierreAceptado_ = cerrar;
 }
 
 void TMainForm::FormDestroy()

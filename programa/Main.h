@@ -227,6 +227,7 @@ private:
     std::unique_ptr<SeguimientoFoco> foco_;
     bool iniciado_ = false;
     bool destruido_ = false;
+    bool cierreAceptado_ = false;   // the user agreed to close: later close requests just close
     // The window's own events (a hint, its activation, its close, its size) to its handlers;
     // last, so it goes first.
     class Eventos;

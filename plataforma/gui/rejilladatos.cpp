@@ -600,7 +600,7 @@ bool RejillaDatos::Borrar()
     TTabla *t = Tabla();
     if (!t || !t->Active() || t->IsEmpty()) return false;
     if (opciones.confirmarBorrado &&
-        CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
         return false;
     return Proteger([this, t] {
         // Deleted with the cursor's controls off, as the editing commands delete: the grid learns

@@ -7,15 +7,25 @@
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "programa/MenusPrincipal.h"
 #include "principal/campos.h"
 #include "marco_en_pantalla.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -25,16 +35,49 @@ namespace {
 
 std::string Txt(const char *s, size_t n) { return std::string(s, strnlen(s, n)); }
 
+// Ends the test run as failed when the program hangs in a loop of its own (a loop that no timer
+// of the event loop can break): the steps between its making and its end must come back.
+class GuardaCuelgue {
+public:
+    explicit GuardaCuelgue(const char *que)
+        : hilo_([this, que] {
+              std::unique_lock l(m_);
+              if (!cv_.wait_for(l, std::chrono::minutes(2), [this] { return fin_; })) {
+                  std::fprintf(stderr, "FAILED: the program hung: %s\n", que);
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~GuardaCuelgue()
+    {
+        {
+            std::lock_guard l(m_);
+            fin_ = true;
+        }
+        cv_.notify_one();
+        hilo_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fin_ = false;
+    std::thread hilo_;
+};
+
 class DepartamentosEnPantalla : public MarcoEnPantalla {
 protected:
     // Two lines of the department "-" in the arrays, loaded by the frame when it is made.
-    TMarcoDatos &AbrirConLineas()
+    TMarcoDatos &AbrirConLineas(std::initializer_list<std::pair<const char *, const char *>> lineas = {{"MAT", "4"},
+                                                                                                      {"ING", "3"}})
     {
         TMainForm &v = AbrirConModulo();
         UsarProfIndeterminado = 1;
         escuela::CrearEscuela();
         for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
-        LineasDepartamento({{"MAT", "4"}, {"ING", "3"}});
+        LineasDepartamento(lineas);
         v.MostrarMarcoDatos(0);
         EXPECT_TRUE(Mostrar(&v, {1500, 950}));
         auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
@@ -119,4 +162,52 @@ TEST_F(DepartamentosEnPantalla, UnaLineaNuevaDejadaSinAsignaturaNoSeExporta)
     std::vector<std::string> exportadas;
     for (t.First(); !t.Eof(); t.Next()) exportadas.push_back(t.FieldByName(campo::ASIG)->AsString());
     EXPECT_EQ(exportadas, (std::vector<std::string>{"ING", "MAT"}));
+}
+
+// Insert (the key, or "Editar", "Insertar línea") on the first, a middle or the last of three
+// lines opens a new line below it, and the subject and hours typed into it are stored with the
+// three lines there were.
+TEST_F(DepartamentosEnPantalla, InsertarEnCualquierLineaGuardaLaLineaNueva)
+{
+    struct Caso {
+        const char *nombre;
+        int fila;
+        bool menu;
+    } casos[] = {{"the first line, by key", 0, false}, {"the first line, by the menu", 0, true},
+                 {"a middle line", 1, false}, {"the last line", 2, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GuardaCuelgue guarda(c.nombre);
+        TMarcoDatos &m = AbrirConLineas({{"MAT", "4"}, {"ING", "3"}, {"LEN", "2"}});
+        RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsigDepart");
+        ASSERT_EQ(g->model()->rowCount(), 3);
+        const std::vector<QString> antes = {TextoCelda(g, 0, Col(g, campo::ASIG)), TextoCelda(g, 1, Col(g, campo::ASIG)),
+                                            TextoCelda(g, 2, Col(g, campo::ASIG))};
+        ClicCelda(g, c.fila, Col(g, campo::ASIG));
+        TMainForm &v = *ventana;
+        if (c.menu)
+            ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MEditar")},
+                                      v.Componente<QAction>("MInsertar")));
+        else ASSERT_TRUE(Tecla(Qt::Key_Insert));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 4; })) << "no line inserted";
+        EXPECT_EQ(g->currentIndex().row(), c.fila + 1) << "the new line is not the one below";
+        ASSERT_EQ(g->currentIndex().column(), Col(g, campo::ASIG));
+        ASSERT_TRUE(Teclear(QStringLiteral("EF")));
+        ASSERT_TRUE(TabHasta(g, campo::NHORAS));
+        ASSERT_TRUE(Teclear(QStringLiteral("2")));
+        ASSERT_TRUE(Tecla(Qt::Key_Return));
+        ClicCelda(g, c.fila == 0 ? 2 : 0, Col(g, campo::ASIG));
+        Dejar(50);
+
+        std::vector<QString> esperadas = antes;
+        esperadas.insert(esperadas.begin() + c.fila + 1, QStringLiteral("EF"));
+        for (int f = 0; f < 4; ++f) EXPECT_EQ(TextoCelda(g, f, Col(g, campo::ASIG)), esperadas[f]) << "line " << f;
+        std::vector<std::string> leidas;
+        for (int i = 0; i < NumAsigDepart; ++i)
+            if (AsigDeparts[i].ID != NINGUNO) leidas.push_back(Txt(AsigDeparts[i].ASIG, 5) + " " + Txt(AsigDeparts[i].NHORAS, 6));
+        std::sort(leidas.begin(), leidas.end());
+        EXPECT_EQ(leidas, (std::vector<std::string>{"EF 2", "ING 3", "LEN 2", "MAT 4"})) << "the lines stored";
+        for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
+        mensajes.preguntas.clear();
+    }
 }

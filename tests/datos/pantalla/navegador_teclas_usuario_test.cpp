@@ -224,12 +224,25 @@ INSTANTIATE_TEST_SUITE_P(Paginas, RegistroNuevoConTecla,
 
 // --- A subject name in use ------------------------------------------------------------------
 
-class SuprimirNombreConTeclas : public MarcoEnPantalla, public ::testing::WithParamInterface<Respuesta> {};
+// The keys that take a name away: "Suprimir l\xEDnea" (Ctrl+S), and the grid's own line deletion
+// (Ctrl+Delete); each asks first, with the question it asks.
+struct Supresion {
+    const char *nombre;
+    QKeyCombination tecla;
+    const char *pregunta;
+};
+const Supresion Supresiones[] = {{"CtrlS", Qt::ControlModifier | Qt::Key_S, "Hay asignaturas que usan"},
+                                 {"CtrlSupr", Qt::ControlModifier | Qt::Key_Delete, "\xBF" "Borrar registro actual?"}};
+void PrintTo(const Supresion &s, std::ostream *os) { *os << s.nombre; }
 
-// "Suprimir l\xEDnea" (Ctrl+S) on a subject name the lines use asks first; Space or Enter typed on
-// that question keeps the name.
+class SuprimirNombreConTeclas : public MarcoEnPantalla,
+                                public ::testing::WithParamInterface<std::tuple<Supresion, Respuesta>> {};
+
+// A key that takes away a subject name the lines use asks first; Space or Enter typed on that
+// question keeps the name.
 TEST_P(SuprimirNombreConTeclas, UnaTeclaSobreLaPreguntaConservaElNombre)
 {
+    const auto &[supresion, respuesta] = GetParam();
     TMarcoDatos &m = Abrir();
     MensajesEnPantalla enPantalla(m.window());
     Pestana(m, "Nombres de asig");
@@ -244,24 +257,29 @@ TEST_P(SuprimirNombreConTeclas, UnaTeclaSobreLaPreguntaConservaElNombre)
     QStringList preguntas;
     GuionDialogos guion({[&](QWidget *w) {
                              preguntas << static_cast<QMessageBox *>(w)->text();
-                             ASSERT_TRUE(Tecla(GetParam() == Respuesta::Espacio ? Qt::Key_Space : Qt::Key_Return));
+                             ASSERT_TRUE(Tecla(respuesta == Respuesta::Espacio ? Qt::Key_Space : Qt::Key_Return));
                          },
                          [&](QWidget *w) {   // any question after it: noted and answered No
                              preguntas << static_cast<QMessageBox *>(w)->text();
                              Negar(w);
                          }});
-    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(Tecla(supresion.tecla.key(), supresion.tecla.keyboardModifiers()));
     ASSERT_TRUE(EsperarQue([&] { return guion.Hechos() >= 1 && !QApplication::activeModalWidget(); }, 5000))
         << "the question did not come, or it stayed open";
     ASSERT_EQ(preguntas.size(), 1) << preguntas.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(preguntas[0].startsWith(QStringLiteral("Hay asignaturas que usan"))) << preguntas[0].toStdString();
+    EXPECT_TRUE(preguntas[0].startsWith(DeCp1252(supresion.pregunta))) << preguntas[0].toStdString();
     EXPECT_EQ(g->model()->rowCount(), filas) << "the name was suppressed";
     int enUso = 0;
     for (int i = 0; i < NumNomAsig; ++i) enUso += NomAsigs[i].ID != NINGUNO && std::string(NomAsigs[i].ABREV) == "MAT";
     EXPECT_EQ(enUso, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Respuestas, SuprimirNombreConTeclas, ::testing::Values(Respuesta::Espacio, Respuesta::Enter),
-                         [](const ::testing::TestParamInfo<Respuesta> &i) { return std::string(NombreRespuesta(i.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    Respuestas, SuprimirNombreConTeclas,
+    ::testing::Combine(::testing::ValuesIn(Supresiones), ::testing::Values(Respuesta::Espacio, Respuesta::Enter)),
+    [](const ::testing::TestParamInfo<std::tuple<Supresion, Respuesta>> &i) {
+        return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuesta(std::get<1>(i.param));
+    });
 
 } // namespace
+

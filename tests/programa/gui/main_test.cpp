@@ -277,6 +277,22 @@ TEST_F(VentanaPrueba, PreguntaAlCerrar_NoCierraYCancelarSeQueda)
     EXPECT_EQ(mensajes.preguntas.size(), 2u);
 }
 
+// Alt+F4 under the window manager brings two close requests for one key: the save question is
+// answered once, and the second request closes without asking again.
+TEST_F(VentanaPrueba, DosPeticionesDeCierrePreguntanUnaVez)
+{
+    TMainForm &v = Abrir();
+    RutaDatos = carpeta / "anonimo.dat";
+    v.show();
+    mensajes.Responder(IDNO);
+    for (int i = 0; i < 2; ++i) {
+        QCloseEvent e;
+        QApplication::sendEvent(&v, &e);
+        EXPECT_TRUE(e.isAccepted()) << "request " << i + 1;
+    }
+    EXPECT_EQ(mensajes.preguntas.size(), 1u);
+}
+
 TEST_F(VentanaPrueba, PistaCortaEnElGloboYLargaEnElPanel0)
 {
     TMainForm &v = Abrir();

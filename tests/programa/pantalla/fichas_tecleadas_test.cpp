@@ -22,6 +22,7 @@
 #include "datos/paginasdatos.h"
 #include "intercambio/plantillas.h"
 #include "plataforma/archivos.h"
+#include "principal/archivodatos.h"
 #include "principal/campos.h"
 
 #include <QAction>
@@ -433,6 +434,54 @@ INSTANTIATE_TEST_SUITE_P(Paginas, FichasTecleadas, ::testing::ValuesIn(Casos()),
                              return std::string(i.param.pagina->nombre) +
                                     (i.param.tabla == Tabla::Vacia ? "Vacia" : "ConRegistros") +
                                     NombreSalida(i.param.salida);
+                         });
+
+} // namespace
+
+namespace {
+
+// The commands that leave the open data set, each asking to save what changed.
+enum class Abandono { Salir, AbrirDatos };
+
+class ComentarioAlDejar : public Fichas, public ::testing::WithParamInterface<Abandono> {};
+
+// A comment typed on the comments page changes the data set: leaving it by "Archivos", "Salir"
+// or "Abrir datos" asks to save, and "Sí" writes the comment into the file.
+TEST_P(ComentarioAlDejar, LaPreguntaDeSalvarVieneYElComentarioSeGuarda)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = Empezar(v, Tabla::ConRegistros);
+    ASSERT_NE(m, nullptr);
+    // Saved first: nothing else is left to save.
+    dialogos.ResponderArchivo(ruta_);
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                              v.Componente<QAction>("MSalvarDatos")));
+    ClicPestana(m->PaginaDe(PaginaDatos::Coment));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Coment);
+    Clic(Componente<QWidget>(*m, "MemoComent"));
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Teclear(QStringLiteral("Comentario tecleado")));
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDYES);
+    if (GetParam() == Abandono::Salir) {
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                                  v.Componente<QAction>("MSalir1")));
+    } else {
+        dialogos.ResponderArchivo(ruta_);
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                                  v.Componente<QAction>("MAbrirDatos")));
+    }
+    Dejar(100);
+    ASSERT_FALSE(mensajes.preguntas.empty()) << "no question came";
+    EXPECT_NE(mensajes.preguntas[0].texto.find("ha sido modificado"), std::string::npos) << mensajes.preguntas[0].texto;
+    ComentarioDesdeTexto("", ComentDatos);
+    ASSERT_EQ(LeerArchivoDatos(ruta_.c_str()), 1);
+    EXPECT_EQ(TextoDeComentario(ComentDatos), "Comentario tecleado") << "the comment saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, ComentarioAlDejar, ::testing::Values(Abandono::Salir, Abandono::AbrirDatos),
+                         [](const ::testing::TestParamInfo<Abandono> &i) {
+                             return std::string(i.param == Abandono::Salir ? "Salir" : "AbrirDatos");
                          });
 
 } // namespace
