@@ -61,9 +61,9 @@ TEST_F(ComandosVentana, ElTituloDelBuscadorSigueALaColumna)
     v.MBuscarClick();
     ASSERT_TRUE(FormBuscar);
     EXPECT_TRUE(FormBuscar->isVisible());
-    EXPECT_EQ(FormBuscar->windowTitle(), DeCp1252("Buscar " + t.FieldByName("GRUP")->DisplayLabel));
+    EXPECT_EQ(FormBuscar->windowTitle(), DeCp1252("Buscar " + t.FieldByName("GRUP")->Titulo()));
     r->setCurrentIndex(r->model()->index(0, t.FieldByName("NHORAS")->Index()));
-    EXPECT_EQ(FormBuscar->windowTitle(), DeCp1252("Buscar " + t.FieldByName("NHORAS")->DisplayLabel));
+    EXPECT_EQ(FormBuscar->windowTitle(), DeCp1252("Buscar " + t.FieldByName("NHORAS")->Titulo()));
     // Leaving the page hides it; the command shows the same form again.
     QWidget *forma = FormBuscar;
     m.IrAPagina(PaginaDatos::NomAsg);
