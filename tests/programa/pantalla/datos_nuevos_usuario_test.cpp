@@ -86,7 +86,9 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosTieneElAnchoDeLaVentana)
     TMarcoDatos *m = EmpezarDatosNuevos();
     ASSERT_NE(m, nullptr);
     TMainForm &v = *ventana;
-    EXPECT_GT(m->width(), v.width() * 9 / 10) << "the data frame is " << m->width() << " of " << v.width() << " px";
+    // The splitter lays the frames out after the page shows: wait for it as a user would look.
+    EXPECT_TRUE(usuario::EsperarQue([&] { return m->width() > v.width() * 9 / 10; }))
+        << "the data frame is " << m->width() << " of " << v.width() << " px";
 }
 
 // "Datos nuevos", then names typed at once: the first key goes to the abbreviation, Tab on to
