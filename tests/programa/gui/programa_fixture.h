@@ -5,6 +5,7 @@
 #include "ventana_fixture.h"
 
 #include "comun/gui/componente.h"
+#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/gui/Generar.h"
 #include "motor/modelo.h"
@@ -44,6 +45,9 @@ protected:
         modulo_ = std::make_unique<TDataMod>();
         ASSERT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
         ASSERT_TRUE(InstalarIdiomas(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
+        // The data frame's side forms, as the program installs them before its window shows:
+        // once installed they stay for the process, so every test starts with them.
+        InstalarFormasIntercambio();
     }
     void TearDown() override
     {

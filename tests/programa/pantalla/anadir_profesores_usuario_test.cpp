@@ -8,7 +8,6 @@
 
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
-#include "intercambio/gui/FormasIntercambio.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "programa/MenusPrincipal.h"
@@ -32,12 +31,6 @@ using namespace usuario;
 
 class AnadirProfesores : public ProgramaEnPantalla {
 protected:
-    void SetUp() override
-    {
-        ProgramaEnPantalla::SetUp();
-        InstalarFormasIntercambio();
-    }
-
     // The small school of escuela.h with its frames, on the teachers page.
     TMarcoDatos *AbrirEnProfesores()
     {

@@ -9,6 +9,7 @@
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
+#include "intercambio/gui/FormColor.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "programa/FormParaGen.h"
 #include "programa/Main.h"
@@ -20,6 +21,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <string>
 
@@ -79,16 +82,29 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
     EXPECT_FALSE(mensajes.Pregunto("no es un")) << "something typed went into a number";
 }
 
-// "Datos nuevos" leaves the frames as a fresh start has them: the data frame takes the window's
-// width, the (empty) side panel none of it.
+// "Datos nuevos" leaves the frames as opening a data set does: the side panel holds the names
+// page's colour form at its own width, the data frame takes the rest of the window and shows
+// every page's tab whole, none behind the tab bar's scroll arrows.
 TEST_F(DatosNuevosUsuario, ElMarcoDeDatosTieneElAnchoDeLaVentana)
 {
     TMarcoDatos *m = EmpezarDatosNuevos();
     ASSERT_NE(m, nullptr);
     TMainForm &v = *ventana;
+    auto *lateral = v.Componente<QFrame>("PanelInfo");
     // The splitter lays the frames out after the page shows: wait for it as a user would look.
-    EXPECT_TRUE(usuario::EsperarQue([&] { return m->width() > v.width() * 9 / 10; }))
-        << "the data frame is " << m->width() << " of " << v.width() << " px";
+    TFormColorNomAsg *color = nullptr;
+    EXPECT_TRUE(usuario::EsperarQue([&] {
+        color = lateral->findChild<TFormColorNomAsg *>();
+        return color && usuario::Expuesta(color) && m->width() + lateral->width() > v.width() * 9 / 10;
+    })) << "no colour form beside the names page, or the frames leave the window's width unused";
+    ASSERT_NE(color, nullptr);
+    EXPECT_LE(lateral->width(), color->minimumSizeHint().width() + 2 * lateral->frameWidth() + 10)
+        << "the side panel is " << lateral->width() << " px for a colour form of "
+        << color->minimumSizeHint().width() << "; the data frame " << m->width() << " of " << v.width();
+    QTabBar *pestanas = m->findChild<QTabWidget *>()->tabBar();
+    for (int i = 0; i < pestanas->count(); ++i)
+        if (pestanas->isTabVisible(i)) EXPECT_TRUE(pestanas->rect().contains(pestanas->tabRect(i)))
+            << "the tab \"" << pestanas->tabText(i).toStdString() << "\" is out of sight";
 }
 
 // "Datos nuevos", then names typed at once: the first key goes to the abbreviation, Tab on to

@@ -11,7 +11,6 @@
 #include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormColor.h"
-#include "intercambio/gui/FormasIntercambio.h"
 #include "intercambio/transformadores.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -46,12 +45,6 @@ using namespace usuario;
 
 class EncimaUsuario : public ProgramaPrueba {
 protected:
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        InstalarFormasIntercambio();
-    }
-
     // The program's window, whole on the screen at the top left.
     TMainForm &Arrancar()
     {

@@ -17,7 +17,6 @@
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/DistriConex.h"
 #include "intercambio/gui/FormColor.h"
-#include "intercambio/gui/FormasIntercambio.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/navegadordatos.h"
@@ -65,12 +64,6 @@ using namespace usuario;
 
 class MarcoUsuario : public ProgramaPrueba {
 protected:
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        InstalarFormasIntercambio();
-    }
-
     // The program with the small school of escuela.h and `extra` more lines of mathematics for
     // group 1A (so that the sessions grid scrolls), its data frame and a solution frame open.
     TMarcoDatos *AbrirEscuela(int extra = 0)

@@ -7,7 +7,6 @@
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
-#include "intercambio/gui/FormasIntercambio.h"
 #include "programa/BarraHerramientas.h"
 #include "plataforma/archivos.h"
 #include "programa/MenusPrincipal.h"
@@ -24,12 +23,6 @@ using namespace usuario;
 
 class OrdenesArchivo : public ProgramaEnPantalla {
 protected:
-    void SetUp() override
-    {
-        ProgramaEnPantalla::SetUp();
-        InstalarFormasIntercambio();
-    }
-
     // Clicks `entrada` in the menu `menu` of the window's menu bar.
     ::testing::AssertionResult Elegir(const char *menu, const char *entrada)
     {
