@@ -242,6 +242,41 @@ TEST_F(ListasPdf, RecuentoYCuadroCruzado)
         EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
 }
 
+// One session of a real school in the "Sin colocar" report, with its widest values: each reads
+// whole in its column, clear of its neighbours, at the grid font's first size and at 12.
+class ValoresSesiones : public ListasPdf, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ValoresSesiones, CadaValorSeLeeEnteroYAparte)
+{
+    const std::vector<std::pair<const char *, const char *>> valores = {
+        {"NUM", "1234"},   {"ASIG", "MUS"},   {"PROF", "MU01"},   {"PROFR", "MA02"}, {"GRUP", "B1A"},
+        {"GRUPR", "B2D"},  {"AULA", "MUS1"},  {"AULAR", "LAB2"},  {"SESION", "2.0"}, {"TIPO", "A"},
+        {"CON", "029"},    {"CONFLEX", "028"}, {"NIVELCON", "6"}, {"DIAHORA", "Jueves (7.0)"}};
+    TTabla &r = dm_->TablaSinColocar;
+    r.Open();
+    r.Append();
+    for (const auto &[campo, valor] : valores) r.FieldByName(campo)->SetAsString(valor);
+    r.Post();
+    FuenteInforme fuente = Rejilla();
+    fuente.Size = GetParam();
+    TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), fuente);
+    const ModeloInforme m = f.QR.Preparar();
+    ASSERT_FALSE(m.Paginas.empty());
+    for (const ElementoPagina &e : m.Paginas.front().Elementos) {
+        if (e.Tipo == TipoElemento::Figura || e.NombreBanda != "BandaDetalle") continue;
+        for (const std::string &l : e.Lineas)
+            EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut at its column's edge";
+    }
+    Texto(m);
+    std::vector<PalabraPdf> fila;
+    for (const PalabraPdf &p : PalabrasPdf(pdf_, 1))
+        for (const auto &[campo, valor] : valores)
+            if (DeCp1252(valor).split(u' ').contains(p.texto)) fila.push_back(p);
+    EXPECT_TRUE(PalabrasSolapadas(fila).isEmpty()) << PalabrasSolapadas(fila).join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, ValoresSesiones, ::testing::Values(8, 12));
+
 } // namespace
 
 // --- Column titles whole and apart ----------------------------------------------------------
