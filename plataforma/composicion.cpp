@@ -207,6 +207,8 @@ private:
     void Colocar(TBanda &b)
     {
         if (!abierta_) AbrirPagina();
+        inf_.altoLibre_ = limite_ - y_;
+        inf_.altoColumna_ = limite_ - arribaColumna_;
         int alto = 0;
         if (!Preparada(b, alto)) return;
         if (inf_.nuevaPagina_) {
