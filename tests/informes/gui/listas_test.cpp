@@ -347,6 +347,7 @@ const std::vector<CasoTitulos> &CasosTitulos()
         CasoTabla("Prof", FuenteLista::Prof, &TDataMod::TablaProf),
         CasoTabla("Grup", FuenteLista::Grup, &TDataMod::TablaGrup),
         CasoTabla("Aula", FuenteLista::Aula, &TDataMod::TablaAula),
+        CasoTabla("Errores", FuenteLista::Errores, &TDataMod::TablaErrores),
         {"SinColocar", "BandaTitulo", true,
          [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
              return Hecha(std::make_shared<TFormListasd>(m, claveinforme::SinColocar, true, Aceptar(), f));
@@ -408,6 +409,11 @@ protected:
         ListasPdf::SetUp();
         EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
         UnaSinColocar();
+        TTabla &errores = dm_->TablaErrores;
+        errores.Open();
+        errores.Append();
+        errores.FieldByName("TEXTO")->SetAsString("Falta el aula de la l\xEDnea 12 (MAT 1A)");
+        errores.Post();
         for (TTabla *t : {&dm_->TablaInfoProf, &dm_->TablaProfDisp}) {
             t->Open();
             t->Append();
