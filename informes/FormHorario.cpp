@@ -257,11 +257,7 @@ void TFormHorario::DetailBandBeforePrint(bool &imprimir)
     if (ConfVista->ListaProf) NumLista = ListaAsignaturas();
     // A timetable that fits a page column whole but not the room left in this one starts on the
     // next: its heading never stays behind at the foot of a page, its rows cut from it.
-    const int alto = AltoHorario();
-    if (alto > QR.AltoLibre() && alto <= QR.AltoColumnaEntera()) {
-        if (QR.Page.Columns > 1) QR.NewColumn();
-        else QR.NewPage();
-    }
+    QR.EmpezarDondeQuepa(AltoHorario());
 }
 
 int TFormHorario::AltoHorario() const

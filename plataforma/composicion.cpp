@@ -269,6 +269,13 @@ private:
     int columna_ = 0, y_ = 0, arribaColumna_ = 0;
 };
 
+void TInforme::EmpezarDondeQuepa(int alto)
+{
+    if (alto <= altoLibre_ || alto > altoColumna_) return;
+    if (Page.Columns > 1) NewColumn();
+    else NewPage();
+}
+
 ModeloInforme TInforme::Preparar()
 {
     return Composicion(*this).Ejecutar();

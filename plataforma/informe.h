@@ -17,8 +17,8 @@
 // A report with no detail record has no pages unless PrintIfEmpty is set.
 //
 // Handlers may change heights, captions, colours and Enabled of anything, and call NewPage or
-// NewColumn; the next band then starts on a new page or column. A band's BeforePrint can read the
-// room left in its page column (AltoLibre), to keep what follows it together.
+// NewColumn; the next band then starts on a new page or column, or EmpezarDondeQuepa, to keep a
+// band and what follows it together.
 
 #include "plataforma/paginasinforme.h"
 
@@ -220,10 +220,10 @@ public:
     // During the layout: the next band starts on a new page or page column.
     void NewPage() { nuevaPagina_ = true; }
     void NewColumn() { nuevaColumna_ = true; }
-    // During the layout, in a band's BeforePrint: the report pixels left in the page column below
-    // where the band would start, and those a fresh page column gives below its page header.
-    int AltoLibre() const { return altoLibre_; }
-    int AltoColumnaEntera() const { return altoColumna_; }
+    // During the layout, in a band's BeforePrint: when `alto` report pixels (the band and what
+    // must stay with it) fit a fresh page column but not the room left in this one, the band
+    // starts on the next column, or page.
+    void EmpezarDondeQuepa(int alto);
     int PageNumber() const { return ctx_.Pagina; }
     int RecordNumber() const { return ctx_.Detalle; }
 

@@ -12,6 +12,7 @@
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
 #include "informes/tablas_escuela.h"
+#include "comun/escuela_puesta.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/informessesiones.h"
@@ -240,6 +241,34 @@ TEST_F(ListasPdf, RecuentoYCuadroCruzado)
     const QString t = Texto(f.QR.Preparar());
     for (const char *s : {"Cuadro de profesores por grupo y asignatura", "1B", "MAT", "ANA"})
         EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
+}
+
+// A school's connections listed one after another: a connection that would not fit in what is
+// left of a page starts on the next one, so no page begins with lines under no connection's
+// heading and no heading stays alone at the foot of a page.
+TEST_F(ListasPdf, NingunaConexionQuedaPartidaEntrePaginas)
+{
+    ASSERT_TRUE(PonerEscuelaSintetica(2026, sintetica::Tamano::M));
+    CargarTablasEscuela();
+    CargarTablaConex();
+    TFormConexPrint f(medidor_, carpeta_.Ruta(), Aceptar());
+    f.ActivarTablas();
+    const ModeloInforme m = f.QR.Preparar();
+    const int conexiones = f.Table1.RecordCount();
+    f.DesactivarTablas();
+    ASSERT_GT(m.Paginas.size(), 1u);
+    int cabeceras = 0;
+    for (std::size_t p = 0; p < m.Paginas.size(); ++p) {
+        std::string primera;
+        for (const ElementoPagina &e : m.Paginas[p].Elementos)
+            if (e.NombreBanda != "TitleBand1") {
+                if (primera.empty()) primera = e.NombreBanda;
+                if (e.NombreImprimible == "QRDBText1") ++cabeceras;
+            }
+        EXPECT_EQ(primera, "QRBand1") << "page " << p + 1 << " starts inside a connection";
+    }
+    EXPECT_EQ(cabeceras, conexiones);
+    Texto(m);
 }
 
 // One session of a real school in the "Sin colocar" report, with its widest values: each reads
