@@ -315,6 +315,10 @@ void TFormConexPrint::QRBand1BeforePrint(bool &)
     const bool flexible = ConexionFlexible(Table1.FieldByName(campo::ABREV)->AsString());
     QRLabel2->Caption = flexible ? T("SConexionFlex", "Conexi\xF3n flexible") + " n\xBA:" : T("SConexion", "Conexi\xF3n") + " n\xBA:";
     Table2.SetIndexName(flexible ? campo::NCONFLEX : campo::NCON);
+    // A connection that fits a page whole but not the room left in this one starts on the next:
+    // its heading never stays behind at the foot of a page, its lines cut from it.
+    Table2.SeguirMaestro();
+    QR.EmpezarDondeQuepa(QRBand1->Height + Table2.RecordCount() * QRSubDetail1->Height);
 }
 
 void TFormConexPrint::ActivarTablas()

@@ -255,6 +255,23 @@ void TFormHorario::DetailBandBeforePrint(bool &imprimir)
     RecursoActual = BuscarRecurso(Recursos, abrev.c_str(), -1);
     if (!EntidadValida()) RecursoActual = -1;
     if (ConfVista->ListaProf) NumLista = ListaAsignaturas();
+    // A timetable that fits a page column whole but not the room left in this one starts on the
+    // next: its heading never stays behind at the foot of a page, its rows cut from it.
+    QR.EmpezarDondeQuepa(AltoHorario());
+}
+
+int TFormHorario::AltoHorario() const
+{
+    int alto = DetailBand->Height;
+    const int fin = 2 * ConfVista->HoraHasta;
+    for (int F = 2 * ConfVista->HoraDesde - 2; F < fin; F += UsarMediasHoras ? 1 : 2)
+        alto += Trunc(double(ConfVista->AltoLinea) * LineasImpresas(F) + 4);
+    // The comment row (a gap without comments) needs room when the list follows it or it has a
+    // text: a blank one is left out where it does not fit.
+    const bool lista = ConfVista->ListaProf && NumLista > 0;
+    if (lista || (ConfVista->Comentarios && !TextoComentario().empty())) alto += AltoComentario();
+    if (lista) alto += NumLista * Trunc(AltoTexto);
+    return alto;
 }
 
 bool TFormHorario::SubDetailBandNeedData()
@@ -301,21 +318,24 @@ void TFormHorario::SubDetailBandBeforePrint(bool &)
 
 void TFormHorario::FilaComentario()
 {
-    if (!ConfVista->Comentarios) {
-        SubDetailBand->Height = 4;
-        return;
-    }
-    SubDetailBand->Height = Trunc(6 * AltoTexto + 4);
+    SubDetailBand->Height = AltoComentario();
+    if (!ConfVista->Comentarios) return;
     MemoComent->Enabled = true;
     MemoComent->Top = 2;
     MemoComent->Left = 0;
     MemoComent->Height = Trunc(6 * AltoTexto);
     MemoComent->Width = QR.Page.AnchoBanda();
+    std::string texto = TextoComentario();
+    if (texto.empty()) texto = " ";
+    MemoComent->Lines = {texto};   // the memo breaks it at its line ends
+}
+
+std::string TFormHorario::TextoComentario() const
+{
     std::string texto;
     if (EntidadValida() && LeerTextoRecurso(Recursos, RecursoActual)) texto = std::string(BufTextoRecurso, strnlen(BufTextoRecurso, 300));
     while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-    if (texto.empty()) texto = " ";
-    MemoComent->Lines = {texto};   // the memo breaks it at its line ends
+    return texto;
 }
 
 void TFormHorario::FilaLista(int i)
@@ -326,6 +346,14 @@ void TFormHorario::FilaLista(int i)
         EtiquetasLista[c]->Enabled = true;
         EtiquetasLista[c]->Caption = i >= 0 && i < static_cast<int>(columnas[c]->size()) ? (*columnas[c])[i] : "";
     }
+}
+
+int TFormHorario::AltoComentario() const { return ConfVista->Comentarios ? Trunc(6 * AltoTexto + 4) : 4; }
+
+int TFormHorario::LineasImpresas(int F) const
+{
+    const int m = LineasDeFila(F);
+    return ConfVista->AjustarCeldas && m < lineas_ ? m : lineas_;
 }
 
 int TFormHorario::LineasDeFila(int F) const
@@ -354,8 +382,7 @@ void TFormHorario::FilaHora(int F)
 {
     LabelHora->Enabled = true;
     LabelHora->Caption = " " + (F >= 0 && F < NumFilasHoras ? Campo(FilasHoras[F].Texto) : std::string());
-    const int m = LineasDeFila(F);
-    LineasFila = ConfVista->AjustarCeldas && m < lineas_ ? m : lineas_;
+    LineasFila = LineasImpresas(F);
     AltoCelda = double(ConfVista->AltoLinea) * LineasFila + 4;
     SubDetailBand->Height = Trunc(AltoCelda);
     for (int d = 0; d < NumDias && d < Dias; ++d) CeldaDia(d, F);

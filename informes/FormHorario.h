@@ -97,6 +97,14 @@ private:
     void FilaLista(int i);
     void FilaHora(int F);
     int LineasDeFila(int F) const;
+    // The cell lines hour row F prints with: all of them, or as many as it fills when the cells
+    // are fitted.
+    int LineasImpresas(int F) const;
+    int AltoComentario() const;
+    // The current entity's comment, trailing blanks removed.
+    std::string TextoComentario() const;
+    // The height of the current entity's whole timetable: heading, rows, comment and list.
+    int AltoHorario() const;
     void CeldaDia(int d, int F);
     void VaciarListas();
 

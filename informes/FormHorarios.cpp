@@ -152,6 +152,8 @@ void TFormHorarios::Construir(TConfHorario &conf)
     for (int j = 0; j < CeldasPorFila; ++j) ConstruirEtiquetas(j);
 }
 
+// The day and hour titles are as tall as their text (AltoTexto), so none is cut at its foot; the
+// day's box ends two pixels above the hour's.
 void TFormHorarios::ConstruirCabecera(int fondo, bool lineas)
 {
     for (int j = 0; j < CeldasPorFila; ++j) {
@@ -161,7 +163,7 @@ void TFormHorarios::ConstruirCabecera(int fondo, bool lineas)
             e->Left = Px(x);
             e->Top = Px(top);
             e->Width = std::max(1, Px(width));
-            e->Height = std::max(1, Px(AltoTexto - 4));
+            e->Height = std::max(1, Px(AltoTexto));
             e->Alignment = TAlineacion::Izquierda;
             e->Transparent = false;
             e->Color = fondo;

@@ -72,6 +72,21 @@ std::array<std::string, TFormListasd::Columnas> TitulosSesiones()
             T("SDia", "Dia") + " (" + T("SHora", "Hora") + ")"};
 }
 
+// The width of the widest value each column's field holds in the table, in the report's font:
+// what the column must hold besides its title. The table is left on the row it was on.
+std::array<int, TFormListasd::Columnas> AnchosValores(const TInforme &QR, TTabla &tabla)
+{
+    std::array<int, TFormListasd::Columnas> anchos{};
+    if (!tabla.Active()) return anchos;
+    const TBookmark marca = tabla.GetBookmark();
+    for (tabla.First(); !tabla.Eof(); tabla.Next())
+        for (std::size_t i = 0; i < anchos.size(); ++i)
+            if (const TCampo *c = tabla.FindField(ColumnasSesiones[i].campo))
+                anchos[i] = std::max(anchos[i], QR.AnchoTexto(QR.Font, c->AsString()));
+    if (tabla.BookmarkValid(marca)) tabla.GotoBookmark(marca);
+    return anchos;
+}
+
 } // namespace
 
 // --- Session reports -------------------------------------------------------------------------
@@ -107,14 +122,18 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
     // The header grows to hold the two-line titles below the common labels.
     constexpr int ArribaTitulos = 56;
     BandaTitulo->Height = std::max(BandaTitulo->Height, ArribaTitulos + 2 * H + 2);
-    // The columns keep their design places while their titles fit; in a larger grid font a
-    // wider title moves the columns after it, so that each title stands whole.
+    // The columns keep their design places while their titles and values fit; in a larger grid
+    // font a wider title or value moves the columns after it, so that each stands whole. A value's
+    // box is its design width and whatever the column gains beyond its design room.
+    const std::array<int, Columnas> valores = AnchosValores(QR, *Tabla);
     std::vector<SitioColumna> sitios;
     for (int i = 0; i < Columnas; ++i) {
         const ColumnaSesiones &c = ColumnasSesiones[i];
+        const std::size_t k = static_cast<std::size_t>(i);
         const int sitio = i + 1 < Columnas ? ColumnasSesiones[i + 1].tituloLeft - c.tituloLeft : c.ancho;
-        sitios.push_back({c.tituloLeft, sitio,
-                          AnchoLineas(QR, QR.Font, titulos[static_cast<std::size_t>(i)]) + SeparacionTitulos});
+        const int titulo = AnchoLineas(QR, QR.Font, titulos[k]) + SeparacionTitulos;
+        const int valor = valores[k] + sitio - c.ancho;
+        sitios.push_back({c.tituloLeft, sitio, std::max(titulo, valor)});
     }
     const std::vector<std::pair<int, int>> lugares = ColocarSinSolape(sitios, QR.Page.AnchoBanda());
     for (int i = 0; i < Columnas; ++i) {

@@ -207,6 +207,8 @@ private:
     void Colocar(TBanda &b)
     {
         if (!abierta_) AbrirPagina();
+        inf_.altoLibre_ = limite_ - y_;
+        inf_.altoColumna_ = limite_ - arribaColumna_;
         int alto = 0;
         if (!Preparada(b, alto)) return;
         if (inf_.nuevaPagina_) {
@@ -266,6 +268,13 @@ private:
     bool abierta_ = false;
     int columna_ = 0, y_ = 0, arribaColumna_ = 0;
 };
+
+void TInforme::EmpezarDondeQuepa(int alto)
+{
+    if (alto <= altoLibre_ || alto > altoColumna_) return;
+    if (Page.Columns > 1) NewColumn();
+    else NewPage();
+}
 
 ModeloInforme TInforme::Preparar()
 {

@@ -17,7 +17,8 @@
 // A report with no detail record has no pages unless PrintIfEmpty is set.
 //
 // Handlers may change heights, captions, colours and Enabled of anything, and call NewPage or
-// NewColumn; the next band then starts on a new page or column.
+// NewColumn; the next band then starts on a new page or column, or EmpezarDondeQuepa, to keep a
+// band and what follows it together.
 
 #include "plataforma/paginasinforme.h"
 
@@ -219,6 +220,10 @@ public:
     // During the layout: the next band starts on a new page or page column.
     void NewPage() { nuevaPagina_ = true; }
     void NewColumn() { nuevaColumna_ = true; }
+    // During the layout, in a band's BeforePrint: when `alto` report pixels (the band and what
+    // must stay with it) fit a fresh page column but not the room left in this one, the band
+    // starts on the next column, or page.
+    void EmpezarDondeQuepa(int alto);
     int PageNumber() const { return ctx_.Pagina; }
     int RecordNumber() const { return ctx_.Detalle; }
 
@@ -232,6 +237,7 @@ private:
     std::vector<TSubDetalle *> subdetalles_;
     ContextoImpresion ctx_;
     bool nuevaPagina_ = false, nuevaColumna_ = false;
+    int altoLibre_ = 0, altoColumna_ = 0;
 };
 
 template <class T> T *TBanda::Crear(std::string nombre)

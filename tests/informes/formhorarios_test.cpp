@@ -102,6 +102,26 @@ TEST_F(FormHorariosPrueba, LasCajasDeLineaNoTapanElMarcoDeLaCelda)
     }
 }
 
+// The day and hour titles over the cells, and the names beside them, are as tall as their
+// text: no title is cut at the foot of its box, in colour or in draft.
+TEST_F(FormHorariosPrueba, LosTitulosDeDiasYHorasCabenEnSusCajas)
+{
+    for (const unsigned char borrador : {0, 1}) {
+        ConfHorarios[1].Borrador = borrador;
+        const ModeloInforme m = Imprimir(VistaGrupos);
+        ASSERT_FALSE(m.Paginas.empty());
+        int titulos = 0;
+        for (const ElementoPagina &e : m.Paginas.front().Elementos) {
+            if (e.Tipo == TipoElemento::Figura || e.Lineas.empty() || e.Lineas[0].find_first_not_of(' ') == std::string::npos)
+                continue;
+            EXPECT_LE(e.AltoLinea * static_cast<int>(e.Lineas.size()), e.Alto)
+                << "\"" << e.Lineas[0] << "\" (" << e.NombreImprimible << ") is cut, draft " << int(borrador);
+            ++titulos;
+        }
+        EXPECT_GT(titulos, 5);
+    }
+}
+
 TEST_F(FormHorariosPrueba, LaSeleccionDecideQueFilasSeImprimen)
 {
     ConfHorarios[1].AnchoCelda = ConfHorarios[3].AnchoCelda = 16;   // the week in one strip

@@ -7,11 +7,13 @@
 #include "informes/gui/VistaPreviaInforme.h"
 
 #include "comun/carpeta_temporal.h"
+#include "comun/escuela_puesta.h"
 #include "comun/falsos.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
+#include "datos/transferencias.h"
 #include "soluciones/gui/prueba_marco.h"
 
 #include <QApplication>
@@ -22,9 +24,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,6 +115,43 @@ TEST_F(ImprimirDesdeMarco, UnGrupoPorRegistroAPdf)
     for (const char *t : {"HORARIO - GRUPO", "Martes", "1A", "1B", "MAT", "ESO"})
         EXPECT_TRUE(texto.contains(QString::fromLatin1(t))) << t << "\n" << texto.toStdString();
     EXPECT_EQ(Poppler("pdfinfo", {pdf_}).contains(QStringLiteral("Pages:           2")), true);
+}
+
+// A school's teachers printed one after another, plain and with their comments and subject lists:
+// a timetable that would not fit in what is left of a page starts on the next one, so every page
+// begins with a timetable's heading and no timetable is cut from its heading.
+TEST_F(ImprimirDesdeMarco, NingunHorarioQuedaPartidoEntrePaginas)
+{
+    ASSERT_TRUE(PonerEscuelaSintetica(2026, sintetica::Tamano::M));
+    CargarTablaProf();
+    AcotarHorasVistas(true);
+    for (const bool listas : {false, true}) {
+        SCOPED_TRACE(listas ? "with comments and lists" : "plain");
+        marcos_.clear();
+        TMarcoSoluc &m = Abrir("TabProfe");
+        GuionDialogos guion = Aceptar([listas](TFormSelecImprimir &d) {
+            Componente<QCheckBox>(d, "CBComentarios")->setChecked(listas);
+            Componente<QCheckBox>(d, "CBListaProf")->setChecked(listas);
+        }, m);
+        EXPECT_TRUE(ImprimirPaginaHorario(&m));
+        ASSERT_EQ(guion.Hechos(), 2);
+        GuardarArtefacto(listas ? "horarios_profesores_listas.pdf" : "horarios_profesores.pdf");
+        const QString info = Poppler("pdfinfo", {pdf_});
+        const int paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        ASSERT_GT(paginas, 1) << info.toStdString();
+        int horarios = 0;
+        for (int p = 1; p <= paginas; ++p) {
+            std::vector<PalabraPdf> palabras = PalabrasPdf(pdf_, p);
+            ASSERT_FALSE(palabras.empty()) << "page " << p << " is empty";
+            const auto arriba = std::min_element(palabras.begin(), palabras.end(),
+                                                 [](const PalabraPdf &a, const PalabraPdf &b) { return a.y0 < b.y0; });
+            EXPECT_EQ(arriba->texto.toStdString(), "Seltavio") << "page " << p << " starts inside a timetable";
+            horarios += static_cast<int>(std::count_if(palabras.begin(), palabras.end(), [](const PalabraPdf &w) {
+                return w.texto == QStringLiteral("PROFESOR");
+            }));
+        }
+        EXPECT_EQ(horarios, NumProfes);
+    }
 }
 
 TEST_F(ImprimirDesdeMarco, UnPapelDondeNoCabeElHorarioLoDiceSinVistaPrevia)

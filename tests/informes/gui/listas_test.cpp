@@ -12,6 +12,7 @@
 #include "comun/gui/guion_dialogos.h"
 #include "comun/gui/poppler.h"
 #include "informes/tablas_escuela.h"
+#include "comun/escuela_puesta.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/informessesiones.h"
@@ -242,6 +243,69 @@ TEST_F(ListasPdf, RecuentoYCuadroCruzado)
         EXPECT_TRUE(t.contains(DeCp1252(s))) << s;
 }
 
+// A school's connections listed one after another: a connection that would not fit in what is
+// left of a page starts on the next one, so no page begins with lines under no connection's
+// heading and no heading stays alone at the foot of a page.
+TEST_F(ListasPdf, NingunaConexionQuedaPartidaEntrePaginas)
+{
+    ASSERT_TRUE(PonerEscuelaSintetica(2026, sintetica::Tamano::M));
+    CargarTablasEscuela();
+    CargarTablaConex();
+    TFormConexPrint f(medidor_, carpeta_.Ruta(), Aceptar());
+    f.ActivarTablas();
+    const ModeloInforme m = f.QR.Preparar();
+    const int conexiones = f.Table1.RecordCount();
+    f.DesactivarTablas();
+    ASSERT_GT(m.Paginas.size(), 1u);
+    int cabeceras = 0;
+    for (std::size_t p = 0; p < m.Paginas.size(); ++p) {
+        std::string primera;
+        for (const ElementoPagina &e : m.Paginas[p].Elementos)
+            if (e.NombreBanda != "TitleBand1") {
+                if (primera.empty()) primera = e.NombreBanda;
+                if (e.NombreImprimible == "QRDBText1") ++cabeceras;
+            }
+        EXPECT_EQ(primera, "QRBand1") << "page " << p + 1 << " starts inside a connection";
+    }
+    EXPECT_EQ(cabeceras, conexiones);
+    Texto(m);
+}
+
+// One session of a real school in the "Sin colocar" report, with its widest values: each reads
+// whole in its column, clear of its neighbours, at the grid font's first size and at 12.
+class ValoresSesiones : public ListasPdf, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ValoresSesiones, CadaValorSeLeeEnteroYAparte)
+{
+    const std::vector<std::pair<const char *, const char *>> valores = {
+        {"NUM", "1234"},   {"ASIG", "MUS"},   {"PROF", "MU01"},   {"PROFR", "MA02"}, {"GRUP", "B1A"},
+        {"GRUPR", "B2D"},  {"AULA", "MUS1"},  {"AULAR", "LAB2"},  {"SESION", "2.0"}, {"TIPO", "A"},
+        {"CON", "029"},    {"CONFLEX", "028"}, {"NIVELCON", "6"}, {"DIAHORA", "Jueves (7.0)"}};
+    TTabla &r = dm_->TablaSinColocar;
+    r.Open();
+    r.Append();
+    for (const auto &[campo, valor] : valores) r.FieldByName(campo)->SetAsString(valor);
+    r.Post();
+    FuenteInforme fuente = Rejilla();
+    fuente.Size = GetParam();
+    TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), fuente);
+    const ModeloInforme m = f.QR.Preparar();
+    ASSERT_FALSE(m.Paginas.empty());
+    for (const ElementoPagina &e : m.Paginas.front().Elementos) {
+        if (e.Tipo == TipoElemento::Figura || e.NombreBanda != "BandaDetalle") continue;
+        for (const std::string &l : e.Lineas)
+            EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut at its column's edge";
+    }
+    Texto(m);
+    std::vector<PalabraPdf> fila;
+    for (const PalabraPdf &p : PalabrasPdf(pdf_, 1))
+        for (const auto &[campo, valor] : valores)
+            if (DeCp1252(valor).split(u' ').contains(p.texto)) fila.push_back(p);
+    EXPECT_TRUE(PalabrasSolapadas(fila).isEmpty()) << PalabrasSolapadas(fila).join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, ValoresSesiones, ::testing::Values(8, 12));
+
 } // namespace
 
 // --- Column titles whole and apart ----------------------------------------------------------
@@ -312,6 +376,7 @@ const std::vector<CasoTitulos> &CasosTitulos()
         CasoTabla("Prof", FuenteLista::Prof, &TDataMod::TablaProf),
         CasoTabla("Grup", FuenteLista::Grup, &TDataMod::TablaGrup),
         CasoTabla("Aula", FuenteLista::Aula, &TDataMod::TablaAula),
+        CasoTabla("Errores", FuenteLista::Errores, &TDataMod::TablaErrores),
         {"SinColocar", "BandaTitulo", true,
          [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
              return Hecha(std::make_shared<TFormListasd>(m, claveinforme::SinColocar, true, Aceptar(), f));
@@ -373,6 +438,11 @@ protected:
         ListasPdf::SetUp();
         EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
         UnaSinColocar();
+        TTabla &errores = dm_->TablaErrores;
+        errores.Open();
+        errores.Append();
+        errores.FieldByName("TEXTO")->SetAsString("Falta el aula de la l\xEDnea 12 (MAT 1A)");
+        errores.Post();
         for (TTabla *t : {&dm_->TablaInfoProf, &dm_->TablaProfDisp}) {
             t->Open();
             t->Append();
