@@ -397,7 +397,12 @@ void TMarcoDatos::ConfirmarPagina()
     // line the user was on stays the current one, so an edit on coming back lands on it.
     TTabla *t = TablaActualMarco;
     const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
+    // The connections page keeps showing its connection's lines as they were, numbered 1..n,
+    // rather than their places in the whole sessions table that the commit renumbered.
+    const bool conex = Pagina() == PaginaDatos::Conex && RejillaActual == DBGridConex;
+    const std::vector<int> lineasConex = conex ? paginaConex_->LineasMostradas() : std::vector<int>{};
     SalirSinMarcar();
+    if (conex) paginaConex_->VolverALineas(lineasConex);
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
     if (HayErrores != errores) AjustarPaneles();
 }

@@ -84,13 +84,39 @@ void TPaginaConex::TabConexShow()
         return;
     }
     DBGridConex->setEnabled(true);
-    e.SetFiltered(false);
-    e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName(campo::ABREV)->AsString()));
-    e.SetFiltered(true);
+    FiltrarLineas();
     OrdenarPor(e, OrdenConex);
     marco_.Renumerar();
     marco_.Activar(DBGridConex, &e, &d.TablaConex);
     marco_.IrACampo(DBGridConex, campo::EDIFICIO);
+}
+
+void TPaginaConex::FiltrarLineas()
+{
+    TDataMod &d = *dm_;
+    TTabla &e = d.TablaAsigEstruct;
+    e.SetFiltered(false);
+    e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName(campo::ABREV)->AsString()));
+    e.SetFiltered(true);
+}
+
+std::vector<int> TPaginaConex::LineasMostradas() const
+{
+    if (!dm_ || DBGridConex->Tabla() != &dm_->TablaAsigEstruct) return {};
+    return IdsEnOrden(dm_->TablaAsigEstruct);
+}
+
+void TPaginaConex::VolverALineas(const std::vector<int> &orden)
+{
+    TDataMod &d = *dm_;
+    TTabla &e = d.TablaAsigEstruct;
+    if (!d.TablaConex.Active() || d.TablaConex.RecordCount() == 0 || !e.Active()) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    FiltrarLineas();
+    RenumerarComo(e, orden);
+    marco_.Activar(DBGridConex, &e, &d.TablaConex);
+    // As after a move to another connection: a click coming back selects its cell afresh.
+    DBGridConex->clearSelection();
 }
 
 void TPaginaConex::MarcarFlexible(bool flexible)

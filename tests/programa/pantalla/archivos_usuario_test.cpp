@@ -8,17 +8,21 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/AsistenteTransformador.h"
+#include "intercambio/gui/DistriConex.h"
+#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 #include "programa/FormEstados.h"
 #include "programa/FormParaGen.h"
@@ -32,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +49,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -468,3 +474,125 @@ TEST_F(ArchivosUsuario, LaCajaDeTamanoDiceElTamanoDeLosDatosAbiertos)
     EXPECT_TRUE(EsperarQue([&] { return Expuesta(caja); }));
     EXPECT_EQ(caja->currentText(), QStringLiteral("8"));
 }
+
+namespace {
+
+// --- The connections page while the focus is outside the data panel -----------------------------
+
+// How the focus leaves the data panel: a click on "Otra combinación" of the distribution beside
+// the page, or on the tool bar's font box (closed again by Escape).
+enum class Salida { OtraCombinacion, CajaFuente };
+
+// Then, without coming back into the page, the navigator (whose buttons take no focus) may move
+// to another connection.
+struct CasoConexFuera {
+    const char *nombre;
+    Salida salida;
+    std::optional<NavegadorDatos::Boton> mover;
+};
+
+class ConexionFuera : public ArchivosUsuario, public ::testing::WithParamInterface<CasoConexFuera> {
+protected:
+    void SetUp() override
+    {
+        ArchivosUsuario::SetUp();
+        InstalarFormasIntercambio();   // the distribution beside the page
+    }
+
+    NavegadorDatos *Navegador(TMarcoDatos &m) { return Componente<NavegadorDatos>(m, "wwDBNavigatorConex"); }
+    std::string Titulo(TMarcoDatos &m) { return Componente<QLabel>(m, "DBTextConex")->text().trimmed().toStdString(); }
+
+    // The connection each line of the grid belongs to (its flexible one when it has one).
+    std::string ConexionesRejilla(RejillaDatos *g)
+    {
+        const std::string planas = ColumnaRejilla(g, campo::NCON), flexibles = ColumnaRejilla(g, campo::NCONFLEX);
+        QStringList p = QString::fromStdString(planas).split(QLatin1Char(',')),
+                    f = QString::fromStdString(flexibles).split(QLatin1Char(','));
+        QStringList r;
+        for (int i = 0; i < p.size() && i < f.size(); ++i) r << (f[i].isEmpty() ? p[i] : f[i]);
+        r.removeDuplicates();
+        return r.join(QLatin1Char(',')).toStdString();
+    }
+
+    // The Nº texts of the grid that its column cuts.
+    QStringList NumerosCortados(RejillaDatos *g)
+    {
+        const int c = g->Tabla()->FieldByName(campo::N)->Index();
+        QStringList r;
+        for (const QString &t : TextosCortados(*g))
+            if (t.startsWith(QString::number(c) + QLatin1Char(':'))) r << t;
+        return r;
+    }
+};
+
+// The page shows the current connection's lines numbered 1..n, each number whole in the Nº
+// column, however the focus left the data panel: the commit of the frame's deactivation
+// renumbers the whole sessions table, and must neither leave those numbers on the page nor
+// reorder its lines; a move of the navigator afterwards shows the lines of the connection it
+// moved to, under its title.
+TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
+{
+    const CasoConexFuera &c = GetParam();
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::M));
+    ASSERT_TRUE(AbrirDatos(ruta));
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Conex));
+    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
+    ASSERT_TRUE(Expuesta(g));
+    // The flexible connection 029, the last one: its lines are far apart in the sessions table.
+    for (int i = 0; i < 40 && Titulo(*m) != "029"; ++i) Clic(Navegador(*m)->BotonDe(NavegadorDatos::Siguiente));
+    ASSERT_EQ(Titulo(*m), "029");
+    ASSERT_FALSE(Componente<QLabel>(*m, "LFlex")->text().isEmpty()) << "029 is not flexible";
+    Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName(campo::ASIG)->Index())).center());
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g; }));
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2);
+    QStringList uno;
+    for (int i = 1; i <= filas; ++i) uno << QString::number(i);
+    ASSERT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
+    const std::string asignaturas = ColumnaRejilla(g, campo::ASIG), niveles = ColumnaRejilla(g, campo::NIVELCON);
+
+    if (c.salida == Salida::OtraCombinacion) {
+        auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
+        ASSERT_NE(distri, nullptr);
+        auto *otra = Componente<QPushButton>(*distri, "BOtra");
+        ASSERT_TRUE(Alcanzable(otra));
+        Clic(otra);
+    } else {
+        auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
+        ASSERT_NE(fuente, nullptr);
+        Clic(fuente);
+        ASSERT_TRUE(EsperarQue([&] { return !m->isAncestorOf(QApplication::focusWidget()); }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    Dejar(150);
+    ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
+    if (!c.mover) {
+        EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(ColumnaRejilla(g, campo::ASIG), asignaturas) << "the lines were reordered";
+        EXPECT_EQ(ColumnaRejilla(g, campo::NIVELCON), niveles);
+    } else {
+        Clic(Navegador(*m)->BotonDe(*c.mover));
+        Dejar(150);
+        ASSERT_NE(Titulo(*m), "029");
+        EXPECT_EQ(ConexionesRejilla(g), Titulo(*m)) << "the lines shown are not those of the title's connection";
+        QStringList otros;
+        for (int i = 1; i <= g->model()->rowCount(); ++i) otros << QString::number(i);
+        EXPECT_EQ(NumerosRejilla(g), otros.join(QLatin1Char(',')).toStdString());
+    }
+    EXPECT_TRUE(NumerosCortados(g).isEmpty()) << NumerosCortados(g).join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salidas, ConexionFuera,
+    ::testing::Values(CasoConexFuera{"OtraCombinacion", Salida::OtraCombinacion, std::nullopt},
+                      CasoConexFuera{"OtraCombinacionYAnterior", Salida::OtraCombinacion, NavegadorDatos::Anterior},
+                      CasoConexFuera{"CajaFuente", Salida::CajaFuente, std::nullopt},
+                      CasoConexFuera{"CajaFuenteYRetroceder10", Salida::CajaFuente, NavegadorDatos::Retroceder10},
+                      CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero}),
+    [](const ::testing::TestParamInfo<CasoConexFuera> &i) { return std::string(i.param.nombre); });
+
+} // namespace
