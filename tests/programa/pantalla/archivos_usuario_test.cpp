@@ -20,6 +20,7 @@
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
 #include "principal/campos.h"
@@ -33,6 +34,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QListWidget>
 #include <QMenu>
 #include <QGroupBox>
@@ -491,7 +494,8 @@ struct CasoConexFuera {
     std::optional<NavegadorDatos::Boton> mover;
 };
 
-class ConexionFuera : public ArchivosUsuario, public ::testing::WithParamInterface<CasoConexFuera> {
+// The M school open on its connections page, with the distribution beside it.
+class ConexionesEscuelaM : public ArchivosUsuario {
 protected:
     void SetUp() override
     {
@@ -501,6 +505,26 @@ protected:
 
     NavegadorDatos *Navegador(TMarcoDatos &m) { return Componente<NavegadorDatos>(m, "wwDBNavigatorConex"); }
     std::string Titulo(TMarcoDatos &m) { return Componente<QLabel>(m, "DBTextConex")->text().trimmed().toStdString(); }
+    TFormDistriConex *Distribucion() { return ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>(); }
+
+    // The school opened from the menu, its connections page shown by a click on its tab and the
+    // navigator's "next" clicked until the title reads `conexion`. Null on a failure.
+    TMarcoDatos *AbrirEnConexion(const char *conexion)
+    {
+        Arrancar();
+        const fs::path ruta = carpeta / "CURSO.DAT";
+        if (!sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::M) || !AbrirDatos(ruta)) return nullptr;
+        TMarcoDatos *m = MarcoDatosActual();
+        if (!m) return nullptr;
+        ClicPestana(m->PaginaDe(PaginaDatos::Conex));
+        if (!Expuesta(Componente<RejillaDatos>(*m, "DBGridConex"))) return nullptr;
+        for (int i = 0; i < 40 && Titulo(*m) != conexion; ++i) Clic(Navegador(*m)->BotonDe(NavegadorDatos::Siguiente));
+        return Titulo(*m) == conexion ? m : nullptr;
+    }
+};
+
+class ConexionFuera : public ConexionesEscuelaM, public ::testing::WithParamInterface<CasoConexFuera> {
+protected:
 
     // The connection each line of the grid belongs to (its flexible one when it has one).
     std::string ConexionesRejilla(RejillaDatos *g)
@@ -533,18 +557,10 @@ protected:
 TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
 {
     const CasoConexFuera &c = GetParam();
-    Arrancar();
-    const fs::path ruta = carpeta / "CURSO.DAT";
-    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::M));
-    ASSERT_TRUE(AbrirDatos(ruta));
-    TMarcoDatos *m = MarcoDatosActual();
-    ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(PaginaDatos::Conex));
-    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
-    ASSERT_TRUE(Expuesta(g));
     // The flexible connection 029, the last one: its lines are far apart in the sessions table.
-    for (int i = 0; i < 40 && Titulo(*m) != "029"; ++i) Clic(Navegador(*m)->BotonDe(NavegadorDatos::Siguiente));
-    ASSERT_EQ(Titulo(*m), "029");
+    TMarcoDatos *m = AbrirEnConexion("029");
+    ASSERT_NE(m, nullptr);
+    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
     ASSERT_FALSE(Componente<QLabel>(*m, "LFlex")->text().isEmpty()) << "029 is not flexible";
     Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName(campo::ASIG)->Index())).center());
     ASSERT_TRUE(EsperarQue([&] { return Foco() == g; }));
@@ -556,7 +572,7 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
     const std::string asignaturas = ColumnaRejilla(g, campo::ASIG), niveles = ColumnaRejilla(g, campo::NIVELCON);
 
     if (c.salida == Salida::OtraCombinacion) {
-        auto *distri = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>();
+        TFormDistriConex *distri = Distribucion();
         ASSERT_NE(distri, nullptr);
         auto *otra = Componente<QPushButton>(*distri, "BOtra");
         ASSERT_TRUE(Alcanzable(otra));
@@ -594,5 +610,43 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConexFuera{"CajaFuenteYRetroceder10", Salida::CajaFuente, NavegadorDatos::Retroceder10},
                       CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero}),
     [](const ::testing::TestParamInfo<CasoConexFuera> &i) { return std::string(i.param.nombre); });
+
+// The distribution beside the page shows each subject's whole abbreviation and each row and
+// column number whole, inside its cell, in a plain and in a flexible connection.
+class DistribucionLegible : public ConexionesEscuelaM, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(DistribucionLegible, CadaTextoEnteroEnSuCelda)
+{
+    TMarcoDatos *m = AbrirEnConexion(GetParam());
+    ASSERT_NE(m, nullptr);
+    TFormDistriConex *distri = Distribucion();
+    ASSERT_NE(distri, nullptr);
+    auto *rejilla = Componente<RejillaDibujo>(*distri, "DGConex");
+    ASSERT_TRUE(Expuesta(rejilla));
+    const TDistribucionConex &d = distri->Distribucion;
+    const QFontMetrics fm(rejilla->font());
+    int conAsignatura = 0;
+    for (int c = 0; c < rejilla->ColCount(); ++c)
+        for (int r = 0; r < rejilla->RowCount(); ++r) {
+            if (r == 1) continue;   // the bar of column groups holds no text
+            std::string esperado;
+            if (r == 0 && c > 0) esperado = std::to_string(c);
+            else if (c == 0 && r > 1) esperado = std::to_string(r - 1);
+            else if (const TCeldaConex *x = c > 0 && r > 1 ? d.Celda(r - 2, c - 1) : nullptr; x && x->Linea != NINGUNO) {
+                const TNomAsig &a = NomAsigs[LineasAsig[x->Linea].IdNomAsig];
+                esperado = std::string(a.ABREV, strnlen(a.ABREV, sizeof a.ABREV));
+                ++conAsignatura;
+            }
+            const std::string visto = d.AspectoCelda(c, r, -1, -1).texto;
+            EXPECT_EQ(QString::fromStdString(visto).trimmed().toStdString(), esperado) << "cell " << c << "," << r;
+            if (visto.empty()) continue;
+            EXPECT_LE(fm.horizontalAdvance(DeCp1252(visto)) + 2, rejilla->ColWidth(c)) << visto << " in column " << c;
+            EXPECT_LE(fm.height(), rejilla->RowHeight(r)) << visto << " in row " << r;
+        }
+    EXPECT_GE(conAsignatura, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexiones, DistribucionLegible, ::testing::Values("001", "029"),
+                         [](const ::testing::TestParamInfo<const char *> &i) { return std::string("C") + i.param; });
 
 } // namespace
