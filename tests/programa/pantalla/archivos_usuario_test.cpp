@@ -98,6 +98,19 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The focus taken out of the data frame `m` by a click on the tool bar's font box, which
+    // Escape closes again.
+    ::testing::AssertionResult SalirPorLaCajaDeFuente(const QWidget &m)
+    {
+        auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
+        if (!fuente) return ::testing::AssertionFailure() << "no font box";
+        Clic(fuente);
+        if (!EsperarQue([&] { return !m.isAncestorOf(QApplication::focusWidget()); }))
+            return ::testing::AssertionFailure() << "the focus stayed in the data frame";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        return ::testing::AssertionSuccess();
+    }
+
     // The backup clock turned by hand: the user waits that many seconds.
     void RelojDeRespaldoAMano()
     {
@@ -439,11 +452,7 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     };
     const std::string asignaturas = ordenadas(ColumnaRejilla(g, "ASIG"));
 
-    auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
-    ASSERT_NE(fuente, nullptr);
-    Clic(fuente);
-    ASSERT_TRUE(EsperarQue([&] { return !m->isAncestorOf(QApplication::focusWidget()); }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
     Dejar(100);
     Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName("ASIG")->Index())).center());
     Dejar(150);
@@ -578,11 +587,7 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         ASSERT_TRUE(Alcanzable(otra));
         Clic(otra);
     } else {
-        auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
-        ASSERT_NE(fuente, nullptr);
-        Clic(fuente);
-        ASSERT_TRUE(EsperarQue([&] { return !m->isAncestorOf(QApplication::focusWidget()); }));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
     }
     Dejar(150);
     ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
