@@ -80,15 +80,3 @@ void RenumerarComo(TTabla &t, const std::vector<int> &ids)
         return i != ids.end() ? static_cast<int>(i - ids.begin()) + 1 : listadas + ++otras;
     });
 }
-
-std::vector<int> IdsEnOrden(TTabla &t)
-{
-    std::vector<int> ids;
-    if (!t.Active()) return ids;
-    const TBookmark aqui = t.GetBookmark();
-    TCampo *id = t.FieldByName(campo::ID);
-    GuardaControles controles(&t);
-    for (t.First(); !t.Eof(); t.Next()) ids.push_back(id->AsInteger());
-    if (t.BookmarkValid(aqui)) t.GotoBookmark(aqui);
-    return ids;
-}

@@ -20,6 +20,3 @@ void Renumerar(TTabla &t);
 // As Renumerar, in the order of `ids` (the rows' ID): the row whose ID is ids[i] gets N = i + 1;
 // rows whose ID is not listed follow, in the table's current order.
 void RenumerarComo(TTabla &t, const std::vector<int> &ids);
-
-// The IDs of the rows the table shows, in its current order; the table stays on its row.
-std::vector<int> IdsEnOrden(TTabla &t);
