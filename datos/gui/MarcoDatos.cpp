@@ -457,9 +457,10 @@ void TMarcoDatos::PageControlEnter()
     AjustarPaneles();
 }
 
-// The commit of the frame's deactivation renumbered the whole sessions table and left it the
-// current one: the grid would show the connection's lines under their places in that table.
-// The grid becomes the current one again, over the current connection's lines numbered 1..n.
+// A commit that renumbered the whole sessions table and left it the current one (the page's
+// commit outside ConfirmarPagina): the grid would show the connection's lines under their places
+// in that table. The grid becomes the current one again, over the current connection's lines
+// numbered 1..n.
 void TMarcoDatos::VolverAConexion()
 {
     TDataMod &d = *dm_;
