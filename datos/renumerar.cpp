@@ -5,6 +5,7 @@
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
 
+#include <algorithm>
 #include <string>
 
 void OrdenarPor(TTabla &t, std::string_view campo)
@@ -30,23 +31,26 @@ std::string IndicePorCampo(TTabla &t, const char *campo)
 
 } // namespace
 
-void Renumerar(TTabla &t)
+namespace {
+
+// N2 := lugar(row, k) for each row the table shows, k its place in the current order (1..n); then,
+// in N2 order, N := N2. Editing N2 or N does not move a row in the order walked.
+template <typename Lugar>
+void NumerarPor(TTabla &t, Lugar lugar)
 {
     if (!t.Active()) return;
     t.FlushBuffers();
     GuardaControles controles(&t);
     TCampo *n = t.FieldByName(campo::N);
     TCampo *n2 = t.FieldByName(campo::N2);
-    // N2 takes the place each row has now; editing N2 does not move a row in this order.
     int k = 0;
     for (t.First(); !t.Eof(); t.Next()) {
-        ++k;
-        if (n2->AsInteger() == k && !n2->AsString().empty()) continue;
+        const int nuevo = lugar(++k);
+        if (n2->AsInteger() == nuevo && !n2->AsString().empty()) continue;
         if (!t.Edit()) continue;
-        n2->SetAsInteger(k);
+        n2->SetAsInteger(nuevo);
         t.Post();
     }
-    // In N2 order, N becomes N2; editing N does not move a row in this order.
     t.SetIndexName(IndicePorCampo(t, campo::N2));
     for (t.First(); !t.Eof(); t.Next()) {
         if (n->AsInteger() == n2->AsInteger() && !n->AsString().empty()) continue;
@@ -56,4 +60,23 @@ void Renumerar(TTabla &t)
     }
     t.SetIndexName(IndicePorCampo(t, campo::N));
     t.First();
+}
+
+} // namespace
+
+void Renumerar(TTabla &t)
+{
+    NumerarPor(t, [](int k) { return k; });
+}
+
+void RenumerarComo(TTabla &t, const std::vector<int> &ids)
+{
+    if (!t.Active()) return;
+    TCampo *id = t.FieldByName(campo::ID);
+    const int listadas = static_cast<int>(ids.size());
+    int otras = 0;
+    NumerarPor(t, [&](int) {
+        const auto i = std::find(ids.begin(), ids.end(), id->AsInteger());
+        return i != ids.end() ? static_cast<int>(i - ids.begin()) + 1 : listadas + ++otras;
+    });
 }

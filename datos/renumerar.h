@@ -3,6 +3,7 @@
 // line numbers N so that they follow the order it shows.
 
 #include <string_view>
+#include <vector>
 
 class TTabla;
 
@@ -15,3 +16,7 @@ void OrdenarPor(TTabla &t, std::string_view campo);
 // their N and N2. The table's controls are disabled meanwhile, so no row is repainted or heard
 // by the data-change handlers one by one. A closed table is left alone.
 void Renumerar(TTabla &t);
+
+// As Renumerar, in the order of `ids` (the rows' ID): the row whose ID is ids[i] gets N = i + 1;
+// rows whose ID is not listed follow, in the table's current order.
+void RenumerarComo(TTabla &t, const std::vector<int> &ids);

@@ -28,12 +28,7 @@ void Alternar(AspectoCeldaConex &a, int k)
 
 } // namespace
 
-std::string TextoCabeceraConex(int n)
-{
-    char texto[16];
-    std::snprintf(texto, sizeof texto, n < 10 ? " %d" : "%d", n);
-    return std::string(texto, std::min<std::size_t>(2, std::strlen(texto)));
-}
+std::string TextoCabeceraConex(int n) { return std::to_string(n); }
 
 TDistribucionConex::TDistribucionConex() : HistorialFila(MaxHistorial)
 {
@@ -171,7 +166,7 @@ AspectoCeldaConex TDistribucionConex::AspectoCelda(int col, int fila, int colAct
         if (id >= 0 && id < MaxNomAsig && NomAsigs[id].ID != NINGUNO) {
             a.fondo = NomAsigs[id].COLORFONDO;
             a.letra = NomAsigs[id].COLORFUENT;
-            a.texto = std::string(NomAsigs[id].ABREV, strnlen(NomAsigs[id].ABREV, 2));
+            a.texto = std::string(NomAsigs[id].ABREV, strnlen(NomAsigs[id].ABREV, sizeof NomAsigs[id].ABREV));
         }
         a.ancho = c->Posicion < c->Tamano - 1;
         a.franja = Colocada(*c) && (Flexible() || !DeConexFlexible(*c));

@@ -32,7 +32,7 @@ constexpr int ColorRojoConex = 0x0000FF;
 struct AspectoCeldaConex {
     int fondo = ColorBlancoConex;
     int letra = ColorNegroConex;
-    std::string texto;      // at most two characters, cp1252
+    std::string texto;      // the subject's abbreviation or a row or column number, whole, cp1252
     bool ancho = false;     // drawn over the grid line to its right (a session or bar that goes on)
     bool franja = false;    // placed: a white strip at its top with a red line
 };
@@ -147,6 +147,5 @@ private:
     int filaHistorial_ = -1;   // the row HistorialFila holds arrangements of
 };
 
-// The column number a header shows: two characters, a blank before one digit, the first two
-// digits of three.
+// The number a header shows: the whole number.
 std::string TextoCabeceraConex(int n);

@@ -397,7 +397,12 @@ void TMarcoDatos::ConfirmarPagina()
     // line the user was on stays the current one, so an edit on coming back lands on it.
     TTabla *t = TablaActualMarco;
     const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
+    // The connections page keeps showing its connection's lines as they were, numbered 1..n,
+    // rather than their places in the whole sessions table that the commit renumbered.
+    const bool conex = Pagina() == PaginaDatos::Conex && RejillaActual == DBGridConex;
+    const std::vector<int> lineasConex = conex ? paginaConex_->LineasMostradas() : std::vector<int>{};
     SalirSinMarcar();
+    if (conex) paginaConex_->VolverALineas(lineasConex);
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
     if (HayErrores != errores) AjustarPaneles();
 }
@@ -452,9 +457,10 @@ void TMarcoDatos::PageControlEnter()
     AjustarPaneles();
 }
 
-// The commit of the frame's deactivation renumbered the whole sessions table and left it the
-// current one: the grid would show the connection's lines under their places in that table.
-// The grid becomes the current one again, over the current connection's lines numbered 1..n.
+// A commit that renumbered the whole sessions table and left it the current one (the page's
+// commit outside ConfirmarPagina): the grid would show the connection's lines under their places
+// in that table. The grid becomes the current one again, over the current connection's lines
+// numbered 1..n.
 void TMarcoDatos::VolverAConexion()
 {
     TDataMod &d = *dm_;

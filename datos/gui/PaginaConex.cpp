@@ -14,6 +14,7 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -84,13 +85,49 @@ void TPaginaConex::TabConexShow()
         return;
     }
     DBGridConex->setEnabled(true);
-    e.SetFiltered(false);
-    e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName(campo::ABREV)->AsString()));
-    e.SetFiltered(true);
+    FiltrarLineas();
     OrdenarPor(e, OrdenConex);
     marco_.Renumerar();
     marco_.Activar(DBGridConex, &e, &d.TablaConex);
     marco_.IrACampo(DBGridConex, campo::EDIFICIO);
+}
+
+void TPaginaConex::FiltrarLineas()
+{
+    TDataMod &d = *dm_;
+    TTabla &e = d.TablaAsigEstruct;
+    e.SetFiltered(false);
+    e.SetFilter(FiltroLineasConexion(d.TablaConex.FieldByName(campo::ABREV)->AsString()));
+    e.SetFiltered(true);
+}
+
+std::vector<int> TPaginaConex::LineasMostradas() const
+{
+    // Read from the grid's rows, so that the table keeps its row and any edit in progress.
+    std::vector<int> ids;
+    TTabla *t = DBGridConex->Tabla();
+    if (!dm_ || t != &dm_->TablaAsigEstruct || !t->Active()) return ids;
+    const QAbstractItemModel *m = DBGridConex->model();
+    const int columna = t->FieldByName(campo::ID)->Index();
+    bool numero = false;
+    for (int f = 0; f < m->rowCount(); ++f) {
+        const int id = m->index(f, columna).data().toString().trimmed().toInt(&numero);
+        if (numero) ids.push_back(id);   // a new row not typed in yet has none
+    }
+    return ids;
+}
+
+void TPaginaConex::VolverALineas(const std::vector<int> &orden)
+{
+    TDataMod &d = *dm_;
+    TTabla &e = d.TablaAsigEstruct;
+    if (!d.TablaConex.Active() || d.TablaConex.RecordCount() == 0 || !e.Active()) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    FiltrarLineas();
+    RenumerarComo(e, orden);
+    marco_.Activar(DBGridConex, &e, &d.TablaConex);
+    // As after a move to another connection: a click coming back selects its cell afresh.
+    DBGridConex->clearSelection();
 }
 
 void TPaginaConex::MarcarFlexible(bool flexible)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class EtiquetaCampo;
 class MarcoPaginas;
@@ -26,6 +27,11 @@ public:
     // OnShow: the connections rebuilt; the lines of the current one, when there is one, in the
     // page's order (the grid hidden while there is none).
     void TabConexShow();
+    // The IDs of the lines the grid shows, in its order; empty while it shows none.
+    std::vector<int> LineasMostradas() const;
+    // After a commit that sorted and renumbered the whole sessions table: the grid over the
+    // current connection's lines again, numbered 1..n in the order `orden` (their IDs) gives.
+    void VolverALineas(const std::vector<int> &orden);
     // Another column of the lines' grid became the current one: nothing to do.
     void DBGridConexFieldChanged();
     // The mark beside the connection: "Flexible" (translated) or nothing.
@@ -33,6 +39,9 @@ public:
     std::string TituloFlex() const;
 
 private:
+    // The lines' table filtered on the current connection.
+    void FiltrarLineas();
+
     MarcoPaginas &marco_;
     TDataMod *dm_;
     QLabel *LNConexion, *LFlex;

@@ -25,21 +25,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-constexpr int AnchoColumna = 14, AltoFila = 14, AltoBarra = 3, GrosorLinea = 2;
-
-QFont FuenteRejilla()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(9);
-    return f;
-}
+// The bar of column groups is a thin row; a text stands this far inside its cell on each side.
+constexpr int AltoBarra = 3, GrosorLinea = 2, MargenTexto = 3;
 
 // The connection number of a conex.dbf row; NINGUNO when its ABREV is empty or no number.
 int ConexionDeFila(TTabla &conex)
@@ -86,7 +82,6 @@ TFormDistriConex::TFormDistriConex(QWidget *owner) : TFormDistriConexBase(owner)
     arriba->addWidget(LDiaHora, 4, 1);
 
     DGConex = Nombrado(new RejillaDibujo(this), "DGConex");
-    DGConex->setFont(FuenteRejilla());
     DGConex->SetGrosorLinea(GrosorLinea);
     DGConex->DibujarCelda = [this](QPainter &p, int c, int r, const QRect &rect) { DGConexDrawCell(p, c, r, rect); };
     auto *todo = new QVBoxLayout(this);
@@ -147,8 +142,21 @@ void TFormDistriConex::AplicarTamano()
     DGConex->show();
     DGConex->SetColCount(t.columnas);
     DGConex->SetRowCount(t.filas);
-    for (int c = 0; c < t.columnas; ++c) DGConex->SetColWidth(c, AnchoColumna);
-    for (int r = 0; r < t.filas; ++r) DGConex->SetRowHeight(r, r == 1 ? AltoBarra : AltoFila);
+    // The row numbers' column as wide as its widest number, every connection column as wide as
+    // the widest text in any of them (a subject's abbreviation, a column number), so that each
+    // text shows whole and the columns keep one width, as the cells of a week do.
+    const QFontMetrics fm(DGConex->font());
+    int numeros = fm.horizontalAdvance(QStringLiteral("00")), celdas = numeros;
+    for (int c = 0; c < t.columnas; ++c)
+        for (int r = 0; r < t.filas; ++r) {
+            const int ancho = fm.horizontalAdvance(DeCp1252(Distribucion.AspectoCelda(c, r, -1, -1).texto));
+            int &mayor = c == 0 ? numeros : celdas;
+            mayor = std::max(mayor, ancho);
+        }
+    DGConex->SetColWidth(0, numeros + 2 * MargenTexto);
+    for (int c = 1; c < t.columnas; ++c) DGConex->SetColWidth(c, celdas + 2 * MargenTexto);
+    const int alto = fm.height() + 2 * MargenTexto;
+    for (int r = 0; r < t.filas; ++r) DGConex->SetRowHeight(r, r == 1 ? AltoBarra : alto);
 }
 
 void TFormDistriConex::ActualizarDiaHora()
@@ -166,7 +174,7 @@ void TFormDistriConex::DGConexDrawCell(QPainter &p, int col, int fila, const QRe
     if (!a.texto.empty()) {
         p.setFont(DGConex->font());
         p.setPen(ColorWindows(a.letra));
-        p.drawText(r.left() + 1, r.top() + 3 + p.fontMetrics().ascent(), DeCp1252(a.texto));
+        p.drawText(r.left() + MargenTexto, r.top() + MargenTexto + p.fontMetrics().ascent(), DeCp1252(a.texto));
     }
     if (a.franja) {
         p.fillRect(QRect(r.left(), r.top(), r.width(), 3), Qt::white);

@@ -93,7 +93,7 @@ TEST_F(DistriConex, ConexionFlexibleDeDosNivelesHastaLaColumnaSiete)
     EXPECT_EQ(t.columnas, 10);
     EXPECT_EQ(t.filas, 4);
     EXPECT_EQ(d.AspectoCelda(0, 3, 1, 2).letra, ColorRojoConex);   // level shown selected
-    EXPECT_EQ(d.AspectoCelda(0, 3, 1, 2).texto, " 2");
+    EXPECT_EQ(d.AspectoCelda(0, 3, 1, 2).texto, "2");
     EXPECT_EQ(d.AspectoCelda(0, 2, 1, 2).letra, ColorGrisConex);
     EXPECT_EQ(d.CombNivel.size(), 2u);                             // per-level state per row
     EXPECT_EQ(d.TotalCombNivel[0], 28u);
@@ -105,7 +105,7 @@ TEST_F(DistriConex, TextosDeCabecera)
     const struct {
         int n;
         const char *texto;
-    } casos[] = {{1, " 1"}, {9, " 9"}, {10, "10"}, {99, "99"}, {123, "12"}};
+    } casos[] = {{1, "1"}, {9, "9"}, {10, "10"}, {99, "99"}, {123, "123"}};
     for (const auto &c : casos) EXPECT_EQ(TextoCabeceraConex(c.n), c.texto) << c.n;
 }
 
@@ -121,7 +121,7 @@ TEST_F(DistriConex, CeldasConColoresDeAsignaturaSesionLargaYBarraDeGrupos)
     const AspectoCeldaConex a = d.AspectoCelda(1, 2, 1, 2);
     EXPECT_EQ(a.fondo, 0x00FF00);
     EXPECT_EQ(a.letra, 0xFF0000);
-    EXPECT_EQ(a.texto, "MA");
+    EXPECT_EQ(a.texto, "MAT");   // the whole abbreviation
     EXPECT_TRUE(a.ancho);                          // the two-column session goes on
     EXPECT_FALSE(d.AspectoCelda(2, 2, 1, 2).ancho);
     EXPECT_FALSE(d.AspectoCelda(3, 2, 1, 2).ancho);

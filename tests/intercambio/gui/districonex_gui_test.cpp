@@ -3,6 +3,7 @@
 #include "comun/gui/ventana_soluciones_falsa.h"
 #include "datos/gui/VentanaDatos.h"
 #include "intercambio/gui/DistriConex.h"
+#include "plataforma/gui/textoqt.h"
 #include "intercambio/gui/FormColor.h"
 #include "motor/conexiones.h"
 #include "plataforma/gui/coloresqt.h"
@@ -10,6 +11,7 @@
 #include "programa/gui/marcos_falsos.h"
 #include "tablas_colores.h"
 
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -84,7 +86,10 @@ TEST_F(DistriConexVentana, PlanaDeTresLineasSeisPorCinco)
     EXPECT_EQ(DGConex()->ColCount(), 6);
     EXPECT_EQ(DGConex()->RowCount(), 5);
     EXPECT_EQ(DGConex()->RowHeight(1), 3);
-    EXPECT_EQ(DGConex()->ColWidth(3), 14);
+    // The cell holds its subject's whole abbreviation.
+    const QString texto = DeCp1252(forma.Distribucion.AspectoCelda(3, 2, -1, -1).texto);
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_GE(DGConex()->ColWidth(3), QFontMetrics(DGConex()->font()).horizontalAdvance(texto) + 2);
     EXPECT_EQ(DGConex()->GrosorLinea(), 2);
     QTest::mousePress(DGConex()->viewport(), Qt::LeftButton, {}, CentroDe(2, 3));
     EXPECT_EQ(forma.Distribucion.ColOrigenArrastre, -1);   // no drag in a plain connection
@@ -171,7 +176,8 @@ TEST_F(DistriConexVentana, ArrastrarUnBloqueConLaRejillaDesplazada)
     Mostrar(Flex);
     ASSERT_EQ(FilaLineas(Flex, 1)[0], c);
     ASSERT_EQ(FilaLineas(Flex, 1)[1], e);
-    DGConex()->setFixedWidth(45);   // room for two columns beside the row numbers
+    // Room for two columns beside the row numbers.
+    DGConex()->setFixedWidth(DGConex()->ColWidth(0) + DGConex()->ColWidth(1) + DGConex()->ColWidth(2) + 3);
     DGConex()->horizontalScrollBar()->setValue(1);
     ASSERT_EQ(DGConex()->LeftCol(), 2);   // connection column 0 scrolled out
 

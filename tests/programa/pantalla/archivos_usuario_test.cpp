@@ -8,17 +8,22 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/AsistenteTransformador.h"
+#include "intercambio/gui/DistriConex.h"
+#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
 #include "plataforma/tabla.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 #include "programa/FormEstados.h"
 #include "programa/FormParaGen.h"
@@ -29,9 +34,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QListWidget>
 #include <QMenu>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +52,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -86,6 +95,19 @@ protected:
         if (RutaDatos != ruta.string())
             return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
         Dejar(300);
+        return ::testing::AssertionSuccess();
+    }
+
+    // The focus taken out of the data frame `m` by a click on the tool bar's font box, which
+    // Escape closes again.
+    ::testing::AssertionResult SalirPorLaCajaDeFuente(const QWidget &m)
+    {
+        auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
+        if (!fuente) return ::testing::AssertionFailure() << "no font box";
+        Clic(fuente);
+        if (!EsperarQue([&] { return !m.isAncestorOf(QApplication::focusWidget()); }))
+            return ::testing::AssertionFailure() << "the focus stayed in the data frame";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         return ::testing::AssertionSuccess();
     }
 
@@ -430,11 +452,7 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     };
     const std::string asignaturas = ordenadas(ColumnaRejilla(g, "ASIG"));
 
-    auto *fuente = ventana->findChild<QWidget *>(QStringLiteral("OvcFontComboBox"));
-    ASSERT_NE(fuente, nullptr);
-    Clic(fuente);
-    ASSERT_TRUE(EsperarQue([&] { return !m->isAncestorOf(QApplication::focusWidget()); }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
     Dejar(100);
     Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName("ASIG")->Index())).center());
     Dejar(150);
@@ -468,3 +486,172 @@ TEST_F(ArchivosUsuario, LaCajaDeTamanoDiceElTamanoDeLosDatosAbiertos)
     EXPECT_TRUE(EsperarQue([&] { return Expuesta(caja); }));
     EXPECT_EQ(caja->currentText(), QStringLiteral("8"));
 }
+
+namespace {
+
+// --- The connections page while the focus is outside the data panel -----------------------------
+
+// How the focus leaves the data panel: a click on "Otra combinación" of the distribution beside
+// the page, or on the tool bar's font box (closed again by Escape).
+enum class Salida { OtraCombinacion, CajaFuente };
+
+// Then, without coming back into the page, the navigator (whose buttons take no focus) may move
+// to another connection.
+struct CasoConexFuera {
+    const char *nombre;
+    Salida salida;
+    std::optional<NavegadorDatos::Boton> mover;
+};
+
+// The M school open on its connections page, with the distribution beside it.
+class ConexionesEscuelaM : public ArchivosUsuario {
+protected:
+    void SetUp() override
+    {
+        ArchivosUsuario::SetUp();
+        InstalarFormasIntercambio();   // the distribution beside the page
+    }
+
+    NavegadorDatos *Navegador(TMarcoDatos &m) { return Componente<NavegadorDatos>(m, "wwDBNavigatorConex"); }
+    std::string Titulo(TMarcoDatos &m) { return Componente<QLabel>(m, "DBTextConex")->text().trimmed().toStdString(); }
+    TFormDistriConex *Distribucion() { return ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>(); }
+
+    // The school opened from the menu, its connections page shown by a click on its tab and the
+    // navigator's "next" clicked until the title reads `conexion`. Null on a failure.
+    TMarcoDatos *AbrirEnConexion(const char *conexion)
+    {
+        Arrancar();
+        const fs::path ruta = carpeta / "CURSO.DAT";
+        if (!sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::M) || !AbrirDatos(ruta)) return nullptr;
+        TMarcoDatos *m = MarcoDatosActual();
+        if (!m) return nullptr;
+        ClicPestana(m->PaginaDe(PaginaDatos::Conex));
+        if (!Expuesta(Componente<RejillaDatos>(*m, "DBGridConex"))) return nullptr;
+        for (int i = 0; i < 40 && Titulo(*m) != conexion; ++i) Clic(Navegador(*m)->BotonDe(NavegadorDatos::Siguiente));
+        return Titulo(*m) == conexion ? m : nullptr;
+    }
+};
+
+class ConexionFuera : public ConexionesEscuelaM, public ::testing::WithParamInterface<CasoConexFuera> {
+protected:
+
+    // The connection each line of the grid belongs to (its flexible one when it has one).
+    std::string ConexionesRejilla(RejillaDatos *g)
+    {
+        const std::string planas = ColumnaRejilla(g, campo::NCON), flexibles = ColumnaRejilla(g, campo::NCONFLEX);
+        QStringList p = QString::fromStdString(planas).split(QLatin1Char(',')),
+                    f = QString::fromStdString(flexibles).split(QLatin1Char(','));
+        QStringList r;
+        for (int i = 0; i < p.size() && i < f.size(); ++i) r << (f[i].isEmpty() ? p[i] : f[i]);
+        r.removeDuplicates();
+        return r.join(QLatin1Char(',')).toStdString();
+    }
+
+    // The Nº texts of the grid that its column cuts.
+    QStringList NumerosCortados(RejillaDatos *g)
+    {
+        const int c = g->Tabla()->FieldByName(campo::N)->Index();
+        QStringList r;
+        for (const QString &t : TextosCortados(*g))
+            if (t.startsWith(QString::number(c) + QLatin1Char(':'))) r << t;
+        return r;
+    }
+};
+
+// The page shows the current connection's lines numbered 1..n, each number whole in the Nº
+// column, however the focus left the data panel: the commit of the frame's deactivation
+// renumbers the whole sessions table, and must neither leave those numbers on the page nor
+// reorder its lines; a move of the navigator afterwards shows the lines of the connection it
+// moved to, under its title.
+TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
+{
+    const CasoConexFuera &c = GetParam();
+    // The flexible connection 029, the last one: its lines are far apart in the sessions table.
+    TMarcoDatos *m = AbrirEnConexion("029");
+    ASSERT_NE(m, nullptr);
+    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
+    ASSERT_FALSE(Componente<QLabel>(*m, "LFlex")->text().isEmpty()) << "029 is not flexible";
+    Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName(campo::ASIG)->Index())).center());
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g; }));
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2);
+    QStringList uno;
+    for (int i = 1; i <= filas; ++i) uno << QString::number(i);
+    ASSERT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
+    const std::string asignaturas = ColumnaRejilla(g, campo::ASIG), niveles = ColumnaRejilla(g, campo::NIVELCON);
+
+    if (c.salida == Salida::OtraCombinacion) {
+        TFormDistriConex *distri = Distribucion();
+        ASSERT_NE(distri, nullptr);
+        auto *otra = Componente<QPushButton>(*distri, "BOtra");
+        ASSERT_TRUE(Alcanzable(otra));
+        Clic(otra);
+    } else {
+        ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
+    }
+    Dejar(150);
+    ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
+    if (!c.mover) {
+        EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(ColumnaRejilla(g, campo::ASIG), asignaturas) << "the lines were reordered";
+        EXPECT_EQ(ColumnaRejilla(g, campo::NIVELCON), niveles);
+    } else {
+        Clic(Navegador(*m)->BotonDe(*c.mover));
+        Dejar(150);
+        ASSERT_NE(Titulo(*m), "029");
+        EXPECT_EQ(ConexionesRejilla(g), Titulo(*m)) << "the lines shown are not those of the title's connection";
+        QStringList otros;
+        for (int i = 1; i <= g->model()->rowCount(); ++i) otros << QString::number(i);
+        EXPECT_EQ(NumerosRejilla(g), otros.join(QLatin1Char(',')).toStdString());
+    }
+    EXPECT_TRUE(NumerosCortados(g).isEmpty()) << NumerosCortados(g).join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salidas, ConexionFuera,
+    ::testing::Values(CasoConexFuera{"OtraCombinacion", Salida::OtraCombinacion, std::nullopt},
+                      CasoConexFuera{"OtraCombinacionYAnterior", Salida::OtraCombinacion, NavegadorDatos::Anterior},
+                      CasoConexFuera{"CajaFuente", Salida::CajaFuente, std::nullopt},
+                      CasoConexFuera{"CajaFuenteYRetroceder10", Salida::CajaFuente, NavegadorDatos::Retroceder10},
+                      CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero}),
+    [](const ::testing::TestParamInfo<CasoConexFuera> &i) { return std::string(i.param.nombre); });
+
+// The distribution beside the page shows each subject's whole abbreviation and each row and
+// column number whole, inside its cell, in a plain and in a flexible connection.
+class DistribucionLegible : public ConexionesEscuelaM, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(DistribucionLegible, CadaTextoEnteroEnSuCelda)
+{
+    TMarcoDatos *m = AbrirEnConexion(GetParam());
+    ASSERT_NE(m, nullptr);
+    TFormDistriConex *distri = Distribucion();
+    ASSERT_NE(distri, nullptr);
+    auto *rejilla = Componente<RejillaDibujo>(*distri, "DGConex");
+    ASSERT_TRUE(Expuesta(rejilla));
+    const TDistribucionConex &d = distri->Distribucion;
+    const QFontMetrics fm(rejilla->font());
+    int conAsignatura = 0;
+    for (int c = 0; c < rejilla->ColCount(); ++c)
+        for (int r = 0; r < rejilla->RowCount(); ++r) {
+            if (r == 1) continue;   // the bar of column groups holds no text
+            std::string esperado;
+            if (r == 0 && c > 0) esperado = std::to_string(c);
+            else if (c == 0 && r > 1) esperado = std::to_string(r - 1);
+            else if (const TCeldaConex *x = c > 0 && r > 1 ? d.Celda(r - 2, c - 1) : nullptr; x && x->Linea != NINGUNO) {
+                const TNomAsig &a = NomAsigs[LineasAsig[x->Linea].IdNomAsig];
+                esperado = std::string(a.ABREV, strnlen(a.ABREV, sizeof a.ABREV));
+                ++conAsignatura;
+            }
+            const std::string visto = d.AspectoCelda(c, r, -1, -1).texto;
+            EXPECT_EQ(QString::fromStdString(visto).trimmed().toStdString(), esperado) << "cell " << c << "," << r;
+            if (visto.empty()) continue;
+            EXPECT_LE(fm.horizontalAdvance(DeCp1252(visto)) + 2, rejilla->ColWidth(c)) << visto << " in column " << c;
+            EXPECT_LE(fm.height(), rejilla->RowHeight(r)) << visto << " in row " << r;
+        }
+    EXPECT_GE(conAsignatura, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conexiones, DistribucionLegible, ::testing::Values("001", "029"),
+                         [](const ::testing::TestParamInfo<const char *> &i) { return std::string("C") + i.param; });
+
+} // namespace
