@@ -1,14 +1,16 @@
 // The navigators' move arrows on a real display, as a user reads them: at the first record the
 // "previous" arrow is drawn greyed, and after one click on "next" it is drawn as plainly as
 // "next" was; at the last record "next" is greyed. Every navigator of the data frame's pages and
-// of the solution frame's views, and the weight-set arrows of the generation dialog and of its
-// weight-set editor, on a synthetic school opened through "Archivos".
+// of the solution frame's views, the weight-set arrows of the generation dialog and of its
+// weight-set editor, and the templates' courses, on a synthetic school opened through "Archivos".
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/fila_tabla.h"
 #include "comun/gui/componente.h"
+#include "intercambio/plantillas.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -27,7 +30,7 @@ namespace {
 
 using namespace usuario;
 
-enum class Lugar { Datos, Solucion, Generacion, EditorPesos };
+enum class Lugar { Datos, Solucion, Generacion, EditorPesos, Plantillas };
 
 struct CasoNavegador {
     const char *nombre;
@@ -117,6 +120,24 @@ protected:
         Medir(FlechasDe(Componente<NavegadorDatos>(*marco, c.navegador)), m);
     }
 
+    // The courses of a template with two of them, in "Configurar plantillas" of "Utilidades".
+    void MedirEnPlantillas(const CasoNavegador &c, Medida &m)
+    {
+        ASSERT_EQ(CrearPlantilla("ESO"), 1);
+        const std::string pl = CarpetaPlantilla("ESO");
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+        EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO2"}, {"NIVEL", "ESO"}, {"CURSO", "2"}});
+        std::strcpy(PlantillaActual, "ESO");
+        AlAbrirse plantillas([&](QWidget *w) {
+            ClicPestana(Componente<QWidget>(*w, c.pestana));
+            Medir(FlechasDe(Componente<NavegadorDatos>(*w, c.navegador)), m);
+            Clic(Componente<QPushButton>(*w, "BSalir"));
+        });
+        ASSERT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MUtilidades")},
+                                  ventana->Componente<QAction>("MConfigurarPlantillas")));
+        ASSERT_TRUE(EsperarQue([&] { return plantillas.Respondido() && !QApplication::activeModalWidget(); }));
+    }
+
     // In the generation dialog ("Generar", "Poner", "Todas las sesiones", "Generación avanzada"
     // ticked): its own weight-set arrows, or those of the weight-set editor it opens.
     void MedirEnGeneracion(const CasoNavegador &c, Medida &m)
@@ -153,6 +174,7 @@ TEST_P(FlechasNavegador, LasFlechasApagadasSeVenGrises)
     ASSERT_NO_FATAL_FAILURE(AbrirEscuela());
     Medida m;
     if (c.lugar == Lugar::Datos || c.lugar == Lugar::Solucion) MedirEnPagina(c, m);
+    else if (c.lugar == Lugar::Plantillas) MedirEnPlantillas(c, m);
     else MedirEnGeneracion(c, m);
     ASSERT_TRUE(m.hecha);
     // Greyed: at most half as marked as the same arrow when it acts.
@@ -173,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNavegador{"VistaGrupo", Lugar::Solucion, "Grupo", "wwDBNavigatorGrup"},
                       CasoNavegador{"VistaAula", Lugar::Solucion, "Aula", "wwDBNavigatorAula"},
                       CasoNavegador{"ConjuntosDePesos", Lugar::Generacion, nullptr, nullptr},
-                      CasoNavegador{"EditorDePesos", Lugar::EditorPesos, nullptr, "wwDBNavigator1"}),
+                      CasoNavegador{"EditorDePesos", Lugar::EditorPesos, nullptr, "wwDBNavigator1"},
+                      CasoNavegador{"CursosDePlantilla", Lugar::Plantillas, "TabCursos", "wwDBNavigator2"}),
     [](const ::testing::TestParamInfo<CasoNavegador> &i) { return std::string(i.param.nombre); });
 
 } // namespace
