@@ -455,6 +455,11 @@ void TFormGenerar::MostrarConjuntoPesos()
     wwDBEditConfGen->setCursorPosition(0);
     // A description longer than the box (the strong presets') is read whole under the mouse.
     wwDBEditConfGen->setToolTip(wwDBEditConfGen->text());
+    // The arrows that would not move are off, so that they are drawn greyed.
+    const bool alPrincipio = !hay || t->RecNo() <= 1;
+    const bool alFinal = !hay || t->RecNo() >= t->RecordCount();
+    for (QToolButton *b : {NavPrimero, NavAnterior}) b->setEnabled(!alPrincipio);
+    for (QToolButton *b : {NavSiguiente, NavUltimo}) b->setEnabled(!alFinal);
 }
 
 void TFormGenerar::MostrarCuadritos()

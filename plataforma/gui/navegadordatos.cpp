@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 
@@ -35,6 +38,42 @@ const DefBoton Botones[] = {
     {"edit-find", QStyle::SP_FileDialogContentsView, "?", "Buscar"},
 };
 
+// A button's glyph that is drawn faint and grey while the button is off. The style's own
+// disabled glyph barely differs from the theme's light grey arrows, so that a button that does
+// nothing (the "previous" arrow at the first record) looked like one that acts.
+class IconoApagable : public QIconEngine {
+public:
+    explicit IconoApagable(QIcon base) : base_(std::move(base)) {}
+
+    QPixmap pixmap(const QSize &tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        if (modo != QIcon::Disabled) return base_.pixmap(tamano, modo, estado);
+        QImage gris = base_.pixmap(tamano, QIcon::Normal, estado).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < gris.height(); ++y) {
+            auto *fila = reinterpret_cast<QRgb *>(gris.scanLine(y));
+            for (int x = 0; x < gris.width(); ++x) {
+                const int g = qGray(fila[x]);
+                fila[x] = qRgba(g, g, g, qAlpha(fila[x]) * OpacidadApagado / 100);
+            }
+        }
+        return QPixmap::fromImage(gris);
+    }
+    void paint(QPainter *pintor, const QRect &rect, QIcon::Mode modo, QIcon::State estado) override
+    {
+        pintor->drawPixmap(rect, pixmap(rect.size(), modo, estado));
+    }
+    QSize actualSize(const QSize &tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return base_.actualSize(tamano, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return base_.availableSizes(); }
+    QIconEngine *clone() const override { return new IconoApagable(base_); }
+
+private:
+    static constexpr int OpacidadApagado = 30;   // per cent of the glyph's own
+    QIcon base_;
+};
+
 } // namespace
 
 NavegadorDatos::NavegadorDatos(QWidget *padre) : QWidget(padre)
@@ -47,7 +86,7 @@ NavegadorDatos::NavegadorDatos(QWidget *padre) : QWidget(padre)
         const DefBoton &d = Botones[i];
         auto *b = new QToolButton(this);
         QIcon icono = QIcon::fromTheme(DeCp1252(d.icono));
-        b->setIcon(icono.isNull() ? style()->standardIcon(d.reserva) : icono);
+        b->setIcon(QIcon(new IconoApagable(icono.isNull() ? style()->standardIcon(d.reserva) : icono)));
         b->setText(DeCp1252(d.texto));
         b->setToolTip(DeCp1252(d.pista));
         b->setAutoRaise(true);

@@ -327,12 +327,29 @@ int AnchoCaracter(const QFontMetrics &fm, TFieldType tipo)
     return r;
 }
 
-// The width that shows `caracteres` of the widest kind a field of `tipo` holds, and the title.
-int AnchoColumna(const RejillaDatos &r, int columna, int caracteres, TFieldType tipo)
+// A code (an abbreviation, a group or a list of them) may be all capitals up to this many
+// characters; a longer text is words, mostly small letters.
+constexpr int CaracteresDeCodigo = 12;
+
+// The width of `caracteres` characters of a field's text: numbers in their widest digit; a text
+// in its widest capital over a code's length and in a digit's width over all of it (a name
+// sized in capitals would be half as wide again as any name and push the columns after it off
+// the view); a check box shows no text, only its box, in a digit's width per character.
+int AnchoTexto(const QFontMetrics &fm, TFieldType tipo, int caracteres, bool casilla)
+{
+    caracteres = std::max(1, caracteres);
+    if (tipo == ftFloat) return caracteres * AnchoCaracter(fm, tipo);
+    const int cifra = fm.horizontalAdvance(QLatin1Char('0'));
+    if (casilla) return caracteres * cifra;
+    return std::max(caracteres * cifra, std::min(caracteres, CaracteresDeCodigo) * AnchoCaracter(fm, tipo));
+}
+
+// The width that shows `caracteres` characters of a field of `tipo`, and the title.
+int AnchoColumna(const RejillaDatos &r, int columna, int caracteres, TFieldType tipo, bool casilla = false)
 {
     // The cell's text margins on both sides and the grid line.
     const int margen = 2 * (r.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &r) + 1) + 2;
-    const int datos = std::max(1, caracteres) * AnchoCaracter(r.fontMetrics(), tipo) + margen;
+    const int datos = AnchoTexto(r.fontMetrics(), tipo, caracteres, casilla) + margen;
     return std::max(datos, r.horizontalHeader()->sectionSizeHint(columna));
 }
 
@@ -371,7 +388,8 @@ void RejillaDatos::AjustarColumnas()
         const bool listada = propia != columnas_.end();
         setColumnHidden(c, columnas_.empty() ? !f->Visible : !listada);
         const int ancho = listada && propia->ancho > 0 ? propia->ancho : f->DisplayWidth;
-        setColumnWidth(c, AnchoColumna(*this, c, ancho, f->DataType()));
+        const bool casilla = casillas_.count(texto::MayusculasCp1252(f->FieldName())) > 0;
+        setColumnWidth(c, AnchoColumna(*this, c, ancho, f->DataType(), casilla));
     }
     // Looked-up columns come after the fields in the model; each is shown after its field.
     QHeaderView *cabecera = horizontalHeader();
