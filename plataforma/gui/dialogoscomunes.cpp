@@ -1,7 +1,9 @@
 #include "plataforma/gui/dialogoscomunes.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +17,23 @@ namespace {
 // Wide enough, in average characters, for the list's name, size, kind and date side by side.
 constexpr int AnchoDialogoCaracteres = 120;
 
+// The file dialog's list with the sizes and the dates of its files written as the program's
+// language writes them (Qt's model writes them as the system does).
+class ListaEnIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    enum Columna { Tamano = 1, Fecha = 3 };
+    QVariant data(const QModelIndex &i, int rol) const override
+    {
+        const auto *m = qobject_cast<const QFileSystemModel *>(sourceModel());
+        const QModelIndex s = mapToSource(i);
+        if (!m || rol != Qt::DisplayRole || !s.isValid()) return QIdentityProxyModel::data(i, rol);
+        if (i.column() == Tamano && !m->isDir(s)) return QLocale().formattedDataSize(m->size(s));
+        if (i.column() == Fecha) return QLocale().toString(m->lastModified(s), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(i, rol);
+    }
+};
+
 // Qt's own file dialog (the desktop's has no list of ours) shows its detailed list whole: the
 // size, kind and date columns each as wide as their widest cell, the name taking what is left,
 // in a dialog that opens wide enough for them on its screen.
@@ -22,6 +41,8 @@ void ListaEntera(QFileDialog &d)
 {
     auto *lista = d.findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!lista) return;
+    // The list's columns are laid out anew for the model given.
+    d.setProxyModel(new ListaEnIdioma(&d));
     QHeaderView *h = lista->header();
     h->setStretchLastSection(false);
     h->setSectionResizeMode(0, QHeaderView::Stretch);

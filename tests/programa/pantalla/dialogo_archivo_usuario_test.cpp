@@ -10,10 +10,14 @@
 #include "plataforma/servicio.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTreeView>
 
 #include <filesystem>
@@ -39,6 +43,19 @@ const CasoDialogo Casos[] = {
 
 class DialogoArchivoUsuario : public ProgramaEnPantalla, public ::testing::WithParamInterface<CasoDialogo> {
 protected:
+    // The file dialog remembers its layout in the user's settings: it starts here as on a
+    // machine where it never opened.
+    void SetUp() override
+    {
+        ProgramaEnPantalla::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(carpeta / "config"));
+    }
+    void TearDown() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        ProgramaEnPantalla::TearDown();
+    }
     // The row of `nombre` in the folder the list shows; -1 while it is not listed.
     static int Fila(const QTreeView &lista, const QString &nombre)
     {
@@ -72,7 +89,7 @@ protected:
 
 // In the working folder, a folder and a data file of 608,000 bytes the desktop cannot name the
 // kind of; the dialog opened through the menu shows them with Spanish column titles, the folder
-// as "Carpeta", the file's kind in Spanish and its size, kind and date uncut. "Cancelar" closes it.
+// as "Carpeta", the file's size, kind and date in Spanish and uncut. "Cancelar" closes it.
 TEST_P(DialogoArchivoUsuario, LaListaSeLeeEnCastellanoYEntera)
 {
     const CasoDialogo &c = GetParam();
@@ -105,7 +122,12 @@ TEST_P(DialogoArchivoUsuario, LaListaSeLeeEnCastellanoYEntera)
             titulos << lista->model()->headerData(col, Qt::Horizontal).toString();
         EXPECT_EQ(titulos.join(QLatin1Char('|')).toStdString(), "Nombre|Tamaño|Tipo|Última modificación");
         EXPECT_EQ(Celda(*lista, Fila(*lista, QStringLiteral("Horarios")), 2).toStdString(), "Carpeta");
-        EXPECT_EQ(Celda(*lista, Fila(*lista, QStringLiteral("GRANDE.DAT")), 2).toStdString(), "desconocido");
+        const int grande = Fila(*lista, QStringLiteral("GRANDE.DAT"));
+        EXPECT_EQ(Celda(*lista, grande, 1).toStdString(), "593,75 KiB");
+        EXPECT_EQ(Celda(*lista, grande, 2).toStdString(), "desconocido");
+        const QDateTime fecha = QFileInfo(QString::fromStdString(carpeta / "GRANDE.DAT")).lastModified();
+        EXPECT_EQ(Celda(*lista, grande, 3).toStdString(),
+                  QLocale(QLocale::Spanish, QLocale::Spain).toString(fecha, QLocale::ShortFormat).toStdString());
         // The columns take their width as the list fills.
         EsperarQue([&] { return Cortadas(*lista).isEmpty(); });
         EXPECT_EQ(Cortadas(*lista).join(QStringLiteral(", ")).toStdString(), "");
