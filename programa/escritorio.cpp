@@ -42,6 +42,22 @@ QString LocaleDe(const std::string &idioma)
     return QString::fromLatin1(LocaleOmision);
 }
 
+// Qt's translation, with the file dialog's kinds of file ("Folder", "File", "Drive"...) also
+// found where translations made before Qt 6 keep them: Qt 6 asks for them under the icon
+// provider's name, and some languages (Spanish among them) still hold them only under the file
+// dialog's.
+class TraduccionQt : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *contexto, const char *texto, const char *desambiguacion, int n) const override
+    {
+        QString r = QTranslator::translate(contexto, texto, desambiguacion, n);
+        if (r.isEmpty() && qstrcmp(contexto, "QAbstractFileIconProvider") == 0)
+            r = QTranslator::translate("QFileDialog", texto, desambiguacion, n);
+        return r;
+    }
+};
+
 QPointer<QTranslator> &TraduccionInstalada()
 {
     static QPointer<QTranslator> t;
@@ -58,10 +74,13 @@ std::string CargarTraduccionQt(const std::string &idioma)
         QCoreApplication::removeTranslator(instalada);
         delete instalada.data();
     }
+    // Without a translation Qt speaks English and writes numbers, dates and kinds of file as the
+    // system does.
+    QLocale::setDefault(QLocale::system());
     // Qt speaks English by itself.
     if (locale == QLatin1String("en")) return "en";
     const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto *t = new QTranslator(QCoreApplication::instance());
+    auto *t = new TraduccionQt(QCoreApplication::instance());
     if (!t->load(QStringLiteral("qt_") + locale, carpeta)) {
         locale = QString::fromLatin1(LocaleOmision);
         if (!t->load(QStringLiteral("qt_") + locale, carpeta)) {
@@ -71,6 +90,9 @@ std::string CargarTraduccionQt(const std::string &idioma)
     }
     QCoreApplication::installTranslator(t);
     instalada = t;
+    // The kinds of file (from the desktop's file types), the sizes and the dates the file
+    // dialog lists, in the language of its titles.
+    QLocale::setDefault(QLocale(locale));
     return locale.toStdString();
 }
 

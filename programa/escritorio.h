@@ -11,8 +11,10 @@
 // Qt's own texts (the file, font, colour and print dialogs, standard buttons) in the language of
 // the language file `idioma` (its base name, as NombreIdioma holds it) when Qt ships a
 // translation for that language, and in Spanish otherwise; the program's own texts keep coming
-// from its language file. Replaces the translation installed before. Returns the locale loaded,
-// "en" for Qt's own English, "" when no translation could be loaded.
+// from its language file. Qt's formatting (the file dialog's kinds of file, sizes and dates)
+// follows the translation loaded, or the system's without one. Replaces the translation
+// installed before. Returns the locale loaded, "en" for Qt's own English, "" when no
+// translation could be loaded.
 std::string CargarTraduccionQt(const std::string &idioma);
 
 // Makes the desktop's icon theme reachable by name. Where the desktop names no theme (a bare

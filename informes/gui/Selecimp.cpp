@@ -29,9 +29,11 @@ namespace {
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
 
 
+// The decimal mark of the user's regional settings (the program's language sets Qt's default
+// locale, not this).
 char Separador()
 {
-    const QString s = QLocale().decimalPoint();
+    const QString s = QLocale::system().decimalPoint();
     return s == QStringLiteral(",") ? ',' : '.';
 }
 
