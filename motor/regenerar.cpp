@@ -302,8 +302,8 @@ int EmparejarAntiguas(int t, std::vector<int> &pares, std::vector<int> &fuentes,
 // record over its whole length. Nothing of the line changed, so the ring pairs with the new ring
 // of the same line that covers the same length; each new member takes its data from the old
 // member under its cell (the old member's start moved on by the difference of their offsets)
-// and keeps the new ring's own layout. Only free rings: a connection ring's cells come from its
-// grid, which a new unit rebuilds.
+// and keeps the new ring's own layout. A connection ring is paired by its cells instead (below):
+// its grid is rebuilt on the new unit and may lay its lines out otherwise.
 struct MiembroViejo {
     int copia, desde, longitud;   // the copy, its offset in the ring and its length in cells
 };
@@ -379,6 +379,86 @@ int EmparejarOtraUnidad(int t, std::vector<int> &pares, std::vector<int> &fuente
     return q;
 }
 
+// The offset in cells of a member from the base of its ring.
+int DesplazamientoEnAnillo(const TSesion &s) { return s.Longitud * (s.Desplazamiento + s.Posicion); }
+
+// A connection ring stored on another unit: the new grid is built on the new unit, so the ring
+// pairs with a new ring of the same connection that, at the old base, lays every line over
+// exactly the cells of the week that line held. Each new member takes its data from the old
+// member of its line under its first cell. A ring that the new grid cannot lay out so is left,
+// as any ring whose sessions changed.
+using CeldasDeLinea = std::map<std::pair<int, int>, int>;   // (line, cell) -> the copy holding it
+
+bool EsConexion(const TSesion &s) { return s.NCON != NINGUNO || s.NCONFLEX != NINGUNO; }
+
+// The cells held by old ring t's members and its base, when it is a connection ring whose real
+// members are all placed, not yet carried over, and some not one unit of the new stack long;
+// empty otherwise.
+CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base)
+{
+    bool otra = false;
+    for (int i = t; i < t + tamano; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (v.Disgregada || !EsConexion(v)) return {};
+        if (!LineaReal(v)) continue;
+        if (v.Inicio < 0 || v.Longitud < 1 || v.Emparejada == 1) return {};
+        otra = otra || v.Longitud != CeldasUnidad();
+    }
+    CeldasDeLinea celdas;
+    for (int i = t; otra && i < t + tamano; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v)) continue;
+        base = v.Inicio - DesplazamientoEnAnillo(v);
+        for (int c = v.Inicio; c < v.Inicio + v.Longitud; ++c)
+            if (!celdas.emplace(std::make_pair(v.Linea, c), i).second) return {};
+    }
+    return celdas;
+}
+
+// Pairs new ring `anillo` with the old cells at base: every real new member unplaced and over
+// cells its line held, every cell held covered once. 0 when not; else the lowest comparison.
+int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &viejas, int base, int pasada,
+                      std::vector<int> &pares, std::vector<int> &fuentes)
+{
+    pares.assign(anillo.size(), -1);
+    fuentes.assign(anillo.size(), -1);
+    std::set<std::pair<int, int>> cubiertas;
+    int q = 15;
+    for (std::size_t p = 0; p < anillo.size(); ++p) {
+        const TSesion &n = Sesiones[anillo[p]];
+        if (!LineaReal(n)) continue;
+        if (n.Inicio >= 0 || n.Longitud < 1) return 0;
+        const int desde = base + DesplazamientoEnAnillo(n);
+        for (int c = desde; c < desde + n.Longitud; ++c)
+            if (!viejas.count({n.Linea, c}) || !cubiertas.insert({n.Linea, c}).second) return 0;
+        const int fuente = viejas.at({n.Linea, desde});
+        const TSesion &v = SesionesPrevias[fuente];
+        const int valor = MismaConexion(n, v) ? PuntosCampos(n, v) : 0;
+        if (!Aceptable(valor, pasada)) return 0;
+        q = std::min(q, valor);
+        pares[p] = anillo[p];
+        fuentes[p] = fuente;
+    }
+    return cubiertas.size() == viejas.size() ? q : 0;
+}
+
+int EmparejarConexOtraUnidad(int t, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano, int pasada)
+{
+    int base = 0;
+    const CeldasDeLinea viejas = CeldasConexViejas(t, tamano, base);
+    if (viejas.empty()) return 0;
+    std::unordered_set<int> probados;
+    int q = 0;
+    Indice.Recorrer(SesionesPrevias[viejas.begin()->second], pasada, [&](int c) {
+        const std::vector<int> anillo = MiembrosNuevos(c);
+        if (anillo.empty() || !probados.insert(anillo.front()).second) return false;
+        q = CubrirCeldasConex(anillo, viejas, base, pasada, pares, fuentes);
+        return q != 0;
+    });
+    if (q) tamano = static_cast<int>(pares.size());
+    return q;
+}
+
 // --- The steps of Regenerar --------------------------------------------------------------------
 
 std::string TextoTrabajando(const char *paso)
@@ -420,11 +500,9 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
-// The offset in cells of a member from the start of its free ring.
-int DesplazamientoEnAnillo(const TSesion &s) { return s.Longitud * s.Posicion; }
-
 // Step 4 for one paired position p. `otraUnidad`: the pairing spread an old ring over the units
-// of a new one (EmparejarOtraUnidad), whose members keep their own layout.
+// of a new one (EmparejarOtraUnidad, EmparejarConexOtraUnidad), whose members keep their own
+// layout.
 void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fuentes, int p, bool otraUnidad)
 {
     const int tamano = static_cast<int>(pares.size());
@@ -483,7 +561,8 @@ int Emparejar(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, in
     if (SesionesPrevias[anillo].Disgregada) return EmparejarDisgregadas(anillo, pares, fuentes, tamano, pasada);
     if (Version() < 'E') return EmparejarAntiguas(anillo, pares, fuentes, tamano, pasada);
     if (const int q = EmparejarPrincipal(anillo, pares, fuentes, tamano, pasada)) return q;
-    const int q = EmparejarOtraUnidad(anillo, pares, fuentes, tamano, pasada);
+    int q = EmparejarOtraUnidad(anillo, pares, fuentes, tamano, pasada);
+    if (!q) q = EmparejarConexOtraUnidad(anillo, pares, fuentes, tamano, pasada);
     otraUnidad = q != 0;
     return q;
 }
@@ -552,7 +631,9 @@ void RepararAnillos()
 }
 
 // The flexible connection members take back their saved copy whole (keeping their link), their
-// line looked up again by abbreviation.
+// line looked up again by abbreviation. A copy laid on another unit (a real member not one unit
+// long) comes from a grid whose columns are other cells: the passes carried it over by its
+// cells, or it stays out.
 void RecuperarConexFlexibles()
 {
     std::map<std::array<int, 6>, int> copias;
@@ -565,6 +646,8 @@ void RecuperarConexFlexibles()
         if (s.NCONFLEX == NINGUNO) continue;
         auto it = copias.find({s.NCONFLEX, s.Fila, s.Columna, s.NomAsig, s.Grupo, s.Profe});
         if (it == copias.end()) continue;
+        const TSesion &copia = SesionesPrevias[it->second];
+        if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
         const int siguiente = s.Siguiente;
         s = SesionesPrevias[it->second];
         s.Siguiente = siguiente;

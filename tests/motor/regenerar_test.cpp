@@ -414,9 +414,12 @@ TEST_F(Regeneracion, FormatoAntiguoReparteLaSesionEnteraEnUnidades)
 // The unit of the stack changes with the half hours: a ring built of whole-hour members, or
 // stored as one record over its whole length, pairs with the new ring of the same line and the
 // same length, each new member at the old start moved on by its place and taking the flags of
-// the old member under it. Only a change of the sessions themselves takes a placement away.
+// the old member under it. A connection ring (line a with a second line in another group, in a
+// plain or a flexible connection) pairs in the same way when its new grid lays every line over
+// the same cells. Only a change of the sessions themselves takes a placement away.
 TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
 {
+    enum Conexion { Ninguna, Plana, Flexible };
     const struct {
         const char *caso;
         int mediasAntes, mediasDespues;
@@ -425,6 +428,8 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
         int inicio;
         std::vector<int> esperados;               // the line's starts after, sorted
         bool aviso;
+        Conexion conexion = Ninguna;              // line a connected with line c
+        const char *sesionesC = nullptr;          // line c's pattern when not line a's
     } casos[] = {
         {"half hours turned on and the session split", 0, 1, "2", "11", false, 12, {LIBRE, LIBRE, LIBRE, LIBRE}, true},
         {"half hours turned on, two-hour session", 0, 1, "2", "2", false, 12, {12, 13, 14, 15}, false},
@@ -432,6 +437,19 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
         {"half hours turned off", 1, 0, "2", "2", false, 26, {26, 28}, false},
         {"stored as one record, half hours on", 1, 1, "2", "2", true, 25, {25, 26, 27, 28}, false},
         {"stored as one record, half hours off", 0, 0, "2", "2", true, 14, {14, 16}, false},
+        {"plain connection, half hours turned on", 0, 1, "2", "2", false, 12, {12, 13, 14, 15}, false, Plana},
+        {"plain connection, half hours turned off", 1, 0, "2", "2", false, 26, {26, 28}, false, Plana},
+        {"plain connection, half hours on and the session split", 0, 1, "2", "11", false, 12,
+         {LIBRE, LIBRE, LIBRE, LIBRE}, true, Plana},
+        {"flexible connection, half hours turned on", 0, 1, "2", "2", false, 12, {12, 13, 14, 15}, false, Flexible},
+        {"flexible connection, half hours turned off", 1, 0, "2", "2", false, 26, {26, 28}, false, Flexible},
+        {"flexible connection, half hours on and the session split", 0, 1, "2", "11", false, 12,
+         {LIBRE, LIBRE, LIBRE, LIBRE}, true, Flexible},
+        // Line c's second hour lies further into the ring than its place in its session.
+        {"plain connection with two one-hour sessions, half hours on", 0, 1, "2", "2", false, 26,
+         {26, 27, 28, 29}, false, Plana, "11"},
+        {"flexible connection with two one-hour sessions, half hours off", 1, 0, "2", "2", false, 14,
+         {14, 16}, false, Flexible, "11"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -439,8 +457,24 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
         SetUp();
         UsarMediasHoras = c.mediasAntes;
         const int a = Linea("1A", "P0", "R0", "1", "1");
-        DarSesiones(a, c.sesiones);
         const int b = Linea("1B", "P1", "R1", "1", "1");   // one hour, placed apart
+        const int l = c.conexion == Ninguna ? NINGUNO : Linea("1C", "P2", "R2", "1", "1");
+        // Both lines with every session connected: in connection 5, or in flexible connection 7
+        // one level each.
+        auto sesiones = [&](const char *patron) {
+            DarSesiones(a, patron);
+            if (l == NINGUNO) return;
+            DarSesiones(l, c.sesionesC ? c.sesionesC : patron);
+            for (int k : {a, l}) {
+                std::strcpy(LineasAsig[k].SESICON, LineasAsig[k].SESI);
+                if (c.conexion == Plana) LineasAsig[k].NCON = 5;
+                if (c.conexion == Flexible) {
+                    LineasAsig[k].NCONFLEX = 7;
+                    LineasAsig[k].NIVELCON = k == a ? 1 : 2;
+                }
+            }
+        };
+        sesiones(c.sesiones);
         ASSERT_EQ(Apilado(), 1);
         const int ra = AnillosDe(a)[0];
         ASSERT_EQ(ColocarAnillo(ra, c.inicio), 1);
@@ -466,20 +500,24 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
             }
         }
         UsarMediasHoras = c.mediasDespues;
-        DarSesiones(a, c.sesionesDespues);
+        sesiones(c.sesionesDespues);
 
         ASSERT_EQ(Regenerar(), 1);
 
-        std::vector<int> inicios;
-        for (int i = 0; i <= UltimaSesion; ++i) {
-            const TSesion &s = Sesiones[i];
-            if (s.Linea != a) continue;
-            inicios.push_back(s.Inicio);
-            EXPECT_EQ(s.Longitud, CeldasUnidad()) << i;
-            if (s.Inicio >= 0) EXPECT_EQ(s.Marcas & MarcaFija, MarcaFija) << i;
+        for (int linea : {a, l}) {
+            if (linea == NINGUNO) continue;
+            SCOPED_TRACE(linea);
+            std::vector<int> inicios;
+            for (int i = 0; i <= UltimaSesion; ++i) {
+                const TSesion &s = Sesiones[i];
+                if (s.Linea != linea) continue;
+                inicios.push_back(s.Inicio);
+                EXPECT_EQ(s.Longitud, CeldasUnidad()) << i;
+                if (s.Inicio >= 0) EXPECT_EQ(s.Marcas & MarcaFija, MarcaFija) << i;
+            }
+            std::sort(inicios.begin(), inicios.end());
+            EXPECT_EQ(inicios, c.esperados);
         }
-        std::sort(inicios.begin(), inicios.end());
-        EXPECT_EQ(inicios, c.esperados);
         const int sb = AnillosDe(b)[0];
         EXPECT_EQ(Sesiones[sb].Inicio, 40);
         EXPECT_EQ(AvisoQuitadas(), c.aviso);
