@@ -317,9 +317,14 @@ void TControlGenerar::Dispatch()
         }
         return;
     }
-    if (EstadoGen == GenCorriendo && !PrepararDesdeSolucion()) {
-        Cerrar();
-        return;
+    if (EstadoGen == GenCorriendo) {
+        if (!PrepararDesdeSolucion()) {
+            Cerrar();
+            return;
+        }
+        // The regeneration emptied the timetable and wrote it back without a word to the
+        // overview, which the pumping meanwhile painted empty.
+        RefrescarCuadritos();
     }
     // "&Parar" pressed during the preparation (the regeneration handles events) holds; the next
     // "&Generar" starts the mode without preparing again.

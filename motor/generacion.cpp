@@ -243,6 +243,30 @@ void AvisoSesionEditada(TControlGenerar &d, const char *clave, const char *defec
     d.BPararClick();
 }
 
+bool SesionValida(int s) { return s >= 0 && s <= UltimaSesion && Sesion(s); }
+
+// The regeneration numbers the sessions afresh: the session the user chose is known again by
+// its line and its start cell (any unplaced session of the line stands for an unplaced one).
+struct SesionElegida {
+    int linea = NINGUNO, inicio = LIBRE;
+};
+
+SesionElegida RecordarSesion(int s)
+{
+    if (!SesionValida(s)) return {};
+    return {Sesiones[s].Linea, Sesiones[s].Inicio};
+}
+
+void ReencontrarSesionEditada(const SesionElegida &e)
+{
+    if (e.linea == NINGUNO) return;
+    int nueva = -1;
+    for (int i = 0; i <= UltimaSesion && nueva < 0; ++i)
+        if (Sesiones[i].Linea == e.linea && Sesiones[i].Inicio == e.inicio) nueva = i;
+    if (SesionEditada == CopiaSesionEditada) SesionEditada = nueva;
+    CopiaSesionEditada = nueva;
+}
+
 // The first unplaced session of s's line, or s itself when there is none.
 int NoColocadaDeLaLinea(int s)
 {
@@ -264,8 +288,6 @@ void FinSesionEditada(TControlGenerar &d, int s)
         TerminarGeneracion(d);
     }
 }
-
-bool SesionValida(int s) { return s >= 0 && s <= UltimaSesion && Sesion(s); }
 
 // --- Preparation ---------------------------------------------------------------------------------
 
@@ -463,8 +485,10 @@ int PrepararDesdeSolucion()
     const int reorganizar = ReorganizarAutomat;
     ReorganizarAutomat = 0;
     MotorGeneracion *motor = Requerido<MotorGeneracion>(NombreMotorGeneracion);
+    const SesionElegida elegida = RecordarSesion(CopiaSesionEditada);
     const int res = motor ? motor->Regenerar() : 0;
     ReorganizarAutomat = reorganizar;
+    if (res) ReencontrarSesionEditada(elegida);
     return res ? 1 : 0;
 }
 

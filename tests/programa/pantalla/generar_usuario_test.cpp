@@ -513,3 +513,80 @@ TEST_F(GenerarUsuario, AlFinDeUnaEjecucionLaPaginaSinColocarEstaAlDia)
     EXPECT_LT(SesionesSinColocar(), antes) << "the run put nothing back";
     EXPECT_EQ(FilasSinColocar(*m), SesionesSinColocar());
 }
+
+namespace {
+
+// The overview's squares that show a session, as the screen shows them.
+int CuadritosEnPantalla(TFormGenerar &f)
+{
+    auto *g = Componente<TRejillaDibujo>(f, "DGCuadritos");
+    const QImage img = EnPantalla(g);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) != g->Color;
+    return n / (g->DefaultColWidth * g->DefaultRowHeight);
+}
+
+// The text of a row's cell under the column titled `titulo`.
+QString TextoBajo(RejillaDatos *r, int fila, const QString &titulo)
+{
+    for (int c = 0; c < r->model()->columnCount(); ++c)
+        if (r->model()->headerData(c, Qt::Horizontal).toString() == titulo)
+            return TextoCelda(r, fila, c).trimmed();
+    ADD_FAILURE() << "no column " << titulo.toStdString();
+    return {};
+}
+
+} // namespace
+
+// After a full run of the M school, the first row of "Sin colocar" put back with its menu's
+// "Poner (Generar)" and "Generar": the dialog tries that very session (its placement or the
+// "NO PUEDO COLOCAR" banner names it), and the overview on the screen shows the sessions placed.
+TEST_F(GenerarUsuario, PonerUnaSesionSinColocarLaIntentaYElResumenMuestraLoColocado)
+{
+    TMainForm &v = AbrirEscuela(sintetica::Tamano::M);
+    mensajes.Responder(IDYES);
+    GenerarHastaElFin(v.Componente<QAction>("MPonerTodas"));
+    auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    ASSERT_NE(m, nullptr);
+    ClicPestana(Componente<QWidget>(*m, "TabSinColocar"));
+    auto *rejilla = Componente<RejillaDatos>(*m, "DBGridSinColocar");
+    ASSERT_TRUE(EsperarQue([&] { return rejilla->model()->rowCount() > 0; })) << "the run placed every session";
+    const QString asig = TextoBajo(rejilla, 0, QStringLiteral("Asig"));
+    const QString grup = TextoBajo(rejilla, 0, QStringLiteral("Grup"));
+    const int antes = SesionesSinColocar();
+    ClicCelda(rejilla, 0, 1);
+    ClicDerechoCelda(rejilla, 0, 1);
+    ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+
+    mensajes.Responder(IDYES);   // the checks before the run
+    QString banner;
+    int cuadritos = 0;
+    AlAbrirse dialogo([&](QWidget *w) {
+        auto *f = qobject_cast<TFormGenerar *>(w);
+        ASSERT_NE(f, nullptr) << w->objectName().toStdString();
+        Clic(Componente<QPushButton>(*f, "BGenerar"));
+        ASSERT_TRUE(EsperarQue([&] { return Componente<QPushButton>(*f, "BSalir")->isVisible(); }, 20000));
+        Dejar(200);
+        banner = Componente<QLabel>(*f, "labTextoGen")->text().simplified();
+        cuadritos = CuadritosEnPantalla(*f);
+        Clic(Componente<QPushButton>(*f, "BSalir"));
+    });
+    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MPonerGenerar")).center());
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+
+    EXPECT_FALSE(mensajes.Pregunto("ya est\xE1 colocada")) << "another session was tried";
+    if (banner.contains(QStringLiteral("NO PUEDO COLOCAR"))) {
+        EXPECT_TRUE(banner.contains(asig) && banner.contains(grup))
+            << banner.toStdString() << " for " << asig.toStdString() << " " << grup.toStdString();
+    } else {
+        EXPECT_LT(SesionesSinColocar(), antes) << banner.toStdString();
+    }
+    int celdas = 0;
+    for (int g = 0; g < NumGrupos; ++g)
+        if (Grupos[g].ID >= 0 && Grupos[g].ID < MaxGrupos)
+            for (int c = 0; c < NumCeldasSemana; c += 2) celdas += Grupos[g].Ocupacion[c] >= 0;
+    EXPECT_GT(celdas, 0);
+    EXPECT_GE(cuadritos, celdas / 2) << "the overview shows " << cuadritos << " squares of " << celdas;
+}
