@@ -270,7 +270,9 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
     if (existe && Texto(grup, campo::NIVEL) + Texto(grup, campo::CURSO) != g.nivel + g.curso) {
         Traducir("SGrupoOtroCurso", "El grupo existe con otro nivel y curso. \xBFSustituir sus asignaturas?",
                  BufferMensaje);
-        if (CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+        // No is the default: a key typed on without reading keeps the group's lines.
+        if (CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return 0;
     }
 
     // Everything is counted before anything is written.

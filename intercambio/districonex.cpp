@@ -207,7 +207,7 @@ bool TDistribucionConex::Actualizar(const std::function<void()> &ajustarPaneles)
         const std::string texto = TextoMensaje(
             "SHaySesColocEnConex", "Hay sesiones colocadas en esta conexi\xF3n. Para efectuar esta "
                                    "acci\xF3n hay que quitarlas. \xBF" "Continuar?");
-        if (CajaMensaje(texto, TituloAdvertencia, MB_YESNO | MB_ICONWARNING) != IDYES) return false;
+        if (CajaMensaje(texto, TituloAdvertencia, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return false;
         const TBloqueConex *b = Bloque();
         for (int r = 0; r < FilasConex; ++r)
             for (int c = 0; c < b->NumColumnas; ++c) {

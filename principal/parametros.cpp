@@ -207,7 +207,8 @@ int AceptarParametrosGenerales(const TParametrosGenerales &dado)
     if ((p.NumHoras < NumHoras || p.NumDias < NumDias) &&
         ContarSesionesFueraDeSemana(p.NumDias, p.NumHoras) > 0) {
         Traducir("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones.", BufferMensaje);
-        if (CajaMensaje(BufferMensaje, TituloAtencion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        // Cancelar is the default: a key typed on without reading keeps the sessions.
+        if (CajaMensaje(BufferMensaje, TituloAtencion, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
             return ParaGenCancelado;
     }
     Aplicar(p);

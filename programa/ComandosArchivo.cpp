@@ -345,10 +345,11 @@ void TComandosArchivo::NuevaSolucClick()
             EscribirArchivoDatos(RutaDatos.c_str()) != 1)
             return;
     }
+    // No is the default: a key typed on without reading keeps the solution.
     if (CajaMensaje(TextoMensaje("SSolucEliminada",
                                  "La soluci\xF3n actual ser\xE1 eliminada. \xBF"
                                  "Continuar?"),
-                    TituloAdvertencia, MB_YESNO | MB_ICONQUESTION) != IDYES)
+                    TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     m_.CerrarSoluciones();
     VaciarSolucion(1);

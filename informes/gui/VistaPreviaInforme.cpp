@@ -187,9 +187,10 @@ void TVistaPreviaInforme::Guardar()
     const FormatoGuardado &f = FormatoDeRuta(ruta, elegido.filtro);
     if (QFileInfo(ruta).suffix().compare(f.Extension, Qt::CaseInsensitive) != 0)
         ruta += QLatin1Char('.') + f.Extension;
+    // No is the default: a key typed on without reading keeps the file there.
     if (QFileInfo::exists(ruta) &&
         CajaMensaje(Con("SSobrescribir", "El archivo %s ya existe. \xBFReemplazarlo?", ruta), TituloAdvertencia,
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     QString error;
     if (!f.Guardar(modelo_, ruta, &error))

@@ -62,7 +62,7 @@ TEST_F(Aceptar, MenosHorasPreguntaYQuitaLasSesionesDeFuera)
     mensajes.Responder(IDCANCEL);
     EXPECT_EQ(AceptarParametrosGenerales(p), ParaGenCancelado);
     EXPECT_TRUE(mensajes.Pregunto("Se han quitar\xE1n algunas sesiones."));
-    EXPECT_EQ(mensajes.preguntas.back().flags, unsigned(MB_OKCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(mensajes.preguntas.back().flags, unsigned(MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2));
     EXPECT_EQ(Sesiones[0].Inicio, 10);
     EXPECT_EQ(NumHoras, 6);
 
