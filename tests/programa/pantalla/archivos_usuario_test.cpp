@@ -492,8 +492,9 @@ namespace {
 // --- The connections page while the focus is outside the data panel -----------------------------
 
 // How the focus leaves the data panel: a click on "Otra combinación" of the distribution beside
-// the page, or on the tool bar's font box (closed again by Escape).
-enum class Salida { OtraCombinacion, CajaFuente };
+// the page, on the tool bar's font box (closed again by Escape), or in the solution panel, whose
+// frame then rebuilds the sessions and numbers the whole sessions table for its checks.
+enum class Salida { OtraCombinacion, CajaFuente, Solucion };
 
 // Then, without coming back into the page, the navigator (whose buttons take no focus) may move
 // to another connection.
@@ -586,8 +587,12 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         auto *otra = Componente<QPushButton>(*distri, "BOtra");
         ASSERT_TRUE(Alcanzable(otra));
         Clic(otra);
-    } else {
+    } else if (c.salida == Salida::CajaFuente) {
         ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
+    } else {
+        auto *solucion = ventana->Componente<QFrame>("PanelSol");
+        ASSERT_TRUE(Expuesta(solucion));
+        Clic(solucion);
     }
     Dejar(150);
     ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
@@ -613,7 +618,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConexFuera{"OtraCombinacionYAnterior", Salida::OtraCombinacion, NavegadorDatos::Anterior},
                       CasoConexFuera{"CajaFuente", Salida::CajaFuente, std::nullopt},
                       CasoConexFuera{"CajaFuenteYRetroceder10", Salida::CajaFuente, NavegadorDatos::Retroceder10},
-                      CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero}),
+                      CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero},
+                      CasoConexFuera{"Solucion", Salida::Solucion, std::nullopt}),
     [](const ::testing::TestParamInfo<CasoConexFuera> &i) { return std::string(i.param.nombre); });
 
 // The distribution beside the page shows each subject's whole abbreviation and each row and
