@@ -660,4 +660,33 @@ TEST_P(DistribucionLegible, CadaTextoEnteroEnSuCelda)
 INSTANTIATE_TEST_SUITE_P(Conexiones, DistribucionLegible, ::testing::Values("001", "029"),
                          [](const ::testing::TestParamInfo<const char *> &i) { return std::string("C") + i.param; });
 
+
+// A line of the connection given another connection's number on the page, then the focus taken
+// out of the data panel: the line leaves the page and the lines that stay are numbered 1..n
+// again, with no gap where it stood.
+TEST_F(ConexionesEscuelaM, UnaLineaLlevadaAOtraConexionNoDejaHuecoEnLosNumeros)
+{
+    TMarcoDatos *m = AbrirEnConexion("002");
+    ASSERT_NE(m, nullptr);
+    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 3);
+    QStringList ids = QString::fromStdString(ColumnaRejilla(g, campo::ID)).split(QLatin1Char(','));
+    Clic(g->viewport(), g->visualRect(g->model()->index(1, g->Tabla()->FieldByName(campo::NCON)->Index())).center());
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g || g->isAncestorOf(Foco()); }));
+    QTest::keyClick(Foco(), Qt::Key_F2);
+    QTest::keyClick(Foco(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Foco(), QStringLiteral("005"));
+    QTest::keyClick(Foco(), Qt::Key_Return);
+    ASSERT_TRUE(EsperarQue([&] { return ColumnaRejilla(g, campo::NCON).find("005") != std::string::npos; }));
+
+    ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
+    Dejar(150);
+    ids.removeAt(1);
+    EXPECT_EQ(ColumnaRejilla(g, campo::ID), ids.join(QLatin1Char(',')).toStdString());
+    QStringList uno;
+    for (int i = 1; i < filas; ++i) uno << QString::number(i);
+    EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
+}
+
 } // namespace
