@@ -73,10 +73,21 @@ void RenumerarComo(TTabla &t, const std::vector<int> &ids)
 {
     if (!t.Active()) return;
     TCampo *id = t.FieldByName(campo::ID);
-    const int listadas = static_cast<int>(ids.size());
+    // Only the listed rows the table still shows take places (a row listed may have left its
+    // filter), so that the numbers run on with no gap.
+    t.FlushBuffers();
+    std::vector<int> mostradas;
+    {
+        GuardaControles controles(&t);
+        for (t.First(); !t.Eof(); t.Next()) mostradas.push_back(id->AsInteger());
+    }
+    std::vector<int> orden;
+    for (int i : ids)
+        if (std::find(mostradas.begin(), mostradas.end(), i) != mostradas.end()) orden.push_back(i);
+    const int listadas = static_cast<int>(orden.size());
     int otras = 0;
     NumerarPor(t, [&](int) {
-        const auto i = std::find(ids.begin(), ids.end(), id->AsInteger());
-        return i != ids.end() ? static_cast<int>(i - ids.begin()) + 1 : listadas + ++otras;
+        const auto i = std::find(orden.begin(), orden.end(), id->AsInteger());
+        return i != orden.end() ? static_cast<int>(i - orden.begin()) + 1 : listadas + ++otras;
     });
 }

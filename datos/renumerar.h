@@ -17,6 +17,7 @@ void OrdenarPor(TTabla &t, std::string_view campo);
 // by the data-change handlers one by one. A closed table is left alone.
 void Renumerar(TTabla &t);
 
-// As Renumerar, in the order of `ids` (the rows' ID): the row whose ID is ids[i] gets N = i + 1;
-// rows whose ID is not listed follow, in the table's current order.
+// As Renumerar, in the order of `ids` (the rows' ID): the rows listed take 1, 2, 3... in that
+// order, skipping IDs the table does not show; rows whose ID is not listed follow, in the table's
+// current order.
 void RenumerarComo(TTabla &t, const std::vector<int> &ids);

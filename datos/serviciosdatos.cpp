@@ -8,6 +8,7 @@
 #include "motor/modelo.h"
 #include "plataforma/texto.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -94,7 +95,10 @@ bool TServiciosDatos::RenumerarTablaAsig()
     int contador = 1;
     TTabla *t = Tablas().Asig;
     if (t && t->Active()) {
+        EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
+        const std::function<void()> pagina = m ? m->NumeracionDePagina() : nullptr;
         const std::vector<int> ids = NumerarFilasAsig(*t);
+        if (pagina) pagina();
         if (!ReconstruirClaves()) return false;
         if (AuxLineasAsig)
             for (int id : ids)

@@ -407,6 +407,14 @@ void TMarcoDatos::ConfirmarPagina()
     if (HayErrores != errores) AjustarPaneles();
 }
 
+// The numbering of the whole sessions table for the checks of a run (the solution frame's rebuild
+// of its sessions) writes their places in it into the lines the connections page shows.
+std::function<void()> TMarcoDatos::NumeracionDePagina()
+{
+    if (Pagina() != PaginaDatos::Conex || RejillaActual != DBGridConex) return {};
+    return [this, lineas = paginaConex_->LineasMostradas()] { paginaConex_->NumerarComo(lineas); };
+}
+
 void TMarcoDatos::FormClose()
 {
     VaciarErrores();

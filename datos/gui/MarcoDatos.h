@@ -170,6 +170,7 @@ public:
     TTabla *TablaActual() override { return TablaActualMarco; }
     void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
     void AjustarPaneles() override;
+    std::function<void()> NumeracionDePagina() override;
 
     // --- Components ----------------------------------------------------------------------------
     // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.

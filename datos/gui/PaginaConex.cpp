@@ -122,12 +122,22 @@ void TPaginaConex::VolverALineas(const std::vector<int> &orden)
     TDataMod &d = *dm_;
     TTabla &e = d.TablaAsigEstruct;
     if (!d.TablaConex.Active() || d.TablaConex.RecordCount() == 0 || !e.Active()) return;
-    GuardaBandera carga(&d.CargaMasiva, 1);
     FiltrarLineas();
-    RenumerarComo(e, orden);
+    NumerarComo(orden);
     marco_.Activar(DBGridConex, &e, &d.TablaConex);
     // As after a move to another connection: a click coming back selects its cell afresh.
     DBGridConex->clearSelection();
+}
+
+void TPaginaConex::NumerarComo(const std::vector<int> &orden)
+{
+    TDataMod &d = *dm_;
+    TTabla &e = d.TablaAsigEstruct;
+    if (!e.Active()) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    const TBookmark linea = e.GetBookmark();
+    RenumerarComo(e, orden);
+    if (e.BookmarkValid(linea)) e.GotoBookmark(linea);
 }
 
 void TPaginaConex::MarcarFlexible(bool flexible)

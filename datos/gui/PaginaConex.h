@@ -32,6 +32,8 @@ public:
     // After a commit that sorted and renumbered the whole sessions table: the grid over the
     // current connection's lines again, numbered 1..n in the order `orden` (their IDs) gives.
     void VolverALineas(const std::vector<int> &orden);
+    // The lines shown numbered 1..n in the order `orden` (their IDs) gives; the current line stays.
+    void NumerarComo(const std::vector<int> &orden);
     // Another column of the lines' grid became the current one: nothing to do.
     void DBGridConexFieldChanged();
     // The mark beside the connection: "Flexible" (translated) or nothing.

@@ -492,8 +492,9 @@ namespace {
 // --- The connections page while the focus is outside the data panel -----------------------------
 
 // How the focus leaves the data panel: a click on "Otra combinación" of the distribution beside
-// the page, or on the tool bar's font box (closed again by Escape).
-enum class Salida { OtraCombinacion, CajaFuente };
+// the page, on the tool bar's font box (closed again by Escape), or in the solution panel, whose
+// frame then rebuilds the sessions and numbers the whole sessions table for its checks.
+enum class Salida { OtraCombinacion, CajaFuente, Solucion };
 
 // Then, without coming back into the page, the navigator (whose buttons take no focus) may move
 // to another connection.
@@ -586,8 +587,12 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         auto *otra = Componente<QPushButton>(*distri, "BOtra");
         ASSERT_TRUE(Alcanzable(otra));
         Clic(otra);
-    } else {
+    } else if (c.salida == Salida::CajaFuente) {
         ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
+    } else {
+        auto *solucion = ventana->Componente<QFrame>("PanelSol");
+        ASSERT_TRUE(Expuesta(solucion));
+        Clic(solucion);
     }
     Dejar(150);
     ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
@@ -613,7 +618,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoConexFuera{"OtraCombinacionYAnterior", Salida::OtraCombinacion, NavegadorDatos::Anterior},
                       CasoConexFuera{"CajaFuente", Salida::CajaFuente, std::nullopt},
                       CasoConexFuera{"CajaFuenteYRetroceder10", Salida::CajaFuente, NavegadorDatos::Retroceder10},
-                      CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero}),
+                      CasoConexFuera{"CajaFuenteYPrimera", Salida::CajaFuente, NavegadorDatos::Primero},
+                      CasoConexFuera{"Solucion", Salida::Solucion, std::nullopt}),
     [](const ::testing::TestParamInfo<CasoConexFuera> &i) { return std::string(i.param.nombre); });
 
 // The distribution beside the page shows each subject's whole abbreviation and each row and
@@ -653,5 +659,34 @@ TEST_P(DistribucionLegible, CadaTextoEnteroEnSuCelda)
 
 INSTANTIATE_TEST_SUITE_P(Conexiones, DistribucionLegible, ::testing::Values("001", "029"),
                          [](const ::testing::TestParamInfo<const char *> &i) { return std::string("C") + i.param; });
+
+
+// A line of the connection given another connection's number on the page, then the focus taken
+// out of the data panel: the line leaves the page and the lines that stay are numbered 1..n
+// again, with no gap where it stood.
+TEST_F(ConexionesEscuelaM, UnaLineaLlevadaAOtraConexionNoDejaHuecoEnLosNumeros)
+{
+    TMarcoDatos *m = AbrirEnConexion("002");
+    ASSERT_NE(m, nullptr);
+    auto *g = Componente<RejillaDatos>(*m, "DBGridConex");
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 3);
+    QStringList ids = QString::fromStdString(ColumnaRejilla(g, campo::ID)).split(QLatin1Char(','));
+    Clic(g->viewport(), g->visualRect(g->model()->index(1, g->Tabla()->FieldByName(campo::NCON)->Index())).center());
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g || g->isAncestorOf(Foco()); }));
+    QTest::keyClick(Foco(), Qt::Key_F2);
+    QTest::keyClick(Foco(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Foco(), QStringLiteral("005"));
+    QTest::keyClick(Foco(), Qt::Key_Return);
+    ASSERT_TRUE(EsperarQue([&] { return ColumnaRejilla(g, campo::NCON).find("005") != std::string::npos; }));
+
+    ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
+    Dejar(150);
+    ids.removeAt(1);
+    EXPECT_EQ(ColumnaRejilla(g, campo::ID), ids.join(QLatin1Char(',')).toStdString());
+    QStringList uno;
+    for (int i = 1; i < filas; ++i) uno << QString::number(i);
+    EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
+}
 
 } // namespace
