@@ -15,6 +15,7 @@
 #include "intercambio/gui/FormasIntercambio.h"
 #include "principal/config.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
@@ -24,12 +25,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTabWidget>
 
 #include <functional>
 #include <string>
@@ -198,6 +201,16 @@ void ElegirSeccion(QWidget *editor)
     return ElegirEntrada(v, v.Componente<QAction>("MFiltro"));
 }
 
+// In the filter dialog, a value typed for the field chosen, then "Ver resumen": the summary shows.
+void VerResumen(QWidget *filtro)
+{
+    Clic(Componente<QLineEdit>(*filtro, "EValor"));
+    ASSERT_TRUE(Teclear(QStringLiteral("MA")));
+    Clic(Boton(filtro, QStringLiteral("Ver resumen")));
+    ASSERT_TRUE(EsperarQue([filtro] { return Componente<QWidget>(*filtro, "TextoResumen")->isVisible(); }))
+        << "no summary shown";
+}
+
 // The current state saved, then "Recuperar estados anteriores": the list shows it.
 ::testing::AssertionResult RecuperarEstado(TMainForm &v)
 {
@@ -230,6 +243,25 @@ void ElegirSeccion(QWidget *editor)
     if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the teachers' timetable is not shown";
     Clic(rejilla->viewport());
     return despues(v);
+}
+
+// On the first teacher's timetable, `entrada` chosen in the menu a right click on a cell opens.
+std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *entrada)
+{
+    return [entrada](TMainForm &) {
+        if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
+        ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabProfe"));
+        auto *rejilla = Componente<RejillaDibujo>(*MarcoSoluc.data(), "DrawGridProf");
+        if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the timetable is not shown";
+        ClicDerecho(rejilla->viewport(), rejilla->CellRect(1, 2).center());
+        if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+            return ::testing::AssertionFailure() << "the cell's menu did not open";
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        auto *accion = Componente<QAction>(*MarcoSoluc.data(), entrada);
+        if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
+        Clic(menu, menu->actionGeometry(accion).center());
+        return ::testing::AssertionSuccess();
+    };
 }
 
 // A tool-bar button of the solution panel clicked.
@@ -292,32 +324,51 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     ASSERT_TRUE(ElegirTamano(v, tamano));
     mensajes.Responder(IDYES);   // the checks before a run
     std::string visto;
+    // The dialog read as shown, then each other page of its page controls, reached by its tab.
     const auto leer = [&](QWidget *w) {
         visto = w->objectName().toStdString();
-        if (dialogo.preparar) dialogo.preparar(w);
         Dejar(100);
         for (const std::string &f : FaltasDeTexto(w, dialogo.lienzo)) ADD_FAILURE() << visto << ": " << f;
+        for (QTabWidget *paginas : w->findChildren<QTabWidget *>()) {
+            if (!paginas->isVisibleTo(w)) continue;
+            QWidget *delante = paginas->currentWidget();
+            for (int i = 0; i < paginas->count(); ++i) {
+                if (paginas->widget(i) == delante || !paginas->isTabEnabled(i)) continue;
+                ClicPestana(paginas->widget(i));
+                Dejar(50);
+                for (const std::string &f : FaltasDeTexto(w, dialogo.lienzo))
+                    ADD_FAILURE() << visto << " / " << paginas->tabText(i).toStdString() << ": " << f;
+            }
+            ClicPestana(delante);
+        }
     };
     // A dialog that leads to another is read too; the next one is read whether it comes over
     // the first or after it.
     std::unique_ptr<AlAbrirse> siguiente;
     AlAbrirse abierto([&](QWidget *w) {
+        if (dialogo.preparar) dialogo.preparar(w);
         leer(w);
         if (!dialogo.antes) return Cerrar(w);
-        siguiente = std::make_unique<AlAbrirse>([&](QWidget *otro) {
-            leer(otro);
-            Cerrar(otro);
-        });
+        siguiente = std::make_unique<AlAbrirse>(
+            [&](QWidget *otro) {
+                leer(otro);
+                Cerrar(otro);
+            },
+            w);
         QPointer<QWidget> primero(w);
         dialogo.antes(w);
         EsperarQue([&] { return siguiente->Respondido() || !primero || !primero->isVisible(); });
         if (primero && primero->isVisible()) Cerrar(primero);
     });
     ASSERT_TRUE(dialogo.abrir(v));
-    // A window that does not hold the program (the find window) is the active one once it came.
+    // A window that does not hold the program (the find window, a wizard) is the other window
+    // on the screen once it came.
     if (!EsperarQue([&] { return abierto.Respondido(); }, 2000)) {
-        QWidget *activa = QApplication::activeWindow();
-        ASSERT_TRUE(activa && activa != &v) << dialogo.nombre << " opened no window";
+        QWidget *activa = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != &v && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip && Expuesta(t)) activa = t;
+        ASSERT_TRUE(activa) << dialogo.nombre << " opened no window";
+        if (dialogo.preparar) dialogo.preparar(activa);
         leer(activa);
         Cerrar(activa);
     }
@@ -329,13 +380,13 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
 INSTANTIATE_TEST_SUITE_P(
     Dialogos, TextosDeDialogos,
     ::testing::Combine(::testing::Values(PorMenu("MParametrosGenerales"), PorMenu("MBuscar"),
-                                         Dialogo{"FiltroYResumen", FiltrarSesiones,
-                                                 [](QWidget *w) { Clic(Boton(w, QStringLiteral("Ver resumen"))); }},
+                                         Dialogo{"FiltroYResumen", FiltrarSesiones, nullptr, nullptr, VerResumen},
                                          PorMenu("MAsistenteGenerar"), PorMenu("MExportar"), PorMenu("MImportarDatos"),
                                          Dialogo{"Estados", RecuperarEstado}, PorMenu("MCopiaSeguridad"),
                                          Dialogo{"Idioma", PorMenu("MCambioIdioma").abrir, nullptr, nullptr, ElegirSeccion},
                                          PorMenu("MCambioTextosImpHorarios"), PorMenu("MConfigurarPlantillas"),
                                          PorMenu("MAcercaDe"), PorMenu("MAsistenteCombinarHorarios2"),
+                                         PorMenu("MAsistenteEntrarDatos2"),
                                          Dialogo{"GenerarYPesos", PorMenu("MPonerTodas").abrir, ConfigurarPesos},
                                          Dialogo{"EditarSesion", EditarSinColocar},
                                          PorPagina("AnadirProfes", PaginaDatos::Profes, "BAnadirProfes"),
@@ -351,6 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Dialogo{"ConfigurarCelda",
                                                  [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonConfCelda")); },
                                                  nullptr, "PanelCelda"},
+                                         Dialogo{"Intercambiar", MenuDeCelda("MIntercambiar")},
                                          Dialogo{"CopiarAlPortapapeles",
                                                  [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonCopiaClip")); }}),
                        ::testing::Values(8, 12)),
