@@ -211,6 +211,14 @@ void VerResumen(QWidget *filtro)
         << "no summary shown";
 }
 
+// In the templates window, "Crear Plantilla" clicked (its name answered): its grids fill.
+void CrearPlantilla(QWidget *plantillas)
+{
+    Clic(Componente<QPushButton>(*plantillas, "BCrearPlantilla"));
+    ASSERT_TRUE(EsperarQue([plantillas] { return !Componente<QComboBox>(*plantillas, "cbPlantillas")->currentText().isEmpty(); }))
+        << "no template created";
+}
+
 // The current state saved, then "Recuperar estados anteriores": the list shows it.
 ::testing::AssertionResult RecuperarEstado(TMainForm &v)
 {
@@ -323,6 +331,7 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     ASSERT_TRUE(AbrirDatos(ruta));
     ASSERT_TRUE(ElegirTamano(v, tamano));
     mensajes.Responder(IDYES);   // the checks before a run
+    dialogos.ResponderTexto(QStringLiteral("NUEVA"));   // the name of a template created
     std::string visto;
     // The dialog read as shown, then each other page of its page controls, reached by its tab.
     const auto leer = [&](QWidget *w) {
@@ -384,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          PorMenu("MAsistenteGenerar"), PorMenu("MExportar"), PorMenu("MImportarDatos"),
                                          Dialogo{"Estados", RecuperarEstado}, PorMenu("MCopiaSeguridad"),
                                          Dialogo{"Idioma", PorMenu("MCambioIdioma").abrir, nullptr, nullptr, ElegirSeccion},
-                                         PorMenu("MCambioTextosImpHorarios"), PorMenu("MConfigurarPlantillas"),
+                                         PorMenu("MCambioTextosImpHorarios"), Dialogo{"Plantillas", PorMenu("MConfigurarPlantillas").abrir, nullptr, nullptr, CrearPlantilla},
                                          PorMenu("MAcercaDe"), PorMenu("MAsistenteCombinarHorarios2"),
                                          PorMenu("MAsistenteEntrarDatos2"),
                                          Dialogo{"GenerarYPesos", PorMenu("MPonerTodas").abrir, ConfigurarPesos},
