@@ -13,9 +13,11 @@
 #include "datos/gui/MarcoDatos.h"
 #include "informes/gui/Selecclip.h"
 #include "intercambio/gui/FormasIntercambio.h"
+#include "motor/anillos.h"
 #include "principal/config.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "soluciones/codigoscelda.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -133,6 +136,8 @@ struct Dialogo {
     const char *lienzo = nullptr;
     // What the user does in the dialog before he reads it (a list filled by a choice).
     std::function<void(QWidget *)> preparar = nullptr;
+    // Opened over a solution: a full run made first.
+    bool resuelto = false;
 };
 
 void PrintTo(const Dialogo &d, std::ostream *os) { *os << d.nombre; }
@@ -272,6 +277,44 @@ std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *e
     };
 }
 
+// A full run from "Poner > Todas las sesiones": Generar clicked, its end awaited, then Salir.
+::testing::AssertionResult Generar(TMainForm &v)
+{
+    bool fin = false;
+    AlAbrirse generar([&](QWidget *f) {
+        Clic(Componente<QPushButton>(*f, "BGenerar"));
+        fin = EsperarQue([f] { return Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N")); }, 60000);
+        Clic(Componente<QPushButton>(*f, "BSalir"));
+    });
+    auto r = ElegirEntrada(v, v.Componente<QAction>("MPonerTodas"));
+    if (!r) return r;
+    if (!EsperarQue([&] { return generar.Respondido() && !QApplication::activeModalWidget(); }) || !fin)
+        return ::testing::AssertionFailure() << "the run did not end";
+    Dejar(200);
+    return ::testing::AssertionSuccess();
+}
+
+// On the first teacher's timetable, the cell of his first placed session clicked, then "Permutar"
+// in the cell's menu.
+::testing::AssertionResult PermutarSesion(TMainForm &)
+{
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    if (!m) return ::testing::AssertionFailure() << "no solution frame";
+    ClicPestana(Componente<QWidget>(*m, "TabProfe"));
+    auto *rejilla = Componente<RejillaDibujo>(*m, "DrawGridProf");
+    const TRecurso &p = m->Recursos[m->RecursoActual];
+    int c = 0;
+    while (c < CeldasEnUso() && p.Ocupacion[c] < 0) c += 2;
+    if (c >= CeldasEnUso()) return ::testing::AssertionFailure() << "the teacher has no session placed";
+    const int col = c / (2 * NumHoras) + 1, fila = (c % (2 * NumHoras)) / 2 - HorasVista(*m->ConfActiva).desde + 2;
+    ClicDerecho(rejilla->viewport(), rejilla->CellRect(col, fila).center());
+    if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        return ::testing::AssertionFailure() << "the cell's menu did not open";
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MPermutar")).center());
+    return ::testing::AssertionSuccess();
+}
+
 // A tool-bar button of the solution panel clicked.
 std::function<::testing::AssertionResult(TMainForm &)> Pulsar(const char *boton)
 {
@@ -281,6 +324,15 @@ std::function<::testing::AssertionResult(TMainForm &)> Pulsar(const char *boton)
         Clic(b);
         return ::testing::AssertionSuccess();
     };
+}
+
+// The "Colocadas" page of the solution frame, its first row clicked, then the tool bar's "Editar".
+::testing::AssertionResult EditarColocada(TMainForm &v)
+{
+    if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
+    ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabColocadas"));
+    ClicCelda(Componente<RejillaDatos>(*MarcoSoluc.data(), "DBGridColocadas"), 0, 1);
+    return Pulsar("SpeedButtonEditar")(v);
 }
 
 // The OK of a print set-up, for what it opens next.
@@ -332,6 +384,7 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     ASSERT_TRUE(ElegirTamano(v, tamano));
     mensajes.Responder(IDYES);   // the checks before a run
     dialogos.ResponderTexto(QStringLiteral("NUEVA"));   // the name of a template created
+    if (dialogo.resuelto) ASSERT_TRUE(Generar(v));
     std::string visto;
     // The dialog read as shown, then each other page of its page controls, reached by its tab.
     const auto leer = [&](QWidget *w) {
@@ -412,6 +465,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                  [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonConfCelda")); },
                                                  nullptr, "PanelCelda"},
                                          Dialogo{"Intercambiar", MenuDeCelda("MIntercambiar")},
+                                         Dialogo{.nombre = "Permutar", .abrir = PermutarSesion, .resuelto = true},
+                                         Dialogo{.nombre = "EditarColocada", .abrir = EditarColocada, .resuelto = true},
                                          Dialogo{"CopiarAlPortapapeles",
                                                  [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonCopiaClip")); }}),
                        ::testing::Values(8, 12)),
