@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 std::string RutaIdioma;
@@ -70,7 +71,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(VentanaPrincipal *ventana)
     ValueListEditor1 = new TablaTextos(0, 2, this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->verticalHeader()->hide();
-    ValueListEditor1->setColumnWidth(0, 160);
+    ValueListEditor1->setColumnWidth(0, AnchoElemento);
     ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
     ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);
     TitulosRejilla();
@@ -165,6 +166,16 @@ void TFormCambioIdioma2::ComboBoxSeccionesChange()
         ValueListEditor1->setItem(f, 0, celdaClave);
         ValueListEditor1->setItem(f, 1, new QTableWidgetItem(DeCp1252(ini.LeerCadena(SeccionActual, clave, ""))));
     }
+    AnchoElementos();
+}
+
+// The keys of the section read whole: their column as wide as the longest (every row measured),
+// never narrower than its usual width.
+void TFormCambioIdioma2::AnchoElementos()
+{
+    ValueListEditor1->horizontalHeader()->setResizeContentsPrecision(-1);
+    ValueListEditor1->resizeColumnToContents(0);
+    ValueListEditor1->setColumnWidth(0, std::max(AnchoElemento, ValueListEditor1->columnWidth(0)));
 }
 
 void TFormCambioIdioma2::ComboBoxIdiomasChange()

@@ -46,6 +46,9 @@ public slots:
 private:
     void TitulosRejilla();
     void LlenarSecciones();
+    void AnchoElementos();
+
+    static constexpr int AnchoElemento = 160;   // the keys' column before a section is read
 
     VentanaPrincipal *ventana_;
 };

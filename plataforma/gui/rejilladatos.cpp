@@ -856,14 +856,16 @@ void RejillaDatos::mouseReleaseEvent(QMouseEvent *evento)
         edit(i, AllEditTriggers, evento);
 }
 
+// A menu opened over the grid (the menu bar's, the grid's own) takes the keys only while it is
+// up: the grid is not left, so the commands it enables stay on for the menu to offer them.
 void RejillaDatos::focusInEvent(QFocusEvent *evento)
 {
     QTableView::focusInEvent(evento);
-    emit Entrada();
+    if (evento->reason() != Qt::PopupFocusReason) emit Entrada();
 }
 
 void RejillaDatos::focusOutEvent(QFocusEvent *evento)
 {
     QTableView::focusOutEvent(evento);
-    emit Salida();
+    if (evento->reason() != Qt::PopupFocusReason) emit Salida();
 }

@@ -436,10 +436,12 @@ inline QWidget *EsperarModal(int ms = Espera)
 
 // Answers the next modal dialog while the test is blocked in the key or click that opens it:
 // polls until one is on the screen, records its title and text, and runs `accion` on it.
-// Destroying the object before a dialog came stops the polling.
+// Destroying the object before a dialog came stops the polling. A dialog up already (`salvo`,
+// the one whose click leads to the next) is not the one awaited.
 class AlAbrirse : public QObject {
 public:
-    explicit AlAbrirse(std::function<void(QWidget *)> accion) : accion_(std::move(accion))
+    explicit AlAbrirse(std::function<void(QWidget *)> accion, QWidget *salvo = nullptr)
+        : accion_(std::move(accion)), salvo_(salvo)
     {
         QObject::connect(&reloj_, &QTimer::timeout, this, [this] { Mirar(); });
         reloj_.start(30);
@@ -453,7 +455,7 @@ private:
     void Mirar()
     {
         QWidget *m = QApplication::activeModalWidget();
-        if (!m || !Expuesta(m)) return;
+        if (!m || m == salvo_ || !Expuesta(m)) return;
         reloj_.stop();
         titulo_ = m->windowTitle();
         if (auto *caja = qobject_cast<QMessageBox *>(m)) texto_ = caja->text();
@@ -467,6 +469,7 @@ private:
     }
 
     std::function<void(QWidget *)> accion_;
+    QPointer<QWidget> salvo_;
     QTimer reloj_;
     bool respondido_ = false;
     QString titulo_, texto_;

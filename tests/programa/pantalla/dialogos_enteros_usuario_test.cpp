@@ -1,55 +1,90 @@
 // Every dialog the menus open over a data set opens whole on the screen it comes up on (a
 // 1600 x 1000 display): its frame inside the screen's free area and each of its buttons where
-// the user can click it.
+// the user can click it; and every dialog shows its captions and grid texts whole and apart at
+// the grid font sizes the user can pick.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/gui/columnas_legibles.h"
 #include "comun/gui/componente.h"
+#include "comun/gui/textos_enteros.h"
+#include "datos/gui/MarcoDatos.h"
+#include "informes/gui/Selecclip.h"
+#include "intercambio/gui/FormasIntercambio.h"
+#include "motor/anillos.h"
+#include "principal/config.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "soluciones/codigoscelda.h"
+#include "soluciones/gui/MarcoSoluc.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QTabWidget>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace usuario;
 
-class DialogosEnteros : public ProgramaEnPantalla, public ::testing::WithParamInterface<const char *> {
-protected:
-    // The menus the user goes through to reach `entrada` in the bar shown, outermost first.
-    static std::vector<QMenu *> Camino(TMainForm &v, QAction *entrada)
-    {
-        std::vector<QMenu *> camino;
-        QMenuBar *barra = v.Partes().menus.Actual();
-        QAction *a = entrada;
-        while (a && !barra->actions().contains(a)) {
-            QMenu *dentro = nullptr;
-            for (QMenu *m : v.findChildren<QMenu *>())
-                if (m->actions().contains(a)) dentro = m;
-            if (!dentro) break;
-            camino.insert(camino.begin(), dentro);
-            a = dentro->menuAction();
-        }
-        return camino;
+// The menus the user goes through to reach `entrada` in the bar shown, outermost first.
+std::vector<QMenu *> Camino(TMainForm &v, QAction *entrada)
+{
+    std::vector<QMenu *> camino;
+    QMenuBar *barra = v.Partes().menus.Actual();
+    QAction *a = entrada;
+    while (a && !barra->actions().contains(a)) {
+        QMenu *dentro = nullptr;
+        for (QMenu *m : v.findChildren<QMenu *>())
+            if (m->actions().contains(a)) dentro = m;
+        if (!dentro) break;
+        camino.insert(camino.begin(), dentro);
+        a = dentro->menuAction();
     }
-    ::testing::AssertionResult Elegir(TMainForm &v, QAction *entrada)
-    {
-        const std::vector<QMenu *> c = Camino(v, entrada);
-        QMenuBar *barra = v.Partes().menus.Actual();
-        if (c.size() == 1) return ElegirEnMenus(barra, {c[0]}, entrada);
-        if (c.size() == 2) return ElegirEnMenus(barra, {c[0], c[1]}, entrada);
-        return ::testing::AssertionFailure() << "no menu path to " << entrada->objectName().toStdString();
-    }
-};
+    return camino;
+}
+
+// `entrada` chosen through its menus, as the user reaches it.
+::testing::AssertionResult ElegirEntrada(TMainForm &v, QAction *entrada)
+{
+    const std::vector<QMenu *> c = Camino(v, entrada);
+    QMenuBar *barra = v.Partes().menus.Actual();
+    if (c.size() == 1) return ElegirEnMenus(barra, {c[0]}, entrada);
+    if (c.size() == 2) return ElegirEnMenus(barra, {c[0], c[1]}, entrada);
+    return ::testing::AssertionFailure() << "no menu path to " << entrada->objectName().toStdString();
+}
+
+// A dialog closed as its user leaves it: its own exit button, else Escape's rejection.
+void Cerrar(QWidget *w)
+{
+    if (auto *salir = w->findChild<QAbstractButton *>(QStringLiteral("BSalir")); salir && salir->isVisible())
+        salir->click();
+    else if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+class DialogosEnteros : public ProgramaEnPantalla, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(DialogosEnteros, SeAbreEnteroEnLaPantalla)
 {
@@ -57,7 +92,7 @@ TEST_P(DialogosEnteros, SeAbreEnteroEnLaPantalla)
     const std::string ruta = carpeta / "CURSO.DAT";
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     dialogos.ResponderArchivo(ruta);
-    ASSERT_TRUE(Elegir(v, v.Componente<QAction>("MAbrirDatos0")));
+    ASSERT_TRUE(ElegirEntrada(v, v.Componente<QAction>("MAbrirDatos0")));
     ASSERT_EQ(RutaDatos, ruta);
     Asentar();
     mensajes.Responder(IDYES);   // the checks before a run
@@ -75,14 +110,9 @@ TEST_P(DialogosEnteros, SeAbreEnteroEnLaPantalla)
                 << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\" at "
                 << b->mapToGlobal(QPoint(0, 0)).x() << "," << b->mapToGlobal(QPoint(0, 0)).y() << " is off the screen";
         }
-        if (auto *salir = w->findChild<QAbstractButton *>(QStringLiteral("BSalir")); salir && salir->isVisible())
-            salir->click();
-        else if (auto *d = qobject_cast<QDialog *>(w))
-            d->reject();
-        else
-            w->close();
+        Cerrar(w);
     });
-    ASSERT_TRUE(Elegir(v, v.Componente<QAction>(GetParam())));
+    ASSERT_TRUE(ElegirEntrada(v, v.Componente<QAction>(GetParam())));
     ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }))
         << GetParam() << " opened no dialog, or it stayed";
 }
@@ -92,5 +122,356 @@ INSTANTIATE_TEST_SUITE_P(Menus, DialogosEnteros,
                                            "MConfigurarPlantillas", "MAsistenteGenerar", "MImprimir", "MExportar",
                                            "MPonerTodas"),
                          [](const ::testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
+
+// --- Captions and grid texts whole at each grid font size ---------------------------------------
+
+// A dialog the user opens from the main window: its name for the failures, how he opens it (the
+// menu entry chosen, or a path through the frames that ends in the click opening it), and for a
+// dialog reached through another one, the click in that one that leads to it.
+struct Dialogo {
+    const char *nombre;
+    std::function<::testing::AssertionResult(TMainForm &)> abrir;
+    std::function<void(QWidget *)> antes = nullptr;
+    // A part of the dialog where the user lays out boxes of his own size (the cell's elements).
+    const char *lienzo = nullptr;
+    // What the user does in the dialog before he reads it (a list filled by a choice).
+    std::function<void(QWidget *)> preparar = nullptr;
+    // Opened over a solution: a full run made first.
+    bool resuelto = false;
+};
+
+void PrintTo(const Dialogo &d, std::ostream *os) { *os << d.nombre; }
+
+// What the user reads in a dialog laid out: each caption whole and apart (textos_enteros), and
+// the titles and texts of each grid it shows whole.
+std::vector<std::string> FaltasDeTexto(QWidget *w, const char *lienzo)
+{
+    const QWidget *aparte = lienzo ? w->findChild<QWidget *>(QString::fromLatin1(lienzo)) : nullptr;
+    std::vector<std::string> f = textos_enteros::Faltas(w, aparte);
+    for (QTableView *t : w->findChildren<QTableView *>()) {
+        if (!t->isVisibleTo(w) || t->window() != w) continue;
+        for (const QString &c : TextosCortados(*t))
+            f.push_back(textos_enteros::Nombre(t) + " cuts " + c.toStdString());
+    }
+    return f;
+}
+
+Dialogo PorMenu(const char *entrada)
+{
+    return {entrada, [entrada](TMainForm &v) { return ElegirEntrada(v, v.Componente<QAction>(entrada)); }};
+}
+
+// A page of the data frame shown by a click on its tab, then the button `boton` clicked on it.
+Dialogo PorPagina(const char *nombre, PaginaDatos pagina, const char *boton)
+{
+    return {nombre, [pagina, boton](TMainForm &) {
+                TMarcoDatos *m = MarcoDatosActual();
+                if (!m) return ::testing::AssertionFailure() << "no data frame";
+                ClicPestana(m->PaginaDe(pagina));
+                auto *b = m->PaginaDe(pagina)->findChild<QAbstractButton *>(QString::fromLatin1(boton));
+                if (!b || !Alcanzable(b)) return ::testing::AssertionFailure() << "no button " << boton << " to click";
+                Clic(b);
+                return ::testing::AssertionSuccess();
+            }};
+}
+
+// A page of the data frame shown by a click on its tab, then `entrada` chosen in the menus.
+Dialogo PaginaYMenu(const char *nombre, PaginaDatos pagina, const char *entrada)
+{
+    return {nombre, [pagina, entrada](TMainForm &v) {
+                TMarcoDatos *m = MarcoDatosActual();
+                if (!m) return ::testing::AssertionFailure() << "no data frame";
+                ClicPestana(m->PaginaDe(pagina));
+                return ElegirEntrada(v, v.Componente<QAction>(entrada));
+            }};
+}
+
+// The first section picked in the language editor's list of sections: its texts fill the grid.
+void ElegirSeccion(QWidget *editor)
+{
+    auto *secciones = Componente<QComboBox>(*editor, "ComboBoxSecciones");
+    ASSERT_GT(secciones->count(), 0);
+    ASSERT_TRUE(ElegirEnLista(secciones, secciones->itemText(0)));
+}
+
+// The sessions page's grid clicked, then "Filtro" from the Editar menu.
+::testing::AssertionResult FiltrarSesiones(TMainForm &v)
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    if (!m) return ::testing::AssertionFailure() << "no data frame";
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    ClicCelda(Componente<RejillaDatos>(*m, "DBGridAsig"), 0, 1);
+    if (!v.Componente<QAction>("MFiltro")->isEnabled())
+        return ::testing::AssertionFailure() << "Filtro is off on the sessions grid";
+    return ElegirEntrada(v, v.Componente<QAction>("MFiltro"));
+}
+
+// In the filter dialog, a value typed for the field chosen, then "Ver resumen": the summary shows.
+void VerResumen(QWidget *filtro)
+{
+    Clic(Componente<QLineEdit>(*filtro, "EValor"));
+    ASSERT_TRUE(Teclear(QStringLiteral("MA")));
+    Clic(Boton(filtro, QStringLiteral("Ver resumen")));
+    ASSERT_TRUE(EsperarQue([filtro] { return Componente<QWidget>(*filtro, "TextoResumen")->isVisible(); }))
+        << "no summary shown";
+}
+
+// In the templates window, "Crear Plantilla" clicked (its name answered): its grids fill.
+void CrearPlantilla(QWidget *plantillas)
+{
+    Clic(Componente<QPushButton>(*plantillas, "BCrearPlantilla"));
+    ASSERT_TRUE(EsperarQue([plantillas] { return !Componente<QComboBox>(*plantillas, "cbPlantillas")->currentText().isEmpty(); }))
+        << "no template created";
+}
+
+// The current state saved, then "Recuperar estados anteriores": the list shows it.
+::testing::AssertionResult RecuperarEstado(TMainForm &v)
+{
+    auto r = ElegirEntrada(v, v.Componente<QAction>("MSalvarestadoactual"));
+    return r ? ElegirEntrada(v, v.Componente<QAction>("MRecuperarEstadosAnteriores")) : r;
+}
+
+// The solution frame's "Sin colocar" page, its first row clicked, then the tool bar's "Editar".
+::testing::AssertionResult EditarSinColocar(TMainForm &v)
+{
+    if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
+    auto *paginas = Componente<QTabWidget>(*MarcoSoluc.data(), "PageControl");
+    ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabSinColocar"));
+    if (paginas->currentWidget()->objectName() != QStringLiteral("TabSinColocar"))
+        return ::testing::AssertionFailure() << "the page did not come";
+    ClicCelda(Componente<RejillaDatos>(*MarcoSoluc.data(), "DBGridSinColocar"), 0, 1);
+    auto *editar = v.Componente<QToolButton>("SpeedButtonEditar");
+    if (!Alcanzable(editar)) return ::testing::AssertionFailure() << "no Editar to click";
+    Clic(editar);
+    return ::testing::AssertionSuccess();
+}
+
+// The solution frame's teachers' timetables shown by their tab and a cell clicked, the solution
+// tool bar then showing; then `despues`.
+::testing::AssertionResult EnHorarioProfes(TMainForm &v, const std::function<::testing::AssertionResult(TMainForm &)> &despues)
+{
+    if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
+    ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabProfes"));
+    auto *rejilla = Componente<QAbstractScrollArea>(*MarcoSoluc.data(), "DrawGridProfes");
+    if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the teachers' timetable is not shown";
+    Clic(rejilla->viewport());
+    return despues(v);
+}
+
+// On the first teacher's timetable, `entrada` chosen in the menu a right click on a cell opens.
+std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *entrada)
+{
+    return [entrada](TMainForm &) {
+        if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
+        ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabProfe"));
+        auto *rejilla = Componente<RejillaDibujo>(*MarcoSoluc.data(), "DrawGridProf");
+        if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the timetable is not shown";
+        ClicDerecho(rejilla->viewport(), rejilla->CellRect(1, 2).center());
+        if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+            return ::testing::AssertionFailure() << "the cell's menu did not open";
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        auto *accion = Componente<QAction>(*MarcoSoluc.data(), entrada);
+        if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
+        Clic(menu, menu->actionGeometry(accion).center());
+        return ::testing::AssertionSuccess();
+    };
+}
+
+// A full run from "Poner > Todas las sesiones": Generar clicked, its end awaited, then Salir.
+::testing::AssertionResult Generar(TMainForm &v)
+{
+    bool fin = false;
+    AlAbrirse generar([&](QWidget *f) {
+        Clic(Componente<QPushButton>(*f, "BGenerar"));
+        fin = EsperarQue([f] { return Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N")); }, 60000);
+        Clic(Componente<QPushButton>(*f, "BSalir"));
+    });
+    auto r = ElegirEntrada(v, v.Componente<QAction>("MPonerTodas"));
+    if (!r) return r;
+    if (!EsperarQue([&] { return generar.Respondido() && !QApplication::activeModalWidget(); }) || !fin)
+        return ::testing::AssertionFailure() << "the run did not end";
+    Dejar(200);
+    return ::testing::AssertionSuccess();
+}
+
+// On the first teacher's timetable, the cell of his first placed session clicked, then "Permutar"
+// in the cell's menu.
+::testing::AssertionResult PermutarSesion(TMainForm &)
+{
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    if (!m) return ::testing::AssertionFailure() << "no solution frame";
+    ClicPestana(Componente<QWidget>(*m, "TabProfe"));
+    auto *rejilla = Componente<RejillaDibujo>(*m, "DrawGridProf");
+    const TRecurso &p = m->Recursos[m->RecursoActual];
+    int c = 0;
+    while (c < CeldasEnUso() && p.Ocupacion[c] < 0) c += 2;
+    if (c >= CeldasEnUso()) return ::testing::AssertionFailure() << "the teacher has no session placed";
+    const int col = c / (2 * NumHoras) + 1, fila = (c % (2 * NumHoras)) / 2 - HorasVista(*m->ConfActiva).desde + 2;
+    ClicDerecho(rejilla->viewport(), rejilla->CellRect(col, fila).center());
+    if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        return ::testing::AssertionFailure() << "the cell's menu did not open";
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MPermutar")).center());
+    return ::testing::AssertionSuccess();
+}
+
+// A tool-bar button of the solution panel clicked.
+std::function<::testing::AssertionResult(TMainForm &)> Pulsar(const char *boton)
+{
+    return [boton](TMainForm &v) {
+        auto *b = v.Componente<QToolButton>(boton);
+        if (!Alcanzable(b)) return ::testing::AssertionFailure() << "no " << boton << " to click";
+        Clic(b);
+        return ::testing::AssertionSuccess();
+    };
+}
+
+// The "Colocadas" page of the solution frame, its first row clicked, then the tool bar's "Editar".
+::testing::AssertionResult EditarColocada(TMainForm &v)
+{
+    if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
+    ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabColocadas"));
+    ClicCelda(Componente<RejillaDatos>(*MarcoSoluc.data(), "DBGridColocadas"), 0, 1);
+    return Pulsar("SpeedButtonEditar")(v);
+}
+
+// The OK of a print set-up, for what it opens next.
+void Aceptar(QWidget *w) { Clic(Boton(w, QStringLiteral("OK"))); }
+
+// In the generation dialog, advanced generation ticked and "Modificar configuraciones" clicked.
+void ConfigurarPesos(QWidget *generar)
+{
+    auto *avanzada = Componente<QCheckBox>(*generar, "CBGenAvanzada");
+    if (!avanzada->isChecked()) Clic(avanzada);
+    auto *configurar = Componente<QPushButton>(*generar, "BConfGenAv");
+    ASSERT_TRUE(EsperarQue([configurar] { return Alcanzable(configurar); }));
+    Clic(configurar);
+}
+
+class TextosDeDialogos : public ProgramaEnPantalla, public ::testing::WithParamInterface<std::tuple<Dialogo, int>> {
+protected:
+    void SetUp() override
+    {
+        ProgramaEnPantalla::SetUp();
+        InstalarFormasIntercambio();   // the dialogs the data pages open from templates
+    }
+
+    TDialogosInformes informes_;   // the cell layout editor and the clipboard copies, as the program has them
+
+    // The grid font size picked in the tool bar's size box, as the user sets it.
+    ::testing::AssertionResult ElegirTamano(TMainForm &v, int tamano)
+    {
+        auto r = ElegirEnLista(v.Componente<QComboBox>("OvcComboSizeFontBox"), QString::number(tamano));
+        if (!r) return r;
+        Dejar(100);
+        if (FuenteRejilla.Tamano != tamano)
+            return ::testing::AssertionFailure() << "the grids are at " << FuenteRejilla.Tamano << " points";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// Each dialog opened as the user opens it over a data set, after he picked the grids' font size
+// in the tool bar, shows every caption whole and apart and every title and text of its grids
+// whole; a dialog that leads to another (a print set-up to its preview) is read with that one.
+TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
+{
+    const auto &[dialogo, tamano] = GetParam();
+    TMainForm &v = Arrancar();
+    v.resize(1600, 1000);
+    const std::string ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(ruta));
+    ASSERT_TRUE(ElegirTamano(v, tamano));
+    mensajes.Responder(IDYES);   // the checks before a run
+    dialogos.ResponderTexto(QStringLiteral("NUEVA"));   // the name of a template created
+    if (dialogo.resuelto) ASSERT_TRUE(Generar(v));
+    std::string visto;
+    // The dialog read as shown, then each other page of its page controls, reached by its tab.
+    const auto leer = [&](QWidget *w) {
+        visto = w->objectName().toStdString();
+        Dejar(100);
+        for (const std::string &f : FaltasDeTexto(w, dialogo.lienzo)) ADD_FAILURE() << visto << ": " << f;
+        for (QTabWidget *paginas : w->findChildren<QTabWidget *>()) {
+            if (!paginas->isVisibleTo(w)) continue;
+            QWidget *delante = paginas->currentWidget();
+            for (int i = 0; i < paginas->count(); ++i) {
+                if (paginas->widget(i) == delante || !paginas->isTabEnabled(i)) continue;
+                ClicPestana(paginas->widget(i));
+                Dejar(50);
+                for (const std::string &f : FaltasDeTexto(w, dialogo.lienzo))
+                    ADD_FAILURE() << visto << " / " << paginas->tabText(i).toStdString() << ": " << f;
+            }
+            ClicPestana(delante);
+        }
+    };
+    // A dialog that leads to another is read too; the next one is read whether it comes over
+    // the first or after it.
+    std::unique_ptr<AlAbrirse> siguiente;
+    AlAbrirse abierto([&](QWidget *w) {
+        if (dialogo.preparar) dialogo.preparar(w);
+        leer(w);
+        if (!dialogo.antes) return Cerrar(w);
+        siguiente = std::make_unique<AlAbrirse>(
+            [&](QWidget *otro) {
+                leer(otro);
+                Cerrar(otro);
+            },
+            w);
+        QPointer<QWidget> primero(w);
+        dialogo.antes(w);
+        EsperarQue([&] { return siguiente->Respondido() || !primero || !primero->isVisible(); });
+        if (primero && primero->isVisible()) Cerrar(primero);
+    });
+    ASSERT_TRUE(dialogo.abrir(v));
+    // A window that does not hold the program (the find window, a wizard) is the other window
+    // on the screen once it came.
+    if (!EsperarQue([&] { return abierto.Respondido(); }, 2000)) {
+        QWidget *activa = nullptr;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != &v && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip && Expuesta(t)) activa = t;
+        ASSERT_TRUE(activa) << dialogo.nombre << " opened no window";
+        if (dialogo.preparar) dialogo.preparar(activa);
+        leer(activa);
+        Cerrar(activa);
+    }
+    if (siguiente) ASSERT_TRUE(EsperarQue([&] { return siguiente->Respondido(); })) << "the next dialog did not come";
+    ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); })) << visto << " stayed";
+    ASSERT_FALSE(visto.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogos, TextosDeDialogos,
+    ::testing::Combine(::testing::Values(PorMenu("MParametrosGenerales"), PorMenu("MBuscar"),
+                                         Dialogo{"FiltroYResumen", FiltrarSesiones, nullptr, nullptr, VerResumen},
+                                         PorMenu("MAsistenteGenerar"), PorMenu("MExportar"), PorMenu("MImportarDatos"),
+                                         Dialogo{"Estados", RecuperarEstado}, PorMenu("MCopiaSeguridad"),
+                                         Dialogo{"Idioma", PorMenu("MCambioIdioma").abrir, nullptr, nullptr, ElegirSeccion},
+                                         PorMenu("MCambioTextosImpHorarios"), Dialogo{"Plantillas", PorMenu("MConfigurarPlantillas").abrir, nullptr, nullptr, CrearPlantilla},
+                                         PorMenu("MAcercaDe"), PorMenu("MAsistenteCombinarHorarios2"),
+                                         PorMenu("MAsistenteEntrarDatos2"),
+                                         Dialogo{"GenerarYPesos", PorMenu("MPonerTodas").abrir, ConfigurarPesos},
+                                         Dialogo{"EditarSesion", EditarSinColocar},
+                                         PorPagina("AnadirProfes", PaginaDatos::Profes, "BAnadirProfes"),
+                                         PorPagina("AnadirGrupo", PaginaDatos::Grupos, "BAnadirGrupo"),
+                                         PorPagina("AnadirAulas", PaginaDatos::Aulas, "BAnadirAulas"),
+                                         Dialogo{"ImprimirNombres", PorMenu("MImprimir").abrir, Aceptar},
+                                         PaginaYMenu("ImprimirProfes", PaginaDatos::Profes, "MImprimir"),
+                                         PaginaYMenu("ImprimirSesiones", PaginaDatos::Asig, "MImprimir"),
+                                         PaginaYMenu("ImprimirConexiones", PaginaDatos::Conex, "MImprimir"),
+                                         Dialogo{"ImprimirHorario",
+                                                 [](TMainForm &v) { return EnHorarioProfes(v, PorMenu("MImprimir").abrir); },
+                                                 Aceptar},
+                                         Dialogo{"ConfigurarCelda",
+                                                 [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonConfCelda")); },
+                                                 nullptr, "PanelCelda"},
+                                         Dialogo{"Intercambiar", MenuDeCelda("MIntercambiar")},
+                                         Dialogo{.nombre = "Permutar", .abrir = PermutarSesion, .resuelto = true},
+                                         Dialogo{.nombre = "EditarColocada", .abrir = EditarColocada, .resuelto = true},
+                                         Dialogo{"CopiarAlPortapapeles",
+                                                 [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonCopiaClip")); }}),
+                       ::testing::Values(8, 12)),
+    [](const ::testing::TestParamInfo<std::tuple<Dialogo, int>> &i) {
+        return std::string(std::get<0>(i.param).nombre) + "_" + std::to_string(std::get<1>(i.param));
+    });
 
 } // namespace

@@ -188,6 +188,42 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
     }
 }
 
+// A grid whose lines are picked to copy, and the page that shows it.
+struct RejillaDeLineas {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *rejilla;
+};
+
+class MenuEditarSobreRejilla : public MarcoUsuario, public ::testing::WithParamInterface<RejillaDeLineas> {};
+
+// A line picked with Ctrl and a click, then "Copiar" chosen in the Editar menu by the mouse:
+// opening the menu leaves the grid's selection and commands as they were, so Copiar can be
+// chosen and, the line held, "Pegar" is offered next.
+TEST_P(MenuEditarSobreRejilla, CopiarSeEligeConElRaton)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(GetParam().pagina));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, GetParam().rejilla);
+    ASSERT_GT(g->model()->rowCount(), 0);
+    ClicCelda(g, 0, 1);
+    ClicCelda(g, 0, 1, Qt::ControlModifier);
+    ASSERT_TRUE(ventana->Componente<QAction>("MCopiar")->isEnabled()) << "the line was not picked";
+    const auto elegir = [&](const char *entrada) {
+        return ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MEditar")},
+                             ventana->Componente<QAction>(entrada));
+    };
+    ASSERT_TRUE(elegir("MCopiar"));
+    ASSERT_TRUE(EsperarQue([&] { return !ventana->Componente<QMenu>("MEditar")->isVisible(); }));
+    EXPECT_TRUE(ventana->Componente<QAction>("MPegar")->isEnabled()) << "nothing was copied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, MenuEditarSobreRejilla,
+                         ::testing::Values(RejillaDeLineas{"Depart", PaginaDatos::Depart, "DBGridAsigDepart"},
+                                           RejillaDeLineas{"Sesiones", PaginaDatos::Asig, "DBGridAsig"}),
+                         [](const ::testing::TestParamInfo<RejillaDeLineas> &i) { return std::string(i.param.nombre); });
+
 // The find dialog called from a grid with Ctrl+U comes up on the screen and stays, and the
 // grid keeps its current row.
 TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
