@@ -32,11 +32,8 @@ using namespace usuario;
 
 class AnadirProfesores : public ProgramaEnPantalla {
 protected:
-    void SetUp() override
-    {
-        ProgramaEnPantalla::SetUp();
-        InstalarFormasIntercambio();
-    }
+    // The data frame's add dialogs and side forms, as the program has them, for this test only.
+    FormasIntercambio formas_;
 
     // The small school of escuela.h with its frames, on the teachers page.
     TMarcoDatos *AbrirEnProfesores()

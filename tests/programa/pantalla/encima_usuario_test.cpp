@@ -46,11 +46,8 @@ using namespace usuario;
 
 class EncimaUsuario : public ProgramaPrueba {
 protected:
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        InstalarFormasIntercambio();
-    }
+    // The data frame's add dialogs and side forms, as the program has them, for this test only.
+    FormasIntercambio formas_;
 
     // The program's window, whole on the screen at the top left.
     TMainForm &Arrancar()

@@ -65,11 +65,8 @@ using namespace usuario;
 
 class MarcoUsuario : public ProgramaPrueba {
 protected:
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        InstalarFormasIntercambio();
-    }
+    // The data frame's add dialogs and side forms, as the program has them, for this test only.
+    FormasIntercambio formas_;
 
     // The program with the small school of escuela.h and `extra` more lines of mathematics for
     // group 1A (so that the sessions grid scrolls), its data frame and a solution frame open.

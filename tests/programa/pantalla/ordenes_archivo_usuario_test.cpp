@@ -24,11 +24,8 @@ using namespace usuario;
 
 class OrdenesArchivo : public ProgramaEnPantalla {
 protected:
-    void SetUp() override
-    {
-        ProgramaEnPantalla::SetUp();
-        InstalarFormasIntercambio();
-    }
+    // The data frame's add dialogs and side forms, as the program has them, for this test only.
+    FormasIntercambio formas_;
 
     // Clicks `entrada` in the menu `menu` of the window's menu bar.
     ::testing::AssertionResult Elegir(const char *menu, const char *entrada)
