@@ -103,13 +103,14 @@ std::string_view SinBlancos(std::string_view s)
     return s;
 }
 
-// The first byte of a dBASE file: its version (dBASE III to V, with or without memo, and the
-// FoxPro family). Any other first byte is no table.
+// The first byte of a dBASE file: its version (dBASE III to V, with or without memo, the FoxPro
+// family, Visual Objects and Clipper). Any other first byte is no table.
 bool VersionConocida(char primero)
 {
     switch (static_cast<unsigned char>(primero)) {
-    case 0x02: case 0x03: case 0x04: case 0x05: case 0x30: case 0x31: case 0x32: case 0x43:
-    case 0x63: case 0x83: case 0x8B: case 0x8E: case 0xCB: case 0xE5: case 0xF5: case 0xFB:
+    case 0x02: case 0x03: case 0x04: case 0x05: case 0x07: case 0x30: case 0x31: case 0x32:
+    case 0x43: case 0x63: case 0x7B: case 0x83: case 0x87: case 0x8B: case 0x8E: case 0xCB:
+    case 0xE5: case 0xF5: case 0xFB:
         return true;
     default:
         return false;

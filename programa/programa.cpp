@@ -78,7 +78,7 @@ int main(int argc, char **argv)
         ayuda.ventana = ventana.get();
         TeclaAyuda teclaAyuda;
         // The data frame's side forms of subject-name colours and connection layout.
-        InstalarFormasIntercambio();
+        FormasIntercambio formas;
         ventana->showMaximized();
         app.exec();
     } catch (const std::exception &e) {

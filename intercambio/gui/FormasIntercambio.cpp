@@ -37,8 +37,11 @@ public:
 
 } // namespace
 
-void InstalarFormasIntercambio()
-{
-    static FabricaAnadir fabrica;
-    static FabricaLaterales laterales;
-}
+struct FormasIntercambio::Fabricas {
+    FabricaAnadir anadir;
+    FabricaLaterales laterales;
+};
+
+FormasIntercambio::FormasIntercambio() : fabricas_(std::make_unique<Fabricas>()) {}
+
+FormasIntercambio::~FormasIntercambio() = default;

@@ -1,6 +1,18 @@
 #pragma once
-// Start-up of the exchange layer's windows: the factories of the data frame's add dialogs and of
-// its side forms for the subject-name colours and the connections distribution, installed for the
-// program's life.
+// The exchange layer's windows offered to the data frame: the factories of its add dialogs and of
+// its side forms for the subject-name colours and the connections distribution, installed while an
+// object of this class lives (the program keeps one for its run).
 
-void InstalarFormasIntercambio();
+#include <memory>
+
+class FormasIntercambio {
+public:
+    FormasIntercambio();
+    ~FormasIntercambio();
+    FormasIntercambio(const FormasIntercambio &) = delete;
+    FormasIntercambio &operator=(const FormasIntercambio &) = delete;
+
+private:
+    struct Fabricas;
+    std::unique_ptr<Fabricas> fabricas_;
+};

@@ -265,6 +265,27 @@ TEST(Dbf, TablaDanadaNoSeAbre)
     EXPECT_FALSE(t.Active());
 }
 
+// A table is read whichever dBASE program wrote it: the first byte, its version (dBASE III, IV
+// and V with or without memo, FoxBASE, FoxPro, Visual FoxPro, Visual Objects, Clipper), does not
+// change the header and field descriptors this layer reads.
+TEST(Dbf, CadaVersionDelFormatoSeLee)
+{
+    CarpetaTemporal dir;
+    dbf::Estructura e = EstructuraDePrueba();
+    const std::string bueno = dbf::Componer(e, {Registro(e, 1, "A", 7, 0, false, "Uno")});
+    for (unsigned char version : {0x02, 0x03, 0x04, 0x05, 0x07, 0x43, 0x63, 0x7B, 0x83, 0x87, 0x8B, 0x8E, 0xCB,
+                                  0xE5, 0xF5, 0xFB}) {
+        std::string s = bueno;
+        s[0] = static_cast<char>(version);
+        const std::string ruta = dir / "ajena.dbf";
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << s;
+        dbf::Tabla t;
+        std::string error;
+        EXPECT_TRUE(dbf::LeerArchivo(ruta, t, error)) << std::hex << int{version} << ": " << error;
+        EXPECT_EQ(t.registros.size(), 1u) << std::hex << int{version};
+    }
+}
+
 // What this layer writes, an independent dBASE reader reads with the same rows.
 TEST(Dbf, LectorIndependienteVeLasMismasFilas)
 {

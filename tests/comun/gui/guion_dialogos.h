@@ -1,12 +1,15 @@
 #pragma once
 // Drives modal dialogs from a test: one step per dialog shown, in turn, while the code under test
-// waits in exec(). A step that does not close its dialog leaves it to the next dialog's step (a
+// waits in exec(). A step runs once its dialog is on the screen (mapped and exposed), as a user
+// answers what he sees: a dialog just shown is not laid out yet, and a click on its buttons
+// would miss them. A step that does not close its dialog leaves it to the next dialog's step (a
 // dialog opened over it) or to the test's end.
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -28,6 +31,7 @@ private:
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal == ultimo_ || pasos_.empty()) return;
+        if (!modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
         ultimo_ = modal;
         auto paso = std::move(pasos_.front());
         pasos_.pop_front();

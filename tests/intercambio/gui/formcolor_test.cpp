@@ -260,7 +260,7 @@ TEST_F(ColorNomAsg, LaMuestraDeLaLineaActual)
 
 TEST_F(ColorNomAsg, LaFabricaDaLasFormasLateralesDelMarcoDeDatos)
 {
-    InstalarFormasIntercambio();
+    const FormasIntercambio instaladas;
     FabricaFormasLaterales *fabrica = Instalado<FabricaFormasLaterales>();
     ASSERT_NE(fabrica, nullptr);
     QWidget duena;

@@ -45,9 +45,6 @@ protected:
         modulo_ = std::make_unique<TDataMod>();
         ASSERT_TRUE(InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
         ASSERT_TRUE(InstalarIdiomas(ARuta(QCoreApplication::applicationDirPath()), carpeta.Ruta()));
-        // The data frame's side forms, as the program installs them before its window shows:
-        // once installed they stay for the process, so every test starts with them.
-        InstalarFormasIntercambio();
     }
     void TearDown() override
     {
@@ -93,4 +90,6 @@ protected:
 private:
     std::unique_ptr<TDataMod> modulo_;
     TMotorColocacion motor_;
+    // The data frame's side forms and add dialogs, as the program has them while its window lives.
+    FormasIntercambio formas_;
 };

@@ -15,7 +15,6 @@
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/AsistenteTransformador.h"
 #include "intercambio/gui/DistriConex.h"
-#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -507,12 +506,6 @@ struct CasoConexFuera {
 // The M school open on its connections page, with the distribution beside it.
 class ConexionesEscuelaM : public ArchivosUsuario {
 protected:
-    void SetUp() override
-    {
-        ArchivosUsuario::SetUp();
-        InstalarFormasIntercambio();   // the distribution beside the page
-    }
-
     NavegadorDatos *Navegador(TMarcoDatos &m) { return Componente<NavegadorDatos>(m, "wwDBNavigatorConex"); }
     std::string Titulo(TMarcoDatos &m) { return Componente<QLabel>(m, "DBTextConex")->text().trimmed().toStdString(); }
     TFormDistriConex *Distribucion() { return ventana->Componente<QFrame>("PanelInfo")->findChild<TFormDistriConex *>(); }

@@ -12,7 +12,6 @@
 #include "comun/gui/textos_enteros.h"
 #include "datos/gui/MarcoDatos.h"
 #include "informes/gui/Selecclip.h"
-#include "intercambio/gui/FormasIntercambio.h"
 #include "motor/anillos.h"
 #include "principal/config.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -350,12 +349,6 @@ void ConfigurarPesos(QWidget *generar)
 
 class TextosDeDialogos : public ProgramaEnPantalla, public ::testing::WithParamInterface<std::tuple<Dialogo, int>> {
 protected:
-    void SetUp() override
-    {
-        ProgramaEnPantalla::SetUp();
-        InstalarFormasIntercambio();   // the dialogs the data pages open from templates
-    }
-
     TDialogosInformes informes_;   // the cell layout editor and the clipboard copies, as the program has them
 
     // The grid font size picked in the tool bar's size box, as the user sets it.
