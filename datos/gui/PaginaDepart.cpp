@@ -94,8 +94,11 @@ TPaginaDepart::TPaginaDepart(MarcoPaginas &marco, TDataMod *dm)
     DBGridProfesDepart = marco_.NuevaRejilla("DBGridProfesDepart", p);
     DBGridProfesDepart->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGridProfesDepart->opciones = {false, true, false, false, false};
-    abajo->addWidget(DBGridAsigDepart, 4);
-    abajo->addWidget(DBGridProfesDepart, 1);
+    // The lines scroll sideways through their many columns anyway; the teacher list's one column
+    // takes two fifths, so that a teacher's whole name (some 40 characters) reads at a grid font
+    // of 12 points in a 1024-pixel window.
+    abajo->addWidget(DBGridAsigDepart, 3);
+    abajo->addWidget(DBGridProfesDepart, 2);
     l->addLayout(abajo, 1);
 
     // The type editor is lent to the grid's TIPO cells (the module names it); hidden until then.
