@@ -305,11 +305,12 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
     return -1;
 }
 
-// On the teacher's timetable, `entrada` chosen in the menu a right click on week cell `c` opens.
+// On the one-entity timetable in front, `entrada` chosen in the menu a right click on week cell
+// `c` opens.
 ::testing::AssertionResult EnCelda(TMarcoSoluc &m, int c, const char *entrada)
 {
-    if (c < 0) return ::testing::AssertionFailure() << "the teacher has too few sessions placed";
-    auto *rejilla = Componente<RejillaDibujo>(m, "DrawGridProf");
+    if (c < 0) return ::testing::AssertionFailure() << "too few sessions placed";
+    auto *rejilla = EnPaginaDelante<RejillaDibujo>(m);
     const int col = c / (2 * NumHoras) + 1, fila = (c % (2 * NumHoras)) / 2 - HorasVista(*m.ConfActiva).desde + 2;
     ClicDerecho(rejilla->viewport(), rejilla->CellRect(col, fila).center());
     if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
@@ -341,6 +342,41 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
     Dejar(100);
     return r ? EnCelda(*m, hasta, "MPoner") : r;
 }
+
+// On the first teacher's, group's or room's timetable, the first placed session whose room the
+// run chose among a pattern's rooms cut from its cell's menu and put where that room is taken by
+// another session: the user is asked for another room.
+::testing::AssertionResult PonerSinAula(TMainForm &)
+{
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    if (!m) return ::testing::AssertionFailure() << "no solution frame";
+    const THorasVista horas = HorasVista(*m->ConfActiva);
+    const auto vista = [&](int c) {
+        const int h = (c % (2 * NumHoras)) / 2 + 1;
+        return h >= horas.desde && h <= horas.hasta;
+    };
+    for (const char *pagina : {"TabProfe", "TabGrupo", "TabAula"}) {
+        ClicPestana(Componente<QWidget>(*m, pagina));
+        const TRecurso &e = m->Recursos[m->RecursoActual];
+        for (int desde = 0; desde < CeldasEnUso(); desde += 2) {
+            const int s = e.Ocupacion[desde];
+            if (s < 0 || !vista(desde) || Sesiones[s].Aula != INDETERMINADO || Sesiones[s].AulaElegida < 0 ||
+                Sesiones[s].AulaElegida >= NumAulas)
+                continue;
+            const TRecurso &aula = Aulas[Sesiones[s].AulaElegida];
+            for (int hasta = 0; hasta < CeldasEnUso(); hasta += 2) {
+                if (aula.Ocupacion[hasta] < 0 || aula.Ocupacion[hasta] == s || !vista(hasta)) continue;
+                auto r = EnCelda(*m, desde, "MQuitar");
+                Dejar(100);
+                return r ? EnCelda(*m, hasta, "MPoner") : r;
+            }
+        }
+    }
+    return ::testing::AssertionFailure() << "no session of a room pattern to move";
+}
+
+// In the room dialog, OK: the placement report comes next.
+void AceptarAula(QWidget *w) { Clic(Componente<QPushButton>(*w, "BOK")); }
 
 // In a placement report, "Ver cambios" clicked: the changes the put makes are shown.
 void VerCambios(QWidget *informe) { Clic(Componente<QPushButton>(*informe, "BVerCambios")); }
@@ -506,6 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Dialogo{.nombre = "EditarColocada", .abrir = EditarColocada, .resuelto = true},
                                          Dialogo{.nombre = "InformePoner", .abrir = PonerEncima, .resuelto = true},
                                          Dialogo{.nombre = "CambiosDelInforme", .abrir = PonerEncima, .antes = VerCambios, .resuelto = true},
+                                         Dialogo{.nombre = "ElegirAula", .abrir = PonerSinAula, .antes = AceptarAula, .resuelto = true},
                                          Dialogo{"ColorAsignatura", ColorDeAsignatura},
                                          Dialogo{"CopiarAlPortapapeles",
                                                  [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonCopiaClip")); }}),
