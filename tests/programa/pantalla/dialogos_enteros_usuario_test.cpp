@@ -258,22 +258,27 @@ void CrearPlantilla(QWidget *plantillas)
     return despues(v);
 }
 
+// On `rejilla` of the solution frame, `entrada` chosen in the menu a right click on `celda` opens.
+::testing::AssertionResult EnMenuDeCelda(RejillaDibujo *rejilla, QPoint celda, const char *entrada)
+{
+    if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the timetable is not shown";
+    ClicDerecho(rejilla->viewport(), rejilla->CellRect(celda.x(), celda.y()).center());
+    if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        return ::testing::AssertionFailure() << "the cell's menu did not open";
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    auto *accion = Componente<QAction>(*MarcoSoluc.data(), entrada);
+    if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
+    Clic(menu, menu->actionGeometry(accion).center());
+    return ::testing::AssertionSuccess();
+}
+
 // On the first teacher's timetable, `entrada` chosen in the menu a right click on a cell opens.
 std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *entrada)
 {
     return [entrada](TMainForm &) {
         if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
         ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabProfe"));
-        auto *rejilla = Componente<RejillaDibujo>(*MarcoSoluc.data(), "DrawGridProf");
-        if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the timetable is not shown";
-        ClicDerecho(rejilla->viewport(), rejilla->CellRect(1, 2).center());
-        if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-            return ::testing::AssertionFailure() << "the cell's menu did not open";
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        auto *accion = Componente<QAction>(*MarcoSoluc.data(), entrada);
-        if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
-        Clic(menu, menu->actionGeometry(accion).center());
-        return ::testing::AssertionSuccess();
+        return EnMenuDeCelda(Componente<RejillaDibujo>(*MarcoSoluc.data(), "DrawGridProf"), {1, 2}, entrada);
     };
 }
 
@@ -310,16 +315,8 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
 ::testing::AssertionResult EnCelda(TMarcoSoluc &m, int c, const char *entrada)
 {
     if (c < 0) return ::testing::AssertionFailure() << "too few sessions placed";
-    auto *rejilla = EnPaginaDelante<RejillaDibujo>(m);
     const int col = c / (2 * NumHoras) + 1, fila = (c % (2 * NumHoras)) / 2 - HorasVista(*m.ConfActiva).desde + 2;
-    ClicDerecho(rejilla->viewport(), rejilla->CellRect(col, fila).center());
-    if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-        return ::testing::AssertionFailure() << "the cell's menu did not open";
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    auto *accion = Componente<QAction>(m, entrada);
-    if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
-    Clic(menu, menu->actionGeometry(accion).center());
-    return ::testing::AssertionSuccess();
+    return EnMenuDeCelda(EnPaginaDelante<RejillaDibujo>(m), {col, fila}, entrada);
 }
 
 // On the first teacher's timetable, the cell of his first placed session clicked, then "Permutar"
@@ -540,7 +537,6 @@ INSTANTIATE_TEST_SUITE_P(
                                          Dialogo{"Intercambiar", MenuDeCelda("MIntercambiar")},
                                          Dialogo{.nombre = "Permutar", .abrir = PermutarSesion, .resuelto = true},
                                          Dialogo{.nombre = "EditarColocada", .abrir = EditarColocada, .resuelto = true},
-                                         Dialogo{.nombre = "InformePoner", .abrir = PonerEncima, .resuelto = true},
                                          Dialogo{.nombre = "CambiosDelInforme", .abrir = PonerEncima, .antes = VerCambios, .resuelto = true},
                                          Dialogo{.nombre = "ElegirAula", .abrir = PonerSinAula, .antes = AceptarAula, .resuelto = true},
                                          Dialogo{"ColorAsignatura", ColorDeAsignatura},
