@@ -12,6 +12,7 @@
 #include "comun/gui/textos_enteros.h"
 #include "datos/gui/MarcoDatos.h"
 #include "informes/gui/Selecclip.h"
+#include "intercambio/gui/FormColor.h"
 #include "motor/anillos.h"
 #include "principal/config.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -257,22 +258,27 @@ void CrearPlantilla(QWidget *plantillas)
     return despues(v);
 }
 
+// On `rejilla` of the solution frame, `entrada` chosen in the menu a right click on `celda` opens.
+::testing::AssertionResult EnMenuDeCelda(RejillaDibujo *rejilla, QPoint celda, const char *entrada)
+{
+    if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the timetable is not shown";
+    ClicDerecho(rejilla->viewport(), rejilla->CellRect(celda.x(), celda.y()).center());
+    if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        return ::testing::AssertionFailure() << "the cell's menu did not open";
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    auto *accion = Componente<QAction>(*MarcoSoluc.data(), entrada);
+    if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
+    Clic(menu, menu->actionGeometry(accion).center());
+    return ::testing::AssertionSuccess();
+}
+
 // On the first teacher's timetable, `entrada` chosen in the menu a right click on a cell opens.
 std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *entrada)
 {
     return [entrada](TMainForm &) {
         if (!MarcoSoluc) return ::testing::AssertionFailure() << "no solution frame";
         ClicPestana(Componente<QWidget>(*MarcoSoluc.data(), "TabProfe"));
-        auto *rejilla = Componente<RejillaDibujo>(*MarcoSoluc.data(), "DrawGridProf");
-        if (!Alcanzable(rejilla)) return ::testing::AssertionFailure() << "the timetable is not shown";
-        ClicDerecho(rejilla->viewport(), rejilla->CellRect(1, 2).center());
-        if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-            return ::testing::AssertionFailure() << "the cell's menu did not open";
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        auto *accion = Componente<QAction>(*MarcoSoluc.data(), entrada);
-        if (!accion->isEnabled()) return ::testing::AssertionFailure() << entrada << " is off";
-        Clic(menu, menu->actionGeometry(accion).center());
-        return ::testing::AssertionSuccess();
+        return EnMenuDeCelda(Componente<RejillaDibujo>(*MarcoSoluc.data(), "DrawGridProf"), {1, 2}, entrada);
     };
 }
 
@@ -293,24 +299,96 @@ std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *e
     return ::testing::AssertionSuccess();
 }
 
+// The first teacher's timetable shown by its tab; the week cell of his `n`-th placed session
+// (from 0), or -1.
+int CeldaOcupada(TMarcoSoluc &m, int n)
+{
+    ClicPestana(Componente<QWidget>(m, "TabProfe"));
+    const TRecurso &p = m.Recursos[m.RecursoActual];
+    for (int c = 0; c < CeldasEnUso(); c += 2)
+        if (p.Ocupacion[c] >= 0 && (c == 0 || p.Ocupacion[c - 2] != p.Ocupacion[c]) && n-- == 0) return c;
+    return -1;
+}
+
+// On the one-entity timetable in front, `entrada` chosen in the menu a right click on week cell
+// `c` opens.
+::testing::AssertionResult EnCelda(TMarcoSoluc &m, int c, const char *entrada)
+{
+    if (c < 0) return ::testing::AssertionFailure() << "too few sessions placed";
+    const int col = c / (2 * NumHoras) + 1, fila = (c % (2 * NumHoras)) / 2 - HorasVista(*m.ConfActiva).desde + 2;
+    return EnMenuDeCelda(EnPaginaDelante<RejillaDibujo>(m), {col, fila}, entrada);
+}
+
 // On the first teacher's timetable, the cell of his first placed session clicked, then "Permutar"
 // in the cell's menu.
 ::testing::AssertionResult PermutarSesion(TMainForm &)
 {
     auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
     if (!m) return ::testing::AssertionFailure() << "no solution frame";
-    ClicPestana(Componente<QWidget>(*m, "TabProfe"));
-    auto *rejilla = Componente<RejillaDibujo>(*m, "DrawGridProf");
-    const TRecurso &p = m->Recursos[m->RecursoActual];
-    int c = 0;
-    while (c < CeldasEnUso() && p.Ocupacion[c] < 0) c += 2;
-    if (c >= CeldasEnUso()) return ::testing::AssertionFailure() << "the teacher has no session placed";
-    const int col = c / (2 * NumHoras) + 1, fila = (c % (2 * NumHoras)) / 2 - HorasVista(*m->ConfActiva).desde + 2;
-    ClicDerecho(rejilla->viewport(), rejilla->CellRect(col, fila).center());
-    if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-        return ::testing::AssertionFailure() << "the cell's menu did not open";
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MPermutar")).center());
+    return EnCelda(*m, CeldaOcupada(*m, 0), "MPermutar");
+}
+
+// On the first teacher's timetable, his first placed session cut from its cell's menu and put
+// on the cell of his second one: the put is reported before it is done.
+::testing::AssertionResult PonerEncima(TMainForm &)
+{
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    if (!m) return ::testing::AssertionFailure() << "no solution frame";
+    const int desde = CeldaOcupada(*m, 0), hasta = CeldaOcupada(*m, 1);
+    auto r = EnCelda(*m, desde, "MQuitar");
+    Dejar(100);
+    return r ? EnCelda(*m, hasta, "MPoner") : r;
+}
+
+// On the first teacher's, group's or room's timetable, the first placed session whose room the
+// run chose among a pattern's rooms cut from its cell's menu and put where that room is taken by
+// another session: the user is asked for another room.
+::testing::AssertionResult PonerSinAula(TMainForm &)
+{
+    auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+    if (!m) return ::testing::AssertionFailure() << "no solution frame";
+    const THorasVista horas = HorasVista(*m->ConfActiva);
+    const auto vista = [&](int c) {
+        const int h = (c % (2 * NumHoras)) / 2 + 1;
+        return h >= horas.desde && h <= horas.hasta;
+    };
+    for (const char *pagina : {"TabProfe", "TabGrupo", "TabAula"}) {
+        ClicPestana(Componente<QWidget>(*m, pagina));
+        const TRecurso &e = m->Recursos[m->RecursoActual];
+        for (int desde = 0; desde < CeldasEnUso(); desde += 2) {
+            const int s = e.Ocupacion[desde];
+            if (s < 0 || !vista(desde) || Sesiones[s].Aula != INDETERMINADO || Sesiones[s].AulaElegida < 0 ||
+                Sesiones[s].AulaElegida >= NumAulas)
+                continue;
+            const TRecurso &aula = Aulas[Sesiones[s].AulaElegida];
+            for (int hasta = 0; hasta < CeldasEnUso(); hasta += 2) {
+                if (aula.Ocupacion[hasta] < 0 || aula.Ocupacion[hasta] == s || !vista(hasta)) continue;
+                auto r = EnCelda(*m, desde, "MQuitar");
+                Dejar(100);
+                return r ? EnCelda(*m, hasta, "MPoner") : r;
+            }
+        }
+    }
+    return ::testing::AssertionFailure() << "no session of a room pattern to move";
+}
+
+// In the room dialog, OK: the placement report comes next.
+void AceptarAula(QWidget *w) { Clic(Componente<QPushButton>(*w, "BOK")); }
+
+// In a placement report, "Ver cambios" clicked: the changes the put makes are shown.
+void VerCambios(QWidget *informe) { Clic(Componente<QPushButton>(*informe, "BVerCambios")); }
+
+// On the names page, a subject's name clicked, then "Color" in the colour form beside the page.
+::testing::AssertionResult ColorDeAsignatura(TMainForm &v)
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    if (!m) return ::testing::AssertionFailure() << "no data frame";
+    ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
+    auto *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
+    auto *forma = v.Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
+    if (!forma || !Alcanzable(forma->BColorAsig)) return ::testing::AssertionFailure() << "no Color to click beside the names";
+    Clic(forma->BColorAsig);
     return ::testing::AssertionSuccess();
 }
 
@@ -400,7 +478,7 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     // A dialog that leads to another is read too; the next one is read whether it comes over
     // the first or after it.
     std::unique_ptr<AlAbrirse> siguiente;
-    AlAbrirse abierto([&](QWidget *w) {
+    const auto atender = [&](QWidget *w) {
         if (dialogo.preparar) dialogo.preparar(w);
         leer(w);
         if (!dialogo.antes) return Cerrar(w);
@@ -414,7 +492,8 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
         dialogo.antes(w);
         EsperarQue([&] { return siguiente->Respondido() || !primero || !primero->isVisible(); });
         if (primero && primero->isVisible()) Cerrar(primero);
-    });
+    };
+    AlAbrirse abierto(atender);
     ASSERT_TRUE(dialogo.abrir(v));
     // A window that does not hold the program (the find window, a wizard) is the other window
     // on the screen once it came.
@@ -423,9 +502,7 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t != &v && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip && Expuesta(t)) activa = t;
         ASSERT_TRUE(activa) << dialogo.nombre << " opened no window";
-        if (dialogo.preparar) dialogo.preparar(activa);
-        leer(activa);
-        Cerrar(activa);
+        atender(activa);
     }
     if (siguiente) ASSERT_TRUE(EsperarQue([&] { return siguiente->Respondido(); })) << "the next dialog did not come";
     ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); })) << visto << " stayed";
@@ -460,6 +537,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          Dialogo{"Intercambiar", MenuDeCelda("MIntercambiar")},
                                          Dialogo{.nombre = "Permutar", .abrir = PermutarSesion, .resuelto = true},
                                          Dialogo{.nombre = "EditarColocada", .abrir = EditarColocada, .resuelto = true},
+                                         Dialogo{.nombre = "CambiosDelInforme", .abrir = PonerEncima, .antes = VerCambios, .resuelto = true},
+                                         Dialogo{.nombre = "ElegirAula", .abrir = PonerSinAula, .antes = AceptarAula, .resuelto = true},
+                                         Dialogo{"ColorAsignatura", ColorDeAsignatura},
                                          Dialogo{"CopiarAlPortapapeles",
                                                  [](TMainForm &v) { return EnHorarioProfes(v, Pulsar("SpeedButtonCopiaClip")); }}),
                        ::testing::Values(8, 12)),
