@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <deque>
+#include <exception>
 #include <functional>
 
 class GuionDialogos {
@@ -41,7 +43,12 @@ private:
         // in a dialog it opened.
         QTimer::singleShot(0, &reloj_, [this, paso = std::move(paso), modal = QPointer<QWidget>(modal)] {
             if (!modal) return;
-            paso(modal);
+            // An exception must not cross Qt's event loop (it ends the program): it fails the test.
+            try {
+                paso(modal);
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "dialog step " << hechos_ << ": " << e.what();
+            }
             if (modal && !modal->isVisible()) ultimo_ = nullptr;
         });
     }

@@ -461,7 +461,14 @@ private:
         if (auto *caja = qobject_cast<QMessageBox *>(m)) texto_ = caja->text();
         respondido_ = true;
         QPointer<QWidget> abierto(m);
-        accion_(m);
+        const std::string nombre = m->objectName().toStdString();
+        // Runs inside a timer event: an exception (a component not found) must not cross Qt's
+        // event loop, where it ends the whole program; it fails this test instead.
+        try {
+            accion_(m);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "answering " << nombre << ": " << e.what();
+        }
         // An answer that failed half-way would leave the dialog up and the test blocked in the
         // key or click that opened it until the runner's time-out: close it so the failure shows.
         if (::testing::Test::HasFailure() && abierto && abierto == QApplication::activeModalWidget())

@@ -14,6 +14,9 @@
 #include "informes/gui/Selecclip.h"
 #include "intercambio/gui/FormColor.h"
 #include "motor/anillos.h"
+#include "motor/busqueda.h"
+#include "motor/generacion.h"
+#include "motor/utiles.h"
 #include "principal/config.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
@@ -342,7 +345,7 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
 
 // On the first teacher's, group's or room's timetable, the first placed session whose room the
 // run chose among a pattern's rooms cut from its cell's menu and put where that room is taken by
-// another session: the user is asked for another room.
+// another session while another room of its pattern is free: the user is asked for one.
 ::testing::AssertionResult PonerSinAula(TMainForm &)
 {
     auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
@@ -360,9 +363,27 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
             if (s < 0 || !vista(desde) || Sesiones[s].Aula != INDETERMINADO || Sesiones[s].AulaElegida < 0 ||
                 Sesiones[s].AulaElegida >= NumAulas)
                 continue;
+            // A session alone in its ring, so the rooms offered are those free in its own cells.
+            if (Sesiones[s].Siguiente != s && Sesiones[s].Siguiente >= 0) continue;
             const TRecurso &aula = Aulas[Sesiones[s].AulaElegida];
+            const int span = ExtensionMiembro(Sesiones[s]);
+            const auto libre = [&](int r, int hasta) {
+                for (int p = hasta; p < hasta + span; ++p)
+                    if (p >= CeldasEnUso() || (Aulas[r].Ocupacion[p] >= 0 && Aulas[r].Ocupacion[p] != s)) return false;
+                return true;
+            };
+            // Another room of the line's pattern free there: the dialog offers it and its OK.
+            const auto otraLibre = [&](int hasta) {
+                for (int r = 0; r < NumAulas; ++r)
+                    if (r != Sesiones[s].AulaElegida && Aulas[r].ID != NINGUNO &&
+                        CoincideComodin(LineasAsig[Sesiones[s].Linea].AULA, Aulas[r].ABREV, 0) && libre(r, hasta))
+                        return true;
+                return false;
+            };
             for (int hasta = 0; hasta < CeldasEnUso(); hasta += 2) {
-                if (aula.Ocupacion[hasta] < 0 || aula.Ocupacion[hasta] == s || !vista(hasta)) continue;
+                if (aula.Ocupacion[hasta] < 0 || aula.Ocupacion[hasta] == s || !vista(hasta) ||
+                    (hasta + span - 1) / (2 * NumHoras) != hasta / (2 * NumHoras) || !otraLibre(hasta))
+                    continue;
                 auto r = EnCelda(*m, desde, "MQuitar");
                 Dejar(100);
                 return r ? EnCelda(*m, hasta, "MPoner") : r;
@@ -372,8 +393,13 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
     return ::testing::AssertionFailure() << "no session of a room pattern to move";
 }
 
-// In the room dialog, OK: the placement report comes next.
-void AceptarAula(QWidget *w) { Clic(Componente<QPushButton>(*w, "BOK")); }
+// In the room dialog, OK with the first free room offered: the placement report comes next.
+void AceptarAula(QWidget *w)
+{
+    auto *ok = Componente<QPushButton>(*w, "BOK");
+    ASSERT_TRUE(Alcanzable(ok)) << "the room dialog offers no room to take";
+    Clic(ok);
+}
 
 // In a placement report, "Ver cambios" clicked: the changes the put makes are shown.
 void VerCambios(QWidget *informe) { Clic(Componente<QPushButton>(*informe, "BVerCambios")); }
@@ -455,6 +481,11 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     ASSERT_TRUE(ElegirTamano(v, tamano));
     mensajes.Responder(IDYES);   // the checks before a run
     dialogos.ResponderTexto(QStringLiteral("NUEVA"));   // the name of a template created
+    // The same timetable on every run: the dialogs reached through it are the same ones.
+    struct SemillaFija {
+        SemillaFija() { FijarSemillaGen(2026); }
+        ~SemillaFija() { SemillaGenDelReloj(); }
+    } semilla;
     if (dialogo.resuelto) ASSERT_TRUE(Generar(v));
     std::string visto;
     // The dialog read as shown, then each other page of its page controls, reached by its tab.
