@@ -645,7 +645,7 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     int hueco = PrimerHuecoLibre(AsigDeparts, MaxAsigDepart, IdsEnTabla(t));
     if (hueco < 0) return SoltarNuevo(TablaAsigDepart);
     Insercion insercion(HuecoInsertado, hueco);
-    if (NNuevaLinea <= 0) NNuevaLinea = t.RecordCount() + 1;
+    NumeroLineaInsertada(t);
     t.FieldByName(campo::MARCA)->SetAsBoolean(true);
     Poner(t, campo::DEPART,
           TablaDepart.Active() ? TablaDepart.FieldByName(campo::DEP)->AsString() : "");
@@ -658,9 +658,10 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     t.Edit();
 }
 
-// A template's new line takes the number of the line it is inserted at; a number no line of
-// this template holds (an empty template, or one left by the data set's own grids) puts it last.
-int TDataMod::NumeroLineaPlantilla(TTabla &t)
+// A department's or a template's new line takes the number of the line it is inserted at; a
+// number no line shown holds (an empty department or template, or one left by another grid, such
+// as a name added last) puts it last.
+int TDataMod::NumeroLineaInsertada(TTabla &t)
 {
     const int lineas = t.RecordCount();
     if (NNuevaLinea < 1 || NNuevaLinea > lineas) NNuevaLinea = lineas + 1;
@@ -669,7 +670,7 @@ int TDataMod::NumeroLineaPlantilla(TTabla &t)
 
 void TDataMod::TablaNomAsgPlNewRecord(TTabla &t)
 {
-    Poner(t, campo::N, NumeroLineaPlantilla(t));
+    Poner(t, campo::N, NumeroLineaInsertada(t));
     Poner(t, campo::POND, 1);
     int color = ColoresConex[((NNuevaLinea % NumColoresConex) + NumColoresConex) % NumColoresConex];
     Poner(t, campo::COLORFONDO, std::to_string(color));
@@ -679,7 +680,7 @@ void TDataMod::TablaNomAsgPlNewRecord(TTabla &t)
 
 void TDataMod::TablaAsigCurPlNewRecord(TTabla &t)
 {
-    Poner(t, campo::N, NumeroLineaPlantilla(t));
+    Poner(t, campo::N, NumeroLineaInsertada(t));
     Poner(t, campo::NIVCUR,
           TablaNivCurPl.Active() ? TablaNivCurPl.FieldByName(campo::NIVCUR)->AsString() : "");
 }

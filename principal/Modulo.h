@@ -105,7 +105,7 @@ public:
     void TablaAsigCurPlBeforePost(TTabla &t);
 
 private:
-    int NumeroLineaPlantilla(TTabla &t);
+    int NumeroLineaInsertada(TTabla &t);
     void ConfigurarTablas();
     void InstalarTablasDatos();
     void EnlazarEventos();

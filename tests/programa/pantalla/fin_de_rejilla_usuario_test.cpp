@@ -737,3 +737,41 @@ TEST_F(FinDeRejilla, LaListaDeBusquedaNoAnadeFilas)
 }
 
 } // namespace
+
+namespace {
+
+// The first line of a department without lines is its line 1, whatever line the user added in
+// another grid before, and stays so while it is typed.
+TEST_F(FinDeRejilla, LaPrimeraLineaDeUnDepartamentoVacioEsLaUno)
+{
+    Arrancar();
+    const std::string ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::M));
+    ASSERT_TRUE(AbrirDatos(ruta, false));
+    ASSERT_EQ(NumAsigDepart, 0);
+    TMarcoDatos *m = MarcoDatosActual();
+    // A name added first, at the end of the names grid.
+    ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
+    RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+    ClicCelda(nombres, nombres->model()->rowCount() - 1, ColumnaExtrema(nombres, true));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("QQ")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Teclear(QStringLiteral("QQLARGA")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+
+    ClicPestana(m->PaginaDe(PaginaDatos::Depart));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsigDepart");
+    if (g->model()->rowCount() == 0) Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() / 3});
+    ASSERT_EQ(g->model()->rowCount(), 1) << "no line to type in";
+    const int n = Columna(g, campo::N);
+    EXPECT_EQ(TextoCelda(g, 0, n).trimmed().toStdString(), "1");
+    ClicCelda(g, 0, Columna(g, campo::ASIG));
+    ASSERT_TRUE(Teclear(QStringLiteral("MAT")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    EXPECT_EQ(TextoCelda(g, 0, Columna(g, campo::ASIG)).trimmed().toStdString(), "MAT");
+    EXPECT_EQ(TextoCelda(g, 0, n).trimmed().toStdString(), "1");
+}
+
+} // namespace
