@@ -51,9 +51,12 @@ constexpr int DesplazadasLeidas = 200;
 
 // --- Random numbers ------------------------------------------------------------------------------
 
+// The generator's seed at start-up; the reset seeds it again with it.
+constexpr std::uint32_t SemillaArranque = 1;
+
 std::mt19937 &Generador()
 {
-    static std::mt19937 g(1);
+    static std::mt19937 g(SemillaArranque);
     return g;
 }
 
@@ -381,6 +384,7 @@ void ReiniciarGeneracion()
     FormGenerar = nullptr;
     paradaPorMemoria = false;
     SemillaGenDelReloj();
+    SembrarAzar(SemillaArranque);
 }
 
 bool MotorListo(TControlGenerar &d)

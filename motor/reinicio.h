@@ -8,7 +8,7 @@
 void ReiniciarParametrosGen();
 
 // The run state of motor/generacion.h: no run, no dialog (FormGenerar null), no mode, the next
-// seed taken from the clock.
+// seed taken from the clock, and the random draws starting again as at start-up.
 void ReiniciarGeneracion();
 
 // The week and the data set's options: 5 days of 6 hours, no cuts (one day part), teachers'

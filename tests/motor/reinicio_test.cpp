@@ -46,6 +46,17 @@ std::vector<long> Estado()
 
 const std::vector<long> EstadoInicial = Estado();
 
+// The run's next random draws, as the search takes them.
+std::vector<int> Tiradas()
+{
+    std::vector<int> t;
+    for (int i = 0; i < 8; ++i) t.push_back(Azar(1000));
+    return t;
+}
+
+// Taken before any test runs, from the generator as the program starts with it.
+const std::vector<int> TiradasIniciales = Tiradas();
+
 class Reinicio : public PruebaMotor {};
 
 } // namespace
@@ -69,9 +80,11 @@ TEST_F(Reinicio, ReiniciarMotorDevuelveElEstadoDelArranque)
     IncidenciaAnotada = 1, EsModoPoner = 0, MemoriaBusqueda = 1, EsPonerTodas = 0;
     ModoGen = ModoGeneracion::MoverEditada, SesionAPoner = 8, SesionesDesplazadas[0] = 2;
     NumCombinaciones = 4, CombinacionActual = 2;
+    SembrarAzar(12345);   // a run's seed: a search after it draws other cells
     ASSERT_NE(Estado(), EstadoInicial);
 
     ReiniciarMotor();
+    EXPECT_EQ(Tiradas(), TiradasIniciales) << "the run's random draws go on from the last run";
     const std::vector<long> ahora = Estado();
     ASSERT_EQ(ahora.size(), EstadoInicial.size());
     for (std::size_t i = 0; i < ahora.size(); ++i)

@@ -8,6 +8,7 @@
 
 #include "soluciones/gui/prueba_marco.h"
 #include "comun/gui/componente.h"
+#include "comun/gui/en_evento.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,7 +91,7 @@ protected:
         QTimer::singleShot(0, [paso] {
             auto *d = qobject_cast<D *>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
-            paso(*d);
+            EnEvento("answering the dialog", [&] { paso(*d); });
         });
     }
 };

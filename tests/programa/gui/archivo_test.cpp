@@ -8,6 +8,8 @@
 #include "bench/escuela_sintetica.h"
 #include "datos/Error.h"
 #include "comun/escuela.h"
+#include "comun/gui/en_evento.h"
+#include "comun/semilla_gen_fija.h"
 #include "comun/gui/guion_dialogos.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
@@ -540,15 +542,18 @@ protected:
         QTimer paso;
         paso.setInterval(5);
         QObject::connect(&paso, &QTimer::timeout, [&] {
-            auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
-            if (!f) return;
-            if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
-                fin = true;
-                paso.stop();
-                QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
-            } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible()) {
-                QTest::mouseClick(Componente<QPushButton>(*f, "BGenerar"), Qt::LeftButton);
-            }
+            const bool hecho = EnEvento("answering the generation dialog", [&] {
+                auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
+                if (!f) return;
+                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
+                    fin = true;
+                    paso.stop();
+                    QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+                } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible()) {
+                    QTest::mouseClick(Componente<QPushButton>(*f, "BGenerar"), Qt::LeftButton);
+                }
+            });
+            if (!hecho) paso.stop();
         });
         paso.start();
         mensajes.Responder(IDYES);   // the checks before the run
@@ -579,6 +584,7 @@ protected:
 
 private:
     int tiempoParada_ = TiempoParada;
+    SemillaGenFija semilla_;   // every run places every session the same way
 };
 
 // The window installs the solution dialogs: "Salvar estado actual" of the placement report runs

@@ -4,8 +4,10 @@
 #include "programa/gui/ventana_fixture.h"
 
 #include "comun/gui/componente.h"
+#include "comun/gui/en_evento.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
+#include "comun/semilla_gen_fija.h"
 #include "intercambio/exportacion.h"
 #include "intercambio/gui/FormAsistenteExportar.h"
 #include "intercambio/gui/FormAsistenteImportarDatos.h"
@@ -119,9 +121,11 @@ protected:
     }
 
     // "PonerTodas" from the menu: the dialog's Generar pressed again at every pause, then Salir.
+    // The run's seed is fixed: the school is solved the same way on every test run.
     void Generar(TMainForm &v)
     {
         TMotorColocacion motor;
+        SemillaGenFija semilla;
         bool visto = false;
         QTimer espera;
         espera.setInterval(5);
@@ -130,14 +134,16 @@ protected:
             if (!f || visto) return;
             visto = true;
             espera.stop();
-            TControlGenerar &d = f->Control();
-            d.EdTiempoParada = 0;
-            d.BGenerarClick();
-            for (int i = 0; i < 50 && !d.Cerrado && EstadoGen == GenParar &&
-                            d.labTextoGen.find("F I N") == std::string::npos;
-                 ++i)
+            EnEvento("running the generation dialog", [&] {
+                TControlGenerar &d = f->Control();
+                d.EdTiempoParada = 0;
                 d.BGenerarClick();
-            QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+                for (int i = 0; i < 50 && !d.Cerrado && EstadoGen == GenParar &&
+                                d.labTextoGen.find("F I N") == std::string::npos;
+                     ++i)
+                    d.BGenerarClick();
+                QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+            });
         });
         espera.start();
         v.Componente<QAction>("MPonerTodas")->trigger();

@@ -4,6 +4,7 @@
 #include "ventana_fixture.h"
 
 #include "comun/gui/componente.h"
+#include "comun/gui/en_evento.h"
 #include "motor/controlgen.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
@@ -40,7 +41,8 @@ TEST_F(VentanaPrueba, CadaEntradaDeGenerarLanzaSuModoEnElDialogo)
             EXPECT_EQ(f->parentWidget(), &v);
             EXPECT_EQ(FormGenerar, &f->Control());
             EXPECT_STREQ(NombreModo(ModoGen), c.modo);
-            QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+            EnEvento("leaving the generation dialog",
+                     [f] { QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton); });
         });
         espera.start();
         c.accion->trigger();

@@ -5,6 +5,8 @@
 #include "ventana_fixture.h"
 
 #include "comun/gui/componente.h"
+#include "comun/gui/en_evento.h"
+#include "comun/semilla_gen_fija.h"
 #include "intercambio/gui/FormasIntercambio.h"
 #include "motor/colocacion.h"
 #include "motor/gui/Generar.h"
@@ -71,16 +73,19 @@ protected:
         reloj.setInterval(5);
         bool fin = false;
         QObject::connect(&reloj, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (otra && modal && otra(modal)) return;
-            auto *f = qobject_cast<TFormGenerar *>(modal);
-            if (!f || !f->isVisible()) return;
-            if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
-                fin = true;
-                Componente<QPushButton>(*f, "BSalir")->click();
-            } else if (Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
-                Componente<QPushButton>(*f, "BGenerar")->click();
-            }
+            const bool hecho = EnEvento("answering the generation dialog", [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (otra && modal && otra(modal)) return;
+                auto *f = qobject_cast<TFormGenerar *>(modal);
+                if (!f || !f->isVisible()) return;
+                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
+                    fin = true;
+                    Componente<QPushButton>(*f, "BSalir")->click();
+                } else if (Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
+                    Componente<QPushButton>(*f, "BGenerar")->click();
+                }
+            });
+            if (!hecho) reloj.stop();
         });
         reloj.start();
         entrada->trigger();
@@ -88,6 +93,9 @@ protected:
     }
 
 private:
+    // The program's runs give the same timetable on every test run: a test that acts on what a
+    // run placed finds the same sessions where it looks.
+    SemillaGenFija semilla_;
     std::unique_ptr<TDataMod> modulo_;
     TMotorColocacion motor_;
     // The data frame's side forms and add dialogs, as the program has them while its window lives.

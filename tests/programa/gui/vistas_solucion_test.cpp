@@ -8,6 +8,8 @@
 #include "solucion_guardada.h"
 
 #include "comun/gui/componente.h"
+#include "comun/gui/en_evento.h"
+#include "comun/semilla_gen_fija.h"
 #include "bench/escuela_sintetica.h"
 #include "motor/colocacion.h"
 #include "motor/generacion.h"
@@ -82,17 +84,20 @@ protected:
             QWidget *w = QApplication::activeModalWidget();
             if (!w || !w->isVisible()) return;
             if (auto *f = qobject_cast<TFormGenerar *>(w)) {
-                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
-                    ++finales_;
-                    QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
-                } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible() && Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
-                    QTest::mouseClick(Componente<QPushButton>(*f, "BGenerar"), Qt::LeftButton);
-                }
+                const bool hecho = EnEvento("answering the generation dialog", [&] {
+                    if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
+                        ++finales_;
+                        QTest::mouseClick(Componente<QPushButton>(*f, "BSalir"), Qt::LeftButton);
+                    } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible() && Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
+                        QTest::mouseClick(Componente<QPushButton>(*f, "BGenerar"), Qt::LeftButton);
+                    }
+                });
+                if (!hecho) paso.stop();
             } else if (w != atendido) {
                 atendido = w;
                 // The incidents of a run, when it records any, are only looked at.
                 if (w->objectName() == QStringLiteral("FormIncidencias")) QTimer::singleShot(0, w, [w] { w->close(); });
-                else if (dialogo) QTimer::singleShot(0, w, [w, &dialogo] { dialogo(w); });
+                else if (dialogo) QTimer::singleShot(0, w, [w, &dialogo] { EnEvento("answering a dialog", [&] { dialogo(w); }); });
                 else ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
             }
         });
@@ -130,14 +135,17 @@ protected:
         QApplication::processEvents();
     }
     // Two placed sessions of one line on different days, each alone in its ring, one unit long,
-    // neither fixed nor connected, both in hours the view shows: the first dropped on the second's
-    // cell displaces only the second, which can go where the first was. Their grid cells too.
+    // neither fixed nor connected, in the line's own room (or none; not one chosen from a
+    // pattern, which may differ between the two), both in hours the view shows: the first dropped
+    // on the second's cell displaces only the second, which can go where the first was. Their
+    // grid cells too.
     static bool ParDeUnaLinea(TMarcoSoluc *m, int &s, int &t, int &c0, int &f0, int &c1, int &f1)
     {
         const auto sola = [](int i) {
             const TSesion &x = Sesiones[i];
             return x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio >= 0 && x.Siguiente == i && x.Tamano == 1 &&
                    !(x.Marcas & 1) && (x.NCON == 0 || x.NCON == NINGUNO) &&
+                   (x.Aula == NINGUNO || (x.Aula >= 0 && x.Aula < MaxAulas)) &&
                    (x.NCONFLEX == 0 || x.NCONFLEX == NINGUNO) && x.Grupo >= 0 && x.Grupo < MaxGrupos &&
                    x.Profe >= 0 && x.Profe < MaxProfes;
         };
@@ -157,6 +165,7 @@ protected:
 
 private:
     int tiempoParada_ = TiempoParada;
+    SemillaGenFija semilla_;   // every run gives the same timetable: the pair picked is the same
 };
 
 TEST_F(VistasSolucion, GenerarMoverEditarYGuardar)

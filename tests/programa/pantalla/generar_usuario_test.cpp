@@ -358,14 +358,17 @@ TEST_F(GenerarUsuario, ElRelojSigueEnUnaEjecucionQueContinuaElTemporizador)
         qint64 trabajado = 0;
         bool parado = false;
         QObject::connect(&muestreo, &QTimer::timeout, [&] {
-            const bool enMarcha = Componente<QPushButton>(f, "BParar")->isVisible();
-            if (!muestras.empty() && enMarcha && muestras.back().enMarcha)
-                trabajado += desde.elapsed() - muestras.back().ms;
-            muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(Componente<TRelojGen>(f, "OvcClockTotal"))});
-            if (trabajado >= 6000 && enMarcha) {
-                parado = true;
-                Clic(Componente<QPushButton>(f, "BParar"));
-            }
+            const bool hecho = EnEvento("sampling the clock", [&] {
+                const bool enMarcha = Componente<QPushButton>(f, "BParar")->isVisible();
+                if (!muestras.empty() && enMarcha && muestras.back().enMarcha)
+                    trabajado += desde.elapsed() - muestras.back().ms;
+                muestras.push_back({desde.elapsed(), enMarcha, EnPantalla(Componente<TRelojGen>(f, "OvcClockTotal"))});
+                if (trabajado >= 6000 && enMarcha) {
+                    parado = true;
+                    Clic(Componente<QPushButton>(f, "BParar"));
+                }
+            });
+            if (!hecho) muestreo.stop();
         });
         muestreo.start(100);
         Clic(Componente<QPushButton>(f, "BGenerar"));

@@ -5,6 +5,7 @@
 // cut from the cell's menu, given another teacher in the editor the "Editar" button opens, put
 // back from the cell's menu; saved and opened again.
 #include "comun/gui/usuario.h"
+#include "comun/gui/en_evento.h"
 #include "comun/gui/componente.h"
 
 #include "../gui/programa_fixture.h"
@@ -73,6 +74,11 @@ protected:
             QWidget *w = QApplication::activeModalWidget();
             if (!w || !Expuesta(w) || ocupado_) return;
             ocupado_ = true;
+            if (!EnEvento("answering a dialog", [&] { Atender(w); })) reloj_.stop();
+            ocupado_ = false;
+        }
+        void Atender(QWidget *w)
+        {
             if (auto *f = qobject_cast<TFormGenerar *>(w)) {
                 if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
                     if (f != contado_) ++finales_;
@@ -88,7 +94,6 @@ protected:
                 if (otro) otro(w);
                 else ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
             }
-            ocupado_ = false;
         }
         int &finales_;
         QTimer reloj_;
@@ -115,14 +120,16 @@ protected:
         return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(col, fila).center();
     }
     // Two placed sessions of the group shown, of one line, on different days, each alone in its
-    // ring, one unit long, neither fixed nor connected: the first dropped on the second's cell
-    // displaces only the second, which can go where the first was.
+    // ring, one unit long, neither fixed nor connected, in the line's own room (or none; not one
+    // chosen from a pattern, which may differ between the two): the first dropped on the second's
+    // cell displaces only the second, which can go where the first was.
     static bool ParDeUnaLinea(int grupo, int &s, int &t)
     {
         const auto sola = [grupo](int i) {
             const TSesion &x = Sesiones[i];
             return x.Grupo == grupo && x.Linea >= 0 && x.Linea < MaxLineasAsig && x.Inicio >= 0 &&
                    x.Siguiente == i && x.Tamano == 1 && !(x.Marcas & 1) && (x.NCON == 0 || x.NCON == NINGUNO) &&
+                   (x.Aula == NINGUNO || (x.Aula >= 0 && x.Aula < MaxAulas)) &&
                    (x.NCONFLEX == 0 || x.NCONFLEX == NINGUNO) && x.Profe >= 0 && x.Profe < MaxProfes;
         };
         for (s = 0; s <= UltimaSesion; ++s)

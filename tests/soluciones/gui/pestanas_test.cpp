@@ -5,6 +5,7 @@
 
 #include "comun/generador_falso.h"
 #include "comun/gui/columnas_legibles.h"
+#include "comun/gui/en_evento.h"
 
 #include "motor/generacion.h"
 #include "motor/controlgen.h"
@@ -212,10 +213,12 @@ TEST_F(Pestanas, TrasReasignarEnElEditorSinColocarMuestraElProfesor)
         auto *f = qobject_cast<TFormEditarSesion1 *>(QApplication::activeModalWidget());
         if (!f || cerrado) return;
         cerrado = true;
-        QLineEdit *caja = Componente<QComboBox>(*f, "wwDBLookupComboDlgProfesLib")->lineEdit();
-        caja->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(caja, QStringLiteral("EVA"));
-        QTest::mouseClick(Componente<QPushButton>(*f, "BCerrar"), Qt::LeftButton);
+        EnEvento("answering the session editor", [f] {
+            QLineEdit *caja = Componente<QComboBox>(*f, "wwDBLookupComboDlgProfesLib")->lineEdit();
+            caja->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(caja, QStringLiteral("EVA"));
+            QTest::mouseClick(Componente<QPushButton>(*f, "BCerrar"), Qt::LeftButton);
+        });
     });
     reloj.start();
     const QRect fila = g->visualRect(g->model()->index(1, 1));
