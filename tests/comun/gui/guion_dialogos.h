@@ -5,15 +5,15 @@
 // would miss them. A step that does not close its dialog leaves it to the next dialog's step (a
 // dialog opened over it) or to the test's end.
 
+#include "comun/gui/en_evento.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include <deque>
-#include <exception>
 #include <functional>
 
 class GuionDialogos {
@@ -43,12 +43,7 @@ private:
         // in a dialog it opened.
         QTimer::singleShot(0, &reloj_, [this, paso = std::move(paso), modal = QPointer<QWidget>(modal)] {
             if (!modal) return;
-            // An exception must not cross Qt's event loop (it ends the program): it fails the test.
-            try {
-                paso(modal);
-            } catch (const std::exception &e) {
-                ADD_FAILURE() << "dialog step " << hechos_ << ": " << e.what();
-            }
+            if (!EnEvento("a dialog step", [&] { paso(modal); })) return;
             if (modal && !modal->isVisible()) ultimo_ = nullptr;
         });
     }

@@ -15,6 +15,7 @@
 // activate, double clicks are recognised by their timing).
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "comun/gui/en_evento.h"
 #include "plataforma/gui/mensajesqt.h"
 #include "plataforma/servicio.h"
 
@@ -461,14 +462,8 @@ private:
         if (auto *caja = qobject_cast<QMessageBox *>(m)) texto_ = caja->text();
         respondido_ = true;
         QPointer<QWidget> abierto(m);
-        const std::string nombre = m->objectName().toStdString();
-        // Runs inside a timer event: an exception (a component not found) must not cross Qt's
-        // event loop, where it ends the whole program; it fails this test instead.
-        try {
-            accion_(m);
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << "answering " << nombre << ": " << e.what();
-        }
+        const std::string nombre = "answering " + m->objectName().toStdString();
+        if (!EnEvento(nombre.c_str(), [&] { accion_(m); })) return;
         // An answer that failed half-way would leave the dialog up and the test blocked in the
         // key or click that opened it until the runner's time-out: close it so the failure shows.
         if (::testing::Test::HasFailure() && abierto && abierto == QApplication::activeModalWidget())

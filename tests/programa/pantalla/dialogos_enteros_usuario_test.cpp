@@ -15,7 +15,6 @@
 #include "intercambio/gui/FormColor.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
-#include "motor/generacion.h"
 #include "motor/utiles.h"
 #include "principal/config.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -481,11 +480,6 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     ASSERT_TRUE(ElegirTamano(v, tamano));
     mensajes.Responder(IDYES);   // the checks before a run
     dialogos.ResponderTexto(QStringLiteral("NUEVA"));   // the name of a template created
-    // The same timetable on every run: the dialogs reached through it are the same ones.
-    struct SemillaFija {
-        SemillaFija() { FijarSemillaGen(2026); }
-        ~SemillaFija() { SemillaGenDelReloj(); }
-    } semilla;
     if (dialogo.resuelto) ASSERT_TRUE(Generar(v));
     std::string visto;
     // The dialog read as shown, then each other page of its page controls, reached by its tab.
