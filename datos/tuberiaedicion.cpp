@@ -159,10 +159,12 @@ bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 
 bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
 {
-    // A record's lines take their new line's number from the frame: a line opened by a grid
-    // (Down past the last line, Tab from its last cell) is numbered after the last one shown,
-    // so that it opens at the end and stays there. Inserting at a line goes by InsertarLinea.
-    if (&tabla == &datos_.TablaAsigEstruct && tabla.Active()) datos_.NNuevaLinea = MayorNumero(tabla) + 1;
+    // A record's or a department's lines take their new line's number from the frame: a line
+    // opened by a grid (Down past the last line, Tab from its last cell) is numbered after the
+    // last one shown, so that it opens at the end and stays there. Inserting at a line goes by
+    // InsertarLinea.
+    if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
+        datos_.NNuevaLinea = MayorNumero(tabla) + 1;
     CompletarLineaDejada(tabla);
     return RetenerYPasos(tabla, true, abrir);
 }

@@ -772,6 +772,10 @@ TEST_F(FinDeRejilla, LaPrimeraLineaDeUnDepartamentoVacioEsLaUno)
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     EXPECT_EQ(TextoCelda(g, 0, Columna(g, campo::ASIG)).trimmed().toStdString(), "MAT");
     EXPECT_EQ(TextoCelda(g, 0, n).trimmed().toStdString(), "1");
+    // Down at the last line: the next line is line 2.
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_EQ(g->model()->rowCount(), 2) << "Down made no line";
+    EXPECT_EQ(TextoCelda(g, 1, n).trimmed().toStdString(), "2");
 }
 
 } // namespace
