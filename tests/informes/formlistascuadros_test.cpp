@@ -13,12 +13,12 @@
 
 namespace {
 
-PreguntaConfImp Aceptar()
+PreguntaConfImp AceptarCuadros()
 {
     return [] { return RespuestaConfImp{true, 0, 0}; };
 }
 
-FuenteInforme Rejilla()
+FuenteInforme RejillaCuadros()
 {
     FuenteInforme f;
     f.Size = 9;   // "O" 6 by 13 in the fixed measure
@@ -95,7 +95,7 @@ TEST_F(Cuadros, ProfesoresPorGruposConLaAsignaturaEnCadaCelda)
     c.celdas[{ANA + 1, G1A + 1}] = 0;    // MAT 1A ANA
     c.celdas[{ANA + 1, G1B + 1}] = 1;    // MAT 1B ANA
     c.celdas[{LUIS + 1, G1B + 1}] = 6;   // ING 1B LUIS
-    TFormListasc f(medidor_, c, Aceptar(), Rejilla());
+    TFormListasc f(medidor_, c, AceptarCuadros(), RejillaCuadros());
     EXPECT_EQ(f.LabelTitulo->Caption, "Cuadro de asignaturas por profesor y grupo");
     EXPECT_EQ(Titulos(f.TitulosColumnas), (std::vector<std::string>{"1A", "1B"}));
     EXPECT_EQ(f.TitulosColumnas[0]->Left, 5 * 6);
@@ -124,7 +124,7 @@ TEST_F(Cuadros, CadaParDeTiposTieneSuTituloYSuTerceraParte)
     for (const Caso &k : casos) {
         CuadroPrueba c(k.filas, k.columnas);
         c.celdas[{1, 1}] = 0;
-        TFormListasc f(medidor_, c, Aceptar(), Rejilla());
+        TFormListasc f(medidor_, c, AceptarCuadros(), RejillaCuadros());
         EXPECT_EQ(f.LabelTitulo->Caption, k.titulo);
         const ModeloInforme m = f.QR.Preparar();
         ASSERT_FALSE(Filas(m).empty());
@@ -136,7 +136,7 @@ TEST_F(Cuadros, MasAsignaturasQueProfesoresDanUnaFilaCadaUna)
 {
     escuela::NuevaAsignatura("FIS", "F\xEDsica");
     CuadroPrueba c('A', 'P');
-    TFormListasc f(medidor_, c, Aceptar(), Rejilla());
+    TFormListasc f(medidor_, c, AceptarCuadros(), RejillaCuadros());
     const ModeloInforme m = f.QR.Preparar();
     EXPECT_EQ(Textos(m, "Cabecera"), (std::vector<std::string>{"MAT", "LEN", "ING", "EF", "FIS"}));
     EXPECT_EQ(f.Celdas.size(), 3u);
@@ -147,7 +147,7 @@ TEST_F(Cuadros, MasDeQuinientasColumnasTienenCadaUnaLaSuya)
     for (int i = 0; i < 600; ++i) escuela::NuevoGrupo(("G" + std::to_string(i)).c_str(), "ESO", "2", "A");
     CuadroPrueba c('P', 'G');
     c.celdas[{1, 602}] = 0;
-    TFormListasc f(medidor_, c, Aceptar(), Rejilla());
+    TFormListasc f(medidor_, c, AceptarCuadros(), RejillaCuadros());
     ASSERT_EQ(f.Celdas.size(), 602u);
     EXPECT_EQ(f.TitulosColumnas.back()->Caption, "G599");
     const ModeloInforme m = f.QR.Preparar();
@@ -158,7 +158,7 @@ TEST_F(Cuadros, SinFilasNoHayPaginas)
 {
     NumProfes = 0;
     CuadroPrueba c('P', 'G');
-    TFormListasc f(medidor_, c, Aceptar(), Rejilla());
+    TFormListasc f(medidor_, c, AceptarCuadros(), RejillaCuadros());
     EXPECT_TRUE(f.QR.Preparar().Vacio());
 }
 
@@ -180,7 +180,7 @@ TEST_F(Cuadros, RecuentoHastaLaUltimaFilaLlenaConLasAnchurasDeLaRejilla)
     // The hidden column (the half hour) holds counts too: none of them prints.
     r.celdas = {{"Hora", "Lunes", "", "Martes"}, {"1", "2", "1", "19/0"}, {"", "", "", ""},
                 {"3", "1", "7", "0"},             {"", "9", "", ""},  {"", "", "", ""}};
-    TFormListasb f(medidor_, r, Aceptar(), Rejilla());
+    TFormListasb f(medidor_, r, AceptarCuadros(), RejillaCuadros());
     EXPECT_EQ(f.LabelTitulo->Caption, "Recuento de preferencias");
     EXPECT_EQ(f.UltimaFila, 3);
     EXPECT_EQ(Titulos(f.TitulosColumnas), (std::vector<std::string>{"Hora", "Lunes", "Martes"}));
@@ -198,7 +198,7 @@ TEST_F(Cuadros, RecuentoHastaLaUltimaFilaLlenaConLasAnchurasDeLaRejilla)
     RejillaPrueba vacia;
     vacia.anchos = {40};
     vacia.celdas = {{""}};
-    TFormListasb sinFilas(medidor_, vacia, Aceptar(), Rejilla());
+    TFormListasb sinFilas(medidor_, vacia, AceptarCuadros(), RejillaCuadros());
     EXPECT_TRUE(sinFilas.QR.Preparar().Vacio());
 }
 

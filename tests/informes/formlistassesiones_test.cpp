@@ -12,12 +12,12 @@
 
 namespace {
 
-PreguntaConfImp Aceptar()
+PreguntaConfImp AceptarSesiones()
 {
     return [] { return RespuestaConfImp{true, 0, 0}; };
 }
 
-FuenteInforme Rejilla()
+FuenteInforme RejillaSesiones()
 {
     FuenteInforme f;
     f.Size = 9;   // "O" is 6 by 13 in the fixed measure
@@ -79,7 +79,7 @@ TEST_F(ListasSesiones, CadaInformeImprimeSuTablaConSuTitulo)
         SCOPED_TRACE(std::string(c.clave));
         TTabla &t = (*dm_).*(c.tabla);
         t.Open();
-        TFormListasd f(medidor_, c.clave, true, Aceptar(), Rejilla());
+        TFormListasd f(medidor_, c.clave, true, AceptarSesiones(), RejillaSesiones());
         EXPECT_EQ(f.Tabla, &t);
         EXPECT_EQ(f.Tag, 1);
         EXPECT_EQ(f.LabelTitulo->Caption, c.titulo);
@@ -91,7 +91,7 @@ TEST_F(ListasSesiones, CadaInformeImprimeSuTablaConSuTitulo)
 TEST_F(ListasSesiones, LosCatorceTitulosYLosReasignadosEnDosLineas)
 {
     dm_->TablaReasig.Open();
-    TFormListasd f(medidor_, claveinforme::Libres, true, Aceptar(), Rejilla());
+    TFormListasd f(medidor_, claveinforme::Libres, true, AceptarSesiones(), RejillaSesiones());
     std::vector<std::string> titulos;
     for (const TEtiquetaInforme *t : f.Titulos) titulos.push_back(t->Caption);
     const std::vector<std::string> esperados = {"N\xBA",     "Asig.",       "Prof.",  "Prof.\nReasig", "Grup.",
@@ -109,9 +109,9 @@ TEST_F(ListasSesiones, LosCatorceTitulosYLosReasignadosEnDosLineas)
 TEST_F(ListasSesiones, ConUnaFuenteGrandeLosTitulosNoSePisan)
 {
     Filas(dm_->TablaColocadas, {{{"ASIG", "MAT"}}});
-    FuenteInforme grande = Rejilla();
+    FuenteInforme grande = RejillaSesiones();
     grande.Size = 16;
-    TFormListasd f(medidor_, claveinforme::Colocadas, true, Aceptar(), grande);
+    TFormListasd f(medidor_, claveinforme::Colocadas, true, AceptarSesiones(), grande);
     const ModeloInforme m = f.QR.Preparar();
     ASSERT_EQ(m.Paginas.size(), 1u);
     std::vector<const ElementoPagina *> titulos;
@@ -131,11 +131,11 @@ TEST_F(ListasSesiones, ConUnaFuenteGrandeLosTitulosNoSePisan)
 TEST_F(ListasSesiones, SinMarcoDeSolucionesOConOtraClaveNoSeConstruyeNada)
 {
     dm_->TablaSinColocar.Open();
-    TFormListasd sin(medidor_, claveinforme::SinColocar, false, Aceptar(), Rejilla());
+    TFormListasd sin(medidor_, claveinforme::SinColocar, false, AceptarSesiones(), RejillaSesiones());
     EXPECT_EQ(sin.Tag, 0);
     EXPECT_EQ(sin.Tabla, nullptr);
     EXPECT_FALSE(dm_->TablaSinColocar.ControlsDisabled());
-    TFormListasd otra(medidor_, claveinforme::InfoProf, true, Aceptar(), Rejilla());
+    TFormListasd otra(medidor_, claveinforme::InfoProf, true, AceptarSesiones(), RejillaSesiones());
     EXPECT_EQ(otra.Tag, 0);
     EXPECT_EQ(otra.Titulos[0], nullptr);
 }
@@ -149,7 +149,7 @@ TEST_F(ListasSesiones, ImprimeEnElOrdenDeLaPestanaYElDiaYHoraEntero)
               {{"NUM", "2"}, {"ASIG", "ING"}, {"DIAHORA", "Lunes (1)"}},
               {{"NUM", "3"}, {"ASIG", "FIS"}, {"DIAHORA", "Martes (2)"}}});
     t.SetIndexName("ASIG");   // as a click on the title sorts it
-    TFormListasd f(medidor_, claveinforme::Libres, true, Aceptar(), Rejilla());
+    TFormListasd f(medidor_, claveinforme::Libres, true, AceptarSesiones(), RejillaSesiones());
     const ModeloInforme m = f.QR.Preparar();
     EXPECT_EQ(Columna(m, "QRDBText2"), (std::vector<std::string>{"FIS", "ING", "MAT"}));
     const std::vector<std::string> dias = Columna(m, "QRDBText14");
@@ -166,7 +166,7 @@ TEST_F(ListasSesiones, DisponibilidadConTreintaColumnasEnUnaSemanaDeCincoPorSeis
     NumDias = 5;
     NumHoras = 6;
     dm_->TablaProfDisp.Open();
-    TFormListasE f(medidor_, claveinforme::ProfDisp, Aceptar(), Rejilla());
+    TFormListasE f(medidor_, claveinforme::ProfDisp, AceptarSesiones(), RejillaSesiones());
     EXPECT_EQ(f.LabelTitulo->Caption, "Disponibilidad de horas de profesores");
     ASSERT_EQ(f.TitulosColumnas.size(), 33u);
     EXPECT_EQ(std::vector<std::string>(f.TitulosColumnas.begin(), f.TitulosColumnas.begin() + 4),
@@ -177,7 +177,7 @@ TEST_F(ListasSesiones, DisponibilidadConTreintaColumnasEnUnaSemanaDeCincoPorSeis
 
     NumDias = 7;
     NumHoras = 20;
-    TFormListasE todo(medidor_, claveinforme::ProfDisp, Aceptar(), Rejilla());
+    TFormListasE todo(medidor_, claveinforme::ProfDisp, AceptarSesiones(), RejillaSesiones());
     EXPECT_EQ(todo.TitulosColumnas.size(), 143u);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ListasSesiones, InformeDeProfesoresCortaElNombreYVuelveASuFila)
               {{"NUM", "2"}, {"PROF", "BBB"}, {"NOMPROF", "Corto"}}});
     t.Last();
     {
-        TFormListasE f(medidor_, claveinforme::InfoProf, Aceptar(), Rejilla());
+        TFormListasE f(medidor_, claveinforme::InfoProf, AceptarSesiones(), RejillaSesiones());
         EXPECT_EQ(f.LabelTitulo->Caption, "Informe de horarios de profesores");
         EXPECT_EQ(f.Anchos, (std::vector<int>{5, 6, 20, 7, 7, 7, 7, 7, 7}));
         const ModeloInforme m = f.QR.Preparar();

@@ -15,7 +15,7 @@ namespace {
 
 class Conexiones : public PruebaConex {};
 
-constexpr int X = -1;   // an empty cell in an expected row
+constexpr int Vacia = -1;   // an empty cell in an expected row
 
 // Swaps two cells of one row, as the distribution grid does when the user moves a cell.
 void Intercambiar(int n, int fila, int c1, int c2)
@@ -30,7 +30,7 @@ int Reconstruir()
     return AsignaClaves();
 }
 
-std::vector<int> Primeras(std::vector<int> v, std::size_t n)
+std::vector<int> PrimerasDe(std::vector<int> v, std::size_t n)
 {
     v.resize(n);
     return v;
@@ -49,8 +49,8 @@ TEST_F(Conexiones, RejillaPlanaDeDosLineas)
     EXPECT_EQ(bl.Tipo, 0);
     EXPECT_EQ(bl.NumFilas, 2);
     EXPECT_EQ(bl.NumColumnas, 30);
-    EXPECT_EQ(Primeras(FilaLineas(3, 0), 3), (std::vector<int>{a, a, X}));
-    EXPECT_EQ(Primeras(FilaLineas(3, 1), 3), (std::vector<int>{b, b, X}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(3, 0), 3), (std::vector<int>{a, a, Vacia}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(3, 1), 3), (std::vector<int>{b, b, Vacia}));
     for (int c = 0; c < 2; ++c) {
         EXPECT_EQ(C(3, 0, c).Tamano, 1);
         EXPECT_EQ(C(3, 0, c).Bloque, NINGUNO);
@@ -62,7 +62,7 @@ TEST_F(Conexiones, RejillaPlanaDeDosLineas)
     EXPECT_NE(C(3, 1, 0).Bloque, NINGUNO);
     EXPECT_EQ(C(3, 1, 0).Bloque, C(3, 1, 1).Bloque);
     // Columns 0 and 1 form one group; A's second session lies one unit into it.
-    EXPECT_EQ(Primeras(GruposColumnas(3), 3), (std::vector<int>{1, 1, 255}));
+    EXPECT_EQ(PrimerasDe(GruposColumnas(3), 3), (std::vector<int>{1, 1, 255}));
     EXPECT_EQ(C(3, 0, 1).Desplazamiento + C(3, 0, 1).Posicion, 1);
     EXPECT_EQ(C(3, 1, 1).Desplazamiento + C(3, 1, 1).Posicion, 1);
 
@@ -100,7 +100,7 @@ TEST_F(Conexiones, PuntosYParentesisEnLasSesionesConectadas)
             EXPECT_EQ(celda.Posicion, k.posiciones[c]) << "column " << c;
             EXPECT_EQ(celda.Tamano, k.tamanos[c]) << "column " << c;
         }
-        EXPECT_EQ(Primeras(GruposColumnas(n), 4), k.grupos);
+        EXPECT_EQ(PrimerasDe(GruposColumnas(n), 4), k.grupos);
     }
 }
 
@@ -200,27 +200,27 @@ TEST_F(Conexiones, ConservaLaDistribucionDelUsuario)
     LineaConex(5, 5, "11", NINGUNO, 6, 1);
     int f = LineaConex(5, 6, "11", NINGUNO, 6, 2);   // same teacher: laid after the first
     ASSERT_EQ(AsignaClaves(), 1);
-    ASSERT_EQ(Primeras(FilaLineas(6, 1), 5), (std::vector<int>{X, X, f, f, X}));
+    ASSERT_EQ(PrimerasDe(FilaLineas(6, 1), 5), (std::vector<int>{Vacia, Vacia, f, f, Vacia}));
     Intercambiar(3, 1, 1, 4);
     Intercambiar(4, 1, 1, 4);
     Intercambiar(6, 1, 0, 2);   // one teacher twice in column 0: not kept
 
     ASSERT_EQ(Reconstruir(), 1);
-    EXPECT_EQ(Primeras(FilaLineas(3, 1), 5), (std::vector<int>{b, X, X, X, b}));
-    EXPECT_EQ(Primeras(FilaLineas(4, 1), 5), (std::vector<int>{d, X, X, X, d}));
-    EXPECT_EQ(Primeras(FilaLineas(6, 1), 5), (std::vector<int>{X, X, f, f, X}));
-    EXPECT_EQ(Primeras(GruposColumnas(3), 5), (std::vector<int>{1, 2, 255, 255, 5}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(3, 1), 5), (std::vector<int>{b, Vacia, Vacia, Vacia, b}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(4, 1), 5), (std::vector<int>{d, Vacia, Vacia, Vacia, d}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(6, 1), 5), (std::vector<int>{Vacia, Vacia, f, f, Vacia}));
+    EXPECT_EQ(PrimerasDe(GruposColumnas(3), 5), (std::vector<int>{1, 2, 255, 255, 5}));
 
     ConexRedistribuir = 3;
     ASSERT_EQ(Reconstruir(), 1);
     ConexRedistribuir = NINGUNO;
-    EXPECT_EQ(Primeras(FilaLineas(3, 1), 5), (std::vector<int>{b, b, X, X, X}));
-    EXPECT_EQ(Primeras(FilaLineas(4, 1), 5), (std::vector<int>{d, X, X, X, d}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(3, 1), 5), (std::vector<int>{b, b, Vacia, Vacia, Vacia}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(4, 1), 5), (std::vector<int>{d, Vacia, Vacia, Vacia, d}));
 
     std::strcpy(LineasAsig[c].SESICON, "111");   // the rows no longer hold the same cells
     ASSERT_EQ(Reconstruir(), 1);
-    EXPECT_EQ(Primeras(FilaLineas(4, 0), 5), (std::vector<int>{c, c, c, X, X}));
-    EXPECT_EQ(Primeras(FilaLineas(4, 1), 5), (std::vector<int>{d, d, X, X, X}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(4, 0), 5), (std::vector<int>{c, c, c, Vacia, Vacia}));
+    EXPECT_EQ(PrimerasDe(FilaLineas(4, 1), 5), (std::vector<int>{d, d, Vacia, Vacia, Vacia}));
     (void)a;
 }
 

@@ -19,7 +19,7 @@ TCeldaConex Celda(int linea, unsigned char longitud)
     return {linea, longitud, -1, -1, 0, NINGUNO, NINGUNO, -1, -1};
 }
 
-std::string Codigos(std::initializer_list<const char *> entradas)
+std::string CodigosMedida(std::initializer_list<const char *> entradas)
 {
     std::string c(41, '\0');
     int k = 0;
@@ -205,33 +205,33 @@ TEST_F(Medidas, AlternanciaConDosSesionesMenosQueDias)
 TEST_F(Medidas, CondicionesEspecialesDeUnRecurso)
 {
     PonerCortes({3});   // two parts a day: half-hours 0-5 and 6-11
-    auto bloque = Codigos({"@B2@"});
+    auto bloque = CodigosMedida({"@B2@"});
     auto o = Ocupacion({1});
     EXPECT_EQ(ComprobarCondEspeciales(o.data(), bloque.data(), 2, 'z'), 1);
     EXPECT_EQ(ComprobarCondEspeciales(o.data(), bloque.data(), 8, 'z'), 2);
-    EXPECT_EQ(ComprobarCondEspeciales(o.data(), Codigos({"BB2@"}).data(), 8, 'z'), 0);   // Tuesday only
-    EXPECT_EQ(ComprobarCondEspeciales(o.data(), Codigos({"@B9@"}).data(), 8, 'z'), 1);   // lowered to 1
-    EXPECT_EQ(ComprobarCondEspeciales(o.data(), Codigos({"@B9@"}).data(), 14, 'z'), 0);
+    EXPECT_EQ(ComprobarCondEspeciales(o.data(), CodigosMedida({"BB2@"}).data(), 8, 'z'), 0);   // Tuesday only
+    EXPECT_EQ(ComprobarCondEspeciales(o.data(), CodigosMedida({"@B9@"}).data(), 8, 'z'), 1);   // lowered to 1
+    EXPECT_EQ(ComprobarCondEspeciales(o.data(), CodigosMedida({"@B9@"}).data(), 14, 'z'), 0);
 
-    auto dias = Codigos({"2p04"});
+    auto dias = CodigosMedida({"2p04"});
     auto o2 = Ocupacion({1, 13, 25, 37});   // only Friday keeps half-hours 0-3 free
     EXPECT_EQ(ComprobarCondEspeciales(o2.data(), dias.data(), 52, 'p'), 1);
     EXPECT_EQ(ComprobarCondEspeciales(o2.data(), dias.data(), 48, 'p'), 2);
     EXPECT_EQ(ComprobarCondEspeciales(o2.data(), dias.data(), 48, 'z'), 0);   // 'p' below 'z'
-    EXPECT_EQ(ComprobarCondEspeciales(o2.data(), Codigos({"2z04"}).data(), 48, 'z'), 2);
+    EXPECT_EQ(ComprobarCondEspeciales(o2.data(), CodigosMedida({"2z04"}).data(), 48, 'z'), 2);
 
-    auto intervalo = Codigos({"AI02", "Bi02"});   // Monday or Tuesday keeps half-hours 0-1 free
+    auto intervalo = CodigosMedida({"AI02", "Bi02"});   // Monday or Tuesday keeps half-hours 0-1 free
     auto o3 = Ocupacion({12});
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), intervalo.data(), 0, 'z'), 2);
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), intervalo.data(), 4, 'z'), 0);
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), intervalo.data(), 24, 'z'), 0);   // Wednesday
-    auto diario = Codigos({"@I02", "@i46"});
+    auto diario = CodigosMedida({"@I02", "@i46"});
     auto o4 = Ocupacion({4});
     EXPECT_EQ(ComprobarCondEspeciales(o4.data(), diario.data(), 0, 'z'), 2);
     EXPECT_EQ(ComprobarCondEspeciales(o4.data(), diario.data(), 12, 'z'), 0);
 
     // The first broken entry gives the result.
-    auto varias = Codigos({"@x02", "AI02", "Bi02", "@B2@"});
+    auto varias = CodigosMedida({"@x02", "AI02", "Bi02", "@B2@"});
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), varias.data(), 0, 'z'), 2);
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), varias.data(), 8, 'z'), 1);
     EXPECT_EQ(ComprobarCondEspeciales(o3.data(), "", 0, 'z'), 0);
@@ -246,12 +246,12 @@ TEST_F(Medidas, HayCondicionesEspecialesSoloConDiasIntervalosOBloques)
         bool hay;
     } casos[] = {
         {"", false},
-        {Codigos({"@x02", "Ap46"}), false},            // marks only
-        {Codigos({"AI02"}), false},                    // an interval start without its end
-        {Codigos({"@x02", "2p04"}), true},             // number of days, second entry
-        {Codigos({"Ap46", "AI02", "Bi02"}), true},     // interval pair
-        {Codigos({"@x02", "Ap46", "Bx13", "@B2@"}), true},
-        {Codigos({"@x02", "Ap46", "Bx13", "Cx13", "Dx13", "Ex13", "Ap02", "Bp02", "Cp02", "@B2@"}), true},
+        {CodigosMedida({"@x02", "Ap46"}), false},            // marks only
+        {CodigosMedida({"AI02"}), false},                    // an interval start without its end
+        {CodigosMedida({"@x02", "2p04"}), true},             // number of days, second entry
+        {CodigosMedida({"Ap46", "AI02", "Bi02"}), true},     // interval pair
+        {CodigosMedida({"@x02", "Ap46", "Bx13", "@B2@"}), true},
+        {CodigosMedida({"@x02", "Ap46", "Bx13", "Cx13", "Dx13", "Ex13", "Ap02", "Bp02", "Cp02", "@B2@"}), true},
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(HayCondEspeciales(c.codigos.c_str()), c.hay) << c.codigos;
@@ -265,31 +265,31 @@ TEST_F(Medidas, HayCondicionesEspecialesSoloConDiasIntervalosOBloques)
 TEST_F(Medidas, UnDiaSinCortesEsUnaSolaParteEntera)
 {
     auto libre = Ocupacion({});
-    EXPECT_EQ(ComprobarCondEspeciales(libre.data(), Codigos({"@B1@"}).data(), 30, 'z'), 1);
-    EXPECT_EQ(ComprobarCondEspeciales(libre.data(), Codigos({"@B3@"}).data(), 30, 'z'), 0);
+    EXPECT_EQ(ComprobarCondEspeciales(libre.data(), CodigosMedida({"@B1@"}).data(), 30, 'z'), 1);
+    EXPECT_EQ(ComprobarCondEspeciales(libre.data(), CodigosMedida({"@B3@"}).data(), 30, 'z'), 0);
     auto o = Ocupacion({3});
-    EXPECT_EQ(ContarCondEspeciales(o.data(), Codigos({"@B1@"}).data()), 1);
-    EXPECT_EQ(ContarCondEspeciales(libre.data(), Codigos({"@B1@"}).data()), 0);
+    EXPECT_EQ(ContarCondEspeciales(o.data(), CodigosMedida({"@B1@"}).data()), 1);
+    EXPECT_EQ(ContarCondEspeciales(libre.data(), CodigosMedida({"@B1@"}).data()), 0);
 }
 
 TEST_F(Medidas, CuentaDeCondicionesEspeciales)
 {
     auto o = Ocupacion({1, 13, 25, 37, 49});
-    EXPECT_EQ(ContarCondEspeciales(o.data(), Codigos({"@x02", "Ap12"}).data()), 0);
-    EXPECT_EQ(ContarCondEspeciales(o.data(), Codigos({"2p04"}).data()), 2);
-    EXPECT_EQ(ContarCondEspeciales(Ocupacion({}).data(), Codigos({"2p04"}).data()), 0);   // 2 - 5
-    EXPECT_EQ(ContarCondEspeciales(o.data(), Codigos({"@I02", "@i46"}).data()), 5);
-    EXPECT_EQ(ContarCondEspeciales(o.data(), Codigos({"AI02", "Bi46"}).data()), 1);
+    EXPECT_EQ(ContarCondEspeciales(o.data(), CodigosMedida({"@x02", "Ap12"}).data()), 0);
+    EXPECT_EQ(ContarCondEspeciales(o.data(), CodigosMedida({"2p04"}).data()), 2);
+    EXPECT_EQ(ContarCondEspeciales(Ocupacion({}).data(), CodigosMedida({"2p04"}).data()), 0);   // 2 - 5
+    EXPECT_EQ(ContarCondEspeciales(o.data(), CodigosMedida({"@I02", "@i46"}).data()), 5);
+    EXPECT_EQ(ContarCondEspeciales(o.data(), CodigosMedida({"AI02", "Bi46"}).data()), 1);
     PonerCortes({3});
     // Monday has a taken part: 2 - 1; the other six slots 2 - 2.
-    EXPECT_EQ(ContarCondEspeciales(Ocupacion({0}).data(), Codigos({"AB2@"}).data()), 1);
-    EXPECT_EQ(ContarCondEspeciales(o.data(), Codigos({"@B2@", "2p04"}).data()), 5 + 2);
+    EXPECT_EQ(ContarCondEspeciales(Ocupacion({0}).data(), CodigosMedida({"AB2@"}).data()), 1);
+    EXPECT_EQ(ContarCondEspeciales(o.data(), CodigosMedida({"@B2@", "2p04"}).data()), 5 + 2);
 }
 
 TEST_F(Medidas, CondicionesEspecialesDeUnaLinea)
 {
     int mat = NuevaSesion(0), otra = NuevaSesion(2), s = NuevaSesion(0);   // 1A: MAT, LEN, MAT
-    auto intervalo = Codigos({"AI02", "Bi02"});
+    auto intervalo = CodigosMedida({"AI02", "Bi02"});
     ASSERT_EQ(ColocarAnillo(otra, 12), 1);   // Tuesday, another line: does not count
     EXPECT_EQ(ComprobarCondEspecialesSesion(Sesiones[s], intervalo.data(), 0, 'z'), 0);
     QuitarAnillo(otra);

@@ -40,12 +40,12 @@ std::string Leer(const std::string &ruta)
     return ss.str();
 }
 
-void Escribir(const std::string &ruta, const std::string &bytes)
+void EscribirArchivo(const std::string &ruta, const std::string &bytes)
 {
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-struct stat Estado(const std::string &ruta)
+struct stat EstadoDe(const std::string &ruta)
 {
     struct stat st {};
     EXPECT_EQ(::stat(ruta.c_str(), &st), 0) << ruta;
@@ -54,7 +54,7 @@ struct stat Estado(const std::string &ruta)
 
 mode_t Modo(const std::string &ruta)
 {
-    return Estado(ruta).st_mode & 07777;
+    return EstadoDe(ruta).st_mode & 07777;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ TEST(Reemplazo, UnEnlaceSeQuedaYSeEscribeElArchivoAlQueApunta)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        Escribir(c.archivo, "viejo");
+        EscribirArchivo(c.archivo, "viejo");
         ASSERT_EQ(::chmod(c.archivo.c_str(), 0640), 0);
         for (const auto &[nombre, destino] : c.enlaces) fs::create_symlink(destino, nombre);
         bool abierto = false;
@@ -113,7 +113,7 @@ TEST(Reemplazo, ElArchivoNuevoTieneLosPermisosYDuenosDelViejo)
     for (const mode_t modo : {0600u, 0640u, 0604u, 0755u}) {
         SCOPED_TRACE(modo);
         const std::string ruta = dir / ("m" + std::to_string(modo) + ".dat");
-        Escribir(ruta, "viejo");
+        EscribirArchivo(ruta, "viejo");
         ASSERT_EQ(::chmod(ruta.c_str(), modo), 0);
         ASSERT_TRUE(archivos::EscribirTodo(ruta, "nuevo"));
         EXPECT_EQ(Leer(ruta), "nuevo");
@@ -129,11 +129,11 @@ TEST(Reemplazo, ElArchivoNuevoTieneLosPermisosYDuenosDelViejo)
     // Root writing another user's file leaves it that user's.
     if (::geteuid() == 0) {
         const std::string ruta = dir / "ajeno.dat";
-        Escribir(ruta, "viejo");
+        EscribirArchivo(ruta, "viejo");
         ASSERT_EQ(::chown(ruta.c_str(), UsuarioCorriente, GrupoCorriente), 0);
         ASSERT_EQ(::chmod(ruta.c_str(), 0600), 0);
         ASSERT_TRUE(archivos::EscribirTodo(ruta, "nuevo"));
-        const struct stat st = Estado(ruta);
+        const struct stat st = EstadoDe(ruta);
         EXPECT_EQ(st.st_uid, UsuarioCorriente);
         EXPECT_EQ(st.st_gid, GrupoCorriente);
         EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -184,7 +184,7 @@ TEST(Reemplazo, ComoUsuarioCorrienteSeRespetanLosPermisos)
         const std::string carpeta = dir / ("c" + std::to_string(&c - casos));
         fs::create_directory(carpeta);
         const std::string ruta = carpeta + "/curso.dat";
-        Escribir(ruta, "viejo");
+        EscribirArchivo(ruta, "viejo");
         DarAlUsuarioCorriente(ruta, c.delGrupo ? otroGrupo : GrupoCorriente);
         DarAlUsuarioCorriente(carpeta);
         if (c.delGrupo && ::geteuid() != 0) {
@@ -192,7 +192,7 @@ TEST(Reemplazo, ComoUsuarioCorrienteSeRespetanLosPermisos)
         }
         ASSERT_EQ(::chmod(ruta.c_str(), c.modoArchivo), 0);
         ASSERT_EQ(::chmod(carpeta.c_str(), 0755), 0);
-        const struct stat antes = Estado(ruta);
+        const struct stat antes = EstadoDe(ruta);
         // The folder's permission comes last: the child must still be able to reach it.
         const ResultadoComoUsuario r = ComoUsuarioCorriente(
             carpeta,
@@ -211,7 +211,7 @@ TEST(Reemplazo, ComoUsuarioCorrienteSeRespetanLosPermisos)
         ++corridos;
         EXPECT_EQ(r.salida, c.escrito ? "1 1" : "0 0") << "written, opened";
         EXPECT_EQ(Leer(ruta), c.escrito ? "nuevo" : "viejo");
-        const struct stat despues = Estado(ruta);
+        const struct stat despues = EstadoDe(ruta);
         EXPECT_EQ(despues.st_mode & 07777, c.modoArchivo);
         EXPECT_EQ(despues.st_gid, antes.st_gid);
         EXPECT_EQ(despues.st_uid, antes.st_uid);
@@ -233,16 +233,16 @@ TEST(Reemplazo, LosTemporalesDejadosNoEstorbanYSeQuitanCuandoNadieLosTiene)
     // A hundred temporaries under the names earlier writes gave, one with a random part, one a
     // running write holds, a link under such a name, another file's temporary and a file of the
     // user whose name merely begins alike.
-    for (int n = 0; n < 100; ++n) Escribir(ruta + ".tmp~" + (n ? std::to_string(n) : ""), "copia");
-    Escribir(ruta + ".tmp~Ab3dE6gH", "copia");
-    Escribir(ruta + ".tmp~EnCurso1", "escribiendo");
+    for (int n = 0; n < 100; ++n) EscribirArchivo(ruta + ".tmp~" + (n ? std::to_string(n) : ""), "copia");
+    EscribirArchivo(ruta + ".tmp~Ab3dE6gH", "copia");
+    EscribirArchivo(ruta + ".tmp~EnCurso1", "escribiendo");
     const int enCurso = ::open((ruta + ".tmp~EnCurso1").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(enCurso, 0);
     ASSERT_EQ(::flock(enCurso, LOCK_EX), 0);
-    Escribir(dir / "victima", "intacta");
+    EscribirArchivo(dir / "victima", "intacta");
     fs::create_symlink(dir / "victima", ruta + ".tmp~Enlace12");
-    Escribir(dir / "otro.dat.tmp~", "ajeno");
-    Escribir(ruta + ".tmp~notas.txt", "del usuario");
+    EscribirArchivo(dir / "otro.dat.tmp~", "ajeno");
+    EscribirArchivo(ruta + ".tmp~notas.txt", "del usuario");
 
     ASSERT_TRUE(archivos::EscribirTodo(ruta, "nuevo"));
     EXPECT_EQ(Leer(ruta), "nuevo");

@@ -69,7 +69,7 @@ protected:
     }
 };
 
-void PonerI32(std::string &b, std::size_t off, int v)
+void EscribirI32(std::string &b, std::size_t off, int v)
 {
     for (int i = 0; i < 4; ++i) b[off + i] = static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xFF);
 }
@@ -187,10 +187,10 @@ TEST_F(Config, ValoresFueraDeRangoSeAcotan)
 {
     std::string b = ArchivoPrograma();
     const std::size_t vista1 = 20 + 1664;
-    PonerI32(b, vista1 + 0, 0);          // NumLineas
-    PonerI32(b, vista1 + 224, -3);       // HoraDesde
-    PonerI32(b, vista1 + 228, 50);       // HoraHasta
-    PonerI32(b, vista1 + 248, 99);       // IndicePapel
+    EscribirI32(b, vista1 + 0, 0);          // NumLineas
+    EscribirI32(b, vista1 + 224, -3);       // HoraDesde
+    EscribirI32(b, vista1 + 228, 50);       // HoraHasta
+    EscribirI32(b, vista1 + 248, 99);       // IndicePapel
     std::memset(&b[10369], 'H', 21);     // TextoHorario without its NUL
     std::memset(&b[10004], 0, 256);      // empty NombreRespaldo
     b[12676] = 0;                        // AnchoPanelInfo 0
@@ -267,7 +267,7 @@ TEST_F(Config, CadaValorFueraDeSuRangoTomaSuDefecto)
         for (const double v : {c.malo, c.bueno}) {
             std::string b = original;
             switch (c.tipo) {
-            case I32: PonerI32(b, c.off, static_cast<int>(v)); break;
+            case I32: EscribirI32(b, c.off, static_cast<int>(v)); break;
             case I16: b[c.off] = static_cast<char>(static_cast<int>(v) & 0xFF), b[c.off + 1] = static_cast<char>((static_cast<int>(v) >> 8) & 0xFF); break;
             case F32: { const float f = static_cast<float>(v); std::memcpy(&b[c.off], &f, 4); } break;
             case U8: b[c.off] = static_cast<char>(v); break;

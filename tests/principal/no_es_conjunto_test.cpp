@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // More than any header, far less than any of the files below.
-constexpr long long UnosPocosMB = 4LL << 20;
+constexpr long long PocosMBLeidos = 4LL << 20;
 
 struct CasoNoConjunto {
     const char *nombre;
@@ -111,7 +111,7 @@ TEST_P(NoEsConjunto, SeRechazaSinLeerloYNoCambiaNada)
     EXPECT_EQ(LeerArchivoDatos(ruta.c_str()), 0);
     const long long despues = medida::BytesLeidos();
     ASSERT_GE(leidos, 0) << "no /proc/self/io";
-    EXPECT_LE(despues - leidos, UnosPocosMB) << "bytes read to refuse it";
+    EXPECT_LE(despues - leidos, PocosMBLeidos) << "bytes read to refuse it";
 
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);

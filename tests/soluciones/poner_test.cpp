@@ -252,10 +252,10 @@ protected:
     }
 };
 
-struct Estado {
+struct EstadoPuesto {
     std::vector<int> ocupacion, inicios, marcas, elegidos, contadores;
     std::vector<std::string> textos;
-    bool operator==(const Estado &) const = default;
+    bool operator==(const EstadoPuesto &) const = default;
 };
 
 int MenorDelAnillo(int s)
@@ -266,9 +266,9 @@ int MenorDelAnillo(int s)
 }
 
 // The members of a connection column share cells: a cell is compared by the ring it holds.
-Estado Tomar()
+EstadoPuesto Tomar()
 {
-    Estado e;
+    EstadoPuesto e;
     for (TRecurso *arr : {Grupos, Profes, Aulas}) {
         const int n = arr == Grupos ? NumGrupos : arr == Profes ? NumProfes : NumAulas;
         for (int id = 0; id < n; ++id)
@@ -289,7 +289,7 @@ Estado Tomar()
 }
 
 // The first field in which two states differ, for the failure message.
-std::string Diferencia(const Estado &a, const Estado &b)
+std::string Diferencia(const EstadoPuesto &a, const EstadoPuesto &b)
 {
     auto primera = [](const std::vector<int> &x, const std::vector<int> &y) {
         for (std::size_t i = 0; i < x.size() && i < y.size(); ++i)
@@ -313,8 +313,8 @@ TEST_F(EscuelaM, OperacionesYDeshacerVuelvenAlPrincipio)
     auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
     InformeGuionado informe;
     SelecAulaGuionada aulas;
-    const Estado inicial = Tomar();
-    std::vector<Estado> pila{inicial};
+    const EstadoPuesto inicial = Tomar();
+    std::vector<EstadoPuesto> pila{inicial};
     int hechas = 0, puestas = 0, quitadas = 0, ultima = -1;
     for (int paso = 0; paso < 300; ++paso) {
         const int op = entre(0, 9);

@@ -61,9 +61,9 @@ std::string Nombre(const ::testing::TestParamInfo<Caso> &i)
     return std::string(rejillas[int(i.param.rejilla)]) + "_" + acciones[int(i.param.accion)];
 }
 
-using Lista = std::vector<std::string>;
+using ValoresColumna = std::vector<std::string>;
 
-Lista Ordenada(Lista l)
+ValoresColumna Ordenada(ValoresColumna l)
 {
     std::sort(l.begin(), l.end());
     return l;
@@ -187,18 +187,18 @@ protected:
     }
 
     // The texts the grid shows in a column, line by line.
-    static Lista Vistos(QAbstractItemView *v, int col)
+    static ValoresColumna Vistos(QAbstractItemView *v, int col)
     {
-        Lista l;
+        ValoresColumna l;
         for (int f = 0; f < v->model()->rowCount(); ++f) l.push_back(TextoCelda(v, f, col).toStdString());
         return l;
     }
 
     // What the program keeps of a column once the lines are left: the grid's table (posted), the
     // language file written by "Salir", the day names of the printed timetables.
-    Lista Guardados(Rejilla r, QAbstractItemView *v, int col)
+    ValoresColumna Guardados(Rejilla r, QAbstractItemView *v, int col)
     {
-        Lista l;
+        ValoresColumna l;
         switch (r) {
         case Rejilla::PlantillaNombres:
         case Rejilla::PlantillaCursos:
@@ -238,7 +238,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     ASSERT_TRUE(EsperarQue([&] { return v->model()->rowCount() >= 3; })) << "the grid shows no lines";
     const int n = v->model()->rowCount(), ult = n - 1;
     const int colU = UltimaColumna(v);
-    const Lista antes = Vistos(v, x.col), antesU = Vistos(v, colU);
+    const ValoresColumna antes = Vistos(v, x.col), antesU = Vistos(v, colU);
     const std::string v1 = x.v1.toStdString(), v2 = x.v2.toStdString(), vU = x.vU.toStdString();
     mensajes.Responder(IDOK);   // the question before a deletion is answered OK
 
@@ -259,7 +259,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
 
     // Where the key led, and the line left as the user sees it.
     const int filas = v->model()->rowCount(), actual = v->currentIndex().row();
-    Lista esperados(antes.begin(), antes.end() - 1);   // the column once all is stored
+    ValoresColumna esperados(antes.begin(), antes.end() - 1);   // the column once all is stored
     std::string enLlegada = v2;                        // the arrived cell once typed into
     const bool nueva = x.lineasNuevas;
     switch (c.accion) {
@@ -307,7 +307,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     case Accion::SuprimirConEditor:
         if (nueva) {
             ASSERT_EQ(filas, n - 1) << "no line deleted";
-            EXPECT_EQ(Vistos(v, x.col), Lista(antes.begin(), antes.end() - 1)) << "the lines left changed their order";
+            EXPECT_EQ(Vistos(v, x.col), ValoresColumna(antes.begin(), antes.end() - 1)) << "the lines left changed their order";
             EXPECT_EQ(actual, ult - 1);
             EXPECT_EQ(TextoCelda(v, ult - 1, x.col).toStdString(), antes[ult - 1]) << "the line above was typed over";
             esperados.pop_back();
@@ -343,13 +343,13 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
 
     if (c.accion != Accion::TabEnLaUltimaCelda) EXPECT_EQ(Ordenada(Vistos(v, x.col)), Ordenada(esperados)) << "the lines shown";
     if (c.accion == Accion::TabEnLaUltimaCelda) {
-        Lista u(antesU.begin(), antesU.end() - 1);
+        ValoresColumna u(antesU.begin(), antesU.end() - 1);
         u.push_back(vU);
         if (x.nuevaSeQueda) u.emplace_back();
         EXPECT_EQ(Vistos(v, colU), u);
         EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, colU)), Ordenada(u)) << "the lines stored";
     } else {
-        const Lista guardados = Guardados(c.rejilla, v, x.col);
+        const ValoresColumna guardados = Guardados(c.rejilla, v, x.col);
         EXPECT_EQ(Ordenada(guardados), Ordenada(esperados)) << "the lines stored";
         // A deletion leaves the other lines in their order, on the screen and stored.
         if (c.accion == Accion::SuprimirConEditor && x.lineasNuevas) {
@@ -427,9 +427,9 @@ TEST_F(CursoDePlantilla, CtrlNEmpiezaUnCursoDondeSeTeclea)
 
     TTabla &t = DataMod->TablaNivCurPl;
     EXPECT_EQ(t.State(), dsBrowse) << "the new course was not stored";
-    Lista cursos;
+    ValoresColumna cursos;
     for (int f = 0; f < t.RecordCount(); ++f)
         cursos.push_back(t.AsStringEnFila(f, t.FieldByName(campo::NIVEL)->Index()) + " " +
                          t.AsStringEnFila(f, t.FieldByName(campo::CURSO)->Index()));
-    EXPECT_EQ(Ordenada(cursos), (Lista{"BAC 2", "ESO 1"}));
+    EXPECT_EQ(Ordenada(cursos), (ValoresColumna{"BAC 2", "ESO 1"}));
 }

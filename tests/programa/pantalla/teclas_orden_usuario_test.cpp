@@ -80,7 +80,7 @@ constexpr TeclaMenu Teclas[] = {
     {"CtrlMayusTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, nullptr},
 };
 
-struct Caso {
+struct CasoOrden {
     Editor editor;
     const TeclaMenu *tecla;
 };
@@ -98,12 +98,12 @@ const char *NombreEditor(Editor e)
     return "";
 }
 
-std::string NombreCaso(const ::testing::TestParamInfo<Caso> &i)
+std::string NombreCasoOrden(const ::testing::TestParamInfo<CasoOrden> &i)
 {
     return std::string(NombreEditor(i.param.editor)) + "_" + i.param.tecla->nombre;
 }
 
-void PrintTo(const Caso &c, std::ostream *os) { *os << NombreEditor(c.editor) << " + " << c.tecla->nombre; }
+void PrintTo(const CasoOrden &c, std::ostream *os) { *os << NombreEditor(c.editor) << " + " << c.tecla->nombre; }
 
 // Every question asked while it lives is declined (No, Cancelar): the user keeps what he has.
 class Declinar : public Instalada<ProveedorMensajes> {
@@ -116,7 +116,7 @@ public:
 };
 
 // How many lines of the data set are of the subject `abrev`.
-int LineasDe(const std::string &abrev)
+int LineasDeAsig(const std::string &abrev)
 {
     int n = 0;
     for (int i = 0; i < NumLineasAsig; ++i) n += LineasAsig[i].ID != NINGUNO && abrev == LineasAsig[i].ASIG;
@@ -137,7 +137,7 @@ const TRecurso *ProfeDe(const std::string &abrev)
     return nullptr;
 }
 
-class TeclasDeOrdenEnEditores : public ProgramaPrueba, public ::testing::WithParamInterface<Caso> {
+class TeclasDeOrdenEnEditores : public ProgramaPrueba, public ::testing::WithParamInterface<CasoOrden> {
 protected:
     void SetUp() override
     {
@@ -276,7 +276,7 @@ protected:
 
     // "Nombres de asig", Abrev of line 2: opened by a second click and left as it was, or typed
     // over with a new abbreviation.
-    void Celda(const Caso &c)
+    void Celda(const CasoOrden &c)
     {
         const TeclaMenu &t = *c.tecla;
         ASSERT_NO_FATAL_FAILURE(Pestana(PaginaDatos::NomAsg));
@@ -304,7 +304,7 @@ protected:
     }
 
     // "Asignaturas", Asig. of line 2: F2 opens its lookup, another subject is typed.
-    void Busqueda(const Caso &c)
+    void Busqueda(const CasoOrden &c)
     {
         const TeclaMenu &t = *c.tecla;
         ASSERT_NO_FATAL_FAILURE(Pestana(PaginaDatos::Asig));
@@ -313,9 +313,9 @@ protected:
         const std::string antes = ACp1252(TextoCelda(g, 1, asig).trimmed());
         std::string otro;
         for (int i = 0; i < NumNomAsig && otro.empty(); ++i)
-            if (NomAsigs[i].ID != NINGUNO && antes != NomAsigs[i].ABREV && LineasDe(NomAsigs[i].ABREV) > 0) otro = NomAsigs[i].ABREV;
+            if (NomAsigs[i].ID != NINGUNO && antes != NomAsigs[i].ABREV && LineasDeAsig(NomAsigs[i].ABREV) > 0) otro = NomAsigs[i].ABREV;
         ASSERT_FALSE(otro.empty());
-        const int lineasAntes = LineasDe(antes), lineasOtro = LineasDe(otro), filasOtro = FilasCon(g, asig, otro);
+        const int lineasAntes = LineasDeAsig(antes), lineasOtro = LineasDeAsig(otro), filasOtro = FilasCon(g, asig, otro);
         ClicCelda(g, 1, asig);
         ASSERT_TRUE(Tecla(Qt::Key_F2));
         ASSERT_TRUE(Teclear(QString::fromLatin1(otro.c_str())));
@@ -326,14 +326,14 @@ protected:
         EXPECT_EQ(FilasCon(g, asig, otro), filasOtro + 1) << "the grid does not show " << otro << " typed";
         ASSERT_NO_FATAL_FAILURE(Bajar(g));
         ASSERT_NO_FATAL_FAILURE(GuardarYAbrir());
-        EXPECT_EQ(LineasDe(otro), lineasOtro + 1) << otro;
-        EXPECT_EQ(LineasDe(antes), lineasAntes - 1) << antes;
-        EXPECT_EQ(LineasDe(""), 0) << "a line was stored with no subject";
+        EXPECT_EQ(LineasDeAsig(otro), lineasOtro + 1) << otro;
+        EXPECT_EQ(LineasDeAsig(antes), lineasAntes - 1) << antes;
+        EXPECT_EQ(LineasDeAsig(""), 0) << "a line was stored with no subject";
     }
 
     // "Profes.", the field "Nombre" or the spin box of the most hours a day, retyped (Ctrl+A,
     // then the text); the record left by the navigator's next button.
-    void Ficha(const Caso &c)
+    void Ficha(const CasoOrden &c)
     {
         const TeclaMenu &t = *c.tecla;
         ASSERT_NO_FATAL_FAILURE(Pestana(PaginaDatos::Profes));
@@ -365,7 +365,7 @@ protected:
     }
 
     // "Comentarios": text typed at the end of the comment; the page left by another tab.
-    void Memo(const Caso &c)
+    void Memo(const CasoOrden &c)
     {
         const TeclaMenu &t = *c.tecla;
         ASSERT_NO_FATAL_FAILURE(Pestana(PaginaDatos::Coment));
@@ -394,7 +394,7 @@ protected:
 // and the data set saved and opened again holds it.
 TEST_P(TeclasDeOrdenEnEditores, ElValorAbiertoSigueYSeGuarda)
 {
-    const Caso &c = GetParam();
+    const CasoOrden &c = GetParam();
     switch (c.editor) {
     case Editor::Celda:
     case Editor::CeldaTecleada: return Celda(c);
@@ -405,15 +405,15 @@ TEST_P(TeclasDeOrdenEnEditores, ElValorAbiertoSigueYSeGuarda)
     }
 }
 
-std::vector<Caso> Casos()
+std::vector<CasoOrden> CasosOrden()
 {
-    std::vector<Caso> r;
+    std::vector<CasoOrden> r;
     for (Editor e : {Editor::Celda, Editor::CeldaTecleada, Editor::Busqueda, Editor::Campo, Editor::Numero, Editor::Memo})
         for (const TeclaMenu &t : Teclas) r.push_back({e, &t});
     return r;
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeOrdenEnEditores, ::testing::ValuesIn(Casos()), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeOrdenEnEditores, ::testing::ValuesIn(CasosOrden()), NombreCasoOrden);
 
 // --- The templates window -----------------------------------------------------------------------
 

@@ -39,7 +39,7 @@ namespace {
 
 using namespace escuela;
 
-template <class F> F *Como(QWidget *w)
+template <class F> F *ComoDialogo(QWidget *w)
 {
     auto *f = qobject_cast<F *>(w);
     EXPECT_NE(f, nullptr) << "another dialog is shown: " << (w ? w->objectName().toStdString() : "none");
@@ -142,7 +142,7 @@ TEST_F(Dialogos, ElInformeMuestraLasLineasYHabilitaLosBotones)
         std::vector<std::string> vistas;
         bool poner = false, ver = false, desplazadas = false;
         GuionDialogos guion({[&](QWidget *w) {
-            auto *f = Como<TFormInforme>(w);
+            auto *f = ComoDialogo<TFormInforme>(w);
             for (int i = 0; i < f->ListBox->count(); ++i)
                 vistas.push_back(ACp1252(f->ListBox->item(i)->text()));
             poner = Componente<QPushButton>(*f, "BPoner")->isEnabled();
@@ -172,7 +172,7 @@ TEST_F(Dialogos, RespuestasDelInforme)
     for (auto [boton, respuesta] : casos) {
         SCOPED_TRACE(boton);
         GuionDialogos guion({[b = std::string(boton)](QWidget *w) {
-            auto *f = Como<TFormInforme>(w);
+            auto *f = ComoDialogo<TFormInforme>(w);
             if (b.empty()) f->reject();
             else f->findChild<QPushButton *>(QString::fromStdString(b))->click();
         }});
@@ -189,9 +189,9 @@ TEST_F(Dialogos, VerCambiosDesdeElInforme)
                                     std::pair{"BCancel", 2}}) {
         SCOPED_TRACE(boton);
         bool visto = false;
-        GuionDialogos guion({[](QWidget *w) { Como<TFormInforme>(w)->BVerCambios->click(); },
+        GuionDialogos guion({[](QWidget *w) { ComoDialogo<TFormInforme>(w)->BVerCambios->click(); },
                              [&, b = QString::fromLatin1(boton)](QWidget *w) {
-                                 auto *v = Como<TFormVerCambios>(w);
+                                 auto *v = ComoDialogo<TFormVerCambios>(w);
                                  EXPECT_EQ(v->Tag, 1);
                                  for (QWidget *x : std::initializer_list<QWidget *>{
                                           Componente<QPushButton>(*v, "BAlto"), Componente<QPushButton>(*v, "BAnterior"), Componente<QPushButton>(*v, "BSiguiente"), Componente<QPushButton>(*v, "BPrimera"),
@@ -225,7 +225,7 @@ TEST_F(Dialogos, ElEstadoGuardadoEsElDeAntesDelMovimiento)
         SesionAPoner = s;
         Puesta(ING1B, Celda(0, 0));
         GuionDialogos guion({[](QWidget *w) {
-            auto *f = Como<TFormInforme>(w);
+            auto *f = ComoDialogo<TFormInforme>(w);
             Componente<QPushButton>(*f, "BSalvarEstado")->click();
             EXPECT_TRUE(f->isVisible()) << "the report stays open";
             Componente<QPushButton>(*f, "BNoPoner")->click();
@@ -270,7 +270,7 @@ TEST_F(Dialogos, EleccionDeAula)
         std::vector<std::string> ofrecidas;
         bool ok = false, cancelar = false;
         GuionDialogos guion({[&](QWidget *w) {
-            auto *f = Como<TFormSelecAula>(w);
+            auto *f = ComoDialogo<TFormSelecAula>(w);
             for (int i = 0; i < f->CBAula->count(); ++i) ofrecidas.push_back(ACp1252(f->CBAula->itemText(i)));
             ok = f->BOK->isVisible();
             cancelar = f->BCancelar->isVisible();
@@ -314,7 +314,7 @@ TEST_F(Dialogos, ElegirCombinacionResponde)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         guardados_ = 0;
-        GuionDialogos guion({[&](QWidget *w) { c.paso(Como<TFormCambios>(w)); }});
+        GuionDialogos guion({[&](QWidget *w) { c.paso(ComoDialogo<TFormCambios>(w)); }});
         EXPECT_EQ(ElegirCombinacion(), c.respuesta);
         EXPECT_EQ(guardados_, c.guardados);
     }
@@ -326,7 +326,7 @@ TEST_F(Dialogos, HojeoDeLasPropuestas)
     TresPropuestas();
     std::vector<QString> actuales, destinos;
     GuionDialogos guion({[&](QWidget *w) {
-        auto *f = Como<TFormCambios>(w);
+        auto *f = ComoDialogo<TFormCambios>(w);
         EXPECT_EQ(Componente<QLabel>(*f, "LCombinaciones")->text(), QStringLiteral("Combinaciones: 3"));
         EXPECT_EQ(Componente<QTableWidget>(*f, "StringGridCambios")->horizontalHeaderItem(9)->text(), QStringLiteral("Destino"));
         const auto anotar = [&] {
@@ -356,7 +356,7 @@ TEST_F(Dialogos, LasColumnasDeLosCambiosSeLeenEnteras)
     TresPropuestas();
     QStringList cortados;
     GuionDialogos guion({[&](QWidget *w) {
-        auto *f = Como<TFormCambios>(w);
+        auto *f = ComoDialogo<TFormCambios>(w);
         auto *rejilla = Componente<QTableWidget>(*f, "StringGridCambios");
         cortados << TextosCortados(*rejilla);
         for (int k = 0; k < 2; ++k) {
@@ -383,9 +383,9 @@ TEST_F(Dialogos, VistaDeCambiosDesdeElDialogo)
         SCOPED_TRACE(c.nombre);
         QString visto;
         GuionDialogos guion({
-            [](QWidget *w) { Componente<QPushButton>(*Como<TFormCambios>(w), "BVerCambios")->click(); },
+            [](QWidget *w) { Componente<QPushButton>(*ComoDialogo<TFormCambios>(w), "BVerCambios")->click(); },
             [&](QWidget *w) {
-                auto *v = Como<TFormVerCambios>(w);
+                auto *v = ComoDialogo<TFormVerCambios>(w);
                 EXPECT_FALSE(Componente<QPushButton>(*v, "BPonerDesplazadas")->isVisible());
                 EXPECT_TRUE(Componente<QPushButton>(*v, "BSiguiente")->isVisible());
                 Componente<QPushButton>(*v, "BSiguiente")->click();
@@ -394,7 +394,7 @@ TEST_F(Dialogos, VistaDeCambiosDesdeElDialogo)
             },
             // Back in the dialog (only when the view returned to it): one step on, and put.
             [&](QWidget *w) {
-                auto *f = Como<TFormCambios>(w);
+                auto *f = ComoDialogo<TFormCambios>(w);
                 Componente<QPushButton>(*f, "BSiguiente")->click();
                 Componente<QPushButton>(*f, "BPoner")->click();
             }});
@@ -480,7 +480,7 @@ TEST_F(Dialogos, ElMotorAvanzadoAplicaLaPropuestaElegida)
     const int a = Sesion(MAT1A);
     int filas = 0;
     GuionDialogos guion({[&](QWidget *w) {
-        auto *f = Como<TFormCambios>(w);
+        auto *f = ComoDialogo<TFormCambios>(w);
         filas = NumCombinaciones;
         Componente<QPushButton>(*f, "BSiguiente")->click();
         Componente<QPushButton>(*f, "BPoner")->click();
