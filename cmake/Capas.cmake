@@ -161,5 +161,6 @@ function(seltavio_prueba_capas)
         -DFUENTE=${fuente} -DPERMITIDA=${primera_${propia}} "-DPROHIBIDAS=${prohibidas}"
         -DSIN_QT=${sin_qt} -DSONDAS=${CMAKE_BINARY_DIR}/capas_sondas/${b}
         -P ${CMAKE_SOURCE_DIR}/cmake/ComprobarCapas.cmake)
+    set_tests_properties(capas.${b} PROPERTIES LABELS capas)
   endforeach()
 endfunction()
