@@ -138,8 +138,10 @@ bool TeclasDeOrden::eventFilter(QObject *objeto, QEvent *evento)
     if (tipo == QEvent::ShortcutOverride) {
         if (TeclaDeTexto(k)) {
             // The text's in an editor; a command's in an item view, as the window's shortcut
-            // takes it; nobody's elsewhere.
-            if (!editor && (!objeto->isWidgetType() || qobject_cast<QAbstractItemView *>(objeto))) return false;
+            // takes it; nobody's elsewhere. The key is judged where the keyboard is, not again
+            // in the widgets it passes on to.
+            if (!editor && (objeto != QApplication::focusWidget() || qobject_cast<QAbstractItemView *>(objeto)))
+                return false;
             k->accept();
             return true;
         }

@@ -20,6 +20,7 @@
 #include "datos/paginasdatos.h"
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
+#include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -29,7 +30,9 @@
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -153,7 +156,16 @@ const TRecurso *ProfeDe(const std::string &abrev)
     return nullptr;
 }
 
-class TeclasDeOrdenEnEditores : public ProgramaPrueba, public ::testing::WithParamInterface<CasoOrden> {
+// The subject lines the data set holds.
+int LineasVivas()
+{
+    int n = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) n += LineasAsig[i].ID != NINGUNO;
+    return n;
+}
+
+// A school of size S opened, with its data frame; the user's ways into its editors.
+class EscuelaEnEditores : public ProgramaPrueba {
 protected:
     void SetUp() override
     {
@@ -466,6 +478,8 @@ protected:
     std::string ruta_ = carpeta / "teclas.dat";
 };
 
+class TeclasDeOrdenEnEditores : public EscuelaEnEditores, public ::testing::WithParamInterface<CasoOrden> {};
+
 // The editor opened as the case says and its value typed, the key, the line or record left (a
 // grid's line by Down, a record by the navigator's next button, the memo by another page's tab):
 // the editor still shows what it held (a line the key put in the deposit comes back by Ctrl+R),
@@ -492,6 +506,95 @@ std::vector<CasoOrden> CasosOrden()
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeOrdenEnEditores, ::testing::ValuesIn(CasosOrden()), NombreCasoOrden);
+
+// A text box of a page, reached with lines chosen on the page: their commands are offered.
+struct CajaTexto {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *rejilla;   // the grid whose lines are chosen by Ctrl+click; none: the cross table
+    const char *caja;
+    const char *valor;     // typed into the box
+};
+
+constexpr CajaTexto CajasTexto[] = {
+    {"FiltroAsig", PaginaDatos::Asig, "DBGridAsig", "CBAsigFiltro", "MAT"},
+    {"CruceNAlum", PaginaDatos::PGA, nullptr, "EdNAlum", "25"},
+    {"CruceEdificio", PaginaDatos::PGA, nullptr, "EdEdificio", "B"},
+    {"GruposDescripcion", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBEditDescripGrup", "Grupo Tecleado"},
+};
+
+void PrintTo(const CajaTexto &c, std::ostream *os) { *os << c.nombre; }
+
+class TeclasDeTextoEnCajas : public EscuelaEnEditores, public ::testing::WithParamInterface<CajaTexto> {
+protected:
+    // The cross table is a page of the frame when the school's option shows it: set, saved
+    // and opened again.
+    void SetUp() override
+    {
+        EscuelaEnEditores::SetUp();
+        if (HasFatalFailure() || GetParam().pagina != PaginaDatos::PGA) return;
+        UsarVistaPrGrAs = 1;
+        ASSERT_NO_FATAL_FAILURE(GuardarYAbrir());
+        m_ = MarcoDatosActual();
+        ASSERT_NE(m_, nullptr);
+    }
+    void TearDown() override
+    {
+        EscuelaEnEditores::TearDown();
+        UsarVistaPrGrAs = false;
+    }
+};
+
+// Two lines chosen (on the cross table: a cell with a line), Ctrl+C where they are copies them;
+// then, in the box, each key of the text acts on the part of the text selected and no command
+// runs: the data set has its lines, the grid its rows.
+TEST_P(TeclasDeTextoEnCajas, CortanCopianYPeganElTextoYNingunaLinea)
+{
+    const CajaTexto &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Pestana(c.pagina));
+    RejillaDatos *g = c.rejilla ? Rejilla(c.rejilla) : nullptr;
+    QAction *copiar = v_->Componente<QAction>("MCopiar");
+    if (g) {
+        const int col = Col(g, campo::N);
+        ClicCelda(g, 0, col);
+        ClicCelda(g, 1, col, Qt::ControlModifier);
+        ClicCelda(g, 2, col, Qt::ControlModifier);
+    } else {
+        auto *cruce = Componente<QAbstractItemView>(*m_, "OvcTablePGA");
+        QModelIndex llena;
+        for (int f = 1; f < cruce->model()->rowCount() && !llena.isValid(); ++f)
+            for (int k = 1; k < cruce->model()->columnCount() && !llena.isValid(); ++k)
+                if (!TextoCelda(cruce, f, k).trimmed().isEmpty()) llena = cruce->model()->index(f, k);
+        ASSERT_TRUE(llena.isValid()) << "no cell of the cross table shows a line";
+        ClicCelda(cruce, llena.row(), llena.column());
+    }
+    if (copiar->isEnabled()) {
+        // Where the lines are, the key is the command's.
+        QSignalSpy copiada(copiar, &QAction::triggered);
+        ASSERT_TRUE(Tecla(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_EQ(copiada.count(), 1) << "Ctrl+C on the lines did not copy them";
+    }
+    const int lineas = LineasVivas();
+    QWidget *caja = Componente<QWidget>(*m_, c.caja);
+    Clic(caja);
+    ASSERT_TRUE(EsperarQue([caja] { return caja->hasFocus() || caja->isAncestorOf(QApplication::focusWidget()); }));
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
+    const auto visto = [caja] {
+        if (auto *l = qobject_cast<QLineEdit *>(caja)) return l->text();
+        return static_cast<QComboBox *>(caja)->currentText();
+    };
+    ASSERT_EQ(visto().toStdString(), c.valor);
+    for (const TeclaMenu &t : Teclas)
+        if (t.texto != EnTexto::No) {
+            SCOPED_TRACE(t.nombre);
+            ASSERT_NO_FATAL_FAILURE(PulsarEnTexto(t, visto, g));
+        }
+    EXPECT_EQ(LineasVivas(), lineas) << "a key in the box took or made a line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeTextoEnCajas, ::testing::ValuesIn(CajasTexto),
+                         [](const ::testing::TestParamInfo<CajaTexto> &i) { return std::string(i.param.nombre); });
 
 // --- The templates window -----------------------------------------------------------------------
 
