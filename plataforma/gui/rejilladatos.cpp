@@ -47,9 +47,9 @@ DelegadoRejilla::DelegadoRejilla(RejillaDatos *rejilla) : QStyledItemDelegate(re
 
 // Keys an open editor would take for itself that are the grid's: Up and Down move between rows in
 // every cell (a spin box or a list would step its value, and what was typed would change as the
-// user leaves the line; its arrows, Alt+Down and typing still change it); Ctrl+Delete deletes the
-// line (a line edit would delete a word); Tab on the last cell of the last row writes the value
-// and goes on to a new row, as Down does.
+// user leaves the line; its arrows, Alt+Down and typing still change it); Tab on the last cell of
+// the last row writes the value and goes on to a new row, as Down does. Ctrl+Delete is the text's
+// (it deletes a word), as in every text box; the line goes by it with no cell open.
 bool DelegadoRejilla::TeclaDeLaRejilla(const QWidget *editor, const QKeyEvent *k) const
 {
     const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
@@ -58,7 +58,6 @@ bool DelegadoRejilla::TeclaDeLaRejilla(const QWidget *editor, const QKeyEvent *k
     case Qt::Key_Down:
         return mod == Qt::NoModifier &&
                (qobject_cast<const QAbstractSpinBox *>(editor) || qobject_cast<const QComboBox *>(editor));
-    case Qt::Key_Delete: return mod == Qt::ControlModifier && rejilla_->opciones.borrar;
     case Qt::Key_Tab: return mod == Qt::NoModifier && rejilla_->opciones.altaAlBajar && rejilla_->EnCeldaExtrema(true);
     default: return false;
     }

@@ -3,12 +3,12 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTextEdit>
 
 namespace {
@@ -38,6 +38,21 @@ bool PuedeSerDeOrden(const QKeyEvent *k)
     return k->key() >= Qt::Key_Escape && !(t.size() == 1 && t.front().isPrint());
 }
 
+// The keys of the text itself, as the desktop binds them: cut, copy and paste (with Shift+Delete,
+// Ctrl+Insert and Shift+Insert), undo, redo, select all, delete the word after or before the
+// cursor.
+bool TeclaDeTexto(const QKeyEvent *k)
+{
+    static constexpr QKeySequence::StandardKey texto[] = {
+        QKeySequence::Cut,      QKeySequence::Copy,      QKeySequence::Paste,
+        QKeySequence::Undo,     QKeySequence::Redo,      QKeySequence::SelectAll,
+        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
+    };
+    for (QKeySequence::StandardKey s : texto)
+        if (k->matches(s)) return true;
+    return false;
+}
+
 // A shortcut of context `contexto` set on `duena` reaches the keyboard in `foco`.
 bool Alcanza(Qt::ShortcutContext contexto, const QObject *duena, const QWidget *foco)
 {
@@ -49,19 +64,11 @@ bool Alcanza(Qt::ShortcutContext contexto, const QObject *duena, const QWidget *
     }
 }
 
-// The key belongs to a menu item, command or shortcut of `foco`'s window that reaches it there,
-// offered now or not.
-bool TeclaDeOrden(const QKeyEvent *k, const QWidget *foco)
+// `o` is `ventana` or one of its descendants.
+bool EnVentana(const QObject *o, const QWidget *ventana)
 {
-    if (!PuedeSerDeOrden(k)) return false;
-    const QKeySequence tecla = Secuencia(k);
-    const QWidget *ventana = foco->window();
-    for (const QAction *a : ventana->findChildren<QAction *>())
-        if (a->shortcuts().contains(tecla))
-            for (const QObject *o : a->associatedObjects())
-                if (Alcanza(a->shortcutContext(), o, foco)) return true;
-    for (const QShortcut *s : ventana->findChildren<QShortcut *>())
-        if (s->keys().contains(tecla) && Alcanza(s->context(), s->parent(), foco)) return true;
+    for (; o; o = o->parent())
+        if (o == ventana) return true;
     return false;
 }
 
@@ -87,26 +94,68 @@ QAbstractItemView *VistaDeCelda(QWidget *editor)
 
 } // namespace
 
-TeclasDeOrden::TeclasDeOrden(QObject *padre) : QObject(padre) { qApp->installEventFilter(this); }
+TeclasDeOrden::TeclasDeOrden(QObject *padre) : QObject(padre)
+{
+    // The actions set on widgets before this existed; later ones come by their events.
+    for (QWidget *w : QApplication::allWidgets())
+        for (QAction *a : w->actions()) Anotar(a);
+    qApp->installEventFilter(this);
+}
 
 TeclasDeOrden::~TeclasDeOrden() { qApp->removeEventFilter(this); }
+
+void TeclasDeOrden::Anotar(QAction *a)
+{
+    if (!a || a->shortcuts().isEmpty() || acciones_.contains(a)) return;
+    acciones_.insert(a);
+    connect(a, &QObject::destroyed, this, [this, a] { acciones_.remove(a); });
+}
+
+bool TeclasDeOrden::DeOrden(const QKeyEvent *k, const QWidget *foco) const
+{
+    if (!PuedeSerDeOrden(k)) return false;
+    const QKeySequence tecla = Secuencia(k);
+    const QWidget *ventana = foco->window();
+    for (const QAction *a : acciones_) {
+        if (!a->shortcuts().contains(tecla)) continue;
+        if (a->shortcutContext() != Qt::ApplicationShortcut && !EnVentana(a, ventana)) continue;
+        for (const QObject *o : a->associatedObjects())
+            if (Alcanza(a->shortcutContext(), o, foco)) return true;
+    }
+    return false;
+}
 
 bool TeclasDeOrden::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if ((tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress) || !EditorDeTexto(objeto)) return false;
+    if (tipo == QEvent::ActionAdded || tipo == QEvent::ActionChanged) {
+        Anotar(static_cast<QActionEvent *>(evento)->action());
+        return false;
+    }
+    if (tipo != QEvent::ShortcutOverride && tipo != QEvent::KeyPress) return false;
     auto *k = static_cast<QKeyEvent *>(evento);
-    auto *editor = static_cast<QWidget *>(objeto);
-    const bool deOrden = TeclaDeOrden(k, editor);
+    const bool editor = EditorDeTexto(objeto);
     if (tipo == QEvent::ShortcutOverride) {
-        // Not claimed by the editor: the window's shortcut takes the key.
-        if (!deOrden) return false;
+        if (TeclaDeTexto(k)) {
+            // The text's in an editor; a command's in an item view, as the window's shortcut
+            // takes it; nobody's elsewhere. The key is judged where the keyboard is, not again
+            // in the widgets it passes on to.
+            if (!editor && (objeto != QApplication::focusWidget() || qobject_cast<QAbstractItemView *>(objeto)))
+                return false;
+            k->accept();
+            return true;
+        }
+        // Any other key a command may own goes to the window's shortcuts first: one that is
+        // offered takes it; else the key comes to the editor, below.
+        if (!editor || !PuedeSerDeOrden(k)) return false;
         k->ignore();
         return true;
     }
-    if (deOrden) {
+    if (!editor || TeclaDeTexto(k)) return false;
+    auto *campo = static_cast<QWidget *>(objeto);
+    if (DeOrden(k, campo)) {
         // The command is not offered: the key does what it does on the closed cell.
-        if (QAbstractItemView *vista = VistaDeCelda(editor)) {
+        if (QAbstractItemView *vista = VistaDeCelda(campo)) {
             QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
             QCoreApplication::sendEvent(vista, &copia);
         }

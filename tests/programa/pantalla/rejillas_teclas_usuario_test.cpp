@@ -1,8 +1,9 @@
 // The grids outside the data frame's main pages typed into on a real display, each with the keys
-// that leave a line: Insert and Ctrl+Delete with a cell editor open, Down on the last line, Up,
-// Tab on a line's last cell. One table of grid x key: the line left keeps what was typed, stored
-// where it belongs, and the line arrived at is the one the key leads to (a new line empty and
-// current), and what is typed next lands there.
+// that leave a line: Insert with a cell editor open, Down on the last line, Up, Tab on a line's
+// last cell; and Ctrl+Delete with a cell editor open, which deletes a word of the text and leaves
+// no line. One table of grid x key: the line left keeps what was typed, stored where it belongs,
+// and the line arrived at is the one the key leads to (a new line empty and current), and what is
+// typed next lands there.
 //
 // Grids whose lines the user adds (the templates' two grids, the departments' lines) get a new
 // line from Insert and from Down or Tab at the end; the fixed lists (the language file's texts,
@@ -47,7 +48,7 @@ using namespace usuario;
 namespace {
 
 enum class Rejilla { PlantillaNombres, PlantillaCursos, Departamentos, Idioma, DiasImpresos };
-enum class Accion { Insertar, BajarEnLaUltima, Subir, TabEnLaUltimaCelda, SuprimirConEditor };
+enum class Accion { Insertar, BajarEnLaUltima, Subir, TabEnLaUltimaCelda, CtrlSuprConEditor };
 
 struct Caso {
     Rejilla rejilla;
@@ -57,7 +58,7 @@ struct Caso {
 std::string Nombre(const ::testing::TestParamInfo<Caso> &i)
 {
     static const char *rejillas[] = {"PlantillaNombres", "PlantillaCursos", "Departamentos", "Idioma", "DiasImpresos"};
-    static const char *acciones[] = {"Insertar", "BajarEnLaUltima", "Subir", "TabEnLaUltimaCelda", "SuprimirConEditor"};
+    static const char *acciones[] = {"Insertar", "BajarEnLaUltima", "Subir", "TabEnLaUltimaCelda", "CtrlSuprConEditor"};
     return std::string(rejillas[int(i.param.rejilla)]) + "_" + acciones[int(i.param.accion)];
 }
 
@@ -251,7 +252,11 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     case Accion::BajarEnLaUltima: ASSERT_TRUE(Tecla(Qt::Key_Down)); break;
     case Accion::Subir: ASSERT_TRUE(Tecla(Qt::Key_Up)); break;
     case Accion::TabEnLaUltimaCelda: ASSERT_TRUE(Tecla(Qt::Key_Tab)); break;
-    case Accion::SuprimirConEditor: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+    case Accion::CtrlSuprConEditor:
+        // The cursor before the last letter typed: the word's end after it goes.
+        ASSERT_TRUE(Tecla(Qt::Key_Left));
+        ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+        break;
     }
     Dejar(50);
     // The keys that follow go to the grid still.
@@ -304,21 +309,17 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         EXPECT_EQ(filas, nueva ? n + 1 : n);
         EXPECT_EQ(actual, nueva ? n : ult) << "Tab on the last cell did not go on as Down does";
         break;
-    case Accion::SuprimirConEditor:
-        if (nueva) {
-            ASSERT_EQ(filas, n - 1) << "no line deleted";
-            EXPECT_EQ(Vistos(v, x.col), ValoresColumna(antes.begin(), antes.end() - 1)) << "the lines left changed their order";
-            EXPECT_EQ(actual, ult - 1);
-            EXPECT_EQ(TextoCelda(v, ult - 1, x.col).toStdString(), antes[ult - 1]) << "the line above was typed over";
-            esperados.pop_back();
-            esperados.push_back(v2);
-        } else {
-            EXPECT_EQ(filas, n) << "a fixed list lost a line";
-            EXPECT_EQ(actual, ult);
-            esperados.push_back(v1 + v2);
-            enLlegada = v1 + v2;
-        }
+    case Accion::CtrlSuprConEditor: {
+        // The text's key: a letter less in the editor, which stays open; no line goes.
+        const std::string corto = v1.substr(0, v1.size() - 1);
+        EXPECT_EQ(filas, n) << "Ctrl+Delete in an open cell took a line";
+        EXPECT_EQ(actual, ult);
+        auto *l = qobject_cast<QLineEdit *>(Foco());
+        EXPECT_EQ(l ? l->text().toStdString() : std::string("(no editor)"), corto) << "Ctrl+Delete did not delete the word's end";
+        esperados.push_back(corto + v2);
+        enLlegada = corto + v2;
         break;
+    }
     }
 
     // The typing goes on where the key led (not after Tab: the column it leads to is the
@@ -351,11 +352,6 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     } else {
         const ValoresColumna guardados = Guardados(c.rejilla, v, x.col);
         EXPECT_EQ(Ordenada(guardados), Ordenada(esperados)) << "the lines stored";
-        // A deletion leaves the other lines in their order, on the screen and stored.
-        if (c.accion == Accion::SuprimirConEditor && x.lineasNuevas) {
-            EXPECT_EQ(Vistos(v, x.col), esperados) << "the order of the lines shown";
-            EXPECT_EQ(guardados, esperados) << "the order of the lines stored";
-        }
     }
     for (const auto &p : mensajes.preguntas)
         if (!(p.flags & MB_ICONQUESTION)) ADD_FAILURE() << "message: " << p.texto;
@@ -377,18 +373,18 @@ std::vector<Caso> Casos(std::initializer_list<Rejilla> rejillas, std::initialize
 INSTANTIATE_TEST_SUITE_P(Rejillas, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::PlantillaNombres, Rejilla::PlantillaCursos},
                                                    {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
-                                                    Accion::SuprimirConEditor})),
+                                                    Accion::CtrlSuprConEditor})),
                          Nombre);
 INSTANTIATE_TEST_SUITE_P(Departamentos, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::Departamentos},
                                                    {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
-                                                    Accion::TabEnLaUltimaCelda, Accion::SuprimirConEditor})),
+                                                    Accion::TabEnLaUltimaCelda, Accion::CtrlSuprConEditor})),
                          Nombre);
 // Lists of a fixed length.
 INSTANTIATE_TEST_SUITE_P(ListasFijas, RejillasTeclas,
                          ::testing::ValuesIn(Casos({Rejilla::Idioma, Rejilla::DiasImpresos},
                                                    {Accion::Insertar, Accion::BajarEnLaUltima, Accion::Subir,
-                                                    Accion::TabEnLaUltimaCelda, Accion::SuprimirConEditor})),
+                                                    Accion::TabEnLaUltimaCelda, Accion::CtrlSuprConEditor})),
                          Nombre);
 // Tab on a line's last cell goes on to a new line, as Down does.
 INSTANTIATE_TEST_SUITE_P(TabComoBajar, RejillasTeclas,

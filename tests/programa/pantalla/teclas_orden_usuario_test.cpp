@@ -1,9 +1,11 @@
 // Every command key of the main window's menus and of the data frame pressed on a real display
 // while a value is being typed, in each kind of editor a user types into: a cell of a grid opened
 // by a second click or by typing, a lookup cell, a record's field, a record's spin box and the
-// comment memo. The key runs its command when the menu offers it (the find dialog comes up, the
-// page changes) and nothing when not; either way what the editor held stays in it, and the line
-// or record left afterwards, saved and opened again, holds it. No key wipes a value.
+// comment memo. A key of no meaning for text runs its command when the menu offers it (the find
+// dialog comes up, the page changes) and nothing when not. The keys of the text (Ctrl+X, Ctrl+C,
+// Ctrl+V, Ctrl+Supr) act on the text, on the part the user selected, and run no command, offered
+// or not: no line comes or goes. Either way what the editor held is in it afterwards, and the
+// line or record left, saved and opened again, holds it. No key wipes a value.
 //
 // The templates window, a dialog with grids, has keys of its own over its grids (Insert, Ctrl+S):
 // they run there with a cell being typed, and the keys that no command of the window owns and
@@ -18,6 +20,7 @@
 #include "datos/paginasdatos.h"
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
+#include "motor/modelo.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
@@ -27,8 +30,12 @@
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -39,7 +46,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -58,12 +67,22 @@ enum class Editor {
     Memo,           // "Comentarios", text added to the comment
 };
 
+// What a key of the text does to it.
+enum class EnTexto {
+    No,            // nothing: the key is the command's
+    Corta,         // the selected part goes
+    Copia,         // the selected part is copied, the text stays
+    Pega,          // what was copied replaces the selection
+    BorraPalabra,  // the word's end after the cursor goes
+};
+
 // A key of the program: the menu item that shows it (none: the data frame's page change).
 struct TeclaMenu {
     const char *nombre;
     Qt::Key tecla;
     Qt::KeyboardModifiers mod;
     const char *accion;
+    EnTexto texto = EnTexto::No;
 };
 
 constexpr TeclaMenu Teclas[] = {
@@ -71,10 +90,10 @@ constexpr TeclaMenu Teclas[] = {
     {"CtrlF", Qt::Key_F, Qt::ControlModifier, "MFiltro"},
     {"CtrlS", Qt::Key_S, Qt::ControlModifier, "MSuprimirLinea"},
     {"CtrlR", Qt::Key_R, Qt::ControlModifier, "MRecuperarLinea"},
-    {"CtrlX", Qt::Key_X, Qt::ControlModifier, "MCortar"},
-    {"CtrlC", Qt::Key_C, Qt::ControlModifier, "MCopiar"},
-    {"CtrlV", Qt::Key_V, Qt::ControlModifier, "MPegar"},
-    {"CtrlSupr", Qt::Key_Delete, Qt::ControlModifier, "MBorrar"},
+    {"CtrlX", Qt::Key_X, Qt::ControlModifier, "MCortar", EnTexto::Corta},
+    {"CtrlC", Qt::Key_C, Qt::ControlModifier, "MCopiar", EnTexto::Copia},
+    {"CtrlV", Qt::Key_V, Qt::ControlModifier, "MPegar", EnTexto::Pega},
+    {"CtrlSupr", Qt::Key_Delete, Qt::ControlModifier, "MBorrar", EnTexto::BorraPalabra},
     {"Insert", Qt::Key_Insert, Qt::NoModifier, "MInsertar"},
     {"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, nullptr},
     {"CtrlMayusTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, nullptr},
@@ -137,7 +156,16 @@ const TRecurso *ProfeDe(const std::string &abrev)
     return nullptr;
 }
 
-class TeclasDeOrdenEnEditores : public ProgramaPrueba, public ::testing::WithParamInterface<CasoOrden> {
+// The subject lines the data set holds.
+int LineasVivas()
+{
+    int n = 0;
+    for (int i = 0; i < NumLineasAsig; ++i) n += LineasAsig[i].ID != NINGUNO;
+    return n;
+}
+
+// A school of size S opened, with its data frame; the user's ways into its editors.
+class EscuelaEnEditores : public ProgramaPrueba {
 protected:
     void SetUp() override
     {
@@ -224,6 +252,68 @@ protected:
         return e;
     }
 
+    // A key of the text in the box that has the keyboard, which shows `visto()`, with the grid
+    // `g` it edits a cell of, if any. The last characters are selected by Shift+Left (the cursor
+    // put before them by Left for Ctrl+Supr) and the key pressed: the box shows the text cut,
+    // copied or its word's end deleted. Then the text is made whole by the keys of the text
+    // (Ctrl+V the part cut or copied, Ctrl+Z the deletion): what was cut or copied is what comes
+    // back. No command ran, offered or not, and the grid has its lines.
+    void PulsarEnTexto(const TeclaMenu &t, const std::function<QString()> &visto, RejillaDatos *g)
+    {
+        const QString valor = visto();
+        const int n = std::min<int>(2, static_cast<int>(valor.size()));
+        ASSERT_GT(n, 0);
+        const QString resto = valor.left(valor.size() - n), cola = valor.right(n);
+        QAction *a = v_->Componente<QAction>(t.accion);
+        EXPECT_EQ(a->shortcut(), QKeySequence(t.tecla | t.mod)) << "the menu shows another key";
+        const bool ofrecida = a->isEnabled();
+        QSignalSpy corrida(a, &QAction::triggered);
+        const int filas = g ? g->model()->rowCount() : 0;
+        Declinar declinar;
+        ASSERT_TRUE(Tecla(Qt::Key_End));
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(Tecla(Qt::Key_Left, t.texto == EnTexto::BorraPalabra ? Qt::NoModifier : Qt::ShiftModifier));
+        switch (t.texto) {
+        case EnTexto::Corta:
+            ASSERT_TRUE(Tecla(t.tecla, t.mod));
+            EXPECT_EQ(visto().toStdString(), resto.toStdString()) << "Ctrl+X did not cut the part selected";
+            ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+            break;
+        case EnTexto::Copia:
+            ASSERT_TRUE(Tecla(t.tecla, t.mod));
+            EXPECT_EQ(visto().toStdString(), valor.toStdString()) << "Ctrl+C changed the text";
+            ASSERT_TRUE(Tecla(Qt::Key_Delete));
+            EXPECT_EQ(visto().toStdString(), resto.toStdString());
+            ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+            break;
+        case EnTexto::Pega:
+            QGuiApplication::clipboard()->setText(cola);   // copied in another program
+            ASSERT_TRUE(Tecla(Qt::Key_Delete));
+            EXPECT_EQ(visto().toStdString(), resto.toStdString());
+            ASSERT_TRUE(Tecla(t.tecla, t.mod));
+            break;
+        case EnTexto::BorraPalabra:
+            ASSERT_TRUE(Tecla(t.tecla, t.mod));
+            EXPECT_EQ(visto().toStdString(), resto.toStdString()) << "Ctrl+Supr did not delete the word's end";
+            ASSERT_TRUE(Tecla(Qt::Key_Z, Qt::ControlModifier));
+            break;
+        case EnTexto::No: break;
+        }
+        Dejar(100);
+        EXPECT_EQ(visto().toStdString(), valor.toStdString()) << "the text is not whole again";
+        EXPECT_EQ(corrida.count(), 0) << t.accion << (ofrecida ? " offered" : " not offered") << " ran";
+        if (g) {
+            EXPECT_EQ(g->model()->rowCount(), filas) << "a line came or went";
+        }
+    }
+
+    // The key where the keyboard is, as the row says: the text's, or a command's.
+    void PulsarTecla(const TeclaMenu &t, PaginaDatos pagina, const std::function<QString()> &visto, RejillaDatos *g)
+    {
+        if (t.texto != EnTexto::No) return PulsarEnTexto(t, visto, g);
+        ComprobarOrden(t, Pulsar(t), pagina);
+    }
+
     // The command ran when the menu offered it, and only then.
     static void ComprobarOrden(const TeclaMenu &t, const Efecto &e, PaginaDatos pagina)
     {
@@ -293,7 +383,7 @@ protected:
             ASSERT_TRUE(Teclear(QString::fromLatin1(valor.c_str())));
         }
         const int filas = g->model()->rowCount();
-        ComprobarOrden(t, Pulsar(t), PaginaDatos::NomAsg);
+        ASSERT_NO_FATAL_FAILURE(PulsarTecla(t, PaginaDatos::NomAsg, [g, abrev] { return Visto(g, 1, abrev); }, g));
         ASSERT_NO_FATAL_FAILURE(Volver(t, PaginaDatos::NomAsg));
         ASSERT_NO_FATAL_FAILURE(RecuperarSiQuitada(g, filas));
         EXPECT_EQ(FilasCon(g, abrev, valor), 1) << "the grid does not show " << valor;
@@ -320,7 +410,7 @@ protected:
         ASSERT_TRUE(Tecla(Qt::Key_F2));
         ASSERT_TRUE(Teclear(QString::fromLatin1(otro.c_str())));
         const int filas = g->model()->rowCount();
-        ComprobarOrden(t, Pulsar(t), PaginaDatos::Asig);
+        ASSERT_NO_FATAL_FAILURE(PulsarTecla(t, PaginaDatos::Asig, [g, asig] { return Visto(g, 1, asig); }, g));
         ASSERT_NO_FATAL_FAILURE(Volver(t, PaginaDatos::Asig));
         ASSERT_NO_FATAL_FAILURE(RecuperarSiQuitada(g, filas));
         EXPECT_EQ(FilasCon(g, asig, otro), filasOtro + 1) << "the grid does not show " << otro << " typed";
@@ -349,7 +439,7 @@ protected:
         ASSERT_TRUE(EsperarQue([e] { return e->hasFocus(); }));
         ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
         ASSERT_TRUE(Teclear(valor));
-        ComprobarOrden(t, Pulsar(t), PaginaDatos::Profes);
+        ASSERT_NO_FATAL_FAILURE(PulsarTecla(t, PaginaDatos::Profes, visto, nullptr));
         ASSERT_NO_FATAL_FAILURE(Volver(t, PaginaDatos::Profes));
         EXPECT_EQ(visto().toStdString(), valor.toStdString());
         Clic(Componente<NavegadorDatos>(*m_, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
@@ -375,7 +465,7 @@ protected:
         ASSERT_TRUE(Teclear(QStringLiteral(" tecleado")));
         const QString valor = memo->toPlainText();
         ASSERT_TRUE(valor.endsWith(QStringLiteral(" tecleado")));
-        ComprobarOrden(t, Pulsar(t), PaginaDatos::Coment);
+        ASSERT_NO_FATAL_FAILURE(PulsarTecla(t, PaginaDatos::Coment, [memo] { return memo->toPlainText(); }, nullptr));
         ASSERT_NO_FATAL_FAILURE(Volver(t, PaginaDatos::Coment));
         EXPECT_EQ(memo->toPlainText().toStdString(), valor.toStdString());
         ASSERT_NO_FATAL_FAILURE(Pestana(PaginaDatos::NomAsg));
@@ -387,6 +477,8 @@ protected:
     TMarcoDatos *m_ = nullptr;
     std::string ruta_ = carpeta / "teclas.dat";
 };
+
+class TeclasDeOrdenEnEditores : public EscuelaEnEditores, public ::testing::WithParamInterface<CasoOrden> {};
 
 // The editor opened as the case says and its value typed, the key, the line or record left (a
 // grid's line by Down, a record by the navigator's next button, the memo by another page's tab):
@@ -414,6 +506,95 @@ std::vector<CasoOrden> CasosOrden()
 }
 
 INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeOrdenEnEditores, ::testing::ValuesIn(CasosOrden()), NombreCasoOrden);
+
+// A text box of a page, reached with lines chosen on the page: their commands are offered.
+struct CajaTexto {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *rejilla;   // the grid whose lines are chosen by Ctrl+click; none: the cross table
+    const char *caja;
+    const char *valor;     // typed into the box
+};
+
+constexpr CajaTexto CajasTexto[] = {
+    {"FiltroAsig", PaginaDatos::Asig, "DBGridAsig", "CBAsigFiltro", "MAT"},
+    {"CruceNAlum", PaginaDatos::PGA, nullptr, "EdNAlum", "25"},
+    {"CruceEdificio", PaginaDatos::PGA, nullptr, "EdEdificio", "B"},
+    {"GruposDescripcion", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBEditDescripGrup", "Grupo Tecleado"},
+};
+
+void PrintTo(const CajaTexto &c, std::ostream *os) { *os << c.nombre; }
+
+class TeclasDeTextoEnCajas : public EscuelaEnEditores, public ::testing::WithParamInterface<CajaTexto> {
+protected:
+    // The cross table is a page of the frame when the school's option shows it: set, saved
+    // and opened again.
+    void SetUp() override
+    {
+        EscuelaEnEditores::SetUp();
+        if (HasFatalFailure() || GetParam().pagina != PaginaDatos::PGA) return;
+        UsarVistaPrGrAs = 1;
+        ASSERT_NO_FATAL_FAILURE(GuardarYAbrir());
+        m_ = MarcoDatosActual();
+        ASSERT_NE(m_, nullptr);
+    }
+    void TearDown() override
+    {
+        EscuelaEnEditores::TearDown();
+        UsarVistaPrGrAs = false;
+    }
+};
+
+// Two lines chosen (on the cross table: a cell with a line), Ctrl+C where they are copies them;
+// then, in the box, each key of the text acts on the part of the text selected and no command
+// runs: the data set has its lines, the grid its rows.
+TEST_P(TeclasDeTextoEnCajas, CortanCopianYPeganElTextoYNingunaLinea)
+{
+    const CajaTexto &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Pestana(c.pagina));
+    RejillaDatos *g = c.rejilla ? Rejilla(c.rejilla) : nullptr;
+    QAction *copiar = v_->Componente<QAction>("MCopiar");
+    if (g) {
+        const int col = Col(g, campo::N);
+        ClicCelda(g, 0, col);
+        ClicCelda(g, 1, col, Qt::ControlModifier);
+        ClicCelda(g, 2, col, Qt::ControlModifier);
+    } else {
+        auto *cruce = Componente<QAbstractItemView>(*m_, "OvcTablePGA");
+        QModelIndex llena;
+        for (int f = 1; f < cruce->model()->rowCount() && !llena.isValid(); ++f)
+            for (int k = 1; k < cruce->model()->columnCount() && !llena.isValid(); ++k)
+                if (!TextoCelda(cruce, f, k).trimmed().isEmpty()) llena = cruce->model()->index(f, k);
+        ASSERT_TRUE(llena.isValid()) << "no cell of the cross table shows a line";
+        ClicCelda(cruce, llena.row(), llena.column());
+    }
+    if (copiar->isEnabled()) {
+        // Where the lines are, the key is the command's.
+        QSignalSpy copiada(copiar, &QAction::triggered);
+        ASSERT_TRUE(Tecla(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_EQ(copiada.count(), 1) << "Ctrl+C on the lines did not copy them";
+    }
+    const int lineas = LineasVivas();
+    QWidget *caja = Componente<QWidget>(*m_, c.caja);
+    Clic(caja);
+    ASSERT_TRUE(EsperarQue([caja] { return caja->hasFocus() || caja->isAncestorOf(QApplication::focusWidget()); }));
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
+    const auto visto = [caja] {
+        if (auto *l = qobject_cast<QLineEdit *>(caja)) return l->text();
+        return static_cast<QComboBox *>(caja)->currentText();
+    };
+    ASSERT_EQ(visto().toStdString(), c.valor);
+    for (const TeclaMenu &t : Teclas)
+        if (t.texto != EnTexto::No) {
+            SCOPED_TRACE(t.nombre);
+            ASSERT_NO_FATAL_FAILURE(PulsarEnTexto(t, visto, g));
+        }
+    EXPECT_EQ(LineasVivas(), lineas) << "a key in the box took or made a line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclasDeTextoEnCajas, ::testing::ValuesIn(CajasTexto),
+                         [](const ::testing::TestParamInfo<CajaTexto> &i) { return std::string(i.param.nombre); });
 
 // --- The templates window -----------------------------------------------------------------------
 
