@@ -47,7 +47,7 @@ struct TAjustesPapel {
 enum class CampoPapel { Ninguno, Ancho, Alto, Columnas, MargenSup, MargenIzq, MargenInf, MargenDer };
 
 // The largest paper side in the table, and so the largest page accepted (mm).
-constexpr double LadoMaximoPapel = 2378;
+constexpr double LadoMaximoPapel = LadoPapelMaximo;   // as the settings reader keeps it
 
 // Reads every page field: width and height above 0 and at most LadoMaximoPapel, columns a whole
 // number from 1, margins whole millimetres from 0 that leave room on the page. Returns the first field in the

@@ -61,6 +61,17 @@ std::string Numerada(const std::string &prefijo, int n)
     return prefijo + buf;
 }
 
+std::string NombreNumerado(const std::string &prefijo, int n, int ancho)
+{
+    // The number is what tells the new rows apart: a prefix too long for the field gives way to
+    // it, never the number to the prefix.
+    const std::string numero = " " + std::to_string(n);
+    const std::size_t sitio = ancho > 0 && static_cast<std::size_t>(ancho) > numero.size() ? ancho - numero.size() : 0;
+    std::string p = prefijo.substr(0, ancho > 0 ? sitio : prefijo.size());
+    while (!p.empty() && p.back() == ' ') p.pop_back();
+    return p + numero;
+}
+
 } // namespace
 
 void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp)
@@ -102,7 +113,7 @@ void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp)
         while (copia.FindKey({Numerada(v.prefijoAbrev, n)})) ++n;
         temp.Append();
         temp.FieldByName(campo::ABREV)->SetAsString(Numerada(v.prefijoAbrev, n));
-        temp.FieldByName(campo::NOMBRE)->SetAsString(v.prefijoNombre + " " + std::to_string(n));
+        temp.FieldByName(campo::NOMBRE)->SetAsString(NombreNumerado(v.prefijoNombre, n, temp.FieldByName(campo::NOMBRE)->Size()));
         if (tipo == TipoAnadir::Profes) {
             temp.FieldByName(campo::DEPART)->SetAsString(Departamento(v.departEdificio));
             temp.FieldByName(campo::MAXHDIA)->SetAsInteger(MaxHorasProfDia);

@@ -18,26 +18,27 @@ void Copiar(TTabla &o, TTabla &d, std::initializer_list<const char *> campos)
     for (const char *c : campos) d.FieldByName(c)->SetAsString(o.FieldByName(c)->AsString());
 }
 
-void CopiarEntero(TTabla &o, TTabla &d, const char *campo, int siCero)
-{
-    const int v = o.FieldByName(campo)->AsInteger();
-    d.FieldByName(campo)->SetAsInteger(v == 0 ? siCero : v);
-}
-
-// The week marks and the condition macro; an empty CUAD field gets free marks.
-void CopiarMarcas(TTabla &o, TTabla &d)
-{
-    Copiar(o, d, {campo::PREF, campo::CUAD1, campo::CUAD2});
-    for (const char *c : {campo::CUAD1, campo::CUAD2})
-        if (d.FieldByName(c)->AsString().empty()) d.FieldByName(c)->SetAsString(CuadroLibre());
-}
-
 // A value the source gives: the field present and not blank. The tables the export writes carry
 // every field of the working tables; older ones lack some, which then take a new record's value.
+// A value given is kept as it is, 0 included: only a missing one takes the default.
 bool Dado(TTabla &o, const char *campo)
 {
     TCampo *c = o.FindField(campo);
     return c && c->AsString().find_first_not_of(' ') != std::string::npos;
+}
+
+// A whole number as the source gives it, or the default when it gives none.
+void CopiarEntero(TTabla &o, TTabla &d, const char *campo, int defecto)
+{
+    d.FieldByName(campo)->SetAsInteger(Dado(o, campo) ? o.FieldByName(campo)->AsInteger() : defecto);
+}
+
+// The week marks and the condition macro; CUAD fields the source does not give get free marks.
+void CopiarMarcas(TTabla &o, TTabla &d)
+{
+    Copiar(o, d, {campo::PREF});
+    for (const char *c : {campo::CUAD1, campo::CUAD2})
+        d.FieldByName(c)->SetAsString(Dado(o, c) ? o.FieldByName(c)->AsString() : CuadroLibre());
 }
 
 void CopiarODefecto(TTabla &o, TTabla &d, const char *campo, const std::string &defecto)
@@ -45,13 +46,15 @@ void CopiarODefecto(TTabla &o, TTabla &d, const char *campo, const std::string &
     d.FieldByName(campo)->SetAsString(Dado(o, campo) ? o.FieldByName(campo)->AsString() : defecto);
 }
 
-// NHORAS: whole hours, at least 1; hours written with a half ('\xBD') are kept as written.
-std::string Horas(TCampo &c)
+// NHORAS: whole hours as given (a line of 0 hours stays so, for the checks to report), 1 when
+// the source gives none; hours written with a half ('\xBD') are kept as written.
+std::string Horas(TTabla &o)
 {
+    if (!Dado(o, campo::NHORAS)) return "1";
+    TCampo &c = *o.FieldByName(campo::NHORAS);
     const std::string t = c.AsString();
-    if (c.DataType() == ftString && !t.empty() && t.back() == '\xBD') return t;
-    const double h = std::trunc(c.AsFloat());
-    return std::to_string(h < 1 ? 1 : static_cast<int>(h));
+    if (c.DataType() == ftString && t.back() == '\xBD') return t;
+    return std::to_string(static_cast<int>(std::trunc(c.AsFloat())));
 }
 
 } // namespace
@@ -65,7 +68,7 @@ void ImportarPropias(const std::string &carpetaImport)
         for (const char *c : {campo::NCONFLEX, campo::ACTIV, campo::NIVELCON})
             if (o.FindField(c)) Copiar(o, d, {c});
         CopiarODefecto(o, d, campo::NALUM, "0");
-        d.FieldByName(campo::NHORAS)->SetAsString(Horas(*o.FieldByName(campo::NHORAS)));
+        d.FieldByName(campo::NHORAS)->SetAsString(Horas(o));
         // The patterns whole, as wide as the working fields hold them.
         Copiar(o, d, {campo::SESI, campo::SESICON});
     });

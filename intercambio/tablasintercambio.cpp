@@ -237,7 +237,9 @@ FalloImportacion ComprobarTablasGrupos(const std::string &carpeta)
 FalloImportacion ComprobarTablasPropias(const std::string &carpetaImport)
 {
     const Requisito maxalum{campo::MAXALUM, Clase::Entero};
-    const Requisito pref{campo::PREF}, cuad1{campo::CUAD1, Clase::Marcas}, cuad2{campo::CUAD2, Clase::Marcas};
+    // The fields the import gives a default may be missing from a table of an older program.
+    const Requisito pref{campo::PREF}, cuad1{campo::CUAD1, Clase::Marcas, false},
+        cuad2{campo::CUAD2, Clase::Marcas, false};
     return ComprobarPresentes(
         carpetaImport,
         {{"ASIG",
@@ -269,8 +271,8 @@ FalloImportacion ComprobarTablasPropias(const std::string &carpetaImport)
           {{campo::ABREV},
            {campo::NOMBRE},
            {campo::DEPART},
-           {campo::MAXHDIA, Clase::Entero},
-           {campo::MINHDIA, Clase::Entero},
+           {campo::MAXHDIA, Clase::Entero, false},
+           {campo::MINHDIA, Clase::Entero, false},
            pref,
            cuad1,
            cuad2}},

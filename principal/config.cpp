@@ -246,7 +246,7 @@ void LeerRespaldo(const Contenido &f)
     if (!NombreRespaldoValido(NombreRespaldo)) Copiar(NombreRespaldo, "RESPALDO");
     if (f.Cabe(OffMinutos, 8)) MinutosRespaldo = f.bloque.TomarF64(OffMinutos);
     if (!(MinutosRespaldo >= 1.0)) MinutosRespaldo = 1.0;
-    if (MinutosRespaldo > 100000.0) MinutosRespaldo = 100000.0;
+    if (MinutosRespaldo > MinutosRespaldoMaximo) MinutosRespaldo = MinutosRespaldoMaximo;
 }
 
 void LeerSemanaYTextos(const Contenido &f, int modo)

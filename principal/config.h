@@ -63,6 +63,16 @@ struct TFilaHora {
     char Minutos[11];                     // minutes, at most 10 characters
 };
 
+// The limits of the settings the dialogs set, which the reader brings a value read from a file
+// to (the nearest bound): a cell's line height and width in the cell editor (pixels), an element's
+// corners inside its cell, a page side in the print set-up (mm), a font size in the font dialogs
+// and size lists (points), the backup interval (minutes).
+constexpr int LadoCeldaMinimo = 5, AltoLineaMaximo = 200, AnchoCeldaMaximo = 1000;
+constexpr int PosicionElementoMaxima = AnchoCeldaMaximo;
+constexpr double LadoPapelMaximo = 2378;
+constexpr int TamanoFuenteMaximo = 512;
+constexpr int MinutosRespaldoMaximo = 100;
+
 constexpr int NumConfHorarios = 6;        // group, groups, teacher, teachers, room, rooms
 constexpr int NumFilasHoras = 40;
 constexpr int NumPapeles = 43;            // rows of the paper table
@@ -86,8 +96,9 @@ extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG. True when a file was read.
 bool LeerConfig(int modo);
 // Every setting a configuration file holds kept to the range of the dialog or control that sets
-// it (view layouts, page set-up, fonts, week, weights, flags, splitters), any other value replaced
-// by its default. LeerConfig runs it over what it read.
+// it (view layouts, page set-up, fonts, week, weights, flags, splitters): a value out of range is
+// brought to the nearest bound; one that has none (not a number, a face name that is no text)
+// takes its default. LeerConfig runs it over what it read.
 void AcotarConfig();
 // After a data set is read (NumHoras is its own): every view's hour range inside 1..NumHoras, and
 // the whole day when the data set came without a <name>.CFG of its own (`todoElDia`).

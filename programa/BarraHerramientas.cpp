@@ -1,5 +1,6 @@
 // The main window's tool bar: its four panels of buttons and what shows them.
 #include "programa/BarraHerramientas.h"
+#include "principal/config.h"
 
 #include "plataforma/gui/textoqt.h"
 #include "programa/OrdenesVentana.h"
@@ -323,7 +324,11 @@ void TBarraHerramientas::AjustarCajaFuente()
 }
 
 QString TBarraHerramientas::FuenteElegida() const { return OvcFontComboBox->currentFont().family(); }
-int TBarraHerramientas::TamanoElegido() const { return OvcComboSizeFontBox->currentText().trimmed().toInt(); }
+int TBarraHerramientas::TamanoElegido() const
+{
+    // The font dialog's largest size, which the settings keep.
+    return std::min(OvcComboSizeFontBox->currentText().trimmed().toInt(), TamanoFuenteMaximo);
+}
 
 QObject *TBarraHerramientas::Componente(const QString &nombre) const
 {

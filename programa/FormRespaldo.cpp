@@ -1,4 +1,5 @@
 #include "programa/FormRespaldo.h"
+#include "principal/config.h"
 
 #include "plataforma/gui/textoqt.h"
 
@@ -23,7 +24,8 @@ TFormRespaldo::TFormRespaldo(QWidget *parent) : QDialog(parent)
     EdArchivo->setMaxLength(255);
     SpinIntervalo = new QSpinBox(this);
     SpinIntervalo->setObjectName(QStringLiteral("SpinIntervalo"));
-    SpinIntervalo->setRange(1, 100);
+    // The intervals the settings keep.
+    SpinIntervalo->setRange(1, MinutosRespaldoMaximo);
     SpinIntervalo->setValue(10);
     LNomberArchivo->setBuddy(EdArchivo);
     LIntervalo->setBuddy(SpinIntervalo);

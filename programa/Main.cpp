@@ -26,6 +26,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
+#include "principal/tomacarpeta.h"
 #include "programa/FabricaMarcos.h"
 #include "programa/BarraHerramientas.h"
 #include "programa/ComandosArchivo.h"
@@ -316,7 +317,7 @@ TMainForm::TMainForm(QWidget *parent) : OrdenesVentana(parent)
         [this](const std::string &texto) { linea_->Texto(DeCp1252(texto), true); }});
 
     FormCreate();
-    iniciado_ = ValoresIniciales(*this, Partes());
+    iniciado_ = toma_->Tomada() && ValoresIniciales(*this, Partes());
     ventanaDatos_ = NuevaVentanaDatos(*this, Partes());
 }
 
@@ -345,6 +346,13 @@ void TMainForm::FormCreate()
     // Hints reach ShowHint through the status-tip events handled in event().
     std::error_code ec;
     CarpetaTrabajo = std::filesystem::current_path(ec).string();
+    // Another copy working in this folder owns its tables, settings and backup: this one says so
+    // and ends before it reads or writes anything there.
+    toma_ = std::make_unique<TomaCarpeta>(CarpetaTrabajo);
+    if (!toma_->Tomada()) {
+        AvisarCarpetaOcupada();
+        return;
+    }
     // The fonts are kept in their stored form; each window builds its own font objects from them.
     AnotarTamanos(*this);
     oyentes_ = std::make_unique<Oyentes>(*this);
@@ -363,6 +371,16 @@ void TMainForm::FormCreate()
     relojOcioso_->start();
     opciones_->AbrirIdioma();
     LeerTitulosYDias();
+}
+
+void TMainForm::AvisarCarpetaOcupada()
+{
+    CajaMensaje(FormatearMensaje("SCarpetaOcupada",
+                                 "Otra copia del programa est\xE1 trabajando en la carpeta %s. "
+                                 "Esta copia se cierra sin tocar nada en ella: use la otra copia, "
+                                 "o arranque el programa en otra carpeta.",
+                                 texto::Utf8ACp1252(CarpetaTrabajo)),
+                TituloAtencion, MB_OK | MB_ICONSTOP);
 }
 
 void TMainForm::FormActivate()

@@ -42,6 +42,7 @@ class TLineaEstado;
 class TMainForm;
 class TMarcosPrincipal;
 class TMenusPrincipal;
+class TomaCarpeta;
 class TPanelesPrincipal;
 class VentanaDatos;
 class TVentanaSoluciones;
@@ -69,8 +70,8 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    // False when the engine arrays could not be allocated: the user has been told, and the
-    // program must end without running.
+    // False when another copy of the program works in the current folder, or the engine arrays
+    // could not be allocated: the user has been told, and the program must end without running.
     bool Iniciado() const { return iniciado_; }
 
     // --- Plain services ---------------------------------------------------------------------
@@ -190,6 +191,8 @@ public slots:
     void SpeedButtonCopiarClick() override;
 
 private:
+    // Another copy holds the working folder: said through the message seam.
+    void AvisarCarpetaOcupada();
     void FormClose(bool &cerrar);
     void FormDestroy();
 
@@ -225,6 +228,8 @@ private:
     // and exit handlers.
     class SeguimientoFoco;
     std::unique_ptr<SeguimientoFoco> foco_;
+    // This copy's hold of CarpetaTrabajo, taken first at creation and kept to the end.
+    std::unique_ptr<TomaCarpeta> toma_;
     bool iniciado_ = false;
     bool destruido_ = false;
     bool cierreAceptado_ = false;   // the user agreed to close: later close requests just close

@@ -8,6 +8,7 @@
 #include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
+#include "principal/tomacarpeta.h"
 #include "programa/FabricaMarcos.h"
 #include "programa/Main.h"
 #include "programa/serviciosprograma.h"
@@ -53,10 +54,15 @@ int main(int argc, char **argv)
         // What the lower layers need of the upper ones, installed before anything runs.
         ServiciosPrograma servicios;
         TDataMod modulo;
-        // A working folder of its own receives the generation files the program ships; what
-        // cannot be put there is handled when the generation dialog opens.
-        InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
-        InstalarIdiomas(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
+        // The working folder is this copy's before anything is put there; when another copy
+        // holds it, the main window says so and the program ends.
+        TomaCarpeta toma(CarpetaTrabajo);
+        if (toma.Tomada()) {
+            // A working folder of its own receives the generation files the program ships; what
+            // cannot be put there is handled when the generation dialog opens.
+            InstalarRecursosGen(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
+            InstalarIdiomas(ARuta(QCoreApplication::applicationDirPath()), CarpetaTrabajo);
+        }
         // The generation runs place their rings with the engine's placement driver.
         TMotorColocacion motor;
         // Converters are looked for first beside the program.

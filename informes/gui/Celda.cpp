@@ -1,4 +1,5 @@
 #include "informes/gui/Celda.h"
+#include "principal/config.h"
 
 #include "informes/gui/ControlTamano.h"
 #include "informes/gui/Draw3D.h"
@@ -69,7 +70,8 @@ int TamanoInicial(const QString &texto)
         if (!c.isDigit()) break;
         n = std::min(n * 10 + c.digitValue(), 10000);
     }
-    return n;
+    // The font dialogs' largest size, which the settings keep.
+    return std::min(n, TamanoFuenteMaximo);
 }
 
 } // namespace
@@ -127,6 +129,8 @@ void TFormConfCelda::CrearComponentes()
     azul.setColor(QPalette::Window, QColor(0x80, 0xB0, 0xFF));
     PanelCelda->setPalette(azul);
     PanelCelda->setFocusPolicy(Qt::ClickFocus);
+    // A cell no larger than the settings keep it when they are read again.
+    PanelCelda->setMaximumSize(AnchoCeldaMaximo, AltoLineaMaximo);
     SizeControl1 = new TControlTamano(LienzoCelda);
     SizeControl1->Registrar(PanelCelda);
 
@@ -294,6 +298,8 @@ void TFormConfCelda::CargarPanel(bool crear)
             Elementos[i]->setFrameShape(QFrame::Box);
             Elementos[i]->setAutoFillBackground(true);
             SizeControl1->Registrar(Elementos[i]);
+            SizeControl1->Limitar(Elementos[i], QRect(QPoint(-PosicionElementoMaxima, -PosicionElementoMaxima),
+                                                      QPoint(PosicionElementoMaxima - 1, PosicionElementoMaxima - 1)));
         }
         QLabel *e = Elementos[i];
         TagElemento[i] = 0;

@@ -1,5 +1,7 @@
 #include "informes/gui/ControlTamano.h"
 
+#include <climits>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -102,9 +104,24 @@ void TControlTamano::Redimensionar(int asa, QRect g, QPoint d)
     if (mueveDer) der = std::max(Ajustar(der + d.x()), izq + Minimo);
     if (mueveArriba) arriba = std::min(Ajustar(arriba + d.y()), abajo - Minimo);
     if (mueveAbajo) abajo = std::max(Ajustar(abajo + d.y()), arriba + Minimo);
+    // The edge dragged stops at the widget's maximum size and at the edge of its zone.
+    const QRect zona = zonas_.value(objetivo_, QRect(QPoint(INT_MIN / 2, INT_MIN / 2), QPoint(INT_MAX / 2, INT_MAX / 2)));
+    const int maxAncho = objetivo_->maximumWidth(), maxAlto = objetivo_->maximumHeight();
+    if (mueveIzq) izq = std::max({izq, der - maxAncho, zona.left()});
+    if (mueveDer) der = std::min({der, izq + maxAncho, zona.right() + 1});
+    if (mueveArriba) arriba = std::max({arriba, abajo - maxAlto, zona.top()});
+    if (mueveAbajo) abajo = std::min({abajo, arriba + maxAlto, zona.bottom() + 1});
     objetivo_->setGeometry(izq, arriba, der - izq, abajo - arriba);
     Actualizar();
     if (Moved) Moved(objetivo_);
+}
+
+QPoint TControlTamano::DentroDeZona(QWidget *w, QPoint p) const
+{
+    const auto z = zonas_.constFind(w);
+    if (z == zonas_.constEnd()) return p;
+    return {std::clamp(p.x(), z->left(), std::max(z->left(), z->right() + 1 - w->width())),
+            std::clamp(p.y(), z->top(), std::max(z->top(), z->bottom() + 1 - w->height()))};
 }
 
 bool TControlTamano::eventFilter(QObject *o, QEvent *e)
@@ -126,7 +143,7 @@ bool TControlTamano::eventFilter(QObject *o, QEvent *e)
     case QEvent::MouseMove: {
         if (!moviendo_ || objetivo_ != w) return false;
         const QPoint d = static_cast<QMouseEvent *>(e)->globalPosition().toPoint() - inicioRaton_;
-        w->move(Ajustar(inicioPos_.x() + d.x()), Ajustar(inicioPos_.y() + d.y()));
+        w->move(DentroDeZona(w, QPoint(Ajustar(inicioPos_.x() + d.x()), Ajustar(inicioPos_.y() + d.y()))));
         Actualizar();
         if (Moved) Moved(w);
         return true;

@@ -5,6 +5,7 @@
 // two pixels; a widget never gets smaller than 5 x 5 pixels. The handles are children of the
 // canvas given, drawn above everything on it.
 
+#include <QHash>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -33,6 +34,9 @@ public:
 
     // Mouse presses on the widget select it (when TargetChanging allows).
     void Registrar(QWidget *w);
+    // Moving and resizing keep the widget inside `zona` (in its parent's coordinates); resizing
+    // keeps it within its own maximum size as well.
+    void Limitar(QWidget *w, QRect zona) { zonas_.insert(w, zona); }
     QWidget *Objetivo() const { return objetivo_; }
     // Makes the widget the target (null clears it), through TargetChanging and TargetChanged.
     void PonerObjetivo(QWidget *w);
@@ -49,6 +53,8 @@ protected:
 
 private:
     static int Ajustar(int v) { return (v + (v >= 0 ? 1 : -1)) / Rejilla * Rejilla; }
+    QPoint DentroDeZona(QWidget *w, QPoint p) const;
+    QHash<QWidget *, QRect> zonas_;
     QPointer<QWidget> lienzo_;
     QPointer<QWidget> objetivo_;
     std::array<QWidget *, 8> asas_{};

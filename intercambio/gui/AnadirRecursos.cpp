@@ -19,7 +19,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+// The typing limit of a text box that the dialog may also fill itself: typing never makes the
+// text longer than `limite` characters, but a longer text the dialog put there (which is not
+// validated; Permitir says its length) stays whole and may be edited, not lengthened.
+class LimiteTecleo : public QValidator {
+public:
+    LimiteTecleo(int limite, QObject *duena) : QValidator(duena), limite_(limite) {}
+    void Permitir(qsizetype largo) { largo_ = largo; }
+    State validate(QString &texto, int &) const override
+    {
+        if (texto.size() > std::max<qsizetype>(limite_, largo_)) return Invalid;
+        largo_ = texto.size();
+        return Acceptable;
+    }
+
+private:
+    int limite_;
+    mutable qsizetype largo_ = 0;   // the length of the text as it stands
+};
 
 namespace {
 
@@ -62,8 +84,9 @@ TFormAnadirRecursos::TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner) : QDia
     EdAbrevEmpieza->setText(QString::fromLatin1(profes ? "Pr" : "Au"));
     LNombreEmpieza = Componente<QLabel>(PanelBloque, "LNombreEmpieza", "Nombre empieza con:");
     EdNombreEmpieza = Nombrado(new QLineEdit(PanelBloque), "EdNombreEmpieza");
-    EdNombreEmpieza->setMaxLength(15);
-    EdNombreEmpieza->setText(DeCp1252(profes ? TextoTraducido("SProfe", "Profesor") : TextoTraducido("SAula", "Aula")));
+    limiteNombre_ = new LimiteTecleo(15, EdNombreEmpieza);
+    EdNombreEmpieza->setValidator(limiteNombre_);
+    PonerNombreEmpieza(DeCp1252(profes ? TextoTraducido("SProfe", "Profesor") : TextoTraducido("SAula", "Aula")));
     formulario->addRow(LNumero, EdNumProf);
     formulario->addRow(LAbrevEmpieza, EdAbrevEmpieza);
     formulario->addRow(LNombreEmpieza, EdNombreEmpieza);
@@ -103,6 +126,12 @@ TFormAnadirRecursos::TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner) : QDia
 }
 
 TTabla &TFormAnadirRecursos::Temp() const { return TablaTemp(tipo_); }
+
+void TFormAnadirRecursos::PonerNombreEmpieza(const QString &texto)
+{
+    limiteNombre_->Permitir(texto.size());
+    EdNombreEmpieza->setText(texto);
+}
 
 ValoresBloque TFormAnadirRecursos::Valores() const
 {
@@ -167,7 +196,7 @@ void TFormAnadirProfes::wwDBLookupDepartProfChange()
 {
     const QString dep = wwDBLookupDepartProf->currentText();
     EdAbrevEmpieza->setText(dep.left(2));
-    EdNombreEmpieza->setText(DeCp1252(TextoTraducido("SProfe", "Profesor")) + QLatin1Char(' ') + dep);
+    PonerNombreEmpieza(DeCp1252(TextoTraducido("SProfe", "Profesor")) + QLatin1Char(' ') + dep);
 }
 
 ValoresBloque TFormAnadirProfes::Valores() const

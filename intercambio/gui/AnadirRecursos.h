@@ -12,6 +12,7 @@
 class NavegadorDatos;
 class QComboBox;
 class QLabel;
+class LimiteTecleo;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -31,6 +32,9 @@ protected:
     // The values of the block's other widgets.
     virtual ValoresBloque Valores() const;
     TTabla &Temp() const;
+    // A name prefix the dialog makes itself (from the department): shown whole, however much
+    // longer than the 15 characters the user may type into the box.
+    void PonerNombreEmpieza(const QString &texto);
     QWidget *PanelBloque;    // the block widgets' column, for the kinds' own rows
     // The components each kind fills or hooks up itself.
     QLineEdit *EdAbrevEmpieza, *EdNombreEmpieza;
@@ -39,6 +43,7 @@ protected:
 
 private:
     TipoAnadir tipo_;
+    LimiteTecleo *limiteNombre_;   // owned by EdNombreEmpieza
     QLabel *LExplica, *LNumero, *LAbrevEmpieza, *LNombreEmpieza;
     QSpinBox *EdNumProf;
     QPushButton *BAnadirBloque, *BOK, *BCancelar;

@@ -426,14 +426,14 @@ TEST_F(Importacion, PropiasRenumeradasYConValoresPorDefecto)
     asig.push_back(CampoTexto("SESI", 28));
     asig.push_back(CampoTexto("SESICON", 28));
     EscribirTabla(import, "ASIG", asig,
-                  {{"MAT", "ANA", "1A", "AU1", "", "3", "", "", "0", "12345678901234567890", "11"},
+                  {{"MAT", "ANA", "1A", "AU1", "", "3", "", "", "", "12345678901234567890", "11"},
                    {"LEN", "ANA", "1A", "AU1", "", "", "", "", "3", "111", ""},
                    {"ING", "ANA", "1A", "AU1", "", "", "", "", "2\xBD", "21", ""}});
     EscribirTabla(import, "NOMASG", CamposTexto({"NOMBRE", "ABREV", "ABREV8"}), {{"Mates", "MAT", "MATES"}, {"Lengua", "LEN", ""}});
     auto prof = CamposTexto({"ABREV", "NOMBRE", "DEPART", "PREF", "MAXHDIA", "MINHDIA"});
     prof.push_back(CampoTexto("CUAD1", 200));
     prof.push_back(CampoTexto("CUAD2", 200));
-    EscribirTabla(import, "PROF", prof, {{"ANA", "Ana", "", "", "0", "0", "", "x."}, {"LUIS", "Luis", "", "", "4", "3", "", ""}});
+    EscribirTabla(import, "PROF", prof, {{"ANA", "Ana", "", "", "", "", "", "x."}, {"LUIS", "Luis", "", "", "4", "3", "", ""}});
     archivos::Borrar(import + "/aula.dbf");
     archivos::Borrar(import + "/grup.dbf");
     ASSERT_FALSE(ComprobarTablasPropias(import).Hay());
@@ -451,4 +451,46 @@ TEST_F(Importacion, PropiasRenumeradasYConValoresPorDefecto)
     EXPECT_EQ(Trabajo("prof.dbf", "CUAD2"), (V{"x.", std::string(200, '.')}));
     // No rooms table in Import: the working rooms table is not touched.
     EXPECT_TRUE(Trabajo("aula.DBF", "N").empty());
+}
+
+// 0 is a value the source gives and is kept; only a value the source does not give (a blank, or a
+// field the table lacks) takes the default. Every field of the import that has a default.
+TEST_F(Importacion, PropiasGuardanLosCerosYSoloLoQueFaltaTomaElDefecto)
+{
+    const std::string import = carpeta / "Import";
+    archivos::Borrar(import + "/aula.dbf");
+    archivos::Borrar(import + "/grup.dbf");
+    auto asig = CamposTexto({"ASIG", "PROF", "GRUP", "AULA", "TIPO", "NCON", "EDIFICIO", "PREF", "NHORAS", "SESI",
+                             "SESICON", "NALUM"});
+    EscribirTabla(import, "ASIG", asig,
+                  {{"MAT", "ANA", "1A", "AU1", "", "", "", "", "0", "", "", "0"},
+                   {"LEN", "ANA", "1A", "AU1", "", "", "", "", "", "", "", ""}});
+    EscribirTabla(import, "NOMASG",
+                  CamposTexto({"NOMBRE", "ABREV", "ABREV8", "COLORFONDO", "COLORFUENT", "ESTILOFOND", "POND"}),
+                  {{"Mates", "MAT", "MATES", "0", "0", "0", "0"}, {"Lengua", "LEN", "LENGUA", "", "", "", ""}});
+    auto prof = CamposTexto({"ABREV", "NOMBRE", "DEPART", "PREF", "MAXHDIA", "MINHDIA"});
+    prof.push_back(CampoTexto("CUAD1", 200));
+    prof.push_back(CampoTexto("CUAD2", 200));
+    EscribirTabla(import, "PROF", prof, {{"ANA", "Ana", "", "", "0", "0", "x.", ""}, {"LUIS", "Luis", "", "", "", "", "", ""}});
+    ASSERT_FALSE(ComprobarTablasPropias(import).Hay());
+    ImportarPropias(import);
+    EXPECT_EQ(Trabajo("asig.dbf", "NHORAS"), (V{"0", "1"}));
+    EXPECT_EQ(Trabajo("asig.dbf", "NALUM"), (V{"0", "0"}));
+    EXPECT_EQ(Trabajo("Nomasg.dbf", "COLORFONDO"), (V{"0", std::to_string(ColorConex(1))}));
+    EXPECT_EQ(Trabajo("Nomasg.dbf", "COLORFUENT"), (V{"0", "0"}));
+    EXPECT_EQ(Trabajo("Nomasg.dbf", "ESTILOFOND"), (V{"0", "5"}));
+    EXPECT_EQ(Trabajo("Nomasg.dbf", "POND"), (V{"0", "1"}));
+    EXPECT_EQ(Trabajo("prof.dbf", "MAXHDIA"), (V{"0", "5"}));
+    EXPECT_EQ(Trabajo("prof.dbf", "MINHDIA"), (V{"0", "2"}));
+    EXPECT_EQ(Trabajo("prof.dbf", "CUAD1"), (V{"x.", std::string(200, '.')}));
+    EXPECT_EQ(Trabajo("prof.dbf", "CUAD2"), (V{std::string(200, '.'), std::string(200, '.')}));
+
+    // A teachers' table of an older program, without the day limits and the week marks.
+    EscribirTabla(import, "PROF", CamposTexto({"ABREV", "NOMBRE", "DEPART", "PREF"}), {{"EVA", "Eva", "", ""}});
+    ASSERT_FALSE(ComprobarTablasPropias(import).Hay());
+    ImportarPropias(import);
+    EXPECT_EQ(Trabajo("prof.dbf", "MAXHDIA"), (V{"5"}));
+    EXPECT_EQ(Trabajo("prof.dbf", "MINHDIA"), (V{"2"}));
+    EXPECT_EQ(Trabajo("prof.dbf", "CUAD1"), (V{std::string(200, '.')}));
+    EXPECT_EQ(Trabajo("prof.dbf", "CUAD2"), (V{std::string(200, '.')}));
 }

@@ -199,7 +199,7 @@ TEST_F(Config, ValoresFueraDeRangoSeAcotan)
     struct Caso {
         double minutos, esperado;
     };
-    const Caso casos[] = {{0.5, 1.0}, {250000.0, 100000.0},
+    const Caso casos[] = {{0.5, 1.0}, {250000.0, 100.0}, {100.0, 100.0},
                           {std::numeric_limits<double>::quiet_NaN(), 1.0}, {37.0, 37.0}};
     for (const Caso &c : casos) {
         PonerF64(b, 10260, c.minutos);
@@ -208,63 +208,84 @@ TEST_F(Config, ValoresFueraDeRangoSeAcotan)
         EXPECT_DOUBLE_EQ(MinutosRespaldo, c.esperado);
     }
     const TConfHorario &v = ConfHorarios[1];
-    EXPECT_EQ(v.NumLineas, 2);
+    EXPECT_EQ(v.NumLineas, 1);
     EXPECT_EQ(v.HoraDesde, 1);
     EXPECT_EQ(v.HoraHasta, 20);
     EXPECT_EQ(v.IndicePapel, 7);
     EXPECT_EQ(std::strlen(TextoHorario), 20u);
     EXPECT_STREQ(NombreRespaldo, "RESPALDO");
     EXPECT_EQ(AnchoPanelInfo, AnchoVentanaPrincipal - 700);
-    EXPECT_EQ(NumHoras, 6);
+    EXPECT_EQ(NumHoras, 20);
 }
 
-// Each value a settings file holds, stored out of the range its dialog accepts, reads back as its
-// default; stored at the edge of that range, it reads back as stored.
-TEST_F(Config, CadaValorFueraDeSuRangoTomaSuDefecto)
+// Each value a settings file holds, stored past the range its dialog accepts, reads back as the
+// nearest bound of that range (a cell widened to 1154 px comes back 1000 px wide, as wide as the
+// cell editor lets it be, not 92); a value with no nearest bound (not a number, a colour, a face
+// name, the selected cell), or one further off than the range is wide, as its default. Stored at
+// the edge of the range, it reads back as stored.
+// (A 16-bit value goes into the low 16 bits of its setting, so none of them reads below 0.)
+TEST_F(Config, CadaValorFueraDeSuRangoVaAlLimiteMasCercano)
 {
     enum Tipo { I32, I16, F32, U8 };
     struct Caso {
         const char *nombre;
         std::size_t off;
         Tipo tipo;
-        double malo, bueno, defecto;
+        double malo, leido, bueno;
         std::function<double()> valor;
     };
     constexpr std::size_t v0 = 20, v4 = 20 + 4 * 1664, fuente = v0 + 432, rejilla = 12562;
     const TConfHorario &g = ConfHorarios[0];
     const TConfHorario &a = ConfHorarios[4];
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Caso casos[] = {
-        {"row height", v0 + 4, I32, 100000, 200, 24, [&] { return g.AltoLinea; }},
-        {"row height 0", v0 + 4, I32, 0, 5, 24, [&] { return g.AltoLinea; }},
-        {"cell width", v0 + 8, I32, -92, 1000, 92, [&] { return g.AnchoCelda; }},
-        {"room cell width", v4 + 8, I32, 1001, 5, 136, [&] { return a.AnchoCelda; }},
-        {"element left", v0 + 64, I32, 2000000000, -1000, 4, [&] { return g.RectElemento[0].left; }},
-        {"element right before left", v0 + 72, I32, 3, 44, 44, [&] { return g.RectElemento[0].right; }},
-        {"colour flag", v0 + 234, U8, 7, 0, 1, [&] { return g.VerEnColor; }},
-        {"selected half", v0 + 244, I32, 5, 1, 0, [&] { return g.MitadSel; }},
-        {"paper width", v0 + 256, F32, -3, 2378, 210, [&] { return g.AnchoPapel; }},
-        {"paper height", v0 + 260, F32, std::numeric_limits<double>::quiet_NaN(), 100, 297, [&] { return g.AltoPapel; }},
-        {"columns", v0 + 264, I32, 0, 3, 1, [&] { return g.Columnas; }},
-        {"top margin", v0 + 268, F32, 5000, 280, 10, [&] { return g.MargenSup; }},
-        {"selected day", v0 + 372, I32, 9, 6, 0, [&] { return g.DiaSel; }},
-        {"selected row", v0 + 376, I32, 99, 39, 0, [&] { return g.FranjaSel; }},
-        {"selected session", v0 + 380, I32, -500, 19999, -11, [&] { return g.SesionSel; }},
-        {"text font size", fuente + 104, I32, 2000000000, 512, 8, [&] { return g.FuenteTextos.Tamano; }},
-        {"text font colour", fuente, I32, 0x7F00FF00, 0x00FFFFFF, 0, [&] { return g.FuenteTextos.Color; }},
-        {"grid font size", rejilla + 104, I32, -4, 1, 8, [&] { return FuenteRejilla.Tamano; }},
-        {"grid font name", rejilla + 4, U8, 7, 'X', 'A', [&] { return FuenteRejilla.Nombre[0]; }},
-        {"most hours a day", 10268 + 16, I16, 300, 20, 5, [] { return MaxHorasProfDia; }},
-        {"fewest hours a day", 10268 + 18, I16, -1, 0, 2, [] { return MinHorasProfDia; }},
-        {"automatic reorganisation", 12674, I16, 7, 0, 1, [] { return ReorganizarAutomat; }},
-        {"templates splitter", 12682, I16, -3, 200, 450, [] { return PosSplitNomAsgPl; }},
-        {"gaps weight", 12686, I16, 500, 100, 50, [] { return PesoHuecos; }},
-        {"alternatives weight", 12694, I16, -2, 0, 50, [] { return PesoAlter; }},
-        {"synchronise", 12696, U8, 9, 0, 1, [] { return Sincronizar; }},
+        {"text lines", v0 + 0, I32, 11, 10, 1, [&] { return g.NumLineas; }},
+        {"row height", v0 + 4, I32, 250, 200, 200, [&] { return g.AltoLinea; }},
+        {"row height 0", v0 + 4, I32, 0, 5, 5, [&] { return g.AltoLinea; }},
+        {"cell width", v0 + 8, I32, -92, 5, 1000, [&] { return g.AnchoCelda; }},
+        {"cell widened past the editor", v0 + 8, I32, 1154, 1000, 999, [&] { return g.AnchoCelda; }},
+        {"room cell width", v4 + 8, I32, 1001, 1000, 5, [&] { return a.AnchoCelda; }},
+        {"element left", v0 + 64, I32, 1200, 1000, -1000, [&] { return g.RectElemento[0].left; }},
+        {"element right before left", v0 + 72, I32, 3, 4, 44, [&] { return g.RectElemento[0].right; }},
+        {"colour flag", v0 + 234, U8, 2, 1, 0, [&] { return g.VerEnColor; }},
+        {"paper", v0 + 248, I32, 50, NumPapeles - 1, 0, [&] { return g.IndicePapel; }},
+        {"orientation", v0 + 252, I32, 2, 1, 1, [&] { return g.Orientacion; }},
+        {"paper width", v0 + 256, F32, 3000, 2378, 2378, [&] { return g.AnchoPapel; }},
+        {"paper width below 0", v0 + 256, F32, -3, 210, 0.5, [&] { return g.AnchoPapel; }},
+        {"paper height", v0 + 260, F32, nan, 297, 100, [&] { return g.AltoPapel; }},
+        {"columns", v0 + 264, I32, 0, 1, 3, [&] { return g.Columnas; }},
+        {"top margin", v0 + 268, F32, 500, 296, 280, [&] { return g.MargenSup; }},
+        {"left margin", v0 + 272, F32, -1, 0, 0, [&] { return g.MargenIzq; }},
+        {"selected half", v0 + 244, I32, 5, 0, 1, [&] { return g.MitadSel; }},
+        {"selected day", v0 + 372, I32, 9, 0, 6, [&] { return g.DiaSel; }},
+        {"selected row", v0 + 376, I32, 99, 0, 39, [&] { return g.FranjaSel; }},
+        {"selected session", v0 + 380, I32, -500, -11, 19999, [&] { return g.SesionSel; }},
+        {"text font size", fuente + 104, I32, 600, 512, 512, [&] { return g.FuenteTextos.Tamano; }},
+        {"text font colour", fuente, I32, 0x7F00FF00, 0, 0x00FFFFFF, [&] { return g.FuenteTextos.Color; }},
+        {"grid font size", rejilla + 104, I32, -4, 1, 1, [&] { return FuenteRejilla.Tamano; }},
+        {"grid font name", rejilla + 4, U8, 7, 'A', 'X', [&] { return FuenteRejilla.Nombre[0]; }},
+        {"days", 10268 + 0, I16, 9, 7, 1, [] { return NumDias; }},
+        {"hours", 10268 + 2, I16, 30, 20, 20, [] { return NumHoras; }},
+        {"most hours a day", 10268 + 16, I16, 25, 20, 20, [] { return MaxHorasProfDia; }},
+        {"fewest hours a day", 10268 + 18, I16, 21, 20, 0, [] { return MinHorasProfDia; }},
+        {"automatic reorganisation", 12674, I16, 2, 1, 0, [] { return ReorganizarAutomat; }},
+        {"templates splitter", 12682, I16, 0, 1, 200, [] { return PosSplitNomAsgPl; }},
+        {"gaps weight", 12686, I16, 150, 100, 100, [] { return PesoHuecos; }},
+        {"alternatives weight", 12694, I16, 101, 100, 0, [] { return PesoAlter; }},
+        {"synchronise", 12696, U8, 2, 1, 0, [] { return Sincronizar; }},
+        // Far past the range (further than it is wide): no setting anybody made, the default.
+        {"row height far off", v0 + 4, I32, 100000, 24, 200, [&] { return g.AltoLinea; }},
+        {"cell width far off", v0 + 8, I32, 2000000000, 92, 1000, [&] { return g.AnchoCelda; }},
+        {"text font size far off", fuente + 104, I32, 2000000000, 8, 512, [&] { return g.FuenteTextos.Tamano; }},
+        {"colour flag far off", v0 + 234, U8, 7, 1, 0, [&] { return g.VerEnColor; }},
+        {"paper far off", v0 + 248, I32, 99, 7, 0, [&] { return g.IndicePapel; }},
+        {"gaps weight far off", 12686, I16, 500, 50, 100, [] { return PesoHuecos; }},
     };
     const std::string original = ArchivoPrograma();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (const double v : {c.malo, c.bueno}) {
+        for (const bool bueno : {false, true}) {
+            const double v = bueno ? c.bueno : c.malo;
             std::string b = original;
             switch (c.tipo) {
             case I32: EscribirI32(b, c.off, static_cast<int>(v)); break;
@@ -274,7 +295,7 @@ TEST_F(Config, CadaValorFueraDeSuRangoTomaSuDefecto)
             }
             Escribir(Ruta("SELTAVIO.CFG"), b);
             ASSERT_TRUE(LeerConfig(1));
-            EXPECT_EQ(c.valor(), v == c.bueno ? c.bueno : c.defecto) << "stored " << v;
+            EXPECT_EQ(c.valor(), bueno ? c.bueno : c.leido) << "stored " << v;
         }
     }
 }

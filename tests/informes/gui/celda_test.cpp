@@ -6,6 +6,8 @@
 #include "informes/gui/ControlTamano.h"
 
 #include "comun/escuela.h"
+#include "principal/config.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/gui/componente.h"
 #include "soluciones/vista.h"
 
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -323,6 +326,61 @@ TEST_F(EditorCelda, MoverYRedimensionarEnUnaRejillaDeDosPixeles)
     EXPECT_EQ(conf.AltoLinea, 34);
     EXPECT_EQ(conf.RectElemento[0].left, 12);
     EXPECT_EQ(conf.RectElemento[0].top, 8);
+}
+
+// The user widens the sample cell by its right handle, far past what a screen shows, and lengthens
+// its line, then moves an element far out: the editor stops each at what the settings keep, so
+// what OK stores comes back the same after the settings are written and read again.
+TEST_F(EditorCelda, LoQueElEditorDejaHacerVuelveIgualAlLeerLosAjustes)
+{
+    TConfHorario &conf = ConfHorarios[0];
+    TFormConfCelda f(conf, VistaGrupo);
+    f.show();
+    QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+    QTest::mousePress(celda, Qt::RightButton, {}, QPoint(60, 2));
+    ASSERT_EQ(f.SizeControl1->Objetivo(), celda);
+    const auto arrastrar = [](QWidget *w, QPoint desde, QPoint hasta) {
+        QTest::mousePress(w, Qt::LeftButton, {}, desde);
+        QMouseEvent mover(QEvent::MouseMove, QPointF(hasta), w->mapToGlobal(QPointF(hasta)), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &mover);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, hasta);
+    };
+    arrastrar(f.SizeControl1->Asa(4), QPoint(3, 3), QPoint(3 + 1200, 3 + 400));   // bottom-right
+    EXPECT_EQ(celda->width(), AnchoCeldaMaximo);
+    EXPECT_EQ(celda->height(), AltoLineaMaximo);
+    QLabel *e = f.Elementos[0];
+    arrastrar(e, QPoint(5, 5), QPoint(5 + 3000, 5));
+    EXPECT_EQ(e->geometry().right() + 1, PosicionElementoMaxima);
+    Componente<QPushButton>(f, "BOK")->click();
+    EXPECT_EQ(conf.AnchoCelda, AnchoCeldaMaximo);
+    EXPECT_EQ(conf.AltoLinea, AltoLineaMaximo);
+    const TConfHorario guardada = conf;
+
+    CarpetaTemporal carpeta;
+    CarpetaTrabajo = carpeta.Ruta();
+    ASSERT_TRUE(EscribirConfig(1));
+    ASSERT_TRUE(LeerConfig(1));
+    EXPECT_EQ(ConfHorarios[0].AnchoCelda, AnchoCeldaMaximo);
+    EXPECT_EQ(ConfHorarios[0].AltoLinea, AltoLineaMaximo);
+    EXPECT_EQ(ConfHorarios[0].RectElemento[0].left, guardada.RectElemento[0].left);
+    EXPECT_EQ(ConfHorarios[0].RectElemento[0].right, guardada.RectElemento[0].right);
+}
+
+// A size typed past the font dialogs' largest is that largest, as the settings keep it.
+TEST_F(EditorCelda, UnTamanoTecleadoNoPasaDelMayorDeLosDialogos)
+{
+    TConfHorario &conf = ConfHorarios[0];
+    TFormConfCelda f(conf, VistaGrupo);
+    f.show();
+    f.SizeControl1->PonerObjetivo(f.Elementos[0]);
+    QComboBox *tamano = Componente<QComboBox>(f, "FontSizeCombo");
+    QTest::mouseClick(tamano->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(tamano->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tamano->lineEdit(), QStringLiteral("900"));
+    ASSERT_EQ(tamano->currentText(), QStringLiteral("900"));
+    Componente<QPushButton>(f, "BOK")->click();
+    EXPECT_EQ(conf.FuenteElemento[0].Tamano, TamanoFuenteMaximo);
 }
 
 TEST_F(EditorCelda, Captura)

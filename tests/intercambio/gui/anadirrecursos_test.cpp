@@ -13,11 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -89,6 +92,47 @@ TEST_F(AnadirRecursosGui, ElDepartamentoDaLosPrefijosYSeGuardaAlPostear)
     EXPECT_EQ(d.result(), QDialog::Accepted);
     dm_->TablaProf.Refresh();
     EXPECT_EQ(dm_->TablaProf.RecordCount(), 3);
+}
+
+// The name prefix the dialog makes from the department is not cut at the 15 characters the user
+// may type, and the names of the block keep their numbers whatever the department's length; what
+// the user types is still held to 15 characters.
+TEST_F(AnadirRecursosGui, ElPrefijoQueHaceElDialogoNoSeCortaYLosNombresGuardanSuNumero)
+{
+    const std::string largo = "Departamento de Ciencias de la Naturale";   // 39 characters
+    struct Caso {
+        std::string departamento, prefijo, nombre1, nombre3;
+    } casos[] = {
+        {"QUIMICA", "Profesor QUIMICA", "Profesor QUIMICA 1", "Profesor QUIMICA 3"},
+        {largo, "Profesor " + largo, "Profesor Departamento de Ciencias de l 1", "Profesor Departamento de Ciencias de l 3"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.departamento);
+        TFormAnadirProfes d;
+        d.show();
+        QLineEdit *dep = d.wwDBLookupDepartProf->lineEdit();
+        ASSERT_NE(dep, nullptr);
+        QTest::mouseClick(dep, Qt::LeftButton);
+        QTest::keyClick(dep, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dep, QString::fromStdString(c.departamento));
+        auto *nombre = Componente<QLineEdit>(d, "EdNombreEmpieza");
+        EXPECT_EQ(nombre->text().toStdString(), c.prefijo);
+        Componente<QSpinBox>(d, "EdNumProf")->setValue(3);
+        QTest::mouseClick(Componente<QPushButton>(d, "BAnadirBloque"), Qt::LeftButton);
+        TTabla &t = dm_->TablaProfTemp;
+        std::vector<std::string> nombres;
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName("DEPART")->AsString() == c.departamento) nombres.push_back(t.FieldByName("NOMBRE")->AsString());
+        ASSERT_EQ(nombres.size(), 3u);
+        EXPECT_EQ(nombres.front(), c.nombre1);
+        EXPECT_EQ(nombres.back(), c.nombre3);
+        // Typed over, the prefix takes 15 characters at most.
+        QTest::mouseClick(nombre, Qt::LeftButton);
+        QTest::keyClick(nombre, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nombre, QStringLiteral("Profesora de guardia"));
+        EXPECT_EQ(nombre->text(), QStringLiteral("Profesora de gu"));
+        QTest::mouseClick(Componente<QPushButton>(d, "BCancelar"), Qt::LeftButton);
+    }
 }
 
 // Rows that do not fit: the message, nothing written, the dialog still open.
