@@ -243,10 +243,18 @@ int EscribirArchivoDatos(const char *Ruta)
     // The history offers files to open: a data set never saved (a new one's "anonimo.dat" whose
     // backup or saved state was written) stays out of it.
     if (archivos::Existe(RutaDatos)) ActualizarHistoria();
-    // The settings are read here; only the write waits on the disk beside the dialog.
+    // The settings are read here; only the write waits on the disk beside the dialog. A data set
+    // saved without its settings file opens later with the default settings: said, as the failed
+    // write of the data set itself is (a backup or a saved state keeps quiet about it).
     if (const std::string rutaConfig = RutaConfig(2); !rutaConfig.empty()) {
         const std::string config = ContenidoConfig(2);
-        EsperandoAlDisco([&] { return EscribirContenidoConfig(rutaConfig, config, 2); });
+        const bool configEscrita = EsperandoAlDisco([&] { return EscribirContenidoConfig(rutaConfig, config, 2); });
+        if (!configEscrita && MismoArchivo(ruta, RutaDatos) && !MismoArchivo(ruta, RutaRespaldo()))
+            CajaMensaje(FormatearMensaje("SConfigNoEscrita",
+                                         "Los datos se han guardado, pero no su configuraci\xF3n: imposible "
+                                         "escribir %s.",
+                                         texto::Utf8ACp1252(rutaConfig)),
+                        TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
     }
     return 1;
 }

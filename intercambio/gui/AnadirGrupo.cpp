@@ -166,7 +166,9 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     wwDBGridGrupos->SetTabla(&TablaGrup2);
     wwDBNavigator2->SetTabla(&TablaGrup2);
     TraducirColumnas();
-    cbPlantillasChange();
+    // The scratch list keeps what the last showing left in it: it starts empty, even without a
+    // template to fill it.
+    grupo_->VaciarListas();
 
     connect(cbPlantillas, &QComboBox::currentTextChanged, this, &TFormAnadirGrupo::cbPlantillasChange);
     connect(wwDBLookupComboNivCur, &QComboBox::currentTextChanged, this, &TFormAnadirGrupo::wwDBLookupComboNivCurChange);
@@ -180,6 +182,8 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     connect(SIzqTodo, &QToolButton::clicked, this, &TFormAnadirGrupo::SIzqTodoClick);
     connect(BCrearGrupo, &QPushButton::clicked, this, &TFormAnadirGrupo::BCrearGrupoClick);
     connect(BSalir, &QPushButton::clicked, this, [this] { done(2); });
+    // With the edits connected, so that the first course's common subjects show at once.
+    cbPlantillasChange();
 }
 
 TFormAnadirGrupo::~TFormAnadirGrupo()

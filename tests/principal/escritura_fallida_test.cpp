@@ -167,6 +167,29 @@ TEST_P(EscrituraFallida, UnaAltaEnUnaTablaSeDeshaceEnElArchivo)
     }
 }
 
+// A save under a new name onto a disk with room for the data set but not for its settings file:
+// the data set is written, and the settings file that is missing beside it is said.
+TEST_P(EscrituraFallida, ElConjuntoCabeSuConfiguracionNo)
+{
+    if (GetParam().falla != Falla::DiscoLleno) GTEST_SKIP() << "a read-only disk takes no data set";
+    LlenarConjuntoPrueba();
+    RutaDatos = disco / "curso.dat";
+    ASSERT_EQ(EscribirArchivoDatos(), 1);
+    // The disk full; then exactly the room of curso.dat freed again for its copy.
+    Fallar();
+    std::filesystem::remove(disco / "curso.dat");
+    mensajes.preguntas.clear();
+
+    DatosModificados = 1;
+    RutaDatos = disco / "otro.dat";
+    EXPECT_EQ(EscribirArchivoDatos(), 1);
+    EXPECT_TRUE(std::filesystem::exists(disco / "otro.dat"));
+    EXPECT_FALSE(std::filesystem::exists(disco / "otro.CFG"));
+    EXPECT_EQ(DatosModificados, 0) << "the data set itself is saved";
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_NE(mensajes.preguntas[0].texto.find("otro.CFG"), std::string::npos) << mensajes.preguntas[0].texto;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fallas, EscrituraFallida,
                          ::testing::Values(CasoFalla{"DiscoLleno", Falla::DiscoLleno},
                                            CasoFalla{"SoloLectura", Falla::SoloLectura}),

@@ -3,6 +3,7 @@
 #include "comun/escuela.h"
 #include "comun/falsos.h"
 #include "comun/gui/componente.h"
+#include "comun/gui/usuario.h"
 #include "intercambio/gui/AnadirGrupo.h"
 #include "intercambio/gui/AnadirRecursos.h"
 #include "intercambio/plantillas.h"
@@ -133,6 +134,66 @@ TEST_F(AnadirGrupoGui, LaLineaInsertadaSeEscribeConLasBusquedas)
     NavegadorDatos *grupos = Componente<NavegadorDatos>(d, "wwDBNavigator2");
     EXPECT_EQ(grupos->BotonDe(NavegadorDatos::Primero)->toolTip(), QStringLiteral("Move to first record"));
     EXPECT_EQ(grupos->BotonDe(NavegadorDatos::Borrar)->toolTip(), QStringLiteral("Delete current record"));
+}
+
+// What one showing leaves in the group's list is not the next showing's: the list is built afresh
+// at every opening (the course's common subjects for the proposed abbreviation), whatever the
+// group of the data set that comes first, and a created group holds only what its list showed.
+TEST_F(AnadirGrupoGui, CadaAperturaEmpiezaConLaListaDeSuCurso)
+{
+    EscribirFila(carpeta_.Ruta(), "grup.DBF", {{"N", "10"}, {"ID", "0"}, {"ABREV", "1A"}});
+    for (const char *a : {"MAT", "LEN", "FIS"})
+        EscribirFila(carpeta_.Ruta(), "asig.dbf",
+                     {{"ASIG", a}, {"GRUP", "1A"}, {"PROF", "Ana"}, {"AULA", "LAB"}, {"NHORAS", "4"}});
+    const auto listadas = [](TFormAnadirGrupo &d) {
+        RejillaDatos *r = Componente<RejillaDatos>(d, "DBGridAsigGrup");
+        const int col = r->Tabla()->FieldByName("ASIG")->Index();
+        QStringList l;
+        for (int f = 0; f < r->model()->rowCount(); ++f) l << r->model()->index(f, col).data().toString();
+        l.sort();
+        return l;
+    };
+    const QStringList comunes{QStringLiteral("A"), QStringLiteral("C")};
+    for (int apertura = 0; apertura < 2; ++apertura) {
+        TFormAnadirGrupo d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(usuario::EsperarQue([&] { return usuario::Expuesta(&d); }));
+        EXPECT_EQ(Componente<QLineEdit>(d, "EdAbrev")->text(), QStringLiteral("E1")) << apertura;
+        EXPECT_EQ(listadas(d), comunes) << apertura;
+        EXPECT_EQ(Componente<QTableWidget>(d, "SGOptativas")->rowCount(), 1) << apertura;
+        if (apertura == 0) {
+            // Fill the list with a group of the data set, then leave without creating anything.
+            QLineEdit *abrev = Componente<QLineEdit>(d, "EdAbrev");
+            usuario::Clic(abrev);
+            QTest::keyClick(abrev, Qt::Key_End);
+            QTest::keyClick(abrev, Qt::Key_Backspace);
+            QTest::keyClick(abrev, Qt::Key_Backspace);
+            QTest::keyClicks(abrev, QStringLiteral("1A"));
+            ASSERT_EQ(listadas(d), (QStringList{QStringLiteral("FIS"), QStringLiteral("LEN"), QStringLiteral("MAT")}));
+            usuario::Clic(Componente<QPushButton>(d, "BSalir"));
+            EXPECT_EQ(d.result(), 2);
+            continue;
+        }
+        usuario::Clic(Componente<QPushButton>(d, "BCrearGrupo"));
+    }
+    TTabla asig;
+    asig.SetDatabaseName(carpeta_.Ruta());
+    asig.SetTableName("asig.dbf");
+    asig.Open();
+    QStringList deE1, de1A;
+    for (asig.First(); !asig.Eof(); asig.Next()) {
+        const QString a = QString::fromStdString(asig.FieldByName("ASIG")->AsString());
+        const std::string g = asig.FieldByName("GRUP")->AsString();
+        (g == "E1" ? deE1 : de1A) << a;
+        if (g == "E1") {
+            EXPECT_EQ(asig.FieldByName("PROF")->AsString(), "") << a.toStdString();
+        }
+    }
+    deE1.sort();
+    de1A.sort();
+    EXPECT_EQ(deE1, comunes);
+    EXPECT_EQ(de1A, (QStringList{QStringLiteral("FIS"), QStringLiteral("LEN"), QStringLiteral("MAT")}));
 }
 
 // Each dialog names its help topic.
