@@ -848,4 +848,23 @@ TEST_F(FinDeRejilla, LaPrimeraLineaDeUnProfesorNuevoEsLaUno)
     }
 }
 
+// Insert in a record's field makes no line: the line command's key is the lines grid's. A
+// teacher's "Nombre" clicked, Insert pressed, the page left: the teacher has the lines he had.
+TEST_F(FinDeRejilla, InsertEnUnCampoDeLaFichaNoHaceLinea)
+{
+    TMarcoDatos *m = AbrirEscuelaPequena();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Profes);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsigProf");
+    const int filas = g->model()->rowCount(), lineas = NumLineasAsig;
+    auto *nombre = Componente<QWidget>(*m, "wwDBEditNombreProf");
+    Clic(nombre);
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == nombre; }));
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    EXPECT_EQ(g->model()->rowCount(), filas) << "Insert in Nombre made a line";
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    EXPECT_EQ(NumLineasAsig, lineas) << "Insert in Nombre left a line";
+}
+
 } // namespace
