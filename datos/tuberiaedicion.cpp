@@ -72,11 +72,13 @@ bool AbreviaturaSinPostear(TTabla &t)
     return fila >= 0 && t.AsStringEnFila(fila, abrev->Index()) != abrev->AsString();
 }
 
-// The highest line number among the rows the table shows; 0 when it shows none.
+// The highest line number among the rows the table shows; 0 when it shows none. A line being
+// inserted and typed into is not among them yet, but the move that opens the next line posts
+// it: its number counts too.
 int MayorNumero(TTabla &t)
 {
     const int campoN = t.FieldByName(campo::N)->Index();
-    int mayor = 0;
+    int mayor = t.State() == dsInsert && t.Modified() ? t.FieldByName(campo::N)->AsInteger() : 0;
     for (int fila = 0, filas = t.RecordCount(); fila < filas; ++fila)
         mayor = std::max(mayor, std::atoi(t.AsStringEnFila(fila, campoN).c_str()));
     return mayor;

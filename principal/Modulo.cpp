@@ -603,7 +603,7 @@ void TDataMod::TablaAsigEstructNewRecord(TTabla &t)
     if (hueco < 0) return SoltarNuevo(TablaAsigEstruct);
     Insercion insercion(HuecoInsertado, hueco);
     Poner(t, campo::ID, hueco);
-    Poner(t, campo::N, NNuevaLinea);
+    Poner(t, campo::N, NumeroLineaInsertada(t));
     Poner(t, campo::ASIG, ".");
     if (ServiciosMarcoDatos *m = Marco()) {
         auto abrev = [](TTabla &origen) { return origen.FieldByName(campo::ABREV)->AsString(); };
@@ -658,9 +658,9 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     t.Edit();
 }
 
-// A department's or a template's new line takes the number of the line it is inserted at; a
-// number no line shown holds (an empty department or template, or one left by another grid, such
-// as a name added last) puts it last.
+// A record's, a department's or a template's new line takes the number of the line it is
+// inserted at; a number no line shown holds (an empty record, department or template, or one
+// left by another grid, such as a name added last) puts it last.
 int TDataMod::NumeroLineaInsertada(TTabla &t)
 {
     const int lineas = t.RecordCount();

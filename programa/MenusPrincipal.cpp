@@ -2,6 +2,7 @@
 // row with its two names, its caption, hint, short cut and command written once.
 #include "programa/MenusPrincipal.h"
 
+#include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "programa/OrdenesVentana.h"
 #include "principal/historia.h"
@@ -246,6 +247,10 @@ void TMenusPrincipal::Construir(OrdenesVentana &ventana)
             }
         }
     }
+
+    // "Insertar línea" by its key from a grid only: in a record's field it would post a line
+    // nobody sees.
+    OrdenDeRejilla(MInsertar);
 
     // The history items, captions "1" to "5" until the history fills them.
     for (int i = 0; i < 5; ++i) {

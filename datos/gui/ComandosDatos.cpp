@@ -22,6 +22,7 @@
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
@@ -95,6 +96,7 @@ void TComandosDatos::CrearComandos()
     MPegar = Accion(&marco_, "MPegar", "&Pegar", "Ctrl+V");
     MBorrar = Accion(&marco_, "MBorrar", "&Borrar", "Ctrl+Del");
     MInsertar = Accion(&marco_, "MInsertar", "&Insertar l\xEDnea", "Ins");
+    OrdenDeRejilla(MInsertar);
     MRecuperarLinea = Accion(&marco_, "MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R");
     N1 = componentes::Nombrar(new QAction(&marco_), "N1");
     N1->setSeparator(true);

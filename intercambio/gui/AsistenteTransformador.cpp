@@ -35,10 +35,8 @@ constexpr int AltoPanelBotones = 50;
 } // namespace
 
 TAsistenteTransformador::TAsistenteTransformador(QWidget *owner, const TSistemaGestion *sistemas,
-                                                 int numSistemas, const char *verbo,
-                                                 bool cerrarConEscape)
-    : QDialog(owner), sistemas_(sistemas), numSistemas_(numSistemas), verbo_(verbo),
-      cerrarConEscape_(cerrarConEscape)
+                                                 int numSistemas, const char *verbo)
+    : QDialog(owner), sistemas_(sistemas), numSistemas_(numSistemas), verbo_(verbo)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
@@ -179,7 +177,7 @@ void TAsistenteTransformador::reject()
 void TAsistenteTransformador::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
-        if (cerrarConEscape_) BCerrar->click();
+        BCerrar->click();
         return;
     }
     QDialog::keyPressEvent(e);

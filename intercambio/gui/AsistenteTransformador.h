@@ -66,13 +66,13 @@ public:
 
 protected:
     TAsistenteTransformador(QWidget *owner, const TSistemaGestion *sistemas, int numSistemas,
-                            const char *verbo, bool cerrarConEscape);
+                            const char *verbo);
     // Page 2 is entered with `item` chosen (-1: none), before anything else happens there.
     virtual void EntrarPaso2(int item) {}
     // Cerrar was pressed, before the converter is terminated.
     virtual void AlCerrar() {}
     // Closing the window otherwise than by Cerrar (the window manager) is Cerrar; Escape presses
-    // Cerrar only in a wizard that has it as its cancel button.
+    // Cerrar, as it leaves the other dialogs.
     void reject() override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -87,7 +87,6 @@ private:
     const TSistemaGestion *sistemas_;
     int numSistemas_;
     const char *verbo_;
-    bool cerrarConEscape_;
     QButtonGroup *grupo_;
     QTimer *reloj_;
     std::string fallo_;     // why the last LanzarTransformador failed (cp1252 message)

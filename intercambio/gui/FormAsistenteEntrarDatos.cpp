@@ -97,6 +97,9 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget *owner, std::unique
     for (QWidget *w : {static_cast<QWidget *>(Draw3D1), static_cast<QWidget *>(LTexto),
                        static_cast<QWidget *>(LTitulo)})
         w->installEventFilter(this);
+    // The strip leaves the keys to the main window, where the user works on the data: an Escape
+    // that nothing there takes (a grid cancelling its line, an editor closing) closes it.
+    if (owner) owner->installEventFilter(this);
 
     connect(BSiguiente, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BSiguienteClick);
     connect(BAnterior, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BAnteriorClick);
@@ -180,6 +183,16 @@ void TFormAsistenteEntrarDatos::Draw3D1MouseUp(const QPoint &punto)
 
 bool TFormAsistenteEntrarDatos::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == parent()) {
+        if (e->type() == QEvent::KeyPress && isVisible()) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Escape && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                BCerrar->click();
+                return true;
+            }
+        }
+        return QWidget::eventFilter(o, e);
+    }
     // A label passes the mouse on to the panel under it: each press and release is taken once.
     const auto punto = [e] { return static_cast<QMouseEvent *>(e)->globalPosition().toPoint(); };
     if (e->type() == QEvent::MouseButtonPress && !arrastrando_) {
@@ -190,4 +203,13 @@ bool TFormAsistenteEntrarDatos::eventFilter(QObject *o, QEvent *e)
         Draw3D1MouseUp(punto());
     }
     return QWidget::eventFilter(o, e);
+}
+
+void TFormAsistenteEntrarDatos::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        BCerrar->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -57,6 +57,8 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Escape presses Cerrar, as it leaves a dialog.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     std::unique_ptr<VentanaEntrarDatos> ventana_;

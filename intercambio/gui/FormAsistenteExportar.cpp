@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 TFormAsistenteExportar::TFormAsistenteExportar(QWidget *owner)
-    : TAsistenteTransformador(owner, SistemasExportar, NumSistemasExportar, "importar", false)
+    : TAsistenteTransformador(owner, SistemasExportar, NumSistemasExportar, "importar")
 {
     setObjectName(QStringLiteral("FormAsistenteExportar"));
     setWindowTitle(QStringLiteral("Asistente para exportar"));

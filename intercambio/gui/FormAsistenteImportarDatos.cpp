@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 TFormAsistenteImportarDatos::TFormAsistenteImportarDatos(QWidget *owner)
-    : TAsistenteTransformador(owner, SistemasImportar, NumSistemasImportar, "exportar", true)
+    : TAsistenteTransformador(owner, SistemasImportar, NumSistemasImportar, "exportar")
 {
     setObjectName(QStringLiteral("FormAsistenteImportarDatos"));
     setWindowTitle(QStringLiteral("Asistente para importar datos"));

@@ -16,6 +16,7 @@
 #include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/validadormascara.h"
 #include "plataforma/tabla.h"
@@ -142,6 +143,7 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     MInsertar = PopupMenu1->addAction(DeCp1252("&Insertar l\xEDnea"));
     MInsertar->setObjectName(QStringLiteral("MInsertar"));
     MInsertar->setShortcut(QKeySequence(Qt::Key_Insert));
+    OrdenDeRejilla(MInsertar);
     MSuprimirLinea = PopupMenu1->addAction(DeCp1252("&Suprimir l\xEDnea"));
     MSuprimirLinea->setObjectName(QStringLiteral("MSuprimirLinea"));
     MSuprimirLinea->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -92,7 +92,21 @@ QAbstractItemView *VistaDeCelda(QWidget *editor)
     return nullptr;
 }
 
+// The property that marks a command on a grid's lines.
+constexpr char PropiedadDeRejilla[] = "ordenDeRejilla";
+
+// The keyboard is in an item view or in the editor of one of its cells.
+bool EnRejilla(QWidget *foco)
+{
+    return qobject_cast<QAbstractItemView *>(foco) || VistaDeCelda(foco);
+}
+
 } // namespace
+
+void OrdenDeRejilla(QAction *a)
+{
+    if (a) a->setProperty(PropiedadDeRejilla, true);
+}
 
 TeclasDeOrden::TeclasDeOrden(QObject *padre) : QObject(padre)
 {
@@ -125,6 +139,24 @@ bool TeclasDeOrden::DeOrden(const QKeyEvent *k, const QWidget *foco) const
     return false;
 }
 
+bool TeclasDeOrden::SoloDeRejilla(const QKeyEvent *k, const QWidget *foco) const
+{
+    if (!PuedeSerDeOrden(k)) return false;
+    const QKeySequence tecla = Secuencia(k);
+    const QWidget *ventana = foco->window();
+    bool alguna = false;
+    for (const QAction *a : acciones_) {
+        if (!a->shortcuts().contains(tecla)) continue;
+        if (a->shortcutContext() != Qt::ApplicationShortcut && !EnVentana(a, ventana)) continue;
+        bool alcanza = false;
+        for (const QObject *o : a->associatedObjects()) alcanza = alcanza || Alcanza(a->shortcutContext(), o, foco);
+        if (!alcanza) continue;
+        if (!a->property(PropiedadDeRejilla).toBool()) return false;
+        alguna = true;
+    }
+    return alguna;
+}
+
 bool TeclasDeOrden::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
@@ -136,6 +168,12 @@ bool TeclasDeOrden::eventFilter(QObject *objeto, QEvent *evento)
     auto *k = static_cast<QKeyEvent *>(evento);
     const bool editor = EditorDeTexto(objeto);
     if (tipo == QEvent::ShortcutOverride) {
+        // A grid's line command has no key outside the grids: the key is the widget's, which
+        // leaves it unused (an editor's press is dropped below).
+        if (auto *foco = QApplication::focusWidget(); objeto == foco && !EnRejilla(foco) && SoloDeRejilla(k, foco)) {
+            k->accept();
+            return true;
+        }
         if (TeclaDeTexto(k)) {
             // The text's in an editor; a command's in an item view, as the window's shortcut
             // takes it; nobody's elsewhere. The key is judged where the keyboard is, not again

@@ -13,6 +13,9 @@
 //    (whoever keeps an open cell writes its value into the row first, as for a click outside:
 //    see RejillaDatos); while it is not, the key goes where it goes with the cell closed (the
 //    grid of a cell editor) or nowhere, and never into the editor's text.
+//  - The key of a command that makes or changes a grid's lines (see OrdenDeRejilla) is that
+//    command's only where the keyboard is in an item view or one of its cells: in a record's
+//    field, a button or a box elsewhere it runs nothing (the menu runs the command always).
 // The platform's keys that delete text and that no command owns (the whole line, the line's end,
 // the character after the cursor) delete nothing in any editor.
 //
@@ -29,6 +32,9 @@ class QAction;
 class QKeyEvent;
 class QWidget;
 
+// Marks `a` as a command on a grid's lines: its keys run it only from a grid (above).
+void OrdenDeRejilla(QAction *a);
+
 class TeclasDeOrden : public QObject {
 public:
     explicit TeclasDeOrden(QObject *padre);
@@ -43,6 +49,8 @@ private:
     // The key belongs to an action of `foco`'s window (or of the whole program) that reaches it
     // there, offered now or not.
     bool DeOrden(const QKeyEvent *k, const QWidget *foco) const;
+    // The key belongs there to commands on a grid's lines only.
+    bool SoloDeRejilla(const QKeyEvent *k, const QWidget *foco) const;
 
     QSet<QAction *> acciones_;
 };

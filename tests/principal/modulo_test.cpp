@@ -353,7 +353,8 @@ TEST_F(Modulo, LineaNuevaDeLaPaginaDeProfesoresOConexiones)
     marco_.pagina = PaginaMarco::Profes;
     ASSERT_TRUE(t.Append());
     EXPECT_EQ(t.FieldByName("PROF")->AsString(), "LUIS");
-    EXPECT_EQ(t.FieldByName("N")->AsInteger(), 7);
+    // No line of the record is numbered 7: the new one goes last, as line 1.
+    EXPECT_EQ(t.FieldByName("N")->AsInteger(), 1);
     t.Cancel();
     marco_.pagina = PaginaMarco::Conex;
     marco_.lflex = "Flexible";

@@ -172,7 +172,7 @@ TEST_F(Asistentes, CerrarDuranteLaEsperaYEnLaPrimeraPagina)
     }
 }
 
-TEST_F(Asistentes, EscapeEsCerrarSoloEnElDeImportacion)
+TEST_F(Asistentes, EscapeEsCerrarEnLosDos)
 {
     TFormAsistenteImportarDatos i;
     i.show();
@@ -182,7 +182,8 @@ TEST_F(Asistentes, EscapeEsCerrarSoloEnElDeImportacion)
     TFormAsistenteExportar e;
     e.show();
     QTest::keyClick(&e, Qt::Key_Escape);
-    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(e.AsistenteCerrado);
 }
 
 TEST_F(Asistentes, ExportarSinElementoEsperaACerrar)

@@ -585,4 +585,39 @@ TEST_F(EncimaUsuario, ElAsistenteDeDatosNoRecuperaElMenuTrasAnadirGrupo)
     EXPECT_TRUE(menus.Datos()->isVisible()) << "Cerrar did not give the data menu back";
 }
 
+// Escape leaves the wizards as it leaves the other dialogs: the data-entry wizard's strip, at
+// the step a click on Siguiente led to, goes and gives the data menu back; "Asistente para
+// exportar" closes with nothing run.
+TEST_F(EncimaUsuario, EscapeCierraLosAsistentes)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    TMenusPrincipal &menus = ventana->Partes().menus;
+    ASSERT_TRUE(Elegir({"MArchivos", "MAsistentes2"}, "MAsistenteEntrarDatos2"));
+    auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+    ASSERT_NE(tira, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tira));
+    auto *consejo = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
+    ASSERT_NE(consejo, nullptr);
+    const QString paso1 = consejo->text();
+    Clic(Boton(tira, QStringLiteral("Siguiente")));
+    ASSERT_TRUE(EsperarQue([&] { return consejo->text() != paso1; })) << "Siguiente led nowhere";
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_TRUE(EsperarQue([&] { return !Expuesta(tira); })) << "Escape left the data-entry wizard up";
+    EXPECT_TRUE(EsperarQue([&] { return menus.Datos()->isVisible(); })) << "the data menu did not come back";
+    if (Expuesta(tira)) Clic(Boton(tira, QStringLiteral("Cerrar")));
+
+    bool cerrado = false;
+    AlAbrirse exportar([&](QWidget *w) {
+        EXPECT_EQ(w->objectName().toStdString(), "FormAsistenteExportar");
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        cerrado = EsperarQue([&] { return QApplication::activeModalWidget() != w; }, 2000);
+        EXPECT_TRUE(cerrado) << "Escape left the export wizard up";
+        if (!cerrado) Clic(Boton(w, QStringLiteral("Cerrar")));
+    });
+    ASSERT_TRUE(Elegir({"MSoluciones"}, "MExportar"));
+    ASSERT_TRUE(EsperarQue([&] { return exportar.Respondido() && !QApplication::activeModalWidget(); }))
+        << "the export wizard did not come or did not close";
+}
+
 } // namespace

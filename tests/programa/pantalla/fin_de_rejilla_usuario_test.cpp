@@ -779,3 +779,92 @@ TEST_F(FinDeRejilla, LaPrimeraLineaDeUnDepartamentoVacioEsLaUno)
 }
 
 } // namespace
+
+namespace {
+
+// A teacher's, group's or room's first line, typed into its empty lines grid, is line 1 whatever
+// number another grid left for new lines, and Down at it makes line 2.
+TEST_F(FinDeRejilla, LaPrimeraLineaDeUnaFichaVaciaEsLaUno)
+{
+    const std::pair<PaginaDatos, const char *> paginas[] = {
+        {PaginaDatos::Profes, "DBGridAsigProf"}, {PaginaDatos::Grupos, "DBGridAsigGrup"}, {PaginaDatos::Aulas, "DBGridAsigAula"}};
+    TMarcoDatos *m = AbrirEscuelaPequena([] {
+        escuela::NuevoProfe("ZPR", "Sin clases");
+        escuela::NuevoGrupo("ZGR", "ESO", "4", "Z");
+        escuela::NuevaAula("ZAU", "Sin clases");
+    });
+    ASSERT_NE(m, nullptr);
+    for (const auto &[pagina, rejilla] : paginas) {
+        SCOPED_TRACE(rejilla);
+        // The sessions grid's current line is one far down the list.
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+        RejillaDatos *sesiones = Componente<RejillaDatos>(*m, "DBGridAsig");
+        ASSERT_GT(sesiones->model()->rowCount(), 2);
+        ClicCelda(sesiones, sesiones->model()->rowCount() - 1, Columna(sesiones, campo::NHORAS));
+
+        ClicPestana(m->PaginaDe(pagina));
+        ASSERT_EQ(m->Pagina(), pagina);
+        Clic(m->PaginaDe(pagina)->findChild<NavegadorDatos *>()->BotonDe(NavegadorDatos::Ultimo));
+        RejillaDatos *g = Componente<RejillaDatos>(*m, rejilla);
+        ASSERT_EQ(g->model()->rowCount(), 0) << "the last record has lines";
+        Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() / 3});
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 1; })) << "no line to type in";
+        const int n = Columna(g, campo::N);
+        EXPECT_EQ(TextoCelda(g, 0, n).trimmed().toStdString(), "1");
+        ASSERT_TRUE(Teclear(QStringLiteral("LEN")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        EXPECT_EQ(TextoCelda(g, 0, Columna(g, campo::ASIG)).trimmed().toStdString(), "LEN");
+        EXPECT_EQ(TextoCelda(g, 0, n).trimmed().toStdString(), "1");
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        ASSERT_EQ(g->model()->rowCount(), 2) << "Down made no line";
+        EXPECT_EQ(TextoCelda(g, 1, n).trimmed().toStdString(), "2");
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    }
+}
+
+// A teacher added by the navigator on a school-sized data set: the line his empty grid opens
+// when clicked reads 1, for him and for the next one, whatever number the data module kept.
+TEST_F(FinDeRejilla, LaPrimeraLineaDeUnProfesorNuevoEsLaUno)
+{
+    Arrancar();
+    const std::string ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::M));
+    ASSERT_TRUE(AbrirDatos(ruta, false));
+    TMarcoDatos *m = MarcoDatosActual();
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Profes);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsigProf");
+    const int profes = NumProfes;
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        Clic(m->PaginaDe(PaginaDatos::Profes)->findChild<NavegadorDatos *>()->BotonDe(NavegadorDatos::Insertar));
+        ASSERT_TRUE(EsperarQue([&] { return NumProfes == profes + i; })) << "no teacher added";
+        Asentar();
+        ASSERT_EQ(g->model()->rowCount(), 0) << "the new teacher has lines";
+        Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() / 3});
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 1; })) << "no line to type in";
+        EXPECT_EQ(TextoCelda(g, 0, Columna(g, campo::N)).trimmed().toStdString(), "1");
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    }
+}
+
+// Insert in a record's field makes no line: the line command's key is the lines grid's. A
+// teacher's "Nombre" clicked, Insert pressed, the page left: the teacher has the lines he had.
+TEST_F(FinDeRejilla, InsertEnUnCampoDeLaFichaNoHaceLinea)
+{
+    TMarcoDatos *m = AbrirEscuelaPequena();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Profes);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsigProf");
+    const int filas = g->model()->rowCount(), lineas = NumLineasAsig;
+    auto *nombre = Componente<QWidget>(*m, "wwDBEditNombreProf");
+    Clic(nombre);
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == nombre; }));
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    EXPECT_EQ(g->model()->rowCount(), filas) << "Insert in Nombre made a line";
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    EXPECT_EQ(NumLineasAsig, lineas) << "Insert in Nombre left a line";
+}
+
+} // namespace

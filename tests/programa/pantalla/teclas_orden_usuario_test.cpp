@@ -2,7 +2,8 @@
 // while a value is being typed, in each kind of editor a user types into: a cell of a grid opened
 // by a second click or by typing, a lookup cell, a record's field, a record's spin box and the
 // comment memo. A key of no meaning for text runs its command when the menu offers it (the find
-// dialog comes up, the page changes) and nothing when not. The keys of the text (Ctrl+X, Ctrl+C,
+// dialog comes up, the page changes) and nothing when not; Insert makes a line only from a grid's
+// cell, never from a record's field or the memo. The keys of the text (Ctrl+X, Ctrl+C,
 // Ctrl+V, Ctrl+Supr) act on the text, on the part the user selected, and run no command, offered
 // or not: no line comes or goes. Either way what the editor held is in it afterwards, and the
 // line or record left, saved and opened again, holds it. No key wipes a value.
@@ -311,17 +312,19 @@ protected:
     void PulsarTecla(const TeclaMenu &t, PaginaDatos pagina, const std::function<QString()> &visto, RejillaDatos *g)
     {
         if (t.texto != EnTexto::No) return PulsarEnTexto(t, visto, g);
-        ComprobarOrden(t, Pulsar(t), pagina);
+        ComprobarOrden(t, Pulsar(t), pagina, g != nullptr);
     }
 
-    // The command ran when the menu offered it, and only then.
-    static void ComprobarOrden(const TeclaMenu &t, const Efecto &e, PaginaDatos pagina)
+    // The command ran when the menu offered it, and only then; a command on a grid's lines
+    // ("Insertar línea") runs by its key only from a grid's cell, never from a record's field.
+    static void ComprobarOrden(const TeclaMenu &t, const Efecto &e, PaginaDatos pagina, bool enRejilla)
     {
         if (!t.accion) {
             EXPECT_NE(e.pagina, pagina) << t.nombre << " did not change the page";
             return;
         }
-        EXPECT_EQ(e.veces, e.ofrecida ? 1 : 0) << t.accion << (e.ofrecida ? " offered" : " not offered");
+        const bool corre = e.ofrecida && (enRejilla || std::string(t.accion) != "MInsertar");
+        EXPECT_EQ(e.veces, corre ? 1 : 0) << t.accion << (e.ofrecida ? " offered" : " not offered");
         const std::string accion = t.accion;
         if (accion == "MBuscar") {
             EXPECT_EQ(e.buscar, e.ofrecida) << "the find dialog";
