@@ -300,7 +300,9 @@ protected:
             break;
         case EnTexto::No: break;
         }
-        Dejar(100);
+        // A command the key might run runs on the key itself; the text comes back by the time
+        // the box has handled the last key.
+        EsperarQue([&] { return visto() == valor; });
         EXPECT_EQ(visto().toStdString(), valor.toStdString()) << "the text is not whole again";
         EXPECT_EQ(corrida.count(), 0) << t.accion << (ofrecida ? " offered" : " not offered") << " ran";
         if (g) {
