@@ -1,5 +1,6 @@
 #include "principal/parametros.h"
 
+#include "motor/anillos.h"
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
 #include "motor/reinicio.h"
@@ -79,7 +80,7 @@ int InicioNuevo(const TSesion &sesion, int dias, int horas)
 }
 
 // Moves the marks and occupancy of every slot; a kept cell that names a session in `quitadas`
-// (unplaced although its start stays) becomes free.
+// (unplaced although its cell stays) becomes free, and so does every cell past the new week.
 void RedimensionarRecursos(TRecurso *recursos, int cuantos, int dias, int horas,
                            const std::vector<char> &quitadas)
 {
@@ -92,30 +93,41 @@ void RedimensionarRecursos(TRecurso *recursos, int cuantos, int dias, int horas,
             if (ocupacion[c] >= 0 && ocupacion[c] < static_cast<int>(quitadas.size()) &&
                 quitadas[ocupacion[c]])
                 ocupacion[c] = LIBRE;
+        for (int c = dias * horas * 2; c < NumCeldasSemana; ++c) ocupacion[c] = LIBRE;
     }
+}
+
+// The placed sessions that the week of dias x horas no longer holds whole: every member of a
+// ring of which some member falls outside it (a ring is placed and taken out as a whole, so a
+// connection or a session of several hours never stays in part). A member whose ring walk does
+// not come back stands alone.
+std::vector<char> SesionesQueNoCaben(int dias, int horas)
+{
+    const int sesiones = std::min(UltimaSesion + 1, MaxSesiones);
+    std::vector<char> quitadas(static_cast<std::size_t>(std::max(sesiones, 0)), 0);
+    for (int s = 0; s < sesiones; ++s) {
+        if (quitadas[s] || Sesiones[s].Inicio < 0 || InicioNuevo(Sesiones[s], dias, horas) != LIBRE) continue;
+        std::vector<int> anillo;
+        if (!RecorrerAnillo(s, [&](int k) { anillo.push_back(k); }, sesiones - 1)) anillo = {s};
+        for (int k : anillo)
+            if (Sesiones[k].Inicio >= 0) quitadas[k] = 1;
+    }
+    return quitadas;
 }
 
 } // namespace
 
 int ContarSesionesFueraDeSemana(int dias, int horas)
 {
-    int cuenta = 0;
-    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
-        if (Sesiones[s].Inicio >= 0 && InicioNuevo(Sesiones[s], dias, horas) == LIBRE) ++cuenta;
-    return cuenta;
+    const std::vector<char> quitadas = SesionesQueNoCaben(dias, horas);
+    return static_cast<int>(std::count(quitadas.begin(), quitadas.end(), 1));
 }
 
 void RedimensionarSemana(int dias, int horas)
 {
     if (dias < 1 || dias > 7 || horas < 1 || horas > 20) return;
 
-    const int sesiones = std::min(UltimaSesion + 1, MaxSesiones);
-    std::vector<char> quitadas(static_cast<std::size_t>(std::max(sesiones, 0)), 0);
-    for (int s = 0; s < sesiones; ++s) {
-        const TSesion &sesion = Sesiones[s];
-        quitadas[s] = sesion.Inicio >= 0 && CeldaNueva(sesion.Inicio, dias, horas) != LIBRE &&
-                      InicioNuevo(sesion, dias, horas) == LIBRE;
-    }
+    const std::vector<char> quitadas = SesionesQueNoCaben(dias, horas);
     RedimensionarRecursos(Grupos, NumGrupos, dias, horas, quitadas);
     RedimensionarRecursos(Profes, NumProfes, dias, horas, quitadas);
     RedimensionarRecursos(Aulas, NumAulas, dias, horas, quitadas);
@@ -124,8 +136,10 @@ void RedimensionarSemana(int dias, int horas)
         TTextoLibre &texto = TextosLibres[t];
         if (texto.Inicio >= 0) texto.Inicio = static_cast<short>(CeldaNueva(texto.Inicio, dias, horas));
     }
-    for (int s = 0; s < sesiones; ++s)
-        if (Sesiones[s].Inicio >= 0) Sesiones[s].Inicio = InicioNuevo(Sesiones[s], dias, horas);
+    for (int s = 0; s < static_cast<int>(quitadas.size()); ++s) {
+        TSesion &sesion = Sesiones[s];
+        if (sesion.Inicio >= 0) sesion.Inicio = quitadas[s] ? LIBRE : CeldaNueva(sesion.Inicio, dias, horas);
+    }
 }
 
 namespace {

@@ -32,17 +32,18 @@ void PonerParametrosPorDefecto();
 // True when no cut that is not 0 follows a cut that is 0.
 bool CortesAcumulados(const int Cortes[6]);
 
-// Sessions 0..UltimaSesion placed in a cell that the week of dias x horas no longer holds, or
-// whose last half-hour cell would fall past the end of its day there; every member of a ring
-// counts by itself.
+// Sessions 0..UltimaSesion that the week of dias x horas takes out: every placed member of a ring
+// of which some member stands in a cell that week no longer holds, or would run past the end of
+// its day there; every member counts by itself.
 int ContarSesionesFueraDeSemana(int dias, int horas);
 
 // Re-lays the data set from the week of NumDias x NumHoras to the week of dias x horas, each
 // cell by its day and half-hour position: week marks and occupancy of every group, teacher and
 // room slot in use, free-text cells and session start cells. What falls outside the new week is
 // dropped ('.' marks and free occupancy for new cells; freed texts and unplaced sessions for the
-// cells lost). A session that would run past the end of its day is unplaced and its kept cells
-// freed. Leaves NumDias and NumHoras as they are; a week outside 1..7 x 1..20 changes nothing.
+// cells lost). A ring is kept whole or taken out whole: when some member of it falls outside the
+// new week or would run past the end of its day, every member is unplaced and its kept cells
+// freed; the occupancy past the new week is emptied. Leaves NumDias and NumHoras as they are; a week outside 1..7 x 1..20 changes nothing.
 void RedimensionarSemana(int dias, int horas);
 
 // How the parameters dialog ends: accepted, cancelled, or shown again (the platform's values).

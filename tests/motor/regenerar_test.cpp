@@ -1,4 +1,5 @@
 #include "bench/escuela_sintetica.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/pila.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
@@ -7,6 +8,7 @@
 #include "motor/pila.h"
 #include "motor/regenerar.h"
 #include "principal/archivodatos.h"
+#include "principal/parametros.h"
 
 #include <gtest/gtest.h>
 
@@ -523,6 +525,181 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
         EXPECT_EQ(AvisoQuitadas(), c.aviso);
         EsperarSinChoques();
     }
+}
+
+// A change of the week's shape or of its unit keeps every ring that still fits in the cells it
+// held (day and half-hour of the day), and takes out whole every ring of which some cell falls
+// past the new day's end or on a removed day: a plain line (a two-hour and a one-hour session),
+// a plain connection whose lines split otherwise ("11", "1" and one that leaves its first column
+// empty) and a flexible connection ("2" over "11"). Checked after the dialog is accepted and
+// again after the stack is rebuilt from the data.
+TEST_F(Regeneracion, CambioDeSemanaOUnidadConservaLoQueCabe)
+{
+    const struct {
+        const char *caso;
+        int mediasAntes, mediasDespues, dias, horas;
+        const char *sesiconZ;   // the pattern of the connection's line that starts one column late
+        int perdidos;           // rings taken out
+        bool movida = false;    // the connection's grid arranged by hand: line y a column on
+    } casos[] = {
+        {"one hour less", 0, 0, 5, 6, ".1", 2},
+        {"one hour less, half hours in use", 1, 1, 5, 6, "..1", 2},
+        {"one hour more", 0, 0, 5, 8, ".1", 0},
+        {"one day less", 0, 0, 4, 7, ".1", 2},
+        {"one day less, half hours in use", 1, 1, 4, 7, "..1", 2},
+        {"one day more", 0, 0, 6, 7, ".1", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TearDown();
+        SetUp();
+        for (const char *g : {"1E", "1F"}) escuela::NuevoGrupo(g, "ESO", "1", g + 1);
+        UsarMediasHoras = c.mediasAntes;
+        NumHoras = 7;
+        HaySolucion = 1;
+        const int p = Linea("1A", "P0", "R0", "3", "21");
+        const int x = Linea("1B", "P1", "R1", "2", "11");
+        const int y = Linea("1C", "P2", "R2", "1", "1");
+        const int z = Linea("1D", "P3", "R3", "1", "1");
+        const int f1 = Linea("1E", "P4", "R4", "2", "2");
+        const int f2 = Linea("1F", "P5", "R5", "2", "11");
+        const std::pair<int, const char *> conex[] = {{x, "11"}, {y, "1"}, {z, c.sesiconZ}, {f1, "2"}, {f2, "11"}};
+        for (const auto &[l, patron] : conex) std::strcpy(LineasAsig[l].SESICON, patron);
+        for (int l : {x, y, z}) LineasAsig[l].NCON = 5;
+        LineasAsig[f1].NCONFLEX = LineasAsig[f2].NCONFLEX = 7;
+        LineasAsig[f1].NIVELCON = 1;
+        LineasAsig[f2].NIVELCON = 2;
+        ASSERT_EQ(Apilado(), 1);
+        if (c.movida) {
+            // Line y's session moved two columns on (one hour with half hours in use), as the
+            // distribution grid does; the rebuild keeps the grid since its rows hold the same cells.
+            TBloqueConex &b = BloquesConex[5];
+            int fila = 0;
+            while (b.Lineas[fila] != y) ++fila;
+            const int u = CeldasUnidad(), desde = 0, hasta = 4 / u;
+            for (int k = 0; k < 2 / u; ++k) std::swap(b.Celdas[fila * b.NumColumnas + desde + k],
+                                                      b.Celdas[fila * b.NumColumnas + hasta + k]);
+            ASSERT_EQ(Apilado(), 1);
+            ASSERT_EQ(FilaLineas(5, fila)[hasta], y);
+        }
+
+        // Cells at 7 hours a day (14 half-hours): Tuesday hour 7, Wednesday hour 2, Monday
+        // hour 1, Friday hour 6 (the two-hour session runs to the day's end), Friday hour 2,
+        // Thursday hour 3.
+        std::vector<int> pl = AnillosDe(p);
+        std::sort(pl.begin(), pl.end(), [](int a, int b) { return Sesiones[a].Tamano > Sesiones[b].Tamano; });
+        ASSERT_EQ(ColocarAnillo(pl[0], 4 * 14 + 10), 1);
+        ASSERT_EQ(ColocarAnillo(pl[1], 0), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(x)[0], 14 + 12), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(x)[1], 2 * 14 + 2), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(f1)[0], 4 * 14 + 2), 1);
+        for (int s : AnillosDe(f2))
+            if (Sesiones[s].Inicio < 0) ASSERT_EQ(ColocarAnillo(s, 3 * 14 + 4), 1);
+        for (int s : AnillosDe(y))   // moved apart: Monday from hour 3 on
+            for (int k = 4; Sesiones[s].Inicio < 0 && k < 12; k += 2) ColocarAnillo(s, k);
+        for (int i = 0; i <= UltimaSesion; ++i) ASSERT_FALSE(LineaReal(Sesiones[i]) && Sesiones[i].Inicio < 0) << i;
+
+        // Each ring's cells as (line, day, half-hour of the day); the rings that fit the new week.
+        using Celdas = std::vector<std::tuple<int, int, int>>;
+        auto celdasDe = [](const std::vector<int> &miembros) {
+            Celdas r;
+            for (int m : miembros) {
+                const TSesion &s = Sesiones[m];
+                if (!LineaReal(s) || s.Inicio < 0) continue;
+                for (int k = s.Inicio; k < s.Inicio + s.Longitud; ++k)
+                    r.emplace_back(s.Linea, k / (NumHoras * 2), k % (NumHoras * 2));
+            }
+            return r;
+        };
+        auto anillos = [] {
+            std::vector<std::vector<int>> r;
+            std::vector<char> visto(UltimaSesion + 1, 0);
+            for (int i = 0; i <= UltimaSesion; ++i) {
+                if (visto[i]) continue;
+                std::vector<int> m;
+                RecorrerAnillo(i, [&](int k) { visto[k] = 1, m.push_back(k); }, UltimaSesion);
+                r.push_back(m);
+            }
+            return r;
+        };
+        Celdas esperadas;
+        int perdidos = 0;
+        for (const auto &anillo : anillos()) {
+            const Celdas celdas = celdasDe(anillo);
+            const bool cabe = std::all_of(celdas.begin(), celdas.end(), [&](const auto &t) {
+                return std::get<1>(t) < c.dias && std::get<2>(t) < c.horas * 2;
+            });
+            if (cabe) esperadas.insert(esperadas.end(), celdas.begin(), celdas.end());
+            perdidos += !cabe && !celdas.empty();
+        }
+        std::sort(esperadas.begin(), esperadas.end());
+        EXPECT_EQ(perdidos, c.perdidos);
+
+        auto comprobar = [&](const char *momento) {
+            SCOPED_TRACE(momento);
+            Celdas todas;
+            for (const auto &anillo : anillos()) {
+                const Celdas celdas = celdasDe(anillo);
+                todas.insert(todas.end(), celdas.begin(), celdas.end());
+                int colocados = 0, reales = 0;
+                for (int m : anillo)
+                    if (LineaReal(Sesiones[m])) ++reales, colocados += Sesiones[m].Inicio >= 0;
+                EXPECT_TRUE(colocados == 0 || colocados == reales) << "ring of " << anillo.front() << " in part";
+            }
+            std::sort(todas.begin(), todas.end());
+            EXPECT_EQ(todas, esperadas);
+            // Until the stack is rebuilt on a new unit its members keep the old one.
+            if (c.mediasAntes == UsarMediasHoras || std::string(momento) == "rebuilt") EsperarSinChoques();
+        };
+        TParametrosGenerales nuevos = ParametrosActuales();
+        nuevos.NumDias = c.dias;
+        nuevos.NumHoras = c.horas;
+        nuevos.UsarMediasHoras = c.mediasDespues;
+        ASSERT_EQ(AceptarParametrosGenerales(nuevos), ParaGenAceptado);
+        comprobar("accepted");
+        mensajes.preguntas.clear();
+        ASSERT_EQ(Regenerar(), 1);
+        comprobar("rebuilt");
+        EXPECT_FALSE(AvisoQuitadas());
+    }
+}
+
+// A two-hour lesson that ran to the end of a day one hour too long for the new week is taken out
+// whole, and so it comes back from its saved data set: nothing of it stands past the day's end,
+// and the teacher's cells hold only the lesson that stays.
+TEST_F(Regeneracion, UnaClaseQuePasaDelFinDelDiaSeQuitaEnteraYAsiSeGuarda)
+{
+    NumHoras = 7;
+    HaySolucion = 1;
+    const int p = Linea("1A", "P0", "R0", "3", "21");
+    ASSERT_EQ(Apilado(), 1);
+    std::vector<int> pl = AnillosDe(p);
+    std::sort(pl.begin(), pl.end(), [](int a, int b) { return Sesiones[a].Tamano > Sesiones[b].Tamano; });
+    ASSERT_EQ(ColocarAnillo(pl[0], 4 * 14 + 10), 1);   // Friday hours 6 and 7
+    ASSERT_EQ(ColocarAnillo(pl[1], 2), 1);              // Monday hour 2
+    TParametrosGenerales seis = ParametrosActuales();
+    seis.NumHoras = 6;
+    ASSERT_EQ(AceptarParametrosGenerales(seis), ParaGenAceptado);
+    EXPECT_TRUE(mensajes.Pregunto("Se han quitar\xE1n algunas sesiones."));
+
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta.Ruta() + "/seis.dat";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+
+    ASSERT_EQ(NumHoras, 6);
+    std::vector<int> colocadas;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (s.Linea != p || s.Inicio < 0) continue;
+        colocadas.push_back(s.Inicio);
+        EXPECT_LE(s.Inicio % 12 + s.Longitud, 12) << i << " runs past the end of its day";
+    }
+    EXPECT_EQ(colocadas, std::vector<int>{2});
+    int celdasProfe = 0;
+    for (int c = 0; c < CeldasEnUso(); ++c) celdasProfe += Profes[0].Ocupacion[c] >= 0;
+    EXPECT_EQ(celdasProfe, 2) << "only Monday hour 2";
+    EsperarSinChoques();
 }
 
 // '*' teachers: the teachers' subject of the line is found for the first placed session of each
