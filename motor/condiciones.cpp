@@ -1,5 +1,6 @@
 #include "motor/condiciones.h"
 
+#include "motor/anillos.h"
 #include "motor/modelo.h"
 #include "plataforma/texto.h"
 
@@ -193,8 +194,20 @@ int DetectarMediasHoras()
     }
     if (!HaySolucion) return 0;
     const int celdasDia = NumHoras * 2;
+    // With half hours in use every half-hour cell of a lesson is a member of its own: a member at
+    // the second half of an hour only goes on the lesson of its line begun at the first half.
+    auto continuaHora = [](int s) {
+        const TSesion &m = Sesiones[s];
+        if (m.Longitud != 1) return false;
+        bool hallado = false;
+        RecorrerAnillo(s, [&](int k) {
+            const TSesion &o = Sesiones[k];
+            hallado = hallado || (o.Linea == m.Linea && o.Longitud == 1 && o.Inicio == m.Inicio - 1);
+        }, UltimaSesion);
+        return hallado;
+    };
     for (int s = 0; s <= UltimaSesion; ++s)
-        if (Sesiones[s].Inicio >= 0 && Sesiones[s].Inicio % celdasDia % 2 != 0) return 2;
+        if (Sesiones[s].Inicio >= 0 && Sesiones[s].Inicio % celdasDia % 2 != 0 && !continuaHora(s)) return 2;
     if (auto *o = Requerido<OperacionesSolucion>("las operaciones de la soluci\xF3n")) o->ValidarTextosLibres();
     for (int t = 0; t < MaxTextosLibres; ++t)
         if (TextosLibres[t].Inicio >= 0 && TextosLibres[t].Inicio % celdasDia % 2 != 0) return 3;

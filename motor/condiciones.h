@@ -46,6 +46,7 @@ int HorasAMedias(const char *Texto);
 char LongitudEnPatron(const char *Patron, int n);
 
 // Whether the data in memory use half hours: 1 when a line's hours or patterns hold '½'; else,
-// with a solution in memory, 2 when a session starts at an odd half-hour of its day, or (after
+// with a solution in memory, 2 when a session starts at an odd half-hour of its day (a half-hour
+// member that goes on the member of its line and ring at the hour's first half starts nothing), or (after
 // validating the free texts) 3 when a used free text does; else 0.
 int DetectarMediasHoras();

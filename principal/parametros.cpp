@@ -2,6 +2,7 @@
 
 #include "motor/anillos.h"
 #include "motor/condiciones.h"
+#include "motor/conexiones.h"
 #include "motor/modelo.h"
 #include "motor/reinicio.h"
 #include "motor/traducir.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <new>
 #include <vector>
 
 TParametrosGenerales ParametrosActuales()
@@ -115,6 +118,89 @@ std::vector<char> SesionesQueNoCaben(int dias, int horas)
     return quitadas;
 }
 
+// Connection grid cell (fila, columna) of an array of `columnas` columns.
+TCeldaConex &CeldaDe(TCeldaConex *celdas, int columnas, int fila, int columna)
+{
+    return celdas[fila * columnas + columna];
+}
+
+// Lays connection n's grid, built on columns of `unidadAntes` cells, on the columns of the week
+// in use: one column more or fewer per cell of the week, each column of whole hours split into
+// two of half hours or two of half hours joined into one. The next rebuild of the keys keeps a
+// grid whose rows still hold the cells the data give, so an arrangement of the columns, and the
+// rings placed from them, survive a change of the week or of its unit. False when the grid
+// cannot be laid so (two half-hour columns that are not the halves of one hour); it is then left
+// as it was, and the rebuild lays the lines out afresh.
+bool RelayarRejillaConex(TBloqueConex &b, int unidadAntes)
+{
+    const int filas = b.NumFilas + 1, antes = b.NumColumnas;
+    const int columnas = CeldasEnUso() / CeldasUnidad();
+    const int u = CeldasUnidad();
+    std::vector<TCeldaConex> nuevas(static_cast<std::size_t>(filas) * columnas + 1);
+    for (TCeldaConex &c : nuevas) IniciarCeldaConex(&c);
+    auto real = [&](const TCeldaConex &c, int fila) { return fila < b.NumFilas && c.Linea != NINGUNO; };
+    for (int r = 0; r < filas; ++r)
+        for (int j = 0; j < columnas; ++j) {
+            TCeldaConex &d = CeldaDe(nuevas.data(), columnas, r, j);
+            if (unidadAntes == u) {
+                if (j < antes) d = CeldaDe(b.Celdas, antes, r, j);
+            } else if (u == 1) {
+                // Each half of an hour column: a block of twice the size, a lone hour a block of two.
+                if (j / 2 >= antes) continue;
+                const TCeldaConex &o = CeldaDe(b.Celdas, antes, r, j / 2);
+                d = o;
+                if (!real(o, r)) continue;
+                const bool bloque = o.Tamano > 1;
+                d.Longitud = 1;
+                d.Tamano = static_cast<short>(2 * std::max<int>(o.Tamano, 1));
+                d.Posicion = static_cast<short>((bloque ? 2 * o.Posicion : 0) + j % 2);
+                // A lone hour takes a block of its own, numbered below.
+                d.Bloque = static_cast<short>(bloque ? o.Bloque : -2 - j / 2);
+            } else {
+                if (2 * j + 1 >= antes) continue;
+                const TCeldaConex &x = CeldaDe(b.Celdas, antes, r, 2 * j);
+                const TCeldaConex &y = CeldaDe(b.Celdas, antes, r, 2 * j + 1);
+                d = x;
+                if (!real(x, r) && !real(y, r)) {
+                    if (r < b.NumFilas && (x.Longitud == 1 || y.Longitud == 1)) d.Longitud = 1;
+                    continue;
+                }
+                if (!real(x, r) || !real(y, r) || x.Linea != y.Linea || x.Bloque != y.Bloque ||
+                    x.Tamano != y.Tamano || x.Tamano % 2 != 0 || x.Posicion % 2 != 0 || y.Posicion != x.Posicion + 1)
+                    return false;
+                d.Longitud = 2;
+                d.Tamano = static_cast<short>(x.Tamano / 2);
+                d.Posicion = static_cast<short>(d.Tamano > 1 ? x.Posicion / 2 : 0);
+                if (d.Tamano <= 1) d.Bloque = NINGUNO;
+            }
+        }
+    if (unidadAntes != u) {
+        // Blocks numbered as a build numbers them: row by row, in the order of their columns.
+        int contador = -1;
+        for (int r = 0; r < b.NumFilas; ++r) {
+            std::map<int, int> numeros;
+            for (int j = 0; j < columnas; ++j) {
+                TCeldaConex &d = CeldaDe(nuevas.data(), columnas, r, j);
+                if (!real(d, r)) continue;
+                if (d.Tamano <= 1) {
+                    d.Bloque = NINGUNO;
+                    continue;
+                }
+                auto [it, nuevo] = numeros.emplace(d.Bloque, contador + 1);
+                if (nuevo) ++contador;
+                d.Bloque = static_cast<short>(it->second);
+            }
+        }
+    }
+    auto *celdas = new (std::nothrow) TCeldaConex[nuevas.size()];
+    if (!celdas) return false;
+    std::copy(nuevas.begin(), nuevas.end(), celdas);
+    delete[] b.Celdas;
+    b.Celdas = celdas;
+    b.NumColumnas = columnas;
+    return true;
+}
+
 } // namespace
 
 int ContarSesionesFueraDeSemana(int dias, int horas)
@@ -195,10 +281,16 @@ void Aplicar(const TParametrosGenerales &p)
     }
     RehacerTramos();
     if (!(ParametrosActuales() == antes)) DatosModificados = 1;
-    // The connection grids are as wide as the week: a new width needs new grids.
+    // The connection grids are as wide as the week: a new width needs new grids, laid out as the
+    // old ones were.
     if (NumDias != antes.NumDias || NumHoras != antes.NumHoras ||
-        UsarMediasHoras != antes.UsarMediasHoras)
+        UsarMediasHoras != antes.UsarMediasHoras) {
+        for (int n = 0; BloquesConex && n < MaxConex; ++n) {
+            TBloqueConex &b = BloquesConex[n];
+            if (b.Celdas && b.NumFilas > 0 && b.NumColumnas > 0) RelayarRejillaConex(b, 2 - antes.UsarMediasHoras);
+        }
         RehacerClaves = 1;
+    }
 }
 
 } // namespace

@@ -54,6 +54,8 @@ enum : int { ParaGenAceptado = 1, ParaGenCancelado = 2, ParaGenRepetir = 3 };
 // use them -> UsarMediasHoras stays 1, cancelled; sessions left outside a smaller week and the
 // user does not confirm -> cancelled, nothing changed. Otherwise stores every parameter, re-lays
 // the week when its shape changes (the six views then show hours 1..NumHoras), rebuilds the day
-// parts, sets DatosModificados when anything changed and RehacerClaves when the width of the
-// week did, and returns ParaGenAceptado.
+// parts, sets DatosModificados when anything changed and, when the width of the week or its unit
+// did, lays every connection grid on the new columns as it stood (so the rebuild of the keys that
+// RehacerClaves asks for keeps an arrangement and the rings placed from it) and sets
+// RehacerClaves; returns ParaGenAceptado.
 int AceptarParametrosGenerales(const TParametrosGenerales &p);

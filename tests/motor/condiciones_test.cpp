@@ -205,6 +205,41 @@ TEST_F(Condiciones, DetectarMediasHorasEnLasLineas)
     EXPECT_EQ(DetectarMediasHoras(), 0);
 }
 
+// With half hours in use each half-hour of a lesson is a member of its ring: the member at the
+// second half of an hour that goes on its line's member at the first half starts no lesson there,
+// so the option can be turned off; a lesson that starts at the second half, or a member that goes
+// on another line's, or one of another ring, still keeps it on.
+TEST_F(Condiciones, DetectarMediasHorasMiraDondeEmpiezaCadaClase)
+{
+    const struct {
+        const char *caso;
+        int inicios[2], lineas[2];
+        bool unAnillo;
+        int esperado;
+    } casos[] = {
+        {"an hour from the first half", {12, 13}, {0, 0}, true, 0},
+        {"an hour from the second half", {13, 14}, {0, 0}, true, 2},
+        {"the second half goes on another line", {12, 13}, {0, 1}, true, 2},
+        {"the second half in another ring", {12, 13}, {0, 0}, false, 2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TearDown();
+        SetUp();
+        escuela::CrearEscuela();
+        HaySolucion = 1;
+        UsarMediasHoras = 1;
+        UltimaSesion = 1;
+        for (int s = 0; s < 2; ++s) {
+            Sesiones[s].Inicio = c.inicios[s];
+            Sesiones[s].Longitud = 1;
+            Sesiones[s].Linea = c.lineas[s];
+            Sesiones[s].Siguiente = c.unAnillo ? 1 - s : s;
+        }
+        EXPECT_EQ(DetectarMediasHoras(), c.esperado);
+    }
+}
+
 TEST_F(Condiciones, DetectarMediasHorasEnLaSolucion)
 {
     escuela::CrearEscuela();

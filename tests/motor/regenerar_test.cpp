@@ -548,6 +548,12 @@ TEST_F(Regeneracion, CambioDeSemanaOUnidadConservaLoQueCabe)
         {"one day less", 0, 0, 4, 7, ".1", 2},
         {"one day less, half hours in use", 1, 1, 4, 7, "..1", 2},
         {"one day more", 0, 0, 6, 7, ".1", 0},
+        {"half hours turned on", 0, 1, 5, 7, ".1", 0},
+        {"half hours turned off", 1, 0, 5, 7, "..1", 0},
+        {"one hour more, arranged grid", 0, 0, 5, 8, ".1", 0, true},
+        {"one day less, arranged grid", 0, 0, 4, 7, ".1", 2, true},
+        {"half hours turned on, arranged grid", 0, 1, 5, 7, ".1", 0, true},
+        {"half hours turned off, arranged grid", 1, 0, 5, 7, "..1", 0, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
