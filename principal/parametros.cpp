@@ -124,9 +124,10 @@ TCeldaConex &CeldaDe(TCeldaConex *celdas, int columnas, int fila, int columna)
     return celdas[fila * columnas + columna];
 }
 
-// Lays connection n's grid, built on columns of `unidadAntes` cells, on the columns of the week
-// in use: one column more or fewer per cell of the week, each column of whole hours split into
-// two of half hours or two of half hours joined into one. The next rebuild of the keys keeps a
+// Lays connection grid b, built on columns of `unidadAntes` cells, on as many columns as the week
+// in use has units: each column keeps its place, columns past the old width come empty, and on a
+// change of unit each whole-hour column is split into two half-hour ones, or two half-hour
+// columns are joined into one. The next rebuild of the keys keeps a
 // grid whose rows still hold the cells the data give, so an arrangement of the columns, and the
 // rings placed from them, survive a change of the week or of its unit. False when the grid
 // cannot be laid so (two half-hour columns that are not the halves of one hour); it is then left
