@@ -914,6 +914,24 @@ TEST_F(Regeneracion, EdicionesDeUnaSesionSinColocarSeConservan)
              EXPECT_EQ(Aulas[6].Ocupacion[20], s);
              EXPECT_LT(Aulas[0].Ocupacion[20], 0);
          }},
+        {"grupo",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1C", "R0", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         [](int s) {
+             EXPECT_EQ(Grupos[2].Ocupacion[20], s);
+             EXPECT_LT(Grupos[0].Ocupacion[20], 0);
+         }},
+        // The line's teacher changed as well: the ring is carried by the partial pass.
+        {"aula y otro profesor de la linea",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1A", "R6", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+             CambiarProfe(Sesiones[s].Linea, "P7");
+         },
+         [](int s) {
+             EXPECT_EQ(Aulas[6].Ocupacion[20], s);
+             EXPECT_EQ(Profes[7].Ocupacion[20], s);
+         }},
         {"disgregar", [](int s) { EXPECT_TRUE(DisgregarSesion(s)); },
          [](int s) {
              // Only the unit put goes in: the other is a ring of its own, still unplaced.
@@ -986,6 +1004,31 @@ TEST_F(Regeneracion, ConexionDisgregadaSinColocarSeConserva)
         EXPECT_LT(Grupos[3].Ocupacion[22], 0);
         EsperarSinChoques();
     }
+}
+
+// A line cut down to one session, of which one was placed and the other, before it in the stack,
+// unplaced and reassigned: the placed session keeps its cell, and the reassignment goes with the
+// session that is no more.
+TEST_F(Regeneracion, LaSesionColocadaPasaAntesQueLaEditadaSinColocar)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "11");
+    ASSERT_EQ(Apilado(), 1);
+    const std::vector<int> r = AnillosDe(a);
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(ColocarAnillo(r[1], 14), 1);
+    ASSERT_EQ(ReasignarSesion(r[0], {"P5", "1A", "R0", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+    std::strcpy(LineasAsig[a].NHORAS, "1");
+    std::strcpy(LineasAsig[a].SESI, "1");
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    const std::vector<int> n = AnillosDe(a);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(Sesiones[n[0]].Inicio, 14);
+    EXPECT_EQ(Sesiones[n[0]].ProfeReasig, NINGUNO);
+    EXPECT_EQ(Profes[0].Ocupacion[14], n[0]);
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
 }
 
 } // namespace
