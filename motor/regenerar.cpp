@@ -153,7 +153,8 @@ int EmparejarMiembros(const std::vector<int> &nuevos, int t, int tamano, std::ve
     for (int k = 0; k < tamano; ++k) {
         bool hallado = false;
         for (int l = 0; l < n && !hallado; ++l) {
-            if (tomado[l]) continue;
+            // A new session already given the edits of an unplaced ring is taken, though unplaced.
+            if (tomado[l] || Sesiones[nuevos[l]].Emparejada == 1) continue;
             const int q = comparar(Sesiones[nuevos[l]], SesionesPrevias[t + k]);
             if (!Aceptable(q, pasada)) continue;
             tomado[l] = 1;
@@ -502,8 +503,10 @@ void EscribirOcupacion(int i)
 
 // Step 4 for one paired position p. `otraUnidad`: the pairing spread an old ring over the units
 // of a new one (EmparejarOtraUnidad, EmparejarConexOtraUnidad), whose members keep their own
-// layout.
-void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fuentes, int p, bool otraUnidad)
+// layout. `sinColocar`: the old ring is unplaced and carried for what the user edited in it; its
+// new members stay unplaced but are taken, so that no later old ring overwrites them.
+void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fuentes, int p, bool otraUnidad,
+                       bool sinColocar)
 {
     const int tamano = static_cast<int>(pares.size());
     TSesion &n = Sesiones[pares[p]];
@@ -540,6 +543,13 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
     } else if (o.Longitud > CeldasUnidad()) {
         n.Inicio += CeldasUnidad() * n.Posicion;
     }
+    if (sinColocar) {
+        n.Inicio = LIBRE;
+        o.Emparejada = 1;
+        n.Emparejada = 1;
+        if (IndiceVigente) Indice.Quitar(pares[p]);
+        return;
+    }
     if (n.Inicio < 0 || n.Inicio >= CeldasEnUso()) {
         n.Inicio = LIBRE;
         return;
@@ -567,14 +577,33 @@ int Emparejar(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, in
     return q;
 }
 
-void Pasada(int pasada)
+// Whether the unplaced old ring of copies t .. t + tamano - 1 holds an edit the user made in the
+// session editor: a reassigned teacher, group or room, or a split. A flexible connection ring is
+// left to RecuperarConexFlexibles, which copies its members whole.
+bool AnilloEditadoSinColocar(int t, int tamano)
+{
+    bool editado = false;
+    for (int i = t; i < t + tamano; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v)) continue;
+        if (v.Inicio >= 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) return false;
+        editado = editado || v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) ||
+                  EsValido(v.AulaReasig);
+    }
+    return editado;
+}
+
+// One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
+// take a new ring a placed one could have kept its cells in, the unplaced rings that carry an
+// edit of the user (`sinColocar` true): their reassignments and splits are kept, not their cells.
+void Pasada(int pasada, bool sinColocar)
 {
     std::vector<int> pares, fuentes;
     int ultimoPorcentaje = -1;
     int t = 0;
     while (t <= UltimaSesionPrevia) {
         const TSesion &v = SesionesPrevias[t];
-        if (v.Emparejada == 1 || (LineaReal(v) && v.Inicio < 0)) {
+        if (v.Emparejada == 1 || (!sinColocar && LineaReal(v) && v.Inicio < 0)) {
             ++t;
             continue;
         }
@@ -582,15 +611,18 @@ void Pasada(int pasada)
         tamano = std::min(tamano, UltimaSesionPrevia - t + 1);
         const int anillo = t;
         t += tamano;
-        const int porcentaje = UltimaSesion > 0 ? static_cast<int>(t * 100LL / UltimaSesion) : 100;
-        if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
-            MedidorProgreso(std::min(porcentaje, 100));
-            ultimoPorcentaje = porcentaje;
+        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano)) continue;
+        if (!sinColocar) {
+            const int porcentaje = UltimaSesion > 0 ? static_cast<int>(t * 100LL / UltimaSesion) : 100;
+            if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
+                MedidorProgreso(std::min(porcentaje, 100));
+                ultimoPorcentaje = porcentaje;
+            }
         }
         bool otraUnidad = false;
         if (!Aceptable(Emparejar(anillo, pares, fuentes, tamano, pasada, otraUnidad), pasada)) continue;
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
-            if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad);
+            if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad, sinColocar);
     }
 }
 
@@ -858,9 +890,11 @@ int Regenerar()
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
     Indice.Construir();
     IndiceVigente = true;
-    Pasada(1);
+    Pasada(1, false);
     Estado(" 2/4");
-    Pasada(2);
+    Pasada(2, false);
+    Pasada(1, true);
+    Pasada(2, true);
     IndiceVigente = false;
 
     RepararAnillos();

@@ -3,17 +3,21 @@
 #include "comun/pila.h"
 #include "motor/anillos.h"
 #include "motor/busqueda.h"
+#include "motor/colocacion.h"
+#include "motor/generacion.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "motor/regenerar.h"
 #include "principal/archivodatos.h"
 #include "principal/parametros.h"
+#include "soluciones/editorsesion.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -97,6 +101,50 @@ protected:
             for (int c = 0; c < CeldasEnUso(); c += 2)
                 if (ColocarAnillo(i, c)) break;
         }
+    }
+
+    // The two ways a regeneration comes after the user edited the solution: a run from the
+    // solution in memory ("Sesiones no colocadas"), and the solution frame activated after the
+    // data set was saved and opened again.
+    static std::vector<std::pair<const char *, std::function<void()>>> CaminosDeRegeneracion()
+    {
+        return {
+            {"ejecucion",
+             [] {
+                 TMotorColocacion motor;
+                 HaySolucion = 1;
+                 ASSERT_EQ(PrepararDesdeSolucion(), 1);
+             }},
+            {"guardar y abrir",
+             [] {
+                 CarpetaTemporal carpeta;
+                 const std::string carpetaTrabajo = CarpetaTrabajo;
+                 CarpetaTrabajo = carpeta.Ruta();
+                 const std::string ruta = carpeta / "CURSO.dat";
+                 ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+                 VaciarDatos();
+                 ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+                 CarpetaTrabajo = carpetaTrabajo;
+                 ASSERT_EQ(SesionesActualizadas, 0);
+                 ASSERT_EQ(Regenerar(), 1);
+             }},
+        };
+    }
+
+    // Every session of line l as (reassigned teacher, group and room, split mark, ring size, ring
+    // position, next link, start), sorted.
+    using FotoLinea = std::vector<std::tuple<int, int, int, int, int, int, int, int>>;
+    static FotoLinea FotoEdiciones(int l)
+    {
+        FotoLinea f;
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &x = Sesiones[i];
+            if (x.Linea == l)
+                f.emplace_back(x.ProfeReasig, x.GrupoReasig, x.AulaReasig, x.Disgregada, x.Tamano, x.Posicion,
+                               x.Siguiente, x.Inicio);
+        }
+        std::sort(f.begin(), f.end());
+        return f;
     }
 
     bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado algunas sesiones"); }
@@ -1017,6 +1065,152 @@ TEST_F(Regeneracion, EmparejamientoIgualAlRecorridoCompleto)
     EXPECT_GT(emparejados, 100);
     EXPECT_GT(vacios, 0);
     EXPECT_GT(parciales, 0);
+}
+
+// What the user changed in the session editor on an unplaced session (a teacher or a room
+// reassigned, a two-hour session split) is kept by the regeneration that opens a run from the
+// solution in memory and by the one that follows opening the saved data set; the ring then goes
+// into the timetable with the change.
+TEST_F(Regeneracion, EdicionesDeUnaSesionSinColocarSeConservan)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void(int s)> editar;
+        // After the ring of line a is put at cell 20: its cells are charged as the edit says.
+        std::function<void(int s)> comprobar;
+    };
+    const Caso ediciones[] = {
+        {"profesor",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P5", "1A", "R0", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         [](int s) {
+             EXPECT_EQ(Profes[5].Ocupacion[20], s);
+             EXPECT_LT(Profes[0].Ocupacion[20], 0);
+         }},
+        {"aula",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1A", "R6", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         [](int s) {
+             EXPECT_EQ(Aulas[6].Ocupacion[20], s);
+             EXPECT_LT(Aulas[0].Ocupacion[20], 0);
+         }},
+        {"grupo",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1C", "R0", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         [](int s) {
+             EXPECT_EQ(Grupos[2].Ocupacion[20], s);
+             EXPECT_LT(Grupos[0].Ocupacion[20], 0);
+         }},
+        // The line's teacher changed as well: the ring is carried by the partial pass.
+        {"aula y otro profesor de la linea",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1A", "R6", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+             CambiarProfe(Sesiones[s].Linea, "P7");
+         },
+         [](int s) {
+             EXPECT_EQ(Aulas[6].Ocupacion[20], s);
+             EXPECT_EQ(Profes[7].Ocupacion[20], s);
+         }},
+        {"disgregar", [](int s) { EXPECT_TRUE(DisgregarSesion(s)); },
+         [](int s) {
+             // Only the unit put goes in: the other is a ring of its own, still unplaced.
+             EXPECT_EQ(Grupos[0].Ocupacion[21], s);
+             EXPECT_LT(Grupos[0].Ocupacion[22], 0);
+         }},
+    };
+    for (const Caso &e : ediciones)
+        for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
+            SCOPED_TRACE(std::string(e.nombre) + " / " + camino);
+            TearDown();
+            SetUp();
+            const int a = Linea("1A", "P0", "R0", "2", "2");
+            const int b = Linea("1B", "P1", "R1", "1", "1");
+            ASSERT_EQ(Apilado(), 1);
+            ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 0), 1);
+            ASSERT_EQ(AnillosDe(a).size(), 1u);
+            const FotoLinea antes = FotoEdiciones(a);
+            e.editar(AnillosDe(a)[0]);
+            const FotoLinea editada = FotoEdiciones(a);
+            ASSERT_NE(editada, antes);
+
+            regenerar();
+
+            EXPECT_EQ(FotoEdiciones(a), editada);
+            EXPECT_EQ(Sesiones[AnillosDe(b)[0]].Inicio, 0);
+            EXPECT_FALSE(AvisoQuitadas());
+            EsperarSinChoques();
+            const int s = AnillosDe(a)[0];
+            ASSERT_EQ(ColocarAnillo(s, 20), 1);
+            e.comprobar(s);
+            EsperarSinChoques();
+        }
+}
+
+// A plain connection split in the editor while unplaced: every column stays a ring of its own
+// rows through a run and through a save and reopen, and goes into the timetable alone.
+TEST_F(Regeneracion, ConexionDisgregadaSinColocarSeConserva)
+{
+    for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
+        SCOPED_TRACE(camino);
+        TearDown();
+        SetUp();
+        const short n = 7;
+        const int c = escuela::NuevaLinea("MAT", "1C", "P2", "R2", "2", "2", n);
+        const int d = escuela::NuevaLinea("MAT", "1D", "P3", "R3", "2", "2", n);
+        std::strcpy(LineasAsig[c].SESICON, "2");
+        std::strcpy(LineasAsig[d].SESICON, "2");
+        const int b = Linea("1B", "P1", "R1", "1", "1");
+        ASSERT_EQ(Apilado(), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 0), 1);
+        const int s = AnillosDe(c)[0];
+        ASSERT_EQ(AnillosDe(c).size(), 1u);
+        ASSERT_TRUE(PuedeDisgregar(s));
+        ASSERT_TRUE(DisgregarSesion(s));
+        const FotoLinea editadaC = FotoEdiciones(c), editadaD = FotoEdiciones(d);
+
+        regenerar();
+
+        EXPECT_EQ(FotoEdiciones(c), editadaC);
+        EXPECT_EQ(FotoEdiciones(d), editadaD);
+        EXPECT_FALSE(AvisoQuitadas());
+        const int t = AnillosDe(c)[0];
+        EXPECT_FALSE(PuedeDisgregar(t));
+        ASSERT_EQ(ColocarAnillo(t, 20), 1);
+        // One column: both groups in their first hour, neither in the second.
+        EXPECT_GE(Grupos[2].Ocupacion[20], 0);
+        EXPECT_GE(Grupos[3].Ocupacion[20], 0);
+        EXPECT_LT(Grupos[2].Ocupacion[22], 0);
+        EXPECT_LT(Grupos[3].Ocupacion[22], 0);
+        EsperarSinChoques();
+    }
+}
+
+// A line cut down to one session, of which one was placed and the other, before it in the stack,
+// unplaced and reassigned: the placed session keeps its cell, and the reassignment goes with the
+// session that is no more.
+TEST_F(Regeneracion, LaSesionColocadaPasaAntesQueLaEditadaSinColocar)
+{
+    const int a = Linea("1A", "P0", "R0", "2", "11");
+    ASSERT_EQ(Apilado(), 1);
+    const std::vector<int> r = AnillosDe(a);
+    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(ColocarAnillo(r[1], 14), 1);
+    ASSERT_EQ(ReasignarSesion(r[0], {"P5", "1A", "R0", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+    std::strcpy(LineasAsig[a].NHORAS, "1");
+    std::strcpy(LineasAsig[a].SESI, "1");
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    const std::vector<int> n = AnillosDe(a);
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(Sesiones[n[0]].Inicio, 14);
+    EXPECT_EQ(Sesiones[n[0]].ProfeReasig, NINGUNO);
+    EXPECT_EQ(Profes[0].Ocupacion[14], n[0]);
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
 }
 
 } // namespace
