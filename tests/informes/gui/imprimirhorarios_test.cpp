@@ -2,7 +2,9 @@
 // shown with the report, the PDF saved from it read back, the colour choice lasting one print,
 // and Cancel or another page printing nothing.
 
+#include "informes/gui/Celda.h"
 #include "informes/gui/ImprimirHorarios.h"
+#include "informes/gui/Selecclip.h"
 #include "informes/gui/Selecimp.h"
 #include "informes/gui/VistaPreviaInforme.h"
 
@@ -16,12 +18,14 @@
 #include "datos/transferencias.h"
 #include "soluciones/gui/prueba_marco.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -30,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -173,6 +178,119 @@ TEST_F(ImprimirDesdeMarco, UnPapelDondeNoCabeElHorarioLoDiceSinVistaPrevia)
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_TRUE(mensajes.Pregunto("no cabe en el papel elegido (26 \xD7 37 mm")) << mensajes.preguntas[0].texto;
     EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+// The words of a PDF page that stand past its right edge, as "word (right edge)".
+QStringList FueraDePagina(const QString &pdf, int pagina)
+{
+    const QString info = Poppler("pdfinfo", {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                             QString::number(pagina), pdf});
+    const auto m = QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+([\\d.]+) x").arg(pagina)).match(info);
+    const double ancho = m.captured(1).toDouble();
+    QStringList r;
+    if (ancho <= 0) r << QStringLiteral("no page size in: ") + info;
+    for (const PalabraPdf &p : PalabrasPdf(pdf, pagina))
+        if (p.x1 > ancho) r << QStringLiteral("%1 (%2)").arg(p.texto).arg(p.x1);
+    return r;
+}
+
+// Two group timetables, one to a sheet, asked for in two columns: where a page column cannot hold
+// the layout each prints on a page of its own, where it can they stand side by side; never one over
+// the other, never past the page's edge.
+TEST_F(ImprimirDesdeMarco, DosColumnasNuncaImprimenUnHorarioSobreOtro)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    Puesta(MAT1B, Celda(4, 1));
+    struct Caso {
+        const char *papel;   // typed into the paper list
+        bool apaisado;
+        bool lado_a_lado;
+    } const casos[] = {{"A4", false, false}, {"A3", true, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.papel);
+        marcos_.clear();
+        QFile::remove(pdf_);
+        TMarcoSoluc &m = Abrir("TabGrupo");
+        GuionDialogos guion = Aceptar([&c](TFormSelecImprimir &d) {
+            auto *papel = Componente<QComboBox>(d, "CBTamPapel");
+            papel->setFocus();
+            QTest::keyClicks(papel, QString::fromLatin1(c.papel));
+            ASSERT_TRUE(papel->currentText().startsWith(QString::fromLatin1(c.papel)));
+            if (c.apaisado) {
+                auto *lying = Componente<QRadioButton>(d, "RGOrienta1");
+                QTest::mouseClick(lying, Qt::LeftButton, {}, QPoint(6, lying->height() / 2));
+                ASSERT_TRUE(lying->isChecked());
+            }
+            auto *uno = Componente<QCheckBox>(d, "CBUnoSolo");
+            if (!uno->isChecked()) QTest::mouseClick(uno, Qt::LeftButton, {}, QPoint(6, uno->height() / 2));
+            ASSERT_TRUE(uno->isChecked());
+            auto *columnas = Componente<QLineEdit>(d, "EditColumnas");
+            QTest::mouseClick(columnas, Qt::LeftButton);
+            QTest::keyClick(columnas, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(columnas, QStringLiteral("2"));
+            ASSERT_EQ(columnas->text(), QStringLiteral("2"));
+        }, m);
+        EXPECT_TRUE(ImprimirPaginaHorario(&m));
+        ASSERT_EQ(guion.Hechos(), 2);
+        GuardarArtefacto(c.lado_a_lado ? "horarios_dos_columnas_a3.pdf" : "horarios_dos_columnas_a4.pdf");
+        const QString info = Poppler("pdfinfo", {pdf_});
+        const int paginas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        EXPECT_EQ(paginas, c.lado_a_lado ? 1 : 2);
+        std::vector<std::pair<int, double>> titulos;   // page and height of each "HORARIO - GRUPO"
+        std::map<QString, int> dias;
+        for (int p = 1; p <= paginas; ++p) {
+            SCOPED_TRACE(p);
+            const std::vector<PalabraPdf> palabras = PalabrasPdf(pdf_, p);
+            EXPECT_TRUE(PalabrasSolapadas(palabras).isEmpty()) << PalabrasSolapadas(palabras).join(u',').toStdString();
+            EXPECT_TRUE(FueraDePagina(pdf_, p).isEmpty()) << FueraDePagina(pdf_, p).join(u',').toStdString();
+            for (const PalabraPdf &w : palabras) {
+                if (w.texto == QStringLiteral("HORARIO")) titulos.push_back({p, w.y0});
+                for (const char *dia : {"Lunes", "Martes", "Mi\xC3\xA9rcoles", "Jueves", "Viernes"})
+                    if (w.texto == QString::fromUtf8(dia)) ++dias[w.texto];
+            }
+        }
+        ASSERT_EQ(titulos.size(), 2u);
+        EXPECT_EQ(titulos[0].first == titulos[1].first && std::abs(titulos[0].second - titulos[1].second) < 1,
+                  c.lado_a_lado);
+        EXPECT_EQ(dias.size(), 5u);
+        for (const auto &[dia, veces] : dias) EXPECT_EQ(veces, 2) << dia.toStdString();
+    }
+}
+
+// A landscape page set-up, then "Volver a valores por defecto" in the cell layout editor and OK:
+// the print selection shows the lying A4 sheet with its sides to match, and the page prints lying.
+TEST_F(ImprimirDesdeMarco, TrasLosValoresPorDefectoLaHojaApaisadaSeImprimeApaisada)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir("TabGrupo");
+    TDialogosInformes informes;
+    m.ConfActiva->Orientacion = 1;   // as a landscape print left it
+    m.ConfActiva->AnchoPapel = 297;
+    m.ConfActiva->AltoPapel = 210;
+    QString ancho, alto;
+    bool apaisada = false;
+    GuionDialogos editor({[](QWidget *w) {
+        auto *f = qobject_cast<TFormConfCelda *>(w);
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(Componente<QPushButton>(*f, "BDefecto"), Qt::LeftButton);
+        QTest::mouseClick(Componente<QPushButton>(*f, "BOK"), Qt::LeftButton);
+    }});
+    Componente<QAction>(m, "MConfigurarcelda")->trigger();   // the cell popup's "Conf. celda"
+    ASSERT_EQ(editor.Hechos(), 1);
+    GuionDialogos guion = Aceptar([&](TFormSelecImprimir &d) {
+        apaisada = Componente<QRadioButton>(d, "RGOrienta1")->isChecked();
+        ancho = Componente<QLineEdit>(d, "EditAncho")->text();
+        alto = Componente<QLineEdit>(d, "EditAlto")->text();
+    }, m);
+    EXPECT_TRUE(ImprimirPaginaHorario(&m));
+    ASSERT_EQ(guion.Hechos(), 2);
+    EXPECT_TRUE(apaisada);
+    EXPECT_EQ(ancho, QStringLiteral("297"));
+    EXPECT_EQ(alto, QStringLiteral("210"));
+    const QString info = Poppler("pdfinfo", {pdf_});
+    const auto medida = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    ASSERT_TRUE(medida.hasMatch()) << info.toStdString();
+    EXPECT_GT(medida.captured(1).toDouble(), medida.captured(2).toDouble()) << info.toStdString();
 }
 
 TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
