@@ -6,7 +6,11 @@
 #include "informes/gui/ImprimirHorarios.h"
 #include "informes/gui/Selecclip.h"
 #include "informes/gui/Selecimp.h"
+#include "informes/gui/ControlTamano.h"
 #include "informes/gui/VistaPreviaInforme.h"
+#include "plataforma/gui/pintorinforme.h"
+#include "plataforma/gui/textoqt.h"
+#include "soluciones/gui/fuentes.h"
 
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela_puesta.h"
@@ -25,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +59,7 @@ protected:
                                   auto *v = qobject_cast<TVistaPreviaInforme *>(w);
                                   ASSERT_NE(v, nullptr);
                                   colorEnVista_ = m.ConfActiva->VerEnColor;
+                                  modelo_ = v->Modelo();
                                   if (!captura_.isEmpty()) {
                                       v->resize(1000, 700);
                                       QApplication::processEvents();
@@ -86,6 +92,7 @@ protected:
     DialogosGuionados dialogos_;
     QString pdf_ = QString::fromStdString(salida_.Ruta() + "/horarios.pdf");
     int colorEnVista_ = -1;
+    ModeloInforme modelo_;   // the report the preview showed
 };
 
 TEST_F(ImprimirDesdeMarco, TodosLosGruposAPdfEnBorradorYElColorVuelve)
@@ -291,6 +298,72 @@ TEST_F(ImprimirDesdeMarco, TrasLosValoresPorDefectoLaHojaApaisadaSeImprimeApaisa
     const auto medida = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     ASSERT_TRUE(medida.hasMatch()) << info.toStdString();
     EXPECT_GT(medida.captured(1).toDouble(), medida.captured(2).toDouble()) << info.toStdString();
+}
+
+// In the cell layout editor the user sets the subject's element to 18 points and the teacher's to
+// 12, each chosen by a click and its size typed: each grows to show its caption whole, the cell
+// with it, and the grid on screen and the print then show the subject and "MU01" whole.
+TEST_F(ImprimirDesdeMarco, UnElementoCreceConSuFuenteEnPantallaYEnPapel)
+{
+    std::snprintf(Profes[escuela::ANA].ABREV, sizeof Profes[escuela::ANA].ABREV, "%s", "MU01");
+    Puesta(MAT1A, Celda(0, 0));
+    TMarcoSoluc &m = Abrir("TabGrupo");
+    TDialogosInformes informes;
+    GuionDialogos editor({[](QWidget *w) {
+        auto *f = qobject_cast<TFormConfCelda *>(w);
+        ASSERT_NE(f, nullptr);
+        QComboBox *tamano = Componente<QComboBox>(*f, "FontSizeCombo");
+        for (const auto &[i, puntos] : {std::pair{0, "18"}, std::pair{1, "12"}}) {
+            QLabel *e = f->Elementos[static_cast<std::size_t>(i)];
+            QTest::mousePress(e, Qt::RightButton, {}, QPoint(2, 2));
+            ASSERT_EQ(f->SizeControl1->Objetivo(), e);
+            QTest::mouseClick(tamano->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(tamano->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(tamano->lineEdit(), QString::fromLatin1(puntos));
+            ASSERT_EQ(e->font().pointSize(), QString::fromLatin1(puntos).toInt());
+            const QFontMetrics fm(e->font());
+            EXPECT_GE(e->contentsRect().width(), fm.horizontalAdvance(e->text())) << e->text().toStdString();
+            EXPECT_GE(e->contentsRect().height(), fm.height()) << e->text().toStdString();
+            EXPECT_GE(Componente<QWidget>(*f, "PanelCelda")->width(), e->geometry().right() + 1);
+        }
+        QTest::mouseClick(Componente<QPushButton>(*f, "BOK"), Qt::LeftButton);
+    }});
+    Componente<QAction>(m, "MConfigurarcelda")->trigger();   // the cell popup's "Conf. celda"
+    ASSERT_EQ(editor.Hechos(), 1);
+    // What the grid on screen draws each element in: its box, in its font.
+    const TConfHorario &c = *m.ConfActiva;
+    for (const auto &[i, texto] : {std::pair{0, "MAT"}, std::pair{1, "MU01"}}) {
+        const QFontMetrics fm(FuenteQt(c.FuenteElemento[i]));
+        EXPECT_GE(c.RectElemento[i].right - c.RectElemento[i].left, fm.horizontalAdvance(QString::fromLatin1(texto)))
+            << texto;
+        EXPECT_GE(c.AnchoCelda, c.RectElemento[i].right) << texto;
+    }
+    EXPECT_LE(c.RectElemento[0].right, c.RectElemento[1].left);   // the grown subject covers no teacher
+    GuionDialogos guion = Aceptar([](TFormSelecImprimir &) {}, m);
+    EXPECT_TRUE(ImprimirPaginaHorario(&m));
+    ASSERT_EQ(guion.Hechos(), 2);
+    GuardarArtefacto("horario_fuentes_grandes.pdf");
+    QStringList palabras;
+    std::vector<PalabraPdf> celda;
+    for (const PalabraPdf &p : PalabrasPdf(pdf_, 1)) {
+        palabras << p.texto;
+        if (p.texto == QStringLiteral("MAT") || p.texto == QStringLiteral("MU01")) celda.push_back(p);
+    }
+    EXPECT_TRUE(palabras.contains(QStringLiteral("MAT"))) << palabras.join(u' ').toStdString();
+    EXPECT_TRUE(palabras.contains(QStringLiteral("MU01"))) << palabras.join(u' ').toStdString();
+    EXPECT_TRUE(PalabrasSolapadas(celda).isEmpty()) << PalabrasSolapadas(celda).join(u',').toStdString();
+    // No element's text is cut at its box in the report the preview showed.
+    ASSERT_FALSE(modelo_.Paginas.empty());
+    MedidorTextoQt medidor;
+    int textos = 0;
+    for (const ElementoPagina &e : modelo_.Paginas.front().Elementos)
+        for (const std::string &l : e.Lineas)
+            if (l == "MAT" || l == "MU01") {
+                ++textos;
+                EXPECT_LE(medidor.Ancho(e.Fuente, l), e.Ancho) << l << " is cut at its box";
+                EXPECT_LE(medidor.Alto(e.Fuente), e.Alto) << l << " is cut at its box";
+            }
+    EXPECT_EQ(textos, 2);
 }
 
 TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
