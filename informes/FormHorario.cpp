@@ -210,6 +210,15 @@ void TFormHorario::Construir(TConfHorario &conf)
         EtiquetasLista[i]->Width = std::max(1, Px(columnas[i][1] * AnchoLetra));
     }
     VaciarListas();
+
+    // Timetables side by side take a page column each: a layout wider than a column would print
+    // over its neighbour, so the page takes as many columns as hold it whole, one at least.
+    double ancho = NumDias * AnchoColumna + AnchoHoras;
+    for (int l = 0; l <= UltimoElemento; ++l)
+        ancho = std::max(ancho, (NumDias - 1) * AnchoColumna + AnchoHoras + 7 + conf.RectElemento[l].right);
+    if (conf.ListaProf) ancho = std::max(ancho, 72 * AnchoLetra);
+    ancho = std::max(ancho, double(QRSysData1->Left + QR.AnchoTexto(QR.Font, QRSysData1->Text + "999")));
+    while (QR.Page.Columns > 1 && QR.Page.AnchoBanda() < ancho) --QR.Page.Columns;
 }
 
 bool TFormHorario::EntidadValida() const

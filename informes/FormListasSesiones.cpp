@@ -119,9 +119,6 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
     QR.DataSet = Tabla;
 
     const std::array<std::string, Columnas> titulos = TitulosSesiones();
-    // The header grows to hold the two-line titles below the common labels.
-    constexpr int ArribaTitulos = 56;
-    BandaTitulo->Height = std::max(BandaTitulo->Height, ArribaTitulos + 2 * H + 2);
     // The columns keep their design places while their titles and values fit; in a larger grid
     // font a wider title or value moves the columns after it, so that each stands whole. A value's
     // box is its design width and whatever the column gains beyond its design room.
@@ -135,30 +132,49 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
         const int valor = valores[k] + sitio - c.ancho;
         sitios.push_back({c.tituloLeft, sitio, std::max(titulo, valor)});
     }
-    const std::vector<std::pair<int, int>> lugares = ColocarSinSolape(sitios, QR.Page.AnchoBanda());
+    const int fin = QR.Page.AnchoBanda();
+    std::vector<std::pair<int, int>> lugares = ColocarSinSolape(sitios, fin);
+    // A column that would pass the page's edge starts a further line of titles and of values at
+    // the band's left, so that every value prints whole on the page the user chose.
+    std::array<int, Columnas> fila{};
+    for (int i = 1, desplazar = 0; i < Columnas; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        fila[k] = fila[k - 1];
+        if (lugares[k].first - desplazar + lugares[k].second > fin) {
+            ++fila[k];
+            desplazar = lugares[k].first - lugares.front().first;
+        }
+        lugares[k].first -= desplazar;
+    }
+    const int filas = fila.back() + 1;
+    // The header grows to hold the two-line titles of every line below the common labels.
+    constexpr int ArribaTitulos = 56;
+    const int altoTitulos = 2 * H + 2, altoValores = H + 2;
+    BandaTitulo->Height = std::max(BandaTitulo->Height, ArribaTitulos + filas * altoTitulos);
+    if (filas > 1) BandaDetalle->Height = std::max(BandaDetalle->Height, filas * altoValores);
     for (int i = 0; i < Columnas; ++i) {
         const ColumnaSesiones &c = ColumnasSesiones[i];
-        const auto [left, ancho] = lugares[static_cast<std::size_t>(i)];
+        const std::size_t k = static_cast<std::size_t>(i);
+        const auto [left, ancho] = lugares[k];
         auto *t = BandaTitulo->Crear<TEtiquetaInforme>(c.titulo);
         t->Left = left;
-        t->Top = ArribaTitulos;
+        t->Top = ArribaTitulos + fila[k] * altoTitulos;
         t->Width = ancho - SeparacionTitulos / 2;
-        t->Caption = titulos[static_cast<std::size_t>(i)];
+        t->Caption = titulos[k];
         auto *d = BandaDetalle->Crear<TTextoDato>(c.texto);
-        d->Left = c.textoLeft + left - c.tituloLeft;
-        d->Top = 0;
-        d->Width = std::max(1, c.ancho + ancho - sitios[static_cast<std::size_t>(i)].sitio);
+        d->Left = std::max(0, c.textoLeft - c.tituloLeft + left);
+        d->Top = fila[k] * altoValores;
+        d->Width = std::max(1, c.ancho + ancho - sitios[k].sitio);
         d->Height = H;   // the band does not grow: one line of a wrapped text prints
         d->WordWrap = true;
         d->DataSet = Tabla;
         d->DataField = c.campo;
-        Titulos[static_cast<std::size_t>(i)] = t;
-        Textos[static_cast<std::size_t>(i)] = d;
+        Titulos[k] = t;
+        Textos[k] = d;
     }
-    // The day and hour print whole: their column is as wide as the field's text can be.
+    // The day and hour print on one line: their box reaches the band's edge.
     TTextoDato *diaHora = Textos[Columnas - 1];
-    if (TCampo *c = Tabla->Active() ? Tabla->FindField(campo::DIAHORA) : nullptr)
-        diaHora->Width = std::max(diaHora->Width, c->Size() * W);
+    diaHora->Width = std::max(diaHora->Width, fin - diaHora->Left);
     diaHora->WordWrap = false;
 }
 

@@ -356,8 +356,11 @@ void ConfHorarioPorDefecto(TConfHorario &c)
     c.AcumularGrupos = c.TodasLasCeldas = 0;
     c.MitadSel = 0;
     c.IndicePapel = 7;
-    c.AnchoPapel = 210.0f;
-    c.AltoPapel = 297.0f;
+    // The orientation is kept: the A4 sheet lies with it, so that the sizes the print selection
+    // shows and the print takes are the page as it prints.
+    const bool apaisada = c.Orientacion == 1;
+    c.AnchoPapel = apaisada ? 297.0f : 210.0f;
+    c.AltoPapel = apaisada ? 210.0f : 297.0f;
     c.Columnas = 1;
     c.MargenSup = c.MargenIzq = c.MargenInf = c.MargenDer = 10.0f;
     c.DiaSel = 0;

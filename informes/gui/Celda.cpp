@@ -3,6 +3,7 @@
 
 #include "informes/gui/ControlTamano.h"
 #include "informes/gui/Draw3D.h"
+#include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/servicio.h"
@@ -32,6 +33,33 @@
 namespace {
 
 QString Q(const char *cp1252) { return DeCp1252(cp1252); }
+
+template <std::size_t N> QString TextoCampo(const char (&c)[N]) { return DeCp1252(std::string(c, strnlen(c, N))); }
+
+// The widest of the abbreviations in use in one engine array, in a font.
+template <class R, std::size_t N>
+int AnchoMayor(const QFontMetrics &fm, const R *registros, int cuenta, char (R::*campo)[N])
+{
+    int ancho = 0;
+    for (int i = 0; registros && i < cuenta; ++i)
+        if (registros[i].ID != NINGUNO) ancho = std::max(ancho, fm.horizontalAdvance(TextoCampo(registros[i].*campo)));
+    return ancho;
+}
+
+// The widest abbreviation of this data set that an element of the code shows, in its font; 0 for
+// the codes that show names, marks or numbers.
+int AnchoAbreviaturas(int codigo, const QFont &fuente)
+{
+    const QFontMetrics fm(fuente);
+    switch (codigo) {
+    case CodAs4: return AnchoMayor(fm, NomAsigs, NumNomAsig, &TNomAsig::ABREV);
+    case CodAs8: return AnchoMayor(fm, NomAsigs, NumNomAsig, &TNomAsig::ABREV8);
+    case CodPr4: return AnchoMayor(fm, Profes, NumProfes, &TRecurso::ABREV);
+    case CodGr: return AnchoMayor(fm, Grupos, NumGrupos, &TRecurso::ABREV);
+    case CodAu4: return AnchoMayor(fm, Aulas, NumAulas, &TRecurso::ABREV);
+    default: return 0;
+    }
+}
 
 template <class W> W *Nombrado(W *w, const char *nombre)
 {
@@ -429,6 +457,54 @@ void TFormConfCelda::MostrarFuente(const QFont &f)
     FontSizeCombo->setEditText(QString::number(f.pointSize()));
 }
 
+// An element whose font no longer lets its sample caption, or the widest abbreviation it shows in
+// this data set, show whole grows to hold it, and the sample cell grows with it, keeping the four
+// pixels the default layouts leave around their elements: the grids and the prints lay the cell
+// out from these sizes, and a box sized for a smaller font cuts every text ("AS" for ASIG, "MU0"
+// for MU01). A smaller font keeps the size the user gave.
+void TFormConfCelda::CrecerConTexto(int i)
+{
+    constexpr int Margen = 4;
+    QLabel *e = Elementos[i];
+    QSize texto = e->sizeHint();
+    texto.rwidth() = std::max(texto.width(), AnchoAbreviaturas(TagElemento[i], e->font()) + 2 * e->frameWidth());
+    const QRect antes = e->geometry();
+    QRect g = antes;
+    g.setWidth(std::max(g.width(), std::min(texto.width(), PosicionElementoMaxima - g.left())));
+    g.setHeight(std::max(g.height(), std::min(texto.height(), PosicionElementoMaxima - g.top())));
+    e->setGeometry(g);
+    // When it now covers an element that stood to its right on the same line, the elements on its
+    // right move over by what it gained, keeping their gaps.
+    const int gana = g.width() - antes.width();
+    const auto aLaDerecha = [&](const QRect &o) {
+        return o.left() > antes.right() && o.top() <= g.bottom() && o.bottom() >= g.top();
+    };
+    bool cubre = false;
+    for (int k = 0; k < MaxElementosCelda; ++k)
+        if (k != i && !Elementos[k]->isHidden() && aLaDerecha(Elementos[k]->geometry()) &&
+            Elementos[k]->geometry().left() <= g.right())
+            cubre = true;
+    int derecha = g.right(), abajo = g.bottom();
+    for (int k = 0; k < MaxElementosCelda; ++k) {
+        QLabel *otro = Elementos[k];
+        if (k == i || otro->isHidden()) continue;
+        QRect o = otro->geometry();
+        if (cubre && aLaDerecha(o)) {
+            o.moveLeft(std::min(o.left() + gana, PosicionElementoMaxima - o.width()));
+            otro->setGeometry(o);
+        }
+        derecha = std::max(derecha, o.right());
+        abajo = std::max(abajo, o.bottom());
+    }
+    const int ancho = std::max(PanelCelda->width(), std::min(derecha + 1 + Margen, AnchoCeldaMaximo));
+    const int alto = std::max(PanelCelda->height(), std::min(abajo + 1 + Margen, AltoLineaMaximo));
+    if (ancho != PanelCelda->width() || alto != PanelCelda->height()) {
+        PanelCelda->resize(ancho, alto);
+        LienzoCelda->setMinimumSize(std::max(LienzoCelda->minimumWidth(), ancho + 20),
+                                    std::max(LienzoCelda->minimumHeight(), alto + 20));
+    }
+}
+
 void TFormConfCelda::FontComboChange()
 {
     const int i = IndiceElemento(SizeControl1->Objetivo());
@@ -436,6 +512,7 @@ void TFormConfCelda::FontComboChange()
     QFont f = Elementos[i]->font();
     f.setFamily(FontCombo->currentFont().family());
     Elementos[i]->setFont(f);
+    CrecerConTexto(i);
     SizeControl1->Actualizar();
 }
 
@@ -448,6 +525,7 @@ void TFormConfCelda::FontSizeComboChange()
     QFont f = Elementos[i]->font();
     f.setPointSize(tamano);
     Elementos[i]->setFont(f);
+    CrecerConTexto(i);
     SizeControl1->Actualizar();
 }
 
@@ -459,6 +537,7 @@ void TFormConfCelda::BFuente0Click()
     const QFont f = QFontDialog::getFont(&aceptado, Elementos[i]->font(), this);
     if (!aceptado) return;
     Elementos[i]->setFont(f);
+    CrecerConTexto(i);
     MostrarFuente(f);
     SizeControl1->Actualizar();
 }

@@ -101,6 +101,7 @@ private:
     int IndiceElemento(const QWidget *w) const;
     void ControlesFuente(bool activos);
     void MostrarFuente(const QFont &f);
+    void CrecerConTexto(int i);
     void SoltarBotones();
 
     TConfHorario &conf_;

@@ -34,6 +34,7 @@ public:
     void Imprimir();
     void Guardar();
     QString TextoCajaPagina() const;
+    const ModeloInforme &Modelo() const { return modelo_; }   // the report shown
 
     QPrintPreviewWidget *Vista = nullptr;      // null for an empty report
     QLabel *CajaPagina = nullptr;

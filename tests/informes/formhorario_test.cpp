@@ -122,23 +122,31 @@ TEST_F(FormHorarioPrueba, RangoUnoPorHojaEnPaginasOColumnas)
     for (t.First(); !t.Eof(); t.Next()) orden.push_back(t.FieldByName("ABREV")->AsString());
     ASSERT_EQ(orden.size(), 3u);
     ConfHorarios[2].UnoPorHoja = 1;
+    // Two columns on a lying A3 sheet hold the layout side by side; on an upright A4 sheet a
+    // column cannot hold it, so each timetable takes a page as with one column.
     struct Caso {
         int columnas;
+        bool a3;
         std::size_t paginas;
-    } const casos[] = {{1, 2}, {2, 1}};
+    } const casos[] = {{1, false, 2}, {2, true, 1}, {2, false, 2}};
     for (const Caso &c : casos) {
         TSeleccionImpresion sel;
         sel.HorarioDesde = 2;
         sel.HorarioHasta = 3;
         sel.Papel.Columnas = c.columnas;
+        if (c.a3) {
+            sel.Orientacion = 1;
+            sel.Papel.Ancho = 420;
+            sel.Papel.Alto = 297;
+        }
         const ModeloInforme m = Imprimir(VistaProfe, sel);
-        ASSERT_EQ(m.Paginas.size(), c.paginas) << c.columnas;
+        ASSERT_EQ(m.Paginas.size(), c.paginas) << c.columnas << (c.a3 ? " A3" : " A4");
         // The first page holds the first timetable: no blank page or column before it.
         const std::vector<std::string> primera = Textos(m.Paginas[0], "ExprAbrev");
         ASSERT_FALSE(primera.empty());
         EXPECT_EQ(primera[0], orden[1]);
         EXPECT_EQ(TextosDe(m, "ExprAbrev"), (std::vector<std::string>{orden[1], orden[2]}));
-        if (c.columnas == 2) {
+        if (c.columnas == 2 && c.a3) {
             const ElementoPagina *segundo = Elemento(m.Paginas[0], orden[2]);
             ASSERT_NE(segundo, nullptr);
             EXPECT_GE(segundo->X, form_->QR.Page.AnchoBanda());

@@ -118,8 +118,20 @@ TEST_F(ListasSesiones, ConUnaFuenteGrandeLosTitulosNoSePisan)
     for (const ElementoPagina &e : m.Paginas[0].Elementos)
         if (e.NombreImprimible.rfind("QRLabel", 0) == 0 && e.NombreImprimible != "QRLabel7") titulos.push_back(&e);
     ASSERT_EQ(titulos.size(), static_cast<std::size_t>(TFormListasd::Columnas));
-    for (std::size_t i = 0; i + 1 < titulos.size(); ++i)
+    // The titles that do not fit across the page go on further lines: on each line they follow
+    // one another apart, and none passes the page's edge.
+    const int fin = f.QR.Page.AnchoBanda() + static_cast<int>(MmAPixeles(f.QR.Page.LeftMargin) + 0.5);
+    int lineas = 1;
+    for (std::size_t i = 0; i + 1 < titulos.size(); ++i) {
+        if (titulos[i + 1]->Y > titulos[i]->Y) {
+            ++lineas;
+            continue;
+        }
+        EXPECT_EQ(titulos[i + 1]->Y, titulos[i]->Y) << titulos[i + 1]->Lineas.at(0);
         EXPECT_LT(titulos[i]->X + titulos[i]->Ancho, titulos[i + 1]->X) << titulos[i]->Lineas.at(0);
+    }
+    EXPECT_GT(lineas, 1);
+    for (const ElementoPagina *t : titulos) EXPECT_LE(t->X + t->Ancho, fin) << t->Lineas.at(0);
     // The two-line titles stay inside the header, above the first row.
     const ElementoPagina *fila = nullptr;
     for (const ElementoPagina &e : m.Paginas[0].Elementos)

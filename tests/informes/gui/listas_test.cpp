@@ -286,17 +286,29 @@ TEST_P(ValoresSesiones, CadaValorSeLeeEnteroYAparte)
     r.Append();
     for (const auto &[campo, valor] : valores) r.FieldByName(campo)->SetAsString(valor);
     r.Post();
+    // The longest day name of the week in use, on a second row.
+    r.Append();
+    r.FieldByName("DIAHORA")->SetAsString("Mi\xE9rcoles (5.0)");
+    r.Post();
     FuenteInforme fuente = Rejilla();
     fuente.Size = GetParam();
     TFormListasd f(medidor_, claveinforme::SinColocar, true, Aceptar(), fuente);
     const ModeloInforme m = f.QR.Preparar();
     ASSERT_FALSE(m.Paginas.empty());
+    const int derecha = m.Paginas.front().AnchoPixeles() - static_cast<int>(MmAPixeles(f.QR.Page.RightMargin) + 0.5);
     for (const ElementoPagina &e : m.Paginas.front().Elementos) {
-        if (e.Tipo == TipoElemento::Figura || e.NombreBanda != "BandaDetalle") continue;
-        for (const std::string &l : e.Lineas)
-            EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut at its column's edge";
+        if (e.Tipo == TipoElemento::Figura) continue;
+        for (const std::string &l : e.Lineas) {
+            if (e.NombreBanda == "BandaDetalle")
+                EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut at its column's edge";
+            if (!l.empty())
+                EXPECT_LE(e.X + std::min(e.Ancho, medidor_.Ancho(e.Fuente, l)), derecha)
+                    << "\"" << l << "\" runs past the page's margin";
+        }
     }
     Texto(m);
+    for (const char *entero : {"Mi\xE9rcoles (5.0)", "Jueves (7.0)"})
+        EXPECT_TRUE(TextoPdf(pdf_).contains(DeCp1252(entero))) << entero;
     std::vector<PalabraPdf> fila;
     for (const PalabraPdf &p : PalabrasPdf(pdf_, 1))
         for (const auto &[campo, valor] : valores)
