@@ -143,21 +143,29 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
         return o.Izquierda - HolguraTitulo <= t.Izquierda && t.Izquierda < o.Derecha;
     };
     std::vector<std::size_t> bajo(textos.size(), Ninguno);
-    for (std::size_t f = 1; f + 1 < inicioFila.size(); ++f)
+    for (std::size_t f = 1; f + 1 < inicioFila.size(); ++f) {
+        // The nearest row above with a text of a band outer than `banda`; Ninguno for none.
+        std::map<TipoBanda, std::size_t> exteriores;
+        auto exterior = [&](TipoBanda banda) {
+            auto [it, nuevo] = exteriores.try_emplace(banda, Ninguno);
+            if (!nuevo) return it->second;
+            for (std::size_t arriba = f; arriba-- > 0 && textos[inicioFila[arriba]].Pagina == textos[inicioFila[f]].Pagina;)
+                for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j)
+                    if (textos[j].Banda < banda) return it->second = arriba;
+            return it->second;
+        };
         for (std::size_t i = inicioFila[f]; i < inicioFila[f + 1]; ++i) {
             const TextoSuelto &t = textos[i];
-            for (std::size_t arriba = f; arriba-- > 0 && textos[inicioFila[arriba]].Pagina == t.Pagina;) {
-                bool exterior = false;
-                for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j) {
-                    const TextoSuelto &o = textos[j];
-                    if (o.Banda >= t.Banda) continue;
-                    exterior = true;
-                    // Of the texts holding its left, the one starting nearest to it.
-                    if (sostiene(t, o) && (bajo[i] == Ninguno || o.Izquierda > textos[bajo[i]].Izquierda)) bajo[i] = j;
-                }
-                if (exterior) break;
+            const std::size_t arriba = exterior(t.Banda);
+            if (arriba == Ninguno) continue;
+            // Of the texts holding its left, the one starting nearest to it.
+            for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j) {
+                const TextoSuelto &o = textos[j];
+                if (o.Banda < t.Banda && sostiene(t, o) && (bajo[i] == Ninguno || o.Izquierda > textos[bajo[i]].Izquierda))
+                    bajo[i] = j;
             }
         }
+    }
     // A text with values under it is a title and keeps a column of its own. A text over titles
     // only is a heading (the date over a list's titles): a heading holds their lefts as an hour
     // holds the texts of its cells, but the titles are not its values.
@@ -171,11 +179,13 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
     // Any other text whose left lies in a title's box on its page (a heading, the page number
     // over a timetable's hours) takes that title's column rather than opening one between the
     // titles.
+    std::map<int, std::vector<std::size_t>> titulosPagina;
+    for (std::size_t j = 0; j < textos.size(); ++j)
+        if (titulo[j]) titulosPagina[textos[j].Pagina].push_back(j);
     for (std::size_t i = 0; i < textos.size(); ++i) {
         if (titulo[i] || bajo[i] != Ninguno) continue;
-        for (std::size_t j = 0; j < textos.size(); ++j)
-            if (titulo[j] && textos[j].Pagina == textos[i].Pagina && sostiene(textos[i], textos[j]) &&
-                (bajo[i] == Ninguno || textos[j].Izquierda > textos[bajo[i]].Izquierda))
+        for (std::size_t j : titulosPagina[textos[i].Pagina])
+            if (sostiene(textos[i], textos[j]) && (bajo[i] == Ninguno || textos[j].Izquierda > textos[bajo[i]].Izquierda))
                 bajo[i] = j;
     }
     // The titles and the texts under none make a column of each distinct left across the document.
