@@ -20,8 +20,12 @@ FuenteInforme FuenteExportacion();
 int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTexto &medidor);
 
 // --- The worksheet every spreadsheet format writes -------------------------------------------
-// A row per text line of each band (the lines sharing a top on a page), a column per distinct
-// left position across the document. A cell whose text is a plain number is a number.
+// A row per top of the texts of a page, a cell per text with its lines joined by line breaks
+// (the formats of one-line cells join them by blanks). A text lies in the column of the text
+// above it from an outer band (a column title over its values, an hour over a timetable cell)
+// whose box holds its left; the other texts make a column per distinct left across the document.
+// Texts of one row in one column share the cell. A cell is a number only when its text reads as
+// that number's shortest form ("3.5", not "1.0", "007" or "2,5").
 struct CeldaHoja {
     int Fila = 0, Columna = 0;
     std::string Texto;          // cp1252, blanks trimmed

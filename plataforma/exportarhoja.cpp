@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,13 @@ std::string Recortar(const std::string &s)
 {
     std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// A cell's text for the formats whose cells hold one line: its lines joined by blanks.
+std::string EnUnaLinea(std::string s)
+{
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
 }
 
 std::string Falla(const std::string &ruta, const std::string &motivo)
@@ -57,10 +65,19 @@ int RellenoDetras(const PaginaInforme &p, std::size_t indice, int x, int y)
     return (color & 0xFFFFFF) == 0xFFFFFF ? -1 : color & 0xFFFFFF;
 }
 
-struct LineaSuelta {
-    int Pagina, Arriba, Izquierda;
+// A text of the report as one cell: its lines joined by line breaks.
+struct TextoSuelto {
+    int Pagina, Arriba, Izquierda, Derecha, AltoLinea;
+    TipoBanda Banda;
+    int Columna = -1;
     CeldaHoja Celda;
 };
+
+// How far left of a title its values may start and still lie under it (the report places a
+// value's box a pixel or two left of its title's frame).
+constexpr int HolguraTitulo = 3;
+
+constexpr std::size_t Ninguno = SIZE_MAX;
 
 } // namespace
 
@@ -84,48 +101,131 @@ bool EsNumeroSimple(const std::string &texto, double &valor)
 
 HojaExportada HojaDeModelo(const ModeloInforme &m)
 {
-    std::vector<LineaSuelta> lineas;
-    std::set<int> izquierdas;
+    std::vector<TextoSuelto> textos;
     for (std::size_t np = 0; np < m.Paginas.size(); ++np) {
         const PaginaInforme &p = m.Paginas[np];
         for (std::size_t i = 0; i < p.Elementos.size(); ++i) {
             const ElementoPagina &e = p.Elementos[i];
             if (e.Tipo == TipoElemento::Figura) continue;
-            for (std::size_t l = 0; l < e.Lineas.size(); ++l) {
-                std::string texto = Recortar(e.Lineas[l]);
-                if (texto.empty()) continue;
-                const int arriba = e.Y + static_cast<int>(l) * e.AltoLinea;
-                LineaSuelta s{static_cast<int>(np), arriba, e.X, {}};
-                s.Celda.Texto = texto;
-                s.Celda.Negrita = e.Fuente.Bold;
-                s.Celda.Relleno = RellenoDetras(p, i, e.X + 1, arriba + 1);
-                lineas.push_back(std::move(s));
-                izquierdas.insert(e.X);
+            // A text of several lines (a title over two lines, a memo) stays one cell.
+            std::vector<std::string> lineas;
+            for (const std::string &l : e.Lineas) lineas.push_back(Recortar(l));
+            while (!lineas.empty() && lineas.back().empty()) lineas.pop_back();
+            while (!lineas.empty() && lineas.front().empty()) lineas.erase(lineas.begin());
+            if (lineas.empty()) continue;
+            TextoSuelto s{static_cast<int>(np), e.Y, e.X, e.X + std::max(1, e.Ancho),
+                          std::max(1, e.AltoLinea > 0 ? e.AltoLinea : e.Alto), e.Banda, -1, {}};
+            for (const std::string &l : lineas) s.Celda.Texto += (s.Celda.Texto.empty() ? "" : "\n") + l;
+            s.Celda.Negrita = e.Fuente.Bold;
+            s.Celda.Relleno = RellenoDetras(p, i, e.X + 1, e.Y + 1);
+            textos.push_back(std::move(s));
+        }
+    }
+    std::stable_sort(textos.begin(), textos.end(), [](const TextoSuelto &a, const TextoSuelto &b) {
+        return std::tie(a.Pagina, a.Arriba, a.Izquierda) < std::tie(b.Pagina, b.Arriba, b.Izquierda);
+    });
+
+    // A row: the texts of a page starting within the first line of its topmost text (a
+    // timetable's entity name a few pixels above the first line of its cells).
+    std::vector<std::size_t> inicioFila;
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        const TextoSuelto *primero = inicioFila.empty() ? nullptr : &textos[inicioFila.back()];
+        if (!primero || textos[i].Pagina != primero->Pagina || textos[i].Arriba >= primero->Arriba + primero->AltoLinea)
+            inicioFila.push_back(i);
+    }
+    inicioFila.push_back(textos.size());
+
+    // A value goes under its title: a text lies under the text of the nearest row above it, on
+    // its page and from an outer band (a page header over its detail, a detail over its
+    // sub-detail), whose box holds its left. Its own left would put it a column away where the
+    // report starts a value a pixel off its title, or inside a timetable cell under its hour.
+    auto sostiene = [](const TextoSuelto &t, const TextoSuelto &o) {
+        return o.Izquierda - HolguraTitulo <= t.Izquierda && t.Izquierda < o.Derecha;
+    };
+    std::vector<std::size_t> bajo(textos.size(), Ninguno);
+    for (std::size_t f = 1; f + 1 < inicioFila.size(); ++f) {
+        // The nearest row above with a text of a band outer than `banda`; Ninguno for none.
+        std::map<TipoBanda, std::size_t> exteriores;
+        auto exterior = [&](TipoBanda banda) {
+            auto [it, nuevo] = exteriores.try_emplace(banda, Ninguno);
+            if (!nuevo) return it->second;
+            for (std::size_t arriba = f; arriba-- > 0 && textos[inicioFila[arriba]].Pagina == textos[inicioFila[f]].Pagina;)
+                for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j)
+                    if (textos[j].Banda < banda) return it->second = arriba;
+            return it->second;
+        };
+        for (std::size_t i = inicioFila[f]; i < inicioFila[f + 1]; ++i) {
+            const TextoSuelto &t = textos[i];
+            const std::size_t arriba = exterior(t.Banda);
+            if (arriba == Ninguno) continue;
+            // Of the texts holding its left, the one starting nearest to it.
+            for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j) {
+                const TextoSuelto &o = textos[j];
+                if (o.Banda < t.Banda && sostiene(t, o) && (bajo[i] == Ninguno || o.Izquierda > textos[bajo[i]].Izquierda))
+                    bajo[i] = j;
             }
         }
     }
-    std::stable_sort(lineas.begin(), lineas.end(), [](const LineaSuelta &a, const LineaSuelta &b) {
-        return std::tie(a.Pagina, a.Arriba, a.Izquierda) < std::tie(b.Pagina, b.Arriba, b.Izquierda);
-    });
+    // A text with values under it is a title and keeps a column of its own. A text over titles
+    // only is a heading (the date over a list's titles): a heading holds their lefts as an hour
+    // holds the texts of its cells, but the titles are not its values.
+    std::vector<bool> conTextos(textos.size(), false), titulo(textos.size(), false);
+    for (std::size_t b : bajo)
+        if (b != Ninguno) conTextos[b] = true;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (bajo[i] != Ninguno && !conTextos[i]) titulo[bajo[i]] = true;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (conTextos[i]) bajo[i] = Ninguno;
+    // Any other text whose left lies in a title's box on its page (a heading, the page number
+    // over a timetable's hours) takes that title's column rather than opening one between the
+    // titles.
+    std::map<int, std::vector<std::size_t>> titulosPagina;
+    for (std::size_t j = 0; j < textos.size(); ++j)
+        if (titulo[j]) titulosPagina[textos[j].Pagina].push_back(j);
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        if (titulo[i] || bajo[i] != Ninguno) continue;
+        for (std::size_t j : titulosPagina[textos[i].Pagina])
+            if (sostiene(textos[i], textos[j]) && (bajo[i] == Ninguno || textos[j].Izquierda > textos[bajo[i]].Izquierda))
+                bajo[i] = j;
+    }
+    // The titles and the texts under none make a column of each distinct left across the document.
+    std::set<int> izquierdas;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (bajo[i] == Ninguno) izquierdas.insert(textos[i].Izquierda);
     const std::vector<int> columnas(izquierdas.begin(), izquierdas.end());
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (bajo[i] == Ninguno)
+            textos[i].Columna = static_cast<int>(
+                std::lower_bound(columnas.begin(), columnas.end(), textos[i].Izquierda) - columnas.begin());
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        if (bajo[i] != Ninguno) textos[i].Columna = textos[bajo[i]].Columna;
+
     HojaExportada h;
     h.Columnas = static_cast<int>(columnas.size());
-    int fila = -1, pagina = -1, arriba = 0;
-    for (LineaSuelta &s : lineas) {
-        if (s.Pagina != pagina || s.Arriba != arriba) ++fila;
-        pagina = s.Pagina;
-        arriba = s.Arriba;
-        s.Celda.Fila = fila;
-        s.Celda.Columna =
-            static_cast<int>(std::lower_bound(columnas.begin(), columnas.end(), s.Izquierda) - columnas.begin());
-        if (!h.Celdas.empty() && h.Celdas.back().Fila == fila && h.Celdas.back().Columna == s.Celda.Columna) {
-            // Two texts starting at one place share the cell.
-            h.Celdas.back().Texto += ' ' + s.Celda.Texto;
-            continue;
+    int fila = -1;
+    for (std::size_t f = 0; f + 1 < inicioFila.size(); ++f) {
+        ++fila;
+        // Texts of a row in one column (two starting at one place, the texts of one timetable
+        // cell) share the cell, left to right.
+        std::vector<TextoSuelto *> enFila;
+        for (std::size_t i = inicioFila[f]; i < inicioFila[f + 1]; ++i) enFila.push_back(&textos[i]);
+        std::stable_sort(enFila.begin(), enFila.end(), [](const TextoSuelto *a, const TextoSuelto *b) {
+            return std::tie(a->Columna, a->Izquierda) < std::tie(b->Columna, b->Izquierda);
+        });
+        for (TextoSuelto *s : enFila) {
+            s->Celda.Fila = fila;
+            s->Celda.Columna = s->Columna;
+            if (!h.Celdas.empty() && h.Celdas.back().Fila == fila && h.Celdas.back().Columna == s->Columna) {
+                h.Celdas.back().Texto += ' ' + s->Celda.Texto;
+                continue;
+            }
+            h.Celdas.push_back(std::move(s->Celda));
         }
-        h.Celdas.push_back(std::move(s.Celda));
     }
-    for (CeldaHoja &c : h.Celdas) c.EsNumero = EsNumeroSimple(c.Texto, c.Numero);
+    // A number only where it reads as the spreadsheet would show it: "1.0", "007" and "2,5"
+    // stay the texts the report shows.
+    for (CeldaHoja &c : h.Celdas)
+        c.EsNumero = EsNumeroSimple(c.Texto, c.Numero) && TextoNumero(c.Numero) == c.Texto;
     h.Filas = fila + 1;
     return h;
 }
@@ -222,7 +322,7 @@ bool ExportarDif(const ModeloInforme &m, const std::string &ruta, std::string *e
             if (i < h.Celdas.size() && h.Celdas[i].Fila == f && h.Celdas[i].Columna == c) {
                 const CeldaHoja &celda = h.Celdas[i++];
                 if (celda.EsNumero) r += "0," + TextoNumero(celda.Numero) + "\r\nV\r\n";
-                else r += "1,0\r\n" + cadena(celda.Texto) + "\r\n";
+                else r += "1,0\r\n" + cadena(EnUnaLinea(celda.Texto)) + "\r\n";
             } else
                 r += "1,0\r\n\"\"\r\n";
         }
@@ -245,7 +345,7 @@ bool ExportarSylk(const ModeloInforme &m, const std::string &ruta, std::string *
             r += '"';
             // A semicolon inside a field is doubled; the string runs to the field's last quote, so
             // quotes inside stay as they are; control bytes would end the record.
-            for (char ch : c.Texto)
+            for (char ch : EnUnaLinea(c.Texto))
                 if (ch == ';') r += ";;";
                 else if (static_cast<unsigned char>(ch) >= 0x20) r += ch;
             r += '"';
@@ -335,7 +435,7 @@ bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *e
             Registro(r, 0x000E, d);   // NUMBER
         } else {
             d += '\'';
-            d += TextoDos(c.Texto.substr(0, LargoEtiqueta));
+            d += TextoDos(EnUnaLinea(c.Texto).substr(0, LargoEtiqueta));
             d += '\0';
             Registro(r, 0x000F, d);   // LABEL
         }
@@ -365,7 +465,7 @@ bool ExportarWb1(const ModeloInforme &m, const std::string &ruta, std::string *e
             Registro(r, 0x000E, d);   // floating-point number
         } else {
             d += '\'';
-            d += c.Texto.substr(0, LargoEtiqueta);   // cp1252
+            d += EnUnaLinea(c.Texto).substr(0, LargoEtiqueta);   // cp1252
             d += '\0';
             Registro(r, 0x000F, d);   // label
         }
@@ -393,13 +493,16 @@ bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *
     lxw_workbook *libro = workbook_new(plantilla.c_str());
     lxw_worksheet *hoja = libro ? workbook_add_worksheet(libro, nullptr) : nullptr;
     bool bien = hoja != nullptr;
-    std::map<std::pair<bool, int>, lxw_format *> formatos;
+    std::map<std::tuple<bool, int, bool>, lxw_format *> formatos;
     for (const CeldaHoja &c : h.Celdas) {
         if (!bien) break;
-        lxw_format *&f = formatos[{c.Negrita, c.Relleno}];
-        if (!f && (c.Negrita || c.Relleno >= 0)) {
+        // A text of several lines shows them in its one cell.
+        const bool lineas = c.Texto.find('\n') != std::string::npos;
+        lxw_format *&f = formatos[{c.Negrita, c.Relleno, lineas}];
+        if (!f && (c.Negrita || c.Relleno >= 0 || lineas)) {
             f = workbook_add_format(libro);
             if (c.Negrita) format_set_bold(f);
+            if (lineas) format_set_text_wrap(f);
             if (c.Relleno >= 0) {
                 const int rgb = ((c.Relleno & 0xFF) << 16) | (c.Relleno & 0xFF00) | ((c.Relleno >> 16) & 0xFF);
                 format_set_pattern(f, LXW_PATTERN_SOLID);

@@ -187,10 +187,19 @@ void TVistaPreviaInforme::Guardar()
     const FormatoGuardado &f = FormatoDeRuta(ruta, elegido.filtro);
     if (QFileInfo(ruta).suffix().compare(f.Extension, Qt::CaseInsensitive) != 0)
         ruta += QLatin1Char('.') + f.Extension;
-    // No is the default: a key typed on without reading keeps the file there.
-    if (QFileInfo::exists(ruta) &&
-        CajaMensaje(Con("SSobrescribir", "El archivo %s ya existe. \xBFReemplazarlo?", ruta), TituloAdvertencia,
-                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    // The files the save writes (a file per page in the image formats) that are there already:
+    // one question names them all. No is the default: a key typed on without reading keeps them.
+    QStringList existentes;
+    for (const QString &a : ArchivosEscritos(f, modelo_, ruta))
+        if (QFileInfo::exists(a)) existentes << a;
+    if (existentes.size() == 1 &&
+        CajaMensaje(Con("SSobrescribir", "El archivo %s ya existe. \xBFReemplazarlo?", existentes.front()),
+                    TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    if (existentes.size() > 1 &&
+        CajaMensaje(Con("SSobrescribirVarios", "Los archivos\n%s\nya existen. \xBFReemplazarlos?",
+                        existentes.join(QLatin1Char('\n'))),
+                    TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     QString error;
     if (!f.Guardar(modelo_, ruta, &error))

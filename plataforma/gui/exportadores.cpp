@@ -75,6 +75,14 @@ bool GuardarImagenes(const ModeloInforme &m, const QString &ruta, const char *fo
     return false;
 }
 
+QStringList ArchivosEscritos(const FormatoGuardado &f, const ModeloInforme &m, const QString &ruta)
+{
+    if (!f.UnoPorPagina) return {ruta};
+    QStringList r;
+    for (const std::string &p : RutasPorPagina(ruta.toStdString(), m.Paginas.size())) r << QString::fromStdString(p);
+    return r;
+}
+
 std::vector<FormatoGuardado> FormatosDocumento()
 {
     auto texto = [](const ModeloInforme &m, const std::string &ruta, std::string *error) {
@@ -105,11 +113,11 @@ std::vector<FormatoGuardado> FormatosDocumento()
         {QStringLiteral("Lotus 1-2-3"), QStringLiteral("WK1"), Envolver(&ExportarWk1)},
         {QStringLiteral("Data Interchange Format"), QStringLiteral("DIF"), Envolver(&ExportarDif)},
         {QStringLiteral("Symbolic Link"), QStringLiteral("slk"), Envolver(&ExportarSylk)},
-        {QStringLiteral("Portable Network Graphics"), QStringLiteral("png"), Imagenes("png")},
-        {QStringLiteral("JPEG File Interchange Format"), QStringLiteral("jpg"), Imagenes("jpg")},
-        {QStringLiteral("GIF File Interchange Format"), QStringLiteral("gif"), Imagenes("gif")},
-        {QStringLiteral("Windows Bitmap"), QStringLiteral("bmp"), Imagenes("bmp")},
-        {QStringLiteral("Enhanced Metafiles"), QStringLiteral("emf"), Envolver(metarchivos(true))},
-        {QStringLiteral("Windows Metafiles"), QStringLiteral("wmf"), Envolver(metarchivos(false))},
+        {QStringLiteral("Portable Network Graphics"), QStringLiteral("png"), Imagenes("png"), true},
+        {QStringLiteral("JPEG File Interchange Format"), QStringLiteral("jpg"), Imagenes("jpg"), true},
+        {QStringLiteral("GIF File Interchange Format"), QStringLiteral("gif"), Imagenes("gif"), true},
+        {QStringLiteral("Windows Bitmap"), QStringLiteral("bmp"), Imagenes("bmp"), true},
+        {QStringLiteral("Enhanced Metafiles"), QStringLiteral("emf"), Envolver(metarchivos(true)), true},
+        {QStringLiteral("Windows Metafiles"), QStringLiteral("wmf"), Envolver(metarchivos(false)), true},
     };
 }

@@ -11,12 +11,18 @@
 #include <vector>
 
 // A format: its description in the file dialog, its extension (without the dot) and the writer,
-// which leaves no partial file and names the file in its error.
+// which leaves no partial file and names the file in its error. `UnoPorPagina`: the writer puts
+// each page of a document of several in a file of its own, named as `ArchivosEscritos` says.
 struct FormatoGuardado {
     QString Nombre;
     QString Extension;
     std::function<bool(const ModeloInforme &, const QString &ruta, QString *error)> Guardar;
+    bool UnoPorPagina = false;
 };
+
+// The files that saving `m` at `ruta` in format `f` writes: `ruta` itself, or for a format of a
+// file per page and a document of several pages "nombre_1.ext", "nombre_2.ext"...
+QStringList ArchivosEscritos(const FormatoGuardado &f, const ModeloInforme &m, const QString &ruta);
 
 // Every format in the order the file dialog lists them, PDF first.
 std::vector<FormatoGuardado> FormatosDocumento();

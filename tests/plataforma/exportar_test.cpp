@@ -48,7 +48,7 @@ ElementoPagina Texto(int x, int y, std::vector<std::string> lineas)
     return e;
 }
 
-TEST(HojaExportada, FilaPorLineaYColumnaPorIzquierdaEnTodoElDocumento)
+TEST(HojaExportada, FilaPorArribaYColumnaPorIzquierdaEnTodoElDocumento)
 {
     ModeloInforme m;
     m.Paginas.resize(2);
@@ -62,7 +62,7 @@ TEST(HojaExportada, FilaPorLineaYColumnaPorIzquierdaEnTodoElDocumento)
     m.Paginas[1].Elementos.insert(m.Paginas[1].Elementos.begin(), caja);
 
     const HojaExportada h = HojaDeModelo(m);
-    EXPECT_EQ(h.Filas, 4);
+    EXPECT_EQ(h.Filas, 3);
     EXPECT_EQ(h.Columnas, 3);   // 10, 30, 50
     struct Esperada {
         int fila, columna;
@@ -70,8 +70,9 @@ TEST(HojaExportada, FilaPorLineaYColumnaPorIzquierdaEnTodoElDocumento)
         bool numero;
         int relleno;
     };
-    const Esperada esperadas[] = {{0, 0, "a1", false, -1}, {0, 2, "b", false, -1}, {1, 0, "a2", false, -1},
-                                  {2, 1, "5", true, -1},   {3, 0, "x y", false, 0x0000FF}};
+    // The memo's lines stay in its one cell.
+    const Esperada esperadas[] = {{0, 0, "a1\na2", false, -1}, {0, 2, "b", false, -1},
+                                  {1, 1, "5", true, -1},        {2, 0, "x y", false, 0x0000FF}};
     ASSERT_EQ(h.Celdas.size(), std::size(esperadas));
     for (std::size_t i = 0; i < h.Celdas.size(); ++i) {
         const CeldaHoja &c = h.Celdas[i];
@@ -80,6 +81,69 @@ TEST(HojaExportada, FilaPorLineaYColumnaPorIzquierdaEnTodoElDocumento)
         EXPECT_EQ(c.Texto, esperadas[i].texto) << i;
         EXPECT_EQ(c.EsNumero, esperadas[i].numero) << i;
         EXPECT_EQ(c.Relleno, esperadas[i].relleno) << i;
+    }
+}
+
+ElementoPagina TextoEnBanda(int x, int y, int ancho, TipoBanda banda, std::vector<std::string> lineas)
+{
+    ElementoPagina e = Texto(x, y, std::move(lineas));
+    e.Ancho = ancho;
+    e.Alto = e.AltoLinea * static_cast<int>(e.Lineas.size());
+    e.Banda = banda;
+    return e;
+}
+
+// The cells of a sheet as "row,column=text", texts of numbers marked "#".
+std::vector<std::string> CeldasLeidas(const HojaExportada &h)
+{
+    std::vector<std::string> r;
+    for (const CeldaHoja &c : h.Celdas)
+        r.push_back(std::to_string(c.Fila) + "," + std::to_string(c.Columna) + "=" + (c.EsNumero ? "#" : "") + c.Texto);
+    return r;
+}
+
+TEST(HojaExportada, CadaValorQuedaBajoSuTituloComoSeVe)
+{
+    const auto C = TipoBanda::CabeceraPagina, D = TipoBanda::Detalle, S = TipoBanda::SubDetalle;
+    const struct {
+        const char *caso;
+        std::vector<ElementoPagina> elementos;
+        std::vector<std::string> celdas;
+    } casos[] = {
+        {"a value a pixel or two off its title, either side",
+         {TextoEnBanda(40, 0, 40, C, {"Asig."}), TextoEnBanda(90, 0, 40, C, {"Dia (Hora)"}),
+          TextoEnBanda(41, 20, 40, D, {"MAT"}), TextoEnBanda(88, 20, 90, D, {"Lunes (1)"})},
+         {"0,0=Asig.", "0,1=Dia (Hora)", "1,0=MAT", "1,1=Lunes (1)"}},
+        {"a title on two lines in one cell, its value under it",
+         {TextoEnBanda(0, 0, 40, C, {"Prof."}), TextoEnBanda(50, 0, 40, C, {"Prof.", "Reasig"}),
+          TextoEnBanda(51, 30, 40, D, {"EVA"})},
+         {"0,0=Prof.", "0,1=Prof.\nReasig", "1,1=EVA"}},
+        {"numbers as they read; other texts of digits stay texts",
+         {TextoEnBanda(0, 0, 40, C, {"Horas"}), TextoEnBanda(0, 20, 40, D, {"1.0"}),
+          TextoEnBanda(0, 40, 40, D, {"007"}), TextoEnBanda(0, 60, 40, D, {"2,5"}),
+          TextoEnBanda(0, 80, 40, D, {"3.5"}), TextoEnBanda(0, 100, 40, D, {"-4"})},
+         {"0,0=Horas", "1,0=1.0", "2,0=007", "3,0=2,5", "4,0=#3.5", "5,0=#-4"}},
+        {"a heading over the titles keeps them apart; the date over a title takes its column",
+         {TextoEnBanda(0, 0, 300, C, {"Lista de profesores"}), TextoEnBanda(118, 0, 60, C, {"15/12/2026"}),
+          TextoEnBanda(2, 20, 30, D, {"ANA"}), TextoEnBanda(3, 40, 30, D, {"N\xBA"}),
+          TextoEnBanda(40, 40, 70, D, {"Asig."}), TextoEnBanda(120, 40, 30, D, {"Grupo"}),
+          TextoEnBanda(1, 60, 30, S, {"1"}), TextoEnBanda(39, 60, 70, S, {"Matem\xE1ticas"}),
+          TextoEnBanda(119, 60, 30, S, {"1A"})},
+         {"0,0=Lista de profesores", "0,3=15/12/2026", "1,0=ANA", "2,1=N\xBA", "2,2=Asig.", "2,3=Grupo",
+          "3,1=#1", "3,2=Matem\xE1ticas", "3,3=1A"}},
+        {"a timetable: the texts of a cell under its hour share its cell, the name on the row of "
+         "the cell's first line",
+         {TextoEnBanda(40, 0, 200, C, {"Lunes"}), TextoEnBanda(40, 20, 96, C, {"1"}),
+          TextoEnBanda(140, 20, 96, C, {"2"}), TextoEnBanda(0, 40, 30, D, {"1A"}),
+          TextoEnBanda(47, 46, 40, D, {"MAT"}), TextoEnBanda(91, 46, 40, D, {"ANA"}),
+          TextoEnBanda(147, 46, 40, D, {"LEN"}), TextoEnBanda(147, 70, 40, D, {"AU1"})},
+         {"0,1=Lunes", "1,1=#1", "1,2=#2", "2,0=1A", "2,1=MAT ANA", "2,2=LEN", "3,2=AU1"}},
+    };
+    for (const auto &c : casos) {
+        ModeloInforme m;
+        m.Paginas.resize(1);
+        m.Paginas[0].Elementos = c.elementos;
+        EXPECT_EQ(CeldasLeidas(HojaDeModelo(m)), c.celdas) << c.caso;
     }
 }
 

@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -523,6 +525,75 @@ TEST_F(Exportar, GuardarOfreceCadaFormatoConSuDescripcionYExtension)
     QFile f(Ruta("desde_vista.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Asignaturas"));
+}
+
+// The rows of a saved CSV or xlsx file as JSON, each cell as its reader gives it back.
+const char *LeerFilasDeHoja = R"(
+import csv, json, sys
+ruta = sys.argv[1]
+if ruta.endswith('.csv'):
+    with open(ruta, newline='', encoding='utf-8') as f:
+        filas = [fila for fila in csv.reader(f)]
+else:
+    import openpyxl
+    filas = [['' if v is None else v if isinstance(v, str) else repr(v) for v in fila]
+             for fila in openpyxl.load_workbook(ruta).active.iter_rows(values_only=True)]
+print(json.dumps(filas, ensure_ascii=False))
+)";
+
+// A timetable saved as CSV and xlsx: what a cell shows lies under its hour and its day, on the
+// row of its group.
+TEST_F(Exportar, CadaCeldaDelHorarioQuedaBajoSuHora)
+{
+    // MAT of 1A on Monday at 1, LEN of 1A on Tuesday at 3.
+    ASSERT_EQ(ColocarAnillo(Anillo({{MAT1A, 1}}), Celda(0, 0)), 1);
+    ASSERT_EQ(ColocarAnillo(Anillo({{LEN1A, 1}}), Celda(1, 2)), 1);
+    form_ = std::make_unique<TFormHorarios>(medidor_);
+    TSeleccionImpresion sel;
+    sel.Papel.Ancho = 297;   // A4 lying, 10 mm margins
+    sel.Papel.Alto = 210;
+    sel.Papel.MargenIzq = sel.Papel.MargenDer = sel.Papel.MargenSup = sel.Papel.MargenInf = 10;
+    form_->Seleccion = sel;
+    form_->FormCreate();
+    form_->ElegirVista(VistaGrupos);
+    NumFilasVista = CuentaRecursos(form_->Recursos);
+    for (int i = 0; i < NumFilasVista; ++i) FilasVista[i] = i;
+    form_->Construir(*form_->ConfVista);
+    const ModeloInforme m = form_->QR.Preparar();
+    ASSERT_FALSE(m.Paginas.empty());
+    for (const char *ext : {"csv", "xlsx"}) {
+        SCOPED_TRACE(ext);
+        const QString ruta = Ruta(std::string("horario.") + ext);
+        QString error;
+        ASSERT_TRUE(Registrado(QString::fromLatin1(ext)).Guardar(m, ruta, &error)) << error.toStdString();
+        const Salida s = Python(LeerFilasDeHoja, {ruta});
+        ASSERT_EQ(s.Codigo, 0) << s.Texto;
+        std::vector<QStringList> filas;
+        for (const QJsonValue &f : QJsonDocument::fromJson(QByteArray::fromStdString(s.Texto)).array()) {
+            QStringList celdas;
+            for (const QJsonValue &c : f.toArray()) celdas << c.toString();
+            filas.push_back(celdas);
+        }
+        QString volcado;
+        for (const QStringList &fl : filas) volcado += u'[' + fl.join(u'|') + QStringLiteral("]\n");
+        SCOPED_TRACE(volcado.toStdString());
+        // The cell of the day's `vez`-th title `hora` on the first page's row of 1A.
+        auto bajo = [&filas](const QString &dia, const QString &hora, int vez) -> QString {
+            std::size_t fd = 0;
+            while (fd < filas.size() && !filas[fd].contains(dia)) ++fd;
+            if (fd + 1 >= filas.size()) return QStringLiteral("(no day)");
+            const qsizetype cd = filas[fd].indexOf(dia);
+            qsizetype c = -1;
+            for (int v = 0; v <= vez; ++v) c = filas[fd + 1].indexOf(hora, c + 1);
+            if (c < 0 || (hora == QLatin1String("1") && c != cd)) return QStringLiteral("(hour not under its day)");
+            for (std::size_t f = fd + 2; f < filas.size(); ++f)
+                if (filas[f].value(0) == QLatin1String("1A")) return filas[f].value(c);
+            return QStringLiteral("(no row)");
+        };
+        EXPECT_EQ(bajo(QStringLiteral("Lunes"), QStringLiteral("1"), 0), QStringLiteral("MAT ANA"));
+        EXPECT_EQ(bajo(QStringLiteral("Lunes"), QStringLiteral("2"), 0), QString());
+        EXPECT_EQ(bajo(QStringLiteral("Martes"), QStringLiteral("3"), 1), QStringLiteral("LEN LUIS"));
+    }
 }
 
 } // namespace

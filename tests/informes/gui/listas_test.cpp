@@ -13,6 +13,7 @@
 #include "comun/gui/poppler.h"
 #include "informes/tablas_escuela.h"
 #include "comun/escuela_puesta.h"
+#include "plataforma/gui/exportadores.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/gui/textoqt.h"
 #include "soluciones/informessesiones.h"
@@ -20,6 +21,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -28,8 +32,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -510,6 +516,168 @@ TEST_P(TitulosListas, CadaTituloSeLeeEnteroYAparte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Listas, TitulosListas, ::testing::ValuesIn(CasosPorTamano()),
+                         [](const ::testing::TestParamInfo<std::pair<CasoTitulos, int>> &i) {
+                             return std::string(i.param.first.nombre) + "_" + std::to_string(i.param.second);
+                         });
+
+} // namespace
+
+// --- Lists saved as spreadsheets -------------------------------------------------------------
+
+namespace {
+
+// The rows of a saved CSV or xlsx file as JSON, each cell as its reader gives it back: text as
+// it is, a number in its shortest form ("1" for 1.0).
+const char *LeerFilasGuardadas = R"(
+import csv, json, sys
+ruta = sys.argv[1]
+filas = []
+if ruta.endswith('.csv'):
+    with open(ruta, newline='', encoding='utf-8') as f:
+        filas = [fila for fila in csv.reader(f)]
+else:
+    import openpyxl
+    for fila in openpyxl.load_workbook(ruta).active.iter_rows(values_only=True):
+        filas.append(['' if v is None else v if isinstance(v, str) else repr(v) for v in fila])
+print(json.dumps(filas, ensure_ascii=False))
+)";
+
+std::vector<QStringList> FilasGuardadas(const QString &ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(LeerFilasGuardadas), ruta});
+    p.waitForFinished(60000);
+    const QByteArray salida = p.readAllStandardOutput();
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::vector<QStringList> filas;
+    for (const QJsonValue &f : QJsonDocument::fromJson(salida).array()) {
+        QStringList celdas;
+        for (const QJsonValue &c : f.toArray()) celdas << c.toString();
+        filas.push_back(celdas);
+    }
+    return filas;
+}
+
+QString UnaCelda(const ElementoPagina &e)
+{
+    QStringList l;
+    for (const std::string &s : e.Lineas) l << DeCp1252(s).trimmed();
+    return l.join(u'\n');
+}
+
+// A column title as the page shows it, which of the titles of that text it is (from the left),
+// and the value printed under it.
+struct TituloYValor {
+    QString titulo;
+    int vez = 0;
+    QString valor;
+};
+
+// The column titles of the list's first page, each with the text printed under it on the first
+// row of values: the text whose box lies most under the title's.
+std::vector<TituloYValor> TitulosYValores(const ModeloInforme &m, const char *banda)
+{
+    const std::vector<ElementoPagina> &el = m.Paginas.front().Elementos;
+    auto texto = [](const ElementoPagina &e) { return e.Tipo != TipoElemento::Figura && !UnaCelda(e).isEmpty(); };
+    int arribaTitulos = -1;
+    for (const ElementoPagina &e : el)
+        if (texto(e) && e.NombreBanda == banda) arribaTitulos = std::max(arribaTitulos, e.Y);
+    int arribaValores = INT_MAX;
+    for (const ElementoPagina &e : el)
+        if (texto(e) && e.NombreBanda != banda && e.Y > arribaTitulos) arribaValores = std::min(arribaValores, e.Y);
+    auto solape = [](const ElementoPagina &a, const ElementoPagina &b) {
+        return std::min(a.X + a.Ancho, b.X + b.Ancho) - std::max(a.X, b.X);
+    };
+    std::vector<const ElementoPagina *> titulos;
+    for (const ElementoPagina &t : el)
+        if (texto(t) && t.NombreBanda == banda && t.Y == arribaTitulos) titulos.push_back(&t);
+    std::stable_sort(titulos.begin(), titulos.end(), [](auto *a, auto *b) { return a->X < b->X; });
+    std::vector<TituloYValor> r;
+    std::map<QString, int> veces;
+    for (const ElementoPagina *t : titulos) {
+        const int vez = veces[UnaCelda(*t)]++;
+        const ElementoPagina *mejor = nullptr;
+        for (const ElementoPagina &v : el)
+            if (texto(v) && v.Y == arribaValores && solape(*t, v) > 0 && (!mejor || solape(*t, v) > solape(*t, *mejor)))
+                mejor = &v;
+        if (mejor) r.push_back({UnaCelda(*t), vez, UnaCelda(*mejor)});
+    }
+    return r;
+}
+
+class ListasGuardadas : public TitulosListas {};
+
+// Every list saved as CSV and as xlsx and read back: each title whole in one cell, the value
+// printed under it in the same column of the next row, as the page shows it.
+TEST_P(ListasGuardadas, CadaValorQuedaBajoSuTituloComoSeVe)
+{
+    const auto &[caso, tamano] = GetParam();
+    {
+        // A session of one hour written "1.0" and a teacher reassigned in the "Sin colocar" report.
+        TTabla &r = dm_->TablaSinColocar;
+        r.First();
+        r.Edit();
+        r.FieldByName("SESION")->SetAsString("1.0");
+        r.FieldByName("PROFR")->SetAsString("EVA");
+        r.FieldByName("CON")->SetAsString("007");
+        r.Post();
+    }
+    FuenteInforme fuente = Rejilla();
+    fuente.Size = tamano;
+    const ListaHecha lista = caso.hacer(medidor_, fuente, carpeta_.Ruta());
+    const ModeloInforme m = lista.informe->Preparar();
+    ASSERT_FALSE(m.Paginas.empty());
+    const std::vector<TituloYValor> pares = TitulosYValores(m, caso.banda);
+    ASSERT_GE(pares.size(), 1u);
+    const std::vector<FormatoGuardado> formatos = FormatosDocumento();
+    for (const char *ext : {"csv", "xlsx"}) {
+        SCOPED_TRACE(ext);
+        const QString ruta = QString::fromStdString(carpeta_.Ruta() + "/lista.") + QLatin1String(ext);
+        QString error;
+        const FormatoGuardado *f = nullptr;
+        for (const FormatoGuardado &g : formatos)
+            if (g.Extension == QLatin1String(ext)) f = &g;
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->Guardar(m, ruta, &error)) << error.toStdString();
+        const std::vector<QStringList> filas = FilasGuardadas(ruta);
+        QString volcado;
+        for (const QStringList &fl : filas) volcado += u'[' + fl.join(QStringLiteral("|")) + QStringLiteral("]\n");
+        // The row of the titles: the first that holds the first title.
+        std::size_t ft = 0;
+        while (ft < filas.size() && !filas[ft].contains(pares.front().titulo)) ++ft;
+        ASSERT_LT(ft + 1, filas.size()) << "\"" << pares.front().titulo.toStdString() << "\" not found in\n"
+                                        << volcado.toStdString();
+        for (const TituloYValor &p : pares) {
+            qsizetype c = -1;
+            for (int v = 0; v <= p.vez; ++v) c = filas[ft].indexOf(p.titulo, c + 1);
+            EXPECT_GE(c, 0) << "title \"" << p.titulo.toStdString() << "\" not whole in one cell of\n"
+                            << volcado.toStdString();
+            if (c < 0) continue;
+            EXPECT_EQ(filas[ft + 1].value(c), p.valor) << "under \"" << p.titulo.toStdString() << "\" in\n"
+                                                       << volcado.toStdString();
+        }
+    }
+}
+
+// The cross table with a teacher in one cell, so that a value lies under a title.
+class CuadroConUnProfesor : public CuadroGruposAsig {
+public:
+    int SesionDeCeldaPGA(int fila, int col) const override { return fila == 1 && col == 1 ? 1 : NINGUNO; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Listas, ListasGuardadas, ::testing::ValuesIn([] {
+                             std::vector<std::pair<CasoTitulos, int>> r;
+                             for (CasoTitulos c : CasosTitulos()) {
+                                 if (std::string_view(c.nombre) == "Cuadro")
+                                     c.hacer = [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+                                         static const CuadroConUnProfesor cuadro;
+                                         return Hecha(std::make_shared<TFormListasc>(m, cuadro, Aceptar(), f));
+                                     };
+                                 for (int t : {8, 12})
+                                     if (c.rejilla || t == 8) r.emplace_back(c, t);
+                             }
+                             return r;
+                         }()),
                          [](const ::testing::TestParamInfo<std::pair<CasoTitulos, int>> &i) {
                              return std::string(i.param.first.nombre) + "_" + std::to_string(i.param.second);
                          });
