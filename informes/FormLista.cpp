@@ -126,3 +126,71 @@ void TFormLista::Ajustar(TEtiquetaInforme &e, int left, int top, int ancho) cons
     e.Height = H;
     e.WordWrap = false;
 }
+
+void TFormLista::RepartirColumnas(int sangria)
+{
+    const int fin = QR.Page.AnchoBanda();
+    if (columnas_.empty() || x <= fin) return;
+    const int inicio = columnas_.front().titulo->Left;
+    if (sangria < 0) sangria = 2 * W;
+    int linea = 0, izquierda = inicio;
+    for (ColumnaPuesta &c : columnas_) {
+        const int comienzo = linea == 0 ? inicio : inicio + sangria;
+        int ancho = c.titulo->Width;
+        if (izquierda > comienzo && izquierda + ancho > fin) {
+            ++linea;
+            izquierda = inicio + sangria;
+        }
+        const int cabe = fin - izquierda;
+        if (ancho > cabe) {
+            // Wider than a whole line: it takes the line and its value wraps inside it.
+            ancho = cabe;
+            c.partida = true;
+            c.dato->WordWrap = true;
+        }
+        c.linea = linea;
+        c.titulo->Left = c.dato->Left = izquierda;
+        c.titulo->Width = c.dato->Width = ancho;
+        izquierda += ancho;
+    }
+    lineasPorFila_ = linea + 1;
+    const int paso = H + 2;
+    const int arribaTitulos = BandaTitulo->Height - H - 2;
+    BandaTitulo->Height += linea * paso;
+    BandaDetalle->Height += linea * paso + H / 2;   // rows of several lines stand apart
+    altoFila_ = BandaDetalle->Height;
+    for (ColumnaPuesta &c : columnas_) {
+        c.titulo->Top = arribaTitulos + c.linea * paso;
+        c.dato->Top = 2 + c.linea * paso;
+    }
+    x = columnas_.back().titulo->Left + columnas_.back().titulo->Width;
+    if (std::none_of(columnas_.begin(), columnas_.end(), [](const ColumnaPuesta &c) { return c.partida; })) return;
+    auto previo = BandaDetalle->BeforePrint;
+    BandaDetalle->BeforePrint = [this, previo](TBanda &b, bool &imprimir) {
+        if (previo) previo(b, imprimir);
+        AjustarFila();
+    };
+}
+
+void TFormLista::AjustarFila()
+{
+    const int paso = H + 2;
+    ContextoImpresion ctx;
+    ctx.Informe = &QR;
+    int crecido = 0;
+    for (int l = 0; l < lineasPorFila_; ++l) {
+        int alto = H;
+        for (ColumnaPuesta &c : columnas_) {
+            if (c.linea != l) continue;
+            c.dato->Top = 2 + l * paso + crecido;
+            if (!c.partida) continue;
+            std::vector<ElementoPagina> e;
+            c.dato->Height = 0;
+            c.dato->Componer(ctx, QR.Medidor(), 0, 0, e);
+            c.dato->Height = e.empty() ? H : std::max(H, e.front().Alto);
+            alto = std::max(alto, c.dato->Height);
+        }
+        crecido += alto - H;
+    }
+    BandaDetalle->Height = altoFila_ + crecido;
+}
