@@ -131,37 +131,66 @@ void TFormLista::RepartirColumnas(int sangria)
 {
     const int fin = QR.Page.AnchoBanda();
     if (columnas_.empty() || x <= fin) return;
-    const int inicio = columnas_.front().titulo->Left;
-    if (sangria < 0) sangria = 2 * W;
-    int linea = 0, izquierda = inicio;
-    for (ColumnaPuesta &c : columnas_) {
-        const int comienzo = linea == 0 ? inicio : inicio + sangria;
-        int ancho = c.titulo->Width;
-        if (izquierda > comienzo && izquierda + ancho > fin) {
-            ++linea;
-            izquierda = inicio + sangria;
-        }
-        const int cabe = fin - izquierda;
-        if (ancho > cabe) {
-            // Wider than a whole line: it takes the line and its value wraps inside it.
-            ancho = cabe;
-            c.partida = true;
-            c.dato->WordWrap = true;
-        }
-        c.linea = linea;
-        c.titulo->Left = c.dato->Left = izquierda;
-        c.titulo->Width = c.dato->Width = ancho;
-        izquierda += ancho;
-    }
-    lineasPorFila_ = linea + 1;
-    const int paso = H + 2;
+    const auto px = [](double mm) { return static_cast<int>(MmAPixeles(mm) + 0.5); };
+    const int altoPagina = px(QR.Page.LargoEfectivo()) - px(QR.Page.TopMargin) - px(QR.Page.BottomMargin);
     const int arribaTitulos = BandaTitulo->Height - H - 2;
-    BandaTitulo->Height += linea * paso;
-    BandaDetalle->Height += linea * paso + H / 2;   // rows of several lines stand apart
+    const int altoDetalle = BandaDetalle->Height;
+    int inicio = columnas_.front().titulo->Left;
+    std::vector<int> naturales;
+    for (const ColumnaPuesta &c : columnas_) naturales.push_back(c.titulo->Width);
+    for (;;) {
+        const int entrada = sangria < 0 ? 2 * W : sangria;
+        int linea = 0, izquierda = inicio;
+        for (std::size_t i = 0; i < columnas_.size(); ++i) {
+            ColumnaPuesta &c = columnas_[i];
+            int ancho = naturales[i];
+            if (izquierda > (linea == 0 ? inicio : inicio + entrada) && izquierda + ancho > fin) {
+                ++linea;
+                izquierda = inicio + entrada;
+            }
+            // Wider than a whole line: it takes the line and its value wraps inside it.
+            c.partida = ancho > fin - izquierda;
+            if (c.partida) ancho = fin - izquierda;
+            c.linea = linea;
+            c.titulo->Left = c.dato->Left = izquierda;
+            c.titulo->Width = c.dato->Width = ancho;
+            izquierda += ancho;
+        }
+        lineasPorFila_ = linea + 1;
+        // In a font so large that the titles and one row do not fit a page, the list prints in a
+        // smaller one, down to 8 points.
+        const int alto = arribaTitulos + lineasPorFila_ * (H + 2) + altoDetalle + linea * (H + 2) + H / 2;
+        if (alto <= altoPagina || QR.Font.Size <= 8) break;
+        const int anterior = W;
+        FuenteInforme f = QR.Font;
+        f.Size = std::max(8, f.Size - std::max(1, f.Size / 6));
+        QR.Font = f;
+        H = QR.AltoTexto(f);
+        W = QR.AnchoTexto(f, "O");
+        const auto escalar = [&](int v) { return v * W / std::max(1, anterior); };
+        inicio = escalar(inicio);
+        for (std::size_t i = 0; i < columnas_.size(); ++i) {
+            ColumnaPuesta &c = columnas_[i];
+            naturales[i] = std::max(escalar(naturales[i]), QR.AnchoTexto(f, c.titulo->Caption) + SeparacionTitulos);
+            c.titulo->Font = f;
+        }
+        for (const auto &p : BandaDetalle->Imprimibles())
+            if (auto *e = dynamic_cast<TEtiquetaInforme *>(p.get())) {
+                e->Font = f;
+                e->Left = escalar(e->Left);
+                e->Width = escalar(e->Width);
+            }
+    }
+    const int paso = H + 2;
+    BandaTitulo->Height = arribaTitulos + lineasPorFila_ * paso;
+    BandaDetalle->Height = altoDetalle + (lineasPorFila_ - 1) * paso + H / 2;   // rows stand apart
     altoFila_ = BandaDetalle->Height;
+    for (const auto &p : BandaDetalle->Imprimibles()) p->Height = H;
     for (ColumnaPuesta &c : columnas_) {
         c.titulo->Top = arribaTitulos + c.linea * paso;
+        c.titulo->Height = H;
         c.dato->Top = 2 + c.linea * paso;
+        c.dato->WordWrap = c.partida;
     }
     x = columnas_.back().titulo->Left + columnas_.back().titulo->Width;
     if (std::none_of(columnas_.begin(), columnas_.end(), [](const ColumnaPuesta &c) { return c.partida; })) return;

@@ -107,7 +107,9 @@ protected:
     // the titles stand in as many lines over the values as the row takes, so each value keeps its
     // title right above it. A row's lines print together on one page, with half a line between
     // rows. A column wider than a whole line is narrowed to the line and its value wraps inside
-    // it, the row growing to hold every line of it. A list that fits is left as it was placed.
+    // it, the row growing to hold every line of it. In a font so large that the titles and one
+    // row would not fit a page, the columns print in a smaller font (not under 8 points) that
+    // lets them. A list that fits across the page is left as it was placed.
     void RepartirColumnas(int sangria = -1);
 
 private:

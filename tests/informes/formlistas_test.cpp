@@ -320,4 +320,32 @@ TEST_F(FormListasPrueba, UnTextoMasAnchoQueLaLineaSeParteYLaFilaCrece)
     EXPECT_LT(filas[2]->Y - filas[1]->Y, filas[1]->Y - filas[0]->Y) << "the short row does not keep the long one's height";
 }
 
+// In a font so large that even line after line the titles and one row would not fit a page, the
+// list prints in a smaller font that lets them, every column still between the margins; a list
+// that fits keeps the grid font.
+TEST_F(FormListasPrueba, EnUnaFuenteEnormeLaListaSeImprimeMasPequenaYEntera)
+{
+    FuenteInforme enorme = Rejilla();
+    enorme.Size = 72;
+    TFormListas f(medidor_, FuenteLista::Asig, TablaDe(FuenteLista::Asig), Respuesta(true), enorme);
+    EXPECT_LT(f.QR.Font.Size, 72);
+    EXPECT_GE(f.QR.Font.Size, 8);
+    EXPECT_EQ(f.H, medidor_.Alto(f.QR.Font));
+    const ModeloInforme m = f.QR.Preparar();
+    ASSERT_FALSE(m.Vacio());
+    EXPECT_EQ(m.Recortada, "") << "a band is cut at the page's foot";
+    const int derecha = static_cast<int>(MmAPixeles(10) + 0.5) + f.QR.Page.AnchoBanda();
+    for (const ElementoPagina &e : m.Paginas[0].Elementos) {
+        if (e.NombreBanda == "BandaTitulo" && e.NombreImprimible.empty()) EXPECT_EQ(e.Fuente, f.QR.Font);
+        EXPECT_LE(e.X + e.Ancho, derecha) << e.Lineas.front();
+        for (const std::string &l : e.Lineas) EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << l;
+    }
+
+    FuenteInforme grande = Rejilla();
+    grande.Size = 14;
+    TFormListas cabe(medidor_, FuenteLista::Asig, TablaDe(FuenteLista::Asig), Respuesta(true, 1, 1), grande);
+    EXPECT_EQ(cabe.QR.Font.Size, 14);
+    EXPECT_EQ(cabe.LineasPorFila(), 1);
+}
+
 } // namespace
