@@ -126,3 +126,100 @@ void TFormLista::Ajustar(TEtiquetaInforme &e, int left, int top, int ancho) cons
     e.Height = H;
     e.WordWrap = false;
 }
+
+void TFormLista::RepartirColumnas(int sangria)
+{
+    const int fin = QR.Page.AnchoBanda();
+    if (columnas_.empty() || x <= fin) return;
+    const auto px = [](double mm) { return static_cast<int>(MmAPixeles(mm) + 0.5); };
+    const int altoPagina = px(QR.Page.LargoEfectivo()) - px(QR.Page.TopMargin) - px(QR.Page.BottomMargin);
+    const int arribaTitulos = BandaTitulo->Height - H - 2;
+    const int altoDetalle = BandaDetalle->Height;
+    int inicio = columnas_.front().titulo->Left;
+    std::vector<int> naturales;
+    for (const ColumnaPuesta &c : columnas_) naturales.push_back(c.titulo->Width);
+    for (;;) {
+        const int entrada = sangria < 0 ? 2 * W : sangria;
+        int linea = 0, izquierda = inicio;
+        for (std::size_t i = 0; i < columnas_.size(); ++i) {
+            ColumnaPuesta &c = columnas_[i];
+            int ancho = naturales[i];
+            if (izquierda > (linea == 0 ? inicio : inicio + entrada) && izquierda + ancho > fin) {
+                ++linea;
+                izquierda = inicio + entrada;
+            }
+            // Wider than a whole line: it takes the line and its value wraps inside it.
+            c.partida = ancho > fin - izquierda;
+            if (c.partida) ancho = fin - izquierda;
+            c.linea = linea;
+            c.titulo->Left = c.dato->Left = izquierda;
+            c.titulo->Width = c.dato->Width = ancho;
+            izquierda += ancho;
+        }
+        lineasPorFila_ = linea + 1;
+        // In a font so large that the titles and one row do not fit a page, the list prints in a
+        // smaller one, down to 8 points.
+        const int alto = arribaTitulos + lineasPorFila_ * (H + 2) + altoDetalle + linea * (H + 2) + H / 2;
+        if (alto <= altoPagina || QR.Font.Size <= 8) break;
+        const int anterior = W;
+        FuenteInforme f = QR.Font;
+        f.Size = std::max(8, f.Size - std::max(1, f.Size / 6));
+        QR.Font = f;
+        H = QR.AltoTexto(f);
+        W = QR.AnchoTexto(f, "O");
+        const auto escalar = [&](int v) { return v * W / std::max(1, anterior); };
+        inicio = escalar(inicio);
+        for (std::size_t i = 0; i < columnas_.size(); ++i) {
+            ColumnaPuesta &c = columnas_[i];
+            naturales[i] = std::max(escalar(naturales[i]), QR.AnchoTexto(f, c.titulo->Caption) + SeparacionTitulos);
+            c.titulo->Font = f;
+        }
+        for (const auto &p : BandaDetalle->Imprimibles())
+            if (auto *e = dynamic_cast<TEtiquetaInforme *>(p.get())) {
+                e->Font = f;
+                e->Left = escalar(e->Left);
+                e->Width = escalar(e->Width);
+            }
+    }
+    const int paso = H + 2;
+    BandaTitulo->Height = arribaTitulos + lineasPorFila_ * paso;
+    BandaDetalle->Height = altoDetalle + (lineasPorFila_ - 1) * paso + H / 2;   // rows stand apart
+    altoFila_ = BandaDetalle->Height;
+    for (const auto &p : BandaDetalle->Imprimibles()) p->Height = H;
+    for (ColumnaPuesta &c : columnas_) {
+        c.titulo->Top = arribaTitulos + c.linea * paso;
+        c.titulo->Height = H;
+        c.dato->Top = 2 + c.linea * paso;
+        c.dato->WordWrap = c.partida;
+    }
+    x = columnas_.back().titulo->Left + columnas_.back().titulo->Width;
+    if (std::none_of(columnas_.begin(), columnas_.end(), [](const ColumnaPuesta &c) { return c.partida; })) return;
+    auto previo = BandaDetalle->BeforePrint;
+    BandaDetalle->BeforePrint = [this, previo](TBanda &b, bool &imprimir) {
+        if (previo) previo(b, imprimir);
+        AjustarFila();
+    };
+}
+
+void TFormLista::AjustarFila()
+{
+    const int paso = H + 2;
+    ContextoImpresion ctx;
+    ctx.Informe = &QR;
+    int crecido = 0;
+    for (int l = 0; l < lineasPorFila_; ++l) {
+        int alto = H;
+        for (ColumnaPuesta &c : columnas_) {
+            if (c.linea != l) continue;
+            c.dato->Top = 2 + l * paso + crecido;
+            if (!c.partida) continue;
+            std::vector<ElementoPagina> e;
+            c.dato->Height = 0;
+            c.dato->Componer(ctx, QR.Medidor(), 0, 0, e);
+            c.dato->Height = e.empty() ? H : std::max(H, e.front().Alto);
+            alto = std::max(alto, c.dato->Height);
+        }
+        crecido += alto - H;
+    }
+    BandaDetalle->Height = altoFila_ + crecido;
+}

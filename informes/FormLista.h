@@ -62,6 +62,9 @@ std::string SinPrimeraTilde(std::string titulo);
 // The common layout of the lists built at run time: the report, its page header `BandaTitulo` (75
 // pixels) with `LabelTitulo`, `LabelCentro`, `QRSysData1` and `QRLabel7`, and the detail band
 // `BandaDetalle` (20 pixels). The header labels print in Arial 8 points whatever the report's font.
+//
+// Columns that do not fit across the page are never lost past its edge: the row continues on
+// further lines of its band (see RepartirColumnas).
 class TFormLista {
 public:
     explicit TFormLista(MedidorTexto &medidor);
@@ -80,6 +83,9 @@ public:
     // Height and width of "O" in the report's font (set-up step 4).
     int H = 0, W = 0;
 
+    // The number of lines each row takes (1 when the columns fit across the page).
+    int LineasPorFila() const { return lineasPorFila_; }
+
 protected:
     // Steps 1 to 5: the page set-up, the report in `fuente` (the grid font) measured, the header
     // text; the title is the caller's.
@@ -95,8 +101,30 @@ protected:
     std::pair<TEtiquetaInforme *, T *> ColocarColumna(const std::string &titulo, int ancho, std::string nombre = {});
     int x = 5;
 
+    // Called once all columns stand. When the last one ends past the page's right margin the
+    // columns are dealt into lines: each line takes the columns that fit it whole, in order; the
+    // next line starts under the first column, `sangria` pixels in (two "O" when negative), and
+    // the titles stand in as many lines over the values as the row takes, so each value keeps its
+    // title right above it. A row's lines print together on one page, with half a line between
+    // rows. A column wider than a whole line is narrowed to the line and its value wraps inside
+    // it, the row growing to hold every line of it. In a font so large that the titles and one
+    // row would not fit a page, the columns print in a smaller font (not under 8 points) that
+    // lets them. A list that fits across the page is left as it was placed.
+    void RepartirColumnas(int sangria = -1);
+
 private:
     void Ajustar(TEtiquetaInforme &e, int left, int top, int ancho) const;
+    // Before each row: the lines under a wrapped value move down by as much as it grew.
+    void AjustarFila();
+
+    struct ColumnaPuesta {
+        TEtiquetaInforme *titulo, *dato;
+        int linea = 0;
+        bool partida = false;   // narrowed to the line, its value wrapped
+    };
+    std::vector<ColumnaPuesta> columnas_;
+    int lineasPorFila_ = 1;
+    int altoFila_ = 0;          // the detail band's height before any wrapped value grows it
 };
 
 template <class T>
@@ -109,5 +137,6 @@ std::pair<TEtiquetaInforme *, T *> TFormLista::ColocarColumna(const std::string 
     auto *d = BandaDetalle->Crear<T>(std::move(nombre));
     Ajustar(*d, x, 2, ancho);
     x += t->Width;
+    columnas_.push_back({t, d});
     return {t, d};
 }

@@ -200,6 +200,7 @@ void TFormListas::FormCreate(const PreguntaConfImp &preguntar, const FuenteInfor
             Titulos.push_back(titulo);
             Anchos.push_back(ancho);
         }
+        RepartirColumnas();
         Marca = Tabla->GetBookmark();
     }
     Tabla->DisableControls();

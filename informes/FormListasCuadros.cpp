@@ -58,8 +58,8 @@ TFormListasc::TFormListasc(MedidorTexto &medidor, const CuadroCruzado &cuadro, c
 
     Cabecera = BandaDetalle->Crear<TEtiquetaInforme>("Cabecera");
     LabelVacio(*Cabecera, 0, 2, 4 * W, H);
-    // Every item of the column kind has its column, 4 "O" wide whatever it holds; a wide table
-    // runs past the page as every wide list does.
+    // Every item of the column kind has its column, 4 "O" wide whatever it holds; columns past
+    // the page's width continue on further lines of each row.
     x = 5 * W;
     for (int item : columnas_) {
         auto [titulo, celda] = ColocarColumna<TEtiquetaInforme>(AbrevItemPGA(tc, item), 4 * W);
@@ -69,6 +69,9 @@ TFormListasc::TFormListasc(MedidorTexto &medidor, const CuadroCruzado &cuadro, c
     QR.BeforePrint = [this](TInforme &, bool &imprimir) { QRBeforePrint(imprimir); };
     QR.OnNeedData = [this](TInforme &) { return QRNeedData(); };
     BandaDetalle->BeforePrint = [this](TBanda &, bool &imprimir) { BandaDetalleBeforePrint(imprimir); };
+    // The row's heading stands left of every line: the lines go on under the columns unindented,
+    // each column under the one above it.
+    RepartirColumnas(0);
 }
 
 void TFormListasc::QRBeforePrint(bool &) { Fila = -1; }
@@ -119,6 +122,7 @@ TFormListasb::TFormListasb(MedidorTexto &medidor, const RejillaResumen &rejilla,
     QR.BeforePrint = [this](TInforme &, bool &imprimir) { QRBeforePrint(imprimir); };
     QR.OnNeedData = [this](TInforme &) { return QRNeedData(); };
     BandaDetalle->BeforePrint = [this](TBanda &, bool &imprimir) { BandaDetalleBeforePrint(imprimir); };
+    RepartirColumnas();
 }
 
 void TFormListasb::QRBeforePrint(bool &) { Fila = 0; }

@@ -233,6 +233,7 @@ void TFormListasE::FormCreate(std::string_view informe, const PreguntaConfImp &p
             TitulosColumnas.push_back(titulo);
             Anchos.push_back(ancho);
         }
+        RepartirColumnas();
         Marca = Tabla->GetBookmark();
     }
     Tabla->DisableControls();

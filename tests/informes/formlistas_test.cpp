@@ -111,7 +111,9 @@ TEST_F(FormListasPrueba, CadaFuenteDaSusColumnasYTitulos)
     for (const CasoColumnas &caso : Casos()) {
         SCOPED_TRACE(static_cast<int>(caso.fuente));
         TTabla &t = TablaDe(caso.fuente);
-        TFormListas f(medidor_, caso.fuente, t, Respuesta(true), Rejilla());
+        // On A3 lying every list's columns stand side by side on one line.
+        TFormListas f(medidor_, caso.fuente, t, Respuesta(true, 1, 1), Rejilla());
+        EXPECT_EQ(f.LineasPorFila(), 1);
         std::vector<std::pair<std::string, int>> hechas;
         for (std::size_t i = 0; i < f.Titulos.size(); ++i) hechas.push_back({f.Titulos[i], f.Anchos[i]});
         EXPECT_EQ(hechas, caso.columnas);
@@ -230,6 +232,120 @@ TEST_F(FormListasPrueba, UnaTablaVaciaNoTienePaginasYLaCabeceraLlevaElTitulo)
     const ModeloInforme m = f.QR.Preparar();
     ASSERT_FALSE(m.Vacio());
     EXPECT_EQ(m.Paginas[0].Elementos.front().Lineas.at(0), "Lista de profesores");
+}
+
+// On A4 upright the columns that do not fit continue on further lines of each row: every column
+// stands whole between the margins, the titles in as many lines as the values, each title over
+// its value, a row's lines together; a list that fits keeps one line.
+TEST_F(FormListasPrueba, LasColumnasQueNoCabenSiguenEnOtraLineaDeLaFila)
+{
+    struct Caso {
+        FuenteLista fuente;
+        int lineas;
+    };
+    for (const Caso &caso : {Caso{FuenteLista::NomAsig, 1}, Caso{FuenteLista::Prof, 2}, Caso{FuenteLista::Grup, 1},
+                             Caso{FuenteLista::AsigProf, 2}, Caso{FuenteLista::Asig, 1}}) {
+        SCOPED_TRACE(static_cast<int>(caso.fuente));
+        TFormListas f(medidor_, caso.fuente, TablaDe(caso.fuente), Respuesta(true), Rejilla());
+        EXPECT_EQ(f.LineasPorFila(), caso.lineas);
+        const int fin = f.QR.Page.AnchoBanda(), paso = f.H + 2;
+        std::vector<const TImprimible *> titulos, datos;
+        for (const auto &p : f.BandaTitulo->Imprimibles())
+            if (p->Name.empty()) titulos.push_back(p.get());
+        for (const auto &p : f.BandaDetalle->Imprimibles()) datos.push_back(p.get());
+        ASSERT_EQ(titulos.size(), f.Titulos.size());
+        ASSERT_EQ(datos.size(), titulos.size());
+        const int arriba = titulos.front()->Top;
+        int linea = 0, derecha = 0;
+        for (std::size_t i = 0; i < titulos.size(); ++i) {
+            const TImprimible &t = *titulos[i], &d = *datos[i];
+            SCOPED_TRACE(f.Titulos[i]);
+            EXPECT_LE(t.Left + t.Width, fin);
+            EXPECT_EQ(d.Left, t.Left);
+            EXPECT_EQ(d.Width, t.Width);
+            // Columns run left to right; a new line starts under the first column, indented.
+            const int l = (t.Top - arriba) / paso;
+            EXPECT_EQ(t.Top, arriba + l * paso);
+            EXPECT_EQ(d.Top, 2 + l * paso);
+            if (l == linea) {
+                EXPECT_EQ(t.Left, i == 0 ? 5 : derecha);
+            } else {
+                EXPECT_EQ(l, linea + 1);
+                EXPECT_EQ(t.Left, 5 + 2 * f.W);
+                EXPECT_GT(derecha + t.Width, fin) << "it would have fitted the line before";
+            }
+            linea = l;
+            derecha = t.Left + t.Width;
+        }
+        EXPECT_EQ(linea + 1, caso.lineas);
+        EXPECT_GE(f.BandaTitulo->Height, arriba + caso.lineas * paso);
+        EXPECT_GE(f.BandaDetalle->Height, 2 + caso.lineas * paso);
+    }
+}
+
+// A text wider than a whole line (the incidents' 200 characters) takes the line and wraps inside
+// it, each row growing to hold all its lines; a short one keeps one line.
+TEST_F(FormListasPrueba, UnTextoMasAnchoQueLaLineaSeParteYLaFilaCrece)
+{
+    TTabla &t = TablaDe(FuenteLista::Incidencias);
+    std::string largo;
+    for (int i = 0; i < 25; ++i) largo += (i ? " hueco" : "hueco") + std::to_string(i);   // 189 characters
+    for (const std::string &texto : {largo, std::string("Corta"), largo}) {
+        t.Append();
+        t.FieldByName("TEXTO")->SetAsString(texto);
+        t.Post();
+    }
+    TFormListas f(medidor_, FuenteLista::Incidencias, t, Respuesta(true), Rejilla());
+    const int fin = f.QR.Page.AnchoBanda();
+    const ModeloInforme m = f.QR.Preparar();
+    ASSERT_EQ(m.Paginas.size(), 1u);
+    std::vector<const ElementoPagina *> filas;
+    for (const ElementoPagina &e : m.Paginas[0].Elementos)
+        if (e.NombreBanda == "BandaDetalle") filas.push_back(&e);
+    ASSERT_EQ(filas.size(), 3u);
+    std::string leido;
+    for (const std::string &l : filas[0]->Lineas) {
+        EXPECT_LE(medidor_.Ancho(filas[0]->Fuente, l), filas[0]->Ancho) << l;
+        leido += (leido.empty() ? "" : " ") + l;
+    }
+    EXPECT_EQ(leido, largo);
+    EXPECT_GT(filas[0]->Lineas.size(), 1u);
+    EXPECT_EQ(filas[1]->Lineas, std::vector<std::string>{"Corta"});
+    for (const ElementoPagina *e : filas) {
+        EXPECT_LE(e->X + e->Ancho, static_cast<int>(MmAPixeles(10) + 0.5) + fin);
+        EXPECT_EQ(e->Alto, e->AltoLinea * static_cast<int>(e->Lineas.size())) << "every line of it prints";
+    }
+    EXPECT_GE(filas[1]->Y, filas[0]->Y + filas[0]->Alto);
+    EXPECT_GE(filas[2]->Y, filas[1]->Y + filas[1]->Alto);
+    EXPECT_LT(filas[2]->Y - filas[1]->Y, filas[1]->Y - filas[0]->Y) << "the short row does not keep the long one's height";
+}
+
+// In a font so large that even line after line the titles and one row would not fit a page, the
+// list prints in a smaller font that lets them, every column still between the margins; a list
+// that fits keeps the grid font.
+TEST_F(FormListasPrueba, EnUnaFuenteEnormeLaListaSeImprimeMasPequenaYEntera)
+{
+    FuenteInforme enorme = Rejilla();
+    enorme.Size = 72;
+    TFormListas f(medidor_, FuenteLista::Asig, TablaDe(FuenteLista::Asig), Respuesta(true), enorme);
+    EXPECT_LT(f.QR.Font.Size, 72);
+    EXPECT_GE(f.QR.Font.Size, 8);
+    EXPECT_EQ(f.H, medidor_.Alto(f.QR.Font));
+    const ModeloInforme m = f.QR.Preparar();
+    ASSERT_FALSE(m.Vacio());
+    EXPECT_EQ(m.Recortada, "") << "a band is cut at the page's foot";
+    const int derecha = static_cast<int>(MmAPixeles(10) + 0.5) + f.QR.Page.AnchoBanda();
+    for (const ElementoPagina &e : m.Paginas[0].Elementos) {
+        if (e.NombreBanda == "BandaTitulo" && e.NombreImprimible.empty()) EXPECT_EQ(e.Fuente, f.QR.Font);
+        EXPECT_LE(e.X + e.Ancho, derecha) << e.Lineas.front();
+        for (const std::string &l : e.Lineas) EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << l;
+    }
+
+    FuenteInforme grande = Rejilla();
+    grande.Size = 14;
+    TFormListas cabe(medidor_, FuenteLista::Asig, TablaDe(FuenteLista::Asig), Respuesta(true, 1, 1), grande);
+    EXPECT_EQ(cabe.QR.Font.Size, 14);
+    EXPECT_EQ(cabe.LineasPorFila(), 1);
 }
 
 } // namespace

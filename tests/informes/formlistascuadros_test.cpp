@@ -58,14 +58,16 @@ std::vector<std::string> Textos(const ModeloInforme &m, const std::string &nombr
 }
 
 // Every row of detail texts (left to right), one per detail band.
-std::vector<std::vector<std::string>> Filas(const ModeloInforme &m)
+// The detail rows' texts, a row per top; or, when a row continues on further lines, by
+// `porFila` texts a row.
+std::vector<std::vector<std::string>> Filas(const ModeloInforme &m, std::size_t porFila = 0)
 {
     std::vector<std::vector<std::string>> r;
     int y = -1;
     for (const PaginaInforme &p : m.Paginas)
         for (const ElementoPagina &e : p.Elementos) {
             if (e.NombreBanda != "BandaDetalle") continue;
-            if (e.Y != y) r.emplace_back(), y = e.Y;
+            if (porFila ? r.empty() || r.back().size() == porFila : e.Y != y) r.emplace_back(), y = e.Y;
             r.back().push_back(e.Lineas.empty() ? "" : e.Lineas[0]);
         }
     return r;
@@ -151,7 +153,7 @@ TEST_F(Cuadros, MasDeQuinientasColumnasTienenCadaUnaLaSuya)
     ASSERT_EQ(f.Celdas.size(), 602u);
     EXPECT_EQ(f.TitulosColumnas.back()->Caption, "G599");
     const ModeloInforme m = f.QR.Preparar();
-    EXPECT_EQ(Filas(m)[0].back(), "MAT");
+    EXPECT_EQ(Filas(m, 1 + f.Celdas.size())[0].back(), "MAT");
 }
 
 TEST_F(Cuadros, SinFilasNoHayPaginas)

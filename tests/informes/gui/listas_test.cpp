@@ -7,6 +7,10 @@
 #include "informes/FormListasSesiones.h"
 #include "informes/gui/ConfImp.h"
 
+#include "datos/cruce.h"
+#include "motor/incidencias.h"
+#include "principal/campos.h"
+
 #include "comun/carpeta_datos.h"
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
@@ -27,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -484,14 +490,15 @@ TEST_P(TitulosListas, CadaTituloSeLeeEnteroYAparte)
     ASSERT_FALSE(m.Paginas.empty());
     std::vector<const ElementoPagina *> textos;
     QStringList palabrasTitulos;
+    const ConfPagina &pagina = lista.informe->Page;
+    const int derecha = m.Paginas.front().AnchoPixeles() - static_cast<int>(MmAPixeles(pagina.RightMargin) + 0.5);
     for (const ElementoPagina &e : m.Paginas.front().Elementos) {
         if (e.Tipo == TipoElemento::Figura || e.NombreBanda != caso.banda) continue;
-        // A list wider than the page runs past its edge: what lies there is not printed.
-        const bool enPagina = e.X + e.Ancho <= m.Paginas.front().AnchoPixeles();
+        // Every title lies inside the page's margins, whatever the list's width.
+        EXPECT_LE(e.X + e.Ancho, derecha) << "\"" << e.Lineas.front() << "\" runs past the right margin";
         for (const std::string &l : e.Lineas) {
             EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut";
-            if (enPagina)
-                for (const QString &p : DeCp1252(l).split(u' ', Qt::SkipEmptyParts)) palabrasTitulos << p;
+            for (const QString &p : DeCp1252(l).split(u' ', Qt::SkipEmptyParts)) palabrasTitulos << p;
         }
         EXPECT_LE(e.AltoLinea * static_cast<int>(e.Lineas.size()), e.Alto) << e.Lineas.front();
         for (const ElementoPagina *o : textos) {
@@ -679,6 +686,288 @@ INSTANTIATE_TEST_SUITE_P(Listas, ListasGuardadas, ::testing::ValuesIn([] {
                              return r;
                          }()),
                          [](const ::testing::TestParamInfo<std::pair<CasoTitulos, int>> &i) {
+                             return std::string(i.param.first.nombre) + "_" + std::to_string(i.param.second);
+                         });
+
+} // namespace
+
+// --- Every column of every list on paper ------------------------------------------------------
+
+namespace {
+
+// The words of every page of a PDF, as pdftotext finds them.
+QStringList PalabrasDelPdf(const QString &pdf)
+{
+    const QString html = Poppler("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression palabra(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+    QStringList r;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        QString t = it.next().captured(1);
+        t.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+        t.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        r << t;
+    }
+    return r;
+}
+
+// What the screen shows of a list: its column titles and every value under them (cp1252).
+struct Pantalla {
+    std::vector<std::string> titulos, valores;
+};
+
+// One list print over a generated school, and what the screen shows of it.
+struct CasoEntera {
+    const char *nombre;
+    bool rejilla;       // printed in the grid font (else in its own font, at one size)
+    std::function<ListaHecha(MedidorTexto &, const FuenteInforme &, const std::string &carpeta)> hacer;
+    std::function<Pantalla(const ListaHecha &)> pantalla;
+};
+
+void PrintTo(const CasoEntera &c, std::ostream *o) { *o << c.nombre; }
+
+// The values of every field a list's detail texts print, walked over their table.
+std::vector<std::string> ValoresDeCampos(const TInforme &informe)
+{
+    std::vector<std::string> r;
+    const TBanda *detalle = informe.Banda(TipoBanda::Detalle);
+    for (const auto &p : detalle->Imprimibles()) {
+        const auto *d = dynamic_cast<const TTextoDato *>(p.get());
+        if (!d || !d->DataSet || !d->DataSet->Active()) continue;
+        for (d->DataSet->First(); !d->DataSet->Eof(); d->DataSet->Next())
+            if (const TCampo *c = d->DataSet->FindField(d->DataField)) r.push_back(c->AsString());
+    }
+    return r;
+}
+
+CasoEntera CasoTablaEntera(const char *nombre, FuenteLista fuente, TTabla TDataMod::*tabla)
+{
+    return {nombre, true,
+            [fuente, tabla](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+                TTabla &t = DataMod->*tabla;
+                t.Open();
+                return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
+            },
+            [](const ListaHecha &l) {
+                return Pantalla{static_cast<TFormListas *>(l.forma.get())->Titulos, ValoresDeCampos(*l.informe)};
+            }};
+}
+
+CasoEntera CasoInformeProf(const char *nombre, std::string_view clave)
+{
+    return {nombre, true,
+            [clave](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+                return Hecha(std::make_shared<TFormListasE>(m, clave, Aceptar(), f));
+            },
+            [](const ListaHecha &l) {
+                return Pantalla{static_cast<TFormListasE *>(l.forma.get())->TitulosColumnas,
+                                ValoresDeCampos(*l.informe)};
+            }};
+}
+
+// The incidents table as the incidents dialog opens it, and its list.
+struct IncidenciasImpresas {
+    TTabla tabla;
+    std::shared_ptr<TFormListas> form;
+};
+
+// The data frame's cross table over the school: teachers by groups.
+class CuadroEscuela : public CuadroCruzado {
+public:
+    CuadroEscuela()
+    {
+        pga.ItemsAsigPGA = IdsDeTabla(DataMod->TablaNomAsg, MaxNomAsig);
+        pga.ItemsProfPGA = IdsDeTabla(DataMod->TablaProf, MaxProfes);
+        pga.ItemsGrupPGA = IdsDeTabla(DataMod->TablaGrup, MaxGrupos);
+        pga.LlenarPGA();
+    }
+    char TipoFilas() const override { return pga.TipoFilasPGA; }
+    char TipoColumnas() const override { return pga.TipoColumnasPGA; }
+    std::vector<int> Items(char tipo) const override { return pga.Items(tipo); }
+    int SesionDeCeldaPGA(int fila, int col) const override { return pga.SesionDeCeldaPGA(fila, col); }
+    CuadroPGA pga;
+};
+
+// The preference summary of a week of 5 days by 8 hours, each day its count column and its
+// half-hour column hidden, as the data frame fills it.
+class ResumenLargo : public RejillaResumen {
+public:
+    int ColCount() const override { return 1 + 5 * 8 * 2; }
+    int RowCount() const override { return 4; }
+    std::string Cells(int c, int f) const override
+    {
+        if (c == 0) return f == 0 ? "Hora" : std::to_string(f);
+        const int d = (c - 1) / 16, h = (c - 1) / 2 % 8;
+        if (f == 0) return std::string(1, "LMXJV"[d]) + std::to_string(h + 1);
+        return std::to_string(d + f) + "/" + std::to_string(h);
+    }
+    int ColWidths(int c) const override { return c > 0 && c % 2 == 0 ? 0 : 40; }
+};
+
+const std::vector<CasoEntera> &CasosEnteros()
+{
+    static const std::vector<CasoEntera> casos = {
+        CasoTablaEntera("NomAsig", FuenteLista::NomAsig, &TDataMod::TablaNomAsg),
+        CasoTablaEntera("Asig", FuenteLista::Asig, &TDataMod::TablaAsig),
+        CasoTablaEntera("AsigProf", FuenteLista::AsigProf, &TDataMod::TablaAsigProf),
+        CasoTablaEntera("Prof", FuenteLista::Prof, &TDataMod::TablaProf),
+        CasoTablaEntera("Grup", FuenteLista::Grup, &TDataMod::TablaGrup),
+        CasoTablaEntera("Aula", FuenteLista::Aula, &TDataMod::TablaAula),
+        CasoTablaEntera("Errores", FuenteLista::Errores, &TDataMod::TablaErrores),
+        {"Incidencias", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &carpeta) {
+             auto i = std::make_shared<IncidenciasImpresas>();
+             i->tabla.SetDatabaseName(carpeta);
+             i->tabla.SetTableName(EsquemaIncidencias().archivo);
+             i->tabla.CamposPersistentes = {{campo::TEXTO, "Advertencias", 200, true}};
+             i->tabla.Open();
+             i->form = std::make_shared<TFormListas>(m, FuenteLista::Incidencias, i->tabla, Aceptar(), f);
+             return ListaHecha{i, &i->form->QR};
+         },
+         [](const ListaHecha &l) {
+             return Pantalla{static_cast<IncidenciasImpresas *>(l.forma.get())->form->Titulos,
+                             ValoresDeCampos(*l.informe)};
+         }},
+        CasoInformeProf("InfoProf", claveinforme::InfoProf),
+        CasoInformeProf("ProfDisp", claveinforme::ProfDisp),
+        {"Recuento", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             static const ResumenLargo resumen;
+             return Hecha(std::make_shared<TFormListasb>(m, resumen, Aceptar(), f));
+         },
+         [](const ListaHecha &) {
+             const ResumenLargo r;
+             Pantalla p;
+             for (int c = 0; c < r.ColCount(); ++c)
+                 if (r.ColWidths(c) > 0) {
+                     p.titulos.push_back(r.Cells(c, 0));
+                     for (int f = 1; f < r.RowCount(); ++f) p.valores.push_back(r.Cells(c, f));
+                 }
+             return p;
+         }},
+        {"Cuadro", true,
+         [](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+             auto cuadro = std::make_shared<CuadroEscuela>();
+             auto form = std::make_shared<TFormListasc>(m, *cuadro, Aceptar(), f);
+             ListaHecha l = Hecha(form);
+             l.forma = std::make_shared<std::pair<std::shared_ptr<CuadroEscuela>, std::shared_ptr<TFormListasc>>>(
+                 cuadro, form);
+             return l;
+         },
+         [](const ListaHecha &) {
+             const CuadroEscuela c;
+             Pantalla p;
+             for (int col = 1; col <= c.pga.NumColumnas(); ++col) p.titulos.push_back(c.pga.AbrevColumna(col));
+             for (int fila = 1; fila <= c.pga.NumFilas(); ++fila) {
+                 p.valores.push_back(c.pga.AbrevFila(fila));
+                 for (int col = 1; col <= c.pga.NumColumnas(); ++col) p.valores.push_back(c.pga.TextoCelda(fila, col));
+             }
+             return p;
+         }},
+        {"EstructuraProf", false,
+         [](MedidorTexto &m, const FuenteInforme &, const std::string &carpeta) {
+             return Hecha(std::make_shared<TFormEstructPr>(m, FuenteLista::Prof, carpeta, Aceptar()));
+         },
+         [](const ListaHecha &) { return Pantalla{}; }},
+        {"Conexiones", false,
+         [](MedidorTexto &m, const FuenteInforme &, const std::string &carpeta) {
+             auto f = std::make_shared<TFormConexPrint>(m, carpeta, Aceptar());
+             f->ActivarTablas();
+             return Hecha(f);
+         },
+         [](const ListaHecha &) { return Pantalla{}; }},
+    };
+    return casos;
+}
+
+std::vector<std::pair<CasoEntera, int>> CasosEnterosPorTamano()
+{
+    std::vector<std::pair<CasoEntera, int>> r;
+    for (const CasoEntera &c : CasosEnteros())
+        for (int t : c.rejilla ? std::vector<int>{8, 12} : std::vector<int>{8}) r.emplace_back(c, t);
+    return r;
+}
+
+// A generated school of the middle size with its solution, its report tabs filled, two error
+// rows and two incidents, one of them longer than a line of the page.
+class ListasEnteras : public ListasPdf, public ::testing::WithParamInterface<std::pair<CasoEntera, int>> {
+protected:
+    void SetUp() override
+    {
+        ListasPdf::SetUp();
+        ASSERT_TRUE(PonerEscuelaSintetica(2026, sintetica::Tamano::M));
+        CargarTablasEscuela();
+        CargarTablaConex();
+        for (std::string_view clave : {claveinforme::InfoProf, claveinforme::ProfDisp})
+            ASSERT_TRUE(RellenarInforme(clave));
+        TitulosInformesTablas();
+        TTabla &errores = dm_->TablaErrores;
+        errores.Open();
+        for (const char *texto : {"Falta el aula de la l\xEDnea 12 (MAT 1A)",
+                                  "El profesor MA02 tiene m\xE1s horas que las que permite su m\xE1ximo diario en "
+                                  "el d\xEDa Jueves y la sesi\xF3n de la l\xEDnea 345 no cabe en su semana"}) {
+            errores.Append();
+            errores.FieldByName("TEXTO")->SetAsString(texto);
+            errores.FieldByName("TABLA")->SetAsString("Asignaturas");
+            errores.Post();
+        }
+        VaciarIncidencias();
+        AnotarIncidencia(0, "No se pudo colocar");
+        AnotarIncidencia(1, std::string("La sesi\xF3n de MAT en 1A con MA02 no encuentra hueco: ") +
+                                "el grupo tiene prohibidas las dos primeras horas del lunes, el profesor no "
+                                "puede el martes ni el jueves y el aula LAB2 est\xE1 ocupada el resto de la "
+                                "semana por las sesiones de f\xEDsica y qu\xEDmica de segundo");
+        EscribirIncidencias(carpeta_.Ruta());
+    }
+    void TearDown() override
+    {
+        VaciarIncidencias();
+        ListasPdf::TearDown();
+    }
+};
+
+// Printed on A4 upright: every text lies between the margins and reads whole in its box, no band
+// is cut at the page's foot, and every column title and every value the screen shows is a word
+// of the PDF.
+TEST_P(ListasEnteras, CadaColumnaYCadaValorEnElPapel)
+{
+    const auto &[caso, tamano] = GetParam();
+    FuenteInforme fuente = Rejilla();
+    fuente.Size = tamano;
+    const ListaHecha lista = caso.hacer(medidor_, fuente, carpeta_.Ruta());
+    const ModeloInforme m = lista.informe->Preparar();
+    ASSERT_FALSE(m.Paginas.empty());
+    EXPECT_EQ(m.Recortada, "");
+    const ConfPagina &conf = lista.informe->Page;
+    const int izquierda = static_cast<int>(MmAPixeles(conf.LeftMargin) + 0.5);
+    int fuera = 0, cortados = 0;
+    for (const PaginaInforme &p : m.Paginas) {
+        const int derecha = p.AnchoPixeles() - static_cast<int>(MmAPixeles(conf.RightMargin) + 0.5);
+        for (const ElementoPagina &e : p.Elementos) {
+            if (e.Tipo == TipoElemento::Figura || e.Lineas.empty()) continue;
+            if ((e.X < izquierda || e.X + e.Ancho > derecha) && fuera++ < 5)
+                ADD_FAILURE() << "\"" << e.Lineas.front() << "\" lies past the margins, at " << e.X << " + " << e.Ancho;
+            for (const std::string &l : e.Lineas)
+                if (medidor_.Ancho(e.Fuente, l) > e.Ancho && cortados++ < 5)
+                    ADD_FAILURE() << "\"" << l << "\" is cut at its box";
+        }
+    }
+    EXPECT_EQ(fuera, 0);
+    EXPECT_EQ(cortados, 0);
+
+    const Pantalla pantalla = caso.pantalla(lista);
+    Texto(m);
+    const QStringList leidas = PalabrasDelPdf(pdf_);
+    const QSet<QString> enPapel(leidas.begin(), leidas.end());
+    int faltan = 0;
+    for (const auto *lista : {&pantalla.titulos, &pantalla.valores})
+        for (const std::string &texto : *lista)
+            for (const QString &p : DeCp1252(texto).split(u' ', Qt::SkipEmptyParts))
+                if (!enPapel.contains(p) && faltan++ < 5) ADD_FAILURE() << p.toStdString() << " is not on paper";
+    EXPECT_EQ(faltan, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listas, ListasEnteras, ::testing::ValuesIn(CasosEnterosPorTamano()),
+                         [](const ::testing::TestParamInfo<std::pair<CasoEntera, int>> &i) {
                              return std::string(i.param.first.nombre) + "_" + std::to_string(i.param.second);
                          });
 
