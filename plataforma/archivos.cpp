@@ -66,6 +66,7 @@ bool EscribirEntero(int fd, std::string_view datos)
 void SincronizarCarpeta(const std::string &ruta)
 {
     const std::string carpeta = Carpeta(ruta);
+    // A folder, not a file: O_DIRECTORY opens nothing else, and nothing is read from it.
     const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -121,7 +122,7 @@ bool LeerTodo(const std::string &ruta, std::string &contenido, std::size_t maxim
     return r == Rechazo::Ninguno;
 }
 
-ArchivoRegular::ArchivoRegular(const std::string &ruta)
+ArchivoRegular::ArchivoRegular(const std::string &ruta, Acceso acceso)
 {
     const std::string real = BuscarSinMayusculas(ruta);
     // The type is looked at before opening, and again on what was opened: the name may have been
@@ -133,7 +134,8 @@ ArchivoRegular::ArchivoRegular(const std::string &ruta)
     }
     motivo_ = Rechazo::NoEsArchivo;
     if (!S_ISREG(st.st_mode)) return;
-    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int modo = acceso == Acceso::LecturaEscritura ? O_RDWR : O_RDONLY;
+    const int fd = ::open(real.c_str(), modo | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         motivo_ = Rechazo::NoSeLee;
         return;
@@ -150,6 +152,11 @@ ArchivoRegular::ArchivoRegular(const std::string &ruta)
 ArchivoRegular::~ArchivoRegular()
 {
     if (fd_ >= 0) ::close(fd_);
+}
+
+int ArchivoRegular::Soltar()
+{
+    return std::exchange(fd_, -1);
 }
 
 bool ArchivoRegular::Leer(std::size_t n, std::string &destino)

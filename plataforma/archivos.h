@@ -41,10 +41,12 @@ constexpr std::size_t MaxLectura = std::size_t{256} << 20;
 // regular file (a folder, a pipe, a device, a socket) is not opened: opening a pipe waits for a
 // writer, and a device may never end. It is opened without waiting, and its type is looked at
 // before opening and again on what was opened. Every reader of the program opens its files
-// through this class, and reads no more of one than its format can hold.
+// through this class, and reads no more of one than its format can hold. A writer that updates a
+// file in place (a table's records) opens it here too, for reading and writing.
 class ArchivoRegular {
 public:
-    explicit ArchivoRegular(const std::string &ruta);
+    enum class Acceso { Lectura, LecturaEscritura };
+    explicit ArchivoRegular(const std::string &ruta, Acceso acceso = Acceso::Lectura);
     ~ArchivoRegular();
     ArchivoRegular(const ArchivoRegular &) = delete;
     ArchivoRegular &operator=(const ArchivoRegular &) = delete;
@@ -57,6 +59,8 @@ public:
     // Appends at most `n` more bytes to `destino`, fewer at the end of the file; false on a
     // read error.
     bool Leer(std::size_t n, std::string &destino);
+    // The open descriptor, handed over to the caller, who closes it; -1 when it was not opened.
+    int Soltar();
 
 private:
     int fd_ = -1;
