@@ -108,6 +108,35 @@ const char *TextoRechazo(Rechazo motivo)
     return "";
 }
 
+FalloEscritura CausaEscritura(int error)
+{
+    switch (error) {
+    case EACCES: case EPERM: return FalloEscritura::SinPermiso;
+    case EROFS: return FalloEscritura::SoloLectura;
+    case ENOENT: case ENOTDIR: return FalloEscritura::SinCarpeta;
+    case EISDIR: case EINVAL: case ELOOP: return FalloEscritura::NoEsArchivo;
+    case ENOSPC: case EDQUOT: return FalloEscritura::DiscoLleno;
+    case EFBIG: return FalloEscritura::DemasiadoGrande;
+    case ENAMETOOLONG: return FalloEscritura::NombreLargo;
+    default: return FalloEscritura::Otro;
+    }
+}
+
+const char *TextoFalloEscritura(FalloEscritura causa)
+{
+    switch (causa) {
+    case FalloEscritura::SinPermiso: return "sin permiso de escritura";
+    case FalloEscritura::SoloLectura: return "el disco es de s\xF3lo lectura";
+    case FalloEscritura::SinCarpeta: return "su carpeta no existe";
+    case FalloEscritura::NoEsArchivo: return "no es un archivo";
+    case FalloEscritura::DiscoLleno: return "no queda sitio en el disco";
+    case FalloEscritura::NombreLargo: return "nombre demasiado largo";
+    case FalloEscritura::DemasiadoGrande: return TextoRechazo(Rechazo::DemasiadoGrande);
+    case FalloEscritura::Otro: break;
+    }
+    return "no se puede escribir";
+}
+
 bool LeerTodo(const std::string &ruta, std::string &contenido, std::size_t maximo, Rechazo *motivo)
 {
     ArchivoRegular archivo(ruta);

@@ -34,6 +34,22 @@ enum class Rechazo {
 // "demasiado grande"...; empty for Ninguno.
 const char *TextoRechazo(Rechazo motivo);
 
+// Why a file was not written, from the errno the failed write left.
+enum class FalloEscritura {
+    SinPermiso,    // the file, or its folder, may not be written by this user
+    SoloLectura,   // a read-only disk
+    SinCarpeta,    // its folder does not exist
+    NoEsArchivo,   // a folder (or a device, a pipe) in its place
+    DiscoLleno,    // no room left on the disk
+    NombreLargo,   // a name longer than the folder takes (the temporary's, a little longer)
+    DemasiadoGrande,   // larger than a file may grow here
+    Otro,          // any other error
+};
+FalloEscritura CausaEscritura(int error);
+
+// What went wrong, in a few Spanish words (cp1252), as TextoRechazo says it for a read.
+const char *TextoFalloEscritura(FalloEscritura causa);
+
 // More than any file the program reads holds; a reader with a format of its own gives its own.
 constexpr std::size_t MaxLectura = std::size_t{256} << 20;
 

@@ -96,8 +96,10 @@ TEST_P(EscrituraFallida, ElConjuntoDeDatosSeQuedaComoEstaba)
     EXPECT_EQ(SolucModificada, 1);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().falla == Falla::DiscoLleno
-                                              ? "Imposible escribir archivo."
-                                              : "Imposible abrir archivo.");
+                                              ? "Imposible escribir archivo.\n" + (disco / "curso.dat") +
+                                                    ": no queda sitio en el disco."
+                                              : "Imposible abrir archivo.\n" + (disco / "curso.dat") +
+                                                    ": el disco es de s\xF3lo lectura.");
 }
 
 TEST_P(EscrituraFallida, LaConfiguracionSeQuedaComoEstaba)
