@@ -76,6 +76,11 @@ std::string TextoArchivoRechazado(const std::string &ruta, archivos::Rechazo mot
 
 std::string TextoArchivoNoEscrito(const std::string &ruta, int error)
 {
+    return texto::Utf8ACp1252(ruta) + ": " + TextoCausaEscritura(error) + ".";
+}
+
+std::string TextoCausaEscritura(int error)
+{
     using archivos::FalloEscritura;
     const FalloEscritura causa = archivos::CausaEscritura(error);
     const char *clave = "SArchivoNoSeEscribe";
@@ -89,7 +94,7 @@ std::string TextoArchivoNoEscrito(const std::string &ruta, int error)
     case FalloEscritura::DemasiadoGrande: clave = "SArchivoDemasiadoGrande"; break;
     case FalloEscritura::Otro: break;
     }
-    return texto::Utf8ACp1252(ruta) + ": " + TextoMensaje(clave, archivos::TextoFalloEscritura(causa)) + ".";
+    return TextoMensaje(clave, archivos::TextoFalloEscritura(causa));
 }
 
 namespace {

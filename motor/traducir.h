@@ -62,6 +62,8 @@ std::string TextoArchivoRechazado(const std::string &ruta, archivos::Rechazo mot
 // "SArchivoNoEsArchivo" and "SArchivoDemasiadoGrande" as for a read, "SArchivoDiscoLleno",
 // "SArchivoNombreLargo", "SArchivoNoSeEscribe").
 std::string TextoArchivoNoEscrito(const std::string &ruta, int error);
+// The cause alone, as that words it ("sin permiso de escritura").
+std::string TextoCausaEscritura(int error);
 
 // The same with a character array, whose size is taken from its type, so that the small buffers
 // (titles, day names) are never written past their end.

@@ -359,7 +359,8 @@ bool EscribirArchivo(const std::string &ruta, const Estructura &e,
                      const std::vector<std::string> &registros, std::string &error)
 {
     if (!archivos::EscribirTodo(ruta, Componer(e, registros))) {
-        error = "no se puede escribir " + texto::Utf8ACp1252(ruta);
+        const char *causa = archivos::TextoFalloEscritura(archivos::CausaEscritura(errno));
+        error = "no se puede escribir " + texto::Utf8ACp1252(ruta) + ": " + causa;
         return false;
     }
     return true;
@@ -474,7 +475,10 @@ bool ArchivoAbierto::Abrir()
 {
     // Only a regular file: a table whose name now leads to a device would take every write and
     // give nothing back, a pipe would never end.
-    if (fd_ < 0) fd_ = archivos::ArchivoRegular(ruta_, archivos::ArchivoRegular::Acceso::LecturaEscritura).Soltar();
+    if (fd_ >= 0) return true;
+    archivos::ArchivoRegular archivo(ruta_, archivos::ArchivoRegular::Acceso::LecturaEscritura);
+    fd_ = archivo.Soltar();
+    if (archivo.Motivo() == archivos::Rechazo::NoEsArchivo) errno = EINVAL;   // told as "no es un archivo"
     return fd_ >= 0;
 }
 

@@ -420,3 +420,23 @@ TEST(Dbf, BytesAlAzarNoSonUnaTablaDemasiadoGrande)
     EXPECT_FALSE(dbf::LeerArchivo(dir / "corta.dbf", t, error));
     EXPECT_NE(error.find("m\xE1s corto"), std::string::npos) << error;
 }
+
+// A table that cannot be written names the file and the cause.
+TEST(Dbf, UnaTablaQueNoSeEscribeDiceLaCausa)
+{
+    CarpetaTemporal dir;
+    const dbf::Estructura e = EstructuraDePrueba();
+    std::filesystem::create_directory(dir / "carpeta.dbf");
+    const struct {
+        std::string ruta;
+        const char *causa;
+    } casos[] = {
+        {dir / "carpeta.dbf", "no es un archivo"},
+        {dir / "no/existe.dbf", "su carpeta no existe"},
+    };
+    for (const auto &c : casos) {
+        std::string error;
+        EXPECT_FALSE(dbf::EscribirArchivo(c.ruta, e, {}, error));
+        EXPECT_EQ(error, "no se puede escribir " + c.ruta + ": " + c.causa);
+    }
+}

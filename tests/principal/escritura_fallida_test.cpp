@@ -142,7 +142,15 @@ TEST_P(EscrituraFallida, UnaAltaEnUnaTablaSeDeshaceEnElArchivo)
     ASSERT_TRUE(t.Append());
     t.FieldByName("T0")->SetAsString("se pierde");
     t.FieldByName("N")->SetAsInteger(3);
-    EXPECT_THROW(t.Post(), ErrorBaseDatos) << "the failure reaches the caller";
+    // The failure reaches the caller, naming the file and the cause.
+    try {
+        t.Post();
+        ADD_FAILURE() << "no failure told";
+    } catch (const ErrorBaseDatos &e) {
+        EXPECT_EQ(std::string(e.what()), "No se puede escribir " + (disco / "ancha.dbf") + ": " +
+                                             (GetParam().falla == Falla::DiscoLleno ? "no queda sitio en el disco"
+                                                                                   : "el disco es de s\xF3lo lectura"));
+    }
     EXPECT_TRUE(Leer(disco / "ancha.dbf") == original) << "no part of the record, the end mark kept";
     EXPECT_EQ(Nombres(), antes);
     EXPECT_EQ(t.State(), dsBrowse);
