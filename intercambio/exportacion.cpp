@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -320,7 +321,7 @@ FalloExportacion EscribirSoluc(const std::string &ruta, const std::vector<FilaSo
 {
     std::string bytes, error;
     if (!ComponerSoluc(filas, conTarea, bytes, error)) return Fallo(ruta, error);
-    if (!archivos::EscribirTodo(ruta, bytes)) return Fallo(ruta, "no se puede escribir " + texto::Utf8ACp1252(ruta));
+    if (!archivos::EscribirTodo(ruta, bytes)) return Fallo(ruta, TextoCausaEscritura(errno));
     return {};
 }
 
@@ -355,7 +356,7 @@ FalloExportacion ExportarCarpetaPropia()
     contenidos.push_back(std::move(bytes));
     std::size_t fallido = 0;
     if (!archivos::EscribirJuntos(rutas, {contenidos.begin(), contenidos.end()}, archivos::Gemelos::Quitar, &fallido)) {
-        if (fallido + 1 >= rutas.size()) return Fallo(soluc, "no se puede escribir " + texto::Utf8ACp1252(soluc));
+        if (fallido + 1 >= rutas.size()) return Fallo(soluc, TextoCausaEscritura(errno));
         return Fallo(rutas[fallido], TextoMensaje("SExportarNoCopiado", "no se ha podido copiar"));
     }
     for (const char *t : ArchivosExport) QuitarIndice(archivos::Unir(carpeta, t));

@@ -74,6 +74,29 @@ std::string TextoArchivoRechazado(const std::string &ruta, archivos::Rechazo mot
     return texto::Utf8ACp1252(ruta) + ": " + TextoMensaje(clave, archivos::TextoRechazo(motivo)) + ".";
 }
 
+std::string TextoArchivoNoEscrito(const std::string &ruta, int error)
+{
+    return texto::Utf8ACp1252(ruta) + ": " + TextoCausaEscritura(error) + ".";
+}
+
+std::string TextoCausaEscritura(int error)
+{
+    using archivos::FalloEscritura;
+    const FalloEscritura causa = archivos::CausaEscritura(error);
+    const char *clave = "SArchivoNoSeEscribe";
+    switch (causa) {
+    case FalloEscritura::SinPermiso: clave = "SArchivoSinPermiso"; break;
+    case FalloEscritura::SoloLectura: clave = "SArchivoSoloLectura"; break;
+    case FalloEscritura::SinCarpeta: clave = "SArchivoSinCarpeta"; break;
+    case FalloEscritura::NoEsArchivo: clave = "SArchivoNoEsArchivo"; break;
+    case FalloEscritura::DiscoLleno: clave = "SArchivoDiscoLleno"; break;
+    case FalloEscritura::NombreLargo: clave = "SArchivoNombreLargo"; break;
+    case FalloEscritura::DemasiadoGrande: clave = "SArchivoDemasiadoGrande"; break;
+    case FalloEscritura::Otro: break;
+    }
+    return TextoMensaje(clave, archivos::TextoFalloEscritura(causa));
+}
+
 namespace {
 
 // The widths and precisions a translation may write beyond its default's: enough to align

@@ -56,6 +56,15 @@ std::string TextoMensaje(std::string_view Clave, std::string_view Defecto);
 // "SArchivoNoExiste").
 std::string TextoArchivoRechazado(const std::string &ruta, archivos::Rechazo motivo);
 
+// A file the program could not write, named by its path (UTF-8), and why, from the errno the write
+// left: "<ruta>: sin permiso de escritura.", "<ruta>: no queda sitio en el disco."... Each cause
+// has its own key ("SArchivoSinPermiso", "SArchivoSoloLectura", "SArchivoSinCarpeta",
+// "SArchivoNoEsArchivo" and "SArchivoDemasiadoGrande" as for a read, "SArchivoDiscoLleno",
+// "SArchivoNombreLargo", "SArchivoNoSeEscribe").
+std::string TextoArchivoNoEscrito(const std::string &ruta, int error);
+// The cause alone, as that words it ("sin permiso de escritura").
+std::string TextoCausaEscritura(int error);
+
 // The same with a character array, whose size is taken from its type, so that the small buffers
 // (titles, day names) are never written past their end.
 template <std::size_t N>

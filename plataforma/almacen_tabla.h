@@ -5,10 +5,12 @@
 // once in memory it is announced to every cursor open on the store. Only the table layer uses
 // this header.
 
+#include "plataforma/archivos.h"
 #include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -127,13 +129,19 @@ public:
         return ordenes_.emplace(n, std::move(o)).first->second;
     }
 
+    // A write of the file that failed: the file and the cause (from errno) to the caller.
+    [[noreturn]] void NoSeEscribe() const
+    {
+        const char *causa = archivos::TextoFalloEscritura(archivos::CausaEscritura(errno));
+        throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta) + ": " + causa);
+    }
+
     // The changes: `autor` is the cursor that makes it (null for none), which places its own
     // current row afterwards.
     int Anadir(const std::string &fila, const TTabla *autor)
     {
         int r = static_cast<int>(filas.size());
-        if (!archivo_.AnadirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta));
+        if (!archivo_.AnadirRegistro(est, r, fila)) NoSeEscribe();
         filas.push_back(fila);
         for (auto &[n, o] : ordenes_) {
             o.claves.push_back(ClaveDe(o, fila));
@@ -146,8 +154,7 @@ public:
 
     void Cambiar(int r, const std::string &fila, const TTabla *autor)
     {
-        if (!archivo_.EscribirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta));
+        if (!archivo_.EscribirRegistro(est, r, fila)) NoSeEscribe();
         for (auto &[n, o] : ordenes_) {
             Quitar(o, r);
             o.claves[static_cast<size_t>(r)] = ClaveDe(o, fila);
@@ -162,8 +169,7 @@ public:
     {
         std::string fila = filas[static_cast<size_t>(r)];
         fila[0] = '*';
-        if (!archivo_.EscribirRegistro(est, r, fila))
-            throw ErrorBaseDatos("No se puede escribir " + texto::Utf8ACp1252(ruta));
+        if (!archivo_.EscribirRegistro(est, r, fila)) NoSeEscribe();
         for (auto &[n, o] : ordenes_) Quitar(o, r);
         filas[static_cast<size_t>(r)] = fila;
         ++version;

@@ -66,6 +66,7 @@ bool EscribirEntero(int fd, std::string_view datos)
 void SincronizarCarpeta(const std::string &ruta)
 {
     const std::string carpeta = Carpeta(ruta);
+    // A folder, not a file: O_DIRECTORY opens nothing else, and nothing is read from it.
     const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -107,6 +108,35 @@ const char *TextoRechazo(Rechazo motivo)
     return "";
 }
 
+FalloEscritura CausaEscritura(int error)
+{
+    switch (error) {
+    case EACCES: case EPERM: return FalloEscritura::SinPermiso;
+    case EROFS: return FalloEscritura::SoloLectura;
+    case ENOENT: case ENOTDIR: return FalloEscritura::SinCarpeta;
+    case EISDIR: case EINVAL: case ELOOP: return FalloEscritura::NoEsArchivo;
+    case ENOSPC: case EDQUOT: return FalloEscritura::DiscoLleno;
+    case EFBIG: return FalloEscritura::DemasiadoGrande;
+    case ENAMETOOLONG: return FalloEscritura::NombreLargo;
+    default: return FalloEscritura::Otro;
+    }
+}
+
+const char *TextoFalloEscritura(FalloEscritura causa)
+{
+    switch (causa) {
+    case FalloEscritura::SinPermiso: return "sin permiso de escritura";
+    case FalloEscritura::SoloLectura: return "el disco es de s\xF3lo lectura";
+    case FalloEscritura::SinCarpeta: return "su carpeta no existe";
+    case FalloEscritura::NoEsArchivo: return "no es un archivo";
+    case FalloEscritura::DiscoLleno: return "no queda sitio en el disco";
+    case FalloEscritura::NombreLargo: return "nombre demasiado largo";
+    case FalloEscritura::DemasiadoGrande: return TextoRechazo(Rechazo::DemasiadoGrande);
+    case FalloEscritura::Otro: break;
+    }
+    return "no se puede escribir";
+}
+
 bool LeerTodo(const std::string &ruta, std::string &contenido, std::size_t maximo, Rechazo *motivo)
 {
     ArchivoRegular archivo(ruta);
@@ -121,7 +151,7 @@ bool LeerTodo(const std::string &ruta, std::string &contenido, std::size_t maxim
     return r == Rechazo::Ninguno;
 }
 
-ArchivoRegular::ArchivoRegular(const std::string &ruta)
+ArchivoRegular::ArchivoRegular(const std::string &ruta, Acceso acceso)
 {
     const std::string real = BuscarSinMayusculas(ruta);
     // The type is looked at before opening, and again on what was opened: the name may have been
@@ -133,7 +163,8 @@ ArchivoRegular::ArchivoRegular(const std::string &ruta)
     }
     motivo_ = Rechazo::NoEsArchivo;
     if (!S_ISREG(st.st_mode)) return;
-    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int modo = acceso == Acceso::LecturaEscritura ? O_RDWR : O_RDONLY;
+    const int fd = ::open(real.c_str(), modo | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         motivo_ = Rechazo::NoSeLee;
         return;
@@ -150,6 +181,11 @@ ArchivoRegular::ArchivoRegular(const std::string &ruta)
 ArchivoRegular::~ArchivoRegular()
 {
     if (fd_ >= 0) ::close(fd_);
+}
+
+int ArchivoRegular::Soltar()
+{
+    return std::exchange(fd_, -1);
 }
 
 bool ArchivoRegular::Leer(std::size_t n, std::string &destino)

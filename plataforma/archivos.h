@@ -34,6 +34,22 @@ enum class Rechazo {
 // "demasiado grande"...; empty for Ninguno.
 const char *TextoRechazo(Rechazo motivo);
 
+// Why a file was not written, from the errno the failed write left.
+enum class FalloEscritura {
+    SinPermiso,    // the file, or its folder, may not be written by this user
+    SoloLectura,   // a read-only disk
+    SinCarpeta,    // its folder does not exist
+    NoEsArchivo,   // a folder (or a device, a pipe) in its place
+    DiscoLleno,    // no room left on the disk
+    NombreLargo,   // a name longer than the folder takes (the temporary's, a little longer)
+    DemasiadoGrande,   // larger than a file may grow here
+    Otro,          // any other error
+};
+FalloEscritura CausaEscritura(int error);
+
+// What went wrong, in a few Spanish words (cp1252), as TextoRechazo says it for a read.
+const char *TextoFalloEscritura(FalloEscritura causa);
+
 // More than any file the program reads holds; a reader with a format of its own gives its own.
 constexpr std::size_t MaxLectura = std::size_t{256} << 20;
 
@@ -41,10 +57,12 @@ constexpr std::size_t MaxLectura = std::size_t{256} << 20;
 // regular file (a folder, a pipe, a device, a socket) is not opened: opening a pipe waits for a
 // writer, and a device may never end. It is opened without waiting, and its type is looked at
 // before opening and again on what was opened. Every reader of the program opens its files
-// through this class, and reads no more of one than its format can hold.
+// through this class, and reads no more of one than its format can hold. A writer that updates a
+// file in place (a table's records) opens it here too, for reading and writing.
 class ArchivoRegular {
 public:
-    explicit ArchivoRegular(const std::string &ruta);
+    enum class Acceso { Lectura, LecturaEscritura };
+    explicit ArchivoRegular(const std::string &ruta, Acceso acceso = Acceso::Lectura);
     ~ArchivoRegular();
     ArchivoRegular(const ArchivoRegular &) = delete;
     ArchivoRegular &operator=(const ArchivoRegular &) = delete;
@@ -57,6 +75,8 @@ public:
     // Appends at most `n` more bytes to `destino`, fewer at the end of the file; false on a
     // read error.
     bool Leer(std::size_t n, std::string &destino);
+    // The open descriptor, handed over to the caller, who closes it; -1 when it was not opened.
+    int Soltar();
 
 private:
     int fd_ = -1;

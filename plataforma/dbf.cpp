@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,15 +131,34 @@ bool Comienzo(std::string_view b, std::size_t minimo, std::string &error)
 // More than any table the program reads holds.
 constexpr unsigned long long MaxTabla = 256ULL << 20;
 
-// From the first 32 bytes of a file, the bytes of its header and records: false with the reason
-// when they are no table's or declare more than a table may hold.
-bool TamanoDeclarado(std::string_view cabeza, std::size_t &declarado, std::string &error)
+// Whether the first field descriptor (bytes 32 to 63) reads as a table's: a name of letters,
+// digits and '_' that begins with a letter, and a type letter. Bytes that only begin as a table
+// does are told apart by it before what they would declare is believed.
+bool PrimerCampoValido(std::string_view cabeza)
+{
+    const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    const std::string_view nombre = cabeza.substr(32, 11);
+    if (!letra(nombre[0])) return false;
+    for (char c : nombre.substr(0, nombre.find('\0')))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    const char tipo = cabeza[32 + 11];
+    return letra(tipo) || tipo == '@' || tipo == '+' || tipo == '0';
+}
+
+// From the first bytes of a file (at least 32; 44 to look at the first field) and its size, the
+// bytes of its header and records: false with the reason when they are no table's, declare more
+// than a table may hold, or declare more than the file holds and more than a table may hold.
+bool TamanoDeclarado(std::string_view cabeza, std::size_t tamano, std::size_t &declarado, std::string &error)
 {
     if (!Comienzo(cabeza, 32, error)) return false;
+    if (cabeza.size() >= 44 && !PrimerCampoValido(cabeza)) {
+        error = "no es una tabla dBASE";
+        return false;
+    }
     const unsigned long long bytes =
         Leer16(cabeza, 8) + static_cast<unsigned long long>(Leer32(cabeza, 4)) * Leer16(cabeza, 10);
     if (bytes > MaxTabla) {
-        error = "demasiado grande";
+        error = bytes > tamano ? "el archivo es m\xE1s corto que los registros que declara" : "demasiado grande";
         return false;
     }
     declarado = static_cast<std::size_t>(bytes);
@@ -279,7 +297,7 @@ bool LeerBytesTabla(const std::string &ruta, std::string &bytes, std::string &er
     }
     // The end-of-file mark after the records is read too, though a table may lack it.
     std::size_t declarado = 0;
-    if (!archivo.Leer(32, bytes) || !TamanoDeclarado(bytes, declarado, error) ||
+    if (!archivo.Leer(64, bytes) || !TamanoDeclarado(bytes, archivo.Tamano(), declarado, error) ||
         !archivo.Leer(std::max(declarado + 1, bytes.size()) - bytes.size(), bytes)) {
         if (error.empty()) error = archivos::TextoRechazo(archivos::Rechazo::NoSeLee);
         return false;
@@ -341,7 +359,8 @@ bool EscribirArchivo(const std::string &ruta, const Estructura &e,
                      const std::vector<std::string> &registros, std::string &error)
 {
     if (!archivos::EscribirTodo(ruta, Componer(e, registros))) {
-        error = "no se puede escribir " + texto::Utf8ACp1252(ruta);
+        const char *causa = archivos::TextoFalloEscritura(archivos::CausaEscritura(errno));
+        error = "no se puede escribir " + texto::Utf8ACp1252(ruta) + ": " + causa;
         return false;
     }
     return true;
@@ -454,7 +473,12 @@ bool LeerEn(int fd, off_t pos, size_t n, std::string &datos)
 
 bool ArchivoAbierto::Abrir()
 {
-    if (fd_ < 0) fd_ = ::open(ruta_.c_str(), O_RDWR | O_CLOEXEC);
+    // Only a regular file: a table whose name now leads to a device would take every write and
+    // give nothing back, a pipe would never end.
+    if (fd_ >= 0) return true;
+    archivos::ArchivoRegular archivo(ruta_, archivos::ArchivoRegular::Acceso::LecturaEscritura);
+    fd_ = archivo.Soltar();
+    if (archivo.Motivo() == archivos::Rechazo::NoEsArchivo) errno = EINVAL;   // told as "no es un archivo"
     return fd_ >= 0;
 }
 
@@ -471,24 +495,35 @@ bool ArchivoAbierto::AnadirRegistro(const Estructura &e, int numero, std::string
 {
     if (!Abrir()) return false;
     const off_t pos = e.longitudCabecera + static_cast<off_t>(numero) * e.longitudRegistro;
-    // What the append overwrites: the end mark (or whatever a foreign file has after its last
-    // record) and the record count, so that a refused append puts the file back as it was.
+    const off_t fin = pos + static_cast<off_t>(registro.size()) + 1;
+    // What the append overwrites, and no more: the record count and the bytes the record and its
+    // end mark take (the old end mark, or the start of whatever a foreign file has after its last
+    // record), so that a refused append puts the file back as it was.
     struct stat st {};
-    std::string cola, cuentaAntes;
+    std::string pisado, cuentaAntes;
     if (::fstat(fd_, &st) != 0 || !LeerEn(fd_, 4, 4, cuentaAntes)) return false;
-    if (st.st_size > pos && !LeerEn(fd_, pos, static_cast<size_t>(st.st_size - pos), cola)) return false;
+    if (st.st_size > pos && !LeerEn(fd_, pos, static_cast<size_t>(std::min<off_t>(st.st_size, fin) - pos), pisado))
+        return false;
 
     std::string nuevo(registro);
     nuevo += static_cast<char>(kFinArchivo);
     std::string cuenta(4, '\0');
     Poner32(cuenta, 0, static_cast<unsigned long>(numero) + 1);
-    if (EscribirEn(fd_, pos, nuevo) && EscribirEn(fd_, 4, cuenta)) return true;
+    if (EscribirEn(fd_, pos, nuevo) && EscribirEn(fd_, 4, cuenta)) {
+        // Nothing after the end mark belongs to the table: no reader looks at it, a full write or
+        // a copy of the table leaves it out, and its head has just been written over. It goes,
+        // so the file is the table the full write makes; if it cannot, the table is whole anyway.
+        if (st.st_size > fin && ::ftruncate(fd_, fin) != 0) {
+            // The tail stays, unread.
+        }
+        return true;
+    }
 
     // A full disk may have taken part of the record: cut it off and put back the old end.
     // Shrinking frees the blocks the partial record took, so the old bytes fit again.
     const int err = errno;
     if (::ftruncate(fd_, std::max<off_t>(st.st_size, 0)) == 0) {
-        EscribirEn(fd_, std::min<off_t>(pos, st.st_size), cola);
+        EscribirEn(fd_, std::min<off_t>(pos, st.st_size), pisado);
         EscribirEn(fd_, 4, cuentaAntes);
     }
     errno = err;

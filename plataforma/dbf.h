@@ -55,7 +55,8 @@ struct Tabla {
 bool Leer(std::string_view bytes, Tabla &t, std::string &error);
 // A file is opened through archivos::ArchivoRegular (what is no regular file is refused) and no
 // more of it is read than its header declares, up to a bound no table of the program comes near:
-// a file whose first bytes are no table's is refused as "no es una tabla dBASE" from them.
+// a file whose first bytes are no table's (its version byte, its first field) is refused as "no es
+// una tabla dBASE" from them, whatever size they would declare.
 bool LeerArchivo(const std::string &ruta, Tabla &t, std::string &error);
 // The bytes of a table file, read and checked as LeerArchivo reads them (nothing after its
 // records and end mark).
@@ -84,8 +85,10 @@ std::string RegistroVacio(const Estructura &e);
 
 // In-place updates of an open file: one record rewritten, or one appended with the header count
 // and the end mark updated. An append that fails (a full disk) cuts off what it wrote and puts
-// back the end mark and the count, so the file is as it was before. The file is opened on first
-// use and closed by Cerrar.
+// back the end mark and the count, so the file is as it was before. An append reads no more of the
+// file than the bytes it overwrites, and cuts off whatever lay after the old end mark (no part of
+// the table), so the file is what a full write makes. The file is opened on first use, through
+// archivos::ArchivoRegular (what is no regular file is refused), and closed by Cerrar.
 class ArchivoAbierto {
 public:
     explicit ArchivoAbierto(std::string ruta) : ruta_(std::move(ruta)) {}

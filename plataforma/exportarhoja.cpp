@@ -244,7 +244,7 @@ bool EscribirExportado(const std::string &ruta, const std::string &contenido, st
 {
     errno = 0;
     if (archivos::EscribirTodo(ruta, contenido, nullptr, archivos::Gemelos::Conservar)) return true;
-    if (error) *error = Falla(ruta, errno ? std::strerror(errno) : "no se puede escribir");
+    if (error) *error = Falla(ruta, archivos::TextoFalloEscritura(archivos::CausaEscritura(errno)));
     return false;
 }
 
@@ -258,7 +258,7 @@ bool EscribirArchivos(const std::vector<std::string> &rutas, const std::vector<s
     errno = 0;
     if (archivos::EscribirJuntos(rutas, bytes, archivos::Gemelos::Conservar, &fallido)) return true;
     if (error) *error = Falla(fallido < rutas.size() ? rutas[fallido] : std::string(),
-                              errno ? std::strerror(errno) : "no se puede escribir");
+                              archivos::TextoFalloEscritura(archivos::CausaEscritura(errno)));
     return false;
 }
 
@@ -486,7 +486,7 @@ bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *
                                            ".seltavio-xlsx-XXXXXX");
     int fd = mkstemp(plantilla.data());
     if (fd < 0) {
-        if (error) *error = Falla(ruta, std::strerror(errno));
+        if (error) *error = Falla(ruta, archivos::TextoFalloEscritura(archivos::CausaEscritura(errno)));
         return false;
     }
     close(fd);

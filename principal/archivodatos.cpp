@@ -13,6 +13,7 @@
 #include "principal/registros.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -205,12 +206,22 @@ int EscribirArchivoDatos(const char *Ruta)
     // Written as EscribirTodo does, in its two steps, each of which waits for the disk: the end of
     // a generation run writes its backup here, with its dialog served meanwhile.
     AtenderDialogoSiToca();
+    // errno is taken where each step fails, on the thread that ran it.
     bool abierto = false;
+    int causa = 0;
     archivos::Temporal temporal;
-    bool escrito = memoria && EsperandoAlDisco([&] { return temporal.Escribir(ruta, contenido, &abierto); });
+    bool escrito = memoria && EsperandoAlDisco([&] {
+        const bool r = temporal.Escribir(ruta, contenido, &abierto);
+        causa = errno;
+        return r;
+    });
     // What the reader would refuse never takes the file's name: the old file stays whole.
     const bool legible = !escrito || SeReleeBien(temporal.Ruta());
-    escrito = escrito && legible && EsperandoAlDisco([&] { return temporal.Poner(archivos::Gemelos::Conservar); });
+    escrito = escrito && legible && EsperandoAlDisco([&] {
+        const bool r = temporal.Poner(archivos::Gemelos::Conservar);
+        causa = errno;
+        return r;
+    });
     TextoEstado("");
     CursorOcupado(false);
     if (!memoria) {
@@ -225,13 +236,11 @@ int EscribirArchivoDatos(const char *Ruta)
                     TituloAtencion, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    if (!escrito && !abierto) {
-        lectura::Avisar("SImposibleAbrir", "Imposible abrir archivo.");
-        return 0;
-    }
+    // The file and the cause under the message, as a refused read names them.
     if (!escrito) {
-        CajaMensaje(TextoMensaje("SImposibleEscribir", "Imposible escribir archivo."),
-                    TituloAtencion, MB_OK | MB_ICONSTOP);
+        const std::string mensaje = !abierto ? TextoMensaje("SImposibleAbrir", "Imposible abrir archivo.")
+                                             : TextoMensaje("SImposibleEscribir", "Imposible escribir archivo.");
+        CajaMensaje(mensaje + "\n" + TextoArchivoNoEscrito(ruta, causa), TituloAtencion, MB_OK | MB_ICONSTOP);
         return 0;
     }
     // Only the data set's own file holds the edits now: a saved state or the backup is a copy,

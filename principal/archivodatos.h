@@ -32,7 +32,9 @@ constexpr char VersionActual = 'L';
 extern std::string UltimaCarpetaDatos;    // folder of the last data set opened or saved
 
 // Writes the data set in memory (null: to RutaDatos). 1 written; 0 not written, the file on disk
-// as it was and every flag unchanged. The changed-data flags are cleared only when the file
+// as it was and every flag unchanged, after a message that names the file and the cause ("Imposible
+// abrir archivo." or "Imposible escribir archivo.", then "<ruta>: sin permiso de escritura.", ...,
+// as TextoArchivoNoEscrito words it). The changed-data flags are cleared only when the file
 // written is RutaDatos (and not the backup): a saved state or any other copy leaves them set.
 int EscribirArchivoDatos(const char *Ruta = nullptr);
 

@@ -4,6 +4,7 @@
 #include "motor/traducir.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
+#include "plataforma/mensajes.h"
 #include "plataforma/progreso.h"
 #include "plataforma/texto.h"
 #include "principal/config.h"
@@ -198,6 +199,14 @@ void TFormCambioIdioma2::BRecuperarClick()
     const QTableWidgetItem *clave = f >= 0 ? ValueListEditor1->item(f, 0) : nullptr;
     if (!clave) return;
     const ArchivoIni original(RutaIdiomaOriginal(CarpetaTrabajo, NombreIdioma));
+    // A reference copy that is there but refused (a pipe, a device, far too large) has no text to
+    // give back: said, and the row keeps its own, so "Salir" cannot store an empty caption. A
+    // missing one empties the row, as it always has.
+    if (const archivos::Rechazo motivo = original.Motivo();
+        motivo != archivos::Rechazo::Ninguno && motivo != archivos::Rechazo::NoExiste) {
+        CajaMensaje(TextoArchivoRechazado(original.Ruta(), motivo), TituloAtencion, MB_OK | MB_ICONWARNING);
+        return;
+    }
     const std::string texto = original.LeerCadena(SeccionActual, ACp1252(clave->text()), "");
     ValueListEditor1->setItem(f, 1, new QTableWidgetItem(DeCp1252(texto)));
 }

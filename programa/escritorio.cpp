@@ -79,6 +79,8 @@ std::string CargarTraduccionQt(const std::string &idioma)
     QLocale::setDefault(QLocale::system());
     // Qt speaks English by itself.
     if (locale == QLatin1String("en")) return "en";
+    // Qt's own translation, from Qt's installed folder (no file of the user's): QTranslator opens
+    // and maps it itself.
     const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto *t = new TraduccionQt(QCoreApplication::instance());
     if (!t->load(QStringLiteral("qt_") + locale, carpeta)) {

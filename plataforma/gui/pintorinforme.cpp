@@ -167,6 +167,9 @@ void PintarPaginaEscalada(QPainter &p, const PaginaInforme &pagina, double escal
 
 bool GuardarPdf(const ModeloInforme &m, const QString &ruta, QString *error)
 {
+    // The PDF writer streams into a device, so the file is not made whole in memory and handed to
+    // archivos::EscribirTodo: QSaveFile writes a new temporary beside the target and renames it
+    // over the target only on commit, as that does. Nothing is read.
     QSaveFile archivo(ruta);
     auto fallo = [&](const QString &motivo) {
         archivo.cancelWriting();

@@ -244,6 +244,7 @@ TEST_F(Exportacion, UnaExportacionRechazadaNoDejaNadaNuevo)
     const FalloExportacion f = ExportarCarpetaPropia();
     ASSERT_TRUE(f.Hay());
     EXPECT_EQ(archivos::NombreConExtension(f.archivo), "Soluc.dbf");
+    EXPECT_EQ(f.motivo, "no es un archivo") << "the cause, not the file again";
     EXPECT_EQ(listado(), antes);
     std::string s;
     ASSERT_TRUE(archivos::LeerTodo(archivos::Unir(exp, "prof.dbf"), s));

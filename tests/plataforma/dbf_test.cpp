@@ -1,6 +1,7 @@
 #include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
 
+#include "bench/medida.h"
 #include "comun/carpeta_temporal.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -337,4 +341,102 @@ TEST(Dbf, LectorIndependienteVeLasMismasFilas)
     EXPECT_EQ(fila1, "['Fr\xC3\xA9\xC2\xBD', -3, 2.5, 123456789, True]");
     EXPECT_EQ(fila2, "['X', None, None, None, None]");
     EXPECT_EQ(resto, "");   // the deleted row is not there
+}
+
+// Whatever lies past a table's end mark (a foreign program's slack, a 1 GB tail) is no part of
+// the table: an append reads no more of the file than the bytes it overwrites, and cuts the tail
+// off, so the file is what a full write of the table makes.
+TEST(Dbf, UnaAltaNoLeeLaColaYLaCorta)
+{
+    CarpetaTemporal dir;
+    const dbf::Estructura e = EstructuraDePrueba();
+    const std::string ruta = dir / "cola.dbf";
+    const std::string uno = Registro(e, 1, "A", 1, 0, false, "Uno");
+    const std::string dos = Registro(e, 2, "B", 2, 0, false, "Dos");
+    std::string error;
+    ASSERT_TRUE(dbf::EscribirArchivo(ruta, e, {uno}, error)) << error;
+    constexpr std::uintmax_t Cola = std::uintmax_t{256} << 20;   // sparse: no disk taken
+    std::filesystem::resize_file(ruta, std::filesystem::file_size(ruta) + Cola);
+
+    const long long antes = medida::BytesLeidos();
+    ASSERT_GE(antes, 0) << "no /proc/self/io";
+    {
+        dbf::ArchivoAbierto archivo(ruta);
+        ASSERT_TRUE(archivo.AnadirRegistro(e, 1, dos));
+    }
+    EXPECT_LT(medida::BytesLeidos() - antes, 1LL << 20) << "bytes read by one append";
+    std::ifstream leido(ruta, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(leido)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(bytes.substr(4) == dbf::Componer(e, {uno, dos}).substr(4)) << "the file is the table whole, "
+                                                                                 "its tail cut off ("
+                                                                              << bytes.size() << " bytes)";
+}
+
+// The file an append opens is a regular file: a table whose name now leads to a device or a pipe
+// is not written to (a write to /dev/zero would pass for done).
+TEST(Dbf, UnaAltaNoSeEscribeEnLoQueNoEsArchivo)
+{
+    CarpetaTemporal dir;
+    const dbf::Estructura e = EstructuraDePrueba();
+    const std::string r = Registro(e, 1, "A", 1, 0, false, "Uno");
+    std::filesystem::create_symlink("/dev/zero", dir / "cero.dbf");
+    ASSERT_EQ(::mkfifo((dir / "tubo.dbf").c_str(), 0600), 0);
+    for (const char *nombre : {"cero.dbf", "tubo.dbf"}) {
+        dbf::ArchivoAbierto archivo(dir / nombre);
+        EXPECT_FALSE(archivo.AnadirRegistro(e, 0, r)) << nombre;
+        EXPECT_FALSE(archivo.EscribirRegistro(e, 0, r)) << nombre;
+    }
+}
+
+// Random bytes that happen to begin as a table does are no table: refused as such, not as a
+// table too large (what they would declare is no size they hold).
+TEST(Dbf, BytesAlAzarNoSonUnaTablaDemasiadoGrande)
+{
+    CarpetaTemporal dir;
+    std::mt19937 azar(1979);
+    int probados = 0;
+    for (unsigned char version : {0x03, 0x30, 0x83, 0xF5}) {
+        for (int vez = 0; vez < 8; ++vez, ++probados) {
+            std::string b(64 << 10, '\0');
+            for (char &c : b) c = static_cast<char>(azar());
+            b[0] = static_cast<char>(version);
+            const std::string ruta = dir / "azar.dbf";
+            std::ofstream(ruta, std::ios::binary | std::ios::trunc) << b;
+            dbf::Tabla t;
+            std::string error;
+            EXPECT_FALSE(dbf::LeerArchivo(ruta, t, error));
+            EXPECT_NE(error.find("no es una tabla dBASE"), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ(probados, 32);
+
+    // A real table cut short is still told as such.
+    const dbf::Estructura e = EstructuraDePrueba();
+    std::string s = dbf::Componer(e, {Registro(e, 1, "A", 0, 0, false, ""), Registro(e, 2, "B", 0, 0, false, "")});
+    s[4] = 50;
+    std::ofstream(dir / "corta.dbf", std::ios::binary) << s;
+    dbf::Tabla t;
+    std::string error;
+    EXPECT_FALSE(dbf::LeerArchivo(dir / "corta.dbf", t, error));
+    EXPECT_NE(error.find("m\xE1s corto"), std::string::npos) << error;
+}
+
+// A table that cannot be written names the file and the cause.
+TEST(Dbf, UnaTablaQueNoSeEscribeDiceLaCausa)
+{
+    CarpetaTemporal dir;
+    const dbf::Estructura e = EstructuraDePrueba();
+    std::filesystem::create_directory(dir / "carpeta.dbf");
+    const struct {
+        std::string ruta;
+        const char *causa;
+    } casos[] = {
+        {dir / "carpeta.dbf", "no es un archivo"},
+        {dir / "no/existe.dbf", "su carpeta no existe"},
+    };
+    for (const auto &c : casos) {
+        std::string error;
+        EXPECT_FALSE(dbf::EscribirArchivo(c.ruta, e, {}, error));
+        EXPECT_EQ(error, "no se puede escribir " + c.ruta + ": " + c.causa);
+    }
 }

@@ -296,11 +296,11 @@ TEST(RutasPorPagina, UnaPaginaConservaElNombreYVariasLoNumeran)
 // An older export of three pages, and a new one that cannot be written whole: the older pages
 // stay as they were and no temporary is left.
 void ComprobarExportacionRechazada(const std::string &carpeta, const std::vector<std::string> &rutas,
-                                   const std::vector<std::string> &nuevos)
+                                   const std::vector<std::string> &nuevos, const std::string &causa)
 {
     std::string error;
     EXPECT_FALSE(EscribirArchivos(rutas, nuevos, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(": " + causa), std::string::npos) << error;
     std::string s;
     ASSERT_TRUE(archivos::LeerTodo(rutas[0], s));
     EXPECT_EQ(s, "pagina 1 vieja");
@@ -314,7 +314,7 @@ TEST(EscribirArchivos, UnaExportacionRechazadaConservaLaAnterior)
     const std::vector<std::string> rutas = RutasPorPagina(dir / "doc.png", 3);
     ASSERT_TRUE(archivos::EscribirTodo(rutas[0], "pagina 1 vieja"));
     std::filesystem::create_directories(rutas[1] + "/dentro");
-    ComprobarExportacionRechazada(dir.Ruta(), rutas, {"uno", "dos", "tres"});
+    ComprobarExportacionRechazada(dir.Ruta(), rutas, {"uno", "dos", "tres"}, "no es un archivo");
     EXPECT_TRUE(std::filesystem::is_directory(rutas[1]));
     EXPECT_FALSE(std::filesystem::exists(rutas[2]));
 
@@ -334,7 +334,7 @@ TEST(EscribirArchivos, UnDiscoSinSitioParaTodasLasPaginasConservaLaAnterior)
     ASSERT_TRUE(EscribirArchivos(rutas, {"pagina 1 vieja", "pagina 2 vieja", "pagina 3 vieja"}, nullptr));
     // Room for one page of the new export, not for three.
     const std::string pagina(40 * 1024, 'x');
-    ComprobarExportacionRechazada(disco.Ruta(), rutas, {pagina, pagina, pagina});
+    ComprobarExportacionRechazada(disco.Ruta(), rutas, {pagina, pagina, pagina}, "no queda sitio en el disco");
     std::string s;
     ASSERT_TRUE(archivos::LeerTodo(rutas[2], s));
     EXPECT_EQ(s, "pagina 3 vieja");

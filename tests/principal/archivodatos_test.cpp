@@ -217,10 +217,10 @@ TEST_F(ArchivoDatos, UnaEscrituraFallidaDejaElOriginalYLasBanderas)
     EXPECT_EQ(Leer(largo), "ORIGINAL");
     EXPECT_EQ(DatosModificados, 1);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.\n" + largo + ": nombre demasiado largo.");
     EXPECT_EQ(EscribirArchivoDatos(Ruta("no/existe.dat").c_str()), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 2u);
-    EXPECT_EQ(mensajes.preguntas[1].texto, "Imposible abrir archivo.");
+    EXPECT_EQ(mensajes.preguntas[1].texto, "Imposible abrir archivo.\n" + Ruta("no/existe.dat") + ": su carpeta no existe.");
     EXPECT_TRUE(Historia[4].empty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(ArchivoDatos, UnArchivoQueSeAbrePeroNoSeEscribeEnteroSeAvisaYDejaElOrigin
     EXPECT_TRUE(Temporales(carpeta.Ruta()).empty());
     EXPECT_EQ(DatosModificados, 1);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible escribir archivo.");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible escribir archivo.\n" + Ruta("curso.dat") + ": demasiado grande.");
 }
 
 // --- Refused files leave everything as it was ---------------------------------------------------
@@ -780,5 +780,29 @@ TEST_F(ArchivoDatos, LasVistasMuestranLasHorasDelDiaLeido)
             EXPECT_EQ(v.HoraDesde, c.desdeLeido);
             EXPECT_EQ(v.HoraHasta, c.hastaLeido);
         }
+    }
+}
+
+// A save that fails names the file and the cause under its message, whatever stands in the way.
+TEST_F(ArchivoDatos, UnGuardadoFallidoNombraElArchivoYLaCausa)
+{
+    LlenarConjuntoPrueba();
+    std::filesystem::create_directory(Ruta("carpeta.dat"));
+    Escribir(Ruta("archivo"), "x");
+    const struct {
+        std::string ruta;
+        std::string causa;
+    } casos[] = {
+        {Ruta("carpeta.dat"), "no es un archivo"},
+        {Ruta("no/existe/curso.dat"), "su carpeta no existe"},
+        {Ruta("archivo/curso.dat"), "su carpeta no existe"},
+    };
+    for (const auto &c : casos) {
+        mensajes.preguntas.clear();
+        DatosModificados = SolucModificada = 1;
+        EXPECT_EQ(EscribirArchivoDatos(c.ruta.c_str()), 0) << c.ruta;
+        ASSERT_EQ(mensajes.preguntas.size(), 1u) << c.ruta;
+        EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.\n" + c.ruta + ": " + c.causa + ".");
+        EXPECT_EQ(DatosModificados, 1);
     }
 }

@@ -96,8 +96,10 @@ TEST_P(EscrituraFallida, ElConjuntoDeDatosSeQuedaComoEstaba)
     EXPECT_EQ(SolucModificada, 1);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().falla == Falla::DiscoLleno
-                                              ? "Imposible escribir archivo."
-                                              : "Imposible abrir archivo.");
+                                              ? "Imposible escribir archivo.\n" + (disco / "curso.dat") +
+                                                    ": no queda sitio en el disco."
+                                              : "Imposible abrir archivo.\n" + (disco / "curso.dat") +
+                                                    ": el disco es de s\xF3lo lectura.");
 }
 
 TEST_P(EscrituraFallida, LaConfiguracionSeQuedaComoEstaba)
@@ -140,7 +142,15 @@ TEST_P(EscrituraFallida, UnaAltaEnUnaTablaSeDeshaceEnElArchivo)
     ASSERT_TRUE(t.Append());
     t.FieldByName("T0")->SetAsString("se pierde");
     t.FieldByName("N")->SetAsInteger(3);
-    EXPECT_THROW(t.Post(), ErrorBaseDatos) << "the failure reaches the caller";
+    // The failure reaches the caller, naming the file and the cause.
+    try {
+        t.Post();
+        ADD_FAILURE() << "no failure told";
+    } catch (const ErrorBaseDatos &e) {
+        EXPECT_EQ(std::string(e.what()), "No se puede escribir " + (disco / "ancha.dbf") + ": " +
+                                             (GetParam().falla == Falla::DiscoLleno ? "no queda sitio en el disco"
+                                                                                   : "el disco es de s\xF3lo lectura"));
+    }
     EXPECT_TRUE(Leer(disco / "ancha.dbf") == original) << "no part of the record, the end mark kept";
     EXPECT_EQ(Nombres(), antes);
     EXPECT_EQ(t.State(), dsBrowse);

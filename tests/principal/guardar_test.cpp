@@ -102,7 +102,7 @@ TEST_F(Guardar, ComoUsuarioCorrienteSeRespetanLosPermisosDelConjunto)
             EXPECT_TRUE(Temporales(dir).empty());
         } else {
             // Nothing else changes: no configuration file or history written, flags kept.
-            EXPECT_EQ(r.salida, "0;Imposible abrir archivo.;11");
+            EXPECT_EQ(r.salida, "0;Imposible abrir archivo.\n" + ruta + ": sin permiso de escritura.;11");
             EXPECT_EQ(Leer(ruta), "ORIGINAL");
             EXPECT_EQ(Modo(ruta), c.modoArchivo);
             EXPECT_EQ(Nombres(dir), antes);

@@ -98,3 +98,18 @@ TEST(NombreRespaldo, SinCarpeta)
 }
 
 } // namespace
+
+// A backup that cannot be written (a folder named RESPALDO.DAT) is said with the file and the
+// cause, as a refused read is, and the flags stay for the save question.
+TEST_F(Respaldo, UnRespaldoQueNoSeEscribeNombraElArchivoYLaCausa)
+{
+    std::filesystem::create_directory(dir / "RESPALDO.DAT");
+    TRelojRespaldo reloj([this] { return ahora; });
+    DatosCargados = DatosModificados = SolucModificada = 1;
+    ahora += 61;
+    RespaldoAutomatico(reloj);
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.\n" + (dir / "RESPALDO.DAT") + ": no es un archivo.");
+    EXPECT_EQ(DatosModificados, 1);
+    EXPECT_EQ(SolucModificada, 1);
+}

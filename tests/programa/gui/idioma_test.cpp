@@ -17,7 +17,11 @@
 #include <QTest>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +112,46 @@ TEST_F(IdiomaPrueba, RecuperarLineaYSalir)
     EXPECT_EQ(Leer(carpeta / "Castellano.IDI", "Menu", "MSalir"), "&Fin");
     EXPECT_EQ(v.Componente<QAction>("MSalir")->text(), QStringLiteral("&Fin"));
     EXPECT_TRUE(std::filesystem::exists(carpeta / "SELTAVIO.CFG")) << "the language is kept";
+}
+
+// A reference copy that is there but refused (a pipe, a link to a device that never ends, 3 GB)
+// gives nothing back: "Recuperar l\xEDnea" says so, naming it, and the row keeps its text, which
+// "Salir" then stores.
+TEST_F(IdiomaPrueba, RecuperarLineaConLaCopiaRechazadaNoVaciaLaFila)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char *nombre;
+        std::function<void(const std::string &)> plantar;
+        const char *motivo;
+    } casos[] = {
+        {"tuberia", [](const std::string &r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); }, "no es un archivo"},
+        {"enlace a /dev/zero", [](const std::string &r) { fs::create_symlink("/dev/zero", r); }, "no es un archivo"},
+        {"3 GB",
+         [](const std::string &r) {
+             Escribir(r, "[Menu]\r\nMAbrirDatos0=&Abrir datos...\r\n");
+             fs::resize_file(r, std::uintmax_t{3} << 30);
+         },
+         "demasiado grande"},
+    };
+    TMainForm &v = Abrir();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string copia = carpeta / "Castellano.INI";
+        fs::remove(copia);
+        c.plantar(copia);
+        mensajes.preguntas.clear();
+        TFormCambioIdioma2 editor(&v);
+        ElegirSeccion(editor, "Menu");
+        editor.ValueListEditor1->item(0, 1)->setText(QStringLiteral("Abrir mi curso"));
+        editor.ValueListEditor1->setCurrentCell(0, 1);
+        editor.BRecuperar->click();
+        EXPECT_EQ(editor.ValueListEditor1->item(0, 1)->text(), QStringLiteral("Abrir mi curso"));
+        ASSERT_EQ(mensajes.preguntas.size(), 1u);
+        EXPECT_EQ(mensajes.preguntas[0].texto, copia + ": " + c.motivo + ".");
+        editor.BSalir->click();
+        EXPECT_EQ(Leer(carpeta / "Castellano.IDI", "Menu", "MAbrirDatos0"), "Abrir mi curso");
+    }
 }
 
 TEST_F(IdiomaPrueba, TextosDeImpresionSeEscribenEnElIdioma)
