@@ -712,6 +712,16 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
             return;
         }
         break;
+    case Qt::Key_Space:
+        // A blank does not open a closed cell (a check box's Space still ticks it): it would
+        // type over the value shown with nothing, and on a new line left alone (a key meant for
+        // a question just closed) store a line with an empty subject.
+        if (!(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !EditorAbierto() &&
+            currentIndex().isValid() && !modelo_->EsCasilla(currentIndex().column())) {
+            evento->accept();
+            return;
+        }
+        break;
     default:
         // Typing into a grid with no lines (and none open) begins its first line, at its start
         // column, and the key opens that cell. A blank begins none: it types nothing.

@@ -5,8 +5,9 @@
 // with none yet, a department with no lines reached by the navigator, and the lines of a teacher,
 // a group and a room that have none, each reached by the navigator.
 //
-// Then the questions that hand the keyboard back to an empty lines grid: after "Cancelar" on the
-// navigator's "¿Borrar registro actual?" for a record with no lines, Space and Enter make no line.
+// Then the questions that hand the keyboard back to a record's lines grid: after "Cancelar" on the
+// navigator's "¿Borrar registro actual?" for a record with no lines, or on the grid's own question
+// before deleting a line, Space and Enter neither make a line nor change one.
 #include "datos/pantalla/marco_en_pantalla.h"
 
 #include "comun/escuela.h"
@@ -283,13 +284,15 @@ enum class Pagina3 { Profes, Grupos, Aulas };
 
 struct CasoCancelar {
     Pagina3 pagina;
+    bool conLineas;   // the record's first line, deleted by Ctrl+Delete; else a record with none
     Qt::Key tecla;
 };
 
 std::string NombreCancelar(const ::testing::TestParamInfo<CasoCancelar> &i)
 {
     static const char *paginas[] = {"Profes", "Grupos", "Aulas"};
-    return std::string(paginas[int(i.param.pagina)]) + (i.param.tecla == Qt::Key_Space ? "_Espacio" : "_Enter");
+    return std::string(paginas[int(i.param.pagina)]) + (i.param.conLineas ? "_BorrarLinea" : "_BorrarRegistro") +
+           (i.param.tecla == Qt::Key_Space ? "_Espacio" : "_Enter");
 }
 
 // The session lines in use in the data set.
@@ -300,13 +303,23 @@ int LineasEnUso()
     return n;
 }
 
+// The subjects of the session lines in use, in slot order.
+std::vector<std::string> Asignaturas()
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < NumLineasAsig; ++i)
+        if (LineasAsig[i].ID != NINGUNO) v.emplace_back(LineasAsig[i].ASIG, strnlen(LineasAsig[i].ASIG, sizeof LineasAsig[i].ASIG));
+    return v;
+}
+
 class CancelarSobreRejillaVacia : public MarcoEnPantalla, public ::testing::WithParamInterface<CasoCancelar> {};
 
 } // namespace
 
-// The user is in the lines grid of a record with none, asks the navigator to delete the record
-// and answers "Cancelar"; the keys come back to the grid, and Space or Enter (the keys that
-// answered the question, typed once more) make no line.
+// The user is in a record's lines grid and a question is answered "Cancelar": the navigator's
+// about deleting a record with no lines, or the grid's own about deleting the line the user is on
+// (Ctrl+Delete). The keys come back to the grid, and Space or Enter (the keys that answer
+// questions, typed once more) neither make a line nor change one.
 TEST_P(CancelarSobreRejillaVacia, EspacioOEnterNoHacenLinea)
 {
     const CasoCancelar c = GetParam();
@@ -320,19 +333,23 @@ TEST_P(CancelarSobreRejillaVacia, EspacioOEnterNoHacenLinea)
     const PaginaVacia &p = Pagina(r);
     Pestana(m, p.pestana);
     auto *nav = Componente<NavegadorDatos>(m, p.navegador);
-    Clic(nav->BotonDe(NavegadorDatos::Ultimo));
     auto *g = Componente<RejillaDatos>(m, p.rejilla);
-    ASSERT_EQ(g->Tabla()->RecordCount(), 0);
+    if (!c.conLineas) Clic(nav->BotonDe(NavegadorDatos::Ultimo));
+    ASSERT_EQ(g->Tabla()->RecordCount() > 0, c.conLineas);
     const int antes = LineasEnUso();
+    const std::vector<std::string> asignaturas = Asignaturas();
 
-    Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() - 5});
-    ASSERT_TRUE(EsperarQue([&] { return g->hasFocus(); }));
+    // A line other than the current one: the click chooses it and opens no cell.
+    if (c.conLineas) ClicCelda(g, g->currentIndex().row() == 0 ? 1 : 0, Col(g, campo::ASIG));
+    else Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() - 5});
+    ASSERT_TRUE(EsperarQue([&] { return g->hasFocus(); }, 2000));
     {
         auto cancelar = ResponderCon(QStringLiteral("Cancelar"));
-        Clic(nav->BotonDe(NavegadorDatos::Borrar));
+        if (c.conLineas) ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+        else Clic(nav->BotonDe(NavegadorDatos::Borrar));
         ASSERT_TRUE(EsperarQue([&] { return cancelar->Respondido() && !QApplication::activeModalWidget(); }))
             << "no question, or it stayed open";
-        EXPECT_EQ(cancelar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+        if (!c.conLineas) EXPECT_EQ(cancelar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
     }
     ASSERT_TRUE(EsperarQue([&] { return g->hasFocus(); })) << "the keys did not come back to the grid";
     ASSERT_TRUE(Tecla(c.tecla));
@@ -340,10 +357,20 @@ TEST_P(CancelarSobreRejillaVacia, EspacioOEnterNoHacenLinea)
     Pestana(m, "Nombres de asig");
     Dejar(50);
     EXPECT_EQ(LineasEnUso(), antes) << "a key made a line";
+    EXPECT_EQ(Asignaturas(), asignaturas) << "a key changed a line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Paginas, CancelarSobreRejillaVacia,
-                         ::testing::Values(CasoCancelar{Pagina3::Profes, Qt::Key_Space}, CasoCancelar{Pagina3::Profes, Qt::Key_Return},
-                                           CasoCancelar{Pagina3::Grupos, Qt::Key_Space}, CasoCancelar{Pagina3::Grupos, Qt::Key_Return},
-                                           CasoCancelar{Pagina3::Aulas, Qt::Key_Space}, CasoCancelar{Pagina3::Aulas, Qt::Key_Return}),
-                         NombreCancelar);
+namespace {
+
+std::vector<CasoCancelar> CasosCancelar()
+{
+    std::vector<CasoCancelar> v;
+    for (Pagina3 p : {Pagina3::Profes, Pagina3::Grupos, Pagina3::Aulas})
+        for (bool conLineas : {false, true})
+            for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return}) v.push_back({p, conLineas, k});
+    return v;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Paginas, CancelarSobreRejillaVacia, ::testing::ValuesIn(CasosCancelar()), NombreCancelar);
