@@ -604,6 +604,19 @@ bool RejillaDatos::CrecerAlFinal()
     return t && (t->State() != dsInsert || t->Modified()) && Anadir();
 }
 
+bool RejillaDatos::EmpezarPrimeraLinea(bool abrir)
+{
+    TTabla *t = Tabla();
+    if (!t || !t->Active() || !modelo_ || modelo_->SoloLectura() || !opciones.altaAlBajar ||
+        editTriggers() == NoEditTriggers || t->RecordCount() > 0)
+        return false;
+    if (t->State() != dsInsert && (!abrir || !Anadir())) return false;
+    const int fila = modelo_->FilaNueva();
+    if (fila < 0) return false;
+    setCurrentIndex(modelo_->index(fila, ColumnaInicial()));
+    return true;
+}
+
 bool RejillaDatos::Insertar()
 {
     TerminarEdicion();
@@ -699,7 +712,22 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
             return;
         }
         break;
+    case Qt::Key_Space:
+        // A blank does not open a closed cell (a check box's Space still ticks it): it would
+        // type over the value shown with nothing, and on a new line left alone (a key meant for
+        // a question just closed) store a line with an empty subject.
+        if (!(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !EditorAbierto() &&
+            currentIndex().isValid() && !modelo_->EsCasilla(currentIndex().column())) {
+            evento->accept();
+            return;
+        }
+        break;
     default:
+        // Typing into a grid with no lines (and none open) begins its first line, at its start
+        // column, and the key opens that cell. A blank begins none: it types nothing.
+        if (!currentIndex().isValid() && !(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            !evento->text().trimmed().isEmpty() && evento->text().front().isPrint())
+            EmpezarPrimeraLinea(true);
         // A letter on a number cell does not open it: its editor would refuse the key.
         if (TeclaRechazada(evento)) {
             evento->accept();
@@ -843,6 +871,11 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
     if (evento->button() == Qt::LeftButton && i.isValid() && modelo_ && modelo_->EsCasilla(i.column()) &&
         i != currentIndex())
         setCurrentIndex(i);
+    // A click in a grid with no lines, off the new line open in it, goes to that line's start
+    // column: what the user types next is that line's.
+    if (evento->button() == Qt::LeftButton && evento->modifiers() == Qt::NoModifier && !i.isValid() &&
+        EmpezarPrimeraLinea(false))
+        return;
     QTableView::mousePressEvent(evento);
 }
 

@@ -219,6 +219,10 @@ private:
     // Down or Tab past the last row: the row is posted and a new one appended, unless it is a
     // new row nothing was typed into; false when no row was added.
     bool CrecerAlFinal();
+    // On a grid with no lines: the new line open in it (begun when `abrir` and none is open) is
+    // made current at its start column; false when there is none, or the grid takes no lines
+    // from the user.
+    bool EmpezarPrimeraLinea(bool abrir);
 
     void AplicarEditores();
     // The column the grid opens on and a new line starts at: the start field's when set and
