@@ -2,8 +2,8 @@
 // on another teacher, group, room or connection is typed in its cell (on the sessions page, with
 // the filter bar set on that column), Tab goes on along the same line and the next value typed,
 // then Enter, is stored on that line, not on the line that followed it. The line stays shown and
-// current while the user is on it and leaves the list when the user goes down to the next line,
-// which is then the current one.
+// current while the user is on it and leaves the list when the user goes to another line (Down,
+// Up or a click), which is then the current one.
 #include "comun/gui/usuario.h"
 
 #include "marco_en_pantalla.h"
@@ -18,6 +18,10 @@ using namespace usuario;
 
 namespace {
 
+// How the user leaves the line typed in: Down from the first line, Up from the second, or a click
+// on the other one.
+enum class DejarPor { Abajo, Arriba, Clic };
+
 struct LineaALaVista {
     const char *nombre;
     const char *pestana;   // the page's tab
@@ -28,6 +32,7 @@ struct LineaALaVista {
     const char *valor;
     const char *campo2;    // the column Tab goes on to along the line
     const char *valor2;
+    DejarPor dejar = DejarPor::Abajo;
 };
 
 void PrintTo(const LineaALaVista &c, std::ostream *os) { *os << c.nombre; }
@@ -89,12 +94,13 @@ TEST_P(LineaALaVistaEnPantalla, LoTecleadoQuedaEnLaLineaVista)
     auto *g = Componente<RejillaDatos>(m, c.rejilla);
     const int filas = g->model()->rowCount();
     ASSERT_GE(filas, 2);
-    const int id = IdEnFila(g, 0), siguiente = IdEnFila(g, 1);
-    const std::string delSiguiente = Guardado(siguiente, c.campo2);
-    ASSERT_NE(delSiguiente, c.valor2) << "the next line holds the value already";
+    const int editada = c.dejar == DejarPor::Arriba ? 1 : 0, otra = 1 - editada;
+    const int id = IdEnFila(g, editada), idOtra = IdEnFila(g, otra);
+    const std::string deLaOtra = Guardado(idOtra, c.campo2);
+    ASSERT_NE(deLaOtra, c.valor2) << "the other line holds the value already";
 
     ASSERT_FALSE(g->isColumnHidden(Col(g, c.campo))) << TitulosVistos(g).join(QLatin1Char('|')).toStdString();
-    ClicCelda(g, 0, Col(g, c.campo));
+    ClicCelda(g, editada, Col(g, c.campo));
     ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     EXPECT_EQ(IdEnFila(g, g->currentIndex().row()), id) << "Tab left the line typed in";
@@ -106,21 +112,25 @@ TEST_P(LineaALaVistaEnPantalla, LoTecleadoQuedaEnLaLineaVista)
     // Stored on the line typed in, shown on it, and it is still the current one.
     EXPECT_EQ(Guardado(id, c.campo), c.valor);
     EXPECT_EQ(Guardado(id, c.campo2), c.valor2);
-    EXPECT_EQ(Guardado(siguiente, c.campo2), delSiguiente) << "the value landed on the next line";
+    EXPECT_EQ(Guardado(idOtra, c.campo2), deLaOtra) << "the value landed on another line";
     const int fila = g->currentIndex().row();
     ASSERT_EQ(IdEnFila(g, fila), id) << "the line typed in is not the current one";
     EXPECT_EQ(TextoCelda(g, fila, Col(g, c.campo)).toStdString(), c.valor);
     EXPECT_EQ(TextoCelda(g, fila, Col(g, c.campo2)).toStdString(), c.valor2);
     EXPECT_EQ(g->model()->rowCount(), filas);
 
-    // Down leaves it: it goes from the list, and the line the user went down to is current.
-    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    // Leaving it takes it from the list, and the line the user went to is the current one.
+    switch (c.dejar) {
+    case DejarPor::Abajo: ASSERT_TRUE(Tecla(Qt::Key_Down)); break;
+    case DejarPor::Arriba: ASSERT_TRUE(Tecla(Qt::Key_Up)); break;
+    case DejarPor::Clic: ClicCelda(g, otra, Col(g, campo::ASIG)); break;
+    }
     ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << g->model()->rowCount();
     for (int f = 0; f < g->model()->rowCount(); ++f) EXPECT_NE(IdEnFila(g, f), id) << "row " << f;
-    EXPECT_EQ(IdEnFila(g, g->currentIndex().row()), siguiente);
-    EXPECT_EQ(g->Tabla()->FieldByName(campo::ID)->AsInteger(), siguiente);
+    EXPECT_EQ(IdEnFila(g, g->currentIndex().row()), idOtra);
+    EXPECT_EQ(g->Tabla()->FieldByName(campo::ID)->AsInteger(), idOtra);
     EXPECT_EQ(Guardado(id, c.campo2), c.valor2);
-    EXPECT_EQ(Guardado(siguiente, c.campo2), delSiguiente);
+    EXPECT_EQ(Guardado(idOtra, c.campo2), deLaOtra);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                       campo::AULA, "GIM"},
         LineaALaVista{"BarraAula", "Asignaturas", "DBGridAsig", "CBAulaFiltro", "AU2", campo::AULA, "GIM",
                       campo::NHORAS, "5"},
+        LineaALaVista{"ProfesProf_Arriba", "Profes.", "DBGridAsigProf", nullptr, nullptr, campo::PROF, "LUIS",
+                      campo::AULA, "GIM", DejarPor::Arriba},
+        LineaALaVista{"BarraGrupo_Clic", "Asignaturas", "DBGridAsig", "CBGrupFiltro", "1A", campo::GRUP, "1B",
+                      campo::AULA, "GIM", DejarPor::Clic},
         LineaALaVista{"Conexiones", "Conex.", "DBGridConex", nullptr, nullptr, campo::NCON, "002", campo::NHORAS,
                       "5"}),
 
