@@ -151,6 +151,7 @@ void TTabla::Open()
     perdido_ = false;
     hayRango_ = false;
     vistaValida_ = false;
+    retenido_ = -1;
     Sincronizar();
     Situar(vista_.empty() ? -1 : 0);
     bof_ = true;
@@ -173,6 +174,7 @@ void TTabla::Close()
     Desengancharse();
     vista_.clear();
     vistaValida_ = false;
+    retenido_ = -1;
     registro_ = pos_ = -1;
     perdido_ = false;
     bof_ = eof_ = true;
@@ -241,6 +243,7 @@ void TTabla::ActivarIndice(const std::string &nombre)
     OrdenDe(*almacen_, nombre);   // throws when the index is unknown
     indice_ = nombre;
     vistaValida_ = false;
+    retenido_ = -1;
 }
 
 namespace {
@@ -317,6 +320,12 @@ void TTabla::Reconstruir()
     vista_.clear();
     for (auto it = ini; it != fin; ++it)
         if (PasaFiltros(*it)) vista_.push_back(*it);
+    // A row kept after its post stays while it is the current one.
+    if (retenido_ >= 0 && (retenido_ != registro_ || a.Borrado(retenido_))) retenido_ = -1;
+    if (retenido_ >= 0) {
+        auto it = std::lower_bound(vista_.begin(), vista_.end(), retenido_, [&o](int x, int y) { return o.Antes(x, y); });
+        if (it == vista_.end() || *it != retenido_) vista_.insert(it, retenido_);
+    }
     versionVista_ = a.version;
     generacionVista_ = a.generacion;
     vistaValida_ = true;
@@ -368,6 +377,23 @@ void TTabla::Situar(int pos)
     registro_ = pos >= 0 ? vista_[static_cast<size_t>(pos)] : -1;
     perdido_ = false;
     if (pos < 0) bof_ = eof_ = true;
+    // The cursor left the row kept after its post: the row goes when it no longer belongs.
+    if (retenido_ >= 0 && registro_ != retenido_) SoltarRetenida();
+}
+
+void TTabla::SoltarRetenida()
+{
+    const int r = retenido_;
+    retenido_ = -1;
+    if (r < 0 || !vistaValida_ || Visible(r)) return;
+    const auto it = std::find(vista_.begin(), vista_.end(), r);
+    if (it == vista_.end()) return;
+    const int viejo = static_cast<int>(it - vista_.begin());
+    AvisarFila(TEventoDatos::AntesDeBorrarFila, viejo);
+    vista_.erase(it);
+    if (pos_ > viejo) --pos_;
+    if (estado_ == dsInsert && filaInsercion_ > viejo) --filaInsercion_;
+    AvisarFila(TEventoDatos::FilaBorrada, viejo);
 }
 
 // --- Changes of the store --------------------------------------------------------------------
@@ -381,6 +407,12 @@ void TTabla::CambioEnAlmacen(TCambioAlmacen cambio, int r, const TTabla *autor)
         vistaValida_ = false;
         Sincronizar();
         return;
+    }
+    if (cambio == TCambioAlmacen::Borrada && r == retenido_) retenido_ = -1;
+    if (autor == this && posteando_ && cambio != TCambioAlmacen::Borrada && RetenerFilaPosteada && deshabilitado_ == 0) {
+        // This cursor's own post, watched through its links: the row stays in the view.
+        if (retenido_ >= 0 && retenido_ != r) SoltarRetenida();
+        retenido_ = r;
     }
     const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
     const auto antes = [&o](int x, int y) { return o.Antes(x, y); };
@@ -471,6 +503,7 @@ bool TTabla::Reubicar()
 void TTabla::Vaciada(const TTabla *autor)
 {
     if (autor != this && registro_ >= 0) perdido_ = true;
+    retenido_ = -1;
     vista_.clear();
     versionVista_ = almacen_->version;
     generacionVista_ = almacen_->generacion;
@@ -698,6 +731,7 @@ void TTabla::Refresh()
     ExigirActiva(*this);
     if (!CheckBrowseMode() || !Active()) return;
     vistaValida_ = false;
+    retenido_ = -1;
     Sincronizar();
     if (!vista_.empty()) bof_ = eof_ = false;
     Avisar(TEventoDatos::DatosCambiados, nullptr);
@@ -849,6 +883,7 @@ bool TTabla::Visible(int r) const
 {
     const AlmacenTabla &a = *almacen_;
     if (a.Borrado(r)) return false;
+    if (r == retenido_) return true;
     if (hayRango_) {
         const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
         const std::string &k = o.claves[static_cast<size_t>(r)];
@@ -1052,6 +1087,7 @@ void TTabla::SetRange(const std::vector<std::string> &desde, const std::vector<s
     rangoHasta_ = Clave(hasta, true);
     hayRango_ = true;
     vistaValida_ = false;
+    retenido_ = -1;
     First();
 }
 
@@ -1061,6 +1097,7 @@ void TTabla::CancelRange()
     if (!CheckBrowseMode() || !Active()) return;
     hayRango_ = false;
     vistaValida_ = false;
+    retenido_ = -1;
     Sincronizar();
     Avisar(TEventoDatos::DatosCambiados, nullptr);
 }
@@ -1081,6 +1118,7 @@ void TTabla::SetMasterSource(TTabla *maestro, const std::string &camposMaestro)
     } else if (Active()) {
         hayRango_ = false;
         vistaValida_ = false;
+        retenido_ = -1;
         Sincronizar();
     }
 }
@@ -1097,6 +1135,7 @@ void TTabla::SeguirMaestro()
     rangoDesde_ = rangoHasta_ = Clave(valores, true);
     hayRango_ = true;
     vistaValida_ = false;
+    retenido_ = -1;
     First();
 }
 
@@ -1111,6 +1150,7 @@ void TTabla::SetFilter(std::vector<CondicionFiltro> condiciones)
     filtro_ = std::move(condiciones);
     if (Active() && filtrada_) {
         vistaValida_ = false;
+        retenido_ = -1;
         First();
     }
 }
@@ -1125,6 +1165,7 @@ void TTabla::SetFiltroRegistro(std::vector<CondicionFiltro> condiciones)
     filtroRegistro_ = std::move(condiciones);
     if (Active() && cambia) {
         vistaValida_ = false;
+        retenido_ = -1;
         First();
     }
 }
@@ -1136,6 +1177,7 @@ void TTabla::SetFiltered(bool filtrada)
     filtrada_ = filtrada;
     if (Active()) {
         vistaValida_ = false;
+        retenido_ = -1;
         First();
     }
 }

@@ -210,6 +210,12 @@ public:
     bool Delete();
     bool Modified() const { return modificado_; }
     void FlushBuffers();
+    // When set, a row this cursor posts while its controls are on stays in its view, and
+    // current, even when it no longer passes the range or the filters, until the cursor moves to
+    // another row or the view is made again (another filter, range, index or master row,
+    // Refresh, Close): a grid's user goes on with the line he typed in. Otherwise such a row
+    // leaves the view at once and the cursor goes to the row that took its place.
+    bool RetenerFilaPosteada = false;
 
     // --- Indexes, keys, ranges --------------------------------------------------------------
     std::vector<DefIndice> IndexDefs;   // this cursor's own definitions, added to the registry's
@@ -292,6 +298,7 @@ private:
     bool PasaFiltros(int registro) const;
     bool Pasa(int registro, const std::vector<CondicionFiltro> &condiciones, const std::vector<int> &campos) const;
     bool Visible(int registro) const;
+    void SoltarRetenida();
     void CambioEnAlmacen(TCambioAlmacen cambio, int registro, const TTabla *autor);
     void AplicarCambio(int registro, bool queda, int viejo, int nuevo, const TTabla *autor);
     void Vaciada(const TTabla *autor);
@@ -325,6 +332,7 @@ private:
     int pos_ = -1;                 // place in vista_; when the row is lost, the place of its gap
     int registro_ = -1;            // record number of the current row
     bool perdido_ = false;         // the current row left the view through another cursor
+    int retenido_ = -1;            // record kept in the view after this cursor posted it
 
     std::string buffer_;           // edit, insert or key buffer
     int registroEditado_ = -1;

@@ -458,6 +458,10 @@ void TDataMod::ConfigurarTablas()
     t(TablaInfoProf, d, "infoprof.DBF", campo::NUM, presentacion::CamposInfoProf());
     t(TablaProfDisp, d, "profdisp.DBF", campo::NUM, presentacion::CamposProfDisp());
     t(TablaAsigDepart, d, "AsigDepart.DBF", campo::N);
+    // The session-line grids: a line whose edit takes it out of the page's list (another teacher,
+    // group, room or connection, or a value outside the filter bar's) stays shown and current
+    // until the user leaves it, so that what he types next lands on the line he sees.
+    for (TTabla *lineas : {&TablaAsig, &TablaAsigEstruct}) lineas->RetenerFilaPosteada = true;
 }
 
 void TDataMod::EnlazarEventos()

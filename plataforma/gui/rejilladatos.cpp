@@ -855,11 +855,23 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
     const QModelIndex i = indexAt(evento->position().toPoint());
     const bool yaElegida = i.isValid() && selectionModel()->isSelected(i);
     const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
+    const int filas = modelo_ ? modelo_->rowCount() : 0;
     emit RatonPulsado(evento->button(), evento->modifiers(), evento->position().toPoint());
     // The press's handlers may move the cursor, and the view scrolls to keep its cell in sight;
     // the click is on the cell the user saw under the pointer.
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
+    // The cursor taken to the clicked line let go of a line above it that an edit had taken out
+    // of the list: the clicked line moved up, and the view's own press goes to it, not to the
+    // line that took its place under the pointer.
+    if (modelo_ && i.isValid() && modelo_->rowCount() < filas)
+        if (const int f = modelo_->FilaActual(); f >= 0 && f != i.row()) {
+            const QPoint p = visualRect(modelo_->index(f, i.column())).center();
+            QMouseEvent movido(evento->type(), p, viewport()->mapToGlobal(p), evento->button(), evento->buttons(),
+                               evento->modifiers());
+            QTableView::mousePressEvent(&movido);
+            return;
+        }
     // A handler that took the cursor to the clicked row (a row selection) made the clicked cell
     // the view's one when it was in the current column; the view would take the click for one on
     // a cell already chosen and open it. Only a click on the cell chosen before opens it.
