@@ -30,11 +30,11 @@ namespace {
 
 // How the page is left: a click on another tab, Ctrl+Tab, or the data-entry wizard's next step
 // (the wizard then leads from its start to the page).
-enum class Salida { ClicEnPestana, CtrlTab, Asistente };
+enum class SalidaDePagina { ClicEnPestana, CtrlTab, Asistente };
 
 struct CasoLineaVacia {
     const char *pestana, *rejilla;
-    Salida salida;
+    SalidaDePagina salida;
     bool teclea;   // hours typed into the new line before leaving
 };
 
@@ -75,7 +75,7 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
     const CasoLineaVacia c = GetParam();
     TMarcoDatos &m = Abrir();
     QWidget *asistente = nullptr;
-    if (c.salida == Salida::Asistente) {
+    if (c.salida == SalidaDePagina::Asistente) {
         auto &v = static_cast<TMainForm &>(*m.window());
         ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos"), v.Componente<QMenu>("MAsistentes2")},
                                   v.Componente<QAction>("MAsistenteEntrarDatos2")));
@@ -109,9 +109,9 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
         ASSERT_TRUE(Tecla(Qt::Key_Right));
     }
 
-    if (c.salida == Salida::ClicEnPestana) {
+    if (c.salida == SalidaDePagina::ClicEnPestana) {
         Pestana(m, "Asignaturas");
-    } else if (c.salida == Salida::Asistente) {
+    } else if (c.salida == SalidaDePagina::Asistente) {
         Clic(Boton(asistente, QStringLiteral("Siguiente")));
         Dejar(100);
     } else {
@@ -129,15 +129,15 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
 
 INSTANTIATE_TEST_SUITE_P(
     PaginasYSalidas, LineaVaciaEnPantalla,
-    ::testing::Values(CasoLineaVacia{"Profes.", "DBGridAsigProf", Salida::ClicEnPestana, false},
-                      CasoLineaVacia{"Grupos", "DBGridAsigGrup", Salida::CtrlTab, false},
-                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::ClicEnPestana, false},
-                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::CtrlTab, false},
-                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::Asistente, false},
-                      CasoLineaVacia{"Conex.", "DBGridConex", Salida::ClicEnPestana, false},
-                      CasoLineaVacia{"Aulas", "DBGridAsigAula", Salida::ClicEnPestana, true}),
+    ::testing::Values(CasoLineaVacia{"Profes.", "DBGridAsigProf", SalidaDePagina::ClicEnPestana, false},
+                      CasoLineaVacia{"Grupos", "DBGridAsigGrup", SalidaDePagina::CtrlTab, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", SalidaDePagina::ClicEnPestana, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", SalidaDePagina::CtrlTab, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", SalidaDePagina::Asistente, false},
+                      CasoLineaVacia{"Conex.", "DBGridConex", SalidaDePagina::ClicEnPestana, false},
+                      CasoLineaVacia{"Aulas", "DBGridAsigAula", SalidaDePagina::ClicEnPestana, true}),
     [](const ::testing::TestParamInfo<CasoLineaVacia> &i) {
         std::string n = i.param.rejilla;
-        n += i.param.salida == Salida::ClicEnPestana ? "_Pestana" : i.param.salida == Salida::CtrlTab ? "_CtrlTab" : "_Asistente";
+        n += i.param.salida == SalidaDePagina::ClicEnPestana ? "_Pestana" : i.param.salida == SalidaDePagina::CtrlTab ? "_CtrlTab" : "_Asistente";
         return n + (i.param.teclea ? "_Tecleada" : "");
     });
