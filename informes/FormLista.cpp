@@ -191,6 +191,7 @@ void TFormLista::RepartirColumnas(int sangria)
         c.titulo->Height = H;
         c.dato->Top = 2 + c.linea * paso;
         c.dato->WordWrap = c.partida;
+        c.titulo->LineaFila = c.dato->LineaFila = c.linea;
     }
     x = columnas_.back().titulo->Left + columnas_.back().titulo->Width;
     if (std::none_of(columnas_.begin(), columnas_.end(), [](const ColumnaPuesta &c) { return c.partida; })) return;

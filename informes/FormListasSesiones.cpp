@@ -169,6 +169,7 @@ void TFormListasd::FormCreate(std::string_view informeActual, const PreguntaConf
         d->WordWrap = true;
         d->DataSet = Tabla;
         d->DataField = c.campo;
+        t->LineaFila = d->LineaFila = fila[k];
         Titulos[k] = t;
         Textos[k] = d;
     }

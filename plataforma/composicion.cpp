@@ -248,10 +248,16 @@ private:
     {
         auto &elementos = modelo_.Paginas.back().Elementos;
         std::vector<ElementoPagina> nuevos;
-        for (const auto &p : b.Imprimibles())
-            if (p->Enabled) p->Componer(inf_.ctx_, inf_.Medidor(), x, y, nuevos);
+        for (const auto &p : b.Imprimibles()) {
+            if (!p->Enabled) continue;
+            const std::size_t antes = nuevos.size();
+            p->Componer(inf_.ctx_, inf_.Medidor(), x, y, nuevos);
+            for (std::size_t i = antes; i < nuevos.size(); ++i) nuevos[i].LineaFila = p->LineaFila;
+        }
+        ++impresiones_;
         for (ElementoPagina &e : nuevos) {
             if (e.Y >= y + alto) continue;
+            e.ImpresionBanda = impresiones_;
             e.Alto = std::min(e.Alto, y + alto - e.Y);
             e.Banda = b.Tipo;
             e.NombreBanda = b.Name;
@@ -267,6 +273,7 @@ private:
     int columnas_ = 1, separacion_ = 0, anchoColumna_ = 0;
     bool abierta_ = false;
     int columna_ = 0, y_ = 0, arribaColumna_ = 0;
+    int impresiones_ = 0;       // bands printed so far
 };
 
 void TInforme::EmpezarDondeQuepa(int alto)

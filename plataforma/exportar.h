@@ -24,8 +24,10 @@ int IzquierdaLinea(const ElementoPagina &e, const std::string &linea, MedidorTex
 // (the formats of one-line cells join them by blanks). A text lies in the column of the text
 // above it from an outer band (a column title over its values, an hour over a timetable cell)
 // whose box holds its left; the other texts make a column per distinct left across the document.
-// Texts of one row in one column share the cell. A cell is a number only when its text reads as
-// that number's shortest form ("3.5", not "1.0", "007" or "2,5").
+// Texts of one row in one column share the cell. The further lines of a band's row (a list wider
+// than the page) join the row of its first line, each text under the title of its own line, the
+// columns of the first line first: a row per record. A cell is a number only when its text reads
+// as that number's shortest form ("3.5", not "1.0", "007" or "2,5").
 struct CeldaHoja {
     int Fila = 0, Columna = 0;
     std::string Texto;          // cp1252, blanks trimmed

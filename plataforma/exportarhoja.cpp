@@ -69,6 +69,8 @@ int RellenoDetras(const PaginaInforme &p, std::size_t indice, int x, int y)
 struct TextoSuelto {
     int Pagina, Arriba, Izquierda, Derecha, AltoLinea;
     TipoBanda Banda;
+    int Linea;                  // its line of the band's row (see ElementoPagina::LineaFila)
+    int Impresion;              // the printing of its band
     int Columna = -1;
     CeldaHoja Celda;
 };
@@ -114,7 +116,8 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
             while (!lineas.empty() && lineas.front().empty()) lineas.erase(lineas.begin());
             if (lineas.empty()) continue;
             TextoSuelto s{static_cast<int>(np), e.Y, e.X, e.X + std::max(1, e.Ancho),
-                          std::max(1, e.AltoLinea > 0 ? e.AltoLinea : e.Alto), e.Banda, -1, {}};
+                          std::max(1, e.AltoLinea > 0 ? e.AltoLinea : e.Alto), e.Banda,
+                          std::max(0, e.LineaFila), e.ImpresionBanda, -1, {}};
             for (const std::string &l : lineas) s.Celda.Texto += (s.Celda.Texto.empty() ? "" : "\n") + l;
             s.Celda.Negrita = e.Fuente.Bold;
             s.Celda.Relleno = RellenoDetras(p, i, e.X + 1, e.Y + 1);
@@ -126,37 +129,51 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
     });
 
     // A row: the texts of a page starting within the first line of its topmost text (a
-    // timetable's entity name a few pixels above the first line of its cells).
+    // timetable's entity name a few pixels above the first line of its cells), of one line of
+    // their band's row.
     std::vector<std::size_t> inicioFila;
     for (std::size_t i = 0; i < textos.size(); ++i) {
         const TextoSuelto *primero = inicioFila.empty() ? nullptr : &textos[inicioFila.back()];
-        if (!primero || textos[i].Pagina != primero->Pagina || textos[i].Arriba >= primero->Arriba + primero->AltoLinea)
+        if (!primero || textos[i].Pagina != primero->Pagina || textos[i].Arriba >= primero->Arriba + primero->AltoLinea ||
+            textos[i].Linea != primero->Linea)
             inicioFila.push_back(i);
     }
     inicioFila.push_back(textos.size());
 
+    // A sheet has no page width: the further lines of a band's row (a list wider than the page)
+    // go on the sheet row of the row's first line printed, their columns after the first line's.
+    std::vector<int> filaHoja(inicioFila.size() - 1, 0);
+    for (std::size_t f = 0, hoja = 0; f + 1 < inicioFila.size(); ++f) {
+        const TextoSuelto &t = textos[inicioFila[f]], *a = f > 0 ? &textos[inicioFila[f - 1]] : nullptr;
+        const bool sigue = a && t.Linea > a->Linea && a->Pagina == t.Pagina && a->Impresion == t.Impresion;
+        if (a && !sigue) ++hoja;
+        filaHoja[f] = static_cast<int>(hoja);
+    }
+
     // A value goes under its title: a text lies under the text of the nearest row above it, on
-    // its page and from an outer band (a page header over its detail, a detail over its
-    // sub-detail), whose box holds its left. Its own left would put it a column away where the
-    // report starts a value a pixel off its title, or inside a timetable cell under its hour.
+    // its page, of its line of the band's row and from an outer band (a page header over its
+    // detail, a detail over its sub-detail), whose box holds its left. Its own left would put it a
+    // column away where the report starts a value a pixel off its title, or inside a timetable
+    // cell under its hour.
     auto sostiene = [](const TextoSuelto &t, const TextoSuelto &o) {
         return o.Izquierda - HolguraTitulo <= t.Izquierda && t.Izquierda < o.Derecha;
     };
     std::vector<std::size_t> bajo(textos.size(), Ninguno);
     for (std::size_t f = 1; f + 1 < inicioFila.size(); ++f) {
-        // The nearest row above with a text of a band outer than `banda`; Ninguno for none.
-        std::map<TipoBanda, std::size_t> exteriores;
-        auto exterior = [&](TipoBanda banda) {
-            auto [it, nuevo] = exteriores.try_emplace(banda, Ninguno);
+        // The nearest row above of the line `linea` with a text of a band outer than `banda`;
+        // Ninguno for none.
+        std::map<std::pair<TipoBanda, int>, std::size_t> exteriores;
+        auto exterior = [&](TipoBanda banda, int linea) {
+            auto [it, nuevo] = exteriores.try_emplace({banda, linea}, Ninguno);
             if (!nuevo) return it->second;
             for (std::size_t arriba = f; arriba-- > 0 && textos[inicioFila[arriba]].Pagina == textos[inicioFila[f]].Pagina;)
                 for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j)
-                    if (textos[j].Banda < banda) return it->second = arriba;
+                    if (textos[j].Banda < banda && textos[j].Linea == linea) return it->second = arriba;
             return it->second;
         };
         for (std::size_t i = inicioFila[f]; i < inicioFila[f + 1]; ++i) {
             const TextoSuelto &t = textos[i];
-            const std::size_t arriba = exterior(t.Banda);
+            const std::size_t arriba = exterior(t.Banda, t.Linea);
             if (arriba == Ninguno) continue;
             // Of the texts holding its left, the one starting nearest to it.
             for (std::size_t j = inicioFila[arriba]; j < inicioFila[arriba + 1]; ++j) {
@@ -176,39 +193,43 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
         if (bajo[i] != Ninguno && !conTextos[i]) titulo[bajo[i]] = true;
     for (std::size_t i = 0; i < textos.size(); ++i)
         if (conTextos[i]) bajo[i] = Ninguno;
-    // Any other text whose left lies in a title's box on its page (a heading, the page number
-    // over a timetable's hours) takes that title's column rather than opening one between the
-    // titles.
+    // Any other text whose left lies in a title's box on its page and line of the row (a heading,
+    // the page number over a timetable's hours) takes that title's column rather than opening one
+    // between the titles.
     std::map<int, std::vector<std::size_t>> titulosPagina;
     for (std::size_t j = 0; j < textos.size(); ++j)
         if (titulo[j]) titulosPagina[textos[j].Pagina].push_back(j);
     for (std::size_t i = 0; i < textos.size(); ++i) {
         if (titulo[i] || bajo[i] != Ninguno) continue;
         for (std::size_t j : titulosPagina[textos[i].Pagina])
-            if (sostiene(textos[i], textos[j]) && (bajo[i] == Ninguno || textos[j].Izquierda > textos[bajo[i]].Izquierda))
+            if (textos[j].Linea == textos[i].Linea && sostiene(textos[i], textos[j]) &&
+                (bajo[i] == Ninguno || textos[j].Izquierda > textos[bajo[i]].Izquierda))
                 bajo[i] = j;
     }
-    // The titles and the texts under none make a column of each distinct left across the document.
-    std::set<int> izquierdas;
+    // The titles and the texts under none make a column of each distinct left across the document,
+    // those of a row's first line first, then those of each further line.
+    std::set<std::pair<int, int>> izquierdas;
     for (std::size_t i = 0; i < textos.size(); ++i)
-        if (bajo[i] == Ninguno) izquierdas.insert(textos[i].Izquierda);
-    const std::vector<int> columnas(izquierdas.begin(), izquierdas.end());
+        if (bajo[i] == Ninguno) izquierdas.insert({textos[i].Linea, textos[i].Izquierda});
+    const std::vector<std::pair<int, int>> columnas(izquierdas.begin(), izquierdas.end());
     for (std::size_t i = 0; i < textos.size(); ++i)
         if (bajo[i] == Ninguno)
             textos[i].Columna = static_cast<int>(
-                std::lower_bound(columnas.begin(), columnas.end(), textos[i].Izquierda) - columnas.begin());
+                std::lower_bound(columnas.begin(), columnas.end(), std::pair(textos[i].Linea, textos[i].Izquierda)) -
+                columnas.begin());
     for (std::size_t i = 0; i < textos.size(); ++i)
         if (bajo[i] != Ninguno) textos[i].Columna = textos[bajo[i]].Columna;
 
     HojaExportada h;
     h.Columnas = static_cast<int>(columnas.size());
     int fila = -1;
-    for (std::size_t f = 0; f + 1 < inicioFila.size(); ++f) {
-        ++fila;
+    for (std::size_t f = 0; f + 1 < inicioFila.size();) {
+        fila = filaHoja[f];
         // Texts of a row in one column (two starting at one place, the texts of one timetable
         // cell) share the cell, left to right.
         std::vector<TextoSuelto *> enFila;
-        for (std::size_t i = inicioFila[f]; i < inicioFila[f + 1]; ++i) enFila.push_back(&textos[i]);
+        for (; f + 1 < inicioFila.size() && filaHoja[f] == fila; ++f)
+            for (std::size_t i = inicioFila[f]; i < inicioFila[f + 1]; ++i) enFila.push_back(&textos[i]);
         std::stable_sort(enFila.begin(), enFila.end(), [](const TextoSuelto *a, const TextoSuelto *b) {
             return std::tie(a->Columna, a->Izquierda) < std::tie(b->Columna, b->Izquierda);
         });

@@ -48,6 +48,9 @@ public:
     std::string Name;
     int Left = 0, Top = 0, Width = 0, Height = 0;   // report pixels within the band
     bool Enabled = true;
+    // The line of its band's row it prints on, where a row continues on further lines (a list
+    // wider than the page): 0 for the first. A spreadsheet export puts a row's lines side by side.
+    int LineaFila = 0;
     // Appends this printable's elements; (x, y) is the band's top left corner on the page.
     virtual void Componer(const ContextoImpresion &ctx, MedidorTexto &m, int x, int y,
                           std::vector<ElementoPagina> &salida) = 0;

@@ -64,6 +64,8 @@ struct ElementoPagina {
     TipoBanda Banda = TipoBanda::Detalle;
     std::string NombreBanda;
     std::string NombreImprimible;
+    int LineaFila = 0;                         // its printable's line of the band's row
+    int ImpresionBanda = 0;                    // which printing of a band, counted through the report
 };
 
 struct PaginaInforme {

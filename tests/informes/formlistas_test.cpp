@@ -8,6 +8,7 @@
 #include "informes/tablas_escuela.h"
 #include "motor/incidencias.h"
 #include "plataforma/esquema.h"
+#include "plataforma/exportar.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,49 @@ TEST_F(FormListasPrueba, LasColumnasQueNoCabenSiguenEnOtraLineaDeLaFila)
         EXPECT_EQ(linea + 1, caso.lineas);
         EXPECT_GE(f.BandaTitulo->Height, arriba + caso.lineas * paso);
         EXPECT_GE(f.BandaDetalle->Height, 2 + caso.lineas * paso);
+    }
+}
+
+// A sheet has no page width: a list printed on two lines a row is saved as one sheet row per
+// record, its titles side by side in the list's order and each value under its title.
+TEST_F(FormListasPrueba, GuardadaComoHojaCadaRegistroEsUnaFilaConTodasSusColumnas)
+{
+    for (FuenteLista fuente : {FuenteLista::Prof, FuenteLista::AsigProf}) {
+        SCOPED_TRACE(static_cast<int>(fuente));
+        TTabla &t = TablaDe(fuente);
+        TFormListas f(medidor_, fuente, t, Respuesta(true), Rejilla());
+        ASSERT_EQ(f.LineasPorFila(), 2);
+        const ModeloInforme m = f.QR.Preparar();
+        ASSERT_EQ(m.Paginas.size(), 1u);
+        const HojaExportada h = HojaDeModelo(m);
+        std::vector<std::vector<std::string>> filas(h.Filas, std::vector<std::string>(h.Columnas));
+        for (const CeldaHoja &c : h.Celdas) filas.at(c.Fila).at(c.Columna) = c.Texto;
+        std::size_t ft = 0;
+        while (ft < filas.size() && std::find(filas[ft].begin(), filas[ft].end(), f.Titulos.front()) == filas[ft].end())
+            ++ft;
+        ASSERT_LT(ft, filas.size());
+        std::vector<std::string> titulos;
+        std::vector<std::size_t> columna;
+        for (std::size_t c = 0; c < filas[ft].size(); ++c)
+            if (!filas[ft][c].empty()) {
+                titulos.push_back(filas[ft][c]);
+                columna.push_back(c);
+            }
+        ASSERT_EQ(titulos, f.Titulos);
+        std::vector<const TTextoDato *> datos;
+        for (const auto &p : f.BandaDetalle->Imprimibles()) datos.push_back(dynamic_cast<const TTextoDato *>(p.get()));
+        ASSERT_EQ(datos.size(), titulos.size());
+        std::size_t fila = ft + 1;
+        for (t.First(); !t.Eof(); t.Next(), ++fila) {
+            ASSERT_LT(fila, filas.size());
+            for (std::size_t i = 0; i < datos.size(); ++i) {
+                std::string valor = t.FieldByName(datos[i]->DataField)->AsString();
+                valor.erase(valor.find_last_not_of(' ') + 1);
+                valor.erase(0, valor.find_first_not_of(' '));
+                EXPECT_EQ(filas[fila][columna[i]], valor) << "row " << fila << " under " << titulos[i];
+            }
+        }
+        EXPECT_EQ(fila, filas.size());
     }
 }
 

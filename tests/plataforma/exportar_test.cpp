@@ -147,6 +147,55 @@ TEST(HojaExportada, CadaValorQuedaBajoSuTituloComoSeVe)
     }
 }
 
+// A text printed on the line `linea` of the row of the band's printing `impresion`.
+ElementoPagina EnLinea(int impresion, int linea, ElementoPagina e)
+{
+    e.ImpresionBanda = impresion;
+    e.LineaFila = linea;
+    return e;
+}
+
+// A list wider than the page prints each row on two lines, the second indented under the first
+// column; a sheet has no page width: a row per record, every column side by side in the order of
+// the lines, each value under its title.
+TEST(HojaExportada, LasLineasDeUnaFilaVanUnaJuntoAOtra)
+{
+    const auto C = TipoBanda::CabeceraPagina, D = TipoBanda::Detalle;
+    const struct {
+        const char *caso;
+        std::vector<ElementoPagina> elementos;
+        std::vector<std::string> celdas;
+    } casos[] = {
+        {"titles and values on two lines, a value of the second under a value of the first",
+         {EnLinea(1, 0, TextoEnBanda(5, 0, 200, C, {"Lista de profesores"})),
+          EnLinea(1, 0, TextoEnBanda(5, 20, 40, C, {"Abrev"})), EnLinea(1, 0, TextoEnBanda(45, 20, 100, C, {"Nombre"})),
+          EnLinea(1, 1, TextoEnBanda(15, 32, 30, C, {"N\xBA"})),
+          EnLinea(1, 1, TextoEnBanda(45, 32, 120, C, {"Departamento"})),
+          EnLinea(2, 0, TextoEnBanda(5, 50, 40, D, {"ANA"})), EnLinea(2, 0, TextoEnBanda(45, 50, 100, D, {"Ana"})),
+          EnLinea(2, 1, TextoEnBanda(15, 62, 30, D, {"1"})), EnLinea(2, 1, TextoEnBanda(45, 62, 120, D, {"Lengua"})),
+          EnLinea(3, 0, TextoEnBanda(5, 80, 40, D, {"LUIS"})), EnLinea(3, 0, TextoEnBanda(45, 80, 100, D, {"Luis"})),
+          EnLinea(3, 1, TextoEnBanda(15, 92, 30, D, {"2"})), EnLinea(3, 1, TextoEnBanda(45, 92, 120, D, {"Historia"}))},
+         {"0,0=Lista de profesores", "1,0=Abrev", "1,1=Nombre", "1,2=N\xBA", "1,3=Departamento", "2,0=ANA",
+          "2,1=Ana", "2,2=#1", "2,3=Lengua", "3,0=LUIS", "3,1=Luis", "3,2=#2", "3,3=Historia"}},
+        {"a wrapped value of the first line pushes the second down; a row whose second line is empty; "
+         "a row whose first line is empty keeps its own sheet row",
+         {EnLinea(1, 0, TextoEnBanda(5, 0, 40, C, {"Abrev"})), EnLinea(1, 0, TextoEnBanda(45, 0, 60, C, {"Texto"})),
+          EnLinea(1, 1, TextoEnBanda(15, 12, 40, C, {"Tabla"})), EnLinea(2, 0, TextoEnBanda(5, 30, 40, D, {"E1"})),
+          EnLinea(2, 0, TextoEnBanda(45, 30, 60, D, {"uno dos", "tres"})),
+          EnLinea(2, 1, TextoEnBanda(15, 52, 40, D, {"Asig"})), EnLinea(3, 0, TextoEnBanda(5, 70, 40, D, {"E2"})),
+          EnLinea(4, 1, TextoEnBanda(15, 102, 40, D, {"Prof"})), EnLinea(5, 0, TextoEnBanda(5, 120, 40, D, {"E4"})),
+          EnLinea(5, 2, TextoEnBanda(45, 144, 40, D, {"x"}))},
+         {"0,0=Abrev", "0,1=Texto", "0,2=Tabla", "1,0=E1", "1,1=uno dos\ntres", "1,2=Asig", "2,0=E2", "3,2=Prof",
+          "4,0=E4", "4,3=x"}},
+    };
+    for (const auto &c : casos) {
+        ModeloInforme m;
+        m.Paginas.resize(1);
+        m.Paginas[0].Elementos = c.elementos;
+        EXPECT_EQ(CeldasLeidas(HojaDeModelo(m)), c.celdas) << c.caso;
+    }
+}
+
 TEST(HojaExportada, LasHojasDeDosCientosCincuentaYSeisColumnasNoTomanMas)
 {
     using Escritor = bool (*)(const ModeloInforme &, const std::string &, std::string *);

@@ -580,32 +580,48 @@ struct TituloYValor {
     QString valor;
 };
 
-// The column titles of the list's first page, each with the text printed under it on the first
-// row of values: the text whose box lies most under the title's.
+// The column titles of the list's first page, each with the text printed under it in the first
+// row of values: the text whose box lies most under the title's, on the same line of the row (a
+// list wider than the page prints its titles and each row on several lines). The titles come line
+// by line, left to right.
 std::vector<TituloYValor> TitulosYValores(const ModeloInforme &m, const char *banda)
 {
     const std::vector<ElementoPagina> &el = m.Paginas.front().Elementos;
     auto texto = [](const ElementoPagina &e) { return e.Tipo != TipoElemento::Figura && !UnaCelda(e).isEmpty(); };
-    int arribaTitulos = -1;
+    // Per line of the row: the top of its titles (the lowest texts of the titles' band on that
+    // line, under the page's heading) and of its values in the first row.
+    std::map<int, int> arribaTitulos, arribaValores;
     for (const ElementoPagina &e : el)
-        if (texto(e) && e.NombreBanda == banda) arribaTitulos = std::max(arribaTitulos, e.Y);
-    int arribaValores = INT_MAX;
+        if (texto(e) && e.NombreBanda == banda)
+            arribaTitulos[e.LineaFila] = std::max(arribaTitulos.try_emplace(e.LineaFila, e.Y).first->second, e.Y);
+    int pieTitulos = -1;
+    for (const auto &[linea, y] : arribaTitulos) pieTitulos = std::max(pieTitulos, y);
+    // The first row's values lie above the first line of the second row.
+    int primera = INT_MAX, segunda = INT_MAX;
     for (const ElementoPagina &e : el)
-        if (texto(e) && e.NombreBanda != banda && e.Y > arribaTitulos) arribaValores = std::min(arribaValores, e.Y);
+        if (texto(e) && e.NombreBanda != banda && e.Y > pieTitulos && e.LineaFila == 0) primera = std::min(primera, e.Y);
+    for (const ElementoPagina &e : el)
+        if (texto(e) && e.NombreBanda != banda && e.LineaFila == 0 && e.Y > primera) segunda = std::min(segunda, e.Y);
+    for (const ElementoPagina &e : el)
+        if (texto(e) && e.NombreBanda != banda && e.Y >= primera && e.Y < segunda)
+            arribaValores[e.LineaFila] = std::min(arribaValores.try_emplace(e.LineaFila, e.Y).first->second, e.Y);
     auto solape = [](const ElementoPagina &a, const ElementoPagina &b) {
         return std::min(a.X + a.Ancho, b.X + b.Ancho) - std::max(a.X, b.X);
     };
     std::vector<const ElementoPagina *> titulos;
     for (const ElementoPagina &t : el)
-        if (texto(t) && t.NombreBanda == banda && t.Y == arribaTitulos) titulos.push_back(&t);
-    std::stable_sort(titulos.begin(), titulos.end(), [](auto *a, auto *b) { return a->X < b->X; });
+        if (texto(t) && t.NombreBanda == banda && t.Y == arribaTitulos[t.LineaFila]) titulos.push_back(&t);
+    std::stable_sort(titulos.begin(), titulos.end(),
+                     [](auto *a, auto *b) { return std::tie(a->LineaFila, a->X) < std::tie(b->LineaFila, b->X); });
     std::vector<TituloYValor> r;
     std::map<QString, int> veces;
     for (const ElementoPagina *t : titulos) {
         const int vez = veces[UnaCelda(*t)]++;
+        const auto valores = arribaValores.find(t->LineaFila);
         const ElementoPagina *mejor = nullptr;
         for (const ElementoPagina &v : el)
-            if (texto(v) && v.Y == arribaValores && solape(*t, v) > 0 && (!mejor || solape(*t, v) > solape(*t, *mejor)))
+            if (valores != arribaValores.end() && texto(v) && v.LineaFila == t->LineaFila && v.Y == valores->second &&
+                solape(*t, v) > 0 && (!mejor || solape(*t, v) > solape(*t, *mejor)))
                 mejor = &v;
         if (mejor) r.push_back({UnaCelda(*t), vez, UnaCelda(*mejor)});
     }
