@@ -1,6 +1,7 @@
 #include "informes/FormEstructura.h"
 
 #include "informes/cabecera.h"
+#include "informes/traducirinforme.h"
 #include "motor/modelo.h"
 #include "principal/campos.h"
 
@@ -133,9 +134,9 @@ TTextoDato *TFormMaestroLineas::CrearDato(const char *campo, int left, int ancho
     return d;
 }
 
-std::string TFormMaestroLineas::TextoTitulo(const ColumnaLinea &c)
+std::string TFormMaestroLineas::TextoTitulo(const ColumnaLinea &c) const
 {
-    if (c.partes.empty()) return c.diseno;
+    if (c.partes.empty()) return TituloDeDiseno(Nombre, c.titulo, c.diseno);
     std::string texto;
     for (const auto &[clave, defecto] : c.partes) texto += T(clave, defecto);
     return texto;
@@ -182,6 +183,7 @@ TFormEstructPr::TFormEstructPr(MedidorTexto &medidor, FuenteLista pagina, const 
                                const PreguntaConfImp &preguntar)
     : TFormMaestroLineas(medidor)
 {
+    Nombre = "FormEstructPr";
     TitleBand1->Height = 59;
     QRBand1->Height = 63;
     QRBand1->ForceNewPage = true;
@@ -283,6 +285,7 @@ bool ConexionFlexible(const std::string &abrev)
 TFormConexPrint::TFormConexPrint(MedidorTexto &medidor, const std::string &carpeta, const PreguntaConfImp &preguntar)
     : TFormMaestroLineas(medidor)
 {
+    Nombre = "FormConexPrint";
     TitleBand1->Height = 76;
     QRBand1->Height = 55;
     PrepararTablas(carpeta);

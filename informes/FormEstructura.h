@@ -34,6 +34,7 @@ public:
     TTabla Table1, Table2;
     int Tag = 0;
     bool VistaMaximizada = false;
+    const char *Nombre = "";   // the form's name, which names its section of the language file
 
     // The column title labels by name, for the tests and the translation.
     TEtiquetaInforme *TituloColumna(const std::string &nombre) const;
@@ -45,8 +46,9 @@ protected:
     // The column titles `top` pixels down the master band and the fields on the detail band;
     // the number's title is `anchoNumero` wide.
     void CrearColumnas(const std::vector<ColumnaLinea> &columnas, int top, int anchoNumero);
-    // A column's title: its translation where it has one, else its design caption.
-    static std::string TextoTitulo(const ColumnaLinea &c);
+    // A column's title: its translation where it has one, else its design caption as the form's
+    // section of the language file gives it.
+    std::string TextoTitulo(const ColumnaLinea &c) const;
     void PrepararTablas(const std::string &carpeta);
 
 private:

@@ -270,6 +270,13 @@ TBanda *TInforme::Banda(TipoBanda tipo) const
     return nullptr;
 }
 
+std::vector<TBanda *> TInforme::Bandas() const
+{
+    std::vector<TBanda *> r;
+    for (const auto &b : bandas_) r.push_back(b.get());
+    return r;
+}
+
 int TInforme::AnchoTexto(const FuenteInforme &f, const std::string &texto) const
 {
     return medidor_.Ancho(f, texto);

@@ -215,6 +215,8 @@ public:
     TBanda *CrearBanda(TipoBanda tipo, std::string nombre);   // header, detail or page footer
     TSubDetalle *CrearSubDetalle(std::string nombre);
     TBanda *Banda(TipoBanda tipo) const;                      // first band of the kind, or null
+    // Every band, sub-details included, in creation order.
+    std::vector<TBanda *> Bandas() const;
 
     MedidorTexto &Medidor() const { return medidor_; }
     int AnchoTexto(const FuenteInforme &f, const std::string &texto) const;

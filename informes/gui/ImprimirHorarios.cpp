@@ -6,6 +6,7 @@
 #include "informes/gui/Selecimp.h"
 #include "informes/gui/VistaPreviaInforme.h"
 #include "informes/papeles.h"
+#include "informes/traducirinforme.h"
 #include "motor/traducir.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/pintorinforme.h"
@@ -65,9 +66,10 @@ void AvisarNoCabe(const TSeleccionImpresion &sel)
 }
 
 // The steps every timetable print takes, in order: the colour flag noted, the selection, the
-// report form set up from it for the page's view, `preparar` for what the form needs besides,
-// the layout under the busy cursor, the preview; the colour flag put back however it ends.
-template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, P &&preparar)
+// report form set up from it for the page's view and translated from its section (`nombre` is
+// the form's name), `preparar` for what the form needs besides, the layout under the busy cursor,
+// the preview; the colour flag put back however it ends.
+template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, const char *nombre, P &&preparar)
 {
     const ColorAnotado color(marco.ConfActiva);
     TSeleccionImpresion sel;
@@ -76,6 +78,7 @@ template <class F, class P> void Imprimir(TMarcoSoluc &marco, int tipo, P &&prep
     auto form = std::make_unique<F>(medidor);
     form->Seleccion = sel;
     form->FormCreate();
+    TraducirInforme(form->QR, nombre);
     form->ElegirVista(tipo);
     preparar(*form);
     {
@@ -94,7 +97,7 @@ void ImprimirHorarios(TMarcoSoluc &marco)
 {
     const int tipo = marco.TipoPagina();
     if (!VistaTodos(tipo) || !marco.ConfActiva) return;
-    Imprimir<TFormHorarios>(marco, tipo, [&marco](TFormHorarios &) {
+    Imprimir<TFormHorarios>(marco, tipo, "FormHorarios", [&marco](TFormHorarios &) {
         // The rows printed are this frame's, whichever frame filled the shared rows last.
         const std::vector<int> &filas = marco.FilasDeVista();
         NumFilasVista = static_cast<int>(std::min<std::size_t>(filas.size(), MaxFilasVista));
@@ -106,7 +109,7 @@ void ImprimirHorario(TMarcoSoluc &marco)
 {
     const int tipo = marco.TipoPagina();
     if (tipo < VistaProfe || tipo > VistaAula || !marco.ConfActiva || !DataMod) return;
-    Imprimir<TFormHorario>(marco, tipo, [&marco, tipo](TFormHorario &form) {
+    Imprimir<TFormHorario>(marco, tipo, "FormHorario", [&marco, tipo](TFormHorario &form) {
         TTabla &propia = tipo == VistaProfe ? marco.TablaProf : tipo == VistaGrupo ? marco.TablaGrup : marco.TablaAula;
         TTabla &modulo = tipo == VistaProfe   ? DataMod->TablaProf
                          : tipo == VistaGrupo ? DataMod->TablaGrup

@@ -12,6 +12,7 @@
 #include "informes/gui/ConfImp.h"
 #include "informes/gui/VistaPreviaInforme.h"
 #include "informes/horarios.h"
+#include "informes/traducirinforme.h"
 #include "motor/gui/FormIncidencias.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/pintorinforme.h"
@@ -52,9 +53,11 @@ private:
     const CuadroPGA &c_;
 };
 
-template <class F> void Previsualizar(F &form, QWidget *owner)
+// The form is translated from its section (`nombre` is its name) before its report is laid out.
+template <class F> void Previsualizar(F &form, std::string_view nombre, QWidget *owner)
 {
     if (form.Tag != 1) return;
+    TraducirInforme(form.QR, nombre);
     const ModeloInforme modelo = PrepararInforme(form.QR);
     MostrarVistaPrevia(modelo, form.VistaMaximizada, owner);
 }
@@ -80,7 +83,7 @@ void ImprimirTabla(FuenteLista fuente, TTabla &tabla, QWidget *owner)
 {
     MedidorTextoQt medidor;
     auto form = std::make_unique<TFormListas>(medidor, fuente, tabla, Pregunta(owner), FuenteGrid());
-    Previsualizar(*form, owner);
+    Previsualizar(*form, "FormListas", owner);
 }
 
 } // namespace
@@ -121,7 +124,7 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         MedidorTextoQt medidor;
         TFormConexPrint form(medidor, d.Database.Carpeta, Pregunta(owner));
         form.ActivarTablas();
-        Previsualizar(form, owner);
+        Previsualizar(form, "FormConexPrint", owner);
         form.DesactivarTablas();
         return true;
     }
@@ -133,14 +136,14 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
         const RejillaQt rejilla(*resumen);
         MedidorTextoQt medidor;
         TFormListasb form(medidor, rejilla, Pregunta(owner), FuenteGrid());
-        Previsualizar(form, owner);
+        Previsualizar(form, "FormListasb", owner);
         return true;
     }
     if (const auto *cruce = qobject_cast<const TPaginaPGA *>(delante)) {
         const CuadroDeMarco cuadro(cruce->PGA);
         MedidorTextoQt medidor;
         TFormListasc form(medidor, cuadro, Pregunta(owner), FuenteGrid());
-        Previsualizar(form, owner);
+        Previsualizar(form, "FormListasc", owner);
         return true;
     }
     for (const auto &[pagina, fuente] : tablas) {
@@ -150,7 +153,7 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
             if (CajaMensaje(pregunta, TituloAtencion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
                 MedidorTextoQt medidor;
                 TFormEstructPr form(medidor, fuente.first, d.Database.Carpeta, Pregunta(owner));
-                Previsualizar(form, owner);
+                Previsualizar(form, "FormEstructPr", owner);
                 return true;
             }
         }
@@ -169,11 +172,11 @@ bool ImprimirInformeSoluc(TMarcoSolucBase *base, QWidget *owner)
     MedidorTextoQt medidor;
     if (EsInformeSesiones(clave)) {
         TFormListasd form(medidor, marco->InformeActual(), true, Pregunta(owner), FuenteGrid());
-        Previsualizar(form, owner);
+        Previsualizar(form, "FormListasd", owner);
         return true;
     }
     TFormListasE form(medidor, clave, Pregunta(owner), FuenteGrid());
-    Previsualizar(form, owner);
+    Previsualizar(form, "FormListasE", owner);
     return true;
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The list prints of the main window's print command: each creates its list form for this one
-// print (the page set-up asked over `owner`), previews the report modally when the user confirmed
-// the set-up, and frees the form. Nothing is printed or said after a cancelled set-up.
+// print (the page set-up asked over `owner`), translates it from its section of the language
+// file and previews the report modally when the user confirmed the set-up, and frees the form.
+// Nothing is printed or said after a cancelled set-up.
 
 class QWidget;
 class TMarcoDatosBase;

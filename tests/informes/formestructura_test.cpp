@@ -4,8 +4,12 @@
 #include "informes/FormEstructura.h"
 
 #include "comun/carpeta_datos.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/medidor_fijo.h"
 #include "informes/tablas_escuela.h"
+#include "informes/traducirinforme.h"
+#include "motor/traducir.h"
+#include "plataforma/ini.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +186,41 @@ TEST_F(Estructura, NingunTituloDeColumnaPisaAlSiguiente)
         ASSERT_GT(fila.size(), 10u);
         for (std::size_t i = 0; i + 1 < fila.size(); ++i)
             EXPECT_LT(fila[i]->X + fila[i]->Ancho, fila[i + 1]->X) << fila[i]->Lineas.at(0);
+    }
+    c.DesactivarTablas();
+}
+
+// A designed column title given a longer text by the form's section of the language file is
+// laid out by that text, as the print command translates the form: it stands whole and apart.
+TEST_F(Estructura, UnTituloTraducidoMasLargoNoPisaAlSiguiente)
+{
+    CargarTablasEscuela();
+    EscribirFila(carpeta_.Ruta(), "conex.dbf", {{"ABREV", "001"}});
+    CarpetaTemporal dir;
+    ArchivoIni idioma(dir / "Prueba.IDI");
+    const std::string largo = "Alumnos del grupo";
+    for (const char *seccion : {"EstructPr", "ConexPrint"}) idioma.EscribirCadena(seccion, "QRLabel18", largo);
+    ArchivoIni *anterior = IniIdioma;
+    IniIdioma = &idioma;
+    TFormEstructPr e(medidor_, FuenteLista::Prof, carpeta_.Ruta(), Aceptar());
+    TraducirInforme(e.QR, "FormEstructPr");
+    TFormConexPrint c(medidor_, carpeta_.Ruta(), Aceptar());
+    TraducirInforme(c.QR, "FormConexPrint");
+    IniIdioma = anterior;
+    c.ActivarTablas();
+    for (TFormMaestroLineas *f : {static_cast<TFormMaestroLineas *>(&e), static_cast<TFormMaestroLineas *>(&c)}) {
+        const ModeloInforme m = f->QR.Preparar();
+        ASSERT_FALSE(m.Paginas.empty());
+        const ElementoPagina *titulo = nullptr, *siguiente = nullptr;
+        for (const ElementoPagina &x : m.Paginas[0].Elementos) {
+            if (x.NombreBanda != "QRBand1") continue;
+            if (x.NombreImprimible == "QRLabel18") titulo = &x;
+            if (x.NombreImprimible == "QRLabel19") siguiente = &x;
+        }
+        ASSERT_TRUE(titulo && siguiente);
+        EXPECT_EQ(titulo->Lineas, std::vector<std::string>{largo});
+        EXPECT_GE(titulo->Ancho, f->QR.AnchoTexto(f->QR.Font, largo));   // not cut at its box
+        EXPECT_LT(titulo->X + titulo->Ancho, siguiente->X);
     }
     c.DesactivarTablas();
 }

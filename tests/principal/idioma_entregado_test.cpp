@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +44,45 @@ TEST(IdiomaEntregado, LosTextosSonLosDelPrograma)
     // The history items take the data sets' paths: the file must not give them captions.
     EXPECT_FALSE(ini.ExisteClave("Menu", "MHist1"));
     EXPECT_FALSE(ini.ExisteClave("CambioIdioma2", "labIdioma"));
+}
+
+// The prints' report forms read sections of their own: the form's caption (the preview's title)
+// and every label printed with the caption it is designed with. Labels filled as the report
+// prints (titles, header text, page numbers, data) have no key.
+TEST(IdiomaEntregado, LasImpresionesTienenSusSecciones)
+{
+    ArchivoIni ini(Archivo);
+    const struct {
+        const char *seccion;
+        std::vector<std::pair<std::string, std::string>> claves;   // in file order
+    } casos[] = {
+        {"ConexPrint",
+         {{"QRLabel7", "Seltavio A9"}, {"QRLabel18", "NALUM"}, {"QRLabel19", "N\xBAH"}, {"QRLabel21", "TIPO"}}},
+        {"EstructPr",
+         {{"QRLabel7", "Seltavio A9"},
+          {"QRLabel18", "NALUM"},
+          {"QRLabel19", "N\xBAH"},
+          {"QRLabel21", "TIPO"},
+          {"QRLabel22", "NCon"}}},
+        {"Horario", {{"FormHorario", "Horarios"}, {"LabSeltavio", "Seltavio A9"}}},
+        {"Horarios", {{"FormHorarios", "Horarios"}, {"QRLabel7", "Seltavio A9"}}},
+        {"Listas", {{"QRLabel7", "Seltavio A9"}}},
+        {"ListasE", {{"QRLabel7", "Seltavio A9"}}},
+        {"Listasb", {{"QRLabel7", "Seltavio A9"}}},
+        {"Listasc", {{"QRLabel7", "Seltavio A9"}}},
+        {"Listasd", {{"QRLabel7", "Seltavio A9"}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.seccion);
+        std::vector<std::pair<std::string, std::string>> leidas;
+        for (const std::string &clave : ini.Claves(c.seccion))
+            leidas.emplace_back(clave, ini.LeerCadena(c.seccion, clave, "?"));
+        EXPECT_EQ(leidas, c.claves);
+    }
+    // Set as the report prints: the list's title, the connection's heading.
+    EXPECT_FALSE(ini.ExisteClave("Horarios", "LabTitulo"));
+    EXPECT_FALSE(ini.ExisteClave("Listas", "LabelTitulo"));
+    EXPECT_FALSE(ini.ExisteClave("ConexPrint", "QRLabel2"));
 }
 
 TEST(IdiomaEntregado, UnMensajeConSaltoDeLinea)

@@ -4,16 +4,19 @@
 
 #include "programa/gui/ventana_fixture.h"
 
+#include "comun/fuentes.h"
 #include "comun/gui/componente.h"
 #include "comun/escuela.h"
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
 #include "informes/gui/ConfImp.h"
+#include "informes/gui/Selecimp.h"
 #include "informes/gui/VistaPreviaInforme.h"
 #include "motor/gui/FormIncidencias.h"
 #include "motor/incidencias.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/ini.h"
 #include "principal/Modulo.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
@@ -24,7 +27,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -40,7 +45,8 @@ struct Impresion {
 
 class ImprimirListas : public VentanaPrueba {
 protected:
-    TMainForm &AbrirConDatos()
+    // Over the tiny school; `colocada`: with its four sessions placed.
+    TMainForm &AbrirConDatos(bool colocada = false)
     {
         LiberarMemoria();
         TMainForm &v = Abrir();
@@ -49,7 +55,8 @@ protected:
         marcos.Soluc = [](TMainForm *duena) { return new TMarcoSoluc(duena); };
         v.resize(1200, 900);
         v.show();
-        escuela::CrearEscuela();
+        if (colocada) escuela::CrearEscuelaColocada();
+        else escuela::CrearEscuela();
         v.MostrarMarcoDatos(0);
         return v;
     }
@@ -234,6 +241,96 @@ TEST_F(ImprimirListas, CadaPestanaDeInformesDelMarcoDeSolucionesImprimeSuLista)
         const Impresion r = Imprimir([&v] { v.FilePrint(); });
         EXPECT_EQ(r.vista.toStdString(), c.vista ? DeCp1252(c.vista).toStdString() : std::string());
         EXPECT_EQ(r.maximizada, c.vista != nullptr);
+    }
+}
+
+// Each print's report form takes its captions from its own section of the language file: in a
+// copy of the shipped file every key of those sections gives a text of its own, and each print,
+// started from its page by the print command, shows them: the form's caption as the preview's
+// title, every other key's text printed on the first page in place of the designed one.
+TEST_F(ImprimirListas, CadaImpresionTomaSusTextosDeSuSeccionDelIdioma)
+{
+    const ArchivoIni entregado(RutaFuente("recursos/Castellano.IDI"));
+    std::filesystem::copy_file(RutaFuente("recursos/Castellano.IDI"), carpeta / "Castellano.IDI");
+    ArchivoIni copia(carpeta / "Castellano.IDI");
+    const auto cambiado = [](const std::string &seccion, const std::string &clave) { return seccion + " " + clave; };
+    const char *secciones[] = {"Listas", "EstructPr", "ConexPrint", "Listasb", "Listasc",
+                               "Listasd", "ListasE", "Horario", "Horarios"};
+    for (const char *seccion : secciones)
+        for (const std::string &clave : entregado.Claves(seccion))
+            ASSERT_TRUE(copia.EscribirCadena(seccion, clave, cambiado(seccion, clave)));
+
+    TMainForm &v = AbrirConDatos(true);
+    TMarcoDatos &m = Datos();
+    v.AbrirMarcoSoluc();
+    auto *s = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    ASSERT_NE(s, nullptr);
+    struct Caso {
+        const char *seccion;
+        std::function<void()> ir;   // to the page the print starts from
+        int respuesta = 0;          // to "¿Incluir lista de asignaturas?", 0 when not asked
+    };
+    const auto datos = [&m](PaginaDatos p) {
+        return [&m, p] {
+            m.FormActivate();
+            m.IrAPagina(p);
+        };
+    };
+    const auto soluc = [s](const char *pagina, const char *otra = nullptr) {
+        return [s, pagina, otra] {
+            Componente<QTabWidget>(*s, "PageControl")->setCurrentWidget(Componente<QWidget>(*s, pagina));
+            if (otra) Componente<QTabWidget>(*s, "PageControlOtros")->setCurrentWidget(Componente<QWidget>(*s, otra));
+            s->FormActivate();
+        };
+    };
+    const Caso casos[] = {
+        {"Listas", datos(PaginaDatos::NomAsg)},
+        {"EstructPr", datos(PaginaDatos::Profes), IDYES},
+        {"ConexPrint", datos(PaginaDatos::Conex)},
+        {"Listasb",
+         [&m, datos] {
+             datos(PaginaDatos::ResPref)();
+             Componente<QPushButton>(m, "BPrefGrup")->click();   // the count by groups
+         }},
+        {"Listasc", datos(PaginaDatos::PGA)},
+        {"Listasd", soluc("TabColocadas")},
+        {"ListasE", soluc("TabOtros", "TabInfHorProf")},
+        {"Horario", soluc("TabProfe")},
+        {"Horarios", soluc("TabProfes")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.seccion);
+        const std::vector<std::string> claves = entregado.Claves(c.seccion);
+        EXPECT_FALSE(claves.empty()) << "the shipped language file has no section " << c.seccion;
+        c.ir();
+        if (c.respuesta) mensajes.Responder(c.respuesta);
+        QString titulo;
+        std::set<std::string> impreso;   // the texts of the first page
+        int pasos = 0;
+        const auto paso = [&](QWidget *w) {
+            ++pasos;
+            if (auto *d = qobject_cast<TFormConfImp *>(w)) {
+                Componente<QPushButton>(*d, "BOK")->click();
+            } else if (auto *d = qobject_cast<TFormSelecImprimir *>(w)) {
+                Componente<QPushButton>(*d, "BOK")->click();
+            } else if (auto *p = qobject_cast<TVistaPreviaInforme *>(w)) {
+                titulo = p->windowTitle();
+                if (!p->Modelo().Paginas.empty())
+                    for (const ElementoPagina &e : p->Modelo().Paginas.front().Elementos)
+                        for (const std::string &l : e.Lineas) impreso.insert(l);
+                p->reject();
+            }
+        };
+        GuionDialogos guion({paso, paso});
+        v.Componente<QAction>("MImprimir")->trigger();
+        EXPECT_EQ(pasos, 2);
+        ASSERT_FALSE(impreso.empty()) << "nothing printed";
+        for (const std::string &clave : claves) {
+            const std::string texto = cambiado(c.seccion, clave);
+            if (clave == "Form" + std::string(c.seccion)) EXPECT_EQ(ACp1252(titulo), texto);
+            else EXPECT_TRUE(impreso.count(texto)) << clave << " does not print \"" << texto << "\"";
+            EXPECT_FALSE(impreso.count(entregado.LeerCadena(c.seccion, clave, ""))) << clave << " prints as designed";
+        }
     }
 }
 

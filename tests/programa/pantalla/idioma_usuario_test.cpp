@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <functional>
@@ -90,4 +91,31 @@ TEST_F(IdiomaUsuario, ElIdiomaEntregadoSeUsaYSeEscribeEntero)
         EXPECT_EQ(ArchivoIni(idi).LeerCadena("Otros", "SLunes", "?"), NombresDias[0]);
         EXPECT_TRUE(fs::exists(fs::path(carpeta.Ruta()) / "Castellano.INI")) << "no reference copy";
     }
+}
+
+// Each print's report form has its section in the shipped file: the editor lists them all, and a
+// section chosen from the list shows its captions to be changed.
+TEST_F(IdiomaUsuario, ElEditorListaLasSeccionesDeLasImpresiones)
+{
+    Arrancar();
+    Asentar();
+    const QStringList impresiones = {QStringLiteral("ConexPrint"), QStringLiteral("EstructPr"),
+                                     QStringLiteral("Horario"),    QStringLiteral("Horarios"),
+                                     QStringLiteral("Listas"),     QStringLiteral("ListasE"),
+                                     QStringLiteral("Listasb"),    QStringLiteral("Listasc"),
+                                     QStringLiteral("Listasd")};
+    QStringList claves;
+    Utilidad("MCambioIdioma0", [&](QWidget *w) {
+        auto *e = qobject_cast<TFormCambioIdioma2 *>(w);
+        ASSERT_NE(e, nullptr);
+        QStringList secciones;
+        for (int i = 0; i < e->ComboBoxSecciones->count(); ++i) secciones << e->ComboBoxSecciones->itemText(i);
+        for (const QString &s : impresiones) EXPECT_TRUE(secciones.contains(s)) << s.toStdString();
+        EXPECT_TRUE(ElegirEnLista(e->ComboBoxSecciones, QStringLiteral("Horarios")));
+        EXPECT_TRUE(EsperarQue([e] { return e->ValueListEditor1->rowCount() == 2; }));
+        for (int f = 0; f < e->ValueListEditor1->rowCount(); ++f)
+            if (const QTableWidgetItem *i = e->ValueListEditor1->item(f, 0)) claves << i->text();
+        Clic(e->BSalir);
+    });
+    EXPECT_EQ(claves, (QStringList{QStringLiteral("FormHorarios"), QStringLiteral("QRLabel7")}));
 }
