@@ -920,7 +920,7 @@ protected:
         errores.Open();
         for (const char *texto : {"Falta el aula de la l\xEDnea 12 (MAT 1A)",
                                   "El profesor MA02 tiene m\xE1s horas que las que permite su m\xE1ximo diario en "
-                                  "el d\xEDa Jueves y la sesi\xF3n de la l\xEDnea 345 no cabe en su semana"}) {
+                                  "el d\xED" "a Jueves y la sesi\xF3n de la l\xEDnea 345 no cabe en su semana"}) {
             errores.Append();
             errores.FieldByName("TEXTO")->SetAsString(texto);
             errores.FieldByName("TABLA")->SetAsString("Asignaturas");
