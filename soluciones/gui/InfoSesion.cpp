@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -433,11 +434,20 @@ void TFormInfoSesion::MostrarTexto()
 void TFormInfoSesion::AplicarReasignacion()
 {
     // A placed session is reassigned only by "&Poner", which takes its ring out first.
-    if (IndiceSesion(SesionMostrada) && Sesiones[SesionMostrada].Inicio < 0)
-        ReasignarSesion(SesionMostrada,
-                        {TextoCaja(wwDBLookupComboDlgProfesLib), TextoCaja(wwDBLookupComboDlgGruposLib),
-                         TextoCaja(wwDBLookupComboDlgAulasLib), ACp1252(labProf->text()),
-                         ACp1252(labGrup->text()), ACp1252(labAula->text())});
+    if (IndiceSesion(SesionMostrada) && Sesiones[SesionMostrada].Inicio < 0) {
+        const int s = SesionMostrada;
+        const auto reasignacion = [s] {
+            const TSesion &x = Sesiones[s];
+            return std::array<int, 3>{x.ProfeReasig, x.GrupoReasig, x.AulaReasig};
+        };
+        const std::array<int, 3> antes = reasignacion();
+        ReasignarSesion(s, {TextoCaja(wwDBLookupComboDlgProfesLib), TextoCaja(wwDBLookupComboDlgGruposLib),
+                            TextoCaja(wwDBLookupComboDlgAulasLib), ACp1252(labProf->text()),
+                            ACp1252(labGrup->text()), ACp1252(labAula->text())});
+        // The session list in front shows the new resources at once.
+        if (reasignacion() != antes)
+            if (TMarcoSoluc *m = Marco()) m->RefrescarInformeDelante();
+    }
     AjustarDescripcionReasignada(nullptr);
 }
 

@@ -2,7 +2,8 @@
 // a two-hour session cut from the one-group view, given another teacher and another room and
 // split with "Disgregar" in the editor the "Editar" button opens; the data set saved and opened
 // again, then a "Sesiones no colocadas" run: the change is kept by both, and "Reasignadas" and
-// "Sin colocar" show the new teacher.
+// "Sin colocar" show the new teacher. Also: the teacher given to an unplaced session in the side
+// panel, from its row of "Sin colocar", shows on that row at once.
 #include "comun/gui/usuario.h"
 #include "comun/gui/en_evento.h"
 #include "comun/gui/componente.h"
@@ -23,6 +24,7 @@
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 #include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
@@ -272,6 +274,84 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGene
     ASSERT_NE(m, nullptr);
     UnGrupoDelante(m);
     comprobar("after a run");
+}
+
+TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    AbrirEscuelaConDobles(v);
+    TiempoParada = 0;
+    AtenderDialogos abiertos(finales_);
+    mensajes.Responder(IDYES);   // the checks before the run
+    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                       v.Componente<QAction>("MPonerTodas")));
+    ASSERT_TRUE(EsperarQue([this] { return finales_ == 1; })) << "the run did not end";
+    Dejar(200);
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+
+    // A placed session of the group shown, of its own teacher, cut from the cell's menu.
+    RejillaDibujo *g = UnGrupoDelante(m);
+    const int grupo = m->RecursoActual;
+    int s = -1;
+    for (int i = 0; i <= UltimaSesion && s < 0; ++i) {
+        const TSesion &x = Sesiones[i];
+        if (x.Grupo == grupo && x.Inicio >= 0 && x.Posicion == 0 && x.NCON == NINGUNO && x.NCONFLEX == NINGUNO &&
+            !(x.Marcas & 1) && EsValido(x.Profe))
+            s = i;
+    }
+    ASSERT_GE(s, 0) << "no placed session of group " << grupo;
+    ClicDerecho(g->viewport(), PuntoDeCelda(m, Sesiones[s].Inicio));
+    ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MQuitar")).center());
+    Dejar(100);
+    ASSERT_LT(Sesiones[s].Inicio, 0);
+
+    // The last row of "Sin colocar" whose session stands alone with its own teacher (the cut one
+    // at least), below the first one so that the row kept is seen, clicked; the panel shows it.
+    ClicPestana(Componente<QWidget>(*m, "TabSinColocar"));
+    auto *lista = Componente<RejillaDatos>(*m, "DBGridSinColocar");
+    ASSERT_TRUE(Expuesta(lista));
+    const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
+    const int colProfR = lista->Tabla()->FieldByName(campo::PROFR)->Index();
+    int fila = -1;
+    for (int f = lista->model()->rowCount() - 1; f >= 0 && fila < 0; --f) {
+        const int i = TextoCelda(lista, f, colPos).trimmed().toInt();
+        const TSesion &x = Sesiones[i];
+        if (x.NCON == NINGUNO && x.NCONFLEX == NINGUNO && EsValido(x.Profe) && x.ProfeReasig == NINGUNO &&
+            x.Siguiente == i)
+            fila = f;
+    }
+    ASSERT_GE(fila, 0) << "the cut session is not listed";
+    s = TextoCelda(lista, fila, colPos).trimmed().toInt();
+    const int otroProfe = Sesiones[s].Profe == 0 ? 1 : 0;
+    const QString profeTexto = DeCp1252(Profes[otroProfe].ABREV);
+    ClicCelda(lista, fila, 1);
+    Dejar(100);
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(SesionActual, s);
+    EXPECT_TRUE(TextoCelda(lista, fila, colProfR).trimmed().isEmpty());
+
+    // The other teacher typed into the panel's box, then "Copiar".
+    Clic(Componente<CombinacionBusqueda>(*panel, "wwDBLookupComboDlgProfesLib")->lineEdit());
+    ASSERT_TRUE(Teclear(profeTexto));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    Clic(Componente<QPushButton>(*panel, "BCopiar"));
+    ASSERT_EQ(Sesiones[s].ProfeReasig, otroProfe);
+
+    // The list in front shows it on the session's row, the row still current, without going
+    // to another page and back.
+    ASSERT_TRUE(EsperarQue([&] {
+        for (int f = 0; f < lista->model()->rowCount(); ++f)
+            if (TextoCelda(lista, f, colPos).trimmed().toInt() == s) return TextoCelda(lista, f, colProfR).trimmed() == profeTexto;
+        return false;
+    })) << "the list still shows the session without its new teacher";
+    EXPECT_EQ(lista->Tabla()->FieldByName(campo::POSICION)->AsInteger(), s);
+    EXPECT_EQ(SesionActual, s);
 }
 
 } // namespace
