@@ -11,6 +11,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "motor/condiciones.h"
+#include "motor/conexiones.h"
 #include "motor/gui/Generar.h"
 #include "motor/invariantes.h"
 #include "motor/parametrosgen.h"
