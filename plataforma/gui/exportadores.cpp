@@ -2,6 +2,7 @@
 
 #include "plataforma/exportar.h"
 #include "plataforma/gui/pintorinforme.h"
+#include "plataforma/gui/textoqt.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -93,23 +94,32 @@ std::vector<FormatoGuardado> FormatosDocumento()
             return ExportarHtml(m, ruta, xhtml, error);
         };
     };
-    return {
-        {QStringLiteral("PDF"), QStringLiteral("pdf"), &GuardarPdf},
-        {QStringLiteral("Rich Text Format"), QStringLiteral("rtf"), Envolver(&ExportarRtf)},
-        {QStringLiteral("HyperText Markup Language"), QStringLiteral("htm"), Envolver(html(false))},
-        {QStringLiteral("Extended HyperText Markup Language"), QStringLiteral("htm"), Envolver(html(true))},
-        {QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("xlsx"), Envolver(&ExportarXlsx)},
-        {QStringLiteral("Text Document"), QStringLiteral("txt"), Envolver(texto)},
-        {QStringLiteral("Comma Separated Values"), QStringLiteral("csv"), Envolver(&ExportarCsv)},
-        {QStringLiteral("Quattro Pro for Windows"), QStringLiteral("wb1"), Envolver(&ExportarWb1)},
-        {QStringLiteral("Lotus 1-2-3"), QStringLiteral("WK1"), Envolver(&ExportarWk1)},
-        {QStringLiteral("Data Interchange Format"), QStringLiteral("DIF"), Envolver(&ExportarDif)},
-        {QStringLiteral("Symbolic Link"), QStringLiteral("slk"), Envolver(&ExportarSylk)},
-        {QStringLiteral("Portable Network Graphics"), QStringLiteral("png"), Imagenes("png")},
-        {QStringLiteral("JPEG File Interchange Format"), QStringLiteral("jpg"), Imagenes("jpg")},
-        {QStringLiteral("GIF File Interchange Format"), QStringLiteral("gif"), Imagenes("gif")},
-        {QStringLiteral("Windows Bitmap"), QStringLiteral("bmp"), Imagenes("bmp")},
-        {QStringLiteral("Enhanced Metafiles"), QStringLiteral("emf"), Envolver(metarchivos(true))},
-        {QStringLiteral("Windows Metafiles"), QStringLiteral("wmf"), Envolver(metarchivos(false))},
+    struct Fila {
+        const char *clave, *defecto;   // the description's message key and Spanish text (cp1252)
+        const char *extension;
+        std::function<bool(const ModeloInforme &, const QString &, QString *)> guardar;
     };
+    const Fila filas[] = {
+        {"SFormatoPdf", "Documento PDF", "pdf", &GuardarPdf},
+        {"SFormatoRtf", "Documento de texto enriquecido", "rtf", Envolver(&ExportarRtf)},
+        {"SFormatoHtml", "P\xE1gina web HTML", "htm", Envolver(html(false))},
+        {"SFormatoXhtml", "P\xE1gina web XHTML", "htm", Envolver(html(true))},
+        {"SFormatoXlsx", "Libro de Microsoft Excel", "xlsx", Envolver(&ExportarXlsx)},
+        {"SFormatoTxt", "Documento de texto", "txt", Envolver(texto)},
+        {"SFormatoCsv", "Valores separados por comas", "csv", Envolver(&ExportarCsv)},
+        {"SFormatoWb1", "Hoja de Quattro Pro para Windows", "wb1", Envolver(&ExportarWb1)},
+        {"SFormatoWk1", "Hoja de Lotus 1-2-3", "WK1", Envolver(&ExportarWk1)},
+        {"SFormatoDif", "Formato de intercambio de datos (DIF)", "DIF", Envolver(&ExportarDif)},
+        {"SFormatoSlk", "V\xEDnculo simb\xF3lico (SYLK)", "slk", Envolver(&ExportarSylk)},
+        {"SFormatoPng", "Imagen PNG", "png", Imagenes("png")},
+        {"SFormatoJpg", "Imagen JPEG", "jpg", Imagenes("jpg")},
+        {"SFormatoGif", "Imagen GIF", "gif", Imagenes("gif")},
+        {"SFormatoBmp", "Mapa de bits de Windows", "bmp", Imagenes("bmp")},
+        {"SFormatoEmf", "Metarchivo mejorado de Windows", "emf", Envolver(metarchivos(true))},
+        {"SFormatoWmf", "Metarchivo de Windows", "wmf", Envolver(metarchivos(false))},
+    };
+    std::vector<FormatoGuardado> r;
+    for (const Fila &f : filas)
+        r.push_back({DeCp1252(f.defecto), QString::fromLatin1(f.extension), f.guardar, f.clave, f.defecto});
+    return r;
 }

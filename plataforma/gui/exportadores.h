@@ -11,11 +11,14 @@
 #include <vector>
 
 // A format: its description in the file dialog, its extension (without the dot) and the writer,
-// which leaves no partial file and names the file in its error.
+// which leaves no partial file and names the file in its error. The description is Spanish; the
+// message key and its Spanish default (cp1252) let the program show it in the user's language.
 struct FormatoGuardado {
     QString Nombre;
     QString Extension;
     std::function<bool(const ModeloInforme &, const QString &ruta, QString *error)> Guardar;
+    const char *Clave = "";
+    const char *Defecto = "";
 };
 
 // Every format in the order the file dialog lists them, PDF first.
