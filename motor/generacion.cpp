@@ -626,7 +626,8 @@ void TextoProgresoGen(int s)
     if (!FormGenerar || s < 0 || s > UltimaSesion) return;
     TControlGenerar &d = *FormGenerar;
     d.PonerEtiqueta(Repintado::labTotSes, std::to_string(UltimaSesion + 1));
-    d.labCombEncontradas.assign(1, '0');
+    // Shown at once: an advanced run reads "0" until its search finds a combination.
+    d.PonerEtiqueta(Repintado::labCombEncontradas, "0");
     d.PonerEtiqueta(Repintado::labActSes, std::to_string(s + 1));
     int u = 0;
     if (ModoGen == ModoGeneracion::PonerTodas) {

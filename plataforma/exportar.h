@@ -57,8 +57,8 @@ bool ExportarWk1(const ModeloInforme &m, const std::string &ruta, std::string *e
 // The Quattro Pro notebook (.wb1): the worksheet on its first page.
 bool ExportarWb1(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarXlsx(const ModeloInforme &m, const std::string &ruta, std::string *error);
-// One file: a contents list titled "Table Of Contents" linking to every page, then each page as a
-// block of its size with its boxes and texts placed absolutely. `xhtml`: well-formed XML.
+// One file: a contents list titled "Índice" linking to every page ("Página 1" ...), then each
+// page as a block of its size with its boxes and texts placed absolutely. `xhtml`: well-formed XML.
 bool ExportarHtml(const ModeloInforme &m, const std::string &ruta, bool xhtml, std::string *error);
 // Each text in a frame at its position, a page break between pages; boxes, ellipses and lines,
 // the backgrounds of texts and the sides of their frames as drawing shapes behind the texts.

@@ -177,7 +177,7 @@ bool ExportarHtml(const ModeloInforme &m, const std::string &ruta, bool xhtml, s
     else
         r = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"UTF-8\">\n";
     r += "<title>" + titulo + "</title>\n</head>\n<body style=\"background:transparent\">\n";
-    r += "<h1>Table Of Contents</h1>\n<ul>\n";
+    r += "<h1>" + texto::Cp1252AUtf8("\xCDndice") + "</h1>\n<ul>\n";
     for (std::size_t i = 1; i <= m.Paginas.size(); ++i)
         r += "<li><a href=\"#pagina" + std::to_string(i) + "\">" + texto::Cp1252AUtf8("P\xE1gina ") + std::to_string(i) +
              "</a></li>\n";

@@ -73,7 +73,7 @@ std::string RutaSinExtension(const std::string &ruta, std::string &nombre)
     size_t punto = ruta.find_last_of('.');
     size_t finNombre = (punto == std::string::npos || punto < inicioNombre) ? ruta.size() : punto;
     nombre = ruta.substr(inicioNombre, finNombre - inicioNombre);
-    return texto::MinusculasUtf8(ruta.substr(0, finNombre));
+    return ruta.substr(0, finNombre);
 }
 
 TComandosArchivo::TComandosArchivo(VentanaPrincipal &ventana, const TPartesVentana &partes, TMarcosPrincipal &marcos)

@@ -9,7 +9,7 @@
 
 class TMarcosPrincipal;
 
-// The path without the extension, lower-cased; `nombre` gets the name without folder and
+// The path without the extension, in the case it has on disk; `nombre` gets the name without folder and
 // extension.
 std::string RutaSinExtension(const std::string &ruta, std::string &nombre);
 // Forgets what described the data set in memory before it was replaced (new, open, import,

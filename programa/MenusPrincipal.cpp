@@ -98,7 +98,7 @@ void TMenusPrincipal::Construir(OrdenesVentana &ventana)
         {E, NoHay, ACCION(MSalvarDatosComo), "Salvar datos &como...",
          "Salva datos actuales en otro archivo.", nullptr, &T::MSalvarDatosComoClick},
         {S, MENU(MAsistentes1), NoHay, "Asistentes"},
-        {S, NoHay, MENU(MAsistentes2), "Asistentes", "10002"},
+        {S, NoHay, MENU(MAsistentes2), "Asistentes"},
         {E, ACCION(MAsistenteEntrarDatos1), ACCION(MAsistenteEntrarDatos2), "Entrada de datos",
          nullptr, nullptr, &T::MAsistenteEntrarDatos2Click, nullptr,
          &T::MAsistenteEntrarDatos1Click},

@@ -211,6 +211,31 @@ bool RellenarInforme(std::string_view clave)
     return true;
 }
 
+std::uint64_t HuellaInformes()
+{
+    // FNV-1a over the values, one int at a time.
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mezclar = [&h](long long v) {
+        h ^= static_cast<std::uint64_t>(v);
+        h *= 1099511628211ull;
+    };
+    mezclar(UltimaSesion);
+    mezclar(NumDias);
+    mezclar(NumHoras);
+    mezclar(UsarMediasHoras);
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i) {
+        const TSesion &s = Sesiones[i];
+        for (long long v : {s.Linea, s.NomAsig, s.Grupo, s.Profe, s.ProfeElegido, s.Aula, s.AulaElegida,
+                            s.GrupoReasig, s.ProfeReasig, s.AulaReasig, s.Marcas & 3, s.Inicio, s.Longitud})
+            mezclar(v);
+        mezclar(s.TIPO);
+        mezclar(s.Posicion);
+        mezclar(s.Tamano);
+    }
+    for (int i = 0; i < MaxTextosLibres; ++i) mezclar(TextosLibres[i].Inicio);
+    return h;
+}
+
 // --- Order by a title -----------------------------------------------------------------------
 
 namespace {

@@ -8,6 +8,7 @@
 // Every function works on the data module's tables (DataMod); without a module, or on a key of
 // no report, they do nothing and answer null or false. Texts are cp1252.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ void AnadirFilaInforme(std::string_view clave, int s, int c);
 // (the sessions of a session report, one row per teacher for infoprof and profdisp); the table
 // is left open in NUM order on its first row. False for a key of no report.
 bool RellenarInforme(std::string_view clave);
+// A digest of what the reports read from the solution: every session's place, marks, resources
+// and reassignments, the free texts' cells and the size of the week. Two equal digests mean the
+// reports would be written alike; any edit of the solution changes it.
+std::uint64_t HuellaInformes();
 
 // The component name of the report table ordered last by a title click followed by the field
 // ("TablaSinColocar" + "ASIG"), shared by every frame; a refill does not clear it.

@@ -74,6 +74,8 @@ int PegarEnCelda(TRecurso *recursos, int entidad, int dia, int franja)
     TomarTextoAPoner(TextoEditado);
     const int r = PonerEnCelda(recursos, entidad, dia, franja);
     if (r == 6) LanzarGeneracion(ModoGeneracion::PonerDesplazadas);
+    // The status bar and the panel's stored session name the day and hour it went to.
+    if ((r == 1 || r == 6) && SesionEditada >= 0) DescribirSesion(SesionEditada);
     return r;
 }
 

@@ -58,6 +58,9 @@ QString &CarpetaUltimoGuardado()
 std::vector<FormatoGuardado> &FormatosGuardado()
 {
     static std::vector<FormatoGuardado> formatos = FormatosDocumento();
+    // The descriptions in the language in use, which may have changed since the last save.
+    for (FormatoGuardado &f : formatos)
+        if (*f.Clave) f.Nombre = T(f.Clave, f.Defecto);
     return formatos;
 }
 

@@ -2,6 +2,7 @@
 
 #include "plataforma/exportar.h"
 #include "plataforma/gui/pintorinforme.h"
+#include "plataforma/gui/textoqt.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -101,23 +102,33 @@ std::vector<FormatoGuardado> FormatosDocumento()
             return ExportarHtml(m, ruta, xhtml, error);
         };
     };
-    return {
-        {QStringLiteral("PDF"), QStringLiteral("pdf"), &GuardarPdf},
-        {QStringLiteral("Rich Text Format"), QStringLiteral("rtf"), Envolver(&ExportarRtf)},
-        {QStringLiteral("HyperText Markup Language"), QStringLiteral("htm"), Envolver(html(false))},
-        {QStringLiteral("Extended HyperText Markup Language"), QStringLiteral("htm"), Envolver(html(true))},
-        {QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("xlsx"), Envolver(&ExportarXlsx)},
-        {QStringLiteral("Text Document"), QStringLiteral("txt"), Envolver(texto)},
-        {QStringLiteral("Comma Separated Values"), QStringLiteral("csv"), Envolver(&ExportarCsv)},
-        {QStringLiteral("Quattro Pro for Windows"), QStringLiteral("wb1"), Envolver(&ExportarWb1)},
-        {QStringLiteral("Lotus 1-2-3"), QStringLiteral("WK1"), Envolver(&ExportarWk1)},
-        {QStringLiteral("Data Interchange Format"), QStringLiteral("DIF"), Envolver(&ExportarDif)},
-        {QStringLiteral("Symbolic Link"), QStringLiteral("slk"), Envolver(&ExportarSylk)},
-        {QStringLiteral("Portable Network Graphics"), QStringLiteral("png"), Imagenes("png"), true},
-        {QStringLiteral("JPEG File Interchange Format"), QStringLiteral("jpg"), Imagenes("jpg"), true},
-        {QStringLiteral("GIF File Interchange Format"), QStringLiteral("gif"), Imagenes("gif"), true},
-        {QStringLiteral("Windows Bitmap"), QStringLiteral("bmp"), Imagenes("bmp"), true},
-        {QStringLiteral("Enhanced Metafiles"), QStringLiteral("emf"), Envolver(metarchivos(true)), true},
-        {QStringLiteral("Windows Metafiles"), QStringLiteral("wmf"), Envolver(metarchivos(false)), true},
+    struct Fila {
+        const char *clave, *defecto;   // the description's message key and Spanish text (cp1252)
+        const char *extension;
+        std::function<bool(const ModeloInforme &, const QString &, QString *)> guardar;
+        bool unoPorPagina = false;
     };
+    const Fila filas[] = {
+        {"SFormatoPdf", "Documento PDF", "pdf", &GuardarPdf},
+        {"SFormatoRtf", "Documento de texto enriquecido", "rtf", Envolver(&ExportarRtf)},
+        {"SFormatoHtml", "P\xE1gina web HTML", "htm", Envolver(html(false))},
+        {"SFormatoXhtml", "P\xE1gina web XHTML", "htm", Envolver(html(true))},
+        {"SFormatoXlsx", "Libro de Microsoft Excel", "xlsx", Envolver(&ExportarXlsx)},
+        {"SFormatoTxt", "Documento de texto", "txt", Envolver(texto)},
+        {"SFormatoCsv", "Valores separados por comas", "csv", Envolver(&ExportarCsv)},
+        {"SFormatoWb1", "Hoja de Quattro Pro para Windows", "wb1", Envolver(&ExportarWb1)},
+        {"SFormatoWk1", "Hoja de Lotus 1-2-3", "WK1", Envolver(&ExportarWk1)},
+        {"SFormatoDif", "Formato de intercambio de datos (DIF)", "DIF", Envolver(&ExportarDif)},
+        {"SFormatoSlk", "V\xEDnculo simb\xF3lico (SYLK)", "slk", Envolver(&ExportarSylk)},
+        {"SFormatoPng", "Imagen PNG", "png", Imagenes("png"), true},
+        {"SFormatoJpg", "Imagen JPEG", "jpg", Imagenes("jpg"), true},
+        {"SFormatoGif", "Imagen GIF", "gif", Imagenes("gif"), true},
+        {"SFormatoBmp", "Mapa de bits de Windows", "bmp", Imagenes("bmp"), true},
+        {"SFormatoEmf", "Metarchivo mejorado de Windows", "emf", Envolver(metarchivos(true)), true},
+        {"SFormatoWmf", "Metarchivo de Windows", "wmf", Envolver(metarchivos(false)), true},
+    };
+    std::vector<FormatoGuardado> r;
+    for (const Fila &f : filas)
+        r.push_back({DeCp1252(f.defecto), QString::fromLatin1(f.extension), f.guardar, f.unoPorPagina, f.clave, f.defecto});
+    return r;
 }

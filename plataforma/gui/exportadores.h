@@ -12,12 +12,16 @@
 
 // A format: its description in the file dialog, its extension (without the dot) and the writer,
 // which leaves no partial file and names the file in its error. `UnoPorPagina`: the writer puts
-// each page of a document of several in a file of its own, named as `ArchivosEscritos` says.
+// each page of a document of several in a file of its own, named as `ArchivosEscritos` says. The
+// description is Spanish; the message key and its Spanish default (cp1252) let the program show
+// it in the user's language.
 struct FormatoGuardado {
     QString Nombre;
     QString Extension;
     std::function<bool(const ModeloInforme &, const QString &ruta, QString *error)> Guardar;
     bool UnoPorPagina = false;
+    const char *Clave = "";
+    const char *Defecto = "";
 };
 
 // The files that saving `m` at `ruta` in format `f` writes: `ruta` itself, or for a format of a

@@ -3,6 +3,7 @@
 #include "plataforma/gui/componentes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,3 +33,15 @@ TFormPermutar::TFormPermutar(QWidget *owner) : QDialog(owner)
 }
 
 void TFormPermutar::reject() { done(ResultadoCerrar); }
+
+void TFormPermutar::showEvent(QShowEvent *evento)
+{
+    // A window manager may draw its icon and buttons in the title bar whatever the dialog asks
+    // for: the dialog is as wide as its (translated) title in a bold face beside an icon and
+    // three buttons about as wide as the bar is high, so that "Permutar" reads whole.
+    QFont negrita = font();
+    negrita.setBold(true);
+    const QFontMetrics letra(negrita);
+    setMinimumWidth(letra.horizontalAdvance(windowTitle()) + 6 * (letra.height() + 6));
+    QDialog::showEvent(evento);
+}

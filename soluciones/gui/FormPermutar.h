@@ -16,4 +16,7 @@ public:
     void reject() override;
 
     QPushButton *BMarcar, *BPermutar, *BLimpiar, *BCerrar;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
 };

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,6 +58,20 @@ std::vector<TMarcoSoluc *> &MarcosVivos()
 {
     static std::vector<TMarcoSoluc *> marcos;
     return marcos;
+}
+
+// After a refresh, once the events in hand are processed: every frame's report in front follows
+// the solution as it now stands (each is written again only when the solution changed).
+void SeguirInformesLuego()
+{
+    static bool pendiente = false;
+    if (pendiente) return;
+    pendiente = true;
+    QTimer::singleShot(0, qApp, [] {
+        pendiente = false;
+        const std::vector<TMarcoSoluc *> marcos = MarcosVivos();
+        for (TMarcoSoluc *m : marcos) m->SeguirInformes();
+    });
 }
 
 // The comments or a report without sessions in front: no session panel.
@@ -360,6 +375,7 @@ void TMarcoSoluc::RefrescarMarcoSoluc()
     // The other frames show the same solution: they repaint when the events are next processed.
     for (TMarcoSoluc *otro : MarcosVivos())
         if (otro->rejillas_) otro->rejillas_->Repintar();
+    SeguirInformesLuego();
     TMarcoSoluc *marco = this;
     if (VentanaSoluciones *v = Ventana()) {
         marco = qobject_cast<TMarcoSoluc *>(v->MarcoAInformar());

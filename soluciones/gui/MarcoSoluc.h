@@ -62,6 +62,8 @@ public:
     void MMoverGenerarClick() override;
     void RefrescarMarcoSoluc() override;
     void RefrescarInformeDelante() override;
+    // The report page in front, if any, written again when the solution changed since it was.
+    void SeguirInformes();
     void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
 
     // --- Handlers ---------------------------------------------------------------------------

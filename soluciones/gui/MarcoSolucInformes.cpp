@@ -73,6 +73,8 @@ void TMarcoSoluc::RefrescarInformeDelante()
     if (informes_->EsPagina(PageControl->currentWidget())) MostrarPestanaInforme();
 }
 
+void TMarcoSoluc::SeguirInformes() { informes_->Seguir(); }
+
 void TMarcoSoluc::TabSinColocarShow() { RellenarPestana(*this, *informes_, ci::SinColocar); }
 void TMarcoSoluc::TabColocadasShow() { RellenarPestana(*this, *informes_, ci::Colocadas); }
 void TMarcoSoluc::TabFijasShow() { RellenarPestana(*this, *informes_, ci::Fijas); }

@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cstdint>
+#include <map>
+
 namespace {
 
 namespace ci = claveinforme;
@@ -37,6 +40,17 @@ void Habilitar(std::initializer_list<QAction *> acciones)
     const bool activas = HaySolucion && !HayErrores;
     for (QAction *a : acciones) a->setEnabled(activas);
 }
+
+// The solution's digest when each report table was last written, by key; the tables are shared
+// by every frame, so one refill serves all the frames that show it.
+std::map<std::string, std::uint64_t, std::less<>> &HuellasEscritas()
+{
+    static std::map<std::string, std::uint64_t, std::less<>> huellas;
+    return huellas;
+}
+
+// Set while a report is written again behind the user's back: its row notices reach no frame.
+bool Callado = false;
 
 } // namespace
 
@@ -144,6 +158,7 @@ void TPestanasInformes::AbrirTablas()
         g->SetTabla(t);
         if (g == DBGridInfoProf || g == DBGridProfDisp) continue;
         enlaces_.push_back({t, t->AnadirEnlace([this](const TAvisoDatos &a) {
+                                if (Callado) return;
                                 if (a.evento == TEventoDatos::Desplazado ||
                                     a.evento == TEventoDatos::VistaRehecha ||
                                     a.evento == TEventoDatos::DatosCambiados)
@@ -232,9 +247,38 @@ void TPestanasInformes::Rellenar(std::string_view clave)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     actual_ = std::string(clave);
+    HuellasEscritas()[std::string(clave)] = HuellaInformes();
     RellenarInforme(clave);
     Titulos();
     QApplication::restoreOverrideCursor();
+}
+
+void TPestanasInformes::Seguir()
+{
+    const std::string_view clave = ClaveDelante();
+    TTabla *t = TablaDeInforme(clave);
+    if (!t) return;
+    const std::uint64_t huella = HuellaInformes();
+    auto escrita = HuellasEscritas().find(clave);
+    if (escrita != HuellasEscritas().end() && escrita->second == huella) return;
+    HuellasEscritas()[std::string(clave)] = huella;
+
+    Callado = true;
+    const std::string orden = t->Active() ? t->IndexName() : std::string();
+    int sesion = -1;
+    if (t->Active() && !t->IsEmpty())
+        if (const TCampo *p = t->FindField(campo::POSICION)) sesion = p->AsInteger();
+    RellenarInforme(clave);
+    Titulos();
+    t->DisableControls();
+    if (!orden.empty() && orden != campo::NUM) t->SetIndexName(orden);
+    t->First();
+    if (sesion >= 0 && t->FindField(campo::POSICION)) {
+        while (!t->Eof() && t->FindField(campo::POSICION)->AsInteger() != sesion) t->Next();
+        if (t->Eof()) t->First();
+    }
+    t->EnableControls();
+    Callado = false;
 }
 
 void TPestanasInformes::Titulos()

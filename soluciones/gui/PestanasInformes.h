@@ -53,6 +53,10 @@ public:
 
     // The refill of report `clave` from the solution in memory, with its titles.
     void Rellenar(std::string_view clave);
+    // The report in front written again when the solution changed since it was last written
+    // (an edit in this or another frame), quietly: its order and its row's session kept, and no
+    // notice of a changed row to the frames (the session panel stays on what the user edits).
+    void Seguir();
     // The titles and widths of every grid again (after a refill or a change of language).
     void Titulos();
     // The grid of the report refilled last repainted, when it lists sessions.

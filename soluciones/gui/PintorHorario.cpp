@@ -252,9 +252,12 @@ void TPintorHorario::PintarContenido(QPainter &canvas, const QRect &celda, int t
         canvas.setBackgroundMode(Qt::OpaqueMode);
         canvas.setBackground(Qt::white);
         canvas.setPen(Qt::black);
+        // Two pixels below the cell's edge, as the session elements lie: an accent over a
+        // capital of the first line is not cut by the line above.
+        const int margen = 2;
         for (int i = 0; t && i < lineas && i < 5; ++i) {
             if (!t->Texto[i][0]) continue;
-            Escribir(canvas, x, top + conf.AltoLinea * i, der, abajo,
+            Escribir(canvas, x, top + margen + conf.AltoLinea * i, der, abajo,
                      std::string(t->Texto[i], strnlen(t->Texto[i], sizeof t->Texto[i])));
         }
         canvas.restore();

@@ -194,6 +194,20 @@ TEST_F(Mover, CortarYPegarMueveElAnilloYOtroPegarBuscaUnaIdentica)
     EXPECT_EQ(Sesiones[b].Inicio, Celda(0, 1));
 }
 
+// After "Pegar (Poner)" the status bar and the stored session's label give the session's new
+// day and hour, no longer "Sin colocar".
+TEST_F(Mover, TrasPegarLaDescripcionDiceDondeQuedo)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    CortarDeCelda(Grupos, G1A, 0, 0);
+    ASSERT_NE(descripcion_.panel.find("Sin colocar"), std::string::npos) << descripcion_.panel;
+    ASSERT_EQ(PegarEnCelda(Grupos, G1A, 3, 2), 1);
+    for (const std::string *texto : {&descripcion_.panel, &descripcion_.etiqueta}) {
+        EXPECT_EQ(texto->find("Sin colocar"), std::string::npos) << *texto;
+        EXPECT_NE(texto->find("D\xED" "a: 4, Hora: 2"), std::string::npos) << *texto;
+    }
+}
+
 TEST_F(Mover, PegarSinNadaEditadoDevuelveUno)
 {
     const Foto antes = Fotografiar();

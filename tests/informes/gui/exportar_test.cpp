@@ -316,7 +316,8 @@ const Formato Formatos[] = {
      [](const ModeloInforme &m, const QString &ruta, const std::vector<std::string> &claves) {
          const Salida s = Python(LeerHtml, {ruta});
          ASSERT_EQ(s.Codigo, 0) << s.Texto;
-         EXPECT_TRUE(EnOrden(s.Texto, {"Table Of Contents"}));
+         EXPECT_TRUE(EnOrden(s.Texto, {"\xC3\x8Dndice"})) << "the contents list is headed in Spanish";
+         EXPECT_EQ(s.Texto.find("Table Of Contents"), std::string::npos);
          EXPECT_TRUE(EnOrden(s.Texto, TextosClave(m, claves, false)));
          EXPECT_NE(s.Texto.find("enlaces=" + std::to_string(m.Paginas.size()) + "\n"), std::string::npos);
      }},
@@ -396,9 +397,9 @@ const FormatoGuardado &Registrado(const QString &ext)
 {
     static const std::vector<FormatoGuardado> formatos = FormatosDocumento();
     for (const FormatoGuardado &f : formatos)
-        if (ext == QStringLiteral("xhtml") ? f.Nombre.startsWith(QStringLiteral("Extended"))
+        if (ext == QStringLiteral("xhtml") ? f.Nombre.contains(QStringLiteral("XHTML"))
                                            : f.Extension.compare(ext, Qt::CaseInsensitive) == 0 &&
-                                                 !f.Nombre.startsWith(QStringLiteral("Extended")))
+                                                 !f.Nombre.contains(QStringLiteral("XHTML")))
             return f;
     throw std::runtime_error("no format " + ext.toStdString());
 }
@@ -499,16 +500,17 @@ TEST_F(Exportar, GuardarOfreceCadaFormatoConSuDescripcionYExtension)
 {
     QStringList ofrecidos;
     for (const FormatoGuardado &f : FormatosGuardado()) ofrecidos << f.Nombre + QStringLiteral(" (") + f.Extension + QLatin1Char(')');
+    // The descriptions are Spanish, as every other text of the file dialog.
     const QStringList esperados = {
-        QStringLiteral("PDF (pdf)"), QStringLiteral("Rich Text Format (rtf)"),
-        QStringLiteral("HyperText Markup Language (htm)"), QStringLiteral("Extended HyperText Markup Language (htm)"),
-        QStringLiteral("Microsoft Excel Workbook (xlsx)"), QStringLiteral("Text Document (txt)"),
-        QStringLiteral("Comma Separated Values (csv)"), QStringLiteral("Quattro Pro for Windows (wb1)"),
-        QStringLiteral("Lotus 1-2-3 (WK1)"),
-        QStringLiteral("Data Interchange Format (DIF)"), QStringLiteral("Symbolic Link (slk)"),
-        QStringLiteral("Portable Network Graphics (png)"), QStringLiteral("JPEG File Interchange Format (jpg)"),
-        QStringLiteral("GIF File Interchange Format (gif)"), QStringLiteral("Windows Bitmap (bmp)"),
-        QStringLiteral("Enhanced Metafiles (emf)"), QStringLiteral("Windows Metafiles (wmf)")};
+        QStringLiteral("Documento PDF (pdf)"), QStringLiteral("Documento de texto enriquecido (rtf)"),
+        QStringLiteral("P\u00E1gina web HTML (htm)"), QStringLiteral("P\u00E1gina web XHTML (htm)"),
+        QStringLiteral("Libro de Microsoft Excel (xlsx)"), QStringLiteral("Documento de texto (txt)"),
+        QStringLiteral("Valores separados por comas (csv)"), QStringLiteral("Hoja de Quattro Pro para Windows (wb1)"),
+        QStringLiteral("Hoja de Lotus 1-2-3 (WK1)"),
+        QStringLiteral("Formato de intercambio de datos (DIF) (DIF)"), QStringLiteral("V\u00EDnculo simb\u00F3lico (SYLK) (slk)"),
+        QStringLiteral("Imagen PNG (png)"), QStringLiteral("Imagen JPEG (jpg)"),
+        QStringLiteral("Imagen GIF (gif)"), QStringLiteral("Mapa de bits de Windows (bmp)"),
+        QStringLiteral("Metarchivo mejorado de Windows (emf)"), QStringLiteral("Metarchivo de Windows (wmf)")};
     EXPECT_EQ(ofrecidos, esperados);
 
     // Saving from the preview in the text format adds its extension.
@@ -516,12 +518,12 @@ TEST_F(Exportar, GuardarOfreceCadaFormatoConSuDescripcionYExtension)
     MensajesGuionados mensajes;
     TVistaPreviaInforme v(m);
     DialogosGuionados dialogos;
-    const int texto = static_cast<int>(esperados.indexOf(QStringLiteral("Text Document (txt)")));
+    const int texto = static_cast<int>(esperados.indexOf(QStringLiteral("Documento de texto (txt)")));
     dialogos.ResponderArchivo(Ruta("desde_vista"), texto);
     v.Guardar();
     ASSERT_EQ(dialogos.archivos.size(), 1u);
     EXPECT_EQ(dialogos.archivos[0].filtros.size(), esperados.size());
-    EXPECT_EQ(dialogos.archivos[0].filtros.value(texto), QStringLiteral("Text Document (*.txt)"));
+    EXPECT_EQ(dialogos.archivos[0].filtros.value(texto), QStringLiteral("Documento de texto (*.txt)"));
     QFile f(Ruta("desde_vista.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Asignaturas"));

@@ -91,7 +91,7 @@ TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
     EXPECT_EQ(p.modo, PeticionArchivo::Salvar);
     EXPECT_EQ(p.titulo, QStringLiteral("Guardar el informe"));
     EXPECT_EQ(p.filtros.size(), static_cast<qsizetype>(FormatosGuardado().size()));
-    EXPECT_EQ(p.filtros.value(0), QStringLiteral("PDF (*.pdf)"));
+    EXPECT_EQ(p.filtros.value(0), QStringLiteral("Documento PDF (*.pdf)"));
     EXPECT_FALSE(p.confirmarSobrescribir) << "the preview asks itself, naming the file";
     EXPECT_EQ(dialogos.padres[0], &v);
     ASSERT_TRUE(QFile::exists(Ruta("lista.pdf")));

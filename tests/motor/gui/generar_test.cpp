@@ -300,6 +300,22 @@ TEST_F(FormGenerarPrueba, CadaEtiquetaDelControlLlegaASuRotulo)
     Salir();
 }
 
+// Each ring's progress shows "0" combinations found, not a blank or the last ring's count.
+TEST_F(FormGenerarPrueba, ElProgresoDeUnaSesionMuestraCeroCombinaciones)
+{
+    escuela::CrearEscuelaColocada();
+    GenAvanzada = 1;
+    TFormGenerar &f = Abrir("PonerTodas");
+    auto *valor = Componente<QLabel>(f, "labCombEncontradas");
+    for (const char *antes : {"", "7"}) {
+        SCOPED_TRACE(antes);
+        control->PonerEtiqueta(Repintado::labCombEncontradas, antes);
+        TextoProgresoGen(0);
+        EXPECT_EQ(valor->text(), QStringLiteral("0"));
+    }
+    Salir();
+}
+
 TEST_F(FormGenerarPrueba, LosRotulosCabenEnterosEnSusEtiquetas)
 {
     TFormGenerar &f = Abrir("PonerTodas");

@@ -173,7 +173,7 @@ TEST_F(ArchivoPrueba, SalvarComoYReabrirDaLosMismosDatos_UnArchivoRechazadoNoCam
     EXPECT_EQ(RutaDatos, ruta);
     EXPECT_EQ(DatosModificados, 0);
     EXPECT_TRUE(std::filesystem::exists(carpeta / "anonimo.KOM")) << "the old comment file stays";
-    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/escuela")));
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/ESCUELA")));
 
     const Instantanea escrita = Tomar();
     VaciarDatos();
@@ -304,7 +304,7 @@ TEST_F(ArchivoPrueba, EstadosSiguienteNumeroYRecuperarConservaElNombre)
     EXPECT_TRUE(mensajes.Pregunto("Archivo actual (CURSO) ha sido modificado."));
     EXPECT_EQ(Tomar(), guardada);
     EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
-    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/curso")));
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/CURSO")));
     EXPECT_EQ(HaySolucion, 1);
 }
 
@@ -436,7 +436,7 @@ TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
     EXPECT_EQ(RutaDatos, carpeta / "CURSO.DAT");
     EXPECT_EQ(NombreDatos, "CURSO");
     EXPECT_EQ(DatosModificados, 1);
-    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/curso")));
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/CURSO")));
 }
 
 // A data set in a folder "Horarios áñ" named "año.dat" (UTF-8 on disk), saved and opened through
@@ -475,7 +475,7 @@ TEST_F(ArchivoPrueba, NombresConAcentosPorLosDialogosYLaHistoria)
     EXPECT_TRUE(std::filesystem::exists(ruta));
     EXPECT_EQ(RutaDatos, ruta);
     EXPECT_EQ(NombreDatos, "a\xC3\xB1o");
-    EXPECT_TRUE(v.windowTitle().endsWith(DeCp1252("/horarios \xE1\xF1/a\xF1o"))) << v.windowTitle().toStdString();
+    EXPECT_TRUE(v.windowTitle().endsWith(DeCp1252("/Horarios \xE1\xF1/a\xF1o"))) << v.windowTitle().toStdString();
     EXPECT_EQ(LeerCarpetaDatosIni(), carpetaDatos);
 
     const Instantanea escrita = Tomar();

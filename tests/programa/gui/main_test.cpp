@@ -125,13 +125,15 @@ TEST_F(VentanaPrueba, SinMemoriaAvisaYNoArranca)
     EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_OK | MB_ICONEXCLAMATION));
 }
 
-TEST_F(VentanaPrueba, TituloDesdeRutaDatos_EnMinusculasYSinExtension)
+// The caption names the file as it is on disk (a case-sensitive file system tells CURSO from
+// curso), without its extension.
+TEST_F(VentanaPrueba, TituloDesdeRutaDatos_ComoEnElDiscoYSinExtension)
 {
     TMainForm &v = Abrir();
     // Paths are UTF-8: "CURSOÑ.DAT".
     RutaDatos = "/home/Ana/Horarios/CURSO\xC3\x91.DAT";
     v.ActualizarTitulo();
-    EXPECT_EQ(v.windowTitle(), DeCp1252("Seltavio  /home/ana/horarios/curso\xF1"));
+    EXPECT_EQ(v.windowTitle(), DeCp1252("Seltavio  /home/Ana/Horarios/CURSO\xD1"));
     EXPECT_EQ(NombreDatos, "CURSO\xC3\x91");
 }
 
@@ -302,6 +304,26 @@ TEST_F(VentanaPrueba, PistaCortaEnElGloboYLargaEnElPanel0)
     QStatusTipEvent e(v.Componente<QAction>("MSalir")->statusTip());
     QCoreApplication::sendEvent(&v, &e);
     EXPECT_EQ(v.Componente<QLabel>("PanelEstado0")->text(), QStringLiteral("Salir del programa"));
+}
+
+// What a pointer over a menu entry writes in panel 0 is words: no entry of either menu bar (the
+// submenus' own entries included) carries a bare number as its hint.
+TEST_F(VentanaPrueba, NingunaEntradaDeMenuTieneUnNumeroPorPista)
+{
+    TMainForm &v = Abrir();
+    int vistas = 0;
+    for (QMenuBar *barra : v.findChildren<QMenuBar *>())
+        for (QMenu *menu : barra->findChildren<QMenu *>())
+            for (QAction *a : menu->actions()) {
+                ++vistas;
+                const QString pista = a->statusTip().trimmed();
+                bool numero = false;
+                pista.toLongLong(&numero);
+                EXPECT_FALSE(numero) << a->objectName().toStdString() << " / "
+                                     << (a->menu() ? a->menu()->objectName().toStdString() : std::string()) << ": "
+                                     << pista.toStdString();
+            }
+    EXPECT_GT(vistas, 50);
 }
 
 TEST_F(VentanaPrueba, ElProgresoVaAlPanel0YAlMedidor)

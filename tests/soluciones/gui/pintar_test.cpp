@@ -127,6 +127,35 @@ TEST_F(Pintar, MediasHorasSesionQueEmpiezaALaMediaYTextosLibres)
     UsarMediasHoras = 0;
 }
 
+// A free text's first line lies whole inside its cell, below the cell's top edge, at the grid's
+// fonts of 8 and 12, in a whole hour and in the upper half of a half-hour cell: a capital's
+// accent is not cut by the line above.
+TEST_F(Pintar, LaPrimeraLineaDeUnTextoLibreNoSeCortaArriba)
+{
+    for (const int tamano : {8, 12})
+        for (const int medias : {0, 1}) {
+            SCOPED_TRACE(std::to_string(tamano) + (medias ? " half hours" : " whole hours"));
+            UsarMediasHoras = medias;
+            ConfHorarios[2].FuenteTextos.Tamano = tamano;
+            Texto(0, Celda(1, 0), ANA, NINGUNO, NINGUNO, "\xC1NGEL \xC9MILE");
+            TMarcoSoluc &m = Abrir();
+            RejillaDibujo *g = RejillaActiva(m);
+            const QRect martes = g->CellRect(2, 1);
+            const QImage img = g->viewport()->grab().toImage();
+            int primera = -1;   // the first row of the cell with ink
+            for (int y = martes.top(); y <= martes.bottom() && primera < 0; ++y)
+                for (int x = martes.left() + 20; x < martes.right(); ++x)
+                    if (img.pixelColor(x, y).lightness() < 100) {
+                        primera = y;
+                        break;
+                    }
+            ASSERT_GE(primera, 0) << "no text in the cell";
+            EXPECT_GE(primera - martes.top(), 2) << "the text touches the cell's top edge";
+            marcos_.clear();
+        }
+    UsarMediasHoras = 0;
+}
+
 TEST_F(Pintar, ColoresDeAsignaturaYTirasDeConexion)
 {
     NomAsigs[EF].COLORFONDO = 0x0000FF;

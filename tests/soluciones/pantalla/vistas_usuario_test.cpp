@@ -13,7 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QMessageBox>
+
+#include <algorithm>
 
 using namespace escuela;
 using namespace usuario;
@@ -152,4 +155,36 @@ TEST_F(VistasEnPantalla, ElInformeNombraElAulaElegidaEnElDialogo)
     ASSERT_FALSE(informe.isEmpty());
     EXPECT_TRUE(informe.value(0).startsWith(QStringLiteral("Para poner"))) << informe.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(informe.value(0).contains(QStringLiteral("AU2"))) << informe.value(0).toStdString();
+}
+
+// "Permutar" from a session's cell menu: the dialog is wide enough for the window manager to show
+// its whole title beside whatever icon and buttons it draws in the bar (each about as wide as the
+// bar is high), and "Cerrar" closes it.
+TEST_F(VistasEnPantalla, ElTituloDePermutarSeLeeEntero)
+{
+    Puesta(MAT1A, Celda(0, 0));
+    HaySolucion = 1;
+    TMarcoSoluc &m = Abrir("TabGrupo");
+    ASSERT_TRUE(Mostrar(&m));
+    RejillaDibujo *g = RejillaActiva(m);
+    ASSERT_NE(g, nullptr);
+    int ancho = 0, necesario = 0;
+    QString titulo;
+    AlAbrirse permutar([&](QWidget *w) {
+        Dejar(300);   // the window manager has framed it
+        titulo = w->windowTitle();
+        QFont negrita = w->font();
+        negrita.setBold(true);
+        const int barra = w->frameGeometry().height() - w->geometry().height();
+        necesario = QFontMetrics(negrita).horizontalAdvance(titulo) + 4 * std::max(barra, 16);
+        ancho = w->frameGeometry().width();
+        Clic(Componente<QPushButton>(*w, "BCerrar"));
+    });
+    ClicDerecho(g->viewport(), g->CellRect(1, 1).center());
+    ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    Clic(menu, menu->actionGeometry(Componente<QAction>(m, "MPermutar")).center());
+    ASSERT_TRUE(EsperarQue([&] { return permutar.Respondido(); })) << "the dialog did not come";
+    EXPECT_EQ(titulo, QStringLiteral("Permutar"));
+    EXPECT_GE(ancho, necesario) << "the title \"" << titulo.toStdString() << "\" is cut";
 }
