@@ -15,6 +15,7 @@
 #include "comun/gui/componente.h"
 #include "intercambio/gui/Planti.h"
 #include "intercambio/plantillas.h"
+#include "programa/FormCambioIdioma2.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/mensajes.h"
