@@ -4,6 +4,7 @@
 #include "datos/gui/componentes.h"
 #include "datos/paginasdatos.h"
 #include "motor/modelo.h"
+#include "plataforma/gui/memolimitado.h"
 #include "plataforma/gui/textoqt.h"
 
 #include <QBoxLayout>
@@ -20,6 +21,8 @@ TPaginaComent::TPaginaComent(MarcoPaginas &marco)
     MemoComent = Nombrar(new QPlainTextEdit(this), "MemoComent");
     // Tab and Shift+Tab leave the comment, as they leave every other field of the frame.
     MemoComent->setTabChangesFocus(true);
+    // It shows no more than a save keeps.
+    LimitarMemo(MemoComent, MaxComentario);
     l->addWidget(LComentarios);
     l->addWidget(MemoComent, 1);
 }

@@ -136,6 +136,8 @@ EdicionCampoMascara::EdicionCampoMascara(QWidget *padre)
     : QLineEdit(padre), enlace_([this] {
           TCampo *c = enlace_.Campo();
           setEnabled(c != nullptr);
+          // A text field takes no more than it stores, typed or pasted alike.
+          setMaxLength(c && c->DataType() == ftString && c->Size() > 0 ? c->Size() : 32767);
           const QString t = c ? DeCp1252(c->AsString()) : QString();
           if (t != text()) setText(t);
       })

@@ -75,8 +75,8 @@ private:
     EnlaceCampo enlace_;
 };
 
-// A one-line edit over a field, optionally held to an input mask (picture syntax): what does not
-// fit cannot be typed, and the field is written once the text fits the mask. Leaving the edit with
+// A one-line edit over a field, held to the field's width and optionally to an input mask (picture
+// syntax): what does not fit cannot be typed or pasted, and the field is written once the text fits the mask. Leaving the edit with
 // a text that does not fit yet shows a message and puts the field's value back.
 class EdicionCampoMascara : public QLineEdit {
     Q_OBJECT

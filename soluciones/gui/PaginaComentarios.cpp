@@ -5,6 +5,8 @@
 #include "soluciones/comentarios.h"
 #include "soluciones/gui/piezasmarco.h"
 
+#include "plataforma/gui/memolimitado.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,18 +17,6 @@
 namespace {
 
 using piezasmarco::Nuevo;
-
-// Holds a memo to at most `maximo` characters, as typed or pasted.
-void LimitarMemo(QPlainTextEdit *memo, int maximo)
-{
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maximo] {
-        const QString t = memo->toPlainText();
-        if (t.size() <= maximo) return;
-        const QSignalBlocker b(memo);
-        memo->setPlainText(t.left(maximo));
-        memo->moveCursor(QTextCursor::End);
-    });
-}
 
 } // namespace
 
@@ -59,7 +49,7 @@ TPaginaComentarios::TPaginaComentarios(QWidget *padre) : QWidget(padre)
     MemoComent->setTabChangesFocus(false);
     MemoComentIndiv->setTabChangesFocus(false);
     LimitarMemo(MemoComent, MaxComentarioSolucion);
-    LimitarMemo(MemoComentIndiv, MaxComentarioRecurso + 1);
+    LimitarMemo(MemoComentIndiv, MaxComentarioRecurso);
     foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *ahora) {
         if (antes && isAncestorOf(antes) && !(ahora && isAncestorOf(ahora))) emit FocoFuera();
     });

@@ -16,6 +16,8 @@
 #include "programa/gui/ventana_fixture.h"
 #include "marco_en_pantalla.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QToolButton>
 #include <QTabBar>
@@ -180,4 +182,45 @@ TEST_F(RenombrarEnPantalla, LasLineasDeUnGrupoRenombradoSiguenOrdenadas)
     for (int f = 0; f < g->model()->rowCount(); ++f) EXPECT_EQ(TextoCelda(g, f, n), QString::number(f + 1));
     const int grup = g->Tabla()->FieldByName(campo::GRUP)->Index();
     for (int f = 0; f < g->model()->rowCount(); ++f) EXPECT_EQ(TextoCelda(g, f, grup), QStringLiteral("1X"));
+}
+
+namespace {
+
+struct CajaDeFicha {
+    const char *pagina;
+    const char *edicion;
+};
+
+} // namespace
+
+// A text longer than its field, pasted with Ctrl+V into a record's box, shows only what the field
+// keeps: the box is not left showing letters that were never stored. Each page's text boxes.
+TEST_F(RenombrarEnPantalla, UnTextoPegadoMasLargoQueSuCampoMuestraLoQueSeGuarda)
+{
+    TMarcoDatos &m = Abrir();
+    const CajaDeFicha cajas[] = {
+        {"Profes.", "wwDBEditAbrevProf"}, {"Profes.", "wwDBEditNombreProf"},
+        {"Grupos", "wwDBEditAbrevGrup"},  {"Grupos", "wwDBEditDescripGrup"},
+        {"Aulas", "wwDBEditAbrevAula"},   {"Aulas", "wwDBEditNomAula"},
+    };
+    for (const CajaDeFicha &c : cajas) {
+        SCOPED_TRACE(c.edicion);
+        Pestana(m, c.pagina);
+        auto *e = Componente<EdicionCampoMascara>(m, c.edicion);
+        ASSERT_NE(e->Enlace().Campo(), nullptr);
+        const int ancho = e->Enlace().Campo()->Size();
+        ASSERT_GT(ancho, 0);
+        QApplication::clipboard()->setText(QString(ancho + 3, QLatin1Char('W')));
+
+        Clic(e);
+        ASSERT_EQ(Foco(), e);
+        ASSERT_TRUE(Tecla(Qt::Key_End));
+        ASSERT_TRUE(Tecla(Qt::Key_Home, Qt::ShiftModifier));
+        ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+        const QString guardado = QString(ancho, QLatin1Char('W'));
+        EXPECT_EQ(e->text().toStdString(), guardado.toStdString());
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        EXPECT_EQ(DeCp1252(e->Enlace().Campo()->AsString()).toStdString(), guardado.toStdString());
+        EXPECT_EQ(e->text().toStdString(), guardado.toStdString());
+    }
 }

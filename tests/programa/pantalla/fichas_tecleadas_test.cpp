@@ -26,6 +26,8 @@
 #include "principal/campos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -483,5 +485,63 @@ INSTANTIATE_TEST_SUITE_P(Ordenes, ComentarioAlDejar, ::testing::Values(Abandono:
                          [](const ::testing::TestParamInfo<Abandono> &i) {
                              return std::string(i.param == Abandono::Salir ? "Salir" : "AbrirDatos");
                          });
+
+} // namespace
+
+namespace {
+
+// A text pasted into the data set's comment and the text that the memo then shows.
+struct ComentarioPegado {
+    const char *nombre;
+    QString pegado;
+    QString visto;
+};
+
+class ComentarioLargo : public Fichas, public ::testing::WithParamInterface<ComentarioPegado> {};
+
+// A comment pasted past the room the data set keeps for it shows only what is kept: the file
+// saved then reads back the very text the memo showed, line breaks included.
+TEST_P(ComentarioLargo, LoQueMuestraElComentarioEsLoQueSeGuarda)
+{
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = Empezar(v, Tabla::ConRegistros);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Coment));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Coment);
+    auto *memo = Componente<QPlainTextEdit>(*m, "MemoComent");
+    Clic(memo);
+    ASSERT_EQ(Foco(), memo);
+    QApplication::clipboard()->setText(GetParam().pegado);
+    const QString antes = memo->toPlainText();
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_EQ(memo->toPlainText().toStdString(), GetParam().visto.toStdString());
+    // One undo takes the whole paste back, and the paste comes again the same.
+    ASSERT_TRUE(Tecla(Qt::Key_Z, Qt::ControlModifier));
+    EXPECT_EQ(memo->toPlainText(), antes);
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_EQ(memo->toPlainText().toStdString(), GetParam().visto.toStdString());
+
+    dialogos.ResponderArchivo(ruta_);
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
+                              v.Componente<QAction>("MSalvarDatos")));
+    ComentarioDesdeTexto("", ComentDatos);
+    ASSERT_EQ(LeerArchivoDatos(ruta_.c_str()), 1);
+    EXPECT_EQ(TextoDeComentario(ComentDatos), ACp1252(memo->toPlainText())) << "the comment saved";
+}
+
+std::vector<ComentarioPegado> ComentariosPegados()
+{
+    const QString lineas = QStringLiteral("ab\n").repeated(400);
+    return {
+        {"UnaLinea", QString(MaxComentario + 10, QLatin1Char('x')), QString(MaxComentario, QLatin1Char('x'))},
+        // Each line break is kept as two characters.
+        {"VariasLineas", lineas, lineas.left(MaxComentario / 4 * 3 + 2)},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Pegados, ComentarioLargo, ::testing::ValuesIn(ComentariosPegados()),
+                         [](const ::testing::TestParamInfo<ComentarioPegado> &i) { return std::string(i.param.nombre); });
 
 } // namespace
