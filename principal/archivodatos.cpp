@@ -176,6 +176,8 @@ bool SeReleeBien(const std::string &ruta)
 
 } // namespace
 
+std::string ContenidoDatos() { return ContenidoArchivoDatos(); }
+
 std::string RutaRespaldo()
 {
     std::error_code ec;

@@ -38,6 +38,10 @@ extern std::string UltimaCarpetaDatos;    // folder of the last data set opened 
 // written is RutaDatos (and not the backup): a saved state or any other copy leaves them set.
 int EscribirArchivoDatos(const char *Ruta = nullptr);
 
+// The bytes a write of the data set in memory puts into its file: two of them differ exactly when
+// a save would write something else.
+std::string ContenidoDatos();
+
 // Reads a data-set file of any version (null: RutaDatos). A given path becomes RutaDatos when the
 // read succeeds, except with ConservarRuta (the restore of a saved state, which reads the state
 // file while the data set keeps its own path). 1 read; 0 refused, nothing changed.

@@ -72,6 +72,10 @@ constexpr int PosicionElementoMaxima = AnchoCeldaMaximo;
 constexpr double LadoPapelMaximo = 2378;
 constexpr int TamanoFuenteMaximo = 512;
 constexpr int MinutosRespaldoMaximo = 100;
+// The main window's panels (pixels), as wide and as tall as its layout buttons make them: the side
+// panel leaves the data frame the window's width less this much, the solution panel leaves the
+// tool bar and this much of the data frame.
+constexpr int AnchoDatosMinimo = 700, AltoBarraHerramientas = 38, AltoDatosMinimo = 80;
 
 constexpr int NumConfHorarios = 6;        // group, groups, teacher, teachers, room, rooms
 constexpr int NumFilasHoras = 40;

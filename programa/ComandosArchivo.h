@@ -41,8 +41,8 @@ public:
     // The save question (Yes / No / Cancel, "Archivo actual (%s) ha sido modificado."): true to
     // go on. Yes saves to RutaDatos; a save that fails or is declined counts as Cancel.
     bool PreguntarSalvar();
-    // The same question before the data set in memory is replaced, asked only when the data or
-    // the solution changed since the last save: true to go on.
+    // The same question before the data set in memory is replaced or the program ends, asked
+    // only when the data or the solution changed since the last save: true to go on.
     bool SalvarSiModificado();
 
 private:

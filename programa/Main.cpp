@@ -396,7 +396,8 @@ void TMainForm::FormClose(bool &cerrar)
     // question answered once is not asked again while the window closes.
     if (cierreAceptado_) return;
     RutaSinExtension(RutaDatos, NombreDatos);
-    cerrar = NombreDatos.empty() || archivo_->PreguntarSalvar();
+    // The question comes only after a change: one asked every time teaches to answer No.
+    cerrar = NombreDatos.empty() || archivo_->SalvarSiModificado();
     cierreAceptado_ = cerrar;
 }
 

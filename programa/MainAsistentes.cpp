@@ -7,6 +7,7 @@
 #include "programa/BarraHerramientas.h"
 #include "programa/MenusPrincipal.h"
 #include "programa/PanelesPrincipal.h"
+#include "principal/ventana.h"
 
 #include <QWidget>
 
@@ -18,22 +19,31 @@ public:
     VentanaAsistenteDatos(TMainForm &v, const TPartesVentana &p) : v_(v), p_(p) {}
     void VerSoloDatos() override
     {
-        p_.paneles.Disponer(2, v_.size(), p_.barra.AltoPaneles());
+        if (anchoInfo_ < 0) anchoInfo_ = AnchoPanelInfo;
+        p_.paneles.DisponerConLateral(2, v_.size(), p_.barra.AltoPaneles());
         p_.barra.Barra()->hide();
         p_.menus.Ocultar(true);
     }
     void VerDatosYSolucion() override
     {
-        p_.paneles.Disponer(1, v_.size(), p_.barra.AltoPaneles());
+        p_.paneles.DisponerConLateral(1, v_.size(), p_.barra.AltoPaneles());
         p_.barra.Barra()->show();
         p_.menus.Poner(p_.menus.Datos());
         p_.menus.Ocultar(false);
+        // The side panel as the wizard found it: its strip over the frames may have made a side
+        // form want a scroll bar, which widened the panel for the while.
+        if (anchoInfo_ >= 0) {
+            AnchoPanelInfo = anchoInfo_;
+            p_.paneles.PonerGuardados();
+            anchoInfo_ = -1;
+        }
     }
     void ActualizarTitulo() override { v_.ActualizarTitulo(); }
 
 private:
     TMainForm &v_;
     TPartesVentana p_;
+    int anchoInfo_ = -1;   // the side panel's width before the wizard laid the frames out
 };
 
 } // namespace

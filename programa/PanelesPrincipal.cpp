@@ -8,6 +8,7 @@
 #include "programa/coloresventana.h"
 #include "principal/ventana.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QSize>
@@ -18,6 +19,25 @@
 
 namespace {
 constexpr int AnchoSeparador = 6;
+
+// The side panel's width kept as the user sees it while a data frame is shown: the side forms
+// docked there widen it to what they need, the splitter and the window narrow it, and the
+// configuration stores what was seen, so that the next data set opened, and the next start,
+// show it as it was.
+class SeguirAnchoInfo : public QObject {
+public:
+    SeguirAnchoInfo(QFrame *info, QFrame *datos) : QObject(info), info_(info), datos_(datos) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == info_ && e->type() == QEvent::Resize && info_->isVisible() &&
+            datos_->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
+            AnchoPanelInfo = info_->width();
+        return false;
+    }
+
+private:
+    QFrame *info_, *datos_;
+};
 } // namespace
 
 TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
@@ -55,6 +75,7 @@ TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
     // otherwise keep the data panel at the minimum height of the data frame, which asks for most
     // of the window; what does not fit is clipped, as when the user drags the splitter.
     PanelDat->setMinimumSize(1, 1);
+    PanelInfo->installEventFilter(new SeguirAnchoInfo(PanelInfo, PanelDat));
 
     QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitHorMoved);
     QObject::connect(SplitVert, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitVertMoved);
@@ -166,6 +187,13 @@ void TPanelesPrincipal::AlojarDatos(QWidget *marco)
     // A side panel laid out before the frame came (a data set opened) makes room for it.
     const QList<int> t = SplitVert->sizes();
     if (t.value(0) + t.value(1) > 0) PonerAnchoInfo(AnchoInfo());
+    // A solution panel's height kept from a taller window or screen leaves the data frame half of
+    // this one at the least, as "Ver Datos y Solución" does: its pages show their lines.
+    const int total = SplitHor->height() - SplitHor->handleWidth();
+    if (total > 0) {
+        AltoPanelSol = std::min(AltoPanelSol, total / 2);
+        AltoPanelSolSinErrores = std::min(AltoPanelSolSinErrores, total / 2);
+    }
 }
 void TPanelesPrincipal::AlojarSoluc(QWidget *marco) { Alojar(PanelSol, marco); }
 void TPanelesPrincipal::AlojarInfo(QWidget *forma) { Alojar(PanelInfo, forma); }

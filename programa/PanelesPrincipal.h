@@ -28,8 +28,8 @@ public:
     // A layout button: 1 data and solution halves, 2 data alone, 3 solution alone (not while the
     // data have errors), for a window of size `ventana` with a tool bar `altoBarra` high.
     void Disponer(int boton, QSize ventana, int altoBarra);
-    // The same heights, the side panel kept as wide as it is ("Datos nuevos", an import: the
-    // frames as a fresh start has them).
+    // The same heights, the side panel kept as wide as it is ("Datos nuevos", an import, the
+    // data-entry wizard: the frames as a fresh start has them).
     void DisponerConLateral(int boton, QSize ventana, int altoBarra);
     // The data alone, the side panel `ancho` wide.
     void SoloDatos(int ancho);

@@ -30,6 +30,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
 #include "principal/Modulo.h"
+#include "principal/archivodatos.h"
 #include "principal/campos.h"
 #include "principal/config.h"
 
@@ -422,7 +423,7 @@ void TMarcoDatos::FormClose()
     AjustarPaneles();
 }
 
-// A page left by the user marks the data modified once its checks find nothing; a commit he did
+// A page left by the user marks the data modified when the commit changed them; a commit he did
 // not ask for (the frame deactivated by a dialog, closed before another data set, a save) keeps
 // the mark as his edits left it, so that a command that changed nothing (a cancelled Open, an
 // export) is not followed by the save question. The comment is stored by the commit itself: a
@@ -711,6 +712,9 @@ void TMarcoDatos::SalirPagina()
     TDataMod &d = *dm_;
     componentes::Ocupado(true);
     const int errores = HayErrores;
+    // What the commit itself changes (a new order's numbers, the comment, the cross table's lines
+    // reloaded) marks the data as the edits do; a page only looked at changes nothing.
+    const std::string antes = ContenidoDatos();
     switch (Pagina()) {
     case PaginaDatos::NomAsg:
         TablaActualMarco = &d.TablaNomAsg;
@@ -772,7 +776,7 @@ void TMarcoDatos::SalirPagina()
     componentes::Ocupado(false);
     if (!HayErrores) {
         DatosSinComprobar = 0;
-        DatosModificados = 1;
+        if (ContenidoDatos() != antes) DatosModificados = 1;
     }
     if (SesionesModificadas || DatosSinComprobar) SesionesActualizadas = 0;
     SesionesModificadas = 0;
@@ -822,7 +826,13 @@ void TMarcoDatos::GuardarTecleado(bool ambasPaginas)
 {
     for (RejillaDatos *r : findChildren<RejillaDatos *>()) r->TerminarEdicion();
     if (ambasPaginas || Pagina() == PaginaDatos::Depart) paginaDepart_->Guardar();
-    if (ambasPaginas || Pagina() == PaginaDatos::Coment) paginaComent_->Guardar();
+    if (ambasPaginas || Pagina() == PaginaDatos::Coment) {
+        // A comment typed is a change of the data set, as an edit in a grid is.
+        const auto comentario = [] { return ComentDatos ? std::string(ComentDatos, 1200) : std::string(); };
+        const std::string antes = comentario();
+        paginaComent_->Guardar();
+        if (comentario() != antes) DatosModificados = 1;
+    }
 }
 
 void TMarcoDatos::TerminarEdicion()

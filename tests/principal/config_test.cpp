@@ -270,6 +270,11 @@ TEST_F(Config, CadaValorFueraDeSuRangoVaAlLimiteMasCercano)
         {"fewest hours a day", 10268 + 18, I16, 21, 20, 0, [] { return MinHorasProfDia; }},
         {"automatic reorganisation", 12674, I16, 2, 1, 0, [] { return ReorganizarAutomat; }},
         {"templates splitter", 12682, I16, 0, 1, 200, [] { return PosSplitNomAsgPl; }},
+        // The panels inside the window (1000 x 740 here) but larger than its layout buttons make
+        // them: the side panel at the width less 700, the solution panel at the height less the
+        // tool bar and 80.
+        {"side panel", 12676, I16, 900, 300, 300, [] { return AnchoPanelInfo; }},
+        {"solution panel", 12678, I16, 700, 622, 622, [] { return AltoPanelSol; }},
         {"gaps weight", 12686, I16, 150, 100, 100, [] { return PesoHuecos; }},
         {"alternatives weight", 12694, I16, 101, 100, 0, [] { return PesoAlter; }},
         {"synchronise", 12696, U8, 2, 1, 0, [] { return Sincronizar; }},

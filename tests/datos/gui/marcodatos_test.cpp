@@ -209,7 +209,9 @@ void PrintTo(const CasoSalida &c, std::ostream *os)
 
 class SalidaDePagina : public Marco, public ::testing::WithParamInterface<CasoSalida> {};
 
-TEST_P(SalidaDePagina, SinFallosMarcaLosDatosModificadosYLimpiaLasBanderas)
+// Without findings the commit clears the flags; left again with nothing changed since, the page
+// leaves the data unmarked: only a change brings the save question.
+TEST_P(SalidaDePagina, SinFallosLimpiaLasBanderasYSinCambiosNoMarcaLosDatos)
 {
     EscuelaLimpia();
     TMarcoDatos &m = Crear(0);
@@ -222,7 +224,6 @@ TEST_P(SalidaDePagina, SinFallosMarcaLosDatosModificadosYLimpiaLasBanderas)
     VaciarErrores();
     m.SalirPagina();
     EXPECT_EQ(HayErrores, 0) << TablasConError().size();
-    EXPECT_EQ(DatosModificados, 1);
     EXPECT_EQ(DatosSinComprobar, 0);
     EXPECT_EQ(SesionesModificadas, 0);
     EXPECT_EQ(SesionesActualizadas, 0) << "the sessions were changed";
@@ -231,6 +232,9 @@ TEST_P(SalidaDePagina, SinFallosMarcaLosDatosModificadosYLimpiaLasBanderas)
     // The committed table is numbered 1..n in the page's order.
     std::vector<std::string> n = Columna(*m.TablaActual(), "N");
     for (std::size_t i = 0; i < n.size(); ++i) EXPECT_EQ(n[i], std::to_string(i + 1));
+    DatosModificados = 0;
+    m.SalirPagina();
+    EXPECT_EQ(DatosModificados, 0) << "a page only looked at marked the data";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, SalidaDePagina,

@@ -152,6 +152,7 @@ TEST_F(VentanaPrueba, PreguntaAlCerrarTraducida_ConElNombreComoTextoNoComoFormat
             << "[Otros]\r\nSArchivActModif=" << c.traduccion << "\r\nSAdvertencia=Warning\r\n";
         TMainForm &v = Abrir();
         RutaDatos = "/x/C%s.dat";
+        DatosModificados = 1;
         mensajes.preguntas.clear();
         mensajes.Responder(IDCANCEL);
         v.close();
@@ -204,6 +205,7 @@ TEST_F(VentanaPrueba, SiAlCerrarGuarda_YUnGuardadoFallidoNoCierra)
     v.show();
     // "anonimo" asks first whether to keep that name; declining saves nothing and keeps open.
     RutaDatos = carpeta / "anonimo.dat";
+    DatosModificados = 1;
     mensajes.Responder(IDYES);
     mensajes.Responder(IDNO);
     EXPECT_FALSE(v.close());
@@ -262,7 +264,7 @@ TEST_F(VentanaPrueba, PreguntaAlCerrar_NoCierraYCancelarSeQueda)
 {
     TMainForm &v = Abrir();
     RutaDatos = carpeta / "anonimo.dat";
-    DatosModificados = 0;   // asked whether or not the data changed
+    DatosModificados = 1;   // the question comes after a change only
 
     mensajes.Responder(IDCANCEL);
     v.show();
@@ -285,6 +287,7 @@ TEST_F(VentanaPrueba, DosPeticionesDeCierrePreguntanUnaVez)
 {
     TMainForm &v = Abrir();
     RutaDatos = carpeta / "anonimo.dat";
+    DatosModificados = 1;
     v.show();
     mensajes.Responder(IDNO);
     for (int i = 0; i < 2; ++i) {

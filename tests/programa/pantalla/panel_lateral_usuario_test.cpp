@@ -1,0 +1,229 @@
+// The side panel on a real display: after a run, "Salvar datos como", a saved state restored, a
+// data set from "Historia" or the data-entry wizard it is as wide as after a fresh start, its
+// colour sample as small, and the next start opens so too; panel sizes out of range in a data
+// set's own settings give frames as a fresh start has them; a small window shows the sessions.
+#include "comun/gui/usuario.h"
+
+#include "programa_en_pantalla.h"
+
+#include "bench/escuela_sintetica.h"
+#include "intercambio/gui/FormColor.h"
+#include "plataforma/archivos.h"
+#include "principal/config.h"
+
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+namespace fs = std::filesystem;
+
+class PanelLateralUsuario : public ProgramaEnPantalla {
+protected:
+    // What the user sees of the side panel: its width, and that of the colour sample beside the
+    // names page, once the pages with the week marks beside them were seen.
+    struct Lateral {
+        int ancho = -1, muestra = -1;
+    };
+
+    Lateral Medir()
+    {
+        Lateral r;
+        TMarcoDatos *m = MarcoDatosActual();
+        if (!m) return r;
+        for (PaginaDatos p : {PaginaDatos::Profes, PaginaDatos::Grupos, PaginaDatos::Aulas}) {
+            ClicPestana(m->PaginaDe(p));
+            Dejar(100);
+        }
+        ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
+        RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+        ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
+        Dejar(200);
+        QFrame *info = ventana->Componente<QFrame>("PanelInfo");
+        r.ancho = info->width();
+        auto *color = info->findChild<TFormColorNomAsg *>();
+        if (QWidget *muestra = color ? color->findChild<QWidget *>(QStringLiteral("Panel2")) : nullptr)
+            r.muestra = muestra->width();
+        return r;
+    }
+
+    // The program started anew in the test's folder (the settings of the one before written as it
+    // ended) with `ruta` opened.
+    Lateral ArrancarYAbrir(const fs::path &ruta)
+    {
+        ventana.reset();
+        Arrancar();
+        EXPECT_TRUE(AbrirDatos(ruta.string()));
+        return Medir();
+    }
+
+    // "Archivos", `entrada` from the data menu.
+    ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
+};
+
+::testing::AssertionResult IgualQueUnArranque(const char *paso, const auto &visto, const auto &fresco)
+{
+    if (visto.ancho < 0 || visto.muestra < 0) return ::testing::AssertionFailure() << paso << ": no side panel or sample";
+    if (std::abs(visto.ancho - fresco.ancho) <= 2 && std::abs(visto.muestra - fresco.muestra) <= 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << paso << ": the side panel is " << visto.ancho << " px, its sample "
+                                         << visto.muestra << " px; after a fresh start " << fresco.ancho << " and "
+                                         << fresco.muestra;
+}
+
+} // namespace
+
+// Each path from a fresh start with the school open: the side panel and its colour sample as
+// they were, and so again when the program is started anew and the school opened.
+TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
+{
+    struct Caso {
+        const char *camino;
+        std::function<void(const fs::path &escuela)> recorrer;
+        // The path ends with the teachers' week marks beside the frames, whose form is wider
+        // than the colour form: the side panel is then as wide as that form needs, no wider.
+        bool marcasAlLado = false;
+    };
+    const Caso casos[] = {
+        {"a run",
+         [this](const fs::path &) {
+             mensajes.Responder(IDYES);
+             GenerarHastaElFin(ventana->Componente<QAction>("MPonerTodas"));
+         }},
+        {"Salvar datos como",
+         [this](const fs::path &escuela) {
+             dialogos.ResponderArchivo((escuela.parent_path() / "OTRO.DAT").string());
+             ASSERT_TRUE(Archivos("MSalvarDatosComo"));
+             ASSERT_TRUE(EsperarQue([] { return fs::exists(fs::path(RutaDatos)); }));
+         }},
+        {"a saved state restored",
+         [this](const fs::path &) {
+             ASSERT_TRUE(Archivos("MSalvarestadoactual"));
+             AlAbrirse estados([](QWidget *w) {
+                 auto *lista = w->findChild<QListWidget *>(QStringLiteral("ListBoxEstados"));
+                 ASSERT_NE(lista, nullptr);
+                 ASSERT_GE(lista->count(), 1);
+                 ClicCelda(lista, 0, 0);
+                 Clic(Boton(w, QStringLiteral("Recuperar")));
+             });
+             ASSERT_TRUE(Archivos("MRecuperarEstadosAnteriores"));
+             ASSERT_TRUE(EsperarQue([&] { return estados.Respondido() && !QApplication::activeModalWidget(); }));
+             Asentar();
+         }},
+        {"Historia",
+         [this](const fs::path &escuela) {
+             const fs::path otra = escuela.parent_path() / "OTRA.DAT";
+             ASSERT_TRUE(sintetica::EscribirEscuela(otra.string(), 2027, sintetica::Tamano::S));
+             dialogos.ResponderArchivo(otra.string());
+             ASSERT_TRUE(Archivos("MAbrirDatos"));
+             Asentar();
+             auto *historia = ventana->Componente<QMenu>("MHistoria");
+             QAction *primera = nullptr;
+             for (QAction *a : historia->actions())
+                 if (a->isVisible() && SinAcelerador(a->text()).compare(QString::fromStdString(escuela.string()),
+                                                                        Qt::CaseInsensitive) == 0)
+                     primera = a;
+             ASSERT_NE(primera, nullptr) << "the school is not in the history";
+             ASSERT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
+                                       {ventana->Componente<QMenu>("MArchivos"), historia}, primera));
+             Asentar();
+             ASSERT_EQ(fs::path(RutaDatos), escuela);
+         }},
+        {"the data-entry wizard",
+         [this](const fs::path &) {
+             ASSERT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
+                                       {ventana->Componente<QMenu>("MArchivos"), ventana->Componente<QMenu>("MAsistentes2")},
+                                       ventana->Componente<QAction>("MAsistenteEntrarDatos2")));
+             auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+             ASSERT_NE(tira, nullptr);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(tira));
+             Clic(Boton(tira, QStringLiteral("Siguiente")));
+             Dejar(200);
+             Clic(Boton(tira, QStringLiteral("Cerrar")));
+             ASSERT_TRUE(EsperarQue([&] { return !Expuesta(tira); }));
+             Asentar();
+         },
+         true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.camino);
+        // Each path from a folder as a first start finds it: no settings, no saved states.
+        const auto limpiar = [this] {
+            ventana.reset();
+            for (const auto &e : fs::directory_iterator(carpeta.Ruta())) {
+                const std::string ext = e.path().extension().string();
+                if (ext == ".CFG" || ext == ".ini" || (ext.size() == 4 && ext[1] == 'K')) fs::remove(e.path());
+            }
+        };
+        limpiar();
+        Arrancar();   // the school is built in the program's arrays
+        const fs::path escuela = carpeta / "CURSO.DAT";
+        ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+        limpiar();
+        const Lateral fresco = ArrancarYAbrir(escuela);
+        ASSERT_GT(fresco.muestra, 0);
+
+        c.recorrer(escuela);
+        const fs::path abierto = RutaDatos;   // "Salvar datos como" named another
+        const Lateral visto = Medir();
+        if (c.marcasAlLado) {
+            QFrame *info = ventana->Componente<QFrame>("PanelInfo");
+            int necesario = 0;
+            for (QWidget *w : info->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                necesario = std::max(necesario, w->minimumSizeHint().width());
+            EXPECT_LE(visto.ancho, necesario + 2) << "the side panel is " << visto.ancho << " px, its forms need "
+                                                  << necesario;
+        } else {
+            EXPECT_TRUE(IgualQueUnArranque("after the path", visto, fresco));
+        }
+        mensajes.Responder(IDNO);   // the question on leaving, should one come
+        EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(abierto), fresco));
+    }
+}
+
+// A window of 1024 x 700: the sessions page shows its lines, on a first start as after the
+// school's own settings were written by a save and read again.
+TEST_F(PanelLateralUsuario, UnaVentanaPequenaMuestraLasSesiones)
+{
+    for (const char *paso : {"first opened", "opened again after a save"}) {
+        SCOPED_TRACE(paso);
+        const fs::path escuela = carpeta / "CURSO.DAT";
+        if (!ventana) {
+            Arrancar();
+            ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+            ventana.reset();
+            fs::remove(archivos::CambiarExtension(escuela.string(), ".CFG"));
+            fs::remove(carpeta / "SELTAVIO.CFG");
+        } else {
+            ASSERT_TRUE(Archivos("MSalvarDatos"));
+            ventana.reset();
+        }
+        Arrancar();
+        ventana->resize(1024, 700);
+        Dejar(200);
+        ASSERT_TRUE(AbrirDatos(escuela.string()));
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+        Dejar(200);
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+        ASSERT_GT(g->model()->rowCount(), 3);
+        // The rows the user sees whole in the grid.
+        int vistas = 0;
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QRect f = g->visualRect(g->model()->index(r, 1));
+            if (f.top() >= 0 && f.bottom() <= g->viewport()->height()) ++vistas;
+        }
+        EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
+                             << ventana->height();
+    }
+}

@@ -1,0 +1,126 @@
+// "Sal&ir" asks "… ha sido modificado. ¿Salvar?" only after the user changed something, on a real
+// display: a school opened and its pages looked at by their tabs, or saved right before, leaves
+// without a question; a name typed on the names page, or a comment, brings it.
+#include "comun/gui/usuario.h"
+
+#include "programa_en_pantalla.h"
+
+#include "bench/escuela_sintetica.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+class SalirSinCambios : public ProgramaEnPantalla {
+protected:
+    // The program started with a school of its own opened from "Archivos".
+    void AbrirEscuela()
+    {
+        Arrancar();
+        const std::string ruta = carpeta / "CURSO.DAT";
+        ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        ventana.reset();
+        Arrancar();
+        ASSERT_TRUE(AbrirDatos(ruta));
+    }
+
+    // Every page of the data frame, then every page of the docked solution frame, by a click on
+    // its tab; the data frame's first page again at the end.
+    void RecorrerPaginas()
+    {
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        auto *datos = Componente<QTabWidget>(*m, "PageControl");
+        for (int i = 0; i < datos->count(); ++i)
+            if (datos->isTabVisible(i)) {
+                ClicPestana(datos->widget(i));
+                Dejar(50);
+            }
+        auto *s = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+        ASSERT_NE(s, nullptr);
+        auto *soluc = Componente<QTabWidget>(*s, "PageControl");
+        for (int i = 0; i < soluc->count(); ++i)
+            if (soluc->isTabVisible(i)) {
+                ClicPestana(soluc->widget(i));
+                Dejar(50);
+            }
+        ClicPestana(datos->widget(0));
+        Dejar(100);
+    }
+
+    // "Archivos", "Sal&ir": whether the save question came.
+    bool SalirPregunta()
+    {
+        mensajes.preguntas.clear();
+        mensajes.Responder(IDNO);   // should the question come, nothing is saved
+        EXPECT_TRUE(Elegir("MArchivos", "MSalir1"));
+        Dejar(100);
+        return mensajes.Pregunto("ha sido modificado");
+    }
+};
+
+} // namespace
+
+// Looking at every page, or saving right before, changes nothing: "Salir" asks nothing.
+TEST_F(SalirSinCambios, SinCambiarNadaSalirNoPregunta)
+{
+    struct Caso {
+        const char *nombre;
+        bool salvar;
+    };
+    for (const Caso c : {Caso{"pages looked at", false}, Caso{"saved right before", true}}) {
+        SCOPED_TRACE(c.nombre);
+        AbrirEscuela();
+        RecorrerPaginas();
+        if (c.salvar) ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        EXPECT_FALSE(SalirPregunta()) << "the question came with nothing changed";
+        ventana.reset();
+    }
+}
+
+// A value typed brings the question, whichever page the user then walks to, and so does a
+// comment written on "Coment.".
+TEST_F(SalirSinCambios, UnCambioTecleadoPregunta)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void(TMarcoDatos &)> teclear;
+    };
+    const Caso casos[] = {
+        {"a subject's name",
+         [](TMarcoDatos &m) {
+             RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
+             const int nombre = g->Tabla()->FieldByName("NOMBRE")->Index();
+             ClicCelda(g, 0, nombre);
+             ASSERT_TRUE(Teclear(QStringLiteral("Lengua nueva")));
+             ASSERT_TRUE(Tecla(Qt::Key_Down));
+             Dejar(100);
+             EXPECT_EQ(TextoCelda(g, 0, nombre).toStdString(), "Lengua nueva");
+         }},
+        {"a comment",
+         [](TMarcoDatos &m) {
+             ClicPestana(m.PaginaDe(PaginaDatos::Coment));
+             auto *memo = m.findChild<QPlainTextEdit *>(QStringLiteral("MemoComent"));
+             ASSERT_NE(memo, nullptr);
+             Clic(memo->viewport());
+             ASSERT_TRUE(Teclear(QStringLiteral("Revisar horas")));
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AbrirEscuela();
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        c.teclear(*m);
+        RecorrerPaginas();
+        EXPECT_TRUE(SalirPregunta()) << "no question after a change";
+        ventana.reset();
+    }
+}
