@@ -356,9 +356,10 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
     if (Sincronizar && !vacia && !renombrado) vista_.SeguirEnSolucion(e.pagina, Campo(m, campo::ABREV));
     AsignaClaves();
 
-    if (m.Modified()) GuardarRecurso(tipo, id);
+    const bool cambiado = m.Modified();
+    if (cambiado) GuardarRecurso(tipo, id);
     if (renombrado && m.State() == dsEdit) m.Post();
-    if (renombrado) vista_.RegistroRenombrado();
+    if (cambiado || renombrado) vista_.RegistroGuardado();
 
     const int registro = m.RegistroFisico();
     if (registro == *e.ultimo) return;

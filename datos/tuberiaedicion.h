@@ -70,9 +70,10 @@ public:
     virtual void SeguirEnSolucion(const char *pagina, const std::string &abrev) = 0;
     // Another teacher, group or room is the page's current record.
     virtual void OtroRegistro(TipoRecurso tipo) = 0;
-    // The page's record was stored under another abbreviation (the week-marks editor, which
-    // heads and counts the record by it, reads it again).
-    virtual void RegistroRenombrado() = 0;
+    // A change of the page's record was stored, its abbreviation or any other field (the
+    // week-marks editor, which finds the record by its abbreviation and heads its figures with
+    // its name, reads it again).
+    virtual void RegistroGuardado() = 0;
     // A subject name was handled (its colours are shown).
     virtual void NombreTratado() = 0;
     // A line the user is editing was stored (the focus goes back to the page's grid).

@@ -249,7 +249,7 @@ void TEdicionViva::OtroRegistro(TipoRecurso tipo)
     (tipo == TipoRecurso::Prof ? p_.profes : tipo == TipoRecurso::Grup ? p_.grupos : p_.aulas).RepintarNavegador();
 }
 
-void TEdicionViva::RegistroRenombrado() { paginas_.ActualizarPref(); }
+void TEdicionViva::RegistroGuardado() { paginas_.ActualizarPref(); }
 
 void TEdicionViva::SinDepartamento() { p_.profes.SinDepartamento(); }
 void TEdicionViva::NombreTratado() { p_.formas.MostrarFormColorNomAsg(); }

@@ -92,7 +92,7 @@ private:
     PaginaEdicion PaginaEnEdicion() override;
     void SeguirEnSolucion(const char *pagina, const std::string &abrev) override;
     void OtroRegistro(TipoRecurso tipo) override;
-    void RegistroRenombrado() override;
+    void RegistroGuardado() override;
     void NombreTratado() override;
     void LineaGuardada() override;
     void Ocupado(bool ocupado) override;

@@ -38,7 +38,7 @@ public:
     }
     void SeguirEnSolucion(const char *, const std::string &abrev) override { seguidos.push_back(abrev); }
     void OtroRegistro(TipoRecurso) override { ++otrosRegistros; }
-    void RegistroRenombrado() override {}
+    void RegistroGuardado() override {}
     void NombreTratado() override { ++nombres; }
     void LineaGuardada() override { ++lineas; }
     void Ocupado(bool) override {}

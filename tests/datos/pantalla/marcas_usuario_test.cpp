@@ -104,4 +104,42 @@ TEST_F(MarcasEnPantalla, ElEditorTomaLaAbreviaturaTecleadaDeUnProfesorNuevo)
     EXPECT_TRUE(pref->windowTitle().endsWith(QStringLiteral(": GAR"))) << pref->windowTitle().toStdString();
 }
 
+// What the editor beside a record page heads its figures with follows the record's fields as they
+// are stored: a name typed over (or a group's turn, level, course and letter) and left with Tab
+// shows at once, not only after a move to another record and back.
+TEST_F(MarcasEnPantalla, ElEditorTomaLosCamposTecleadosDelRegistro)
+{
+    struct Caso {
+        const char *pagina, *abrev, *caja, *texto, *titulo;
+    };
+    const Caso casos[] = {
+        {"Profes.", "wwDBEditAbrevProf", "wwDBEditNombreProf", "Ana Gil", "ANA >> Ana Gil"},
+        {"Grupos", "wwDBEditAbrevGrup", "wwDBEditNivelGrup", "BACH", "1A >> M BACH "},
+        {"Grupos", "wwDBEditAbrevGrup", "wwDBEditTurnoGrup", "T", "1A >> T BACH "},
+        {"Aulas", "wwDBEditAbrevAula", "wwDBEditNomAula", "Sala nueva", " >> Sala nueva"},
+    };
+    TMarcoDatos &m = Abrir();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.pagina) + " " + c.caja);
+        Pestana(m, c.pagina);
+        auto *pref = qobject_cast<TFormPref *>(FormPref.data());
+        ASSERT_NE(pref, nullptr);
+        ASSERT_TRUE(EsperarQue([pref] { return Expuesta(pref); }));
+        auto *nombre = Componente<QLabel>(*pref, "stNombre");
+        const QString abrev = Componente<EdicionCampoMascara>(m, c.abrev)->text().trimmed();
+        ASSERT_TRUE(nombre->text().startsWith(abrev + QStringLiteral(" >> "))) << nombre->text().toStdString();
+
+        auto *caja = Componente<EdicionCampoMascara>(m, c.caja);
+        Clic(caja);
+        ASSERT_EQ(Foco(), caja);
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(QString::fromUtf8(c.texto)));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        Dejar(100);
+        ASSERT_EQ(caja->text().trimmed(), QString::fromUtf8(c.texto));
+        EXPECT_TRUE(nombre->text().contains(QString::fromUtf8(c.titulo))) << nombre->text().toStdString();
+        EXPECT_TRUE(nombre->text().startsWith(abrev + QStringLiteral(" >> "))) << nombre->text().toStdString();
+    }
+}
+
 } // namespace
