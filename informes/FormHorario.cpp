@@ -201,6 +201,9 @@ void TFormHorario::Construir(TConfHorario &conf)
             }
             EtiquetasCelda[d][k][EtiquetaTexto] = CrearEtiqueta("", izquierdaTexto(d), double(k) * conf.AltoLinea + 4,
                                                                 AnchoColumna - 7, conf.AltoLinea - 1, BandaSubDetalle);
+            // The lines of a day's cell are one cell of the hour's row in a spreadsheet.
+            for (TEtiquetaInforme *e : EtiquetasCelda[d][k])
+                if (e) e->CeldaFila = d;
         }
     }
     const int columnas[4][2] = {{0, 6}, {6, 30}, {36, 6}, {42, 30}};

@@ -218,6 +218,9 @@ void TFormHorarios::ConstruirEtiquetas(int j)
         TEtiquetaInforme *&t = EtiquetasCelda[j][k][EtiquetaTexto];
         if (!t) t = CrearEtiqueta("", j * AnchoColumna + AnchoNombres + 5, double(k) * conf.AltoLinea + 5,
                                   AnchoColumna - 7, conf.AltoLinea);
+        // The lines of a cell are one cell of the entity's row in a spreadsheet.
+        for (TEtiquetaInforme *e : EtiquetasCelda[j][k])
+            if (e) e->CeldaFila = j;
     }
 }
 

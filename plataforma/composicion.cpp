@@ -252,7 +252,10 @@ private:
             if (!p->Enabled) continue;
             const std::size_t antes = nuevos.size();
             p->Componer(inf_.ctx_, inf_.Medidor(), x, y, nuevos);
-            for (std::size_t i = antes; i < nuevos.size(); ++i) nuevos[i].LineaFila = p->LineaFila;
+            for (std::size_t i = antes; i < nuevos.size(); ++i) {
+                nuevos[i].LineaFila = p->LineaFila;
+                nuevos[i].CeldaFila = p->CeldaFila;
+            }
         }
         ++impresiones_;
         for (ElementoPagina &e : nuevos) {

@@ -71,6 +71,7 @@ struct TextoSuelto {
     TipoBanda Banda;
     int Linea;                  // its line of the band's row (see ElementoPagina::LineaFila)
     int Impresion;              // the printing of its band
+    int CeldaFila;              // its cell of the band's row (see ElementoPagina::CeldaFila)
     int Columna = -1;
     CeldaHoja Celda;
 };
@@ -80,6 +81,36 @@ struct TextoSuelto {
 constexpr int HolguraTitulo = 3;
 
 constexpr std::size_t Ninguno = SIZE_MAX;
+
+// The texts of one cell of a band's printing (a timetable's day, one text per line of the cell)
+// made one text: its lines one under another, the texts of one line left to right. Texts come
+// and stay sorted by page, top and left.
+std::vector<TextoSuelto> UnirCeldas(std::vector<TextoSuelto> textos)
+{
+    std::vector<TextoSuelto> r;
+    std::map<std::tuple<int, int, int>, std::size_t> celdas;   // (page, printing, cell) -> in r
+    std::map<std::size_t, int> arribaLinea;                     // in r -> the top of its last line
+    for (TextoSuelto &t : textos) {
+        if (t.CeldaFila < 0) {
+            r.push_back(std::move(t));
+            continue;
+        }
+        const auto [it, nueva] = celdas.try_emplace({t.Pagina, t.Impresion, t.CeldaFila}, r.size());
+        if (nueva) {
+            arribaLinea[r.size()] = t.Arriba;
+            r.push_back(std::move(t));
+            continue;
+        }
+        TextoSuelto &c = r[it->second];
+        int &arriba = arribaLinea[it->second];
+        const bool otraLinea = t.Arriba >= arriba + c.AltoLinea;
+        if (otraLinea) arriba = t.Arriba;
+        c.Celda.Texto += (otraLinea ? '\n' : ' ') + t.Celda.Texto;
+        c.Izquierda = std::min(c.Izquierda, t.Izquierda);
+        c.Derecha = std::max(c.Derecha, t.Derecha);
+    }
+    return r;
+}
 
 } // namespace
 
@@ -117,7 +148,7 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
             if (lineas.empty()) continue;
             TextoSuelto s{static_cast<int>(np), e.Y, e.X, e.X + std::max(1, e.Ancho),
                           std::max(1, e.AltoLinea > 0 ? e.AltoLinea : e.Alto), e.Banda,
-                          std::max(0, e.LineaFila), e.ImpresionBanda, -1, {}};
+                          std::max(0, e.LineaFila), e.ImpresionBanda, e.CeldaFila, -1, {}};
             for (const std::string &l : lineas) s.Celda.Texto += (s.Celda.Texto.empty() ? "" : "\n") + l;
             s.Celda.Negrita = e.Fuente.Bold;
             s.Celda.Relleno = RellenoDetras(p, i, e.X + 1, e.Y + 1);
@@ -127,6 +158,7 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
     std::stable_sort(textos.begin(), textos.end(), [](const TextoSuelto &a, const TextoSuelto &b) {
         return std::tie(a.Pagina, a.Arriba, a.Izquierda) < std::tie(b.Pagina, b.Arriba, b.Izquierda);
     });
+    textos = UnirCeldas(std::move(textos));
 
     // A row: the texts of a page starting within the first line of its topmost text (a
     // timetable's entity name a few pixels above the first line of its cells), of one line of

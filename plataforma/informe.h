@@ -51,6 +51,10 @@ public:
     // The line of its band's row it prints on, where a row continues on further lines (a list
     // wider than the page): 0 for the first. A spreadsheet export puts a row's lines side by side.
     int LineaFila = 0;
+    // The cell of its band's row it is one of the texts of, where a cell prints each of its lines
+    // as a text of its own (a timetable's day): a spreadsheet export keeps a cell's texts in one
+    // sheet cell. -1: a cell of its own.
+    int CeldaFila = -1;
     // Appends this printable's elements; (x, y) is the band's top left corner on the page.
     virtual void Componer(const ContextoImpresion &ctx, MedidorTexto &m, int x, int y,
                           std::vector<ElementoPagina> &salida) = 0;

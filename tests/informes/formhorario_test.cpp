@@ -7,6 +7,7 @@
 #include "datos/transferencias.h"
 #include "motor/regenerar.h"
 #include "plataforma/campo.h"
+#include "plataforma/exportar.h"
 #include "principal/Modulo.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/vista.h"
@@ -228,6 +229,42 @@ TEST_F(FormHorarioPrueba, AjustarCeldasDaAcadaFilaLasLineasQueUsa)
         if (ajustar) EXPECT_EQ(altos, (std::vector<int>{linea + 4, 2 * linea + 4, linea + 4}));
         else EXPECT_EQ(altos, (std::vector<int>{3 * linea + 4, 3 * linea + 4, 3 * linea + 4}));
     }
+}
+
+TEST_F(FormHorarioPrueba, GuardadoComoHojaCadaCeldaGuardaSusLineasJuntas)
+{
+    // LUIS's free text of two lines on Monday's second hour, his 1A and 1B together (a cell of
+    // two lines) on Tuesday's first: each cell's lines stay in its one sheet cell, under its
+    // day, and each hour keeps its own sheet row.
+    for (TConfHorario &c : ConfHorarios) c.NumLineas = 2;
+    TTextoLibre &t = Texto(0, Celda(0, 1), LUIS, NINGUNO, NINGUNO, "Texto nueve");
+    std::strcpy(t.Texto[1], "segunda l\xEDnea");
+    ASSERT_EQ(ColocarAnillo(Anillo({{LEN1A}, {LEN1B}}), Celda(1, 0)), 1);
+    const ModeloInforme m = Solo(VistaProfe, "LUIS");
+    ASSERT_FALSE(m.Vacio());
+    std::string error;
+    ASSERT_TRUE(ExportarCsv(m, "horario.csv", &error)) << error;
+    const auto filas = FilasCsv("horario.csv");
+    const auto buscar = [&](const std::string &texto) {
+        for (std::size_t f = 0; f < filas.size(); ++f)
+            for (std::size_t c = 0; c < filas[f].size(); ++c)
+                if (filas[f][c].find(texto) != std::string::npos) return std::pair{f, c};
+        return std::pair{filas.size(), std::size_t{0}};
+    };
+    const auto [filaTexto, columnaTexto] = buscar("Texto nueve");
+    const auto [filaJuntos, columnaJuntos] = buscar("1A");
+    const auto [filaLunes, columnaLunes] = buscar("Lunes");
+    ASSERT_LT(filaTexto, filas.size());
+    ASSERT_LT(filaJuntos, filas.size());
+    ASSERT_LT(filaLunes, filas.size());
+    EXPECT_EQ(filas[filaTexto][columnaTexto], "Texto nueve\nsegunda l\xC3\xADnea");
+    EXPECT_EQ(buscar("segunda").first, filaTexto);
+    const std::string &juntos = filas[filaJuntos][columnaJuntos];
+    EXPECT_NE(juntos.find("1B"), std::string::npos) << juntos;
+    EXPECT_NE(juntos.find('\n'), std::string::npos) << juntos;
+    EXPECT_EQ(columnaTexto, columnaLunes);
+    EXPECT_EQ(columnaJuntos, columnaLunes + 1);
+    EXPECT_GT(filaTexto, filaJuntos);
 }
 
 TEST_F(FormHorarioPrueba, ListasDeProfesorYDeAula)

@@ -3,6 +3,8 @@
 // split, the draft look, pages too narrow or very wide, and views without rows.
 
 #include "informes/FormHorarios.h"
+#include "comun/carpeta_temporal.h"
+#include "plataforma/exportar.h"
 #include "soluciones/vista.h"
 
 #include "prueba_impresion.h"
@@ -39,6 +41,7 @@ protected:
 
     std::unique_ptr<TFormHorarios> form_;
     bool llenarFilas_ = true;
+    CarpetaTemporal carpeta_;
 };
 
 TEST_F(FormHorariosPrueba, UnaSemanaQueNoCabeSeImprimeEnTirasConElJuevesOtraVez)
@@ -282,6 +285,38 @@ TEST_F(FormHorariosPrueba, TextoLibreDeCincoLineasEnUnaCeldaDeSiete)
     const ModeloInforme m = Imprimir(VistaGrupos);
     ASSERT_FALSE(m.Vacio());
     for (int l = 0; l < 5; ++l) EXPECT_EQ(Cuenta(m.Paginas[0], "Linea" + std::to_string(l)), 1) << l;
+}
+
+TEST_F(FormHorariosPrueba, GuardadosComoHojaCadaCeldaGuardaSusLineasJuntas)
+{
+    // A free text of two lines in 1A's second hour of Monday: one sheet cell in 1A's row; 1B's
+    // row stays its own.
+    ConfHorarios[1].NumLineas = 2;
+    ConfHorarios[1].AnchoCelda = 16;
+    TTextoLibre &t = Texto(0, Celda(0, 1), NINGUNO, G1A, NINGUNO, "Texto nueve");
+    std::strcpy(t.Texto[1], "segunda l\xEDnea");
+    const ModeloInforme m = Imprimir(VistaGrupos);
+    ASSERT_FALSE(m.Vacio());
+    std::string error;
+    ASSERT_TRUE(ExportarCsv(m, carpeta_.Ruta() + "/horarios.csv", &error)) << error;
+    const auto filas = FilasCsv(carpeta_.Ruta() + "/horarios.csv");
+    std::size_t fila1A = filas.size(), fila1B = filas.size(), filaTexto = filas.size();
+    std::string celda;
+    for (std::size_t f = 0; f < filas.size(); ++f)
+        for (const std::string &c : filas[f]) {
+            if (c == "1A") fila1A = f;
+            if (c == "1B") fila1B = f;
+            if (c.find("segunda") != std::string::npos || c.find("Texto nueve") != std::string::npos) {
+                EXPECT_EQ(filaTexto, filas.size()) << "the text's lines in two cells";
+                filaTexto = f;
+                celda = c;
+            }
+        }
+    ASSERT_LT(fila1A, filas.size());
+    ASSERT_LT(fila1B, filas.size());
+    EXPECT_EQ(celda, "Texto nueve\nsegunda l\xC3\xADnea");
+    EXPECT_EQ(filaTexto, fila1A);
+    EXPECT_EQ(fila1B, fila1A + 1);
 }
 
 } // namespace

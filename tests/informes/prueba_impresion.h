@@ -11,6 +11,8 @@
 #include "soluciones/prueba_soluciones.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -58,6 +60,28 @@ protected:
         for (const PaginaInforme &p : m.Paginas)
             for (const std::string &t : Textos(p, imprimible)) r.push_back(t);
         return r;
+    }
+
+    // The rows of a CSV file as a spreadsheet reads them: quoted fields may hold line breaks.
+    static std::vector<std::vector<std::string>> FilasCsv(const std::string &ruta)
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        const std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::vector<std::vector<std::string>> filas(1, std::vector<std::string>(1));
+        bool comillas = false;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const char c = s[i];
+            if (comillas) {
+                if (c == '"' && i + 1 < s.size() && s[i + 1] == '"') filas.back().back() += s[++i];
+                else if (c == '"') comillas = false;
+                else filas.back().back() += c;
+            } else if (c == '"') comillas = true;
+            else if (c == ',') filas.back().emplace_back();
+            else if (c == '\n') filas.emplace_back(1);
+            else if (c != '\r') filas.back().back() += c;
+        }
+        if (filas.back() == std::vector<std::string>(1)) filas.pop_back();
+        return filas;
     }
 
     MedidorFijo medidor_;
