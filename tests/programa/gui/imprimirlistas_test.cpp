@@ -260,7 +260,11 @@ TEST_F(ImprimirListas, CadaImpresionTomaSusTextosDeSuSeccionDelIdioma)
         for (const std::string &clave : entregado.Claves(seccion))
             ASSERT_TRUE(copia.EscribirCadena(seccion, clave, cambiado(seccion, clave)));
 
+    // The hand-placed sessions of the school would not survive the regeneration the solution
+    // frame runs when it is entered after the data pages; with the lists following the solution,
+    // "Colocadas" would then list nothing and print no page.
     TMainForm &v = AbrirConDatos(true);
+    ReorganizarAutomat = 0;
     TMarcoDatos &m = Datos();
     v.AbrirMarcoSoluc();
     auto *s = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
