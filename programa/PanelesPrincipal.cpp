@@ -99,7 +99,13 @@ void TPanelesPrincipal::PonerAnchoInfo(int ancho)
     if (const auto *marco = PanelDat->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
         ancho = std::min(ancho, total - marco->AnchoUsable() - 2 * PanelDat->frameWidth());
     ancho = std::clamp(ancho, 0, total);
+    // The splitter would keep a width below the side form shown as the panel's own: it keeps the
+    // width asked, and shows the panel as wide as its form needs only while that form is there,
+    // so that a narrower form (the colour sample after the week marks) narrows it again.
+    const int minimo = PanelInfo->minimumWidth();
+    PanelInfo->setMinimumWidth(1);
     SplitVert->setSizes({total - ancho, ancho});
+    PanelInfo->setMinimumWidth(minimo);
 }
 
 int TPanelesPrincipal::AltoSol() const { return SplitHor->sizes().value(1); }

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ protected:
     // names page, once the pages with the week marks beside them were seen.
     struct Lateral {
         int ancho = -1, muestra = -1;
+        QStringList pestanas;   // the data frame's tabs shown
     };
 
     Lateral Medir()
@@ -40,6 +42,9 @@ protected:
         Lateral r;
         TMarcoDatos *m = MarcoDatosActual();
         if (!m) return r;
+        auto *paginas = Componente<QTabWidget>(*m, "PageControl");
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->isTabVisible(i)) r.pestanas << paginas->tabText(i);
         for (PaginaDatos p : {PaginaDatos::Profes, PaginaDatos::Grupos, PaginaDatos::Aulas}) {
             ClicPestana(m->PaginaDe(p));
             Dejar(100);
@@ -73,6 +78,10 @@ protected:
 ::testing::AssertionResult IgualQueUnArranque(const char *paso, const auto &visto, const auto &fresco)
 {
     if (visto.ancho < 0 || visto.muestra < 0) return ::testing::AssertionFailure() << paso << ": no side panel or sample";
+    if (visto.pestanas != fresco.pestanas)
+        return ::testing::AssertionFailure() << paso << ": the tabs shown are \"" << visto.pestanas.join(u' ').toStdString()
+                                             << "\"; after a fresh start \"" << fresco.pestanas.join(u' ').toStdString()
+                                             << "\"";
     if (std::abs(visto.ancho - fresco.ancho) <= 2 && std::abs(visto.muestra - fresco.muestra) <= 2)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << paso << ": the side panel is " << visto.ancho << " px, its sample "
@@ -89,9 +98,6 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
     struct Caso {
         const char *camino;
         std::function<void(const fs::path &escuela)> recorrer;
-        // The path ends with the teachers' week marks beside the frames, whose form is wider
-        // than the colour form: the side panel is then as wide as that form needs, no wider.
-        bool marcasAlLado = false;
     };
     const Caso casos[] = {
         {"a run",
@@ -151,8 +157,7 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
              Clic(Boton(tira, QStringLiteral("Cerrar")));
              ASSERT_TRUE(EsperarQue([&] { return !Expuesta(tira); }));
              Asentar();
-         },
-         true},
+         }},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.camino);
@@ -174,17 +179,7 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
 
         c.recorrer(escuela);
         const fs::path abierto = RutaDatos;   // "Salvar datos como" named another
-        const Lateral visto = Medir();
-        if (c.marcasAlLado) {
-            QFrame *info = ventana->Componente<QFrame>("PanelInfo");
-            int necesario = 0;
-            for (QWidget *w : info->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                necesario = std::max(necesario, w->minimumSizeHint().width());
-            EXPECT_LE(visto.ancho, necesario + 2) << "the side panel is " << visto.ancho << " px, its forms need "
-                                                  << necesario;
-        } else {
-            EXPECT_TRUE(IgualQueUnArranque("after the path", visto, fresco));
-        }
+        EXPECT_TRUE(IgualQueUnArranque("after the path", Medir(), fresco));
         mensajes.Responder(IDNO);   // the question on leaving, should one come
         EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(abierto), fresco));
     }
