@@ -68,8 +68,11 @@ TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
     }
     SplitHor->addWidget(PanelDat);
     SplitHor->addWidget(PanelSol);
+    // A window made smaller or larger keeps each panel's share of the height, so that a
+    // solution panel kept at its height does not leave the data frame without lines; a panel
+    // closed by a layout (height 0) stays closed.
     SplitHor->setStretchFactor(0, 1);
-    SplitHor->setStretchFactor(1, 0);
+    SplitHor->setStretchFactor(1, 1);
     l1->addWidget(SplitHor);
     // The layout buttons and the saved heights place the splitter where they say: it would
     // otherwise keep the data panel at the minimum height of the data frame, which asks for most

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStringList>
 #include <QTabWidget>
 
@@ -221,4 +222,47 @@ TEST_F(PanelLateralUsuario, UnaVentanaPequenaMuestraLasSesiones)
         EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
                              << ventana->height();
     }
+}
+
+// A window made 1024 x 700 with the school open, on each page the user had: the sessions page
+// shows its lines, as in a window opened so, and the frames keep the share each had.
+TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(escuela.string()));
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    Dejar(200);
+    auto *split = ventana->Componente<QSplitter>("SplitHor");
+    const QList<int> antes = split->sizes();
+    ASSERT_GT(antes.value(0), 0);
+    ASSERT_GT(antes.value(1), 0);
+    ventana->resize(1024, 700);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() <= 700; }));
+    Dejar(200);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_GT(g->model()->rowCount(), 3);
+    int vistas = 0;
+    for (int r = 0; r < g->model()->rowCount(); ++r) {
+        const QRect f = g->visualRect(g->model()->index(r, 1));
+        if (f.top() >= 0 && f.bottom() <= g->viewport()->height()) ++vistas;
+    }
+    EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
+                         << ventana->height();
+    const QList<int> despues = split->sizes();
+    const double parteAntes = double(antes[0]) / (antes[0] + antes[1]);
+    const double parteDespues = double(despues[0]) / (despues[0] + despues[1]);
+    EXPECT_NEAR(parteDespues, parteAntes, 0.05) << "the data frame had " << antes[0] << " of " << antes[0] + antes[1]
+                                                << " px, now " << despues[0] << " of " << despues[0] + despues[1];
+
+    // "Ver solo Datos" closes the solution panel: a window made larger leaves it closed.
+    Clic(ventana->Componente<QWidget>("SBLayout2"));
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(1) == 0; }));
+    ventana->resize(1200, 900);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() > 700; }));
+    Dejar(200);
+    EXPECT_EQ(split->sizes().value(1), 0);
 }
