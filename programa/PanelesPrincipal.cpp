@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QSize>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -37,6 +38,32 @@ public:
 
 private:
     QFrame *info_, *datos_;
+};
+
+// The solution panel's height kept as the user sees it while a data frame is shown: a window
+// made smaller or larger shares the change between the two panels, and what the layouts and
+// the page changes lay out again is that share, not the height the panel had before.
+class SeguirAltoSol : public QObject {
+public:
+    SeguirAltoSol(QFrame *sol, QFrame *datos, TPanelesPrincipal &paneles)
+        : QObject(sol), sol_(sol), datos_(datos), paneles_(paneles)
+    {
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // The solution panel is the splitter's second: when its height changes, the data panel
+        // already has its new height. A change of width alone (the side panel laid out) leaves
+        // the height kept as it is, which a layout may just have set.
+        if (o == sol_ && e->type() == QEvent::Resize && datos_->isVisible() &&
+            static_cast<QResizeEvent *>(e)->oldSize().height() != sol_->height() &&
+            datos_->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
+            paneles_.AnotarAltoSol();
+        return false;
+    }
+
+private:
+    QFrame *sol_, *datos_;
+    TPanelesPrincipal &paneles_;
 };
 } // namespace
 
@@ -79,6 +106,7 @@ TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
     // of the window; what does not fit is clipped, as when the user drags the splitter.
     PanelDat->setMinimumSize(1, 1);
     PanelInfo->installEventFilter(new SeguirAnchoInfo(PanelInfo, PanelDat));
+    PanelSol->installEventFilter(new SeguirAltoSol(PanelSol, PanelDat, *this));
 
     QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitHorMoved);
     QObject::connect(SplitVert, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitVertMoved);

@@ -234,14 +234,15 @@ TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
     ASSERT_TRUE(AbrirDatos(escuela.string()));
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
-    Dejar(200);
     auto *split = ventana->Componente<QSplitter>("SplitHor");
     const QList<int> antes = split->sizes();
     ASSERT_GT(antes.value(0), 0);
     ASSERT_GT(antes.value(1), 0);
     ventana->resize(1024, 700);
     ASSERT_TRUE(EsperarQue([&] { return ventana->height() <= 700; }));
+    Dejar(200);
+    // The sessions page chosen in the small window: changing pages lays the panels out again.
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
     Dejar(200);
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
     ASSERT_GT(g->model()->rowCount(), 3);
