@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QSize>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -37,6 +38,32 @@ public:
 
 private:
     QFrame *info_, *datos_;
+};
+
+// The solution panel's height kept as the user sees it while a data frame is shown: a window
+// made smaller or larger shares the change between the two panels, and what the layouts and
+// the page changes lay out again is that share, not the height the panel had before.
+class SeguirAltoSol : public QObject {
+public:
+    SeguirAltoSol(QFrame *sol, QFrame *datos, TPanelesPrincipal &paneles)
+        : QObject(sol), sol_(sol), datos_(datos), paneles_(paneles)
+    {
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // The solution panel is the splitter's second: when its height changes, the data panel
+        // already has its new height. A change of width alone (the side panel laid out) leaves
+        // the height kept as it is, which a layout may just have set.
+        if (o == sol_ && e->type() == QEvent::Resize && datos_->isVisible() &&
+            static_cast<QResizeEvent *>(e)->oldSize().height() != sol_->height() &&
+            datos_->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
+            paneles_.AnotarAltoSol();
+        return false;
+    }
+
+private:
+    QFrame *sol_, *datos_;
+    TPanelesPrincipal &paneles_;
 };
 } // namespace
 
@@ -68,14 +95,18 @@ TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
     }
     SplitHor->addWidget(PanelDat);
     SplitHor->addWidget(PanelSol);
+    // A window made smaller or larger keeps each panel's share of the height, so that a
+    // solution panel kept at its height does not leave the data frame without lines; a panel
+    // closed by a layout (height 0) stays closed.
     SplitHor->setStretchFactor(0, 1);
-    SplitHor->setStretchFactor(1, 0);
+    SplitHor->setStretchFactor(1, 1);
     l1->addWidget(SplitHor);
     // The layout buttons and the saved heights place the splitter where they say: it would
     // otherwise keep the data panel at the minimum height of the data frame, which asks for most
     // of the window; what does not fit is clipped, as when the user drags the splitter.
     PanelDat->setMinimumSize(1, 1);
     PanelInfo->installEventFilter(new SeguirAnchoInfo(PanelInfo, PanelDat));
+    PanelSol->installEventFilter(new SeguirAltoSol(PanelSol, PanelDat, *this));
 
     QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitHorMoved);
     QObject::connect(SplitVert, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitVertMoved);
@@ -99,7 +130,13 @@ void TPanelesPrincipal::PonerAnchoInfo(int ancho)
     if (const auto *marco = PanelDat->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
         ancho = std::min(ancho, total - marco->AnchoUsable() - 2 * PanelDat->frameWidth());
     ancho = std::clamp(ancho, 0, total);
+    // The splitter would keep a width below the side form shown as the panel's own: it keeps the
+    // width asked, and shows the panel as wide as its form needs only while that form is there,
+    // so that a narrower form (the colour sample after the week marks) narrows it again.
+    const int minimo = PanelInfo->minimumWidth();
+    PanelInfo->setMinimumWidth(1);
     SplitVert->setSizes({total - ancho, ancho});
+    PanelInfo->setMinimumWidth(minimo);
 }
 
 int TPanelesPrincipal::AltoSol() const { return SplitHor->sizes().value(1); }

@@ -3,6 +3,7 @@
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/Nombrados.h"
 #include "intercambio/gui/ComponentesAsistente.h"
+#include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -54,11 +55,17 @@ constexpr PaginaDatos Paginas[] = {PaginaDatos::NomAsg, PaginaDatos::Profes,   P
                                    PaginaDatos::ResPref, PaginaDatos::Coment};
 
 // The data frame's pages shown or hidden with the data module's bulk-load flag up, so that its
-// handlers of new and changed rows stand aside meanwhile.
+// handlers of new and changed rows stand aside meanwhile. Shown again, the cross table and the
+// undetermined teachers' page come back only under their options, as the frame shows them.
 void VerPaginas(TMarcoDatos &m, bool visibles)
 {
     if (DataMod) DataMod->CargaMasiva = 1;
-    for (PaginaDatos p : Paginas) m.MostrarPestana(p, visibles);
+    for (PaginaDatos p : Paginas) {
+        bool ver = visibles;
+        if (p == PaginaDatos::PGA) ver = ver && UsarVistaPrGrAs != 0;
+        if (p == PaginaDatos::AsigProf) ver = ver && UsarProfIndeterminado != 0;
+        m.MostrarPestana(p, ver);
+    }
     if (DataMod) DataMod->CargaMasiva = 0;
 }
 

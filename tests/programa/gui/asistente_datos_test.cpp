@@ -6,6 +6,7 @@
 #include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormAsistenteEntrarDatos.h"
+#include "motor/modelo.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
 #include "plataforma/gui/textoqt.h"
@@ -20,6 +21,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,15 @@ protected:
         QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
         for (int i = 0; i < paginas->count(); ++i)
             if (paginas->isTabVisible(i)) v.push_back(paginas->widget(i));
+        return v;
+    }
+    // The same, as the user reads them: the tabs' captions.
+    static std::vector<std::string> TitulosVisibles(TMarcoDatos &m)
+    {
+        std::vector<std::string> v;
+        QTabWidget *paginas = Componente<QTabWidget>(m, "PageControl");
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->isTabVisible(i)) v.push_back(paginas->tabText(i).toStdString());
         return v;
     }
 };
@@ -100,20 +113,34 @@ TEST_F(AsistenteDatos, CerrarDevuelvePaginasBarraMenuYDisposicion)
     TMainForm &v = AbrirConMarco();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
-    for (int pasos : {0, 4, 9}) {
-        SCOPED_TRACE(pasos);
+    const int vistaPGA = UsarVistaPrGrAs, profIndet = UsarProfIndeterminado;
+    // The cross table and the undetermined teachers' page show by their options: each comes back
+    // as it was before the wizard, shown or not.
+    const struct {
+        int pasos, vistaPGA, profIndet;
+    } casos[] = {{0, 1, 1}, {4, 0, 0}, {9, 1, 0}, {1, 0, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pasos << " steps, Pr/Gr/As " << c.vistaPGA << ", undetermined "
+                                        << c.profIndet);
+        UsarVistaPrGrAs = c.vistaPGA;
+        UsarProfIndeterminado = c.profIndet;
+        m->TraducirMarcoDatos();
+        const std::vector<std::string> antes = TitulosVisibles(*m);
+        ASSERT_EQ(antes.size(), 9u + c.vistaPGA + c.profIndet);
         v.AbrirAsistenteEntrarDatos();
         TFormAsistenteEntrarDatos *a = FormAsistenteEntrarDatos;
-        for (int i = 0; i < pasos; ++i) a->BSiguiente->click();
+        for (int i = 0; i < c.pasos; ++i) a->BSiguiente->click();
         a->BCerrar->click();
         EXPECT_FALSE(a->isVisible());
-        EXPECT_EQ(PaginasVisibles(*m).size(), 11u);
+        EXPECT_EQ(TitulosVisibles(*m), antes);
         EXPECT_TRUE(v.Componente<QWidget>("SpeedBarInicio")->isVisibleTo(&v));
         EXPECT_EQ(v.Partes().menus.Actual(), v.Componente<QMenuBar>("MenuDatos"));
         EXPECT_TRUE(v.Componente<QMenuBar>("MenuDatos")->isVisibleTo(&v));
         EXPECT_GT(AltoPanelSol, 0) << "the data-and-solution layout";
         EXPECT_EQ(dm->CargaMasiva, 0);
     }
+    UsarVistaPrGrAs = vistaPGA;
+    UsarProfIndeterminado = profIndet;
 }
 
 TEST_F(AsistenteDatos, CadaAperturaCreaUnAsistenteNuevo)

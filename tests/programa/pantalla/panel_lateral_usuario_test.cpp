@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ protected:
     // names page, once the pages with the week marks beside them were seen.
     struct Lateral {
         int ancho = -1, muestra = -1;
+        QStringList pestanas;   // the data frame's tabs shown
     };
 
     Lateral Medir()
@@ -40,6 +43,9 @@ protected:
         Lateral r;
         TMarcoDatos *m = MarcoDatosActual();
         if (!m) return r;
+        auto *paginas = Componente<QTabWidget>(*m, "PageControl");
+        for (int i = 0; i < paginas->count(); ++i)
+            if (paginas->isTabVisible(i)) r.pestanas << paginas->tabText(i);
         for (PaginaDatos p : {PaginaDatos::Profes, PaginaDatos::Grupos, PaginaDatos::Aulas}) {
             ClicPestana(m->PaginaDe(p));
             Dejar(100);
@@ -73,6 +79,10 @@ protected:
 ::testing::AssertionResult IgualQueUnArranque(const char *paso, const auto &visto, const auto &fresco)
 {
     if (visto.ancho < 0 || visto.muestra < 0) return ::testing::AssertionFailure() << paso << ": no side panel or sample";
+    if (visto.pestanas != fresco.pestanas)
+        return ::testing::AssertionFailure() << paso << ": the tabs shown are \"" << visto.pestanas.join(u' ').toStdString()
+                                             << "\"; after a fresh start \"" << fresco.pestanas.join(u' ').toStdString()
+                                             << "\"";
     if (std::abs(visto.ancho - fresco.ancho) <= 2 && std::abs(visto.muestra - fresco.muestra) <= 2)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << paso << ": the side panel is " << visto.ancho << " px, its sample "
@@ -89,9 +99,6 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
     struct Caso {
         const char *camino;
         std::function<void(const fs::path &escuela)> recorrer;
-        // The path ends with the teachers' week marks beside the frames, whose form is wider
-        // than the colour form: the side panel is then as wide as that form needs, no wider.
-        bool marcasAlLado = false;
     };
     const Caso casos[] = {
         {"a run",
@@ -151,8 +158,7 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
              Clic(Boton(tira, QStringLiteral("Cerrar")));
              ASSERT_TRUE(EsperarQue([&] { return !Expuesta(tira); }));
              Asentar();
-         },
-         true},
+         }},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.camino);
@@ -174,17 +180,7 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
 
         c.recorrer(escuela);
         const fs::path abierto = RutaDatos;   // "Salvar datos como" named another
-        const Lateral visto = Medir();
-        if (c.marcasAlLado) {
-            QFrame *info = ventana->Componente<QFrame>("PanelInfo");
-            int necesario = 0;
-            for (QWidget *w : info->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                necesario = std::max(necesario, w->minimumSizeHint().width());
-            EXPECT_LE(visto.ancho, necesario + 2) << "the side panel is " << visto.ancho << " px, its forms need "
-                                                  << necesario;
-        } else {
-            EXPECT_TRUE(IgualQueUnArranque("after the path", visto, fresco));
-        }
+        EXPECT_TRUE(IgualQueUnArranque("after the path", Medir(), fresco));
         mensajes.Responder(IDNO);   // the question on leaving, should one come
         EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(abierto), fresco));
     }
@@ -226,4 +222,48 @@ TEST_F(PanelLateralUsuario, UnaVentanaPequenaMuestraLasSesiones)
         EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
                              << ventana->height();
     }
+}
+
+// A window made 1024 x 700 with the school open, on each page the user had: the sessions page
+// shows its lines, as in a window opened so, and the frames keep the share each had.
+TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(escuela.string()));
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    auto *split = ventana->Componente<QSplitter>("SplitHor");
+    const QList<int> antes = split->sizes();
+    ASSERT_GT(antes.value(0), 0);
+    ASSERT_GT(antes.value(1), 0);
+    ventana->resize(1024, 700);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() <= 700; }));
+    Dejar(200);
+    // The sessions page chosen in the small window: changing pages lays the panels out again.
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    Dejar(200);
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_GT(g->model()->rowCount(), 3);
+    int vistas = 0;
+    for (int r = 0; r < g->model()->rowCount(); ++r) {
+        const QRect f = g->visualRect(g->model()->index(r, 1));
+        if (f.top() >= 0 && f.bottom() <= g->viewport()->height()) ++vistas;
+    }
+    EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
+                         << ventana->height();
+    const QList<int> despues = split->sizes();
+    const double parteAntes = double(antes[0]) / (antes[0] + antes[1]);
+    const double parteDespues = double(despues[0]) / (despues[0] + despues[1]);
+    EXPECT_NEAR(parteDespues, parteAntes, 0.05) << "the data frame had " << antes[0] << " of " << antes[0] + antes[1]
+                                                << " px, now " << despues[0] << " of " << despues[0] + despues[1];
+
+    // "Ver solo Datos" closes the solution panel: a window made larger leaves it closed.
+    Clic(ventana->Componente<QWidget>("SBLayout2"));
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(1) == 0; }));
+    ventana->resize(1200, 900);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() > 700; }));
+    Dejar(200);
+    EXPECT_EQ(split->sizes().value(1), 0);
 }
