@@ -3,6 +3,7 @@
 #include "plataforma/tabla.h"
 
 #include "comun/carpeta_temporal.h"
+#include "tabla_de_lineas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,7 @@ class FilaRetenida : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        t.SetDatabaseName(dir.Ruta());
-        t.SetTableName("lineas.dbf");
-        t.FieldDefs = {dbf::CampoTexto("ASIG", 4), dbf::CampoTexto("PROF", 4)};
-        t.CreateTable();
-        t.Open();
-        for (const auto &[asig, prof] : std::vector<std::pair<const char *, const char *>>{
-                 {"MAT", "ANA"}, {"MAT", "LUIS"}, {"LEN", "ANA"}, {"ING", "ANA"}}) {
-            EXPECT_TRUE(t.Append());
-            t.FieldByName("ASIG")->SetAsString(asig);
-            t.FieldByName("PROF")->SetAsString(prof);
-            EXPECT_TRUE(t.Post());
-        }
+        EXPECT_TRUE(CrearTablaDeLineas(t, dir.Ruta(), {{"MAT", "ANA"}, {"MAT", "LUIS"}, {"LEN", "ANA"}, {"ING", "ANA"}}));
         t.SetFilter({{"PROF", "ANA"}});
         t.SetFiltered(true);
     }

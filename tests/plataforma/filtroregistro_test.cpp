@@ -2,6 +2,7 @@
 #include "plataforma/tabla.h"
 
 #include "comun/carpeta_temporal.h"
+#include "tabla_de_lineas.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,8 @@ class FiltroRegistro : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        t.SetDatabaseName(dir.Ruta());
-        t.SetTableName("lineas.dbf");
-        t.FieldDefs = {dbf::CampoTexto("ASIG", 4), dbf::CampoTexto("PROF", 4)};
-        t.CreateTable();
-        t.Open();
-        for (const auto &[asig, prof] : std::vector<std::pair<const char *, const char *>>{
-                 {"MAT", "ANA"}, {"MAT", "LUIS"}, {"LEN", "ANA"}, {"O'H", "ANA"}, {"MATE", "EVA"}}) {
-            ASSERT_TRUE(t.Append());
-            t.FieldByName("ASIG")->SetAsString(asig);
-            t.FieldByName("PROF")->SetAsString(prof);
-            ASSERT_TRUE(t.Post());
-        }
+        ASSERT_TRUE(CrearTablaDeLineas(t, dir.Ruta(),
+                                       {{"MAT", "ANA"}, {"MAT", "LUIS"}, {"LEN", "ANA"}, {"O'H", "ANA"}, {"MATE", "EVA"}}));
     }
     std::vector<std::string> Filas()
     {

@@ -364,11 +364,18 @@ protected:
         NumHoras = 8;
         ConfHorarios[1].HoraHasta = 8;
         ConfHorarios[1].AnchoCelda = 16;
+        return HorarioDeGrupos(165, 297, 0);
+    }
+
+    // The timetable print of all groups on paper `ancho` x `alto` mm with `margen` mm on every
+    // side, as the report lays it out.
+    ModeloInforme HorarioDeGrupos(int ancho, int alto, int margen)
+    {
         form_ = std::make_unique<TFormHorarios>(medidor_);
         TSeleccionImpresion sel;
-        sel.Papel.Ancho = 165;
-        sel.Papel.Alto = 297;
-        sel.Papel.MargenIzq = sel.Papel.MargenDer = sel.Papel.MargenSup = sel.Papel.MargenInf = 0;
+        sel.Papel.Ancho = ancho;
+        sel.Papel.Alto = alto;
+        sel.Papel.MargenIzq = sel.Papel.MargenDer = sel.Papel.MargenSup = sel.Papel.MargenInf = margen;
         form_->Seleccion = sel;
         form_->FormCreate();
         form_->ElegirVista(VistaGrupos);
@@ -550,18 +557,7 @@ TEST_F(Exportar, CadaCeldaDelHorarioQuedaBajoSuHora)
     // MAT of 1A on Monday at 1, LEN of 1A on Tuesday at 3.
     ASSERT_EQ(ColocarAnillo(Anillo({{MAT1A, 1}}), Celda(0, 0)), 1);
     ASSERT_EQ(ColocarAnillo(Anillo({{LEN1A, 1}}), Celda(1, 2)), 1);
-    form_ = std::make_unique<TFormHorarios>(medidor_);
-    TSeleccionImpresion sel;
-    sel.Papel.Ancho = 297;   // A4 lying, 10 mm margins
-    sel.Papel.Alto = 210;
-    sel.Papel.MargenIzq = sel.Papel.MargenDer = sel.Papel.MargenSup = sel.Papel.MargenInf = 10;
-    form_->Seleccion = sel;
-    form_->FormCreate();
-    form_->ElegirVista(VistaGrupos);
-    NumFilasVista = CuentaRecursos(form_->Recursos);
-    for (int i = 0; i < NumFilasVista; ++i) FilasVista[i] = i;
-    form_->Construir(*form_->ConfVista);
-    const ModeloInforme m = form_->QR.Preparar();
+    const ModeloInforme m = HorarioDeGrupos(297, 210, 10);   // A4 lying, 10 mm margins
     ASSERT_FALSE(m.Paginas.empty());
     for (const char *ext : {"csv", "xlsx"}) {
         SCOPED_TRACE(ext);

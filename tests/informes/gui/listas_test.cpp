@@ -355,14 +355,21 @@ struct CasoTitulos {
 
 void PrintTo(const CasoTitulos &c, std::ostream *o) { *o << c.nombre; }
 
+// How the list of `fuente` is built from the data module's table `tabla`, opened.
+std::function<ListaHecha(MedidorTexto &, const FuenteInforme &, const std::string &)>
+ListaDeTabla(FuenteLista fuente, TTabla TDataMod::*tabla)
+{
+    return [fuente, tabla](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
+        TTabla &t = DataMod->*tabla;
+        t.Open();
+        return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
+    };
+}
+
 // The list of one of the data module's tables, in the grid font.
 CasoTitulos CasoTabla(const char *nombre, FuenteLista fuente, TTabla TDataMod::*tabla)
 {
-    return {nombre, "BandaTitulo", true, [fuente, tabla](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-                TTabla &t = DataMod->*tabla;
-                t.Open();
-                return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
-            }};
+    return {nombre, "BandaTitulo", true, ListaDeTabla(fuente, tabla)};
 }
 
 class ResumenSemana : public RejillaResumen {
@@ -757,12 +764,7 @@ std::vector<std::string> ValoresDeCampos(const TInforme &informe)
 
 CasoEntera CasoTablaEntera(const char *nombre, FuenteLista fuente, TTabla TDataMod::*tabla)
 {
-    return {nombre, true,
-            [fuente, tabla](MedidorTexto &m, const FuenteInforme &f, const std::string &) {
-                TTabla &t = DataMod->*tabla;
-                t.Open();
-                return Hecha(std::make_shared<TFormListas>(m, fuente, t, Aceptar(), f));
-            },
+    return {nombre, true, ListaDeTabla(fuente, tabla),
             [](const ListaHecha &l) {
                 return Pantalla{static_cast<TFormListas *>(l.forma.get())->Titulos, ValoresDeCampos(*l.informe)};
             }};

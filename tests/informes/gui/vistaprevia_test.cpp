@@ -1,4 +1,5 @@
 #include "informes/gui/VistaPreviaInforme.h"
+#include "informe_de_filas.h"
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
@@ -17,26 +18,6 @@
 
 namespace {
 
-// A laid-out list of `filas` rows, 40 to an A4 page.
-ModeloInforme Modelo(int filas)
-{
-    MedidorTextoQt medidor;
-    TInforme inf(medidor);
-    auto *det = inf.CrearBanda(TipoBanda::Detalle, "Detalle");
-    det->Height = 25;
-    auto *e = det->Crear<TEtiquetaInforme>("Texto");
-    int fila = 0;
-    det->BeforePrint = [&](TBanda &, bool &) { e->Caption = "Fila " + std::to_string(fila); };
-    inf.OnNeedData = [&](TInforme &) { return ++fila <= filas; };
-    return inf.Preparar();
-}
-
-QByteArray Leer(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class VistaPrevia : public ::testing::Test {
 protected:
     QString Ruta(const char *n) const { return QString::fromStdString(dir / n); }
@@ -47,7 +28,7 @@ protected:
 
 TEST_F(VistaPrevia, NavegaPorLasPaginasConSuCaja)
 {
-    ModeloInforme m = Modelo(100);
+    ModeloInforme m = informe_prueba::ListaDeFilas(100);
     ASSERT_EQ(m.Paginas.size(), 3u);
     TVistaPreviaInforme v(m);
     ASSERT_NE(v.Vista, nullptr);
@@ -82,7 +63,7 @@ TEST_F(VistaPrevia, InformeVacioNoImprimeNiGuarda)
 
 TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
 {
-    ModeloInforme m = Modelo(10);
+    ModeloInforme m = informe_prueba::ListaDeFilas(10);
     TVistaPreviaInforme v(m);
     for (int i = 0; i < 3; ++i) dialogos.ResponderArchivo(Ruta("lista"), 0);
     v.AGuardar->trigger();
@@ -95,7 +76,7 @@ TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
     EXPECT_FALSE(p.confirmarSobrescribir) << "the preview asks itself, naming the file";
     EXPECT_EQ(dialogos.padres[0], &v);
     ASSERT_TRUE(QFile::exists(Ruta("lista.pdf")));
-    EXPECT_TRUE(Leer(Ruta("lista.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(informe_prueba::Contenido(Ruta("lista.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(mensajes.preguntas.empty());
 
     QFile f(Ruta("lista.pdf"));
@@ -106,10 +87,10 @@ TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
     v.AGuardar->trigger();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_TRUE(mensajes.Pregunto("lista.pdf"));
-    EXPECT_EQ(Leer(Ruta("lista.pdf")), QByteArray("viejo"));
+    EXPECT_EQ(informe_prueba::Contenido(Ruta("lista.pdf")), QByteArray("viejo"));
     mensajes.Responder(IDYES);
     v.AGuardar->trigger();
-    EXPECT_TRUE(Leer(Ruta("lista.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(informe_prueba::Contenido(Ruta("lista.pdf")).startsWith("%PDF"));
 
     // A file that cannot be written is named and nothing is left.
     dialogos.ResponderArchivo(Ruta("falta/lista.PDF"), 0);
@@ -120,11 +101,11 @@ TEST_F(VistaPrevia, GuardarAnadeLaExtensionYPreguntaAntesDeSobrescribir)
 
 TEST_F(VistaPrevia, ImprimirPorElDialogoYFalloQueNombraLaImpresora)
 {
-    ModeloInforme m = Modelo(50);
+    ModeloInforme m = informe_prueba::ListaDeFilas(50);
     TVistaPreviaInforme v(m);
     dialogos.ResponderImpresion(Ruta("impreso.pdf"));
     v.AImprimir->trigger();
-    EXPECT_TRUE(Leer(Ruta("impreso.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(informe_prueba::Contenido(Ruta("impreso.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(mensajes.preguntas.empty());
     // One print dialog, over the preview, offering every page.
     EXPECT_EQ(dialogos.paginas, (std::vector<DialogosGuionados::Paginas>{{1, 2}}));
@@ -144,7 +125,7 @@ TEST_F(VistaPrevia, ImprimirPorElDialogoYFalloQueNombraLaImpresora)
 
 TEST_F(VistaPrevia, EscapeCierra)
 {
-    ModeloInforme m = Modelo(3);
+    ModeloInforme m = informe_prueba::ListaDeFilas(3);
     TVistaPreviaInforme v(m);
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
@@ -176,11 +157,11 @@ int Filtro(const char *extension)
 TEST_P(GuardarComo, ElTipoLoDaLaExtensionTecleada)
 {
     const CasoGuardar &c = GetParam();
-    ModeloInforme m = Modelo(3);
+    ModeloInforme m = informe_prueba::ListaDeFilas(3);
     TVistaPreviaInforme v(m);
     dialogos.ResponderArchivo(Ruta(c.tecleado), Filtro(c.tipoElegido));
     v.AGuardar->trigger();
-    EXPECT_TRUE(Leer(Ruta(c.guardado)).startsWith(c.comienzo)) << c.guardado;
+    EXPECT_TRUE(informe_prueba::Contenido(Ruta(c.guardado)).startsWith(c.comienzo)) << c.guardado;
     EXPECT_EQ(QDir(QString::fromStdString(dir.Ruta())).entryList(QDir::Files), QStringList{QString::fromLatin1(c.guardado)});
 }
 
@@ -193,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(VistaPrevia, GuardarComo,
 // The save dialog opens in the folder the last report was saved in.
 TEST_F(VistaPrevia, GuardarAbreLaCarpetaDelUltimoGuardado)
 {
-    ModeloInforme m = Modelo(3);
+    ModeloInforme m = informe_prueba::ListaDeFilas(3);
     TVistaPreviaInforme v(m);
     ASSERT_TRUE(QDir().mkpath(Ruta("otra")));
     dialogos.ResponderArchivo(Ruta("otra/lista"), 0);

@@ -4,6 +4,7 @@
 #include "comun/gui/usuario.h"
 
 #include "informes/gui/VistaPreviaInforme.h"
+#include "../gui/informe_de_filas.h"
 
 #include "comun/carpeta_temporal.h"
 #include "comun/gui/dialogos_guionados.h"
@@ -22,26 +23,6 @@
 namespace {
 
 using namespace usuario;
-
-// A laid-out list of `filas` rows, 40 to an A4 page.
-ModeloInforme ListaDeFilas(int filas)
-{
-    MedidorTextoQt medidor;
-    TInforme inf(medidor);
-    auto *det = inf.CrearBanda(TipoBanda::Detalle, "Detalle");
-    det->Height = 25;
-    auto *e = det->Crear<TEtiquetaInforme>("Texto");
-    int fila = 0;
-    det->BeforePrint = [&](TBanda &, bool &) { e->Caption = "Fila " + std::to_string(fila); };
-    inf.OnNeedData = [&](TInforme &) { return ++fila <= filas; };
-    return inf.Preparar();
-}
-
-QByteArray Contenido(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 struct CasoPaginas {
     const char *nombre;
@@ -86,7 +67,7 @@ TEST_P(GuardarPaginas, UnaPreguntaNombraLosArchivosQueYaEstan)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("viejo");
     }
-    const ModeloInforme m = ListaDeFilas(c.filas);
+    const ModeloInforme m = informe_prueba::ListaDeFilas(c.filas);
     TVistaPreviaInforme v(m);
     ASSERT_TRUE(Mostrar(&v));
     MensajesEnPantalla mensajes(&v);
@@ -120,11 +101,11 @@ TEST_P(GuardarPaginas, UnaPreguntaNombraLosArchivosQueYaEstan)
         }
     }
     for (const char *e : c.escritos) {
-        const QByteArray b = Contenido(Ruta(e));
+        const QByteArray b = informe_prueba::Contenido(Ruta(e));
         EXPECT_FALSE(b.isEmpty()) << e << " not written";
         EXPECT_NE(b, QByteArray("viejo")) << e << " not written";
     }
-    for (const char *e : c.viejos) EXPECT_EQ(Contenido(Ruta(e)), QByteArray("viejo")) << e;
+    for (const char *e : c.viejos) EXPECT_EQ(informe_prueba::Contenido(Ruta(e)), QByteArray("viejo")) << e;
     for (const char *a : c.ausentes) EXPECT_FALSE(QFile::exists(Ruta(a))) << a;
 }
 

@@ -6,6 +6,7 @@
 #include "comun/gui/componente.h"
 
 #include "../gui/programa_fixture.h"
+#include "solucion_en_pantalla.h"
 
 #include "comun/escuela.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -26,7 +27,7 @@ namespace {
 
 using namespace usuario;
 
-class InformesOtrosMarcos : public ProgramaPrueba {
+class InformesOtrosMarcos : public SolucionEnPantalla {
 protected:
     // A new floating frame from Soluciones > "Nueva vista", set at `donde` beside the main window.
     TMarcoSoluc *NuevoMarco(QRect donde)
@@ -72,14 +73,7 @@ TEST_F(InformesOtrosMarcos, UnaSesionCortadaEnElMarcoFijoSeVeEnLosInformesDeLosF
     escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
     // Tuesday's first hour is prohibited for 1A: MAT stands under "No cumplen prohib.".
     Grupos[escuela::G1A].Cuadro[12] = Grupos[escuela::G1A].Cuadro[13] = 'x';
-    HaySolucion = 1;
-    v.MostrarMarcoDatos(0);
-    v.AbrirMarcoSoluc();
-    ReorganizarAutomat = 0;   // the sessions placed here are the solution
-    ComprobacionesActivas = 0;
-    HayErrores = 0;
-    SesionesActualizadas = 1;
-    Dejar(300);
+    MostrarSolucionPuesta(v);
     QPointer<TMarcoSoluc> fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
     ASSERT_NE(fijo, nullptr);
 
@@ -98,17 +92,10 @@ TEST_F(InformesOtrosMarcos, UnaSesionCortadaEnElMarcoFijoSeVeEnLosInformesDeLosF
     ASSERT_EQ(Columna(noProhib, "ASIG"), QStringList{QStringLiteral("MAT")});
 
     // In the docked frame's one-group view, MAT cut from its cell's menu.
-    ClicPestana(Componente<QWidget>(*fijo, "TabGrupo"));
-    RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*fijo);
-    Clic(g->viewport(), g->CellRect(1, 1).center());
-    Dejar(100);
+    VistaDeUnGrupo(fijo);
     ASSERT_EQ(fijo->RecursoActual, escuela::G1A);
-    const int desde = HorasVista(*fijo->ConfActiva).desde;
-    const QPoint martes = g->CellRect(2, 0 - desde + 2).center();
-    ClicDerecho(g->viewport(), martes);
-    ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    Clic(menu, menu->actionGeometry(Componente<QAction>(*fijo, "MQuitar")).center());
+    const int martes = 2 * NumHoras;   // Tuesday's first hour
+    ASSERT_TRUE(ElegirEnMenuDeCelda(fijo, martes, Componente<QAction>(*fijo, "MQuitar")));
     ASSERT_TRUE(EsperarQue([] { return Sesiones[0].Inicio < 0; })) << "MAT was not cut";
 
     // Both floating frames show it as it now is, their tabs untouched.

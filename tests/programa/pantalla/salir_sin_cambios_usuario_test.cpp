@@ -35,22 +35,21 @@ protected:
     // its tab; the data frame's first page again at the end.
     void RecorrerPaginas()
     {
+        // Each page a user can see in `paginas`, in turn, by a click on its tab.
+        const auto cadaPestana = [](QTabWidget *paginas) {
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->isTabVisible(i)) {
+                    ClicPestana(paginas->widget(i));
+                    Dejar(50);
+                }
+        };
         TMarcoDatos *m = MarcoDatosActual();
         ASSERT_NE(m, nullptr);
         auto *datos = Componente<QTabWidget>(*m, "PageControl");
-        for (int i = 0; i < datos->count(); ++i)
-            if (datos->isTabVisible(i)) {
-                ClicPestana(datos->widget(i));
-                Dejar(50);
-            }
+        cadaPestana(datos);
         auto *s = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
         ASSERT_NE(s, nullptr);
-        auto *soluc = Componente<QTabWidget>(*s, "PageControl");
-        for (int i = 0; i < soluc->count(); ++i)
-            if (soluc->isTabVisible(i)) {
-                ClicPestana(soluc->widget(i));
-                Dejar(50);
-            }
+        cadaPestana(Componente<QTabWidget>(*s, "PageControl"));
         ClicPestana(datos->widget(0));
         Dejar(100);
     }

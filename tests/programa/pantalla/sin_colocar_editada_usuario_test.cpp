@@ -9,6 +9,7 @@
 #include "comun/gui/componente.h"
 
 #include "../gui/programa_fixture.h"
+#include "solucion_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
 #include "motor/condiciones.h"
@@ -41,17 +42,8 @@ namespace {
 
 using namespace usuario;
 
-class SinColocarEditadaUsuario : public ProgramaPrueba {
+class SinColocarEditadaUsuario : public SolucionEnPantalla {
 protected:
-    void TearDown() override
-    {
-        TiempoParada = tiempoParada_;
-        ProgramaPrueba::TearDown();
-    }
-    ::testing::AssertionResult Elegir(std::initializer_list<QMenu *> menus, QAction *entrada)
-    {
-        return ElegirEnMenus(ventana->Partes().menus.Actual(), menus, entrada);
-    }
     // The synthetic school with a two-hour session in every free line of two hours or more,
     // written and opened through "Archivos".
     std::string AbrirEscuelaConDobles(TMainForm &v)
@@ -74,69 +66,6 @@ protected:
         EXPECT_EQ(RutaDatos, ruta);
         return ruta;
     }
-    // While it lives, the generation dialog is pressed on "Generar" until "F I N" and left by
-    // "Salir", the incidents of a run are closed, and any other modal window goes to `otro`.
-    class AtenderDialogos {
-    public:
-        explicit AtenderDialogos(int &finales) : finales_(finales)
-        {
-            QObject::connect(&reloj_, &QTimer::timeout, [this] { Mirar(); });
-            reloj_.start(20);
-        }
-        std::function<void(QWidget *)> otro;
-
-    private:
-        void Mirar()
-        {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || !Expuesta(w) || ocupado_) return;
-            ocupado_ = true;
-            if (!EnEvento("answering a dialog", [&] { Atender(w); })) reloj_.stop();
-            ocupado_ = false;
-        }
-        void Atender(QWidget *w)
-        {
-            if (auto *f = qobject_cast<TFormGenerar *>(w)) {
-                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
-                    if (f != contado_) ++finales_;
-                    contado_ = f;
-                    Clic(Componente<QPushButton>(*f, "BSalir"));
-                } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible() &&
-                           Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
-                    Clic(Componente<QPushButton>(*f, "BGenerar"));
-                }
-            } else if (w->objectName() == QStringLiteral("FormIncidencias")) {
-                w->close();
-            } else if (w != atendido_) {
-                atendido_ = w;
-                if (otro) otro(w);
-                else ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
-            }
-        }
-        int &finales_;
-        QTimer reloj_;
-        QPointer<QWidget> atendido_, contado_;
-        bool ocupado_ = false;
-    };
-
-    static TMarcoSoluc *Marco() { return qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); }
-    // The one-group view in front by a click on its tab, and a click into its grid, which makes
-    // the frame current (the sessions are rebuilt then when the data changed); its grid.
-    static RejillaDibujo *UnGrupoDelante(TMarcoSoluc *m)
-    {
-        ClicPestana(Componente<QWidget>(*m, "TabGrupo"));
-        RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
-        Clic(g->viewport(), g->CellRect(1, 1).center());
-        Dejar(100);
-        return g;
-    }
-    // Where the one-entity view shows the week cell `celda`.
-    static QPoint PuntoDeCelda(TMarcoSoluc *m, int celda)
-    {
-        const int desde = HorasVista(*m->ConfActiva).desde;
-        const int col = celda / (2 * NumHoras) + 1, fila = (celda % (2 * NumHoras)) / 2 - desde + 2;
-        return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(col, fila).center();
-    }
     // The texts the report grid on page `pagina` of "Otros informes" (or of the frame itself when
     // `otros` is false) shows under its field `campo`, one per row.
     static QStringList ColumnaDeInforme(TMarcoSoluc *m, const char *pagina, const char *rejilla, const char *campo,
@@ -151,6 +80,18 @@ protected:
         for (int f = 0; f < r->model()->rowCount(); ++f) textos << TextoCelda(r, f, col).trimmed();
         return textos;
     }
+    // The first placed session of group `grupo` that starts its ring, neither fixed nor connected,
+    // with a teacher of its own, and that `ademas` takes; or -1.
+    static int PrimeraPuesta(int grupo, const std::function<bool(const TSesion &)> &ademas)
+    {
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &x = Sesiones[i];
+            if (x.Grupo == grupo && x.Inicio >= 0 && x.Posicion == 0 && x.NCON == NINGUNO && x.NCONFLEX == NINGUNO &&
+                !(x.Marcas & 1) && EsValido(x.Profe) && ademas(x))
+                return i;
+        }
+        return -1;
+    }
     // The session of line `linea` reassigned to teacher `profe`, or -1.
     static int Reasignada(int linea, int profe)
     {
@@ -159,10 +100,6 @@ protected:
         return -1;
     }
 
-    int finales_ = 0;
-
-private:
-    int tiempoParada_ = TiempoParada;
 };
 
 TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGenerar)
@@ -171,36 +108,23 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGene
     ASSERT_TRUE(Mostrar(&v));
     const std::string ruta = AbrirEscuelaConDobles(v);
     TiempoParada = 0;
-    AtenderDialogos abiertos(finales_);
+    AtenderGeneracion abiertos(finales_);
 
-    mensajes.Responder(IDYES);   // the checks before the run
-    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
-                       v.Componente<QAction>("MPonerTodas")));
-    ASSERT_TRUE(EsperarQue([this] { return finales_ == 1; })) << "the run did not end";
-    Dejar(200);
+    ASSERT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
     TMarcoSoluc *m = Marco();
     ASSERT_NE(m, nullptr);
 
     // A placed two-hour session of the group shown, of a line of its own teacher and room.
-    RejillaDibujo *g = UnGrupoDelante(m);
+    VistaDeUnGrupo(m);
     const int grupo = m->RecursoActual;
-    int s = -1;
-    for (int i = 0; i <= UltimaSesion && s < 0; ++i) {
-        const TSesion &x = Sesiones[i];
-        if (x.Grupo == grupo && x.Inicio >= 0 && x.Posicion == 0 && x.Tamano == 2 && x.NCON == NINGUNO &&
-            x.NCONFLEX == NINGUNO && !(x.Marcas & 1) && EsValido(x.Profe) && EsValido(x.Aula))
-            s = i;
-    }
+    const int s = PrimeraPuesta(grupo, [](const TSesion &x) { return x.Tamano == 2 && EsValido(x.Aula); });
     ASSERT_GE(s, 0) << "no two-hour session of group " << grupo;
     const int linea = Sesiones[s].Linea, aqui = Sesiones[s].Inicio;
     const int otroProfe = Sesiones[s].Profe == 0 ? 1 : 0, otraAula = Sesiones[s].Aula == 0 ? 1 : 0;
     const QString profeTexto = DeCp1252(Profes[otroProfe].ABREV), aulaTexto = DeCp1252(Aulas[otraAula].ABREV);
 
     // Cut from the cell's menu.
-    ClicDerecho(g->viewport(), PuntoDeCelda(m, aqui));
-    ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MQuitar")).center());
+    ASSERT_TRUE(ElegirEnMenuDeCelda(m, aqui, Componente<QAction>(*m, "MQuitar")));
     Dejar(100);
     ASSERT_LT(Sesiones[s].Inicio, 0);
     ASSERT_EQ(SesionEditada, s);
@@ -211,12 +135,8 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGene
         auto *e = qobject_cast<TFormEditarSesion1 *>(w);
         ASSERT_NE(e, nullptr) << w->objectName().toStdString();
         EXPECT_EQ(e->SesionMostrada, s);
-        Clic(Componente<CombinacionBusqueda>(*e, "wwDBLookupComboDlgProfesLib")->lineEdit());
-        ASSERT_TRUE(Teclear(profeTexto));
-        ASSERT_TRUE(Tecla(Qt::Key_Tab));
-        Clic(Componente<CombinacionBusqueda>(*e, "wwDBLookupComboDlgAulasLib")->lineEdit());
-        ASSERT_TRUE(Teclear(aulaTexto));
-        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(TeclearEnBusqueda(*e, "wwDBLookupComboDlgProfesLib", profeTexto));
+        ASSERT_TRUE(TeclearEnBusqueda(*e, "wwDBLookupComboDlgAulasLib", aulaTexto));
         auto *disgregar = Componente<QPushButton>(*e, "BDisgregar");
         ASSERT_TRUE(disgregar->isEnabled());
         Clic(disgregar);
@@ -260,19 +180,15 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGene
     ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MAbrirDatos")));
     m = Marco();
     ASSERT_NE(m, nullptr);
-    UnGrupoDelante(m);
+    VistaDeUnGrupo(m);
     ASSERT_EQ(SesionesActualizadas, 1) << "the sessions were not rebuilt";
     comprobar("saved and opened again");
 
     // "Sesiones no colocadas" from the menus.
-    mensajes.Responder(IDYES);
-    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
-                       v.Componente<QAction>("MPonerNoColocadas")));
-    ASSERT_TRUE(EsperarQue([this] { return finales_ == 2; })) << "the run did not end";
-    Dejar(200);
+    ASSERT_TRUE(PonerDesdeMenu("MPonerNoColocadas", 2));
     m = Marco();
     ASSERT_NE(m, nullptr);
-    UnGrupoDelante(m);
+    VistaDeUnGrupo(m);
     comprobar("after a run");
 }
 
@@ -283,30 +199,17 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
     ASSERT_TRUE(Mostrar(&v));
     AbrirEscuelaConDobles(v);
     TiempoParada = 0;
-    AtenderDialogos abiertos(finales_);
-    mensajes.Responder(IDYES);   // the checks before the run
-    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
-                       v.Componente<QAction>("MPonerTodas")));
-    ASSERT_TRUE(EsperarQue([this] { return finales_ == 1; })) << "the run did not end";
-    Dejar(200);
+    AtenderGeneracion abiertos(finales_);
+    ASSERT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
     TMarcoSoluc *m = Marco();
     ASSERT_NE(m, nullptr);
 
     // A placed session of the group shown, of its own teacher, cut from the cell's menu.
-    RejillaDibujo *g = UnGrupoDelante(m);
+    VistaDeUnGrupo(m);
     const int grupo = m->RecursoActual;
-    int s = -1;
-    for (int i = 0; i <= UltimaSesion && s < 0; ++i) {
-        const TSesion &x = Sesiones[i];
-        if (x.Grupo == grupo && x.Inicio >= 0 && x.Posicion == 0 && x.NCON == NINGUNO && x.NCONFLEX == NINGUNO &&
-            !(x.Marcas & 1) && EsValido(x.Profe))
-            s = i;
-    }
+    int s = PrimeraPuesta(grupo, [](const TSesion &) { return true; });
     ASSERT_GE(s, 0) << "no placed session of group " << grupo;
-    ClicDerecho(g->viewport(), PuntoDeCelda(m, Sesiones[s].Inicio));
-    ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    Clic(menu, menu->actionGeometry(Componente<QAction>(*m, "MQuitar")).center());
+    ASSERT_TRUE(ElegirEnMenuDeCelda(m, Sesiones[s].Inicio, Componente<QAction>(*m, "MQuitar")));
     Dejar(100);
     ASSERT_LT(Sesiones[s].Inicio, 0);
 
@@ -337,9 +240,7 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
     EXPECT_TRUE(TextoCelda(lista, fila, colProfR).trimmed().isEmpty());
 
     // The other teacher typed into the panel's box, then "Copiar".
-    Clic(Componente<CombinacionBusqueda>(*panel, "wwDBLookupComboDlgProfesLib")->lineEdit());
-    ASSERT_TRUE(Teclear(profeTexto));
-    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(TeclearEnBusqueda(*panel, "wwDBLookupComboDlgProfesLib", profeTexto));
     Clic(Componente<QPushButton>(*panel, "BCopiar"));
     ASSERT_EQ(Sesiones[s].ProfeReasig, otroProfe);
 

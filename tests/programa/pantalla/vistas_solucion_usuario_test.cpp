@@ -10,6 +10,7 @@
 
 #include "../gui/programa_fixture.h"
 #include "../gui/solucion_guardada.h"
+#include "solucion_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
@@ -43,82 +44,8 @@ namespace {
 
 using namespace usuario;
 
-class VistasSolucionUsuario : public ProgramaPrueba {
+class VistasSolucionUsuario : public SolucionEnPantalla {
 protected:
-    void TearDown() override
-    {
-        TiempoParada = tiempoParada_;
-        ProgramaPrueba::TearDown();
-    }
-    // Opens a menu of the window's menu bar by a click on its title, each submenu by a click on
-    // its entry, then clicks the last entry.
-    ::testing::AssertionResult Elegir(std::initializer_list<QMenu *> menus, QAction *entrada)
-    {
-        return ElegirEnMenus(ventana->Partes().menus.Actual(), menus, entrada);
-    }
-    // While it lives, the generation dialog is pressed on "Generar" until "F I N" and left by
-    // "Salir", the incidents of a run are closed, and any other modal window goes to `otro`
-    // once.
-    class Dialogos {
-    public:
-        explicit Dialogos(int &finales) : finales_(finales)
-        {
-            QObject::connect(&reloj_, &QTimer::timeout, [this] { Mirar(); });
-            reloj_.start(20);
-        }
-        std::function<void(QWidget *)> otro;
-
-    private:
-        void Mirar()
-        {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || !Expuesta(w) || ocupado_) return;
-            ocupado_ = true;
-            if (!EnEvento("answering a dialog", [&] { Atender(w); })) reloj_.stop();
-            ocupado_ = false;
-        }
-        void Atender(QWidget *w)
-        {
-            if (auto *f = qobject_cast<TFormGenerar *>(w)) {
-                if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N"))) {
-                    if (f != contado_) ++finales_;
-                    contado_ = f;
-                    Clic(Componente<QPushButton>(*f, "BSalir"));
-                } else if (Componente<QPushButton>(*f, "BGenerar")->isVisible() && Componente<QPushButton>(*f, "BGenerar")->isEnabled()) {
-                    Clic(Componente<QPushButton>(*f, "BGenerar"));
-                }
-            } else if (w->objectName() == QStringLiteral("FormIncidencias")) {
-                w->close();
-            } else if (w != atendido_) {
-                atendido_ = w;
-                if (otro) otro(w);
-                else ADD_FAILURE() << "unexpected dialog " << w->objectName().toStdString();
-            }
-        }
-        int &finales_;
-        QTimer reloj_;
-        QPointer<QWidget> atendido_, contado_;
-        bool ocupado_ = false;
-    };
-
-    static TMarcoSoluc *Marco() { return qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); }
-    // The one-group view brought in front by a click on its tab, and a first click into its grid,
-    // which makes the frame current (the sessions may be rebuilt then); its grid.
-    static RejillaDibujo *VistaDeUnGrupo(TMarcoSoluc *m)
-    {
-        ClicPestana(Componente<QWidget>(*m, "TabGrupo"));
-        RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
-        Clic(g->viewport(), g->CellRect(1, 1).center());
-        Dejar(100);
-        return g;
-    }
-    // Where the one-entity view shows the week cell `celda`: its column (day) and row (hour).
-    static QPoint Punto(TMarcoSoluc *m, int celda)
-    {
-        const int desde = HorasVista(*m->ConfActiva).desde;
-        const int col = celda / (2 * NumHoras) + 1, fila = (celda % (2 * NumHoras)) / 2 - desde + 2;
-        return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(col, fila).center();
-    }
     // Two placed sessions of the group shown, of one line, on different days, each alone in its
     // ring, one unit long, neither fixed nor connected, in the line's own room (or none; not one
     // chosen from a pattern, which may differ between the two): the first dropped on the second's
@@ -140,10 +67,6 @@ protected:
         return false;
     }
 
-    int finales_ = 0;
-
-private:
-    int tiempoParada_ = TiempoParada;
 };
 
 TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
@@ -157,14 +80,10 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos0")}, v.Componente<QAction>("MAbrirDatos0")));
     ASSERT_EQ(RutaDatos, ruta);
     TiempoParada = 0;
-    Dialogos abiertos(finales_);
+    AtenderGeneracion abiertos(finales_);
 
     // Generated from the menu, to its end.
-    mensajes.Responder(IDYES);   // the checks before the run
-    ASSERT_TRUE(Elegir({v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
-                       v.Componente<QAction>("MPonerTodas")));
-    ASSERT_TRUE(EsperarQue([this] { return finales_ == 1; })) << "the run did not end";
-    Dejar(200);
+    ASSERT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
     ASSERT_EQ(ContarNoColocadas(), 0);
     TMarcoSoluc *m = Marco();
     ASSERT_NE(m, nullptr);
@@ -182,7 +101,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         for (int i = 0; i < f->ListBox->count(); ++i) informe << f->ListBox->item(i)->text();
         Clic(f->BPonerDesplazadas);
     };
-    Arrastrar(g->viewport(), Punto(m, desde), Punto(m, hasta));
+    Arrastrar(g->viewport(), PuntoDeCelda(m, desde), PuntoDeCelda(m, hasta));
     ASSERT_TRUE(EsperarQue([this] { return finales_ == 2; })) << "no run put the displaced session";
     Dejar(200);
     const int desplazar = informe.indexOf(QStringLiteral("Es necesario desplazar: "));
@@ -203,7 +122,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_EQ(Grupos[grupo].Ocupacion[aqui], s);
 
     // A click on the moved session: the panel shows its new day and hour.
-    Clic(g->viewport(), Punto(m, aqui));
+    Clic(g->viewport(), PuntoDeCelda(m, aqui));
     Dejar(100);
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
     ASSERT_NE(panel, nullptr);
@@ -219,10 +138,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
             otro = p;
     ASSERT_GE(otro, 0);
     const auto menuDeCelda = [&](QAction *entrada) {
-        ClicDerecho(g->viewport(), Punto(m, aqui));
-        ASSERT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }));
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        Clic(menu, menu->actionGeometry(entrada).center());
+        ASSERT_TRUE(ElegirEnMenuDeCelda(m, aqui, entrada));
         Dejar(100);
     };
     menuDeCelda(Componente<QAction>(*m, "MQuitar"));
@@ -235,9 +151,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
         auto *e = qobject_cast<TFormEditarSesion1 *>(w);
         ASSERT_NE(e, nullptr) << w->objectName().toStdString();
         EXPECT_EQ(e->SesionMostrada, s);
-        Clic(Componente<CombinacionBusqueda>(*e, "wwDBLookupComboDlgProfesLib")->lineEdit());
-        ASSERT_TRUE(Teclear(DeCp1252(Profes[otro].ABREV)));
-        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(TeclearEnBusqueda(*e, "wwDBLookupComboDlgProfesLib", DeCp1252(Profes[otro].ABREV)));
         editado = true;
         Clic(Componente<QPushButton>(*e, "BCerrar"));
     };
@@ -285,16 +199,7 @@ TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
     v.move(0, 0);
     ASSERT_TRUE(Mostrar(&v));
     escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
-    HaySolucion = 1;
-    v.MostrarMarcoDatos(0);
-    v.AbrirMarcoSoluc();
-    ReorganizarAutomat = 0;   // the sessions placed here are the solution
-    // The tiny school is not clean for the data checks, whose findings would keep the focus out
-    // of the solution frame: they are left out here.
-    ComprobacionesActivas = 0;
-    HayErrores = 0;
-    SesionesActualizadas = 1;
-    Dejar(300);
+    MostrarSolucionPuesta(v);
     TMarcoSoluc *m = Marco();
     ASSERT_NE(m, nullptr);
     RejillaDibujo *g = VistaDeUnGrupo(m);
@@ -307,11 +212,11 @@ TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
     };
 
     int finales = 0;
-    Dialogos abiertos(finales);
+    AtenderGeneracion abiertos(finales);
     abiertos.otro = [](QWidget *w) {   // a report on the drop, when one comes, is accepted
         if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BPoner);
     };
-    Arrastrar(g->viewport(), Punto(m, desde), Punto(m, hasta));
+    Arrastrar(g->viewport(), PuntoDeCelda(m, desde), PuntoDeCelda(m, hasta));
     Dejar(200);
     ASSERT_EQ(Sesiones[0].Inicio, hasta) << "the session was not moved";
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
