@@ -385,9 +385,13 @@ TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
     EXPECT_EQ(AltoPanelSolSinErrores, mitad);
 
     // Moving the splitter while errors show keeps the height to restore afterwards.
+    // (The splitter shares its whole height in the proportion asked: the height kept is the one
+    // shown.)
     v.Componente<QSplitter>("SplitHor")->setSizes({300, 120});
     v.SplitHorMoved();
-    EXPECT_EQ(AltoPanelSol, 120);
+    const int movido = v.Componente<QSplitter>("SplitHor")->sizes().value(1);
+    EXPECT_NE(movido, mitad);
+    EXPECT_EQ(AltoPanelSol, movido);
     EXPECT_EQ(AltoPanelSolSinErrores, mitad);
     HayErrores = 0;
     v.Componente<QToolButton>("SBLayout3")->click();
