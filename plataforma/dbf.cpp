@@ -132,15 +132,16 @@ bool Comienzo(std::string_view b, std::size_t minimo, std::string &error)
 constexpr unsigned long long MaxTabla = 256ULL << 20;
 
 // Whether the first field descriptor (bytes 32 to 63) reads as a table's: a name of letters,
-// digits and '_' that begins with a letter, and a type letter. Bytes that only begin as a table
-// does are told apart by it before what they would declare is believed.
+// digits, '_' and blanks (some writers pad names with blanks) that begins with a letter, and a
+// type letter. Bytes that only begin as a table does are told apart by it before what they would
+// declare is believed.
 bool PrimerCampoValido(std::string_view cabeza)
 {
     const auto letra = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
     const std::string_view nombre = cabeza.substr(32, 11);
     if (!letra(nombre[0])) return false;
     for (char c : nombre.substr(0, nombre.find('\0')))
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ' ') return false;
     const char tipo = cabeza[32 + 11];
     return letra(tipo) || tipo == '@' || tipo == '+' || tipo == '0';
 }
@@ -252,6 +253,11 @@ bool Leer(std::string_view b, Tabla &t, std::string &error)
 {
     t = Tabla{};
     if (!Comienzo(b, 33, error)) return false;
+    // The same test as a table read from its file, so that both take the same tables.
+    if (b.size() >= 44 && !PrimerCampoValido(b)) {
+        error = "no es una tabla dBASE";
+        return false;
+    }
     unsigned long numRegistros = Leer32(b, 4);
     size_t longCabecera = Leer16(b, 8);
     size_t longRegistro = Leer16(b, 10);
