@@ -394,9 +394,8 @@ TEST(Dbf, BytesAlAzarNoSonUnaTablaDemasiadoGrande)
 {
     CarpetaTemporal dir;
     std::mt19937 azar(1979);
-    int probados = 0;
     for (unsigned char version : {0x03, 0x30, 0x83, 0xF5}) {
-        for (int vez = 0; vez < 8; ++vez, ++probados) {
+        for (int vez = 0; vez < 8; ++vez) {
             std::string b(64 << 10, '\0');
             for (char &c : b) c = static_cast<char>(azar());
             b[0] = static_cast<char>(version);
@@ -408,7 +407,6 @@ TEST(Dbf, BytesAlAzarNoSonUnaTablaDemasiadoGrande)
             EXPECT_NE(error.find("no es una tabla dBASE"), std::string::npos) << error;
         }
     }
-    EXPECT_EQ(probados, 32);
 
     // A real table cut short is still told as such.
     const dbf::Estructura e = EstructuraDePrueba();

@@ -32,7 +32,8 @@ void PrintTo(const CasoFalla &c, std::ostream *os)
     *os << c.nombre;
 }
 
-class EscrituraFallida : public PruebaArchivos, public ::testing::WithParamInterface<CasoFalla> {
+// A small disk of its own, filled or turned read-only by the test.
+class DiscoQueFalla : public PruebaArchivos {
 protected:
     void SetUp() override
     {
@@ -40,16 +41,6 @@ protected:
         if (!disco.Montado())
             GTEST_SKIP() << "cannot mount a small tmpfs here (needs root or CAP_SYS_ADMIN): "
                             "the writers are not tried on a full or read-only disk";
-    }
-
-    // Brings the fault about once the originals are in place.
-    void Fallar()
-    {
-        if (GetParam().falla == Falla::DiscoLleno) {
-            ASSERT_TRUE(disco.Llenar());
-        } else {
-            ASSERT_TRUE(disco.SoloLectura());
-        }
     }
 
     // The names in the small disk's folder other than the filler.
@@ -63,6 +54,19 @@ protected:
     }
 
     DiscoPequeno disco{256};
+};
+
+class EscrituraFallida : public DiscoQueFalla, public ::testing::WithParamInterface<CasoFalla> {
+protected:
+    // Brings the fault about once the originals are in place.
+    void Fallar()
+    {
+        if (GetParam().falla == Falla::DiscoLleno) {
+            ASSERT_TRUE(disco.Llenar());
+        } else {
+            ASSERT_TRUE(disco.SoloLectura());
+        }
+    }
 };
 
 // A table whose record is wider than a memory page, so an append on a full disk always needs a
@@ -178,15 +182,15 @@ TEST_P(EscrituraFallida, UnaAltaEnUnaTablaSeDeshaceEnElArchivo)
 }
 
 // A save under a new name onto a disk with room for the data set but not for its settings file:
-// the data set is written, and the settings file that is missing beside it is said.
-TEST_P(EscrituraFallida, ElConjuntoCabeSuConfiguracionNo)
+// the data set is written, and the settings file that is missing beside it is said. (A read-only
+// disk takes neither, the case above.)
+TEST_F(DiscoQueFalla, ElConjuntoCabeSuConfiguracionNo)
 {
-    if (GetParam().falla != Falla::DiscoLleno) GTEST_SKIP() << "a read-only disk takes no data set";
     LlenarConjuntoPrueba();
     RutaDatos = disco / "curso.dat";
     ASSERT_EQ(EscribirArchivoDatos(), 1);
     // The disk full; then exactly the room of curso.dat freed again for its copy.
-    Fallar();
+    ASSERT_TRUE(disco.Llenar());
     std::filesystem::remove(disco / "curso.dat");
     mensajes.preguntas.clear();
 
