@@ -103,7 +103,8 @@ int FilaDe(RejillaDatos *g, int columna, const QString &abrev)
 
 TEST_P(BusquedaNavegador, ElRegistroElegidoEsElDeLaPagina)
 {
-    const auto &[p, eleccion] = GetParam();
+    const auto &p = std::get<0>(GetParam());
+    const auto &eleccion = std::get<1>(GetParam());
     // MAT 1A joins connection 2, so that there are two connections to choose from.
     TMarcoDatos &m = p.conexTecleada ? Abrir() : Abrir(false, [] { LineasAsig[0].NCON = 2; });
     if (p.conexTecleada) {

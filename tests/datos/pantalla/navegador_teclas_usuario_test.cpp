@@ -105,7 +105,9 @@ class BorradoConTeclas : public MarcoEnPantalla,
 
 TEST_P(BorradoConTeclas, UnaTeclaSobreLaPreguntaConservaElRegistro)
 {
-    const auto &[p, pregunta, respuesta] = GetParam();
+    const auto &p = std::get<0>(GetParam());
+    const auto &pregunta = std::get<1>(GetParam());
+    const auto &respuesta = std::get<2>(GetParam());
     TMarcoDatos &m = Abrir();
     MensajesEnPantalla enPantalla(m.window());
     Pestana(m, p.pestana);
@@ -179,7 +181,8 @@ class RegistroNuevoConTecla : public MarcoEnPantalla,
 // the page left: the new record is stored and the one shown before is as it was.
 TEST_P(RegistroNuevoConTecla, EmpiezaUnRegistroDondeSeTeclea)
 {
-    const auto &[p, desde] = GetParam();
+    const auto &p = std::get<0>(GetParam());
+    const auto &desde = std::get<1>(GetParam());
     TMarcoDatos &m = Abrir();
     Pestana(m, p.pestana);
     auto *abrev = Componente<EdicionCampoMascara>(m, p.abreviatura);
@@ -242,7 +245,8 @@ class SuprimirNombreConTeclas : public MarcoEnPantalla,
 // question keeps the name.
 TEST_P(SuprimirNombreConTeclas, UnaTeclaSobreLaPreguntaConservaElNombre)
 {
-    const auto &[supresion, respuesta] = GetParam();
+    const auto &supresion = std::get<0>(GetParam());
+    const auto &respuesta = std::get<1>(GetParam());
     TMarcoDatos &m = Abrir();
     MensajesEnPantalla enPantalla(m.window());
     Pestana(m, "Nombres de asig");

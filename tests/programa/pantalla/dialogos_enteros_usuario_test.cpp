@@ -471,7 +471,8 @@ protected:
 // whole; a dialog that leads to another (a print set-up to its preview) is read with that one.
 TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
 {
-    const auto &[dialogo, tamano] = GetParam();
+    const auto &dialogo = std::get<0>(GetParam());
+    const auto &tamano = std::get<1>(GetParam());
     TMainForm &v = Arrancar();
     v.resize(1600, 1000);
     const std::string ruta = carpeta / "CURSO.DAT";

@@ -30,6 +30,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include <tuple>
 
 namespace {
 
@@ -240,7 +241,8 @@ void PrintTo(const Camino *c, std::ostream *os) { *os << c->nombre; }
 // question would take away.
 TEST_P(PreguntasQueQuitan, UnaTeclaSobreLaPreguntaNoQuitaNada)
 {
-    const auto &[camino, respuesta] = GetParam();
+    const auto &camino = std::get<0>(GetParam());
+    const auto &respuesta = std::get<1>(GetParam());
     ASSERT_NO_FATAL_FAILURE(AbrirEscuelaResuelta());
     if (camino->preparar) {
         ASSERT_NO_FATAL_FAILURE(camino->preparar(*this));

@@ -22,6 +22,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/archivodatos.h"
+#include "principal/campos.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 #include "soluciones/gui/EditarSesion.h"
