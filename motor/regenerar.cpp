@@ -138,6 +138,15 @@ bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
 
+// Set during the passes that keep each old ring to its own line: a new session of another line
+// never takes its place or its edits, however many fields agree.
+bool SoloSuLinea = false;
+
+bool LineaPermitida(const TSesion &nueva, const TSesion &vieja)
+{
+    return !SoloSuLinea || !LineaReal(vieja) || nueva.Linea == vieja.Linea;
+}
+
 // Each old member k (copies t .. t + tamano - 1), in order, takes the first new member of
 // `nuevos` not yet taken that it compares acceptably with. 0 when some old member finds none;
 // else the lowest comparison accepted, or (ultimo) the last one.
@@ -155,6 +164,7 @@ int EmparejarMiembros(const std::vector<int> &nuevos, int t, int tamano, std::ve
         for (int l = 0; l < n && !hallado; ++l) {
             // A new session already given the edits of an unplaced ring is taken, though unplaced.
             if (tomado[l] || Sesiones[nuevos[l]].Emparejada == 1) continue;
+            if (!LineaPermitida(Sesiones[nuevos[l]], SesionesPrevias[t + k])) continue;
             const int q = comparar(Sesiones[nuevos[l]], SesionesPrevias[t + k]);
             if (!Aceptable(q, pasada)) continue;
             tomado[l] = 1;
@@ -284,7 +294,8 @@ int EmparejarAntiguas(int t, std::vector<int> &pares, std::vector<int> &fuentes,
         for (int m : anillo) {
             const TSesion &u = Sesiones[m];
             const int p = PuntosCampos(u, v0);
-            vale = vale && LineaReal(u) && u.Inicio < 0 && MismaConexion(u, v0) && Aceptable(p, pasada);
+            vale = vale && LineaReal(u) && u.Inicio < 0 && MismaConexion(u, v0) && Aceptable(p, pasada) &&
+                   LineaPermitida(u, v0);
             minimo = std::min(minimo, p);
             suma += u.Longitud;
         }
@@ -352,7 +363,7 @@ int RepartirEnUnidades(const std::vector<int> &anillo, const std::vector<Miembro
     for (std::size_t p = 0; p < anillo.size(); ++p) {
         while (desde >= viejos[k].desde + viejos[k].longitud) ++k;
         const TSesion &n = Sesiones[anillo[p]], &v = SesionesPrevias[viejos[k].copia];
-        const int valor = MismaConexion(n, v) ? PuntosCampos(n, v) : 0;
+        const int valor = MismaConexion(n, v) && LineaPermitida(n, v) ? PuntosCampos(n, v) : 0;
         if (!Aceptable(valor, pasada)) return 0;
         q = std::min(q, valor);
         fuentes[p] = viejos[k].copia;
@@ -596,8 +607,10 @@ bool AnilloEditadoSinColocar(int t, int tamano)
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
 // take a new ring a placed one could have kept its cells in, the unplaced rings that carry an
 // edit of the user (`sinColocar` true): their reassignments and splits are kept, not their cells.
-void Pasada(int pasada, bool sinColocar)
+// `soloSuLinea`: an old ring pairs only with a new ring of its own line.
+void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
 {
+    SoloSuLinea = soloSuLinea;
     std::vector<int> pares, fuentes;
     int ultimoPorcentaje = -1;
     int t = 0;
@@ -624,6 +637,37 @@ void Pasada(int pasada, bool sinColocar)
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
             if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad, sinColocar);
     }
+    SoloSuLinea = false;
+}
+
+// The edits of unplaced rings that the passes could not carry while their line still has unplaced
+// sessions free to take them (its sessions split otherwise, or its connection changed): the edit
+// is dropped and that is said. An edit whose session is no more (its line lost the hours) goes
+// with it, as the session does.
+int EdicionesPerdidas()
+{
+    std::unordered_set<int> libres;   // lines with a new unplaced session no edit went to
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (LineaReal(s) && s.Inicio < 0 && s.Emparejada != 1) libres.insert(s.Linea);
+    }
+    int perdidas = 0;
+    for (int t = 0; t <= UltimaSesionPrevia;) {
+        const TSesion &v = SesionesPrevias[t];
+        if (v.Emparejada == 1) {
+            ++t;
+            continue;
+        }
+        const int tamano = std::min(std::max(1, v.Siguiente - t + 1), UltimaSesionPrevia - t + 1);
+        if (AnilloEditadoSinColocar(t, tamano))
+            for (int i = t; i < t + tamano; ++i)
+                if (LineaReal(SesionesPrevias[i]) && libres.count(SesionesPrevias[i].Linea)) {
+                    ++perdidas;
+                    break;
+                }
+        t += tamano;
+    }
+    return perdidas;
 }
 
 // Every new session that is on no ring (its walk never comes back to it) becomes a ring of one.
@@ -890,11 +934,17 @@ int Regenerar()
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
     Indice.Construir();
     IndiceVigente = true;
-    Pasada(1, false);
+    // A partial pairing looks for the ring's own line first, so that a lesson whose line changed
+    // stays with its line rather than going to another line that only shares its subject; only
+    // then may a ring pair with any new ring that agrees in some field. An edit of an unplaced
+    // ring stays on its line.
+    Pasada(1, false, false);
     Estado(" 2/4");
-    Pasada(2, false);
-    Pasada(1, true);
-    Pasada(2, true);
+    Pasada(2, false, true);
+    Pasada(2, false, false);
+    Pasada(1, true, true);
+    Pasada(2, true, true);
+    const int edicionesPerdidas = EdicionesPerdidas();
     IndiceVigente = false;
 
     RepararAnillos();
@@ -914,10 +964,11 @@ int Regenerar()
     for (int i = 0; i < MaxAsigProf; ++i) std::memset(AsigProfs[i].GruposDados, 0, sizeof AsigProfs[i].GruposDados);
     RecuperarTodos();
 
-    // Only a placed session lost is reported: new hours or lines come in unplaced, and that is
-    // nothing taken out of the timetable.
+    // Only a placed session lost, or an edit dropped, is reported: new hours or lines come in
+    // unplaced, and that is nothing taken out of the timetable.
     if (UltimaSesionPrevia > 0 && UltimaSesion > 0 &&
-        ContarCeldasColocadas(Sesiones, UltimaSesion) < ContarCeldasColocadas(SesionesPrevias, UltimaSesionPrevia))
+        (edicionesPerdidas > 0 ||
+         ContarCeldasColocadas(Sesiones, UltimaSesion) < ContarCeldasColocadas(SesionesPrevias, UltimaSesionPrevia)))
         AvisarSesionesQuitadas();
 
     LiberarPrevias();
