@@ -1287,6 +1287,96 @@ TEST_F(Regeneracion, LaEdicionSinColocarQuedaEnSuLinea)
         }
 }
 
+// A connection of three lines (two one-hour sessions each, one per column) placed at Monday
+// hour 1 and Tuesday hour 2, and a line 1D apart: a line that leaves the connection, a connection
+// renumbered and a line that joins keep every lesson that still fits where it was. The line that
+// joins takes the columns' cells when it is free there; its lessons elsewhere, and a column it
+// cannot join, are taken out, and that is said.
+TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
+{
+    const struct {
+        const char *caso;
+        std::function<void(int a, int b, int c, int d)> cambiar;
+        std::vector<int> conexion, lineaC, lineaD;   // starts after, sorted: lines 1A and 1B, 1C, 1D
+        bool aviso;
+    } casos[] = {
+        {"a line leaves", [](int, int, int c, int) { LineasAsig[c].NCON = NINGUNO; }, {0, 14}, {0, 14}, {4, 28},
+         false},
+        // Line 1C taught to group 1A as well: out of the connection its lessons clash with 1A's.
+        {"a line of a group in the connection leaves",
+         [](int, int, int c, int) {
+             LineasAsig[c].NCON = NINGUNO;
+             std::strcpy(LineasAsig[c].GRUP, "1A");
+             LineasAsig[c].IdGrupo = 0;
+         },
+         {0, 14}, {LIBRE, LIBRE}, {4, 28}, true},
+        {"renumbered",
+         [](int a, int b, int c, int) {
+             for (int l : {a, b, c}) LineasAsig[l].NCON = 6;
+         },
+         {0, 14}, {0, 14}, {4, 28}, false},
+        {"a line joins",
+         [](int, int, int, int d) {
+             LineasAsig[d].NCON = 5;
+             std::strcpy(LineasAsig[d].SESICON, "11");
+         },
+         {0, 14}, {0, 14}, {0, 14}, true},
+        {"a line joins, its teacher busy on Monday hour 1",
+         [](int, int, int, int d) {
+             LineasAsig[d].NCON = 5;
+             std::strcpy(LineasAsig[d].SESICON, "11");
+             std::memset(LineasAsig[d].PROF, 0, sizeof LineasAsig[d].PROF);
+             std::strcpy(LineasAsig[d].PROF, "P4");
+             LineasAsig[d].IdProfe = 4;
+         },
+         {LIBRE, 14}, {LIBRE, 14}, {LIBRE, 14}, true},
+    };
+    auto inicios = [](int l) {
+        std::vector<int> r;
+        for (int i = 0; i <= UltimaSesion; ++i)
+            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        escuela::NuevoGrupo("1E", "ESO", "1", "E");
+        int lineas[3];
+        const char *grupos[] = {"1A", "1B", "1C"};
+        char prof[4], aula[4];
+        for (int i = 0; i < 3; ++i) {
+            std::snprintf(prof, sizeof prof, "P%d", i);
+            std::snprintf(aula, sizeof aula, "R%d", i);
+            lineas[i] = escuela::NuevaLinea("MAT", grupos[i], prof, aula, "2", "11", 5);
+            std::strcpy(LineasAsig[lineas[i]].SESICON, "11");
+        }
+        const int a = lineas[0], b = lineas[1], c = lineas[2];
+        const int d = Linea("1D", "P3", "R3", "2", "11");
+        const int e = Linea("1E", "P4", "R4", "1", "1");   // teacher P4 on Monday hour 1
+        ASSERT_EQ(Apilado(), 1);
+        ASSERT_EQ(AnillosDe(a).size(), 2u);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 0), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 14), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(e)[0], 0), 1);
+        for (int l : {a, b, c}) ASSERT_EQ(inicios(l), (std::vector<int>{0, 14}));
+        k.cambiar(a, b, c, d);
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        EXPECT_EQ(inicios(a), k.conexion);
+        EXPECT_EQ(inicios(b), k.conexion);
+        EXPECT_EQ(inicios(c), k.lineaC);
+        EXPECT_EQ(inicios(d), k.lineaD);
+        EXPECT_EQ(inicios(e), std::vector<int>{0});
+        EXPECT_EQ(AvisoQuitadas(), k.aviso);
+        EsperarSinChoques();
+    }
+}
+
 // The same for a placed ring: line 1A placed, 1B of the same subject and size unplaced and first
 // in the stack, 1A's teacher changed. The partial pass keeps 1A's lesson in its cell; it does not
 // move 1B into it.
