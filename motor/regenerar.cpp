@@ -138,6 +138,15 @@ bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
 
+// Set during the passes that keep each old ring to its own line: a new session of another line
+// never takes its place or its edits, however many fields agree.
+bool SoloSuLinea = false;
+
+bool LineaPermitida(const TSesion &nueva, const TSesion &vieja)
+{
+    return !SoloSuLinea || !LineaReal(vieja) || nueva.Linea == vieja.Linea;
+}
+
 // Each old member k (copies t .. t + tamano - 1), in order, takes the first new member of
 // `nuevos` not yet taken that it compares acceptably with. 0 when some old member finds none;
 // else the lowest comparison accepted, or (ultimo) the last one.
@@ -155,6 +164,7 @@ int EmparejarMiembros(const std::vector<int> &nuevos, int t, int tamano, std::ve
         for (int l = 0; l < n && !hallado; ++l) {
             // A new session already given the edits of an unplaced ring is taken, though unplaced.
             if (tomado[l] || Sesiones[nuevos[l]].Emparejada == 1) continue;
+            if (!LineaPermitida(Sesiones[nuevos[l]], SesionesPrevias[t + k])) continue;
             const int q = comparar(Sesiones[nuevos[l]], SesionesPrevias[t + k]);
             if (!Aceptable(q, pasada)) continue;
             tomado[l] = 1;
@@ -284,7 +294,8 @@ int EmparejarAntiguas(int t, std::vector<int> &pares, std::vector<int> &fuentes,
         for (int m : anillo) {
             const TSesion &u = Sesiones[m];
             const int p = PuntosCampos(u, v0);
-            vale = vale && LineaReal(u) && u.Inicio < 0 && MismaConexion(u, v0) && Aceptable(p, pasada);
+            vale = vale && LineaReal(u) && u.Inicio < 0 && MismaConexion(u, v0) && Aceptable(p, pasada) &&
+                   LineaPermitida(u, v0);
             minimo = std::min(minimo, p);
             suma += u.Longitud;
         }
@@ -352,7 +363,7 @@ int RepartirEnUnidades(const std::vector<int> &anillo, const std::vector<Miembro
     for (std::size_t p = 0; p < anillo.size(); ++p) {
         while (desde >= viejos[k].desde + viejos[k].longitud) ++k;
         const TSesion &n = Sesiones[anillo[p]], &v = SesionesPrevias[viejos[k].copia];
-        const int valor = MismaConexion(n, v) ? PuntosCampos(n, v) : 0;
+        const int valor = MismaConexion(n, v) && LineaPermitida(n, v) ? PuntosCampos(n, v) : 0;
         if (!Aceptable(valor, pasada)) return 0;
         q = std::min(q, valor);
         fuentes[p] = viejos[k].copia;
@@ -501,6 +512,20 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
+// What a new session takes from the old one it pairs with besides its cell: the fixed and marked
+// flags, the chosen and the reassigned teacher, group and room.
+void CopiarEleccion(TSesion &n, const TSesion &o)
+{
+    n.Marcas = o.Marcas & 0xFF;
+    n.ProfeElegido = o.ProfeElegido;
+    n.ProfeElegidoPrevio = o.ProfeElegidoPrevio;
+    n.AulaElegida = o.AulaElegida;
+    n.AulaElegidaPrevia = o.AulaElegidaPrevia;
+    n.ProfeReasig = o.ProfeReasig;
+    n.GrupoReasig = o.GrupoReasig;
+    n.AulaReasig = o.AulaReasig;
+}
+
 // Step 4 for one paired position p. `otraUnidad`: the pairing spread an old ring over the units
 // of a new one (EmparejarOtraUnidad, EmparejarConexOtraUnidad), whose members keep their own
 // layout. `sinColocar`: the old ring is unplaced and carried for what the user edited in it; its
@@ -519,14 +544,7 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
     }
     if (!LineaReal(n)) return;
     n.Inicio = o.Inicio;
-    n.Marcas = o.Marcas & 0xFF;
-    n.ProfeElegido = o.ProfeElegido;
-    n.ProfeElegidoPrevio = o.ProfeElegidoPrevio;
-    n.AulaElegida = o.AulaElegida;
-    n.AulaElegidaPrevia = o.AulaElegidaPrevia;
-    n.ProfeReasig = o.ProfeReasig;
-    n.GrupoReasig = o.GrupoReasig;
-    n.AulaReasig = o.AulaReasig;
+    CopiarEleccion(n, o);
     if (otraUnidad) {
         n.Inicio += DesplazamientoEnAnillo(n) - DesplazamientoEnAnillo(o);
     } else if (Version() >= 'E') {
@@ -596,8 +614,10 @@ bool AnilloEditadoSinColocar(int t, int tamano)
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
 // take a new ring a placed one could have kept its cells in, the unplaced rings that carry an
 // edit of the user (`sinColocar` true): their reassignments and splits are kept, not their cells.
-void Pasada(int pasada, bool sinColocar)
+// `soloSuLinea`: an old ring pairs only with a new ring of its own line.
+void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
 {
+    SoloSuLinea = soloSuLinea;
     std::vector<int> pares, fuentes;
     int ultimoPorcentaje = -1;
     int t = 0;
@@ -624,6 +644,194 @@ void Pasada(int pasada, bool sinColocar)
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
             if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad, sinColocar);
     }
+    SoloSuLinea = false;
+}
+
+// The edits of unplaced rings that the passes could not carry while their line still has unplaced
+// sessions free to take them (its sessions split otherwise, or its connection changed): the edit
+// is dropped and that is said. An edit whose session is no more (its line lost the hours) goes
+// with it, as the session does.
+int EdicionesPerdidas()
+{
+    std::unordered_set<int> libres;   // lines with a new unplaced session no edit went to
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (LineaReal(s) && s.Inicio < 0 && s.Emparejada != 1) libres.insert(s.Linea);
+    }
+    int perdidas = 0;
+    for (int t = 0; t <= UltimaSesionPrevia;) {
+        const TSesion &v = SesionesPrevias[t];
+        if (v.Emparejada == 1) {
+            ++t;
+            continue;
+        }
+        const int tamano = std::min(std::max(1, v.Siguiente - t + 1), UltimaSesionPrevia - t + 1);
+        if (AnilloEditadoSinColocar(t, tamano))
+            for (int i = t; i < t + tamano; ++i)
+                if (LineaReal(SesionesPrevias[i]) && libres.count(SesionesPrevias[i].Linea)) {
+                    ++perdidas;
+                    break;
+                }
+        t += tamano;
+    }
+    return perdidas;
+}
+
+// --- Lessons carried by their cells across a change of connection ---------------------------------
+// A line that leaves or joins a connection, or a connection given another number, changes the
+// connection's rings, and no new ring pairs with an old one. Those lessons are carried by their
+// line and cells instead: a new ring goes where the lines of its members held the same cells, each
+// member taking the data of the old session that held them. A member of a line that joins the
+// connection held no such cells with the others; it comes in where the others stay when its cells
+// are free, else the ring stays out.
+
+bool ConexionPlana(const TSesion &s) { return EsValido(s.NCON) && s.NCONFLEX == NINGUNO; }
+
+int InicioMiembro(const TSesion &m, int base) { return base + CeldasUnidad() * (m.Desplazamiento + m.Posicion); }
+
+struct LeccionesViejas {
+    std::map<std::pair<int, int>, std::vector<int>> porCelda;   // (line, start) -> old copies
+    std::unordered_map<int, std::vector<int>> porLinea;          // line -> old copies, in order
+    std::unordered_map<int, std::set<int>> conexiones;          // line -> its old connections
+};
+
+// Whether member s of a new ring, not found among the old lessons, may come in: its line was in
+// none of the old connections of the lessons found (it joins them).
+bool EntraNuevo(const TSesion &s, const LeccionesViejas &viejas, const std::set<int> &halladas)
+{
+    auto it = viejas.conexiones.find(s.Linea);
+    if (it != viejas.conexiones.end())
+        for (int n : it->second)
+            if (EsValido(n) && halladas.count(n)) return false;
+    return true;
+}
+
+// Whether member s may go at `inicio`: its cells lie in one day of the week, and its group,
+// teacher and room are free there of every ring kept so far.
+bool CeldasLibres(const TSesion &s, int inicio)
+{
+    const int celdasDia = NumHoras * 2;
+    if (inicio % celdasDia + s.Longitud > celdasDia) return false;
+    TSesion puesta = s;
+    puesta.Inicio = inicio;
+    int *ocup[3];
+    OcupacionesDe(puesta, ocup);
+    for (int c = inicio; c < inicio + s.Longitud; ++c)
+        for (int *o : ocup)
+            if (o && o[c] >= 0) return false;
+    return true;
+}
+
+// Puts the real members `reales` of a new ring at `base` when each is found among the old lessons
+// of its line there or joins them, and all their cells are free; true when put.
+bool PonerEnBase(const std::vector<int> &reales, int base, const LeccionesViejas &viejas)
+{
+    std::vector<int> fuentes(reales.size(), -1);
+    std::set<int> usadas, halladas;
+    for (std::size_t k = 0; k < reales.size(); ++k) {
+        const TSesion &s = Sesiones[reales[k]];
+        const int inicio = InicioMiembro(s, base);
+        if (inicio < 0 || inicio >= CeldasEnUso()) return false;
+        auto it = viejas.porCelda.find({s.Linea, inicio});
+        if (it == viejas.porCelda.end()) continue;
+        for (int o : it->second) {
+            const TSesion &v = SesionesPrevias[o];
+            if (v.Emparejada == 1 || v.Longitud != s.Longitud || usadas.count(o)) continue;
+            fuentes[k] = o;
+            usadas.insert(o);
+            halladas.insert(v.NCON);
+            break;
+        }
+    }
+    if (usadas.empty()) return false;
+    for (std::size_t k = 0; k < reales.size(); ++k) {
+        const TSesion &s = Sesiones[reales[k]];
+        if (fuentes[k] < 0 && !EntraNuevo(s, viejas, halladas)) return false;
+        if (!CeldasLibres(s, InicioMiembro(s, base))) return false;
+    }
+    for (std::size_t k = 0; k < reales.size(); ++k) {
+        TSesion &n = Sesiones[reales[k]];
+        if (fuentes[k] >= 0) {
+            TSesion &o = SesionesPrevias[fuentes[k]];
+            CopiarEleccion(n, o);
+            o.Emparejada = 1;
+        }
+        n.Inicio = InicioMiembro(n, base);
+        EscribirOcupacion(reales[k]);
+        if (IndiceVigente) Indice.Quitar(reales[k]);
+    }
+    return true;
+}
+
+void PasadaPorCeldas()
+{
+    std::unordered_set<int> lineasConex;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (LineaReal(Sesiones[i]) && ConexionPlana(Sesiones[i])) lineasConex.insert(Sesiones[i].Linea);
+    LeccionesViejas viejas;
+    for (int i = 0; i <= UltimaSesionPrevia; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v)) continue;
+        viejas.conexiones[v.Linea].insert(v.NCON);
+        if (v.Inicio < 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) continue;
+        if (!ConexionPlana(v) && !lineasConex.count(v.Linea)) continue;
+        viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);
+        viejas.porLinea[v.Linea].push_back(i);
+    }
+    if (viejas.porLinea.empty()) return;
+    // The unplaced new rings with a member whose line held such lessons, their real members each.
+    std::vector<std::vector<int>> anillos;
+    std::vector<char> visto(UltimaSesion + 1, 0);
+    for (int r = 0; r <= UltimaSesion; ++r) {
+        if (visto[r]) continue;
+        visto[r] = 1;
+        std::vector<int> reales;
+        bool libre = true, tiene = false;
+        for (int m : MiembrosNuevos(r)) {
+            visto[m] = 1;
+            const TSesion &s = Sesiones[m];
+            libre = libre && s.Inicio < 0 && s.Emparejada != 1 && s.NCONFLEX == NINGUNO;
+            if (!LineaReal(s)) continue;
+            reales.push_back(m);
+            tiene = tiene || viejas.porLinea.count(s.Linea);
+        }
+        if (libre && tiene) anillos.push_back(std::move(reales));
+    }
+    // The larger rings first: where a line that left a connection shares a group with a line still
+    // in it, its lessons now clash with the connection's, and the connection keeps its cells.
+    std::stable_sort(anillos.begin(), anillos.end(),
+                     [](const std::vector<int> &x, const std::vector<int> &y) { return x.size() > y.size(); });
+    for (const std::vector<int> &reales : anillos) {
+        // The bases to try: where the first member whose line held lessons had one of its length.
+        auto ancla = std::find_if(reales.begin(), reales.end(),
+                                  [&](int m) { return viejas.porLinea.count(Sesiones[m].Linea) != 0; });
+        if (ancla == reales.end()) continue;
+        const TSesion &a = Sesiones[*ancla];
+        for (int o : viejas.porLinea.at(a.Linea)) {
+            const TSesion &v = SesionesPrevias[o];
+            if (v.Emparejada == 1 || v.Longitud != a.Longitud) continue;
+            if (PonerEnBase(reales, v.Inicio - InicioMiembro(a, 0), viejas)) break;
+        }
+    }
+}
+
+// Whether a lesson placed before is missing now: a cell that a line held and no session of that
+// line holds. Counted by line and cell, a change of unit (sessions split or joined where they
+// were) takes nothing out, and a lesson moved (a line that joined a connection elsewhere) does.
+bool LeccionesQuitadas()
+{
+    std::unordered_set<long long> ahora;
+    auto recorrer = [](const TSesion *arr, int ultima, auto f) {
+        for (int i = 0; i <= ultima; ++i) {
+            const TSesion &s = arr[i];
+            if (!Colocada(s)) continue;
+            for (int c = s.Inicio; c < std::min<int>(s.Inicio + s.Longitud, NumCeldasSemana); ++c)
+                if (!f(static_cast<long long>(s.Linea) * NumCeldasSemana + c)) return false;
+        }
+        return true;
+    };
+    recorrer(Sesiones, UltimaSesion, [&](long long k) { return ahora.insert(k), true; });
+    return !recorrer(SesionesPrevias, UltimaSesionPrevia, [&](long long k) { return ahora.count(k) != 0; });
 }
 
 // Every new session that is on no ring (its walk never comes back to it) becomes a ring of one.
@@ -797,16 +1005,6 @@ void RecuperarTodos()
     }
 }
 
-// The cells the placed sessions cover: a change of unit splits or joins sessions without taking
-// anything out of the timetable, so what is lost is counted in cells, not in sessions.
-long ContarCeldasColocadas(const TSesion *arr, int ultima)
-{
-    long n = 0;
-    for (int i = 0; i <= ultima; ++i)
-        if (Colocada(arr[i])) n += arr[i].Longitud;
-    return n;
-}
-
 void AvisarSesionesQuitadas()
 {
     std::string texto =
@@ -890,11 +1088,18 @@ int Regenerar()
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
     Indice.Construir();
     IndiceVigente = true;
-    Pasada(1, false);
+    // A partial pairing looks for the ring's own line first, so that a lesson whose line changed
+    // stays with its line rather than going to another line that only shares its subject; then
+    // its lessons go by their cells when the line's connection changed; only then may a ring pair
+    // with any new ring that agrees in some field. An edit of an unplaced ring stays on its line.
+    Pasada(1, false, false);
     Estado(" 2/4");
-    Pasada(2, false);
-    Pasada(1, true);
-    Pasada(2, true);
+    Pasada(2, false, true);
+    PasadaPorCeldas();
+    Pasada(2, false, false);
+    Pasada(1, true, true);
+    Pasada(2, true, true);
+    const int edicionesPerdidas = EdicionesPerdidas();
     IndiceVigente = false;
 
     RepararAnillos();
@@ -914,10 +1119,9 @@ int Regenerar()
     for (int i = 0; i < MaxAsigProf; ++i) std::memset(AsigProfs[i].GruposDados, 0, sizeof AsigProfs[i].GruposDados);
     RecuperarTodos();
 
-    // Only a placed session lost is reported: new hours or lines come in unplaced, and that is
-    // nothing taken out of the timetable.
-    if (UltimaSesionPrevia > 0 && UltimaSesion > 0 &&
-        ContarCeldasColocadas(Sesiones, UltimaSesion) < ContarCeldasColocadas(SesionesPrevias, UltimaSesionPrevia))
+    // Only a placed lesson taken out, or an edit dropped, is reported: new hours or lines come in
+    // unplaced, and that is nothing taken out of the timetable.
+    if (UltimaSesionPrevia > 0 && UltimaSesion > 0 && (edicionesPerdidas > 0 || LeccionesQuitadas()))
         AvisarSesionesQuitadas();
 
     LiberarPrevias();

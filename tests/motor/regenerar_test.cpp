@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -1209,6 +1210,194 @@ TEST_F(Regeneracion, LaSesionColocadaPasaAntesQueLaEditadaSinColocar)
     EXPECT_EQ(Sesiones[n[0]].Inicio, 14);
     EXPECT_EQ(Sesiones[n[0]].ProfeReasig, NINGUNO);
     EXPECT_EQ(Profes[0].Ocupacion[14], n[0]);
+    EXPECT_FALSE(AvisoQuitadas());
+    EsperarSinChoques();
+}
+
+// An edit of an unplaced session stays on its own line. Lines 1B and 1A of one subject and size,
+// both unplaced, 1B first in the stack; 1A edited in the session editor and its teacher changed
+// in the data, so that only the partial pass can carry the edit: it goes to 1A, never to 1B. When
+// 1A has no ring that can take it (its split pattern changed), the edit is dropped and said.
+TEST_F(Regeneracion, LaEdicionSinColocarQuedaEnSuLinea)
+{
+    const struct {
+        const char *caso;
+        std::function<void(int s)> editar;
+        const char *sesionesDespues;   // line 1A's pattern after the edit
+        bool conservada, aviso;
+    } casos[] = {
+        {"aula",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1A", "R6", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         "2", true, false},
+        {"profesor",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P5", "1A", "R0", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         "2", true, false},
+        {"disgregar", [](int s) { EXPECT_TRUE(DisgregarSesion(s)); }, "2", true, false},
+        {"aula, la linea partida de otro modo",
+         [](int s) {
+             EXPECT_EQ(ReasignarSesion(s, {"P0", "1A", "R6", "P0", "1A", "R0"}), ResultadoReasignacion::Aplicado);
+         },
+         "11", false, true},
+    };
+    // The edits on a line's sessions: reassigned teacher, group and room, split mark, ring size.
+    using Ediciones = std::vector<std::tuple<int, int, int, int, int>>;
+    auto ediciones = [](int l) {
+        Ediciones e;
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &x = Sesiones[i];
+            if (x.Linea == l) e.emplace_back(x.ProfeReasig, x.GrupoReasig, x.AulaReasig, x.Disgregada, x.Tamano);
+        }
+        std::sort(e.begin(), e.end());
+        return e;
+    };
+    for (const auto &c : casos)
+        for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
+            SCOPED_TRACE(std::string(c.caso) + " / " + camino);
+            TearDown();
+            SetUp();
+            const int b = Linea("1B", "P1", "R1", "2", "2");
+            const int a = Linea("1A", "P0", "R0", "2", "2");
+            const int d = Linea("1D", "P3", "R3", "1", "1");
+            ASSERT_EQ(Apilado(), 1);
+            ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 0), 1);
+            const Ediciones sinEditar = ediciones(a), deB = ediciones(b);
+            c.editar(AnillosDe(a)[0]);
+            const Ediciones editada = ediciones(a);
+            ASSERT_NE(editada, sinEditar);
+            CambiarProfe(a, "P7");
+            DarSesiones(a, c.sesionesDespues);
+
+            regenerar();
+
+            EXPECT_EQ(ediciones(b), deB);
+            if (c.conservada) {
+                ASSERT_LT(AnillosDe(b)[0], AnillosDe(a)[0]) << "1B first in the stack";
+                EXPECT_EQ(ediciones(a), editada);
+            } else {
+                for (const auto &e : ediciones(a)) EXPECT_EQ(std::get<2>(e), NINGUNO);
+            }
+            for (int s : AnillosDe(a)) EXPECT_EQ(Sesiones[s].Profe, 7);
+            EXPECT_EQ(AvisoQuitadas(), c.aviso);
+            EXPECT_EQ(Sesiones[AnillosDe(d)[0]].Inicio, 0);
+            EsperarSinChoques();
+        }
+}
+
+// A connection of three lines (two one-hour sessions each, one per column) placed at Monday
+// hour 1 and Tuesday hour 2, and a line 1D apart: a line that leaves the connection, a connection
+// renumbered and a line that joins keep every lesson that still fits where it was. The line that
+// joins takes the columns' cells when it is free there; its lessons elsewhere, and a column it
+// cannot join, are taken out, and that is said.
+TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
+{
+    const struct {
+        const char *caso;
+        std::function<void(int a, int b, int c, int d)> cambiar;
+        std::vector<int> conexion, lineaC, lineaD;   // starts after, sorted: lines 1A and 1B, 1C, 1D
+        bool aviso;
+    } casos[] = {
+        {"a line leaves", [](int, int, int c, int) { LineasAsig[c].NCON = NINGUNO; }, {0, 14}, {0, 14}, {4, 28},
+         false},
+        // Line 1C taught to group 1A as well: out of the connection its lessons clash with 1A's.
+        {"a line of a group in the connection leaves",
+         [](int, int, int c, int) {
+             LineasAsig[c].NCON = NINGUNO;
+             std::strcpy(LineasAsig[c].GRUP, "1A");
+             LineasAsig[c].IdGrupo = 0;
+         },
+         {0, 14}, {LIBRE, LIBRE}, {4, 28}, true},
+        {"renumbered",
+         [](int a, int b, int c, int) {
+             for (int l : {a, b, c}) LineasAsig[l].NCON = 6;
+         },
+         {0, 14}, {0, 14}, {4, 28}, false},
+        {"a line joins",
+         [](int, int, int, int d) {
+             LineasAsig[d].NCON = 5;
+             std::strcpy(LineasAsig[d].SESICON, "11");
+         },
+         {0, 14}, {0, 14}, {0, 14}, true},
+        {"a line joins, its teacher busy on Monday hour 1",
+         [](int, int, int, int d) {
+             LineasAsig[d].NCON = 5;
+             std::strcpy(LineasAsig[d].SESICON, "11");
+             std::memset(LineasAsig[d].PROF, 0, sizeof LineasAsig[d].PROF);
+             std::strcpy(LineasAsig[d].PROF, "P4");
+             LineasAsig[d].IdProfe = 4;
+         },
+         {LIBRE, 14}, {LIBRE, 14}, {LIBRE, 14}, true},
+    };
+    auto inicios = [](int l) {
+        std::vector<int> r;
+        for (int i = 0; i <= UltimaSesion; ++i)
+            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        escuela::NuevoGrupo("1E", "ESO", "1", "E");
+        int lineas[3];
+        const char *grupos[] = {"1A", "1B", "1C"};
+        char prof[4], aula[4];
+        for (int i = 0; i < 3; ++i) {
+            std::snprintf(prof, sizeof prof, "P%d", i);
+            std::snprintf(aula, sizeof aula, "R%d", i);
+            lineas[i] = escuela::NuevaLinea("MAT", grupos[i], prof, aula, "2", "11", 5);
+            std::strcpy(LineasAsig[lineas[i]].SESICON, "11");
+        }
+        const int a = lineas[0], b = lineas[1], c = lineas[2];
+        const int d = Linea("1D", "P3", "R3", "2", "11");
+        const int e = Linea("1E", "P4", "R4", "1", "1");   // teacher P4 on Monday hour 1
+        ASSERT_EQ(Apilado(), 1);
+        ASSERT_EQ(AnillosDe(a).size(), 2u);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 0), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 14), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(e)[0], 0), 1);
+        for (int l : {a, b, c}) ASSERT_EQ(inicios(l), (std::vector<int>{0, 14}));
+        k.cambiar(a, b, c, d);
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        EXPECT_EQ(inicios(a), k.conexion);
+        EXPECT_EQ(inicios(b), k.conexion);
+        EXPECT_EQ(inicios(c), k.lineaC);
+        EXPECT_EQ(inicios(d), k.lineaD);
+        EXPECT_EQ(inicios(e), std::vector<int>{0});
+        EXPECT_EQ(AvisoQuitadas(), k.aviso);
+        EsperarSinChoques();
+    }
+}
+
+// The same for a placed ring: line 1A placed, 1B of the same subject and size unplaced and first
+// in the stack, 1A's teacher changed. The partial pass keeps 1A's lesson in its cell; it does not
+// move 1B into it.
+TEST_F(Regeneracion, UnaSesionColocadaQuedaEnSuLinea)
+{
+    const int b = Linea("1B", "P1", "R1", "2", "2");
+    const int a = Linea("1A", "P0", "R0", "2", "2");
+    ASSERT_EQ(Apilado(), 1);
+    ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 20), 1);
+    Sesiones[AnillosDe(a)[0]].Marcas = MarcaFija;
+    CambiarProfe(a, "P7");
+
+    ASSERT_EQ(Regenerar(), 1);
+
+    ASSERT_LT(AnillosDe(b)[0], AnillosDe(a)[0]) << "1B first in the stack";
+    const int sa = AnillosDe(a)[0], sb = AnillosDe(b)[0];
+    EXPECT_EQ(Sesiones[sa].Inicio, 20);
+    EXPECT_EQ(Sesiones[sa].Marcas & MarcaFija, MarcaFija);
+    EXPECT_EQ(Profes[7].Ocupacion[20], sa);
+    EXPECT_EQ(Sesiones[sb].Inicio, LIBRE);
+    EXPECT_EQ(Sesiones[sb].Marcas & MarcaFija, 0);
     EXPECT_FALSE(AvisoQuitadas());
     EsperarSinChoques();
 }
