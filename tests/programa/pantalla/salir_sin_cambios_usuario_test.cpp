@@ -80,7 +80,9 @@ TEST_F(SalirSinCambios, SinCambiarNadaSalirNoPregunta)
         SCOPED_TRACE(c.nombre);
         AbrirEscuela();
         RecorrerPaginas();
-        if (c.salvar) ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        if (c.salvar) {
+            ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        }
         EXPECT_FALSE(SalirPregunta()) << "the question came with nothing changed";
         ventana.reset();
     }
