@@ -248,8 +248,12 @@ TEST_F(Preferencias, QueRegistroSeMuestraPorPaginaYColumna)
         EnLinea(c.linea, c.columna);
         EXPECT_EQ(e.TipoPref, c.tipo) << c.que;
         EXPECT_STREQ(e.AbrevPref, c.abrev) << c.que;
-        if (c.tipo == 's') EXPECT_EQ(e.LineaPref, LineaAsig(c.linea)) << c.que;
-        if (c.tipo == 'g') EXPECT_EQ(maestra, &grupList) << c.que;
+        if (c.tipo == 's') {
+            EXPECT_EQ(e.LineaPref, LineaAsig(c.linea)) << c.que;
+        }
+        if (c.tipo == 'g') {
+            EXPECT_EQ(maestra, &grupList) << c.que;
+        }
     }
 }
 

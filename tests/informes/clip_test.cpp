@@ -230,7 +230,9 @@ TEST_F(Portapapeles, TextoDeUnaCeldaPorCodigos)
         std::string t = "sin tocar";
         const int r = TextoCeldaClip(c.tipo, conf_, c.entidad, c.sesion, t, '\t', " ", c.linea, c.s, 0);
         EXPECT_EQ(r, c.esperado) << c.nombre;
-        if (r == 1) EXPECT_EQ(t, c.texto) << c.nombre;
+        if (r == 1) {
+            EXPECT_EQ(t, c.texto) << c.nombre;
+        }
     }
 }
 

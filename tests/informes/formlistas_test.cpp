@@ -380,7 +380,9 @@ TEST_F(FormListasPrueba, EnUnaFuenteEnormeLaListaSeImprimeMasPequenaYEntera)
     EXPECT_EQ(m.Recortada, "") << "a band is cut at the page's foot";
     const int derecha = static_cast<int>(MmAPixeles(10) + 0.5) + f.QR.Page.AnchoBanda();
     for (const ElementoPagina &e : m.Paginas[0].Elementos) {
-        if (e.NombreBanda == "BandaTitulo" && e.NombreImprimible.empty()) EXPECT_EQ(e.Fuente, f.QR.Font);
+        if (e.NombreBanda == "BandaTitulo" && e.NombreImprimible.empty()) {
+            EXPECT_EQ(e.Fuente, f.QR.Font);
+        }
         EXPECT_LE(e.X + e.Ancho, derecha) << e.Lineas.front();
         for (const std::string &l : e.Lineas) EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << l;
     }

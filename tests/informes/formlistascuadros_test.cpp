@@ -195,7 +195,9 @@ TEST_F(Cuadros, RecuentoHastaLaUltimaFilaLlenaConLasAnchurasDeLaRejilla)
     EXPECT_EQ(Filas(m), (F{{"1", "2", "19/0"}, {"", "", ""}, {"3", "1", "0"}}));
     for (const PaginaInforme &p : m.Paginas)
         for (const ElementoPagina &e : p.Elementos)
-            if (e.NombreBanda == "BandaDetalle") EXPECT_GE(e.Ancho, 30) << e.NombreImprimible;
+            if (e.NombreBanda == "BandaDetalle") {
+                EXPECT_GE(e.Ancho, 30) << e.NombreImprimible;
+            }
 
     RejillaPrueba vacia;
     vacia.anchos = {40};

@@ -219,7 +219,9 @@ TEST_F(ListasSesiones, InformeDeProfesoresCortaElNombreYVuelveASuFila)
         EXPECT_EQ(f.Anchos, (std::vector<int>{5, 6, 20, 7, 7, 7, 7, 7, 7}));
         const ModeloInforme m = f.QR.Preparar();
         for (const ElementoPagina &e : m.Paginas.at(0).Elementos)
-            if (e.NombreImprimible == "NOMPROF" && e.Lineas.at(0) == largo) EXPECT_EQ(e.Ancho, 20 * 6);
+            if (e.NombreImprimible == "NOMPROF" && e.Lineas.at(0) == largo) {
+                EXPECT_EQ(e.Ancho, 20 * 6);
+            }
         t.First();
     }
     EXPECT_EQ(t.FieldByName("PROF")->AsString(), "BBB");

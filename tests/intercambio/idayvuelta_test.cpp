@@ -66,10 +66,10 @@ std::vector<std::string> Registros()
     for (int i = 0; i < NumNomAsig; ++i) {
         const TNomAsig &a = NomAsigs[i];
         std::string s = "nombre ";
-        for (const std::string v : {Texto(a.ABREV, sizeof a.ABREV), Texto(a.ABREV8, sizeof a.ABREV8),
-                                    Texto(a.NOMBRE, sizeof a.NOMBRE), std::to_string(a.POND), std::to_string(a.ACTIV),
-                                    std::to_string(a.COLORFONDO), std::to_string(a.COLORFUENT),
-                                    std::to_string(a.ESTILOFOND)})
+        for (const std::string &v : {Texto(a.ABREV, sizeof a.ABREV), Texto(a.ABREV8, sizeof a.ABREV8),
+                                     Texto(a.NOMBRE, sizeof a.NOMBRE), std::to_string(a.POND), std::to_string(a.ACTIV),
+                                     std::to_string(a.COLORFONDO), std::to_string(a.COLORFUENT),
+                                     std::to_string(a.ESTILOFOND)})
             mas(s, v);
         r.push_back(s);
     }
@@ -78,7 +78,7 @@ std::vector<std::string> Registros()
         for (int i = 0; i < n; ++i) {
             const TRecurso &x = arr[i];
             std::string s = clase;
-            for (const std::string v :
+            for (const std::string &v :
                  {Texto(x.ABREV, sizeof x.ABREV), Texto(x.NOMBRE, sizeof x.NOMBRE), Texto(x.DEPART, sizeof x.DEPART),
                   std::to_string(x.MAXHDIA), std::to_string(x.MINHDIA), Texto(x.Condiciones, sizeof x.Condiciones),
                   std::string(x.Cuadro, celdas)})
@@ -92,7 +92,7 @@ std::vector<std::string> Registros()
     for (int i = 0; i < NumLineasAsig; ++i) {
         const TLineaAsig &l = LineasAsig[i];
         std::string s = "linea ";
-        for (const std::string v :
+        for (const std::string &v :
              {Texto(l.ASIG, sizeof l.ASIG), Texto(l.GRUP, sizeof l.GRUP), Texto(l.PROF, sizeof l.PROF),
               Texto(l.AULA, sizeof l.AULA), Texto(l.ACTIV, sizeof l.ACTIV), std::to_string(l.IdNomAsig),
               std::to_string(l.IdGrupo), std::to_string(l.IdProfe), std::to_string(l.IdAula),

@@ -109,8 +109,9 @@ TEST_P(EjecucionCompletaTabla, TerminaConLaOcupacionSanaYLaSolucionMarcada)
     EXPECT_EQ(HaySolucion, 1);
     EXPECT_TRUE(archivos::Existe(RutaRespaldo()));
     // The stand-in places every ring of the tiny stack (one unit each) at its first try.
-    if (c.conductor == Conductor::Suplente && c.escuela == Escuela::PilaPequena)
+    if (c.conductor == Conductor::Suplente && c.escuela == Escuela::PilaPequena) {
         EXPECT_EQ(llamadas, UltimaSesion + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -256,9 +256,10 @@ TEST_F(Medidas, HayCondicionesEspecialesSoloConDiasIntervalosOBloques)
     for (const Caso &c : casos) {
         EXPECT_EQ(HayCondEspeciales(c.codigos.c_str()), c.hay) << c.codigos;
         // When there are none, no occupancy or cell breaks one.
-        if (!c.hay)
+        if (!c.hay) {
             for (int celda : {0, 8, 30})
                 EXPECT_EQ(ComprobarCondEspeciales(Ocupacion({1, 2, 9}).data(), c.codigos.c_str(), celda, 'p'), 0);
+        }
     }
 }
 

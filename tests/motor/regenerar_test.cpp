@@ -564,7 +564,9 @@ TEST_F(Regeneracion, OtraUnidadConservaLasSesionesColocadas)
                 if (s.Linea != linea) continue;
                 inicios.push_back(s.Inicio);
                 EXPECT_EQ(s.Longitud, CeldasUnidad()) << i;
-                if (s.Inicio >= 0) EXPECT_EQ(s.Marcas & MarcaFija, MarcaFija) << i;
+                if (s.Inicio >= 0) {
+                    EXPECT_EQ(s.Marcas & MarcaFija, MarcaFija) << i;
+                }
             }
             std::sort(inicios.begin(), inicios.end());
             EXPECT_EQ(inicios, c.esperados);
@@ -649,7 +651,9 @@ TEST_F(Regeneracion, CambioDeSemanaOUnidadConservaLoQueCabe)
         ASSERT_EQ(ColocarAnillo(AnillosDe(x)[1], 2 * 14 + 2), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(f1)[0], 4 * 14 + 2), 1);
         for (int s : AnillosDe(f2))
-            if (Sesiones[s].Inicio < 0) ASSERT_EQ(ColocarAnillo(s, 3 * 14 + 4), 1);
+            if (Sesiones[s].Inicio < 0) {
+                ASSERT_EQ(ColocarAnillo(s, 3 * 14 + 4), 1);
+            }
         for (int s : AnillosDe(y))   // moved apart: Monday from hour 3 on
             for (int k = 4; Sesiones[s].Inicio < 0 && k < 12; k += 2) ColocarAnillo(s, k);
         for (int i = 0; i <= UltimaSesion; ++i) ASSERT_FALSE(LineaReal(Sesiones[i]) && Sesiones[i].Inicio < 0) << i;

@@ -309,11 +309,15 @@ TEST_P(Metarchivos, LasBrochasSonLasDelInforme)
         const std::vector<int> &b = brochas[1];
         if (m.Emf) {
             EXPECT_EQ(b.at(1), c.brocha) << c.estilo;
-            if (c.brocha != 1) EXPECT_EQ(b.at(2), 0x00FFFF) << c.estilo;
+            if (c.brocha != 1) {
+                EXPECT_EQ(b.at(2), 0x00FFFF) << c.estilo;
+            }
             EXPECT_EQ(b.at(3), c.trama) << c.estilo;
         } else {
             EXPECT_EQ(b.at(0), c.brocha) << c.estilo;
-            if (c.brocha != 1) EXPECT_EQ(b.at(1) & 0xFFFF, 0xFFFF) << c.estilo;
+            if (c.brocha != 1) {
+                EXPECT_EQ(b.at(1) & 0xFFFF, 0xFFFF) << c.estilo;
+            }
             EXPECT_EQ(b.at(3), c.trama) << c.estilo;
         }
     }

@@ -164,7 +164,9 @@ TEST_F(Modulo, ImportEmpiezaConLaDisposicionDeImportacionYNoTocaLaTablaDelUsuari
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         const std::string ruta = import + "/asig.dbf";
-        if (c.desde) ASSERT_EQ(CopiarArchivo(ruta, carpeta_ / c.desde), 1);
+        if (c.desde) {
+            ASSERT_EQ(CopiarArchivo(ruta, carpeta_ / c.desde), 1);
+        }
         TTabla u;
         u.SetDatabaseName(import);
         u.SetTableName("Asig");

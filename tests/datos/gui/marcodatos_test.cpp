@@ -643,6 +643,8 @@ TEST_F(Marco, LaRejillaDeConexionesSoloEstaConConexiones)
         ASSERT_EQ(control->currentWidget(), m.PaginaDe(PaginaDatos::Conex));
         EXPECT_EQ(dm->TablaConex.RecordCount() > 0, conConexiones);
         EXPECT_EQ(Componente<RejillaDatos>(m, "DBGridConex")->isHidden(), !conConexiones);
-        if (conConexiones) EXPECT_TRUE(Componente<RejillaDatos>(m, "DBGridConex")->isEnabled());
+        if (conConexiones) {
+            EXPECT_TRUE(Componente<RejillaDatos>(m, "DBGridConex")->isEnabled());
+        }
     }
 }

@@ -1,9 +1,10 @@
 // A line whose edit takes it out of the page's list, on a real display: the value that puts it
 // on another teacher, group, room or connection is typed in its cell (on the sessions page, with
 // the filter bar set on that column), Tab goes on along the same line and the next value typed,
-// then Enter, is stored on that line, not on the line that followed it. The line stays shown and
-// current while the user is on it and leaves the list when the user goes to another line (Down,
-// Up or a click), which is then the current one.
+// then Enter, is stored on that line, not on the line that followed it. The line is stored while
+// the user is still on it (leaving a teacher's, group's or room's cell stores it), stays shown and
+// current while he is on it and leaves the list when the user goes to another line (Down, Up or a
+// click), which is then the current one.
 #include "comun/gui/usuario.h"
 
 #include "marco_en_pantalla.h"
@@ -103,11 +104,16 @@ TEST_P(LineaALaVistaEnPantalla, LoTecleadoQuedaEnLaLineaVista)
     ClicCelda(g, editada, Col(g, c.campo));
     ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    // Whether the line has been stored while the user is on it: otherwise it never left the list
+    // and nothing here shows that it is kept.
+    bool guardada = g->Tabla()->State() == dsBrowse;
     EXPECT_EQ(IdEnFila(g, g->currentIndex().row()), id) << "Tab left the line typed in";
     EXPECT_EQ(g->currentIndex().column(), Col(g, c.campo) + 1);
     ASSERT_TRUE(TabEnLinea(g, c.campo2, id)) << "went on to line " << IdEnFila(g, g->currentIndex().row());
     ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor2)));
     ASSERT_TRUE(Tecla(Qt::Key_Return));
+    guardada = guardada || g->Tabla()->State() == dsBrowse;
+    ASSERT_TRUE(guardada) << "the line was not stored while the user was on it";
 
     // Stored on the line typed in, shown on it, and it is still the current one.
     EXPECT_EQ(Guardado(id, c.campo), c.valor);
@@ -152,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                       campo::AULA, "GIM", DejarPor::Arriba},
         LineaALaVista{"BarraGrupo_Clic", "Asignaturas", "DBGridAsig", "CBGrupFiltro", "1A", campo::GRUP, "1B",
                       campo::AULA, "GIM", DejarPor::Clic},
-        LineaALaVista{"Conexiones", "Conex.", "DBGridConex", nullptr, nullptr, campo::NCON, "002", campo::NHORAS,
-                      "5"}),
+        // The connection's number is no resource: leaving its cell does not store the line, the
+        // room typed after it does, with the new number.
+        LineaALaVista{"Conexiones", "Conex.", "DBGridConex", nullptr, nullptr, campo::NCON, "002", campo::AULA,
+                      "AU1"}),
 
     [](const ::testing::TestParamInfo<LineaALaVista> &i) { return std::string(i.param.nombre); });

@@ -29,7 +29,9 @@ TEST_F(MarcoEnPantalla, UnaPonderacionFueraDeRangoSeRechazaDiciendoPorQue)
         ASSERT_EQ(mensajes.preguntas.size(), 1u) << "the refused key was not told";
         EXPECT_NE(mensajes.preguntas[0].texto.find("no es un valor v\xE1lido para POND (de 1 a 5)"), std::string::npos)
             << mensajes.preguntas[0].texto;
-        if (g->EditorAbierto()) ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        if (g->EditorAbierto()) {
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
         ClicCelda(g, 0, Col(g, campo::ABREV));
         EXPECT_EQ(TextoCelda(g, 1, pond).toStdString(), c.guardado);
         // The weighting goes back to 3 for the next case.

@@ -311,11 +311,13 @@ TEST_P(ValoresSesiones, CadaValorSeLeeEnteroYAparte)
     for (const ElementoPagina &e : m.Paginas.front().Elementos) {
         if (e.Tipo == TipoElemento::Figura) continue;
         for (const std::string &l : e.Lineas) {
-            if (e.NombreBanda == "BandaDetalle")
+            if (e.NombreBanda == "BandaDetalle") {
                 EXPECT_LE(medidor_.Ancho(e.Fuente, l), e.Ancho) << "\"" << l << "\" is cut at its column's edge";
-            if (!l.empty())
+            }
+            if (!l.empty()) {
                 EXPECT_LE(e.X + std::min(e.Ancho, medidor_.Ancho(e.Fuente, l)), derecha)
                     << "\"" << l << "\" runs past the page's margin";
+            }
         }
     }
     Texto(m);

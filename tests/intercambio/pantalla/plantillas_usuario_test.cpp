@@ -153,7 +153,9 @@ TEST_P(OptativasDeAnadirGrupo, MuestraSoloLasOptativasDelCurso)
     };
     EXPECT_EQ(optativas->rowCount(), c.optativas) << filas().join(u',').toStdString();
     EXPECT_FALSE(filas().contains(QString())) << "a blank row";
-    if (c.optativas == 0) EXPECT_TRUE(optativas->selectedItems().isEmpty());
+    if (c.optativas == 0) {
+        EXPECT_TRUE(optativas->selectedItems().isEmpty());
+    }
     Clic(Componente<QToolButton>(d, "SBDerTodo"));
     EXPECT_EQ(optativas->rowCount(), 0) << filas().join(u',').toStdString();
     EXPECT_TRUE(optativas->selectedItems().isEmpty());

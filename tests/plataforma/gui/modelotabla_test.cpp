@@ -181,7 +181,9 @@ TEST_F(ModeloSobreTabla, LosCambiosDeOtroCursorLleganFilaAFila)
         EXPECT_EQ(escucha->movidas.count(), c.movidas);
         EXPECT_EQ(escucha->reinicios.count(), c.reinicios);
         // Reading the rows never moved the model's cursor.
-        if (c.reinicios == 0) EXPECT_EQ(a.RegistroFisico(), registro);
+        if (c.reinicios == 0) {
+            EXPECT_EQ(a.RegistroFisico(), registro);
+        }
         EXPECT_EQ(modelo->rowCount(), a.RecordCount());
     }
 }

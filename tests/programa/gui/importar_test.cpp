@@ -165,7 +165,9 @@ TEST_F(Importar, CadaResultadoDelAsistenteLlevaASuRutina)
         EXPECT_EQ(v.Partes().menus.Actual(), c.importa ? v.Componente<QMenuBar>("MenuDatos") : v.Componente<QMenuBar>("MenuInicio"));
         EXPECT_EQ(MarcoDatos.isNull(), !c.importa);
         EXPECT_EQ(NumLineasAsig, c.lineas);
-        if (c.item == 2) EXPECT_EQ(NumNomAsig, 2);
+        if (c.item == 2) {
+            EXPECT_EQ(NumNomAsig, 2);
+        }
     }
 }
 

@@ -169,7 +169,9 @@ TEST_F(NombresComponentes, CadaFormularioConcuerdaConSuSeccionDelIdioma)
         for (const ComponenteTraducible &c : ComponentesTraducibles(&form)) {
             const auto [it, nuevo] = componentes.emplace(c.nombre, c.titulo);
             // Two components of one name take one caption: only the same caption twice is sound.
-            if (!nuevo) EXPECT_EQ(it->second, c.titulo) << c.nombre << " names two components";
+            if (!nuevo) {
+                EXPECT_EQ(it->second, c.titulo) << c.nombre << " names two components";
+            }
         }
         // Every key names the form or a translatable component, and gives what it shows.
         for (const std::string &clave : claves) {

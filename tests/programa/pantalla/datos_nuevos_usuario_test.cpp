@@ -103,8 +103,10 @@ TEST_F(DatosNuevosUsuario, ElMarcoDeDatosTieneElAnchoDeLaVentana)
         << color->minimumSizeHint().width() << "; the data frame " << m->width() << " of " << v.width();
     QTabBar *pestanas = m->findChild<QTabWidget *>()->tabBar();
     for (int i = 0; i < pestanas->count(); ++i)
-        if (pestanas->isTabVisible(i)) EXPECT_TRUE(pestanas->rect().contains(pestanas->tabRect(i)))
-            << "the tab \"" << pestanas->tabText(i).toStdString() << "\" is out of sight";
+        if (pestanas->isTabVisible(i)) {
+            EXPECT_TRUE(pestanas->rect().contains(pestanas->tabRect(i)))
+                << "the tab \"" << pestanas->tabText(i).toStdString() << "\" is out of sight";
+        }
 }
 
 // "Datos nuevos", then names typed at once: the first key goes to the abbreviation, Tab on to
@@ -134,7 +136,9 @@ TEST_F(DatosNuevosUsuario, LosNombresDeDatosNuevosSeTecleanDesdeLaAbreviatura)
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
         ASSERT_TRUE(Teclear(QString::fromLatin1(n.nombre)));
         for (int i = 0; i < (n.porTab ? 3 : 0); ++i) ASSERT_TRUE(Tecla(Qt::Key_Tab));
-        if (!n.porTab) ASSERT_TRUE(Tecla(Qt::Key_Down));
+        if (!n.porTab) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        }
         EXPECT_EQ(g->currentIndex().column(), abrev) << "the new line starts elsewhere";
     }
     ASSERT_TRUE(Tecla(Qt::Key_Up));

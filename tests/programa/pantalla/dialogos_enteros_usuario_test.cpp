@@ -481,7 +481,9 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     ASSERT_TRUE(ElegirTamano(v, tamano));
     mensajes.Responder(IDYES);   // the checks before a run
     dialogos.ResponderTexto(QStringLiteral("NUEVA"));   // the name of a template created
-    if (dialogo.resuelto) ASSERT_TRUE(Generar(v));
+    if (dialogo.resuelto) {
+        ASSERT_TRUE(Generar(v));
+    }
     std::string visto;
     // The dialog read as shown, then each other page of its page controls, reached by its tab.
     const auto leer = [&](QWidget *w) {
@@ -530,7 +532,9 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
         ASSERT_TRUE(activa) << dialogo.nombre << " opened no window";
         atender(activa);
     }
-    if (siguiente) ASSERT_TRUE(EsperarQue([&] { return siguiente->Respondido(); })) << "the next dialog did not come";
+    if (siguiente) {
+        ASSERT_TRUE(EsperarQue([&] { return siguiente->Respondido(); })) << "the next dialog did not come";
+    }
     ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); })) << visto << " stayed";
     ASSERT_FALSE(visto.empty());
 }

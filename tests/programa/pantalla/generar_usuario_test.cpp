@@ -163,8 +163,12 @@ TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
         const QString esperado = DeCp1252(ConjuntosPesosIniciales()[i].DESCRIP);
         EXPECT_EQ(vistas[i].texto.toStdString(), esperado.toStdString()) << "weight set " << i;
         // The quick test and the medium power: their descriptions fit in the box.
-        if (i < 2) EXPECT_TRUE(vistas[i].entera) << "cut: " << esperado.toStdString();
-        if (!vistas[i].entera) EXPECT_EQ(vistas[i].pista.toStdString(), esperado.toStdString()) << "weight set " << i;
+        if (i < 2) {
+            EXPECT_TRUE(vistas[i].entera) << "cut: " << esperado.toStdString();
+        }
+        if (!vistas[i].entera) {
+            EXPECT_EQ(vistas[i].pista.toStdString(), esperado.toStdString()) << "weight set " << i;
+        }
     }
 }
 

@@ -41,7 +41,8 @@ protected:
         if (!nuevo) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo));
         nuevo->setGeometry(donde);
-        Dejar(200);
+        EXPECT_TRUE(EsperarQue([&] { return Expuesta(nuevo) && nuevo->size() == donde.size(); }))
+            << "the new frame is " << nuevo->width() << "x" << nuevo->height();
         return nuevo;
     }
     static QList<TMarcoSoluc *> MarcosAbiertos()
@@ -86,8 +87,7 @@ TEST_F(InformesOtrosMarcos, UnaSesionCortadaEnElMarcoFijoSeVeEnLosInformesDeLosF
     ClicPestana(Componente<QWidget>(*dos, "TabOtros"));
     ClicPestana(Componente<QWidget>(*dos, "TabNoProhib"));
     auto *noProhib = Componente<RejillaDatos>(*dos, "DBGridNoProhib");
-    ASSERT_TRUE(Expuesta(sinColocar));
-    ASSERT_TRUE(Expuesta(noProhib));
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(sinColocar) && Expuesta(noProhib); }));
     ASSERT_EQ(Columna(sinColocar, "ASIG"), QStringList());
     ASSERT_EQ(Columna(noProhib, "ASIG"), QStringList{QStringLiteral("MAT")});
 

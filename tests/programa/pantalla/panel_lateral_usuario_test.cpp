@@ -12,6 +12,7 @@
 #include "principal/config.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -48,17 +50,19 @@ protected:
             if (paginas->isTabVisible(i)) r.pestanas << paginas->tabText(i);
         for (PaginaDatos p : {PaginaDatos::Profes, PaginaDatos::Grupos, PaginaDatos::Aulas}) {
             ClicPestana(m->PaginaDe(p));
-            Dejar(100);
+            EXPECT_TRUE(EsperarQue([&] { return Expuesta(m->PaginaDe(p)); })) << "a page did not come to the front";
         }
         ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
         RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
         ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
-        Dejar(200);
         QFrame *info = ventana->Componente<QFrame>("PanelInfo");
+        const auto muestra = [info]() -> QWidget * {
+            auto *color = info->findChild<TFormColorNomAsg *>();
+            return color ? color->findChild<QWidget *>(QStringLiteral("Panel2")) : nullptr;
+        };
+        EXPECT_TRUE(EsperarQue([&] { return Expuesta(muestra()); })) << "no colour sample beside the names page";
         r.ancho = info->width();
-        auto *color = info->findChild<TFormColorNomAsg *>();
-        if (QWidget *muestra = color ? color->findChild<QWidget *>(QStringLiteral("Panel2")) : nullptr)
-            r.muestra = muestra->width();
+        if (QWidget *w = muestra()) r.muestra = w->width();
         return r;
     }
 
@@ -74,6 +78,17 @@ protected:
 
     // "Archivos", `entrada` from the data menu.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
+
+    // The rows the user sees whole in a grid.
+    static int FilasVistas(RejillaDatos *g)
+    {
+        int vistas = 0;
+        for (int r = 0; r < g->model()->rowCount(); ++r) {
+            const QRect f = g->visualRect(g->model()->index(r, 1));
+            if (f.top() >= 0 && f.bottom() <= g->viewport()->height()) ++vistas;
+        }
+        return vistas;
+    }
 };
 
 ::testing::AssertionResult IgualQueUnArranque(const char *paso, const auto &visto, const auto &fresco)
@@ -153,8 +168,11 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
              auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
              ASSERT_NE(tira, nullptr);
              ASSERT_TRUE(QTest::qWaitForWindowExposed(tira));
+             auto *paso = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
+             ASSERT_NE(paso, nullptr);
+             const QString primero = paso->text();
              Clic(Boton(tira, QStringLiteral("Siguiente")));
-             Dejar(200);
+             ASSERT_TRUE(EsperarQue([&] { return paso->text() != primero; })) << "the wizard stayed on its first step";
              Clic(Boton(tira, QStringLiteral("Cerrar")));
              ASSERT_TRUE(EsperarQue([&] { return !Expuesta(tira); }));
              Asentar();
@@ -205,22 +223,16 @@ TEST_F(PanelLateralUsuario, UnaVentanaPequenaMuestraLasSesiones)
         }
         Arrancar();
         ventana->resize(1024, 700);
-        Dejar(200);
+        ASSERT_TRUE(EsperarQue([&] { return ventana->height() <= 700; }));
         ASSERT_TRUE(AbrirDatos(escuela.string()));
         TMarcoDatos *m = MarcoDatosActual();
         ASSERT_NE(m, nullptr);
         ClicPestana(m->PaginaDe(PaginaDatos::Asig));
-        Dejar(200);
         RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
-        ASSERT_GT(g->model()->rowCount(), 3);
-        // The rows the user sees whole in the grid.
-        int vistas = 0;
-        for (int r = 0; r < g->model()->rowCount(); ++r) {
-            const QRect f = g->visualRect(g->model()->index(r, 1));
-            if (f.top() >= 0 && f.bottom() <= g->viewport()->height()) ++vistas;
-        }
-        EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
-                             << ventana->height();
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(g) && g->model()->rowCount() > 3; }))
+            << g->model()->rowCount() << " rows";
+        EXPECT_TRUE(EsperarQue([&] { return FilasVistas(g) >= 3; }))
+            << "the sessions grid is " << g->viewport()->height() << " px high, the window " << ventana->height();
     }
 }
 
@@ -238,32 +250,33 @@ TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
     const QList<int> antes = split->sizes();
     ASSERT_GT(antes.value(0), 0);
     ASSERT_GT(antes.value(1), 0);
+    const int anchoAntes = split->width();
     ventana->resize(1024, 700);
-    ASSERT_TRUE(EsperarQue([&] { return ventana->height() <= 700; }));
-    Dejar(200);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() <= 700 && split->width() < anchoAntes; }));
     // The sessions page chosen in the small window: changing pages lays the panels out again.
     ClicPestana(m->PaginaDe(PaginaDatos::Asig));
-    Dejar(200);
     RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
-    ASSERT_GT(g->model()->rowCount(), 3);
-    int vistas = 0;
-    for (int r = 0; r < g->model()->rowCount(); ++r) {
-        const QRect f = g->visualRect(g->model()->index(r, 1));
-        if (f.top() >= 0 && f.bottom() <= g->viewport()->height()) ++vistas;
-    }
-    EXPECT_GE(vistas, 3) << "the sessions grid is " << g->viewport()->height() << " px high, the window "
-                         << ventana->height();
-    const QList<int> despues = split->sizes();
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(g) && g->model()->rowCount() > 3; }))
+        << g->model()->rowCount() << " rows";
+    EXPECT_TRUE(EsperarQue([&] { return FilasVistas(g) >= 3; }))
+        << "the sessions grid is " << g->viewport()->height() << " px high, the window " << ventana->height();
     const double parteAntes = double(antes[0]) / (antes[0] + antes[1]);
-    const double parteDespues = double(despues[0]) / (despues[0] + despues[1]);
+    const auto parte = [split] {
+        const QList<int> t = split->sizes();
+        return double(t[0]) / (t[0] + t[1]);
+    };
+    EXPECT_TRUE(EsperarQue([&] { return std::abs(parte() - parteAntes) <= 0.05; }));
+    const QList<int> despues = split->sizes();
+    const double parteDespues = parte();
     EXPECT_NEAR(parteDespues, parteAntes, 0.05) << "the data frame had " << antes[0] << " of " << antes[0] + antes[1]
                                                 << " px, now " << despues[0] << " of " << despues[0] + despues[1];
 
     // "Ver solo Datos" closes the solution panel: a window made larger leaves it closed.
     Clic(ventana->Componente<QWidget>("SBLayout2"));
     ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(1) == 0; }));
+    const int anchoCerrado = split->width();
     ventana->resize(1200, 900);
-    ASSERT_TRUE(EsperarQue([&] { return ventana->height() > 700; }));
-    Dejar(200);
+    // Once the splitter has the larger width, its solution panel is still closed.
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() > 700 && split->width() > anchoCerrado; }));
     EXPECT_EQ(split->sizes().value(1), 0);
 }

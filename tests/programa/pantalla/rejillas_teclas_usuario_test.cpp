@@ -342,7 +342,9 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     ClicCelda(v, v->currentIndex().row() == 0 ? 1 : 0, x.col);
     Dejar(50);
 
-    if (c.accion != Accion::TabEnLaUltimaCelda) EXPECT_EQ(Ordenada(Vistos(v, x.col)), Ordenada(esperados)) << "the lines shown";
+    if (c.accion != Accion::TabEnLaUltimaCelda) {
+        EXPECT_EQ(Ordenada(Vistos(v, x.col)), Ordenada(esperados)) << "the lines shown";
+    }
     if (c.accion == Accion::TabEnLaUltimaCelda) {
         ValoresColumna u(antesU.begin(), antesU.end() - 1);
         u.push_back(vU);

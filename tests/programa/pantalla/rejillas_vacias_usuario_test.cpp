@@ -350,7 +350,9 @@ TEST_P(CancelarSobreRejillaVacia, EspacioOEnterNoHacenLinea)
         else Clic(nav->BotonDe(NavegadorDatos::Borrar));
         ASSERT_TRUE(EsperarQue([&] { return cancelar->Respondido() && !QApplication::activeModalWidget(); }))
             << "no question, or it stayed open";
-        if (!c.conLineas) EXPECT_EQ(cancelar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+        if (!c.conLineas) {
+            EXPECT_EQ(cancelar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+        }
     }
     ASSERT_TRUE(EsperarQue([&] { return g->hasFocus(); })) << "the keys did not come back to the grid";
     ASSERT_TRUE(Tecla(c.tecla));

@@ -40,7 +40,8 @@ protected:
             for (int i = 0; i < paginas->count(); ++i)
                 if (paginas->isTabVisible(i)) {
                     ClicPestana(paginas->widget(i));
-                    Dejar(50);
+                    EXPECT_TRUE(EsperarQue([&] { return Expuesta(paginas->widget(i)); }))
+                        << "the page of tab " << paginas->tabText(i).toStdString() << " did not come to the front";
                 }
         };
         TMarcoDatos *m = MarcoDatosActual();
@@ -51,7 +52,7 @@ protected:
         ASSERT_NE(s, nullptr);
         cadaPestana(Componente<QTabWidget>(*s, "PageControl"));
         ClicPestana(datos->widget(0));
-        Dejar(100);
+        EXPECT_TRUE(EsperarQue([&] { return Expuesta(datos->widget(0)); }));
     }
 
     // "Archivos", "Sal&ir": whether the save question came.
@@ -60,7 +61,8 @@ protected:
         mensajes.preguntas.clear();
         mensajes.Responder(IDNO);   // should the question come, nothing is saved
         EXPECT_TRUE(Elegir("MArchivos", "MSalir1"));
-        Dejar(100);
+        // Asked or not, the window goes: the question is answered "No".
+        EXPECT_TRUE(EsperarQue([&] { return !ventana->isVisible(); })) << "the window stayed";
         return mensajes.Pregunto("ha sido modificado");
     }
 };
@@ -78,7 +80,9 @@ TEST_F(SalirSinCambios, SinCambiarNadaSalirNoPregunta)
         SCOPED_TRACE(c.nombre);
         AbrirEscuela();
         RecorrerPaginas();
-        if (c.salvar) ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        if (c.salvar) {
+            ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        }
         EXPECT_FALSE(SalirPregunta()) << "the question came with nothing changed";
         ventana.reset();
     }
@@ -100,8 +104,8 @@ TEST_F(SalirSinCambios, UnCambioTecleadoPregunta)
              ClicCelda(g, 0, nombre);
              ASSERT_TRUE(Teclear(QStringLiteral("Lengua nueva")));
              ASSERT_TRUE(Tecla(Qt::Key_Down));
-             Dejar(100);
-             EXPECT_EQ(TextoCelda(g, 0, nombre).toStdString(), "Lengua nueva");
+             EXPECT_TRUE(EsperarQue([&] { return TextoCelda(g, 0, nombre) == QStringLiteral("Lengua nueva"); }))
+                 << TextoCelda(g, 0, nombre).toStdString();
          }},
         {"a comment",
          [](TMarcoDatos &m) {

@@ -126,8 +126,7 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGene
 
     // Cut from the cell's menu.
     ASSERT_TRUE(ElegirEnMenuDeCelda(m, aqui, Componente<QAction>(*m, "MQuitar")));
-    Dejar(100);
-    ASSERT_LT(Sesiones[s].Inicio, 0);
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[s].Inicio < 0; })) << "the session was not cut";
     ASSERT_EQ(SesionEditada, s);
 
     // "Editar": the other teacher and room typed into their boxes, "Disgregar", then "Cerrar".
@@ -211,8 +210,7 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
     int s = PrimeraPuesta(grupo, [](const TSesion &) { return true; });
     ASSERT_GE(s, 0) << "no placed session of group " << grupo;
     ASSERT_TRUE(ElegirEnMenuDeCelda(m, Sesiones[s].Inicio, Componente<QAction>(*m, "MQuitar")));
-    Dejar(100);
-    ASSERT_LT(Sesiones[s].Inicio, 0);
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[s].Inicio < 0; })) << "the session was not cut";
 
     // The last row of "Sin colocar" whose session stands alone with its own teacher (the cut one
     // at least), below the first one so that the row kept is seen, clicked; the panel shows it.
@@ -234,10 +232,9 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
     const int otroProfe = Sesiones[s].Profe == 0 ? 1 : 0;
     const QString profeTexto = DeCp1252(Profes[otroProfe].ABREV);
     ClicCelda(lista, fila, 1);
-    Dejar(100);
+    ASSERT_TRUE(EsperarQue([&] { return SesionActual == s && qobject_cast<TFormInfoSesion *>(FormInfoSesion.data()); }))
+        << "the panel shows session " << SesionActual;
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
-    ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(SesionActual, s);
     EXPECT_TRUE(TextoCelda(lista, fila, colProfR).trimmed().isEmpty());
 
     // The other teacher typed into the panel's box, then "Copiar".
