@@ -223,8 +223,12 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
         Escribir(profe, campo::ABREV, abrev);
         profe.FieldByName(campo::THORAS)->SetAsFloat(0);
         Escribir(profe, campo::DEPART, dep);
-        Escribir(profe, campo::CUAD1, std::string(AnchoCuadro, '.'));
-        Escribir(profe, campo::CUAD2, "");
+        // The teacher's week marks as the data set holds them: an import of the folder unchanged
+        // gives them back as they were.
+        const int id = LeerEntero(profList, campo::ID);
+        const bool enArray = id >= 0 && id < NumProfes && Profes[id].ID == id;
+        Escribir(profe, campo::CUAD1, enArray ? TextoCuad1(Profes[id].Cuadro) : Leer(profList, campo::CUAD1));
+        Escribir(profe, campo::CUAD2, enArray ? TextoCuad2(Profes[id].Cuadro) : Leer(profList, campo::CUAD2));
         profe.Post();
         for (const LineaMarcada &l : lineas) {
             asigDeProf.Append();

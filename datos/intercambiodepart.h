@@ -29,9 +29,10 @@ bool MismaCarpeta(const std::string &a, const std::string &b);
 
 // Export steps 2 to 6: creates the working departments folder when missing and writes the four
 // tables afresh (each deleted first, index files included): the department `dep`, its teachers
-// (the rows of `profList` whose DEPART is `dep`, in its order), and the rows of `asigDepart` with
-// MARCA set, in its order and under its filter; subject texts from `nomAsgList` by ABREV. The
-// cursors go back to the rows they were on. Throws ErrorBaseDatos when a table cannot be written.
+// (the rows of `profList` whose DEPART is `dep`, in its order) with their week marks as the
+// teacher array holds them, and the rows of `asigDepart` with MARCA set, in its order and under
+// its filter; subject texts from `nomAsgList` by ABREV. The cursors go back to the rows they were
+// on. Throws ErrorBaseDatos when a table cannot be written.
 void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &profList, TTabla &nomAsgList);
 
 // Copies every file of `origen` into `destino` under its lower-case name, replacing a file of

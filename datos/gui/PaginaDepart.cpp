@@ -339,21 +339,27 @@ void TPaginaDepart::BImportarDepartClick()
     marco_.AjustarPaneles();
     const std::string carpeta = CarpetaDepartamentos();
     const std::string origen = ElegirCarpetaDepart("SSelecOrigen", "Seleccione un origen");
+    // A cancelled choice reads nothing: the tables the working folder holds (an export's, or
+    // those of an earlier import) are not the user's choice.
+    if (origen.empty()) {
+        CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."), TituloInformacion,
+                    MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // Both tables the merge reads come from the chosen folder, never one of them from what the
+    // working folder held before.
     const std::string sinDatos = TextoMensaje("SNoDatosImport", "No hay datos para importar");
-    // Without a choice the tables the working folder holds are merged; the working folder itself
-    // is merged as it is, never copied onto itself.
-    if (!origen.empty()) {
-        if (!HayTablasDepart(origen, false)) return Avisar(sinDatos);
-        if (!MismaCarpeta(origen, carpeta)) {
-            // Damaged tables are refused before they replace the working ones.
-            const FalloImportacion f = ComprobarTablasDepart(origen);
-            if (f.Hay()) return Avisar(TextoFallo(f));
-            std::error_code e;
-            std::filesystem::create_directories(carpeta, e);
-            const std::string fallo = CopiarArchivosDepart(origen, carpeta, true);
-            if (!fallo.empty())
-                return Avisar(FormatearMensaje("SNoCopiaDepart", "No se ha podido copiar el archivo %s", fallo));
-        }
+    if (!HayTablasDepart(origen, true)) return Avisar(sinDatos);
+    // The working folder itself is merged as it is, never copied onto itself.
+    if (!MismaCarpeta(origen, carpeta)) {
+        // Damaged tables are refused before they replace the working ones.
+        const FalloImportacion f = ComprobarTablasDepart(origen);
+        if (f.Hay()) return Avisar(TextoFallo(f));
+        std::error_code e;
+        std::filesystem::create_directories(carpeta, e);
+        const std::string fallo = CopiarArchivosDepart(origen, carpeta, true);
+        if (!fallo.empty())
+            return Avisar(FormatearMensaje("SNoCopiaDepart", "No se ha podido copiar el archivo %s", fallo));
     }
     if (!HayTablasDepart(carpeta, true)) return Avisar(sinDatos);
     const std::string dep = ACp1252(LDepartDepart2->text());
