@@ -269,6 +269,23 @@ std::string CopiarArchivosDepart(const std::string &origen, const std::string &d
     return {};
 }
 
+std::vector<std::string> ArchivosReemplazadosDepart(const std::string &origen, const std::string &destino)
+{
+    std::error_code e;
+    std::vector<std::string> v;
+    for (const fs::directory_entry &d : fs::directory_iterator(origen, e)) {
+        if (!d.is_regular_file(e)) continue;
+        // The copy writes the lower-case name and removes its case twins: whatever matches it.
+        // A folder in the way is not replaced: the copy refuses it and says so.
+        const std::string ruta =
+            archivos::BuscarSinMayusculas(archivos::Unir(destino, Minusculas(d.path().filename().string())));
+        std::error_code ee;
+        if (fs::exists(ruta, ee) && !fs::is_directory(ruta, ee)) v.push_back(ruta);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
 FalloImportacion ComprobarTablasDepart(const std::string &carpeta)
 {
     using revision::Clase;

@@ -18,6 +18,7 @@
 #include "principal/revisiontablas.h"
 
 #include <string>
+#include <vector>
 
 class TTabla;
 
@@ -39,6 +40,11 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
 // that name; with `soloTablas` only names ending ".dbf" or ".mdx". Returns the name of the first
 // file that could not be copied (nothing more is copied then), empty when all were.
 std::string CopiarArchivosDepart(const std::string &origen, const std::string &destino, bool soloTablas);
+
+// The files of `destino` that a copy of `origen` by CopiarArchivosDepart would replace (every
+// file it holds under a name of `origen` in any letter case; a folder of such a name is none),
+// as paths under their own names, in order.
+std::vector<std::string> ArchivosReemplazadosDepart(const std::string &origen, const std::string &destino);
 
 // Whether the folder holds the tool's tables an import reads (AsigDeProf.dbf, and with
 // `conProfe` Profe.dbf too), without regard to letter case.

@@ -18,6 +18,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -326,6 +328,18 @@ void TPaginaDepart::BExportarDepartClick()
     if (destino.empty()) return;
     if (MismaCarpeta(destino, CarpetaDepartamentos()))
         return Avisar(TextoMensaje("SNoExpCarpeta", "No se puede exportar a esta carpeta."));
+    // The tool's files there (those of an earlier export, with what the department filled in)
+    // are replaced only when the user says so. No is the default: a key typed on keeps them.
+    const std::vector<std::string> existentes = ArchivosReemplazadosDepart(CarpetaDepartamentos(), destino);
+    if (!existentes.empty()) {
+        std::string nombres;
+        for (const std::string &e : existentes) nombres += (nombres.empty() ? "" : "\n") + texto::Utf8ACp1252(e);
+        const std::string pregunta =
+            existentes.size() == 1
+                ? FormatearMensaje("SSobrescribir", "El archivo %s ya existe. \xBFReemplazarlo?", nombres)
+                : FormatearMensaje("SSobrescribirVarios", "Los archivos\n%s\nya existen. \xBFReemplazarlos?", nombres);
+        if (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+    }
     const std::string fallo = CopiarArchivosDepart(CarpetaDepartamentos(), destino, false);
     if (!fallo.empty())
         return Avisar(FormatearMensaje("SNoCopiaDepart", "No se ha podido copiar el archivo %s", fallo));

@@ -257,6 +257,21 @@ TEST_F(IntercambioDepart, UnArchivoDelMismoNombreSeReemplazaYUnFalloDejaElDestin
     EXPECT_TRUE(fs::is_directory(destino + "/profe.dbf"));
 }
 
+// What an export would replace in a folder: each file there under a name of the working folder
+// in any letter case, named as it is there; other files, and a folder in a table's place, are
+// no question.
+TEST_F(IntercambioDepart, LosArchivosQueUnaExportacionReemplazaria)
+{
+    EscribirTablasDepart("MAT", asigDepart, profList, nomAsgList);
+    EXPECT_EQ(ArchivosReemplazadosDepart(CarpetaDepartamentos(), destino), std::vector<std::string>{});
+    archivos::EscribirTodo(destino + "/PROFE.DBF", "x");
+    archivos::EscribirTodo(destino + "/asigdeprof.dbf", "x");
+    archivos::EscribirTodo(destino + "/notas.txt", "x");
+    fs::create_directory(destino + "/depart.dbf");
+    EXPECT_EQ(ArchivosReemplazadosDepart(CarpetaDepartamentos(), destino),
+              (std::vector<std::string>{destino + "/PROFE.DBF", destino + "/asigdeprof.dbf"}));
+}
+
 TEST_F(IntercambioDepart, LaImportacionSoloCopiaTablasEIndices)
 {
     Exportar();
