@@ -223,8 +223,12 @@ void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &pr
         Escribir(profe, campo::ABREV, abrev);
         profe.FieldByName(campo::THORAS)->SetAsFloat(0);
         Escribir(profe, campo::DEPART, dep);
-        Escribir(profe, campo::CUAD1, std::string(AnchoCuadro, '.'));
-        Escribir(profe, campo::CUAD2, "");
+        // The teacher's week marks as the data set holds them: an import of the folder unchanged
+        // gives them back as they were.
+        const int id = LeerEntero(profList, campo::ID);
+        const bool enArray = id >= 0 && id < NumProfes && Profes[id].ID == id;
+        Escribir(profe, campo::CUAD1, enArray ? TextoCuad1(Profes[id].Cuadro) : Leer(profList, campo::CUAD1));
+        Escribir(profe, campo::CUAD2, enArray ? TextoCuad2(Profes[id].Cuadro) : Leer(profList, campo::CUAD2));
         profe.Post();
         for (const LineaMarcada &l : lineas) {
             asigDeProf.Append();
@@ -263,6 +267,23 @@ std::string CopiarArchivosDepart(const std::string &origen, const std::string &d
             return nombre;
     }
     return {};
+}
+
+std::vector<std::string> ArchivosReemplazadosDepart(const std::string &origen, const std::string &destino)
+{
+    std::error_code e;
+    std::vector<std::string> v;
+    for (const fs::directory_entry &d : fs::directory_iterator(origen, e)) {
+        if (!d.is_regular_file(e)) continue;
+        // The copy writes the lower-case name and removes its case twins: whatever matches it.
+        // A folder in the way is not replaced: the copy refuses it and says so.
+        const std::string ruta =
+            archivos::BuscarSinMayusculas(archivos::Unir(destino, Minusculas(d.path().filename().string())));
+        std::error_code ee;
+        if (fs::exists(ruta, ee) && !fs::is_directory(ruta, ee)) v.push_back(ruta);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
 }
 
 FalloImportacion ComprobarTablasDepart(const std::string &carpeta)

@@ -18,6 +18,7 @@
 #include "principal/revisiontablas.h"
 
 #include <string>
+#include <vector>
 
 class TTabla;
 
@@ -29,15 +30,21 @@ bool MismaCarpeta(const std::string &a, const std::string &b);
 
 // Export steps 2 to 6: creates the working departments folder when missing and writes the four
 // tables afresh (each deleted first, index files included): the department `dep`, its teachers
-// (the rows of `profList` whose DEPART is `dep`, in its order), and the rows of `asigDepart` with
-// MARCA set, in its order and under its filter; subject texts from `nomAsgList` by ABREV. The
-// cursors go back to the rows they were on. Throws ErrorBaseDatos when a table cannot be written.
+// (the rows of `profList` whose DEPART is `dep`, in its order) with their week marks as the
+// teacher array holds them, and the rows of `asigDepart` with MARCA set, in its order and under
+// its filter; subject texts from `nomAsgList` by ABREV. The cursors go back to the rows they were
+// on. Throws ErrorBaseDatos when a table cannot be written.
 void EscribirTablasDepart(const std::string &dep, TTabla &asigDepart, TTabla &profList, TTabla &nomAsgList);
 
 // Copies every file of `origen` into `destino` under its lower-case name, replacing a file of
 // that name; with `soloTablas` only names ending ".dbf" or ".mdx". Returns the name of the first
 // file that could not be copied (nothing more is copied then), empty when all were.
 std::string CopiarArchivosDepart(const std::string &origen, const std::string &destino, bool soloTablas);
+
+// The files of `destino` that a copy of `origen` by CopiarArchivosDepart would replace (every
+// file it holds under a name of `origen` in any letter case; a folder of such a name is none),
+// as paths under their own names, in order.
+std::vector<std::string> ArchivosReemplazadosDepart(const std::string &origen, const std::string &destino);
 
 // Whether the folder holds the tool's tables an import reads (AsigDeProf.dbf, and with
 // `conProfe` Profe.dbf too), without regard to letter case.

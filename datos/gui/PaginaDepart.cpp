@@ -18,6 +18,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -326,6 +328,18 @@ void TPaginaDepart::BExportarDepartClick()
     if (destino.empty()) return;
     if (MismaCarpeta(destino, CarpetaDepartamentos()))
         return Avisar(TextoMensaje("SNoExpCarpeta", "No se puede exportar a esta carpeta."));
+    // The tool's files there (those of an earlier export, with what the department filled in)
+    // are replaced only when the user says so. No is the default: a key typed on keeps them.
+    const std::vector<std::string> existentes = ArchivosReemplazadosDepart(CarpetaDepartamentos(), destino);
+    if (!existentes.empty()) {
+        std::string nombres;
+        for (const std::string &e : existentes) nombres += (nombres.empty() ? "" : "\n") + texto::Utf8ACp1252(e);
+        const std::string pregunta =
+            existentes.size() == 1
+                ? FormatearMensaje("SSobrescribir", "El archivo %s ya existe. \xBFReemplazarlo?", nombres)
+                : FormatearMensaje("SSobrescribirVarios", "Los archivos\n%s\nya existen. \xBFReemplazarlos?", nombres);
+        if (CajaMensaje(pregunta, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+    }
     const std::string fallo = CopiarArchivosDepart(CarpetaDepartamentos(), destino, false);
     if (!fallo.empty())
         return Avisar(FormatearMensaje("SNoCopiaDepart", "No se ha podido copiar el archivo %s", fallo));
@@ -339,21 +353,27 @@ void TPaginaDepart::BImportarDepartClick()
     marco_.AjustarPaneles();
     const std::string carpeta = CarpetaDepartamentos();
     const std::string origen = ElegirCarpetaDepart("SSelecOrigen", "Seleccione un origen");
+    // A cancelled choice reads nothing: the tables the working folder holds (an export's, or
+    // those of an earlier import) are not the user's choice.
+    if (origen.empty()) {
+        CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."), TituloInformacion,
+                    MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    // Both tables the merge reads come from the chosen folder, never one of them from what the
+    // working folder held before.
     const std::string sinDatos = TextoMensaje("SNoDatosImport", "No hay datos para importar");
-    // Without a choice the tables the working folder holds are merged; the working folder itself
-    // is merged as it is, never copied onto itself.
-    if (!origen.empty()) {
-        if (!HayTablasDepart(origen, false)) return Avisar(sinDatos);
-        if (!MismaCarpeta(origen, carpeta)) {
-            // Damaged tables are refused before they replace the working ones.
-            const FalloImportacion f = ComprobarTablasDepart(origen);
-            if (f.Hay()) return Avisar(TextoFallo(f));
-            std::error_code e;
-            std::filesystem::create_directories(carpeta, e);
-            const std::string fallo = CopiarArchivosDepart(origen, carpeta, true);
-            if (!fallo.empty())
-                return Avisar(FormatearMensaje("SNoCopiaDepart", "No se ha podido copiar el archivo %s", fallo));
-        }
+    if (!HayTablasDepart(origen, true)) return Avisar(sinDatos);
+    // The working folder itself is merged as it is, never copied onto itself.
+    if (!MismaCarpeta(origen, carpeta)) {
+        // Damaged tables are refused before they replace the working ones.
+        const FalloImportacion f = ComprobarTablasDepart(origen);
+        if (f.Hay()) return Avisar(TextoFallo(f));
+        std::error_code e;
+        std::filesystem::create_directories(carpeta, e);
+        const std::string fallo = CopiarArchivosDepart(origen, carpeta, true);
+        if (!fallo.empty())
+            return Avisar(FormatearMensaje("SNoCopiaDepart", "No se ha podido copiar el archivo %s", fallo));
     }
     if (!HayTablasDepart(carpeta, true)) return Avisar(sinDatos);
     const std::string dep = ACp1252(LDepartDepart2->text());

@@ -93,6 +93,7 @@ TEST_F(IntercambioDepart, ExportaLasLineasMarcadasYLosProfesoresUnoAUno)
     const TFilaHora primera = FilasHoras[0], ultima = FilasHoras[38];
     std::strcpy(FilasHoras[0].Texto, "8:00");
     std::strcpy(FilasHoras[38].Texto, "Hora 20");
+    Profes[escuela::ANA].Cuadro[7] = 'x';
     Exportar();
     FilasHoras[0] = primera;
     FilasHoras[38] = ultima;
@@ -125,7 +126,8 @@ TEST_F(IntercambioDepart, ExportaLasLineasMarcadasYLosProfesoresUnoAUno)
     Abrir(profe, "profe.dbf");
     EXPECT_EQ(Columna(profe, "ABREV"), (std::vector<std::string>{"ANA", "LUIS"}));
     profe.First();
-    EXPECT_EQ(profe.FieldByName("CUAD1")->AsString(), std::string(200, '.'));
+    // The teacher's week marks as the data set holds them: the 60 cells of the week in use.
+    EXPECT_EQ(profe.FieldByName("CUAD1")->AsString(), std::string(7, '.') + "x" + std::string(52, '.'));
     EXPECT_EQ(profe.FieldByName("CUAD2")->AsString(), "");
     EXPECT_EQ(profe.FieldByName("DEPART")->AsString(), "MAT");
     // The lines' table keeps its place and filter.
@@ -191,6 +193,44 @@ TEST_F(IntercambioDepart, LasEdicionesDeLaHerramientaVuelvenALasLineasYALosProfe
     EXPECT_EQ(cargaMasiva, 0);
 }
 
+// The department's folder exported and imported back untouched leaves every teacher's week
+// marks as they were, on the default week (the marks all in CUAD1) and on the longest one
+// (cells 200 and on in CUAD2).
+TEST_F(IntercambioDepart, UnaIdaYVueltaSinCambiosConservaLasMarcas)
+{
+    const struct {
+        int dias, horas;
+    } semanas[] = {{5, 6}, {7, 20}};
+    for (const auto &s : semanas) {
+        SCOPED_TRACE(std::to_string(s.dias) + " x " + std::to_string(s.horas));
+        NumDias = s.dias;
+        NumHoras = s.horas;
+        const int celdas = NumDias * NumHoras * 2;
+        for (int p = 0; p < NumProfes; ++p) std::memset(Profes[p].Cuadro, '.', sizeof Profes[p].Cuadro);
+        // ANA may not teach at hour 4 all week; LUIS carries every other mark, the last cell
+        // prohibited; EVA, of another department now, has a mark of her own.
+        for (int d = 0; d < NumDias; ++d) {
+            Profes[escuela::ANA].Cuadro[(d * NumHoras + 3) * 2] = 'x';
+            Profes[escuela::ANA].Cuadro[(d * NumHoras + 3) * 2 + 1] = 'x';
+        }
+        const char otras[] = "pzoad";
+        for (int i = 0; otras[i]; ++i) Profes[escuela::LUIS].Cuadro[i * 11] = otras[i];
+        Profes[escuela::LUIS].Cuadro[celdas - 1] = 'x';
+        Profes[escuela::EVA].Cuadro[2] = 'z';
+        CargarTablaProf();
+        std::vector<std::string> antes;
+        for (int p = 0; p < NumProfes; ++p) antes.emplace_back(Profes[p].Cuadro, sizeof Profes[p].Cuadro);
+
+        Exportar();
+        ASSERT_EQ(CopiarArchivosDepart(destino, CarpetaDepartamentos(), true), "");
+        int cuenta = 0;
+        ASSERT_FALSE(FundirTablasDepart("MAT", asigDepart, cuenta).Hay());
+        EXPECT_EQ(cuenta, 2);   // ANA's and LUIS's rows
+        for (int p = 0; p < NumProfes; ++p)
+            EXPECT_EQ(std::string(Profes[p].Cuadro, sizeof Profes[p].Cuadro), antes[p]) << Profes[p].ABREV;
+    }
+}
+
 TEST_F(IntercambioDepart, UnaImportacionSinCoincidenciasNoCambiaNada)
 {
     Exportar();
@@ -215,6 +255,21 @@ TEST_F(IntercambioDepart, UnArchivoDelMismoNombreSeReemplazaYUnFalloDejaElDestin
     EXPECT_EQ(CopiarArchivosDepart(CarpetaDepartamentos(), destino, false), "profe.dbf");
     EXPECT_EQ(Contenido(destino + "/asigdepart.dbf"), "viejo");
     EXPECT_TRUE(fs::is_directory(destino + "/profe.dbf"));
+}
+
+// What an export would replace in a folder: each file there under a name of the working folder
+// in any letter case, named as it is there; other files, and a folder in a table's place, are
+// no question.
+TEST_F(IntercambioDepart, LosArchivosQueUnaExportacionReemplazaria)
+{
+    EscribirTablasDepart("MAT", asigDepart, profList, nomAsgList);
+    EXPECT_EQ(ArchivosReemplazadosDepart(CarpetaDepartamentos(), destino), std::vector<std::string>{});
+    archivos::EscribirTodo(destino + "/PROFE.DBF", "x");
+    archivos::EscribirTodo(destino + "/asigdeprof.dbf", "x");
+    archivos::EscribirTodo(destino + "/notas.txt", "x");
+    fs::create_directory(destino + "/depart.dbf");
+    EXPECT_EQ(ArchivosReemplazadosDepart(CarpetaDepartamentos(), destino),
+              (std::vector<std::string>{destino + "/PROFE.DBF", destino + "/asigdeprof.dbf"}));
 }
 
 TEST_F(IntercambioDepart, LaImportacionSoloCopiaTablasEIndices)

@@ -25,6 +25,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -83,6 +85,27 @@ protected:
     void Carpetas(std::initializer_list<std::string> rutas)
     {
         for (const std::string &r : rutas) dialogos.ResponderCarpeta(r);
+    }
+
+    // The week marks of the fixture's teachers: ANA may not teach at hour 4 any day, LUIS would
+    // rather not at the first hour and may not on Friday's last; OLGA, of another department,
+    // has one mark.
+    static void MarcasDeLosProfesores()
+    {
+        for (int d = 0; d < NumDias; ++d) {
+            Profes[0].Cuadro[(d * NumHoras + 3) * 2] = 'x';
+            Profes[0].Cuadro[(d * NumHoras + 3) * 2 + 1] = 'x';
+            Profes[1].Cuadro[d * NumHoras * 2] = 'p';
+        }
+        Profes[1].Cuadro[NumDias * NumHoras * 2 - 1] = 'z';
+        Profes[3].Cuadro[5] = 'x';
+    }
+    // The week of every teacher, in slot order.
+    static std::vector<std::string> CuadrosProfes()
+    {
+        std::vector<std::string> v;
+        for (int p = 0; p < NumProfes; ++p) v.emplace_back(Profes[p].Cuadro, sizeof Profes[p].Cuadro);
+        return v;
     }
 
     std::string destino;
@@ -237,6 +260,52 @@ TEST_F(PaginaDepart, ExportaEImportaDesdeUnaCarpeta)
     EXPECT_EQ(DatosModificados, 1);
 }
 
+// Exported from the page and imported back untouched: every teacher keeps his week marks, the
+// prohibitions included, in the data set and in the teachers' table.
+TEST_F(PaginaDepart, UnaIdaYVueltaConservaLasMarcasDeCadaProfesor)
+{
+    Departamentos({"MAT"});
+    Linea("MAT", "MAT", "3", 3, {{"ANA", 2}, {"LUIS", 1}});
+    MarcasDeLosProfesores();
+    const std::vector<std::string> antes = CuadrosProfes();
+    TMarcoDatos &m = MostrarDepart();
+    Carpetas({destino, destino});
+    Componente<QPushButton>(m, "BExportarDepart")->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    EXPECT_EQ(mensajes.preguntas[1].texto, "Proceso terminado");
+    EXPECT_EQ(CuadrosProfes(), antes);
+    TTabla &prof = dm->TablaProf;
+    for (prof.First(); !prof.Eof(); prof.Next()) {
+        const int id = prof.FieldByName("ID")->AsInteger();
+        EXPECT_EQ(prof.FieldByName("CUAD1")->AsString(), antes[id].substr(0, NumDias * NumHoras * 2)) << id;
+    }
+}
+
+// Both folder choices cancelled: the export leaves its tables in the working folder, and the
+// import reads nothing from there; it says nothing was imported, and the teachers' marks, the
+// lines and the data set's state stay as they were.
+TEST_F(PaginaDepart, ConLasDosCarpetasCanceladasNoSeImportaNada)
+{
+    Departamentos({"MAT"});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 2}, {"LUIS", 1}});
+    MarcasDeLosProfesores();
+    const std::vector<std::string> antes = CuadrosProfes();
+    const TAsigDepart lineaAntes = AsigDeparts[s];
+    TMarcoDatos &m = MostrarDepart();
+    DatosModificados = 0;
+    Componente<QPushButton>(m, "BExportarDepart")->click();
+    Componente<QPushButton>(m, "BImportarDepart")->click();
+    EXPECT_EQ(dialogos.carpetas,
+              (std::vector<QString>{QStringLiteral("Seleccione un destino"), QStringLiteral("Seleccione un origen")}));
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "No se ha importado ning\xFAn dato.");
+    EXPECT_EQ(mensajes.preguntas[0].titulo, TituloInformacion);
+    EXPECT_EQ(CuadrosProfes(), antes);
+    EXPECT_EQ(std::memcmp(&lineaAntes, &AsigDeparts[s], sizeof lineaAntes), 0);
+    EXPECT_EQ(DatosModificados, 0);
+}
+
 // A damaged table in the chosen folder is refused before it replaces the working one: the
 // message names it, and the working tables, the line and the flags stay as they were.
 TEST_F(PaginaDepart, UnaTablaDanadaSeRechazaAntesDeCopiarla)
@@ -308,21 +377,42 @@ TEST_F(PaginaDepart, NoExportaALaCarpetaDeTrabajoNiAUnaCarpetaQueNoAdmiteElArchi
 TEST_F(PaginaDepart, SinTablasNoHayDatosParaImportar)
 {
     Departamentos({"MAT"});
-    Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    const int s = Linea("MAT", "MAT", "3", 3, {{"ANA", 3}});
+    MarcasDeLosProfesores();
     TMarcoDatos &m = MostrarDepart();
-    // Cancelled with an empty working folder, then a folder without the tool's tables.
-    Carpetas({"", destino});
+    // A folder without the tool's tables; then one with the tool's groups (LUIS takes one) but
+    // without its teachers' table, which the working folder's (the export's) does not stand in for.
+    Carpetas({destino, destino});
     Componente<QPushButton>(m, "BImportarDepart")->click();
+    Componente<QPushButton>(m, "BExportarDepart")->click();
+    const std::string solo = carpeta.Ruta() + "/solo";
+    fs::create_directories(solo);
+    fs::copy_file(destino + "/asigdeprof.dbf", solo + "/asigdeprof.dbf");
+    {
+        TTabla t;
+        t.SetDatabaseName(solo);
+        t.SetTableName("asigdeprof.dbf");
+        t.Open();
+        t.Last();   // LUIS's row
+        t.Edit();
+        t.FieldByName("NGRUPOSPRO")->SetAsInteger(1);
+        t.Post();
+    }
+    const std::vector<std::string> marcas = CuadrosProfes();
+    const TAsigDepart lineaAntes = AsigDeparts[s];
+    DatosModificados = 0;
+    Carpetas({solo});
     Componente<QPushButton>(m, "BImportarDepart")->click();
-    ASSERT_EQ(mensajes.preguntas.size(), 2u);
-    for (const auto &p : mensajes.preguntas) {
+    ASSERT_EQ(mensajes.preguntas.size(), 3u);
+    for (const auto &p : {mensajes.preguntas[0], mensajes.preguntas[2]}) {
         EXPECT_EQ(p.texto, "No hay datos para importar");
         EXPECT_EQ(p.titulo, Atencion);
     }
+    EXPECT_EQ(std::memcmp(&lineaAntes, &AsigDeparts[s], sizeof lineaAntes), 0);
+    EXPECT_EQ(CuadrosProfes(), marcas);
+    EXPECT_EQ(DatosModificados, 0);
     // The working folder itself: merged as it is (its teacher rows match), never copied onto
     // itself.
-    Carpetas({destino});
-    Componente<QPushButton>(m, "BExportarDepart")->click();
     const std::string antes = [&] {
         std::string c;
         archivos::LeerTodo(CarpetaDepartamentos() + "/AsigDeProf.dbf", c);

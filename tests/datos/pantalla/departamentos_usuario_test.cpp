@@ -4,15 +4,19 @@
 #include "comun/gui/usuario.h"
 
 #include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
+#include "plataforma/archivos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "programa/MenusPrincipal.h"
 #include "principal/campos.h"
 #include "marco_en_pantalla.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -23,7 +27,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -34,6 +41,18 @@ using namespace usuario;
 namespace {
 
 std::string Txt(const char *s, size_t n) { return std::string(s, strnlen(s, n)); }
+
+// Every file of a folder by name, with its bytes.
+std::map<std::string, std::string> Contenidos(const std::string &carpeta)
+{
+    std::map<std::string, std::string> m;
+    for (const auto &e : std::filesystem::directory_iterator(carpeta)) {
+        std::string c;
+        archivos::LeerTodo(e.path().string(), c);
+        m[e.path().filename().string()] = c;
+    }
+    return m;
+}
 
 // Ends the test run as failed when the program hangs in a loop of its own (a loop that no timer
 // of the event loop can break): the steps between its making and its end must come back.
@@ -209,5 +228,88 @@ TEST_F(DepartamentosEnPantalla, InsertarEnCualquierLineaGuardaLaLineaNueva)
         EXPECT_EQ(leidas, (std::vector<std::string>{"EF 2", "ING 3", "LEN 2", "MAT 4"})) << "the lines stored";
         for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
         mensajes.preguntas.clear();
+    }
+}
+
+// A second "Exportar hacia DoviraDep" into the folder that holds the tool's files asks before it
+// replaces them, naming each; No is the default: Enter, or a click on "No", keeps every file byte
+// for byte (the count of groups the tool wrote there with it), and "S\xED" replaces them.
+TEST_F(DepartamentosEnPantalla, UnaSegundaExportacionPreguntaAntesDeReemplazarLosArchivos)
+{
+    const struct {
+        const char *nombre, *boton;   // UTF-8; no button: Enter
+        bool reemplaza;
+    } casos[] = {{"Enter", nullptr, false}, {"No", "No", false}, {"Si", "S\xC3\xAD", true}};
+    TMarcoDatos &m = AbrirConLineas();
+    QPushButton *exportar = Componente<QPushButton>(m, "BExportarDepart");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string destino = carpeta / (std::string("destino-") + c.nombre);
+        ASSERT_TRUE(std::filesystem::create_directories(destino));
+        dialogos.ResponderCarpeta(destino);
+        Clic(exportar);
+        ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); }));
+        ASSERT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
+        mensajes.preguntas.clear();
+        {
+            // The tool: two groups of the first line are given out.
+            TTabla t;
+            t.SetDatabaseName(destino);
+            t.SetTableName("asigdepart.dbf");
+            t.Open();
+            t.First();
+            t.Edit();
+            t.FieldByName("NGRUPOSUSA")->SetAsInteger(2);
+            t.Post();
+        }
+        const std::map<std::string, std::string> antes = Contenidos(destino);
+
+        MensajesEnPantalla cajas(ventana.get());
+        QString pregunta;
+        std::deque<std::function<void(QWidget *)>> pasos{[&](QWidget *d) {
+            if (auto *caja = qobject_cast<QMessageBox *>(d)) pregunta = caja->text();
+            if (!c.boton) {
+                ASSERT_TRUE(Tecla(Qt::Key_Return));
+                return;
+            }
+            QAbstractButton *b = Boton(d, QString::fromUtf8(c.boton));
+            ASSERT_NE(b, nullptr) << "no button " << c.boton;
+            Clic(b);
+        }};
+        if (c.reemplaza)
+            pasos.push_back([](QWidget *d) {
+                QAbstractButton *b = Boton(d, QStringLiteral("Aceptar"));
+                ASSERT_NE(b, nullptr);
+                Clic(b);
+            });
+        const int numPasos = static_cast<int>(pasos.size());
+        // A box beyond those awaited is a failure, closed so that the export ends.
+        pasos.push_back([](QWidget *d) {
+            const auto *caja = qobject_cast<QMessageBox *>(d);
+            ADD_FAILURE() << "a box not awaited: " << (caja ? caja->text().toStdString() : "");
+            if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+        });
+        GuionDialogos guion(std::move(pasos));
+        dialogos.ResponderCarpeta(destino);
+        Clic(exportar);
+        ASSERT_TRUE(EsperarQue([&] { return guion.Hechos() >= numPasos && !QApplication::activeModalWidget(); }))
+            << "the export asked nothing, or its box stayed open";
+        EXPECT_EQ(guion.Hechos(), numPasos);
+        for (const auto &[nombre, bytes] : antes)
+            EXPECT_TRUE(pregunta.contains(QString::fromStdString(nombre))) << nombre << " not named in: "
+                                                                           << pregunta.toStdString();
+        TTabla t;
+        t.SetDatabaseName(destino);
+        t.SetTableName("asigdepart.dbf");
+        t.Open();
+        t.First();
+        EXPECT_EQ(t.FieldByName("NGRUPOSUSA")->AsInteger(), c.reemplaza ? 0 : 2);
+        const std::map<std::string, std::string> despues = Contenidos(destino);
+        EXPECT_EQ(despues.size(), antes.size());
+        if (!c.reemplaza)
+            for (const auto &[nombre, bytes] : antes) {
+                const auto d = despues.find(nombre);
+                EXPECT_TRUE(d != despues.end() && d->second == bytes) << nombre << " changed";
+            }
     }
 }
