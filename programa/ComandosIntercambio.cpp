@@ -264,9 +264,22 @@ void TComandosIntercambio::MExportarClick()
     asistente.exec();
 }
 
-int TComandosIntercambio::Exportar()
+// The sessions that go out are those of the data as they stand: with data that have errors
+// there are none to write.
+bool TComandosIntercambio::SolucionParaExportar()
 {
     PostearEdiciones();
+    if (m_.SolucionAlDia()) return true;
+    CajaMensaje(TextoMensaje("SExportarConErrores",
+                             "Los datos tienen errores: no se ha exportado nada. Corr\xEDjalos y "
+                             "exporte de nuevo."),
+                TituloAtencion, MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+int TComandosIntercambio::Exportar()
+{
+    if (!SolucionParaExportar()) return 0;
     FalloExportacion f;
     {
         CursorOcupadoMientras ocupado;
@@ -278,7 +291,7 @@ int TComandosIntercambio::Exportar()
 
 int TComandosIntercambio::Exportar2()
 {
-    PostearEdiciones();
+    if (!SolucionParaExportar()) return 0;
     const std::string carpeta = PrepararCarpetaIntercambio();
     if (carpeta.empty()) return 0;
     FalloExportacion f;

@@ -28,12 +28,14 @@ public:
     int ImportarDatosGestionM10();
 
     void MExportarClick();
-    // The folder Export and the interchange tables: 1 when written; 0 when a file could not be
-    // written, after telling the user which.
+    // The folder Export and the interchange tables, with the solution of the data as they stand
+    // (rebuilt first when the data changed since): 1 when written; 0 when the data have errors or
+    // a file could not be written, after telling the user.
     int Exportar();
     int Exportar2();
 
 private:
+    bool SolucionParaExportar();
     int EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
                             const std::function<void()> &importar);
     // The data set open closed and emptied for the one imported.
