@@ -50,6 +50,47 @@ protected:
         return n;
     }
 
+    // A subject other than the first line's.
+    static std::string OtraAsignatura()
+    {
+        for (int i = 0; i < NumNomAsig; ++i)
+            if (std::string(NomAsigs[i].ABREV) != LineasAsig[0].ASIG) return NomAsigs[i].ABREV;
+        return {};
+    }
+
+    // A new line of subject `asig` for the first line's group, teacher and room, of `horas` hours
+    // split as `sesiones`: typed into the sessions grid after its last line, and left by Up.
+    void TeclearLinea(const std::string &asig, const char *horas, const char *sesiones)
+    {
+        ASSERT_FALSE(asig.empty());
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+        ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+        const int lineas = g->model()->rowCount();
+        ASSERT_EQ(lineas, NumLineasAsig);
+        const TLineaAsig primera = LineasAsig[0];
+        ClicCelda(g, lineas - 1, Columna(g, "ASIG"));
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        ASSERT_EQ(g->model()->rowCount(), lineas + 1) << "no new line";
+        ASSERT_EQ(g->currentIndex().row(), lineas);
+        for (const auto &[campo, valor] : {std::pair<const char *, std::string>{"ASIG", asig},
+                                           {"GRUP", primera.GRUP},
+                                           {"PROF", primera.PROF},
+                                           {"AULA", primera.AULA},
+                                           {"NHORAS", horas},
+                                           {"SESI", sesiones}}) {
+            SCOPED_TRACE(campo);
+            ASSERT_TRUE(TabHasta(g, campo));
+            ASSERT_TRUE(Teclear(QString::fromLatin1(valor.c_str())));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            ASSERT_EQ(TextoCelda(g, lineas, Columna(g, campo)).trimmed(), QString::fromLatin1(valor.c_str()));
+        }
+        ASSERT_TRUE(Tecla(Qt::Key_Up));
+        ASSERT_TRUE(EsperarQue([&] { return NumLineasAsig == lineas + 1; })) << "the typed line was not taken";
+    }
+
     // Tab pressed in the grid until field `campo` is the current cell, on the same line.
     static bool TabHasta(RejillaDatos *r, const char *campo)
     {
@@ -88,43 +129,31 @@ TEST_F(ExportarAlDia, ExportaLasSesionesAlAbrirYTrasTeclearUnaLinea)
     ASSERT_GT(trasVisita, 0);
     EXPECT_EQ(alAbrir, trasVisita) << "the export right after opening lacks sessions";
 
-    // A new line of the first line's group, teacher and room, with a subject of its own kind of
-    // name, in two sessions of one hour: typed into the sessions grid and left by Up.
-    TMarcoDatos *m = MarcoDatosActual();
-    ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
-    ASSERT_EQ(m->Pagina(), PaginaDatos::Asig);
-    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
-    const int lineas = g->model()->rowCount();
-    ASSERT_EQ(lineas, NumLineasAsig);
-    const TLineaAsig primera = LineasAsig[0];
-    std::string asig;
-    for (int i = 0; i < NumNomAsig && asig.empty(); ++i)
-        if (std::string(NomAsigs[i].ABREV) != primera.ASIG) asig = NomAsigs[i].ABREV;
-    ASSERT_FALSE(asig.empty());
+    const std::string asig = OtraAsignatura();
     const int antes = FilasDe(asig);
-    ClicCelda(g, lineas - 1, Columna(g, "ASIG"));
-    ASSERT_TRUE(Tecla(Qt::Key_Down));
-    ASSERT_EQ(g->model()->rowCount(), lineas + 1) << "no new line";
-    ASSERT_EQ(g->currentIndex().row(), lineas);
-    for (const auto &[campo, valor] : {std::pair<const char *, std::string>{"ASIG", asig},
-                                       {"GRUP", primera.GRUP},
-                                       {"PROF", primera.PROF},
-                                       {"AULA", primera.AULA},
-                                       {"NHORAS", "2"},
-                                       {"SESI", "11"}}) {
-        SCOPED_TRACE(campo);
-        ASSERT_TRUE(TabHasta(g, campo));
-        ASSERT_TRUE(Teclear(QString::fromLatin1(valor.c_str())));
-        ASSERT_TRUE(Tecla(Qt::Key_Tab));
-        ASSERT_EQ(TextoCelda(g, lineas, Columna(g, campo)).trimmed(), QString::fromLatin1(valor.c_str()));
-    }
-    ASSERT_TRUE(Tecla(Qt::Key_Up));
-    ASSERT_TRUE(EsperarQue([&] { return NumLineasAsig == lineas + 1; })) << "the typed line was not taken";
+    ASSERT_NO_FATAL_FAILURE(TeclearLinea(asig, "2", "11"));
 
     const int trasTeclear = Exportar();
     EXPECT_EQ(FilasDe(asig), antes + 2) << "the typed line's sessions are not exported";
     VisitarSinColocar();
     EXPECT_EQ(trasTeclear, Exportar()) << "the export after a typed line differs from the solution";
     EXPECT_EQ(trasTeclear, trasVisita + 2);
+}
+
+// A line whose split does not add up to its hours: the export writes nothing and says why.
+TEST_F(ExportarAlDia, ConDatosErroneosNoExportaYLoDice)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(ruta.string()));
+    ASSERT_NO_FATAL_FAILURE(TeclearLinea(OtraAsignatura(), "2", "111"));
+    mensajes.preguntas.clear();
+    GuionDialogos asistente({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
+    EXPECT_TRUE(Elegir("MSoluciones", "MExportar"));
+    Asentar();
+    EXPECT_TRUE(mensajes.Pregunto("no se ha exportado nada"));
+    EXPECT_FALSE(asistente.Terminado()) << "the export wizard came";
+    EXPECT_FALSE(fs::exists(fs::path(carpeta / "Export") / "Soluc.dbf"));
+    EXPECT_FALSE(fs::exists(fs::path(carpeta / "DTEMP") / "SOLUC.DBF"));
 }
