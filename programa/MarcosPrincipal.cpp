@@ -250,12 +250,13 @@ bool TMarcosPrincipal::SolucionAlDia()
         datos->GuardarDatos();
         OlvidarSesionesSiCambiaron();
     }
-    if (!ReorganizarAutomat || SesionesActualizadas) return true;
+    if (!ReorganizarAutomat || SesionesActualizadas || !DatosCargados) return true;
     if (MarcoDatos && MarcoDatos->ComprobarDatos()) return false;
     ActualizarSesiones();
-    // A rebuild that found faults of its own has listed them.
-    if (HayErrores) p_.paneles.AjustarPaneles();
-    return SesionesActualizadas != 0;
+    if (!HayErrores) return true;
+    // The rebuild found faults of its own and has listed them.
+    p_.paneles.AjustarPaneles();
+    return false;
 }
 
 void TMarcosPrincipal::OrdenDatos(void (TMarcoDatosBase::*orden)())
