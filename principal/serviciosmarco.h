@@ -14,6 +14,12 @@
 extern int DatosSinComprobar;
 extern int SesionesModificadas;
 
+// The sessions taken as no longer matching the data (SesionesActualizadas cleared) when a table
+// was edited since the last clean check, lines changed since the last page commit, or the data
+// changed since they were last saved: the rule by which leaving the data frame sends the solution
+// frame entered next to rebuild them.
+void OlvidarSesionesSiCambiaron();
+
 enum class PaginaMarco { Otra, Profes, Grupos, Aulas, Conex };
 
 // The filter combos of the sessions page: CBAsigFiltro, CBProfFiltro, CBGrupFiltro,

@@ -18,6 +18,7 @@
 #include "principal/Modulo.h"
 #include "principal/archivodatos.h"
 #include "principal/config.h"
+#include "principal/parametros.h"
 #include "programa/BarraHerramientas.h"
 #include "programa/ComandosArchivo.h"
 #include "programa/FormParaGen.h"
@@ -66,6 +67,39 @@ void TComandosIntercambio::MImportarDatosClick()
 {
     // A save that fails or is declined leaves the data set in memory as it is.
     if (!v_.Comandos().archivo.SalvarSiModificado()) return;
+    // Nothing of the data set open is touched before there is something to import: a wizard
+    // closed before a converter finished, a converter with nothing for us, a refused table or
+    // folder and cancelled general parameters leave it as it was.
+    reemplazado_ = false;
+    int resultado;
+    {
+        TFormAsistenteImportarDatos asistente(&v_.Ventana());
+        v_.TraducirForm(&asistente);
+        asistente.exec();
+        resultado = asistente.Tag;
+    }
+    if (resultado < 0) return;
+    int importado = 0;
+    switch (resultado) {
+    case 0:
+    case 3:
+    case ItemImportarIes: importado = ImportardatosGestion(); break;
+    case 1: importado = ImportarDatosGestionM10(); break;
+    case 2: importado = ImportarDatosGrupos(); break;
+    default:
+        if (LeerTransformado() >= 1) {
+            importado = ImportardatosGestion();
+        } else {
+            CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."),
+                        TituloInformacion, MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+    }
+    if (importado == 1) CerrarImportacion();
+}
+
+void TComandosIntercambio::ReemplazarConjunto()
+{
     // The user has answered the save question: the file holds the data set as it is to be kept.
     // A new data set never saved (still "anonimo") has no file of its own.
     const bool enDisco = DatosCargados && archivos::Existe(RutaDatos) &&
@@ -81,39 +115,7 @@ void TComandosIntercambio::MImportarDatosClick()
     VaciarDatos();
     VaciarSolucion(1);
     OlvidarConjuntoAnterior();
-
-    int resultado;
-    {
-        TFormAsistenteImportarDatos asistente(&v_.Ventana());
-        v_.TraducirForm(&asistente);
-        asistente.exec();
-        resultado = asistente.Tag;
-    }
-    // Closed without importing: the data set that was open comes back, as after a refused table.
-    if (resultado < 0) {
-        ImportacionFallida({});
-        return;
-    }
-    ImpedirCambiarNombres = 1;
-    int importado = 0;
-    switch (resultado) {
-    case 0:
-    case 3:
-    case ItemImportarIes: importado = ImportardatosGestion(); break;
-    case 1: importado = ImportarDatosGestionM10(); break;
-    case 2: importado = ImportarDatosGrupos(); break;
-    default:
-        if (LeerTransformado() >= 1) {
-            importado = ImportardatosGestion();
-        } else {
-            // The converter had nothing for us: the data set that was open comes back.
-            CajaMensaje(TextoMensaje("SNadaImportado", "No se ha importado ning\xFAn dato."),
-                        TituloInformacion, MB_OK | MB_ICONINFORMATION);
-            ImportacionFallida({});
-            return;
-        }
-    }
-    if (importado == 1) CerrarImportacion();
+    reemplazado_ = true;
 }
 
 int TComandosIntercambio::ImportardatosGestion()
@@ -165,12 +167,15 @@ int TComandosIntercambio::EjecutarImportacion(const std::function<FalloImportaci
     const FalloImportacion fallo = comprobar();
     if (fallo.Hay()) return ImportacionFallida(TextoFallo(fallo));
 
-    // The preamble: an empty data set with the general parameters the user gives it.
+    // The preamble: an empty data set with the general parameters the user gives it. Cancelled
+    // parameters import nothing.
+    ReemplazarConjunto();
+    ImpedirCambiarNombres = 1;
     HayErrores = 0;
     VaciarDatos();
     VaciarSolucion(1);
     UsarMediasHoras = 0;
-    EjecutarParametrosGenerales(v_);
+    if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return ImportacionFallida({});
     DatosCargados = 1;
     HaySolucion = 0;
     SolucModificada = 0;
@@ -192,6 +197,8 @@ int TComandosIntercambio::EjecutarImportacion(const std::function<FalloImportaci
 int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
 {
     if (!mensaje.empty()) CajaMensaje(mensaje, TituloAtencion, MB_OK | MB_ICONSTOP);
+    // Refused before anything was emptied: the data set open stays as it is.
+    if (!std::exchange(reemplazado_, false)) return 0;
     // Nothing half-imported is kept: the working tables and the arrays are emptied and the
     // window is left as at start-up.
     try {
@@ -257,9 +264,22 @@ void TComandosIntercambio::MExportarClick()
     asistente.exec();
 }
 
-int TComandosIntercambio::Exportar()
+// The sessions that go out are those of the data as they stand: with data that have errors
+// there are none to write.
+bool TComandosIntercambio::SolucionParaExportar()
 {
     PostearEdiciones();
+    if (m_.SolucionAlDia()) return true;
+    CajaMensaje(TextoMensaje("SExportarConErrores",
+                             "Los datos tienen errores: no se ha exportado nada. Corr\xEDjalos y "
+                             "exporte de nuevo."),
+                TituloAtencion, MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+int TComandosIntercambio::Exportar()
+{
+    if (!SolucionParaExportar()) return 0;
     FalloExportacion f;
     {
         CursorOcupadoMientras ocupado;
@@ -271,7 +291,7 @@ int TComandosIntercambio::Exportar()
 
 int TComandosIntercambio::Exportar2()
 {
-    PostearEdiciones();
+    if (!SolucionParaExportar()) return 0;
     const std::string carpeta = PrepararCarpetaIntercambio();
     if (carpeta.empty()) return 0;
     FalloExportacion f;

@@ -19,21 +19,27 @@ public:
     void MImportarDatosClick();
     // The three import routines: each checks the tables it reads, empties the data set, asks
     // for the general parameters and fills the working tables. 1 when imported; 0 when a table
-    // was refused, after telling the user, with the data set that was open before opened again
-    // from its file, or with the working tables empty and the start menu when there was none.
+    // or the folder was refused (after telling the user) or the parameters were cancelled: the
+    // data set open stays as it was when nothing had been emptied yet; once emptied, the one
+    // that was open is opened again from its file, or the working tables are left empty with the
+    // start menu when it had none.
     int ImportardatosGestion();
     int ImportarDatosGrupos();
     int ImportarDatosGestionM10();
 
     void MExportarClick();
-    // The folder Export and the interchange tables: 1 when written; 0 when a file could not be
-    // written, after telling the user which.
+    // The folder Export and the interchange tables, with the solution of the data as they stand
+    // (rebuilt first when the data changed since): 1 when written; 0 when the data have errors or
+    // a file could not be written, after telling the user.
     int Exportar();
     int Exportar2();
 
 private:
+    bool SolucionParaExportar();
     int EjecutarImportacion(const std::function<FalloImportacion()> &comprobar,
                             const std::function<void()> &importar);
+    // The data set open closed and emptied for the one imported.
+    void ReemplazarConjunto();
     int ImportacionFallida(const std::string &mensaje);
     void CerrarImportacion();
     // The window as at start-up, with no data set: the start menu and no tool bar of the frames.
@@ -45,4 +51,6 @@ private:
     // The file of the data set the import replaces, when it is one on disk: an import that
     // imports nothing opens it again. Empty otherwise.
     std::string anterior_;
+    // The data set open was closed and emptied by the import under way.
+    bool reemplazado_ = false;
 };

@@ -5,6 +5,7 @@
 #include "informes/gui/ImprimirHorarios.h"
 #include "informes/gui/ImprimirListas.h"
 #include "motor/conexiones.h"
+#include "motor/generacion.h"
 #include "motor/gui/FormIncidencias.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/coloresqt.h"
@@ -13,6 +14,7 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "principal/config.h"
+#include "principal/serviciosmarco.h"
 #include "programa/BarraHerramientas.h"
 #include "programa/FabricaMarcos.h"
 #include "programa/MenusPrincipal.h"
@@ -20,6 +22,7 @@
 #include "programa/TraducirForm.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/vista.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -236,6 +239,24 @@ void TMarcosPrincipal::GuardarComentarios()
     if (MarcoDatos) MarcoDatos->TerminarEdicion();
     for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
         if (m) m->GuardarComentariosPendientes();
+}
+
+bool TMarcosPrincipal::SolucionAlDia()
+{
+    GuardarComentarios();
+    // Every page stored into the data, as before a run: a line typed and not yet committed by
+    // leaving its page counts.
+    if (DatosGeneracion *datos = Instalado<DatosGeneracion>()) {
+        datos->GuardarDatos();
+        OlvidarSesionesSiCambiaron();
+    }
+    if (!ReorganizarAutomat || SesionesActualizadas || !DatosCargados) return true;
+    if (MarcoDatos && MarcoDatos->ComprobarDatos()) return false;
+    ActualizarSesiones();
+    if (!HayErrores) return true;
+    // The rebuild found faults of its own and has listed them.
+    p_.paneles.AjustarPaneles();
+    return false;
 }
 
 void TMarcosPrincipal::OrdenDatos(void (TMarcoDatosBase::*orden)())

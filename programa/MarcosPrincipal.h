@@ -32,6 +32,11 @@ public:
     void CerrarTodo(bool crearTablas);
     // What the solution frames' comments pages hold reaches the stores.
     void GuardarComentarios();
+    // The solution as a solution frame shows it once entered, for what writes it out: every page
+    // of the data frame stored into the data and, when the data changed since the sessions were
+    // built, the data checked as entering the solution panel checks them and the sessions rebuilt
+    // from them. False when the checks or the rebuild found errors (the error grid shows them).
+    bool SolucionAlDia();
 
     // A command of the data frame, only while its tool-bar panel shows; of the current solution
     // frame. Nothing without the frame.

@@ -2,6 +2,7 @@
 
 #include "motor/mascaras.h"
 #include "motor/regenerar.h"
+#include "soluciones/diario.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -28,6 +29,15 @@ void VaciarListaPermutar()
 void RevisarListaPermutar()
 {
     if (EpocaListaPermutar != EpocaSesiones) VaciarListaPermutar();
+}
+
+int ActualizarSesiones()
+{
+    if (!ReorganizarAutomat || SesionesActualizadas) return 0;
+    Regenerar();
+    Diario.Vaciar();
+    VaciarListaPermutar();
+    return 1;
 }
 
 int CuentaRecursos(const TRecurso *recursos)

@@ -485,7 +485,7 @@ void TMarcoDatos::PageControlExit()
 {
     enPageControl_ = false;
     OcultarBuscar();
-    if (DatosSinComprobar || SesionesModificadas || DatosModificados) SesionesActualizadas = 0;
+    OlvidarSesionesSiCambiaron();
     Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
 }
 

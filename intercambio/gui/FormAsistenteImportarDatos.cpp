@@ -27,5 +27,6 @@ void TFormAsistenteImportarDatos::EntrarPaso2(int item)
 
 void TFormAsistenteImportarDatos::AlCerrar()
 {
-    if (Tag != ItemImportarIes) Tag = -1;
+    // Closed before a converter finished: nothing is to be imported, whatever the system.
+    Tag = -1;
 }

@@ -2,8 +2,8 @@
 // The import wizard "Asistente para importar datos": the user chooses the system the data come
 // from; page 2 deletes the catalogue MATIB (every item but the first) and runs the system's
 // converter in its "exportar" direction. Its result, Tag, is the item taken to page 2, or -1
-// when the user closed it (the IES 2000 item keeps its 6: that system's data are imported
-// whatever its converter said).
+// when the user closed it before a converter finished (IES 2000 included: its data are imported
+// whatever its converter reported, but only once it has reported).
 
 #include "intercambio/gui/AsistenteTransformador.h"
 

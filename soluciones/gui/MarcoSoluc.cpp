@@ -249,12 +249,7 @@ void TMarcoSoluc::FormClose()
 
 void TMarcoSoluc::FormActivate()
 {
-    if (ReorganizarAutomat && !SesionesActualizadas) {
-        Regenerar();
-        // The sessions were rebuilt: what the journal and the permutation list name is gone.
-        Diario.Vaciar();
-        VaciarListaPermutar();
-    }
+    ActualizarSesiones();
     VentanaSoluciones *v = Ventana();
     if (v) {
         v->HacerActual(property("Tag").toInt());

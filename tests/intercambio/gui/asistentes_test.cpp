@@ -144,8 +144,8 @@ TEST_F(Asistentes, CerrarDuranteLaEsperaYEnLaPrimeraPagina)
         bool enEspera;
         int tag;
     };
-    // IES 2000 keeps its item when closed during its wait: its data are imported all the same.
-    const Caso casos[] = {{6, true, 6}, {4, true, -1}, {11, true, -1}, {6, false, -1}, {0, false, -1}};
+    // Closed before its converter finished, IES 2000 included: nothing is to be imported.
+    const Caso casos[] = {{6, true, -1}, {4, true, -1}, {11, true, -1}, {6, false, -1}, {0, false, -1}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.item);
         Control("informar", 1);

@@ -53,7 +53,8 @@ protected:
 
     // "Archivos", "Importar Datos" with the wizard answered by `asistente` and any later dialog
     // (the general parameters) by its OK button.
-    void Importar(const std::function<void(TFormAsistenteImportarDatos &)> &asistente)
+    void Importar(const std::function<void(TFormAsistenteImportarDatos &)> &asistente,
+                  const std::function<void(QWidget *)> &parametros = AceptarParametros)
     {
         GuionDialogos guion({[&](QWidget *w) {
                                  auto *a = qobject_cast<TFormAsistenteImportarDatos *>(w);
@@ -61,12 +62,15 @@ protected:
                                  ASSERT_TRUE(QTest::qWaitForWindowExposed(a, Espera));
                                  asistente(*a);
                              },
-                             [](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
+                             parametros});
         const bool inicio = ventana->Partes().menus.Actual() == ventana->Componente<QMenuBar>("MenuInicio");
         EXPECT_TRUE(Elegir(inicio ? "MArchivos0" : "MArchivos", inicio ? "MImportarDatos0" : "MImportarDatos"));
         EXPECT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); })) << "a dialog is left open";
         AlFrente();
     }
+
+    // "Parámetros generales" accepted by its OK button.
+    static void AceptarParametros(QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }
 
     // The window in front and active again after a dialog: the window manager need not give it
     // the focus back, and then the user brings it to the front, as a click on its title does.
@@ -153,6 +157,92 @@ TEST_F(ImportarUsuario, UnaImportacionQueNoTraeNadaDevuelveElConjuntoAbierto)
     for (const auto &p : mensajes.preguntas)
         EXPECT_EQ(p.texto.find("anonimo"), std::string::npos) << "asked: " << p.texto;
     EXPECT_EQ(Bytes(anonimo), suyo) << "the user's anonimo.dat was written over";
+}
+
+// The interchange folder holds the tables a converter left there before. Every step at which the
+// user gives up, and a converter that is missing, imports none of them: the school open stays
+// open as it was, under its own name, and no general parameters are asked before a converter has
+// finished.
+TEST_F(ImportarUsuario, UnaImportacionCanceladaNoLeeLoQueQuedoEnLaCarpeta)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "k2.dat", dtemp = carpeta / "DTEMP";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ::mkdir(dtemp.c_str(), 0700);
+    EscribirTabla(dtemp, "AsigNomt", CamposTexto({"NOMBRE", "COD", "CODLARGO"}), {{"Restos", "RES", "RESTOS"}});
+    EscribirTabla(dtemp, "GRUPOST", CamposTexto({"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}), {{"9Z", "D", "ESO", "9", "Z"}});
+    EscribirTabla(dtemp, "proft", CamposTexto({"ABREV", "NOMBRE", "DEPART"}), {{"RES", "Restos", "Nada"}});
+    EscribirTabla(dtemp, "AULAT", CamposTexto({"ABREV", "NOMBRE", "EDIFICIO"}), {{"RES", "Restos", "N"}});
+
+    // What "Parámetros generales" is answered with, when it comes: Escape.
+    const auto escape = [](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, Espera));
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    };
+    // A converter that works until it is stopped.
+    const auto trabajando = [this](int item) {
+        Convertidor(item, "tablas", 1);
+        ArchivoIni(carpeta / "DTEMP/control.ini").EscribirEntero("Control", "Esperar", 1);
+    };
+    const auto sinConvertidor = [this] { fs::remove_all(carpeta / "trans"); };
+    struct Caso {
+        const char *nombre;
+        std::function<void()> preparar;
+        std::function<void(TFormAsistenteImportarDatos &)> asistente;
+        std::function<void(QWidget *)> parametros;
+    };
+    const Caso casos[] = {
+        {"IES 2000 without its converter, then Cerrar", sinConvertidor,
+         [this](TFormAsistenteImportarDatos &a) {
+             ElegirSistema(a, "IES 2000");
+             ASSERT_TRUE(EsperarQue([&] { return a.Paso == 1; })) << "the wizard stays on its second page";
+             EXPECT_TRUE(mensajes.Pregunto("DovirIES")) << "the missing converter is not named";
+             Clic(a.BCerrar);
+         },
+         escape},
+        {"IES 2000, Cerrar while its converter works", [&] { trabajando(6); },
+         [this](TFormAsistenteImportarDatos &a) {
+             ElegirSistema(a, "IES 2000");
+             ASSERT_TRUE(EsperarQue([&] { return a.Esperando(); })) << "no converter waited for";
+             Clic(a.BCerrar);
+         },
+         escape},
+        {"Delphos, Anterior while its converter works, then Cerrar", [&] { trabajando(4); },
+         [this](TFormAsistenteImportarDatos &a) {
+             ElegirSistema(a, "Delphos");
+             ASSERT_TRUE(EsperarQue([&] { return a.Esperando(); })) << "no converter waited for";
+             Clic(a.BAnterior);
+             ASSERT_TRUE(EsperarQue([&] { return a.Paso == 1 && !a.Esperando(); }));
+             Clic(a.BCerrar);
+         },
+         escape},
+        {"Archivos de intercambio, Escape in the general parameters", [] {},
+         [this](TFormAsistenteImportarDatos &a) { ElegirSistema(a, "Archivos de intercambio Seltavio"); }, escape},
+        {"Organizador de grupos, Escape in the general parameters", [] {},
+         [this](TFormAsistenteImportarDatos &a) { ElegirSistema(a, "Organizador de grupos Seltavio"); }, escape},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Each case on the program started afresh with the school open.
+        if (&c != casos) {
+            ventana.reset();
+            Arrancar();
+        }
+        ASSERT_TRUE(AbrirDatos(escuela.string()));
+        const std::string lineas = LineasEnTexto();
+        const std::string titulo = ventana->windowTitle().toStdString();
+        ASSERT_NE(titulo.find("k2"), std::string::npos) << titulo;
+        c.preparar();
+        mensajes.preguntas.clear();
+        Importar(c.asistente, c.parametros);
+        EXPECT_FALSE(mensajes.Pregunto("No hay asignaturas para colocar"));
+        EXPECT_EQ(RutaDatos, escuela.string());
+        EXPECT_EQ(ventana->windowTitle().toStdString(), titulo);
+        EXPECT_TRUE(LineasEnTexto() == lineas) << "the school open is not the one before the import";
+        EXPECT_EQ(DatosModificados, 0);
+        EXPECT_EQ(ventana->Partes().menus.Actual(), ventana->Componente<QMenuBar>("MenuDatos"));
+        ASSERT_NE(qobject_cast<TMarcoDatos *>(MarcoDatos.data()), nullptr) << "no data frame";
+    }
 }
 
 // The day and hour texts of DIASHORAST, imported through the wizard, are the ones the timetables
