@@ -195,28 +195,40 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
     rejilla_ = marco_.NuevaRejilla(def_.rejilla, p);
     rejilla_->SetCampoInicial(campo::ASIG);   // a record's line is typed from its subject
 
-    // The record's box: narrow pairs two to a row, wide ones alone; beside it the sort buttons
-    // and the list; the session lines below.
+    // The record's box: narrow pairs two to a row, a wide one alone or after a narrow pair's
+    // first half; beside it the navigator over the sort buttons, two to a row, and the list; the
+    // session lines below. The box keeps the height its fields need and the lines take the rest,
+    // so that a small window still shows several of them.
     auto *ficha = new QGridLayout;
+    ficha->setVerticalSpacing(1);
     int fila = 0, columna = 0;
     for (std::size_t i = 0; i < def_.campos.size(); ++i) {
         const bool ancho = def_.campos[i].ancho;
-        if (ancho && columna > 0) ++fila, columna = 0;
         ficha->addWidget(etiquetas[i], fila, columna);
-        ficha->addWidget(ediciones_[i], fila, columna + 1, 1, ancho ? 3 : 1);
-        columna += ancho ? 4 : 2;
+        ficha->addWidget(ediciones_[i], fila, columna + 1, 1, ancho && columna == 0 ? 3 : 1);
+        columna += ancho ? 4 - columna : 2;
         if (columna >= 4) ++fila, columna = 0;
     }
+    ficha->setRowStretch(ficha->rowCount(), 1);
     auto *l = new QVBoxLayout(p);
+    l->setContentsMargins(3, 1, 3, 1);
+    l->setSpacing(2);
     auto *arriba = new QHBoxLayout;
-    auto *columnaBotones = new QVBoxLayout;
-    columnaBotones->addWidget(etiquetaOrden);
-    for (QPushButton *b : botones) columnaBotones->addWidget(b);
-    columnaBotones->addWidget(anadir_);
+    auto *columnaBotones = new QGridLayout;
+    columnaBotones->setVerticalSpacing(1);
+    columnaBotones->addWidget(navegador_, 0, 0, 1, 3);
+    columnaBotones->addWidget(etiquetaOrden, 1, 0);
+    for (std::size_t i = 0; i < botones.size(); ++i)
+        columnaBotones->addWidget(botones[i], 1 + static_cast<int>(i) / 2, 1 + static_cast<int>(i) % 2);
+    columnaBotones->addWidget(anadir_, columnaBotones->rowCount(), 0, 1, 3);
+    columnaBotones->setRowStretch(columnaBotones->rowCount(), 1);
     arriba->addLayout(ficha, 3);
     arriba->addLayout(columnaBotones, 1);
-    if (lista_) arriba->addWidget(lista_, 2);
-    l->addWidget(navegador_);
+    if (lista_) {
+        // The list follows the box's height; it scrolls.
+        lista_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        arriba->addWidget(lista_, 2);
+    }
     l->addLayout(arriba);
     l->addWidget(rejilla_, 1);
 

@@ -863,9 +863,12 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
     verticalScrollBar()->setValue(y);
     // The cursor taken to the clicked line let go of a line above it that an edit had taken out
     // of the list: the clicked line moved up, and the view's own press goes to it, not to the
-    // line that took its place under the pointer.
+    // line that took its place under the pointer. The view follows it up by as many lines, so
+    // that it stays under the pointer, in sight, and the next key acts on the line seen there.
     if (modelo_ && i.isValid() && modelo_->rowCount() < filas)
         if (const int f = modelo_->FilaActual(); f >= 0 && f != i.row()) {
+            const int subidas = i.row() - f;
+            verticalScrollBar()->setValue(y - (verticalScrollMode() == ScrollPerItem ? subidas : subidas * rowHeight(f)));
             const QPoint p = visualRect(modelo_->index(f, i.column())).center();
             QMouseEvent movido(evento->type(), p, viewport()->mapToGlobal(p), evento->button(), evento->buttons(),
                                evento->modifiers());

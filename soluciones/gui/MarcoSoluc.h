@@ -158,8 +158,9 @@ private:
 
     void CrearComponentes();
     void Conectar();
-    // Report pages: the show of the page in front.
-    void MostrarPestanaInforme();
+    // Report pages: the show of the page in front; a report of sessions comes back to the row of
+    // `sesion` (>= 0) when it lists it.
+    void MostrarPestanaInforme(int sesion = -1);
 
     bool entrando_ = false;                           // PageControlEnter is running
     QMetaObject::Connection foco_;                    // the application's focus changes

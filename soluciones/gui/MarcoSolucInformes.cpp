@@ -31,16 +31,6 @@ void OcultarPaneles()
     }
 }
 
-// The refill of the report page `clave`; a report of sessions shows its current row's session in
-// the panel, any other hides the panels.
-void RellenarPestana(TMarcoSoluc &marco, TPestanasInformes &informes, std::string_view clave)
-{
-    const bool sesiones = EsInformeSesiones(clave);
-    if (!sesiones) OcultarPaneles();
-    informes.Rellenar(clave);
-    if (sesiones) marco.DataSourceInformesDataChange();
-}
-
 // The report's row of session s made current again after a refill (the first row when it is
 // gone), the grid told once.
 void VolverASesion(TTabla &t, int s)
@@ -57,20 +47,39 @@ void VolverASesion(TTabla &t, int s)
     t.EnableControls();
 }
 
+// The refill of the report page `clave`; a report of sessions shows its current row's session in
+// the panel, any other hides the panels. With `sesion` (>= 0) the row of that session is made
+// current first, while it is listed.
+void RellenarPestana(TMarcoSoluc &marco, TPestanasInformes &informes, std::string_view clave, int sesion = -1)
+{
+    const bool sesiones = EsInformeSesiones(clave);
+    if (!sesiones) OcultarPaneles();
+    informes.Rellenar(clave);
+    if (sesiones && sesion >= 0)
+        if (TTabla *t = informes.TablaDelante()) VolverASesion(*t, sesion);
+    if (sesiones) marco.DataSourceInformesDataChange();
+}
+
 } // namespace
 
-void TMarcoSoluc::MostrarPestanaInforme()
+void TMarcoSoluc::MostrarPestanaInforme(int sesion)
 {
     QWidget *p = PageControl->currentWidget();
     if (p != TabComent) TabComent->Dejar(Recursos);
     if (p == TabComent) return TabComentShow();
     const std::string_view clave = informes_->ClaveDelante();
-    if (!clave.empty()) RellenarPestana(*this, *informes_, clave);
+    if (!clave.empty()) RellenarPestana(*this, *informes_, clave, sesion);
 }
 
+// The row worked on (a session the side panel reassigned, or whose row the user chose before a
+// run) stays the current one while it is listed, and the panel goes on with its session.
 void TMarcoSoluc::RefrescarInformeDelante()
 {
-    if (informes_->EsPagina(PageControl->currentWidget())) MostrarPestanaInforme();
+    if (!informes_->EsPagina(PageControl->currentWidget())) return;
+    int sesion = -1;
+    if (TTabla *t = informes_->TablaDelante(); t && t->Active() && !t->IsEmpty())
+        if (const TCampo *p = t->FindField(campo::POSICION)) sesion = p->AsInteger();
+    MostrarPestanaInforme(sesion);
 }
 
 void TMarcoSoluc::SeguirInformes() { informes_->Seguir(); }

@@ -30,6 +30,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -251,6 +252,77 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
     })) << "the list still shows the session without its new teacher";
     EXPECT_EQ(lista->Tabla()->FieldByName(campo::POSICION)->AsInteger(), s);
     EXPECT_EQ(SesionActual, s);
+}
+
+// The panel's "Copiar" on a row down the list of "Sin colocar" (row 10, or the last when fewer):
+// the row worked on stays the current one, in view, and the panel goes on describing its
+// session, so that a second "Copiar" goes to it again.
+TEST_F(SinColocarEditadaUsuario, CopiarEnElPanelDejaLaFilaTrabajada)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    ASSERT_TRUE(Mostrar(&v));
+    AbrirEscuelaConDobles(v);
+    TiempoParada = 0;
+    AtenderGeneracion abiertos(finales_);
+    ASSERT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+
+    // Placed sessions of the group shown cut from the cells' menu, until the list is long.
+    VistaDeUnGrupo(m);
+    const int grupo = m->RecursoActual;
+    const auto sinColocar = [] {
+        int n = 0;
+        for (int i = 0; i <= UltimaSesion; ++i) n += Sesiones[i].Inicio < 0 && Sesiones[i].Siguiente >= 0;
+        return n;
+    };
+    for (int k = 0; k < 25 && sinColocar() < 22; ++k) {
+        const int s = PrimeraPuesta(grupo, [](const TSesion &) { return true; });
+        if (s < 0) break;
+        ASSERT_TRUE(ElegirEnMenuDeCelda(m, Sesiones[s].Inicio, Componente<QAction>(*m, "MQuitar")));
+        ASSERT_TRUE(EsperarQue([s] { return Sesiones[s].Inicio < 0; }));
+    }
+
+    ClicPestana(Componente<QWidget>(*m, "TabSinColocar"));
+    auto *lista = Componente<RejillaDatos>(*m, "DBGridSinColocar");
+    ASSERT_TRUE(Expuesta(lista));
+    const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
+    const int colProfR = lista->Tabla()->FieldByName(campo::PROFR)->Index();
+    // From row 10 on, the first whose session stands alone with its own teacher.
+    int fila = -1;
+    for (int f = 9; f < lista->model()->rowCount() && fila < 0; ++f) {
+        const int i = TextoCelda(lista, f, colPos).trimmed().toInt();
+        const TSesion &x = Sesiones[i];
+        if (x.NCON == NINGUNO && x.NCONFLEX == NINGUNO && EsValido(x.Profe) && x.ProfeReasig == NINGUNO &&
+            x.Siguiente == i)
+            fila = f;
+    }
+    ASSERT_GE(fila, 9) << "the list has " << lista->model()->rowCount() << " rows";
+    const int s = TextoCelda(lista, fila, colPos).trimmed().toInt();
+    ClicCelda(lista, fila, 1);
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(EsperarQue([s] { return SesionActual == s; }));
+
+    // Another teacher typed into the panel's box, then "Copiar".
+    const int otroProfe = Sesiones[s].Profe == 0 ? 1 : 0;
+    const QString profeTexto = DeCp1252(Profes[otroProfe].ABREV);
+    ASSERT_TRUE(TeclearEnBusqueda(*panel, "wwDBLookupComboDlgProfesLib", profeTexto));
+    Clic(Componente<QPushButton>(*panel, "BCopiar"));
+    ASSERT_EQ(Sesiones[s].ProfeReasig, otroProfe);
+    ASSERT_TRUE(EsperarQue([&] { return TextoCelda(lista, fila, colProfR).trimmed() == profeTexto; }))
+        << "the row does not show the new teacher";
+
+    // The row worked on is the current one, in view, and the panel still describes its session.
+    EXPECT_EQ(lista->currentIndex().row(), fila);
+    EXPECT_EQ(TextoCelda(lista, lista->currentIndex().row(), colPos).trimmed().toInt(), s);
+    EXPECT_EQ(lista->Tabla()->FieldByName(campo::POSICION)->AsInteger(), s);
+    const QRect celda = lista->visualRect(lista->currentIndex());
+    EXPECT_TRUE(lista->viewport()->rect().contains(celda)) << "the current row is out of the view";
+    EXPECT_EQ(SesionActual, s);
+    EXPECT_EQ(Componente<QComboBox>(*panel, "wwDBLookupComboDlgProfesLib")->currentText(), profeTexto)
+        << "the panel describes another session";
 }
 
 } // namespace

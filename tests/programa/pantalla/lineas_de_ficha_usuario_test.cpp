@@ -1,0 +1,184 @@
+// The record pages (teachers, groups, rooms: a record's fields above the grid of its lines) in a
+// window of 1024 x 700, on a real display: the grid shows several lines, at the grid font the
+// program starts with and at 12 points; and a line typed on to another record and left does not
+// leave the view on lines away from the current one: the line the next key acts on is the one
+// the user sees.
+#include "comun/gui/usuario.h"
+
+#include "programa_en_pantalla.h"
+
+#include "bench/escuela_sintetica.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "principal/campos.h"
+#include "principal/config.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+struct CasoFicha {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *rejilla;
+    const char *navegador;
+    const char *campo;   // the lines' field that names the record
+    bool docePuntos;   // the grid font picked at 12 in the tool bar's size box
+};
+
+void PrintTo(const CasoFicha &c, std::ostream *os) { *os << c.nombre; }
+
+class LineasDeFicha : public ProgramaEnPantalla {
+protected:
+    // The synthetic school opened through "Archivos" in a window of 1024 x 700, at the grid font
+    // of 12 points when asked.
+    TMarcoDatos *AbrirPequena(bool docePuntos)
+    {
+        TMainForm &v = Arrancar();
+        v.resize(1024, 700);
+        EXPECT_TRUE(EsperarQue([&] { return v.height() <= 700; }));
+        const std::string ruta = carpeta / "CURSO.DAT";
+        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        EXPECT_TRUE(AbrirDatos(ruta));
+        if (docePuntos) {
+            EXPECT_TRUE(ElegirEnLista(v.Componente<QComboBox>("OvcComboSizeFontBox"), QStringLiteral("12")));
+            Asentar();
+            EXPECT_EQ(FuenteRejilla.Tamano, 12);
+        }
+        return MarcoDatosActual();
+    }
+
+    // The rows of a grid the user sees whole in its view.
+    static int FilasVistas(RejillaDatos *g)
+    {
+        int vistas = 0;
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            if (g->viewport()->rect().contains(g->visualRect(g->model()->index(r, 1)))) ++vistas;
+        return vistas;
+    }
+    // The first record with at least `lineas` lines, reached with the navigator's next button.
+    static bool RegistroConLineas(TMarcoDatos *m, const CasoFicha &c, RejillaDatos *g, int lineas)
+    {
+        auto *siguiente =
+            Componente<NavegadorDatos>(*m->PaginaDe(c.pagina), c.navegador)->BotonDe(NavegadorDatos::Siguiente);
+        for (int i = 0; i < 40 && g->model()->rowCount() < lineas; ++i) Clic(siguiente);
+        return g->model()->rowCount() >= lineas;
+    }
+    // Whether row `fila` is whole in the grid's view.
+    static bool FilaVista(RejillaDatos *g, int fila)
+    {
+        const QRect f = g->visualRect(g->model()->index(fila, Columna(g, campo::ASIG)));
+        return f.isValid() && g->viewport()->rect().contains(f);
+    }
+};
+
+class LineasDeFichaALaVista : public LineasDeFicha, public ::testing::WithParamInterface<CasoFicha> {};
+
+TEST_P(LineasDeFichaALaVista, LaRejillaMuestraVariasLineas)
+{
+    const CasoFicha &c = GetParam();
+    TMarcoDatos *m = AbrirPequena(c.docePuntos);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(c.pagina));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
+    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    ASSERT_TRUE(RegistroConLineas(m, c, g, 6)) << "no record has lines enough to tell";
+    EXPECT_TRUE(EsperarQue([g] { return FilasVistas(g) >= 5; }))
+        << FilasVistas(g) << " lines whole in a view " << g->viewport()->height() << " px high, a row "
+        << g->rowHeight(0) << ", the window " << ventana->height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, LineasDeFichaALaVista,
+    ::testing::Values(CasoFicha{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false},
+                      CasoFicha{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false},
+                      CasoFicha{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, false},
+                      CasoFicha{"Profes12", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, true},
+                      CasoFicha{"Grupos12", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, true},
+                      CasoFicha{"Aulas12", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, true}),
+    [](const ::testing::TestParamInfo<CasoFicha> &i) { return std::string(i.param.nombre); });
+
+// A line given another record's abbreviation stays in view while the user is on it; the user
+// scrolls the grid down a line with its scroll bar and clicks the line at the top of the view, and the
+// line typed in leaves the list: the line clicked is still in view and current, and the number
+// of students typed next is stored on it and shown on it.
+class LineaDejadaALaVista : public LineasDeFicha, public ::testing::WithParamInterface<CasoFicha> {};
+
+TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
+{
+    const CasoFicha &c = GetParam();
+    TMarcoDatos *m = AbrirPequena(c.docePuntos);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(c.pagina));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
+    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    ASSERT_TRUE(RegistroConLineas(m, c, g, 10)) << "no record has lines enough to tell";
+    const int filas = g->model()->rowCount();
+    const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM);
+    const QString propia = TextoCelda(g, 0, Columna(g, c.campo)).trimmed();
+    // Another record's abbreviation, as the list of lines of another record shows it.
+    QString otra;
+    for (int i = 0; i < NumLineasAsig && otra.isEmpty(); ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        const char *v = c.campo == std::string(campo::PROF) ? l.PROF : c.campo == std::string(campo::GRUP) ? l.GRUP : l.AULA;
+        const QString t = DeCp1252(v).trimmed();
+        if (!t.isEmpty() && t != propia && t != QLatin1String("*")) otra = t;
+    }
+    ASSERT_FALSE(otra.isEmpty());
+
+    // The first line given the other record, Tab along it: it stays while the user is on it.
+    const int idMovida = TextoCelda(g, 0, colId).toInt();
+    ClicCelda(g, 0, Columna(g, c.campo));
+    ASSERT_TRUE(Teclear(otra));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_EQ(g->model()->rowCount(), filas);
+    ASSERT_EQ(TextoCelda(g, g->currentIndex().row(), colId).toInt(), idMovida);
+
+    // A click on the scroll bar's down arrow, then on the line at the top of the view.
+    QScrollBar *barra = g->verticalScrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_GE(barra->maximum(), 2);
+    Clic(barra, QPoint(barra->width() / 2, barra->height() - barra->width() / 2));
+    ASSERT_TRUE(EsperarQue([barra] { return barra->value() > 0; }));
+    const int arriba = g->rowAt(g->rowHeight(0) / 2);
+    ASSERT_GT(arriba, 0);
+    const int idPulsada = TextoCelda(g, arriba, colId).toInt();
+    const std::string alumnosAntes = std::to_string(LineasAsig[idPulsada].NALUM);
+    ClicCelda(g, arriba, colAlum);
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "the line typed in is still listed";
+
+    // The line clicked is the current one, in view.
+    const int actual = g->currentIndex().row();
+    ASSERT_EQ(TextoCelda(g, actual, colId).toInt(), idPulsada);
+    EXPECT_TRUE(FilaVista(g, actual)) << "the current line " << actual << " is out of the view, which begins at line "
+                                      << g->rowAt(1);
+
+    // What is typed next goes to that line, and the user sees it there.
+    const QString alumnos = alumnosAntes == "7" ? QStringLiteral("8") : QStringLiteral("7");
+    ASSERT_TRUE(Teclear(alumnos));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
+    int fila = -1;
+    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
+        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
+    EXPECT_TRUE(FilaVista(g, fila));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, LineaDejadaALaVista,
+    ::testing::Values(CasoFicha{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false},
+                      CasoFicha{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false},
+                      CasoFicha{"Aulas12", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, true}),
+    [](const ::testing::TestParamInfo<CasoFicha> &i) { return std::string(i.param.nombre); });
+
+} // namespace
