@@ -224,7 +224,11 @@ void TControlGenerar::AbrirConfGen()
     } catch (const ErrorBaseDatos &e) {
         // The weight sets ship with the program; without them the weights stay as they are.
         CajaMensaje(e.what(), TituloAtencion, MB_OK | MB_ICONSTOP);
+        return;
     }
+    // The set chosen at the last opening is the one in use: the dialog shows it and the run
+    // reads it, instead of the table's first row.
+    SituarEnPesosEnUso(*TablaConfGen);
 }
 
 void TControlGenerar::FormClose()
@@ -388,6 +392,13 @@ bool FilaConPesosEnUso(const TTabla &t)
            t.FieldByName(campo::PREFER)->AsInteger() == PesoPrefer &&
            t.FieldByName(campo::ALTER)->AsInteger() == PesoAlter &&
            t.FieldByName(campo::PONDER)->AsInteger() == PesoPonder;
+}
+
+void SituarEnPesosEnUso(TTabla &t)
+{
+    for (t.First(); !t.Eof(); t.Next())
+        if (FilaConPesosEnUso(t)) return;
+    t.First();
 }
 
 void LeerPesosConfGen(TTabla &confgen)

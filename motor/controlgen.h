@@ -188,6 +188,9 @@ void LeerParametrosGen(TControlGenerar &dialog);
 void LeerPesosConfGen(TTabla &confgen);
 // True when the current row of "confgen.DBF" holds the five weights in use.
 bool FilaConPesosEnUso(const TTabla &confgen);
+// Stands the open table on the first row that holds the weights in use, on its first row when
+// none does.
+void SituarEnPesosEnUso(TTabla &confgen);
 
 // The wizard's choice that AplicarPresetGen applies.
 enum class PresetGen { Prueba, Media1, Media2, Alta };

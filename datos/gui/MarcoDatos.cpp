@@ -980,8 +980,9 @@ bool TMarcoDatos::eventFilter(QObject *objeto, QEvent *evento)
         if (hijo->isWidgetType()) hijo->installEventFilter(this);
     } else if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Escape
                && static_cast<QKeyEvent *>(evento)->modifiers() == Qt::NoModifier && qobject_cast<RejillaDatos *>(objeto)
-               && isAncestorOf(static_cast<QWidget *>(objeto))) {
-        // Escape on a grid (not in a cell's editor, which closes first) cancels the line's edit.
+               && static_cast<RejillaDatos *>(objeto)->LineaEnEdicion() && isAncestorOf(static_cast<QWidget *>(objeto))) {
+        // Escape on a grid (not in a cell's editor, which closes first) cancels the line's edit;
+        // with no line in edit the grid passes it on to the window.
         edicion_->CancelarEnRejilla(static_cast<RejillaDatos *>(objeto));
         return true;
     } else if (evento->type() == QEvent::KeyPress && esRejillaSesiones(objeto)) {

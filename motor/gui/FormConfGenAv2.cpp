@@ -28,14 +28,6 @@ QLabel *Etiqueta(QWidget *padre, const char *nombre, const char *texto)
     return l;
 }
 
-// Stands on the first row whose five weights are those in use; on the first row when none is.
-void SituarEnPesosEnUso(TTabla &t)
-{
-    for (t.First(); !t.Eof(); t.Next())
-        if (FilaConPesosEnUso(t)) return;
-    t.First();
-}
-
 } // namespace
 
 TFormConfGenAv2::TFormConfGenAv2(QWidget *owner, TTabla &tablaConfGen) : QDialog(owner), tabla_(tablaConfGen)

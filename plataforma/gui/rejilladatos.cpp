@@ -653,6 +653,12 @@ void RejillaDatos::Cancelar()
     });
 }
 
+bool RejillaDatos::LineaEnEdicion() const
+{
+    const TTabla *t = Tabla();
+    return t && t->Active() && (t->State() == dsInsert || (t->State() == dsEdit && t->Modified()));
+}
+
 void RejillaDatos::keyPressEvent(QKeyEvent *evento)
 {
     emit TeclaPulsada(evento);
@@ -663,6 +669,7 @@ void RejillaDatos::keyPressEvent(QKeyEvent *evento)
     const bool crece = opciones.altaAlBajar && !modelo_->SoloLectura();
     switch (evento->key()) {
     case Qt::Key_Escape:
+        if (!LineaEnEdicion()) return evento->ignore();
         Cancelar();
         return;
     case Qt::Key_Up:
@@ -767,7 +774,33 @@ QModelIndex RejillaDatos::moveCursor(CursorAction accion, Qt::KeyboardModifiers 
 {
     if ((accion == MoveNext && EnCeldaExtrema(true)) || (accion == MovePrevious && EnCeldaExtrema(false)))
         return currentIndex();
-    return QTableView::moveCursor(accion, modificadores);
+    QModelIndex i = QTableView::moveCursor(accion, modificadores);
+    if ((accion != MoveNext && accion != MovePrevious) || !i.isValid() || !ColumnaFija(i.column())) return i;
+    // Across a line's start: forward to the line's first column that takes typing, back to the
+    // previous line's last cell (none before the first line).
+    const QHeaderView *h = horizontalHeader();
+    if (accion == MoveNext) {
+        for (int v = h->visualIndex(i.column()); v < h->count(); ++v)
+            if (const int c = h->logicalIndex(v); !isColumnHidden(c) && !ColumnaFija(c)) return i.siblingAtColumn(c);
+        return currentIndex();
+    }
+    if (i.row() == 0) return currentIndex();
+    for (int v = h->count() - 1; v >= 0; --v)
+        if (const int c = h->logicalIndex(v); !isColumnHidden(c)) return model()->index(i.row() - 1, c);
+    return currentIndex();
+}
+
+bool RejillaDatos::ColumnaFija(int columna) const
+{
+    if (!modelo_ || modelo_->SoloLectura() || isColumnHidden(columna)) return false;
+    const QHeaderView *h = horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (isColumnHidden(c)) continue;
+        if (c == columna) return modelo_->CampoSoloLectura(c);
+        if (!modelo_->CampoSoloLectura(c)) return false;
+    }
+    return false;
 }
 
 // An editor left with Tab or Enter at that cell closes without opening itself again.

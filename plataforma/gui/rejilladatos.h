@@ -180,6 +180,9 @@ public:
     bool Insertar();
     bool Borrar();
     void Cancelar();
+    // The grid's line is new or holds a change: Escape has something to cancel. Without it
+    // Escape goes on to the window (a dialog, a wizard) as it does from any other control.
+    bool LineaEnEdicion() const;
 
     // The current cell is the last (first) shown cell of the last (first) row.
     bool EnCeldaExtrema(bool ultima) const;
@@ -228,6 +231,9 @@ private:
     // The column the grid opens on and a new line starts at: the start field's when set and
     // shown, else the first shown column.
     int ColumnaInicial() const;
+    // The shown columns before the first one that takes typing (a line number the grid keeps
+    // itself): Tab and Shift+Tab do not stop on them.
+    bool ColumnaFija(int columna) const;
     // A printable key that would open the current cell and that its editor refuses.
     bool TeclaRechazada(const QKeyEvent *evento) const;
 

@@ -10,6 +10,7 @@
 #include "plataforma/campo.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "principal/Modulo.h"
+#include "principal/campos.h"
 #include "intercambio/plantillas.h"
 
 #include <QComboBox>
@@ -165,4 +166,68 @@ INSTANTIATE_TEST_SUITE_P(, OptativasDeAnadirGrupo,
                          ::testing::Values(CursoConOptativas{"SinOptativas", "CCC", 0},
                                            CursoConOptativas{"UnaOptativa", "COC", 1},
                                            CursoConOptativas{"TodasOptativas", "OOO", 3}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+struct TabDeLinea {
+    const char *nombre;
+    const char *pagina;    // the tab the grid stands on
+    const char *rejilla;
+    const char *campo;     // the column typed into before the Tabs
+    const char *valor;
+};
+
+class TabAlFinDeLineaDePlantilla : public PlantillasEnPantalla,
+                                   public ::testing::WithParamInterface<TabDeLinea> {};
+
+} // namespace
+
+// A value typed on a template's first line, then Tab after Tab to the line's end and past it:
+// the next line's first column to type into (the abbreviation, not the line number) is current,
+// the value stays on the line left, and what is typed next goes into the line arrived at.
+TEST_P(TabAlFinDeLineaDePlantilla, SigueEnLaLineaSiguienteYGuardaLoTecleado)
+{
+    const TabDeLinea &c = GetParam();
+    const std::string pl = PlantillaConUnCurso();
+    for (int n = 1; n <= 2; ++n) {
+        const std::string a = n == 1 ? "LEN" : "MAT";
+        EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
+        EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
+                                           {"NHORAS", "2"}, {"SESIONES", "11"}});
+    }
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *g = Componente<RejillaDatos>(v, c.rejilla);
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    TTabla &t = *g->Tabla();
+    const int tecleada = t.FieldByName(c.campo)->Index(), abrev = t.FieldByName(campo::ABREV)->Index();
+
+    ClicCelda(g, 0, tecleada);
+    ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
+    for (int i = 0; i < g->model()->columnCount() && g->currentIndex().row() == 0; ++i) ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_EQ(g->currentIndex().row(), 1) << "Tab did not go past the line's end";
+    EXPECT_EQ(g->model()->headerData(g->currentIndex().column(), Qt::Horizontal).toString().toStdString(),
+              g->model()->headerData(abrev, Qt::Horizontal).toString().toStdString())
+        << "the next line starts elsewhere";
+    EXPECT_EQ(g->model()->rowCount(), 2);
+    EXPECT_EQ(TextoCelda(g, 0, tecleada).toStdString(), c.valor) << "the line left lost what was typed";
+    QWidget *foco = Foco();
+    EXPECT_TRUE(foco == g || (foco && g->isAncestorOf(foco))) << "the keys left the grid";
+
+    ASSERT_TRUE(Teclear(QStringLiteral("ING")));
+    ASSERT_TRUE(Tecla(Qt::Key_Up));
+    EXPECT_EQ(TextoCelda(g, 1, abrev).toStdString(), "ING") << "what was typed next went elsewhere";
+    EXPECT_EQ(TextoCelda(g, 0, tecleada).toStdString(), c.valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabAlFinDeLineaDePlantilla,
+                         ::testing::Values(TabDeLinea{"NombresNombre", "Nombres de asignaturas", "DBGridNomAsgPl",
+                                                      campo::NOMBRE, "Fisica"},
+                                           TabDeLinea{"NombresPond", "Nombres de asignaturas", "DBGridNomAsgPl",
+                                                      campo::POND, "4"},
+                                           TabDeLinea{"CursosHoras", "Cursos", "DBGridAsigCurPl", campo::NHORAS, "3"},
+                                           TabDeLinea{"CursosSesiones", "Cursos", "DBGridAsigCurPl", campo::SESIONES,
+                                                      "21"}),
                          [](const auto &i) { return std::string(i.param.nombre); });

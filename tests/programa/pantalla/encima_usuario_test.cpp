@@ -8,6 +8,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "comun/lineadepart.h"
 #include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
 #include "intercambio/gui/FormColor.h"
@@ -37,6 +38,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -56,12 +58,14 @@ protected:
         return v;
     }
 
-    // The small school of escuela.h with its data frame and a solution frame open.
-    TMarcoDatos *AbrirEscuela()
+    // The small school of escuela.h (with what `retocar` adds) with its data frame and a
+    // solution frame open.
+    TMarcoDatos *AbrirEscuela(const std::function<void()> &retocar = {})
     {
         TMainForm &v = Arrancar();
         VaciarDatos();
         escuela::CrearEscuela();
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
         Dejar(300);
@@ -621,3 +625,63 @@ TEST_F(EncimaUsuario, EscapeCierraLosAsistentes)
 }
 
 } // namespace
+
+namespace {
+
+// A grid of the data frame as a step of the data-entry wizard shows it.
+struct RejillaDelAsistente {
+    const char *nombre;
+    int siguientes;         // clicks on Siguiente from the first step
+    PaginaDatos pagina;
+    const char *rejilla;
+};
+
+class EscapeEnRejillaDelAsistente : public EncimaUsuario,
+                                    public ::testing::WithParamInterface<RejillaDelAsistente> {};
+
+} // namespace
+
+// At the wizard's step, a cell of the page's grid clicked: the grid has the keys and no cell is
+// open. Escape closes the strip and gives the data menu back, as it does from the strip's buttons.
+TEST_P(EscapeEnRejillaDelAsistente, CierraLaTira)
+{
+    const RejillaDelAsistente &c = GetParam();
+    // A department line, so that every step's grid has a line.
+    TMarcoDatos *m = AbrirEscuela([] { NuevaLineaDepart({"-", "MAT", "ESO", "1", "4", "1111", 1, ""}, {}); });
+    ASSERT_NE(m, nullptr);
+    TMenusPrincipal &menus = ventana->Partes().menus;
+    ASSERT_TRUE(Elegir({"MArchivos", "MAsistentes2"}, "MAsistenteEntrarDatos2"));
+    auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+    ASSERT_NE(tira, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tira));
+    for (int i = 0; i < c.siguientes; ++i) Clic(Boton(tira, QStringLiteral("Siguiente")));
+    ASSERT_TRUE(EsperarQue([&] { return m->Pagina() == c.pagina; })) << "the wizard is not at the step";
+    auto *g = Componente<RejillaDatos>(*m, c.rejilla);
+    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    ASSERT_GT(g->model()->rowCount(), 0) << "the grid has no line to click";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    // A cell other than the current one: a click on the current cell would open it.
+    int columna = g->horizontalHeader()->logicalIndex(2);
+    if (g->currentIndex() == g->model()->index(0, columna)) columna = g->horizontalHeader()->logicalIndex(3);
+    ClicCelda(g, 0, columna);
+    ASSERT_TRUE(EsperarQue([g] { return Foco() == g; })) << "the grid does not have the keys";
+    ASSERT_EQ(g->EditorAbierto(), nullptr);
+    const int lineas = g->model()->rowCount();
+
+    ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_TRUE(EsperarQue([&] { return !Expuesta(tira); })) << "Escape left the data-entry wizard up";
+    EXPECT_TRUE(EsperarQue([&] { return menus.Datos()->isVisible(); })) << "the data menu did not come back";
+    EXPECT_EQ(g->model()->rowCount(), lineas);
+    if (Expuesta(tira)) Clic(Boton(tira, QStringLiteral("Cerrar")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EncimaUsuario, EscapeEnRejillaDelAsistente,
+    ::testing::Values(RejillaDelAsistente{"Nombres", 0, PaginaDatos::NomAsg, "DBGridNomAsg"},
+                      RejillaDelAsistente{"Profesores", 1, PaginaDatos::Profes, "DBGridAsigProf"},
+                      RejillaDelAsistente{"Grupos", 2, PaginaDatos::Grupos, "DBGridAsigGrup"},
+                      RejillaDelAsistente{"Aulas", 3, PaginaDatos::Aulas, "DBGridAsigAula"},
+                      RejillaDelAsistente{"Departamentos", 4, PaginaDatos::Depart, "DBGridAsigDepart"},
+                      RejillaDelAsistente{"Sesiones", 5, PaginaDatos::Asig, "DBGridAsig"},
+                      RejillaDelAsistente{"Conexiones", 6, PaginaDatos::Conex, "DBGridConex"}),
+    [](const ::testing::TestParamInfo<RejillaDelAsistente> &i) { return std::string(i.param.nombre); });

@@ -597,3 +597,115 @@ TEST_F(GenerarUsuario, PonerUnaSesionSinColocarLaIntentaYElResumenMuestraLoColoc
     EXPECT_GT(celdas, 0);
     EXPECT_GE(cuadritos, celdas / 2) << "the overview shows " << cuadritos << " squares of " << celdas;
 }
+
+namespace {
+
+// How the user chooses a weight set other than the first in the generation dialog.
+enum class EleccionPesos {
+    Navegador,   // the navigator's "next" clicked up to the third set
+    Editor       // "Modificar configuraciones", a set "Prueba H3" made there and left by OK
+};
+
+struct ConjuntoElegido {
+    QString descripcion;
+    int huecos, prohib, prefer, alter, ponder;
+};
+
+class PesosElegidos : public GenerarUsuario, public ::testing::WithParamInterface<EleccionPesos> {
+protected:
+    // A weight box of the editor emptied by keys and `valor` typed in.
+    static void TeclearPeso(QWidget &editor, const char *nombre, int valor)
+    {
+        auto *spin = Componente<QSpinBox>(editor, nombre);
+        Clic(spin);
+        ASSERT_TRUE(Tecla(Qt::Key_End));
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+        ASSERT_TRUE(Teclear(QString::number(valor)));
+        ASSERT_EQ(spin->value(), valor);
+    }
+
+    // In the dialog, advanced mode on, the set chosen as `eleccion` says.
+    static void Elegir(TFormGenerar &f, EleccionPesos eleccion, ConjuntoElegido &elegido)
+    {
+        if (!Componente<QCheckBox>(f, "CBGenAvanzada")->isChecked()) Clic(Componente<QCheckBox>(f, "CBGenAvanzada"));
+        QLineEdit *descripcion = Componente<QLineEdit>(f, "wwDBEditConfGen");
+        ASSERT_TRUE(EsperarQue([descripcion] { return Alcanzable(descripcion); }));
+        if (eleccion == EleccionPesos::Navegador) {
+            Clic(Componente<QToolButton>(f, "NavPrimero"));
+            for (int i = 0; i < 2; ++i) Clic(Componente<QToolButton>(f, "NavSiguiente"));
+            const TConjuntoPesos &c = ConjuntosPesosIniciales()[2];
+            elegido = {DeCp1252(c.DESCRIP), c.HUECOS, c.PROHIB, c.PREFER, c.ALTER, c.PONDER};
+            ASSERT_TRUE(EsperarQue([&] { return descripcion->text() == elegido.descripcion; }))
+                << "the navigator shows " << descripcion->text().toStdString();
+            return;
+        }
+        elegido = {QStringLiteral("Prueba H3"), 30, 20, 10, 40, 5};
+        bool hecho = false;
+        AlAbrirse editor([&](QWidget *w) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w, Espera)) << "the editor never became active";
+            Clic(Componente<QPlainTextEdit>(*w, "wwDBEdit1")->viewport());
+            ASSERT_TRUE(Tecla(Qt::Key_N, Qt::ControlModifier));
+            ASSERT_TRUE(Teclear(elegido.descripcion));
+            TeclearPeso(*w, "wwDBSpinEdit1", elegido.huecos);
+            TeclearPeso(*w, "wwDBSpinEdit2", elegido.prohib);
+            TeclearPeso(*w, "wwDBSpinEdit3", elegido.prefer);
+            TeclearPeso(*w, "wwDBSpinEdit4", elegido.alter);
+            TeclearPeso(*w, "wwDBSpinEdit5", elegido.ponder);
+            Clic(Boton(w, QStringLiteral("OK")));
+            hecho = true;
+        });
+        Clic(Componente<QPushButton>(f, "BConfGenAv"));
+        ASSERT_TRUE(EsperarQue([&] { return hecho && QApplication::activeModalWidget() == &f; }))
+            << "the editor did not come or did not close";
+        ASSERT_TRUE(EsperarQue([&] { return descripcion->text() == elegido.descripcion; }))
+            << "the dialog shows " << descripcion->text().toStdString();
+    }
+};
+
+} // namespace
+
+// A weight set other than the first chosen in the generation dialog, which is then left by
+// "Salir": opened again, the dialog shows that set, a run to its end weighs with it, and
+// "Modificar configuraciones" opens on it.
+TEST_P(PesosElegidos, ElDialogoVuelveConElConjuntoElegido)
+{
+    TMainForm &v = AbrirEscuela();
+    ConjuntoElegido elegido{};
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        Elegir(f, GetParam(), elegido);
+        Clic(Componente<QPushButton>(f, "BSalir"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    QString mostrado, enElEditor;
+    ConjuntoElegido enLaEjecucion{};   // the weights the run read
+    EnElDialogo(v, [&](TFormGenerar &f) {
+        QLineEdit *descripcion = Componente<QLineEdit>(f, "wwDBEditConfGen");
+        ASSERT_TRUE(EsperarQue([descripcion] { return Alcanzable(descripcion); })) << "advanced mode was not kept";
+        mostrado = descripcion->text();
+        Clic(Componente<QPushButton>(f, "BGenerar"));
+        ASSERT_TRUE(EsperarQue([&f] { return Componente<QPushButton>(f, "BSalir")->isVisible(); }, 60000))
+            << "the run did not end";
+        enLaEjecucion = {mostrado, PesoHuecos, PesoProhib, PesoPrefer, PesoAlter, PesoPonder};
+        AlAbrirse editor([&](QWidget *w) {
+            enElEditor = Componente<QPlainTextEdit>(*w, "wwDBEdit1")->toPlainText();
+            Clic(Boton(w, QStringLiteral("OK")));
+        });
+        Clic(Componente<QPushButton>(f, "BConfGenAv"));
+        EXPECT_TRUE(editor.Respondido()) << "the editor did not come";
+        Clic(Componente<QPushButton>(f, "BSalir"));
+    });
+    EXPECT_EQ(mostrado.toStdString(), elegido.descripcion.toStdString()) << "the dialog came back on another set";
+    EXPECT_EQ(enElEditor.toStdString(), elegido.descripcion.toStdString());
+    EXPECT_EQ(enLaEjecucion.huecos, elegido.huecos);
+    EXPECT_EQ(enLaEjecucion.prohib, elegido.prohib);
+    EXPECT_EQ(enLaEjecucion.prefer, elegido.prefer);
+    EXPECT_EQ(enLaEjecucion.alter, elegido.alter);
+    EXPECT_EQ(enLaEjecucion.ponder, elegido.ponder);
+}
+
+INSTANTIATE_TEST_SUITE_P(GenerarUsuario, PesosElegidos,
+                         ::testing::Values(EleccionPesos::Navegador, EleccionPesos::Editor),
+                         [](const ::testing::TestParamInfo<EleccionPesos> &i) {
+                             return std::string(i.param == EleccionPesos::Navegador ? "Navegador" : "Editor");
+                         });
