@@ -568,13 +568,15 @@ void TPaginaPGA::MostrarOtraLineaPGA(int fila, int col)
 
 void TPaginaPGA::OvcTablePGAMouseDown(const QPoint &punto)
 {
-    if (IgnorarClicPGA) return;
     const auto [fila, col] = OvcTablePGA->CeldaEn(punto);
     if (fila < 0 || col < 0) return;
     FilaPGA = FilaOrigenPGA = fila;
     ColPGA = ColOrigenPGA = col;
     ArrastrandoPGA = 0;
     OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
+    // The click that brings the keyboard to the table (the first after the page is shown or
+    // after a detail control) chooses the cell the line keys then act on, but starts no drag.
+    if (IgnorarClicPGA) return;
     // No drag so close to the right or bottom edge.
     const QWidget *v = OvcTablePGA->viewport();
     if (punto.x() + OvcTablePGA->columnWidth(col - 1) > v->width() ||
