@@ -10,6 +10,7 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/validadormascara.h"
 #include "principal/Modulo.h"
@@ -119,6 +120,9 @@ TPaginaPGA::TPaginaPGA(MarcoPaginas &marco, TDataMod *dm)
     setObjectName(QStringLiteral("TabPGA"));
     auto *l = new QHBoxLayout(this);
     OvcTablePGA = componentes::Nombrar(new TablaCruce(this), "OvcTablePGA");
+    // The line commands' keys act on the current cell's line from the table, never from the
+    // detail panel.
+    RejillaDeLineas(OvcTablePGA);
     l->addWidget(OvcTablePGA, 1);
 
     // The detail panel is laid out compactly (each axis on one line, the fields in two
