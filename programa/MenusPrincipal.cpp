@@ -248,9 +248,10 @@ void TMenusPrincipal::Construir(OrdenesVentana &ventana)
         }
     }
 
-    // "Insertar línea" by its key from a grid only: in a record's field it would post a line
-    // nobody sees.
-    OrdenDeRejilla(MInsertar);
+    // The commands on lines by their keys from a grid of lines only: in a record's field, the
+    // week marks or a summary they would take or make a line the user does not see there.
+    for (QAction *a : {MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea})
+        OrdenDeRejilla(a);
 
     // The history items, captions "1" to "5" until the history fills them.
     for (int i = 0; i < 5; ++i) {

@@ -81,6 +81,7 @@ void TComandosDatos::CrearMenuCruce(TPaginaPGA &pga)
     MCopiar0 = Accion(&marco_, "MCopiar0", "&Copiar", "Ctrl+C");
     MPegar0 = Accion(&marco_, "MPegar0", "&Pegar", "Ctrl+V");
     MBorrar0 = Accion(&marco_, "MBorrar0", "&Borrar", "Ctrl+Del");
+    for (QAction *a : {MCortar0, MCopiar0, MPegar0, MBorrar0}) OrdenDeRejilla(a);
     PopupMenu2 = componentes::Nombrar(new QMenu(&marco_), "PopupMenu2");
     PopupMenu2->addActions({MCortar0, MCopiar0, MPegar0, MBorrar0});
     QObject::connect(pga_, &TPaginaPGA::MenuPedido, &marco_, [this](const QPoint &p) { PopupMenu2->popup(p); });
@@ -96,8 +97,9 @@ void TComandosDatos::CrearComandos()
     MPegar = Accion(&marco_, "MPegar", "&Pegar", "Ctrl+V");
     MBorrar = Accion(&marco_, "MBorrar", "&Borrar", "Ctrl+Del");
     MInsertar = Accion(&marco_, "MInsertar", "&Insertar l\xEDnea", "Ins");
-    OrdenDeRejilla(MInsertar);
     MRecuperarLinea = Accion(&marco_, "MRecuperarLinea", "&Recuperar l\xEDnea", "Ctrl+R");
+    for (QAction *a : {MCortar, MCopiar, MPegar, MBorrar, MInsertar, MSuprimirLinea, MRecuperarLinea})
+        OrdenDeRejilla(a);
     N1 = componentes::Nombrar(new QAction(&marco_), "N1");
     N1->setSeparator(true);
     PopupMenu1 = componentes::Nombrar(new QMenu(&marco_), "PopupMenu1");
@@ -131,6 +133,8 @@ void TComandosDatos::Conectar(const Rejillas &g, TPaginaAsig &asig)
     RejillaDatos *const ordenables[] = {g.nombres, fichas[0], fichas[1], fichas[2], g.asig, g.asigProf, g.conex,
                                         g.asigDepart};
     for (RejillaDatos *r : ordenables) {
+        // The grids whose lines the commands act on: their keys run them from there only.
+        RejillaDeLineas(r);
         QObject::connect(r, &RejillaDatos::TituloPulsado, &marco_,
                          [this, r](const QString &campo) { DBGridTitleButtonClick(r, ACp1252(campo)); });
         r->ColorTitulo = [this](const QString &campo, QColor &color) { DBGridCalcTitleAttributes(ACp1252(campo), color); };

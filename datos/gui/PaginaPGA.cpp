@@ -10,6 +10,7 @@
 #include "motor/modelo.h"
 #include "plataforma/gui/busquedadatos.h"
 #include "plataforma/gui/coloresqt.h"
+#include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/gui/validadormascara.h"
 #include "principal/Modulo.h"
@@ -119,6 +120,9 @@ TPaginaPGA::TPaginaPGA(MarcoPaginas &marco, TDataMod *dm)
     setObjectName(QStringLiteral("TabPGA"));
     auto *l = new QHBoxLayout(this);
     OvcTablePGA = componentes::Nombrar(new TablaCruce(this), "OvcTablePGA");
+    // The line commands' keys act on the current cell's line from the table, never from the
+    // detail panel.
+    RejillaDeLineas(OvcTablePGA);
     l->addWidget(OvcTablePGA, 1);
 
     // The detail panel is laid out compactly (each axis on one line, the fields in two
@@ -568,13 +572,15 @@ void TPaginaPGA::MostrarOtraLineaPGA(int fila, int col)
 
 void TPaginaPGA::OvcTablePGAMouseDown(const QPoint &punto)
 {
-    if (IgnorarClicPGA) return;
     const auto [fila, col] = OvcTablePGA->CeldaEn(punto);
     if (fila < 0 || col < 0) return;
     FilaPGA = FilaOrigenPGA = fila;
     ColPGA = ColOrigenPGA = col;
     ArrastrandoPGA = 0;
     OvcTablePGAActiveCellChanged(FilaPGA, ColPGA);
+    // The click that brings the keyboard to the table (the first after the page is shown or
+    // after a detail control) chooses the cell the line keys then act on, but starts no drag.
+    if (IgnorarClicPGA) return;
     // No drag so close to the right or bottom edge.
     const QWidget *v = OvcTablePGA->viewport();
     if (punto.x() + OvcTablePGA->columnWidth(col - 1) > v->width() ||

@@ -63,6 +63,7 @@ public:
     int FilaPGA = 0, ColPGA = 0;
     // The third entity typed in an empty cell, until the next repaint.
     std::string TextoCeldaPGA;
+    // IgnorarClicPGA: the next press on the table chooses its cell but arms no drag.
     int IgnorarClicPGA = 0, ArrastrandoPGA = 0, FilaOrigenPGA = 0, ColOrigenPGA = 0;
     TLineaAsig LineaArrastradaPGA{}, LineaCopiada{};
 

@@ -147,7 +147,9 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     MSuprimirLinea = PopupMenu1->addAction(DeCp1252("&Suprimir l\xEDnea"));
     MSuprimirLinea->setObjectName(QStringLiteral("MSuprimirLinea"));
     MSuprimirLinea->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    OrdenDeRejilla(MSuprimirLinea);
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) {
+        RejillaDeLineas(r);
         r->opciones.insertar = false;   // Insert is the menu's
         r->installEventFilter(this);
         r->addActions({MInsertar, MSuprimirLinea});

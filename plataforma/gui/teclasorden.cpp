@@ -94,11 +94,15 @@ QAbstractItemView *VistaDeCelda(QWidget *editor)
 
 // The property that marks a command on a grid's lines.
 constexpr char PropiedadDeRejilla[] = "ordenDeRejilla";
+// The property that marks a view as a grid of lines.
+constexpr char PropiedadDeLineas[] = "rejillaDeLineas";
 
-// The keyboard is in an item view or in the editor of one of its cells.
+// The keyboard is in a grid of lines or in the editor of one of its cells.
 bool EnRejilla(QWidget *foco)
 {
-    return qobject_cast<QAbstractItemView *>(foco) || VistaDeCelda(foco);
+    QAbstractItemView *vista = qobject_cast<QAbstractItemView *>(foco);
+    if (!vista) vista = VistaDeCelda(foco);
+    return vista && vista->property(PropiedadDeLineas).toBool();
 }
 
 } // namespace
@@ -106,6 +110,11 @@ bool EnRejilla(QWidget *foco)
 void OrdenDeRejilla(QAction *a)
 {
     if (a) a->setProperty(PropiedadDeRejilla, true);
+}
+
+void RejillaDeLineas(QAbstractItemView *v)
+{
+    if (v) v->setProperty(PropiedadDeLineas, true);
 }
 
 TeclasDeOrden::TeclasDeOrden(QObject *padre) : QObject(padre)
@@ -168,8 +177,8 @@ bool TeclasDeOrden::eventFilter(QObject *objeto, QEvent *evento)
     auto *k = static_cast<QKeyEvent *>(evento);
     const bool editor = EditorDeTexto(objeto);
     if (tipo == QEvent::ShortcutOverride) {
-        // A grid's line command has no key outside the grids: the key is the widget's, which
-        // leaves it unused (an editor's press is dropped below).
+        // A grid's line command has no key outside the grids of lines: the key is the widget's,
+        // which leaves it unused (an editor's press is dropped below).
         if (auto *foco = QApplication::focusWidget(); objeto == foco && !EnRejilla(foco) && SoloDeRejilla(k, foco)) {
             k->accept();
             return true;

@@ -6,16 +6,17 @@
 //    Shift+Delete, Ctrl+Insert, Shift+Insert; undo and redo; select all; Ctrl+Delete and
 //    Ctrl+Backspace, a word) act on the text of the editor that has the keyboard, whatever
 //    command owns them, offered or not. Where no editor has it they are a command's only in an
-//    item view (a grid with no cell open, a table of cells); on a button, a tab or a list box
-//    they run nothing.
+//    item view (a grid with no cell open, a table of cells), a line command's only in a grid of
+//    lines (below); on a button or a tab they run nothing.
 //  - Any other key that a menu item, a command or a shortcut of the editor's window owns is that
 //    command's there, as it is with no editor open: while the command is offered it runs
 //    (whoever keeps an open cell writes its value into the row first, as for a click outside:
 //    see RejillaDatos); while it is not, the key goes where it goes with the cell closed (the
 //    grid of a cell editor) or nowhere, and never into the editor's text.
-//  - The key of a command that makes or changes a grid's lines (see OrdenDeRejilla) is that
-//    command's only where the keyboard is in an item view or one of its cells: in a record's
-//    field, a button or a box elsewhere it runs nothing (the menu runs the command always).
+//  - The key of a command on a grid's lines (see OrdenDeRejilla) is that command's only where
+//    the keyboard is in a grid of lines (see RejillaDeLineas) or one of its cells: in a record's
+//    field, a button, a box or a grid of anything else (week marks, a summary, a list) it runs
+//    nothing, the text keys included (the menu and the context menu run the command always).
 // The platform's keys that delete text and that no command owns (the whole line, the line's end,
 // the character after the cursor) delete nothing in any editor.
 //
@@ -28,12 +29,15 @@
 #include <QObject>
 #include <QSet>
 
+class QAbstractItemView;
 class QAction;
 class QKeyEvent;
 class QWidget;
 
-// Marks `a` as a command on a grid's lines: its keys run it only from a grid (above).
+// Marks `a` as a command on a grid's lines: its keys run it only from a grid of lines (above).
 void OrdenDeRejilla(QAction *a);
+// Marks `v` as a grid of lines, whose lines the commands of OrdenDeRejilla act on.
+void RejillaDeLineas(QAbstractItemView *v);
 
 class TeclasDeOrden : public QObject {
 public:

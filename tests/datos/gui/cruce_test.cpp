@@ -126,15 +126,19 @@ TEST_F(CruceMarco, LosBotonesDeLosEjesEligenLosTipos)
     }
 }
 
-TEST_F(CruceMarco, ElPrimerClicSoloEnfocaYElSiguienteEligeLaCelda)
+// Every click chooses its cell; the first after the page is shown, and the first after a detail
+// control had the focus, starts no drag.
+TEST_F(CruceMarco, ElPrimerClicEligeLaCeldaSinArrastrar)
 {
     TMarcoDatos &m = Cruce();
-    Clic(m, 2, 2);
-    EXPECT_EQ(Pga(m).FilaPGA, 1);
-    EXPECT_EQ(Pga(m).IgnorarClicPGA, 0);
-    Clic(m, 2, 2);
+    // Pressed on LUIS x 1B, released on EVA x 1B: the cell pressed is chosen, no line moves.
+    Pulsar(m, 2, 2);
+    Soltar(m, 3, 2);
     EXPECT_EQ(Pga(m).FilaPGA, 2);
     EXPECT_EQ(Pga(m).ColPGA, 2);
+    EXPECT_EQ(Pga(m).IgnorarClicPGA, 0);
+    EXPECT_EQ(Celda(m, 2, 2), QStringLiteral("ING"));
+    EXPECT_EQ(Celda(m, 3, 2), QString());
     EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->Valor(), "ING");
     EXPECT_EQ(Componente<QLineEdit>(m, "EdNCon")->text(), QStringLiteral("1"));
     // An empty cell: its entities in their combos, the rest cleared, cut and copy off.
@@ -145,10 +149,14 @@ TEST_F(CruceMarco, ElPrimerClicSoloEnfocaYElSiguienteEligeLaCelda)
     EXPECT_EQ(Componente<QLineEdit>(m, "EdNHoras")->text(), QString());
     EXPECT_FALSE(Componente<QAction>(m, "MCortar")->isEnabled());
     EXPECT_FALSE(Componente<QAction>(m, "MBorrar")->isEnabled());
-    // Entering a detail control makes the next click a focus click again.
+    // After a detail control the click chooses its cell again, and drags nothing.
     Pga(m).EditValoresPGAEnter(Componente<QLineEdit>(m, "EdNHoras"));
-    Clic(m, 1, 1);
-    EXPECT_EQ(Pga(m).FilaPGA, 3);
+    Pulsar(m, 1, 1);
+    Soltar(m, 3, 2);
+    EXPECT_EQ(Pga(m).FilaPGA, 1);
+    EXPECT_EQ(Pga(m).ColPGA, 1);
+    EXPECT_EQ(Celda(m, 1, 1), QStringLiteral("MAT"));
+    EXPECT_EQ(Celda(m, 3, 2), QString());
 }
 
 TEST_F(CruceMarco, LasFlechasNoMuevenLaCeldaActual)

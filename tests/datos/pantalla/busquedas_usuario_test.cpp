@@ -137,7 +137,7 @@ TEST_F(BusquedasEnPantalla, ElPanelDelCruceYElResumenEscribenAbreviaturas)
 {
     TMarcoDatos &m = Abrir(true);
     Pestana(m, "Pr/Gr/As");
-    ClicCelda(Componente<TablaCruce>(m, "OvcTablePGA"), 0, 0);   // the first click only takes the focus
+    ClicCelda(Componente<TablaCruce>(m, "OvcTablePGA"), 0, 0);   // the keyboard comes to the table
     Dejar(QApplication::doubleClickInterval() + 50);
     ClicCelda(Componente<TablaCruce>(m, "OvcTablePGA"), 0, 0);   // ANA x 1A: line 0, MAT in AU1, no activity
     EXPECT_EQ(Componente<CombinacionBusqueda>(m, "wwDBLookupComboDlgAsig2")->currentText(), QStringLiteral("MAT"));

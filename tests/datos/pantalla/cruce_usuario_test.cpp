@@ -32,7 +32,7 @@ TEST_F(CruceEnPantalla, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
     TMarcoDatos &m = Abrir(true);
     Pestana(m, "Pr/Gr/As");
     TablaCruce *t = Componente<TablaCruce>(m, "OvcTablePGA");
-    ClicCelda(t, 0, 0);   // the first click only takes the focus
+    ClicCelda(t, 0, 0);   // the keyboard comes to the table
     Dejar(QApplication::doubleClickInterval() + 50);
     ClicCelda(t, 2, 1);   // EVA x 1B, empty
     ASSERT_EQ(TextoCelda(t, 2, 1), QString());
@@ -63,4 +63,56 @@ TEST_F(CruceEnPantalla, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
     Pga(m).LlenarPGA();
     EXPECT_EQ(Pga(m).SesionDeCeldaPGA(3, 2), 7);
     EXPECT_EQ(TextoCelda(t, 2, 1), QStringLiteral("LEN"));
+}
+
+// The line keys act on the cell the user clicked last, also when that click brought the keyboard
+// back to the table from a detail box, or was the first after the page was shown: MAT of ANA x 1A
+// chosen, a box of the panel entered (or none), then a click on LUIS x 1A (LEN) and the key.
+TEST_F(CruceEnPantalla, LaTeclaDeLineaActuaEnLaCeldaPulsada)
+{
+    enum class Orden { Cortar, Borrar, CopiarYPegar };
+    const struct {
+        const char *caja;   // the box entered before the click; none: the page just shown
+        Orden orden;
+    } casos[] = {
+        {nullptr, Orden::Cortar},
+        {"EdNAlum", Orden::Cortar},
+        {"wwDBLookupComboDlgAulas2", Orden::Borrar},
+        {"wwDBComboTipoHora2", Orden::CopiarYPegar},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caja ? c.caja : "the page just shown");
+        TMarcoDatos &m = Abrir(true);
+        Pestana(m, "Pr/Gr/As");
+        TablaCruce *t = Componente<TablaCruce>(m, "OvcTablePGA");
+        ASSERT_EQ(TextoCelda(t, 0, 0), QStringLiteral("MAT"));
+        ASSERT_EQ(TextoCelda(t, 1, 0), QStringLiteral("LEN"));
+        ASSERT_EQ(TextoCelda(t, 2, 1), QString());
+        if (c.caja) {
+            ClicCelda(t, 0, 0);
+            Dejar(QApplication::doubleClickInterval() + 50);
+            ClicCelda(t, 0, 0);
+            QWidget *caja = Componente<QWidget>(m, c.caja);
+            Clic(caja);
+            ASSERT_TRUE(EsperarQue([caja] { return caja->hasFocus() || caja->isAncestorOf(QApplication::focusWidget()); }));
+        }
+        ClicCelda(t, 1, 0);
+        ASSERT_TRUE(t->hasFocus());
+        switch (c.orden) {
+        case Orden::Cortar: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); break;
+        case Orden::Borrar: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+        case Orden::CopiarYPegar:
+            ASSERT_TRUE(Tecla(Qt::Key_C, Qt::ControlModifier));
+            ClicCelda(t, 2, 1);   // EVA x 1B, empty
+            ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+            EXPECT_EQ(TextoCelda(t, 2, 1), QStringLiteral("LEN")) << "another line was copied";
+            break;
+        }
+        EXPECT_EQ(TextoCelda(t, 0, 0), QStringLiteral("MAT")) << "ANA x 1A lost its line";
+        EXPECT_EQ(LineasAsig[0].ID, 0);
+        if (c.orden != Orden::CopiarYPegar) {
+            EXPECT_EQ(TextoCelda(t, 1, 0), QString()) << "LUIS x 1A kept its line";
+            EXPECT_EQ(LineasAsig[2].ID, NINGUNO);
+        }
+    }
 }

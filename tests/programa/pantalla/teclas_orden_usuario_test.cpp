@@ -2,8 +2,9 @@
 // while a value is being typed, in each kind of editor a user types into: a cell of a grid opened
 // by a second click or by typing, a lookup cell, a record's field, a record's spin box and the
 // comment memo. A key of no meaning for text runs its command when the menu offers it (the find
-// dialog comes up, the page changes) and nothing when not; Insert makes a line only from a grid's
-// cell, never from a record's field or the memo. The keys of the text (Ctrl+X, Ctrl+C,
+// dialog comes up, the page changes) and nothing when not; the keys of the lines (Insert, Ctrl+S,
+// Ctrl+R) make or take a line only from a grid's cell, never from a record's field or the memo,
+// offered or not. The keys of the text (Ctrl+X, Ctrl+C,
 // Ctrl+V, Ctrl+Supr) act on the text, on the part the user selected, and run no command, offered
 // or not: no line comes or goes. Either way what the editor held is in it afterwards, and the
 // line or record left, saved and opened again, holds it. No key wipes a value.
@@ -318,14 +319,17 @@ protected:
     }
 
     // The command ran when the menu offered it, and only then; a command on a grid's lines
-    // ("Insertar línea") runs by its key only from a grid's cell, never from a record's field.
+    // ("Insertar línea", "Suprimir línea", "Recuperar línea") runs by its key only from a grid's
+    // cell, never from a record's field or the memo.
     static void ComprobarOrden(const TeclaMenu &t, const Efecto &e, PaginaDatos pagina, bool enRejilla)
     {
         if (!t.accion) {
             EXPECT_NE(e.pagina, pagina) << t.nombre << " did not change the page";
             return;
         }
-        const bool corre = e.ofrecida && (enRejilla || std::string(t.accion) != "MInsertar");
+        const std::string orden = t.accion;
+        const bool deLineas = orden == "MInsertar" || orden == "MSuprimirLinea" || orden == "MRecuperarLinea";
+        const bool corre = e.ofrecida && (enRejilla || !deLineas);
         EXPECT_EQ(e.veces, corre ? 1 : 0) << t.accion << (e.ofrecida ? " offered" : " not offered");
         const std::string accion = t.accion;
         if (accion == "MBuscar") {
