@@ -98,6 +98,7 @@ TMarcoSoluc::~TMarcoSoluc()
     // The widgets are destroyed after this object: what they signal from now on (the focus
     // leaving them, their pages going) must not reach the frame.
     disconnect(foco_);
+    qApp->removeEventFilter(this);
     PageControl->disconnect(this);
     informes_->disconnect(this);
     TabComent->disconnect(this);
@@ -175,11 +176,18 @@ void TMarcoSoluc::Conectar()
         const bool antesDePaso = antes ? DePaso(antes) : *ultimoDePaso;
         if (ahora) *ultimoDePaso = UltimoFocoDePaso() = DePaso(ahora);
         if (antesDePaso || DePaso(ahora)) return;
+        // The main window coming back to the front gives the docked frame back the focus it had:
+        // that is not the user choosing the frame (a click on the tool bar or the side panel while
+        // a floating frame was in use must not turn the commands to the docked one).
+        if (!isWindow() && (!antes || !ahora || antes->window() != ahora->window())) return;
         const bool estaba = antes && PageControl->isAncestorOf(antes);
         const bool esta = ahora && (ahora == PageControl || PageControl->isAncestorOf(ahora));
         if (esta && !estaba && antes != PageControl) PageControlEnter();
         else if (estaba && !esta && ahora != PageControl) PageControlExit();
     });
+
+    // A press of the mouse anywhere in the frame makes it the one the commands act on.
+    qApp->installEventFilter(this);
 
     // The report pages' rows and commands.
     using P = TPestanasInformes;
@@ -231,6 +239,18 @@ bool TMarcoSoluc::event(QEvent *e)
     }
     else if (e->type() == QEvent::WindowDeactivate && isWindow()) FormDeactivate();
     return TMarcoSolucBase::event(e);
+}
+
+bool TMarcoSoluc::eventFilter(QObject *objeto, QEvent *e)
+{
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    auto *w = qobject_cast<QWidget *>(objeto);
+    if (!w || (w != this && !isAncestorOf(w))) return false;
+    // The frame clicked becomes the current one before the click acts (on a cell, a tab, a row),
+    // so that the tool bar, the side panel and the menus then act on this frame and this cell.
+    VentanaSoluciones *v = Ventana();
+    if (v && v->MarcoActual() != this) PageControlEnter();
+    return false;
 }
 
 void TMarcoSoluc::closeEvent(QCloseEvent *e)

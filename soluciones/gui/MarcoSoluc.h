@@ -138,6 +138,7 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *objeto, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

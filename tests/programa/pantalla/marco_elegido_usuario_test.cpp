@@ -1,0 +1,237 @@
+// Two solution frames on a real display, the docked one and a floating one from Soluciones >
+// "Nuevo marco de Soluciones", both on group 1A: a session is cut and put again by the tool bar,
+// the session panel, the cell's menu or the menu key, after a click in one frame and then in the
+// other. Every command acts on the frame and the cell clicked last, never on the current cell
+// the other frame keeps out of the user's mind; a frame on a report page is no target at all.
+#include "comun/gui/usuario.h"
+#include "comun/gui/componente.h"
+
+#include "../gui/programa_fixture.h"
+#include "solucion_en_pantalla.h"
+
+#include "comun/escuela.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/rejilladibujo.h"
+#include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
+#include "soluciones/gui/FormInforme.h"
+#include "soluciones/gui/InfoSesion.h"
+#include "soluciones/gui/MarcoSoluc.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace usuario;
+
+// Where a command comes from.
+enum class ViaOrden { Barra, Panel, MenuDeCelda, TeclaMenu };
+
+struct CasoMarcoElegido {
+    const char *nombre;
+    ViaOrden via;
+    bool flotanteUltimo;   // the floating frame is clicked last (else the docked one)
+    bool fijoEnInforme;    // the docked frame shows "Sin colocar" (then only the floating is clicked)
+};
+
+void PrintTo(const CasoMarcoElegido &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoMarcoElegido(const ::testing::TestParamInfo<CasoMarcoElegido> &i) { return i.param.nombre; }
+
+class DosMarcosUsuario : public SolucionEnPantalla {
+protected:
+    // The program on the screen with the placed school, its docked frame and a floating one,
+    // both showing group 1A.
+    void AbrirDosMarcos()
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(840, 850);
+        v.move(0, 0);
+        ASSERT_TRUE(Mostrar(&v));
+        escuela::CrearEscuelaColocada();   // on Tuesday, 1A has MAT (session 0) at hour 0, LEN (1) at hour 2
+        MostrarSolucionPuesta(v);
+        fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+        ASSERT_NE(fijo, nullptr);
+        flotante = AbrirFlotante(QRect(860, 40, 700, 600));
+        ASSERT_NE(flotante, nullptr);
+        VistaDeUnGrupo(fijo);
+        VistaDeUnGrupo(flotante);
+        ASSERT_EQ(fijo->RecursoActual, escuela::G1A);
+        ASSERT_EQ(flotante->RecursoActual, escuela::G1A);
+        ASSERT_EQ(Sesiones[0].Inicio, mat);
+        ASSERT_EQ(Sesiones[1].Inicio, len);
+        libre = 2 * 2 * NumHoras + 2;
+        ASSERT_LT(Grupos[escuela::G1A].Ocupacion[libre], 0);
+    }
+    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde`.
+    TMarcoSoluc *AbrirFlotante(QRect donde)
+    {
+        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MSoluciones")},
+                                  ventana->Componente<QAction>("MMarcoSoluciones")));
+        auto *nuevo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[1].data());
+        if (!nuevo) return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo));
+        nuevo->setGeometry(donde);
+        Dejar(200);
+        return nuevo;
+    }
+    // A click on the screen brings the window clicked to the front first, as the window manager
+    // does (the window gets the keyboard back, with the widget that last had it); the clicks the
+    // tests send do not pass through the window manager, so it is asked for here.
+    static ::testing::AssertionResult ActivarAlPulsar(QWidget *w)
+    {
+        QWidget *ventana = w->window();
+        if (!ventana->isActiveWindow()) ventana->activateWindow();
+        if (!EsperarQue([ventana] { return ventana->isActiveWindow(); }))
+            return ::testing::AssertionFailure() << ventana->objectName().toStdString() << " did not come to the front";
+        return ::testing::AssertionSuccess();
+    }
+    static ::testing::AssertionResult ClicDeUsuario(QWidget *w, QPoint p = {-1, -1})
+    {
+        if (auto r = ActivarAlPulsar(w); !r) return r;
+        Clic(w, p);
+        Dejar(100);
+        return ::testing::AssertionSuccess();
+    }
+    // A click on the week cell `celda` of the one-group view of `m`.
+    static ::testing::AssertionResult ClicEnCelda(TMarcoSoluc *m, int celda)
+    {
+        auto *g = EnPaginaDelante<RejillaDibujo>(*m);
+        return ClicDeUsuario(g->viewport(), PuntoDeCelda(m, celda));
+    }
+    // The cut (`cortar`) or the put, given by the user from `via` on `m` (the frame clicked last,
+    // where the cell menu and the menu key are used).
+    ::testing::AssertionResult Orden(ViaOrden via, TMarcoSoluc *m, int celda, bool cortar)
+    {
+        if (via == ViaOrden::Barra) {
+            auto *b = ventana->Componente<QToolButton>(cortar ? "SpeedButtonQuitar" : "SpeedButtonPoner");
+            if (!Alcanzable(b)) return ::testing::AssertionFailure() << "the tool button is out of reach";
+            if (auto r = ClicDeUsuario(b); !r) return r;
+        } else if (via == ViaOrden::Panel) {
+            auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+            if (!panel || !Expuesta(panel)) return ::testing::AssertionFailure() << "no session panel";
+            auto *b = Componente<QPushButton>(*panel, cortar ? "BQuitar" : "BPoner");
+            if (!b->isEnabled()) return ::testing::AssertionFailure() << "the panel's button is disabled";
+            if (auto r = ClicDeUsuario(b); !r) return r;
+        } else {
+            QAction *entrada = Componente<QAction>(*m, cortar ? "MQuitar" : "MPoner");
+            if (via == ViaOrden::MenuDeCelda) {
+                if (auto r = ActivarAlPulsar(m); !r) return r;
+                return ElegirEnMenuDeCelda(m, celda, entrada);
+            }
+            if (auto r = Tecla(Qt::Key_Menu); !r) return r;
+            if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+                return ::testing::AssertionFailure() << "the menu key opened no menu";
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            Clic(menu, menu->actionGeometry(entrada).center());
+        }
+        Dejar(100);
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr int mat = 12, len = 16;   // Tuesday's first and third hours
+    int libre = 0;                              // Wednesday's second hour, once the week is set
+    TServiciosInfoSesion panelSesion;           // the session panel's factory, as the program installs it
+    QPointer<TMarcoSoluc> fijo, flotante;
+};
+
+class MarcoElegidoUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoMarcoElegido> {};
+
+TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
+{
+    const CasoMarcoElegido caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    if (caso.fijoEnInforme) {
+        ASSERT_TRUE(ActivarAlPulsar(fijo));
+        ClicPestana(Componente<QWidget>(*fijo, "TabSinColocar"));
+    }
+    TMarcoSoluc *elegido = caso.flotanteUltimo ? flotante.data() : fijo.data();
+    TMarcoSoluc *otro = caso.flotanteUltimo ? fijo.data() : flotante.data();
+
+    // A placement report means the put went elsewhere than the free cell: it is not accepted.
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    abiertos.otro = [&](QWidget *w) {
+        ++informes;
+        if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BNoPoner);
+        else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
+    };
+
+    // MAT clicked in the other frame, LEN in the chosen one; then cut.
+    if (!caso.fijoEnInforme) ASSERT_TRUE(ClicEnCelda(otro, mat));
+    ASSERT_TRUE(ClicEnCelda(elegido, len));
+    ASSERT_TRUE(Orden(caso.via, elegido, len, true));
+    EXPECT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN, clicked last, was not cut";
+    EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the other frame, was moved";
+    ASSERT_EQ(SesionEditada, 1);
+
+    // MAT clicked again in the other frame, the free cell in the chosen one; then put.
+    if (!caso.fijoEnInforme) ASSERT_TRUE(ClicEnCelda(otro, mat));
+    ASSERT_TRUE(ClicEnCelda(elegido, libre));
+    ASSERT_TRUE(Orden(caso.via, elegido, libre, false));
+    EXPECT_TRUE(EsperarQue([&] { return Sesiones[1].Inicio == libre; }))
+        << "LEN was put at cell " << Sesiones[1].Inicio << ", not at the cell clicked last";
+    EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the other frame, was moved";
+    EXPECT_EQ(informes, 0) << "the put was checked against another cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordenes, MarcoElegidoUsuario,
+    ::testing::Values(CasoMarcoElegido{"BarraEnElFlotante", ViaOrden::Barra, true, false},
+                      CasoMarcoElegido{"BarraEnElFijo", ViaOrden::Barra, false, false},
+                      CasoMarcoElegido{"PanelEnElFlotante", ViaOrden::Panel, true, false},
+                      CasoMarcoElegido{"PanelEnElFijo", ViaOrden::Panel, false, false},
+                      CasoMarcoElegido{"MenuDeCeldaEnElFlotante", ViaOrden::MenuDeCelda, true, false},
+                      CasoMarcoElegido{"MenuDeCeldaEnElFijo", ViaOrden::MenuDeCelda, false, false},
+                      CasoMarcoElegido{"TeclaMenuEnElFlotante", ViaOrden::TeclaMenu, true, false},
+                      CasoMarcoElegido{"TeclaMenuEnElFijo", ViaOrden::TeclaMenu, false, false},
+                      CasoMarcoElegido{"BarraConElFijoEnUnInforme", ViaOrden::Barra, true, true},
+                      CasoMarcoElegido{"PanelConElFijoEnUnInforme", ViaOrden::Panel, true, true}),
+    NombreCasoMarcoElegido);
+
+// The main menu's Generar > Poner > "Sesión actual (de lista de no colocadas)" puts the row of
+// "Sin colocar" clicked last in the floating frame, though the docked frame had the keyboard when
+// the main window came back to the front for the menu.
+TEST_F(DosMarcosUsuario, ElMenuPoneLaFilaPulsadaDelMarcoFlotante)
+{
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    ASSERT_TRUE(ActivarAlPulsar(flotante));
+    ASSERT_TRUE(ElegirEnMenuDeCelda(flotante, len, Componente<QAction>(*flotante, "MQuitar")));
+    ASSERT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN was not cut";
+    ClicPestana(Componente<QWidget>(*flotante, "TabSinColocar"));
+    auto *sinColocar = Componente<RejillaDatos>(*flotante, "DBGridSinColocar");
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(sinColocar) && sinColocar->model()->rowCount() == 1; }));
+    ASSERT_TRUE(ActivarAlPulsar(sinColocar));
+    ClicCelda(sinColocar, 0, 1);
+    Dejar(100);
+
+    ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
+    mensajes.Responder(IDYES);
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MGenerar"), ventana->Componente<QMenu>("MPoner")},
+                       ventana->Componente<QAction>("MPonerActual")));
+    ASSERT_TRUE(EsperarQue([&] { return finales == 1; })) << "no run put the row's session";
+    // The run rebuilds the sessions from the lines (their numbers change): LEN 1A, line 2, has
+    // one session placed again, and MAT still stands where it stood.
+    int lenPuestas = 0;
+    for (int k = 0; k <= UltimaSesion; ++k) lenPuestas += Sesiones[k].Linea == 2 && Sesiones[k].Inicio >= 0;
+    EXPECT_EQ(lenPuestas, 1);
+    const int enMat = Grupos[escuela::G1A].Ocupacion[mat];
+    ASSERT_GE(enMat, 0);
+    EXPECT_EQ(Sesiones[enMat].Linea, 0);
+}
+
+} // namespace
