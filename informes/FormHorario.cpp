@@ -193,7 +193,7 @@ void TFormHorario::Construir(TConfHorario &conf)
         const double x = d * AnchoColumna + AnchoHoras + 2;
         for (int k = 0; k < lineas_; ++k) {
             for (int l = 0; l <= UltimoElemento; ++l) {
-                const TRectCelda &r = conf.RectElemento[l];
+                const TRectCelda r = RectEnCelda(conf.RectElemento[l], conf.AnchoCelda, conf.AltoLinea);
                 TEtiquetaInforme *e = CrearEtiqueta("", x + 5 + r.left, r.top + double(k) * conf.AltoLinea + 4,
                                                     AnchoRect(r), AltoRect(r), BandaSubDetalle);
                 e->Font = FuenteDeConfig(conf.FuenteElemento[l]);
@@ -218,7 +218,8 @@ void TFormHorario::Construir(TConfHorario &conf)
     // over its neighbour, so the page takes as many columns as hold it whole, one at least.
     double ancho = NumDias * AnchoColumna + AnchoHoras;
     for (int l = 0; l <= UltimoElemento; ++l)
-        ancho = std::max(ancho, (NumDias - 1) * AnchoColumna + AnchoHoras + 7 + conf.RectElemento[l].right);
+        ancho = std::max(ancho, (NumDias - 1) * AnchoColumna + AnchoHoras + 7 +
+                                    RectEnCelda(conf.RectElemento[l], conf.AnchoCelda, conf.AltoLinea).right);
     if (conf.ListaProf) ancho = std::max(ancho, 72 * AnchoLetra);
     ancho = std::max(ancho, double(QRSysData1->Left + QR.AnchoTexto(QR.Font, QRSysData1->Text + "999")));
     while (QR.Page.Columns > 1 && QR.Page.AnchoBanda() < ancho) --QR.Page.Columns;

@@ -209,7 +209,7 @@ void TFormHorarios::ConstruirEtiquetas(int j)
     const double x = j * AnchoColumna + AnchoNombres + 2;
     for (int k = 0; k < lineasCelda_; ++k) {
         for (int l = 0; l <= UltimoElemento; ++l) {
-            const TRectCelda &r = conf.RectElemento[l];
+            const TRectCelda r = RectEnCelda(conf.RectElemento[l], conf.AnchoCelda, conf.AltoLinea);
             TEtiquetaInforme *&e = EtiquetasCelda[j][k][l];
             if (!e) e = CrearEtiqueta("", x + r.left + 5, r.top + double(k) * conf.AltoLinea + 4, AnchoRect(r) - 1,
                                       conf.AltoLinea);

@@ -56,6 +56,15 @@ std::string_view TextoCodigo(const char (&slot)[5])
     return std::string_view(slot, strnlen(slot, sizeof slot));
 }
 
+TRectCelda RectEnCelda(const TRectCelda &r, int ancho, int alto)
+{
+    ancho = std::max(ancho, 0);
+    alto = std::max(alto, 0);
+    const int w = std::clamp(AnchoRect(r), 0, ancho), h = std::clamp(AltoRect(r), 0, alto);
+    const int izq = std::clamp(r.left, 0, ancho - w), arriba = std::clamp(r.top, 0, alto - h);
+    return {izq, arriba, izq + w, arriba + h};
+}
+
 THorasVista HorasVista(const TConfHorario &c)
 {
     const int ultima = std::max(1, NumHoras);

@@ -48,6 +48,10 @@ inline bool SlotEnUso(const char (&slot)[5]) { return TextoCodigo(slot).size() >
 inline int AnchoRect(const TRectCelda &r) { return r.right - r.left; }
 // The height of a layout rectangle, bottom minus top.
 inline int AltoRect(const TRectCelda &r) { return r.bottom - r.top; }
+// A layout rectangle held inside a line band of a cell `ancho` x `alto` pixels: moved in whole
+// where it fits, cut to the band where it is larger. An element dragged out of the sample cell
+// so prints in its own cell, never in the next day's or hour's column.
+TRectCelda RectEnCelda(const TRectCelda &r, int ancho, int alto);
 
 // The hours (1-based, both included) a view shows: its first and last hour held to 1..NumHoras;
 // a first hour after the last is read as the whole day.

@@ -37,7 +37,7 @@ std::string Entre(const std::string &abrev) { return abrev.empty() ? "" : "(" + 
 // The length of the whole session a member belongs to, in half-hour cells.
 int LongitudSesion(const TSesion &s)
 {
-    const int unidad = CeldasUnidad();
+    const int unidad = CeldasUnidadSesion(s);
     if (s.Longitud > unidad || s.Tamano <= 0) return s.Longitud;
     return s.Tamano * unidad;
 }
@@ -301,4 +301,9 @@ int SiguienteSesionIgual(int n)
     Poner(d.Posicion, Clave("SSesDesc", "Sesi\xF3n desconocida"));
     SesionAPoner = -1;
     return -1;
+}
+
+int CeldasUnidadSesion(const TSesion &s)
+{
+    return s.Longitud == 1 || s.Longitud == 2 ? s.Longitud : CeldasUnidad();
 }

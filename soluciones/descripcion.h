@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct TSesion;
+
 // Texts are cp1252, NUL-terminated within their width.
 struct TDescSesionEditada {
     char Asig[10];
@@ -37,3 +39,9 @@ int BuscarSesionPorCampos(int start);
 // The next session after n (cyclically, n last) with n's subject, group and teacher that is the
 // first unit of its ring; it becomes SesionAPoner. -1 when none; n when n < 0.
 int SiguienteSesionIgual(int n);
+
+// The half-hour cells of one unit of session s as its ring was laid: its own length when that is
+// one or two cells, else the week's unit. The two differ from a change of the half-hours option
+// until the sessions are rebuilt from the data, and a length read in the week's unit then counts
+// every lesson twice, or half.
+int CeldasUnidadSesion(const TSesion &s);

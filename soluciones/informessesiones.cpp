@@ -6,6 +6,7 @@
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
+#include "soluciones/descripcion.h"
 #include "soluciones/estadisticas.h"
 #include "soluciones/evaluacion.h"
 #include "soluciones/textos_soluciones.h"
@@ -65,7 +66,7 @@ std::string Numero(int n) { return n == NINGUNO ? std::string() : std::to_string
 // The hours of the whole session a unit belongs to ("%1.1f"); empty when not positive.
 std::string HorasSesion(const TSesion &s)
 {
-    const int u = CeldasUnidad();
+    const int u = CeldasUnidadSesion(s);
     const int celdas = s.Longitud <= u ? (s.Tamano - s.Posicion) * u : s.Longitud;
     if (celdas <= 0) return {};
     char buf[32];

@@ -248,6 +248,9 @@ void TFormConfCelda::Conectar()
     connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
     SizeControl1->TargetChanging = [this](QWidget *w) { return SizeControl1TargetChanging(w); };
     SizeControl1->TargetChanged = [this](QWidget *w) { SizeControl1TargetChanged(w); };
+    SizeControl1->Moved = [this](QWidget *w) {
+        if (w == PanelCelda) MeterElementos();
+    };
     // Handlers of the placing click: run before the sizing overlay's, which it installed first.
     PanelCelda->installEventFilter(this);
     Panel1->installEventFilter(this);
@@ -326,8 +329,6 @@ void TFormConfCelda::CargarPanel(bool crear)
             Elementos[i]->setFrameShape(QFrame::Box);
             Elementos[i]->setAutoFillBackground(true);
             SizeControl1->Registrar(Elementos[i]);
-            SizeControl1->Limitar(Elementos[i], QRect(QPoint(-PosicionElementoMaxima, -PosicionElementoMaxima),
-                                                      QPoint(PosicionElementoMaxima - 1, PosicionElementoMaxima - 1)));
         }
         QLabel *e = Elementos[i];
         TagElemento[i] = 0;
@@ -345,8 +346,26 @@ void TFormConfCelda::CargarPanel(bool crear)
         e->setGeometry(r.left, r.top, AnchoRect(r), r.bottom - r.top);
         if (TagElemento[i]) e->show();
     }
+    MeterElementos();
     SizeControl1->PonerObjetivo(nullptr);
     PanelCelda->update();
+}
+
+// Every element is kept inside the sample cell, where the prints put it: one dragged or left
+// outside would be hidden by the cell, its handles alone showing where it went.
+void TFormConfCelda::MeterElementos()
+{
+    const QRect celda(QPoint(0, 0), PanelCelda->size());
+    for (int i = 0; i < MaxElementosCelda; ++i) {
+        QLabel *e = Elementos[i];
+        SizeControl1->Limitar(e, celda);
+        if (e->isHidden()) continue;
+        const QRect g = e->geometry();
+        const TRectCelda r =
+            RectEnCelda({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, celda.width(), celda.height());
+        e->setGeometry(r.left, r.top, AnchoRect(r), AltoRect(r));
+    }
+    SizeControl1->Actualizar();
 }
 
 int TFormConfCelda::IndiceElemento(const QWidget *w) const
@@ -380,6 +399,8 @@ void TFormConfCelda::PanelCeldaMouseDown(QPoint p)
     e->adjustSize();
     e->move(p);
     e->show();
+    // Placed whole where the click was: the cell grows to hold it, as for a larger font.
+    CrecerConTexto(ElementoAPoner);
     FormClick();
     PanelCelda->setFocus();
 }
@@ -503,6 +524,7 @@ void TFormConfCelda::CrecerConTexto(int i)
         LienzoCelda->setMinimumSize(std::max(LienzoCelda->minimumWidth(), ancho + 20),
                                     std::max(LienzoCelda->minimumHeight(), alto + 20));
     }
+    MeterElementos();
 }
 
 void TFormConfCelda::FontComboChange()

@@ -102,6 +102,7 @@ private:
     void ControlesFuente(bool activos);
     void MostrarFuente(const QFont &f);
     void CrecerConTexto(int i);
+    void MeterElementos();
     void SoltarBotones();
 
     TConfHorario &conf_;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -386,6 +387,61 @@ TEST_F(FormHorarioPrueba, PapelDondeNoCabeLaCabeceraLoDice)
     form_->Construir(*form_->ConfVista);
     EXPECT_EQ(form_->QR.Preparar().Recortada, "DetailBand");
     EXPECT_TRUE(Imprimir(VistaGrupo).Recortada.empty());
+}
+
+// The character column of byte `pos` of a UTF-8 line.
+int ColumnaTexto(const std::string &linea, std::size_t pos)
+{
+    int c = 0;
+    for (std::size_t i = 0; i < pos && i < linea.size(); ++i) c += (static_cast<unsigned char>(linea[i]) & 0xC0) != 0x80;
+    return c;
+}
+
+// An element the cell editor left past the cell's right edge (the group of LUIS's timetable at
+// 100..140 in a cell of 92) prints in the day of its session, on paper and in the text export:
+// Wednesday's 1A is not under Thursday, Friday's not right of the grid.
+TEST_F(FormHorarioPrueba, UnElementoFueraDeLaCeldaSeImprimeEnSuDia)
+{
+    TConfHorario &conf = ConfHorarios[2];
+    ASSERT_EQ(TextoCodigo(conf.CodigoElemento[2]), "Gr");
+    conf.RectElemento[2] = {100, 4, 140, 20};
+    Puesta(LEN1A, Celda(2, 0));
+    Puesta(LEN1A, Celda(4, 1));
+    const ModeloInforme m = Solo(VistaProfe, "LUIS");
+    ASSERT_FALSE(m.Vacio());
+    std::vector<int> dias;
+    for (const ElementoPagina &e : m.Paginas.at(0).Elementos) {
+        if (e.Tipo == TipoElemento::Figura || e.Lineas.empty() || e.Lineas[0] != "1A") continue;
+        int dia = -1;
+        for (int d = 0; d < NumDias; ++d) {
+            const TEtiquetaInforme *caja = form_->CajasDia[d];
+            if (caja->Left <= e.X + e.Ancho / 2 && e.X + e.Ancho / 2 < caja->Left + caja->Width) dia = d;
+        }
+        dias.push_back(dia);
+    }
+    EXPECT_EQ(dias, (std::vector<int>{2, 4}));
+
+    std::string error;
+    ASSERT_TRUE(ExportarTexto(m, "horario.txt", medidor_, &error)) << error;
+    std::ifstream f("horario.txt", std::ios::binary);
+    std::vector<int> columnas;   // the day titles' first characters
+    std::vector<int> enDia;
+    for (std::string linea; std::getline(f, linea);) {
+        if (const std::size_t l = linea.find("Lunes"); l != std::string::npos) {
+            columnas.clear();
+            for (const char *dia : {"Lunes", "Martes", "rcoles", "Jueves", "Viernes"})
+                columnas.push_back(ColumnaTexto(linea, linea.find(dia)));
+            columnas[2] -= 3;   // "Mi\xC3\xA9rcoles" begins three characters before "rcoles"
+            continue;
+        }
+        if (columnas.size() != 5) continue;
+        for (std::size_t p = linea.find("1A"); p != std::string::npos; p = linea.find("1A", p + 1)) {
+            const int c = ColumnaTexto(linea, p);
+            const int ancho = columnas[1] - columnas[0];
+            enDia.push_back(c < columnas[0] ? -1 : (c - columnas[0]) / ancho);
+        }
+    }
+    EXPECT_EQ(enDia, (std::vector<int>{2, 4}));
 }
 
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)

@@ -105,6 +105,32 @@ TEST_F(FormHorariosPrueba, LasCajasDeLineaNoTapanElMarcoDeLaCelda)
     }
 }
 
+// An element the cell editor left past the cell's right edge (the teacher of the groups' cells
+// at 100..140 in a cell of 92) prints in the cell of its hour: Wednesday's last hour is not
+// printed under Thursday's first, nor the week's last right of the grid.
+TEST_F(FormHorariosPrueba, UnElementoFueraDeLaCeldaSeImprimeEnSuHora)
+{
+    TConfHorario &conf = ConfHorarios[1];
+    ASSERT_EQ(TextoCodigo(conf.CodigoElemento[1]), "Pr4");
+    conf.RectElemento[1] = {100, 4, 140, 20};
+    Puesta(MAT1A, Celda(2, 5));
+    Puesta(MAT1A, Celda(4, 5));
+    const ModeloInforme m = Imprimir(VistaGrupos, {}, 1000);   // the week in one strip
+    ASSERT_FALSE(m.Vacio());
+    ASSERT_EQ(form_->NumPasadas, 1);
+    std::vector<int> columnas;
+    for (const ElementoPagina &e : m.Paginas.at(0).Elementos) {
+        if (e.Tipo == TipoElemento::Figura || e.Lineas.empty() || e.Lineas[0] != "ANA") continue;
+        int columna = -1;
+        for (int j = 0; j < form_->CeldasPorFila; ++j) {
+            const TFiguraInforme *celda = form_->FormasCelda[j][0];
+            if (celda->Left <= e.X + e.Ancho / 2 && e.X + e.Ancho / 2 < celda->Left + celda->Width) columna = j;
+        }
+        columnas.push_back(columna);
+    }
+    EXPECT_EQ(columnas, (std::vector<int>{2 * NumHoras + 5, 4 * NumHoras + 5}));
+}
+
 // The day and hour titles over the cells, and the names beside them, are as tall as their
 // text: no title is cut at the foot of its box, in colour or in draft.
 TEST_F(FormHorariosPrueba, LosTitulosDeDiasYHorasCabenEnSusCajas)

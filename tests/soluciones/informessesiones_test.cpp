@@ -6,6 +6,7 @@
 #include "motor/anillos.h"
 #include "plataforma/tabla.h"
 #include "principal/Modulo.h"
+#include "principal/parametros.h"
 #include "principal/tablastrabajo.h"
 #include "prueba_soluciones.h"
 #include "soluciones/evaluacion.h"
@@ -197,6 +198,48 @@ TEST_F(Informes, UnDiaLargoYUnaHoraDeDosCifrasCabenEnLaTabla)
     EXPECT_EQ(Columna(ci::Colocadas, "DIAHORA"), std::vector<std::string>{"Jueves de la semana1 (10.0)"});
     EXPECT_EQ(Columna(ci::Colocadas, "SESION"), std::vector<std::string>{"63.5"});
     Sesiones[s].Inicio = LIBRE;
+}
+
+// The half-hours option changed with a timetable in memory: until the sessions are rebuilt from
+// the data, each is still laid in units of the old option. Its report row and its description
+// show its true length meanwhile, as Coloc.DBF keeps it for the prints of the list.
+TEST_F(Informes, LaDuracionNoCambiaAlCambiarLasMediasHoras)
+{
+    for (const int mediasAntes : {1, 0}) {
+        UsarMediasHoras = mediasAntes;
+        const int u = CeldasUnidad();
+        // A lesson of `horas` hours of a line as the rebuild lays it: one member per unit.
+        const auto leccion = [&](int linea, int horas, int celda) {
+            const int primero = UltimaSesion + 1;
+            const short miembros = static_cast<short>(horas * 2 / u);
+            for (short p = 0; p < miembros; ++p) Anillo({{linea, u, 0, p, miembros}});
+            for (short p = 0; p < miembros; ++p)
+                Sesiones[primero + p].Siguiente = p + 1 < miembros ? primero + p + 1 : primero;
+            EXPECT_EQ(ColocarAnillo(primero, celda), 1) << mediasAntes;
+            return primero;
+        };
+        const int una = leccion(MAT1A, 1, Celda(2, 0));
+        const int dos = leccion(LEN1B, 2, Celda(3, 2));
+        TParametrosGenerales p = ParametrosActuales();
+        p.UsarMediasHoras = 1 - mediasAntes;
+        ASSERT_EQ(AceptarParametrosGenerales(p), ParaGenAceptado) << mediasAntes;
+        ASSERT_EQ(UsarMediasHoras, 1 - mediasAntes);
+
+        ASSERT_TRUE(RellenarInforme(ci::Colocadas));
+        EXPECT_EQ(Columna(ci::Colocadas, "SESION"), (std::vector<std::string>{"1.0", "2.0"})) << mediasAntes;
+        EXPECT_EQ(Columna(ci::Colocadas, "DIAHORA"),
+                  (std::vector<std::string>{"Mi\xE9rcoles (1.0)", "Jueves (3.0)"})) << mediasAntes;
+        DescribirSesion(una);
+        EXPECT_STREQ(DescSesionEditada.Duracion, "1") << mediasAntes;
+        DescribirSesion(dos);
+        EXPECT_STREQ(DescSesionEditada.Duracion, "2") << mediasAntes;
+
+        // Taken out in the units they were laid in.
+        UsarMediasHoras = mediasAntes;
+        for (int s = 0; s <= UltimaSesion; ++s) QuitarAnillo(s);
+    }
+    DescribirSesion(-1);
+    UsarMediasHoras = 0;
 }
 
 TEST_F(Informes, UnaSegundaRecargaNumeraDeNuevoDesdeUno)
