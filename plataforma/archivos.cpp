@@ -360,11 +360,14 @@ Temporal &Temporal::operator=(Temporal &&otro) noexcept
 void Temporal::Soltar()
 {
     if (fd_ < 0) return;
+    // The cause of the failure that let the temporary go stays for the caller to tell.
+    const int error = errno;
     // Removed while still locked, so no other write can take the name for a leftover meanwhile.
     if (!ruta_.empty()) ::unlink(ruta_.c_str());
     ::close(fd_);
     fd_ = -1;
     ruta_.clear();
+    errno = error;
 }
 
 bool Temporal::Escribir(const std::string &ruta, std::string_view contenido, bool *abierto)

@@ -259,12 +259,17 @@ int EscribirArchivoDatos(const char *Ruta)
     // write of the data set itself is (a backup or a saved state keeps quiet about it).
     if (const std::string rutaConfig = RutaConfig(2); !rutaConfig.empty()) {
         const std::string config = ContenidoConfig(2);
-        const bool configEscrita = EsperandoAlDisco([&] { return EscribirContenidoConfig(rutaConfig, config, 2); });
+        int causaConfig = 0;
+        const bool configEscrita = EsperandoAlDisco([&] {
+            const bool r = EscribirContenidoConfig(rutaConfig, config, 2);
+            causaConfig = errno;
+            return r;
+        });
+        // The file and the cause under the message, as for the data set's own file.
         if (!configEscrita && MismoArchivo(ruta, RutaDatos) && !MismoArchivo(ruta, RutaRespaldo()))
-            CajaMensaje(FormatearMensaje("SConfigNoEscrita",
-                                         "Los datos se han guardado, pero no su configuraci\xF3n: imposible "
-                                         "escribir %s.",
-                                         texto::Utf8ACp1252(rutaConfig)),
+            CajaMensaje(TextoMensaje("SConfigNoEscrita",
+                                     "Los datos se han guardado, pero no su configuraci\xF3n.") +
+                            "\n" + TextoArchivoNoEscrito(rutaConfig, causaConfig),
                         TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
     }
     return 1;

@@ -187,15 +187,18 @@ void TComandosArchivo::MSalvarDatosComoClick()
     // The comment file (.KOM) of the old name stays where it is: an older data set of that name
     // may still need it.
     const std::string anterior = RutaDatos;
+    const std::string carpetaAnterior = UltimaCarpetaDatos;
     RutaDatos = ruta;
     UltimaCarpetaDatos = archivos::Carpeta(ruta);
-    GuardarCarpetaDatosIni(UltimaCarpetaDatos);
     if (!EscribirArchivoDatos(nullptr)) {
-        // Not written: the data set keeps the name it is saved under.
+        // Not written: the data set keeps the name it is saved under, and the next dialog starts
+        // where this one did, not in a folder that took nothing.
         RutaDatos = anterior;
+        UltimaCarpetaDatos = carpetaAnterior;
         v_.ActualizarTitulo();
         return;
     }
+    GuardarCarpetaDatosIni(UltimaCarpetaDatos);
     v_.ActualizarTitulo();
 }
 

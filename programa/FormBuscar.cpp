@@ -123,7 +123,7 @@ int TFormBuscar::BuscarSiguiente(const TObjetivo &o)
 void TFormBuscar::BBuscaClick()
 {
     if (BuscarSiguiente() == 0)
-        CajaMensaje(Traducir("SFinalLista", "Se ha llegado al final de la lista", BufferMensaje), TituloAtencion, MB_OK);
+        CajaMensaje(TextoMensaje("SFinalLista", "Se ha llegado al final de la lista"), TituloAtencion, MB_OK);
 }
 
 // Sets the field of the current row to the whole replacement text; false when refused.

@@ -28,11 +28,11 @@ QString T(const char *clave, const char *defecto)
     return DeCp1252(Traducir(clave, defecto, buf));
 }
 
-// A translated message with its "%s" put in; the translation is never a printf format.
+// A translated message with its "%s" put in; the translation is never a printf format. Its
+// backslash-n pairs are line breaks, as in every message.
 std::string Con(const char *clave, const char *defecto, const QString &argumento)
 {
-    char buf[TamBufferMensaje];
-    std::string r = Traducir(clave, defecto, buf);
+    std::string r = TextoMensaje(clave, defecto);
     std::size_t p = r.find("%s");
     if (p != std::string::npos) r.replace(p, 2, ACp1252(argumento));
     return r;
@@ -109,7 +109,7 @@ TVistaPreviaInforme::TVistaPreviaInforme(const ModeloInforme &modelo, QWidget *p
     connect(AGuardar, &QAction::triggered, this, &TVistaPreviaInforme::Guardar);
 
     if (modelo.Vacio()) {
-        Vacio = new QLabel(T("SNadaQueImprimir", "No hay nada que imprimir"), this);
+        Vacio = new QLabel(DeCp1252(TextoMensaje("SNadaQueImprimir", "No hay nada que imprimir")), this);
         Vacio->setObjectName(QStringLiteral("Vacio"));
         Vacio->setAlignment(Qt::AlignCenter);
         capa->addWidget(Vacio, 1);

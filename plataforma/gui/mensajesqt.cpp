@@ -12,25 +12,25 @@ namespace {
 
 struct Boton {
     int id;
-    const char *texto;   // UTF-8
+    const char *texto;   // UTF-8, with the letter Alt takes after the '&'
     QMessageBox::ButtonRole papel;
 };
 
 std::vector<Boton> BotonesDe(unsigned flags)
 {
-    const Boton si{IDYES, "S\xC3\xAD", QMessageBox::YesRole};
-    const Boton no{IDNO, "No", QMessageBox::NoRole};
-    const Boton cancelar{IDCANCEL, "Cancelar", QMessageBox::RejectRole};
-    const Boton aceptar{IDOK, "Aceptar", QMessageBox::AcceptRole};
+    const Boton si{IDYES, "&S\xC3\xAD", QMessageBox::YesRole};
+    const Boton no{IDNO, "&No", QMessageBox::NoRole};
+    const Boton cancelar{IDCANCEL, "&Cancelar", QMessageBox::RejectRole};
+    const Boton aceptar{IDOK, "&Aceptar", QMessageBox::AcceptRole};
     switch (flags & 0x0F) {
     case MB_OKCANCEL: return {aceptar, cancelar};
     case MB_ABORTRETRYIGNORE:
-        return {{IDABORT, "Anular", QMessageBox::RejectRole},
-                {IDRETRY, "Reintentar", QMessageBox::AcceptRole},
-                {IDIGNORE, "Omitir", QMessageBox::AcceptRole}};
+        return {{IDABORT, "&Anular", QMessageBox::RejectRole},
+                {IDRETRY, "&Reintentar", QMessageBox::AcceptRole},
+                {IDIGNORE, "&Omitir", QMessageBox::AcceptRole}};
     case MB_YESNOCANCEL: return {si, no, cancelar};
     case MB_YESNO: return {si, no};
-    case MB_RETRYCANCEL: return {{IDRETRY, "Reintentar", QMessageBox::AcceptRole}, cancelar};
+    case MB_RETRYCANCEL: return {{IDRETRY, "&Reintentar", QMessageBox::AcceptRole}, cancelar};
     default: return {aceptar};
     }
 }

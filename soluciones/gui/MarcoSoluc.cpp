@@ -422,6 +422,15 @@ void TMarcoSoluc::SincronizarInfoSesion(int sesion, int texto)
     RefrescarMarcoSoluc();
 }
 
+void TMarcoSoluc::RefrescarInfoSesion()
+{
+    VentanaSoluciones *v = Ventana();
+    TFormInfoSesionBase *info = v ? v->InfoSesion(false) : nullptr;
+    if (!info || info->isHidden()) return;
+    info->Recursos = Recursos;
+    info->Preparar();
+}
+
 void TMarcoSoluc::MostrarSesionDeInforme()
 {
     VentanaSoluciones *v = Ventana();

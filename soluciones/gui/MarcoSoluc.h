@@ -86,6 +86,8 @@ public:
     // Shows the session-information panel for the session and free text (-1 none), or hides it
     // on the pages where it does not apply.
     void SincronizarInfoSesion(int sesion, int texto);
+    // The panel, when shown, shown again after a command moved sessions: their days and hours.
+    void RefrescarInfoSesion();
     // The session of the report row shown becomes the panel's.
     void MostrarSesionDeInforme();
 

@@ -34,6 +34,7 @@ void EnCelda(TMarcoSoluc &m, void (*operacion)(TRecurso *, int, int, int))
     int dia, franja, entidad;
     if (!m.CeldaActual(dia, franja, entidad)) return;
     operacion(m.Recursos, entidad, dia, franja);
+    m.RefrescarInfoSesion();
     m.RefrescarMarcoSoluc();
 }
 
@@ -60,6 +61,7 @@ void TMarcoSoluc::MPonerClick()
     const int r = PegarEnCelda(Recursos, entidad, dia, franja);
     if (r == 2) return;   // refused: nothing changed, nothing to repaint
     ValidarTextosLibres();
+    RefrescarInfoSesion();
     RefrescarMarcoSoluc();
 }
 
@@ -93,6 +95,7 @@ void TMarcoSoluc::MPermutarClick()
     case 1:
         if (PermutarSesiones() == 0) return;
         ValidarTextosLibres();
+        RefrescarInfoSesion();
         RefrescarMarcoSoluc();
         return;
     default:
@@ -121,5 +124,6 @@ void TMarcoSoluc::MIntercambiarClick()
         IntercambiarProfesores();
     }
     ValidarTextosLibres();
+    RefrescarInfoSesion();
     RefrescarMarcoSoluc();
 }

@@ -182,8 +182,8 @@ TEST_P(EscrituraFallida, UnaAltaEnUnaTablaSeDeshaceEnElArchivo)
 }
 
 // A save under a new name onto a disk with room for the data set but not for its settings file:
-// the data set is written, and the settings file that is missing beside it is said. (A read-only
-// disk takes neither, the case above.)
+// the data set is written, and the settings file that is missing beside it is said with the
+// cause. (A read-only disk takes neither, the case above.)
 TEST_F(DiscoQueFalla, ElConjuntoCabeSuConfiguracionNo)
 {
     LlenarConjuntoPrueba();
@@ -201,7 +201,8 @@ TEST_F(DiscoQueFalla, ElConjuntoCabeSuConfiguracionNo)
     EXPECT_FALSE(std::filesystem::exists(disco / "otro.CFG"));
     EXPECT_EQ(DatosModificados, 0) << "the data set itself is saved";
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_NE(mensajes.preguntas[0].texto.find("otro.CFG"), std::string::npos) << mensajes.preguntas[0].texto;
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Los datos se han guardado, pero no su configuraci\xF3n.\n" +
+                                               (disco / "otro.CFG") + ": no queda sitio en el disco.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fallas, EscrituraFallida,

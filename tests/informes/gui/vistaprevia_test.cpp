@@ -3,6 +3,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/idioma_prueba.h"
 #include "comun/gui/dialogos_guionados.h"
 #include "plataforma/gui/pintorinforme.h"
 #include "plataforma/informe.h"
@@ -17,6 +18,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The index of the save dialog's type that writes `extension`.
+int Filtro(const char *extension)
+{
+    for (std::size_t i = 0; i < FormatosGuardado().size(); ++i)
+        if (FormatosGuardado()[i].Extension == QLatin1String(extension)) return static_cast<int>(i);
+    ADD_FAILURE() << "no format ." << extension;
+    return 0;
+}
 
 class VistaPrevia : public ::testing::Test {
 protected:
@@ -134,6 +144,48 @@ TEST_F(VistaPrevia, EscapeCierra)
 }
 
 
+// The messages the preview takes from the language file break their lines where the file writes
+// a backslash and an n (the shipped file's question for several pages among them), as every
+// message does: never the two characters.
+TEST_F(VistaPrevia, LosMensajesDelIdiomaPartenSusLineas)
+{
+    const IdiomaDePrueba idioma({{"SSobrescribir", "El archivo %s\\nya existe."},
+                                 {"SSobrescribirVarios", "Los archivos\\n%s\\nya existen. \xBFReemplazarlos?"},
+                                 {"SNoSeGuarda", "No se ha podido\\nguardar %s."},
+                                 {"SNoSeImprime", "No se ha podido\\nimprimir en %s."},
+                                 {"SNadaQueImprimir", "No hay nada\\nque imprimir"}});
+    const ModeloInforme vacio;
+    TVistaPreviaInforme nada(vacio);
+    ASSERT_NE(nada.Vacio, nullptr);
+    EXPECT_EQ(nada.Vacio->text(), QStringLiteral("No hay nada \nque imprimir"));
+
+    const ModeloInforme m = informe_prueba::ListaDeFilas(100);
+    ASSERT_EQ(m.Paginas.size(), 3u);
+    TVistaPreviaInforme v(m);
+    const std::string d = dir.Ruta();
+    // The last message shown, after one more action of the user.
+    const auto ultimo = [this] { return mensajes.preguntas.empty() ? std::string() : mensajes.preguntas.back().texto; };
+    for (int vez = 0; vez < 2; ++vez) {
+        dialogos.ResponderArchivo(Ruta("lista.pdf"), Filtro("pdf"));
+        dialogos.ResponderArchivo(Ruta("hoja.png"), Filtro("png"));
+    }
+    mensajes.Responder(IDNO);
+    mensajes.Responder(IDNO);
+    for (int i = 0; i < 2; ++i) v.AGuardar->trigger();
+    ASSERT_TRUE(mensajes.preguntas.empty()) << "nothing there yet";
+    v.AGuardar->trigger();
+    EXPECT_EQ(ultimo(), "El archivo " + d + "/lista.pdf \nya existe.");
+    v.AGuardar->trigger();
+    EXPECT_EQ(ultimo(), "Los archivos \n" + d + "/hoja_1.png\n" + d + "/hoja_2.png\n" + d +
+                            "/hoja_3.png \nya existen. \xBFReemplazarlos?");
+    dialogos.ResponderArchivo(Ruta("falta/lista.pdf"), Filtro("pdf"));
+    v.AGuardar->trigger();
+    EXPECT_EQ(ultimo().rfind("No se ha podido \nguardar " + d + "/falta/lista.pdf.\n", 0), 0u) << ultimo();
+    dialogos.ResponderImpresion(Ruta("falta/impreso.pdf"));
+    v.AImprimir->trigger();
+    EXPECT_EQ(ultimo(), "No se ha podido \nimprimir en " + d + "/falta/impreso.pdf.");
+    EXPECT_EQ(mensajes.preguntas.size(), 4u);
+}
 
 // The name typed and the type chosen in the save dialog: a known extension typed chooses the
 // format, whatever the type box says; otherwise the type box's format is added to the name.
@@ -145,14 +197,6 @@ struct CasoGuardar {
 };
 
 class GuardarComo : public VistaPrevia, public ::testing::WithParamInterface<CasoGuardar> {};
-
-int Filtro(const char *extension)
-{
-    for (std::size_t i = 0; i < FormatosGuardado().size(); ++i)
-        if (FormatosGuardado()[i].Extension == QLatin1String(extension)) return static_cast<int>(i);
-    ADD_FAILURE() << "no format ." << extension;
-    return 0;
-}
 
 TEST_P(GuardarComo, ElTipoLoDaLaExtensionTecleada)
 {

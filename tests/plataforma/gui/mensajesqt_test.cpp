@@ -30,12 +30,12 @@ TEST(MensajesQt, BotonesEnCastellanoEIconos)
     EXPECT_EQ(c->windowTitle(), DeCp1252("Atenci\xF3n"));
     EXPECT_EQ(c->text(), DeCp1252("Archivo \xBFSalvar?"));
     EXPECT_EQ(c->icon(), QMessageBox::Question);
-    EXPECT_EQ(Botones(*c), (QStringList{QStringLiteral("Cancelar"), QStringLiteral("No"),
-                                        DeCp1252("S\xED")}));
+    EXPECT_EQ(Botones(*c), (QStringList{QStringLiteral("&Cancelar"), QStringLiteral("&No"),
+                                        DeCp1252("&S\xED")}));
 
     c.reset(m.Construir("x", "t", MB_OK | MB_ICONEXCLAMATION));
     EXPECT_EQ(c->icon(), QMessageBox::Warning);
-    EXPECT_EQ(Botones(*c), QStringList{QStringLiteral("Aceptar")});
+    EXPECT_EQ(Botones(*c), QStringList{QStringLiteral("&Aceptar")});
 
     c.reset(m.Construir("x", "t", MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2));
     EXPECT_EQ(c->icon(), QMessageBox::Information);

@@ -430,6 +430,7 @@ TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
 {
     TMainForm &v = AbrirConEscuela();
     RutaDatos = carpeta / "CURSO.DAT";
+    SalvarComo(v, "CURSO.DAT");
     DatosModificados = 1;
     SalvarComo(v, "no-existe/OTRO.DAT");
     EXPECT_TRUE(mensajes.Pregunto("Imposible"));
@@ -437,6 +438,15 @@ TEST_F(ArchivoPrueba, SalvarComoFallidoConservaElNombre)
     EXPECT_EQ(NombreDatos, "CURSO");
     EXPECT_EQ(DatosModificados, 1);
     EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("/CURSO")));
+    // The folder that took nothing is not where the next save or open starts.
+    DialogosGuionados dialogo;
+    v.MSalvarDatosComoClick();
+    DatosModificados = 0;
+    v.FileOpen();
+    ASSERT_EQ(dialogo.archivos.size(), 2u);
+    for (const PeticionArchivo &p : dialogo.archivos)
+        EXPECT_EQ(QDir(p.carpeta).canonicalPath(), QDir(QString::fromStdString(carpeta.Ruta())).canonicalPath())
+            << (p.modo == PeticionArchivo::Salvar ? "save as" : "open");
 }
 
 // A data set in a folder "Horarios áñ" named "año.dat" (UTF-8 on disk), saved and opened through

@@ -9,6 +9,7 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/falsos.h"
+#include "comun/idioma_prueba.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -114,6 +115,17 @@ TEST_F(Buscar, CasosDeBusqueda)
             EXPECT_EQ(tabla.RecNo(), c.opciones.atras ? 1 : static_cast<int>(c.textos.size()));
         }
     }
+}
+
+// The end-of-list message breaks its line where the language file writes a backslash and an n.
+TEST_F(Buscar, ElFinalDeLaListaPartePorElIdioma)
+{
+    const IdiomaDePrueba idioma({{"SFinalLista", "Se ha llegado\\nal final"}});
+    Preparar({"uno", "dos"});
+    form.TextoBuscar->setText(QStringLiteral("tres"));
+    form.BBuscaClick();
+    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Se ha llegado \nal final");
 }
 
 // "&Reemplazar" replaces the whole field of the current row, match or not; "Reemplazar &todo"

@@ -227,3 +227,50 @@ TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
 }
 
 } // namespace
+
+namespace {
+
+// A session cut from its cell's menu, then put in another cell from that cell's menu: after each,
+// the session panel shows where the session is now, "Sin colocar" while it is in hand.
+TEST_F(VistasSolucionUsuario, TrasCortarYPonerElPanelMuestraDondeEsta)
+{
+    TServiciosInfoSesion panelSesion;
+    HayErrores = 0;
+    TMainForm &v = ArrancarPrograma();
+    v.resize(1400, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
+    MostrarSolucionPuesta(v);
+    TMarcoSoluc *m = Marco();
+    ASSERT_NE(m, nullptr);
+    RejillaDibujo *g = VistaDeUnGrupo(m);
+    ASSERT_EQ(m->RecursoActual, escuela::G1A);
+    const int martes = Sesiones[0].Inicio, jueves = 3 * 2 * NumHoras + 2;   // Thursday's second hour
+    ASSERT_EQ(martes, 12);
+    Clic(g->viewport(), PuntoDeCelda(m, martes));
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    auto *labdh = Componente<QLabel>(*panel, "labdh");
+    const auto diaHora = [](int celda) {
+        return "D\xED" "a: " + std::to_string(solucion::DiaNum(celda)) + ", Hora: " + solucion::Hora(celda);
+    };
+    ASSERT_TRUE(EsperarQue([&] { return ACp1252(labdh->text()) == diaHora(martes); }));
+
+    const struct {
+        const char *entrada;
+        int celda;         // the cell whose menu is opened
+        int inicio;        // where the session is then
+        std::string dh;    // what the panel says
+    } pasos[] = {{"MQuitar", martes, -1, "Sin colocar"}, {"MPoner", jueves, jueves, diaHora(jueves)}};
+    for (const auto &p : pasos) {
+        SCOPED_TRACE(p.entrada);
+        ASSERT_TRUE(ElegirEnMenuDeCelda(m, p.celda, Componente<QAction>(*m, p.entrada)));
+        ASSERT_TRUE(EsperarQue([&] { return Sesiones[0].Inicio == p.inicio; }));
+        EXPECT_TRUE(EsperarQue([&] { return ACp1252(labdh->text()) == p.dh; }))
+            << "the panel says " << ACp1252(labdh->text());
+        EXPECT_EQ(ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()), "MAT");
+    }
+}
+
+} // namespace
