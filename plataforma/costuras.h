@@ -31,7 +31,7 @@ inline constexpr CosturaDelPrograma CosturasDelPrograma[] = {
     {"MotorAvanzado", "motor/busqueda.h", "motor", "TMotorAvanzado", "motor/avanzado.h"},
     {"ServiciosGeneracion", "motor/generacion.h", "motor, motor/gui", "TMainForm::ServiciosGen",
      "programa/Main.cpp"},
-    {"DatosGeneracion", "motor/generacion.h", "motor", "TMarcoDatos", "datos/gui/MarcoDatos.h"},
+    {"DatosGeneracion", "motor/generacion.h", "motor, programa", "TMarcoDatos", "datos/gui/MarcoDatos.h"},
     {"ComprobadorDatos", "motor/avisos.h", "motor", "TServiciosDatos", "datos/serviciosdatos.h"},
     {"ServiciosDatosGen", "motor/controlgen.h", "motor", "TServiciosPrincipal",
      "principal/serviciosprincipal.h"},

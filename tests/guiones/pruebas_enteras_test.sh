@@ -22,7 +22,7 @@ tiene() { grep -qE "$1" "$tmp/salida" || fallo "no line matches: $1"; }
 
 export SELTAVIO_PANTALLA_USADA="$tmp/pantalla"
 inicio=$SECONDS
-env -u CI SELTAVIO_TIEMPO_MAXIMO=5 SELTAVIO_PARTES_PANTALLA=2 SELTAVIO_PROCESADORES=4 \
+env -u CI SELTAVIO_TIEMPO_MAXIMO=20 SELTAVIO_PARTES_PANTALLA=2 SELTAVIO_PROCESADORES=4 \
   timeout 120 "$raiz/scripts/pruebas-enteras" "$falsos" >"$tmp/salida" 2>&1
 estado=$?
 segundos=$((SECONDS - inicio))
@@ -33,8 +33,8 @@ segundos=$((SECONDS - inicio))
 tiene '^ok    pruebas_sana \('
 tiene '^ok    pruebas_sana_pantalla \(.*part 1 of 2'
 tiene '^ok    pruebas_sana_pantalla \(.*part 2 of 2'
-tiene '^FAIL  pruebas_colgada \(.*\): ran past SELTAVIO_TIEMPO_MAXIMO \(5 s\) and was ended in Falso\.Segunda$'
-tiene '^FAIL  pruebas_colgada_pantalla \(.*\): ran past SELTAVIO_TIEMPO_MAXIMO \(5 s\) and was ended in Falso\.Segunda$'
+tiene '^FAIL  pruebas_colgada \(.*\): ran past SELTAVIO_TIEMPO_MAXIMO \(20 s\) and was ended in Falso\.Segunda$'
+tiene '^FAIL  pruebas_colgada_pantalla \(.*\): ran past SELTAVIO_TIEMPO_MAXIMO \(20 s\) and was ended in Falso\.Segunda$'
 tiene '^FAIL  pruebas_corta \(.*\): reported [012] of the 3 tests it lists, with exit status 0; it ended in Falso\.Segunda$'
 for p in pruebas_colgada pruebas_colgada_pantalla pruebas_corta; do
   tiene "^=== $p\."

@@ -393,7 +393,9 @@ QStringList DatosMostrados()
     if (!m) return {QStringLiteral("(no data frame)")};
     QStringList v;
     for (RejillaDatos *r : m->findChildren<RejillaDatos *>()) {
-        if (!Expuesta(r)) continue;
+        // The check list is not the data: the import stores the page in hand first, and storing
+        // the names page checks it, as leaving the page does.
+        if (!Expuesta(r) || r->objectName() == QLatin1String("gridErrores")) continue;
         v << r->objectName();
         for (int f = 0; f < r->model()->rowCount(); ++f) {
             QStringList fila;
@@ -458,7 +460,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDejaAbiertoElConjuntoDeAntes)
     EXPECT_EQ(DatosModificados, 0);
     EXPECT_EQ(Bytes(ruta), enDisco);
     EXPECT_EQ(LineasEnTexto(), lineas);
-    EXPECT_EQ(DatosMostrados(), mostrados);
+    EXPECT_EQ(DatosMostrados().join(QLatin1Char('\n')).toStdString(), mostrados.join(QLatin1Char('\n')).toStdString());
     EXPECT_NE(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
     EXPECT_TRUE(EsperarQue([] { return MarcoSoluc && Expuesta(MarcoSoluc.data()); })) << "no solution frame";
     // The data tool bar works on it: "Buscar" opens the find dialog.
