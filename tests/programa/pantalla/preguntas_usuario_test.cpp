@@ -236,6 +236,35 @@ const Camino Caminos[] = {
      },
      {},
      SolucionIntacta},
+    {"QuitarTextosLibresFueraDeLaSemana",
+     "Se quitar\xE1n textos libres: 1",
+     [](PreguntasQueQuitan &) {
+         // A free text of ANA on Friday, the day that four days leave out; no session is there.
+         TTextoLibre &t = TextosLibres[0];
+         t.Inicio = 4 * 6 * 2 + 2;
+         t.Profe = 0;
+         t.Grupo = t.Aula = NINGUNO;
+         std::strcpy(t.Texto[0], "Guardia");
+         NumTextosLibres = std::max(NumTextosLibres, 1);
+     },
+     [](PreguntasQueQuitan &p) { return p.Elegir("MDatos", "MParametrosGenerales"); },
+     [](PreguntasQueQuitan &, const std::function<void()> &responder) {
+         // A day fewer in "N\xFAmero de &dias" (Alt+D, Down), then Enter: the dialog's OK.
+         QWidget *w = QApplication::activeModalWidget();
+         auto *dias = w->findChild<QSpinBox *>(QStringLiteral("EdDias"));
+         ASSERT_NE(dias, nullptr);
+         ASSERT_TRUE(Tecla(Qt::Key_D, Qt::AltModifier));
+         ASSERT_TRUE(dias->hasFocus()) << "Alt+D did not reach the days";
+         ASSERT_TRUE(Tecla(Qt::Key_Down));
+         ASSERT_EQ(dias->value(), 4);
+         responder();
+         ASSERT_TRUE(Tecla(Qt::Key_Return));
+     },
+     [](PreguntasQueQuitan &p) {
+         SolucionIntacta(p);
+         EXPECT_EQ(TextosLibres[0].Inicio, 4 * 6 * 2 + 2) << "the free text was taken away";
+         EXPECT_STREQ(TextosLibres[0].Texto[0], "Guardia");
+     }},
     {"ReemplazarLineaTecleadaDesdeDepartamento",
      "Estas l\xEDneas de asignaturas se reemplazan",
      {},
@@ -325,7 +354,7 @@ TEST_P(PreguntasQueQuitan, UnaTeclaSobreLaPreguntaNoQuitaNada)
 INSTANTIATE_TEST_SUITE_P(
     Preguntas, PreguntasQueQuitan,
     ::testing::Combine(::testing::Values(&Caminos[0], &Caminos[1], &Caminos[2], &Caminos[3], &Caminos[4],
-                                         &Caminos[5]),
+                                         &Caminos[5], &Caminos[6]),
                        ::testing::Values(Respuesta::Enter, Respuesta::Espacio)),
     [](const ::testing::TestParamInfo<std::tuple<const Camino *, Respuesta>> &i) {
         return std::string(std::get<0>(i.param)->nombre) + (std::get<1>(i.param) == Respuesta::Enter ? "_Enter" : "_Espacio");
