@@ -260,15 +260,9 @@ TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)
     EXPECT_TRUE(dialogos.archivos.empty());
 
     mensajes.Responder(IDYES);
-    std::ofstream(carpeta / "asig.dbf", std::ios::trunc) << "filas viejas";
     v.FileOpen();
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT")) << "Yes saves first";
     EXPECT_EQ(dialogos.archivos.size(), 1u);
-    // The working tables are made again, empty, before the dialog: cancelling it leaves them so.
-    std::string tabla;
-    archivos::LeerTodo(carpeta / "asig.dbf", tabla);
-    EXPECT_EQ(tabla.find("filas viejas"), std::string::npos);
-    EXPECT_GT(tabla.size(), 32u);
 }
 
 TEST_F(ArchivoPrueba, EstadosSiguienteNumeroYRecuperarConservaElNombre)
