@@ -368,7 +368,8 @@ TEST_F(ArchivoPrueba, LaHistoriaOfreceLoAbiertoYAbreAlPulsar)
     std::filesystem::remove(carpeta / "B.DAT");
     mensajes.preguntas.clear();
     v.Componente<QAction>("MHist2")->trigger();
-    EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo."));
+    EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo.\n" + (carpeta / "B.DAT") + ": no existe."))
+        << "the file and the cause are not named";
 }
 
 TEST_F(ArchivoPrueba, CopiaDeSeguridadRechazaUnNombreConCarpeta)
