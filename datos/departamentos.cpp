@@ -8,6 +8,7 @@
 #include "motor/busquedas.h"
 #include "motor/condiciones.h"
 #include "motor/traducir.h"
+#include "plataforma/mensajes.h"
 #include "principal/campos.h"
 #include "principal/serviciosmarco.h"
 
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -516,6 +518,67 @@ std::pair<int, int> HuecosNecesarios(const std::vector<TLineaAsig> &nuevas, cons
     return {static_cast<int>(lineas.size()), static_cast<int>(asigProfs.size())};
 }
 
+// What subject line l holds that a line made from a department line leaves empty (its room,
+// activity, building, pupils, connections, connected sessions and conditions), as the user reads
+// it: "aula A1BA, conexi\xF3n 321". Empty when it holds none of them.
+std::string LoQueSePierde(const TLineaAsig &l)
+{
+    std::string r;
+    const auto con = [&r](const char *clave, const char *defecto, const std::string &valor) {
+        if (valor.empty()) return;
+        if (!r.empty()) r += ", ";
+        r += TextoMensaje(clave, defecto) + " " + valor;
+    };
+    const auto numero = [](int n, int mayor) { return n >= 1 && n <= mayor ? std::to_string(n) : std::string(); };
+    char condiciones[TamTextoCondiciones] = {};
+    CondicionesATexto(l.Condiciones, condiciones);
+    std::string textoCondiciones = condiciones;
+    while (!textoCondiciones.empty() && (textoCondiciones.back() == ' ' || textoCondiciones.back() == '\n' ||
+                                         textoCondiciones.back() == '\r'))
+        textoCondiciones.pop_back();
+    con("SPierdeAula", "aula", Texto(l.AULA));
+    con("SPierdeActividad", "actividad", Texto(l.ACTIV));
+    con("SPierdeEdificio", "edificio", l.EDIFICIO && l.EDIFICIO != ' ' ? std::string(1, l.EDIFICIO) : "");
+    con("SPierdeAlumnos", "alumnos", l.NALUM > 0 ? std::to_string(l.NALUM) : "");
+    con("SPierdeConexion", "conexi\xF3n", numero(l.NCON, 999));
+    con("SPierdeConexFlex", "conexi\xF3n flexible", numero(l.NCONFLEX, 999));
+    con("SPierdeNivelCon", "nivel de conexi\xF3n", numero(l.NIVELCON, 9));
+    con("SPierdeSesiCon", "sesiones conectadas", Texto(l.SESICON));
+    con("SPierdeCondiciones", "condiciones", textoCondiciones);
+    return r;
+}
+
+// Asks before the new lines replace lines that hold what they would lose, naming each such line
+// and what it loses; No (the default) keeps every line. True when nothing would be lost or the
+// user said Yes.
+bool ConfirmarReemplazos(const std::vector<TLineaAsig> &nuevas)
+{
+    constexpr int MaxNombradas = 15;
+    std::set<int> vistas;
+    std::string lista;
+    int nombradas = 0, mas = 0;
+    for (const TLineaAsig &l : nuevas) {
+        const int s = LineaDelMismo(l.IdNomAsig, l.IdGrupo);
+        if (s < 0 || !vistas.insert(s).second) continue;
+        const TLineaAsig &antes = LineasAsig[s];
+        const std::string perdido = LoQueSePierde(antes);
+        if (perdido.empty()) continue;
+        if (nombradas == MaxNombradas) {
+            ++mas;
+            continue;
+        }
+        lista += Texto(antes.ASIG) + " " + Texto(antes.GRUP) + ": " + perdido + "\n";
+        ++nombradas;
+    }
+    if (nombradas == 0) return true;
+    if (mas > 0) lista += FormatearMensaje("SYOtrasLineas", "y %d l\xEDneas m\xE1s", mas) + "\n";
+    const std::string texto = TextoMensaje("SReemplazarLineasDepart",
+                                           "Estas l\xEDneas de asignaturas se reemplazan y pierden lo "
+                                           "que tienen:") +
+                              "\n" + lista + TextoMensaje("SReemplazarlas", "\xBFReemplazarlas?");
+    return CajaMensaje(texto, TituloAtencion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
 void Escribir(const std::vector<TLineaAsig> &nuevas)
 {
     for (TLineaAsig l : nuevas) {
@@ -611,6 +674,10 @@ ResultadoCrearAsignaturas CrearAsignaturasDepart(const std::string &dep)
         return r;
     }
     if (nuevas.empty()) return r;
+    if (!ConfirmarReemplazos(nuevas)) {
+        r.cancelado = true;
+        return r;
+    }
     Escribir(nuevas);
     r.lineas = static_cast<int>(nuevas.size());
     r.asigProfs = EscribirAsigProfs(dep);

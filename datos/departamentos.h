@@ -72,12 +72,14 @@ ListaGruposDepart BuscarGruposDepart(const std::string &nivel, const std::string
 // --- Subject lines from department lines -------------------------------------------------------
 // Checks every marked line of department `dep` in the array (error rows under "EN DEPARTAMENTOS",
 // TABLA "DEPART"), and only when none failed and the new lines fit in the free slots, writes one
-// subject line per group (overwriting a line of the same subject and group) and the subjects of
+// subject line per group (overwriting a line of the same subject and group, after a question, default
+// No, when that line holds a room, a connection or more that the new one lacks) and the subjects of
 // teachers of the lines with an indeterminate teacher, and marks the data set modified. The
 // error table is emptied first; EnComprobacion is held at 1 while the lines are checked.
 struct ResultadoCrearAsignaturas {
     bool errores = false;        // error rows were written; nothing was created
     int lineas = 0;              // subject lines written (new or overwritten)
     int asigProfs = 0;           // subjects-of-teachers lines written
+    bool cancelado = false;      // the user kept the lines a replacement would empty; nothing written
 };
 ResultadoCrearAsignaturas CrearAsignaturasDepart(const std::string &dep);

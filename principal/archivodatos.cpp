@@ -282,6 +282,13 @@ ArchivoDatosLeido::ArchivoDatosLeido(const std::string &ruta) : archivo_(ruta)
     abierto_ = archivo_.Abierto() && archivo_.Leer(TamCabeza, cabeza_);
 }
 
+archivos::Rechazo ArchivoDatosLeido::Motivo() const
+{
+    if (abierto_) return archivos::Rechazo::Ninguno;
+    const archivos::Rechazo m = archivo_.Motivo();
+    return m == archivos::Rechazo::Ninguno ? archivos::Rechazo::NoSeLee : m;
+}
+
 char ArchivoDatosLeido::Version() const
 {
     return lectura::VersionDe(cabeza_);
@@ -340,7 +347,15 @@ int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
     // takes the bytes.
     ArchivoDatosLeido archivo(ruta);
     std::string contenido;
-    if (!AvisarBytes(archivo.LeerEntero(contenido))) return 0;
+    const BytesDatos bytes = archivo.LeerEntero(contenido);
+    // A file not opened is named with the cause under the message.
+    if (bytes == BytesDatos::NoAbre) {
+        CajaMensaje(TextoMensaje("SImposibleAbrir", "Imposible abrir archivo.") + "\n" +
+                        TextoArchivoRechazado(ruta, archivo.Motivo()),
+                    TituloAtencion, MB_OK | MB_ICONSTOP);
+        return 0;
+    }
+    if (!AvisarBytes(bytes)) return 0;
     std::string anterior = RutaDatos;
     if (Ruta && !ConservarRuta) RutaDatos = Ruta;
     int leido;

@@ -69,6 +69,8 @@ public:
     // the readers refuse by itself (counts over the capacities, a week out of range) comes back
     // alone, for them to tell why.
     BytesDatos LeerEntero(std::string &contenido);
+    // Why it could not be opened or read (Ninguno when it was).
+    archivos::Rechazo Motivo() const;
 
 private:
     archivos::ArchivoRegular archivo_;

@@ -513,8 +513,11 @@ std::string ContenidoConfig(int modo)
     for (std::size_t k = 0; k < paneles.size(); ++k) b.PonerI16(OffPaneles + 2 * k, *paneles[k]);
     b.PonerU8(OffSincronizar, static_cast<unsigned>(Sincronizar));
     if (modo == 1)
-        for (int k = 0; k < NumHistoria; ++k)
-            PonerRuta(b, OffHistoria + TamRutaHistoria * k, Historia[k], TamRutaHistoria - 1);
+        for (int k = 0; k < NumHistoria; ++k) {
+            // A path that does not fit its slot whole is left out: cut, it would name no file.
+            const bool cabe = Historia[k].size() <= TamRutaHistoria - 1;
+            PonerRuta(b, OffHistoria + TamRutaHistoria * k, cabe ? Historia[k] : std::string(), TamRutaHistoria - 1);
+        }
     return b.Bytes();
 }
 

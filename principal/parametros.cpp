@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <string>
 #include <vector>
 
 TParametrosGenerales ParametrosActuales()
@@ -210,6 +211,16 @@ int ContarSesionesFueraDeSemana(int dias, int horas)
     return static_cast<int>(std::count(quitadas.begin(), quitadas.end(), 1));
 }
 
+int ContarTextosFueraDeSemana(int dias, int horas)
+{
+    int n = 0;
+    for (int t = 0; t < MaxTextosLibres; ++t) {
+        const int inicio = TextosLibres[t].Inicio;
+        if (inicio >= 0 && inicio < NumCeldasSemana && CeldaNueva(inicio, dias, horas) == LIBRE) ++n;
+    }
+    return n;
+}
+
 void RedimensionarSemana(int dias, int horas)
 {
     if (dias < 1 || dias > 7 || horas < 1 || horas > 20) return;
@@ -311,11 +322,19 @@ int AceptarParametrosGenerales(const TParametrosGenerales &dado)
         UsarMediasHoras = 1;
         return ParaGenCancelado;
     }
-    if ((p.NumHoras < NumHoras || p.NumDias < NumDias) &&
-        ContarSesionesFueraDeSemana(p.NumDias, p.NumHoras) > 0) {
-        Traducir("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones.", BufferMensaje);
-        // Cancelar is the default: a key typed on without reading keeps the sessions.
-        if (CajaMensaje(BufferMensaje, TituloAtencion, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
+    if (p.NumHoras < NumHoras || p.NumDias < NumDias) {
+        // The free texts on the cells taken away go with them: they count as the sessions do.
+        const int sesiones = ContarSesionesFueraDeSemana(p.NumDias, p.NumHoras);
+        const int textos = ContarTextosFueraDeSemana(p.NumDias, p.NumHoras);
+        std::string pregunta;
+        if (sesiones > 0) pregunta = TextoMensaje("SQuitarSesiones", "Se han quitar\xE1n algunas sesiones.");
+        if (textos > 0) {
+            if (!pregunta.empty()) pregunta += "\n";
+            pregunta += FormatearMensaje("SQuitarTextosLibres", "Se quitar\xE1n textos libres: %d.", textos);
+        }
+        // Cancelar is the default: a key typed on without reading keeps the sessions and texts.
+        if (!pregunta.empty() &&
+            CajaMensaje(pregunta, TituloAtencion, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
             return ParaGenCancelado;
     }
     Aplicar(p);

@@ -36,6 +36,8 @@ bool CortesAcumulados(const int Cortes[6]);
 // of which some member stands in a cell that week no longer holds, or would run past the end of
 // its day there; every member counts by itself.
 int ContarSesionesFueraDeSemana(int dias, int horas);
+// Free texts placed in a cell the week of dias x horas no longer holds: the change frees them.
+int ContarTextosFueraDeSemana(int dias, int horas);
 
 // Re-lays the data set from the week of NumDias x NumHoras to the week of dias x horas, each
 // cell by its day and half-hour position: week marks and occupancy of every group, teacher and

@@ -27,6 +27,7 @@
 #include "principal/reinicio.h"
 #include "principal/respaldo.h"
 #include "principal/solucantigua.h"
+#include "principal/tablasleidas.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/reinicio.h"
 
@@ -105,6 +106,19 @@ void TComandosArchivo::AbrirLeido()
     if (MarcoDatos) MarcoDatos->EnfocarPagina();
 }
 
+void TComandosArchivo::VolverAlConjunto(bool tablasNuevas)
+{
+    if (!DatosCargados) return;
+    if (tablasNuevas) {
+        RellenarTablaDepart(true);
+        RellenarTablaTextosCelda();
+    }
+    v_.MostrarMarcoDatos(0);
+    if (HaySolucion) v_.AbrirMarcoSoluc();
+    v_.ActualizarTitulo();
+    if (MarcoDatos) MarcoDatos->EnfocarPagina();
+}
+
 // --- New, open, save ---------------------------------------------------------------------------------
 
 void TComandosArchivo::FileNew()
@@ -144,8 +158,7 @@ void TComandosArchivo::FileNew()
 void TComandosArchivo::FileOpen()
 {
     if (!SalvarSiModificado()) return;
-    // The working tables are emptied before the dialog: cancelling leaves the frames closed.
-    m_.CerrarTodo(true);
+    // The frames stay while the file is chosen: a cancel leaves the open data set shown.
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
     const std::string titulo = Traducir("SArchiDatos", "Archivos de datos de Dovira", BufferMensaje);
     const std::string ruta = ElegirArchivoAbrir(UltimaCarpetaDatos, titulo);
@@ -156,9 +169,10 @@ void TComandosArchivo::FileOpen()
         CajaMensaje(std::string(BufferMensaje) + " 'DAT'", TituloAtencion, MB_OK | MB_ICONSTOP);
         return;
     }
+    m_.CerrarTodo(true);
     // The chosen path becomes the data set's only when it is read: a refused file leaves the
-    // data set in memory with its own name.
-    if (!LeerArchivoDatos(ruta.c_str())) return;
+    // data set in memory with its own name, shown again.
+    if (!LeerArchivoDatos(ruta.c_str())) return VolverAlConjunto(true);
     GuardarCarpetaDatosIni(UltimaCarpetaDatos);
     AbrirLeido();
 }
@@ -251,13 +265,17 @@ void TComandosArchivo::MRecuperarEstadosAnterioresClick()
 
 void TComandosArchivo::RecuperarEstado(int n)
 {
+    RefrescarNombreDatos();
+    const std::string estado = RutaEstado(archivos::Carpeta(RutaDatos), NombreDatos, n);
+    // A state removed since the list was made: said, and the open data set stays as it is.
+    if (!archivos::Existe(estado)) {
+        CajaMensaje(TextoArchivoRechazado(estado, archivos::Rechazo::NoExiste), TituloAtencion, MB_OK | MB_ICONSTOP);
+        return;
+    }
     if (!SalvarSiModificado()) return;
     // The working tables are refilled when the data frame opens.
     m_.CerrarTodo(false);
-    RefrescarNombreDatos();
-    const std::string estado = RutaEstado(archivos::Carpeta(RutaDatos), NombreDatos, n);
-    if (!archivos::Existe(estado)) return;
-    if (!LeerArchivoDatos(archivos::BuscarSinMayusculas(estado).c_str(), true)) return;
+    if (!LeerArchivoDatos(archivos::BuscarSinMayusculas(estado).c_str(), true)) return VolverAlConjunto(false);
     OlvidarConjuntoAnterior();
     v_.MostrarMarcoDatos(0);
     v_.AbrirMarcoSoluc();
@@ -297,7 +315,7 @@ void TComandosArchivo::AbrirHistoria(const std::string &ruta)
 {
     if (ruta.empty() || !SalvarSiModificado()) return;
     m_.CerrarTodo(true);
-    if (!LeerArchivoDatos(ruta.c_str())) return;
+    if (!LeerArchivoDatos(ruta.c_str())) return VolverAlConjunto(true);
     AbrirLeido();
 }
 

@@ -47,6 +47,9 @@ public:
 
 private:
     void AbrirLeido();
+    // After a replacing command closed the frames and then read nothing: the data set still in
+    // memory is shown again (its working tables refilled as a read fills them when `tablasNuevas`).
+    void VolverAlConjunto(bool tablasNuevas);
     std::string ElegirArchivoAbrir(const std::string &carpeta, const std::string &titulo);
     std::string ElegirArchivoSalvar(const std::string &carpeta, const std::string &ruta,
                                     const std::string &titulo);

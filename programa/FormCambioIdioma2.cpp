@@ -199,11 +199,9 @@ void TFormCambioIdioma2::BRecuperarClick()
     const QTableWidgetItem *clave = f >= 0 ? ValueListEditor1->item(f, 0) : nullptr;
     if (!clave) return;
     const ArchivoIni original(RutaIdiomaOriginal(CarpetaTrabajo, NombreIdioma));
-    // A reference copy that is there but refused (a pipe, a device, far too large) has no text to
-    // give back: said, and the row keeps its own, so "Salir" cannot store an empty caption. A
-    // missing one empties the row, as it always has.
-    if (const archivos::Rechazo motivo = original.Motivo();
-        motivo != archivos::Rechazo::Ninguno && motivo != archivos::Rechazo::NoExiste) {
+    // A reference copy that is missing or refused (a pipe, a device, far too large) has no text
+    // to give back: said, and the row keeps its own, so "Salir" cannot store an empty caption.
+    if (const archivos::Rechazo motivo = original.Motivo(); motivo != archivos::Rechazo::Ninguno) {
         CajaMensaje(TextoArchivoRechazado(original.Ruta(), motivo), TituloAtencion, MB_OK | MB_ICONWARNING);
         return;
     }

@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 bool CargandoSesion = false;
@@ -367,6 +368,9 @@ void TFormEditarSesion1::CargarSesion()
         if (SesionMostrada < 0) VaciarDescripcion();
         PageControl->setCurrentWidget(TabSesion);
         MostrarSesion();
+        // A text typed on the other page belongs to the view's own teacher, group or room, as
+        // it does when the editor opens on that page.
+        texto_->PonerEntidadDeVista(Recursos, RecursoActual);
     }
     if (SesionMostrada < 0 || !IndiceSesion(SesionMostrada)) {
         if (tabla) {
@@ -613,6 +617,17 @@ void TFormEditarSesion1::BAyudaClick()
 
 void TFormEditarSesion1::BOKTextosClick()
 {
+    // A new text with lines but no owner would be stored nowhere: said, rather than dropped.
+    const TTextoEscrito escrito = texto_->Escrito();
+    const bool nuevo = TextoEditado < 0 || TextoEditado >= MaxTextosLibres || TextosLibres[TextoEditado].Inicio < 0;
+    const auto vacio = [](const std::string &t) { return t.find_first_not_of(' ') == std::string::npos; };
+    if (nuevo && vacio(escrito.prof) && vacio(escrito.grup) && vacio(escrito.aula) &&
+        std::any_of(escrito.lineas.begin(), escrito.lineas.end(), [&](const std::string &l) { return !vacio(l); })) {
+        CajaMensaje(TextoMensaje("STextoSinDueno", "El texto libre necesita un profesor, un grupo o un aula. "
+                                                   "No se ha guardado."),
+                    TituloAtencion, MB_OK | MB_ICONSTOP);
+        return;
+    }
     const int t = GuardarTextoLibre(TextoEditado, Dia * NumHoras * 2 + MediaHora, texto_->Escrito());
     if (t < 0) return;
     TextoEditado = t;

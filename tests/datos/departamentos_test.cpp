@@ -1,10 +1,14 @@
 // Department lines: transfers, totals, group lists and "Crear Asignaturas", headless.
 #include "depart_prueba.h"
 
+#include "comun/falsos.h"
+
 #include "datos/Error.h"
 #include "datos/departamentos.h"
 #include "datos/transferencias.h"
 #include "motor/busquedas.h"
+#include "motor/reinicio.h"
+#include "plataforma/mensajes.h"
 #include "principal/serviciosmarco.h"
 #include "principal/tablastrabajo.h"
 
@@ -305,14 +309,16 @@ TEST_F(PruebaDepart, ProfesorIndeterminadoDaAsteriscoYAsignaturaDeProfesores)
     EXPECT_EQ(p.IdProfes[2], NINGUNO);
 }
 
-// A second run replaces the lines of the same subject and group (an existing line loses its room)
-// and rewrites the teachers of the subject of teachers; it adds nothing.
+// A second run replaces the lines of the same subject and group (an existing line loses its room
+// once the user says Yes) and rewrites the teachers of the subject of teachers; it adds nothing.
 TEST_F(PruebaDepart, UnaSegundaVueltaReemplaza)
 {
     escuela::NuevaAula("AU1", "Aula 1");
     escuela::NuevaLinea("MAT", "1B", "EVA", "AU1", "4", "22");
     Linea("MAT", "MAT", "ESO", "1", "3", "111", 3, "", {{"ANA", 2, ""}, {"LUIS", 1, ""}}, true);
+    MensajesGuionados mensajes({IDYES});
     ASSERT_FALSE(CrearAsignaturasDepart("MAT").errores);
+    EXPECT_TRUE(mensajes.Pregunto("MAT 1B: aula AU1"));
     const int lineas = NumLineasAsig;
     EXPECT_EQ(Lineas(), (std::vector<std::string>{"MAT 1B *", "MAT 1A *", "MAT 1C *"}));
     EXPECT_EQ(LineasAsig[0].IdAula, NINGUNO);
@@ -322,6 +328,69 @@ TEST_F(PruebaDepart, UnaSegundaVueltaReemplaza)
     EXPECT_EQ(NumLineasAsig, lineas);
     EXPECT_EQ(NumAsigProf, 1);
     EXPECT_EQ(AsigProfs[0].NGR[1], 2);
+}
+
+// A line the department's would replace that holds what the new line lacks (a room, a connection,
+// pupils) is not replaced without a question naming it and what it loses; No, the default, keeps
+// every line and creates nothing; Yes replaces. A line that loses nothing is replaced unasked.
+TEST_F(PruebaDepart, ReemplazarLoTecleadoEnUnaLineaSePregunta)
+{
+    const struct {
+        const char *nombre;
+        std::function<void(TLineaAsig &)> retocar;
+        const char *pierde;   // the line and what it loses, as the question names them; "" for no question
+    } casos[] = {
+        {"a room", [](TLineaAsig &l) { PonerTexto(l.AULA, "AU1"); }, "MAT 1B: aula AU1"},
+        {"a connection", [](TLineaAsig &l) { l.NCON = 321; }, "MAT 1B: conexi\xF3n 321"},
+        {"a room and a connection",
+         [](TLineaAsig &l) {
+             PonerTexto(l.AULA, "AU1");
+             l.NCON = 321;
+         },
+         "MAT 1B: aula AU1, conexi\xF3n 321"},
+        {"pupils", [](TLineaAsig &l) { l.NALUM = 25; }, "MAT 1B: alumnos 25"},
+        {"nothing beyond the department's", [](TLineaAsig &) {}, ""},
+    };
+    for (const auto &c : casos)
+        for (const int respuesta : {IDNO, IDYES}) {
+            SCOPED_TRACE(std::string(c.nombre) + (respuesta == IDYES ? ", Yes" : ", No"));
+            ReiniciarMotor();
+            AsignaturasYGruposDepart();
+            escuela::NuevaAula("AU1", "Aula 1");
+            for (const char *p : {"ANA", "LUIS", "EVA"}) PonerTexto(Profes[escuela::NuevoProfe(p, p)].DEPART, "MAT");
+            const int s = escuela::NuevaLinea("MAT", "1B", "EVA", "", "4", "22");
+            TLineaAsig &l = LineasAsig[s];
+            l.IdAula = NINGUNO;
+            l.NALUM = 0;
+            c.retocar(l);
+            const TLineaAsig antes = l;
+            Linea("MAT", "MAT", "ESO", "1", "3", "111", 3, "", {{"ANA", 3, ""}});
+            DatosModificados = 0;
+
+            MensajesGuionados mensajes({respuesta});
+            const ResultadoCrearAsignaturas r = CrearAsignaturasDepart("MAT");
+            EXPECT_FALSE(r.errores);
+            if (!*c.pierde) {
+                EXPECT_TRUE(mensajes.preguntas.empty());
+                EXPECT_EQ(Lineas(), (std::vector<std::string>{"MAT 1B ANA", "MAT 1A ANA", "MAT 1C ANA"}));
+                break;
+            }
+            ASSERT_EQ(mensajes.preguntas.size(), 1u) << "no question before the line was replaced";
+            const auto &p = mensajes.preguntas[0];
+            EXPECT_NE(p.texto.find(c.pierde), std::string::npos) << p.texto;
+            EXPECT_EQ(p.flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+            if (respuesta == IDNO) {
+                EXPECT_EQ(std::memcmp(&l, &antes, sizeof l), 0) << "the line was replaced after No";
+                EXPECT_EQ(Lineas(), (std::vector<std::string>{"MAT 1B EVA"})) << "lines were created after No";
+                EXPECT_EQ(r.lineas, 0);
+                EXPECT_EQ(DatosModificados, 0);
+            } else {
+                EXPECT_EQ(Lineas(), (std::vector<std::string>{"MAT 1B ANA", "MAT 1A ANA", "MAT 1C ANA"}));
+                EXPECT_STREQ(l.AULA, "");
+                EXPECT_EQ(l.NCON, NINGUNO);
+                EXPECT_EQ(r.lineas, 3);
+            }
+        }
 }
 
 // Lines that do not fit are an error: nothing is created (the full array dropped them silently).

@@ -1,6 +1,7 @@
 #include "conjunto_prueba.h"
 
 #include "principal/archivodatos.h"
+#include "principal/historia.h"
 
 #include <gtest/gtest.h>
 
@@ -461,4 +462,23 @@ TEST_F(Config, LasRutasSeGuardanEnUtf8YSeCortanPorCaracteresEnteros)
     LeerConfig(1);
     EXPECT_EQ(EntradasHistoria(), (std::vector<std::string>{conAcentos}));
     EXPECT_EQ(UltimaCarpetaDatos, larga.substr(0, 79)) << "the ñ that does not fit is left out whole";
+}
+
+// A path longer than a history slot holds is never kept cut (a path of no file, refused when
+// chosen): it is left out of the file, and the paths that fit stay in their order.
+TEST_F(Config, UnaRutaQueNoCabeEnLaHistoriaSeDejaFuera)
+{
+    const std::string corta = "/datos/curso.dat";
+    const std::string justa = "/" + std::string(TamRutaHistoria - 6, 'j') + ".dat";   // 259 bytes
+    const std::string larga = "/" + std::string(300, 'l') + "/curso.dat";
+    ASSERT_EQ(justa.size(), std::size_t(TamRutaHistoria - 1));
+    for (const std::string &r : {corta, larga, justa}) {
+        RutaDatos = r;
+        ActualizarHistoria();
+    }
+    ASSERT_EQ(EntradasHistoria(), (std::vector<std::string>{justa, larga, corta})) << "whole while the program runs";
+
+    PonerConfigPorDefecto(1);
+    LeerConfig(1);
+    EXPECT_EQ(EntradasHistoria(), (std::vector<std::string>{justa, corta}));
 }

@@ -35,6 +35,7 @@ struct CasoNoConjunto {
     // Makes the file to open at `ruta`, given the bytes of a good data set.
     std::function<bool(const std::string &ruta, const std::string &bueno)> crear;
     const char *mensaje;
+    const char *causa = nullptr;   // a file not opened: the cause, said with the file under the message
 };
 
 bool Disperso(const std::string &ruta, const std::string &inicio, std::uintmax_t tamano)
@@ -48,14 +49,14 @@ bool Disperso(const std::string &ruta, const std::string &inicio, std::uintmax_t
 const CasoNoConjunto CasosNoConjunto[] = {
     {"tuberia con nombre",
      [](const std::string &r, const std::string &) { return ::mkfifo(r.c_str(), 0600) == 0; },
-     "Imposible abrir archivo."},
+     "Imposible abrir archivo.", "no es un archivo"},
     {"enlace a dev zero",
      [](const std::string &r, const std::string &) {
          std::error_code ec;
          fs::create_symlink("/dev/zero", r, ec);
          return !ec;
      },
-     "Imposible abrir archivo."},
+     "Imposible abrir archivo.", "no es un archivo"},
     {"tres GB de otros bytes",
      [](const std::string &r, const std::string &) { return Disperso(r, "PK\x03\x04 otra cosa", 3ULL << 30); },
      "Archivo incompatible."},
@@ -114,7 +115,9 @@ TEST_P(NoEsConjunto, SeRechazaSinLeerloYNoCambiaNada)
     EXPECT_LE(despues - leidos, PocosMBLeidos) << "bytes read to refuse it";
 
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);
+    const char *causa = GetParam().causa;
+    EXPECT_EQ(mensajes.preguntas[0].texto,
+              causa ? std::string(GetParam().mensaje) + "\n" + ruta + ": " + causa + "." : GetParam().mensaje);
     EXPECT_EQ(InstantaneaModelo(), antes);
     EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
     EXPECT_TRUE(std::equal(historia.begin(), historia.end(), std::begin(Historia)));

@@ -260,15 +260,9 @@ TEST_F(ArchivoPrueba, SalvarConCambiosPreguntaAntesDeAbrir_CancelarNoCierraNada)
     EXPECT_TRUE(dialogos.archivos.empty());
 
     mensajes.Responder(IDYES);
-    std::ofstream(carpeta / "asig.dbf", std::ios::trunc) << "filas viejas";
     v.FileOpen();
     EXPECT_TRUE(std::filesystem::exists(carpeta / "CURSO.DAT")) << "Yes saves first";
     EXPECT_EQ(dialogos.archivos.size(), 1u);
-    // The working tables are made again, empty, before the dialog: cancelling it leaves them so.
-    std::string tabla;
-    archivos::LeerTodo(carpeta / "asig.dbf", tabla);
-    EXPECT_EQ(tabla.find("filas viejas"), std::string::npos);
-    EXPECT_GT(tabla.size(), 32u);
 }
 
 TEST_F(ArchivoPrueba, EstadosSiguienteNumeroYRecuperarConservaElNombre)
@@ -374,7 +368,8 @@ TEST_F(ArchivoPrueba, LaHistoriaOfreceLoAbiertoYAbreAlPulsar)
     std::filesystem::remove(carpeta / "B.DAT");
     mensajes.preguntas.clear();
     v.Componente<QAction>("MHist2")->trigger();
-    EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo."));
+    EXPECT_TRUE(mensajes.Pregunto("Imposible abrir archivo.\n" + (carpeta / "B.DAT") + ": no existe."))
+        << "the file and the cause are not named";
 }
 
 TEST_F(ArchivoPrueba, CopiaDeSeguridadRechazaUnNombreConCarpeta)

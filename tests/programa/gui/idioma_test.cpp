@@ -114,9 +114,9 @@ TEST_F(IdiomaPrueba, RecuperarLineaYSalir)
     EXPECT_TRUE(std::filesystem::exists(carpeta / "SELTAVIO.CFG")) << "the language is kept";
 }
 
-// A reference copy that is there but refused (a pipe, a link to a device that never ends, 3 GB)
-// gives nothing back: "Recuperar l\xEDnea" says so, naming it, and the row keeps its text, which
-// "Salir" then stores.
+// A reference copy that is missing, or there but refused (a pipe, a link to a device that never
+// ends, 3 GB), gives nothing back: "Recuperar l\xEDnea" says so, naming it, and the row keeps its
+// text, which "Salir" then stores.
 TEST_F(IdiomaPrueba, RecuperarLineaConLaCopiaRechazadaNoVaciaLaFila)
 {
     namespace fs = std::filesystem;
@@ -125,6 +125,7 @@ TEST_F(IdiomaPrueba, RecuperarLineaConLaCopiaRechazadaNoVaciaLaFila)
         std::function<void(const std::string &)> plantar;
         const char *motivo;
     } casos[] = {
+        {"ausente", [](const std::string &) {}, "no existe"},
         {"tuberia", [](const std::string &r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); }, "no es un archivo"},
         {"enlace a /dev/zero", [](const std::string &r) { fs::create_symlink("/dev/zero", r); }, "no es un archivo"},
         {"3 GB",

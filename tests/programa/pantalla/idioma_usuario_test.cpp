@@ -119,3 +119,42 @@ TEST_F(IdiomaUsuario, ElEditorListaLasSeccionesDeLasImpresiones)
     });
     EXPECT_EQ(claves, (QStringList{QStringLiteral("FormHorarios"), QStringLiteral("QRLabel7")}));
 }
+
+// The reference copy of the language (Castellano.INI) gone while the editor is open (the editor
+// puts it back from the program's folder only when it stores a section): "Recuperar l\xEDnea" on a
+// caption the user typed says the copy is missing, naming it, and keeps the typed caption, which
+// "Salir" stores; never an empty one.
+TEST_F(IdiomaUsuario, RecuperarSinCopiaDeReferenciaLoDiceYGuardaLoEscrito)
+{
+    Arrancar();
+    Asentar();
+    const fs::path referencia = fs::path(carpeta.Ruta()) / "Castellano.INI";
+    mensajes.preguntas.clear();
+    QString visto;
+    Utilidad("MCambioIdioma0", [&](QWidget *w) {
+        auto *e = qobject_cast<TFormCambioIdioma2 *>(w);
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(ElegirEnLista(e->ComboBoxSecciones, QStringLiteral("Menu")));
+        QTableWidget *t = e->ValueListEditor1;
+        ASSERT_TRUE(EsperarQue([t] { return t->rowCount() > 0; }));
+        int fila = -1;
+        for (int f = 0; f < t->rowCount(); ++f)
+            if (t->item(f, 0) && t->item(f, 0)->text() == QStringLiteral("MSalir")) fila = f;
+        ASSERT_GE(fila, 0) << "no MSalir in the section";
+        t->scrollToItem(t->item(fila, 1));
+        DobleClicCelda(t, fila, 1);
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(QStringLiteral("&Terminar")));
+        ASSERT_TRUE(Tecla(Qt::Key_Return));
+        ASSERT_EQ(t->item(fila, 1)->text(), QStringLiteral("&Terminar"));
+        ASSERT_TRUE(fs::remove(referencia));
+        Clic(e->BRecuperar);
+        Dejar(100);
+        visto = t->item(fila, 1)->text();
+        Clic(e->BSalir);
+    });
+    EXPECT_EQ(visto, QStringLiteral("&Terminar")) << "the row lost the caption typed";
+    EXPECT_TRUE(mensajes.Pregunto(referencia.string() + ": no existe.")) << "the missing copy was not said";
+    EXPECT_EQ(ArchivoIni((fs::path(carpeta.Ruta()) / "Castellano.IDI").string()).LeerCadena("Menu", "MSalir", "?"),
+              "&Terminar");
+}

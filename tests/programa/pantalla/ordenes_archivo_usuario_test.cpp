@@ -13,8 +13,12 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QListWidget>
 #include <QMenu>
 
+#include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -207,3 +211,93 @@ INSTANTIATE_TEST_SUITE_P(OrdenesArchivo, NadaQueSalvar,
                          ::testing::Values(OrdenSinCambios::AbrirCancelado, OrdenSinCambios::AbrirRechazado,
                                            OrdenSinCambios::Exportar),
                          [](const ::testing::TestParamInfo<OrdenSinCambios> &i) { return NombreOrden(i.param); });
+
+namespace {
+
+// A replacing command that reads nothing over the school open: the way there and the message
+// it gives ("" for none).
+struct OrdenSinLectura {
+    const char *nombre;
+    std::function<void(OrdenesArchivo &, const std::string &curso)> orden;
+    std::function<std::string(const std::string &curso)> mensaje;
+};
+
+void PrintTo(const OrdenSinLectura &o, std::ostream *os) { *os << o.nombre; }
+
+class NadaLeido : public OrdenesArchivo, public ::testing::WithParamInterface<OrdenSinLectura> {
+public:
+    using OrdenesArchivo::Elegir;
+    using VentanaPrueba::carpeta;
+    using VentanaPrueba::dialogos;
+    using VentanaPrueba::ventana;
+};
+
+const OrdenSinLectura OrdenesSinLectura[] = {
+    {"AbrirCancelado",
+     [](OrdenesArchivo &, const std::string &) {},
+     [](const std::string &) { return std::string(); }},
+    {"AbrirOtroArchivo",
+     [](OrdenesArchivo &p, const std::string &) {
+         auto &n = static_cast<NadaLeido &>(p);
+         const std::string otro = n.carpeta / "OTRO.DAT";
+         ASSERT_TRUE(archivos::EscribirTodo(otro, "nada"));
+         n.dialogos.ResponderArchivo(otro);
+     },
+     [](const std::string &) { return std::string("Archivo incompatible."); }},
+    {"RecuperarEstadoBorrado",
+     [](OrdenesArchivo &, const std::string &curso) {
+         ASSERT_TRUE(sintetica::EscribirEscuela(archivos::CambiarExtension(curso, ".K01"), 2027, sintetica::Tamano::S));
+     },
+     [](const std::string &curso) { return archivos::CambiarExtension(curso, ".K01") + ": no existe."; }},
+};
+
+} // namespace
+
+// "Abrir datos" cancelled or given a file that is no data set, "Recuperar" of a saved state
+// removed since the list showed it: the school open stays shown, its data frame and its
+// solution frame on the screen and its lines whole, with a word when something was refused.
+TEST_P(NadaLeido, LaEscuelaAbiertaSigueALaVista)
+{
+    const OrdenSinLectura &c = GetParam();
+    TMainForm &v = Arrancar();
+    const std::string curso = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(AbrirEscuela(curso));
+    const int lineas = NumLineasAsig;
+    ASSERT_GT(lineas, 0);
+    ASSERT_NO_FATAL_FAILURE(c.orden(*this, curso));
+    mensajes.preguntas.clear();
+
+    if (std::string(c.nombre) == "RecuperarEstadoBorrado") {
+        AlAbrirse dialogo([&](QWidget *w) {
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("ListBoxEstados"));
+            ASSERT_NE(lista, nullptr) << "unexpected dialog " << w->objectName().toStdString();
+            ASSERT_EQ(lista->count(), 1);
+            ASSERT_TRUE(std::filesystem::remove(archivos::CambiarExtension(curso, ".K01")));
+            ClicCelda(lista, 0, 0);
+            Clic(Boton(w, QStringLiteral("Recuperar")));
+        });
+        ASSERT_TRUE(Elegir("MArchivos", "MRecuperarEstadosAnteriores"));
+        ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    } else {
+        ASSERT_TRUE(Elegir("MArchivos", "MAbrirDatos"));
+    }
+    Dejar(200);
+
+    const std::string esperado = c.mensaje(curso);
+    if (esperado.empty()) {
+        EXPECT_TRUE(mensajes.preguntas.empty()) << mensajes.preguntas.front().texto;
+    } else {
+        EXPECT_TRUE(mensajes.Pregunto(esperado)) << "nothing said: " << esperado;
+    }
+    EXPECT_EQ(RutaDatos, curso);
+    EXPECT_EQ(NumLineasAsig, lineas);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr) << "the data frame was closed";
+    EXPECT_TRUE(EsperarQue([&] { return Expuesta(m); })) << "the data frame is not on the screen";
+    ASSERT_FALSE(MarcoSoluc.isNull()) << "the solution frame was closed";
+    EXPECT_TRUE(EsperarQue([&] { return Expuesta(MarcoSoluc.data()); })) << "the solution frame is not on the screen";
+    EXPECT_TRUE(v.windowTitle().contains(QStringLiteral("CURSO"), Qt::CaseInsensitive)) << v.windowTitle().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdenesArchivo, NadaLeido, ::testing::ValuesIn(OrdenesSinLectura),
+                         [](const ::testing::TestParamInfo<OrdenSinLectura> &i) { return std::string(i.param.nombre); });

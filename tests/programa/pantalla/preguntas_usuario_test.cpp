@@ -9,6 +9,7 @@
 #include "comun/escuela.h"
 #include "comun/fila_tabla.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/lineadepart.h"
 #include "informes/gui/ConfImp.h"
 #include "informes/gui/VistaPreviaInforme.h"
 #include "intercambio/gui/DistriConex.h"
@@ -68,6 +69,7 @@ struct Camino {
     std::function<::testing::AssertionResult(PreguntasQueQuitan &)> ir;
     std::function<void(PreguntasQueQuitan &, const std::function<void()> &responder)> antes;
     std::function<void(PreguntasQueQuitan &)> intacto;
+    std::function<void()> escuela = {};   // what the school holds beyond the tiny one, before it is saved
 };
 
 enum class Respuesta { Enter, Espacio };
@@ -84,10 +86,11 @@ public:
     // The tiny school with its four sessions placed, the lines of its connection connecting their
     // sessions, which stand in the connection's cells as a numbering leaves them; saved as the
     // program saves it and opened from "Archivos" with nothing in memory.
-    void AbrirEscuelaResuelta()
+    void AbrirEscuelaResuelta(const std::function<void()> &retocar)
     {
         Arrancar();
         escuela::CrearEscuelaColocada();
+        if (retocar) retocar();
         for (const int l : {5, 6}) std::strcpy(LineasAsig[l].SESICON, "2");
         RehacerClaves = 1;
         ASSERT_EQ(AsignaClaves(), 1);
@@ -233,6 +236,62 @@ const Camino Caminos[] = {
      },
      {},
      SolucionIntacta},
+    {"QuitarTextosLibresFueraDeLaSemana",
+     "Se quitar\xE1n textos libres: 1",
+     [](PreguntasQueQuitan &) {
+         // A free text of ANA on Friday, the day that four days leave out; no session is there.
+         TTextoLibre &t = TextosLibres[0];
+         t.Inicio = 4 * 6 * 2 + 2;
+         t.Profe = 0;
+         t.Grupo = t.Aula = NINGUNO;
+         std::strcpy(t.Texto[0], "Guardia");
+         NumTextosLibres = std::max(NumTextosLibres, 1);
+     },
+     [](PreguntasQueQuitan &p) { return p.Elegir("MDatos", "MParametrosGenerales"); },
+     [](PreguntasQueQuitan &, const std::function<void()> &responder) {
+         // A day fewer in "N\xFAmero de &dias" (Alt+D, Down), then Enter: the dialog's OK.
+         QWidget *w = QApplication::activeModalWidget();
+         auto *dias = w->findChild<QSpinBox *>(QStringLiteral("EdDias"));
+         ASSERT_NE(dias, nullptr);
+         ASSERT_TRUE(Tecla(Qt::Key_D, Qt::AltModifier));
+         ASSERT_TRUE(dias->hasFocus()) << "Alt+D did not reach the days";
+         ASSERT_TRUE(Tecla(Qt::Key_Down));
+         ASSERT_EQ(dias->value(), 4);
+         responder();
+         ASSERT_TRUE(Tecla(Qt::Key_Return));
+     },
+     [](PreguntasQueQuitan &p) {
+         SolucionIntacta(p);
+         EXPECT_EQ(TextosLibres[0].Inicio, 4 * 6 * 2 + 2) << "the free text was taken away";
+         EXPECT_STREQ(TextosLibres[0].Texto[0], "Guardia");
+     }},
+    {"ReemplazarLineaTecleadaDesdeDepartamento",
+     "Estas l\xEDneas de asignaturas se reemplazan",
+     {},
+     [](PreguntasQueQuitan &) {
+         // The departments page, then "Crear Asignaturas" for the department's line of EF 1A.
+         TMarcoDatos *m = MarcoDatosActual();
+         ClicPestana(m->PaginaDe(PaginaDatos::Depart));
+         if (m->Pagina() != PaginaDatos::Depart) return ::testing::AssertionFailure() << "the departments page did not come";
+         auto *crear = m->findChild<QPushButton *>(QStringLiteral("BCrearAsignaturas"));
+         if (!Alcanzable(crear)) return ::testing::AssertionFailure() << "\"Crear Asignaturas\" cannot be clicked";
+         Clic(crear);
+         return ::testing::AssertionSuccess();
+     },
+     {},
+     [](PreguntasQueQuitan &p) {
+         SolucionIntacta(p);
+         const TLineaAsig &l = LineasAsig[5];
+         EXPECT_STREQ(l.ASIG, "EF");
+         EXPECT_STREQ(l.AULA, "GIM") << "the line lost its room";
+         EXPECT_EQ(l.NCON, escuela::ConexionEF) << "the line lost its connection";
+     },
+     [] {
+         // EVA's department EF takes EF in ESO 1 A, the tiny school's line 5 with its room and
+         // connection.
+         for (int i = 0; i < NumProfes; ++i) std::strcpy(Profes[i].DEPART, "EF");
+         NuevaLineaDepart({"EF", "EF", "ESO", "1", "2", "2", 1, "A"}, {{"EVA", 1, "A"}});
+     }},
 };
 
 void PrintTo(const Camino *c, std::ostream *os) { *os << c->nombre; }
@@ -243,7 +302,7 @@ TEST_P(PreguntasQueQuitan, UnaTeclaSobreLaPreguntaNoQuitaNada)
 {
     const auto &camino = std::get<0>(GetParam());
     const auto &respuesta = std::get<1>(GetParam());
-    ASSERT_NO_FATAL_FAILURE(AbrirEscuelaResuelta());
+    ASSERT_NO_FATAL_FAILURE(AbrirEscuelaResuelta(camino->escuela));
     if (camino->preparar) {
         ASSERT_NO_FATAL_FAILURE(camino->preparar(*this));
     }
@@ -294,7 +353,8 @@ TEST_P(PreguntasQueQuitan, UnaTeclaSobreLaPreguntaNoQuitaNada)
 
 INSTANTIATE_TEST_SUITE_P(
     Preguntas, PreguntasQueQuitan,
-    ::testing::Combine(::testing::Values(&Caminos[0], &Caminos[1], &Caminos[2], &Caminos[3], &Caminos[4]),
+    ::testing::Combine(::testing::Values(&Caminos[0], &Caminos[1], &Caminos[2], &Caminos[3], &Caminos[4],
+                                         &Caminos[5], &Caminos[6]),
                        ::testing::Values(Respuesta::Enter, Respuesta::Espacio)),
     [](const ::testing::TestParamInfo<std::tuple<const Camino *, Respuesta>> &i) {
         return std::string(std::get<0>(i.param)->nombre) + (std::get<1>(i.param) == Respuesta::Enter ? "_Enter" : "_Espacio");
