@@ -13,6 +13,7 @@
 #include "datos/paginasdatos.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "programa/MenusPrincipal.h"
 #include "marco_en_pantalla.h"
 
 #include <QAbstractSpinBox>
