@@ -139,13 +139,15 @@ TEST_F(IdiomaPrueba, RecuperarLineaConLaCopiaRechazadaNoVaciaLaFila)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
         const std::string copia = carpeta / "Castellano.INI";
-        fs::remove(copia);
-        c.plantar(copia);
-        mensajes.preguntas.clear();
         TFormCambioIdioma2 editor(&v);
         ElegirSeccion(editor, "Menu");
         editor.ValueListEditor1->item(0, 1)->setText(QStringLiteral("Abrir mi curso"));
         editor.ValueListEditor1->setCurrentCell(0, 1);
+        // The copy is made missing or refused with the editor open: opening it and choosing a
+        // section may put a copy back.
+        fs::remove(copia);
+        c.plantar(copia);
+        mensajes.preguntas.clear();
         editor.BRecuperar->click();
         EXPECT_EQ(editor.ValueListEditor1->item(0, 1)->text(), QStringLiteral("Abrir mi curso"));
         ASSERT_EQ(mensajes.preguntas.size(), 1u);
