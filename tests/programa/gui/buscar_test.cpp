@@ -122,7 +122,7 @@ TEST_F(Buscar, ElFinalDeLaListaPartePorElIdioma)
 {
     const IdiomaDePrueba idioma({{"SFinalLista", "Se ha llegado\\nal final"}});
     Preparar({"uno", "dos"});
-    form.TextoBuscar->setText(QStringLiteral("tres"));
+    QTest::keyClicks(form.TextoBuscar, QStringLiteral("tres"));   // typed, as the user does
     form.BBuscaClick();
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
     EXPECT_EQ(mensajes.preguntas[0].texto, "Se ha llegado \nal final");
