@@ -168,7 +168,9 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     };
 
     // MAT clicked in the other frame, LEN in the chosen one; then cut.
-    if (!caso.fijoEnInforme) ASSERT_TRUE(ClicEnCelda(otro, mat));
+    if (!caso.fijoEnInforme) {
+        ASSERT_TRUE(ClicEnCelda(otro, mat));
+    }
     ASSERT_TRUE(ClicEnCelda(elegido, len));
     ASSERT_TRUE(Orden(caso.via, elegido, len, true));
     EXPECT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN, clicked last, was not cut";
@@ -176,7 +178,9 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     ASSERT_EQ(SesionEditada, 1);
 
     // MAT clicked again in the other frame, the free cell in the chosen one; then put.
-    if (!caso.fijoEnInforme) ASSERT_TRUE(ClicEnCelda(otro, mat));
+    if (!caso.fijoEnInforme) {
+        ASSERT_TRUE(ClicEnCelda(otro, mat));
+    }
     ASSERT_TRUE(ClicEnCelda(elegido, libre));
     ASSERT_TRUE(Orden(caso.via, elegido, libre, false));
     EXPECT_TRUE(EsperarQue([&] { return Sesiones[1].Inicio == libre; }))

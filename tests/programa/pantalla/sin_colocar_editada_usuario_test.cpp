@@ -101,7 +101,33 @@ protected:
             if (Sesiones[i].Linea == linea && Sesiones[i].ProfeReasig == profe) return i;
         return -1;
     }
-
+    // The program shown with the school of two-hour sessions, every session placed by "Todas"
+    // from the menus, its frame on one group's view; null when the run left no frame.
+    TMarcoSoluc *ColocadaEnUnGrupo(TMainForm &v)
+    {
+        EXPECT_TRUE(Mostrar(&v));
+        AbrirEscuelaConDobles(v);
+        TiempoParada = 0;
+        AtenderGeneracion abiertos(finales_);
+        EXPECT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
+        TMarcoSoluc *m = Marco();
+        if (m) VistaDeUnGrupo(m);
+        return m;
+    }
+    // The first row of "Sin colocar" from `desde`, going by `paso` (1 or -1), whose session stands
+    // alone with a teacher of its own, not reassigned, outside every connection; or -1.
+    static int FilaDeSesionSola(RejillaDatos *lista, int desde, int paso)
+    {
+        const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
+        for (int f = desde; f >= 0 && f < lista->model()->rowCount(); f += paso) {
+            const int i = TextoCelda(lista, f, colPos).trimmed().toInt();
+            const TSesion &x = Sesiones[i];
+            if (x.NCON == NINGUNO && x.NCONFLEX == NINGUNO && EsValido(x.Profe) && x.ProfeReasig == NINGUNO &&
+                x.Siguiente == i)
+                return f;
+        }
+        return -1;
+    }
 };
 
 TEST_F(SinColocarEditadaUsuario, ReasignadaYDisgregadaSigueTrasGuardarAbrirYGenerar)
@@ -197,16 +223,11 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
 {
     TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
     TMainForm &v = ArrancarPrograma();
-    ASSERT_TRUE(Mostrar(&v));
-    AbrirEscuelaConDobles(v);
-    TiempoParada = 0;
-    AtenderGeneracion abiertos(finales_);
-    ASSERT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
-    TMarcoSoluc *m = Marco();
+    TMarcoSoluc *m = ColocadaEnUnGrupo(v);
     ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
 
     // A placed session of the group shown, of its own teacher, cut from the cell's menu.
-    VistaDeUnGrupo(m);
     const int grupo = m->RecursoActual;
     int s = PrimeraPuesta(grupo, [](const TSesion &) { return true; });
     ASSERT_GE(s, 0) << "no placed session of group " << grupo;
@@ -220,14 +241,7 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnElPanelSeVeEnSuFilaAlMomento)
     ASSERT_TRUE(Expuesta(lista));
     const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
     const int colProfR = lista->Tabla()->FieldByName(campo::PROFR)->Index();
-    int fila = -1;
-    for (int f = lista->model()->rowCount() - 1; f >= 0 && fila < 0; --f) {
-        const int i = TextoCelda(lista, f, colPos).trimmed().toInt();
-        const TSesion &x = Sesiones[i];
-        if (x.NCON == NINGUNO && x.NCONFLEX == NINGUNO && EsValido(x.Profe) && x.ProfeReasig == NINGUNO &&
-            x.Siguiente == i)
-            fila = f;
-    }
+    const int fila = FilaDeSesionSola(lista, lista->model()->rowCount() - 1, -1);
     ASSERT_GE(fila, 0) << "the cut session is not listed";
     s = TextoCelda(lista, fila, colPos).trimmed().toInt();
     const int otroProfe = Sesiones[s].Profe == 0 ? 1 : 0;
@@ -261,16 +275,11 @@ TEST_F(SinColocarEditadaUsuario, CopiarEnElPanelDejaLaFilaTrabajada)
 {
     TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
     TMainForm &v = ArrancarPrograma();
-    ASSERT_TRUE(Mostrar(&v));
-    AbrirEscuelaConDobles(v);
-    TiempoParada = 0;
-    AtenderGeneracion abiertos(finales_);
-    ASSERT_TRUE(PonerDesdeMenu("MPonerTodas", 1));
-    TMarcoSoluc *m = Marco();
+    TMarcoSoluc *m = ColocadaEnUnGrupo(v);
     ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Placed sessions of the group shown cut from the cells' menu, until the list is long.
-    VistaDeUnGrupo(m);
     const int grupo = m->RecursoActual;
     const auto sinColocar = [] {
         int n = 0;
@@ -290,14 +299,7 @@ TEST_F(SinColocarEditadaUsuario, CopiarEnElPanelDejaLaFilaTrabajada)
     const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
     const int colProfR = lista->Tabla()->FieldByName(campo::PROFR)->Index();
     // From row 10 on, the first whose session stands alone with its own teacher.
-    int fila = -1;
-    for (int f = 9; f < lista->model()->rowCount() && fila < 0; ++f) {
-        const int i = TextoCelda(lista, f, colPos).trimmed().toInt();
-        const TSesion &x = Sesiones[i];
-        if (x.NCON == NINGUNO && x.NCONFLEX == NINGUNO && EsValido(x.Profe) && x.ProfeReasig == NINGUNO &&
-            x.Siguiente == i)
-            fila = f;
-    }
+    const int fila = FilaDeSesionSola(lista, 9, 1);
     ASSERT_GE(fila, 9) << "the list has " << lista->model()->rowCount() << " rows";
     const int s = TextoCelda(lista, fila, colPos).trimmed().toInt();
     ClicCelda(lista, fila, 1);
