@@ -67,6 +67,22 @@ protected:
         return false;
     }
 
+    // The program at the top left, 1400x850, with the little placed school (MAT 1A, session 0,
+    // on Tuesday's first hour) and its solution shown; `m` its frame, on the one-group view whose
+    // grid is returned (null when something failed on the way).
+    RejillaDibujo *EscuelaColocadaEnPantalla(TMarcoSoluc *&m)
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(1400, 850);
+        v.move(0, 0);
+        if (!Mostrar(&v)) return nullptr;
+        escuela::CrearEscuelaColocada();
+        MostrarSolucionPuesta(v);
+        m = Marco();
+        return m && !HasFatalFailure() ? VistaDeUnGrupo(m) : nullptr;
+    }
+
 };
 
 TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
@@ -193,16 +209,9 @@ namespace {
 TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
 {
     TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
-    MostrarSolucionPuesta(v);
-    TMarcoSoluc *m = Marco();
-    ASSERT_NE(m, nullptr);
-    RejillaDibujo *g = VistaDeUnGrupo(m);
+    TMarcoSoluc *m = nullptr;
+    RejillaDibujo *g = EscuelaColocadaEnPantalla(m);
+    ASSERT_NE(g, nullptr);
     ASSERT_EQ(m->RecursoActual, escuela::G1A);
     const int desde = Sesiones[0].Inicio, hasta = 3 * 2 * NumHoras + 2;   // Thursday's second hour
     ASSERT_EQ(desde, 12);
@@ -217,8 +226,7 @@ TEST_F(VistasSolucionUsuario, TrasSoltarElPanelMuestraLaNuevaCelda)
         if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BPoner);
     };
     Arrastrar(g->viewport(), PuntoDeCelda(m, desde), PuntoDeCelda(m, hasta));
-    Dejar(200);
-    ASSERT_EQ(Sesiones[0].Inicio, hasta) << "the session was not moved";
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[0].Inicio == hasta; })) << "the session was not moved";
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Expuesta(panel));
@@ -235,16 +243,9 @@ namespace {
 TEST_F(VistasSolucionUsuario, TrasCortarYPonerElPanelMuestraDondeEsta)
 {
     TServiciosInfoSesion panelSesion;
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(1400, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    escuela::CrearEscuelaColocada();   // MAT 1A, session 0, on Tuesday's first hour
-    MostrarSolucionPuesta(v);
-    TMarcoSoluc *m = Marco();
-    ASSERT_NE(m, nullptr);
-    RejillaDibujo *g = VistaDeUnGrupo(m);
+    TMarcoSoluc *m = nullptr;
+    RejillaDibujo *g = EscuelaColocadaEnPantalla(m);
+    ASSERT_NE(g, nullptr);
     ASSERT_EQ(m->RecursoActual, escuela::G1A);
     const int martes = Sesiones[0].Inicio, jueves = 3 * 2 * NumHoras + 2;   // Thursday's second hour
     ASSERT_EQ(martes, 12);
