@@ -23,6 +23,7 @@
 #include "programa/MenusPrincipal.h"
 #include "programa/PanelesPrincipal.h"
 #include "principal/historia.h"
+#include "principal/lectura.h"
 #include "principal/parametros.h"
 #include "principal/reinicio.h"
 #include "principal/respaldo.h"
@@ -316,6 +317,18 @@ void TComandosArchivo::AbrirHistoria(const std::string &ruta)
     if (ruta.empty() || !SalvarSiModificado()) return;
     m_.CerrarTodo(true);
     if (!LeerArchivoDatos(ruta.c_str())) return VolverAlConjunto(true);
+    AbrirLeido();
+}
+
+void TComandosArchivo::AbrirContenido(const std::string &ruta, const std::string &contenido)
+{
+    m_.CerrarTodo(true);
+    const std::string anterior = RutaDatos;
+    RutaDatos = ruta;
+    if (!lectura::LeerFormatoActualDe(contenido)) {
+        RutaDatos = anterior;
+        return;
+    }
     AbrirLeido();
 }
 

@@ -100,11 +100,13 @@ void TComandosIntercambio::MImportarDatosClick()
 
 void TComandosIntercambio::ReemplazarConjunto()
 {
-    // The user has answered the save question: the file holds the data set as it is to be kept.
-    // A new data set never saved (still "anonimo") has no file of its own.
-    const bool enDisco = DatosCargados && archivos::Existe(RutaDatos) &&
-                         texto::CompararSinMayusculasUtf8(archivos::NombreConExtension(RutaDatos), "anonimo.dat") != 0;
-    anterior_ = enDisco ? RutaDatos : std::string();
+    // The data set open is kept as a save would write it, so that an import that brings nothing
+    // gives it back as it was: the user may have answered No to the save question, and a new
+    // data set never saved has no file at all.
+    anterior_ = DatosCargados ? RutaDatos : std::string();
+    contenidoAnterior_ = DatosCargados ? ContenidoDatos() : std::string();
+    datosModificadosAnterior_ = DatosModificados;
+    solucModificadaAnterior_ = SolucModificada;
     std::strcpy(FirmaArchivo, FirmaActual);
     m_.CerrarTodo(true);
     UltimaCarpetaDatos = LeerCarpetaDatosIni();
@@ -213,10 +215,17 @@ int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
     DatosModificados = 0;
     SolucModificada = 0;
     VentanaDeInicio();
-    // Nothing was imported: the data set that was open comes back from its file, with its frames.
-    if (!anterior_.empty()) {
+    // Nothing was imported: the data set that was open comes back as it was, with its frames and
+    // its unsaved changes still to be saved.
+    if (!contenidoAnterior_.empty()) {
         const std::string ruta = std::exchange(anterior_, std::string());
-        v_.Comandos().archivo.AbrirHistoria(ruta);
+        const std::string contenido = std::exchange(contenidoAnterior_, std::string());
+        v_.Comandos().archivo.AbrirContenido(ruta, contenido);
+        if (DatosCargados) {
+            DatosModificados = datosModificadosAnterior_;
+            SolucModificada = solucModificadaAnterior_;
+            v_.ActualizarTitulo();
+        }
     }
     return 0;
 }

@@ -21,8 +21,8 @@ public:
     // for the general parameters and fills the working tables. 1 when imported; 0 when a table
     // or the folder was refused (after telling the user) or the parameters were cancelled: the
     // data set open stays as it was when nothing had been emptied yet; once emptied, the one
-    // that was open is opened again from its file, or the working tables are left empty with the
-    // start menu when it had none.
+    // that was open is opened again as it was in memory, or the working tables are left empty
+    // with the start menu when there was none.
     int ImportardatosGestion();
     int ImportarDatosGrupos();
     int ImportarDatosGestionM10();
@@ -48,9 +48,13 @@ private:
     VentanaPrincipal &v_;
     TPartesVentana p_;
     TMarcosPrincipal &m_;
-    // The file of the data set the import replaces, when it is one on disk: an import that
-    // imports nothing opens it again. Empty otherwise.
+    // The data set the import replaces, as a save would write it (edits the user declined to
+    // save included), with its path and whether it held unsaved changes: an import that imports
+    // nothing opens it again as it was. Empty when no data set was open.
     std::string anterior_;
+    std::string contenidoAnterior_;
+    int datosModificadosAnterior_ = 0;
+    int solucModificadaAnterior_ = 0;
     // The data set open was closed and emptied by the import under way.
     bool reemplazado_ = false;
 };

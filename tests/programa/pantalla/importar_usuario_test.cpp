@@ -15,6 +15,7 @@
 #include "plataforma/archivos.h"
 #include "plataforma/ini.h"
 #include "principal/archivodatos.h"
+#include "principal/campos.h"
 #include "principal/config.h"
 #include "programa/FormParaGen.h"
 #include "programa/MenusPrincipal.h"
@@ -242,6 +243,75 @@ TEST_F(ImportarUsuario, UnaImportacionCanceladaNoLeeLoQueQuedoEnLaCarpeta)
         EXPECT_EQ(DatosModificados, 0);
         EXPECT_EQ(ventana->Partes().menus.Actual(), ventana->Componente<QMenuBar>("MenuDatos"));
         ASSERT_NE(qobject_cast<TMarcoDatos *>(MarcoDatos.data()), nullptr) << "no data frame";
+    }
+}
+
+// A value typed on the names page and not saved (the save question answered No) is still there
+// after an import cancelled in its general parameters: the data set open stays as it was, edits
+// and all, and a save then writes what it would have written before the import.
+TEST_F(ImportarUsuario, UnaImportacionCanceladaConservaLoTecleadoSinSalvar)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "k2.dat", dtemp = carpeta / "DTEMP";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    // Tables to import, so that the general parameters are asked.
+    ::mkdir(dtemp.c_str(), 0700);
+    EscribirTabla(dtemp, "AsigNomt", CamposTexto({"NOMBRE", "COD", "CODLARGO"}), {{"Restos", "RES", "RESTOS"}});
+    EscribirTabla(dtemp, "GRUPOST", CamposTexto({"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO"}), {{"9Z", "D", "ESO", "9", "Z"}});
+    const auto escape = [](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, Espera));
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    };
+    const auto cancelar = [](QWidget *w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, Espera));
+        Clic(Componente<QPushButton>(*w, "BCancelar"));
+    };
+    struct Caso {
+        const char *nombre, *sistema;
+        std::function<void(QWidget *)> parametros;
+    };
+    const Caso casos[] = {
+        {"Archivos de intercambio, Escape", "Archivos de intercambio Seltavio", escape},
+        {"Organizador de grupos, Cancelar", "Organizador de grupos Seltavio", cancelar},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Each case on the program started afresh.
+        if (&c != casos) {
+            ventana.reset();
+            Arrancar();
+        }
+        ASSERT_TRUE(AbrirDatos(escuela.string()));
+        TMarcoDatos *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        ASSERT_NE(m, nullptr) << "no data frame";
+        ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QStringLiteral("Nombres de asig")));
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g); }));
+        const QString antes = TextoCelda(g, 0, Columna(g, campo::POND));
+        const QString tecleado = antes == QStringLiteral("5") ? QStringLiteral("4") : QStringLiteral("5");
+        ClicCelda(g, 0, Columna(g, campo::POND));
+        ASSERT_TRUE(Teclear(tecleado));
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        ASSERT_NE(DatosModificados, 0) << "the typed value was not taken";
+        const std::string enMemoria = ContenidoDatos();
+        const std::string titulo = ventana->windowTitle().toStdString();
+
+        mensajes.preguntas.clear();
+        mensajes.Responder(IDNO);   // the save question before the import: not saved
+        Importar([&](TFormAsistenteImportarDatos &a) { ElegirSistema(a, c.sistema); }, c.parametros);
+        ASSERT_TRUE(mensajes.Pregunto("ha sido modificado")) << "no save question";
+        EXPECT_EQ(RutaDatos, escuela.string());
+        EXPECT_EQ(ventana->windowTitle().toStdString(), titulo);
+        EXPECT_NE(DatosModificados, 0) << "the unsaved edit no longer counts as one";
+        m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+        ASSERT_NE(m, nullptr) << "no data frame";
+        ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QStringLiteral("Nombres de asig")));
+        g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g); }));
+        EXPECT_EQ(TextoCelda(g, 0, Columna(g, campo::POND)), tecleado) << "the value typed is gone";
+
+        EXPECT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        EXPECT_TRUE(Bytes(escuela) == enMemoria) << "the save does not write the data set as it was";
     }
 }
 
