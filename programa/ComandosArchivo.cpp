@@ -320,16 +320,17 @@ void TComandosArchivo::AbrirHistoria(const std::string &ruta)
     AbrirLeido();
 }
 
-void TComandosArchivo::AbrirContenido(const std::string &ruta, const std::string &contenido)
+bool TComandosArchivo::AbrirContenido(const std::string &ruta, const std::string &contenido)
 {
     m_.CerrarTodo(true);
     const std::string anterior = RutaDatos;
     RutaDatos = ruta;
     if (!lectura::LeerFormatoActualDe(contenido)) {
         RutaDatos = anterior;
-        return;
+        return false;
     }
     AbrirLeido();
+    return true;
 }
 
 void TComandosArchivo::MAbrirSolClick()

@@ -34,7 +34,8 @@ public:
     void AbrirHistoria(const std::string &ruta);
     // The data set whose file bytes are `contenido` opened under the path `ruta`, as a read of
     // that file opens it (frames and all), without the save question and without the history.
-    void AbrirContenido(const std::string &ruta, const std::string &contenido);
+    // False when the bytes could not be read (after telling the user).
+    bool AbrirContenido(const std::string &ruta, const std::string &contenido);
     // Asks for the solution file of a data set older than 'H' and reads it.
     void MAbrirSolClick();
     void NuevaSolucClick();

@@ -95,6 +95,9 @@ void TComandosIntercambio::MImportarDatosClick()
             return;
         }
     }
+    // Imported or given back by now: the copy of the data set replaced is not kept.
+    contenidoAnterior_.clear();
+    anterior_.clear();
     if (importado == 1) CerrarImportacion();
 }
 
@@ -220,11 +223,13 @@ int TComandosIntercambio::ImportacionFallida(const std::string &mensaje)
     if (!contenidoAnterior_.empty()) {
         const std::string ruta = std::exchange(anterior_, std::string());
         const std::string contenido = std::exchange(contenidoAnterior_, std::string());
-        v_.Comandos().archivo.AbrirContenido(ruta, contenido);
-        if (DatosCargados) {
+        if (v_.Comandos().archivo.AbrirContenido(ruta, contenido)) {
             DatosModificados = datosModificadosAnterior_;
             SolucModificada = solucModificadaAnterior_;
             v_.ActualizarTitulo();
+        } else if (archivos::Existe(ruta)) {
+            // Bytes that do not read back: the data set's own file, as last saved.
+            v_.Comandos().archivo.AbrirHistoria(ruta);
         }
     }
     return 0;
