@@ -248,7 +248,8 @@ TEST_F(ImportarUsuario, UnaImportacionCanceladaNoLeeLoQueQuedoEnLaCarpeta)
 
 // A value typed on the names page and not saved (the save question answered No) is still there
 // after an import cancelled in its general parameters: the data set open stays as it was, edits
-// and all, and a save then writes what it would have written before the import.
+// and all, and a save then writes what it would have written before the import. A new data set
+// never saved comes back too, under its own name.
 TEST_F(ImportarUsuario, UnaImportacionCanceladaConservaLoTecleadoSinSalvar)
 {
     Arrancar();
@@ -269,10 +270,12 @@ TEST_F(ImportarUsuario, UnaImportacionCanceladaConservaLoTecleadoSinSalvar)
     struct Caso {
         const char *nombre, *sistema;
         std::function<void(QWidget *)> parametros;
+        bool nuevo;   // a new data set instead of the saved school
     };
     const Caso casos[] = {
-        {"Archivos de intercambio, Escape", "Archivos de intercambio Seltavio", escape},
-        {"Organizador de grupos, Cancelar", "Organizador de grupos Seltavio", cancelar},
+        {"Archivos de intercambio, Escape", "Archivos de intercambio Seltavio", escape, false},
+        {"Organizador de grupos, Cancelar", "Organizador de grupos Seltavio", cancelar, false},
+        {"a new data set, Escape", "Archivos de intercambio Seltavio", escape, true},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -281,15 +284,26 @@ TEST_F(ImportarUsuario, UnaImportacionCanceladaConservaLoTecleadoSinSalvar)
             ventana.reset();
             Arrancar();
         }
-        ASSERT_TRUE(AbrirDatos(escuela.string()));
+        if (c.nuevo) {
+            GuionDialogos nuevos({AceptarParametros});
+            ASSERT_TRUE(Elegir("MArchivos0", "MNuevosdatos0"));
+            ASSERT_EQ(nuevos.Hechos(), 1);
+            Asentar();
+        } else {
+            ASSERT_TRUE(AbrirDatos(escuela.string()));
+        }
+        const std::string ruta = RutaDatos;
         TMarcoDatos *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
         ASSERT_NE(m, nullptr) << "no data frame";
         ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QStringLiteral("Nombres de asig")));
         RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
         ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g); }));
-        const QString antes = TextoCelda(g, 0, Columna(g, campo::POND));
-        const QString tecleado = antes == QStringLiteral("5") ? QStringLiteral("4") : QStringLiteral("5");
-        ClicCelda(g, 0, Columna(g, campo::POND));
+        // The school's weighting changed, or the new data set's first abbreviation.
+        const char *campoTecleado = c.nuevo ? campo::ABREV : campo::POND;
+        const QString antes = TextoCelda(g, 0, Columna(g, campoTecleado));
+        const QString tecleado = c.nuevo ? QStringLiteral("QUI")
+                                 : antes == QStringLiteral("5") ? QStringLiteral("4") : QStringLiteral("5");
+        ClicCelda(g, 0, Columna(g, campoTecleado));
         ASSERT_TRUE(Teclear(tecleado));
         ASSERT_TRUE(Tecla(Qt::Key_Down));
         ASSERT_NE(DatosModificados, 0) << "the typed value was not taken";
@@ -300,7 +314,7 @@ TEST_F(ImportarUsuario, UnaImportacionCanceladaConservaLoTecleadoSinSalvar)
         mensajes.Responder(IDNO);   // the save question before the import: not saved
         Importar([&](TFormAsistenteImportarDatos &a) { ElegirSistema(a, c.sistema); }, c.parametros);
         ASSERT_TRUE(mensajes.Pregunto("ha sido modificado")) << "no save question";
-        EXPECT_EQ(RutaDatos, escuela.string());
+        EXPECT_EQ(RutaDatos, ruta);
         EXPECT_EQ(ventana->windowTitle().toStdString(), titulo);
         EXPECT_NE(DatosModificados, 0) << "the unsaved edit no longer counts as one";
         m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
@@ -308,8 +322,9 @@ TEST_F(ImportarUsuario, UnaImportacionCanceladaConservaLoTecleadoSinSalvar)
         ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*m, "PageControl"), QStringLiteral("Nombres de asig")));
         g = Componente<RejillaDatos>(*m, "DBGridNomAsg");
         ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g); }));
-        EXPECT_EQ(TextoCelda(g, 0, Columna(g, campo::POND)), tecleado) << "the value typed is gone";
+        EXPECT_EQ(TextoCelda(g, 0, Columna(g, campoTecleado)), tecleado) << "the value typed is gone";
 
+        if (c.nuevo) continue;
         EXPECT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
         EXPECT_TRUE(Bytes(escuela) == enMemoria) << "the save does not write the data set as it was";
     }
