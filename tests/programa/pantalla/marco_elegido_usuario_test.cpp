@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -333,5 +334,69 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCorteEntreMarcos{"DelFlotanteAlFijoTrasUnMarcoNuevo", true, true, PasoEntreMarcos::AbrirOtro, false},
         CasoCorteEntreMarcos{"DelFlotanteCerradoAlFijo", true, true, PasoEntreMarcos::CerrarElQueCorta, false}),
     NombreCasoCorte);
+
+// The session editor opened on MAT by a double click on its cell, by "Editar" in the cell's menu
+// or by a double click on its row of "Colocadas" (floating frame only: the docked one is too
+// narrow here to show that tab) comes up centred over the frame it was opened from, the floating
+// one as the docked one (whose window is the main window).
+enum class ViaEditor { DobleClic, MenuDeCelda, FilaDeInforme };
+
+struct CasoEditorSobreMarco {
+    const char *nombre;
+    bool flotante;   // opened from the floating frame (else from the docked one)
+    ViaEditor via;
+};
+
+void PrintTo(const CasoEditorSobreMarco &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoEditor(const ::testing::TestParamInfo<CasoEditorSobreMarco> &i) { return i.param.nombre; }
+
+class EditorSobreMarcoUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoEditorSobreMarco> {};
+
+TEST_P(EditorSobreMarcoUsuario, ElEditorSaleCentradoSobreSuMarco)
+{
+    const CasoEditorSobreMarco caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    TMarcoSoluc *m = caso.flotante ? flotante.data() : fijo.data();
+    ASSERT_TRUE(ClicEnCelda(m, mat));
+    QRect visto;
+    bool abierto = false;
+    AlAbrirse mirar([&](QWidget *w) {
+        if (w->objectName() == QStringLiteral("FormEditarSesion1")) {
+            visto = w->frameGeometry();
+            abierto = true;
+        }
+        w->close();
+    });
+    if (caso.via == ViaEditor::MenuDeCelda) {
+        ASSERT_TRUE(ElegirEnMenuDeCelda(m, mat, Componente<QAction>(*m, "MEditar")));
+    } else if (caso.via == ViaEditor::DobleClic) {
+        auto *g = EnPaginaDelante<RejillaDibujo>(*m);
+        DobleClic(g->viewport(), PuntoDeCelda(m, mat));
+    } else {
+        ClicPestana(Componente<QWidget>(*m, "TabColocadas"));
+        auto *colocadas = Componente<RejillaDatos>(*m, "DBGridColocadas");
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(colocadas) && colocadas->model()->rowCount() > 0; }));
+        DobleClicCelda(colocadas, 0, 1);
+    }
+    ASSERT_TRUE(EsperarQue([&] { return abierto; })) << "the editor did not open";
+    const QRect sobre = m->window()->frameGeometry();
+    const QPoint d = visto.center() - sobre.center();
+    EXPECT_LE(std::abs(d.x()), 40) << "editor at " << visto.x() << "," << visto.y() << " " << visto.width() << "x"
+                                   << visto.height() << "; frame at " << sobre.x() << "," << sobre.y() << " "
+                                   << sobre.width() << "x" << sobre.height();
+    EXPECT_LE(std::abs(d.y()), 40) << "editor at " << visto.x() << "," << visto.y() << "; frame at " << sobre.x()
+                                   << "," << sobre.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aperturas, EditorSobreMarcoUsuario,
+    ::testing::Values(CasoEditorSobreMarco{"DobleClicEnElFlotante", true, ViaEditor::DobleClic},
+                      CasoEditorSobreMarco{"MenuEnElFlotante", true, ViaEditor::MenuDeCelda},
+                      CasoEditorSobreMarco{"FilaEnElFlotante", true, ViaEditor::FilaDeInforme},
+                      CasoEditorSobreMarco{"DobleClicEnElFijo", false, ViaEditor::DobleClic},
+                      CasoEditorSobreMarco{"MenuEnElFijo", false, ViaEditor::MenuDeCelda}),
+    NombreCasoEditor);
 
 } // namespace
