@@ -219,8 +219,10 @@ void TMarcoSoluc::FormCreate()
     VaciarListaPermutar();
     // The first frame opened shows a solution read or built since the journal was last used.
     if (MarcosVivos().size() == 1) Diario.Vaciar();
-    SesionAPoner = SesionActual = SesionEditada = -1;
-    DescribirSesion(-1);
+    // The session copied or cut is the solution's, not a frame's: a new frame names it too, and
+    // its "Pegar" puts it.
+    SesionAPoner = SesionActual = -1;
+    DescribirSesion(SesionEditada);
     informes_->PonerFuentes();
     TitulosInformes();
     if (VentanaSoluciones *v = Ventana()) v->TraducirForm(this);
@@ -264,7 +266,8 @@ void TMarcoSoluc::FormClose()
     // The slot is given back by the main window when the frame goes (Cerrandose).
     setAttribute(Qt::WA_DeleteOnClose);
     GuardarComentariosPendientes();
-    DescribirSesion(-1);
+    // The session in hand stays described while another frame can put it.
+    DescribirSesion(MarcosVivos().size() > 1 ? SesionEditada : -1);
 }
 
 void TMarcoSoluc::FormActivate()

@@ -19,11 +19,13 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -51,6 +53,18 @@ protected:
     // both showing group 1A.
     void AbrirDosMarcos()
     {
+        AbrirFijo();
+        if (HasFatalFailure()) return;
+        flotante = AbrirFlotante(QRect(860, 40, 700, 600));
+        ASSERT_NE(flotante, nullptr);
+        VistaDeUnGrupo(fijo);
+        VistaDeUnGrupo(flotante);
+        ASSERT_EQ(fijo->RecursoActual, escuela::G1A);
+        ASSERT_EQ(flotante->RecursoActual, escuela::G1A);
+    }
+    // The program on the screen with the placed school and its docked frame only.
+    void AbrirFijo()
+    {
         HayErrores = 0;
         TMainForm &v = ArrancarPrograma();
         v.resize(840, 850);
@@ -60,23 +74,18 @@ protected:
         MostrarSolucionPuesta(v);
         fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
         ASSERT_NE(fijo, nullptr);
-        flotante = AbrirFlotante(QRect(860, 40, 700, 600));
-        ASSERT_NE(flotante, nullptr);
-        VistaDeUnGrupo(fijo);
-        VistaDeUnGrupo(flotante);
-        ASSERT_EQ(fijo->RecursoActual, escuela::G1A);
-        ASSERT_EQ(flotante->RecursoActual, escuela::G1A);
         ASSERT_EQ(Sesiones[0].Inicio, mat);
         ASSERT_EQ(Sesiones[1].Inicio, len);
         libre = 2 * 2 * NumHoras + 2;
         ASSERT_LT(Grupos[escuela::G1A].Ocupacion[libre], 0);
     }
-    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde`.
-    TMarcoSoluc *AbrirFlotante(QRect donde)
+    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde` (it
+    // takes slot `hueco`, the first free one).
+    TMarcoSoluc *AbrirFlotante(QRect donde, int hueco = 1)
     {
         EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MSoluciones")},
                                   ventana->Componente<QAction>("MMarcoSoluciones")));
-        auto *nuevo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[1].data());
+        auto *nuevo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[hueco].data());
         if (!nuevo) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo));
         nuevo->setGeometry(donde);
@@ -237,5 +246,161 @@ TEST_F(DosMarcosUsuario, ElMenuPoneLaFilaPulsadaDelMarcoFlotante)
     ASSERT_GE(enMat, 0);
     EXPECT_EQ(Sesiones[enMat].Linea, 0);
 }
+
+
+// A session cut in one frame stays the solution's until it is put: a frame opened or closed in
+// between forgets nothing. The side panel names it all along ("Sesión almacenada"), and "Pegar"
+// in the frame given puts it on the free cell, where the docked frame shows it.
+enum class PasoEntreMarcos { AbrirOtro, CerrarElQueCorta };
+
+struct CasoCorteEntreMarcos {
+    const char *nombre;
+    bool conFlotante;         // a floating frame is open before the cut
+    bool cortaFlotante;       // the cut is made in the floating frame (else in the docked one)
+    PasoEntreMarcos paso;     // what the user does between the cut and the put
+    bool pegaEnElNuevo;       // the put is made in the frame opened in between (else the docked)
+};
+
+void PrintTo(const CasoCorteEntreMarcos &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoCorte(const ::testing::TestParamInfo<CasoCorteEntreMarcos> &i) { return i.param.nombre; }
+
+class CorteEntreMarcosUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoCorteEntreMarcos> {
+protected:
+    // The text of the side panel's stored session.
+    static QString Almacenada()
+    {
+        auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+        return panel ? Componente<QLabel>(*panel, "LSesEditada")->text() : QString();
+    }
+};
+
+TEST_P(CorteEntreMarcosUsuario, LaSesionCortadaSePegaEnOtroMarco)
+{
+    const CasoCorteEntreMarcos caso = GetParam();
+    if (caso.conFlotante) AbrirDosMarcos();
+    else AbrirFijo();
+    if (HasFatalFailure()) return;
+    if (!caso.conFlotante) VistaDeUnGrupo(fijo);
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    abiertos.otro = [&](QWidget *w) {
+        ++informes;
+        if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BNoPoner);
+        else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
+    };
+
+    // LEN cut by "Cortar" in the cell's menu.
+    TMarcoSoluc *corta = caso.cortaFlotante ? flotante.data() : fijo.data();
+    ASSERT_TRUE(ClicEnCelda(corta, len));
+    ASSERT_TRUE(ElegirEnMenuDeCelda(corta, len, Componente<QAction>(*corta, "MQuitar")));
+    ASSERT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN was not cut";
+    ASSERT_TRUE(EsperarQue([] { return Almacenada().startsWith(QStringLiteral("LEN")); }))
+        << "the panel does not name the cut session: " << Almacenada().toStdString();
+
+    QPointer<TMarcoSoluc> nuevo;
+    if (caso.paso == PasoEntreMarcos::AbrirOtro) {
+        ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
+        const int hueco = caso.conFlotante ? 2 : 1;
+        nuevo = AbrirFlotante(QRect(860, 60, 700, 600), hueco);
+        ASSERT_NE(nuevo, nullptr);
+        VistaDeUnGrupo(nuevo);
+        ASSERT_EQ(nuevo->RecursoActual, escuela::G1A);
+    } else {
+        corta->close();   // as its title bar's close button does
+        ASSERT_TRUE(EsperarQue([&] { return flotante.isNull(); })) << "the floating frame did not close";
+    }
+    EXPECT_TRUE(EsperarQue([] { return Almacenada().startsWith(QStringLiteral("LEN")); }))
+        << "the panel forgot the cut session: " << Almacenada().toStdString();
+
+    // "Pegar" in the cell's menu on the free cell.
+    TMarcoSoluc *pega = caso.pegaEnElNuevo ? nuevo.data() : fijo.data();
+    ASSERT_NE(pega, nullptr);
+    ASSERT_TRUE(ClicEnCelda(pega, libre));
+    ASSERT_TRUE(ElegirEnMenuDeCelda(pega, libre, Componente<QAction>(*pega, "MPoner")));
+    EXPECT_TRUE(EsperarQue([&] { return Sesiones[1].Inicio == libre; }))
+        << "the cut session was not put (cell " << Sesiones[1].Inicio << ")";
+    EXPECT_EQ(informes, 0);
+    // The docked frame paints the cell taken.
+    auto *g = EnPaginaDelante<RejillaDibujo>(*fijo);
+    const int desde = HorasVista(*fijo->ConfActiva).desde;
+    const QPoint esquina =
+        g->CellRect(libre / (2 * NumHoras) + 1, (libre % (2 * NumHoras)) / 2 - desde + 2).topLeft() + QPoint(2, 2);
+    EXPECT_TRUE(EsperarQue([&] { return ColorEn(g->viewport(), esquina) != QColor(Qt::white); }))
+        << "the docked frame does not show the session put";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cortes, CorteEntreMarcosUsuario,
+    ::testing::Values(
+        CasoCorteEntreMarcos{"DelFijoAUnMarcoNuevo", false, false, PasoEntreMarcos::AbrirOtro, true},
+        CasoCorteEntreMarcos{"DelFlotanteAlFijoTrasUnMarcoNuevo", true, true, PasoEntreMarcos::AbrirOtro, false},
+        CasoCorteEntreMarcos{"DelFlotanteCerradoAlFijo", true, true, PasoEntreMarcos::CerrarElQueCorta, false}),
+    NombreCasoCorte);
+
+// The session editor opened on MAT by a double click on its cell, by "Editar" in the cell's menu
+// or by a double click on its row of "Colocadas" (floating frame only: the docked one is too
+// narrow here to show that tab) comes up centred over the frame it was opened from, the floating
+// one as the docked one (whose window is the main window).
+enum class ViaEditor { DobleClic, MenuDeCelda, FilaDeInforme };
+
+struct CasoEditorSobreMarco {
+    const char *nombre;
+    bool flotante;   // opened from the floating frame (else from the docked one)
+    ViaEditor via;
+};
+
+void PrintTo(const CasoEditorSobreMarco &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoEditor(const ::testing::TestParamInfo<CasoEditorSobreMarco> &i) { return i.param.nombre; }
+
+class EditorSobreMarcoUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoEditorSobreMarco> {};
+
+TEST_P(EditorSobreMarcoUsuario, ElEditorSaleCentradoSobreSuMarco)
+{
+    const CasoEditorSobreMarco caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    TMarcoSoluc *m = caso.flotante ? flotante.data() : fijo.data();
+    ASSERT_TRUE(ClicEnCelda(m, mat));
+    QRect visto;
+    bool abierto = false;
+    AlAbrirse mirar([&](QWidget *w) {
+        if (w->objectName() == QStringLiteral("FormEditarSesion1")) {
+            visto = w->frameGeometry();
+            abierto = true;
+        }
+        w->close();
+    });
+    if (caso.via == ViaEditor::MenuDeCelda) {
+        ASSERT_TRUE(ElegirEnMenuDeCelda(m, mat, Componente<QAction>(*m, "MEditar")));
+    } else if (caso.via == ViaEditor::DobleClic) {
+        auto *g = EnPaginaDelante<RejillaDibujo>(*m);
+        DobleClic(g->viewport(), PuntoDeCelda(m, mat));
+    } else {
+        ClicPestana(Componente<QWidget>(*m, "TabColocadas"));
+        auto *colocadas = Componente<RejillaDatos>(*m, "DBGridColocadas");
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(colocadas) && colocadas->model()->rowCount() > 0; }));
+        DobleClicCelda(colocadas, 0, 1);
+    }
+    ASSERT_TRUE(EsperarQue([&] { return abierto; })) << "the editor did not open";
+    const QRect sobre = m->window()->frameGeometry();
+    const QPoint d = visto.center() - sobre.center();
+    EXPECT_LE(std::abs(d.x()), 40) << "editor at " << visto.x() << "," << visto.y() << " " << visto.width() << "x"
+                                   << visto.height() << "; frame at " << sobre.x() << "," << sobre.y() << " "
+                                   << sobre.width() << "x" << sobre.height();
+    EXPECT_LE(std::abs(d.y()), 40) << "editor at " << visto.x() << "," << visto.y() << "; frame at " << sobre.x()
+                                   << "," << sobre.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aperturas, EditorSobreMarcoUsuario,
+    ::testing::Values(CasoEditorSobreMarco{"DobleClicEnElFlotante", true, ViaEditor::DobleClic},
+                      CasoEditorSobreMarco{"MenuEnElFlotante", true, ViaEditor::MenuDeCelda},
+                      CasoEditorSobreMarco{"FilaEnElFlotante", true, ViaEditor::FilaDeInforme},
+                      CasoEditorSobreMarco{"DobleClicEnElFijo", false, ViaEditor::DobleClic},
+                      CasoEditorSobreMarco{"MenuEnElFijo", false, ViaEditor::MenuDeCelda}),
+    NombreCasoEditor);
 
 } // namespace
