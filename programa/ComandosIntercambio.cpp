@@ -33,12 +33,12 @@
 namespace {
 
 // What the data frame's grids hold but have not posted yet goes to the working tables first, so
-// what goes out is what the user sees.
+// what goes out is what the user sees; a new line nothing was typed into goes, as when it is left.
 void PostearEdiciones()
 {
     if (!DataMod) return;
     for (TTabla *t : DataMod->Tablas())
-        if ((t->State() == dsEdit || t->State() == dsInsert) && t->Modified()) t->Post();
+        if (t->Active()) t->DejarLinea();
 }
 
 // The solution table component is left bound to the last table written.

@@ -84,15 +84,11 @@ void Habilitar(OrdenVentana o, bool activa)
     if (VentanaDatos *v = Ventana()) v->HabilitarOrden(o, activa);
 }
 
-// Posts a pending edit or insertion of the table that holds a change. A new line nobody typed
-// into is dropped: posted, its placeholder subject would become a line of the data set.
+// The record pages' lines are left as every line is (TTabla::DejarLinea): a new line nobody typed
+// into is dropped, since posted, its placeholder subject would become a line of the data set.
 void PostearPendiente(TTabla &t)
 {
-    if (!t.Active() || (t.State() != dsEdit && t.State() != dsInsert)) return;
-    if (t.Modified())
-        t.Post();
-    else
-        t.Cancel();
+    if (t.Active()) t.DejarLinea();
 }
 
 // The first control of a page the Tab key can reach, past the navigator's buttons (a key would

@@ -444,10 +444,7 @@ void TMarcoPlanti::TerminarEdicion()
 {
     TTabla *t = TablaPlActual;
     if (RejillaDatos *r = RejillaDe(t)) r->TerminarEdicion();
-    if (t && t->Active() && (t->State() == dsEdit || t->State() == dsInsert)) {
-        if (t->Modified()) t->Post();
-        else t->Cancel();
-    }
+    if (t && t->Active()) t->DejarLinea();
 }
 
 void TMarcoPlanti::MInsertarClick()
