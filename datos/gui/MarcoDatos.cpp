@@ -834,6 +834,11 @@ void TMarcoDatos::GuardarTecleado(bool ambasPaginas)
 void TMarcoDatos::TerminarEdicion()
 {
     GuardarTecleado(false);
+    // A file command leaves the line the user is on as moving off it does: a change is posted and
+    // a new line nothing was typed into goes, from whichever grid holds it.
+    if (dm_)
+        for (TTabla *t : dm_->Tablas())
+            if (t->Active()) t->DejarLinea();
     // While errors are listed, the page is checked again: what the user mended since leaves the
     // list before the data set is written.
     if (HayErrores) ConfirmarPagina();
