@@ -38,7 +38,7 @@ void PostearEdiciones()
 {
     if (!DataMod) return;
     for (TTabla *t : DataMod->Tablas())
-        if (t->Active()) t->DejarLinea();
+        if (t->Active() && (t->Modified() || t->LineaNuevaIntacta())) t->DejarLinea();
 }
 
 // The solution table component is left bound to the last table written.

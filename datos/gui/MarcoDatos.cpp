@@ -835,10 +835,11 @@ void TMarcoDatos::TerminarEdicion()
 {
     GuardarTecleado(false);
     // A file command leaves the line the user is on as moving off it does: a change is posted and
-    // a new line nothing was typed into goes, from whichever grid holds it.
+    // a new line nothing was typed into goes, from whichever grid holds it. An edit nothing was
+    // typed into stays open: the pages that hold their line in edit keep it.
     if (dm_)
         for (TTabla *t : dm_->Tablas())
-            if (t->Active()) t->DejarLinea();
+            if (t->Active() && (t->Modified() || t->LineaNuevaIntacta())) t->DejarLinea();
     // While errors are listed, the page is checked again: what the user mended since leaves the
     // list before the data set is written.
     if (HayErrores) ConfirmarPagina();
