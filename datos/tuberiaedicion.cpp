@@ -458,7 +458,7 @@ bool TuberiaEdicion::LineaCompletable(TTabla &t) const
     // While the data module's new-record handler fills the new line its values count as changes;
     // the view moving onto that line then must not complete it.
     if (datos_.HuecoInsertado >= 0) return false;
-    return HayFila(t) && !(t.State() == dsInsert && !t.Modified());
+    return HayFila(t) && !t.LineaNuevaIntacta();
 }
 
 bool TuberiaEdicion::ReglaMarcador(TTabla &t)

@@ -150,8 +150,7 @@ void TTabla::Open()
     registro_ = -1;
     perdido_ = false;
     hayRango_ = false;
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
     Sincronizar();
     Situar(vista_.empty() ? -1 : 0);
     bof_ = true;
@@ -173,8 +172,7 @@ void TTabla::Close()
     estado_ = dsInactive;
     Desengancharse();
     vista_.clear();
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
     registro_ = pos_ = -1;
     perdido_ = false;
     bof_ = eof_ = true;
@@ -242,8 +240,7 @@ void TTabla::ActivarIndice(const std::string &nombre)
 {
     OrdenDe(*almacen_, nombre);   // throws when the index is unknown
     indice_ = nombre;
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
 }
 
 namespace {
@@ -381,6 +378,12 @@ void TTabla::Situar(int pos)
     if (retenido_ >= 0 && registro_ != retenido_) SoltarRetenida();
 }
 
+void TTabla::RehacerVista()
+{
+    vistaValida_ = false;
+    SoltarRetenida();
+}
+
 void TTabla::SoltarRetenida()
 {
     const int r = retenido_;
@@ -408,6 +411,7 @@ void TTabla::CambioEnAlmacen(TCambioAlmacen cambio, int r, const TTabla *autor)
         Sincronizar();
         return;
     }
+    // A kept row deleted leaves the view below as any other: there is nothing left to let go.
     if (cambio == TCambioAlmacen::Borrada && r == retenido_) retenido_ = -1;
     if (autor == this && posteando_ && cambio != TCambioAlmacen::Borrada && RetenerFilaPosteada && deshabilitado_ == 0) {
         // This cursor's own post, watched through its links: the row stays in the view.
@@ -503,7 +507,7 @@ bool TTabla::Reubicar()
 void TTabla::Vaciada(const TTabla *autor)
 {
     if (autor != this && registro_ >= 0) perdido_ = true;
-    retenido_ = -1;
+    RehacerVista();
     vista_.clear();
     versionVista_ = almacen_->version;
     generacionVista_ = almacen_->generacion;
@@ -634,10 +638,14 @@ bool TTabla::CheckBrowseMode()
         estado_ = estadoPrevioClave_;
         buffer_.clear();
     }
-    if (estado_ == dsEdit || estado_ == dsInsert) {
-        if (modificado_) return Post();
-        Cancel();
-    }
+    return DejarLinea();
+}
+
+bool TTabla::DejarLinea()
+{
+    if (estado_ != dsEdit && estado_ != dsInsert) return true;
+    if (modificado_) return Post();
+    Cancel();
     return true;
 }
 
@@ -730,8 +738,7 @@ void TTabla::Refresh()
 {
     ExigirActiva(*this);
     if (!CheckBrowseMode() || !Active()) return;
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
     Sincronizar();
     if (!vista_.empty()) bof_ = eof_ = false;
     Avisar(TEventoDatos::DatosCambiados, nullptr);
@@ -1086,8 +1093,7 @@ void TTabla::SetRange(const std::vector<std::string> &desde, const std::vector<s
     rangoDesde_ = Clave(desde, true);
     rangoHasta_ = Clave(hasta, true);
     hayRango_ = true;
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
     First();
 }
 
@@ -1096,8 +1102,7 @@ void TTabla::CancelRange()
     ExigirActiva(*this);
     if (!CheckBrowseMode() || !Active()) return;
     hayRango_ = false;
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
     Sincronizar();
     Avisar(TEventoDatos::DatosCambiados, nullptr);
 }
@@ -1117,8 +1122,7 @@ void TTabla::SetMasterSource(TTabla *maestro, const std::string &camposMaestro)
         SeguirMaestro();
     } else if (Active()) {
         hayRango_ = false;
-        vistaValida_ = false;
-        retenido_ = -1;
+        RehacerVista();
         Sincronizar();
     }
 }
@@ -1134,8 +1138,7 @@ void TTabla::SeguirMaestro()
     if (!CheckBrowseMode() || !Active()) return;
     rangoDesde_ = rangoHasta_ = Clave(valores, true);
     hayRango_ = true;
-    vistaValida_ = false;
-    retenido_ = -1;
+    RehacerVista();
     First();
 }
 
@@ -1149,8 +1152,7 @@ void TTabla::SetFilter(std::vector<CondicionFiltro> condiciones)
     }
     filtro_ = std::move(condiciones);
     if (Active() && filtrada_) {
-        vistaValida_ = false;
-        retenido_ = -1;
+        RehacerVista();
         First();
     }
 }
@@ -1164,8 +1166,7 @@ void TTabla::SetFiltroRegistro(std::vector<CondicionFiltro> condiciones)
     const bool cambia = !filtroRegistro_.empty() || !condiciones.empty();
     filtroRegistro_ = std::move(condiciones);
     if (Active() && cambia) {
-        vistaValida_ = false;
-        retenido_ = -1;
+        RehacerVista();
         First();
     }
 }
@@ -1176,8 +1177,7 @@ void TTabla::SetFiltered(bool filtrada)
     if (Active() && (!CheckBrowseMode() || !Active())) return;
     filtrada_ = filtrada;
     if (Active()) {
-        vistaValida_ = false;
-        retenido_ = -1;
+        RehacerVista();
         First();
     }
 }

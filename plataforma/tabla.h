@@ -209,6 +209,15 @@ public:
     void Cancel();
     bool Delete();
     bool Modified() const { return modificado_; }
+    // The one rule for the row in edit when the user goes off it, whatever the way out (another
+    // row, another page or grid, a save, an export, a close): a change is posted, a new row
+    // nothing was typed into is dropped (nothing typed, nothing stored) and an untouched edit
+    // ends. Every move of the cursor applies it too. False when the post is refused.
+    bool DejarLinea();
+    // A new row nothing was typed into yet (what OnNewRecord sets does not count): the line the
+    // user is about to type into. While he stays on it, it is kept as it is (no second new row
+    // after it, no rule completes it); when he leaves it, DejarLinea drops it.
+    bool LineaNuevaIntacta() const { return estado_ == dsInsert && !modificado_; }
     void FlushBuffers();
     // When set, a row this cursor posts while its controls are on stays in its view, and
     // current, even when it no longer passes the range or the filters, until the cursor moves to
@@ -298,7 +307,12 @@ private:
     bool PasaFiltros(int registro) const;
     bool Pasa(int registro, const std::vector<CondicionFiltro> &condiciones, const std::vector<int> &campos) const;
     bool Visible(int registro) const;
+    // Lets go of the row kept after its post (RetenerFilaPosteada): it leaves the view when it no
+    // longer belongs there. With the view to be made again, it is only forgotten.
     void SoltarRetenida();
+    // The view is to be made again (another index, range, filter or master row, Refresh): the
+    // kept row goes with it.
+    void RehacerVista();
     void CambioEnAlmacen(TCambioAlmacen cambio, int registro, const TTabla *autor);
     void AplicarCambio(int registro, bool queda, int viejo, int nuevo, const TTabla *autor);
     void Vaciada(const TTabla *autor);

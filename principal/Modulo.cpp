@@ -657,9 +657,7 @@ void TDataMod::TablaAsigDepartNewRecord(TTabla &t)
     Poner(t, campo::N, NNuevaLinea);
     Poner(t, campo::ASIG, ".");
     HuecoInsertado = -1;
-    t.Post();
     MarcarCambios();
-    t.Edit();
 }
 
 // A record's, a department's or a template's new line takes the number of the line it is

@@ -32,15 +32,6 @@
 
 namespace {
 
-// What the data frame's grids hold but have not posted yet goes to the working tables first, so
-// what goes out is what the user sees.
-void PostearEdiciones()
-{
-    if (!DataMod) return;
-    for (TTabla *t : DataMod->Tablas())
-        if ((t->State() == dsEdit || t->State() == dsInsert) && t->Modified()) t->Post();
-}
-
 // The solution table component is left bound to the last table written.
 void EnlazarTablaSoluc(const std::string &carpeta)
 {
@@ -279,10 +270,10 @@ void TComandosIntercambio::MExportarClick()
 }
 
 // The sessions that go out are those of the data as they stand: with data that have errors
-// there are none to write.
+// there are none to write. The line the user is on is left first as for a save (SolucionAlDia
+// through the data frame's TerminarEdicion), so what goes out is what he sees.
 bool TComandosIntercambio::SolucionParaExportar()
 {
-    PostearEdiciones();
     if (m_.SolucionAlDia()) return true;
     CajaMensaje(TextoMensaje("SExportarConErrores",
                              "Los datos tienen errores: no se ha exportado nada. Corr\xEDjalos y "

@@ -84,15 +84,11 @@ void Habilitar(OrdenVentana o, bool activa)
     if (VentanaDatos *v = Ventana()) v->HabilitarOrden(o, activa);
 }
 
-// Posts a pending edit or insertion of the table that holds a change. A new line nobody typed
-// into is dropped: posted, its placeholder subject would become a line of the data set.
+// The record pages' lines are left as every line is (TTabla::DejarLinea): a new line nobody typed
+// into is dropped, since posted, its placeholder subject would become a line of the data set.
 void PostearPendiente(TTabla &t)
 {
-    if (!t.Active() || (t.State() != dsEdit && t.State() != dsInsert)) return;
-    if (t.Modified())
-        t.Post();
-    else
-        t.Cancel();
+    if (t.Active()) t.DejarLinea();
 }
 
 // The first control of a page the Tab key can reach, past the navigator's buttons (a key would
@@ -838,6 +834,12 @@ void TMarcoDatos::GuardarTecleado(bool ambasPaginas)
 void TMarcoDatos::TerminarEdicion()
 {
     GuardarTecleado(false);
+    // A file command leaves the line the user is on as moving off it does: a change is posted and
+    // a new line nothing was typed into goes, from whichever grid holds it. An edit nothing was
+    // typed into stays open: the pages that hold their line in edit keep it.
+    if (dm_)
+        for (TTabla *t : dm_->Tablas())
+            if (t->Active() && (t->Modified() || t->LineaNuevaIntacta())) t->DejarLinea();
     // While errors are listed, the page is checked again: what the user mended since leaves the
     // list before the data set is written.
     if (HayErrores) ConfirmarPagina();

@@ -180,6 +180,8 @@ TMarcoPlanti::TMarcoPlanti(QWidget *owner) : QDialog(owner)
     // A page shown is entered as well: the names page's entry follows its showing; the courses
     // page's showing enters it.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        // The page's line is left as any line is left (the grid hidden keeps no line open).
+        TerminarEdicion();
         if (i == 0) {
             TabNomAsgShow();
             TabNomAsgEnter();
@@ -355,7 +357,7 @@ void TMarcoPlanti::TabCursosEnter()
     TDataMod &dm = *DataMod;
     TablaPlActual = &dm.TablaNomAsgPl;
     RenumerarTabla();
-    if (dm.TablaNomAsgPl.Active() && dm.TablaNomAsgPl.State() != dsBrowse) dm.TablaNomAsgPl.Post();
+    if (dm.TablaNomAsgPl.Active()) dm.TablaNomAsgPl.DejarLinea();
     if (dm.TablaNomAsgPlList.Active()) dm.TablaNomAsgPlList.Refresh();
     TablaPlActual = &dm.TablaAsigCurPl;
     FiltrarCurso();
@@ -398,7 +400,7 @@ void TMarcoPlanti::RenumerarTabla()
 {
     TTabla *t = TablaPlActual;
     if (!t || !t->Active()) return;
-    if (t->State() != dsBrowse && !t->Post()) return;
+    if (!t->DejarLinea()) return;
     const TBookmark marca = t->GetBookmark();
     t->DisableControls();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -444,10 +446,7 @@ void TMarcoPlanti::TerminarEdicion()
 {
     TTabla *t = TablaPlActual;
     if (RejillaDatos *r = RejillaDe(t)) r->TerminarEdicion();
-    if (t && t->Active() && (t->State() == dsEdit || t->State() == dsInsert)) {
-        if (t->Modified()) t->Post();
-        else t->Cancel();
-    }
+    if (t && t->Active()) t->DejarLinea();
 }
 
 void TMarcoPlanti::MInsertarClick()

@@ -601,7 +601,7 @@ bool RejillaDatos::CrecerAlFinal()
 {
     // An untouched new row is already the line to type into: the grid stays on it.
     const TTabla *t = Tabla();
-    return t && (t->State() != dsInsert || t->Modified()) && Anadir();
+    return t && !t->LineaNuevaIntacta() && Anadir();
 }
 
 bool RejillaDatos::EmpezarPrimeraLinea(bool abrir)

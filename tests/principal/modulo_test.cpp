@@ -365,7 +365,9 @@ TEST_F(Modulo, LineaNuevaDeLaPaginaDeProfesoresOConexiones)
     EXPECT_EQ(t.FieldByName("NCON")->AsString(), "");
 }
 
-TEST_F(Modulo, LineaDeDepartamentoSeGuardaYQuedaEnEdicion)
+// A department's new line is a line to type into, as every grid's: filled with its defaults, not
+// stored until something is typed, gone when it is left untouched.
+TEST_F(Modulo, LineaDeDepartamentoNuevaSeGuardaSoloTecleada)
 {
     Fila(dm_->TablaDepart, {{"DEP", "Ciencias"}});
     dm_->TablaDepart.Open();
@@ -373,11 +375,21 @@ TEST_F(Modulo, LineaDeDepartamentoSeGuardaYQuedaEnEdicion)
     TTabla &t = dm_->TablaAsigDepart;
     t.Open();
     ASSERT_TRUE(t.Append());
-    EXPECT_EQ(t.State(), dsEdit);
-    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_TRUE(t.LineaNuevaIntacta());
+    EXPECT_EQ(t.RecordCount(), 0);
     EXPECT_TRUE(t.FieldByName("MARCA")->AsBoolean());
     EXPECT_EQ(t.FieldByName("DEPART")->AsString(), "Ciencias");
     EXPECT_EQ(t.FieldByName("N")->AsInteger(), 1);
+    ASSERT_TRUE(t.DejarLinea());
+    EXPECT_EQ(t.RecordCount(), 0);
+
+    ASSERT_TRUE(t.Append());
+    t.FieldByName("ASIG")->SetAsString("MAT");
+    ASSERT_TRUE(t.DejarLinea());
+    ASSERT_EQ(t.RecordCount(), 1);
+    t.First();
+    EXPECT_EQ(t.FieldByName("ASIG")->AsString(), "MAT");
+    EXPECT_EQ(t.FieldByName("DEPART")->AsString(), "Ciencias");
 }
 
 TEST_F(Modulo, CargaMasivaNoDaValoresPorDefecto)

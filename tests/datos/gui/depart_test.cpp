@@ -433,7 +433,7 @@ TEST_F(PaginaDepart, LaCargaDeUnDepartamentoSeGuardaYSeLee)
     Departamentos({"MAT"});
     TMarcoDatos &m = MostrarDepart();
     TTabla &t = dm->TablaAsigDepart;
-    ASSERT_EQ(t.State(), dsEdit);   // the empty department starts a line
+    ASSERT_EQ(t.State(), dsInsert);   // the empty department starts a line to type into
     const std::pair<const char *, const char *> campos[] = {
         {"ASIG", "MAT"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"NHORAS", "3"}, {"SESI", "21"},
         {"NGRUPOS", "3"}, {"PR1", "ANA"},  {"NGR1", "2"},  {"GR1", "A,C"}, {"PR2", "LUIS"}, {"NGR2", "1"}};

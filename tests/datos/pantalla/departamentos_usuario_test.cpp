@@ -151,9 +151,8 @@ TEST_F(DepartamentosEnPantalla, TrasUnaEdicionGuardadaLoTecleadoVaALaCeldaElegid
     for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
 }
 
-// Down on the last line makes a new line, "-" until a subject is typed in it; left so by Escape,
-// it is no line of the department: "Exportar hacia DoviraDep" writes only the two lines there
-// were.
+// Down on the last line makes a new line; left untouched by Escape, it goes as in every grid and is
+// no line of the department: "Exportar hacia DoviraDep" writes only the two lines there were.
 TEST_F(DepartamentosEnPantalla, UnaLineaNuevaDejadaSinAsignaturaNoSeExporta)
 {
     TMarcoDatos &m = AbrirConLineas();
@@ -164,9 +163,7 @@ TEST_F(DepartamentosEnPantalla, UnaLineaNuevaDejadaSinAsignaturaNoSeExporta)
     ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 3; })) << "Down on the last line made no line";
     ASSERT_TRUE(Tecla(Qt::Key_Escape));
     ASSERT_TRUE(Tecla(Qt::Key_Escape));
-    Dejar(100);
-    ASSERT_EQ(g->model()->rowCount(), 3) << "Escape took the new line away";
-    EXPECT_EQ(TextoCelda(g, 2, Col(g, campo::ASIG)), QStringLiteral("-"));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 2; })) << "Escape left the untouched new line";
 
     const std::string destino = carpeta / "destino";
     ASSERT_TRUE(std::filesystem::create_directories(destino));

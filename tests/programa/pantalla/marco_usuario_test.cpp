@@ -11,6 +11,7 @@
 #include "comun/gui/componente.h"
 #include "comun/gui/columnas_legibles.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/lineadepart.h"
 #include "datos/Error.h"
 #include "datos/gui/FormPref.h"
 #include "comun/gui/componente.h"
@@ -65,13 +66,15 @@ using namespace usuario;
 class MarcoUsuario : public ProgramaPrueba {
 protected:
     // The program with the small school of escuela.h and `extra` more lines of mathematics for
-    // group 1A (so that the sessions grid scrolls), its data frame and a solution frame open.
-    TMarcoDatos *AbrirEscuela(int extra = 0)
+    // group 1A (so that the sessions grid scrolls), and what `retocar` adds, its data frame and a
+    // solution frame open.
+    TMarcoDatos *AbrirEscuela(int extra = 0, const std::function<void()> &retocar = {})
     {
         TMainForm &v = Arrancar();
         VaciarDatos();
         escuela::CrearEscuela();
         for (int i = 0; i < extra; ++i) escuela::NuevaLinea("MAT", "1A", "ANA", "AU1", "1", "1");
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
         Asentar();
@@ -202,7 +205,11 @@ class MenuEditarSobreRejilla : public MarcoUsuario, public ::testing::WithParamI
 // chosen and, the line held, "Pegar" is offered next.
 TEST_P(MenuEditarSobreRejilla, CopiarSeEligeConElRaton)
 {
-    TMarcoDatos *m = AbrirEscuela();
+    // The department "-" has two lines (the small school has none of its own).
+    TMarcoDatos *m = AbrirEscuela(0, [] {
+        NuevaLineaDepart({"-", "MAT", "ESO", "1", "4", "1111", 1, ""}, {});
+        NuevaLineaDepart({"-", "ING", "ESO", "1", "3", "111", 1, ""}, {});
+    });
     ASSERT_NE(m, nullptr);
     ClicPestana(m->PaginaDe(GetParam().pagina));
     RejillaDatos *g = Componente<RejillaDatos>(*m, GetParam().rejilla);

@@ -101,7 +101,6 @@ protected:
         QString v1, v2, vU;
         bool lineasNuevas = false;   // Insert and Down at the end add lines
         bool insertaDebajo = false;  // Insert opens the new line below the line left, not above
-        bool nuevaSeQueda = false;   // a new line is stored as it opens: left untouched, it stays
         int inicio = -1;             // the column a new line's typing starts in
     };
 
@@ -153,7 +152,7 @@ protected:
             if (!m) return x;
             Pestana(*m, "Depart.");
             auto *g = Componente<RejillaDatos>(*m, "DBGridAsigDepart");
-            x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true, true, true};
+            x = {g, Col(g, campo::NHORAS), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1A"), true, true};
             x.inicio = Col(g, campo::ASIG);
             break;
         }
@@ -348,7 +347,6 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
     if (c.accion == Accion::TabEnLaUltimaCelda) {
         ValoresColumna u(antesU.begin(), antesU.end() - 1);
         u.push_back(vU);
-        if (x.nuevaSeQueda) u.emplace_back();
         EXPECT_EQ(Vistos(v, colU), u);
         EXPECT_EQ(Ordenada(Guardados(c.rejilla, v, colU)), Ordenada(u)) << "the lines stored";
     } else {
