@@ -99,6 +99,7 @@ void TMarcoSoluc::TitulosInformes() { informes_->Titulos(); }
 
 std::string_view TMarcoSoluc::InformeDelante() const { return informes_->ClaveDelante(); }
 const std::string &TMarcoSoluc::InformeActual() const { return informes_->Actual(); }
+TTabla *TMarcoSoluc::TablaInforme(std::string_view clave) const { return informes_->Tabla(clave); }
 
 void TMarcoSoluc::PopupMenuSinColocarPopup() { informes_->PopupMenuSinColocarPopup(); }
 void TMarcoSoluc::PopupMenuOtrosInformesPopup() { informes_->PopupMenuOtrosInformesPopup(); }
