@@ -309,6 +309,11 @@ int TPestanasInformes::SesionDeFila() const
     return s >= 0 && s <= UltimaSesion && s < MaxSesiones ? s : -1;
 }
 
+void TPestanasInformes::VolverAFila(int sesion)
+{
+    if (TTabla *t = TablaDelante()) VolverA(*t, sesion);
+}
+
 RejillaDatos *TPestanasInformes::Rejilla(std::string_view clave) const
 {
     const std::pair<std::string_view, RejillaDatos *> rejillas[] = {

@@ -61,6 +61,9 @@ public:
     // The session of the selected row of the session report in front; -1 none, or one that is
     // gone since the row was written.
     int SesionDeFila() const;
+    // The row of session `sesion` made current in the session report in front (its first row
+    // when the session is not listed); nothing for -1.
+    void VolverAFila(int sesion);
 
     // The refill of report `clave` from the solution in memory, with its titles.
     void Rellenar(std::string_view clave);
