@@ -3,14 +3,19 @@
 // another, a session cut from the docked frame's cell menu shows up in the first and leaves the
 // second, without a change of tab. The order a click on a column title gives a report belongs to
 // its frame and lasts while its rows stand so: its title is red until a refill puts the rows
-// back in Nº order, and another frame showing the same report leaves it be.
+// back in Nº order, another frame showing the same report leaves it be, and "Imprimir" lists the
+// rows in the order of the frame it prints from.
 #include "comun/gui/usuario.h"
 #include "comun/gui/componente.h"
 
 #include "../gui/programa_fixture.h"
 #include "solucion_en_pantalla.h"
 
+#include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
+#include "comun/gui/guion_dialogos.h"
+#include "comun/gui/poppler.h"
+#include "informes/gui/VistaPreviaInforme.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
@@ -22,6 +27,9 @@
 #include "soluciones/codigoscelda.h"
 
 #include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
@@ -151,6 +159,29 @@ protected:
         const int c = g->Tabla()->FieldByName(campo)->Index();
         Clic(h->viewport(), {h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2});
     }
+    // The report in front of the frame last clicked printed from the tool bar's "Imprimir": the
+    // page set-up taken as it comes, the preview saved as `pdf` by its save button; the PDF's
+    // lines holding one of `textos` as a word, as those words, in the order of the pages.
+    QStringList Imprimir(const QString &pdf, const QStringList &textos)
+    {
+        GuionDialogos guion({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BOK")); },
+                             [&](QWidget *w) {
+                                 auto *p = qobject_cast<TVistaPreviaInforme *>(w);
+                                 ASSERT_NE(p, nullptr);
+                                 dialogos.ResponderArchivo(pdf, 0);   // PDF
+                                 for (QToolButton *b : p->findChildren<QToolButton *>())
+                                     if (b->defaultAction() == p->AGuardar) Clic(b);
+                                 QTest::keyClick(p, Qt::Key_Escape);
+                             }});
+        Clic(ventana->Componente<QToolButton>("SpeedButton9"));
+        EXPECT_TRUE(EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }));
+        EXPECT_TRUE(QFile::exists(pdf));
+        QStringList vistos;
+        for (const QString &linea : TextoPdf(pdf).split(QLatin1Char('\n')))
+            for (const QString &palabra : linea.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (textos.contains(palabra)) vistos << palabra;
+        return vistos;
+    }
     // Whether the title of `campo` is painted in red, as the user sees it.
     static bool TituloEnRojo(RejillaDatos *g, const char *campo)
     {
@@ -225,6 +256,34 @@ TEST_F(InformesOtrosMarcos, CadaMarcoGuardaElOrdenDeSusInformes)
         EXPECT_EQ(Columna(ordenada, c.campo), c.ordenadas);
         EXPECT_TRUE(TituloEnRojo(ordenada, c.campo)) << "the sorted frame lost its red title";
     }
+}
+
+// "Imprimir" lists a report in the order the frame last clicked shows it.
+TEST_F(InformesOtrosMarcos, CadaMarcoImprimeSuInformeEnSuOrden)
+{
+    HayErrores = 0;
+    TMainForm &v = ArrancarPrograma();
+    v.resize(840, 850);
+    v.move(0, 0);
+    ASSERT_TRUE(Mostrar(&v));
+    EscuelaDeInformes();
+    MostrarSolucionPuesta(v);
+    QPointer<TMarcoSoluc> fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    ASSERT_NE(fijo, nullptr);
+    QPointer<TMarcoSoluc> otro = NuevoMarco(QRect(860, 40, 700, 600));
+    ASSERT_NE(otro, nullptr);
+    const CasoOrden colocadas = CasosOrden()[1];
+    RejillaDatos *ordenada = MostrarInforme(*fijo, colocadas);
+    ClicTitulo(ordenada, colocadas.campo);
+    ASSERT_EQ(Columna(ordenada, colocadas.campo), colocadas.ordenadas);
+    RejillaDatos *enOrdenN = MostrarInforme(*otro, colocadas);
+    ASSERT_EQ(Columna(enOrdenN, colocadas.campo), colocadas.enOrdenN);
+
+    CarpetaTemporal carpeta;
+    ClicCelda(ordenada, 0, 1);
+    EXPECT_EQ(Imprimir(QString::fromStdString(carpeta / "ordenada.pdf"), colocadas.ordenadas), colocadas.ordenadas);
+    ClicCelda(enOrdenN, 0, 1);
+    EXPECT_EQ(Imprimir(QString::fromStdString(carpeta / "en_orden_n.pdf"), colocadas.enOrdenN), colocadas.enOrdenN);
 }
 
 TEST_F(InformesOtrosMarcos, UnaSesionCortadaEnElMarcoFijoSeVeEnLosInformesDeLosFlotantes)
