@@ -27,16 +27,18 @@
 #include "soluciones/codigoscelda.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 #include <vector>
