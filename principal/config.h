@@ -64,10 +64,11 @@ struct TFilaHora {
 };
 
 // The limits of the settings the dialogs set, which the reader brings a value read from a file
-// to (the nearest bound): a cell's line height and width in the cell editor (pixels), an element's
-// corners inside its cell, a page side in the print set-up (mm), a font size in the font dialogs
-// and size lists (points), the backup interval (minutes).
-constexpr int LadoCeldaMinimo = 5, AltoLineaMaximo = 200, AnchoCeldaMaximo = 1000;
+// to (the nearest bound): a cell's line height and width in the cell editor (pixels; the width
+// holds the longest sample caption at the largest size the editor's size list offers), an
+// element's corners inside its cell, a page side in the print set-up (mm), a font size in the font
+// dialogs and size lists (points), the backup interval (minutes).
+constexpr int LadoCeldaMinimo = 5, AltoLineaMaximo = 200, AnchoCeldaMaximo = 2000;
 constexpr int PosicionElementoMaxima = AnchoCeldaMaximo;
 constexpr double LadoPapelMaximo = 2378;
 constexpr int TamanoFuenteMaximo = 512;

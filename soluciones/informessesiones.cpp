@@ -209,6 +209,10 @@ bool RellenarInforme(std::string_view clave)
     t->Close();
     t->EnableControls();
     t->Open();
+    // The rows stand in NUM order again: a title clicked on this table is no longer their order.
+    const std::string nombre = NombreTablaInforme(clave);
+    if (ClaveOrdenInforme.compare(0, nombre.size(), nombre) == 0 && t->FindField(ClaveOrdenInforme.substr(nombre.size())))
+        ClaveOrdenInforme.clear();
     return true;
 }
 
@@ -260,12 +264,18 @@ std::string Mayusculas(std::string_view s)
 
 } // namespace
 
+bool OrdenarTablaInforme(std::string_view clave, TTabla &t, const std::string &campo)
+{
+    if (!NombreTablaInforme(clave) || !t.Active() || !t.FindField(campo)) return false;
+    if (clave == claveinforme::ProfDisp && CampoSinIndiceProfDisp(Mayusculas(campo))) return false;
+    t.SetIndexName(campo);
+    return true;
+}
+
 bool OrdenarInformePorTitulo(std::string_view clave, const std::string &campo)
 {
     TTabla *t = TablaDeInforme(clave);
-    if (!t || !t->Active() || !t->FindField(campo)) return false;
-    if (clave == claveinforme::ProfDisp && CampoSinIndiceProfDisp(Mayusculas(campo))) return false;
-    t->SetIndexName(campo);
+    if (!t || !OrdenarTablaInforme(clave, *t, campo)) return false;
     ClaveOrdenInforme = std::string(NombreTablaInforme(clave)) + campo;
     return true;
 }
@@ -339,30 +349,29 @@ std::string Titulo(const TTitulo &t)
 
 } // namespace
 
+void TitulosTablaInforme(std::string_view clave, TTabla &t)
+{
+    if (!NombreTablaInforme(clave) || !t.Active()) return;
+    for (const TTitulo &titulo : Titulos)
+        if (Alcanza(titulo.alcance, clave))
+            if (TCampo *c = t.FindField(titulo.campo)) c->DisplayLabel = Titulo(titulo);
+    if (EsInformeSesiones(clave))
+        for (const char *nombre : {campo::CONFLEX, campo::NIVELCON})
+            if (TCampo *c = t.FindField(nombre)) c->Visible = UsarConexFlexibles != 0;
+    if (clave == claveinforme::ProfDisp)
+        for (int d = 0; d < 7; ++d)
+            for (int k = 0; k < 20; ++k)
+                if (TCampo *c = t.FindField(CampoProfDisp(d, k))) c->Visible = d < NumDias && k < NumHoras;
+}
+
 void TitulosInformesTablas()
 {
     for (const TInformeModulo &i : Informes) {
         TTabla *t = TablaDeInforme(i.clave);
         if (t && t->Active()) t->DisableControls();
     }
-    for (const TTitulo &titulo : Titulos) {
-        const std::string etiqueta = Titulo(titulo);
-        for (const TInformeModulo &i : Informes) {
-            TTabla *t = TablaDeInforme(i.clave);
-            if (!t || !t->Active() || !Alcanza(titulo.alcance, i.clave)) continue;
-            if (TCampo *c = t->FindField(titulo.campo)) c->DisplayLabel = etiqueta;
-        }
-    }
-    for (int k = 0; k < NumInformesSesiones; ++k) {
-        TTabla *t = TablaDeInforme(Informes[k].clave);
-        if (!t || !t->Active()) continue;
-        for (const char *nombre : {campo::CONFLEX, campo::NIVELCON})
-            if (TCampo *c = t->FindField(nombre)) c->Visible = UsarConexFlexibles != 0;
-    }
-    if (TTabla *t = TablaDeInforme(claveinforme::ProfDisp); t && t->Active())
-        for (int d = 0; d < 7; ++d)
-            for (int k = 0; k < 20; ++k)
-                if (TCampo *c = t->FindField(CampoProfDisp(d, k))) c->Visible = d < NumDias && k < NumHoras;
+    for (const TInformeModulo &i : Informes)
+        if (TTabla *t = TablaDeInforme(i.clave)) TitulosTablaInforme(i.clave, *t);
     for (const TInformeModulo &i : Informes) {
         TTabla *t = TablaDeInforme(i.clave);
         if (t && t->Active()) t->EnableControls();

@@ -51,22 +51,27 @@ void AnadirFilaInforme(std::string_view clave, int s, int c);
 
 // Empties the key's table (its controls disabled meanwhile), orders it by NUM and writes its rows
 // (the sessions of a session report, one row per teacher for infoprof and profdisp); the table
-// is left open in NUM order on its first row. False for a key of no report.
+// is left open in NUM order on its first row, and a title click noted on it is forgotten (its
+// rows no longer stand in that order). False for a key of no report.
 bool RellenarInforme(std::string_view clave);
 // A digest of what the reports read from the solution: every session's place, marks, resources
 // and reassignments, the free texts' cells and the size of the week. Two equal digests mean the
 // reports would be written alike; any edit of the solution changes it.
 std::uint64_t HuellaInformes();
 
-// The component name of the report table ordered last by a title click followed by the field
-// ("TablaSinColocar" + "ASIG"), shared by every frame; a refill does not clear it.
+// The component name of the data module's report table ordered last by a title click followed by
+// the field ("TablaSinColocar" + "ASIG"); a refill of that table clears it.
 extern std::string ClaveOrdenInforme;
-// A click on the title of field `campo` of the report `clave`: the table takes the index of that
-// field and the click is noted in ClaveOrdenInforme. The fields of profdisp without an index (the
-// days S and D, the hours from 9 on) and other keys change nothing: false.
+// Table `t` (a view of the report `clave`, open) ordered by the index of field `campo`. The fields
+// of profdisp without an index (the days S and D, the hours from 9 on), a field the table lacks
+// and other keys change nothing: false.
+bool OrdenarTablaInforme(std::string_view clave, TTabla &t, const std::string &campo);
+// A click on the title of field `campo` of the report `clave` in the data module's table: ordered
+// as OrdenarTablaInforme, and the click noted in ClaveOrdenInforme.
 bool OrdenarInformePorTitulo(std::string_view clave, const std::string &campo);
 // Whether the title of field `campo` of the report `clave` is drawn red: the field was clicked
-// last, in that report's table (compared without case).
+// last, in that report's table, and no refill has put its rows back in NUM order since (compared
+// without case).
 bool TituloOrdenado(std::string_view clave, std::string_view campo);
 
 // The translated titles of the ten report tables' fields set as their display labels ('~'
@@ -74,6 +79,8 @@ bool TituloOrdenado(std::string_view clave, std::string_view campo);
 // the day-hour fields of profdisp outside the week hidden. Tables that are not open are passed
 // over. Their controls are disabled while it runs.
 void TitulosInformesTablas();
+// The same on table `t`, an open view of the report `clave` (a frame's own cursor on its file).
+void TitulosTablaInforme(std::string_view clave, TTabla &t);
 // The captions of the three search dialogs of the frame: groups, teachers, rooms.
 struct TTitulosBusqueda {
     std::string grupos, profes, aulas;

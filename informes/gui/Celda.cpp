@@ -346,6 +346,9 @@ void TFormConfCelda::CargarPanel(bool crear)
         e->setGeometry(r.left, r.top, AnchoRect(r), r.bottom - r.top);
         if (TagElemento[i]) e->show();
     }
+    // A box stored narrower than its caption in this font ("GRUP(" for GRUPO) grows to show it.
+    for (int i = 0; i < MaxElementosCelda; ++i)
+        if (!Elementos[i]->isHidden()) CrecerConTexto(i);
     MeterElementos();
     SizeControl1->PonerObjetivo(nullptr);
     PanelCelda->update();

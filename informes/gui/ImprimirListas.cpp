@@ -19,6 +19,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/tabla.h"
 #include "principal/Modulo.h"
 #include "principal/config.h"
 #include "soluciones/gui/MarcoSoluc.h"
@@ -169,6 +170,10 @@ bool ImprimirInformeSoluc(TMarcoSolucBase *base, QWidget *owner)
     if (!marco) return false;
     const std::string_view clave = marco->InformeDelante();
     if (clave.empty()) return false;
+    // The list prints in the order the frame shows it (a title clicked there).
+    const std::string_view impresa = EsInformeSesiones(clave) ? std::string_view(marco->InformeActual()) : clave;
+    if (TTabla *t = TablaDeInforme(impresa); t && t->Active())
+        if (const TTabla *vista = marco->TablaInforme(impresa); vista && vista->Active()) t->SetIndexName(vista->IndexName());
     MedidorTextoQt medidor;
     if (EsInformeSesiones(clave)) {
         TFormListasd form(medidor, marco->InformeActual(), true, Pregunta(owner), FuenteGrid());

@@ -231,6 +231,7 @@ void TMarcoSoluc::FormCreate()
 void TMarcoSoluc::FormDestroy()
 {
     informes_->QuitarEnlaces();
+    informes_->CerrarTablas();
     cursores_->Cerrar();
 }
 

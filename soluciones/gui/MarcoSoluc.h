@@ -31,6 +31,7 @@ class TCursoresVista;
 class TPaginaComentarios;
 class TPestanasInformes;
 class TRejillasHorario;
+class TTabla;
 
 class TMarcoSoluc : public TMarcoSolucBase, public TEstadoVista {
     Q_OBJECT
@@ -137,6 +138,8 @@ public:
     // the report refilled last (InformeActual), "" before the first.
     std::string_view InformeDelante() const;
     const std::string &InformeActual() const;
+    // The frame's view of report `clave`: its rows in the order this frame shows them.
+    TTabla *TablaInforme(std::string_view clave) const;
 
 protected:
     bool event(QEvent *e) override;

@@ -31,22 +31,6 @@ void OcultarPaneles()
     }
 }
 
-// The report's row of session s made current again after a refill (the first row when it is
-// gone), the grid told once.
-void VolverASesion(TTabla &t, int s)
-{
-    if (!t.Active()) return;
-    t.DisableControls();
-    t.First();
-    while (!t.Eof()) {
-        const TCampo *p = t.FindField(campo::POSICION);
-        if (p && p->AsInteger() == s) break;
-        t.Next();
-    }
-    if (t.Eof()) t.First();
-    t.EnableControls();
-}
-
 // The refill of the report page `clave`; a report of sessions shows its current row's session in
 // the panel, any other hides the panels. With `sesion` (>= 0) the row of that session is made
 // current first, while it is listed.
@@ -55,8 +39,7 @@ void RellenarPestana(TMarcoSoluc &marco, TPestanasInformes &informes, std::strin
     const bool sesiones = EsInformeSesiones(clave);
     if (!sesiones) OcultarPaneles();
     informes.Rellenar(clave);
-    if (sesiones && sesion >= 0)
-        if (TTabla *t = informes.TablaDelante()) VolverASesion(*t, sesion);
+    if (sesiones) informes.VolverAFila(sesion);
     if (sesiones) marco.DataSourceInformesDataChange();
 }
 
@@ -99,6 +82,7 @@ void TMarcoSoluc::TitulosInformes() { informes_->Titulos(); }
 
 std::string_view TMarcoSoluc::InformeDelante() const { return informes_->ClaveDelante(); }
 const std::string &TMarcoSoluc::InformeActual() const { return informes_->Actual(); }
+TTabla *TMarcoSoluc::TablaInforme(std::string_view clave) const { return informes_->Tabla(clave); }
 
 void TMarcoSoluc::PopupMenuSinColocarPopup() { informes_->PopupMenuSinColocarPopup(); }
 void TMarcoSoluc::PopupMenuOtrosInformesPopup() { informes_->PopupMenuOtrosInformesPopup(); }
@@ -131,7 +115,7 @@ void TMarcoSoluc::MEditar2Click()
     AbrirEditorSesion(this, s, -1, Recursos, RecursoActual, 0, 0);
     // What the editor changed (a reassignment) shows in the list at once, on the same row.
     MostrarPestanaInforme();
-    if (TTabla *t = informes_->TablaDelante()) VolverASesion(*t, s);
+    informes_->VolverAFila(s);
     MCopiar1Click();
 }
 

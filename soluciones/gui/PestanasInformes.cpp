@@ -3,6 +3,8 @@
 #include "motor/generacion.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/tabla.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "soluciones/gui/fuentes.h"
@@ -49,8 +51,35 @@ std::map<std::string, std::uint64_t, std::less<>> &HuellasEscritas()
     return huellas;
 }
 
-// Set while a report is written again behind the user's back: its row notices reach no frame.
+// Set while a report is written again: its row notices reach no frame (the frame that asked for
+// the writing shows its row's session itself).
 bool Callado = false;
+
+// The report pages of every frame alive: a report written by one frame is seen by all.
+std::vector<TPestanasInformes *> &Vivas()
+{
+    static std::vector<TPestanasInformes *> vivas;
+    return vivas;
+}
+
+// The session of a report view's current row; -1 when it has none.
+int SesionDe(TTabla &t)
+{
+    if (!t.Active() || t.IsEmpty()) return -1;
+    const TCampo *p = t.FindField(campo::POSICION);
+    return p ? p->AsInteger() : -1;
+}
+
+// The row of session s made current again (the first row when it is gone), the grid told once.
+void VolverA(TTabla &t, int s)
+{
+    if (s < 0 || !t.Active() || SesionDe(t) == s) return;
+    t.DisableControls();
+    t.First();
+    while (!t.Eof() && t.FieldByName(campo::POSICION)->AsInteger() != s) t.Next();
+    if (t.Eof()) t.First();
+    t.EnableControls();
+}
 
 } // namespace
 
@@ -60,9 +89,14 @@ TPestanasInformes::TPestanasInformes(QTabWidget *paginas, QWidget *marco) : QObj
     CrearPaginas(paginas);
     CrearPopups(marco);
     Conectar();
+    Vivas().push_back(this);
 }
 
-TPestanasInformes::~TPestanasInformes() { QuitarEnlaces(); }
+TPestanasInformes::~TPestanasInformes()
+{
+    std::erase(Vivas(), this);
+    QuitarEnlaces();
+}
 
 void TPestanasInformes::CrearPaginas(QTabWidget *paginas)
 {
@@ -137,7 +171,11 @@ void TPestanasInformes::Conectar()
         g->horizontalHeader()->setMinimumHeight(2 * g->horizontalHeader()->fontMetrics().height() + 8);
         g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
         connect(g, &RejillaDatos::TituloPulsado, this, &P::TituloPulsado);
-        g->ColorTitulo = [this](const QString &campo, QColor &color) { ColorTitulo(campo, color); };
+        // Each grid's titles tell the order of the rows it shows.
+        g->ColorTitulo = [this, g](const QString &campo, QColor &color) {
+            for (const TVistaInforme &v : vistas_)
+                if (v.rejilla == g) ColorTituloDe(&v, campo, color);
+        };
         if (sesiones) connect(g, &QAbstractItemView::doubleClicked, this, [this] { emit EditarFila(); });
     }
     connect(PopupMenuSinColocar, &QMenu::aboutToShow, this, &P::PopupMenuSinColocarPopup);
@@ -147,17 +185,27 @@ void TPestanasInformes::Conectar()
 
 void TPestanasInformes::AbrirTablas()
 {
-    if (!DataMod) return;
-    const std::pair<RejillaDatos *, TTabla *> informes[] = {
-        {DBGridSinColocar, &DataMod->TablaSinColocar}, {DBGridColocadas, &DataMod->TablaColocadas},
-        {DBGridFijas, &DataMod->TablaFijas},           {DBGridMarcadas, &DataMod->TablaMarcadas},
-        {DBGridReasig, &DataMod->TablaReasig},         {DBGridNoProhib, &DataMod->TablaNoProhib},
-        {DBGridNoPref, &DataMod->TablaNoPref},         {DBGridNoAlter, &DataMod->TablaNoAlter},
-        {DBGridInfoProf, &DataMod->TablaInfoProf},     {DBGridProfDisp, &DataMod->TablaProfDisp}};
-    for (const auto &[g, t] : informes) {
-        g->SetTabla(t);
-        if (g == DBGridInfoProf || g == DBGridProfDisp) continue;
-        enlaces_.push_back({t, t->AnadirEnlace([this](const TAvisoDatos &a) {
+    if (!DataMod || !vistas_.empty()) return;
+    const std::pair<RejillaDatos *, std::string_view> informes[] = {
+        {DBGridSinColocar, ci::SinColocar}, {DBGridColocadas, ci::Colocadas}, {DBGridFijas, ci::Fijas},
+        {DBGridMarcadas, ci::Marcadas},     {DBGridReasig, ci::Libres},       {DBGridNoProhib, ci::NoProhib},
+        {DBGridNoPref, ci::NoPref},         {DBGridNoAlter, ci::NoAlter},     {DBGridInfoProf, ci::InfoProf},
+        {DBGridProfDisp, ci::ProfDisp}};
+    for (const auto &[g, clave] : informes) {
+        const TTabla *modulo = TablaDeInforme(clave);
+        auto t = std::make_unique<TTabla>();
+        t->SetDatabaseName(modulo->DatabaseName());
+        t->SetTableName(modulo->TableName());
+        t->CamposPersistentes = modulo->CamposPersistentes;
+        t->IndexDefs = modulo->IndexDefs;
+        t->SetIndexName(campo::NUM);
+        vistas_.push_back({clave, g, std::move(t), {}});
+    }
+    for (TVistaInforme &v : vistas_) {
+        AbrirVista(v);
+        v.rejilla->SetTabla(v.tabla.get());
+        if (!EsInformeSesiones(v.clave)) continue;
+        enlaces_.push_back({v.tabla.get(), v.tabla->AnadirEnlace([this](const TAvisoDatos &a) {
                                 if (Callado) return;
                                 if (a.evento == TEventoDatos::Desplazado ||
                                     a.evento == TEventoDatos::VistaRehecha ||
@@ -167,10 +215,28 @@ void TPestanasInformes::AbrirTablas()
     }
 }
 
+void TPestanasInformes::AbrirVista(TVistaInforme &v)
+{
+    if (v.tabla->Active()) return;
+    try {
+        v.tabla->Open();
+    } catch (const ErrorBaseDatos &) {
+        // A report table not made yet: the view opens after the first writing.
+        return;
+    }
+    TitulosTablaInforme(v.clave, *v.tabla);
+}
+
 void TPestanasInformes::QuitarEnlaces()
 {
     for (const auto &[t, id] : enlaces_) t->QuitarEnlace(id);
     enlaces_.clear();
+}
+
+void TPestanasInformes::CerrarTablas()
+{
+    for (TVistaInforme &v : vistas_)
+        if (v.tabla->Active()) v.tabla->Close();
 }
 
 void TPestanasInformes::PonerFuentes()
@@ -213,20 +279,39 @@ bool TPestanasInformes::SubpaginaConSesiones() const
 
 TTabla *TPestanasInformes::TablaDelante() const
 {
-    if (!DataMod) return nullptr;
     const std::string_view clave = ClaveDelante();
-    if (clave.empty() || !EsInformeSesiones(clave)) return nullptr;
-    return TablaDeInforme(clave);
+    return EsInformeSesiones(clave) ? Tabla(clave) : nullptr;
+}
+
+TTabla *TPestanasInformes::Tabla(std::string_view clave) const
+{
+    const TVistaInforme *v = Vista(clave);
+    return v ? v->tabla.get() : nullptr;
+}
+
+TPestanasInformes::TVistaInforme *TPestanasInformes::Vista(std::string_view clave)
+{
+    for (TVistaInforme &v : vistas_)
+        if (v.clave == clave) return &v;
+    return nullptr;
+}
+
+const TPestanasInformes::TVistaInforme *TPestanasInformes::Vista(std::string_view clave) const
+{
+    return const_cast<TPestanasInformes *>(this)->Vista(clave);
 }
 
 int TPestanasInformes::SesionDeFila() const
 {
     TTabla *t = TablaDelante();
-    if (!t || !t->Active() || t->IsEmpty()) return -1;
-    const TCampo *pos = t->FindField(campo::POSICION);
-    const int s = pos ? pos->AsInteger() : -1;
+    const int s = t ? SesionDe(*t) : -1;
     // A row written before the sessions were rebuilt may name one that is gone.
     return s >= 0 && s <= UltimaSesion && s < MaxSesiones ? s : -1;
+}
+
+void TPestanasInformes::VolverAFila(int sesion)
+{
+    if (TTabla *t = TablaDelante()) VolverA(*t, sesion);
 }
 
 RejillaDatos *TPestanasInformes::Rejilla(std::string_view clave) const
@@ -243,12 +328,45 @@ RejillaDatos *TPestanasInformes::Rejilla(std::string_view clave) const
 
 // --- Refills and titles ---------------------------------------------------------------------------
 
+void TPestanasInformes::Escribir(std::string_view clave, const TPestanasInformes *quien)
+{
+    struct Fila {
+        TPestanasInformes *informes;
+        TTabla *tabla;
+        int sesion;
+    };
+    std::vector<Fila> filas;
+    for (TPestanasInformes *p : Vivas())
+        if (TVistaInforme *v = p->Vista(clave)) {
+            if (p != quien) filas.push_back({p, v->tabla.get(), SesionDe(*v->tabla)});
+            v->tabla->DisableControls();
+        }
+    const bool callado = Callado;
+    Callado = true;
+    HuellasEscritas()[std::string(clave)] = HuellaInformes();
+    RellenarInforme(clave);
+    for (TPestanasInformes *p : Vivas())
+        if (TVistaInforme *v = p->Vista(clave)) {
+            p->AbrirVista(*v);
+            v->tabla->EnableControls();
+        }
+    for (const Fila &f : filas) VolverA(*f.tabla, f.sesion);
+    Callado = callado;
+}
+
 void TPestanasInformes::Rellenar(std::string_view clave)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     actual_ = std::string(clave);
-    HuellasEscritas()[std::string(clave)] = HuellaInformes();
-    RellenarInforme(clave);
+    Escribir(clave, this);
+    if (TVistaInforme *v = Vista(clave); v && v->tabla->Active()) {
+        // The rows stand in Nº order again in this frame: no title is red until the next click.
+        v->orden.clear();
+        v->tabla->DisableControls();
+        v->tabla->SetIndexName(campo::NUM);
+        v->tabla->First();
+        v->tabla->EnableControls();
+    }
     Titulos();
     QApplication::restoreOverrideCursor();
 }
@@ -256,34 +374,22 @@ void TPestanasInformes::Rellenar(std::string_view clave)
 void TPestanasInformes::Seguir()
 {
     const std::string_view clave = ClaveDelante();
-    TTabla *t = TablaDeInforme(clave);
-    if (!t) return;
-    const std::uint64_t huella = HuellaInformes();
+    if (!Vista(clave)) return;
     auto escrita = HuellasEscritas().find(clave);
-    if (escrita != HuellasEscritas().end() && escrita->second == huella) return;
-    HuellasEscritas()[std::string(clave)] = huella;
-
-    Callado = true;
-    const std::string orden = t->Active() ? t->IndexName() : std::string();
-    int sesion = -1;
-    if (t->Active() && !t->IsEmpty())
-        if (const TCampo *p = t->FindField(campo::POSICION)) sesion = p->AsInteger();
-    RellenarInforme(clave);
+    if (escrita != HuellasEscritas().end() && escrita->second == HuellaInformes()) return;
+    Escribir(clave, nullptr);
     Titulos();
-    t->DisableControls();
-    if (!orden.empty() && orden != campo::NUM) t->SetIndexName(orden);
-    t->First();
-    if (sesion >= 0 && t->FindField(campo::POSICION)) {
-        while (!t->Eof() && t->FindField(campo::POSICION)->AsInteger() != sesion) t->Next();
-        if (t->Eof()) t->First();
-    }
-    t->EnableControls();
-    Callado = false;
 }
 
 void TPestanasInformes::Titulos()
 {
     TitulosInformesTablas();
+    for (TPestanasInformes *p : Vivas()) p->TitulosPropios();
+}
+
+void TPestanasInformes::TitulosPropios()
+{
+    for (TVistaInforme &v : vistas_) TitulosTablaInforme(v.clave, *v.tabla);
     for (RejillaDatos *g : Rejillas()) {
         g->AjustarColumnas();
         if (ModeloTabla *m = g->Modelo(); m && m->columnCount() > 0)
@@ -298,14 +404,23 @@ void TPestanasInformes::RepintarActual()
 
 void TPestanasInformes::TituloPulsado(const QString &campo)
 {
-    if (!OrdenarInformePorTitulo(actual_, ACp1252(campo))) return;
+    TVistaInforme *v = Vista(actual_);
+    const std::string f = ACp1252(campo);
+    if (!v || !OrdenarTablaInforme(actual_, *v->tabla, f)) return;
+    v->orden = f;
     for (RejillaDatos *g : Rejillas()) g->horizontalHeader()->viewport()->update();
 }
 
 void TPestanasInformes::ColorTitulo(const QString &campo, QColor &color) const
 {
-    if (!TablaDeInforme(actual_)) return;
-    color = TituloOrdenado(actual_, ACp1252(campo)) ? QColor(Qt::red) : QColor(Qt::black);
+    ColorTituloDe(Vista(actual_), campo, color);
+}
+
+void TPestanasInformes::ColorTituloDe(const TVistaInforme *v, const QString &campo, QColor &color) const
+{
+    if (!v) return;
+    const bool ordenada = !v->orden.empty() && texto::CompararSinMayusculas(v->orden, ACp1252(campo)) == 0;
+    color = ordenada ? QColor(Qt::red) : QColor(Qt::black);
 }
 
 // --- Popups ---------------------------------------------------------------------------------------

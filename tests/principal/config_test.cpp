@@ -1,6 +1,7 @@
 #include "conjunto_prueba.h"
 
 #include "principal/archivodatos.h"
+#include "principal/config.h"
 #include "principal/historia.h"
 
 #include <gtest/gtest.h>
@@ -243,10 +244,10 @@ TEST_F(Config, CadaValorFueraDeSuRangoVaAlLimiteMasCercano)
         {"text lines", v0 + 0, I32, 11, 10, 1, [&] { return g.NumLineas; }},
         {"row height", v0 + 4, I32, 250, 200, 200, [&] { return g.AltoLinea; }},
         {"row height 0", v0 + 4, I32, 0, 5, 5, [&] { return g.AltoLinea; }},
-        {"cell width", v0 + 8, I32, -92, 5, 1000, [&] { return g.AnchoCelda; }},
-        {"cell widened past the editor", v0 + 8, I32, 1154, 1000, 999, [&] { return g.AnchoCelda; }},
-        {"room cell width", v4 + 8, I32, 1001, 1000, 5, [&] { return a.AnchoCelda; }},
-        {"element left", v0 + 64, I32, 1200, 1000, -1000, [&] { return g.RectElemento[0].left; }},
+        {"cell width", v0 + 8, I32, -92, 5, 2000, [&] { return g.AnchoCelda; }},
+        {"cell widened past the editor", v0 + 8, I32, 2154, 2000, 1999, [&] { return g.AnchoCelda; }},
+        {"room cell width", v4 + 8, I32, 2001, 2000, 5, [&] { return a.AnchoCelda; }},
+        {"element left", v0 + 64, I32, 2200, 2000, -2000, [&] { return g.RectElemento[0].left; }},
         {"element right before left", v0 + 72, I32, 3, 4, 44, [&] { return g.RectElemento[0].right; }},
         {"colour flag", v0 + 234, U8, 2, 1, 0, [&] { return g.VerEnColor; }},
         {"paper", v0 + 248, I32, 50, NumPapeles - 1, 0, [&] { return g.IndicePapel; }},
@@ -281,7 +282,7 @@ TEST_F(Config, CadaValorFueraDeSuRangoVaAlLimiteMasCercano)
         {"synchronise", 12696, U8, 2, 1, 0, [] { return Sincronizar; }},
         // Far past the range (further than it is wide): no setting anybody made, the default.
         {"row height far off", v0 + 4, I32, 100000, 24, 200, [&] { return g.AltoLinea; }},
-        {"cell width far off", v0 + 8, I32, 2000000000, 92, 1000, [&] { return g.AnchoCelda; }},
+        {"cell width far off", v0 + 8, I32, 2000000000, 92, 2000, [&] { return g.AnchoCelda; }},
         {"text font size far off", fuente + 104, I32, 2000000000, 8, 512, [&] { return g.FuenteTextos.Tamano; }},
         {"colour flag far off", v0 + 234, U8, 7, 1, 0, [&] { return g.VerEnColor; }},
         {"paper far off", v0 + 248, I32, 99, 7, 0, [&] { return g.IndicePapel; }},
@@ -322,7 +323,7 @@ TEST_F(Config, BytesAlAzarTrasLaFirmaDanAjustesUsables)
             EXPECT_LE(c.NumLineas * c.AltoLinea, 2000);
             EXPECT_GE(c.AltoLinea, 5);
             EXPECT_GE(c.AnchoCelda, 5);
-            EXPECT_LE(c.AnchoCelda, 1000);
+            EXPECT_LE(c.AnchoCelda, AnchoCeldaMaximo);
             for (const TFuenteCfg *f = c.FuenteElemento; f != c.FuenteElemento + 10; ++f) {
                 EXPECT_GE(f->Tamano, 1);
                 EXPECT_LE(f->Tamano, 512);

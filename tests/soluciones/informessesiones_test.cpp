@@ -282,12 +282,15 @@ TEST_F(Informes, UnClicEnElTituloOrdenaYLoPoneEnRojo)
     EXPECT_EQ(ClaveOrdenInforme, "TablaInfoProfPUESTAS");
     EXPECT_TRUE(OrdenarInformePorTitulo(ci::ProfDisp, "L1"));
 
-    // A refill goes back to NUM order and keeps the red title.
+    // A refill goes back to NUM order, and the title clicked is no longer red; a refill of
+    // another report leaves it red.
     ASSERT_TRUE(RellenarInforme(ci::SinColocar));
     EXPECT_TRUE(OrdenarInformePorTitulo(ci::SinColocar, "ASIG"));
+    ASSERT_TRUE(RellenarInforme(ci::Colocadas));
+    EXPECT_TRUE(TituloOrdenado(ci::SinColocar, "ASIG"));
     ASSERT_TRUE(RellenarInforme(ci::SinColocar));
     EXPECT_EQ(TablaDeInforme(ci::SinColocar)->IndexName(), "NUM");
-    EXPECT_TRUE(TituloOrdenado(ci::SinColocar, "ASIG"));
+    EXPECT_FALSE(TituloOrdenado(ci::SinColocar, "ASIG"));
 }
 
 TEST_F(Informes, TitulosDeLasColumnas)

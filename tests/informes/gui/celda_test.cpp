@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -91,12 +92,14 @@ TEST_F(EditorCelda, CasosDelEditor)
              EXPECT_TRUE(f.Elementos[1]->isHidden());
              EXPECT_FALSE(f.Elementos[2]->isHidden());
          },
-         [](const TConfHorario &c, TFormConfCelda &) {
+         [](const TConfHorario &c, TFormConfCelda &f) {
              EXPECT_EQ(Codigo(c, 0), "As4");
              EXPECT_EQ(Codigo(c, 1), "Gr");
              for (int i = 2; i < 10; ++i) EXPECT_TRUE(SlotVacio(c, i)) << i;
+             // The box as the editor shows it: at least the stored 40 pixels, wider when its
+             // caption GRUPO needs more in this font.
              EXPECT_EQ(c.RectElemento[1].left, 48);
-             EXPECT_EQ(c.RectElemento[1].right, 88);
+             EXPECT_EQ(c.RectElemento[1].right, 48 + std::max(40, f.Elementos[2]->sizeHint().width()));
          }},
         {"borrar el primero de tres deja los otros en 0 y 1", VistaAula, [](TConfHorario &) {},
          [](TFormConfCelda &f) {
@@ -346,11 +349,11 @@ TEST_F(EditorCelda, LoQueElEditorDejaHacerVuelveIgualAlLeerLosAjustes)
         QCoreApplication::sendEvent(w, &mover);
         QTest::mouseRelease(w, Qt::LeftButton, {}, hasta);
     };
-    arrastrar(f.SizeControl1->Asa(4), QPoint(3, 3), QPoint(3 + 1200, 3 + 400));   // bottom-right
+    arrastrar(f.SizeControl1->Asa(4), QPoint(3, 3), QPoint(3 + AnchoCeldaMaximo + 200, 3 + 400));   // bottom-right
     EXPECT_EQ(celda->width(), AnchoCeldaMaximo);
     EXPECT_EQ(celda->height(), AltoLineaMaximo);
     QLabel *e = f.Elementos[0];
-    arrastrar(e, QPoint(5, 5), QPoint(5 + 3000, 5));
+    arrastrar(e, QPoint(5, 5), QPoint(5 + AnchoCeldaMaximo + 1000, 5));
     EXPECT_EQ(e->geometry().right() + 1, PosicionElementoMaxima);
     Componente<QPushButton>(f, "BOK")->click();
     EXPECT_EQ(conf.AnchoCelda, AnchoCeldaMaximo);

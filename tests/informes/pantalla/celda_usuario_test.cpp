@@ -1,19 +1,24 @@
 // The cell layout editor as the user drags in it: an element dragged past any edge of the sample
 // cell, or left outside it when the cell is made smaller, stays in the cell where the user sees
-// it (the cell would hide it, its handles alone showing), and OK stores it there.
+// it (the cell would hide it, its handles alone showing), and OK stores it there. Every sample
+// element reads its whole caption, as the editor opens and at every size its list offers.
 #include "comun/gui/usuario.h"
 
 #include "informes/gui/Celda.h"
 #include "informes/gui/ControlTamano.h"
+#include "plataforma/gui/textoqt.h"
 
 #include "comun/escuela.h"
 #include "comun/gui/componente.h"
 #include "principal/config.h"
 #include "soluciones/vista.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,87 @@ TEST_F(CeldaArrastre, UnaCeldaMasEstrechaSeLlevaDentroSusElementos)
     EXPECT_EQ(e->geometry(), QRect(22, 4, 40, 16));
     EXPECT_TRUE(SeVeEnLaCelda(celda, e));
     EXPECT_TRUE(SeVeEnLaCelda(celda, f.Elementos[0]));
+}
+
+// The record of ConfHorarios each kind of page edits.
+constexpr int RegistroDeVista[7] = {0, 2, 0, 4, 3, 1, 5};
+
+// The element reads its whole sample caption: the caption of its code, and a box as large as the
+// caption needs in the element's font, inside the sample cell.
+::testing::AssertionResult MuestraEntera(QWidget *celda, QLabel *e, int codigo)
+{
+    const QString titulo = DeCp1252(CodigoElementoDe(codigo)->TituloMuestra);
+    if (e->text() != titulo)
+        return ::testing::AssertionFailure() << "the element reads '" << e->text().toStdString() << "'";
+    const QSize necesita = e->sizeHint();
+    if (e->width() < necesita.width() || e->height() < necesita.height())
+        return ::testing::AssertionFailure() << "'" << titulo.toStdString() << "' in " << e->font().pointSize()
+                                             << " pt needs " << necesita.width() << "x" << necesita.height()
+                                             << " and has " << e->width() << "x" << e->height();
+    if (!QRect(QPoint(0, 0), celda->size()).contains(e->geometry()))
+        return ::testing::AssertionFailure() << "'" << titulo.toStdString() << "' stands out of the cell";
+    return ::testing::AssertionSuccess();
+}
+
+// The layouts each view starts with, and one stored with boxes narrower than their captions.
+TEST_F(CeldaArrastre, CadaMuestraSeLeeEnteraAlAbrirElEditor)
+{
+    const struct {
+        const char *nombre;
+        int tipoVista;
+        bool estrecha;
+    } casos[] = {
+        {"un grupo", VistaGrupo, false},   {"todos los grupos", VistaGrupos, false},
+        {"un profesor", VistaProfe, false}, {"todos los profesores", VistaProfes, false},
+        {"un aula", VistaAula, false},     {"todas las aulas", VistaAulas, false},
+        {"cajas de 20 pixeles", VistaAula, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TConfHorario &conf = ConfHorarios[RegistroDeVista[c.tipoVista]];
+        ConfVistaPorDefecto(conf, RegistroDeVista[c.tipoVista]);
+        if (c.estrecha)
+            for (int i = 0; i < 3; ++i) conf.RectElemento[i] = {4 + 24 * i, 4, 24 + 24 * i, 20};
+        TFormConfCelda f(conf, c.tipoVista);
+        ASSERT_TRUE(Mostrar(&f));
+        QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+        int vistos = 0;
+        for (int i = 0; i < MaxElementosCelda; ++i) {
+            if (f.Elementos[i]->isHidden()) continue;
+            ++vistos;
+            EXPECT_TRUE(MuestraEntera(celda, f.Elementos[i], f.TagElemento[i])) << "element " << i;
+        }
+        EXPECT_GE(vistos, 2);
+    }
+}
+
+// Each of the twenty elements placed by its button into an empty cell, then given each size the
+// size list offers.
+TEST_F(CeldaArrastre, CadaMuestraSeLeeEnteraEnCadaTamanoOfrecido)
+{
+    TConfHorario &conf = ConfHorarios[0];
+    for (int codigo = 1; codigo <= NumCodigosElemento; ++codigo) {
+        SCOPED_TRACE(CodigoElementoDe(codigo)->Codigo);
+        ConfVistaPorDefecto(conf, 0);
+        for (auto &slot : conf.CodigoElemento) std::strcpy(slot, ".");
+        TFormConfCelda f(conf, VistaGrupo);
+        ASSERT_TRUE(Mostrar(&f));
+        QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+        Clic(f.Botones[codigo - 1]);
+        Clic(celda, QPoint(4, 4));
+        QLabel *e = f.Elementos[0];
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(e); }));
+        EXPECT_TRUE(MuestraEntera(celda, e, codigo)) << "as placed";
+        Clic(e, QPoint(3, 3));
+        ASSERT_EQ(f.SizeControl1->Objetivo(), e);
+        auto *tamanos = Componente<QComboBox>(f, "FontSizeCombo");
+        for (int k = 0; k < tamanos->count(); ++k) {
+            const QString tamano = tamanos->itemText(k);
+            ASSERT_TRUE(ElegirEnLista(tamanos, tamano));
+            ASSERT_EQ(e->font().pointSize(), tamano.toInt());
+            EXPECT_TRUE(MuestraEntera(celda, e, codigo)) << "at " << tamano.toStdString();
+        }
+    }
 }
 
 } // namespace
