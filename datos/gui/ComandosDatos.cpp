@@ -33,6 +33,9 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 VentanaDatos *Ventana() { return Instalado<VentanaDatos>(); }
@@ -509,8 +512,21 @@ void TComandosDatos::InsertarLinea()
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
     if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
+    // The lines the grid shows and the one the new line goes above, before it comes.
+    RejillaDatos *g = Rejilla();
+    std::vector<int> orden = g ? componentes::IdsMostrados(g, *t) : std::vector<int>{};
+    TCampo *id = t->FindField(campo::ID);
+    const int encima = id && t->RecordCount() > 0 && !id->AsString().empty() ? id->AsInteger() : -1;
     // The pipeline numbers the line as the current one and runs what the insertion sets off once.
-    if (TuberiaEdicion *tuberia = paginas_.Tuberia()) tuberia->InsertarLinea(*t);
+    TuberiaEdicion *tuberia = paginas_.Tuberia();
+    if (!tuberia || !tuberia->InsertarLinea(*t) || !id || !g || g->Tabla() != t) return;
+    // The grid shows 1..n at once: the new line takes the number of the line it went above (1 in
+    // an empty grid), and the lines from there on one more each.
+    orden.insert(std::find(orden.begin(), orden.end(), encima), id->AsInteger());
+    GuardaBandera carga(dm_ ? &dm_->CargaMasiva : nullptr, 1);
+    const TBookmark nueva = t->GetBookmark();
+    RenumerarComo(*t, orden);
+    if (t->BookmarkValid(nueva)) t->GotoBookmark(nueva);
 }
 
 void TComandosDatos::SuprimirLinea()
