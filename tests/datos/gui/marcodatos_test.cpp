@@ -427,7 +427,8 @@ TEST_P(VueltaAlMarco, LaPaginaRecuperaSuTablaYSoloCambiaLaLineaEditada)
     m.IrAPagina(c.pagina);
     m.FormActivate();
     m.FormDeactivate();
-    EXPECT_EQ(m.TablaActual(), &dm->TablaAsig) << "the commit leaves the sessions table current";
+    // The page stays shown: the commit gives it back its own lines, numbered 1..n.
+    EXPECT_EQ(m.TablaActual(), &dm->TablaAsigEstruct) << "the commit leaves the sessions table current";
     m.FormActivate();
     EXPECT_EQ(m.TablaActual(), &dm->TablaAsigEstruct);
     EXPECT_EQ(m.TablaMaestra, dm->Tabla(c.maestra));
