@@ -155,7 +155,7 @@ void InsertarEnPagina(TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
     ASSERT_TRUE(EsperarQue([&] { return otra->model()->rowCount() == filas + 1; })) << "no line inserted";
 }
 
-const CasoNumeros Casos[] = {
+const CasoNumeros CaminosDeNumeros[] = {
     {"Fuente", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
      [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) {
          ASSERT_NE(g->font().pointSize(), 12);
@@ -235,7 +235,7 @@ TEST_P(NumerosDeFicha, LaPaginaMuestraUnoAN)
     PaginasNumeradas(*m, c.pagina, std::string("after ") + c.nombre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Caminos, NumerosDeFicha, ::testing::ValuesIn(Casos),
+INSTANTIATE_TEST_SUITE_P(Caminos, NumerosDeFicha, ::testing::ValuesIn(CaminosDeNumeros),
                          [](const auto &i) { return std::string(i.param.nombre); });
 
 // A record with no line yet: the first line inserted into its grid is line 1.
