@@ -519,10 +519,17 @@ void TComandosDatos::InsertarLinea()
     const int encima = id && t->RecordCount() > 0 && !id->AsString().empty() ? id->AsInteger() : -1;
     // The pipeline numbers the line as the current one and runs what the insertion sets off once.
     TuberiaEdicion *tuberia = paginas_.Tuberia();
-    if (!tuberia || !tuberia->InsertarLinea(*t) || !id || !g || g->Tabla() != t || !TablaDeSesiones()) return;
-    // A grid of session lines shows 1..n at once: the new line takes the number of the line it
-    // went above (1 in an empty grid), and the lines from there on one more each.
-    orden.insert(std::find(orden.begin(), orden.end(), encima), id->AsInteger());
+    if (!tuberia || !tuberia->InsertarLinea(*t) || !id || !g || g->Tabla() != t) return;
+    // The grid shows 1..n at once. A grid of session lines puts the new line above the line it
+    // was inserted at, with that line's number (1 in an empty grid), and the lines from there on
+    // one more each; the grids of subject names, subjects of teachers and department lines show
+    // it below that line, and are numbered as they show their lines.
+    if (TablaDeSesiones())
+        orden.insert(std::find(orden.begin(), orden.end(), encima), id->AsInteger());
+    else if (dm_ && (t == &dm_->TablaNomAsg || t == &dm_->TablaAsigProf || t == &dm_->TablaAsigDepart))
+        orden = componentes::IdsMostrados(g, *t);
+    else
+        return;
     GuardaBandera carga(dm_ ? &dm_->CargaMasiva : nullptr, 1);
     const TBookmark nueva = t->GetBookmark();
     RenumerarComo(*t, orden);

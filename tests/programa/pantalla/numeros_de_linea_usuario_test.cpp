@@ -2,9 +2,10 @@
 // a real display: the grid shows 1..n down the page at every moment. After the grid font is
 // changed, while the save dialog is open and after it is cancelled, while "Añadir profesores" or
 // "Añadir grupo" is open and after it, after a look at "Resumen de pref.", after a line inserted
-// on another page, and when a line is inserted (the first line of a record included). After
-// each path every page's grid shows 1..n too. Edits through the sessions page's filter bar leave
-// asig.dbf with each line number once.
+// on another page (that page numbered 1..n at once, the cursor on the new line), and when a line
+// is inserted (the first line of a record included). After each path every page's grid shows
+// 1..n too. Edits through the sessions page's filter bar leave asig.dbf with each line number
+// once.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -142,17 +143,23 @@ void ConDialogoAnadir(NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *g, const 
     f.Numerada(g, "after the dialog");
 }
 
-// Insert on the first line of grid `rejilla` of another page, the new line left untyped.
-void InsertarEnPagina(TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
+// Insert on the first line of grid `rejilla` of another page, the new line left untyped; that
+// page's lines read 1..n at once.
+void InsertarEnPagina(NumerosDeLinea &f, TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
 {
     ClicPestana(m.PaginaDe(pagina));
     RejillaDatos *otra = Componente<RejillaDatos>(m, rejilla);
     ASSERT_TRUE(EsperarQue([otra] { return Expuesta(otra); }));
     const int filas = otra->model()->rowCount();
     ASSERT_GT(filas, 0);
+    const int id = NumerosDeLinea::ColumnaDe(otra, campo::ID);
+    QStringList antes;
+    for (int r = 0; r < filas; ++r) antes << TextoCelda(otra, r, id);
     ClicCelda(otra, 0, 1);
     ASSERT_TRUE(Tecla(Qt::Key_Insert));
     ASSERT_TRUE(EsperarQue([&] { return otra->model()->rowCount() == filas + 1; })) << "no line inserted";
+    f.Numerada(otra, std::string("after an Insert on ") + rejilla);
+    EXPECT_FALSE(antes.contains(TextoCelda(otra, otra->currentIndex().row(), id))) << "the cursor left the new line";
 }
 
 const CasoNumeros CaminosDeNumeros[] = {
@@ -181,7 +188,7 @@ const CasoNumeros CaminosDeNumeros[] = {
     {"AnadirGrupo", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
      [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *g) { ConDialogoAnadir(f, m, g, "BAnadirGrupo", "BSalir"); }},
     {"InsertarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
-     [](NumerosDeLinea &, TMarcoDatos &m, RejillaDatos *) { InsertarEnPagina(m, PaginaDatos::Asig, "DBGridAsig"); }},
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) { InsertarEnPagina(f, m, PaginaDatos::Asig, "DBGridAsig"); }},
     {"ResumenPref", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
      [](NumerosDeLinea &, TMarcoDatos &m, RejillaDatos *) {
          QWidget *resumen = m.PaginaDe(PaginaDatos::ResPref);
@@ -195,11 +202,15 @@ const CasoNumeros CaminosDeNumeros[] = {
              ASSERT_TRUE(EsperarQue([resumenes] { return resumenes->rowCount() > 0; })) << b << " counted nothing";
          }
      }},
+    {"InsertarEnNombres", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) { InsertarEnPagina(f, m, PaginaDatos::NomAsg, "DBGridNomAsg"); }},
+    {"InsertarEnDepart", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) { InsertarEnPagina(f, m, PaginaDatos::Depart, "DBGridAsigDepart"); }},
     {"InsertarEnConex", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
-     [](NumerosDeLinea &, TMarcoDatos &m, RejillaDatos *) { InsertarEnPagina(m, PaginaDatos::Conex, "DBGridConex"); }},
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) { InsertarEnPagina(f, m, PaginaDatos::Conex, "DBGridConex"); }},
     {"InsertarEnAsigDeProf", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
-     [](NumerosDeLinea &, TMarcoDatos &m, RejillaDatos *) {
-         InsertarEnPagina(m, PaginaDatos::AsigProf, "DBGridAsigDeProf");
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         InsertarEnPagina(f, m, PaginaDatos::AsigProf, "DBGridAsigDeProf");
      }},
     {"InsertarEnFicha", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
      [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) {
