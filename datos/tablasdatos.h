@@ -31,9 +31,10 @@ public:
     // The main window's layout of the error panel after a whole store.
     virtual void AjustarPaneles() = 0;
 
-    // Asked before the whole sessions table is numbered in its own order: what numbers the lines
-    // of the page shown again as it showed them, when it shows some of them numbered 1..n on
-    // their own (the connections page); to be called once the table is numbered. Empty otherwise.
+    // Asked before the whole sessions table is numbered in its own order or read again from the
+    // arrays: what numbers the lines of the page shown again as it showed them, when it shows
+    // some of them numbered 1..n on their own (a teacher's, group's, room's or connection's
+    // lines); to be called once the table is numbered. Empty otherwise.
     virtual std::function<void()> NumeracionDePagina() { return {}; }
 };
 

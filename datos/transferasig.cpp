@@ -124,6 +124,9 @@ void CargarTablaAsig()
     const TablasDatos &d = Tablas();
     if (!d.Asig) return;
     TTabla &t = *d.Asig;
+    // The lines are numbered in slot order: those a page lists get their own numbers back.
+    EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
+    const std::function<void()> pagina = m ? m->NumeracionDePagina() : nullptr;
     {
         GuardaBandera carga(d.CargaMasiva, 1);
         if (d.AsigEstruct) d.AsigEstruct->Close();
@@ -145,6 +148,7 @@ void CargarTablaAsig()
         t.First();
     }
     if (d.AsigEstruct) d.AsigEstruct->Open();
+    if (pagina) pagina();
 }
 
 void GuardarRegistroAsig(int hueco)

@@ -33,6 +33,9 @@
 #include <QApplication>
 #include <QMenu>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 VentanaDatos *Ventana() { return Instalado<VentanaDatos>(); }
@@ -509,8 +512,28 @@ void TComandosDatos::InsertarLinea()
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
     if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
+    // The lines the grid shows and the one the new line goes above, before it comes.
+    RejillaDatos *g = Rejilla();
+    std::vector<int> orden = g ? componentes::IdsMostrados(g, *t) : std::vector<int>{};
+    TCampo *id = t->FindField(campo::ID);
+    const int encima = id && t->RecordCount() > 0 && !id->AsString().empty() ? id->AsInteger() : -1;
     // The pipeline numbers the line as the current one and runs what the insertion sets off once.
-    if (TuberiaEdicion *tuberia = paginas_.Tuberia()) tuberia->InsertarLinea(*t);
+    TuberiaEdicion *tuberia = paginas_.Tuberia();
+    if (!tuberia || !tuberia->InsertarLinea(*t) || !id || !g || g->Tabla() != t) return;
+    // The grid shows 1..n at once. A grid of session lines puts the new line above the line it
+    // was inserted at, with that line's number (1 in an empty grid), and the lines from there on
+    // one more each; the grids of subject names, subjects of teachers and department lines show
+    // it below that line, and are numbered as they show their lines.
+    if (TablaDeSesiones())
+        orden.insert(std::find(orden.begin(), orden.end(), encima), id->AsInteger());
+    else if (dm_ && (t == &dm_->TablaNomAsg || t == &dm_->TablaAsigProf || t == &dm_->TablaAsigDepart))
+        orden = componentes::IdsMostrados(g, *t);
+    else
+        return;
+    GuardaBandera carga(dm_ ? &dm_->CargaMasiva : nullptr, 1);
+    const TBookmark nueva = t->GetBookmark();
+    RenumerarComo(*t, orden);
+    if (t->BookmarkValid(nueva)) t->GotoBookmark(nueva);
 }
 
 void TComandosDatos::SuprimirLinea()

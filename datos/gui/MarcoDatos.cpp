@@ -394,22 +394,28 @@ void TMarcoDatos::ConfirmarPagina()
     // line the user was on stays the current one, so an edit on coming back lands on it.
     TTabla *t = TablaActualMarco;
     const TBookmark linea = t && t->Active() ? t->GetBookmark() : TBookmark{};
-    // The connections page keeps showing its connection's lines as they were, numbered 1..n,
-    // rather than their places in the whole sessions table that the commit renumbered.
-    const bool conex = Pagina() == PaginaDatos::Conex && RejillaActual == DBGridConex;
-    const std::vector<int> lineasConex = conex ? paginaConex_->LineasMostradas() : std::vector<int>{};
+    // A page that lists some of the session lines keeps showing them as they were, numbered
+    // 1..n, rather than their places in the whole sessions table that the commit renumbered.
+    const std::function<void()> numerar = NumeracionDePagina();
     SalirSinMarcar();
-    if (conex) paginaConex_->VolverALineas(lineasConex);
+    if (numerar) numerar();
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
     if (HayErrores != errores) AjustarPaneles();
 }
 
-// The numbering of the whole sessions table for the checks of a run (the solution frame's rebuild
-// of its sessions) writes their places in it into the lines the connections page shows.
+// The one numbering of the lines a page lists out of the sessions table (a teacher's, group's or
+// room's, a connection's): whatever renumbers or reads that table again (a commit while the page
+// stays shown, the numbering for the checks of a run, a reload from the arrays) writes the lines'
+// places in the whole table into them; they get 1..n back in the order the page showed them.
 std::function<void()> TMarcoDatos::NumeracionDePagina()
 {
+    TPaginaRecurso *ficha = Pagina() == PaginaDatos::Profes   ? static_cast<TPaginaRecurso *>(paginaProfes_)
+                            : Pagina() == PaginaDatos::Grupos ? static_cast<TPaginaRecurso *>(paginaGrupos_)
+                            : Pagina() == PaginaDatos::Aulas  ? static_cast<TPaginaRecurso *>(paginaAulas_)
+                                                              : nullptr;
+    if (ficha) return [ficha, lineas = ficha->LineasMostradas()] { ficha->VolverALineas(lineas); };
     if (Pagina() != PaginaDatos::Conex || RejillaActual != DBGridConex) return {};
-    return [this, lineas = paginaConex_->LineasMostradas()] { paginaConex_->NumerarComo(lineas); };
+    return [this, lineas = paginaConex_->LineasMostradas()] { paginaConex_->VolverALineas(lineas); };
 }
 
 void TMarcoDatos::FormClose()

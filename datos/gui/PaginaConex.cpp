@@ -14,7 +14,6 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
-#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -103,18 +102,7 @@ void TPaginaConex::FiltrarLineas()
 
 std::vector<int> TPaginaConex::LineasMostradas() const
 {
-    // Read from the grid's rows, so that the table keeps its row and any edit in progress.
-    std::vector<int> ids;
-    TTabla *t = DBGridConex->Tabla();
-    if (!dm_ || t != &dm_->TablaAsigEstruct || !t->Active()) return ids;
-    const QAbstractItemModel *m = DBGridConex->model();
-    const int columna = t->FieldByName(campo::ID)->Index();
-    bool numero = false;
-    for (int f = 0; f < m->rowCount(); ++f) {
-        const int id = m->index(f, columna).data().toString().trimmed().toInt(&numero);
-        if (numero) ids.push_back(id);   // a new row not typed in yet has none
-    }
-    return ids;
+    return dm_ ? componentes::IdsMostrados(DBGridConex, dm_->TablaAsigEstruct) : std::vector<int>{};
 }
 
 void TPaginaConex::VolverALineas(const std::vector<int> &orden)

@@ -310,8 +310,10 @@ void TPaginaRecurso::wwDBNavigatorClick() { numero_->setFocus(); }
 
 bool TPaginaRecurso::MostrarLineas()
 {
-    if (marco_.RejillaActiva() == rejilla_) return false;
     TDataMod &d = *dm_;
+    // Shown again while its grid is the current one over its lines, it does nothing; a commit
+    // that renumbered the whole sessions table made that table the current one instead.
+    if (marco_.RejillaActiva() == rejilla_ && marco_.TablaActiva() == &d.TablaAsigEstruct) return false;
     TTabla &maestra = d.*def_.tabla;
     marco_.Comandos().DesactivarEdicion();
     TTabla &e = d.TablaAsigEstruct;
@@ -327,6 +329,28 @@ bool TPaginaRecurso::MostrarLineas()
     marco_.Renumerar();
     marco_.Activar(rejilla_, &e, &maestra);
     return true;
+}
+
+std::vector<int> TPaginaRecurso::LineasMostradas() const
+{
+    return dm_ ? componentes::IdsMostrados(rejilla_, dm_->TablaAsigEstruct) : std::vector<int>{};
+}
+
+void TPaginaRecurso::VolverALineas(const std::vector<int> &orden)
+{
+    TDataMod &d = *dm_;
+    TTabla &maestra = d.*def_.tabla;
+    TTabla &e = d.TablaAsigEstruct;
+    if (!e.Active() || !maestra.Active()) return;
+    GuardaBandera carga(&d.CargaMasiva, 1);
+    const TBookmark linea = e.GetBookmark();
+    e.SetFiltered(false);
+    e.SetFilter(FiltroLineasDe(def_.campoLineas, maestra));
+    e.SetFiltered(true);
+    OrdenarPor(e, *def_.ordenLineas);
+    RenumerarComo(e, orden);
+    if (e.BookmarkValid(linea)) e.GotoBookmark(linea);
+    marco_.Activar(rejilla_, &e, &maestra);
 }
 
 void TPaginaRecurso::Reordenado(char clase, const char *indice, void (*guardar)())

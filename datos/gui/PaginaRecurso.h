@@ -46,6 +46,12 @@ public:
     QWidget *AbreviaturaSinRegistros() const;
     // The grid of the record's session lines, which the frame's commands work on.
     RejillaDatos *Rejilla() const { return rejilla_; }
+    // The IDs of the lines the grid shows, in its order; empty while it shows none.
+    std::vector<int> LineasMostradas() const;
+    // After the sessions table was renumbered or read again: the grid over the record's lines
+    // again, the current one, numbered 1..n in the order `orden` (their IDs) gives, lines not in
+    // it following in the page's order; the current line stays.
+    void VolverALineas(const std::vector<int> &orden);
 
 protected:
     // The edit of the record's field `campo` (a mask edit); null when the page has none.

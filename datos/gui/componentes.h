@@ -12,6 +12,7 @@
 #include "plataforma/mensajes.h"
 #include "plataforma/tabla.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace componentes {
 
@@ -104,6 +106,23 @@ inline void Ocupado(bool ocupado)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+// The IDs of the rows grid `g` shows, top to bottom, read from its rows so that its table keeps
+// its row and any edit in progress; empty when the grid is not over `t` or `t` is closed. A new
+// row not typed in yet has none.
+inline std::vector<int> IdsMostrados(const RejillaDatos *g, TTabla &t)
+{
+    std::vector<int> ids;
+    if (g->Tabla() != &t || !t.Active()) return ids;
+    const QAbstractItemModel *m = g->model();
+    const int columna = t.FieldByName("ID")->Index();
+    bool numero = false;
+    for (int f = 0; f < m->rowCount(); ++f) {
+        const int id = m->index(f, columna).data().toString().trimmed().toInt(&numero);
+        if (numero) ids.push_back(id);
+    }
+    return ids;
 }
 
 } // namespace componentes

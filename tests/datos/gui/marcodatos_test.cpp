@@ -427,7 +427,12 @@ TEST_P(VueltaAlMarco, LaPaginaRecuperaSuTablaYSoloCambiaLaLineaEditada)
     m.IrAPagina(c.pagina);
     m.FormActivate();
     m.FormDeactivate();
-    EXPECT_EQ(m.TablaActual(), &dm->TablaAsig) << "the commit leaves the sessions table current";
+    // The page stays shown: the commit gives it back its own lines, numbered 1..n.
+    EXPECT_EQ(m.TablaActual(), &dm->TablaAsigEstruct) << "the commit leaves the page without its own lines";
+    const std::vector<std::string> numeros = Columna(dm->TablaAsigEstruct, "N");
+    ASSERT_FALSE(numeros.empty());
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        EXPECT_EQ(std::stoi(numeros[i]), static_cast<int>(i) + 1) << "the page's line " << i;
     m.FormActivate();
     EXPECT_EQ(m.TablaActual(), &dm->TablaAsigEstruct);
     EXPECT_EQ(m.TablaMaestra, dm->Tabla(c.maestra));
