@@ -66,9 +66,9 @@ TEST_F(CruceEnPantalla, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
 }
 
 // The line keys act on the cell the user clicked last, also when that click brought the keyboard
-// back to the table from a detail box (each box of the panel in turn), or was the first after the
-// page was shown: MAT of ANA x 1A chosen, a box of the panel entered (or none), then a click on
-// LUIS x 1A (LEN) and the key.
+// back to the table from a detail box (each box the user can enter; the teacher and group boxes
+// are fixed by the rows and columns), or was the first after the page was shown: MAT of ANA x 1A
+// chosen, a box of the panel entered (or none), then a click on LUIS x 1A (LEN) and the key.
 TEST_F(CruceEnPantalla, LaTeclaDeLineaActuaEnLaCeldaPulsada)
 {
     enum class Orden { Cortar, Borrar, CopiarYPegar };
@@ -81,8 +81,6 @@ TEST_F(CruceEnPantalla, LaTeclaDeLineaActuaEnLaCeldaPulsada)
         {"wwDBLookupComboDlgAulas2", Orden::Borrar},
         {"wwDBComboTipoHora2", Orden::CopiarYPegar},
         {"wwDBLookupComboDlgAsig2", Orden::Cortar},
-        {"wwDBLookupComboDlgProf2", Orden::Borrar},
-        {"wwDBLookupComboDlgGrup2", Orden::CopiarYPegar},
         {"wwDBLookupComboDlgNomActiv2", Orden::Cortar},
         {"EdNHoras", Orden::Borrar},
         {"EdSesion", Orden::CopiarYPegar},
