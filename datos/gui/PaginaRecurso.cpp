@@ -198,7 +198,8 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
     // The record's box: narrow pairs two to a row, a wide one alone or after a narrow pair's
     // first half; beside it the navigator over the sort buttons, two to a row, and the list; the
     // session lines below. The box keeps the height its fields need and the lines take the rest,
-    // so that a small window still shows several of them.
+    // so that a small window still shows several of them; in a data panel dragged shorter still,
+    // the box gives way and the grid keeps its titles and the current line in view.
     auto *ficha = new QGridLayout;
     ficha->setVerticalSpacing(1);
     int fila = 0, columna = 0;
@@ -229,8 +230,14 @@ TPaginaRecurso::TPaginaRecurso(MarcoPaginas &marco, TDataMod *dm, TipoRecurso ti
         lista_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
         arriba->addWidget(lista_, 2);
     }
-    l->addLayout(arriba);
+    auto *caja = new QWidget(p);
+    arriba->setContentsMargins(0, 0, 0, 0);
+    caja->setLayout(arriba);
+    caja->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    caja->setMinimumHeight(1);
+    l->addWidget(caja);
     l->addWidget(rejilla_, 1);
+    rejilla_->SetLineaALaVista(true);
 
     // A record's abbreviation is handed down once its edit is finished (Return, leaving the box,
     // or a click on a navigator button, which takes no focus), never half typed: the session

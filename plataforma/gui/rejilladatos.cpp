@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -360,6 +361,40 @@ void RejillaDatos::changeEvent(QEvent *evento)
     if (evento->type() == QEvent::FontChange) AjustarAFuente();
 }
 
+void RejillaDatos::SetLineaALaVista(bool si)
+{
+    lineaALaVista_ = si;
+    // The titles grow with their font after the cells' font is set: the least height follows.
+    if (si) connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { updateGeometry(); });
+    updateGeometry();
+}
+
+QSize RejillaDatos::minimumSizeHint() const
+{
+    QSize s = QTableView::minimumSizeHint();
+    if (!lineaALaVista_) return s;
+    int alto = 2 * frameWidth() + verticalHeader()->defaultSectionSize();
+    if (horizontalHeader()->isVisible()) alto += horizontalHeader()->sizeHint().height();
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) alto += horizontalScrollBar()->sizeHint().height();
+    s.setHeight(std::max(s.height(), alto));
+    return s;
+}
+
+void RejillaDatos::resizeEvent(QResizeEvent *evento)
+{
+    QTableView::resizeEvent(evento);
+    if (!lineaALaVista_) return;
+    const QModelIndex actual = currentIndex();
+    if (!actual.isValid()) return;
+    // Only a line the user saw before the grid was made shorter: a view scrolled away from the
+    // current line by the user stays where it is.
+    const int menos = evento->oldSize().height() - evento->size().height();
+    if (menos <= 0 || evento->oldSize().height() < 0) return;
+    const QRect r = visualRect(actual);
+    const bool antes = r.top() >= 0 && r.bottom() <= viewport()->height() + menos;
+    if (antes && r.bottom() > viewport()->height()) scrollTo(actual);
+}
+
 void RejillaDatos::AjustarAFuente()
 {
     // Rows as high as a line of the cells' font, titles in the header's font, columns as wide
@@ -371,6 +406,7 @@ void RejillaDatos::AjustarAFuente()
     }
     AjustarColumnas();
     updateGeometries();
+    if (lineaALaVista_) updateGeometry();   // the least height follows the row's
 }
 
 void RejillaDatos::AjustarColumnas()

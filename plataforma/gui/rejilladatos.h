@@ -117,6 +117,11 @@ public:
     // Insert on the cursor) lands on it, whatever column the user was in. Empty: the first shown
     // column, and a new line keeps the user's column.
     void SetCampoInicial(const std::string &campo) { campoInicial_ = campo; }
+    // A grid that shares its height with other boxes: it asks for its titles and one whole line
+    // as its least height, and a grid made shorter scrolls to the current line the user saw, so
+    // that the line a key acts on stays one the user sees.
+    void SetLineaALaVista(bool si);
+    QSize minimumSizeHint() const override;
 
     // Column editors by field name; each holds across SetTabla.
     // An input mask (picture syntax, cp1252): typing is held to it and a value that does not fit
@@ -210,6 +215,7 @@ protected:
     bool edit(const QModelIndex &indice, EditTrigger disparo, QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     // While a cell editor is open the grid watches the application's clicks and shortcuts: one
@@ -245,6 +251,7 @@ private:
     std::map<std::string, QString> grupos_;
     std::vector<Columna> columnas_;
     std::string campoInicial_;
+    bool lineaALaVista_ = false;
     struct Busqueda {
         ModeloTabla::ColumnaBusqueda columna;
         std::string despuesDe;

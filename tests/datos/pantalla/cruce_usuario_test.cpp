@@ -66,7 +66,8 @@ TEST_F(CruceEnPantalla, UnaAsignaturaTecleadaEnCeldaVaciaCreaLaLinea)
 }
 
 // The line keys act on the cell the user clicked last, also when that click brought the keyboard
-// back to the table from a detail box, or was the first after the page was shown: MAT of ANA x 1A
+// back to the table from a detail box (each box the user can enter; the teacher and group boxes
+// are fixed by the rows and columns), or was the first after the page was shown: MAT of ANA x 1A
 // chosen, a box of the panel entered (or none), then a click on LUIS x 1A (LEN) and the key.
 TEST_F(CruceEnPantalla, LaTeclaDeLineaActuaEnLaCeldaPulsada)
 {
@@ -79,6 +80,15 @@ TEST_F(CruceEnPantalla, LaTeclaDeLineaActuaEnLaCeldaPulsada)
         {"EdNAlum", Orden::Cortar},
         {"wwDBLookupComboDlgAulas2", Orden::Borrar},
         {"wwDBComboTipoHora2", Orden::CopiarYPegar},
+        {"wwDBLookupComboDlgAsig2", Orden::Cortar},
+        {"wwDBLookupComboDlgNomActiv2", Orden::Cortar},
+        {"EdNHoras", Orden::Borrar},
+        {"EdSesion", Orden::CopiarYPegar},
+        {"EdEdificio", Orden::Cortar},
+        {"EdNCon", Orden::Borrar},
+        {"EdNConFlex", Orden::CopiarYPegar},
+        {"wwDBComboBoxNivelCon2", Orden::Cortar},
+        {"EdSesicon", Orden::Borrar},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caja ? c.caja : "the page just shown");

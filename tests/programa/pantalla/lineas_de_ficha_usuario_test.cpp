@@ -2,7 +2,7 @@
 // window of 1024 x 700, on a real display: the grid shows several lines, at the grid font the
 // program starts with and at 12 points; and a line typed on to another record and left does not
 // leave the view on lines away from the current one: the line the next key acts on is the one
-// the user sees.
+// the user sees, also when the data panel is dragged short.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QToolButton>
 
 #include <ostream>
@@ -176,6 +177,58 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
 
 INSTANTIATE_TEST_SUITE_P(
     Paginas, LineaDejadaALaVista,
+    ::testing::Values(CasoFicha{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false},
+                      CasoFicha{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false},
+                      CasoFicha{"Aulas12", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, true}),
+    [](const ::testing::TestParamInfo<CasoFicha> &i) { return std::string(i.param.nombre); });
+
+// The splitter under the data frame dragged up to the top of the grid: the grid keeps its
+// current line in view (the record's fields give way first), and Down and Up move along lines
+// the user sees.
+class RejillaCortaALaVista : public LineasDeFicha, public ::testing::WithParamInterface<CasoFicha> {};
+
+TEST_P(RejillaCortaALaVista, LaLineaActualSigueALaVista)
+{
+    const CasoFicha &c = GetParam();
+    TMarcoDatos *m = AbrirPequena(c.docePuntos);
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(c.pagina));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
+    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    ASSERT_TRUE(RegistroConLineas(m, c, g, 6)) << "no record has lines enough to tell";
+    const int colId = Columna(g, campo::ID);
+    ClicCelda(g, 2, Columna(g, campo::NALUM));
+    ASSERT_TRUE(EsperarQue([g] { return g->hasFocus() && g->currentIndex().row() == 2; }));
+
+    // The handle dragged to the grid's top (points in the splitter's own coordinates: the handle
+    // moves with the mouse).
+    auto *split = ventana->Componente<QSplitter>("SplitHor");
+    const QPoint desde = split->handle(1)->geometry().center();
+    const int arribaRejilla = g->mapTo(split, QPoint(0, 0)).y();
+    Arrastrar(split, desde, QPoint(desde.x(), arribaRejilla + 4));
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(0) > 0 && split->sizes().value(0) <= arribaRejilla + 10; }))
+        << "the data panel is " << split->sizes().value(0) << " px high";
+
+    const auto vista = [&] {
+        const int f = g->currentIndex().row();
+        return f >= 0 && FilaVista(g, f);
+    };
+    EXPECT_TRUE(EsperarQue(vista)) << "after the drag the current line is out of a view " << g->viewport()->height()
+                                   << " px high; grid " << g->height() << " min " << g->minimumSizeHint().height()
+                                   << " page " << m->PaginaDe(c.pagina)->height() << " frame " << m->height();
+    EXPECT_EQ(g->currentIndex().row(), 2);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        const int antes = g->currentIndex().row();
+        ASSERT_TRUE(Tecla(k));
+        ASSERT_TRUE(EsperarQue([&] { return g->currentIndex().row() == antes + (k == Qt::Key_Down ? 1 : -1); }));
+        EXPECT_TRUE(EsperarQue(vista)) << "line " << g->currentIndex().row() << " (id "
+                                       << TextoCelda(g, g->currentIndex().row(), colId).toStdString()
+                                       << ") is current, out of a view " << g->viewport()->height() << " px high";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, RejillaCortaALaVista,
     ::testing::Values(CasoFicha{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false},
                       CasoFicha{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false},
                       CasoFicha{"Aulas12", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, true}),

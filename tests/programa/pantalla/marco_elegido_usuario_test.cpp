@@ -1,5 +1,5 @@
 // Two solution frames on a real display, the docked one and a floating one from Soluciones >
-// "Nuevo marco de Soluciones", both on group 1A: a session is cut and put again by the tool bar,
+// "Nuevo marco de Soluciones" (and in some cases a second floating one), all on group 1A: a session is cut and put again by the tool bar,
 // the session panel, the cell's menu or the menu key, after a click in one frame and then in the
 // other. Every command acts on the frame and the cell clicked last, never on the current cell
 // the other frame keeps out of the user's mind; a frame on a report page is no target at all.
@@ -27,7 +27,9 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,7 @@ struct CasoMarcoElegido {
     ViaOrden via;
     bool flotanteUltimo;   // the floating frame is clicked last (else the docked one)
     bool fijoEnInforme;    // the docked frame shows "Sin colocar" (then only the floating is clicked)
+    bool tresMarcos = false;   // a second floating frame, clicked last after both others
 };
 
 void PrintTo(const CasoMarcoElegido &c, std::ostream *os) { *os << c.nombre; }
@@ -79,13 +82,21 @@ protected:
         libre = 2 * 2 * NumHoras + 2;
         ASSERT_LT(Grupos[escuela::G1A].Ocupacion[libre], 0);
     }
-    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde` (it
-    // takes slot `hueco`, the first free one).
-    TMarcoSoluc *AbrirFlotante(QRect donde, int hueco = 1)
+    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde`.
+    TMarcoSoluc *AbrirFlotante(QRect donde)
     {
+        const auto abiertos = [] {
+            std::vector<TMarcoSolucBase *> r;
+            for (const auto &m : ListaMarcoSoluc)
+                if (m) r.push_back(m.data());
+            return r;
+        };
+        const std::vector<TMarcoSolucBase *> antes = abiertos();
         EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MSoluciones")},
                                   ventana->Componente<QAction>("MMarcoSoluciones")));
-        auto *nuevo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[hueco].data());
+        TMarcoSoluc *nuevo = nullptr;
+        for (TMarcoSolucBase *m : abiertos())
+            if (std::find(antes.begin(), antes.end(), m) == antes.end()) nuevo = qobject_cast<TMarcoSoluc *>(m);
         if (!nuevo) return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo));
         nuevo->setGeometry(donde);
@@ -164,7 +175,17 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
         ClicPestana(Componente<QWidget>(*fijo, "TabSinColocar"));
     }
     TMarcoSoluc *elegido = caso.flotanteUltimo ? flotante.data() : fijo.data();
-    TMarcoSoluc *otro = caso.flotanteUltimo ? fijo.data() : flotante.data();
+    // The frames clicked before the chosen one; a frame on a report page is not clicked.
+    std::vector<TMarcoSoluc *> otros;
+    if (!caso.fijoEnInforme) otros.push_back(caso.flotanteUltimo ? fijo.data() : flotante.data());
+    if (caso.tresMarcos) {
+        TMarcoSoluc *tercero = AbrirFlotante(QRect(700, 380, 700, 600));
+        ASSERT_NE(tercero, nullptr);
+        VistaDeUnGrupo(tercero);
+        ASSERT_EQ(tercero->RecursoActual, escuela::G1A);
+        otros.push_back(flotante.data());
+        elegido = tercero;
+    }
 
     // A placement report means the put went elsewhere than the free cell: it is not accepted.
     int informes = 0;
@@ -176,8 +197,8 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
         else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
     };
 
-    // MAT clicked in the other frame, LEN in the chosen one; then cut.
-    if (!caso.fijoEnInforme) {
+    // MAT clicked in the other frames, LEN in the chosen one; then cut.
+    for (TMarcoSoluc *otro : otros) {
         ASSERT_TRUE(ClicEnCelda(otro, mat));
     }
     ASSERT_TRUE(ClicEnCelda(elegido, len));
@@ -186,8 +207,8 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the other frame, was moved";
     ASSERT_EQ(SesionEditada, 1);
 
-    // MAT clicked again in the other frame, the free cell in the chosen one; then put.
-    if (!caso.fijoEnInforme) {
+    // MAT clicked again in the other frames, the free cell in the chosen one; then put.
+    for (TMarcoSoluc *otro : otros) {
         ASSERT_TRUE(ClicEnCelda(otro, mat));
     }
     ASSERT_TRUE(ClicEnCelda(elegido, libre));
@@ -209,7 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMarcoElegido{"TeclaMenuEnElFlotante", ViaOrden::TeclaMenu, true, false},
                       CasoMarcoElegido{"TeclaMenuEnElFijo", ViaOrden::TeclaMenu, false, false},
                       CasoMarcoElegido{"BarraConElFijoEnUnInforme", ViaOrden::Barra, true, true},
-                      CasoMarcoElegido{"PanelConElFijoEnUnInforme", ViaOrden::Panel, true, true}),
+                      CasoMarcoElegido{"PanelConElFijoEnUnInforme", ViaOrden::Panel, true, true},
+                      CasoMarcoElegido{"BarraConTresMarcos", ViaOrden::Barra, true, false, true},
+                      CasoMarcoElegido{"PanelConTresMarcos", ViaOrden::Panel, true, false, true},
+                      CasoMarcoElegido{"MenuDeCeldaConTresMarcos", ViaOrden::MenuDeCelda, true, false, true},
+                      CasoMarcoElegido{"TeclaMenuConTresMarcos", ViaOrden::TeclaMenu, true, false, true},
+                      CasoMarcoElegido{"BarraConTresMarcosYElFijoEnUnInforme", ViaOrden::Barra, true, true, true}),
     NombreCasoMarcoElegido);
 
 // The main menu's Generar > Poner > "Sesión actual (de lista de no colocadas)" puts the row of
@@ -302,8 +328,7 @@ TEST_P(CorteEntreMarcosUsuario, LaSesionCortadaSePegaEnOtroMarco)
     QPointer<TMarcoSoluc> nuevo;
     if (caso.paso == PasoEntreMarcos::AbrirOtro) {
         ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
-        const int hueco = caso.conFlotante ? 2 : 1;
-        nuevo = AbrirFlotante(QRect(860, 60, 700, 600), hueco);
+        nuevo = AbrirFlotante(QRect(860, 60, 700, 600));
         ASSERT_NE(nuevo, nullptr);
         VistaDeUnGrupo(nuevo);
         ASSERT_EQ(nuevo->RecursoActual, escuela::G1A);
