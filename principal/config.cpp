@@ -25,6 +25,7 @@ char TextoHorario[21] = "HORARIO", TextoProfesor[21] = "PROFESOR", TextoGrupo[21
 TFilaHora FilasHoras[NumFilasHoras];
 int PosSplitNomAsgPl = 450, PosSplitCursosPl = 540;
 int AnchoVentanaPrincipal = 1000, AltoVentanaPrincipal = 740, AltoPantalla = 768;
+int AnchoPanelInfoInicial = 300;
 
 namespace {
 
@@ -299,8 +300,7 @@ void LeerPanelesEHistoria(const Contenido &f, int modo)
         }
         OrdenarHistoriaLeida();
     }
-    if (AnchoPanelInfo < 1 || AnchoPanelInfo >= AnchoVentanaPrincipal)
-        AnchoPanelInfo = AnchoVentanaPrincipal - 700;
+    if (AnchoPanelInfo < 1 || AnchoPanelInfo >= AnchoVentanaPrincipal) AnchoPanelInfo = AnchoPanelInfoInicial;
     if (AltoPanelSol < 1 || AltoPanelSol >= AltoVentanaPrincipal) {
         AltoPanelSol = AltoVentanaPrincipal / 2;
         AltoPanelSolSinErrores = AltoPanelSol;
@@ -384,7 +384,8 @@ void PonerConfigPorDefecto(int modo)
     FilasHorasPorDefecto();
     ReorganizarAutomat = 1;
     FuenteRejilla = TFuenteCfg{0, "Arial", 8};
-    AnchoPanelInfo = AnchoVentanaPrincipal - 700;
+    if (modo == 1) AnchoPanelInfoInicial = AnchoVentanaPrincipal - 700;
+    AnchoPanelInfo = AnchoPanelInfoInicial;
     AltoPanelSol = AltoPantalla / 2;
     AltoPanelSolSinErrores = AltoPanelSol;
     Reservado = 0;

@@ -96,6 +96,9 @@ extern int PosSplitNomAsgPl, PosSplitCursosPl;  // splitter positions of the tem
 // Size of the main window and height of the screen, kept up to date by the main window; the panel
 // defaults are computed from them.
 extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
+// The side panel's width at a fresh start (the program's settings given their defaults): what the
+// layout buttons give it again, and what a width out of range in a settings file becomes.
+extern int AnchoPanelInfoInicial;
 
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG. True when a file was read.
 bool LeerConfig(int modo);

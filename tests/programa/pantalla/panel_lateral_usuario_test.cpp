@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -279,4 +280,69 @@ TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
     // Once the splitter has the larger width, its solution panel is still closed.
     ASSERT_TRUE(EsperarQue([&] { return ventana->height() > 700 && split->width() > anchoCerrado; }));
     EXPECT_EQ(split->sizes().value(1), 0);
+}
+
+// Each page of both frames, then "Salvar datos", or a layout button: the side panel is as after a
+// fresh start (the session form beside the solution's lists, or the window's width, never stays in
+// it), and so again when the program is started anew and the school opened.
+TEST_F(PanelLateralUsuario, DesdeCadaPaginaElPanelLateralEsElDeUnArranque)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    const auto limpiar = [this] {
+        ventana.reset();
+        for (const auto &e : fs::directory_iterator(carpeta.Ruta()))
+            if (e.path().extension().string() == ".CFG") fs::remove(e.path());
+    };
+    limpiar();
+    const Lateral fresco = ArrancarYAbrir(escuela);
+    ASSERT_GT(fresco.muestra, 0);
+    // The tabs of the data frame and of the docked solution frame, each by its frame and index.
+    struct Pestana {
+        bool soluc;
+        int indice;
+        QString texto;
+    };
+    std::vector<Pestana> pestanas;
+    const auto paginasDe = [](bool soluc) -> QTabWidget * {
+        QWidget *marco = soluc ? static_cast<QWidget *>(ListaMarcoSoluc[0].data()) : MarcoDatosActual();
+        return marco ? Componente<QTabWidget>(*marco, "PageControl") : nullptr;
+    };
+    for (const bool soluc : {false, true}) {
+        QTabWidget *p = paginasDe(soluc);
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < p->count(); ++i)
+            if (p->isTabVisible(i)) pestanas.push_back({soluc, i, p->tabText(i)});
+    }
+    struct Paso {
+        const char *nombre, *boton;
+    };
+    const Paso pasos[] = {{"Salvar datos", nullptr},
+                          {"Ver Datos y Solución", "SBLayout1"},
+                          {"Ver solo Datos", "SBLayout2"},
+                          {"Ver solo Soluci\u00f3n", "SBLayout3"}};
+    for (const Paso &paso : pasos)
+        for (const Pestana &pestana : pestanas) {
+            if (paso.boton && pestana.texto != pestanas.back().texto) continue;   // a button from the last tab
+            SCOPED_TRACE(std::string(paso.nombre) + " from tab " + pestana.texto.toStdString());
+            // Each step from the start of the one before, which opened the school as it was saved.
+            QTabWidget *p = paginasDe(pestana.soluc);
+            ASSERT_NE(p, nullptr);
+            ClicPestana(p->widget(pestana.indice));
+            ASSERT_TRUE(EsperarQue([&] { return Expuesta(p->widget(pestana.indice)); }));
+            Asentar();
+            if (paso.boton)
+                Clic(ventana->Componente<QWidget>(paso.boton));
+            else
+                ASSERT_TRUE(Archivos("MSalvarDatos"));
+            Asentar();
+            // "Ver solo Solución" closes the data frame, and its sample with it: the width it left
+            // is seen after the restart.
+            if (std::string(paso.nombre) != "Ver solo Soluci\u00f3n")
+                EXPECT_TRUE(IgualQueUnArranque("after the step", Medir(), fresco));
+            ASSERT_TRUE(Archivos("MSalvarDatos"));
+            EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(escuela), fresco));
+        }
+    limpiar();
 }
