@@ -10,6 +10,7 @@
 #include "datos/gui/MarcoDatosBase.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "principal/config.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 #include "soluciones/gui/MarcoSoluc.h"
@@ -20,6 +21,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -86,8 +89,9 @@ TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
     };
 
     Clic(v.Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
-    Dejar(200);
-    EXPECT_NEAR(info->width(), v.width() - 700, 8) << "the window leaves room for both";
+    // The layout of a fresh start, whatever the window's width.
+    EXPECT_TRUE(EsperarQue([&] { return std::abs(info->width() - AnchoPanelInfoInicial) <= 8; }))
+        << info->width() << " wide, a fresh start gives " << AnchoPanelInfoInicial;
     verDepartamentos("1600 wide");
 
     v.resize(1100, 1000);
