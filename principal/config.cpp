@@ -25,7 +25,6 @@ char TextoHorario[21] = "HORARIO", TextoProfesor[21] = "PROFESOR", TextoGrupo[21
 TFilaHora FilasHoras[NumFilasHoras];
 int PosSplitNomAsgPl = 450, PosSplitCursosPl = 540;
 int AnchoVentanaPrincipal = 1000, AltoVentanaPrincipal = 740, AltoPantalla = 768;
-int AnchoPanelInfoInicial = 300;
 
 namespace {
 
@@ -384,7 +383,6 @@ void PonerConfigPorDefecto(int modo)
     FilasHorasPorDefecto();
     ReorganizarAutomat = 1;
     FuenteRejilla = TFuenteCfg{0, "Arial", 8};
-    if (modo == 1) AnchoPanelInfoInicial = AnchoVentanaPrincipal - 700;
     AnchoPanelInfo = AnchoPanelInfoInicial;
     AltoPanelSol = AltoPantalla / 2;
     AltoPanelSolSinErrores = AltoPanelSol;

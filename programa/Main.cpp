@@ -360,7 +360,7 @@ void TMainForm::FormCreate()
     CargarTraduccionQt(NombreIdioma);
     ActualizarHistoria();
     paneles_->PonerAltoSol(5);
-    paneles_->PonerAnchoInfo(5);
+    paneles_->PonerAnchoInfo(AnchoPanelInfoInicial);
     menus_->MarcarReorganizar(ReorganizarAutomat != 0);
     opciones_->MostrarFuenteRejilla();
     CrearTablasTrabajo();
