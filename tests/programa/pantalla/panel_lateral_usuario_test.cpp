@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSize>
 #include <QSplitter>
 #include <QStringList>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,9 +75,16 @@ protected:
     {
         ventana.reset();
         Arrancar();
+        if (tamano.isValid()) {
+            ventana->resize(tamano);
+            EXPECT_TRUE(EsperarQue([&] { return ventana->size() == tamano; }))
+                << "the window is " << ventana->width() << "x" << ventana->height();
+        }
         EXPECT_TRUE(AbrirDatos(ruta.string()));
         return Medir();
     }
+
+    QSize tamano;   // the window's size at each start; none: the size a start gives it
 
     // "Archivos", `entrada` from the data menu.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
@@ -282,11 +291,25 @@ TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
     EXPECT_EQ(split->sizes().value(1), 0);
 }
 
-// Each page of both frames, then "Salvar datos", or a layout button: the side panel is as after a
-// fresh start (the session form beside the solution's lists, or the window's width, never stays in
-// it), and so again when the program is started anew and the school opened.
-TEST_F(PanelLateralUsuario, DesdeCadaPaginaElPanelLateralEsElDeUnArranque)
+// Each page of both frames, then "Salvar datos" or a layout button, in a window of 1600 x 1000
+// and of 1024 x 700: the side panel is as after a fresh start (the session form beside the
+// solution's lists, or the window's width, never stays in it), and so again when the program is
+// started anew and the school opened.
+struct CaminoLateral {
+    const char *nombre;
+    const char *boton;   // the layout button; none for "Salvar datos"
+    int ancho, alto;     // the main window's
+};
+
+void PrintTo(const CaminoLateral &c, std::ostream *os) { *os << c.nombre << " " << c.ancho << "x" << c.alto; }
+
+class PanelLateralDesdeCadaPagina : public PanelLateralUsuario,
+                                    public ::testing::WithParamInterface<CaminoLateral> {};
+
+TEST_P(PanelLateralDesdeCadaPagina, ElPanelLateralEsElDeUnArranque)
 {
+    const CaminoLateral &c = GetParam();
+    tamano = QSize(c.ancho, c.alto);
     Arrancar();
     const fs::path escuela = carpeta / "CURSO.DAT";
     ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
@@ -315,34 +338,39 @@ TEST_F(PanelLateralUsuario, DesdeCadaPaginaElPanelLateralEsElDeUnArranque)
         for (int i = 0; i < p->count(); ++i)
             if (p->isTabVisible(i)) pestanas.push_back({soluc, i, p->tabText(i)});
     }
-    struct Paso {
-        const char *nombre, *boton;
-    };
-    const Paso pasos[] = {{"Salvar datos", nullptr},
-                          {"Ver Datos y Solución", "SBLayout1"},
-                          {"Ver solo Datos", "SBLayout2"},
-                          {"Ver solo Soluci\u00f3n", "SBLayout3"}};
-    for (const Paso &paso : pasos)
-        for (const Pestana &pestana : pestanas) {
-            if (paso.boton && pestana.texto != pestanas.back().texto) continue;   // a button from the last tab
-            SCOPED_TRACE(std::string(paso.nombre) + " from tab " + pestana.texto.toStdString());
-            // Each step from the start of the one before, which opened the school as it was saved.
-            QTabWidget *p = paginasDe(pestana.soluc);
-            ASSERT_NE(p, nullptr);
-            ClicPestana(p->widget(pestana.indice));
-            ASSERT_TRUE(EsperarQue([&] { return Expuesta(p->widget(pestana.indice)); }));
-            Asentar();
-            if (paso.boton)
-                Clic(ventana->Componente<QWidget>(paso.boton));
-            else
-                ASSERT_TRUE(Archivos("MSalvarDatos"));
-            Asentar();
-            // "Ver solo Solución" closes the data frame, and its sample with it: the width it left
-            // is seen after the restart.
-            if (std::string(paso.nombre) != "Ver solo Soluci\u00f3n")
-                EXPECT_TRUE(IgualQueUnArranque("after the step", Medir(), fresco));
+    for (const Pestana &pestana : pestanas) {
+        SCOPED_TRACE("from tab " + pestana.texto.toStdString());
+        // Each step from the start of the one before, which opened the school as it was saved.
+        QTabWidget *p = paginasDe(pestana.soluc);
+        ASSERT_NE(p, nullptr);
+        ClicPestana(p->widget(pestana.indice));
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(p->widget(pestana.indice)); }));
+        Asentar();
+        if (c.boton)
+            Clic(ventana->Componente<QWidget>(c.boton));
+        else
             ASSERT_TRUE(Archivos("MSalvarDatos"));
-            EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(escuela), fresco));
-        }
+        Asentar();
+        // "Ver solo Solución" leaves the data frame a strip too low for its sample: the width it
+        // left is seen after the restart.
+        if (std::strcmp(c.nombre, "Ver solo Soluci\u00f3n") != 0)
+            EXPECT_TRUE(IgualQueUnArranque("after the step", Medir(), fresco));
+        ASSERT_TRUE(Archivos("MSalvarDatos"));
+        EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(escuela), fresco));
+    }
     limpiar();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminos, PanelLateralDesdeCadaPagina,
+    ::testing::Values(CaminoLateral{"Salvar datos", nullptr, 1600, 1000},
+                      CaminoLateral{"Salvar datos", nullptr, 1024, 700},
+                      CaminoLateral{"Ver Datos y Soluci\u00f3n", "SBLayout1", 1600, 1000},
+                      CaminoLateral{"Ver Datos y Soluci\u00f3n", "SBLayout1", 1024, 700},
+                      CaminoLateral{"Ver solo Datos", "SBLayout2", 1600, 1000},
+                      CaminoLateral{"Ver solo Datos", "SBLayout2", 1024, 700},
+                      CaminoLateral{"Ver solo Soluci\u00f3n", "SBLayout3", 1600, 1000},
+                      CaminoLateral{"Ver solo Soluci\u00f3n", "SBLayout3", 1024, 700}),
+    [](const ::testing::TestParamInfo<CaminoLateral> &i) {
+        return std::string(i.param.boton ? i.param.boton : "MSalvarDatos") + "_" + std::to_string(i.param.ancho);
+    });
