@@ -214,6 +214,31 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
     }
 }
 
+// A side panel's width out of range in the school's own settings (none, or wider than any
+// window) opens the school with the side panel of a fresh start.
+TEST_F(PanelLateralUsuario, UnAnchoFueraDeRangoAbreElPanelDeUnArranque)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ventana.reset();
+    fs::remove(archivos::CambiarExtension(escuela.string(), ".CFG"));
+    const Lateral fresco = ArrancarYAbrir(escuela);
+    ASSERT_GT(fresco.muestra, 0);
+    for (const int ancho : {30000, 0}) {
+        SCOPED_TRACE("a stored width of " + std::to_string(ancho));
+        // The school's settings as the program writes them, with the width out of range.
+        ventana.reset();
+        const int antes = AnchoPanelInfo;
+        RutaDatos = escuela.string();
+        AnchoPanelInfo = ancho;
+        ASSERT_TRUE(EscribirConfig(2));
+        AnchoPanelInfo = antes;
+        RutaDatos.clear();
+        EXPECT_TRUE(IgualQueUnArranque("opened", ArrancarYAbrir(escuela), fresco));
+    }
+}
+
 // A window of 1024 x 700: the sessions page shows its lines, on a first start as after the
 // school's own settings were written by a save and read again.
 TEST_F(PanelLateralUsuario, UnaVentanaPequenaMuestraLasSesiones)
