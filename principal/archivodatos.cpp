@@ -178,6 +178,16 @@ bool SeReleeBien(const std::string &ruta)
 
 std::string ContenidoDatos() { return ContenidoArchivoDatos(); }
 
+bool DatosComoEnArchivo(const std::string &ruta)
+{
+    std::string guardado;
+    ArchivoDatosLeido archivo(ruta);
+    if (!archivo.Abierto() || archivo.LeerEntero(guardado) != BytesDatos::Leidos) return false;
+    // The count of free texts as a save takes it.
+    NumTextosLibres = ContarTextosLibres();
+    return ContenidoArchivoDatos() == guardado;
+}
+
 std::string RutaRespaldo()
 {
     std::error_code ec;

@@ -42,6 +42,11 @@ int EscribirArchivoDatos(const char *Ruta = nullptr);
 // a save would write something else.
 std::string ContenidoDatos();
 
+// Whether a save to `ruta` would write there the very bytes the file holds: false when the file
+// cannot be read. A change taken back (a value typed again as it was, an edit left by Escape)
+// leaves the data set as its file has it.
+bool DatosComoEnArchivo(const std::string &ruta);
+
 // Reads a data-set file of any version (null: RutaDatos). A given path becomes RutaDatos when the
 // read succeeds, except with ConservarRuta (the restore of a saved state, which reads the state
 // file while the data set keeps its own path). 1 read; 0 refused, nothing changed.

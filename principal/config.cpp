@@ -299,8 +299,7 @@ void LeerPanelesEHistoria(const Contenido &f, int modo)
         }
         OrdenarHistoriaLeida();
     }
-    if (AnchoPanelInfo < 1 || AnchoPanelInfo >= AnchoVentanaPrincipal)
-        AnchoPanelInfo = AnchoVentanaPrincipal - 700;
+    if (AnchoPanelInfo < 1 || AnchoPanelInfo >= AnchoVentanaPrincipal) AnchoPanelInfo = AnchoPanelInfoInicial;
     if (AltoPanelSol < 1 || AltoPanelSol >= AltoVentanaPrincipal) {
         AltoPanelSol = AltoVentanaPrincipal / 2;
         AltoPanelSolSinErrores = AltoPanelSol;
@@ -384,7 +383,7 @@ void PonerConfigPorDefecto(int modo)
     FilasHorasPorDefecto();
     ReorganizarAutomat = 1;
     FuenteRejilla = TFuenteCfg{0, "Arial", 8};
-    AnchoPanelInfo = AnchoVentanaPrincipal - 700;
+    AnchoPanelInfo = AnchoPanelInfoInicial;
     AltoPanelSol = AltoPantalla / 2;
     AltoPanelSolSinErrores = AltoPanelSol;
     Reservado = 0;

@@ -73,9 +73,9 @@ constexpr int PosicionElementoMaxima = AnchoCeldaMaximo;
 constexpr double LadoPapelMaximo = 2378;
 constexpr int TamanoFuenteMaximo = 512;
 constexpr int MinutosRespaldoMaximo = 100;
-// The main window's panels (pixels), as wide and as tall as its layout buttons make them: the side
-// panel leaves the data frame the window's width less this much, the solution panel leaves the
-// tool bar and this much of the data frame.
+// The most of the main window its panels take back from the data frame (pixels): the side panel
+// leaves the data frame at least this much of the window's width, the solution panel at least the
+// tool bar and this much of its height.
 constexpr int AnchoDatosMinimo = 700, AltoBarraHerramientas = 38, AltoDatosMinimo = 80;
 
 constexpr int NumConfHorarios = 6;        // group, groups, teacher, teachers, room, rooms
@@ -97,6 +97,10 @@ extern int PosSplitNomAsgPl, PosSplitCursosPl;  // splitter positions of the tem
 // Size of the main window and height of the screen, kept up to date by the main window; the panel
 // defaults are computed from them.
 extern int AnchoVentanaPrincipal, AltoVentanaPrincipal, AltoPantalla;
+// The side panel's width at a fresh start: nearly closed, so that the side form docked in it shows
+// the panel as wide as that form needs and no wider, the data frame taking the rest of the window.
+// The layout buttons give it again, and so does a width out of range in a settings file.
+constexpr int AnchoPanelInfoInicial = 5;
 
 // Mode 1: SELTAVIO.CFG; mode 2: the data set's own <name>.CFG. True when a file was read.
 bool LeerConfig(int modo);

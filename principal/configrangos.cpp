@@ -124,8 +124,8 @@ void AcotarConfig()
     AcotarFuente(FuenteRejilla, TFuenteCfg{0, "Arial", 8});
     Acotar(ReorganizarAutomat, 0, 1, 1);
     Acotar(Sincronizar, 0, 1, 1);
-    // The panels no larger than the layout buttons make them in the window as it is now: one
-    // dragged wider in a larger window, or written by hand, comes back at that bound.
+    // The panels leave the data frame its room in the window as it is now: one dragged wider in a
+    // larger window, or written by hand, comes back at that bound.
     AnchoPanelInfo = std::min(AnchoPanelInfo, std::max(1, AnchoVentanaPrincipal - AnchoDatosMinimo));
     AltoPanelSol = std::min(AltoPanelSol, std::max(1, AltoVentanaPrincipal - AltoBarraHerramientas - AltoDatosMinimo));
     AltoPanelSolSinErrores = std::min(AltoPanelSolSinErrores, AltoPanelSol);

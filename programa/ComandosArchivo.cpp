@@ -370,7 +370,7 @@ void TComandosArchivo::MAbrirSolClick()
 void TComandosArchivo::NuevaSolucClick()
 {
     m_.GuardarComentarios();
-    if (DatosModificados || SolucModificada) {
+    if (HayQueSalvar()) {
         NombreDatos = archivos::NombreConExtension(archivos::CambiarExtension(RutaDatos, ""));
         const std::string pregunta = FormatearMensaje(
             "SArchivActModif", "Archivo actual (%s) ha sido modificado. \xBFSalvar?",
@@ -463,12 +463,18 @@ bool TComandosArchivo::PreguntarSalvar()
     }
 }
 
+bool TComandosArchivo::HayQueSalvar() const
+{
+    // A run changes the solution alone: it is as much the user's work as an edit of the data.
+    if (!DatosModificados && !SolucModificada) return false;
+    // Changes taken back leave nothing a save would write differently.
+    return !DatosComoEnArchivo(RutaDatos);
+}
+
 bool TComandosArchivo::SalvarSiModificado()
 {
     m_.GuardarComentarios();
-    // A run changes the solution alone: it is as much the user's work as an edit of the data.
-    if (!DatosModificados && !SolucModificada) return true;
-    return PreguntarSalvar();
+    return !HayQueSalvar() || PreguntarSalvar();
 }
 
 void TComandosArchivo::MAsistenteCombinarHorarios2Click()

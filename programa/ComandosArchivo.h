@@ -46,10 +46,13 @@ public:
     // go on. Yes saves to RutaDatos; a save that fails or is declined counts as Cancel.
     bool PreguntarSalvar();
     // The same question before the data set in memory is replaced or the program ends, asked
-    // only when the data or the solution changed since the last save: true to go on.
+    // only when a save would write something other than the file holds: true to go on.
     bool SalvarSiModificado();
 
 private:
+    // Whether the data or the solution changed since the last save and a save would write
+    // something other than what the data set's file holds.
+    bool HayQueSalvar() const;
     void AbrirLeido();
     // After a replacing command closed the frames and then read nothing: the data set still in
     // memory is shown again (its working tables refilled as a read fills them when `tablasNuevas`).

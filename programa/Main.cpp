@@ -360,7 +360,7 @@ void TMainForm::FormCreate()
     CargarTraduccionQt(NombreIdioma);
     ActualizarHistoria();
     paneles_->PonerAltoSol(5);
-    paneles_->PonerAnchoInfo(5);
+    paneles_->PonerAnchoInfo(AnchoPanelInfoInicial);
     menus_->MarcarReorganizar(ReorganizarAutomat != 0);
     opciones_->MostrarFuenteRejilla();
     CrearTablasTrabajo();
@@ -455,7 +455,7 @@ void TMainForm::LayoutClick()
     paneles_->Disponer(barra_->BotonDisposicion(sender()), size(), barra_->AltoPaneles());
 }
 
-void TMainForm::MMarcoDatosClick() { paneles_->SoloDatos(width() - 700); }
+void TMainForm::MMarcoDatosClick() { paneles_->SoloDatos(AnchoPanelInfoInicial); }
 void TMainForm::SplitHorMoved() { paneles_->AnotarAltoSol(); }
 void TMainForm::SplitVertMoved() { paneles_->AnotarAnchoInfo(); }
 

@@ -6,6 +6,7 @@
 #include "programa/OrdenesVentana.h"
 #include "programa/VentanaPrincipal.h"
 #include "programa/coloresventana.h"
+#include "principal/config.h"
 #include "principal/ventana.h"
 
 #include <QEvent>
@@ -21,23 +22,29 @@
 namespace {
 constexpr int AnchoSeparador = 6;
 
-// The side panel's width kept as the user sees it while a data frame is shown: the side forms
-// docked there widen it to what they need, the splitter and the window narrow it, and the
-// configuration stores what was seen, so that the next data set opened, and the next start,
-// show it as it was.
-class SeguirAnchoInfo : public QObject {
+// The side panel laid out again when the form docked in it changes: as wide as the user left it,
+// or as wide as a form that needs more while that form is shown. The width kept is the user's
+// alone: a side form never makes it wider for the forms that follow, the next data set or the
+// next start.
+class SeguirFormaInfo : public QObject {
 public:
-    SeguirAnchoInfo(QFrame *info, QFrame *datos) : QObject(info), info_(info), datos_(datos) {}
+    SeguirFormaInfo(QFrame *info, TPanelesPrincipal &paneles) : QObject(info), info_(info), paneles_(paneles) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == info_ && e->type() == QEvent::Resize && info_->isVisible() &&
-            datos_->findChild<const TMarcoDatosBase *>(QString(), Qt::FindDirectChildrenOnly))
-            AnchoPanelInfo = info_->width();
+        if (o == info_ && e->type() == QEvent::LayoutRequest && info_->isVisible()) {
+            const int pedido = info_->minimumSizeHint().width();
+            if (pedido != pedido_) {
+                pedido_ = pedido;
+                paneles_.PonerAnchoInfo(AnchoPanelInfo);
+            }
+        }
         return false;
     }
 
 private:
-    QFrame *info_, *datos_;
+    QFrame *info_;
+    TPanelesPrincipal &paneles_;
+    int pedido_ = -1;   // the width the forms shown asked for when the panel was last laid out
 };
 
 // The solution panel's height kept as the user sees it while a data frame is shown: a window
@@ -105,7 +112,7 @@ TPanelesPrincipal::TPanelesPrincipal(OrdenesVentana &ventana, QWidget *padre)
     // otherwise keep the data panel at the minimum height of the data frame, which asks for most
     // of the window; what does not fit is clipped, as when the user drags the splitter.
     PanelDat->setMinimumSize(1, 1);
-    PanelInfo->installEventFilter(new SeguirAnchoInfo(PanelInfo, PanelDat));
+    PanelInfo->installEventFilter(new SeguirFormaInfo(PanelInfo, *this));
     PanelSol->installEventFilter(new SeguirAltoSol(PanelSol, PanelDat, *this));
 
     QObject::connect(SplitHor, &QSplitter::splitterMoved, &ventana, &OrdenesVentana::SplitHorMoved);
@@ -152,13 +159,14 @@ void TPanelesPrincipal::PonerGuardados()
 
 void TPanelesPrincipal::Disponer(int boton, QSize ventana, int altoBarra)
 {
-    AnchoPanelInfo = ventana.width() - 700;
+    // The side panel as a fresh start has it: the window's width (which may be a whole screen)
+    // is no measure of what its forms need.
+    AnchoPanelInfo = AnchoPanelInfoInicial;
     DisponerAltos(boton, ventana, altoBarra);
 }
 
 void TPanelesPrincipal::DisponerConLateral(int boton, QSize ventana, int altoBarra)
 {
-    AnchoPanelInfo = AnchoInfo();
     DisponerAltos(boton, ventana, altoBarra);
 }
 

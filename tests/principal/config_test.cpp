@@ -216,7 +216,7 @@ TEST_F(Config, ValoresFueraDeRangoSeAcotan)
     EXPECT_EQ(v.IndicePapel, 7);
     EXPECT_EQ(std::strlen(TextoHorario), 20u);
     EXPECT_STREQ(NombreRespaldo, "RESPALDO");
-    EXPECT_EQ(AnchoPanelInfo, AnchoVentanaPrincipal - 700);
+    EXPECT_EQ(AnchoPanelInfo, AnchoPanelInfoInicial) << "a width of 0 gives a fresh start's";
     EXPECT_EQ(NumHoras, 20);
 }
 
@@ -272,8 +272,8 @@ TEST_F(Config, CadaValorFueraDeSuRangoVaAlLimiteMasCercano)
         {"fewest hours a day", 10268 + 18, I16, 21, 20, 0, [] { return MinHorasProfDia; }},
         {"automatic reorganisation", 12674, I16, 2, 1, 0, [] { return ReorganizarAutomat; }},
         {"templates splitter", 12682, I16, 0, 1, 200, [] { return PosSplitNomAsgPl; }},
-        // The panels inside the window (1000 x 740 here) but larger than its layout buttons make
-        // them: the side panel at the width less 700, the solution panel at the height less the
+        // The panels inside the window (1000 x 740 here) but leaving the data frame less than its
+        // room: the side panel at the width less 700, the solution panel at the height less the
         // tool bar and 80.
         {"side panel", 12676, I16, 900, 300, 300, [] { return AnchoPanelInfo; }},
         {"solution panel", 12678, I16, 700, 622, 622, [] { return AltoPanelSol; }},

@@ -219,6 +219,8 @@ TEST_F(Importar, UnGuardadoFallidoORechazadoNoCambiaNada)
         DatosCargados = HaySolucion = 1;
         DatosModificados = 1;
         RutaDatos = c.rutaEscribible ? carpeta / "mio.dat" : carpeta / "no_existe/mio.dat";
+        // The file an earlier case saved holds what is in memory: without it a save writes anew.
+        fs::remove(carpeta / "mio.dat");
         const int lineas = NumLineasAsig;
         mensajes.preguntas.clear();
         mensajes.Responder(c.respuesta);

@@ -7,6 +7,7 @@
 #include "programa/FormAsistenteFundirHorarios.h"
 #include "programa/LineaEstado.h"
 #include "programa/MenusPrincipal.h"
+#include "principal/config.h"
 
 #include <QAction>
 #include <QApplication>
@@ -368,8 +369,9 @@ TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
     QCoreApplication::processEvents();
     v.Componente<QFrame>("PanelSBGuardar")->show();
 
+    // The side panel as a fresh start has it, whatever the window's width.
     v.Componente<QToolButton>("SBLayout2")->click();
-    EXPECT_EQ(AnchoPanelInfo, v.width() - 700);
+    EXPECT_EQ(AnchoPanelInfo, AnchoPanelInfoInicial);
     EXPECT_EQ(AltoPanelSol, 0);
     EXPECT_EQ(AltoPanelSolSinErrores, 0);
 
@@ -377,7 +379,7 @@ TEST_F(VentanaPrueba, Disposiciones_YSolucionIgnoradaConErrores)
     const int mitad = static_cast<int>((v.height() - v.Componente<QFrame>("PanelSBAbrir")->height()) * 0.5);
     EXPECT_EQ(AltoPanelSol, mitad);
     EXPECT_EQ(v.Componente<QSplitter>("SplitHor")->sizes().value(1), mitad);
-    EXPECT_EQ(v.Componente<QSplitter>("SplitVert")->sizes().value(1), v.width() - 700);
+    EXPECT_EQ(v.Componente<QSplitter>("SplitVert")->sizes().value(1), AnchoPanelInfoInicial);
 
     HayErrores = 1;
     v.Componente<QToolButton>("SBLayout3")->click();

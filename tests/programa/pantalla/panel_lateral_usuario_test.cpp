@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSize>
 #include <QSplitter>
 #include <QStringList>
 #include <QTabWidget>
@@ -24,7 +25,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,9 +75,16 @@ protected:
     {
         ventana.reset();
         Arrancar();
+        if (tamano.isValid()) {
+            ventana->resize(tamano);
+            EXPECT_TRUE(EsperarQue([&] { return ventana->size() == tamano; }))
+                << "the window is " << ventana->width() << "x" << ventana->height();
+        }
         EXPECT_TRUE(AbrirDatos(ruta.string()));
         return Medir();
     }
+
+    QSize tamano;   // the window's size at each start; none: the size a start gives it
 
     // "Archivos", `entrada` from the data menu.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
@@ -204,6 +214,31 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
     }
 }
 
+// A side panel's width out of range in the school's own settings (none, or wider than any
+// window) opens the school with the side panel of a fresh start.
+TEST_F(PanelLateralUsuario, UnAnchoFueraDeRangoAbreElPanelDeUnArranque)
+{
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ventana.reset();
+    fs::remove(archivos::CambiarExtension(escuela.string(), ".CFG"));
+    const Lateral fresco = ArrancarYAbrir(escuela);
+    ASSERT_GT(fresco.muestra, 0);
+    for (const int ancho : {30000, 0}) {
+        SCOPED_TRACE("a stored width of " + std::to_string(ancho));
+        // The school's settings as the program writes them, with the width out of range.
+        ventana.reset();
+        const int antes = AnchoPanelInfo;
+        RutaDatos = escuela.string();
+        AnchoPanelInfo = ancho;
+        ASSERT_TRUE(EscribirConfig(2));
+        AnchoPanelInfo = antes;
+        RutaDatos.clear();
+        EXPECT_TRUE(IgualQueUnArranque("opened", ArrancarYAbrir(escuela), fresco));
+    }
+}
+
 // A window of 1024 x 700: the sessions page shows its lines, on a first start as after the
 // school's own settings were written by a save and read again.
 TEST_F(PanelLateralUsuario, UnaVentanaPequenaMuestraLasSesiones)
@@ -280,3 +315,87 @@ TEST_F(PanelLateralUsuario, UnaVentanaQueSeAchicaMuestraLasSesiones)
     ASSERT_TRUE(EsperarQue([&] { return ventana->height() > 700 && split->width() > anchoCerrado; }));
     EXPECT_EQ(split->sizes().value(1), 0);
 }
+
+// Each page of both frames, then "Salvar datos" or a layout button, in a window of 1600 x 1000
+// and of 1024 x 700: the side panel is as after a fresh start (the session form beside the
+// solution's lists, or the window's width, never stays in it), and so again when the program is
+// started anew and the school opened.
+struct CaminoLateral {
+    const char *nombre;
+    const char *boton;   // the layout button; none for "Salvar datos"
+    int ancho, alto;     // the main window's
+};
+
+void PrintTo(const CaminoLateral &c, std::ostream *os) { *os << c.nombre << " " << c.ancho << "x" << c.alto; }
+
+class PanelLateralDesdeCadaPagina : public PanelLateralUsuario,
+                                    public ::testing::WithParamInterface<CaminoLateral> {};
+
+TEST_P(PanelLateralDesdeCadaPagina, ElPanelLateralEsElDeUnArranque)
+{
+    const CaminoLateral &c = GetParam();
+    tamano = QSize(c.ancho, c.alto);
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    const auto limpiar = [this] {
+        ventana.reset();
+        for (const auto &e : fs::directory_iterator(carpeta.Ruta()))
+            if (e.path().extension().string() == ".CFG") fs::remove(e.path());
+    };
+    limpiar();
+    const Lateral fresco = ArrancarYAbrir(escuela);
+    ASSERT_GT(fresco.muestra, 0);
+    // The tabs of the data frame and of the docked solution frame, each by its frame and index.
+    struct Pestana {
+        bool soluc;
+        int indice;
+        QString texto;
+    };
+    std::vector<Pestana> pestanas;
+    const auto paginasDe = [](bool soluc) -> QTabWidget * {
+        QWidget *marco = soluc ? static_cast<QWidget *>(ListaMarcoSoluc[0].data()) : MarcoDatosActual();
+        return marco ? Componente<QTabWidget>(*marco, "PageControl") : nullptr;
+    };
+    for (const bool soluc : {false, true}) {
+        QTabWidget *p = paginasDe(soluc);
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < p->count(); ++i)
+            if (p->isTabVisible(i)) pestanas.push_back({soluc, i, p->tabText(i)});
+    }
+    for (const Pestana &pestana : pestanas) {
+        SCOPED_TRACE("from tab " + pestana.texto.toStdString());
+        // Each step from the start of the one before, which opened the school as it was saved.
+        QTabWidget *p = paginasDe(pestana.soluc);
+        ASSERT_NE(p, nullptr);
+        ClicPestana(p->widget(pestana.indice));
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(p->widget(pestana.indice)); }));
+        Asentar();
+        if (c.boton)
+            Clic(ventana->Componente<QWidget>(c.boton));
+        else
+            ASSERT_TRUE(Archivos("MSalvarDatos"));
+        Asentar();
+        // "Ver solo Solución" leaves the data frame a strip too low for its sample: the width it
+        // left is seen after the restart.
+        if (std::strcmp(c.nombre, "Ver solo Soluci\u00f3n") != 0)
+            EXPECT_TRUE(IgualQueUnArranque("after the step", Medir(), fresco));
+        ASSERT_TRUE(Archivos("MSalvarDatos"));
+        EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(escuela), fresco));
+    }
+    limpiar();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminos, PanelLateralDesdeCadaPagina,
+    ::testing::Values(CaminoLateral{"Salvar datos", nullptr, 1600, 1000},
+                      CaminoLateral{"Salvar datos", nullptr, 1024, 700},
+                      CaminoLateral{"Ver Datos y Soluci\u00f3n", "SBLayout1", 1600, 1000},
+                      CaminoLateral{"Ver Datos y Soluci\u00f3n", "SBLayout1", 1024, 700},
+                      CaminoLateral{"Ver solo Datos", "SBLayout2", 1600, 1000},
+                      CaminoLateral{"Ver solo Datos", "SBLayout2", 1024, 700},
+                      CaminoLateral{"Ver solo Soluci\u00f3n", "SBLayout3", 1600, 1000},
+                      CaminoLateral{"Ver solo Soluci\u00f3n", "SBLayout3", 1024, 700}),
+    [](const ::testing::TestParamInfo<CaminoLateral> &i) {
+        return std::string(i.param.boton ? i.param.boton : "MSalvarDatos") + "_" + std::to_string(i.param.ancho);
+    });

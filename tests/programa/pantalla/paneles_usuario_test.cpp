@@ -19,7 +19,10 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSplitter>
 #include <QToolButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -62,7 +65,7 @@ bool TituloVisto(const QTableView *v, int columna)
 
 } // namespace
 
-// "Ver Datos y Solución" gives the side panel the window's width less 700 while the data frame
+// "Ver Datos y Solución" gives the side panel the width of a fresh start while the data frame
 // keeps the width its pages need; the side panel's width kept from a wider window, applied when
 // the data set is opened again in a narrower one, leaves the data frame that width too.
 TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
@@ -85,9 +88,17 @@ TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
         EXPECT_TRUE(TituloVisto(profesores, columna)) << paso << ": the teacher list is " << profesores->width() << " wide";
     };
 
+    // The side panel widened by the user, then "Ver Datos y Solución": the layout of a fresh
+    // start, whatever the window's width.
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(info) && info->width() > 0; }));
+    const int fresco = info->width();
+    QSplitter *split = v.Componente<QSplitter>("SplitVert");
+    const QPoint desde = split->handle(1)->geometry().center();
+    Arrastrar(split, desde, QPoint(desde.x() - 300, desde.y()));
+    ASSERT_TRUE(EsperarQue([&] { return info->width() > fresco + 200; })) << "the splitter did not move";
     Clic(v.Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
-    Dejar(200);
-    EXPECT_NEAR(info->width(), v.width() - 700, 8) << "the window leaves room for both";
+    EXPECT_TRUE(EsperarQue([&] { return std::abs(info->width() - fresco) <= 8; }))
+        << info->width() << " wide, a fresh start gives " << fresco;
     verDepartamentos("1600 wide");
 
     v.resize(1100, 1000);

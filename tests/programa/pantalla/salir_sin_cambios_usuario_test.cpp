@@ -1,6 +1,7 @@
 // "Sal&ir" asks "… ha sido modificado. ¿Salvar?" only after the user changed something, on a real
 // display: a school opened and its pages looked at by their tabs, or saved right before, leaves
-// without a question; a name typed on the names page, or a comment, brings it.
+// without a question; a name typed on the names page, or a comment, brings it. A value taken back
+// (Escape, or typed again as it was) leaves "Sal&ir" and "Abrir datos" without a question.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -26,6 +27,18 @@ protected:
         Arrancar();
         const std::string ruta = carpeta / "CURSO.DAT";
         ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        ventana.reset();
+        Arrancar();
+        ASSERT_TRUE(AbrirDatos(ruta));
+    }
+
+    // The school as the program itself saved it (what it derives on reading is in its file),
+    // opened again in a new start.
+    void AbrirEscuelaGuardada()
+    {
+        AbrirEscuela();
+        ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
+        const std::string ruta = RutaDatos;
         ventana.reset();
         Arrancar();
         ASSERT_TRUE(AbrirDatos(ruta));
@@ -63,6 +76,18 @@ protected:
         EXPECT_TRUE(Elegir("MArchivos", "MSalir1"));
         // Asked or not, the window goes: the question is answered "No".
         EXPECT_TRUE(EsperarQue([&] { return !ventana->isVisible(); })) << "the window stayed";
+        return mensajes.Pregunto("ha sido modificado");
+    }
+
+    // "Archivos", "Abrir datos..." choosing the school again: whether the save question came.
+    bool AbrirPregunta()
+    {
+        mensajes.preguntas.clear();
+        mensajes.Responder(IDNO);
+        const std::string ruta = RutaDatos;
+        dialogos.ResponderArchivo(ruta);
+        EXPECT_TRUE(Elegir("MArchivos", "MAbrirDatos"));
+        EXPECT_TRUE(EsperarQue([&] { return MarcoDatosActual() && RutaDatos == ruta; })) << "the school is not open";
         return mensajes.Pregunto("ha sido modificado");
     }
 };
@@ -126,4 +151,64 @@ TEST_F(SalirSinCambios, UnCambioTecleadoPregunta)
         EXPECT_TRUE(SalirPregunta()) << "no question after a change";
         ventana.reset();
     }
+}
+
+// A value changed and taken back leaves the school as its file holds it: neither "Sal&ir" nor
+// "Abrir datos" asks, whether the value was left by Escape, typed again as it was and left, or
+// typed again and still in its cell when the command comes.
+TEST_F(SalirSinCambios, UnCambioDeshechoNoPregunta)
+{
+    // The weighting of the first subject name typed as `nuevo`, then as it was; `salir` leaves
+    // the cell after the second.
+    const auto reescribir = [](TMarcoDatos &m, bool salir) {
+        RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
+        const int pond = g->Tabla()->FieldByName("POND")->Index();
+        const QString antes = TextoCelda(g, 0, pond);
+        ASSERT_FALSE(antes.isEmpty());
+        const QString nuevo = antes == QStringLiteral("3") ? QStringLiteral("4") : QStringLiteral("3");
+        ClicCelda(g, 0, pond);
+        ASSERT_TRUE(Teclear(nuevo));
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        ASSERT_TRUE(EsperarQue([&] { return TextoCelda(g, 0, pond) == nuevo; })) << TextoCelda(g, 0, pond).toStdString();
+        ClicCelda(g, 0, pond);
+        ASSERT_TRUE(Teclear(antes));
+        if (salir) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+            EXPECT_TRUE(EsperarQue([&] { return TextoCelda(g, 0, pond) == antes; }))
+                << TextoCelda(g, 0, pond).toStdString();
+        }
+    };
+    // A value typed into a cell of a page's grid, then Escape.
+    const auto escapar = [](TMarcoDatos &m, PaginaDatos pagina, const char *rejilla, const char *campo) {
+        ClicPestana(m.PaginaDe(pagina));
+        RejillaDatos *g = Componente<RejillaDatos>(m, rejilla);
+        ASSERT_TRUE(EsperarQue([&] { return Expuesta(g) && g->model()->rowCount() > 0; }));
+        const int columna = g->Tabla()->FieldByName(campo)->Index();
+        const QString antes = TextoCelda(g, 0, columna);
+        ClicCelda(g, 0, columna);
+        ASSERT_TRUE(Teclear(QStringLiteral("7")));
+        ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        EXPECT_TRUE(EsperarQue([&] { return TextoCelda(g, 0, columna) == antes; }))
+            << TextoCelda(g, 0, columna).toStdString();
+    };
+    struct Caso {
+        const char *nombre;
+        std::function<void(TMarcoDatos &)> deshacer;
+    };
+    const Caso casos[] = {
+        {"a subject's name typed, then Escape", [&](TMarcoDatos &m) { escapar(m, PaginaDatos::NomAsg, "DBGridNomAsg", "NOMBRE"); }},
+        {"a line's pupils typed, then Escape", [&](TMarcoDatos &m) { escapar(m, PaginaDatos::Asig, "DBGridAsig", "NALUM"); }},
+        {"a weighting typed again as it was", [&](TMarcoDatos &m) { reescribir(m, true); }},
+        {"a weighting typed again as it was, still in its cell", [&](TMarcoDatos &m) { reescribir(m, false); }},
+    };
+    for (const Caso &c : casos)
+        for (const bool abrir : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (abrir ? ", Abrir datos" : ", Salir"));
+            AbrirEscuelaGuardada();
+            TMarcoDatos *m = MarcoDatosActual();
+            ASSERT_NE(m, nullptr);
+            c.deshacer(*m);
+            EXPECT_FALSE(abrir ? AbrirPregunta() : SalirPregunta()) << "the question came with nothing changed";
+            ventana.reset();
+        }
 }

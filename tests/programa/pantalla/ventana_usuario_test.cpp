@@ -40,8 +40,8 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuTamanoALosPaneles)
     EXPECT_NEAR(v.Componente<QFrame>("PanelSol")->height(), (v.height() - barra) / 2, 12);
 }
 
-// The layout buttons and "Datos > Datos" give the side panel the window's width less 700 even
-// when the data frame asks for more; a side form keeps its usable width when that is less.
+// The layout buttons and "Datos > Datos" give the side panel the width of a fresh start, as wide
+// as its side form needs, whatever the window's width and the width the user dragged it to.
 TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
 {
     TMainForm &v = Abrir();
@@ -56,37 +56,34 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
     forma->setMinimumSize(350, 300);
     v.Componente<QFrame>("PanelInfo")->layout()->addWidget(forma);
     ASSERT_TRUE(Mostrar(&v, {1600, 1000}));
-    const int pedido = v.width() - 700;
-
-    // Before each command the user drags the splitter most of the way to the right (points in
-    // the splitter's own coordinates: the handle moves with the mouse).
-    QSplitter *split = v.Componente<QSplitter>("SplitVert");
-    const auto apartar = [&] {
-        const QPoint desde = split->handle(1)->geometry().center();
-        Arrastrar(split, desde, QPoint(split->width() - 200, desde.y()));
-        Dejar(100);
-    };
     QFrame *info = v.Componente<QFrame>("PanelInfo");
+    const int fresco = forma->minimumWidth() + 2 * info->frameWidth();
+    const auto comoAlArrancar = [&] { return info->width() <= fresco + 8 && TamanoUsable(forma); };
+
+    // Before each command the user drags the splitter to the left, widening the side panel
+    // (points in the splitter's own coordinates: the handle moves with the mouse).
+    QSplitter *split = v.Componente<QSplitter>("SplitVert");
+    const auto ensanchar = [&] {
+        const QPoint desde = split->handle(1)->geometry().center();
+        Arrastrar(split, desde, QPoint(500, desde.y()));
+        return EsperarQue([&] { return info->width() > fresco + 300; });
+    };
     for (const char *boton : {"SBLayout1", "SBLayout3", "SBLayout2"}) {
         auto *b = v.Componente<QToolButton>(boton);
-        apartar();
-        ASSERT_LT(info->width(), pedido - 100) << "the splitter did not move";
+        ASSERT_TRUE(ensanchar()) << "the splitter did not move";
         Clic(b);
-        Dejar(100);
-        EXPECT_NEAR(info->width(), pedido, 8) << b->objectName().toStdString();
-        EXPECT_TRUE(TamanoUsable(forma));
+        EXPECT_TRUE(EsperarQue(comoAlArrancar)) << b->objectName().toStdString() << ": the side panel is "
+                                                << info->width() << " px for a form of " << forma->minimumWidth();
     }
-    apartar();
+    ASSERT_TRUE(ensanchar()) << "the splitter did not move";
     QMenuBar *barra = v.Partes().menus.Actual();
     auto *menu = v.Componente<QMenu>("MDatos");
     Clic(barra, barra->actionGeometry(menu->menuAction()).center());
-    Dejar(200);
-    ASSERT_TRUE(menu->isVisible()) << "the Datos menu did not open";
+    ASSERT_TRUE(EsperarQue([&] { return menu->isVisible(); })) << "the Datos menu did not open";
     Clic(menu, menu->actionGeometry(v.Componente<QAction>("MMarcoDatos")).center());
-    Dejar(100);
-    EXPECT_NEAR(info->width(), pedido, 8) << "Datos > Datos";
+    EXPECT_TRUE(EsperarQue(comoAlArrancar)) << "Datos > Datos: the side panel is " << info->width() << " px";
 
-    // A narrow window: the side panel asked for 200 pixels keeps the form's own width.
+    // A narrow window: the side panel keeps the form's own width.
     v.resize(900, 800);
     Dejar(200);
     Clic(v.Componente<QToolButton>("SBLayout1"));
