@@ -11,6 +11,9 @@
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/lineadepart.h"
+#include "motor/conexiones.h"
+#include "principal/archivodatos.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
 #include "plataforma/gui/controlesdatos.h"
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,13 +107,23 @@ protected:
         ProgramaEnPantalla::TearDown();
     }
 
-    // The synthetic school opened through "Archivos".
+    // The synthetic school, with two lines in each department (it makes none), opened through
+    // "Archivos".
     TMarcoDatos *Abrir()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(carpeta / "config"));
         Arrancar();
         const std::string ruta = carpeta / "CURSO.DAT";
-        EXPECT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
+        sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+        std::set<std::string> departamentos;
+        for (int p = 0; p < NumProfes; ++p)
+            if (Profes[p].DEPART[0]) departamentos.insert(Profes[p].DEPART);
+        for (const std::string &d : departamentos)
+            for (int i = 0; i < 2; ++i)
+                NuevaLineaDepart({d.c_str(), NomAsigs[i].ABREV, "ESO", "1", "3", "111", 1, ""}, {});
+        RehacerClaves = 1;
+        EXPECT_TRUE(AsignaClaves());
+        EXPECT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
         EXPECT_TRUE(AbrirDatos(ruta));
         return MarcoDatosActual();
     }
