@@ -192,14 +192,33 @@ private:
     TMainForm &f_;
 };
 
-class TMainForm::SeguimientoFoco {
+class TMainForm::SeguimientoFoco : public QObject {
 public:
     explicit SeguimientoFoco(TMainForm &f) : f_(f)
     {
         conexion_ = QObject::connect(qApp, &QApplication::focusChanged, &f,
                                      [this](QWidget *, QWidget *ahora) { FocoCambiado(ahora); });
+        qApp->installEventFilter(this);
     }
-    ~SeguimientoFoco() { QObject::disconnect(conexion_); }
+    ~SeguimientoFoco() override { QObject::disconnect(conexion_); }
+
+protected:
+    // The user's press or key in the data panel whose entry waits (see FocoCambiado) enters it.
+    bool eventFilter(QObject *objeto, QEvent *e) override
+    {
+        if (!datosEnEspera_) return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride: break;
+        default: return false;
+        }
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (!w || !f_.paneles_->EnDatos(w)) return false;
+        EntrarEnDatos();
+        return false;
+    }
 
 private:
     void FocoCambiado(QWidget *ahora)
@@ -207,6 +226,13 @@ private:
         // A menu, a tooltip or a dialog borrows the focus and gives it back: no panel is left or
         // entered by that, or opening a menu would commit the data page and re-sort its grid.
         if (!FocoDeTrabajo(ahora)) return;
+        // The main window brought to the front from a floating frame (by a click on its tool bar,
+        // side panel or menu bar) gives the keyboard back to the data page that had it: that is
+        // not the user choosing the data frame, and the tool bar, the side panel and the menus
+        // stay on the frame in use until he presses a key or the mouse in the data panel.
+        const QPointer<QWidget> antes = std::exchange(ventanaDeTrabajo_, ahora->window());
+        const bool vuelta = antes && antes != ahora->window() && ahora->window() == &f_ && antes->isVisible()
+                            && !qobject_cast<QDialog *>(antes.data());
         const bool enDat = f_.paneles_->EnDatos(ahora);
         const bool enSol = f_.paneles_->EnSoluc(ahora);
         const bool enInfo = f_.paneles_->EnInfo(ahora);
@@ -224,19 +250,38 @@ private:
         // entered again by that. Its check would empty the error list, and with it the rows that
         // told why a run the dialog started was refused.
         if (ahora->window() == &f_) focoEnSol_ = enSol;
-        // A data frame made since the focus last entered the panel is entered anew.
+        // A data frame made since the focus last entered the panel is entered anew. While the
+        // entry waits for the user, a dialog taking the keyboard and giving it back is no entry.
         if (enDat && datosActivos_ != MarcoDatos) {
-            datosActivos_ = MarcoDatos.data();
-            f_.PanelDatEnter();
+            if (vuelta || (datosEnEspera_ && antes != ahora->window())) {
+                datosEnEspera_ = true;
+                if (MarcoDatos) MarcoDatos->EsperarEntrada(true);
+            } else {
+                EntrarEnDatos();
+            }
+        } else if (datosEnEspera_ && ahora->window() == &f_) {
+            datosEnEspera_ = false;
+            if (MarcoDatos) MarcoDatos->EsperarEntrada(false);
         }
+    }
+
+    void EntrarEnDatos()
+    {
+        const bool esperaba = std::exchange(datosEnEspera_, false);
+        datosActivos_ = MarcoDatos.data();
+        f_.PanelDatEnter();
+        if (esperaba && MarcoDatos) MarcoDatos->EsperarEntrada(false);
     }
 
     TMainForm &f_;
     QMetaObject::Connection conexion_;
     // Where the user's focus last was: the data frame it activated (null once it left the data
-    // panel), and whether in the solution or the side panel.
+    // panel), and whether in the solution or the side panel; the window it was in.
     QPointer<QWidget> datosActivos_;
     bool focoEnSol_ = false, focoEnInfo_ = false;
+    QPointer<QWidget> ventanaDeTrabajo_;
+    // The keyboard is in the data panel, which the user has not entered yet.
+    bool datosEnEspera_ = false;
 };
 
 // Hints reach ShowHint as status-tip events; the window's activation runs FormActivate, its

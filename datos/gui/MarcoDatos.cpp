@@ -271,7 +271,7 @@ void TMarcoDatos::Conectar()
         if (!FocoDeTrabajo(ahora)) return;
         const bool esta = PageControl->isAncestorOf(ahora);
         if (enPageControl_ && !esta) PageControlExit();
-        if (esta && !enPageControl_) PageControlEnter();
+        if (esta && !enPageControl_ && !esperaEntrada_) PageControlEnter();
     });
     connect(errores_, &TPanelErrores::SaltoPedido, this, &TMarcoDatos::gridErroresDblClick);
 }
@@ -375,6 +375,12 @@ void TMarcoDatos::FormActivate()
         MostrarFormPref();
     }
     AjustarPaneles();
+}
+
+void TMarcoDatos::EsperarEntrada(bool esperar)
+{
+    esperaEntrada_ = esperar;
+    if (!esperar && !enPageControl_ && PageControl->isAncestorOf(QApplication::focusWidget())) PageControlEnter();
 }
 
 void TMarcoDatos::FormDeactivate()

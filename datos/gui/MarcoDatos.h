@@ -116,6 +116,7 @@ public:
     // --- Published handlers ------------------------------------------------------------------
     void FormActivate() override;
     void FormDeactivate() override;
+    void EsperarEntrada(bool esperar) override;
     void FormClose();
     void FormResize();
     void SplitErroresResize();
@@ -259,6 +260,7 @@ private:
     int paginaAnterior_ = -1;
     bool activo_ = false;
     bool enPageControl_ = false;
+    bool esperaEntrada_ = false;   // see EsperarEntrada
     QMetaObject::Connection conexionFoco_;
 };
 

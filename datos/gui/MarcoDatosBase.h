@@ -42,6 +42,10 @@ public:
     // The focus entered or left the frame.
     virtual void FormActivate() {}
     virtual void FormDeactivate() {}
+    // While `esperar` holds, the keyboard arriving at the pages does not enter them (it came back
+    // with the window, not by the user's choice); once it ends, pages holding the keyboard are
+    // entered.
+    virtual void EsperarEntrada(bool esperar) {}
 
     // The error splitter: the height of the pages above the error grid, in pixels from the
     // frame's top; at the frame's height the error grid is hidden.

@@ -14,6 +14,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
+#include "programa/VentanaPrincipal.h"
 #include "soluciones/gui/FormInforme.h"
 #include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
@@ -21,8 +22,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -427,5 +430,137 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoEditorSobreMarco{"DobleClicEnElFijo", false, ViaEditor::DobleClic},
                       CasoEditorSobreMarco{"MenuEnElFijo", false, ViaEditor::MenuDeCelda}),
     NombreCasoEditor);
+
+// The main window's tool bar, side panel or menu bar clicked while the floating frame is in use:
+// the click that brings the main window to the front lands on what the user saw under the
+// pointer. The window coming back must not turn the tool bar, the side panel or the menus to the
+// part of the window that had its keyboard (a data page, or the docked frame).
+enum class DelantePrincipal { PaginaDeDatos, MarcoFijo };
+enum class ViaPrincipal { Barra, Panel, Menu };
+
+struct CasoClicPrincipal {
+    const char *nombre;
+    DelantePrincipal delante;   // where the main window's keyboard was left
+    ViaPrincipal via;
+};
+
+void PrintTo(const CasoClicPrincipal &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoClicPrincipal(const ::testing::TestParamInfo<CasoClicPrincipal> &i) { return i.param.nombre; }
+
+class ClicPrincipalUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoClicPrincipal> {
+protected:
+    // The widget and its ancestors, by name.
+    static std::string Linaje(const QWidget *w)
+    {
+        if (!w) return "nothing";
+        std::string s;
+        for (; w; w = w->parentWidget()) {
+            s += w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString();
+            if (w->parentWidget()) s += " < ";
+        }
+        return s;
+    }
+    // A click at the screen point `global` on a window behind: the window manager brings it to
+    // the front, then the press reaches what is under the pointer by then (`visto`, what the user
+    // saw there, is checked to be what the press reaches).
+    static ::testing::AssertionResult ClicEnPantalla(QWidget *ventana, QPoint global, QWidget *visto)
+    {
+        if (auto r = ActivarAlPulsar(ventana); !r) return r;
+        QWidget *bajo = QApplication::widgetAt(global);
+        if (bajo != visto)
+            return ::testing::AssertionFailure() << "under the pointer: " << Linaje(bajo) << ", not "
+                                                 << visto->objectName().toStdString() << " the user saw there";
+        Clic(bajo, bajo->mapFromGlobal(global));
+        return ::testing::AssertionSuccess();
+    }
+    // Cortar from the tool bar or the side panel, clicked where the user sees it: LEN, clicked
+    // last in the floating frame, is cut.
+    void ClicEnBoton(ViaPrincipal via)
+    {
+        QWidget *boton = nullptr;
+        if (via == ViaPrincipal::Barra) {
+            boton = ventana->Componente<QToolButton>("SpeedButtonQuitar");
+            ASSERT_TRUE(EsperarQue([&] { return Alcanzable(boton); })) << "the tool bar does not show Cortar";
+        } else {
+            auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+            ASSERT_TRUE(panel && Expuesta(panel)) << "no session panel";
+            boton = Componente<QPushButton>(*panel, "BQuitar");
+            ASSERT_TRUE(EsperarQue([&] { return Alcanzable(boton) && boton->isEnabled(); }));
+        }
+        // The middle of the part of the button in view (the side panel may cut it).
+        const QPoint global = boton->mapToGlobal(boton->visibleRegion().boundingRect().center());
+        ASSERT_FALSE(flotante->frameGeometry().contains(global)) << "the floating frame covers the button";
+        ASSERT_TRUE(ClicEnPantalla(ventana.get(), global, boton));
+        EXPECT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN, clicked last, was not cut";
+        EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT was moved";
+    }
+};
+
+TEST_P(ClicPrincipalUsuario, ElClicActuaEnLoQueSeVeBajoElPuntero)
+{
+    const CasoClicPrincipal caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    // The floating frame at the screen's right, leaving the main window's tool bar and side
+    // panel in view.
+    const QRect pantalla = flotante->screen()->availableGeometry();
+    flotante->setGeometry(pantalla.right() - 520, 40, 500, 600);
+    ASSERT_TRUE(EsperarQue([&] { return flotante->geometry().left() > pantalla.right() - 540; }));
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    // The main window's keyboard left on a data page's grid, or on the docked frame's week.
+    RejillaDatos *g = nullptr;
+    if (caso.delante == DelantePrincipal::PaginaDeDatos) {
+        ASSERT_FALSE(MarcoDatos.isNull());
+        g = EnPaginaDelante<RejillaDatos>(*MarcoDatos);
+        ASSERT_TRUE(g && Alcanzable(g)) << "no data grid in view";
+        ASSERT_TRUE(ActivarAlPulsar(g));
+        ClicCelda(g, 0, 1);
+        ASSERT_TRUE(EsperarQue([&] { return g->hasFocus(); }));
+        ASSERT_TRUE(EsperarQue([&] { return !Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar")); }))
+            << "the tool bar does not show the data frame's buttons";
+    } else {
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    }
+    // LEN clicked in the floating frame: the tool bar and the panel turn to the solution.
+    ASSERT_TRUE(ClicEnCelda(flotante, len));
+    ASSERT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }));
+
+    if (caso.via == ViaPrincipal::Menu) {
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        QAction *generar = ventana->Componente<QMenu>("MGenerar")->menuAction();
+        ASSERT_TRUE(EsperarQue([&] { return !barra->actionGeometry(generar).isEmpty(); }));
+        const QPoint global = barra->mapToGlobal(barra->actionGeometry(generar).center());
+        ASSERT_TRUE(ClicEnPantalla(ventana.get(), global, barra));
+        EXPECT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() != nullptr; }));
+        auto *abierto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_EQ(abierto, ventana->Componente<QMenu>("MGenerar"))
+            << "the click on Generar opened " << (abierto ? abierto->title().toStdString() : std::string("nothing"));
+        if (abierto) {
+            QTest::keyClick(abierto, Qt::Key_Escape);
+            EXPECT_TRUE(EsperarQue([&] { return !abierto->isVisible(); })) << "Escape left the menu open";
+        }
+    } else {
+        ClicEnBoton(caso.via);
+        if (HasFatalFailure()) return;
+    }
+    // A click into the data page is the user choosing the data frame: the tool bar turns to it.
+    if (g) {
+        ASSERT_TRUE(ClicDeUsuario(g->viewport(), g->visualRect(g->model()->index(1, 1)).center()));
+        EXPECT_TRUE(EsperarQue([&] { return !Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar")); }))
+            << "a click on the data page left the tool bar on the solution";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clics, ClicPrincipalUsuario,
+    ::testing::Values(CasoClicPrincipal{"BarraConUnaPaginaDeDatos", DelantePrincipal::PaginaDeDatos, ViaPrincipal::Barra},
+                      CasoClicPrincipal{"PanelConUnaPaginaDeDatos", DelantePrincipal::PaginaDeDatos, ViaPrincipal::Panel},
+                      CasoClicPrincipal{"MenuConUnaPaginaDeDatos", DelantePrincipal::PaginaDeDatos, ViaPrincipal::Menu},
+                      CasoClicPrincipal{"BarraConElMarcoFijo", DelantePrincipal::MarcoFijo, ViaPrincipal::Barra},
+                      CasoClicPrincipal{"PanelConElMarcoFijo", DelantePrincipal::MarcoFijo, ViaPrincipal::Panel},
+                      CasoClicPrincipal{"MenuConElMarcoFijo", DelantePrincipal::MarcoFijo, ViaPrincipal::Menu}),
+    NombreCasoClicPrincipal);
 
 } // namespace
