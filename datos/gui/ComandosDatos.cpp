@@ -488,11 +488,13 @@ void TComandosDatos::Cortar()
         return;
     }
     // The rows leave the table down the edit pipeline, which runs what they set off once.
+    const LineasVistas antes = Vistas();
     ResultadoDeposito r;
     QuitarFila(paginas_.Tuberia(), *Tabla(), [&] {
         r = CortarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
         return r.filas > 0;
     });
+    if (r.filas > 0) NumerarVistas(antes, false);
     Rejilla()->viewport()->update();
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);

@@ -3,10 +3,10 @@
 // changed, while the save dialog is open and after it is cancelled, while "Añadir profesores" or
 // "Añadir grupo" is open and after it, after a look at "Resumen de pref.", after a line inserted
 // on another page (that page numbered 1..n at once, the cursor on the new line), when a line is
-// inserted (the first line of a record included), and at once after a line pasted (Ctrl+V),
-// suppressed (Ctrl+S) or recovered (Ctrl+R) on the sessions page, the names page or a record's
-// lines. After each path every page's grid shows 1..n too. Edits through the sessions page's
-// filter bar leave asig.dbf with each line number once.
+// inserted (the first line of a record included), and at once after a line pasted (Ctrl+V), cut
+// (Ctrl+X), suppressed (Ctrl+S) or recovered (Ctrl+R) on the sessions page, the names page or a
+// record's lines. After each path every page's grid shows 1..n too. Edits through the sessions
+// page's filter bar leave asig.dbf with each line number once.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -178,7 +178,7 @@ void InsertarEnPagina(NumerosDeLinea &f, TMarcoDatos &m, PaginaDatos pagina, con
 }
 
 // The line commands, each by its key on a grid's lines.
-enum class OrdenLinea { Pegar, Suprimir, Recuperar };
+enum class OrdenLinea { Pegar, Cortar, Suprimir, Recuperar };
 
 // The grid `rejilla` of page `pagina`, shown by its tab.
 RejillaDatos *RejillaMostrada(TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
@@ -203,7 +203,7 @@ void SuprimirSegunda(NumerosDeLinea &f, RejillaDatos *g)
 }
 
 // On grid `g`: line 2, picked by a Ctrl+click and copied by Ctrl+C, pasted by Ctrl+V on line 3;
-// or line 2 suppressed by Ctrl+S; or, after that, put back by Ctrl+R on line 2. The grid reads
+// or line 2 so picked and cut by Ctrl+X; or line 2 suppressed by Ctrl+S; or, after that, put back by Ctrl+R on line 2. The grid reads
 // 1..n at once.
 void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
 {
@@ -220,6 +220,13 @@ void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
         ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
         ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no line pasted";
         f.Numerada(g, "after Ctrl+V");
+        break;
+    case OrdenLinea::Cortar:
+        ClicCelda(g, 0, n);
+        ClicCelda(g, 1, n, Qt::ControlModifier);
+        ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "no line cut";
+        f.Numerada(g, "after Ctrl+X");
         break;
     case OrdenLinea::Suprimir: ASSERT_NO_FATAL_FAILURE(SuprimirSegunda(f, g)); break;
     case OrdenLinea::Recuperar:
@@ -297,6 +304,14 @@ const CasoNumeros CaminosDeNumeros[] = {
     {"PegarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
      [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
          OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Pegar);
+     }},
+    {"CortarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Cortar);
+     }},
+    {"CortarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Cortar);
      }},
     {"SuprimirEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
      [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
