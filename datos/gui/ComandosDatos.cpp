@@ -535,8 +535,11 @@ void TComandosDatos::Borrar()
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
+    const LineasVistas antes = Vistas();
+    bool borradas = false;
     QuitarFila(paginas_.Tuberia(), *Tabla(),
-               [&] { return BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion()).filas > 0; });
+               [&] { return borradas = BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion()).filas > 0; });
+    if (borradas) NumerarVistas(antes, false);
     Rejilla()->viewport()->update();
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Pegar, Comando::Recuperar}) Activar(c, false);
     DatosModificados = 1;

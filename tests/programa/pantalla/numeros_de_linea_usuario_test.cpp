@@ -4,8 +4,8 @@
 // "Añadir grupo" is open and after it, after a look at "Resumen de pref.", after a line inserted
 // on another page (that page numbered 1..n at once, the cursor on the new line), when a line is
 // inserted (the first line of a record included), and at once after a line pasted (Ctrl+V), cut
-// (Ctrl+X), suppressed (Ctrl+S) or recovered (Ctrl+R) on the sessions page, the names page or a
-// record's lines. After each path every page's grid shows 1..n too. Edits through the sessions
+// (Ctrl+X), deleted ("Borrar"), suppressed (Ctrl+S) or recovered (Ctrl+R) on the sessions page,
+// the names page or a record's lines. After each path every page's grid shows 1..n too. Edits through the sessions
 // page's filter bar leave asig.dbf with each line number once.
 #include "comun/gui/usuario.h"
 
@@ -95,6 +95,8 @@ public:
 
     // "Archivos", then `entrada`.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
+    // "Editar", then `entrada`.
+    ::testing::AssertionResult Editar(const char *entrada) { return Elegir("MEditar", entrada); }
     TMainForm &Ventana() { return *ventana; }
     static int ColumnaDe(RejillaDatos *r, const char *campo) { return Columna(r, campo); }
 
@@ -178,7 +180,7 @@ void InsertarEnPagina(NumerosDeLinea &f, TMarcoDatos &m, PaginaDatos pagina, con
 }
 
 // The line commands, each by its key on a grid's lines.
-enum class OrdenLinea { Pegar, Cortar, Suprimir, Recuperar };
+enum class OrdenLinea { Pegar, Cortar, Borrar, Suprimir, Recuperar };
 
 // The grid `rejilla` of page `pagina`, shown by its tab.
 RejillaDatos *RejillaMostrada(TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
@@ -203,7 +205,7 @@ void SuprimirSegunda(NumerosDeLinea &f, RejillaDatos *g)
 }
 
 // On grid `g`: line 2, picked by a Ctrl+click and copied by Ctrl+C, pasted by Ctrl+V on line 3;
-// or line 2 so picked and cut by Ctrl+X; or line 2 suppressed by Ctrl+S; or, after that, put back by Ctrl+R on line 2. The grid reads
+// or line 2 so picked and cut by Ctrl+X, or taken away by "Borrar" of the "Editar" menu; or line 2 suppressed by Ctrl+S; or, after that, put back by Ctrl+R on line 2. The grid reads
 // 1..n at once.
 void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
 {
@@ -222,11 +224,15 @@ void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
         f.Numerada(g, "after Ctrl+V");
         break;
     case OrdenLinea::Cortar:
+    case OrdenLinea::Borrar:
         ClicCelda(g, 0, n);
         ClicCelda(g, 1, n, Qt::ControlModifier);
-        ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier));
-        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "no line cut";
-        f.Numerada(g, "after Ctrl+X");
+        if (orden == OrdenLinea::Cortar)
+            ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier));
+        else
+            ASSERT_TRUE(f.Editar("MBorrar"));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "no line taken away";
+        f.Numerada(g, orden == OrdenLinea::Cortar ? "after Ctrl+X" : "after Borrar");
         break;
     case OrdenLinea::Suprimir: ASSERT_NO_FATAL_FAILURE(SuprimirSegunda(f, g)); break;
     case OrdenLinea::Recuperar:
@@ -312,6 +318,14 @@ const CasoNumeros CaminosDeNumeros[] = {
     {"CortarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
      [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
          OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Cortar);
+     }},
+    {"BorrarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Borrar);
+     }},
+    {"BorrarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Borrar);
      }},
     {"SuprimirEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
      [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
