@@ -208,6 +208,46 @@ bool TComandosDatos::TablaDeSesiones() const
     return dm_ && (Tabla() == &dm_->TablaAsig || Tabla() == &dm_->TablaAsigEstruct);
 }
 
+TComandosDatos::LineasVistas TComandosDatos::Vistas() const
+{
+    LineasVistas v;
+    TTabla *t = Tabla();
+    RejillaDatos *g = Rejilla();
+    if (!t || !g) return v;
+    v.orden = componentes::IdsMostrados(g, *t);
+    TCampo *id = t->FindField(campo::ID);
+    if (id && t->Active() && t->RecordCount() > 0 && !id->AsString().empty()) v.actual = id->AsInteger();
+    return v;
+}
+
+void TComandosDatos::NumerarVistas(const LineasVistas &antes, bool anadidas)
+{
+    TTabla *t = Tabla();
+    RejillaDatos *g = Rejilla();
+    if (!dm_ || !t || !t->Active() || !g || g->Tabla() != t || !t->FindField(campo::N)) return;
+    // Walking the rows would drop a new line left for the user to type into.
+    if (t->LineaNuevaIntacta()) return;
+    std::vector<int> orden;
+    if (TablaDeSesiones()) {
+        // Lines taken away are no longer shown, and RenumerarComo skips them; the lines added
+        // are those shown now that were not before, in the order they show.
+        orden = antes.orden;
+        std::vector<int> nuevas;
+        if (anadidas)
+            for (int i : componentes::IdsMostrados(g, *t))
+                if (std::find(antes.orden.begin(), antes.orden.end(), i) == antes.orden.end()) nuevas.push_back(i);
+        orden.insert(std::find(orden.begin(), orden.end(), antes.actual), nuevas.begin(), nuevas.end());
+    } else if (t == &dm_->TablaNomAsg || t == &dm_->TablaAsigProf || t == &dm_->TablaAsigDepart) {
+        orden = componentes::IdsMostrados(g, *t);
+    } else {
+        return;
+    }
+    GuardaBandera carga(&dm_->CargaMasiva, 1);
+    const TBookmark actual = t->GetBookmark();
+    RenumerarComo(*t, orden);
+    if (t->BookmarkValid(actual)) t->GotoBookmark(actual);
+}
+
 void TComandosDatos::DBGridTitleButtonClick(RejillaDatos *, const std::string &pulsado)
 {
     std::string campo = pulsado;
@@ -448,11 +488,13 @@ void TComandosDatos::Cortar()
         return;
     }
     // The rows leave the table down the edit pipeline, which runs what they set off once.
+    const LineasVistas antes = Vistas();
     ResultadoDeposito r;
     QuitarFila(paginas_.Tuberia(), *Tabla(), [&] {
         r = CortarSeleccion(*Tabla(), *Rejilla()->Seleccion(), *Deposito());
         return r.filas > 0;
     });
+    if (r.filas > 0) NumerarVistas(antes, false);
     Rejilla()->viewport()->update();
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     Activar(Comando::Pegar, true);
@@ -478,8 +520,10 @@ void TComandosDatos::Pegar()
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const ArrayDeTabla array =
         Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
+    const LineasVistas antes = Vistas();
     const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, array, false);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
+    if (r.filas > 0) NumerarVistas(antes, true);
     Activar(Comando::Pegar, true);
     Rejilla()->viewport()->update();
     DatosModificados = 1;
@@ -491,8 +535,11 @@ void TComandosDatos::Borrar()
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
+    const LineasVistas antes = Vistas();
+    bool borradas = false;
     QuitarFila(paginas_.Tuberia(), *Tabla(),
-               [&] { return BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion()).filas > 0; });
+               [&] { return borradas = BorrarSeleccion(*Tabla(), *Rejilla()->Seleccion()).filas > 0; });
+    if (borradas) NumerarVistas(antes, false);
     Rejilla()->viewport()->update();
     for (Comando c : {Comando::Cortar, Comando::Copiar, Comando::Pegar, Comando::Recuperar}) Activar(c, false);
     DatosModificados = 1;
@@ -513,27 +560,14 @@ void TComandosDatos::InsertarLinea()
     // is untouched would drop it.
     if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
     // The lines the grid shows and the one the new line goes above, before it comes.
-    RejillaDatos *g = Rejilla();
-    std::vector<int> orden = g ? componentes::IdsMostrados(g, *t) : std::vector<int>{};
+    const LineasVistas antes = Vistas();
     TCampo *id = t->FindField(campo::ID);
-    const int encima = id && t->RecordCount() > 0 && !id->AsString().empty() ? id->AsInteger() : -1;
     // The pipeline numbers the line as the current one and runs what the insertion sets off once.
     TuberiaEdicion *tuberia = paginas_.Tuberia();
-    if (!tuberia || !tuberia->InsertarLinea(*t) || !id || !g || g->Tabla() != t) return;
-    // The grid shows 1..n at once. A grid of session lines puts the new line above the line it
-    // was inserted at, with that line's number (1 in an empty grid), and the lines from there on
-    // one more each; the grids of subject names, subjects of teachers and department lines show
-    // it below that line, and are numbered as they show their lines.
-    if (TablaDeSesiones())
-        orden.insert(std::find(orden.begin(), orden.end(), encima), id->AsInteger());
-    else if (dm_ && (t == &dm_->TablaNomAsg || t == &dm_->TablaAsigProf || t == &dm_->TablaAsigDepart))
-        orden = componentes::IdsMostrados(g, *t);
-    else
-        return;
-    GuardaBandera carga(dm_ ? &dm_->CargaMasiva : nullptr, 1);
-    const TBookmark nueva = t->GetBookmark();
-    RenumerarComo(*t, orden);
-    if (t->BookmarkValid(nueva)) t->GotoBookmark(nueva);
+    if (!tuberia || !tuberia->InsertarLinea(*t) || !id) return;
+    // A grid of session lines shows the new line above the line it was inserted at, with that
+    // line's number (1 in an empty grid); the other grids show it below that line.
+    NumerarVistas(antes, true);
 }
 
 void TComandosDatos::SuprimirLinea()
@@ -558,6 +592,7 @@ void TComandosDatos::SuprimirLinea()
             return;
     }
     // The deletion goes down the edit pipeline, which runs what it sets off once.
+    const LineasVistas antes = Vistas();
     ResultadoDeposito r;
     QuitarFila(paginas_.Tuberia(), *t, [&] {
         r = SuprimirFila(*t, *Deposito());
@@ -565,6 +600,7 @@ void TComandosDatos::SuprimirLinea()
     });
     if (r.estado == EstadoDeposito::DepositoFallido) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (r.estado != EstadoDeposito::Hecho) return;
+    NumerarVistas(antes, false);
     if (Rejilla()->Seleccion()) Rejilla()->Seleccion()->Clear();
     Rejilla()->viewport()->update();
     if (Rejilla() == conex_) AsignaClaves();
@@ -579,8 +615,10 @@ void TComandosDatos::RecuperarLinea()
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const ArrayDeTabla array =
         Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
+    const LineasVistas antes = Vistas();
     const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, array, true);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
+    if (r.filas > 0) NumerarVistas(antes, true);
     if (Rejilla() == conex_) AsignaClaves();
     Rejilla()->viewport()->update();
     DatosModificados = 1;

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -90,6 +91,18 @@ private:
     void Activar(Comando c, bool activa);
     std::string *OrdenPagina();
     bool TablaDeSesiones() const;
+    // What the current grid shows before a line command: its lines' IDs top to bottom, and the
+    // ID of the current line (-1 with none).
+    struct LineasVistas {
+        std::vector<int> orden;
+        int actual = -1;
+    };
+    LineasVistas Vistas() const;
+    // After a line command added lines (`anadidas`) or took lines away, the current grid shows
+    // 1..n at once: a grid of session lines shows the new lines above the line that was current,
+    // the first taking its number; the grids of subject names, subjects of teachers and
+    // department lines are numbered as they show their lines. The current line stays current.
+    void NumerarVistas(const LineasVistas &antes, bool anadidas);
     void GuardarYComprobar(TTabla &t);
     void AvisarFalloDeposito(int estado, const std::string &detalle);
     // The deposit's table, made on first use.

@@ -234,16 +234,16 @@ TEST_F(Comandos, CortarTresLineasYPegarEnOtraFila)
     EXPECT_FALSE(Componente<QAction>(m, "MRecuperarLinea")->isEnabled());
     EXPECT_EQ(DatosModificados, 1);
 
-    t.Last();   // MAT 1B, number 7
+    t.Last();   // MAT 1B
     m.Pegar();
     EXPECT_EQ(t.RecordCount(), 7);
     std::set<int> huecos;
     for (int s = 0; s < MaxLineasAsig; ++s)
         if (LineasAsig[s].ID != NINGUNO) huecos.insert(s);
     EXPECT_EQ(huecos, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
-    int conSiete = 0;
-    for (const std::string &n : Columna(t, "N")) conSiete += n == "7";
-    EXPECT_EQ(conSiete, 4);
+    // The lines pasted come above MAT 1B, the first with its number, and the grid reads 1..7.
+    EXPECT_EQ(Lineas(t), (std::vector<std::string>{"EF 1A", "LEN 1B", "MAT 1A", "ING 1A", "ING 1B", "LEN 1A", "MAT 1B"}));
+    EXPECT_EQ(Columna(t, "N"), UnoAN(7));
     EXPECT_TRUE(Componente<QAction>(m, "MPegar")->isEnabled());
 }
 

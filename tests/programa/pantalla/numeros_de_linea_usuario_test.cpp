@@ -2,10 +2,11 @@
 // a real display: the grid shows 1..n down the page at every moment. After the grid font is
 // changed, while the save dialog is open and after it is cancelled, while "Añadir profesores" or
 // "Añadir grupo" is open and after it, after a look at "Resumen de pref.", after a line inserted
-// on another page (that page numbered 1..n at once, the cursor on the new line), and when a line
-// is inserted (the first line of a record included). After each path every page's grid shows
-// 1..n too. Edits through the sessions page's filter bar leave asig.dbf with each line number
-// once.
+// on another page (that page numbered 1..n at once, the cursor on the new line), when a line is
+// inserted (the first line of a record included), and at once after a line pasted (Ctrl+V), cut
+// (Ctrl+X), deleted ("Borrar"), suppressed (Ctrl+S) or recovered (Ctrl+R) on the sessions page,
+// the names page or a record's lines. After each path every page's grid shows 1..n too. Edits through the sessions
+// page's filter bar leave asig.dbf with each line number once.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -94,6 +95,8 @@ public:
 
     // "Archivos", then `entrada`.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
+    // "Editar", then `entrada`.
+    ::testing::AssertionResult Editar(const char *entrada) { return Elegir("MEditar", entrada); }
     TMainForm &Ventana() { return *ventana; }
     static int ColumnaDe(RejillaDatos *r, const char *campo) { return Columna(r, campo); }
 
@@ -176,6 +179,72 @@ void InsertarEnPagina(NumerosDeLinea &f, TMarcoDatos &m, PaginaDatos pagina, con
     EXPECT_FALSE(antes.contains(TextoCelda(otra, otra->currentIndex().row(), id))) << "the cursor left the new line";
 }
 
+// The line commands, each by its key on a grid's lines.
+enum class OrdenLinea { Pegar, Cortar, Borrar, Suprimir, Recuperar };
+
+// The grid `rejilla` of page `pagina`, shown by its tab.
+RejillaDatos *RejillaMostrada(TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
+{
+    ClicPestana(m.PaginaDe(pagina));
+    RejillaDatos *g = Componente<RejillaDatos>(m, rejilla);
+    EXPECT_TRUE(EsperarQue([g] { return Expuesta(g); })) << rejilla;
+    return g;
+}
+
+// Ctrl+S on line 2 of grid `g` (a question whether to take a name in use away answered Si).
+void SuprimirSegunda(NumerosDeLinea &f, RejillaDatos *g)
+{
+    const int filas = g->model()->rowCount();
+    ASSERT_GT(filas, 2);
+    ClicCelda(g, 1, NumerosDeLinea::ColumnaDe(g, campo::N));
+    AlAbrirse siEnUso([](QWidget *d) { Clic(Boton(d, QStringLiteral("S\u00ED"))); });
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1 && !QApplication::activeModalWidget(); }))
+        << "no line suppressed";
+    f.Numerada(g, "after Ctrl+S");
+}
+
+// On grid `g`: line 2, picked by a Ctrl+click and copied by Ctrl+C, pasted by Ctrl+V on line 3;
+// or line 2 so picked and cut by Ctrl+X, or taken away by "Borrar" of the "Editar" menu; or line 2 suppressed by Ctrl+S; or, after that, put back by Ctrl+R on line 2. The grid reads
+// 1..n at once.
+void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
+{
+    const int filas = g->model()->rowCount();
+    ASSERT_GT(filas, 2);
+    // Clicks on the lines' numbers, which open no editor to take the keys.
+    const int n = NumerosDeLinea::ColumnaDe(g, campo::N);
+    switch (orden) {
+    case OrdenLinea::Pegar:
+        ClicCelda(g, 0, n);
+        ClicCelda(g, 1, n, Qt::ControlModifier);
+        ASSERT_TRUE(Tecla(Qt::Key_C, Qt::ControlModifier));
+        ClicCelda(g, 2, n);
+        ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no line pasted";
+        f.Numerada(g, "after Ctrl+V");
+        break;
+    case OrdenLinea::Cortar:
+    case OrdenLinea::Borrar:
+        ClicCelda(g, 0, n);
+        ClicCelda(g, 1, n, Qt::ControlModifier);
+        if (orden == OrdenLinea::Cortar)
+            ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier));
+        else
+            ASSERT_TRUE(f.Editar("MBorrar"));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "no line taken away";
+        f.Numerada(g, orden == OrdenLinea::Cortar ? "after Ctrl+X" : "after Borrar");
+        break;
+    case OrdenLinea::Suprimir: ASSERT_NO_FATAL_FAILURE(SuprimirSegunda(f, g)); break;
+    case OrdenLinea::Recuperar:
+        ASSERT_NO_FATAL_FAILURE(SuprimirSegunda(f, g));
+        ClicCelda(g, 1, n);
+        ASSERT_TRUE(Tecla(Qt::Key_R, Qt::ControlModifier));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas; })) << "no line recovered";
+        f.Numerada(g, "after Ctrl+R");
+        break;
+    }
+}
+
 const CasoNumeros CaminosDeNumeros[] = {
     {"Fuente", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
      [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) {
@@ -234,6 +303,50 @@ const CasoNumeros CaminosDeNumeros[] = {
          ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no line inserted";
          f.Numerada(g, "after an Insert on the record's lines");
      }},
+    {"PegarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Pegar);
+     }},
+    {"PegarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Pegar);
+     }},
+    {"CortarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Cortar);
+     }},
+    {"CortarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Cortar);
+     }},
+    {"BorrarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Borrar);
+     }},
+    {"BorrarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Borrar);
+     }},
+    {"SuprimirEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Suprimir);
+     }},
+    {"SuprimirEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Suprimir);
+     }},
+    {"SuprimirEnFicha", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
+     [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) { OrdenEnLineas(f, g, OrdenLinea::Suprimir); }},
+    {"RecuperarEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::Recuperar);
+     }},
+    {"RecuperarEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::Recuperar);
+     }},
+    {"RecuperarEnFicha", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
+     [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) { OrdenEnLineas(f, g, OrdenLinea::Recuperar); }},
 };
 
 TEST_P(NumerosDeFicha, LaPaginaMuestraUnoAN)
