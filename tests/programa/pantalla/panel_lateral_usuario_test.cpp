@@ -80,6 +80,9 @@ protected:
             EXPECT_TRUE(EsperarQue([&] { return ventana->size() == tamano; }))
                 << "the window is " << ventana->width() << "x" << ventana->height();
         }
+        // The user clicks the menu once the window is in front: the window manager's activation
+        // coming after the click would close the menu just opened.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), usuario::Espera));
         EXPECT_TRUE(AbrirDatos(ruta.string()));
         return Medir();
     }
