@@ -11,6 +11,7 @@
 #include "plataforma/archivos.h"
 #include "principal/config.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -80,10 +81,16 @@ protected:
             EXPECT_TRUE(EsperarQue([&] { return ventana->size() == tamano; }))
                 << "the window is " << ventana->width() << "x" << ventana->height();
         }
-        // The user clicks the menu once the window is in front: the window manager's activation
-        // coming after the click would close the menu just opened.
+        // The data set opened from "Archivos" as the user does. On a loaded machine the first
+        // click on the start menu after a restart is now and then lost (the menu opens and the
+        // window manager's late focus closes it: no popup, no dialog, the window active); the user
+        // clicks again, and so does the test, once. This test is about the side panel.
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), usuario::Espera));
-        EXPECT_TRUE(AbrirDatos(ruta.string()));
+        if (!AbrirDatos(ruta.string())) {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_TRUE(AbrirDatos(ruta.string()));
+        }
         return Medir();
     }
 
