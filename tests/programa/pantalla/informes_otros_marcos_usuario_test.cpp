@@ -199,18 +199,24 @@ protected:
             }
         return false;
     }
+    // The program at the top left, 840 x 850, with the school of the report cases and its
+    // solution shown; its docked frame (null when it did not come).
+    TMarcoSoluc *AbrirInformes()
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(840, 850);
+        v.move(0, 0);
+        if (!Mostrar(&v)) return nullptr;
+        EscuelaDeInformes();
+        MostrarSolucionPuesta(v);
+        return qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    }
 };
 
 TEST_F(InformesOtrosMarcos, UnaRecargaEnOrdenNQuitaElRojoDelTitulo)
 {
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(840, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    EscuelaDeInformes();
-    MostrarSolucionPuesta(v);
-    QPointer<TMarcoSoluc> fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    QPointer<TMarcoSoluc> fijo = AbrirInformes();
     ASSERT_NE(fijo, nullptr);
     for (const CasoOrden &c : CasosOrden()) {
         SCOPED_TRACE(c.rejilla);
@@ -231,14 +237,7 @@ TEST_F(InformesOtrosMarcos, UnaRecargaEnOrdenNQuitaElRojoDelTitulo)
 
 TEST_F(InformesOtrosMarcos, CadaMarcoGuardaElOrdenDeSusInformes)
 {
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(840, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    EscuelaDeInformes();
-    MostrarSolucionPuesta(v);
-    QPointer<TMarcoSoluc> fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    QPointer<TMarcoSoluc> fijo = AbrirInformes();
     ASSERT_NE(fijo, nullptr);
     QPointer<TMarcoSoluc> otro = NuevoMarco(QRect(860, 40, 700, 600));
     ASSERT_NE(otro, nullptr);
@@ -263,14 +262,7 @@ TEST_F(InformesOtrosMarcos, CadaMarcoGuardaElOrdenDeSusInformes)
 // "Imprimir" lists a report in the order the frame last clicked shows it.
 TEST_F(InformesOtrosMarcos, CadaMarcoImprimeSuInformeEnSuOrden)
 {
-    HayErrores = 0;
-    TMainForm &v = ArrancarPrograma();
-    v.resize(840, 850);
-    v.move(0, 0);
-    ASSERT_TRUE(Mostrar(&v));
-    EscuelaDeInformes();
-    MostrarSolucionPuesta(v);
-    QPointer<TMarcoSoluc> fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    QPointer<TMarcoSoluc> fijo = AbrirInformes();
     ASSERT_NE(fijo, nullptr);
     QPointer<TMarcoSoluc> otro = NuevoMarco(QRect(860, 40, 700, 600));
     ASSERT_NE(otro, nullptr);

@@ -73,6 +73,13 @@ protected:
         for (int i = 0; i < 40 && g->model()->rowCount() < lineas; ++i) Clic(siguiente);
         return g->model()->rowCount() >= lineas;
     }
+    // The grid of lines of the case's page, reached by its tab and shown; null when not shown.
+    static RejillaDatos *RejillaDeLaPagina(TMarcoDatos *m, const CasoFicha &c)
+    {
+        ClicPestana(m->PaginaDe(c.pagina));
+        RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
+        return EsperarQue([g] { return Expuesta(g); }) ? g : nullptr;
+    }
     // Whether row `fila` is whole in the grid's view.
     static bool FilaVista(RejillaDatos *g, int fila)
     {
@@ -88,9 +95,8 @@ TEST_P(LineasDeFichaALaVista, LaRejillaMuestraVariasLineas)
     const CasoFicha &c = GetParam();
     TMarcoDatos *m = AbrirPequena(c.docePuntos);
     ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(c.pagina));
-    RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
-    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    ASSERT_NE(g, nullptr);
     ASSERT_TRUE(RegistroConLineas(m, c, g, 6)) << "no record has lines enough to tell";
     EXPECT_TRUE(EsperarQue([g] { return FilasVistas(g) >= 5; }))
         << FilasVistas(g) << " lines whole in a view " << g->viewport()->height() << " px high, a row "
@@ -118,9 +124,8 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
     const CasoFicha &c = GetParam();
     TMarcoDatos *m = AbrirPequena(c.docePuntos);
     ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(c.pagina));
-    RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
-    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    ASSERT_NE(g, nullptr);
     ASSERT_TRUE(RegistroConLineas(m, c, g, 10)) << "no record has lines enough to tell";
     const int filas = g->model()->rowCount();
     const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM);
@@ -192,9 +197,8 @@ TEST_P(RejillaCortaALaVista, LaLineaActualSigueALaVista)
     const CasoFicha &c = GetParam();
     TMarcoDatos *m = AbrirPequena(c.docePuntos);
     ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(c.pagina));
-    RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
-    ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    ASSERT_NE(g, nullptr);
     ASSERT_TRUE(RegistroConLineas(m, c, g, 6)) << "no record has lines enough to tell";
     const int colId = Columna(g, campo::ID);
     ClicCelda(g, 2, Columna(g, campo::NALUM));
