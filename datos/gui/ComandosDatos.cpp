@@ -142,6 +142,13 @@ void TComandosDatos::Conectar(const Rejillas &g, TPaginaAsig &asig)
                          [this, r](const QString &campo) { DBGridTitleButtonClick(r, ACp1252(campo)); });
         r->ColorTitulo = [this](const QString &campo, QColor &color) { DBGridCalcTitleAttributes(ACp1252(campo), color); };
         QObject::connect(r, &RejillaDatos::CeldaCambiada, &marco_, [this] { ActualizarTituloBuscar(); });
+        // A line deleted by the grid's own Ctrl+Delete leaves the lines shown numbered 1..n, as
+        // the editing commands leave them.
+        QObject::connect(r, &RejillaDatos::FilaBorrada, &marco_, [this, r] {
+            if (r != Rejilla()) return;
+            NumerarVistas(Vistas(), false);
+            r->viewport()->update();
+        });
         r->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(r, &QWidget::customContextMenuRequested, &marco_,
                          [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });

@@ -668,7 +668,7 @@ bool RejillaDatos::Borrar()
     if (opciones.confirmarBorrado &&
         CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
         return false;
-    return Proteger([this, t] {
+    const bool borrada = Proteger([this, t] {
         // Deleted with the cursor's controls off, as the editing commands delete: the grid learns
         // of the change once it is over, and no handler of a cell left runs on a line half gone.
         t->DisableControls();
@@ -678,6 +678,8 @@ bool RejillaDatos::Borrar()
         } reactivar{t};
         return QuitarFila(entrada_, *t, [t] { return t->Delete(); });
     });
+    if (borrada) emit FilaBorrada();
+    return borrada;
 }
 
 void RejillaDatos::Cancelar()

@@ -198,6 +198,8 @@ signals:
     void CampoCambiado(const QString &campo);
     void TeclaPulsada(QKeyEvent *evento);
     void TeclaSoltada(QKeyEvent *evento);
+    // The grid's own deletion (Ctrl+Delete, Borrar) took its current row away.
+    void FilaBorrada();
     void RatonPulsado(Qt::MouseButton boton, Qt::KeyboardModifiers modificadores, const QPoint &punto);
     void Entrada();
     void Salida();

@@ -180,7 +180,7 @@ void InsertarEnPagina(NumerosDeLinea &f, TMarcoDatos &m, PaginaDatos pagina, con
 }
 
 // The line commands, each by its key on a grid's lines.
-enum class OrdenLinea { Pegar, Cortar, Borrar, Suprimir, Recuperar };
+enum class OrdenLinea { Pegar, Cortar, Borrar, Suprimir, Recuperar, BorrarRegistro };
 
 // The grid `rejilla` of page `pagina`, shown by its tab.
 RejillaDatos *RejillaMostrada(TMarcoDatos &m, PaginaDatos pagina, const char *rejilla)
@@ -206,7 +206,7 @@ void SuprimirSegunda(NumerosDeLinea &f, RejillaDatos *g)
 
 // On grid `g`: line 2, picked by a Ctrl+click and copied by Ctrl+C, pasted by Ctrl+V on line 3;
 // or line 2 so picked and cut by Ctrl+X, or taken away by "Borrar" of the "Editar" menu; or line 2 suppressed by Ctrl+S; or, after that, put back by Ctrl+R on line 2. The grid reads
-// 1..n at once.
+// 1..n at once. Or line 2 deleted by the grid's own Ctrl+Delete, its question answered "Aceptar".
 void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
 {
     const int filas = g->model()->rowCount();
@@ -242,6 +242,17 @@ void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
         ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas; })) << "no line recovered";
         f.Numerada(g, "after Ctrl+R");
         break;
+    case OrdenLinea::BorrarRegistro: {
+        ClicCelda(g, 1, n);
+        MensajesEnPantalla enPantalla(g->window());
+        auto aceptar = ResponderCon(QStringLiteral("Aceptar"));
+        ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+        ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1 && !QApplication::activeModalWidget(); }))
+            << "no line deleted";
+        EXPECT_EQ(aceptar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+        f.Numerada(g, "after Ctrl+Delete");
+        break;
+    }
     }
 }
 
@@ -347,6 +358,30 @@ const CasoNumeros CaminosDeNumeros[] = {
      }},
     {"RecuperarEnFicha", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
      [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) { OrdenEnLineas(f, g, OrdenLinea::Recuperar); }},
+    {"BorrarRegistroEnSesiones", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::Asig, "DBGridAsig"), OrdenLinea::BorrarRegistro);
+     }},
+    {"BorrarRegistroEnNombres", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *) {
+         OrdenEnLineas(f, RejillaMostrada(m, PaginaDatos::NomAsg, "DBGridNomAsg"), OrdenLinea::BorrarRegistro);
+     }},
+    {"BorrarRegistroEnFicha", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
+     [](NumerosDeLinea &f, TMarcoDatos &, RejillaDatos *g) { OrdenEnLineas(f, g, OrdenLinea::BorrarRegistro); }},
+    // The navigator's delete button takes the record away (its questions answered as the test's
+    // messages answer them); the next record with lines reads 1..n, and so does every page after it.
+    {"NavegadorBorraFicha", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1",
+     [](NumerosDeLinea &f, TMarcoDatos &m, RejillaDatos *g) {
+         auto *nav = Componente<NavegadorDatos>(*m.PaginaDe(PaginaDatos::Profes), "wwDBNavigator1");
+         TTabla *fichas = nav->Tabla();
+         ASSERT_NE(fichas, nullptr);
+         const int antes = fichas->RecordCount();
+         Clic(nav->BotonDe(NavegadorDatos::Borrar));
+         ASSERT_TRUE(EsperarQue([&] { return fichas->RecordCount() == antes - 1 && !QApplication::activeModalWidget(); }))
+             << "no record deleted";
+         ASSERT_TRUE(NumerosDeLinea::RegistroConLineas(m, PaginaDatos::Profes, "wwDBNavigator1", g, 1));
+         f.Numerada(g, "after the navigator's delete");
+     }},
 };
 
 TEST_P(NumerosDeFicha, LaPaginaMuestraUnoAN)
