@@ -388,8 +388,9 @@ TEST_P(PanelLateralDesdeCadaPagina, ElPanelLateralEsElDeUnArranque)
         Asentar();
         // "Ver solo Solución" leaves the data frame a strip too low for its sample: the width it
         // left is seen after the restart.
-        if (std::strcmp(c.nombre, "Ver solo Soluci\u00f3n") != 0)
+        if (std::strcmp(c.nombre, "Ver solo Soluci\u00f3n") != 0) {
             EXPECT_TRUE(IgualQueUnArranque("after the step", Medir(), fresco));
+        }
         ASSERT_TRUE(Archivos("MSalvarDatos"));
         EXPECT_TRUE(IgualQueUnArranque("after a restart", ArrancarYAbrir(escuela), fresco));
     }
