@@ -238,8 +238,10 @@ TEST_P(SalidaDeLineaIntacta, LaLineaSeVaYNadaSeGuarda)
             auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
             const auto pestana = [&](const char *nombre) {
                 QTabBar *b = paginas->tabBar();
-                Clic(b, b->tabRect(paginas->indexOf(Componente<QWidget>(*w, nombre))).center());
-                Dejar(100);
+                QWidget *destino = Componente<QWidget>(*w, nombre);
+                Clic(b, b->tabRect(paginas->indexOf(destino)).center());
+                EXPECT_TRUE(EsperarQue([&] { return paginas->currentWidget() == destino && Expuesta(destino); }))
+                    << "the tab " << nombre << " did not come to the front";
             };
             auto *g = Componente<RejillaDatos>(*w, r.rejilla);
             const bool cursos = g == Componente<RejillaDatos>(*w, "DBGridAsigCurPl");
