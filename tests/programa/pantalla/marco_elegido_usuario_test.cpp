@@ -160,6 +160,17 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Every dialog that `a` meets is counted in `informes` and turned down (a placement report
+    // by "No poner"): a report means the put went elsewhere than the cell chosen.
+    static void RechazarInformes(AtenderGeneracion &a, int &informes)
+    {
+        a.otro = [&informes](QWidget *w) {
+            ++informes;
+            if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BNoPoner);
+            else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
+        };
+    }
+
     static constexpr int mat = 12, len = 16;   // Tuesday's first and third hours
     int libre = 0;                              // Wednesday's second hour, once the week is set
     TServiciosInfoSesion panelSesion;           // the session panel's factory, as the program installs it
@@ -194,11 +205,7 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     int informes = 0;
     int finales = 0;
     AtenderGeneracion abiertos(finales);
-    abiertos.otro = [&](QWidget *w) {
-        ++informes;
-        if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BNoPoner);
-        else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
-    };
+    RechazarInformes(abiertos, informes);
 
     // MAT clicked in the other frames, LEN in the chosen one; then cut.
     for (TMarcoSoluc *otro : otros) {
@@ -314,11 +321,7 @@ TEST_P(CorteEntreMarcosUsuario, LaSesionCortadaSePegaEnOtroMarco)
     int informes = 0;
     int finales = 0;
     AtenderGeneracion abiertos(finales);
-    abiertos.otro = [&](QWidget *w) {
-        ++informes;
-        if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BNoPoner);
-        else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
-    };
+    RechazarInformes(abiertos, informes);
 
     // LEN cut by "Cortar" in the cell's menu.
     TMarcoSoluc *corta = caso.cortaFlotante ? flotante.data() : fijo.data();
