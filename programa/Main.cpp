@@ -20,6 +20,7 @@
 #include "plataforma/gui/foco.h"
 #include "plataforma/gui/mensajesqt.h"
 #include "plataforma/gui/progresoqt.h"
+#include "plataforma/gui/teclasalavista.h"
 #include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
@@ -330,6 +331,8 @@ TMainForm::TMainForm(QWidget *parent) : OrdenesVentana(parent)
     new ActivacionTrasPopup(this);
     // The keys of the program's menus and commands are theirs in every editor of its windows.
     new TeclasDeOrden(this);
+    // A pane a splitter closed gives up the keyboard: no key acts on what nobody sees.
+    new TeclasALaVista(this);
     menus_ = std::make_unique<TMenusPrincipal>(*this);
     auto *central = new QWidget(this);
     auto *l = new QVBoxLayout(central);

@@ -81,16 +81,19 @@ bool BorraTexto(const QKeyEvent *k)
            (k->key() == Qt::Key_D && mod == Qt::ControlModifier);
 }
 
-// The item view whose cell `editor` edits; null when it edits none.
-QAbstractItemView *VistaDeCelda(QWidget *editor)
+} // namespace
+
+QAbstractItemView *VistaDeCelda(const QWidget *editor)
 {
-    for (QWidget *w = editor; w && !w->isWindow(); w = w->parentWidget()) {
+    for (const QWidget *w = editor; w && !w->isWindow(); w = w->parentWidget()) {
         QWidget *p = w->parentWidget();
         auto *vista = p ? qobject_cast<QAbstractItemView *>(p->parentWidget()) : nullptr;
         if (vista && vista->viewport() == p) return vista;
     }
     return nullptr;
 }
+
+namespace {
 
 // The property that marks a command on a grid's lines.
 constexpr char PropiedadDeRejilla[] = "ordenDeRejilla";

@@ -38,6 +38,8 @@ class QWidget;
 void OrdenDeRejilla(QAction *a);
 // Marks `v` as a grid of lines, whose lines the commands of OrdenDeRejilla act on.
 void RejillaDeLineas(QAbstractItemView *v);
+// The item view whose cell `editor` (or a control inside it) edits; null when it edits none.
+QAbstractItemView *VistaDeCelda(const QWidget *editor);
 
 class TeclasDeOrden : public QObject {
 public:

@@ -1,0 +1,89 @@
+#include "plataforma/gui/teclasalavista.h"
+
+#include "plataforma/gui/teclasorden.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// The height of one line of `vista`.
+int AltoLinea(const QAbstractItemView *vista)
+{
+    if (const auto *t = qobject_cast<const QTableView *>(vista)) return t->verticalHeader()->defaultSectionSize();
+    const int fila = vista->sizeHintForRow(0);
+    return fila > 0 ? fila : vista->fontMetrics().height();
+}
+
+// `w`'s part the user sees holds `alto` x `ancho` pixels, or all of `w` when it is smaller.
+bool Muestra(const QWidget *w, int alto, int ancho)
+{
+    const QRect visto = w->visibleRegion().boundingRect();
+    return !visto.isEmpty() && visto.height() >= std::min(alto, w->height()) &&
+           visto.width() >= std::min(ancho, w->width());
+}
+
+// A key the window's menus and commands take whatever holds the keyboard: Alt with a letter (the
+// menus), a function key (help, the window's commands).
+bool DeLaVentana(const QKeyEvent *k)
+{
+    const Qt::KeyboardModifiers mod = k->modifiers() & ~Qt::KeypadModifier;
+    if ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier)) return true;
+    return k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35;
+}
+
+} // namespace
+
+TeclasALaVista::TeclasALaVista(QObject *padre) : QObject(padre) { qApp->installEventFilter(this); }
+
+TeclasALaVista::~TeclasALaVista() { qApp->removeEventFilter(this); }
+
+bool TeclasALaVista::ALaVista(const QWidget *w)
+{
+    const QAbstractItemView *vista = qobject_cast<const QAbstractItemView *>(w);
+    if (!vista) vista = VistaDeCelda(w);
+    const int linea = vista ? AltoLinea(vista) : w->fontMetrics().height();
+    return Muestra(vista ? vista->viewport() : w, linea, 2 * w->fontMetrics().height());
+}
+
+bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
+    // Judged once, where the keyboard is: the key then passes on to the control's parents.
+    QWidget *foco = QApplication::focusWidget();
+    if (objeto != foco || !foco->isVisible() || foco->window()->windowType() == Qt::Popup || ALaVista(foco))
+        return false;
+    auto *k = static_cast<QKeyEvent *>(evento);
+    if (tipo == QEvent::ShortcutOverride) {
+        if (DeLaVentana(k)) {
+            CederTeclado(foco);
+            return false;
+        }
+        // No shortcut runs on the hidden control: the key comes to it as a press, dropped below.
+        k->accept();
+        return true;
+    }
+    CederTeclado(foco);
+    return true;
+}
+
+void TeclasALaVista::CederTeclado(QWidget *oculto)
+{
+    // A cell's editor gives up the keyboard with its grid.
+    QWidget *parte = oculto;
+    if (QAbstractItemView *vista = VistaDeCelda(oculto)) parte = vista;
+    for (QWidget *w = oculto->nextInFocusChain(); w && w != oculto; w = w->nextInFocusChain()) {
+        if (w->window() != oculto->window() || w == parte || parte->isAncestorOf(w)) continue;
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        if (!ALaVista(w)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    oculto->clearFocus();
+}

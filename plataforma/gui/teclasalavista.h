@@ -1,0 +1,32 @@
+#pragma once
+// Keys act only on what the user sees. A splitter dragged to its end can leave a pane a few
+// pixels high, or none, while a control in it still holds the keyboard: a grid whose view no
+// longer shows one whole line, a field clipped away. A key that reaches such a control is
+// dropped and the control gives up the keyboard to the next control of its window, in tab order,
+// that the user sees (with none, the window keeps no focus widget): the next key goes there, and
+// no key acts on lines nobody sees. Alt with a letter and the function keys still reach the
+// window's menus and commands once the keyboard is given up.
+//
+// One per program, made with the main window; it watches the whole application while it lives.
+
+#include <QObject>
+
+class QWidget;
+
+class TeclasALaVista : public QObject {
+public:
+    explicit TeclasALaVista(QObject *padre);
+    ~TeclasALaVista() override;
+
+    // Whether `w` shows enough to take keys: a grid (or the editor of one of its cells) at least
+    // one whole line of its view, any other control at least a line of its font, or all of it
+    // when it is smaller.
+    static bool ALaVista(const QWidget *w);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    // Moves the keyboard from `oculto` to the next control of its window the user sees.
+    static void CederTeclado(QWidget *oculto);
+};
