@@ -643,6 +643,8 @@ void TComandosDatos::DBGridAsigEstructEnter()
     Activar(Comando::Suprimir, true);
 }
 
+void TComandosDatos::EntrarEnLineas() { DBGridAsigEstructEnter(); }
+
 void TComandosDatos::DBGridAsigEstructExit()
 {
     if (Rejilla()) {

@@ -70,6 +70,7 @@ public:
     void FiltroPosible(bool activa) override;
     void ComandosCelda(bool hayLinea) override;
     void PegadoPosible() override;
+    void EntrarEnLineas() override;
 
     // Titles and sorting, selection and colours of the data grids.
     void DBGridTitleButtonClick(RejillaDatos *sender, const std::string &campo);

@@ -34,6 +34,9 @@ public:
     // holds a line; paste once a line is in the clipboard.
     virtual void ComandosCelda(bool hayLinea) = 0;
     virtual void PegadoPosible() = 0;
+    // The commands of a grid of a record's lines that holds the keyboard, as entering it gives
+    // them: a page shown after its tab gave the grid the keyboard turned them off.
+    virtual void EntrarEnLineas() = 0;
 
 protected:
     ~ComandosPaginas() = default;

@@ -89,6 +89,8 @@ void TPaginaConex::TabConexShow()
     marco_.Renumerar();
     marco_.Activar(DBGridConex, &e, &d.TablaConex);
     marco_.IrACampo(DBGridConex, campo::EDIFICIO);
+    // The tab gave the grid the keyboard before its lines were shown: its line commands are on.
+    if (DBGridConex->hasFocus()) marco_.Comandos().EntrarEnLineas();
 }
 
 void TPaginaConex::FiltrarLineas()

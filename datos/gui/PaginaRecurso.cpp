@@ -335,6 +335,8 @@ bool TPaginaRecurso::MostrarLineas()
     OrdenarPor(e, *def_.ordenLineas);
     marco_.Renumerar();
     marco_.Activar(rejilla_, &e, &maestra);
+    // The tab gave the grid the keyboard before its lines were shown: its line commands are on.
+    if (rejilla_->hasFocus()) marco_.Comandos().EntrarEnLineas();
     return true;
 }
 

@@ -251,6 +251,43 @@ TEST_F(TeclasDeLineaEnRejillas, QuitanYPonenLineas)
     }
 }
 
+// A record page (and the connections page) opened by its tab gives its grid of lines the
+// keyboard: the line keys act there at once, as after a click on a line. Ctrl+S takes the current
+// line away and Ctrl+R brings it back; the line Insert adds is taken away by Ctrl+S.
+class TeclasDeLineaTrasLaPestana : public LineasEnPantalla, public ::testing::WithParamInterface<SitioSinLineas> {};
+
+TEST_P(TeclasDeLineaTrasLaPestana, ActuanSinSalirDeLaRejilla)
+{
+    const SitioSinLineas &s = GetParam();
+    TMarcoDatos &m = Abrir(true);
+    ASSERT_NO_FATAL_FAILURE(Pagina(m, s.pagina));
+    auto *g = Componente<RejillaDatos>(m, s.rejilla);
+    ASSERT_TRUE(EsperarQue([g] { return g->hasFocus(); })) << "the tab did not give the grid the keyboard";
+    ASSERT_GT(g->model()->rowCount(), 0);
+    TMainForm &v = *ventana;
+    EXPECT_TRUE(v.Componente<QAction>("MSuprimirLinea")->isEnabled()) << "Editar > Suprimir linea is off";
+    const int lineas = LineasEnArray(), filas = g->model()->rowCount();
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_EQ(g->model()->rowCount(), filas - 1) << "Ctrl+S took no line away";
+    ASSERT_TRUE(Tecla(Qt::Key_R, Qt::ControlModifier));
+    EXPECT_EQ(g->model()->rowCount(), filas) << "Ctrl+R brought no line back";
+    EXPECT_EQ(LineasEnArray(), lineas);
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_EQ(g->model()->rowCount(), filas + 1);
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_EQ(g->model()->rowCount(), filas) << "the line Insert added is still there";
+    EXPECT_EQ(LineasEnArray(), lineas);
+    for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "question: " << p.texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, TeclasDeLineaTrasLaPestana,
+    ::testing::Values(SitioSinLineas{"Profes", PaginaDatos::Profes, "DBGridAsigProf", PaginaDatos::Profes, nullptr, nullptr},
+                      SitioSinLineas{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", PaginaDatos::Grupos, nullptr, nullptr},
+                      SitioSinLineas{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", PaginaDatos::Aulas, nullptr, nullptr},
+                      SitioSinLineas{"Conex", PaginaDatos::Conex, "DBGridConex", PaginaDatos::Conex, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<SitioSinLineas> &i) { return std::string(i.param.nombre); });
+
 // The menu runs the command wherever the keyboard is: "Suprimir línea" from a teacher's name
 // takes the line clicked before away, "Inserta línea" from the week marks adds one.
 TEST_F(TeclasDeLineaEnRejillas, ElMenuLasCorreDesdeCualquierSitio)
