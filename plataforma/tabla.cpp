@@ -396,7 +396,9 @@ void TTabla::SoltarRetenida()
     vista_.erase(it);
     if (pos_ > viejo) --pos_;
     if (estado_ == dsInsert && filaInsercion_ > viejo) --filaInsercion_;
+    soltando_ = true;
     AvisarFila(TEventoDatos::FilaBorrada, viejo);
+    soltando_ = false;
 }
 
 // --- Changes of the store --------------------------------------------------------------------

@@ -218,6 +218,9 @@ public:
     // user is about to type into. While he stays on it, it is kept as it is (no second new row
     // after it, no rule completes it); when he leaves it, DejarLinea drops it.
     bool LineaNuevaIntacta() const { return estado_ == dsInsert && !modificado_; }
+    // A row leaves the view because the cursor let go of the row kept after its post (the row no
+    // longer belongs there): true while its removal is announced.
+    bool SoltandoRetenida() const { return soltando_; }
     void FlushBuffers();
     // When set, a row this cursor posts while its controls are on stays in its view, and
     // current, even when it no longer passes the range or the filters, until the cursor moves to
@@ -347,6 +350,7 @@ private:
     int registro_ = -1;            // record number of the current row
     bool perdido_ = false;         // the current row left the view through another cursor
     int retenido_ = -1;            // record kept in the view after this cursor posted it
+    bool soltando_ = false;        // the kept row's removal is being announced
 
     std::string buffer_;           // edit, insert or key buffer
     int registroEditado_ = -1;

@@ -142,13 +142,16 @@ void TComandosDatos::Conectar(const Rejillas &g, TPaginaAsig &asig)
                          [this, r](const QString &campo) { DBGridTitleButtonClick(r, ACp1252(campo)); });
         r->ColorTitulo = [this](const QString &campo, QColor &color) { DBGridCalcTitleAttributes(ACp1252(campo), color); };
         QObject::connect(r, &RejillaDatos::CeldaCambiada, &marco_, [this] { ActualizarTituloBuscar(); });
-        // A line deleted by the grid's own Ctrl+Delete leaves the lines shown numbered 1..n, as
-        // the editing commands leave them.
-        QObject::connect(r, &RejillaDatos::FilaBorrada, &marco_, [this, r] {
+        // A line deleted by the grid's own Ctrl+Delete, or an edited line let go once it no
+        // longer belongs to the record shown, leaves the lines shown numbered 1..n, as the editing
+        // commands leave them.
+        const auto numerar = [this, r] {
             if (r != Rejilla()) return;
             NumerarVistas(Vistas(), false);
             r->viewport()->update();
-        });
+        };
+        QObject::connect(r, &RejillaDatos::FilaBorrada, &marco_, numerar);
+        QObject::connect(r, &RejillaDatos::LineaSoltada, &marco_, numerar);
         r->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(r, &QWidget::customContextMenuRequested, &marco_,
                          [this, r](const QPoint &p) { PopupMenu1->popup(r->viewport()->mapToGlobal(p)); });

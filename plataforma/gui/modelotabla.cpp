@@ -395,6 +395,7 @@ void ModeloTabla::Oir(const TAvisoDatos &a)
         if (nueva_ >= 0 && a.fila < nueva_) --nueva_;
         --filas_;
         endRemoveRows();
+        if (tabla_->SoltandoRetenida()) emit RetenidaSoltada();
         break;
     case TEventoDatos::FilaCambiada:
         FilaEntera(FilaModelo(a.fila));

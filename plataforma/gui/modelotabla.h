@@ -122,6 +122,8 @@ signals:
     void FilaActualCambiada(int fila);
     // The cursor's state changed (browse, edit, insert): for a row indicator.
     void EstadoCambiado();
+    // The row kept after its post left the rows shown, the cursor having let go of it.
+    void RetenidaSoltada();
 
 private:
     void Oir(const TAvisoDatos &aviso);

@@ -259,6 +259,7 @@ void RejillaDatos::SetTabla(TTabla *tabla)
         if (cambiando_ > 0) --cambiando_;
         if (cambiando_ == 0) SeguirFilaActual(modelo_->FilaActual());
     };
+    connect(m, &ModeloTabla::RetenidaSoltada, this, &RejillaDatos::LineaSoltada, Qt::QueuedConnection);
     connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, antes);
     connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, antes);
     connect(m, &QAbstractItemModel::rowsAboutToBeMoved, this, antes);

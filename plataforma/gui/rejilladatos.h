@@ -200,6 +200,9 @@ signals:
     void TeclaSoltada(QKeyEvent *evento);
     // The grid's own deletion (Ctrl+Delete, Borrar) took its current row away.
     void FilaBorrada();
+    // The line kept in the grid after an edit moved it out of the lines shown has gone, the user
+    // having moved off it; heard once the move is over.
+    void LineaSoltada();
     void RatonPulsado(Qt::MouseButton boton, Qt::KeyboardModifiers modificadores, const QPoint &punto);
     void Entrada();
     void Salida();

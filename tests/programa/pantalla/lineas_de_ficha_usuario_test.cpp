@@ -187,6 +187,67 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFicha{"Aulas12", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, true}),
     [](const ::testing::TestParamInfo<CasoFicha> &i) { return std::string(i.param.nombre); });
 
+// A line given another record's abbreviation stays while the user is on it; a click on a cell of
+// a line further down lets it go: the line clicked is the current line and the highlighted one,
+// the lines left are numbered 1..n at once, and what is typed next goes to the line clicked and
+// shows there.
+class LineaSoltadaPorClic : public LineasDeFicha, public ::testing::WithParamInterface<CasoFicha> {};
+
+TEST_P(LineaSoltadaPorClic, LaCeldaResaltadaEsLaLineaActual)
+{
+    const CasoFicha &c = GetParam();
+    TMarcoDatos *m = AbrirPequena(c.docePuntos);
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(RegistroConLineas(m, c, g, 5)) << "no record has lines enough to tell";
+    const int filas = g->model()->rowCount();
+    const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM), colN = Columna(g, campo::N);
+    const QString propia = TextoCelda(g, 0, Columna(g, c.campo)).trimmed();
+    QString otra;
+    for (int i = 0; i < NumLineasAsig && otra.isEmpty(); ++i) {
+        const TLineaAsig &l = LineasAsig[i];
+        const char *v = c.campo == std::string(campo::PROF) ? l.PROF : c.campo == std::string(campo::GRUP) ? l.GRUP : l.AULA;
+        const QString t = DeCp1252(v).trimmed();
+        if (!t.isEmpty() && t != propia && t != QLatin1String("*")) otra = t;
+    }
+    ASSERT_FALSE(otra.isEmpty());
+
+    ClicCelda(g, 0, Columna(g, c.campo));
+    ASSERT_TRUE(Teclear(otra));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_EQ(g->model()->rowCount(), filas);
+
+    const int idPulsada = TextoCelda(g, 3, colId).toInt();
+    ClicCelda(g, 3, colAlum);
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "the line typed in is still listed";
+    const int actual = g->currentIndex().row();
+    ASSERT_GE(actual, 0);
+    EXPECT_EQ(TextoCelda(g, actual, colId).toInt(), idPulsada) << "the highlighted cell is on another line";
+    EXPECT_EQ(g->Tabla()->FieldByName(campo::ID)->AsString(), std::to_string(idPulsada))
+        << "the current line (the row marker's) is not the line clicked";
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        EXPECT_EQ(TextoCelda(g, f, colN).trimmed().toStdString(), std::to_string(f + 1)) << "row " << f;
+
+    const std::string alumnosAntes = std::to_string(LineasAsig[idPulsada].NALUM);
+    const QString alumnos = alumnosAntes == "7" ? QStringLiteral("8") : QStringLiteral("7");
+    ASSERT_TRUE(Teclear(alumnos));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
+    int fila = -1;
+    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
+        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, LineaSoltadaPorClic,
+    ::testing::Values(CasoFicha{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false},
+                      CasoFicha{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false},
+                      CasoFicha{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, false}),
+    [](const ::testing::TestParamInfo<CasoFicha> &i) { return std::string(i.param.nombre); });
+
 // The splitter under the data frame dragged up to the top of the grid: the grid keeps its
 // current line in view (the record's fields give way first), and Down and Up move along lines
 // the user sees.
