@@ -91,3 +91,22 @@ void RenumerarComo(TTabla &t, const std::vector<int> &ids)
         return i != orden.end() ? static_cast<int>(i - orden.begin()) + 1 : listadas + ++otras;
     });
 }
+
+void IrALinea(TTabla &t, int id)
+{
+    if (id < 0 || !t.Active()) return;
+    TCampo *campoId = t.FieldByName(campo::ID);
+    TBookmark fila;
+    bool hallada = false;
+    {
+        GuardaControles controles(&t);
+        const TBookmark antes = t.GetBookmark();
+        for (t.First(); !t.Eof() && !hallada; t.Next())
+            if (campoId->AsInteger() == id) {
+                fila = t.GetBookmark();
+                hallada = true;
+            }
+        if (!hallada && t.BookmarkValid(antes)) t.GotoBookmark(antes);
+    }
+    if (hallada) t.GotoBookmark(fila);
+}

@@ -21,3 +21,6 @@ void Renumerar(TTabla &t);
 // order, skipping IDs the table does not show; rows whose ID is not listed follow, in the table's
 // current order.
 void RenumerarComo(TTabla &t, const std::vector<int> &ids);
+
+// Makes the row whose ID is `id` the current one, when the table shows it.
+void IrALinea(TTabla &t, int id);

@@ -1,6 +1,7 @@
 #include "datos/serviciosdatos.h"
 
 #include "datos/Error.h"
+#include "datos/renumerar.h"
 #include "datos/tablasdatos.h"
 #include "datos/transferencias.h"
 #include "motor/campos.h"
@@ -97,7 +98,11 @@ bool TServiciosDatos::RenumerarTablaAsig()
     if (t && t->Active()) {
         EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
         const std::function<void()> pagina = m ? m->NumeracionDePagina() : nullptr;
+        // The sessions page shown keeps the order of its title and the line the user is on.
+        const TBookmark actual = t->GetBookmark();
+        if (const std::string orden = m ? m->OrdenDeSesiones() : std::string(); !orden.empty()) OrdenarPor(*t, orden);
         const std::vector<int> ids = NumerarFilasAsig(*t);
+        if (t->BookmarkValid(actual)) t->GotoBookmark(actual);
         if (pagina) pagina();
         if (!ReconstruirClaves()) return false;
         if (AuxLineasAsig)

@@ -13,6 +13,7 @@
 #include "principal/tablasmodulo.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // The data module's tables and flags (TablasDatos, Tablas()) are the data module's own
@@ -36,6 +37,10 @@ public:
     // some of them numbered 1..n on their own (a teacher's, group's, room's or connection's
     // lines); to be called once the table is numbered. Empty otherwise.
     virtual std::function<void()> NumeracionDePagina() { return {}; }
+
+    // The field the sessions page is sorted by (its red title) while that page is shown: the
+    // order the whole sessions table is numbered in for the checks of a run. Empty otherwise.
+    virtual std::string OrdenDeSesiones() { return {}; }
 };
 
 // The filters of the data frame's sessions page in the transfers and checks. The page installs

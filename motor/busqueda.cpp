@@ -351,6 +351,28 @@ int QuitarAnilloBusqueda(int s)
     return base;
 }
 
+// The members each ring the search took out of the way held a cell when it was taken out. A ring
+// part placed (a regeneration keeps the members whose cells still fit and leaves a newcomer out)
+// goes back as it was: neither completed nor lost when the newcomer has no room at its cell.
+std::vector<unsigned char> puestoAlApartar;
+
+int ApartarDelCamino(int s)
+{
+    if (puestoAlApartar.empty()) puestoAlApartar.assign(MaxSesiones, 0);
+    RecorrerAnillo(s, [](int k) { puestoAlApartar[k] = LineaReal(Sesiones[k]) && Sesiones[k].Inicio >= 0; });
+    return QuitarAnilloBusqueda(s);
+}
+
+void DevolverAlSitio(int s, int base)
+{
+    bool entero = true;
+    RecorrerAnillo(s, [&](int k) { entero = entero && (!LineaReal(Sesiones[k]) || puestoAlApartar[k]); });
+    if (entero && ColocarAnillo(s, base)) return;
+    RecorrerAnillo(s, [base](int k) {
+        if (LineaReal(Sesiones[k]) && puestoAlApartar[k]) ColocarMiembro(Sesiones[k], k, base);
+    });
+}
+
 void VaciarArray(TNodoBusqueda *nodos)
 {
     for (int i = 0; i < NodosPorArray; ++i) nodos[i] = {-1, -1, -1, nullptr};
@@ -972,7 +994,7 @@ bool ColocarDesplazando(TNodoBusqueda &nodo, int celda, unsigned char profundida
     for (int i = 0; i < NodosPorArray; ++i) {
         TNodoBusqueda &h = nodo.Hijos[i];
         if (h.Anillo == -1) continue;
-        h.Origen = QuitarAnilloBusqueda(h.Anillo);
+        h.Origen = ApartarDelCamino(h.Anillo);
         RecorrerAnillo(h.Anillo, [](int k) {
             TSesion &m = Sesiones[k];
             if (!LineaReal(m)) return;
@@ -1259,7 +1281,7 @@ void RestaurarDesplazadosRama(TNodoBusqueda *nodos)
                 if (m.ProfeElegido != m.ProfeElegidoPrevio) ++cambiosElegidos;
                 m.ProfeElegido = m.ProfeElegidoPrevio;
             });
-            ColocarAnillo(h.Anillo, h.Origen);
+            DevolverAlSitio(h.Anillo, h.Origen);
             DesmarcarEnCadena(h.Anillo);
             RefrescarCuadritos();
         }

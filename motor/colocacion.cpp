@@ -111,6 +111,31 @@ Barrido BarrerProfundidad(int r, int evitar, int d, unsigned char pond, unsigned
 // never placed a second time, nor are its chosen teachers forgotten.
 bool YaColocado(int r) { return Sesiones[CabezaAnillo(r)].Inicio >= 0; }
 
+// Some real members of the ring hold a cell and others do not: a regeneration keeps the members
+// whose cells still fit and leaves out a newcomer (a line that joined the connection) that has
+// no room beside them.
+bool ParteColocado(int r)
+{
+    return AlgunMiembroReal(r, [](const TSesion &m) { return m.Inicio >= 0; }) &&
+           AlgunMiembroReal(r, [](const TSesion &m) { return m.Inicio < 0; });
+}
+
+// A Poner run only adds: a ring part placed is completed where its placed members stand, or left
+// as it is and reported as a ring that found no place.
+ResultadoColocacion CompletarEnSuSitio(int r)
+{
+    int base = -1;
+    Miembros(r, [&base](TSesion &m) {
+        if (base < 0 && LineaReal(m) && m.Inicio >= 0) base = BaseAnillo(m);
+    });
+    if (ColocarAnillo(r, base)) {
+        RefrescarCuadritos();
+        return ResultadoColocacion::Colocado;
+    }
+    EstadoGen = GenParar;
+    return ResultadoColocacion::NoColocado;
+}
+
 // A member of a '*' teacher still needs one chosen.
 bool NecesitaProfe(int r)
 {
@@ -170,12 +195,14 @@ bool SigueLote(int r, int r0, int linea0)
     return AnillosGemelos(r, r0) == 1;
 }
 
-// The next ring of the batch below r: a ring of the line that is already placed (fixed, or kept)
-// is passed over, never placed a second time.
+// The next ring of the batch below r: a ring of the line that is already placed (fixed, or kept),
+// wholly or in part, is passed over, never placed a second time: a failed attempt takes the
+// batch's rings out again.
 int SiguienteDelLote(int r, int r0, int linea0)
 {
     r = InicioAnillo(r);
-    while (SigueLote(r, r0, linea0) && Sesiones[r].Inicio >= 0) r = InicioAnillo(r);
+    while (SigueLote(r, r0, linea0) && AlgunMiembroReal(r, [](const TSesion &m) { return m.Inicio >= 0; }))
+        r = InicioAnillo(r);
     return r;
 }
 
@@ -414,6 +441,7 @@ ResultadoColocacion ColocarAnilloGen(int r, int evitar)
 {
     anilloSinAviso = -1;
     if (!IndiceValido(r)) return ResultadoColocacion::NoColocado;
+    if (EsModoPoner && ParteColocado(r)) return Terminar(r, CompletarEnSuSitio(r));
     if (EsModoPoner && YaColocado(r)) return ResultadoColocacion::Colocado;
     if (FormGenerar) {
         FormGenerar->OvcClockSesion.Start();

@@ -530,6 +530,9 @@ void EjecutarPonerEditada(TControlGenerar &d, int s)
 {
     EsModoPoner = 1;
     if (!MotorListo(d)) return;
+    // As at the start of a walk: "&Generar" after the session found no place (or was skipped)
+    // tries it afresh, instead of a search that gives up at once on the stop left from before.
+    EstadoGen = GenCorriendo;
     if (!SesionValida(s)) {
         AvisoSesionEditada(d, "SNoSesEdit", "No hay sesi\xF3n editada");
         return;
@@ -550,6 +553,7 @@ void EjecutarMoverEditada(TControlGenerar &d, int s)
 {
     EsModoPoner = 0;
     if (!MotorListo(d)) return;
+    EstadoGen = GenCorriendo;
     if (!SesionValida(s)) {
         AvisoSesionEditada(d, "SNoSesEdit", "No hay sesi\xF3n editada");
         return;

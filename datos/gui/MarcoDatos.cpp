@@ -825,7 +825,24 @@ int TMarcoDatos::ComprobarDatos()
     return HayErrores;
 }
 
-void TMarcoDatos::CargarTablaAsig() { ::CargarTablaAsig(); }
+// A run reloads the sessions table from the data: the sessions page shown keeps the order of its
+// title, numbered 1..n, and the line the user was on.
+void TMarcoDatos::CargarTablaAsig()
+{
+    TTabla &t = dm_->TablaAsig;
+    const bool pagina = Pagina() == PaginaDatos::Asig && TablaActualMarco == &t;
+    const int linea = pagina && t.Active() && t.RecordCount() > 0 ? t.FieldByName(campo::ID)->AsInteger() : -1;
+    ::CargarTablaAsig();
+    if (!pagina || !t.Active()) return;
+    OrdenarPor(t, OrdenAsig);
+    Renumerar();
+    IrALinea(t, linea);
+}
+
+std::string TMarcoDatos::OrdenDeSesiones()
+{
+    return Pagina() == PaginaDatos::Asig && TablaActualMarco == &dm_->TablaAsig ? OrdenAsig : std::string();
+}
 
 // What is typed and not yet in the data: every grid's open cell editor, then the department lines
 // and the comment, which their pages store themselves (the cell rules' values of a department

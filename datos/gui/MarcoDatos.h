@@ -172,6 +172,7 @@ public:
     void FijarTablaActual(TTabla *t) override { TablaActualMarco = t; }
     void AjustarPaneles() override;
     std::function<void()> NumeracionDePagina() override;
+    std::string OrdenDeSesiones() override;
 
     // --- Components ----------------------------------------------------------------------------
     // The line deposit over Deposito.dbf; null until the first cut, copy or suppress.

@@ -8,6 +8,7 @@
 #include "comun/gui/componente.h"
 #include "bench/escuela_sintetica.h"
 #include "motor/anillos.h"
+#include "motor/busqueda.h"
 #include "motor/colocacion.h"
 #include "motor/arbolcondiciones.h"
 #include "motor/controlgen.h"
@@ -46,6 +47,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -646,3 +649,66 @@ TEST_F(FormGenerarPrueba, PararConElMotorEnMarchaDejaUnHorarioSanoYSeContinua)
     EXPECT_TRUE(ComprobarOcupacion().empty());
     Salir();
 }
+
+namespace {
+
+// The engine's driver without a regeneration: the stack the test lays is the one the run meets.
+class MotorSinRegenerar : public MotorConReloj {
+public:
+    using MotorConReloj::MotorConReloj;
+    int Regenerar() override { return 1; }
+};
+
+struct CasoSaltar {
+    const char *modo;
+    const char *aviso;   // the banner of a ring that found no other place
+};
+
+void PrintTo(const CasoSaltar &c, std::ostream *os) { *os << c.modo; }
+
+class SaltarSesion : public FormGenerarPrueba, public ::testing::WithParamInterface<CasoSaltar> {};
+
+} // namespace
+
+// The edited session has no other hour: ANA's week is taken by fixed sessions (but for its own
+// hour, in "MoverEditada"). "Saltar Sesión" clicked while the search looks, then "Generar" clicked
+// again to try once more: each time the banner says the session found no place, with the session.
+TEST_P(SaltarSesion, ElAvisoDiceQueLaSesionNoCabe)
+{
+    const CasoSaltar c = GetParam();
+    const bool mover = std::string(c.modo) == "MoverEditada";
+    MotorSinRegenerar motor(reloj);
+    UltimaSesion = -1;
+    Anillo(0);   // MAT 1A (ANA), session 0
+    for (int h = mover ? 1 : 0; h < NumDias * NumHoras; ++h) {
+        Anillo(1);   // MAT 1B (ANA)
+        Sesiones[UltimaSesion].Marcas = MarcaFija;
+        ASSERT_EQ(ColocarAnillo(UltimaSesion, 2 * h), 1);
+    }
+    if (mover) ASSERT_EQ(ColocarAnillo(0, 0), 1);
+    HaySolucion = 1;
+    SesionEditada = 0;
+
+    TFormGenerar &f = Abrir(c.modo);
+    FijarIntervaloAtencion(0);   // the search handles events at every evaluation
+    BombeoConClic bombeo;
+    bombeo.en = 1;
+    bombeo.boton = Componente<QPushButton>(f, "BSigSes");
+    auto *banner = Componente<QLabel>(f, "labTextoGen");
+    for (const char *vez : {"skipped", "tried again"}) {
+        SCOPED_TRACE(vez);
+        QTest::mouseClick(Componente<QPushButton>(f, "BGenerar"), Qt::LeftButton);
+        EXPECT_TRUE(banner->text().contains(QString::fromLatin1(c.aviso))) << banner->text().toStdString();
+        EXPECT_TRUE(banner->text().contains(QStringLiteral("MAT"))) << banner->text().toStdString();
+        EXPECT_TRUE(Componente<QPushButton>(f, "BGenerar")->isVisible());
+        EXPECT_EQ(Sesiones[0].Inicio, mover ? 0 : LIBRE);
+        EXPECT_TRUE(ComprobarOcupacion().empty());
+        bombeo.boton = nullptr;
+    }
+    Salir();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editadas, SaltarSesion,
+                         ::testing::Values(CasoSaltar{"PonerEditada", "NO PUEDO COLOCAR"},
+                                           CasoSaltar{"MoverEditada", "NO PUEDO MOVER"}),
+                         [](const ::testing::TestParamInfo<CasoSaltar> &i) { return std::string(i.param.modo); });
