@@ -217,44 +217,6 @@ inline void ArrastrarCelda(QAbstractItemView *v, int fila, int columna, int aFil
     Arrastrar(v->viewport(), desde, hasta);
 }
 
-// Opens the menus in turn, the first by a click on its title in `barra`, each next one by a
-// click on its entry in the menu before, and clicks `entrada` in the last. Fails without a click
-// when an entry is missing there, hidden or disabled: the user could not choose it.
-inline ::testing::AssertionResult ElegirEnMenus(QMenuBar *barra, std::initializer_list<QMenu *> menus,
-                                                QAction *entrada)
-{
-    // Where the user clicks `a` in `w` (the bar or a menu); empty when he cannot.
-    const auto lugar = [](QWidget *w, const QAction *a) {
-        if (!w || !a || !a->isVisible() || !a->isEnabled()) return QRect();
-        if (auto *b = qobject_cast<QMenuBar *>(w)) return b->actionGeometry(const_cast<QAction *>(a));
-        return static_cast<QMenu *>(w)->actionGeometry(const_cast<QAction *>(a));
-    };
-    const auto nombre = [](const QObject *o) { return o ? o->objectName().toStdString() : std::string("(none)"); };
-    QWidget *donde = barra;
-    for (QMenu *m : menus) {
-        const QRect r = lugar(donde, m ? m->menuAction() : nullptr);
-        if (r.isEmpty())
-            return ::testing::AssertionFailure() << "the menu " << nombre(m) << " cannot be opened from " << nombre(donde);
-        Clic(donde, r.center());
-        if (!EsperarQue([m] { return Expuesta(m); }))
-            return ::testing::AssertionFailure() << "the menu " << nombre(m) << " did not open";
-        donde = m;
-    }
-    auto *ultimo = qobject_cast<QMenu *>(donde);
-    if (!ultimo) return ::testing::AssertionFailure() << "no menu to choose from";
-    const QRect r = lugar(ultimo, entrada);
-    if (r.isEmpty())
-        return ::testing::AssertionFailure() << "the entry " << nombre(entrada) << " cannot be chosen in " << nombre(ultimo);
-    Clic(ultimo, r.center());
-    Dejar(100);
-    return ::testing::AssertionSuccess();
-}
-
-// --- Keyboard ---------------------------------------------------------------------------
-
-// The widget that holds the keyboard focus now.
-inline QWidget *Foco() { return QApplication::focusWidget(); }
-
 // `w` lies in `ventana`, its popups (a combo's list) included.
 inline bool DentroDe(const QWidget *ventana, const QWidget *w)
 {
@@ -262,6 +224,155 @@ inline bool DentroDe(const QWidget *ventana, const QWidget *w)
         if (w == ventana) return true;
     return false;
 }
+
+// --- A click the window took -------------------------------------------------------------
+//
+// Right after a window came up (a start, a restart, a window back in front) the window manager's
+// activation can come after the first click and undo it on a loaded machine: a menu just opened
+// closes again, a press goes nowhere, and nothing is left open. A user clicks again; so do these
+// helpers, once the window takes input, and they fail when a click is not taken in the end.
+
+// The widget's window takes input: shown, active (asked for, as a click through the window
+// manager brings a window to the front first), and no popup or other dialog over it. A popup
+// (a menu) takes input while it is shown.
+inline ::testing::AssertionResult TomaEntrada(QWidget *w)
+{
+    QWidget *v = w ? w->window() : nullptr;
+    if (!v || !v->isVisible()) return ::testing::AssertionFailure() << "the window to click is not shown";
+    if (v->windowType() == Qt::Popup) return ::testing::AssertionSuccess();
+    if (!v->isActiveWindow()) v->activateWindow();
+    const bool lista = EsperarQue([v] {
+        const QWidget *modal = QApplication::activeModalWidget();
+        return Expuesta(v) && v->isActiveWindow() && !QApplication::activePopupWidget() &&
+               (!modal || DentroDe(modal, v));
+    });
+    if (!lista)
+        return ::testing::AssertionFailure() << v->objectName().toStdString() << " does not take input (active: "
+                                             << v->isActiveWindow() << ", a popup open: "
+                                             << (QApplication::activePopupWidget() != nullptr) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// Counts the mouse presses that reach a widget while it lives.
+class PulsacionesEn : public QObject {
+public:
+    explicit PulsacionesEn(QWidget *w) : w_(w) { w->installEventFilter(this); }
+    ~PulsacionesEn() override
+    {
+        if (w_) w_->removeEventFilter(this);
+    }
+    int Cuantas() const { return n_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) ++n_;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+    int n_ = 0;
+};
+
+// Clicks `w` at `p` (its middle by default) once its window takes input, and checks the click
+// was taken: a button clicked, or else the press reached `w` and `hecho`, when given, holds. A
+// click undone with nothing left open is clicked again, up to the bound Espera.
+inline ::testing::AssertionResult Pulsar(QWidget *w, QPoint p = {-1, -1}, const std::function<bool()> &hecho = {})
+{
+    if (!w) return ::testing::AssertionFailure() << "nothing to click";
+    const std::string nombre = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+    if (!w->isEnabled()) return ::testing::AssertionFailure() << nombre << " is disabled";
+    QElapsedTimer t;
+    for (t.start();; Dejar(50)) {
+        if (auto r = TomaEntrada(w); !r) return r;
+        bool pulsado = false;
+        QMetaObject::Connection c;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            c = QObject::connect(b, &QAbstractButton::clicked, [&pulsado] { pulsado = true; });
+        PulsacionesEn pulsaciones(w);
+        Clic(w, p);
+        QObject::disconnect(c);
+        const bool tomado = qobject_cast<QAbstractButton *>(w) ? pulsado : pulsaciones.Cuantas() > 0;
+        if (tomado && (!hecho || EsperarQue(hecho))) return ::testing::AssertionSuccess();
+        if (tomado || QApplication::activePopupWidget() || t.elapsed() >= Espera)
+            return ::testing::AssertionFailure() << "the click on " << nombre << " was not taken";
+    }
+}
+
+// Opens `menu` by a click on its entry in `donde` (a menu bar, or the menu that holds it) and
+// waits until it is on the screen; a click undone (the menu not opened, or closed again with
+// nothing left open) is clicked again, up to the bound Espera. Fails without a click when the
+// entry is missing there, hidden or disabled: the user could not open it.
+inline ::testing::AssertionResult AbrirMenu(QWidget *donde, QMenu *menu)
+{
+    const auto nombre = [](const QObject *o) { return o ? o->objectName().toStdString() : std::string("(none)"); };
+    const QAction *a = menu ? menu->menuAction() : nullptr;
+    QRect r;
+    if (donde && a && a->isVisible() && a->isEnabled()) {
+        if (auto *b = qobject_cast<QMenuBar *>(donde)) r = b->actionGeometry(menu->menuAction());
+        else if (auto *m = qobject_cast<QMenu *>(donde)) r = m->actionGeometry(menu->menuAction());
+    }
+    if (r.isEmpty())
+        return ::testing::AssertionFailure() << "the menu " << nombre(menu) << " cannot be opened from " << nombre(donde);
+    QElapsedTimer t;
+    for (t.start();; Dejar(50)) {
+        if (auto e = TomaEntrada(donde); !e) return e;
+        Clic(donde, r.center());
+        // Open on the screen, or shut for a while: the click was undone.
+        QElapsedTimer cerrado;
+        cerrado.start();
+        EsperarQue([&] {
+            if (menu->isVisible()) cerrado.restart();
+            return Expuesta(menu) || cerrado.elapsed() > 500;
+        });
+        if (Expuesta(menu)) return ::testing::AssertionSuccess();
+        const bool algoAbierto = QApplication::activePopupWidget() && !qobject_cast<QMenuBar *>(donde) &&
+                                 QApplication::activePopupWidget() != donde;
+        if (algoAbierto || !donde->isVisible() || t.elapsed() >= Espera)
+            return ::testing::AssertionFailure() << "the menu " << nombre(menu) << " did not open";
+    }
+}
+
+// Opens the menus in turn, the first by a click on its title in `barra`, each next one by a
+// click on its entry in the menu before, and clicks `entrada` in the last; checks the entry was
+// chosen. A choice undone on the way (a menu closed again with nothing left open) is made again
+// from the bar, up to the bound Espera. Fails without a click when an entry is missing there,
+// hidden or disabled: the user could not choose it.
+inline ::testing::AssertionResult ElegirEnMenus(QMenuBar *barra, std::initializer_list<QMenu *> menus,
+                                                QAction *entrada)
+{
+    const auto nombre = [](const QObject *o) { return o ? o->objectName().toStdString() : std::string("(none)"); };
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        QWidget *donde = barra;
+        for (QMenu *m : menus) {
+            if (auto r = AbrirMenu(donde, m); !r) return r;
+            donde = m;
+        }
+        auto *ultimo = qobject_cast<QMenu *>(donde);
+        if (!ultimo) return ::testing::AssertionFailure() << "no menu to choose from";
+        if (!entrada || !entrada->isVisible() || !entrada->isEnabled() || ultimo->actionGeometry(entrada).isEmpty())
+            return ::testing::AssertionFailure() << "the entry " << nombre(entrada) << " cannot be chosen in "
+                                                 << nombre(ultimo);
+        bool elegida = false;
+        const QMetaObject::Connection c = QObject::connect(entrada, &QAction::triggered, [&elegida] { elegida = true; });
+        if (ultimo->isVisible()) Clic(ultimo, ultimo->actionGeometry(entrada).center());
+        QObject::disconnect(c);
+        if (elegida) {
+            Dejar(100);
+            return ::testing::AssertionSuccess();
+        }
+        if (QApplication::activePopupWidget() || t.elapsed() >= Espera)
+            return ::testing::AssertionFailure() << "the entry " << nombre(entrada) << " was not chosen";
+    }
+}
+
+// --- Keyboard ---------------------------------------------------------------------------
+
+// The widget that holds the keyboard focus now.
+inline QWidget *Foco() { return QApplication::focusWidget(); }
 
 // Where the next key goes: the focus widget, or the active window when no widget holds it.
 // After a dialog closes the window manager gives the focus back a moment later, as a user

@@ -133,10 +133,8 @@ protected:
         QMenuBar *barra = ventana->Partes().menus.Actual();
         auto *archivos = ventana->Componente<QMenu>("MArchivos");
         auto *historia = ventana->Componente<QMenu>("MHistoria");
-        Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
-        if (!EsperarQue([&] { return Expuesta(archivos); })) return {QStringLiteral("(Archivos did not open)")};
-        Clic(archivos, archivos->actionGeometry(historia->menuAction()).center());
-        if (!EsperarQue([&] { return Expuesta(historia); })) return {QStringLiteral("(Historia did not open)")};
+        if (!AbrirMenu(barra, archivos)) return {QStringLiteral("(Archivos did not open)")};
+        if (!AbrirMenu(archivos, historia)) return {QStringLiteral("(Historia did not open)")};
         QStringList vistas;
         for (QAction *a : historia->actions())
             if (a->isVisible()) vistas << SinAcelerador(a->text());

@@ -148,8 +148,8 @@ TEST_F(IdiomaUsuario, RecuperarSinCopiaDeReferenciaLoDiceYGuardaLoEscrito)
         ASSERT_TRUE(Tecla(Qt::Key_Return));
         ASSERT_EQ(t->item(fila, 1)->text(), QStringLiteral("&Terminar"));
         ASSERT_TRUE(fs::remove(referencia));
-        Clic(e->BRecuperar);
-        Dejar(100);
+        ASSERT_TRUE(Pulsar(e->BRecuperar, {-1, -1}, [&] { return mensajes.Pregunto(referencia.string() + ": no existe."); }))
+            << "the missing copy was not said";
         visto = t->item(fila, 1)->text();
         Clic(e->BSalir);
     });

@@ -49,29 +49,6 @@ using namespace usuario;
 
 class InformesOtrosMarcos : public SolucionEnPantalla {
 protected:
-    // A new floating frame from Soluciones > "Nueva vista", set at `donde` beside the main window.
-    TMarcoSoluc *NuevoMarco(QRect donde)
-    {
-        const auto antes = MarcosAbiertos();
-        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MSoluciones")},
-                                  ventana->Componente<QAction>("MMarcoSoluciones")));
-        TMarcoSoluc *nuevo = nullptr;
-        for (TMarcoSoluc *f : MarcosAbiertos())
-            if (!antes.contains(f)) nuevo = f;
-        if (!nuevo) return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo));
-        nuevo->setGeometry(donde);
-        EXPECT_TRUE(EsperarQue([&] { return Expuesta(nuevo) && nuevo->size() == donde.size(); }))
-            << "the new frame is " << nuevo->width() << "x" << nuevo->height();
-        return nuevo;
-    }
-    static QList<TMarcoSoluc *> MarcosAbiertos()
-    {
-        QList<TMarcoSoluc *> r;
-        for (int i = 0; i < 10; ++i)
-            if (auto *f = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[i].data())) r << f;
-        return r;
-    }
     // The texts a report grid shows under field `campo`, one per row.
     static QStringList Columna(RejillaDatos *r, const char *campo)
     {

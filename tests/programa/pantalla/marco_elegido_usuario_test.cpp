@@ -61,7 +61,7 @@ protected:
     {
         AbrirFijo();
         if (HasFatalFailure()) return;
-        flotante = AbrirFlotante(QRect(860, 40, 700, 600));
+        flotante = NuevoMarco(QRect(860, 40, 700, 600));
         ASSERT_NE(flotante, nullptr);
         VistaDeUnGrupo(fijo);
         VistaDeUnGrupo(flotante);
@@ -85,27 +85,6 @@ protected:
         libre = 2 * 2 * NumHoras + 2;
         ASSERT_LT(Grupos[escuela::G1A].Ocupacion[libre], 0);
     }
-    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde`.
-    TMarcoSoluc *AbrirFlotante(QRect donde)
-    {
-        const auto abiertos = [] {
-            std::vector<TMarcoSolucBase *> r;
-            for (const auto &m : ListaMarcoSoluc)
-                if (m) r.push_back(m.data());
-            return r;
-        };
-        const std::vector<TMarcoSolucBase *> antes = abiertos();
-        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(), {ventana->Componente<QMenu>("MSoluciones")},
-                                  ventana->Componente<QAction>("MMarcoSoluciones")));
-        TMarcoSoluc *nuevo = nullptr;
-        for (TMarcoSolucBase *m : abiertos())
-            if (std::find(antes.begin(), antes.end(), m) == antes.end()) nuevo = qobject_cast<TMarcoSoluc *>(m);
-        if (!nuevo) return nullptr;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo));
-        nuevo->setGeometry(donde);
-        Dejar(200);
-        return nuevo;
-    }
     // A click on the screen brings the window clicked to the front first, as the window manager
     // does (the window gets the keyboard back, with the widget that last had it); the clicks the
     // tests send do not pass through the window manager, so it is asked for here.
@@ -117,18 +96,13 @@ protected:
             return ::testing::AssertionFailure() << ventana->objectName().toStdString() << " did not come to the front";
         return ::testing::AssertionSuccess();
     }
-    static ::testing::AssertionResult ClicDeUsuario(QWidget *w, QPoint p = {-1, -1})
-    {
-        if (auto r = ActivarAlPulsar(w); !r) return r;
-        Clic(w, p);
-        Dejar(100);
-        return ::testing::AssertionSuccess();
-    }
-    // A click on the week cell `celda` of the one-group view of `m`.
+    // A click on the week cell `celda` of the one-group view of `m`, taken: the cell is the
+    // grid's current one.
     static ::testing::AssertionResult ClicEnCelda(TMarcoSoluc *m, int celda)
     {
         auto *g = EnPaginaDelante<RejillaDibujo>(*m);
-        return ClicDeUsuario(g->viewport(), PuntoDeCelda(m, celda));
+        const QPoint c = CeldaVista(m, celda);
+        return Pulsar(g->viewport(), PuntoDeCelda(m, celda), [&] { return g->Col() == c.x() && g->Row() == c.y(); });
     }
     // The cut (`cortar`) or the put, given by the user from `via` on `m` (the frame clicked last,
     // where the cell menu and the menu key are used).
@@ -137,13 +111,13 @@ protected:
         if (via == ViaOrden::Barra) {
             auto *b = ventana->Componente<QToolButton>(cortar ? "SpeedButtonQuitar" : "SpeedButtonPoner");
             if (!Alcanzable(b)) return ::testing::AssertionFailure() << "the tool button is out of reach";
-            if (auto r = ClicDeUsuario(b); !r) return r;
+            if (auto r = Pulsar(b); !r) return r;
         } else if (via == ViaOrden::Panel) {
             auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
             if (!panel || !Expuesta(panel)) return ::testing::AssertionFailure() << "no session panel";
             auto *b = Componente<QPushButton>(*panel, cortar ? "BQuitar" : "BPoner");
             if (!b->isEnabled()) return ::testing::AssertionFailure() << "the panel's button is disabled";
-            if (auto r = ClicDeUsuario(b); !r) return r;
+            if (auto r = Pulsar(b); !r) return r;
         } else {
             QAction *entrada = Componente<QAction>(*m, cortar ? "MQuitar" : "MPoner");
             if (via == ViaOrden::MenuDeCelda) {
@@ -153,10 +127,8 @@ protected:
             if (auto r = Tecla(Qt::Key_Menu); !r) return r;
             if (!EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
                 return ::testing::AssertionFailure() << "the menu key opened no menu";
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            Clic(menu, menu->actionGeometry(entrada).center());
+            return ElegirEnMenuAbierto(qobject_cast<QMenu *>(QApplication::activePopupWidget()), entrada);
         }
-        Dejar(100);
         return ::testing::AssertionSuccess();
     }
 
@@ -193,7 +165,7 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     std::vector<TMarcoSoluc *> otros;
     if (!caso.fijoEnInforme) otros.push_back(caso.flotanteUltimo ? fijo.data() : flotante.data());
     if (caso.tresMarcos) {
-        TMarcoSoluc *tercero = AbrirFlotante(QRect(700, 380, 700, 600));
+        TMarcoSoluc *tercero = NuevoMarco(QRect(700, 380, 700, 600));
         ASSERT_NE(tercero, nullptr);
         VistaDeUnGrupo(tercero);
         ASSERT_EQ(tercero->RecursoActual, escuela::G1A);
@@ -264,9 +236,8 @@ TEST_F(DosMarcosUsuario, ElMenuPoneLaFilaPulsadaDelMarcoFlotante)
     ClicPestana(Componente<QWidget>(*flotante, "TabSinColocar"));
     auto *sinColocar = Componente<RejillaDatos>(*flotante, "DBGridSinColocar");
     ASSERT_TRUE(EsperarQue([&] { return Expuesta(sinColocar) && sinColocar->model()->rowCount() == 1; }));
-    ASSERT_TRUE(ActivarAlPulsar(sinColocar));
-    ClicCelda(sinColocar, 0, 1);
-    Dejar(100);
+    ASSERT_TRUE(Pulsar(sinColocar->viewport(), PuntoCelda(sinColocar, 0, 1),
+                       [&] { return sinColocar->currentIndex() == sinColocar->model()->index(0, 1); }));
 
     ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
     mensajes.Responder(IDYES);
@@ -334,7 +305,7 @@ TEST_P(CorteEntreMarcosUsuario, LaSesionCortadaSePegaEnOtroMarco)
     QPointer<TMarcoSoluc> nuevo;
     if (caso.paso == PasoEntreMarcos::AbrirOtro) {
         ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
-        nuevo = AbrirFlotante(QRect(860, 60, 700, 600));
+        nuevo = NuevoMarco(QRect(860, 60, 700, 600));
         ASSERT_NE(nuevo, nullptr);
         VistaDeUnGrupo(nuevo);
         ASSERT_EQ(nuevo->RecursoActual, escuela::G1A);
@@ -550,7 +521,7 @@ TEST_P(ClicPrincipalUsuario, ElClicActuaEnLoQueSeVeBajoElPuntero)
     }
     // A click into the data page is the user choosing the data frame: the tool bar turns to it.
     if (g) {
-        ASSERT_TRUE(ClicDeUsuario(g->viewport(), g->visualRect(g->model()->index(1, 1)).center()));
+        ASSERT_TRUE(Pulsar(g->viewport(), g->visualRect(g->model()->index(1, 1)).center()));
         EXPECT_TRUE(EsperarQue([&] { return !Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar")); }))
             << "a click on the data page left the tool bar on the solution";
     }

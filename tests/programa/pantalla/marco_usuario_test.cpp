@@ -173,9 +173,7 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
     for (int i = 0; i < NumLineasAsig; ++i) antes.push_back(LineasAsig[i].NHORAS);
 
     QMenuBar *barra = ventana->Partes().menus.Actual();
-    Clic(barra, barra->actionGeometry(ventana->Componente<QMenu>("MDatos")->menuAction()).center());
-    Dejar(200);
-    ASSERT_TRUE(ventana->Componente<QMenu>("MDatos")->isVisible()) << "the Datos menu did not open";
+    ASSERT_TRUE(AbrirMenu(barra, ventana->Componente<QMenu>("MDatos")));
     QTest::keyClick(ventana->Componente<QMenu>("MDatos"), Qt::Key_Escape);
     Dejar(100);
     ASSERT_FALSE(ventana->Componente<QMenu>("MDatos")->isVisible());
@@ -325,11 +323,7 @@ TEST_F(MarcoUsuario, AlAbrirDatosElTecladoEstaEnLaPagina)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     dialogos.ResponderArchivo(ruta);
     QMenuBar *barra = v.Partes().menus.Actual();
-    auto *archivos = v.Componente<QMenu>("MArchivos0");
-    Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
-    EsperarQue([&] { return Expuesta(archivos); });
-    ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
-    Clic(archivos, archivos->actionGeometry(v.Componente<QAction>("MAbrirDatos0")).center());
+    ASSERT_TRUE(ElegirEnMenus(barra, {v.Componente<QMenu>("MArchivos0")}, v.Componente<QAction>("MAbrirDatos0")));
     Asentar();
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
@@ -499,14 +493,6 @@ TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
     dialogos.ResponderArchivo(a);
     dialogos.ResponderArchivo(b);
     QMenuBar *barra = v.Partes().menus.Actual();
-    auto *archivos = v.Componente<QMenu>("MArchivos0");
-    Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
-    EsperarQue([&] { return Expuesta(archivos); });
-    ASSERT_TRUE(Expuesta(archivos)) << "the menu did not open";
-    auto *asistentes = v.Componente<QMenu>("MAsistentes1");
-    Clic(archivos, archivos->actionGeometry(asistentes->menuAction()).center());
-    EsperarQue([&] { return Expuesta(asistentes); });
-    ASSERT_TRUE(Expuesta(asistentes)) << "the wizards' menu did not open";
     int pasos = 0;
     AlAbrirse asistente([&](QWidget *w) {
         for (const char *boton : {"Horario 1", "Horario 2", "Siguiente", "Siguiente"}) {
@@ -517,7 +503,8 @@ TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
             ++pasos;
         }
     });
-    Clic(asistentes, asistentes->actionGeometry(v.Componente<QAction>("MAsistenteCombinarHorarios1")).center());
+    ASSERT_TRUE(ElegirEnMenus(barra, {v.Componente<QMenu>("MArchivos0"), v.Componente<QMenu>("MAsistentes1")},
+                              v.Componente<QAction>("MAsistenteCombinarHorarios1")));
     ASSERT_EQ(pasos, 4) << "the wizard did not come or stopped";
     VerPaginaDeNombresConTeclado("nothing merged");
 }
@@ -611,11 +598,7 @@ TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
         });
     };
     const auto elegirMenu = [&v](const char *menu, const char *entrada) {
-        QMenuBar *barra = v.Partes().menus.Actual();
-        auto *mm = v.Componente<QMenu>(menu);
-        Clic(barra, barra->actionGeometry(mm->menuAction()).center());
-        ASSERT_TRUE(EsperarQue([&] { return Expuesta(mm); })) << menu << " did not open";
-        Clic(mm, mm->actionGeometry(v.Componente<QAction>(entrada)).center());
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>(menu)}, v.Componente<QAction>(entrada)));
     };
     const struct {
         const char *como;
@@ -695,11 +678,7 @@ TEST_F(MarcoUsuario, LasRejillasSeLeenEnterasConCadaTamanoDeLetra)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
     const auto abrir = [&](const char *menu, const char *entrada) {
         dialogos.ResponderArchivo(ruta);
-        QMenuBar *barra = v.Partes().menus.Actual();
-        auto *archivos = v.Componente<QMenu>(menu);
-        Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
-        ASSERT_TRUE(EsperarQue([&] { return Expuesta(archivos); })) << "the menu did not open";
-        Clic(archivos, archivos->actionGeometry(v.Componente<QAction>(entrada)).center());
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>(menu)}, v.Componente<QAction>(entrada)));
         Asentar();
         ASSERT_NE(MarcoDatosActual(), nullptr);
         ASSERT_NE(MarcoSoluc.data(), nullptr);

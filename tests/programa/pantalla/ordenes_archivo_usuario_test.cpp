@@ -281,7 +281,8 @@ TEST_P(NadaLeido, LaEscuelaAbiertaSigueALaVista)
     } else {
         ASSERT_TRUE(Elegir("MArchivos", "MAbrirDatos"));
     }
-    Dejar(200);
+    // The command has ended: no dialog left, the window back in front and taking input.
+    EXPECT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget() && ventana->isActiveWindow(); }));
 
     const std::string esperado = c.mensaje(curso);
     if (esperado.empty()) {

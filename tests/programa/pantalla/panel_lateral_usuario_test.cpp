@@ -81,16 +81,9 @@ protected:
             EXPECT_TRUE(EsperarQue([&] { return ventana->size() == tamano; }))
                 << "the window is " << ventana->width() << "x" << ventana->height();
         }
-        // The data set opened from "Archivos" as the user does. On a loaded machine the first
-        // click on the start menu after a restart is now and then lost (the menu opens and the
-        // window manager's late focus closes it: no popup, no dialog, the window active); the user
-        // clicks again, and so does the test, once. This test is about the side panel.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), usuario::Espera));
-        if (!AbrirDatos(ruta.string())) {
-            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            EXPECT_TRUE(AbrirDatos(ruta.string()));
-        }
+        // The data set opened from "Archivos" as the user does (ElegirEnMenus clicks again when
+        // the window manager's late activation undoes the first click after the start).
+        EXPECT_TRUE(AbrirDatos(ruta.string()));
         return Medir();
     }
 

@@ -120,6 +120,29 @@ protected:
     };
 
     static TMarcoSoluc *Marco() { return qobject_cast<TMarcoSoluc *>(MarcoSoluc.data()); }
+    // A new floating frame from Soluciones > "Nuevo marco de Soluciones", set at `donde` and on
+    // the screen at that size.
+    TMarcoSoluc *NuevoMarco(QRect donde)
+    {
+        const QList<TMarcoSoluc *> antes = MarcosAbiertos();
+        EXPECT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MMarcoSoluciones")));
+        TMarcoSoluc *nuevo = nullptr;
+        for (TMarcoSoluc *f : MarcosAbiertos())
+            if (!antes.contains(f)) nuevo = f;
+        if (!nuevo) return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(nuevo, usuario::Espera));
+        nuevo->setGeometry(donde);
+        EXPECT_TRUE(usuario::EsperarQue([&] { return usuario::Expuesta(nuevo) && nuevo->size() == donde.size(); }))
+            << "the new frame is " << nuevo->width() << "x" << nuevo->height();
+        return nuevo;
+    }
+    static QList<TMarcoSoluc *> MarcosAbiertos()
+    {
+        QList<TMarcoSoluc *> r;
+        for (const auto &m : ListaMarcoSoluc)
+            if (auto *f = qobject_cast<TMarcoSoluc *>(m.data())) r << f;
+        return r;
+    }
     // The one-group view brought in front by a click on its tab, and a first click into its grid,
     // which makes the frame current (the sessions are rebuilt then when the data changed); its
     // grid.
@@ -131,12 +154,18 @@ protected:
         usuario::Dejar(100);
         return g;
     }
-    // Where the one-entity view shows the week cell `celda`: its column (day) and row (hour).
-    static QPoint PuntoDeCelda(TMarcoSoluc *m, int celda)
+    // The column (day) and row (hour) where the one-entity view of `m` shows the week cell
+    // `celda`, as x and y.
+    static QPoint CeldaVista(TMarcoSoluc *m, int celda)
     {
         const int desde = HorasVista(*m->ConfActiva).desde;
-        const int col = celda / (2 * NumHoras) + 1, fila = (celda % (2 * NumHoras)) / 2 - desde + 2;
-        return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(col, fila).center();
+        return {celda / (2 * NumHoras) + 1, (celda % (2 * NumHoras)) / 2 - desde + 2};
+    }
+    // Where the one-entity view shows the week cell `celda`.
+    static QPoint PuntoDeCelda(TMarcoSoluc *m, int celda)
+    {
+        const QPoint c = CeldaVista(m, celda);
+        return EnPaginaDelante<RejillaDibujo>(*m)->CellRect(c.x(), c.y()).center();
     }
 
     // A right click on the week cell `celda` of the one-entity view in front, then a click on
@@ -147,8 +176,19 @@ protected:
         usuario::ClicDerecho(g->viewport(), PuntoDeCelda(m, celda));
         if (!usuario::EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
             return ::testing::AssertionFailure() << "the cell's menu did not open";
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        usuario::Clic(menu, menu->actionGeometry(entrada).center());
+        return ElegirEnMenuAbierto(qobject_cast<QMenu *>(QApplication::activePopupWidget()), entrada);
+    }
+    // A click on `entrada` in the open `menu`, checked to have chosen it.
+    static ::testing::AssertionResult ElegirEnMenuAbierto(QMenu *menu, QAction *entrada)
+    {
+        const QRect r = menu && entrada ? menu->actionGeometry(entrada) : QRect();
+        if (r.isEmpty() || !entrada->isVisible() || !entrada->isEnabled())
+            return ::testing::AssertionFailure() << "the open menu has no entry to choose";
+        bool elegida = false;
+        const QMetaObject::Connection c = QObject::connect(entrada, &QAction::triggered, [&elegida] { elegida = true; });
+        usuario::Clic(menu, r.center());
+        QObject::disconnect(c);
+        if (!elegida) return ::testing::AssertionFailure() << "the entry " << entrada->objectName().toStdString() << " was not chosen";
         return ::testing::AssertionSuccess();
     }
 

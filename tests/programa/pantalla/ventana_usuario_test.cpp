@@ -76,11 +76,7 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
                                                 << info->width() << " px for a form of " << forma->minimumWidth();
     }
     ASSERT_TRUE(ensanchar()) << "the splitter did not move";
-    QMenuBar *barra = v.Partes().menus.Actual();
-    auto *menu = v.Componente<QMenu>("MDatos");
-    Clic(barra, barra->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(EsperarQue([&] { return menu->isVisible(); })) << "the Datos menu did not open";
-    Clic(menu, menu->actionGeometry(v.Componente<QAction>("MMarcoDatos")).center());
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MDatos")}, v.Componente<QAction>("MMarcoDatos")));
     EXPECT_TRUE(EsperarQue(comoAlArrancar)) << "Datos > Datos: the side panel is " << info->width() << " px";
 
     // A narrow window: the side panel keeps the form's own width.
