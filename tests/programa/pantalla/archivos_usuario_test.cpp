@@ -332,7 +332,7 @@ TEST_F(ArchivosUsuario, AbrirRecorrerPestanasYGuardarConservaLaSolucion)
         RecorrerPestanas(*datos, *soluc);
         EXPECT_TRUE(SesionesActualizadas) << "no tab rebuilt the sessions";
         EXPECT_EQ(CeldasColocadas(), guardadas);
-        EXPECT_FALSE(mensajes.Pregunto("Se han quitado algunas sesiones"));
+        EXPECT_FALSE(mensajes.Pregunto("Se han quitado"));
         EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
         Dejar(100);
