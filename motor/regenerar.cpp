@@ -930,15 +930,38 @@ void PonerConColumna(int i)
     EscribirOcupacion(i);
 }
 
-// The flexible connection members take back their saved copy whole, keeping their link and their
-// place in the new grid (row and level), their line looked up again by abbreviation. A copy laid
+// The flexible connection members take back their saved copy whole, keeping their link, their
+// place in the new grid (row and level) and their connection's number, their line looked up again
+// by abbreviation. A copy laid
 // on another unit (a real member not one unit long) comes from a grid whose columns are other
 // cells: the passes carried it over by its cells, or it stays out. Members without a copy follow
 // their column.
+// The number each saved flexible connection has now: the one its first line that is still in a
+// flexible connection is in (a connection renumbered keeps its lessons).
+std::unordered_map<int, int> NumerosFlexiblesNuevos()
+{
+    std::unordered_map<int, int> porLinea, numeros;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (LineaReal(Sesiones[i]) && Sesiones[i].NCONFLEX != NINGUNO)
+            porLinea.emplace(Sesiones[i].Linea, Sesiones[i].NCONFLEX);
+    for (int i = 0; i <= UltimaSesionPrevia; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v) || v.NCONFLEX == NINGUNO) continue;
+        auto it = porLinea.find(v.Linea);
+        if (it != porLinea.end()) numeros.emplace(v.NCONFLEX, it->second);
+    }
+    return numeros;
+}
+
 void RecuperarConexFlexibles()
 {
+    const std::unordered_map<int, int> numeros = NumerosFlexiblesNuevos();
     std::map<std::array<int, 6>, int> copias;
-    for (int i = UltimaSesionPrevia; i >= 0; --i) copias[ClaveFlexible(SesionesPrevias[i])] = i;
+    for (int i = UltimaSesionPrevia; i >= 0; --i) {
+        std::array<int, 6> clave = ClaveFlexible(SesionesPrevias[i]);
+        if (auto it = numeros.find(clave[0]); it != numeros.end()) clave[0] = it->second;
+        copias[clave] = i;
+    }
     std::vector<int> sinCopia;
     for (int i = 0; i <= UltimaSesion; ++i) {
         TSesion &s = Sesiones[i];
@@ -950,12 +973,13 @@ void RecuperarConexFlexibles()
         }
         const TSesion &copia = SesionesPrevias[it->second];
         if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
-        const int siguiente = s.Siguiente, nivel = s.NIVELCON;
+        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX;
         const unsigned char fila = s.Fila;
         s = copia;
         s.Siguiente = siguiente;
         s.Fila = fila;
         s.NIVELCON = static_cast<short>(nivel);
+        s.NCONFLEX = static_cast<short>(numero);
         BuscarLineaDeNuevo(s);
         if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
     }

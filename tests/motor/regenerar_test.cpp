@@ -1469,8 +1469,9 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
 
 // A flexible connection 7 of lines 1A, 1B and 1C at levels 1, 2 and 3 (two one-hour sessions,
 // one per column), placed at Monday hour 1 and Tuesday hour 2, and a line 1D apart: a line that
-// leaves the connection, one that joins it and one that changes level keep every lesson that
-// still fits, their own and the others', and nothing is said to have been taken out.
+// leaves the connection, one that joins it, one that changes level and the connection renumbered
+// keep every lesson that still fits, their own and the others', and nothing is said to have been
+// taken out.
 TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
 {
     auto flexible = [](int l, short nivel) {
@@ -1496,6 +1497,11 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
          },
          {4, 28}},
         {"a line changes level", [](int, int b, int, int) { LineasAsig[b].NIVELCON = 5; }, {4, 28}},
+        {"renumbered",
+         [](int a, int b, int c, int) {
+             for (int l : {a, b, c}) LineasAsig[l].NCONFLEX = 8;
+         },
+         {4, 28}},
         {"a line joins", [&](int, int, int, int d) { flexible(d, 4); }, {0, 14}},
     };
     auto inicios = [](int l) {
