@@ -58,6 +58,16 @@ protected:
         return Apilar();
     }
 
+    // The starts of every session of line l, sorted.
+    static std::vector<int> IniciosDe(int l)
+    {
+        std::vector<int> r;
+        for (int i = 0; i <= UltimaSesion; ++i)
+            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
     // The rings of line l, by the index of their first member.
     static std::vector<int> AnillosDe(int l)
     {
@@ -1342,13 +1352,6 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
          },
          {LIBRE, 14}, {LIBRE, 14}, {LIBRE, 14}, true},
     };
-    auto inicios = [](int l) {
-        std::vector<int> r;
-        for (int i = 0; i <= UltimaSesion; ++i)
-            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
-        std::sort(r.begin(), r.end());
-        return r;
-    };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
         TearDown();
@@ -1373,16 +1376,16 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(e)[0], 0), 1);
-        for (int l : {a, b, c}) ASSERT_EQ(inicios(l), (std::vector<int>{0, 14}));
+        for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14}));
         k.cambiar(a, b, c, d);
 
         ASSERT_EQ(Regenerar(), 1);
 
-        EXPECT_EQ(inicios(a), k.conexion);
-        EXPECT_EQ(inicios(b), k.conexion);
-        EXPECT_EQ(inicios(c), k.lineaC);
-        EXPECT_EQ(inicios(d), k.lineaD);
-        EXPECT_EQ(inicios(e), std::vector<int>{0});
+        EXPECT_EQ(IniciosDe(a), k.conexion);
+        EXPECT_EQ(IniciosDe(b), k.conexion);
+        EXPECT_EQ(IniciosDe(c), k.lineaC);
+        EXPECT_EQ(IniciosDe(d), k.lineaD);
+        EXPECT_EQ(IniciosDe(e), std::vector<int>{0});
         EXPECT_EQ(AvisoQuitadas(), k.aviso);
         EsperarSinChoques();
     }
@@ -1504,13 +1507,6 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
          {4, 28}},
         {"a line joins", [&](int, int, int, int d) { flexible(d, 4); }, {0, 14}},
     };
-    auto inicios = [](int l) {
-        std::vector<int> r;
-        for (int i = 0; i <= UltimaSesion; ++i)
-            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
-        std::sort(r.begin(), r.end());
-        return r;
-    };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
         TearDown();
@@ -1531,13 +1527,13 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
         ASSERT_EQ(ColocarAnillo(columnas[1], 14), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
-        for (int l : {a, b, c}) ASSERT_EQ(inicios(l), (std::vector<int>{0, 14}));
+        for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14}));
         k.cambiar(a, b, c, d);
 
         ASSERT_EQ(Regenerar(), 1);
 
-        for (int l : {a, b, c}) EXPECT_EQ(inicios(l), (std::vector<int>{0, 14})) << "line " << l;
-        EXPECT_EQ(inicios(d), k.lineaD);
+        for (int l : {a, b, c}) EXPECT_EQ(IniciosDe(l), (std::vector<int>{0, 14})) << "line " << l;
+        EXPECT_EQ(IniciosDe(d), k.lineaD);
         EXPECT_FALSE(AvisoQuitadas());
         EsperarSinChoques();
     }
