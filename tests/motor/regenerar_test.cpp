@@ -342,9 +342,10 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
         ASSERT_EQ(Regenerar(), 1);
 
         EXPECT_EQ(AvisoQuitadas(), c.quitadas > 0);
-        if (c.quitadas)
+        if (c.quitadas) {
             EXPECT_TRUE(mensajes.Pregunto("Se han quitado sesiones colocadas debido a los cambios efectuados en los "
                                           "datos: " + std::to_string(c.quitadas) + ".\n\n"));
+        }
         EXPECT_EQ(Sesiones[AnillosDe(b)[0]].Inicio, c.colocar ? 40 : LIBRE);
         EsperarSinChoques();
     }
