@@ -99,16 +99,7 @@ void TDistribucionConex::MostrarConexion(int n)
 
     PrepararHistorial();
 
-    if (Sesiones)
-        for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i) {
-            const TSesion &s = Sesiones[i];
-            if (s.NCONFLEX != n && s.NCON != n) continue;
-            if (s.Fila >= b.NumFilas) continue;   // never the group row
-            if (TCeldaConex *x = CeldaConex(n, s.Fila, s.Columna)) {
-                x->Inicio = s.Inicio;
-                x->NumSesion = i;
-            }
-        }
+    AnotarSesionesEnRejilla(n);
     CombinacionesPreparadas = 1;
 }
 

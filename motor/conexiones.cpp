@@ -534,3 +534,20 @@ void AgruparColumnasConex(int n)
         i = e;
     }
 }
+
+void AnotarSesionesEnRejilla(int n)
+{
+    if (!Sesiones || !BloquesConex) return;
+    auto anotar = [](int conexion, const TSesion &s, int i) {
+        if (conexion < 0 || conexion >= MaxConex || s.Fila >= BloquesConex[conexion].NumFilas) return;
+        if (TCeldaConex *x = CeldaConex(conexion, s.Fila, s.Columna)) {
+            x->Inicio = s.Inicio;
+            x->NumSesion = i;
+        }
+    };
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i) {
+        const TSesion &s = Sesiones[i];
+        for (int conexion : {static_cast<int>(s.NCONFLEX), static_cast<int>(s.NCON)})
+            if (conexion != NINGUNO && (n == NINGUNO || conexion == n)) anotar(conexion, s, i);
+    }
+}

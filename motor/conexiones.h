@@ -27,6 +27,12 @@ void AgruparColumnasConex(int n);
 // Sets a cell to its empty values.
 void IniciarCeldaConex(TCeldaConex *celda);
 
+// Notes in the grid of connection n (NINGUNO: of every connection) where each of its sessions is:
+// the cell of a session's row and column takes its start cell and its index. The distribution
+// shows the grid from these notes, and the data-set file keeps them; every session of the
+// connection is noted, in index order, whatever was noted before.
+void AnotarSesionesEnRejilla(int n);
+
 // Frees the work records AuxLineasAsig.
 void LiberarAuxLineasAsig();
 

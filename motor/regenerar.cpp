@@ -766,15 +766,26 @@ bool PonerEnBase(const std::vector<int> &reales, int base, const LeccionesViejas
 void PasadaPorCeldas()
 {
     std::unordered_set<int> lineasConex;
-    for (int i = 0; i <= UltimaSesion; ++i)
-        if (LineaReal(Sesiones[i]) && ConexionPlana(Sesiones[i])) lineasConex.insert(Sesiones[i].Linea);
+    std::unordered_map<int, int> flexibleDe;   // line -> its flexible connection now
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (!LineaReal(s)) continue;
+        if (ConexionPlana(s)) lineasConex.insert(s.Linea);
+        if (s.NCONFLEX != NINGUNO) flexibleDe[s.Linea] = s.NCONFLEX;
+    }
+    // A lesson of a flexible connection whose line is no longer in it goes by its cells too.
+    auto salioDeFlexible = [&](const TSesion &v) {
+        auto it = flexibleDe.find(v.Linea);
+        return it == flexibleDe.end() || it->second != v.NCONFLEX;
+    };
     LeccionesViejas viejas;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (!LineaReal(v)) continue;
         viejas.conexiones[v.Linea].insert(v.NCON);
-        if (v.Inicio < 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) continue;
-        if (!ConexionPlana(v) && !lineasConex.count(v.Linea)) continue;
+        if (v.Inicio < 0 || v.Emparejada == 1) continue;
+        if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(v.Linea))
+            continue;
         viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);
         viejas.porLinea[v.Linea].push_back(i);
     }
@@ -815,23 +826,31 @@ void PasadaPorCeldas()
     }
 }
 
-// Whether a lesson placed before is missing now: a cell that a line held and no session of that
-// line holds. Counted by line and cell, a change of unit (sessions split or joined where they
-// were) takes nothing out, and a lesson moved (a line that joined a connection elsewhere) does.
-bool LeccionesQuitadas()
+// The placed lessons taken out, counted by line: a line that holds fewer placed cells than
+// before has lost as many lessons as it has fewer placed sessions (one at least). A lesson that
+// only moved (its line in another cell, as when the line joined a connection elsewhere) and a
+// change of unit (sessions split or joined where they were) take nothing out.
+int LeccionesQuitadas()
 {
-    std::unordered_set<long long> ahora;
-    auto recorrer = [](const TSesion *arr, int ultima, auto f) {
+    struct Cuenta {
+        int celdasAntes = 0, celdasAhora = 0, antes = 0, ahora = 0;
+    };
+    std::unordered_map<int, Cuenta> porLinea;
+    auto contar = [&](const TSesion *arr, int ultima, bool previa) {
         for (int i = 0; i <= ultima; ++i) {
             const TSesion &s = arr[i];
             if (!Colocada(s)) continue;
-            for (int c = s.Inicio; c < std::min<int>(s.Inicio + s.Longitud, NumCeldasSemana); ++c)
-                if (!f(static_cast<long long>(s.Linea) * NumCeldasSemana + c)) return false;
+            Cuenta &c = porLinea[s.Linea];
+            (previa ? c.celdasAntes : c.celdasAhora) += s.Longitud;
+            ++(previa ? c.antes : c.ahora);
         }
-        return true;
     };
-    recorrer(Sesiones, UltimaSesion, [&](long long k) { return ahora.insert(k), true; });
-    return !recorrer(SesionesPrevias, UltimaSesionPrevia, [&](long long k) { return ahora.count(k) != 0; });
+    contar(SesionesPrevias, UltimaSesionPrevia, true);
+    contar(Sesiones, UltimaSesion, false);
+    int quitadas = 0;
+    for (const auto &[linea, c] : porLinea)
+        if (c.celdasAhora < c.celdasAntes) quitadas += std::max(1, c.antes - c.ahora);
+    return quitadas;
 }
 
 // Every new session that is on no ring (its walk never comes back to it) becomes a ring of one.
@@ -870,38 +889,101 @@ void RepararAnillos()
         }
 }
 
-// The flexible connection members take back their saved copy whole (keeping their link), their
-// line looked up again by abbreviation. A copy laid on another unit (a real member not one unit
-// long) comes from a grid whose columns are other cells: the passes carried it over by its
-// cells, or it stays out.
+// The key of a flexible connection member's saved copy: its connection, level and column, subject,
+// group and teacher. The level, not the grid row: a level emptied (its only line left the
+// connection or changed level) takes a row out and moves every higher level a row down, and their
+// lessons did not change. An empty cell holds nothing of any level.
+std::array<int, 6> ClaveFlexible(const TSesion &s)
+{
+    return {s.NCONFLEX, LineaReal(s) ? s.NIVELCON : NINGUNO, s.Columna, s.NomAsig, s.Grupo, s.Profe};
+}
+
+// A member that took its saved copy: its line looked up again by the abbreviations of its subject,
+// group and teacher ("*" for '*') in its connection, and the room taken from it when found.
+void BuscarLineaDeNuevo(TSesion &s)
+{
+    if (!EsValido(s.NomAsig) || s.NomAsig >= MaxNomAsig || NomAsigs[s.NomAsig].ID == NINGUNO) return;
+    const char *grup = EsValido(s.Grupo) && s.Grupo < MaxGrupos ? Grupos[s.Grupo].ABREV : "";
+    const char *prof = s.Profe == INDETERMINADO                       ? "*"
+                       : EsValido(s.Profe) && s.Profe < MaxProfes ? Profes[s.Profe].ABREV
+                                                                    : "";
+    const int l = BuscarLineaAsigConex(NomAsigs[s.NomAsig].ABREV, grup, prof, s.NCON);
+    if (l != NINGUNO) {
+        s.Linea = LineasAsig[l].ID;
+        s.Aula = LineasAsig[l].IdAula;
+    }
+}
+
+// A member of a flexible ring that had no saved copy (its line joined the connection or changed
+// level) goes where the other members of its column were kept, when its cells are free there.
+void PonerConColumna(int i)
+{
+    TSesion &s = Sesiones[i];
+    int base = LIBRE;
+    RecorrerAnillo(i, [&](int k) {
+        if (base == LIBRE && k != i && Colocada(Sesiones[k])) base = BaseAnillo(Sesiones[k]);
+    }, UltimaSesion);
+    if (base == LIBRE) return;
+    const int inicio = InicioMiembro(s, base);
+    if (inicio < 0 || inicio + s.Longitud > CeldasEnUso() || !CeldasLibres(s, inicio)) return;
+    s.Inicio = inicio;
+    EscribirOcupacion(i);
+}
+
+// The flexible connection members take back their saved copy whole, keeping their link, their
+// place in the new grid (row and level) and their connection's number, their line looked up again
+// by abbreviation. A copy laid
+// on another unit (a real member not one unit long) comes from a grid whose columns are other
+// cells: the passes carried it over by its cells, or it stays out. Members without a copy follow
+// their column.
+// The number each saved flexible connection has now: the one its first line that is still in a
+// flexible connection is in (a connection renumbered keeps its lessons).
+std::unordered_map<int, int> NumerosFlexiblesNuevos()
+{
+    std::unordered_map<int, int> porLinea, numeros;
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (LineaReal(Sesiones[i]) && Sesiones[i].NCONFLEX != NINGUNO)
+            porLinea.emplace(Sesiones[i].Linea, Sesiones[i].NCONFLEX);
+    for (int i = 0; i <= UltimaSesionPrevia; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v) || v.NCONFLEX == NINGUNO) continue;
+        auto it = porLinea.find(v.Linea);
+        if (it != porLinea.end()) numeros.emplace(v.NCONFLEX, it->second);
+    }
+    return numeros;
+}
+
 void RecuperarConexFlexibles()
 {
+    const std::unordered_map<int, int> numeros = NumerosFlexiblesNuevos();
     std::map<std::array<int, 6>, int> copias;
     for (int i = UltimaSesionPrevia; i >= 0; --i) {
-        const TSesion &v = SesionesPrevias[i];
-        copias[{v.NCONFLEX, v.Fila, v.Columna, v.NomAsig, v.Grupo, v.Profe}] = i;
+        std::array<int, 6> clave = ClaveFlexible(SesionesPrevias[i]);
+        if (auto it = numeros.find(clave[0]); it != numeros.end()) clave[0] = it->second;
+        copias[clave] = i;
     }
+    std::vector<int> sinCopia;
     for (int i = 0; i <= UltimaSesion; ++i) {
         TSesion &s = Sesiones[i];
         if (s.NCONFLEX == NINGUNO) continue;
-        auto it = copias.find({s.NCONFLEX, s.Fila, s.Columna, s.NomAsig, s.Grupo, s.Profe});
-        if (it == copias.end()) continue;
+        auto it = copias.find(ClaveFlexible(s));
+        if (it == copias.end()) {
+            if (LineaReal(s) && s.Inicio < 0) sinCopia.push_back(i);
+            continue;
+        }
         const TSesion &copia = SesionesPrevias[it->second];
         if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
-        const int siguiente = s.Siguiente;
-        s = SesionesPrevias[it->second];
+        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX;
+        const unsigned char fila = s.Fila;
+        s = copia;
         s.Siguiente = siguiente;
-        if (!EsValido(s.NomAsig) || s.NomAsig >= MaxNomAsig || NomAsigs[s.NomAsig].ID == NINGUNO) continue;
-        const char *grup = EsValido(s.Grupo) && s.Grupo < MaxGrupos ? Grupos[s.Grupo].ABREV : "";
-        const char *prof = s.Profe == INDETERMINADO                       ? "*"
-                           : EsValido(s.Profe) && s.Profe < MaxProfes ? Profes[s.Profe].ABREV
-                                                                        : "";
-        const int l = BuscarLineaAsigConex(NomAsigs[s.NomAsig].ABREV, grup, prof, s.NCON);
-        if (l != NINGUNO) {
-            s.Linea = LineasAsig[l].ID;
-            s.Aula = LineasAsig[l].IdAula;
-        }
+        s.Fila = fila;
+        s.NIVELCON = static_cast<short>(nivel);
+        s.NCONFLEX = static_cast<short>(numero);
+        BuscarLineaDeNuevo(s);
+        if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
     }
+    for (int i : sinCopia) PonerConColumna(i);
 }
 
 // Whether placed member m may keep its cells: inside the week, no cell already held by a ring
@@ -1005,11 +1087,18 @@ void RecuperarTodos()
     }
 }
 
-void AvisarSesionesQuitadas()
+// The warning of lessons taken out: how many placed lessons came out of the timetable, or, when
+// none did, that an edit of the user was dropped.
+void AvisarSesionesQuitadas(int quitadas)
 {
     std::string texto =
-        TextoMensaje("SQuitadoSes", "Se han quitado algunas sesiones debido a los cambios efectuados en los datos.") +
-        "\n\n";
+        quitadas > 0
+            ? FormatearMensaje("SQuitadasColocadas",
+                               "Se han quitado sesiones colocadas debido a los cambios efectuados en los datos: %d.",
+                               quitadas)
+            : TextoMensaje("SQuitadoSes",
+                           "Se han quitado algunas sesiones debido a los cambios efectuados en los datos.");
+    texto += "\n\n";
     if (ReorganizarAutomat)
         texto += TextoMensaje("STengaEnCuenta",
                               "Tenga en cuenta que est\xE1 activada la reorganizaci\xF3n autom\xE1tica.");
@@ -1088,10 +1177,13 @@ int Regenerar()
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
     Indice.Construir();
     IndiceVigente = true;
-    // A partial pairing looks for the ring's own line first, so that a lesson whose line changed
-    // stays with its line rather than going to another line that only shares its subject; then
-    // its lessons go by their cells when the line's connection changed; only then may a ring pair
-    // with any new ring that agrees in some field. An edit of an unplaced ring stays on its line.
+    // Every pairing looks for the ring's own line first: a twin line (the same subject, group,
+    // teacher and room) pairs exactly as well, and would take the lessons of a line that did not
+    // change. A lesson whose line changed stays with its line rather than going to another line
+    // that only shares its subject; then its lessons go by their cells when the line's connection
+    // changed; only then may a ring pair with any new ring that agrees in some field. An edit of
+    // an unplaced ring stays on its line.
+    Pasada(1, false, true);
     Pasada(1, false, false);
     Estado(" 2/4");
     Pasada(2, false, true);
@@ -1121,8 +1213,9 @@ int Regenerar()
 
     // Only a placed lesson taken out, or an edit dropped, is reported: new hours or lines come in
     // unplaced, and that is nothing taken out of the timetable.
-    if (UltimaSesionPrevia > 0 && UltimaSesion > 0 && (edicionesPerdidas > 0 || LeccionesQuitadas()))
-        AvisarSesionesQuitadas();
+    const int quitadas = LeccionesQuitadas();
+    if (UltimaSesionPrevia > 0 && UltimaSesion > 0 && (edicionesPerdidas > 0 || quitadas > 0))
+        AvisarSesionesQuitadas(quitadas);
 
     LiberarPrevias();
     SesionesActualizadas = 1;

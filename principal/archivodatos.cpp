@@ -59,6 +59,9 @@ bool TieneRejilla(const TBloqueConex &b)
 // with no columns, so no reader looks for cells that were never written.
 void EscribirConexiones(std::string &salida)
 {
+    // The cells note where their sessions are, as the distribution notes them when it shows a
+    // connection: the file is then the same whether or not a connection was looked at.
+    AnotarSesionesEnRejilla(NINGUNO);
     const int ancho = NumDias * NumHoras * (UsarMediasHoras + 1);
     int guardadas[MaxConex];
     for (int n = 0; n < MaxConex; ++n) {

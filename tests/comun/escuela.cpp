@@ -1,6 +1,8 @@
 #include "comun/escuela.h"
 
+#include "motor/anillos.h"
 #include "motor/busquedas.h"
+#include "motor/pila.h"
 #include "motor/reinicio.h"
 
 #include <cstring>
@@ -198,6 +200,56 @@ void CrearEscuelaColocada()
     UltimaSesion = k - 1;
     std::strcpy(ComentDatos, "Datos");
     std::strcpy(ComentSolucion, "Solucion");
+}
+
+Gemelas AnadirGemelas(const char *asig, const char *const grupos[3], const char *const profes[3],
+                      const char *const aulas[3], short conexion, bool gemelasAntes)
+{
+    Gemelas g{};
+    auto enConexion = [&](int i, const char *horas, const char *sesi, const char *sesicon) {
+        const int l = NuevaLinea(asig, grupos[i], profes[i], aulas[i], horas, sesi, conexion);
+        Copiar(LineasAsig[l].SESICON, sesicon);
+        return l;
+    };
+    auto gemelas = [&] {
+        g.gemela = NuevaLinea(asig, grupos[0], profes[0], aulas[0], "3", "111");
+        g.segunda = enConexion(1, "1", "1", ".1");
+    };
+    if (gemelasAntes) gemelas();
+    g.larga = NuevaLinea(asig, grupos[0], profes[0], aulas[0], "7", "21211");
+    g.conex = enConexion(2, "2", "11", "11");
+    g.primera = enConexion(1, "1", "1", "1");
+    if (!gemelasAntes) gemelas();
+    return g;
+}
+
+namespace {
+
+// The ring of line l's `n`-th ring start in the stack, or -1.
+int AnilloDeLinea(int l, int n)
+{
+    for (int i = 0; i <= UltimaSesion; ++i)
+        if (Sesiones[i].Linea == l && Sesiones[i].Posicion == 0 && n-- == 0) return i;
+    return -1;
+}
+
+bool ColocarDesde(int s, int desde)
+{
+    for (int c = desde; s >= 0 && c < CeldasEnUso(); c += 2)
+        if (ColocarAnillo(s, c)) return true;
+    return false;
+}
+
+} // namespace
+
+bool ColocarGemelasEnParte(const Gemelas &g)
+{
+    RehacerClaves = 1;
+    if (!Numerar() || !Apilar()) return false;
+    const int celdasDia = NumHoras * 2;
+    for (int n = 0; n < 5; ++n)
+        if (!ColocarDesde(AnilloDeLinea(g.larga, n), n * celdasDia)) return false;
+    return ColocarDesde(AnilloDeLinea(g.primera, 0), 0);
 }
 
 } // namespace escuela

@@ -73,4 +73,21 @@ void CrearEscuela();
 // and the ring of connection 1 (lines 5 and 6) at hour 4. Comments "Datos" and "Solucion".
 void CrearEscuelaColocada();
 
+// Twin lines (the same subject, group, teacher and room), added to the data in memory, of subject
+// `asig`: a line of group grupos[0], teacher profes[0] and room aulas[0] split "21211" and its twin
+// split "111"; in connection `conexion`, a line of grupos[2] (profes[2], aulas[2]) with two
+// sessions, one per column, beside the twins of grupos[1] (profes[1], aulas[1]) whose session is
+// in the first column ("1") or in the second (".1"). `gemelasAntes`: the twins are entered first.
+struct Gemelas {
+    int larga, gemela, conex, primera, segunda;
+};
+Gemelas AnadirGemelas(const char *asig, const char *const grupos[3], const char *const profes[3],
+                      const char *const aulas[3], short conexion, bool gemelasAntes);
+
+// The stack built, as a run stopped part way leaves it: the n-th ring of the "21211" line (n from
+// 0 to 4) at the first whole hour that takes it from day n on, and the first column of the
+// connection at the first whole hour that takes it; the twins unplaced. False when the
+// stack cannot be built or a ring finds no cell.
+bool ColocarGemelasEnParte(const Gemelas &g);
+
 } // namespace escuela

@@ -9,8 +9,10 @@
 #include "motor/modelo.h"
 #include "motor/pila.h"
 #include "motor/regenerar.h"
+#include "plataforma/archivos.h"
 #include "principal/archivodatos.h"
 #include "principal/parametros.h"
+#include "principal/registros.h"
 #include "soluciones/editorsesion.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +56,16 @@ protected:
         RehacerClaves = 1;
         if (!Numerar()) return 0;
         return Apilar();
+    }
+
+    // The starts of every session of line l, sorted.
+    static std::vector<int> IniciosDe(int l)
+    {
+        std::vector<int> r;
+        for (int i = 0; i <= UltimaSesion; ++i)
+            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
+        std::sort(r.begin(), r.end());
+        return r;
     }
 
     // The rings of line l, by the index of their first member.
@@ -148,7 +160,7 @@ protected:
         return f;
     }
 
-    bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado algunas sesiones"); }
+    bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado"); }
 
 private:
     char firma_ = 'L';
@@ -295,8 +307,8 @@ TEST_F(Regeneracion, HorasAnadidasEntranSinColocarSinAviso)
     EsperarSinChoques();
 }
 
-// The warning speaks of placed sessions taken out: it comes when fewer sessions are placed than
-// before, never for sessions or lines that come in unplaced.
+// The warning speaks of placed sessions taken out, and says how many: it comes when fewer
+// sessions are placed than before, never for sessions or lines that come in unplaced.
 TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
 {
     const struct {
@@ -304,12 +316,13 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
         bool colocar;         // every session placed before the change
         const char *sesiones; // the line's sessions after it
         bool lineaNueva;      // a line added as well
-        bool aviso;
+        int quitadas;         // the placed sessions said to be taken out; 0 no warning
     } casos[] = {
-        {"nothing placed, a line added", false, "11", true, false},
-        {"nothing placed, an hour added", false, "111", false, false},
-        {"all placed, a line added", true, "11", true, false},
-        {"all placed, an hour taken away", true, "1", false, true},
+        {"nothing placed, a line added", false, "11", true, 0},
+        {"nothing placed, an hour added", false, "111", false, 0},
+        {"all placed, a line added", true, "11", true, 0},
+        {"all placed, an hour taken away", true, "1", false, 1},
+        {"all placed, the two sessions made one", true, "2", false, 2},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -328,7 +341,12 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
 
         ASSERT_EQ(Regenerar(), 1);
 
-        EXPECT_EQ(AvisoQuitadas(), c.aviso);
+        EXPECT_EQ(AvisoQuitadas(), c.quitadas > 0);
+        if (c.quitadas) {
+            EXPECT_TRUE(mensajes.Pregunto("Se han quitado sesiones colocadas debido a los cambios efectuados en los "
+                                          "datos: " + std::to_string(c.quitadas) + ".\n\n"));
+        }
+        EXPECT_EQ(Sesiones[AnillosDe(b)[0]].Inicio, c.colocar ? 40 : LIBRE);
         EsperarSinChoques();
     }
 }
@@ -1294,8 +1312,8 @@ TEST_F(Regeneracion, LaEdicionSinColocarQuedaEnSuLinea)
 // A connection of three lines (two one-hour sessions each, one per column) placed at Monday
 // hour 1 and Tuesday hour 2, and a line 1D apart: a line that leaves the connection, a connection
 // renumbered and a line that joins keep every lesson that still fits where it was. The line that
-// joins takes the columns' cells when it is free there; its lessons elsewhere, and a column it
-// cannot join, are taken out, and that is said.
+// joins takes the columns' cells when it is free there, its lessons moved, not taken out; a
+// column it cannot join is taken out, and that is said.
 TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
 {
     const struct {
@@ -1324,7 +1342,7 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
              LineasAsig[d].NCON = 5;
              std::strcpy(LineasAsig[d].SESICON, "11");
          },
-         {0, 14}, {0, 14}, {0, 14}, true},
+         {0, 14}, {0, 14}, {0, 14}, false},
         {"a line joins, its teacher busy on Monday hour 1",
          [](int, int, int, int d) {
              LineasAsig[d].NCON = 5;
@@ -1334,13 +1352,6 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
              LineasAsig[d].IdProfe = 4;
          },
          {LIBRE, 14}, {LIBRE, 14}, {LIBRE, 14}, true},
-    };
-    auto inicios = [](int l) {
-        std::vector<int> r;
-        for (int i = 0; i <= UltimaSesion; ++i)
-            if (Sesiones[i].Linea == l) r.push_back(Sesiones[i].Inicio);
-        std::sort(r.begin(), r.end());
-        return r;
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
@@ -1366,16 +1377,16 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(e)[0], 0), 1);
-        for (int l : {a, b, c}) ASSERT_EQ(inicios(l), (std::vector<int>{0, 14}));
+        for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14}));
         k.cambiar(a, b, c, d);
 
         ASSERT_EQ(Regenerar(), 1);
 
-        EXPECT_EQ(inicios(a), k.conexion);
-        EXPECT_EQ(inicios(b), k.conexion);
-        EXPECT_EQ(inicios(c), k.lineaC);
-        EXPECT_EQ(inicios(d), k.lineaD);
-        EXPECT_EQ(inicios(e), std::vector<int>{0});
+        EXPECT_EQ(IniciosDe(a), k.conexion);
+        EXPECT_EQ(IniciosDe(b), k.conexion);
+        EXPECT_EQ(IniciosDe(c), k.lineaC);
+        EXPECT_EQ(IniciosDe(d), k.lineaD);
+        EXPECT_EQ(IniciosDe(e), std::vector<int>{0});
         EXPECT_EQ(AvisoQuitadas(), k.aviso);
         EsperarSinChoques();
     }
@@ -1407,3 +1418,124 @@ TEST_F(Regeneracion, UnaSesionColocadaQuedaEnSuLinea)
 }
 
 } // namespace
+
+// A data set with twin lines (a line split "21211" and its twin "111"; in a connection, twins
+// whose session is in the first or the second column), saved after a partial run and opened
+// again, is looked at, whichever twin comes first in the stack: the regeneration that the
+// solution frame runs, and the one that opens a run from the solution, leave every session as it
+// was read (each lesson on its own line, in its cell), say nothing, and the data set saved again
+// is the same file byte for byte.
+TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
+{
+    for (bool gemeloAntes : {false, true})
+        for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
+            SCOPED_TRACE(std::string(camino) + (gemeloAntes ? " / twins first" : " / twins after"));
+            TearDown();
+            SetUp();
+            std::strcpy(FirmaArchivo, "DOVIRA-VL.00L");
+            const char *const grupos[] = {"1A", "1B", "1C"}, *const profes[] = {"P0", "P1", "P2"},
+                              *const aulas[] = {"R0", "R1", "R2"};
+            const escuela::Gemelas e = escuela::AnadirGemelas("MAT", grupos, profes, aulas, 5, gemeloAntes);
+            ASSERT_TRUE(escuela::ColocarGemelasEnParte(e));
+            ASSERT_EQ(AnillosDe(e.larga).size(), 5u);
+            for (int s : AnillosDe(e.larga)) ASSERT_GE(Sesiones[s].Inicio, 0);
+            ASSERT_GE(Sesiones[AnillosDe(e.primera)[0]].Inicio, 0);
+            ASSERT_LT(Sesiones[AnillosDe(e.segunda)[0]].Inicio, 0);
+            ASSERT_LT(Sesiones[AnillosDe(e.gemela)[0]].Inicio, 0);
+            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
+            CarpetaTemporal carpeta;
+            const std::string carpetaTrabajo = CarpetaTrabajo;
+            CarpetaTrabajo = carpeta.Ruta();
+            const std::string ruta = carpeta / "GEMELAS.dat", otra = carpeta / "OTRA.dat";
+            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+            VaciarDatos();
+            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+            const Foto leida = Fotografiar();
+            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
+
+            regenerar();
+
+            EXPECT_EQ(Fotografiar(), leida);
+            EXPECT_FALSE(AvisoQuitadas());
+            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
+            for (int i = 0; i <= UltimaSesion; ++i)
+                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
+                    << "session " << i;
+            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
+            std::string guardado, otraVez;
+            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
+            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
+            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
+            CarpetaTrabajo = carpetaTrabajo;
+            EsperarSinChoques();
+        }
+}
+
+// A flexible connection 7 of lines 1A, 1B and 1C at levels 1, 2 and 3 (two one-hour sessions,
+// one per column), placed at Monday hour 1 and Tuesday hour 2, and a line 1D apart: a line that
+// leaves the connection, one that joins it, one that changes level and the connection renumbered
+// keep every lesson that still fits, their own and the others', and nothing is said to have been
+// taken out.
+TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
+{
+    auto flexible = [](int l, short nivel) {
+        LineasAsig[l].NCONFLEX = 7;
+        LineasAsig[l].NIVELCON = nivel;
+        std::strcpy(LineasAsig[l].SESICON, "11");
+    };
+    const struct {
+        const char *caso;
+        std::function<void(int a, int b, int c, int d)> cambiar;
+        std::vector<int> lineaD;   // the starts of line 1D after, sorted
+    } casos[] = {
+        {"a line leaves",
+         [](int, int b, int, int) {
+             LineasAsig[b].NCONFLEX = NINGUNO;
+             LineasAsig[b].NIVELCON = NINGUNO;
+         },
+         {4, 28}},
+        {"a line leaves the lowest level",
+         [](int a, int, int, int) {
+             LineasAsig[a].NCONFLEX = NINGUNO;
+             LineasAsig[a].NIVELCON = NINGUNO;
+         },
+         {4, 28}},
+        {"a line changes level", [](int, int b, int, int) { LineasAsig[b].NIVELCON = 5; }, {4, 28}},
+        {"renumbered",
+         [](int a, int b, int c, int) {
+             for (int l : {a, b, c}) LineasAsig[l].NCONFLEX = 8;
+         },
+         {4, 28}},
+        {"a line joins", [&](int, int, int, int d) { flexible(d, 4); }, {0, 14}},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        const int a = Linea("1A", "P0", "R0", "2", "11");
+        const int b = Linea("1B", "P1", "R1", "2", "11");
+        const int c = Linea("1C", "P2", "R2", "2", "11");
+        flexible(a, 1);
+        flexible(b, 2);
+        flexible(c, 3);
+        const int d = Linea("1D", "P3", "R3", "2", "11");
+        ASSERT_EQ(Apilado(), 1);
+        std::vector<int> columnas;
+        for (int i = 0; i <= UltimaSesion; ++i)
+            if (Sesiones[i].Linea == a) columnas.push_back(i);
+        ASSERT_EQ(columnas.size(), 2u);
+        ASSERT_EQ(ColocarAnillo(columnas[0], 0), 1);
+        ASSERT_EQ(ColocarAnillo(columnas[1], 14), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
+        ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
+        for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14}));
+        k.cambiar(a, b, c, d);
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        for (int l : {a, b, c}) EXPECT_EQ(IniciosDe(l), (std::vector<int>{0, 14})) << "line " << l;
+        EXPECT_EQ(IniciosDe(d), k.lineaD);
+        EXPECT_FALSE(AvisoQuitadas());
+        EsperarSinChoques();
+    }
+}

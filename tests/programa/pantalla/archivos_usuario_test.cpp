@@ -21,6 +21,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
+#include "principal/archivodatos.h"
 #include "plataforma/tabla.h"
 #include "principal/campos.h"
 #include "principal/config.h"
@@ -50,6 +51,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -330,10 +332,129 @@ TEST_F(ArchivosUsuario, AbrirRecorrerPestanasYGuardarConservaLaSolucion)
         RecorrerPestanas(*datos, *soluc);
         EXPECT_TRUE(SesionesActualizadas) << "no tab rebuilt the sessions";
         EXPECT_EQ(CeldasColocadas(), guardadas);
-        EXPECT_FALSE(mensajes.Pregunto("Se han quitado algunas sesiones"));
+        EXPECT_FALSE(mensajes.Pregunto("Se han quitado"));
         EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
         Dejar(100);
+    }
+}
+
+// The synthetic S school and, in groups, teachers and rooms of their own, twin lines (the same
+// subject, group, teacher and room: split "21211" and "111"; in a connection, one session in the
+// first column and one in the second), as a run stopped part way leaves them: the "21211" line
+// and the connection's first column placed, the twins and the rest unplaced.
+bool EscribirEscuelaGemelas(const fs::path &ruta)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    const char *const grupos[] = {"GEA", "GEB", "GEC"}, *const profes[] = {"GE0", "GE1", "GE2"},
+                      *const aulas[] = {"AE0", "AE1", "AE2"};
+    const std::string nivel = Grupos[0].NIVEL, curso = Grupos[0].CURSO;
+    for (int i = 0; i < 3; ++i) {
+        escuela::NuevoGrupo(grupos[i], nivel.c_str(), curso.c_str(), grupos[i] + 2);
+        std::strcpy(Profes[escuela::NuevoProfe(profes[i], profes[i])].DEPART, Profes[0].DEPART);
+        escuela::NuevaAula(aulas[i], aulas[i]);
+    }
+    const escuela::Gemelas g = escuela::AnadirGemelas(NomAsigs[0].ABREV, grupos, profes, aulas, 990, false);
+    ComprobacionesActivas = 0;
+    const bool puestas = escuela::ColocarGemelasEnParte(g);
+    ComprobacionesActivas = 1;
+    HaySolucion = 1;
+    const bool escrito = puestas && EscribirArchivoDatos(ruta.string().c_str()) == 1;
+    SolucModificada = 0;   // the school is only written, never the program's data set
+    return escrito;
+}
+
+std::string BytesDeArchivo(const fs::path &ruta)
+{
+    std::string bytes;
+    return archivos::LeerTodo(ruta.string(), bytes) ? bytes : std::string("(not read)");
+}
+
+// A data set with twin lines saved after a partial run is opened in every way the user has and
+// saved at once; then every page of the data and every tab of the solution is looked at ("Sin
+// colocar" among them) and it is saved again: nothing is said to have been taken out, each line
+// keeps the cells it was saved with, the timetable does not count as changed, and the second save
+// writes the bytes of the first. The ways in: "Abrir datos"; "Historia" after another data set; a
+// saved state restored ("Recuperar estados anteriores"); the backup, written while the data set
+// was open, opened with "Abrir datos".
+TEST_F(ArchivosUsuario, AbrirYMirarNoCambiaNada)
+{
+    Arrancar();
+    const fs::path ruta = carpeta / "GEMELAS.DAT", otro = carpeta / "OTRO.DAT";
+    const fs::path respaldo = carpeta / (std::string(NombreRespaldo) + ".DAT");
+    ASSERT_TRUE(EscribirEscuelaGemelas(ruta));
+    const std::map<int, std::set<int>> puestas = CeldasColocadas();
+    ASSERT_TRUE(sintetica::EscribirEscuela(otro.string(), 2027, sintetica::Tamano::S));
+    fs::copy_file(ruta, carpeta / "GEMELAS.K01");
+    auto abrirDesdeHistoria = [&]() -> ::testing::AssertionResult {
+        if (auto r = AbrirDatos(otro, "MArchivos", "MAbrirDatos"); !r) return r;
+        auto *archivos = ventana->Componente<QMenu>("MArchivos");
+        auto *historia = ventana->Componente<QMenu>("MHistoria");
+        QMenuBar *barra = ventana->Partes().menus.Actual();
+        Clic(barra, barra->actionGeometry(archivos->menuAction()).center());
+        if (!EsperarQue([&] { return Expuesta(archivos); })) return ::testing::AssertionFailure() << "no Archivos";
+        Clic(archivos, archivos->actionGeometry(historia->menuAction()).center());
+        if (!EsperarQue([&] { return Expuesta(historia); })) return ::testing::AssertionFailure() << "no Historia";
+        for (QAction *a : historia->actions())
+            if (a->isVisible() && SinAcelerador(a->text()).toStdString() == ruta.string()) {
+                Clic(historia, historia->actionGeometry(a).center());
+                if (EsperarQue([&] { return RutaDatos == ruta.string() && !Expuesta(archivos); }))
+                    return ::testing::AssertionSuccess();
+                return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
+            }
+        return ::testing::AssertionFailure() << "no entry " << ruta.string() << " in Historia";
+    };
+    auto recuperarEstado = [&]() -> ::testing::AssertionResult {
+        AlAbrirse dialogo([&](QWidget *w) {
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("ListBoxEstados"));
+            ASSERT_NE(lista, nullptr) << "unexpected dialog " << w->objectName().toStdString();
+            ClicCelda(lista, 0, 0);
+            Clic(Boton(w, QStringLiteral("Recuperar")));
+        });
+        if (auto r = Elegir({ventana->Componente<QMenu>("MArchivos")},
+                            ventana->Componente<QAction>("MRecuperarEstadosAnteriores"));
+            !r)
+            return r;
+        if (EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no state restored";
+    };
+    auto abrirRespaldo = [&]() -> ::testing::AssertionResult {
+        MinutosRespaldo = 1;
+        RelojDeRespaldoAMano();
+        if (!PasaElIntervaloYSeRespalda()) return ::testing::AssertionFailure() << "no backup written";
+        return AbrirDatos(respaldo, "MArchivos", "MAbrirDatos");
+    };
+    const struct {
+        const char *camino;
+        std::function<::testing::AssertionResult()> abrir;
+        const fs::path &archivo;   // the file a save writes
+    } caminos[] = {
+        {"Abrir datos", [&] { return AbrirDatos(ruta); }, ruta},
+        {"Historia", abrirDesdeHistoria, ruta},
+        {"a saved state", recuperarEstado, ruta},
+        {"the backup", abrirRespaldo, respaldo},
+    };
+    auto salvar = [&] {
+        EXPECT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
+        Dejar(100);
+    };
+    for (const auto &c : caminos) {
+        SCOPED_TRACE(c.camino);
+        mensajes.preguntas.clear();
+        ASSERT_TRUE(c.abrir());
+        Dejar(300);
+        salvar();
+        const std::string abierto = BytesDeArchivo(c.archivo);
+        TMarcoDatos *datos = MarcoDatosActual();
+        auto *soluc = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
+        ASSERT_TRUE(datos && soluc);
+        RecorrerPestanas(*datos, *soluc);
+        EXPECT_FALSE(mensajes.Pregunto("Se han quitado"));
+        EXPECT_EQ(CeldasColocadas(), puestas);
+        EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
+        salvar();
+        EXPECT_TRUE(BytesDeArchivo(c.archivo) == abierto) << "looking changed the file saved";
     }
 }
 
