@@ -170,7 +170,8 @@ TEST_F(Antiguos, UnaColaCortaTrasLosBloquesSeAceptaYUnaLargaNo)
     Escribir(Ruta("largo.dat"), bloques + std::string(1 << 20, '\0'));
     EXPECT_EQ(LeerArchivoDatos(Ruta("largo.dat").c_str()), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo incompatible.");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo incompatible.\n" + Ruta("largo.dat") +
+                                               ": tiene m\xE1s bytes de los que su cabecera puede tener.");
 }
 
 // An older data set is opened and read once: the bytes the version was told from are the bytes
