@@ -27,11 +27,33 @@ constexpr int MaxItems = 14;
 
 // --- Rows of the error table --------------------------------------------------------------------
 
+// While the warning pass runs, the texts of its rows that point at a line: the ones that refuse
+// the run.
+std::vector<std::string> *FilasQueImpiden = nullptr;
+
 // One row: text, table name, 0-based line or -1, no column. A row that points at a line sets
 // HayErrores.
 void AnadirFila(const std::string &texto, const char *tabla, int linea)
 {
     AnadirErrorDatos(texto, tabla, linea, -1);
+    if (FilasQueImpiden && linea >= 0) FilasQueImpiden->push_back(texto);
+}
+
+// The warnings that refuse the run, said: the list of warnings alone, under an empty list of
+// errors, would not tell the user that they are what stops it. At most ten rows are named.
+void AvisarAdvertenciasQueImpiden(const std::vector<std::string> &filas)
+{
+    constexpr std::size_t MaxNombradas = 10;
+    std::string lista;
+    for (std::size_t i = 0; i < filas.size() && i < MaxNombradas; ++i) lista += "\n" + filas[i];
+    if (filas.size() > MaxNombradas)
+        lista += "\n" + FormatearMensaje("SYOtrasLineas", "y %d l\xEDneas m\xE1s",
+                                         static_cast<int>(filas.size() - MaxNombradas));
+    CajaMensaje(TextoMensaje("SAdvertenciasImpiden",
+                             "No se genera: lo impiden las advertencias de estas filas (res\xFA" "elvalas, "
+                             "o conteste No a la pregunta de hacer comprobaciones):") +
+                    lista,
+                TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The message of a key with a blank and a name or number after it.
@@ -318,19 +340,19 @@ int PasarAdvertencias()
     CursorOcupado(true);
     AnadirFila(Traducir("SADVERTENCIAS", "ADVERTENCIAS", BufferMensaje), "", -1);
     HayErrores = 0;
+    std::vector<std::string> impiden;
+    FilasQueImpiden = &impiden;
     PasarTodosRecursos();
-    if (!Datos().RenumerarTablaAsig()) {
-        TextoEstado("");
-        CursorOcupado(false);
-        return -1;
-    }
-    for (int i = 0; i < NumLineasAsig; ++i) {
+    bool bien = Datos().RenumerarTablaAsig();
+    for (int i = 0; bien && i < NumLineasAsig; ++i) {
         if (LineasAsig[i].ID != NINGUNO) PasarLinea(i);
         AtenderDialogoSiToca();
     }
-    const bool bien = PasarCeldas();
+    bien = bien && PasarCeldas();
+    FilasQueImpiden = nullptr;
     TextoEstado("");
     CursorOcupado(false);
+    if (bien && !impiden.empty()) AvisarAdvertenciasQueImpiden(impiden);
     return bien ? 0 : -1;
 }
 

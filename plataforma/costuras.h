@@ -24,8 +24,8 @@ inline constexpr CosturaDelPrograma CosturasDelPrograma[] = {
      "plataforma/gui/progresoqt.h (the status line installs its own, programa/LineaEstado.h)"},
     {"DialogosComunes", "plataforma/gui/dialogoscomunes.h", "every gui layer", "",
      "without one, Qt's own dialogs (DialogosQt)"},
-    {"AyudaPrograma", "plataforma/gui/ayuda.h", "plataforma/gui, soluciones/gui", "AyudaVentana",
-     "programa/programa.cpp"},
+    {"AyudaPrograma", "plataforma/gui/ayuda.h", "plataforma/gui",
+     "AyudaVentana", "programa/ComandosOpciones.h"},
     // --- The engine and its runs --------------------------------------------------------------
     {"MotorGeneracion", "motor/generacion.h", "motor", "TMotorColocacion", "motor/colocacion.h"},
     {"MotorAvanzado", "motor/busqueda.h", "motor", "TMotorAvanzado", "motor/avanzado.h"},

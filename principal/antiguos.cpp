@@ -484,22 +484,28 @@ void ConvertirRecursos(TRecurso *arr, int n, bool grupos)
 
 } // namespace
 
-int LeerVersionAntiguaDe(std::string_view contenido)
+int LeerVersionAntiguaDe(std::string_view contenido, const std::string &ruta)
 {
+    using lectura::Causa;
     Lectura x;
     x.version = lectura::VersionDe(contenido);
-    if (x.version == 0 || x.version >= 'H' ||
-        !lectura::LeerCabeceraTexto(contenido, x.firma, x.item, NumItems, x.inicioBloques)) {
-        lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
+    if (x.version == 0 || x.version >= 'H') {
+        lectura::AvisarIncompatible(ruta, Causa::NoEsConjunto);
+        return 0;
+    }
+    if (!lectura::LeerCabeceraTexto(contenido, x.firma, x.item, NumItems, x.inicioBloques)) {
+        lectura::AvisarIncompatible(ruta, Causa::CabeceraMal);
         return 0;
     }
     Fallo f = ValidarCabecera(x);
     if (f == Fallo::NoCabe) {
-        lectura::Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
+        const int *it = x.item;
+        lectura::AvisarNoCabe(ruta, lectura::CausaNoCabe(it[ItNomAsig], it[ItLineas], it[ItGrupos], it[ItProfes],
+                                                         it[ItAulas], x.version >= 'A' ? it[ItAsigProf] : 0));
         return 0;
     }
     if (f == Fallo::Incompatible) {
-        lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
+        lectura::AvisarIncompatible(ruta, Causa::CabeceraMal);
         return 0;
     }
     TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " +
@@ -508,7 +514,7 @@ int LeerVersionAntiguaDe(std::string_view contenido)
     Resultado r = LeerYConfirmar(contenido, x);
     TextoEstado("");
     CursorOcupado(false);
-    if (r == Resultado::Incompatible) lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
+    if (r == Resultado::Incompatible) lectura::AvisarIncompatible(ruta, Causa::DatosMal);
     if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);
@@ -537,9 +543,9 @@ bool TamanoPosible(std::string_view cabeza, std::size_t &tamano)
 
 } // namespace antiguos
 
-int TLectorVersionAntigua::LeerVersionAntigua(std::string_view contenido)
+int TLectorVersionAntigua::LeerVersionAntigua(std::string_view contenido, const std::string &ruta)
 {
-    return antiguos::LeerVersionAntiguaDe(contenido);
+    return antiguos::LeerVersionAntiguaDe(contenido, ruta);
 }
 
 void ConvertirOemAnsi()

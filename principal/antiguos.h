@@ -18,7 +18,7 @@ namespace antiguos {
 // (the solution is left empty: HaySolucion 0); 0 refused after its message ("Archivo
 // incompatible." for a damaged, short or unknown file, "Este archivo no cabe en la memoria." for
 // counts over the capacities), with nothing in memory changed.
-int LeerVersionAntiguaDe(std::string_view contenido);
+int LeerVersionAntiguaDe(std::string_view contenido, const std::string &ruta);
 
 // The bytes a file of version '2' to 'G' whose header `cabeza` begins holds: its blocks for the
 // header's counts. False when the header is one the reader refuses by
@@ -31,7 +31,7 @@ bool TamanoPosible(std::string_view cabeza, std::size_t &tamano);
 // The reader above in the data-set reader's seam; the program installs one at start-up.
 class TLectorVersionAntigua : public Instalada<LectorVersionAntigua> {
 public:
-    int LeerVersionAntigua(std::string_view contenido) override;
+    int LeerVersionAntigua(std::string_view contenido, const std::string &ruta) override;
 };
 
 // Converts in place, from the OEM code page (cp850) to cp1252, the texts of the records in use:

@@ -312,7 +312,10 @@ BytesDatos ArchivoDatosLeido::LeerEntero(std::string &contenido)
     contenido.clear();
     if (!abierto_) return BytesDatos::NoAbre;
     const char version = Version();
-    if (version == 0) return BytesDatos::Incompatible;
+    if (version == 0) {
+        causa_ = archivo_.Tamano() == 0 ? lectura::Causa::Vacio : lectura::Causa::NoEsConjunto;
+        return BytesDatos::Incompatible;
+    }
     contenido = cabeza_;
     std::size_t minimo = 0, maximo = 0;
     const bool medida = version >= 'H' ? lectura::TamanosPosibles(contenido, minimo, maximo)
@@ -323,35 +326,23 @@ BytesDatos ArchivoDatosLeido::LeerEntero(std::string &contenido)
     if (version < 'H') maximo = minimo + ColaAntigua;
     // The readers refuse such a header by itself, with their own message.
     if (!medida) return BytesDatos::Leidos;
+    causa_ = archivo_.Tamano() < minimo ? lectura::Causa::Corto : lectura::Causa::Largo;
     if (archivo_.Tamano() < minimo || archivo_.Tamano() > maximo || contenido.size() > maximo)
         return BytesDatos::Incompatible;
     // One byte more than it may hold tells a file that grew since it was opened.
     if (!archivo_.Leer(maximo + 1 - contenido.size(), contenido)) return BytesDatos::NoAbre;
+    causa_ = lectura::Causa::Largo;
     return contenido.size() > maximo ? BytesDatos::Incompatible : BytesDatos::Leidos;
 }
 
-TextoBytes TextoBytesDatos(BytesDatos r)
+void AvisarNoLeido(const ArchivoDatosLeido &archivo, BytesDatos r, const std::string &ruta)
 {
-    switch (r) {
-    case BytesDatos::Leidos: break;
-    case BytesDatos::NoAbre: return {"SImposibleAbrir", "Imposible abrir archivo."};
-    case BytesDatos::Incompatible: return {"SArchivNoComp", "Archivo incompatible."};
-    }
-    return {"", ""};
+    if (r == BytesDatos::Incompatible) return lectura::AvisarIncompatible(ruta, archivo.Causa());
+    if (r == BytesDatos::NoAbre)
+        CajaMensaje(TextoMensaje("SImposibleAbrir", "Imposible abrir archivo.") + "\n" +
+                        TextoArchivoRechazado(ruta, archivo.Motivo()),
+                    TituloAtencion, MB_OK | MB_ICONSTOP);
 }
-
-namespace {
-
-// Shows the message of a read that failed; false then.
-bool AvisarBytes(BytesDatos r)
-{
-    if (r == BytesDatos::Leidos) return true;
-    const TextoBytes t = TextoBytesDatos(r);
-    lectura::Avisar(t.clave, t.defecto);
-    return false;
-}
-
-} // namespace
 
 int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
 {
@@ -361,23 +352,20 @@ int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
     ArchivoDatosLeido archivo(ruta);
     std::string contenido;
     const BytesDatos bytes = archivo.LeerEntero(contenido);
-    // A file not opened is named with the cause under the message.
-    if (bytes == BytesDatos::NoAbre) {
-        CajaMensaje(TextoMensaje("SImposibleAbrir", "Imposible abrir archivo.") + "\n" +
-                        TextoArchivoRechazado(ruta, archivo.Motivo()),
-                    TituloAtencion, MB_OK | MB_ICONSTOP);
+    // A file not read is named with the cause under the message.
+    if (bytes != BytesDatos::Leidos) {
+        AvisarNoLeido(archivo, bytes, ruta);
         return 0;
     }
-    if (!AvisarBytes(bytes)) return 0;
     std::string anterior = RutaDatos;
     if (Ruta && !ConservarRuta) RutaDatos = Ruta;
     int leido;
     if (archivo.Version() >= 'H') {
-        leido = lectura::LeerFormatoActualDe(contenido);
+        leido = lectura::LeerFormatoActualDe(contenido, ruta);
     } else if (LectorVersionAntigua *antigua = Instalado<LectorVersionAntigua>()) {
-        leido = antigua->LeerVersionAntigua(contenido);
+        leido = antigua->LeerVersionAntigua(contenido, ruta);
     } else {
-        lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
+        lectura::AvisarIncompatible(ruta, lectura::Causa::NoEsConjunto);
         leido = 0;
     }
     if (!leido) RutaDatos = anterior;

@@ -20,6 +20,7 @@
 #include "plataforma/servicio.h"
 #include "principal/config.h"
 #include "principal/historia.h"
+#include "principal/lectura.h"
 #include "principal/ventana.h"
 
 #include <functional>
@@ -76,20 +77,21 @@ public:
     BytesDatos LeerEntero(std::string &contenido);
     // Why it could not be opened or read (Ninguno when it was).
     archivos::Rechazo Motivo() const;
+    // Why LeerEntero found it incompatible: empty, no data set, fewer or more bytes than its
+    // header's counts hold.
+    lectura::Causa Causa() const { return causa_; }
 
 private:
     archivos::ArchivoRegular archivo_;
     std::string cabeza_;
     bool abierto_ = false;
+    lectura::Causa causa_ = lectura::Causa::NoEsConjunto;
 };
 
-// The message of a read that failed ("Imposible abrir archivo.", "Archivo incompatible."): its
-// key and default text, for every reader of data-set files to tell it, alone or with the file.
-struct TextoBytes {
-    const char *clave;
-    const char *defecto;
-};
-TextoBytes TextoBytesDatos(BytesDatos r);
+// The message of a read that failed, for every reader of data-set files: "Imposible abrir
+// archivo." or "Archivo incompatible.", then the file and the cause ("<ruta>: no existe.",
+// "<ruta>: est\xE1 vac\xEDo.").
+void AvisarNoLeido(const ArchivoDatosLeido &archivo, BytesDatos r, const std::string &ruta);
 
 // AvisarMemoriaInsuf (the "MEMORIA INSUFICIENTE " message) is the engine's (motor/avisos.h).
 
@@ -106,9 +108,9 @@ void RehacerTramos();
 class LectorVersionAntigua {
 public:
     virtual ~LectorVersionAntigua() = default;
-    // Reads a file of versions '2' to 'G' from its bytes, read whole by LeerArchivoDatos; 1 read,
-    // 0 refused (after its own message).
-    virtual int LeerVersionAntigua(std::string_view contenido) = 0;
+    // Reads a file of versions '2' to 'G' from its bytes, read whole by LeerArchivoDatos from
+    // `ruta`; 1 read, 0 refused (after its own message, which names `ruta`).
+    virtual int LeerVersionAntigua(std::string_view contenido, const std::string &ruta) = 0;
 };
 
 // Recovers the '*'-teacher bookkeeping of session k after it is read. Without one installed the

@@ -3,6 +3,7 @@
 #include "plataforma/archivos.h"
 #include "plataforma/texto.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,10 @@ bool ListarEstados(const std::string &carpeta, const std::string &nombre,
         const int n = NumeroDeEstado(it->path().filename().string(), nombre);
         if (n > 0) estados.push_back({n, it->path().string(), FechaArchivo(it->path())});
     }
+    // The folder lists its files in an order of its own.
+    std::sort(estados.begin(), estados.end(), [](const TEstadoGuardado &a, const TEstadoGuardado &b) {
+        return a.Numero != b.Numero ? a.Numero < b.Numero : a.Ruta < b.Ruta;
+    });
     return true;
 }
 

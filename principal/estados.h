@@ -21,8 +21,8 @@ struct TEstadoGuardado {
 // The path of state n of the data set <carpeta>/<nombre>: the extension ".K" and two digits.
 std::string RutaEstado(const std::string &carpeta, const std::string &nombre, int n);
 
-// The states of the data set, in the order the folder lists them; false when the folder cannot
-// be listed (the list is then empty).
+// The states of the data set in number order (two files of one number, differing in letter case,
+// in path order); false when the folder cannot be listed (the list is then empty).
 bool ListarEstados(const std::string &carpeta, const std::string &nombre,
                    std::vector<TEstadoGuardado> &estados);
 

@@ -26,19 +26,6 @@ namespace {
 
 using lectura::Lectura;
 
-void AvisarConRuta(const char *clave, const char *defecto, const std::string &ruta)
-{
-    CajaMensaje(TextoMensaje(clave, defecto) + " (" + texto::Utf8ACp1252(ruta) + ")",
-                TituloAtencion, MB_OK | MB_ICONERROR);
-}
-
-// The data-set reader's message for a read that failed, with the file.
-void AvisarBytesConRuta(BytesDatos r, const std::string &ruta)
-{
-    const TextoBytes t = TextoBytesDatos(r);
-    AvisarConRuta(t.clave, t.defecto, ruta);
-}
-
 void Avisar(const char *clave, const char *defecto)
 {
     CajaMensaje(TextoMensaje(clave, defecto), TituloAtencion, MB_OK | MB_ICONERROR);
@@ -76,7 +63,7 @@ void AvisarIncompatible(const std::string &ruta, Motivo motivo)
 // A file of the merge opened: false after its message when it cannot be.
 bool Abrir(const ArchivoDatosLeido &archivo, const std::string &ruta)
 {
-    if (!archivo.Abierto()) AvisarBytesConRuta(BytesDatos::NoAbre, ruta);
+    if (!archivo.Abierto()) AvisarNoLeido(archivo, BytesDatos::NoAbre, ruta);
     return archivo.Abierto();
 }
 
@@ -93,18 +80,21 @@ bool LeerArchivo(const std::string &ruta, bool primero, Lectura &x)
     }
     std::string contenido;
     if (const BytesDatos r = archivo.LeerEntero(contenido); r != BytesDatos::Leidos) {
-        AvisarBytesConRuta(r, ruta);
+        AvisarNoLeido(archivo, r, ruta);
         return false;
     }
     switch (lectura::DecodificarConjunto(contenido, x)) {
     case lectura::Decodificado::Bien: break;
-    case lectura::Decodificado::NoCabe:
-        Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
-        return false;
+    case lectura::Decodificado::NoCabe: lectura::AvisarNoCabe(ruta, lectura::CausaNoCabe(x.cab)); return false;
     case lectura::Decodificado::SinMemoria:
         AvisarMemoriaInsuf("EN COMBINAR");
         return false;
-    default: AvisarIncompatible(ruta, Motivo::Ninguno); return false;
+    case lectura::Decodificado::CabeceraMal:
+        lectura::AvisarIncompatible(ruta, lectura::Causa::CabeceraMal);
+        return false;
+    case lectura::Decodificado::Incompatible:
+        lectura::AvisarIncompatible(ruta, lectura::Causa::DatosMal);
+        return false;
     }
     if (primero && x.cab.item[lectura::ItUltimaSesion] == 0) {
         AvisarIncompatible(ruta, Motivo::SinSesiones);
@@ -599,7 +589,10 @@ int FusionHorarios::FundirArchivoDatos(const std::string &ruta, int f)
     const Lectura &a = *e_->archivo[0], &b = *e_->archivo[1];
     const Horarios &h = e_->h;
     if (!Caben(a, b) || h.comienzo[0] < 1 || h.comienzo[1] < 1) {
-        if (!Caben(a, b)) Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
+        if (!Caben(a, b))
+            lectura::AvisarNoCabe(ruta, FormatearMensaje("SFusionNoCaben",
+                                                         "junto con %s, pasa de lo que cabe en la memoria",
+                                                         texto::Utf8ACp1252(h.ruta[0])));
         else AvisarIncompatible();
         return 0;
     }

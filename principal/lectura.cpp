@@ -38,6 +38,69 @@ void AvisarRechazo(const std::string &ruta, archivos::Rechazo motivo)
         Avisar("SImposibleAbrir", "Imposible abrir archivo.");
 }
 
+std::string TextoCausa(Causa causa)
+{
+    switch (causa) {
+    case Causa::NoEsConjunto: return TextoMensaje("SArchivoNoEsConjunto", "no es un conjunto de datos");
+    case Causa::Vacio: return TextoMensaje("SArchivoVacio", "est\xE1 vac\xEDo");
+    case Causa::Corto:
+        return TextoMensaje("SArchivoCorto", "acaba antes de lo que dice su cabecera: le faltan datos");
+    case Causa::Largo:
+        return TextoMensaje("SArchivoLargo", "tiene m\xE1s bytes de los que su cabecera puede tener");
+    case Causa::CabeceraMal: return TextoMensaje("SArchivoCabeceraMal", "su cabecera est\xE1 da\xF1" "ada");
+    case Causa::DatosMal: return TextoMensaje("SArchivoDatosMal", "sus datos est\xE1n da\xF1" "ados");
+    }
+    return "";
+}
+
+std::string CausaNoCabe(int nomAsig, int lineas, int grupos, int profes, int aulas, int asigProf)
+{
+    const struct {
+        int cuenta, cabe;
+        const char *clave, *nombre;
+    } cuentas[] = {
+        {nomAsig, MaxNomAsig, "SCuentaAsignaturas", "asignaturas"},
+        {lineas, MaxLineasAsig, "SCuentaLineas", "l\xEDneas de asignaturas"},
+        {grupos, MaxGrupos, "SCuentaGrupos", "grupos"},
+        {profes, MaxProfes, "SCuentaProfesores", "profesores"},
+        {aulas, MaxAulas, "SCuentaAulas", "aulas"},
+        {asigProf, MaxAsigProf, "SCuentaAsigProf", "asignaturas de profesores"},
+    };
+    for (const auto &c : cuentas)
+        if (c.cuenta > c.cabe) return CausaCuenta(c.cuenta, c.cabe, c.clave, c.nombre);
+    return "";
+}
+
+std::string CausaCuenta(int cuenta, int cabe, const char *clave, const char *nombre)
+{
+    if (cuenta <= cabe) return "";
+    return FormatearMensaje("SArchivoExcede", "tiene %d %s y s\xF3lo caben %d", cuenta,
+                            TextoMensaje(clave, nombre), cabe);
+}
+
+std::string CausaNoCabe(const Cabecera &c)
+{
+    const int *it = c.item;
+    return CausaNoCabe(it[ItNomAsig], it[ItLineas], it[ItGrupos], it[ItProfes], it[ItAulas], 0);
+}
+
+void AvisarNoLeido(const std::string &ruta, const char *clave, const char *defecto,
+                   const std::string &causa)
+{
+    CajaMensaje(TextoMensaje(clave, defecto) + "\n" + texto::Utf8ACp1252(ruta) + ": " + causa + ".",
+                TituloAtencion, MB_OK | MB_ICONSTOP);
+}
+
+void AvisarIncompatible(const std::string &ruta, Causa causa)
+{
+    AvisarNoLeido(ruta, "SArchivNoComp", "Archivo incompatible.", TextoCausa(causa));
+}
+
+void AvisarNoCabe(const std::string &ruta, const std::string &causa)
+{
+    AvisarNoLeido(ruta, "SArchivNoCabe", "Este archivo no cabe en la memoria.", causa);
+}
+
 namespace {
 
 constexpr int MaxTextosComentario = MaxGrupos + MaxProfes + MaxAulas + 2;
@@ -727,10 +790,10 @@ char VersionDe(std::string_view contenido)
 Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x)
 {
     x.version = VersionDe(contenido);
-    if (x.version < 'H' || !LeerCabecera(contenido, x.cab)) return Decodificado::Incompatible;
+    if (x.version < 'H' || !LeerCabecera(contenido, x.cab)) return Decodificado::CabeceraMal;
     Fallo f = ValidarCabecera(x.cab);
     if (f == Fallo::NoCabe) return Decodificado::NoCabe;
-    if (f == Fallo::Incompatible) return Decodificado::Incompatible;
+    if (f == Fallo::Incompatible) return Decodificado::CabeceraMal;
     try {
         if (!LeerBloques(contenido, x) || !Sanear(x)) return Decodificado::Incompatible;
     } catch (const std::bad_alloc &) {
@@ -739,17 +802,17 @@ Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x)
     return Decodificado::Bien;
 }
 
-int LeerFormatoActualDe(std::string_view contenido)
+int LeerFormatoActualDe(std::string_view contenido, const std::string &ruta)
 {
     Lectura x;
     x.version = VersionDe(contenido);
     if (x.version < 'H' || !LeerCabecera(contenido, x.cab)) {
-        Avisar("SArchivNoComp", "Archivo incompatible.");
+        AvisarIncompatible(ruta, x.version < 'H' ? Causa::NoEsConjunto : Causa::CabeceraMal);
         return 0;
     }
     Fallo f = ValidarCabecera(x.cab);
     if (f == Fallo::NoCabe) {
-        Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
+        AvisarNoCabe(ruta, CausaNoCabe(x.cab));
         return 0;
     }
     TextoEstado(TextoMensaje("STrabajando", " - Trabajando . . .") + ": " + texto::Utf8ACp1252(RutaDatos));
@@ -759,7 +822,8 @@ int LeerFormatoActualDe(std::string_view contenido)
     MedidorProgreso(0);
     TextoEstado("");
     CursorOcupado(false);
-    if (r == Resultado::Incompatible) Avisar("SArchivNoComp", "Archivo incompatible.");
+    if (r == Resultado::Incompatible)
+        AvisarIncompatible(ruta, f == Fallo::Incompatible ? Causa::CabeceraMal : Causa::DatosMal);
     if (r == Resultado::SinMemoria) AvisarMemoriaInsuf("EN LEER 1");
     if (r != Resultado::Leido) return 0;
     RellenarTablaDepart(true);

@@ -22,6 +22,35 @@ void Avisar(const char *clave, const char *defecto);
 // more than its kind holds.
 void AvisarRechazo(const std::string &ruta, archivos::Rechazo motivo);
 
+// Why a data-set file was refused, said after its path.
+enum class Causa {
+    NoEsConjunto,   // its first bytes are no signature of ours
+    Vacio,          // no byte at all
+    Corto,          // fewer bytes than its header's counts hold
+    Largo,          // more bytes than its header's counts can hold
+    CabeceraMal,    // a header that does not read, or values out of range
+    DatosMal,       // blocks that contradict themselves or the header
+};
+
+// The cause in a few words: "est\xE1 vac\xEDo", "no es un conjunto de datos"...
+std::string TextoCausa(Causa causa);
+
+// A count over its capacity, worded: "tiene <cuenta> <nombre> y s\xF3lo caben <cabe>" (the name
+// looked up under `clave`); empty when it is within it.
+std::string CausaCuenta(int cuenta, int cabe, const char *clave, const char *nombre);
+
+// The first of a header's counts over the store's capacity, worded ("tiene 99999 asignaturas y
+// s\xF3lo caben 2000"); empty when none is.
+std::string CausaNoCabe(int nomAsig, int lineas, int grupos, int profes, int aulas, int asigProf);
+
+// A refused file: the message of `clave`, then "<ruta>: <causa>." on a line of its own.
+void AvisarNoLeido(const std::string &ruta, const char *clave, const char *defecto,
+                   const std::string &causa);
+// "Archivo incompatible." with the file and the cause.
+void AvisarIncompatible(const std::string &ruta, Causa causa);
+// "Este archivo no cabe en la memoria." with the file and the count over the capacity.
+void AvisarNoCabe(const std::string &ruta, const std::string &causa);
+
 constexpr int NumItemsCabecera = 30;
 
 // Header items of versions 'H' to 'L', 0-based.
@@ -95,10 +124,11 @@ struct Lectura : ConjuntoLeido {
     std::vector<TTextoRecurso> textosRecurso;
 };
 
-enum class Decodificado { Bien, Incompatible, NoCabe, SinMemoria };
+enum class Decodificado { Bien, Incompatible, CabeceraMal, NoCabe, SinMemoria };
 
 // Parses a file of version 'H' to 'L' into `x` and checks it whole (counts, sizes, references,
-// rings), touching nothing in memory. NoCabe for counts over the capacities.
+// rings), touching nothing in memory. NoCabe for counts over the capacities, CabeceraMal for a
+// header that does not read or holds values out of range, Incompatible for blocks that do not.
 Decodificado DecodificarConjunto(std::string_view contenido, Lectura &x);
 
 // The format version of a data-set file from its signature: '2'..'L', or 0 when the signature is
@@ -131,7 +161,11 @@ void OpcionesDeLosDatos();
 void DepartamentosVacios();
 
 // Reads a file of version 'H' to 'L' whose bytes are given into the store; RutaDatos names the
-// data set. 1 read; 0 refused after its message, with nothing in memory changed.
-int LeerFormatoActualDe(std::string_view contenido);
+// data set, `ruta` the file read (named by a refusal). 1 read; 0 refused after its message, with
+// nothing in memory changed.
+int LeerFormatoActualDe(std::string_view contenido, const std::string &ruta);
+
+// The header's counts over the capacities, worded as CausaNoCabe does.
+std::string CausaNoCabe(const Cabecera &c);
 
 } // namespace lectura

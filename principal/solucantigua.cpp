@@ -91,7 +91,8 @@ void VaciarSesion(TSesion &s)
 
 // --- Staging copy ------------------------------------------------------------------------------
 
-enum class Fallo { Ninguno, Incompatible, NoCabe };
+// Why a file was refused: a header that does not read, records missing, more sessions than fit.
+enum class Fallo { Ninguno, CabeceraMal, Corto, NoCabe };
 
 struct Lectura {
     char firma[36] = {};
@@ -116,20 +117,20 @@ Fallo LeerSesiones(std::string_view d, Lectura &x)
     std::size_t inicio = 0;
     char v = 0;
     if (!LeerCabecera(d, x.firma, ultima, inicio, v) || v < '4' || ultima < 0)
-        return Fallo::Incompatible;
+        return Fallo::CabeceraMal;
     if (ultima + 1 > MaxSesiones) return Fallo::NoCabe;
     LectorBinario l(d);
     l.Saltar(inicio);
     x.sesiones.assign(ultima + 1, TSesion{});
     for (int i = 0; i <= ultima; ++i) {
         TSesion &s = x.sesiones[i];
-        if (!LeerSesionSoluc(l, v, s)) return Fallo::Incompatible;
+        if (!LeerSesionSoluc(l, v, s)) return Fallo::Corto;
         // A link outside the file closes the ring on the session.
         if (s.Siguiente < 0 || s.Siguiente > ultima) s.Siguiente = i;
     }
     lectura::CerrarAnillos(x.sesiones);
     std::string_view c;
-    if (!l.Tomar(TamComentario, c)) return Fallo::Incompatible;
+    if (!l.Tomar(TamComentario, c)) return Fallo::Corto;
     x.comentSolucion.assign(c);
     x.comentSolucion.back() = '\0';
     if (v < 'B') texto::Cp850ACp1252EnSitio(x.comentSolucion.data(), TamComentario);
@@ -171,14 +172,14 @@ Fallo LeerTextos(std::string_view d, Lectura &x)
     int n = 0;
     std::size_t inicio = 0;
     char v = 0;
-    if (!LeerCabecera(d, x.firma, n, inicio, v) || n < 0) return Fallo::Incompatible;
+    if (!LeerCabecera(d, x.firma, n, inicio, v) || n < 0) return Fallo::CabeceraMal;
     LectorBinario l(d);
     l.Saltar(inicio);
     // At most the capacity is taken; the rest of the file is not read.
     x.textos.assign(std::min(n, MaxTextosLibres), TTextoLibre{});
     const int semana = NumDias * NumHoras * 2;
     for (TTextoLibre &t : x.textos)
-        if (!LeerTextoLibre(l, v, t, semana)) return Fallo::Incompatible;
+        if (!LeerTextoLibre(l, v, t, semana)) return Fallo::Corto;
     x.hayTextos = true;
     return Fallo::Ninguno;
 }
@@ -204,17 +205,21 @@ int Confirmar(const Lectura &x)
     return sinSitio;
 }
 
-void AvisarFallo(Fallo f)
+// The refusal of the file `ruta` whose bytes are `bytes`, with the cause.
+void AvisarFallo(Fallo f, const std::string &ruta, const std::string &bytes)
 {
-    if (f == Fallo::Incompatible) lectura::Avisar("SArchivNoComp", "Archivo incompatible.");
-    if (f == Fallo::NoCabe) lectura::Avisar("SArchivNoCabe", "Este archivo no cabe en la memoria.");
-}
-
-Fallo LeerAmbos(const std::string &contenido, const std::string *textos, Lectura &x)
-{
-    Fallo f = LeerSesiones(contenido, x);
-    if (f == Fallo::Ninguno && textos) f = LeerTextos(*textos, x);
-    return f;
+    using lectura::Causa;
+    if (f == Fallo::NoCabe) {
+        int ultima = 0;
+        std::size_t inicio = 0;
+        char firma[36], v = 0;
+        LeerCabecera(bytes, firma, ultima, inicio, v);
+        lectura::AvisarNoCabe(ruta, lectura::CausaCuenta(ultima + 1, MaxSesiones, "SCuentaSesiones", "sesiones"));
+    } else if (f != Fallo::Ninguno) {
+        lectura::AvisarIncompatible(ruta, bytes.empty()               ? Causa::Vacio
+                                          : f == Fallo::CabeceraMal ? Causa::CabeceraMal
+                                                                    : Causa::Corto);
+    }
 }
 
 // The most a file of its kind holds: the text header (within the first bytes a data set's header
@@ -313,8 +318,13 @@ int LeerArchivoSoluc(const std::string &ruta)
     Lectura x;
     Fallo f;
     bool memoria = true;
+    bool enTextos = false;   // the refused file is the texts'
     try {
-        f = LeerAmbos(contenido, hayTextos ? &textos : nullptr, x);
+        f = LeerSesiones(contenido, x);
+        if (f == Fallo::Ninguno && hayTextos) {
+            f = LeerTextos(textos, x);
+            enTextos = true;
+        }
     } catch (const std::bad_alloc &) {
         memoria = false;
     }
@@ -328,7 +338,7 @@ int LeerArchivoSoluc(const std::string &ruta)
         return 0;
     }
     if (f != Fallo::Ninguno) {
-        AvisarFallo(f);
+        AvisarFallo(f, enTextos ? rutaTextos : ruta, enTextos ? textos : contenido);
         return 0;
     }
     RellenarTablaTextosCelda();

@@ -325,7 +325,7 @@ bool TComandosArchivo::AbrirContenido(const std::string &ruta, const std::string
     m_.CerrarTodo(true);
     const std::string anterior = RutaDatos;
     RutaDatos = ruta;
-    if (!lectura::LeerFormatoActualDe(contenido)) {
+    if (!lectura::LeerFormatoActualDe(contenido, ruta)) {
         RutaDatos = anterior;
         return false;
     }

@@ -9,6 +9,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/ini.h"
 #include "plataforma/mensajes.h"
+#include "plataforma/texto.h"
 #include "principal/config.h"
 #include "programa/BarraHerramientas.h"
 #include "programa/FormAcercade.h"
@@ -199,6 +200,13 @@ void TComandosOpciones::AbrirAyuda()
     if (archivos::Existe(ruta)
         && QDesktopServices::openUrl(QUrl::fromLocalFile(DeRuta(ruta))))
         return;
-    Traducir("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.", BufferMensaje);
-    CajaMensaje(BufferMensaje, TituloInformacion, MB_OK | MB_ICONINFORMATION);
+    // The file looked for is named, so that the user knows what to put where.
+    CajaMensaje(TextoMensaje("SAyudaNoInstalada", "El archivo de ayuda no est\xE1 instalado.") + "\n" +
+                    texto::Utf8ACp1252(ruta),
+                TituloInformacion, MB_OK | MB_ICONINFORMATION);
+}
+
+void AyudaVentana::MostrarAyuda(int)
+{
+    opciones_.AbrirAyuda();
 }

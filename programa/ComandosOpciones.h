@@ -3,6 +3,7 @@
 // the tool bar's combos), the language file with its editors, the templates, the help and the
 // About box. Holds the language file the lookups read (IniIdioma) while the window lives.
 
+#include "plataforma/gui/ayuda.h"
 #include "programa/VentanaPrincipal.h"
 
 #include <memory>
@@ -15,6 +16,20 @@ class TMarcosPrincipal;
 // between those the day names are the data set's own (its settings file, an import).
 void LeerTitulos();
 void LeerTitulosYDias();
+
+class TComandosOpciones;
+
+// F1 in any window and the windows' "Ayuda" buttons open the program's help (the desktop's viewer
+// is given no topic) while the main window lives.
+class AyudaVentana : public Instalada<AyudaPrograma> {
+public:
+    explicit AyudaVentana(TComandosOpciones &opciones) : opciones_(opciones) {}
+    void MostrarAyuda(int contexto) override;
+
+private:
+    TComandosOpciones &opciones_;
+    TeclaAyuda tecla_;
+};
 
 class TComandosOpciones {
 public:
@@ -40,7 +55,7 @@ public:
     void MCambioTextosImpHorariosClick();
     void MConfigurarplantillas0Click();
     void HelpAbout();
-    // The help file, or a box saying it is not installed.
+    // The help file, or a box saying it is not installed, with the file it looked for.
     void AbrirAyuda();
 
 private:
@@ -48,4 +63,5 @@ private:
     TPartesVentana p_;
     TMarcosPrincipal &m_;
     std::unique_ptr<ArchivoIni> IniIdioma;
+    AyudaVentana ayuda_{*this};
 };

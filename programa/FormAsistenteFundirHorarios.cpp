@@ -2,6 +2,7 @@
 
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/dialogoscomunes.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -193,7 +194,8 @@ void TFormAsistenteFundirHorarios::BCerrarClick()
 
 void TFormAsistenteFundirHorarios::BAyudaClick()
 {
-    // The help file is opened by the program's help handler; the wizard adds nothing.
+    // What F1 in the wizard opens.
+    PedirAyuda(this);
 }
 
 void TFormAsistenteFundirHorarios::Elegir(QLabel *destino)

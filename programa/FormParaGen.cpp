@@ -163,8 +163,12 @@ int EjecutarParametrosGenerales(VentanaPrincipal &ventana)
     ventana.TraducirForm(&dialogo);
     FormParaGen = &dialogo;
     int r;
-    do r = dialogo.exec();
-    while (r == ParaGenRepetir);
+    do {
+        r = dialogo.exec();
+        // Shown again where the user left it: a dialog not moved by the program is centred anew
+        // over the window each time it is shown.
+        if (r == ParaGenRepetir) dialogo.move(dialogo.pos());
+    } while (r == ParaGenRepetir);
     FormParaGen = nullptr;
     return r;
 }

@@ -5,7 +5,6 @@
 #include "motor/colocacion.h"
 #include "motor/recursosgen.h"
 #include "principal/idiomas.h"
-#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/tomacarpeta.h"
@@ -75,14 +74,6 @@ int main(int argc, char **argv)
         TFabricaMarcos marcos;
         auto ventana = std::make_unique<TMainForm>();
         if (!ventana->Iniciado()) return 0;
-        // F1 in any window, and the session editor's help button, open the program's help; the
-        // desktop's viewer is given no topic.
-        struct AyudaVentana : Instalada<AyudaPrograma> {
-            TMainForm *ventana;
-            void MostrarAyuda(int) override { ventana->HelpContents(); }
-        } ayuda;
-        ayuda.ventana = ventana.get();
-        TeclaAyuda teclaAyuda;
         // The data frame's side forms of subject-name colours and connection layout.
         FormasIntercambio formas;
         ventana->showMaximized();

@@ -250,6 +250,7 @@ void TFormConfCelda::Conectar()
     SizeControl1->TargetChanged = [this](QWidget *w) { SizeControl1TargetChanged(w); };
     SizeControl1->Moved = [this](QWidget *w) {
         if (w == PanelCelda) MeterElementos();
+        else if (const int i = IndiceElemento(w); i >= 0) RectPropio[i] = w->geometry();
     };
     // Handlers of the placing click: run before the sizing overlay's, which it installed first.
     PanelCelda->installEventFilter(this);
@@ -344,6 +345,7 @@ void TFormConfCelda::CargarPanel(bool crear)
         ColorElemento[i] = copia_.FuenteElemento[i].Color;
         const TRectCelda &r = copia_.RectElemento[i];
         e->setGeometry(r.left, r.top, AnchoRect(r), r.bottom - r.top);
+        RectPropio[i] = e->geometry();
         if (TagElemento[i]) e->show();
     }
     // A box stored narrower than its caption in this font ("GRUP(" for GRUPO) grows to show it.
@@ -363,7 +365,7 @@ void TFormConfCelda::MeterElementos()
         QLabel *e = Elementos[i];
         SizeControl1->Limitar(e, celda);
         if (e->isHidden()) continue;
-        const QRect g = e->geometry();
+        const QRect g = RectPropio[i].isValid() ? RectPropio[i] : e->geometry();
         const TRectCelda r =
             RectEnCelda({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, celda.width(), celda.height());
         e->setGeometry(r.left, r.top, AnchoRect(r), AltoRect(r));
@@ -401,6 +403,7 @@ void TFormConfCelda::PanelCeldaMouseDown(QPoint p)
     QLabel *e = Elementos[ElementoAPoner];
     e->adjustSize();
     e->move(p);
+    RectPropio[ElementoAPoner] = e->geometry();
     e->show();
     // Placed whole where the click was: the cell grows to hold it, as for a larger font.
     CrecerConTexto(ElementoAPoner);
@@ -497,6 +500,7 @@ void TFormConfCelda::CrecerConTexto(int i)
     g.setWidth(std::max(g.width(), std::min(texto.width(), PosicionElementoMaxima - g.left())));
     g.setHeight(std::max(g.height(), std::min(texto.height(), PosicionElementoMaxima - g.top())));
     e->setGeometry(g);
+    RectPropio[i] = g;
     // When it now covers an element that stood to its right on the same line, the elements on its
     // right move over by what it gained, keeping their gaps.
     const int gana = g.width() - antes.width();
@@ -516,6 +520,7 @@ void TFormConfCelda::CrecerConTexto(int i)
         if (cubre && aLaDerecha(o)) {
             o.moveLeft(std::min(o.left() + gana, PosicionElementoMaxima - o.width()));
             otro->setGeometry(o);
+            RectPropio[k] = o;
         }
         derecha = std::max(derecha, o.right());
         abajo = std::max(abajo, o.bottom());

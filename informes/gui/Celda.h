@@ -15,6 +15,7 @@
 #include "soluciones/codigoscelda.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <array>
 
@@ -86,6 +87,9 @@ public:
     std::array<QLabel *, MaxElementosCelda> Elementos{};
     std::array<int, MaxElementosCelda> TagElemento{};   // code number, 0 not in use
     std::array<int, MaxElementosCelda> ColorElemento{}; // font colours, kept beside the Qt fonts
+    // Where each element was put and how large it was made, before a narrower or lower sample
+    // cell took it in: a cell made larger again gives it back.
+    std::array<QRect, MaxElementosCelda> RectPropio{};
     int ElementoAPoner = -1;
     int TagPanel = 1;                                     // 0 while an element waits to be placed
 

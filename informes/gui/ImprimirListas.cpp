@@ -150,8 +150,11 @@ bool ImprimirPaginaDatos(TMarcoDatosBase *base, QWidget *owner)
     for (const auto &[pagina, fuente] : tablas) {
         if (p != pagina) continue;
         if (pagina == PaginaDatos::Profes || pagina == PaginaDatos::Grupos || pagina == PaginaDatos::Aulas) {
+            // Escape (Cancelar) leaves the print, rather than printing the list without them.
             const std::string pregunta = TextoMensaje("SIncluirListAsig", "\xBFIncluir lista de asignaturas?");
-            if (CajaMensaje(pregunta, TituloAtencion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            const int respuesta = CajaMensaje(pregunta, TituloAtencion, MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (respuesta == IDCANCEL) return true;
+            if (respuesta == IDYES) {
                 MedidorTextoQt medidor;
                 TFormEstructPr form(medidor, fuente.first, d.Database.Carpeta, Pregunta(owner));
                 Previsualizar(form, "FormEstructPr", owner);

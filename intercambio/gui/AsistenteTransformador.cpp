@@ -3,6 +3,7 @@
 #include "intercambio/gui/ComponentesAsistente.h"
 
 #include "motor/traducir.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -165,7 +166,8 @@ void TAsistenteTransformador::BCerrarClick()
 
 void TAsistenteTransformador::BAyudaClick()
 {
-    // The help file is opened by the program's help handler; the wizard adds nothing.
+    // What F1 in the wizard opens.
+    PedirAyuda(this);
 }
 
 void TAsistenteTransformador::reject()

@@ -5,6 +5,7 @@
 #include "intercambio/gui/ComponentesAsistente.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 
@@ -219,4 +220,9 @@ void TFormAsistenteEntrarDatos::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void TFormAsistenteEntrarDatos::BAyudaClick()
+{
+    PedirAyuda(this);
 }

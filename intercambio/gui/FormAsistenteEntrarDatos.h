@@ -44,7 +44,8 @@ public:
     void BSiguienteClick();
     void BAnteriorClick();
     void BCerrarClick();
-    void BAyudaClick() {}
+    // What F1 in the wizard opens.
+    void BAyudaClick();
     void Draw3D1MouseDown(const QPoint &punto);
     void Draw3D1MouseUp(const QPoint &punto);
     void OcultarPaginasDatos();

@@ -4,6 +4,7 @@
 #include "intercambio/gui/ComponentesAsistente.h"
 #include "motor/condanillo.h"
 #include "motor/modelo.h"
+#include "plataforma/gui/ayuda.h"
 #include "plataforma/gui/textoqt.h"
 
 #include <QCheckBox>
@@ -255,4 +256,9 @@ const TEleccionAsistenteGen &TFormAsistenteGenerar::PresetAsistente()
     eleccion_.MostrarCambios = CBMostrarCambios->isChecked();
     eleccion_.OcultarAsistente = [this] { hide(); };
     return eleccion_;
+}
+
+void TFormAsistenteGenerar::BAyudaClick()
+{
+    PedirAyuda(this);
 }

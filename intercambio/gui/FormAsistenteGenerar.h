@@ -38,7 +38,8 @@ public:
     void BSiguienteClick();
     void BAnteriorClick();
     void BCerrarClick();
-    void BAyudaClick() {}
+    // What F1 in the wizard opens.
+    void BAyudaClick();
 
     // The preset chosen on step 2, handed to the launch; applying it hides the wizard. Virtual so
     // that a test may watch how often the launch reads it.

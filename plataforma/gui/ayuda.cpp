@@ -21,6 +21,11 @@ int ContextoAyuda(const QWidget *w)
     return 0;
 }
 
+void PedirAyuda(const QWidget *w)
+{
+    if (AyudaPrograma *ayuda = Instalado<AyudaPrograma>()) ayuda->MostrarAyuda(ContextoAyuda(w));
+}
+
 TeclaAyuda::TeclaAyuda() { qApp->installEventFilter(this); }
 
 TeclaAyuda::~TeclaAyuda() { qApp->removeEventFilter(this); }
@@ -30,9 +35,8 @@ bool TeclaAyuda::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1 ||
         !objeto->isWidgetType())
         return false;
-    AyudaPrograma *ayuda = Instalado<AyudaPrograma>();
-    if (!ayuda) return false;
+    if (!Instalado<AyudaPrograma>()) return false;
     const QWidget *foco = QApplication::focusWidget();
-    ayuda->MostrarAyuda(ContextoAyuda(foco ? foco : static_cast<QWidget *>(objeto)));
+    PedirAyuda(foco ? foco : static_cast<QWidget *>(objeto));
     return true;
 }

@@ -20,6 +20,10 @@ void PonerContextoAyuda(QWidget *w, int contexto);
 // The context of `w` or of its nearest parent that has one; 0 when none.
 int ContextoAyuda(const QWidget *w);
 
+// Asks the installed help for the context of `w`, as F1 pressed there does (a window's "Ayuda"
+// button); nothing while none is installed.
+void PedirAyuda(const QWidget *w);
+
 // Hears F1 in every window while it lives and asks the installed help for the focused widget's
 // context.
 class TeclaAyuda : public QObject {

@@ -610,7 +610,7 @@ void TFormEditarSesion1::BDisgregarClick()
 void TFormEditarSesion1::BAyudaClick()
 {
     // The program's help, installed by the main window; without it the button does nothing.
-    if (AyudaPrograma *ayuda = Instalado<AyudaPrograma>()) ayuda->MostrarAyuda(ContextoAyuda(this));
+    PedirAyuda(this);
 }
 
 // --- Free text -------------------------------------------------------------------------------------

@@ -75,7 +75,7 @@ TEST_F(Comprobaciones, GrupoSobrecargadoBloqueaLaRun)
     mensajes.Responder(IDYES);
 
     EXPECT_EQ(Numerar(), 0);
-    ASSERT_EQ(mensajes.preguntas.size(), 1u);
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
     EXPECT_EQ(mensajes.preguntas[0].texto, " \xBF HACER COMPROBACIONES ? ");
     EXPECT_EQ(mensajes.preguntas[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION));
     const std::vector<FilaError> esperadas = {
@@ -91,6 +91,30 @@ TEST_F(Comprobaciones, GrupoSobrecargadoBloqueaLaRun)
     EXPECT_EQ(textos.front(), Errores);
     EXPECT_EQ(std::count(textos.begin(), textos.end(), Advertencias), 1);
     EXPECT_EQ(HayErrores, 1);
+    // Nothing is listed under the errors: the refusal says that these warnings are what stops the
+    // run, and which they are.
+    std::string dicho = "No se genera: lo impiden las advertencias de estas filas (res\xFA" "elvalas, o conteste No a "
+                        "la pregunta de hacer comprobaciones):";
+    for (const FilaError &f : esperadas) dicho += "\n" + f.texto;
+    EXPECT_EQ(mensajes.preguntas[1].texto, dicho);
+}
+
+// Many warnings: ten are named, and how many more there are.
+TEST_F(Comprobaciones, LaNegativaNombraDiezAdvertenciasYCuentaLasDemas)
+{
+    EsPonerTodas = 1;
+    for (int i = 0; i < 12; ++i) DarSesiones(LineaConex(0, 0, "", NINGUNO), "22222");
+    DejarLibres(Grupos[0], 16);
+    mensajes.Responder(IDYES);
+    EXPECT_EQ(Numerar(), 0);
+    const std::vector<FilaError> filas = FilasConLinea();
+    ASSERT_GT(filas.size(), 10u);
+    ASSERT_EQ(mensajes.preguntas.size(), 2u);
+    std::string nombradas;
+    for (std::size_t i = 0; i < 10; ++i) nombradas += "\n" + filas[i].texto;
+    EXPECT_TRUE(mensajes.preguntas[1].texto.ends_with(nombradas + "\ny " + std::to_string(filas.size() - 10) +
+                                                      " l\xEDneas m\xE1s"))
+        << mensajes.preguntas[1].texto;
 }
 
 // The same data pass when the user declines the further checks.

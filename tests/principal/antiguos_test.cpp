@@ -170,7 +170,8 @@ TEST_F(Antiguos, UnaColaCortaTrasLosBloquesSeAceptaYUnaLargaNo)
     Escribir(Ruta("largo.dat"), bloques + std::string(1 << 20, '\0'));
     EXPECT_EQ(LeerArchivoDatos(Ruta("largo.dat").c_str()), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo incompatible.");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Archivo incompatible.\n" + Ruta("largo.dat") +
+                                               ": tiene m\xE1s bytes de los que su cabecera puede tener.");
 }
 
 // An older data set is opened and read once: the bytes the version was told from are the bytes
@@ -350,36 +351,36 @@ std::string ConDatos(char v, void (*cambiar)(antiguo::Datos &))
 }
 
 const CasoMalo casosMalos[] = {
-    {"SinBloques", [] { return Completo().substr(0, 40); }, "Archivo incompatible."},
-    {"SinUnByteDeLosColores", [] { return Cortado(1); }, "Archivo incompatible."},
-    {"SinLosColores", [] { return Cortado(16000); }, "Archivo incompatible."},
+    {"SinBloques", [] { return Completo().substr(0, 40); }, "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
+    {"SinUnByteDeLosColores", [] { return Cortado(1); }, "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
+    {"SinLosColores", [] { return Cortado(16000); }, "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
     {"CortadoEnLasMarcas",
-     [] { return Cortado(16000 + 1200 + 85 + 2 * 106 + 150); }, "Archivo incompatible."},
-    {"CortadoEnLasLineas", [] { return Cortado(16000 + 1200 + 85 + 50); }, "Archivo incompatible."},
-    {"SinElComentario", [] { return Cortado(16000 + 600); }, "Archivo incompatible."},
+     [] { return Cortado(16000 + 1200 + 85 + 2 * 106 + 150); }, "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
+    {"CortadoEnLasLineas", [] { return Cortado(16000 + 1200 + 85 + 50); }, "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
+    {"SinElComentario", [] { return Cortado(16000 + 600); }, "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
     {"CabeceraIncompleta", [] { return std::string("DOVIRA-VD.00E 5 6 0 0 5 2 2"); },
-     "Archivo incompatible."},
-    {"VersionUno", [] { std::string b = Completo(); b[8] = '1'; return b; }, "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
+    {"VersionUno", [] { std::string b = Completo(); b[8] = '1'; return b; }, "Archivo incompatible.\n%s: no es un conjunto de datos."},
     {"VersionDesconocida", [] { std::string b = Completo(); b[8] = 'Z'; return b; },
-     "Archivo incompatible."},
-    {"FirmaAjena", [] { std::string b = Completo(); b[0] = 'X'; return b; }, "Archivo incompatible."},
+     "Archivo incompatible.\n%s: no es un conjunto de datos."},
+    {"FirmaAjena", [] { std::string b = Completo(); b[0] = 'X'; return b; }, "Archivo incompatible.\n%s: no es un conjunto de datos."},
     {"DemasiadosGrupos",
      [] { return ConDatos('D', [](antiguo::Datos &d) { d.grupos.resize(MaxGrupos + 1, d.grupos[1]); }); },
-     "Este archivo no cabe en la memoria."},
+     "Este archivo no cabe en la memoria.\n%s: tiene 1001 grupos y s\xF3lo caben 1000."},
     {"DemasiadasAsignaturasDeProfesores",
      [] { return ConDatos('A', [](antiguo::Datos &d) { d.numAsigProf = MaxAsigProf + 1; }); },
-     "Este archivo no cabe en la memoria."},
+     "Este archivo no cabe en la memoria.\n%s: tiene 1001 asignaturas de profesores y s\xF3lo caben 1000."},
     {"CuentaNegativa",
      [] { return ConDatos('A', [](antiguo::Datos &d) { d.numAsigProf = -1000; }); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"SinDias", [] { return ConDatos('C', [](antiguo::Datos &d) { d.dias = 0; }); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"VeintiunaHoras", [] { return ConDatos('C', [](antiguo::Datos &d) { d.horas = 21; }); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"CorteFueraDelDia", [] { return ConDatos('C', [](antiguo::Datos &d) { d.corteA = 21 * 21 + 3; }); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"CorteNegativo", [] { return ConDatos('C', [](antiguo::Datos &d) { d.corte3 = -2; }); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
 };
 
 class ArchivoMalo : public Antiguos, public ::testing::WithParamInterface<CasoMalo> {};
@@ -395,7 +396,7 @@ TEST_P(ArchivoMalo, SeRechazaSinTocarNada)
     Escribir(Ruta("malo.dat"), GetParam().archivo());
     EXPECT_EQ(LeerArchivoDatos(Ruta("malo.dat").c_str()), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);
+    EXPECT_EQ(mensajes.preguntas[0].texto, ConRutaRechazada(GetParam().mensaje, Ruta("malo.dat")));
     EXPECT_EQ(InstantaneaModelo(), antes);
     EXPECT_EQ(RutaDatos, Ruta("actual.dat"));
     EXPECT_EQ(Historia[4], Ruta("actual.dat"));

@@ -257,70 +257,70 @@ struct CasoRechazo {
 
 const CasoRechazo CasosRechazo[] = {
     {"cortado en la cabecera", [](const std::string &b) { return b.substr(0, 40); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"cortado tras la cabecera",
      [](const std::string &b) { return b.substr(0, CabeceraFixture.size() + 100); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
     {"cortado en las sesiones", [](const std::string &b) { return b.substr(0, OffSesiones() + 150); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
     {"sin su ultimo byte", [](const std::string &b) { return b.substr(0, b.size() - 1); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"cuenta negativa", [](const std::string &b) { return ConItem(b, 7, "-1"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"ultima sesion negativa", [](const std::string &b) { return ConItem(b, 9, "-2"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"demasiados textos libres", [](const std::string &b) { return ConItem(b, 10, "3001"); },
-     "Archivo incompatible."},
-    {"21 horas", [](const std::string &b) { return ConItem(b, 2, "21"); }, "Archivo incompatible."},
-    {"0 dias", [](const std::string &b) { return ConItem(b, 1, "0"); }, "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
+    {"21 horas", [](const std::string &b) { return ConItem(b, 2, "21"); }, "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
+    {"0 dias", [](const std::string &b) { return ConItem(b, 1, "0"); }, "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"corte fuera del dia", [](const std::string &b) { return ConItem(b, 11, "21"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"version M", [](const std::string &b) { return ConItem(b, 0, "DOVIRA-VM.00E"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: no es un conjunto de datos."},
     {"version 1", [](const std::string &b) { return ConItem(b, 0, "DOVIRA-V1.00E"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: no es un conjunto de datos."},
     {"otra firma", [](const std::string &b) { return ConItem(b, 0, "DOVIRX-VL.00E"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: no es un conjunto de datos."},
     {"numero sin cifras", [](const std::string &b) { return ConItem(b, 5, "x"); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: su cabecera est\xE1 da\xF1" "ada."},
     {"rejilla mas ancha que la semana",
      [](const std::string &b) {
          std::string c = b;
          PonerI32(c, OffConex() + 32 + 28, 31);
          return c;
      },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"demasiados grupos", [](const std::string &b) { return ConItem(b, 4, "1001"); },
-     "Este archivo no cabe en la memoria."},
+     "Este archivo no cabe en la memoria.\n%s: tiene 1001 grupos y s\xF3lo caben 1000."},
     // References past the slots the file holds (2 groups, 3 teachers, 3 rooms, 4 lines).
     {"linea con un grupo sin usar",
-     [](const std::string &b) { return ConI32(b, OffLineas() + 36, 2); }, "Archivo incompatible."},
+     [](const std::string &b) { return ConI32(b, OffLineas() + 36, 2); }, "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"linea con un profesor mas alla de la capacidad",
      [](const std::string &b) { return ConI32(b, OffLineas() + 168 + 40, 5000); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"sesion con un aula sin usar",
      [](const std::string &b) { return ConI32(b, OffSesiones() + 5 * 100 + 24, 3); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"sesion con un profesor reasignado sin usar",
      [](const std::string &b) { return ConI32(b, OffSesiones() + 4 * 100 + 40, 29997); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"sesion con una linea sin usar",
      [](const std::string &b) { return ConI32(b, OffSesiones() + 5 * 100, 4); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     // A record that names itself by another slot: a search by abbreviation would answer that.
     {"aula que se nombra con otro hueco",
      [](const std::string &b) { return ConI32(b, OffLineas() - 2 * 440, 1979711489); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"asignatura que se nombra con otro hueco",
      [](const std::string &b) { return ConI32(b, CabeceraFixture.size() + 76, 2); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"linea que se nombra con otro hueco",
      [](const std::string &b) { return ConI32(b, OffLineas() + 168, 3); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"texto libre con un grupo sin usar",
-     [](const std::string &b) { return ConI32(b, OffTextos() + 8, 2); }, "Archivo incompatible."},
+     [](const std::string &b) { return ConI32(b, OffTextos() + 8, 2); }, "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
     {"celda de conexion con una linea sin usar",
-     [](const std::string &b) { return ConI32(b, OffConex() + 32000, 9); }, "Archivo incompatible."},
+     [](const std::string &b) { return ConI32(b, OffConex() + 32000, 9); }, "Archivo incompatible.\n%s: sus datos est\xE1n da\xF1" "ados."},
 };
 
 void PrintTo(const CasoRechazo &c, std::ostream *os) { *os << c.nombre; }
@@ -345,7 +345,7 @@ TEST_P(Rechazo, NoCambiaNada)
 
     EXPECT_EQ(LeerArchivoDatos(Ruta("mal.dat").c_str()), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, GetParam().mensaje);
+    EXPECT_EQ(mensajes.preguntas[0].texto, ConRutaRechazada(GetParam().mensaje, Ruta("mal.dat")));
     EXPECT_EQ(InstantaneaModelo(), antes);
     EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
     EXPECT_STREQ(TextoHorario, "HORARIO");

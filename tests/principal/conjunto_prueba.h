@@ -22,6 +22,14 @@ std::string InstantaneaModelo();
 // The used free texts in slot order, as bytes.
 std::string TextosUsados();
 
+// A refusal's expected text: each "%s" of `mensaje` stands for the refused file's path.
+inline std::string ConRutaRechazada(std::string mensaje, const std::string &ruta)
+{
+    for (std::size_t p = mensaje.find("%s"); p != std::string::npos; p = mensaje.find("%s", p + ruta.size()))
+        mensaje.replace(p, 2, ruta);
+    return mensaje;
+}
+
 class PruebaArchivos : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -5,6 +5,7 @@
 #include "conjunto_prueba.h"
 
 #include "comun/disco_pequeno.h"
+#include "comun/idioma_prueba.h"
 #include "plataforma/campo.h"
 #include "plataforma/dbf.h"
 #include "plataforma/tabla.h"
@@ -183,9 +184,11 @@ TEST_P(EscrituraFallida, UnaAltaEnUnaTablaSeDeshaceEnElArchivo)
 
 // A save under a new name onto a disk with room for the data set but not for its settings file:
 // the data set is written, and the settings file that is missing beside it is said with the
-// cause. (A read-only disk takes neither, the case above.)
+// cause, as a user of the shipped language file reads it. (A read-only disk takes neither, the
+// case above.)
 TEST_F(DiscoQueFalla, ElConjuntoCabeSuConfiguracionNo)
 {
+    IdiomaEntregadoAbierto idioma;
     LlenarConjuntoPrueba();
     RutaDatos = disco / "curso.dat";
     ASSERT_EQ(EscribirArchivoDatos(), 1);

@@ -138,13 +138,21 @@ TEST_F(Fusion, ArchivosRechazadosNoCambianNada)
     Escribir(Ruta("h.dat"), h);
     std::string corto = Leer(bueno);
     Escribir(Ruta("corto.dat"), corto.substr(0, corto.size() - 10));
+    Escribir(Ruta("nada.dat"), "");
+    std::string grande = Leer(bueno);
+    const std::size_t tercero = grande.find(' ', grande.find(' ', grande.find(' ') + 1) + 1);
+    grande.replace(tercero + 1, grande.find(' ', tercero + 1) - tercero - 1, "99999");
+    Escribir(Ruta("grande.dat"), grande);
+    // Each refusal names its file ("%s") and what is wrong with it.
     struct Caso {
         const char *a, *b, *mensaje;
     } casos[] = {
-        {"vacio.dat", "bueno.dat", "Archivo incompatible."},   // a first file must hold sessions
-        {"h.dat", "bueno.dat", "Archivo incompatible."},
-        {"bueno.dat", "corto.dat", "Archivo incompatible."},
-        {"falta.dat", "bueno.dat", "Imposible abrir archivo."},
+        {"vacio.dat", "bueno.dat", "Archivo incompatible. (%s)\nEl horario 1 no tiene sesiones"},
+        {"h.dat", "bueno.dat", "Archivo incompatible. (%s)\nHecho con una versi\xF3n anterior"},
+        {"bueno.dat", "corto.dat", "Archivo incompatible.\n%s: acaba antes de lo que dice su cabecera: le faltan datos."},
+        {"bueno.dat", "nada.dat", "Archivo incompatible.\n%s: est\xE1 vac\xEDo."},
+        {"grande.dat", "bueno.dat", "Este archivo no cabe en la memoria.\n%s: tiene 99999 asignaturas y s\xF3lo caben 2000."},
+        {"falta.dat", "bueno.dat", "Imposible abrir archivo.\n%s: no existe."},
     };
     LlenarConjuntoPrueba();
     const std::string antes = InstantaneaModelo();
@@ -153,7 +161,9 @@ TEST_F(Fusion, ArchivosRechazadosNoCambianNada)
         mensajes.preguntas.clear();
         EXPECT_EQ(Fundir(Ruta(c.a), Ruta(c.b), 1, 7), 0);
         ASSERT_FALSE(mensajes.preguntas.empty());
-        EXPECT_EQ(mensajes.preguntas[0].texto.substr(0, std::strlen(c.mensaje)), c.mensaje);
+        std::string mensaje = c.mensaje;
+        mensaje.replace(mensaje.find("%s"), 2, Ruta(std::string(c.a) == "bueno.dat" ? c.b : c.a));
+        EXPECT_EQ(mensajes.preguntas[0].texto.substr(0, mensaje.size()), mensaje);
         EXPECT_EQ(InstantaneaModelo(), antes);
     }
     // The file without sessions is fine as the second one; a lower-case signature too.
@@ -180,8 +190,8 @@ TEST_F(Fusion, CadaArchivoDaSuResultadoYElSegundoSeLeeAunqueFalleElPrimero)
         int r1, r2;
         std::vector<std::string> mensajes;
     } casos[] = {
-        {"falta.dat", "h.dat", 0, 0, {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")", antiguo}},
-        {"falta.dat", "bueno.dat", 0, 1, {"Imposible abrir archivo. (" + Ruta("falta.dat") + ")"}},
+        {"falta.dat", "h.dat", 0, 0, {"Imposible abrir archivo.\n" + Ruta("falta.dat") + ": no existe.", antiguo}},
+        {"falta.dat", "bueno.dat", 0, 1, {"Imposible abrir archivo.\n" + Ruta("falta.dat") + ": no existe."}},
         {"bueno.dat", "h.dat", 1, 0, {antiguo}},
     };
     LlenarConjuntoPrueba();
@@ -213,7 +223,7 @@ TEST_F(Fusion, LaCabeceraDaLasHorasDelDia)
     EXPECT_EQ(fusion::LeerCabeceraDatos(a, horas), 1);
     EXPECT_EQ(horas, 8);
     EXPECT_EQ(fusion::LeerCabeceraDatos(Ruta("falta.dat"), horas), 0);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo. (" + Ruta("falta.dat") + ")");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.\n" + Ruta("falta.dat") + ": no existe.");
     const int comienzos[2] = {1, 7}, horasDia[2] = {6, 6};
     EXPECT_EQ(fusion::FinalCombinado(comienzos, horasDia), 12);
     const int solo[2] = {1, 0};

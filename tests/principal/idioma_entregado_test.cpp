@@ -97,19 +97,36 @@ TEST(IdiomaEntregado, UnMensajeConSaltoDeLinea)
                          "esta opci\xF3n.");
 }
 
+// What scripts/idioma-claves prints with the arguments given; false in `salida`'s place when it
+// cannot be run.
+bool SalidaDeIdiomaClaves(const std::string &argumentos, std::string &salida)
+{
+    const std::string script = RutaFuente("scripts/idioma-claves");
+    FILE *p = popen(("/usr/bin/python3 '" + script + "' " + argumentos).c_str(), "r");
+    if (!p) return false;
+    char linea[512];
+    while (std::fgets(linea, sizeof linea, p)) salida += linea;
+    return pclose(p) == 0;
+}
+
 // Every message key of the code is in the shipped file (scripts/idioma-claves lists the missing
 // ones and can add them).
 TEST(IdiomaEntregado, TieneTodasLasClavesDelCodigo)
 {
     if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
-    const std::string script = RutaFuente("scripts/idioma-claves");
-    FILE *p = popen(("/usr/bin/python3 '" + script + "'").c_str(), "r");
-    ASSERT_NE(p, nullptr);
     std::string salida;
-    char linea[512];
-    while (std::fgets(linea, sizeof linea, p)) salida += linea;
-    EXPECT_EQ(pclose(p), 0);
+    EXPECT_TRUE(SalidaDeIdiomaClaves("", salida));
     EXPECT_EQ(salida, "") << "keys missing from recursos/Castellano.IDI";
+}
+
+// Every shipped text with a placeholder is shown filled: it reads what the code's default reads
+// (the code fills those), and no default with a placeholder is fetched to be shown whole.
+TEST(IdiomaEntregado, LosTextosConMarcadorSeMuestranRellenos)
+{
+    if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
+    std::string salida;
+    EXPECT_TRUE(SalidaDeIdiomaClaves("--formatos", salida));
+    EXPECT_EQ(salida, "") << "texts shown with a placeholder unfilled";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // What is not a data set, opened as one, is refused from what its first bytes and its size tell:
 // a named pipe and a device are not opened, a large file of other bytes or a data set with far
 // more bytes than its header's counts hold is not read whole; each is refused with its message,
-// leaving the data set in memory, its path, the history and every file as they were.
+// the file and the cause, leaving the data set in memory, its path, the history and every file as
+// they were.
 #include "conjunto_prueba.h"
 
 #include "bench/medida.h"
+#include "comun/idioma_prueba.h"
 #include "motor/invariantes.h"
 #include "motor/modelo.h"
 #include "principal/archivodatos.h"
@@ -35,7 +37,7 @@ struct CasoNoConjunto {
     // Makes the file to open at `ruta`, given the bytes of a good data set.
     std::function<bool(const std::string &ruta, const std::string &bueno)> crear;
     const char *mensaje;
-    const char *causa = nullptr;   // a file not opened: the cause, said with the file under the message
+    const char *causa;   // said with the file under the message
 };
 
 bool Disperso(const std::string &ruta, const std::string &inicio, std::uintmax_t tamano)
@@ -44,6 +46,30 @@ bool Disperso(const std::string &ruta, const std::string &inicio, std::uintmax_t
     std::error_code ec;
     fs::resize_file(ruta, tamano, ec);
     return !ec;
+}
+
+// The data set `b` with the header's number `n` (1-based: 1 the days, 3 the subject names) set to
+// `valor`; the file keeps the size the old header's counts gave it.
+bool ConNumero(const std::string &ruta, std::string b, int n, const std::string &valor)
+{
+    std::size_t ini = b.find(' ');
+    for (int k = 1; k < n && ini != std::string::npos; ++k) ini = b.find(' ', ini + 1);
+    const std::size_t fin = ini == std::string::npos ? ini : b.find(' ', ini + 1);
+    if (fin == std::string::npos) return false;
+    b.replace(ini + 1, fin - ini - 1, valor);
+    return Disperso(ruta, b, b.size());
+}
+
+// Bytes of no format, the same on every run.
+std::string AlAzar(std::size_t n)
+{
+    std::string r(n, '\0');
+    unsigned x = 2463534242u;
+    for (char &c : r) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return r;
 }
 
 const CasoNoConjunto CasosNoConjunto[] = {
@@ -57,25 +83,30 @@ const CasoNoConjunto CasosNoConjunto[] = {
          return !ec;
      },
      "Imposible abrir archivo.", "no es un archivo"},
+    {"vacio", [](const std::string &r, const std::string &) { return Disperso(r, "", 0); },
+     "Archivo incompatible.", "est\xE1 vac\xEDo"},
+    {"bytes al azar", [](const std::string &r, const std::string &) { return Disperso(r, AlAzar(5000), 5000); },
+     "Archivo incompatible.", "no es un conjunto de datos"},
     {"tres GB de otros bytes",
      [](const std::string &r, const std::string &) { return Disperso(r, "PK\x03\x04 otra cosa", 3ULL << 30); },
-     "Archivo incompatible."},
+     "Archivo incompatible.", "no es un conjunto de datos"},
     {"conjunto con 150 MB de mas",
      [](const std::string &r, const std::string &b) { return Disperso(r, b, b.size() + (150ULL << 20)); },
-     "Archivo incompatible."},
+     "Archivo incompatible.", "tiene m\xE1s bytes de los que su cabecera puede tener"},
     {"conjunto cortado",
      [](const std::string &r, const std::string &b) { return Disperso(r, b.substr(0, b.size() / 2), b.size() / 2); },
-     "Archivo incompatible."},
+     "Archivo incompatible.", "acaba antes de lo que dice su cabecera: le faltan datos"},
     {"cabecera con mas sesiones que el archivo",
-     [](const std::string &r, const std::string &b) {
-         // Header item 9 (the last session) from 5 to 19999: two megabytes of sessions missing.
-         std::string c = b;
-         const std::size_t pos = c.find(" 5 2 3 0 0 0 0 0 ");
-         if (pos == std::string::npos) return false;
-         c.replace(pos, 3, " 19999 ");
-         return Disperso(r, c, c.size());
-     },
-     "Archivo incompatible."},
+     // Header item 9 (the last session) from 5 to 19999: two megabytes of sessions missing.
+     [](const std::string &r, const std::string &b) { return ConNumero(r, b, 9, "19999"); },
+     "Archivo incompatible.", "acaba antes de lo que dice su cabecera: le faltan datos"},
+    {"cabecera sin dias", [](const std::string &r, const std::string &b) { return ConNumero(r, b, 1, "0"); },
+     "Archivo incompatible.", "su cabecera est\xE1 da\xF1" "ada"},
+    {"cabecera con 99999 asignaturas",
+     [](const std::string &r, const std::string &b) { return ConNumero(r, b, 3, "99999"); },
+     "Este archivo no cabe en la memoria.", "tiene 99999 asignaturas y s\xF3lo caben 2000"},
+    {"cabecera con 1001 grupos", [](const std::string &r, const std::string &b) { return ConNumero(r, b, 4, "1001"); },
+     "Este archivo no cabe en la memoria.", "tiene 1001 grupos y s\xF3lo caben 1000"},
 };
 
 void PrintTo(const CasoNoConjunto &c, std::ostream *os) { *os << c.nombre; }
@@ -108,6 +139,8 @@ TEST_P(NoEsConjunto, SeRechazaSinLeerloYNoCambiaNada)
     }();
     const std::string cfg = Leer(Ruta("curso.CFG"));
 
+    // As a user of the shipped language file reads the refusal.
+    IdiomaEntregadoAbierto idioma;
     const long long leidos = medida::BytesLeidos();
     EXPECT_EQ(LeerArchivoDatos(ruta.c_str()), 0);
     const long long despues = medida::BytesLeidos();
@@ -115,9 +148,7 @@ TEST_P(NoEsConjunto, SeRechazaSinLeerloYNoCambiaNada)
     EXPECT_LE(despues - leidos, PocosMBLeidos) << "bytes read to refuse it";
 
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    const char *causa = GetParam().causa;
-    EXPECT_EQ(mensajes.preguntas[0].texto,
-              causa ? std::string(GetParam().mensaje) + "\n" + ruta + ": " + causa + "." : GetParam().mensaje);
+    EXPECT_EQ(mensajes.preguntas[0].texto, std::string(GetParam().mensaje) + "\n" + ruta + ": " + GetParam().causa + ".");
     EXPECT_EQ(InstantaneaModelo(), antes);
     EXPECT_EQ(RutaDatos, Ruta("curso.dat"));
     EXPECT_TRUE(std::equal(historia.begin(), historia.end(), std::begin(Historia)));

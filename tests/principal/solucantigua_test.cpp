@@ -231,41 +231,43 @@ void Poner(const std::string &ruta, const std::string &bytes)
 const CasoMalo casosMalos[] = {
     {"SolucionCortada",
      [](const std::string &s, const std::string &) { Poner(s, SolucE().substr(0, 200)); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%R: acaba antes de lo que dice su cabecera: le faltan datos."},
+    {"SolucionVacia", [](const std::string &s, const std::string &) { Poner(s, ""); },
+     "Archivo incompatible.\n%R: est\xE1 vac\xEDo."},
     {"SinComentario",
      [](const std::string &s, const std::string &) { Poner(s, SolucE().substr(0, SolucE().size() - 1)); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%R: acaba antes de lo que dice su cabecera: le faltan datos."},
     {"VersionAnteriorA4",
      [](const std::string &s, const std::string &) {
          std::string b = SolucE();
          b[8] = '3';
          Poner(s, b);
      },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%R: su cabecera est\xE1 da\xF1" "ada."},
     {"DemasiadasSesiones",
      [](const std::string &s, const std::string &) { Poner(s, "DOVIRA-VE.00E 20000 "); },
-     "Este archivo no cabe en la memoria."},
+     "Este archivo no cabe en la memoria.\n%R: tiene 20001 sesiones y s\xF3lo caben 20000."},
     {"UltimaSesionNegativa",
      [](const std::string &s, const std::string &) { Poner(s, "DOVIRA-VE.00E -3 "); },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%R: su cabecera est\xE1 da\xF1" "ada."},
     {"TextosCortados",
      [](const std::string &s, const std::string &t) {
          Poner(s, SolucE());
          Poner(t, antiguo::ArchivoTextos('E', Textos()).substr(0, 200));
      },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%T: acaba antes de lo que dice su cabecera: le faltan datos."},
     {"TextosIlegibles",
      [](const std::string &s, const std::string &t) {
          Poner(s, SolucE());
          std::filesystem::create_directory(t);
      },
-     "%s: no es un archivo."},
+     "%T: no es un archivo."},
     {"TextosConCuentaNegativa",
      [](const std::string &s, const std::string &t) {
          Poner(s, SolucE());
          Poner(t, "DOVIRA-VE.00E -1 ");
      },
-     "Archivo incompatible."},
+     "Archivo incompatible.\n%T: su cabecera est\xE1 da\xF1" "ada."},
 };
 
 class SolucMala : public SolucAntigua, public ::testing::WithParamInterface<CasoMalo> {};
@@ -283,9 +285,10 @@ TEST_P(SolucMala, NoCambiaNadaDeLaSolucion)
     GetParam().preparar(Ruta("CURSO.R01"), Ruta("CURSO.T01"));
     EXPECT_EQ(LeerArchivoSoluc(Ruta("CURSO.R01")), 0);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    // A file that is refused before it is read is named ("%s", the free-text file).
+    // The refused file is named: "%R" the solution file, "%T" the free-text file.
     std::string mensaje = GetParam().mensaje;
-    if (const auto p = mensaje.find("%s"); p != std::string::npos) mensaje.replace(p, 2, Ruta("CURSO.T01"));
+    if (const auto p = mensaje.find("%R"); p != std::string::npos) mensaje.replace(p, 2, Ruta("CURSO.R01"));
+    if (const auto p = mensaje.find("%T"); p != std::string::npos) mensaje.replace(p, 2, Ruta("CURSO.T01"));
     EXPECT_EQ(mensajes.preguntas[0].texto, mensaje);
     EXPECT_EQ(InstantaneaModelo(), antes);
     EXPECT_EQ(FirmaArchivo, firma);

@@ -280,7 +280,7 @@ TEST_F(Versiones, UnaVersionAnteriorAHVaAlLectorDeVersionesAntiguas)
     }
 
     struct LectorGrabado : Instalada<LectorVersionAntigua> {
-        int LeerVersionAntigua(std::string_view contenido) override
+        int LeerVersionAntigua(std::string_view contenido, const std::string &) override
         {
             leida = contenido;
             return 1;

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,46 @@ TEST_F(CeldaArrastre, UnaCeldaMasEstrechaSeLlevaDentroSusElementos)
     EXPECT_EQ(e->geometry(), QRect(22, 4, 40, 16));
     EXPECT_TRUE(SeVeEnLaCelda(celda, e));
     EXPECT_TRUE(SeVeEnLaCelda(celda, f.Elementos[0]));
+}
+
+// The sample cell made narrower than its elements by its right handle, then as wide as before:
+// each element is back where it was, as wide as it was, its caption whole ("GRUPO", not "GRUP("
+// over its neighbour), and OK stores it so.
+TEST_F(CeldaArrastre, UnaCeldaEstrechadaYEnsanchadaDevuelveSusElementos)
+{
+    TConfHorario &conf = ConfHorarios[0];
+    TFormConfCelda f(conf, VistaGrupo);
+    ASSERT_TRUE(Mostrar(&f));
+    QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+    std::vector<QRect> antes;
+    for (QLabel *e : f.Elementos) antes.push_back(e->isHidden() ? QRect() : e->geometry());
+    const int ancho = celda->width();
+    ClicDerecho(celda, QPoint(ancho - 2, celda->height() - 2));
+    ASSERT_EQ(f.SizeControl1->Objetivo(), celda);
+    const auto arrastrarBorde = [&](int dx) {
+        QWidget *asa = f.SizeControl1->Asa(3);   // the right edge's
+        // The handle follows the edge: each point is where the mouse is, seen from the handle now.
+        QTest::mousePress(asa, Qt::LeftButton, {}, Centro(asa));
+        QTest::mouseMove(asa, Centro(asa) + QPoint(dx, 0));
+        QTest::mouseRelease(asa, Qt::LeftButton, {}, Centro(asa));
+    };
+    arrastrarBorde(30 - ancho);
+    ASSERT_EQ(celda->width(), 30);
+    // Taken in: inside the narrow cell (one over the other, as the user made them).
+    for (QLabel *e : f.Elementos)
+        if (!e->isHidden()) EXPECT_TRUE(QRect(QPoint(0, 0), celda->size()).contains(e->geometry())) << e->text().toStdString();
+    arrastrarBorde(ancho - 30);
+    ASSERT_EQ(celda->width(), ancho);
+    for (std::size_t i = 0; i < f.Elementos.size(); ++i) {
+        QLabel *e = f.Elementos[i];
+        if (e->isHidden()) continue;
+        SCOPED_TRACE(e->text().toStdString());
+        EXPECT_EQ(e->geometry(), antes[i]);
+        EXPECT_GE(e->width(), e->sizeHint().width()) << "its caption is cut";
+    }
+    Clic(Componente<QPushButton>(f, "BOK"));
+    for (std::size_t i = 0; i < antes.size(); ++i)
+        if (antes[i].isValid()) EXPECT_EQ(conf.RectElemento[i].right - conf.RectElemento[i].left, antes[i].width());
 }
 
 // The record of ConfHorarios each kind of page edits.

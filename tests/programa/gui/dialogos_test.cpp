@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 
@@ -54,6 +56,22 @@ TEST(Respaldo, IntervaloDeUnoACien)
     EXPECT_EQ(f.SpinIntervalo->value(), 1);
 }
 
+// The states listed in number order, whatever order the folder keeps them in.
+TEST(EstadosDialogo, LosEstadosSeListanPorNumero)
+{
+    CarpetaTemporal dir;
+    for (const int n : {7, 12, 1, 10, 3, 9, 2, 11, 5, 4, 8, 6}) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "CURSO.K%02d", n);
+        Crear(dir / nombre);
+    }
+    TFormEstados f(dir.Ruta(), "CURSO");
+    ASSERT_EQ(f.ListBoxEstados->count(), 12);
+    QStringList numeros;
+    for (int i = 0; i < f.ListBoxEstados->count(); ++i) numeros << f.ListBoxEstados->item(i)->text().left(2);
+    EXPECT_EQ(numeros.join(u' ').toStdString(), "01 02 03 04 05 06 07 08 09 10 11 12");
+}
+
 TEST(EstadosDialogo, ListaBorraYEntregaElNumeroElegido)
 {
     CarpetaTemporal dir;
@@ -63,7 +81,6 @@ TEST(EstadosDialogo, ListaBorraYEntregaElNumeroElegido)
     ASSERT_EQ(f.ListBoxEstados->count(), 2);
     QStringList lineas;
     for (int i = 0; i < 2; ++i) lineas << f.ListBoxEstados->item(i)->text();
-    lineas.sort();
     EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("01   20")));
     EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("03   ")));
 

@@ -131,7 +131,7 @@ TEST_F(AsistenteFusion, UnArchivoQueFaltaCierraElAsistenteSinCambiarNada)
     ComprobarDialogos();
     EXPECT_FALSE(paso2);
     ASSERT_EQ(mensajes.preguntas.size(), 1u);
-    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo. (" + std::string(carpeta / "falta.dat") + ")");
+    EXPECT_EQ(mensajes.preguntas[0].texto, "Imposible abrir archivo.\n" + std::string(carpeta / "falta.dat") + ": no existe.");
     EXPECT_EQ(Estado(), antes);
     EXPECT_EQ(DatosModificados, 0);
 }

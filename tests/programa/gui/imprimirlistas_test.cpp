@@ -119,6 +119,7 @@ TEST_F(ImprimirListas, CadaPaginaDelMarcoDeDatosImprimeSuLista)
         {PaginaDatos::Profes, IDYES, "Lista de profesores", false},
         {PaginaDatos::Grupos, IDYES, "Lista de grupos", false},
         {PaginaDatos::Aulas, IDNO, "Lista de aulas", true},
+        {PaginaDatos::Aulas, IDCANCEL, nullptr, false},   // Escape or "Cancelar": nothing printed
         {PaginaDatos::Conex, 0, "Conexi\xF3nes", false},
         {PaginaDatos::ResPref, 0, "Recuento de preferencias", true},
         {PaginaDatos::PGA, 0, "Cuadro de asignaturas por profesor y grupo", true},
@@ -134,7 +135,7 @@ TEST_F(ImprimirListas, CadaPaginaDelMarcoDeDatosImprimeSuLista)
         EXPECT_EQ(mensajes.preguntas.size() - preguntas, c.respuesta ? 1u : 0u);
         if (c.respuesta) {
             EXPECT_EQ(mensajes.preguntas.back().texto, "\xBFIncluir lista de asignaturas?");
-            EXPECT_EQ(mensajes.preguntas.back().flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+            EXPECT_EQ(mensajes.preguntas.back().flags, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
         }
         if (!c.vista) {
             EXPECT_EQ(r.dialogos, 0);

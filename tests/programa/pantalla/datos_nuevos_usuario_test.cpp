@@ -21,8 +21,11 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <string>
 
@@ -47,6 +50,38 @@ protected:
         return MarcoDatosActual();
     }
 };
+
+// The parameters dialog of "Datos nuevos", moved by the user, given cuts not accumulated to the
+// left and OK: after the message it is shown again where the user had put it, not centred anew.
+TEST_F(DatosNuevosUsuario, LosParametrosSeMuestranOtraVezDondeEstaban)
+{
+    TMainForm &v = Arrancar();
+    QPoint puesto, otraVez;
+    GuionDialogos dialogos({[&](QWidget *d) {
+                                // Where the user drags it by its title bar (the window manager's move).
+                                puesto = d->pos() + QPoint(-150, 90);
+                                d->windowHandle()->setFramePosition(puesto);
+                                ASSERT_TRUE(EsperarQue([&] { return d->pos() == puesto; }))
+                                    << "the dialog is at " << d->pos().x() << "," << d->pos().y();
+                                auto *corte = Componente<QSpinBox>(*d, "EdCorte2");
+                                Clic(corte);
+                                ASSERT_TRUE(Tecla(Qt::Key_End));
+                                ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+                                ASSERT_TRUE(Teclear(QStringLiteral("3")));
+                                Clic(Componente<QPushButton>(*d, "BOK"));
+                            },
+                            [&](QWidget *d) {
+                                otraVez = d->pos();
+                                Clic(Componente<QPushButton>(*d, "BCancelar"));
+                            }});
+    EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
+                              v.Componente<QAction>("MNuevosdatos0")));
+    ASSERT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
+        << "the parameters dialog did not come again";
+    EXPECT_TRUE(mensajes.Pregunto("Los cortes deben estar acumulados a la izquierda"));
+    EXPECT_EQ(otraVez, puesto) << "shown again at " << otraVez.x() << "," << otraVez.y() << ", left at " << puesto.x()
+                               << "," << puesto.y();
+}
 
 TEST_F(DatosNuevosUsuario, ElMarcoDeDatosEsElActivoYTomaLasTeclas)
 {

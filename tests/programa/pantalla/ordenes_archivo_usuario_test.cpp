@@ -243,7 +243,10 @@ const OrdenSinLectura OrdenesSinLectura[] = {
          ASSERT_TRUE(archivos::EscribirTodo(otro, "nada"));
          n.dialogos.ResponderArchivo(otro);
      },
-     [](const std::string &) { return std::string("Archivo incompatible."); }},
+     [](const std::string &curso) {
+         return "Archivo incompatible.\n" + archivos::Unir(archivos::Carpeta(curso), "OTRO.DAT") +
+                ": no es un conjunto de datos.";
+     }},
     {"RecuperarEstadoBorrado",
      [](OrdenesArchivo &, const std::string &curso) {
          ASSERT_TRUE(sintetica::EscribirEscuela(archivos::CambiarExtension(curso, ".K01"), 2027, sintetica::Tamano::S));

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -175,6 +176,34 @@ TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
     EXPECT_EQ(durante, antes);
     Dejar(200);
     EXPECT_EQ(Numeros(*m), antes);
+}
+
+// The rooms page printed, "¿Incluir lista de asignaturas?" left with Escape: the print is given
+// up, as "Cancelar" gives it up; no page set-up and no list come.
+TEST_F(PaginasDatosUsuario, EscapeEnLaPreguntaDeImprimirNoImprimeNada)
+{
+    TMarcoDatos *m = AbrirEscuela();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Aulas));
+    ASSERT_EQ(m->Pagina(), PaginaDatos::Aulas);
+
+    MensajesEnPantalla mensajes(ventana.get());
+    QString pregunta, despues;
+    GuionDialogos guion({[&](QWidget *d) {
+                             auto *caja = qobject_cast<QMessageBox *>(d);
+                             ASSERT_NE(caja, nullptr) << d->windowTitle().toStdString();
+                             pregunta = caja->text();
+                             ASSERT_TRUE(EsperarQue([d] { return Expuesta(d); }));
+                             ASSERT_TRUE(Tecla(Qt::Key_Escape));
+                         },
+                         [&](QWidget *d) {
+                             despues = d->windowTitle();
+                             if (auto *dialogo = qobject_cast<QDialog *>(d)) dialogo->reject();
+                         }});
+    // The click returns once the print command is over.
+    Clic(ventana->Componente<QToolButton>("SpeedButton9"));   // "Imprimir"
+    EXPECT_EQ(pregunta, QStringLiteral("\u00BFIncluir lista de asignaturas?"));
+    EXPECT_EQ(guion.Hechos(), 1) << "after Escape the print went on with \"" << despues.toStdString() << "\"";
 }
 
 // The cross table in the program's own layout, the solution frame below it: every control of
