@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
