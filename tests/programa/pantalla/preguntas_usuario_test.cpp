@@ -133,6 +133,30 @@ void Pulsar(QWidget *w, const char *boton)
     Clic(b);
 }
 
+// The groups page's "Añadir Grupo (desde plantilla)" clicked, the lines of 1A noted first.
+::testing::AssertionResult AbrirAnadirGrupo(PreguntasQueQuitan &p)
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
+    if (m->Pagina() != PaginaDatos::Grupos) return ::testing::AssertionFailure() << "the groups page did not come";
+    auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
+    if (!Alcanzable(anadir)) return ::testing::AssertionFailure() << "no \"A\xF1" "adir grupo\" to click";
+    p.lineas1A = LineasDe("1A");
+    Clic(anadir);
+    return ::testing::AssertionSuccess();
+}
+
+// In the add-group dialog `w`, 1A typed over the abbreviation proposed.
+void TeclearGrupo1A(QWidget *w)
+{
+    auto *abrev = w->findChild<QLineEdit *>(QStringLiteral("EdAbrev"));
+    ASSERT_NE(abrev, nullptr);
+    Clic(abrev);
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Teclear(QStringLiteral("1A")));
+    ASSERT_EQ(abrev->text().toStdString(), "1A");
+}
+
 const Camino Caminos[] = {
     {"NuevaSolucion",
      "La soluci\xF3n actual ser\xE1 eliminada",
@@ -192,25 +216,11 @@ const Camino Caminos[] = {
          ASSERT_EQ(CrearPlantilla("BACH"), 1);
          EscribirFila(CarpetaPlantilla("BACH"), "NivCurPl.dbf", {{"NIVCUR", "BACH1"}, {"NIVEL", "BACH"}, {"CURSO", "1"}});
      },
-     [](PreguntasQueQuitan &p) {
-         TMarcoDatos *m = MarcoDatosActual();
-         ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
-         if (m->Pagina() != PaginaDatos::Grupos) return ::testing::AssertionFailure() << "the groups page did not come";
-         auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
-         if (!Alcanzable(anadir)) return ::testing::AssertionFailure() << "no \"A\xF1" "adir grupo\" to click";
-         p.lineas1A = LineasDe("1A");
-         Clic(anadir);
-         return ::testing::AssertionSuccess();
-     },
+     AbrirAnadirGrupo,
      [](PreguntasQueQuitan &, const std::function<void()> &responder) {
          // The group 1A of ESO 1 typed as the abbreviation of a BACH 1 group, then "Crear grupo".
          QWidget *w = QApplication::activeModalWidget();
-         auto *abrev = w->findChild<QLineEdit *>(QStringLiteral("EdAbrev"));
-         ASSERT_NE(abrev, nullptr);
-         Clic(abrev);
-         ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));   // over the abbreviation proposed
-         ASSERT_TRUE(Teclear(QStringLiteral("1A")));
-         ASSERT_EQ(abrev->text().toStdString(), "1A");
+         ASSERT_NO_FATAL_FAILURE(TeclearGrupo1A(w));
          responder();
          Pulsar(w, "BCrearGrupo");
          Dejar(100);
@@ -227,24 +237,11 @@ const Camino Caminos[] = {
          ASSERT_EQ(CrearPlantilla("ESO"), 1);
          EscribirFila(CarpetaPlantilla("ESO"), "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
      },
-     [](PreguntasQueQuitan &p) {
-         TMarcoDatos *m = MarcoDatosActual();
-         ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
-         if (m->Pagina() != PaginaDatos::Grupos) return ::testing::AssertionFailure() << "the groups page did not come";
-         auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
-         if (!Alcanzable(anadir)) return ::testing::AssertionFailure() << "no \"A\xF1" "adir grupo\" to click";
-         p.lineas1A = LineasDe("1A");
-         Clic(anadir);
-         return ::testing::AssertionSuccess();
-     },
+     AbrirAnadirGrupo,
      [](PreguntasQueQuitan &, const std::function<void()> &responder) {
          // 1A typed, its first subject moved out of the group's list with "<", then "Crear grupo".
          QWidget *w = QApplication::activeModalWidget();
-         auto *abrev = w->findChild<QLineEdit *>(QStringLiteral("EdAbrev"));
-         ASSERT_NE(abrev, nullptr);
-         Clic(abrev);
-         ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
-         ASSERT_TRUE(Teclear(QStringLiteral("1A")));
+         ASSERT_NO_FATAL_FAILURE(TeclearGrupo1A(w));
          auto *lista = w->findChild<RejillaDatos *>(QStringLiteral("DBGridAsigGrup"));
          ASSERT_NE(lista, nullptr);
          ASSERT_TRUE(EsperarQue([lista] { return lista->model()->rowCount() == 4; }));
