@@ -9,7 +9,10 @@
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,14 +28,103 @@ void Abrir(TTabla &t, const std::string &carpeta, const char *archivo, const cha
 std::string Texto(TTabla &t, const char *campo) { return t.FieldByName(campo)->AsString(); }
 void Poner(TTabla &t, const char *campo, const std::string &v) { t.FieldByName(campo)->SetAsString(v); }
 
-// The fields a subject line carries from the group's list into asig.dbf and back.
-const char *const CamposLinea[] = {campo::PROF,     campo::AULA,     campo::NALUM,    campo::NHORAS,
-                                   campo::SESI,     campo::TIPO,     campo::NCON,     campo::SESICON,
-                                   campo::NCONFLEX, campo::NIVELCON, campo::EDIFICIO, campo::PREF};
+// The fields a subject line carries from the group's list into asig.dbf and back: all it holds
+// but its number, slot, subject and group, so that a group's lines written again lose nothing;
+// each with the word that names it when a replacement would lose it.
+struct CampoLinea {
+    const char *campo, *clave, *defecto;
+};
+const CampoLinea CamposLinea[] = {
+    {campo::PROF, "SPierdeProfesor", "profesor"},
+    {campo::AULA, "SPierdeAula", "aula"},
+    {campo::ACTIV, "SPierdeActividad", "actividad"},
+    {campo::NALUM, "SPierdeAlumnos", "alumnos"},
+    {campo::NHORAS, "SPierdeHoras", "horas"},
+    {campo::SESI, "SPierdeSesiones", "sesiones"},
+    {campo::TIPO, "SPierdeTipo", "tipo de hora"},
+    {campo::NCON, "SPierdeConexion", "conexi\xF3n"},
+    {campo::SESICON, "SPierdeSesiCon", "sesiones conectadas"},
+    {campo::NCONFLEX, "SPierdeConexFlex", "conexi\xF3n flexible"},
+    {campo::NIVELCON, "SPierdeNivelCon", "nivel de conexi\xF3n"},
+    {campo::EDIFICIO, "SPierdeEdificio", "edificio"},
+    {campo::PREF, "SPierdeCondiciones", "condiciones"},
+};
 
 void CopiarLinea(TTabla &de, TTabla &a)
 {
-    for (const char *c : CamposLinea) Poner(a, c, Texto(de, c));
+    for (const CampoLinea &c : CamposLinea) Poner(a, c.campo, Texto(de, c.campo));
+}
+
+// A line as read: its number, subject and every field it carries.
+using Linea = std::map<std::string, std::string>;
+
+Linea LeerLinea(TTabla &t)
+{
+    Linea l{{campo::N, Texto(t, campo::N)}, {campo::ASIG, Texto(t, campo::ASIG)}};
+    for (const CampoLinea &c : CamposLinea) l[c.campo] = Texto(t, c.campo);
+    return l;
+}
+
+// What line `antes` holds that `despues` (none: the line goes) would not: "aula AU1, horas 4".
+std::string LoQuePierde(const Linea &antes, const Linea *despues)
+{
+    std::string r;
+    for (const CampoLinea &c : CamposLinea) {
+        const std::string &v = antes.at(c.campo);
+        if (v.empty() || (despues && despues->at(c.campo) == v)) continue;
+        if (!r.empty()) r += ", ";
+        r += TextoMensaje(c.clave, c.defecto) + " " + v;
+    }
+    if (despues || r.empty()) return r;
+    return TextoMensaje("SLineaQuitada", "se quita") + " (" + r + ")";
+}
+
+// Each line of group `abrev` that the lines of `lista` would replace with less, named with what
+// it loses ("MAT 1A: aula AU1"). A line is replaced by the list's copy of it (same number), else
+// by a list line of its subject added since.
+std::vector<std::string> LineasQuePierden(const std::string &carpeta, const std::string &abrev, TTabla &lista)
+{
+    std::vector<Linea> nuevas;
+    for (lista.First(); !lista.Eof(); lista.Next()) nuevas.push_back(LeerLinea(lista));
+    std::vector<bool> tomada(nuevas.size());
+    const auto sucesora = [&](const Linea &v) -> const Linea * {
+        for (const bool porNumero : {true, false})
+            for (std::size_t i = 0; i < nuevas.size(); ++i) {
+                const char *clave = porNumero ? campo::N : campo::ASIG;
+                if (tomada[i] || v.at(clave).empty() || nuevas[i].at(clave) != v.at(clave)) continue;
+                tomada[i] = true;
+                return &nuevas[i];
+            }
+        return nullptr;
+    };
+    TTabla asig;
+    Abrir(asig, carpeta, "asig.dbf", campo::GRUP);
+    asig.SetRange({abrev}, {abrev});
+    std::vector<std::string> r;
+    for (asig.First(); !asig.Eof(); asig.Next()) {
+        const Linea v = LeerLinea(asig);
+        const std::string perdido = LoQuePierde(v, sucesora(v));
+        if (!perdido.empty()) r.push_back(v.at(campo::ASIG) + " " + abrev + ": " + perdido);
+    }
+    return r;
+}
+
+// Asks before the group's lines are replaced by lines that hold less, naming each such line and
+// what it loses; No (the default) keeps them. True when nothing is lost or the user said Yes.
+bool ConfirmarReemplazo(const std::string &carpeta, const std::string &abrev, TTabla &lista)
+{
+    constexpr std::size_t MaxNombradas = 15;
+    const std::vector<std::string> pierden = LineasQuePierden(carpeta, abrev, lista);
+    if (pierden.empty()) return true;
+    std::string texto = TextoMensaje("SReemplazarLineasGrupo",
+                                     "Estas l\xEDneas del grupo se reemplazan y pierden lo que tienen:") +
+                        "\n";
+    for (std::size_t i = 0; i < pierden.size() && i < MaxNombradas; ++i) texto += pierden[i] + "\n";
+    if (pierden.size() > MaxNombradas)
+        texto += FormatearMensaje("SYOtrasLineas", "y %d l\xEDneas m\xE1s", static_cast<int>(pierden.size() - MaxNombradas)) +
+                 "\n";
+    texto += TextoMensaje("SReemplazarlas", "\xBFReemplazarlas?");
+    return CajaMensaje(texto, TituloAtencion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // CargaMasiva for the length of one creation, cleared however it ends.
@@ -274,6 +366,7 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
         if (CajaMensaje(BufferMensaje, TituloAdvertencia, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             return 0;
     }
+    if (existe && !ConfirmarReemplazo(dm_.Database.Carpeta, abrev, ListaGrupo())) return 0;
 
     // Everything is counted before anything is written.
     TTabla &lista = ListaGrupo();

@@ -5,6 +5,7 @@
 #include "motor/condanillo.h"
 #include "motor/conexiones.h"
 #include "motor/controlgen.h"
+#include "motor/copiasolucion.h"
 #include "motor/criterios.h"
 #include "motor/incidencias.h"
 #include "motor/mascaras.h"
@@ -454,15 +455,19 @@ void PrepararGeneracion(TControlGenerar &d)
         ContigFin = 0;
     }
     RehacerClaves = 1;
+    // A run the checks refuse leaves the timetable the user had, not an empty one.
+    const CopiaSolucion anterior;
     VaciarSolucion(1);
-    if (!AsignaClaves()) return;
+    if (!AsignaClaves()) return anterior.Devolver();
     RehacerClaves = 0;
     if (!Numerar()) {
+        anterior.Devolver();
         d.Cerrar();
         if (sv) sv->MostrarMarcoDatos(0);
         return;
     }
     if (!Apilar()) {
+        anterior.Devolver();
         d.Cerrar();
         return;
     }

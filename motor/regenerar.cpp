@@ -1,6 +1,7 @@
 #include "motor/regenerar.h"
 
 #include "motor/anillos.h"
+#include "motor/copiasolucion.h"
 #include "motor/busquedas.h"
 #include "motor/modelo.h"
 #include "motor/pila.h"
@@ -1163,8 +1164,11 @@ int Regenerar()
     UltimaSesionPrevia = UltimaSesion;
 
     EsPonerTodas = 0;
+    // Refused by the checks, the regeneration leaves the timetable as it was.
+    const CopiaSolucion anterior;
     VaciarSolucion(0);
     if (!Numerar() || !Apilar()) {
+        anterior.Devolver();
         LiberarPrevias();
         return 0;
     }

@@ -21,8 +21,8 @@ extern int UltimaSesionPrevia;
 extern int SesionAPoner;
 
 // Rebuilds the sessions from the data keeping the placements that still match. 1 after a
-// regeneration; 0 when memory ran short or the ordering or the stack failed (the solution then
-// stays empty, the free texts kept).
+// regeneration; 0 when memory ran short or the ordering or the stack failed (the timetable is then
+// as it was before).
 int Regenerar();
 
 // The pairing of one old ring (its first copy at index `anillo` of SesionesPrevias, `tamano`

@@ -369,6 +369,9 @@ int LeerArchivoDatos(const char *Ruta, bool ConservarRuta)
         leido = 0;
     }
     if (!leido) RutaDatos = anterior;
+    // Read from another file than the one a save writes (a saved state restored): the data set
+    // is not what its own file holds, so the save question weighs it as any change.
+    else if (!MismoArchivo(ruta, RutaDatos)) DatosModificados = 1;
     return leido;
 }
 

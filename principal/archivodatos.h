@@ -50,7 +50,8 @@ bool DatosComoEnArchivo(const std::string &ruta);
 
 // Reads a data-set file of any version (null: RutaDatos). A given path becomes RutaDatos when the
 // read succeeds, except with ConservarRuta (the restore of a saved state, which reads the state
-// file while the data set keeps its own path). 1 read; 0 refused, nothing changed.
+// file while the data set keeps its own path; the data set then counts as modified, since its
+// own file holds something else). 1 read; 0 refused, nothing changed.
 int LeerArchivoDatos(const char *Ruta = nullptr, bool ConservarRuta = false);
 
 // How the bytes of a data-set file were read.

@@ -140,7 +140,7 @@ std::vector<DefPresentacion> CamposAulaTemp()
 std::vector<DefPresentacion> CamposAsigTemp()
 {
     return {H(N), P(ASIG, "", 4), P(PROF, "", 4), P(AULA, "", 4), P(NHORAS, "", 7),
-            P(SESI, "", 20), H(GRUP), H(NALUM), H(TIPO), H(NCON), H(SESICON),
+            P(SESI, "", 20), H(GRUP), H(ACTIV), H(NALUM), H(TIPO), H(NCON), H(SESICON),
             H(NCONFLEX), H(NIVELCON), H(EDIFICIO), H(PREF)};
 }
 

@@ -133,6 +133,30 @@ void Pulsar(QWidget *w, const char *boton)
     Clic(b);
 }
 
+// The groups page's "Añadir Grupo (desde plantilla)" clicked, the lines of 1A noted first.
+::testing::AssertionResult AbrirAnadirGrupo(PreguntasQueQuitan &p)
+{
+    TMarcoDatos *m = MarcoDatosActual();
+    ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
+    if (m->Pagina() != PaginaDatos::Grupos) return ::testing::AssertionFailure() << "the groups page did not come";
+    auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
+    if (!Alcanzable(anadir)) return ::testing::AssertionFailure() << "no \"A\xF1" "adir grupo\" to click";
+    p.lineas1A = LineasDe("1A");
+    Clic(anadir);
+    return ::testing::AssertionSuccess();
+}
+
+// In the add-group dialog `w`, 1A typed over the abbreviation proposed.
+void TeclearGrupo1A(QWidget *w)
+{
+    auto *abrev = w->findChild<QLineEdit *>(QStringLiteral("EdAbrev"));
+    ASSERT_NE(abrev, nullptr);
+    Clic(abrev);
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Teclear(QStringLiteral("1A")));
+    ASSERT_EQ(abrev->text().toStdString(), "1A");
+}
+
 const Camino Caminos[] = {
     {"NuevaSolucion",
      "La soluci\xF3n actual ser\xE1 eliminada",
@@ -192,25 +216,38 @@ const Camino Caminos[] = {
          ASSERT_EQ(CrearPlantilla("BACH"), 1);
          EscribirFila(CarpetaPlantilla("BACH"), "NivCurPl.dbf", {{"NIVCUR", "BACH1"}, {"NIVEL", "BACH"}, {"CURSO", "1"}});
      },
-     [](PreguntasQueQuitan &p) {
-         TMarcoDatos *m = MarcoDatosActual();
-         ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
-         if (m->Pagina() != PaginaDatos::Grupos) return ::testing::AssertionFailure() << "the groups page did not come";
-         auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
-         if (!Alcanzable(anadir)) return ::testing::AssertionFailure() << "no \"A\xF1" "adir grupo\" to click";
-         p.lineas1A = LineasDe("1A");
-         Clic(anadir);
-         return ::testing::AssertionSuccess();
-     },
+     AbrirAnadirGrupo,
      [](PreguntasQueQuitan &, const std::function<void()> &responder) {
          // The group 1A of ESO 1 typed as the abbreviation of a BACH 1 group, then "Crear grupo".
          QWidget *w = QApplication::activeModalWidget();
-         auto *abrev = w->findChild<QLineEdit *>(QStringLiteral("EdAbrev"));
-         ASSERT_NE(abrev, nullptr);
-         Clic(abrev);
-         ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));   // over the abbreviation proposed
-         ASSERT_TRUE(Teclear(QStringLiteral("1A")));
-         ASSERT_EQ(abrev->text().toStdString(), "1A");
+         ASSERT_NO_FATAL_FAILURE(TeclearGrupo1A(w));
+         responder();
+         Pulsar(w, "BCrearGrupo");
+         Dejar(100);
+         Pulsar(w, "BSalir");
+     },
+     [](PreguntasQueQuitan &p) {
+         ASSERT_FALSE(p.lineas1A.empty());
+         EXPECT_EQ(LineasDe("1A"), p.lineas1A) << "the group's lines were replaced";
+     }},
+    {"ReemplazarLineasDelGrupo",
+     "Estas l\xEDneas del grupo se reemplazan",
+     [](PreguntasQueQuitan &) {
+         // The only template, whose only course is the group 1A's own.
+         ASSERT_EQ(CrearPlantilla("ESO"), 1);
+         EscribirFila(CarpetaPlantilla("ESO"), "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
+     },
+     AbrirAnadirGrupo,
+     [](PreguntasQueQuitan &, const std::function<void()> &responder) {
+         // 1A typed, its first subject moved out of the group's list with "<", then "Crear grupo".
+         QWidget *w = QApplication::activeModalWidget();
+         ASSERT_NO_FATAL_FAILURE(TeclearGrupo1A(w));
+         auto *lista = w->findChild<RejillaDatos *>(QStringLiteral("DBGridAsigGrup"));
+         ASSERT_NE(lista, nullptr);
+         ASSERT_TRUE(EsperarQue([lista] { return lista->model()->rowCount() == 4; }));
+         ClicCelda(lista, 0, lista->Tabla()->FieldByName("ASIG")->Index());
+         Pulsar(w, "SBIzq");
+         ASSERT_TRUE(EsperarQue([lista] { return lista->model()->rowCount() == 3; }));
          responder();
          Pulsar(w, "BCrearGrupo");
          Dejar(100);
@@ -354,7 +391,7 @@ TEST_P(PreguntasQueQuitan, UnaTeclaSobreLaPreguntaNoQuitaNada)
 INSTANTIATE_TEST_SUITE_P(
     Preguntas, PreguntasQueQuitan,
     ::testing::Combine(::testing::Values(&Caminos[0], &Caminos[1], &Caminos[2], &Caminos[3], &Caminos[4],
-                                         &Caminos[5], &Caminos[6]),
+                                         &Caminos[5], &Caminos[6], &Caminos[7]),
                        ::testing::Values(Respuesta::Enter, Respuesta::Espacio)),
     [](const ::testing::TestParamInfo<std::tuple<const Camino *, Respuesta>> &i) {
         return std::string(std::get<0>(i.param)->nombre) + (std::get<1>(i.param) == Respuesta::Enter ? "_Enter" : "_Espacio");

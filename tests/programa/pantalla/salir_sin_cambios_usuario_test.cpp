@@ -1,16 +1,24 @@
 // "Sal&ir" asks "… ha sido modificado. ¿Salvar?" only after the user changed something, on a real
 // display: a school opened and its pages looked at by their tabs, or saved right before, leaves
 // without a question; a name typed on the names page, or a comment, brings it. A value taken back
-// (Escape, or typed again as it was) leaves "Sal&ir" and "Abrir datos" without a question.
+// (Escape, or typed again as it was) leaves "Sal&ir" and "Abrir datos" without a question. A data
+// set replaced in memory (a saved state recovered, a history entry, the backup opened) brings the
+// question exactly when it differs from the file a save writes.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
+#include "plataforma/archivos.h"
+#include "principal/archivodatos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+
+#include <filesystem>
 
 #include <functional>
 #include <string>
@@ -212,3 +220,114 @@ TEST_F(SalirSinCambios, UnCambioDeshechoNoPregunta)
             ventana.reset();
         }
 }
+
+namespace {
+
+// A way that replaces the data set in memory, taken on the school saved and opened again, and
+// whether the data set then differs from the file a save writes.
+struct Reemplazo {
+    const char *nombre;
+    std::function<void(SalirSinCambios &)> reemplazar;
+    bool difiere;
+};
+
+class SalirTrasReemplazar : public SalirSinCambios, public ::testing::WithParamInterface<Reemplazo> {
+public:
+    using ProgramaEnPantalla::Elegir;
+    using ProgramaEnPantalla::Asentar;
+    using SalirSinCambios::AbrirEscuelaGuardada;
+    using SalirSinCambios::SalirPregunta;
+    using VentanaPrueba::carpeta;
+    using VentanaPrueba::dialogos;
+    using VentanaPrueba::mensajes;
+    using VentanaPrueba::ventana;
+
+    // "Recuperar estados anteriores" with its first state chosen and "Recuperar" clicked.
+    void RecuperarPrimerEstado()
+    {
+        AlAbrirse dialogo([](QWidget *w) {
+            auto *lista = w->findChild<QListWidget *>(QStringLiteral("ListBoxEstados"));
+            ASSERT_NE(lista, nullptr) << "unexpected dialog " << w->objectName().toStdString();
+            ASSERT_GT(lista->count(), 0);
+            ClicCelda(lista, 0, 0);
+            Clic(Boton(w, QStringLiteral("Recuperar")));
+        });
+        ASSERT_TRUE(Elegir("MArchivos", "MRecuperarEstadosAnteriores"));
+        ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(EsperarQue([] { return MarcoDatosActual() != nullptr; })) << "no data frame after the state";
+        Asentar();
+    }
+};
+
+void PrintTo(const Reemplazo &r, std::ostream *os) { *os << r.nombre; }
+
+const Reemplazo Reemplazos[] = {
+    {"EstadoDeOtraEscuela",
+     [](SalirSinCambios &p) {
+         auto &s = static_cast<SalirTrasReemplazar &>(p);
+         ASSERT_TRUE(sintetica::EscribirEscuela(archivos::CambiarExtension(RutaDatos, ".K01"), 2027,
+                                                sintetica::Tamano::S));
+         s.RecuperarPrimerEstado();
+     },
+     true},
+    {"EstadoComoElArchivo",
+     [](SalirSinCambios &p) {
+         auto &s = static_cast<SalirTrasReemplazar &>(p);
+         ASSERT_TRUE(s.Elegir("MArchivos", "MSalvarestadoactual"));
+         ASSERT_TRUE(std::filesystem::exists(archivos::CambiarExtension(RutaDatos, ".K01")));
+         s.RecuperarPrimerEstado();
+     },
+     false},
+    {"EntradaDeLaHistoria",
+     [](SalirSinCambios &p) {
+         auto &s = static_cast<SalirTrasReemplazar &>(p);
+         const std::string curso = RutaDatos, otro = s.carpeta / "OTRO.DAT";
+         ASSERT_TRUE(sintetica::EscribirEscuela(otro, 2027, sintetica::Tamano::S));
+         s.dialogos.ResponderArchivo(otro);
+         ASSERT_TRUE(s.Elegir("MArchivos", "MAbrirDatos"));
+         ASSERT_TRUE(EsperarQue([&] { return RutaDatos == otro && MarcoDatosActual(); }));
+         s.Asentar();
+         TMenusPrincipal &menus = s.ventana->Partes().menus;
+         QAction *entrada = nullptr;
+         for (QAction *a : s.ventana->Componente<QMenu>("MHistoria")->actions())
+             if (a->isVisible() && a->data().toString() == DeRuta(curso)) entrada = a;
+         ASSERT_NE(entrada, nullptr) << "the history does not offer " << curso;
+         ASSERT_TRUE(ElegirEnMenus(menus.Actual(),
+                                   {s.ventana->Componente<QMenu>("MArchivos"), s.ventana->Componente<QMenu>("MHistoria")},
+                                   entrada));
+         ASSERT_TRUE(EsperarQue([&] { return RutaDatos == curso && MarcoDatosActual(); }));
+         s.Asentar();
+     },
+     false},
+    {"RespaldoAbierto",
+     [](SalirSinCambios &p) {
+         auto &s = static_cast<SalirTrasReemplazar &>(p);
+         const std::string respaldo = RutaRespaldo();
+         ASSERT_TRUE(sintetica::EscribirEscuela(respaldo, 2027, sintetica::Tamano::S));
+         s.dialogos.ResponderArchivo(respaldo);
+         ASSERT_TRUE(s.Elegir("MArchivos", "MAbrirDatos"));
+         ASSERT_TRUE(EsperarQue([&] { return RutaDatos == respaldo && MarcoDatosActual(); }));
+         s.Asentar();
+     },
+     false},
+};
+
+} // namespace
+
+// The data set replaced in memory by a way the Archivos menu offers: "Sal&ir" then asks
+// "… ha sido modificado. ¿Salvar?" when what a save would write differs from the file, and only
+// then.
+TEST_P(SalirTrasReemplazar, LaPreguntaDeSalvarDiceLaVerdad)
+{
+    const Reemplazo &c = GetParam();
+    AbrirEscuelaGuardada();
+    ASSERT_NE(MarcoDatosActual(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(c.reemplazar(*this));
+    const bool difiere = !DatosComoEnArchivo(RutaDatos);
+    ASSERT_EQ(difiere, c.difiere) << "the case does not set up what it says";
+    EXPECT_EQ(SalirPregunta(), c.difiere) << (c.difiere ? "no question: what the user recovered would be lost"
+                                                        : "the question came with nothing to save");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SalirTrasReemplazar, ::testing::ValuesIn(Reemplazos),
+                         [](const ::testing::TestParamInfo<Reemplazo> &i) { return std::string(i.param.nombre); });
