@@ -287,7 +287,8 @@ std::string TextoUsos(const std::string &abrev, const Usos &u, const Clase *k)
     if (const int n = Cuantos(u.actividad); n > 0)
         linea(FormatearMensaje("SLineasSinActiv", "%s: %d l\xEDnea(s) se quedar\xE1n sin actividad.", a, n));
     if (const int n = Cuantos(u.asigProf); n > 0)
-        linea(FormatearMensaje("SAsigProfSinUso", "%s: %d l\xEDnea(s) de asignaturas de profesores lo perder\xE1n.", a, n));
+        linea(FormatearMensaje("SAsigProfSinUso",
+                               "%s: %d l\xEDnea(s) de asignaturas de profesores lo perder\xE1n.", a, n));
     if (const int n = Cuantos(u.sesiones); n > 0)
         linea(FormatearMensaje("SSesionesSinUso", "%s: %d sesi\xF3n(es) del horario lo perder\xE1n.", a, n));
     return s;
@@ -797,9 +798,20 @@ void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
         if (Sesiones[i].NomAsig == id) Sesiones[i].NomAsig = NINGUNO;
 }
 
-void TDataMod::TablaProfBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Profe, Concedido(t, IdDeFila(t, MaxProfes))); }
-void TDataMod::TablaGrupBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Grupo, Concedido(t, IdDeFila(t, MaxGrupos))); }
-void TDataMod::TablaAulaBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Aula, Concedido(t, IdDeFila(t, MaxAulas))); }
+void TDataMod::TablaProfBeforeDelete(TTabla &t)
+{
+    BorrarRecurso(t, Clase::Profe, Concedido(t, IdDeFila(t, MaxProfes)));
+}
+
+void TDataMod::TablaGrupBeforeDelete(TTabla &t)
+{
+    BorrarRecurso(t, Clase::Grupo, Concedido(t, IdDeFila(t, MaxGrupos)));
+}
+
+void TDataMod::TablaAulaBeforeDelete(TTabla &t)
+{
+    BorrarRecurso(t, Clase::Aula, Concedido(t, IdDeFila(t, MaxAulas)));
+}
 
 void TDataMod::TablaAsigBeforeDelete(TTabla &t)
 {

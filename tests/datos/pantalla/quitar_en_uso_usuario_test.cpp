@@ -2,9 +2,9 @@
 // way a user has: the Edit menu's "Borrar" and the cell menu's on the chosen row, the grid's
 // Ctrl+Supr, Ctrl+X and the tool bar's cut, Ctrl+S and the Edit menu's "Suprimir línea", and the
 // record page's navigator. Each asks one question, which names what the lines lose; Enter on it
-// (No is its default) keeps the record and every line as they were. Answered "Sí", the record
-// goes and the lines lose it; where the way kept the record (a cut, a suppressed line) the paste
-// or "Recuperar línea" gives the lines their value back, as the sessions page then shows.
+// (No is its default) or Escape keeps the record and every line as they were. Answered "Sí", the
+// record goes and the lines lose it; where the way kept the record (a cut, a suppressed line) the
+// paste or "Recuperar línea" gives the lines their value back, as the sessions page then shows.
 #include "comun/gui/usuario.h"
 
 #include "comun/gui/componente.h"
@@ -88,8 +88,12 @@ const CasoDeQuitar CasosDeQuitar[] = {
     {"Aula_Navegador", ClaseEnUso::Aula, ViaDeQuitar::Navegador, ViaDeVuelta::Ninguna},
 };
 
-enum class RespuestaAlQuitar { Enter, Si };
-const char *NombreRespuestaAlQuitar(RespuestaAlQuitar r) { return r == RespuestaAlQuitar::Enter ? "Enter" : "Si"; }
+// Enter takes the question's default, Escape cancels it: both keep; "Sí" clicked takes the record away.
+enum class RespuestaAlQuitar { Enter, Escape, Si };
+const char *NombreRespuestaAlQuitar(RespuestaAlQuitar r)
+{
+    return r == RespuestaAlQuitar::Enter ? "Enter" : r == RespuestaAlQuitar::Escape ? "Escape" : "Si";
+}
 
 // The records of the kind in the arrays that have the abbreviation.
 int RegistrosDe(ClaseEnUso c, const char *abrev)
@@ -238,8 +242,8 @@ TEST_P(QuitarEnUso, UnaPreguntaQueNombraLoQuePierdenYVuelta)
     QStringList preguntas;
     GuionDialogos guion({[&](QWidget *w) {
                              preguntas << static_cast<QMessageBox *>(w)->text();
-                             if (respuesta == RespuestaAlQuitar::Enter)
-                                 ASSERT_TRUE(Tecla(Qt::Key_Return));
+                             if (respuesta != RespuestaAlQuitar::Si)
+                                 ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
                              else if (QAbstractButton *si = Boton(w, QStringLiteral("S\u00ED")))
                                  Clic(si);
                              else   // a question of another kind: noted above, taken as yes
@@ -257,7 +261,7 @@ TEST_P(QuitarEnUso, UnaPreguntaQueNombraLoQuePierdenYVuelta)
     for (const char *p : uso.pierden)
         EXPECT_TRUE(preguntas[0].contains(DeCp1252(p))) << "the question does not say \"" << p << "\":\n"
                                                          << preguntas[0].toStdString();
-    if (respuesta == RespuestaAlQuitar::Enter) {
+    if (respuesta != RespuestaAlQuitar::Si) {
         EXPECT_EQ(RegistrosDe(c.clase, uso.abrev), 1) << "the record went";
         EXPECT_EQ(EnPaginaAsig(m, c.clase), antes);
         return;
@@ -282,7 +286,9 @@ TEST_P(QuitarEnUso, UnaPreguntaQueNombraLoQuePierdenYVuelta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vias, QuitarEnUso,
-                         ::testing::Combine(::testing::ValuesIn(CasosDeQuitar), ::testing::Values(RespuestaAlQuitar::Enter, RespuestaAlQuitar::Si)),
+                         ::testing::Combine(::testing::ValuesIn(CasosDeQuitar),
+                                            ::testing::Values(RespuestaAlQuitar::Enter, RespuestaAlQuitar::Escape,
+                                                              RespuestaAlQuitar::Si)),
                          [](const ::testing::TestParamInfo<std::tuple<CasoDeQuitar, RespuestaAlQuitar>> &i) {
                              return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuestaAlQuitar(std::get<1>(i.param));
                          });
