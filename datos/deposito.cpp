@@ -299,14 +299,3 @@ ResultadoDeposito SuprimirFila(TTabla &tabla, TTabla &deposito)
     }
     return {EstadoDeposito::Hecho, 1};
 }
-
-bool NombreAsigEnUso(int id)
-{
-    for (int s = 0; s <= UltimaSesion && s < MaxSesiones; ++s)
-        if (Sesiones[s].NomAsig == id) return true;
-    for (int l = 0; l < NumLineasAsig; ++l)
-        if (LineasAsig[l].IdNomAsig == id || LineasAsig[l].IdActiv == id) return true;
-    for (int a = 0; a < NumAsigProf; ++a)
-        if (AsigProfs[a].IdNomAsig == id) return true;
-    return false;
-}

@@ -71,7 +71,3 @@ ResultadoDeposito PegarDeposito(TTabla &tabla, TTabla &deposito, const ArrayDeTa
 
 // Moves the current row into the deposit (emptied first) and deletes it.
 ResultadoDeposito SuprimirFila(TTabla &tabla, TTabla &deposito);
-
-// True when a session, a subject line (as subject or activity) or a subjects-of-teachers line
-// uses the subject name in slot `id`.
-bool NombreAsigEnUso(int id);

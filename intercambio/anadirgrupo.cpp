@@ -440,10 +440,27 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
     return 1;
 }
 
+int GrupoDesdePlantilla::LineasAlBorrar(TTabla &grup) const
+{
+    const std::string abrev = Texto(grup, campo::ABREV);
+    if (abrev.empty()) return 0;
+    TTabla asig;
+    Abrir(asig, dm_.Database.Carpeta, "asig.dbf", campo::GRUP);
+    asig.SetRange({abrev}, {abrev});
+    return asig.RecordCount();
+}
+
 void GrupoDesdePlantilla::AntesDeBorrarGrupo(TTabla &grup)
 {
     const std::string abrev = Texto(grup, campo::ABREV);
     if (abrev.empty()) return;
+    if (const int n = LineasAlBorrar(grup);
+        n > 0 && CajaMensaje(FormatearMensaje("SBorrarGrupoLineas",
+                                              "%s: se borrar\xE1n con el grupo sus %d l\xEDnea(s) de asignaturas. "
+                                              "\xBF" "Borrar?",
+                                              abrev, n),
+                             TituloAtencion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        throw Abortar{};
     TCampo *id = grup.FieldByName(campo::ID);
     if (!id->IsNull()) GruposReservados.Soltar(id->AsInteger());
     GuardaCargaMasiva carga(dm_);

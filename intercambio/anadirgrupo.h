@@ -61,9 +61,13 @@ public:
     // slots, a message and nothing written. 1 when written, 0 otherwise.
     int CrearGrupo(const DatosGrupo &g);
 
-    // Before a group listed as created is deleted (`grup` is positioned on it): its slot is given
-    // back and its subject lines are deleted; subject names copied for it stay.
+    // Before a group listed as created is deleted (`grup` is positioned on it): when it has
+    // subject lines, one question, No the default, names how many go with it (No keeps all,
+    // throwing Abortar); then its slot is given back and its subject lines are deleted; subject
+    // names copied for it stay.
     void AntesDeBorrarGrupo(TTabla &grup);
+    // The subject lines (asig.dbf) that deleting the group `grup` is positioned on would delete.
+    int LineasAlBorrar(TTabla &grup) const;
 
     TTabla &ListaGrupo() const;     // asigtemp.dbf: the group's subject list
     std::vector<FilaOptativa> Optativas;

@@ -282,6 +282,10 @@ public:
     std::function<void(TTabla &)> BeforePost;
     std::function<void(TTabla &)> AfterPost;
     std::function<void(TTabla &)> BeforeDelete;
+    // True when BeforeDelete asks the user a question of its own before the current row goes: a
+    // control that asks before it deletes on the user's word (a grid's Ctrl+Delete, a navigator's
+    // delete button) then leaves its own question out, so that one question comes.
+    std::function<bool(TTabla &)> BorradoConPregunta;
     std::function<void(TTabla &)> AfterScroll;
     std::function<void(TTabla &, TCampo *)> OnDataChange;   // field null: a move or a reload
 

@@ -3,12 +3,14 @@
 #include "motor/busquedas.h"
 #include "motor/modelo.h"
 #include "motor/recursosgen.h"
+#include "motor/traducir.h"
 #include "principal/campos.h"
 #include "principal/tablasmodulo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/mensajes.h"
 #include "plataforma/texto.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -177,20 +179,6 @@ char *AbrevLinea(TLineaAsig &l, Clase k)
     return k == Clase::Profe ? l.PROF : k == Clase::Grupo ? l.GRUP : l.AULA;
 }
 
-bool RecursoEnUso(Clase k, int id)
-{
-    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
-        for (int *r : RefsSesion(Sesiones[i], k))
-            if (*r == id) return true;
-    for (int i = 0; i < NumLineasAsig; ++i)
-        if (RefLinea(LineasAsig[i], k) == id) return true;
-    if (k == Clase::Profe)
-        for (int i = 0; i < NumAsigProf; ++i)
-            for (int p : AsigProfs[i].IdProfes)
-                if (p == id) return true;
-    return false;
-}
-
 // Empties the slot, keeping its occupancy block, which is reset to free.
 void LiberarRecurso(Clase k, int id)
 {
@@ -232,6 +220,96 @@ void QuitarReferencias(Clase k, int id)
             if (*r == id) *r = NINGUNO;
 }
 
+// --- What the lines lose when a record they use goes -------------------------------------------
+
+// The uses of one subject name, teacher, group or room: the slots of the lines that name it in its
+// column (a name also those that name it as their activity), of the teachers' subjects that name
+// it, and the sessions that do.
+struct Usos {
+    std::vector<int> lineas, actividad, asigProf, sesiones;
+    bool Vacio() const { return lineas.empty() && actividad.empty() && asigProf.empty() && sesiones.empty(); }
+};
+
+Usos UsosDeNombre(int id)
+{
+    Usos u;
+    for (int i = 0; i < NumLineasAsig; ++i) {
+        if (LineasAsig[i].IdNomAsig == id) u.lineas.push_back(i);
+        if (LineasAsig[i].IdActiv == id) u.actividad.push_back(i);
+    }
+    for (int i = 0; i < NumAsigProf; ++i)
+        if (AsigProfs[i].IdNomAsig == id) u.asigProf.push_back(i);
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+        if (Sesiones[i].NomAsig == id) u.sesiones.push_back(i);
+    return u;
+}
+
+Usos UsosDeRecurso(Clase k, int id)
+{
+    Usos u;
+    for (int i = 0; i < NumLineasAsig; ++i)
+        if (RefLinea(LineasAsig[i], k) == id) u.lineas.push_back(i);
+    if (k == Clase::Profe)
+        for (int i = 0; i < NumAsigProf; ++i)
+            for (int p : AsigProfs[i].IdProfes)
+                if (p == id) {
+                    u.asigProf.push_back(i);
+                    break;
+                }
+    for (int i = 0; i <= UltimaSesion && i < MaxSesiones; ++i)
+        for (int *r : RefsSesion(Sesiones[i], k))
+            if (*r == id) {
+                u.sesiones.push_back(i);
+                break;
+            }
+    return u;
+}
+
+int Cuantos(const std::vector<int> &v) { return static_cast<int>(v.size()); }
+
+// The lines of the question that say what the lines lose when the record `abrev` goes: `k` is its
+// kind, none for a subject name.
+std::string TextoUsos(const std::string &abrev, const Usos &u, const Clase *k)
+{
+    std::string s;
+    const auto linea = [&s](const std::string &t) { s += "\n" + t; };
+    const char *a = abrev.c_str();
+    if (const int n = Cuantos(u.lineas); n > 0) {
+        if (!k)
+            linea(FormatearMensaje("SLineasSinAsig", "%s: %d l\xEDnea(s) se quedar\xE1n sin asignatura.", a, n));
+        else if (*k == Clase::Profe)
+            linea(FormatearMensaje("SLineasSinProf", "%s: %d l\xEDnea(s) se quedar\xE1n sin profesor.", a, n));
+        else if (*k == Clase::Grupo)
+            linea(FormatearMensaje("SLineasSinGrupo", "%s: %d l\xEDnea(s) se quedar\xE1n sin grupo.", a, n));
+        else
+            linea(FormatearMensaje("SLineasSinAula", "%s: %d l\xEDnea(s) se quedar\xE1n sin aula.", a, n));
+    }
+    if (const int n = Cuantos(u.actividad); n > 0)
+        linea(FormatearMensaje("SLineasSinActiv", "%s: %d l\xEDnea(s) se quedar\xE1n sin actividad.", a, n));
+    if (const int n = Cuantos(u.asigProf); n > 0)
+        linea(FormatearMensaje("SAsigProfSinUso",
+                               "%s: %d l\xEDnea(s) de asignaturas de profesores lo perder\xE1n.", a, n));
+    if (const int n = Cuantos(u.sesiones); n > 0)
+        linea(FormatearMensaje("SSesionesSinUso", "%s: %d sesi\xF3n(es) del horario lo perder\xE1n.", a, n));
+    return s;
+}
+
+// One question before records that lines use go, followed by what each takes from them (`usos`,
+// lines that TextoUsos wrote); No, the default, keeps them.
+bool PreguntarBorrado(const std::string &usos)
+{
+    Traducir("SAsigUsada",
+             "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
+             "Puede cambiar la abreviatura. \xBF" "Borrar?",
+             BufferMensaje);
+    // No is the default: a key typed on without reading keeps the record.
+    return CajaMensaje(std::string(BufferMensaje) + "\n" + usos, "Atenci\xF3n",
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+// The abbreviation of the record in slot `id` of the kind (none: a subject name).
+std::string AbrevDe(const Clase *k, int id) { return k ? Array(*k)[id].ABREV : NomAsigs[id].ABREV; }
+
 void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
 {
     if (dm.CargaMasiva) return;
@@ -265,23 +343,16 @@ void NuevoRecurso(TDataMod &dm, TTabla &t, Clase k)
     else tr->GuardarRegistroAula(hueco);
 }
 
-void BorrarRecurso(TTabla &t, Clase k)
+// `concedido`: a permit already asked about this record.
+void BorrarRecurso(TTabla &t, Clase k, bool concedido)
 {
     if (ImpedirCambiarNombres) throw Abortar{};
     int id = IdDeFila(t, Capacidad(k));
     if (id < 0) return;
-    bool enUso = RecursoEnUso(k, id);
-    if (enUso) {
-        Traducir("SAsigUsada",
-                 "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado de ellas. "
-                 "Puede cambiar la abreviatura. \xBF" "Borrar?",
-                 BufferMensaje);
-        // No is the default: a key typed on without reading keeps the record.
-        if (CajaMensaje(BufferMensaje, "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-            throw Abortar{};
-    }
+    const Usos usos = UsosDeRecurso(k, id);
+    if (!usos.Vacio() && !concedido && !PreguntarBorrado(TextoUsos(AbrevDe(&k, id), usos, &k))) throw Abortar{};
     LiberarRecurso(k, id);
-    if (enUso) QuitarReferencias(k, id);
+    if (!usos.Vacio()) QuitarReferencias(k, id);
 }
 
 // --- Lines ------------------------------------------------------------------------------------
@@ -477,6 +548,8 @@ void TDataMod::EnlazarEventos()
     TablaProf.BeforeDelete = h(&TDataMod::TablaProfBeforeDelete);
     TablaNomAsg.OnNewRecord = h(&TDataMod::TablaNomAsgNewRecord);
     TablaNomAsg.BeforeDelete = h(&TDataMod::TablaNomAsgBeforeDelete);
+    for (TTabla *t : {&TablaNomAsg, &TablaProf, &TablaGrup, &TablaAula})
+        t->BorradoConPregunta = [this](TTabla &tabla) { return BorradoConPregunta(tabla); };
     TablaAsig.OnNewRecord = h(&TDataMod::TablaAsigNewRecord);
     TablaAsig.BeforeDelete = h(&TDataMod::TablaAsigBeforeDelete);
     TablaAsigProf.OnNewRecord = h(&TDataMod::TablaAsigProfNewRecord);
@@ -694,6 +767,10 @@ void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
     if (ImpedirCambiarNombres) throw Abortar{};
     int id = IdDeFila(t, MaxNomAsig);
     if (id < 0) return;
+    if (const Usos usos = UsosDeNombre(id); !usos.Vacio() && !Concedido(t, id)) {
+        if (!PreguntarBorrado(TextoUsos(NomAsigs[id].ABREV, usos, nullptr))) throw Abortar{};
+    }
+    RecordarUsosNombre(id);
     std::memset(&NomAsigs[id], 0, sizeof(TNomAsig));
     NomAsigs[id].ID = NINGUNO;
     NumNomAsig = ContarHasta(NomAsigs, MaxNomAsig);
@@ -721,9 +798,20 @@ void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
         if (Sesiones[i].NomAsig == id) Sesiones[i].NomAsig = NINGUNO;
 }
 
-void TDataMod::TablaProfBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Profe); }
-void TDataMod::TablaGrupBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Grupo); }
-void TDataMod::TablaAulaBeforeDelete(TTabla &t) { BorrarRecurso(t, Clase::Aula); }
+void TDataMod::TablaProfBeforeDelete(TTabla &t)
+{
+    BorrarRecurso(t, Clase::Profe, Concedido(t, IdDeFila(t, MaxProfes)));
+}
+
+void TDataMod::TablaGrupBeforeDelete(TTabla &t)
+{
+    BorrarRecurso(t, Clase::Grupo, Concedido(t, IdDeFila(t, MaxGrupos)));
+}
+
+void TDataMod::TablaAulaBeforeDelete(TTabla &t)
+{
+    BorrarRecurso(t, Clase::Aula, Concedido(t, IdDeFila(t, MaxAulas)));
+}
 
 void TDataMod::TablaAsigBeforeDelete(TTabla &t)
 {
@@ -784,3 +872,122 @@ void TDataMod::TablaAsigCurPlBeforePost(TTabla &t)
         throw Abortar{};
     }
 }
+
+// --- A subject name, teacher, group or room that lines use -------------------------------------
+
+namespace {
+
+// The kind of the records of `t` (null: the subject names) and the capacity of their array; a
+// capacity of 0 for a table whose deletions ask nothing.
+struct TablaDeUsos {
+    const Clase *clase = nullptr;
+    int capacidad = 0;
+};
+
+TablaDeUsos UsosDeTabla(const TDataMod &dm, const TTabla &t)
+{
+    static const Clase clases[] = {Clase::Profe, Clase::Grupo, Clase::Aula};
+    if (&t == &dm.TablaNomAsg) return {nullptr, MaxNomAsig};
+    if (&t == &dm.TablaProf) return {&clases[0], MaxProfes};
+    if (&t == &dm.TablaGrup) return {&clases[1], MaxGrupos};
+    if (&t == &dm.TablaAula) return {&clases[2], MaxAulas};
+    return {};
+}
+
+Usos UsosDeHueco(const TablaDeUsos &k, int id) { return k.clase ? UsosDeRecurso(*k.clase, id) : UsosDeNombre(id); }
+
+// What identifies a line, a teachers' subject or a session besides its slot.
+std::string FirmaLinea(const TLineaAsig &l) { return std::string(l.GRUP) + "|" + l.PROF + "|" + l.AULA; }
+std::string FirmaAsigProf(const TAsigProf &a) { return std::string(a.NIVEL) + "|" + a.CURSO; }
+std::string FirmaSesion(const TSesion &s) { return std::to_string(s.Linea); }
+
+// A subject name's abbreviation into a fixed field.
+template <std::size_t N> void PonerAbrev(char (&campo)[N], const std::string &abrev)
+{
+    std::memset(campo, 0, N);
+    std::memcpy(campo, abrev.data(), std::min(abrev.size(), N - 1));
+}
+
+} // namespace
+
+bool TDataMod::Concedido(const TTabla &t, int hueco) const
+{
+    return std::find(concedidos_.begin(), concedidos_.end(), std::make_pair(&t, hueco)) != concedidos_.end();
+}
+
+bool TDataMod::BorradoConPregunta(TTabla &t)
+{
+    const TablaDeUsos k = UsosDeTabla(*this, t);
+    if (ImpedirCambiarNombres || k.capacidad == 0 || !t.Active() || t.IsEmpty()) return false;
+    const int id = IdDeFila(t, k.capacidad);
+    return id >= 0 && !Concedido(t, id) && !UsosDeHueco(k, id).Vacio();
+}
+
+void TDataMod::RecordarUsosNombre(int id)
+{
+    const Usos u = UsosDeNombre(id);
+    if (u.Vacio()) return;
+    std::vector<UsoQuitado> &quitados = usosQuitados_[NomAsigs[id].ABREV];
+    for (int i : u.lineas) quitados.push_back({'L', i, FirmaLinea(LineasAsig[i])});
+    for (int i : u.actividad) quitados.push_back({'A', i, FirmaLinea(LineasAsig[i])});
+    for (int i : u.asigProf) quitados.push_back({'P', i, FirmaAsigProf(AsigProfs[i])});
+    for (int i : u.sesiones) quitados.push_back({'S', i, FirmaSesion(Sesiones[i])});
+}
+
+void TDataMod::DevolverUsosNombre(int hueco)
+{
+    if (hueco < 0 || hueco >= MaxNomAsig || NomAsigs[hueco].ID == NINGUNO) return;
+    const std::string abrev = NomAsigs[hueco].ABREV;
+    const auto e = usosQuitados_.find(abrev);
+    if (e == usosQuitados_.end()) return;
+    const std::vector<UsoQuitado> quitados = std::move(e->second);
+    usosQuitados_.erase(e);
+    bool lineas = false, asigProf = false;
+    // A use is given back only where its record is still the one it was and names no other.
+    for (const UsoQuitado &q : quitados) {
+        if (q.tipo == 'S') {
+            TSesion &s = Sesiones[q.hueco];
+            if (q.hueco <= UltimaSesion && s.NomAsig == NINGUNO && FirmaSesion(s) == q.firma) s.NomAsig = hueco;
+        } else if (q.tipo == 'P') {
+            TAsigProf &a = AsigProfs[q.hueco];
+            if (a.ID == NINGUNO || a.IdNomAsig != NINGUNO || FirmaAsigProf(a) != q.firma) continue;
+            PonerAbrev(a.ASIG, abrev);
+            a.IdNomAsig = hueco;
+            asigProf = true;
+        } else {
+            TLineaAsig &l = LineasAsig[q.hueco];
+            int &ref = q.tipo == 'L' ? l.IdNomAsig : l.IdActiv;
+            if (l.ID == NINGUNO || ref != NINGUNO || FirmaLinea(l) != q.firma) continue;
+            PonerAbrev(q.tipo == 'L' ? l.ASIG : l.ACTIV, abrev);
+            ref = hueco;
+            lineas = true;
+        }
+    }
+    if (!lineas && !asigProf) return;
+    MarcarCambios();
+    TransferenciasModulo *tr = Transferencias();
+    if (tr && lineas) tr->CargarTablaAsig();
+    if (tr && asigProf) tr->CargarTablaAsigProf();
+}
+
+PermisoBorrado::PermisoBorrado(TDataMod &dm, const TTabla &t, const std::vector<int> &huecos)
+    : dm_(dm), antes_(dm.concedidos_.size())
+{
+    const TablaDeUsos k = UsosDeTabla(dm, t);
+    if (ImpedirCambiarNombres || k.capacidad == 0) return;
+    std::string usos;
+    std::vector<int> enUso;
+    for (int id : huecos) {
+        if (id < 0 || id >= k.capacidad || dm.Concedido(t, id)) continue;
+        const Usos u = UsosDeHueco(k, id);
+        if (u.Vacio()) continue;
+        usos += TextoUsos(AbrevDe(k.clase, id), u, k.clase);
+        enUso.push_back(id);
+    }
+    if (enUso.empty()) return;
+    concedido_ = PreguntarBorrado(usos);
+    if (concedido_)
+        for (int id : enUso) dm.concedidos_.emplace_back(&t, id);
+}
+
+PermisoBorrado::~PermisoBorrado() { dm_.concedidos_.resize(antes_); }

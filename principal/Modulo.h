@@ -17,7 +17,9 @@
 #include "principal/ventana.h"
 #include "plataforma/servicio.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The data frame's transfers that the table events need when a record's deletion or addition
@@ -104,7 +106,38 @@ public:
     void TablaNomAsgPlBeforePost(TTabla &t);
     void TablaAsigCurPlBeforePost(TTabla &t);
 
+    // --- A subject name, teacher, group or room that lines use ---------------------------------
+    // Its deletion (the before-delete events above) asks one question, naming what the lines,
+    // the teachers' subjects and the placed sessions lose, No the default; unless a
+    // PermisoBorrado already asked for it.
+
+    // True when deleting the current row of `t` would ask that question (TTabla::BorradoConPregunta).
+    bool BorradoConPregunta(TTabla &t);
+    // A subject name stored back into slot `hueco` by a paste or a recover: the lines, teachers'
+    // subjects and sessions that lost a name of its abbreviation to a deletion, and name no other
+    // since, name it again; asig.dbf and AsigProf.DBF are reloaded when one did.
+    void DevolverUsosNombre(int hueco);
+    // Forgets what deleted names took away: the data set in memory was replaced.
+    void OlvidarUsosQuitados() { usosQuitados_.clear(); }
+
 private:
+    friend class PermisoBorrado;
+
+    // A use a deleted subject name took away: what it was (L a line's subject, A a line's
+    // activity, P a teachers' subject, S a session), its slot, and what else the record held
+    // then, so that a slot reused since by another record is left alone.
+    struct UsoQuitado {
+        char tipo;
+        int hueco;
+        std::string firma;
+    };
+
+    bool Concedido(const TTabla &t, int hueco) const;
+    void RecordarUsosNombre(int id);
+
+    std::vector<std::pair<const TTabla *, int>> concedidos_;            // rows a permit asked for
+    std::map<std::string, std::vector<UsoQuitado>> usosQuitados_;      // by the name's abbreviation
+
     int NumeroLineaInsertada(TTabla &t);
     void ConfigurarTablas();
     void InstalarTablasDatos();
@@ -113,3 +146,22 @@ private:
 };
 
 extern TDataMod *DataMod;
+
+// One question before a command takes away several rows of `t` at once (the array slots
+// `huecos`): when lines use any of them (`t` is TablaNomAsg, TablaProf, TablaGrup or TablaAula),
+// it names, record by record, what they lose; No is the default. Granted (nothing in use, or
+// Yes), the deletions of those rows ask nothing more while the permit lives.
+class PermisoBorrado {
+public:
+    PermisoBorrado(TDataMod &dm, const TTabla &t, const std::vector<int> &huecos);
+    ~PermisoBorrado();
+    PermisoBorrado(const PermisoBorrado &) = delete;
+    PermisoBorrado &operator=(const PermisoBorrado &) = delete;
+
+    bool Concedido() const { return concedido_; }
+
+private:
+    TDataMod &dm_;
+    std::size_t antes_;
+    bool concedido_ = true;
+};

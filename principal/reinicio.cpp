@@ -1,5 +1,6 @@
 #include "principal/reinicio.h"
 
+#include "principal/Modulo.h"
 #include "principal/serviciosmarco.h"
 #include "principal/ventana.h"
 
@@ -7,6 +8,7 @@ void ReiniciarCambiosDatos()
 {
     DatosSinComprobar = 1;
     SesionesModificadas = 0;
+    if (DataMod) DataMod->OlvidarUsosQuitados();
 }
 
 void ReiniciarPrincipal()

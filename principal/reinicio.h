@@ -6,7 +6,7 @@
 // folder) is read from its files and is not run state: no reset touches it.
 
 // The data frame's change flags: the data unchecked (DatosSinComprobar 1), no lines changed since
-// a page commit (SesionesModificadas 0).
+// a page commit (SesionesModificadas 0); and nothing kept of what deleted names took from lines.
 void ReiniciarCambiosDatos();
 
 // The above, and no data set named: RutaDatos and NombreDatos empty.

@@ -487,6 +487,40 @@ void TComandosDatos::TerminarEdicion()
     if (RejillaDatos *r = Rejilla()) r->TerminarEdicion();
 }
 
+ArrayDeTabla TComandosDatos::ArrayActual()
+{
+    ArrayDeTabla array = Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
+    if (Tabla() == &dm_->TablaNomAsg && array.guardar)
+        array.guardar = [dm = dm_, guardar = array.guardar](int hueco) {
+            guardar(hueco);
+            dm->DevolverUsosNombre(hueco);
+        };
+    return array;
+}
+
+std::vector<int> TComandosDatos::HuecosSeleccionados()
+{
+    std::vector<int> huecos;
+    TTabla *t = Tabla();
+    TCampo *id = t ? t->FindField(campo::ID) : nullptr;
+    if (!id || !Rejilla() || !Rejilla()->Seleccion()) return huecos;
+    TListaMarcadores &sel = *Rejilla()->Seleccion();
+    GuardaControles controles(t);
+    const TBookmark volver = t->GetBookmark();
+    for (int i = 0; i < sel.Count(); ++i)
+        if (t->GotoBookmark(sel.Item(i)) && !id->IsNull()) huecos.push_back(id->AsInteger());
+    if (t->BookmarkValid(volver)) t->GotoBookmark(volver);
+    return huecos;
+}
+
+std::vector<int> TComandosDatos::HuecoActual()
+{
+    TTabla *t = Tabla();
+    TCampo *id = t ? t->FindField(campo::ID) : nullptr;
+    if (!id || id->IsNull()) return {};
+    return {id->AsInteger()};
+}
+
 void TComandosDatos::Cortar()
 {
     TerminarEdicion();
@@ -497,6 +531,9 @@ void TComandosDatos::Cortar()
         Activar(Comando::Pegar, false);
         return;
     }
+    // One question, No the default, before names that lines use go.
+    const PermisoBorrado permiso(*dm_, *Tabla(), HuecosSeleccionados());
+    if (!permiso.Concedido()) return;
     // The rows leave the table down the edit pipeline, which runs what they set off once.
     const LineasVistas antes = Vistas();
     ResultadoDeposito r;
@@ -528,10 +565,8 @@ void TComandosDatos::Pegar()
     TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->PegarPGA();
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
-    const ArrayDeTabla array =
-        Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
     const LineasVistas antes = Vistas();
-    const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, array, false);
+    const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, ArrayActual(), false);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (r.filas > 0) NumerarVistas(antes, true);
     Activar(Comando::Pegar, true);
@@ -545,6 +580,8 @@ void TComandosDatos::Borrar()
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
     if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
+    const PermisoBorrado permiso(*dm_, *Tabla(), HuecosSeleccionados());
+    if (!permiso.Concedido()) return;
     const LineasVistas antes = Vistas();
     bool borradas = false;
     QuitarFila(paginas_.Tuberia(), *Tabla(),
@@ -592,15 +629,9 @@ void TComandosDatos::SuprimirLinea()
     }
     const bool sesiones = TablaDeSesiones();
     if (sesiones) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
-    if (t == &dm_->TablaNomAsg) {
-        // No is the default: a key typed on without reading keeps the name.
-        const int id = t->FieldByName(campo::ID)->AsInteger();
-        if (NombreAsigEnUso(id) &&
-            CajaMensaje(TextoMensaje("SAsigUsada", "Hay asignaturas que usan este nombre. Si lo borra, ser\xE1 eliminado "
-                                                   "de ellas. Puede cambiar la abreviatura. \xBF" "Borrar?"),
-                        "Atenci\xF3n", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-            return;
-    }
+    // Asked before the deposit is touched: No keeps the name and the deposit as they were.
+    const PermisoBorrado permiso(*dm_, *t, HuecoActual());
+    if (!permiso.Concedido()) return;
     // The deletion goes down the edit pipeline, which runs what it sets off once.
     const LineasVistas antes = Vistas();
     ResultadoDeposito r;
@@ -623,10 +654,8 @@ void TComandosDatos::RecuperarLinea()
 {
     TerminarEdicion();
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
-    const ArrayDeTabla array =
-        Tabla() == &dm_->TablaAsigDepart ? ArrayAsigDepart(dm_->TablaAsigDepart) : ArrayDe(Tabla());
     const LineasVistas antes = Vistas();
-    const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, array, true);
+    const ResultadoDeposito r = PegarDeposito(*Tabla(), *deposito_, ArrayActual(), true);
     if (r.estado == EstadoDeposito::SinHueco) return AvisarFalloDeposito(static_cast<int>(r.estado), r.detalle);
     if (r.filas > 0) NumerarVistas(antes, true);
     if (Rejilla() == conex_) AsignaClaves();

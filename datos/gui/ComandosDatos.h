@@ -11,6 +11,7 @@
 // own. The commands act on the frame's current grid and table, asked of it through MarcoPaginas;
 // the deposit's table is the frame's member, lent here.
 
+#include "datos/deposito.h"
 #include "datos/gui/MarcoPaginas.h"
 
 #include <QColor>
@@ -113,6 +114,13 @@ private:
     TTabla *Tabla() const;
     // What the current grid's open cell editor holds, written into its row.
     void TerminarEdicion();
+    // The engine array behind the current table, for a paste or a recover: a subject name
+    // stored back gives the lines that lost it to a deletion their value again.
+    ArrayDeTabla ArrayActual();
+    // The array slots (field ID) of the current grid's selected rows, or of its current row; the
+    // table stays on its row.
+    std::vector<int> HuecosSeleccionados();
+    std::vector<int> HuecoActual();
 
     QWidget &marco_;
     MarcoPaginas &paginas_;

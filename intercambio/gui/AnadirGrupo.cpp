@@ -148,6 +148,8 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     TablaGrup2.SetTableName("grup.DBF");
     TablaGrup2.SetIndexName(campo::N);
     TablaGrup2.BeforeDelete = [this](TTabla &t) { grupo_->AntesDeBorrarGrupo(t); };
+    // A group with lines: the question about them is the navigator's only one.
+    TablaGrup2.BorradoConPregunta = [this](TTabla &t) { return grupo_->LineasAlBorrar(t) > 0; };
     grupo_->BorrarGrupoEnBlanco();
     TablaGrup2.Open();
     TTabla &lista = grupo_->ListaGrupo();

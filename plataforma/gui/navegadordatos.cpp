@@ -214,7 +214,7 @@ void NavegadorDatos::Pulsar(Boton b)
         case Insertar: AbrirFila(entrada_, t, [&] { return t.Insert(); }); break;
         case Borrar:
             if (t.IsEmpty()) break;
-            if (!TextoConfirmarBorrado.empty() &&
+            if (!TextoConfirmarBorrado.empty() && !(t.BorradoConPregunta && t.BorradoConPregunta(t)) &&
                 CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado,
                             MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
                 break;

@@ -49,7 +49,8 @@ public:
 
     // The question before a delete (cp1252), asked with OK and Cancel, Cancel the default: a key
     // typed on without reading (Space, Enter) keeps the record. No question when empty.
-    // It follows the navigator's question of wwIntl1() until the form sets another.
+    // It follows the navigator's question of wwIntl1() until the form sets another. Not asked
+    // when the table's deletion asks its own (TTabla::BorradoConPregunta).
     std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
 

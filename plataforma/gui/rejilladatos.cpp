@@ -666,7 +666,7 @@ bool RejillaDatos::Borrar()
     TerminarEdicion();
     TTabla *t = Tabla();
     if (!t || !t->Active() || t->IsEmpty()) return false;
-    if (opciones.confirmarBorrado &&
+    if (opciones.confirmarBorrado && !(t->BorradoConPregunta && t->BorradoConPregunta(*t)) &&
         CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
         return false;
     const bool borrada = Proteger([this, t] {

@@ -144,7 +144,8 @@ public:
 
     Opciones opciones;
     // The question before Ctrl+Delete (cp1252), asked with OK and Cancel. It follows the
-    // navigator's question of wwIntl1() until the form sets another.
+    // navigator's question of wwIntl1() until the form sets another. Not asked when the table's
+    // deletion asks its own (TTabla::BorradoConPregunta).
     std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
 

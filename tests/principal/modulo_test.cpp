@@ -414,6 +414,7 @@ TEST_F(Modulo, BorrarNombreUsadoLoQuitaDeLineasAsigProfYSesiones)
     Fila(t, {{"ID", std::to_string(escuela::ING)}, {"ABREV", "ING"}});
     t.Open();
     ASSERT_TRUE(Situar(t, "ABREV", "ING"));
+    mensajes_.Responder(IDYES);
     ASSERT_TRUE(t.Delete());
     EXPECT_EQ(NomAsigs[escuela::ING].ID, NINGUNO);
     EXPECT_EQ(NumNomAsig, 4);   // EF, the last slot, is still in use
@@ -424,7 +425,13 @@ TEST_F(Modulo, BorrarNombreUsadoLoQuitaDeLineasAsigProfYSesiones)
     EXPECT_STREQ(LineasAsig[2].ACTIV, "-");
     EXPECT_STREQ(AsigProfs[0].ASIG, "-");
     EXPECT_EQ(Sesiones[1].NomAsig, NINGUNO);
-    EXPECT_TRUE(mensajes_.preguntas.empty());
+    // One question, No the default, naming what each use loses.
+    ASSERT_EQ(mensajes_.preguntas.size(), 1u);
+    EXPECT_EQ(mensajes_.preguntas[0].flags, unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_TRUE(mensajes_.Pregunto("ING: 2 l\xEDnea(s) se quedar\xE1n sin asignatura."));
+    EXPECT_TRUE(mensajes_.Pregunto("ING: 1 l\xEDnea(s) se quedar\xE1n sin actividad."));
+    EXPECT_TRUE(mensajes_.Pregunto("ING: 1 l\xEDnea(s) de asignaturas de profesores lo perder\xE1n."));
+    EXPECT_TRUE(mensajes_.Pregunto("ING: 1 sesi\xF3n(es) del horario lo perder\xE1n."));
     // Both tables were reloaded from the arrays.
     TTabla &lineas = dm_->TablaAsig;
     ASSERT_TRUE(lineas.Active());

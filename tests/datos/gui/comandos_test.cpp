@@ -4,6 +4,7 @@
 
 #include "comun/gui/guion_dialogos.h"
 #include "datos/Error.h"
+#include "motor/busquedas.h"
 #include "motor/modelo.h"
 #include "plataforma/gui/dialogosrejilla.h"
 #include "plataforma/gui/rejilladatos.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <set>
 
 using namespace escuela;
@@ -284,6 +287,42 @@ TEST_F(Comandos, SuprimirUnNombreUsadoPreguntaYNoLoDejaComoEstaba)
     EXPECT_EQ(t.RecordCount(), 4);
     EXPECT_EQ(NomAsigs[MAT].ID, MAT);
     EXPECT_EQ(m.TablaDeposito, nullptr);
+}
+
+// A suppressed name recovered gives its name back only where nothing names another since: a
+// line given another subject meanwhile keeps it; a second recover gives nothing back again.
+TEST_F(Comandos, RecuperarUnNombreSoloLoDevuelveDondeNoHayOtro)
+{
+    EscuelaLimpia();
+    TMarcoDatos &m = Crear();
+    TTabla &t = dm->TablaNomAsg;
+    t.First();
+    while (!t.Eof() && t.FieldByName("ABREV")->AsString() != "ING") t.Next();
+    mensajes.Responder(IDYES);
+    m.SuprimirLinea();
+    ASSERT_EQ(NomAsigs[ING].ID, NINGUNO);
+    ASSERT_STREQ(LineasAsig[4].ASIG, "-");
+    ASSERT_STREQ(LineasAsig[6].ASIG, "-");
+    std::strcpy(LineasAsig[6].ASIG, "MAT");
+    LineasAsig[6].IdNomAsig = MAT;
+
+    m.RecuperarLinea();
+    const int ing = BuscarNomAsig("ING", -1);
+    ASSERT_GE(ing, 0);
+    EXPECT_STREQ(LineasAsig[4].ASIG, "ING");
+    EXPECT_EQ(LineasAsig[4].IdNomAsig, ing);
+    EXPECT_STREQ(LineasAsig[6].ASIG, "MAT");
+    EXPECT_EQ(LineasAsig[6].IdNomAsig, MAT);
+    EXPECT_STREQ(AsigProfs[0].ASIG, "ING");
+    EXPECT_EQ(AsigProfs[0].IdNomAsig, ing);
+    // The sessions table was reloaded: its line 4 reads ING again.
+    const std::vector<std::string> ids = Columna(dm->TablaAsig, "ID"), asig = Columna(dm->TablaAsig, "ASIG");
+    const auto linea4 = std::find(ids.begin(), ids.end(), "4");
+    ASSERT_NE(linea4, ids.end());
+    EXPECT_EQ(asig[static_cast<size_t>(linea4 - ids.begin())], "ING");
+
+    m.RecuperarLinea();
+    EXPECT_EQ(LineasAsig[4].IdNomAsig, ing) << "a second copy took the lines";
 }
 
 TEST_F(Comandos, PegarEnAsignaturasDeProfesoresLoCopiadoEnSesionesNoHaceNada)

@@ -1,9 +1,9 @@
 // The record pages' navigators by keys on a real display: a key typed on without reading never
 // deletes a record, and a new record is started by one key from the record's fields.
 //
-// The delete button reached by Shift+Tab and pressed by Space asks its question; Space or Enter
-// typed on that question (or on the one that follows for a record the lines use, after
-// "Aceptar") keeps the record, as they keep a subject name the lines use on the names page.
+// The delete button reached by Shift+Tab and pressed by Space asks its question (for a record
+// the lines use, the one question that names what they lose); Space or Enter typed on that
+// question keeps the record, as they keep a subject name the lines use on the names page.
 // Ctrl+N in any field of the record starts a new one: the keys go on into it, and the record
 // typed there is stored beside the others.
 #include "comun/gui/usuario.h"
@@ -93,8 +93,8 @@ enum class Respuesta { Espacio, Enter };
 const char *NombreRespuesta(Respuesta r) { return r == Respuesta::Espacio ? "Espacio" : "Enter"; }
 void PrintTo(Respuesta r, std::ostream *os) { *os << NombreRespuesta(r); }
 
-// Which question the key answers: the delete button's own, or the one about the lines that use
-// the record, which comes once the first was answered "Aceptar".
+// Which question the key answers: the delete button's own, for a record no line uses (one added
+// last, ZZ), or the one about the lines that use the record (the first one), which comes alone.
 enum class Pregunta { Borrar, EnUso };
 
 const char *NombrePregunta(Pregunta p) { return p == Pregunta::Borrar ? "Borrar" : "EnUso"; }
@@ -108,10 +108,18 @@ TEST_P(BorradoConTeclas, UnaTeclaSobreLaPreguntaConservaElRegistro)
     const auto &p = std::get<0>(GetParam());
     const auto &pregunta = std::get<1>(GetParam());
     const auto &respuesta = std::get<2>(GetParam());
-    TMarcoDatos &m = Abrir();
+    TMarcoDatos &m = Abrir(false, [] {
+        escuela::NuevoProfe("ZZ", "Sin clases");
+        escuela::NuevoGrupo("ZZ", "ESO", "4", "Z");
+        escuela::NuevaAula("ZZ", "Sin uso");
+    });
     MensajesEnPantalla enPantalla(m.window());
     Pestana(m, p.pestana);
     auto *abrev = Componente<EdicionCampoMascara>(m, p.abreviatura);
+    if (pregunta == Pregunta::Borrar) {
+        Clic(Componente<NavegadorDatos>(m, p.navegador)->BotonDe(NavegadorDatos::Ultimo));
+        ASSERT_EQ(abrev->text(), QStringLiteral("ZZ"));
+    }
     const QString mostrado = abrev->text();
     const std::vector<std::string> antes = EnUso(p);
     const int filas = (dm.get()->*p.tabla).RecordCount();
@@ -125,27 +133,22 @@ TEST_P(BorradoConTeclas, UnaTeclaSobreLaPreguntaConservaElRegistro)
         preguntas << static_cast<QMessageBox *>(w)->text();
         ASSERT_TRUE(Tecla(respuesta == Respuesta::Espacio ? Qt::Key_Space : Qt::Key_Return));
     };
-    const auto aceptar = [&](QWidget *w) {
-        preguntas << static_cast<QMessageBox *>(w)->text();
-        Clic(Boton(w, QStringLiteral("Aceptar")));
-    };
-    // A question beyond those awaited (the record's lines, once the first was taken as OK) is
-    // noted and answered No, so that the test goes on to tell what happened.
+    // A question beyond the one awaited is noted and answered No, so that the test goes on to
+    // tell what happened.
     const auto otra = [&](QWidget *w) {
         preguntas << static_cast<QMessageBox *>(w)->text();
         Negar(w);
     };
-    const int esperadas = pregunta == Pregunta::Borrar ? 1 : 2;
-    GuionDialogos guion(pregunta == Pregunta::Borrar ? std::deque<std::function<void(QWidget *)>>{tecla, otra}
-                                                     : std::deque<std::function<void(QWidget *)>>{aceptar, tecla, otra});
+    GuionDialogos guion({tecla, otra});
     ASSERT_TRUE(Tecla(Qt::Key_Space));
-    ASSERT_TRUE(EsperarQue([&] { return guion.Hechos() >= esperadas && !QApplication::activeModalWidget(); }, 5000))
-        << "the questions did not come, or one stayed open";
+    ASSERT_TRUE(EsperarQue([&] { return guion.Hechos() >= 1 && !QApplication::activeModalWidget(); }, 5000))
+        << "the question did not come, or it stayed open";
 
-    ASSERT_EQ(preguntas.size(), esperadas) << preguntas.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(preguntas[0], QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
-    if (pregunta == Pregunta::EnUso) {
-        EXPECT_TRUE(preguntas[1].startsWith(QStringLiteral("Hay asignaturas que usan")));
+    ASSERT_EQ(preguntas.size(), 1) << preguntas.join(QLatin1Char('\n')).toStdString();
+    if (pregunta == Pregunta::Borrar) {
+        EXPECT_EQ(preguntas[0], QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+    } else {
+        EXPECT_TRUE(preguntas[0].startsWith(QStringLiteral("Hay asignaturas que usan"))) << preguntas[0].toStdString();
     }
     EXPECT_EQ((dm.get()->*p.tabla).RecordCount(), filas) << "the record was deleted";
     EXPECT_EQ(abrev->text(), mostrado);
@@ -228,14 +231,14 @@ INSTANTIATE_TEST_SUITE_P(Paginas, RegistroNuevoConTecla,
 // --- A subject name in use ------------------------------------------------------------------
 
 // The keys that take a name away: "Suprimir l\xEDnea" (Ctrl+S), and the grid's own line deletion
-// (Ctrl+Delete); each asks first, with the question it asks.
+// (Ctrl+Delete); each asks first, with the one question about the lines that use the name.
 struct Supresion {
     const char *nombre;
     QKeyCombination tecla;
     const char *pregunta;
 };
 const Supresion Supresiones[] = {{"CtrlS", Qt::ControlModifier | Qt::Key_S, "Hay asignaturas que usan"},
-                                 {"CtrlSupr", Qt::ControlModifier | Qt::Key_Delete, "\xBF" "Borrar registro actual?"}};
+                                 {"CtrlSupr", Qt::ControlModifier | Qt::Key_Delete, "Hay asignaturas que usan"}};
 void PrintTo(const Supresion &s, std::ostream *os) { *os << s.nombre; }
 
 class SuprimirNombreConTeclas : public MarcoEnPantalla,

@@ -246,11 +246,16 @@ void OrdenEnLineas(NumerosDeLinea &f, RejillaDatos *g, OrdenLinea orden)
     case OrdenLinea::BorrarRegistro: {
         ClicCelda(g, 1, n);
         MensajesEnPantalla enPantalla(g->window());
-        auto aceptar = ResponderCon(QStringLiteral("Aceptar"));
+        // A subject name the lines use asks the one question about them instead of the grid's.
+        const bool nombre = g->objectName() == QStringLiteral("DBGridNomAsg");
+        auto aceptar = ResponderCon(nombre ? QStringLiteral("S\u00ED") : QStringLiteral("Aceptar"));
         ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
         ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1 && !QApplication::activeModalWidget(); }))
             << "no line deleted";
-        EXPECT_EQ(aceptar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
+        if (nombre)
+            EXPECT_TRUE(aceptar->Texto().startsWith(QStringLiteral("Hay asignaturas que usan"))) << aceptar->Texto().toStdString();
+        else
+            EXPECT_EQ(aceptar->Texto(), QString::fromUtf8("\xC2\xBF" "Borrar registro actual?"));
         f.Numerada(g, "after Ctrl+Delete");
         break;
     }

@@ -1,0 +1,296 @@
+// A subject name, teacher, group or room that lines use, taken away on a real display by every
+// way a user has: the Edit menu's "Borrar" and the cell menu's on the chosen row, the grid's
+// Ctrl+Supr, Ctrl+X and the tool bar's cut, Ctrl+S and the Edit menu's "Suprimir línea", and the
+// record page's navigator. Each asks one question, which names what the lines lose; Enter on it
+// (No is its default) or Escape keeps the record and every line as they were. Answered "Sí", the
+// record goes and the lines lose it; where the way kept the record (a cut, a suppressed line) the
+// paste or "Recuperar línea" gives the lines their value back, as the sessions page then shows.
+#include "comun/gui/usuario.h"
+
+#include "comun/gui/componente.h"
+#include "comun/gui/guion_dialogos.h"
+#include "datos/gui/MarcoDatos.h"
+#include "marco_en_pantalla.h"
+#include "motor/modelo.h"
+#include "plataforma/gui/controlesdatos.h"
+#include "plataforma/gui/navegadordatos.h"
+#include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/textoqt.h"
+#include "programa/Main.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace usuario;
+
+namespace {
+
+enum class ClaseEnUso { Nombre, Profe, Grupo, Aula };
+
+// What the tiny school's record of each kind is used by, and what the question says the lines
+// lose (cp1252). The name ING is also line 2's activity (set before the frame opens).
+struct UsoDeClase {
+    const char *pestana;
+    const char *abrev;
+    const char *campo;                // the lines' column that names it
+    std::vector<int> lineas;          // the lines that name it there
+    std::vector<const char *> pierden;
+};
+
+const UsoDeClase &Uso(ClaseEnUso c)
+{
+    static const UsoDeClase usos[] = {
+        {"Nombres de asig", "ING", campo::ASIG, {4, 6},
+         {"ING: 2 l\xEDnea(s) se quedar\xE1n sin asignatura.", "ING: 1 l\xEDnea(s) se quedar\xE1n sin actividad.",
+          "ING: 1 l\xEDnea(s) de asignaturas de profesores lo perder\xE1n."}},
+        {"Profes.", "LUIS", campo::PROF, {2, 3, 6},
+         {"LUIS: 3 l\xEDnea(s) se quedar\xE1n sin profesor.",
+          "LUIS: 1 l\xEDnea(s) de asignaturas de profesores lo perder\xE1n."}},
+        {"Grupos", "1A", campo::GRUP, {0, 2, 4, 5}, {"1A: 4 l\xEDnea(s) se quedar\xE1n sin grupo."}},
+        {"Aulas", "AU2", campo::AULA, {1, 4, 6}, {"AU2: 3 l\xEDnea(s) se quedar\xE1n sin aula."}},
+    };
+    return usos[static_cast<int>(c)];
+}
+
+// The way the record is taken away, and the way it is brought back.
+enum class ViaDeQuitar { MenuBorrar, MenuDeCelda, CtrlSupr, CtrlX, BarraCortar, CtrlS, MenuSuprimir, Navegador };
+enum class ViaDeVuelta { Ninguna, CtrlV, BarraPegar, CtrlR, MenuRecuperar };
+
+struct CasoDeQuitar {
+    const char *nombre;
+    ClaseEnUso clase;
+    ViaDeQuitar via;
+    ViaDeVuelta vuelta;
+};
+
+void PrintTo(const CasoDeQuitar &c, std::ostream *os) { *os << c.nombre; }
+
+const CasoDeQuitar CasosDeQuitar[] = {
+    {"Nombre_MenuBorrar", ClaseEnUso::Nombre, ViaDeQuitar::MenuBorrar, ViaDeVuelta::Ninguna},
+    {"Nombre_MenuDeCelda", ClaseEnUso::Nombre, ViaDeQuitar::MenuDeCelda, ViaDeVuelta::Ninguna},
+    {"Nombre_CtrlSupr", ClaseEnUso::Nombre, ViaDeQuitar::CtrlSupr, ViaDeVuelta::Ninguna},
+    {"Nombre_CtrlX_CtrlV", ClaseEnUso::Nombre, ViaDeQuitar::CtrlX, ViaDeVuelta::CtrlV},
+    {"Nombre_BarraCortar_BarraPegar", ClaseEnUso::Nombre, ViaDeQuitar::BarraCortar, ViaDeVuelta::BarraPegar},
+    {"Nombre_CtrlS_CtrlR", ClaseEnUso::Nombre, ViaDeQuitar::CtrlS, ViaDeVuelta::CtrlR},
+    {"Nombre_MenuSuprimir_MenuRecuperar", ClaseEnUso::Nombre, ViaDeQuitar::MenuSuprimir, ViaDeVuelta::MenuRecuperar},
+    {"Profe_Navegador", ClaseEnUso::Profe, ViaDeQuitar::Navegador, ViaDeVuelta::Ninguna},
+    {"Grupo_Navegador", ClaseEnUso::Grupo, ViaDeQuitar::Navegador, ViaDeVuelta::Ninguna},
+    {"Aula_Navegador", ClaseEnUso::Aula, ViaDeQuitar::Navegador, ViaDeVuelta::Ninguna},
+};
+
+// Enter takes the question's default, Escape cancels it: both keep; "Sí" clicked takes the record away.
+enum class RespuestaAlQuitar { Enter, Escape, Si };
+const char *NombreRespuestaAlQuitar(RespuestaAlQuitar r)
+{
+    return r == RespuestaAlQuitar::Enter ? "Enter" : r == RespuestaAlQuitar::Escape ? "Escape" : "Si";
+}
+
+// The records of the kind in the arrays that have the abbreviation.
+int RegistrosDe(ClaseEnUso c, const char *abrev)
+{
+    int n = 0;
+    if (c == ClaseEnUso::Nombre) {
+        for (int i = 0; i < NumNomAsig; ++i) n += NomAsigs[i].ID != NINGUNO && std::strcmp(NomAsigs[i].ABREV, abrev) == 0;
+        return n;
+    }
+    TRecurso *r = c == ClaseEnUso::Profe ? Profes : c == ClaseEnUso::Grupo ? Grupos : Aulas;
+    const int cuantos = c == ClaseEnUso::Profe ? NumProfes : c == ClaseEnUso::Grupo ? NumGrupos : NumAulas;
+    for (int i = 0; i < cuantos; ++i) n += r[i].ID != NINGUNO && std::strcmp(r[i].ABREV, abrev) == 0;
+    return n;
+}
+
+// What line `l` holds in the kind's column, and, a name, in its activity and the teachers' subject.
+std::string ValorEnLinea(ClaseEnUso c, int l)
+{
+    const TLineaAsig &a = LineasAsig[l];
+    return c == ClaseEnUso::Nombre ? a.ASIG : c == ClaseEnUso::Profe ? a.PROF : c == ClaseEnUso::Grupo ? a.GRUP : a.AULA;
+}
+
+class QuitarEnUso : public MarcoEnPantalla, public ::testing::WithParamInterface<std::tuple<CasoDeQuitar, RespuestaAlQuitar>> {
+protected:
+    TMainForm &V() { return *ventana; }
+
+    // The names grid's row of `abrev`, clicked on its number (which opens no editor), with
+    // Ctrl to choose it.
+    int ClicNombre(TMarcoDatos &m, const char *abrev, bool elegir)
+    {
+        RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
+        for (int f = 0; f < g->model()->rowCount(); ++f)
+            if (TextoCelda(g, f, Col(g, campo::ABREV)) == QString::fromLatin1(abrev)) {
+                ClicCelda(g, f, Col(g, campo::N), elegir ? Qt::ControlModifier : Qt::NoModifier);
+                EXPECT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+                return f;
+            }
+        ADD_FAILURE() << "no row for " << abrev;
+        return -1;
+    }
+
+    // The record page's navigator moved on until the record shown is `abrev`.
+    void IrARegistro(TMarcoDatos &m, ClaseEnUso c, const char *abrev)
+    {
+        static const char *const navegadores[] = {nullptr, "wwDBNavigator1", "wwDBNavigator2", "wwDBNavigator3"};
+        static const char *const abreviaturas[] = {nullptr, "wwDBEditAbrevProf", "wwDBEditAbrevGrup", "wwDBEditAbrevAula"};
+        auto *nav = Componente<NavegadorDatos>(m, navegadores[static_cast<int>(c)]);
+        auto *edit = Componente<EdicionCampoMascara>(m, abreviaturas[static_cast<int>(c)]);
+        Clic(nav->BotonDe(NavegadorDatos::Primero));
+        for (int i = 0; i < 10 && edit->text() != QString::fromLatin1(abrev); ++i) Clic(nav->BotonDe(NavegadorDatos::Siguiente));
+        ASSERT_EQ(edit->text(), QString::fromLatin1(abrev));
+    }
+
+    // A click on the entry `accion` of the main window's Edit menu.
+    void Menu(const char *accion)
+    {
+        ASSERT_TRUE(ElegirEnMenus(V().Partes().menus.Actual(), {V().Componente<QMenu>("MEditar")},
+                                  V().Componente<QAction>(accion)));
+    }
+
+    // A click on the tool bar's button.
+    void Barra(const char *boton)
+    {
+        auto *b = V().Componente<QAbstractButton>(boton);
+        ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << boton << " cannot be clicked";
+        Clic(b);
+    }
+
+    // The way taken, on the record shown or chosen.
+    void Quitar(TMarcoDatos &m, const CasoDeQuitar &c)
+    {
+        const char *abrev = Uso(c.clase).abrev;
+        const bool elegir = c.via == ViaDeQuitar::MenuBorrar || c.via == ViaDeQuitar::MenuDeCelda || c.via == ViaDeQuitar::CtrlX ||
+                            c.via == ViaDeQuitar::BarraCortar;
+        int fila = -1;
+        if (c.via == ViaDeQuitar::Navegador) {
+            ASSERT_NO_FATAL_FAILURE(IrARegistro(m, c.clase, abrev));
+        } else {
+            fila = ClicNombre(m, abrev, elegir);
+            ASSERT_GE(fila, 0);
+        }
+        switch (c.via) {
+        case ViaDeQuitar::MenuBorrar: return Menu("MBorrar");
+        case ViaDeQuitar::MenuDeCelda: {
+            RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
+            auto *menu = Componente<QMenu>(m, "PopupMenu1");
+            ClicDerechoCelda(g, fila, Col(g, campo::N));
+            ASSERT_TRUE(EsperarQue([menu] { return Expuesta(menu); })) << "the cell menu did not open";
+            QAction *borrar = Componente<QAction>(m, "MBorrar");
+            ASSERT_TRUE(borrar->isEnabled()) << "Borrar is off in the cell menu";
+            Clic(menu, menu->actionGeometry(borrar).center());
+            return;
+        }
+        case ViaDeQuitar::CtrlSupr: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); return;
+        case ViaDeQuitar::CtrlX: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); return;
+        case ViaDeQuitar::BarraCortar: return Barra("SpeedButtonCorta");
+        case ViaDeQuitar::CtrlS: ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier)); return;
+        case ViaDeQuitar::MenuSuprimir: return Menu("MSuprimirLinea");
+        case ViaDeQuitar::Navegador: {
+            static const char *const navegadores[] = {nullptr, "wwDBNavigator1", "wwDBNavigator2", "wwDBNavigator3"};
+            Clic(Componente<NavegadorDatos>(m, navegadores[static_cast<int>(c.clase)])->BotonDe(NavegadorDatos::Borrar));
+            return;
+        }
+        }
+    }
+
+    // The way back, in the names grid, which holds the keyboard after the question.
+    void Devolver(TMarcoDatos &m, ViaDeVuelta v)
+    {
+        RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
+        ASSERT_TRUE(EsperarQue([g] { return g->hasFocus(); })) << "the names grid lost the keyboard";
+        switch (v) {
+        case ViaDeVuelta::Ninguna: return;
+        case ViaDeVuelta::CtrlV: ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier)); return;
+        case ViaDeVuelta::BarraPegar: return Barra("SpeedButtonPega");
+        case ViaDeVuelta::CtrlR: ASSERT_TRUE(Tecla(Qt::Key_R, Qt::ControlModifier)); return;
+        case ViaDeVuelta::MenuRecuperar: return Menu("MRecuperarLinea");
+        }
+    }
+
+    // What the sessions page shows in the kind's column for each of its lines.
+    std::vector<std::string> EnPaginaAsig(TMarcoDatos &m, ClaseEnUso c)
+    {
+        Pestana(m, "Asignaturas");
+        RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsig");
+        std::vector<std::string> v;
+        for (int l : Uso(c).lineas) v.push_back(TextoCelda(g, Fila(g, l), Col(g, Uso(c).campo)).toStdString());
+        return v;
+    }
+};
+
+TEST_P(QuitarEnUso, UnaPreguntaQueNombraLoQuePierdenYVuelta)
+{
+    const CasoDeQuitar &c = std::get<0>(GetParam());
+    const RespuestaAlQuitar respuesta = std::get<1>(GetParam());
+    const UsoDeClase &uso = Uso(c.clase);
+    TMarcoDatos &m = Abrir(false, [] {
+        std::strcpy(LineasAsig[2].ACTIV, "ING");
+        LineasAsig[2].IdActiv = escuela::ING;
+    });
+    MensajesEnPantalla enPantalla(m.window());
+    Pestana(m, uso.pestana);
+    std::vector<std::string> antes;
+    for (int l : uso.lineas) antes.push_back(ValorEnLinea(c.clase, l));
+
+    QStringList preguntas;
+    GuionDialogos guion({[&](QWidget *w) {
+                             preguntas << static_cast<QMessageBox *>(w)->text();
+                             if (respuesta != RespuestaAlQuitar::Si)
+                                 ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
+                             else if (QAbstractButton *si = Boton(w, QStringLiteral("S\u00ED")))
+                                 Clic(si);
+                             else   // a question of another kind: noted above, taken as yes
+                                 Clic(Boton(w, QStringLiteral("Aceptar")));
+                         },
+                         [&](QWidget *w) {   // any question after it: noted and answered No
+                             preguntas << static_cast<QMessageBox *>(w)->text();
+                             QAbstractButton *no = Boton(w, QStringLiteral("No"));
+                             Clic(no ? no : Boton(w, QStringLiteral("Cancelar")));
+                         }});
+    ASSERT_NO_FATAL_FAILURE(Quitar(m, c));
+    ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+
+    ASSERT_EQ(preguntas.size(), 1) << "questions:\n" << preguntas.join(QLatin1Char('\n')).toStdString();
+    for (const char *p : uso.pierden)
+        EXPECT_TRUE(preguntas[0].contains(DeCp1252(p))) << "the question does not say \"" << p << "\":\n"
+                                                         << preguntas[0].toStdString();
+    if (respuesta != RespuestaAlQuitar::Si) {
+        EXPECT_EQ(RegistrosDe(c.clase, uso.abrev), 1) << "the record went";
+        EXPECT_EQ(EnPaginaAsig(m, c.clase), antes);
+        return;
+    }
+    EXPECT_EQ(RegistrosDe(c.clase, uso.abrev), 0) << "the record stayed";
+    const std::vector<std::string> perdido(uso.lineas.size(), c.clase == ClaseEnUso::Nombre ? "-" : "");
+    if (c.vuelta == ViaDeVuelta::Ninguna) {
+        EXPECT_EQ(EnPaginaAsig(m, c.clase), perdido);
+        return;
+    }
+    // The way back is taken on the same page (another page shown turns paste and recover off):
+    // what the lines lost meanwhile is read from the data.
+    std::vector<std::string> ahora;
+    for (int l : uso.lineas) ahora.push_back(ValorEnLinea(c.clase, l));
+    EXPECT_EQ(ahora, perdido);
+    ASSERT_NO_FATAL_FAILURE(ClicNombre(m, "MAT", false));
+    ASSERT_NO_FATAL_FAILURE(Devolver(m, c.vuelta));
+    EXPECT_EQ(RegistrosDe(c.clase, uso.abrev), 1) << "the name did not come back";
+    EXPECT_EQ(EnPaginaAsig(m, c.clase), antes) << "the lines did not get the name back";
+    EXPECT_STREQ(LineasAsig[2].ACTIV, "ING") << "the activity did not come back";
+    EXPECT_STREQ(AsigProfs[0].ASIG, "ING") << "the teachers' subject did not come back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vias, QuitarEnUso,
+                         ::testing::Combine(::testing::ValuesIn(CasosDeQuitar),
+                                            ::testing::Values(RespuestaAlQuitar::Enter, RespuestaAlQuitar::Escape,
+                                                              RespuestaAlQuitar::Si)),
+                         [](const ::testing::TestParamInfo<std::tuple<CasoDeQuitar, RespuestaAlQuitar>> &i) {
+                             return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuestaAlQuitar(std::get<1>(i.param));
+                         });
+
+} // namespace
