@@ -3,7 +3,8 @@
 // split with "Disgregar" in the editor the "Editar" button opens; the data set saved and opened
 // again, then a "Sesiones no colocadas" run: the change is kept by both, and "Reasignadas" and
 // "Sin colocar" show the new teacher. Also: the teacher given to an unplaced session in the side
-// panel, from its row of "Sin colocar", shows on that row at once.
+// panel, from its row of "Sin colocar", shows on that row at once; the room given to a placed one
+// from its row of "Colocadas" is taken where it stands, or the check's report says why not.
 #include "comun/gui/usuario.h"
 #include "comun/gui/en_evento.h"
 #include "comun/gui/componente.h"
@@ -26,6 +27,7 @@
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 #include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/FormInforme.h"
 #include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
@@ -36,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -325,6 +328,105 @@ TEST_F(SinColocarEditadaUsuario, CopiarEnElPanelDejaLaFilaTrabajada)
     EXPECT_EQ(SesionActual, s);
     EXPECT_EQ(Componente<QComboBox>(*panel, "wwDBLookupComboDlgProfesLib")->currentText(), profeTexto)
         << "the panel describes another session";
+}
+
+// A room for session s other than its own: one with no session in s's cells and no mark there
+// (`ocupada` false), or one with another session in its first cell (`ocupada` true); -1 when none.
+int AulaPara(int s, bool ocupada)
+{
+    const TSesion &x = Sesiones[s];
+    for (int a = 0; a < NumAulas; ++a) {
+        if (a == x.Aula || Aulas[a].ID == NINGUNO || !Aulas[a].Ocupacion) continue;
+        bool libre = true;
+        for (int c = x.Inicio; c < x.Inicio + x.Longitud; ++c)
+            libre = libre && Aulas[a].Ocupacion[c] < 0 && Aulas[a].Cuadro[c] == '.';
+        if (ocupada ? Aulas[a].Ocupacion[x.Inicio] >= 0 : libre) return a;
+    }
+    return -1;
+}
+
+// The side panel's "Reasignar a" on a row of "Colocadas": another room typed into its box, then
+// "Copiar". A room free in the session's cells is taken where the session stands (a fixed one
+// stays fixed) and the row shows it; a room taken there brings the manual-placement check's
+// report, and "No poner" leaves the session as it was, in its cells under its own room.
+TEST_F(SinColocarEditadaUsuario, ReasignadaEnColocadasSeAplicaODiceQueNo)
+{
+    const struct {
+        const char *nombre;
+        bool fija, ocupada;
+    } casos[] = {{"free room", false, false}, {"free room, fixed session", true, false}, {"room taken", false, true}};
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    TMarcoSoluc *m = ColocadaEnUnGrupo(v);
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    AtenderGeneracion abiertos(finales_);
+    std::vector<int> hechas;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A placed one-unit session of the group shown, alone, of its own teacher and room.
+        VistaDeUnGrupo(m);
+        const int s = PrimeraPuesta(m->RecursoActual, [&](const TSesion &x) {
+            const int i = static_cast<int>(&x - Sesiones);
+            return x.Siguiente == i && EsValido(x.Aula) && x.AulaReasig == NINGUNO && AulaPara(i, c.ocupada) >= 0 &&
+                   std::find(hechas.begin(), hechas.end(), i) == hechas.end();
+        });
+        ASSERT_GE(s, 0) << "no session to reassign";
+        hechas.push_back(s);
+        const int inicio = Sesiones[s].Inicio, propia = Sesiones[s].Aula, otra = AulaPara(s, c.ocupada);
+        if (c.fija) {
+            ASSERT_TRUE(ElegirEnMenuDeCelda(m, inicio, Componente<QAction>(*m, "MFijar")));
+            ASSERT_TRUE(EsperarQue([&] { return (Sesiones[s].Marcas & 1) != 0; })) << "the session was not fixed";
+        }
+
+        // Its row of "Colocadas" clicked; the panel shows it.
+        ClicPestana(Componente<QWidget>(*m, "TabColocadas"));
+        auto *lista = Componente<RejillaDatos>(*m, "DBGridColocadas");
+        ASSERT_TRUE(Expuesta(lista));
+        const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
+        const int colAulaR = lista->Tabla()->FieldByName(campo::AULAR)->Index();
+        int fila = -1;
+        for (int f = 0; f < lista->model()->rowCount() && fila < 0; ++f)
+            if (TextoCelda(lista, f, colPos).trimmed().toInt() == s) fila = f;
+        ASSERT_GE(fila, 0) << "session " << s << " is not listed";
+        ClicCelda(lista, fila, 1);
+        ASSERT_TRUE(EsperarQue([&] { return SesionActual == s && qobject_cast<TFormInfoSesion *>(FormInfoSesion.data()); }))
+            << "the panel shows session " << SesionActual;
+        auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+
+        // The other room typed into the panel's box, then "Copiar"; a report of the check is
+        // answered "No poner" (the room taken) or "Poner".
+        bool informe = false;
+        abiertos.otro = [&](QWidget *w) {
+            ASSERT_NE(qobject_cast<TFormInforme *>(w), nullptr) << w->objectName().toStdString();
+            informe = true;
+            Clic(Componente<QPushButton>(*w, c.ocupada ? "BNoPoner" : "BPoner"));
+        };
+        const QString aulaTexto = DeCp1252(Aulas[otra].ABREV);
+        ASSERT_TRUE(TeclearEnBusqueda(*panel, "wwDBLookupComboDlgAulasLib", aulaTexto));
+        Clic(Componente<QPushButton>(*panel, "BCopiar"));
+        ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+        abiertos.otro = nullptr;
+        EXPECT_EQ(Sesiones[s].Inicio, inicio) << "the session left its cells";
+        EXPECT_TRUE(ComprobarOcupacion().empty());
+        if (c.ocupada) {
+            EXPECT_TRUE(informe) << "nothing said why the room was not taken";
+            EXPECT_EQ(Sesiones[s].AulaReasig, NINGUNO);
+            EXPECT_EQ(Aulas[propia].Ocupacion[inicio], s) << "the session is not in its own room";
+            continue;
+        }
+        EXPECT_EQ(Sesiones[s].AulaReasig, otra) << "the room was not taken";
+        EXPECT_EQ(Aulas[otra].Ocupacion[inicio], s) << "the session is not in the new room";
+        EXPECT_NE(Aulas[propia].Ocupacion[inicio], s) << "the session still holds its own room";
+        EXPECT_EQ(Sesiones[s].Marcas & 1, c.fija ? 1 : 0) << "the fixed state changed";
+        EXPECT_TRUE(EsperarQue([&] {
+            for (int f = 0; f < lista->model()->rowCount(); ++f)
+                if (TextoCelda(lista, f, colPos).trimmed().toInt() == s) return TextoCelda(lista, f, colAulaR).trimmed() == aulaTexto;
+            return false;
+        })) << "the row does not show the new room";
+        EXPECT_EQ(Componente<QComboBox>(*panel, "wwDBLookupComboDlgAulasLib")->currentText(), aulaTexto)
+            << "the panel's box does not show the room taken";
+    }
 }
 
 } // namespace
