@@ -375,9 +375,16 @@ void TFormInfoSesion::Preparar()
     DGConex->update();
 }
 
+void TFormInfoSesion::DescribirAlmacenada()
+{
+    if (SesionEditada >= 0) DescribirSesion(SesionEditada);
+    else if (TextoEditado >= 0) DescribirTexto(TextoEditado);
+    else DescribirSesion(-1);
+}
+
 void TFormInfoSesion::MostrarSesion()
 {
-    DescribirSesion(SesionEditada >= 0 ? SesionEditada : -1);
+    DescribirAlmacenada();
     for (QLabel *l : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex, labses, labdh, labProfVar, labAulaVar})
         l->clear();
     for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
@@ -443,7 +450,7 @@ void TFormInfoSesion::MostrarSesion()
 
 void TFormInfoSesion::MostrarTexto()
 {
-    DescribirTexto(TextoEditado >= 0 ? TextoEditado : -1);
+    DescribirAlmacenada();
     texto_->Vaciar();
     for (QPushButton *b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
     texto_->PonerEntidadDeVista(Recursos, RecursoActual);

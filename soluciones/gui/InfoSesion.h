@@ -94,6 +94,9 @@ private:
     void CrearPaginaTexto();
     TPaginaTextoLibre *texto_;   // the page "Texto libre"
     void IrAPagina(QWidget *pagina);
+    // The foot ("Sesión almacenada") and status panel 2 name what "&Poner" and the paste put:
+    // the session in hand, else the free text in hand, else nothing.
+    void DescribirAlmacenada();
     // The boxes applied to the unplaced session s (ReasignarSesion).
     void Reasignar(int s);
     // Takes the placed ring of session s out and runs `poner` (which gives it other resources

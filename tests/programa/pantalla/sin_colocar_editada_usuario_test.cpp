@@ -30,9 +30,14 @@
 #include "soluciones/gui/FormInforme.h"
 #include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/textos_soluciones.h"
+#include "datos/gui/MarcoDatos.h"
+#include "datos/paginasdatos.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -428,5 +433,115 @@ TEST_F(SinColocarEditadaUsuario, ReasignadaEnColocadasSeAplicaODiceQueNo)
             << "the panel's box does not show the room taken";
     }
 }
+
+// What comes between a session's cut and its paste.
+enum class EntreCorteYPegado { EdicionDeDatos, TextoLibre, MarcoNuevo };
+
+class SesionEnMano : public SinColocarEditadaUsuario, public ::testing::WithParamInterface<EntreCorteYPegado> {
+protected:
+    // A new floating frame from Soluciones > "Nueva vista", on its one-group view.
+    TMarcoSoluc *NuevaVista()
+    {
+        QList<TMarcoSoluc *> antes;
+        for (const QPointer<TMarcoSolucBase> &f : ListaMarcoSoluc)
+            if (auto *x = qobject_cast<TMarcoSoluc *>(f.data())) antes << x;
+        EXPECT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MMarcoSoluciones")));
+        for (const QPointer<TMarcoSolucBase> &f : ListaMarcoSoluc)
+            if (auto *x = qobject_cast<TMarcoSoluc *>(f.data()); x && !antes.contains(x)) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(x));
+                x->setGeometry(QRect(860, 40, 700, 600));
+                EXPECT_TRUE(EsperarQue([x] { return Expuesta(x); }));
+                VistaDeUnGrupo(x);
+                return x;
+            }
+        return nullptr;
+    }
+};
+
+// A session cut from its cell's menu, then, before it is pasted back into its cell from the cell's
+// menu ("Pegar (Poner)"):
+// a teacher's name edited on the data frame (the sessions are rebuilt when the solution is clicked
+// again), a line typed on the panel's "Texto libre" page, or a new view opened from the menu and
+// the paste made there. The panel's foot ("Sesi\xF3n almacenada") names the session all along, the
+// paste puts it, and the panel's session page then describes it where it went.
+TEST_P(SesionEnMano, SeNombraYSePegaTrasLoQueVengaEntre)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    TMarcoSoluc *m = ColocadaEnUnGrupo(v);
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    ReorganizarAutomat = 1;
+    const int grupo = m->RecursoActual;
+    const int s = PrimeraPuesta(grupo, [](const TSesion &) { return true; });
+    ASSERT_GE(s, 0) << "no placed session of group " << grupo;
+    const int linea = Sesiones[s].Linea, inicio = Sesiones[s].Inicio;
+    const std::string asig = NomAsigs[Sesiones[s].NomAsig].ABREV;
+    ASSERT_TRUE(ElegirEnMenuDeCelda(m, inicio, Componente<QAction>(*m, "MQuitar")));
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[s].Inicio < 0; })) << "the session was not cut";
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    auto *pie = Componente<QLabel>(*panel, "LSesEditada");
+    const auto nombrada = [&] { return ACp1252(pie->text()).rfind(asig, 0) == 0; };
+    ASSERT_TRUE(EsperarQue(nombrada)) << "the foot says " << ACp1252(pie->text());
+
+    TMarcoSoluc *destino = m;
+    switch (GetParam()) {
+    case EntreCorteYPegado::EdicionDeDatos: {
+        TMarcoDatos *datos = MarcoDatosActual();
+        ASSERT_NE(datos, nullptr);
+        ClicPestana(datos->PaginaDe(PaginaDatos::Profes));
+        ASSERT_EQ(datos->Pagina(), PaginaDatos::Profes);
+        Clic(Componente<QWidget>(*datos, "wwDBEditNombreProf"));
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(QStringLiteral("Nombre cambiado")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        const unsigned epoca = EpocaSesiones;
+        VistaDeUnGrupo(m);
+        ASSERT_TRUE(EsperarQue([&] { return EpocaSesiones != epoca; })) << "the sessions were not rebuilt";
+        break;
+    }
+    case EntreCorteYPegado::TextoLibre: {
+        ClicPestana(Componente<QTabWidget>(*panel, "PageControl"), QStringLiteral("Texto libre"));
+        Clic(panel->Texto(0)->lineEdit());
+        ASSERT_TRUE(Teclear(QStringLiteral("Excursion")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        break;
+    }
+    case EntreCorteYPegado::MarcoNuevo:
+        destino = NuevaVista();
+        ASSERT_NE(destino, nullptr);
+        break;
+    }
+    EXPECT_TRUE(EsperarQue(nombrada)) << "the foot says " << ACp1252(pie->text());
+    ASSERT_GE(SesionEditada, 0) << "the session in hand was lost";
+    EXPECT_EQ(Sesiones[SesionEditada].Linea, linea);
+
+    // "Pegar (Poner)" from the menu of the cell the session was cut from.
+    ASSERT_TRUE(ElegirEnMenuDeCelda(destino, inicio, Componente<QAction>(*destino, "MPoner")));
+    ASSERT_TRUE(EsperarQue([&] {
+        const int k = Grupos[grupo].Ocupacion[inicio];
+        return k >= 0 && Sesiones[k].Linea == linea;
+    })) << "the paste put nothing";
+    const std::string dh = "D\xED" "a: " + std::to_string(solucion::DiaNum(inicio)) + ", Hora: " + solucion::Hora(inicio);
+    EXPECT_TRUE(EsperarQue([&] {
+        return ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()) == asig &&
+               ACp1252(Componente<QLabel>(*panel, "labdh")->text()) == dh;
+    })) << "the panel shows " << ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()) << " "
+        << ACp1252(Componente<QLabel>(*panel, "labdh")->text()) << ", not " << asig << " " << dh;
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entre, SesionEnMano,
+                         ::testing::Values(EntreCorteYPegado::EdicionDeDatos, EntreCorteYPegado::TextoLibre,
+                                           EntreCorteYPegado::MarcoNuevo),
+                         [](const ::testing::TestParamInfo<EntreCorteYPegado> &i) {
+                             switch (i.param) {
+                             case EntreCorteYPegado::EdicionDeDatos: return "EdicionDeDatos";
+                             case EntreCorteYPegado::TextoLibre: return "TextoLibre";
+                             case EntreCorteYPegado::MarcoNuevo: return "MarcoNuevo";
+                             }
+                             return "";
+                         });
 
 } // namespace
