@@ -326,6 +326,22 @@ protected:
         }
     }
 
+    // The templates window from "Utilidades", "Configurar plantillas", on its courses page (its
+    // tab clicked): `accion` on it, then closed by "Salir".
+    void EnCursosDePlantilla(TMainForm &v, const std::function<void(QWidget *)> &accion)
+    {
+        bool cerrada = false;
+        AlAbrirse plantillas([&](QWidget *w) {
+            ClicPestana(Componente<QWidget>(*w, "TabCursos"));
+            accion(w);
+            Clic(Componente<QPushButton>(*w, "BSalir"));
+            cerrada = true;
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades")},
+                                  v.Componente<QAction>("MConfigurarPlantillas")));
+        ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
+    }
+
     // "Archivos", "Salvar datos" (under `ruta_` when it asks), then "Archivos", "Abrir datos" of it.
     void GuardarYAbrir(TMainForm &v)
     {
@@ -357,19 +373,12 @@ TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
     if (p.pagina == PaginaDatos::Ninguna) {
         // The templates window, from "Utilidades", "Configurar plantillas"; closed by "Salir".
         PrepararPlantilla(c.tabla);
-        bool cerrada = false;
-        AlAbrirse plantillas([&](QWidget *w) {
+        ASSERT_NO_FATAL_FAILURE(EnCursosDePlantilla(v, [&](QWidget *w) {
             auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
             QWidget *cursos = Componente<QWidget>(*w, "TabCursos");
-            ClicPestana(cursos);
             ASSERT_EQ(paginas->currentWidget(), cursos);
             ASSERT_NO_FATAL_FAILURE(TeclearCampos(*w, paginas, cursos, Componente<QWidget>(*w, "TabNomAsg"), p, c.salida));
-            Clic(Componente<QPushButton>(*w, "BSalir"));
-            cerrada = true;
-        });
-        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades")},
-                                  v.Componente<QAction>("MConfigurarPlantillas")));
-        ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
+        }));
     } else {
         auto *paginas = Componente<QTabWidget>(*m, "PageControl");
         if (p.pagina == PaginaDatos::Depart && c.tabla == Tabla::Vacia) {
@@ -486,16 +495,7 @@ TEST_P(EscapeEnFicha, DevuelveLoQueHabiaAlEntrar)
     if (p.pagina == PaginaDatos::Ninguna) {
         PrepararPlantilla(Tabla::ConRegistros);
         antes = p.leer("");
-        bool cerrada = false;
-        AlAbrirse plantillas([&](QWidget *w) {
-            ClicPestana(Componente<QWidget>(*w, "TabCursos"));
-            ASSERT_NO_FATAL_FAILURE(TeclearYEscape(*w, p));
-            Clic(Componente<QPushButton>(*w, "BSalir"));
-            cerrada = true;
-        });
-        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades")},
-                                  v.Componente<QAction>("MConfigurarPlantillas")));
-        ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
+        ASSERT_NO_FATAL_FAILURE(EnCursosDePlantilla(v, [&](QWidget *w) { TeclearYEscape(*w, p); }));
     } else {
         ClicPestana(m->PaginaDe(p.pagina));
         ASSERT_EQ(m->Pagina(), p.pagina);
