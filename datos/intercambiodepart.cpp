@@ -6,8 +6,10 @@
 #include "datos/tablasdatos.h"
 #include "datos/transfercomun.h"
 #include "datos/transferencias.h"
+#include "motor/anillos.h"
 #include "motor/condiciones.h"
 #include "motor/modelo.h"
+#include "motor/traducir.h"
 #include "plataforma/archivos.h"
 #include "plataforma/dbf.h"
 #include "plataforma/esquema.h"
@@ -15,6 +17,8 @@
 #include "principal/serviciosmarco.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -150,9 +154,25 @@ void EscribirDepart(const std::string &dep)
     t.Close();
 }
 
-bool MarcasValidas(const std::string &cuadro)
+// The tool's marks of one text (CUAD1 from cell 0, CUAD2 from cell `desde`) as the teacher takes
+// them: a mark in upper case is its lower-case mark; any other character leaves the teacher's own
+// mark (`propias`, '.' past its end) and is noted, with the cell, when the cell is in use.
+std::string MarcasTomadas(std::string marcas, const std::string &propias, int desde, const std::string &profe,
+                          std::vector<MarcaNoTomada> *noTomadas)
 {
-    return cuadro.size() <= AnchoCuadro && cuadro.find_first_not_of(".pxzoad") == std::string::npos;
+    marcas.resize(std::min<std::size_t>(marcas.size(), AnchoCuadro));
+    for (std::size_t k = 0; k < marcas.size(); ++k) {
+        const char c = marcas[k];
+        const char m = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (m != '\0' && std::strchr(".pxzoad", m)) {
+            marcas[k] = m;
+            continue;
+        }
+        marcas[k] = k < propias.size() ? propias[k] : '.';
+        const int celda = desde + static_cast<int>(k);
+        if (noTomadas && celda < CeldasEnUso()) noTomadas->push_back({profe, celda, c});
+    }
+    return marcas;
 }
 
 std::string Minusculas(std::string s)
@@ -307,7 +327,8 @@ FalloImportacion ComprobarTablasDepart(const std::string &carpeta)
     return {};
 }
 
-FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, int &cuenta)
+FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, int &cuenta,
+                                    std::vector<MarcaNoTomada> *noTomadas)
 {
     cuenta = 0;
     const std::string carpeta = CarpetaDepartamentos();
@@ -318,7 +339,7 @@ FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, 
     FalloImportacion f = ComprobarTablasDepart(carpeta);
     if (f.Hay()) return f;
     cuenta = FundirGruposDepart(dep, asigDepart);
-    cuenta += FundirMarcasDepart(dep);
+    cuenta += FundirMarcasDepart(dep, noTomadas);
     return {};
 }
 
@@ -366,7 +387,7 @@ int FundirGruposDepart(const std::string &dep, TTabla &asigDepart)
     return cuenta;
 }
 
-int FundirMarcasDepart(const std::string &dep)
+int FundirMarcasDepart(const std::string &dep, std::vector<MarcaNoTomada> *noTomadas)
 {
     TTabla *prof = Tablas().Prof;
     if (!prof || !prof->Active()) return 0;
@@ -381,10 +402,12 @@ int FundirMarcasDepart(const std::string &dep)
         GuardaControles controles(prof);
         for (profe.First(); !profe.Eof(); profe.Next()) {
             if (Leer(profe, campo::DEPART) != dep) continue;
-            const std::string cuad1 = Leer(profe, campo::CUAD1), cuad2 = Leer(profe, campo::CUAD2);
-            if (!MarcasValidas(cuad1) || !MarcasValidas(cuad2)) continue;
-            if (!prof->FindKey({Leer(profe, campo::ABREV)})) continue;
+            const std::string abrev = Leer(profe, campo::ABREV);
+            if (!prof->FindKey({abrev})) continue;
             ++cuenta;
+            const std::string cuad1 = MarcasTomadas(Leer(profe, campo::CUAD1), Leer(*prof, campo::CUAD1), 0, abrev, noTomadas);
+            const std::string cuad2 =
+                MarcasTomadas(Leer(profe, campo::CUAD2), Leer(*prof, campo::CUAD2), AnchoCuadro, abrev, noTomadas);
             if (!prof->Edit()) continue;
             Escribir(*prof, campo::CUAD1, cuad1);
             Escribir(*prof, campo::CUAD2, cuad2);
@@ -400,4 +423,20 @@ int FundirMarcasDepart(const std::string &dep)
     prof->FreeBookmark(marca);
     profe.Close();
     return cuenta;
+}
+
+std::string TextoMarcasNoTomadas(const std::vector<MarcaNoTomada> &noTomadas, std::size_t maximo)
+{
+    std::string texto;
+    const std::string dia = TextoMensaje("SDia", "D\xED" "a"), hora = TextoMensaje("SHora", "Hora");
+    for (std::size_t i = 0; i < noTomadas.size() && i < maximo; ++i) {
+        const MarcaNoTomada &m = noTomadas[i];
+        char buf[96];
+        std::snprintf(buf, sizeof buf, ": %d, %s: %1.1f): '%c'\n", m.celda / (NumHoras * 2) + 1, hora.c_str(),
+                      (m.celda % (NumHoras * 2) + 2) * 0.5, m.marca);
+        texto += m.profe + " (" + dia + buf;
+    }
+    if (noTomadas.size() > maximo)
+        texto += FormatearMensaje("SMarcasMas", "y %d m\xE1s", static_cast<int>(noTomadas.size() - maximo)) + "\n";
+    return texto;
 }

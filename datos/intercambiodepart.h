@@ -55,10 +55,19 @@ bool HayTablasDepart(const std::string &carpeta, bool conProfe);
 // NGRUPOSPROF a whole number) and Profe.dbf (ABREV, DEPART, CUAD1, CUAD2). Reads only.
 FalloImportacion ComprobarTablasDepart(const std::string &carpeta);
 
+// A week mark of the tool that the import could not take: the teacher's abbreviation, the week
+// cell (cell = day x NumHoras x 2 + half hour) and the character found there.
+struct MarcaNoTomada {
+    std::string profe;
+    int celda;
+    char marca;
+};
+
 // Import steps 5 and 6 behind the check: both tables of the working departments folder are
 // checked first, and a fault is returned (nothing merged) or both merges run. `cuenta` gets what
-// they matched.
-FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, int &cuenta);
+// they matched, `noTomadas` the week marks left out.
+FalloImportacion FundirTablasDepart(const std::string &dep, TTabla &asigDepart, int &cuenta,
+                                    std::vector<MarcaNoTomada> *noTomadas = nullptr);
 
 // Import step 5: the group counts of AsigDeProf.dbf (working departments folder) merged into the
 // marked lines of `dep` in `asigDepart` (every line it shows): a teacher already on the line gets
@@ -69,6 +78,11 @@ int FundirGruposDepart(const std::string &dep, TTabla &asigDepart);
 
 // Import step 6: the week marks (CUAD1, CUAD2) of the Profe.dbf rows of `dep` written into the
 // teachers of the working teachers table with the same abbreviation, each posted and stored into
-// its slot at once. Marks longer than 200 characters or holding other characters than ". p x z o
-// a d" are skipped like a row that matches no teacher. Returns how many teachers matched.
-int FundirMarcasDepart(const std::string &dep);
+// its slot at once. A mark typed in upper case is taken as its lower-case mark; a cell holding
+// any other character than ". p x z o a d" keeps the teacher's own mark, and is added to
+// `noTomadas` when it lies in the week in use. Returns how many teachers matched.
+int FundirMarcasDepart(const std::string &dep, std::vector<MarcaNoTomada> *noTomadas = nullptr);
+
+// The marks left out, one line each ("<teacher> (Día: d, Hora: h): '<mark>'"), at most `maximo`
+// lines and then one that counts the rest (cp1252).
+std::string TextoMarcasNoTomadas(const std::vector<MarcaNoTomada> &noTomadas, std::size_t maximo);

@@ -249,24 +249,12 @@ void AvisoSesionEditada(TControlGenerar &d, const char *clave, const char *defec
 
 bool SesionValida(int s) { return s >= 0 && s <= UltimaSesion && Sesion(s); }
 
-// The regeneration numbers the sessions afresh: the session the user chose is known again by
-// its line and its start cell (any unplaced session of the line stands for an unplaced one).
-struct SesionElegida {
-    int linea = NINGUNO, inicio = LIBRE;
-};
-
-SesionElegida RecordarSesion(int s)
-{
-    if (!SesionValida(s)) return {};
-    return {Sesiones[s].Linea, Sesiones[s].Inicio};
-}
-
-void ReencontrarSesionEditada(const SesionElegida &e)
+// The regeneration numbers the sessions afresh: the session the user chose is known again
+// (RecordarSesion, motor/regenerar.h).
+void ReencontrarSesionEditada(const SesionRecordada &e)
 {
     if (e.linea == NINGUNO) return;
-    int nueva = -1;
-    for (int i = 0; i <= UltimaSesion && nueva < 0; ++i)
-        if (Sesiones[i].Linea == e.linea && Sesiones[i].Inicio == e.inicio) nueva = i;
+    const int nueva = ReencontrarSesion(e);
     if (SesionEditada == CopiaSesionEditada) SesionEditada = nueva;
     CopiaSesionEditada = nueva;
 }
@@ -494,7 +482,7 @@ int PrepararDesdeSolucion()
     const int reorganizar = ReorganizarAutomat;
     ReorganizarAutomat = 0;
     MotorGeneracion *motor = Requerido<MotorGeneracion>(NombreMotorGeneracion);
-    const SesionElegida elegida = RecordarSesion(CopiaSesionEditada);
+    const SesionRecordada elegida = RecordarSesion(CopiaSesionEditada);
     const int res = motor ? motor->Regenerar() : 0;
     ReorganizarAutomat = reorganizar;
     if (res) ReencontrarSesionEditada(elegida);

@@ -1152,8 +1152,31 @@ int EmparejarSesiones(int anillo, std::vector<int> &pares, std::vector<int> &fue
 
 // --- Regenerar -----------------------------------------------------------------------------------
 
+SesionRecordada RecordarSesion(int s)
+{
+    if (!Sesiones || s < 0 || s > UltimaSesion || Vacia(Sesiones[s])) return {};
+    const TSesion &x = Sesiones[s];
+    return {x.Linea, x.Inicio < 0 ? LIBRE : x.Inicio, x.Tamano * x.Longitud};
+}
+
+int ReencontrarSesion(const SesionRecordada &r)
+{
+    if (r.linea == NINGUNO) return -1;
+    int otra = -1;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &x = Sesiones[i];
+        if (x.Linea != r.linea || (x.Inicio < 0) != (r.inicio < 0)) continue;
+        if (r.inicio >= 0 ? x.Inicio == r.inicio : x.Tamano * x.Longitud == r.longitud) return i;
+        if (r.inicio < 0 && otra < 0) otra = i;
+    }
+    return otra;
+}
+
 int Regenerar()
 {
+    // What the user holds to put: its index changes with the numbering, its free text does not.
+    const SesionRecordada enMano = RecordarSesion(SesionEditada);
+    const int textoEnMano = TextoEditado;
     SesionesPrevias = new (std::nothrow) TSesion[UltimaSesion + 101];
     if (!SesionesPrevias) {
         Traducir("SMemInsufRegen", "Memoria insuficiente para regenerar.", BufferMensaje);
@@ -1225,6 +1248,8 @@ int Regenerar()
     SesionesActualizadas = 1;
     if (Version() < 'K') FirmaArchivo[8] = 'K';
     SesionAPoner = -1;
+    SesionEditada = ReencontrarSesion(enMano);
+    TextoEditado = textoEnMano;
     return 1;
 }
 

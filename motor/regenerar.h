@@ -22,8 +22,18 @@ extern int SesionAPoner;
 
 // Rebuilds the sessions from the data keeping the placements that still match. 1 after a
 // regeneration; 0 when memory ran short or the ordering or the stack failed (the timetable is then
-// as it was before).
+// as it was before). The session in hand (SesionEditada) is known again among the new sessions
+// (-1 when its line has none), the free text in hand (TextoEditado) stays.
 int Regenerar();
+
+// A session as the sessions numbered afresh know it again: its line, start cell and length.
+struct SesionRecordada {
+    int linea = 29999, inicio = -1, longitud = 0;
+};
+SesionRecordada RecordarSesion(int s);
+// The session of that line at that start cell; for an unplaced one, an unplaced session of the
+// line, one of the same length first. -1 when there is none.
+int ReencontrarSesion(const SesionRecordada &r);
 
 // The pairing of one old ring (its first copy at index `anillo` of SesionesPrevias, `tamano`
 // members) with a new ring in pass 1 (exact) or 2 (partial). On success pares[p] is the new

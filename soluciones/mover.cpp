@@ -41,6 +41,14 @@ void TomarDeCelda(TRecurso *recursos, int entidad, int dia, int franja, bool cor
     Describir();
 }
 
+// PonerEnCelda, and the run that places the sessions it displaced.
+int PonerYDesplazar(TRecurso *recursos, int entidad, int dia, int franja)
+{
+    const int r = PonerEnCelda(recursos, entidad, dia, franja);
+    if (r == 6) LanzarGeneracion(ModoGeneracion::PonerDesplazadas);
+    return r;
+}
+
 // The move a drag records: the ring's lowest member that follows a member with a subject line,
 // and its first cell (the lowest start, 1000 when none is placed).
 void AnotarMovimientoArrastre(int s, int &primera)
@@ -72,11 +80,17 @@ int PegarEnCelda(TRecurso *recursos, int entidad, int dia, int franja)
     LimpiarCombinaciones(1);
     SesionAPoner = SesionEditada;
     TomarTextoAPoner(TextoEditado);
-    const int r = PonerEnCelda(recursos, entidad, dia, franja);
-    if (r == 6) LanzarGeneracion(ModoGeneracion::PonerDesplazadas);
+    const int r = PonerYDesplazar(recursos, entidad, dia, franja);
     // The status bar and the panel's stored session name the day and hour it went to.
     if ((r == 1 || r == 6) && SesionEditada >= 0) DescribirSesion(SesionEditada);
     return r;
+}
+
+int PonerSesionEnBase(int s, int base)
+{
+    LimpiarCombinaciones(1);
+    SesionAPoner = s;
+    return PonerYDesplazar(Grupos, 0, base / (NumHoras * 2), base % (NumHoras * 2));
 }
 
 int SoltarEnCelda(TOrigenArrastre &o, TRecurso *recursos, int entidad, int dia, int franja)

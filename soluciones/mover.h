@@ -25,6 +25,8 @@ void CortarDeCelda(TRecurso *recursos, int entidad, int dia, int franja);
 // Puts SesionEditada, or a copy of free text TextoEditado, at (dia, franja) of entity `entidad`'s
 // timetable.
 int PegarEnCelda(TRecurso *recursos, int entidad, int dia, int franja);
+// Puts the unplaced session s with its ring at base cell `base`, as a paste there does.
+int PonerSesionEnBase(int s, int base);
 
 // The drop of the session or free text pressed at `origen` (a cell of `recursos`) onto (dia,
 // franja) of entity `entidad`'s timetable: nothing (0) on the origin's own day and slot or with

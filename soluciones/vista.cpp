@@ -2,6 +2,7 @@
 
 #include "motor/mascaras.h"
 #include "motor/regenerar.h"
+#include "soluciones/descripcion.h"
 #include "soluciones/diario.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
@@ -37,6 +38,9 @@ int ActualizarSesiones()
     Regenerar();
     Diario.Vaciar();
     VaciarListaPermutar();
+    // The status bar and the panel's foot name what is in hand again, under its new number.
+    if (SesionEditada >= 0) DescribirSesion(SesionEditada);
+    else DescribirTexto(TextoEditado);
     return 1;
 }
 

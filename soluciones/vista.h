@@ -37,7 +37,8 @@ void RevisarListaPermutar();
 
 // The sessions rebuilt from the data when the data changed since they were built and
 // ReorganizarAutomat is set, as a solution frame does when it is entered; the journal and the
-// permutation list, which name sessions by index, are emptied then. 1 when they were rebuilt.
+// permutation list, which name sessions by index, are emptied then, and the session or free text
+// in hand is described again. 1 when they were rebuilt.
 int ActualizarSesiones();
 
 // Where the drag of a session or free text started: the frame records it when the mouse is

@@ -378,8 +378,19 @@ void TPaginaDepart::BImportarDepartClick()
     if (!HayTablasDepart(carpeta, true)) return Avisar(sinDatos);
     const std::string dep = ACp1252(LDepartDepart2->text());
     int cuenta = 0;
-    const FalloImportacion f = FundirTablasDepart(dep, d.TablaAsigDepart, cuenta);
+    std::vector<MarcaNoTomada> noTomadas;
+    const FalloImportacion f = FundirTablasDepart(dep, d.TablaAsigDepart, cuenta, &noTomadas);
+    // The totals count the lines as they stand now: those the merge posted, and one whose cell
+    // was being typed when the import began.
+    {
+        GuardaBandera comprobacion(&d.EnComprobacion, 1);
+        CalcularTotales();
+    }
     if (f.Hay()) return Avisar(TextoFallo(f));
+    if (!noTomadas.empty())
+        Avisar(TextoMensaje("SMarcasNoTomadas",
+                            "Estas marcas no se han importado; cada celda conserva la marca que ten\xEDa:") +
+               "\n" + TextoMarcasNoTomadas(noTomadas, 20));
     if (cuenta > 0)
         ProcesoTerminado();
     else

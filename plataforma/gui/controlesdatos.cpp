@@ -29,16 +29,21 @@ void EnlaceCampo::Enlazar(TTabla *tabla, const std::string &campo)
             case TEventoDatos::Destruida:
                 tabla_ = nullptr;
                 enlace_ = 0;
+                anotado_ = false;
                 Mostrar();
                 break;
             case TEventoDatos::CampoCambiado:
                 // Only another writer of this field changes what is shown.
                 if (a.campo && a.campo == Campo()) Mostrar();
                 break;
-            case TEventoDatos::DatosCambiados:
-            case TEventoDatos::EstadoCambiado:
             case TEventoDatos::Desplazado:
             case TEventoDatos::VistaRehecha:
+                // Another row under the control: what Escape comes back to is that row's value.
+                if (anotado_ && !mostrando_) Anotar();
+                Mostrar();
+                break;
+            case TEventoDatos::DatosCambiados:
+            case TEventoDatos::EstadoCambiado:
             case TEventoDatos::FilaCambiada:
                 Mostrar();
                 break;
@@ -60,6 +65,33 @@ void EnlaceCampo::Mostrar()
     mostrando_ = true;
     mostrar_();
     mostrando_ = false;
+}
+
+void EnlaceCampo::Anotar()
+{
+    const TCampo *c = Campo();
+    anotado_ = c != nullptr;
+    valorAnotado_ = c ? c->AsString() : std::string();
+}
+
+bool EnlaceCampo::VolverAlAnotado()
+{
+    const TCampo *c = Campo();
+    if (!anotado_ || !c) return false;
+    const bool otro = c->AsString() != valorAnotado_;
+    if (otro) Escribir(valorAnotado_);
+    Mostrar();
+    return otro;
+}
+
+bool EntradaDelUsuario(Qt::FocusReason razon)
+{
+    return razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason;
+}
+
+bool EsEscape(const QKeyEvent *evento)
+{
+    return evento->key() == Qt::Key_Escape && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 bool EnlaceCampo::Escribir(const std::string &texto)
@@ -102,6 +134,23 @@ EdicionCampoEntero::EdicionCampoEntero(QWidget *padre)
     });
 }
 
+void EdicionCampoEntero::focusInEvent(QFocusEvent *evento)
+{
+    if (EntradaDelUsuario(evento->reason())) enlace_.Anotar();
+    QSpinBox::focusInEvent(evento);
+}
+
+void EdicionCampoEntero::keyPressEvent(QKeyEvent *evento)
+{
+    // A number half typed (not a value yet) is taken back too.
+    if (EsEscape(evento)) {
+        const QString antes = text();
+        const bool escrito = enlace_.VolverAlAnotado();
+        if (escrito || text() != antes) return;
+    }
+    QSpinBox::keyPressEvent(evento);
+}
+
 // --- Multi-line edit -------------------------------------------------------------------------
 
 EdicionCampoMemo::EdicionCampoMemo(QWidget *padre)
@@ -121,8 +170,15 @@ EdicionCampoMemo::EdicionCampoMemo(QWidget *padre)
     });
 }
 
+void EdicionCampoMemo::focusInEvent(QFocusEvent *evento)
+{
+    if (EntradaDelUsuario(evento->reason())) enlace_.Anotar();
+    QPlainTextEdit::focusInEvent(evento);
+}
+
 void EdicionCampoMemo::keyPressEvent(QKeyEvent *evento)
 {
+    if (EsEscape(evento) && enlace_.VolverAlAnotado()) return;
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
         evento->ignore();   // no line breaks: the dialog's default button may take it
         return;
@@ -152,6 +208,27 @@ void EdicionCampoMascara::SetMascara(const std::string &mascara)
     const QValidator *viejo = validator();
     setValidator(mascara.empty() ? nullptr : new ValidadorMascara(MascaraEntrada(mascara), this));
     delete viejo;
+}
+
+void EdicionCampoMascara::focusInEvent(QFocusEvent *evento)
+{
+    if (EntradaDelUsuario(evento->reason())) enlace_.Anotar();
+    QLineEdit::focusInEvent(evento);
+}
+
+void EdicionCampoMascara::keyPressEvent(QKeyEvent *evento)
+{
+    // A text not handed down yet (one that does not fit its mask, an abbreviation being typed)
+    // is taken back too.
+    if (EsEscape(evento)) {
+        const QString antes = text();
+        const bool escrito = enlace_.VolverAlAnotado();
+        if (escrito || text() != antes) {
+            setModified(false);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(evento);
 }
 
 void EdicionCampoMascara::focusOutEvent(QFocusEvent *evento)

@@ -2,7 +2,10 @@
 // Controls over one field of a cursor's current row. Each shows the field after every move,
 // reload or change of state of the cursor; what the user types puts the row in edit and writes
 // the field (a value the field cannot take is refused with a message through the message-box
-// seam). They do not own the cursor; a cursor destroyed first leaves them empty.
+// seam). Escape takes back what was typed since the user entered the control, as it does in a
+// grid's cell: the field gets the value it held then (the value of the row shown, when the row
+// changed under the control since), and the control shows it. They do not own the cursor; a
+// cursor destroyed first leaves them empty.
 
 #include "plataforma/entradavalores.h"
 #include "plataforma/mascara.h"
@@ -37,6 +40,12 @@ public:
     // True while the control is being filled from the field, so its change signals are not edits.
     bool Mostrando() const { return mostrando_; }
     void Mostrar();
+    // The user entered the control: the field's value is noted (again when the row changes under
+    // the control), for Escape to come back to.
+    void Anotar();
+    // Escape: the value noted written back when the field holds another, and the control showing
+    // the field again. False when the field held the value noted already.
+    bool VolverAlAnotado();
 
 private:
     void Soltar();
@@ -46,7 +55,15 @@ private:
     std::string campo_;
     int enlace_ = 0;
     bool mostrando_ = false;
+    bool anotado_ = false;
+    std::string valorAnotado_;
 };
+
+// Whether a focus taken with `razon` is the user entering a control (not a menu or another
+// window handing it back).
+bool EntradaDelUsuario(Qt::FocusReason razon);
+// Whether the key is Escape alone.
+bool EsEscape(const QKeyEvent *evento);
 
 // A spin edit over a number field.
 class EdicionCampoEntero : public QSpinBox {
@@ -55,6 +72,10 @@ public:
     explicit EdicionCampoEntero(QWidget *padre = nullptr);
     void SetCampo(TTabla *tabla, const std::string &campo) { enlace_.Enlazar(tabla, campo); }
     EnlaceCampo &Enlace() { return enlace_; }
+
+protected:
+    void focusInEvent(QFocusEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     EnlaceCampo enlace_;
@@ -69,6 +90,7 @@ public:
     EnlaceCampo &Enlace() { return enlace_; }
 
 protected:
+    void focusInEvent(QFocusEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
@@ -88,7 +110,9 @@ public:
     EnlaceCampo &Enlace() { return enlace_; }
 
 protected:
+    void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     EnlaceCampo enlace_;

@@ -19,6 +19,7 @@
 #include "soluciones/gui/EditarSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/PaginaTextoLibre.h"
+#include "soluciones/mover.h"
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
@@ -31,7 +32,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <array>
 #include <cstring>
 #include <vector>
 
@@ -90,6 +90,51 @@ void AvisoLimite()
     CajaMensaje(FormatearMensaje("SLimTextLib", "Se ha alcanzado el l\xEDmite de textos libres disponible (%d)",
                                  MaxTextosLibres),
                 TituloAtencion, MB_OK | MB_ICONSTOP);
+}
+
+// The reassignments and flags of the members of a ring, to put back as they were.
+struct EstadoMiembro {
+    int i, prof, grup, aula, marcas;
+};
+
+std::vector<EstadoMiembro> EstadoDeAnillo(int s)
+{
+    std::vector<EstadoMiembro> v;
+    RecorrerAnillo(s, [&](int k) {
+        const TSesion &x = Sesiones[k];
+        v.push_back({k, x.ProfeReasig, x.GrupoReasig, x.AulaReasig, x.Marcas});
+    }, UltimaSesion);
+    return v;
+}
+
+bool MismasReasignaciones(const std::vector<EstadoMiembro> &v)
+{
+    for (const EstadoMiembro &a : v) {
+        const TSesion &x = Sesiones[a.i];
+        if (x.ProfeReasig != a.prof || x.GrupoReasig != a.grup || x.AulaReasig != a.aula) return false;
+    }
+    return true;
+}
+
+void DevolverReasignaciones(const std::vector<EstadoMiembro> &v)
+{
+    for (const EstadoMiembro &a : v) {
+        Sesiones[a.i].ProfeReasig = a.prof;
+        Sesiones[a.i].GrupoReasig = a.grup;
+        Sesiones[a.i].AulaReasig = a.aula;
+    }
+}
+
+// The fixed and marked flags the put cleared, given back through the journal.
+void DevolverMarcas(const std::vector<EstadoMiembro> &v)
+{
+    constexpr int banderas = MarcaFija | MarcaMarcada;
+    for (const EstadoMiembro &a : v) {
+        const int marcas = (Sesiones[a.i].Marcas & ~banderas) | (a.marcas & banderas);
+        if (marcas == Sesiones[a.i].Marcas) continue;
+        Diario.GuardarSesion(a.i);
+        Sesiones[a.i].Marcas = marcas;
+    }
 }
 
 // Writes line k of free text t, journalled.
@@ -330,9 +375,16 @@ void TFormInfoSesion::Preparar()
     DGConex->update();
 }
 
+void TFormInfoSesion::DescribirAlmacenada()
+{
+    if (SesionEditada >= 0) DescribirSesion(SesionEditada);
+    else if (TextoEditado >= 0) DescribirTexto(TextoEditado);
+    else DescribirSesion(-1);
+}
+
 void TFormInfoSesion::MostrarSesion()
 {
-    DescribirSesion(SesionEditada >= 0 ? SesionEditada : -1);
+    DescribirAlmacenada();
     for (QLabel *l : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex, labses, labdh, labProfVar, labAulaVar})
         l->clear();
     for (CombinacionBusqueda *c : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
@@ -398,7 +450,7 @@ void TFormInfoSesion::MostrarSesion()
 
 void TFormInfoSesion::MostrarTexto()
 {
-    DescribirTexto(TextoEditado >= 0 ? TextoEditado : -1);
+    DescribirAlmacenada();
     texto_->Vaciar();
     for (QPushButton *b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
     texto_->PonerEntidadDeVista(Recursos, RecursoActual);
@@ -433,22 +485,65 @@ void TFormInfoSesion::MostrarTexto()
 
 void TFormInfoSesion::AplicarReasignacion()
 {
-    // A placed session is reassigned only by "&Poner", which takes its ring out first.
-    if (IndiceSesion(SesionMostrada) && Sesiones[SesionMostrada].Inicio < 0) {
-        const int s = SesionMostrada;
-        const auto reasignacion = [s] {
-            const TSesion &x = Sesiones[s];
-            return std::array<int, 3>{x.ProfeReasig, x.GrupoReasig, x.AulaReasig};
-        };
-        const std::array<int, 3> antes = reasignacion();
-        ReasignarSesion(s, {TextoCaja(wwDBLookupComboDlgProfesLib), TextoCaja(wwDBLookupComboDlgGruposLib),
-                            TextoCaja(wwDBLookupComboDlgAulasLib), ACp1252(labProf->text()),
-                            ACp1252(labGrup->text()), ACp1252(labAula->text())});
-        // The session list in front shows the new resources at once.
-        if (reasignacion() != antes)
-            if (TMarcoSoluc *m = Marco()) m->RefrescarInformeDelante();
+    const int s = SesionMostrada;
+    bool cambiada = false;
+    if (IndiceSesion(s) && Sesiones[s].Inicio < 0) {
+        const std::vector<EstadoMiembro> antes = EstadoDeAnillo(s);
+        Reasignar(s);
+        cambiada = !MismasReasignaciones(antes);
+    } else if (IndiceSesion(s) && s == SesionActual) {
+        // The boxes describe the current session: placed, it takes them where it stands.
+        cambiada = ReasignarColocada(s);
     }
+    // The session list in front shows the new resources at once.
+    if (cambiada)
+        if (TMarcoSoluc *m = Marco()) m->RefrescarInformeDelante();
     AjustarDescripcionReasignada(nullptr);
+}
+
+void TFormInfoSesion::Reasignar(int s)
+{
+    ReasignarSesion(s, {TextoCaja(wwDBLookupComboDlgProfesLib), TextoCaja(wwDBLookupComboDlgGruposLib),
+                        TextoCaja(wwDBLookupComboDlgAulasLib), ACp1252(labProf->text()), ACp1252(labGrup->text()),
+                        ACp1252(labAula->text())});
+}
+
+bool TFormInfoSesion::SacarYPoner(int s, const std::function<void()> &poner)
+{
+    TOperacionManual op;
+    const std::size_t marca = Diario.Marca();
+    const std::vector<EstadoMiembro> antes = EstadoDeAnillo(s);
+    const int base = BaseAnillo(Sesiones[s]);
+    QuitarAnilloDeSesion(s);
+    poner();
+    if (Sesiones[s].Inicio >= 0) return true;
+    DevolverReasignaciones(antes);
+    Diario.DeshacerHasta(marca);
+    // A run launched by the put forgets the journal: the ring is put back by its cell.
+    if (Sesiones[s].Inicio < 0) Diario.ColocarAnillo(s, base);
+    if (TMarcoSoluc *m = Marco()) m->RefrescarMarcoSoluc();
+    return false;
+}
+
+bool TFormInfoSesion::ReasignarColocada(int s)
+{
+    const std::vector<EstadoMiembro> antes = EstadoDeAnillo(s);
+    const int base = BaseAnillo(Sesiones[s]);
+    const int modificada = SolucModificada;
+    bool reasignada = false;
+    const bool puesta = SacarYPoner(s, [&] {
+        Reasignar(s);
+        // Boxes that change nothing leave the ring out, to go back as it was.
+        reasignada = !MismasReasignaciones(antes);
+        if (!reasignada) return;
+        PonerSesionEnBase(s, base);
+        // Back in its own cells, it keeps its fixed or marked state.
+        if (Sesiones[s].Inicio >= 0 && BaseAnillo(Sesiones[s]) == base) DevolverMarcas(antes);
+    });
+    if (!reasignada) SolucModificada = modificada;
+    if (!reasignada || !puesta) return false;
+    if (TMarcoSoluc *m = Marco()) m->RefrescarMarcoSoluc();
+    return true;
 }
 
 void TFormInfoSesion::BCopiarClick()
@@ -495,38 +590,15 @@ void TFormInfoSesion::BPonerClick()
     TMarcoSoluc *m = Marco();
     const TSesion &s = Sesiones[SesionActual];
     const bool cambia = s.ProfeReasig != prof || s.GrupoReasig != grup || s.AulaReasig != aula;
+    const auto poner = [this, m] {
+        SesionMostrada = SesionEditada;
+        AplicarReasignacion();
+        if (m) m->MPonerClick();
+    };
     // The ring leaves the timetable before it takes other resources; should the put be refused,
     // it goes back where it stood under the resources it had.
-    TOperacionManual op;
-    const std::size_t marca = Diario.Marca();
-    struct Antes {
-        int i, prof, grup, aula;
-    };
-    std::vector<Antes> antes;
-    const int sacada = SesionActual;
-    const bool estabaPuesta = s.Inicio >= 0;
-    const int base = estabaPuesta ? BaseAnillo(s) : -1;
-    if (cambia && estabaPuesta) {
-        RecorrerAnillo(sacada, [&](int k) {
-            const TSesion &x = Sesiones[k];
-            antes.push_back({k, x.ProfeReasig, x.GrupoReasig, x.AulaReasig});
-        }, UltimaSesion);
-        QuitarAnilloDeSesion(sacada);
-    }
-    SesionMostrada = SesionEditada;
-    AplicarReasignacion();
-    if (m) m->MPonerClick();
-    if (!antes.empty() && Sesiones[sacada].Inicio < 0) {
-        for (const Antes &a : antes) {
-            Sesiones[a.i].ProfeReasig = a.prof;
-            Sesiones[a.i].GrupoReasig = a.grup;
-            Sesiones[a.i].AulaReasig = a.aula;
-        }
-        Diario.DeshacerHasta(marca);
-        // A run launched by the put forgets the journal: the ring is put back by its cell.
-        if (Sesiones[sacada].Inicio < 0) Diario.ColocarAnillo(sacada, base);
-        if (m) m->RefrescarMarcoSoluc();
-    }
+    if (cambia && s.Inicio >= 0) SacarYPoner(SesionActual, poner);
+    else poner();
     Preparar();
 }
 

@@ -8,9 +8,10 @@
 // its foot.
 //
 // It shares its work with the session editor (soluciones/editorsesion.h, ComponentesSesion.h).
-// A placed session changes teacher, group or room only through "&Poner": its ring is taken out,
-// reassigned and put through the manual-placement check, and goes back where it stood with its
-// former resources when that put is refused.
+// A placed session changes teacher, group or room only with its ring taken out, reassigned and
+// put through the manual-placement check: "&Poner" puts it at the current cell, and the other
+// ways of applying the boxes (Copiar, the grid's double click, Buscar) put it back at its own
+// cells; it goes back where it stood with its former resources when that put is refused.
 //
 // The main window owns the one panel (made by the factory TServiciosInfoSesion installs) and frees it
 // with the views; the current frame is reached through VentanaSoluciones.
@@ -93,6 +94,20 @@ private:
     void CrearPaginaTexto();
     TPaginaTextoLibre *texto_;   // the page "Texto libre"
     void IrAPagina(QWidget *pagina);
+    // The foot ("Sesión almacenada") and status panel 2 name what "&Poner" and the paste put:
+    // the session in hand, else the free text in hand, else nothing.
+    void DescribirAlmacenada();
+    // The boxes applied to the unplaced session s (ReasignarSesion).
+    void Reasignar(int s);
+    // Takes the placed ring of session s out and runs `poner` (which gives it other resources
+    // and puts it); when the ring ends out of the timetable, it goes back where it stood under
+    // the resources it had. True when it stands placed after `poner`.
+    bool SacarYPoner(int s, const std::function<void()> &poner);
+    // The boxes applied to the placed session s where it stands: its ring leaves the timetable,
+    // takes them, and is put back at its cells through the manual-placement check (whose report
+    // says what stops it), keeping its fixed or marked state; refused, or with boxes that change
+    // nothing, it stands as it was. True when it was reassigned.
+    bool ReasignarColocada(int s);
     // The current frame when it is a solution frame; null otherwise.
     TMarcoSoluc *Marco() const;
     int CeldaPanel() const;

@@ -61,6 +61,10 @@ void TMarcoSoluc::MPonerClick()
     const int r = PegarEnCelda(Recursos, entidad, dia, franja);
     if (r == 2) return;   // refused: nothing changed, nothing to repaint
     ValidarTextosLibres();
+    // The panel follows the cell pasted into (chosen by a right click, which tells it nothing):
+    // it describes what stands there now.
+    SesionActual = SesionEnCelda(Recursos, entidad, dia, franja);
+    TextoActual = BuscarTextoEnCelda(dia, franja, Recursos, entidad);
     RefrescarInfoSesion();
     RefrescarMarcoSoluc();
 }

@@ -170,14 +170,15 @@ TEST_F(IntercambioDepart, LasEdicionesDeLaHerramientaVuelvenALasLineasYALosProfe
         p.Post();
         p.Next();
         p.Edit();
-        p.FieldByName("CUAD1")->SetAsString("q" + std::string(199, '.'));   // not a mark: skipped
+        p.FieldByName("CUAD1")->SetAsString("q" + std::string(199, '.'));   // not a mark: left out and named
         p.Post();
     }
     ASSERT_EQ(CopiarArchivosDepart(destino, CarpetaDepartamentos(), true), "");
     const std::string cuadroLuis(Profes[escuela::LUIS].Cuadro, 10);
 
     EXPECT_EQ(FundirGruposDepart("MAT", asigDepart), 2);
-    EXPECT_EQ(FundirMarcasDepart("MAT"), 1);
+    std::vector<MarcaNoTomada> noTomadas;
+    EXPECT_EQ(FundirMarcasDepart("MAT", &noTomadas), 2);
 
     EXPECT_EQ(AsigDeparts[mat].NGR[1], 2);
     EXPECT_STREQ(AsigDeparts[mat].PR[2], "EVA");
@@ -187,7 +188,12 @@ TEST_F(IntercambioDepart, LasEdicionesDeLaHerramientaVuelvenALasLineasYALosProfe
     EXPECT_STREQ(AsigDeparts[len].PR[1], "");
     // The marks are in the teacher array at once: a save keeps them.
     EXPECT_EQ(std::string(Profes[escuela::ANA].Cuadro, 3), "xx.");
-    EXPECT_EQ(std::string(Profes[escuela::LUIS].Cuadro, 10), cuadroLuis);
+    // LUIS's cell that holds no mark keeps his own, and is named; the rest of his marks are taken.
+    EXPECT_EQ(std::string(Profes[escuela::LUIS].Cuadro, 10), cuadroLuis.substr(0, 1) + std::string(9, '.'));
+    ASSERT_EQ(noTomadas.size(), 1u);
+    EXPECT_EQ(noTomadas[0].profe, "LUIS");
+    EXPECT_EQ(noTomadas[0].celda, 0);
+    EXPECT_EQ(noTomadas[0].marca, 'q');
     EXPECT_EQ(DatosModificados, 1);
     EXPECT_EQ(DatosSinComprobar, 1);
     EXPECT_EQ(cargaMasiva, 0);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,14 +89,17 @@ private:
 
 class DepartamentosEnPantalla : public MarcoEnPantalla {
 protected:
-    // Two lines of the department "-" in the arrays, loaded by the frame when it is made.
+    // Two lines of the department "-" in the arrays, loaded by the frame when it is made;
+    // `retocar` changes the school before.
     TMarcoDatos &AbrirConLineas(std::initializer_list<std::pair<const char *, const char *>> lineas = {{"MAT", "4"},
-                                                                                                      {"ING", "3"}})
+                                                                                                      {"ING", "3"}},
+                                const std::function<void()> &retocar = {})
     {
         TMainForm &v = AbrirConModulo();
         UsarProfIndeterminado = 1;
         escuela::CrearEscuela();
         for (int a = 0; a < NumNomAsig; ++a) NomAsigs[a].POND = 3;
+        if (retocar) retocar();
         LineasDepartamento(lineas);
         v.MostrarMarcoDatos(0);
         EXPECT_TRUE(Mostrar(&v, {1500, 950}));
@@ -226,6 +230,89 @@ TEST_F(DepartamentosEnPantalla, InsertarEnCualquierLineaGuardaLaLineaNueva)
         for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
         mensajes.preguntas.clear();
     }
+}
+
+// The departments tool's week marks of a teacher typed in upper case and with characters that
+// are no mark: "Importar desde DoviraDep" takes each upper-case mark as its lower-case mark, keeps
+// the teacher's own mark in every cell it cannot take and names those cells, by teacher, day and
+// hour, before "Proceso terminado"; another teacher's marks are taken whole.
+TEST_F(DepartamentosEnPantalla, LasMarcasEnMayusculasSeTomanYLasDemasSeNombran)
+{
+    // ANA's own marks where the tool's fail.
+    TMarcoDatos &m = AbrirConLineas({{"MAT", "4"}, {"ING", "3"}}, [] { std::memset(Profes[escuela::ANA].Cuadro + 7, 'z', 3); });
+    const std::string carpetaTool = carpeta / "herramienta";
+    ASSERT_TRUE(std::filesystem::create_directories(carpetaTool));
+    dialogos.ResponderCarpeta(carpetaTool);
+    Clic(Componente<QPushButton>(m, "BExportarDepart"));
+    ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); }));
+    ASSERT_EQ(mensajes.preguntas.back().texto, "Proceso terminado");
+    mensajes.preguntas.clear();
+    // The tool: ANA's marks with upper-case marks and three characters that are none, LUIS's
+    // in lower case.
+    const struct {
+        const char *profe, *marcas, *esperadas;
+    } profes[] = {{"ANA", "PXZOAD.?1q", "pxzoad.zzz"}, {"LUIS", "xp.oad", "xp.oad"}};
+    {
+        TTabla t;
+        t.SetDatabaseName(carpetaTool);
+        t.SetTableName("profe.dbf");
+        t.Open();
+        for (const auto &p : profes) {
+            bool hallado = false;
+            for (t.First(); !t.Eof() && !hallado; t.Next())
+                hallado = t.FieldByName(campo::ABREV)->AsString() == p.profe;
+            if (!hallado) {
+                t.Append();
+                t.FieldByName(campo::ABREV)->SetAsString(p.profe);
+                t.FieldByName(campo::DEPART)->SetAsString("-");
+            } else {
+                t.Prior();
+                t.Edit();
+            }
+            t.FieldByName(campo::CUAD1)->SetAsString(p.marcas);
+            t.Post();
+        }
+    }
+    dialogos.ResponderCarpeta(carpetaTool);
+    Clic(Componente<QPushButton>(m, "BImportarDepart"));
+    ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty() && mensajes.preguntas.back().texto == "Proceso terminado"; }))
+        << (mensajes.preguntas.empty() ? std::string("nothing said") : mensajes.preguntas.back().texto);
+    for (const auto &p : profes) {
+        SCOPED_TRACE(p.profe);
+        const int id = std::string(p.profe) == "ANA" ? escuela::ANA : escuela::LUIS;
+        EXPECT_EQ(std::string(Profes[id].Cuadro, std::strlen(p.esperadas)), p.esperadas);
+    }
+    ASSERT_EQ(mensajes.preguntas.size(), 2u) << "the marks not taken were not named";
+    const std::string &nombradas = mensajes.preguntas[0].texto;
+    for (const char *celda : {"ANA (D\xED" "a: 1, Hora: 4.5): '?'", "ANA (D\xED" "a: 1, Hora: 5.0): '1'",
+                              "ANA (D\xED" "a: 1, Hora: 5.5): 'q'"})
+        EXPECT_NE(nombradas.find(celda), std::string::npos) << celda << " not named in: " << nombradas;
+    EXPECT_EQ(nombradas.find("LUIS"), std::string::npos) << nombradas;
+}
+
+// A count of groups typed into a line's cell, the cell still open, then "Importar desde
+// DoviraDep": the line's "Total horas" and the page's "Total horas" count it once the import ends.
+TEST_F(DepartamentosEnPantalla, LosTotalesCuentanLoTecleadoAlImportar)
+{
+    TMarcoDatos &m = AbrirConLineas();
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsigDepart");
+    const std::string carpetaTool = carpeta / "herramienta";
+    ASSERT_TRUE(std::filesystem::create_directories(carpetaTool));
+    dialogos.ResponderCarpeta(carpetaTool);
+    Clic(Componente<QPushButton>(m, "BExportarDepart"));
+    ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); }));
+    mensajes.preguntas.clear();
+    auto *total = Componente<QLabel>(m, "LTotalHorasDepart2");
+    ASSERT_EQ(total->text(), QStringLiteral("7"));
+    // MAT, 4 hours: 3 groups typed, the cell left open.
+    ClicCelda(g, Fila(g, 0), Col(g, campo::NGRUPOS));
+    ASSERT_TRUE(Teclear(QStringLiteral("3")));
+    dialogos.ResponderCarpeta(carpetaTool);
+    Clic(Componente<QPushButton>(m, "BImportarDepart"));
+    ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); }));
+    EXPECT_EQ(AsigDeparts[0].NGRUPOS, 3) << "the count typed was not stored";
+    EXPECT_EQ(TextoCelda(g, Fila(g, 0), Col(g, campo::THORAS)).toDouble(), 12.0) << "the line's total";
+    EXPECT_EQ(total->text(), QStringLiteral("15")) << "the page's total";
 }
 
 // A second "Exportar hacia DoviraDep" into the folder that holds the tool's files asks before it

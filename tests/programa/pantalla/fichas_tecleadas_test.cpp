@@ -326,6 +326,22 @@ protected:
         }
     }
 
+    // The templates window from "Utilidades", "Configurar plantillas", on its courses page (its
+    // tab clicked): `accion` on it, then closed by "Salir".
+    void EnCursosDePlantilla(TMainForm &v, const std::function<void(QWidget *)> &accion)
+    {
+        bool cerrada = false;
+        AlAbrirse plantillas([&](QWidget *w) {
+            ClicPestana(Componente<QWidget>(*w, "TabCursos"));
+            accion(w);
+            Clic(Componente<QPushButton>(*w, "BSalir"));
+            cerrada = true;
+        });
+        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades")},
+                                  v.Componente<QAction>("MConfigurarPlantillas")));
+        ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
+    }
+
     // "Archivos", "Salvar datos" (under `ruta_` when it asks), then "Archivos", "Abrir datos" of it.
     void GuardarYAbrir(TMainForm &v)
     {
@@ -357,19 +373,12 @@ TEST_P(FichasTecleadas, LoTecleadoSeGuardaYSeLeeIgual)
     if (p.pagina == PaginaDatos::Ninguna) {
         // The templates window, from "Utilidades", "Configurar plantillas"; closed by "Salir".
         PrepararPlantilla(c.tabla);
-        bool cerrada = false;
-        AlAbrirse plantillas([&](QWidget *w) {
+        ASSERT_NO_FATAL_FAILURE(EnCursosDePlantilla(v, [&](QWidget *w) {
             auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
             QWidget *cursos = Componente<QWidget>(*w, "TabCursos");
-            ClicPestana(cursos);
             ASSERT_EQ(paginas->currentWidget(), cursos);
             ASSERT_NO_FATAL_FAILURE(TeclearCampos(*w, paginas, cursos, Componente<QWidget>(*w, "TabNomAsg"), p, c.salida));
-            Clic(Componente<QPushButton>(*w, "BSalir"));
-            cerrada = true;
-        });
-        ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MUtilidades")},
-                                  v.Componente<QAction>("MConfigurarPlantillas")));
-        ASSERT_TRUE(EsperarQue([&] { return cerrada && !QApplication::activeModalWidget(); }));
+        }));
     } else {
         auto *paginas = Componente<QTabWidget>(*m, "PageControl");
         if (p.pagina == PaginaDatos::Depart && c.tabla == Tabla::Vacia) {
@@ -436,6 +445,76 @@ INSTANTIATE_TEST_SUITE_P(Paginas, FichasTecleadas, ::testing::ValuesIn(Casos()),
                              return std::string(i.param.pagina->nombre) +
                                     (i.param.tabla == Tabla::Vacia ? "Vacia" : "ConRegistros") +
                                     NombreSalida(i.param.salida);
+                         });
+
+// What a record edit shows: its text, a number's digits.
+QString Mostrado(QWidget *e)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(e)) return l->text();
+    if (auto *n = qobject_cast<QSpinBox *>(e)) return n->cleanText();
+    return {};
+}
+
+class EscapeEnFicha : public Fichas, public ::testing::WithParamInterface<const PaginaFicha *> {
+protected:
+    // Every field of the page, on its first record: a click into it, its text replaced by keys,
+    // then Escape: the field shows again what it showed, and the window stays. Then Tab.
+    static void TeclearYEscape(QWidget &raiz, const PaginaFicha &p)
+    {
+        for (const CampoFicha &f : p.campos) {
+            SCOPED_TRACE(f.edicion);
+            QWidget *e = Componente<QWidget>(raiz, f.edicion);
+            Clic(e);
+            ASSERT_TRUE(EsperarQue([&] { return e->hasFocus(); })) << "the click gave the field no focus";
+            const QString antes = Mostrado(e);
+            ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+            const QString tecleado = QString::fromLatin1(f.texto) == antes ? QStringLiteral("9") : QString::fromLatin1(f.texto);
+            ASSERT_TRUE(Teclear(tecleado));
+            ASSERT_EQ(Mostrado(e), tecleado);
+            ASSERT_TRUE(Tecla(Qt::Key_Escape));
+            EXPECT_EQ(Mostrado(e).toStdString(), antes.toStdString()) << "Escape did not take the typing back";
+            EXPECT_TRUE(Expuesta(e)) << "Escape went on to the window";
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            EXPECT_EQ(Mostrado(e).toStdString(), antes.toStdString()) << "the typing came back on leaving";
+        }
+    }
+};
+
+// Escape in a record's field takes back what was typed since the field was entered, as it does
+// in a grid's cell, on every field of the teachers', groups' and rooms' pages and of the
+// templates window's courses: the data saved and opened again (the template's table read) hold
+// the record as it was.
+TEST_P(EscapeEnFicha, DevuelveLoQueHabiaAlEntrar)
+{
+    const PaginaFicha &p = *GetParam();
+    TMainForm &v = ArrancarPrograma();
+    TMarcoDatos *m = Empezar(v, Tabla::ConRegistros);
+    ASSERT_NE(m, nullptr);
+    const size_t mensajesAntes = mensajes.preguntas.size();
+    std::vector<std::string> antes;
+    if (p.pagina == PaginaDatos::Ninguna) {
+        PrepararPlantilla(Tabla::ConRegistros);
+        antes = p.leer("");
+        ASSERT_NO_FATAL_FAILURE(EnCursosDePlantilla(v, [&](QWidget *w) { TeclearYEscape(*w, p); }));
+    } else {
+        ClicPestana(m->PaginaDe(p.pagina));
+        ASSERT_EQ(m->Pagina(), p.pagina);
+        const std::string abrev = ACp1252(Mostrado(Componente<QWidget>(*m, p.campos[0].edicion)));
+        antes = p.leer(abrev);
+        ASSERT_NO_FATAL_FAILURE(TeclearYEscape(*m, p));
+        ASSERT_NO_FATAL_FAILURE(GuardarYAbrir(v));
+        EXPECT_EQ(p.leer(abrev), antes) << "the record saved is not the one there was";
+    }
+    if (p.pagina == PaginaDatos::Ninguna) {
+        EXPECT_EQ(p.leer(""), antes) << "the template's course changed";
+    }
+    for (size_t i = mensajesAntes; i < mensajes.preguntas.size(); ++i)
+        ADD_FAILURE() << "a message came up: " << DeCp1252(mensajes.preguntas[i].texto).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, EscapeEnFicha, ::testing::Values(&Profes_, &Grupos_, &Aulas_, &Cursos_),
+                         [](const ::testing::TestParamInfo<const PaginaFicha *> &i) {
+                             return std::string(i.param->nombre);
                          });
 
 } // namespace

@@ -3,7 +3,8 @@
 // split with "Disgregar" in the editor the "Editar" button opens; the data set saved and opened
 // again, then a "Sesiones no colocadas" run: the change is kept by both, and "Reasignadas" and
 // "Sin colocar" show the new teacher. Also: the teacher given to an unplaced session in the side
-// panel, from its row of "Sin colocar", shows on that row at once.
+// panel, from its row of "Sin colocar", shows on that row at once; the room given to a placed one
+// from its row of "Colocadas" is taken where it stands, or the check's report says why not.
 #include "comun/gui/usuario.h"
 #include "comun/gui/en_evento.h"
 #include "comun/gui/componente.h"
@@ -26,16 +27,23 @@
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 #include "soluciones/gui/EditarSesion.h"
+#include "soluciones/gui/FormInforme.h"
 #include "soluciones/gui/InfoSesion.h"
 #include "soluciones/gui/MarcoSoluc.h"
+#include "soluciones/textos_soluciones.h"
+#include "datos/gui/MarcoDatos.h"
+#include "datos/paginasdatos.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -326,5 +334,214 @@ TEST_F(SinColocarEditadaUsuario, CopiarEnElPanelDejaLaFilaTrabajada)
     EXPECT_EQ(Componente<QComboBox>(*panel, "wwDBLookupComboDlgProfesLib")->currentText(), profeTexto)
         << "the panel describes another session";
 }
+
+// A room for session s other than its own: one with no session in s's cells and no mark there
+// (`ocupada` false), or one with another session in its first cell (`ocupada` true); -1 when none.
+int AulaPara(int s, bool ocupada)
+{
+    const TSesion &x = Sesiones[s];
+    for (int a = 0; a < NumAulas; ++a) {
+        if (a == x.Aula || Aulas[a].ID == NINGUNO || !Aulas[a].Ocupacion) continue;
+        bool libre = true;
+        for (int c = x.Inicio; c < x.Inicio + x.Longitud; ++c)
+            libre = libre && Aulas[a].Ocupacion[c] < 0 && Aulas[a].Cuadro[c] == '.';
+        if (ocupada ? Aulas[a].Ocupacion[x.Inicio] >= 0 : libre) return a;
+    }
+    return -1;
+}
+
+// The side panel's "Reasignar a" on a row of "Colocadas": another room typed into its box, then
+// "Copiar". A room free in the session's cells is taken where the session stands (a fixed one
+// stays fixed) and the row shows it; a room taken there brings the manual-placement check's
+// report, and "No poner" leaves the session as it was, in its cells under its own room.
+TEST_F(SinColocarEditadaUsuario, ReasignadaEnColocadasSeAplicaODiceQueNo)
+{
+    const struct {
+        const char *nombre;
+        bool fija, ocupada;
+    } casos[] = {{"free room", false, false}, {"free room, fixed session", true, false}, {"room taken", false, true}};
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    TMarcoSoluc *m = ColocadaEnUnGrupo(v);
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    AtenderGeneracion abiertos(finales_);
+    std::vector<int> hechas;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A placed one-unit session of the group shown, alone, of its own teacher and room.
+        VistaDeUnGrupo(m);
+        const int s = PrimeraPuesta(m->RecursoActual, [&](const TSesion &x) {
+            const int i = static_cast<int>(&x - Sesiones);
+            return x.Siguiente == i && EsValido(x.Aula) && x.AulaReasig == NINGUNO && AulaPara(i, c.ocupada) >= 0 &&
+                   std::find(hechas.begin(), hechas.end(), i) == hechas.end();
+        });
+        ASSERT_GE(s, 0) << "no session to reassign";
+        hechas.push_back(s);
+        const int inicio = Sesiones[s].Inicio, propia = Sesiones[s].Aula, otra = AulaPara(s, c.ocupada);
+        if (c.fija) {
+            ASSERT_TRUE(ElegirEnMenuDeCelda(m, inicio, Componente<QAction>(*m, "MFijar")));
+            ASSERT_TRUE(EsperarQue([&] { return (Sesiones[s].Marcas & 1) != 0; })) << "the session was not fixed";
+        }
+
+        // Its row of "Colocadas" clicked; the panel shows it.
+        ClicPestana(Componente<QWidget>(*m, "TabColocadas"));
+        auto *lista = Componente<RejillaDatos>(*m, "DBGridColocadas");
+        ASSERT_TRUE(Expuesta(lista));
+        const int colPos = lista->Tabla()->FieldByName(campo::POSICION)->Index();
+        const int colAulaR = lista->Tabla()->FieldByName(campo::AULAR)->Index();
+        int fila = -1;
+        for (int f = 0; f < lista->model()->rowCount() && fila < 0; ++f)
+            if (TextoCelda(lista, f, colPos).trimmed().toInt() == s) fila = f;
+        ASSERT_GE(fila, 0) << "session " << s << " is not listed";
+        ClicCelda(lista, fila, 1);
+        ASSERT_TRUE(EsperarQue([&] { return SesionActual == s && qobject_cast<TFormInfoSesion *>(FormInfoSesion.data()); }))
+            << "the panel shows session " << SesionActual;
+        auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+
+        // The other room typed into the panel's box, then "Copiar"; a report of the check is
+        // answered "No poner" (the room taken) or "Poner".
+        bool informe = false;
+        abiertos.otro = [&](QWidget *w) {
+            ASSERT_NE(qobject_cast<TFormInforme *>(w), nullptr) << w->objectName().toStdString();
+            informe = true;
+            Clic(Componente<QPushButton>(*w, c.ocupada ? "BNoPoner" : "BPoner"));
+        };
+        const QString aulaTexto = DeCp1252(Aulas[otra].ABREV);
+        ASSERT_TRUE(TeclearEnBusqueda(*panel, "wwDBLookupComboDlgAulasLib", aulaTexto));
+        Clic(Componente<QPushButton>(*panel, "BCopiar"));
+        ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+        abiertos.otro = nullptr;
+        EXPECT_EQ(Sesiones[s].Inicio, inicio) << "the session left its cells";
+        EXPECT_TRUE(ComprobarOcupacion().empty());
+        if (c.ocupada) {
+            EXPECT_TRUE(informe) << "nothing said why the room was not taken";
+            EXPECT_EQ(Sesiones[s].AulaReasig, NINGUNO);
+            EXPECT_EQ(Aulas[propia].Ocupacion[inicio], s) << "the session is not in its own room";
+            continue;
+        }
+        EXPECT_EQ(Sesiones[s].AulaReasig, otra) << "the room was not taken";
+        EXPECT_EQ(Aulas[otra].Ocupacion[inicio], s) << "the session is not in the new room";
+        EXPECT_NE(Aulas[propia].Ocupacion[inicio], s) << "the session still holds its own room";
+        EXPECT_EQ(Sesiones[s].Marcas & 1, c.fija ? 1 : 0) << "the fixed state changed";
+        EXPECT_TRUE(EsperarQue([&] {
+            for (int f = 0; f < lista->model()->rowCount(); ++f)
+                if (TextoCelda(lista, f, colPos).trimmed().toInt() == s) return TextoCelda(lista, f, colAulaR).trimmed() == aulaTexto;
+            return false;
+        })) << "the row does not show the new room";
+        EXPECT_EQ(Componente<QComboBox>(*panel, "wwDBLookupComboDlgAulasLib")->currentText(), aulaTexto)
+            << "the panel's box does not show the room taken";
+    }
+}
+
+// What comes between a session's cut and its paste.
+enum class EntreCorteYPegado { EdicionDeDatos, TextoLibre, MarcoNuevo };
+
+class SesionEnMano : public SinColocarEditadaUsuario, public ::testing::WithParamInterface<EntreCorteYPegado> {
+protected:
+    // A new floating frame from Soluciones > "Nueva vista", on its one-group view.
+    TMarcoSoluc *NuevaVista()
+    {
+        QList<TMarcoSoluc *> antes;
+        for (const QPointer<TMarcoSolucBase> &f : ListaMarcoSoluc)
+            if (auto *x = qobject_cast<TMarcoSoluc *>(f.data())) antes << x;
+        EXPECT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MMarcoSoluciones")));
+        for (const QPointer<TMarcoSolucBase> &f : ListaMarcoSoluc)
+            if (auto *x = qobject_cast<TMarcoSoluc *>(f.data()); x && !antes.contains(x)) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(x));
+                x->setGeometry(QRect(860, 40, 700, 600));
+                EXPECT_TRUE(EsperarQue([x] { return Expuesta(x); }));
+                VistaDeUnGrupo(x);
+                return x;
+            }
+        return nullptr;
+    }
+};
+
+// A session cut from its cell's menu, then, before it is pasted back into its cell from the cell's
+// menu ("Pegar (Poner)"):
+// a teacher's name edited on the data frame (the sessions are rebuilt when the solution is clicked
+// again), a line typed on the panel's "Texto libre" page, or a new view opened from the menu and
+// the paste made there. The panel's foot ("Sesi\xF3n almacenada") names the session all along, the
+// paste puts it, and the panel's session page then describes it where it went.
+TEST_P(SesionEnMano, SeNombraYSePegaTrasLoQueVengaEntre)
+{
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    TMainForm &v = ArrancarPrograma();
+    TMarcoSoluc *m = ColocadaEnUnGrupo(v);
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    ReorganizarAutomat = 1;
+    const int grupo = m->RecursoActual;
+    const int s = PrimeraPuesta(grupo, [](const TSesion &) { return true; });
+    ASSERT_GE(s, 0) << "no placed session of group " << grupo;
+    const int linea = Sesiones[s].Linea, inicio = Sesiones[s].Inicio;
+    const std::string asig = NomAsigs[Sesiones[s].NomAsig].ABREV;
+    ASSERT_TRUE(ElegirEnMenuDeCelda(m, inicio, Componente<QAction>(*m, "MQuitar")));
+    ASSERT_TRUE(EsperarQue([&] { return Sesiones[s].Inicio < 0; })) << "the session was not cut";
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    auto *pie = Componente<QLabel>(*panel, "LSesEditada");
+    const auto nombrada = [&] { return ACp1252(pie->text()).rfind(asig, 0) == 0; };
+    ASSERT_TRUE(EsperarQue(nombrada)) << "the foot says " << ACp1252(pie->text());
+
+    TMarcoSoluc *destino = m;
+    switch (GetParam()) {
+    case EntreCorteYPegado::EdicionDeDatos: {
+        TMarcoDatos *datos = MarcoDatosActual();
+        ASSERT_NE(datos, nullptr);
+        ClicPestana(datos->PaginaDe(PaginaDatos::Profes));
+        ASSERT_EQ(datos->Pagina(), PaginaDatos::Profes);
+        Clic(Componente<QWidget>(*datos, "wwDBEditNombreProf"));
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(QStringLiteral("Nombre cambiado")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        const unsigned epoca = EpocaSesiones;
+        VistaDeUnGrupo(m);
+        ASSERT_TRUE(EsperarQue([&] { return EpocaSesiones != epoca; })) << "the sessions were not rebuilt";
+        break;
+    }
+    case EntreCorteYPegado::TextoLibre: {
+        ClicPestana(Componente<QTabWidget>(*panel, "PageControl"), QStringLiteral("Texto libre"));
+        Clic(panel->Texto(0)->lineEdit());
+        ASSERT_TRUE(Teclear(QStringLiteral("Excursion")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        break;
+    }
+    case EntreCorteYPegado::MarcoNuevo:
+        destino = NuevaVista();
+        ASSERT_NE(destino, nullptr);
+        break;
+    }
+    EXPECT_TRUE(EsperarQue(nombrada)) << "the foot says " << ACp1252(pie->text());
+    ASSERT_GE(SesionEditada, 0) << "the session in hand was lost";
+    EXPECT_EQ(Sesiones[SesionEditada].Linea, linea);
+
+    // "Pegar (Poner)" from the menu of the cell the session was cut from.
+    ASSERT_TRUE(ElegirEnMenuDeCelda(destino, inicio, Componente<QAction>(*destino, "MPoner")));
+    ASSERT_TRUE(EsperarQue([&] {
+        const int k = Grupos[grupo].Ocupacion[inicio];
+        return k >= 0 && Sesiones[k].Linea == linea;
+    })) << "the paste put nothing";
+    const std::string dh = "D\xED" "a: " + std::to_string(solucion::DiaNum(inicio)) + ", Hora: " + solucion::Hora(inicio);
+    EXPECT_TRUE(EsperarQue([&] {
+        return ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()) == asig &&
+               ACp1252(Componente<QLabel>(*panel, "labdh")->text()) == dh;
+    })) << "the panel shows " << ACp1252(Componente<QLabel>(*panel, "labNomAsg")->text()) << " "
+        << ACp1252(Componente<QLabel>(*panel, "labdh")->text()) << ", not " << asig << " " << dh;
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entre, SesionEnMano,
+                         ::testing::Values(EntreCorteYPegado::EdicionDeDatos, EntreCorteYPegado::TextoLibre,
+                                           EntreCorteYPegado::MarcoNuevo),
+                         [](const ::testing::TestParamInfo<EntreCorteYPegado> &i) {
+                             switch (i.param) {
+                             case EntreCorteYPegado::EdicionDeDatos: return "EdicionDeDatos";
+                             case EntreCorteYPegado::TextoLibre: return "TextoLibre";
+                             case EntreCorteYPegado::MarcoNuevo: return "MarcoNuevo";
+                             }
+                             return "";
+                         });
 
 } // namespace

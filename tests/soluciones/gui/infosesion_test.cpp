@@ -230,18 +230,30 @@ TEST_F(InfoSesion, UnaPuestaRechazadaVuelveConSusRecursos)
     EXPECT_EQ(Aulas[AU1].Ocupacion[Celda(0, 0)], s);
 }
 
-TEST_F(InfoSesion, CopiarUnaSesionColocadaNoLaReasigna)
+// "Copiar" applies the boxes to a placed session where it stands: its ring goes back to its cell
+// under the new room, or, AU2 taken there (the put refused by the check's report), under its own.
+class CopiarColocada : public InfoSesion, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CopiarColocada, LaReasignaDondeEstaOSeQuedaComoEstaba)
 {
+    const bool ocupada = GetParam();
     const int s = Puesta(LEN1A, Celda(0, 0));
+    if (ocupada) Puesta(MAT1B, Celda(0, 0));
     Marco(0, 0);
     Mostrar(s, -1);
     TFormInfoSesion &p = Panel();
-    PonerCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgProfesLib"), "EVA");
+    PonerCaja(Componente<CombinacionBusqueda>(p, "wwDBLookupComboDlgAulasLib"), "AU2");
+    informe_.Responder(2);   // "No poner"
     Componente<QPushButton>(p, "BCopiar")->click();
     EXPECT_EQ(SesionEditada, s);
-    EXPECT_EQ(Sesiones[s].ProfeReasig, NINGUNO);
-    EXPECT_EQ(Profes[LUIS].Ocupacion[Celda(0, 0)], s);
+    EXPECT_EQ(Sesiones[s].Inicio, Celda(0, 0));
+    EXPECT_EQ(Sesiones[s].AulaReasig, ocupada ? NINGUNO : AU2);
+    EXPECT_EQ(Aulas[ocupada ? AU1 : AU2].Ocupacion[Celda(0, 0)], s);
+    if (!ocupada) EXPECT_LT(Aulas[AU1].Ocupacion[Celda(0, 0)], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aulas, CopiarColocada, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) { return i.param ? "Ocupada" : "Libre"; });
 
 TEST_F(InfoSesion, LaRejillaDeConexionEligeSesionesSalvoEnLaFila0)
 {
