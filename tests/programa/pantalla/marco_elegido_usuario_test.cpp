@@ -567,3 +567,86 @@ INSTANTIATE_TEST_SUITE_P(
     NombreCasoClicPrincipal);
 
 } // namespace
+
+namespace {
+
+// The frame the keys are in is the one the commands act on: with LEN's cell reached by the keys
+// in the docked frame after the main window came back to the front (as Alt+Tab brings it, with
+// the keyboard back in the docked frame), Cortar from the tool bar or the side panel cuts LEN,
+// not MAT, which the floating frame was clicked on last. And a window brought to the front by
+// the window manager alone (raised, or under a pointer the focus follows) chooses no frame: the
+// floating frame made active without a press or a key, Cortar still cuts the docked frame's cell.
+enum class GestoMarco { Flecha, Tabulador, TeclaMenu, VentanaActivada };
+
+struct CasoMarcoPorTeclas {
+    const char *nombre;
+    GestoMarco gesto;
+    ViaOrden via;   // Barra or Panel
+};
+
+void PrintTo(const CasoMarcoPorTeclas &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoMarcoPorTeclas(const ::testing::TestParamInfo<CasoMarcoPorTeclas> &i) { return i.param.nombre; }
+
+class MarcoPorTeclasUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoMarcoPorTeclas> {};
+
+TEST_P(MarcoPorTeclasUsuario, LaOrdenActuaEnElMarcoDeLasTeclas)
+{
+    const CasoMarcoPorTeclas caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    RechazarInformes(abiertos, informes);
+    auto *rejillaFija = EnPaginaDelante<RejillaDibujo>(*fijo);
+
+    // Where the docked frame's cursor is left, so that the keys bring it to LEN (Tuesday's third
+    // hour): the hour above it for Down, Monday's third hour for Tab, LEN itself otherwise.
+    const int dondeFijo = caso.gesto == GestoMarco::Flecha ? len - 2 : caso.gesto == GestoMarco::Tabulador ? len - 2 * NumHoras : len;
+    if (caso.gesto == GestoMarco::VentanaActivada) {
+        // The docked frame in use on LEN; the floating frame had been clicked on MAT before.
+        ASSERT_TRUE(ClicEnCelda(flotante, mat));
+        ASSERT_TRUE(ClicEnCelda(fijo, dondeFijo));
+        // The window manager gives the floating frame the keyboard: no press, no key in it.
+        flotante->activateWindow();
+        ASSERT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }));
+        Dejar(100);
+    } else {
+        ASSERT_TRUE(ClicEnCelda(fijo, dondeFijo));
+        ASSERT_TRUE(ClicEnCelda(flotante, mat));
+        // Back to the main window as Alt+Tab brings it: the keyboard is in the docked frame again.
+        ventana->activateWindow();
+        ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow() && Foco() == rejillaFija; }))
+            << "the keyboard did not come back to the docked frame";
+        if (caso.gesto == GestoMarco::Flecha) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        } else if (caso.gesto == GestoMarco::Tabulador) {
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        } else {
+            ASSERT_TRUE(Tecla(Qt::Key_Menu));
+            ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() != nullptr; })) << "no menu opened";
+            // Escape, in the menu that holds the keyboard, closes it.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() == nullptr; }));
+        }
+        ASSERT_EQ(Foco(), rejillaFija) << "the key took the keyboard out of the docked frame";
+    }
+    ASSERT_TRUE(Orden(caso.via, fijo, len, true));
+    EXPECT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN, where the docked frame's cursor is, was not cut";
+    EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the floating frame before, was cut";
+    EXPECT_EQ(informes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestos, MarcoPorTeclasUsuario,
+    ::testing::Values(CasoMarcoPorTeclas{"FlechaYBarra", GestoMarco::Flecha, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"FlechaYPanel", GestoMarco::Flecha, ViaOrden::Panel},
+                      CasoMarcoPorTeclas{"TabuladorYBarra", GestoMarco::Tabulador, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"TeclaMenuYBarra", GestoMarco::TeclaMenu, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"TeclaMenuYPanel", GestoMarco::TeclaMenu, ViaOrden::Panel},
+                      CasoMarcoPorTeclas{"VentanaActivadaYBarra", GestoMarco::VentanaActivada, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"VentanaActivadaYPanel", GestoMarco::VentanaActivada, ViaOrden::Panel}),
+    NombreCasoMarcoPorTeclas);
+
+} // namespace
