@@ -47,8 +47,8 @@ class VentanaSoluciones {
 public:
     virtual ~VentanaSoluciones() = default;
 
-    // The frame the status text reports on: the highest slot from 1 to 9 in use whose window is
-    // active, else the frame of slot 0; null when none.
+    // The frame the status text reports on: the current frame while it is in use, else the frame
+    // of slot 0; null when none.
     virtual TMarcoSolucBase *MarcoAInformar() = 0;
     // The frame in the slot becomes the current one (MarcoSoluc).
     virtual void HacerActual(int slot) = 0;

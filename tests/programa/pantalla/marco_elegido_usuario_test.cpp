@@ -10,6 +10,7 @@
 #include "solucion_en_pantalla.h"
 
 #include "comun/escuela.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "programa/Main.h"
@@ -40,6 +41,12 @@ using namespace usuario;
 
 // Where a command comes from.
 enum class ViaOrden { Barra, Panel, MenuDeCelda, TeclaMenu };
+
+void PrintTo(ViaOrden v, std::ostream *os)
+{
+    const char *nombres[] = {"Barra", "Panel", "MenuDeCelda", "TeclaMenu"};
+    *os << nombres[static_cast<int>(v)];
+}
 
 struct CasoMarcoElegido {
     const char *nombre;
@@ -648,5 +655,91 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMarcoPorTeclas{"VentanaActivadaYBarra", GestoMarco::VentanaActivada, ViaOrden::Barra},
                       CasoMarcoPorTeclas{"VentanaActivadaYPanel", GestoMarco::VentanaActivada, ViaOrden::Panel}),
     NombreCasoMarcoPorTeclas);
+
+} // namespace
+
+namespace {
+
+// The frame used before the current one is current again when the current one closes: the
+// docked frame on MAT, then (in the order of the case) the first floating frame on LEN, a second
+// floating frame on the free cell, closed by its title bar; Cortar from the tool bar then cuts the
+// cell of the frame used just before the one closed.
+struct CasoCerrarActual {
+    const char *nombre;
+    bool fijoAntes;   // the docked frame is used just before the one closed (else the floating)
+};
+
+void PrintTo(const CasoCerrarActual &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoCerrarActual(const ::testing::TestParamInfo<CasoCerrarActual> &i) { return i.param.nombre; }
+
+class CerrarActualUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoCerrarActual> {};
+
+TEST_P(CerrarActualUsuario, ElMarcoUsadoAntesVuelveASerElActual)
+{
+    const CasoCerrarActual caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    QPointer<TMarcoSoluc> tercero = AbrirFlotante(QRect(700, 380, 700, 600));
+    ASSERT_NE(tercero, nullptr);
+    VistaDeUnGrupo(tercero);
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    RechazarInformes(abiertos, informes);
+
+    if (caso.fijoAntes) {
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    } else {
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+    }
+    ASSERT_TRUE(ClicEnCelda(tercero, libre));
+    tercero->close();   // as its title bar's close button does
+    ASSERT_TRUE(EsperarQue([&] { return tercero.isNull(); })) << "the frame did not close";
+
+    ASSERT_TRUE(Orden(ViaOrden::Barra, caso.fijoAntes ? fijo.data() : flotante.data(), 0, true));
+    const int cortada = caso.fijoAntes ? 0 : 1, quieta = caso.fijoAntes ? 1 : 0;
+    EXPECT_TRUE(EsperarQue([&] { return Sesiones[cortada].Inicio < 0; }))
+        << "the cell of the frame used before the one closed was not cut";
+    EXPECT_GE(Sesiones[quieta].Inicio, 0) << "the cell of a frame used earlier was cut";
+    EXPECT_EQ(informes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cierres, CerrarActualUsuario,
+                         ::testing::Values(CasoCerrarActual{"ElFlotanteUsadoAntes", false},
+                                           CasoCerrarActual{"ElFijoUsadoAntes", true}),
+                         NombreCasoCerrarActual);
+
+// The statistics in the side panel speak of the current frame, wherever the window manager has
+// the keyboard: the docked frame on 1B, the floating frame on 1A and LEN clicked there, LEN cut
+// from the main window's tool bar or side panel (the main window active then).
+class EstadisticaUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<ViaOrden> {};
+
+TEST_P(EstadisticaUsuario, LaEstadisticaEsDelMarcoActual)
+{
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    ASSERT_TRUE(ActivarAlPulsar(fijo));
+    Clic(Componente<NavegadorDatos>(*fijo, "wwDBNavigatorGrup")->BotonDe(NavegadorDatos::Siguiente));
+    ASSERT_TRUE(EsperarQue([&] { return fijo->RecursoActual == escuela::G1B; })) << "the docked frame is not on 1B";
+    ASSERT_TRUE(ClicEnCelda(flotante, len));
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    auto *horas = Componente<QLabel>(*panel, "labHoras");
+    ASSERT_TRUE(EsperarQue([&] { return horas->text().contains(QStringLiteral("1A")); })) << horas->text().toStdString();
+
+    ASSERT_TRUE(Orden(GetParam(), flotante, len, true));
+    ASSERT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN was not cut";
+    Dejar(100);
+    EXPECT_TRUE(horas->text().contains(QStringLiteral("Grupo: 1A")))
+        << "the statistics speak of another frame: " << horas->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vias, EstadisticaUsuario, ::testing::Values(ViaOrden::Barra, ViaOrden::Panel),
+                         [](const ::testing::TestParamInfo<ViaOrden> &i) { return ::testing::PrintToString(i.param); });
 
 } // namespace
