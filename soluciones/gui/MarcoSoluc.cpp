@@ -234,10 +234,11 @@ bool TMarcoSoluc::event(QEvent *e)
 {
     // A floating frame's window brought to the front by the window manager (raised, or under a
     // pointer the focus follows) is not the user choosing it: only a press or a key in it is.
-    // A floating frame just opened by the user is the current one, as its opening made it.
+    // A floating frame just opened is the current one, as its opening made it (or the first).
     if (e->type() == QEvent::Show && isWindow() && !mostrado_) {
         mostrado_ = true;
-        if (VentanaSoluciones *v = Ventana(); v && v->MarcoActual() == this) FormActivate();
+        VentanaSoluciones *v = Ventana();
+        if (v && (!v->MarcoActual() || v->MarcoActual() == this)) FormActivate();
     }
     else if (e->type() == QEvent::WindowDeactivate && isWindow()) FormDeactivate();
     return TMarcoSolucBase::event(e);

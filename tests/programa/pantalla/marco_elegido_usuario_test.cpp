@@ -743,3 +743,75 @@ INSTANTIATE_TEST_SUITE_P(Vias, EstadisticaUsuario, ::testing::Values(ViaOrden::B
                          [](const ::testing::TestParamInfo<ViaOrden> &i) { return ::testing::PrintToString(i.param); });
 
 } // namespace
+
+namespace {
+
+// Each frame draws as selected the cell its own commands take: the docked frame clicked on MAT
+// and the floating one on LEN (in the order of the case), both showing 1A's week with the same
+// view settings. Each paints its own session black and the other's grey; then the frame clicked
+// first, taken up again by the menu key, cuts the session it draws.
+struct CasoSeleccionPropia {
+    const char *nombre;
+    bool flotanteUltimo;   // the floating frame is clicked last
+};
+
+void PrintTo(const CasoSeleccionPropia &c, std::ostream *os) { *os << c.nombre; }
+
+std::string NombreCasoSeleccionPropia(const ::testing::TestParamInfo<CasoSeleccionPropia> &i) { return i.param.nombre; }
+
+class SeleccionPropiaUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoSeleccionPropia> {
+protected:
+    // The colour of the week cell `celda` of `m`'s one-entity view, inside its right edge and
+    // away from its text and its dotted border.
+    static QColor FondoDeCelda(TMarcoSoluc *m, int celda)
+    {
+        auto *g = EnPaginaDelante<RejillaDibujo>(*m);
+        const int desde = HorasVista(*m->ConfActiva).desde;
+        const QRect r = g->CellRect(celda / (2 * NumHoras) + 1, (celda % (2 * NumHoras)) / 2 - desde + 2);
+        return ColorEn(g->viewport(), QPoint(r.right() - 6, r.center().y()));
+    }
+};
+
+TEST_P(SeleccionPropiaUsuario, CadaMarcoDibujaLaCeldaDeSusOrdenes)
+{
+    const CasoSeleccionPropia caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    RechazarInformes(abiertos, informes);
+    const QColor ocupada(224, 224, 224), elegida(Qt::black);
+    if (caso.flotanteUltimo) {
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+    } else {
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    }
+    fijo->update();
+    flotante->update();
+    EXPECT_TRUE(EsperarQue([&] { return FondoDeCelda(fijo, mat) == elegida; }))
+        << "the docked frame does not draw MAT, its cell, as selected";
+    EXPECT_EQ(FondoDeCelda(fijo, len), ocupada) << "the docked frame draws the floating frame's cell as selected";
+    EXPECT_TRUE(EsperarQue([&] { return FondoDeCelda(flotante, len) == elegida; }))
+        << "the floating frame does not draw LEN, its cell, as selected";
+    EXPECT_EQ(FondoDeCelda(flotante, mat), ocupada) << "the floating frame draws the docked frame's cell as selected";
+
+    // The frame clicked first, taken up by the menu key: Cortar cuts what it draws.
+    TMarcoSoluc *primero = caso.flotanteUltimo ? fijo.data() : flotante.data();
+    ASSERT_TRUE(ActivarAlPulsar(primero));
+    ASSERT_TRUE(EsperarQue([&] { return DentroDe(primero, Foco()); })) << "the keyboard is not in the frame";
+    ASSERT_TRUE(Orden(ViaOrden::TeclaMenu, primero, 0, true));
+    const int dibujada = caso.flotanteUltimo ? 0 : 1, otra = caso.flotanteUltimo ? 1 : 0;
+    EXPECT_TRUE(EsperarQue([&] { return Sesiones[dibujada].Inicio < 0; })) << "the session drawn was not cut";
+    EXPECT_GE(Sesiones[otra].Inicio, 0) << "the other frame's session was cut";
+    EXPECT_EQ(informes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selecciones, SeleccionPropiaUsuario,
+                         ::testing::Values(CasoSeleccionPropia{"FlotanteUltimo", true},
+                                           CasoSeleccionPropia{"FijoUltimo", false}),
+                         NombreCasoSeleccionPropia);
+
+} // namespace
