@@ -815,3 +815,64 @@ INSTANTIATE_TEST_SUITE_P(Selecciones, SeleccionPropiaUsuario,
                          NombreCasoSeleccionPropia);
 
 } // namespace
+
+namespace {
+
+// The side panel follows the frame in use across a dialog: with the solution frame in use (a
+// cell clicked, its session panel in the side panel), a generation run from the menu left by
+// "Salir", or the export wizard closed by "Cerrar", give the main window back with the session
+// panel still in the side panel and the tool bar on the solution, not a form of the data page.
+enum class DialogoEncima { Generacion, Exportacion };
+
+void PrintTo(DialogoEncima d, std::ostream *os) { *os << (d == DialogoEncima::Generacion ? "Generacion" : "Exportacion"); }
+
+class PanelTrasDialogoUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<DialogoEncima> {};
+
+TEST_P(PanelTrasDialogoUsuario, ElPanelLateralSigueEnLaSolucion)
+{
+    AbrirFijo();
+    if (HasFatalFailure()) return;
+    VistaDeUnGrupo(fijo);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_TRUE(panel && EsperarQue([&] { return Expuesta(panel); })) << "no session panel";
+    const auto formaDeDatos = [] {
+        for (QWidget *f : {FormColorNomAsg.data(), FormPref.data(), FormDistriConex.data()})
+            if (f && Expuesta(f)) return f->objectName().toStdString();
+        return std::string();
+    };
+    ASSERT_EQ(formaDeDatos(), "");
+
+    int finales = 0;
+    bool cerrado = false;
+    AtenderGeneracion abiertos(finales);
+    abiertos.otro = [&cerrado](QWidget *w) {
+        if (auto *b = w->findChild<QPushButton *>(QStringLiteral("BCerrar"))) {
+            cerrado = true;
+            Clic(b);
+        } else if (auto *d = qobject_cast<QDialog *>(w)) {
+            d->reject();
+        }
+    };
+    mensajes.Responder(IDYES);
+    if (GetParam() == DialogoEncima::Generacion) {
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MGenerar"), ventana->Componente<QMenu>("MPoner")},
+                           ventana->Componente<QAction>("MPonerNoColocadas")));
+        ASSERT_TRUE(EsperarQue([&] { return finales == 1 && !QApplication::activeModalWidget(); })) << "the run did not end";
+    } else {
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MExportar")));
+        ASSERT_TRUE(EsperarQue([&] { return cerrado && !QApplication::activeModalWidget(); }))
+            << "the export wizard did not come or did not close";
+    }
+    ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow(); }));
+    Dejar(300);
+    EXPECT_EQ(formaDeDatos(), "") << "a data page's form took the side panel";
+    EXPECT_TRUE(Expuesta(panel)) << "the session panel left the side panel";
+    EXPECT_TRUE(Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar"))) << "the tool bar left the solution";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos, PanelTrasDialogoUsuario,
+                         ::testing::Values(DialogoEncima::Generacion, DialogoEncima::Exportacion),
+                         [](const ::testing::TestParamInfo<DialogoEncima> &i) { return ::testing::PrintToString(i.param); });
+
+} // namespace
