@@ -21,6 +21,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -874,5 +875,52 @@ TEST_P(PanelTrasDialogoUsuario, ElPanelLateralSigueEnLaSolucion)
 INSTANTIATE_TEST_SUITE_P(Dialogos, PanelTrasDialogoUsuario,
                          ::testing::Values(DialogoEncima::Generacion, DialogoEncima::Exportacion),
                          [](const ::testing::TestParamInfo<DialogoEncima> &i) { return ::testing::PrintToString(i.param); });
+
+} // namespace
+
+namespace {
+
+// "Parámetros generales" accepted with half hours turned on builds the frames anew: the floating
+// frame the user had open comes back where it stood, on its page and its group, and it is still
+// the frame the commands act on.
+TEST_F(DosMarcosUsuario, LosParametrosGeneralesConservanElMarcoFlotante)
+{
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ClicEnCelda(flotante, len));
+    const QRect sitio = flotante->geometry();
+    AlAbrirse parametros([](QWidget *d) {
+        auto *medias = d->findChild<QCheckBox *>(QStringLiteral("CBMediasHoras"));
+        ASSERT_NE(medias, nullptr) << "unexpected dialog " << d->objectName().toStdString();
+        if (!medias->isChecked()) Clic(medias, QPoint(8, medias->height() / 2));
+        EXPECT_TRUE(medias->isChecked()) << "the half hours box did not take the click: "
+                                         << medias->isVisible() << medias->isEnabled();
+        Clic(Componente<QPushButton>(*d, "BOK"));
+    });
+    mensajes.Responder(IDOK);   // any question the new week asks
+    ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MDatos")}, ventana->Componente<QAction>("MParametrosGenerales")));
+    ASSERT_TRUE(EsperarQue([&] { return parametros.Respondido() && !QApplication::activeModalWidget(); }))
+        << "no parameters dialog came, or it stayed open: "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none")
+        << (parametros.Respondido() ? " (answered)" : "");
+    ASSERT_TRUE(EsperarQue([&] { return flotante.isNull(); })) << "the frames were not built anew";
+    EXPECT_NE(UsarMediasHoras, 0) << "half hours were not turned on";
+
+    TMarcoSoluc *nuevo = nullptr;
+    EXPECT_TRUE(EsperarQue([&] {
+        for (int i = 1; i < NumMarcosSoluc; ++i)
+            if (auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[i].data()); m && Expuesta(m)) nuevo = m;
+        return nuevo != nullptr;
+    })) << "the floating frame was closed without a word";
+    if (nuevo) {
+        EXPECT_LE((nuevo->geometry().topLeft() - sitio.topLeft()).manhattanLength(), 40)
+            << "the floating frame came back elsewhere";
+        EXPECT_EQ(EnPaginaDelante<RejillaDibujo>(*nuevo), Componente<RejillaDibujo>(*nuevo, "DrawGridGrup"));
+        EXPECT_EQ(nuevo->RecursoActual, escuela::G1A);
+        EXPECT_EQ(MarcoSoluc.data(), nuevo) << "the floating frame is no longer the current one";
+    }
+    UsarMediasHoras = 0;
+}
 
 } // namespace
