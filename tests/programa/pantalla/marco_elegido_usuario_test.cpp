@@ -61,6 +61,9 @@ void PrintTo(const CasoMarcoElegido &c, std::ostream *os) { *os << c.nombre; }
 
 std::string NombreCasoMarcoElegido(const ::testing::TestParamInfo<CasoMarcoElegido> &i) { return i.param.nombre; }
 
+// The name of a case with a `nombre`, for the cases of this file's tables.
+template <class Caso> std::string NombreDelCaso(const ::testing::TestParamInfo<Caso> &i) { return i.param.nombre; }
+
 class DosMarcosUsuario : public SolucionEnPantalla {
 protected:
     // The program on the screen with the placed school, its docked frame and a floating one,
@@ -594,8 +597,6 @@ struct CasoMarcoPorTeclas {
 
 void PrintTo(const CasoMarcoPorTeclas &c, std::ostream *os) { *os << c.nombre; }
 
-std::string NombreCasoMarcoPorTeclas(const ::testing::TestParamInfo<CasoMarcoPorTeclas> &i) { return i.param.nombre; }
-
 class MarcoPorTeclasUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoMarcoPorTeclas> {};
 
 TEST_P(MarcoPorTeclasUsuario, LaOrdenActuaEnElMarcoDeLasTeclas)
@@ -655,7 +656,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMarcoPorTeclas{"TeclaMenuYPanel", GestoMarco::TeclaMenu, ViaOrden::Panel},
                       CasoMarcoPorTeclas{"VentanaActivadaYBarra", GestoMarco::VentanaActivada, ViaOrden::Barra},
                       CasoMarcoPorTeclas{"VentanaActivadaYPanel", GestoMarco::VentanaActivada, ViaOrden::Panel}),
-    NombreCasoMarcoPorTeclas);
+    NombreDelCaso<CasoMarcoPorTeclas>);
 
 } // namespace
 
@@ -671,8 +672,6 @@ struct CasoCerrarActual {
 };
 
 void PrintTo(const CasoCerrarActual &c, std::ostream *os) { *os << c.nombre; }
-
-std::string NombreCasoCerrarActual(const ::testing::TestParamInfo<CasoCerrarActual> &i) { return i.param.nombre; }
 
 class CerrarActualUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoCerrarActual> {};
 
@@ -711,7 +710,7 @@ TEST_P(CerrarActualUsuario, ElMarcoUsadoAntesVuelveASerElActual)
 INSTANTIATE_TEST_SUITE_P(Cierres, CerrarActualUsuario,
                          ::testing::Values(CasoCerrarActual{"ElFlotanteUsadoAntes", false},
                                            CasoCerrarActual{"ElFijoUsadoAntes", true}),
-                         NombreCasoCerrarActual);
+                         NombreDelCaso<CasoCerrarActual>);
 
 // The statistics in the side panel speak of the current frame, wherever the window manager has
 // the keyboard: the docked frame on 1B, the floating frame on 1A and LEN clicked there, LEN cut
@@ -757,8 +756,6 @@ struct CasoSeleccionPropia {
 };
 
 void PrintTo(const CasoSeleccionPropia &c, std::ostream *os) { *os << c.nombre; }
-
-std::string NombreCasoSeleccionPropia(const ::testing::TestParamInfo<CasoSeleccionPropia> &i) { return i.param.nombre; }
 
 class SeleccionPropiaUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoSeleccionPropia> {
 protected:
@@ -813,7 +810,7 @@ TEST_P(SeleccionPropiaUsuario, CadaMarcoDibujaLaCeldaDeSusOrdenes)
 INSTANTIATE_TEST_SUITE_P(Selecciones, SeleccionPropiaUsuario,
                          ::testing::Values(CasoSeleccionPropia{"FlotanteUltimo", true},
                                            CasoSeleccionPropia{"FijoUltimo", false}),
-                         NombreCasoSeleccionPropia);
+                         NombreDelCaso<CasoSeleccionPropia>);
 
 } // namespace
 
