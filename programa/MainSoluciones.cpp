@@ -73,6 +73,8 @@ void TVentanaSoluciones::TraducirForm(QWidget *form) { v_.TraducirForm(form); }
 
 TMarcoSolucBase *TVentanaSoluciones::MarcoActual() { return MarcoSoluc.data(); }
 
+bool TVentanaSoluciones::SolucionEnUso() { return p_.barra.EnModoSolucion(); }
+
 void TVentanaSoluciones::PanelEstado2(const QString &texto)
 {
     p_.linea.Texto2(texto);

@@ -73,6 +73,8 @@ public:
     virtual void TraducirForm(QWidget *form) = 0;
     // The current solution frame (MarcoSoluc); null when none.
     virtual TMarcoSolucBase *MarcoActual() { return nullptr; }
+    // The tool bar and the menus are on the solution (not on the data frame).
+    virtual bool SolucionEnUso() { return true; }
     // Status panel 2 of the main window, repainted at once.
     virtual void PanelEstado2(const QString &texto) {}
 };
