@@ -242,6 +242,8 @@ void TBarraHerramientas::ModoSolucion()
     PanelSBSoluc->show();
 }
 
+bool TBarraHerramientas::EnModoSolucion() const { return !PanelSBSoluc->isHidden(); }
+
 void TBarraHerramientas::MostrarGuardar() { PanelSBGuardar->show(); }
 
 void TBarraHerramientas::ModoInicio()

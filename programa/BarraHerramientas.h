@@ -47,6 +47,8 @@ public:
     // at start-up with no data set.
     void ModoDatos();
     void ModoSolucion();
+    // The solution's buttons are the ones shown (not the data frame's).
+    bool EnModoSolucion() const;
     void MostrarGuardar();
     void ModoInicio();
     // Whether the data panel or the solution panel shows (in a window that is shown).

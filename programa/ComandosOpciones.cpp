@@ -26,10 +26,14 @@
 
 #include <QDesktopServices>
 #include <QFontDialog>
+#include <QPointer>
+#include <QRect>
 #include <QTabWidget>
 #include <QUrl>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 void LeerTitulos()
 {
@@ -79,31 +83,68 @@ void TComandosOpciones::CerrarIdioma()
 
 // --- General parameters ---------------------------------------------------------------------------
 
+namespace {
+
+// What a solution frame shows, to show it again once the frames are built anew: its page, the
+// teacher, group or room of a single-entity page (as the data page name its kind by) and, for a
+// floating frame, where it stands.
+struct VistaDeMarco {
+    QString pagina, tabla;
+    std::string abrev;
+    QRect sitio;
+    bool actual = false;
+};
+
+VistaDeMarco VistaDe(TMarcoSoluc &m)
+{
+    VistaDeMarco v;
+    if (const auto *t = m.findChild<QTabWidget *>(QStringLiteral("PageControl")); t && t->currentWidget())
+        v.pagina = t->currentWidget()->objectName();
+    const int tipo = m.TipoPagina();
+    if (m.EntidadValida(m.RecursoActual) && tipo >= VistaProfe && tipo <= VistaAula) {
+        v.tabla = tipo == VistaProfe ? QStringLiteral("TabProfes")
+                  : tipo == VistaGrupo ? QStringLiteral("TabGrupos")
+                                       : QStringLiteral("TabAulas");
+        v.abrev = m.Recursos[m.RecursoActual].ABREV;
+    }
+    if (m.isWindow()) v.sitio = m.geometry();
+    v.actual = MarcoSoluc.data() == &m;
+    return v;
+}
+
+void MostrarVista(TMarcoSolucBase &m, const VistaDeMarco &v)
+{
+    if (v.sitio.isValid() && m.isWindow()) m.setGeometry(v.sitio);
+    auto *t = m.findChild<QTabWidget *>(QStringLiteral("PageControl"));
+    QWidget *delante = t && !v.pagina.isEmpty() ? t->findChild<QWidget *>(v.pagina) : nullptr;
+    if (delante && t->indexOf(delante) >= 0) t->setCurrentWidget(delante);
+    if (!v.tabla.isEmpty()) m.SeguirDatos(v.tabla, v.abrev);
+}
+
+} // namespace
+
 void TComandosOpciones::MParametrosGeneralesClick()
 {
     if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
-    // The frames are rebuilt: the new view comes back on the page and the teacher, group or room
-    // shown.
-    QString pagina, tabla;
-    std::string abrev;
-    if (auto *m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data())) {
-        if (const auto *t = m->findChild<QTabWidget *>(QStringLiteral("PageControl")); t && t->currentWidget())
-            pagina = t->currentWidget()->objectName();
-        const int tipo = m->TipoPagina();
-        if (m->EntidadValida(m->RecursoActual) && tipo >= VistaProfe && tipo <= VistaAula) {
-            tabla = tipo == VistaProfe ? QStringLiteral("TabProfes")
-                    : tipo == VistaGrupo ? QStringLiteral("TabGrupos")
-                                         : QStringLiteral("TabAulas");
-            abrev = m->Recursos[m->RecursoActual].ABREV;
-        }
-    }
+    // The frames are rebuilt, every one the user had open: each comes back where it stood, on
+    // its page and its teacher, group or room, and the current one stays current.
+    std::vector<VistaDeMarco> vistas;
+    for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+        if (auto *s = qobject_cast<TMarcoSoluc *>(m.data())) vistas.push_back(VistaDe(*s));
     m_.CerrarTodo(true);
-    v_.AbrirMarcoSoluc();
-    if (!MarcoSoluc) return;
-    auto *t = MarcoSoluc->findChild<QTabWidget *>(QStringLiteral("PageControl"));
-    QWidget *delante = t && !pagina.isEmpty() ? t->findChild<QWidget *>(pagina) : nullptr;
-    if (delante && t->indexOf(delante) >= 0) t->setCurrentWidget(delante);
-    if (!tabla.isEmpty()) MarcoSoluc->SeguirDatos(tabla, abrev);
+    if (vistas.empty()) vistas.emplace_back();
+    TMarcoSolucBase *actual = nullptr;
+    for (const VistaDeMarco &v : vistas) {
+        v_.AbrirMarcoSoluc();
+        if (!MarcoSoluc) return;
+        TMarcoSolucBase &m = *MarcoSoluc;
+        MostrarVista(m, v);
+        if (v.actual) actual = &m;
+    }
+    if (actual) {
+        MarcoSoluc = actual;
+        m_.Usado(actual);
+    }
     // As after opening: the data page takes the keys and shows its side form.
     if (MarcoDatos) MarcoDatos->EnfocarPagina();
 }

@@ -207,14 +207,7 @@ protected:
     // The user's press or key in the data panel whose entry waits (see FocoCambiado) enters it.
     bool eventFilter(QObject *objeto, QEvent *e) override
     {
-        if (!datosEnEspera_) return false;
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride: break;
-        default: return false;
-        }
+        if (!datosEnEspera_ || !GestoDeTrabajo(e)) return false;
         auto *w = qobject_cast<QWidget *>(objeto);
         if (!w || !f_.paneles_->EnDatos(w)) return false;
         EntrarEnDatos();

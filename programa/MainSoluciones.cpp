@@ -2,21 +2,24 @@
 
 #include "programa/BarraHerramientas.h"
 #include "programa/LineaEstado.h"
+#include "programa/MarcosPrincipal.h"
 #include "programa/MenusPrincipal.h"
 #include "programa/PanelesPrincipal.h"
 
 TMarcoSolucBase *TVentanaSoluciones::MarcoAInformar()
 {
-    for (int i = NumMarcosSoluc - 1; i >= 1; --i)
-        if (v_.MarcoSolucUsado[i] && ListaMarcoSoluc[i] && ListaMarcoSoluc[i]->isActiveWindow())
-            return ListaMarcoSoluc[i];
+    // The frame the commands act on, wherever the window manager has put the keyboard.
+    for (int i = 0; i < NumMarcosSoluc; ++i)
+        if (v_.MarcoSolucUsado[i] && ListaMarcoSoluc[i] && ListaMarcoSoluc[i] == MarcoSoluc) return MarcoSoluc;
     return v_.MarcoSolucUsado[0] ? ListaMarcoSoluc[0].data() : nullptr;
 }
 
 void TVentanaSoluciones::HacerActual(int slot)
 {
-    if (slot >= 0 && slot < NumMarcosSoluc && v_.MarcoSolucUsado[slot] && ListaMarcoSoluc[slot])
+    if (slot >= 0 && slot < NumMarcosSoluc && v_.MarcoSolucUsado[slot] && ListaMarcoSoluc[slot]) {
         MarcoSoluc = ListaMarcoSoluc[slot];
+        v_.Comandos().marcos.Usado(MarcoSoluc);
+    }
 }
 
 void TVentanaSoluciones::ModoSolucion()
@@ -69,6 +72,8 @@ void TVentanaSoluciones::AsistenteGenerar(const QString &emisor) { v_.AbrirAsist
 void TVentanaSoluciones::TraducirForm(QWidget *form) { v_.TraducirForm(form); }
 
 TMarcoSolucBase *TVentanaSoluciones::MarcoActual() { return MarcoSoluc.data(); }
+
+bool TVentanaSoluciones::SolucionEnUso() { return p_.barra.EnModoSolucion(); }
 
 void TVentanaSoluciones::PanelEstado2(const QString &texto)
 {

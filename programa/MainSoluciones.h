@@ -24,6 +24,7 @@ public:
     void AsistenteGenerar(const QString &emisor) override;
     void TraducirForm(QWidget *form) override;
     TMarcoSolucBase *MarcoActual() override;
+    bool SolucionEnUso() override;
     void PanelEstado2(const QString &texto) override;
 
 private:

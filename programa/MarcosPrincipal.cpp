@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -171,6 +172,7 @@ void TMarcosPrincipal::AbrirSoluc()
     usados_[i] = 1;
     ListaMarcoSoluc[i] = marco;
     MarcoSoluc = marco;
+    Usado(marco);
     QObject::connect(marco, &TMarcoSolucBase::Cerrandose, &v_.Ventana(), [this, i](TMarcoSolucBase *m) { SolucCerrado(i, m); });
     marco->RefrescarMarcoSoluc();
     marco->show();
@@ -192,7 +194,21 @@ void TMarcosPrincipal::SolucCerrado(int slot, QObject *marco)
     if (auto *w = qobject_cast<QWidget *>(marco); w && slot > 0 && w->isWindow()) sitios_[slot] = w->geometry();
     usados_[slot] = 0;
     ListaMarcoSoluc[slot] = nullptr;
-    if (!MarcoSoluc || MarcoSoluc.data() == marco) MarcoSoluc = ListaMarcoSoluc[0];
+    std::erase_if(orden_, [marco](const QPointer<TMarcoSolucBase> &m) { return !m || m.data() == marco; });
+    if (MarcoSoluc && MarcoSoluc.data() != marco) return;
+    // The frame used before the one closed is the current one again, and the statistics speak
+    // of it.
+    MarcoSoluc = orden_.empty() ? ListaMarcoSoluc[0] : orden_.back();
+    if (const QPointer<TMarcoSolucBase> m = MarcoSoluc)
+        QTimer::singleShot(0, m, [m] {
+            if (m == MarcoSoluc) m->RefrescarMarcoSoluc();
+        });
+}
+
+void TMarcosPrincipal::Usado(TMarcoSolucBase *marco)
+{
+    std::erase(orden_, marco);
+    orden_.push_back(marco);
 }
 
 void TMarcosPrincipal::CerrarVistas()

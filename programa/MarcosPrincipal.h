@@ -9,7 +9,10 @@
 #include "programa/VentanaPrincipal.h"
 #include "soluciones/gui/MarcoSolucBase.h"
 
+#include <QPointer>
 #include <QRect>
+
+#include <vector>
 
 class QObject;
 
@@ -23,6 +26,9 @@ public:
     // A new solution frame in the first free slot; the data frame first when there is none.
     void AbrirSoluc();
     bool HaySoluc() const;
+    // `marco` became the current solution frame: the frame before it is made current again when
+    // it closes.
+    void Usado(TMarcoSolucBase *marco);
     // The side forms, the data frame and every solution frame closed and freed, their globals
     // cleared. Callers switch the data checks off around it.
     void CerrarVistas();
@@ -64,5 +70,6 @@ private:
     VentanaPrincipal &v_;
     TPartesVentana p_;
     int (&usados_)[NumMarcosSoluc];
+    std::vector<QPointer<TMarcoSolucBase>> orden_;   // the frames made current, the last at the end
     QRect sitios_[NumMarcosSoluc];   // where the user left each floating frame, while the window lives
 };

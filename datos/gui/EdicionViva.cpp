@@ -252,7 +252,12 @@ void TEdicionViva::OtroRegistro(TipoRecurso tipo)
 void TEdicionViva::RegistroGuardado() { paginas_.ActualizarPref(); }
 
 void TEdicionViva::SinDepartamento() { p_.profes.SinDepartamento(); }
-void TEdicionViva::NombreTratado() { p_.formas.MostrarFormColorNomAsg(); }
+// A stored record refreshes the side form the user sees; while he works in the solution (its
+// session panel in the side panel) the data stored for a run or an export take nothing from it.
+void TEdicionViva::NombreTratado()
+{
+    if (p_.formas.Mostrada(FormaLateral::ColorNomAsg)) p_.formas.MostrarFormColorNomAsg();
+}
 void TEdicionViva::LineaGuardada() { paginas_.EnfocarRejilla(); }
 
 void TEdicionViva::Ocupado(bool ocupado) { componentes::Ocupado(ocupado); }
@@ -263,7 +268,7 @@ void TEdicionViva::LineaDepartCambiada() { p_.depart.CalcularTotales(); }
 void TEdicionViva::OtraConexion()
 {
     paginas_.RejillaActiva()->clearSelection();
-    p_.formas.MostrarFormDistriConex();
+    if (p_.formas.Mostrada(FormaLateral::DistriConex)) p_.formas.MostrarFormDistriConex();
 }
 
 // --- Lookups -----------------------------------------------------------------------------------

@@ -148,6 +148,12 @@ void TFormasLaterales::MostrarFormColorNomAsg()
     forma->MostrarMuestra(dm_->TablaNomAsg);
 }
 
+bool TFormasLaterales::Mostrada(FormaLateral cual) const
+{
+    const QWidget *forma = FormaLateralActual(cual);
+    return forma && forma->isVisible();
+}
+
 void TFormasLaterales::MostrarFormDistriConex()
 {
     if (paginas_.Pagina() != PaginaDatos::Conex) {

@@ -38,6 +38,8 @@ public:
     void GuardarPref();
     // The side form kept for `cual`, null when none has been made.
     QWidget *FormaLateralActual(FormaLateral cual) const;
+    // The side form for `cual` is shown.
+    bool Mostrada(FormaLateral cual) const;
     // The forms the frame made for itself go with it.
     void LiberarFormasPropias();
 

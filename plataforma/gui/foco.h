@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QWidget>
@@ -32,3 +34,32 @@ inline bool FocoDeTrabajo(const QWidget *ahora)
 
 // Marks a window that only looks at the work: the focus it takes is borrowed.
 inline void PrestarFoco(QWidget *ventana) { ventana->setProperty("prestaFoco", true); }
+
+// True for what the user does in a part of a window to work there: a press of the mouse, or a
+// key pressed there (a shortcut included) other than a modifier held for a combination (the Alt
+// of Alt+Tab). The focus a window gets from the window manager (raised, or under a pointer the
+// focus follows) comes with none of these.
+inline bool GestoDeTrabajo(const QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return true;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: break;
+    default: return false;
+    }
+    switch (static_cast<const QKeyEvent *>(e)->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_unknown:
+    case 0: return false;
+    default: return true;
+    }
+}

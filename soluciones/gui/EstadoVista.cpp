@@ -40,3 +40,22 @@ int TEstadoVista::EntidadDeFila(int fila) const
     if (fila < 1 || fila > static_cast<int>(filas_.size())) return -1;
     return filas_[fila - 1];
 }
+
+void TEstadoVista::TomarElegida()
+{
+    if (!ConfActiva) return;
+    const TConfHorario &c = *ConfActiva;
+    Elegida() = {c.DiaSel, c.FranjaSel, c.MitadSel, c.RecursoSel, c.SesionSel};
+}
+
+void TEstadoVista::DarElegida()
+{
+    if (!ConfActiva) return;
+    TConfHorario &c = *ConfActiva;
+    const TCeldaElegida &e = Elegida();
+    c.DiaSel = e.Dia;
+    c.FranjaSel = e.Franja;
+    c.MitadSel = e.Mitad;
+    c.RecursoSel = e.Recurso;
+    c.SesionSel = e.Sesion;
+}

@@ -12,6 +12,12 @@
 
 #include <vector>
 
+// The cell selected in one view of a frame: day, half-hour row of its hour, half, entity and the
+// session standing there.
+struct TCeldaElegida {
+    int Dia = 0, Franja = 0, Mitad = 0, Recurso = 0, Sesion = -1;
+};
+
 struct TEstadoVista {
     // The frame's own cursors over prof.dbf, grup.DBF and aula.DBF.
     TTabla TablaProf, TablaGrup, TablaAula;
@@ -26,6 +32,15 @@ struct TEstadoVista {
     int EstadoArrastre = 0;              // 0 idle, 1 a drag started, -1 a double click handled
     // Where the drag in hand was pressed; the drop reads it.
     TOrigenArrastre OrigenArrastre;
+    // The cell selected in each kind of view (TipoDeVista, from 1): what the frame draws as
+    // selected and what its commands take. The view settings are shared by every frame and keep
+    // the selection made last in any of them, stored with them.
+    TCeldaElegida Elegidas[7];
+    TCeldaElegida &Elegida() { return Elegidas[TipoVistaActual]; }
+    const TCeldaElegida &Elegida() const { return Elegidas[TipoVistaActual]; }
+    // The view in front's selection taken from its settings, or given back to them.
+    void TomarElegida();
+    void DarElegida();
 
     // The frame's table of the view `tipo` (TipoDeVista): teachers, groups or rooms.
     TTabla &Tabla(int tipo);

@@ -1,6 +1,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include "motor/regenerar.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
@@ -42,14 +44,6 @@ bool DePaso(const QWidget *w)
     const QWidget *v = w->window();
     const Qt::WindowType tipo = v->windowType();
     return v->isModal() || tipo == Qt::Dialog || tipo == Qt::Popup || tipo == Qt::ToolTip;
-}
-
-// Whether the last widget that held the focus in the program was in such a window (the window
-// itself may be gone by the time the frame is activated again).
-bool &UltimoFocoDePaso()
-{
-    static bool dePaso = false;
-    return dePaso;
 }
 
 // Frames alive: the first one opened shows a solution the move journal knows nothing of, and
@@ -174,12 +168,13 @@ void TMarcoSoluc::Conectar()
     auto ultimoDePaso = std::make_shared<bool>(false);
     foco_ = connect(qApp, &QApplication::focusChanged, this, [this, ultimoDePaso](QWidget *antes, QWidget *ahora) {
         const bool antesDePaso = antes ? DePaso(antes) : *ultimoDePaso;
-        if (ahora) *ultimoDePaso = UltimoFocoDePaso() = DePaso(ahora);
+        if (ahora) *ultimoDePaso = DePaso(ahora);
         if (antesDePaso || DePaso(ahora)) return;
-        // The main window coming back to the front gives the docked frame back the focus it had:
-        // that is not the user choosing the frame (a click on the tool bar or the side panel while
-        // a floating frame was in use must not turn the commands to the docked one).
-        if (!isWindow() && (!antes || !ahora || antes->window() != ahora->window())) return;
+        // A window coming back to the front gives its frame back the focus it had: that is not the
+        // user choosing the frame (a click on the tool bar or the side panel while a floating
+        // frame was in use must not turn the commands to the docked one, nor the pointer passing
+        // over a floating frame turn them to it). A press or a key in the frame does that.
+        if (!antes || !ahora || antes->window() != ahora->window()) return;
         const bool estaba = antes && PageControl->isAncestorOf(antes);
         const bool esta = ahora && (ahora == PageControl || PageControl->isAncestorOf(ahora));
         if (esta && !estaba && antes != PageControl) PageControlEnter();
@@ -237,8 +232,13 @@ void TMarcoSoluc::FormDestroy()
 
 bool TMarcoSoluc::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate && isWindow()) {
-        if (!UltimoFocoDePaso()) FormActivate();
+    // A floating frame's window brought to the front by the window manager (raised, or under a
+    // pointer the focus follows) is not the user choosing it: only a press or a key in it is.
+    // A floating frame just opened is the current one, as its opening made it (or the first).
+    if (e->type() == QEvent::Show && isWindow() && !mostrado_) {
+        mostrado_ = true;
+        VentanaSoluciones *v = Ventana();
+        if (v && (!v->MarcoActual() || v->MarcoActual() == this)) FormActivate();
     }
     else if (e->type() == QEvent::WindowDeactivate && isWindow()) FormDeactivate();
     return TMarcoSolucBase::event(e);
@@ -246,13 +246,20 @@ bool TMarcoSoluc::event(QEvent *e)
 
 bool TMarcoSoluc::eventFilter(QObject *objeto, QEvent *e)
 {
-    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return false;
+    if (!GestoDeTrabajo(e)) return false;
     auto *w = qobject_cast<QWidget *>(objeto);
     if (!w || (w != this && !isAncestorOf(w))) return false;
-    // The frame clicked becomes the current one before the click acts (on a cell, a tab, a row),
-    // so that the tool bar, the side panel and the menus then act on this frame and this cell.
+    // The frame pressed or typed in becomes the current one before the press or the key acts (on
+    // a cell, a tab, a row), so that the tool bar, the side panel and the menus then act on this
+    // frame and this cell.
     VentanaSoluciones *v = Ventana();
-    if (v && v->MarcoActual() != this) PageControlEnter();
+    // The current frame is entered again after the data frame was in use.
+    if (!v || (v->MarcoActual() == this && v->SolucionEnUso())) return false;
+    const bool tecla = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+    const QPointer<QWidget> foco = QApplication::focusWidget();
+    PageControlEnter();
+    // The key goes on to where it was pressed, and so do the keys after it.
+    if (tecla && foco && foco != QApplication::focusWidget() && v->MarcoActual() == this) foco->setFocus();
     return false;
 }
 

@@ -169,5 +169,6 @@ private:
     void MostrarPestanaInforme(int sesion = -1);
 
     bool entrando_ = false;                           // PageControlEnter is running
+    bool mostrado_ = false;                           // the window has been shown once
     QMetaObject::Connection foco_;                    // the application's focus changes
 };

@@ -100,10 +100,10 @@ void TPintorHorario::FondoMitad(QPainter &canvas, const QRect &r, int s, int dia
             fondo = ColorMarcada;
             texto = Qt::white;
         }
-        const TConfHorario &c = *vista_.ConfActiva;
-        if (c.SesionSel >= 0 && c.SesionSel <= UltimaSesion && Sesiones[c.SesionSel].Linea < NINGUNO &&
-            CeldasIgualesSinAula(s, c.SesionSel, CeldaSemana(dia, franja), CeldaSemana(c.DiaSel, c.FranjaSel),
-                                 vista_.Recursos, c.RecursoSel)) {
+        const TCeldaElegida &c = vista_.Elegida();
+        if (c.Sesion >= 0 && c.Sesion <= UltimaSesion && Sesiones[c.Sesion].Linea < NINGUNO &&
+            CeldasIgualesSinAula(s, c.Sesion, CeldaSemana(dia, franja), CeldaSemana(c.Dia, c.Franja),
+                                 vista_.Recursos, c.Recurso)) {
             fondo = Qt::black;
             texto = Qt::white;
         }
@@ -208,10 +208,11 @@ void TPintorHorario::PintarCelda(QPainter &canvas, int columna, int fila, QRect 
     }
 
     // Focus on the selected cell.
-    if (conf.DiaSel == dia && conf.FranjaSel == s && (!todos || conf.RecursoSel == entidad)) {
+    const TCeldaElegida &elegida = vista_.Elegida();
+    if (elegida.Dia == dia && elegida.Franja == s && (!todos || elegida.Recurso == entidad)) {
         QRect foco = celda;
         if (UsarMediasHoras) {
-            if (conf.MitadSel == 1) foco = QRect(izq, medio, der - izq, abajo - medio);
+            if (elegida.Mitad == 1) foco = QRect(izq, medio, der - izq, abajo - medio);
             else foco = QRect(izq, celda.top(), der - izq, medio - celda.top());
         }
         foco.adjust(2, 2, -2, -2);

@@ -133,6 +133,12 @@ void TRejillasHorario::Inicial()
         const QSignalBlocker b(PageControl);
         PageControl->setCurrentWidget(vistas_[VistaProfe].pagina);
     }
+    // Each view starts on the selection its settings keep; from then on the frame keeps its own.
+    for (int tipo = VistaProfe; tipo <= VistaAulas; ++tipo) {
+        vista_.TipoVistaActual = tipo;
+        vista_.ConfActiva = &ConfHorarios[ConfDeVista[tipo]];
+        vista_.TomarElegida();
+    }
     vista_.TipoVistaActual = VistaProfe;
     vista_.ConfActiva = &ConfHorarios[2];
     activa_ = vistas_[VistaProfe].rejilla;
@@ -282,6 +288,7 @@ bool TRejillasHorario::CeldaEnRaton(RejillaDibujo *rejilla, TConfHorario *conf, 
     conf->MitadSel = y > r.top() + r.height() / 2 ? 1 : 0;
     conf->SesionSel = SesionEn(vista_.Recursos, conf->RecursoSel,
                                conf->DiaSel * NumHoras * 2 + conf->FranjaSel + conf->MitadSel);
+    if (conf == vista_.ConfActiva) vista_.TomarElegida();
     return true;
 }
 
@@ -304,7 +311,7 @@ bool TRejillasHorario::CeldaActual(int &dia, int &franja, int &entidad) const
     }
     if (!vista_.EntidadValida(entidad) || vista_.Recursos[entidad].ID == NINGUNO) return false;
     if (hora < desde - 1 || hora > hasta - 1 || dia < 0 || dia >= NumDias) return false;
-    franja = 2 * hora + (UsarMediasHoras ? vista_.ConfActiva->MitadSel : 0);
+    franja = 2 * hora + (UsarMediasHoras ? vista_.Elegida().Mitad : 0);
     return true;
 }
 
@@ -369,6 +376,7 @@ void TRejillasHorario::RatonSoltado(Qt::MouseButton, const QPoint &p)
     if (TConfHorario *conf = vista_.ConfActiva) {
         conf->SesionSel = SesionEn(vista_.Recursos, conf->RecursoSel,
                                    conf->DiaSel * NumHoras * 2 + conf->FranjaSel + conf->MitadSel);
+        vista_.TomarElegida();
         const int texto = BuscarTextoEnCelda(dia, franja, vista_.Recursos, entidad);
         PanelEnCelda(vista_.Recursos, entidad, dia, franja);
         emit CeldaElegida(conf->SesionSel, texto);
@@ -399,7 +407,7 @@ void TRejillasHorario::TeclaPulsada(QKeyEvent *evento)
         return;
     }
     if (!UsarMediasHoras || !vista_.ConfActiva || !activa_) return;
-    int &mitad = vista_.ConfActiva->MitadSel;
+    int &mitad = vista_.Elegida().Mitad;
     if (evento->key() == Qt::Key_Up) {
         if (mitad == 1) activa_->OmitirMovimiento();
         mitad = mitad == 1 ? 0 : 1;
@@ -407,12 +415,16 @@ void TRejillasHorario::TeclaPulsada(QKeyEvent *evento)
         if (mitad == 0) activa_->OmitirMovimiento();
         mitad = mitad == 0 ? 1 : 0;
     }
+    vista_.ConfActiva->MitadSel = mitad;
 }
 
 void TRejillasHorario::TeclaSoltada(QKeyEvent *)
 {
     if (!activa_ || !vista_.ConfActiva) return;
     TConfHorario &conf = *vista_.ConfActiva;
+    // The settings take this frame's selection back before it moves (another frame may have
+    // selected since).
+    vista_.DarElegida();
     const int columna = std::max(1, activa_->Col()), fila = std::max(1, activa_->Row());
     const int c = columna - 1;
     const int desde = HorasVista(conf).desde;
@@ -430,6 +442,7 @@ void TRejillasHorario::TeclaSoltada(QKeyEvent *)
     if (!vista_.EntidadValida(vista_.RecursoActual) || vista_.Recursos[vista_.RecursoActual].ID == NINGUNO) return;
     const int franja = conf.FranjaSel + (UsarMediasHoras ? conf.MitadSel : 0);
     conf.SesionSel = SesionEn(vista_.Recursos, conf.RecursoSel, conf.DiaSel * NumHoras * 2 + conf.FranjaSel + conf.MitadSel);
+    vista_.TomarElegida();
     emit Refrescar();
     const int texto = BuscarTextoEnCelda(conf.DiaSel, franja, vista_.Recursos, conf.RecursoSel);
     PanelEnCelda(vista_.Recursos, conf.RecursoSel, conf.DiaSel, franja);

@@ -47,8 +47,8 @@ class VentanaSoluciones {
 public:
     virtual ~VentanaSoluciones() = default;
 
-    // The frame the status text reports on: the highest slot from 1 to 9 in use whose window is
-    // active, else the frame of slot 0; null when none.
+    // The frame the status text reports on: the current frame while it is in use, else the frame
+    // of slot 0; null when none.
     virtual TMarcoSolucBase *MarcoAInformar() = 0;
     // The frame in the slot becomes the current one (MarcoSoluc).
     virtual void HacerActual(int slot) = 0;
@@ -73,6 +73,8 @@ public:
     virtual void TraducirForm(QWidget *form) = 0;
     // The current solution frame (MarcoSoluc); null when none.
     virtual TMarcoSolucBase *MarcoActual() { return nullptr; }
+    // The tool bar and the menus are on the solution (not on the data frame).
+    virtual bool SolucionEnUso() { return true; }
     // Status panel 2 of the main window, repainted at once.
     virtual void PanelEstado2(const QString &texto) {}
 };

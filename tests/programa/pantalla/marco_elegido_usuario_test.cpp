@@ -10,6 +10,7 @@
 #include "solucion_en_pantalla.h"
 
 #include "comun/escuela.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "programa/Main.h"
@@ -20,6 +21,7 @@
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +43,12 @@ using namespace usuario;
 // Where a command comes from.
 enum class ViaOrden { Barra, Panel, MenuDeCelda, TeclaMenu };
 
+void PrintTo(ViaOrden v, std::ostream *os)
+{
+    const char *nombres[] = {"Barra", "Panel", "MenuDeCelda", "TeclaMenu"};
+    *os << nombres[static_cast<int>(v)];
+}
+
 struct CasoMarcoElegido {
     const char *nombre;
     ViaOrden via;
@@ -52,6 +60,9 @@ struct CasoMarcoElegido {
 void PrintTo(const CasoMarcoElegido &c, std::ostream *os) { *os << c.nombre; }
 
 std::string NombreCasoMarcoElegido(const ::testing::TestParamInfo<CasoMarcoElegido> &i) { return i.param.nombre; }
+
+// The name of a case with a `nombre`, for the cases of this file's tables.
+template <class Caso> std::string NombreDelCaso(const ::testing::TestParamInfo<Caso> &i) { return i.param.nombre; }
 
 class DosMarcosUsuario : public SolucionEnPantalla {
 protected:
@@ -536,5 +547,348 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoClicPrincipal{"PanelConElMarcoFijo", DelantePrincipal::MarcoFijo, ViaPrincipal::Panel},
                       CasoClicPrincipal{"MenuConElMarcoFijo", DelantePrincipal::MarcoFijo, ViaPrincipal::Menu}),
     NombreCasoClicPrincipal);
+
+} // namespace
+
+namespace {
+
+// The frame the keys are in is the one the commands act on: with LEN's cell reached by the keys
+// in the docked frame after the main window came back to the front (as Alt+Tab brings it, with
+// the keyboard back in the docked frame), Cortar from the tool bar or the side panel cuts LEN,
+// not MAT, which the floating frame was clicked on last. And a window brought to the front by
+// the window manager alone (raised, or under a pointer the focus follows) chooses no frame: the
+// floating frame made active without a press or a key, Cortar still cuts the docked frame's cell.
+enum class GestoMarco { Flecha, Tabulador, TeclaMenu, VentanaActivada };
+
+struct CasoMarcoPorTeclas {
+    const char *nombre;
+    GestoMarco gesto;
+    ViaOrden via;   // Barra or Panel
+};
+
+void PrintTo(const CasoMarcoPorTeclas &c, std::ostream *os) { *os << c.nombre; }
+
+class MarcoPorTeclasUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoMarcoPorTeclas> {};
+
+TEST_P(MarcoPorTeclasUsuario, LaOrdenActuaEnElMarcoDeLasTeclas)
+{
+    const CasoMarcoPorTeclas caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    RechazarInformes(abiertos, informes);
+    auto *rejillaFija = EnPaginaDelante<RejillaDibujo>(*fijo);
+
+    // Where the docked frame's cursor is left, so that the keys bring it to LEN (Tuesday's third
+    // hour): the hour above it for Down, Monday's third hour for Tab, LEN itself otherwise.
+    const int dondeFijo = caso.gesto == GestoMarco::Flecha ? len - 2 : caso.gesto == GestoMarco::Tabulador ? len - 2 * NumHoras : len;
+    if (caso.gesto == GestoMarco::VentanaActivada) {
+        // The docked frame in use on LEN; the floating frame had been clicked on MAT before.
+        ASSERT_TRUE(ClicEnCelda(flotante, mat));
+        ASSERT_TRUE(ClicEnCelda(fijo, dondeFijo));
+        // The window manager gives the floating frame the keyboard: no press, no key in it.
+        flotante->activateWindow();
+        ASSERT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }));
+        Dejar(100);
+    } else {
+        ASSERT_TRUE(ClicEnCelda(fijo, dondeFijo));
+        ASSERT_TRUE(ClicEnCelda(flotante, mat));
+        // Back to the main window as Alt+Tab brings it: the keyboard is in the docked frame again.
+        ventana->activateWindow();
+        ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow() && Foco() == rejillaFija; }))
+            << "the keyboard did not come back to the docked frame";
+        if (caso.gesto == GestoMarco::Flecha) {
+            ASSERT_TRUE(Tecla(Qt::Key_Down));
+        } else if (caso.gesto == GestoMarco::Tabulador) {
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        } else {
+            ASSERT_TRUE(Tecla(Qt::Key_Menu));
+            ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() != nullptr; })) << "no menu opened";
+            // Escape, in the menu that holds the keyboard, closes it.
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() == nullptr; }));
+        }
+        ASSERT_EQ(Foco(), rejillaFija) << "the key took the keyboard out of the docked frame";
+    }
+    ASSERT_TRUE(Orden(caso.via, fijo, len, true));
+    EXPECT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN, where the docked frame's cursor is, was not cut";
+    EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the floating frame before, was cut";
+    EXPECT_EQ(informes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestos, MarcoPorTeclasUsuario,
+    ::testing::Values(CasoMarcoPorTeclas{"FlechaYBarra", GestoMarco::Flecha, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"FlechaYPanel", GestoMarco::Flecha, ViaOrden::Panel},
+                      CasoMarcoPorTeclas{"TabuladorYBarra", GestoMarco::Tabulador, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"TeclaMenuYBarra", GestoMarco::TeclaMenu, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"TeclaMenuYPanel", GestoMarco::TeclaMenu, ViaOrden::Panel},
+                      CasoMarcoPorTeclas{"VentanaActivadaYBarra", GestoMarco::VentanaActivada, ViaOrden::Barra},
+                      CasoMarcoPorTeclas{"VentanaActivadaYPanel", GestoMarco::VentanaActivada, ViaOrden::Panel}),
+    NombreDelCaso<CasoMarcoPorTeclas>);
+
+} // namespace
+
+namespace {
+
+// The frame used before the current one is current again when the current one closes: the
+// docked frame on MAT, then (in the order of the case) the first floating frame on LEN, a second
+// floating frame on the free cell, closed by its title bar; Cortar from the tool bar then cuts the
+// cell of the frame used just before the one closed.
+struct CasoCerrarActual {
+    const char *nombre;
+    bool fijoAntes;   // the docked frame is used just before the one closed (else the floating)
+};
+
+void PrintTo(const CasoCerrarActual &c, std::ostream *os) { *os << c.nombre; }
+
+class CerrarActualUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoCerrarActual> {};
+
+TEST_P(CerrarActualUsuario, ElMarcoUsadoAntesVuelveASerElActual)
+{
+    const CasoCerrarActual caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    QPointer<TMarcoSoluc> tercero = AbrirFlotante(QRect(700, 380, 700, 600));
+    ASSERT_NE(tercero, nullptr);
+    VistaDeUnGrupo(tercero);
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    RechazarInformes(abiertos, informes);
+
+    if (caso.fijoAntes) {
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    } else {
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+    }
+    ASSERT_TRUE(ClicEnCelda(tercero, libre));
+    tercero->close();   // as its title bar's close button does
+    ASSERT_TRUE(EsperarQue([&] { return tercero.isNull(); })) << "the frame did not close";
+
+    ASSERT_TRUE(Orden(ViaOrden::Barra, caso.fijoAntes ? fijo.data() : flotante.data(), 0, true));
+    const int cortada = caso.fijoAntes ? 0 : 1, quieta = caso.fijoAntes ? 1 : 0;
+    EXPECT_TRUE(EsperarQue([&] { return Sesiones[cortada].Inicio < 0; }))
+        << "the cell of the frame used before the one closed was not cut";
+    EXPECT_GE(Sesiones[quieta].Inicio, 0) << "the cell of a frame used earlier was cut";
+    EXPECT_EQ(informes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cierres, CerrarActualUsuario,
+                         ::testing::Values(CasoCerrarActual{"ElFlotanteUsadoAntes", false},
+                                           CasoCerrarActual{"ElFijoUsadoAntes", true}),
+                         NombreDelCaso<CasoCerrarActual>);
+
+// The statistics in the side panel speak of the current frame, wherever the window manager has
+// the keyboard: the docked frame on 1B, the floating frame on 1A and LEN clicked there, LEN cut
+// from the main window's tool bar or side panel (the main window active then).
+class EstadisticaUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<ViaOrden> {};
+
+TEST_P(EstadisticaUsuario, LaEstadisticaEsDelMarcoActual)
+{
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    ASSERT_TRUE(ActivarAlPulsar(fijo));
+    Clic(Componente<NavegadorDatos>(*fijo, "wwDBNavigatorGrup")->BotonDe(NavegadorDatos::Siguiente));
+    ASSERT_TRUE(EsperarQue([&] { return fijo->RecursoActual == escuela::G1B; })) << "the docked frame is not on 1B";
+    ASSERT_TRUE(ClicEnCelda(flotante, len));
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    auto *horas = Componente<QLabel>(*panel, "labHoras");
+    ASSERT_TRUE(EsperarQue([&] { return horas->text().contains(QStringLiteral("1A")); })) << horas->text().toStdString();
+
+    ASSERT_TRUE(Orden(GetParam(), flotante, len, true));
+    ASSERT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN was not cut";
+    Dejar(100);
+    EXPECT_TRUE(horas->text().contains(QStringLiteral("Grupo: 1A")))
+        << "the statistics speak of another frame: " << horas->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vias, EstadisticaUsuario, ::testing::Values(ViaOrden::Barra, ViaOrden::Panel),
+                         [](const ::testing::TestParamInfo<ViaOrden> &i) { return ::testing::PrintToString(i.param); });
+
+} // namespace
+
+namespace {
+
+// Each frame draws as selected the cell its own commands take: the docked frame clicked on MAT
+// and the floating one on LEN (in the order of the case), both showing 1A's week with the same
+// view settings. Each paints its own session black and the other's grey; then the frame clicked
+// first, taken up again by the menu key, cuts the session it draws.
+struct CasoSeleccionPropia {
+    const char *nombre;
+    bool flotanteUltimo;   // the floating frame is clicked last
+};
+
+void PrintTo(const CasoSeleccionPropia &c, std::ostream *os) { *os << c.nombre; }
+
+class SeleccionPropiaUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoSeleccionPropia> {
+protected:
+    // The colour of the week cell `celda` of `m`'s one-entity view, inside its right edge and
+    // away from its text and its dotted border.
+    static QColor FondoDeCelda(TMarcoSoluc *m, int celda)
+    {
+        auto *g = EnPaginaDelante<RejillaDibujo>(*m);
+        const int desde = HorasVista(*m->ConfActiva).desde;
+        const QRect r = g->CellRect(celda / (2 * NumHoras) + 1, (celda % (2 * NumHoras)) / 2 - desde + 2);
+        return ColorEn(g->viewport(), QPoint(r.right() - 6, r.center().y()));
+    }
+};
+
+TEST_P(SeleccionPropiaUsuario, CadaMarcoDibujaLaCeldaDeSusOrdenes)
+{
+    const CasoSeleccionPropia caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    int informes = 0;
+    int finales = 0;
+    AtenderGeneracion abiertos(finales);
+    RechazarInformes(abiertos, informes);
+    const QColor ocupada(224, 224, 224), elegida(Qt::black);
+    if (caso.flotanteUltimo) {
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+    } else {
+        ASSERT_TRUE(ClicEnCelda(flotante, len));
+        ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    }
+    fijo->update();
+    flotante->update();
+    EXPECT_TRUE(EsperarQue([&] { return FondoDeCelda(fijo, mat) == elegida; }))
+        << "the docked frame does not draw MAT, its cell, as selected";
+    EXPECT_EQ(FondoDeCelda(fijo, len), ocupada) << "the docked frame draws the floating frame's cell as selected";
+    EXPECT_TRUE(EsperarQue([&] { return FondoDeCelda(flotante, len) == elegida; }))
+        << "the floating frame does not draw LEN, its cell, as selected";
+    EXPECT_EQ(FondoDeCelda(flotante, mat), ocupada) << "the floating frame draws the docked frame's cell as selected";
+
+    // The frame clicked first, taken up by the menu key: Cortar cuts what it draws.
+    TMarcoSoluc *primero = caso.flotanteUltimo ? fijo.data() : flotante.data();
+    ASSERT_TRUE(ActivarAlPulsar(primero));
+    ASSERT_TRUE(EsperarQue([&] { return DentroDe(primero, Foco()); })) << "the keyboard is not in the frame";
+    ASSERT_TRUE(Orden(ViaOrden::TeclaMenu, primero, 0, true));
+    const int dibujada = caso.flotanteUltimo ? 0 : 1, otra = caso.flotanteUltimo ? 1 : 0;
+    EXPECT_TRUE(EsperarQue([&] { return Sesiones[dibujada].Inicio < 0; })) << "the session drawn was not cut";
+    EXPECT_GE(Sesiones[otra].Inicio, 0) << "the other frame's session was cut";
+    EXPECT_EQ(informes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Selecciones, SeleccionPropiaUsuario,
+                         ::testing::Values(CasoSeleccionPropia{"FlotanteUltimo", true},
+                                           CasoSeleccionPropia{"FijoUltimo", false}),
+                         NombreDelCaso<CasoSeleccionPropia>);
+
+} // namespace
+
+namespace {
+
+// The side panel follows the frame in use across a dialog: with the solution frame in use (a
+// cell clicked, its session panel in the side panel), a generation run from the menu left by
+// "Salir", or the export wizard closed by "Cerrar", give the main window back with the session
+// panel still in the side panel and the tool bar on the solution, not a form of the data page.
+enum class DialogoEncima { Generacion, Exportacion };
+
+void PrintTo(DialogoEncima d, std::ostream *os) { *os << (d == DialogoEncima::Generacion ? "Generacion" : "Exportacion"); }
+
+class PanelTrasDialogoUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<DialogoEncima> {};
+
+TEST_P(PanelTrasDialogoUsuario, ElPanelLateralSigueEnLaSolucion)
+{
+    AbrirFijo();
+    if (HasFatalFailure()) return;
+    VistaDeUnGrupo(fijo);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_TRUE(panel && EsperarQue([&] { return Expuesta(panel); })) << "no session panel";
+    const auto formaDeDatos = [] {
+        for (QWidget *f : {FormColorNomAsg.data(), FormPref.data(), FormDistriConex.data()})
+            if (f && Expuesta(f)) return f->objectName().toStdString();
+        return std::string();
+    };
+    ASSERT_EQ(formaDeDatos(), "");
+
+    int finales = 0;
+    bool cerrado = false;
+    AtenderGeneracion abiertos(finales);
+    abiertos.otro = [&cerrado](QWidget *w) {
+        if (auto *b = w->findChild<QPushButton *>(QStringLiteral("BCerrar"))) {
+            cerrado = true;
+            Clic(b);
+        } else if (auto *d = qobject_cast<QDialog *>(w)) {
+            d->reject();
+        }
+    };
+    mensajes.Responder(IDYES);
+    if (GetParam() == DialogoEncima::Generacion) {
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MGenerar"), ventana->Componente<QMenu>("MPoner")},
+                           ventana->Componente<QAction>("MPonerNoColocadas")));
+        ASSERT_TRUE(EsperarQue([&] { return finales == 1 && !QApplication::activeModalWidget(); })) << "the run did not end";
+    } else {
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MSoluciones")}, ventana->Componente<QAction>("MExportar")));
+        ASSERT_TRUE(EsperarQue([&] { return cerrado && !QApplication::activeModalWidget(); }))
+            << "the export wizard did not come or did not close";
+    }
+    ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow(); }));
+    Dejar(300);
+    EXPECT_EQ(formaDeDatos(), "") << "a data page's form took the side panel";
+    EXPECT_TRUE(Expuesta(panel)) << "the session panel left the side panel";
+    EXPECT_TRUE(Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar"))) << "the tool bar left the solution";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos, PanelTrasDialogoUsuario,
+                         ::testing::Values(DialogoEncima::Generacion, DialogoEncima::Exportacion),
+                         [](const ::testing::TestParamInfo<DialogoEncima> &i) { return ::testing::PrintToString(i.param); });
+
+} // namespace
+
+namespace {
+
+// "Parámetros generales" accepted with half hours turned on builds the frames anew: the floating
+// frame the user had open comes back where it stood, on its page and its group, and it is still
+// the frame the commands act on.
+TEST_F(DosMarcosUsuario, LosParametrosGeneralesConservanElMarcoFlotante)
+{
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ClicEnCelda(flotante, len));
+    const QRect sitio = flotante->geometry();
+    AlAbrirse parametros([](QWidget *d) {
+        auto *medias = d->findChild<QCheckBox *>(QStringLiteral("CBMediasHoras"));
+        ASSERT_NE(medias, nullptr) << "unexpected dialog " << d->objectName().toStdString();
+        if (!medias->isChecked()) Clic(medias, QPoint(8, medias->height() / 2));
+        EXPECT_TRUE(medias->isChecked()) << "the half hours box did not take the click: "
+                                         << medias->isVisible() << medias->isEnabled();
+        Clic(Componente<QPushButton>(*d, "BOK"));
+    });
+    mensajes.Responder(IDOK);   // any question the new week asks
+    ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MDatos")}, ventana->Componente<QAction>("MParametrosGenerales")));
+    ASSERT_TRUE(EsperarQue([&] { return parametros.Respondido() && !QApplication::activeModalWidget(); }))
+        << "no parameters dialog came, or it stayed open: "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none")
+        << (parametros.Respondido() ? " (answered)" : "");
+    ASSERT_TRUE(EsperarQue([&] { return flotante.isNull(); })) << "the frames were not built anew";
+    EXPECT_NE(UsarMediasHoras, 0) << "half hours were not turned on";
+
+    TMarcoSoluc *nuevo = nullptr;
+    EXPECT_TRUE(EsperarQue([&] {
+        for (int i = 1; i < NumMarcosSoluc; ++i)
+            if (auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[i].data()); m && Expuesta(m)) nuevo = m;
+        return nuevo != nullptr;
+    })) << "the floating frame was closed without a word";
+    if (nuevo) {
+        EXPECT_LE((nuevo->geometry().topLeft() - sitio.topLeft()).manhattanLength(), 40)
+            << "the floating frame came back elsewhere";
+        EXPECT_EQ(EnPaginaDelante<RejillaDibujo>(*nuevo), Componente<RejillaDibujo>(*nuevo, "DrawGridGrup"));
+        EXPECT_EQ(nuevo->RecursoActual, escuela::G1A);
+        EXPECT_EQ(MarcoSoluc.data(), nuevo) << "the floating frame is no longer the current one";
+    }
+    UsarMediasHoras = 0;
+}
 
 } // namespace

@@ -181,7 +181,7 @@ TEST_F(Marco, ArribaYAbajoPorMediasHoras)
     };
     for (const Caso &c : casos) {
         g->SetCelda(2, c.fila);
-        m.ConfActiva->MitadSel = c.mitad;
+        m.Elegida().Mitad = c.mitad;
         QTest::keyClick(g, c.tecla);
         EXPECT_EQ(g->Row(), c.filaEsperada) << c.fila << "/" << c.mitad << " " << c.tecla;
         EXPECT_EQ(m.ConfActiva->MitadSel, c.mitadEsperada) << c.fila << "/" << c.mitad << " " << c.tecla;

@@ -65,15 +65,15 @@ TEST_F(Pintar, ColoresDeLaCeldaSegunLaSesion)
         EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 2, 1)), QColor(Qt::white)) << "libre";
         for (const Caso &c : casos) {
             Sesiones[s].Marcas = c.marcas;
-            TConfHorario &conf = *m.ConfActiva;
-            conf.SesionSel = c.seleccionada ? s : -1;
-            conf.DiaSel = conf.FranjaSel = 0;
-            conf.RecursoSel = ANA;
+            TCeldaElegida &elegida = m.Elegida();
+            elegida.Sesion = c.seleccionada ? s : -1;
+            elegida.Dia = elegida.Franja = 0;
+            elegida.Recurso = ANA;
             EXPECT_EQ(ColorEn(RejillaActiva(m), Centro(RejillaActiva(m), 1, 1)), c.esperado)
                 << c.nombre << " en " << m.TipoVista();
         }
         Sesiones[s].Marcas = 0;
-        m.ConfActiva->SesionSel = -1;
+        m.Elegida().Sesion = -1;
     }
 }
 
