@@ -651,7 +651,7 @@ TEST_P(CerrarActualUsuario, ElMarcoUsadoAntesVuelveASerElActual)
     const CasoCerrarActual caso = GetParam();
     AbrirDosMarcos();
     if (HasFatalFailure()) return;
-    QPointer<TMarcoSoluc> tercero = AbrirFlotante(QRect(700, 380, 700, 600));
+    QPointer<TMarcoSoluc> tercero = NuevoMarco(QRect(700, 380, 700, 600));
     ASSERT_NE(tercero, nullptr);
     VistaDeUnGrupo(tercero);
     int informes = 0;
