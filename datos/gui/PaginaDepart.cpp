@@ -389,7 +389,7 @@ void TPaginaDepart::BImportarDepartClick()
     if (f.Hay()) return Avisar(TextoFallo(f));
     if (!noTomadas.empty())
         Avisar(TextoMensaje("SMarcasNoTomadas",
-                            "Estas marcas no se han importado; cada celda conserva la marca que ten\xEDa:") +
+                            "Estas marcas no se han importado; cada celda conserva la marca que ten\xED" "a:") +
                "\n" + TextoMarcasNoTomadas(noTomadas, 20));
     if (cuenta > 0)
         ProcesoTerminado();

@@ -87,7 +87,7 @@ TEST_F(VentanaPrueba, CerrarUnMarcoLibraSuHueco_YElActualNoQuedaColgando)
     EXPECT_TRUE(tercero.isNull());
     EXPECT_EQ(ListaMarcoSoluc[3], nullptr);
     EXPECT_EQ(v.MarcoSolucUsado[3], 0);
-    EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[0]);   // falls back to the docked frame
+    EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[2]);   // the frame used before it
 
     // A floating frame that is not the current one leaves the current one alone.
     MarcoSoluc = ListaMarcoSoluc[2];

@@ -40,8 +40,8 @@ TEST_F(VentanaPrueba, MarcosDeSolucionReales)
     EXPECT_EQ(MarcoSoluc, ListaMarcoSoluc[1]);
     VentanaSoluciones *seam = Instalado<VentanaSoluciones>();
     ASSERT_NE(seam, nullptr);
-    // Neither floating frame is the active window: the docked one is reported on.
-    EXPECT_EQ(seam->MarcoAInformar(), ListaMarcoSoluc[0]);
+    // The statistics describe the current frame, whichever window is active.
+    EXPECT_EQ(seam->MarcoAInformar(), ListaMarcoSoluc[1]);
 
     // Activating the docked frame makes it current and puts the window in solution mode.
     v.Componente<QFrame>("PanelSBSoluc")->hide();

@@ -86,6 +86,27 @@ protected:
         const QRect f = g->visualRect(g->model()->index(fila, Columna(g, campo::ASIG)));
         return f.isValid() && g->viewport()->rect().contains(f);
     }
+    // Another record's abbreviation typed over the first line's, as the list of lines of another
+    // record shows it, and Tab along the line: the line stays while the user is on it.
+    static void DarOtroRegistroALaPrimera(RejillaDatos *g, const CasoFicha &c)
+    {
+        const int filas = g->model()->rowCount();
+        const QString propia = TextoCelda(g, 0, Columna(g, c.campo)).trimmed();
+        QString otra;
+        for (int i = 0; i < NumLineasAsig && otra.isEmpty(); ++i) {
+            const TLineaAsig &l = LineasAsig[i];
+            const char *v = c.campo == std::string(campo::PROF) ? l.PROF : c.campo == std::string(campo::GRUP) ? l.GRUP : l.AULA;
+            const QString t = DeCp1252(v).trimmed();
+            if (!t.isEmpty() && t != propia && t != QLatin1String("*")) otra = t;
+        }
+        ASSERT_FALSE(otra.isEmpty());
+        const int idMovida = TextoCelda(g, 0, Columna(g, campo::ID)).toInt();
+        ClicCelda(g, 0, Columna(g, c.campo));
+        ASSERT_TRUE(Teclear(otra));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ASSERT_EQ(g->model()->rowCount(), filas);
+        ASSERT_EQ(TextoCelda(g, g->currentIndex().row(), Columna(g, campo::ID)).toInt(), idMovida);
+    }
 };
 
 class LineasDeFichaALaVista : public LineasDeFicha, public ::testing::WithParamInterface<CasoFicha> {};
@@ -129,24 +150,8 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
     ASSERT_TRUE(RegistroConLineas(m, c, g, 10)) << "no record has lines enough to tell";
     const int filas = g->model()->rowCount();
     const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM);
-    const QString propia = TextoCelda(g, 0, Columna(g, c.campo)).trimmed();
-    // Another record's abbreviation, as the list of lines of another record shows it.
-    QString otra;
-    for (int i = 0; i < NumLineasAsig && otra.isEmpty(); ++i) {
-        const TLineaAsig &l = LineasAsig[i];
-        const char *v = c.campo == std::string(campo::PROF) ? l.PROF : c.campo == std::string(campo::GRUP) ? l.GRUP : l.AULA;
-        const QString t = DeCp1252(v).trimmed();
-        if (!t.isEmpty() && t != propia && t != QLatin1String("*")) otra = t;
-    }
-    ASSERT_FALSE(otra.isEmpty());
-
-    // The first line given the other record, Tab along it: it stays while the user is on it.
-    const int idMovida = TextoCelda(g, 0, colId).toInt();
-    ClicCelda(g, 0, Columna(g, c.campo));
-    ASSERT_TRUE(Teclear(otra));
-    ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    ASSERT_EQ(g->model()->rowCount(), filas);
-    ASSERT_EQ(TextoCelda(g, g->currentIndex().row(), colId).toInt(), idMovida);
+    // The first line given another record, Tab along it: it stays while the user is on it.
+    ASSERT_NO_FATAL_FAILURE(DarOtroRegistroALaPrimera(g, c));
 
     // A click on the scroll bar's down arrow, then on the line at the top of the view.
     QScrollBar *barra = g->verticalScrollBar();
@@ -203,20 +208,7 @@ TEST_P(LineaSoltadaPorClic, LaCeldaResaltadaEsLaLineaActual)
     ASSERT_TRUE(RegistroConLineas(m, c, g, 5)) << "no record has lines enough to tell";
     const int filas = g->model()->rowCount();
     const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM), colN = Columna(g, campo::N);
-    const QString propia = TextoCelda(g, 0, Columna(g, c.campo)).trimmed();
-    QString otra;
-    for (int i = 0; i < NumLineasAsig && otra.isEmpty(); ++i) {
-        const TLineaAsig &l = LineasAsig[i];
-        const char *v = c.campo == std::string(campo::PROF) ? l.PROF : c.campo == std::string(campo::GRUP) ? l.GRUP : l.AULA;
-        const QString t = DeCp1252(v).trimmed();
-        if (!t.isEmpty() && t != propia && t != QLatin1String("*")) otra = t;
-    }
-    ASSERT_FALSE(otra.isEmpty());
-
-    ClicCelda(g, 0, Columna(g, c.campo));
-    ASSERT_TRUE(Teclear(otra));
-    ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    ASSERT_EQ(g->model()->rowCount(), filas);
+    ASSERT_NO_FATAL_FAILURE(DarOtroRegistroALaPrimera(g, c));
 
     const int idPulsada = TextoCelda(g, 3, colId).toInt();
     ClicCelda(g, 3, colAlum);
