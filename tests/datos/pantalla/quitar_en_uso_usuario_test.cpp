@@ -17,6 +17,7 @@
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/textoqt.h"
 #include "programa/Main.h"
+#include "programa/MenusPrincipal.h"
 
 #include <QAction>
 #include <QMenu>
