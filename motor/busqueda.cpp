@@ -354,23 +354,27 @@ int QuitarAnilloBusqueda(int s)
 // The members each ring the search took out of the way held a cell when it was taken out. A ring
 // part placed (a regeneration keeps the members whose cells still fit and leaves a newcomer out)
 // goes back as it was: neither completed nor lost when the newcomer has no room at its cell.
+// Per session: 0 not noted (a ring put back without having been taken out goes back whole),
+// 1 placed when taken out, 2 already out. A ring put back forgets its notes.
 std::vector<unsigned char> puestoAlApartar;
 
 int ApartarDelCamino(int s)
 {
     if (puestoAlApartar.empty()) puestoAlApartar.assign(MaxSesiones, 0);
-    RecorrerAnillo(s, [](int k) { puestoAlApartar[k] = LineaReal(Sesiones[k]) && Sesiones[k].Inicio >= 0; });
+    RecorrerAnillo(s, [](int k) { puestoAlApartar[k] = LineaReal(Sesiones[k]) && Sesiones[k].Inicio >= 0 ? 1 : 2; });
     return QuitarAnilloBusqueda(s);
 }
 
 void DevolverAlSitio(int s, int base)
 {
+    const auto puesto = [](int k) { return puestoAlApartar.empty() || puestoAlApartar[k] != 2; };
     bool entero = true;
-    RecorrerAnillo(s, [&](int k) { entero = entero && (!LineaReal(Sesiones[k]) || puestoAlApartar[k]); });
-    if (entero && ColocarAnillo(s, base)) return;
-    RecorrerAnillo(s, [base](int k) {
-        if (LineaReal(Sesiones[k]) && puestoAlApartar[k]) ColocarMiembro(Sesiones[k], k, base);
-    });
+    RecorrerAnillo(s, [&](int k) { entero = entero && (!LineaReal(Sesiones[k]) || puesto(k)); });
+    if (!(entero && ColocarAnillo(s, base)))
+        RecorrerAnillo(s, [&](int k) {
+            if (LineaReal(Sesiones[k]) && puesto(k)) ColocarMiembro(Sesiones[k], k, base);
+        });
+    if (!puestoAlApartar.empty()) RecorrerAnillo(s, [](int k) { puestoAlApartar[k] = 0; });
 }
 
 void VaciarArray(TNodoBusqueda *nodos)
