@@ -253,8 +253,9 @@ bool TMarcoSoluc::eventFilter(QObject *objeto, QEvent *e)
     // a cell, a tab, a row), so that the tool bar, the side panel and the menus then act on this
     // frame and this cell.
     VentanaSoluciones *v = Ventana();
-    // The current frame is entered again after the data frame was in use.
-    if (!v || (v->MarcoActual() == this && v->SolucionEnUso())) return false;
+    // The current frame is entered again after the data frame was in use, or when the data
+    // changed since its sessions were made.
+    if (!v || (v->MarcoActual() == this && v->SolucionEnUso() && SesionesActualizadas)) return false;
     const bool tecla = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
     const QPointer<QWidget> foco = QApplication::focusWidget();
     PageControlEnter();
