@@ -95,8 +95,7 @@ protected:
         if (!r) return r;
         if (RutaDatos != ruta.string())
             return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
-        Dejar(300);
-        return ::testing::AssertionSuccess();
+        return Asentada(ventana.get());
     }
 
     // The focus taken out of the data frame `m` by a click on the tool bar's font box, which
@@ -175,7 +174,7 @@ TEST_F(ArchivosUsuario, TrasRegenerarNoQuedaElCursorOcupadoYElRespaldoSigue)
     ASSERT_TRUE(Alcanzable(g));
     Clic(g->viewport(), g->CellRect(1, 1).center());
     ASSERT_TRUE(EsperarQue([] { return SesionesActualizadas == 1; })) << "the click rebuilt no sessions";
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a busy cursor is left after the regeneration";
     EXPECT_TRUE(PasaElIntervaloYSeRespalda()) << "no backup after the regeneration";
@@ -200,7 +199,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
         ASSERT_NE(lista, nullptr) << "unexpected dialog " << w->objectName().toStdString();
         ASSERT_EQ(lista->count(), 1);
         Clic(Boton(w, QStringLiteral("Recuperar")));
-        Dejar(200);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_TRUE(d && Expuesta(d)) << "\"Recuperar\" closed the dialog with no state chosen";
         EXPECT_EQ(LineasEnTexto(), propio);
         ClicCelda(lista, 0, 0);
@@ -211,7 +210,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
                        ventana->Componente<QAction>("MRecuperarEstadosAnteriores")));
     ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(visto);
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     EXPECT_NE(LineasEnTexto(), propio) << "the state chosen was not restored";
     EXPECT_EQ(RutaDatos, ruta.string());
 }
@@ -228,14 +227,13 @@ TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
     GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
     ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MNuevosDatos")));
     ASSERT_EQ(parametros.Hechos(), 1);
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     ASSERT_EQ(NombreDatos, "anonimo");
     MinutosRespaldo = 1;
     RelojDeRespaldoAMano();
     ASSERT_TRUE(PasaElIntervaloYSeRespalda());
     ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")},
                        ventana->Componente<QAction>("MSalvarestadoactual")));
-    Dejar(200);
 
     const QStringList vistas = HistoriaVista();
     EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), ruta.string());
@@ -301,14 +299,14 @@ void RecorrerPestanas(TMarcoDatos &datos, TMarcoSoluc &soluc)
     const auto recorrer = [](QTabWidget *paginas) {
         for (int i = 0; i < paginas->count(); ++i) {
             Clic(paginas->tabBar(), paginas->tabBar()->tabRect(i).center());
-            Dejar(100);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
     };
     recorrer(Componente<QTabWidget>(datos, "PageControl"));
     QTabWidget *paginas = Componente<QTabWidget>(soluc, "PageControl");
     for (int i = 0; i < paginas->count(); ++i) {
         Clic(paginas->tabBar(), paginas->tabBar()->tabRect(i).center());
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         if (paginas->widget(i)->objectName() == QStringLiteral("TabOtros"))
             recorrer(Componente<QTabWidget>(soluc, "PageControlOtros"));
     }
@@ -335,7 +333,6 @@ TEST_F(ArchivosUsuario, AbrirRecorrerPestanasYGuardarConservaLaSolucion)
         EXPECT_FALSE(mensajes.Pregunto("Se han quitado"));
         EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
-        Dejar(100);
     }
 }
 
@@ -435,15 +432,15 @@ TEST_F(ArchivosUsuario, AbrirYMirarNoCambiaNada)
         {"a saved state", recuperarEstado, ruta},
         {"the backup", abrirRespaldo, respaldo},
     };
+    // The file is written by the time the entry's click returns.
     auto salvar = [&] {
         EXPECT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
-        Dejar(100);
     };
     for (const auto &c : caminos) {
         SCOPED_TRACE(c.camino);
         mensajes.preguntas.clear();
         ASSERT_TRUE(c.abrir());
-        Dejar(300);
+        ASSERT_TRUE(Asentada(ventana.get()));
         salvar();
         const std::string abierto = BytesDeArchivo(c.archivo);
         TMarcoDatos *datos = MarcoDatosActual();
@@ -511,7 +508,7 @@ TEST_F(ArchivosUsuario, LoExportadoSeImportaDesdeImportSinTocarLaTabla)
                                 [](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MImportarDatos")));
         ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
-        Dejar(300);
+        ASSERT_TRUE(Asentada(ventana.get()));
 
         std::string despues;
         ASSERT_TRUE(archivos::LeerTodo(asig.string(), despues));
@@ -556,7 +553,7 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     ASSERT_TRUE(Expuesta(g));
     // The second connection: its lines are not the first lines of the sessions table.
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigatorConex")->BotonDe(NavegadorDatos::Siguiente));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const int filas = g->model()->rowCount();
     ASSERT_GE(filas, 2);
     QStringList esperados;
@@ -571,9 +568,9 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     const std::string asignaturas = ordenadas(ColumnaRejilla(g, "ASIG"));
 
     ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName("ASIG")->Index())).center());
-    Dejar(150);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_EQ(Foco(), g);
 
     EXPECT_EQ(NumerosRejilla(g), esperados.join(QLatin1Char(',')).toStdString());
@@ -706,7 +703,7 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         ASSERT_TRUE(Expuesta(solucion));
         Clic(solucion);
     }
-    Dejar(150);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
     if (!c.mover) {
         EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
@@ -714,7 +711,7 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         EXPECT_EQ(ColumnaRejilla(g, campo::NIVELCON), niveles);
     } else {
         Clic(Navegador(*m)->BotonDe(*c.mover));
-        Dejar(150);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_NE(Titulo(*m), "029");
         EXPECT_EQ(ConexionesRejilla(g), Titulo(*m)) << "the lines shown are not those of the title's connection";
         QStringList otros;
@@ -793,7 +790,7 @@ TEST_F(ConexionesEscuelaM, UnaLineaLlevadaAOtraConexionNoDejaHuecoEnLosNumeros)
     ASSERT_TRUE(EsperarQue([&] { return ColumnaRejilla(g, campo::NCON).find("005") != std::string::npos; }));
 
     ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
-    Dejar(150);
+    EXPECT_TRUE(EsperarLoEncolado());
     ids.removeAt(1);
     EXPECT_EQ(ColumnaRejilla(g, campo::ID), ids.join(QLatin1Char(',')).toStdString());
     QStringList uno;
