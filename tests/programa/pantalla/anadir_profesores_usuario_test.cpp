@@ -54,8 +54,7 @@ protected:
         Clic(Componente<QPushButton>(m, "BAnadirProfes"));
         if (!EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
             return ::testing::AssertionFailure() << "the dialog did not come or did not close";
-        Dejar(100);
-        return ::testing::AssertionSuccess();
+        return Asentada(&m);
     }
 
     static QString AbreviaturaMostrada(TMarcoDatos &m)
@@ -89,7 +88,7 @@ TEST_F(AnadirProfesores, SinDepartamentoTomanElGuion)
     ASSERT_EQ(NumProfes, antes + 2);
     // The last teacher, one of the block, shows the department it was given.
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Ultimo));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_FALSE(habia.count(ACp1252(AbreviaturaMostrada(*m))));
     EXPECT_EQ(Componente<EdicionCampoMascara>(*m, "wwDBEditDepartProf")->text().trimmed().toStdString(), "-");
     // The departments page opens on a department with a name.
@@ -123,7 +122,7 @@ TEST_F(AnadirProfesores, CancelarDejaElProfesorQueSeMostraba)
     ASSERT_NE(m, nullptr);
     const QString primero = AbreviaturaMostrada(*m);
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const QString mostrado = AbreviaturaMostrada(*m);
     ASSERT_NE(mostrado, primero);
 
