@@ -717,8 +717,9 @@ inline ::testing::AssertionResult ElegirEnVentanaLista(QComboBox *c, const QStri
                     return ::testing::AssertionFailure() << "the list window stayed open after '" << texto.toStdString() << "'";
                 // The window manager gives the lookup's window the keyboard back (unless the
                 // choice brought another dialog), and what that queued has run.
-                EsperarQue([c] { return c->window()->isActiveWindow() || QApplication::activeModalWidget(); });
-                EsperarLoEncolado();
+                if (!EsperarQue([c] { return c->window()->isActiveWindow() || QApplication::activeModalWidget(); }) ||
+                    !EsperarLoEncolado())
+                    return ::testing::AssertionFailure() << "the keyboard did not come back to the lookup's window";
                 return ::testing::AssertionSuccess();
             }
     return ::testing::AssertionFailure() << "the list window shows no row '" << texto.toStdString() << "'";
