@@ -985,6 +985,7 @@ PermisoBorrado::PermisoBorrado(TDataMod &dm, const TTabla &t, const std::vector<
         enUso.push_back(id);
     }
     if (enUso.empty()) return;
+    pregunto_ = true;
     concedido_ = PreguntarBorrado(usos);
     if (concedido_)
         for (int id : enUso) dm.concedidos_.emplace_back(&t, id);
