@@ -14,11 +14,13 @@
 #include "plataforma/archivos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "principal/archivodatos.h"
+#include "principal/campos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include <filesystem>
