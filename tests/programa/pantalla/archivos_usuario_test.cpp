@@ -1,7 +1,8 @@
 // The "Archivos" side of the program on a real display, by clicks and keys: the busy cursor and
 // the automatic backup around a regeneration, the saved states restored from their dialog and
 // the history of data sets; a data set opened and used on its connections page; a saved
-// timetable opened, looked at on every tab and saved again; an exported school imported back.
+// timetable opened, looked at on every tab and saved again; an exported school imported back; a
+// placed line taken away and the data set saved at once.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -22,6 +23,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
 #include "principal/archivodatos.h"
+#include "principal/lectura.h"
 #include "plataforma/tabla.h"
 #include "principal/campos.h"
 #include "principal/config.h"
@@ -53,6 +55,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -797,5 +800,81 @@ TEST_F(ConexionesEscuelaM, UnaLineaLlevadaAOtraConexionNoDejaHuecoEnLosNumeros)
     for (int i = 1; i < filas; ++i) uno << QString::number(i);
     EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
 }
+
+// The tiny school with its sessions placed, saved and opened; then the line in the last slot
+// (ING 1B, placed in connection 1) taken away on the sessions page by a way the user has, and
+// "Salvar datos" clicked at once, with the timetable not yet rebuilt: the file is written, and
+// reads back without that line.
+enum class ViaDeQuitarLinea { CtrlSupr, MenuBorrar, CtrlX, CtrlS };
+
+struct QuitarUltimaLinea {
+    const char *nombre;
+    ViaDeQuitarLinea via;
+};
+
+void PrintTo(const QuitarUltimaLinea &c, std::ostream *os) { *os << c.nombre; }
+
+const QuitarUltimaLinea QuitarUltimasLineas[] = {
+    {"CtrlSupr", ViaDeQuitarLinea::CtrlSupr},
+    {"MenuBorrar", ViaDeQuitarLinea::MenuBorrar},
+    {"CtrlX", ViaDeQuitarLinea::CtrlX},
+    {"CtrlS", ViaDeQuitarLinea::CtrlS},
+};
+
+class GuardarSinLaLinea : public ArchivosUsuario, public ::testing::WithParamInterface<QuitarUltimaLinea> {};
+
+TEST_P(GuardarSinLaLinea, SeGuardaYSeLeeSinElla)
+{
+    const QuitarUltimaLinea &c = GetParam();
+    Arrancar();
+    escuela::CrearEscuelaColocada();
+    const int ultima = NumLineasAsig - 1;
+    const fs::path ruta = carpeta / "COLOCADA.DAT";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.string().c_str()), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    ASSERT_TRUE(AbrirDatos(ruta));
+    const std::string antes = BytesDeArchivo(ruta);
+
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
+    const int id = g->Tabla()->FieldByName(campo::ID)->Index(), n = g->Tabla()->FieldByName(campo::N)->Index();
+    int fila = -1;
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        if (g->Tabla()->AsStringEnFila(f, id) == std::to_string(ultima)) fila = f;
+    ASSERT_GE(fila, 0) << "no row for line " << ultima;
+    const bool elegir = c.via == ViaDeQuitarLinea::MenuBorrar || c.via == ViaDeQuitarLinea::CtrlX;
+    ClicCelda(g, fila, n, elegir ? Qt::ControlModifier : Qt::NoModifier);
+    ASSERT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+    mensajes.preguntas.clear();   // the grid's question is answered with its first button
+    switch (c.via) {
+    case ViaDeQuitarLinea::CtrlSupr: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+    case ViaDeQuitarLinea::MenuBorrar:
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MEditar")}, ventana->Componente<QAction>("MBorrar")));
+        break;
+    case ViaDeQuitarLinea::CtrlX: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); break;
+    case ViaDeQuitarLinea::CtrlS: ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier)); break;
+    }
+    ASSERT_TRUE(EsperarQue([&] { return LineasAsig[ultima].ID == NINGUNO; })) << "the line stayed";
+
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
+    for (const auto &p : mensajes.preguntas) EXPECT_EQ(p.texto.find("no forman"), std::string::npos) << p.texto;
+    EXPECT_NE(BytesDeArchivo(ruta), antes) << "nothing was saved";
+    EXPECT_EQ(DatosModificados, 0) << "the data set still counts as unsaved";
+
+    lectura::Lectura leida;
+    std::string bytes = BytesDeArchivo(ruta);
+    ASSERT_EQ(lectura::DecodificarConjunto(bytes, leida), lectura::Decodificado::Bien) << "the file does not read back";
+    int lineas = 0;
+    for (const TLineaAsig &l : leida.lineas) lineas += l.ID != NINGUNO;
+    EXPECT_EQ(lineas, ultima);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuardarSinLaLinea, ::testing::ValuesIn(QuitarUltimasLineas),
+                         [](const auto &i) { return std::string(i.param.nombre); });
 
 } // namespace
