@@ -1,14 +1,20 @@
 // A splitter dragged to its end closes the pane of the sessions grid the user was typing in, on a
 // real display: the keys pressed afterwards (Down, a number, Up, Enter) store nothing on lines
 // nobody sees, and the keyboard goes to a control the user sees. What was typed into the open
-// cell before the drag is kept.
+// cell before the drag is kept. The solution frame's timetable keeps its titles and one whole
+// line or closes, and then takes no key either. And the window keeps its width when the data
+// frame comes back in front of the solution frame.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
+#include "solucion_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
+#include "comun/escuela.h"
+#include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/teclasalavista.h"
 #include "principal/campos.h"
+#include "programa/VentanaPrincipal.h"
 
 #include <QSplitter>
 
@@ -96,3 +102,133 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPanelCerrado{"ListaDeErroresTecleando", "SplitErrores", true, Extremo::Arriba, "7"},
                       CasoPanelCerrado{"PanelLateral", "SplitVert", false, Extremo::Izquierda, ""}),
     [](const ::testing::TestParamInfo<CasoPanelCerrado> &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// How far the splitter above the solution panel is dragged down: to leave the timetable its
+// titles and half a line (the splitter stops at the panel's least height), or to the bottom.
+enum class Resto { TitulosYMediaLinea, Nada };
+
+struct CasoHorarioCerrado {
+    const char *nombre;
+    Resto resto;
+};
+
+void PrintTo(const CasoHorarioCerrado &c, std::ostream *os) { *os << c.nombre; }
+
+class HorarioEnPantalla : public SolucionEnPantalla {
+protected:
+    static constexpr int matMartes = 12;   // Tuesday's first hour: 1A's MAT
+    // The placed school on the screen with its docked frame on group 1A, its grid clicked.
+    RejillaDibujo *AbrirHorario(QSize tamano)
+    {
+        HayErrores = 0;
+        TMainForm &v = ArrancarPrograma();
+        v.resize(tamano);
+        v.move(0, 0);
+        EXPECT_TRUE(usuario::Mostrar(&v));
+        escuela::CrearEscuelaColocada();
+        MostrarSolucionPuesta(v);
+        fijo = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+        return fijo ? VistaDeUnGrupo(fijo) : nullptr;
+    }
+    QPointer<TMarcoSoluc> fijo;
+};
+
+class HorarioCerrado : public HorarioEnPantalla, public ::testing::WithParamInterface<CasoHorarioCerrado> {};
+
+} // namespace
+
+TEST_P(HorarioCerrado, LasTeclasNoActuanSobreCeldasOcultas)
+{
+    using namespace usuario;
+    const CasoHorarioCerrado &c = GetParam();
+    RejillaDibujo *g = AbrirHorario({1400, 850});
+    ASSERT_NE(g, nullptr);
+    const QPoint celda = CeldaVista(fijo, matMartes);
+    ASSERT_TRUE(Pulsar(g->viewport(), PuntoDeCelda(fijo, matMartes), [&] { return g->Col() == celda.x() && g->Row() == celda.y(); }));
+    ASSERT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+    const int sesion = fijo->ConfActiva->SesionSel;
+
+    // The handle above the solution panel dragged down until the grid's view keeps its titles
+    // and half a line (the user drags again while the view shows more), or to the bottom.
+    auto *split = ventana->Componente<QSplitter>("SplitHor");
+    auto visto = [g] { return g->viewport()->visibleRegion().boundingRect().height(); };
+    const int resto = g->RowHeight(0) + g->RowHeight(g->TopRow()) / 2;
+    for (int vez = 0; vez < 4 && (c.resto == Resto::Nada ? split->sizes().value(1) > 0 : visto() > resto); ++vez) {
+        const QPoint desde = split->handle(1)->geometry().center();
+        const int abajo = c.resto == Resto::Nada ? split->height() : desde.y() + visto() - resto;
+        Arrastrar(split, desde, QPoint(desde.x(), std::min(split->height(), abajo)));
+        Dejar(100);
+    }
+    if (c.resto == Resto::TitulosYMediaLinea) {
+        ASSERT_GT(split->sizes().value(1), 0) << "the solution panel closed";
+        EXPECT_GE(visto(), g->RowHeight(0) + g->RowHeight(g->TopRow()))
+            << "the timetable shows less than its titles and one whole line";
+        EXPECT_TRUE(TeclasALaVista::ALaVista(g));
+        return;
+    }
+    ASSERT_EQ(split->sizes().value(1), 0) << "the solution panel is still open";
+
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Menu}) ASSERT_TRUE(Tecla(k));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened for a cell nobody sees";
+    if (QApplication::activePopupWidget()) ASSERT_TRUE(Tecla(Qt::Key_Escape));
+    EXPECT_EQ(QPoint(g->Col(), g->Row()), celda) << "a key moved the timetable's cursor to a cell nobody sees";
+    EXPECT_EQ(fijo->ConfActiva->SesionSel, sesion) << "a key chose another session";
+    QWidget *foco = Foco();
+    EXPECT_TRUE(!foco || TeclasALaVista::ALaVista(foco))
+        << "the keyboard is in " << foco->metaObject()->className() << " " << foco->objectName().toStdString()
+        << ", out of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, HorarioCerrado,
+                         ::testing::Values(CasoHorarioCerrado{"TitulosYMediaLinea", Resto::TitulosYMediaLinea},
+                                           CasoHorarioCerrado{"PanelCerrado", Resto::Nada}),
+                         [](const ::testing::TestParamInfo<CasoHorarioCerrado> &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// How the user brings the data frame back in front of the solution frame.
+enum class VueltaADatos { ClicEnRejilla, Pestana };
+
+struct CasoVueltaADatos {
+    const char *nombre;
+    VueltaADatos via;
+};
+
+void PrintTo(const CasoVueltaADatos &c, std::ostream *os) { *os << c.nombre; }
+
+class AnchoTrasVolver : public HorarioEnPantalla, public ::testing::WithParamInterface<CasoVueltaADatos> {};
+
+} // namespace
+
+// The tool bar's data buttons are shown as the solution's go: both sets at once are wider than a
+// window of 1024, which then grew past the screen's edge and stayed so.
+TEST_P(AnchoTrasVolver, LaVentanaNoCrece)
+{
+    using namespace usuario;
+    const CasoVueltaADatos &c = GetParam();
+    ASSERT_NE(AbrirHorario({1024, 681}), nullptr);
+    TMainForm &v = *ventana;
+    ASSERT_TRUE(EsperarQue([&] { return v.Partes().barra.SolucionActiva(); })) << "the solution frame is not in front";
+    ASSERT_EQ(v.width(), 1024);
+
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    switch (c.via) {
+    case VueltaADatos::ClicEnRejilla: {
+        auto *g = EnPaginaDelante<RejillaDatos>(*m);
+        ClicCelda(g, 0, 1);
+        break;
+    }
+    case VueltaADatos::Pestana: ClicPestana(m->PaginaDe(PaginaDatos::Profes)); break;
+    }
+    ASSERT_TRUE(EsperarQue([&] { return v.Partes().barra.DatosActivos(); })) << "the data frame did not come in front";
+    Dejar(300);
+    EXPECT_EQ(v.width(), 1024) << "the window grew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventana, AnchoTrasVolver,
+                         ::testing::Values(CasoVueltaADatos{"ClicEnRejilla", VueltaADatos::ClicEnRejilla},
+                                           CasoVueltaADatos{"Pestana", VueltaADatos::Pestana}),
+                         [](const ::testing::TestParamInfo<CasoVueltaADatos> &i) { return std::string(i.param.nombre); });
