@@ -11,12 +11,17 @@
 
 #include "bench/escuela_sintetica.h"
 #include "comun/escuela.h"
+#include "datos/gui/FormPref.h"
+#include "plataforma/gui/busquedadatos.h"
+#include "soluciones/gui/InfoSesion.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/teclasalavista.h"
 #include "principal/campos.h"
 #include "programa/VentanaPrincipal.h"
 
+#include <QLineEdit>
 #include <QSplitter>
+#include <QTableView>
 
 #include <ostream>
 #include <string>
@@ -232,3 +237,97 @@ INSTANTIATE_TEST_SUITE_P(Ventana, AnchoTrasVolver,
                          ::testing::Values(CasoVueltaADatos{"ClicEnRejilla", VueltaADatos::ClicEnRejilla},
                                            CasoVueltaADatos{"Pestana", VueltaADatos::Pestana}),
                          [](const ::testing::TestParamInfo<CasoVueltaADatos> &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// The control of a side form that holds the keyboard when the side panel is dragged shut.
+enum class FormaQueTeclea { MarcasDelProfesor, ReasignarSesion };
+
+struct CasoLateralCerrado {
+    const char *nombre;
+    FormaQueTeclea forma;
+    std::vector<Qt::Key> teclas;   // typed once the panel is shut
+};
+
+void PrintTo(const CasoLateralCerrado &c, std::ostream *os) { *os << c.nombre; }
+
+class LateralCerrado : public HorarioEnPantalla, public ::testing::WithParamInterface<CasoLateralCerrado> {
+protected:
+    // What the form shows: the week marks, or the first "Reasignar a" box's text.
+    static QString Mostrado(QWidget *control)
+    {
+        if (auto *t = qobject_cast<QTableView *>(control)) {
+            QString r;
+            for (int f = 0; f < t->model()->rowCount(); ++f)
+                for (int k = 0; k < t->model()->columnCount(); ++k) r += t->model()->index(f, k).data().toString();
+            return r;
+        }
+        return qobject_cast<QLineEdit *>(control)->text();
+    }
+};
+
+} // namespace
+
+// The side panel dragged to the window's right edge while one of its forms holds the keyboard:
+// the keys typed then neither mark the week nor reassign the session, and the keyboard ends in a
+// control in sight; the panel dragged open again shows the form as it was.
+TEST_P(LateralCerrado, LasTeclasNoActuanSobreLaFormaOculta)
+{
+    using namespace usuario;
+    const CasoLateralCerrado &c = GetParam();
+    TServiciosInfoSesion panelSesion;   // the session panel's factory, as the program installs it
+    RejillaDibujo *g = AbrirHorario({1400, 850});
+    ASSERT_NE(g, nullptr);
+    QWidget *control = nullptr;
+    if (c.forma == FormaQueTeclea::MarcasDelProfesor) {
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        ClicPestana(m->PaginaDe(PaginaDatos::Profes));
+        auto *pref = qobject_cast<TFormPref *>(FormPref.data());
+        ASSERT_NE(pref, nullptr);
+        ASSERT_TRUE(EsperarQue([pref] { return Expuesta(pref); }));
+        auto *rejilla = Componente<QTableView>(*pref, "gridPref");
+        ClicCelda(rejilla, 0, 0);
+        control = rejilla;
+    } else {
+        ASSERT_TRUE(Pulsar(g->viewport(), PuntoDeCelda(fijo, matMartes)));
+        ASSERT_TRUE(EsperarQue([] { return qobject_cast<TFormInfoSesion *>(FormInfoSesion.data()) != nullptr; }))
+            << "the side panel does not show the session";
+        auto *caja = Componente<CombinacionBusqueda>(*FormInfoSesion, "wwDBLookupComboDlgProfesLib");
+        ASSERT_TRUE(EsperarQue([caja] { return Expuesta(caja); }));
+        Clic(caja->lineEdit());
+        control = caja->lineEdit();
+    }
+    ASSERT_TRUE(EsperarQue([control] { return control->hasFocus(); }));
+    const QString antes = Mostrado(control);
+    const int sesion = fijo->ConfActiva->SesionSel;
+
+    auto *split = ventana->Componente<QSplitter>("SplitVert");
+    const QPoint desde = split->handle(1)->geometry().center();
+    Arrastrar(split, desde, QPoint(split->width() - 1, desde.y()));
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(1) == 0; }))
+        << "the side panel is " << split->sizes().value(1) << " px wide";
+
+    for (Qt::Key k : c.teclas) {
+        if (k >= Qt::Key_A && k <= Qt::Key_Z) ASSERT_TRUE(Teclear(QString(QChar(char16_t(k))).toLower()));
+        else ASSERT_TRUE(Tecla(k));
+    }
+    QWidget *foco = Foco();
+    EXPECT_TRUE(!foco || TeclasALaVista::ALaVista(foco))
+        << "the keyboard is in " << foco->metaObject()->className() << " " << foco->objectName().toStdString()
+        << ", out of sight";
+    EXPECT_EQ(fijo->ConfActiva->SesionSel, sesion);
+
+    const QPoint cerrado = split->handle(1)->geometry().center();
+    Arrastrar(split, cerrado, desde);
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(1) > 0 && Expuesta(control); })) << "the side panel did not open";
+    EXPECT_EQ(Mostrado(control), antes) << "a key acted on the hidden form";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separadores, LateralCerrado,
+    ::testing::Values(CasoLateralCerrado{"MarcasDelProfesor", FormaQueTeclea::MarcasDelProfesor,
+                                         {Qt::Key_X, Qt::Key_Right, Qt::Key_X, Qt::Key_Return, Qt::Key_P}},
+                      CasoLateralCerrado{"ReasignarSesion", FormaQueTeclea::ReasignarSesion,
+                                         {Qt::Key_P, Qt::Key_Down, Qt::Key_Return}}),
+    [](const ::testing::TestParamInfo<CasoLateralCerrado> &i) { return std::string(i.param.nombre); });
