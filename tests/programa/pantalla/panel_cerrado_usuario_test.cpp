@@ -19,9 +19,12 @@
 #include "principal/campos.h"
 #include "programa/VentanaPrincipal.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 
 #include <ostream>
 #include <string>
@@ -331,3 +334,79 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLateralCerrado{"ReasignarSesion", FormaQueTeclea::ReasignarSesion,
                                          {Qt::Key_P, Qt::Key_Down, Qt::Key_Return}}),
     [](const ::testing::TestParamInfo<CasoLateralCerrado> &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// How the frame the user was working in goes out of sight, and the command given afterwards.
+enum class Cierre { SeparadorAlFondo, SeparadorArriba, BotonSoloDatos };
+enum class OrdenTrasCierre { QuitarDeLaBarra, SuprimirLineaDelMenu };
+
+struct CasoOrdenCerrada {
+    const char *nombre;
+    bool enDatos;   // the sessions grid of the data frame (else the docked timetable)
+    Cierre cierre;
+    OrdenTrasCierre orden;
+};
+
+void PrintTo(const CasoOrdenCerrada &c, std::ostream *os) { *os << c.nombre; }
+
+class OrdenACerrado : public HorarioEnPantalla, public ::testing::WithParamInterface<CasoOrdenCerrada> {};
+
+} // namespace
+
+// The frame last clicked is shut by a splitter or a layout button, and a command comes from the
+// tool bar or the menu bar: it acts on nothing nobody sees (the timetable's session stays placed,
+// the sessions grid keeps its lines).
+TEST_P(OrdenACerrado, NoActuaSobreLoQueNadieVe)
+{
+    using namespace usuario;
+    const CasoOrdenCerrada &c = GetParam();
+    RejillaDibujo *g = AbrirHorario({1400, 850});
+    ASSERT_NE(g, nullptr);
+    RejillaDatos *lineas = nullptr;
+    if (c.enDatos) {
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+        lineas = Componente<RejillaDatos>(*m, "DBGridAsig");
+        ASSERT_TRUE(EsperarQue([lineas] { return Expuesta(lineas) && lineas->model()->rowCount() > 1; }));
+        ClicCelda(lineas, 1, 1);
+        ASSERT_TRUE(EsperarQue([&] { return lineas->hasFocus() && ventana->Partes().barra.DatosActivos(); }));
+    } else {
+        const QPoint celda = CeldaVista(fijo, matMartes);
+        ASSERT_TRUE(Pulsar(g->viewport(), PuntoDeCelda(fijo, matMartes), [&] { return g->Col() == celda.x() && g->Row() == celda.y(); }));
+        ASSERT_TRUE(EsperarQue([&] { return ventana->Partes().barra.SolucionActiva(); }));
+    }
+    const int lineasAntes = lineas ? lineas->model()->rowCount() : 0;
+    const int inicio = Sesiones[0].Inicio;
+    ASSERT_GE(inicio, 0);
+
+    auto *split = ventana->Componente<QSplitter>("SplitHor");
+    if (c.cierre == Cierre::BotonSoloDatos) {
+        Clic(ventana->Componente<QToolButton>("SBLayout2"));
+    } else {
+        const QPoint desde = split->handle(1)->geometry().center();
+        Arrastrar(split, desde, QPoint(desde.x(), c.cierre == Cierre::SeparadorArriba ? 0 : split->height()));
+    }
+    const int cerrado = c.cierre == Cierre::SeparadorArriba ? 0 : 1;
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(cerrado) == 0; })) << "the pane is not shut";
+
+    if (c.orden == OrdenTrasCierre::QuitarDeLaBarra) {
+        auto *quitar = ventana->Componente<QToolButton>("SpeedButtonQuitar");
+        ASSERT_TRUE(Expuesta(quitar) && quitar->isEnabled()) << "the tool bar offers no Quitar";
+        Clic(quitar);
+    } else {
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MEditar")}, ventana->Componente<QAction>("MSuprimirLinea")));
+    }
+    Dejar(200);
+    EXPECT_EQ(Sesiones[0].Inicio, inicio) << "the session was taken out of a timetable nobody sees";
+    if (lineas) EXPECT_EQ(lineas->model()->rowCount(), lineasAntes) << "a line nobody sees was removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separadores, OrdenACerrado,
+    ::testing::Values(
+        CasoOrdenCerrada{"HorarioAlFondoQuitar", false, Cierre::SeparadorAlFondo, OrdenTrasCierre::QuitarDeLaBarra},
+        CasoOrdenCerrada{"HorarioSoloDatosQuitar", false, Cierre::BotonSoloDatos, OrdenTrasCierre::QuitarDeLaBarra},
+        CasoOrdenCerrada{"LineasArribaSuprimir", true, Cierre::SeparadorArriba, OrdenTrasCierre::SuprimirLineaDelMenu}),
+    [](const ::testing::TestParamInfo<CasoOrdenCerrada> &i) { return std::string(i.param.nombre); });
