@@ -231,8 +231,10 @@ int TBarraHerramientas::BotonDisposicion(const QObject *origen) const
 void TBarraHerramientas::ModoDatos()
 {
     PanelSBGuardar->show();
-    PanelSBDatos->show();
+    // The solution's buttons go first: both sets at once are wider than a small window, which
+    // would grow past the screen's edge to hold them and stay so.
     PanelSBSoluc->hide();
+    PanelSBDatos->show();
 }
 
 void TBarraHerramientas::ModoSolucion()

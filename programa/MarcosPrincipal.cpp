@@ -11,6 +11,7 @@
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/teclasalavista.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "principal/config.h"
@@ -275,14 +276,27 @@ bool TMarcosPrincipal::SolucionAlDia()
     return false;
 }
 
+namespace {
+// A frame on the screen that shows nothing of what its commands act on: its pane dragged shut by
+// a splitter or closed by a layout, or the control that last held the keyboard in it clipped
+// away. The tool bar and the menus give it no command, as the keys give it none.
+bool FueraDeLaVista(const QWidget *marco)
+{
+    if (!marco->isVisible()) return false;
+    const QWidget *objetivo = marco->focusWidget();
+    if (!objetivo || !objetivo->isVisible() || !marco->isAncestorOf(objetivo)) objetivo = marco;
+    return !TeclasALaVista::ALaVista(objetivo);
+}
+} // namespace
+
 void TMarcosPrincipal::OrdenDatos(void (TMarcoDatosBase::*orden)())
 {
-    if (MarcoDatos && p_.barra.DatosActivos()) (MarcoDatos.data()->*orden)();
+    if (MarcoDatos && p_.barra.DatosActivos() && !FueraDeLaVista(MarcoDatos)) (MarcoDatos.data()->*orden)();
 }
 
 void TMarcosPrincipal::OrdenSoluc(void (TMarcoSolucBase::*orden)())
 {
-    if (MarcoSoluc) (MarcoSoluc.data()->*orden)();
+    if (MarcoSoluc && !FueraDeLaVista(MarcoSoluc)) (MarcoSoluc.data()->*orden)();
 }
 
 void TMarcosPrincipal::EditarSoluc()

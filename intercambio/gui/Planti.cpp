@@ -43,6 +43,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 TTabla *TablaPlActual = nullptr;
@@ -287,16 +288,20 @@ void TMarcoPlanti::FormCreate()
 {
     PageControl1->setCurrentIndex(0);
     TablaPlActual = &DataMod->TablaNomAsgPl;
-    SplitNomAsgPl->setSizes({PosSplitNomAsgPl < 200 ? 450 : PosSplitNomAsgPl, 300});
-    SplitCursosPl->setSizes({PosSplitCursosPl < 200 ? 540 : PosSplitCursosPl, 100});
+    if (PosSplitNomAsgPl < 200) PosSplitNomAsgPl = 450;
+    if (PosSplitCursosPl < 200) PosSplitCursosPl = 540;
+    SplitNomAsgPl->setSizes({PosSplitNomAsgPl, 300});
+    SplitCursosPl->setSizes({PosSplitCursosPl, 100});
+    // The positions kept are where the user leaves the splitters: a page never shown, or a
+    // window too small for a position, lays its splitter out elsewhere without the user.
+    for (auto [d, pos] : {std::pair{SplitNomAsgPl, &PosSplitNomAsgPl}, std::pair{SplitCursosPl, &PosSplitCursosPl}})
+        connect(d, &QSplitter::splitterMoved, this, [d, pos] { *pos = d->sizes().value(0); });
     if (abierta_) RenumerarTabla();
 }
 
 void TMarcoPlanti::FormDestroy()
 {
     TDataMod &dm = *DataMod;
-    PosSplitNomAsgPl = SplitNomAsgPl->sizes().value(0);
-    PosSplitCursosPl = SplitCursosPl->sizes().value(0);
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->SetTabla(nullptr);
     wwDBNavigator2->SetTabla(nullptr);
     EditNivel->SetCampo(nullptr, "");

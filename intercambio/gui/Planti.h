@@ -34,7 +34,7 @@ class TTabla;
 extern TTabla *TablaPlActual;
 extern std::string OrdenPlanti;
 // The splitter positions of the two pages are PosSplitNomAsgPl and PosSplitCursosPl of the
-// configuration (principal/config.h): read on creation, written back on destruction.
+// configuration (principal/config.h): read on creation, written as the user moves them.
 
 class TMarcoPlanti : public QDialog {
     Q_OBJECT

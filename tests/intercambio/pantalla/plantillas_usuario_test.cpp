@@ -1,5 +1,5 @@
 // The templates window on a real display: a template made with "Crear Plantilla", its name
-// typed into the box the button opens.
+// typed into the box the button opens; its splitters come back where they were left.
 #include "comun/gui/componente.h"
 #include "comun/gui/usuario.h"
 
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -23,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <ostream>
 
 using namespace usuario;
 
@@ -230,4 +234,76 @@ INSTANTIATE_TEST_SUITE_P(, TabAlFinDeLineaDePlantilla,
                                            TabDeLinea{"CursosHoras", "Cursos", "DBGridAsigCurPl", campo::NHORAS, "3"},
                                            TabDeLinea{"CursosSesiones", "Cursos", "DBGridAsigCurPl", campo::SESIONES,
                                                       "21"}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// What the user does with the templates window's splitters before leaving it by "Salir".
+struct DivisoresDePlantilla {
+    const char *nombre;
+    const char *pagina;      // the page visited ("" for none: the window opens on its names)
+    const char *divisor;     // the splitter dragged there (nullptr for none)
+    int posicion;            // where it is left: the first pane's size
+};
+
+void PrintTo(const DivisoresDePlantilla &c, std::ostream *os) { *os << c.nombre; }
+
+class DivisoresComoSeDejan : public PlantillasEnPantalla,
+                             public ::testing::WithParamInterface<DivisoresDePlantilla> {
+protected:
+    static int Posicion(const TMarcoPlanti &v, const char *divisor)
+    {
+        return Componente<QSplitter>(v, divisor)->sizes().value(0);
+    }
+    // The window shown, `pagina` visited, then left by "Salir" and freed, as the menu does.
+    static void AbrirYSalir(const char *pagina, const std::function<void(TMarcoPlanti &)> &hacer)
+    {
+        auto v = std::make_unique<TMarcoPlanti>();
+        ASSERT_TRUE(Mostrar(v.get(), {1000, 600}));
+        if (*pagina) ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*v, "PageControl1"), QString::fromLatin1(pagina)));
+        hacer(*v);
+        Clic(Componente<QPushButton>(*v, "BSalir"));
+        ASSERT_TRUE(EsperarQue([&] { return !v->isVisible(); }));
+        v.reset();
+    }
+};
+
+} // namespace
+
+// Each splitter comes back where the user left it, whether its page was visited or not: the next
+// opening shows it there.
+TEST_P(DivisoresComoSeDejan, VuelvenDondeSeDejaron)
+{
+    const DivisoresDePlantilla &c = GetParam();
+    PlantillaConUnCurso();
+    PosSplitNomAsgPl = 300;
+    PosSplitCursosPl = 320;
+    int nombres = 300, cursos = 320;
+    if (c.divisor) (std::strcmp(c.divisor, "SplitNomAsgPl") == 0 ? nombres : cursos) = c.posicion;
+
+    ASSERT_NO_FATAL_FAILURE(AbrirYSalir(c.pagina, [&](TMarcoPlanti &v) {
+        if (!c.divisor) return;
+        auto *d = Componente<QSplitter>(v, c.divisor);
+        const QPoint desde = d->handle(1)->geometry().center();
+        const int paso = c.posicion - d->sizes().value(0);
+        Arrastrar(d, desde, d->orientation() == Qt::Horizontal ? desde + QPoint(paso, 0) : desde + QPoint(0, paso));
+        ASSERT_TRUE(EsperarQue([&] { return Posicion(v, c.divisor) == c.posicion; }))
+            << "the splitter was dragged to " << Posicion(v, c.divisor);
+    }));
+    EXPECT_EQ(PosSplitNomAsgPl, nombres);
+    EXPECT_EQ(PosSplitCursosPl, cursos);
+
+    // Opened again: each page shows its splitter there.
+    ASSERT_NO_FATAL_FAILURE(AbrirYSalir("", [&](TMarcoPlanti &v) {
+        EXPECT_EQ(Posicion(v, "SplitNomAsgPl"), nombres);
+        ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QStringLiteral("Cursos")));
+        EXPECT_EQ(Posicion(v, "SplitCursosPl"), cursos);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, DivisoresComoSeDejan,
+                         ::testing::Values(DivisoresDePlantilla{"SinTocar", "", nullptr, 0},
+                                           DivisoresDePlantilla{"CursosVisitados", "Cursos", nullptr, 0},
+                                           DivisoresDePlantilla{"NombresArrastrado", "", "SplitNomAsgPl", 420},
+                                           DivisoresDePlantilla{"CursosArrastrado", "Cursos", "SplitCursosPl", 250}),
                          [](const auto &i) { return std::string(i.param.nombre); });
