@@ -75,15 +75,11 @@ bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
 
 void TeclasALaVista::CederTeclado(QWidget *oculto)
 {
-    // A cell's editor gives up the keyboard with its grid.
+    // No other control takes the keyboard in its place: the keys that follow were meant for the
+    // closed pane, and on a button, a tab bar or another grid they would run a command or change
+    // a value the user never chose. The window keeps no focus control until Tab or a click.
     QWidget *parte = oculto;
     if (QAbstractItemView *vista = VistaDeCelda(oculto)) parte = vista;
-    for (QWidget *w = oculto->nextInFocusChain(); w && w != oculto; w = w->nextInFocusChain()) {
-        if (w->window() != oculto->window() || w == parte || parte->isAncestorOf(w)) continue;
-        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
-        if (!ALaVista(w)) continue;
-        w->setFocus(Qt::TabFocusReason);
-        return;
-    }
+    parte->clearFocus();
     oculto->clearFocus();
 }

@@ -2,10 +2,10 @@
 // Keys act only on what the user sees. A splitter dragged to its end can leave a pane a few
 // pixels high, or none, while a control in it still holds the keyboard: a grid whose view no
 // longer shows one whole line, a field clipped away. A key that reaches such a control is
-// dropped and the control gives up the keyboard to the next control of its window, in tab order,
-// that the user sees (with none, the window keeps no focus widget): the next key goes there, and
-// no key acts on lines nobody sees. Alt with a letter and the function keys still reach the
-// window's menus and commands once the keyboard is given up.
+// dropped and the control gives up the keyboard to no other control: the window keeps no focus
+// widget until Tab or a click chooses one, so no key acts on lines nobody sees, nor on a control
+// the user did not choose. Alt with a letter and the function keys still reach the window's menus
+// and commands once the keyboard is given up.
 //
 // One per program, made with the main window; it watches the whole application while it lives.
 
@@ -27,6 +27,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    // Moves the keyboard from `oculto` to the next control of its window the user sees.
+    // Takes the keyboard from `oculto` (and from the grid of a cell editor), giving it to no one.
     static void CederTeclado(QWidget *oculto);
 };

@@ -1,6 +1,7 @@
 // A splitter dragged to its end closes the pane of the sessions grid the user was typing in, on a
 // real display: the keys pressed afterwards (Down, a number, Up, Enter) store nothing on lines
-// nobody sees, and the keyboard goes to a control the user sees. What was typed into the open
+// nobody sees and leave the keyboard with no other control; Tab then takes it to a control the
+// user sees. What was typed into the open
 // cell before the drag is kept. The solution frame's timetable keeps its titles and one whole
 // line or closes, and then takes no key either. And the window keeps its width when the data
 // frame comes back in front of the solution frame.
@@ -33,6 +34,15 @@
 namespace {
 
 using namespace usuario;
+
+// The keys pressed into a pane that closed leave the keyboard with no control: on a button, a tab
+// bar, a font box or another grid they would run a command or change a value the user never chose.
+::testing::AssertionResult TecladoCedido(const QWidget *foco)
+{
+    if (!foco) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the keyboard went to " << foco->metaObject()->className() << " "
+                                         << foco->objectName().toStdString() << ", which the user did not choose";
+}
 
 // Where the splitter's handle is dragged to.
 enum class Extremo { Arriba, Izquierda };
@@ -91,10 +101,13 @@ TEST_P(PanelCerrado, LasTeclasNoActuanSobreLineasOcultas)
     ASSERT_FALSE(TeclasALaVista::ALaVista(g)) << "the grid still shows a line: " << g->viewport()->visibleRegion().boundingRect().height()
                                                << " px of its view";
 
-    for (Qt::Key k : {Qt::Key_Down, Qt::Key_5, Qt::Key_Up, Qt::Key_Return, Qt::Key_Down, Qt::Key_7, Qt::Key_Tab}) {
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_5, Qt::Key_Up, Qt::Key_Return, Qt::Key_Down, Qt::Key_7}) {
         if (k == Qt::Key_5 || k == Qt::Key_7) ASSERT_TRUE(Teclear(QString(QChar(char16_t(k)))));
         else ASSERT_TRUE(Tecla(k));
     }
+    EXPECT_TRUE(TecladoCedido(Foco()));
+    // Tab is the user choosing where the keyboard goes next: anywhere in sight, never the hidden grid.
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
     EXPECT_EQ(TextosColumna(g, colAlum), esperado) << "a key acted on the hidden grid's lines";
     QWidget *foco = Foco();
     EXPECT_TRUE(!foco || TeclasALaVista::ALaVista(foco))
@@ -183,10 +196,7 @@ TEST_P(HorarioCerrado, LasTeclasNoActuanSobreCeldasOcultas)
     if (QApplication::activePopupWidget()) ASSERT_TRUE(Tecla(Qt::Key_Escape));
     EXPECT_EQ(QPoint(g->Col(), g->Row()), celda) << "a key moved the timetable's cursor to a cell nobody sees";
     EXPECT_EQ(fijo->ConfActiva->SesionSel, sesion) << "a key chose another session";
-    QWidget *foco = Foco();
-    EXPECT_TRUE(!foco || TeclasALaVista::ALaVista(foco))
-        << "the keyboard is in " << foco->metaObject()->className() << " " << foco->objectName().toStdString()
-        << ", out of sight";
+    EXPECT_TRUE(TecladoCedido(Foco()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, HorarioCerrado,
@@ -315,10 +325,7 @@ TEST_P(LateralCerrado, LasTeclasNoActuanSobreLaFormaOculta)
         if (k >= Qt::Key_A && k <= Qt::Key_Z) ASSERT_TRUE(Teclear(QString(QChar(char16_t(k))).toLower()));
         else ASSERT_TRUE(Tecla(k));
     }
-    QWidget *foco = Foco();
-    EXPECT_TRUE(!foco || TeclasALaVista::ALaVista(foco))
-        << "the keyboard is in " << foco->metaObject()->className() << " " << foco->objectName().toStdString()
-        << ", out of sight";
+    EXPECT_TRUE(TecladoCedido(Foco()));
     EXPECT_EQ(fijo->ConfActiva->SesionSel, sesion);
 
     const QPoint cerrado = split->handle(1)->geometry().center();
