@@ -204,10 +204,13 @@ public:
     ~SeguimientoFoco() override { QObject::disconnect(conexion_); }
 
 protected:
-    // The user's press or key in the data panel whose entry waits (see FocoCambiado) enters it.
+    // The user's press or key in the data panel enters it when its entry waits (see FocoCambiado)
+    // or when a solution frame is the one in use while the keyboard stayed here (a floating frame
+    // opened from the menu takes the commands, not the keyboard): the commands then act on the
+    // data page the user works in, not on a frame he has not touched since.
     bool eventFilter(QObject *objeto, QEvent *e) override
     {
-        if (!datosEnEspera_ || !GestoDeTrabajo(e)) return false;
+        if (!GestoDeTrabajo(e) || (!datosEnEspera_ && !f_.barra_->EnModoSolucion())) return false;
         auto *w = qobject_cast<QWidget *>(objeto);
         if (!w || !f_.paneles_->EnDatos(w)) return false;
         EntrarEnDatos();

@@ -10,6 +10,8 @@
 #include "solucion_en_pantalla.h"
 
 #include "comun/escuela.h"
+#include "datos/gui/MarcoDatos.h"
+#include "principal/campos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
@@ -22,6 +24,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -890,5 +894,98 @@ TEST_F(DosMarcosUsuario, LosParametrosGeneralesConservanElMarcoFlotante)
     }
     UsarMediasHoras = 0;
 }
+
+} // namespace
+
+namespace {
+
+// A floating frame opened from the menu while the keyboard is in a data page takes the commands
+// but leaves the keyboard there. The next key or press in that page (Down, a click on a line, the
+// menu key) gives the page its menus and tool bar back, and the line key then removes the line
+// the user sees there; no session of the floating frame, which nobody touched, is cut.
+enum class GestoEnDatos { Flecha, Clic, TeclaMenu };
+
+struct CasoDatosTrasFlotante {
+    const char *nombre;
+    GestoEnDatos gesto;
+};
+
+void PrintTo(const CasoDatosTrasFlotante &c, std::ostream *os) { *os << c.nombre; }
+
+class DatosTrasFlotanteUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoDatosTrasFlotante> {
+protected:
+    // The data frame's menus and tool bar are the ones shown.
+    bool MenusDeDatos() const
+    {
+        QAction *editar = ventana->Componente<QMenu>("MEditar")->menuAction();
+        return ventana->Partes().menus.Actual()->actions().contains(editar) && editar->isVisible() &&
+               ventana->Componente<QFrame>("PanelSBDatos")->isVisible() &&
+               !ventana->Componente<QFrame>("PanelSBSoluc")->isVisible();
+    }
+};
+
+TEST_P(DatosTrasFlotanteUsuario, LaPaginaDeDatosRecobraSusOrdenes)
+{
+    const CasoDatosTrasFlotante caso = GetParam();
+    AbrirFijo();
+    if (HasFatalFailure()) return;
+    VistaDeUnGrupo(fijo);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    auto *datos = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+    ASSERT_NE(datos, nullptr);
+    ClicPestana(datos->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(datos->Pagina(), PaginaDatos::Profes);
+    auto *g = Componente<RejillaDatos>(*datos, "DBGridAsigProf");
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2);
+    const int asig = g->Tabla()->FieldByName(campo::ASIG)->Index();
+    ClicCelda(g, 0, asig);
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g && MenusDeDatos(); })) << "the data page is not in use";
+
+    flotante = NuevoMarco(QRect(860, 40, 700, 600));
+    ASSERT_NE(flotante, nullptr);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow() && Foco() == g; }))
+        << "the keyboard left the data page";
+    ASSERT_FALSE(MenusDeDatos()) << "the new frame is not the current one";
+
+    int fila = 0;
+    switch (caso.gesto) {
+    case GestoEnDatos::Flecha:
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        fila = 1;
+        break;
+    case GestoEnDatos::Clic:
+        ClicCelda(g, 1, asig);
+        fila = 1;
+        break;
+    case GestoEnDatos::TeclaMenu:
+    {
+        // As the window system sends the menu key: the key, and a context-menu event from the
+        // keyboard, which opens the grid's menu.
+        ASSERT_TRUE(Tecla(Qt::Key_Menu));
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, g->viewport()->geometry().center());
+        QApplication::sendEvent(Foco(), &menu);
+        ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() != nullptr; })) << "no menu opened";
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() == nullptr; }));
+        break;
+    }
+    }
+    ASSERT_EQ(Foco(), g);
+    ASSERT_EQ(g->currentIndex().row(), fila);
+    EXPECT_TRUE(EsperarQue([&] { return MenusDeDatos(); })) << "the menus and tool bar stay on the floating frame";
+    const QString otra = TextoCelda(g, 1 - fila, asig);
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "Ctrl+S removed no line";
+    EXPECT_EQ(TextoCelda(g, 0, asig), otra) << "Ctrl+S removed another line than the one shown";
+    EXPECT_EQ(Sesiones[0].Inicio, mat) << "a session of the solution was cut";
+    EXPECT_EQ(Sesiones[1].Inicio, len) << "a session of the solution was cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestos, DatosTrasFlotanteUsuario,
+                         ::testing::Values(CasoDatosTrasFlotante{"Flecha", GestoEnDatos::Flecha},
+                                           CasoDatosTrasFlotante{"Clic", GestoEnDatos::Clic},
+                                           CasoDatosTrasFlotante{"TeclaMenu", GestoEnDatos::TeclaMenu}),
+                         NombreDelCaso<CasoDatosTrasFlotante>);
 
 } // namespace
