@@ -989,3 +989,63 @@ INSTANTIATE_TEST_SUITE_P(Gestos, DatosTrasFlotanteUsuario,
                          NombreDelCaso<CasoDatosTrasFlotante>);
 
 } // namespace
+
+namespace {
+
+// A floating frame opened from the menu and never clicked, brought to the front as Alt+Tab
+// brings it: the keyboard is in its timetable, so that the arrows move the cell it shows and the
+// menu key opens that cell's menu.
+enum class TeclaEnFlotante { Abajo, Derecha, Menu };
+
+struct CasoTeclaEnFlotante {
+    const char *nombre;
+    TeclaEnFlotante tecla;
+};
+
+void PrintTo(const CasoTeclaEnFlotante &c, std::ostream *os) { *os << c.nombre; }
+
+class TeclasEnFlotanteUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoTeclaEnFlotante> {};
+
+TEST_P(TeclasEnFlotanteUsuario, LasTeclasMuevenLaCeldaQueSeVe)
+{
+    const CasoTeclaEnFlotante caso = GetParam();
+    AbrirFijo();
+    if (HasFatalFailure()) return;
+    VistaDeUnGrupo(fijo);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    flotante = NuevoMarco(QRect(860, 40, 700, 600));
+    ASSERT_NE(flotante, nullptr);
+    // Alt+Tab: the window manager gives the floating frame the keyboard.
+    flotante->activateWindow();
+    ASSERT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }));
+    auto *g = EnPaginaDelante<RejillaDibujo>(*flotante);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(EsperarQue([&] { return Foco() == g; }))
+        << "the keyboard is in " << (Foco() ? Foco()->objectName().toStdString() : "nothing");
+    const int col = g->Col(), fila = g->Row();
+    switch (caso.tecla) {
+    case TeclaEnFlotante::Abajo:
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_TRUE(EsperarQue([&] { return g->Row() > fila && g->Col() == col; })) << "Down moved no cell";
+        break;
+    case TeclaEnFlotante::Derecha:
+        ASSERT_TRUE(Tecla(Qt::Key_Right));
+        EXPECT_TRUE(EsperarQue([&] { return g->Col() == col + 1 && g->Row() == fila; })) << "Right moved no cell";
+        break;
+    case TeclaEnFlotante::Menu:
+        ASSERT_TRUE(Tecla(Qt::Key_Menu));
+        EXPECT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+            << "the menu key opened no menu";
+        if (QWidget *menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+        break;
+    }
+    EXPECT_EQ(Marco(), flotante.data()) << "the keys did not make the floating frame the current one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclasEnFlotanteUsuario,
+                         ::testing::Values(CasoTeclaEnFlotante{"Abajo", TeclaEnFlotante::Abajo},
+                                           CasoTeclaEnFlotante{"Derecha", TeclaEnFlotante::Derecha},
+                                           CasoTeclaEnFlotante{"Menu", TeclaEnFlotante::Menu}),
+                         NombreDelCaso<CasoTeclaEnFlotante>);
+
+} // namespace
