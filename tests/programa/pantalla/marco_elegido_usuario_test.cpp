@@ -1049,3 +1049,62 @@ INSTANTIATE_TEST_SUITE_P(Teclas, TeclasEnFlotanteUsuario,
                          NombreDelCaso<CasoTeclaEnFlotante>);
 
 } // namespace
+
+namespace {
+
+// A dialog opened from the floating frame (the session editor, by a double click or by the
+// cell's menu) and closed by Escape or by its close box gives the keyboard back to the floating
+// frame, not to the main window the window manager brings forward (where the keyboard would be
+// in the docked frame, or in a data page whose commands would come back): the floating frame
+// stays the current one and its arrows move its cell.
+struct CasoDialogoDelFlotante {
+    const char *nombre;
+    bool menuDeCelda;   // opened by the cell's menu (else by a double click)
+    bool escape;        // closed by Escape (else by its close box)
+};
+
+void PrintTo(const CasoDialogoDelFlotante &c, std::ostream *os) { *os << c.nombre; }
+
+class DialogoDelFlotanteUsuario : public DosMarcosUsuario,
+                                  public ::testing::WithParamInterface<CasoDialogoDelFlotante> {};
+
+TEST_P(DialogoDelFlotanteUsuario, ElTecladoVuelveAlMarcoFlotante)
+{
+    const CasoDialogoDelFlotante caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    // The main window's keyboard is in the docked frame, clicked first; then the floating frame
+    // is clicked on MAT.
+    ASSERT_TRUE(ActivarAlPulsar(flotante));
+    ASSERT_TRUE(ClicEnCelda(flotante, mat));
+    auto *g = EnPaginaDelante<RejillaDibujo>(*flotante);
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g && Marco() == flotante.data(); }));
+
+    bool abierto = false;
+    AlAbrirse cerrar([&](QWidget *w) {
+        abierto = w->objectName() == QStringLiteral("FormEditarSesion1");
+        if (!caso.escape) w->close();
+        else if (QWidget *f = QApplication::focusWidget(); f && f->window() == w) QTest::keyClick(f, Qt::Key_Escape);
+        else QTest::keyClick(w, Qt::Key_Escape);
+    });
+    if (caso.menuDeCelda) ASSERT_TRUE(ElegirEnMenuDeCelda(flotante, mat, Componente<QAction>(*flotante, "MEditar")));
+    else DobleClic(g->viewport(), PuntoDeCelda(flotante, mat));
+    ASSERT_TRUE(EsperarQue([&] { return abierto; })) << "the editor did not open";
+    ASSERT_TRUE(EsperarQue([] { return QApplication::activeModalWidget() == nullptr; })) << "the editor stayed";
+
+    EXPECT_TRUE(EsperarQue([&] { return flotante->isActiveWindow() && Foco() == g; }))
+        << "the keyboard is in " << (Foco() ? Foco()->objectName().toStdString() : "nothing");
+    const int fila = g->Row();
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_TRUE(EsperarQue([&] { return g->Row() > fila; })) << "Down did not move the floating frame's cell";
+    EXPECT_EQ(Marco(), flotante.data());
+    EXPECT_TRUE(ventana->Componente<QFrame>("PanelSBSoluc")->isVisible()) << "the data page's tool bar came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos, DialogoDelFlotanteUsuario,
+                         ::testing::Values(CasoDialogoDelFlotante{"DobleClicYEscape", false, true},
+                                           CasoDialogoDelFlotante{"MenuDeCeldaYEscape", true, true},
+                                           CasoDialogoDelFlotante{"DobleClicYCierre", false, false}),
+                         NombreDelCaso<CasoDialogoDelFlotante>);
+
+} // namespace
