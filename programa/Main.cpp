@@ -204,10 +204,13 @@ public:
     ~SeguimientoFoco() override { QObject::disconnect(conexion_); }
 
 protected:
-    // The user's press or key in the data panel whose entry waits (see FocoCambiado) enters it.
+    // The user's press or key in the data panel enters it when its entry waits (see FocoCambiado)
+    // or when a solution frame is the one in use while the keyboard stayed here (a floating frame
+    // opened from the menu takes the commands, not the keyboard): the commands then act on the
+    // data page the user works in, not on a frame he has not touched since.
     bool eventFilter(QObject *objeto, QEvent *e) override
     {
-        if (!datosEnEspera_ || !GestoDeTrabajo(e)) return false;
+        if (!GestoDeTrabajo(e) || (!datosEnEspera_ && !f_.barra_->EnModoSolucion())) return false;
         auto *w = qobject_cast<QWidget *>(objeto);
         if (!w || !f_.paneles_->EnDatos(w)) return false;
         EntrarEnDatos();
@@ -225,8 +228,9 @@ private:
         // not the user choosing the data frame, and the tool bar, the side panel and the menus
         // stay on the frame in use until he presses a key or the mouse in the data panel.
         const QPointer<QWidget> antes = std::exchange(ventanaDeTrabajo_, ahora->window());
-        const bool vuelta = antes && antes != ahora->window() && ahora->window() == &f_ && antes->isVisible()
-                            && !qobject_cast<QDialog *>(antes.data());
+        const bool devuelta = DevolverTrasDialogo(antes, ahora->window());
+        const bool vuelta = devuelta || (antes && antes != ahora->window() && ahora->window() == &f_ &&
+                                         antes->isVisible() && !qobject_cast<QDialog *>(antes.data()));
         const bool enDat = f_.paneles_->EnDatos(ahora);
         const bool enSol = f_.paneles_->EnSoluc(ahora);
         const bool enInfo = f_.paneles_->EnInfo(ahora);
@@ -259,6 +263,27 @@ private:
         }
     }
 
+    // A dialog that blocks the windows (a placement report, the generation dialog opened from a
+    // floating frame's cell menu) gives the keyboard back, when it closes, to the window the user
+    // worked in before it, not to the one the window manager chose (the main window, its owner):
+    // that choice is not the user's and must not make the data page the one the commands act on.
+    // True when the keyboard is sent back there.
+    bool DevolverTrasDialogo(QWidget *antes, QWidget *ventana)
+    {
+        // The dialog is often gone (a form on the stack) by the time the keyboard comes back.
+        if (qobject_cast<QDialog *>(ventana)) {
+            if (!std::exchange(enDialogo_, true)) antesDelDialogo_ = antes;
+            return false;
+        }
+        const QPointer<QWidget> volver = std::exchange(antesDelDialogo_, nullptr);
+        if (!std::exchange(enDialogo_, false) || !volver || volver == ventana || !volver->isVisible()) return false;
+        // Once the window manager has done with the dialog's closing.
+        QTimer::singleShot(0, volver, [volver] {
+            if (volver && volver->isVisible()) volver->activateWindow();
+        });
+        return true;
+    }
+
     void EntrarEnDatos()
     {
         const bool esperaba = std::exchange(datosEnEspera_, false);
@@ -274,6 +299,10 @@ private:
     QPointer<QWidget> datosActivos_;
     bool focoEnSol_ = false, focoEnInfo_ = false;
     QPointer<QWidget> ventanaDeTrabajo_;
+    // The window the user worked in when a dialog that blocks took the keyboard, and whether
+    // one holds it.
+    QPointer<QWidget> antesDelDialogo_;
+    bool enDialogo_ = false;
     // The keyboard is in the data panel, which the user has not entered yet.
     bool datosEnEspera_ = false;
 };

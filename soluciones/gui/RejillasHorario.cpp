@@ -104,6 +104,9 @@ void TRejillasHorario::CrearPaginas(QTabWidget *paginas, TCursoresVista &cursore
         auto *g = Nuevo<RejillaDibujo>(pagina, n.rejilla);
         g->setContextMenuPolicy(Qt::PreventContextMenu);
         pagina->layout()->addWidget(g);
+        // The keyboard given to the page (the page made current, its window brought back by
+        // Alt+Tab) lands in the timetable, whose arrows and menu key act on the cell shown.
+        pagina->setFocusProxy(g);
         vistas_[tipo] = {pagina, g};
     }
 }

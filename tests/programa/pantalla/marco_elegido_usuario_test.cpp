@@ -10,6 +10,8 @@
 #include "solucion_en_pantalla.h"
 
 #include "comun/escuela.h"
+#include "datos/gui/MarcoDatos.h"
+#include "principal/campos.h"
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
@@ -22,6 +24,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -884,5 +888,217 @@ TEST_F(DosMarcosUsuario, LosParametrosGeneralesConservanElMarcoFlotante)
     }
     UsarMediasHoras = 0;
 }
+
+} // namespace
+
+namespace {
+
+// A floating frame opened from the menu while the keyboard is in a data page takes the commands
+// but leaves the keyboard there. The next key or press in that page (Down, a click on a line, the
+// menu key) gives the page its menus and tool bar back, and the line key then removes the line
+// the user sees there; no session of the floating frame, which nobody touched, is cut.
+enum class GestoEnDatos { Flecha, Clic, TeclaMenu };
+
+struct CasoDatosTrasFlotante {
+    const char *nombre;
+    GestoEnDatos gesto;
+};
+
+void PrintTo(const CasoDatosTrasFlotante &c, std::ostream *os) { *os << c.nombre; }
+
+class DatosTrasFlotanteUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoDatosTrasFlotante> {
+protected:
+    // The data frame's menus and tool bar are the ones shown.
+    bool MenusDeDatos() const
+    {
+        QAction *editar = ventana->Componente<QMenu>("MEditar")->menuAction();
+        return ventana->Partes().menus.Actual()->actions().contains(editar) && editar->isVisible() &&
+               ventana->Componente<QFrame>("PanelSBDatos")->isVisible() &&
+               !ventana->Componente<QFrame>("PanelSBSoluc")->isVisible();
+    }
+};
+
+TEST_P(DatosTrasFlotanteUsuario, LaPaginaDeDatosRecobraSusOrdenes)
+{
+    const CasoDatosTrasFlotante caso = GetParam();
+    AbrirFijo();
+    if (HasFatalFailure()) return;
+    VistaDeUnGrupo(fijo);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    auto *datos = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+    ASSERT_NE(datos, nullptr);
+    ClicPestana(datos->PaginaDe(PaginaDatos::Profes));
+    ASSERT_EQ(datos->Pagina(), PaginaDatos::Profes);
+    auto *g = Componente<RejillaDatos>(*datos, "DBGridAsigProf");
+    const int filas = g->model()->rowCount();
+    ASSERT_GE(filas, 2);
+    const int asig = g->Tabla()->FieldByName(campo::ASIG)->Index();
+    ClicCelda(g, 0, asig);
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g && MenusDeDatos(); })) << "the data page is not in use";
+
+    flotante = NuevoMarco(QRect(860, 40, 700, 600));
+    ASSERT_NE(flotante, nullptr);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow() && Foco() == g; }))
+        << "the keyboard left the data page";
+    ASSERT_FALSE(MenusDeDatos()) << "the new frame is not the current one";
+
+    int fila = 0;
+    switch (caso.gesto) {
+    case GestoEnDatos::Flecha:
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        fila = 1;
+        break;
+    case GestoEnDatos::Clic:
+        ClicCelda(g, 1, asig);
+        fila = 1;
+        break;
+    case GestoEnDatos::TeclaMenu:
+    {
+        // As the window system sends the menu key: the key, and a context-menu event from the
+        // keyboard, which opens the grid's menu.
+        ASSERT_TRUE(Tecla(Qt::Key_Menu));
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, g->viewport()->geometry().center());
+        QApplication::sendEvent(Foco(), &menu);
+        ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() != nullptr; })) << "no menu opened";
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(EsperarQue([] { return QApplication::activePopupWidget() == nullptr; }));
+        break;
+    }
+    }
+    ASSERT_EQ(Foco(), g);
+    ASSERT_EQ(g->currentIndex().row(), fila);
+    EXPECT_TRUE(EsperarQue([&] { return MenusDeDatos(); })) << "the menus and tool bar stay on the floating frame";
+    const QString otra = TextoCelda(g, 1 - fila, asig);
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    EXPECT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "Ctrl+S removed no line";
+    EXPECT_EQ(TextoCelda(g, 0, asig), otra) << "Ctrl+S removed another line than the one shown";
+    EXPECT_EQ(Sesiones[0].Inicio, mat) << "a session of the solution was cut";
+    EXPECT_EQ(Sesiones[1].Inicio, len) << "a session of the solution was cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestos, DatosTrasFlotanteUsuario,
+                         ::testing::Values(CasoDatosTrasFlotante{"Flecha", GestoEnDatos::Flecha},
+                                           CasoDatosTrasFlotante{"Clic", GestoEnDatos::Clic},
+                                           CasoDatosTrasFlotante{"TeclaMenu", GestoEnDatos::TeclaMenu}),
+                         NombreDelCaso<CasoDatosTrasFlotante>);
+
+} // namespace
+
+namespace {
+
+// A floating frame opened from the menu and never clicked, brought to the front as Alt+Tab
+// brings it: the keyboard is in its timetable, so that the arrows move the cell it shows and the
+// menu key opens that cell's menu.
+enum class TeclaEnFlotante { Abajo, Derecha, Menu };
+
+struct CasoTeclaEnFlotante {
+    const char *nombre;
+    TeclaEnFlotante tecla;
+};
+
+void PrintTo(const CasoTeclaEnFlotante &c, std::ostream *os) { *os << c.nombre; }
+
+class TeclasEnFlotanteUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoTeclaEnFlotante> {};
+
+TEST_P(TeclasEnFlotanteUsuario, LasTeclasMuevenLaCeldaQueSeVe)
+{
+    const CasoTeclaEnFlotante caso = GetParam();
+    AbrirFijo();
+    if (HasFatalFailure()) return;
+    VistaDeUnGrupo(fijo);
+    ASSERT_TRUE(ClicEnCelda(fijo, mat));
+    flotante = NuevoMarco(QRect(860, 40, 700, 600));
+    ASSERT_NE(flotante, nullptr);
+    // Alt+Tab: the window manager gives the floating frame the keyboard.
+    flotante->activateWindow();
+    ASSERT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }));
+    auto *g = EnPaginaDelante<RejillaDibujo>(*flotante);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(EsperarQue([&] { return Foco() == g; }))
+        << "the keyboard is in " << (Foco() ? Foco()->objectName().toStdString() : "nothing");
+    const int col = g->Col(), fila = g->Row();
+    switch (caso.tecla) {
+    case TeclaEnFlotante::Abajo:
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+        EXPECT_TRUE(EsperarQue([&] { return g->Row() > fila && g->Col() == col; })) << "Down moved no cell";
+        break;
+    case TeclaEnFlotante::Derecha:
+        ASSERT_TRUE(Tecla(Qt::Key_Right));
+        EXPECT_TRUE(EsperarQue([&] { return g->Col() == col + 1 && g->Row() == fila; })) << "Right moved no cell";
+        break;
+    case TeclaEnFlotante::Menu:
+        ASSERT_TRUE(Tecla(Qt::Key_Menu));
+        EXPECT_TRUE(EsperarQue([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+            << "the menu key opened no menu";
+        if (QWidget *menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+        break;
+    }
+    EXPECT_EQ(Marco(), flotante.data()) << "the keys did not make the floating frame the current one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclasEnFlotanteUsuario,
+                         ::testing::Values(CasoTeclaEnFlotante{"Abajo", TeclaEnFlotante::Abajo},
+                                           CasoTeclaEnFlotante{"Derecha", TeclaEnFlotante::Derecha},
+                                           CasoTeclaEnFlotante{"Menu", TeclaEnFlotante::Menu}),
+                         NombreDelCaso<CasoTeclaEnFlotante>);
+
+} // namespace
+
+namespace {
+
+// A dialog opened from the floating frame (the session editor, by a double click or by the
+// cell's menu) and closed by Escape or by its close box gives the keyboard back to the floating
+// frame, not to the main window the window manager brings forward (where the keyboard would be
+// in the docked frame, or in a data page whose commands would come back): the floating frame
+// stays the current one and its arrows move its cell.
+struct CasoDialogoDelFlotante {
+    const char *nombre;
+    bool menuDeCelda;   // opened by the cell's menu (else by a double click)
+    bool escape;        // closed by Escape (else by its close box)
+};
+
+void PrintTo(const CasoDialogoDelFlotante &c, std::ostream *os) { *os << c.nombre; }
+
+class DialogoDelFlotanteUsuario : public DosMarcosUsuario,
+                                  public ::testing::WithParamInterface<CasoDialogoDelFlotante> {};
+
+TEST_P(DialogoDelFlotanteUsuario, ElTecladoVuelveAlMarcoFlotante)
+{
+    const CasoDialogoDelFlotante caso = GetParam();
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    // The main window's keyboard is in the docked frame, clicked first; then the floating frame
+    // is clicked on MAT.
+    ASSERT_TRUE(ActivarAlPulsar(flotante));
+    ASSERT_TRUE(ClicEnCelda(flotante, mat));
+    auto *g = EnPaginaDelante<RejillaDibujo>(*flotante);
+    ASSERT_TRUE(EsperarQue([&] { return Foco() == g && Marco() == flotante.data(); }));
+
+    bool abierto = false;
+    AlAbrirse cerrar([&](QWidget *w) {
+        abierto = w->objectName() == QStringLiteral("FormEditarSesion1");
+        if (!caso.escape) w->close();
+        else if (QWidget *f = QApplication::focusWidget(); f && f->window() == w) QTest::keyClick(f, Qt::Key_Escape);
+        else QTest::keyClick(w, Qt::Key_Escape);
+    });
+    if (caso.menuDeCelda) ASSERT_TRUE(ElegirEnMenuDeCelda(flotante, mat, Componente<QAction>(*flotante, "MEditar")));
+    else DobleClic(g->viewport(), PuntoDeCelda(flotante, mat));
+    ASSERT_TRUE(EsperarQue([&] { return abierto; })) << "the editor did not open";
+    ASSERT_TRUE(EsperarQue([] { return QApplication::activeModalWidget() == nullptr; })) << "the editor stayed";
+
+    EXPECT_TRUE(EsperarQue([&] { return flotante->isActiveWindow() && Foco() == g; }))
+        << "the keyboard is in " << (Foco() ? Foco()->objectName().toStdString() : "nothing");
+    const int fila = g->Row();
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    EXPECT_TRUE(EsperarQue([&] { return g->Row() > fila; })) << "Down did not move the floating frame's cell";
+    EXPECT_EQ(Marco(), flotante.data());
+    EXPECT_TRUE(ventana->Componente<QFrame>("PanelSBSoluc")->isVisible()) << "the data page's tool bar came back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos, DialogoDelFlotanteUsuario,
+                         ::testing::Values(CasoDialogoDelFlotante{"DobleClicYEscape", false, true},
+                                           CasoDialogoDelFlotante{"MenuDeCeldaYEscape", true, true},
+                                           CasoDialogoDelFlotante{"DobleClicYCierre", false, false}),
+                         NombreDelCaso<CasoDialogoDelFlotante>);
 
 } // namespace
