@@ -7,3 +7,4 @@ char NombreIdioma[41] = "Castellano";
 int AnchoPanelInfo = 0;
 int AltoPanelSol = 0;
 int AltoPanelSolSinErrores = 0;
+std::optional<TPanelesUsuario> PanelesUsuario;
