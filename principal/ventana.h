@@ -25,3 +25,7 @@ struct TPanelesUsuario {
     int AnchoInfo, AltoSol;
 };
 extern std::optional<TPanelesUsuario> PanelesUsuario;
+// The panels as the user left them: those kept while a passing layout holds, else the side
+// panel's width and the solution panel's height, the one it gets back when the errors that close
+// it are mended.
+TPanelesUsuario PanelesDelUsuario();

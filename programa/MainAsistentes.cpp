@@ -26,7 +26,7 @@ public:
         // The data alone only for the wizard's while: the settings written meanwhile (the
         // backup's) keep the panels as the user left them.
         if (!PanelesUsuario) {
-            PanelesUsuario = TPanelesUsuario{AnchoPanelInfo, AltoPanelSol};
+            PanelesUsuario = PanelesDelUsuario();
             guardados_ = true;
         }
         p_.paneles.DisponerConLateral(2, v_.size(), p_.barra.AltoPaneles());

@@ -1,7 +1,8 @@
 // The side panel on a real display: after a run, "Salvar datos como", a saved state restored, a
 // data set from "Historia" or the data-entry wizard it is as wide as after a fresh start, its
 // colour sample as small, and the next start opens so too; panel sizes out of range in a data
-// set's own settings give frames as a fresh start has them; a small window shows the sessions.
+// set's own settings give frames as a fresh start has them; a small window shows the sessions;
+// the panel sizes the user dragged come back after the program ends and starts again.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -91,6 +92,22 @@ protected:
 
     QSize tamano;   // the window's size at each start; none: the size a start gives it
 
+    // The data-entry wizard opened from "Archivos", "Asistentes", and taken one step on.
+    QWidget *AbrirAsistente()
+    {
+        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
+                                  {ventana->Componente<QMenu>("MArchivos"), ventana->Componente<QMenu>("MAsistentes2")},
+                                  ventana->Componente<QAction>("MAsistenteEntrarDatos2")));
+        auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+        if (!tira || !QTest::qWaitForWindowExposed(tira)) return nullptr;
+        auto *paso = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
+        if (!paso) return nullptr;
+        const QString primero = paso->text();
+        Clic(Boton(tira, QStringLiteral("Siguiente")));
+        EXPECT_TRUE(EsperarQue([&] { return paso->text() != primero; })) << "the wizard stayed on its first step";
+        return tira;
+    }
+
     // "Archivos", `entrada` from the data menu.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
 
@@ -177,17 +194,8 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
          }},
         {"the data-entry wizard",
          [this](const fs::path &) {
-             ASSERT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
-                                       {ventana->Componente<QMenu>("MArchivos"), ventana->Componente<QMenu>("MAsistentes2")},
-                                       ventana->Componente<QAction>("MAsistenteEntrarDatos2")));
-             auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
-             ASSERT_NE(tira, nullptr);
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(tira));
-             auto *paso = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
-             ASSERT_NE(paso, nullptr);
-             const QString primero = paso->text();
-             Clic(Boton(tira, QStringLiteral("Siguiente")));
-             ASSERT_TRUE(EsperarQue([&] { return paso->text() != primero; })) << "the wizard stayed on its first step";
+             QWidget *tira = AbrirAsistente();
+             ASSERT_NE(tira, nullptr) << "the data-entry wizard did not open";
              Clic(Boton(tira, QStringLiteral("Cerrar")));
              ASSERT_TRUE(EsperarQue([&] { return !Expuesta(tira); }));
              Asentar();
@@ -406,15 +414,17 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(i.param.boton ? i.param.boton : "MSalvarDatos") + "_" + std::to_string(i.param.ancho);
     });
 
-// The side panel the user dragged to 696 px, then the program ended and started again, the
-// school (which has no settings of its own, or those its backup wrote) opened: the panel comes
-// back at 696 px, in a window shown as the program shows it (maximised) and in one at the size of
-// the test window; in a window of 1024 x 700 the data frame keeps the room its pages need.
+// The side panel the user dragged to 696 px and the solution panel to 250 px, then the program
+// ended and started again and the school opened (it has no settings of its own, or those the
+// backup wrote while the data-entry wizard showed the data alone, or it was left with an error
+// that closed the solution panel): both come back as the user left them, in a window shown as the program shows it (maximised) and in one at the test
+// window's size; in a window of 1024 x 700 the data frame keeps the room its pages need.
 struct CasoAnchoArrastrado {
     const char *nombre;
-    bool maximizada;       // the window after the restart: maximised, else at `tamano`
-    int ancho, alto;       // the window's size after the restart when not maximised (0: Arrancar's)
+    bool maximizada;       // the window after the restart: maximised, else at `ancho` x `alto`
+    int ancho, alto;       // 0: the size Arrancar gives
     bool respaldo;         // the backup written while the data-entry wizard is open, before the end
+    bool errores;          // an unknown teacher typed into a line, the errors closing the solution panel at the end
 };
 
 void PrintTo(const CasoAnchoArrastrado &c, std::ostream *os) { *os << c.nombre; }
@@ -422,22 +432,6 @@ void PrintTo(const CasoAnchoArrastrado &c, std::ostream *os) { *os << c.nombre; 
 class AnchoArrastradoTrasArrancar : public PanelLateralUsuario,
                                     public ::testing::WithParamInterface<CasoAnchoArrastrado> {
 protected:
-    // The data-entry wizard opened from "Archivos", "Asistentes", and taken one step on.
-    QWidget *AbrirAsistente()
-    {
-        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
-                                  {ventana->Componente<QMenu>("MArchivos"), ventana->Componente<QMenu>("MAsistentes2")},
-                                  ventana->Componente<QAction>("MAsistenteEntrarDatos2")));
-        auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
-        if (!tira || !QTest::qWaitForWindowExposed(tira)) return nullptr;
-        auto *paso = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
-        if (!paso) return nullptr;
-        const QString primero = paso->text();
-        Clic(Boton(tira, QStringLiteral("Siguiente")));
-        EXPECT_TRUE(EsperarQue([&] { return paso->text() != primero; })) << "the wizard stayed on its first step";
-        return tira;
-    }
-
     // The backup interval passed while the program stands idle: true once it wrote the backup.
     bool PasaElIntervaloDeRespaldo()
     {
@@ -478,6 +472,18 @@ TEST_P(AnchoArrastradoTrasArrancar, ElPanelLateralVuelveComoLoDejoElUsuario)
         ASSERT_NE(AbrirAsistente(), nullptr) << "the data-entry wizard did not open";
         ASSERT_TRUE(PasaElIntervaloDeRespaldo()) << "no backup was written";
     }
+    if (c.errores) {
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+        ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+        ClicCelda(g, 0, Columna(g, "PROF"));
+        ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
+        ASSERT_TRUE(EsperarQue([&] { return sol->height() == 0; })) << "the error left the solution panel " << sol->height() << " px";
+    }
     mensajes.Responder(IDNO);   // the question on leaving, should one come
     ventana.reset();
 
@@ -507,9 +513,10 @@ TEST_P(AnchoArrastradoTrasArrancar, ElPanelLateralVuelveComoLoDejoElUsuario)
 
 INSTANTIATE_TEST_SUITE_P(
     Arranques, AnchoArrastradoTrasArrancar,
-    ::testing::Values(CasoAnchoArrastrado{"Maximizada", true, 0, 0, false},
-                      CasoAnchoArrastrado{"Tamano1400", false, 0, 0, false},
-                      CasoAnchoArrastrado{"Pequena1024", false, 1024, 700, false},
-                      CasoAnchoArrastrado{"RespaldoConAsistenteMaximizada", true, 0, 0, true},
-                      CasoAnchoArrastrado{"RespaldoConAsistente", false, 0, 0, true}),
+    ::testing::Values(CasoAnchoArrastrado{"Maximizada", true, 0, 0, false, false},
+                      CasoAnchoArrastrado{"Tamano1400", false, 0, 0, false, false},
+                      CasoAnchoArrastrado{"Pequena1024", false, 1024, 700, false, false},
+                      CasoAnchoArrastrado{"RespaldoConAsistenteMaximizada", true, 0, 0, true, false},
+                      CasoAnchoArrastrado{"RespaldoConAsistente", false, 0, 0, true, false},
+                      CasoAnchoArrastrado{"ErroresAlTerminar", false, 0, 0, false, true}),
     [](const ::testing::TestParamInfo<CasoAnchoArrastrado> &i) { return std::string(i.param.nombre); });
