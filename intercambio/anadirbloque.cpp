@@ -78,9 +78,13 @@ void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp)
 {
     if (!trabajo.Active()) trabajo.Open();
     if (!temp.Active()) temp.Open();
+    // A lone row with neither abbreviation nor name holds nothing the user typed: it goes. One
+    // with an abbreviation is a record the user made, which lines may name: it stays.
     if (trabajo.RecordCount() == 1) {
         trabajo.First();
-        if (trabajo.FieldByName(campo::NOMBRE)->AsString().empty()) trabajo.Delete();
+        const bool vacia = trabajo.FieldByName(campo::NOMBRE)->AsString().empty() &&
+                           trabajo.FieldByName(campo::ABREV)->AsString().empty();
+        if (vacia) trabajo.Delete();
     }
     temp.EmptyTable();
     if (!temp.Active()) temp.Open();

@@ -24,7 +24,7 @@ struct ValoresBloque {
     int maxAlum = 40;               // rooms only
 };
 
-// Before the dialog shows: a working table whose only row has an empty NOMBRE loses that row;
+// Before the dialog shows: a working table whose only row has an empty NOMBRE and ABREV loses that row;
 // the scratch table is emptied and receives a copy of every working row in N order, up to the
 // engine's capacity (ID not copied).
 void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp);

@@ -140,6 +140,14 @@ void MarcarCambios()
     DatosSinComprobar = 1;
 }
 
+// A record taken away, by whatever way: a change a save has to write, which the save question
+// at Salir and before another data set looks for.
+void MarcarBorrado()
+{
+    MarcarCambios();
+    DatosModificados = 1;
+}
+
 ServiciosMarcoDatos *Marco() { return Instalado<ServiciosMarcoDatos>(); }
 
 // --- Teachers, groups and rooms ---------------------------------------------------------------
@@ -192,7 +200,7 @@ void LiberarRecurso(Clase k, int id)
         for (int c = 0; c < NumCeldasSemana; ++c) ocupacion[c] = -1;
     }
     Cuenta(k) = ContarHasta(Array(k), Cuenta(k));
-    MarcarCambios();
+    MarcarBorrado();
 }
 
 // Clears every reference to a deleted resource from the lines, teachers' subjects and sessions.
@@ -365,7 +373,7 @@ void LiberarLinea(int id)
     l.ID = l.IdNomAsig = l.IdGrupo = l.IdProfe = l.IdAula = l.IdActiv = NINGUNO;
     l.NCON = l.NCONFLEX = l.NIVELCON = NINGUNO;
     NumLineasAsig = ContarHasta(LineasAsig, MaxLineasAsig);
-    MarcarCambios();
+    MarcarBorrado();
 }
 
 // The subjects of teachers and the department lines share the way a slot is freed.
@@ -377,7 +385,7 @@ void LiberarConProfes(R *registros, int id, int &cuenta, int capacidad)
     r.ID = r.IdNomAsig = NINGUNO;
     for (int &p : r.IdProfes) p = NINGUNO;
     cuenta = ContarHasta(registros, capacidad);
-    MarcarCambios();
+    MarcarBorrado();
 }
 
 // --- Templates --------------------------------------------------------------------------------
@@ -775,6 +783,7 @@ void TDataMod::TablaNomAsgBeforeDelete(TTabla &t)
     NomAsigs[id].ID = NINGUNO;
     NumNomAsig = ContarHasta(NomAsigs, MaxNomAsig);
     SesionesModificadas = 1;
+    DatosModificados = 1;   // a change a save has to write, as MarcarBorrado says
     for (int i = 0; i < NumLineasAsig; ++i) {
         TLineaAsig &l = LineasAsig[i];
         if (l.IdNomAsig == id) {
@@ -985,6 +994,7 @@ PermisoBorrado::PermisoBorrado(TDataMod &dm, const TTabla &t, const std::vector<
         enUso.push_back(id);
     }
     if (enUso.empty()) return;
+    pregunto_ = true;
     concedido_ = PreguntarBorrado(usos);
     if (concedido_)
         for (int id : enUso) dm.concedidos_.emplace_back(&t, id);

@@ -159,9 +159,12 @@ public:
     PermisoBorrado &operator=(const PermisoBorrado &) = delete;
 
     bool Concedido() const { return concedido_; }
+    // The question about the lines was asked (some row was in use).
+    bool Pregunto() const { return pregunto_; }
 
 private:
     TDataMod &dm_;
     std::size_t antes_;
     bool concedido_ = true;
+    bool pregunto_ = false;
 };

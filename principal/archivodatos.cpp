@@ -30,10 +30,28 @@ void AnadirRegistro(std::string &salida, const RegistroBinario &r)
     salida += r.Bytes();
 }
 
-std::string Cabecera()
+// The lines written: those counted, and on as far as a session or a connection cell still names
+// a line taken away since the timetable was last rebuilt (the rebuild drops what names it), so
+// that the file holds every slot its sessions and cells name and reads back as memory stands.
+int LineasAEscribir()
+{
+    int n = NumLineasAsig;
+    const auto nombrada = [&n](int linea) {
+        if (linea >= n && linea < MaxLineasAsig) n = linea + 1;
+    };
+    for (int k = 0; k <= UltimaSesion; ++k) nombrada(Sesiones[k].Linea);
+    for (int c = 0; c < MaxConex; ++c) {
+        const TBloqueConex &b = BloquesConex[c];
+        if (b.Celdas && b.NumFilas > 0 && b.NumColumnas > 0)
+            for (int i = 0; i < (b.NumFilas + 1) * b.NumColumnas; ++i) nombrada(b.Celdas[i].Linea);
+    }
+    return n;
+}
+
+std::string Cabecera(int lineas)
 {
     const int items[30] = {
-        NumDias, NumHoras, NumNomAsig, NumGrupos, NumProfes, NumAulas, NumLineasAsig,
+        NumDias, NumHoras, NumNomAsig, NumGrupos, NumProfes, NumAulas, lineas,
         NumAsigProf, UltimaSesion, NumTextosLibres, Cortes[0], Cortes[1], Cortes[2], Cortes[3],
         Cortes[4], Cortes[5], MaxHorasProfDia, MinHorasProfDia, UsarMediasHoras, SesionesMitadHora,
         UsarVistaPrGrAs, UsarProfIndeterminado, UsarAulaIndeterminada, UsarConexFlexibles,
@@ -123,12 +141,13 @@ std::string ContenidoArchivoDatos()
 {
     std::string salida;
     salida.reserve(TamanoPrevisto());
-    salida += Cabecera();
+    const int lineas = LineasAEscribir();
+    salida += Cabecera(lineas);
     for (int i = 0; i < NumNomAsig; ++i) AnadirRegistro(salida, registros::Codificar(NomAsigs[i]));
     EscribirRecursos(salida, Grupos, NumGrupos);
     EscribirRecursos(salida, Profes, NumProfes);
     EscribirRecursos(salida, Aulas, NumAulas);
-    for (int i = 0; i < NumLineasAsig; ++i)
+    for (int i = 0; i < lineas; ++i)
         AnadirRegistro(salida, registros::Codificar(*LineaAsig(i)));
     for (int i = 0; i < NumAsigProf; ++i) AnadirRegistro(salida, registros::Codificar(AsigProfs[i]));
     for (int i = 0; i < NumAsigDepart; ++i)

@@ -582,6 +582,9 @@ void TComandosDatos::Borrar()
     if (Tabla()->RecordCount() == 0) return DesactivarEdicion();
     const PermisoBorrado permiso(*dm_, *Tabla(), HuecosSeleccionados());
     if (!permiso.Concedido()) return;
+    // The rows go for good (the deposit keeps none of them): the grid's own question first, as
+    // Ctrl+Supr asks it on a row not chosen, unless the one about the lines was asked.
+    if (!permiso.Pregunto() && Rejilla()->Seleccion()->Count() > 0 && !Rejilla()->ConfirmarBorrado()) return;
     const LineasVistas antes = Vistas();
     bool borradas = false;
     QuitarFila(paginas_.Tuberia(), *Tabla(),

@@ -666,9 +666,7 @@ bool RejillaDatos::Borrar()
     TerminarEdicion();
     TTabla *t = Tabla();
     if (!t || !t->Active() || t->IsEmpty()) return false;
-    if (opciones.confirmarBorrado && !(t->BorradoConPregunta && t->BorradoConPregunta(*t)) &&
-        CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
-        return false;
+    if (!(t->BorradoConPregunta && t->BorradoConPregunta(*t)) && !ConfirmarBorrado()) return false;
     const bool borrada = Proteger([this, t] {
         // Deleted with the cursor's controls off, as the editing commands delete: the grid learns
         // of the change once it is over, and no handler of a cell left runs on a line half gone.
@@ -681,6 +679,12 @@ bool RejillaDatos::Borrar()
     });
     if (borrada) emit FilaBorrada();
     return borrada;
+}
+
+bool RejillaDatos::ConfirmarBorrado() const
+{
+    return !opciones.confirmarBorrado ||
+           CajaMensaje(TextoConfirmarBorrado, TituloConfirmarBorrado, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK;
 }
 
 void RejillaDatos::Cancelar()

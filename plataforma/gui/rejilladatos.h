@@ -148,6 +148,9 @@ public:
     // deletion asks its own (TTabla::BorradoConPregunta).
     std::string TextoConfirmarBorrado;
     std::string TituloConfirmarBorrado;
+    // That question (Cancel the default), asked when the options ask for it: true to go on with
+    // the deletion. Asked also before the rows chosen in the grid are deleted by a command.
+    bool ConfirmarBorrado() const;
 
     // Rows selected by the user's handlers (Ctrl+click and the like), as bookmarks of the cursor.
     TListaMarcadores *Seleccion() const { return seleccion_.get(); }

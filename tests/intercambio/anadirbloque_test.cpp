@@ -116,7 +116,12 @@ TEST_F(AnadirBloqueTest, LaFilaEnBlancoSolaSeBorraYOtrasNo)
     EXPECT_EQ(dm_->TablaProf.RecordCount(), 0);     // even when the dialog is then cancelled
     EXPECT_EQ(dm_->TablaProfTemp.RecordCount(), 0);
 
+    // A lone teacher with an abbreviation and no name is the user's: it stays.
     Fila(dm_->TablaProf, 20, 0, "Zu", "");
+    PrepararTablaTemp(TipoAnadir::Profes, dm_->TablaProf, dm_->TablaProfTemp);
+    EXPECT_EQ(dm_->TablaProf.RecordCount(), 1);
+    EXPECT_EQ(Columna(dm_->TablaProfTemp, "ABREV"), (std::vector<std::string>{"Zu"}));
+
     Fila(dm_->TablaProf, 10, 1, "Ab", "Ana");
     PrepararTablaTemp(TipoAnadir::Profes, dm_->TablaProf, dm_->TablaProfTemp);
     EXPECT_EQ(dm_->TablaProf.RecordCount(), 2);

@@ -16,6 +16,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "comun/gui/en_evento.h"
+#include "comun/gui/encolado.h"
 #include "plataforma/gui/mensajesqt.h"
 #include "plataforma/servicio.h"
 
@@ -53,6 +54,8 @@
 #include <string>
 
 namespace usuario {
+
+using ::EsperarLoEncolado;
 
 // How long, in ms, a test waits for what a user would see: a window mapped, the focus given back
 // by the window manager, a dialog come up. A wait ends as soon as its condition holds, so the
@@ -163,7 +166,7 @@ inline QPoint PuntoCelda(QAbstractItemView *v, int fila, int columna)
 {
     const QModelIndex i = v->model()->index(fila, columna);
     v->scrollTo(i);
-    Dejar(10);
+    EsperarLoEncolado();   // the viewport laid out and painted where it scrolled
     return v->visualRect(i).center();
 }
 inline void ClicCelda(QAbstractItemView *v, int fila, int columna, Qt::KeyboardModifiers mod = {})
@@ -208,7 +211,7 @@ inline void Arrastrar(QWidget *w, QPoint desde, QPoint hasta, int pasos = 8)
         QTest::mouseMove(w, desde + (hasta - desde) * i / pasos, 10);
     }
     QTest::mouseRelease(w, Qt::LeftButton, {}, hasta);
-    Dejar(10);
+    EsperarLoEncolado();   // what the drop queued has run
 }
 inline void ArrastrarCelda(QAbstractItemView *v, int fila, int columna, int aFila, int aColumna)
 {
@@ -250,6 +253,17 @@ inline ::testing::AssertionResult TomaEntrada(QWidget *w)
         return ::testing::AssertionFailure() << v->objectName().toStdString() << " does not take input (active: "
                                              << v->isActiveWindow() << ", a popup open: "
                                              << (QApplication::activePopupWidget() != nullptr) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// The widget's window settled as before a user's next action: the work the program queued has
+// run (frames shown, refreshes left for later), the window takes input, and what its activation
+// queued in turn (the focus given back, the side forms shown for it) has run too.
+inline ::testing::AssertionResult Asentada(QWidget *w)
+{
+    if (!EsperarLoEncolado()) return ::testing::AssertionFailure() << "the work queued never ran";
+    if (auto r = TomaEntrada(w); !r) return r;
+    if (!EsperarLoEncolado()) return ::testing::AssertionFailure() << "the work queued never ran";
     return ::testing::AssertionSuccess();
 }
 
@@ -361,7 +375,15 @@ inline ::testing::AssertionResult ElegirEnMenus(QMenuBar *barra, std::initialize
         if (ultimo->isVisible()) Clic(ultimo, ultimo->actionGeometry(entrada).center());
         QObject::disconnect(c);
         if (elegida) {
-            Dejar(100);
+            // The menus closed and what closing them queued (the window given back its
+            // activation) done, as before the user's next action.
+            const bool cerrados = EsperarQue([&menus] {
+                for (const QMenu *m : menus)
+                    if (m->isVisible()) return false;
+                return true;
+            });
+            if (!cerrados || !EsperarLoEncolado())
+                return ::testing::AssertionFailure() << "the menus stayed open after " << nombre(entrada);
             return ::testing::AssertionSuccess();
         }
         if (QApplication::activePopupWidget() || t.elapsed() >= Espera)
@@ -419,7 +441,7 @@ inline ::testing::AssertionResult Teclear(const QString &texto)
         if (!f) return ::testing::AssertionFailure() << "nothing holds the focus to type '" << texto.toStdString() << "'";
         QTest::keyClicks(f, QString(c));
     }
-    Dejar(10);
+    EsperarLoEncolado();   // what the keys queued has run
     return ::testing::AssertionSuccess();
 }
 
@@ -430,7 +452,7 @@ inline ::testing::AssertionResult Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod
     QWidget *f = DestinoTecla();
     if (!f) return ::testing::AssertionFailure() << "no window to take the key";
     QTest::keyClick(f, tecla, mod);
-    Dejar(10);
+    EsperarLoEncolado();   // what the key queued has run
     return ::testing::AssertionSuccess();
 }
 
@@ -468,9 +490,10 @@ inline ::testing::AssertionResult ElegirEnLista(QComboBox *c, const QString &tex
         const QModelIndex i = v->model()->index(f, c->modelColumn(), v->rootIndex());
         if (i.data(Qt::DisplayRole).toString() == texto) {
             v->scrollTo(i);
-            Dejar(20);
+            EsperarLoEncolado();
             Clic(v->viewport(), v->visualRect(i).center());
-            Dejar(20);
+            if (!EsperarQue([c] { return !ListaAbierta(c); }) || !EsperarLoEncolado())
+                return ::testing::AssertionFailure() << "the list stayed open after '" << texto.toStdString() << "'";
             return ::testing::AssertionSuccess();
         }
     }
@@ -506,7 +529,7 @@ inline void ClicPestana(QWidget *pagina)
     }
     QTabBar *barra = paginas->tabBar();
     Clic(barra, barra->tabRect(paginas->indexOf(pagina)).center());
-    Dejar(150);
+    EsperarLoEncolado();   // the page shown and painted
 }
 
 // A click on the tab of `paginas` that reads `titulo` ('&' ignored); fails without a click when
@@ -517,7 +540,7 @@ inline ::testing::AssertionResult ClicPestana(QTabWidget *paginas, const QString
     for (int i = 0; i < barra->count(); ++i)
         if (barra->isTabVisible(i) && SinAcelerador(barra->tabText(i)) == SinAcelerador(titulo)) {
             Clic(barra, barra->tabRect(i).center());
-            Dejar(150);
+            EsperarLoEncolado();   // the page shown and painted
             return ::testing::AssertionSuccess();
         }
     return ::testing::AssertionFailure() << "no tab " << titulo.toStdString();
@@ -688,8 +711,15 @@ inline ::testing::AssertionResult ElegirEnVentanaLista(QComboBox *c, const QStri
     for (int f = 0; f < v->model()->rowCount(); ++f)
         for (int k = 0; k < v->model()->columnCount(); ++k)
             if (!v->isColumnHidden(k) && TextoCelda(v, f, k) == texto) {
+                const QPointer<QWidget> abierta(ventana);
                 DobleClicCelda(v, f, k);
-                Dejar(50);
+                if (!EsperarQue([abierta] { return !abierta || !abierta->isVisible(); }))
+                    return ::testing::AssertionFailure() << "the list window stayed open after '" << texto.toStdString() << "'";
+                // The window manager gives the lookup's window the keyboard back (unless the
+                // choice brought another dialog), and what that queued has run.
+                if (!EsperarQue([c] { return c->window()->isActiveWindow() || QApplication::activeModalWidget(); }) ||
+                    !EsperarLoEncolado())
+                    return ::testing::AssertionFailure() << "the keyboard did not come back to the lookup's window";
                 return ::testing::AssertionSuccess();
             }
     return ::testing::AssertionFailure() << "the list window shows no row '" << texto.toStdString() << "'";

@@ -128,7 +128,7 @@ TEST_P(BusquedaNavegador, ElRegistroElegidoEsElDeLaPagina)
         auto *d = qobject_cast<DialogoBuscarRejilla *>(w);
         ASSERT_NE(d, nullptr) << "not the search dialog";
         RejillaDatos *g = d->Rejilla;
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         titulos = TitulosVistos(g);
         cortados = TextosCortados(*g);
         todasALaVista = g->horizontalHeader()->length() <= g->viewport()->width();
@@ -137,7 +137,7 @@ TEST_P(BusquedaNavegador, ElRegistroElegidoEsElDeLaPagina)
         const int primera = g->horizontalHeader()->logicalIndex(0);
         const bool conClic = eleccion != Eleccion::Enter;
         ASSERT_TRUE(Teclear(QString::fromLatin1(conClic ? p.otro : p.tecleado)));
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         alTeclear = TextoCelda(g, g->currentIndex().row(), primera).trimmed();
         if (!conClic) {
             ASSERT_TRUE(Tecla(Qt::Key_Return));

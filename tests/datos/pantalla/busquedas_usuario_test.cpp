@@ -112,7 +112,7 @@ TEST_F(BusquedasEnPantalla, UnaCeldaDeBusquedaAbiertaYDejadaConservaSuValor)
                 } else {
                     Dejar(QApplication::doubleClickInterval() + 50);
                     ClicCelda(g, ultima, Col(g, campo));   // a click on the current cell opens it
-                    Dejar(50);
+                    EXPECT_TRUE(EsperarLoEncolado());
                 }
                 ClicCelda(g, 0, Col(g, campo::N));
                 EXPECT_EQ(TextoCelda(g, ultima, Col(g, campo)), antes);

@@ -139,12 +139,12 @@ TEST_F(DepartamentosEnPantalla, TrasUnaEdicionGuardadaLoTecleadoVaALaCeldaElegid
         case Salida::Tab: ASSERT_TRUE(Tecla(Qt::Key_Tab)); break;
         case Salida::Clic: ClicCelda(g, Fila(g, c.id), Col(g, c.campo)); break;
         }
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_EQ(Txt(AsigDeparts[c.id].ASIG, 5), c.asig) << "the subject typed was not stored";
         EXPECT_EQ(g->currentIndex().column(), Col(g, c.campo)) << "the grid left the cell the user moved to";
         ASSERT_TRUE(Teclear(QString::fromLatin1(c.valor)));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         const TAsigDepart &a = AsigDeparts[c.id];
         EXPECT_EQ(c.campo == std::string(campo::NIVEL) ? Txt(a.NIVEL, 6) : Txt(a.CURSO, 4), c.valor);
         EXPECT_EQ(TextoCelda(g, Fila(g, c.id), Col(g, c.campo)), QString::fromLatin1(c.valor));
@@ -217,7 +217,7 @@ TEST_F(DepartamentosEnPantalla, InsertarEnCualquierLineaGuardaLaLineaNueva)
         ASSERT_TRUE(Teclear(QStringLiteral("2")));
         ASSERT_TRUE(Tecla(Qt::Key_Return));
         ClicCelda(g, c.fila == 0 ? 2 : 0, Col(g, campo::ASIG));
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
 
         std::vector<QString> esperadas = antes;
         esperadas.insert(esperadas.begin() + c.fila + 1, QStringLiteral("EF"));

@@ -66,7 +66,7 @@ TEST_F(ErroresEnPantalla, ElErrorDeUnaLineaNombraSuNumeroYLlevaAElla)
     ClicCelda(g, fila, Columna(g, campo::PROF));
     ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     Pestana(m, "Profes.");
     // The teachers page works on its own teacher: the week-marks form beside it names them.
     const QString profesor = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf")->text().trimmed();
@@ -85,7 +85,7 @@ TEST_F(ErroresEnPantalla, ElErrorDeUnaLineaNombraSuNumeroYLlevaAElla)
     EXPECT_EQ(TextoCelda(e, fe, ce).toStdString(), (QString::fromUtf8("Profesor desconocido en l\u00EDnea n\u00BA ") + numero).toStdString());
 
     DobleClicCelda(e, fe, ce);
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const int actual = g->currentIndex().row();
     ASSERT_GE(actual, 0);
     EXPECT_TRUE(g->isVisible()) << "the sessions page is shown";
@@ -108,7 +108,7 @@ TEST_F(ErroresEnPantalla, ElSaltoAUnErrorConservaElTituloDelOrden)
     ClicCelda(g, fila, Columna(g, campo::PROF));
     ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     QHeaderView *titulos = g->horizontalHeader();
     const int prof = Columna(g, campo::PROF);
@@ -125,7 +125,7 @@ TEST_F(ErroresEnPantalla, ElSaltoAUnErrorConservaElTituloDelOrden)
     int fe = -1, ce = -1;
     ASSERT_TRUE(CeldaDeError(e, QStringLiteral("Profesor desconocido"), fe, ce));
     DobleClicCelda(e, fe, ce);
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_TRUE(Expuesta(g)) << "the sessions page is not shown";
     EXPECT_TRUE(TitulosVistos(g).contains(porNumero)) << TitulosVistos(g).join(QLatin1Char('|')).toStdString();
     const int actual = g->currentIndex().row();

@@ -70,11 +70,11 @@ TEST_P(LineaConRecursoEnPantalla, SeOrdenaPorElNumeroDeSuRecurso)
     auto *g = Componente<RejillaDatos>(m, c.rejilla);
     if (c.combo) {
         ASSERT_TRUE(ElegirEnLista(Componente<QComboBox>(m, c.combo), QString::fromLatin1(c.valor)));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
     }
     if (c.navegador) {
         Clic(Componente<NavegadorDatos>(m, c.navegador)->BotonDe(NavegadorDatos::Siguiente));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
     }
     const int filas = g->model()->rowCount();
     ASSERT_GT(filas, 0);
@@ -91,7 +91,7 @@ TEST_P(LineaConRecursoEnPantalla, SeOrdenaPorElNumeroDeSuRecurso)
     ASSERT_TRUE(Tecla(Qt::Key_Up));
     if (c.combo) {
         ASSERT_TRUE(ElegirEnLista(Componente<QComboBox>(m, c.combo), QString()));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
     }
 
     Pestana(m, "Asignaturas");

@@ -87,7 +87,7 @@ TEST_P(LineaDejadaEnPantalla, TomaSusSesionesAlDejarla)
     case Salida::Arriba: ASSERT_TRUE(Tecla(Qt::Key_Up)); break;
     case Salida::Clic: ClicCelda(g, 0, Col(g, campo::NHORAS)); break;
     }
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const int fila = FilaTecleada(g, c);
     ASSERT_GE(fila, 0) << "the typed line is not shown";
     EXPECT_NE(g->currentIndex().row(), fila) << "the line was not left";

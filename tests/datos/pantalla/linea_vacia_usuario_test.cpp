@@ -86,7 +86,7 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
         const auto pestanaActual = [paginas] { return SinAcelerador(paginas->tabText(paginas->currentIndex())); };
         for (int i = 0; i < 10 && pestanaActual() != DeCp1252(c.pestana); ++i) {
             Clic(Boton(asistente, QStringLiteral("Siguiente")));
-            Dejar(100);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
         ASSERT_EQ(pestanaActual().toStdString(), DeCp1252(c.pestana).toStdString())
             << "\"Siguiente\" never led the wizard to the page";
@@ -113,10 +113,10 @@ TEST_P(LineaVaciaEnPantalla, UnaLineaNuevaSinTocarNoSeGuardaAlDejarLaPagina)
         Pestana(m, "Asignaturas");
     } else if (c.salida == SalidaDePagina::Asistente) {
         Clic(Boton(asistente, QStringLiteral("Siguiente")));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
     } else {
         ASSERT_TRUE(Tecla(Qt::Key_Tab, Qt::ControlModifier));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
     }
     ASSERT_NE(Componente<QTabWidget>(m, "PageControl")->currentWidget(), g->parentWidget()) << "the page was not left";
 

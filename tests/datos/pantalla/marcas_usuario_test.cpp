@@ -60,7 +60,7 @@ TEST_F(MarcasEnPantalla, LaMarcaTecleadaSeQuedaAlDejarElEditor)
         ASSERT_TRUE(Teclear(QStringLiteral("x")));
         ASSERT_EQ(rejilla->model()->index(hora, 0).data().toString(), QStringLiteral("x"));
         c.dejar(m);
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_EQ(Profes[escuela::ANA].Cuadro[celda], 'x');
 
         Pestana(m, "Profes.");
@@ -82,7 +82,7 @@ TEST_F(MarcasEnPantalla, ElEditorTomaLaAbreviaturaTecleadaDeUnProfesorNuevo)
     Pestana(m, "Profes.");
     auto *abrev = Componente<EdicionCampoMascara>(m, "wwDBEditAbrevProf");
     Clic(Componente<NavegadorDatos>(m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const QString numero = abrev->text().trimmed();
     ASSERT_FALSE(numero.isEmpty());
     ASSERT_NE(numero, QStringLiteral("EVA"));
@@ -98,7 +98,7 @@ TEST_F(MarcasEnPantalla, ElEditorTomaLaAbreviaturaTecleadaDeUnProfesorNuevo)
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
     ASSERT_TRUE(Teclear(QStringLiteral("GAR")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_EQ(abrev->text().trimmed(), QStringLiteral("GAR"));
     EXPECT_TRUE(nombre->text().startsWith(QStringLiteral("GAR >>"))) << nombre->text().toStdString();
     EXPECT_TRUE(pref->windowTitle().endsWith(QStringLiteral(": GAR"))) << pref->windowTitle().toStdString();
@@ -135,7 +135,7 @@ TEST_F(MarcasEnPantalla, ElEditorTomaLosCamposTecleadosDelRegistro)
         ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
         ASSERT_TRUE(Teclear(QString::fromUtf8(c.texto)));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_EQ(caja->text().trimmed(), QString::fromUtf8(c.texto));
         EXPECT_TRUE(nombre->text().contains(QString::fromUtf8(c.titulo))) << nombre->text().toStdString();
         EXPECT_TRUE(nombre->text().startsWith(abrev + QStringLiteral(" >> "))) << nombre->text().toStdString();

@@ -5,6 +5,8 @@
 // (No is its default) or Escape keeps the record and every line as they were. Answered "Sí", the
 // record goes and the lines lose it; where the way kept the record (a cut, a suppressed line) the
 // paste or "Recuperar línea" gives the lines their value back, as the sessions page then shows.
+// Rows no line uses, chosen and taken away for good by Ctrl+Supr or "Borrar", ask the grid's own
+// question first, as Ctrl+Supr does on a row not chosen.
 #include "comun/gui/usuario.h"
 
 #include "comun/gui/componente.h"
@@ -117,23 +119,40 @@ std::string ValorEnLinea(ClaseEnUso c, int l)
     return c == ClaseEnUso::Nombre ? a.ASIG : c == ClaseEnUso::Profe ? a.PROF : c == ClaseEnUso::Grupo ? a.GRUP : a.AULA;
 }
 
-class QuitarEnUso : public MarcoEnPantalla, public ::testing::WithParamInterface<std::tuple<CasoDeQuitar, RespuestaAlQuitar>> {
+// The ways in a data grid and the main window's Edit menu that take rows away.
+class QuitarEnPantalla : public MarcoEnPantalla {
 protected:
     TMainForm &V() { return *ventana; }
 
-    // The names grid's row of `abrev`, clicked on its number (which opens no editor), with
-    // Ctrl to choose it.
+    // Row `f` of `g` clicked on its number (which opens no editor), with Ctrl to choose it.
+    static void ClicFila(RejillaDatos *g, int f, bool elegir)
+    {
+        ClicCelda(g, f, Col(g, campo::N), elegir ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+    }
+
+    // The names grid's row of `abrev`, clicked on its number, with Ctrl to choose it.
     int ClicNombre(TMarcoDatos &m, const char *abrev, bool elegir)
     {
         RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
         for (int f = 0; f < g->model()->rowCount(); ++f)
             if (TextoCelda(g, f, Col(g, campo::ABREV)) == QString::fromLatin1(abrev)) {
-                ClicCelda(g, f, Col(g, campo::N), elegir ? Qt::ControlModifier : Qt::NoModifier);
-                EXPECT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+                ClicFila(g, f, elegir);
                 return f;
             }
         ADD_FAILURE() << "no row for " << abrev;
         return -1;
+    }
+
+    // "Borrar" clicked in the cell menu opened on row `f` of `g`.
+    static void BorrarEnMenuDeCelda(TMarcoDatos &m, RejillaDatos *g, int f)
+    {
+        auto *menu = Componente<QMenu>(m, "PopupMenu1");
+        ClicDerechoCelda(g, f, Col(g, campo::N));
+        ASSERT_TRUE(EsperarQue([menu] { return Expuesta(menu); })) << "the cell menu did not open";
+        QAction *borrar = Componente<QAction>(m, "MBorrar");
+        ASSERT_TRUE(borrar->isEnabled()) << "Borrar is off in the cell menu";
+        Clic(menu, menu->actionGeometry(borrar).center());
     }
 
     // The record page's navigator moved on until the record shown is `abrev`.
@@ -162,6 +181,11 @@ protected:
         ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << boton << " cannot be clicked";
         Clic(b);
     }
+};
+
+class QuitarEnUso : public QuitarEnPantalla,
+                    public ::testing::WithParamInterface<std::tuple<CasoDeQuitar, RespuestaAlQuitar>> {
+protected:
 
     // The way taken, on the record shown or chosen.
     void Quitar(TMarcoDatos &m, const CasoDeQuitar &c)
@@ -178,16 +202,7 @@ protected:
         }
         switch (c.via) {
         case ViaDeQuitar::MenuBorrar: return Menu("MBorrar");
-        case ViaDeQuitar::MenuDeCelda: {
-            RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridNomAsg");
-            auto *menu = Componente<QMenu>(m, "PopupMenu1");
-            ClicDerechoCelda(g, fila, Col(g, campo::N));
-            ASSERT_TRUE(EsperarQue([menu] { return Expuesta(menu); })) << "the cell menu did not open";
-            QAction *borrar = Componente<QAction>(m, "MBorrar");
-            ASSERT_TRUE(borrar->isEnabled()) << "Borrar is off in the cell menu";
-            Clic(menu, menu->actionGeometry(borrar).center());
-            return;
-        }
+        case ViaDeQuitar::MenuDeCelda: return BorrarEnMenuDeCelda(m, Componente<RejillaDatos>(m, "DBGridNomAsg"), fila);
         case ViaDeQuitar::CtrlSupr: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); return;
         case ViaDeQuitar::CtrlX: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); return;
         case ViaDeQuitar::BarraCortar: return Barra("SpeedButtonCorta");
@@ -293,5 +308,86 @@ INSTANTIATE_TEST_SUITE_P(Vias, QuitarEnUso,
                          [](const ::testing::TestParamInfo<std::tuple<CasoDeQuitar, RespuestaAlQuitar>> &i) {
                              return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuestaAlQuitar(std::get<1>(i.param));
                          });
+
+// Rows that no line uses, taken away for good (the deposit keeps none): a session line, or a
+// subject name no line names. Every way asks the grid's question "¿Borrar registro actual?"
+// (Cancel its default) that Ctrl+Supr asks on a row not chosen: on the rows chosen, Ctrl+Supr,
+// the Edit menu's "Borrar" and the cell menu's. Enter or Escape keeps the row; "Aceptar" takes
+// it away.
+enum class ViaDeBorrar { CtrlSuprSinElegir, CtrlSuprElegida, MenuBorrar, MenuDeCelda };
+
+struct CasoDeBorrar {
+    const char *nombre;
+    const char *pestana, *rejilla, *campo;   // the page, its grid, the column that tells the row
+    ViaDeBorrar via;
+};
+
+void PrintTo(const CasoDeBorrar &c, std::ostream *os) { *os << c.nombre; }
+
+const CasoDeBorrar CasosDeBorrar[] = {
+    {"Linea_CtrlSuprSinElegir", "Asignaturas", "DBGridAsig", campo::ASIG, ViaDeBorrar::CtrlSuprSinElegir},
+    {"Linea_CtrlSuprElegida", "Asignaturas", "DBGridAsig", campo::ASIG, ViaDeBorrar::CtrlSuprElegida},
+    {"Linea_MenuBorrar", "Asignaturas", "DBGridAsig", campo::ASIG, ViaDeBorrar::MenuBorrar},
+    {"Linea_MenuDeCelda", "Asignaturas", "DBGridAsig", campo::ASIG, ViaDeBorrar::MenuDeCelda},
+    {"NombreSinUso_CtrlSuprElegida", "Nombres de asig", "DBGridNomAsg", campo::ABREV, ViaDeBorrar::CtrlSuprElegida},
+    {"NombreSinUso_MenuBorrar", "Nombres de asig", "DBGridNomAsg", campo::ABREV, ViaDeBorrar::MenuBorrar},
+};
+
+class BorrarSinUso : public QuitarEnPantalla,
+                     public ::testing::WithParamInterface<std::tuple<CasoDeBorrar, RespuestaAlQuitar>> {};
+
+TEST_P(BorrarSinUso, PreguntaComoCtrlSupr)
+{
+    const CasoDeBorrar &c = std::get<0>(GetParam());
+    const RespuestaAlQuitar respuesta = std::get<1>(GetParam());
+    TMarcoDatos &m = Abrir(false, [] { escuela::NuevaAsignatura("QUI", "Qu\xEDmica"); });
+    MensajesEnPantalla enPantalla(m.window());
+    Pestana(m, c.pestana);
+    RejillaDatos *g = Componente<RejillaDatos>(m, c.rejilla);
+    ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
+    // The last row: the name QUI, or the line ING 1B.
+    const int fila = g->model()->rowCount() - 1;
+    const int filas = g->model()->rowCount();
+    const QString clave = TextoCelda(g, fila, Col(g, c.campo));
+
+    QStringList preguntas;
+    GuionDialogos guion({[&](QWidget *w) {
+                             preguntas << static_cast<QMessageBox *>(w)->text();
+                             if (respuesta != RespuestaAlQuitar::Si)
+                                 ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
+                             else
+                                 Clic(Boton(w, QStringLiteral("Aceptar")));
+                         },
+                         [&](QWidget *w) {   // any question after it: noted and cancelled
+                             preguntas << static_cast<QMessageBox *>(w)->text();
+                             ASSERT_TRUE(Tecla(Qt::Key_Escape));
+                         }});
+    ClicFila(g, fila, c.via != ViaDeBorrar::CtrlSuprSinElegir);
+    switch (c.via) {
+    case ViaDeBorrar::CtrlSuprSinElegir:
+    case ViaDeBorrar::CtrlSuprElegida: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+    case ViaDeBorrar::MenuBorrar: ASSERT_NO_FATAL_FAILURE(Menu("MBorrar")); break;
+    case ViaDeBorrar::MenuDeCelda: ASSERT_NO_FATAL_FAILURE(BorrarEnMenuDeCelda(m, g, fila)); break;
+    }
+    ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+
+    ASSERT_EQ(preguntas.size(), 1) << "questions:\n" << preguntas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(preguntas[0].contains(QStringLiteral("Borrar registro actual"))) << preguntas[0].toStdString();
+    if (respuesta == RespuestaAlQuitar::Si) {
+        EXPECT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "the row stayed";
+        return;
+    }
+    EXPECT_EQ(g->model()->rowCount(), filas) << "the row went";
+    EXPECT_EQ(TextoCelda(g, fila, Col(g, c.campo)), clave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vias, BorrarSinUso,
+                         ::testing::Combine(::testing::ValuesIn(CasosDeBorrar),
+                                            ::testing::Values(RespuestaAlQuitar::Enter, RespuestaAlQuitar::Escape,
+                                                              RespuestaAlQuitar::Si)),
+                         [](const ::testing::TestParamInfo<std::tuple<CasoDeBorrar, RespuestaAlQuitar>> &i) {
+                             return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuestaAlQuitar(std::get<1>(i.param));
+                         });
+
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
         for (int i = 0; i < NumProfes + 1; ++i) {
             if (Abrev(m)->text().trimmed() == abrev) return true;
             Clic(Navegador(m)->BotonDe(NavegadorDatos::Siguiente));
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
         return Abrev(m)->text().trimmed() == abrev;
     }
@@ -77,7 +77,7 @@ protected:
             if (auto r = Tecla(Qt::Key_Backspace); !r) return r;
         if (auto r = Teclear(nuevo); !r) return r;
         if (auto r = Tecla(Qt::Key_Tab); !r) return r;
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         return ::testing::AssertionSuccess();
     }
 };
@@ -131,10 +131,10 @@ TEST_F(RenombrarEnPantalla, UnaAbreviaturaDejadaConElNavegadorSeGuarda)
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
     ASSERT_TRUE(Teclear(QStringLiteral("ANX")));
     Clic(Navegador(m)->BotonDe(NavegadorDatos::Siguiente));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_NE(Abrev(m)->text().trimmed(), QStringLiteral("ANX"));
     Clic(Navegador(m)->BotonDe(NavegadorDatos::Anterior));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(Abrev(m)->text().trimmed(), QStringLiteral("ANX"));
     const QStringList despues = Profesores(Lineas(m));
     EXPECT_EQ(despues.size(), lineas) << despues.join(QStringLiteral(",")).toStdString();
@@ -175,7 +175,7 @@ TEST_F(RenombrarEnPantalla, LasLineasDeUnGrupoRenombradoSiguenOrdenadas)
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
     ASSERT_TRUE(Teclear(QStringLiteral("1X")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     EXPECT_EQ(AsignaturasVistas(g), ordenadas) << vistas();
     const int n = g->Tabla()->FieldByName(campo::N)->Index();

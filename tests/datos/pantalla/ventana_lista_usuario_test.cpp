@@ -54,7 +54,7 @@ enum class Toma { Aceptar, DobleClic, Enter };
                 if (!Tecla(Qt::Key_Return)) return ::testing::AssertionFailure() << "Enter went nowhere";
                 break;
             }
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
             return ::testing::AssertionSuccess();
         }
     return ::testing::AssertionFailure() << "the list window shows no row '" << texto.toStdString() << "'";
@@ -82,7 +82,7 @@ TEST_F(VentanaListaEnPantalla, LoElegidoEnLaVentanaDeLaListaQuedaEnLaCelda)
         SCOPED_TRACE(c.nombre);
         const int columna = Col(g, c.campo);
         DobleClicCelda(g, Fila(g, c.linea), columna);
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         auto *combo = FocoEn<CombinacionBusqueda>();
         ASSERT_NE(combo, nullptr) << "no lookup opened in the cell";
         Clic(combo, PuntoFlecha(combo));
@@ -94,7 +94,7 @@ TEST_F(VentanaListaEnPantalla, LoElegidoEnLaVentanaDeLaListaQuedaEnLaCelda)
         EXPECT_EQ(FocoEn<CombinacionBusqueda>()->currentText(), QString::fromLatin1(c.elegido));
         EXPECT_EQ(g->currentIndex().column(), columna) << "the grid left the cell";
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_NE(g->currentIndex().column(), Col(g, campo::N)) << "Tab went to the line number";
         const TLineaAsig &l = LineasAsig[c.linea];
         EXPECT_EQ(Txt(c.campo == std::string(campo::AULA) ? l.AULA : l.GRUP), c.elegido);

@@ -163,7 +163,8 @@ TEST_F(Asistentes, CerrarDuranteLaEsperaYEnLaPrimeraPagina)
         EXPECT_TRUE(a.AsistenteCerrado);
         EXPECT_FALSE(a.ProcesoTransformador);
         EXPECT_FALSE(a.Esperando());
-        // The converter was terminated: it never reports.
+        // The converter was terminated: it never reports. One still running would within five of
+        // its 10 ms steps.
         Soltar();
         QTest::qWait(50);
         EXPECT_EQ(LeerTransformado(), 0);
@@ -193,7 +194,7 @@ TEST_F(Asistentes, ExportarSinElementoEsperaACerrar)
     EXPECT_EQ(a.ItemIndex(), -1);
     a.BSiguiente->click();
     EXPECT_TRUE(a.Esperando());
-    QTest::qWait(100);
+    QTest::qWait(10 * TAsistenteTransformador::IntervaloSondeo);   // ten looks of the wizard: it keeps waiting
     EXPECT_TRUE(a.isVisible());
     EXPECT_FALSE(ConvertidorArrancado());
     EXPECT_FALSE(a.ProcesoTransformador);
@@ -213,7 +214,7 @@ TEST_F(Asistentes, UnaBanderaAntiguaNoTerminaUnaEsperaNueva)
     // A value left after page 1 was shown (by a converter ended too late) does not count either.
     EscribirTransformado(2);
     a.BSiguiente->click();
-    QTest::qWait(100);
+    QTest::qWait(10 * TAsistenteTransformador::IntervaloSondeo);   // ten looks of the wizard: the old flag is not taken
     EXPECT_TRUE(a.Esperando());
     Soltar();
     ASSERT_TRUE(Terminar(a));

@@ -92,7 +92,7 @@ TEST_F(AsistentesEnPantalla, LaBarraDeBotonesQuedaAbajoMientrasEsperaAlConvertid
             << "the converter was not started: "
             << (mensajes.preguntas.empty() ? std::string("no message") : mensajes.preguntas.back().texto)
             << "; the wizard shows page " << a->Paso << ", item " << a->ItemIndex();
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         const int hueco = HuecoBajoLaBarra(a.get());
         EXPECT_GE(hueco, 0) << "no button bar";
         EXPECT_LE(hueco, 1) << "the button bar floats " << hueco << " pixels above the bottom";

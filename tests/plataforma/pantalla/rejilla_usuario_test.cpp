@@ -242,7 +242,7 @@ TEST(UsuarioEnPantalla, ArrastrarPulsaMueveConElBotonYSuelta)
 
     // A right click asks for the context menu once, as on a desktop.
     ClicDerecho(&lienzo, {50, 50});
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(lienzo.menus, 1);
 }
 
@@ -262,7 +262,7 @@ TEST(UsuarioEnPantalla, UnaFormaApretadaNoEsUsable)
 
     ventana.setMinimumSize(0, 0);
     ventana.resize(60, 20);
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());   // laid out at the new size
     EXPECT_FALSE(TamanoUsable(forma));
 }
 
@@ -288,7 +288,7 @@ TEST(UsuarioEnPantalla, ElegirEnMenusSoloEligeLoQueElUsuarioPuede)
         QObject::connect(a, &QAction::triggered, &ventana, [&elegidas, a] { elegidas << a->text(); });
     const auto cerrarMenus = [] {
         while (QWidget *p = QApplication::activePopupWidget()) p->close();
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
     };
 
     EXPECT_TRUE(ElegirEnMenus(barra, {archivo}, abrir));

@@ -153,8 +153,7 @@ TEST_F(AsistenteDatos, CadaAperturaCreaUnAsistenteNuevo)
     v.Componente<QAction>("MAsistenteEntrarDatos2")->trigger();
     ASSERT_NE(FormAsistenteEntrarDatos.data(), primero.data());
     EXPECT_EQ(FormAsistenteEntrarDatos->Paso, 1);
-    QTest::qWait(10);
-    EXPECT_TRUE(primero.isNull()) << "the hidden one is let go";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return primero.isNull(); })) << "the hidden one is let go";
 }
 
 TEST_F(AsistenteDatos, ArrastradoQuedaEnLaPantallaDeLaVentana)

@@ -5,6 +5,7 @@
 
 #include "comun/gui/componente.h"
 #include "comun/gui/en_evento.h"
+#include "comun/gui/encolado.h"
 #include "comun/gui/guion_dialogos.h"
 #include "comun/intercambio_prueba.h"
 #include "comun/semilla_gen_fija.h"
@@ -282,7 +283,7 @@ TEST_F(ExportarDatos, UnArchivoQueNoSeEscribeDetieneLaExportacionAntesDelConvert
         asistentesExportar = 0;
         auto guion = GuionExportar();
         v.MExportarClick();
-        QTest::qWait(50);
+        ASSERT_TRUE(EsperarLoEncolado());   // a wizard left for later would be up by now
         EXPECT_EQ(asistentesExportar, 0);
         ASSERT_EQ(mensajes.preguntas.size(), 1u);
         EXPECT_NE(mensajes.preguntas[0].texto.find(c.enMensaje), std::string::npos) << mensajes.preguntas[0].texto;

@@ -353,7 +353,7 @@ TEST_F(VentanaPrueba, NadaOcioso_DuranteUnaOperacionLarga)
     // A timer that fires inside the engine's own pumping sees the operation under way.
     bool visto = false, enCurso = false;
     QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.Partes().linea.OperacionEnCurso(); });
-    QTest::qWait(5);   // lets the timer come due
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visto; }));   // outside any operation
     visto = false;
     QTimer::singleShot(0, &v, [&] { visto = true; enCurso = v.Partes().linea.OperacionEnCurso(); });
     AtenderEventos();

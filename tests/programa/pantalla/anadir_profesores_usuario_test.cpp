@@ -1,7 +1,8 @@
 // "Añadir profesores (desde plantilla)" on the teachers page of a small school, on a real display:
 // a block of teachers added with no department takes the "-" every teacher without one has,
 // which is what is saved and read back; cancelled, the dialog leaves the page on the teacher it
-// showed, with that teacher's lines.
+// showed, with that teacher's lines. The only teacher or room of a school, its name typed away,
+// stays through that dialog and the rooms' one, whatever their answer, with nothing asked.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 #include <cstring>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -54,8 +56,7 @@ protected:
         Clic(Componente<QPushButton>(m, "BAnadirProfes"));
         if (!EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
             return ::testing::AssertionFailure() << "the dialog did not come or did not close";
-        Dejar(100);
-        return ::testing::AssertionSuccess();
+        return Asentada(&m);
     }
 
     static QString AbreviaturaMostrada(TMarcoDatos &m)
@@ -89,7 +90,7 @@ TEST_F(AnadirProfesores, SinDepartamentoTomanElGuion)
     ASSERT_EQ(NumProfes, antes + 2);
     // The last teacher, one of the block, shows the department it was given.
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Ultimo));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_FALSE(habia.count(ACp1252(AbreviaturaMostrada(*m))));
     EXPECT_EQ(Componente<EdicionCampoMascara>(*m, "wwDBEditDepartProf")->text().trimmed().toStdString(), "-");
     // The departments page opens on a department with a name.
@@ -123,7 +124,7 @@ TEST_F(AnadirProfesores, CancelarDejaElProfesorQueSeMostraba)
     ASSERT_NE(m, nullptr);
     const QString primero = AbreviaturaMostrada(*m);
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const QString mostrado = AbreviaturaMostrada(*m);
     ASSERT_NE(mostrado, primero);
 
@@ -134,3 +135,79 @@ TEST_F(AnadirProfesores, CancelarDejaElProfesorQueSeMostraba)
     for (int f = 0; f < lineas->model()->rowCount(); ++f)
         EXPECT_EQ(TextoCelda(lineas, f, Columna(lineas, "PROF")).toStdString(), mostrado.toStdString()) << "row " << f;
 }
+
+namespace {
+
+// The only teacher or room of a school, its name emptied by keys on its page, and the page's
+// "Añadir … (desde plantilla)" dialog answered: the record stays, lines and all, and the button
+// that adds asks nothing about taking it away.
+struct UnicoSinNombre {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *edicionNombre, *boton;
+    bool enUso;            // a line names it
+    const char *respuesta; // the dialog's button clicked
+};
+
+void PrintTo(const UnicoSinNombre &c, std::ostream *os) { *os << c.nombre; }
+
+const UnicoSinNombre UnicosSinNombre[] = {
+    {"ProfeEnUso_Cancelar", PaginaDatos::Profes, "wwDBEditNombreProf", "BAnadirProfes", true, "BCancelar"},
+    {"ProfeEnUso_OK", PaginaDatos::Profes, "wwDBEditNombreProf", "BAnadirProfes", true, "BOK"},
+    {"ProfeSinUso_Cancelar", PaginaDatos::Profes, "wwDBEditNombreProf", "BAnadirProfes", false, "BCancelar"},
+    {"ProfeSinUso_OK", PaginaDatos::Profes, "wwDBEditNombreProf", "BAnadirProfes", false, "BOK"},
+    {"AulaEnUso_Cancelar", PaginaDatos::Aulas, "wwDBEditNomAula", "BAnadirAulas", true, "BCancelar"},
+    {"AulaSinUso_Cancelar", PaginaDatos::Aulas, "wwDBEditNomAula", "BAnadirAulas", false, "BCancelar"},
+    {"AulaSinUso_OK", PaginaDatos::Aulas, "wwDBEditNomAula", "BAnadirAulas", false, "BOK"},
+};
+
+class UnicoRecursoSinNombre : public AnadirProfesores, public ::testing::WithParamInterface<UnicoSinNombre> {};
+
+} // namespace
+
+TEST_P(UnicoRecursoSinNombre, AnadirDesdePlantillaNoLoQuita)
+{
+    const UnicoSinNombre &c = GetParam();
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    escuela::NuevaAsignatura("MAT", "Matem\xE1ticas");
+    escuela::NuevoGrupo("1A", "ESO", "1", "A");
+    escuela::NuevoProfe("ANA", "Ana");
+    escuela::NuevaAula("AU1", "Aula uno");
+    escuela::NuevaLinea("MAT", "1A", c.enUso ? "ANA" : "", c.enUso ? "AU1" : "", "2", "11");
+    v.MostrarMarcoDatos(0);
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(c.pagina));
+    const bool profe = c.pagina == PaginaDatos::Profes;
+    TRecurso &r = profe ? Profes[0] : Aulas[0];
+    const std::string abrev = r.ABREV;
+
+    // The name typed away, the field left by Tab.
+    auto *nombre = Componente<EdicionCampoMascara>(*m, c.edicionNombre);
+    ASSERT_TRUE(EsperarQue([nombre] { return Alcanzable(nombre); }));
+    Clic(nombre);
+    ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Tecla(Qt::Key_Backspace));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_STREQ(r.NOMBRE, "") << "the name was not taken";
+
+    mensajes.preguntas.clear();
+    GuionDialogos guion({[&c](QWidget *d) { Clic(Componente<QPushButton>(*d, c.respuesta)); }});
+    Clic(Componente<QPushButton>(*m, c.boton));
+    ASSERT_TRUE(EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
+        << "the dialog did not come or did not close";
+    Asentar();
+
+    for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "asked: " << p.texto;
+    EXPECT_EQ(profe ? NumProfes : NumAulas, 1);
+    EXPECT_EQ(std::string(r.ABREV), abrev) << "the record went";
+    EXPECT_EQ(std::string(profe ? LineasAsig[0].PROF : LineasAsig[0].AULA), c.enUso ? abrev : "")
+        << "the line lost it";
+    const char *edicionAbrev = profe ? "wwDBEditAbrevProf" : "wwDBEditAbrevAula";
+    EXPECT_EQ(Componente<EdicionCampoMascara>(*m, edicionAbrev)->text().trimmed().toStdString(), abrev);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnicoRecursoSinNombre, ::testing::ValuesIn(UnicosSinNombre),
+                         [](const auto &i) { return std::string(i.param.nombre); });

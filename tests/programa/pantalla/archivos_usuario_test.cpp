@@ -1,7 +1,8 @@
 // The "Archivos" side of the program on a real display, by clicks and keys: the busy cursor and
 // the automatic backup around a regeneration, the saved states restored from their dialog and
 // the history of data sets; a data set opened and used on its connections page; a saved
-// timetable opened, looked at on every tab and saved again; an exported school imported back.
+// timetable opened, looked at on every tab and saved again; an exported school imported back; a
+// placed line taken away and the data set saved at once.
 #include "comun/gui/usuario.h"
 
 #include "../gui/programa_fixture.h"
@@ -22,6 +23,7 @@
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/archivos.h"
 #include "principal/archivodatos.h"
+#include "principal/lectura.h"
 #include "plataforma/tabla.h"
 #include "principal/campos.h"
 #include "principal/config.h"
@@ -53,6 +55,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -95,8 +98,7 @@ protected:
         if (!r) return r;
         if (RutaDatos != ruta.string())
             return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
-        Dejar(300);
-        return ::testing::AssertionSuccess();
+        return Asentada(ventana.get());
     }
 
     // The focus taken out of the data frame `m` by a click on the tool bar's font box, which
@@ -175,7 +177,7 @@ TEST_F(ArchivosUsuario, TrasRegenerarNoQuedaElCursorOcupadoYElRespaldoSigue)
     ASSERT_TRUE(Alcanzable(g));
     Clic(g->viewport(), g->CellRect(1, 1).center());
     ASSERT_TRUE(EsperarQue([] { return SesionesActualizadas == 1; })) << "the click rebuilt no sessions";
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a busy cursor is left after the regeneration";
     EXPECT_TRUE(PasaElIntervaloYSeRespalda()) << "no backup after the regeneration";
@@ -200,7 +202,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
         ASSERT_NE(lista, nullptr) << "unexpected dialog " << w->objectName().toStdString();
         ASSERT_EQ(lista->count(), 1);
         Clic(Boton(w, QStringLiteral("Recuperar")));
-        Dejar(200);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_TRUE(d && Expuesta(d)) << "\"Recuperar\" closed the dialog with no state chosen";
         EXPECT_EQ(LineasEnTexto(), propio);
         ClicCelda(lista, 0, 0);
@@ -211,7 +213,7 @@ TEST_F(ArchivosUsuario, RecuperarUnEstadoEsperaAQueSeElija)
                        ventana->Componente<QAction>("MRecuperarEstadosAnteriores")));
     ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(visto);
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     EXPECT_NE(LineasEnTexto(), propio) << "the state chosen was not restored";
     EXPECT_EQ(RutaDatos, ruta.string());
 }
@@ -228,14 +230,13 @@ TEST_F(ArchivosUsuario, LaHistoriaNoNombraUnConjuntoNuevoNuncaGuardado)
     GuionDialogos parametros({[](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
     ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MNuevosDatos")));
     ASSERT_EQ(parametros.Hechos(), 1);
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     ASSERT_EQ(NombreDatos, "anonimo");
     MinutosRespaldo = 1;
     RelojDeRespaldoAMano();
     ASSERT_TRUE(PasaElIntervaloYSeRespalda());
     ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")},
                        ventana->Componente<QAction>("MSalvarestadoactual")));
-    Dejar(200);
 
     const QStringList vistas = HistoriaVista();
     EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), ruta.string());
@@ -301,14 +302,14 @@ void RecorrerPestanas(TMarcoDatos &datos, TMarcoSoluc &soluc)
     const auto recorrer = [](QTabWidget *paginas) {
         for (int i = 0; i < paginas->count(); ++i) {
             Clic(paginas->tabBar(), paginas->tabBar()->tabRect(i).center());
-            Dejar(100);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
     };
     recorrer(Componente<QTabWidget>(datos, "PageControl"));
     QTabWidget *paginas = Componente<QTabWidget>(soluc, "PageControl");
     for (int i = 0; i < paginas->count(); ++i) {
         Clic(paginas->tabBar(), paginas->tabBar()->tabRect(i).center());
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         if (paginas->widget(i)->objectName() == QStringLiteral("TabOtros"))
             recorrer(Componente<QTabWidget>(soluc, "PageControlOtros"));
     }
@@ -335,7 +336,6 @@ TEST_F(ArchivosUsuario, AbrirRecorrerPestanasYGuardarConservaLaSolucion)
         EXPECT_FALSE(mensajes.Pregunto("Se han quitado"));
         EXPECT_EQ(SolucModificada, 0) << "the timetable counts as changed";
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
-        Dejar(100);
     }
 }
 
@@ -435,15 +435,15 @@ TEST_F(ArchivosUsuario, AbrirYMirarNoCambiaNada)
         {"a saved state", recuperarEstado, ruta},
         {"the backup", abrirRespaldo, respaldo},
     };
+    // The file is written by the time the entry's click returns.
     auto salvar = [&] {
         EXPECT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
-        Dejar(100);
     };
     for (const auto &c : caminos) {
         SCOPED_TRACE(c.camino);
         mensajes.preguntas.clear();
         ASSERT_TRUE(c.abrir());
-        Dejar(300);
+        ASSERT_TRUE(Asentada(ventana.get()));
         salvar();
         const std::string abierto = BytesDeArchivo(c.archivo);
         TMarcoDatos *datos = MarcoDatosActual();
@@ -511,7 +511,7 @@ TEST_F(ArchivosUsuario, LoExportadoSeImportaDesdeImportSinTocarLaTabla)
                                 [](QWidget *) { Clic(Componente<QPushButton>(*FormParaGen, "BOK")); }});
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MImportarDatos")));
         ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
-        Dejar(300);
+        ASSERT_TRUE(Asentada(ventana.get()));
 
         std::string despues;
         ASSERT_TRUE(archivos::LeerTodo(asig.string(), despues));
@@ -556,7 +556,7 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     ASSERT_TRUE(Expuesta(g));
     // The second connection: its lines are not the first lines of the sessions table.
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigatorConex")->BotonDe(NavegadorDatos::Siguiente));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const int filas = g->model()->rowCount();
     ASSERT_GE(filas, 2);
     QStringList esperados;
@@ -571,9 +571,9 @@ TEST_F(ArchivosUsuario, LasLineasDeLaConexionSeNumeranDeNuevoAlVolver)
     const std::string asignaturas = ordenadas(ColumnaRejilla(g, "ASIG"));
 
     ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     Clic(g->viewport(), g->visualRect(g->model()->index(0, g->Tabla()->FieldByName("ASIG")->Index())).center());
-    Dejar(150);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_EQ(Foco(), g);
 
     EXPECT_EQ(NumerosRejilla(g), esperados.join(QLatin1Char(',')).toStdString());
@@ -706,7 +706,7 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         ASSERT_TRUE(Expuesta(solucion));
         Clic(solucion);
     }
-    Dejar(150);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
     if (!c.mover) {
         EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
@@ -714,7 +714,7 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         EXPECT_EQ(ColumnaRejilla(g, campo::NIVELCON), niveles);
     } else {
         Clic(Navegador(*m)->BotonDe(*c.mover));
-        Dejar(150);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_NE(Titulo(*m), "029");
         EXPECT_EQ(ConexionesRejilla(g), Titulo(*m)) << "the lines shown are not those of the title's connection";
         QStringList otros;
@@ -793,12 +793,88 @@ TEST_F(ConexionesEscuelaM, UnaLineaLlevadaAOtraConexionNoDejaHuecoEnLosNumeros)
     ASSERT_TRUE(EsperarQue([&] { return ColumnaRejilla(g, campo::NCON).find("005") != std::string::npos; }));
 
     ASSERT_TRUE(SalirPorLaCajaDeFuente(*m));
-    Dejar(150);
+    EXPECT_TRUE(EsperarLoEncolado());
     ids.removeAt(1);
     EXPECT_EQ(ColumnaRejilla(g, campo::ID), ids.join(QLatin1Char(',')).toStdString());
     QStringList uno;
     for (int i = 1; i < filas; ++i) uno << QString::number(i);
     EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
 }
+
+// The tiny school with its sessions placed, saved and opened; then the line in the last slot
+// (ING 1B, placed in connection 1) taken away on the sessions page by a way the user has, and
+// "Salvar datos" clicked at once, with the timetable not yet rebuilt: the file is written, and
+// reads back without that line.
+enum class ViaDeQuitarLinea { CtrlSupr, MenuBorrar, CtrlX, CtrlS };
+
+struct QuitarUltimaLinea {
+    const char *nombre;
+    ViaDeQuitarLinea via;
+};
+
+void PrintTo(const QuitarUltimaLinea &c, std::ostream *os) { *os << c.nombre; }
+
+const QuitarUltimaLinea QuitarUltimasLineas[] = {
+    {"CtrlSupr", ViaDeQuitarLinea::CtrlSupr},
+    {"MenuBorrar", ViaDeQuitarLinea::MenuBorrar},
+    {"CtrlX", ViaDeQuitarLinea::CtrlX},
+    {"CtrlS", ViaDeQuitarLinea::CtrlS},
+};
+
+class GuardarSinLaLinea : public ArchivosUsuario, public ::testing::WithParamInterface<QuitarUltimaLinea> {};
+
+TEST_P(GuardarSinLaLinea, SeGuardaYSeLeeSinElla)
+{
+    const QuitarUltimaLinea &c = GetParam();
+    Arrancar();
+    escuela::CrearEscuelaColocada();
+    const int ultima = NumLineasAsig - 1;
+    const fs::path ruta = carpeta / "COLOCADA.DAT";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.string().c_str()), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    ASSERT_TRUE(AbrirDatos(ruta));
+    const std::string antes = BytesDeArchivo(ruta);
+
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+    RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+    ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
+    const int id = g->Tabla()->FieldByName(campo::ID)->Index(), n = g->Tabla()->FieldByName(campo::N)->Index();
+    int fila = -1;
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        if (g->Tabla()->AsStringEnFila(f, id) == std::to_string(ultima)) fila = f;
+    ASSERT_GE(fila, 0) << "no row for line " << ultima;
+    const bool elegir = c.via == ViaDeQuitarLinea::MenuBorrar || c.via == ViaDeQuitarLinea::CtrlX;
+    ClicCelda(g, fila, n, elegir ? Qt::ControlModifier : Qt::NoModifier);
+    ASSERT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+    mensajes.preguntas.clear();   // the grid's question is answered with its first button
+    switch (c.via) {
+    case ViaDeQuitarLinea::CtrlSupr: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+    case ViaDeQuitarLinea::MenuBorrar:
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MEditar")}, ventana->Componente<QAction>("MBorrar")));
+        break;
+    case ViaDeQuitarLinea::CtrlX: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); break;
+    case ViaDeQuitarLinea::CtrlS: ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier)); break;
+    }
+    ASSERT_TRUE(EsperarQue([&] { return LineasAsig[ultima].ID == NINGUNO; })) << "the line stayed";
+
+    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MArchivos")}, ventana->Componente<QAction>("MSalvarDatos")));
+    for (const auto &p : mensajes.preguntas) EXPECT_EQ(p.texto.find("no forman"), std::string::npos) << p.texto;
+    EXPECT_NE(BytesDeArchivo(ruta), antes) << "nothing was saved";
+    EXPECT_EQ(DatosModificados, 0) << "the data set still counts as unsaved";
+
+    lectura::Lectura leida;
+    std::string bytes = BytesDeArchivo(ruta);
+    ASSERT_EQ(lectura::DecodificarConjunto(bytes, leida), lectura::Decodificado::Bien) << "the file does not read back";
+    int lineas = 0;
+    for (const TLineaAsig &l : leida.lineas) lineas += l.ID != NINGUNO;
+    EXPECT_EQ(lineas, ultima);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuardarSinLaLinea, ::testing::ValuesIn(QuitarUltimasLineas),
+                         [](const auto &i) { return std::string(i.param.nombre); });
 
 } // namespace

@@ -49,8 +49,7 @@ public:
         escuela::CrearEscuela();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
-        Dejar(300);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
+        ASSERT_TRUE(Asentada(ventana.get()));
     }
 
     // Opens the menus `menus` in turn from the window's menu bar and chooses `entrada`.

@@ -44,8 +44,7 @@ protected:
         escuela::NuevaAsignatura("GEO", "Geografia e historia");
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
-        Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(Asentada(ventana.get()));
         TMarcoDatos *m = MarcoDatosActual();
         EXPECT_NE(m, nullptr);
         return m;
@@ -94,7 +93,7 @@ TEST_F(BuscarDatosUsuario, ReemplazarTodoReemplazaCadaCoincidenciaEnSuColumna)
     EXPECT_TRUE(titulo.startsWith(QStringLiteral("Buscar"))) << titulo.toStdString();
     EXPECT_FALSE(titulo.contains(QStringLiteral("N\u00BA"))) << titulo.toStdString();
     Clic(f->BReemplazaTodo);
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
     EXPECT_EQ(g->currentIndex().column(), Columna(g, campo::NOMBRE));
     EXPECT_EQ(f->windowTitle(), titulo);
@@ -126,7 +125,7 @@ TEST_F(BuscarDatosUsuario, BuscarYReemplazarSeQuedanEnLaColumna)
     for (QPushButton *b : {f->BBusca, f->BReemplazar, f->BBusca, f->BReemplazar}) {
         SCOPED_TRACE(SinAcelerador(b->text()).toStdString());
         Clic(b);
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_EQ(g->currentIndex().column(), Columna(g, campo::NOMBRE));
         EXPECT_EQ(f->windowTitle(), titulo);
     }

@@ -75,7 +75,7 @@ TEST_F(ConfiguracionUsuario, UnaEscuelaConAjustesDisparatadosMuestraUnHorarioUsa
         auto *paginas = Componente<QTabWidget>(*m, "PageControl");
         QTabBar *barra = paginas->tabBar();
         Clic(barra, barra->tabRect(paginas->indexOf(Componente<QWidget>(*m, "TabProfe"))).center());
-        Dejar(200);
+        EsperarLoEncolado();   // the page shown and painted
         auto *g = Componente<RejillaDibujo>(*m, "DrawGridProf");
         ASSERT_TRUE(Alcanzable(g)) << "the teachers' timetable is not shown";
         const QSize visto = g->viewport()->size();

@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(EsperarQue([&] { return dialogos.Terminado() && !QApplication::activeModalWidget(); }))
             << "the parameters dialog was not answered";
         EXPECT_TRUE(EsperarQue([&] { return QApplication::activeWindow() == &v; })) << "the window is not active";
-        Dejar(300);
+        EXPECT_TRUE(EsperarLoEncolado());
         return MarcoDatosActual();
     }
 };

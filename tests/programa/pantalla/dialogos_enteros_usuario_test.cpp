@@ -297,7 +297,7 @@ std::function<::testing::AssertionResult(TMainForm &)> MenuDeCelda(const char *e
     if (!r) return r;
     if (!EsperarQue([&] { return generar.Respondido() && !QApplication::activeModalWidget(); }) || !fin)
         return ::testing::AssertionFailure() << "the run did not end";
-    Dejar(200);
+    if (auto a = Asentada(&v); !a) return a;
     return ::testing::AssertionSuccess();
 }
 
@@ -338,7 +338,7 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
     if (!m) return ::testing::AssertionFailure() << "no solution frame";
     const int desde = CeldaOcupada(*m, 0), hasta = CeldaOcupada(*m, 1);
     auto r = EnCelda(*m, desde, "MQuitar");
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     return r ? EnCelda(*m, hasta, "MPoner") : r;
 }
 
@@ -384,7 +384,7 @@ int CeldaOcupada(TMarcoSoluc &m, int n)
                     (hasta + span - 1) / (2 * NumHoras) != hasta / (2 * NumHoras) || !otraLibre(hasta))
                     continue;
                 auto r = EnCelda(*m, desde, "MQuitar");
-                Dejar(100);
+                EXPECT_TRUE(EsperarLoEncolado());
                 return r ? EnCelda(*m, hasta, "MPoner") : r;
             }
         }
@@ -459,7 +459,7 @@ protected:
     {
         auto r = ElegirEnLista(v.Componente<QComboBox>("OvcComboSizeFontBox"), QString::number(tamano));
         if (!r) return r;
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         if (FuenteRejilla.Tamano != tamano)
             return ::testing::AssertionFailure() << "the grids are at " << FuenteRejilla.Tamano << " points";
         return ::testing::AssertionSuccess();
@@ -488,7 +488,7 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
     // The dialog read as shown, then each other page of its page controls, reached by its tab.
     const auto leer = [&](QWidget *w) {
         visto = w->objectName().toStdString();
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         for (const std::string &f : FaltasDeTexto(w, dialogo.lienzo)) ADD_FAILURE() << visto << ": " << f;
         for (QTabWidget *paginas : w->findChildren<QTabWidget *>()) {
             if (!paginas->isVisibleTo(w)) continue;
@@ -496,7 +496,7 @@ TEST_P(TextosDeDialogos, SeLeenEnterosConCadaTamanoDeLetra)
             for (int i = 0; i < paginas->count(); ++i) {
                 if (paginas->widget(i) == delante || !paginas->isTabEnabled(i)) continue;
                 ClicPestana(paginas->widget(i));
-                Dejar(50);
+                EXPECT_TRUE(EsperarLoEncolado());
                 for (const std::string &f : FaltasDeTexto(w, dialogo.lienzo))
                     ADD_FAILURE() << visto << " / " << paginas->tabText(i).toStdString() << ": " << f;
             }

@@ -94,7 +94,7 @@ protected:
         ASSERT_NE(rejilla, nullptr);
         ASSERT_TRUE(EsperarQue([rejilla] { return Expuesta(rejilla); }));
         Clic(rejilla->viewport(), rejilla->CellRect(1, 1).center());
-        Dejar(200);
+        ASSERT_TRUE(EsperarLoEncolado());   // what the click queued has run
     }
 
     // The run chosen from the menus; "Generar" clicked in its dialog, which the run closes.
@@ -146,7 +146,7 @@ TEST_P(EjecucionRechazada, DejaElHorarioComoEstaba)
     mensajes.preguntas.clear();
     mensajes.Responder(IDNO);   // a question to save the solution first, should it come
     ASSERT_NO_FATAL_FAILURE(Ejecutar(c));
-    Dejar(200);
+    ASSERT_TRUE(EsperarLoEncolado());   // what the refusal queued has run
     EXPECT_EQ(SesionesPuestas(), puestas) << "the refused run changed the timetable in memory";
     EXPECT_EQ(HaySolucion, 1);
     TMarcoDatos *m = MarcoDatosActual();

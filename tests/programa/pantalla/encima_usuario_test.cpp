@@ -68,8 +68,7 @@ protected:
         if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
-        Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        EXPECT_TRUE(Asentada(ventana.get()));
         return MarcoDatosActual();
     }
 
@@ -104,8 +103,8 @@ struct RespuestaEnFrente {
             texto = caja->text();
             QAbstractButton *b = Boton(caja, boton);
             ASSERT_NE(b, nullptr) << "no button " << boton.toStdString();
-            Dejar(300);   // the window manager has stacked the box
-            enFrente = AlFrente(caja) && AlFrente(b);
+            // The window manager stacks the box a moment after mapping it.
+            enFrente = EsperarQue([&] { return AlFrente(caja) && AlFrente(b); });
             Clic(b);
         });
     }
@@ -127,8 +126,10 @@ TEST_F(EncimaUsuario, ElFinalDeLaListaSaleDelanteDelDialogoBuscar)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(buscar));
     // The user has dragged the dialog over the middle of the window, where a box of the window's
     // own would come up.
-    buscar->move(ventana->frameGeometry().center() - QPoint(buscar->width() / 2, buscar->height() / 2));
-    Dejar(300);
+    const QPoint medio = ventana->frameGeometry().center();
+    buscar->move(medio - QPoint(buscar->width() / 2, buscar->height() / 2));
+    ASSERT_TRUE(EsperarQue([&] { return QApplication::topLevelAt(medio) == buscar; }))
+        << "the dialog did not come over the middle of the window";
     Clic(buscar->TextoBuscar);
     ASSERT_TRUE(Teclear(QStringLiteral("NADIE")));
 
@@ -166,7 +167,7 @@ protected:
                 Clic(bt);
                 if (n.respuesta->vino) break;
                 n.respuesta.reset();
-                Dejar(100);
+                EXPECT_TRUE(EsperarLoEncolado());
                 if (!n.asistente || !n.asistente->isVisible()) break;
             }
             // Whatever else the refusal left, Cerrar is the user's way out.
@@ -282,16 +283,16 @@ TEST_F(EncimaCombinar, SinElegirUnHorarioElAsistenteLoPideYSigueAbierto)
     AlAbrirse pasos([&](QWidget *w) {
         QPointer<QWidget> asistente(w);
         Clic(Boton(w, QStringLiteral("Horario 2")));
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         respuesta = std::make_unique<RespuestaEnFrente>(QStringLiteral("Aceptar"));
         Clic(Boton(w, QStringLiteral("Siguiente")));
-        Dejar(300);
+        EXPECT_TRUE(EsperarLoEncolado());
         abiertoTrasLaNegativa = asistente && Expuesta(asistente) && Alcanzable(Boton(w, QStringLiteral("Horario 1")));
         if (abiertoTrasLaNegativa) {
             Clic(Boton(w, QStringLiteral("Horario 1")));
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
             Clic(Boton(w, QStringLiteral("Siguiente")));
-            Dejar(100);
+            EXPECT_TRUE(EsperarLoEncolado());
             auto *horas = asistente ? asistente->findChild<QLabel *>(QStringLiteral("LHorario21")) : nullptr;
             horasVistas = horas && Expuesta(horas) && horas->text() == QStringLiteral("A.DAT");
         }
@@ -315,7 +316,7 @@ TEST_F(EncimaCombinar, TrasCerrarElAsistenteElTecladoVuelveAlMarcoDeDatos)
     ASSERT_NE(m, nullptr);
     RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     DatosCargados = HaySolucion = 1;   // as after opening it
     DatosModificados = SolucModificada = 0;
 
@@ -366,8 +367,8 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDiceDondeLasBusco)
             ASSERT_NE(boton, nullptr) << "no button in " << despues.toStdString();
             if (caja) {
                 texto = caja->text();
-                Dejar(300);   // the window manager has stacked the box
-                enFrente = AlFrente(caja) && AlFrente(boton);
+                // The window manager stacks the box a moment after mapping it.
+                enFrente = EsperarQue([&] { return AlFrente(caja) && AlFrente(boton); });
             }
             Clic(boton);
         });
@@ -425,7 +426,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDejaAbiertoElConjuntoDeAntes)
     dialogos.ResponderArchivo(ruta);
     ASSERT_TRUE(Elegir({"MArchivos0"}, "MAbrirDatos0"));
     ASSERT_TRUE(EsperarQue([&] { return RutaDatos == ruta && MarcoDatosActual(); })) << "the data set did not open";
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     ASSERT_FALSE(PrepararCarpetaIntercambio().empty());
     const std::string enDisco = Bytes(ruta);
     const std::string lineas = LineasEnTexto();
@@ -454,7 +455,7 @@ TEST_F(EncimaUsuario, UnaImportacionSinTablasDejaAbiertoElConjuntoDeAntes)
     // The same data set, from the same file, which is as it was.
     ASSERT_TRUE(EsperarQue([] { return MarcoDatosActual() && Expuesta(MarcoDatosActual()); }))
         << "no data frame after the refused import";
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     EXPECT_EQ(RutaDatos, ruta);
     EXPECT_EQ(DatosCargados, 1);
     EXPECT_EQ(DatosModificados, 0);
@@ -487,12 +488,12 @@ TEST_F(EncimaUsuario, UnMarcoNuevoSeAbreEnLaPantallaYMuestraSuHorario)
         ASSERT_NE(AbrirEscuela(), nullptr);
         TMainForm &v = *ventana;
         v.resize(c.ancho, 800);
-        Dejar(300);
+        EXPECT_TRUE(EsperarLoEncolado());   // laid out at the new size
         ASSERT_TRUE(Elegir({"MSoluciones"}, "MMarcoSoluciones"));
         QPointer<TMarcoSolucBase> f = ListaMarcoSoluc[1];
         ASSERT_NE(f, nullptr) << "no new frame";
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        Dejar(300);
+        EXPECT_TRUE(EsperarQue([&] { return f->frameGeometry() != f->geometry(); }));   // the window manager has framed it
         const QRect libre = v.screen()->availableGeometry();
         const QRect marco = f->frameGeometry();
         EXPECT_TRUE(libre.contains(marco)) << "the frame lies at " << marco.x() << "," << marco.y() << " "
@@ -514,7 +515,7 @@ TEST_F(EncimaUsuario, UnMarcoNuevoSeAbreEnLaPantallaYMuestraSuHorario)
         EXPECT_FALSE(marco.intersects(barras)) << "over the menu and tool bar";
         // The next test round starts from its own window.
         f->close();
-        Dejar(100);
+        ASSERT_TRUE(EsperarQue([&] { return !f; })) << "the frame did not close";
     }
 }
 
@@ -547,7 +548,7 @@ TEST_F(EncimaUsuario, LaMuestraDeColorNoLlenaElPanelLateral)
     ASSERT_NE(m, nullptr);
     RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ClicCelda(nombres, 0, nombres->Tabla()->FieldByName("NOMBRE")->Index());
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
     ASSERT_NE(color, nullptr) << "no colour form beside the names page";
     auto *muestra = color->findChild<QWidget *>(QStringLiteral("Panel2"));
@@ -573,7 +574,7 @@ TEST_F(EncimaUsuario, ElAsistenteDeDatosNoRecuperaElMenuTrasAnadirGrupo)
     const auto sinMenu = [&] { return !menus.Inicio()->isVisible() && !menus.Datos()->isVisible(); };
     EXPECT_TRUE(sinMenu()) << "the wizard left a menu bar";
     for (int i = 0; i < 2; ++i) Clic(Boton(asistente, QStringLiteral("Siguiente")));
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_EQ(m->Pagina(), PaginaDatos::Grupos);
 
     auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
@@ -582,12 +583,12 @@ TEST_F(EncimaUsuario, ElAsistenteDeDatosNoRecuperaElMenuTrasAnadirGrupo)
     auto salir = ResponderCon(QStringLiteral("Salir"));
     Clic(anadir);
     ASSERT_TRUE(salir->Respondido()) << "no dialog came";
-    Dejar(300);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_TRUE(sinMenu()) << "the menu bar came back while the wizard leads";
     EXPECT_TRUE(Expuesta(asistente));
 
     Clic(Boton(asistente, QStringLiteral("Cerrar")));
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_TRUE(menus.Datos()->isVisible()) << "Cerrar did not give the data menu back";
 }
 

@@ -146,7 +146,7 @@ protected:
             return nullptr;
         }
         EXPECT_EQ(parametros.Hechos(), 1);
-        Dejar(100);
+        EXPECT_TRUE(Asentada(&v));
         return MarcoDatosActual();
     }
 
@@ -466,7 +466,7 @@ TEST_P(InsertarEnLineasDeRegistro, AnadeExactamenteUnaLinea)
     ASSERT_EQ(lineas->model()->rowCount(), 0);
     Clic(lineas->viewport());
     ASSERT_TRUE(Tecla(Qt::Key_Insert));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(lineas->model()->rowCount(), 1);
     // The line is typed into (its hours), then left by Tab as a typist does.
     if (lineas->model()->rowCount() == 1) {

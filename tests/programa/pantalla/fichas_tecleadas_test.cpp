@@ -238,7 +238,7 @@ protected:
             }
             EXPECT_EQ(RutaDatos, ruta_);
         }
-        Dejar(200);
+        EXPECT_TRUE(Asentada(&v));
         return MarcoDatosActual();
     }
 
@@ -353,7 +353,7 @@ protected:
         ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
                                   v.Componente<QAction>("MAbrirDatos")));
         ASSERT_EQ(RutaDatos, ruta_);
-        Dejar(100);
+        ASSERT_TRUE(Asentada(&v));
     }
 
     std::string ruta_ = carpeta / "fichas.dat";
@@ -552,7 +552,7 @@ TEST_P(ComentarioAlDejar, LaPreguntaDeSalvarVieneYElComentarioSeGuarda)
         ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
                                   v.Componente<QAction>("MAbrirDatos")));
     }
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_FALSE(mensajes.preguntas.empty()) << "no question came";
     EXPECT_NE(mensajes.preguntas[0].texto.find("ha sido modificado"), std::string::npos) << mensajes.preguntas[0].texto;
     ComentarioDesdeTexto("", ComentDatos);

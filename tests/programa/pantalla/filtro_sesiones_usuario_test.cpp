@@ -36,8 +36,7 @@ protected:
         if (!Tecla(Qt::Key_F, Qt::ControlModifier)) return ::testing::AssertionFailure() << "no key";
         if (!EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
             return ::testing::AssertionFailure() << "the filter dialog did not come or did not close";
-        Dejar(100);
-        return ::testing::AssertionSuccess();
+        return Asentada(ventana.get());
     }
 };
 

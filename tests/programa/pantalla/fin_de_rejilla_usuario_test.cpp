@@ -582,7 +582,7 @@ protected:
         case Via::ClicEnVacia:
             if (filas != 0) return ::testing::AssertionFailure() << "the record has lines";
             Clic(g->viewport(), {g->viewport()->width() / 2, g->viewport()->height() * 2 / 3});
-            Dejar(100);
+            EXPECT_TRUE(EsperarLoEncolado());
             return ::testing::AssertionSuccess();
         case Via::DatosNuevos:
             return ::testing::AssertionSuccess();
@@ -623,14 +623,14 @@ protected:
                 auto *paginas = Componente<QTabWidget>(*w, "PageControl1");
                 QTabBar *b = paginas->tabBar();
                 Clic(b, b->tabRect(paginas->indexOf(Componente<QWidget>(*w, "TabCursos"))).center());
-                Dejar(100);
+                EXPECT_TRUE(EsperarLoEncolado());
             }
             const auto menu = [&]() -> ::testing::AssertionResult {
                 auto *m = Componente<QMenu>(*w, "PopupMenu1");
                 ClicDerechoCelda(g, g->currentIndex().row(), g->currentIndex().column());
                 if (!EsperarQue([&] { return Expuesta(m); })) return ::testing::AssertionFailure() << "no pop-up menu";
                 Clic(m, m->actionGeometry(Componente<QAction>(*w, "MInsertar")).center());
-                Dejar(100);
+                EXPECT_TRUE(EsperarLoEncolado());
                 return ::testing::AssertionSuccess();
             };
             TeclearEnLineaNueva(g, r, via, menu);

@@ -65,7 +65,7 @@ double Tinta(QToolButton *b)
 double TintaSinRaton(QToolButton *b)
 {
     QTest::mouseMove(b->window(), QPoint(1, b->window()->height() - 2));
-    Dejar(50);
+    EsperarLoEncolado();   // the buttons drawn again without the hover
     return Tinta(b);
 }
 
@@ -94,10 +94,10 @@ void Medir(const Flechas &f, Medida &m)
     m.anteriorApagada = TintaSinRaton(f.anterior);
     m.siguienteEncendida = TintaSinRaton(f.siguiente);
     Clic(f.siguiente);
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     m.anteriorEncendida = TintaSinRaton(f.anterior);
     Clic(f.ultimo);
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     m.siguienteApagada = TintaSinRaton(f.siguiente);
     m.hecha = true;
 }

@@ -153,7 +153,7 @@ TEST_F(GenerarUsuario, LaDescripcionDelConjuntoDePesosSeLeeEntera)
             if (!d.entera) d.pista = PistaEnPantalla(e);
             vistas.push_back(d);
             Clic(Componente<QToolButton>(f, "NavSiguiente"));
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
         Clic(Componente<QPushButton>(f, "BSalir"));
     });
@@ -264,7 +264,7 @@ TEST_F(GenerarUsuario, ElDialogoSeLeeEnteroEnLosDosModos)
         Clic(Componente<QPushButton>(f, "BGenerar"));
         ASSERT_TRUE(EsperarQue([&f] { return Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")); }, 60000))
             << "the run did not end";
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         leer("advanced, after the run");
         Clic(Componente<QPushButton>(f, "BSalir"));
     });
@@ -296,13 +296,13 @@ TEST_F(GenerarUsuario, UnaEjecucionRechazadaDiceElPorque)
     ASSERT_TRUE(rejilla);
     ASSERT_TRUE(EsperarQue([rejilla] { return Expuesta(rejilla); }));
     Clic(rejilla->viewport(), rejilla->CellRect(1, 1).center());
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     // "Todas las sesiones" again: the solution is not saved, the checks are made.
     mensajes.Responder(IDNO);
     mensajes.Responder(IDYES);
     EnElDialogo(v, [](TFormGenerar &f) { Clic(Componente<QPushButton>(f, "BGenerar")); });
-    Dejar(500);
+    ASSERT_TRUE(Asentada(ventana.get()));
     ASSERT_TRUE(MarcoDatos);
     auto *errores = Componente<RejillaDatos>(*MarcoDatos, "gridErrores");
     ASSERT_TRUE(EsperarQue([errores] { return Expuesta(errores); }));
@@ -444,6 +444,7 @@ TEST_F(GenerarUsuario, UnSoloClicEnPararDetieneLaGeneracionAvanzada)
         EXPECT_TRUE(EsperarQue([&] { return generar->isVisible() && !parar->isVisible(); }, 3000))
             << "after one click: generar " << generar->isVisible() << ", parar " << parar->isVisible();
         const QString actual = Componente<QLabel>(f, "labActSes")->text();
+        // Longer than the dialog's one-second timer: a run that went on would have moved by then.
         Dejar(1500);
         EXPECT_TRUE(generar->isVisible());
         EXPECT_FALSE(parar->isVisible());
@@ -470,7 +471,7 @@ TEST_F(GenerarUsuario, AlFinLaMemoriaOcupadaMuestraLaCifraDelFin)
         ASSERT_TRUE(EsperarQue([&f] { return Componente<QPushButton>(f, "BSalir")->isVisible(); }, 60000))
             << "the run did not end";
         ASSERT_TRUE(Componente<QLabel>(f, "labTextoGen")->text().contains(QStringLiteral("F I N")));
-        Dejar(200);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_EQ(memoria->text(), QStringLiteral("1048576"));
         Clic(Componente<QPushButton>(f, "BSalir"));
     });
@@ -510,12 +511,12 @@ TEST_F(GenerarUsuario, AlFinDeUnaEjecucionLaPaginaSinColocarEstaAlDia)
     ASSERT_GT(antes, 0);
     QTabWidget *paginas = Componente<QTabWidget>(*m, "PageControl");
     Clic(paginas->tabBar(), paginas->tabBar()->tabRect(paginas->indexOf(Componente<QWidget>(*m, "TabSinColocar"))).center());
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_EQ(FilasSinColocar(*m), antes);
 
     mensajes.Responder(IDYES);
     GenerarHastaElFin(v.Componente<QAction>("MPonerNoColocadas"));
-    Dejar(100);
+    ASSERT_TRUE(Asentada(ventana.get()));
     ASSERT_EQ(paginas->currentWidget(), Componente<QWidget>(*m, "TabSinColocar"));
     EXPECT_LT(SesionesSinColocar(), antes) << "the run put nothing back";
     EXPECT_EQ(FilasSinColocar(*m), SesionesSinColocar());
@@ -575,7 +576,7 @@ TEST_F(GenerarUsuario, PonerUnaSesionSinColocarLaIntentaYElResumenMuestraLoColoc
         ASSERT_NE(f, nullptr) << w->objectName().toStdString();
         Clic(Componente<QPushButton>(*f, "BGenerar"));
         ASSERT_TRUE(EsperarQue([&] { return Componente<QPushButton>(*f, "BSalir")->isVisible(); }, 20000));
-        Dejar(200);
+        EXPECT_TRUE(EsperarLoEncolado());
         banner = Componente<QLabel>(*f, "labTextoGen")->text().simplified();
         cuadritos = CuadritosEnPantalla(*f);
         Clic(Componente<QPushButton>(*f, "BSalir"));

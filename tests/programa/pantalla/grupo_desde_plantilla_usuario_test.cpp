@@ -144,7 +144,7 @@ TEST_P(GrupoDesdePlantillaUsuario, LoQueLasLineasPierdenSePreguntaAntes)
         ASSERT_TRUE(Teclear(QStringLiteral("1A")));
         c.cambiar(*w);
         PulsarEnDialogo(*w, "BCrearGrupo");
-        Dejar(100);
+        ASSERT_TRUE(EsperarLoEncolado());   // the group made and the dialog's lists shown again
         PulsarEnDialogo(*w, "BSalir");
     });
     Clic(anadir);

@@ -77,7 +77,7 @@ protected:
     // the focus back, and then the user brings it to the front, as a click on its title does.
     void AlFrente()
     {
-        Dejar(300);
+        EsperarLoEncolado();
         if (!QTest::qWaitForWindowActive(ventana.get(), 2000)) {
             ventana->raise();
             ventana->activateWindow();
@@ -154,7 +154,7 @@ TEST_F(ImportarUsuario, UnaImportacionQueNoTraeNadaDevuelveElConjuntoAbierto)
     mensajes.Responder(IDYES);
     mensajes.Responder(IDYES);
     EXPECT_TRUE(Elegir("MArchivos", "MSalir1"));
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     for (const auto &p : mensajes.preguntas)
         EXPECT_EQ(p.texto.find("anonimo"), std::string::npos) << "asked: " << p.texto;
     EXPECT_EQ(Bytes(anonimo), suyo) << "the user's anonimo.dat was written over";
@@ -350,7 +350,7 @@ TEST_F(ImportarUsuario, LosNombresDeDiasImportadosLleganAlHorarioYAlArchivoDeCon
 
     Importar([](TFormAsistenteImportarDatos &a) { ElegirSistema(a, "Archivos de intercambio Seltavio"); });
     ASSERT_NE(MarcoDatos.data(), nullptr) << "nothing was imported";
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     for (int d = 0; d < 5; ++d) EXPECT_STREQ(NombresDias[d], dias[d]) << "day " << d;
     EXPECT_STREQ(FilasHoras[0].Texto, "Primera");
     // The window comes to the front again after another one, as it does all the time.

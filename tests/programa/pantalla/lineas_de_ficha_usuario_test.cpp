@@ -80,11 +80,40 @@ protected:
         RejillaDatos *g = Componente<RejillaDatos>(*m, c.rejilla);
         return EsperarQue([g] { return Expuesta(g); }) ? g : nullptr;
     }
+    // The small school opened (at the case's font), the grid of lines of the case's page on the
+    // first record with at least `lineas` lines; null, after saying why, when it cannot be had.
+    RejillaDatos *RejillaConLineas(const CasoFicha &c, int lineas)
+    {
+        TMarcoDatos *m = AbrirPequena(c.docePuntos);
+        RejillaDatos *g = m ? RejillaDeLaPagina(m, c) : nullptr;
+        if (!g) ADD_FAILURE() << "the page of lines is not shown";
+        else if (!RegistroConLineas(m, c, g, lineas)) ADD_FAILURE() << "no record has lines enough to tell";
+        else return g;
+        return nullptr;
+    }
     // Whether row `fila` is whole in the grid's view.
     static bool FilaVista(RejillaDatos *g, int fila)
     {
         const QRect f = g->visualRect(g->model()->index(fila, Columna(g, campo::ASIG)));
         return f.isValid() && g->viewport()->rect().contains(f);
+    }
+    // A number of students other than line `id`'s typed into the current cell, and Enter: it is
+    // stored on that line; the row that shows the line, where the user reads the number typed,
+    // or -1.
+    static int AlumnosTecleadosEnLaLinea(RejillaDatos *g, int id)
+    {
+        const QString alumnos = LineasAsig[id].NALUM == 7 ? QStringLiteral("8") : QStringLiteral("7");
+        EXPECT_TRUE(Teclear(alumnos));
+        EXPECT_TRUE(Tecla(Qt::Key_Return));
+        EXPECT_EQ(QString::number(LineasAsig[id].NALUM), alumnos) << "not stored on the line clicked";
+        const int colId = Columna(g, campo::ID);
+        for (int f = 0; f < g->model()->rowCount(); ++f)
+            if (TextoCelda(g, f, colId).toInt() == id) {
+                EXPECT_EQ(TextoCelda(g, f, Columna(g, campo::NALUM)).trimmed(), alumnos);
+                return f;
+            }
+        ADD_FAILURE() << "the line clicked is not listed";
+        return -1;
     }
     // Another record's abbreviation typed over the first line's, as the list of lines of another
     // record shows it, and Tab along the line: the line stays while the user is on it.
@@ -114,11 +143,8 @@ class LineasDeFichaALaVista : public LineasDeFicha, public ::testing::WithParamI
 TEST_P(LineasDeFichaALaVista, LaRejillaMuestraVariasLineas)
 {
     const CasoFicha &c = GetParam();
-    TMarcoDatos *m = AbrirPequena(c.docePuntos);
-    ASSERT_NE(m, nullptr);
-    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    RejillaDatos *g = RejillaConLineas(c, 6);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(RegistroConLineas(m, c, g, 6)) << "no record has lines enough to tell";
     EXPECT_TRUE(EsperarQue([g] { return FilasVistas(g) >= 5; }))
         << FilasVistas(g) << " lines whole in a view " << g->viewport()->height() << " px high, a row "
         << g->rowHeight(0) << ", the window " << ventana->height();
@@ -143,11 +169,8 @@ class LineaDejadaALaVista : public LineasDeFicha, public ::testing::WithParamInt
 TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
 {
     const CasoFicha &c = GetParam();
-    TMarcoDatos *m = AbrirPequena(c.docePuntos);
-    ASSERT_NE(m, nullptr);
-    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    RejillaDatos *g = RejillaConLineas(c, 10);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(RegistroConLineas(m, c, g, 10)) << "no record has lines enough to tell";
     const int filas = g->model()->rowCount();
     const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM);
     // The first line given another record, Tab along it: it stays while the user is on it.
@@ -162,7 +185,6 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
     const int arriba = g->rowAt(g->rowHeight(0) / 2);
     ASSERT_GT(arriba, 0);
     const int idPulsada = TextoCelda(g, arriba, colId).toInt();
-    const std::string alumnosAntes = std::to_string(LineasAsig[idPulsada].NALUM);
     ClicCelda(g, arriba, colAlum);
     ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "the line typed in is still listed";
 
@@ -173,15 +195,8 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
                                       << g->rowAt(1);
 
     // What is typed next goes to that line, and the user sees it there.
-    const QString alumnos = alumnosAntes == "7" ? QStringLiteral("8") : QStringLiteral("7");
-    ASSERT_TRUE(Teclear(alumnos));
-    ASSERT_TRUE(Tecla(Qt::Key_Return));
-    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
-    int fila = -1;
-    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
-        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
+    const int fila = AlumnosTecleadosEnLaLinea(g, idPulsada);
     ASSERT_GE(fila, 0);
-    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
     EXPECT_TRUE(FilaVista(g, fila));
 }
 
@@ -201,11 +216,8 @@ class LineaSoltadaPorClic : public LineasDeFicha, public ::testing::WithParamInt
 TEST_P(LineaSoltadaPorClic, LaCeldaResaltadaEsLaLineaActual)
 {
     const CasoFicha &c = GetParam();
-    TMarcoDatos *m = AbrirPequena(c.docePuntos);
-    ASSERT_NE(m, nullptr);
-    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    RejillaDatos *g = RejillaConLineas(c, 5);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(RegistroConLineas(m, c, g, 5)) << "no record has lines enough to tell";
     const int filas = g->model()->rowCount();
     const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM), colN = Columna(g, campo::N);
     ASSERT_NO_FATAL_FAILURE(DarOtroRegistroALaPrimera(g, c));
@@ -221,16 +233,7 @@ TEST_P(LineaSoltadaPorClic, LaCeldaResaltadaEsLaLineaActual)
     for (int f = 0; f < g->model()->rowCount(); ++f)
         EXPECT_EQ(TextoCelda(g, f, colN).trimmed().toStdString(), std::to_string(f + 1)) << "row " << f;
 
-    const std::string alumnosAntes = std::to_string(LineasAsig[idPulsada].NALUM);
-    const QString alumnos = alumnosAntes == "7" ? QStringLiteral("8") : QStringLiteral("7");
-    ASSERT_TRUE(Teclear(alumnos));
-    ASSERT_TRUE(Tecla(Qt::Key_Return));
-    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
-    int fila = -1;
-    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
-        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
-    ASSERT_GE(fila, 0);
-    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
+    EXPECT_GE(AlumnosTecleadosEnLaLinea(g, idPulsada), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,11 +251,8 @@ class RejillaCortaALaVista : public LineasDeFicha, public ::testing::WithParamIn
 TEST_P(RejillaCortaALaVista, LaLineaActualSigueALaVista)
 {
     const CasoFicha &c = GetParam();
-    TMarcoDatos *m = AbrirPequena(c.docePuntos);
-    ASSERT_NE(m, nullptr);
-    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    RejillaDatos *g = RejillaConLineas(c, 6);
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(RegistroConLineas(m, c, g, 6)) << "no record has lines enough to tell";
     const int colId = Columna(g, campo::ID);
     ClicCelda(g, 2, Columna(g, campo::NALUM));
     ASSERT_TRUE(EsperarQue([g] { return g->hasFocus() && g->currentIndex().row() == 2; }));
@@ -272,7 +272,8 @@ TEST_P(RejillaCortaALaVista, LaLineaActualSigueALaVista)
     };
     EXPECT_TRUE(EsperarQue(vista)) << "after the drag the current line is out of a view " << g->viewport()->height()
                                    << " px high; grid " << g->height() << " min " << g->minimumSizeHint().height()
-                                   << " page " << m->PaginaDe(c.pagina)->height() << " frame " << m->height();
+                                   << " page " << MarcoDatosActual()->PaginaDe(c.pagina)->height() << " frame "
+                                   << MarcoDatosActual()->height();
     EXPECT_EQ(g->currentIndex().row(), 2);
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
         const int antes = g->currentIndex().row();

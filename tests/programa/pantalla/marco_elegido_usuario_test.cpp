@@ -143,21 +143,30 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Every dialog that `a` meets is counted in `informes` and turned down (a placement report
-    // by "No poner"): a report means the put went elsewhere than the cell chosen.
-    static void RechazarInformes(AtenderGeneracion &a, int &informes)
+    // From here to the test's end the runs' dialogs are answered, and every other dialog is
+    // counted in `informes_` and turned down (a placement report by "No poner"): a report means
+    // the put went elsewhere than the cell chosen.
+    void RechazarInformes()
     {
-        a.otro = [&informes](QWidget *w) {
-            ++informes;
+        atendidos_ = std::make_unique<AtenderGeneracion>(finales_);
+        atendidos_->otro = [this](QWidget *w) {
+            ++informes_;
             if (auto *f = qobject_cast<TFormInforme *>(w)) Clic(f->BNoPoner);
             else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
         };
+    }
+    void TearDown() override
+    {
+        atendidos_.reset();
+        SolucionEnPantalla::TearDown();
     }
 
     static constexpr int mat = 12, len = 16;   // Tuesday's first and third hours
     int libre = 0;                              // Wednesday's second hour, once the week is set
     TServiciosInfoSesion panelSesion;           // the session panel's factory, as the program installs it
     QPointer<TMarcoSoluc> fijo, flotante;
+    int informes_ = 0;   // the dialogs turned down since RechazarInformes
+    std::unique_ptr<AtenderGeneracion> atendidos_;
 };
 
 class MarcoElegidoUsuario : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoMarcoElegido> {};
@@ -185,10 +194,7 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     }
 
     // A placement report means the put went elsewhere than the free cell: it is not accepted.
-    int informes = 0;
-    int finales = 0;
-    AtenderGeneracion abiertos(finales);
-    RechazarInformes(abiertos, informes);
+    RechazarInformes();
 
     // MAT clicked in the other frames, LEN in the chosen one; then cut.
     for (TMarcoSoluc *otro : otros) {
@@ -209,7 +215,7 @@ TEST_P(MarcoElegidoUsuario, LaOrdenActuaEnLaCeldaPulsadaLaUltima)
     EXPECT_TRUE(EsperarQue([&] { return Sesiones[1].Inicio == libre; }))
         << "LEN was put at cell " << Sesiones[1].Inicio << ", not at the cell clicked last";
     EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the other frame, was moved";
-    EXPECT_EQ(informes, 0) << "the put was checked against another cell";
+    EXPECT_EQ(informes_, 0) << "the put was checked against another cell";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,10 +306,7 @@ TEST_P(CorteEntreMarcosUsuario, LaSesionCortadaSePegaEnOtroMarco)
     else AbrirFijo();
     if (HasFatalFailure()) return;
     if (!caso.conFlotante) VistaDeUnGrupo(fijo);
-    int informes = 0;
-    int finales = 0;
-    AtenderGeneracion abiertos(finales);
-    RechazarInformes(abiertos, informes);
+    RechazarInformes();
 
     // LEN cut by "Cortar" in the cell's menu.
     TMarcoSoluc *corta = caso.cortaFlotante ? flotante.data() : fijo.data();
@@ -334,7 +337,7 @@ TEST_P(CorteEntreMarcosUsuario, LaSesionCortadaSePegaEnOtroMarco)
     ASSERT_TRUE(ElegirEnMenuDeCelda(pega, libre, Componente<QAction>(*pega, "MPoner")));
     EXPECT_TRUE(EsperarQue([&] { return Sesiones[1].Inicio == libre; }))
         << "the cut session was not put (cell " << Sesiones[1].Inicio << ")";
-    EXPECT_EQ(informes, 0);
+    EXPECT_EQ(informes_, 0);
     // The docked frame paints the cell taken.
     auto *g = EnPaginaDelante<RejillaDibujo>(*fijo);
     const int desde = HorasVista(*fijo->ConfActiva).desde;
@@ -575,10 +578,7 @@ TEST_P(MarcoPorTeclasUsuario, LaOrdenActuaEnElMarcoDeLasTeclas)
     const CasoMarcoPorTeclas caso = GetParam();
     AbrirDosMarcos();
     if (HasFatalFailure()) return;
-    int informes = 0;
-    int finales = 0;
-    AtenderGeneracion abiertos(finales);
-    RechazarInformes(abiertos, informes);
+    RechazarInformes();
     auto *rejillaFija = EnPaginaDelante<RejillaDibujo>(*fijo);
 
     // Where the docked frame's cursor is left, so that the keys bring it to LEN (Tuesday's third
@@ -591,7 +591,7 @@ TEST_P(MarcoPorTeclasUsuario, LaOrdenActuaEnElMarcoDeLasTeclas)
         // The window manager gives the floating frame the keyboard: no press, no key in it.
         flotante->activateWindow();
         ASSERT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }));
-        Dejar(100);
+        ASSERT_TRUE(EsperarLoEncolado());   // what the activation queued has run
     } else {
         ASSERT_TRUE(ClicEnCelda(fijo, dondeFijo));
         ASSERT_TRUE(ClicEnCelda(flotante, mat));
@@ -615,7 +615,7 @@ TEST_P(MarcoPorTeclasUsuario, LaOrdenActuaEnElMarcoDeLasTeclas)
     ASSERT_TRUE(Orden(caso.via, fijo, len, true));
     EXPECT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN, where the docked frame's cursor is, was not cut";
     EXPECT_EQ(Sesiones[0].Inicio, mat) << "MAT, clicked in the floating frame before, was cut";
-    EXPECT_EQ(informes, 0);
+    EXPECT_EQ(informes_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -654,10 +654,7 @@ TEST_P(CerrarActualUsuario, ElMarcoUsadoAntesVuelveASerElActual)
     QPointer<TMarcoSoluc> tercero = NuevoMarco(QRect(700, 380, 700, 600));
     ASSERT_NE(tercero, nullptr);
     VistaDeUnGrupo(tercero);
-    int informes = 0;
-    int finales = 0;
-    AtenderGeneracion abiertos(finales);
-    RechazarInformes(abiertos, informes);
+    RechazarInformes();
 
     if (caso.fijoAntes) {
         ASSERT_TRUE(ClicEnCelda(flotante, len));
@@ -675,7 +672,7 @@ TEST_P(CerrarActualUsuario, ElMarcoUsadoAntesVuelveASerElActual)
     EXPECT_TRUE(EsperarQue([&] { return Sesiones[cortada].Inicio < 0; }))
         << "the cell of the frame used before the one closed was not cut";
     EXPECT_GE(Sesiones[quieta].Inicio, 0) << "the cell of a frame used earlier was cut";
-    EXPECT_EQ(informes, 0);
+    EXPECT_EQ(informes_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cierres, CerrarActualUsuario,
@@ -705,7 +702,7 @@ TEST_P(EstadisticaUsuario, LaEstadisticaEsDelMarcoActual)
 
     ASSERT_TRUE(Orden(GetParam(), flotante, len, true));
     ASSERT_TRUE(EsperarQue([] { return Sesiones[1].Inicio < 0; })) << "LEN was not cut";
-    Dejar(100);
+    ASSERT_TRUE(EsperarLoEncolado());   // the refresh the cut queued has run
     EXPECT_TRUE(horas->text().contains(QStringLiteral("Grupo: 1A")))
         << "the statistics speak of another frame: " << horas->text().toStdString();
 }
@@ -746,10 +743,7 @@ TEST_P(SeleccionPropiaUsuario, CadaMarcoDibujaLaCeldaDeSusOrdenes)
     const CasoSeleccionPropia caso = GetParam();
     AbrirDosMarcos();
     if (HasFatalFailure()) return;
-    int informes = 0;
-    int finales = 0;
-    AtenderGeneracion abiertos(finales);
-    RechazarInformes(abiertos, informes);
+    RechazarInformes();
     const QColor ocupada(224, 224, 224), elegida(Qt::black);
     if (caso.flotanteUltimo) {
         ASSERT_TRUE(ClicEnCelda(fijo, mat));
@@ -775,7 +769,7 @@ TEST_P(SeleccionPropiaUsuario, CadaMarcoDibujaLaCeldaDeSusOrdenes)
     const int dibujada = caso.flotanteUltimo ? 0 : 1, otra = caso.flotanteUltimo ? 1 : 0;
     EXPECT_TRUE(EsperarQue([&] { return Sesiones[dibujada].Inicio < 0; })) << "the session drawn was not cut";
     EXPECT_GE(Sesiones[otra].Inicio, 0) << "the other frame's session was cut";
-    EXPECT_EQ(informes, 0);
+    EXPECT_EQ(informes_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selecciones, SeleccionPropiaUsuario,
@@ -834,7 +828,7 @@ TEST_P(PanelTrasDialogoUsuario, ElPanelLateralSigueEnLaSolucion)
             << "the export wizard did not come or did not close";
     }
     ASSERT_TRUE(EsperarQue([&] { return ventana->isActiveWindow(); }));
-    Dejar(300);
+    ASSERT_TRUE(EsperarLoEncolado());   // what the window's activation queued has run
     EXPECT_EQ(formaDeDatos(), "") << "a data page's form took the side panel";
     EXPECT_TRUE(Expuesta(panel)) << "the session panel left the side panel";
     EXPECT_TRUE(Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar"))) << "the tool bar left the solution";

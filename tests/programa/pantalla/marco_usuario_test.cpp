@@ -95,11 +95,7 @@ protected:
 
     // The window laid out and active again after its frames came, as before a user's first
     // click.
-    void Asentar()
-    {
-        Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
-    }
+    void Asentar() { EXPECT_TRUE(Asentada(ventana.get())); }
 
     static int Columna(RejillaDatos *r, const char *campo) { return r->Tabla()->FieldByName(campo)->Index(); }
 
@@ -146,7 +142,7 @@ protected:
         ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>(menu)},
                                   v.Componente<QAction>(entrada)));
         ASSERT_TRUE(fuente.Respondido()) << "no font dialog came";
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_EQ(FuenteRejilla.Tamano, 12);
     }
 };
@@ -175,14 +171,14 @@ TEST_F(MarcoUsuario, UnMenuAbiertoNoMueveLaRejillaNiLaLineaActual)
     QMenuBar *barra = ventana->Partes().menus.Actual();
     ASSERT_TRUE(AbrirMenu(barra, ventana->Componente<QMenu>("MDatos")));
     QTest::keyClick(ventana->Componente<QMenu>("MDatos"), Qt::Key_Escape);
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_FALSE(ventana->Componente<QMenu>("MDatos")->isVisible());
 
     DobleClic(g->viewport(), donde);
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_TRUE(Teclear(QStringLiteral("9")));
     ASSERT_TRUE(Tecla(Qt::Key_Return));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     for (int i = 0; i < NumLineasAsig; ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(LineasAsig[i].NHORAS, i == id ? "9" : antes[static_cast<size_t>(i)].c_str());
@@ -240,7 +236,8 @@ TEST_F(MarcoUsuario, ElDialogoBuscarApareceDesdeLaRejilla)
     ClicCelda(g, 4, Columna(g, "PROF"));
     ASSERT_EQ(g->currentIndex().row(), 4);
     ASSERT_TRUE(Tecla(Qt::Key_U, Qt::ControlModifier));
-    Dejar(300);
+    ASSERT_TRUE(EsperarQue([&] { return Expuesta(ventana->findChild<TFormBuscar *>()); }))
+        << "the find dialog did not come on the screen";
     QWidget *buscar = ventana->findChild<TFormBuscar *>();
     ASSERT_NE(buscar, nullptr);
     EXPECT_TRUE(Expuesta(buscar)) << "the find dialog is not on the screen";
@@ -289,6 +286,7 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
     ASSERT_NE(m, nullptr);
     RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ClicCelda(nombres, 0, Columna(nombres, "NOMBRE"));
+    EXPECT_TRUE(EsperarLoEncolado());   // the form the click brought laid out in the panel
     auto *color = ventana->Componente<QFrame>("PanelInfo")->findChild<TFormColorNomAsg *>();
     ASSERT_NE(color, nullptr) << "no colour form beside the names page";
     const QSize panel = ventana->Componente<QFrame>("PanelInfo")->contentsRect().size();
@@ -310,7 +308,7 @@ TEST_F(MarcoUsuario, LasFormasLateralesLlenanSuPanelYSeUsanConClics)
         EXPECT_TRUE(Alcanzable(Componente<QPushButton>(*distri, b))) << b;
     EXPECT_TRUE(Alcanzable(Componente<RejillaDibujo>(*distri, "DGConex")));
     Clic(Componente<QPushButton>(*distri, "BActDistribSes"));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_TRUE(distri->Distribucion.HayConexion());
 }
 
@@ -382,19 +380,19 @@ TEST_F(MarcoUsuario, LasMarcasPegadasSeGuardanAlSalirDeLaForma)
     ASSERT_NE(m, nullptr);
     ClicPestana(m->PaginaDe(PaginaDatos::Profes));
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Primero));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_EQ(Texto(DataMod->TablaProf, "ABREV"), "ANA");
     auto *pref = v.Componente<QFrame>("PanelInfo")->findChild<TFormPref *>();
     ASSERT_NE(pref, nullptr);
     Clic(Componente<QPushButton>(*pref, "BCopiar"));
     Clic(Componente<NavegadorDatos>(*m, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     const std::string otro = Texto(DataMod->TablaProf, "ABREV");
     ASSERT_NE(otro, "ANA");
     const int idOtro = DataMod->TablaProf.FieldByName("ID")->AsInteger();
     Clic(Componente<QPushButton>(*pref, "BPegar"));
     Clic(Componente<EdicionCampoMascara>(*m, "wwDBEditNombreProf"));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(std::string(Profes[idOtro].Cuadro, 12), std::string(12, 'x')) << otro << " did not take the marks";
     EXPECT_EQ(Texto(DataMod->TablaProf, "ABREV"), otro);
     EXPECT_EQ(Texto(DataMod->TablaProf, "CUAD1").substr(0, 12), std::string(12, 'x'));
@@ -415,7 +413,7 @@ TEST_F(MarcoUsuario, UnaLineaNuevaSinTocarSeDescarta)
     ASSERT_EQ(g->model()->rowCount(), filas + 1);
     EXPECT_EQ(TextoCelda(g, filas, Columna(g, "ASIG")), QStringLiteral("."));
     ASSERT_TRUE(Tecla(Qt::Key_Up));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(g->model()->rowCount(), filas);
     EXPECT_EQ(NumLineasAsig, lineas);
     for (int i = 0; i < NumLineasAsig; ++i) EXPECT_STRNE(LineasAsig[i].ASIG, "-") << i;
@@ -429,7 +427,7 @@ TEST_F(MarcoUsuario, LaPaginaDeNombresDeUnConjuntoNuevoTieneFila)
     GuionDialogos parametros({[](QWidget *) { Componente<QPushButton>(*FormParaGen, "BOK")->click(); }});
     v.Componente<QAction>("MNuevosDatos")->trigger();
     ASSERT_EQ(parametros.Hechos(), 1);
-    Dejar(100);
+    ASSERT_TRUE(Asentada(ventana.get()));
     TMarcoDatos *m = MarcoDatosActual();
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->Pagina(), PaginaDatos::NomAsg);
@@ -499,7 +497,7 @@ TEST_F(MarcoUsuario, AlCombinarHorariosElTecladoEstaEnLaPagina)
             QAbstractButton *bt = Boton(w, QString::fromLatin1(boton));
             ASSERT_NE(bt, nullptr) << "no button " << boton;
             Clic(bt);
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
             ++pasos;
         }
     });
@@ -519,7 +517,7 @@ TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
     ASSERT_NE(m, nullptr);
     RejillaDatos *nombres = Componente<RejillaDatos>(*m, "DBGridNomAsg");
     ClicCelda(nombres, 0, Columna(nombres, "NOMBRE"));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     auto *fuente = ventana->Componente<QComboBox>("OvcFontComboBox");
     ASSERT_TRUE(Expuesta(fuente)) << "the data tools are not shown";
     QLineEdit *nombre = fuente->lineEdit();
@@ -533,7 +531,7 @@ TEST_F(MarcoUsuario, LosTitulosSeVenEnteros)
     EXPECT_TRUE(TamanoUsable(nombre, nombre->size()));
 
     Clic(ventana->Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ClicPestana(m->PaginaDe(PaginaDatos::Depart));
     ASSERT_EQ(m->Pagina(), PaginaDatos::Depart);
     const int marco = m->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -647,7 +645,7 @@ TEST_F(MarcoUsuario, DejarUnaCeldaAbiertaPorCualquierSitioGuardaLoTecleado)
         ASSERT_TRUE(Teclear(tecleado));
         ASSERT_NE(g->EditorAbierto(), nullptr);
         s.salir();
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         if (::testing::Test::HasFatalFailure()) return;
         int id = -1;
         for (int i = 0; i < NumNomAsig; ++i)

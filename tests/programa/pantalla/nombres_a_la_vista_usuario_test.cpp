@@ -52,7 +52,7 @@ protected:
     {
         TMainForm &v = Arrancar();
         v.resize(c.ancho, c.alto);
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());   // laid out at the new size
         const std::string ruta = carpeta / "CURSO.DAT";
         ASSERT_TRUE(sintetica::EscribirEscuela(ruta, 2026, sintetica::Tamano::S));
         if (retocar) retocar(ruta);
@@ -94,7 +94,7 @@ TEST_P(NombresALaVista, ElNombreSeVeJuntoASuPonderacionYActividad)
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     ASSERT_EQ(g->currentIndex().column(), Columna(g, campo::ACTIV));
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     const QRect vista = g->viewport()->rect();
     for (const char *campo : {campo::NOMBRE, campo::POND, campo::ACTIV}) {
         const QRect celda = g->visualRect(g->model()->index(0, Columna(g, campo)));
@@ -203,7 +203,7 @@ TEST_P(ListasALaVista, ElNombreSeLeeEntero)
         ClicCelda(g, 0, Columna(g, campo::NOMBRE));
         EXPECT_TRUE(Tecla(Qt::Key_Tab));
         EXPECT_EQ(g->currentIndex().column(), Columna(g, campo::POND));
-        Dejar(50);
+        EXPECT_TRUE(EsperarLoEncolado());
         for (const char *campo : {campo::NOMBRE, campo::POND}) VerTextos(g, campo, 1);
         Clic(Componente<QPushButton>(*w, "BSalir"));
         visto = true;

@@ -128,7 +128,7 @@ TEST_F(OrdenSesionesUsuario, LaPaginaDeSesionesGuardaSuOrdenYSuLineaTrasGenerarY
     dialogos.ResponderArchivo(ruta);
     ASSERT_TRUE(Elegir({v.Componente<QMenu>("MArchivos")}, v.Componente<QAction>("MAbrirDatos")));
     ASSERT_EQ(RutaDatos, ruta);
-    Dejar(300);
+    ASSERT_TRUE(Asentada(ventana.get()));
     g = PaginaSesiones();
     ASSERT_NE(g, nullptr);
     EnSuOrden(g, campo::PROF, "opened again");

@@ -75,7 +75,7 @@ TEST_F(OrdenesArchivo, ImportarCerradoDejaLaVentanaDeInicio)
     ASSERT_TRUE(Elegir("MArchivos0", "MImportarDatos0"));
     ASSERT_TRUE(EsperarQue([&] { return asistente.Respondido() && !QApplication::activeModalWidget(); }))
         << "the wizard did not come or did not close";
-    Dejar(200);
+    ASSERT_TRUE(Asentada(&v));
     EXPECT_EQ(v.Partes().menus.Actual(), v.Partes().menus.Inicio());
     for (const char *panel : {"PanelSBGuardar", "PanelSBDatos", "PanelSBSoluc"})
         EXPECT_FALSE(Expuesta(v.Componente<QFrame>(panel))) << panel << " is shown";
@@ -102,7 +102,6 @@ TEST_F(OrdenesArchivo, ImportarCerradoDevuelveLaEscuelaAbierta)
     EXPECT_EQ(NumLineasAsig, lineas);
 
     ASSERT_TRUE(Elegir("MArchivos", "MSalvarDatos"));
-    Dejar(200);
     dialogos.ResponderArchivo(ruta);
     ASSERT_TRUE(Elegir("MArchivos", "MAbrirDatos"));
     ASSERT_TRUE(EsperarQue([&] { return RutaDatos == ruta && MarcoDatosActual(); }));
@@ -134,7 +133,7 @@ TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
     auto *e = Componente<RejillaDatos>(*m, "gridErrores");
     const int error = static_cast<int>(Errores(*m).indexOf(Errores(*m).filter(QStringLiteral("Profesor desconocido")).front()));
     DobleClicCelda(e, error, 0);
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     ASSERT_TRUE(Expuesta(g)) << "the error did not lead to the sessions page";
     const int enmendada = g->currentIndex().row();
     ASSERT_EQ(TextoCelda(g, enmendada, prof).toStdString(), "ZZZ");
@@ -143,7 +142,7 @@ TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
     dialogos.ResponderArchivo(carpeta / "OTRO.DAT");
     ASSERT_TRUE(Elegir("MArchivos", GetParam()));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const QStringList errores = Errores(*m);
     EXPECT_TRUE(errores.filter(QStringLiteral("Profesor desconocido")).isEmpty()) << errores.join(QLatin1Char('|')).toStdString();
     EXPECT_LE(errores.filter(QStringLiteral("EN ASIGNATURAS")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
@@ -201,7 +200,7 @@ TEST_P(NadaQueSalvar, ElSiguienteAbrirNoPreguntaSiSalvar)
         break;
     }
     }
-    Dejar(200);
+    ASSERT_TRUE(Asentada(ventana.get()));
     mensajes.preguntas.clear();
     ASSERT_TRUE(AbrirDatos());   // the file dialog cancelled
     EXPECT_FALSE(mensajes.Pregunto("ha sido modificado"));

@@ -64,8 +64,7 @@ protected:
         UsarVistaPrGrAs = cruce;
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
-        Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), Espera));
+        EXPECT_TRUE(Asentada(ventana.get()));
         return MarcoDatosActual();
     }
 
@@ -79,7 +78,7 @@ protected:
         auto *nav = Componente<NavegadorDatos>(m, "wwDBNavigator1");
         for (int i = 0; i <= NumProfes && edit->text().trimmed() != abrev; ++i) {
             Clic(nav->BotonDe(NavegadorDatos::Siguiente));
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
         return edit->text().trimmed() == abrev;
     }
@@ -132,7 +131,7 @@ TEST_F(PaginasDatosUsuario, LaCabeceraDeLaSolucionMuestraAlProfesorRenombrado)
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Tecla(Qt::Key_Backspace));
     ASSERT_TRUE(Teclear(QStringLiteral("LUX")));
     ASSERT_TRUE(Tecla(Qt::Key_Tab));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     EXPECT_EQ(abrev->text().trimmed().toStdString(), "LUX");
     EXPECT_EQ(cabecera->text().trimmed().toStdString(), "LUX");
@@ -164,7 +163,7 @@ TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
                          },
                          [&](QWidget *d) {
                              ASSERT_TRUE(EsperarQue([d] { return Expuesta(d); }));
-                             Dejar(100);
+                             EXPECT_TRUE(EsperarLoEncolado());
                              configurada = true;
                              durante = Numeros(*m);
                              Clic(Boton(d, QStringLiteral("Cancelar")));
@@ -174,7 +173,7 @@ TEST_F(PaginasDatosUsuario, ImprimirLaEstructuraNoRenumeraLasLineasDelProfesor)
     EXPECT_EQ(pregunta, QStringLiteral("\u00BFIncluir lista de asignaturas?"));
     ASSERT_TRUE(configurada) << "no page set-up dialog came";
     EXPECT_EQ(durante, antes);
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(Numeros(*m), antes);
 }
 

@@ -41,7 +41,7 @@ protected:
         EXPECT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos0")},
                                   v.Componente<QAction>("MAbrirDatos0")));
         EXPECT_EQ(RutaDatos, ruta);
-        Dejar(200);
+        EXPECT_TRUE(Asentada(&v));
         return v;
     }
 };
@@ -102,11 +102,11 @@ TEST_F(PanelesUsuario, ElMarcoDeDatosConservaElAnchoQueNecesitanSusPaginas)
     verDepartamentos("1600 wide");
 
     v.resize(1100, 1000);
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());   // laid out at the new size
     dialogos.ResponderArchivo(RutaDatos);
     ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MArchivos")},
                               v.Componente<QAction>("MAbrirDatos")));
-    Dejar(300);
+    ASSERT_TRUE(Asentada(&v));
     verDepartamentos("opened again 1100 wide");
 }
 
@@ -129,7 +129,7 @@ TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuEntidad)
         ASSERT_TRUE(Alcanzable(siguiente));
         for (int k = 0; k < 3; ++k) {
             Clic(siguiente);
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
         }
         ASSERT_EQ(m->Recursos, c.recursos);
         const int entidad = m->RecursoActual;
@@ -145,7 +145,7 @@ TEST_F(PanelesUsuario, LosParametrosGeneralesDejanLaVistaEnSuEntidad)
         ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MDatos")},
                                   v.Componente<QAction>("MParametrosGenerales")));
         ASSERT_TRUE(EsperarQue([&] { return aceptado && !QApplication::activeModalWidget(); }));
-        Dejar(200);
+        ASSERT_TRUE(Asentada(&v));
         m = qobject_cast<TMarcoSoluc *>(MarcoSoluc.data());
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(Componente<QTabWidget>(*m, "PageControl")->currentWidget()->objectName().toStdString(), c.pagina);

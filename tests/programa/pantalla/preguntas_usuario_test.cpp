@@ -182,7 +182,7 @@ const Camino Caminos[] = {
          ASSERT_TRUE(EsperarQue([guardar] { return Alcanzable(guardar); })) << "\"Guardar\" cannot be clicked";
          responder();
          Clic(guardar);
-         Dejar(100);
+         ASSERT_TRUE(EsperarLoEncolado());   // what "Guardar" queued has run before the preview goes
          vista->reject();
      },
      [](PreguntasQueQuitan &p) {
@@ -223,7 +223,7 @@ const Camino Caminos[] = {
          ASSERT_NO_FATAL_FAILURE(TeclearGrupo1A(w));
          responder();
          Pulsar(w, "BCrearGrupo");
-         Dejar(100);
+         ASSERT_TRUE(EsperarLoEncolado());   // the group made and the dialog's lists shown again
          Pulsar(w, "BSalir");
      },
      [](PreguntasQueQuitan &p) {
@@ -250,7 +250,7 @@ const Camino Caminos[] = {
          ASSERT_TRUE(EsperarQue([lista] { return lista->model()->rowCount() == 3; }));
          responder();
          Pulsar(w, "BCrearGrupo");
-         Dejar(100);
+         ASSERT_TRUE(EsperarLoEncolado());   // the group made and the dialog's lists shown again
          Pulsar(w, "BSalir");
      },
      [](PreguntasQueQuitan &p) {
@@ -384,7 +384,7 @@ TEST_P(PreguntasQueQuitan, UnaTeclaSobreLaPreguntaNoQuitaNada)
         << "the question did not come, or a window stayed open";
     ASSERT_EQ(preguntas.size(), 1) << preguntas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(preguntas[0].startsWith(DeCp1252(camino->pregunta))) << preguntas[0].toStdString();
-    Dejar(100);
+    ASSERT_TRUE(EsperarLoEncolado());   // what the answer queued has run
     camino->intacto(*this);
 }
 

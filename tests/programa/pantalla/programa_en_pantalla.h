@@ -34,11 +34,7 @@ protected:
 
     // The window laid out and active again after its frames came, as before a user's first
     // click.
-    void Asentar()
-    {
-        usuario::Dejar(300);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get(), usuario::Espera));
-    }
+    void Asentar() { EXPECT_TRUE(usuario::Asentada(ventana.get())); }
 
     // A menu of the bar in use opened by a click on its title, then its entry clicked.
     ::testing::AssertionResult Elegir(const char *menu, const char *entrada)

@@ -210,7 +210,7 @@ protected:
         }
         case Rejilla::Idioma: {
             Clic(Componente<QPushButton>(*idioma_, "BSalir"));
-            Dejar(50);
+            EXPECT_TRUE(EsperarLoEncolado());
             const ArchivoIni ini(RutaIdioma);
             for (const std::string &clave : ini.Claves("Prueba")) l.push_back(ini.LeerCadena("Prueba", clave, ""));
             break;
@@ -257,7 +257,7 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
         break;
     }
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     // The keys that follow go to the grid still.
     EXPECT_TRUE(Foco() && (Foco() == v || v->isAncestorOf(Foco()))) << "the grid lost the keyboard";
 
@@ -334,12 +334,12 @@ TEST_P(RejillasTeclas, LaLineaDejadaGuardaLoTecleadoYLaLlegadaRecibeLoSiguiente)
         EXPECT_EQ(v->currentIndex().column(), x.col) << "the column changed";
         ASSERT_TRUE(Teclear(x.v2));
         ASSERT_TRUE(Tecla(Qt::Key_Return));
-        Dejar(30);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_EQ(TextoCelda(v, llegada, x.col).toStdString(), enLlegada)
             << "what was typed did not land in the line arrived at";
     }
     ClicCelda(v, v->currentIndex().row() == 0 ? 1 : 0, x.col);
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     if (c.accion != Accion::TabEnLaUltimaCelda) {
         EXPECT_EQ(Ordenada(Vistos(v, x.col)), Ordenada(esperados)) << "the lines shown";
@@ -419,7 +419,7 @@ TEST_F(CursoDePlantilla, CtrlNEmpiezaUnCursoDondeSeTeclea)
     ASSERT_EQ(Foco(), nivel);
     ASSERT_TRUE(Teclear(QStringLiteral("BAC")));
     Clic(Componente<RejillaDatos>(*planti_, "DBGridAsigCurPl")->viewport());
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
 
     TTabla &t = DataMod->TablaNivCurPl;
     EXPECT_EQ(t.State(), dsBrowse) << "the new course was not stored";

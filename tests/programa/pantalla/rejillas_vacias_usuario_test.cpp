@@ -358,7 +358,7 @@ TEST_P(CancelarSobreRejillaVacia, EspacioOEnterNoHacenLinea)
     ASSERT_TRUE(Tecla(c.tecla));
     ASSERT_TRUE(Tecla(c.tecla));
     Pestana(m, "Nombres de asig");
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(LineasEnUso(), antes) << "a key made a line";
     EXPECT_EQ(Asignaturas(), asignaturas) << "a key changed a line";
 }

@@ -3,24 +3,30 @@
 // without a question; a name typed on the names page, or a comment, brings it. A value taken back
 // (Escape, or typed again as it was) leaves "Sal&ir" and "Abrir datos" without a question. A data
 // set replaced in memory (a saved state recovered, a history entry, the backup opened) brings the
-// question exactly when it differs from the file a save writes.
+// question exactly when it differs from the file a save writes. A record taken away (a line, a
+// name, a teacher, group or room) brings it, by the grid's Ctrl+Supr and the navigator as by the
+// Edit menu.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
 
 #include "bench/escuela_sintetica.h"
 #include "plataforma/archivos.h"
+#include "plataforma/gui/navegadordatos.h"
 #include "principal/archivodatos.h"
+#include "principal/campos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include <filesystem>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -331,3 +337,61 @@ TEST_P(SalirTrasReemplazar, LaPreguntaDeSalvarDiceLaVerdad)
 
 INSTANTIATE_TEST_SUITE_P(, SalirTrasReemplazar, ::testing::ValuesIn(Reemplazos),
                          [](const ::testing::TestParamInfo<Reemplazo> &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A record taken away on its page, each question on the way answered with its first button, and
+// "Sal&ir" at once: the save question comes, whichever way took it.
+enum class ViaDeQuitarRegistro { CtrlSupr, MenuBorrar, Navegador };
+
+struct RegistroQuitado {
+    const char *nombre;
+    PaginaDatos pagina;
+    const char *control;   // the grid, or the navigator
+    ViaDeQuitarRegistro via;
+};
+
+void PrintTo(const RegistroQuitado &r, std::ostream *os) { *os << r.nombre; }
+
+const RegistroQuitado RegistrosQuitados[] = {
+    {"Linea_CtrlSupr", PaginaDatos::Asig, "DBGridAsig", ViaDeQuitarRegistro::CtrlSupr},
+    {"Linea_MenuBorrar", PaginaDatos::Asig, "DBGridAsig", ViaDeQuitarRegistro::MenuBorrar},
+    {"Nombre_CtrlSupr", PaginaDatos::NomAsg, "DBGridNomAsg", ViaDeQuitarRegistro::CtrlSupr},
+    {"Profe_Navegador", PaginaDatos::Profes, "wwDBNavigator1", ViaDeQuitarRegistro::Navegador},
+    {"Grupo_Navegador", PaginaDatos::Grupos, "wwDBNavigator2", ViaDeQuitarRegistro::Navegador},
+    {"Aula_Navegador", PaginaDatos::Aulas, "wwDBNavigator3", ViaDeQuitarRegistro::Navegador},
+};
+
+class SalirTrasQuitar : public SalirSinCambios, public ::testing::WithParamInterface<RegistroQuitado> {};
+
+} // namespace
+
+TEST_P(SalirTrasQuitar, LaPreguntaDeSalvarViene)
+{
+    const RegistroQuitado &c = GetParam();
+    AbrirEscuelaGuardada();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(c.pagina));
+    if (c.via == ViaDeQuitarRegistro::Navegador) {
+        auto *nav = Componente<NavegadorDatos>(*m, c.control);
+        ASSERT_TRUE(EsperarQue([nav] { return Alcanzable(nav); }));
+        Clic(nav->BotonDe(NavegadorDatos::Borrar));
+    } else {
+        RejillaDatos *g = Componente<RejillaDatos>(*m, c.control);
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
+        const bool elegir = c.via == ViaDeQuitarRegistro::MenuBorrar;
+        ClicCelda(g, 0, Columna(g, campo::N), elegir ? Qt::ControlModifier : Qt::NoModifier);
+        ASSERT_TRUE(EsperarQue([g] { return g->hasFocus(); }));
+        if (elegir)
+            ASSERT_TRUE(Elegir("MEditar", "MBorrar"));
+        else
+            ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier));
+    }
+    ASSERT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget(); }));
+    ASSERT_FALSE(DatosComoEnArchivo(RutaDatos)) << "nothing was taken away";
+    EXPECT_TRUE(SalirPregunta()) << "the program ended without asking: what was taken away is not in the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SalirTrasQuitar, ::testing::ValuesIn(RegistrosQuitados),
+                         [](const ::testing::TestParamInfo<RegistroQuitado> &i) { return std::string(i.param.nombre); });

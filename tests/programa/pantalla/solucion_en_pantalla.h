@@ -42,7 +42,7 @@ inline void MostrarSolucionPuesta(TMainForm &v)
     ComprobacionesActivas = 0;
     HayErrores = 0;
     SesionesActualizadas = 1;
-    usuario::Dejar(300);
+    EXPECT_TRUE(usuario::Asentada(&v));
 }
 
 class SolucionEnPantalla : public ProgramaPrueba {
@@ -66,10 +66,9 @@ protected:
         auto r = Elegir({ventana->Componente<QMenu>("MGenerar"), ventana->Componente<QMenu>("MPoner")},
                         ventana->Componente<QAction>(entrada));
         if (!r) return r;
-        if (!usuario::EsperarQue([&] { return finales_ == final; }))
+        if (!usuario::EsperarQue([&] { return finales_ == final && !QApplication::activeModalWidget(); }))
             return ::testing::AssertionFailure() << "the run did not end";
-        usuario::Dejar(200);
-        return ::testing::AssertionSuccess();
+        return usuario::Asentada(ventana.get());
     }
 
     // While it lives, the generation dialog is pressed on "Generar" until "F I N" and left by
@@ -151,7 +150,8 @@ protected:
         usuario::ClicPestana(Componente<QWidget>(*m, "TabGrupo"));
         RejillaDibujo *g = EnPaginaDelante<RejillaDibujo>(*m);
         usuario::Clic(g->viewport(), g->CellRect(1, 1).center());
-        usuario::Dejar(100);
+        EXPECT_TRUE(usuario::EsperarQue([m] { return MarcoSoluc.data() == m; }) && usuario::EsperarLoEncolado())
+            << "the frame clicked is not the current one";
         return g;
     }
     // The column (day) and row (hour) where the one-entity view of `m` shows the week cell

@@ -181,7 +181,7 @@ protected:
         ASSERT_TRUE(ElegirEnMenus(v_->Partes().menus.Actual(), {v_->Componente<QMenu>("MArchivos0")},
                                   v_->Componente<QAction>("MAbrirDatos0")));
         ASSERT_EQ(RutaDatos, ruta_);
-        Dejar(200);
+        ASSERT_TRUE(Asentada(v_));
         m_ = MarcoDatosActual();
         ASSERT_NE(m_, nullptr);
     }
@@ -191,7 +191,7 @@ protected:
         QTabWidget *paginas = Componente<QTabWidget>(*m_, "PageControl");
         QTabBar *barra = paginas->tabBar();
         Clic(barra, barra->tabRect(paginas->indexOf(m_->PaginaDe(p))).center());
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_EQ(m_->Pagina(), p);
     }
 
@@ -217,7 +217,7 @@ protected:
         ASSERT_TRUE(ElegirEnMenus(v_->Partes().menus.Actual(), {v_->Componente<QMenu>("MArchivos")},
                                   v_->Componente<QAction>("MAbrirDatos")));
         ASSERT_EQ(RutaDatos, ruta_);
-        Dejar(100);
+        ASSERT_TRUE(Asentada(v_));
     }
 
     // The key pressed where the keyboard is. Questions are declined and a dialog that comes up
@@ -245,7 +245,7 @@ protected:
             else if (auto *d = qobject_cast<QDialog *>(w)) d->reject();
         });
         EXPECT_TRUE(Tecla(t.tecla, t.mod));
-        Dejar(200);
+        EXPECT_TRUE(EsperarLoEncolado());
         if (corrida) e.veces = static_cast<int>(corrida->count());
         auto *buscar = ventana->findChild<TFormBuscar *>();
         e.buscar = buscar && Expuesta(buscar);
@@ -452,7 +452,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Volver(t, PaginaDatos::Profes));
         EXPECT_EQ(visto().toStdString(), valor.toStdString());
         Clic(Componente<NavegadorDatos>(*m_, "wwDBNavigator1")->BotonDe(NavegadorDatos::Siguiente));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         ASSERT_NO_FATAL_FAILURE(GuardarYAbrir());
         const TRecurso *p = ProfeDe(abrev);
         ASSERT_NE(p, nullptr) << "no teacher " << abrev;
@@ -695,7 +695,7 @@ TEST_P(TeclasEnPlantillas, LaTeclaDeLaVentanaCorreYNingunaBorraLoTecleado)
         ASSERT_TRUE(Tecla(Qt::Key_Home));
     }
     ASSERT_TRUE(Tecla(t.tecla, t.mod));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const int esperadas = filas + (t.efecto == EfectoPl::Inserta) - (t.efecto == EfectoPl::Suprime);
     EXPECT_EQ(g->model()->rowCount(), esperadas);
     if (t.efecto == EfectoPl::Ninguno) {
@@ -704,7 +704,7 @@ TEST_P(TeclasEnPlantillas, LaTeclaDeLaVentanaCorreYNingunaBorraLoTecleado)
         ASSERT_TRUE(Tecla(Qt::Key_Down));
     }
     Clic(Componente<QPushButton>(*planti_, "BSalir"));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     const auto guardados = Guardados();
     if (t.efecto == EfectoPl::Suprime) {
         EXPECT_EQ(guardados.count("MAT"), 0u);

@@ -32,11 +32,11 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuTamanoALosPaneles)
     const int barra = v.Componente<QFrame>("PanelSBAbrir")->height();
 
     Clic(v.Componente<QToolButton>("SBLayout3"));   // "Ver solo Solución"
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_NEAR(v.Componente<QFrame>("PanelSol")->height(), v.height() - barra - 80, 12);
 
     Clic(v.Componente<QToolButton>("SBLayout1"));   // "Ver Datos y Solución"
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_NEAR(v.Componente<QFrame>("PanelSol")->height(), (v.height() - barra) / 2, 12);
 }
 
@@ -81,9 +81,9 @@ TEST_F(VentanaPrueba, LosBotonesDeDisposicionDanSuAnchoAlPanelLateral)
 
     // A narrow window: the side panel keeps the form's own width.
     v.resize(900, 800);
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());   // laid out at the new size
     Clic(v.Componente<QToolButton>("SBLayout1"));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_TRUE(TamanoUsable(forma));
 }
 
@@ -96,7 +96,7 @@ TEST_F(VentanaPrueba, LaBarraDeEstadoMuestraEnteraLaDescripcionDeLaSesion)
     VentanaSoluciones *ventanaSoluciones = Instalado<VentanaSoluciones>();
     ASSERT_NE(ventanaSoluciones, nullptr);
     ventanaSoluciones->PanelEstado2(descripcion);
-    Dejar(50);
+    EXPECT_TRUE(EsperarLoEncolado());
     const int necesario = QFontMetrics(v.Componente<QLabel>("PanelEstado2")->font()).horizontalAdvance(descripcion);
     EXPECT_GE(v.Componente<QLabel>("PanelEstado2")->contentsRect().width(), necesario);
     EXPECT_TRUE(Alcanzable(v.Componente<QLabel>("PanelEstado2")));
@@ -139,14 +139,17 @@ TEST_F(VentanaPrueba, UnMarcoFlotanteQuedaSobreLaVentanaYRecuerdaSuSitio)
     // Moved over the main window and the main window clicked: the frame is still on top.
     const QPoint sitio = v.mapToGlobal(QPoint(200, 200));
     f->move(sitio);
-    Dejar(300);
+    ASSERT_TRUE(EsperarQue([&] { return ColorDePantalla(f->mapToGlobal(f->rect().center())) == QColor(255, 0, 255); }))
+        << "the frame is not shown where it was moved";
     Clic(v.centralWidget(), v.centralWidget()->mapFromGlobal(v.mapToGlobal(QPoint(900, 650))));
+    // The window manager restacks a moment after a window asks to come to the front: a frame put
+    // behind would show so within this interval.
     Dejar(300);
     EXPECT_EQ(ColorDePantalla(f->mapToGlobal(f->rect().center())), QColor(255, 0, 255)) << "the frame fell behind";
 
     const QPoint dejado = f->pos();
     f->close();
-    Dejar(100);
+    ASSERT_TRUE(EsperarQue([&] { return f.isNull(); })) << "the frame did not close";
     ASSERT_TRUE(f.isNull());
     v.AbrirMarcoSoluc();
     TMarcoSolucBase *otra = ListaMarcoSoluc[1];

@@ -119,7 +119,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     };
     Arrastrar(g->viewport(), PuntoDeCelda(m, desde), PuntoDeCelda(m, hasta));
     ASSERT_TRUE(EsperarQue([this] { return finales_ == 2; })) << "no run put the displaced session";
-    Dejar(200);
+    ASSERT_TRUE(Asentada(ventana.get()));
     const int desplazar = informe.indexOf(QStringLiteral("Es necesario desplazar: "));
     ASSERT_GE(desplazar, 0) << informe.join(QLatin1Char('|')).toStdString();
     const std::string destino = std::string(" -> ") + NombresDias[hasta / (2 * NumHoras)] + "(" + solucion::Hora(hasta) + ")";
@@ -129,7 +129,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     // The run may move the dropped session to place the displaced one, and coming back to the
     // frame may rebuild the sessions: one of the line's sessions is followed from here on.
     Clic(g->viewport(), g->CellRect(1, 1).center());
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     s = -1;
     for (int i = 0; i <= UltimaSesion && s < 0; ++i)
         if (Sesiones[i].Linea == linea && Sesiones[i].Grupo == grupo && Sesiones[i].Inicio >= 0) s = i;
@@ -139,7 +139,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
 
     // A click on the moved session: the panel shows its new day and hour.
     Clic(g->viewport(), PuntoDeCelda(m, aqui));
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(SesionActual, s);
@@ -155,7 +155,7 @@ TEST_F(VistasSolucionUsuario, GenerarMoverEditarYGuardarConTeclasYClics)
     ASSERT_GE(otro, 0);
     const auto menuDeCelda = [&](QAction *entrada) {
         ASSERT_TRUE(ElegirEnMenuDeCelda(m, aqui, entrada));
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
     };
     menuDeCelda(Componente<QAction>(*m, "MQuitar"));
     ASSERT_LT(Sesiones[s].Inicio, 0);

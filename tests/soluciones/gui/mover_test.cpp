@@ -13,6 +13,7 @@
 #include "soluciones/intercambiar.h"
 #include "comun/generador_falso.h"
 #include "comun/gui/componente.h"
+#include "comun/gui/encolado.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -225,7 +226,7 @@ TEST_F(MoverMarco, PermutarEnUnaCeldaVaciaSinCamposNoAbreElDialogo)
     GuionDialogos guion({[](QWidget *w) { Pulsar(w, "BMarcar"); }});
     RejillaActiva(m)->SetCelda(2, 2);
     Componente<QAction>(m, "MPermutar")->trigger();
-    QTest::qWait(30);
+    ASSERT_TRUE(EsperarLoEncolado());   // a dialog left for later would be up by now
     EXPECT_EQ(guion.Hechos(), 0);
     EXPECT_EQ(ListaPermutar[1].Sesion, -1);
 }

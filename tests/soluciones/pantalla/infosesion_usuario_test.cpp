@@ -52,7 +52,7 @@ TEST_F(PanelSesionEnPantalla, ElTextoCopiadoEsLoQueOfreceLaCeldaVacia)
     // the user clicks the cell again in the frame.
     Clic(g->viewport(), Centro(g, 1, 1));   // Monday 1: the session
     ASSERT_TRUE(EsperarQue([&] { return Expuesta(&p); })) << "the panel did not come up";
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     Clic(g->viewport(), Centro(g, 1, 1));
     ASSERT_TRUE(EsperarQue([&] { return SesionActual == s; }));
     Clic(Componente<QPushButton>(p, "BCopiar"));
@@ -65,7 +65,7 @@ TEST_F(PanelSesionEnPantalla, ElTextoCopiadoEsLoQueOfreceLaCeldaVacia)
     ASSERT_EQ(TextoEditado, 5);
 
     Clic(g->viewport(), Centro(g, 3, 1));   // Wednesday 1: empty
-    Dejar(100);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(paginas->currentWidget(), Componente<QWidget>(p, "TabTextoLibre"))
         << "the page shown: " << paginas->tabText(paginas->currentIndex()).toStdString();
     const QString almacenada = Componente<QLabel>(p, "LSesEditada")->text();

@@ -44,7 +44,7 @@ TEST_F(VistasEnPantalla, LaVistaDeTodosGuardaSuEntidadTrasUnDialogo)
         QMessageBox::information(&m, QStringLiteral("Seltavio"), QStringLiteral("Informe"));
         EXPECT_TRUE(respuesta->Respondido());
     }
-    Dejar(200);
+    EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(m.RecursoActual, G1B) << "the view went back to another group";
     ASSERT_TRUE(m.CeldaActual(dia, franja, entidad));
     EXPECT_EQ(entidad, G1B);
@@ -82,7 +82,7 @@ TEST_F(VistasEnPantalla, SoloLaSesionSeleccionadaSePintaComoTalTrasMoverOQuitar)
     // Columns: 1 + day x hours shown + hour; rows: 1 + the group's place.
     const auto columna = [](int dia, int hora) { return 1 + dia * NumHoras + hora; };
     const auto otrasSinNegro = [&](const char *paso) {
-        Dejar(100);
+        EXPECT_TRUE(EsperarLoEncolado());
         EXPECT_EQ(ColorCelda(g, columna(1, 0), 2), ocupada) << paso;
         EXPECT_EQ(ColorCelda(g, columna(1, 2), 2), ocupada) << paso;
     };
@@ -171,7 +171,8 @@ TEST_F(VistasEnPantalla, ElTituloDePermutarSeLeeEntero)
     int ancho = 0, necesario = 0;
     QString titulo;
     AlAbrirse permutar([&](QWidget *w) {
-        Dejar(300);   // the window manager has framed it
+        // The window manager has framed it.
+        EXPECT_TRUE(EsperarQue([w] { return w->frameGeometry() != w->geometry(); }));
         titulo = w->windowTitle();
         QFont negrita = w->font();
         negrita.setBold(true);
