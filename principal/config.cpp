@@ -510,6 +510,10 @@ std::string ContenidoConfig(int modo)
     Reservado = 0;
     auto paneles = ValoresPaneles();
     for (std::size_t k = 0; k < paneles.size(); ++k) b.PonerI16(OffPaneles + 2 * k, *paneles[k]);
+    // The panels as the user left them, not as a passing layout or the data's errors show them.
+    const TPanelesUsuario usuario = PanelesDelUsuario();
+    b.PonerI16(OffPaneles, usuario.AnchoInfo);
+    b.PonerI16(OffPaneles + 2, usuario.AltoSol);
     b.PonerU8(OffSincronizar, static_cast<unsigned>(Sincronizar));
     if (modo == 1)
         for (int k = 0; k < NumHistoria; ++k) {

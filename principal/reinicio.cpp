@@ -16,4 +16,5 @@ void ReiniciarPrincipal()
     ReiniciarCambiosDatos();
     RutaDatos.clear();
     NombreDatos.clear();
+    PanelesUsuario.reset();
 }

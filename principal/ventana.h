@@ -7,6 +7,7 @@
 #include "motor/traducir.h"
 #include "plataforma/archivos.h"
 
+#include <optional>
 #include <string>
 
 extern std::string RutaDatos;             // path of the current data set; "" when none
@@ -16,3 +17,15 @@ extern char NombreIdioma[41];             // base name of the language file
 extern int AnchoPanelInfo;                // width of the side panel
 extern int AltoPanelSol;                  // height of the solution panel
 extern int AltoPanelSolSinErrores;        // solution panel height to restore when errors clear
+
+// The panel sizes the user left, kept while a passing layout shows the frames otherwise (the
+// data-entry wizard's data alone): the settings written meanwhile, the backup's included, store
+// these.
+struct TPanelesUsuario {
+    int AnchoInfo, AltoSol;
+};
+extern std::optional<TPanelesUsuario> PanelesUsuario;
+// The panels as the user left them: those kept while a passing layout holds, else the side
+// panel's width and the solution panel's height, the one it gets back when the errors that close
+// it are mended.
+TPanelesUsuario PanelesDelUsuario();

@@ -102,6 +102,18 @@ void AnotarTamanos(const QWidget &v)
     if (QScreen *p = v.screen()) AltoPantalla = p->geometry().height();
 }
 
+// At start the window still has its design size: it is shown maximised once made, so the settings
+// read before then are bounded by the room its screen gives it. Its real size follows as it is
+// shown.
+void AnotarTamanosAlArrancar(const QWidget &v)
+{
+    AnotarTamanos(v);
+    if (QScreen *p = v.screen()) {
+        AnchoVentanaPrincipal = p->availableGeometry().width();
+        AltoVentanaPrincipal = p->availableGeometry().height();
+    }
+}
+
 // The start values the window's constructor sets once its parts are made; false when the engine
 // arrays could not be allocated (the user has been told).
 bool ValoresIniciales(TMainForm &v, const TPartesVentana &p)
@@ -424,7 +436,7 @@ void TMainForm::FormCreate()
         return;
     }
     // The fonts are kept in their stored form; each window builds its own font objects from them.
-    AnotarTamanos(*this);
+    AnotarTamanosAlArrancar(*this);
     oyentes_ = std::make_unique<Oyentes>(*this);
     LeerConfig(1);
     CargarTraduccionQt(NombreIdioma);

@@ -17,9 +17,18 @@ namespace {
 class VentanaAsistenteDatos : public VentanaEntrarDatos {
 public:
     VentanaAsistenteDatos(TMainForm &v, const TPartesVentana &p) : v_(v), p_(p) {}
+    ~VentanaAsistenteDatos() override
+    {
+        if (guardados_) PanelesUsuario.reset();
+    }
     void VerSoloDatos() override
     {
-        if (anchoInfo_ < 0) anchoInfo_ = AnchoPanelInfo;
+        // The data alone only for the wizard's while: the settings written meanwhile (the
+        // backup's) keep the panels as the user left them.
+        if (!PanelesUsuario) {
+            PanelesUsuario = PanelesDelUsuario();
+            guardados_ = true;
+        }
         p_.paneles.DisponerConLateral(2, v_.size(), p_.barra.AltoPaneles());
         p_.barra.Barra()->hide();
         p_.menus.Ocultar(true);
@@ -32,10 +41,11 @@ public:
         p_.menus.Ocultar(false);
         // The side panel as the wizard found it: its strip over the frames may have made a side
         // form want a scroll bar, which widened the panel for the while.
-        if (anchoInfo_ >= 0) {
-            AnchoPanelInfo = anchoInfo_;
+        if (guardados_) {
+            if (PanelesUsuario) AnchoPanelInfo = PanelesUsuario->AnchoInfo;
             p_.paneles.PonerGuardados();
-            anchoInfo_ = -1;
+            PanelesUsuario.reset();
+            guardados_ = false;
         }
     }
     void ActualizarTitulo() override { v_.ActualizarTitulo(); }
@@ -43,7 +53,7 @@ public:
 private:
     TMainForm &v_;
     TPartesVentana p_;
-    int anchoInfo_ = -1;   // the side panel's width before the wizard laid the frames out
+    bool guardados_ = false;   // this wizard keeps the panels it found in PanelesUsuario
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 // The side panel on a real display: after a run, "Salvar datos como", a saved state restored, a
 // data set from "Historia" or the data-entry wizard it is as wide as after a fresh start, its
 // colour sample as small, and the next start opens so too; panel sizes out of range in a data
-// set's own settings give frames as a fresh start has them; a small window shows the sessions.
+// set's own settings give frames as a fresh start has them; a small window shows the sessions;
+// the panel sizes the user dragged come back after the program ends and starts again.
 #include "comun/gui/usuario.h"
 
 #include "programa_en_pantalla.h"
@@ -10,6 +11,7 @@
 #include "intercambio/gui/FormColor.h"
 #include "plataforma/archivos.h"
 #include "principal/config.h"
+#include "principal/respaldo.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -88,6 +91,22 @@ protected:
     }
 
     QSize tamano;   // the window's size at each start; none: the size a start gives it
+
+    // The data-entry wizard opened from "Archivos", "Asistentes", and taken one step on.
+    QWidget *AbrirAsistente()
+    {
+        EXPECT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
+                                  {ventana->Componente<QMenu>("MArchivos"), ventana->Componente<QMenu>("MAsistentes2")},
+                                  ventana->Componente<QAction>("MAsistenteEntrarDatos2")));
+        auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
+        if (!tira || !QTest::qWaitForWindowExposed(tira)) return nullptr;
+        auto *paso = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
+        if (!paso) return nullptr;
+        const QString primero = paso->text();
+        Clic(Boton(tira, QStringLiteral("Siguiente")));
+        EXPECT_TRUE(EsperarQue([&] { return paso->text() != primero; })) << "the wizard stayed on its first step";
+        return tira;
+    }
 
     // "Archivos", `entrada` from the data menu.
     ::testing::AssertionResult Archivos(const char *entrada) { return Elegir("MArchivos", entrada); }
@@ -175,17 +194,8 @@ TEST_F(PanelLateralUsuario, TrasCadaCaminoElPanelLateralEsElDeUnArranque)
          }},
         {"the data-entry wizard",
          [this](const fs::path &) {
-             ASSERT_TRUE(ElegirEnMenus(ventana->Partes().menus.Actual(),
-                                       {ventana->Componente<QMenu>("MArchivos"), ventana->Componente<QMenu>("MAsistentes2")},
-                                       ventana->Componente<QAction>("MAsistenteEntrarDatos2")));
-             auto *tira = ventana->findChild<QWidget *>(QStringLiteral("FormAsistenteEntrarDatos"));
-             ASSERT_NE(tira, nullptr);
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(tira));
-             auto *paso = tira->findChild<QLabel *>(QStringLiteral("LTexto"));
-             ASSERT_NE(paso, nullptr);
-             const QString primero = paso->text();
-             Clic(Boton(tira, QStringLiteral("Siguiente")));
-             ASSERT_TRUE(EsperarQue([&] { return paso->text() != primero; })) << "the wizard stayed on its first step";
+             QWidget *tira = AbrirAsistente();
+             ASSERT_NE(tira, nullptr) << "the data-entry wizard did not open";
              Clic(Boton(tira, QStringLiteral("Cerrar")));
              ASSERT_TRUE(EsperarQue([&] { return !Expuesta(tira); }));
              Asentar();
@@ -403,3 +413,110 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CaminoLateral> &i) {
         return std::string(i.param.boton ? i.param.boton : "MSalvarDatos") + "_" + std::to_string(i.param.ancho);
     });
+
+// The side panel the user dragged to 696 px and the solution panel to 250 px, then the program
+// ended and started again and the school opened (it has no settings of its own, or those the
+// backup wrote while the data-entry wizard showed the data alone, or it was left with an error
+// that closed the solution panel): both come back as the user left them, in a window shown as the program shows it (maximised) and in one at the test
+// window's size; in a window of 1024 x 700 the data frame keeps the room its pages need.
+struct CasoAnchoArrastrado {
+    const char *nombre;
+    bool maximizada;       // the window after the restart: maximised, else at `ancho` x `alto`
+    int ancho, alto;       // 0: the size Arrancar gives
+    bool respaldo;         // the backup written while the data-entry wizard is open, before the end
+    bool errores;          // an unknown teacher typed into a line, the errors closing the solution panel at the end
+};
+
+void PrintTo(const CasoAnchoArrastrado &c, std::ostream *os) { *os << c.nombre; }
+
+class AnchoArrastradoTrasArrancar : public PanelLateralUsuario,
+                                    public ::testing::WithParamInterface<CasoAnchoArrastrado> {
+protected:
+    // The backup interval passed while the program stands idle: true once it wrote the backup.
+    bool PasaElIntervaloDeRespaldo()
+    {
+        const fs::path respaldo = carpeta / (std::string(NombreRespaldo) + ".DAT");
+        std::error_code ec;
+        fs::remove(respaldo, ec);
+        const std::int64_t ahora = ventana->RelojRespaldo->UltimoRespaldo + static_cast<std::int64_t>(MinutosRespaldo * 60) + 2;
+        ventana->RelojRespaldo->Ahora = [ahora] { return ahora; };
+        return EsperarQue([&] { return fs::exists(respaldo); });
+    }
+};
+
+TEST_P(AnchoArrastradoTrasArrancar, ElPanelLateralVuelveComoLoDejoElUsuario)
+{
+    const CasoAnchoArrastrado &c = GetParam();
+    constexpr int Arrastrado = 696, AltoArrastrado = 250;
+    Arrancar();
+    const fs::path escuela = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(escuela.string(), 2026, sintetica::Tamano::S));
+    ventana.reset();
+    for (const auto &e : fs::directory_iterator(carpeta.Ruta()))
+        if (e.path().extension().string() == ".CFG") fs::remove(e.path());
+    ASSERT_GT(ArrancarYAbrir(escuela).muestra, 0);
+
+    // The user drags the splitter until the side panel is 696 px wide.
+    QSplitter *split = ventana->Componente<QSplitter>("SplitVert");
+    QFrame *info = ventana->Componente<QFrame>("PanelInfo");
+    const QPoint desde = split->handle(1)->geometry().center();
+    Arrastrar(split, desde, QPoint(desde.x() - (Arrastrado - info->width()), desde.y()));
+    ASSERT_TRUE(EsperarQue([&] { return info->width() == Arrastrado; })) << "the side panel is " << info->width() << " px";
+    // And the solution panel's splitter until that panel is 250 px high.
+    QSplitter *hor = ventana->Componente<QSplitter>("SplitHor");
+    QFrame *sol = ventana->Componente<QFrame>("PanelSol");
+    const QPoint arriba = hor->handle(1)->geometry().center();
+    Arrastrar(hor, arriba, QPoint(arriba.x(), arriba.y() + sol->height() - AltoArrastrado));
+    ASSERT_TRUE(EsperarQue([&] { return sol->height() == AltoArrastrado; })) << "the solution panel is " << sol->height() << " px";
+    if (c.respaldo) {
+        ASSERT_NE(AbrirAsistente(), nullptr) << "the data-entry wizard did not open";
+        ASSERT_TRUE(PasaElIntervaloDeRespaldo()) << "no backup was written";
+    }
+    if (c.errores) {
+        TMarcoDatos *m = MarcoDatosActual();
+        ASSERT_NE(m, nullptr);
+        ClicPestana(m->PaginaDe(PaginaDatos::Asig));
+        RejillaDatos *g = Componente<RejillaDatos>(*m, "DBGridAsig");
+        ASSERT_TRUE(EsperarQue([g] { return Expuesta(g); }));
+        ClicCelda(g, 0, Columna(g, "PROF"));
+        ASSERT_TRUE(Teclear(QStringLiteral("ZZZ")));
+        ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
+        ASSERT_TRUE(EsperarQue([&] { return sol->height() == 0; })) << "the error left the solution panel " << sol->height() << " px";
+    }
+    mensajes.Responder(IDNO);   // the question on leaving, should one come
+    ventana.reset();
+
+    // Started again as the program starts, shown at its size, and the school opened.
+    Arrancar();
+    if (c.maximizada) {
+        ventana->showMaximized();
+        ASSERT_TRUE(EsperarQue([&] { return ventana->isMaximized() && ventana->width() > 1400; }))
+            << "the window is " << ventana->width() << "x" << ventana->height();
+    } else if (c.ancho) {
+        ventana->resize(c.ancho, c.alto);
+        ASSERT_TRUE(EsperarQue([&] { return ventana->width() == c.ancho; })) << "the window is " << ventana->width();
+    }
+    Asentar();
+    ASSERT_TRUE(AbrirDatos(escuela.string()));
+    const Lateral visto = Medir();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    if (c.ancho && c.ancho < 1400) {
+        EXPECT_GE(m->width(), m->AnchoUsable()) << "the side panel is " << visto.ancho << " px in a window of "
+                                                << ventana->width();
+    } else {
+        EXPECT_EQ(visto.ancho, Arrastrado) << "the window is " << ventana->width() << " px wide";
+    }
+    EXPECT_EQ(ventana->Componente<QFrame>("PanelSol")->height(), AltoArrastrado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arranques, AnchoArrastradoTrasArrancar,
+    ::testing::Values(CasoAnchoArrastrado{"Maximizada", true, 0, 0, false, false},
+                      CasoAnchoArrastrado{"Tamano1400", false, 0, 0, false, false},
+                      CasoAnchoArrastrado{"Pequena1024", false, 1024, 700, false, false},
+                      CasoAnchoArrastrado{"RespaldoConAsistenteMaximizada", true, 0, 0, true, false},
+                      CasoAnchoArrastrado{"RespaldoConAsistente", false, 0, 0, true, false},
+                      CasoAnchoArrastrado{"ErroresAlTerminar", false, 0, 0, false, true}),
+    [](const ::testing::TestParamInfo<CasoAnchoArrastrado> &i) { return std::string(i.param.nombre); });
