@@ -166,11 +166,15 @@ bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 
 bool TuberiaEdicion::DejarLinea(TTabla &tabla)
 {
+    return RetenerYPasos(tabla, false, [&] { return DejarYColocar(tabla); });
+}
+
+bool TuberiaEdicion::DejarYColocar(TTabla &tabla)
+{
     CompletarLineaDejada(tabla);
     const int dejada = LineaPorColocar(tabla);
     if (dejada < 0) return true;
-    if ((tabla.State() == dsEdit || tabla.State() == dsInsert) &&
-        !RetenerYPasos(tabla, false, [&tabla] { return tabla.DejarLinea() && tabla.State() == dsBrowse; }))
+    if ((tabla.State() == dsEdit || tabla.State() == dsInsert) && (!tabla.DejarLinea() || tabla.State() != dsBrowse))
         return false;
     ColocarDejada(tabla, dejada);
     return true;
@@ -178,16 +182,18 @@ bool TuberiaEdicion::DejarLinea(TTabla &tabla)
 
 bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
 {
-    // The line left (the split rule written into it) first goes to its place, and the new one
-    // opens by it.
-    if (!DejarLinea(tabla)) return false;
-    // A record's or a department's lines take their new line's number from the frame: a line
-    // opened by a grid (Down past the last line, Tab from its last cell) is numbered after the
-    // last one shown, so that it opens at the end and stays there. Inserting at a line goes by
-    // InsertarLinea.
-    if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
-        datos_.NNuevaLinea = MayorNumero(tabla) + 1;
-    return RetenerYPasos(tabla, true, abrir);
+    return RetenerYPasos(tabla, true, [&] {
+        // The line left (the split rule written into it) first goes to its place, and the new
+        // one opens by it.
+        if (!DejarYColocar(tabla)) return false;
+        // A record's or a department's lines take their new line's number from the frame: a
+        // line opened by a grid (Down past the last line, Tab from its last cell) is numbered
+        // after the last one shown, so that it opens at the end and stays there. Inserting at a
+        // line goes by InsertarLinea.
+        if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
+            datos_.NNuevaLinea = MayorNumero(tabla) + 1;
+        return abrir();
+    });
 }
 
 bool TuberiaEdicion::Quitar(TTabla &tabla, const std::function<bool()> &quitar)

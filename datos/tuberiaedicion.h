@@ -184,6 +184,8 @@ private:
     // (ColocarDejada), so that the lines read as the page's red title says.
     int LineaPorColocar(TTabla &t) const;
     void ColocarDejada(TTabla &t, int id);
+    // DejarLinea, its notices held by the caller.
+    bool DejarYColocar(TTabla &t);
     bool LineaCompletable(TTabla &t) const;
     // The split rule on the current line of `t` before the user's move leaves it, unposted.
     void CompletarLineaDejada(TTabla &t);
