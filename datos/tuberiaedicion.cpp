@@ -33,12 +33,14 @@ void MarcarCambios()
     DatosSinComprobar = 1;
 }
 
-// The lines `lineas` shows, filtered on `filtro` and renumbered.
-void FiltrarLineas(TTabla &lineas, const std::vector<CondicionFiltro> &filtro)
+// The lines `lineas` shows, filtered on `filtro`, sorted by the page's sort field `orden` (none
+// when empty), as its red title says, and renumbered.
+void FiltrarLineas(TTabla &lineas, const std::vector<CondicionFiltro> &filtro, const std::string &orden)
 {
     lineas.SetFiltered(false);
     lineas.SetFilter(filtro);
     lineas.SetFiltered(true);
+    if (!orden.empty()) OrdenarPor(lineas, orden);
     Renumerar(lineas);
 }
 
@@ -372,7 +374,7 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
     // A record being inserted is posted and stored by the table's own new-record handler.
     if (m.State() == dsInsert && d.HuecoInsertado != id) return;
 
-    if (pagina.lineas) FiltrarLineas(*pagina.lineas, FiltroLineasDe(e.campo, m));
+    if (pagina.lineas) FiltrarLineas(*pagina.lineas, FiltroLineasDe(e.campo, m), pagina.orden);
     if (d.EnSincronizacion == 1) return;
     // The solution frame reads the table through a cursor of its own, which sees only posted
     // records: a new abbreviation is posted once stored, and the post's own event has that
@@ -486,6 +488,7 @@ void TuberiaEdicion::DataSourceConexDataChange()
     lineas.SetFilter(FiltroLineasConexion(Campo(c, campo::ABREV)));
     lineas.SetFiltered(true);
     vista_.Ocupado(true);
+    if (!pagina.orden.empty()) OrdenarPor(lineas, pagina.orden);
     Renumerar(lineas);
     vista_.Ocupado(false);
     AsignaClaves();
