@@ -87,6 +87,21 @@ protected:
         const QRect f = g->visualRect(g->model()->index(fila, Columna(g, campo::ASIG)));
         return f.isValid() && g->viewport()->rect().contains(f);
     }
+    // The number of students typed next and left by Enter: stored on the line `id` and shown on
+    // it. The row that shows the line; -1 when none.
+    static int AlumnosTecleados(RejillaDatos *g, int id)
+    {
+        const QString alumnos = LineasAsig[id].NALUM == 7 ? QStringLiteral("8") : QStringLiteral("7");
+        EXPECT_TRUE(Teclear(alumnos));
+        EXPECT_TRUE(Tecla(Qt::Key_Return));
+        EXPECT_EQ(QString::number(LineasAsig[id].NALUM), alumnos) << "not stored on the line clicked";
+        int fila = -1;
+        for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
+            if (TextoCelda(g, f, Columna(g, campo::ID)).toInt() == id) fila = f;
+        EXPECT_GE(fila, 0) << "the line clicked is not shown";
+        if (fila >= 0) EXPECT_EQ(TextoCelda(g, fila, Columna(g, campo::NALUM)).trimmed(), alumnos);
+        return fila;
+    }
     // Another record's abbreviation typed over the line at row `fila` (the first by default), as
     // the list of lines of another record shows it, and Tab along the line: the line stays while
     // the user is on it.
@@ -164,7 +179,6 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
     const int arriba = g->rowAt(g->rowHeight(0) / 2);
     ASSERT_GT(arriba, 0);
     const int idPulsada = TextoCelda(g, arriba, colId).toInt();
-    const std::string alumnosAntes = std::to_string(LineasAsig[idPulsada].NALUM);
     ClicCelda(g, arriba, colAlum);
     ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "the line typed in is still listed";
 
@@ -175,15 +189,8 @@ TEST_P(LineaDejadaALaVista, LaLineaPulsadaSigueALaVista)
                                       << g->rowAt(1);
 
     // What is typed next goes to that line, and the user sees it there.
-    const QString alumnos = alumnosAntes == "7" ? QStringLiteral("8") : QStringLiteral("7");
-    ASSERT_TRUE(Teclear(alumnos));
-    ASSERT_TRUE(Tecla(Qt::Key_Return));
-    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
-    int fila = -1;
-    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
-        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
+    const int fila = AlumnosTecleados(g, idPulsada);
     ASSERT_GE(fila, 0);
-    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
     EXPECT_TRUE(FilaVista(g, fila));
 }
 
@@ -223,16 +230,7 @@ TEST_P(LineaSoltadaPorClic, LaCeldaResaltadaEsLaLineaActual)
     for (int f = 0; f < g->model()->rowCount(); ++f)
         EXPECT_EQ(TextoCelda(g, f, colN).trimmed().toStdString(), std::to_string(f + 1)) << "row " << f;
 
-    const std::string alumnosAntes = std::to_string(LineasAsig[idPulsada].NALUM);
-    const QString alumnos = alumnosAntes == "7" ? QStringLiteral("8") : QStringLiteral("7");
-    ASSERT_TRUE(Teclear(alumnos));
-    ASSERT_TRUE(Tecla(Qt::Key_Return));
-    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
-    int fila = -1;
-    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
-        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
-    ASSERT_GE(fila, 0);
-    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
+    AlumnosTecleados(g, idPulsada);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,15 +311,7 @@ TEST_P(SoltadaPorClicEn, LaCeldaResaltadaEsLaLineaPulsada)
         << "the current line (the row marker's) is not the line clicked";
     EXPECT_TRUE(FilaVista(g, actual)) << "the current line is out of view";
 
-    const QString alumnos = LineasAsig[idPulsada].NALUM == 7 ? QStringLiteral("8") : QStringLiteral("7");
-    ASSERT_TRUE(Teclear(alumnos));
-    ASSERT_TRUE(Tecla(Qt::Key_Return));
-    EXPECT_EQ(QString::number(LineasAsig[idPulsada].NALUM), alumnos) << "not stored on the line clicked";
-    int fila = -1;
-    for (int f = 0; f < g->model()->rowCount() && fila < 0; ++f)
-        if (TextoCelda(g, f, colId).toInt() == idPulsada) fila = f;
-    ASSERT_GE(fila, 0);
-    EXPECT_EQ(TextoCelda(g, fila, colAlum).trimmed(), alumnos);
+    AlumnosTecleados(g, idPulsada);
 }
 
 const CasoFicha FichaProfes{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false};
