@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <cstdlib>
 
 void OrdenarPor(TTabla &t, std::string_view campo)
 {
@@ -90,6 +91,56 @@ void RenumerarComo(TTabla &t, const std::vector<int> &ids)
         const auto i = std::find(orden.begin(), orden.end(), id->AsInteger());
         return i != orden.end() ? static_cast<int>(i - orden.begin()) + 1 : listadas + ++otras;
     });
+}
+
+namespace {
+
+// The rows the table shows: their IDs top to bottom, and their bookmarks.
+struct FilasMostradas {
+    std::vector<int> ids;
+    std::vector<TBookmark> marcas;
+};
+
+FilasMostradas Mostradas(TTabla &t)
+{
+    FilasMostradas m;
+    const int campoId = t.FieldByName(campo::ID)->Index();
+    for (int fila = 0, filas = t.RecordCount(); fila < filas; ++fila) {
+        m.ids.push_back(std::atoi(t.AsStringEnFila(fila, campoId).c_str()));
+        m.marcas.push_back(t.BookmarkEnFila(fila));
+    }
+    return m;
+}
+
+} // namespace
+
+void ColocarLinea(TTabla &t, std::string_view orden, int id)
+{
+    if (!t.Active() || t.State() != dsBrowse) return;
+    const std::string indice = t.IndiceQueEmpiezaPor(orden);
+    if (indice.empty()) return;
+    const FilasMostradas m = Mostradas(t);
+    const auto dejada = std::find(m.ids.begin(), m.ids.end(), id);
+    if (dejada == m.ids.end()) return;
+    const size_t fila = static_cast<size_t>(dejada - m.ids.begin());
+    const TBookmark &linea = m.marcas[fila];
+    const auto antes = [&](size_t i) { return t.CompareBookmarks(indice, m.marcas[i], linea) < 0; };
+    if ((fila == 0 || antes(fila - 1)) && (fila + 1 == m.ids.size() || !antes(fila + 1))) return;
+    // Before the first of the other rows the index puts after it.
+    std::vector<int> ids;
+    bool colocada = false;
+    for (size_t i = 0; i < m.ids.size(); ++i) {
+        if (i == fila) continue;
+        if (!colocada && !antes(i)) {
+            ids.push_back(id);
+            colocada = true;
+        }
+        ids.push_back(m.ids[i]);
+    }
+    if (!colocada) ids.push_back(id);
+    const TBookmark actual = t.GetBookmark();
+    RenumerarComo(t, ids);
+    if (t.BookmarkValid(actual)) t.GotoBookmark(actual);
 }
 
 void IrALinea(TTabla &t, int id)

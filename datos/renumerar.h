@@ -22,5 +22,12 @@ void Renumerar(TTabla &t);
 // current order.
 void RenumerarComo(TTabla &t, const std::vector<int> &ids);
 
+// The row whose ID is `id`, just posted, moved to its place in the order of the sort field
+// `orden` among the rows the table shows, which keep theirs (after the rows of its key, as the
+// index puts a new record); the rows are then numbered 1..n as they show, and the current row
+// stays current. Nothing is walked when the row already stands in its place. A row the table
+// does not show, and a field no index begins with, leave the table alone.
+void ColocarLinea(TTabla &t, std::string_view orden, int id);
+
 // Makes the row whose ID is `id` the current one, when the table shows it.
 void IrALinea(TTabla &t, int id);

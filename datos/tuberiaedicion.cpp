@@ -33,12 +33,14 @@ void MarcarCambios()
     DatosSinComprobar = 1;
 }
 
-// The lines `lineas` shows, filtered on `filtro` and renumbered.
-void FiltrarLineas(TTabla &lineas, const std::vector<CondicionFiltro> &filtro)
+// The lines `lineas` shows, filtered on `filtro`, sorted by the page's sort field `orden` (none
+// when empty), as its red title says, and renumbered.
+void FiltrarLineas(TTabla &lineas, const std::vector<CondicionFiltro> &filtro, const std::string &orden)
 {
     lineas.SetFiltered(false);
     lineas.SetFilter(filtro);
     lineas.SetFiltered(true);
+    if (!orden.empty()) OrdenarPor(lineas, orden);
     Renumerar(lineas);
 }
 
@@ -156,19 +158,44 @@ bool TuberiaEdicion::RetenerYPasos(TTabla &tabla, bool campos, const std::functi
 bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 {
     CompletarLineaDejada(tabla);
-    return RetenerYPasos(tabla, false, mover);
+    const int dejada = LineaPorColocar(tabla);
+    const bool movido = RetenerYPasos(tabla, false, mover);
+    // The line left goes to its place once the grid's own handling of the move is over; the
+    // cursor stays on the line moved to.
+    if (dejada >= 0) vista_.AlTerminar([this, &tabla, dejada] { ColocarDejada(tabla, dejada); });
+    return movido;
+}
+
+bool TuberiaEdicion::DejarLinea(TTabla &tabla)
+{
+    return RetenerYPasos(tabla, false, [&] { return DejarYColocar(tabla); });
+}
+
+bool TuberiaEdicion::DejarYColocar(TTabla &tabla)
+{
+    CompletarLineaDejada(tabla);
+    const int dejada = LineaPorColocar(tabla);
+    if (dejada < 0) return true;
+    if ((tabla.State() == dsEdit || tabla.State() == dsInsert) && (!tabla.DejarLinea() || tabla.State() != dsBrowse))
+        return false;
+    ColocarDejada(tabla, dejada);
+    return true;
 }
 
 bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
 {
-    // A record's or a department's lines take their new line's number from the frame: a line
-    // opened by a grid (Down past the last line, Tab from its last cell) is numbered after the
-    // last one shown, so that it opens at the end and stays there. Inserting at a line goes by
-    // InsertarLinea.
-    if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
-        datos_.NNuevaLinea = MayorNumero(tabla) + 1;
-    CompletarLineaDejada(tabla);
-    return RetenerYPasos(tabla, true, abrir);
+    return RetenerYPasos(tabla, true, [&] {
+        // The line left (the split rule written into it) first goes to its place, and the new
+        // one opens by it.
+        if (!DejarYColocar(tabla)) return false;
+        // A record's or a department's lines take their new line's number from the frame: a
+        // line opened by a grid (Down past the last line, Tab from its last cell) is numbered
+        // after the last one shown, so that it opens at the end and stays there. Inserting at a
+        // line goes by InsertarLinea.
+        if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
+            datos_.NNuevaLinea = MayorNumero(tabla) + 1;
+        return abrir();
+    });
 }
 
 bool TuberiaEdicion::Quitar(TTabla &tabla, const std::function<bool()> &quitar)
@@ -347,7 +374,7 @@ void TuberiaEdicion::PasosRecurso(TipoRecurso tipo)
     // A record being inserted is posted and stored by the table's own new-record handler.
     if (m.State() == dsInsert && d.HuecoInsertado != id) return;
 
-    if (pagina.lineas) FiltrarLineas(*pagina.lineas, FiltroLineasDe(e.campo, m));
+    if (pagina.lineas) FiltrarLineas(*pagina.lineas, FiltroLineasDe(e.campo, m), pagina.orden);
     if (d.EnSincronizacion == 1) return;
     // The solution frame reads the table through a cursor of its own, which sees only posted
     // records: a new abbreviation is posted once stored, and the post's own event has that
@@ -391,6 +418,24 @@ void TuberiaEdicion::GuardarRecurso(TipoRecurso tipo, int id)
 }
 
 // --- Session lines, subjects of teachers, connections --------------------------------------------
+
+int TuberiaEdicion::LineaPorColocar(TTabla &t) const
+{
+    TDataMod &d = datos_;
+    if ((&t != &d.TablaAsig && &t != &d.TablaAsigEstruct) || !HayFila(t) || t.LineaNuevaIntacta() || !Abierta())
+        return -1;
+    const TCampo *id = t.FindField(campo::ID);
+    return id && !id->AsString().empty() ? id->AsInteger() : -1;
+}
+
+void TuberiaEdicion::ColocarDejada(TTabla &t, int id)
+{
+    if (!t.Active() || t.State() != dsBrowse || !Abierta()) return;
+    const PaginaEdicion pagina = vista_.PaginaEnEdicion();
+    if (pagina.lineas != &t || pagina.orden.empty()) return;
+    GuardaBandera carga(&datos_.CargaMasiva, 1);
+    ColocarLinea(t, pagina.orden, id);
+}
 
 // The sessions page's line, while the user is in its grid.
 void TuberiaEdicion::DataSourceAsigDataChange()
@@ -443,6 +488,7 @@ void TuberiaEdicion::DataSourceConexDataChange()
     lineas.SetFilter(FiltroLineasConexion(Campo(c, campo::ABREV)));
     lineas.SetFiltered(true);
     vista_.Ocupado(true);
+    if (!pagina.orden.empty()) OrdenarPor(lineas, pagina.orden);
     Renumerar(lineas);
     vista_.Ocupado(false);
     AsignaClaves();

@@ -87,6 +87,9 @@ public:
     virtual void CeldaDeLinea() = 0;
     // A line of the departments page was changed (its totals are shown again).
     virtual void LineaDepartCambiada() = 0;
+    // Runs `accion` once the user's key or click under way is over (at once by default): the
+    // rows of a grid are not rebuilt under the grid's own handling of a move.
+    virtual void AlTerminar(std::function<void()> accion) { accion(); }
 };
 
 class TuberiaEdicion : public EntradaValores {
@@ -120,6 +123,10 @@ public:
     // steps run once, on the numbered line before its post, which stores it. False when no line
     // was inserted.
     bool InsertarLinea(TTabla &tabla);
+    // The line of `tabla` the user leaves where he stands (a new line opened next to it): posted,
+    // and a session line put in its place in the page's order, the cursor with it. False when the
+    // post is refused.
+    bool DejarLinea(TTabla &tabla);
     // A notice of `tabla` (`campo`: the field written; null for any other change).
     void Aviso(TTabla &tabla, TCampo *campo);
 
@@ -172,6 +179,13 @@ private:
     void DBGridAsigDeProfCellChanged();
     void DBGridAsigDepartCellChanged();
     void GuardarRecurso(TipoRecurso tipo, int id);
+    // The page's session line the user is on in `t`: its ID; -1 when none, or a new line nothing
+    // was typed into. Once he leaves it, posted, it goes to its place in the page's order
+    // (ColocarDejada), so that the lines read as the page's red title says.
+    int LineaPorColocar(TTabla &t) const;
+    void ColocarDejada(TTabla &t, int id);
+    // DejarLinea, its notices held by the caller.
+    bool DejarYColocar(TTabla &t);
     bool LineaCompletable(TTabla &t) const;
     // The split rule on the current line of `t` before the user's move leaves it, unposted.
     void CompletarLineaDejada(TTabla &t);

@@ -1215,12 +1215,14 @@ bool TTabla::GotoBookmark(const TBookmark &b)
     return true;
 }
 
-int TTabla::CompareBookmarks(const TBookmark &a, const TBookmark &b)
+int TTabla::CompareBookmarks(const TBookmark &a, const TBookmark &b) { return CompareBookmarks(indice_, a, b); }
+
+int TTabla::CompareBookmarks(const std::string &indice, const TBookmark &a, const TBookmark &b)
 {
     if (!Active() || a.Vacio() || b.Vacio()) return 0;
     int n = static_cast<int>(almacen_->filas.size());
     if (a.registro >= n || b.registro >= n) return 0;
-    const OrdenIndice &o = *OrdenDe(*almacen_, indice_);
+    const OrdenIndice &o = *OrdenDe(*almacen_, indice);
     if (o.Antes(a.registro, b.registro)) return -1;
     if (o.Antes(b.registro, a.registro)) return 1;
     return 0;

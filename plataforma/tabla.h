@@ -268,6 +268,8 @@ public:
     bool BookmarkValid(const TBookmark &b);
     void FreeBookmark(TBookmark &b) { b = TBookmark{}; }
     int CompareBookmarks(const TBookmark &a, const TBookmark &b);   // order in the current view
+    // The order of two rows in the index `indice` of the file, whatever index this cursor is on.
+    int CompareBookmarks(const std::string &indice, const TBookmark &a, const TBookmark &b);
 
     // --- Whole tables -----------------------------------------------------------------------
     std::vector<dbf::DefCampo> FieldDefs;

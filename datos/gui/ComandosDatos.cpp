@@ -606,6 +606,9 @@ void TComandosDatos::InsertarLinea()
     if (TTabla *maestra = paginas_.TablaMaestraActiva(); maestra && maestra->Active() && maestra->RecordCount() == 0
                                                           && maestra->State() != dsInsert)
         return;
+    // The line typed in goes to its place in the page's order first, the cursor with it.
+    TuberiaEdicion *tuberia = paginas_.Tuberia();
+    if (!tuberia || !tuberia->DejarLinea(*t)) return;
     // The column is chosen before the row is inserted: moving the grid's cell while the new row
     // is untouched would drop it.
     if (TablaDeSesiones() && Rejilla()) paginas_.IrACampo(Rejilla(), campo::EDIFICIO);
@@ -613,8 +616,7 @@ void TComandosDatos::InsertarLinea()
     const LineasVistas antes = Vistas();
     TCampo *id = t->FindField(campo::ID);
     // The pipeline numbers the line as the current one and runs what the insertion sets off once.
-    TuberiaEdicion *tuberia = paginas_.Tuberia();
-    if (!tuberia || !tuberia->InsertarLinea(*t) || !id) return;
+    if (!tuberia->InsertarLinea(*t) || !id) return;
     // A grid of session lines shows the new line above the line it was inserted at, with that
     // line's number (1 in an empty grid); the other grids show it below that line.
     NumerarVistas(antes, true);

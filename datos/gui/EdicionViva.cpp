@@ -265,6 +265,13 @@ void TEdicionViva::Ocupado(bool ocupado) { componentes::Ocupado(ocupado); }
 void TEdicionViva::CeldaDeLinea() { paginas_.ActualizarPref(); }
 void TEdicionViva::LineaDepartCambiada() { p_.depart.CalcularTotales(); }
 
+// Queued: a key or click is handled whole before the next one comes, and the call goes with this
+// object.
+void TEdicionViva::AlTerminar(std::function<void()> accion)
+{
+    QMetaObject::invokeMethod(this, std::move(accion), Qt::QueuedConnection);
+}
+
 void TEdicionViva::OtraConexion()
 {
     paginas_.RejillaActiva()->clearSelection();

@@ -928,6 +928,7 @@ void RejillaDatos::keyReleaseEvent(QKeyEvent *evento)
 
 void RejillaDatos::mousePressEvent(QMouseEvent *evento)
 {
+    if (evento->button() == Qt::LeftButton) filasAlPulsar_ = modelo_ ? modelo_->rowCount() : 0;
     const QModelIndex i = indexAt(evento->position().toPoint());
     const bool yaElegida = i.isValid() && selectionModel()->isSelected(i);
     const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
@@ -970,8 +971,20 @@ void RejillaDatos::mousePressEvent(QMouseEvent *evento)
     QTableView::mousePressEvent(evento);
 }
 
+// A press that let go of a line an edit had taken out of the list (or dropped a new line nothing
+// was typed into) moved the lines under the pointer: the pointer moved on with the button still
+// down, as a hand moves it, is no drag to the line that came under it. The line pressed stays
+// the current one.
+void RejillaDatos::mouseMoveEvent(QMouseEvent *evento)
+{
+    if ((evento->buttons() & Qt::LeftButton) && modelo_ && filasAlPulsar_ >= 0 && modelo_->rowCount() != filasAlPulsar_)
+        return;
+    QTableView::mouseMoveEvent(evento);
+}
+
 void RejillaDatos::mouseReleaseEvent(QMouseEvent *evento)
 {
+    if (evento->button() == Qt::LeftButton) filasAlPulsar_ = -1;
     abrirAlSoltar_ = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(evento);
     // After the view's own release, which would leave the editing state behind it.

@@ -216,6 +216,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
@@ -273,6 +274,7 @@ private:
     bool insertando_ = false;  // the cursor was inserting a line when last told
     QPointer<QWidget> editor_;             // the editor open on a cell
     QPersistentModelIndex abrirAlSoltar_;  // the cell a click opens once released
+    int filasAlPulsar_ = -1;   // the rows shown when the left button went down; -1 when it is up
     bool terminando_ = false;  // the watch is writing the editor's value
     int cambiando_ = 0;        // rows are being inserted, removed or moved, or the model reset
 };

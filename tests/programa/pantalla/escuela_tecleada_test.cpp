@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QSpinBox>
@@ -326,8 +327,18 @@ TEST_F(EscuelaTecleada, DejandoLasLineasConAbajoDesdeElEditorNadaSePierde)
             ASSERT_TRUE(TabHasta(g, "ASIG"));
         }
     }
+    // Up goes to the line above (MAT, 1B); each line left has taken its place in the page's
+    // order by subject, the last one too.
     ASSERT_TRUE(Tecla(Qt::Key_Up));
-    ASSERT_EQ(g->currentIndex().row(), 2);
+    const auto asignaturas = [g] {
+        QStringList a;
+        for (int f = 0; f < g->model()->rowCount(); ++f) a << TextoCelda(g, f, Columna(g, "ASIG")).trimmed();
+        return a.join(QLatin1Char(' '));
+    };
+    EXPECT_TRUE(EsperarQue([&] { return asignaturas() == QLatin1String("ING LEN MAT MAT"); })) << asignaturas().toStdString();
+    ASSERT_EQ(g->currentIndex().row(), 3);
+    EXPECT_EQ(TextoCelda(g, 3, Columna(g, "GRUP")).trimmed(), QLatin1String("1B"));
+    EXPECT_EQ(g->Tabla()->FieldByName("GRUP")->AsString(), "1B");
     ClicPestana(m->PaginaDe(PaginaDatos::NomAsg));
 
     ASSERT_EQ(NumNomAsig, 3);

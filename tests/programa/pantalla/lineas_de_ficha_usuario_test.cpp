@@ -15,6 +15,7 @@
 #include "principal/config.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
@@ -115,12 +116,13 @@ protected:
         ADD_FAILURE() << "the line clicked is not listed";
         return -1;
     }
-    // Another record's abbreviation typed over the first line's, as the list of lines of another
-    // record shows it, and Tab along the line: the line stays while the user is on it.
-    static void DarOtroRegistroALaPrimera(RejillaDatos *g, const CasoFicha &c)
+    // Another record's abbreviation typed over the line at row `fila` (the first by default), as
+    // the list of lines of another record shows it, and Tab along the line: the line stays while
+    // the user is on it.
+    static void DarOtroRegistroALaPrimera(RejillaDatos *g, const CasoFicha &c, int fila = 0)
     {
         const int filas = g->model()->rowCount();
-        const QString propia = TextoCelda(g, 0, Columna(g, c.campo)).trimmed();
+        const QString propia = TextoCelda(g, fila, Columna(g, c.campo)).trimmed();
         QString otra;
         for (int i = 0; i < NumLineasAsig && otra.isEmpty(); ++i) {
             const TLineaAsig &l = LineasAsig[i];
@@ -129,8 +131,8 @@ protected:
             if (!t.isEmpty() && t != propia && t != QLatin1String("*")) otra = t;
         }
         ASSERT_FALSE(otra.isEmpty());
-        const int idMovida = TextoCelda(g, 0, Columna(g, campo::ID)).toInt();
-        ClicCelda(g, 0, Columna(g, c.campo));
+        const int idMovida = TextoCelda(g, fila, Columna(g, campo::ID)).toInt();
+        ClicCelda(g, fila, Columna(g, c.campo));
         ASSERT_TRUE(Teclear(otra));
         ASSERT_TRUE(Tecla(Qt::Key_Tab));
         ASSERT_EQ(g->model()->rowCount(), filas);
@@ -242,6 +244,98 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFicha{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false},
                       CasoFicha{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, false}),
     [](const ::testing::TestParamInfo<CasoFicha> &i) { return std::string(i.param.nombre); });
+
+// The same on a grid sorted by a title click, scrolled down by its scroll bar, with the line
+// clicked above or below the line let go, by a click whose pointer moves a little while the
+// button is down: the highlighted cell, the current line and the line the next typing goes to
+// are the line clicked.
+struct CasoSoltadaPorClic {
+    const char *nombre;
+    CasoFicha ficha;
+    const char *titulo;   // the title clicked first; null: none
+    bool desplazada;      // the grid scrolled down by its scroll bar first
+    int retenida, pulsada;   // rows from the top of the view: the line given away, the line clicked
+    bool temblor = false;    // the pointer moves a little while the button is down, as a hand does
+};
+
+void PrintTo(const CasoSoltadaPorClic &c, std::ostream *os) { *os << c.nombre; }
+
+class SoltadaPorClicEn : public LineasDeFicha, public ::testing::WithParamInterface<CasoSoltadaPorClic> {};
+
+TEST_P(SoltadaPorClicEn, LaCeldaResaltadaEsLaLineaPulsada)
+{
+    const CasoSoltadaPorClic &caso = GetParam();
+    const CasoFicha &c = caso.ficha;
+    TMarcoDatos *m = AbrirPequena(false);
+    ASSERT_NE(m, nullptr);
+    RejillaDatos *g = RejillaDeLaPagina(m, c);
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(RegistroConLineas(m, c, g, 10)) << "no record has lines enough to tell";
+    const int colId = Columna(g, campo::ID), colAlum = Columna(g, campo::NALUM), colN = Columna(g, campo::N);
+    if (caso.titulo) {
+        QHeaderView *h = g->horizontalHeader();
+        const int col = Columna(g, caso.titulo);
+        Clic(h->viewport(), {h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2});
+        ASSERT_TRUE(EsperarQue([&] {
+            for (int f = 1; f < g->model()->rowCount(); ++f)
+                if (TextoCelda(g, f - 1, col).trimmed() > TextoCelda(g, f, col).trimmed()) return false;
+            return true;
+        })) << "the grid is not sorted by " << caso.titulo;
+    }
+    if (caso.desplazada) {
+        QScrollBar *barra = g->verticalScrollBar();
+        ASSERT_TRUE(barra->isVisible());
+        for (int i = 0; i < 2; ++i) Clic(barra, QPoint(barra->width() / 2, barra->height() - barra->width() / 2));
+        ASSERT_TRUE(EsperarQue([barra] { return barra->value() > 0; }));
+    }
+    const int arriba = g->rowAt(g->rowHeight(0) / 2);
+    ASSERT_GE(arriba, 0);
+    const int filas = g->model()->rowCount();
+    ASSERT_NO_FATAL_FAILURE(DarOtroRegistroALaPrimera(g, c, arriba + caso.retenida));
+
+    const int pulsada = arriba + caso.pulsada;
+    ASSERT_TRUE(FilaVista(g, pulsada));
+    const int idPulsada = TextoCelda(g, pulsada, colId).toInt();
+    if (caso.temblor) {
+        const QPoint punto = PuntoCelda(g, pulsada, colAlum);
+        Arrastrar(g->viewport(), punto, punto + QPoint(1, 2), 2);
+    } else {
+        ClicCelda(g, pulsada, colAlum);
+    }
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas - 1; })) << "the line typed in is still listed";
+    // Whatever follows the click (the numbering of the lines left) is over.
+    ASSERT_TRUE(EsperarQue([&] {
+        for (int f = 0; f < g->model()->rowCount(); ++f)
+            if (TextoCelda(g, f, colN).trimmed() != QString::number(f + 1)) return false;
+        return true;
+    })) << "the lines left are not numbered 1..n";
+    const int actual = g->currentIndex().row();
+    ASSERT_GE(actual, 0);
+    EXPECT_EQ(TextoCelda(g, actual, colId).toInt(), idPulsada) << "the highlighted cell is on another line";
+    EXPECT_EQ(g->Tabla()->FieldByName(campo::ID)->AsString(), std::to_string(idPulsada))
+        << "the current line (the row marker's) is not the line clicked";
+    EXPECT_TRUE(FilaVista(g, actual)) << "the current line is out of view";
+
+    EXPECT_GE(AlumnosTecleadosEnLaLinea(g, idPulsada), 0);
+}
+
+const CasoFicha FichaProfes{"Profes", PaginaDatos::Profes, "DBGridAsigProf", "wwDBNavigator1", campo::PROF, false};
+const CasoFicha FichaGrupos{"Grupos", PaginaDatos::Grupos, "DBGridAsigGrup", "wwDBNavigator2", campo::GRUP, false};
+const CasoFicha FichaAulas{"Aulas", PaginaDatos::Aulas, "DBGridAsigAula", "wwDBNavigator3", campo::AULA, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, SoltadaPorClicEn,
+    ::testing::Values(CasoSoltadaPorClic{"ProfesEncima", FichaProfes, nullptr, false, 3, 1},
+                      CasoSoltadaPorClic{"ProfesOrdenadaEncima", FichaProfes, campo::GRUP, false, 3, 0},
+                      CasoSoltadaPorClic{"ProfesOrdenadaDebajo", FichaProfes, campo::GRUP, false, 0, 2},
+                      CasoSoltadaPorClic{"GruposDesplazadaDebajo", FichaGrupos, nullptr, true, 0, 3},
+                      CasoSoltadaPorClic{"GruposDesplazadaEncima", FichaGrupos, nullptr, true, 3, 0},
+                      CasoSoltadaPorClic{"AulasOrdenadaDesplazadaDebajo", FichaAulas, campo::GRUP, true, 1, 4},
+                      CasoSoltadaPorClic{"AulasOrdenadaDesplazadaEncima", FichaAulas, campo::GRUP, true, 4, 1},
+                      CasoSoltadaPorClic{"ProfesTemblorDebajo", FichaProfes, nullptr, false, 0, 3, true},
+                      CasoSoltadaPorClic{"GruposTemblorEncima", FichaGrupos, nullptr, false, 3, 1, true},
+                      CasoSoltadaPorClic{"AulasOrdenadaDesplazadaTemblorDebajo", FichaAulas, campo::GRUP, true, 1, 4, true}),
+    [](const ::testing::TestParamInfo<CasoSoltadaPorClic> &i) { return std::string(i.param.nombre); });
 
 // The splitter under the data frame dragged up to the top of the grid: the grid keeps its
 // current line in view (the record's fields give way first), and Down and Up move along lines
