@@ -123,6 +123,7 @@ void TuberiaEdicion::Escribir(TTabla &tabla, TCampo &campo, const std::string &v
     tablaEscrita_ = tablaAntes;
     campoEscrito_ = campoAntes;
     Pasos(tabla, &campo);
+    vista_.Editado();
 }
 
 bool TuberiaEdicion::Retener(TTabla &tabla, bool campos, const std::function<bool()> &accion,
@@ -156,7 +157,16 @@ bool TuberiaEdicion::RetenerYPasos(TTabla &tabla, bool campos, const std::functi
 bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 {
     CompletarLineaDejada(tabla);
-    return RetenerYPasos(tabla, false, mover);
+    return PosteandoDejada(tabla, [&] { return RetenerYPasos(tabla, false, mover); });
+}
+
+// `accion` leaves the row being edited or added, which it posts: an edit done.
+bool TuberiaEdicion::PosteandoDejada(TTabla &tabla, const std::function<bool()> &accion)
+{
+    const bool deja = tabla.Active() && (tabla.State() == dsInsert || tabla.Modified());
+    const bool hecho = accion();
+    if (deja) vista_.Editado();
+    return hecho;
 }
 
 bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
@@ -168,12 +178,14 @@ bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
     if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
         datos_.NNuevaLinea = MayorNumero(tabla) + 1;
     CompletarLineaDejada(tabla);
-    return RetenerYPasos(tabla, true, abrir);
+    return PosteandoDejada(tabla, [&] { return RetenerYPasos(tabla, true, abrir); });
 }
 
 bool TuberiaEdicion::Quitar(TTabla &tabla, const std::function<bool()> &quitar)
 {
-    return RetenerYPasos(tabla, true, quitar);
+    const bool hecho = RetenerYPasos(tabla, true, quitar);
+    if (hecho) vista_.Editado();
+    return hecho;
 }
 
 bool TuberiaEdicion::InsertarLinea(TTabla &t)
@@ -198,6 +210,7 @@ bool TuberiaEdicion::InsertarLinea(TTabla &t)
         },
         [&](bool avisada) {
             if (avisada && !numerada) Pasos(t, nullptr);
+            if (numerada) vista_.Editado();
         });
 }
 
@@ -225,7 +238,13 @@ void TuberiaEdicion::Cancelar(TTabla &t, const std::function<void()> &cancelar)
         return true;
     });
     if (!deshacer || !t.Active() || t.State() != dsBrowse) return;
+    DeshacerEnArrays(t, nueva, id);
+    vista_.Editado();
+}
 
+void TuberiaEdicion::DeshacerEnArrays(TTabla &t, bool nueva, int id)
+{
+    TDataMod &d = datos_;
     const bool lineas = &t == &d.TablaAsig || &t == &d.TablaAsigEstruct;
     if (nueva) {
         if (lineas && id < MaxLineasAsig && LineasAsig[id].ID == id) {

@@ -87,6 +87,9 @@ public:
     virtual void CeldaDeLinea() = 0;
     // A line of the departments page was changed (its totals are shown again).
     virtual void LineaDepartCambiada() = 0;
+    // An edit of the user's is done and may have changed the data: a value typed, a row posted
+    // by a move or a new row, a row deleted, a line inserted, an edit cancelled.
+    virtual void Editado() {}
 };
 
 class TuberiaEdicion : public EntradaValores {
@@ -158,6 +161,9 @@ private:
                  const std::function<void(bool avisada)> &despues);
     // `accion` held, and the table's steps once after it when any notice came.
     bool RetenerYPasos(TTabla &tabla, bool campos, const std::function<bool()> &accion);
+    // `accion`, a move or a new row, which posts the row being edited or added; the view is told
+    // the edit is done when there was such a row.
+    bool PosteandoDejada(TTabla &tabla, const std::function<bool()> &accion);
     void Pasos(TTabla &tabla, TCampo *campo);
     void PasosNomAsg(TCampo *campo);
     void PasosRecurso(TipoRecurso tipo);
@@ -172,6 +178,9 @@ private:
     void DBGridAsigDeProfCellChanged();
     void DBGridAsigDepartCellChanged();
     void GuardarRecurso(TipoRecurso tipo, int id);
+    // The arrays as the cancelled row `id` of `t` stands now: stored again, or its slot freed
+    // when it was a new row (`nueva`).
+    void DeshacerEnArrays(TTabla &t, bool nueva, int id);
     bool LineaCompletable(TTabla &t) const;
     // The split rule on the current line of `t` before the user's move leaves it, unposted.
     void CompletarLineaDejada(TTabla &t);

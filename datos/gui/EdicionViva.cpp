@@ -265,6 +265,8 @@ void TEdicionViva::Ocupado(bool ocupado) { componentes::Ocupado(ocupado); }
 void TEdicionViva::CeldaDeLinea() { paginas_.ActualizarPref(); }
 void TEdicionViva::LineaDepartCambiada() { p_.depart.CalcularTotales(); }
 
+void TEdicionViva::Editado() { paginas_.Editado(); }
+
 void TEdicionViva::OtraConexion()
 {
     paginas_.RejillaActiva()->clearSelection();

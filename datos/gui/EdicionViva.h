@@ -100,6 +100,7 @@ private:
     void SinDepartamento() override;
     void CeldaDeLinea() override;
     void LineaDepartCambiada() override;
+    void Editado() override;
 
     QWidget &marco_;
     MarcoPaginas &paginas_;
