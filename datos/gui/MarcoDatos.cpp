@@ -831,11 +831,14 @@ int TMarcoDatos::ComprobarDatos()
     return HayErrores;
 }
 
-// The mend of a line the checks listed shows at once: the list is the data's, and once it is
-// empty the solution panel and the runs on the solution are back, with no page to leave first.
-// A run's dialog or another that blocks the window may be changing the data or its list (a run's
-// checks fill it): nothing is checked then. A new row is checked once posted, which its move
-// tells: the check would post it half typed.
+// The mend of a line the checks listed shows as soon as the line is left: the list is the
+// data's, and once it is empty the solution panel and the runs on the solution are back, with no
+// page to leave first. A line still open waits for the move that posts it (which tells again):
+// the check would post it, and Escape could no longer take it back. A page listing some of the
+// lines (a teacher's, a connection's) waits for its commit: the check would number its lines as
+// the whole table does while the user types their numbers. A run's dialog or another that blocks
+// the window may be changing the data or its list (a run's checks fill it): nothing is checked
+// then.
 void TMarcoDatos::DatosEditados()
 {
     if (!HayErrores || revisionPendiente_) return;
@@ -848,8 +851,8 @@ void TMarcoDatos::RevisarErrores()
     revisionPendiente_ = false;
     if (!HayErrores || !dm_ || FormGenerar || QApplication::activeModalWidget()) return;
     for (TTabla *t : dm_->Tablas())
-        if (t->Active() && t->State() == dsInsert) return;
-    ComprobarDatos();
+        if (t->Active() && (t->State() == dsInsert || t->State() == dsEdit)) return;
+    if (!NumeracionDePagina()) ComprobarDatos();
 }
 
 void TMarcoDatos::ErroresCambiados(int antes)

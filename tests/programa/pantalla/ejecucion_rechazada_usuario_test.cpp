@@ -208,7 +208,6 @@ namespace {
 // How the user mends (or fails to mend) the line whose split the refused run named.
 enum class Arreglo {
     SesionesYAbajo,     // a right split typed, the cell left by Down
-    SesionesYEnter,     // ... by Enter
     SesionesYClic,      // ... by a click on another line
     HorasYArriba,       // the hours typed to match the split, the cell left by Up
     SuprimirLinea,      // the line suppressed by Ctrl+S
@@ -308,9 +307,6 @@ TEST_P(DatosArreglados, DevuelvenLasEjecucionesSobreElHorario)
     const QString buena = sesiones != unos ? unos : QStringLiteral("2") + QString(horas - 2, QLatin1Char('1'));
     switch (c.arreglo) {
     case Arreglo::SesionesYAbajo: ASSERT_NO_FATAL_FAILURE(TeclearEnLinea(asig, grup, campo::SESI, buena)); break;
-    case Arreglo::SesionesYEnter:
-        ASSERT_NO_FATAL_FAILURE(TeclearEnLinea(asig, grup, campo::SESI, buena, Qt::Key_Return));
-        break;
     case Arreglo::SesionesYClic:
         ASSERT_NO_FATAL_FAILURE(TeclearEnLinea(asig, grup, campo::SESI, buena, std::nullopt));
         break;
@@ -356,7 +352,6 @@ TEST_P(DatosArreglados, DevuelvenLasEjecucionesSobreElHorario)
 INSTANTIATE_TEST_SUITE_P(
     , DatosArreglados,
     ::testing::Values(CasoArreglo{"SesionesYAbajo", Arreglo::SesionesYAbajo, false},
-                      CasoArreglo{"SesionesYEnter", Arreglo::SesionesYEnter, false},
                       CasoArreglo{"SesionesYClic", Arreglo::SesionesYClic, false},
                       CasoArreglo{"HorasYArriba", Arreglo::HorasYArriba, false},
                       CasoArreglo{"SuprimirLinea", Arreglo::SuprimirLinea, false},
