@@ -28,7 +28,9 @@
 // comprobarasig.cpp); a subject of teachers likewise with ComprobarLineaAsigProf. The commit runs
 // on a change of page (PageControlChanging), when the frame is deactivated or closed, and when the
 // sessions page's filter changes; a sort by a column title of the sessions grid checks too
-// (TComandosDatos::GuardarYComprobar). Until then the error panel shows the last check's findings.
+// (TComandosDatos::GuardarYComprobar). Until then the error panel shows the last check's findings;
+// while it lists errors, though, the frame checks the data again after each edit the pipeline
+// tells it of (VistaEdicion::Editado), once the line is left (TMarcoDatos::DatosEditados).
 //
 // Before a row is posted the teacher's department is completed and registered.
 // The cell rules complete the line under the cursor of the page's current table: a placeholder
