@@ -16,9 +16,12 @@
 #include "principal/campos.h"
 #include "soluciones/gui/MarcoSoluc.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
