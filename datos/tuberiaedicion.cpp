@@ -125,6 +125,7 @@ void TuberiaEdicion::Escribir(TTabla &tabla, TCampo &campo, const std::string &v
     tablaEscrita_ = tablaAntes;
     campoEscrito_ = campoAntes;
     Pasos(tabla, &campo);
+    vista_.Editado();
 }
 
 bool TuberiaEdicion::Retener(TTabla &tabla, bool campos, const std::function<bool()> &accion,
@@ -159,16 +160,27 @@ bool TuberiaEdicion::Mover(TTabla &tabla, const std::function<bool()> &mover)
 {
     CompletarLineaDejada(tabla);
     const int dejada = LineaPorColocar(tabla);
-    const bool movido = RetenerYPasos(tabla, false, mover);
-    // The line left goes to its place once the grid's own handling of the move is over; the
-    // cursor stays on the line moved to.
-    if (dejada >= 0) vista_.AlTerminar([this, &tabla, dejada] { ColocarDejada(tabla, dejada); });
-    return movido;
+    return PosteandoDejada(tabla, [&] {
+        const bool movido = RetenerYPasos(tabla, false, mover);
+        // The line left goes to its place once the grid's own handling of the move is over; the
+        // cursor stays on the line moved to.
+        if (dejada >= 0) vista_.AlTerminar([this, &tabla, dejada] { ColocarDejada(tabla, dejada); });
+        return movido;
+    });
+}
+
+// `accion` leaves the row being edited or added, which it posts: an edit done.
+bool TuberiaEdicion::PosteandoDejada(TTabla &tabla, const std::function<bool()> &accion)
+{
+    const bool deja = tabla.Active() && (tabla.State() == dsInsert || tabla.Modified());
+    const bool hecho = accion();
+    if (deja) vista_.Editado();
+    return hecho;
 }
 
 bool TuberiaEdicion::DejarLinea(TTabla &tabla)
 {
-    return RetenerYPasos(tabla, false, [&] { return DejarYColocar(tabla); });
+    return PosteandoDejada(tabla, [&] { return RetenerYPasos(tabla, false, [&] { return DejarYColocar(tabla); }); });
 }
 
 bool TuberiaEdicion::DejarYColocar(TTabla &tabla)
@@ -184,7 +196,7 @@ bool TuberiaEdicion::DejarYColocar(TTabla &tabla)
 
 bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
 {
-    return RetenerYPasos(tabla, true, [&] {
+    return PosteandoDejada(tabla, [&] { return RetenerYPasos(tabla, true, [&] {
         // The line left (the split rule written into it) first goes to its place, and the new
         // one opens by it.
         if (!DejarYColocar(tabla)) return false;
@@ -195,12 +207,14 @@ bool TuberiaEdicion::Abrir(TTabla &tabla, const std::function<bool()> &abrir)
         if ((&tabla == &datos_.TablaAsigEstruct || &tabla == &datos_.TablaAsigDepart) && tabla.Active())
             datos_.NNuevaLinea = MayorNumero(tabla) + 1;
         return abrir();
-    });
+    }); });
 }
 
 bool TuberiaEdicion::Quitar(TTabla &tabla, const std::function<bool()> &quitar)
 {
-    return RetenerYPasos(tabla, true, quitar);
+    const bool hecho = RetenerYPasos(tabla, true, quitar);
+    if (hecho) vista_.Editado();
+    return hecho;
 }
 
 bool TuberiaEdicion::InsertarLinea(TTabla &t)
@@ -225,6 +239,7 @@ bool TuberiaEdicion::InsertarLinea(TTabla &t)
         },
         [&](bool avisada) {
             if (avisada && !numerada) Pasos(t, nullptr);
+            if (numerada) vista_.Editado();
         });
 }
 
@@ -252,7 +267,13 @@ void TuberiaEdicion::Cancelar(TTabla &t, const std::function<void()> &cancelar)
         return true;
     });
     if (!deshacer || !t.Active() || t.State() != dsBrowse) return;
+    DeshacerEnArrays(t, nueva, id);
+    vista_.Editado();
+}
 
+void TuberiaEdicion::DeshacerEnArrays(TTabla &t, bool nueva, int id)
+{
+    TDataMod &d = datos_;
     const bool lineas = &t == &d.TablaAsig || &t == &d.TablaAsigEstruct;
     if (nueva) {
         if (lineas && id < MaxLineasAsig && LineasAsig[id].ID == id) {

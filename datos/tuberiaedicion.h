@@ -28,7 +28,9 @@
 // comprobarasig.cpp); a subject of teachers likewise with ComprobarLineaAsigProf. The commit runs
 // on a change of page (PageControlChanging), when the frame is deactivated or closed, and when the
 // sessions page's filter changes; a sort by a column title of the sessions grid checks too
-// (TComandosDatos::GuardarYComprobar). Until then the error panel shows the last check's findings.
+// (TComandosDatos::GuardarYComprobar). Until then the error panel shows the last check's findings;
+// while it lists errors, though, the frame checks the data again after each edit the pipeline
+// tells it of (VistaEdicion::Editado), once the line is left (TMarcoDatos::DatosEditados).
 //
 // Before a row is posted the teacher's department is completed and registered.
 // The cell rules complete the line under the cursor of the page's current table: a placeholder
@@ -90,6 +92,9 @@ public:
     // Runs `accion` once the user's key or click under way is over (at once by default): the
     // rows of a grid are not rebuilt under the grid's own handling of a move.
     virtual void AlTerminar(std::function<void()> accion) { accion(); }
+    // An edit of the user's is done and may have changed the data: a value typed, a row posted
+    // by a move or a new row, a row deleted, a line inserted, an edit cancelled.
+    virtual void Editado() {}
 };
 
 class TuberiaEdicion : public EntradaValores {
@@ -165,6 +170,9 @@ private:
                  const std::function<void(bool avisada)> &despues);
     // `accion` held, and the table's steps once after it when any notice came.
     bool RetenerYPasos(TTabla &tabla, bool campos, const std::function<bool()> &accion);
+    // `accion`, a move or a new row, which posts the row being edited or added; the view is told
+    // the edit is done when there was such a row.
+    bool PosteandoDejada(TTabla &tabla, const std::function<bool()> &accion);
     void Pasos(TTabla &tabla, TCampo *campo);
     void PasosNomAsg(TCampo *campo);
     void PasosRecurso(TipoRecurso tipo);
@@ -186,6 +194,9 @@ private:
     void ColocarDejada(TTabla &t, int id);
     // DejarLinea, its notices held by the caller.
     bool DejarYColocar(TTabla &t);
+    // The arrays as the cancelled row `id` of `t` stands now: stored again, or its slot freed
+    // when it was a new row (`nueva`).
+    void DeshacerEnArrays(TTabla &t, bool nueva, int id);
     bool LineaCompletable(TTabla &t) const;
     // The split rule on the current line of `t` before the user's move leaves it, unposted.
     void CompletarLineaDejada(TTabla &t);

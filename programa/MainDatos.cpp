@@ -27,6 +27,11 @@ public:
         p_.menus.ModoDatos(generacion);
     }
 
+    void HabilitarGeneracion(bool generacion) override
+    {
+        if (p_.barra.DatosActivos()) p_.menus.HabilitarGeneracion(generacion);
+    }
+
     void HabilitarOrden(OrdenVentana orden, bool activa) override
     {
         p_.barra.HabilitarOrden(orden, activa);

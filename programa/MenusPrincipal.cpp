@@ -292,24 +292,26 @@ QMenuBar *TMenusPrincipal::Actual() const
     return MenuDatos->isVisibleTo(BarraMenus) ? MenuDatos : MenuInicio;
 }
 
-// The generation commands that need a solution the user works on.
 void TMenusPrincipal::ModoDatos(bool generacion)
 {
     Poner(MenuDatos);
     MEditar->menuAction()->setVisible(true);
-    for (QAction *a : {MMover->menuAction(), MPonerNoColocadas, MPonerEditada, MMoverNoCondic,
-                       MMoverMarcadas, MMoverEditada, MReorganizarSistema, MPonerActual})
-        a->setEnabled(generacion);
+    HabilitarGeneracion(generacion);
 }
 
 void TMenusPrincipal::ModoSolucion()
 {
     Poner(MenuDatos);
     MEditar->menuAction()->setVisible(false);
-    MMover->menuAction()->setEnabled(true);
-    for (QAction *a : {MPonerNoColocadas, MPonerEditada, MMoverNoCondic, MMoverMarcadas,
-                       MMoverEditada, MReorganizarSistema, MPonerActual})
-        a->setEnabled(true);
+    HabilitarGeneracion(true);
+}
+
+// The generation commands that need a solution the user works on.
+void TMenusPrincipal::HabilitarGeneracion(bool generacion)
+{
+    for (QAction *a : {MMover->menuAction(), MPonerNoColocadas, MPonerEditada, MMoverNoCondic,
+                       MMoverMarcadas, MMoverEditada, MReorganizarSistema, MPonerActual})
+        a->setEnabled(generacion);
 }
 
 void TMenusPrincipal::HabilitarOrden(OrdenVentana orden, bool activa)

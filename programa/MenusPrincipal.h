@@ -33,6 +33,9 @@ public:
     void ModoDatos(bool generacion);
     // The solution mode: MenuDatos, MEditar hidden, the generation commands enabled.
     void ModoSolucion();
+    // The generation commands that work on the solution (MMover and its entries, the entries of
+    // MPoner but "Todas las sesiones", MReorganizarSistema) enabled as `generacion`.
+    void HabilitarGeneracion(bool generacion);
     // The items of a command that follows the data frame's page.
     void HabilitarOrden(OrdenVentana orden, bool activa);
     void HabilitarImprimir(bool activa);

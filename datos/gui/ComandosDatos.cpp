@@ -572,6 +572,7 @@ void TComandosDatos::Pegar()
     Activar(Comando::Pegar, true);
     Rejilla()->viewport()->update();
     DatosModificados = 1;
+    if (r.filas > 0) paginas_.Editado();
 }
 
 void TComandosDatos::Borrar()
@@ -667,6 +668,7 @@ void TComandosDatos::RecuperarLinea()
     Rejilla()->viewport()->update();
     DatosModificados = 1;
     DatosSinComprobar = 1;
+    if (r.filas > 0) paginas_.Editado();
 }
 
 // --- The session-line grids of the record pages ----------------------------------------------------

@@ -272,6 +272,8 @@ void TEdicionViva::AlTerminar(std::function<void()> accion)
     QMetaObject::invokeMethod(this, std::move(accion), Qt::QueuedConnection);
 }
 
+void TEdicionViva::Editado() { paginas_.Editado(); }
+
 void TEdicionViva::OtraConexion()
 {
     paginas_.RejillaActiva()->clearSelection();

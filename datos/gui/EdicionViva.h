@@ -101,6 +101,7 @@ private:
     void CeldaDeLinea() override;
     void LineaDepartCambiada() override;
     void AlTerminar(std::function<void()> accion) override;
+    void Editado() override;
 
     QWidget &marco_;
     MarcoPaginas &paginas_;

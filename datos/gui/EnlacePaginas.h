@@ -29,6 +29,7 @@ public:
     void EnfocarRejilla() override;
     void MostrarErrores() override;
     void AjustarPaneles() override;
+    void Editado() override;
     void IrACampo(RejillaDatos *rejilla, const std::string &campo) override;
     // The frame filters the new grid's keys and its viewport's mouse.
     RejillaDatos *NuevaRejilla(const char *nombre, QWidget *padre) override;

@@ -19,6 +19,7 @@
 #include "datos/renumerar.h"
 #include "datos/transferencias.h"
 #include "motor/conexiones.h"
+#include "motor/controlgen.h"
 #include "motor/generacion.h"
 #include "motor/modelo.h"
 #include "motor/traducir.h"
@@ -45,6 +46,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -406,7 +408,7 @@ void TMarcoDatos::ConfirmarPagina()
     SalirSinMarcar();
     if (numerar) numerar();
     if (t && t->Active() && t->BookmarkValid(linea)) t->GotoBookmark(linea);
-    if (HayErrores != errores) AjustarPaneles();
+    ErroresCambiados(errores);
 }
 
 // The one numbering of the lines a page lists out of the sessions table (a teacher's, group's or
@@ -565,10 +567,12 @@ void TMarcoDatos::PageControlChanging()
         if (lista->Active()) lista->Refresh();
     }
     OcultarBuscar();
+    const int errores = HayErrores;
     VaciarErrores();
     SalirPagina();
     AjustarPaneles();
     Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
+    ErroresCambiados(errores);
 }
 
 // The widest of the pages' own minimum widths, with the frame's edges: the rows of buttons wrap
@@ -790,12 +794,13 @@ void TMarcoDatos::SalirPagina()
     SesionesModificadas = 0;
     if (HayErrores) errores_->Mostrar();
     errores_->Repintar();
-    if (HayErrores != errores) AjustarPaneles();
+    ErroresCambiados(errores);
 }
 
 int TMarcoDatos::ComprobarDatos()
 {
     componentes::Ocupado(true);
+    const int errores = HayErrores;
     VaciarErrores();
     int suma = 0;
     const auto sumar = [&suma] { suma += HayErrores; };
@@ -822,7 +827,40 @@ int TMarcoDatos::ComprobarDatos()
     if (!HayErrores) DatosSinComprobar = 0;
     errores_->Repintar();
     componentes::Ocupado(false);
+    ErroresCambiados(errores);
     return HayErrores;
+}
+
+// The mend of a line the checks listed shows as soon as the line is left: the list is the
+// data's, and once it is empty the solution panel and the runs on the solution are back, with no
+// page to leave first. A line still open waits for the move that posts it (which tells again):
+// the check would post it, and Escape could no longer take it back. A page listing some of the
+// lines (a teacher's, a connection's) waits for its commit: the check would number its lines as
+// the whole table does while the user types their numbers. A run's dialog or another that blocks
+// the window may be changing the data or its list (a run's checks fill it): nothing is checked
+// then.
+void TMarcoDatos::DatosEditados()
+{
+    if (!HayErrores || revisionPendiente_) return;
+    revisionPendiente_ = true;
+    QTimer::singleShot(0, this, &TMarcoDatos::RevisarErrores);
+}
+
+void TMarcoDatos::RevisarErrores()
+{
+    revisionPendiente_ = false;
+    if (!HayErrores || !dm_ || FormGenerar || QApplication::activeModalWidget()) return;
+    for (TTabla *t : dm_->Tablas())
+        if (t->Active() && (t->State() == dsInsert || t->State() == dsEdit)) return;
+    if (!NumeracionDePagina()) ComprobarDatos();
+}
+
+void TMarcoDatos::ErroresCambiados(int antes)
+{
+    if (HayErrores == antes) return;
+    AjustarPaneles();
+    if (VentanaDatos *v = Ventana()) v->HabilitarGeneracion(HaySolucion != 0 && HayErrores == 0);
+    Habilitar(OrdenVentana::VerSoloSolucion, HayErrores == 0);
 }
 
 // A run reloads the sessions table from the data: the sessions page shown keeps the order of its

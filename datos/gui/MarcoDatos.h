@@ -223,6 +223,13 @@ private:
     void GuardarTecleado(bool ambasPaginas);
     // Back into the connections page after a commit: its grid over the current connection again.
     void VolverAConexion();
+    // An edit of the user's is done (TEnlacePaginas::Editado): while errors are listed, the data
+    // are checked again once the event loop is free (RevisarErrores).
+    void DatosEditados();
+    void RevisarErrores();
+    // After a check: when HayErrores is no longer `antes`, the panels and the commands HayErrores
+    // decides follow it.
+    void ErroresCambiados(int antes);
 
     // What the pages and the data module ask of the frame; installed for the data module.
     TEnlacePaginas enlace_{*this};
@@ -262,6 +269,7 @@ private:
     bool activo_ = false;
     bool enPageControl_ = false;
     bool esperaEntrada_ = false;   // see EsperarEntrada
+    bool revisionPendiente_ = false;   // see DatosEditados
     QMetaObject::Connection conexionFoco_;
 };
 

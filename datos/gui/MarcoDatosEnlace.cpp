@@ -54,6 +54,8 @@ void TEnlacePaginas::MostrarErrores() { m_.errores_->Mostrar(); }
 
 void TEnlacePaginas::AjustarPaneles() { m_.AjustarPaneles(); }
 
+void TEnlacePaginas::Editado() { m_.DatosEditados(); }
+
 void TEnlacePaginas::IrACampo(RejillaDatos *rejilla, const std::string &campo)
 {
     TTabla *t = rejilla->Tabla();

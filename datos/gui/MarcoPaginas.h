@@ -67,6 +67,9 @@ public:
     // The error grid shown after a check that wrote errors.
     virtual void MostrarErrores() = 0;
     virtual void AjustarPaneles() = 0;
+    // An edit of the user's that may have changed the data is done (a value typed, a line posted,
+    // added, pasted or deleted, an edit cancelled).
+    virtual void Editado() = 0;
     // Moves the current grid's cell to `campo` in the current row.
     virtual void IrACampo(RejillaDatos *rejilla, const std::string &campo) = 0;
     // A data grid of a page, its keys and mouse watched by the frame.

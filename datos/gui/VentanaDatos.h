@@ -41,6 +41,9 @@ public:
     // MenuDatos (when the window has one), MEditar shown, and the eight generation commands
     // enabled exactly when `generacion` is true.
     virtual void ModoDatos(bool generacion) = 0;
+    // While the data mode is the one shown, the eight generation commands enabled exactly when
+    // `generacion` is true; nothing in the solution mode.
+    virtual void HabilitarGeneracion(bool generacion) {}
     virtual void HabilitarOrden(OrdenVentana orden, bool activa) = 0;
     // SpeedButtonBusca released.
     virtual void SoltarBuscar() = 0;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -145,7 +146,10 @@ TEST_P(SalvarTrasEnmendar, LaListaDeErroresEsLaDeAhora)
     EXPECT_TRUE(EsperarLoEncolado());
     const QStringList errores = Errores(*m);
     EXPECT_TRUE(errores.filter(QStringLiteral("Profesor desconocido")).isEmpty()) << errores.join(QLatin1Char('|')).toStdString();
-    EXPECT_LE(errores.filter(QStringLiteral("EN ASIGNATURAS")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
+    // The sessions' section by its own header ("EN ASIGNATURAS DE PROFESORES" is another one).
+    const auto secciones = std::count_if(errores.begin(), errores.end(),
+                                         [](const QString &t) { return t.trimmed() == QStringLiteral("EN ASIGNATURAS"); });
+    EXPECT_LE(secciones, 1) << errores.join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(OrdenesArchivo, SalvarTrasEnmendar, ::testing::Values("MSalvarDatos", "MSalvarDatosComo"),
