@@ -294,8 +294,11 @@ void TMarcoPlanti::FormCreate()
     SplitCursosPl->setSizes({PosSplitCursosPl, 100});
     // The positions kept are where the user leaves the splitters: a page never shown, or a
     // window too small for a position, lays its splitter out elsewhere without the user.
-    for (auto [d, pos] : {std::pair{SplitNomAsgPl, &PosSplitNomAsgPl}, std::pair{SplitCursosPl, &PosSplitCursosPl}})
+    for (const auto &par : {std::pair{SplitNomAsgPl, &PosSplitNomAsgPl}, std::pair{SplitCursosPl, &PosSplitCursosPl}}) {
+        QSplitter *d = par.first;
+        int *pos = par.second;
         connect(d, &QSplitter::splitterMoved, this, [d, pos] { *pos = d->sizes().value(0); });
+    }
     if (abierta_) RenumerarTabla();
 }
 
