@@ -18,6 +18,7 @@
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/teclasalavista.h"
 #include "principal/campos.h"
+#include "programa/BarraHerramientas.h"
 #include "programa/VentanaPrincipal.h"
 
 #include <QAction>
