@@ -247,8 +247,14 @@ protected:
         EXPECT_TRUE(Tecla(t.tecla, t.mod));
         EXPECT_TRUE(EsperarLoEncolado());
         if (corrida) e.veces = static_cast<int>(corrida->count());
+        // A find dialog the key opened is on screen once the window manager has shown it.
+        const auto buscarALaVista = [this] {
+            auto *b = ventana->findChild<TFormBuscar *>();
+            return b && Expuesta(b);
+        };
+        if (e.veces > 0 && std::string(t.accion) == "MBuscar") EsperarQue(buscarALaVista);
         auto *buscar = ventana->findChild<TFormBuscar *>();
-        e.buscar = buscar && Expuesta(buscar);
+        e.buscar = buscarALaVista();
         if (e.buscar) buscar->close();   // as its title bar's button closes it
         e.pagina = m_->Pagina();
         return e;
