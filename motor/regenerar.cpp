@@ -690,10 +690,16 @@ bool ConexionPlana(const TSesion &s) { return EsValido(s.NCON) && s.NCONFLEX == 
 
 int InicioMiembro(const TSesion &m, int base) { return base + CeldasUnidad() * (m.Desplazamiento + m.Posicion); }
 
+// A cell of a group's, teacher's or room's occupancy.
+using CeldaOcupada = std::pair<const int *, int>;
+
 struct LeccionesViejas {
     std::map<std::pair<int, int>, std::vector<int>> porCelda;   // (line, start) -> old copies
     std::unordered_map<int, std::vector<int>> porLinea;          // line -> old copies, in order
     std::unordered_map<int, std::set<int>> conexiones;          // line -> its old connections
+    // The cells that the flexible connections' members take back later (RecuperarConexFlexibles):
+    // their lines did not leave, so a lesson carried by its cells never goes over them.
+    std::set<CeldaOcupada> flexibles;
 };
 
 // Whether member s of a new ring, not found among the old lessons, may come in: its line was in
@@ -708,8 +714,8 @@ bool EntraNuevo(const TSesion &s, const LeccionesViejas &viejas, const std::set<
 }
 
 // Whether member s may go at `inicio`: its cells lie in one day of the week, and its group,
-// teacher and room are free there of every ring kept so far.
-bool CeldasLibres(const TSesion &s, int inicio)
+// teacher and room are free there of every ring kept so far and of the cells `reservadas`.
+bool CeldasLibres(const TSesion &s, int inicio, const std::set<CeldaOcupada> *reservadas = nullptr)
 {
     const int celdasDia = NumHoras * 2;
     if (inicio % celdasDia + s.Longitud > celdasDia) return false;
@@ -719,7 +725,7 @@ bool CeldasLibres(const TSesion &s, int inicio)
     OcupacionesDe(puesta, ocup);
     for (int c = inicio; c < inicio + s.Longitud; ++c)
         for (int *o : ocup)
-            if (o && o[c] >= 0) return false;
+            if (o && (o[c] >= 0 || (reservadas && reservadas->count({o, c})))) return false;
     return true;
 }
 
@@ -748,7 +754,7 @@ bool PonerEnBase(const std::vector<int> &reales, int base, const LeccionesViejas
     for (std::size_t k = 0; k < reales.size(); ++k) {
         const TSesion &s = Sesiones[reales[k]];
         if (fuentes[k] < 0 && !EntraNuevo(s, viejas, halladas)) return false;
-        if (!CeldasLibres(s, InicioMiembro(s, base))) return false;
+        if (!CeldasLibres(s, InicioMiembro(s, base), &viejas.flexibles)) return false;
     }
     for (std::size_t k = 0; k < reales.size(); ++k) {
         TSesion &n = Sesiones[reales[k]];
@@ -785,6 +791,16 @@ void PasadaPorCeldas()
         if (!LineaReal(v)) continue;
         viejas.conexiones[v.Linea].insert(v.NCON);
         if (v.Inicio < 0 || v.Emparejada == 1) continue;
+        if (v.NCONFLEX != NINGUNO && !salioDeFlexible(v) && v.Longitud == CeldasUnidad() &&
+            v.Inicio < CeldasEnUso()) {
+            int *ocup[3];
+            OcupacionesDe(v, ocup);
+            int desde, hasta;
+            CeldasColocada(v, desde, hasta);
+            for (int c = desde; c < hasta; ++c)
+                for (const int *o : ocup)
+                    if (o) viejas.flexibles.insert({o, c});
+        }
         if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(v.Linea))
             continue;
         viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);

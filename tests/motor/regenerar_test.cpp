@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1475,7 +1476,9 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
 // one per column), placed at Monday hour 1 and Tuesday hour 2, and a line 1D apart: a line that
 // leaves the connection, one that joins it, one that changes level and the connection renumbered
 // keep every lesson that still fits, their own and the others', and nothing is said to have been
-// taken out.
+// taken out. A line that leaves while a line of its group stays in the connection clashes with
+// that line's lessons: the connection keeps its cells, whichever level left, also after an
+// earlier edit of the connection, and only the lessons of the line that left are taken out.
 TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
 {
     auto flexible = [](int l, short nivel) {
@@ -1483,10 +1486,22 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
         LineasAsig[l].NIVELCON = nivel;
         std::strcpy(LineasAsig[l].SESICON, "11");
     };
+    auto sale = [](int l) {
+        LineasAsig[l].NCONFLEX = NINGUNO;
+        LineasAsig[l].NIVELCON = NINGUNO;
+    };
+    // Line l taught to group 1A, as line a is.
+    auto deGrupo1A = [](int l) {
+        std::strcpy(LineasAsig[l].GRUP, "1A");
+        LineasAsig[l].IdGrupo = 0;
+    };
+    using Cambio = std::function<void(int a, int b, int c, int d)>;
     const struct {
         const char *caso;
-        std::function<void(int a, int b, int c, int d)> cambiar;
-        std::vector<int> lineaD;   // the starts of line 1D after, sorted
+        Cambio cambiar;
+        std::vector<int> lineaD;          // the starts of line 1D after, sorted
+        Cambio antes = nullptr;           // an edit made and regenerated first, nothing lost
+        std::vector<int> quitadas = {};   // the lines whose lessons are taken out (the rest keep them)
     } casos[] = {
         {"a line leaves",
          [](int, int b, int, int) {
@@ -1500,6 +1515,12 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
              LineasAsig[a].NIVELCON = NINGUNO;
          },
          {4, 28}},
+        {"a line leaves the highest level",
+         [](int, int, int c, int) {
+             LineasAsig[c].NCONFLEX = NINGUNO;
+             LineasAsig[c].NIVELCON = NINGUNO;
+         },
+         {4, 28}},
         {"a line changes level", [](int, int b, int, int) { LineasAsig[b].NIVELCON = 5; }, {4, 28}},
         {"renumbered",
          [](int a, int b, int c, int) {
@@ -1507,6 +1528,17 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
          },
          {4, 28}},
         {"a line joins", [&](int, int, int, int d) { flexible(d, 4); }, {0, 14}},
+        {"the highest level leaves, its group still in the connection",
+         [&](int, int, int c, int) { sale(c), deGrupo1A(c); }, {4, 28}, nullptr, {2}},
+        {"the lowest level leaves, its group still in the connection",
+         [&](int a, int, int, int) { sale(a), deGrupo1A(a); }, {4, 28}, [&](int, int, int c, int) { deGrupo1A(c); },
+         {0}},
+        {"a middle level left, then the highest leaves",
+         [&](int, int, int c, int) { sale(c), deGrupo1A(c); }, {4, 28}, [&](int, int b, int, int) { sale(b); },
+         {2}},
+        {"the highest level moved higher, then leaves",
+         [&](int, int, int c, int) { sale(c), deGrupo1A(c); }, {4, 28},
+         [](int, int, int c, int) { LineasAsig[c].NIVELCON = 9; }, {2}},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
@@ -1529,13 +1561,102 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
         for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14}));
+        if (k.antes) {
+            k.antes(a, b, c, d);
+            ASSERT_EQ(Regenerar(), 1);
+            for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14})) << "line " << l;
+            ASSERT_FALSE(AvisoQuitadas());
+        }
         k.cambiar(a, b, c, d);
 
         ASSERT_EQ(Regenerar(), 1);
 
-        for (int l : {a, b, c}) EXPECT_EQ(IniciosDe(l), (std::vector<int>{0, 14})) << "line " << l;
+        const int lineas[] = {a, b, c};
+        for (int x = 0; x < 3; ++x) {
+            const bool quitada = std::count(k.quitadas.begin(), k.quitadas.end(), x) > 0;
+            EXPECT_EQ(IniciosDe(lineas[x]), quitada ? (std::vector<int>{LIBRE, LIBRE}) : (std::vector<int>{0, 14}))
+                << "line " << x;
+        }
         EXPECT_EQ(IniciosDe(d), k.lineaD);
-        EXPECT_FALSE(AvisoQuitadas());
+        if (k.quitadas.empty())
+            EXPECT_FALSE(AvisoQuitadas());
+        else
+            EXPECT_TRUE(mensajes.Pregunto("Se han quitado sesiones colocadas debido a los cambios efectuados en los "
+                                          "datos: " + std::to_string(2 * k.quitadas.size()) + "."));
+        EsperarSinChoques();
+    }
+}
+
+// The synthetic M school with its largest flexible connection placed first (one line a level, one
+// column a session) and every other ring after it: the highest level leaving, also after a middle
+// level left or after the highest moved higher, keeps every lesson of the levels that stay; the
+// line that left clashes with its group's lessons in the connection, and only its own lessons
+// are counted as taken out.
+TEST_F(Regeneracion, EscuelaSinteticaPierdeElNivelMasAlto)
+{
+    auto sale = [](int l) {
+        LineasAsig[l].NCONFLEX = NINGUNO;
+        LineasAsig[l].NIVELCON = NINGUNO;
+        std::memset(LineasAsig[l].SESICON, 0, sizeof LineasAsig[l].SESICON);
+    };
+    const struct {
+        const char *caso;
+        std::function<void(const std::vector<int> &niveles)> antes;   // regenerated first
+    } casos[] = {
+        {"the highest level leaves", nullptr},
+        {"a middle level left first", [&](const std::vector<int> &n) { sale(n[n.size() / 2]); }},
+        {"the highest level moved higher first", [](const std::vector<int> &n) { LineasAsig[n.back()].NIVELCON += 2; }},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        sintetica::CrearEscuela(2026, sintetica::Tamano::M);
+        ComprobacionesActivas = 0;
+        std::map<int, std::vector<int>> porConexion;   // its lines by level
+        for (int l = 0; l < NumLineasAsig; ++l)
+            if (LineasAsig[l].ID != NINGUNO && LineasAsig[l].NCONFLEX != NINGUNO)
+                porConexion[LineasAsig[l].NCONFLEX].push_back(l);
+        int conexion = NINGUNO;
+        for (const auto &[n, lineas] : porConexion)
+            if (conexion == NINGUNO || lineas.size() > porConexion[conexion].size()) conexion = n;
+        std::vector<int> niveles = porConexion[conexion];
+        std::sort(niveles.begin(), niveles.end(),
+                  [](int x, int y) { return LineasAsig[x].NIVELCON < LineasAsig[y].NIVELCON; });
+        ASSERT_GE(niveles.size(), 5u);
+        ASSERT_EQ(Apilado(), 1);
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (s.NCONFLEX != conexion || s.Inicio >= 0 || !LineaReal(s)) continue;
+            for (int c = 0; c < CeldasEnUso(); c += 2)
+                if (ColocarAnillo(i, c)) break;
+        }
+        ColocarPrimeraCelda();
+        std::map<int, std::vector<int>> inicios;
+        for (int l : niveles) {
+            inicios[l] = IniciosDe(l);
+            ASSERT_GE(inicios[l].front(), 0) << "line " << l;
+        }
+        if (k.antes) {
+            k.antes(niveles);
+            ASSERT_EQ(Regenerar(), 1);
+            ASSERT_FALSE(AvisoQuitadas());
+            for (int l : niveles) ASSERT_EQ(IniciosDe(l), inicios[l]) << "line " << l;
+        }
+        const int alta = niveles.back();
+        sale(alta);
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        for (int l : niveles)
+            if (l != alta) EXPECT_EQ(IniciosDe(l), inicios[l]) << "line " << l;
+        int perdidas = 0;
+        for (int x : IniciosDe(alta)) perdidas += x < 0;
+        if (perdidas)
+            EXPECT_TRUE(mensajes.Pregunto("Se han quitado sesiones colocadas debido a los cambios efectuados en los "
+                                          "datos: " + std::to_string(perdidas) + "."));
+        else
+            EXPECT_FALSE(AvisoQuitadas());
         EsperarSinChoques();
     }
 }
