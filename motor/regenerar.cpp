@@ -843,30 +843,74 @@ void PasadaPorCeldas()
     }
 }
 
-// The placed lessons taken out, counted by line: a line that holds fewer placed cells than
-// before has lost as many lessons as it has fewer placed sessions (one at least). A lesson that
-// only moved (its line in another cell, as when the line joined a connection elsewhere) and a
-// change of unit (sessions split or joined where they were) take nothing out.
+// The ring of every session of arr[0 .. ultima]: the lowest index on the cycle of its Siguiente
+// links, or its own index when its walk does not come back to it.
+std::vector<int> AnillosDeSesiones(const TSesion *arr, int ultima)
+{
+    const int n = ultima + 1;
+    std::vector<int> anillo(n, -1);
+    std::vector<int> camino;
+    for (int i = 0; i < n; ++i) {
+        if (anillo[i] >= 0) continue;
+        camino.assign(1, i);
+        int k = arr[i].Siguiente;
+        while (k != i && k >= 0 && k < n && anillo[k] < 0 && static_cast<int>(camino.size()) <= n) {
+            camino.push_back(k);
+            k = arr[k].Siguiente;
+        }
+        if (k != i) {
+            anillo[i] = i;
+            continue;
+        }
+        const int menor = *std::min_element(camino.begin(), camino.end());
+        for (int m : camino) anillo[m] = menor;
+    }
+    return anillo;
+}
+
+// The placed lessons of arr[0 .. ultima]: the cells each ring holds for each line, by line (its
+// number mapped by `linea`).
+using Lecciones = std::map<int, std::map<int, std::set<int>>>;   // line -> ring -> cells
+template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultima, F linea)
+{
+    const std::vector<int> anillo = AnillosDeSesiones(arr, ultima);
+    Lecciones r;
+    for (int i = 0; i <= ultima; ++i) {
+        const TSesion &s = arr[i];
+        if (!Colocada(s)) continue;
+        std::set<int> &celdas = r[linea(s.Linea)][anillo[i]];
+        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) celdas.insert(c);
+    }
+    return r;
+}
+
+// The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
+// its line still holds every cell of it. A lesson that only moved
+// (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
+// for one of its line that did not stay. A change of unit (sessions split or joined where they
+// were) takes nothing out.
 int LeccionesQuitadas()
 {
-    struct Cuenta {
-        int celdasAntes = 0, celdasAhora = 0, antes = 0, ahora = 0;
+    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [](int l) { return l; });
+    const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
+    auto celdasDe = [](const Lecciones &x, int linea) {
+        std::set<int> r;
+        if (auto it = x.find(linea); it != x.end())
+            for (const auto &[anillo, celdas] : it->second) r.insert(celdas.begin(), celdas.end());
+        return r;
     };
-    std::unordered_map<int, Cuenta> porLinea;
-    auto contar = [&](const TSesion *arr, int ultima, bool previa) {
-        for (int i = 0; i <= ultima; ++i) {
-            const TSesion &s = arr[i];
-            if (!Colocada(s)) continue;
-            Cuenta &c = porLinea[s.Linea];
-            (previa ? c.celdasAntes : c.celdasAhora) += s.Longitud;
-            ++(previa ? c.antes : c.ahora);
-        }
+    auto dentro = [](const std::set<int> &parte, const std::set<int> &todo) {
+        return std::includes(todo.begin(), todo.end(), parte.begin(), parte.end());
     };
-    contar(SesionesPrevias, UltimaSesionPrevia, true);
-    contar(Sesiones, UltimaSesion, false);
     int quitadas = 0;
-    for (const auto &[linea, c] : porLinea)
-        if (c.celdasAhora < c.celdasAntes) quitadas += std::max(1, c.antes - c.ahora);
+    for (const auto &[linea, anillos] : antes) {
+        const std::set<int> tenia = celdasDe(antes, linea), tiene = celdasDe(ahora, linea);
+        int perdidas = 0, movidas = 0;
+        for (const auto &[anillo, celdas] : anillos) perdidas += !dentro(celdas, tiene);
+        if (auto it = ahora.find(linea); it != ahora.end())
+            for (const auto &[anillo, celdas] : it->second) movidas += !dentro(celdas, tenia);
+        quitadas += std::max(0, perdidas - movidas);
+    }
     return quitadas;
 }
 

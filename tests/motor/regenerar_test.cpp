@@ -308,33 +308,39 @@ TEST_F(Regeneracion, HorasAnadidasEntranSinColocarSinAviso)
     EsperarSinChoques();
 }
 
-// The warning speaks of placed sessions taken out, and says how many: it comes when fewer
-// sessions are placed than before, never for sessions or lines that come in unplaced.
+// The warning speaks of placed sessions taken out, and says how many: the placed lessons that
+// are no longer placed (a lesson of several hours is one), never sessions or lines that come in
+// unplaced.
 TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
 {
     const struct {
         const char *caso;
-        bool colocar;         // every session placed before the change
-        const char *sesiones; // the line's sessions after it
-        bool lineaNueva;      // a line added as well
-        int quitadas;         // the placed sessions said to be taken out; 0 no warning
+        bool colocar;              // every session placed before the change, one a day
+        const char *sesiones;      // the line's sessions after it
+        bool lineaNueva;           // a line added as well
+        int quitadas;              // the placed sessions said to be taken out; 0 no warning
+        const char *antes = "11";  // the line's sessions before
     } casos[] = {
         {"nothing placed, a line added", false, "11", true, 0},
         {"nothing placed, an hour added", false, "111", false, 0},
         {"all placed, a line added", true, "11", true, 0},
         {"all placed, an hour taken away", true, "1", false, 1},
         {"all placed, the two sessions made one", true, "2", false, 2},
+        {"all placed, a two-hour session split in two", true, "11", false, 1, "2"},
+        {"all placed, two hours and one made three of one", true, "111", false, 1, "21"},
+        {"all placed, five of one made two of two and one", true, "221", false, 4, "11111"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         TearDown();
         SetUp();
         const int a = Linea("1A", "P0", "R0", "2", "11");
+        DarSesiones(a, c.antes);
         const int b = Linea("1C", "P2", "R2", "1", "1");   // left alone
         ASSERT_EQ(Apilado(), 1);
         if (c.colocar) {
-            ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 0), 1);
-            ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 12), 1);
+            for (std::size_t k = 0; k < AnillosDe(a).size(); ++k)
+                ASSERT_EQ(ColocarAnillo(AnillosDe(a)[k], 12 * static_cast<int>(k)), 1);
             ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 40), 1);
         }
         DarSesiones(a, c.sesiones);
