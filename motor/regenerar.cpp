@@ -139,6 +139,16 @@ bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
 
+// The lines the placed old lessons were carried to, counted: old line -> new line -> lessons. A
+// line given another slot (its group's lines replaced by the same lines) keeps its lessons under
+// its new number.
+std::unordered_map<int, std::unordered_map<int, int>> Llevadas;
+
+void AnotarLlevada(const TSesion &vieja, const TSesion &nueva)
+{
+    if (LineaReal(vieja) && LineaReal(nueva)) ++Llevadas[vieja.Linea][nueva.Linea];
+}
+
 // Set during the passes that keep each old ring to its own line: a new session of another line
 // never takes its place or its edits, however many fields agree.
 bool SoloSuLinea = false;
@@ -574,6 +584,7 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
         return;
     }
     o.Emparejada = 1;
+    AnotarLlevada(o, n);
     EscribirOcupacion(pares[p]);
     if (IndiceVigente) Indice.Quitar(pares[p]);
 }
@@ -885,13 +896,24 @@ template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultim
 }
 
 // The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
-// its line still holds every cell of it. A lesson that only moved
+// its line, or the line it was carried to, still holds every cell of it. A lesson that only moved
 // (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
 // for one of its line that did not stay. A change of unit (sessions split or joined where they
 // were) takes nothing out.
 int LeccionesQuitadas()
 {
-    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [](int l) { return l; });
+    // Each old line counts under the new line most of its lessons were carried to, else its own.
+    std::unordered_map<int, int> destino;
+    for (const auto &[vieja, nuevas] : Llevadas) {
+        int mejor = NINGUNO, veces = 0;
+        for (const auto &[nueva, n] : nuevas)
+            if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;
+        destino[vieja] = mejor;
+    }
+    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [&](int l) {
+        auto it = destino.find(l);
+        return it == destino.end() ? l : it->second;
+    });
     const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
     auto celdasDe = [](const Lecciones &x, int linea) {
         std::set<int> r;
@@ -1042,7 +1064,10 @@ void RecuperarConexFlexibles()
         s.NIVELCON = static_cast<short>(nivel);
         s.NCONFLEX = static_cast<short>(numero);
         BuscarLineaDeNuevo(s);
-        if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
+        if (Colocada(s) && s.Inicio < CeldasEnUso()) {
+            AnotarLlevada(copia, s);
+            EscribirOcupacion(i);
+        }
     }
     for (int i : sinCopia) PonerConColumna(i);
 }
@@ -1262,6 +1287,7 @@ int Regenerar()
     MedidorProgreso(0);
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
+    Llevadas.clear();
     Indice.Construir();
     IndiceVigente = true;
     // Every pairing looks for the ring's own line first: a twin line (the same subject, group,

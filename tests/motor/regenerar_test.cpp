@@ -1399,6 +1399,64 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
     }
 }
 
+// The lines of group 1C replaced by the same lines, as "Añadir grupo (desde plantilla)" writes
+// them, with automatic reorganisation on: in new slots, in each other's slots, or both. Every
+// lesson stays in its cell and nothing is said to have been taken out.
+TEST_F(Regeneracion, LineasEnOtrosHuecosConservanSinAviso)
+{
+    const struct {
+        const char *caso;
+        bool nuevos;       // the first line in a new slot, its own left empty
+        bool permutadas;   // the others in each other's slots
+    } casos[] = {
+        {"in new slots", true, false},
+        {"in each other's slots", false, true},
+        {"one in a new slot, the others in each other's", true, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        ReorganizarAutomat = 1;
+        const int grupo[] = {Linea("1C", "P0", "R0", "2", "11"), Linea("1C", "P1", "R1", "2", "2"),
+                             Linea("1C", "P2", "R2", "3", "111")};
+        const int otra = Linea("1A", "P3", "R3", "1", "1");
+        ASSERT_EQ(Apilado(), 1);
+        ColocarPrimeraCelda();
+        std::vector<std::vector<int>> inicios;
+        for (int l : grupo) {
+            inicios.push_back(IniciosDe(l));
+            ASSERT_GE(inicios.back().front(), 0);
+        }
+        const std::vector<int> inicioOtra = IniciosDe(otra);
+        const TLineaAsig viejas[] = {LineasAsig[grupo[0]], LineasAsig[grupo[1]], LineasAsig[grupo[2]]};
+        auto poner = [](int hueco, const TLineaAsig &l) {
+            LineasAsig[hueco] = l;
+            LineasAsig[hueco].ID = hueco;
+        };
+        int nuevas[3] = {grupo[0], grupo[1], grupo[2]};
+        if (k.permutadas) {
+            poner(grupo[1], viejas[2]);
+            poner(grupo[2], viejas[1]);
+            nuevas[1] = grupo[2];
+            nuevas[2] = grupo[1];
+        }
+        if (k.nuevos) {
+            nuevas[0] = NumLineasAsig++;
+            poner(nuevas[0], viejas[0]);
+            LineasAsig[grupo[0]] = TLineaAsig{};
+            LineasAsig[grupo[0]].ID = NINGUNO;
+        }
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(IniciosDe(nuevas[x]), inicios[x]) << "line " << x;
+        EXPECT_EQ(IniciosDe(otra), inicioOtra);
+        EXPECT_FALSE(AvisoQuitadas());
+        EsperarSinChoques();
+    }
+}
+
 // The same for a placed ring: line 1A placed, 1B of the same subject and size unplaced and first
 // in the stack, 1A's teacher changed. The partial pass keeps 1A's lesson in its cell; it does not
 // move 1B into it.
