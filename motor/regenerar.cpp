@@ -66,9 +66,11 @@ public:
     {
         for (auto &m : campos_) m.clear();
         vacias_.clear();
+        lugares_.clear();
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
             if (Vacia(s)) vacias_.insert(i);
+            if (LineaReal(s)) lugares_.emplace(Lugar(s), i);
             if (s.Inicio >= 0) continue;
             for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
         }
@@ -82,6 +84,14 @@ public:
             auto it = campos_[f].find(Clave(f, s));
             if (it != campos_[f].end()) it->second.erase(i);
         }
+    }
+
+    // The new session in the place of session v: the same line, column and row, both in a
+    // connection or both not. -1 when there is none.
+    int EnSuLugar(const TSesion &v) const
+    {
+        auto it = lugares_.find(Lugar(v));
+        return it == lugares_.end() ? -1 : it->second;
     }
 
     // Calls f(c), in index order, for every new session that may compare above 0 (pass 2) or 15
@@ -129,8 +139,17 @@ private:
                static_cast<std::uint16_t>(s.NCONFLEX);
     }
 
+    static std::uint64_t Lugar(const TSesion &s)
+    {
+        const bool conexion = s.NCON != NINGUNO || s.NCONFLEX != NINGUNO;
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Linea)) << 24) |
+               (static_cast<std::uint64_t>(s.Columna) << 16) | (static_cast<std::uint64_t>(s.Fila) << 8) |
+               (conexion ? 1u : 0u);
+    }
+
     std::unordered_map<std::uint64_t, Lista> campos_[4];
     Lista vacias_;
+    std::unordered_map<std::uint64_t, int> lugares_;   // the place of every session with a line
 };
 
 IndiceNuevas Indice;
@@ -231,11 +250,31 @@ int ProbarCandidato(int c, int t, std::vector<int> &pares, std::vector<int> &fue
     return EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararSesiones, false);
 }
 
+// The new ring in the place of old ring t (its first member with a line in the same line, column
+// and row): its member to try against old member t, or -1. Twin rings (the sessions of a line
+// split alike, the columns of a connection alike) all fit an old ring, and a lesson read from a
+// file stays in the record it was read from only when its own ring is tried first.
+int CandidatoEnSuLugar(int t, int tamano, int pasada)
+{
+    int k = t;
+    while (k < t + tamano && !LineaReal(SesionesPrevias[k])) ++k;
+    if (k == t + tamano) return -1;
+    const int n = Indice.EnSuLugar(SesionesPrevias[k]);
+    if (n < 0 || k == t) return n;
+    int c = -1;
+    RecorrerAnillo(n, [&](int m) {
+        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], SesionesPrevias[t]), pasada))
+            c = m;
+    }, UltimaSesion);
+    return c;
+}
+
 int EmparejarPrincipal(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
 {
     std::unordered_set<int> probados;   // lowest member of every ring already tried
     int q = 0;
     auto probar = [&](int c) { return (q = ProbarCandidato(c, t, pares, fuentes, tamano, pasada, probados)) != 0; };
+    if (const int c = CandidatoEnSuLugar(t, tamano, pasada); c >= 0 && probar(c)) return q;
     if (Vacia(SesionesPrevias[t])) {
         for (int c : CandidatosPorMiembroReal(t, tamano, pasada))
             if (probar(c)) return q;

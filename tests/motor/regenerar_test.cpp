@@ -995,11 +995,34 @@ TEST_F(Regeneracion, EscuelaSinteticaConUnDiaMenos)
 }
 
 // The pairing as a walk over every new session in index order: the first candidate whose ring has
-// as many members and pairs every old member wins. The (new, old) pairs, sorted, and the quality.
+// as many members and pairs every old member wins. The ring in the old ring's place (its first
+// member with a line: the same line, column and row, in a connection or not) is tried before the
+// walk. The (new, old) pairs, sorted, and the quality.
 int PareoLineal(int t, int tamano, int pasada, std::vector<std::pair<int, int>> &pares)
 {
     auto vale = [pasada](int q) { return pasada == 1 ? q == 15 : q != 0; };
-    for (int c = 0; c <= UltimaSesion; ++c) {
+    auto conexion = [](const TSesion &x) { return x.NCON != NINGUNO || x.NCONFLEX != NINGUNO; };
+    int lugar = -1;   // a member of the ring in its place that compares with old member t
+    for (int k = t; k < t + tamano && lugar < 0; ++k) {
+        const TSesion &v = SesionesPrevias[k];
+        if (!LineaReal(v)) continue;
+        for (int n = 0; n <= UltimaSesion && lugar < 0; ++n) {
+            const TSesion &x = Sesiones[n];
+            if (x.Linea != v.Linea || x.Columna != v.Columna || x.Fila != v.Fila || conexion(x) != conexion(v))
+                continue;
+            int m = n;
+            do {
+                if (Sesiones[m].Emparejada != 1 && vale(CompararSesiones(Sesiones[m], SesionesPrevias[t]))) lugar = m;
+                m = Sesiones[m].Siguiente;
+            } while (m != n && lugar < 0);
+            if (lugar < 0) lugar = -2;   // the ring in its place does not fit
+        }
+        break;
+    }
+    std::vector<int> orden;
+    if (lugar >= 0) orden.push_back(lugar);
+    for (int c = 0; c <= UltimaSesion; ++c) orden.push_back(c);
+    for (int c : orden) {
         if (Sesiones[c].Emparejada == 1 || !vale(CompararSesiones(Sesiones[c], SesionesPrevias[t]))) continue;
         int n = 0, a = c, k = c;
         do {
@@ -1533,6 +1556,84 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
             EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
             CarpetaTrabajo = carpetaTrabajo;
             EsperarSinChoques();
+        }
+}
+
+// Twin rings of the same lines (the sessions of a line split "111", the columns of a connection
+// split "111"), only the later ones placed, the data set saved and opened again; and the same
+// after a pupil count was edited, every ring placed in another order than the stack's. Looking
+// (the regeneration of the solution frame, or of a run from the solution) leaves every lesson in
+// its own session record: each line's column holds the start it was read with, and an unchanged
+// data set saved again is the same file byte for byte.
+TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
+{
+    const struct {
+        const char *caso;
+        bool conexion;              // lines 1A and 1B in connection 5, else line 1A alone
+        std::vector<int> celdas;    // the start of each column (ring) of line 1A; LIBRE unplaced
+        bool alumnos;               // line 1A's pupil count edited after opening
+    } casos[] = {
+        {"a line, only its last ring placed", false, {LIBRE, LIBRE, 14}, false},
+        {"a line, its rings placed from the last", false, {24, 14, 0}, false},
+        {"a connection, only its last column placed", true, {LIBRE, LIBRE, 14}, false},
+        {"a connection, its columns placed from the last", true, {24, 14, 0}, false},
+        {"a line, pupils edited", false, {24, LIBRE, 0}, true},
+        {"a connection, pupils edited", true, {24, LIBRE, 0}, true},
+    };
+    for (const auto &k : casos)
+        for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
+            SCOPED_TRACE(std::string(k.caso) + " / " + camino);
+            TearDown();
+            SetUp();
+            std::strcpy(FirmaArchivo, "DOVIRA-VL.00L");
+            const int a = escuela::NuevaLinea("MAT", "1A", "P0", "R0", "3", "111", k.conexion ? 5 : NINGUNO);
+            const int b = escuela::NuevaLinea("MAT", "1B", "P1", "R1", "3", "111", k.conexion ? 5 : NINGUNO);
+            if (k.conexion)
+                for (int l : {a, b}) std::strcpy(LineasAsig[l].SESICON, "111");
+            ASSERT_EQ(Apilado(), 1);
+            std::vector<int> columnas;   // the first session of each of line 1A's rings
+            for (int i = 0; i <= UltimaSesion; ++i)
+                if (Sesiones[i].Linea == a) columnas.push_back(i);
+            ASSERT_EQ(columnas.size(), 3u);
+            for (std::size_t c = 0; c < 3; ++c)
+                if (k.celdas[c] != LIBRE) ASSERT_EQ(ColocarAnillo(columnas[c], k.celdas[c]), 1) << c;
+            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
+            CarpetaTemporal carpeta;
+            const std::string carpetaTrabajo = CarpetaTrabajo;
+            CarpetaTrabajo = carpeta.Ruta();
+            const std::string ruta = carpeta / "GEMELOS.dat", otra = carpeta / "OTRA.dat";
+            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+            VaciarDatos();
+            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+            CarpetaTrabajo = carpetaTrabajo;
+            // (line, column, row) -> start, for every session with a line
+            auto porColumna = [] {
+                std::map<std::tuple<int, int, int>, int> r;
+                for (int i = 0; i <= UltimaSesion; ++i)
+                    if (LineaReal(Sesiones[i])) r[{Sesiones[i].Linea, Sesiones[i].Columna, Sesiones[i].Fila}] = Sesiones[i].Inicio;
+                return r;
+            };
+            const auto leidas = porColumna();
+            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
+            if (k.alumnos) LineasAsig[a].NALUM += 3;
+
+            regenerar();
+
+            EXPECT_EQ(porColumna(), leidas);
+            EXPECT_FALSE(AvisoQuitadas());
+            EsperarSinChoques();
+            if (k.alumnos) continue;
+            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
+            for (int i = 0; i <= UltimaSesion; ++i)
+                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
+                    << "session " << i;
+            CarpetaTrabajo = carpeta.Ruta();
+            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
+            CarpetaTrabajo = carpetaTrabajo;
+            std::string guardado, otraVez;
+            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
+            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
+            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
         }
 }
 
