@@ -1095,9 +1095,11 @@ void RecuperarConexFlexibles()
         }
         const TSesion &copia = SesionesPrevias[it->second];
         if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
-        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX;
+        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX, emparejada = s.Emparejada;
         const unsigned char fila = s.Fila;
         s = copia;
+        // The copy's pairing mark is the passes' scratch, not the lesson's: the record keeps its own.
+        s.Emparejada = emparejada;
         s.Siguiente = siguiente;
         s.Fila = fila;
         s.NIVELCON = static_cast<short>(nivel);

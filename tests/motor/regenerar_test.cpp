@@ -1559,26 +1559,30 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
         }
 }
 
-// Twin rings of the same lines (the sessions of a line split "111", the columns of a connection
-// split "111"), only the later ones placed, the data set saved and opened again; and the same
-// after a pupil count was edited, every ring placed in another order than the stack's. Looking
-// (the regeneration of the solution frame, or of a run from the solution) leaves every lesson in
-// its own session record: each line's column holds the start it was read with, and an unchanged
-// data set saved again is the same file byte for byte.
+// Twin rings of the same lines (the sessions of a line split "111", the columns of a plain or a
+// flexible connection split "111"), only the later ones placed, the data set saved and opened
+// again; and the same after a pupil count was edited, every ring placed in another order than
+// the stack's. Looking (the regeneration of the solution frame, or of a run from the solution)
+// leaves every lesson in its own session record: each line's column holds the start it was read
+// with, and an unchanged data set saved again is the same file byte for byte.
 TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
 {
+    enum Forma { SinConexion, Conexion, Flexible };   // lines 1A and 1B alone, or in connection 5
     const struct {
         const char *caso;
-        bool conexion;              // lines 1A and 1B in connection 5, else line 1A alone
+        Forma forma;
         std::vector<int> celdas;    // the start of each column (ring) of line 1A; LIBRE unplaced
         bool alumnos;               // line 1A's pupil count edited after opening
     } casos[] = {
-        {"a line, only its last ring placed", false, {LIBRE, LIBRE, 14}, false},
-        {"a line, its rings placed from the last", false, {24, 14, 0}, false},
-        {"a connection, only its last column placed", true, {LIBRE, LIBRE, 14}, false},
-        {"a connection, its columns placed from the last", true, {24, 14, 0}, false},
-        {"a line, pupils edited", false, {24, LIBRE, 0}, true},
-        {"a connection, pupils edited", true, {24, LIBRE, 0}, true},
+        {"a line, only its last ring placed", SinConexion, {LIBRE, LIBRE, 14}, false},
+        {"a line, its rings placed from the last", SinConexion, {24, 14, 0}, false},
+        {"a connection, only its last column placed", Conexion, {LIBRE, LIBRE, 14}, false},
+        {"a connection, its columns placed from the last", Conexion, {24, 14, 0}, false},
+        {"a flexible connection, only its last column placed", Flexible, {LIBRE, LIBRE, 14}, false},
+        {"a flexible connection, its columns placed from the last", Flexible, {24, 14, 0}, false},
+        {"a line, pupils edited", SinConexion, {24, LIBRE, 0}, true},
+        {"a connection, pupils edited", Conexion, {24, LIBRE, 0}, true},
+        {"a flexible connection, pupils edited", Flexible, {24, LIBRE, 0}, true},
     };
     for (const auto &k : casos)
         for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
@@ -1586,10 +1590,18 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             TearDown();
             SetUp();
             std::strcpy(FirmaArchivo, "DOVIRA-VL.00L");
-            const int a = escuela::NuevaLinea("MAT", "1A", "P0", "R0", "3", "111", k.conexion ? 5 : NINGUNO);
-            const int b = escuela::NuevaLinea("MAT", "1B", "P1", "R1", "3", "111", k.conexion ? 5 : NINGUNO);
-            if (k.conexion)
-                for (int l : {a, b}) std::strcpy(LineasAsig[l].SESICON, "111");
+            const short conexion = k.forma == Conexion ? 5 : NINGUNO;
+            const int a = escuela::NuevaLinea("MAT", "1A", "P0", "R0", "3", "111", conexion);
+            const int b = escuela::NuevaLinea("MAT", "1B", "P1", "R1", "3", "111", conexion);
+            short nivel = 0;
+            for (int l : {a, b}) {
+                if (k.forma == SinConexion) continue;
+                std::strcpy(LineasAsig[l].SESICON, "111");
+                if (k.forma != Flexible) continue;
+                LineasAsig[l].NCONFLEX = 5;
+                LineasAsig[l].NIVELCON = ++nivel;
+                UsarConexFlexibles = 1;   // as a data set with flexible connections is read
+            }
             ASSERT_EQ(Apilado(), 1);
             std::vector<int> columnas;   // the first session of each of line 1A's rings
             for (int i = 0; i <= UltimaSesion; ++i)
