@@ -163,6 +163,46 @@ protected:
 
     bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado"); }
 
+    // The data set in memory saved into a fresh working folder and opened again from it, as a user
+    // saves and opens it; the working folder is put back at the end.
+    class GuardadoYAbierto {
+    public:
+        GuardadoYAbierto()
+        {
+            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
+            CarpetaTrabajo = carpeta_.Ruta();
+            EXPECT_EQ(EscribirArchivoDatos(ruta_.c_str()), 1);
+            VaciarDatos();
+            EXPECT_EQ(LeerArchivoDatos(ruta_.c_str()), 1);
+            leidas_.assign(Sesiones, Sesiones + UltimaSesion + 1);
+        }
+        ~GuardadoYAbierto() { CarpetaTrabajo = anterior_; }
+        GuardadoYAbierto(const GuardadoYAbierto &) = delete;
+        GuardadoYAbierto &operator=(const GuardadoYAbierto &) = delete;
+
+        // Every session record is the one read, and the data set saved again is the file it was
+        // read from, byte for byte.
+        void EsperarSinCambios() const
+        {
+            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(leidas_.size()));
+            for (int i = 0; i <= UltimaSesion; ++i)
+                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(leidas_[i]).Bytes())
+                    << "session " << i;
+            const std::string otra = carpeta_ / "OTRA.dat";
+            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
+            std::string guardado, otraVez;
+            ASSERT_TRUE(archivos::LeerTodo(ruta_, guardado));
+            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
+            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
+        }
+
+    private:
+        CarpetaTemporal carpeta_;
+        std::string anterior_ = CarpetaTrabajo;
+        std::string ruta_ = carpeta_ / "CURSO.dat";
+        std::vector<TSesion> leidas_;
+    };
+
 private:
     char firma_ = 'L';
 };
@@ -1530,31 +1570,14 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
             ASSERT_GE(Sesiones[AnillosDe(e.primera)[0]].Inicio, 0);
             ASSERT_LT(Sesiones[AnillosDe(e.segunda)[0]].Inicio, 0);
             ASSERT_LT(Sesiones[AnillosDe(e.gemela)[0]].Inicio, 0);
-            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
-            CarpetaTemporal carpeta;
-            const std::string carpetaTrabajo = CarpetaTrabajo;
-            CarpetaTrabajo = carpeta.Ruta();
-            const std::string ruta = carpeta / "GEMELAS.dat", otra = carpeta / "OTRA.dat";
-            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
-            VaciarDatos();
-            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+            const GuardadoYAbierto abierto;
             const Foto leida = Fotografiar();
-            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
 
             regenerar();
 
             EXPECT_EQ(Fotografiar(), leida);
             EXPECT_FALSE(AvisoQuitadas());
-            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
-            for (int i = 0; i <= UltimaSesion; ++i)
-                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
-                    << "session " << i;
-            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
-            std::string guardado, otraVez;
-            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
-            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
-            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
-            CarpetaTrabajo = carpetaTrabajo;
+            abierto.EsperarSinCambios();
             EsperarSinChoques();
         }
 }
@@ -1609,15 +1632,7 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             ASSERT_EQ(columnas.size(), 3u);
             for (std::size_t c = 0; c < 3; ++c)
                 if (k.celdas[c] != LIBRE) ASSERT_EQ(ColocarAnillo(columnas[c], k.celdas[c]), 1) << c;
-            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
-            CarpetaTemporal carpeta;
-            const std::string carpetaTrabajo = CarpetaTrabajo;
-            CarpetaTrabajo = carpeta.Ruta();
-            const std::string ruta = carpeta / "GEMELOS.dat", otra = carpeta / "OTRA.dat";
-            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
-            VaciarDatos();
-            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
-            CarpetaTrabajo = carpetaTrabajo;
+            const GuardadoYAbierto abierto;
             // (line, column, row) -> start, for every session with a line
             auto porColumna = [] {
                 std::map<std::tuple<int, int, int>, int> r;
@@ -1626,7 +1641,6 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
                 return r;
             };
             const auto leidas = porColumna();
-            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
             if (k.alumnos) LineasAsig[a].NALUM += 3;
 
             regenerar();
@@ -1634,18 +1648,7 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             EXPECT_EQ(porColumna(), leidas);
             EXPECT_FALSE(AvisoQuitadas());
             EsperarSinChoques();
-            if (k.alumnos) continue;
-            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
-            for (int i = 0; i <= UltimaSesion; ++i)
-                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
-                    << "session " << i;
-            CarpetaTrabajo = carpeta.Ruta();
-            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
-            CarpetaTrabajo = carpetaTrabajo;
-            std::string guardado, otraVez;
-            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
-            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
-            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
+            if (!k.alumnos) abierto.EsperarSinCambios();
         }
 }
 
