@@ -261,10 +261,10 @@ int CandidatoEnSuLugar(int t, int tamano, int pasada)
     if (k == t + tamano) return -1;
     const int n = Indice.EnSuLugar(SesionesPrevias[k]);
     if (n < 0 || k == t) return n;
+    const TSesion &v0 = SesionesPrevias[t];
     int c = -1;
     RecorrerAnillo(n, [&](int m) {
-        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], SesionesPrevias[t]), pasada))
-            c = m;
+        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], v0), pasada)) c = m;
     }, UltimaSesion);
     return c;
 }

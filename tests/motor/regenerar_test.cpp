@@ -1636,8 +1636,10 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             // (line, column, row) -> start, for every session with a line
             auto porColumna = [] {
                 std::map<std::tuple<int, int, int>, int> r;
-                for (int i = 0; i <= UltimaSesion; ++i)
-                    if (LineaReal(Sesiones[i])) r[{Sesiones[i].Linea, Sesiones[i].Columna, Sesiones[i].Fila}] = Sesiones[i].Inicio;
+                for (int i = 0; i <= UltimaSesion; ++i) {
+                    const TSesion &x = Sesiones[i];
+                    if (LineaReal(x)) r[{x.Linea, x.Columna, x.Fila}] = x.Inicio;
+                }
                 return r;
             };
             const auto leidas = porColumna();
