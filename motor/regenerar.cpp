@@ -941,9 +941,21 @@ template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultim
 // were) takes nothing out.
 int LeccionesQuitadas()
 {
-    // Each old line counts under the new line most of its lessons were carried to, else its own.
+    // A line whose slot still holds its subject, group, teacher and room counts as itself. Any
+    // other (its slot emptied or given another line) counts under the new line most of its
+    // lessons were carried to.
+    std::unordered_map<int, const TSesion *> deLinea;   // line -> one of its old sessions
+    for (int i = 0; i <= UltimaSesionPrevia; ++i)
+        if (LineaReal(SesionesPrevias[i])) deLinea.emplace(SesionesPrevias[i].Linea, &SesionesPrevias[i]);
+    auto sigue = [&](int l) {
+        const TSesion *v = deLinea.at(l);
+        const TLineaAsig &x = LineasAsig[l];
+        return x.ID != NINGUNO && x.IdNomAsig == v->NomAsig && x.IdGrupo == v->Grupo && x.IdProfe == v->Profe &&
+               x.IdAula == v->Aula;
+    };
     std::unordered_map<int, int> destino;
     for (const auto &[vieja, nuevas] : Llevadas) {
+        if (sigue(vieja)) continue;
         int mejor = NINGUNO, veces = 0;
         for (const auto &[nueva, n] : nuevas)
             if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;
