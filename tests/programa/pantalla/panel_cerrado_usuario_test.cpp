@@ -181,7 +181,8 @@ TEST_P(HorarioCerrado, LasTeclasNoActuanSobreCeldasOcultas)
         const QPoint desde = split->handle(1)->geometry().center();
         const int abajo = c.resto == Resto::Nada ? split->height() : desde.y() + visto() - resto;
         Arrastrar(split, desde, QPoint(desde.x(), std::min(split->height(), abajo)));
-        Dejar(100);
+        // The panes laid out again and the timetable repainted before its view is measured.
+        ASSERT_TRUE(Asentada(g->window()));
     }
     if (c.resto == Resto::TitulosYMediaLinea) {
         ASSERT_GT(split->sizes().value(1), 0) << "the solution panel closed";
@@ -243,7 +244,9 @@ TEST_P(AnchoTrasVolver, LaVentanaNoCrece)
     case VueltaADatos::Pestana: ClicPestana(m->PaginaDe(PaginaDatos::Profes)); break;
     }
     ASSERT_TRUE(EsperarQue([&] { return v.Partes().barra.DatosActivos(); })) << "the data frame did not come in front";
-    Dejar(300);
+    // A window grows while its layout is redone with the buttons just shown: that is queued work,
+    // run before the window takes the user's input again.
+    ASSERT_TRUE(Asentada(&v));
     EXPECT_EQ(v.width(), 1024) << "the window grew";
 }
 
@@ -406,7 +409,8 @@ TEST_P(OrdenACerrado, NoActuaSobreLoQueNadieVe)
     } else {
         ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MEditar")}, ventana->Componente<QAction>("MSuprimirLinea")));
     }
-    Dejar(200);
+    // What the command queued (a removal, the grids refilled) has run.
+    ASSERT_TRUE(Asentada(ventana.get()));
     EXPECT_EQ(Sesiones[0].Inicio, inicio) << "the session was taken out of a timetable nobody sees";
     if (lineas) EXPECT_EQ(lineas->model()->rowCount(), lineasAntes) << "a line nobody sees was removed";
 }
