@@ -444,6 +444,85 @@ TEST_F(FormHorarioPrueba, UnElementoFueraDeLaCeldaSeImprimeEnSuDia)
     EXPECT_EQ(enDia, (std::vector<int>{2, 4}));
 }
 
+// A timetable wider than the page goes on in day bands: every day of every hour prints once,
+// inside the page and under its own day's title, for a group, a teacher and a room, on an
+// upright and a lying sheet, with the smallest and the largest fonts, a wide cell and the
+// default one.
+TEST_F(FormHorarioPrueba, UnHorarioMasAnchoQueLaHojaSigueEnBandasDeDias)
+{
+    // Line 0 (MAT 1A ANA AU1) on day d at hour d.
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    struct Vista {
+        int tipo, conf;
+        const char *abrev;
+    } const vistas[] = {{VistaGrupo, 0, "1A"}, {VistaProfe, 2, "ANA"}, {VistaAula, 4, "AU1"}};
+    struct Caso {
+        int orientacion, fuente, ancho;
+    } const casos[] = {{0, 8, 92}, {0, 8, 260}, {0, 72, 260}, {1, 8, 260}, {1, 72, 260}, {1, 8, 600}, {0, 72, 2000}};
+    for (const Vista &v : vistas)
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(v.abrev) + (c.orientacion ? " apaisada" : " vertical") + " fuente " +
+                         std::to_string(c.fuente) + " celda " + std::to_string(c.ancho));
+            PonerConfigPorDefecto(2);
+            const char *nombres[] = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes"};
+            for (int d = 0; d < 5; ++d) std::strcpy(NombresDias[d], nombres[d]);
+            TConfHorario &conf = ConfHorarios[v.conf];
+            conf.AnchoCelda = c.ancho;
+            conf.FuenteTextos.Tamano = c.fuente;
+            for (TFuenteCfg &f : conf.FuenteElemento) f.Tamano = c.fuente;
+            TSeleccionImpresion sel;
+            sel.SoloActual = true;
+            sel.Orientacion = c.orientacion;
+            sel.Papel.Ancho = c.orientacion ? 297 : 210;
+            sel.Papel.Alto = c.orientacion ? 210 : 297;
+            const ModeloInforme m = Imprimir(v.tipo, sel, v.abrev);
+            ASSERT_FALSE(m.Vacio());
+
+            // Day titles in reading order, each numbered; rows of titles by page and top.
+            struct Titulo {
+                int pagina, y, x, ancho, n;
+            };
+            std::vector<Titulo> titulos;
+            std::vector<std::pair<int, int>> horas;   // (page, top) of each hour row
+            int n = 0;
+            for (std::size_t p = 0; p < m.Paginas.size(); ++p) {
+                const PaginaInforme &pg = m.Paginas[p];
+                for (const ElementoPagina &e : pg.Elementos) {
+                    if (e.NombreImprimible == "TituloDia") titulos.push_back({int(p), e.Y, e.X, e.Ancho, n++});
+                    if (e.NombreImprimible == "LabelHora") horas.push_back({int(p), e.Y});
+                    // Nothing of the timetable lies past the sheet's edge.
+                    const bool delHorario = e.Banda == TipoBanda::SubDetalle || e.NombreImprimible == "TituloDia";
+                    if (delHorario && e.NombreImprimible != "MemoComent") {
+                        EXPECT_LE(e.X + e.Ancho, pg.AnchoPixeles()) << e.NombreImprimible << " at " << e.X;
+                    }
+                }
+            }
+            ASSERT_EQ(titulos.size(), std::size_t(NumDias)) << "every day titled once";
+            EXPECT_EQ(horas.size() % 6, 0u);
+            // The subject shows in every view's cell; its day is that of the day title over it, on
+            // the nearest row of titles above it on its page, whose box holds its left.
+            const std::string leccion = "MAT";
+            std::vector<int> dias;
+            for (std::size_t p = 0; p < m.Paginas.size(); ++p)
+                for (const ElementoPagina &e : m.Paginas[p].Elementos) {
+                    if (e.Tipo == TipoElemento::Figura || e.Lineas.empty() || e.Lineas[0] != leccion) continue;
+                    // Its row's hour, and the title over it.
+                    int hora = -1, arriba = -1;
+                    for (std::size_t k = 0; k < horas.size(); ++k)
+                        if (horas[k].first == int(p) && horas[k].second <= e.Y) hora = int(k % 6);
+                    for (const Titulo &t : titulos)
+                        if (t.pagina == int(p) && t.y < e.Y) arriba = std::max(arriba, t.y);
+                    int dia = -1;
+                    for (const Titulo &t : titulos)
+                        if (t.pagina == int(p) && t.y == arriba && t.x - 3 <= e.X && e.X < t.x + t.ancho) dia = t.n;
+                    EXPECT_EQ(dia, hora) << "the lesson of hour " << hora << " lies under day " << dia;
+                    dias.push_back(dia);
+                }
+            std::sort(dias.begin(), dias.end());
+            EXPECT_EQ(dias, (std::vector<int>{0, 1, 2, 3, 4}));
+        }
+}
+
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)
 {
     Puesta(MAT1B, Celda(0, 0));
