@@ -8,6 +8,7 @@
 #include "motor/regenerar.h"
 #include "plataforma/campo.h"
 #include "plataforma/exportar.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/vista.h"
@@ -521,6 +522,60 @@ TEST_F(FormHorarioPrueba, UnHorarioMasAnchoQueLaHojaSigueEnBandasDeDias)
             std::sort(dias.begin(), dias.end());
             EXPECT_EQ(dias, (std::vector<int>{0, 1, 2, 3, 4}));
         }
+}
+
+// Saved as a sheet (CSV, and the worksheet every other spreadsheet format writes), a timetable
+// printed in strips of days keeps each lesson in the column of its own day's title: the lesson
+// of day d at hour d+1 has day d's name as the nearest day name above it in its column.
+TEST_F(FormHorarioPrueba, EnLaHojaCadaLeccionQuedaBajoSuDiaTambienEnBandas)
+{
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    const std::vector<std::string> nombres = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes"};
+    struct Caso {
+        int tipo, conf;
+        const char *abrev;
+        int ancho;
+    } const casos[] = {{VistaGrupo, 0, "1A", 92}, {VistaGrupo, 0, "1A", 260}, {VistaProfe, 2, "ANA", 300},
+                       {VistaAula, 4, "AU1", 400}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.abrev) + " celda " + std::to_string(c.ancho));
+        ConfHorarios[c.conf].AnchoCelda = c.ancho;
+        const ModeloInforme m = Solo(c.tipo, c.abrev);
+        ASSERT_FALSE(m.Vacio());
+        // The sheet as rows of texts, from the worksheet and from the CSV file.
+        std::vector<std::vector<std::string>> hoja;
+        const HojaExportada h = HojaDeModelo(m);
+        for (const CeldaHoja &x : h.Celdas) {
+            if (static_cast<int>(hoja.size()) <= x.Fila) hoja.resize(x.Fila + 1);
+            if (static_cast<int>(hoja[x.Fila].size()) <= x.Columna) hoja[x.Fila].resize(x.Columna + 1);
+            hoja[x.Fila][x.Columna] = x.Texto;
+        }
+        std::string error;
+        ASSERT_TRUE(ExportarCsv(m, "horario.csv", &error)) << error;
+        for (const auto &[fuente, filas] : {std::pair{"hoja", hoja}, std::pair{"csv", FilasCsv("horario.csv")}}) {
+            SCOPED_TRACE(fuente);
+            std::vector<int> dias;
+            for (std::size_t f = 0; f < filas.size(); ++f)
+                for (std::size_t col = 0; col < filas[f].size(); ++col) {
+                    if (filas[f][col].rfind("MAT", 0) != 0) continue;
+                    int hora = -1;
+                    for (std::size_t k = 0; k < col; ++k)
+                        if (filas[f][k].size() == 1 && filas[f][k][0] >= '1' && filas[f][k][0] <= '6') hora = filas[f][k][0] - '1';
+                    int dia = -1;
+                    for (std::size_t a = f; a-- > 0 && dia < 0;) {
+                        if (col >= filas[a].size()) continue;
+                        // The worksheet holds cp1252 texts, the CSV file UTF-8.
+                        const std::string &t = filas[a][col];
+                        for (std::size_t d = 0; d < nombres.size(); ++d)
+                            if (t == nombres[d] || t == texto::Cp1252AUtf8(nombres[d])) dia = static_cast<int>(d);
+                    }
+                    EXPECT_EQ(dia, hora) << "row " << f << " column " << col;
+                    dias.push_back(dia);
+                }
+            std::sort(dias.begin(), dias.end());
+            EXPECT_EQ(dias, (std::vector<int>{0, 1, 2, 3, 4}));
+        }
+    }
 }
 
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)
