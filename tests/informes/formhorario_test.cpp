@@ -578,6 +578,76 @@ TEST_F(FormHorarioPrueba, EnLaHojaCadaLeccionQuedaBajoSuDiaTambienEnBandas)
     }
 }
 
+// A measure whose text file characters are wider than the print's letters, as the text export's
+// font is beside the report's on a real screen: a title or a cell's texts that fit their box on
+// paper take more characters than their box in the text file.
+class MedidorExportacionAncha : public MedidorFijo {
+public:
+    int Ancho(const FuenteInforme &f, const std::string &t) override
+    {
+        return f.Name == FuenteExportacion().Name ? static_cast<int>(t.size()) * 9 : MedidorFijo::Ancho(f, t);
+    }
+};
+
+// Narrow cells saved as text keep every lesson under its day: the day titles and the cells'
+// texts, wider in the file than on paper, never carry a lesson under the next day, whatever the
+// view and the cell width.
+TEST_F(FormHorarioPrueba, EnElTextoCadaLeccionQuedaBajoSuDia)
+{
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    MedidorExportacionAncha ancha;
+    struct Caso {
+        int tipo, conf;
+        const char *abrev;
+        int ancho;
+        MedidorTexto *medidor;
+    } const casos[] = {{VistaGrupo, 0, "1A", 40, &ancha},  {VistaProfe, 2, "ANA", 30, &ancha},
+                       {VistaAula, 4, "AU1", 40, &ancha},  {VistaGrupo, 0, "1A", 20, &medidor_},
+                       {VistaAula, 4, "AU1", 24, &medidor_}, {VistaGrupo, 0, "1A", 92, &ancha}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.abrev) + " celda " + std::to_string(c.ancho) +
+                     (c.medidor == &ancha ? " letra ancha" : ""));
+        ConfHorarios[c.conf].AnchoCelda = c.ancho;
+        const ModeloInforme m = Solo(c.tipo, c.abrev);
+        ASSERT_FALSE(m.Vacio());
+        // The day titles as printed (cut to their boxes), UTF-8.
+        std::vector<std::string> titulos = TextosDe(m, "TituloDia");
+        ASSERT_EQ(titulos.size(), std::size_t(NumDias));
+        for (std::string &t : titulos) t = texto::Cp1252AUtf8(t.substr(t.find_first_not_of(' ')));
+        std::string error;
+        ASSERT_TRUE(ExportarTexto(m, "horario.txt", *c.medidor, &error)) << error;
+        std::ifstream f("horario.txt", std::ios::binary);
+        std::vector<int> columnas;   // the day titles' first characters on the last titles' line
+        std::vector<int> dias;
+        int hora = -1;
+        for (std::string linea; std::getline(f, linea);) {
+            if (linea.find(titulos[0]) != std::string::npos) {
+                columnas.clear();
+                std::size_t desde = 0;
+                for (const std::string &t : titulos) {
+                    const std::size_t p = linea.find(t, desde);
+                    ASSERT_NE(p, std::string::npos) << t << " in " << linea;
+                    columnas.push_back(ColumnaTexto(linea, p));
+                    desde = p + t.size();
+                }
+                continue;
+            }
+            if (columnas.empty()) continue;
+            // The hour of a row: the number at the start of its line or of the last line above.
+            if (!linea.empty() && linea[0] >= '1' && linea[0] <= '9') hora = std::atoi(linea.c_str()) - 1;
+            const std::size_t p = linea.find("MAT");
+            if (p == std::string::npos) continue;
+            const int c = ColumnaTexto(linea, p);
+            int dia = -1;
+            for (int d = 0; d < NumDias; ++d)
+                if (columnas[d] <= c) dia = d;
+            EXPECT_EQ(dia, hora) << linea;
+            dias.push_back(dia);
+        }
+        EXPECT_EQ(dias.size(), std::size_t(NumDias));
+    }
+}
+
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)
 {
     Puesta(MAT1B, Celda(0, 0));
