@@ -226,4 +226,74 @@ TEST_F(CeldaArrastre, CadaMuestraSeLeeEnteraEnCadaTamanoOfrecido)
     }
 }
 
+// The two boxes overlap.
+bool Solapan(const QRect &a, const QRect &b) { return a.intersects(b); }
+
+// Drags the right edge of the sample cell, chosen by a right click, by `dx`.
+void ArrastrarBordeCelda(TFormConfCelda &f, QWidget *celda, int dx)
+{
+    ClicDerecho(celda, QPoint(celda->width() - 2, celda->height() - 2));
+    ASSERT_EQ(f.SizeControl1->Objetivo(), celda);
+    QWidget *asa = f.SizeControl1->Asa(3);   // the right edge's
+    // The handle follows the edge: each point is where the mouse is, seen from the handle now.
+    QTest::mousePress(asa, Qt::LeftButton, {}, Centro(asa));
+    QTest::mouseMove(asa, Centro(asa) + QPoint(dx, 0));
+    QTest::mouseRelease(asa, Qt::LeftButton, {}, Centro(asa));
+}
+
+// A cell made narrow and stored so (its elements one over the other), then widened in a new
+// opening of the editor: the widened cell lays its elements side by side again, each caption
+// whole and none over another, and OK stores them so. Every view's default layout.
+TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
+{
+    const struct {
+        const char *nombre;
+        int tipoVista;
+    } casos[] = {{"un grupo", VistaGrupo},       {"un profesor", VistaProfe},       {"un aula", VistaAula},
+                 {"todos los grupos", VistaGrupos}, {"todos los profesores", VistaProfes}, {"todas las aulas", VistaAulas}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TConfHorario &conf = ConfHorarios[RegistroDeVista[c.tipoVista]];
+        ConfVistaPorDefecto(conf, RegistroDeVista[c.tipoVista]);
+        const int ancho = conf.AnchoCelda;
+        {
+            TFormConfCelda f(conf, c.tipoVista);
+            ASSERT_TRUE(Mostrar(&f));
+            QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+            ArrastrarBordeCelda(f, celda, 30 - celda->width());
+            ASSERT_EQ(celda->width(), 30);
+            Clic(Componente<QPushButton>(f, "BOK"));
+        }
+        ASSERT_EQ(conf.AnchoCelda, 30);
+        TFormConfCelda f(conf, c.tipoVista);
+        ASSERT_TRUE(Mostrar(&f));
+        QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+        ArrastrarBordeCelda(f, celda, ancho - celda->width());
+        ASSERT_EQ(celda->width(), ancho);
+        std::vector<std::size_t> vistos;
+        for (std::size_t i = 0; i < f.Elementos.size(); ++i)
+            if (!f.Elementos[i]->isHidden()) vistos.push_back(i);
+        ASSERT_GE(vistos.size(), 2u);
+        for (std::size_t i : vistos) {
+            QLabel *e = f.Elementos[i];
+            EXPECT_TRUE(MuestraEntera(celda, e, f.TagElemento[i]));
+            for (std::size_t k : vistos) {
+                if (k > i) {
+                    EXPECT_FALSE(Solapan(e->geometry(), f.Elementos[k]->geometry()))
+                        << f.Elementos[k]->text().toStdString() << " over " << e->text().toStdString();
+                }
+            }
+        }
+        Clic(Componente<QPushButton>(f, "BOK"));
+        for (int i = 0; i < MaxElementosCelda; ++i)
+            for (int k = i + 1; k < MaxElementosCelda; ++k) {
+                if (!SlotEnUso(conf.CodigoElemento[i]) || !SlotEnUso(conf.CodigoElemento[k])) continue;
+                const TRectCelda &a = conf.RectElemento[i], &b = conf.RectElemento[k];
+                EXPECT_FALSE(Solapan(QRect(a.left, a.top, AnchoRect(a), AltoRect(a)),
+                                     QRect(b.left, b.top, AnchoRect(b), AltoRect(b))))
+                    << "stored slots " << i << " and " << k;
+            }
+    }
+}
+
 } // namespace
