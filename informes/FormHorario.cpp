@@ -34,6 +34,7 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     QR.FirstPageHeader = true;
     QR.LastPageFooter = true;
     QR.PrintIfEmpty = false;
+    PageHeader = QR.CrearBanda(TipoBanda::CabeceraPagina, "PageHeader");
     DetailBand = QR.CrearBanda(TipoBanda::Detalle, "DetailBand");
 
     const auto cabecera = [](auto *p, int left, int top) { return EnCabecera(p, left, top, 18); };
@@ -64,11 +65,15 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     QRSubDetail1->Height = 17;
 
     QR.BeforePrint = [this](TInforme &, bool &imprimir) { QRBeforePrint(imprimir); };
+    PageHeader->BeforePrint = [this](TBanda &, bool &imprimir) { PageHeaderBeforePrint(imprimir); };
     DetailBand->BeforePrint = [this](TBanda &, bool &imprimir) { DetailBandBeforePrint(imprimir); };
     SubDetailBand->OnNeedData = [this](TSubDetalle &) { return SubDetailBandNeedData(); };
     SubDetailBand->BeforePrint = [this](TBanda &, bool &imprimir) { SubDetailBandBeforePrint(imprimir); };
     // The gap after a timetable belongs to it: a record left out leaves none.
-    QRSubDetail1->BeforePrint = [this](TBanda &, bool &imprimir) { imprimir = RegistroImpreso != 0; };
+    QRSubDetail1->BeforePrint = [this](TBanda &, bool &imprimir) {
+        imprimir = RegistroImpreso != 0;
+        banda_ = Banda::Otra;
+    };
 }
 
 void TFormHorario::FormCreate()
@@ -185,24 +190,26 @@ void TFormHorario::Construir(TConfHorario &conf)
     for (int d = 0; d < NumDias && d < Dias; ++d) {
         std::string nombre = " " + Campo(NombresDias[d]);
         while (!nombre.empty() && QR.AnchoTexto(textos, nombre) > AnchoColumna - 3) nombre.pop_back();
-        const auto titulo = [&](int banda, double top) {
-            TEtiquetaInforme *e = CrearEtiqueta(nombre, IzquierdaDia(d), top, AnchoColumna - 3, AltoTexto, banda);
-            e->Name = "TituloDia";
+        const auto titulo = [&](TBanda &banda, double top, const char *nombreImprimible) {
+            TEtiquetaInforme *e = CrearEtiquetaCelda(banda, nombre, IzquierdaDia(d), top, AnchoColumna - 3, AltoTexto);
+            e->Name = nombreImprimible;
             e->Font = QR.Font;
             e->Transparent = false;
             e->FrameWidth = 0;
             e->Color = fondo;
             return e;
         };
-        TitulosDia[d] = titulo(BandaDetalle, 0.2 * AltoTexto + 70);
+        TitulosDia[d] = titulo(*DetailBand, 0.2 * AltoTexto + 70, "TituloDia");
         TitulosDia[d]->Enabled = d < DiasPorTira;
         if (d >= DiasPorTira) {
             // A title over the strip's rows as the heading's are over the first strip's.
-            TitulosTira[d] = titulo(BandaSubDetalle, 0.2 * AltoTexto + 10);
+            TitulosTira[d] = titulo(*SubDetailBand, 0.2 * AltoTexto + 10, "TituloDia");
             TitulosTira[d]->EncabezaFilas = true;
             TitulosTira[d]->Enabled = false;
         }
+        TitulosPagina[d] = titulo(*PageHeader, 2, "TituloDiaPagina");
     }
+    PageHeader->Height = Trunc(AltoTexto + 6);
     LabelHora->Top = 2;
     LabelHora->Left = 2;
     LabelHora->Height = Trunc(AltoTexto);
@@ -267,11 +274,21 @@ void TFormHorario::QRBeforePrint(bool &)
     FranjaActual = 2 * ConfVista->HoraDesde - 2;
     Tira = 0;
     impresos_ = 0;
+    banda_ = Banda::Ninguna;
+}
+
+void TFormHorario::PageHeaderBeforePrint(bool &imprimir)
+{
+    // Only a page whose first band is an hour row of a timetable continues it without titles.
+    imprimir = banda_ == Banda::Hora;
+    for (int d = 0; d < Dias; ++d)
+        if (TitulosPagina[d]) TitulosPagina[d]->Enabled = d >= PrimerDia(Tira) && d < FinDias(Tira);
 }
 
 void TFormHorario::DetailBandBeforePrint(bool &imprimir)
 {
     const std::string abrev = Tabla.FieldByName(campo::ABREV)->AsString();
+    banda_ = Banda::Cabecera;
     ++ContadorHorario;
     RegistroImpreso = 1;
     FranjaActual = 2 * ConfVista->HoraDesde - 2;
@@ -302,8 +319,10 @@ void TFormHorario::DetailBandBeforePrint(bool &imprimir)
     if (!EntidadValida()) RecursoActual = -1;
     if (ConfVista->ListaProf) NumLista = ListaAsignaturas();
     // A timetable that fits a page column whole but not the room left in this one starts on the
-    // next: its heading never stays behind at the foot of a page, its rows cut from it.
+    // next: its heading never stays behind at the foot of a page, its rows cut from it. One
+    // taller than a column keeps at least its first row with its heading.
     QR.EmpezarDondeQuepa(AltoHorario());
+    QR.EmpezarDondeQuepa(DetailBand->Height + AltoFilas(0, true));
 }
 
 int TFormHorario::AltoHorario() const
@@ -311,12 +330,14 @@ int TFormHorario::AltoHorario() const
     return DetailBand->Height + AltoFilas(0) + (NumTiras == 1 ? AltoFinal() : 0);
 }
 
-int TFormHorario::AltoFilas(int tira) const
+int TFormHorario::AltoFilas(int tira, bool soloPrimera) const
 {
     int alto = 0;
     const int fin = 2 * ConfVista->HoraHasta;
-    for (int F = 2 * ConfVista->HoraDesde - 2; F < fin; F += UsarMediasHoras ? 1 : 2)
+    for (int F = 2 * ConfVista->HoraDesde - 2; F < fin; F += UsarMediasHoras ? 1 : 2) {
         alto += Trunc(double(ConfVista->AltoLinea) * LineasImpresas(F, tira) + 4);
+        if (soloPrimera) break;
+    }
     return alto;
 }
 
@@ -365,6 +386,7 @@ void TFormHorario::SubDetailBandBeforePrint(bool &)
     Ocultar();
     const int F = FranjaActual;
     const int fin = 2 * ConfVista->HoraHasta;
+    banda_ = F < fin ? Banda::Hora : F == fin && Tira + 1 < NumTiras ? Banda::Titulos : Banda::Otra;
     if (F == fin && Tira + 1 < NumTiras) {
         ++Tira;
         FilaTitulos();
@@ -421,6 +443,7 @@ void TFormHorario::FilaTitulos()
     // The strip's titles start where its rows fit with them, as a timetable's heading does; the
     // last strip keeps its comment and list with it.
     QR.EmpezarDondeQuepa(SubDetailBand->Height + AltoFilas(Tira) + (Tira + 1 == NumTiras ? AltoFinal() : 0));
+    QR.EmpezarDondeQuepa(SubDetailBand->Height + AltoFilas(Tira, true));
 }
 
 int TFormHorario::AltoComentario() const { return ConfVista->Comentarios ? Trunc(6 * AltoTexto + 4) : 4; }

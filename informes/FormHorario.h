@@ -4,7 +4,8 @@
 // is a header (the detail band) and one sub-detail row per hour or half hour, then on request the
 // comment and the list of its subjects; a session going on in the next row is one tall box.
 // A week wider than the page is cut into strips of days: each strip after the first prints, under
-// a row of its day titles, its own hour rows, so no day and no hour is left off the paper.
+// a row of its day titles, its own hour rows, so no day and no hour is left off the paper; a page
+// that starts among a timetable's hour rows repeats the titles of their days at its top.
 // Every printable is created once by Construir and reused by every row.
 //
 // The form owns its cursor `Tabla` (opened by the command on the working table), its report and
@@ -45,6 +46,7 @@ public:
     // --- Components ----------------------------------------------------------------------------
     TTabla Tabla;
     TInforme QR;
+    TBanda *PageHeader;
     TBanda *DetailBand;
     TSubDetalle *SubDetailBand;
     TBanda *QRSubDetail1;
@@ -66,6 +68,7 @@ public:
     int Tira = 0;                    // the strip whose rows print, from 0
     // The day titles: on the heading (the first strip's) and on the title row of a further strip.
     std::array<TEtiquetaInforme *, Dias> TitulosDia{}, TitulosTira{};
+    std::array<TEtiquetaInforme *, Dias> TitulosPagina{};   // on the page header
     std::array<TEtiquetaInforme *, Dias> CajasDia{};
     std::array<std::array<TFiguraInforme *, Lineas>, Dias> FormasLinea{};
     std::array<std::array<std::array<TEtiquetaInforme *, EtiquetasLinea>, Lineas>, Dias> EtiquetasCelda{};
@@ -92,6 +95,7 @@ public:
     int TextoCelda(int sesion, int dia, int noUsado, int linea, int franja);
 
     void QRBeforePrint(bool &imprimir);
+    void PageHeaderBeforePrint(bool &imprimir);
     void DetailBandBeforePrint(bool &imprimir);
     bool SubDetailBandNeedData();
     void SubDetailBandBeforePrint(bool &imprimir);
@@ -114,7 +118,8 @@ private:
     int FinDias(int tira) const;
     // The left of day d's column, in its strip.
     double IzquierdaDia(int d) const;
-    int AltoFilas(int tira) const;
+    // The height of a strip's hour rows, or of its first one alone.
+    int AltoFilas(int tira, bool soloPrimera = false) const;
     int AltoTitulosTira() const;
     // The height of the comment and list rows that end a timetable.
     int AltoFinal() const;
@@ -130,4 +135,7 @@ private:
     int lineas_ = 1;                 // lines of a cell (NumLineas held to 1..10)
     int anchoCelda_ = 0;             // the cell's width as it prints, at most the band's
     int impresos_ = 0;               // timetables printed so far in this run
+    // The kind of the band laid out last: a page it opens repeats the day titles over hour rows.
+    enum class Banda { Ninguna, Cabecera, Titulos, Hora, Otra };
+    Banda banda_ = Banda::Ninguna;
 };

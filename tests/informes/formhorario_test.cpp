@@ -448,7 +448,8 @@ TEST_F(FormHorarioPrueba, UnElementoFueraDeLaCeldaSeImprimeEnSuDia)
 // A timetable wider than the page goes on in day bands: every day of every hour prints once,
 // inside the page and under its own day's title, for a group, a teacher and a room, on an
 // upright and a lying sheet, with the smallest and the largest fonts, a wide cell and the
-// default one.
+// default one; rows taller than a sheet holds whole never leave a row of titles at a page's
+// foot without a row under it, and a page that goes on with a timetable's rows titles their days.
 TEST_F(FormHorarioPrueba, UnHorarioMasAnchoQueLaHojaSigueEnBandasDeDias)
 {
     // Line 0 (MAT 1A ANA AU1) on day d at hour d.
@@ -458,17 +459,21 @@ TEST_F(FormHorarioPrueba, UnHorarioMasAnchoQueLaHojaSigueEnBandasDeDias)
         const char *abrev;
     } const vistas[] = {{VistaGrupo, 0, "1A"}, {VistaProfe, 2, "ANA"}, {VistaAula, 4, "AU1"}};
     struct Caso {
-        int orientacion, fuente, ancho;
-    } const casos[] = {{0, 8, 92}, {0, 8, 260}, {0, 72, 260}, {1, 8, 260}, {1, 72, 260}, {1, 8, 600}, {0, 72, 2000}};
+        int orientacion, fuente, ancho, alto;
+    } const casos[] = {{0, 8, 92, 24},  {0, 8, 260, 24},  {0, 72, 260, 24},  {1, 8, 260, 24},
+                       {1, 72, 260, 24}, {1, 8, 600, 24},  {0, 72, 2000, 24}, {0, 72, 300, 150},
+                       {1, 72, 300, 110}, {1, 8, 92, 150}};
     for (const Vista &v : vistas)
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(v.abrev) + (c.orientacion ? " apaisada" : " vertical") + " fuente " +
-                         std::to_string(c.fuente) + " celda " + std::to_string(c.ancho));
+                         std::to_string(c.fuente) + " celda " + std::to_string(c.ancho) + " x " +
+                         std::to_string(c.alto));
             PonerConfigPorDefecto(2);
             const char *nombres[] = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes"};
             for (int d = 0; d < 5; ++d) std::strcpy(NombresDias[d], nombres[d]);
             TConfHorario &conf = ConfHorarios[v.conf];
             conf.AnchoCelda = c.ancho;
+            conf.AltoLinea = c.alto;
             conf.FuenteTextos.Tamano = c.fuente;
             for (TFuenteCfg &f : conf.FuenteElemento) f.Tamano = c.fuente;
             TSeleccionImpresion sel;
@@ -479,27 +484,43 @@ TEST_F(FormHorarioPrueba, UnHorarioMasAnchoQueLaHojaSigueEnBandasDeDias)
             const ModeloInforme m = Imprimir(v.tipo, sel, v.abrev);
             ASSERT_FALSE(m.Vacio());
 
-            // Day titles in reading order, each numbered; rows of titles by page and top.
+            // Day titles, each with the day its text begins (they are cut to their boxes), those of
+            // the heading and strips and those a further page repeats.
             struct Titulo {
                 int pagina, y, x, ancho, n;
             };
-            std::vector<Titulo> titulos;
+            const auto diaDe = [&](std::string t) {
+                t = t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+                int dia = -1;
+                for (int d = 0; d < NumDias && t.size() >= 3; ++d)
+                    if (std::string(NombresDias[d]).rfind(t, 0) == 0) dia = d;
+                return dia;
+            };
+            std::vector<Titulo> titulos, repetidos;
             std::vector<std::pair<int, int>> horas;   // (page, top) of each hour row
-            int n = 0;
             for (std::size_t p = 0; p < m.Paginas.size(); ++p) {
                 const PaginaInforme &pg = m.Paginas[p];
                 for (const ElementoPagina &e : pg.Elementos) {
-                    if (e.NombreImprimible == "TituloDia") titulos.push_back({int(p), e.Y, e.X, e.Ancho, n++});
+                    const bool titulo = e.NombreImprimible == "TituloDia", repetido = e.NombreImprimible == "TituloDiaPagina";
+                    if (titulo || repetido)
+                        (titulo ? titulos : repetidos).push_back({int(p), e.Y, e.X, e.Ancho, diaDe(e.Lineas.at(0))});
                     if (e.NombreImprimible == "LabelHora") horas.push_back({int(p), e.Y});
                     // Nothing of the timetable lies past the sheet's edge.
-                    const bool delHorario = e.Banda == TipoBanda::SubDetalle || e.NombreImprimible == "TituloDia";
-                    if (delHorario && e.NombreImprimible != "MemoComent") {
+                    if ((e.Banda == TipoBanda::SubDetalle || titulo || repetido) && e.NombreImprimible != "MemoComent") {
                         EXPECT_LE(e.X + e.Ancho, pg.AnchoPixeles()) << e.NombreImprimible << " at " << e.X;
                     }
                 }
             }
             ASSERT_EQ(titulos.size(), std::size_t(NumDias)) << "every day titled once";
+            std::vector<int> titulados;
+            for (const Titulo &t : titulos) titulados.push_back(t.n);
+            EXPECT_EQ(titulados, (std::vector<int>{0, 1, 2, 3, 4}));
             EXPECT_EQ(horas.size() % 6, 0u);
+            for (const Titulo &t : titulos)
+                EXPECT_TRUE(std::any_of(horas.begin(), horas.end(), [&](const auto &h) {
+                    return h.first == t.pagina && h.second > t.y;
+                })) << "day " << t.n << " titled at the foot of page " << t.pagina + 1;
+            titulos.insert(titulos.end(), repetidos.begin(), repetidos.end());
             // The subject shows in every view's cell; its day is that of the day title over it, on
             // the nearest row of titles above it on its page, whose box holds its left.
             const std::string leccion = "MAT";
