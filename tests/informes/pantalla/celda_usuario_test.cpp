@@ -229,12 +229,13 @@ TEST_F(CeldaArrastre, CadaMuestraSeLeeEnteraEnCadaTamanoOfrecido)
 // The two boxes overlap.
 bool Solapan(const QRect &a, const QRect &b) { return a.intersects(b); }
 
-// Drags the right edge of the sample cell, chosen by a right click, by `dx`.
-void ArrastrarBordeCelda(TFormConfCelda &f, QWidget *celda, int dx)
+// Drags a handle of the sample cell (3 the right edge's, 4 the bottom right corner's; the top
+// corner's lies above the canvas, out of reach), chosen by a right click, by `dx`.
+void ArrastrarBordeCelda(TFormConfCelda &f, QWidget *celda, int dx, int indice = 3)
 {
     ClicDerecho(celda, QPoint(celda->width() - 2, celda->height() - 2));
     ASSERT_EQ(f.SizeControl1->Objetivo(), celda);
-    QWidget *asa = f.SizeControl1->Asa(3);   // the right edge's
+    QWidget *asa = f.SizeControl1->Asa(indice);
     // The handle follows the edge: each point is where the mouse is, seen from the handle now.
     QTest::mousePress(asa, Qt::LeftButton, {}, Centro(asa));
     QTest::mouseMove(asa, Centro(asa) + QPoint(dx, 0));
@@ -243,14 +244,21 @@ void ArrastrarBordeCelda(TFormConfCelda &f, QWidget *celda, int dx)
 
 // A cell made narrow and stored so (its elements one over the other), then widened in a new
 // opening of the editor: the widened cell lays its elements side by side again, each caption
-// whole and none over another, and OK stores them so. Every view's default layout.
+// whole and none over another, and OK stores them so. Every view's default layout, widened by
+// the right edge's handle and by the bottom right corner's.
 TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
 {
     const struct {
         const char *nombre;
-        int tipoVista;
-    } casos[] = {{"un grupo", VistaGrupo},       {"un profesor", VistaProfe},       {"un aula", VistaAula},
-                 {"todos los grupos", VistaGrupos}, {"todos los profesores", VistaProfes}, {"todas las aulas", VistaAulas}};
+        int tipoVista, asa;
+    } casos[] = {{"un grupo", VistaGrupo, 3},
+                 {"un profesor", VistaProfe, 3},
+                 {"un aula", VistaAula, 3},
+                 {"todos los grupos", VistaGrupos, 3},
+                 {"todos los profesores", VistaProfes, 3},
+                 {"todas las aulas", VistaAulas, 3},
+                 {"un profesor, esquina de abajo", VistaProfe, 4},
+                 {"un aula, esquina de abajo", VistaAula, 4}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
         TConfHorario &conf = ConfHorarios[RegistroDeVista[c.tipoVista]];
@@ -268,7 +276,7 @@ TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
         TFormConfCelda f(conf, c.tipoVista);
         ASSERT_TRUE(Mostrar(&f));
         QWidget *celda = Componente<QWidget>(f, "PanelCelda");
-        ArrastrarBordeCelda(f, celda, ancho - celda->width());
+        ArrastrarBordeCelda(f, celda, ancho - celda->width(), c.asa);
         ASSERT_EQ(celda->width(), ancho);
         std::vector<std::size_t> vistos;
         for (std::size_t i = 0; i < f.Elementos.size(); ++i)
