@@ -147,6 +147,21 @@ TEST(HojaExportada, CadaValorQuedaBajoSuTituloComoSeVe)
     }
 }
 
+// A timetable whose further strip of days starts a page: the strip's day title, printed on the
+// band of its rows and marked as their title, holds the values under it as a title of an outer
+// band does, in the column of the first strip's day at the same place.
+TEST(HojaExportada, UnTituloDeLasFilasDeSuBandaLasTieneDebajoEnOtraPagina)
+{
+    const auto D = TipoBanda::Detalle, S = TipoBanda::SubDetalle;
+    ModeloInforme m;
+    m.Paginas.resize(2);
+    m.Paginas[0].Elementos = {TextoEnBanda(40, 0, 90, D, {"Lunes"}), TextoEnBanda(45, 20, 40, S, {"MAT"})};
+    ElementoPagina jueves = TextoEnBanda(40, 0, 90, S, {"Jueves"});
+    jueves.EncabezaFilas = true;
+    m.Paginas[1].Elementos = {jueves, TextoEnBanda(45, 20, 40, S, {"ING"})};
+    EXPECT_EQ(CeldasLeidas(HojaDeModelo(m)), (std::vector<std::string>{"0,0=Lunes", "1,0=MAT", "2,0=Jueves", "3,0=ING"}));
+}
+
 // A text printed on the line `linea` of the row of the band's printing `impresion`.
 ElementoPagina EnLinea(int impresion, int linea, ElementoPagina e)
 {
