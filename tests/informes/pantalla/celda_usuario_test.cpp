@@ -245,20 +245,24 @@ void ArrastrarBordeCelda(TFormConfCelda &f, QWidget *celda, int dx, int indice =
 // A cell made narrow and stored so (its elements one over the other), then widened in a new
 // opening of the editor: the widened cell lays its elements side by side again, each caption
 // whole and none over another, and OK stores them so. Every view's default layout, widened by
-// the right edge's handle and by the bottom right corner's.
+// the right edge's handle and by the bottom right corner's; the widening left by Cancelar or
+// Escape stores nothing.
 TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
 {
     const struct {
         const char *nombre;
         int tipoVista, asa;
-    } casos[] = {{"un grupo", VistaGrupo, 3},
-                 {"un profesor", VistaProfe, 3},
-                 {"un aula", VistaAula, 3},
-                 {"todos los grupos", VistaGrupos, 3},
-                 {"todos los profesores", VistaProfes, 3},
-                 {"todas las aulas", VistaAulas, 3},
-                 {"un profesor, esquina de abajo", VistaProfe, 4},
-                 {"un aula, esquina de abajo", VistaAula, 4}};
+        const char *salida;   // "BOK", "BCancelar" or "Escape"
+    } casos[] = {{"un grupo", VistaGrupo, 3, "BOK"},
+                 {"un profesor", VistaProfe, 3, "BOK"},
+                 {"un aula", VistaAula, 3, "BOK"},
+                 {"todos los grupos", VistaGrupos, 3, "BOK"},
+                 {"todos los profesores", VistaProfes, 3, "BOK"},
+                 {"todas las aulas", VistaAulas, 3, "BOK"},
+                 {"un profesor, esquina de abajo", VistaProfe, 4, "BOK"},
+                 {"un aula, esquina de abajo", VistaAula, 4, "BOK"},
+                 {"un profesor, cancelado", VistaProfe, 3, "BCancelar"},
+                 {"un aula, con Escape", VistaAula, 3, "Escape"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
         TConfHorario &conf = ConfHorarios[RegistroDeVista[c.tipoVista]];
@@ -273,6 +277,7 @@ TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
             Clic(Componente<QPushButton>(f, "BOK"));
         }
         ASSERT_EQ(conf.AnchoCelda, 30);
+        const TConfHorario estrecha = conf;
         TFormConfCelda f(conf, c.tipoVista);
         ASSERT_TRUE(Mostrar(&f));
         QWidget *celda = Componente<QWidget>(f, "PanelCelda");
@@ -292,7 +297,21 @@ TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
                 }
             }
         }
-        Clic(Componente<QPushButton>(f, "BOK"));
+        if (std::string(c.salida) == "Escape") {
+            ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        } else {
+            Clic(Componente<QPushButton>(f, c.salida));
+        }
+        ASSERT_TRUE(EsperarQue([&] { return !f.isVisible(); }));
+        if (std::string(c.salida) != "BOK") {
+            EXPECT_EQ(conf.AnchoCelda, estrecha.AnchoCelda);
+            for (int i = 0; i < MaxElementosCelda; ++i) {
+                const TRectCelda &a = conf.RectElemento[i], &b = estrecha.RectElemento[i];
+                EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+                    << "the cancelled widening stored slot " << i;
+            }
+            continue;
+        }
         for (int i = 0; i < MaxElementosCelda; ++i)
             for (int k = i + 1; k < MaxElementosCelda; ++k) {
                 if (!SlotEnUso(conf.CodigoElemento[i]) || !SlotEnUso(conf.CodigoElemento[k])) continue;
