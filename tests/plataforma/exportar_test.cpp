@@ -209,7 +209,9 @@ TEST(Texto, CadaValorQuedaBajoSuTituloAunqueUnTextoNoQuepa)
         ASSERT_EQ(primeros.size(), 3u) << lineas[2];
         for (std::size_t k = 0; k < primeros.size(); ++k) {
             EXPECT_GE(primeros[k], columnas[k]) << lineas[0] << "\n" << lineas[2];
-            if (k + 1 < columnas.size()) EXPECT_LT(primeros[k], columnas[k + 1]) << lineas[0] << "\n" << lineas[2];
+            if (k + 1 < columnas.size()) {
+                EXPECT_LT(primeros[k], columnas[k + 1]) << lineas[0] << "\n" << lineas[2];
+            }
         }
     }
 }
