@@ -14,6 +14,7 @@
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,4 +211,137 @@ TEST_P(UnicoRecursoSinNombre, AnadirDesdePlantillaNoLoQuita)
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnicoRecursoSinNombre, ::testing::ValuesIn(UnicosSinNombre),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A teacher or room typed one by one into "Añadir … (desde plantilla)": the row opened by the
+// navigator's "+" or by Tab on the last cell, the abbreviation and the name typed into their cells,
+// OK clicked. A row typed is a whole record; a row left blank is none; a name without an
+// abbreviation is shown to the user and nothing is written.
+enum class Abrir { Mas, TabAlFinal };
+enum class Queda { Registro, Nada, Pregunta };
+
+struct FilaTecleada {
+    const char *nombre;
+    bool profes;
+    Abrir abrir;
+    const char *abrev, *nombreTecleado;
+    Queda queda;
+    const char *nombreGuardado;
+};
+
+void PrintTo(const FilaTecleada &c, std::ostream *os) { *os << c.nombre; }
+
+const FilaTecleada FilasTecleadas[] = {
+    {"Profe_Mas", true, Abrir::Mas, "QQ1", "Quique", Queda::Registro, "Quique"},
+    {"Profe_TabAlFinal", true, Abrir::TabAlFinal, "QQ2", "Quino", Queda::Registro, "Quino"},
+    {"Aula_Mas", false, Abrir::Mas, "QA1", "Aula Q", Queda::Registro, "Aula Q"},
+    {"Aula_TabAlFinal", false, Abrir::TabAlFinal, "QA2", "Aula R", Queda::Registro, "Aula R"},
+    {"Profe_SoloAbrev", true, Abrir::TabAlFinal, "QQ3", "", Queda::Registro, "QQ3"},
+    {"Aula_SoloAbrev", false, Abrir::Mas, "QA3", "", Queda::Registro, "QA3"},
+    {"Profe_Mas_EnBlanco", true, Abrir::Mas, "", "", Queda::Nada, ""},
+    {"Profe_TabAlFinal_EnBlanco", true, Abrir::TabAlFinal, "", "", Queda::Nada, ""},
+    {"Aula_Mas_EnBlanco", false, Abrir::Mas, "", "", Queda::Nada, ""},
+    {"Aula_TabAlFinal_EnBlanco", false, Abrir::TabAlFinal, "", "", Queda::Nada, ""},
+    {"Profe_SoloNombre", true, Abrir::Mas, "", "Sin abreviatura", Queda::Pregunta, ""},
+    {"Aula_SoloNombre", false, Abrir::TabAlFinal, "", "Sin abreviatura", Queda::Pregunta, ""},
+};
+
+class TecleadosUnoAUno : public AnadirProfesores, public ::testing::WithParamInterface<FilaTecleada> {
+protected:
+    // The last column the grid shows.
+    static int UltimaColumnaVista(RejillaDatos *g)
+    {
+        QHeaderView *h = g->horizontalHeader();
+        for (int v = h->count() - 1; v >= 0; --v)
+            if (!h->isSectionHidden(h->logicalIndex(v))) return h->logicalIndex(v);
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
+{
+    const FilaTecleada &c = GetParam();
+    TMarcoDatos *m = AbrirEnProfesores();
+    ASSERT_NE(m, nullptr);
+    // General parameters of their own, that a typed teacher must take.
+    MaxHorasProfDia = 4;
+    MinHorasProfDia = 1;
+    ClicPestana(m->PaginaDe(c.profes ? PaginaDatos::Profes : PaginaDatos::Aulas));
+    const int antes = c.profes ? NumProfes : NumAulas;
+    mensajes.preguntas.clear();
+
+    bool seguiaAbierto = false;
+    GuionDialogos guion({[&](QWidget *d) {
+        RejillaDatos *g = Componente<RejillaDatos>(*d, c.profes ? "DBGridProfes" : "DBGridAulas");
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
+        const int filas = g->model()->rowCount();
+        int fila;
+        if (c.abrir == Abrir::Mas) {
+            Clic(Componente<NavegadorDatos>(*d, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
+            fila = g->currentIndex().row();
+        } else {
+            ClicCelda(g, filas - 1, UltimaColumnaVista(g));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
+            fila = filas;
+        }
+        if (*c.abrev) {
+            ClicCelda(g, fila, Columna(g, "ABREV"));
+            ASSERT_TRUE(Teclear(QString::fromLatin1(c.abrev)));
+        }
+        if (*c.nombreTecleado) {
+            ClicCelda(g, fila, Columna(g, "NOMBRE"));
+            ASSERT_TRUE(Teclear(QString::fromLatin1(c.nombreTecleado)));
+        }
+        if (*c.abrev || *c.nombreTecleado) ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        Clic(Componente<QPushButton>(*d, "BOK"));
+        if (c.queda != Queda::Pregunta) return;
+        ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); })) << "nothing said";
+        seguiaAbierto = Expuesta(d);
+        Clic(Componente<QPushButton>(*d, "BCancelar"));
+    }});
+    Clic(Componente<QPushButton>(*m, c.profes ? "BAnadirProfes" : "BAnadirAulas"));
+    ASSERT_TRUE(EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
+        << "the dialog did not come or did not close";
+    Asentar();
+
+    const int ahora = c.profes ? NumProfes : NumAulas;
+    TRecurso *recursos = c.profes ? Profes : Aulas;
+    for (int i = 0; i < ahora; ++i)
+        if (recursos[i].ID != NINGUNO) EXPECT_STRNE(recursos[i].ABREV, "") << "a record without abbreviation, slot " << i;
+    if (c.queda != Queda::Registro) {
+        EXPECT_EQ(ahora, antes);
+        if (c.queda == Queda::Pregunta) {
+            EXPECT_TRUE(seguiaAbierto) << "the dialog closed on a row it could not write";
+            ASSERT_EQ(mensajes.preguntas.size(), 1u);
+            EXPECT_NE(mensajes.preguntas[0].texto.find("no abreviatura"), std::string::npos) << mensajes.preguntas[0].texto;
+        } else {
+            for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "said: " << p.texto;
+        }
+        return;
+    }
+    ASSERT_EQ(ahora, antes + 1);
+    const TRecurso *r = nullptr;
+    for (int i = 0; i < ahora; ++i)
+        if (recursos[i].ID != NINGUNO && std::string(recursos[i].ABREV) == c.abrev) r = &recursos[i];
+    ASSERT_NE(r, nullptr) << "no record " << c.abrev;
+    EXPECT_EQ(std::string(r->NOMBRE), c.nombreGuardado);
+    // What a record made on its own page has.
+    if (c.profes) {
+        EXPECT_EQ(r->MAXHDIA, 4);
+        EXPECT_EQ(r->MINHDIA, 1);
+        EXPECT_STREQ(r->DEPART, "-");
+    } else {
+        EXPECT_EQ(r->MAXALUM, 0);
+    }
+    const std::string semana(r->Cuadro, r->Cuadro + NumDias * NumHoras * 2);
+    EXPECT_EQ(semana, std::string(NumDias * NumHoras * 2, '.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TecleadosUnoAUno, ::testing::ValuesIn(FilasTecleadas),
                          [](const auto &i) { return std::string(i.param.nombre); });
