@@ -166,7 +166,7 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
         ++fila;
         if (!EnBlanco(temp.FieldByName(campo::ABREV)->AsString()) || vacia()) continue;
         CajaMensaje(FormatearMensaje("SFilaSinAbrev",
-                                     "La fila %d tiene nombre pero no abreviatura: escr\xEDbala o borre la fila. "
+                                     "La fila %d tiene nombre pero no abreviatura: escr\xED" "bala o borre la fila. "
                                      "No se ha a\xF1" "adido nada.",
                                      fila),
                     TituloAtencion, MB_OK | MB_ICONEXCLAMATION);

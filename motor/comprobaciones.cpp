@@ -245,7 +245,7 @@ void PasarMaximoDiario()
         const int porDia = 2 * std::max(r.MAXHDIA, 0);
         if (largo > porDia || total > porDia * DiasLibres(r.Cuadro))
             AnadirFilaCon("SMaxHorasDiaProf",
-                          "M\xE1ximo de horas por d\xEDa insuficiente para las clases del prof. ", Abrev(r),
+                          "M\xE1ximo de horas por d\xED" "a insuficiente para las clases del prof. ", Abrev(r),
                           "PROFES", FilaProfe(r) - 1);
         AtenderDialogoSiToca();
     }

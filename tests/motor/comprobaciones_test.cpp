@@ -278,7 +278,7 @@ TEST_F(Comprobaciones, LineaFlexibleSinSitioSeAvisaUnaVezSinDetenerLaRun)
 // not held to it. Teacher P0 has one line; P1 and P2 have none.
 TEST_F(Comprobaciones, ElMaximoDiarioDelProfesorQueNoDaParaSusClasesLoNombra)
 {
-    const std::string nombrado = "M\xE1ximo de horas por d\xEDa insuficiente para las clases del prof.  P0";
+    const std::string nombrado = "M\xE1ximo de horas por d\xED" "a insuficiente para las clases del prof.  P0";
     struct Caso {
         const char *nombre;
         int maxhdia;
