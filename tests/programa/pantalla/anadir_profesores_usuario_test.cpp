@@ -11,6 +11,7 @@
 #include "comun/gui/guion_dialogos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
+#include "motor/gui/Generar.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstring>
@@ -345,3 +347,88 @@ TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
 
 INSTANTIATE_TEST_SUITE_P(, TecleadosUnoAUno, ::testing::ValuesIn(FilasTecleadas),
                          [](const auto &i) { return std::string(i.param.nombre); });
+
+// A new user's path: a small school whose lines name teachers not entered yet, the teachers then
+// typed one by one in "Añadir profesores (desde plantilla)" (abbreviation and name, nothing
+// else), and "Todas las sesiones" with the checks made: every session is placed.
+TEST_F(AnadirProfesores, ProfesoresTecleadosUnoAUnoDejanColocarTodo)
+{
+    TMainForm &v = Arrancar();
+    VaciarDatos();
+    escuela::CrearEscuela();
+    // The lines keep their teachers' abbreviations; the teachers are not there yet.
+    for (int i = 0; i < NumProfes; ++i) {
+        std::memset(Profes[i].ABREV, 0, sizeof Profes[i].ABREV);
+        std::memset(Profes[i].NOMBRE, 0, sizeof Profes[i].NOMBRE);
+        Profes[i].ID = NINGUNO;
+    }
+    NumProfes = 0;
+    for (int l = 0; l < NumLineasAsig; ++l)
+        if (LineasAsig[l].IdProfe >= 0) LineasAsig[l].IdProfe = NINGUNO;
+    for (int j = 0; j < NumAsigProf; ++j)
+        for (int &p : AsigProfs[j].IdProfes) p = NINGUNO;
+    v.MostrarMarcoDatos(0);
+    v.AbrirMarcoSoluc();
+    Asentar();
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
+
+    ASSERT_TRUE(Anadir(*m, [](QWidget *d) {
+        RejillaDatos *g = Componente<RejillaDatos>(*d, "DBGridProfes");
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g); }));
+        const int abrev = Columna(g, "ABREV"), nombre = Columna(g, "NOMBRE"), ultima = Columna(g, "MINHDIA");
+        const char *const profes[][2] = {{"ANA", "Ana Ruiz"}, {"LUIS", "Luis Gil"}, {"EVA", "Eva Sanz"}};
+        for (int i = 0; i < 3; ++i) {
+            if (i == 0) {
+                Clic(Componente<NavegadorDatos>(*d, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+            } else {
+                ClicCelda(g, i - 1, ultima);
+                ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            }
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == i + 1; })) << "no row for teacher " << i;
+            ClicCelda(g, i, abrev);
+            ASSERT_TRUE(Teclear(QString::fromLatin1(profes[i][0])));
+            ClicCelda(g, i, nombre);
+            ASSERT_TRUE(Teclear(QString::fromLatin1(profes[i][1])));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        Clic(Componente<QPushButton>(*d, "BOK"));
+    }));
+    ASSERT_EQ(NumProfes, 3);
+
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDYES);   // the checks before the run
+    // Generar > Poner > "Todas las sesiones"; in its dialog "Generar" is clicked whenever it waits,
+    // "Salir" at the end; the list of incidents, should it come, is closed.
+    bool visto = false;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || !Expuesta(w)) return;
+        if (w->objectName() == QStringLiteral("FormIncidencias")) return void(w->close());
+        auto *f = qobject_cast<TFormGenerar *>(w);
+        if (!f) return;
+        visto = true;
+        if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N")))
+            Clic(Componente<QPushButton>(*f, "BSalir"));
+        else if (auto *b = Componente<QPushButton>(*f, "BGenerar"); b->isVisible() && b->isEnabled())
+            Clic(b);
+    });
+    reloj.start(30);
+    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
+                              v.Componente<QAction>("MPonerTodas")));
+    ASSERT_TRUE(EsperarQue([&] { return visto && !QApplication::activeModalWidget(); }))
+        << "the run's dialog did not come or did not close";
+    reloj.stop();
+    int sesiones = 0, sinColocar = 0;
+    for (int s = 0; s <= UltimaSesion; ++s) {
+        if (Sesiones[s].Linea < 0) continue;
+        ++sesiones;
+        if (Sesiones[s].Inicio < 0) ++sinColocar;
+    }
+    EXPECT_GT(sesiones, 0);
+    EXPECT_EQ(sinColocar, 0) << "of " << sesiones << " sessions";
+    for (const auto &p : mensajes.preguntas)
+        if (p.texto.find("No se genera") != std::string::npos) ADD_FAILURE() << "refused: " << p.texto;
+}
