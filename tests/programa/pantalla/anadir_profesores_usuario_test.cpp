@@ -218,10 +218,11 @@ INSTANTIATE_TEST_SUITE_P(, UnicoRecursoSinNombre, ::testing::ValuesIn(UnicosSinN
 namespace {
 
 // A teacher or room typed one by one into "Añadir … (desde plantilla)": the row opened by the
-// navigator's "+" or by Tab on the last cell, the abbreviation and the name typed into their cells,
-// OK clicked. A row typed is a whole record; a row left blank is none; a name without an
-// abbreviation is shown to the user and nothing is written.
-enum class Abrir { Mas, TabAlFinal };
+// navigator's "+", by Tab on the last cell, Down on the last line or the Insert key, the
+// abbreviation and the name typed into their cells, OK clicked. A row typed is a whole record; a
+// row left blank is none; a name without an abbreviation is shown to the user and nothing is
+// written.
+enum class Abrir { Mas, TabAlFinal, AbajoAlFinal, TeclaInsertar };
 enum class Queda { Registro, Nada, Pregunta };
 
 struct FilaTecleada {
@@ -248,6 +249,10 @@ const FilaTecleada FilasTecleadas[] = {
     {"Aula_TabAlFinal_EnBlanco", false, Abrir::TabAlFinal, "", "", Queda::Nada, ""},
     {"Profe_SoloNombre", true, Abrir::Mas, "", "Sin abreviatura", Queda::Pregunta, ""},
     {"Aula_SoloNombre", false, Abrir::TabAlFinal, "", "Sin abreviatura", Queda::Pregunta, ""},
+    {"Profe_AbajoAlFinal", true, Abrir::AbajoAlFinal, "QQ4", "Quima", Queda::Registro, "Quima"},
+    {"Aula_AbajoAlFinal_EnBlanco", false, Abrir::AbajoAlFinal, "", "", Queda::Nada, ""},
+    {"Profe_TeclaInsertar", true, Abrir::TeclaInsertar, "QQ5", "Queta", Queda::Registro, "Queta"},
+    {"Aula_TeclaInsertar_EnBlanco", false, Abrir::TeclaInsertar, "", "", Queda::Nada, ""},
 };
 
 class TecleadosUnoAUno : public AnadirProfesores, public ::testing::WithParamInterface<FilaTecleada> {
@@ -286,9 +291,15 @@ TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
             Clic(Componente<NavegadorDatos>(*d, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
             ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
             fila = g->currentIndex().row();
+        } else if (c.abrir == Abrir::TeclaInsertar) {
+            ClicCelda(g, filas - 1, Columna(g, "ABREV"));
+            ASSERT_TRUE(Tecla(Qt::Key_Insert));
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
+            fila = g->currentIndex().row();
         } else {
-            ClicCelda(g, filas - 1, UltimaColumnaVista(g));
-            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            const bool tab = c.abrir == Abrir::TabAlFinal;
+            ClicCelda(g, filas - 1, tab ? UltimaColumnaVista(g) : Columna(g, "ABREV"));
+            ASSERT_TRUE(Tecla(tab ? Qt::Key_Tab : Qt::Key_Down));
             ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
             fila = filas;
         }
