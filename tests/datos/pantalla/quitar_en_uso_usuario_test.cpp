@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -334,6 +336,23 @@ const CasoDeBorrar CasosDeBorrar[] = {
     {"NombreSinUso_MenuBorrar", "Nombres de asig", "DBGridNomAsg", campo::ABREV, ViaDeBorrar::MenuBorrar},
 };
 
+// The grid's question answered as `respuesta` says ("Sí" is its "Aceptar"), any question after it
+// cancelled; each one's text noted in `preguntas`.
+std::deque<std::function<void(QWidget *)>> RespuestasAlBorrar(QStringList &preguntas, RespuestaAlQuitar respuesta)
+{
+    return {[&preguntas, respuesta](QWidget *w) {
+                preguntas << static_cast<QMessageBox *>(w)->text();
+                if (respuesta != RespuestaAlQuitar::Si)
+                    ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
+                else
+                    Clic(Boton(w, QStringLiteral("Aceptar")));
+            },
+            [&preguntas](QWidget *w) {
+                preguntas << static_cast<QMessageBox *>(w)->text();
+                ASSERT_TRUE(Tecla(Qt::Key_Escape));
+            }};
+}
+
 class BorrarSinUso : public QuitarEnPantalla,
                      public ::testing::WithParamInterface<std::tuple<CasoDeBorrar, RespuestaAlQuitar>> {};
 
@@ -352,17 +371,7 @@ TEST_P(BorrarSinUso, PreguntaComoCtrlSupr)
     const QString clave = TextoCelda(g, fila, Col(g, c.campo));
 
     QStringList preguntas;
-    GuionDialogos guion({[&](QWidget *w) {
-                             preguntas << static_cast<QMessageBox *>(w)->text();
-                             if (respuesta != RespuestaAlQuitar::Si)
-                                 ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
-                             else
-                                 Clic(Boton(w, QStringLiteral("Aceptar")));
-                         },
-                         [&](QWidget *w) {   // any question after it: noted and cancelled
-                             preguntas << static_cast<QMessageBox *>(w)->text();
-                             ASSERT_TRUE(Tecla(Qt::Key_Escape));
-                         }});
+    GuionDialogos guion(RespuestasAlBorrar(preguntas, respuesta));
     ClicFila(g, fila, c.via != ViaDeBorrar::CtrlSuprSinElegir);
     switch (c.via) {
     case ViaDeBorrar::CtrlSuprSinElegir:
@@ -453,17 +462,7 @@ TEST_P(QuitarEnCruce, BorrarPreguntaYCortarVuelveAlPegar)
     ASSERT_EQ(antes, (std::vector<std::string>{"LEN 3"}));
 
     QStringList preguntas;
-    GuionDialogos guion({[&](QWidget *w) {
-                             preguntas << static_cast<QMessageBox *>(w)->text();
-                             if (respuesta != RespuestaAlQuitar::Si)
-                                 ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
-                             else
-                                 Clic(Boton(w, QStringLiteral("Aceptar")));
-                         },
-                         [&](QWidget *w) {   // any question after it: noted and cancelled
-                             preguntas << static_cast<QMessageBox *>(w)->text();
-                             ASSERT_TRUE(Tecla(Qt::Key_Escape));
-                         }});
+    GuionDialogos guion(RespuestasAlBorrar(preguntas, respuesta));
     ClicCelda(t, 1, 0);
     ASSERT_TRUE(EsperarQue([t] { return t->hasFocus(); }));
     switch (c.via) {

@@ -11,7 +11,6 @@
 #include "comun/gui/guion_dialogos.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/navegadordatos.h"
-#include "motor/gui/Generar.h"
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
@@ -22,10 +21,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -36,14 +35,16 @@ using namespace usuario;
 
 class AnadirProfesores : public ProgramaEnPantalla {
 protected:
-    // The small school of escuela.h with its frames, on the teachers page.
-    TMarcoDatos *AbrirEnProfesores()
+    // The small school of escuela.h with its frames, on the teachers page; `retocar` changes the
+    // school before the frames show it.
+    TMarcoDatos *AbrirEnProfesores(const std::function<void()> &retocar = {})
     {
         TMainForm &v = Arrancar();
         VaciarDatos();
         escuela::CrearEscuela();
         // The school's teachers have a department of their own.
         for (int i = 0; i < NumProfes; ++i) std::strcpy(Profes[i].DEPART, "LETRAS");
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
         Asentar();
@@ -364,26 +365,20 @@ INSTANTIATE_TEST_SUITE_P(, TecleadosUnoAUno, ::testing::ValuesIn(FilasTecleadas)
 // else), and "Todas las sesiones" with the checks made: every session is placed.
 TEST_F(AnadirProfesores, ProfesoresTecleadosUnoAUnoDejanColocarTodo)
 {
-    TMainForm &v = Arrancar();
-    VaciarDatos();
-    escuela::CrearEscuela();
     // The lines keep their teachers' abbreviations; the teachers are not there yet.
-    for (int i = 0; i < NumProfes; ++i) {
-        std::memset(Profes[i].ABREV, 0, sizeof Profes[i].ABREV);
-        std::memset(Profes[i].NOMBRE, 0, sizeof Profes[i].NOMBRE);
-        Profes[i].ID = NINGUNO;
-    }
-    NumProfes = 0;
-    for (int l = 0; l < NumLineasAsig; ++l)
-        if (LineasAsig[l].IdProfe >= 0) LineasAsig[l].IdProfe = NINGUNO;
-    for (int j = 0; j < NumAsigProf; ++j)
-        for (int &p : AsigProfs[j].IdProfes) p = NINGUNO;
-    v.MostrarMarcoDatos(0);
-    v.AbrirMarcoSoluc();
-    Asentar();
-    TMarcoDatos *m = MarcoDatosActual();
+    TMarcoDatos *m = AbrirEnProfesores([] {
+        for (int i = 0; i < NumProfes; ++i) {
+            std::memset(Profes[i].ABREV, 0, sizeof Profes[i].ABREV);
+            std::memset(Profes[i].NOMBRE, 0, sizeof Profes[i].NOMBRE);
+            Profes[i].ID = NINGUNO;
+        }
+        NumProfes = 0;
+        for (int l = 0; l < NumLineasAsig; ++l)
+            if (LineasAsig[l].IdProfe >= 0) LineasAsig[l].IdProfe = NINGUNO;
+        for (int j = 0; j < NumAsigProf; ++j)
+            for (int &p : AsigProfs[j].IdProfes) p = NINGUNO;
+    });
     ASSERT_NE(m, nullptr);
-    ClicPestana(m->PaginaDe(PaginaDatos::Profes));
 
     ASSERT_TRUE(Anadir(*m, [](QWidget *d) {
         RejillaDatos *g = Componente<RejillaDatos>(*d, "DBGridProfes");
@@ -410,28 +405,7 @@ TEST_F(AnadirProfesores, ProfesoresTecleadosUnoAUnoDejanColocarTodo)
 
     mensajes.preguntas.clear();
     mensajes.Responder(IDYES);   // the checks before the run
-    // Generar > Poner > "Todas las sesiones"; in its dialog "Generar" is clicked whenever it waits,
-    // "Salir" at the end; the list of incidents, should it come, is closed.
-    bool visto = false;
-    QTimer reloj;
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w || !Expuesta(w)) return;
-        if (w->objectName() == QStringLiteral("FormIncidencias")) return void(w->close());
-        auto *f = qobject_cast<TFormGenerar *>(w);
-        if (!f) return;
-        visto = true;
-        if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N")))
-            Clic(Componente<QPushButton>(*f, "BSalir"));
-        else if (auto *b = Componente<QPushButton>(*f, "BGenerar"); b->isVisible() && b->isEnabled())
-            Clic(b);
-    });
-    reloj.start(30);
-    ASSERT_TRUE(ElegirEnMenus(v.Partes().menus.Actual(), {v.Componente<QMenu>("MGenerar"), v.Componente<QMenu>("MPoner")},
-                              v.Componente<QAction>("MPonerTodas")));
-    ASSERT_TRUE(EsperarQue([&] { return visto && !QApplication::activeModalWidget(); }))
-        << "the run's dialog did not come or did not close";
-    reloj.stop();
+    ASSERT_TRUE(GenerarDesdeMenus("MPoner", "MPonerTodas"));
     int sesiones = 0, sinColocar = 0;
     for (int s = 0; s <= UltimaSesion; ++s) {
         if (Sesiones[s].Linea < 0) continue;
