@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -222,38 +223,44 @@ namespace {
 // navigator's "+", by Tab on the last cell, Down on the last line or the Insert key, the
 // abbreviation and the name typed into their cells, OK clicked. A row typed is a whole record; a
 // row left blank is none; a name without an abbreviation is shown to the user and nothing is
-// written.
-enum class Abrir { Mas, TabAlFinal, AbajoAlFinal, TeclaInsertar };
+// written. The dialog cancelled by Escape or its close box writes nothing.
+enum class ViaDeFila { Mas, TabAlFinal, AbajoAlFinal, TeclaInsertar };
 enum class Queda { Registro, Nada, Pregunta };
+// How the dialog is left: OK, or cancelled by Escape (as often as the grid takes one first) or by
+// its close box.
+enum class SalidaDeAnadir { OK, Escape, CajaDeCierre };
 
 struct FilaTecleada {
     const char *nombre;
     bool profes;
-    Abrir abrir;
+    ViaDeFila abrir;
     const char *abrev, *nombreTecleado;
     Queda queda;
     const char *nombreGuardado;
+    SalidaDeAnadir salida = SalidaDeAnadir::OK;
 };
 
 void PrintTo(const FilaTecleada &c, std::ostream *os) { *os << c.nombre; }
 
 const FilaTecleada FilasTecleadas[] = {
-    {"Profe_Mas", true, Abrir::Mas, "QQ1", "Quique", Queda::Registro, "Quique"},
-    {"Profe_TabAlFinal", true, Abrir::TabAlFinal, "QQ2", "Quino", Queda::Registro, "Quino"},
-    {"Aula_Mas", false, Abrir::Mas, "QA1", "Aula Q", Queda::Registro, "Aula Q"},
-    {"Aula_TabAlFinal", false, Abrir::TabAlFinal, "QA2", "Aula R", Queda::Registro, "Aula R"},
-    {"Profe_SoloAbrev", true, Abrir::TabAlFinal, "QQ3", "", Queda::Registro, "QQ3"},
-    {"Aula_SoloAbrev", false, Abrir::Mas, "QA3", "", Queda::Registro, "QA3"},
-    {"Profe_Mas_EnBlanco", true, Abrir::Mas, "", "", Queda::Nada, ""},
-    {"Profe_TabAlFinal_EnBlanco", true, Abrir::TabAlFinal, "", "", Queda::Nada, ""},
-    {"Aula_Mas_EnBlanco", false, Abrir::Mas, "", "", Queda::Nada, ""},
-    {"Aula_TabAlFinal_EnBlanco", false, Abrir::TabAlFinal, "", "", Queda::Nada, ""},
-    {"Profe_SoloNombre", true, Abrir::Mas, "", "Sin abreviatura", Queda::Pregunta, ""},
-    {"Aula_SoloNombre", false, Abrir::TabAlFinal, "", "Sin abreviatura", Queda::Pregunta, ""},
-    {"Profe_AbajoAlFinal", true, Abrir::AbajoAlFinal, "QQ4", "Quima", Queda::Registro, "Quima"},
-    {"Aula_AbajoAlFinal_EnBlanco", false, Abrir::AbajoAlFinal, "", "", Queda::Nada, ""},
-    {"Profe_TeclaInsertar", true, Abrir::TeclaInsertar, "QQ5", "Queta", Queda::Registro, "Queta"},
-    {"Aula_TeclaInsertar_EnBlanco", false, Abrir::TeclaInsertar, "", "", Queda::Nada, ""},
+    {"Profe_Mas", true, ViaDeFila::Mas, "QQ1", "Quique", Queda::Registro, "Quique"},
+    {"Profe_TabAlFinal", true, ViaDeFila::TabAlFinal, "QQ2", "Quino", Queda::Registro, "Quino"},
+    {"Aula_Mas", false, ViaDeFila::Mas, "QA1", "Aula Q", Queda::Registro, "Aula Q"},
+    {"Aula_TabAlFinal", false, ViaDeFila::TabAlFinal, "QA2", "Aula R", Queda::Registro, "Aula R"},
+    {"Profe_SoloAbrev", true, ViaDeFila::TabAlFinal, "QQ3", "", Queda::Registro, "QQ3"},
+    {"Aula_SoloAbrev", false, ViaDeFila::Mas, "QA3", "", Queda::Registro, "QA3"},
+    {"Profe_Mas_EnBlanco", true, ViaDeFila::Mas, "", "", Queda::Nada, ""},
+    {"Profe_TabAlFinal_EnBlanco", true, ViaDeFila::TabAlFinal, "", "", Queda::Nada, ""},
+    {"Aula_Mas_EnBlanco", false, ViaDeFila::Mas, "", "", Queda::Nada, ""},
+    {"Aula_TabAlFinal_EnBlanco", false, ViaDeFila::TabAlFinal, "", "", Queda::Nada, ""},
+    {"Profe_SoloNombre", true, ViaDeFila::Mas, "", "Sin abreviatura", Queda::Pregunta, ""},
+    {"Aula_SoloNombre", false, ViaDeFila::TabAlFinal, "", "Sin abreviatura", Queda::Pregunta, ""},
+    {"Profe_AbajoAlFinal", true, ViaDeFila::AbajoAlFinal, "QQ4", "Quima", Queda::Registro, "Quima"},
+    {"Aula_AbajoAlFinal_EnBlanco", false, ViaDeFila::AbajoAlFinal, "", "", Queda::Nada, ""},
+    {"Profe_TeclaInsertar", true, ViaDeFila::TeclaInsertar, "QQ5", "Queta", Queda::Registro, "Queta"},
+    {"Aula_TeclaInsertar_EnBlanco", false, ViaDeFila::TeclaInsertar, "", "", Queda::Nada, ""},
+    {"Profe_Mas_CajaDeCierre", true, ViaDeFila::Mas, "QQ6", "Quela", Queda::Nada, "", SalidaDeAnadir::CajaDeCierre},
+    {"Aula_TabAlFinal_Escape", false, ViaDeFila::TabAlFinal, "QA6", "Aula S", Queda::Nada, "", SalidaDeAnadir::Escape},
 };
 
 class TecleadosUnoAUno : public AnadirProfesores, public ::testing::WithParamInterface<FilaTecleada> {
@@ -288,17 +295,17 @@ TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
         ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
         const int filas = g->model()->rowCount();
         int fila;
-        if (c.abrir == Abrir::Mas) {
+        if (c.abrir == ViaDeFila::Mas) {
             Clic(Componente<NavegadorDatos>(*d, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
             ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
             fila = g->currentIndex().row();
-        } else if (c.abrir == Abrir::TeclaInsertar) {
+        } else if (c.abrir == ViaDeFila::TeclaInsertar) {
             ClicCelda(g, filas - 1, Columna(g, "ABREV"));
             ASSERT_TRUE(Tecla(Qt::Key_Insert));
             ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
             fila = g->currentIndex().row();
         } else {
-            const bool tab = c.abrir == Abrir::TabAlFinal;
+            const bool tab = c.abrir == ViaDeFila::TabAlFinal;
             ClicCelda(g, filas - 1, tab ? UltimaColumnaVista(g) : Columna(g, "ABREV"));
             ASSERT_TRUE(Tecla(tab ? Qt::Key_Tab : Qt::Key_Down));
             ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
@@ -312,7 +319,16 @@ TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
             ClicCelda(g, fila, Columna(g, "NOMBRE"));
             ASSERT_TRUE(Teclear(QString::fromLatin1(c.nombreTecleado)));
         }
-        if (*c.abrev || *c.nombreTecleado) ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        if (*c.abrev || *c.nombreTecleado) {
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        if (c.salida == SalidaDeAnadir::CajaDeCierre) return void(d->close());
+        if (c.salida == SalidaDeAnadir::Escape) {
+            QPointer<QWidget> vivo(d);
+            for (int i = 0; i < 3 && vivo && vivo->isVisible(); ++i) ASSERT_TRUE(Tecla(Qt::Key_Escape));
+            ASSERT_TRUE(!vivo || !vivo->isVisible()) << "Escape did not close the dialog";
+            return;
+        }
         Clic(Componente<QPushButton>(*d, "BOK"));
         if (c.queda != Queda::Pregunta) return;
         ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); })) << "nothing said";
@@ -327,7 +343,9 @@ TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
     const int ahora = c.profes ? NumProfes : NumAulas;
     TRecurso *recursos = c.profes ? Profes : Aulas;
     for (int i = 0; i < ahora; ++i)
-        if (recursos[i].ID != NINGUNO) EXPECT_STRNE(recursos[i].ABREV, "") << "a record without abbreviation, slot " << i;
+        if (recursos[i].ID != NINGUNO) {
+            EXPECT_STRNE(recursos[i].ABREV, "") << "a record without abbreviation, slot " << i;
+        }
     if (c.queda != Queda::Registro) {
         EXPECT_EQ(ahora, antes);
         if (c.queda == Queda::Pregunta) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 #include <cstring>
 #include <map>
@@ -151,8 +152,9 @@ TEST_P(CombinarCancelado, DejaCadaTablaComoEstaba)
     ASSERT_TRUE(dejado) << "the wizard stayed";
     ASSERT_TRUE(EsperarQue([] { return !QApplication::activeModalWidget() && MarcoDatosActual(); }));
     Asentar();
-    if (c.salida == SalidaDeCombinar::Negativa)
+    if (c.salida == SalidaDeCombinar::Negativa) {
         EXPECT_TRUE(mensajes.Pregunto("no tiene sesiones")) << "the merge was not refused";
+    }
 
     EXPECT_EQ(NumProfes, profes);
     EXPECT_EQ(NumLineasAsig, lineas);
