@@ -156,6 +156,7 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
     // A row opened and left untouched is no record: it goes, as moving away from it would.
     if (temp.LineaNuevaIntacta()) temp.Cancel();
     else if (temp.State() != dsBrowse) temp.Post();
+    const TBookmark marca = temp.GetBookmark();
     const auto vacia = [&temp] {
         return EnBlanco(temp.FieldByName(campo::ABREV)->AsString()) && EnBlanco(temp.FieldByName(campo::NOMBRE)->AsString());
     };
@@ -178,7 +179,6 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
 
     // Count first: two scratch rows with one new abbreviation make one new row.
     std::set<std::string> nuevas;
-    const TBookmark marca = temp.GetBookmark();
     for (temp.First(); !temp.Eof(); temp.Next()) {
         std::string abrev = temp.FieldByName(campo::ABREV)->AsString();
         if (!vacia() && !trabajo.FindKey({abrev})) nuevas.insert(abrev);
