@@ -493,6 +493,7 @@ TEST_P(QuitarEnCruce, BorrarPreguntaYCortarVuelveAlPegar)
     }
     ASSERT_EQ(preguntas.size(), 1) << "questions:\n" << preguntas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(preguntas[0].contains(QStringLiteral("Borrar registro actual"))) << preguntas[0].toStdString();
+    EXPECT_TRUE(EsperarQue([t] { return t->hasFocus(); })) << "the table did not get the keyboard back";
     if (respuesta == RespuestaAlQuitar::Si) {
         EXPECT_EQ(TextoCelda(t, 1, 0), QString()) << "the line stayed";
         EXPECT_TRUE(LineasLuis1A().empty());
