@@ -125,6 +125,8 @@ void MostrarVista(TMarcoSolucBase &m, const VistaDeMarco &v)
 
 void TComandosOpciones::MParametrosGeneralesClick()
 {
+    // The solution in use as the menu was chosen (its commands on the tool bar), or the data.
+    const bool enSolucion = p_.barra.EnModoSolucion();
     if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
     // The frames are rebuilt, every one the user had open: each comes back where it stood, on
     // its page and its teacher, group or room, and the current one stays current.
@@ -145,8 +147,17 @@ void TComandosOpciones::MParametrosGeneralesClick()
         MarcoSoluc = actual;
         m_.Usado(actual);
     }
-    // As after opening: the data page takes the keys and shows its side form.
-    if (MarcoDatos) MarcoDatos->EnfocarPagina();
+    // The user goes on where they were: in the current solution frame, entered as a click
+    // enters it (its commands, its session panel and statistics), or, as after opening, in the
+    // data page, which takes the keys and shows its side form.
+    if (enSolucion && MarcoSoluc && !HayErrores) {
+        MarcoSoluc->Entrar();
+    } else if (MarcoDatos) {
+        MarcoDatos->EnfocarPagina();
+    }
+    // The statistics speak of the current frame as it now stands, not of the frame built last
+    // nor of the teacher, group or room it showed before it was put back.
+    if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
 }
 
 // --- Grid font ----------------------------------------------------------------------------------

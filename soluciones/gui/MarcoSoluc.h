@@ -66,6 +66,7 @@ public:
     // The report page in front, if any, written again when the solution changed since it was.
     void SeguirInformes();
     void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
+    void Entrar() override { PageControlEnter(); }
 
     // --- Handlers ---------------------------------------------------------------------------
     void FormCreate();
