@@ -1,0 +1,183 @@
+// The regeneration's property over generated schools and random data edits
+// (propiedad_regenerar.h): a fixed set of seeds, a table of edit lists replayed, the harness's own
+// checks, and the long random search that scripts/propiedad-regenerar runs.
+
+#include "bench/corrida_generacion.h"
+#include "comun/carpeta_temporal.h"
+#include "comun/escuela.h"
+#include "comun/fuentes.h"
+#include "motor/colocacion.h"
+#include "motor/modelo.h"
+#include "principal/Modulo.h"
+#include "principal/tablastrabajo.h"
+#include "propiedad_regenerar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A working folder as a run needs it (the current directory too), the real placement driver and a
+// data module with its working tables for the reports.
+class PropiedadRegenerar : public PruebaMotor {
+protected:
+    void SetUp() override
+    {
+        PruebaMotor::SetUp();
+        cwd_ = std::filesystem::current_path().string();
+        carpetaTrabajo_ = CarpetaTrabajo;
+        std::filesystem::current_path(carpeta_.Ruta());
+        CarpetaTrabajo = carpeta_.Ruta();
+        corrida::PrepararCarpeta(carpeta_.Ruta());
+        modulo_ = std::make_unique<TDataMod>();
+        CrearTablasTrabajo();
+        motor_.emplace();
+    }
+    void TearDown() override
+    {
+        motor_.reset();
+        modulo_.reset();
+        CarpetaTrabajo = carpetaTrabajo_;
+        std::filesystem::current_path(cwd_);
+    }
+
+    // Runs the list; on a failure prints it, cut down, and fails.
+    static void Comprobar(const std::string &escuela, const std::vector<propiedad::Edicion> &ediciones)
+    {
+        const propiedad::Resultado r = propiedad::Recorrer(escuela, ediciones);
+        if (r.bien) return;
+        propiedad::Resultado reducido;
+        const std::vector<propiedad::Edicion> menor = propiedad::Reducir(escuela, ediciones, reducido);
+        ADD_FAILURE() << propiedad::Informe(escuela, ediciones, r) << "reducida a:\n"
+                      << propiedad::Informe(escuela, menor, reducido);
+    }
+
+    CarpetaTemporal carpeta_;
+
+private:
+    std::string cwd_, carpetaTrabajo_;
+    std::unique_ptr<TDataMod> modulo_;
+    std::optional<TMotorColocacion> motor_;
+};
+
+// The kinds of edit the fixed seeds draw from: those the regeneration keeps the rule for today.
+// Still left out: a teacher, room or split changed (a lesson of another line can lose its cell),
+// a line leaving or changing level in a flexible connection or joining a connection, a plain
+// connection made flexible (looking at it changes what is saved) and a group's lines entered
+// again (the warning counts lessons that stay).
+const std::vector<std::string> TiposFijos = {"alumnos",     "horas",      "mediashoras", "horasdia",
+                                             "conex_sale",  "conex_renum", "flex_renum", "flex_a_plana",
+                                             "gemela"};
+
+// Seeds of the random search run in CI: S and M schools with their edits.
+TEST_F(PropiedadRegenerar, SemillasFijas)
+{
+    for (std::uint64_t semilla : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        const propiedad::CasoSorteado c = propiedad::CasoDeSemilla(semilla, TiposFijos);
+        SCOPED_TRACE("semilla " + std::to_string(semilla));
+        Comprobar(c.escuela, c.ediciones);
+    }
+}
+
+// The data set the file tests keep, with edits of every kind.
+TEST_F(PropiedadRegenerar, ConjuntoFijo)
+{
+    Comprobar(RutaFuente("tests/principal/fijos/conjunto.dat"), propiedad::Sortear(7, 10, TiposFijos));
+}
+
+// Edit lists that once broke the rule, replayed.
+TEST_F(PropiedadRegenerar, TablaDeRepeticion)
+{
+    const struct {
+        const char *caso, *escuela, *ediciones;
+    } casos[] = {
+        {"half hours, then an hour more a day", "S:2026", "mediashoras:0:0 horasdia:0:0"},
+        {"a flexible connection made plain, a line leaves it", "M:2026", "flex_a_plana:0:0 conex_sale:0:1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::vector<propiedad::Edicion> ediciones;
+        ASSERT_TRUE(propiedad::Leer(c.ediciones, ediciones));
+        Comprobar(c.escuela, ediciones);
+    }
+}
+
+// The text of an edit list reads back as the same list; a text of no list does not read.
+TEST(PropiedadRegenerarTexto, IdaYVuelta)
+{
+    const std::vector<propiedad::Edicion> v = propiedad::Sortear(11, 40);
+    std::vector<propiedad::Edicion> leidas;
+    ASSERT_TRUE(propiedad::Leer(propiedad::Texto(v), leidas));
+    ASSERT_EQ(leidas.size(), v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(leidas[i].tipo, v[i].tipo);
+        EXPECT_EQ(leidas[i].a, v[i].a);
+        EXPECT_EQ(leidas[i].b, v[i].b);
+    }
+    for (const char *malo : {"profe", "profe:1", "nada:1:2", "profe:x:2"})
+        EXPECT_FALSE(propiedad::Leer(malo, leidas)) << malo;
+}
+
+// Random seeds for as long as SELTAVIO_PROPIEDAD_SEGUNDOS says (scripts/propiedad-regenerar),
+// from SELTAVIO_PROPIEDAD_SEMILLA on (else a random start), with the kinds of edit of
+// SELTAVIO_PROPIEDAD_TIPOS (else all): every failing seed is printed with its edits, cut down.
+TEST_F(PropiedadRegenerar, SemillasAlAzar)
+{
+    const char *segundos = std::getenv("SELTAVIO_PROPIEDAD_SEGUNDOS");
+    if (!segundos) GTEST_SKIP() << "SELTAVIO_PROPIEDAD_SEGUNDOS not set";
+    const char *desde = std::getenv("SELTAVIO_PROPIEDAD_SEMILLA");
+    std::uint64_t semilla = desde ? std::strtoull(desde, nullptr, 10) : std::random_device{}() * 1000ull;
+    std::vector<std::string> tipos;   // SELTAVIO_PROPIEDAD_TIPOS: kinds separated by commas
+    if (const char *t = std::getenv("SELTAVIO_PROPIEDAD_TIPOS")) {
+        std::string resto = t;
+        for (std::size_t p; !resto.empty(); resto = p == std::string::npos ? "" : resto.substr(p + 1)) {
+            p = resto.find(',');
+            tipos.push_back(resto.substr(0, p));
+        }
+    }
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(segundos));
+    int casos = 0, fallos = 0;
+    while (std::chrono::steady_clock::now() < fin) {
+        const propiedad::CasoSorteado c = propiedad::CasoDeSemilla(semilla, tipos);
+        const propiedad::Resultado r = propiedad::Recorrer(c.escuela, c.ediciones);
+        ++casos;
+        if (!r.bien) {
+            ++fallos;
+            propiedad::Resultado reducido;
+            const std::vector<propiedad::Edicion> menor = propiedad::Reducir(c.escuela, c.ediciones, reducido);
+            std::printf("FALLO semilla %llu\n%sreducida a:\n%s\n", static_cast<unsigned long long>(semilla),
+                        propiedad::Informe(c.escuela, c.ediciones, r).c_str(),
+                        propiedad::Informe(c.escuela, menor, reducido).c_str());
+            std::fflush(stdout);
+        }
+        ++semilla;
+    }
+    std::printf("%d semillas, %d con fallo\n", casos, fallos);
+    EXPECT_EQ(fallos, 0);
+}
+
+// One list replayed: SELTAVIO_PROPIEDAD_ESCUELA and SELTAVIO_PROPIEDAD_EDICIONES, as a failure
+// prints them.
+TEST_F(PropiedadRegenerar, Repetir)
+{
+    const char *escuela = std::getenv("SELTAVIO_PROPIEDAD_ESCUELA");
+    const char *texto = std::getenv("SELTAVIO_PROPIEDAD_EDICIONES");
+    if (!escuela || !texto) GTEST_SKIP() << "SELTAVIO_PROPIEDAD_ESCUELA or SELTAVIO_PROPIEDAD_EDICIONES not set";
+    std::vector<propiedad::Edicion> ediciones;
+    ASSERT_TRUE(propiedad::Leer(texto, ediciones));
+    const propiedad::Resultado r = propiedad::Recorrer(escuela, ediciones);
+    std::printf("%s", propiedad::Informe(escuela, ediciones, r).c_str());
+    if (r.bien) std::printf("%s", r.diario.c_str());
+    EXPECT_TRUE(r.bien);
+}
+
+} // namespace
