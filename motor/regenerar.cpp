@@ -66,9 +66,11 @@ public:
     {
         for (auto &m : campos_) m.clear();
         vacias_.clear();
+        lugares_.clear();
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
             if (Vacia(s)) vacias_.insert(i);
+            if (LineaReal(s)) lugares_.emplace(Lugar(s), i);
             if (s.Inicio >= 0) continue;
             for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
         }
@@ -82,6 +84,14 @@ public:
             auto it = campos_[f].find(Clave(f, s));
             if (it != campos_[f].end()) it->second.erase(i);
         }
+    }
+
+    // The new session in the place of session v: the same line, column and row, both in a
+    // connection or both not. -1 when there is none.
+    int EnSuLugar(const TSesion &v) const
+    {
+        auto it = lugares_.find(Lugar(v));
+        return it == lugares_.end() ? -1 : it->second;
     }
 
     // Calls f(c), in index order, for every new session that may compare above 0 (pass 2) or 15
@@ -129,8 +139,17 @@ private:
                static_cast<std::uint16_t>(s.NCONFLEX);
     }
 
+    static std::uint64_t Lugar(const TSesion &s)
+    {
+        const bool conexion = s.NCON != NINGUNO || s.NCONFLEX != NINGUNO;
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Linea)) << 24) |
+               (static_cast<std::uint64_t>(s.Columna) << 16) | (static_cast<std::uint64_t>(s.Fila) << 8) |
+               (conexion ? 1u : 0u);
+    }
+
     std::unordered_map<std::uint64_t, Lista> campos_[4];
     Lista vacias_;
+    std::unordered_map<std::uint64_t, int> lugares_;   // the place of every session with a line
 };
 
 IndiceNuevas Indice;
@@ -138,6 +157,16 @@ IndiceNuevas Indice;
 bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
+
+// The lines the placed old lessons were carried to, counted: old line -> new line -> lessons. A
+// line given another slot (its group's lines replaced by the same lines) keeps its lessons under
+// its new number.
+std::unordered_map<int, std::unordered_map<int, int>> Llevadas;
+
+void AnotarLlevada(const TSesion &vieja, const TSesion &nueva)
+{
+    if (LineaReal(vieja) && LineaReal(nueva)) ++Llevadas[vieja.Linea][nueva.Linea];
+}
 
 // Set during the passes that keep each old ring to its own line: a new session of another line
 // never takes its place or its edits, however many fields agree.
@@ -221,11 +250,31 @@ int ProbarCandidato(int c, int t, std::vector<int> &pares, std::vector<int> &fue
     return EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararSesiones, false);
 }
 
+// The new ring in the place of old ring t (its first member with a line in the same line, column
+// and row): its member to try against old member t, or -1. Twin rings (the sessions of a line
+// split alike, the columns of a connection alike) all fit an old ring, and a lesson read from a
+// file stays in the record it was read from only when its own ring is tried first.
+int CandidatoEnSuLugar(int t, int tamano, int pasada)
+{
+    int k = t;
+    while (k < t + tamano && !LineaReal(SesionesPrevias[k])) ++k;
+    if (k == t + tamano) return -1;
+    const int n = Indice.EnSuLugar(SesionesPrevias[k]);
+    if (n < 0 || k == t) return n;
+    int c = -1;
+    RecorrerAnillo(n, [&](int m) {
+        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], SesionesPrevias[t]), pasada))
+            c = m;
+    }, UltimaSesion);
+    return c;
+}
+
 int EmparejarPrincipal(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
 {
     std::unordered_set<int> probados;   // lowest member of every ring already tried
     int q = 0;
     auto probar = [&](int c) { return (q = ProbarCandidato(c, t, pares, fuentes, tamano, pasada, probados)) != 0; };
+    if (const int c = CandidatoEnSuLugar(t, tamano, pasada); c >= 0 && probar(c)) return q;
     if (Vacia(SesionesPrevias[t])) {
         for (int c : CandidatosPorMiembroReal(t, tamano, pasada))
             if (probar(c)) return q;
@@ -574,6 +623,7 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
         return;
     }
     o.Emparejada = 1;
+    AnotarLlevada(o, n);
     EscribirOcupacion(pares[p]);
     if (IndiceVigente) Indice.Quitar(pares[p]);
 }
@@ -690,10 +740,16 @@ bool ConexionPlana(const TSesion &s) { return EsValido(s.NCON) && s.NCONFLEX == 
 
 int InicioMiembro(const TSesion &m, int base) { return base + CeldasUnidad() * (m.Desplazamiento + m.Posicion); }
 
+// A cell of a group's, teacher's or room's occupancy.
+using CeldaOcupada = std::pair<const int *, int>;
+
 struct LeccionesViejas {
     std::map<std::pair<int, int>, std::vector<int>> porCelda;   // (line, start) -> old copies
     std::unordered_map<int, std::vector<int>> porLinea;          // line -> old copies, in order
     std::unordered_map<int, std::set<int>> conexiones;          // line -> its old connections
+    // The cells that the flexible connections' members take back later (RecuperarConexFlexibles):
+    // their lines did not leave, so a lesson carried by its cells never goes over them.
+    std::set<CeldaOcupada> flexibles;
 };
 
 // Whether member s of a new ring, not found among the old lessons, may come in: its line was in
@@ -708,8 +764,8 @@ bool EntraNuevo(const TSesion &s, const LeccionesViejas &viejas, const std::set<
 }
 
 // Whether member s may go at `inicio`: its cells lie in one day of the week, and its group,
-// teacher and room are free there of every ring kept so far.
-bool CeldasLibres(const TSesion &s, int inicio)
+// teacher and room are free there of every ring kept so far and of the cells `reservadas`.
+bool CeldasLibres(const TSesion &s, int inicio, const std::set<CeldaOcupada> *reservadas = nullptr)
 {
     const int celdasDia = NumHoras * 2;
     if (inicio % celdasDia + s.Longitud > celdasDia) return false;
@@ -719,7 +775,7 @@ bool CeldasLibres(const TSesion &s, int inicio)
     OcupacionesDe(puesta, ocup);
     for (int c = inicio; c < inicio + s.Longitud; ++c)
         for (int *o : ocup)
-            if (o && o[c] >= 0) return false;
+            if (o && (o[c] >= 0 || (reservadas && reservadas->count({o, c})))) return false;
     return true;
 }
 
@@ -748,7 +804,7 @@ bool PonerEnBase(const std::vector<int> &reales, int base, const LeccionesViejas
     for (std::size_t k = 0; k < reales.size(); ++k) {
         const TSesion &s = Sesiones[reales[k]];
         if (fuentes[k] < 0 && !EntraNuevo(s, viejas, halladas)) return false;
-        if (!CeldasLibres(s, InicioMiembro(s, base))) return false;
+        if (!CeldasLibres(s, InicioMiembro(s, base), &viejas.flexibles)) return false;
     }
     for (std::size_t k = 0; k < reales.size(); ++k) {
         TSesion &n = Sesiones[reales[k]];
@@ -785,6 +841,16 @@ void PasadaPorCeldas()
         if (!LineaReal(v)) continue;
         viejas.conexiones[v.Linea].insert(v.NCON);
         if (v.Inicio < 0 || v.Emparejada == 1) continue;
+        if (v.NCONFLEX != NINGUNO && !salioDeFlexible(v) && v.Longitud == CeldasUnidad() &&
+            v.Inicio < CeldasEnUso()) {
+            int *ocup[3];
+            OcupacionesDe(v, ocup);
+            int desde, hasta;
+            CeldasColocada(v, desde, hasta);
+            for (int c = desde; c < hasta; ++c)
+                for (const int *o : ocup)
+                    if (o) viejas.flexibles.insert({o, c});
+        }
         if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(v.Linea))
             continue;
         viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);
@@ -827,30 +893,85 @@ void PasadaPorCeldas()
     }
 }
 
-// The placed lessons taken out, counted by line: a line that holds fewer placed cells than
-// before has lost as many lessons as it has fewer placed sessions (one at least). A lesson that
-// only moved (its line in another cell, as when the line joined a connection elsewhere) and a
-// change of unit (sessions split or joined where they were) take nothing out.
+// The ring of every session of arr[0 .. ultima]: the lowest index on the cycle of its Siguiente
+// links, or its own index when its walk does not come back to it.
+std::vector<int> AnillosDeSesiones(const TSesion *arr, int ultima)
+{
+    const int n = ultima + 1;
+    std::vector<int> anillo(n, -1);
+    std::vector<int> camino;
+    for (int i = 0; i < n; ++i) {
+        if (anillo[i] >= 0) continue;
+        camino.assign(1, i);
+        int k = arr[i].Siguiente;
+        while (k != i && k >= 0 && k < n && anillo[k] < 0 && static_cast<int>(camino.size()) <= n) {
+            camino.push_back(k);
+            k = arr[k].Siguiente;
+        }
+        if (k != i) {
+            anillo[i] = i;
+            continue;
+        }
+        const int menor = *std::min_element(camino.begin(), camino.end());
+        for (int m : camino) anillo[m] = menor;
+    }
+    return anillo;
+}
+
+// The placed lessons of arr[0 .. ultima]: the cells each ring holds for each line, by line (its
+// number mapped by `linea`).
+using Lecciones = std::map<int, std::map<int, std::set<int>>>;   // line -> ring -> cells
+template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultima, F linea)
+{
+    const std::vector<int> anillo = AnillosDeSesiones(arr, ultima);
+    Lecciones r;
+    for (int i = 0; i <= ultima; ++i) {
+        const TSesion &s = arr[i];
+        if (!Colocada(s)) continue;
+        std::set<int> &celdas = r[linea(s.Linea)][anillo[i]];
+        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) celdas.insert(c);
+    }
+    return r;
+}
+
+// The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
+// its line, or the line it was carried to, still holds every cell of it. A lesson that only moved
+// (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
+// for one of its line that did not stay. A change of unit (sessions split or joined where they
+// were) takes nothing out.
 int LeccionesQuitadas()
 {
-    struct Cuenta {
-        int celdasAntes = 0, celdasAhora = 0, antes = 0, ahora = 0;
+    // Each old line counts under the new line most of its lessons were carried to, else its own.
+    std::unordered_map<int, int> destino;
+    for (const auto &[vieja, nuevas] : Llevadas) {
+        int mejor = NINGUNO, veces = 0;
+        for (const auto &[nueva, n] : nuevas)
+            if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;
+        destino[vieja] = mejor;
+    }
+    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [&](int l) {
+        auto it = destino.find(l);
+        return it == destino.end() ? l : it->second;
+    });
+    const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
+    auto celdasDe = [](const Lecciones &x, int linea) {
+        std::set<int> r;
+        if (auto it = x.find(linea); it != x.end())
+            for (const auto &[anillo, celdas] : it->second) r.insert(celdas.begin(), celdas.end());
+        return r;
     };
-    std::unordered_map<int, Cuenta> porLinea;
-    auto contar = [&](const TSesion *arr, int ultima, bool previa) {
-        for (int i = 0; i <= ultima; ++i) {
-            const TSesion &s = arr[i];
-            if (!Colocada(s)) continue;
-            Cuenta &c = porLinea[s.Linea];
-            (previa ? c.celdasAntes : c.celdasAhora) += s.Longitud;
-            ++(previa ? c.antes : c.ahora);
-        }
+    auto dentro = [](const std::set<int> &parte, const std::set<int> &todo) {
+        return std::includes(todo.begin(), todo.end(), parte.begin(), parte.end());
     };
-    contar(SesionesPrevias, UltimaSesionPrevia, true);
-    contar(Sesiones, UltimaSesion, false);
     int quitadas = 0;
-    for (const auto &[linea, c] : porLinea)
-        if (c.celdasAhora < c.celdasAntes) quitadas += std::max(1, c.antes - c.ahora);
+    for (const auto &[linea, anillos] : antes) {
+        const std::set<int> tenia = celdasDe(antes, linea), tiene = celdasDe(ahora, linea);
+        int perdidas = 0, movidas = 0;
+        for (const auto &[anillo, celdas] : anillos) perdidas += !dentro(celdas, tiene);
+        if (auto it = ahora.find(linea); it != ahora.end())
+            for (const auto &[anillo, celdas] : it->second) movidas += !dentro(celdas, tenia);
+        quitadas += std::max(0, perdidas - movidas);
+    }
     return quitadas;
 }
 
@@ -982,7 +1103,10 @@ void RecuperarConexFlexibles()
         s.NIVELCON = static_cast<short>(nivel);
         s.NCONFLEX = static_cast<short>(numero);
         BuscarLineaDeNuevo(s);
-        if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
+        if (Colocada(s) && s.Inicio < CeldasEnUso()) {
+            AnotarLlevada(copia, s);
+            EscribirOcupacion(i);
+        }
     }
     for (int i : sinCopia) PonerConColumna(i);
 }
@@ -1202,6 +1326,7 @@ int Regenerar()
     MedidorProgreso(0);
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
+    Llevadas.clear();
     Indice.Construir();
     IndiceVigente = true;
     // Every pairing looks for the ring's own line first: a twin line (the same subject, group,
