@@ -61,6 +61,16 @@ struct Leccion {
     int sesion, linea, inicio, longitud, grupo, profe, aula, cabeza;
 };
 
+// The lowest index of session i's ring: one number for every member.
+int IdAnillo(int i)
+{
+    int menor = i;
+    for (int k = Sesiones[i].Siguiente, pasos = 0; k != i && k >= 0 && k <= UltimaSesion && pasos < 1000;
+         k = Sesiones[k].Siguiente, ++pasos)
+        menor = std::min(menor, k);
+    return menor;
+}
+
 std::vector<Leccion> Lecciones()
 {
     std::vector<Leccion> v;
@@ -68,7 +78,7 @@ std::vector<Leccion> Lecciones()
         const TSesion &s = Sesiones[i];
         if (!Colocada(s)) continue;
         v.push_back({i, s.Linea, s.Inicio, s.Longitud, ::GrupoEfectivo(s), ::ProfeEfectivo(s), ::AulaEfectivaEnUso(s),
-                     CabezaAnillo(i)});
+                     IdAnillo(i)});
     }
     return v;
 }
@@ -513,6 +523,15 @@ std::string QuienOcupa(const Leccion &o, int m)
     return t;
 }
 
+// The lines of the lesson's ring before the edit, when it had others.
+std::string AnilloDe(const Leccion &o, const std::vector<Leccion> &antes)
+{
+    std::string t;
+    for (const Leccion &x : antes)
+        if (x.cabeza == o.cabeza && x.sesion != o.sesion) t += " " + Nombre(x.linea);
+    return t.empty() ? t : "; su anillo tenia las lineas" + t;
+}
+
 // Rule a, after an edit: the lessons of unchanged lines whose cells still hold are where they were.
 bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const Cambio &c,
                           const std::vector<TLineaAsig> &lineasAntes)
@@ -533,9 +552,28 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
         if (LineasAsig[m].NCON != NINGUNO) conexUnidas.insert(LineasAsig[m].NCON);
         if (LineasAsig[m].NCONFLEX != NINGUNO) flexUnidas.insert(LineasAsig[m].NCONFLEX);
     }
-    // The rings whose cells no longer hold: a changed line's lesson now stands beside one of
-    // theirs and shares its group, teacher or room (it came first in the stack and kept its place).
+    // The rings whose cells no longer hold. A changed line's old lesson, with the line's new
+    // group, teacher and room, shares one with a lesson at the same time: one of the two rings
+    // gives way, whichever comes later in the stack.
     std::set<int> exentos;
+    for (const Leccion &p : antes) {
+        const int m = c.mapa[p.linea];
+        if (m < 0 || !cambiadas.count(m)) continue;
+        const TLineaAsig &x = LineasAsig[m];
+        const int grupo = x.IdGrupo;
+        const int profe = x.IdProfe == INDETERMINADO ? p.profe : x.IdProfe;
+        const int aula = x.IdAula == INDETERMINADO ? p.aula : x.IdAula;
+        for (const Leccion &o : antes) {
+            if (o.cabeza == p.cabeza || !Solapan(o.inicio, o.longitud, p.inicio, p.longitud)) continue;
+            if ((EsValido(grupo) && grupo == o.grupo) || (EsValido(profe) && profe == o.profe) ||
+                (EsValido(aula) && aula == o.aula)) {
+                exentos.insert(o.cabeza);
+                exentos.insert(p.cabeza);
+            }
+        }
+    }
+    // A changed line's lesson now stands beside one of theirs and shares its group, teacher or
+    // room (it came first in the stack and kept its place).
     for (const Leccion &p : Lecciones()) {
         if (!cambiadas.count(p.linea)) continue;
         for (const Leccion &o : antes) {
@@ -563,7 +601,7 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
         if (cubiertas < o.longitud)
             return st.Fallar('a', "una leccion de una linea sin cambios ha perdido su celda: " + DescribirLeccion(o) +
                                       (m != o.linea ? " (ahora linea " + std::to_string(m) + ")" : "") +
-                                      QuienOcupa(o, m));
+                                      QuienOcupa(o, m) + AnilloDe(o, antes));
     }
     return true;
 }
