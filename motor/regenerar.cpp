@@ -662,6 +662,35 @@ bool AnilloEditadoSinColocar(int t, int tamano)
     return editado;
 }
 
+// Whether the members of a pairing that go to another line than their old session's find their
+// cells free. A lesson carried to a line that only shares some field with it (its own line
+// changed) is not that line's lesson: it may take a cell nobody holds, but a lesson that kept its
+// place is never made to give way to it.
+bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &fuentes)
+{
+    for (int p = 0; p < static_cast<int>(pares.size()); ++p) {
+        if (pares[p] < 0) continue;
+        const TSesion &o = SesionesPrevias[fuentes[p]];
+        TSesion n = Sesiones[pares[p]];
+        if (!LineaReal(n) || n.Linea == o.Linea || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
+        n.Inicio = o.Inicio;
+        CopiarEleccion(n, o);
+        if (Version() >= 'E') {
+            n.Posicion = o.Posicion;
+            n.Tamano = o.Tamano;
+            n.Desplazamiento = o.Desplazamiento;
+        }
+        int *ocup[3];
+        OcupacionesDe(n, ocup);
+        int desde, hasta;
+        CeldasColocada(n, desde, hasta);
+        for (int c = desde; c < hasta; ++c)
+            for (int *x : ocup)
+                if (x && x[c] >= 0) return false;
+    }
+    return true;
+}
+
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
 // take a new ring a placed one could have kept its cells in, the unplaced rings that carry an
 // edit of the user (`sinColocar` true): their reassignments and splits are kept, not their cells.
@@ -692,6 +721,7 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
         }
         bool otraUnidad = false;
         if (!Aceptable(Emparejar(anillo, pares, fuentes, tamano, pasada, otraUnidad), pasada)) continue;
+        if (!sinColocar && !otraUnidad && !LibreParaOtraLinea(pares, fuentes)) continue;
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
             if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad, sinColocar);
     }

@@ -102,6 +102,9 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
     } casos[] = {
         {"half hours, then an hour more a day", "S:2026", "mediashoras:0:0 horasdia:0:0"},
         {"a flexible connection made plain, a line leaves it", "M:2026", "flex_a_plana:0:0 conex_sale:0:1"},
+        // GEH 2A split "21": its lesson left over went to TEC 2A, of the same group, where the
+        // teacher of TEC 2A teaches MAT 1B, and MAT 1B gave way.
+        {"a lesson carried to another line pushes out one that kept its place", "S:202", "sesiones:18650:70299"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
