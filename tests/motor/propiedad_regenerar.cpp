@@ -433,35 +433,43 @@ Cambio Aplicar(const Edicion &e)
     return c;
 }
 
-// The placed lessons no longer placed: per line, its old lessons whose cells its placed sessions
-// no longer cover, less the lessons it holds in cells it did not hold before (a lesson moved).
+// The placed lessons no longer placed. A lesson is what one ring holds of one line (the
+// half-hour units of an hour, the units of a split session, are one lesson). Per line: its old
+// lessons whose cells its placed sessions no longer cover, less its lessons in cells it did not
+// hold before (a lesson moved).
 int LeccionesPerdidas(const std::vector<Leccion> &antes, const std::vector<Leccion> &ahora, const std::vector<int> &mapa)
 {
-    std::map<int, std::set<int>> celdasAntes, celdasAhora;
-    for (const Leccion &x : antes)
-        for (int k = 0; k < x.longitud; ++k) celdasAntes[x.linea].insert(x.inicio + k);
-    for (const Leccion &x : ahora)
-        for (int k = 0; k < x.longitud; ++k) celdasAhora[x.linea].insert(x.inicio + k);
-    auto cubierta = [](const std::set<int> &celdas, const Leccion &x) {
-        for (int k = 0; k < x.longitud; ++k)
-            if (!celdas.count(x.inicio + k)) return false;
-        return true;
+    using PorAnillo = std::map<int, std::map<int, std::set<int>>>;   // line -> ring -> cells
+    auto agrupar = [](const std::vector<Leccion> &v, auto linea) {
+        PorAnillo r;
+        for (const Leccion &x : v)
+            for (int k = 0; k < x.longitud; ++k) r[linea(x.linea)][x.cabeza].insert(x.inicio + k);
+        return r;
     };
-    std::map<int, int> perdidas, movidas;
-    std::map<int, int> inversa;
-    for (int l = 0; l < static_cast<int>(mapa.size()); ++l)
-        if (mapa[l] >= 0) inversa[mapa[l]] = l;
-    for (const Leccion &x : antes) {
-        const int m = mapa[x.linea];
-        if (m < 0 || !cubierta(celdasAhora[m], x)) ++perdidas[x.linea];
-    }
-    for (const Leccion &x : ahora) {
-        auto it = inversa.find(x.linea);
-        if (it == inversa.end()) continue;
-        if (!cubierta(celdasAntes[it->second], x)) ++movidas[it->second];
-    }
+    const PorAnillo viejas = agrupar(antes, [&](int l) { return mapa[l]; });
+    const PorAnillo nuevas = agrupar(ahora, [](int l) { return l; });
+    auto celdas = [](const PorAnillo &x, int linea) {
+        std::set<int> r;
+        if (auto it = x.find(linea); it != x.end())
+            for (const auto &[anillo, c] : it->second) r.insert(c.begin(), c.end());
+        return r;
+    };
+    auto dentro = [](const std::set<int> &parte, const std::set<int> &todo) {
+        return std::includes(todo.begin(), todo.end(), parte.begin(), parte.end());
+    };
     int total = 0;
-    for (const auto &[l, p] : perdidas) total += std::max(0, p - movidas[l]);
+    for (const auto &[linea, anillos] : viejas) {
+        if (linea < 0) {
+            total += static_cast<int>(anillos.size());
+            continue;
+        }
+        const std::set<int> tenia = celdas(viejas, linea), tiene = celdas(nuevas, linea);
+        int perdidas = 0, movidas = 0;
+        for (const auto &[anillo, c] : anillos) perdidas += !dentro(c, tiene);
+        if (auto it = nuevas.find(linea); it != nuevas.end())
+            for (const auto &[anillo, c] : it->second) movidas += !dentro(c, tenia);
+        total += std::max(0, perdidas - movidas);
+    }
     return total;
 }
 
