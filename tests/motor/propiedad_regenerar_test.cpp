@@ -102,6 +102,17 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
     } casos[] = {
         {"half hours, then an hour more a day", "S:2026", "mediashoras:0:0 horasdia:0:0"},
         {"a flexible connection made plain, a line leaves it", "M:2026", "flex_a_plana:0:0 conex_sale:0:1"},
+        // Connection 29 of the M school is flexible, levels 1 to 7; FRA B2C is its top line.
+        {"the top line of a flexible connection leaves", "M:2026", "flex_sale:1:1"},
+        {"level 4 leaves, then the top line", "M:2026", "flex_sale:1:2 flex_sale:1:1"},
+        {"the top line moved to level 9, then it leaves", "M:2026", "flex_nivel:1:25 flex_sale:1:1"},
+        {"group 1C's lines entered again unchanged", "M:2026", "anadirgrupo:2:0"},
+        {"group 1C's lines entered again, one left out", "M:2026", "anadirgrupo:2:1"},
+        {"group 1C's lines entered again, one with an hour more", "M:2026", "anadirgrupo:2:3"},
+        {"pupil counts edited, then saved and opened", "M:2026", "alumnos:0:0 alumnos:7:3"},
+        {"a line of five sessions split 2+2+1", "S:2026", "horas:0:0 sesiones:0:3"},
+        {"half hours on, then a line leaves a connection: its hour of two units is one lesson", "S:1",
+         "mediashoras:90665:86848 conex_sale:23776:65563"},
         // GEH 2A split "21": its lesson left over went to TEC 2A, of the same group, where the
         // teacher of TEC 2A teaches MAT 1B, and MAT 1B gave way.
         {"a lesson carried to another line pushes out one that kept its place", "S:202", "sesiones:18650:70299"},
