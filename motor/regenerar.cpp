@@ -261,10 +261,10 @@ int CandidatoEnSuLugar(int t, int tamano, int pasada)
     if (k == t + tamano) return -1;
     const int n = Indice.EnSuLugar(SesionesPrevias[k]);
     if (n < 0 || k == t) return n;
+    const TSesion &v0 = SesionesPrevias[t];
     int c = -1;
     RecorrerAnillo(n, [&](int m) {
-        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], SesionesPrevias[t]), pasada))
-            c = m;
+        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], v0), pasada)) c = m;
     }, UltimaSesion);
     return c;
 }
@@ -1125,9 +1125,11 @@ void RecuperarConexFlexibles()
         }
         const TSesion &copia = SesionesPrevias[it->second];
         if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
-        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX;
+        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX, emparejada = s.Emparejada;
         const unsigned char fila = s.Fila;
         s = copia;
+        // The copy's pairing mark is the passes' scratch, not the lesson's: the record keeps its own.
+        s.Emparejada = emparejada;
         s.Siguiente = siguiente;
         s.Fila = fila;
         s.NIVELCON = static_cast<short>(nivel);

@@ -163,6 +163,46 @@ protected:
 
     bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado"); }
 
+    // The data set in memory saved into a fresh working folder and opened again from it, as a user
+    // saves and opens it; the working folder is put back at the end.
+    class GuardadoYAbierto {
+    public:
+        GuardadoYAbierto()
+        {
+            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
+            CarpetaTrabajo = carpeta_.Ruta();
+            EXPECT_EQ(EscribirArchivoDatos(ruta_.c_str()), 1);
+            VaciarDatos();
+            EXPECT_EQ(LeerArchivoDatos(ruta_.c_str()), 1);
+            leidas_.assign(Sesiones, Sesiones + UltimaSesion + 1);
+        }
+        ~GuardadoYAbierto() { CarpetaTrabajo = anterior_; }
+        GuardadoYAbierto(const GuardadoYAbierto &) = delete;
+        GuardadoYAbierto &operator=(const GuardadoYAbierto &) = delete;
+
+        // Every session record is the one read, and the data set saved again is the file it was
+        // read from, byte for byte.
+        void EsperarSinCambios() const
+        {
+            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(leidas_.size()));
+            for (int i = 0; i <= UltimaSesion; ++i)
+                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(leidas_[i]).Bytes())
+                    << "session " << i;
+            const std::string otra = carpeta_ / "OTRA.dat";
+            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
+            std::string guardado, otraVez;
+            ASSERT_TRUE(archivos::LeerTodo(ruta_, guardado));
+            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
+            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
+        }
+
+    private:
+        CarpetaTemporal carpeta_;
+        std::string anterior_ = CarpetaTrabajo;
+        std::string ruta_ = carpeta_ / "CURSO.dat";
+        std::vector<TSesion> leidas_;
+    };
+
 private:
     char firma_ = 'L';
 };
@@ -1530,55 +1570,42 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
             ASSERT_GE(Sesiones[AnillosDe(e.primera)[0]].Inicio, 0);
             ASSERT_LT(Sesiones[AnillosDe(e.segunda)[0]].Inicio, 0);
             ASSERT_LT(Sesiones[AnillosDe(e.gemela)[0]].Inicio, 0);
-            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
-            CarpetaTemporal carpeta;
-            const std::string carpetaTrabajo = CarpetaTrabajo;
-            CarpetaTrabajo = carpeta.Ruta();
-            const std::string ruta = carpeta / "GEMELAS.dat", otra = carpeta / "OTRA.dat";
-            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
-            VaciarDatos();
-            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+            const GuardadoYAbierto abierto;
             const Foto leida = Fotografiar();
-            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
 
             regenerar();
 
             EXPECT_EQ(Fotografiar(), leida);
             EXPECT_FALSE(AvisoQuitadas());
-            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
-            for (int i = 0; i <= UltimaSesion; ++i)
-                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
-                    << "session " << i;
-            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
-            std::string guardado, otraVez;
-            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
-            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
-            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
-            CarpetaTrabajo = carpetaTrabajo;
+            abierto.EsperarSinCambios();
             EsperarSinChoques();
         }
 }
 
-// Twin rings of the same lines (the sessions of a line split "111", the columns of a connection
-// split "111"), only the later ones placed, the data set saved and opened again; and the same
-// after a pupil count was edited, every ring placed in another order than the stack's. Looking
-// (the regeneration of the solution frame, or of a run from the solution) leaves every lesson in
-// its own session record: each line's column holds the start it was read with, and an unchanged
-// data set saved again is the same file byte for byte.
+// Twin rings of the same lines (the sessions of a line split "111", the columns of a plain or a
+// flexible connection split "111"), only the later ones placed, the data set saved and opened
+// again; and the same after a pupil count was edited, every ring placed in another order than
+// the stack's. Looking (the regeneration of the solution frame, or of a run from the solution)
+// leaves every lesson in its own session record: each line's column holds the start it was read
+// with, and an unchanged data set saved again is the same file byte for byte.
 TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
 {
+    enum Forma { SinConexion, Conexion, Flexible };   // lines 1A and 1B alone, or in connection 5
     const struct {
         const char *caso;
-        bool conexion;              // lines 1A and 1B in connection 5, else line 1A alone
+        Forma forma;
         std::vector<int> celdas;    // the start of each column (ring) of line 1A; LIBRE unplaced
         bool alumnos;               // line 1A's pupil count edited after opening
     } casos[] = {
-        {"a line, only its last ring placed", false, {LIBRE, LIBRE, 14}, false},
-        {"a line, its rings placed from the last", false, {24, 14, 0}, false},
-        {"a connection, only its last column placed", true, {LIBRE, LIBRE, 14}, false},
-        {"a connection, its columns placed from the last", true, {24, 14, 0}, false},
-        {"a line, pupils edited", false, {24, LIBRE, 0}, true},
-        {"a connection, pupils edited", true, {24, LIBRE, 0}, true},
+        {"a line, only its last ring placed", SinConexion, {LIBRE, LIBRE, 14}, false},
+        {"a line, its rings placed from the last", SinConexion, {24, 14, 0}, false},
+        {"a connection, only its last column placed", Conexion, {LIBRE, LIBRE, 14}, false},
+        {"a connection, its columns placed from the last", Conexion, {24, 14, 0}, false},
+        {"a flexible connection, only its last column placed", Flexible, {LIBRE, LIBRE, 14}, false},
+        {"a flexible connection, its columns placed from the last", Flexible, {24, 14, 0}, false},
+        {"a line, pupils edited", SinConexion, {24, LIBRE, 0}, true},
+        {"a connection, pupils edited", Conexion, {24, LIBRE, 0}, true},
+        {"a flexible connection, pupils edited", Flexible, {24, LIBRE, 0}, true},
     };
     for (const auto &k : casos)
         for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
@@ -1586,10 +1613,18 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             TearDown();
             SetUp();
             std::strcpy(FirmaArchivo, "DOVIRA-VL.00L");
-            const int a = escuela::NuevaLinea("MAT", "1A", "P0", "R0", "3", "111", k.conexion ? 5 : NINGUNO);
-            const int b = escuela::NuevaLinea("MAT", "1B", "P1", "R1", "3", "111", k.conexion ? 5 : NINGUNO);
-            if (k.conexion)
-                for (int l : {a, b}) std::strcpy(LineasAsig[l].SESICON, "111");
+            const short conexion = k.forma == Conexion ? 5 : NINGUNO;
+            const int a = escuela::NuevaLinea("MAT", "1A", "P0", "R0", "3", "111", conexion);
+            const int b = escuela::NuevaLinea("MAT", "1B", "P1", "R1", "3", "111", conexion);
+            short nivel = 0;
+            for (int l : {a, b}) {
+                if (k.forma == SinConexion) continue;
+                std::strcpy(LineasAsig[l].SESICON, "111");
+                if (k.forma != Flexible) continue;
+                LineasAsig[l].NCONFLEX = 5;
+                LineasAsig[l].NIVELCON = ++nivel;
+                UsarConexFlexibles = 1;   // as a data set with flexible connections is read
+            }
             ASSERT_EQ(Apilado(), 1);
             std::vector<int> columnas;   // the first session of each of line 1A's rings
             for (int i = 0; i <= UltimaSesion; ++i)
@@ -1597,24 +1632,17 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             ASSERT_EQ(columnas.size(), 3u);
             for (std::size_t c = 0; c < 3; ++c)
                 if (k.celdas[c] != LIBRE) ASSERT_EQ(ColocarAnillo(columnas[c], k.celdas[c]), 1) << c;
-            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
-            CarpetaTemporal carpeta;
-            const std::string carpetaTrabajo = CarpetaTrabajo;
-            CarpetaTrabajo = carpeta.Ruta();
-            const std::string ruta = carpeta / "GEMELOS.dat", otra = carpeta / "OTRA.dat";
-            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
-            VaciarDatos();
-            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
-            CarpetaTrabajo = carpetaTrabajo;
+            const GuardadoYAbierto abierto;
             // (line, column, row) -> start, for every session with a line
             auto porColumna = [] {
                 std::map<std::tuple<int, int, int>, int> r;
-                for (int i = 0; i <= UltimaSesion; ++i)
-                    if (LineaReal(Sesiones[i])) r[{Sesiones[i].Linea, Sesiones[i].Columna, Sesiones[i].Fila}] = Sesiones[i].Inicio;
+                for (int i = 0; i <= UltimaSesion; ++i) {
+                    const TSesion &x = Sesiones[i];
+                    if (LineaReal(x)) r[{x.Linea, x.Columna, x.Fila}] = x.Inicio;
+                }
                 return r;
             };
             const auto leidas = porColumna();
-            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
             if (k.alumnos) LineasAsig[a].NALUM += 3;
 
             regenerar();
@@ -1622,18 +1650,7 @@ TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
             EXPECT_EQ(porColumna(), leidas);
             EXPECT_FALSE(AvisoQuitadas());
             EsperarSinChoques();
-            if (k.alumnos) continue;
-            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
-            for (int i = 0; i <= UltimaSesion; ++i)
-                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
-                    << "session " << i;
-            CarpetaTrabajo = carpeta.Ruta();
-            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
-            CarpetaTrabajo = carpetaTrabajo;
-            std::string guardado, otraVez;
-            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
-            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
-            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
+            if (!k.alumnos) abierto.EsperarSinCambios();
         }
 }
 
