@@ -113,6 +113,9 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         {"a line of five sessions split 2+2+1", "S:2026", "horas:0:0 sesiones:0:3"},
         {"half hours on, then a line leaves a connection: its hour of two units is one lesson", "S:1",
          "mediashoras:90665:86848 conex_sale:23776:65563"},
+        // TEC 1B's two lessons, split "2" now, went to the unplaced sessions of another line of
+        // the same subject and teacher: TEC 1B has lost them all the same.
+        {"a line's lessons carried to another line are lost to it", "S:301", "sesiones:77181:62428"},
         // GEH 2A split "21": its lesson left over went to TEC 2A, of the same group, where the
         // teacher of TEC 2A teaches MAT 1B, and MAT 1B gave way.
         {"a lesson carried to another line pushes out one that kept its place", "S:202", "sesiones:18650:70299"},
