@@ -69,14 +69,14 @@ private:
     std::optional<TMotorColocacion> motor_;
 };
 
-// The kinds of edit the fixed seeds draw from: those the regeneration keeps the rule for today.
-// Still left out: a teacher, room or split changed (a lesson of another line can lose its cell),
-// a line leaving or changing level in a flexible connection or joining a connection, a plain
-// connection made flexible (looking at it changes what is saved) and a group's lines entered
-// again (the warning counts lessons that stay).
-const std::vector<std::string> TiposFijos = {"alumnos",     "horas",      "mediashoras", "horasdia",
-                                             "conex_sale",  "conex_renum", "flex_renum", "flex_a_plana",
-                                             "gemela"};
+// The kinds of edit the fixed seeds draw from: every kind but a line's change of level in a
+// flexible connection, after which a line of the same group can still lose its lesson.
+const std::vector<std::string> TiposFijos = [] {
+    std::vector<std::string> v;
+    for (const std::string &t : propiedad::Catalogo())
+        if (t != "flex_nivel") v.push_back(t);
+    return v;
+}();
 
 // Seeds of the random search run in CI: S and M schools with their edits.
 TEST_F(PropiedadRegenerar, SemillasFijas)
