@@ -662,6 +662,22 @@ bool AnilloEditadoSinColocar(int t, int tamano)
     return editado;
 }
 
+// Whether the unplaced old ring of copies t .. t + tamano - 1 holds a teacher or room a run chose
+// for it (a '*' line's teacher is chosen for all its sessions, placed or not). Such a ring is
+// carried to the same new ring exactly, so that a timetable opened and looked at keeps what was
+// read; a choice that finds no such ring goes, unsaid, as it is no edit of the user.
+bool AnilloConEleccionSinColocar(int t, int tamano)
+{
+    bool eleccion = false;
+    for (int i = t; i < t + tamano; ++i) {
+        const TSesion &v = SesionesPrevias[i];
+        if (!LineaReal(v)) continue;
+        if (v.Inicio >= 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) return false;
+        eleccion = eleccion || EsValido(v.ProfeElegido) || EsValido(v.AulaElegida);
+    }
+    return eleccion;
+}
+
 // Whether the members of a pairing that go to another line than their old session's find their
 // cells free. A lesson carried to a line that only shares some field with it (its own line
 // changed) is not that line's lesson: it may take a cell nobody holds, but a lesson that kept its
@@ -711,7 +727,9 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
         tamano = std::min(tamano, UltimaSesionPrevia - t + 1);
         const int anillo = t;
         t += tamano;
-        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano)) continue;
+        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano) &&
+            !(pasada == 1 && soloSuLinea && AnilloConEleccionSinColocar(anillo, tamano)))
+            continue;
         if (!sinColocar) {
             const int porcentaje = UltimaSesion > 0 ? static_cast<int>(t * 100LL / UltimaSesion) : 100;
             if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {

@@ -10,6 +10,7 @@
 #include "plataforma/mensajes.h"
 #include "principal/archivodatos.h"
 #include "principal/parametros.h"
+#include "principal/registros.h"
 #include "soluciones/informessesiones.h"
 #include "soluciones/vista.h"
 
@@ -678,6 +679,42 @@ bool ComprobarPoner(Estado &st, std::uint32_t semilla)
     return NadaQuitado(st, antes, "\"Poner (Generar)\"");
 }
 
+// The first session whose stored record differs from the one kept, described; empty when none.
+std::string PrimeraSesionDistinta(const std::vector<TSesion> &guardadas)
+{
+    if (static_cast<int>(guardadas.size()) != UltimaSesion + 1)
+        return "; " + std::to_string(guardadas.size()) + " sesiones guardadas, " + std::to_string(UltimaSesion + 1) +
+               " ahora";
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        if (registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(guardadas[i]).Bytes()) continue;
+        const TSesion &a = guardadas[i], &b = Sesiones[i];
+        auto texto = [](const TSesion &x) {
+            return "linea " + std::to_string(x.Linea) + " inicio " + std::to_string(x.Inicio) + " posicion " +
+                   std::to_string(x.Posicion) + " tamano " + std::to_string(x.Tamano) + " siguiente " +
+                   std::to_string(x.Siguiente) + " fila " + std::to_string(x.Fila) + " columna " +
+                   std::to_string(x.Columna) + " marcas " + std::to_string(x.Marcas) + " profe elegido " +
+                   std::to_string(x.ProfeElegido) + " aula elegida " + std::to_string(x.AulaElegida);
+        };
+        return "; la sesion " + std::to_string(i) + " era " + texto(a) + " y es " + texto(b);
+    }
+    return "";
+}
+
+// The first teachers' subject whose stored record differs from the one kept (the counts of groups
+// given to each teacher among them), described; empty when none.
+std::string AsigProfDistinta(const std::vector<TAsigProf> &guardadas)
+{
+    for (int i = 0; i < NumAsigProf && i < static_cast<int>(guardadas.size()); ++i) {
+        if (registros::Codificar(AsigProfs[i]).Bytes() == registros::Codificar(guardadas[i]).Bytes()) continue;
+        std::string t = "; la asignatura de profesores " + std::to_string(i) + " daba grupos";
+        for (int g : guardadas[i].GruposDados) t += " " + std::to_string(g);
+        t += " y da";
+        for (int g : AsigProfs[i].GruposDados) t += " " + std::to_string(g);
+        return t;
+    }
+    return "";
+}
+
 bool Guardar(const std::string &ruta, std::string &bytes)
 {
     return EscribirArchivoDatos(ruta.c_str()) == 1 && archivos::LeerTodo(ruta, bytes);
@@ -689,6 +726,8 @@ bool ComprobarArchivo(Estado &st)
     const std::string ruta = CarpetaTrabajo + "/propiedad.dat", otra = CarpetaTrabajo + "/propiedad2.dat";
     std::string guardado, otraVez;
     if (!Guardar(ruta, guardado)) return st.Fallar('x', "no se pudo guardar");
+    const std::vector<TSesion> guardadas(Sesiones, Sesiones + UltimaSesion + 1);
+    const std::vector<TAsigProf> asigProfs(AsigProfs, AsigProfs + NumAsigProf);
     VaciarDatos();
     VaciarSolucion(1);
     if (LeerArchivoDatos(ruta.c_str()) != 1) return st.Fallar('d', "el archivo guardado no se lee");
@@ -704,17 +743,21 @@ bool ComprobarArchivo(Estado &st)
     auto diferencia = [](const std::string &x, const std::string &y) {
         std::size_t n = 0;
         for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) n += x[i] != y[i];
-        return std::to_string(n + std::max(x.size(), y.size()) - std::min(x.size(), y.size()));
+        std::size_t primero = 0;
+        while (primero < std::min(x.size(), y.size()) && x[primero] == y[primero]) ++primero;
+        return std::to_string(n + std::max(x.size(), y.size()) - std::min(x.size(), y.size())) +
+               " (el primero en " + std::to_string(primero) + " de " + std::to_string(x.size()) + ")";
     };
     if (otraVez != guardado)
         return st.Fallar('d', "guardado, abierto, mirado y guardado otra vez: difieren " +
-                                  diferencia(guardado, otraVez) + " bytes");
+                                  diferencia(guardado, otraVez) + " bytes" + PrimeraSesionDistinta(guardadas) +
+                                  AsigProfDistinta(asigProfs));
     RegenerarComoPrograma(1);
     if (!st.buzon.textos.empty()) return st.Fallar('d', "la regeneracion de una corrida muestra: " + st.buzon.textos.front());
     if (!Guardar(otra, otraVez)) return st.Fallar('x', "no se pudo guardar otra vez");
     if (otraVez != guardado)
         return st.Fallar('d', "abierto y regenerado para una corrida: difieren " + diferencia(guardado, otraVez) +
-                                  " bytes");
+                                  " bytes" + PrimeraSesionDistinta(guardadas));
     return true;
 }
 

@@ -116,6 +116,10 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // TEC 1B's two lessons, split "2" now, went to the unplaced sessions of another line of
         // the same subject and teacher: TEC 1B has lost them all the same.
         {"a line's lessons carried to another line are lost to it", "S:301", "sesiones:77181:62428"},
+        // A run leaves the room it chose on a session it could not place; opened and looked at,
+        // the school lost it, and the file saved again differed.
+        {"an unplaced session's chosen room survives a save and a look", "S:401",
+         "profe:93564:8639 profe:57714:66577"},
         // GEH 2A split "21": its lesson left over went to TEC 2A, of the same group, where the
         // teacher of TEC 2A teaches MAT 1B, and MAT 1B gave way.
         {"a lesson carried to another line pushes out one that kept its place", "S:202", "sesiones:18650:70299"},
