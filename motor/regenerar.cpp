@@ -562,6 +562,20 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
+// Whether no cell a placed session s would cover is held in its group's, teacher's or room's
+// occupancy.
+bool CeldasSinOcupar(const TSesion &s)
+{
+    int *ocup[3];
+    OcupacionesDe(s, ocup);
+    int desde, hasta;
+    CeldasColocada(s, desde, hasta);
+    for (int c = desde; c < hasta; ++c)
+        for (int *o : ocup)
+            if (o && o[c] >= 0) return false;
+    return true;
+}
+
 // What a new session takes from the old one it pairs with besides its cell: the fixed and marked
 // flags, the chosen and the reassigned teacher, group and room.
 void CopiarEleccion(TSesion &n, const TSesion &o)
@@ -696,13 +710,7 @@ bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &f
             n.Tamano = o.Tamano;
             n.Desplazamiento = o.Desplazamiento;
         }
-        int *ocup[3];
-        OcupacionesDe(n, ocup);
-        int desde, hasta;
-        CeldasColocada(n, desde, hasta);
-        for (int c = desde; c < hasta; ++c)
-            for (int *x : ocup)
-                if (x && x[c] >= 0) return false;
+        if (!CeldasSinOcupar(n)) return false;
     }
     return true;
 }
@@ -1182,14 +1190,7 @@ bool MiembroLibre(const TSesion &m, const std::unordered_set<long long> &lineaCe
 {
     if (m.Inicio >= CeldasEnUso()) return false;
     if (lineaCelda.count(static_cast<long long>(m.Linea) * NumCeldasSemana + m.Inicio)) return false;
-    int *ocup[3];
-    OcupacionesDe(m, ocup);
-    int desde, hasta;
-    CeldasColocada(m, desde, hasta);
-    for (int c = desde; c < hasta; ++c)
-        for (int *o : ocup)
-            if (o && o[c] >= 0) return false;
-    return true;
+    return CeldasSinOcupar(m);
 }
 
 // Removes double bookings: the rings are taken in the order of their first placed member and the
