@@ -856,6 +856,11 @@ Resultado Recorrer(const std::string &escuela, const std::vector<Edicion> &edici
     corrida::Ajustes ajustes;
     ajustes.semilla = 2026;
     corrida::Ejecutar(ajustes);
+    r.colocadas = static_cast<int>(Lecciones().size());
+    if (r.colocadas == 0) {
+        st.Fallar('x', "la corrida completa no ha colocado nada");
+        return r;
+    }
     for (std::size_t i = 0; i < ediciones.size(); ++i) {
         const Edicion &e = ediciones[i];
         st.paso = static_cast<int>(i);
@@ -890,6 +895,7 @@ Resultado Recorrer(const std::string &escuela, const std::vector<Edicion> &edici
             continue;
         }
         r.diario += linea + (camino == 0 ? " [marco]\n" : " [corrida]\n");
+        ++r.regeneradas;
         if (!ComprobarConservadas(st, antes, c, lineasAntes)) return r;
         if (!ComprobarAviso(st, antes, c)) return r;
         if (!ComprobarPoner(st, 2026 + static_cast<std::uint32_t>(i))) return r;

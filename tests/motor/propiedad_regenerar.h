@@ -49,6 +49,8 @@ struct Resultado {
     char regla = 0;           // 'a' .. 'd', or 'x' for a failure of the harness itself
     std::string fallo;        // what failed
     std::string diario;       // one line per edit made: what it did
+    int colocadas = 0;        // lessons placed by the full run
+    int regeneradas = 0;      // edits made and regenerated after
 };
 
 // The school: "S:semilla", "M:semilla" or the path of a data-set file.

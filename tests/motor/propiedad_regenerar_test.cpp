@@ -3,9 +3,11 @@
 // checks, and the long random search that scripts/propiedad-regenerar runs.
 
 #include "bench/corrida_generacion.h"
+#include "bench/escuela_sintetica.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/fuentes.h"
+#include "motor/anillos.h"
 #include "motor/colocacion.h"
 #include "motor/modelo.h"
 #include "principal/Modulo.h"
@@ -51,14 +53,15 @@ protected:
     }
 
     // Runs the list; on a failure prints it, cut down, and fails.
-    static void Comprobar(const std::string &escuela, const std::vector<propiedad::Edicion> &ediciones)
+    static propiedad::Resultado Comprobar(const std::string &escuela, const std::vector<propiedad::Edicion> &ediciones)
     {
         const propiedad::Resultado r = propiedad::Recorrer(escuela, ediciones);
-        if (r.bien) return;
+        if (r.bien) return r;
         propiedad::Resultado reducido;
         const std::vector<propiedad::Edicion> menor = propiedad::Reducir(escuela, ediciones, reducido);
         ADD_FAILURE() << propiedad::Informe(escuela, ediciones, r) << "reducida a:\n"
                       << propiedad::Informe(escuela, menor, reducido);
+        return r;
     }
 
     CarpetaTemporal carpeta_;
@@ -78,14 +81,59 @@ const std::vector<std::string> TiposFijos = [] {
     return v;
 }();
 
-// Seeds of the random search run in CI: S and M schools with their edits.
+// Seeds of the random search run in CI: S and M schools with their edits. Most edits find what
+// they act on and are regenerated after, so the rule is tried, not passed by doing nothing.
 TEST_F(PropiedadRegenerar, SemillasFijas)
 {
+    int ediciones = 0, regeneradas = 0;
     for (std::uint64_t semilla : {1u, 2u, 3u, 4u, 5u, 6u}) {
         const propiedad::CasoSorteado c = propiedad::CasoDeSemilla(semilla, TiposFijos);
         SCOPED_TRACE("semilla " + std::to_string(semilla));
-        Comprobar(c.escuela, c.ediciones);
+        const propiedad::Resultado r = Comprobar(c.escuela, c.ediciones);
+        EXPECT_GT(r.colocadas, 200);
+        ediciones += static_cast<int>(c.ediciones.size());
+        regeneradas += r.regeneradas;
     }
+    EXPECT_GE(regeneradas * 4, ediciones * 3) << regeneradas << " of " << ediciones;
+}
+
+// The placement driver's regeneration, as a run from the solution calls it, quietly taking out the
+// first placed lesson once the school has a line more than it was made with (a twin line added):
+// the property sees it after the edit that adds the line, and cuts the list down to that edit.
+class RegeneracionQueQuita : public TMotorColocacion {
+public:
+    explicit RegeneracionQueQuita(int lineas) : lineas_(lineas) {}
+    int Regenerar() override
+    {
+        const int r = TMotorColocacion::Regenerar();
+        if (NumLineasAsig > lineas_)
+            for (int i = 0; i <= UltimaSesion; ++i)
+                if (Colocada(Sesiones[i])) {
+                    QuitarAnillo(i);
+                    break;
+                }
+        return r;
+    }
+
+private:
+    int lineas_;
+};
+
+TEST_F(PropiedadRegenerar, UnFalloSembradoSeVeYSeReduce)
+{
+    sintetica::CrearEscuela(2026, sintetica::Tamano::S);
+    RegeneracionQueQuita fallo(NumLineasAsig);
+    std::vector<propiedad::Edicion> v;
+    ASSERT_TRUE(propiedad::Leer("alumnos:1:2 horas:2:1 alumnos:3:4 gemela:4:5 alumnos:5:6", v));
+    const propiedad::Resultado r = propiedad::Recorrer("S:2026", v);
+    EXPECT_FALSE(r.bien);
+    EXPECT_EQ(r.paso, 3);
+    EXPECT_NE(r.regla, 'x') << r.fallo;
+    propiedad::Resultado reducido;
+    const std::vector<propiedad::Edicion> menor = propiedad::Reducir("S:2026", v, reducido);
+    EXPECT_EQ(propiedad::Texto(menor), "gemela:4:5");
+    EXPECT_FALSE(reducido.bien);
+    EXPECT_EQ(reducido.regla, r.regla);
 }
 
 // The data set the file tests keep, with edits of every kind.
