@@ -990,15 +990,6 @@ template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultim
     return r;
 }
 
-// Whether slot l still holds the line its old session v had: in use, of the same subject, group,
-// teacher and room.
-bool SigueLaLinea(int l, const TSesion &v)
-{
-    if (!LineaReal(l) || l >= NumLineasAsig || LineasAsig[l].ID == NINGUNO) return false;
-    const TLineaAsig &x = LineasAsig[l];
-    return v.NomAsig == x.IdNomAsig && v.Grupo == x.IdGrupo && v.Profe == x.IdProfe && v.Aula == x.IdAula;
-}
-
 // The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
 // its line, or the line it was carried to, still holds every cell of it. A lesson that only moved
 // (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
@@ -1006,15 +997,21 @@ bool SigueLaLinea(int l, const TSesion &v)
 // were) takes nothing out.
 int LeccionesQuitadas()
 {
-    // An old line whose slot holds it no more (its group's lines entered again elsewhere) counts
-    // under the new line most of its lessons were carried to; a line still there counts under its
-    // own number, whatever line its lessons went to.
-    std::unordered_map<int, int> unaVieja;   // old line -> one of its old sessions
-    for (int i = UltimaSesionPrevia; i >= 0; --i) unaVieja[SesionesPrevias[i].Linea] = i;
+    // A line whose slot still holds its subject, group, teacher and room counts as itself. Any
+    // other (its slot emptied or given another line) counts under the new line most of its
+    // lessons were carried to.
+    std::unordered_map<int, const TSesion *> deLinea;   // line -> one of its old sessions
+    for (int i = 0; i <= UltimaSesionPrevia; ++i)
+        if (LineaReal(SesionesPrevias[i])) deLinea.emplace(SesionesPrevias[i].Linea, &SesionesPrevias[i]);
+    auto sigue = [&](int l) {
+        const TSesion *v = deLinea.at(l);
+        const TLineaAsig &x = LineasAsig[l];
+        return x.ID != NINGUNO && x.IdNomAsig == v->NomAsig && x.IdGrupo == v->Grupo && x.IdProfe == v->Profe &&
+               x.IdAula == v->Aula;
+    };
     std::unordered_map<int, int> destino;
     for (const auto &[vieja, nuevas] : Llevadas) {
-        if (auto it = unaVieja.find(vieja); it != unaVieja.end() && SigueLaLinea(vieja, SesionesPrevias[it->second]))
-            continue;
+        if (sigue(vieja)) continue;
         int mejor = NINGUNO, veces = 0;
         for (const auto &[nueva, n] : nuevas)
             if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;

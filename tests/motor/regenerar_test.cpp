@@ -360,6 +360,7 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
         bool lineaNueva;           // a line added as well
         int quitadas;              // the placed sessions said to be taken out; 0 no warning
         const char *antes = "11";  // the line's sessions before
+        bool gemela = false;       // an unplaced twin line (the same subject, group, teacher and room)
     } casos[] = {
         {"nothing placed, a line added", false, "11", true, 0},
         {"nothing placed, an hour added", false, "111", false, 0},
@@ -369,6 +370,8 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
         {"all placed, a two-hour session split in two", true, "11", false, 1, "2"},
         {"all placed, two hours and one made three of one", true, "111", false, 1, "21"},
         {"all placed, five of one made two of two and one", true, "221", false, 4, "11111"},
+        // The twin takes the cell; the line's own lesson is no longer placed.
+        {"all placed, the lesson taken by a twin line", true, "2", false, 1, "1", true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -377,6 +380,7 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
         const int a = Linea("1A", "P0", "R0", "2", "11");
         DarSesiones(a, c.antes);
         const int b = Linea("1C", "P2", "R2", "1", "1");   // left alone
+        const int gemela = c.gemela ? Linea("1A", "P0", "R0", "1", "1") : NINGUNO;
         ASSERT_EQ(Apilado(), 1);
         if (c.colocar) {
             for (std::size_t k = 0; k < AnillosDe(a).size(); ++k)
@@ -394,6 +398,7 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
                                           "datos: " + std::to_string(c.quitadas) + ".\n\n"));
         }
         EXPECT_EQ(Sesiones[AnillosDe(b)[0]].Inicio, c.colocar ? 40 : LIBRE);
+        if (c.gemela) EXPECT_EQ(IniciosDe(gemela), std::vector<int>{0});
         EsperarSinChoques();
     }
 }
