@@ -561,6 +561,19 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
         if (LineasAsig[m].NCON != NINGUNO) conexUnidas.insert(LineasAsig[m].NCON);
         if (LineasAsig[m].NCONFLEX != NINGUNO) flexUnidas.insert(LineasAsig[m].NCONFLEX);
     }
+    // The levels of a flexible connection that a line moved to or left while other lines held
+    // them: the lines of one level follow each other in the grid, so that level's layout is new.
+    std::set<std::pair<int, int>> nivelesNuevos;
+    for (int l = 0; l < static_cast<int>(lineasAntes.size()); ++l) {
+        const int m = c.mapa[l];
+        if (m < 0 || !EnUso(m)) continue;
+        const TLineaAsig &x = LineasAsig[m];
+        if (x.NCONFLEX != NINGUNO && x.NCONFLEX == lineasAntes[l].NCONFLEX && x.NIVELCON != lineasAntes[l].NIVELCON)
+        {
+            nivelesNuevos.insert({x.NCONFLEX, x.NIVELCON});
+            nivelesNuevos.insert({x.NCONFLEX, lineasAntes[l].NIVELCON});
+        }
+    }
     // The rings whose cells no longer hold. A changed line's old lesson, with the line's new
     // group, teacher and room, shares one with a lesson at the same time: one of the two rings
     // gives way, whichever comes later in the stack.
@@ -598,7 +611,8 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
         if (m < 0 || cambiadas.count(m) || exentos.count(o.cabeza)) continue;
         if (o.inicio + o.longitud > finSemana) continue;
         const TLineaAsig &x = LineasAsig[m];
-        if ((x.NCON != NINGUNO && conexUnidas.count(x.NCON)) || (x.NCONFLEX != NINGUNO && flexUnidas.count(x.NCONFLEX)))
+        if ((x.NCON != NINGUNO && conexUnidas.count(x.NCON)) || (x.NCONFLEX != NINGUNO && flexUnidas.count(x.NCONFLEX)) ||
+            nivelesNuevos.count({x.NCONFLEX, x.NIVELCON}))
             continue;
         // Kept when the line's placed sessions still cover its cells (joined or split in place).
         int cubiertas = 0;

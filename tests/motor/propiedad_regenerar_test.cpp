@@ -72,14 +72,8 @@ private:
     std::optional<TMotorColocacion> motor_;
 };
 
-// The kinds of edit the fixed seeds draw from: every kind but a line's change of level in a
-// flexible connection, after which a line of the same group can still lose its lesson.
-const std::vector<std::string> TiposFijos = [] {
-    std::vector<std::string> v;
-    for (const std::string &t : propiedad::Catalogo())
-        if (t != "flex_nivel") v.push_back(t);
-    return v;
-}();
+// The kinds of edit the fixed seeds draw from: the whole catalogue.
+const std::vector<std::string> TiposFijos = propiedad::Catalogo();
 
 // Seeds of the random search run in CI: S and M schools with their edits. Most edits find what
 // they act on and are regenerated after, so the rule is tried, not passed by doing nothing.
