@@ -660,36 +660,38 @@ int Emparejar(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, in
     return q;
 }
 
-// Whether the unplaced old ring of copies t .. t + tamano - 1 holds an edit the user made in the
-// session editor: a reassigned teacher, group or room, or a split. A flexible connection ring is
-// left to RecuperarConexFlexibles, which copies its members whole.
-bool AnilloEditadoSinColocar(int t, int tamano)
+// Whether the old ring of copies t .. t + tamano - 1 is unplaced, not yet carried and of no
+// flexible connection (RecuperarConexFlexibles copies those whole), and some real member of it
+// passes `tiene`.
+template <typename F> bool AnilloSinColocarCon(int t, int tamano, F tiene)
 {
-    bool editado = false;
+    bool alguno = false;
     for (int i = t; i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (!LineaReal(v)) continue;
         if (v.Inicio >= 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) return false;
-        editado = editado || v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) ||
-                  EsValido(v.AulaReasig);
+        alguno = alguno || tiene(v);
     }
-    return editado;
+    return alguno;
 }
 
-// Whether the unplaced old ring of copies t .. t + tamano - 1 holds a teacher or room a run chose
-// for it (a '*' line's teacher is chosen for all its sessions, placed or not). Such a ring is
-// carried to the same new ring exactly, so that a timetable opened and looked at keeps what was
-// read; a choice that finds no such ring goes, unsaid, as it is no edit of the user.
+// Whether the unplaced old ring holds an edit the user made in the session editor: a reassigned
+// teacher, group or room, or a split.
+bool AnilloEditadoSinColocar(int t, int tamano)
+{
+    return AnilloSinColocarCon(t, tamano, [](const TSesion &v) {
+        return v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) || EsValido(v.AulaReasig);
+    });
+}
+
+// Whether the unplaced old ring holds a teacher or room a run chose for it (a '*' line's teacher
+// is chosen for all its sessions, placed or not). Such a ring is carried to the same new ring
+// exactly, so that a timetable opened and looked at keeps what was read; a choice that finds no
+// such ring goes, unsaid, as it is no edit of the user.
 bool AnilloConEleccionSinColocar(int t, int tamano)
 {
-    bool eleccion = false;
-    for (int i = t; i < t + tamano; ++i) {
-        const TSesion &v = SesionesPrevias[i];
-        if (!LineaReal(v)) continue;
-        if (v.Inicio >= 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) return false;
-        eleccion = eleccion || EsValido(v.ProfeElegido) || EsValido(v.AulaElegida);
-    }
-    return eleccion;
+    return AnilloSinColocarCon(t, tamano,
+                               [](const TSesion &v) { return EsValido(v.ProfeElegido) || EsValido(v.AulaElegida); });
 }
 
 // Whether the members of a pairing that go to another line than their old session's find their
