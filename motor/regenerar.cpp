@@ -562,6 +562,20 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
+// Whether no cell a placed session s would cover is held in its group's, teacher's or room's
+// occupancy.
+bool CeldasSinOcupar(const TSesion &s)
+{
+    int *ocup[3];
+    OcupacionesDe(s, ocup);
+    int desde, hasta;
+    CeldasColocada(s, desde, hasta);
+    for (int c = desde; c < hasta; ++c)
+        for (int *o : ocup)
+            if (o && o[c] >= 0) return false;
+    return true;
+}
+
 // What a new session takes from the old one it pairs with besides its cell: the fixed and marked
 // flags, the chosen and the reassigned teacher, group and room.
 void CopiarEleccion(TSesion &n, const TSesion &o)
@@ -646,20 +660,61 @@ int Emparejar(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, in
     return q;
 }
 
-// Whether the unplaced old ring of copies t .. t + tamano - 1 holds an edit the user made in the
-// session editor: a reassigned teacher, group or room, or a split. A flexible connection ring is
-// left to RecuperarConexFlexibles, which copies its members whole.
-bool AnilloEditadoSinColocar(int t, int tamano)
+// Whether the old ring of copies t .. t + tamano - 1 is unplaced, not yet carried and of no
+// flexible connection (RecuperarConexFlexibles copies those whole), and some real member of it
+// passes `tiene`.
+template <typename F> bool AnilloSinColocarCon(int t, int tamano, F tiene)
 {
-    bool editado = false;
+    bool alguno = false;
     for (int i = t; i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (!LineaReal(v)) continue;
         if (v.Inicio >= 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) return false;
-        editado = editado || v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) ||
-                  EsValido(v.AulaReasig);
+        alguno = alguno || tiene(v);
     }
-    return editado;
+    return alguno;
+}
+
+// Whether the unplaced old ring holds an edit the user made in the session editor: a reassigned
+// teacher, group or room, or a split.
+bool AnilloEditadoSinColocar(int t, int tamano)
+{
+    return AnilloSinColocarCon(t, tamano, [](const TSesion &v) {
+        return v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) || EsValido(v.AulaReasig);
+    });
+}
+
+// Whether the unplaced old ring holds a teacher or room a run chose for it (a '*' line's teacher
+// is chosen for all its sessions, placed or not). Such a ring is carried to the same new ring
+// exactly, so that a timetable opened and looked at keeps what was read; a choice that finds no
+// such ring goes, unsaid, as it is no edit of the user.
+bool AnilloConEleccionSinColocar(int t, int tamano)
+{
+    return AnilloSinColocarCon(t, tamano,
+                               [](const TSesion &v) { return EsValido(v.ProfeElegido) || EsValido(v.AulaElegida); });
+}
+
+// Whether the members of a pairing that go to another line than their old session's find their
+// cells free. A lesson carried to a line that only shares some field with it (its own line
+// changed) is not that line's lesson: it may take a cell nobody holds, but a lesson that kept its
+// place is never made to give way to it.
+bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &fuentes)
+{
+    for (int p = 0; p < static_cast<int>(pares.size()); ++p) {
+        if (pares[p] < 0) continue;
+        const TSesion &o = SesionesPrevias[fuentes[p]];
+        TSesion n = Sesiones[pares[p]];
+        if (!LineaReal(n) || n.Linea == o.Linea || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
+        n.Inicio = o.Inicio;
+        CopiarEleccion(n, o);
+        if (Version() >= 'E') {
+            n.Posicion = o.Posicion;
+            n.Tamano = o.Tamano;
+            n.Desplazamiento = o.Desplazamiento;
+        }
+        if (!CeldasSinOcupar(n)) return false;
+    }
+    return true;
 }
 
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
@@ -682,7 +737,9 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
         tamano = std::min(tamano, UltimaSesionPrevia - t + 1);
         const int anillo = t;
         t += tamano;
-        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano)) continue;
+        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano) &&
+            !(pasada == 1 && soloSuLinea && AnilloConEleccionSinColocar(anillo, tamano)))
+            continue;
         if (!sinColocar) {
             const int porcentaje = UltimaSesion > 0 ? static_cast<int>(t * 100LL / UltimaSesion) : 100;
             if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
@@ -692,6 +749,7 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
         }
         bool otraUnidad = false;
         if (!Aceptable(Emparejar(anillo, pares, fuentes, tamano, pasada, otraUnidad), pasada)) continue;
+        if (!sinColocar && !otraUnidad && !LibreParaOtraLinea(pares, fuentes)) continue;
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
             if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad, sinColocar);
     }
@@ -1131,14 +1189,7 @@ bool MiembroLibre(const TSesion &m, const std::unordered_set<long long> &lineaCe
 {
     if (m.Inicio >= CeldasEnUso()) return false;
     if (lineaCelda.count(static_cast<long long>(m.Linea) * NumCeldasSemana + m.Inicio)) return false;
-    int *ocup[3];
-    OcupacionesDe(m, ocup);
-    int desde, hasta;
-    CeldasColocada(m, desde, hasta);
-    for (int c = desde; c < hasta; ++c)
-        for (int *o : ocup)
-            if (o && o[c] >= 0) return false;
-    return true;
+    return CeldasSinOcupar(m);
 }
 
 // Removes double bookings: the rings are taken in the order of their first placed member and the
