@@ -518,10 +518,11 @@ std::pair<int, int> HuecosNecesarios(const std::vector<TLineaAsig> &nuevas, cons
     return {static_cast<int>(lineas.size()), static_cast<int>(asigProfs.size())};
 }
 
-// What subject line l holds that a line made from a department line leaves empty (its room,
-// activity, building, pupils, connections, connected sessions and conditions), as the user reads
-// it: "aula A1BA, conexi\xF3n 321". Empty when it holds none of them.
-std::string LoQueSePierde(const TLineaAsig &l)
+// What subject line l holds that the line `nueva` made from a department line replaces or leaves
+// empty (its teacher when another takes it; its room, activity, building, pupils, connections,
+// connected sessions and conditions), as the user reads it: "profesor ANA, aula A1BA, conexi\xF3n
+// 321". Empty when it holds none of them.
+std::string LoQueSePierde(const TLineaAsig &l, const TLineaAsig &nueva)
 {
     std::string r;
     const auto con = [&r](const char *clave, const char *defecto, const std::string &valor) {
@@ -536,6 +537,7 @@ std::string LoQueSePierde(const TLineaAsig &l)
     while (!textoCondiciones.empty() && (textoCondiciones.back() == ' ' || textoCondiciones.back() == '\n' ||
                                          textoCondiciones.back() == '\r'))
         textoCondiciones.pop_back();
+    if (Texto(l.PROF) != Texto(nueva.PROF)) con("SPierdeProfesor", "profesor", Texto(l.PROF));
     con("SPierdeAula", "aula", Texto(l.AULA));
     con("SPierdeActividad", "actividad", Texto(l.ACTIV));
     con("SPierdeEdificio", "edificio", l.EDIFICIO && l.EDIFICIO != ' ' ? std::string(1, l.EDIFICIO) : "");
@@ -561,7 +563,7 @@ bool ConfirmarReemplazos(const std::vector<TLineaAsig> &nuevas)
         const int s = LineaDelMismo(l.IdNomAsig, l.IdGrupo);
         if (s < 0 || !vistas.insert(s).second) continue;
         const TLineaAsig &antes = LineasAsig[s];
-        const std::string perdido = LoQueSePierde(antes);
+        const std::string perdido = LoQueSePierde(antes, l);
         if (perdido.empty()) continue;
         if (nombradas == MaxNombradas) {
             ++mas;
