@@ -223,10 +223,7 @@ float CalcularHorasDepart(TTabla &t)
     // at the next call.
     const bool pendiente = (t.State() == dsEdit || t.State() == dsInsert) && t.Modified();
     float suma = 0;
-    if (pendiente && !t.Post()) {
-        for (int f = 0, n = t.RecordCount(); f < n; ++f) suma += static_cast<float>(HorasDeFila(t, f));
-        return suma;
-    }
+    if (pendiente && !t.Post()) return SumarHorasDepart(t);
     // The rows are listed first and visited by bookmark: posting a row can move it in the view
     // (a new line shares its number with the line it was inserted by).
     std::vector<TBookmark> filas;
@@ -245,6 +242,14 @@ float CalcularHorasDepart(TTabla &t)
         if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
     }
     t.FreeBookmark(marca);
+    return suma;
+}
+
+float SumarHorasDepart(TTabla &t)
+{
+    float suma = 0;
+    if (t.Active())
+        for (int f = 0, n = t.RecordCount(); f < n; ++f) suma += static_cast<float>(HorasDeFila(t, f));
     return suma;
 }
 

@@ -443,6 +443,13 @@ TEST_P(TotalConLineaNueva, ElTotalLaCuentaAlDejarla)
     }
     EXPECT_TRUE(EsperarLoEncolado());
     EXPECT_EQ(total->text().toStdString(), "11") << "the page's total does not count the new line";
+    int fila = -1;
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        if (TextoCelda(g, f, Col(g, campo::ASIG)).trimmed() == QStringLiteral("EF")) fila = f;
+    ASSERT_GE(fila, 0) << "the new line is gone";
+    // With a new line open below it (Insert, Down at the last line), its own total waits.
+    if (c.salida != SalidaLineaNueva::Insertar && c.salida != SalidaLineaNueva::Abajo)
+        EXPECT_EQ(TextoCelda(g, fila, Col(g, campo::THORAS)).toDouble(), 4.0) << "the line's total";
     for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
 }
 
