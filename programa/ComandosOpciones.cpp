@@ -23,6 +23,7 @@
 #include "principal/parametros.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/vista.h"
 
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -125,7 +126,13 @@ void MostrarVista(TMarcoSolucBase &m, const VistaDeMarco &v)
 
 void TComandosOpciones::MParametrosGeneralesClick()
 {
+    const int unidad = UsarMediasHoras;
     if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
+    // Sessions are cut in units of the time unit: in another unit the sessions in memory are
+    // rebuilt from the data, keeping where they stand, whether or not the frames rebuild them on
+    // their own when entered.
+    const bool otraUnidad = UsarMediasHoras != unidad;
+    if (otraUnidad) SesionesActualizadas = 0;
     // The frames are rebuilt, every one the user had open: each comes back where it stood, on
     // its page and its teacher, group or room, and the current one stays current.
     std::vector<VistaDeMarco> vistas;
@@ -144,6 +151,11 @@ void TComandosOpciones::MParametrosGeneralesClick()
     if (actual) {
         MarcoSoluc = actual;
         m_.Usado(actual);
+    }
+    if (otraUnidad && HaySolucion && !SesionesActualizadas) {
+        RegenerarSesiones();
+        for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+            if (m) m->RefrescarMarcoSoluc();
     }
     // As after opening: the data page takes the keys and shows its side form.
     if (MarcoDatos) MarcoDatos->EnfocarPagina();
