@@ -546,7 +546,9 @@ void TMarcoPlanti::MSuprimirLineaClick()
 void TMarcoPlanti::SuprimirLinea()
 {
     TTabla *t = TablaPlActual;
-    if (t && t->Active() && !t->IsEmpty()) t->Delete();
+    if (!t || !t->Active() || t->IsEmpty()) return;
+    // The lines left close the gap at once: every line keeps a number of its own, 1..n.
+    if (t->Delete()) RenumerarTabla();
 }
 
 void TMarcoPlanti::DBGridAsigCurPlEnter()

@@ -398,3 +398,57 @@ INSTANTIATE_TEST_SUITE_P(
         LineaAnadidaDePlantilla{"NombresInsertarEnLaPrimera", "Nombres de asignaturas", "DBGridNomAsgPl", 0, Qt::Key_Insert, 0,
                                 Qt::Key_Down}),
     [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A line suppressed from a template's grid of three lines, LEN (1), MAT (2) and ING (3).
+struct LineaSuprimida {
+    const char *nombre;
+    const char *pagina;    // the tab the grid stands on
+    const char *rejilla;
+    int fila;              // the line clicked before Ctrl+S
+};
+
+class LineaSuprimidaDePlantilla : public PlantillasEnPantalla, public ::testing::WithParamInterface<LineaSuprimida> {};
+
+} // namespace
+
+// The line clicked suppressed by Ctrl+S: the lines left show and store 1 to n, without a gap.
+TEST_P(LineaSuprimidaDePlantilla, LasDemasSeNumeranSinHueco)
+{
+    const LineaSuprimida &c = GetParam();
+    const std::string pl = PlantillaConUnCurso();
+    const char *abrevs[] = {"LEN", "MAT", "ING"};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string a = abrevs[n - 1];
+        EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
+        EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
+                                           {"NHORAS", "2"}, {"SESIONES", "11"}});
+    }
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *g = Componente<RejillaDatos>(v, c.rejilla);
+    TTabla &t = *g->Tabla();
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    const int num = t.FieldByName(campo::N)->Index();
+    ClicCelda(g, c.fila, t.FieldByName(campo::ABREV)->Index());
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 2; })) << "no line suppressed";
+    ASSERT_TRUE(EsperarLoEncolado());
+    QStringList numeros;
+    for (int f = 0; f < g->model()->rowCount(); ++f) numeros << TextoCelda(g, f, num).trimmed();
+    EXPECT_EQ(numeros.join(u',').toStdString(), "1,2") << "the numbers shown";
+    std::vector<int> guardados;
+    for (t.First(); !t.Eof(); t.Next()) guardados.push_back(t.FieldByName(campo::N)->AsInteger());
+    std::sort(guardados.begin(), guardados.end());
+    EXPECT_EQ(guardados, (std::vector<int>{1, 2})) << "the numbers stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LineaSuprimidaDePlantilla,
+    ::testing::Values(
+        LineaSuprimida{"CursosLaPrimera", "Cursos", "DBGridAsigCurPl", 0},
+        LineaSuprimida{"CursosLaDelMedio", "Cursos", "DBGridAsigCurPl", 1},
+        LineaSuprimida{"NombresLaPrimera", "Nombres de asignaturas", "DBGridNomAsgPl", 0}),
+    [](const auto &i) { return std::string(i.param.nombre); });
