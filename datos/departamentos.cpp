@@ -524,9 +524,9 @@ std::pair<int, int> HuecosNecesarios(const std::vector<TLineaAsig> &nuevas, cons
 }
 
 // What subject line l holds that the line `nueva` made from a department line replaces or leaves
-// empty (its teacher when another takes it; its room, activity, building, pupils, connections,
-// connected sessions and conditions), as the user reads it: "profesor ANA, aula A1BA, conexi\xF3n
-// 321". Empty when it holds none of them.
+// empty (its room, activity, building, pupils, connections, connected sessions and conditions,
+// and its teacher when another takes it), as the user reads it: "aula A1BA, conexi\xF3n 321,
+// profesor ANA". Empty when it holds none of them.
 std::string LoQueSePierde(const TLineaAsig &l, const TLineaAsig &nueva)
 {
     std::string r;
@@ -542,7 +542,6 @@ std::string LoQueSePierde(const TLineaAsig &l, const TLineaAsig &nueva)
     while (!textoCondiciones.empty() && (textoCondiciones.back() == ' ' || textoCondiciones.back() == '\n' ||
                                          textoCondiciones.back() == '\r'))
         textoCondiciones.pop_back();
-    if (Texto(l.PROF) != Texto(nueva.PROF)) con("SPierdeProfesor", "profesor", Texto(l.PROF));
     con("SPierdeAula", "aula", Texto(l.AULA));
     con("SPierdeActividad", "actividad", Texto(l.ACTIV));
     con("SPierdeEdificio", "edificio", l.EDIFICIO && l.EDIFICIO != ' ' ? std::string(1, l.EDIFICIO) : "");
@@ -552,6 +551,7 @@ std::string LoQueSePierde(const TLineaAsig &l, const TLineaAsig &nueva)
     con("SPierdeNivelCon", "nivel de conexi\xF3n", numero(l.NIVELCON, 9));
     con("SPierdeSesiCon", "sesiones conectadas", Texto(l.SESICON));
     con("SPierdeCondiciones", "condiciones", textoCondiciones);
+    if (Texto(l.PROF) != Texto(nueva.PROF)) con("SPierdeProfesor", "profesor", Texto(l.PROF));
     return r;
 }
 

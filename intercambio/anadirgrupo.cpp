@@ -351,8 +351,8 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
     // with where a template is made, and no table named.
     if (ListarPlantillas().empty()) {
         CajaMensaje(TextoMensaje("SNoHayPlantillas",
-                                 "No hay ninguna plantilla. Cree una en Utilidades, Configurar plantillas, y "
-                                 "a\xF1" "ada despu\xE9s el grupo desde ella."),
+                                 "No hay ninguna plantilla. Cree una en Utilidades, Configurar plantillas, "
+                                 "para crear grupos desde ella."),
                     TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
