@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -51,6 +52,17 @@ protected:
         EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
         std::strcpy(PlantillaActual, "ESO");
         return pl;
+    }
+    // The subjects `abrevs`, numbered 1..n, in template `pl`'s names and in its course ESO 1.
+    static void LineasDePlantilla(const std::string &pl, std::initializer_list<const char *> abrevs)
+    {
+        int n = 0;
+        for (const char *abrev : abrevs) {
+            const std::string a = abrev, numero = std::to_string(++n);
+            EscribirFila(pl, "NomAsgpl.dbf", {{"N", numero}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
+            EscribirFila(pl, "AsigCurPl.DBF", {{"N", numero}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
+                                               {"NHORAS", "2"}, {"SESIONES", "11"}});
+        }
     }
 };
 
@@ -197,13 +209,7 @@ class TabAlFinDeLineaDePlantilla : public PlantillasEnPantalla,
 TEST_P(TabAlFinDeLineaDePlantilla, SigueEnLaLineaSiguienteYGuardaLoTecleado)
 {
     const TabDeLinea &c = GetParam();
-    const std::string pl = PlantillaConUnCurso();
-    for (int n = 1; n <= 2; ++n) {
-        const std::string a = n == 1 ? "LEN" : "MAT";
-        EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
-        EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
-                                           {"NHORAS", "2"}, {"SESIONES", "11"}});
-    }
+    LineasDePlantilla(PlantillaConUnCurso(), {"LEN", "MAT"});
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
     ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
@@ -337,12 +343,7 @@ TEST_P(LineaAnadidaAPlantilla, CadaLineaTieneSuNumero)
 {
     const LineaAnadidaDePlantilla &c = GetParam();
     const std::string pl = PlantillaConUnCurso();
-    for (int n = 1; n <= 2; ++n) {
-        const std::string a = n == 1 ? "LEN" : "MAT";
-        EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
-        EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
-                                           {"NHORAS", "2"}, {"SESIONES", "11"}});
-    }
+    LineasDePlantilla(pl, {"LEN", "MAT"});
     EscribirFila(pl, "NomAsgpl.dbf", {{"N", "3"}, {"ABREV", "ING"}, {"NOMBRE", "Nombre ING"}, {"POND", "1"}});
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
@@ -417,14 +418,7 @@ class LineaSuprimidaDePlantilla : public PlantillasEnPantalla, public ::testing:
 TEST_P(LineaSuprimidaDePlantilla, LasDemasSeNumeranSinHueco)
 {
     const LineaSuprimida &c = GetParam();
-    const std::string pl = PlantillaConUnCurso();
-    const char *abrevs[] = {"LEN", "MAT", "ING"};
-    for (int n = 1; n <= 3; ++n) {
-        const std::string a = abrevs[n - 1];
-        EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
-        EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
-                                           {"NHORAS", "2"}, {"SESIONES", "11"}});
-    }
+    LineasDePlantilla(PlantillaConUnCurso(), {"LEN", "MAT", "ING"});
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
     ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
