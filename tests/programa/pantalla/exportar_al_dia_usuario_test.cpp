@@ -44,6 +44,17 @@ protected:
         return propia;
     }
 
+    // "Soluciones", "Exportar" refused: its message said, and no wizard shown.
+    void ExportacionRechazada()
+    {
+        mensajes.preguntas.clear();
+        GuionDialogos asistente({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
+        EXPECT_TRUE(Elegir("MSoluciones", "MExportar"));
+        Asentar();
+        EXPECT_TRUE(mensajes.Pregunto("no se ha exportado nada"));
+        EXPECT_FALSE(asistente.Terminado()) << "the export wizard came";
+    }
+
     // The rows of subject `asig` among the rows of the interchange solution table.
     int FilasDe(const std::string &asig)
     {
@@ -151,12 +162,7 @@ TEST_F(ExportarAlDia, ConDatosErroneosNoExportaYLoDice)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
     ASSERT_TRUE(AbrirDatos(ruta.string()));
     ASSERT_NO_FATAL_FAILURE(TeclearLinea(OtraAsignatura(), "2", "111"));
-    mensajes.preguntas.clear();
-    GuionDialogos asistente({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
-    EXPECT_TRUE(Elegir("MSoluciones", "MExportar"));
-    Asentar();
-    EXPECT_TRUE(mensajes.Pregunto("no se ha exportado nada"));
-    EXPECT_FALSE(asistente.Terminado()) << "the export wizard came";
+    ExportacionRechazada();
     EXPECT_FALSE(fs::exists(fs::path(carpeta / "Export") / "Soluc.dbf"));
     EXPECT_FALSE(fs::exists(fs::path(carpeta / "DTEMP") / "SOLUC.DBF"));
 }
@@ -205,12 +211,7 @@ TEST_P(ExportarConErrores, NoExportaNadaYLoDice)
         ASSERT_EQ(ReorganizarAutomat, 0);
     }
     ASSERT_NO_FATAL_FAILURE(TeclearLinea(OtraAsignatura(), "2", "111"));
-    mensajes.preguntas.clear();
-    GuionDialogos asistente({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
-    EXPECT_TRUE(Elegir("MSoluciones", "MExportar"));
-    Asentar();
-    EXPECT_TRUE(mensajes.Pregunto("no se ha exportado nada"));
-    EXPECT_FALSE(asistente.Terminado()) << "the export wizard came";
+    ExportacionRechazada();
     for (std::size_t i = 0; i < std::size(tablas); ++i)
         EXPECT_TRUE(BytesExportados(tablas[i]) == antes[i]) << tablas[i] << " was written again";
 }
