@@ -23,6 +23,7 @@
 #include "principal/parametros.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/vista.h"
 
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -127,7 +128,13 @@ void TComandosOpciones::MParametrosGeneralesClick()
 {
     // The solution in use as the menu was chosen (its commands on the tool bar), or the data.
     const bool enSolucion = p_.barra.EnModoSolucion();
+    const int unidad = UsarMediasHoras;
     if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
+    // Sessions are cut in units of the time unit: in another unit the sessions in memory are
+    // rebuilt from the data, keeping where they stand, whether or not the frames rebuild them on
+    // their own when entered.
+    const bool otraUnidad = UsarMediasHoras != unidad;
+    if (otraUnidad) SesionesActualizadas = 0;
     // The frames are rebuilt, every one the user had open: each comes back where it stood, on
     // its page and its teacher, group or room, and the current one stays current.
     std::vector<VistaDeMarco> vistas;
@@ -146,6 +153,11 @@ void TComandosOpciones::MParametrosGeneralesClick()
     if (actual) {
         MarcoSoluc = actual;
         m_.Usado(actual);
+    }
+    if (otraUnidad && HaySolucion && !SesionesActualizadas) {
+        RegenerarSesiones();
+        for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+            if (m) m->RefrescarMarcoSoluc();
     }
     // The user goes on where they were: in the current solution frame, entered as a click
     // enters it (its commands, its session panel and statistics), or, as after opening, in the
