@@ -860,9 +860,10 @@ bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *
 {
     // A click on the current cell opens its editor once the click is over (see mouseReleaseEvent),
     // on a grid whose cells open so: the view would wait for a double click first, and the keys
-    // typed meanwhile would be lost.
+    // typed meanwhile would be lost. On a grid whose clicks choose lines it stays closed.
     if (disparo == SelectedClicked) {
-        if ((editTriggers() & SelectedClicked) && !EditorAbierto()) abrirAlSoltar_ = indice;
+        const bool eligeFilas = opciones.eligeFilas || selectionBehavior() == SelectRows;
+        if ((editTriggers() & SelectedClicked) && !EditorAbierto() && !eligeFilas) abrirAlSoltar_ = indice;
         return false;
     }
     const bool abierto = QTableView::edit(indice, disparo, evento);

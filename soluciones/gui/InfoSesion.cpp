@@ -200,6 +200,13 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
         if (PageControl->currentWidget() == TabSesion) TabSesionEnter();
         else TabTextoLibreEnter();
     });
+    // Each button's command acts on the current frame's cell (connected above, so it runs
+    // first); then the keyboard goes back to that frame, where the next arrow or key is meant.
+    for (QPushButton *b : {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner, BEditar, BCopiarTexto,
+                           BQuitarTexto, BPonerTexto, BLimpiarTexto})
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (TMarcoSoluc *m = Marco()) m->RecibirTeclado();
+        });
 }
 
 TFormInfoSesion::~TFormInfoSesion()
