@@ -149,13 +149,21 @@ TEST_P(TecladoFueraDeBotones, NiTabNiFlechasLlevanABotones)
         EXPECT_TRUE(FueraDeBotones("after a key"));
         derechas += k == Qt::Key_Right;
     }
-    ASSERT_TRUE(Tecla(Qt::Key_Space));
-    ASSERT_TRUE(EsperarLoEncolado());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Space opened a dialog";
-    if (QWidget *d = QApplication::activeModalWidget()) d->close();
+    QString pregunta;   // a dialog Space opened, answered by Escape
+    {
+        AlAbrirse dialogo([&](QWidget *d) {
+            pregunta = d->objectName() + QStringLiteral(" ") + d->windowTitle();
+            ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        });
+        ASSERT_TRUE(Tecla(Qt::Key_Space));
+        ASSERT_TRUE(EsperarLoEncolado());
+    }
+    EXPECT_TRUE(pregunta.isEmpty()) << "Space opened \"" << pregunta.toStdString() << "\"";
     EXPECT_EQ(RutaDatos, ruta) << "Space replaced the school";
     EXPECT_GT(NumLineasAsig, 0) << "Space emptied the school";
-    if (g) EXPECT_EQ(g->Col(), columna + derechas) << "the arrows did not move in the timetable";
+    if (g) {
+        EXPECT_EQ(g->Col(), columna + derechas) << "the arrows did not move in the timetable";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,8 +229,9 @@ TEST_P(VueltaDeTab, NoParaEnBotonesDeBarraNiDePanel)
     case Modo::TextoLibre:
         ASSERT_NE(ClicEnHorario(celdaMat), nullptr);
         ASSERT_TRUE(EsperarQue([&] { return ventana->Partes().barra.SolucionActiva(); }));
-        if (c.modo == Modo::TextoLibre)
+        if (c.modo == Modo::TextoLibre) {
             ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*FormInfoSesion, "PageControl"), QStringLiteral("Texto libre")));
+        }
         break;
     }
     ASSERT_TRUE(Asentada(ventana.get()));
