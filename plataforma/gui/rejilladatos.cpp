@@ -862,8 +862,9 @@ bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *
     // on a grid whose cells open so: the view would wait for a double click first, and the keys
     // typed meanwhile would be lost. On a grid whose clicks choose lines it stays closed.
     if (disparo == SelectedClicked) {
-        const bool eligeFilas = opciones.eligeFilas || selectionBehavior() == SelectRows;
-        if ((editTriggers() & SelectedClicked) && !EditorAbierto() && !eligeFilas) abrirAlSoltar_ = indice;
+        // The click still reaches the cell's delegate (a check box ticks), with no editor.
+        if (opciones.eligeFilas || selectionBehavior() == SelectRows) return QTableView::edit(indice, NoEditTriggers, evento);
+        if ((editTriggers() & SelectedClicked) && !EditorAbierto()) abrirAlSoltar_ = indice;
         return false;
     }
     const bool abierto = QTableView::edit(indice, disparo, evento);

@@ -23,6 +23,7 @@
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -328,6 +329,20 @@ void TFormInfoSesion::CrearPaginaTexto()
 }
 
 CombinacionBusqueda *TFormInfoSesion::Texto(int k) const { return texto_->Linea(k); }
+
+bool TFormInfoSesion::focusNextPrevChild(bool next)
+{
+    QWidget *desde = QApplication::focusWidget();
+    if (!desde || !isAncestorOf(desde)) return TFormInfoSesionBase::focusNextPrevChild(next);
+    // The window's Tab chain walked as Qt walks it, keeping to the controls of this panel.
+    for (QWidget *w = next ? desde->nextInFocusChain() : desde->previousInFocusChain(); w && w != desde;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return true;
+}
 
 void TFormInfoSesion::TitulosListas()
 {

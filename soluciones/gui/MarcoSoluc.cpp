@@ -318,8 +318,9 @@ void TMarcoSoluc::PageControlEnter()
 
 void TMarcoSoluc::RecibirTeclado()
 {
-    QWidget *destino = PaginaHorario() && rejillas_->Activa() ? static_cast<QWidget *>(rejillas_->Activa())
-                                                               : PageControl->currentWidget();
+    // A report page's list is left as it is: entering it chooses the session of its row, which
+    // would undo what the panel just did.
+    QWidget *destino = PaginaHorario() ? rejillas_->Activa() : nullptr;
     if (!destino || !destino->isVisible() || !TeclasALaVista::ALaVista(destino)) return;
     if (destino->window() != QApplication::activeWindow()) destino->activateWindow();
     destino->setFocus(Qt::OtherFocusReason);
