@@ -5,7 +5,8 @@
 // dropped and the control gives up the keyboard to no other control: the window keeps no focus
 // widget until Tab or a click chooses one, so no key acts on lines nobody sees, nor on a control
 // the user did not choose. Alt with a letter and the function keys still reach the window's menus
-// and commands once the keyboard is given up.
+// and commands once the keyboard is given up; Enter presses no default button of the window while
+// no control holds its keyboard.
 //
 // One per program, made with the main window; it watches the whole application while it lives.
 
