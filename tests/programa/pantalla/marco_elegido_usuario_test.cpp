@@ -134,6 +134,10 @@ protected:
             auto *b = Componente<QPushButton>(*panel, cortar ? "BQuitar" : "BPoner");
             if (!b->isEnabled()) return ::testing::AssertionFailure() << "the panel's button is disabled";
             if (auto r = Pulsar(b); !r) return r;
+            // The keyboard goes back to the frame the panel acted on: a floating one comes to the
+            // front, and the user's next click waits for that as the user does.
+            if (!EsperarQue([m] { return m->window()->isActiveWindow(); }) || !EsperarLoEncolado())
+                return ::testing::AssertionFailure() << "the frame acted on did not get the keyboard back";
         } else {
             QAction *entrada = Componente<QAction>(*m, cortar ? "MQuitar" : "MPoner");
             if (via == ViaOrden::MenuDeCelda) {
